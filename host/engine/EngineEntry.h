@@ -1,0 +1,43 @@
+// @file The engine entry points the platform side calls: start-up, frame, touches, keys, pause, resume, shutdown.
+#pragma once
+
+namespace gfx {
+
+class Application;
+
+namespace entry {
+
+/// Registers the function that builds the application object (the library's start-up code).
+void setApplicationFactory(Application* (*factory)());
+
+/// Builds the application through the factory when none exists, then calls
+/// initInstance, initGLContextAttrs and applicationDidFinishLaunching. The frame size
+/// is applied to the GL view the application creates (when it made one). False when no
+/// application could be built or a hook answered false.
+bool init(int frameWidth, int frameHeight);
+/// One frame step of dt seconds (Director::mainLoop).
+void frame(float dt);
+
+/// Touches in frame pixels, top-left origin; nothing without a GL view.
+void touchesBegin(int id, float x, float y);
+void touchesMove(int count, const int* ids, const float* xs, const float* ys);
+void touchesEnd(int id, float x, float y);
+void touchesCancel(int count, const int* ids, const float* xs, const float* ys);
+
+/// Key down / up: codes 1004..1018 go to the controller listeners, the others to the
+/// keyboard listeners. True when some listener received it.
+bool keyDown(int keyCode);
+bool keyUp(int keyCode);
+
+/// The app went to the background / came back.
+void pause();
+void resume();
+/// Deletes the application and resets the director.
+void shutdown();
+
+/// Called after a frame in which the running scene changed, with the new scene's
+/// name (Node::getName; "" when it has none). Null switches it off.
+void setSceneChangeListener(void (*listener)(const char* name));
+
+}  // namespace entry
+}  // namespace gfx

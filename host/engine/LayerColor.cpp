@@ -1,0 +1,89 @@
+// @file The colour layer.
+#include "host/engine/LayerColor.h"
+
+#include <new>
+
+#include "host/engine/Director.h"
+
+namespace gfx {
+
+LayerColor::LayerColor() = default;
+
+LayerColor* LayerColor::create() {
+    auto* layer = new (std::nothrow) LayerColor();
+    if (layer && layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+LayerColor* LayerColor::create(const Color4B& color) {
+    auto* layer = new (std::nothrow) LayerColor();
+    if (layer && layer->initWithColor(color)) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
+    auto* layer = new (std::nothrow) LayerColor();
+    if (layer && layer->initWithColor(color, width, height)) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }
+
+bool LayerColor::initWithColor(const Color4B& color) {
+    Size window = Director::getInstance()->getLogicalWindowSize();
+    return initWithColor(color, window.width, window.height);
+}
+
+bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
+    return initWithColor(color, width, height, false);
+}
+
+bool LayerColor::initWithColor(const Color4B& color, float width, float height, bool screenMargin) {
+    if (!Layer::init()) return false;
+    color_ = Color3B(color.r, color.g, color.b);
+    displayedColor_ = color_;
+    opacity_ = color.a;
+    displayedOpacity_ = color.a;
+    Director* director = Director::getInstance();
+    if (screenMargin && director->isSetScreenMargin()) {
+        float s = director->getScreenToWorldScale().x;
+        const Director::ScreenMargin& m = director->getScreenMargin();
+        float left = m.left / s, right = m.right / s, top = m.top / s, bottom = m.bottom / s;
+        setContentSize(Size(width + left + right, height + top + bottom));
+        setPosition(-left, -bottom);
+        return true;
+    }
+    setContentSize(Size(width, height));
+    return true;
+}
+
+void LayerColor::changeWidth(float width) { setContentSize(Size(width, contentSize_.height)); }
+
+void LayerColor::changeHeight(float height) { setContentSize(Size(contentSize_.width, height)); }
+
+void LayerColor::changeWidthAndHeight(float width, float height) { setContentSize(Size(width, height)); }
+
+void LayerColor::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) {
+    if (!renderer) return;
+    command_.init(globalZOrder_, transform, flags);
+    command_.setNode(this);
+    command_.func = [renderer]() {
+        renderer->addDrawnBatches(1);
+        renderer->addDrawnVertices(4);
+    };
+    renderer->addCommand(&command_);
+}
+
+}  // namespace gfx

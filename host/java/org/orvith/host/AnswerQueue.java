@@ -1,0 +1,94 @@
+// @file The queue of answers the Java stand-ins send back into the library.
+package org.orvith.host;
+
+import java.util.ArrayDeque;
+import java.util.ArrayList;
+import java.util.List;
+
+/**
+ * FIFO of pending answers (calls of native entries) produced by the stand-ins. Process-wide; any
+ * thread may post, the frame loop takes them on the GL thread at the start of a frame.
+ *
+ * Points of attention:
+ * - deliverNext() runs exactly one answer, so an answer posted during frame N runs at frame N+1 at
+ *   the earliest, and answers never overlap.
+ * - A failing answer (e.g. a native the library does not export yet) is reported on stderr and
+ *   counted in failures(); it never stops the loop.
+ */
+public final class AnswerQueue {
+    private static final class Answer {
+        final String name;     ///< what the answer calls, for logs and tests
+        final Runnable body;   ///< the native call
+
+        Answer(String name, Runnable body) {
+            this.name = name;
+            this.body = body;
+        }
+    }
+
+    private static final ArrayDeque<Answer> queue = new ArrayDeque<>();
+    private static int failures;
+
+    private AnswerQueue() {}
+
+    /** Appends one answer. */
+    public static void post(String name, Runnable body) {
+        if (body == null) {
+            return;
+        }
+        synchronized (queue) {
+            queue.addLast(new Answer(name == null ? "" : name, body));
+        }
+    }
+
+    /** Runs the oldest answer on the calling thread; false when none was pending. */
+    public static boolean deliverNext() {
+        Answer answer;
+        synchronized (queue) {
+            answer = queue.pollFirst();
+        }
+        if (answer == null) {
+            return false;
+        }
+        try {
+            answer.body.run();
+        } catch (Throwable t) {
+            synchronized (queue) {
+                ++failures;
+            }
+            System.err.println("answer " + answer.name + " failed: " + t);
+        }
+        return true;
+    }
+
+    public static int pending() {
+        synchronized (queue) {
+            return queue.size();
+        }
+    }
+
+    /** The names of the pending answers, oldest first. */
+    public static String[] pendingNames() {
+        List<String> names = new ArrayList<>();
+        synchronized (queue) {
+            for (Answer answer : queue) {
+                names.add(answer.name);
+            }
+        }
+        return names.toArray(new String[0]);
+    }
+
+    public static int failures() {
+        synchronized (queue) {
+            return failures;
+        }
+    }
+
+    /** Drops every pending answer and the failure count. */
+    public static void clear() {
+        synchronized (queue) {
+            queue.clear();
+            failures = 0;
+        }
+    }
+}

@@ -1,0 +1,46 @@
+// @file The engine's renderer class: the native entries of the frame loop and the engine counters.
+package org.orvith.host;
+
+/**
+ * Static bridge between the Java frame loop and the engine in the native library. No state; the
+ * natives are exported by the library as Java_org_orvith_host_GfxRenderer_*.
+ *
+ * Points of attention:
+ * - Every native runs on the GL thread (the thread that called nativeInit).
+ * - Touch coordinates are frame pixels; ids are the pointer ids of the touch.
+ * - nativeGetAnimationInterval() is in seconds (1/60 by default).
+ * - The counter natives are answered by the library; until it exports them they throw
+ *   UnsatisfiedLinkError.
+ */
+public final class GfxRenderer {
+    private GfxRenderer() {}
+
+    public static native boolean nativeInit(int width, int height);
+    public static native void nativeRender(float dt);
+    public static native void nativeTouchesBegin(int id, float x, float y);
+    public static native void nativeTouchesMove(int[] ids, float[] xs, float[] ys);
+    public static native void nativeTouchesEnd(int id, float x, float y);
+    public static native void nativeTouchesCancel(int[] ids, float[] xs, float[] ys);
+    public static native boolean nativeKeyDown(int keyCode);
+    public static native boolean nativeKeyUp(int keyCode);
+    public static native void nativeOnPause();
+    public static native void nativeOnResume();
+    public static native float nativeGetAnimationInterval();
+    public static native void nativeShutdown();
+
+    public static native int usedMemoryMB();
+    public static native int gfxSceneNodeCount();
+    public static native int gfxDrawCalls();
+    public static native int gfxDrawVerts();
+    public static native int q7DrawCallsVertsClear();
+    public static native int q7DrawCalls();
+    public static native int q7DrawVerts();
+    public static native int ftglDrawCallsVertsClear();
+    public static native int ftglDrawCalls();
+    public static native int ftglDrawVerts();
+
+    /** Called by the native side when the running scene changes. */
+    public static void onSceneChanged(String name) {
+        CallLog.record("GfxRenderer", "onSceneChanged", name);
+    }
+}

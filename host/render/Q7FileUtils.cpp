@@ -1,0 +1,478 @@
+// @file The renderer library's file utilities: search paths, whole-file reads, package and data folders.
+#include "host/render/Q7FileUtils.h"
+
+#include "host/render/Q7Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <minizip/unzip.h>
+#include <mutex>
+#include <new>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+const char kCdnFolder[] = "CDNData/";
+const char kTempFolder[] = "Temp/";
+const char kDataStorageFile[] = "DataStorage.info";
+/// Largest zip entry read into memory; a larger claimed size is refused.
+const unsigned long kMaxZipEntrySize = 1UL << 30;
+
+struct SearchPath {
+    std::string path;  ///< the folder, ending in '/'
+    int kind;          ///< first int given with it (kept, not used)
+    int priority;      ///< second int given with it (kept, not used)
+};
+
+struct FileState {
+    std::mutex lock;                       ///< guards every field
+    std::string downloadedCachePath;       ///< searched first
+    std::string languagePackPath;          ///< searched second
+    std::string cdnDataPath;               ///< searched third
+    std::vector<SearchPath> searchPaths;   ///< searched next, in order added
+    std::string resourcePath;              ///< the package folder, searched last
+    std::string writableRoot;              ///< "" = the default root
+    std::string versionInfoName;           ///< the version file named by updateCDNDataPath
+    bool popupNotify = true;               ///< log a miss
+};
+
+FileState& State()
+{
+    static FileState* state = new FileState();  // never destroyed: workers may read at exit
+    return *state;
+}
+
+std::string Slashes(const char* text)
+{
+    std::string result = text != nullptr ? text : "";
+    std::replace(result.begin(), result.end(), '\\', '/');
+    return result;
+}
+
+/// A folder with '/' forward slashes and a trailing '/'; "" stays "".
+std::string Folder(const char* text)
+{
+    std::string folder = Slashes(text);
+    if (!folder.empty() && folder.back() != '/') {
+        folder += '/';
+    }
+    return folder;
+}
+
+std::string DefaultWritableRoot()
+{
+    const char* tmp = getenv("TMPDIR");
+    std::string root = (tmp != nullptr && tmp[0] != '\0') ? tmp : "/tmp";
+    if (root.back() != '/') {
+        root += '/';
+    }
+    return root + "orvith_writable/";
+}
+
+std::string WritableRootLocked(const FileState& state)
+{
+    return state.writableRoot.empty() ? DefaultWritableRoot() : state.writableRoot;
+}
+
+bool IsRegularFile(const std::string& path)
+{
+    struct stat info;
+    return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool MakeFolder(const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return std::filesystem::is_directory(folder, error);
+}
+
+/// The folders to try for a relative name, in search order.
+std::vector<std::string> SearchFolders()
+{
+    FileState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    std::vector<std::string> folders;
+    for (const std::string* folder : {&state.downloadedCachePath, &state.languagePackPath, &state.cdnDataPath}) {
+        if (!folder->empty()) {
+            folders.push_back(*folder);
+        }
+    }
+    for (const SearchPath& entry : state.searchPaths) {
+        folders.push_back(entry.path);
+    }
+    if (!state.resourcePath.empty()) {
+        folders.push_back(state.resourcePath);
+    }
+    return folders;
+}
+
+/// The path of the first regular file for `name` ('/' separators), or "".
+std::string Resolve(const std::string& name)
+{
+    if (name.empty()) {
+        return std::string();
+    }
+    if (name[0] == '/') {
+        return IsRegularFile(name) ? name : std::string();
+    }
+    for (const std::string& folder : SearchFolders()) {
+        const std::string candidate = folder + name;
+        if (IsRegularFile(candidate)) {
+            return candidate;
+        }
+    }
+    return std::string();
+}
+
+/// The whole file as a new[] buffer (at least one byte allocated), or null.
+unsigned char* ReadWholeFile(const std::string& path, unsigned long* size)
+{
+    FILE* file = fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return nullptr;
+    }
+    std::vector<unsigned char> bytes;
+    unsigned char chunk[65536];
+    size_t got = 0;
+    while ((got = fread(chunk, 1, sizeof(chunk), file)) > 0) {
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    const bool failed = ferror(file) != 0;
+    fclose(file);
+    if (failed) {
+        return nullptr;
+    }
+    unsigned char* buffer = new (std::nothrow) unsigned char[bytes.empty() ? 1 : bytes.size()];
+    if (buffer == nullptr) {
+        return nullptr;
+    }
+    if (!bytes.empty()) {
+        memcpy(buffer, bytes.data(), bytes.size());
+    }
+    *size = static_cast<unsigned long>(bytes.size());
+    return buffer;
+}
+
+void ReportMiss(const char* what, const std::string& name)
+{
+    if (Q7FileUtils::GetIsPopupNotify()) {
+        Q7Log("Q7FileUtils: %s \"%s\" not found", what, name.c_str());
+    }
+}
+
+}  // namespace
+
+unsigned char* Q7FileUtils::GetFileData(const char* path, const char* mode, unsigned long* size)
+{
+    (void)mode;
+    unsigned long ignored = 0;
+    unsigned long* out = size != nullptr ? size : &ignored;
+    *out = 0;
+    if (path == nullptr || path[0] == '\0') {
+        return nullptr;
+    }
+    const std::string name = Slashes(path);
+    const std::string found = Resolve(name);
+    unsigned char* data = found.empty() ? nullptr : ReadWholeFile(found, out);
+    if (data == nullptr) {
+        *out = 0;
+        ReportMiss("file", name);
+    }
+    return data;
+}
+
+bool Q7FileUtils::IsFileExist(const char* path)
+{
+    if (path == nullptr || path[0] == '\0') {
+        return false;
+    }
+    const std::string name = Slashes(path);
+    return IsRegularFile(name) || !Resolve(name).empty();
+}
+
+std::string Q7FileUtils::FindFileBySearchPath(const char* name, bool flag)
+{
+    (void)flag;
+    if (name == nullptr) {
+        return std::string();
+    }
+    const std::string normalised = Slashes(name);
+    if (!normalised.empty() && normalised[0] == '/') {
+        return name;
+    }
+    const std::string found = Resolve(normalised);
+    return found.empty() ? std::string(name) : found;
+}
+
+unsigned char* Q7FileUtils::GetFileDataFromZip(const char* zipPath, const char* entry, unsigned long* size)
+{
+    unsigned long ignored = 0;
+    unsigned long* out = size != nullptr ? size : &ignored;
+    *out = 0;
+    if (zipPath == nullptr || entry == nullptr || entry[0] == '\0') {
+        return nullptr;
+    }
+    unzFile zip = unzOpen(zipPath);
+    if (zip == nullptr) {
+        ReportMiss("archive", zipPath);
+        return nullptr;
+    }
+    const std::string entryName = Slashes(entry);
+    unsigned char* buffer = nullptr;
+    unz_file_info info;
+    if (unzLocateFile(zip, entryName.c_str(), 1) != UNZ_OK ||
+        unzGetCurrentFileInfo(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
+        info.uncompressed_size > kMaxZipEntrySize || unzOpenCurrentFile(zip) != UNZ_OK) {
+        unzClose(zip);
+        ReportMiss("zip entry", entryName);
+        return nullptr;
+    }
+    const unsigned long expected = info.uncompressed_size;
+    buffer = new (std::nothrow) unsigned char[expected == 0 ? 1 : expected];
+    bool ok = buffer != nullptr;
+    unsigned long done = 0;
+    while (ok && done < expected) {
+        const unsigned long want = std::min<unsigned long>(expected - done, 1UL << 20);
+        const int got = unzReadCurrentFile(zip, buffer + done, static_cast<unsigned>(want));
+        if (got <= 0) {
+            ok = false;
+        } else {
+            done += static_cast<unsigned long>(got);
+        }
+    }
+    unsigned char extra = 0;
+    if (ok && unzReadCurrentFile(zip, &extra, 1) != 0) {
+        ok = false;  // more (or broken) data than the directory claims
+    }
+    if (unzCloseCurrentFile(zip) != UNZ_OK) {
+        ok = false;  // checksum mismatch
+    }
+    unzClose(zip);
+    if (!ok) {
+        delete[] buffer;
+        Q7Log("Q7FileUtils: zip entry \"%s\" of \"%s\" is unreadable", entryName.c_str(), zipPath);
+        return nullptr;
+    }
+    *out = expected;
+    return buffer;
+}
+
+void Q7FileUtils::ClearSearchPath()
+{
+    FileState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    state.searchPaths.clear();
+}
+
+void Q7FileUtils::addSearchPath(const char* path, int kind, int priority)
+{
+    const std::string folder = Folder(path);
+    if (folder.empty()) {
+        return;
+    }
+    FileState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    for (const SearchPath& entry : state.searchPaths) {
+        if (entry.path == folder) {
+            return;
+        }
+    }
+    state.searchPaths.push_back(SearchPath{folder, kind, priority});
+}
+
+void Q7FileUtils::SetDownloadedCachePath(const char* path)
+{
+    FileState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    state.downloadedCachePath = Folder(path);
+}
+
+std::string Q7FileUtils::GetDownloadedCachePath()
+{
+    FileState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    return state.downloadedCachePath;
+}
+
+void Q7FileUtils::SetLanguagePackPath(const char* path)
+{
+    FileState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    state.languagePackPath = Folder(path);
+}
+
+std::string Q7FileUtils::GetLanguagePackPath()
+{
+    FileState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    return state.languagePackPath;
+}
+
+std::string Q7FileUtils::GetCDNDataPath()
+{
+    FileState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    return state.cdnDataPath;
+}
+
+bool Q7FileUtils::updateCDNDataPath(const char* versionInfoName)
+{
+    std::string folder;
+    {
+        FileState& state = State();
+        std::lock_guard<std::mutex> guard(state.lock);
+        folder = WritableRootLocked(state) + kCdnFolder;
+        state.versionInfoName = versionInfoName != nullptr ? versionInfoName : "";
+    }
+    if (!MakeFolder(folder)) {
+        Q7Log("Q7FileUtils: cannot create the data folder \"%s\"", folder.c_str());
+        return false;
+    }
+    FileState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    state.cdnDataPath = folder;
+    return true;
+}
+
+bool Q7FileUtils::loadDataStorage()
+{
+    std::string infoPath;
+    std::string folder;
+    {
+        FileState& state = State();
+        std::lock_guard<std::mutex> guard(state.lock);
+        infoPath = WritableRootLocked(state) + kDataStorageFile;
+        folder = WritableRootLocked(state) + kCdnFolder;
+    }
+    std::string versionName;
+    if (FILE* file = fopen(infoPath.c_str(), "rb")) {
+        char line[4096];
+        // Line 1: the content-delivery folder; line 2: the version file name.
+        if (fgets(line, sizeof(line), file) != nullptr) {
+            line[strcspn(line, "\r\n")] = '\0';
+            if (line[0] == '/') {
+                folder = Folder(line);
+            }
+            if (fgets(line, sizeof(line), file) != nullptr) {
+                line[strcspn(line, "\r\n")] = '\0';
+                versionName = line;
+            }
+        }
+        fclose(file);
+    }
+    if (!MakeFolder(folder)) {
+        Q7Log("Q7FileUtils: cannot create the data folder \"%s\"", folder.c_str());
+        return false;
+    }
+    FileState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    state.cdnDataPath = folder;
+    if (!versionName.empty()) {
+        state.versionInfoName = versionName;
+    }
+    return true;
+}
+
+bool Q7FileUtils::saveDataStorageInfo()
+{
+    std::string root;
+    std::string content;
+    {
+        FileState& state = State();
+        std::lock_guard<std::mutex> guard(state.lock);
+        root = WritableRootLocked(state);
+        content = state.cdnDataPath + "\n" + state.versionInfoName + "\n";
+    }
+    if (!MakeFolder(root)) {
+        Q7Log("Q7FileUtils: cannot create the writable folder \"%s\"", root.c_str());
+        return false;
+    }
+    const std::string infoPath = root + kDataStorageFile;
+    FILE* file = fopen(infoPath.c_str(), "wb");
+    if (file == nullptr) {
+        Q7Log("Q7FileUtils: cannot write \"%s\"", infoPath.c_str());
+        return false;
+    }
+    const bool written = fwrite(content.data(), 1, content.size(), file) == content.size();
+    const bool closed = fclose(file) == 0;
+    if (!written || !closed) {
+        Q7Log("Q7FileUtils: cannot write \"%s\"", infoPath.c_str());
+        return false;
+    }
+    return true;
+}
+
+void Q7FileUtils::SetResourcePath(const char* path)
+{
+    FileState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    state.resourcePath = Folder(path);
+}
+
+std::string Q7FileUtils::GetResourcePath()
+{
+    FileState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    return state.resourcePath;
+}
+
+void Q7FileUtils::SetIsPopupNotify(bool notify)
+{
+    FileState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    state.popupNotify = notify;
+}
+
+bool Q7FileUtils::GetIsPopupNotify()
+{
+    FileState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    return state.popupNotify;
+}
+
+std::string Q7FileUtils::GetTempPath()
+{
+    std::string folder;
+    {
+        FileState& state = State();
+        std::lock_guard<std::mutex> guard(state.lock);
+        folder = WritableRootLocked(state) + kTempFolder;
+    }
+    if (!MakeFolder(folder)) {
+        Q7Log("Q7FileUtils: cannot create the temporary folder \"%s\"", folder.c_str());
+    }
+    return folder;
+}
+
+void Q7FileUtils::SetWritableRoot(const char* path)
+{
+    FileState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    state.writableRoot = Folder(path);
+}
+
+std::string Q7FileUtils::GetWritableRoot()
+{
+    FileState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    return WritableRootLocked(state);
+}
+
+void Q7FileUtils::ResetForTest()
+{
+    FileState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    state.downloadedCachePath.clear();
+    state.languagePackPath.clear();
+    state.cdnDataPath.clear();
+    state.searchPaths.clear();
+    state.resourcePath.clear();
+    state.writableRoot.clear();
+    state.versionInfoName.clear();
+    state.popupNotify = true;
+}

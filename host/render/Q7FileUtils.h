@@ -1,0 +1,78 @@
+// @file The renderer library's file utilities: search paths, whole-file reads, package and data folders.
+#pragma once
+
+#include <string>
+
+/// Whole-file reads through the renderer library's search paths (static operations only).
+///
+/// A relative name is looked up, in this order, under: the downloaded cache path, the
+/// language pack path, the content-delivery data path, every added search path in the
+/// order added, and the package (resource) path. The first folder holding the name as a
+/// regular file wins. An absolute name ('/' first) is read as given. Folders that are not
+/// set ("") are skipped; the current directory is never searched.
+///
+/// Always holds: every folder kept (search paths, cache, language pack, content-delivery,
+/// resource, writable root) is "" or ends in '/'.
+///
+/// Points of attention:
+/// - Backslashes in a name are read as '/' (".\\SkillData\\a.dat" is "./SkillData/a.dat").
+/// - `GetFileData` answers a `new[]` buffer that the caller frees with `delete[]`, and the
+///   exact size; a missing file answers null with size 0, an existing empty file a
+///   non-null buffer with size 0. Modes "r" and "rb" read the same bytes (no newline
+///   translation); the mode is otherwise ignored.
+/// - With the popup switch on (the default), a miss writes one log line.
+/// - The two ints of `addSearchPath` are kept and ignored; adding a folder already present
+///   does nothing.
+/// - The writable root defaults to "$TMPDIR/orvith_writable/" ("/tmp/..." when TMPDIR is
+///   unset); the host sets its own with `SetWritableRoot` at start. The content-delivery
+///   path is its folder "CDNData/", set by `updateCDNDataPath` (created when missing); the
+///   temporary folder is its folder "Temp/" (created when asked for).
+/// - The data-storage information is the file "DataStorage.info" in the writable root: it
+///   records the content-delivery folder (`saveDataStorageInfo`) and `loadDataStorage`
+///   takes it back.
+/// - Safe from any thread: one lock guards the folders; reads run outside it.
+class Q7FileUtils {
+public:
+    static unsigned char* GetFileData(const char* path, const char* mode, unsigned long* size);
+    /// True when the name is a regular file as given, or is found through the search paths.
+    static bool IsFileExist(const char* path);
+    /// The full path under which the search paths find `name` (absolute names are answered
+    /// as given), else `name` unchanged. `flag` is accepted and ignored.
+    static std::string FindFileBySearchPath(const char* name, bool flag);
+    /// One entry of a zip archive (such as "assets/" + path) as a `new[]` buffer; null and
+    /// size 0 when the archive or the entry is missing or unreadable.
+    static unsigned char* GetFileDataFromZip(const char* zipPath, const char* entry, unsigned long* size);
+
+    /// Drops every added search path (the named folders are kept).
+    static void ClearSearchPath();
+    static void addSearchPath(const char* path, int kind, int priority);
+    static void SetDownloadedCachePath(const char* path);
+    static std::string GetDownloadedCachePath();
+    static void SetLanguagePackPath(const char* path);
+    static std::string GetLanguagePackPath();
+    /// The content-delivery data folder, ending in '/'; "" until `updateCDNDataPath` or
+    /// `loadDataStorage` set it.
+    static std::string GetCDNDataPath();
+    /// Sets the content-delivery data folder (writable root + "CDNData/"), creating it;
+    /// the version file name is kept for the data-storage information. False when the
+    /// folder cannot be created.
+    static bool updateCDNDataPath(const char* versionInfoName);
+    /// Reads the data-storage information; sets the content-delivery folder from it (or
+    /// the default folder when there is none) and creates it. False when that fails.
+    static bool loadDataStorage();
+    /// Writes the data-storage information. False when it cannot be written.
+    static bool saveDataStorageInfo();
+    static void SetResourcePath(const char* path);
+    static std::string GetResourcePath();
+    static void SetIsPopupNotify(bool notify);
+    static bool GetIsPopupNotify();
+    /// The library's temporary folder (writable root + "Temp/"), created when missing.
+    static std::string GetTempPath();
+
+    /// Host hook: the writable root ('/' appended when missing); null or "" goes back to
+    /// the default.
+    static void SetWritableRoot(const char* path);
+    static std::string GetWritableRoot();
+    /// Test hook: every folder, search path and switch back to its start value.
+    static void ResetForTest();
+};

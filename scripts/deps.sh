@@ -1,0 +1,23 @@
+# Sourced by scripts/test and scripts/run: the Debian packages the build needs.
+ORVITH_PACKAGES="cmake ninja-build g++ pkg-config liblua5.1-0-dev libtolua++5.1-dev libcurl4-openssl-dev zlib1g-dev
+ libminizip-dev libcjson-dev picojson-dev libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless ccache
+ openssl python3"
+
+orvith_install_deps() {
+  local missing=()
+  for p in $ORVITH_PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+      echo "Missing Debian packages: ${missing[*]}" >&2
+      echo "Install them as root: apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
+    echo "Installing: ${missing[*]}" >&2
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+  fi
+  export JAVA_HOME=${JAVA_HOME:-/usr/lib/jvm/java-17-openjdk-amd64}
+  [ -x "$JAVA_HOME/bin/javac" ] || export JAVA_HOME=/usr/lib/jvm/java-17-openjdk-amd64
+}

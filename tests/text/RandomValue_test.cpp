@@ -1,0 +1,90 @@
+// @file Tests of the random sources: pinned lrand48 draws, the fresh-engine 64-bit draw and its bounds.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <set>
+#include <stdlib.h>
+#include <vector>
+
+#include "text/RandomValue.h"
+
+// Expected values are computed independently from the published lrand48 and MT19937-64 definitions.
+
+TEST(RandomValueTest, SeededLrand48GivesKnownSequences) {
+    struct Row {
+        const char* name;
+        int low, high;
+        std::vector<int> expected;
+        bool big;
+    } rows[] = {
+        {"GetRandomValue(1, 6)", 1, 6, {1, 6, 2, 2, 6, 6, 5, 6, 6, 5}, false},
+        {"GetRandomValue(-3, -1)", -3, -1, {-3, -1, -2, -2, -1, -1, -2, -1, -1, -2}, false},
+        {"GetRandomValue(INT_MIN, INT_MAX)", INT_MIN, INT_MAX, {-1663594352, -173553039, -1703295439}, false},
+        {"GetBigRandomValue(10, 20)", 10, 20, {12, 19, 12, 17, 17, 19, 13, 18, 14, 11}, true},
+    };
+    for (const Row& row : rows) {
+        srand48(12345);
+        for (size_t i = 0; i < row.expected.size(); ++i) {
+            const int value = row.big ? GetBigRandomValue(row.low, row.high) : GetRandomValue(row.low, row.high);
+            EXPECT_EQ(value, row.expected[i]) << row.name << " draw " << i;
+        }
+    }
+}
+
+TEST(RandomValueTest, EqualBoundsDrawNothingAndSwappedBoundsDrawTheSameRange) {
+    srand48(1);
+    EXPECT_EQ(GetRandomValue(5, 5), 5);
+    EXPECT_EQ(GetBigRandomValue(7, 3), 7);
+    EXPECT_EQ(lrand48(), 89400484) << "no draw may have been taken";
+
+    for (int seed = 0; seed < 20; ++seed) {
+        srand48(seed);
+        const int swapped = GetRandomValue(9, 3);
+        srand48(seed);
+        EXPECT_EQ(swapped, GetRandomValue(3, 9)) << "seed " << seed;
+        EXPECT_GE(swapped, 3);
+        EXPECT_LE(swapped, 9);
+    }
+}
+
+TEST(RandomValueTest, SeededGenerateIsReproducibleAndPinned) {
+    struct Row {
+        const char* name;
+        int64_t min, max, seed, expected;
+    } rows[] = {
+        {"die seed 0", 1, 6, 0, 1},
+        {"die seed 42", 1, 6, 42, 5},
+        {"signed range", -100, 100, 12345, -29},
+        {"first output rejected", 0, INT64_MAX, 5489, 4620546740167642908LL},
+        {"full 64-bit range", INT64_MIN, INT64_MAX, 3, 1084041170817055659LL},
+        {"equal bounds", 7, 7, 99, 7},
+        {"min above max", 9, 3, 99, 9},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(RANDOM_VALUE::generate(row.min, row.max, row.seed), row.expected) << row.name;
+        EXPECT_EQ(RANDOM_VALUE::generate(row.min, row.max, row.seed), row.expected) << row.name << " again";
+    }
+    EXPECT_EQ(RANDOM_VALUE::generate(int64_t(0)), 2947667278772165694LL);
+}
+
+TEST(RandomValueTest, UnseededGenerateUsesTheDeviceSeedSource) {
+    RANDOM_VALUE::SetSeedSourceForTest([] { return 42u; });
+    EXPECT_EQ(RANDOM_VALUE::generate(1, 6), 5);
+    EXPECT_EQ(RANDOM_VALUE::generate(1, 6, -7), 5) << "any negative seed asks the source";
+
+    uint32_t next = 0;
+    RANDOM_VALUE::SetSeedSourceForTest([&next] { return next++; });
+    std::set<int64_t> seen;
+    for (int i = 0; i < 200; ++i) {
+        const int64_t value = RANDOM_VALUE::generate(0, 1);
+        EXPECT_TRUE(value == 0 || value == 1) << "draw " << i;
+        seen.insert(value);
+    }
+    EXPECT_EQ(seen.size(), 2u) << "both bounds are reachable";
+    RANDOM_VALUE::SetSeedSourceForTest(nullptr);
+
+    const int64_t value = RANDOM_VALUE::generate(-5, 5);
+    EXPECT_GE(value, -5);
+    EXPECT_LE(value, 5);
+}

@@ -1,0 +1,63 @@
+// @file Random numbers over lrand48 and over a fresh 64-bit Mersenne Twister per call.
+#include "text/RandomValue.h"
+
+#include <limits>
+#include <random>
+#include <stdlib.h>
+
+int GetBigRandomValue(int low, int high) {
+    if (low >= high) return low;
+    // The span is taken in double so that wide ranges cannot overflow int.
+    const double span = double(high) - double(low);
+    return int(int64_t(low) + int64_t(double(lrand48()) / 2147483647.0 * span));
+}
+
+int GetRandomValue(int low, int high) {
+    if (low == high) return low;
+    if (low > high) {
+        const int swap = low;
+        low = high;
+        high = swap;
+    }
+    const int64_t n = int64_t(high) - int64_t(low) + 1;
+    const int64_t draw = GetBigRandomValue(0, 2147483647);
+    return int(int64_t(low) + draw % n);
+}
+
+namespace RANDOM_VALUE {
+namespace {
+
+std::function<uint32_t()>& SeedSource() {
+    static std::function<uint32_t()> source;
+    return source;
+}
+
+uint32_t DeviceSeed() {
+    if (SeedSource()) return SeedSource()();
+    std::random_device device;
+    return uint32_t(device());
+}
+
+}  // namespace
+
+int64_t generate(int64_t min, int64_t max, int64_t seed) {
+    if (min >= max) return min;
+    std::mt19937_64 engine(seed >= 0 ? uint64_t(seed) : uint64_t(DeviceSeed()));
+    const uint64_t urange = uint64_t(max) - uint64_t(min);  // n - 1
+    const uint64_t kEngineMax = std::numeric_limits<uint64_t>::max();
+    if (urange == kEngineMax) return int64_t(uint64_t(min) + engine());  // every 64-bit value is in range
+    const uint64_t n = urange + 1;
+    const uint64_t scaling = kEngineMax / n;
+    const uint64_t past = n * scaling;
+    uint64_t r;
+    do {
+        r = engine();
+    } while (r >= past);
+    return int64_t(uint64_t(min) + r / scaling);
+}
+
+int64_t generate(int64_t seed) { return generate(0, std::numeric_limits<int64_t>::max(), seed); }
+
+void SetSeedSourceForTest(std::function<uint32_t()> source) { SeedSource() = std::move(source); }
+
+}  // namespace RANDOM_VALUE

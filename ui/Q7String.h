@@ -1,0 +1,72 @@
+// @file The program's string class: a standard string with printf-style formatting and MFC-like helpers.
+#pragma once
+
+#include <functional>
+#include <string>
+
+/// Growable 8-bit text (UTF-8 by convention). Derives from std::string, adds no fields and no virtual
+/// functions, and is copied and passed by value freely.
+///
+/// --- Points of attention ---
+/// - Indexes and counts are bytes, not characters.
+/// - Format and AppendFormat produce at most 511 bytes per call; longer output is cut.
+/// - Null text arguments count as the empty text.
+/// - MakeUpper and MakeLower change ASCII letters only; UTF-8 multibyte sequences stay as they are.
+class Q7String : public std::string {
+public:
+    Q7String() = default;
+    Q7String(const char* text);
+    Q7String(const std::string& text);
+    Q7String(std::string&& text);
+    Q7String(const Q7String&) = default;
+    Q7String(Q7String&&) = default;
+    ~Q7String() = default;
+
+    Q7String& operator=(const Q7String&) = default;
+    Q7String& operator=(Q7String&&) = default;
+    Q7String& operator=(const std::string& text);
+    /// Assigns; null assigns the empty text.
+    Q7String& operator=(const char* text);
+
+    /// A copy with the text appended (null appends nothing).
+    Q7String operator+(const char* text) const;
+    /// A copy with the other string appended.
+    Q7String operator+(const Q7String& other) const;
+    Q7String operator+(const std::string& other) const;
+    Q7String operator+(std::string&& other) const;
+
+    /// Appends; null is ignored.
+    void Append(const char* text);
+
+    /// Replaces the text with printf-style output (at most 511 bytes).
+    void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    /// Appends printf-style output (at most 511 bytes per call).
+    void AppendFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+    /// count -1: from start to the end; count > 0: at most count bytes from start; any other count, a
+    /// negative start or a start beyond the length: the empty string.
+    Q7String Mid(int start, int count) const;
+
+    /// Byte index of the first occurrence of text at or after start (a negative start counts as 0);
+    /// -1 when there is none or text is null.
+    int FindString(const char* text, int start) const;
+
+    /// Replaces every occurrence of from, left to right, without overlap and without rescanning
+    /// inserted text, by to (null deletes). Returns the number of replacements; null or empty from
+    /// replaces nothing.
+    int Replace(const char* from, const char* to);
+
+    /// strcmp against text (null counts as ""); 0 when equal.
+    int Compare(const char* text) const;
+    /// ASCII case-insensitive comparison through the renderer's q7stricmp; 0 when equal.
+    int CompareNoCase(const char* text) const;
+
+    void MakeUpper();
+    void MakeLower();
+};
+
+namespace std {
+/// Q7String hashes as its text, so it can key unordered containers.
+template <>
+struct hash<Q7String> : hash<std::string> {};
+}  // namespace std
