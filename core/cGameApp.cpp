@@ -4,13 +4,69 @@
 #include <curl/curl.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
+#include "clan/cClanManager.h"
+#include "core/SceneTypes.h"
+#include "core/cDataManager.h"
+#include "core/cDevice.h"
+#include "core/cGlobal.h"
+#include "core/cLoadingTip.h"
+#include "core/cOption.h"
+#include "core/cSceneManager.h"
+#include "core/cSoundManager.h"
+#include "core/cZoneManager.h"
+#include "data/cDataFileManager.h"
+#include "data/cDummyData.h"
+#include "data/cEventManager.h"
+#include "data/cNationRankCache.h"
+#include "data/cRoom.h"
 #include "host/engine/Clock.h"
 #include "host/engine/Director.h"
 #include "host/engine/EngineEntry.h"
+#include "host/engine/EngineLog.h"
+#include "host/engine/FileUtils.h"
 #include "host/engine/GLView.h"
 #include "host/engine/Scene.h"
+#include "host/engine/UserDefault.h"
+#include "host/render/Q7FileUtils.h"
+#include "host/render/Q7Sprite.h"
+#include "ingame/controller/CInGameData.h"
+#include "ingame/controller/CMessenger.h"
+#include "ingame/controller/CSkillEventManager.h"
+#include "items/cExchangeSystem.h"
+#include "net/CCommMsg.h"
+#include "net/CUrlImageCache.h"
+#include "net/cNet.h"
+#include "net/cStaticScheduler.h"
+#include "platform/AchievementManager.h"
+#include "platform/BluetoothInterface.h"
+#include "platform/TovikLogAPI.h"
+#include "platform/cIAPManager.h"
+#include "platform/cTwitter.h"
+#include "rules/cCiceroneAi.h"
+#include "script/CLua.h"
+#include "script/CScriptMgr.h"
+#include "shop/cFreeGachaEvent.h"
+#include "shop/smartPurchasingGuidance.h"
+#include "social/cMailBox.h"
+#include "story/CNetworkManager.h"
+#include "story/CStoryModeEventManager.h"
+#include "story/CStoryModeManager.h"
+#include "story/CStorySpecialStageModeManager.h"
+#include "story/STORYMODE.h"
+#include "text/CLocalizeManager.h"
+#include "text/cStringTable.h"
 #include "text/cUtil.h"
+#include "ui/CCQ7Font.h"
+#include "ui/CCQ7Popup.h"
+#include "ui/CCQ7Render.h"
+#include "ui/CCQ7UILayer.h"
+#include "ui/CSpriteManager.h"
+#include "ui/cLayout.h"
+#include "ui/cNavigationSystem.h"
+#include "ui/cPopUpManager.h"
 
 namespace {
 
@@ -21,56 +77,232 @@ struct FactoryRegistration {
     FactoryRegistration() { gfx::entry::setApplicationFactory(&makeGameApp); }
 } g_factoryRegistration;
 
+const char kTitleFormat[] = "Orvith Dice V%d %s - Build:#%d";
+const char kCurrencyCodeKey[] = "CurrencyCode";
+const char kDefaultCurrencyCode[] = "USD";
+
+// A setting read from the environment; "" when unset.
+std::string environmentSetting(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+// Frames of 320 x 480 or smaller in either orientation.
+bool isSmallFrame(const gfx::Size& frame) {
+    return (frame.width <= 320.0f && frame.height <= 480.0f) || (frame.width <= 480.0f && frame.height <= 320.0f);
+}
+
+bool hasScreenInset(const gfx::Director::ScreenInsets& insets) {
+    return insets.left != 0.0f || insets.top != 0.0f || insets.right != 0.0f || insets.bottom != 0.0f;
+}
+
+// The global state: the launch pointer, or the singleton when launch has not set it.
+cGlobal* globalState() { return gGlobal ? gGlobal : cSingleton<cGlobal>::sharedClass(); }
+
 }  // namespace
 
 cGameApp::cGameApp() = default;
 
 cGameApp::~cGameApp() {
+    BluetoothInterface::purgeSharedClass();
+    CSpriteManager::purgeSharedClass();
+    cStaticScheduler::purgeSharedClass();
+    cNet::purgeSharedClass();
+    delete CScriptMgr::getInstance();  // its destructor clears the registration
+    cStringTable::purgeSharedClass();
+    gStrTable = nullptr;
+    CMessenger::purgeSharedClass();
+    CInGameData::purgeSharedClass();
+    CUrlImageCache::sharedManager()->clear();
+    cSoundManager::purgeSharedClass();
+    cSceneManager::purgeSharedClass();
+    cGlobal::purgeSharedClass();
+    gGlobal = nullptr;
+    cCiceroneAi::purgeSharedClass();
+    CMessenger::purgeSharedClass();  // the managers above may have queued telegrams again
+    cDataFileManager::purgeSharedClass();
+    gDataFileMan = nullptr;
+    cZoneManager::purgeSharedClass();
+    STORYMODE::CStoryModeManager::purgeSharedClass();
+    STORYMODE::CStoryModeEventManager::purgeSharedClass();
+    STORYMODE::CNetworkManager::purgeSharedClass();
+    STORYMODE::CStorySpecialStageModeManager::purgeSharedClass();
+    AchievementManager::purgeSharedClass();
+    cFreeGachaEvent::purgeSharedClass();
+    cNavigationSystem::purgeSharedClass();
+    cMailBox::purgeSharedClass();
+    cRoom::purgeSharedClass();
+    cLoadingTip::purgeSharedClass();
+    cDataManager::purgeSharedClass();
+    cEventManager::purgeSharedClass();
+    cNationRankCache::purgeSharedClass();
+    gNationCache = nullptr;
+    cDummyData::purgeSharedClass();
+    cExchangeSystem::purgeSharedClass();
+    CSkillEventManager::purgeSharedClass();
+    smartPurchasingGuidance::purgeSharedClass();
+    CLocalizeManager::purgeSharedClass();
+    cClanManager::purgeSharedClass();
+    TovikLogAPI::Release();
     if (m_curlInitialised) curl_global_cleanup();
 }
 
 bool cGameApp::initInstance() {
-    if (!m_curlInitialised) {
-        m_curlInitialised = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
-    }
+    CCQ7Popup::setDefaultPopupCloseActionType(3);
+    if (!m_curlInitialised) m_curlInitialised = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
     return true;
 }
 
 void cGameApp::initGLContextAttrs() { gfx::GLView::setGLContextAttrs(8, 8, 8, 8, 24, 8); }
 
 bool cGameApp::applicationDidFinishLaunching() {
+    // Renderer data path and the scrambler key (texts unscrambled later need it).
+    Q7FileUtils::updateCDNDataPath("VersionInfo.ini");
     cUtil::LoadScrambleKeyFromEnv();
+
+    // UI defaults, design size, renderer bridge, missing-file popups.
+    CCQ7UILayer::setDefaultFont("font/tovi.ttf", 0);
+    CCQ7Font::setDefaultTextEncoding(true);
+    CCQ7Popup::setIsKeypad_allPopupEnabled(true, 2);
+    cLayout::setDesignSize(kDesignWidth, kDesignHeight);
+    CCQ7Render::sharedQ7Render()->init();
+    gfx::FileUtils::getInstance()->setPopupNotify(false);
+    Q7FileUtils::SetIsPopupNotify(false);
+
+    // The GL view, created only when the platform did not make one.
+    char title[gfx::GLView::kTitleBufferSize];
+    const std::string zoneName = cZoneManager::sharedClass()->getZoneString();
+    std::snprintf(title, sizeof(title), kTitleFormat, kClientVersion, zoneName.c_str(),
+                  static_cast<int>(globalState()->getBuildVersion()));
     gfx::Director* director = gfx::Director::getInstance();
     if (!director->getOpenGLView()) {
-        char title[gfx::GLView::kTitleBufferSize];
-        std::snprintf(title, sizeof(title), "Orvith Dice V%d %s - Build:#%d", kClientVersion, "", 0);
         gfx::GLView* view = gfx::GLView::create(title);
-        if (!view) return false;
+        if (!view) {
+            gfx::log("cGameApp: the GL view could not be created; launch stops");
+            return false;
+        }
+        view->setFrameSize(kDesignWidth, kDesignHeight);
         director->setOpenGLView(view);
     }
-    director->setProjection(gfx::Director::Projection::_2D);
-    director->setLogicalWorldSize(gfx::Size(1280, 720));
-    director->setDepthTest(false);
-    director->setAnimationInterval(0.02);
 
-    gfx::Scene* intro = gfx::Scene::create();
-    if (!intro) return false;
-    intro->setName("SCENE_INTRO");
-    director->runWithScene(intro);
+    // World display: fill wide or inset screens (mode 2), show exactly the world otherwise (mode 4).
+    const gfx::Size frame = director->getOpenGLView()->getFrameSize();
+    const bool wide = frame.height > 0.0f && frame.width / frame.height > kWideAspect;
+    int displayMode = 4;
+    if (hasScreenInset(director->getScreenInsets()) || wide) {
+        director->setWorldDisplayMaxRatio(kWorldDisplayMaxRatio);
+        displayMode = 2;
+    }
+    director->setProjection(gfx::Director::Projection::_2D);
+    director->setWorldDisplayMode(displayMode);
+    director->setLogicalWorldSize(gfx::Size(kDesignWidth, kDesignHeight));
+
+    // Process-wide managers and their launch pointers.
+    gGlobal = cSingleton<cGlobal>::sharedClass();
+    gDataFileMan = cSingleton<cDataFileManager>::sharedClass();
+    gStrTable = cSingleton<cStringTable>::sharedClass();
+    gPopMgr = cSingleton<cPopUpManager>::sharedClass();
+    gNationCache = cSingleton<cNationRankCache>::sharedClass();
+    CLua::setScriptPath("Script/toLuaScript");
+
+    // Texture modes by device memory and frame size.
+    gGlobal->setDeviceMemory(cDevice::GetMemory());
+    Q7Sprite::SetLazyCreateTextureMode(true);
+    Q7Sprite::SetImageRetainMode(gGlobal->getDeviceMemory() <= kRetainMemoryThresholdMB ? 2 : 1);
+    cLayout::virtualSize = cLayout::GetSafeArea();
+    cLayout::virtualScreenSize = cLayout::GetScreenArea();
+    if (isSmallFrame(frame)) {
+        Q7Sprite::SetQuarterSizedTextureMode(true);
+        if (Q7Sprite::GetImageRetainMode() == 2) Q7Sprite::SetImageRetainMode(1);
+    }
+    director->setDepthTest(false);
+
+    // Texts, tutorials, scenes, localisation; the intro scene becomes current.
+    gStrTable->load("Data/ADD_ALL_EX");
+    if (!CScriptMgr::getInstance()) new CScriptMgr();  // registers itself; deleted by the destructor
+    cSceneManager* sceneManager = cSingleton<cSceneManager>::sharedClass();
+    sceneManager->Init();
+    cSingleton<CLocalizeManager>::sharedClass()->Init();
+    gfx::Scene* intro = sceneManager->GetScene(SCENE_INTRO, true);
+
+    // Sound and frame pace.
+    cSoundManager* sound = cSingleton<cSoundManager>::sharedClass();
+    sound->Init();
+    cOption* option = gGlobal->getOption();
+    director->setAnimationInterval(option && option->getSleepMode() ? kSleepModeInterval : kDefaultInterval);
+    sound->PauseBGM();
+    cUtil::myDb_CreateDb_Excute();
+
+    if (intro) {
+        director->runWithScene(intro);
+    } else {
+        gfx::log("cGameApp: the scene manager has no intro scene to run");
+    }
+
+    // Network and social network.
+    CCommMsg::SetCompressSizeLimit(kCompressSizeLimit);
+    cSingleton<cNet>::sharedClass()->startPacketProcess();
+    const std::string consumerKey = environmentSetting(kTwitterKeyEnv);
+    const std::string consumerSecret = environmentSetting(kTwitterSecretEnv);
+    cTwitter::init(consumerKey.c_str(), consumerSecret.c_str());
     return true;
 }
 
 void cGameApp::applicationDidEnterBackground() {
+    cUtil::SendRememberFreeCubePush();
+    STORYMODE::SetGamePause();
+    cSingleton<cSceneManager>::sharedClass()->PauseScene();
     gfx::Director* director = gfx::Director::getInstance();
     director->stopAnimation();
     director->pause();
-    m_backgroundTime = static_cast<long long>(gfx::Clock::wallSeconds());
+    cSoundManager* sound = cSingleton<cSoundManager>::sharedClass();
+    sound->PauseBGM();
+    sound->StopSE();
+    m_backgroundTime = gfx::Clock::wallSeconds();
 }
 
 void cGameApp::applicationWillEnterForeground() {
+    cSceneManager* sceneManager = cSingleton<cSceneManager>::sharedClass();
+    sceneManager->setIsOnResume(true);
     gfx::Director* director = gfx::Director::getInstance();
     director->stopAnimation();
     director->resume();
     director->startAnimation();
+    cSingleton<cSoundManager>::sharedClass()->ResumeBGM();
+    sceneManager->ResumeScene();
+    cStaticScheduler* watch = cSingleton<cStaticScheduler>::sharedClass();
+    if (watch->getIsPlay()) watch->CheckNetworkState();
+
+    if (m_backgroundTime != 0) handleAbsence(gfx::Clock::wallSeconds() - m_backgroundTime);
+
+    cGlobal* global = globalState();
+    const gfx::UserDefault* settings = gfx::UserDefault::getInstance();
+    global->setCurrencyCode(
+        Q7String(settings ? settings->getStringForKey(kCurrencyCodeKey, kDefaultCurrencyCode) : kDefaultCurrencyCode));
+    if (global->getIsLogin()) cIAPManager::GetSkuList();
+    global->UpdateWaitingInAppPurchase();
+    sceneManager->setIsOnResume(false);
+    cUtil::GetRunParam();
+}
+
+void cGameApp::handleAbsence(int64_t elapsed) {
+    cUtil::CancelNotification(kFreeCubeRemindNotification);
+    cGlobal* global = globalState();
+    cSceneManager* sceneManager = cSingleton<cSceneManager>::sharedClass();
+    if (elapsed > kFreeCubeReminderSeconds && sceneManager->getCurSceneID() > SCENE_LOGIN) {
+        if (global->m_freeCubeRemindState == 1) global->m_freeCubeRemindState = 2;
+    }
+    // Taken as unsigned, a clock that went backwards counts as a long absence.
+    if (static_cast<uint64_t>(elapsed) > static_cast<uint64_t>(kLongAbsenceSeconds)) {
+        if (cPopUpManager* popups = cPopUpManager::m_pInstance) popups->removeAllPopup();
+        if (CScriptMgr* scripts = CScriptMgr::getInstance()) {
+            scripts->releaseScriptLayer();
+            scripts->resetScriptValues();
+        }
+        sceneManager->RestartApp();
+    } else if (cSingleton<cNet>::sharedClass()->checkServerScoket()) {
+        cSingleton<cNet>::sharedClass()->SendCS_ASK_SERVERTIME();
+    }
     m_backgroundTime = 0;
+    cSingleton<BluetoothInterface>::sharedClass()->applicationWillEnterForeground(static_cast<int>(elapsed));
 }

@@ -1,34 +1,582 @@
-// @file The global game state (so far only the user id and the inventory).
+// @file The global game state: the client's copy of everything that outlives a scene.
 #pragma once
 
 #include <cstdint>
+#include <list>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "core/cPrevSceneInfo.h"
 #include "core/cSingleton.h"
+#include "core/stRunActionLink.h"
+#include "data/GlobalClientRecords.h"
+#include "data/cPlayer.h"
+#include "host/engine/Ref.h"
+#include "net/GlobalWireRecords.h"
+#include "text/cBadFilter.h"
+#include "ui/Q7String.h"
 
+namespace gfx {
+class Node;
+}
+class CRgnInfo;
+class GlobalDataManager;
+class TarnelItemManager;
+class cAllRankInfo;
+class cBlockedUserPopup;
+class cBookMarkFriendInfo;
+class cFriendInfo;
+class cGameResultHistoryInfo;
 class cInventory;
+class cKZJPAcount;
+class cOption;
 class cTarnelItem;
+struct ROOMINFO;
+struct _CUBE_INFO;
 
-/// The process-wide game state (cSingleton<cGlobal>). Owns the inventory.
-class cGlobal : public cSingleton<cGlobal> {
+/// The property table of cGlobal, in declaration (and virtual table) order: P(type, name, initial).
+/// Each row gives a virtual `get<name>` (returns a copy) then a virtual `set<name>`, and a member
+/// `m_<name>`. The split around PrevSceneList keeps its getter-only slot in place.
+#define CGLOBAL_PROPERTIES_A(P)                                                             \
+    P(int32_t, MoneyPartition, 3)                                                           \
+    P(int32_t, BuildVersion, 562)                                                           \
+    P(int32_t, EncourageVersion, -1)                                                        \
+    P(bool, IsRecvSPSendList, false)                                                        \
+    P(bool, IsRecvFriendInviteList, false)                                                  \
+    P(bool, AcceptingInvite, false)                                                         \
+    P(bool, isTimeLineEvent, false)                                                         \
+    P(bool, ReqTimeLine, false)                                                             \
+    P(int64_t, EventReq, 0)                                                                 \
+    P(cGlobal::TimeLineEventList, TimeLineEventList, cGlobal::TimeLineEventList())          \
+    P(int32_t, LoginType, 1)                                                                \
+    P(bool, IsLogin, false)                                                                 \
+    P(bool, IsPlaydisconnect, false)                                                        \
+    P(bool, IsNewLogin, false)                                                              \
+    P(bool, IsPlayDisconnectLogin, false)                                                   \
+    P(bool, IsCreateCharacter, true)                                                        \
+    P(int32_t, MessageBlocked, 0)                                                           \
+    P(int64_t, MyLastWeekRankScore, 0)                                                      \
+    P(int64_t, MyUpdateDateTime, 0)                                                         \
+    P(bool, MyPlayLastWeek, false)                                                          \
+    P(int32_t, MyWeekwinNum, 0)                                                             \
+    P(int32_t, MyWeekloseNum, 0)                                                            \
+    P(int32_t, MySingleWinNum, 0)                                                           \
+    P(int32_t, MySingleLoseNum, 0)                                                          \
+    P(int32_t, MyTeamWinNum, 0)                                                             \
+    P(int32_t, MyTeamLoseNum, 0)                                                            \
+    P(int64_t, MycurrentWeekScore, 0)                                                       \
+    P(int64_t, MycurrentWeekScore2, 0)                                                      \
+    P(int32_t, MyBeforeAllRank, 0)                                                          \
+    P(int32_t, MyBeforeAllScore, 0)                                                         \
+    P(int32_t, MyCurrentAllRank, 0)                                                         \
+    P(int32_t, MyCurrentAllRankTotalUser, 0)                                                \
+    P(int32_t, MyLastWeekAllRank, 0)                                                        \
+    P(int32_t, MyLastWeekAllRankTotalUser, 0)                                               \
+    P(int32_t, MyLastWeekAllRankWinNum, 0)                                                  \
+    P(int32_t, MyLastWeekAllRankLoseNum, 0)                                                 \
+    P(int64_t, LastRequestAllRankData, 0)                                                   \
+    P(cGlobal::AllRankMap*, AllRankData, nullptr)                                           \
+    P(cGlobal::AllRankMap*, AllRankDataToMyLocation, nullptr)                               \
+    P(cGlobal::AllRankMap*, AllRankAddData, nullptr)                                        \
+    P(bool, CalcAllRank, false)                                                             \
+    P(int32_t, NowGroupNo, 0)                                                               \
+    P(int32_t, NowChannelNo, 0)                                                             \
+    P(Ms_DestServerInfo*, GameServerInfo, nullptr)                                          \
+    P(int64_t, ServerTimeDiff, 0)                                                           \
+    P(int64_t, UtcStandardTime, 0)                                                          \
+    P(int64_t, TermServerLocaltoUTC, 0)                                                     \
+    P(int64_t, LimitAddSPointTime, 0)                                                       \
+    P(float, LimitAddSPointIncTime, 0.0f)                                                   \
+    P(int32_t, AutoJoinRoomNum, -1)                                                         \
+    P(int64_t, AutoJoinRoomNumUniqueKey, -1)                                                \
+    P(int32_t, AutoJoinCount, 0)                                                            \
+    P(stETC_ROOM_INFO*, EtcRoomInfo, nullptr)                                               \
+    P(CRgnInfo*, RgnInfo, nullptr)                                                          \
+    P(CRgnInfo*, RgnInfoStoryMode, nullptr)                                                 \
+    P(bool, IsSingleMailReceive, false)                                                     \
+    P(stROOM_INFO_ADVENTURE*, RoomInfoAdventure, nullptr)                                   \
+    P(int32_t, SceneOutRoomTarget, 0)                                                       \
+    P(bool, Reconnected, false)                                                             \
+    P(cOption*, Option, nullptr)                                                            \
+    P(cGlobal::FriendDataMap*, FriendData, nullptr)                                         \
+    P(cGlobal::BookMarkFriendMap*, BookMarkFriend, nullptr)                                 \
+    P(cGlobal::GameHistoryMap*, GameHistory, nullptr)                                       \
+    P(Q7String, AddFriendNickName, Q7String())                                              \
+    P(int32_t, AddFriendAlertIndex, 0)                                                      \
+    P(int64_t, ReqFamilyChatTime, 0)                                                        \
+    P(int32_t, ReqFamilyChatType, -1)                                                       \
+    P(cInventory*, Inventory, nullptr)                                                      \
+    P(int32_t, DiceInvenGotoState, 0)                                                       \
+    P(int32_t, SelectItemInfoUID, 0)                                                        \
+    P(int32_t, GotoState, 0)                                                                \
+    P(int64_t, SelectGiftFriendUID, -1)                                                     \
+    P(bool, IsGameServerMove, false)                                                        \
+    P(CONNECT_MOVECHANINFO, GameServerMoveInfo, CONNECT_MOVECHANINFO())                     \
+    P(float, UpdateGiftListTime, 10.0f)                                                     \
+    P(int32_t, IAPItemInfoUID, 0)                                                           \
+    P(int64_t, CurVerifyKey, 0)                                                             \
+    P(int64_t, PresentIAPUID, -1)
+
+#define CGLOBAL_PROPERTIES_B(P)                                                             \
+    P(bool, FirstRandomMatchGuideSolo, true)                                                \
+    P(bool, FirstRandomMatchGuideTeam, true)                                                \
+    P(bool, FriendInvite, false)                                                            \
+    P(int64_t, FriendInviteUID, -1)                                                         \
+    P(int16_t, FriendInviteGroupNum, -1)                                                    \
+    P(int16_t, FriendInviteChannelNum, -1)                                                  \
+    P(int16_t, FriendInviteRoomNum, -1)                                                     \
+    P(int64_t, FriendInviteRoomNumUniqueKey, -1)                                            \
+    P(int64_t, FriendInviteType, -1)                                                        \
+    P(int16_t, FriendInviteSeedType, -1)                                                    \
+    P(bool, IsBFriendInvite, false)                                                         \
+    P(int64_t, BFriendInviteCsCode, 0)                                                      \
+    P(int32_t, UseODDItem, -1)                                                              \
+    P(int32_t, UseWithDrawBooster, -1)                                                      \
+    P(int32_t, UseDiceBooster, -1)                                                          \
+    P(int32_t, RankingShield_flag, 0)                                                       \
+    P(bool, WithDrawlRollback, false)                                                       \
+    P(bool, PlokaConnectRestore, false)                                                     \
+    P(int32_t, BeforeExp, 0)                                                                \
+    P(int32_t, RankscoreSendCount, 0)                                                       \
+    P(bool, CheckLastWeekReward, false)                                                     \
+    P(int32_t, DeviceMemory, 0)                                                             \
+    P(float, KeyboardHeight, 0.0f)                                                          \
+    P(int32_t, DiceEventPopupShowCount, 0)                                                  \
+    P(bool, ShowLosingStreakPopup, false)                                                   \
+    P(int64_t, AttendanceEventEndDate, 0)                                                   \
+    P(int32_t, AttendanceEventLeftDate, 0)                                                  \
+    P(int32_t, AttendanceEventStampedCount, 0)                                              \
+    P(bool, CompleteScoreRankInfo, false)                                                   \
+    P(bool, LastRewardCheck, false)                                                         \
+    P(bool, IsReceivedMyRankInfo, false)                                                    \
+    P(bool, IsReceivedFBFriend, false)                                                      \
+    P(bool, IsReceivedBookMarkFriend, false)                                                \
+    P(int32_t, ShowKZBanner, 0)                                                             \
+    P(cBlockedUserPopup*, BlockMsgBox, nullptr)                                             \
+    P(_NATION_WEEK_DATA, NationWeekData, _NATION_WEEK_DATA())                               \
+    P(bool, IsCalcNationData, true)                                                         \
+    P(cGlobal::NationRankMap*, LastWeekNationInfo, nullptr)                                 \
+    P(int64_t, NationRankListCacheTime, 0)                                                  \
+    P(bool, IsTutorialStartInLobby, false)                                                  \
+    P(bool, IsResellingCardProcess, false)                                                  \
+    P(bool, IsWaitingPurchase, false)                                                       \
+    P(std::string, WaitingPurchaseProductID, std::string())                                 \
+    P(int32_t, AiDifficulty, 1)                                                             \
+    P(bool, FaildAiMatchStart, false)                                                       \
+    P(int32_t, RestoreSceneID, 0)                                                           \
+    P(bool, IsSPointApply, false)                                                           \
+    P(bool, IsSPointItemApply, false)                                                       \
+    P(int64_t, ApplySPointEventSeq, 0)                                                      \
+    P(int64_t, ApplySPointItemEventSeq, 0)                                                  \
+    P(bool, IsSPointChange, false)                                                          \
+    P(bool, IsSPointItemChange, false)                                                      \
+    P(bool, ShowCubeInventoryFull, false)                                                   \
+    P(_stAttendanceEvent, AttendanceEvent, _stAttendanceEvent())                            \
+    P(bool, CheckAttendanceEvent, false)                                                    \
+    P(bool, CheckLastWeekRank, false)                                                       \
+    P(bool, IsShowGoldCloverBanner, false)                                                  \
+    P(_stAttendanceEvent, MonthAttendEvent, _stAttendanceEvent())                           \
+    P(gfx::Node*, NoticeNode, nullptr)                                                      \
+    P(int32_t, NoticeKind, -1)                                                              \
+    P(bool, ForceMoveLuckyItem, false)                                                      \
+    P(int64_t, GameInviteUID, 0)                                                            \
+    P(cFriendInfo*, FriendInfoForUserDetail, nullptr)                                       \
+    P(bool, FriendDataRecvComplete, false)                                                  \
+    P(bool, ReviveGiftFriendListRecvComplete, false)                                        \
+    P(bool, TryRemainTransation, false)                                                     \
+    P(bool, RemainPurchaseProcessed, false)                                                 \
+    P(bool, LoginFromSarnApp, false)                                                        \
+    P(int64_t, GettingMyRankInfoTime, 0)                                                    \
+    P(int32_t, MyHighScore, -1)                                                             \
+    P(int32_t, MyHighRank, -1)                                                              \
+    P(cGlobal::DailyFreeTypeMap, MapDailyFreeType, cGlobal::DailyFreeTypeMap())             \
+    P(cGlobal::NewIconMap, NewIconTypeMap, cGlobal::NewIconMap())                           \
+    P(int64_t, RequestUserInfoUID, 0)                                                       \
+    P(Q7String, CurrencyCode, Q7String())                                                   \
+    P(cGlobal::CollectionMap*, MapCardCollection, nullptr)                                  \
+    P(cGlobal::CollectionMap*, MapLuckyItemCollection, nullptr)                             \
+    P(cGlobal::CollectionMap*, MapNewCardCollection, nullptr)                               \
+    P(cGlobal::CollectionMap*, MapNewLuckyItemCollection, nullptr)                          \
+    P(bool, ReceivedCardCollection, false)                                                  \
+    P(int32_t, RequestWebState, 0)                                                          \
+    P(bool, EnterForegroundForInvite, false)                                                \
+    P(int32_t, RemainCount, 0)                                                              \
+    P(int32_t, InfoPopupViewType, 0)                                                        \
+    P(int64_t, AOSMoveFileTotalCount, 0)                                                    \
+    P(int64_t, AOSMoveFileCurrenctCount, 0)                                                 \
+    P(int32_t, AOSMoveFileStatus, 0)                                                        \
+    P(int32_t, MatchCancelEnableFlag, 0)                                                    \
+    P(bool, CreateRoomAutoMatchFlag, false)                                                 \
+    P(int64_t, LastCompleteMissionSeq, 0)                                                   \
+    P(int64_t, DirectReciveMailUID, 0)                                                      \
+    P(int64_t, DirectEventReciveSeq, 0)                                                     \
+    P(bool, HasDirectPlayBonus, false)                                                      \
+    P(bool, InGameAbuseLimit, false)                                                        \
+    P(bool, IsDirectRecieve, false)                                                         \
+    P(int32_t, CollectionScrollUID, -1)                                                     \
+    P(int32_t, ReusedRoom, 0)                                                               \
+    P(cGlobal::CollectionMap*, MapDiceCollection, nullptr)                                  \
+    P(bool, IsReceivedSocialFriendList, false)                                              \
+    P(bool, AfterDisConnect, false)                                                         \
+    P(bool, IsPlayCharacterQuest, false)                                                    \
+    P(bool, IsGettingRankInfo, false)                                                       \
+    P(bool, IsReceivedLuckyGachaPackPacket, false)                                          \
+    P(bool, IsSendedLuckyGachaResetPacket, false)                                           \
+    P(bool, SkipEffectbyMail, false)                                                        \
+    P(int32_t, PickedCardUID, 0)                                                            \
+    P(bool, isChangeToCardUID, false)                                                       \
+    P(int32_t, MapEventInfoSerialNum, -1)                                                   \
+    P(bool, AutoShowNotice, false)                                                          \
+    P(int32_t, ShowBannerNoticeLaunchCount, 0)                                              \
+    P(cGlobal::IntVector, ShowBannerNumber, cGlobal::IntVector())                           \
+    P(cGlobal::IntVector, ViewFakeAdByBannerNumber, cGlobal::IntVector())                   \
+    P(bool, IsShowNoticeDuringAppReview, false)                                             \
+    P(bool, enablePingCheck, false)                                                         \
+    P(int64_t, LastChangeGreetingTime, 0)                                                   \
+    P(eSTARTSCENE_MESSAGE_TYPE, StartSceneMessage, eSTARTSCENE_MESSAGE_TYPE_NONE)           \
+    P(int32_t, RewardFreeBoxLeftCount, 0)                                                   \
+    P(int64_t, RewardFreeBoxLastOpenTime, 0)                                                \
+    P(int64_t, SendFriendObserveListTime, 0)                                                \
+    P(int32_t, SendFriendObserveListCount, 0)                                               \
+    P(bool, IsLuckyGachaBalloonShown, false)                                                \
+    P(int64_t, CumulativeNewLoginTime, 0)                                                   \
+    P(bool, IsCumulativeTimeRefresh, false)
+
+/// The account strings, in order: a non-virtual `get<name>` / `set<name>` pair and a member each.
+#define CGLOBAL_ACCOUNT_STRINGS(S) \
+    S(inviteSNSGameFriendNickname) \
+    S(loginUUID)                   \
+    S(AccessToken)                 \
+    S(JoinedCountry)               \
+    S(Country)                     \
+    S(Region)                      \
+    S(World)                       \
+    S(NickName)                    \
+    S(FacebookID)                  \
+    S(FacebookNickName)            \
+    S(Picture)                     \
+    S(GoogleplusID)                \
+    S(GamecenterID)                \
+    S(InviteURL)                   \
+    S(GetWorldURL)                 \
+    S(GetWorldParam)
+
+/// Other strings with a non-virtual pair: the session's encrypted info, the last friend key asked for,
+/// the running store purchase, the server-state addresses, the web answer and the pending world change.
+#define CGLOBAL_OTHER_STRINGS(S) \
+    S(EncryptedInfo)             \
+    S(SendFriendLastUID)         \
+    S(CurProductID)              \
+    S(IAPTargetUID)              \
+    S(PackageDownloadURL)        \
+    S(CrashReportURL)            \
+    S(CAFE_URL)                  \
+    S(RequestWebServerData)      \
+    S(PurchaseMatInfo)           \
+    S(SendWorld)
+
+/// The process-wide game state (bases gfx::Ref, then cSingleton<cGlobal>; reached through gGlobal).
+///
+/// Holds the local player, the settings, the inventory, friends, ranking figures, events, collections,
+/// purchase state, the previous-scene stack, the pending link action, the server time offset, the rules
+/// tables and the flags features leave for one another. Owns every map, record and object marked owned
+/// in the property table (created at construction, deleted with the object).
+///
+/// What always holds: after construction, Init has run (and with it ReconnectModeInit); every owned map
+/// pointer is non-null unless a caller replaced it with null through its setter.
+///
+/// --- Points of attention ---
+/// - Setters of owned pointer properties (maps, records, Option, Inventory, RgnInfo, RgnInfoStoryMode)
+///   take ownership of the new object and delete the old one when it differs; never pass an object
+///   another owner still deletes. Non-owned pointers (NoticeNode, BlockMsgBox, FriendInfoForUserDetail)
+///   are only stored.
+/// - Getters of records, strings and containers return copies: change them through the setter.
+/// - Init resets more than ReconnectModeInit; both keep the settings, the inventory object, the rules
+///   tables, the dice/card/lucky-item collection maps and the purchase-wait state.
+/// - Times are 64-bit seconds; getServerTime() is the clock of every time rule.
+/// - Main thread only; nothing is locked.
+class cGlobal : public gfx::Ref, public cSingleton<cGlobal> {
 public:
-    // Not wired yet: will create every owned map and run Init.
+    typedef std::vector<OWNED_TIMELINE_EVENT> TimeLineEventList;
+    typedef std::map<int64_t, cAllRankInfo*> AllRankMap;
+    typedef std::map<std::string, cFriendInfo*> FriendDataMap;
+    typedef std::map<int64_t, cBookMarkFriendInfo*> BookMarkFriendMap;
+    typedef std::map<int64_t, cGameResultHistoryInfo*> GameHistoryMap;
+    typedef std::map<int32_t, strNationRankInfo> NationRankMap;
+    typedef std::map<int32_t, _DailyFreeType> DailyFreeTypeMap;
+    typedef std::map<int32_t, _stNewIcon> NewIconMap;
+    typedef std::map<int32_t, bool> CollectionMap;
+    typedef std::vector<int32_t> IntVector;
+    typedef std::list<cPrevSceneInfo*> PrevSceneList;
+    typedef std::map<int64_t, _USER_POP_INFO> UserInfoMap;
+
+    /// Map kinds offered by the selected channel and the recommended one.
+    class CEnableMapInfo {
+    public:
+        std::vector<int32_t> m_vecMapKind; ///< offered map kinds, in the order added
+        int32_t m_nRecommendMapKind = -1;  ///< recommended map kind, -1 = not chosen
+    };
+
+    /// Engine action tag of the lobby's one-second guard between two free-box refill requests.
+    static const int kRewardFreeBoxRefillActionTag = 10014;
+    /// Balance option (group 0) of the free-box cool time in seconds.
+    static const int kRewardFreeBoxCoolTimeOption = 189;
+
     cGlobal();
-    // Not wired yet: will delete every owned map and record.
     ~cGlobal() override;
     cGlobal(const cGlobal&) = delete;
     cGlobal& operator=(const cGlobal&) = delete;
 
-    // Not wired yet: will be the logged-in player's user id text written by the login flow.
-    virtual std::string getUserID();
-    // Not wired yet: will be written by the login flow.
-    virtual void setUserID(std::string userID);
-    // Not wired yet: will be the inventory the lobby's inventory messages fill.
-    virtual cInventory* getInventory();
-    // Not wired yet: will forward to the inventory's full owned-item lookup; null when not owned.
+#define CGLOBAL_DECLARE_PROPERTY(T, N, I) \
+    virtual T get##N();                   \
+    virtual void set##N(T value);
+    CGLOBAL_PROPERTIES_A(CGLOBAL_DECLARE_PROPERTY)
+    /// The previous-scene stack, bottom first (a copy of the list; the entries stay owned here).
+    virtual PrevSceneList getPrevSceneList();
+    CGLOBAL_PROPERTIES_B(CGLOBAL_DECLARE_PROPERTY)
+#undef CGLOBAL_DECLARE_PROPERTY
+
+#define CGLOBAL_DECLARE_STRING(N)    \
+    std::string get##N() const;      \
+    void set##N(const std::string& value);
+    CGLOBAL_ACCOUNT_STRINGS(CGLOBAL_DECLARE_STRING)
+    CGLOBAL_OTHER_STRINGS(CGLOBAL_DECLARE_STRING)
+#undef CGLOBAL_DECLARE_STRING
+
+    // ---- Lifecycle ----
+    /// Resets the state of a session, then runs ReconnectModeInit (constructor, intro start, reconnect).
+    void Init();
+    /// Resets the state of one login; keeps what survives a reconnect.
+    void ReconnectModeInit();
+    /// Zeroes the game-server record and clears the three disconnect flags.
+    void ClearGameServerInfo();
+
+    // ---- Packets ----
+    /// Handles 25093, 25094 and 25096 (event-store and limited-item buy counts); ignores every other id.
+    /// Answers whether the id was one of the three. A body shorter than it claims changes nothing.
+    bool OnReceive(const char* message, int id, int length);
+
+    // ---- Periodic jobs ----
+    /// Every 0.2 s after login: the pending link action, the shop checks, the free-box refill.
+    void GlobalScheduler(float dt);
+    /// Every 1 s after login: the friend timers and the cumulative login time.
+    void GlobalSchedulerOneSecond(float dt);
+    /// Asks the server to refill the free boxes when their cool time has passed (one request a second).
+    void CheckAndSendRewardFreeBoxRefill();
+    /// Lowers the invitation cool-downs of friends, bookmarks and nearby invitations by dt seconds.
+    void UpdateFriendTime(float dt);
+
+    // ---- Pending link action ----
+    stRunActionLink getRunActionLink() const { return m_RunActionLink; }
+    /// Stores a link action to run once the lobby side is shown.
+    void setRunActionLink(int action, const std::string& value, int option);
+
+    // ---- Previous-scene stack ----
+    /// Pushes (scene, data) unless the scene is the lobby, room or result, or the top entry is equal.
+    void AddPrevScene(int sceneId, int data);
+    /// Pushes the scene manager's current scene and state.
+    void AddPrevScene();
+    /// The top entry's scene id; 4 (lobby) when the stack is empty.
+    int getPrevScene();
+    /// Pops the top entry and changes to it (GotoState = its data), or to the defaults when empty.
+    void PrevScene(int defaultScene, int defaultState);
+    bool IsHavePrevScene(int sceneId);
+    void DeleteAllPrevScene();
+
+    // ---- Server time ----
+    /// ServerTimeDiff = t - the local clock (64-bit seconds).
+    void setServerTime(int64_t serverTime);
+    /// The local clock plus ServerTimeDiff (64-bit seconds).
+    int64_t getServerTime();
+    /// The wall clock's seconds; 0 when it cannot be read.
+    int64_t getCurTimeSeconds();
+
+    // ---- Server address overrides (honoured only outside live zones) ----
+    /// Stores a master-server address from the local network; refused (false) in a live zone.
+    bool SetMasterIPFromLAN(const std::string& address, int port);
+    bool IsMasterIPSetFromLAN();
+    std::string getMasterServerIp();
+    int getMasterServerPort();
+    /// Stores a content-delivery URL from the local network; refused (false) in a live zone.
+    bool SetCDNUrlFromLAN(const std::string& url);
+    bool IsCDNSetFromLAN();
+    std::string getCDNUrl();
+
+    // ---- State helpers ----
+    void SetGameServerMoveInfo(const CONNECT_MOVECHANINFO& info);
+    CONNECT_MOVECHANINFO GetGameServerMoveInfo();
+    /// Country is "kr".
+    bool isKorea();
+    /// The review flag of the game-server record; false without a record.
+    bool isAppleConfirmMode();
+    cPlayer* GetMyPlayerInfo();
+    /// The local player takes a new user record and clan record (null leaves a record zeroed).
+    void SetMyPlayerInfo(const USERINFO* userInfo, const stFAMILY_ROOM_INFO* clanInfo);
+    bool IsMyPlayerWithUserUID(int64_t uid);
+    /// The local player's play state is 2 (ready).
+    bool isReady();
+    // Not wired yet: will answer the local player's level (cPlayer::GetLevel), 1 without a player or
+    // below 1; answers 1 for now.
+    int GetMyLevel() { return 1; }
+    /// Other users' records kept for the user-info popups, by user uid.
+    UserInfoMap* getUserInfoList();
+    /// A balance option of the data tables; 0 when the inventory or its data manager is missing.
+    int64_t GetOptionData(int group, int id);
+    /// The same for the current room's seed type (outside 0..6 reads seed 0); 0 outside a room.
+    int64_t GetOptionData(int id);
+    /// An option-group value; -1 when the data manager is missing.
+    int64_t GetOptionGroupValue(int group, int index);
+    TarnelItemManager* GetTarnelItemManager();
+    /// The cube table row of an id from the inventory; null when missing.
+    const _CUBE_INFO* getCubeInfo(int id);
+    /// Always 0.
+    int GetRPEnterLimitValue(int seedType);
+    /// The owned item of an owned uid from the inventory; null when not owned.
     cTarnelItem* getTarnelItem(int64_t ownedUid);
+    cBadFilter* getBadFilter() { return &m_badFilter; }
+    /// Adds the new-icon entry of each feature type 0 to 14 that is missing; existing entries stay.
+    void SetNewIconType();
+    /// Empties the maximum-enchant reward state and records.
+    void clearMaxEnchantReward();
+    void ClearBannerStoreInfo() { m_mapUserBannerInfo.clear(); }
+    void ClearObserveGameRoomList();
+    void ClearSendInviteInfo() { m_mapSendInviteInfo.clear(); }
+    // Not wired yet: will fill m_vecResultInvisbleSceneName and the map-name texts from the map table.
+    void InitMapInfoString();
+    // Not wired yet: will start the store purchase that waited until the shop was ready
+    // (IsWaitingPurchase, WaitingPurchaseProductID); does nothing for now.
+    void UpdateWaitingInAppPurchase() {}
+    // Not wired yet: will answer whether the tutorial counts as played and reported; false for now.
+    bool isPlayedTutorialWithRegMessage(int /*tutorialId*/) { return false; }
+    _WEEK_DATA getWeekData() const { return m_WeekData; }
+    void setWeekData(const _WEEK_DATA& data) { m_WeekData = data; }
+    RESULT_REWARD_INFO getLastWeekRewardInfo() const { return m_LastWeekRewardInfo; }
+    void setLastWeekRewardInfo(const RESULT_REWARD_INFO& info) { m_LastWeekRewardInfo = info; }
+    int64_t getCardMileageShopNextResetTime() const { return m_cardMileageShopNextResetTime; }
+    void setCardMileageShopNextResetTime(int64_t t) { m_cardMileageShopNextResetTime = t; }
+
+    // ---- Rules tables ----
+    /// Replaces the normal-play rules object by a new one loaded from the data files.
+    void LoadRgnInfo();
+    /// The same for the story-mode rules object.
+    void LoadRgnInfoStoryMode();
+    /// Replaces the normal-play rules object by one that loaded only the channel guide.
+    void LoadChannelGuideInfo();
+    void ClearRgnInfo();
+    void ClearRgnInfoStoryMode();
+    /// RgnInfoStoryMode in story mode, else RgnInfo.
+    CRgnInfo* getRgnInfoWithMode();
+
+    // ---- Room helpers ----
+    /// 1 outside a room, else the occupied seats.
+    int getTotalUserNum();
+    /// Every occupied seat 1 to 3 is ready.
+    bool isOtherPlayerReady();
+    /// True outside a room; inside, fewer than 2 users or everyone else ready.
+    bool isStartEnable();
+    /// True outside a room, else whether the local player owns the room.
+    bool isMaster();
+    bool IsMaster(int64_t uid);
+    /// The room record of the room singleton.
+    ROOMINFO* getRoomInfo();
+    /// Zeroes the room number, unique key and current user count of the room record.
+    void RoomInfoClear();
+
+    // ---- Cumulative login time ----
+    /// The reset time of the local player's record (64-bit seconds); 0 without a player.
+    int64_t getCumulativeLoginResetTime();
+    /// The reset time lies before the server time (64-bit comparison).
+    bool getIsCumlativeLoginTimeReset();
+    /// Seconds logged in this period: stored count + server time - CumulativeNewLoginTime; 0 when reset.
+    int64_t getCumulativeLoginTimeSecond();
+    /// That count as "%02d:%02d:%02d" (hours not capped at 24).
+    std::string getCumulativeLoginTimeStr();
+    /// Appends the reward unless its expiry lies before the server time.
+    void addCumulativeTimeEventRewards(const stCUMLATIVE_LOGINTIME_REWARD& reward);
+    /// Removes the rewards whose expiry lies before the server time, keeping the order of the rest.
+    void clearCumulativeTimeEventRewards();
+    bool isCumulativeTimeEventRewarded(int rewardIndex);
+    std::vector<stCUMLATIVE_LOGINTIME_REWARD> getCumulativeTimeEventRewards() const { return m_cumulativeTimeEventRewards; }
+    /// Fewer rewards taken than the data tables give for the current cumulative seconds.
+    bool hasCumulativeTimeEventRewards();
+
+    // ---- Other members (script-visible names) ----
+    CEnableMapInfo m_EnableMapInfo;                               ///< map kinds of the current channel
+    cPlayer m_MyPlayer;                                           ///< the local player
+    std::list<_NOTICE_INFO> m_notice;                             ///< rolling notices
+    std::list<_NOTICE_INFO> m_ScrollEventInfos;                   ///< scroll events
+    std::list<_NOTICE_INFO> m_noticeFloatingBanner;               ///< floating banners
+    std::list<_ChatInfo> m_chatList;                              ///< clan chat lines
+    std::vector<_ReportTargeInfo> m_ReportTargetList;             ///< chat report targets
+    std::vector<int64_t> m_ReviveGiftFriendList;                  ///< user uids of the revive-gift friends
+    std::vector<int64_t> m_vecSaveUID;                            ///< saved uids
+    int32_t m_nFriendPlayCount = 0;                               ///< games played with friends
+    int64_t m_nFriendPlayLimitTime = 0;                           ///< end of the friend-play window
+    std::vector<int64_t> m_vecEventCloseTime;                     ///< close times of event banners
+    uint32_t m_eEnterRoomType = 0;                                ///< how the next room is entered
+    int64_t m_iEnterRoomFriendUID = 0;                            ///< friend whose room is entered
+    uint32_t m_eEnterRoomInviteType = 0;                          ///< invite type of the next room
+    std::map<int32_t, _USER_BANNER_INFO> m_mapUserBannerInfo;     ///< the banner store
+    std::map<int32_t, std::vector<_USER_ACHIEVEMENT_LANDMARK>> m_mapUserCollectionAchievement; ///< per collection
+    std::map<int32_t, stCharacterCollection> m_mapCharacterCollection; ///< character collections
+    std::map<int32_t, _stCollectionBuffInfo> m_mapCollectionBuff; ///< collection buff levels
+    _WEEK_DATA m_WeekData{};                                      ///< the current ranking week
+    RESULT_REWARD_INFO m_LastWeekRewardInfo{};                    ///< last week's reward
+    bool m_MaxEnchantRewardState = false;                         ///< a maximum-enchant reward waits
+    OWNED_SKILL_INFO m_PresentLuckyItem{};                        ///< the accessory of that reward
+    MailBoxInfo m_MailLuckyItem{};                                ///< the mail of that reward
+    std::vector<stNewCollection> m_vecExchangeAccomplish;         ///< accomplished collection exchanges
+    std::vector<Q7String> m_vecResultInvisbleSceneName;           ///< result scene names kept hidden
+    int32_t m_nInGameTurnState = 0;                               ///< turn state of the running game
+    int32_t m_nInGameTurnPNum = 0;                                ///< seat of the running turn
+    cKZJPAcount* m_jpAcountInstance = nullptr;                    ///< running account check, not owned
+    bool m_sendedFreeBoxNotice = false;                           ///< the free-box reminder was scheduled
+    int32_t m_freeCubeRemindState = 0;  ///< free-cube reminder notification: 0 none, 1 scheduled, 2 passed
+    SGameSceneResultData m_stGameSceneResultData;                 ///< the last finished game
+    stSTORYMODE_GAMEENDINFO m_stStoryModeGameEndInfo;             ///< the last story game
+    std::map<int32_t, eTUTORIAL_FLAG> m_mapPlayedTutorialFlag;    ///< played tutorials by id
+    stRunActionLink m_RunActionLink;                              ///< the pending link action
+    stRANKINGPACKAGE_USER m_RankingPackageUser;                   ///< ranking-package state
+    stThreeTimePlayRewardCount m_PlayBonusRewardInfo;             ///< play bonus counters
+    FriendInviteInfo m_friendInviteInfo;                          ///< invitation being answered
+    MailBoxInfo m_stDirectGetMailBoxInfo{};                       ///< the direct-receive slot
+    std::vector<std::string> m_vecRequestObserveList;             ///< observe requests sent
+    std::map<int64_t, FRIEND_OBSERVE_GAME_INFO_RESULT> m_mapObserveGameInfo; ///< observable games
+    std::map<int64_t, std::string> m_mapSendInviteInfo;           ///< sent invitations by user uid
+    std::map<int32_t, _stGROWTH_ITEM_INFO> m_mapGrowPackageReward; ///< growth-package rewards
+    std::map<int32_t, _USER_MILEAGE_SHOP_INFO> m_mapMileageShopInfo; ///< mileage shop purchases
+    std::vector<int32_t> m_vecItemUIDForBuying;                   ///< item ids being bought
+    bool m_bhasCumulativeTimeEventRewards = false;                ///< last computed "reward due"
+    std::vector<stCUMLATIVE_LOGINTIME_REWARD> m_cumulativeTimeEventRewards; ///< rewards taken
 
 private:
-    std::string m_userID;     ///< user id as decimal text, "" before login
-    cInventory* m_inventory;  ///< owned
+    /// Runs the pending link action when the scene allows; answers false when the tick must end.
+    bool RunPendingActionLink();
+    /// Deletes every value of an owned map of pointers and empties it (nothing for null).
+    template <class Map>
+    static void DeleteMapValues(Map* map);
+
+#define CGLOBAL_MEMBER(T, N, I) T m_##N;
+    CGLOBAL_PROPERTIES_A(CGLOBAL_MEMBER)
+    PrevSceneList m_PrevSceneList; ///< previous-scene stack, bottom first, entries owned
+    CGLOBAL_PROPERTIES_B(CGLOBAL_MEMBER)
+#undef CGLOBAL_MEMBER
+#define CGLOBAL_STRING_MEMBER(N) std::string m_##N;
+    CGLOBAL_ACCOUNT_STRINGS(CGLOBAL_STRING_MEMBER)
+    CGLOBAL_OTHER_STRINGS(CGLOBAL_STRING_MEMBER)
+#undef CGLOBAL_STRING_MEMBER
+
+    cBadFilter m_badFilter;              ///< the bad-word filter
+    UserInfoMap m_userInfoList;          ///< other users' popup records
+    int64_t m_cardMileageShopNextResetTime = 0; ///< next reset of the card mileage shop
+    std::string m_masterServerIpFromLAN; ///< master-server override address
+    int m_masterServerPortFromLAN = 0;   ///< master-server override port
+    bool m_isMasterIpFromLAN = false;    ///< master-server override set
+    std::string m_cdnUrlFromLAN;         ///< content-delivery override URL
+    bool m_isCdnFromLAN = false;         ///< content-delivery override set
+    int32_t m_observeGameRoomCount = 0;  ///< observable games counted
 };
+
+/// The global state, set at start-up from cSingleton<cGlobal>::sharedClass().
+extern cGlobal* gGlobal;

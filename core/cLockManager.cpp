@@ -59,7 +59,7 @@ int64_t cLockManager::ScrambleUid(int64_t value) {
 
 std::string cLockManager::MakeFileName(const char* extension) {
     long long userId = 0;
-    const std::string userText = cGlobal::sharedClass()->getUserID();
+    const std::string userText = cGlobal::sharedClass()->getloginUUID();
     if (!ParseInt64(userText, userId)) userId = 0;
     const std::string root = CLocalizeManager::sharedClass()->GetWritableRootPath();
     char number[32];

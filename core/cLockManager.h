@@ -13,7 +13,7 @@
 /// owned items themselves, which this class only saves and restores.
 ///
 /// File names: root + ScrambleUid(user id) + ".crd" (cards and dice) or ".skl" (skill items), the number
-/// written with "%lld"; the user id is the global state's user id text read with "%lld" (0 if unreadable).
+/// written with "%lld"; the user id is the global state's loginUUID text read with "%lld" (0 if unreadable).
 /// - ".crd": text, the ScrambleUid of every locked card and dice uid with "%lld", joined by "," (no
 ///   spaces, no terminating zero).
 /// - ".skl": little-endian bytes: int32 count n, then n int64 uids ascending, not scrambled.

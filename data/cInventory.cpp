@@ -32,3 +32,5 @@ void cInventory::getItemsByItemType(std::vector<cTarnelItem*>& out, int itemType
     for (const auto& entry : m_items)
         if (entry.second->getItemType() == itemType) out.push_back(entry.second);
 }
+
+const _CUBE_INFO* cInventory::GetCubeInfo(int) const { return nullptr; }

@@ -5,7 +5,11 @@
 #include <map>
 #include <vector>
 
+#include "data/GlobalDataManager.h"
+
+class TarnelItemManager;
 class cTarnelItem;
+struct _CUBE_INFO;
 
 /// The player's inventory: owned items by 64-bit owned uid. Owns the items it holds.
 ///
@@ -31,6 +35,18 @@ public:
     // Not wired yet: will read the item type from the item table; appends the owned items of the type.
     void getItemsByItemType(std::vector<cTarnelItem*>& out, int itemType) const;
 
+    // Not wired yet: the balance tables will be loaded into it at data load.
+    GlobalDataManager* getGlobalDataManager() { return &m_globalDataManager; }
+    // Not wired yet: will answer the item manager of the item tables; null until it exists.
+    TarnelItemManager* GetTarnelItemManager() const { return nullptr; }
+    // Not wired yet: will answer the cube table row of a cube id; null until the cube table exists.
+    const _CUBE_INFO* GetCubeInfo(int cubeId) const;
+    // Not wired yet: will destroy all events and term events; nothing is held yet.
+    void ClearEventInfo() {}
+    // Not wired yet: will destroy all event progress records; nothing is held yet.
+    void ClearEventUserInfo() {}
+
 private:
     std::map<int64_t, cTarnelItem*> m_items; ///< owned items by owned uid, owned
+    GlobalDataManager m_globalDataManager;   ///< the balance data
 };

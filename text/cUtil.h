@@ -3,6 +3,8 @@
 
 #include <string>
 
+class cUtilRank;
+
 /// Static utility class: no instances, no state of its own except the scrambler key setting.
 ///
 /// Text scrambler: hides link parameters and downloaded configuration texts. A scrambled text is the
@@ -43,4 +45,41 @@ public:
     /// Reads ORVITH_SCRAMBLE_KEY as exactly six hex digits and sets the key; false (key unchanged) when
     /// the variable is absent or malformed.
     static bool LoadScrambleKeyFromEnv();
+
+    // --- local notifications ---
+    /// After login (current scene id above 3, logged in), when the free-cube reminder state is 0 or
+    /// 1 and free box draws are left: sets the state to 1 and schedules notification 1113 in 180 s.
+    static void SendRememberFreeCubePush();
+    /// Cancels one scheduled local notification through the Java side.
+    static void CancelNotification(int id);
+
+    // --- launch parameters ---
+    /// Asks the Java side to deliver its launch parameters (they arrive through the launch-parameter
+    /// entry); whether there were any. False without a Java VM.
+    static bool GetRunParam();
+    // Not wired yet: will parse the launch parameters (room invitation, action link, friend
+    // invitation) into the global state; does nothing. Null is ignored.
+    static void ReceiveRunParamInfo(const char* text);
+
+    // --- device ---
+    /// Hands the chosen language code to the Java side (JSaveLanguageInfoInstallPath); null passes "".
+    static void SaveLangueageInfo(const char* language);
+    /// The picture-database hook of start-up: does nothing.
+    static void myDb_CreateDb_Excute();
+
+    // --- action links, new marks, rank caches ---
+    // Not wired yet: will run the action of the action-link table (open a scene, popup or web page);
+    // counts the calls and keeps the last arguments for now.
+    static void runActionLink(int action, const std::string& value, int option);
+    static int getRunActionLinkCount();
+    static int getLastRunActionLink();
+    // Not wired yet: will remove the mission slide notices; counts the calls for now.
+    static void DotoRollSlideClear();
+    static int getDotoRollSlideClearCount();
+    // Not wired yet: will answer the stored new-mark flag of the feature type's settings key; false for now.
+    static bool GetNewIconByType(int type);
+    /// This week's rank cache.
+    static cUtilRank rankingMan;
+    /// Last week's rank cache.
+    static cUtilRank lastWeekRankingMan;
 };

@@ -55,7 +55,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_dir = std::string(pattern) + "/";
         CLocalizeManager::sharedClass()->SetWritableRootPath(m_dir);
-        cGlobal::sharedClass()->setUserID("1001");
+        cGlobal::sharedClass()->setloginUUID("1001");
         m_locks = cLockManager::sharedClass();
     }
     void TearDown() override {
@@ -95,13 +95,13 @@ TEST_F(cLockManagerTest, FileNamesCarryTheScrambledUserId) {
 
     // A second user on the same device keeps a file of their own.
     m_locks->DotoLockSkillItem(5);
-    cGlobal::sharedClass()->setUserID("1002");
+    cGlobal::sharedClass()->setloginUUID("1002");
     EXPECT_EQ(m_locks->GetLockSkilItemLockFileName(), m_dir + "-2479188467.skl");
     m_locks->ClearSkillItemLocks();
     m_locks->LoadLockSkillItem();
     EXPECT_FALSE(m_locks->IsSkillItemLock(5));
 
-    cGlobal::sharedClass()->setUserID("not a number");
+    cGlobal::sharedClass()->setloginUUID("not a number");
     EXPECT_EQ(m_locks->getLockCardListFile(), m_dir + "-2479188505.crd") << "unreadable id counts as 0";
 }
 

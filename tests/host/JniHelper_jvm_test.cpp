@@ -18,178 +18,20 @@
 #include "host/engine/EventListener.h"
 #include "host/engine/Scene.h"
 #include "host/engine/JniHelper.h"
+#include "support/TestJvm.h"
 
 namespace {
 
 using gfx::JniHelper;
 using gfx::JniMethodInfo;
 
-constexpr const char* kWritablePath = "/tmp/orvith-jvm-test";
-
-/// The one VM of this process, made on first use and never destroyed (a VM cannot be created
-/// twice in one process).
-JavaVM* javaVM() {
-    static JavaVM* vm = []() -> JavaVM* {
-        std::string classPath = std::string("-Djava.class.path=") + ORVITH_JAR;
-        std::string writable = std::string("-Dorvith.writablePath=") + kWritablePath;
-        std::string checks = "-Xcheck:jni";
-        JavaVMOption options[3] = {};
-        options[0].optionString = &classPath[0];
-        options[1].optionString = &writable[0];
-        options[2].optionString = &checks[0];
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = 3;
-        args.options = options;
-        args.ignoreUnrecognized = JNI_FALSE;
-        JavaVM* created = nullptr;
-        JNIEnv* env = nullptr;
-        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
-            return nullptr;
-        }
-        return created;
-    }();
-    return vm;
-}
-
-/// A Java string made by the test, deleted at scope end.
-class LocalString {
-public:
-    LocalString(JNIEnv* env, const std::string& text) : env_(env), text_(JniHelper::newStringUTF(env, text)) {}
-    ~LocalString() { env_->DeleteLocalRef(text_); }
-    jstring get() const { return text_; }
-    LocalString(const LocalString&) = delete;
-    LocalString& operator=(const LocalString&) = delete;
-
-private:
-    JNIEnv* env_;
-    jstring text_;
-};
-
-/// Looks a static method up through the helper and calls it; failures are test failures.
-class StaticCall {
-public:
-    StaticCall(const char* className, const char* method, const char* signature) {
-        found_ = JniHelper::getStaticMethodInfo(info_, className, method, signature);
-        EXPECT_TRUE(found_) << className << "." << method << signature;
-    }
-    ~StaticCall() {
-        if (found_) {
-            info_.env->DeleteLocalRef(info_.classID);
-        }
-    }
-    StaticCall(const StaticCall&) = delete;
-    StaticCall& operator=(const StaticCall&) = delete;
-
-    template <typename... Args>
-    void callVoid(Args... args) {
-        if (found_) {
-            info_.env->CallStaticVoidMethod(info_.classID, info_.methodID, args...);
-            checkNoException();
-        }
-    }
-    template <typename... Args>
-    jint callInt(Args... args) {
-        jint value = found_ ? info_.env->CallStaticIntMethod(info_.classID, info_.methodID, args...) : 0;
-        checkNoException();
-        return value;
-    }
-    template <typename... Args>
-    bool callBool(Args... args) {
-        jboolean value = found_ ? info_.env->CallStaticBooleanMethod(info_.classID, info_.methodID, args...) : 0;
-        checkNoException();
-        return value == JNI_TRUE;
-    }
-    template <typename... Args>
-    jfloat callFloat(Args... args) {
-        jfloat value = found_ ? info_.env->CallStaticFloatMethod(info_.classID, info_.methodID, args...) : 0.0f;
-        checkNoException();
-        return value;
-    }
-    /// A String result as UTF-8; `isNull` tells a null result apart from "".
-    template <typename... Args>
-    std::string callString(bool* isNull, Args... args) {
-        jobject value = found_ ? info_.env->CallStaticObjectMethod(info_.classID, info_.methodID, args...) : nullptr;
-        checkNoException();
-        if (isNull != nullptr) {
-            *isNull = value == nullptr;
-        }
-        std::string text = JniHelper::jstring2string(info_.env, static_cast<jstring>(value));
-        if (value != nullptr) {
-            info_.env->DeleteLocalRef(value);
-        }
-        return text;
-    }
-    /// A String[] or byte[] result; `isNull` tells a null result apart from an empty one.
-    template <typename... Args>
-    std::vector<std::string> callStrings(bool* isNull, Args... args) {
-        auto value = static_cast<jobjectArray>(
-            found_ ? info_.env->CallStaticObjectMethod(info_.classID, info_.methodID, args...) : nullptr);
-        checkNoException();
-        std::vector<std::string> out;
-        if (isNull != nullptr) {
-            *isNull = value == nullptr;
-        }
-        if (value == nullptr) {
-            return out;
-        }
-        for (jsize i = 0; i < info_.env->GetArrayLength(value); ++i) {
-            auto item = static_cast<jstring>(info_.env->GetObjectArrayElement(value, i));
-            out.push_back(JniHelper::jstring2string(info_.env, item));
-            info_.env->DeleteLocalRef(item);
-        }
-        info_.env->DeleteLocalRef(value);
-        return out;
-    }
-    template <typename... Args>
-    std::vector<signed char> callBytes(bool* isNull, Args... args) {
-        auto value = static_cast<jbyteArray>(
-            found_ ? info_.env->CallStaticObjectMethod(info_.classID, info_.methodID, args...) : nullptr);
-        checkNoException();
-        *isNull = value == nullptr;
-        std::vector<signed char> out;
-        if (value != nullptr) {
-            out.resize(static_cast<size_t>(info_.env->GetArrayLength(value)));
-            info_.env->GetByteArrayRegion(value, 0, static_cast<jsize>(out.size()), out.data());
-            info_.env->DeleteLocalRef(value);
-        }
-        return out;
-    }
-
-private:
-    void checkNoException() {
-        if (found_ && JniHelper::clearException(info_.env)) {
-            ADD_FAILURE() << "Java exception";
-        }
-    }
-
-    JniMethodInfo info_;
-    bool found_ = false;
-};
-
-std::vector<std::string> lastArgs(JNIEnv* env, const char* key) {
-    LocalString text(env, key);
-    return StaticCall("org/orvith/host/CallLog", "lastArgs", "(Ljava/lang/String;)[Ljava/lang/String;")
-        .callStrings(nullptr, text.get());
-}
-
-std::vector<std::string> logLines() {
-    return StaticCall("org/orvith/host/CallLog", "lines", "()[Ljava/lang/String;").callStrings(nullptr);
-}
-
-std::vector<std::string> pendingAnswers() {
-    return StaticCall("org/orvith/host/AnswerQueue", "pendingNames", "()[Ljava/lang/String;").callStrings(nullptr);
-}
-
-bool deliverNextAnswer() {
-    return StaticCall("org/orvith/host/AnswerQueue", "deliverNext", "()Z").callBool();
-}
-
-void loadConfig(JNIEnv* env, const std::string& document) {
-    LocalString text(env, document);
-    EXPECT_TRUE(StaticCall("org/orvith/host/StandInConfig", "loadString", "(Ljava/lang/String;)Z").callBool(text.get()))
-        << document;
-}
+using testjvm::LocalString;
+using testjvm::StaticCall;
+using testjvm::deliverNextAnswer;
+using testjvm::kWritablePath;
+using testjvm::logLines;
+using testjvm::pendingAnswers;
+using testjvm::resetJavaSide;
 
 /// One native the Java side declares, and whether the library exports it already.
 struct NativeRow {
@@ -212,102 +54,73 @@ const NativeRow kNatives[] = {
     {"org/orvith/host/GfxRenderer", "nativeOnResume", "()V", true},
     {"org/orvith/host/GfxRenderer", "nativeGetAnimationInterval", "()F", true},
     {"org/orvith/host/GfxRenderer", "nativeShutdown", "()V", true},
-    {"org/orvith/host/GfxRenderer", "usedMemoryMB", "()I", false},
-    {"org/orvith/host/GfxRenderer", "gfxSceneNodeCount", "()I", false},
-    {"org/orvith/host/GfxRenderer", "gfxDrawCalls", "()I", false},
-    {"org/orvith/host/GfxRenderer", "gfxDrawVerts", "()I", false},
-    {"org/orvith/host/GfxRenderer", "q7DrawCallsVertsClear", "()I", false},
-    {"org/orvith/host/GfxRenderer", "q7DrawCalls", "()I", false},
-    {"org/orvith/host/GfxRenderer", "q7DrawVerts", "()I", false},
-    {"org/orvith/host/GfxRenderer", "ftglDrawCallsVertsClear", "()I", false},
-    {"org/orvith/host/GfxRenderer", "ftglDrawCalls", "()I", false},
-    {"org/orvith/host/GfxRenderer", "ftglDrawVerts", "()I", false},
-    {"kr/co/ravnio/utils/MobileAppTrackerManager", "nativeCheckMatPreExistingUser", "()Z", false},
-    {"kr/co/ravnio/utils/Gateway", "nativeKeyboardHide", "()V", false},
-    {"kr/co/ravnio/utils/Gateway", "NativeSetText", "(Ljava/lang/String;)V", false},
-    {"kr/co/ravnio/utils/Gateway", "nativeControllerDown", "(I)V", false},
-    {"kr/co/ravnio/utils/Gateway", "nativeControllerUp", "(I)V", false},
-    {"kr/co/ravnio/utils/Gateway", "nativecheckexpansion", "()Z", false},
-    {"kr/co/ravnio/utils/Gateway", "NativeDecript", "(Ljava/lang/String;)Ljava/lang/String;", false},
-    {"kr/co/ravnio/utils/Gateway", "nativeSetMoveFileTotalCount", "(I)V", false},
-    {"kr/co/ravnio/utils/Gateway", "nativeSetMoveFileCurrentCount", "(I)V", false},
-    {"kr/co/ravnio/utils/Gateway", "NativeCheckReal", "()Z", false},
-    {"kr/co/ravnio/utils/Gateway", "nativeGetZoneString", "()Ljava/lang/String;", false},
-    {"kr/co/ravnio/utils/Gateway", "nativeRunParam", "(Ljava/lang/String;)V", false},
-    {"kr/co/ravnio/utils/Device", "onClickKeyboardSend", "(I)V", false},
-    {"kr/co/ravnio/utils/Device", "NativeKeyboardHight", "(F)V", false},
-    {"kr/co/ravnio/utils/Device", "setAttachQAServer", "(Z)V", false},
-    {"gpgs/media/Y4ScreenRecorder", "onScreenRecordStateChangedJNI", "(I)V", false},
-    {"com/velmora/Y4/VelmoraS/KZFacebook", "nativeFacebookPostImage", "(ILjava/lang/String;I)V", false},
-    {"kr/co/ravnio/utils/VelmoraIap", "NativeSetCurrencyCode", "(Ljava/lang/String;)V", false},
-    {"kr/co/ravnio/utils/VelmoraIap", "NativePurchases", "(Ljava/lang/String;)V", false},
-    {"kr/co/ravnio/utils/VelmoraIap", "NativeRemainTransactions", "(Ljava/lang/String;)V", false},
-    {"kr/co/ravnio/utils/VelmoraIap", "NativePurchasesError", "()V", false},
-    {"kr/co/ravnio/ShortRangeCommunications/ShortRangeCommunicationsManager", "nativeOnStart", "()V", false},
-    {"kr/co/ravnio/ShortRangeCommunications/ShortRangeCommunicationsManager", "nativeOnStop", "(I)V", false},
-    {"kr/co/ravnio/ShortRangeCommunications/ShortRangeCommunicationsManager", "nativeBluetoothDenied", "()V", false},
+    {"org/orvith/host/GfxRenderer", "usedMemoryMB", "()I", true},
+    {"org/orvith/host/GfxRenderer", "gfxSceneNodeCount", "()I", true},
+    {"org/orvith/host/GfxRenderer", "gfxDrawCalls", "()I", true},
+    {"org/orvith/host/GfxRenderer", "gfxDrawVerts", "()I", true},
+    {"org/orvith/host/GfxRenderer", "q7DrawCallsVertsClear", "()I", true},
+    {"org/orvith/host/GfxRenderer", "q7DrawCalls", "()I", true},
+    {"org/orvith/host/GfxRenderer", "q7DrawVerts", "()I", true},
+    {"org/orvith/host/GfxRenderer", "ftglDrawCallsVertsClear", "()I", true},
+    {"org/orvith/host/GfxRenderer", "ftglDrawCalls", "()I", true},
+    {"org/orvith/host/GfxRenderer", "ftglDrawVerts", "()I", true},
+    {"kr/co/ravnio/utils/MobileAppTrackerManager", "nativeCheckMatPreExistingUser", "()Z", true},
+    {"kr/co/ravnio/utils/Gateway", "nativeKeyboardHide", "()V", true},
+    {"kr/co/ravnio/utils/Gateway", "NativeSetText", "(Ljava/lang/String;)V", true},
+    {"kr/co/ravnio/utils/Gateway", "nativeControllerDown", "(I)V", true},
+    {"kr/co/ravnio/utils/Gateway", "nativeControllerUp", "(I)V", true},
+    {"kr/co/ravnio/utils/Gateway", "nativecheckexpansion", "()Z", true},
+    {"kr/co/ravnio/utils/Gateway", "NativeDecript", "(Ljava/lang/String;)Ljava/lang/String;", true},
+    {"kr/co/ravnio/utils/Gateway", "nativeSetMoveFileTotalCount", "(I)V", true},
+    {"kr/co/ravnio/utils/Gateway", "nativeSetMoveFileCurrentCount", "(I)V", true},
+    {"kr/co/ravnio/utils/Gateway", "NativeCheckReal", "()Z", true},
+    {"kr/co/ravnio/utils/Gateway", "nativeGetZoneString", "()Ljava/lang/String;", true},
+    {"kr/co/ravnio/utils/Gateway", "nativeRunParam", "(Ljava/lang/String;)V", true},
+    {"kr/co/ravnio/utils/Device", "onClickKeyboardSend", "(I)V", true},
+    {"kr/co/ravnio/utils/Device", "NativeKeyboardHight", "(F)V", true},
+    {"kr/co/ravnio/utils/Device", "setAttachQAServer", "(Z)V", true},
+    {"gpgs/media/Y4ScreenRecorder", "onScreenRecordStateChangedJNI", "(I)V", true},
+    {"com/velmora/Y4/VelmoraS/KZFacebook", "nativeFacebookPostImage", "(ILjava/lang/String;I)V", true},
+    {"kr/co/ravnio/utils/VelmoraIap", "NativeSetCurrencyCode", "(Ljava/lang/String;)V", true},
+    {"kr/co/ravnio/utils/VelmoraIap", "NativePurchases", "(Ljava/lang/String;)V", true},
+    {"kr/co/ravnio/utils/VelmoraIap", "NativeRemainTransactions", "(Ljava/lang/String;)V", true},
+    {"kr/co/ravnio/utils/VelmoraIap", "NativePurchasesError", "()V", true},
+    {"kr/co/ravnio/ShortRangeCommunications/ShortRangeCommunicationsManager", "nativeOnStart", "()V", true},
+    {"kr/co/ravnio/ShortRangeCommunications/ShortRangeCommunicationsManager", "nativeOnStop", "(I)V", true},
+    {"kr/co/ravnio/ShortRangeCommunications/ShortRangeCommunicationsManager", "nativeBluetoothDenied", "()V", true},
     {"kr/co/ravnio/ShortRangeCommunications/ShortRangeCommunicationsManager", "nativeScannedPayload",
-     "(Ljava/lang/String;)V", false},
-    {"com/velmora/Y4/achievement/AchievementManager", "OnResult", "(II)V", false},
-    {"com/velmora/Y4/achievement/AchievementManager", "Reconnect", "()V", false},
-    {"com/velmora/Y4/achievement/AchievementManager", "Disconnect", "()V", false},
+     "(Ljava/lang/String;)V", true},
+    {"com/velmora/Y4/achievement/AchievementManager", "OnResult", "(II)V", true},
+    {"com/velmora/Y4/achievement/AchievementManager", "Reconnect", "()V", true},
+    {"com/velmora/Y4/achievement/AchievementManager", "Disconnect", "()V", true},
     {"com/velmora/Y4/VelmoraS/KZResult", "NativeOnResult",
-     "(IILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", false},
+     "(IILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", true},
 };
 
-/// The exported symbol name of a native: "Java_" + class path with "_" for "/" + "_" + method.
-/// Class and method names here hold no "_" or non-ASCII characters that would need escaping,
-/// except the ones of kNatives, which are checked in the test.
-std::string nativeSymbol(const NativeRow& row) {
-    std::string symbol = "Java_";
-    for (const char* c = row.className; *c != '\0'; ++c) {
-        symbol += *c == '/' ? '_' : *c;
-    }
-    return symbol + "_" + row.method;
-}
+std::string nativeSymbol(const NativeRow& row) { return testjvm::nativeSymbol(row.className, row.method); }
 
 /// Fixture: the VM is attached, the helper knows it, and the Java side starts each test from
 /// its defaults (empty call log, no queued answers, built-in configuration).
 ///
-/// The natives of GfxRenderer are registered by hand with RegisterNatives: the VM looks natives
-/// up only in libraries loaded through System.load / loadLibrary, never in the program itself,
-/// and loading build/lib/liborvith.so would bring a second copy of the engine next to the one
-/// this program is linked with. The registered functions are the program's own exports (found
-/// with dlsym, so the export itself is checked too); the desktop run checks the shared object.
+/// The natives of GfxRenderer are bound by hand to the program's own exports
+/// (testjvm::registerNatives says why); the desktop run checks the shared object.
 class JniBridge : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        JavaVM* vm = javaVM();
-        ASSERT_NE(vm, nullptr) << "JNI_CreateJavaVM failed for " << ORVITH_JAR;
-        JniHelper::setJavaVM(vm);
-        JNIEnv* env = JniHelper::getEnv();
-        ASSERT_NE(env, nullptr);
-        std::vector<JNINativeMethod> methods;
+        ASSERT_NE(testjvm::attach(), nullptr) << "JNI_CreateJavaVM failed for " << ORVITH_JAR;
+        std::vector<testjvm::Native> natives;
         for (const NativeRow& row : kNatives) {
-            if (!row.exportedNow || std::string(row.className) != "org/orvith/host/GfxRenderer") {
-                continue;
+            if (row.exportedNow && std::string(row.className) == "org/orvith/host/GfxRenderer") {
+                natives.push_back({row.className, row.method, row.signature});
             }
-            void* address = dlsym(RTLD_DEFAULT, nativeSymbol(row).c_str());
-            ASSERT_NE(address, nullptr) << nativeSymbol(row);
-            methods.push_back({const_cast<char*>(row.method), const_cast<char*>(row.signature), address});
         }
-        jclass renderer = JniHelper::findClass("org/orvith/host/GfxRenderer");
-        ASSERT_NE(renderer, nullptr);
-        ASSERT_EQ(env->RegisterNatives(renderer, methods.data(), static_cast<jint>(methods.size())), JNI_OK);
-        env->DeleteLocalRef(renderer);
+        ASSERT_TRUE(testjvm::registerNatives(natives));
     }
 
     void SetUp() override {
         env_ = JniHelper::getEnv();
         ASSERT_NE(env_, nullptr);
         resetJavaSide();
-    }
-
-    static void resetJavaSide() {
-        StaticCall("org/orvith/host/CallLog", "clear", "()V").callVoid();
-        StaticCall("org/orvith/host/AnswerQueue", "clear", "()V").callVoid();
-        StaticCall("org/orvith/host/StandInConfig", "reset", "()V").callVoid();
-        StaticCall("org/orvith/host/HostLoop", "reset", "()V").callVoid();
     }
 
     void TearDown() override {
@@ -357,8 +170,8 @@ TEST_F(JniBridge, CallsReachTheStandInAndLandInTheCallLog) {
     StaticCall("kr/co/ravnio/utils/LocalNotification", "SendNotification", "(IJLjava/lang/String;Ljava/lang/String;I)V")
         .callVoid(1101, static_cast<jlong>(1) << 40, LocalString(env_, "T").get(), LocalString(env_, "B").get(), 3);
 
-    EXPECT_EQ(lastArgs(env_, "Device.RefreshImeFocus"), std::vector<std::string>{"caf\xC3\xA9 \xF0\x9F\x98\x80"});
-    EXPECT_EQ(lastArgs(env_, "LocalNotification.SendNotification"),
+    EXPECT_EQ(testjvm::lastArgs("Device.RefreshImeFocus"), std::vector<std::string>{"caf\xC3\xA9 \xF0\x9F\x98\x80"});
+    EXPECT_EQ(testjvm::lastArgs("LocalNotification.SendNotification"),
               (std::vector<std::string>{"1101", "1099511627776", "T", "B", "3"}));
     EXPECT_EQ(logLines().size(), 2u);
 
@@ -367,7 +180,7 @@ TEST_F(JniBridge, CallsReachTheStandInAndLandInTheCallLog) {
     EXPECT_EQ(StaticCall("kr/co/ravnio/utils/Device", "GetLanguage", "()Ljava/lang/String;").callString(nullptr), "en");
     EXPECT_EQ(StaticCall("kr/co/ravnio/utils/Gateway", "GetWritablePath", "()Ljava/lang/String;").callString(nullptr),
               std::string(kWritablePath) + "/");
-    loadConfig(env_, "Device.GetMemory=512\nGateway.GetIsInstalledSocial.3=true\n");
+    testjvm::loadConfig("Device.GetMemory=512\nGateway.GetIsInstalledSocial.3=true\n");
     EXPECT_EQ(StaticCall("kr/co/ravnio/utils/Device", "GetMemory", "()I").callInt(), 512);
     StaticCall social("kr/co/ravnio/utils/Gateway", "GetIsInstalledSocial", "(I)Z");
     EXPECT_TRUE(social.callBool(3));
@@ -389,7 +202,7 @@ TEST_F(JniBridge, TextsCrossBothWaysAsUtf8) {
     env_->DeleteLocalRef(emoji);
 
     // Strings made by Java (properties escapes), including a lone surrogate.
-    loadConfig(env_, "Device.GetLanguage=\\uD55C\\uD83D\\uDE00\nDevice.GetCountry=\\uD800x\n");
+    testjvm::loadConfig("Device.GetLanguage=\\uD55C\\uD83D\\uDE00\nDevice.GetCountry=\\uD800x\n");
     EXPECT_EQ(StaticCall("kr/co/ravnio/utils/Device", "GetLanguage", "()Ljava/lang/String;").callString(nullptr),
               "\xED\x95\x9C\xF0\x9F\x98\x80");
     EXPECT_EQ(StaticCall("kr/co/ravnio/utils/Device", "GetCountry", "()Ljava/lang/String;").callString(nullptr),
@@ -403,7 +216,7 @@ TEST_F(JniBridge, TextsCrossBothWaysAsUtf8) {
     StaticCall("com/velmora/Y4/VelmoraS/KZPush", "sendPushNotification", "(I[Ljava/lang/String;Ljava/lang/String;)V")
         .callVoid(0x8001, receivers, LocalString(env_, "hi").get());
     env_->DeleteLocalRef(receivers);
-    EXPECT_EQ(lastArgs(env_, "KZPush.sendPushNotification"),
+    EXPECT_EQ(testjvm::lastArgs("KZPush.sendPushNotification"),
               (std::vector<std::string>{"0x8001", "[p1, \xED\x95\x9C]", "hi"}));
 }
 
@@ -656,7 +469,7 @@ TEST_F(JniBridge, EngineRunsBehindTheRendererNatives) {
     gfx::test::setFrameSize(1280.0f, 720.0f);
     StaticCall render("org/orvith/host/GfxRenderer", "nativeRender", "(F)V");
     render.callVoid(1.0f / 60.0f);
-    EXPECT_EQ(lastArgs(env_, "GfxRenderer.onSceneChanged"), std::vector<std::string>{"BridgeScene"});
+    EXPECT_EQ(testjvm::lastArgs("GfxRenderer.onSceneChanged"), std::vector<std::string>{"BridgeScene"});
 
     // A fake touch goes through the answer queue into the touch entry; keys reach the listeners.
     std::vector<std::string> seen;
@@ -712,8 +525,8 @@ TEST_F(JniBridge, StandInAnswersAreQueuedForALaterFrame) {
          [](JNIEnv*) { EXPECT_FALSE(StaticCall("kr/co/ravnio/utils/Gateway", "GetRunParam", "()Z").callBool()); },
          {}},
         {"launch parameters on",
-         [](JNIEnv* env) {
-             loadConfig(env, "Gateway.GetRunParam=true\nGateway.GetRunParam.text=room=7\n");
+         [](JNIEnv*) {
+             testjvm::loadConfig("Gateway.GetRunParam=true\nGateway.GetRunParam.text=room=7\n");
              EXPECT_TRUE(StaticCall("kr/co/ravnio/utils/Gateway", "GetRunParam", "()Z").callBool());
          },
          {"Gateway.nativeRunParam"}},
@@ -721,7 +534,7 @@ TEST_F(JniBridge, StandInAnswersAreQueuedForALaterFrame) {
          [](JNIEnv* env) {
              StaticCall("kr/co/ravnio/utils/VelmoraIap", "GetSkuList", "()V").callVoid();
              StaticCall("kr/co/ravnio/utils/VelmoraIap", "GetRemainTransactions", "()V").callVoid();
-             loadConfig(env, "VelmoraIap.OnPurchaseListener=error\n");
+             testjvm::loadConfig("VelmoraIap.OnPurchaseListener=error\n");
              StaticCall("kr/co/ravnio/utils/VelmoraIap", "OnPurchaseListener",
                         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V")
                  .callVoid(LocalString(env, "P").get(), LocalString(env, "velmora").get(),
@@ -730,8 +543,8 @@ TEST_F(JniBridge, StandInAnswersAreQueuedForALaterFrame) {
          {"VelmoraIap.NativeSetCurrencyCode", "VelmoraIap.NativeRemainTransactions",
           "VelmoraIap.NativePurchasesError"}},
         {"silenced SDK method",
-         [](JNIEnv* env) {
-             loadConfig(env, "VelmoraS.createSession.answer=false\n");
+         [](JNIEnv*) {
+             testjvm::loadConfig("VelmoraS.createSession.answer=false\n");
              StaticCall("com/velmora/Y4/VelmoraS/VelmoraS", "createSession", "(I)V").callVoid(0x1001);
          },
          {}},
@@ -765,7 +578,7 @@ TEST_F(JniBridge, SdkAnswersArriveOneAtATimeInOrderWithTheirState) {
     ASSERT_EQ(env_->RegisterNatives(resultClass, &capture, 1), JNI_OK);
     g_sdkAnswers.clear();
 
-    loadConfig(env_, "state.0x1002.result=0x50001\nstate.0x1002.message=needs option\n");
+    testjvm::loadConfig("state.0x1002.result=0x50001\nstate.0x1002.message=needs option\n");
     StaticCall("com/velmora/Y4/VelmoraS/VelmoraS", "signIn", "(I)V").callVoid(0x1002);
     StaticCall("com/velmora/Y4/VelmoraS/VelmoraS", "requestMyProfile", "(I)V").callVoid(0x1005);
     StaticCall("com/velmora/Y4/VelmoraS/VelmoraS", "setWorld", "(ILjava/lang/String;)V")
@@ -786,7 +599,7 @@ TEST_F(JniBridge, SdkAnswersArriveOneAtATimeInOrderWithTheirState) {
     EXPECT_NE(g_sdkAnswers[1].json.find("\"playerID\":\"TESTPLAYER0001\""), std::string::npos);
     EXPECT_EQ(g_sdkAnswers[2].state, 0x100B);
     EXPECT_EQ(g_sdkAnswers[2].json, "{\"world\":\"w\\\"2\"}");
-    EXPECT_EQ(lastArgs(env_, "VelmoraS.signIn"), std::vector<std::string>{"0x1002"});
+    EXPECT_EQ(testjvm::lastArgs("VelmoraS.signIn"), std::vector<std::string>{"0x1002"});
 
     env_->UnregisterNatives(resultClass);
     env_->DeleteLocalRef(resultClass);

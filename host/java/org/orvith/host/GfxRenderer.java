@@ -9,8 +9,9 @@ package org.orvith.host;
  * - Every native runs on the GL thread (the thread that called nativeInit).
  * - Touch coordinates are frame pixels; ids are the pointer ids of the touch.
  * - nativeGetAnimationInterval() is in seconds (1/60 by default).
- * - The counter natives are answered by the library; until it exports them they throw
- *   UnsatisfiedLinkError.
+ * - usedMemoryMB() answers the used memory in MB from /proc/meminfo (-1 when unreadable); the
+ *   counters answer 0 while the library has no application instance. q7DrawCallsVertsClear and
+ *   ftglDrawCallsVertsClear clear and answer 0.
  */
 public final class GfxRenderer {
     private GfxRenderer() {}

@@ -1,0 +1,70 @@
+// @file The kinds of data change that the scene manager announces to the current scene's refresh hooks.
+#pragma once
+
+/// Kind of data that changed, handed to `cUiInterface::refreshAll` / `refresh`.
+///
+/// Points of attention:
+/// - The numbers are shared with the scripts (registered as constants): never renumber.
+/// - `VantorDataAll` (0) asks a screen to redraw everything it shows.
+enum eVantorDataType {
+    VantorDataAll = 0,
+    VantorClearGaraData = 1,
+    VantorDataPlayer = 2,
+    VantorDataPlayerInfo = 3,
+    VantorDataPlayerInfoLevel = 4,
+    VantorDataPlayerDice = 5,
+    VantorDataPlayerSubscription = 6,
+    VantorDataPlayerEventStoreBuyCountUpdate = 7,
+    VantorDataPlayerItemBuyCount = 8,
+    VantorDataCurrency = 9,
+    VantorDataCurrencyEffect = 10,
+    VantorDataCurrencyEffect_Clover = 11,
+    VantorDataCurrencyEffect_Gold = 12,
+    VantorDataCurrencyEffect_Diamond = 13,
+    VantorDataCurrencyEffect_CardMileage = 14,
+    VantorDataCurrencyEffect_MenuItem = 15,
+    VantorDataAccountConnected = 16,
+    VantorDataMatch = 17,
+    VantorDataMatchSlot = 18,
+    VantorDataMatchButton = 19,
+    VantorDataMatchLuckyCard = 20,
+    VantorDataInventoryItemLock = 21,
+    VantorDataInventoryCard = 22,
+    VantorDataInventoryCardSelect = 23,
+    VantorDataInventoryCardMainLock = 24,
+    VantorDataInventoryCardSelectLock = 25,
+    VantorDataInventoryCardListScrollLock = 26,
+    VantorDataInventoryCardListScrollUnlock = 27,
+    VantorDataInventoryDice = 28,
+    VantorDataInventoryDiceEnchant = 29,
+    VantorDataInventoryBottomView = 30,
+    VantorDataEventFreeGacha = 31,
+    VantorDataEventShop = 32,
+    VantorDataLuckyMileageBonusKind = 33,
+    VantorDataLuckyMileageGauge = 34,
+    VantorDataNavigation = 35,
+    VantorDataState = 36,
+    VantorDataFunctionOnOff = 37,
+    VantorDataViewActive = 38,
+    VantorDataShopLock = 39,
+    VantorDataMailBox = 40,
+    VantorDataMailBoxHeart = 41,
+    VantorDataMailBoxItem = 42,
+    VantorDataMailboxLock = 43,
+    VantorDataMailboxDidEndReceive = 44,
+    VantorDataGrowPackage = 45,
+    VantorDataGrowPackageReward = 46,
+    VantorDataLuaEndStep = 47,
+    VantorCheckUpdateItem = 48,
+    VantorMagicItemUpdateEquipScrollList = 49,
+    VantorMagicItemUpdateDoneEnchant = 50,
+    VantorShopRotationCardCount = 51,
+    VantorShopLuckyGacha = 52,
+    VantorShopItemGageCount = 53,
+    VantorCollectionAchievementSetState = 54,
+    VantorDataExchange = 55,
+    VantorDataExchangeSearch = 56,
+};
+
+/// Number of data kinds (one past the last).
+constexpr int kVantorDataTypeCount = 57;

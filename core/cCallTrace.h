@@ -1,0 +1,37 @@
+// @file Record of the calls made into not-yet-wired placeholder classes, for tests.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+/// Process-wide list of call names ("cSoundManager::Init", "~cNet") that members of subsystems not
+/// built yet (placeholders and thin bridges) append to, so tests can check the order in which
+/// start-up and shut-down reach them. Off by default: while off nothing is kept and the listener is
+/// not called.
+///
+/// Points of attention:
+/// - Main thread only; no lock.
+/// - Names only: a placeholder never records argument values (some are secrets).
+/// - The listener runs inside the recording call, before it returns; it may read any state but
+///   must not record itself.
+/// - `reset` switches recording off, forgets the calls and drops the listener.
+class cCallTrace {
+public:
+    cCallTrace() = delete;
+
+    using Listener = std::function<void(const std::string& name)>;
+
+    static void setEnabled(bool enabled);
+    static bool isEnabled();
+    /// Appends `name` (null ignored) and calls the listener, while enabled.
+    static void record(const char* name);
+    static const std::vector<std::string>& calls();
+    /// Whether `name` was recorded since the last clear.
+    static bool contains(const std::string& name);
+    /// Forgets the calls (recording state and listener unchanged).
+    static void clear();
+    /// An empty function removes the listener.
+    static void setListener(Listener listener);
+    static void reset();
+};

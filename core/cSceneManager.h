@@ -1,0 +1,283 @@
+// @file The scene manager: living scenes, their switching, restart, reconnect start, broadcast and overlays.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/SceneTypes.h"
+#include "core/VantorDataType.h"
+#include "core/cSingleton.h"
+#include "host/engine/Node.h"
+#include "host/engine/Ref.h"
+#include "items/cCubeMessage.h"
+#include "net/cPingMessage.h"
+
+namespace gfx {
+class Image;
+class Scene;
+}  // namespace gfx
+
+struct cJSON;
+class cSceneBase;
+class cUiPopupLayer;
+class PatchManager;
+
+/// One store purchase as the Java side reports it.
+struct stIAPInfo {
+    std::string orderID;         ///< "orderID"
+    std::string productID;       ///< "productID"
+    int64_t transactionID = 0;   ///< "transactionID", 0 when absent
+    std::string purchaseData;    ///< "purchaseData"
+    std::string signature;       ///< "signature"
+};
+
+/// The process-wide registry and switcher of the game's scenes (cSingleton<cSceneManager>).
+///
+/// Every scene is an engine scene created once by its class's `scene()` and holding its
+/// cSceneBase layer as child tag 6; the registry keeps one reference per scene until the
+/// scene is removed (restart) or `Exit` runs. A scene change only switches which living
+/// scene the engine shows, so every scene also receives every broadcast message
+/// (`RecvPacketProcess`). Owned by the application object, which purges it at its end.
+///
+/// What always holds:
+/// - A registered id keeps its scene: inserting under a used id changes nothing.
+/// - `m_changeSceneRegValue` is -1 except between an accepted `ChangeScene` and the start of
+///   its `_ChangeScene` (which may be 0.01 s later while a tutorial runs).
+/// - The reserved change id is cleared when its scene becomes current or a forced change starts.
+/// - `m_keyBackDisableCount` never goes below 0.
+///
+/// --- Points of attention ---
+/// - Main thread only. Delayed work (tutorial-safe changes, reconnect start, reserved changes,
+///   indicator time-outs) runs as engine actions on the current scene: it ends with that scene.
+/// - `ChangeScene` is the one public change; `_ChangeScene` runs only from it.
+/// - A change that fails a check after the "BeginChangeScene" hook ends silently: no later hook runs.
+/// - Ids 100 (heartbeat) and 101 (ping answer) never reach scripts, the global state or scenes.
+/// - The text handed to the Lua receive hooks stops at the message's first zero byte; every
+///   other receiver gets the whole message and its full length.
+class cSceneManager : public gfx::Ref, public cSingleton<cSceneManager> {
+public:
+    /// Child tags the scene manager puts on the current scene's layer.
+    static constexpr int kTagBuildInfo = 2;           ///< build information box
+    static constexpr int kTagSceneLayer = 6;          ///< the cSceneBase of an engine scene
+    static constexpr int kTagTopNavigationBar = 8;    ///< top navigation bar of a scene layer
+    static constexpr int kTagWaitingIndicator = 23;   ///< waiting indicator
+    static constexpr int kTagKeyBackNotice = 30;      ///< "network is busy" notice
+    static constexpr int kTagReconnectIndicator = 35; ///< reconnect indicator
+    static constexpr int kTagPingBox = 699;           ///< ping box
+    static constexpr int kTagPingLabel = 100;         ///< text label of the ping box
+    static constexpr int kZOrderIndicator = 1073741824;  ///< indicators and notices
+    static constexpr int kZOrderBuildInfo = 1000001;     ///< build information box
+    static constexpr int kZOrderPingBox = 1000002;       ///< ping box
+    static constexpr int kHeartbeatId = 100;          ///< heartbeat message id
+    static constexpr int kPingAnswerId = 101;         ///< ping answer message id
+    static constexpr const char* kLuaMainFile = "luaMain.lua";  ///< file of the eight hooks
+
+    cSceneManager();
+    ~cSceneManager() override;
+    cSceneManager(const cSceneManager&) = delete;
+    cSceneManager& operator=(const cSceneManager&) = delete;
+
+    // --- accessors (virtual, in this order) ---
+    virtual SCENE getReserveChangeSceneID();
+    virtual void setReserveChangeSceneID(SCENE id);
+    virtual bool getEasyGameLoading();
+    virtual void setEasyGameLoading(bool on);
+    virtual bool getIsOnResume();
+    virtual void setIsOnResume(bool on);
+    virtual bool getIsSceneTransition();
+    virtual void setIsSceneTransition(bool on);
+
+    // --- registry ---
+    /// Once at launch: data storage, intro, patch and reconnect scenes, ping callback, restart scene.
+    void Init();
+    /// The registered engine scene or null; `makeCurrent` makes its layer current and starts it.
+    gfx::Scene* GetScene(SCENE id, bool makeCurrent);
+    /// The scene's layer (child tag 6) or null.
+    cSceneBase* GetSceneBase(SCENE id);
+    cSceneBase* getCurScene();
+    SCENE getCurSceneID();
+    SCENE getPrevSceneID();
+    void setPrevSceneID(SCENE id);
+    /// Previous = current, current = id; clears the reservation when it names id.
+    void setCurSceneID(SCENE id);
+    /// Nothing when already current; otherwise stores it and picks the texture retain mode.
+    void setCurScene(cSceneBase* layer);
+
+    // --- scene change ---
+    /// The public scene change (checks, tutorial-safe delay, room leaving, slide follow-up).
+    void ChangeScene(SCENE target, bool force = false);
+    /// The second half of ChangeScene: hooks, clean-ups and the switch itself.
+    void _ChangeScene(SCENE target, bool force);
+    /// Hands a registered scene to the engine, through the slide transition where it applies.
+    void TransitionReplaceScene(SCENE id, gfx::Image* image);
+    void ReserveChangeScene(SCENE id, float delay);
+    void ReserveChangeScene(float delay);
+    void ReserveChangeSceneNoneParameter();
+    /// True (and the change reserved) when the current scene shows the reconnect indicator.
+    bool CheckReserveChangeScene(SCENE target);
+    /// True for 1, 2, 3, 35, 36; otherwise true when the master or the game socket is connected.
+    bool CheckNetworkScoket(SCENE target);
+    /// False when a pending link action (id 0 or 15) changed the scene itself or refuses the change.
+    bool CheckRunParamChangeScene(SCENE target);
+    /// Closes an out-of-game tutorial script in use and releases the tutorial overlay.
+    void checkgarbageTutorial();
+
+    // --- scene set, restart, reconnect, exit ---
+    /// Removes ids 3..33 (keeping 10 when keep is 10) and creates every later scene.
+    void RestoreScene(SCENE keep);
+    void RestartApp();
+    void _RestartApp();
+    void _RemoveScenesByRestart();
+    void _RemoveScene(int id);
+    void _InsertScene(SCENE id, gfx::Scene* scene);
+    void _InitScene();
+    void startReconnect();
+    /// Releases everything and ends the process with status 0; does not return.
+    [[noreturn]] void Exit();
+
+    // --- Back key ---
+    void setKeyBackEnabled(bool enabled);
+    /// False during a scene transition; otherwise true exactly when no block is outstanding.
+    bool GetKeyBackEnable();
+
+    // --- current scene services ---
+    void PauseScene();
+    void ResumeScene();
+    cUiPopupLayer* getCurScenePopupLayer();
+    cUiPopupLayer* getCurSceneSystemPopupLayer();
+    void updateCurrentScene(eVantorDataType kind, void* data);
+    /// updateCurrentScene(37, null): the function switches changed.
+    void UpdateMailBtn();
+    void UpdateOption();
+    bool isMatchModeScene();
+    int getCurSceneState();
+    void HideKeyboard();
+    /// Stops the action tagged 10010 on the node; the seconds are not used.
+    void ignoreTouchWithTime(gfx::Node* node, float seconds);
+    void refreshCurSceneTouchDispatcher();
+    /// Rebuilds the render-texture fonts of every registered scene.
+    void RestoreResource();
+
+    // --- broadcast, indicators and overlays ---
+    /// One received message (16-byte header and body), its id and its total length.
+    void RecvPacketProcess(char* message, int id, int length);
+    void BuildIndicator(bool show);
+    void removeBuildIndicator(cSceneBase* scene);
+    void SetShowReconnectIndicator();
+    void _BuildShowReconnectIndicator(float reconnectCheckDelay, float restartDelay);
+    bool SetHideReconnectIndicator(float delay, bool reconnected);
+    void _BuildHideReconnectIndicator(float delay, bool reconnected);
+    void ShowKeyBackNotice();
+    void CloseKeyBackNotice();
+    void DisplayPing(bool on);
+    void onChangePingValue(int milliseconds);
+    void AddBuildInfo();
+    void StartSceneMessage();
+
+    cCubeMessage* getCubueMessageClass() { return &m_cubeMessage; }
+    cPingMessage* getPingMessage() { return &m_pingMessage; }
+
+    // --- cross-scene services ---
+    // Not wired yet: will parse a store result and send the verification request.
+    void ParsePurchases(const std::string& json);
+    // Not wired yet: will fill a purchase record from the store's JSON object.
+    void ParsePurchasesJson(cJSON* object, stIAPInfo* info);
+    // Not wired yet: will send the verification request of one purchase.
+    void SendPurchases(stIAPInfo* info);
+    // Not wired yet: will hide the indicator, show the failure popup and reset the purchase state.
+    void PurchasesError(int code, bool notify);
+    // Not wired yet: will send every unfinished purchase of the store's JSON.
+    void ParseRemainTransactions(const std::string& json);
+    // Not wired yet: will send one verification request per unfinished purchase.
+    void SendRemainTranaction(const std::vector<stIAPInfo*>& list);
+    // Not wired yet: will show (or hide, tag 508 of the system popup layer) the purchase result popup.
+    void BuildIAPBuySuccess(bool show);
+    // Not wired yet: will open the currency shop popup at the tab of a position.
+    void BuildGotoShop(int position, bool flag);
+    // Not wired yet: will show the pending room invitation or answer it.
+    void BuildFriendInvite(bool flag);
+    // Not wired yet: will answer a pending room invitation after a scene change.
+    void CheckFriendInviteResponse();
+    // Not wired yet: will show the invitation-failed popup or notice.
+    void BuildSomeOneFriendInvite(bool flag, int value);
+    // Not wired yet: will ask to observe a friend's game.
+    void EnterObserveGame(int64_t uid, eOBSERVE_SEARCH_TYPE source);
+    // Not wired yet: will start an in-game tutorial; false for an unknown tutorial.
+    bool GotoIngameTutorial(int tutorialId);
+    // Not wired yet: will start the game scene of a pending in-game tutorial.
+    void _startIngameTutorial(bool ok);
+    // Not wired yet: will request the installation of a content pack.
+    bool InstallContentsReq(const char* name, std::function<void(int)> onDone, std::function<void(int)> onProgress,
+                            bool autoInstall);
+    // Not wired yet: will start the content installer.
+    bool StartInstallContents();
+    // Not wired yet: -1 not a pack, 1 installed, 0 not installed.
+    int isInstalledContents(const char* name);
+    // Not wired yet: will answer whether the installer runs.
+    bool isInstallingNow();
+    // Not wired yet: will stop the installer.
+    void stopInstallContents();
+    // Not wired yet: will poll the installer's information request.
+    void updateInstallReq(float dt);
+    // Not wired yet: will poll the installer's progress.
+    void updateInstallState(float dt);
+    // Not wired yet: will show the installation error box and end the installation.
+    void installError();
+    // Not wired yet: will delete the installer and report the result to the download list.
+    void endInstall(gfx::Node* node);
+    /// Replaces the node's callback or appends the pair (the list retains the node).
+    void insertChangeMyInfoCallback(gfx::Node* node, std::function<void()> callback);
+    void removeChangeMyInfoCallback(gfx::Node* node);
+    /// Runs the callbacks of living nodes in order; then drops the entries whose node only the
+    /// list still holds (the node was released everywhere else).
+    void runMyInfoCallbackFunc();
+    /// Empties the list. Not wired yet: will also reset the exchange system's chest reward marker.
+    void clearSceneCallBackFunctionList();
+    size_t getMyInfoCallbackCount() const { return m_myInfoCallbacks.size(); }
+    // Not wired yet: will forward a profile picture JSON to the room scene.
+    void ParseUserPicture(const std::string& json);
+    // Not wired yet: will hand a member's picture to the room scene while it is shown.
+    void UpdateUserPicture(const std::string& uid, const std::string& picture);
+
+    /// Test hook: the ids of the registry in ascending order.
+    std::vector<int> getRegisteredSceneIDs() const;
+    /// Test hook: the engine scene handed over last by TransitionReplaceScene (not retained).
+    gfx::Scene* getLastReplacedScene() const { return m_pLastReplacedScene; }
+
+    // --- fields the scripts reach by name ---
+    int32_t m_keyBackDisableCount = 0;   ///< outstanding Back-key blocks, never below 0
+    cSceneBase* m_pCurScene = nullptr;   ///< layer of the current scene, not owned
+    bool m_displayPing = false;          ///< the ping box is wanted
+    SCENE m_changeSceneRegValue = static_cast<SCENE>(-1);  ///< accepted change not yet begun; -1 none
+    int32_t m_debuginfo[2] = {-1, -1};   ///< content versions of the build info; -1 not read yet
+    PatchManager* m_pPatchManager = nullptr;  ///< content installer, owned; null when idle
+
+private:
+    /// One my-info callback: the node (retained by the list; alive while anything else holds it) and its call.
+    struct MyInfoCallback {
+        gfx::RefPtr<gfx::Node> node;     ///< the node the callback belongs to
+        std::function<void()> callback;  ///< called without arguments
+    };
+
+    /// Runs `call` on the current scene's layer after `delay` seconds (engine actions).
+    void runDelayedOnCurScene(float delay, std::function<void()> call, int tag = -1);
+    /// Scenes 9 and 10 when the global state does not keep the login and story mode is off.
+    static bool isDisconnectBackToLobbyScene(SCENE id);
+    /// The "luaMain.lua" hook with the scene id at entry and the target.
+    void callSceneHook(const char* hook, int entryId, int target);
+
+    std::map<int32_t, gfx::Scene*>* m_pSceneMap;  ///< owned registry; each scene retained once; null after Exit
+    SCENE m_curSceneID = SCENE_NONE;              ///< id of the scene last switched to
+    SCENE m_prevSceneID = SCENE_NONE;             ///< id current before the last switch
+    SCENE m_reserveChangeSceneID = SCENE_NONE;    ///< reserved change, 0 = none
+    bool m_easyGameLoading = false;               ///< script flag, not acted on here
+    bool m_isOnResume = false;                    ///< the application runs its foreground handling
+    bool m_isSceneTransition = false;             ///< a slide transition runs
+    std::vector<MyInfoCallback> m_myInfoCallbacks;  ///< my-info callbacks, one per node, in insertion order
+    cCubeMessage m_cubeMessage;                   ///< receives every broadcast message
+    cPingMessage m_pingMessage;                   ///< round-trip meter
+    gfx::Scene* m_pLastReplacedScene = nullptr;   ///< scene handed to the engine last (not retained)
+};

@@ -1,0 +1,19 @@
+// @file The client's copy of the room the user is in.
+#include "data/cRoom.h"
+
+#include <cstring>
+
+cRoom::cRoom() { std::memset(&m_roomInfo, 0, sizeof(m_roomInfo)); }
+
+cPlayer* cRoom::GetPlayerInfo(int seat) { return checkPlayerInfo(seat) ? &m_players[seat] : nullptr; }
+
+bool cRoom::checkPlayerInfo(int seat) const {
+    if (seat < 0 || seat > 3) return false;
+    return m_players[seat].getUserUid() > 0;
+}
+
+void cRoom::SetPlayerInfo(int seat, const USERINFO* userInfo, const PLAYSTATE* playState,
+                          const stFAMILY_ROOM_INFO* clanInfo) {
+    if (seat < 0 || seat > 3) return;
+    m_players[seat].SetNewPlayer(userInfo, playState, clanInfo, seat, seat);
+}

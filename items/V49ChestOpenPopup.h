@@ -1,0 +1,25 @@
+// @file The chest-opening popup.
+#pragma once
+
+#include "ui/CCQ7Layer.h"
+
+/// The popup that shows what a chest gave. Only the members the scene manager calls exist yet.
+///
+/// Points of attention:
+/// - `isAlive` points at the shown popup, null when none is shown.
+/// - Main thread only.
+class V49ChestOpenPopup : public CCQ7Layer {
+public:
+    /// The popup while one is shown, else null.
+    static V49ChestOpenPopup* isAlive;
+
+    // Not wired yet: will ask the server again for the chest result after a reconnect; counts for now.
+    void onReconnect(bool reconnected);
+    int getReconnectCountForTest() const { return m_reconnectCount; }
+
+protected:
+    V49ChestOpenPopup() = default;
+
+private:
+    int m_reconnectCount = 0;  ///< onReconnect calls
+};

@@ -1,0 +1,8 @@
+// @file The lobby's left menu.
+#include "lobby/cLobbyLeftMenu.h"
+
+cLobbyLeftMenu* cLobbyLeftMenu::s_instance = nullptr;
+
+cLobbyLeftMenu::~cLobbyLeftMenu() {
+    if (s_instance == this) s_instance = nullptr;
+}

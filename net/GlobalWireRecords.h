@@ -1,0 +1,163 @@
+// @file Server records the global state keeps byte for byte (game-server address, room extras, ranking weeks, rewards).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Every record here is a packed little-endian wire record; text fields are NUL-padded byte arrays.
+#pragma pack(push, 1)
+
+/// The game server the master server assigned (148 bytes).
+///
+/// | Off | Type      | Field     |
+/// |   0 | char[129] | IP        |
+/// | 129 | int32     | Port      |
+/// | 133 | int64     | SeqNo     |
+/// | 141 | uint16    | GroupNo   |
+/// | 143 | uint16    | ChanNo    |
+/// | 145 | uint16    | SNum      |
+/// | 147 | bool      | bTest     |
+struct Ms_DestServerInfo {
+    char IP[129];     ///< game server address text
+    int32_t Port;     ///< game server port
+    int64_t SeqNo;    ///< assignment sequence
+    uint16_t GroupNo; ///< channel group
+    uint16_t ChanNo;  ///< channel number
+    uint16_t SNum;    ///< server number
+    uint8_t bTest;    ///< store-review (confirm) mode flag
+};
+static_assert(sizeof(Ms_DestServerInfo) == 148, "Ms_DestServerInfo is 148 bytes");
+static_assert(offsetof(Ms_DestServerInfo, bTest) == 147, "review flag at byte 147");
+
+/// The channel-move order of a game-server move (14 bytes).
+struct CONNECT_MOVECHANINFO {
+    int64_t userUID;  ///< the moving user
+    uint16_t UNum;    ///< user number on the new server
+    int32_t WaitPass; ///< pass value of the wait
+};
+static_assert(sizeof(CONNECT_MOVECHANINFO) == 14, "CONNECT_MOVECHANINFO is 14 bytes");
+
+/// Extra information of the current game room (30 bytes).
+///
+/// | Off | Type     | Field               |
+/// |   0 | int64    | tWinTotGainMoney    |
+/// |   8 | int32[4] | iTurnListServerPnum |
+/// |  24 | 6 bytes  | night flag, parade car position and flag |
+struct stETC_ROOM_INFO {
+    int64_t tWinTotGainMoney;       ///< winners' total gain
+    int32_t iTurnListServerPnum[4]; ///< turn order as server seats
+    uint8_t rest[6];                ///< Not wired yet: theme-park night flag, iParadeCarPos, bParadeCar
+};
+static_assert(sizeof(stETC_ROOM_INFO) == 30, "stETC_ROOM_INFO is 30 bytes");
+
+/// The boss-raid room record (52 bytes). Known fields: byte 9 (token fade allowed when 0), a seat's buff
+/// value at 20 + 4 x seat, the tower phase at 36 (int16), 38 and 39.
+struct stROOM_INFO_ADVENTURE {
+    uint8_t raw[52]; ///< Not wired yet: the boss-raid fields (isBossRegen, bossId, bossMaxHp, bossHp, per-seat arrays)
+};
+static_assert(sizeof(stROOM_INFO_ADVENTURE) == 52, "stROOM_INFO_ADVENTURE is 52 bytes");
+
+/// One timeline event the player owns (34 bytes).
+struct OWNED_TIMELINE_EVENT {
+    int64_t eventSeq;          ///< event sequence
+    int32_t timelineKind;      ///< timeline kind
+    int32_t rewardItemUID;     ///< reward item id
+    uint8_t showEventDialog;   ///< show the dialog
+    uint8_t rewardPaid;        ///< reward paid
+    int32_t rewardLimitPerDay; ///< daily limit
+    int32_t joinCount;         ///< used count
+    int64_t resetTime;         ///< reset time, server seconds
+};
+static_assert(sizeof(OWNED_TIMELINE_EVENT) == 34, "OWNED_TIMELINE_EVENT is 34 bytes");
+
+/// The national ranking week cycle (48 bytes); a reconnect zeroes its first 24 bytes.
+struct _NATION_WEEK_DATA {
+    uint8_t raw[48]; ///< Not wired yet: the ranking fields of the nation week
+};
+static_assert(sizeof(_NATION_WEEK_DATA) == 48, "_NATION_WEEK_DATA is 48 bytes");
+
+/// One nation of a national ranking list (33 bytes).
+struct strNationRankInfo {
+    uint8_t raw[33]; ///< Not wired yet: nation code, rank and score of one nation
+};
+static_assert(sizeof(strNationRankInfo) == 33, "strNationRankInfo is 33 bytes");
+
+/// The current ranking week as the server sent it (24 bytes).
+struct _WEEK_DATA {
+    uint8_t raw[24]; ///< Not wired yet: the week fields
+};
+static_assert(sizeof(_WEEK_DATA) == 24, "_WEEK_DATA is 24 bytes");
+
+/// Last week's ranking reward (21 bytes).
+struct RESULT_REWARD_INFO {
+    uint8_t bSuccess;        ///< reward granted
+    int32_t nItemUID;        ///< reward item
+    int32_t nBoxType;        ///< box kind
+    int32_t nTotalPlay;      ///< games played
+    int64_t nPlayRewardGold; ///< gold reward
+};
+static_assert(sizeof(RESULT_REWARD_INFO) == 21, "RESULT_REWARD_INFO is 21 bytes");
+
+/// One cumulative login-time reward already taken (20 bytes).
+struct stCUMLATIVE_LOGINTIME_REWARD {
+    int32_t nRewardIndex;    ///< reward row id
+    int64_t nLastRewardTime; ///< when it was taken, server seconds
+    int64_t nResetTime;      ///< expiry, server seconds
+};
+static_assert(sizeof(stCUMLATIVE_LOGINTIME_REWARD) == 20, "stCUMLATIVE_LOGINTIME_REWARD is 20 bytes");
+static_assert(offsetof(stCUMLATIVE_LOGINTIME_REWARD, nResetTime) == 12, "expiry starts at the fourth int32");
+
+/// An owned accessory (skill item) record (24 bytes): owned uid first, skill id at 8, level at 12.
+struct OWNED_SKILL_INFO {
+    int64_t ownedUid;  ///< owned uid
+    int32_t skillId;   ///< skill id
+    int32_t level;     ///< level
+    uint8_t rest[8];   ///< Not wired yet: the remaining owned-skill fields
+};
+static_assert(sizeof(OWNED_SKILL_INFO) == 24, "OWNED_SKILL_INFO is 24 bytes");
+
+/// One mail of the mailbox (463 bytes).
+struct MailBoxInfo {
+    uint8_t raw[463]; ///< Not wired yet: the mail fields (kind byte among them)
+};
+static_assert(sizeof(MailBoxInfo) == 463, "MailBoxInfo is 463 bytes");
+
+/// A friend's game that can be observed (48 bytes).
+struct FRIEND_OBSERVE_GAME_INFO_RESULT {
+    uint8_t raw[48]; ///< Not wired yet: room value, game key and the observed user
+};
+static_assert(sizeof(FRIEND_OBSERVE_GAME_INFO_RESULT) == 48, "FRIEND_OBSERVE_GAME_INFO_RESULT is 48 bytes");
+
+/// A rolling notice, scroll event or floating banner (895 bytes).
+struct _NOTICE_INFO {
+    int64_t NOTICE_SEQ;         ///< identity
+    char TITLE[61];             ///< title
+    char CONTENT[513];          ///< content
+    int32_t KIND;               ///< kind, 10 = floating banner
+    int32_t STATE;              ///< 1 = active
+    int32_t MARKET;             ///< market
+    int64_t START_DATETIME;     ///< start, server seconds
+    int64_t END_DATETIME;       ///< end, server seconds
+    int32_t NOTICE_TYPE;        ///< notice type
+    char SCROLL_IMG_PAHT[257];  ///< scroll image path
+    uint8_t rest[24];           ///< Not wired yet: event file ids, speech bubbles, hidden flag, banner id
+};
+static_assert(sizeof(_NOTICE_INFO) == 895, "_NOTICE_INFO is 895 bytes");
+
+/// How often the user bought the items of one sale event (16 bytes).
+struct EVENT_STORE_BUY_COUNT {
+    int64_t eventStoreSeq; ///< sale event sequence (the key)
+    int32_t RewardCount;   ///< rewards taken
+    int32_t BuyCount;      ///< purchases
+};
+static_assert(sizeof(EVENT_STORE_BUY_COUNT) == 16, "EVENT_STORE_BUY_COUNT is 16 bytes");
+
+/// Purchases of one limited item (12 bytes).
+struct stLIMIT_ITEM_BUY {
+    int32_t key;   ///< record key
+    int32_t uID;   ///< item id (the key of the player's map)
+    int32_t count; ///< purchases
+};
+static_assert(sizeof(stLIMIT_ITEM_BUY) == 12, "stLIMIT_ITEM_BUY is 12 bytes");
+
+#pragma pack(pop)

@@ -1,0 +1,18 @@
+// @file The attribution event reporter (so far only the existing-user answer).
+#pragma once
+
+/// Reports attribution events to the Java side and answers whether this installation belongs to an
+/// existing user. One process-wide instance without fields, made on first use by getInstance().
+///
+/// Points of attention:
+/// - Main thread only.
+class MatManager {
+public:
+    static MatManager* getInstance();
+
+    // Not wired yet: will read and store the existing-user checker in the settings store; answers false.
+    bool checkPreExistingUser();
+
+private:
+    MatManager() = default;
+};

@@ -1,0 +1,19 @@
+// @file The game event log (so far only its instance and its release).
+#include "platform/TovikLogAPI.h"
+
+#include "core/cCallTrace.h"
+
+TovikLogAPI* TovikLogAPI::s_instance = nullptr;
+
+TovikLogAPI* TovikLogAPI::getInstance() {
+    if (!s_instance) s_instance = new TovikLogAPI();
+    return s_instance;
+}
+
+void TovikLogAPI::Release() {
+    TovikLogAPI* instance = s_instance;
+    s_instance = nullptr;
+    delete instance;
+}
+
+TovikLogAPI::~TovikLogAPI() { cCallTrace::record("~TovikLogAPI"); }

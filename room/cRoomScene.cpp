@@ -1,0 +1,26 @@
+// @file The room scene (so far its leaving of the room towards another scene).
+#include "room/cRoomScene.h"
+
+#include "core/cSceneManager.h"
+#include "data/cRoom.h"
+#include "story/STORYMODE.h"
+
+namespace {
+int g_outRoomTarget = -1;  // target recorded by the last setOutRoom inside a room, -1 none
+}  // namespace
+
+void cRoomScene::setOutRoom(SCENE target) {
+    if (!cSingleton<cRoom>::sharedClass()->isInRoom() || STORYMODE::IsStoryMode()) {
+        cSingleton<cSceneManager>::sharedClass()->ChangeScene(target, false);
+        return;
+    }
+    g_outRoomTarget = target;
+}
+
+int cRoomScene::getOutRoomTargetForTest() {
+    return g_outRoomTarget;
+}
+
+void cRoomScene::resetOutRoomForTest() {
+    g_outRoomTarget = -1;
+}

@@ -1,0 +1,29 @@
+// @file The room scene (so far only its scene factories).
+#pragma once
+
+#include "core/SceneFactory.h"
+#include "core/cSceneBase.h"
+
+/// Scene SCENE_ROOM (the room scene): the layer of the engine scene that `scene()` makes, child tag 6.
+///
+/// Made once by the scene manager's registry and owned by its engine scene.
+///
+/// Points of attention:
+/// - `node()` / `create()` make the layer alone, without an engine scene or a scene id.
+// Not wired yet: the scene's own content (the room protocol and its panels) comes with its subsystem;
+// until then it has the scene base's behaviour only.
+class cRoomScene : public cSceneBase {
+public:
+    ORVITH_SCENE_FACTORIES(cRoomScene, SCENE_ROOM);
+
+    // Not wired yet: will leave the room (ready cancelled first, leave-observe or leave-room request)
+    // and record the target for the room scene's exit; outside a room or in story mode it changes to
+    // the target at once. For now: the change at once outside a room or in story mode, else the
+    // target is recorded (getOutRoomTargetForTest).
+    static void setOutRoom(SCENE target);
+    static int getOutRoomTargetForTest();
+    static void resetOutRoomForTest();
+
+protected:
+    cRoomScene() = default;
+};

@@ -1,0 +1,41 @@
+// @file The first Lua state (script folder, and recording of hooks and packets until the Lua subsystem is built).
+#include "script/CLua.h"
+
+#include "core/cCallTrace.h"
+
+std::string CLua::s_scriptPath;
+CLua* CLua::s_instance = nullptr;
+
+CLua* CLua::sharedClass() {
+    if (!s_instance) s_instance = new CLua;
+    return s_instance;
+}
+
+void CLua::purgeSharedClass() {
+    CLua* instance = s_instance;
+    s_instance = nullptr;
+    delete instance;
+}
+
+void CLua::callLuaFuncByFile(const char* file, const char* function, const std::vector<LuaValue>& args) {
+    if (!file || !function) return;
+    cCallTrace::record("CLua::callLuaFuncByFile");
+    m_hookCalls.push_back({file, function, args});
+}
+
+void CLua::onReceive(char* message, int id, int length) {
+    (void)message;
+    cCallTrace::record("CLua::onReceive");
+    m_receiveCalls.push_back({id, length});
+}
+
+void CLua::executeScriptFile(const char* file) {
+    if (!file) return;
+    m_executedFiles.push_back(file);
+}
+
+void CLua::clearRecords() {
+    m_hookCalls.clear();
+    m_receiveCalls.clear();
+    m_executedFiles.clear();
+}

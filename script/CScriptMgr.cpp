@@ -1,0 +1,44 @@
+// @file The tutorial manager (state-keeping placeholder until the tutorial subsystem is built).
+#include "script/CScriptMgr.h"
+
+#include "core/cCallTrace.h"
+
+CScriptMgr* CScriptMgr::s_instance = nullptr;
+int CScriptMgr::s_iReserveDotoInGameTutorial = -1;
+
+CScriptMgr::CScriptMgr() {
+    s_instance = this;
+}
+
+CScriptMgr::~CScriptMgr() {
+    cCallTrace::record("~CScriptMgr");
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void CScriptMgr::releaseScriptLayer() {
+    cCallTrace::record("CScriptMgr::releaseScriptLayer");
+    ++m_releaseScriptLayerCount;
+}
+
+void CScriptMgr::resetScriptValues() {
+    cCallTrace::record("CScriptMgr::resetScriptValues");
+    ++m_resetScriptValuesCount;
+}
+
+void CScriptMgr::RegScriptCallBackFunc(std::function<void()> callback) {
+    m_scriptCallback = std::move(callback);
+}
+
+void CScriptMgr::RegSendTotorial(int id, bool flag) {
+    (void)flag;
+    m_sentTutorials.push_back(id);
+}
+
+void CScriptMgr::CloseScript(bool flag) {
+    (void)flag;
+    ++m_closeScriptCount;
+}
+
+void CScriptMgr::checkPlayOutGameScript() {
+    ++m_checkPlayOutGameScriptCount;
+}

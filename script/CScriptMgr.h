@@ -1,0 +1,78 @@
+// @file The tutorial manager: which tutorial scripts run, their overlay and their reports.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "host/engine/Ref.h"
+
+/// The process-wide tutorial manager. Created by the application at launch (the constructor
+/// registers the instance; `getInstance()` is null before that and after its deletion).
+///
+/// Only the members the application core calls exist yet; they keep plain state that tests
+/// can set and read.
+///
+/// Points of attention:
+/// - Main thread only.
+/// - It is the scheduler target of the tutorial tick (a Ref), so the scheduler can pause it.
+class CScriptMgr : public gfx::Ref {
+public:
+    /// Registers this instance as the process-wide tutorial manager.
+    CScriptMgr();
+    /// Clears the registration when it names this instance.
+    ~CScriptMgr() override;
+
+    /// The tutorial manager, or null when none exists.
+    static CScriptMgr* getInstance() { return s_instance; }
+
+    /// Number of the in-game tutorial waiting to start in the lobby; -1 (negative) for none.
+    static int s_iReserveDotoInGameTutorial;
+
+    // Not wired yet: will answer true while either tutorial script state is active; the test switch.
+    bool isTutorialRunning() const { return m_tutorialRunning; }
+    void setTutorialRunningForTest(bool running) { m_tutorialRunning = running; }
+    // Not wired yet: will answer true while a high-level script runs; the test switch.
+    bool IsHighScriptRun() const { return m_highScriptRun; }
+    void setHighScriptRunForTest(bool running) { m_highScriptRun = running; }
+    // Not wired yet: will release the tutorial overlay layer; for now counts.
+    void releaseScriptLayer();
+    // Not wired yet: will reset every tutorial value; for now counts.
+    void resetScriptValues();
+    /// Stores the script callback; an empty function clears it.
+    void RegScriptCallBackFunc(std::function<void()> callback);
+    bool hasScriptCallBack() const { return static_cast<bool>(m_scriptCallback); }
+    bool GetUseOutGameScript() const { return m_useOutGameScript; }
+    void SetUseOutGameScript(bool use) { m_useOutGameScript = use; }
+    bool GetUseInGameScript() const { return m_useInGameScript; }
+    void SetUseInGameScript(bool use) { m_useInGameScript = use; }
+    // Not wired yet: will answer the id of the playing tutorial; the test value.
+    int getPlayingTutorialUID() const { return m_playingTutorialUID; }
+    void setPlayingTutorialUIDForTest(int id) { m_playingTutorialUID = id; }
+    // Not wired yet: will report a tutorial to the server; for now records the id.
+    void RegSendTotorial(int id, bool flag);
+    // Not wired yet: will close the running script; for now counts.
+    void CloseScript(bool flag);
+    // Not wired yet: will start an out-of-game tutorial that waits for the current scene; counts.
+    void checkPlayOutGameScript();
+
+    int getReleaseScriptLayerCount() const { return m_releaseScriptLayerCount; }
+    int getResetScriptValuesCount() const { return m_resetScriptValuesCount; }
+    int getCloseScriptCount() const { return m_closeScriptCount; }
+    int getCheckPlayOutGameScriptCount() const { return m_checkPlayOutGameScriptCount; }
+    const std::vector<int>& getSentTutorials() const { return m_sentTutorials; }
+
+private:
+    static CScriptMgr* s_instance;       ///< the registered instance, not owned here
+
+    bool m_tutorialRunning = false;      ///< a tutorial script state is active
+    bool m_highScriptRun = false;        ///< a high-level script runs
+    bool m_useOutGameScript = false;     ///< an out-of-game tutorial script is in use
+    bool m_useInGameScript = false;      ///< the in-game tutorial script is in use
+    int m_playingTutorialUID = 0;        ///< id of the playing tutorial
+    std::function<void()> m_scriptCallback;  ///< registered script callback, may be empty
+    int m_releaseScriptLayerCount = 0;   ///< releaseScriptLayer calls
+    int m_resetScriptValuesCount = 0;    ///< resetScriptValues calls
+    int m_closeScriptCount = 0;          ///< CloseScript calls
+    int m_checkPlayOutGameScriptCount = 0;  ///< checkPlayOutGameScript calls
+    std::vector<int> m_sentTutorials;    ///< ids given to RegSendTotorial
+};

@@ -1,0 +1,25 @@
+// @file The friend search input popup (so far only its text field).
+#include "social/cFindFriendInputPopup.h"
+
+#include "ui/CTextField.h"
+
+cFindFriendInputPopup* cFindFriendInputPopup::node() {
+    cFindFriendInputPopup* layer = new cFindFriendInputPopup();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+cFindFriendInputPopup::~cFindFriendInputPopup() {
+    if (m_textField) m_textField->release();
+}
+
+void cFindFriendInputPopup::setTextField(CTextField* field) {
+    if (field == m_textField) return;
+    if (field) field->retain();
+    if (m_textField) m_textField->release();
+    m_textField = field;
+}

@@ -1,0 +1,30 @@
+// @file The friends scene (so far only its scene factories).
+#pragma once
+
+#include "core/SceneFactory.h"
+#include "core/cSceneBase.h"
+
+/// Scene SCENE_FRIENDBASE (the friends scene): the layer of the engine scene that `scene()` makes, child tag 6.
+///
+/// Made once by the scene manager's registry and owned by its engine scene.
+///
+/// Points of attention:
+/// - `node()` / `create()` make the layer alone, without an engine scene or a scene id.
+// Not wired yet: the scene's own content (friends, hearts, search and recommendations) comes with its subsystem;
+// until then it has the scene base's behaviour only.
+class cFriendBaseScene : public cSceneBase {
+public:
+    ORVITH_SCENE_FACTORIES(cFriendBaseScene, SCENE_FRIENDBASE);
+
+    // Not wired yet: will be the shown friends tab; 0 for now.
+    virtual int getState() { return m_state; }
+
+    // Not wired yet: will switch the shown friends tab; stored for now.
+    virtual void setState(int state) { m_state = state; }
+
+protected:
+    cFriendBaseScene() = default;
+
+private:
+    int m_state = 0;  ///< shown friends tab
+};

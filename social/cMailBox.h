@@ -1,0 +1,34 @@
+// @file The mailbox cache (so far only its singleton).
+#pragma once
+
+#include "core/cSingleton.h"
+
+/// The mailbox cache (cSingleton<cMailBox>): the player's mails as the server lists them.
+///
+/// Points of attention:
+/// - Main thread only.
+class cMailBox : public cSingleton<cMailBox> {
+public:
+    cMailBox();
+    // Not wired yet: will free the cached mails.
+    ~cMailBox() override;
+
+    // Not wired yet: will empty the mails and the receive state for a new login; counts the calls.
+    void initialize() { ++m_initializeCount; }
+    int getInitializeCount() const { return m_initializeCount; }
+    // Not wired yet: will ask for the time-limited mail list shown in the lobby; counts for now.
+    void receiveMailboxLimitDateListInLobby() { ++m_limitDateListCount; }
+    int getLimitDateListCount() const { return m_limitDateListCount; }
+    // Not wired yet: will start the periodic clean-up of expired mails; counts for now.
+    void startScheduleCleanMailboxList() { ++m_scheduleCleanCount; }
+    int getScheduleCleanCount() const { return m_scheduleCleanCount; }
+    // Not wired yet: will ask for the mail lists again after a reconnect; counts for now.
+    void reconnect() { ++m_reconnectCount; }
+    int getReconnectCount() const { return m_reconnectCount; }
+
+private:
+    int m_initializeCount = 0; ///< initialize calls
+    int m_limitDateListCount = 0;  ///< receiveMailboxLimitDateListInLobby calls
+    int m_scheduleCleanCount = 0;  ///< startScheduleCleanMailboxList calls
+    int m_reconnectCount = 0;      ///< reconnect calls
+};

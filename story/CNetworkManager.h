@@ -1,0 +1,26 @@
+// @file Story mode's in-memory packet relay between the client and its local server.
+#pragma once
+
+#include "core/cSingleton.h"
+
+namespace STORYMODE {
+
+/// The in-memory relay of story mode (cSingleton<STORYMODE::CNetworkManager>). Only the member
+/// the scene manager calls exists yet.
+///
+/// Points of attention:
+/// - Main thread only.
+class CNetworkManager : public cSingleton<CNetworkManager> {
+public:
+    CNetworkManager() = default;
+    ~CNetworkManager() override = default;
+
+    // Not wired yet: will resume the relay after a reconnect; for now stores the flag.
+    void SetStoryModeReconnect(bool reconnect) { m_reconnect = reconnect; }
+    bool getStoryModeReconnect() const { return m_reconnect; }
+
+private:
+    bool m_reconnect = false;  ///< last value given to SetStoryModeReconnect
+};
+
+}  // namespace STORYMODE

@@ -1,0 +1,18 @@
+// @file Story-mode switches that other subsystems ask (so far the pause and the running check).
+#include "story/STORYMODE.h"
+
+#include "core/cCallTrace.h"
+
+namespace STORYMODE {
+
+namespace {
+bool g_storyModeForTest = false;  // switch behind IsStoryMode
+}  // namespace
+
+bool IsStoryMode() { return g_storyModeForTest; }
+
+void SetStoryModeForTest(bool on) { g_storyModeForTest = on; }
+
+void SetGamePause() { cCallTrace::record("STORYMODE::SetGamePause"); }
+
+}  // namespace STORYMODE

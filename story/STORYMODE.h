@@ -1,0 +1,18 @@
+// @file Story-mode switches that other subsystems ask (so far the pause and the running check).
+#pragma once
+
+/// Free functions of story mode that scenes and the application object call.
+///
+/// Points of attention:
+/// - Main thread only.
+namespace STORYMODE {
+
+// Not wired yet: will answer whether a story game is running; false until story mode exists.
+bool IsStoryMode();
+// Not wired yet: will pause a running story game.
+void SetGamePause();
+
+// Not wired yet: test switch behind IsStoryMode until story mode exists (off at start).
+void SetStoryModeForTest(bool on);
+
+}  // namespace STORYMODE

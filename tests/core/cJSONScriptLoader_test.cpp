@@ -1,0 +1,89 @@
+// @file Tests of the one-shot document loader: worker thread, states and the main-thread release.
+#include "core/cJSONScriptLoader.h"
+
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/HostEngineFixture.h"
+#include "support/HttpsTestServer.h"
+
+namespace {
+
+class cJSONScriptLoaderTest : public HostEngineFixture {
+protected:
+    static void SetUpTestSuite() {
+        curl_global_init(CURL_GLOBAL_ALL);
+        certs = new testsupport::TestCertificates();
+        server = new testsupport::HttpsTestServer(*certs);
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        delete certs;
+        server = nullptr;
+        certs = nullptr;
+    }
+    void SetUp() override {
+        HostEngineFixture::SetUp();
+        ASSERT_TRUE(certs->ok() && server->ok()) << "test CA or HTTPS server not ready";
+        cJSONScript::TransferTestHooks hooks;
+        hooks.caInfo = certs->path("ca.pem");
+        hooks.lowSpeedTime = 1;
+        cJSONScript::setTransferTestHooks(hooks);
+    }
+    void TearDown() override {
+        cJSONScript::clearTransferTestHooks();
+        HostEngineFixture::TearDown();
+    }
+
+    static testsupport::TestCertificates* certs;
+    static testsupport::HttpsTestServer* server;
+};
+
+testsupport::TestCertificates* cJSONScriptLoaderTest::certs = nullptr;
+testsupport::HttpsTestServer* cJSONScriptLoaderTest::server = nullptr;
+
+TEST_F(cJSONScriptLoaderTest, WorkerEndsInItsStateAndTheMainThreadGivesBackItsReference) {
+    const struct {
+        const char* name;
+        const char* path;
+        int state;
+    } rows[] = {
+        {"loaded", "/doc.json", cJSONScriptLoader::STATE_LOADED},
+        {"timed out", "/stall", cJSONScriptLoader::STATE_TIMEOUT},
+        {"failed", "/missing.json", cJSONScriptLoader::STATE_FAILED},
+    };
+    for (const auto& row : rows) {
+        cJSONScriptLoader* loader = cJSONScriptLoader::create();
+        loader->retain();  // ours, beside the autorelease pool's
+        EXPECT_EQ(loader->getState(), cJSONScriptLoader::STATE_IDLE) << row.name;
+        loader->startLoad(server->url(row.path));
+        loader->Join();
+        EXPECT_EQ(loader->getState(), row.state) << row.name;
+        // The worker touched no reference count: ours, the pool's and its own are all still there.
+        EXPECT_EQ(loader->getReferenceCount(), 3u) << row.name;
+        gfx::test::stepFrame(0.016f);
+        EXPECT_EQ(loader->getReferenceCount(), 1u) << row.name;
+        EXPECT_EQ(loader->getJSONScript()->isValid(), row.state == cJSONScriptLoader::STATE_LOADED) << row.name;
+        loader->release();
+    }
+}
+
+TEST_F(cJSONScriptLoaderTest, LoaderIsUsedOnce) {
+    cJSONScriptLoader* loader = cJSONScriptLoader::create();
+    loader->retain();
+    loader->startLoad(server->url("/doc.json"));
+    loader->startLoad(server->url("/missing.json"));  // ignored while loading
+    loader->Join();
+    ASSERT_EQ(loader->getState(), cJSONScriptLoader::STATE_LOADED);
+    EXPECT_NE(loader->getJSONScript()->getURL().find("/doc.json"), std::string::npos);
+
+    loader->startLoad(server->url("/missing.json"));  // ignored once final
+    EXPECT_FALSE(loader->IsThreadRunning());
+    EXPECT_EQ(loader->getState(), cJSONScriptLoader::STATE_LOADED);
+    loader->release();
+    gfx::test::stepFrame(0.016f);
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+// @file The common message box.
+#include "ui/cMessageBox.h"
+
+#include <string>
+
+#include "core/cCallTrace.h"
+
+namespace {
+int g_showCount = 0;      // ShowMessageBox calls
+std::string g_lastText;   // text of the last call
+std::string g_lastTitle;  // title of the last call
+}  // namespace
+
+void cMessageBox::ShowMessageBox(int, const char* text, const char* title, gfx::Ref*) {
+    cCallTrace::record("cMessageBox::ShowMessageBox");
+    ++g_showCount;
+    g_lastText = text ? text : "";
+    g_lastTitle = title ? title : "";
+}
+
+int cMessageBox::getShowCount() { return g_showCount; }
+
+const char* cMessageBox::getLastText() { return g_lastText.c_str(); }
+
+const char* cMessageBox::getLastTitle() { return g_lastTitle.c_str(); }

@@ -1,0 +1,15 @@
+// @file The web view popup.
+#pragma once
+
+/// The popup that shows a web page. Only the member the scene manager calls exists yet.
+///
+/// Points of attention:
+/// - Main thread only.
+class cWebViewPopup {
+public:
+    cWebViewPopup() = delete;
+
+    // Not wired yet: will close the web view popup when one is open; counts the calls for now.
+    static void CloseWebViewPopup();
+    static int getCloseCountForTest();
+};
