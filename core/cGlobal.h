@@ -14,6 +14,7 @@
 #include "data/cPlayer.h"
 #include "host/engine/Ref.h"
 #include "net/GlobalWireRecords.h"
+#include "net/downloadContentManager.h"
 #include "text/cBadFilter.h"
 #include "ui/Q7String.h"
 
@@ -406,6 +407,8 @@ public:
     // ---- State helpers ----
     void SetGameServerMoveInfo(const CONNECT_MOVECHANINFO& info);
     CONNECT_MOVECHANINFO GetGameServerMoveInfo();
+    /// The content-pack registry (held by value; lives with the global state).
+    downloadContentManager& getContentManager() { return m_contentManager; }
     /// Country is "kr".
     bool isKorea();
     /// The review flag of the game-server record; false without a record.
@@ -549,6 +552,7 @@ public:
     std::vector<int32_t> m_vecItemUIDForBuying;                   ///< item ids being bought
     bool m_bhasCumulativeTimeEventRewards = false;                ///< last computed "reward due"
     std::vector<stCUMLATIVE_LOGINTIME_REWARD> m_cumulativeTimeEventRewards; ///< rewards taken
+    downloadContentManager m_contentManager;                      ///< announced content packs and install callbacks
 
 private:
     /// Runs the pending link action when the scene allows; answers false when the tick must end.

@@ -684,8 +684,8 @@ bool cSceneManager::InstallContentsReq(const char* name, std::function<void(int)
 }
 bool cSceneManager::StartInstallContents() { return false; }
 int cSceneManager::isInstalledContents(const char* name) {
-    (void)name;
-    return -1;
+    if (!cGlobal::sharedClass()->getContentManager().find(name)) return -1;
+    return PatchManager::ReadVersion(3, name) != 0 ? 1 : 0;
 }
 bool cSceneManager::isInstallingNow() { return false; }
 void cSceneManager::stopInstallContents() {}

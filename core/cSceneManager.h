@@ -214,7 +214,8 @@ public:
                             bool autoInstall);
     // Not wired yet: will start the content installer.
     bool StartInstallContents();
-    // Not wired yet: -1 not a pack, 1 installed, 0 not installed.
+    /// -1 when the pack is not in the content list, else 1 when its installed version (resource type 3) is
+    /// non-zero, 0 when not installed.
     int isInstalledContents(const char* name);
     // Not wired yet: will answer whether the installer runs.
     bool isInstallingNow();

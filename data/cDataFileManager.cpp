@@ -1,6 +1,10 @@
 // @file The client's data-table holder.
 #include "data/cDataFileManager.h"
 
+#include <cstring>
+
+#include "data/DataFileReaders.h"
+
 cDataFileManager* gDataFileMan = nullptr;
 
 cDataFileManager::cDataFileManager() : m_clientOptions{} {}
@@ -22,4 +26,17 @@ std::vector<_CumulativeLoginTime> cDataFileManager::GetCumulativeLoginTimeReward
     for (const _CumulativeLoginTime& row : m_cumulativeLoginTimeRows)
         if (row.rewardTimeMin <= minutes) due.push_back(row);
     return due;
+}
+
+bool cDataFileManager::LoadEventFileNameData(const char* path) {
+    return LoadDataFileRecordsToMap<int, _stEventFileName>(&m_mapEventFileName, path, eDataFileSizeCheck::None,
+                                                           [](const _stEventFileName& row) { return row.eventNo; });
+}
+
+_stEventFileName cDataFileManager::getEventFileName(int eventNo) const {
+    auto found = m_mapEventFileName.find(eventNo);
+    if (found != m_mapEventFileName.end()) return found->second;
+    _stEventFileName empty;
+    std::memset(&empty, 0, sizeof(empty));
+    return empty;
 }

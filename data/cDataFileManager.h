@@ -1,7 +1,9 @@
 // @file The client's data-table holder (so far only the client options).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,18 @@ struct _CumulativeLoginTime {
 };
 #pragma pack(pop)
 static_assert(sizeof(_CumulativeLoginTime) == 48, "_CumulativeLoginTime is 48 bytes");
+
+#pragma pack(push, 1)
+/// One row of "Data/EventDatafilename.dat" (132 bytes): the table and event file of one event-file kind.
+struct _stEventFileName {
+    int32_t eventNo;        ///< event-file kind (the key)
+    char fileName[64];      ///< base name of the table, NUL-terminated
+    char loadFileName[64];  ///< base name of the event file, NUL-terminated
+};
+#pragma pack(pop)
+static_assert(sizeof(_stEventFileName) == 132, "_stEventFileName is 132 bytes");
+static_assert(offsetof(_stEventFileName, loadFileName) == 68, "loadFileName at 68");
+typedef _stEventFileName stEventFileName;
 
 /// The holder of the client data tables (cSingleton<cDataFileManager>).
 ///
@@ -41,12 +55,20 @@ public:
     /// Copies, in file order, of the cumulative login-time rows whose rewardTimeMin is at most
     /// seconds / 60 (truncated); none for negative seconds.
     std::vector<_CumulativeLoginTime> GetCumulativeLoginTimeRewardBy(int seconds) const;
+    /// Reads the event-file name table (132-byte records keyed by the int32 at 0; the first record of a
+    /// key wins, a trailing partial record is ignored) into the rows, which it does not empty. False for a
+    /// null or empty path or a missing file. The table load will call it with "Data/EventDatafilename.dat".
+    bool LoadEventFileNameData(const char* path);
+    /// A copy of the event-file name row of a kind; all zero when the kind is not in the table.
+    _stEventFileName getEventFileName(int eventNo) const;
+
     // Not wired yet: the table load of "Data/Cumlative_loginTime.dat" will fill the rows; replaces them.
     void setCumulativeLoginTimeRows(const std::vector<_CumulativeLoginTime>& rows) { m_cumulativeLoginTimeRows = rows; }
 
 private:
     int64_t m_clientOptions[kClientOptionCount]; ///< client options by index, 0 until loaded
     std::vector<_CumulativeLoginTime> m_cumulativeLoginTimeRows; ///< cumulative login-time rows, file order
+    std::map<int, _stEventFileName> m_mapEventFileName; ///< event-file name rows by kind
 };
 
 /// The data-table holder, set at start-up from cSingleton<cDataFileManager>::sharedClass().

@@ -46,6 +46,13 @@ public:
     /// the variable is absent or malformed.
     static bool LoadScrambleKeyFromEnv();
 
+    // --- numbers ---
+    /// Decimal digits of |value|; with width > 0 and fewer digits, `fill` (null: none) is put in
+    /// front (width - digits) times; the whole is grouped in threes from the right with the
+    /// language's thousands separator (',' without a localisation manager); a negative value gets
+    /// "-" in front of everything.
+    static std::string NumToMoney(long long value, int width, const char* fill);
+
     // --- local notifications ---
     /// After login (current scene id above 3, logged in), when the free-cube reminder state is 0 or
     /// 1 and free box draws are left: sets the state to 1 and schedules notification 1113 in 180 s.

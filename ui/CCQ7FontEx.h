@@ -1,101 +1,128 @@
-// @file The styled text node with automatic sizing and a cached render texture.
+// @file The styled text node with string-table looks and a cached render texture.
 #pragma once
 
 #include <string>
 
 #include "host/engine/Node.h"
+#include "host/engine/Ref.h"
+#include "ui/CCQ7Font.h"
 
-/// Styled text node of the UI framework. Only the render-texture restore the scene manager
-/// calls after the GL context came back exists yet.
+/// The font node every string-table text and authored caption uses: a `CCQ7Font` that also
+/// keeps the font file and quality it was made with, whole-degree 3D rotation angles, an
+/// automatic sizing mode, and a cached render texture for small outlined text.
+///
+/// Made by `fontWithFile` (null when the font cannot be opened) or by `create` (no font: every
+/// query answers its empty value); autoreleased and owned by its parent.
+///
+/// Always holds: the cached texture, when one exists, is a child of this node; dropping it
+/// (colour changes, empty texts, restores) resets the cached render size to (0, 0).
 ///
 /// Points of attention:
-/// - Not wired yet: it will derive from the renderer font node CCQ7Font once that is a node;
-///   until then it is a plain engine node.
-/// - Main thread only.
-class CCQ7FontEx : public gfx::Node {
+/// - A cached texture is only wanted for outlined text of size 32 or less with the switch on
+///   (`IsNeedRenderTexture`). Nothing makes one on a draw yet (the node draws as `CCQ7Font`);
+///   `setCachedRenderTexture` installs one.
+/// - `setText` with an empty text drops the cached texture.
+/// - Automatic sizing runs on text, size, fit mode and layout box changes and measures the plain
+///   text (styled texts are measured the same way until the styled-text engine drives it).
+/// - Main (GL) thread only.
+class CCQ7FontEx : public CCQ7Font {
 public:
     GFX_CREATE_FUNC(CCQ7FontEx)
 
-    // Not wired yet: will drop the cached render texture when one exists so the next draw makes a
-    // new one; for now counts the calls.
-    void RestoreRenderTextureFont();
-    int getRestoreCountForTest() const { return m_restoreCount; }
+    /// Class-wide default of the render-texture switch of new nodes (on).
+    static bool s_enableCache;
 
-    // --- creation and look, as the string table sets them ---
-    // Not wired yet: will open the renderer font at the face size of `quality` (0: the default
-    // quality); for now succeeds exactly when the font file is found through the search paths
-    // (null for a null, empty or missing path) and keeps path, size and quality.
+    /// A node with the font at `path` (quality 0: the default quality), or null.
     static CCQ7FontEx* fontWithFile(const char* path, float size, int quality);
     const std::string& getFontPath() const { return m_fontPath; }
     int getFontQuality() const { return m_fontQuality; }
-    // Not wired yet: will also re-parse the styled text and resize; for now stores the text (null: "").
-    void setText(const char* text);
-    const std::string& getText() const { return m_text; }
-    // Not wired yet: will rescale the glyphs and remember the base size; for now stores the size.
-    void setFontSize(float size);
-    float getFontSize() const { return m_fontSize; }
-    // Not wired yet: will lay the text out in the box; for now sets the content size and stores the
-    // box, the alignments (0 left, 1 centre, 2 right; 4 top, 5 middle, 6 bottom) and the spacing.
-    void setLayoutContent(const gfx::Size& size, int alignment, int vertAlignment, float lineSpacing);
-    bool isLayoutEnabled() const { return m_layoutEnabled; }
-    const gfx::Size& getLayoutSize() const { return m_layoutSize; }
-    int getLayoutAlignment() const { return m_layoutAlignment; }
-    int getVertAlignment() const { return m_vertAlignment; }
-    float getLayoutLineSpacing() const { return m_layoutLineSpacing; }
-    // Not wired yet: will tint the drawn text; for now stores the colour.
-    void setTextColor(const gfx::Color4B& color) { m_textColor = color; }
-    const gfx::Color4B& getTextColor() const { return m_textColor; }
-    // Not wired yet: will draw the outline; for now stores it, switches it on and the shadow off.
-    void setOutline(const gfx::Color4B& color, float width, int quality);
-    bool isOutlineEnabled() const { return m_outlineEnabled; }
-    const gfx::Color4B& getOutlineColor() const { return m_outlineColor; }
-    float getOutlineWidth() const { return m_outlineWidth; }
-    int getOutlineQuality() const { return m_outlineQuality; }
-    // Not wired yet: will draw the shadow; for now stores it, switches it on and the outline off.
-    void setShadow(const gfx::Color4B& color, const gfx::Vec2& offset);
-    bool isShadowEnabled() const { return m_shadowEnabled; }
-    const gfx::Color4B& getShadowColor() const { return m_shadowColor; }
-    const gfx::Vec2& getShadowOffset() const { return m_shadowOffset; }
-    // Not wired yet: will set the pivot of the 3D rotation (and the eye with `withEye`) and rebuild
-    // its matrices; for now stores the pivot.
-    void setAXIS(float x, float y, bool withEye);
-    const gfx::Vec2& getAxis() const { return m_axis; }
-    // Not wired yet: will turn the node in 3D (degrees × 0.017453) with that field of view; for now
-    // stores the whole-degree angles and the field of view.
+
+    // --- text and look ---
+    void setText(const char* text) override;
+    void setTextColor(const gfx::Color4B& color) override;
+    void setOpacity(gfx::GLubyte opacity) override;
+    void setVisible(bool visible) override;
+    void onExit() override;
+
+    /// Whole-degree angles and field of view, then the rotation of the node base.
     void setRotate(short x, short y, short z, float fovy);
     short getRotateX() const { return m_rotate[0]; }
     short getRotateY() const { return m_rotate[1]; }
     short getRotateZ() const { return m_rotate[2]; }
     float getFovy() const { return m_fovy; }
-    // Not wired yet: will shrink the font size until the text fits its box (0 none, 1 width,
-    // 2 height, 3 both); for now stores the type.
-    void setAutoSizeType(int type) { m_autoSizeType = type; }
+    const gfx::Vec2& getAxis() const { return getRotateAxis(); }
+
+    /// Fit mode of the automatic sizing: 0 none, 1 width, 2 height, 3 both; sizes at once.
+    void setAutoSizeType(int type);
     int getAutoSizeType() const { return m_autoSizeType; }
+    /// The requested size; with a fit mode the drawn size may be smaller (see `resizeText`).
+    void setFontSize(float size) override;
+    /// The size asked for last (the drawn size is `getFontSize`).
+    float getBaseFontSize() const { return m_baseFontSize; }
+    /// With a fit mode: back to the requested size, and when the text does not fit the content
+    /// size that way, the largest size between 8 and it that fits (halving, at most 8 rounds,
+    /// while the bounds are 1 point or more apart). A content side of 0 does not constrain.
+    void resizeText();
+    /// The layout box of `CCQ7Font`, then the automatic sizing.
+    void setLayoutContent(const gfx::Size& size, int alignment, int vertAlignment, float lineSpacing);
+
+    // --- cached render texture ---
+    /// The switch is on and the outline is on.
+    bool IsUseRenderTexture() const;
+    /// `IsUseRenderTexture`, a text and a font size of at most 32.
+    bool IsNeedRenderTexture() const;
+    /// A cached texture exists.
+    bool IsMakeRenderTexture() const { return static_cast<bool>(m_pRenderTexture); }
+    /// Running, with a parent and visible.
+    bool IsUseReserveResource() const;
+    /// Removes the cached texture node (with clean-up) and forgets it.
+    void RemoveRenderTextureFont();
+    /// False when none is needed; drops an existing one when `drop` (answering false); else
+    /// whether one exists.
+    bool SetReserveRenderTexture(bool drop);
+    /// Drops an existing cached texture so the next draw makes it again.
+    void RestoreRenderTextureFont();
+    /// Whether the styled text must be parsed again (layout dirty, or layout switch, width or
+    /// alignment changed since the last parse).
+    bool IsNeedStyleFontParse() const;
+    /// Records the layout values of a styled-text parse (compared by `IsNeedStyleFontParse`).
+    void recordStyleFontParse();
+
+    void setUseRenderTexture(bool use) { m_bUseRenderTexture = use; }
+    bool getUseRenderTexture() const { return m_bUseRenderTexture; }
+    /// Installs `node` (or null) as the cached texture: added as a child, with the node's
+    /// opacity, replacing an old one; `size` is the cached render size.
+    void setCachedRenderTexture(gfx::Node* node, const gfx::Size& size);
+    gfx::Node* getCachedRenderTexture() const { return m_pRenderTexture.get(); }
+    const gfx::Size& getRenderTextureSize() const { return m_renderSize; }
+    /// Registration for my-info changes and the scheduled rebuild, which `onExit` undoes.
+    void setRegistChangeMyInfo(bool registered) { m_bRegistChangeMyInfo = registered; }
+    bool getRegistChangeMyInfo() const { return m_bRegistChangeMyInfo; }
+    void setScheduledUpdate(bool scheduled);
+    bool getScheduledUpdate() const { return m_bScheduledUpdate; }
+
+    int getRestoreCountForTest() const { return m_restoreCount; }
 
 protected:
-    CCQ7FontEx() = default;
+    CCQ7FontEx();
+    /// Whether the text bounds fit the content size under the fit mode.
+    bool fitsContent();
 
 private:
-    int m_restoreCount = 0;  ///< RestoreRenderTextureFont calls
-    std::string m_fontPath;                            ///< font file given to fontWithFile
-    int m_fontQuality = 0;                             ///< quality given to fontWithFile
-    std::string m_text;                                ///< the text shown
-    float m_fontSize = 32.0f;                          ///< font size
-    bool m_layoutEnabled = false;                      ///< laid out in a box
-    gfx::Size m_layoutSize = gfx::Size(100.0f, 100.0f);  ///< layout box
-    int m_layoutAlignment = 0;                         ///< 0 left, 1 centre, 2 right
-    int m_vertAlignment = 0;                           ///< 0 none, 4 top, 5 middle, 6 bottom
-    float m_layoutLineSpacing = 1.0f;                  ///< line spacing factor
-    gfx::Color4B m_textColor = gfx::Color4B(255, 255, 255, 255);    ///< text colour
-    bool m_outlineEnabled = false;                     ///< outline on (excludes the shadow)
-    gfx::Color4B m_outlineColor = gfx::Color4B(0, 0, 0, 255);       ///< outline colour
-    float m_outlineWidth = 0.05f;                      ///< outline thickness
-    int m_outlineQuality = 4;                          ///< outline passes
-    bool m_shadowEnabled = false;                      ///< shadow on (excludes the outline)
-    gfx::Color4B m_shadowColor = gfx::Color4B(0, 0, 0, 255);        ///< shadow colour
-    gfx::Vec2 m_shadowOffset = gfx::Vec2(0.03f, 0.02f);  ///< shadow offset
-    gfx::Vec2 m_axis;                                  ///< pivot of the 3D rotation
-    short m_rotate[3] = {0, 0, 0};                     ///< angles about x, y, z, whole degrees
-    float m_fovy = 0.0f;                               ///< field of view of the rotation
-    int m_autoSizeType = 0;                            ///< 0 none, 1 width, 2 height, 3 both
+    std::string m_fontPath;                    ///< font file given to fontWithFile
+    int m_fontQuality = 0;                     ///< quality given to fontWithFile
+    short m_rotate[3] = {0, 0, 0};             ///< angles about x, y, z, whole degrees
+    float m_fovy = 0.0f;                       ///< field of view of the rotation
+    int m_autoSizeType = 0;                    ///< 0 none, 1 width, 2 height, 3 both
+    float m_baseFontSize = 32.0f;              ///< size asked for, before automatic sizing
+    gfx::RefPtr<gfx::Node> m_pRenderTexture;  ///< cached texture node (a child) or null
+    bool m_bUseRenderTexture = s_enableCache;  ///< render-texture switch
+    gfx::Size m_renderSize;                    ///< cached render size
+    bool m_bRegistChangeMyInfo = false;        ///< registered for my-info changes
+    bool m_bScheduledUpdate = false;           ///< a rebuild update is scheduled
+    bool m_bParsed = false;                    ///< a styled-text parse was recorded
+    bool m_parsedLayoutEnabled = false;        ///< layout switch at the last parse
+    float m_parsedLayoutWidth = 0.0f;          ///< layout width at the last parse
+    int m_parsedLayoutAlign = 0;               ///< horizontal alignment at the last parse
+    int m_restoreCount = 0;                    ///< RestoreRenderTextureFont calls
 };

@@ -15,12 +15,7 @@ namespace {
 template <class T, class... Args>
 T* makeAction(Args&&... args) {
     T* action = new (std::nothrow) T();
-    if (action && action->initWithDuration(std::forward<Args>(args)...)) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
+    return gfx::autoreleaseIfOk(action, action && action->initWithDuration(std::forward<Args>(args)...));
 }
 
 /// a + (b - a) * t, exactly b at t = 1.

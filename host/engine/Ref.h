@@ -98,4 +98,16 @@ private:
     T* ptr_ = nullptr;  ///< the held object, retained
 };
 
+/// Ends a two-step factory: autoreleases `object` when `ok`, else deletes it.
+/// Returns the object, or null when it was deleted.
+template <class T>
+T* autoreleaseIfOk(T* object, bool ok) {
+    if (object && ok) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+
 }  // namespace gfx

@@ -162,9 +162,12 @@ void Scheduler::addUpdate(void* key, Ref* ref, int priority, bool paused, Schedu
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
+    ++tickDepth_;  // one sweep at the end: a sweep inside the loop would move the entries under it
     for (auto& e : updates_) {
         if (!e->dead && e->key == target) kill(e.get());
     }
+    --tickDepth_;
+    if (tickDepth_ == 0 && needsSweep_) sweep();
 }
 
 // --- interval timers ---
@@ -260,12 +263,15 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
 
 void Scheduler::unscheduleAllForTarget(void* target) {
     if (!target) return;
+    ++tickDepth_;  // one sweep at the end
     for (auto& e : updates_) {
         if (!e->dead && e->key == target) kill(e.get());
     }
     for (auto& e : timers_) {
         if (!e->dead && !e->isScript && e->key == target) kill(e.get());
     }
+    --tickDepth_;
+    if (tickDepth_ == 0 && needsSweep_) sweep();
     pausedTargets_.erase(target);
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/TempPath.h"
 #include "core/cIntroScene.h"
 #include "core/cRestartScene.h"
 #include "core/cSceneBase.h"
@@ -429,10 +430,10 @@ TEST_F(cSceneBaseTest, TopBarSwitchesActOnlyOnATopBarAndItsPresentInformationBut
 }
 
 TEST_F(cSceneBaseTest, BuildBaseUIAddsTheLoopingFrameWhenItLoadsAndAlwaysInitialisesTheBars) {
-    const std::string file = ::testing::TempDir() + "cSceneBase_test_bg.q7spr";
+    const std::string file = testsupport::TempPath("cSceneBase_test_bg.q7spr");
     std::FILE* out = std::fopen(file.c_str(), "wb");
     ASSERT_NE(nullptr, out);
-    std::fputs("{}", out);
+    std::fputs("{\"multiScenes\":[{\"name\":\"bg\",\"playTime\":1000},{\"name\":\"bg2\",\"playTime\":1000}]}", out);
     std::fclose(out);
     struct BackDelegate : cLeftBackUiDelegate {} delegate;
 

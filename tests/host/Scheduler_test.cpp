@@ -155,6 +155,25 @@ TEST_F(SchedulerTest, UnschedulingInsideCallbacksIsSafe) {
     EXPECT_EQ(0u, scheduler->getEntryCount());
 }
 
+TEST_F(SchedulerTest, UnschedulingBetweenFramesKeepsTheOtherUpdates) {
+    // Several updates, one removed outside a tick: the others must keep running (the list is
+    // compacted once, after the walk).
+    std::vector<Recorder*> r;
+    for (int i = 0; i < 4; ++i) {
+        r.push_back(recorder());
+        scheduler->scheduleUpdate(r.back(), 0, false);
+    }
+    step(1, 0.1f);
+    scheduler->unscheduleUpdate(r[1]);
+    scheduler->unscheduleAllForTarget(r[2]);
+    step(1, 0.1f);
+    EXPECT_EQ(2u, r[0]->frames.size());
+    EXPECT_EQ(1u, r[1]->frames.size());
+    EXPECT_EQ(1u, r[2]->frames.size());
+    EXPECT_EQ(2u, r[3]->frames.size());
+    EXPECT_EQ(2u, scheduler->getEntryCount());
+}
+
 TEST_F(SchedulerTest, OrderIsUpdatesByPriorityThenTimersAndAdditionsWaitForTheNextTick) {
     std::vector<std::string> order;
     Recorder* a = recorder();

@@ -1,0 +1,109 @@
+// @file Benchmark of loading a 10 MiB fixed-record table into a map and a vector beside a plain read.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <malloc.h>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/DataFileReaders.h"
+#include "host/render/Q7FileUtils.h"
+
+namespace {
+
+#pragma pack(push, 1)
+/// A 128-byte table row keyed by its first field.
+struct BenchRecord {
+    int32_t id;          ///< key
+    int32_t values[15];  ///< payload
+    char text[64];       ///< NUL-filled text field
+    int32_t GetKey() const { return id; }
+};
+#pragma pack(pop)
+static_assert(sizeof(BenchRecord) == 128, "BenchRecord is 128 bytes");
+
+constexpr size_t kFileBytes = 10u * 1024u * 1024u;
+constexpr size_t kRecords = kFileBytes / sizeof(BenchRecord);
+const char* const kName = "Data/Bench.dat";
+
+/// Writes the table once into a temporary folder set as the resource path.
+class BenchTable {
+public:
+    BenchTable() {
+        const char* tmp = std::getenv("TMPDIR");
+        m_root = std::string(tmp && *tmp ? tmp : "/tmp") + "/orvith_bench_data/";
+        std::filesystem::create_directories(m_root + "Data");
+        std::vector<BenchRecord> rows(kRecords);
+        for (size_t i = 0; i < kRecords; ++i) {
+            BenchRecord& row = rows[i];
+            row = BenchRecord{};
+            row.id = static_cast<int32_t>((i * 2654435761u) % 1000000007u); // scattered, distinct keys
+            for (int v = 0; v < 15; ++v) row.values[v] = static_cast<int32_t>(i + v);
+            std::snprintf(row.text, sizeof(row.text), "row %zu", i);
+        }
+        std::ofstream(m_root + kName, std::ios::binary)
+            .write(reinterpret_cast<const char*>(rows.data()), static_cast<std::streamsize>(kFileBytes));
+        // Keep the 10 MiB buffers on the heap and untrimmed, so every case pays the same page faults.
+        mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+        Q7FileUtils::SetResourcePath(m_root.c_str());
+        Q7FileUtils::SetIsPopupNotify(false);
+    }
+    ~BenchTable() {
+        std::error_code error;
+        std::filesystem::remove_all(m_root, error);
+    }
+
+private:
+    std::string m_root; ///< temporary folder ending in '/'
+};
+
+BenchTable& Table() {
+    static BenchTable table;
+    return table;
+}
+
+void BM_PlainRead(benchmark::State& state) {
+    Table();
+    unsigned sum = 0;
+    for (auto _ : state) {
+        unsigned long size = 0;
+        unsigned char* data = Q7FileUtils::GetFileData(kName, "rb", &size);
+        if (data == nullptr || size != kFileBytes) state.SkipWithError("short read");
+        if (data != nullptr && size > 0) sum += data[size - 1];
+        delete[] data;
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kFileBytes));
+}
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+
+void BM_LoadToMap(benchmark::State& state) {
+    Table();
+    for (auto _ : state) {
+        std::map<int, BenchRecord> map;
+        if (!LoadExcelDataToMap(&map, kName) || map.size() != kRecords) state.SkipWithError("map load failed");
+        benchmark::DoNotOptimize(map);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kFileBytes));
+}
+BENCHMARK(BM_LoadToMap)->Unit(benchmark::kMillisecond);
+
+void BM_LoadToVector(benchmark::State& state) {
+    Table();
+    for (auto _ : state) {
+        std::vector<BenchRecord> vec;
+        if (!LoadExcelDataToVector(&vec, kName, false) || vec.size() != kRecords)
+            state.SkipWithError("vector load failed");
+        benchmark::DoNotOptimize(vec.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kFileBytes));
+}
+BENCHMARK(BM_LoadToVector)->Unit(benchmark::kMillisecond);
+
+} // namespace

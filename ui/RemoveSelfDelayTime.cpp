@@ -1,0 +1,28 @@
+// @file A delay that removes its target from its parent when it finishes.
+#include "ui/RemoveSelfDelayTime.h"
+
+#include <new>
+
+#include "host/engine/Node.h"
+
+RemoveSelfDelayTime* RemoveSelfDelayTime::create(float duration) {
+    auto* action = new (std::nothrow) RemoveSelfDelayTime();
+    if (action && action->initWithDuration(duration)) {
+        action->autorelease();
+        return action;
+    }
+    delete action;
+    return nullptr;
+}
+
+RemoveSelfDelayTime* RemoveSelfDelayTime::clone() const { return copyTag(RemoveSelfDelayTime::create(duration_)); }
+
+RemoveSelfDelayTime* RemoveSelfDelayTime::reverse() const { return RemoveSelfDelayTime::create(duration_); }
+
+void RemoveSelfDelayTime::stop() {
+    // Both stay alive through the removal: clean-up drops this action and may drop the node.
+    gfx::RefPtr<RemoveSelfDelayTime> self(this);
+    gfx::RefPtr<gfx::Node> target(target_);
+    if (target) target->removeFromParentAndCleanup(true);
+    gfx::DelayTime::stop();
+}
