@@ -229,6 +229,30 @@ struct Window {
     }
 };
 
+/// Advances `record` (track and event index, -1 to start) to the next event of `events` (a
+/// member of XTrackData) that lies in the window; the event found, or null with the record
+/// past the last track.
+template <class Record, class Event>
+const Event* nextEventInWindow(Record& record, const XMSceneData& m, const Window& window,
+                               std::vector<Event> XTrackData::*events) {
+    int track = record.track < 0 ? 0 : record.track;
+    int event = record.track < 0 ? 0 : record.event + 1;
+    for (; track < static_cast<int>(m.tracks.size()); ++track, event = 0) {
+        const XTrackData& tr = m.tracks[track];
+        const std::vector<Event>& list = tr.*events;
+        for (; event < static_cast<int>(list.size()); ++event) {
+            const unsigned long long t = static_cast<unsigned long long>(tr.start) + list[event].t;
+            if (!window.contains(t)) continue;
+            record.track = track;
+            record.event = event;
+            record.time = static_cast<unsigned int>(t);
+            return &list[event];
+        }
+    }
+    record.track = static_cast<int>(m.tracks.size());
+    return nullptr;
+}
+
 }  // namespace
 
 XOverrideInfo* XOverrideTable::Get(int outer, int inner)
@@ -608,23 +632,11 @@ bool Q7XSprAni::QueryMSceneSound(XQUERYMSCENE_SOUND& record, int mscene, unsigne
     if (!m) return false;
     const Window window(prevMs, curMs, wrap, m->playTime);
     if (window.empty) return false;
-    int track = record.track < 0 ? 0 : record.track;
-    int event = record.track < 0 ? 0 : record.event + 1;
-    for (; track < static_cast<int>(m->tracks.size()); ++track, event = 0) {
-        const XTrackData& tr = m->tracks[track];
-        for (; event < static_cast<int>(tr.sounds.size()); ++event) {
-            const unsigned long long t = static_cast<unsigned long long>(tr.start) + tr.sounds[event].t;
-            if (!window.contains(t)) continue;
-            record.track = track;
-            record.event = event;
-            record.time = static_cast<unsigned int>(t);
-            record.file = tr.sounds[event].file;
-            record.mscene = mscene;
-            return true;
-        }
-    }
-    record.track = static_cast<int>(m->tracks.size());
-    return false;
+    const auto* e = nextEventInWindow(record, *m, window, &XTrackData::sounds);
+    if (!e) return false;
+    record.file = e->file;
+    record.mscene = mscene;
+    return true;
 }
 
 bool Q7XSprAni::QueryMSceneScript(XQUERYMSCENE_SCRIPT& record, int mscene, unsigned int prevMs, unsigned int curMs,
@@ -634,26 +646,13 @@ bool Q7XSprAni::QueryMSceneScript(XQUERYMSCENE_SCRIPT& record, int mscene, unsig
     if (!m) return false;
     const Window window(prevMs, curMs, wrap, m->playTime);
     if (window.empty) return false;
-    int track = record.track < 0 ? 0 : record.track;
-    int event = record.track < 0 ? 0 : record.event + 1;
-    for (; track < static_cast<int>(m->tracks.size()); ++track, event = 0) {
-        const XTrackData& tr = m->tracks[track];
-        for (; event < static_cast<int>(tr.events.size()); ++event) {
-            const unsigned long long t = static_cast<unsigned long long>(tr.start) + tr.events[event].t;
-            if (!window.contains(t)) continue;
-            const XScriptEvent& e = tr.events[event];
-            record.track = track;
-            record.event = event;
-            record.time = static_cast<unsigned int>(t);
-            record.texts = e.texts;
-            const int area[4] = {e.rect.left, e.rect.top, e.rect.right, e.rect.bottom};
-            static_assert(sizeof(area) == sizeof(record.area), "four ints fill the area");
-            std::memcpy(record.area, area, sizeof(area));
-            return true;
-        }
-    }
-    record.track = static_cast<int>(m->tracks.size());
-    return false;
+    const XScriptEvent* e = nextEventInWindow(record, *m, window, &XTrackData::events);
+    if (!e) return false;
+    record.texts = e->texts;
+    const int area[4] = {e->rect.left, e->rect.top, e->rect.right, e->rect.bottom};
+    static_assert(sizeof(area) == sizeof(record.area), "four ints fill the area");
+    std::memcpy(record.area, area, sizeof(area));
+    return true;
 }
 
 bool Q7XSprAni::QueryAllSound(XQUERYMSCENE_SOUND& record) const
