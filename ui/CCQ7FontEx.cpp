@@ -2,9 +2,11 @@
 #include "ui/CCQ7FontEx.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 #include "core/cSceneManager.h"
+#include "host/engine/RenderTexture.h"
 
 bool CCQ7FontEx::s_enableCache = true;
 
@@ -181,4 +183,84 @@ void CCQ7FontEx::setScheduledUpdate(bool scheduled) {
     } else {
         unscheduleUpdate();
     }
+}
+
+void CCQ7FontEx::draw(gfx::Renderer* renderer, const gfx::Mat4& transform, std::uint32_t flags) {
+    if (m_strText.empty()) return;
+    SetStyleFontParse();
+    if (!IsNeedRenderTexture()) {
+        CCQ7Font::draw(renderer, transform, flags);
+        return;
+    }
+    if (IsMakeRenderTexture()) return;  // the cached child draws the text
+    SetRenderTexture();
+    // A text too large to cache (or a node not in use) is drawn as it is rather than not at all.
+    if (!IsMakeRenderTexture()) CCQ7Font::draw(renderer, transform, flags);
+}
+
+void CCQ7FontEx::update(float) {
+    SetStyleFontParse();
+    if (SetRenderTexture()) setScheduledUpdate(false);
+}
+
+bool CCQ7FontEx::SetStyleFontParse() {
+    if (!IsNeedStyleFontParse()) return true;
+    recordStyleFontParse();
+    // The parse measures the text: the layout change is consumed here (offset first).
+    adjustOffsetByVAlign();
+    m_bLayoutDirty = false;
+    RemoveRenderTextureFont();
+    return true;
+}
+
+bool CCQ7FontEx::SetRenderTexture() {
+    if (!IsNeedRenderTexture()) return true;
+    if (!IsUseReserveResource()) return false;
+    RemoveRenderTextureFont();
+    MakeRenderTextureFont();
+    return true;
+}
+
+bool CCQ7FontEx::MakeRenderTextureFont() {
+    SetStyleFontParse();
+    constexpr float kCacheSize = 32.0f;
+    constexpr int kMargin = 16;
+    constexpr int kLargest = 1024;
+    if (m_pFont == nullptr || m_strText.empty() || m_fontSize <= 0.0f) return false;
+    CCQ7FontEx* copy = fontWithFile(m_fontPath.c_str(), kCacheSize, m_fontQuality);
+    if (copy == nullptr) return false;
+    gfx::RefPtr<CCQ7FontEx> keepCopy = copy;
+    copy->setUseRenderTexture(false);
+    copy->setText(m_strText.c_str());
+    copy->setTextColor(m_textColor);
+    if (m_bEnableOutline) copy->setOutline(m_outlineColor, m_outlineOffset, m_outlineQuality);
+    if (m_bEnableShadow) copy->setShadow(m_shadowColor, m_shadowOffset);
+    const float toCache = kCacheSize / m_fontSize;
+    if (m_bEnableLayout) {
+        copy->setLayoutContent(gfx::Size(m_layoutWidth * toCache, m_layoutHeight * toCache), m_layoutAlign,
+                               m_vertAlignment, m_layoutLineSpacing);
+    }
+    const gfx::Rect extent = copy->getTextBounding();
+    const auto side = [](float length) {
+        int pixels = static_cast<int>(std::ceil(std::max(0.0f, length))) + kMargin;
+        return pixels + (pixels % 2);
+    };
+    const int width = side(extent.size.width);
+    const int height = side(extent.size.height);
+    if (width > kLargest || height > kLargest) return false;
+    gfx::RenderTexture* texture = gfx::RenderTexture::create(width, height);
+    if (texture == nullptr) return false;
+
+    copy->setPosition(kMargin / 2.0f - extent.origin.x, kMargin / 2.0f - extent.origin.y);
+    texture->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f);
+    texture->visitNode(copy);
+    texture->end();
+
+    texture->getSprite()->setBlendFunc(gfx::BlendFunc::ALPHA_PREMULTIPLIED);
+    texture->getSprite()->setAntiAliasTexParameters(true);
+    texture->setScale(m_fontSize / kCacheSize);
+    const gfx::Rect real = getTextBounding();
+    texture->setPosition(real.origin.x + real.size.width / 2.0f, real.origin.y + real.size.height / 2.0f);
+    setCachedRenderTexture(texture, gfx::Size(static_cast<float>(width), static_cast<float>(height)));
+    return true;
 }

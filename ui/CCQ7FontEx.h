@@ -19,8 +19,9 @@
 ///
 /// Points of attention:
 /// - A cached texture is only wanted for outlined text of size 32 or less with the switch on
-///   (`IsNeedRenderTexture`). Nothing makes one on a draw yet (the node draws as `CCQ7Font`);
-///   `setCachedRenderTexture` installs one.
+///   (`IsNeedRenderTexture`). The first draw that needs one makes it (`SetRenderTexture`) and
+///   draws nothing itself; from then on the cached sprite (a child) is drawn instead of the text.
+/// - Styled texts are not parsed yet: a style parse only records the layout and drops the cache.
 /// - `setText` with an empty text drops the cached texture.
 /// - Automatic sizing runs on text, size, fit mode and layout box changes and measures the plain
 ///   text (styled texts are measured the same way until the styled-text engine drives it).
@@ -43,6 +44,11 @@ public:
     void setOpacity(gfx::GLubyte opacity) override;
     void setVisible(bool visible) override;
     void onExit() override;
+    /// Nothing for an empty text; the text itself while no cached texture is needed; else makes
+    /// the cached texture when there is none (the cached child draws it).
+    void draw(gfx::Renderer* renderer, const gfx::Mat4& transform, std::uint32_t flags) override;
+    /// The scheduled rebuild: style parse, then `SetRenderTexture`; unschedules itself on success.
+    void update(float dt) override;
 
     /// Whole-degree angles and field of view, then the rotation of the node base.
     void setRotate(short x, short y, short z, float fovy);
@@ -87,6 +93,16 @@ public:
     bool IsNeedStyleFontParse() const;
     /// Records the layout values of a styled-text parse (compared by `IsNeedStyleFontParse`).
     void recordStyleFontParse();
+    /// When a parse is needed: records the layout, consumes the layout change and drops the
+    /// cached texture. Always true.
+    bool SetStyleFontParse();
+    /// True at once when no texture is needed; while in use (`IsUseReserveResource`) drops the
+    /// old texture and makes a new one (true); false while not in use.
+    bool SetRenderTexture();
+    /// Draws a copy of the text at size 32 into a new render texture (sides: text extent plus 16,
+    /// even, at most 1024, else false), scaled back to the real size, centred on the text, with
+    /// this node's opacity, installed as the cached child.
+    bool MakeRenderTextureFont();
 
     void setUseRenderTexture(bool use) { m_bUseRenderTexture = use; }
     bool getUseRenderTexture() const { return m_bUseRenderTexture; }
