@@ -49,16 +49,27 @@ Mat3 Mat3::MakeTransform(const Vec2& position, float radians, const Vec2& scale)
     return Scaling(scale.x, scale.y) * Rotation(radians) * Translation(position.x, position.y);
 }
 
+namespace {
+
+/// out = a * b for N x N matrices laid out as m[row * N + column].
+template <int N>
+void MultiplySquare(const float* a, const float* b, float* out)
+{
+    for (int i = 0; i < N; ++i) {
+        for (int j = 0; j < N; ++j) {
+            float sum = 0.0f;
+            for (int k = 0; k < N; ++k) sum += a[i * N + k] * b[k * N + j];
+            out[i * N + j] = sum;
+        }
+    }
+}
+
+}  // namespace
+
 Mat3 Mat3::operator*(const Mat3& o) const
 {
     Mat3 r;
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            float sum = 0.0f;
-            for (int k = 0; k < 3; ++k) sum += m[i * 3 + k] * o.m[k * 3 + j];
-            r.m[i * 3 + j] = sum;
-        }
-    }
+    MultiplySquare<3>(m, o.m, r.m);
     return r;
 }
 
@@ -151,13 +162,7 @@ Mat4 Mat4::FromArray(const float* values)
 Mat4 Mat4::operator*(const Mat4& o) const
 {
     Mat4 r;
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) sum += m[i * 4 + k] * o.m[k * 4 + j];
-            r.m[i * 4 + j] = sum;
-        }
-    }
+    MultiplySquare<4>(m, o.m, r.m);
     return r;
 }
 

@@ -14,19 +14,18 @@ namespace {
 class cJSONScriptLoaderTest : public HostEngineFixture {
 protected:
     static void SetUpTestSuite() {
-        curl_global_init(CURL_GLOBAL_ALL);
-        certs = new testsupport::TestCertificates();
-        server = new testsupport::HttpsTestServer(*certs);
+        https.start();
+        certs = https.certs;
+        server = https.server;
     }
     static void TearDownTestSuite() {
-        delete server;
-        delete certs;
-        server = nullptr;
+        https.stop();
         certs = nullptr;
+        server = nullptr;
     }
     void SetUp() override {
         HostEngineFixture::SetUp();
-        ASSERT_TRUE(certs->ok() && server->ok()) << "test CA or HTTPS server not ready";
+        ASSERT_TRUE(https.ready()) << "test CA or HTTPS server not ready";
         cJSONScript::TransferTestHooks hooks;
         hooks.caInfo = certs->path("ca.pem");
         hooks.lowSpeedTime = 1;
@@ -37,10 +36,12 @@ protected:
         HostEngineFixture::TearDown();
     }
 
+    static testsupport::SharedHttpsServer https;
     static testsupport::TestCertificates* certs;
     static testsupport::HttpsTestServer* server;
 };
 
+testsupport::SharedHttpsServer cJSONScriptLoaderTest::https;
 testsupport::TestCertificates* cJSONScriptLoaderTest::certs = nullptr;
 testsupport::HttpsTestServer* cJSONScriptLoaderTest::server = nullptr;
 

@@ -14,17 +14,16 @@ namespace {
 class cJSONScriptTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        curl_global_init(CURL_GLOBAL_ALL);
-        certs = new testsupport::TestCertificates();
-        server = new testsupport::HttpsTestServer(*certs);
+        https.start();
+        certs = https.certs;
+        server = https.server;
     }
     static void TearDownTestSuite() {
-        delete server;
-        delete certs;
-        server = nullptr;
+        https.stop();
         certs = nullptr;
+        server = nullptr;
     }
-    void SetUp() override { ASSERT_TRUE(certs->ok() && server->ok()) << "test CA or HTTPS server not ready"; }
+    void SetUp() override { ASSERT_TRUE(https.ready()) << "test CA or HTTPS server not ready"; }
     void TearDown() override { cJSONScript::clearTransferTestHooks(); }
 
     static void useCA(const char* caFile, long lowSpeedTime = 0) {
@@ -34,10 +33,12 @@ protected:
         cJSONScript::setTransferTestHooks(hooks);
     }
 
+    static testsupport::SharedHttpsServer https;
     static testsupport::TestCertificates* certs;
     static testsupport::HttpsTestServer* server;
 };
 
+testsupport::SharedHttpsServer cJSONScriptTest::https;
 testsupport::TestCertificates* cJSONScriptTest::certs = nullptr;
 testsupport::HttpsTestServer* cJSONScriptTest::server = nullptr;
 

@@ -1,6 +1,8 @@
 // @file Test support: a throw-away certificate authority and a local HTTPS server on 127.0.0.1.
 #pragma once
 
+#include <curl/curl.h>
+
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -117,6 +119,26 @@ private:
     pid_t pid_ = -1;  ///< the server process
     int port_ = 0;    ///< good listener
     int altPort_ = 0; ///< wrong-name listener
+};
+
+/// One test CA and HTTPS server shared by the cases of a suite: call start() from
+/// SetUpTestSuite and stop() from TearDownTestSuite; ready() for the per-case guard.
+struct SharedHttpsServer {
+    TestCertificates* certs = nullptr;  ///< the suite's CA and server certificates
+    HttpsTestServer* server = nullptr;  ///< the suite's server on 127.0.0.1
+
+    void start() {
+        curl_global_init(CURL_GLOBAL_ALL);
+        certs = new TestCertificates();
+        server = new HttpsTestServer(*certs);
+    }
+    void stop() {
+        delete server;
+        delete certs;
+        server = nullptr;
+        certs = nullptr;
+    }
+    bool ready() const { return certs && server && certs->ok() && server->ok(); }
 };
 
 }  // namespace testsupport

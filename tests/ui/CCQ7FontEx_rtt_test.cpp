@@ -9,6 +9,7 @@
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/RenderTexture.h"
 #include "host/engine/Scene.h"
+#include "FakeFontFolder.h"
 #include "ui/CCQ7FontEx.h"
 
 namespace {
@@ -17,14 +18,10 @@ class CCQ7FontExRttTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gfx::test::resetEngine();
-        char folder[] = "/tmp/ccq7fontex_rtt_XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(folder));
-        m_folder = folder;
-        m_fontPath = m_folder + "/tovi.ttf";
-        FILE* file = std::fopen(m_fontPath.c_str(), "wb");
-        ASSERT_NE(nullptr, file);
-        std::fputs("font", file);
-        std::fclose(file);
+        FakeFontFolder fonts;
+        ASSERT_TRUE(fonts.make("/tmp/ccq7fontex_rtt_XXXXXX"));
+        m_folder = fonts.folder;
+        m_fontPath = fonts.fontPath;
         m_scene = gfx::Scene::create();
         gfx::Director::getInstance()->runWithScene(m_scene);
         gfx::test::stepFrame(0.016f);

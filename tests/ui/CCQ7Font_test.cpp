@@ -13,6 +13,7 @@
 #include "host/engine/GLStateCache.h"
 #include "host/engine/Scene.h"
 #include "host/render/Q7Font.h"
+#include "FakeFontFolder.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7FontEx.h"
 
@@ -46,14 +47,10 @@ class CCQ7FontTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gfx::test::resetEngine();
-        char folder[] = "/tmp/ccq7font_XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(folder));
-        m_folder = folder;
-        m_fontPath = m_folder + "/tovi.ttf";
-        FILE* file = std::fopen(m_fontPath.c_str(), "wb");
-        ASSERT_NE(nullptr, file);
-        std::fputs("font", file);
-        std::fclose(file);
+        FakeFontFolder fonts;
+        ASSERT_TRUE(fonts.make("/tmp/ccq7font_XXXXXX"));
+        m_folder = fonts.folder;
+        m_fontPath = fonts.fontPath;
     }
     void TearDown() override {
         CCQ7Font::setDefaultFontQuality(CCQ7Font::kFontQuality_Medium);

@@ -1,0 +1,25 @@
+// @file A temporary folder holding a readable font file for the font node tests.
+#pragma once
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <string>
+
+/// Makes a fresh folder from a mkdtemp pattern with "tovi.ttf" in it; the stand-in renderer
+/// accepts any readable file as a font that covers every code point.
+struct FakeFontFolder {
+    std::string folder;    ///< the new folder, without a trailing '/'
+    std::string fontPath;  ///< folder + "/tovi.ttf"
+
+    bool make(const char* pattern) {
+        std::string buffer(pattern);
+        if (!mkdtemp(&buffer[0])) return false;
+        folder = buffer;
+        fontPath = folder + "/tovi.ttf";
+        FILE* file = std::fopen(fontPath.c_str(), "wb");
+        if (!file) return false;
+        std::fputs("font", file);
+        return std::fclose(file) == 0;
+    }
+};
