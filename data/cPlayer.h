@@ -22,24 +22,76 @@ static_assert(sizeof(stCUMLATIVE_LOGINTIME) == 20, "stCUMLATIVE_LOGINTIME is 20 
 ///
 /// | Off  | Type      | Field                 |
 /// |    0 | int64     | userUID               |
-/// |    8 | 2559 B    | (other user fields)   |
+/// |    8 | 954 B     | (other user fields)   |
+/// |  962 | int32     | iUserNum              |
+/// |  966 | 1601 B    | (other user fields)   |
 /// | 2567 | 20 B      | stCumlative_loginTime |
 struct USERINFO {
     int64_t userUID;                             ///< the user id
-    uint8_t fields[2559];                        ///< Not wired yet: the other user fields (nickname, cards, ranks ...)
+    uint8_t fields[954];                         ///< Not wired yet: the other user fields (nickname, cards, ranks ...)
+    int32_t iUserNum;                            ///< the user number (the rules engine's request identification)
+    uint8_t fields2[1601];                       ///< Not wired yet: the other user fields after the user number
     stCUMLATIVE_LOGINTIME stCumlative_loginTime; ///< cumulative login time
 };
 static_assert(sizeof(USERINFO) == 2587, "USERINFO is 2587 bytes");
 static_assert(offsetof(USERINFO, stCumlative_loginTime) == 2567, "cumulative login time at byte 2567");
+static_assert(offsetof(USERINFO, iUserNum) == 962, "user number at byte 962");
 
-/// The in-game play state (59 bytes); PlayState 2 means ready.
+/// The six one-byte chance-card effect counters of a play state.
+struct stGK_STATE {
+    uint8_t cRipoffPricesTurn; ///< rip-off prices turns left
+    uint8_t cAccidentTurn;     ///< accident turns left (the single-die counter)
+    uint8_t cMoveReverse;      ///< the next walk goes backwards
+    uint8_t cMoveX2;           ///< the next walk goes twice as far
+    uint8_t cMoveChanceCard;   ///< a move to the chance block is pending
+    uint8_t cMoveStart;        ///< a move to the start block is pending
+};
+static_assert(sizeof(stGK_STATE) == 6, "stGK_STATE is 6 bytes");
+
+/// The in-game play state (59 bytes).
+///
+/// | Off | Type  | Field                | Off | Type  | Field                |
+/// |   0 | u8    | JoinState            |  31 | u8    | cMaxDiceItemCnt      |
+/// |   1 | u8    | PlayState            |  32 | u8    | cDiceItemCnt         |
+/// |   2 | u8    | Team                 |  33 | u8    | cLoanCount           |
+/// |   3 | u8    | cReadyState          |  34 | i64   | dwTimeOut            |
+/// |   4 | u8    | cTeamColor           |  42 | u8    | cAvailableDice       |
+/// |   5 | i64   | tPlayMoney           |  43 | i32   | nLodingFlag          |
+/// |  13 | i64   | tTotWithDrawMoney    |  47 | i32   | nAI_Change_Auto_Turn |
+/// |  21 | u8    | cAutoPlay            |  51 | i32   | nAi_number           |
+/// |  22 | u8    | bAIPlayer            |  55 | i32   | nAutoSellCount       |
+/// |  23 | u8    | bBankruptFlag        |     |       |                      |
+/// |  24 | 6 B   | stGKState            |     |       |                      |
+/// |  30 | u8    | cChanceCardNo        |     |       |                      |
 struct PLAYSTATE {
-    uint8_t JoinState;   ///< join state
-    uint8_t PlayState;   ///< play state, 2 = ready
-    uint8_t Team;        ///< team 1..3 in team games, else 0
-    uint8_t rest[56];    ///< Not wired yet: the other play-state fields
+    uint8_t JoinState;            ///< 1 = seated
+    uint8_t PlayState;            ///< 1 = in play (the client's room screen reads 2 as ready)
+    uint8_t Team;                 ///< team 1..3 in team games, else 0
+    uint8_t cReadyState;          ///< 0 none, 1 waiting, 2 ready
+    uint8_t cTeamColor;           ///< team colour
+    int64_t tPlayMoney;           ///< money in the game
+    int64_t tTotWithDrawMoney;    ///< money paid out of the bank in total
+    uint8_t cAutoPlay;            ///< automatic-play level: 0 none, 1 one missed deadline, 2 automatic
+    uint8_t bAIPlayer;            ///< non-zero for a computer player
+    uint8_t bBankruptFlag;        ///< bankrupt
+    stGK_STATE stGKState;         ///< chance-card effect counters
+    uint8_t cChanceCardNo;        ///< kept chance card, 0 = none
+    uint8_t cMaxDiceItemCnt;      ///< dice items at the start
+    uint8_t cDiceItemCnt;         ///< dice items left
+    uint8_t cLoanCount;           ///< loans still available
+    int64_t dwTimeOut;            ///< ready time-out of the room
+    uint8_t cAvailableDice;       ///< available dice
+    int32_t nLodingFlag;          ///< loading flag
+    int32_t nAI_Change_Auto_Turn; ///< computer-player change turn
+    int32_t nAi_number;           ///< computer player slot 0..3, negative when none
+    int32_t nAutoSellCount;       ///< automatic sales made by a computer player
 };
 static_assert(sizeof(PLAYSTATE) == 59, "PLAYSTATE is 59 bytes");
+static_assert(offsetof(PLAYSTATE, tPlayMoney) == 5, "tPlayMoney at 5");
+static_assert(offsetof(PLAYSTATE, cAutoPlay) == 21, "cAutoPlay at 21");
+static_assert(offsetof(PLAYSTATE, cChanceCardNo) == 30, "cChanceCardNo at 30");
+static_assert(offsetof(PLAYSTATE, dwTimeOut) == 34, "dwTimeOut at 34");
+static_assert(offsetof(PLAYSTATE, nAi_number) == 51, "nAi_number at 51");
 
 /// The player's clan record (49 bytes).
 struct stFAMILY_ROOM_INFO {

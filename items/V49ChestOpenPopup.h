@@ -16,10 +16,14 @@ public:
     // Not wired yet: will ask the server again for the chest result after a reconnect; counts for now.
     void onReconnect(bool reconnected);
     int getReconnectCountForTest() const { return m_reconnectCount; }
+    // Not wired yet: will stop waiting for the chest result when the connection is lost; counts for now.
+    void onDisconnect() { ++m_disconnectCount; }
+    int getDisconnectCountForTest() const { return m_disconnectCount; }
 
 protected:
     V49ChestOpenPopup() = default;
 
 private:
     int m_reconnectCount = 0;  ///< onReconnect calls
+    int m_disconnectCount = 0; ///< onDisconnect calls
 };

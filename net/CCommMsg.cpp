@@ -1,36 +1,255 @@
-// @file One network message (so far only the class-wide compression threshold).
+// @file One network message: building in a pool unit, opening a received buffer in place, bounded takes.
 #include "net/CCommMsg.h"
 
-int CCommMsg::s_compressSizeLimit = 0;
+#include <climits>
 
-#include <cstdint>
-#include <cstring>
+#include "host/render/Q7Log.h"
+#include "net/CMsgBuffer.h"
+#include "net/MsgCodec.h"
 
-bool CCommMsg::GetHeader(const char* data, int length) {
-    m_data = nullptr;
-    m_total = 0;
-    m_cursor = 0;
-    m_msgId = 0;
-    if (!data || length < kHeaderSize) return false;
-    if (data[0] != 'P' || data[1] != 'T') return false;
-    int16_t id = 0;
-    int32_t bodyLength = 0;
-    std::memcpy(&id, data + 2, sizeof(id));
-    std::memcpy(&bodyLength, data + 4, sizeof(bodyLength));
+// Before start-up sets the real limit (1024) it is 0, so every non-empty body is tried.
+int CCommMsg::CompressReservedType = CCommMsg::kCompressKindZlib;
+int CCommMsg::CompressSizeLimit = 200;
+
+namespace {
+
+int32_t ReadBodyLength(const char* header) {
+    int32_t length = 0;
+    std::memcpy(&length, header + 4, sizeof(length));
+    return length;
+}
+
+void WriteBodyLength(char* header, int32_t length) { std::memcpy(header + 4, &length, sizeof(length)); }
+
+bool HasMagic(const char* header) { return header[0] == 'P' && header[1] == 'T'; }
+
+// True when the header's body fits in the `len` bytes given.
+bool BodyFits(const char* data, int len) {
+    const int32_t body = ReadBodyLength(data);
+    return body >= 0 && body <= len - CCommMsg::kHeaderSize;
+}
+
+}  // namespace
+
+int CCommMsg::SetHeader(int id) { return SetHeader(id, kHeaderSize); }
+
+int CCommMsg::SetHeader(int id, int reserve) {
+    Destroy();
+    CBufferUnit* unit = GetMsgBuildPool().GetFreeBuf();
+    if (!unit) {
+        Q7Log("CCommMsg: no free building buffer for message %d", id);
+        return 0;
+    }
+    char* data = unit->Prepare(reserve > kHeaderSize ? reserve : kHeaderSize);
+    if (!data) {
+        CMsgBuffer::Release(unit);
+        return 0;
+    }
+    const int16_t wireId = static_cast<int16_t>(id);
+    data[0] = 'P';
+    data[1] = 'T';
+    std::memcpy(data + 2, &wireId, sizeof(wireId));
+    WriteBodyLength(data, 0);
+    data[8] = static_cast<char>(kStatePlain);
+    data[9] = static_cast<char>(kCompressNone);
+    std::memset(data + 10, 0, 6);
+    m_pUnit = unit;
+    m_pData = data;
+    m_nTotalSize = kHeaderSize;
+    m_nCursor = kHeaderSize;
+    return 1;
+}
+
+int CCommMsg::PushData(void** where, const void* src, int n) {
+    if (where) *where = nullptr;
+    if (n <= 0 || !src || !m_pUnit || !m_pData || n > INT_MAX - m_nTotalSize) return 0;
+    char* data = m_pUnit->Prepare(m_nTotalSize + n);
+    if (!data) return 0;
+    m_pData = data;
+    char* at = data + m_nTotalSize;
+    std::memcpy(at, src, static_cast<size_t>(n));
+    m_nTotalSize += n;
+    m_nCursor = m_nTotalSize;
+    WriteBodyLength(data, m_nTotalSize - kHeaderSize);
+    if (where) *where = at;
+    return 1;
+}
+
+char* CCommMsg::PushText(const char* text, int size) {
+    if (size <= 0 || !m_pUnit) return nullptr;
+    std::vector<char> field(static_cast<size_t>(size), '\0');
+    if (text) {
+        const size_t length = std::strlen(text);
+        if (length <= static_cast<size_t>(size - 1)) std::memcpy(field.data(), text, length);
+    }
+    void* where = nullptr;
+    PushData(&where, field.data(), size);
+    return static_cast<char*>(where);
+}
+
+int CCommMsg::PushVSTR(VSTRING& v, const char* text) {
+    v = VSTRING();
+    const size_t length = text ? std::strlen(text) : 0;
+    if (length >= 0x7FFF) return 0;
+    const int16_t wireLength = static_cast<int16_t>(length + 1);
+    void* lengthAt = nullptr;
+    if (!PushData(&lengthAt, &wireLength, sizeof(wireLength))) return 0;
+    const char nul = '\0';
+    void* textAt = nullptr;
+    PushData(&textAt, length ? text : &nul, wireLength);
+    // The length field may have moved with the text push: point at it again.
+    v.pLength = reinterpret_cast<WInt16*>(static_cast<char*>(textAt) - sizeof(wireLength));
+    v.pText = static_cast<char*>(textAt);
+    return textAt ? 1 : 0;
+}
+
+int CCommMsg::PushSTDData(const std::string& bytes) {
+    const int32_t count = static_cast<int32_t>(bytes.size());
+    void* where = nullptr;
+    if (!PushData(&where, &count, sizeof(count))) return 0;
+    if (count > 0) PushData(&where, bytes.data(), count);
+    return 1;
+}
+
+int CCommMsg::GetHeader(char* data, int len) {
+    Destroy();
+    if (!data) return 0;
+    if (len < kHeaderSize || !HasMagic(data) || !BodyFits(data, len)) {
+        Q7Log("CCommMsg: received buffer of %d bytes does not hold a whole message; dropped", len);
+        return 0;
+    }
+    if (OpenInPlace(data, len) == 0) return 0;
+    m_pData = data;
+    m_nTotalSize = kHeaderSize + ReadBodyLength(data);
+    m_nCursor = kHeaderSize;
+    return 1;
+}
+
+int CCommMsg::GetHeader(const char* data, int len) {
+    Destroy();
+    if (!data) return 0;
+    if (len < kHeaderSize || !HasMagic(data) || !BodyFits(data, len)) {
+        Q7Log("CCommMsg: received buffer of %d bytes does not hold a whole message; dropped", len);
+        return 0;
+    }
     const uint8_t state = static_cast<uint8_t>(data[8]);
     const uint8_t compression = static_cast<uint8_t>(data[9]);
-    if (state != 1 || compression >= 8) return false;  // scrambled or compressed: not readable yet
-    if (bodyLength < 0 || bodyLength > length - kHeaderSize) return false;
-    m_data = data;
-    m_total = kHeaderSize + bodyLength;
-    m_cursor = kHeaderSize;
-    m_msgId = id;
-    return true;
+    if (state != kStatePlain || (compression >= 8 && compression != kCompressRefused)) {
+        Q7Log("CCommMsg: read-only open of a scrambled or compressed message (state %d, compression %d); dropped",
+              state, compression);
+        return 0;
+    }
+    m_pData = const_cast<char*>(data);
+    m_nTotalSize = kHeaderSize + ReadBodyLength(data);
+    m_nCursor = kHeaderSize;
+    return 1;
+}
+
+void CCommMsg::MarkFault(int n) {
+    if (!m_bFaulted) {
+        Q7Log("CCommMsg: message %d is short: cannot take %d at offset %d of %d; message dropped",
+              GetMsgID(), n, m_nCursor, m_nTotalSize);
+    }
+    m_bFaulted = true;
+}
+
+const char* CCommMsg::TakeBytes(int n) {
+    if (n == 0) return nullptr;
+    if (!m_pData || n < 0 || n > m_nTotalSize - m_nCursor) {
+        MarkFault(n);
+        return nullptr;
+    }
+    const char* at = m_pData + m_nCursor;
+    m_nCursor += n;
+    return at;
 }
 
 bool CCommMsg::TakeData(void* out, int size) {
-    if (!m_data || !out || size < 0 || size > m_total - m_cursor) return false;
-    std::memcpy(out, m_data + m_cursor, static_cast<size_t>(size));
-    m_cursor += size;
+    if (!out && size > 0) return false;
+    if (size == 0) return m_pData != nullptr;
+    const char* at = TakeBytes(size);
+    if (!at) return false;
+    std::memcpy(out, at, static_cast<size_t>(size));
     return true;
+}
+
+int CCommMsg::TakeVSTR(VSTRING& v) {
+    v = VSTRING();
+    WInt16* length = nullptr;
+    if (!TakeData(&length, 2)) return 0;
+    const int n = *length;
+    if (n < 1 || n > GetRemaining()) {
+        m_nCursor -= 2;
+        MarkFault(n);
+        return 0;
+    }
+    char* text = nullptr;
+    TakeData(&text, n);
+    if (text[n - 1] != '\0') {
+        m_nCursor -= 2 + n;
+        Q7Log("CCommMsg: message %d has a text without its terminator; message dropped", GetMsgID());
+        m_bFaulted = true;
+        return 0;
+    }
+    v.pLength = length;
+    v.pText = text;
+    return 1;
+}
+
+int CCommMsg::TakeSTDData(std::string& bytes) {
+    WInt32* count = nullptr;
+    if (!TakeData(&count, 4)) return 0;
+    const int n = *count;
+    if (n < 0 || n > GetRemaining()) {
+        m_nCursor -= 4;
+        MarkFault(n);
+        return 0;
+    }
+    char* at = nullptr;
+    TakeData(&at, n);
+    bytes.assign(at ? at : "", static_cast<size_t>(n));
+    return 1;
+}
+
+int CCommMsg::CheckInfo(const char* header, int* id, int* bodyLength) {
+    if (!header || !HasMagic(header) || static_cast<uint8_t>(header[8]) != kStateScrambled) return 0;
+    uint16_t wireId = 0;
+    std::memcpy(&wireId, header + 2, sizeof(wireId));
+    const uint8_t key = static_cast<uint8_t>(header[10]);
+    const int8_t shift = static_cast<int8_t>(msgcodec::ScrambleTable()[key]);
+    if (id) *id = static_cast<int16_t>(static_cast<uint16_t>(wireId - shift));
+    if (bodyLength) *bodyLength = ReadBodyLength(header);
+    return 1;
+}
+
+void CCommMsg::Destroy() {
+    if (m_pUnit) {
+        // A building message writes only inside its total size: the next hand-out zero-fills just that.
+        m_pUnit->m_nDirty = m_nTotalSize;
+        CMsgBuffer::Release(m_pUnit);
+    }
+    ClearMember();
+}
+
+void CCommMsg::ClearMember() {
+    m_nTotalSize = 0;
+    m_pData = nullptr;
+    m_pUnit = nullptr;
+    m_nCursor = 0;
+    m_bFaulted = false;
+}
+
+int CCommMsg::GetMsgID() const {
+    if (!m_pData) return 0;
+    int16_t id = 0;
+    std::memcpy(&id, m_pData + 2, sizeof(id));
+    return id;
+}
+
+bool CCommMsg::IsCompress(int bodyLength) {
+    return CompressReservedType != 0 && bodyLength > CompressSizeLimit;
+}
+
+void CCommMsg::SetCompressSizeLimit(int bytes) {
+    if (bytes <= kMaxCompressSizeLimit) CompressSizeLimit = bytes;
 }

@@ -42,11 +42,15 @@ static_assert(sizeof(CONNECT_MOVECHANINFO) == 14, "CONNECT_MOVECHANINFO is 14 by
 /// | Off | Type     | Field               |
 /// |   0 | int64    | tWinTotGainMoney    |
 /// |   8 | int32[4] | iTurnListServerPnum |
-/// |  24 | 6 bytes  | night flag, parade car position and flag |
+/// |  24 | uint8    | bThemeParkOpenNight |
+/// |  25 | int32    | iParadeCarPos       |
+/// |  29 | uint8    | bParadeCar          |
 struct stETC_ROOM_INFO {
     int64_t tWinTotGainMoney;       ///< winners' total gain
     int32_t iTurnListServerPnum[4]; ///< turn order as server seats
-    uint8_t rest[6];                ///< Not wired yet: theme-park night flag, iParadeCarPos, bParadeCar
+    uint8_t bThemeParkOpenNight;    ///< theme park in open night
+    int32_t iParadeCarPos;          ///< parade car block
+    uint8_t bParadeCar;             ///< the parade car is on the board
 };
 static_assert(sizeof(stETC_ROOM_INFO) == 30, "stETC_ROOM_INFO is 30 bytes");
 

@@ -1,70 +1,237 @@
-// @file The network client's process-wide object: socket state, message builders and the receive pump.
+// @file The network client's process-wide object: the master and game connections, the receive pump and keep-alive.
 #pragma once
 
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/cSingleton.h"
+#include "host/engine/Node.h"
+#include "net/CMsgBuffer.h"
+#include "net/RingBuffer.h"
+#include "net/clClientSocket.h"
 
-/// The network client (cSingleton<cNet>): the master and game connections and every message builder.
+class cSceneBase;
+
+/// The one network client (cSingleton<cNet>). Owns the master-server and game-server sockets, pumps both
+/// once a frame, queues every complete received message in a 512,000-byte ring and hands at most one
+/// message a frame to the scene manager's broadcast. It is the single send path of the message builders,
+/// counts traffic, keeps the ticks the watchdog reads and decides the disconnect box.
 ///
-/// Only the members the scene manager and start-up need exist yet; they record what they were
-/// asked to do so that tests can check it, and the connection state is a switch.
+/// What always holds: messages of both sockets share one ring, first complete first dispatched; a message
+/// is either wholly in the ring or not at all; the waiting counter is −1 (off) or 0..15.
+///
+/// Test seam: every message handed to `sendToGamePacket` / `sendToMasterPacket` is recorded (id, socket)
+/// in `getSentMessages()`; `setServerConnected` / `setMasterConnected` simulate a connected socket where
+/// none exists (the check answers true and sends count as delivered without touching the network).
+/// `getLastDisconnectBox()` tells what the last disconnect box showed and what closing it does.
 ///
 /// Points of attention:
-/// - Main thread only.
-/// - "Scoket" is the spelling of the operation names.
-class cNet : public cSingleton<cNet> {
+/// - Main thread only; no threads, no locks.
+/// - "Scoket" and "Porcess" are the spelling of the operation names.
+/// - A complete message that does not fit the ring stays in its socket, which stops reading until the
+///   ring has room (nothing is dropped); a send that cannot be queued closes that socket with notice.
+/// - The read buffer handed to the broadcast is opened (unscrambled, inflated) in place by the first
+///   receiver; it is valid until the next dispatch.
+class cNet : public gfx::Node, public IClientSocketEventDelegate, public cSingleton<cNet> {
 public:
+    static constexpr int kRingSize = 512000;          ///< receive ring and read buffer bytes
+    static constexpr int kConnectTimeout = 10;        ///< seconds
+    static constexpr int kWaitingSeconds = 15;        ///< waiting counter start
+    static constexpr int kHeartbeatId = 100;          ///< keep-alive request
+    static constexpr int kHeartbeatAnswerId = 101;    ///< keep-alive answer
+    static constexpr int kHeartbeatAfterTicks = 7;    ///< silence (ticks) before a keep-alive
+    static constexpr int kHeartbeatRepeatTicks = 6;   ///< ticks since the last keep-alive before another
+    static constexpr int kLowNetworkAfterTicks = 14;  ///< silence before the low-network notice
+    static constexpr int kCloseAfterTicks = 25;       ///< silence before the forced close
+    static constexpr int kTagDisconnectBox = 33;      ///< disconnect box on the system popup layer
+    static constexpr int kTagLowNetwork = 34;         ///< low-network notice on the current scene
+    static constexpr int kTagIAPNotice = 508;         ///< purchase notice box on the system popup layer
+    static constexpr int kActionTagShowDisconnect = 10011; ///< pending action that shows the disconnect box
+    static constexpr int kZOrderLowNetwork = 1073741823;   ///< z-order of the low-network notice
+    static constexpr int kZOrderIAPNotice = 536870912;     ///< z-order of the purchase notice box
+
     /// One recorded outgoing message: its id and the socket it was meant for.
     struct SentMessage {
         int id = 0;            ///< message id
         bool master = false;   ///< true: master socket, false: game socket
     };
 
-    cNet() = default;
-    // Not wired yet: will close the sockets and free the receive ring; records "~cNet".
+    /// What the last disconnect box shows and does.
+    struct DisconnectBox {
+        int type = -1;              ///< disconnect type, −1 none shown yet
+        int code = 0;               ///< code given with the request
+        std::string bodyKey;        ///< string-table key of the body
+        std::string tailKey;        ///< string-table key of the tail
+        std::string tailText;       ///< the tail as shown ("\n(EC.%d)" appended for type 0, code > 0)
+        bool reconnectOnClose = false; ///< closing reconnects (true) or restarts from the intro (false)
+    };
+
+    cNet();
     ~cNet() override;
 
-    // Not wired yet: will answer whether the game socket is connected; for now the test switch.
-    bool checkServerScoket() { return m_serverConnected; }
-    // Not wired yet: will answer whether the master socket is connected; for now the test switch.
-    bool checkMasterScoket() { return m_masterConnected; }
-    // Not wired yet: will send message 101 with an empty body on the game socket; for now records it.
-    void SendCS_HEARTBEAT_RES();
-    // Not wired yet: will send message 101 with an empty body on the master socket; for now records it.
-    void SendCM_HEARTBEAT_RES();
-    // Not wired yet: will send message 15028 (ask the server time); for now records it.
-    void SendCS_ASK_SERVERTIME();
-    // Not wired yet: will send message 15080 (refill the free boxes) with an empty body; for now records it.
-    void SendCS_REWARD_FREE_CUBE_REFILL();
-    // Not wired yet: will show the busy indicator and send message 15137 (cumulative login time) with an
-    // empty body; for now records it.
-    void SendCS_REQUEST_CUMLATIVE_LOGINTIME();
-    // Not wired yet: will close both sockets; for now clears both switches and counts.
-    void CloseAllSocket(bool notify);
-    // Not wired yet: will close the master socket; for now clears its switch.
-    void closeMasterServerSocket();
-    // Not wired yet: will close the game socket; for now clears its switch.
-    void closeGameServerSocket();
-    // Not wired yet: will show the disconnect message box (reconnect or restart); for now counts.
-    void ShowMessageBoxDisconnect(int kind, int code);
-    // Not wired yet: will reset the read unit and schedule the receive pump and its one-second tick.
-    void startPacketProcess();
+    // --- counters and ticks (virtual, in slot order) ---
+    virtual int getRcvPacketSizeSum() { return m_nRcvPacketSizeSum; }
+    virtual void setRcvPacketSizeSum(int value) { m_nRcvPacketSizeSum = value; }
+    virtual int getSndPacketSizeSum() { return m_nSndPacketSizeSum; }
+    virtual void setSndPacketSizeSum(int value) { m_nSndPacketSizeSum = value; }
+    virtual bool getForceClose() { return m_bForceClose; }
+    virtual void setForceClose(bool value) { m_bForceClose = value; }
+    virtual uint32_t getRecvTime() { return m_nRecvTime; }
+    virtual void setRecvTime(uint32_t value) { m_nRecvTime = value; }
+    virtual uint32_t getSendTime() { return m_nSendTime; }
+    virtual void setSendTime(uint32_t value) { m_nSendTime = value; }
+    virtual uint32_t getLastHeartBestSendTime() { return m_nLastHeartBeatSendTime; }
+    virtual void setLastHeartBestSendTime(uint32_t value) { m_nLastHeartBeatSendTime = value; }
+    virtual uint32_t getTotalTickCount() { return m_nTotalTickCount; }
+    virtual void setTotalTickCount(uint32_t value) { m_nTotalTickCount = value; }
+    virtual int getDisconnectType() { return m_nDisconnectType; }
+    virtual void setDisconnectType(int value) { m_nDisconnectType = value; }
 
-    /// Test switches of the connection state.
-    void setServerConnected(bool connected) { m_serverConnected = connected; }
-    void setMasterConnected(bool connected) { m_masterConnected = connected; }
+    // --- socket delegate ---
+    void OnConnect(clClientSocket* socket) override;
+    void OnDisConnect(clClientSocket* socket) override;
+    void OnRecvPacket(clClientSocket* socket) override;
+    void OnCompletePacket(clClientSocket* socket, char* data, int length) override;
+    void OnError(clClientSocket* socket, _ERROR error) override;
+    /// True when the ring has room for the whole message.
+    bool CanAcceptPacket(clClientSocket* socket, int length) override;
+
+    // --- lifecycle ---
+    /// Fresh read buffer, ticks 0, waiting counter off; schedules the per-frame pump and the one-second tick.
+    void startPacketProcess();
+    /// Unschedules the per-frame pump.
+    void stopPacketProcess();
+    /// Per-frame pump: updates the master then the game socket, dispatches at most one message.
+    void updatePorcessPacket(float dt);
+    /// One-second tick: tick counter + 1, waiting counter down (hides the indicator at 0).
+    void updateOneScePorcessPacket(float dt);
+
+    // --- connections ---
+    /// Replaces the master socket by a new one connecting asynchronously (10 s time-out).
+    void connectToMaster(const char* host, unsigned short port);
+    /// Creates the game socket when absent (an existing one connects again), connects asynchronously.
+    void connectToGameServer(const char* host, unsigned short port);
+    bool checkMasterScoket();
+    bool checkServerScoket();
+    /// Clear the receive and send ticks and delete that socket (no disconnect notice).
+    void closeMasterServerSocket();
+    void closeGameServerSocket();
+    /// Stops the watchdog, deletes both sockets without notice, empties the ring when asked; true when a
+    /// socket existed.
+    bool CloseAllSocket(bool emptyRing);
+    /// CloseAllSocket(false); when a socket existed, the disconnect box of type 2.
+    void ForceCloseAllSocket();
+    clProxySocket* getMasterSocket() const { return m_pMasterSocket.get(); }
+    clProxySocket* getGameSocket() const { return m_pGameSocket.get(); }
+
+    // --- sending ---
+    /// Sends one built message to the game server (story relay first, waiting counter, indicator, counts).
+    /// False when it did not go out on a socket.
+    bool sendToGamePacket(const void* message, int length);
+    /// Sends one built message to the master server; 0 without a master socket, else 1.
+    int sendToMasterPacket(const void* message, int length);
+    void SendCS_HEARTBEAT();
+    void SendCS_HEARTBEAT_RES();
+    void SendCM_HEARTBEAT_RES();
+    /// Message 15028, empty body.
+    void SendCS_ASK_SERVERTIME();
+    /// Message 15080, empty body.
+    void SendCS_REWARD_FREE_CUBE_REFILL();
+    /// Message 15137, empty body.
+    void SendCS_REQUEST_CUMLATIVE_LOGINTIME();
+
+    // --- receiving ---
+    /// Writes one whole received message (scrambled header, body length matching) into the ring when it fits
+    /// whole (false otherwise, nothing written) and removes the low-network notice.
+    bool recvPacket(const char* data, int length);
+    /// Dispatches at most one message from the ring to the scene manager's broadcast.
+    void processPacketCallback();
+    /// Dispatches the message now in the read buffer (id, total length).
+    void processPacket(int id, int length);
+    /// The read buffer (holds the message of the last dispatch).
+    char* getReadBuffer() const { return m_ReadBuffer.m_pData; }
+    const RingBuffer& getRing() const { return m_Ring; }
+
+    // --- waiting indicator ---
+    void startTimeOutProcess() { m_nWaitingCounter = kWaitingSeconds; }
+    void stopTimeOutProcess() { m_nWaitingCounter = -1; }
+    int getWaitingCounter() const { return m_nWaitingCounter; }
+    /// Ids 9000..10999 show the scene manager's waiting indicator.
+    void ShowIndicator(int id);
+    /// Id −1 and ids 16000..18999 hide it.
+    void HideIndicator(int id);
+    /// True when `last` < 1 or more than `interval` seconds of server time passed since it.
+    bool checkSendTimeCompare(long last, long interval);
+    uint16_t getLastSendId() const { return m_nLastSendId; }
+
+    // --- keep-alive and silence ---
+    /// Sends a keep-alive when the game server was silent for more than 7 ticks (and the last keep-alive
+    /// is more than 6 ticks old). Always true.
+    bool checkSendHeartBeatTime();
+    /// False after more than 25 ticks of silence; shows the low-network notice after more than 14.
+    bool checkRecvTime();
+    void ShowLowNetworkMessage();
+    void RemoveLowNetworkMessage();
+
+    // --- disconnect box ---
+    /// Requests the disconnect box of a type (a lower type never replaces a higher one shown).
+    void ShowMessageBoxDisconnect(int type, int code);
+    /// Builds and shows the box (run by the pending action 0.02 s after the request).
+    void _ActionShowMessageBoxDisconnect(int type, int code, bool networkStatus2, cSceneBase* scene);
+    /// The box went away: sound 7, then `ReconnectAction` on the next frame.
+    void OnDestroyConnectPopup(gfx::Node* popup);
+    /// Types 0 and 2 reconnect; others go to the intro scene.
+    void ReconnectAction();
+    /// The texts and close rule of a disconnect type.
+    static DisconnectBox DescribeDisconnectBox(int type, int code, bool networkStatus2, bool gameConnected);
+    const DisconnectBox& getLastDisconnectBox() const { return m_LastBox; }
+
+    // --- purchase notice guard ---
+    /// True when the current scene's system popup layer holds the purchase notice box (tag 508).
+    bool IsIAPPopup();
+
+    // --- test seam ---
+    void setServerConnected(bool connected) { m_bFakeServerConnected = connected; }
+    void setMasterConnected(bool connected) { m_bFakeMasterConnected = connected; }
     const std::vector<SentMessage>& getSentMessages() const { return m_sent; }
     void clearSentMessages() { m_sent.clear(); }
     int getCloseAllSocketCount() const { return m_closeAllCount; }
     int getDisconnectBoxCount() const { return m_disconnectBoxCount; }
     int getStartPacketProcessCount() const { return m_startPacketProcessCount; }
+    int getLowNetworkShownCount() const { return m_lowNetworkShownCount; }
+    int getReconnectActionCount() const { return m_reconnectActionCount; }
 
 private:
-    bool m_serverConnected = false;    ///< game socket connected (test switch)
-    bool m_masterConnected = false;    ///< master socket connected (test switch)
-    std::vector<SentMessage> m_sent;   ///< messages asked for, in order
-    int m_closeAllCount = 0;           ///< CloseAllSocket calls
-    int m_disconnectBoxCount = 0;      ///< ShowMessageBoxDisconnect calls
-    int m_startPacketProcessCount = 0; ///< startPacketProcess calls
+    /// Header-only message `id` sent to the game (or master) server.
+    void sendEmpty(int id, bool master);
+    void deleteSocket(std::unique_ptr<clProxySocket>& socket);
+
+    int m_nRcvPacketSizeSum = 0;          ///< bytes of dispatched messages
+    int m_nSndPacketSizeSum = 0;          ///< bytes handed to the sockets
+    bool m_bForceClose = false;           ///< kept for scripts
+    uint32_t m_nRecvTime = 0;             ///< tick of the last read on the game socket, 0 none
+    uint32_t m_nSendTime = 0;             ///< tick of the last send on a connected game socket
+    uint32_t m_nLastHeartBeatSendTime = 0; ///< tick of the last keep-alive request
+    uint32_t m_nTotalTickCount = 0;       ///< seconds since the pump started
+    int m_nDisconnectType = 0;            ///< type of the disconnect box last requested
+    RingBuffer m_Ring{kRingSize};         ///< complete received messages
+    int m_nWaitingCounter = -1;           ///< seconds before the waiting indicator hides, −1 off
+    CBufferUnit m_ReadBuffer;             ///< the message of the current dispatch
+    std::list<std::string> m_FriendQueue; ///< friend entries sent in batches by the friend-list sender
+    uint16_t m_nLastSendId = 0;           ///< id of the last message passed to a send operation
+    std::unique_ptr<clProxySocket> m_pMasterSocket; ///< master-server socket, may be absent
+    std::unique_ptr<clProxySocket> m_pGameSocket;   ///< game-server socket, may be absent
+
+    DisconnectBox m_LastBox;               ///< what the last disconnect box showed
+    bool m_bFakeServerConnected = false;   ///< test: a game connection without socket
+    bool m_bFakeMasterConnected = false;   ///< test: a master connection without socket
+    std::vector<SentMessage> m_sent;       ///< every message handed to a send operation, in order
+    int m_closeAllCount = 0;               ///< CloseAllSocket calls
+    int m_disconnectBoxCount = 0;          ///< ShowMessageBoxDisconnect calls
+    int m_startPacketProcessCount = 0;     ///< startPacketProcess calls
+    int m_lowNetworkShownCount = 0;        ///< low-network notices shown
+    int m_reconnectActionCount = 0;        ///< ReconnectAction calls
 };

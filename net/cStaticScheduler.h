@@ -1,29 +1,48 @@
-// @file The after-login network watch (so far only the members the application object calls).
+// @file The network watchdog that runs after login: the global state's periodic jobs and the connection check.
 #pragma once
 
 #include "core/cSingleton.h"
 #include "host/engine/Ref.h"
 
-/// The network watch that runs after login (cSingleton<cStaticScheduler>). Only the members the
-/// application object calls exist yet.
+/// The network watchdog (cSingleton<cStaticScheduler>). Idle until `Play()` after login; then every 0.2 s it
+/// runs the localisation manager's update and the global state's `GlobalScheduler`, and every second the
+/// global state's `GlobalSchedulerOneSecond` and `CheckNetworkState` (network type change, keep-alive,
+/// silence).
 ///
 /// Points of attention:
+/// - `Stop()` runs at every `cNet::CloseAllSocket`, reconnect, restart and at the intro.
+/// - A change of the device's network status, or more than 25 ticks of silence, force-closes both
+///   connections (the type-2 disconnect box); the check then ends for that second.
 /// - Main thread only.
 class cStaticScheduler : public gfx::Ref, public cSingleton<cStaticScheduler> {
 public:
+    static constexpr float kJobInterval = 0.2f;    ///< seconds between the short jobs
+    static constexpr float kCheckInterval = 1.0f;  ///< seconds between connection checks
+
     cStaticScheduler();
-    // Not wired yet: will unschedule the watch's jobs.
     ~cStaticScheduler() override;
 
-    // Not wired yet: will answer whether the watch runs; answers the flag set by setIsPlay.
-    bool getIsPlay() const { return m_isPlay; }
-    // Not wired yet: will be set when the watch starts and stops.
-    void setIsPlay(bool play) { m_isPlay = play; }
-    // Not wired yet: will re-check the network state at once.
-    void CheckNetworkState();
-    // Not wired yet: will stop the watch's schedules.
+    virtual bool getIsPlay() const { return m_isPlay; }
+    virtual void setIsPlay(bool play) { m_isPlay = play; }
+    virtual int getNetworkState() const { return m_networkState; }
+    virtual void setNetworkState(int state) { m_networkState = state; }
+
+    /// Starts: flag on, network status sampled, both jobs scheduled, the network client's receive and send
+    /// ticks set to its tick counter.
+    void Play();
+    /// Stops: flag off, network status sampled, both jobs unscheduled, the ticks set to the tick counter.
     void Stop();
+    /// The 0.2-second job.
+    void Update(float dt);
+    /// The one-second job: the global state's one-second job, then `CheckNetworkState`.
+    void NetworkStateCheckSchedule(float dt);
+    /// Network type change, keep-alive and silence check.
+    void CheckNetworkState();
 
 private:
-    bool m_isPlay = false;  ///< the watch runs
+    /// The network client's receive and send ticks become its tick counter (when it exists).
+    static void resetNetTicks();
+
+    bool m_isPlay = false;   ///< the watchdog runs
+    int m_networkState = 0;  ///< last sampled network status
 };

@@ -27,9 +27,13 @@ public:
     // Not wired yet: will close the nearby-invitation popups; counts the calls for now.
     void closePopups() { ++m_closePopupsCount; }
     int getClosePopupsCount() const { return m_closePopupsCount; }
+    // Not wired yet: will stop scanning and advertising; counts the calls for now.
+    void stop() { ++m_stopCount; }
+    int getStopCount() const { return m_stopCount; }
 
 private:
     float m_invitingTimeElapsed = 0.0f; ///< dt handed to updateInvitingTime
     int m_lastForegroundSeconds = 0;  ///< last value handed to applicationWillEnterForeground
     int m_closePopupsCount = 0;       ///< closePopups calls
+    int m_stopCount = 0;              ///< stop calls
 };

@@ -14,6 +14,13 @@ public:
     static void Release();
     /// Whether an instance exists (none is made).
     static bool hasInstance() { return s_instance != nullptr; }
+    // Not wired yet: the three counters of the log (kept with its entries); the intro scene resets them.
+    void ResetCounters() { m_counters[0] = m_counters[1] = m_counters[2] = 0; }
+    /// One of the three counters (0..2); 0 for any other index.
+    int getCounter(int index) const { return index >= 0 && index < 3 ? m_counters[index] : 0; }
+    void setCounterForTest(int index, int value) {
+        if (index >= 0 && index < 3) m_counters[index] = value;
+    }
 
     TovikLogAPI(const TovikLogAPI&) = delete;
     TovikLogAPI& operator=(const TovikLogAPI&) = delete;
@@ -24,4 +31,5 @@ private:
     ~TovikLogAPI();
 
     static TovikLogAPI* s_instance;  ///< the instance, null until first use and after Release
+    int m_counters[3] = {0, 0, 0};   ///< the three counters the intro scene resets
 };

@@ -34,8 +34,14 @@ void CLua::executeScriptFile(const char* file) {
     m_executedFiles.push_back(file);
 }
 
+void CLua::callCommandFunction(const char* function, const void* receiver, const void* node, const char* command) {
+    if (!function) return;
+    m_commandCalls.push_back({function, receiver, node, command ? command : ""});
+}
+
 void CLua::clearRecords() {
     m_hookCalls.clear();
     m_receiveCalls.clear();
     m_executedFiles.clear();
+    m_commandCalls.clear();
 }

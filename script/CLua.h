@@ -44,6 +44,23 @@ public:
     // Not wired yet: will run a script file for a command; for now records its name.
     void executeScriptFile(const char* file);
 
+    /// One recorded `callCommandFunction`.
+    struct CommandCall {
+        std::string function;       ///< Lua function name
+        const void* receiver = nullptr;  ///< first argument ("Ref")
+        const void* node = nullptr;      ///< second argument ("Node")
+        std::string command;        ///< third argument, the command text
+    };
+    // Not wired yet: will call the Lua function with (receiver as "Ref", node as "Node", command text);
+    // for now records the call.
+    void callCommandFunction(const char* function, const void* receiver, const void* node, const char* command);
+    // Not wired yet: will answer whether this state is registered as the engine's script engine;
+    // for now answers the flag set by `setScriptEngineRegistered` (false at creation).
+    bool isScriptEngineRegistered() const { return m_scriptEngineRegistered; }
+    // Not wired yet: will be replaced by the registration with the engine's script-engine manager.
+    void setScriptEngineRegistered(bool registered) { m_scriptEngineRegistered = registered; }
+    const std::vector<CommandCall>& getCommandCalls() const { return m_commandCalls; }
+
     const std::vector<HookCall>& getHookCalls() const { return m_hookCalls; }
     const std::vector<ReceiveCall>& getReceiveCalls() const { return m_receiveCalls; }
     const std::vector<std::string>& getExecutedFiles() const { return m_executedFiles; }
@@ -57,4 +74,6 @@ private:
     std::vector<HookCall> m_hookCalls;         ///< callLuaFuncByFile calls in order
     std::vector<ReceiveCall> m_receiveCalls;   ///< onReceive calls in order
     std::vector<std::string> m_executedFiles;  ///< executeScriptFile calls in order
+    std::vector<CommandCall> m_commandCalls;   ///< callCommandFunction calls in order
+    bool m_scriptEngineRegistered = false;     ///< stands for the engine's script-engine registration
 };

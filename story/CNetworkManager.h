@@ -18,6 +18,14 @@ public:
     // Not wired yet: will resume the relay after a reconnect; for now stores the flag.
     void SetStoryModeReconnect(bool reconnect) { m_reconnect = reconnect; }
     bool getStoryModeReconnect() const { return m_reconnect; }
+    // Not wired yet: will keep the outgoing game messages its local server handles (true = handled, not
+    // sent); for now it keeps none.
+    bool RecvProcessPacket(const void* message, int length, int id) {
+        (void)message;
+        (void)length;
+        (void)id;
+        return false;
+    }
 
 private:
     bool m_reconnect = false;  ///< last value given to SetStoryModeReconnect

@@ -73,6 +73,8 @@ public:
     static void SaveLangueageInfo(const char* language);
     /// The picture-database hook of start-up: does nothing.
     static void myDb_CreateDb_Excute();
+    /// Passes an attribution event to the Java side (JSetKochvaEvent); null texts send nothing.
+    static void SetKochavaEvent(const char* name, const char* key, const char* value);
 
     // --- action links, new marks, rank caches ---
     // Not wired yet: will run the action of the action-link table (open a scene, popup or web page);

@@ -1,6 +1,7 @@
 // @file Recursive colour and opacity setters over a node's subtree.
 #include "text/ccq7NodeUtil.h"
 
+#include "host/engine/Menu.h"
 #include "host/engine/Node.h"
 
 namespace {
@@ -11,7 +12,9 @@ unsigned char scaled(unsigned char current, unsigned char factor) {
 
 }  // namespace
 
-bool ccq7IsEngineMenuItem(const gfx::Node* /*node*/) { return false; }
+bool ccq7IsEngineMenuItem(const gfx::Node* node) {
+    return node && dynamic_cast<const gfx::Menu*>(node->getParent()) != nullptr;
+}
 
 void ccq7RecursiveSetColor(gfx::Node* node, const gfx::Color3B& color, bool multiply, bool skipMenuItems) {
     if (!node) return;

@@ -7,9 +7,7 @@ namespace gfx {
 class Node;
 }
 
-/// True when `node`'s parent is an engine menu: such nodes are the menu's items.
-// Not wired yet: the engine has no menu class yet, so no node counts as a menu item; will test
-// the parent against the engine's menu once it exists.
+/// True when `node`'s parent is an engine menu: such nodes are the menu's items (false for null).
 bool ccq7IsEngineMenuItem(const gfx::Node* node);
 
 /// Sets the colour of `node` and of every descendant (node first, children in order).

@@ -3,6 +3,9 @@
 
 #include <new>
 
+#include "host/engine/GLProgramCache.h"
+#include "text/NodeHelpers.h"
+
 CCQ7Layer* CCQ7Layer::create() {
     CCQ7Layer* layer = new (std::nothrow) CCQ7Layer();
     if (layer && layer->init()) {
@@ -13,9 +16,39 @@ CCQ7Layer* CCQ7Layer::create() {
     return nullptr;
 }
 
-bool CCQ7Layer::init() { return gfx::Layer::init(); }
+CCQ7Layer::~CCQ7Layer() {
+    if (isTouchEnabled()) gfx::Layer::setIsTouchEnabled(false);
+}
+
+bool CCQ7Layer::init() {
+    m_program = gfx::GLProgramCache::getInstance()->getGLProgram(gfx::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR);
+    return gfx::Layer::init();
+}
 
 void CCQ7Layer::setIsTouchEnabled(bool enabled) {
     setTouchMode(TouchMode::OneByOne);
     gfx::Layer::setIsTouchEnabled(enabled);
 }
+
+void CCQ7Layer::recursiveChangeTouchPriority(int priority) {
+    m_touchPriority = priority;
+    ccq7RecursiveChangeTouchPriority(this, priority);
+}
+
+void CCQ7Layer::draw(gfx::Renderer* renderer, const gfx::Mat4& transform, std::uint32_t flags) {
+    if (!renderer) return;
+    m_customCommand.init(getGlobalZOrder(), transform, flags);
+    m_customCommand.setNode(this);
+    m_customCommand.func = [this, transform, flags]() { onDraw(transform, flags); };
+    renderer->addCommand(&m_customCommand);
+}
+
+void CCQ7Layer::onDraw(const gfx::Mat4& transform, std::uint32_t) {
+    if (m_program) {
+        m_program->use();
+        m_program->setUniformsForBuiltins(transform);
+    }
+    visitWithNoPushMatrix();
+}
+
+void CCQ7Layer::visitWithNoPushMatrix() { (void)isVisible(); }

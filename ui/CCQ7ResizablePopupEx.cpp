@@ -1,44 +1,170 @@
-// @file The extended resizable popup (the members the scene manager's notices use).
+// @file The extended resizable popup.
 #include "ui/CCQ7ResizablePopupEx.h"
 
+#include <cstring>
 #include <new>
+#include <vector>
 
-#include "host/engine/Ref.h"
+#include "host/engine/Actions.h"
+#include "host/engine/Director.h"
+#include "host/engine/Event.h"
+#include "host/engine/LayerColor.h"
+#include "host/render/Q7XSprAni.h"
+#include "ui/CCQ7Font.h"
+#include "ui/CCQ7FontEx.h"
+#include "ui/CCQ7MenuItemSpriteEx.h"
+#include "ui/CCQ7RadioMenu.h"
+#include "ui/CCQ7RadioMenuItemSprite.h"
+#include "ui/CCQ7Sprite.h"
 
-CCQ7ResizablePopupEx* CCQ7ResizablePopupEx::simplePopup(const char* file, const char* scene, bool dim,
+namespace {
+constexpr unsigned char kExDimOpacity = 200;
+constexpr int kKeyBack = 6;
+const char* const kGoodbyeKey = "CCQ7ResizablePopupEx::goodbye";
+}  // namespace
+
+CCQ7ResizablePopupEx* CCQ7ResizablePopupEx::simplePopup(const char* file, const char* multiScene, bool dim,
                                                          int openActionType) {
-    if (!file || !scene) return nullptr;
     CCQ7ResizablePopupEx* popup = new (std::nothrow) CCQ7ResizablePopupEx();
-    if (!popup || !popup->init()) {
-        delete popup;
-        return nullptr;
+    if (popup && popup->initWithMultiSceneOfFile(file, multiScene, dim, openActionType)) {
+        popup->autorelease();
+        return popup;
     }
-    popup->m_sprFileName = file;
-    popup->m_multiSceneName = scene;
-    popup->m_dim = dim;
-    popup->m_openActionType = openActionType;
-    popup->autorelease();
-    return popup;
+    delete popup;
+    return nullptr;
+}
+
+CCQ7ResizablePopupEx* CCQ7ResizablePopupEx::simplePopup(const char* file, int multiSceneIndex, bool dim,
+                                                         int openActionType) {
+    if (!file) return nullptr;
+    CCQ7Sprite* probe = CCQ7Sprite::spriteWithFile(file);
+    const Q7XSprAni* ani = probe ? probe->getXSprAni() : nullptr;
+    const char* name = ani ? ani->GetMSceneName(multiSceneIndex) : nullptr;
+    if (!name) return nullptr;
+    const std::string multiScene = name;
+    return simplePopup(file, multiScene.c_str(), dim, openActionType);
+}
+
+bool CCQ7ResizablePopupEx::initWithMultiSceneOfFile(const char* file, const char* multiScene, bool dim,
+                                                    int openActionType) {
+    if (!CCQ7ResizablePopup::initWithMultiSceneOfFile(file, multiScene, dim, openActionType)) return false;
+    setBgFadeOpacity(kExDimOpacity);
+    m_bKeypadStop = true;
+    return true;
+}
+
+int CCQ7ResizablePopupEx::GetArrayTypeBycontrolName(const char* name) {
+    if (!name) return 0;
+    int flags = 0;
+    if (std::strchr(name, '@')) flags |= ARRANGE_STRETCH_NATIVE;
+    if (std::strchr(name, '+')) flags |= ARRANGE_NO_HORIZONTAL;
+    return flags;
+}
+
+int CCQ7ResizablePopupEx::initialArrangeFlag(const char* name) const { return GetArrayTypeBycontrolName(name); }
+
+bool CCQ7ResizablePopupEx::horizontalFixingAllowed(int flags) const { return (flags & ARRANGE_NO_HORIZONTAL) == 0; }
+
+bool CCQ7ResizablePopupEx::stretchesWidth(int flags) const {
+    return (flags & (ARRANGE_STRETCH_W | ARRANGE_STRETCH_NATIVE)) != 0;
+}
+
+gfx::Size CCQ7ResizablePopupEx::defaultMaxSize() const {
+    const gfx::Size window = gfx::Director::getInstance()->getLogicalWindowSize();
+    return gfx::Size(window.width / 1.6f, window.height);
+}
+
+void CCQ7ResizablePopupEx::afterArrange(gfx::Node* node, ControlProperty* record, const gfx::Size& size) {
+    if (!(record->arrangeFlag & ARRANGE_STRETCH_NATIVE)) return;
+    auto* sprite = dynamic_cast<CCQ7Sprite*>(node);
+    if (!sprite) return;
+    const gfx::Rect& rect = record->boundRect;
+    sprite->setPositionX(rect.origin.x + rect.size.width / 2.0f);
+    if (rect.size.width > 0.0f && rect.size.height > 0.0f) {
+        sprite->setNativeScale(gfx::Vec2(size.width / rect.size.width, size.height / rect.size.height));
+    }
+}
+
+void CCQ7ResizablePopupEx::timeToSayGoodbye(float seconds) {
+    if (isScheduled(kGoodbyeKey)) unschedule(kGoodbyeKey);
+    m_goodbyeSeconds = seconds;
+    m_goodbyeArmed = true;
+    schedule([this](float dt) { sayGoodbye(dt); }, seconds, kGoodbyeKey);
+}
+
+void CCQ7ResizablePopupEx::sayGoodbye(float) {
+    m_goodbyeSeconds = 0.0f;
+    unschedule(kGoodbyeKey);
+    gfx::RefPtr<CCQ7ResizablePopupEx> keep(this);
+    removeFromParentAndCleanup(true);
+}
+
+void CCQ7ResizablePopupEx::RemoveTimeToSayGoodbye() {
+    m_goodbyeSeconds = 0.0f;
+    if (isScheduled(kGoodbyeKey)) unschedule(kGoodbyeKey);
+}
+
+void CCQ7ResizablePopupEx::setBgColor(const gfx::Color4B& color) {
+    if (!m_layerColorBG) return;
+    m_layerColorBG->setColor(gfx::Color3B(color.r, color.g, color.b));
+    m_layerColorBG->setOpacity(color.a);
+}
+
+void CCQ7ResizablePopupEx::setBgFadeOpacity(unsigned char opacity) {
+    if (!m_layerColorBG) return;
+    m_layerColorBG->stopAllActions();
+    m_layerColorBG->runAction(gfx::FadeTo::create(0.1f, opacity));
+}
+
+void CCQ7ResizablePopupEx::onKeyReleased(int keyCode, gfx::Event* event) {
+    CCQ7ResizablePopup::onKeyReleased(keyCode, event);
+    if (keyCode != kKeyBack || !event) return;
+    if (isVisibleUpTheTree() && s_bKeypad_allPopupEnabled && m_bKeypadStop) event->stopPropagation();
+}
+
+gfx::FiniteTimeAction* CCQ7ResizablePopupEx::createPopupCloseAction() {
+    if (!m_uiNode) return nullptr;
+    if (m_closeActionType == kPopupCloseActionType_None) return gfx::DelayTime::create(0.001f);
+    return CCQ7ResizablePopup::createPopupCloseAction();
+}
+
+bool CCQ7ResizablePopupEx::onPadKeyState(int, bool, float) { return false; }
+
+void CCQ7ResizablePopupEx::callbackCCQ7RadioMenuItemSprite(gfx::Node* sender) {
+    if (!m_uiNode || !m_mainSprite) return;
+    CCQ7RadioMenuItemSprite* radio = dynamic_cast<CCQ7RadioMenuItemSprite*>(sender);
+    if (!radio) return;
+    gfx::RefPtr<gfx::Ref> keep(this);
+    const std::vector<gfx::Node*> children = m_uiNode->getChildren();  // checking may change the tree
+    for (gfx::Node* child : children) {
+        if (CCQ7RadioMenu* menu = dynamic_cast<CCQ7RadioMenu*>(child)) {
+            menu->checkRadioMenuItemSprite(radio->getParent() == menu);
+        }
+    }
+    defaultMenuCallback(sender);
+}
+
+void CCQ7ResizablePopupEx::checkCCQ7RadioMenuItemSprite(const char* name) {
+    callbackCCQ7RadioMenuItemSprite(getControl(name));
+}
+
+CCQ7FontEx* CCQ7ResizablePopupEx::getControlAsCCQ7FontEx(const char* name) const {
+    return dynamic_cast<CCQ7FontEx*>(getControl(name));
+}
+
+CCQ7MenuItemSpriteEx* CCQ7ResizablePopupEx::getControlAsCCQ7MenuItemSpriteEx(const char* name) const {
+    return dynamic_cast<CCQ7MenuItemSpriteEx*>(getControl(name));
+}
+
+CCQ7RadioMenuItemSprite* CCQ7ResizablePopupEx::getControlAsCCQ7RadioMenuItemSprite(const char* name) const {
+    return dynamic_cast<CCQ7RadioMenuItemSprite*>(getControl(name));
 }
 
 void CCQ7ResizablePopupEx::resizeWithText(const char* body, const char* title) {
-    m_bodyText = body ? body : "";
-    m_titleText = title ? title : "";
+    m_lastBody = body ? body : "";
+    CCQ7ResizablePopup::resizeWithText(body, title);
 }
 
-void CCQ7ResizablePopupEx::adjustUINodeToPivot(bool centre) {
-    (void)centre;
-    m_pivotPlacement = true;
-}
-
-void CCQ7ResizablePopupEx::closePopup(gfx::FiniteTimeAction* action) {
-    if (m_closing) return;
-    m_closing = true;
-    gfx::RefPtr<CCQ7ResizablePopupEx> keep(this);
-    (void)action;
-    destroyUI();
-}
-
-void CCQ7ResizablePopupEx::destroyUI() {
-    removeFromParentAndCleanup(true);
+std::string CCQ7ResizablePopupEx::getBodyText() const {
+    return m_bodyFont ? std::string(m_bodyFont->getText().c_str()) : m_lastBody;
 }

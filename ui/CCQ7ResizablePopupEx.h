@@ -1,54 +1,102 @@
-// @file The extended resizable popup: a popup from one multi-scene, sized to its body and title texts.
+// @file The extended resizable popup: message boxes and balloons grow to their texts, close by themselves on time, stop the Back key.
 #pragma once
 
 #include <string>
 
-#include "ui/CCQ7Layer.h"
+#include "ui/CCQ7ResizablePopup.h"
+#include "ui/IControllerButtonList.h"
+#include "ui/Interface_customBackground.h"
 
-namespace gfx {
-class FiniteTimeAction;
-}
+class CCQ7FontEx;
+class CCQ7MenuItemSpriteEx;
+class CCQ7RadioMenuItemSprite;
 
-/// A popup built from one multi-scene of a ".q7spr" file whose frame grows with its texts.
-/// Made by `simplePopup` (autoreleased), owned by the node it is added to.
+/// Extra arrange marks of the extended resizable popup, taken from control names.
+enum eArrangeFlagEx {
+    ARRANGE_STRETCH_NATIVE = 0x80,  ///< "@" in the name: a scene control stretches by its native scale
+    ARRANGE_NO_HORIZONTAL = 0x100,  ///< "+" in the name: no horizontal fixing
+};
+
+/// `CCQ7ResizablePopup` with the extended-popup features: game-pad button list, custom
+/// background, a Back-key stop flag, timed self-removal, radio groups and typed lookups, and two
+/// arrange marks read from control names ("@" stretch by native scale, "+" keep x).
 ///
-/// Only the members the scene manager's notices use exist yet.
+/// Made by `simplePopup` (autoreleased, null when the file or multi-scene cannot be loaded);
+/// owned by its parent. The base of `cMessageBox` and the resizable balloons.
+///
+/// What always holds: after the build the dim layer fades to 200 and the Back-key stop flag is on.
 ///
 /// Points of attention:
-/// - A second `closePopup` while closing is ignored.
+/// - `timeToSayGoodbye` removes the popup from its parent at the first tick, without the close
+///   animation and without the on-close target.
+/// - `getTimeSayGoodByeEnabled` tells whether a timer was ever armed (it stays true after
+///   `RemoveTimeToSayGoodbye`).
+/// - The Back key is marked stopped only while the popup is visible up its ancestors, Back-key
+///   closing of popups is on and the stop flag is set.
 /// - Main thread only.
-class CCQ7ResizablePopupEx : public CCQ7Layer {
+class CCQ7ResizablePopupEx : public CCQ7ResizablePopup, public IControllerButtonList, public Interface_customBackground {
 public:
-    // Not wired yet: will build the popup from the multi-scene of the file (null when it cannot be
-    // loaded); for now an empty popup that remembers the names.
-    static CCQ7ResizablePopupEx* simplePopup(const char* file, const char* scene, bool dim, int openActionType);
-    // Not wired yet: will size the frame to the body and title texts; for now stores the texts.
-    void resizeWithText(const char* body, const char* title);
-    // Not wired yet: will place the UI root by its rectangle (centred when asked); for now records it.
-    void adjustUINodeToPivot(bool centre);
-    // Not wired yet: will fire the action, switch UI and touch off and play the close action before
-    // destroyUI; for now the popup is removed at once and the action is not run.
-    void closePopup(gfx::FiniteTimeAction* action);
-    /// Removes the popup from its parent with clean-up.
-    void destroyUI();
+    static CCQ7ResizablePopupEx* simplePopup(const char* file, const char* multiScene, bool dim, int openActionType);
+    /// The multi-scene is the file's multi-scene number `index`; null when the file or index is missing.
+    static CCQ7ResizablePopupEx* simplePopup(const char* file, int multiSceneIndex, bool dim, int openActionType);
 
-    const std::string& getSprFileName() const { return m_sprFileName; }
-    const std::string& getMultiSceneName() const { return m_multiSceneName; }
-    int getOpenActionType() const { return m_openActionType; }
-    const std::string& getBodyText() const { return m_bodyText; }
-    bool getIsClosingPopup() const { return m_closing; }
+    /// The resizable popup's build, then dim 200 and the Back-key stop flag on.
+    bool initWithMultiSceneOfFile(const char* file, const char* multiScene, bool dim, int openActionType) override;
+    using CCQ7ResizablePopup::initWithMultiSceneOfFile;
+
+    /// 0x80 when the name holds "@", 0x100 when it holds "+", both for both.
+    static int GetArrayTypeBycontrolName(const char* name);
+
+    /// Removes the popup from its parent after `seconds` (an armed timer is replaced).
+    void timeToSayGoodbye(float seconds);
+    /// Cancels the timer; the armed mark stays.
+    void RemoveTimeToSayGoodbye();
+    bool getTimeSayGoodByeEnabled() const { return m_goodbyeArmed; }
+    float getGoodbyeSeconds() const { return m_goodbyeSeconds; }
+
+    /// The dim layer's colour becomes the RGB and its opacity the A; nothing without a dim layer.
+    void setBgColor(const gfx::Color4B& color);
+    /// Stops the dim layer's actions and fades it to the opacity in 0.1 s; nothing without one.
+    void setBgFadeOpacity(unsigned char opacity);
+    void setIsKeypad_stopEnabled(bool enabled) { m_bKeypadStop = enabled; }
+    bool getIsKeypad_stopEnabled() const { return m_bKeypadStop; }
+
+    /// Back key: the popup rules, then the event stopped (see the class comment).
+    void onKeyReleased(int keyCode, gfx::Event* event) override;
+    /// Null without a root; close type 0 gives a 0.001 s delay; else the popup's action.
+    gfx::FiniteTimeAction* createPopupCloseAction() override;
+    // Not wired yet: will move the controller highlight over the button list and press the
+    // selected button; answers false (the key is not taken).
+    virtual bool onPadKeyState(int key, bool pressed, float time);
+
+    void callbackCCQ7RadioMenuItemSprite(gfx::Node* sender);
+    void checkCCQ7RadioMenuItemSprite(const char* name);
+    CCQ7FontEx* getControlAsCCQ7FontEx(const char* name) const;
+    CCQ7MenuItemSpriteEx* getControlAsCCQ7MenuItemSpriteEx(const char* name) const;
+    CCQ7RadioMenuItemSprite* getControlAsCCQ7RadioMenuItemSprite(const char* name) const;
+
+    // --- what the scene manager's notices read ---
+    int getOpenActionType() const { return getPopupOpenActionType(); }
+    /// The body font's text, or the last body given to `resizeWithText` without a body font.
+    std::string getBodyText() const;
     bool isPivotPlacement() const { return m_pivotPlacement; }
+    void resizeWithText(const char* body, const char* title);
 
 protected:
     CCQ7ResizablePopupEx() = default;
 
+    int initialArrangeFlag(const char* name) const override;
+    bool horizontalFixingAllowed(int flags) const override;
+    bool stretchesWidth(int flags) const override;
+    gfx::Size defaultMaxSize() const override;
+    /// A non-font sprite with 0x80: x back to the record's middle, native scale from the size.
+    void afterArrange(gfx::Node* node, ControlProperty* record, const gfx::Size& size) override;
+
+    bool m_goodbyeArmed = false;    ///< a timer was armed on this popup
+    float m_goodbyeSeconds = 0.0f;  ///< seconds of the armed timer, 0 when none runs
+    bool m_bKeypadStop = false;     ///< Back-key events reaching the popup are stopped
+    std::string m_lastBody;         ///< body text of the last resizeWithText
+
 private:
-    std::string m_sprFileName;     ///< the ".q7spr" file it was built from
-    std::string m_multiSceneName;  ///< the multi-scene it was built from
-    int m_openActionType = 0;      ///< open action type asked for
-    bool m_dim = false;            ///< dim background asked for
-    std::string m_bodyText;        ///< body text of the last resize
-    std::string m_titleText;       ///< title text of the last resize
-    bool m_pivotPlacement = false; ///< adjustUINodeToPivot ran
-    bool m_closing = false;        ///< closePopup started
+    void sayGoodbye(float dt);
 };

@@ -1,6 +1,8 @@
 // @file Layout anchoring of the UI framework (so far the design size and the safe and screen areas).
 #pragma once
 
+#include <string>
+
 #include "host/engine/Types.h"
 
 class CCQ7Sprite;
@@ -37,6 +39,17 @@ public:
         float extra = 0.0f;   ///< fifth value as given
     };
 
+    /// One member of a row of grouped buttons (a button or a stretched empty space).
+    // Not wired yet: the horizontal anchoring will fill these records and widen the buttons of a row.
+    struct _groupedBttonEmptySpace {
+        float leftShare = 0.0f;                     ///< extra width given to the member before it
+        float rightShare = 0.0f;                    ///< extra width given to the member after it
+        bool isButton = false;                      ///< a button (true) or a stretched space
+        _groupedBttonEmptySpace* prev = nullptr;    ///< previous member of the row (not owned)
+        _groupedBttonEmptySpace* next = nullptr;    ///< next member of the row (not owned)
+        std::string name;                           ///< full control name in the layer
+    };
+
     static stLayoutArea virtualSize;        ///< safe area stored at start-up
     static stLayoutArea virtualScreenSize;  ///< screen area stored at start-up
 
@@ -58,6 +71,18 @@ public:
     // Not wired yet: will centre by the size of the script rectangle of the named track in the
     // sprite's current multi-scene; until sprites read their files it centres by a zero size.
     static void setPositionToCenterByScriptSize(CCQ7Sprite* sprite, const char* track);
+
+    /// Vertical anchors of a layer to the device screen.
+    enum eVerticalAnchor {
+        eVerticalAnchor_Top = 0,
+        eVerticalAnchor_Center = 1,
+        eVerticalAnchor_Bottom = 2,
+        eVerticalAnchor_CenterBoth = 3,
+        eVerticalAnchor_None = 4,
+    };
+    // Not wired yet: will move the node vertically so that its anchor edge follows the device screen;
+    // for now leaves the node where it is.
+    static void setPositionByAnchor(gfx::Node* node, int verticalAnchor) { (void)node; (void)verticalAnchor; }
 
 private:
     static gfx::Size s_designSize;  ///< 1280 x 720 after start-up, zero before

@@ -1,6 +1,7 @@
 // @file The common message box.
 #include "ui/cMessageBox.h"
 
+#include <new>
 #include <string>
 
 #include "core/cCallTrace.h"
@@ -10,6 +11,16 @@ int g_showCount = 0;      // ShowMessageBox calls
 std::string g_lastText;   // text of the last call
 std::string g_lastTitle;  // title of the last call
 }  // namespace
+
+cMessageBox* cMessageBox::node() {
+    cMessageBox* box = new (std::nothrow) cMessageBox();
+    if (box && box->CCQ7Layer::init()) {
+        box->autorelease();
+        return box;
+    }
+    delete box;
+    return nullptr;
+}
 
 void cMessageBox::ShowMessageBox(int, const char* text, const char* title, gfx::Ref*) {
     cCallTrace::record("cMessageBox::ShowMessageBox");

@@ -1,31 +1,92 @@
-// @file The navigation state that travels between scenes (so far only the currency-type list).
+// @file The navigation state that travels between scenes: badges, direct rewards, currency types.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <vector>
 
 #include "core/cSingleton.h"
+#include "host/engine/Types.h"
 
-/// Cross-scene navigation state (cSingleton<cNavigationSystem>): badges, one-shot scene
-/// options, direct rewards and the currency types that arrived. Only the currency-type list
-/// exists yet.
+/// One reward that the mailbox takes directly: which mail carries it.
+struct _stDirectReward {
+    int64_t referenceID = 0;  ///< id carried by the mail-info message (0 matches any in a lookup)
+    int kind = 0;             ///< kind of reward
+    int64_t mailUID = 0;      ///< the mail that carries it
+};
+
+/// Cross-scene navigation state (cSingleton<cNavigationSystem>): new-item badges, gift kinds
+/// received, the refresh-pending flag of the navigation UI, direct rewards, the start point of
+/// the mail-receive effect and the currency types that arrived.
+///
+/// What always holds: direct rewards keep their insertion order; the currency-type list holds
+/// each type once.
 ///
 /// Points of attention:
+/// - `updateNavigationUi` refreshes only after login (current scene id above 3); before that the
+///   flag stays set and a later call refreshes.
 /// - Every scene layer empties the currency-type list when its enter transition has finished.
 /// - Main thread only.
-// Not wired yet: the badges, scene options and direct rewards come with the UI framework.
 class cNavigationSystem : public cSingleton<cNavigationSystem> {
 public:
+    using NewItemMap = std::map<int, int>;  ///< index -> mark
+
+    /// The map is not empty.
+    static bool hasNewItem(const NewItemMap& map) { return !map.empty(); }
+    bool hasNewMail() const { return hasNewItem(m_newMail); }
+    bool hasNewShopItem() const { return hasNewItem(m_newShopItem); }
+    bool hasNewMenu() const { return hasNewItem(m_newMenu); }
+    // Not wired yet: the writers of the three maps (and the typed hasNew* overloads) come with the
+    // navigation system's feature code; until then callers fill the maps through these.
+    NewItemMap& getNewMailMap() { return m_newMail; }
+    NewItemMap& getNewShopItemMap() { return m_newShopItem; }
+    NewItemMap& getNewMenuMap() { return m_newMenu; }
+
+    /// Kinds of gift items received, in arrival order.
+    std::vector<int>& getKindofGiftRecivedList() { return m_giftKinds; }
+    void clearKindofGiftRecivedList() { m_giftKinds.clear(); }
+
+    /// Appends a direct-reward record.
+    void AddDirectRewardVector(int64_t referenceID, int kind, int64_t mailUID);
+    /// Mail uid of the first record of the kind whose reference id matches (0 matches any); -1 when none.
+    int64_t GetDirectRewardVectorForMailUID(int64_t referenceID, int kind) const;
+    /// A record with that mail uid and kind exists.
+    bool CheckHasDirectRewardVector(int64_t mailUID, int kind) const;
+    const std::vector<_stDirectReward>& getDirectRewards() const { return m_directRewards; }
+
+    void SetStartPosMailReceiveEft(const gfx::Vec2& point) { m_mailEffectStart = point; }
+    const gfx::Vec2& GetStartPosMailReceiveEft() const { return m_mailEffectStart; }
+
+    /// Asks for a refresh of the navigation UI at the next `updateNavigationUi`.
+    void setRefreshPending(bool pending) { m_refreshPending = pending; }
+    bool isRefreshPending() const { return m_refreshPending; }
+    /// With the flag set and the current scene id above 3: clears the flag and refreshes the
+    /// current scene with data kind 35; otherwise nothing (the flag stays).
+    void updateNavigationUi();
+
     /// Appends a currency type unless it is already listed.
     void pushCurrencyType(int type);
     /// Empties the currency-type list.
     void clearCurrencyType() { m_currencyTypes.clear(); }
     const std::vector<int>& getCurrencyTypeList() const { return m_currencyTypes; }
-    // Not wired yet: will empty the scene options, the after-login messages, the direct rewards and
-    // one further map; counts the calls for now.
-    void clearAll() { ++m_clearAllCount; }
+
+    /// Empties the direct rewards.
+    // Not wired yet: will also empty the scene options, the messages to send after login and one
+    // further map of the navigation state (they come with the navigation system's feature code).
+    void clearAll();
     int getClearAllCount() const { return m_clearAllCount; }
 
+    /// Data kind of the navigation refresh.
+    static constexpr int kNavigationRefreshKind = 35;
+
 private:
-    std::vector<int> m_currencyTypes;  ///< distinct currency types in arrival order
-    int m_clearAllCount = 0;           ///< clearAll calls
+    NewItemMap m_newMail;                        ///< new mail marks
+    NewItemMap m_newShopItem;                    ///< new shop item marks
+    NewItemMap m_newMenu;                        ///< new menu entry marks
+    std::vector<int> m_giftKinds;                ///< gift item kinds received
+    bool m_refreshPending = false;               ///< the navigation UI waits for a refresh
+    std::vector<_stDirectReward> m_directRewards;  ///< direct rewards in insertion order
+    gfx::Vec2 m_mailEffectStart;                 ///< start of the mail-receive effect
+    std::vector<int> m_currencyTypes;            ///< distinct currency types in arrival order
+    int m_clearAllCount = 0;                     ///< clearAll calls
 };

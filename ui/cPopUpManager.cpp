@@ -1,7 +1,11 @@
-// @file The queue of popups shown one at a time (so far only its singleton and its clearing).
+// @file The queue of popups shown one at a time (its base parts).
 #include "ui/cPopUpManager.h"
 
 #include "core/cCallTrace.h"
+#include "core/cSceneBase.h"
+#include "core/cSceneManager.h"
+#include "host/engine/Node.h"
+#include "ui/cUiPopupLayer.h"
 
 cPopUpManager* gPopMgr = nullptr;
 
@@ -10,3 +14,22 @@ cPopUpManager::cPopUpManager() { cCallTrace::record("cPopUpManager::cPopUpManage
 cPopUpManager::~cPopUpManager() { cCallTrace::record("~cPopUpManager"); }
 
 void cPopUpManager::removeAllPopup() { cCallTrace::record("cPopUpManager::removeAllPopup"); }
+
+void cPopUpManager::nodeRelease(gfx::Node* node) {
+    if (!node) return;
+    if (node->getParent()) {
+        node->removeFromParentAndCleanup(true);
+    } else {
+        node->removeAllChildrenWithCleanup(true);
+    }
+    node->release();
+}
+
+bool cPopUpManager::managedPopupStillAlive() {
+    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneBase* scene = scenes ? scenes->getCurScene() : nullptr;
+    if (!scene) return false;
+    cUiPopupLayer* layer = scene->getPopupLayer();
+    if (!layer) return false;
+    return layer->getChildByTag(kManagedPopupTag) == nullptr;
+}

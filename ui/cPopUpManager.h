@@ -1,19 +1,38 @@
-// @file The queue of popups shown one at a time (so far only its singleton and its clearing).
+// @file The queue of popups shown one at a time (its base parts: node release and the liveness test).
 #pragma once
 
 #include "core/cSingleton.h"
 #include "host/engine/Ref.h"
 
+namespace gfx {
+class Node;
+}
+
 /// Queue of popups shown one at a time per scene (cSingleton<cPopUpManager>, also reached as
-/// gPopMgr). Only the singleton and the clearing exist yet.
+/// gPopMgr). Built so far: releasing a dropped popup node and the test whether the popup the
+/// queue shows is still open; the queue itself comes with the popup queue's scheduling.
 ///
 /// Points of attention:
+/// - The queue shows its popups on the current scene's popup layer under tag 89
+///   (`kManagedPopupTag`); other popups on that layer do not hold the queue up.
 /// - Main thread only.
 class cPopUpManager : public gfx::Ref, public cSingleton<cPopUpManager> {
 public:
+    /// Child tag of the popup the queue shows on the popup layer.
+    static constexpr int kManagedPopupTag = 89;
+
     cPopUpManager();
     // Not wired yet: will release every queued popup.
     ~cPopUpManager() override;
+
+    /// Always false.
+    static bool isSNSGuest() { return false; }
+    /// Drops a queued popup node: removed from its parent with clean-up (without a parent all its
+    /// children are removed with clean-up), then one reference released. Null: nothing.
+    static void nodeRelease(gfx::Node* node);
+    /// False without a current scene or its popup layer; otherwise true exactly when the popup
+    /// layer has no child with tag 89 (the queue may show its next popup).
+    static bool managedPopupStillAlive();
 
     // Not wired yet: will release every queued popup node (removed from its parent with clean-up)
     // and empty the queue.

@@ -51,4 +51,8 @@ bool AutoreleasePool::contains(const Ref* object) const {
     return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
 }
 
+std::size_t AutoreleasePool::countOf(const Ref* object) const {
+    return static_cast<std::size_t>(std::count(objects_.begin(), objects_.end(), object));
+}
+
 }  // namespace gfx

@@ -53,6 +53,8 @@ public:
     /// Releases every object once per time it was added.
     void clear();
     bool contains(const Ref* object) const;
+    /// How many references of `object` the pool holds (one per autorelease call).
+    std::size_t countOf(const Ref* object) const;
     std::size_t getObjectCount() const { return objects_.size(); }
     bool isClearing() const { return clearing_; }
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+class Q7OptimizeDataStorageThread;
+
 /// Whole-file reads through the renderer library's search paths (static operations only).
 ///
 /// A relative name is looked up, in this order, under: the downloaded cache path, the
@@ -75,4 +77,9 @@ public:
     static std::string GetWritableRoot();
     /// Test hook: every folder, search path and switch back to its start value.
     static void ResetForTest();
+
+    /// The storage-move worker (host/render/Q7OptimizeDataStorage.h).
+    using OptimizeDataStorageThread = Q7OptimizeDataStorageThread;
+    /// Starts the move on the worker; false for null or a run still going.
+    static bool optimizeDataStorageInfo(Q7OptimizeDataStorageThread* thread);
 };

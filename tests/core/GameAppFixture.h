@@ -78,7 +78,7 @@ protected:
         gfx::FileUtils::getInstance()->setPopupNotify(true);
         Q7FileUtils::ResetForTest();
         Q7Sprite::ResetTextureModesForTest();
-        CCommMsg::SetCompressSizeLimit(0);
+        CCommMsg::SetCompressSizeLimit(200);  // the value before start-up
         restorePreLaunchDefaults();
         gfx::test::resetEngine();
         std::system(("rm -rf '" + m_folder + "'").c_str());

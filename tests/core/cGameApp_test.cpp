@@ -260,7 +260,7 @@ TEST_F(GameAppTest, ViewCreationFailureStopsLaunchAfterTheView) {
     EXPECT_EQ(cStringTable::m_pInstance, nullptr);
     EXPECT_EQ(cSceneManager::m_pInstance, nullptr);
     EXPECT_EQ(CScriptMgr::getInstance(), nullptr);
-    EXPECT_EQ(CCommMsg::GetCompressSizeLimit(), 0);
+    EXPECT_EQ(CCommMsg::GetCompressSizeLimit(), 200);
     EXPECT_TRUE(cCallTrace::calls().empty());
 }
 
@@ -310,13 +310,14 @@ TEST_F(GameAppTest, ReturningAppliesTheAbsenceRules) {
         gGlobal->m_freeCubeRemindState = 1;
         gfx::Clock::advanceSeconds(row.away);
         cCallTrace::clear();
+        const int resetsBefore = CScriptMgr::getInstance()->getResetScriptValuesCount();
 
         m_app->applicationWillEnterForeground();
         EXPECT_TRUE(cCallTrace::contains("cUtil::CancelNotification"));
         EXPECT_EQ(gGlobal->m_freeCubeRemindState, row.reminderAfter);
         EXPECT_EQ(cCallTrace::contains("cPopUpManager::removeAllPopup"), row.restart);
         EXPECT_EQ(CScriptMgr::getInstance()->getReleaseScriptLayerCount() > 0, row.restart);
-        EXPECT_EQ(CScriptMgr::getInstance()->getResetScriptValuesCount(), row.restart ? 1 : 0);
+        EXPECT_EQ(CScriptMgr::getInstance()->getResetScriptValuesCount() - resetsBefore, row.restart ? 1 : 0);
         EXPECT_EQ(sceneManager()->getCurSceneID() == SCENE_RESTART, row.restart);
         EXPECT_EQ(cCallTrace::contains("cNet::SendCS_ASK_SERVERTIME"), row.askServerTime);
         EXPECT_EQ(m_app->getBackgroundTime(), 0);

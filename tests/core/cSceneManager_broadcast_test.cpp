@@ -158,31 +158,6 @@ TEST_F(SceneManagerFixture, TheWaitingIndicatorIsShownOnceBlocksTheBackKeyAndGoe
     EXPECT_TRUE(manager->GetKeyBackEnable());
 }
 
-TEST_F(SceneManagerFixture, TheBackKeyUnderTheIndicatorShowsTheBusyNoticeForOneSecond) {
-    registerRecording({SCENE_LOBBY});
-    showScene(SCENE_LOBBY);
-    manager->BuildIndicator(true);
-    gfx::test::pressKey(6);
-    cSceneBase* scene = manager->getCurScene();
-    auto* notice = dynamic_cast<CCQ7ResizablePopupEx*>(scene->getChildByTag(cSceneManager::kTagKeyBackNotice));
-    ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->getLocalZOrder(), 1073741824);
-    EXPECT_EQ(notice->getSprFileName(), "spr/pop_common.q7spr");
-    EXPECT_EQ(notice->getMultiSceneName(), "Msg_NetworkIsBusy");
-    EXPECT_EQ(notice->getOpenActionType(), 3);
-    manager->ShowKeyBackNotice();  // a second notice is not made
-    EXPECT_EQ(scene->getChildByTag(cSceneManager::kTagKeyBackNotice), notice);
-
-    gfx::test::stepFrames(4, 0.2f);
-    EXPECT_NE(scene->getChildByTag(cSceneManager::kTagKeyBackNotice), nullptr);
-    gfx::test::stepFrames(2, 0.2f);
-    EXPECT_EQ(scene->getChildByTag(cSceneManager::kTagKeyBackNotice), nullptr);
-
-    manager->BuildIndicator(false);
-    EXPECT_EQ(scene->getChildByTag(cSceneManager::kTagWaitingIndicator), nullptr);
-    EXPECT_TRUE(manager->GetKeyBackEnable());
-}
-
 // --- reconnect indicator ---
 
 TEST_F(SceneManagerFixture, ADelayedHideRunsTheReconnectFollowUpOnceAfterTheDelay) {

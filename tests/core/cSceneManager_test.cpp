@@ -385,12 +385,16 @@ TEST_F(SceneManagerFixture, StartReconnectDependsOnTheCurrentScene) {
         resetAll();
         registerRecording({SCENE_LOGIN, SCENE_LOBBY});
         showScene(row.current);
+        const int clearsBefore = cSingleton<cNavigationSystem>::sharedClass()->getClearAllCount();
         manager->startReconnect();
         EXPECT_EQ(manager->getCurSceneID(), row.expected) << row.current;
         EXPECT_EQ(manager->getCurScene()->getChildByTag(cSceneManager::kTagReconnectIndicator) != nullptr,
                   row.indicator)
             << row.current;
-        EXPECT_EQ(cSingleton<cNavigationSystem>::sharedClass()->getClearAllCount(), 1) << row.current;
+        // The reconnect clears the navigation state once; entering the intro clears it again.
+        const int introClear = (row.expected == SCENE_INTRO && row.current != SCENE_INTRO) ? 1 : 0;
+        EXPECT_EQ(cSingleton<cNavigationSystem>::sharedClass()->getClearAllCount() - clearsBefore, 1 + introClear)
+            << row.current;
         if (row.indicator) {
             EXPECT_EQ(cSingleton<cGlobal>::sharedClass()->getRestoreSceneID(), row.current);
             EXPECT_EQ(recording(row.current)->reconnectBeforeCount, 1);

@@ -1,0 +1,64 @@
+// @file Fixed-size records carried by the message classes, byte for byte (packed, sizes checked).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Records whose fields belong to the feature that reads them are declared here as opaque byte arrays of
+// their wire size; that feature names the fields when it takes the record over. Records of other
+// subsystems (rules, data) are only forward-declared by the message classes.
+#define ORVITH_WIRE_RECORD(Name, Size)                                                   \
+    struct Name {                                                                        \
+        uint8_t raw[Size]; /**< the record as sent; fields named by the feature reading it */ \
+    };                                                                                   \
+    static_assert(sizeof(Name) == (Size), #Name " is " #Size " bytes")
+
+#pragma pack(push, 1)
+
+/// A 64-bit value (an owned uid, a user uid) that some lists carry as two 32-bit halves.
+union UNION_INT64 {
+    int64_t i64;     ///< the value
+    int32_t i32[2];  ///< low and high halves
+};
+static_assert(sizeof(UNION_INT64) == 8, "UNION_INT64 is 8 bytes");
+
+/// A tutorial played (8 bytes): tutorial id and state.
+struct _USER_TUTORIAL_INFO {
+    int32_t tutorialId; ///< tutorial id
+    int32_t state;      ///< tutorial state
+};
+static_assert(sizeof(_USER_TUTORIAL_INFO) == 8, "_USER_TUTORIAL_INFO is 8 bytes");
+
+ORVITH_WIRE_RECORD(SEND_SPOINT_INFO, 85);               // one friend a point gift goes to
+ORVITH_WIRE_RECORD(stCS_FAM_JOIN_ANS, 9);               // an answer to one clan join request
+ORVITH_WIRE_RECORD(SScMonopoly, 9);                     // one monopoly line state
+ORVITH_WIRE_RECORD(stTARNEL_ITEM, 168);                 // an owned character (dice) item
+ORVITH_WIRE_RECORD(_EVENT_INFO_CL, 611);                // one running event
+ORVITH_WIRE_RECORD(_EVENT_USER_INFO_CL, 164);           // the user's progress in one event
+ORVITH_WIRE_RECORD(_EVENT_STORE_INFO, 265);             // one sale event
+ORVITH_WIRE_RECORD(_SendSPointTable, 28);               // a friend the user sent points to
+ORVITH_WIRE_RECORD(SEND_SPOINT_INFO_RESULT_CL, 40);     // the result of one point gift
+ORVITH_WIRE_RECORD(TERM_EVENT_INFO, 80);                // one term event
+ORVITH_WIRE_RECORD(BookMarkFriendInfo, 750);            // one bookmarked friend
+ORVITH_WIRE_RECORD(_CUBE_INFO, 36);                     // one owned cube
+ORVITH_WIRE_RECORD(_stSTORY_STAGE_INFO, 48);            // one story stage's state
+ORVITH_WIRE_RECORD(stCARD_ITEM, 24);                    // an owned card
+ORVITH_WIRE_RECORD(JOIN_OBSERVE_GAME_PLAYER_INFO, 93);  // one observer of a game
+ORVITH_WIRE_RECORD(stSC_FAMILY_RANK_INFO, 85);          // one clan of the clan ranking
+ORVITH_WIRE_RECORD(stFAMILY_MEMBER_INFO, 840);          // one clan member
+ORVITH_WIRE_RECORD(stSC_FAM_JOIN_ANS, 12);              // a clan join answer as the server sends it
+ORVITH_WIRE_RECORD(stFAM_HOME_PLAYER_INFO, 32);         // one player in the clan home
+ORVITH_WIRE_RECORD(stSC_FAM_CHAT_LIST, 268);            // one clan chat line
+ORVITH_WIRE_RECORD(stFamInviteInfo, 73);                // one clan invitation
+ORVITH_WIRE_RECORD(stFAMILY_INFO, 595);                 // one clan of a clan search
+ORVITH_WIRE_RECORD(strNationPlayerInfo, 118);           // one player of the national week ranking
+ORVITH_WIRE_RECORD(GameResultsHistory, 345);            // one finished game of the history
+ORVITH_WIRE_RECORD(_FRIEND_RANK, 139);                  // one friend of the friend ranking
+ORVITH_WIRE_RECORD(OWNED_SKILL_BUFF_INFO, 20);          // an accessory buff
+ORVITH_WIRE_RECORD(stChangeStructInfo, 17);             // one changed building
+ORVITH_WIRE_RECORD(USER_LOGIN_INFO, 84);                // a friend online
+ORVITH_WIRE_RECORD(USER_LOGOUT_INFO, 76);               // a friend offline
+ORVITH_WIRE_RECORD(SScCreateFestival, 85);              // one festival created on the board
+ORVITH_WIRE_RECORD(stSTORY_SPECIALMODE_SPECIAL_TOLLUP, 85); // one toll raise of a story special mode
+
+#pragma pack(pop)

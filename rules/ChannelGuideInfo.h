@@ -1,0 +1,62 @@
+// @file The channel-guide record and the two achievement records of the rules tables.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#pragma pack(push, 1)
+
+/// One row of "Data/ChannelGuideInfo.dat", 104 bytes: the board file and the rule switches of a
+/// (channel, map kind) pair. Bytes without a named field are carried for the client's views.
+struct stChannelGuideInfo {
+    int32_t iChannel;            ///< +0 channel (seed) 0..6
+    int32_t iMapKind;            ///< +4 map kind 0..8
+    int32_t iRgnFileNo;          ///< +8 board file number ("Data/RgnInfo<n>.dat")
+    uint8_t reserved12[8];       ///< +12 carried
+    int32_t iGkProIndex;         ///< +20 chance-card probability group of human players, -1 none
+    int32_t iAiGkProIndex;       ///< +24 chance-card probability group of computer players, -1 none
+    int32_t iFirstLapIsland;     ///< +28 first-lap island switch (non-zero: on)
+    uint8_t reserved32[16];      ///< +32 carried
+    int32_t iNeedLevel;          ///< +48 level required to enter
+    int32_t iThreePlayerLevel;   ///< +52 level of the three-player game
+    int32_t iFourPlayerLevel;    ///< +56 level of the four-player game
+    uint8_t reserved60[4];       ///< +60 carried
+    int32_t iInviteLevel;        ///< +64 invitation level
+    int32_t iMatchModeOnOff;     ///< +68 open flag read by the match-mode screen (non-zero: on)
+    uint8_t reserved72[12];      ///< +72 carried
+    int32_t iBettingOnOff;       ///< +84 betting mini-game switch; 0 turns the betting view off
+    int32_t iFinishKind1;        ///< +88 finish kind 1 allowed (0: not)
+    int32_t iFinishKind2;        ///< +92 finish kind 2 allowed (0: not)
+    int32_t iFinishKind3;        ///< +96 finish kind 3 allowed (0: not)
+    int32_t iMaxLoan;            ///< +100 highest loan amount; negative: no cap
+
+    /// Map key: channel shifted left 16, OR the map kind sign-extended.
+    int64_t GetKey() const {
+        return static_cast<int64_t>(static_cast<uint64_t>(static_cast<int64_t>(iChannel)) << 16) |
+               static_cast<int64_t>(iMapKind);
+    }
+};
+static_assert(sizeof(stChannelGuideInfo) == 104, "stChannelGuideInfo is 104 bytes");
+static_assert(offsetof(stChannelGuideInfo, iGkProIndex) == 20, "iGkProIndex at 20");
+static_assert(offsetof(stChannelGuideInfo, iNeedLevel) == 48, "iNeedLevel at 48");
+static_assert(offsetof(stChannelGuideInfo, iMatchModeOnOff) == 68, "iMatchModeOnOff at 68");
+static_assert(offsetof(stChannelGuideInfo, iBettingOnOff) == 84, "iBettingOnOff at 84");
+static_assert(offsetof(stChannelGuideInfo, iMaxLoan) == 100, "iMaxLoan at 100");
+
+/// One row of "Data/AchievementInfo.dat", 122 bytes, grouped by map kind.
+struct _ACHIEVEMENT_INFO_DATA {
+    int32_t iMapKind;        ///< +0 map kind (group key)
+    int32_t iBoxIndex;       ///< +4 key of a group of "Data/AchievementGroup.dat"
+    uint8_t reserved8[114];  ///< +8 read by the client's views
+};
+static_assert(sizeof(_ACHIEVEMENT_INFO_DATA) == 122, "_ACHIEVEMENT_INFO_DATA is 122 bytes");
+
+/// One row of "Data/AchievementGroup.dat", 16 bytes, grouped by box index.
+struct _ACHIEVEMENT_GROUP_DATA {
+    int32_t iBoxIndex;       ///< +0 box index (group key)
+    uint8_t reserved4[8];    ///< +4 read by the client's views
+    int32_t iAchievementKey; ///< +12 achievement key
+};
+static_assert(sizeof(_ACHIEVEMENT_GROUP_DATA) == 16, "_ACHIEVEMENT_GROUP_DATA is 16 bytes");
+
+#pragma pack(pop)

@@ -1,0 +1,121 @@
+// @file Tests of the storage-move worker: hook order, the files moved, skipping and failures.
+#include "host/render/Q7OptimizeDataStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "host/render/Q7FileUtils.h"
+#include "support/TempPath.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Records the hooks (called on the worker) in order.
+class RecordingMove : public Q7OptimizeDataStorageThread {
+public:
+    void onNeedRetain() override { add("retain"); }
+    void onInit(int64_t total) override { add("init " + std::to_string(total)); }
+    void onProgress(int64_t done) override { add("progress " + std::to_string(done)); }
+    bool checkSkipMove() override {
+        add("skip?");
+        return skip;
+    }
+    void onComplete() override { add("complete"); }
+    void onError(int code) override { add("error " + std::to_string(code)); }
+    void onNeedRelease() override { add("release"); }
+
+    std::vector<std::string> calls() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return log;
+    }
+    bool skip = false;
+
+private:
+    void add(const std::string& call) {
+        std::lock_guard<std::mutex> lock(mutex);
+        log.push_back(call);
+    }
+    std::mutex mutex;
+    std::vector<std::string> log;
+};
+
+void writeFile(const fs::path& path, size_t bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << std::string(bytes, 'd');
+}
+
+class OptimizeDataStorageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = testsupport::TempPath("storage_move");
+        fs::remove_all(root);
+        from = root + "/internal/Data";
+        to = root + "/external/Data";
+        writeFile(from + "/a.dat", 10);
+        writeFile(from + "/sub/b.dat", 20);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    std::string root, from, to;
+};
+
+TEST_F(OptimizeDataStorageTest, MovesEveryFileAndReportsInOrder) {
+    RecordingMove move;
+    move.setFolders(from, to);
+    ASSERT_TRUE(Q7FileUtils::optimizeDataStorageInfo(&move));
+    move.Join();
+    const std::vector<std::string> calls = move.calls();
+    ASSERT_EQ(7u, calls.size());
+    EXPECT_EQ("retain", calls[0]);
+    EXPECT_EQ("init 30", calls[1]);
+    EXPECT_EQ("skip?", calls[2]);
+    EXPECT_EQ("progress 30", calls[4]);
+    EXPECT_EQ("complete", calls[5]);
+    EXPECT_EQ("release", calls[6]);
+    EXPECT_EQ(10u, fs::file_size(to + "/a.dat"));
+    EXPECT_EQ(20u, fs::file_size(to + "/sub/b.dat"));
+    EXPECT_FALSE(fs::exists(from));
+    EXPECT_EQ(0u, move.GetExitCode());
+}
+
+TEST_F(OptimizeDataStorageTest, SkippingAndMissingFoldersEndWithoutMoving) {
+    {
+        RecordingMove move;
+        move.skip = true;
+        move.setFolders(from, to);
+        ASSERT_TRUE(Q7FileUtils::optimizeDataStorageInfo(&move));
+        move.Join();
+        EXPECT_EQ((std::vector<std::string>{"retain", "init 30", "skip?", "complete", "release"}), move.calls());
+        EXPECT_TRUE(fs::exists(from + "/a.dat"));
+        EXPECT_FALSE(fs::exists(to));
+    }
+    {
+        RecordingMove move;
+        move.setFolders(root + "/nowhere", to);
+        ASSERT_TRUE(Q7FileUtils::optimizeDataStorageInfo(&move));
+        move.Join();
+        EXPECT_EQ((std::vector<std::string>{"retain", "error 1", "release"}), move.calls());
+        EXPECT_EQ(1u, move.GetExitCode());
+    }
+    {
+        // The destination is a file: nothing can be copied there, the source stays.
+        writeFile(root + "/blocked", 1);
+        RecordingMove move;
+        move.setFolders(from, root + "/blocked");
+        ASSERT_TRUE(Q7FileUtils::optimizeDataStorageInfo(&move));
+        move.Join();
+        const std::vector<std::string> calls = move.calls();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ("error 2", calls[calls.size() - 2]);
+        EXPECT_TRUE(fs::exists(from + "/sub/b.dat"));
+    }
+    EXPECT_FALSE(Q7FileUtils::optimizeDataStorageInfo(nullptr));
+}
+
+}  // namespace

@@ -1,0 +1,313 @@
+// @file Tests of the message format: header and field bytes, bounded takes, VSTRING, containers, lists.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "net/CCommListMsg.h"
+#include "net/CCommMsg.h"
+#include "net/CMsgBuffer.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes BytesOf(const CCommMsg& msg) {
+    const uint8_t* at = reinterpret_cast<const uint8_t*>(msg.GetData());
+    return Bytes(at, at + msg.GetTotalSize());
+}
+
+#pragma pack(push, 1)
+struct Rec3 {
+    uint8_t a;
+    uint16_t b;
+};
+#pragma pack(pop)
+static_assert(sizeof(Rec3) == 3, "Rec3 is 3 bytes");
+
+// A plain message with the given id and body, as a server would send it unscrambled.
+std::string Plain(int16_t id, const Bytes& body) {
+    std::string m(16, '\0');
+    m[0] = 'P';
+    m[1] = 'T';
+    const int32_t length = static_cast<int32_t>(body.size());
+    std::memcpy(&m[2], &id, 2);
+    std::memcpy(&m[4], &length, 4);
+    m[8] = 1;
+    m.append(body.begin(), body.end());
+    return m;
+}
+
+TEST(CCommMsg, HeaderAndEveryFieldEncodingHaveTheirBytes) {
+    CCommMsg msg;
+    ASSERT_EQ(1, msg.SetHeader(25102));
+    EXPECT_EQ((Bytes{'P', 'T', 0x0E, 0x62, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}), BytesOf(msg));
+
+    msg.PushValue<int32_t>(0x01020304);
+    msg.PushValue<int64_t>(-2);
+    msg.PushValue<uint8_t>(7);
+    msg.PushText("ab", 4);
+    msg.PushText("abcd", 4);  // too long for a 4-byte field: goes empty
+    CCommMsg::VSTRING v;
+    msg.PushVSTR(v, "hi");
+    msg.PushVSTR(v, nullptr);
+    msg.PushSTDData(std::string("xyz"));
+    msg.PushSTDData(std::vector<Rec3>{{1, 0x0302}, {4, 0x0605}});
+    msg.PushSTDData(std::list<Rec3>{});
+    const Bytes body = {
+        0x04, 0x03, 0x02, 0x01,                          // int32
+        0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,  // int64 -2
+        0x07,                                            // uint8
+        'a', 'b', 0, 0,                                  // 4-byte text
+        0, 0, 0, 0,                                      // over-long text sent empty
+        3, 0, 'h', 'i', 0,                               // VSTRING
+        1, 0, 0,                                         // null VSTRING: length 1, one NUL
+        3, 0, 0, 0, 'x', 'y', 'z',                       // byte string
+        2, 0, 0, 0, 1, 2, 3, 4, 5, 6,                    // vector of two records
+        0, 0, 0, 0,                                      // empty list
+    };
+    Bytes expected = {'P', 'T', 0x0E, 0x62, static_cast<uint8_t>(body.size()), 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+    expected.insert(expected.end(), body.begin(), body.end());
+    EXPECT_EQ(expected, BytesOf(msg));
+    EXPECT_EQ(16 + static_cast<int>(body.size()), msg.GetTotalSize());
+}
+
+TEST(CCommMsg, EmptyPushesChangeNothing) {
+    CCommMsg msg;
+    void* where = &msg;
+    EXPECT_EQ(0, msg.PushData(&where, "x", 1)) << "no header yet";
+    EXPECT_EQ(nullptr, where);
+    ASSERT_EQ(1, msg.SetHeader(5));
+    where = &msg;
+    EXPECT_EQ(0, msg.PushData(&where, "abc", 0));
+    EXPECT_EQ(nullptr, where);
+    where = &msg;
+    EXPECT_EQ(0, msg.PushData(&where, nullptr, 4));
+    EXPECT_EQ(nullptr, where);
+    EXPECT_EQ(16, msg.GetTotalSize());
+    EXPECT_EQ(0, msg.GetBodyLength());
+}
+
+TEST(CCommMsg, TakesAreBoundedAndPointersBeforeAFailureStayValid) {
+    std::string wire = Plain(300, {1, 0, 0, 0, 2, 0, 3});
+    CCommMsg msg;
+    ASSERT_EQ(1, msg.GetHeader(&wire[0], static_cast<int>(wire.size())));
+    EXPECT_EQ(300, msg.GetMsgID());
+    WInt32* a = nullptr;
+    WInt16* b = nullptr;
+    WInt32* c = reinterpret_cast<WInt32*>(&wire);
+    char* none = &wire[0];
+    ASSERT_EQ(1, msg.TakeData(&a, 4));
+    EXPECT_EQ(1, msg.TakeData(&none, 0));
+    EXPECT_EQ(nullptr, none);
+    ASSERT_EQ(1, msg.TakeData(&b, 2));
+    EXPECT_FALSE(msg.IsFaulted());
+    EXPECT_EQ(0, msg.TakeData(&c, 4)) << "one byte left";
+    EXPECT_EQ(nullptr, c);
+    EXPECT_TRUE(msg.IsFaulted());
+    EXPECT_EQ(22, msg.GetCursor()) << "a failed take leaves the cursor";
+    EXPECT_EQ(0, msg.TakeData(&c, -1));
+    EXPECT_EQ(1, *a);
+    EXPECT_EQ(2, *b);
+    uint8_t last = 0;
+    EXPECT_TRUE(msg.TakeData(&last, 1)) << "the copying take of the last byte";
+    EXPECT_EQ(3, last);
+}
+
+TEST(CCommMsg, OpenIsBoundedByTheBufferGiven) {
+    struct Row {
+        const char* name;
+        std::string wire;
+        int len;  // -1: the whole string
+        int opens;
+    };
+    std::string scrambledState = Plain(1, {1, 2});
+    scrambledState[8] = 3;
+    std::string negative = Plain(1, {});
+    negative[4] = '\xFF';
+    negative[5] = '\xFF';
+    negative[6] = '\xFF';
+    negative[7] = '\xFF';
+    const Row rows[] = {
+        {"whole message", Plain(1, {1, 2, 3}), -1, 1},
+        {"buffer one byte short of the body", Plain(1, {1, 2, 3}), 18, 0},
+        {"header only part", Plain(1, {}), 10, 0},
+        {"no magic", "XT" + Plain(1, {}).substr(2), -1, 0},
+        {"unknown state", scrambledState, -1, 0},
+        {"negative body length", negative, -1, 0},
+    };
+    for (const Row& row : rows) {
+        std::string wire = row.wire;
+        const int len = row.len < 0 ? static_cast<int>(wire.size()) : row.len;
+        CCommMsg msg;
+        EXPECT_EQ(row.opens, msg.GetHeader(&wire[0], len)) << row.name;
+        CCommMsg readOnly;
+        EXPECT_EQ(row.opens, readOnly.GetHeader(static_cast<const char*>(wire.data()), len)) << row.name;
+    }
+    CCommMsg msg;
+    EXPECT_EQ(0, msg.GetHeader(static_cast<char*>(nullptr), 100));
+}
+
+TEST(CCommMsg, VstringsAreCheckedWhenTaken) {
+    struct Row {
+        const char* name;
+        Bytes body;
+        int ok;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"text", {3, 0, 'h', 'i', 0}, 1, "hi"},
+        {"empty text", {1, 0, 0}, 1, ""},
+        {"length 32768 reads negative", {0x00, 0x80, 'a', 0}, 0, ""},
+        {"length 0", {0, 0}, 0, ""},
+        {"longer than the body", {9, 0, 'a', 0}, 0, ""},
+        {"no terminator", {2, 0, 'h', 'i'}, 0, ""},
+        {"no length", {3}, 0, ""},
+    };
+    for (const Row& row : rows) {
+        std::string wire = Plain(1, row.body);
+        CCommMsg msg;
+        ASSERT_EQ(1, msg.GetHeader(&wire[0], static_cast<int>(wire.size()))) << row.name;
+        CCommMsg::VSTRING v;
+        EXPECT_EQ(row.ok, msg.TakeVSTR(v)) << row.name;
+        EXPECT_STREQ(row.text, v.c_str()) << row.name;
+        if (!row.ok) {
+            EXPECT_EQ(16, msg.GetCursor()) << row.name;
+        }
+    }
+}
+
+TEST(CCommMsg, ContainersRoundTripAndRejectCountsBeyondTheBody) {
+    CCommMsg out;
+    ASSERT_EQ(1, out.SetHeader(9));
+    out.PushSTDData(std::vector<Rec3>{{1, 2}, {3, 4}, {5, 6}});
+    out.PushSTDData(std::string("abc"));
+    std::string wire(out.GetData(), static_cast<size_t>(out.GetTotalSize()));
+    {
+        CCommMsg in;
+        ASSERT_EQ(1, in.GetHeader(&wire[0], static_cast<int>(wire.size())));
+        std::list<Rec3> records;
+        std::string bytes;
+        ASSERT_EQ(1, in.TakeSTDData(records));
+        ASSERT_EQ(1, in.TakeSTDData(bytes));
+        ASSERT_EQ(3u, records.size());
+        EXPECT_EQ(5, records.back().a);
+        EXPECT_EQ("abc", bytes);
+    }
+    const struct {
+        const char* name;
+        int32_t count;
+    } rows[] = {{"count beyond the body", 6}, {"negative count", -1}, {"huge count", 0x7FFFFFFF}};
+    for (const auto& row : rows) {
+        std::string bad = wire;
+        std::memcpy(&bad[16], &row.count, 4);
+        CCommMsg in;
+        ASSERT_EQ(1, in.GetHeader(&bad[0], static_cast<int>(bad.size())));
+        std::vector<Rec3> records;
+        EXPECT_EQ(0, in.TakeSTDData(records)) << row.name;
+        EXPECT_TRUE(records.empty()) << row.name;
+        EXPECT_TRUE(in.IsFaulted()) << row.name;
+    }
+    std::string shortString = Plain(1, {5, 0, 0, 0, 'a'});
+    CCommMsg in;
+    ASSERT_EQ(1, in.GetHeader(&shortString[0], static_cast<int>(shortString.size())));
+    std::string bytes = "kept";
+    EXPECT_EQ(0, in.TakeSTDData(bytes));
+    EXPECT_EQ(16, in.GetCursor());
+}
+
+TEST(CCommMsg, ListCountFollowsGrowthOfTheUnit) {
+    CCommListMsg<Rec3> list;
+    ASSERT_EQ(1, list.m_Msg.SetHeader(77));
+    list.m_Msg.PushValue<int32_t>(42);  // a leading field
+    list.Set();
+    const int n = 20000;  // 60,000 bytes: more than a fresh unit holds
+    for (int i = 0; i < n; ++i) {
+        Rec3 r{static_cast<uint8_t>(i), static_cast<uint16_t>(i)};
+        ASSERT_EQ(1, list.Add(&r));
+    }
+    EXPECT_EQ(n, list.GetCount());
+    EXPECT_EQ(16 + 4 + 2 + 3 * n, list.m_Msg.GetTotalSize());
+    std::string wire(list.m_Msg.GetData(), static_cast<size_t>(list.m_Msg.GetTotalSize()));
+    uint16_t count = 0;
+    std::memcpy(&count, &wire[20], 2);
+    EXPECT_EQ(n, count);
+
+    CCommListMsg<Rec3> parsed;
+    ASSERT_EQ(1, parsed.m_Msg.GetHeader(&wire[0], static_cast<int>(wire.size())));
+    WInt32* lead = nullptr;
+    ASSERT_EQ(1, parsed.m_Msg.TakeData(&lead, 4));
+    ASSERT_EQ(1, parsed._Get());
+    EXPECT_EQ(42, *lead);
+    EXPECT_EQ(n, parsed.GetCount());
+    const uint16_t last = parsed.GetElement(n - 1)->b;
+    EXPECT_EQ(static_cast<uint16_t>(n - 1), last);
+}
+
+TEST(CCommMsg, ListsOpenEmptyAndRejectShortBodies) {
+    struct Row {
+        const char* name;
+        Bytes body;
+        int ok;
+        int count;
+    };
+    const Row rows[] = {
+        {"empty list", {0, 0}, 1, 0},
+        {"two records", {2, 0, 1, 2, 3, 4, 5, 6}, 1, 2},
+        {"one byte short", {2, 0, 1, 2, 3, 4, 5}, 0, 2},
+        {"no count", {}, 0, 0},
+    };
+    for (const Row& row : rows) {
+        std::string wire = Plain(1, row.body);
+        CCommListMsg<Rec3> list;
+        EXPECT_EQ(row.ok, list.Get(&wire[0], static_cast<int>(wire.size()))) << row.name;
+        EXPECT_EQ(row.count, list.GetCount()) << row.name;
+        if (row.ok && row.count == 0) {
+            EXPECT_EQ(nullptr, list.m_pList) << row.name;
+        }
+    }
+    std::string wire = Plain(1, {2, 0, 1, 2, 3, 4, 5, 6});
+    CCommListMsg<Rec3> list;
+    ASSERT_EQ(1, list.Get(&wire[0], static_cast<int>(wire.size())));
+    EXPECT_EQ(4, list.GetElement(1)->a);
+    const uint16_t first = list.GetElement(0)->b;
+    EXPECT_EQ(0x0302, first);
+    EXPECT_EQ(nullptr, list.GetElement(2));
+}
+
+TEST(CCommMsg, StructMessagesAcceptLongerBodiesOnly) {
+    CStructMsg_B<Rec3, 19001> out;
+    const Rec3 r{9, 0x0102};
+    ASSERT_EQ(1, out.Set(&r));
+    EXPECT_EQ((Bytes{'P', 'T', 0x39, 0x4A, 3, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 9, 2, 1}), BytesOf(out.m_Msg));
+    const struct {
+        const char* name;
+        Bytes body;
+        int ok;
+    } rows[] = {{"exact", {1, 2, 3}, 1}, {"longer", {1, 2, 3, 4, 5}, 1}, {"shorter", {1, 2}, 0}};
+    for (const auto& row : rows) {
+        std::string wire = Plain(1, row.body);
+        CStructMsg<Rec3> in;
+        EXPECT_EQ(row.ok, in.Get(&wire[0], static_cast<int>(wire.size()))) << row.name;
+        if (row.ok) {
+            EXPECT_EQ(1, in.m_pData->a) << row.name;
+        }
+    }
+}
+
+TEST(CCommMsg, TwentyMessagesUnderConstructionExhaustThePool) {
+    CMsgBuffer& pool = GetMsgBuildPool();
+    const int before = pool.GetUsedCount();
+    std::vector<CCommMsg> held(static_cast<size_t>(CMsgBuffer::kUnitCount - before));
+    for (CCommMsg& msg : held) ASSERT_EQ(1, msg.SetHeader(1));
+    CCommMsg extra;
+    EXPECT_EQ(0, extra.SetHeader(2));
+    EXPECT_EQ(0, extra.GetTotalSize());
+    held.back().Destroy();
+    EXPECT_EQ(1, extra.SetHeader(2)) << "a released unit is handed out again";
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+// @file Tests of the message buffer pools: zero-filled hand-out in rotation, growth, exhaustion.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "net/CCommMsg.h"
+#include "net/CMsgBuffer.h"
+
+namespace {
+
+TEST(CMsgBuffer, UnitsAreZeroFilledAndGrowToTwiceTheNeed) {
+    CMsgBuffer pool;
+    CBufferUnit* unit = pool.GetFreeBuf();
+    ASSERT_NE(nullptr, unit);
+    EXPECT_EQ(CBufferUnit::kInitialSize, unit->m_nSize);
+    std::memset(unit->m_pData, 0xAB, 100);
+    char* grown = unit->Prepare(60000);
+    ASSERT_NE(nullptr, grown);
+    EXPECT_EQ(120000, unit->m_nSize);
+    EXPECT_EQ(static_cast<char>(0xAB), grown[99]) << "growth keeps the contents";
+    EXPECT_EQ(0, grown[100]);
+    EXPECT_EQ(unit->m_pData, unit->Prepare(1000)) << "a large unit does not shrink";
+    CMsgBuffer::Release(unit);
+    for (int i = 0; i < CMsgBuffer::kUnitCount - 1; ++i) ASSERT_NE(unit, pool.GetFreeBuf());
+    CBufferUnit* again = pool.GetFreeBuf();
+    ASSERT_EQ(unit, again) << "units are handed out in rotation";
+    EXPECT_EQ(0, again->m_pData[0]) << "handed out zero-filled";
+    EXPECT_EQ(nullptr, pool.GetFreeBuf());
+}
+
+TEST(CMsgBuffer, EveryHandOutIsZeroAfterLargeAndScratchUse) {
+    {
+        CCommMsg big;  // grows a unit and fills it
+        ASSERT_EQ(1, big.SetHeader(1));
+        const std::vector<char> ones(70000, '\xFF');
+        void* where = nullptr;
+        ASSERT_EQ(1, big.PushData(&where, ones.data(), static_cast<int>(ones.size())));
+    }
+    CMsgBuffer& pool = GetMsgBuildPool();
+    CBufferUnit* scratch = pool.GetFreeBuf(false);  // a scratch holder that writes and reports it
+    ASSERT_NE(nullptr, scratch);
+    std::memset(scratch->m_pData, 0x7E, 3000);
+    scratch->m_nDirty = 3000;
+    CMsgBuffer::Release(scratch);
+    std::vector<CCommMsg> held(static_cast<size_t>(CMsgBuffer::kUnitCount - pool.GetUsedCount()));
+    for (CCommMsg& msg : held) ASSERT_EQ(1, msg.SetHeader(2));
+    for (int i = 0; i < CMsgBuffer::kUnitCount; ++i) {
+        const CBufferUnit* unit = pool.GetUnit(i);
+        if (!unit->m_bUse) continue;
+        int nonZero = 0;
+        for (int at = 16; at < unit->m_nSize; ++at) nonZero += unit->m_pData[at] != 0;
+        EXPECT_EQ(0, nonZero) << "unit " << i << " of " << unit->m_nSize << " bytes";
+    }
+}
+
+}  // namespace

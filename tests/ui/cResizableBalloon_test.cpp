@@ -1,0 +1,144 @@
+// @file Tests of the balloons and message boxes: factories, accessors and placing a resizable balloon over a control.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FakeFontFolder.h"
+#include "host/engine/Director.h"
+#include "host/engine/EngineTestHooks.h"
+#include "host/engine/Scene.h"
+#include "support/Q7SprWriter.h"
+#include "support/TempPath.h"
+#include "ui/CCQ7Sprite.h"
+#include "ui/CCQ7UILayer.h"
+#include "ui/cBalloon.h"
+#include "ui/cInputErrorPopup.h"
+#include "ui/cMessageBox.h"
+#include "ui/cQ7PopupLayer.h"
+#include "ui/cQ7ResizeblePopupLayer.h"
+#include "ui/cQ7UiLayer.h"
+#include "ui/cResizableBalloon.h"
+
+namespace {
+
+class cResizableBalloonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gfx::test::resetEngine();
+        gfx::test::setLogicalWindowSize(gfx::Size(1280, 720));
+        scene = gfx::Scene::create();
+        gfx::Director::getInstance()->runWithScene(scene);
+        ASSERT_TRUE(fonts.make((::testing::TempDir() + "orvith_balloon_XXXXXX").c_str()));
+        savedFont = CCQ7UILayer::s_defaultFontName;
+        CCQ7UILayer::s_defaultFontName = fonts.fontPath;
+        file = testsupport::TempPath("cResizableBalloon_test.q7spr");
+        Q7SprWriter w;
+        w.sheet(32, 16);
+        w.scene("bg", 500).cell(-50, -30, 50, 30, -1, 0).bound(0, {-50, -30}, {50, 30});
+        w.scene("tip", 500).cell(-5, -5, 5, 5, -1, 0).bound(0, {-5, -5}, {5, 5});
+        auto& m = w.multiScene("balloon", 1000);
+        m.bound(0, {0, 0}, {100, 60});
+        m.track("<bound>", 4).setScript("<bound>", 0, 60, 100, 0);
+        auto& bg = m.track("<scene>resize", 1);
+        bg.scene = 0;
+        bg.hasHeader = true;
+        bg.header.x = 50;
+        bg.header.y = 30;
+        auto& tail = m.track("<_scene>tail", 1);
+        tail.scene = 1;
+        tail.hasHeader = true;
+        tail.header.x = 50;
+        tail.header.y = 0;
+        m.track("<text>body", 4).setScript("<text>", 10, 50, 90, 10);
+        ASSERT_TRUE(w.write(file));
+    }
+    void TearDown() override {
+        CCQ7UILayer::s_defaultFontName = savedFont;
+        std::remove(file.c_str());
+        std::remove(fonts.fontPath.c_str());
+        gfx::test::resetEngine();
+    }
+
+    cResizableBalloon* makeBalloon() {
+        cResizableBalloon* balloon = cResizableBalloon::create();
+        if (!balloon || !balloon->initWithMultiSceneOfFile(file.c_str(), "balloon", false, 0)) return nullptr;
+        return balloon;
+    }
+    gfx::Node* control(float x, float y) {
+        gfx::Node* node = gfx::Node::create();
+        node->setContentSize(gfx::Size(20, 30));
+        node->setPosition(x, y);
+        scene->addChild(node);
+        return node;
+    }
+
+    gfx::Scene* scene = nullptr;
+    FakeFontFolder fonts;
+    std::string savedFont;
+    std::string file;
+};
+
+TEST_F(cResizableBalloonTest, ABalloonStaysInsideTheWindowAndItsTailKeepsPointingAtTheControl) {
+    const struct {
+        const char* name;
+        float controlX;
+        float controlY;
+        float x;
+        float y;
+        float tailShift;
+    } rows[] = {
+        {"middle", 600, 100, 610, 135, 0},
+        {"near the left edge: right by the left reach", 0, 100, 60, 135, -50},
+        {"near the right edge: left by the right reach", 1260, 100, 1220, 135, 50},
+        {"near the top: lowered to fit", 600, 700, 610, 690, 0},
+    };
+    for (const auto& row : rows) {
+        cResizableBalloon* balloon = makeBalloon();
+        ASSERT_NE(balloon, nullptr) << row.name;
+        EXPECT_EQ(balloon->getResizeDirection(), 3);
+        EXPECT_EQ(balloon->getNode(), balloon);
+        CCQ7Sprite* tail = balloon->getControlAsCCQ7Sprite(cResizableBalloon::kTailName);
+        ASSERT_NE(tail, nullptr) << row.name;
+        const float tailX = tail->getPositionX();
+        gfx::Node* parent = gfx::Node::create();
+        scene->addChild(parent);
+        balloon->SetPositionByParentControl(parent, control(row.controlX, row.controlY), 5.0f, 0);
+        EXPECT_EQ(balloon->getParent(), parent) << row.name;
+        EXPECT_NEAR(balloon->getUINode()->getPositionX(), row.x, 0.01f) << row.name;
+        EXPECT_NEAR(balloon->getUINode()->getPositionY(), row.y, 0.01f) << row.name;
+        EXPECT_NEAR(tail->getPositionX() - tailX, row.tailShift, 0.01f) << row.name;
+    }
+    cResizableBalloon* balloon = makeBalloon();
+    ASSERT_NE(balloon, nullptr);
+    gfx::RefPtr<cResizableBalloon> keep(balloon);
+    balloon->SetPositionByParentControl(nullptr, control(0, 0), 5.0f, 0);
+    EXPECT_EQ(balloon->getParent(), nullptr) << "no parent: nothing happens";
+}
+
+TEST_F(cResizableBalloonTest, FactoriesMakeEmptyObjectsWithTheirDefaults) {
+    cMessageBox* box = cMessageBox::node();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getType(), 0);
+    EXPECT_EQ(box->getTargetID(), 0);
+    EXPECT_EQ(box->getResultType(), 0);
+    EXPECT_EQ(box->getScore(), 0);
+    EXPECT_FALSE(box->getisMatchsceneChange());
+    EXPECT_TRUE(box->getControls().empty());
+    box->setTargetID(9223372036854775807LL);
+    box->setScore(-5);
+    EXPECT_EQ(box->getTargetID(), 9223372036854775807LL);
+    EXPECT_EQ(box->getScore(), -5);
+    EXPECT_NE(dynamic_cast<cMessageBox*>(cInputErrorPopup::node()), nullptr);
+    cBalloon* balloon = cBalloon::create();
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->getNode(), balloon);
+    EXPECT_EQ(cResizableBalloon::create()->getResizedSize().width, 0.0f) << "no root before a build";
+    for (cUiInterface* wrapper : {static_cast<cUiInterface*>(cQ7UiLayer::create()),
+                                  static_cast<cUiInterface*>(cQ7PopupLayer::create()),
+                                  static_cast<cUiInterface*>(cQ7ResizeblePopupLayer::create())}) {
+        ASSERT_NE(wrapper, nullptr);
+        EXPECT_EQ(wrapper->onscriptCommandMessage("cmd", 0, 0), 0);
+    }
+}
+
+}  // namespace

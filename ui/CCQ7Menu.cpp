@@ -1,0 +1,76 @@
+// @file The menu of the UI framework.
+#include "ui/CCQ7Menu.h"
+
+#include <new>
+
+#include "host/engine/Event.h"
+#include "host/engine/EventListener.h"
+#include "host/engine/Touch.h"
+
+namespace {
+
+// Not wired yet: will test the touch against the clipping rectangle of the nearest clipping-layer
+// ancestor; no clipping layer exists yet, so every touch lies inside.
+bool touchInsideClippingArea(const gfx::Node* node, const gfx::Touch* touch) { return node && touch; }
+
+bool visibleUpTheTree(const gfx::Node* node) {
+    for (; node; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+CCQ7Menu* CCQ7Menu::menuWithItems(const std::vector<gfx::MenuItem*>& items) {
+    CCQ7Menu* menu = new (std::nothrow) CCQ7Menu();
+    if (menu && menu->initWithItems(items)) {
+        menu->autorelease();
+        return menu;
+    }
+    delete menu;
+    return nullptr;
+}
+
+CCQ7Menu* CCQ7Menu::menuWithItem(gfx::MenuItem* item) {
+    return menuWithItems(item ? std::vector<gfx::MenuItem*>{item} : std::vector<gfx::MenuItem*>{});
+}
+
+CCQ7Menu* CCQ7Menu::node() { return menuWithItems({}); }
+
+bool CCQ7Menu::init() { return gfx::Menu::init(); }
+
+bool CCQ7Menu::onTouchBegan(gfx::Touch* touch, gfx::Event* event) {
+    if (!touch || m_bTouchIgnore || !visibleUpTheTree(this)) return false;
+    gfx::MenuItem* item = getItemAtLocation(touch->getLocation(), false);
+    if (!item) return false;
+
+    const gfx::EventListenerTouchOneByOne* listener = getTouchListener();
+    if (!listener) {
+        return item->isEnabled() && gfx::Menu::onTouchBegan(touch, event);
+    }
+    const int swallowType = listener->getSwallowType();
+    if (!item->isEnabled()) {
+        // A tap on a disabled button must not reach the handlers below it.
+        if (swallowType == 2 && event) event->stopPropagation();
+        return false;
+    }
+    if (swallowType == 1) return gfx::Menu::onTouchBegan(touch, event);
+    if (!touchInsideClippingArea(this, touch)) return false;
+    return gfx::Menu::onTouchBegan(touch, event);
+}
+
+void CCQ7Menu::onTouchMoved(gfx::Touch* touch, gfx::Event* event) {
+    if (getState() != State::TrackingTouch) return;
+    gfx::Menu::onTouchMoved(touch, event);
+}
+
+void CCQ7Menu::onTouchEnded(gfx::Touch* touch, gfx::Event* event) {
+    if (getState() != State::TrackingTouch) return;
+    gfx::Menu::onTouchEnded(touch, event);
+}
+
+void CCQ7Menu::onTouchCancelled(gfx::Touch* touch, gfx::Event* event) {
+    if (getState() != State::TrackingTouch) return;
+    gfx::Menu::onTouchCancelled(touch, event);
+}

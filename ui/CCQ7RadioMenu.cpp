@@ -1,0 +1,29 @@
+// @file The radio menu.
+#include "ui/CCQ7RadioMenu.h"
+
+#include <new>
+
+#include "ui/CCQ7RadioMenuItemSprite.h"
+
+CCQ7RadioMenu* CCQ7RadioMenu::node() {
+    CCQ7RadioMenu* menu = new (std::nothrow) CCQ7RadioMenu();
+    if (menu && menu->init()) {
+        menu->autorelease();
+        return menu;
+    }
+    delete menu;
+    return nullptr;
+}
+
+void CCQ7RadioMenu::checkRadioMenuItemSprite(bool check) {
+    const std::vector<gfx::Node*> children = getChildren();  // a copy: check may change the tree
+    for (gfx::Node* child : children) {
+        auto* radio = dynamic_cast<CCQ7RadioMenuItemSprite*>(child);
+        if (!radio) continue;
+        if (check) {
+            radio->checked();
+        } else {
+            radio->unchecked();
+        }
+    }
+}

@@ -1,0 +1,22 @@
+// @file The radio menu: a menu whose radio buttons are checked or unchecked together.
+#pragma once
+
+#include "ui/CCQ7Menu.h"
+
+/// A `CCQ7Menu` holding `CCQ7RadioMenuItemSprite` buttons (UI layers make one for every
+/// "<radio>" track). Made by `node()` (autoreleased); owned by its parent.
+///
+/// Points of attention:
+/// - `checkRadioMenuItemSprite` reaches only children that are radio buttons; others are skipped.
+/// - Main thread only.
+class CCQ7RadioMenu : public CCQ7Menu {
+public:
+    static CCQ7RadioMenu* node();
+    static CCQ7RadioMenu* create() { return node(); }
+
+    /// `checked` on every radio child for true, `unchecked` for false.
+    void checkRadioMenuItemSprite(bool check);
+
+protected:
+    CCQ7RadioMenu() = default;
+};

@@ -1,0 +1,97 @@
+// @file The extended UI layer: Lua command target, command handlers on, radio groups, screen anchoring and recursive touch.
+#include "ui/CCQ7UILayerEx.h"
+
+#include <new>
+
+#include "ui/CCQ7FontEx.h"
+#include "ui/CCQ7MenuItemSpriteEx.h"
+#include "ui/CCQ7RadioMenu.h"
+#include "ui/CCQ7RadioMenuItemSprite.h"
+#include "ui/CCQ7SpriteACT.h"
+
+CCQ7UILayerEx::CCQ7UILayerEx() { m_enableCommandHandler = true; }
+
+CCQ7UILayerEx* CCQ7UILayerEx::simpleUI(const char* file, const char* multiScene) {
+    CCQ7UILayerEx* layer = new (std::nothrow) CCQ7UILayerEx();
+    if (layer && layer->initWithMultiSceneOfFile(file, multiScene)) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+CCQ7UILayerEx* CCQ7UILayerEx::createGameUI(const char* gameFile, const char* multiScene) {
+    const std::string file = CCQ7SpriteACT::GetFileNameByPreLoad(gameFile);
+    return simpleUI(file.c_str(), multiScene);
+}
+
+bool CCQ7UILayerEx::initWithMultiSceneOfFile(const char* file, const char* multiScene) {
+    if (!CCQ7UILayer::initWithMultiSceneOfFile(file, multiScene)) return false;
+    cLayout::setPositionByAnchor(this, m_verticalAnchor);
+    return true;
+}
+
+void CCQ7UILayerEx::setLuaCommandTarget(const char* function) { CLuaCommandEx::setLuaCommandTarget(function, this); }
+
+void CCQ7UILayerEx::OnLuaCommandTarget() { setCommandTarget(this, &CCQ7UILayerEx::OnCommand); }
+
+void CCQ7UILayerEx::OnCommand(gfx::Node* node, void* command) {
+    CLuaCommandEx::OnCommand(node, static_cast<const char*>(command));
+}
+
+void CCQ7UILayerEx::draw(gfx::Renderer* renderer, const gfx::Mat4& transform, std::uint32_t flags) {
+    I_makeCustomBackground();
+    CCQ7UILayer::draw(renderer, transform, flags);
+}
+
+void CCQ7UILayerEx::setVisible(bool visible) {
+    CCQ7UILayer::setVisible(visible);
+    if (m_recursiveTouch) recursiveLayerTouchEnabled(visible);
+}
+
+void CCQ7UILayerEx::callbackCCQ7RadioMenuItemSprite(gfx::Node* sender) {
+    if (!m_uiNode || !m_mainSprite) return;
+    CCQ7RadioMenuItemSprite* radio = dynamic_cast<CCQ7RadioMenuItemSprite*>(sender);
+    if (!radio) return;
+    gfx::RefPtr<gfx::Ref> keep(this);
+    // Copy: checking may change the tree.
+    const std::vector<gfx::Node*> children = m_uiNode->getChildren();
+    for (gfx::Node* child : children) {
+        if (CCQ7RadioMenu* menu = dynamic_cast<CCQ7RadioMenu*>(child)) {
+            menu->checkRadioMenuItemSprite(radio->getParent() == menu);
+        }
+    }
+    defaultMenuCallback(sender);
+}
+
+void CCQ7UILayerEx::checkCCQ7RadioMenuItemSprite(const char* name) { callbackCCQ7RadioMenuItemSprite(getControl(name)); }
+
+CCQ7MenuItemSpriteEx* CCQ7UILayerEx::getControlAsCCQ7MenuItemSpriteEx(const char* name) const {
+    return dynamic_cast<CCQ7MenuItemSpriteEx*>(getControl(name));
+}
+
+CCQ7RadioMenuItemSprite* CCQ7UILayerEx::getControlAsCCQ7RadioMenuItemSprite(const char* name) const {
+    return dynamic_cast<CCQ7RadioMenuItemSprite*>(getControl(name));
+}
+
+CCQ7FontEx* CCQ7UILayerEx::getControlAsCCQ7FontEx(const char* name) const {
+    return dynamic_cast<CCQ7FontEx*>(getControl(name));
+}
+
+void CCQ7UILayerEx::resizeHeightbyFont(const char* name) {
+    if (!m_uiNode || !m_mainSprite) return;
+    CCQ7FontEx* font = getControlAsCCQ7FontEx(name);
+    ControlProperty* record = getControlProperty(name);
+    if (!font || !record) return;
+    const float contentHeight = font->getContentSize().height;
+    const gfx::Rect bounds = font->getTextBounding();
+    if (contentHeight <= 0.0f || bounds.size.height <= contentHeight) return;
+    const float oldHeight = m_uiRect.size.height;
+    const float newHeight = oldHeight * bounds.size.height / contentHeight + record->boundCenter.y;
+    const float growth = newHeight - oldHeight;
+    m_uiRect.size.height = newHeight;
+    m_uiRect.origin.y -= growth / 2.0f;
+    font->setPositionY(font->getPositionY() - (bounds.origin.y - record->boundRect.origin.y));
+    adjustUINodeToPivot(true);
+}

@@ -1,0 +1,68 @@
+// @file The extended UI layer: Lua command target, command handlers on, radio groups, screen anchoring and recursive touch.
+#pragma once
+
+#include "script/CLuaCommandEx.h"
+#include "ui/CCQ7UILayer.h"
+#include "ui/Interface_customBackground.h"
+#include "ui/cLayout.h"
+
+class CCQ7FontEx;
+class CCQ7MenuItemSpriteEx;
+class CCQ7RadioMenuItemSprite;
+
+/// The UI layer most screens use: `CCQ7UILayer` with a Lua command target, command handlers on
+/// from creation, radio-button groups under its root, custom backgrounds, vertical anchoring to
+/// the device screen and a recursive touch switch that follows its visibility.
+///
+/// Made by `simpleUI` / `createGameUI` (autoreleased, null on failure) or as a base; owned by
+/// its parent.
+///
+/// Points of attention:
+/// - A Lua command target makes the layer its own command target: a command naming a ".lua"
+///   file still runs that file (under the script folder) instead of the function.
+/// - `setVisible` also switches touch of the whole subtree while recursive touch is on.
+/// - Main thread only.
+class CCQ7UILayerEx : public CCQ7UILayer, public CLuaCommandEx, public Interface_customBackground {
+public:
+    static CCQ7UILayerEx* simpleUI(const char* file, const char* multiScene);
+    /// `simpleUI` of the preload file of a game file name.
+    static CCQ7UILayerEx* createGameUI(const char* gameFile, const char* multiScene);
+
+    // --- virtual operations added, in slot order ---
+    virtual bool getRecursiveTouchEnabled() const { return m_recursiveTouch; }
+    virtual void setRecursiveTouchEnabled(bool enable) { m_recursiveTouch = enable; }
+    /// `CLuaCommandEx::setLuaCommandTarget(function, this)`.
+    void setLuaCommandTarget(const char* function) override;
+    using CLuaCommandEx::setLuaCommandTarget;
+    /// Makes the layer its own command target with `OnCommand`.
+    void OnLuaCommandTarget() override;
+
+    /// The base build, then the vertical anchoring to the screen.
+    bool initWithMultiSceneOfFile(const char* file, const char* multiScene);
+    /// A pending custom background first, then the framework layer's draw.
+    void draw(gfx::Renderer* renderer, const gfx::Mat4& transform, std::uint32_t flags) override;
+    void setVisible(bool visible) override;
+    /// Hands the command to the Lua function.
+    void OnCommand(gfx::Node* node, void* command);
+
+    /// Checks the radio menu holding the sender, unchecks the other radio menus under the root,
+    /// then dispatches the sender's command.
+    void callbackCCQ7RadioMenuItemSprite(gfx::Node* sender);
+    /// The same for the named control, as if it were pressed.
+    void checkCCQ7RadioMenuItemSprite(const char* name);
+
+    CCQ7MenuItemSpriteEx* getControlAsCCQ7MenuItemSpriteEx(const char* name) const;
+    CCQ7RadioMenuItemSprite* getControlAsCCQ7RadioMenuItemSprite(const char* name) const;
+    CCQ7FontEx* getControlAsCCQ7FontEx(const char* name) const;
+    /// Grows the UI rectangle to a taller text of the named extended font control.
+    void resizeHeightbyFont(const char* name);
+
+    void setVerticalAnchor(cLayout::eVerticalAnchor anchor) { m_verticalAnchor = anchor; }
+    cLayout::eVerticalAnchor getVerticalAnchor() const { return m_verticalAnchor; }
+
+protected:
+    CCQ7UILayerEx();
+
+    bool m_recursiveTouch = false;                                            ///< setVisible switches subtree touch
+    cLayout::eVerticalAnchor m_verticalAnchor = cLayout::eVerticalAnchor_Bottom;  ///< screen anchoring
+};

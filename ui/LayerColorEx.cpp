@@ -1,0 +1,22 @@
+// @file The colour layer of the logical window size that follows the device's screen margins.
+#include "ui/LayerColorEx.h"
+
+#include <new>
+
+#include "host/engine/Director.h"
+
+LayerColorEx* LayerColorEx::create(const gfx::Color4B& color) {
+    LayerColorEx* layer = new (std::nothrow) LayerColorEx();
+    gfx::Director* director = gfx::Director::getInstance();
+    const gfx::Size window = director->getLogicalWindowSize();
+    if (layer && layer->initWithColor(color, window.width, window.height, director->isSetScreenMargin())) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+bool LayerColorEx::initWithColor(const gfx::Color4B& color, float width, float height, bool screenMargin) {
+    return gfx::LayerColor::initWithColor(color, width, height, screenMargin);
+}
