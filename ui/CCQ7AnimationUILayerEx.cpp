@@ -67,15 +67,8 @@ void CCQ7AnimationUILayerEx::setVisible(bool visible) {
 
 void CCQ7AnimationUILayerEx::callbackCCQ7RadioMenuItemSprite(gfx::Node* sender) {
     if (!m_uiNode || !m_mainSprite) return;
-    CCQ7RadioMenuItemSprite* radio = dynamic_cast<CCQ7RadioMenuItemSprite*>(sender);
-    if (!radio) return;
     gfx::RefPtr<gfx::Ref> keep(this);
-    const std::vector<gfx::Node*> children = m_uiNode->getChildren();  // checking may change the tree
-    for (gfx::Node* child : children) {
-        if (CCQ7RadioMenu* menu = dynamic_cast<CCQ7RadioMenu*>(child)) {
-            menu->checkRadioMenuItemSprite(radio->getParent() == menu);
-        }
-    }
+    if (!CCQ7RadioMenu::checkGroupUnder(m_uiNode, sender)) return;
     defaultMenuCallback(sender);
 }
 

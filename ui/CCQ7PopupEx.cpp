@@ -230,15 +230,8 @@ bool CCQ7PopupEx::compareOnClosePopupTarget(const void* object) const {
 
 void CCQ7PopupEx::callbackCCQ7RadioMenuItemSprite(gfx::Node* sender) {
     if (!m_uiNode || !m_mainSprite) return;
-    CCQ7RadioMenuItemSprite* radio = dynamic_cast<CCQ7RadioMenuItemSprite*>(sender);
-    if (!radio) return;
     gfx::RefPtr<gfx::Ref> keep(this);
-    const std::vector<gfx::Node*> children = m_uiNode->getChildren();  // checking may change the tree
-    for (gfx::Node* child : children) {
-        if (CCQ7RadioMenu* menu = dynamic_cast<CCQ7RadioMenu*>(child)) {
-            menu->checkRadioMenuItemSprite(radio->getParent() == menu);
-        }
-    }
+    if (!CCQ7RadioMenu::checkGroupUnder(m_uiNode, sender)) return;
     defaultMenuCallback(sender);
 }
 

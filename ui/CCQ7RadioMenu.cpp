@@ -27,3 +27,13 @@ void CCQ7RadioMenu::checkRadioMenuItemSprite(bool check) {
         }
     }
 }
+
+bool CCQ7RadioMenu::checkGroupUnder(gfx::Node* root, gfx::Node* sender) {
+    auto* radio = dynamic_cast<CCQ7RadioMenuItemSprite*>(sender);
+    if (!root || !radio) return false;
+    const std::vector<gfx::Node*> children = root->getChildren();  // a copy: checking may change the tree
+    for (gfx::Node* child : children) {
+        if (auto* menu = dynamic_cast<CCQ7RadioMenu*>(child)) menu->checkRadioMenuItemSprite(radio->getParent() == menu);
+    }
+    return true;
+}

@@ -16,6 +16,9 @@ public:
 
     /// `checked` on every radio child for true, `unchecked` for false.
     void checkRadioMenuItemSprite(bool check);
+    /// When `sender` is a radio button: checks the radio menu holding it and unchecks every other
+    /// radio menu directly under `root`; answers whether `sender` was a radio button.
+    static bool checkGroupUnder(gfx::Node* root, gfx::Node* sender);
 
 protected:
     CCQ7RadioMenu() = default;

@@ -132,15 +132,8 @@ bool CCQ7ResizablePopupEx::onPadKeyState(int, bool, float) { return false; }
 
 void CCQ7ResizablePopupEx::callbackCCQ7RadioMenuItemSprite(gfx::Node* sender) {
     if (!m_uiNode || !m_mainSprite) return;
-    CCQ7RadioMenuItemSprite* radio = dynamic_cast<CCQ7RadioMenuItemSprite*>(sender);
-    if (!radio) return;
     gfx::RefPtr<gfx::Ref> keep(this);
-    const std::vector<gfx::Node*> children = m_uiNode->getChildren();  // checking may change the tree
-    for (gfx::Node* child : children) {
-        if (CCQ7RadioMenu* menu = dynamic_cast<CCQ7RadioMenu*>(child)) {
-            menu->checkRadioMenuItemSprite(radio->getParent() == menu);
-        }
-    }
+    if (!CCQ7RadioMenu::checkGroupUnder(m_uiNode, sender)) return;
     defaultMenuCallback(sender);
 }
 

@@ -52,16 +52,8 @@ void CCQ7UILayerEx::setVisible(bool visible) {
 
 void CCQ7UILayerEx::callbackCCQ7RadioMenuItemSprite(gfx::Node* sender) {
     if (!m_uiNode || !m_mainSprite) return;
-    CCQ7RadioMenuItemSprite* radio = dynamic_cast<CCQ7RadioMenuItemSprite*>(sender);
-    if (!radio) return;
     gfx::RefPtr<gfx::Ref> keep(this);
-    // Copy: checking may change the tree.
-    const std::vector<gfx::Node*> children = m_uiNode->getChildren();
-    for (gfx::Node* child : children) {
-        if (CCQ7RadioMenu* menu = dynamic_cast<CCQ7RadioMenu*>(child)) {
-            menu->checkRadioMenuItemSprite(radio->getParent() == menu);
-        }
-    }
+    if (!CCQ7RadioMenu::checkGroupUnder(m_uiNode, sender)) return;
     defaultMenuCallback(sender);
 }
 
