@@ -7,7 +7,7 @@
 #include "net/CMsgBuffer.h"
 #include "net/MsgCodec.h"
 
-// Before start-up sets the real limit (1024) it is 0, so every non-empty body is tried.
+// Until start-up sets the real limit (1024) bodies longer than 200 bytes are tried.
 int CCommMsg::CompressReservedType = CCommMsg::kCompressKindZlib;
 int CCommMsg::CompressSizeLimit = 200;
 
@@ -96,11 +96,11 @@ int CCommMsg::PushVSTR(VSTRING& v, const char* text) {
     if (!PushData(&lengthAt, &wireLength, sizeof(wireLength))) return 0;
     const char nul = '\0';
     void* textAt = nullptr;
-    PushData(&textAt, length ? text : &nul, wireLength);
+    if (!PushData(&textAt, length ? text : &nul, wireLength)) return 0;
     // The length field may have moved with the text push: point at it again.
     v.pLength = reinterpret_cast<WInt16*>(static_cast<char*>(textAt) - sizeof(wireLength));
     v.pText = static_cast<char*>(textAt);
-    return textAt ? 1 : 0;
+    return 1;
 }
 
 int CCommMsg::PushSTDData(const std::string& bytes) {

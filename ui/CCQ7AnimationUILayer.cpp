@@ -165,8 +165,9 @@ void CCQ7AnimationUILayer::_onAniTimeUpdate() {
         const unsigned int local = ms - start;
         if (auto* sprite = dynamic_cast<CCQ7Sprite*>(node)) sprite->aniSetCurrentTime(local / 1000.0f);
 
-        ControlProperty* record = getControlProperty(entry.first.c_str());
-        if (!record || record->parentControl) continue;  // child controls move with their parent
+        // Only nodes hung right under the root are laid out: child controls move with their
+        // parent, and a button sits in its own menu.
+        if (node->getParent() != m_uiNode) continue;
         const int* sceneNo = track->GetDataAsScene();
         if (!sceneNo) continue;
         const XInterpolValue value = track->GetInterpol_Scene(local);

@@ -24,6 +24,7 @@
 ///   from 0 (use `resumeAnimation` to go on).
 /// - The play-end target is called once per end, never with play loop on.
 /// - Child controls ("_" tracks) are only shown, hidden and re-timed; they move with their parent.
+///   So are buttons: each sits in its own one-item menu, not right under the root.
 /// - Main thread only.
 class CCQ7AnimationUILayer : public CCQ7UILayer {
 public:

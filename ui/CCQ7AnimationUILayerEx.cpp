@@ -137,7 +137,9 @@ void CCQ7AnimationUILayerEx::update(float dt) {
     } else {
         stopAnimation();
     }
-    if (m_volatilize && m_nextLayer && !handOver()) return;
+    // A next layer that is no longer a child is skipped; the end is still announced.
+    // A next layer that is no longer a child is skipped; the end is still announced.
+    if (m_volatilize && m_nextLayer) handOver();
     callPlayEnd();
     if (m_volatilize) runAction(gfx::RemoveSelf::create(true));
 }

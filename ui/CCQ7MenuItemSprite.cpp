@@ -7,6 +7,7 @@
 
 #include "host/engine/Actions.h"
 #include "host/engine/EngineLog.h"
+#include "host/render/Q7Device.h"
 #include "host/render/Q7Log.h"
 #include "text/ccq7NodeUtil.h"
 #include "ui/CCQ7AudioHelper.h"
@@ -56,9 +57,7 @@ void CCQ7MenuItemSpriteUtil::_AssertMsgBox(bool condition, const char* title, co
     const std::string message = _stringToPrintV(format, args);
     va_end(args);
     if (message.empty()) return;
-    // Not wired yet: will show the renderer's message box (Q7MessageBox(message, title)); the
-    // renderer stand-in has none yet, so the notice goes to the renderer's log.
-    Q7Log("[%s] %s", title ? title : "", message.c_str());
+    Q7MessageBox(message.c_str(), title);
 }
 
 // --- factories ---

@@ -182,6 +182,7 @@ void CCQ7ResizablePopup::resizePopup(const gfx::Size& size, bool tailMode) {
                              : bg->nativeScale.y;
     m_resizeSprite->setNativeScale(gfx::Vec2(scaleX, scaleY));
     m_resizeSprite->setNativeOffset(gfx::Vec2(0.0f, 0.0f));
+    m_resizeSprite->makeContentToCenter(0.0f);
 
     // Offset: where the scaled scene's centre lands against the authored centre.
     gfx::Vec2 offset;

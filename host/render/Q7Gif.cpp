@@ -175,7 +175,9 @@ bool Q7Gif::LoadFromData(const void* data, int length) {
         const int w = in.word();
         const int h = in.word();
         const uint8_t imageFlags = in.byte();
-        if (!in.ok || w < 1 || h < 1) return false;
+        if (!in.ok || w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return false;
+        const long long canvasBytes = static_cast<long long>(width) * height * 4;
+        if (static_cast<long long>(frames.size() + 1) * canvasBytes > kMaxDecodedBytes) return false;
         Palette local;
         if ((imageFlags & 0x80) && !readPalette(in, 2 << (imageFlags & 7), local)) return false;
         const Palette& palette = (imageFlags & 0x80) ? local : global;

@@ -19,13 +19,15 @@ struct Q7GifImage {
 ///
 /// Points of attention:
 /// - Malformed or truncated data makes `LoadFromData` false with no frames; nothing reads past the data.
-/// - A canvas over 4096 × 4096 pixels or more than 1024 frames is refused (memory bound).
+/// - A canvas or a frame rectangle over 4096 × 4096 pixels, more than 1024 frames, or frames whose
+///   canvases together pass 256 MiB are refused (memory bound: each frame keeps a whole canvas).
 /// - Frames are composed in order: disposal 2 clears the frame's rectangle to transparent, 3 restores the
 ///   canvas as it was before the frame.
 class Q7Gif {
 public:
     static constexpr int kMaxSide = 4096;     ///< largest canvas side accepted
     static constexpr int kMaxFrames = 1024;   ///< most frames accepted
+    static constexpr long long kMaxDecodedBytes = 256LL << 20;  ///< most bytes of all frames together
 
     Q7Gif() = default;
 

@@ -182,6 +182,15 @@ TEST(Q7Gif, RefusesMalformedAndTruncatedDataWithoutFrames) {
     std::string hugeCanvas = good;
     hugeCanvas[6] = '\xFF';
     hugeCanvas[7] = '\x7F';
+    Frame wide;  // a frame rectangle wider than any canvas accepted
+    wide.w = Q7Gif::kMaxSide + 1;
+    wide.h = 1;
+    wide.indices = {2};
+    const std::string wideFrame = gif(8, 8, {wide});
+    Frame dot;  // 1 x 1 frames on the largest canvas: each frame keeps a 64 MiB canvas
+    dot.w = dot.h = 1;
+    dot.indices = {1};
+    const std::string manyCanvases = gif(Q7Gif::kMaxSide, Q7Gif::kMaxSide, std::vector<Frame>(5, dot));
     std::string badCode = good;
     badCode[good.size() - 4] = '\xFF';  // inside the image data
     const struct {
@@ -191,6 +200,8 @@ TEST(Q7Gif, RefusesMalformedAndTruncatedDataWithoutFrames) {
         {"empty", ""},
         {"bad signature", badSignature},
         {"canvas too large", hugeCanvas},
+        {"frame rectangle too large", wideFrame},
+        {"frames past the memory bound", manyCanvases},
         {"no trailer", good.substr(0, good.size() - 1)},
         {"cut in the image data", good.substr(0, good.size() - 5)},
         {"cut in the palette", good.substr(0, 16)},

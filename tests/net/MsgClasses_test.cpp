@@ -305,4 +305,105 @@ TEST(MsgClasses, ABuiltRequestSurvivesTheSendPathAndOpensOnTheOtherSide) {
     CCommMsg::SetCompressSizeLimit(limit);
 }
 
+// Each list class carries elements of the byte size its message defines.
+#define EXPECT_ELEMENT_BYTES(Class, bytes)                                                   \
+    static_assert(sizeof(Class::Element) == (bytes) && alignof(Class::Element) == 1,         \
+                  #Class " elements are " #bytes " packed bytes")
+EXPECT_ELEMENT_BYTES(CCS_ASK_SEND_SPOINT, 85);
+EXPECT_ELEMENT_BYTES(CCS_SUCCESS_PLAY_TUTORIAL, 8);
+EXPECT_ELEMENT_BYTES(CCS_ASK_LOGIN_FRIENDINFO, 8);
+EXPECT_ELEMENT_BYTES(CCS_ASK_RESELL_DICE, 8);
+EXPECT_ELEMENT_BYTES(CCS_ASK_NEW_COLLECTION, 8);
+EXPECT_ELEMENT_BYTES(CCS_EQUIP_SKILL_ALL_SLOT, 8);
+EXPECT_ELEMENT_BYTES(CCS_FAM_JOIN_ANS_LIST, 9);
+EXPECT_ELEMENT_BYTES(CCS_RECEIVED_MAILBOX, 4);
+EXPECT_ELEMENT_BYTES(CSC_MONOPOLY, 9);
+EXPECT_ELEMENT_BYTES(CSC_EVENTSTORE_BUY_COUNT, 16);
+EXPECT_ELEMENT_BYTES(CSC_LIMIT_ITEM_BUY_LIST, 12);
+EXPECT_ELEMENT_BYTES(CSC_SUCCESS_PLAY_TUTORIAL, 8);
+EXPECT_ELEMENT_BYTES(CSC_COMPLETE_TUTORIAL_LIST, 8);
+EXPECT_ELEMENT_BYTES(CSC_FAILED_TUTORIAL, 8);
+EXPECT_ELEMENT_BYTES(CSC_EVENT_STOP_LIST, 8);
+EXPECT_ELEMENT_BYTES(CSC_RESULT_RESELL_DICE, 8);
+EXPECT_ELEMENT_BYTES(CSC_RETURN_RECOMMENDER_INFO, 8);
+EXPECT_ELEMENT_BYTES(CSC_EQUIP_SKILL_ALL_SLOT, 8);
+EXPECT_ELEMENT_BYTES(CSC_TARNEL_ITEM_LIST, 168);
+EXPECT_ELEMENT_BYTES(CSC_OWNED_SKILL_LIST, 24);
+EXPECT_ELEMENT_BYTES(CSC_OWNED_SKILL_UPDATE_LIST, 24);
+EXPECT_ELEMENT_BYTES(CSC_NOTICE, 895);
+EXPECT_ELEMENT_BYTES(CSC_EVENT_LIST, 611);
+EXPECT_ELEMENT_BYTES(CSC_EVENT_UPDATE_LIST, 164);
+EXPECT_ELEMENT_BYTES(CSC_EVENT_STORE, 265);
+EXPECT_ELEMENT_BYTES(CSC_SPOINT_SEND_LIST, 28);
+EXPECT_ELEMENT_BYTES(CSC_RESULT_SEND_SPOINT, 40);
+EXPECT_ELEMENT_BYTES(CSC_TERMEVENTINFO_LIST, 80);
+EXPECT_ELEMENT_BYTES(CSC_BOOKMARK_FRIEND_LIST, 750);
+EXPECT_ELEMENT_BYTES(CSC_CHAGE_OPTIONDATA, 12);
+EXPECT_ELEMENT_BYTES(CSC_CUBE_LIST, 36);
+EXPECT_ELEMENT_BYTES(CSC_STORY_STAGE_INFO_LIST, 48);
+EXPECT_ELEMENT_BYTES(CSC_CARD_ITEM_LIST, 24);
+EXPECT_ELEMENT_BYTES(CSC_UPDATE_CARD_ITEM_LIST, 24);
+EXPECT_ELEMENT_BYTES(CSC_OBSERVER_LIST_IN_ROOM, 93);
+EXPECT_ELEMENT_BYTES(CSC_FAMILY_RANK_LIST, 85);
+EXPECT_ELEMENT_BYTES(CSC_FAM_MEMBER_REMOVE_LIST, 8);
+EXPECT_ELEMENT_BYTES(CSC_FAM_HOME_EXIT_LIST, 8);
+EXPECT_ELEMENT_BYTES(CSC_FAM_MEMBER_ADD_LIST, 840);
+EXPECT_ELEMENT_BYTES(CSC_FAM_JOIN_ANS_LIST, 12);
+EXPECT_ELEMENT_BYTES(CSC_FAM_HOME_ENTER_LIST, 32);
+EXPECT_ELEMENT_BYTES(CSC_FAM_CHAT_LIST, 268);
+EXPECT_ELEMENT_BYTES(CSC_FAMILY_INVITE_LIST, 73);
+EXPECT_ELEMENT_BYTES(CSC_RESULT_CUBE_ASSEMBLY_END, 8);
+EXPECT_ELEMENT_BYTES(CSC_RESULT_CUBE_ASSEMBLY_OPEN_IMMEDIATLY, 8);
+EXPECT_ELEMENT_BYTES(CSC_FAM_SEARCH_LIST, 595);
+EXPECT_ELEMENT_BYTES(CSC_RESULT_NATION_PLAYER_RANK_WEEK, 118);
+EXPECT_ELEMENT_BYTES(CSC_ACCEPT_ENTER_OBSERVE_ROOM, 93);
+EXPECT_ELEMENT_BYTES(CSC_LIST_GAME_RESULTS_HISTORY, 345);
+EXPECT_ELEMENT_BYTES(CSC_RESULT_RANK_INFO, 139);
+EXPECT_ELEMENT_BYTES(CCommListMsg<strNationRankInfo>, 33);
+EXPECT_ELEMENT_BYTES(CCommListMsg<int>, 4);
+EXPECT_ELEMENT_BYTES(CCommListMsg<long long>, 8);
+#undef EXPECT_ELEMENT_BYTES
+
+TEST(MsgClasses, ScalarListsAndRecordsAreReadInPlaceAtAnyOffset) {
+    // A leading byte puts the elements at odd offsets: they are read as unaligned wire values.
+    CCommListMsg<int> ints;
+    ASSERT_EQ(1, ints.m_Msg.SetHeader(777));
+    ints.m_Msg.PushValue<uint8_t>(9);
+    ints.Set();
+    for (int v : {1, -2, 70000}) ASSERT_EQ(1, ints.Add(&v));
+    EXPECT_EQ(Body().put<uint8_t>(9).put<uint16_t>(3).put<int32_t>(1).put<int32_t>(-2).put<int32_t>(70000).b,
+              BodyOf(ints.m_Msg));
+    std::string wire(ints.m_Msg.GetData(), static_cast<size_t>(ints.m_Msg.GetTotalSize()));
+    CCommListMsg<int> readInts;
+    ASSERT_EQ(1, readInts.m_Msg.GetHeader(&wire[0], static_cast<int>(wire.size())));
+    WUInt8* lead = nullptr;
+    ASSERT_EQ(1, readInts.m_Msg.TakeData(&lead, 1));
+    ASSERT_EQ(1, readInts._Get());
+    ASSERT_EQ(3, readInts.GetCount());
+    EXPECT_EQ(-2, static_cast<int>(*readInts.GetElement(1)));
+    EXPECT_EQ(70000, static_cast<int>(*readInts.GetElement(2)));
+
+    const long long big = 0x0102030405060708LL;
+    CCommListMsg<long long> longs;
+    ASSERT_EQ(1, longs.m_Msg.SetHeader(778));
+    longs.m_Msg.PushValue<uint8_t>(1);
+    longs.Set();
+    ASSERT_EQ(1, longs.Add(&big));
+    std::string longWire(longs.m_Msg.GetData(), static_cast<size_t>(longs.m_Msg.GetTotalSize()));
+    CCommListMsg<long long> readLongs;
+    ASSERT_EQ(1, readLongs.m_Msg.GetHeader(&longWire[0], static_cast<int>(longWire.size())));
+    ASSERT_EQ(1, readLongs.m_Msg.TakeData(&lead, 1));
+    ASSERT_EQ(1, readLongs._Get());
+    EXPECT_EQ(big, static_cast<long long>(*readLongs.GetElement(0)));
+
+    CStructMsg<long long> single;
+    ASSERT_EQ(1, single.Set(15000, &big));
+    EXPECT_EQ(15000, IdOf(single.m_Msg));
+    EXPECT_EQ(Body().put<int64_t>(big).b, BodyOf(single.m_Msg));
+    std::string singleWire(single.m_Msg.GetData(), static_cast<size_t>(single.m_Msg.GetTotalSize()));
+    CStructMsg<long long> readSingle;
+    ASSERT_EQ(1, readSingle.Get(&singleWire[0], static_cast<int>(singleWire.size())));
+    EXPECT_EQ(big, static_cast<long long>(*readSingle.m_pData));
+}
+
 }  // namespace

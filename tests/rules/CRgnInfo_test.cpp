@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +29,29 @@ std::string Replace(std::string text, const std::string& dir) {
 
 bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+/// One field of a file record read from raw file bytes: the record size and a reader.
+struct FieldReader {
+    size_t size;                                                  ///< sizeof the record type
+    std::function<int64_t(const std::vector<uint8_t>&)> read;     ///< the field of the bytes as a record
+};
+
+template <typename T, typename F>
+FieldReader Field(F field) {
+    return {sizeof(T), [field](const std::vector<uint8_t>& bytes) {
+                T record;
+                std::memcpy(&record, bytes.data(), sizeof(T));
+                return static_cast<int64_t>(field(record));
+            }};
+}
+
+/// The little-endian value of `width` bytes at `offset`, sign-extended when `isSigned`.
+int64_t LittleEndian(const std::vector<uint8_t>& bytes, size_t offset, int width, bool isSigned) {
+    uint64_t value = 0;
+    for (int i = width - 1; i >= 0; --i) value = (value << 8) | bytes[offset + i];
+    if (isSigned && width < 8 && (value >> (width * 8 - 1)) != 0) value |= ~uint64_t{0} << (width * 8);
+    return static_cast<int64_t>(value);
 }
 
 class RgnInfoTest : public ::testing::Test {
@@ -462,6 +487,211 @@ TEST_F(RgnInfoTest, AChannelGuideAloneLoadsOnlyTheChannelGuide) {
     EXPECT_NE(nullptr, rules.GetChannelGuideInfo(6, 8));
     EXPECT_EQ(nullptr, rules.GetMapRgnInfo(6, 8));
     EXPECT_EQ(set.Path("Nothing/ChannelGuideInfo.dat"), rules.Load({set.Path("Nothing/ChannelGuideInfo.dat")}));
+}
+
+// Every file of the set broken at once: the load reports the earliest in load order; with that one
+// mended it reports the next, and so on. A one-byte file fails every size check.
+TEST_F(RgnInfoTest, TheLoadStopsAtTheFirstBrokenFileInItsOrder) {
+    struct Step {
+        const char* file;
+        bool online, story;  ///< in which list the file is named
+    };
+    const std::vector<Step> order = {
+        {"ChannelGuideInfo.dat", true, false},
+        {"StoryMode_ChannelGuideInfo.dat", false, true},
+        {"RgnInfo.dat", true, true},  // build limits
+        {"RgnInfo0.dat", true, true},
+        {"TourPrice.dat", true, true},
+        {"BeachPrice.dat", true, true},
+        {"GoldenKey.dat", true, true},
+        {"TurnState0.dat", true, true},
+        {"StoryMode_DicePercent.dat", false, true},
+        {"StoryMode_BokbulbokCard.dat", false, true},
+        {"StoryMode_BokbulbokTarget.dat", false, true},
+        {"FreeTicket.dat", true, false},
+        {"PlayerLv.dat", true, false},
+        {"PlayerLvReward.dat", true, false},
+        {"BossAtt.dat", true, true},
+        {"BossSkill.dat", true, true},
+        {"BossDice.dat", true, true},
+        {"UserAtt.dat", true, true},
+        {"TurnStateEffect.dat", true, true},
+        {"StoryMode_FestivalBlockSet.dat", false, true},
+        {"AchievementInfo.dat", true, true},
+        {"AchievementGroup.dat", true, true},
+        {"TempleDownLandCondition.dat", true, true},
+    };
+    for (const bool story : {false, true}) {
+        for (size_t first = 0; first < order.size(); ++first) {
+            if (!(story ? order[first].story : order[first].online)) continue;
+            set.Write();
+            // The waiting-room ratio file is never read: breaking it changes nothing.
+            set.WriteBytes("WaitingRoomBoardRatio.dat", std::string(1, '\0'));
+            for (size_t i = first; i < order.size(); ++i) set.WriteBytes(order[i].file, std::string(1, '\0'));
+            CRgnInfo fresh;
+            fresh.SetGlobalDataManager(&options);
+            EXPECT_EQ(set.Path(order[first].file), fresh.Load(story ? set.StoryFiles() : set.OnlineFiles()))
+                << (story ? "story" : "online") << " list, broken from " << order[first].file;
+        }
+    }
+
+    // Prices are scaled after the turn states and before the later tables: without balance options
+    // a broken turn-state file is reported, a broken free-ticket file is not reached.
+    struct Bare {
+        const char* broken;
+        std::string error;
+    };
+    for (const Bare& row : std::vector<Bare>{{"TurnState2.dat", set.Path("TurnState2.dat")},
+                                             {"FreeTicket.dat", "GlobalDataManager is null"}}) {
+        set.Write();
+        set.WriteBytes(row.broken, std::string(1, '\0'));
+        CRgnInfo bare;
+        EXPECT_EQ(row.error, bare.Load(set.OnlineFiles())) << row.broken;
+    }
+
+    // Boards are read map kind by map kind, each over seeds 0 to 6: of the rows (map 2, seed 0) and
+    // (map 1, seed 5) the second is missed first.
+    set.Write();
+    std::vector<stChannelGuideInfo> guide;
+    for (const stChannelGuideInfo& row : set.channelGuide) {
+        const int seed = row.iChannel;
+        const int mapKind = row.iMapKind;
+        if (!((mapKind == 2 && seed == 0) || (mapKind == 1 && seed == 5))) guide.push_back(row);
+    }
+    set.WriteRecords("ChannelGuideInfo.dat", guide);
+    EXPECT_EQ("read Error " + set.Path("RgnInfo") + ", seed 5,  map 1", rules.Load(set.OnlineFiles()));
+}
+
+// The file records read from raw bytes: every field read by the rules sits at its documented offset
+// and width (little-endian; one-byte fields unsigned, wider ones signed).
+TEST(RgnFileRecords, FieldsSitAtTheirFileOffsets) {
+    struct Row {
+        const char* name;
+        size_t size;    ///< record size in the file
+        size_t offset;  ///< field offset
+        int width;      ///< field width in bytes
+        FieldReader field;
+    };
+    const std::vector<Row> rows = {
+        {"block: group", 193, 20, 1, Field<stRgnBlockInfo>([](const stRgnBlockInfo& r) { return r.cGroupNo; })},
+        {"block: kind", 193, 21, 4, Field<stRgnBlockInfo>([](const stRgnBlockInfo& r) { return r.ePosType; })},
+        {"block: land construction", 193, 27, 8,
+         Field<stRgnBlockInfo>([](const stRgnBlockInfo& r) { return r.GetPrice(0, RgnPrice_Con); })},
+        {"block: land sale", 193, 35, 8,
+         Field<stRgnBlockInfo>([](const stRgnBlockInfo& r) { return r.GetPrice(0, RgnPrice_Sell); })},
+        {"block: land toll", 193, 43, 8,
+         Field<stRgnBlockInfo>([](const stRgnBlockInfo& r) { return r.GetPrice(0, RgnPrice_Toll); })},
+        {"block: land takeover", 193, 51, 8,
+         Field<stRgnBlockInfo>([](const stRgnBlockInfo& r) { return r.GetPrice(0, RgnPrice_Take); })},
+        {"block: villa construction", 193, 59, 8,
+         Field<stRgnBlockInfo>([](const stRgnBlockInfo& r) { return r.GetPrice(1, RgnPrice_Con); })},
+        {"block: landmark takeover", 193, 179, 8,
+         Field<stRgnBlockInfo>([](const stRgnBlockInfo& r) { return r.GetPrice(4, RgnPrice_Take); })},
+        {"block: story value", 193, 189, 4, Field<stRgnBlockInfo>([](const stRgnBlockInfo& r) { return r.iStoryValue; })},
+        {"build limit: map 1 land", 180, 20, 4,
+         Field<stBuildLimitInfo>([](const stBuildLimitInfo& r) { return r.iLap[1][0]; })},
+        {"build limit: map 8 landmark", 180, 176, 4,
+         Field<stBuildLimitInfo>([](const stBuildLimitInfo& r) { return r.iLap[8][4]; })},
+        {"chance card: number", 21, 0, 4, Field<stGkTypeData>([](const stGkTypeData& r) { return r.iGkNo; })},
+        {"chance card: keep", 21, 4, 1, Field<stGkTypeData>([](const stGkTypeData& r) { return r.cKeep; })},
+        {"chance card: category", 21, 5, 4, Field<stGkTypeData>([](const stGkTypeData& r) { return r.iCategory; })},
+        {"chance card: turns", 21, 9, 1, Field<stGkTypeData>([](const stGkTypeData& r) { return r.cTurns; })},
+        {"chance card: action", 21, 17, 4, Field<stGkTypeData>([](const stGkTypeData& r) { return r.iActionKind; })},
+        {"turn state: base", 29, 0, 4, Field<stTURN_STATE_DATA>([](const stTURN_STATE_DATA& r) { return r.iTime; })},
+        {"turn state: no escalation", 29, 4, 1,
+         Field<stTURN_STATE_DATA>([](const stTURN_STATE_DATA& r) { return r.bNoEscalation; })},
+        {"turn state: level 2", 29, 5, 4,
+         Field<stTURN_STATE_DATA>([](const stTURN_STATE_DATA& r) { return r.iLevel2Time; })},
+        {"turn state: level 1", 29, 9, 4,
+         Field<stTURN_STATE_DATA>([](const stTURN_STATE_DATA& r) { return r.iLevel1Time; })},
+        {"turn state: computer", 29, 13, 4, Field<stTURN_STATE_DATA>([](const stTURN_STATE_DATA& r) { return r.iAiTime; })},
+        {"turn state: effect extra", 29, 17, 4,
+         Field<stTURN_STATE_DATA>([](const stTURN_STATE_DATA& r) { return r.iEffectExtra; })},
+        {"turn state: throw extra", 29, 21, 4,
+         Field<stTURN_STATE_DATA>([](const stTURN_STATE_DATA& r) { return r.iThrowExtra; })},
+        {"turn state: boss extra", 29, 25, 4,
+         Field<stTURN_STATE_DATA>([](const stTURN_STATE_DATA& r) { return r.iBossExtra; })},
+        {"effect: key", 32, 0, 4, Field<_TURNSTATE_EFFECT_DATA>([](const _TURNSTATE_EFFECT_DATA& r) { return r.iKey; })},
+        {"effect: seed 6", 32, 28, 4,
+         Field<_TURNSTATE_EFFECT_DATA>([](const _TURNSTATE_EFFECT_DATA& r) { return r.iTime[6]; })},
+        {"guide: channel", 104, 0, 4, Field<stChannelGuideInfo>([](const stChannelGuideInfo& r) { return r.iChannel; })},
+        {"guide: map kind", 104, 4, 4, Field<stChannelGuideInfo>([](const stChannelGuideInfo& r) { return r.iMapKind; })},
+        {"guide: board file", 104, 8, 4,
+         Field<stChannelGuideInfo>([](const stChannelGuideInfo& r) { return r.iRgnFileNo; })},
+        {"guide: human cards", 104, 20, 4,
+         Field<stChannelGuideInfo>([](const stChannelGuideInfo& r) { return r.iGkProIndex; })},
+        {"guide: computer cards", 104, 24, 4,
+         Field<stChannelGuideInfo>([](const stChannelGuideInfo& r) { return r.iAiGkProIndex; })},
+        {"guide: first-lap island", 104, 28, 4,
+         Field<stChannelGuideInfo>([](const stChannelGuideInfo& r) { return r.iFirstLapIsland; })},
+        {"guide: match mode", 104, 68, 4,
+         Field<stChannelGuideInfo>([](const stChannelGuideInfo& r) { return r.iMatchModeOnOff; })},
+        {"guide: betting", 104, 84, 4,
+         Field<stChannelGuideInfo>([](const stChannelGuideInfo& r) { return r.iBettingOnOff; })},
+        {"guide: finish 1", 104, 88, 4,
+         Field<stChannelGuideInfo>([](const stChannelGuideInfo& r) { return r.iFinishKind1; })},
+        {"guide: finish 2", 104, 92, 4,
+         Field<stChannelGuideInfo>([](const stChannelGuideInfo& r) { return r.iFinishKind2; })},
+        {"guide: finish 3", 104, 96, 4,
+         Field<stChannelGuideInfo>([](const stChannelGuideInfo& r) { return r.iFinishKind3; })},
+        {"guide: loan cap", 104, 100, 4, Field<stChannelGuideInfo>([](const stChannelGuideInfo& r) { return r.iMaxLoan; })},
+        {"card odds: phase 1, 3 players, rank 3, card 5", 48384, (((1 * 4 + 2) * 4 + 3) * 42 + 5) * 4, 4,
+         Field<stGKProInfo>([](const stGKProInfo& r) { return r.iWeight[1][2][3][5]; })},
+        {"dice: last pair", 148, 140, 4, Field<stStoryDicePercent>([](const stStoryDicePercent& r) { return r.iWeight[35]; })},
+        {"dice: total", 148, 144, 4, Field<stStoryDicePercent>([](const stStoryDicePercent& r) { return r.iTotal; })},
+        {"roulette card: first weight", 20, 4, 4,
+         Field<stBokbulbokCardPro>([](const stBokbulbokCardPro& r) { return r.iWeight[0]; })},
+        {"roulette card: target column", 20, 16, 4,
+         Field<stBokbulbokCardPro>([](const stBokbulbokCardPro& r) { return r.iTargetColumn; })},
+        {"roulette target: fifth weight", 24, 20, 4,
+         Field<stBokbulbokTargetPro>([](const stBokbulbokTargetPro& r) { return r.iWeight[4]; })},
+        {"free charge: interval", 28, 16, 4,
+         Field<stFreeChargeInfo>([](const stFreeChargeInfo& r) { return r.iChargeTime; })},
+        {"level: experience", 82, 0, 4, Field<stLevelTableInfo>([](const stLevelTableInfo& r) { return r.iExp; })},
+        {"level: reward list", 82, 12, 4,
+         Field<stLevelTableInfo>([](const stLevelTableInfo& r) { return r.iRewardIndex; })},
+        {"level reward: list", 12, 0, 4,
+         Field<stLevelRewardTableInfo>([](const stLevelRewardTableInfo& r) { return r.iListIndex; })},
+        {"level reward: item", 12, 8, 4,
+         Field<stLevelRewardTableInfo>([](const stLevelRewardTableInfo& r) { return r.iItemId; })},
+        {"level point: second key", 20, 4, 4,
+         Field<GAME_RESULT_REWARD_INFO>([](const GAME_RESULT_REWARD_INFO& r) { return r.iKey2; })},
+        {"boss: hp 3 players", 40, 8, 4, Field<BOSS_ATT>([](const BOSS_ATT& r) { return r.iHp3; })},
+        {"boss: hp 4 players", 40, 12, 4, Field<BOSS_ATT>([](const BOSS_ATT& r) { return r.iHp4; })},
+        {"boss: tower counter", 40, 20, 4, Field<BOSS_ATT>([](const BOSS_ATT& r) { return r.iTopCount; })},
+        {"boss: finish type", 40, 28, 4, Field<BOSS_ATT>([](const BOSS_ATT& r) { return r.iFinishType; })},
+        {"boss: heal", 40, 32, 4, Field<BOSS_ATT>([](const BOSS_ATT& r) { return r.iHealPer; })},
+        {"boss: appearance reward", 40, 36, 4, Field<BOSS_ATT>([](const BOSS_ATT& r) { return r.iRegenRewardPer; })},
+        {"user attack: kind", 16, 4, 4, Field<USER_ATT>([](const USER_ATT& r) { return r.iKind; })},
+        {"user attack: attack", 16, 12, 4, Field<USER_ATT>([](const USER_ATT& r) { return r.iAttack; })},
+        {"boss dice: damage", 12, 8, 4, Field<BOSS_DICE>([](const BOSS_DICE& r) { return r.iDamagePer; })},
+        {"boss skill: boss", 28, 4, 4, Field<BOSS_SKILL>([](const BOSS_SKILL& r) { return r.iBossIndex; })},
+        {"boss skill: list", 28, 12, 4, Field<BOSS_SKILL>([](const BOSS_SKILL& r) { return r.iList; })},
+        {"boss skill: value 2", 28, 20, 4, Field<BOSS_SKILL>([](const BOSS_SKILL& r) { return r.iValue2; })},
+        {"boss skill: weight", 28, 24, 4, Field<BOSS_SKILL>([](const BOSS_SKILL& r) { return r.iWeight; })},
+        {"festival: multiple", 12, 8, 4, Field<stFestivalBlockSet>([](const stFestivalBlockSet& r) { return r.iMultiple; })},
+        {"land-down: mode", 8, 4, 4, Field<stDownLandCondition>([](const stDownLandCondition& r) { return r.iMode; })},
+        {"tour rate: third", 12, 8, 4, Field<stTourPriceInfo>([](const stTourPriceInfo& r) { return r.iRate[2]; })},
+        {"achievement: box", 122, 4, 4,
+         Field<_ACHIEVEMENT_INFO_DATA>([](const _ACHIEVEMENT_INFO_DATA& r) { return r.iBoxIndex; })},
+        {"achievement group: key", 16, 12, 4,
+         Field<_ACHIEVEMENT_GROUP_DATA>([](const _ACHIEVEMENT_GROUP_DATA& r) { return r.iAchievementKey; })},
+    };
+    for (const Row& row : rows) {
+        ASSERT_EQ(row.size, row.field.size) << row.name << ": record size";
+        std::vector<uint8_t> bytes(row.size);
+        for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 37 + 0x81);  // no two alike nearby
+        EXPECT_EQ(LittleEndian(bytes, row.offset, row.width, row.width > 1), row.field.read(bytes)) << row.name;
+    }
+}
+
+TEST_F(RgnInfoTest, AProbabilityTableOfAnotherSizeIsSkipped) {
+    set.AppendBytes("StoryMode_GKPro1.dat", std::string(1, '\0'));
+    set.WriteBytes("AI_GKPro2.dat", std::string(sizeof(stGKProInfo) - 4, '\0'));
+    ASSERT_EQ("", rules.Load(set.StoryFiles()));
+    EXPECT_EQ(nullptr, rules.GetGKProInfobyGKProIndexType(1, false));
+    EXPECT_EQ(nullptr, rules.GetGKProInfobyGKProIndexType(2, true));
+    EXPECT_NE(nullptr, rules.GetMapRgnInfo(6, MapKind_TempleMap));
 }
 
 // ---- Lookups of the smaller tables ----

@@ -702,6 +702,35 @@ TEST(PricesOnTheDataSet, ReadTheBoardOfTheSeedWithItsScaledPrices) {
         EXPECT_EQ(rgn.GetRealConPrice(MapKind_World_8, row.seed, row.block, &record), row.con) << row.name;
         EXPECT_EQ(rgn.GetRealTollPrice(MapKind_World_8, row.seed, row.block, &record), row.toll) << row.name;
     }
+
+    // Discounts and the sale bonus are truncated structure by structure, on the scaled prices. Seed 3
+    // (construction 130 %), block 1: land con trunc(1010 x 1.3) = 1313, sale trunc(505 x 1.3) = 656;
+    // villa con 2613, sale trunc(1005 x 1.3) = 1306.
+    struct DiscountRow {
+        const char* name;
+        std::vector<int> kinds;
+        double conRate, sellRate;
+        int64_t con, discount, sell, bonus;
+    };
+    const DiscountRow discounts[] = {
+        {"land + villa, rate 0.5: trunc(656.5) + trunc(1306.5) = 1962 (not trunc(1963)), discount 657 + 1307; "
+         "sale 656 + 1306 + bonus trunc(1962 x 0.1 = 196.2)",
+         {0, 1}, 0.5, 0.1, 1962, 1964, 1962 + 196, 196},
+        {"land, rate 0.25: trunc(1313 - 328.25) = 984, discount 329; sale 656 + trunc(984 x 0.5)",
+         {0}, 0.25, 0.5, 984, 329, 656 + 492, 492},
+        {"villa, no discount: 2613; sale 1306 + trunc(2613 x 0.3 = 783.9)", {1}, 0.0, 0.3, 2613, 0, 1306 + 783, 783},
+    };
+    for (const DiscountRow& row : discounts) {
+        stSTRUCT_INFO record = Record({});
+        for (int kind : row.kinds) SetStructBuild(&record, kind);
+        int64_t discount = 0;
+        int64_t bonus = -1;
+        EXPECT_EQ(rgn.GetRealConPrice(MapKind_World_8, 3, 1, &record, &discount, row.conRate), row.con) << row.name;
+        EXPECT_EQ(discount, row.discount) << row.name;
+        EXPECT_EQ(rgn.GetRealSellPrice(MapKind_World_8, 3, 1, &record, &bonus, row.conRate, row.sellRate), row.sell)
+            << row.name;
+        EXPECT_EQ(bonus, row.bonus) << row.name;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "UILayerFixture.h"
 #include "host/engine/Director.h"
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/Scene.h"
@@ -26,19 +27,11 @@ struct EndProbe : gfx::Ref {
     gfx::Node* last = nullptr;
 };
 
-class CCQ7AnimationUILayerTest : public ::testing::Test {
+class CCQ7AnimationUILayerTest : public UILayerFixture {
 protected:
     void SetUp() override {
-        gfx::test::resetEngine();
-        gfx::test::setLogicalWindowSize(gfx::Size(1280, 720));
-        scene = gfx::Scene::create();
-        gfx::Director::getInstance()->runWithScene(scene);
-        file = testsupport::TempPath("CCQ7AnimationUILayer_test.q7spr");
-        ASSERT_TRUE(writer().write(file));
-    }
-    void TearDown() override {
-        std::remove(file.c_str());
-        gfx::test::resetEngine();
+        UILayerFixture::SetUp();
+        ASSERT_TRUE(writeSpr("CCQ7AnimationUILayer_test.q7spr", writer()));
     }
 
     /// Multi-scene "anim" of 2 s: "<scene>late" plays 0.5 s..1.5 s and moves x 100 -> 300;
@@ -86,7 +79,27 @@ protected:
         d.sx = 2;
         d.alpha = 0.5f;
         turn.key(c).key(d);
+        // "hop": a button whose track moves x 100 -> 300 over its 1 s.
+        auto& hop = w.multiScene("hop", 1000);
+        hop.bound(0, {0, 0}, {400, 300});
+        auto& button = hop.track("<btn>hop", 1);
+        button.scene = 0;
+        button.playTime = 1000;
+        button.hasHeader = true;
+        button.header.x = 100;
+        button.header.y = 50;
+        button.key(a).key(b);
         return w;
+    }
+
+    /// Two extended layers of "anim": `second` waits in `first` as its next layer, and `shown`
+    /// receives it at the hand-over.
+    void chain(CCQ7AnimationUILayerEx*& first, CCQ7AnimationUILayerEx*& second, CCQ7AnimationUILayerEx** shown) {
+        first = CCQ7AnimationUILayerEx::simpleUI(file.c_str(), "anim");
+        second = CCQ7AnimationUILayerEx::simpleUI(file.c_str(), "anim");
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        first->addNextSpr(second, shown);
     }
 
     CCQ7AnimationUILayer* build(bool autoplay) {
@@ -95,8 +108,6 @@ protected:
         return layer;
     }
 
-    gfx::Scene* scene = nullptr;
-    std::string file;
 };
 
 TEST_F(CCQ7AnimationUILayerTest, ControlsShowOnlyInsideTheirTrackWindowsAndFollowTheirTracks) {
@@ -125,6 +136,22 @@ TEST_F(CCQ7AnimationUILayerTest, ControlsShowOnlyInsideTheirTrackWindowsAndFollo
         EXPECT_EQ(late->isVisible(), row.visible) << row.name;
         EXPECT_FALSE(still->isVisible()) << row.name << ": no play window, never shown";
         if (row.visible) EXPECT_NEAR(late->getPositionX(), row.x, 0.5f) << row.name;
+    }
+}
+
+TEST_F(CCQ7AnimationUILayerTest, AButtonInItsMenuIsOnlyShownAndHiddenNotMoved) {
+    CCQ7AnimationUILayer* layer = CCQ7AnimationUILayer::simpleUI(file.c_str(), "hop", false);
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    gfx::Node* button = layer->getControl("<btn>hop");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->getParent(), layer->getUINode()) << "a button sits in its own menu";
+    const gfx::Vec2 authored = button->getPosition();
+    for (float time : {0.0f, 0.5f, 0.9f}) {
+        layer->aniSetCurrentTime(time);
+        EXPECT_TRUE(button->isVisible()) << time;
+        EXPECT_FLOAT_EQ(button->getPositionX(), authored.x) << time;
+        EXPECT_FLOAT_EQ(button->getPositionY(), authored.y) << time;
     }
 }
 
@@ -221,12 +248,10 @@ TEST_F(CCQ7AnimationUILayerTest, TheExtendedLayerScalesTimeLoopsASectionAndRemov
 }
 
 TEST_F(CCQ7AnimationUILayerTest, AVolatileLayerHandsItsPlaceToTheNextLayer) {
-    CCQ7AnimationUILayerEx* first = CCQ7AnimationUILayerEx::simpleUI(file.c_str(), "anim");
-    CCQ7AnimationUILayerEx* second = CCQ7AnimationUILayerEx::simpleUI(file.c_str(), "anim");
-    ASSERT_NE(first, nullptr);
-    ASSERT_NE(second, nullptr);
+    CCQ7AnimationUILayerEx* first = nullptr;
+    CCQ7AnimationUILayerEx* second = nullptr;
     CCQ7AnimationUILayerEx* shown = nullptr;
-    first->addNextSpr(second, &shown);
+    ASSERT_NO_FATAL_FAILURE(chain(first, second, &shown));
     EXPECT_EQ(second->getParent(), first);
     EXPECT_FALSE(second->isVisible());
     EXPECT_FALSE(second->isPlaying());
@@ -243,6 +268,24 @@ TEST_F(CCQ7AnimationUILayerTest, AVolatileLayerHandsItsPlaceToTheNextLayer) {
     EXPECT_TRUE(second->isVisible());
     EXPECT_TRUE(second->isPlaying());
     EXPECT_EQ(first->getParent(), nullptr);
+}
+
+TEST_F(CCQ7AnimationUILayerTest, AVolatileLayerWhoseNextLayerLeftStillEndsAndRemovesItself) {
+    CCQ7AnimationUILayerEx* first = nullptr;
+    CCQ7AnimationUILayerEx* second = nullptr;
+    CCQ7AnimationUILayerEx* shown = nullptr;
+    ASSERT_NO_FATAL_FAILURE(chain(first, second, &shown));
+    scene->addChild(first);
+    gfx::RefPtr<CCQ7AnimationUILayerEx> keepFirst(first);
+    gfx::RefPtr<CCQ7AnimationUILayerEx> keepSecond(second);
+    second->removeFromParentAndCleanup(true);  // the next layer is taken away before the end
+    first->setVolatilize(true);
+    EndProbe probe;
+    first->playEndTarget(&probe, &EndProbe::onEnd);
+    gfx::test::stepFrames(5, 0.5f);
+    EXPECT_EQ(shown, nullptr) << "no hand-over without the next layer as a child";
+    EXPECT_EQ(probe.ends, 1) << "the end is still announced";
+    EXPECT_EQ(first->getParent(), nullptr) << "and the volatile layer still removes itself";
 }
 
 TEST_F(CCQ7AnimationUILayerTest, AWrapperHasNoControlsUntilAFileIsLoaded) {

@@ -6,6 +6,7 @@
 
 #include "ButtonFixture.h"
 #include "host/engine/Actions.h"
+#include "host/render/Q7Device.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7Sprite.h"
 
@@ -223,6 +224,19 @@ TEST(CCQ7MenuItemSpriteUtil, FormatsTextAndKeepsEmptyResultsEmpty) {
     EXPECT_EQ("", printed("%s", ""));
     const std::string longText(5000, 'x');
     EXPECT_EQ(longText, printed("%s", longText.c_str())) << "no fixed buffer cuts it";
+}
+
+TEST(CCQ7MenuItemSpriteUtil, AFailedAssertShowsTheFormattedTextInTheMessageBox) {
+    Q7MessageBoxRecord::clear();
+    CCQ7MenuItemSpriteUtil::_AssertMsgBox(true, "Button", "never %d", 1);
+    CCQ7MenuItemSpriteUtil::_AssertMsgBox(false, "Button", "%s", "");
+    EXPECT_TRUE(Q7MessageBoxRecord::shown().empty()) << "a true condition or an empty text shows nothing";
+    CCQ7MenuItemSpriteUtil::_AssertMsgBox(false, "Button", "no image %s", "play_d");
+    const auto shown = Q7MessageBoxRecord::shown();
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_EQ("no image play_d", shown[0].text);
+    EXPECT_EQ("Button", shown[0].title);
+    Q7MessageBoxRecord::clear();
 }
 
 TEST_F(CCQ7MenuItemSpriteTest, ReplacingTheImagesFromAFileRefitsTheButton) {

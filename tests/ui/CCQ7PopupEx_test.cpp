@@ -162,13 +162,7 @@ TEST_F(CCQ7PopupExTest, RadioTracksBecomeRadioButtonsInTheirOwnRadioMenus) {
     s.bound(0, {0, 0}, {100, 40});
     auto& m = w.multiScene("tabs", 1000);
     m.bound(0, {0, 0}, {400, 300});
-    for (int i = 0; i < 2; ++i) {
-        auto& t = m.track(i == 0 ? "<radio>a" : "<radio>b", 1);
-        t.scene = 0;
-        t.hasHeader = true;
-        t.header.x = 20.0f + 150.0f * i;
-        t.header.y = 20.0f;
-    }
+    for (int i = 0; i < 2; ++i) addSceneTrack(m, i == 0 ? "<radio>a" : "<radio>b", 0, 20.0f + 150.0f * i, 20.0f);
     const std::string tabs = testsupport::TempPath("CCQ7PopupEx_tabs.q7spr");
     ASSERT_TRUE(w.write(tabs));
     gfx::RefPtr<CCQ7PopupEx> popup(CCQ7PopupEx::simplePopup(tabs.c_str(), "tabs", false, 0));

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "FakeFontFolder.h"
+#include "UILayerFixture.h"
 #include "host/engine/Director.h"
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/Event.h"
@@ -17,36 +17,16 @@
 
 namespace {
 
-void sceneTrack(q7spr::MultiScene& m, const std::string& name, int scene, float x, float y) {
-    auto& t = m.track(name, 1);
-    t.scene = scene;
-    t.hasHeader = true;
-    t.header.x = x;
-    t.header.y = y;
-}
-
 void textTrack(q7spr::MultiScene& m, const std::string& name, int l, int t, int r, int b) {
     m.track(name, 4).setScript("<text>", l, t, r, b);
 }
 
-class CCQ7ResizablePopupExTest : public ::testing::Test {
+class CCQ7ResizablePopupExTest : public UILayerFixture {
 protected:
     void SetUp() override {
-        gfx::test::resetEngine();
-        gfx::test::setLogicalWindowSize(gfx::Size(1280, 720));
-        scene = gfx::Scene::create();
-        gfx::Director::getInstance()->runWithScene(scene);
-        ASSERT_TRUE(fonts.make((::testing::TempDir() + "orvith_resizable_XXXXXX").c_str()));
-        savedFont = CCQ7UILayer::s_defaultFontName;
-        CCQ7UILayer::s_defaultFontName = fonts.fontPath;
-        file = testsupport::TempPath("CCQ7ResizablePopupEx_test.q7spr");
-        ASSERT_TRUE(writer().write(file));
-    }
-    void TearDown() override {
-        CCQ7UILayer::s_defaultFontName = savedFont;
-        std::remove(file.c_str());
-        std::remove(fonts.fontPath.c_str());
-        gfx::test::resetEngine();
+        UILayerFixture::SetUp();
+        ASSERT_TRUE(installDefaultFont("resizable"));
+        ASSERT_TRUE(writeSpr("CCQ7ResizablePopupEx_test.q7spr", writer()));
     }
 
     /// "msg": UI (0, 0, 300, 200), background "<scene>resize" centred on it, body (50, 50, 200, 100),
@@ -62,17 +42,17 @@ protected:
             auto& m = w.multiScene(name, 1000);
             m.bound(0, {0, 0}, {300, 200});
             textTrack(m, "<bound>", 0, 200, 300, 0);
-            if (std::string(name) == "msg") sceneTrack(m, "<scene>resize", 0, 150, 100);
+            if (std::string(name) == "msg") addSceneTrack(m, "<scene>resize", 0, 150, 100);
             textTrack(m, "<text>body", 50, 150, 250, 50);
             textTrack(m, "<text>title", 50, 190, 250, 160);
-            sceneTrack(m, "<scene>ok", 1, 150, 25);
-            sceneTrack(m, "<scene>corner", 1, 20, 185);
-            sceneTrack(m, "<scene>keep+", 1, 280, 185);
+            addSceneTrack(m, "<scene>ok", 1, 150, 25);
+            addSceneTrack(m, "<scene>corner", 1, 20, 185);
+            addSceneTrack(m, "<scene>keep+", 1, 280, 185);
         }
         auto& t = w.multiScene("tailed", 1000);
         t.bound(0, {0, 0}, {300, 200});
         textTrack(t, "<bound>", 0, 200, 300, 0);
-        sceneTrack(t, "<scene>resize", 0, 150, 100);
+        addSceneTrack(t, "<scene>resize", 0, 150, 100);
         textTrack(t, "<text>body", 50, 150, 250, 100);
         textTrack(t, "<text>tail", 50, 80, 250, 40);
         return w;
@@ -84,10 +64,6 @@ protected:
         return popup;
     }
 
-    gfx::Scene* scene = nullptr;
-    FakeFontFolder fonts;
-    std::string savedFont;
-    std::string file;
 };
 
 TEST_F(CCQ7ResizablePopupExTest, PreparationAssignsRolesAndArrangeFlagsByPositionAroundTheBody) {
@@ -186,6 +162,12 @@ TEST_F(CCQ7ResizablePopupExTest, AGrownPopupMovesEachControlByItsFlags) {
     ASSERT_NE(bg, nullptr);
     EXPECT_NEAR(bg->getNativeScale().x, 400.0f / 300.0f, 1e-4f);
     EXPECT_NEAR(bg->getNativeScale().y, 260.0f / 200.0f, 1e-4f);
+    // The stretched background is centred again on its node: its whole grown size, about the middle.
+    EXPECT_NEAR(bg->getContentSize().width, 400.0f, 0.01f);
+    EXPECT_NEAR(bg->getContentSize().height, 260.0f, 0.01f);
+    EXPECT_NEAR(bg->getNativeOffset().x, 200.0f, 0.01f);
+    EXPECT_NEAR(bg->getNativeOffset().y, 130.0f, 0.01f);
+    EXPECT_FLOAT_EQ(bg->getAnchorPoint().x, 0.5f);
 
     popup->resizePopup(gfx::Size(100, 100), false);  // never below the minimum; every resize starts over
     EXPECT_FLOAT_EQ(popup->getUIRect().size.width, 300.0f);

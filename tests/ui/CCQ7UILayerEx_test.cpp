@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeFontFolder.h"
+#include "UILayerFixture.h"
 #include "host/engine/Director.h"
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/Scene.h"
@@ -19,29 +19,7 @@
 
 namespace {
 
-/// Records what reaches onCommand and the handler children.
-class ProbeUILayerEx : public CCQ7UILayerEx {
-public:
-    static ProbeUILayerEx* build(const std::string& file, const char* scene) {
-        ProbeUILayerEx* layer = new ProbeUILayerEx();
-        if (layer->initWithMultiSceneOfFile(file.c_str(), scene)) {
-            layer->autorelease();
-            return layer;
-        }
-        delete layer;
-        return nullptr;
-    }
-    void onCommand(gfx::Node* sender, const char* command) override {
-        commands.push_back(command);
-        senders.push_back(sender);
-    }
-    void onCommandHandler(gfx::Node*, const char* command, const XTrackData*, bool&) override {
-        handlers.push_back(command);
-    }
-    std::vector<std::string> commands;
-    std::vector<gfx::Node*> senders;
-    std::vector<std::string> handlers;
-};
+using ProbeUILayerEx = CommandProbe<CCQ7UILayerEx>;
 
 /// Makes extended fonts for text tracks, as the screens' layers do.
 class FontExUILayer : public CCQ7UILayerEx {
@@ -115,7 +93,7 @@ TEST_F(CCQ7UILayerExTest, BuildsWithCommandHandlersOn) {
     ProbeUILayerEx* layer = ProbeUILayerEx::build(file, "main");
     ASSERT_NE(nullptr, layer);
     EXPECT_TRUE(layer->sendCommand("<btn>go.lua"));
-    EXPECT_EQ((std::vector<std::string>{"<btn>go.lua"}), layer->handlers) << "the handler child is offered";
+    EXPECT_EQ((std::vector<std::string>{"<btn>go.lua|<_handler>h"}), layer->handlers) << "the handler child is offered";
     EXPECT_EQ((std::vector<std::string>{"<btn>go.lua"}), layer->commands);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeFontFolder.h"
+#include "UILayerFixture.h"
 #include "host/engine/Director.h"
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/Layer.h"
@@ -21,31 +21,7 @@
 
 namespace {
 
-/// Records commands and handler offers; a handler named in `claim` sets the handled flag.
-class ProbeUILayer : public CCQ7UILayer {
-public:
-    static ProbeUILayer* build(const std::string& file, const char* scene) {
-        ProbeUILayer* layer = new ProbeUILayer();
-        if (layer->initWithMultiSceneOfFile(file.c_str(), scene)) {
-            layer->autorelease();
-            return layer;
-        }
-        delete layer;
-        return nullptr;
-    }
-    void onCommand(gfx::Node* sender, const char* command) override {
-        commands.push_back(command);
-        senders.push_back(sender);
-    }
-    void onCommandHandler(gfx::Node*, const char* command, const XTrackData* track, bool& handled) override {
-        handlers.push_back(std::string(command) + "|" + (track ? track->name : "null"));
-        if (track && track->name == claim) handled = true;
-    }
-    std::vector<std::string> commands;
-    std::vector<gfx::Node*> senders;
-    std::vector<std::string> handlers;
-    std::string claim;
-};
+using ProbeUILayer = CommandProbe<CCQ7UILayer>;
 
 /// A command and on-destroy target object.
 struct Receiver : gfx::Ref {
@@ -70,14 +46,6 @@ public:
     int began = 0;
 };
 
-void addSceneTrack(q7spr::MultiScene& m, const std::string& name, int scene, float x, float y) {
-    auto& t = m.track(name, 1);
-    t.scene = scene;
-    t.hasHeader = true;
-    t.header.x = x;
-    t.header.y = y;
-}
-
 void addScriptTrack(q7spr::MultiScene& m, const std::string& name, const std::string& text, int l, int t, int r, int b,
                     const std::string& option = "") {
     auto& tr = m.track(name, 4);
@@ -85,41 +53,28 @@ void addScriptTrack(q7spr::MultiScene& m, const std::string& name, const std::st
     tr.option = option;
 }
 
-class CCQ7UILayerTest : public ::testing::Test {
+class CCQ7UILayerTest : public UILayerFixture {
 protected:
     void SetUp() override {
-        gfx::test::resetEngine();
-        gfx::test::setLogicalWindowSize(gfx::Size(1280, 720));
-        scene = gfx::Scene::create();
-        gfx::Director::getInstance()->runWithScene(scene);
-        ASSERT_TRUE(fonts.make((::testing::TempDir() + "orvith_uilayer_XXXXXX").c_str()));
-        savedFont = CCQ7UILayer::s_defaultFontName;
-        CCQ7UILayer::s_defaultFontName = fonts.fontPath;
+        UILayerFixture::SetUp();
+        ASSERT_TRUE(installDefaultFont("uilayer"));
         savedScriptPath = CLua::getScriptPath();
         CLua::setScriptPath("Script/toLuaScript");
         CLua::sharedClass()->clearRecords();
         CLua::sharedClass()->setScriptEngineRegistered(false);
-        file = testsupport::TempPath("CCQ7UILayer_test.q7spr");
-        ASSERT_TRUE(mainWriter().write(file));
+        ASSERT_TRUE(writeSpr("CCQ7UILayer_test.q7spr", mainWriter()));
     }
     void TearDown() override {
-        CCQ7UILayer::s_defaultFontName = savedFont;
         CLua::setScriptPath(savedScriptPath.c_str());
         CLua::sharedClass()->setScriptEngineRegistered(false);
         CLua::sharedClass()->clearRecords();
-        gfx::test::resetEngine();
+        UILayerFixture::TearDown();
     }
 
     /// Tracks: 0 plain, 1 button, 2 child text, 3 child handler, 4-5 plain, 6 scene, 7 bound,
     /// 8 meta, 9 capitalised button, 10 plain.
     static Q7SprWriter mainWriter() {
-        Q7SprWriter w;
-        w.sheet(32, 16);
-        auto& ok = w.scene("okScene", 500);
-        ok.cell(0, 0, 100, 40, -1, 0);
-        ok.bound(0, {0, 0}, {100, 40});
-        auto& bg = w.scene("bgScene", 500);
-        bg.cell(0, 0, 400, 300, -1, 0);
+        Q7SprWriter w = buttonAndPanelWriter();
         auto& m = w.multiScene("main", 1000);
         m.bound(0, {0, 0}, {400, 300});
         addSceneTrack(m, "bg", 1, 0, 0);
@@ -153,11 +108,7 @@ protected:
         gfx::test::touchEndAt(id, world);
     }
 
-    gfx::Scene* scene = nullptr;
-    FakeFontFolder fonts;
-    std::string savedFont;
     std::string savedScriptPath;
-    std::string file;
 };
 
 TEST_F(CCQ7UILayerTest, FactoryFailsForMissingFileOrMultiSceneAndBuildsOnlyOnce) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "FakeFontFolder.h"
+#include "UILayerFixture.h"
 #include "host/engine/Director.h"
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/Scene.h"
@@ -21,17 +21,11 @@
 
 namespace {
 
-class cResizableBalloonTest : public ::testing::Test {
+class cResizableBalloonTest : public UILayerFixture {
 protected:
     void SetUp() override {
-        gfx::test::resetEngine();
-        gfx::test::setLogicalWindowSize(gfx::Size(1280, 720));
-        scene = gfx::Scene::create();
-        gfx::Director::getInstance()->runWithScene(scene);
-        ASSERT_TRUE(fonts.make((::testing::TempDir() + "orvith_balloon_XXXXXX").c_str()));
-        savedFont = CCQ7UILayer::s_defaultFontName;
-        CCQ7UILayer::s_defaultFontName = fonts.fontPath;
-        file = testsupport::TempPath("cResizableBalloon_test.q7spr");
+        UILayerFixture::SetUp();
+        ASSERT_TRUE(installDefaultFont("balloon"));
         Q7SprWriter w;
         w.sheet(32, 16);
         w.scene("bg", 500).cell(-50, -30, 50, 30, -1, 0).bound(0, {-50, -30}, {50, 30});
@@ -50,13 +44,7 @@ protected:
         tail.header.x = 50;
         tail.header.y = 0;
         m.track("<text>body", 4).setScript("<text>", 10, 50, 90, 10);
-        ASSERT_TRUE(w.write(file));
-    }
-    void TearDown() override {
-        CCQ7UILayer::s_defaultFontName = savedFont;
-        std::remove(file.c_str());
-        std::remove(fonts.fontPath.c_str());
-        gfx::test::resetEngine();
+        ASSERT_TRUE(writeSpr("cResizableBalloon_test.q7spr", w));
     }
 
     cResizableBalloon* makeBalloon() {
@@ -72,10 +60,6 @@ protected:
         return node;
     }
 
-    gfx::Scene* scene = nullptr;
-    FakeFontFolder fonts;
-    std::string savedFont;
-    std::string file;
 };
 
 TEST_F(cResizableBalloonTest, ABalloonStaysInsideTheWindowAndItsTailKeepsPointingAtTheControl) {

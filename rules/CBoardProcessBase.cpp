@@ -1,0 +1,505 @@
+// @file The turn engine's core: lifecycle, the tick, entering and processing states, accessors and sends.
+#include "rules/CBoardProcessBase.h"
+
+#include <cstring>
+
+#include "net/CCommMsg.h"
+#include "rules/CGamePlayInfo.h"
+#include "rules/CMapEventManager.h"
+#include "rules/CRgnInfo.h"
+#include "rules/CRoomBase.h"
+#include "rules/CSkillActiveManager.h"
+#include "rules/GamePacketRecords.h"
+
+namespace {
+
+// Shared blank records for player numbers outside 0..3 and positions outside the board. Callers may
+// write into them (as into any record they are handed), so they are re-blanked on every hand-out.
+USERINFO* BlankUserInfo() {
+    static USERINFO record;
+    std::memset(&record, 0, sizeof(record));
+    record.userUID = -1;
+    return &record;
+}
+
+PLAYSTATE* BlankPlayState() {
+    static PLAYSTATE record;
+    std::memset(&record, 0, sizeof(record));
+    return &record;
+}
+
+const stRgnBlockInfo* BlankRgnInfo() {
+    static const stRgnBlockInfo record = {};
+    return &record;
+}
+
+bool IsPlayerNumber(int pnum) { return static_cast<unsigned>(pnum) < 4u; }
+
+}  // namespace
+
+CBoardProcessBase::CBoardProcessBase() {
+    std::memset(m_stStructInfo, 0, sizeof(m_stStructInfo));
+    CBoardProcessBase::ResetBoardProcess(true);
+    CBoardProcessBase::ClearBoardProcess();
+}
+
+CBoardProcessBase::~CBoardProcessBase() = default;
+
+// ---- Lifecycle ----
+
+void CBoardProcessBase::SetMaxValidBlockNum(int count) { m_iMaxValidBlockNum = count; }
+
+int CBoardProcessBase::ResetBoardProcess(bool keepSkillEngine) {
+    std::memset(m_stStructInfo, 0, sizeof(m_stStructInfo));
+    m_iNowTurnPNum = 0;
+    m_uLimitTurnTime = 0;
+    m_bLimitTurnTimeCheck = 0;
+    m_iFirstPlayerPNum = 0;
+    m_uGameTimeBase = 0;
+    m_iTurnState = TURN_STATE_NONE;
+    m_bNextTurnRequest = 0;
+    m_bSkipEscalation = 0;
+    m_bFinishWarningPending = 0;
+    m_iFinishWarningPNum = -1;
+    m_iFinishWarningRgn = -1;
+    m_bBankruptcyPending = 0;
+    m_iBankruptPNum = -1;
+    m_iTakeOverTarget = -1;
+    m_iKeepChanceCardUseState = 0;
+    m_iKeepChanceCardUseNo = 0;
+    m_bBlackHoleSelect = 0;
+    m_iTurnCycleCount = 0;
+    m_mapWarningTurn.clear();
+    m_iLastBeachRgn = -1;
+    m_iVisitedRgn = -1;
+    m_iBlackOutCount = 0;
+    m_iPendingSkillTarget = -1;
+    m_bFirstLapIslandRule = 0;
+    if (!keepSkillEngine) {
+        if (CSkillActiveManager* skills = GetSkillActiveManager()) {
+            skills->Init();
+            skills->SetBoardProcess(this);
+        }
+    }
+    return -1;
+}
+
+void CBoardProcessBase::ClearBoardProcess() {
+    m_vecChanceCardDeck.clear();
+    m_mapWarningTurn.clear();
+}
+
+void CBoardProcessBase::StartGame() {
+    CRoomBase* room = GetRoom();
+    if (!room) return;
+    ROOMINFO* info = room->GetRoomInfo();
+    const int seed = info->seedType;
+
+    // 1. Deck and game counters.
+    m_vecChanceCardDeck.clear();
+    m_iTurnCycleCount = 0;
+    m_iBlackOutCount = 0;
+    m_bBankruptcyPending = 0;
+    m_iBankruptPNum = -1;
+
+    // 2. The chance card deck: kinds 1..41 but 24, and 26 only on the theme-park board.
+    CRgnInfo* tables = GetMainRgnInfo();
+    for (int kind = 1; kind <= 41; ++kind) {
+        if (kind == 24) continue;
+        if (kind == 26 && info->mapKind != MapKind_ThemePark) continue;
+        // The type record carries no exclusion field, so every other kind is usable.
+        m_vecChanceCardDeck.push_back(kind);
+    }
+
+    // 3. Per-game values of the seed.
+    if (tables) {
+        m_tWithdrawMoney = tables->GetWithdrawMoney(seed);
+        m_tEscapeCharge = tables->GetEscapeCharge(seed);
+        m_tSpaceTravelPrice = tables->GetSpaceTravelPrice(seed);
+        m_tEventCreatePrice = tables->GetEventCreatePrice(seed);
+        m_dTaxRate = tables->GetTaxRate(seed);
+        m_tDonation = tables->GetDonation(seed);
+        m_dLoanFee = tables->GetLoanFee(seed);
+    }
+    m_tOption7 = GetOptionData(seed, 7);
+    m_tOption22 = GetOptionData(seed, 22);
+    m_tOption23 = GetOptionData(seed, 23);
+    m_tOption24 = GetOptionData(seed, 24);
+    m_tOption30 = GetOptionData(seed, 30);
+    m_tOption31 = GetOptionData(seed, 31);
+    m_tOption32 = GetOptionData(seed, 32);
+
+    // 4. The first-lap island switch.
+    m_bFirstLapIslandRule = 0;
+    if (tables) {
+        const stChannelGuideInfo* guide = tables->GetChannelGuideInfo(seed, info->mapKind);
+        if (guide && guide->iFirstLapIsland != 0) m_bFirstLapIslandRule = 1;
+    }
+
+    // 5. Boss-raid board.
+    if (room->IsAdventureMap()) {
+        Trace("max level %d", GetMaxLevel());
+        room->LoadBossTopInfo();
+        for (int i = 0; i < 9; ++i) m_tBossOption[i] = GetOptionData(seed, 106 + i);
+        m_tBossOption[9] = GetOptionData(seed, 120);
+        for (int i = 0; i < 5; ++i) m_tBossOption0[i] = GetOptionData(0, 115 + i);
+        m_tBossOption0[5] = GetOptionData(0, 121);
+    }
+
+    // 6. The skill engine.
+    if (CSkillActiveManager* skills = GetSkillActiveManager()) {
+        skills->Init();
+        skills->SetBoardProcess(this);
+    }
+
+    // 7-8. Rule-change state and cached switches.
+    // Not wired yet: the land-down condition of the rule-change byte comes with the rule-change board.
+    m_iFuncOn57 = IsFuncOn(57);
+    m_iFuncOn58 = IsFuncOn(58);
+    m_tOption211 = GetOptionData(0, 211);
+    m_iTakeOverTarget = -1;
+}
+
+// ---- The tick ----
+
+uint64_t CBoardProcessBase::GetNowTick() { return m_clock.Now(m_pTickSource); }
+
+void CBoardProcessBase::ProcessBoardProcess() {
+    CRoomBase* room = GetRoom();
+    if (!room) return;
+    if (room->GetRoomInfo()->State != 1) return;
+
+    ProcessTurnState(true);
+
+    if (GetTurnState() <= TURN_STATE_DECISION_PLAY_TURN) return;  // no game clock during the opening
+
+    ROOMINFO* info = room->GetRoomInfo();
+    const uint64_t now = GetNowTick();
+    if (m_uGameTimeBase == 0) m_uGameTimeBase = now;
+    for (int step = 0; step < 2; ++step) {
+        if (now < m_uGameTimeBase + 1000) break;
+        m_uGameTimeBase += 1000;
+        if (info->shLeftGameTimeSec > 0) --info->shLeftGameTimeSec;
+        if (info->shLeftGameTimeSec < 0) info->shLeftGameTimeSec = 0;
+    }
+}
+
+// ---- Entering a state ----
+
+int CBoardProcessBase::GetTurnStateTime(stTURN_STATE_DATA row, int state, int pnum) {
+    CRoomBase* room = GetRoom();
+    if (!room || !IsPlayerNumber(pnum)) return 0;
+    PLAYSTATE* play = GetPlayState(pnum);
+    const int base = play->bAIPlayer ? row.iAiTime : row.iTime;
+    if (row.bNoEscalation == 0) {
+        if (play->cAutoPlay == 1) return row.iLevel1Time;
+        if (play->cAutoPlay == 2) return row.iLevel2Time;
+        return base;
+    }
+    if (play->cAutoPlay == 2 && CheckUNum(GetUserInfo(pnum)->iUserNum)) {
+        if (room->IsAdventureMap() &&
+            (state == TURN_STATE_BOSS_ATTACK_EFFECT || state == TURN_STATE_BETTING_PINBALL_EFFECT ||
+             state == TURN_STATE_BOSS_REGEN_EFFECT || state == TURN_STATE_LEVELUP_TOP_EFFECT))
+            return base;
+        return row.iLevel2Time;
+    }
+    return base;
+}
+
+void CBoardProcessBase::SetTurnState(int state, int pnum, bool bStopTimeCheckFlag, bool bDontSendFalg,
+                                     int iForceLimitSec) {
+    m_bSkipEscalation = 0;
+    CRoomBase* room = GetRoom();
+    if (!room || !IsPlayerNumber(pnum)) return;
+
+    stTURN_STATE_DATA row = {};
+    if (CRgnInfo* tables = GetMainRgnInfo()) row = tables->GetTurnStateData(state, room->GetRoomInfo()->seedType);
+
+    m_iTurnState = state;
+
+    int time = 0;
+    int tableTime = 0;
+    if (iForceLimitSec != 0) {
+        time = iForceLimitSec;
+        tableTime = iForceLimitSec;
+    } else {
+        time = GetTurnStateTime(row, state, pnum);
+        tableTime = row.iTime;
+    }
+
+    int64_t offsetMs = static_cast<int64_t>(time) * 1000;
+    if (!bStopTimeCheckFlag) {
+        offsetMs += static_cast<int64_t>(row.iEffectExtra) * 1000;
+        if (state == TURN_STATE_THROW_DICE) offsetMs += static_cast<int64_t>(row.iThrowExtra) * 1000;
+        if (state == TURN_STATE_BOSS_ATTACK) offsetMs += static_cast<int64_t>(row.iBossExtra) * 1000;
+    }
+    const int64_t deadline = static_cast<int64_t>(GetNowTick()) + offsetMs;
+    m_uLimitTurnTime = deadline > 0 ? static_cast<uint64_t>(deadline) : 0;
+    m_bLimitTurnTimeCheck = 1;
+
+    if (bDontSendFalg) return;
+    if (GetPlayState(pnum)->bAIPlayer) time = tableTime;
+    SScTurnState packet;
+    packet.iSvrPNum = pnum;
+    packet.iTurnState = state;
+    packet.iTurnLimitSec = time;
+    packet.iTurnOriSec = tableTime;
+    packet.bStopTimeCheckFlag = bStopTimeCheckFlag ? 1 : 0;
+    SendPacketToAll(SC_TURN_STATE, &packet, sizeof(packet));
+}
+
+// ---- Processing a state ----
+
+void CBoardProcessBase::ProcessTurnState(bool timedOut) {
+    CRoomBase* room = GetRoom();
+    if (!room || GetTurnState() == TURN_STATE_NONE) return;
+    TURN_LOG(timedOut);
+
+    if (timedOut) {
+        if (!m_bLimitTurnTimeCheck) return;
+        const uint64_t now = GetNowTick();
+        if (now < m_uLimitTurnTime) {
+            CheckAIProcess(static_cast<unsigned long>(m_uLimitTurnTime - now));
+            return;
+        }
+    }
+
+    m_bLimitTurnTimeCheck = 0;
+    m_uLimitTurnTime = 0;
+
+    const int pnum = GetNowTurnPNum();
+    if (!IsPlayerNumber(pnum)) {
+        DotoNextTurn();
+        return;
+    }
+    const int state = GetTurnState();
+    if (state != TURN_STATE_CHARACTER_SELECT) {
+        if (GetUserInfo(pnum)->userUID != -1 && GetPlayState(pnum)->PlayState != 1) {
+            DotoNextTurn();
+            return;
+        }
+    }
+
+    // Automatic-play bookkeeping.
+    if (state > TURN_STATE_DECISION_PLAY_TURN_DONE_EFFECT) {
+        stTURN_STATE_DATA row = {};
+        if (CRgnInfo* tables = GetMainRgnInfo()) row = tables->GetTurnStateData(state, room->GetRoomInfo()->seedType);
+        if (row.bNoEscalation == 0) {
+            PLAYSTATE* play = GetPlayState(pnum);
+            if (timedOut) {
+                if (play->cAutoPlay <= 1 && !m_bSkipEscalation) {
+                    ++play->cAutoPlay;
+                    if (play->cAutoPlay > 1) {
+                        play->cAutoPlay = 2;
+                        InitBadNetWorkTime(GetUserInfo(pnum)->iUserNum);
+                    }
+                    SScAutoPlay packet;
+                    packet.iSvrPNum = pnum;
+                    packet.cAutoPlay = play->cAutoPlay;
+                    SendPacketToAll(SC_AUTOPLAY, &packet, sizeof(packet));
+                }
+            } else if (play->cAutoPlay != 0 && state != TURN_STATE_THROW_DICE_EFFECT) {
+                if (!play->bAIPlayer) play->cAutoPlay = 0;
+                SScAutoPlay packet;
+                packet.iSvrPNum = pnum;
+                packet.cAutoPlay = play->cAutoPlay;
+                SendPacketToAll(SC_AUTOPLAY, &packet, sizeof(packet));
+            }
+            m_bSkipEscalation = 0;
+        }
+    }
+
+    if (m_bNextTurnRequest) {
+        m_bNextTurnRequest = 0;
+        DotoNextTurn();
+        return;
+    }
+
+    if (CMapEventManager* events = room->GetMapEventManager()) {
+        if (events->ProcessTurnState(pnum, timedOut, state)) return;
+    }
+    if (CSkillActiveManager* skills = GetSkillActiveManager()) {
+        if (skills->SkillActiveProcessTurnState(pnum, timedOut, state)) return;
+    }
+
+    ProcessTurnStateBody(state, pnum, timedOut);
+}
+
+// ---- Accessors ----
+
+int CBoardProcessBase::GetTurnState() { return m_iTurnState; }
+int CBoardProcessBase::GetNowTurnPNum() { return m_iNowTurnPNum; }
+void CBoardProcessBase::SetNowTurnPNum(int pnum) { m_iNowTurnPNum = pnum; }
+int CBoardProcessBase::GetFirstPlayerPNum() { return m_iFirstPlayerPNum; }
+void CBoardProcessBase::SetFirstPlayerPNum(int pnum) { m_iFirstPlayerPNum = pnum; }
+void CBoardProcessBase::SetKeepChanceCardUseState(int state) { m_iKeepChanceCardUseState = state; }
+void CBoardProcessBase::SetKeepChanceCardUseNo(int no) { m_iKeepChanceCardUseNo = no; }
+int CBoardProcessBase::GetKeepChanceCardUseState() { return m_iKeepChanceCardUseState; }
+void CBoardProcessBase::SetBlackHoleSelect(bool select) { m_bBlackHoleSelect = select ? 1 : 0; }
+
+uint32_t CBoardProcessBase::GetLimitTurnTime() { return static_cast<uint32_t>(m_uLimitTurnTime); }
+
+void CBoardProcessBase::SetLimitTurnTime(uint32_t tick) {
+    // The 32-bit value is read relative to the current tick, so a value from before or after a wrap of
+    // the low 32 bits lands at the intended distance.
+    const uint64_t now = GetNowTick();
+    const int32_t distance = static_cast<int32_t>(tick - static_cast<uint32_t>(now));
+    const int64_t deadline = static_cast<int64_t>(now) + distance;
+    m_uLimitTurnTime = deadline > 0 ? static_cast<uint64_t>(deadline) : 0;
+    m_bLimitTurnTimeCheck = 1;
+}
+
+stSTRUCT_INFO* CBoardProcessBase::GetStructInfo(int block) {
+    if (block < 0 || block >= MAX_STRUCT_INFO_NUM) return nullptr;
+    return &m_stStructInfo[block];
+}
+
+const stRgnBlockInfo* CBoardProcessBase::GetRgnInfo(int pos) {
+    CRoomBase* room = GetRoom();
+    if (!room || !room->HaveChan()) return BlankRgnInfo();
+    const stMapRgnInfo* board = GetMapRgnInfo();
+    if (!board) return BlankRgnInfo();
+    const stRgnBlockInfo* block = board->GetBlock(pos);
+    return block ? block : BlankRgnInfo();
+}
+
+CRgnInfo* CBoardProcessBase::GetMainRgnInfo() {
+    CRoomBase* room = GetRoom();
+    return room ? room->GetRgnInfo() : nullptr;
+}
+
+int CBoardProcessBase::GetMapKind() {
+    CRoomBase* room = GetRoom();
+    if (!room) return -1;
+    const int kind = room->GetRoomInfo()->mapKind;
+    return (kind >= 0 && kind < MapKind_Max) ? kind : -1;
+}
+
+CGamePlayInfo* CBoardProcessBase::GetGamePlayInfo(int pnum) {
+    CRoomBase* room = GetRoom();
+    if (!room || !IsPlayerNumber(pnum)) return nullptr;
+    return room->GetGamePlayInfo(pnum);
+}
+
+int CBoardProcessBase::GetPNum(int unum) {
+    CRoomBase* room = GetRoom();
+    return room ? room->GetPNum(unum) : -1;
+}
+
+USERINFO* CBoardProcessBase::GetUserInfo(int pnum) {
+    CRoomBase* room = GetRoom();
+    if (!room || !IsPlayerNumber(pnum)) return BlankUserInfo();
+    USERINFO* user = room->GetUserInfo(pnum);
+    return user ? user : BlankUserInfo();
+}
+
+PLAYSTATE* CBoardProcessBase::GetPlayState(int pnum) {
+    CRoomBase* room = GetRoom();
+    if (!room || !IsPlayerNumber(pnum)) return BlankPlayState();
+    PLAYSTATE* play = room->GetPlayState(pnum);
+    return play ? play : BlankPlayState();
+}
+
+bool CBoardProcessBase::IsPlay(int pnum) {
+    if (!IsPlayerNumber(pnum) || !GetRoom()) return false;
+    PLAYSTATE* play = GetPlayState(pnum);
+    return play->PlayState != 0 && play->bBankruptFlag == 0;
+}
+
+bool CBoardProcessBase::IsInGame(int pnum) {
+    if (!IsPlayerNumber(pnum) || !GetRoom()) return false;
+    PLAYSTATE* play = GetPlayState(pnum);
+    return GetUserInfo(pnum)->userUID != -1 && play->JoinState == 1 && play->PlayState == 1;
+}
+
+void CBoardProcessBase::GetTurnList(int32_t out[4]) {
+    CRoomBase* room = GetRoom();
+    if (!room) {
+        for (int i = 0; i < 4; ++i) out[i] = -1;
+        return;
+    }
+    std::memcpy(out, room->GetEtcRoomInfo()->iTurnListServerPnum, 4 * sizeof(int32_t));
+}
+
+int CBoardProcessBase::GetThrowDiceCount(int pnum) {
+    return GetPlayState(pnum)->stGKState.cAccidentTurn != 0 ? 1 : 2;
+}
+
+int CBoardProcessBase::set_action_play(int actionType, int* out) {
+    CRoomBase* room = GetRoom();
+    if (!room || !room->m_bReadyAction) return 0;
+    int values[3] = {0, 0, 0};
+    const int given = GetPlayState(GetNowTurnPNum())->bAIPlayer
+                          ? room->m_AIReadyAction.set_action_play(room->m_mapAIReadyAction, actionType, values)
+                          : room->m_UserReadyAction.set_action_play(room->m_mapUserReadyAction, actionType, values);
+    if (given && out) {
+        for (int i = 0; i < 3; ++i) out[i] = values[i];
+    }
+    return given;
+}
+
+// ---- Sends ----
+
+bool CBoardProcessBase::SendPacketToAll(int id, const void* body, int length) {
+    CRoomBase* room = GetRoom();
+    if (!room) return false;
+    CCommMsg msg;
+    if (!msg.SetHeader(id, length)) return false;
+    if (length > 0) {
+        void* where = nullptr;
+        if (!msg.PushData(&where, body, length)) return false;
+    }
+    room->SendMsgToAll(msg);
+    return true;
+}
+
+void CBoardProcessBase::SendGameNotify(int pnum, int code, int value) {
+    if (!GetRoom() || !IsPlayerNumber(pnum)) return;
+    SScGameNotify packet;
+    packet.iSvrPNum = pnum;
+    packet.iGameNotifyKind = code;
+    packet.iGameNotifyExtra = value;
+    SendPacketToAll(SC_GAME_NOTIFY, &packet, sizeof(packet));
+}
+
+void CBoardProcessBase::SendDotoThrowDice(int diceCount, bool throwAgain, bool islandEscape,
+                                          ACTIVE_SKILL_INFO& skill) {
+    if (!GetRoom()) return;
+    const int pnum = GetNowTurnPNum();
+    if (!IsPlayerNumber(pnum)) return;
+    SetTurnState(TURN_STATE_THROW_DICE, pnum, false, false, 0);
+    stScDotoThrowDice packet;
+    packet.iSvrPNum = pnum;
+    packet.bIslandEscape = islandEscape ? 1 : 0;
+    packet.bThrowAgain = throwAgain ? 1 : 0;
+    packet.iDiceCount = diceCount;
+    // Not wired yet: the dice gather count comes with the dice rules; 0 until then.
+    packet.iGatherCount = 0;
+    packet.stSkill = skill;
+    SendPacketToAll(SC_DO_TO_THROW_DICE, &packet, sizeof(packet));
+}
+
+// ---- Hooks of the base class ----
+
+bool CBoardProcessBase::CheckStoryModeGameEnd() { return false; }
+bool CBoardProcessBase::IsTimeOverFinish() { return true; }
+void CBoardProcessBase::TURN_LOG(bool) {}
+void CBoardProcessBase::LogFile(const char*, const char*) {}
+void CBoardProcessBase::InitBadNetWorkTime(int) {}
+void CBoardProcessBase::UserDisconnectProccess(int) {}
+void CBoardProcessBase::globallog_notice(const char*, ...) {}
+void CBoardProcessBase::globallog_fatal(const char*, ...) {}
+void CBoardProcessBase::globallog_error(const char*, ...) {}
+void CBoardProcessBase::globallog_debug(const char*, ...) {}
+void CBoardProcessBase::SendSeverMsg(int, const char*, ...) {}
+void CBoardProcessBase::CheckAIProcess(unsigned long) {}
+void CBoardProcessBase::SetAchievement_LandMarkCnt(int, int, int) {}
+void CBoardProcessBase::AddMission_PassStartPosCount(int) {}
+void CBoardProcessBase::AddMission_Olympic(int) {}
+void CBoardProcessBase::AddMission_SpaceTravel(int) {}
+void CBoardProcessBase::AddMission_BettingMacau(int) {}
+void CBoardProcessBase::SetMission_MonopolyCnt(int) {}
+void CBoardProcessBase::SetMission_AllTour(int) {}
+void CBoardProcessBase::SetMission_LandMarkCnt(int) {}
+void CBoardProcessBase::SetMission_TakeOverDecideCnt(int) {}
+void CBoardProcessBase::SetMission_ChanceCardCnt(int) {}

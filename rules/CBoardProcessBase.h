@@ -1,0 +1,611 @@
+// @file The turn engine of one game: turn state, current player, deadlines and every step of the rules.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "data/GlobalOptionConstants.h"
+#include "data/cPlayer.h"
+#include "rules/ACTIVE_SKILL_INFO.h"
+#include "rules/CRulesTickSource.h"
+#include "rules/RulesTypes.h"
+#include "rules/TurnState.h"
+#include "rules/stSTRUCT_INFO.h"
+
+class CCommMsg;
+class CGamePlayInfo;
+class CRgnInfo;
+class CRoomBase;
+class CSkillActiveManager;
+class SkillManager;
+class TarnelItemManager;
+struct stETC_ROOM_INFO;
+
+#pragma pack(push, 1)
+/// One warning of the warning table (keyed by its warning state 55, 56 or 57).
+struct stWARNING_TURN_INFO {
+    uint8_t bPending; ///< the warning waits to be delivered
+    int32_t iArg1;    ///< first argument (player number)
+    int32_t iArg2;    ///< second argument (block number)
+    int16_t shValue;  ///< the game turns left the warning refers to
+};
+#pragma pack(pop)
+
+
+/// The rules engine of one running game. It owns the turn state, the current player and the deadline of
+/// the current state; a state is entered with SetTurnState (which broadcasts it and arms the deadline) and
+/// processed by ProcessTurnState, either from the per-frame tick once the deadline has passed or at once
+/// from the room's request handlers. Processing a state runs the step of the game that the state stands
+/// for, and that step enters the next state.
+///
+/// Ownership: a host class derives from it and supplies the host operations (pure virtual, marked
+/// "host" below): the room, the board, the balance options, the item and skill tables, the skill engine.
+/// The host creates one engine per room and keeps it for the life of the room. The engine holds no player
+/// records: it reads and writes the room's records through GetUserInfo, GetPlayState and GetGamePlayInfo.
+///
+/// Invariants: the turn state changes only through SetTurnState (or ResetBoardProcess); SetTurnState
+/// refuses player numbers outside 0..3 and then changes nothing; every operation first asks GetRoom() and
+/// does nothing without a room.
+///
+/// --- Points of attention ---
+/// - Every call from one step to another goes through the virtual table below (in its slot order), so a
+///   host can replace any step. Never call a step non-virtually from inside the engine.
+/// - Times: turn-state table times are whole seconds; deadlines are milliseconds on the engine's
+///   monotonic tick (CRulesMonotonicClock over the injected CRulesTickSource). GetLimitTurnTime /
+///   SetLimitTurnTime carry the low 32 bits of that tick, like the platform's GetTickCount.
+/// - The tick (ProcessBoardProcess) processes a state when now >= deadline; a negative forced time gives
+///   a deadline in the past (processed on the next tick, never recursively).
+/// - Player numbers are seats 0..3; anything else means "no player" and reads blank shared records.
+/// - Main thread only; nothing is locked.
+///
+/// Sources: CBoardProcessBase.cpp (lifecycle, tick, entering and processing states, accessors, sends),
+/// CBoardProcessBase_turnstate.cpp (the step of each state, the opening), CBoardProcessBase_turnorder.cpp
+/// (turn end and start, game turns, limits, warnings, ranks), CBoardProcessBase_steps.cpp (the steps of
+/// later rules, each ending the turn or answering "nothing" until it is built).
+class CBoardProcessBase {
+public:
+    CBoardProcessBase();
+
+    // ---- Virtual operations, in slot order ----
+
+    /// Host: hands the engine its room.
+    virtual void SetRoom(CRoomBase* room) = 0;
+    /// Host: the board of the room's seed and map kind, at game start; must call SetMaxValidBlockNum.
+    virtual void SetMapRgnInfo(const stMapRgnInfo* board) = 0;
+    virtual void SetMaxValidBlockNum(int count);
+    /// Back to the idle state (see the class comment of the .cpp); answers -1.
+    virtual int ResetBoardProcess(bool keepSkillEngine);
+    /// Empties the engine's queues and the four per-player maps.
+    virtual void ClearBoardProcess();
+    /// The per-frame tick: processes a due state and runs the game clock (at most 2 s per call).
+    virtual void ProcessBoardProcess();
+    /// Processes the current state: `timedOut` true from the tick (acts only once the deadline passed),
+    /// false from a request handler (acts at once).
+    virtual void ProcessTurnState(bool timedOut);
+    // Not wired yet: will resolve the throw (forced dice, island-charge throw); ends the turn until then.
+    virtual void ProcessDoneThrowDice(int* forcedDice, bool cheat, bool islandChargePay);
+    // Not wired yet: will drop a cheat dice value; does nothing.
+    virtual void ProcessRemoveCheatDiceValue(int* dice);
+    // Not wired yet: will walk the current player by the thrown dice; ends the turn until then.
+    virtual void DotoMovePlayer(int addMove, bool checkPassStart);
+    // Not wired yet: will move a player to a block with a move kind; ends the turn until then.
+    virtual void DotoMovePlayer(int pnum, int block, int moveKind);
+    // Not wired yet: will place a player on a block without walking; sets the position and ends the turn.
+    virtual void DotoForceMovePlayer(int pnum, int block, int kind);
+    // Not wired yet: will resolve the arrival on the current block; ends the turn until then.
+    virtual void ProcessBoardBlock(bool afterMove);
+    // Not wired yet: will resolve an arrival on a city block; answers 0 (nothing asked).
+    virtual int ProcessPosTypeState(int pnum, int block, bool arrive, bool checkToll, int& state, bool& endTurn,
+                                    bool& askBuild, bool skill);
+    // Not wired yet: will offer a build on a block; answers 0 (nothing to ask).
+    virtual int DotoAskStructBuild(int block, int pnum);
+    // Not wired yet: will offer a takeover of a block; answers 0 (nothing to ask).
+    virtual int DotoAskTakeOver(int block, int pnum);
+    // Not wired yet: will charge the toll of a block; answers 0.
+    virtual int ProcessPassMoney(int block, int payer, int receiver);
+    // Not wired yet: will run the forced sale / loan / bankruptcy choice; ends the turn until then.
+    virtual void ProcessMustForSell();
+    // Not wired yet: will sell the chosen blocks for a toll; ends the turn until then.
+    virtual void ProcessSellForToll();
+    // Not wired yet: will sell a player's structures; answers 0.
+    virtual int64_t DotoSellStruct(int pnum, bool all, int64_t* bonus);
+    // Not wired yet: will sell the structures of one block; answers 0.
+    virtual int64_t DotoSellRgnStruct(int pnum, int block, int64_t* bonus);
+    /// In a team game the other player of the same team, else -1.
+    virtual int GetMyTeamPNum(int pnum);
+    /// Prepares a new game (deck, cached values, skill engine); enters no state.
+    virtual void StartGame();
+    // Not wired yet: will answer the player's ability of a kind (per mille); 0.
+    virtual int GetApplyAbility(int kind, int pnum);
+    // Not wired yet: will answer the character card's ability of a kind; 0.
+    virtual int GetApplyAbility_char(int kind, int pnum);
+    // Not wired yet: will answer the skill slots' ability of a kind; 0.
+    virtual int GetApplyAbility_skillSlot(int kind, int pnum);
+    // Not wired yet: will answer the uncorrected ability of a kind; 0.
+    virtual int GetApplyAbilityNotCorrect(int kind, int pnum);
+    // Not wired yet: will fire a held skill of a type and fill `out`; answers 0 (nothing fired).
+    virtual int GetApplySkill(int skillType, int pnum, ACTIVE_SKILL_INFO& out, int landmarkIndex);
+    // Not wired yet: will grant the chosen loan; ends the turn until then.
+    virtual void ProcessAddLoan();
+    // Not wired yet: will answer the loan needed for a shortfall; 0.
+    virtual int64_t GetNeedLoanGold(int64_t shortfall);
+    // Not wired yet: will make a player bankrupt; answers 0.
+    virtual int ProcessBankruptcy(int pnum, int receiver, int64_t need);
+    // Not wired yet: will end the game after a bankruptcy; asks the room to end it (normal finish).
+    virtual void ProcessBankruptcyGameOver();
+    // Not wired yet: will run the takeover answer; ends the turn until then.
+    virtual void ProcessTakeOver(bool remote);
+    // Not wired yet: will resolve a tour block; does nothing.
+    virtual void ProcessTour(int pnum);
+    // Not wired yet: will open a chance card; ends the turn until then.
+    virtual void ProcessChanceCardOpen();
+    // Not wired yet: will apply the chance card answer; ends the turn until then.
+    virtual void ProcessChanceCardCheck();
+    // Not wired yet: will apply the automatic chance card choice; ends the turn until then.
+    virtual void ProcessChanceCardCheck_Auto();
+    // Not wired yet: will offer a free build; ends the turn until then.
+    virtual void DotoFreeChangeStruct(int pnum, bool notify);
+    // Not wired yet: will offer the festival choice; ends the turn until then.
+    virtual void DotoCreateOlympicChoose(int pnum);
+    // Not wired yet: will apply the festival answer; ends the turn until then.
+    virtual void ProcessCreateOlympic();
+    // Not wired yet: will choose the festival block automatically; ends the turn until then.
+    virtual void ProcessCreateOlympic_Auto();
+    // Not wired yet: will apply the island answer (pay, card, wait); ends the turn until then.
+    virtual void ProcessIslandChargePay();
+    // Not wired yet: will choose the island answer automatically; ends the turn until then.
+    virtual void ProcessIslandChargePay_Auto();
+    // Not wired yet: will charge the tax block; ends the turn until then.
+    virtual void DotoTax(int pnum);
+    // Not wired yet: will apply the tax acknowledgement; ends the turn until then.
+    virtual void ProcessTax();
+    // Not wired yet: will answer the value of a player's buildings; 0.
+    virtual int64_t GetTotEstate(int pnum);
+    // Not wired yet: will build the start-of-game festivals; does nothing.
+    virtual void DotoCreateFestival(stETC_ROOM_INFO* roomExtra);
+    // Not wired yet: will run the win checks for a player; answers 0 (no win).
+    virtual int CheckWinGame(int pnum);
+    // Not wired yet: will broadcast a money transfer (22022); does nothing.
+    virtual void SendPlayMoneyState(int src, int dst, int64_t amount, int state, float delay,
+                                    ACTIVE_SKILL_INFO& skill, int skillPnum);
+    // Not wired yet: will broadcast an account-money change; does nothing.
+    virtual void SendUserMoneyState(int pnum, int64_t changedPlay, int64_t changedUser, int kind, bool effect,
+                                    float delay, bool booster, ACTIVE_SKILL_INFO& skill);
+    // Not wired yet: will add to the per-kind withdraw totals; does nothing.
+    virtual void WithDrawMoneyAcc(int pnum, int64_t amount, int kind);
+    // Not wired yet: will run the Macau bet; ends the turn until then.
+    virtual void DotoBettingMacau();
+    // Not wired yet: will apply the Macau betting answer; ends the turn until then.
+    virtual void ProcessBettingMacau();
+    // Not wired yet: will run the Kangwon bet; ends the turn until then.
+    virtual void DotoBettingKangwon();
+    // Not wired yet: will apply the Kangwon betting answer; ends the turn until then.
+    virtual void ProcessBettingKangwon();
+    // Not wired yet: will apply the attack answer; ends the turn until then.
+    virtual void ProcessAttack();
+    // Not wired yet: will black out a block; does nothing.
+    virtual void DotoBlackOut(int pnum, int block);
+    // Not wired yet: will force the sale of a block; does nothing.
+    virtual void DotoForceSell(int pnum, int block, float delay, int extra);
+    // Not wired yet: will apply the free-build answer; ends the turn until then.
+    virtual void ProcessChangeStructFree();
+    // Not wired yet: will choose the free build automatically; ends the turn until then.
+    virtual void ProcessChangeStructFree_Auto();
+    // Not wired yet: will apply the space-travel answer; ends the turn until then.
+    virtual void ProcessSpaceTravelChoose();
+    // Not wired yet: will choose the travel automatically; ends the turn until then.
+    virtual void ProcessSpaceTravelChoose_Auto();
+    // Not wired yet: will apply the build answer; ends the turn until then.
+    virtual void DotoBuildStruct(bool free);
+    // Not wired yet: will build automatically on a block; ends the turn until then.
+    virtual void DotoBuildStruct_Auto(int block, bool free);
+    // Not wired yet: will ask a player to build on a block; does nothing.
+    virtual void SendChangeStructAsk(int pnum, int block);
+    // Not wired yet: will run the win checks after a build; sets `next` (end the turn) and answers 0.
+    virtual int DotoBuildStructAfterCheckWinGame(bool& next);
+    // Not wired yet: will start a forced sale for a payment; ends the turn until then.
+    virtual void DotoMustSell(int64_t need, int receiver, int payer);
+    // Not wired yet: will broadcast a block's record; does nothing.
+    virtual void SendRgnChanged(int pnum, int block, int kind);
+    virtual void SetKeepChanceCardUseState(int state);
+    virtual void SetKeepChanceCardUseNo(int no);
+    // Not wired yet: will answer whether a kept chance card may be used; false.
+    virtual bool CanUseChanceCard(int pnum, int kind, bool check);
+    virtual int GetKeepChanceCardUseState();
+    // Not wired yet: will start the roulette card game; ends the turn until then.
+    virtual void ProcessBokbulbok();
+    // Not wired yet: will open the roulette card; ends the turn until then.
+    virtual void ProcessBokbulbokCardOpen();
+    // Not wired yet: will run the roulette target; ends the turn until then.
+    virtual void ProcessBokbulbokTarget();
+    // Not wired yet: will collect the tax saved on the blocks; does nothing.
+    virtual void DotoGetRecvTax();
+    virtual void SetBlackHoleSelect(bool select);
+    // Not wired yet: will apply the black-hole answer; ends the turn until then.
+    virtual void ProcessBlackHoleChoose();
+    // Not wired yet: will answer the black hole at a block; 0.
+    virtual int CheckBlackHole(int block);
+    // Not wired yet: will apply the gate answer; ends the turn until then.
+    virtual void ProcessThemeParkGateSelect(bool timedOut);
+    // Not wired yet: will erase the theme-park gates; does nothing.
+    virtual void ProcessGateErase();
+    // Not wired yet: will move the parade car at the turn end; answers 0 (turn goes on).
+    virtual int DotoParadeCarTurn();
+    // Not wired yet: will answer whether two blocks lie on one side; false.
+    virtual bool IsSameLine(int blockA, int blockB);
+    // Not wired yet: will move the parade car one step; does nothing.
+    virtual void ParadeCarMove();
+    /// CheckMonopoly, then CheckAllTour; answers the first result.
+    virtual int CheckSetMission(int pnum, int block, bool set);
+    // Not wired yet: will check a monopoly; 0.
+    virtual int CheckMonopoly(int pnum, int block, bool set);
+    // Not wired yet: will check the all-tour set; 0.
+    virtual int CheckAllTour(int pnum, int block, bool set);
+    // Not wired yet: will count landmarks for missions; does nothing.
+    virtual void CheckLandMarkCnt(int pnum, int block);
+    // Not wired yet: will count takeovers for missions; does nothing.
+    virtual void CheckTakeOverDecideCnt(int pnum, int block);
+    // Not wired yet: will count chance cards for missions; does nothing.
+    virtual void CheckChanceCardCnt(int pnum);
+    // Not wired yet: will record a landmark achievement; does nothing.
+    virtual void SetAchievementLandMark(int pnum, int block);
+    /// Empty hook.
+    virtual void SetAchievement_LandMarkCnt(int pnum, int mapKind, int value);
+    virtual int GetTurnState();
+    /// The time in seconds of `state` for player `pnum` from its table row.
+    virtual int GetTurnStateTime(stTURN_STATE_DATA row, int state, int pnum);
+    /// Enters a state for a player (see the .cpp for the steps).
+    virtual void SetTurnState(int state, int pnum, bool bStopTimeCheckFlag, bool bDontSendFalg, int iForceLimitSec);
+    virtual int GetNowTurnPNum();
+    virtual void SetNowTurnPNum(int pnum);
+    /// The block record of `pos` on the current board, or a shared blank record.
+    virtual const stRgnBlockInfo* GetRgnInfo(int pos);
+    /// The board tables held by the room, or null.
+    virtual CRgnInfo* GetMainRgnInfo();
+    /// The room's map kind when it is 0..8, else -1.
+    virtual int GetMapKind();
+    // Not wired yet: will draw a dice pair; answers 1 and 1 (no double).
+    virtual void GetDiceRandomValue(int pnum, int kind, int* dice1, int* dice2, bool& isDouble);
+    // Not wired yet: will draw a dice pair for a given throw; answers 1 and 1.
+    virtual void GetDiceRandomValue(int pnum, int kind, int* dice1, int* dice2, int throwKind);
+    /// The room's record of player 0..3, else null.
+    virtual CGamePlayInfo* GetGamePlayInfo(int pnum);
+    /// The room's player number for a user number, -1 without a room.
+    virtual int GetPNum(int unum);
+    /// The room's USERINFO of player 0..3, else a shared blank record (user id -1).
+    virtual USERINFO* GetUserInfo(int pnum);
+    /// The room's PLAYSTATE of player 0..3, else a shared blank record.
+    virtual PLAYSTATE* GetPlayState(int pnum);
+    /// Ends the current turn (TurnChanged1, then TurnChanged2 when it answers true).
+    virtual void DotoNextTurn();
+    /// Bookkeeping of the ended turn and the change of player; true when the new turn may start.
+    virtual bool DotoNextTurn_TurnChanged1();
+    /// Starts the new turn (warnings first, then the turn on the player's block).
+    virtual void DotoNextTurn_TurnChanged2();
+    /// Starts the current player's turn on a block of the given kind.
+    virtual void ProcessStartTurn(int posType);
+    /// Notes the turn change in the room and broadcasts 21011.
+    virtual void SendTurnChanged(bool bIsMyTurnEffect);
+    /// Game-turn counting and the turn limit; nonzero when the room ended the game.
+    virtual int ProcessTurnVauleDec(int playerCount);
+    /// For pnum 0..3 broadcasts the game notice 23010.
+    virtual void SendGameNotify(int pnum, int code, int value);
+    /// The poorest player in the game (ties to the larger play order index); -1 when nobody.
+    virtual int GetLastRankPNum(int unused1, int unused2);
+    /// The richest player in the game (ties to the smaller play order index); -1 when nobody.
+    virtual int GetFirstRankPNum();
+    /// 0-based rank by assets: the number of others in the game with strictly more.
+    virtual int GetRank(int pnum);
+    // Not wired yet: will answer the player's most expensive block without a landmark; -1.
+    virtual int GetExpensiveConRgnNumExceptLandMark(int pnum);
+    // Not wired yet: will answer the player's block with the highest toll; -1.
+    virtual int GetExpensiveTollRgnNum(int pnum);
+    // Not wired yet: will answer the nearest block of a kind ahead of a position; -1.
+    virtual int GetRgnNumNearPosType(int pos, int posType);
+    // Not wired yet: will broadcast a player's chance-card counters; does nothing.
+    virtual void SendGkState(int pnum);
+    virtual int GetFirstPlayerPNum();
+    virtual void SetFirstPlayerPNum(int pnum);
+    // Not wired yet: will count down a player's chance-card block effects; does nothing.
+    virtual void ProcessRgnGkTurnDec(int pnum);
+    // Not wired yet: will set up the rank chance cards; does nothing.
+    virtual void InitRankGkNum(int players, int kind);
+    /// True when the record's owner is `pnum` or, in a team game, `pnum`'s team mate.
+    virtual bool IsMyAndTeamStruct(const stSTRUCT_INFO* record, int pnum);
+    // Not wired yet: will add a Macau win to the total win gain; does nothing.
+    virtual void ProcessMacauTotWinGainMoney(int pnum, int64_t money);
+    /// The next player after `pnum` in the turn list who is still in the game.
+    virtual int GetNextTurnPnum(int pnum);
+    /// The deadline of the current state (low 32 bits of the engine tick, ms).
+    virtual uint32_t GetLimitTurnTime();
+    /// Sets the deadline from a 32-bit tick value (read relative to now) and arms it.
+    virtual void SetLimitTurnTime(uint32_t tick);
+    /// Money plus buildings of a player (signed 64-bit); 0 outside 0..3.
+    virtual int64_t GetTotAssets(int pnum);
+    /// Enters TURN_STATE_THROW_DICE for the current player and broadcasts the throw request 21012.
+    virtual void SendDotoThrowDice(int diceCount, bool throwAgain, bool islandEscape, ACTIVE_SKILL_INFO& skill);
+    // Not wired yet: will open the piggy bank at the turn start; answers 0 (turn goes on).
+    virtual int DotoPiggyBank();
+    // Not wired yet: will broadcast a skill effect; does nothing.
+    virtual void SendSkillEffect(int pnum, ACTIVE_SKILL_INFO& skill, float delay, int a, int b, int c);
+    // Not wired yet: will apply an attack shield; answers 0.
+    virtual int AttackShieldSkill(int attacker, int target);
+    // Not wired yet: will resolve the attack dice; ends the turn until then.
+    virtual void ProcessAttackDice();
+    // Not wired yet: will resolve the top of the boss board; does nothing.
+    virtual void ProcessTop();
+    // Not wired yet: will resolve the boss attack throw; ends the turn until then.
+    virtual void ProcessAttackBossDice(int* forcedDice);
+    // Not wired yet: will resolve the pinball bet; ends the turn until then.
+    virtual void ProcessBettingPinball();
+    // Not wired yet: will draw a pinball hole; 0.
+    virtual int GetRandomPinballHole();
+    // Not wired yet: will draw the pinball win by ability; 0.
+    virtual int GetRandomPinballAbilityMacauWin(int pnum);
+    // Not wired yet: will draw a detailed pinball hole; 0.
+    virtual int GetRandomDetailHole(int hole);
+    // Not wired yet: will resolve a level catch on the boss board; 0.
+    virtual int ProcessCatchLevelUp();
+    // Not wired yet: will resolve the sand hell; 0.
+    virtual int ProcessSandHell(int pnum, int block);
+    // Not wired yet: will resolve the top counter effect; ends the turn until then.
+    virtual void ProcessTopCountEffect();
+    // Not wired yet: will compute the boss damage; 0.
+    virtual int64_t CalcAttackDamage(int pnum);
+    // Not wired yet: will compute the boss hit points; 0.
+    virtual int64_t CalcBossHP();
+    // Not wired yet: will answer the item attack value; 0.
+    virtual int GetItemAttack(int pnum);
+    // Not wired yet: will reward the boss attack; false.
+    virtual bool ProcessBossAttackReward(int pnum);
+    // Not wired yet: will run the boss counter; 0.
+    virtual int ProcessBossAttackCounter(int pnum);
+    // Not wired yet: will bring the boss back; does nothing.
+    virtual void DotoBossRegen();
+    /// Empty hook (server message).
+    virtual void SendSeverMsg(int kind, const char* format, ...);
+    // Not wired yet: will broadcast a top update; does nothing.
+    virtual void SendTopUpdate(int block);
+    // Not wired yet: will broadcast the boss dice bonus; does nothing.
+    virtual void SendAttackBossAddUpdate(int pnum, int percent, int block);
+    // Not wired yet: will broadcast a level-up; does nothing.
+    virtual void SendLevelUpPlayerUpdate(int pnum, bool top, int kind, ACTIVE_SKILL_INFO& skill);
+    // Not wired yet: will count a player's festivals; 0.
+    virtual int GetFestivalCount(int pnum);
+    // Not wired yet: will run the pinball bet; ends the turn until then.
+    virtual void DotoBettingPinball();
+    // Not wired yet: will add a pinball win to the total win gain; does nothing.
+    virtual void ProcessPinballTotWinGainMoney(int pnum, int64_t money);
+    // Not wired yet: will answer the board's maximum level; 1.
+    virtual int GetMaxLevel();
+    // Not wired yet: will answer whether a player reached the maximum level; false.
+    virtual bool IsLevelMax(int pnum);
+    // Not wired yet: will raise a player's level; does nothing.
+    virtual void LevelUp(int pnum, int levels);
+    // Not wired yet: will answer an item's level bonus; 0.
+    virtual int GetItemLevelExt(int pnum);
+    // Not wired yet: will apply the boss's hit-point change; does nothing.
+    virtual void DotoBossHpChange();
+    // Not wired yet: will record a boss money transfer; does nothing.
+    virtual void SetBossPlayMoneyState(int pnum, int64_t amount);
+    // Not wired yet: will broadcast a boss skill money transfer; does nothing.
+    virtual void SendBossSkillPlayMoneyState(int pnum, int64_t amount);
+    // Not wired yet: will broadcast the sand-hell counter; does nothing.
+    virtual void SendBossCounterSandHellUpdate(int block);
+    // Not wired yet: will clear the sand-hell counter; does nothing.
+    virtual void SendBossCounterSandHellClear(int block);
+    // Not wired yet: will give a top to a player; does nothing.
+    virtual void SetTopOwner(int block, int pnum);
+    // Not wired yet: will count the owned tops; 0.
+    virtual int GetTopOwnerCount();
+    // Not wired yet: will answer the top damage bonus; 0.
+    virtual int GetTopAddDamage(int pnum);
+    // Not wired yet: will answer the nearest top; -1.
+    virtual int GetRgnNumNearTop(int pos);
+    // Not wired yet: will answer the top at a position; -1.
+    virtual int GetPosTop(int pos);
+    /// Posts the finish warning (55) when the block just acquired leaves `pnum` (or its team) one
+    /// block short of a line, of the tour set, or with exactly two monopoly colour groups.
+    virtual void sendGameFinishWarnning(int pnum, int block);
+    /// Host: debug hook; may do nothing.
+    virtual void Send_debug_message(int value) = 0;
+    /// Host: dice gauge and double chances of the seed.
+    virtual int GetDefaultDiceGamePro() = 0;
+    virtual int GetDefaultDoubleGamePro(bool ai) = 0;
+    virtual int GetMaxDefaultDiceGamePro() = 0;
+    virtual int GetMaxDiceGatherCount() = 0;
+    /// Host: the board of the room's seed and map kind, or null.
+    virtual const stMapRgnInfo* GetMapRgnInfo() = 0;
+    /// Host: the room, or null.
+    virtual CRoomBase* GetRoom() = 0;
+    /// Asked after a block change at turn end; false in the base class.
+    virtual bool CheckStoryModeGameEnd();
+    virtual ~CBoardProcessBase();
+    /// Empty hook, called with the processing reason at every state processing.
+    virtual void TURN_LOG(bool timedOut);
+    /// Host: debug trace (printf-style); may do nothing.
+    virtual void Trace(const char* format, ...) = 0;
+    /// Empty hook: file name and text of a serious error.
+    virtual void LogFile(const char* fileName, const char* text);
+    /// Empty hook: a player reached automatic level 2 (user number).
+    virtual void InitBadNetWorkTime(int unum);
+    /// Empty hook.
+    virtual void UserDisconnectProccess(int unum);
+    /// Host: balance option `option` of `seed`.
+    virtual int64_t GetOptionData(int seed, int option) = 0;
+    /// Host: item and content tables.
+    virtual TarnelItemManager* GetItemManager() = 0;
+    /// Host: skill tables.
+    virtual SkillManager* GetSkillManager() = 0;
+    /// Host: grants a loan; nonzero when granted.
+    virtual int LoanGold(int unum, int64_t amount) = 0;
+    /// Host: nonzero for a user number of a real user.
+    virtual int CheckUNum(int unum) = 0;
+    /// Empty hooks (printf-style).
+    virtual void globallog_notice(const char* format, ...);
+    virtual void globallog_fatal(const char* format, ...);
+    virtual void globallog_error(const char* format, ...);
+    virtual void globallog_debug(const char* format, ...);
+    /// Whether running out of game time ends the game; true in the base class.
+    virtual bool IsTimeOverFinish();
+    /// Empty mission hooks.
+    virtual void AddMission_PassStartPosCount(int pnum);
+    virtual void AddMission_Olympic(int pnum);
+    virtual void AddMission_SpaceTravel(int pnum);
+    virtual void AddMission_BettingMacau(int pnum);
+    virtual void SetMission_MonopolyCnt(int pnum);
+    virtual void SetMission_AllTour(int pnum);
+    virtual void SetMission_LandMarkCnt(int pnum);
+    virtual void SetMission_TakeOverDecideCnt(int pnum);
+    virtual void SetMission_ChanceCardCnt(int pnum);
+    /// Empty hook: milliseconds left before the deadline, on every tick that finds it not yet reached.
+    virtual void CheckAIProcess(unsigned long msLeft);
+    // Not wired yet: will move a player to the nearest block of a kind; ends the turn until then.
+    virtual void DoMovePlayerToPosType(int pnum, EPosType posType);
+    /// Host: nonzero when the regional function switch is on.
+    virtual int IsFuncOn(int funcId) = 0;
+    /// Host: the skill engine, owned by the host.
+    virtual CSkillActiveManager* GetSkillActiveManager() = 0;
+
+    // ---- Non-virtual operations ----
+
+    /// True when pnum is 0..3, in play and not bankrupt.
+    bool IsPlay(int pnum);
+    /// True when the player is in the game: user id not -1, JoinState 1 and PlayState 1.
+    bool IsInGame(int pnum);
+    /// The next scripted choice of the acting side (computer or human); 0 when the room's
+    /// scripted-choices flag is off or no choice was given.
+    int set_action_play(int actionType, int* out);
+    // Not wired yet: will take a scripted build choice; 0 (no choice).
+    int set_action_play_Build_struct(int block, bool free);
+    // Not wired yet: will take a scripted free-build choice; 0 (no choice).
+    int set_action_play_Build_struct_free();
+    // Not wired yet: will take a scripted travel choice; 0 (no choice).
+    int set_action_play_ProcessSpaceTravelChoose_Auto();
+    // Not wired yet: will take a scripted festival choice; 0 (no choice).
+    int set_action_play_ProcessCreateOlympic_Auto();
+    // Not wired yet: will take a scripted island choice; 0 (no choice).
+    int set_action_play_ProcessIslandChargePay_Auto();
+    // Not wired yet: will take a scripted attack choice; 0 (no choice).
+    int set_action_play_ProcessAttack();
+    // Not wired yet: will choose land-up or build for a computer player on the rule-change board; 0 (none).
+    int Auto_Statue_Land_up_or_Build_Choice();
+    // Not wired yet: will raise the chosen land on the rule-change board; ends the turn until then.
+    void ProcessTempleLandUp(int pnum);
+    // Not wired yet: will use the land-up chance card; ends the turn until then.
+    void LandUpChanceCardUsed();
+    // Not wired yet: will choose the special-move block automatically; does nothing.
+    void SetAutoSpecialRgnChoice();
+    // Not wired yet: will run the special-move choice; 0 (nothing done, the turn ends).
+    int ProcessMoveSpecialRgnChoise(int pnum);
+    // Not wired yet: will answer whether a computer player sells automatically; false.
+    bool CheckAutoSellFlag(int pnum);
+    /// Marks the warning of `state` pending with its arguments (creates the entry on first use).
+    void AddWarningTurnMassage(int state, int arg1, int arg2, int value);
+    /// Takes one pending warning (at the turn end only 55; at the turn start 57, then 56); its state or 0.
+    int CheckWarningTurnMassage(bool atTurnEnd);
+    /// The once-more rule; true when it took over the turn.
+    bool DotoNextTurn_OnceMoreDoDice(int pnum);
+    /// Clears prev's two per-turn pending skill records and starts next's player turn; false for prev
+    /// outside 0..3.
+    bool ProcessGlobalTurnVauleDec(int prev, int next);
+    // Not wired yet: will let the skill engine grow the player's skills at its turn; does nothing.
+    void ProcessPlayerTurn(int pnum);
+    /// Turn-end reset of the player's per-turn answers; answers the skill engine's answer.
+    int DotoInitVariable(int pnum);
+    /// Clears the one-time toll boosts of a block's record; with `a` and `b` both 0 the takeover defence
+    /// becomes 2; with `send` the block is broadcast (SendRgnChanged). Nothing for a block off the board.
+    void DotoRgnChangeInitVariable(int pnum, int block, bool send, int a = 0, int b = 0);
+    /// The player whose turn opens a game turn: the first player while it is in the game, else the next
+    /// player in the game after it along the turn list (so game turns still count after it left).
+    int GetTurnCycleFirstPnum();
+    /// The room's turn list, copied out of the packed room record (all -1 without a room).
+    void GetTurnList(int32_t out[4]);
+    /// Dice count of a throw: 1 while the player's single-die counter is set, else 2.
+    int GetThrowDiceCount(int pnum);
+    /// Broadcasts one game packet body to the room (builds the message with the id).
+    bool SendPacketToAll(int id, const void* body, int length);
+
+    // ---- Engine state accessors ----
+
+    /// Hands the engine its tick source (not owned; null selects the process-wide default).
+    void SetTickSource(CRulesTickSource* source) { m_pTickSource = source; }
+    /// The engine's monotonic millisecond tick (reads the tick source).
+    uint64_t GetNowTick();
+    /// The 64-bit deadline of the current state (engine tick, ms).
+    uint64_t GetLimitTurnTime64() const { return m_uLimitTurnTime; }
+    bool IsLimitTurnTimeArmed() const { return m_bLimitTurnTimeCheck != 0; }
+    int GetMaxValidBlockNum() const { return m_iMaxValidBlockNum; }
+    stSTRUCT_INFO* GetStructInfo(int block);
+    void SetNextTurnRequest(bool on) { m_bNextTurnRequest = on ? 1 : 0; }
+    void SetSkipEscalation(bool on) { m_bSkipEscalation = on ? 1 : 0; }
+    const std::vector<int>& GetChanceCardDeck() const { return m_vecChanceCardDeck; }
+    int GetTurnCycleCount() const { return m_iTurnCycleCount; }
+    bool IsFirstLapIslandRule() const { return m_bFirstLapIslandRule != 0; }
+
+protected:
+    // Not wired yet: the steps that later rules will fill end the turn through here (DotoNextTurn).
+    void EndTurnNotWired();
+    /// The processing of a state after the head of ProcessTurnState let it through.
+    void ProcessTurnStateBody(int state, int pnum, bool timedOut);
+    /// State 2: choose the first player and the play order.
+    void ProcessCharacterSelect();
+    /// State 3 at its deadline: give every undecided player the first free order card.
+    void ProcessDecisionPlayTurnTimeout();
+    /// State 52: the start-of-game effects of players 0..3.
+    void ProcessStartGameEffects();
+
+    stSTRUCT_INFO m_stStructInfo[MAX_STRUCT_INFO_NUM]; ///< ownership records by block index
+    int32_t m_iNowTurnPNum = 0;          ///< current player 0..3 (else no player)
+    int32_t m_iTurnState = 0;            ///< TURN_STATE_*
+    uint64_t m_uLimitTurnTime = 0;       ///< deadline of the current state, engine tick (ms)
+    uint8_t m_bLimitTurnTimeCheck = 0;   ///< the deadline is armed
+    int32_t m_iFirstPlayerPNum = 0;      ///< first player of the game
+    int32_t m_iMaxValidBlockNum = 0;     ///< valid blocks of the board
+    uint64_t m_uGameTimeBase = 0;        ///< engine tick at which the game clock last advanced; 0 = not started
+    uint8_t m_bNextTurnRequest = 0;      ///< the next processing ends the turn instead
+    uint8_t m_bSkipEscalation = 0;       ///< a missed deadline does not raise the automatic level
+    uint8_t m_bFinishWarningPending = 0; ///< a game-finish warning waits for the build effect
+    int32_t m_iFinishWarningPNum = -1;   ///< its player
+    int32_t m_iFinishWarningRgn = -1;    ///< its block
+    uint8_t m_bBankruptcyPending = 0;    ///< a bankruptcy waits for its effect
+    int32_t m_iBankruptPNum = -1;        ///< bankrupt player, -1 none
+    int32_t m_iTakeOverTarget = -1;      ///< takeover target block, -1 none
+    int32_t m_iKeepChanceCardUseState = 0; ///< kept chance card state
+    int32_t m_iKeepChanceCardUseNo = 0;  ///< kept chance card number
+    uint8_t m_bBlackHoleSelect = 0;      ///< the black-hole answer chose a block
+    std::vector<int> m_vecChanceCardDeck; ///< chance card kinds usable in this game
+    int32_t m_iTurnCycleCount = 0;       ///< turns ended since the last completed game turn
+    std::map<int, stWARNING_TURN_INFO> m_mapWarningTurn; ///< warnings by warning state
+    int32_t m_iLastBeachRgn = -1;        ///< last beach block counted, -1 none
+    int32_t m_iVisitedRgn = -1;          ///< block visited this turn, -1 none
+    int32_t m_iBlackOutCount = 0;        ///< blackout countdown
+    int32_t m_iPendingSkillTarget = -1;  ///< pending skill target of the turn, -1 none
+    uint8_t m_bFirstLapIslandRule = 0;   ///< the first-lap island switch of the game
+
+    // Per-game values cached by StartGame.
+    int64_t m_tWithdrawMoney = 0;    ///< salary
+    int64_t m_tEscapeCharge = 0;     ///< island escape charge
+    int64_t m_tSpaceTravelPrice = 0; ///< travel price
+    int64_t m_tEventCreatePrice = 0; ///< festival price
+    double m_dTaxRate = 0;           ///< tax rate
+    int64_t m_tDonation = 0;         ///< donation
+    double m_dLoanFee = 0;           ///< loan fee
+    int64_t m_tOption7 = 0;          ///< island turn limit (option 7)
+    int64_t m_tOption22 = 0;         ///< option 22
+    int64_t m_tOption23 = 0;         ///< option 23
+    int64_t m_tOption24 = 0;         ///< option 24
+    int64_t m_tOption30 = 0;         ///< option 30
+    int64_t m_tOption31 = 0;         ///< option 31
+    int64_t m_tOption32 = 0;         ///< option 32
+    int64_t m_tOption211 = 0;        ///< option 211 of seed 0
+    int64_t m_tBossOption[10] = {};  ///< boss-raid options 106..114 and 120 of the seed
+    int64_t m_tBossOption0[6] = {};  ///< boss-raid options 115..119 and 121 of seed 0
+    int32_t m_iFuncOn57 = 0;         ///< function switch 57
+    int32_t m_iFuncOn58 = 0;         ///< function switch 58
+
+private:
+    CRulesTickSource* m_pTickSource = nullptr; ///< the tick source, not owned (null: the default)
+    CRulesMonotonicClock m_clock;              ///< 64-bit monotonic extension of the tick
+};

@@ -1,0 +1,522 @@
+// @file Ending a turn and starting the next: throw again, turn list, game-turn counting, limits, warnings, ranks.
+#include <cstdint>
+
+#include "rules/CBoardProcessBase.h"
+#include "rules/CGamePlayInfo.h"
+#include "rules/CRoomBase.h"
+#include "rules/CSkillActiveManager.h"
+#include "rules/GamePacketRecords.h"
+#include "text/RandomValue.h"
+
+namespace {
+
+bool IsPlayerNumber(int pnum) { return static_cast<unsigned>(pnum) < 4u; }
+
+}  // namespace
+
+void CBoardProcessBase::DotoNextTurn() {
+    if (!GetRoom()) return;
+    if (DotoNextTurn_TurnChanged1()) DotoNextTurn_TurnChanged2();
+}
+
+bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
+    CRoomBase* room = GetRoom();
+    if (!room) return false;
+    ROOMINFO* roomInfo = room->GetRoomInfo();
+    const int current = GetNowTurnPNum();
+
+    // 1. A finish warning goes out first; the turn resumes when its state is processed.
+    if (const int warning = CheckWarningTurnMassage(true)) {
+        SetTurnState(warning, current, false, false, 0);
+        return false;
+    }
+
+    // 2-3. The block the player stands on, the kept card and the per-turn answers.
+    int initAnswer = 0;
+    if (roomInfo->State == 1) {
+        CGamePlayInfo* info = GetGamePlayInfo(current);
+        const int block = info ? static_cast<int>(info->m_iPos) : -1;
+        stSTRUCT_INFO* record = (block >= 0 && block < GetMaxValidBlockNum()) ? GetStructInfo(block) : nullptr;
+        SetKeepChanceCardUseState(0);
+        SetKeepChanceCardUseNo(0);
+        initAnswer = DotoInitVariable(current);
+        if (initAnswer == 0 && record) {
+            bool changed = false;
+            // Not wired yet: the one-time toll markers of the block are cleared by the structure rules.
+            if (GetRgnInfo(block)->ePosType == PosType_Beach && block != m_iLastBeachRgn && record->bOwnerFlag) {
+                // Remembered until the change of player, so a turn end that stops and is entered again
+                // does not count the same beach twice.
+                m_iLastBeachRgn = block;
+                if (record->iPayTollCnt < 3) {
+                    ++record->iPayTollCnt;
+                    changed = true;
+                }
+            }
+            if (changed) {
+                SendRgnChanged(current, block, 0);
+                if (CheckStoryModeGameEnd()) return false;
+            }
+        }
+    }
+
+    // 4. Skills before the turn-end moves.
+    CSkillActiveManager* skills = GetSkillActiveManager();
+    if (skills && skills->DotoNextTurn_MoveProcess_Before(current)) return false;
+
+    // 5. Blackout countdown.
+    while (m_iBlackOutCount > 0) {
+        bool reachedZero = false;
+        for (int block = 0; block < GetMaxValidBlockNum() && block < MAX_STRUCT_INFO_NUM; ++block) {
+            stSTRUCT_INFO* record = GetStructInfo(block);
+            if (record->cBlackOutCnt > 0) {
+                --record->cBlackOutCnt;
+                if (record->cBlackOutCnt == 0) reachedZero = true;
+            }
+            SendRgnChanged(current, block, 0);
+        }
+        if (!reachedZero) break;
+        --m_iBlackOutCount;
+    }
+
+    // 6. Parade car, roulette and skills after the moves.
+    if (DotoParadeCarTurn()) return false;
+    // Not wired yet: the roulette card game's turn-end step comes with the roulette rules.
+    if (skills && skills->DotoNextTurn_MoveProcess_After(current)) return false;
+
+    // 7. Gates and the next player.
+    ProcessGateErase();
+    const int next = GetNextTurnPnum(current);
+    if (!IsPlayerNumber(next)) return false;
+
+    // 8. Beach marker and the two chance-card effect counters.
+    m_iLastBeachRgn = -1;
+    if (IsPlayerNumber(current)) {
+        PLAYSTATE* play = GetPlayState(current);
+        bool changed = false;
+        if (play->stGKState.cRipoffPricesTurn > 0) {
+            --play->stGKState.cRipoffPricesTurn;
+            changed = true;
+        }
+        if (play->stGKState.cAccidentTurn > 0) {
+            --play->stGKState.cAccidentTurn;
+            changed = true;
+        }
+        if (changed) SendGkState(current);
+    }
+
+    // 9. The once-more rule.
+    if (DotoNextTurn_OnceMoreDoDice(current)) return false;
+
+    // 10. Throw again after a double.
+    CGamePlayInfo* currentInfo = GetGamePlayInfo(current);
+    if (currentInfo && IsPlay(current) && currentInfo->m_bThrowAgain) {
+        currentInfo->m_bThrowAgain = 0;
+        currentInfo->ResetChangeTurn(current, true);
+        ParadeCarMove();
+        DotoBossHpChange();
+        ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
+        SendDotoThrowDice(GetThrowDiceCount(current), true, false, empty);
+        return false;
+    }
+
+    // 11. Per-turn reset of everybody in the game.
+    int count = 0;
+    for (int pnum = 0; pnum < 4; ++pnum) {
+        if (!IsInGame(pnum)) continue;
+        if (CGamePlayInfo* info = GetGamePlayInfo(pnum)) info->ResetChangeTurn(current, false);
+        ++count;
+    }
+
+    // 12-13. Not wired yet: the rule-change board's turn count and rule changes come with that board.
+
+    // 14. Change of player.
+    const int previous = current;
+    SetNowTurnPNum(next);
+    ProcessRgnGkTurnDec(next);
+    if (ProcessTurnVauleDec(count)) return false;
+    ProcessGlobalTurnVauleDec(previous, next);
+
+    // 15. Time limit.
+    if (roomInfo->shLeftGameTimeSec <= 0 && IsTimeOverFinish()) {
+        if (room->DoToGameOver(FinishType_Time, 0)) return false;
+    }
+
+    // 16-17. Turn change; a new game turn posts the last-turn warnings.
+    SendTurnChanged(true);
+    if (GetNowTurnPNum() != GetTurnCycleFirstPnum()) return true;
+    if (!room->m_bTimeWarningSent && roomInfo->shLeftGameTimeSec < GET_WARNING_TURN_LIMIT_TIME) {
+        room->m_bTimeWarningSent = 1;
+        AddWarningTurnMassage(TURN_STATE_WARNING_TURN_LAST_TURN, 0, 0, 0);
+    }
+    if (roomInfo->shLeftGameTurnCount == GET_WARNING_TURN_LAST_TURN_1)
+        AddWarningTurnMassage(TURN_STATE_WARNING_TURN_LAST_TURN, 0, 0, roomInfo->shLeftGameTurnCount);
+    if (roomInfo->shLeftGameTurnCount == GET_WARNING_TURN_LAST_TURN_2)
+        AddWarningTurnMassage(TURN_STATE_WARNING_TURN_LAST_TURN, 0, 0, roomInfo->shLeftGameTurnCount);
+    return true;
+}
+
+void CBoardProcessBase::DotoNextTurn_TurnChanged2() {
+    if (!GetRoom()) return;
+    const int current = GetNowTurnPNum();
+    if (const int warning = CheckWarningTurnMassage(false)) {
+        SetTurnState(warning, current, false, false, 0);
+        return;
+    }
+    CSkillActiveManager* skills = GetSkillActiveManager();
+    if (skills && skills->SkillActiveTurnStart(current)) return;
+    CGamePlayInfo* info = GetGamePlayInfo(current);
+    ProcessStartTurn(info ? GetRgnInfo(info->m_iPos)->ePosType : PosType_None);
+}
+
+bool CBoardProcessBase::DotoNextTurn_OnceMoreDoDice(int pnum) {
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    if (!info || !info->m_bOnceMore) return false;
+    int32_t list[4];
+    GetTurnList(list);
+    int start = 0;
+    for (int i = 0; i < 4; ++i)
+        if (list[i] == pnum) start = i;
+    for (int k = 0; k < 4; ++k)
+        if (CGamePlayInfo* other = GetGamePlayInfo(list[(start + k) % 4])) other->m_bOnceMore = 0;
+    const int posType = GetRgnInfo(info->m_iPos)->ePosType;
+    if (posType == PosType_SpaceTravel || posType == PosType_TrainTravel || posType == PosType_DesertedIsland ||
+        posType == PosType_Prison)
+        return false;
+    CSkillActiveManager* skills = GetSkillActiveManager();
+    return skills ? skills->SendAirportTaxiSkill(pnum) : false;
+}
+
+void CBoardProcessBase::ProcessStartTurn(int posType) {
+    if (!GetRoom()) return;
+    const int pnum = GetNowTurnPNum();
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    if (!info) return;
+    // Not wired yet: a pending travel takes the turn here once the travel rules exist.
+
+    bool escape = false;
+    ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
+    if (posType == PosType_DesertedIsland || posType == PosType_Prison) {
+        ++info->m_iIslandTurns;
+        const int64_t limit = m_tOption7;
+        if (info->m_iIslandTurns >= limit) {
+            info->m_bReleasedFromIsland = 1;
+            info->m_iIslandTurns = 0;
+            escape = true;
+        } else if (!m_bFirstLapIslandRule || info->m_iLapCount != 0) {
+            ACTIVE_SKILL_INFO& escapeSkill = info->m_stPendingSkill[PENDING_SKILL_ISLAND_ESCAPE];
+            if (escapeSkill.iSkillUID <= 0) {
+                SetTurnState(TURN_STATE_ISLAND_CHARGE_CHOOSE, pnum, false, false, 0);
+                SScIslandChargeChoose packet;
+                packet.iSvrPNum = pnum;
+                packet.iLeftTurnToEscape = static_cast<int32_t>(limit - info->m_iIslandTurns);
+                SendPacketToAll(SC_ISLAND_CHARGE_CHOOSE, &packet, sizeof(packet));
+                return;
+            }
+            info->m_bReleasedFromIsland = 1;
+            info->m_iIslandTurns = 0;
+            skill = escapeSkill;
+            escapeSkill.Clear();
+        } else {
+            info->m_bReleasedFromIsland = 1;
+            info->m_iIslandTurns = 0;
+            escape = true;
+        }
+    }
+    info->m_bTravelUsed = 0;
+    if (DotoPiggyBank()) return;
+    SendDotoThrowDice(GetThrowDiceCount(pnum), false, escape, skill);
+}
+
+void CBoardProcessBase::SendTurnChanged(bool bIsMyTurnEffect) {
+    CRoomBase* room = GetRoom();
+    if (!room) return;
+    room->SetTurnChangedTime();
+    room->ClearTurnMarks();
+    SScTurnChanged packet;
+    packet.iSvrPNum = GetNowTurnPNum();
+    packet.iLeftTurnToTheEnd = room->GetRoomInfo()->shLeftGameTurnCount;
+    packet.iLeftTime = room->GetRoomInfo()->shLeftGameTimeSec;
+    packet.bIsMyTurnEffect = bIsMyTurnEffect ? 1 : 0;
+    SendPacketToAll(SC_TURN_CHANGED, &packet, sizeof(packet));
+}
+
+int CBoardProcessBase::GetNextTurnPnum(int pnum) {
+    CRoomBase* room = GetRoom();
+    if (!room) return 0;
+    int32_t list[4];
+    GetTurnList(list);
+    int at = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (list[i] == pnum) {
+            at = i;
+            break;
+        }
+    }
+    if (at == -1) {
+        LogFile("GameLog.txt", "GetNextTurnPnum Error!");
+        return 0;
+    }
+    int entry = pnum;
+    for (int step = 1; step <= 4; ++step) {
+        entry = list[(at + step) % 4];
+        if (IsPlayerNumber(entry) && IsInGame(entry)) return entry;
+    }
+    return entry;
+}
+
+int CBoardProcessBase::ProcessTurnVauleDec(int playerCount) {
+    CRoomBase* room = GetRoom();
+    if (!room) return 0;
+    ROOMINFO* info = room->GetRoomInfo();
+    ++m_iTurnCycleCount;
+    ParadeCarMove();
+    Trace("턴감소");
+    DotoBossHpChange();
+    if (m_iTurnCycleCount < playerCount || GetNowTurnPNum() != GetTurnCycleFirstPnum()) return 0;
+
+    m_iTurnCycleCount = 0;
+    --info->shLeftGameTurnCount;
+    if (info->shLeftGameTurnCount < 1) {
+        if (const int ended = room->DoToGameOver(FinishType_Turn, 0)) return ended;
+    }
+
+    if (info->mapKind == MapKind_ThemePark) {
+        if (info->shLeftGameTurnCount == GET_WARNING_TURN_THEMEPARK_BLIZZARD_1)
+            AddWarningTurnMassage(TURN_STATE_WARNING_TURN_THEMEPARK_BLIZZARD, 0, 0, info->shLeftGameTurnCount);
+        if (info->shLeftGameTurnCount == GET_WARNING_TURN_THEMEPARK_BLIZZARD_2) {
+            AddWarningTurnMassage(TURN_STATE_WARNING_TURN_THEMEPARK_BLIZZARD, 0, 0, info->shLeftGameTurnCount);
+            room->SetThemeparkOpenNight(true);
+        }
+        stETC_ROOM_INFO* extra = room->GetEtcRoomInfo();
+        if (!extra->bParadeCar && info->shLeftGameTurnCount == info->shMAXGameTurnCount - 5 &&
+            GetMaxValidBlockNum() > 0) {
+            extra->iParadeCarPos = GetBigRandomValue(0, GetMaxValidBlockNum() - 1);
+            extra->bParadeCar = 1;
+            const int32_t block = extra->iParadeCarPos;
+            SendPacketToAll(SC_THEMEPARK_PARADE_CAR_COME_OUT, &block, sizeof(block));
+        }
+    }
+
+    const int mapKind = info->mapKind;
+    if (mapKind >= 0 && mapKind < MapKind_Max && info->shMAXGameTurnCount - info->shLeftGameTurnCount > 7)
+        InitRankGkNum(room->m_iPlayerCount - 1, mapKind * 2 + 1);
+    return 0;
+}
+
+bool CBoardProcessBase::ProcessGlobalTurnVauleDec(int prev, int next) {
+    if (!IsPlayerNumber(prev)) return false;
+    if (CGamePlayInfo* info = GetGamePlayInfo(prev)) {
+        info->m_stPendingSkill[PENDING_SKILL_TURN_1].Clear();
+        info->m_stPendingSkill[PENDING_SKILL_TURN_2].Clear();
+    }
+    if (CSkillActiveManager* skills = GetSkillActiveManager()) skills->DotoGlobalSkillTurnVauleDec(prev, next);
+    ProcessPlayerTurn(next);
+    return true;
+}
+
+void CBoardProcessBase::ProcessPlayerTurn(int pnum) {
+    if (CSkillActiveManager* skills = GetSkillActiveManager()) skills->SendSkillGrowItem(pnum, -1);
+}
+
+int CBoardProcessBase::DotoInitVariable(int pnum) {
+    m_iPendingSkillTarget = -1;
+    CSkillActiveManager* skills = GetSkillActiveManager();
+    const int answer = skills ? skills->DotoSkillInitVariable(pnum) : 0;
+    if (answer == 0) {
+        if (CGamePlayInfo* info = GetGamePlayInfo(pnum)) {
+            info->m_iTargetRgn1 = -1;
+            info->m_iTargetRgn2 = -1;
+            info->m_iSkillTarget = -1;
+            info->m_stTurnStartSkill.Clear();
+            if (info->m_iTurnMode == 2) info->m_iTurnMode = 0;
+            info->m_bChoiceMark = 0;
+        }
+        if (m_iVisitedRgn != -1 && m_iVisitedRgn == m_iLastBeachRgn) {
+            if (stSTRUCT_INFO* record = GetStructInfo(m_iVisitedRgn)) {
+                if (record->iPayTollCnt < 3) ++record->iPayTollCnt;
+                SendRgnChanged(pnum, m_iVisitedRgn, 0);
+            }
+        }
+        m_iVisitedRgn = -1;
+    }
+    return answer;
+}
+
+void CBoardProcessBase::AddWarningTurnMassage(int state, int arg1, int arg2, int value) {
+    stWARNING_TURN_INFO& entry = m_mapWarningTurn[state];
+    entry.bPending = 1;
+    entry.iArg1 = arg1;
+    entry.iArg2 = arg2;
+    entry.shValue = static_cast<int16_t>(value);
+}
+
+int CBoardProcessBase::CheckWarningTurnMassage(bool atTurnEnd) {
+    if (atTurnEnd) {
+        auto it = m_mapWarningTurn.find(TURN_STATE_WARNING_TURN_FINISH_GAME);
+        if (it == m_mapWarningTurn.end() || !it->second.bPending) return 0;
+        SScGameFinishWarnning packet;
+        packet.iSvrPNum = it->second.iArg1;
+        packet.iRgnNum = it->second.iArg2;
+        SendPacketToAll(SC_CHECK_FINISH_WARNNING, &packet, sizeof(packet));
+        it->second.bPending = 0;
+        return TURN_STATE_WARNING_TURN_FINISH_GAME;
+    }
+    auto blizzard = m_mapWarningTurn.find(TURN_STATE_WARNING_TURN_THEMEPARK_BLIZZARD);
+    if (blizzard != m_mapWarningTurn.end() && blizzard->second.bPending) {
+        const uint8_t on = 0;
+        if (blizzard->second.shValue == GET_WARNING_TURN_THEMEPARK_BLIZZARD_1)
+            SendPacketToAll(SC_THEMEPARK_BEFORE_OPENNIGHT, &on, sizeof(on));
+        if (blizzard->second.shValue == GET_WARNING_TURN_THEMEPARK_BLIZZARD_2)
+            SendPacketToAll(SC_THEMEPARK_OPENNIGHT, &on, sizeof(on));
+        blizzard->second.bPending = 0;
+        return TURN_STATE_WARNING_TURN_THEMEPARK_BLIZZARD;
+    }
+    auto last = m_mapWarningTurn.find(TURN_STATE_WARNING_TURN_LAST_TURN);
+    if (last != m_mapWarningTurn.end() && last->second.bPending) {
+        last->second.bPending = 0;
+        return TURN_STATE_WARNING_TURN_LAST_TURN;
+    }
+    return 0;
+}
+
+// ---- Ranks and teams ----
+
+int64_t CBoardProcessBase::GetTotAssets(int pnum) {
+    if (!GetRoom() || !IsPlayerNumber(pnum)) return 0;
+    return GetPlayState(pnum)->tPlayMoney + GetTotEstate(pnum);
+}
+
+int CBoardProcessBase::GetRank(int pnum) {
+    if (!GetRoom() || !IsPlayerNumber(pnum)) return 0;
+    const int64_t mine = GetTotAssets(pnum);
+    int rank = 0;
+    for (int other = 0; other < 4; ++other)
+        if (other != pnum && IsInGame(other) && GetTotAssets(other) > mine) ++rank;
+    return rank;
+}
+
+int CBoardProcessBase::GetFirstRankPNum() {
+    int best = -1;
+    int64_t bestAssets = 0;
+    int bestOrder = 0;
+    for (int pnum = 0; pnum < 4; ++pnum) {
+        if (!IsInGame(pnum)) continue;
+        const int64_t assets = GetTotAssets(pnum);
+        CGamePlayInfo* info = GetGamePlayInfo(pnum);
+        const int order = info ? static_cast<int>(info->m_iPlayOrder) : 0;
+        if (best == -1 || assets > bestAssets || (assets == bestAssets && order < bestOrder)) {
+            best = pnum;
+            bestAssets = assets;
+            bestOrder = order;
+        }
+    }
+    return best;
+}
+
+int CBoardProcessBase::GetLastRankPNum(int, int) {
+    int worst = -1;
+    int64_t worstAssets = 0;
+    int worstOrder = 0;
+    for (int pnum = 0; pnum < 4; ++pnum) {
+        if (!IsInGame(pnum)) continue;
+        const int64_t assets = GetTotAssets(pnum);
+        CGamePlayInfo* info = GetGamePlayInfo(pnum);
+        const int order = info ? static_cast<int>(info->m_iPlayOrder) : 0;
+        if (worst == -1 || assets < worstAssets || (assets == worstAssets && order > worstOrder)) {
+            worst = pnum;
+            worstAssets = assets;
+            worstOrder = order;
+        }
+    }
+    return worst;
+}
+
+int CBoardProcessBase::GetMyTeamPNum(int pnum) {
+    CRoomBase* room = GetRoom();
+    if (!room || !IsPlayerNumber(pnum) || room->GetRoomInfo()->cTeamFlag != 1) return -1;
+    const uint8_t team = GetPlayState(pnum)->Team;
+    for (int other = 0; other < 4; ++other) {
+        if (other == pnum) continue;
+        const int64_t uid = GetUserInfo(other)->userUID;
+        if (uid != 0 && uid != -1 && GetPlayState(other)->Team == team) return other;
+    }
+    return -1;
+}
+
+bool CBoardProcessBase::IsMyAndTeamStruct(const stSTRUCT_INFO* record, int pnum) {
+    CRoomBase* room = GetRoom();
+    if (!room || !record) return false;
+    if (record->OwnerServPNum == pnum) return true;
+    if (room->GetRoomInfo()->cTeamFlag != 1 || !IsPlayerNumber(pnum) || !IsPlayerNumber(record->OwnerServPNum))
+        return false;
+    return GetPlayState(record->OwnerServPNum)->Team == GetPlayState(pnum)->Team;
+}
+
+// ---- Finish warning ----
+
+void CBoardProcessBase::sendGameFinishWarnning(int pnum, int block) {
+    CRoomBase* room = GetRoom();
+    const stMapRgnInfo* board = GetMapRgnInfo();
+    if (!room || !board || !IsPlayerNumber(pnum)) return;
+    const int blocks = static_cast<int>(board->iBlockNum < MAX_STRUCT_INFO_NUM ? board->iBlockNum : MAX_STRUCT_INFO_NUM);
+    if (block < 0 || block >= blocks) return;
+    auto owned = [&](int b) {
+        const stSTRUCT_INFO* record = GetStructInfo(b);
+        return record && record->bOwnerFlag && IsMyAndTeamStruct(record, pnum);
+    };
+    auto isLineKind = [](int kind) { return kind == PosType_State || kind == PosType_Tour || kind == PosType_Beach; };
+    auto isTourKind = [](int kind) { return kind == PosType_Tour || kind == PosType_Beach; };
+
+    bool warn = false;
+    // 1. One block short of owning the whole side of the board.
+    const int side = board->iSideBlockNum;
+    if (side > 0) {
+        const int first = (block / side) * side;
+        int total = 0;
+        int mine = 0;
+        for (int b = first; b < first + side && b < blocks; ++b) {
+            if (!isLineKind(board->GetPosType(b))) continue;
+            ++total;
+            if (owned(b)) ++mine;
+        }
+        warn = mine >= 1 && total == mine + 1;
+    }
+    const int kind = board->GetPosType(block);
+    if (!warn && isTourKind(kind)) {
+        // 2. One block short of the whole tour set.
+        int total = 0;
+        int mine = 0;
+        for (int b = 0; b < blocks; ++b) {
+            if (!isTourKind(board->GetPosType(b))) continue;
+            ++total;
+            if (owned(b)) ++mine;
+        }
+        warn = mine >= 1 && total == mine + 1;
+    } else if (!warn && kind == PosType_State) {
+        // 3. Exactly two colour groups held as monopolies.
+        bool group[20] = {};
+        int groups = 0;
+        for (int b = 0; b < blocks; ++b) {
+            const stSTRUCT_INFO* record = GetStructInfo(b);
+            const int number = board->stRgn[b].cGroupNo;
+            if (!owned(b) || !record->bMonopolyFlag || number >= 20 || group[number]) continue;
+            group[number] = true;
+            ++groups;
+        }
+        warn = groups == 2;
+    }
+    if (!warn) return;
+
+    CSkillActiveManager* skills = GetSkillActiveManager();
+    if (skills) {
+        if (room->GetRoomInfo()->cTeamFlag == 1) {
+            const uint8_t team = GetPlayState(pnum)->Team;
+            for (int player = 0; player < 4; ++player)
+                if (IsPlay(player) && GetPlayState(player)->Team == team)
+                    skills->SendSkillCountingGrowItem(player, 10, 6, -1);
+        } else {
+            skills->SendSkillCountingGrowItem(pnum, 10, 6, -1);
+        }
+    }
+    AddWarningTurnMassage(TURN_STATE_WARNING_TURN_FINISH_GAME, pnum, block, 0);
+}

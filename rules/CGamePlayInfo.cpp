@@ -1,0 +1,201 @@
+// @file The rules engine's per-player record: resets, moves and skill flags.
+#include "rules/CGamePlayInfo.h"
+
+#include <cstring>
+
+namespace {
+template <class T>
+void Zero(T& value) {
+    std::memset(&value, 0, sizeof(value));
+}
+}  // namespace
+
+CGamePlayInfo::CGamePlayInfo() {
+    m_mapSkillFlag.clear();
+    ResetGamePlayInfo();
+}
+
+CGamePlayInfo::~CGamePlayInfo() = default;
+
+void CGamePlayInfo::ResetGamePlayInfo() {
+    // Answer slots after the pinball slot (ResetChangeTurn below clears the others).
+    Zero(m_stLandUpOrBuildUpChoice);
+    Zero(m_stRgnPosChoice);
+    Zero(m_stMoveSpecialRgnChoiseDone);
+    Zero(m_stTravelMyLandMoveChoice);
+    Zero(m_stLineWantMove);
+    Zero(m_stSpacialRgnMoveChoice);
+    Zero(m_stShadowWantMove);
+    Zero(m_stRemoteTakeOver);
+    m_iBettingMacauSelect = 0;
+
+    m_bThrowAgain = 0;
+    m_iDoubleCount = 0;
+    m_bArriveByDouble = 0;
+    m_bEscapeThrowPending = 0;
+    m_tNeedMoney = 0;
+    m_iNeedReceiver = -1;
+    m_iChanceCardKind = 0;
+    m_bTravelUsed = 0;
+    m_iIslandTurns = 0;
+    m_bReleasedFromIsland = 0;
+    m_tTaxDue = 0;
+    m_tTaxEstate = 0;
+    m_tTaxDiscount = 0;
+    m_iLoanCount = 0;
+    m_tLoanTotal = 0;
+    m_iGameDoubleCount = 0;
+    for (int64_t& total : m_tWithDraw) total = 0;
+    m_tNetToll = 0;
+    m_tOwnBuildSpend = 0;
+    m_tTeamBuildSpend = 0;
+    m_bBuildElsewhere = 0;
+    m_iBuildElsewhereRgn = -1;
+    m_bOrderCardDecided = 0;
+    m_iPlayOrder = 0;
+    m_iLevel = 1;
+    m_bOnceMore = 0;
+
+    for (ACTIVE_SKILL_INFO& record : m_stPendingSkill) record.Clear();
+    m_stFreeFestivalSkill.Clear();
+    m_stPiggyBankSkill.Clear();
+    m_stTurnStartSkill.Clear();
+    m_bHealingTravelToll = 0;
+    m_mapSkillFlag.clear();
+
+    m_iTargetRgn1 = -1;
+    m_iTargetRgn2 = -1;
+    m_iSkillTarget = -1;
+    m_iTurnMode = 0;
+    m_bChoiceMark = 0;
+
+    m_iPos = 0;
+    m_iLapCount = 0;
+    m_iUseDiceFuncKind = 0;
+    m_iReserveDiceFuncKind = 0;
+    m_iDiceFuncCount1 = 0;
+    m_iDiceFuncCount2 = 0;
+    m_iReserveSkillMoveCount = 0;
+    std::memset(m_bReserveSkillMove, 0, sizeof(m_bReserveSkillMove));
+
+    ResetChangeTurn(m_iPNum, false);
+}
+
+void CGamePlayInfo::ResetChangeTurn(int /*pnum*/, bool keepDouble) {
+    // From the throw answer up to and including the 9-byte slot after the pinball answer.
+    Zero(m_stDoneThrowDice);
+    Zero(m_slotAfterThrow);
+    Zero(m_stChangeStruct);
+    Zero(m_stSellForToll);
+    Zero(m_stAddLoan);
+    Zero(m_stBankruptcy);
+    Zero(m_stTakeOver);
+    Zero(m_stChanceCardCheck);
+    Zero(m_stAttack);
+    Zero(m_stChangeStructShow);
+    Zero(m_stSpaceTravel);
+    Zero(m_stCreateOlympic);
+    Zero(m_stIslandChargePay);
+    Zero(m_stBettingMacau);
+    Zero(m_stBettingKangwon);
+    Zero(m_stBlackHoleChoose);
+    Zero(m_stThemeparkGateSelect);
+    Zero(m_stAttackBoss);
+    Zero(m_stBettingPinball);
+    Zero(m_slotAfterPinball);
+    m_bTravelUsed = 0;
+    m_bReleasedFromIsland = 0;
+    m_iUseDiceFuncKind = 0;
+    m_iReserveDiceFuncKind = 0;
+    m_bArriveByDouble = 0;
+    m_bBuildElsewhere = 0;
+    if (!keepDouble) {
+        m_bThrowAgain = 0;
+        m_iDoubleCount = 0;
+    } else {
+        m_bEscapeThrowPending = 0;
+    }
+}
+
+void CGamePlayInfo::DotoMovePlayer(int steps, bool backward, bool* passedStart, int blockCount) {
+    if (!passedStart || blockCount <= 0) return;
+    const int64_t count = blockCount;
+    int64_t pos = m_iPos;
+    if (!backward) {
+        pos += steps;
+        for (int i = 0; i < 2 && pos >= count; ++i) {
+            pos -= count;
+            *passedStart = true;
+        }
+    } else {
+        pos -= steps;
+        if (pos < 0) pos += count;
+    }
+    if (*passedStart) ++m_iLapCount;
+    if (pos < 0 || pos >= count) pos = 0;
+    m_iPos = static_cast<int32_t>(pos);
+}
+
+void CGamePlayInfo::DotoForceMovePlayer(int pos, int blockCount) {
+    if (pos < 0 || pos >= blockCount) return;
+    m_iPos = pos;
+}
+
+bool CGamePlayInfo::IsReserveActiveSkillMove() const {
+    if (m_iReserveSkillMoveCount > 0) return true;
+    for (uint8_t mark : m_bReserveSkillMove)
+        if (mark) return true;
+    return false;
+}
+
+stSKILL_FLAG_INFO* CGamePlayInfo::GetSkillFlag(int type) {
+    auto it = m_mapSkillFlag.find(type);
+    return it == m_mapSkillFlag.end() ? nullptr : &it->second;
+}
+
+bool CGamePlayInfo::GetSkillFlag(int type, stSKILL_FLAG_INFO& out) const {
+    auto it = m_mapSkillFlag.find(type);
+    if (it == m_mapSkillFlag.end()) {
+        out.cState = 0;
+        out.iSkillType = 0;
+        out.cInitType = 0;
+        out.iTargetPNum = -1;
+        out.iTargetRgnNum = -1;
+        return false;
+    }
+    out = it->second;
+    return true;
+}
+
+int CGamePlayInfo::GetSkillStatus(int type) const {
+    auto it = m_mapSkillFlag.find(type);
+    return it == m_mapSkillFlag.end() ? 0 : it->second.cState;
+}
+
+void CGamePlayInfo::SetSkillFlag(int state, int type, int initType, int targetPNum, int targetRgnNum) {
+    auto it = m_mapSkillFlag.find(type);
+    if (it != m_mapSkillFlag.end()) {
+        it->second.cState = static_cast<uint8_t>(state);
+        if (initType != 0) it->second.cInitType = static_cast<uint8_t>(initType);
+        return;
+    }
+    if (state == 0 || state == 2 || state == 4 || initType == 0) return;
+    stSKILL_FLAG_INFO flag;
+    flag.cState = static_cast<uint8_t>(state);
+    flag.iSkillType = type;
+    flag.cInitType = static_cast<uint8_t>(initType);
+    flag.iTargetPNum = targetPNum;
+    flag.iTargetRgnNum = targetRgnNum;
+    m_mapSkillFlag[type] = flag;
+}
+
+void CGamePlayInfo::EraseSkillFlag(int type) { m_mapSkillFlag.erase(type); }
+
+void CGamePlayInfo::EraseSkillFlagInInitType(int initType) {
+    for (auto it = m_mapSkillFlag.begin(); it != m_mapSkillFlag.end();) {
+        if (it->second.cInitType == initType)
+            it = m_mapSkillFlag.erase(it);
+        else
+            ++it;
+    }
+}

@@ -1,0 +1,175 @@
+// @file The rules engine's private record of one player during a game.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "net/GameRequestRecords.h"
+#include "rules/ACTIVE_SKILL_INFO.h"
+
+#pragma pack(push, 1)
+/// One skill flag of a player, 14 bytes.
+struct stSKILL_FLAG_INFO {
+    uint8_t cState;        ///< flag state; 0 = none
+    int32_t iSkillType;    ///< skill type the flag belongs to
+    uint8_t cInitType;     ///< when the flag is cleared (EraseSkillFlagInInitType)
+    int32_t iTargetPNum;   ///< target player, -1 none
+    int32_t iTargetRgnNum; ///< target block, -1 none
+};
+static_assert(sizeof(stSKILL_FLAG_INFO) == 14, "stSKILL_FLAG_INFO is 14 bytes");
+#pragma pack(pop)
+
+/// Indices of the twelve pending skill records of a player (effects that wait for a later moment).
+enum ePENDING_SKILL {
+    PENDING_SKILL_START_MONEY = 0,   ///< start-money effect, used by the start-of-game effects
+    PENDING_SKILL_LEVEL_UP = 1,      ///< level-up effect of the boss-raid board
+    PENDING_SKILL_ISLAND_ESCAPE = 2, ///< escape from the deserted island at the next turn start
+    PENDING_SKILL_TURN_1 = 3,        ///< first per-turn pending record (cleared at each change of player)
+    PENDING_SKILL_TURN_2 = 4,        ///< second per-turn pending record (cleared at each change of player)
+    PENDING_SKILL_DICE_ITEM = 5,     ///< extra dice item granted at the game start (skill 18)
+    PENDING_SKILL_MAX = 12,          ///< number of pending records; stays last
+};
+
+/// One player's record in the rules engine: position, laps, the answers of the current turn, the double
+/// and island counters, dice functions, pending skill records and skill flags. The room holds four (one
+/// per seat) and the engine reaches them through GetGamePlayInfo(pnum). It never travels on the wire as
+/// a whole.
+///
+/// Invariants: after ResetGamePlayInfo the level is 1 and the target fields are -1; the position stays in
+/// 0 .. block count - 1 after every move operation.
+///
+/// --- Points of attention ---
+/// - Answer slots are copies of the request records as received; they are valid only between the
+///   request and the end of the turn (ResetChangeTurn clears them).
+/// - DotoMovePlayer moves only when `passedStart` is given (not null).
+/// - The seat (`m_iPNum`) is set by the room with SetRoom; ResetGamePlayInfo keeps it.
+class CGamePlayInfo {
+public:
+    CGamePlayInfo();
+    virtual ~CGamePlayInfo();
+
+    /// The state of a fresh game: everything cleared, level 1, target fields -1, then
+    /// ResetChangeTurn(seat, false). The seat is kept.
+    void ResetGamePlayInfo();
+    /// The per-turn reset: the answer slots from the throw answer to the slot after the pinball answer,
+    /// the travel-used mark, the released-from-island mark, both dice-function kinds, the arrived-by-double
+    /// and build-elsewhere marks; the throw-again flag and the doubles count unless `keepDouble`; with
+    /// `keepDouble` also the escape-throw-pending mark.
+    void ResetChangeTurn(int pnum, bool keepDouble);
+    /// Moves the position by `steps` (only when passedStart is not null): forward wraps at the block
+    /// count (subtracting it at most twice) and sets *passedStart; backward adds the block count when
+    /// negative. A set *passedStart raises the lap count. A position still outside the board becomes 0.
+    void DotoMovePlayer(int steps, bool backward, bool* passedStart, int blockCount);
+    /// Sets the position when 0 <= pos < blockCount; otherwise nothing.
+    void DotoForceMovePlayer(int pos, int blockCount);
+    void SetUseDiceFuncKind(int kind) { m_iUseDiceFuncKind = kind; }
+    void SetReserveDiceFuncKind(int kind) { m_iReserveDiceFuncKind = kind; }
+    /// True when a skill-driven move is pending: the counter is positive or one of the five marks is set.
+    bool IsReserveActiveSkillMove() const;
+    /// Records the seat the record belongs to.
+    void SetRoom(int pnum) { m_iPNum = pnum; }
+    int GetRoomPNum() const { return m_iPNum; }
+
+    // Skill flags.
+    /// The stored flag of `type`, or null.
+    stSKILL_FLAG_INFO* GetSkillFlag(int type);
+    /// Copies the flag of `type` into `out`; when absent `out` gets state 0, type 0, init 0, targets -1.
+    /// True when the flag exists.
+    bool GetSkillFlag(int type, stSKILL_FLAG_INFO& out) const;
+    /// The flag's cState, 0 when absent.
+    int GetSkillStatus(int type) const;
+    /// An existing flag takes `state` (and `initType` when it is not 0); a missing flag is created only
+    /// when `state` is neither 0, 2 nor 4 and `initType` is not 0.
+    void SetSkillFlag(int state, int type, int initType, int targetPNum, int targetRgnNum);
+    void EraseSkillFlag(int type);
+    /// Erases every flag whose cInitType equals `initType`.
+    void EraseSkillFlagInInitType(int initType);
+    const std::map<int, stSKILL_FLAG_INFO>& GetSkillFlags() const { return m_mapSkillFlag; }
+
+    // 1. Answer slots of the current turn (request records as received).
+    SCsDoneThrowDice m_stDoneThrowDice;            ///< throw answer
+    uint8_t m_slotAfterThrow[8];                   ///< 8-byte slot after the throw answer
+    SCsChangeStruct m_stChangeStruct;              ///< build answer
+    SCsSellForToll m_stSellForToll;                ///< sell-for-toll answer
+    SCsAddLoan m_stAddLoan;                        ///< loan answer
+    SCsBankruptcy m_stBankruptcy;                  ///< bankruptcy answer
+    SCsTakeOver m_stTakeOver;                      ///< takeover answer
+    SCsChanceCardCheck m_stChanceCardCheck;        ///< chance card answer
+    SCsAttack m_stAttack;                          ///< attack answer
+    SCsChangeStructShow m_stChangeStructShow;      ///< free-build answer
+    SCsSpaceTravel m_stSpaceTravel;                ///< space-travel answer
+    SCsCreateOlympic m_stCreateOlympic;            ///< festival answer
+    SCsIslandChargePay m_stIslandChargePay;        ///< island-charge answer
+    SCsBettingMacau m_stBettingMacau;              ///< Macau betting answer
+    SCsBettingKangwon m_stBettingKangwon;          ///< Kangwon betting answer
+    SCsBlackHoleChoose m_stBlackHoleChoose;        ///< black-hole answer
+    SCsThemeparkGateSelect m_stThemeparkGateSelect; ///< gate answer
+    SCsAttackBoss m_stAttackBoss;                  ///< boss-attack answer
+    SCsBettingPinball m_stBettingPinball;          ///< pinball answer
+    uint8_t m_slotAfterPinball[9];                 ///< 9-byte slot after the pinball answer
+    SCsLandUpOrBuildUpChoice m_stLandUpOrBuildUpChoice; ///< land-up-or-build answer
+    SCsRgnPosChoice m_stRgnPosChoice;              ///< block-choice answer
+    SCsMoveSpecialRgnChoiseDone m_stMoveSpecialRgnChoiseDone; ///< special-move answer
+    SCsTravelMyLandMoveChoice m_stTravelMyLandMoveChoice; ///< travel-my-land answer
+    SCsLineWantMove m_stLineWantMove;              ///< line-move answer
+    SCsSpacialRgnMoveChoice m_stSpacialRgnMoveChoice; ///< special-region-move answer
+    SCsShadowWantMove m_stShadowWantMove;          ///< shadow-move answer
+    SCsRemoteTakeOver m_stRemoteTakeOver;          ///< remote-takeover answer
+    int32_t m_iBettingMacauSelect;                 ///< Macau select choice
+
+    // 2. Turn, island and money state.
+    uint8_t m_bThrowAgain;            ///< set when a double was rolled
+    int32_t m_iDoubleCount;           ///< doubles in a row
+    uint8_t m_bArriveByDouble;        ///< arrived by a double (per turn)
+    uint8_t m_bEscapeThrowPending;    ///< an immediate escape throw from the island is pending
+    int64_t m_tNeedMoney;             ///< the amount the player must pay now
+    int32_t m_iNeedReceiver;          ///< receiver of that amount; -1 = the bank
+    int32_t m_iChanceCardKind;        ///< the chance card being resolved (GKType_*)
+    uint8_t m_bTravelUsed;            ///< a travel was used this turn
+    int32_t m_iIslandTurns;           ///< turns spent on the island or in prison
+    uint8_t m_bReleasedFromIsland;    ///< leaves the island with the next throw
+    int64_t m_tTaxDue;                ///< tax due
+    int64_t m_tTaxEstate;             ///< tax estate
+    int64_t m_tTaxDiscount;           ///< tax discount
+    int32_t m_iLoanCount;             ///< loans taken
+    int64_t m_tLoanTotal;             ///< loan total
+    int32_t m_iGameDoubleCount;       ///< doubles of this game
+    int64_t m_tWithDraw[6];           ///< withdraw totals by WithDrawKind_* 0..5
+    int64_t m_tNetToll;               ///< tolls received minus tolls paid
+    int64_t m_tOwnBuildSpend;         ///< own build spending
+    int64_t m_tTeamBuildSpend;        ///< team-mate build spending
+    uint8_t m_bBuildElsewhere;        ///< the build answer is for the alternative block (per turn)
+    int32_t m_iBuildElsewhereRgn;     ///< that alternative block, -1 none
+    uint8_t m_bOrderCardDecided;      ///< picked an order card
+    int32_t m_iPlayOrder;             ///< play order index 0..3, set by the first-player choice
+    int32_t m_iLevel;                 ///< level (boss-raid board), starts at 1
+    uint8_t m_bOnceMore;              ///< once-more flag (set by a skill)
+
+    // 3. Pending skill records.
+    ACTIVE_SKILL_INFO m_stPendingSkill[PENDING_SKILL_MAX]; ///< effects waiting for a later moment
+    ACTIVE_SKILL_INFO m_stFreeFestivalSkill;  ///< stored free-festival skill (stored when iSkillUID > 0)
+    ACTIVE_SKILL_INFO m_stPiggyBankSkill;     ///< stored piggy-bank skill
+    ACTIVE_SKILL_INFO m_stTurnStartSkill;     ///< stored turn-start skill effect
+    uint8_t m_bHealingTravelToll;             ///< a chance card waived a toll
+
+    // 5. Target fields of the current turn.
+    int32_t m_iTargetRgn1;    ///< first target block, -1 none
+    int32_t m_iTargetRgn2;    ///< second target block, -1 none
+    int32_t m_iSkillTarget;   ///< skill target, -1 none
+    int32_t m_iTurnMode;      ///< mode value (2 is reset to 0 at turn end)
+    uint8_t m_bChoiceMark;    ///< choice mark
+
+    // 6. Position and dice functions.
+    int32_t m_iPos;                  ///< block number 0 .. block count - 1
+    int32_t m_iLapCount;             ///< raised each time the player passes the start block
+    int32_t m_iUseDiceFuncKind;      ///< dice function used this turn, 0 none
+    int32_t m_iReserveDiceFuncKind;  ///< reserved dice function, 0 none
+    int32_t m_iDiceFuncCount1;       ///< uses of dice function 1
+    int32_t m_iDiceFuncCount2;       ///< uses of dice function 2
+    int32_t m_iReserveSkillMoveCount; ///< pending skill-driven moves
+    uint8_t m_bReserveSkillMove[5];  ///< pending skill-driven move marks
+
+private:
+    std::map<int, stSKILL_FLAG_INFO> m_mapSkillFlag; ///< 4. skill flags by skill type
+    int32_t m_iPNum = -1;                            ///< the seat of this record
+};

@@ -1,0 +1,260 @@
+// @file Test and benchmark fixture: a turn engine where computer players play whole games with stepped time.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "net/CCommMsg.h"
+#include "rules/CBoardProcessBase.h"
+#include "rules/CGamePlayInfo.h"
+#include "rules/CRgnInfo.h"
+#include "rules/CRoomBase.h"
+#include "rules/CRulesTickSource.h"
+#include "rules/CSkillActiveManager.h"
+#include "rules/CStoryMode_AIPlayer.h"
+#include "rules/GamePacketRecords.h"
+#include "text/RandomValue.h"
+
+namespace rulestest {
+
+/// The room of a computer game: folds every packet into a digest, optionally keeps them, and ends the
+/// game on DoToGameOver.
+class ComputerGameRoom : public CRoomBase {
+public:
+    explicit ComputerGameRoom(CBoardProcessBase& engine) : CRoomBase(engine) {}
+
+    void SendMsgToAll(CCommMsg& msg) override { Record(msg.GetData(), msg.GetTotalSize()); }
+    void SendMsgToAll(char* data, int length) override { Record(data, length); }
+    void SendMsgTo(int, char* data, int length) override { Record(data, length); }
+    void SendMsgExept(int, char* data, int length) override { Record(data, length); }
+    int DoToGameOver(EFinishType finishType, int pnum) override {
+        gameOvers.push_back(std::make_pair(static_cast<int>(finishType), pnum));
+        m_stRoomInfo.State = 0;
+        return 1;
+    }
+    void CheckClearInstanceItem(int, SScReadyState&) override {}
+    int DoToSingleGameOver(EFinishType finishType, int pnum) override { return DoToGameOver(finishType, pnum); }
+
+    /// Forgets the packets, the digest and the game overs.
+    void ForgetPackets() {
+        packets.clear();
+        gameOvers.clear();
+        digest = 14695981039346656037ull;
+        packetCount = 0;
+    }
+
+    bool keepPackets = true;                        ///< keep every packet (header and body) in `packets`
+    std::vector<std::vector<uint8_t>> packets;      ///< the packets, when kept
+    std::vector<std::pair<int, int>> gameOvers;     ///< (finish type, player) of every DoToGameOver
+    uint64_t digest = 14695981039346656037ull;      ///< FNV-1a over the bytes of every packet
+    int packetCount = 0;                            ///< packets sent
+
+private:
+    void Record(const char* data, int length) {
+        if (!data || length <= 0) return;
+        ++packetCount;
+        for (int i = 0; i < length; ++i) {
+            digest ^= static_cast<uint8_t>(data[i]);
+            digest *= 1099511628211ull;
+        }
+        if (keepPackets) packets.emplace_back(data, data + length);
+    }
+};
+
+/// A turn engine host on which four (or fewer) computer players play whole games: a 32-block board
+/// (start 0, island 8, cities elsewhere), turn-state rows loaded from files written once into `dir`,
+/// a stepped tick, and a small stand-in for the dice and move rules (which come later): a throw takes
+/// the computer side's scripted dice pair when the script gives one, else two draws of 1..6; a double
+/// keeps the turn; the token walks the board and the turn ends.
+///
+/// --- Points of attention ---
+/// - `dir` must exist and be private to the process (tests pass a TempPath, the benchmark a temp folder).
+/// - NewGame() reseats the computer players and resets the room, so one host plays many games.
+/// - Everything random goes through GetRandomValue / GetBigRandomValue: seed with srand48 to replay.
+class ComputerGameHost : public CBoardProcessBase {
+public:
+    static constexpr int kBlocks = 32;
+    static constexpr int kIsland = 8;
+
+    /// One throw of the stand-in dice.
+    struct Throw {
+        int pnum;  ///< thrower
+        int dice1; ///< first die
+        int dice2; ///< second die
+        bool operator==(const Throw& other) const {
+            return pnum == other.pnum && dice1 == other.dice1 && dice2 == other.dice2;
+        }
+    };
+
+    explicit ComputerGameHost(const std::string& dir) : room(*this), tick(1000), m_dir(dir) {
+        SetTickSource(&tick);
+        room.SetRgnInfo(&tables);
+        board.iBlockNum = kBlocks;
+        board.iSideBlockNum = kBlocks / 4;
+        for (int b = 0; b < kBlocks; ++b) board.stRgn[b].ePosType = PosType_State;
+        board.stRgn[0].ePosType = PosType_Start;
+        board.stRgn[kIsland].ePosType = PosType_DesertedIsland;
+        board.iStartBlockNum = 0;
+        board.iIslandBlockNum = kIsland;
+        stTURN_STATE_DATA row = {};
+        row.iTime = 10;
+        row.iLevel1Time = 5;
+        row.iLevel2Time = 2;
+        row.iAiTime = 3;
+        stTURN_STATE_DATA rows[MAX_TURN_STATE];
+        for (int state = 0; state < MAX_TURN_STATE; ++state) rows[state] = row;
+        rowsLoaded = WriteAndLoadRows(rows);
+        for (int i = 0; i < 4; ++i) room.GetEtcRoomInfo()->iTurnListServerPnum[i] = i;
+        options[7] = 3;
+    }
+    ~ComputerGameHost() override {
+        for (int seed = 0; seed < 7; ++seed) std::remove(RowFile(seed).c_str());
+    }
+
+    /// Resets the room and seats `players` computer players (seats 0..players-1, computer slot = seat),
+    /// with `turns` game turns and `seconds` of game time; the scripted-choices flag as given.
+    void NewGame(int players, int turns, int seconds, bool scripted) {
+        room.ResetGame();
+        room.ForgetPackets();
+        throws.clear();
+        for (int seat = 0; seat < 4; ++seat) {
+            room.m_stUserInfo[seat].userUID = 0;
+            room.m_stPlayState[seat].JoinState = 0;
+            room.m_stPlayState[seat].PlayState = 0;
+        }
+        for (int seat = 0; seat < players && seat < 4; ++seat) {
+            room.m_stUserInfo[seat].userUID = STORYMODE::AI_PLAYER_USER_UID_BASE - seat;
+            room.m_stUserInfo[seat].iUserNum = 700 + seat;
+            PLAYSTATE& play = room.m_stPlayState[seat];
+            play.JoinState = 1;
+            play.PlayState = 1;
+            play.bAIPlayer = 1;
+            play.nAi_number = seat;
+            play.tPlayMoney = 2000000;
+        }
+        ROOMINFO* info = room.GetRoomInfo();
+        info->mapKind = MapKind_World_8;
+        info->seedType = 0;
+        info->shLeftGameTurnCount = static_cast<int16_t>(turns);
+        info->shMAXGameTurnCount = static_cast<int16_t>(turns);
+        info->shLeftGameTimeSec = static_cast<int16_t>(seconds);
+        info->shMAXGameTimeSec = static_cast<int16_t>(seconds);
+        room.m_bReadyAction = scripted ? 1 : 0;
+    }
+
+    /// Makes seat `seat` a human (user id 1000 + seat, no computer slot) who never answers.
+    void MakeHuman(int seat) {
+        room.m_stUserInfo[seat].userUID = 1000 + seat;
+        room.m_stPlayState[seat].bAIPlayer = 0;
+        room.m_stPlayState[seat].nAi_number = -1;
+    }
+
+    /// Starts the game and plays frames of `stepMs` until it is over or `maxFrames` ran; the frames run.
+    int Play(uint32_t stepMs, int maxFrames) {
+        room.RealStartGame();
+        int frames = 0;
+        while (room.GetRoomInfo()->State == 1 && frames < maxFrames) {
+            tick.Advance(stepMs);
+            ProcessBoardProcess();
+            ++frames;
+        }
+        return frames;
+    }
+
+    // ---- The stand-in dice and move rules ----
+
+    void ProcessDoneThrowDice(int* forcedDice, bool, bool) override {
+        const int pnum = GetNowTurnPNum();
+        CGamePlayInfo* info = GetGamePlayInfo(pnum);
+        if (!GetRoom() || !info) {
+            DotoNextTurn();
+            return;
+        }
+        int dice[3] = {0, 0, 0};
+        if (forcedDice) {
+            dice[0] = forcedDice[0];
+            dice[1] = forcedDice[1];
+        } else if (!set_action_play(5, dice)) {
+            dice[0] = GetRandomValue(1, 6);
+            dice[1] = GetRandomValue(1, 6);
+        }
+        if (dice[0] == dice[1]) {
+            info->m_bThrowAgain = 1;
+            ++info->m_iDoubleCount;
+        } else {
+            info->m_bThrowAgain = 0;
+            info->m_iDoubleCount = 0;
+        }
+        m_iLastThrow = dice[0] + dice[1];
+        throws.push_back(Throw{pnum, dice[0], dice[1]});
+        SetTurnState(TURN_STATE_THROW_DICE_EFFECT, pnum, false, false, 0);
+    }
+
+    void DotoMovePlayer(int addMove, bool) override {
+        CGamePlayInfo* info = GetGamePlayInfo(GetNowTurnPNum());
+        if (info) {
+            bool passedStart = false;
+            info->DotoMovePlayer(m_iLastThrow + addMove, false, &passedStart, GetMaxValidBlockNum());
+            if (info->m_iPos == kIsland) {
+                // Arriving on the island ends the doubles and starts the wait.
+                info->m_iIslandTurns = 0;
+                info->m_bThrowAgain = 0;
+                info->m_iDoubleCount = 0;
+            }
+        }
+        DotoNextTurn();
+    }
+
+    // ---- Host operations ----
+
+    void SetRoom(CRoomBase*) override {}
+    void SetMapRgnInfo(const stMapRgnInfo*) override { SetMaxValidBlockNum(static_cast<int>(board.iBlockNum)); }
+    void Send_debug_message(int) override {}
+    int GetDefaultDiceGamePro() override { return 0; }
+    int GetDefaultDoubleGamePro(bool) override { return 0; }
+    int GetMaxDefaultDiceGamePro() override { return 0; }
+    int GetMaxDiceGatherCount() override { return 0; }
+    const stMapRgnInfo* GetMapRgnInfo() override { return &board; }
+    CRoomBase* GetRoom() override { return &room; }
+    void Trace(const char*, ...) override {}
+    int64_t GetOptionData(int, int option) override { return option >= 0 && option < 256 ? options[option] : 0; }
+    TarnelItemManager* GetItemManager() override { return nullptr; }
+    SkillManager* GetSkillManager() override { return nullptr; }
+    int LoanGold(int, int64_t) override { return 0; }
+    int CheckUNum(int unum) override { return unum > 0; }
+    int IsFuncOn(int) override { return 0; }
+    CSkillActiveManager* GetSkillActiveManager() override { return &skills; }
+
+    ComputerGameRoom room;      ///< the room
+    CSkillActiveManager skills; ///< the skill engine (answers nothing)
+    CRgnInfo tables;            ///< the rules tables (turn-state rows)
+    stMapRgnInfo board;         ///< the board
+    CSteppedTickSource tick;    ///< the stepped tick
+    int64_t options[256] = {};  ///< balance options by number (any seed)
+    bool rowsLoaded = false;    ///< the turn-state rows were written and loaded
+    std::vector<Throw> throws;  ///< every throw of the current game
+
+private:
+    std::string RowFile(int seed) const { return m_dir + "/TurnState" + std::to_string(seed) + ".dat"; }
+    bool WriteAndLoadRows(const stTURN_STATE_DATA* rows) {
+        for (int seed = 0; seed < 7; ++seed) {
+            FILE* file = std::fopen(RowFile(seed).c_str(), "wb");
+            if (!file) return false;
+            std::fwrite(rows, sizeof(stTURN_STATE_DATA), MAX_TURN_STATE, file);
+            std::fclose(file);
+        }
+        int failed = -1;
+        return tables.LoadTurnState((m_dir + "/TurnState").c_str(), failed);
+    }
+
+    std::string m_dir;      ///< folder of the row files
+    int m_iLastThrow = 0;   ///< total of the last throw
+};
+
+}  // namespace rulestest

@@ -1,0 +1,248 @@
+// @file Test fixture: a turn-engine host and room that record every packet, with stepped time and table rows.
+#pragma once
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "net/CCommMsg.h"
+#include "rules/CBoardProcessBase.h"
+#include "rules/CGamePlayInfo.h"
+#include "rules/CRgnInfo.h"
+#include "rules/CRoomBase.h"
+#include "rules/CRulesTickSource.h"
+#include "rules/CSkillActiveManager.h"
+#include "rules/GamePacketRecords.h"
+#include "tests/support/TempPath.h"
+
+namespace rulestest {
+
+/// One packet the room was asked to deliver.
+struct RecordedPacket {
+    int id = 0;                 ///< message id
+    std::vector<uint8_t> body;  ///< body bytes
+    int to = -1;                ///< -1 everybody, else the one player (or the excluded one, see except)
+    bool except = false;        ///< delivered to everybody but `to`
+
+    /// The body as a record (zero-filled when the body is shorter).
+    template <class T>
+    T As() const {
+        T record;
+        std::memset(&record, 0, sizeof(record));
+        std::memcpy(&record, body.data(), body.size() < sizeof(T) ? body.size() : sizeof(T));
+        return record;
+    }
+};
+
+/// The test room: records every send and every game-over request.
+class RecordingRoom : public CRoomBase {
+public:
+    explicit RecordingRoom(CBoardProcessBase& engine) : CRoomBase(engine) {}
+
+    void SendMsgToAll(CCommMsg& msg) override { Record(msg.GetData(), msg.GetTotalSize(), -1, false); }
+    void SendMsgToAll(char* data, int length) override { Record(data, length, -1, false); }
+    void SendMsgTo(int pnum, char* data, int length) override { Record(data, length, pnum, false); }
+    void SendMsgExept(int pnum, char* data, int length) override { Record(data, length, pnum, true); }
+    int DoToGameOver(EFinishType finishType, int pnum) override {
+        gameOvers.push_back(std::make_pair(static_cast<int>(finishType), pnum));
+        if (!acceptGameOver) return 0;
+        m_stRoomInfo.State = 0;
+        return 1;
+    }
+
+    void CheckClearInstanceItem(int, SScReadyState&) override {}
+    int DoToSingleGameOver(EFinishType finishType, int pnum) override { return DoToGameOver(finishType, pnum); }
+
+    std::vector<RecordedPacket> packets;          ///< every packet, in send order
+    std::vector<std::pair<int, int>> gameOvers;   ///< (finish type, player) of every DoToGameOver
+    bool acceptGameOver = true;                   ///< DoToGameOver ends the game (State 0) and answers 1
+
+private:
+    void Record(const char* data, int length, int to, bool except) {
+        RecordedPacket packet;
+        packet.to = to;
+        packet.except = except;
+        if (data && length >= CCommMsg::kHeaderSize) {
+            int16_t id = 0;
+            std::memcpy(&id, data + 2, sizeof(id));
+            packet.id = static_cast<uint16_t>(id);
+            packet.body.assign(data + CCommMsg::kHeaderSize, data + length);
+        }
+        packets.push_back(packet);
+    }
+};
+
+/// A turn engine whose host operations are test doubles: a recording room, a 32-block board (start 0,
+/// island 8, cities elsewhere), turn-state rows written to files and loaded into real tables, balance
+/// options from a map, and a stepped tick.
+///
+/// Usage:
+///   RecordingHost host("name");       // rows: base 10 s, level-1 5 s, level-2 2 s, computer 3 s
+///   host.SetRow(TURN_STATE_THROW_DICE, row);  host.LoadRows();
+///   host.Seat(0, false); host.Seat(1, true);  host.room.RealStartGame();
+///   host.Frame(1000);                 // step the tick 1000 ms, then one engine tick
+///
+/// --- Points of attention ---
+/// - Call LoadRows() after changing rows (the constructor loads the defaults once).
+/// - Packets are recorded from the room's sends; Clear() forgets them.
+class RecordingHost : public CBoardProcessBase {
+public:
+    static constexpr int kBlocks = 32;
+    static constexpr int kIsland = 8;
+
+    explicit RecordingHost(const std::string& name, uint32_t startTick = 1000)
+        : room(*this), tick(startTick), m_dir(testsupport::TempPath("engine_" + name)) {
+        ::mkdir(m_dir.c_str(), 0755);
+        SetTickSource(&tick);
+        room.SetRgnInfo(&tables);
+        board.iBlockNum = kBlocks;
+        board.iSideBlockNum = kBlocks / 4;
+        for (int b = 0; b < kBlocks; ++b) board.stRgn[b].ePosType = PosType_State;
+        board.stRgn[0].ePosType = PosType_Start;
+        board.stRgn[kIsland].ePosType = PosType_DesertedIsland;
+        board.iStartBlockNum = 0;
+        board.iIslandBlockNum = kIsland;
+        stTURN_STATE_DATA row = {};
+        row.iTime = 10;
+        row.iLevel1Time = 5;
+        row.iLevel2Time = 2;
+        row.iAiTime = 3;
+        for (int state = 0; state < MAX_TURN_STATE; ++state) rows[state] = row;
+        LoadRows();
+        ROOMINFO* info = room.GetRoomInfo();
+        info->mapKind = MapKind_World_8;
+        info->seedType = 0;
+        info->shLeftGameTurnCount = 20;
+        info->shMAXGameTurnCount = 20;
+        info->shLeftGameTimeSec = 1800;
+        info->shMAXGameTimeSec = 1800;
+        for (int i = 0; i < 4; ++i) room.GetEtcRoomInfo()->iTurnListServerPnum[i] = i;
+        for (int seat = 0; seat < 4; ++seat) room.m_stUserInfo[seat].userUID = 0;
+        options[7] = 3;
+    }
+    ~RecordingHost() override {
+        for (int seed = 0; seed < 7; ++seed) std::remove(RowFile(seed).c_str());
+        ::rmdir(m_dir.c_str());
+    }
+
+    // ---- Fixture helpers ----
+
+    /// Seats a player: user id 1000 + seat (computer players get the computer id range), user number
+    /// 500 + seat, seated and in play.
+    void Seat(int seat, bool ai) {
+        room.m_stUserInfo[seat].userUID = ai ? 9223372036854760000LL - seat : 1000 + seat;
+        room.m_stUserInfo[seat].iUserNum = 500 + seat;
+        PLAYSTATE& play = room.m_stPlayState[seat];
+        play.JoinState = 1;
+        play.PlayState = 1;
+        play.bAIPlayer = ai ? 1 : 0;
+        play.nAi_number = ai ? seat - 1 : -1;
+        play.tPlayMoney = 1000000;
+    }
+    /// The same row for every seed (call LoadRows afterwards).
+    void SetRow(int state, const stTURN_STATE_DATA& row) { rows[state] = row; }
+    /// Writes the rows as the seven turn-state files and loads them into the tables.
+    bool LoadRows() {
+        for (int seed = 0; seed < 7; ++seed) {
+            FILE* file = std::fopen(RowFile(seed).c_str(), "wb");
+            if (!file) return false;
+            std::fwrite(rows, sizeof(stTURN_STATE_DATA), MAX_TURN_STATE, file);
+            std::fclose(file);
+        }
+        int failed = -1;
+        return tables.LoadTurnState((m_dir + "/TurnState").c_str(), failed);
+    }
+    /// Steps the tick and runs one engine tick.
+    void Frame(uint32_t milliseconds) {
+        tick.Advance(milliseconds);
+        ProcessBoardProcess();
+    }
+    /// Starts a game of the seated players and forgets the packets of the start.
+    void StartAndClear() {
+        room.RealStartGame();
+        Clear();
+    }
+    void Clear() { room.packets.clear(); }
+    /// The ids of the recorded packets, in order.
+    std::vector<int> Ids() const {
+        std::vector<int> ids;
+        for (const RecordedPacket& packet : room.packets) ids.push_back(packet.id);
+        return ids;
+    }
+    /// The recorded packets of one id.
+    std::vector<RecordedPacket> Of(int id) const {
+        std::vector<RecordedPacket> found;
+        for (const RecordedPacket& packet : room.packets)
+            if (packet.id == id) found.push_back(packet);
+        return found;
+    }
+    /// Runs frames of `step` ms until the room leaves the playing state or `maxFrames` ran; the frames run.
+    int RunUntilOver(uint32_t step, int maxFrames) {
+        int frames = 0;
+        while (room.GetRoomInfo()->State == 1 && frames < maxFrames) {
+            Frame(step);
+            ++frames;
+        }
+        return frames;
+    }
+
+    // ---- Host operations ----
+
+    void SetRoom(CRoomBase*) override {}
+    void SetMapRgnInfo(const stMapRgnInfo* map) override {
+        if (map) board = *map;
+        SetMaxValidBlockNum(static_cast<int>(board.iBlockNum));
+    }
+    void Send_debug_message(int value) override { debugMessages.push_back(value); }
+    int GetDefaultDiceGamePro() override { return 0; }
+    int GetDefaultDoubleGamePro(bool) override { return 0; }
+    int GetMaxDefaultDiceGamePro() override { return 0; }
+    int GetMaxDiceGatherCount() override { return 0; }
+    const stMapRgnInfo* GetMapRgnInfo() override { return &board; }
+    CRoomBase* GetRoom() override { return hasRoom ? &room : nullptr; }
+    void Trace(const char*, ...) override {}
+    int64_t GetOptionData(int, int option) override {
+        auto it = options.find(option);
+        return it == options.end() ? 0 : it->second;
+    }
+    TarnelItemManager* GetItemManager() override { return nullptr; }
+    SkillManager* GetSkillManager() override { return nullptr; }
+    int LoanGold(int, int64_t) override { return 0; }
+    int CheckUNum(int unum) override { return unum > 0; }
+    int IsFuncOn(int) override { return 0; }
+    CSkillActiveManager* GetSkillActiveManager() override { return &skills; }
+
+    // ---- Recorded hooks ----
+
+    void LogFile(const char* fileName, const char* text) override {
+        logs.push_back(std::string(fileName) + ":" + text);
+    }
+    void InitBadNetWorkTime(int unum) override { badNetwork.push_back(unum); }
+    void CheckAIProcess(unsigned long msLeft) override { aiChecks.push_back(msLeft); }
+
+    RecordingRoom room;                 ///< the room (records packets)
+    CSkillActiveManager skills;         ///< the skill engine (answers nothing)
+    CRgnInfo tables;                    ///< the rules tables (turn-state rows loaded from files)
+    stMapRgnInfo board;                 ///< the board the host answers
+    CSteppedTickSource tick;            ///< the stepped tick
+    stTURN_STATE_DATA rows[MAX_TURN_STATE]; ///< the rows LoadRows writes
+    std::map<int, int64_t> options;     ///< balance options by number (any seed)
+    bool hasRoom = true;                ///< GetRoom answers the room
+    std::vector<std::string> logs;      ///< LogFile calls, "file:text"
+    std::vector<int> badNetwork;        ///< InitBadNetWorkTime calls
+    std::vector<unsigned long> aiChecks; ///< CheckAIProcess calls
+    std::vector<int> debugMessages;     ///< Send_debug_message calls
+
+private:
+    std::string RowFile(int seed) const { return m_dir + "/TurnState" + std::to_string(seed) + ".dat"; }
+    std::string m_dir; ///< per-process folder of the row files
+};
+
+}  // namespace rulestest

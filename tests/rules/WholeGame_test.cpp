@@ -1,0 +1,169 @@
+// @file Whole games of computer players: to the turn limit, to the time limit, scripted throws and seeded replay.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/rules/ComputerGame.h"
+#include "tests/support/TempPath.h"
+
+using rulestest::ComputerGameHost;
+
+namespace {
+
+/// A per-process folder for the host's row files, removed afterwards.
+class RowDir {
+public:
+    explicit RowDir(const std::string& name) : path(testsupport::TempPath("wholegame_" + name)) {
+        ::mkdir(path.c_str(), 0755);
+    }
+    ~RowDir() { ::rmdir(path.c_str()); }
+    std::string path; ///< the folder
+};
+
+READYACTION_INFO Dice(int step, int a, int b) {
+    READYACTION_INFO info;
+    std::memset(&info, 0, sizeof(info));
+    info.nStep = step;
+    info.nAction_type = 5;
+    info.nValue[0] = a;
+    info.nValue[1] = b;
+    return info;
+}
+
+template <class T>
+T Body(const std::vector<uint8_t>& packet) {
+    T record;
+    std::memset(&record, 0, sizeof(record));
+    const size_t size = packet.size() > CCommMsg::kHeaderSize ? packet.size() - CCommMsg::kHeaderSize : 0;
+    std::memcpy(&record, packet.data() + CCommMsg::kHeaderSize, size < sizeof(T) ? size : sizeof(T));
+    return record;
+}
+
+int Id(const std::vector<uint8_t>& packet) {
+    uint16_t id = 0;
+    if (packet.size() >= 4) std::memcpy(&id, packet.data() + 2, sizeof(id));
+    return id;
+}
+
+}  // namespace
+
+TEST(WholeGame, ComputerPlayersPlayToTheTurnLimit) {
+    RowDir dir("turnlimit");
+    ComputerGameHost host(dir.path);
+    ASSERT_TRUE(host.rowsLoaded);
+    srand48(5);
+    host.NewGame(4, 10, 1800, true);
+    // Scripted throws of the computer side: a plain throw, a double (same player again), a plain throw.
+    for (const READYACTION_INFO& step : {Dice(1, 3, 4), Dice(2, 5, 5), Dice(3, 2, 6)})
+        host.room.m_mapAIReadyAction[step.nStep] = step;
+    const int frames = host.Play(100, 200000);
+    ASSERT_LT(frames, 200000);
+
+    ASSERT_EQ(1u, host.room.gameOvers.size());
+    EXPECT_EQ(FinishType_Turn, host.room.gameOvers[0].first);
+    EXPECT_EQ(0, +(host.room.GetRoomInfo()->shLeftGameTurnCount));
+
+    const int first = host.GetFirstPlayerPNum();
+    ASSERT_GE(host.throws.size(), 3u);
+    EXPECT_EQ((ComputerGameHost::Throw{first, 3, 4}), host.throws[0]);
+    EXPECT_EQ((ComputerGameHost::Throw{(first + 1) % 4, 5, 5}), host.throws[1]);
+    EXPECT_EQ((ComputerGameHost::Throw{(first + 1) % 4, 2, 6}), host.throws[2]);
+
+    // Turns pass along the turn list from the first player; a game turn is four turns.
+    std::vector<int> players, left;
+    for (const std::vector<uint8_t>& packet : host.room.packets) {
+        if (Id(packet) != SC_TURN_CHANGED) continue;
+        players.push_back(+(Body<SScTurnChanged>(packet).iSvrPNum));
+        left.push_back(+(Body<SScTurnChanged>(packet).iLeftTurnToTheEnd));
+    }
+    ASSERT_EQ(40u, players.size());
+    for (size_t i = 0; i < players.size(); ++i) {
+        EXPECT_EQ((first + static_cast<int>(i)) % 4, players[i]) << i;
+        EXPECT_EQ(10 - static_cast<int>(i) / 4, left[i]) << i;
+    }
+    // A double keeps the turn unless it sent the player to the island; a plain throw passes it.
+    int keptByDouble = 0;
+    for (size_t i = 0; i + 1 < host.throws.size(); ++i) {
+        const ComputerGameHost::Throw& now = host.throws[i];
+        if (now.dice1 != now.dice2) {
+            EXPECT_NE(now.pnum, host.throws[i + 1].pnum) << i;
+        } else if (host.throws[i + 1].pnum == now.pnum) {
+            ++keptByDouble;
+        }
+    }
+    EXPECT_GE(keptByDouble, 1);
+    // Computer players let every deadline pass and end at the automatic level 2.
+    for (int p = 0; p < 4; ++p) EXPECT_EQ(2, +(host.GetPlayState(p)->cAutoPlay)) << p;
+    // Equal assets: the first player ranks first, the last in play order ranks last.
+    EXPECT_EQ(first, host.GetFirstRankPNum());
+    EXPECT_EQ((first + 3) % 4, host.GetLastRankPNum(0, 0));
+}
+
+TEST(WholeGame, TimeLimitEndsAGameBeforeItsTurns) {
+    RowDir dir("timelimit");
+    ComputerGameHost host(dir.path);
+    srand48(9);
+    host.NewGame(4, 30, 60, false);
+    host.Play(100, 200000);
+    ASSERT_EQ(1u, host.room.gameOvers.size());
+    EXPECT_EQ(FinishType_Time, host.room.gameOvers[0].first);
+    EXPECT_EQ(0, +(host.room.GetRoomInfo()->shLeftGameTimeSec));
+    EXPECT_GT(+(host.room.GetRoomInfo()->shLeftGameTurnCount), 20);
+}
+
+TEST(WholeGame, SameSeedReplaysTheSamePackets) {
+    RowDir dir("replay");
+    ComputerGameHost host(dir.path);
+    struct Game {
+        std::vector<std::vector<uint8_t>> packets;
+        std::vector<ComputerGameHost::Throw> throws;
+        uint64_t digest;
+    };
+    auto play = [&host](long seed) {
+        srand48(seed);
+        host.NewGame(4, 12, 1800, false);
+        host.Play(100, 200000);
+        EXPECT_EQ(1u, host.room.gameOvers.size()) << seed;
+        return Game{host.room.packets, host.throws, host.room.digest};
+    };
+    const Game first = play(42);
+    const Game again = play(42);
+    const Game other = play(43);
+    EXPECT_GT(first.packets.size(), 200u);
+    EXPECT_EQ(first.packets, again.packets);
+    EXPECT_EQ(first.throws, again.throws);
+    EXPECT_EQ(first.digest, again.digest);
+    EXPECT_NE(first.throws, other.throws);
+}
+
+TEST(WholeGame, HumanWhoLetsTheTimeRunOutThrowsTheHumansScript) {
+    RowDir dir("human");
+    ComputerGameHost host(dir.path);
+    srand48(3);
+    host.NewGame(4, 3, 1800, true);
+    host.MakeHuman(2);
+    // The humans' table and the computers' table are stepped separately.
+    host.room.m_mapUserReadyAction[1] = Dice(1, 1, 2);
+    host.room.m_mapUserReadyAction[2] = Dice(2, 4, 6);
+    host.room.m_mapAIReadyAction[1] = Dice(1, 6, 5);
+    host.Play(100, 200000);
+    ASSERT_EQ(1u, host.room.gameOvers.size());
+    EXPECT_EQ(FinishType_Turn, host.room.gameOvers[0].first);
+
+    EXPECT_EQ(2, host.GetFirstPlayerPNum());  // with scripts a human throws first
+    std::vector<ComputerGameHost::Throw> human, computers;
+    for (const ComputerGameHost::Throw& t : host.throws) (t.pnum == 2 ? human : computers).push_back(t);
+    ASSERT_GE(human.size(), 3u);
+    EXPECT_EQ((ComputerGameHost::Throw{2, 1, 2}), human[0]);
+    EXPECT_EQ((ComputerGameHost::Throw{2, 4, 6}), human[1]);
+    ASSERT_FALSE(computers.empty());
+    EXPECT_EQ((ComputerGameHost::Throw{3, 6, 5}), computers[0]);
+    // Two missed deadlines bring the human to automatic play.
+    EXPECT_EQ(2, +(host.GetPlayState(2)->cAutoPlay));
+    EXPECT_EQ(static_cast<int>(human.size()), host.room.m_UserReadyAction.GetStep());  // one step per throw
+}

@@ -1,0 +1,112 @@
+// @file Shared pieces of the UI layer tests: a running scene, a fake default font, scene tracks and a command probe.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "FakeFontFolder.h"
+#include "host/engine/Director.h"
+#include "host/engine/EngineTestHooks.h"
+#include "host/engine/Scene.h"
+#include "host/render/Q7XSprAni.h"
+#include "support/Q7SprWriter.h"
+#include "support/TempPath.h"
+#include "ui/CCQ7UILayer.h"
+
+/// Records what reaches `onCommand` and the handler children of any UI layer class; a handler
+/// whose track is named in `claim` sets the handled flag.
+template <class Layer>
+class CommandProbe : public Layer {
+public:
+    static CommandProbe* build(const std::string& file, const char* scene) {
+        CommandProbe* layer = new CommandProbe();
+        if (layer->initWithMultiSceneOfFile(file.c_str(), scene)) {
+            layer->autorelease();
+            return layer;
+        }
+        delete layer;
+        return nullptr;
+    }
+    void onCommand(gfx::Node* sender, const char* command) override {
+        commands.push_back(command);
+        senders.push_back(sender);
+    }
+    /// Each offer as "command|handler track name".
+    void onCommandHandler(gfx::Node*, const char* command, const XTrackData* track, bool& handled) override {
+        handlers.push_back(std::string(command) + "|" + (track ? track->name : "null"));
+        if (track && track->name == claim) handled = true;
+    }
+    std::vector<std::string> commands;
+    std::vector<gfx::Node*> senders;
+    std::vector<std::string> handlers;
+    std::string claim;
+};
+
+/// A scene track showing `scene` at (x, y).
+inline void addSceneTrack(q7spr::MultiScene& m, const std::string& name, int scene, float x, float y) {
+    auto& t = m.track(name, 1);
+    t.scene = scene;
+    t.hasHeader = true;
+    t.header.x = x;
+    t.header.y = y;
+}
+
+/// A writer on a 32 x 16 sheet with scene 0 "okScene" (a 100 x 40 button with its "<bound>")
+/// and scene 1 "bgScene" (a 400 x 300 panel).
+inline Q7SprWriter buttonAndPanelWriter() {
+    Q7SprWriter w;
+    w.sheet(32, 16);
+    auto& ok = w.scene("okScene", 500);
+    ok.cell(0, 0, 100, 40, -1, 0);
+    ok.bound(0, {0, 0}, {100, 40});
+    auto& bg = w.scene("bgScene", 500);
+    bg.cell(0, 0, 400, 300, -1, 0);
+    return w;
+}
+
+/// A fresh engine with a 1280 x 720 logical window and a running scene. `installDefaultFont`
+/// makes a fake font file the UI layers' default font and `writeSpr` a ".q7spr" fixture file;
+/// TearDown restores the font, removes the file and resets the engine.
+class UILayerFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gfx::test::resetEngine();
+        gfx::test::setLogicalWindowSize(gfx::Size(1280, 720));
+        scene = gfx::Scene::create();
+        gfx::Director::getInstance()->runWithScene(scene);
+    }
+    void TearDown() override {
+        if (!file.empty()) std::remove(file.c_str());
+        if (m_fontInstalled) {
+            CCQ7UILayer::s_defaultFontName = m_savedFont;
+            std::remove(fonts.fontPath.c_str());
+            m_fontInstalled = false;
+        }
+        gfx::test::resetEngine();
+    }
+    /// `tag` names the temporary font folder.
+    bool installDefaultFont(const std::string& tag) {
+        if (!fonts.make((::testing::TempDir() + "orvith_" + tag + "_XXXXXX").c_str())) return false;
+        m_savedFont = CCQ7UILayer::s_defaultFontName;
+        CCQ7UILayer::s_defaultFontName = fonts.fontPath;
+        m_fontInstalled = true;
+        return true;
+    }
+
+    /// Writes `w` to a per-process path made from `name`; the path is kept in `file`.
+    bool writeSpr(const std::string& name, const Q7SprWriter& w) {
+        file = testsupport::TempPath(name);
+        return w.write(file);
+    }
+
+    gfx::Scene* scene = nullptr;
+    FakeFontFolder fonts;
+    std::string file;  ///< the fixture file of `writeSpr`
+
+private:
+    std::string m_savedFont;
+    bool m_fontInstalled = false;
+};
