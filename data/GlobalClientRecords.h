@@ -84,10 +84,15 @@ struct _stCollectionBuffInfo {
     int32_t level = 0;        ///< buff level
 };
 
-/// An accomplished collection exchange. Not wired yet: the exchange fields.
+#pragma pack(push, 1)
+/// The server's progress record of one collection exchange (32 bytes).
 struct stNewCollection {
-    int32_t exchangeId = 0; ///< exchange id
+    int32_t collectUID = 0;     ///< the exchange id
+    int32_t accomplish[6] = {}; ///< the accomplishment values
+    int32_t complete = 0;       ///< completions so far
 };
+static_assert(sizeof(stNewCollection) == 32, "stNewCollection is 32 bytes");
+#pragma pack(pop)
 
 /// The figures of the last finished game. Not wired yet: the result figures.
 struct SGameSceneResultData {
@@ -109,11 +114,14 @@ struct stThreeTimePlayRewardCount {
     int32_t count = 0; ///< games counted
 };
 
-/// The purchase record of one mileage shop item. Not wired yet: the remaining fields.
+#pragma pack(push, 1)
+/// The purchase record of one mileage shop item (16 bytes), keyed by its first field.
 struct _USER_MILEAGE_SHOP_INFO {
-    int32_t itemId = 0;    ///< item id
-    int32_t buyCount = 0;  ///< purchases
+    int32_t itemId = 0;      ///< mileage shop item id (the key)
+    uint8_t rest[12] = {};   ///< Not wired yet: the purchase fields the mileage shop reads
 };
+static_assert(sizeof(_USER_MILEAGE_SHOP_INFO) == 16, "_USER_MILEAGE_SHOP_INFO is 16 bytes");
+#pragma pack(pop)
 
 /// The friend invitation being answered. Not wired yet: the invitation fields.
 struct FriendInviteInfo {

@@ -1,6 +1,8 @@
 // @file Tests of the message classes: built bytes, opened fields, truncated bodies and counts.
 #include <gtest/gtest.h>
 
+#include "data/GlobalClientRecords.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -360,6 +362,9 @@ EXPECT_ELEMENT_BYTES(CSC_ACCEPT_ENTER_OBSERVE_ROOM, 93);
 EXPECT_ELEMENT_BYTES(CSC_LIST_GAME_RESULTS_HISTORY, 345);
 EXPECT_ELEMENT_BYTES(CSC_RESULT_RANK_INFO, 139);
 EXPECT_ELEMENT_BYTES(CCommListMsg<strNationRankInfo>, 33);
+EXPECT_ELEMENT_BYTES(CSC_NEW_COLLECTION_LIST, 32);
+EXPECT_ELEMENT_BYTES(CSC_NEW_COLLECTION_ACCOMPLISH_UPDATE_LIST, 32);
+EXPECT_ELEMENT_BYTES(CSC_USER_MILEAGE_SHOP_INFO, 16);
 EXPECT_ELEMENT_BYTES(CCommListMsg<int>, 4);
 EXPECT_ELEMENT_BYTES(CCommListMsg<long long>, 8);
 #undef EXPECT_ELEMENT_BYTES
