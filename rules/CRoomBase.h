@@ -61,9 +61,9 @@ public:
     /// The seat's engine record, null outside 0..3.
     CGamePlayInfo* GetGamePlayInfo(int pnum);
     /// The seat whose user id is valid (neither 0 nor -1) and whose user number equals `unum`, else -1.
-    int GetPNum(int unum);
+    virtual int GetPNum(int unum);
     /// The seat whose 64-bit user id equals `uid` (none for 0 or -1), else -1.
-    int GetPNum(long long uid);
+    virtual int GetPNum(long long uid);
     /// The board tables (not owned), or null.
     CRgnInfo* GetRgnInfo() { return m_pRgnInfo; }
     void SetRgnInfo(CRgnInfo* rgnInfo) { m_pRgnInfo = rgnInfo; }
@@ -86,8 +86,8 @@ public:
     /// Sets the open-night flag of the room.
     virtual void SetThemeparkOpenNight(bool on);
     /// Applies a dice function for a user number (the room's own step, no sender check): requires the
-    /// room playing, no dice function used this turn and dice items left; kinds 1 and 2 count, every
-    /// kind consumes one item and is broadcast (23011).
+    /// room playing, no dice function used this turn and dice items left; only kinds 1 and 2 count,
+    /// consume one item and are broadcast (23011); other kinds change nothing.
     virtual void RecvUseDiceFunc(int unum, int kind);
     /// The start hook: leaves `mapEventFirst` false.
     virtual void _RealStartGame(bool& mapEventFirst);

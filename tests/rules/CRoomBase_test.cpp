@@ -344,7 +344,7 @@ TEST(CRoomBase, EachHandlerAnswersItsStateAndStoresItsRecord) {
             row.send(host.room, 0, kUser0, 0);
             ASSERT_FALSE(host.processedStates.empty()) << row.name;
             EXPECT_EQ(row.state, host.processedStates[0]) << row.name;
-            if (row.stored) EXPECT_TRUE(row.stored(host.answers)) << row.name;
+            if (row.stored) { EXPECT_TRUE(row.stored(host.answers)) << row.name; }
         }
         // The same body from another seat, or in another state, or naming the seat by the other kind of
         // number (a seat for a user number, a user number for a seat): dropped.
@@ -527,8 +527,8 @@ TEST(CRoomBase, KeptChanceCardAnswerNeedsTheCardAndTheWaitingEngine) {
         SCsKeepChanceCardUse req = {501, 5, row.use};
         host.room.RecvKeepChanceCardUse(1, &req);  // seat 1 is not the current player
         EXPECT_EQ(row.processed, !host.processedStates.empty()) << row.name;
-        if (row.processed) EXPECT_EQ(TURN_STATE_ATTACK_CHOOSE, host.processedStates[0]) << row.name;
-        if (row.processed) EXPECT_EQ(row.stateAfter, host.keepStateAtProcessing) << row.name;
+        if (row.processed) { EXPECT_EQ(TURN_STATE_ATTACK_CHOOSE, host.processedStates[0]) << row.name; }
+        if (row.processed) { EXPECT_EQ(row.stateAfter, host.keepStateAtProcessing) << row.name; }
     }
 }
 
@@ -597,7 +597,7 @@ TEST(CRoomBase, ReadyStatesAndTheMastersStartTimeOut) {
         host.room.m_stPlayState[seat].dwTimeOut = 99;
         EXPECT_EQ(row.answer, host.room.SetReadyState(row.pnum, row.state, 0)) << row.name;
         EXPECT_EQ(row.timeOut, +(host.room.m_stPlayState[seat].dwTimeOut)) << row.name;
-        if (row.answer) EXPECT_EQ(row.state, +(host.room.m_stPlayState[seat].cReadyState)) << row.name;
+        if (row.answer) { EXPECT_EQ(row.state, +(host.room.m_stPlayState[seat].cReadyState)) << row.name; }
     }
 
     // Everybody ready up to the room's size arms the master's time-out; one not ready clears it.
@@ -977,7 +977,7 @@ TEST(CRoomBase, BossTowersTakeTheirCountersFromTheTable) {
         EXPECT_EQ(3, +(host.GetStructInfo(8)->topCount)) << broken;
         EXPECT_EQ(-1, +(host.GetStructInfo(8)->iTopOwnerServPNum)) << broken;
         EXPECT_EQ(-1, +(host.GetStructInfo(5)->topCount)) << broken;
-        if (!broken) EXPECT_EQ(0, +(host.GetStructInfo(24)->topCount));
+        if (!broken) { EXPECT_EQ(0, +(host.GetStructInfo(24)->topCount)); }
     }
 }
 
@@ -1060,4 +1060,117 @@ TEST(CRoomBase, SmallRoomInfoIsTheHeadOfTheRoomRecord) {
     EXPECT_EQ(1, +(summary.State));
     EXPECT_EQ(3, +(summary.NowUserNum));
     EXPECT_EQ(1, +(summary.stRoomPlayerInfo[2].bExist));
+}
+
+namespace {
+
+/// A host room with its own numbering: user number 77 names seat 0.
+class RenumberingRoom : public rulestest::RecordingRoom {
+public:
+    using RecordingRoom::RecordingRoom;
+    int GetPNum(int unum) override { return unum == 77 ? 0 : RecordingRoom::GetPNum(unum); }
+};
+
+}  // namespace
+
+// The handlers find their player through the room's user-number lookup, which a host room may replace.
+TEST(CRoomBase, HandlersUseTheHostRoomsUserNumberLookup) {
+    RequestHost host("renumber");
+    PlayIn(host, TURN_STATE_CHANGE_STRUCT_ASK);
+    RenumberingRoom room(host);
+    room.m_stUserInfo[0] = host.room.m_stUserInfo[0];
+    room.GetRoomInfo()->State = 1;
+    CRoomBase& base = room;
+    EXPECT_EQ(0, base.GetPNum(77));
+    SCsChangeStruct build = {77, 5, 1, {{1, 0, 0, 0, 0}}};
+    room.RecvChangeStruct(0, &build);
+    EXPECT_EQ(5, +(room.m_GamePlayInfo[0].m_stChangeStruct.iRgnNum));
+    SCsChangeStruct stranger = {78, 6, 1, {{1, 0, 0, 0, 0}}};
+    room.RecvChangeStruct(0, &stranger);
+    EXPECT_EQ(5, +(room.m_GamePlayInfo[0].m_stChangeStruct.iRgnNum));
+}
+
+namespace {
+
+/// Records the room's bad-network hooks.
+class NetworkRoom : public rulestest::RecordingRoom {
+public:
+    using RecordingRoom::RecordingRoom;
+    void ProcessBadNetwork(int unum) override { calls.push_back(std::string("bad ") + std::to_string(unum)); }
+    void CheckBadNetworkTime(int unum) override { calls.push_back(std::string("check ") + std::to_string(unum)); }
+    std::vector<std::string> calls; ///< hook calls in order
+};
+
+}  // namespace
+
+// A turn change notes the time and runs the bad-network hooks of the previous and the new player,
+// each skipped for a player at automatic level 2.
+TEST(CRoomBase, TurnChangeRunsTheBadNetworkHooksOfPlayersNotOnAutomaticPlay) {
+    struct Row {
+        const char* name;
+        int previousLevel;
+        int nowLevel;
+        std::vector<std::string> calls;  // for the change from seat 0 to seat 1
+    };
+    const Row rows[] = {
+        {"both playing themselves", 0, 1, {"bad 500", "check 501"}},
+        {"previous on automatic play", 2, 0, {"check 501"}},
+        {"new player on automatic play", 1, 2, {"bad 500"}},
+        {"both on automatic play", 2, 2, {}},
+    };
+    for (const Row& row : rows) {
+        RequestHost host("turnchange");
+        NetworkRoom room(host);
+        for (int seat = 0; seat < 2; ++seat) room.m_stUserInfo[seat].iUserNum = 500 + seat;
+        room.m_stPlayState[0].cAutoPlay = static_cast<uint8_t>(row.previousLevel);
+        room.m_stPlayState[1].cAutoPlay = static_cast<uint8_t>(row.nowLevel);
+        host.SetNowTurnPNum(0);
+        room.SetTurnChangedTime();  // no previous player yet
+        const std::vector<std::string> first =
+            row.previousLevel == 2 ? std::vector<std::string>() : std::vector<std::string>({"check 500"});
+        EXPECT_EQ(first, room.calls) << row.name;
+        room.calls.clear();
+        host.tick.Advance(250);
+        host.SetNowTurnPNum(1);
+        room.SetTurnChangedTime();
+        EXPECT_EQ(row.calls, room.calls) << row.name;
+        EXPECT_EQ(host.GetNowTick(), room.m_uTurnChangedTime) << row.name;
+    }
+}
+
+// The board's channel guide switches the monopoly and tour finishes off; without a guide row all are allowed.
+TEST(CRoomBase, ChannelGuideAllowsTheFinishTypesItSwitchesOn) {
+    RequestHost host("guide");
+    EXPECT_TRUE(host.room.CheckChannelGuidInfoWinType(1));  // no guide rows
+    stChannelGuideInfo row;
+    std::memset(&row, 0, sizeof(row));
+    row.iChannel = 0;
+    row.iMapKind = MapKind_World_8;
+    row.iFinishKind1 = 1;
+    row.iFinishKind2 = 0;
+    row.iFinishKind3 = 1;
+    const std::string path = testsupport::TempPath("room_guide.dat");
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(nullptr, file);
+    std::fwrite(&row, sizeof(row), 1, file);
+    std::fclose(file);
+    ASSERT_TRUE(host.tables.LoadChannelGuideInfo(path.c_str()));
+    std::remove(path.c_str());
+    const bool allowed[] = {true, true, false, true, true};  // finish types 0..4
+    for (int type = 0; type < 5; ++type) EXPECT_EQ(allowed[type], host.room.CheckChannelGuidInfoWinType(type)) << type;
+    host.room.GetRoomInfo()->mapKind = MapKind_Space;  // no row for this board
+    EXPECT_TRUE(host.room.CheckChannelGuidInfoWinType(2));
+}
+
+// Open night marks the blocks whose landmark stands, and is taken back from them again.
+TEST(CRoomBase, OpenNightMarksTheBlocksWithALandmark) {
+    RequestHost host("opennight");
+    host.GetStructInfo(3)->stStruct.cCell[PROPERTY_KIND_LANDMARK] = 1;
+    host.GetStructInfo(4)->stStruct.cCell[PROPERTY_KIND_LANDMARK - 1] = 1;  // a building, not a landmark
+    for (bool on : {true, false}) {
+        host.room.SetThemeparkOpenNight(on);
+        EXPECT_EQ(on ? 1 : 0, +(host.room.GetEtcRoomInfo()->bThemeParkOpenNight)) << on;
+        EXPECT_EQ(on ? 1 : 0, +(host.GetStructInfo(3)->bOpenNight)) << on;
+        EXPECT_EQ(0, +(host.GetStructInfo(4)->bOpenNight)) << on;
+    }
 }

@@ -157,9 +157,11 @@ TEST(TurnOrder, LastTurnAndTimeWarningsArePostedOnceEach) {
         const std::vector<int> states = TurnStates(host);
         EXPECT_EQ(row.warnings, Count(states, TURN_STATE_WARNING_TURN_LAST_TURN)) << row.name;
         // A warning state is followed by the same player's throw.
-        for (size_t i = 0; i + 1 < states.size(); ++i)
-            if (states[i] == TURN_STATE_WARNING_TURN_LAST_TURN)
+        for (size_t i = 0; i + 1 < states.size(); ++i) {
+            if (states[i] == TURN_STATE_WARNING_TURN_LAST_TURN) {
                 EXPECT_EQ(TURN_STATE_THROW_DICE, states[i + 1]) << row.name;
+            }
+        }
         EXPECT_EQ(row.limitTime > 10 ? 1 : 0, +(host.room.m_bTimeWarningSent)) << row.name;
     }
 }
@@ -197,8 +199,9 @@ TEST(TurnOrder, ThemeParkBlizzardWarningsOpenNightAndParadeCar) {
                 packet.As<SScTurnState>().iTurnState == TURN_STATE_WARNING_TURN_THEMEPARK_BLIZZARD)
                 ++blizzardStates;
         }
-        if (host.room.GetRoomInfo()->shLeftGameTurnCount > 2)
+        if (host.room.GetRoomInfo()->shLeftGameTurnCount > 2) {
             EXPECT_EQ(0, +(host.room.GetEtcRoomInfo()->bThemeParkOpenNight));
+        }
     }
     EXPECT_EQ(std::vector<int>({SC_THEMEPARK_BEFORE_OPENNIGHT, SC_THEMEPARK_PARADE_CAR_COME_OUT,
                                 SC_THEMEPARK_OPENNIGHT}),

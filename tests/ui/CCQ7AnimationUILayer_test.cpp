@@ -135,7 +135,7 @@ TEST_F(CCQ7AnimationUILayerTest, ControlsShowOnlyInsideTheirTrackWindowsAndFollo
         layer->aniSetCurrentTime(row.time);
         EXPECT_EQ(late->isVisible(), row.visible) << row.name;
         EXPECT_FALSE(still->isVisible()) << row.name << ": no play window, never shown";
-        if (row.visible) EXPECT_NEAR(late->getPositionX(), row.x, 0.5f) << row.name;
+        if (row.visible) { EXPECT_NEAR(late->getPositionX(), row.x, 0.5f) << row.name; }
     }
 }
 

@@ -102,8 +102,8 @@ TEST_F(CCQ7PopupTest, OpenAnimationsStartEndAndPassTheirMiddleByType) {
         EXPECT_FLOAT_EQ(360.0f + row.dy0, root->getPositionY()) << row.name;
         EXPECT_EQ(0, root->getOpacity()) << row.name;
         step(row.mid);
-        if (row.midSx >= 0) EXPECT_NEAR(row.midSx, root->getScaleX(), 0.01f) << row.name;
-        if (row.midSy >= 0) EXPECT_NEAR(row.midSy, root->getScaleY(), 0.01f) << row.name;
+        if (row.midSx >= 0) { EXPECT_NEAR(row.midSx, root->getScaleX(), 0.01f) << row.name; }
+        if (row.midSy >= 0) { EXPECT_NEAR(row.midSy, root->getScaleY(), 0.01f) << row.name; }
         if (row.type == 5 || row.type == 2 || row.type == 1) {
             EXPECT_NEAR(row.midOpacity, root->getOpacity(), 1) << row.name;
         }
@@ -112,7 +112,7 @@ TEST_F(CCQ7PopupTest, OpenAnimationsStartEndAndPassTheirMiddleByType) {
         EXPECT_NEAR(1.0f, root->getScaleY(), 0.002f) << row.name;
         EXPECT_NEAR(360.0f, root->getPositionY(), 0.01f) << row.name;
         EXPECT_EQ(255, root->getOpacity()) << row.name;
-        if (row.type == 6) EXPECT_NEAR(360.0f, root->getRotation(), 0.01f) << row.name;
+        if (row.type == 6) { EXPECT_NEAR(360.0f, root->getRotation(), 0.01f) << row.name; }
         popup->removeFromParent();
     }
 }
@@ -182,10 +182,10 @@ TEST_F(CCQ7PopupTest, CloseAnimationsByTypeFadeTheDimLayerAndDestroyAtTheEnd) {
         EXPECT_FALSE(popup->isTouchEnabled()) << row.name;
         step(row.duration / 2);
         gfx::Node* root = popup->getUINode();
-        if (row.midScaleX >= 0) EXPECT_NEAR(row.midScaleX, root->getScaleX(), 0.01f) << row.name;
-        if (row.midScaleY >= 0) EXPECT_NEAR(row.midScaleY, root->getScaleY(), 0.01f) << row.name;
+        if (row.midScaleX >= 0) { EXPECT_NEAR(row.midScaleX, root->getScaleX(), 0.01f) << row.name; }
+        if (row.midScaleY >= 0) { EXPECT_NEAR(row.midScaleY, root->getScaleY(), 0.01f) << row.name; }
         EXPECT_NEAR(65, popup->getBackColorLayer()->getOpacity(), 2) << row.name;
-        if (row.type == 7) EXPECT_NEAR(360.0f - 720.0f * (1 - std::cos(0.5f * 3.14159265f / 2)), root->getPositionY(), 1.0f);
+        if (row.type == 7) { EXPECT_NEAR(360.0f - 720.0f * (1 - std::cos(0.5f * 3.14159265f / 2)), root->getPositionY(), 1.0f); }
         EXPECT_EQ(scene, popup->getParent()) << row.name;
         step(row.duration / 2 + 0.01f);
         EXPECT_EQ(nullptr, popup->getParent()) << row.name;

@@ -141,7 +141,7 @@ TEST_F(CCQ7UILayerTest, TypedTracksBecomeControlsFoundByExactFullName) {
         EXPECT_EQ(kind == "sprite", layer->getControlAsCCQ7Sprite(row.name) != nullptr) << row.name;
         EXPECT_EQ(kind == "record" || kind == "none", node == nullptr) << row.name;
         EXPECT_EQ(kind != "none", layer->getControlProperty(row.name) != nullptr) << row.name;
-        if (node) EXPECT_EQ(row.name, layer->getCommand(node)) << row.name;
+        if (node) { EXPECT_EQ(row.name, layer->getCommand(node)) << row.name; }
     }
     EXPECT_EQ(nullptr, layer->getControl(static_cast<const char*>(nullptr)));
     EXPECT_EQ("", layer->getCommand(layer->getUINode())) << "a node that is no control has no command";
