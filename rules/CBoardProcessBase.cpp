@@ -349,8 +349,8 @@ void CBoardProcessBase::SetLimitTurnTime(uint32_t tick) {
     m_bLimitTurnTimeCheck = 1;
 }
 
-stSTRUCT_INFO* CBoardProcessBase::GetStructInfo(int block) {
-    if (block < 0 || block >= MAX_STRUCT_INFO_NUM) return nullptr;
+stSTRUCT_INFO* CBoardProcessBase::GetStructInfo(int block, bool) {
+    if (block < 0 || block >= MAX_STRUCT_INFO_NUM || block >= m_iMaxValidBlockNum) return nullptr;
     return &m_stStructInfo[block];
 }
 

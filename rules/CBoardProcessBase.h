@@ -160,7 +160,7 @@ public:
     virtual void DotoTax(int pnum);
     // Not wired yet: will apply the tax acknowledgement; ends the turn until then.
     virtual void ProcessTax();
-    // Not wired yet: will answer the value of a player's buildings; 0.
+    /// The construction total of the player's buildings on the board.
     virtual int64_t GetTotEstate(int pnum);
     // Not wired yet: will build the start-of-game festivals; does nothing.
     virtual void DotoCreateFestival(stETC_ROOM_INFO* roomExtra);
@@ -297,9 +297,9 @@ public:
     virtual int GetFirstRankPNum();
     /// 0-based rank by assets: the number of others in the game with strictly more.
     virtual int GetRank(int pnum);
-    // Not wired yet: will answer the player's most expensive block without a landmark; -1.
+    /// The player's block without a landmark with the highest construction total; -1 when none.
     virtual int GetExpensiveConRgnNumExceptLandMark(int pnum);
-    // Not wired yet: will answer the player's block with the highest toll; -1.
+    /// The player's block with the highest toll (a negative toll is logged and skipped); -1 when none.
     virtual int GetExpensiveTollRgnNum(int pnum);
     // Not wired yet: will answer the nearest block of a kind ahead of a position; -1.
     virtual int GetRgnNumNearPosType(int pos, int posType);
@@ -537,7 +537,8 @@ public:
     uint64_t GetLimitTurnTime64() const { return m_uLimitTurnTime; }
     bool IsLimitTurnTimeArmed() const { return m_bLimitTurnTimeCheck != 0; }
     int GetMaxValidBlockNum() const { return m_iMaxValidBlockNum; }
-    stSTRUCT_INFO* GetStructInfo(int block);
+    /// The ownership record of a valid block of the board (below the valid block count), else null.
+    stSTRUCT_INFO* GetStructInfo(int block, bool unused = false);
     void SetNextTurnRequest(bool on) { m_bNextTurnRequest = on ? 1 : 0; }
     void SetSkipEscalation(bool on) { m_bSkipEscalation = on ? 1 : 0; }
     const std::vector<int>& GetChanceCardDeck() const { return m_vecChanceCardDeck; }

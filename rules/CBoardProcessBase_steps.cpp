@@ -1,6 +1,7 @@
 // @file The turn engine's steps that later rules fill; until then they end the turn or answer "nothing".
 #include "rules/CBoardProcessBase.h"
 #include "rules/CGamePlayInfo.h"
+#include "rules/BOARD_BASE_UTILITIES.h"
 #include "rules/CRoomBase.h"
 
 void CBoardProcessBase::EndTurnNotWired() { DotoNextTurn(); }
@@ -51,7 +52,12 @@ void CBoardProcessBase::ProcessIslandChargePay() { EndTurnNotWired(); }
 void CBoardProcessBase::ProcessIslandChargePay_Auto() { EndTurnNotWired(); }
 void CBoardProcessBase::DotoTax(int) { EndTurnNotWired(); }
 void CBoardProcessBase::ProcessTax() { EndTurnNotWired(); }
-int64_t CBoardProcessBase::GetTotEstate(int) { return 0; }
+int64_t CBoardProcessBase::GetTotEstate(int pnum) {
+    CRoomBase* room = GetRoom();
+    if (!room) return 0;
+    return BOARD_BASE_UTILITIES::GetTotEstate(GetMainRgnInfo(), m_stStructInfo, m_iMaxValidBlockNum, pnum, GetMapKind(),
+                                              room->GetRoomInfo()->seedType);
+}
 void CBoardProcessBase::DotoCreateFestival(stETC_ROOM_INFO*) {}
 int CBoardProcessBase::CheckWinGame(int) { return 0; }
 void CBoardProcessBase::SendPlayMoneyState(int, int, int64_t, int, float, ACTIVE_SKILL_INFO&, int) {}
@@ -109,8 +115,21 @@ void CBoardProcessBase::GetDiceRandomValue(int, int, int* dice1, int* dice2, int
     if (dice1) *dice1 = 1;
     if (dice2) *dice2 = 1;
 }
-int CBoardProcessBase::GetExpensiveConRgnNumExceptLandMark(int) { return -1; }
-int CBoardProcessBase::GetExpensiveTollRgnNum(int) { return -1; }
+int CBoardProcessBase::GetExpensiveConRgnNumExceptLandMark(int pnum) {
+    CRoomBase* room = GetRoom();
+    if (!room) return -1;
+    return BOARD_BASE_UTILITIES::GetExpensiveConRgnNumExceptLandMark(GetMainRgnInfo(), m_stStructInfo, m_iMaxValidBlockNum,
+                                                                     pnum, GetMapKind(), room->GetRoomInfo()->seedType);
+}
+int CBoardProcessBase::GetExpensiveTollRgnNum(int pnum) {
+    CRoomBase* room = GetRoom();
+    if (!room) return -1;
+    return BOARD_BASE_UTILITIES::GetExpensiveTollRgnNum(
+        GetMainRgnInfo(), m_stStructInfo, m_iMaxValidBlockNum, pnum, GetMapKind(), room->GetRoomInfo()->seedType,
+        [this](int block, int64_t toll) {
+            globallog_fatal("negative toll %lld on block %d", static_cast<long long>(toll), block);
+        });
+}
 int CBoardProcessBase::GetRgnNumNearPosType(int, int) { return -1; }
 void CBoardProcessBase::SendGkState(int) {}
 void CBoardProcessBase::ProcessRgnGkTurnDec(int) {}

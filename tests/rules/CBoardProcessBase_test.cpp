@@ -5,10 +5,12 @@
 #include <stdlib.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "tests/rules/RecordingHost.h"
+#include "tests/rules/RulesDataSet.h"
 
 using rulestest::RecordedPacket;
 using rulestest::RecordingHost;
@@ -869,3 +871,36 @@ TEST(CBoardProcessBase, ResetReturnsTheEngineToIdle) {
 }
 
 }  // namespace
+
+// The engine's estate total and block searches read its own ownership records of the valid blocks,
+// priced by the loaded tables; a block number equal to the valid block count has no record.
+TEST(CBoardProcessBase, EstateAndBlockSearchesReadTheBoardRecords) {
+    rulestest::RecordingHost host("estate");
+    RulesDataSet set{"engine_estate"};
+    GlobalDataManager options;
+    set.Write();
+    ASSERT_TRUE(set.LoadSeedConfig(options));
+    for (int seed = 0; seed < 7; ++seed) options.SetOptionData(seed, Type_OptionTollMoney_Limit, 1000);
+    host.tables.SetGlobalDataManager(&options);
+    ASSERT_EQ("", host.tables.Load(set.OnlineFiles()));
+    host.SetMaxValidBlockNum(32);
+    EXPECT_EQ(nullptr, host.GetStructInfo(32));
+    EXPECT_EQ(nullptr, host.GetStructInfo(-1));
+    ASSERT_NE(nullptr, host.GetStructInfo(31));
+
+    // Generated prices at seed 0: construction (kind+1)*1000 + block*10, toll (kind+1)*500 + block*10.
+    const auto own = [&host](int block, std::initializer_list<int> kinds) {
+        stSTRUCT_INFO* record = host.GetStructInfo(block);
+        record->bOwnerFlag = 1;
+        record->OwnerServPNum = 1;
+        for (int kind : kinds) SetStructBuild(record, kind);
+    };
+    own(1, {0, 1});           // construction 1010 + 2010 = 3020, toll 510 + 1010 = 1520
+    own(9, {0, 1, 2});        // construction 6270, toll 590 + 1090 + 1590 = 3270
+    own(3, {0, 1, 2, 3, 4});  // construction 15150 with a landmark, toll 7650
+    EXPECT_EQ(3020 + 6270 + 15150, host.GetTotEstate(1));
+    EXPECT_EQ(0, host.GetTotEstate(2));
+    EXPECT_EQ(9, host.GetExpensiveConRgnNumExceptLandMark(1));
+    EXPECT_EQ(3, host.GetExpensiveTollRgnNum(1));
+    EXPECT_EQ(-1, host.GetExpensiveTollRgnNum(2));
+}

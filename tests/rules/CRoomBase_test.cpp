@@ -958,6 +958,7 @@ TEST(CRoomBase, EnteringPlayerGetsTheGameSnapshot) {
 TEST(CRoomBase, BossTowersTakeTheirCountersFromTheTable) {
     for (bool broken : {false, true}) {
         RequestHost host("towers");
+        host.SetMaxValidBlockNum(32);
         const std::string path = testsupport::TempPath("room_bossatt.dat");
         BOSS_ATT rows[2];
         std::memset(rows, 0, sizeof(rows));
@@ -1165,6 +1166,7 @@ TEST(CRoomBase, ChannelGuideAllowsTheFinishTypesItSwitchesOn) {
 // Open night marks the blocks whose landmark stands, and is taken back from them again.
 TEST(CRoomBase, OpenNightMarksTheBlocksWithALandmark) {
     RequestHost host("opennight");
+    host.SetMaxValidBlockNum(32);
     host.GetStructInfo(3)->stStruct.cCell[PROPERTY_KIND_LANDMARK] = 1;
     host.GetStructInfo(4)->stStruct.cCell[PROPERTY_KIND_LANDMARK - 1] = 1;  // a building, not a landmark
     for (bool on : {true, false}) {
