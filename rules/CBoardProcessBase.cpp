@@ -345,8 +345,7 @@ void CBoardProcessBase::SetLimitTurnTime(uint32_t tick) {
     const uint64_t now = GetNowTick();
     const int32_t distance = static_cast<int32_t>(tick - static_cast<uint32_t>(now));
     const int64_t deadline = static_cast<int64_t>(now) + distance;
-    m_uLimitTurnTime = deadline > 0 ? static_cast<uint64_t>(deadline) : 0;
-    m_bLimitTurnTimeCheck = 1;
+    m_uLimitTurnTime = deadline > 0 ? static_cast<uint64_t>(deadline) : 0;  // the armed flag is left as it is
 }
 
 stSTRUCT_INFO* CBoardProcessBase::GetStructInfo(int block, bool) {

@@ -25,8 +25,9 @@ bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
     ROOMINFO* roomInfo = room->GetRoomInfo();
     const int current = GetNowTurnPNum();
 
-    // 1. A finish warning goes out first; the turn resumes when its state is processed.
-    if (const int warning = CheckWarningTurnMassage(true)) {
+    // 1. A finish warning goes out first; the turn resumes when its state is processed. Without a
+    // current player the warning could not be entered, so it waits for the next turn.
+    if (const int warning = IsPlayerNumber(current) ? CheckWarningTurnMassage(true) : 0) {
         SetTurnState(warning, current, false, false, 0);
         return false;
     }
@@ -63,8 +64,9 @@ bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
     CSkillActiveManager* skills = GetSkillActiveManager();
     if (skills && skills->DotoNextTurn_MoveProcess_Before(current)) return false;
 
-    // 5. Blackout countdown.
-    while (m_iBlackOutCount > 0) {
+    // 5. Blackout countdown: one step per turn end (repeating it would take several turns of blackout
+    // from a block at once).
+    if (m_iBlackOutCount > 0) {
         bool reachedZero = false;
         for (int block = 0; block < GetMaxValidBlockNum() && block < MAX_STRUCT_INFO_NUM; ++block) {
             stSTRUCT_INFO* record = GetStructInfo(block);
@@ -74,8 +76,7 @@ bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
             }
             SendRgnChanged(current, block, 0);
         }
-        if (!reachedZero) break;
-        --m_iBlackOutCount;
+        if (reachedZero) --m_iBlackOutCount;
     }
 
     // 6. Parade car, roulette and skills after the moves.
@@ -190,7 +191,10 @@ void CBoardProcessBase::ProcessStartTurn(int posType) {
     if (!GetRoom()) return;
     const int pnum = GetNowTurnPNum();
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!info) return;
+    if (!info) {
+        DotoNextTurn();  // no player to start: pass the turn on rather than stall
+        return;
+    }
     // Not wired yet: a pending travel takes the turn here once the travel rules exist.
 
     bool escape = false;
@@ -363,7 +367,7 @@ int CBoardProcessBase::CheckWarningTurnMassage(bool atTurnEnd) {
     }
     auto blizzard = m_mapWarningTurn.find(TURN_STATE_WARNING_TURN_THEMEPARK_BLIZZARD);
     if (blizzard != m_mapWarningTurn.end() && blizzard->second.bPending) {
-        const uint8_t on = 0;
+        const uint8_t on = 1;  // the client shows the night switch only when the byte is set
         if (blizzard->second.shValue == GET_WARNING_TURN_THEMEPARK_BLIZZARD_1)
             SendPacketToAll(SC_THEMEPARK_BEFORE_OPENNIGHT, &on, sizeof(on));
         if (blizzard->second.shValue == GET_WARNING_TURN_THEMEPARK_BLIZZARD_2)

@@ -65,11 +65,18 @@ void CBoardProcessBase::ProcessTurnStateBody(int state, int pnum, bool timedOut)
         notify();
         break;
     case TURN_STATE_THROW_DICE_EFFECT: {
-        if (!info) break;
+        // A player without a record or off the board cannot go on: end the turn rather than stall.
+        if (!info) {
+            DotoNextTurn();
+            break;
+        }
         const bool escapeThrow = info->m_bEscapeThrowPending != 0;
         info->m_bEscapeThrowPending = 0;
         const int pos = info->m_iPos;
-        if (pos < 0 || pos >= GetMaxValidBlockNum()) break;
+        if (pos < 0 || pos >= GetMaxValidBlockNum()) {
+            DotoNextTurn();
+            break;
+        }
         const int posType = GetRgnInfo(pos)->ePosType;
         const bool onIsland = posType == PosType_DesertedIsland || posType == PosType_Prison;
         if (!escapeThrow && onIsland) {

@@ -904,3 +904,17 @@ TEST(CBoardProcessBase, EstateAndBlockSearchesReadTheBoardRecords) {
     EXPECT_EQ(3, host.GetExpensiveTollRgnNum(1));
     EXPECT_EQ(-1, host.GetExpensiveTollRgnNum(2));
 }
+
+// A dice effect whose player stands off the board (a host without a board) passes the turn on
+// instead of leaving the game in a state with no deadline.
+TEST(CBoardProcessBase, ADiceEffectOffTheBoardEndsTheTurnInsteadOfStalling) {
+    RecordingHost host("offboard");
+    PlayWithoutOpening(host, {false, false});
+    host.SetMaxValidBlockNum(0);
+    host.Clear();
+    host.SetTurnState(TURN_STATE_THROW_DICE_EFFECT, 0, true, true, -1);
+    host.Frame(10);
+    EXPECT_EQ(1, host.GetNowTurnPNum());
+    EXPECT_EQ(TURN_STATE_THROW_DICE, host.GetTurnState());
+    EXPECT_FALSE(host.Of(SC_TURN_CHANGED).empty());
+}

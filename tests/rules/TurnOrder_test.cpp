@@ -189,6 +189,10 @@ TEST(TurnOrder, ThemeParkBlizzardWarningsOpenNightAndParadeCar) {
                 seen.push_back(packet.id);
                 leftAtSeen.push_back(host.room.GetRoomInfo()->shLeftGameTurnCount);
             }
+            if (packet.id == SC_THEMEPARK_BEFORE_OPENNIGHT || packet.id == SC_THEMEPARK_OPENNIGHT) {
+                ASSERT_EQ(1u, packet.body.size());
+                EXPECT_EQ(1, packet.body[0]) << "the client acts only on a set byte";
+            }
             if (packet.id == SC_THEMEPARK_PARADE_CAR_COME_OUT) {
                 const int32_t block = packet.As<int32_t>();
                 EXPECT_GE(block, 0);
@@ -211,6 +215,27 @@ TEST(TurnOrder, ThemeParkBlizzardWarningsOpenNightAndParadeCar) {
     EXPECT_EQ(1, +(host.room.GetEtcRoomInfo()->bParadeCar));
     EXPECT_EQ(1, +(host.room.GetEtcRoomInfo()->bThemeParkOpenNight));
     ASSERT_EQ(1u, host.room.gameOvers.size());
+}
+
+// The blackout countdown takes one step per turn end, however many blocks come out of it.
+TEST(TurnOrder, BlackoutCountsDownOneStepPerTurnEnd) {
+    struct BlackoutHost : RecordingHost {
+        using RecordingHost::RecordingHost;
+        int32_t& Countdown() { return m_iBlackOutCount; }
+    };
+    BlackoutHost host("blackout");
+    Playing(host, {false, false});
+    ASSERT_NE(nullptr, host.GetStructInfo(6));
+    host.GetStructInfo(5)->cBlackOutCnt = 1;
+    host.GetStructInfo(6)->cBlackOutCnt = 3;
+    host.Countdown() = 2;
+    host.DotoNextTurn();
+    EXPECT_EQ(0, +(host.GetStructInfo(5)->cBlackOutCnt));
+    EXPECT_EQ(2, +(host.GetStructInfo(6)->cBlackOutCnt)) << "one turn of blackout per turn end";
+    EXPECT_EQ(1, host.Countdown()) << "block 5 came out";
+    host.DotoNextTurn();
+    EXPECT_EQ(1, +(host.GetStructInfo(6)->cBlackOutCnt));
+    EXPECT_EQ(1, host.Countdown()) << "no block came out";
 }
 
 TEST(TurnOrder, FinishWarningHoldsTheTurnUntilItsStateIsProcessed) {
