@@ -19,6 +19,7 @@
 #include "rules/CSkillActiveManager.h"
 #include "rules/CStoryMode_AIPlayer.h"
 #include "rules/GamePacketRecords.h"
+#include "tests/rules/TestBoard.h"
 #include "text/RandomValue.h"
 
 namespace rulestest {
@@ -79,8 +80,8 @@ private:
 /// - Everything random goes through GetRandomValue / GetBigRandomValue: seed with srand48 to replay.
 class ComputerGameHost : public CBoardProcessBase {
 public:
-    static constexpr int kBlocks = 32;
-    static constexpr int kIsland = 8;
+    static constexpr int kBlocks = kTestBoardBlocks;
+    static constexpr int kIsland = kTestBoardIsland;
 
     /// One throw of the stand-in dice.
     struct Throw {
@@ -95,20 +96,9 @@ public:
     explicit ComputerGameHost(const std::string& dir) : room(*this), tick(1000), m_dir(dir) {
         SetTickSource(&tick);
         room.SetRgnInfo(&tables);
-        board.iBlockNum = kBlocks;
-        board.iSideBlockNum = kBlocks / 4;
-        for (int b = 0; b < kBlocks; ++b) board.stRgn[b].ePosType = PosType_State;
-        board.stRgn[0].ePosType = PosType_Start;
-        board.stRgn[kIsland].ePosType = PosType_DesertedIsland;
-        board.iStartBlockNum = 0;
-        board.iIslandBlockNum = kIsland;
-        stTURN_STATE_DATA row = {};
-        row.iTime = 10;
-        row.iLevel1Time = 5;
-        row.iLevel2Time = 2;
-        row.iAiTime = 3;
+        MakeTestBoard(board);
         stTURN_STATE_DATA rows[MAX_TURN_STATE];
-        for (int state = 0; state < MAX_TURN_STATE; ++state) rows[state] = row;
+        for (int state = 0; state < MAX_TURN_STATE; ++state) rows[state] = DefaultTestRow();
         rowsLoaded = WriteAndLoadRows(rows);
         for (int i = 0; i < 4; ++i) room.GetEtcRoomInfo()->iTurnListServerPnum[i] = i;
         options[7] = 3;

@@ -20,6 +20,7 @@
 #include "rules/CRulesTickSource.h"
 #include "rules/CSkillActiveManager.h"
 #include "rules/GamePacketRecords.h"
+#include "tests/rules/TestBoard.h"
 #include "tests/support/TempPath.h"
 
 namespace rulestest {
@@ -94,27 +95,16 @@ private:
 /// - Packets are recorded from the room's sends; Clear() forgets them.
 class RecordingHost : public CBoardProcessBase {
 public:
-    static constexpr int kBlocks = 32;
-    static constexpr int kIsland = 8;
+    static constexpr int kBlocks = kTestBoardBlocks;
+    static constexpr int kIsland = kTestBoardIsland;
 
     explicit RecordingHost(const std::string& name, uint32_t startTick = 1000)
         : room(*this), tick(startTick), m_dir(testsupport::TempPath("engine_" + name)) {
         ::mkdir(m_dir.c_str(), 0755);
         SetTickSource(&tick);
         room.SetRgnInfo(&tables);
-        board.iBlockNum = kBlocks;
-        board.iSideBlockNum = kBlocks / 4;
-        for (int b = 0; b < kBlocks; ++b) board.stRgn[b].ePosType = PosType_State;
-        board.stRgn[0].ePosType = PosType_Start;
-        board.stRgn[kIsland].ePosType = PosType_DesertedIsland;
-        board.iStartBlockNum = 0;
-        board.iIslandBlockNum = kIsland;
-        stTURN_STATE_DATA row = {};
-        row.iTime = 10;
-        row.iLevel1Time = 5;
-        row.iLevel2Time = 2;
-        row.iAiTime = 3;
-        for (int state = 0; state < MAX_TURN_STATE; ++state) rows[state] = row;
+        MakeTestBoard(board);
+        for (int state = 0; state < MAX_TURN_STATE; ++state) rows[state] = DefaultTestRow();
         LoadRows();
         ROOMINFO* info = room.GetRoomInfo();
         info->mapKind = MapKind_World_8;

@@ -1,0 +1,35 @@
+// @file Test fixture: the small board and the default turn-state row the engine test hosts share.
+#pragma once
+
+#include "rules/RulesTypes.h"
+#include "rules/TurnState.h"
+
+namespace rulestest {
+
+/// Blocks of the test board.
+constexpr int kTestBoardBlocks = 32;
+/// The island block of the test board.
+constexpr int kTestBoardIsland = 8;
+
+/// Fills `board` as a 32-block board: start at 0, the island at 8, cities elsewhere.
+inline void MakeTestBoard(stMapRgnInfo& board) {
+    board.iBlockNum = kTestBoardBlocks;
+    board.iSideBlockNum = kTestBoardBlocks / 4;
+    for (int b = 0; b < kTestBoardBlocks; ++b) board.stRgn[b].ePosType = PosType_State;
+    board.stRgn[0].ePosType = PosType_Start;
+    board.stRgn[kTestBoardIsland].ePosType = PosType_DesertedIsland;
+    board.iStartBlockNum = 0;
+    board.iIslandBlockNum = kTestBoardIsland;
+}
+
+/// The turn-state row every state gets by default: base 10 s, level-1 5 s, level-2 2 s, computer 3 s.
+inline stTURN_STATE_DATA DefaultTestRow() {
+    stTURN_STATE_DATA row = {};
+    row.iTime = 10;
+    row.iLevel1Time = 5;
+    row.iLevel2Time = 2;
+    row.iAiTime = 3;
+    return row;
+}
+
+}  // namespace rulestest
