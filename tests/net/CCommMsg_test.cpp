@@ -10,10 +10,12 @@
 #include "net/CCommListMsg.h"
 #include "net/CCommMsg.h"
 #include "net/CMsgBuffer.h"
+#include "tests/net/WireBytes.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using nettest::Bytes;
+using nettest::Plain;
 
 Bytes BytesOf(const CCommMsg& msg) {
     const uint8_t* at = reinterpret_cast<const uint8_t*>(msg.GetData());
@@ -28,18 +30,6 @@ struct Rec3 {
 #pragma pack(pop)
 static_assert(sizeof(Rec3) == 3, "Rec3 is 3 bytes");
 
-// A plain message with the given id and body, as a server would send it unscrambled.
-std::string Plain(int16_t id, const Bytes& body) {
-    std::string m(16, '\0');
-    m[0] = 'P';
-    m[1] = 'T';
-    const int32_t length = static_cast<int32_t>(body.size());
-    std::memcpy(&m[2], &id, 2);
-    std::memcpy(&m[4], &length, 4);
-    m[8] = 1;
-    m.append(body.begin(), body.end());
-    return m;
-}
 
 TEST(CCommMsg, HeaderAndEveryFieldEncodingHaveTheirBytes) {
     CCommMsg msg;

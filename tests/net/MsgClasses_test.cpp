@@ -15,10 +15,12 @@
 #include "net/MsgClasses_List.h"
 #include "net/MsgClasses_Struct.h"
 #include "rules/GamePacketRecords.h"
+#include "tests/net/WireBytes.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using nettest::Bytes;
+using nettest::Plain;
 
 Bytes BodyOf(const CCommMsg& msg) {
     const uint8_t* at = reinterpret_cast<const uint8_t*>(msg.GetData());
@@ -48,17 +50,6 @@ struct Body {
     }
 };
 
-std::string Plain(int16_t id, const Bytes& body) {
-    std::string m(16, '\0');
-    m[0] = 'P';
-    m[1] = 'T';
-    const int32_t length = static_cast<int32_t>(body.size());
-    std::memcpy(&m[2], &id, 2);
-    std::memcpy(&m[4], &length, 4);
-    m[8] = 1;
-    m.append(body.begin(), body.end());
-    return m;
-}
 
 TEST(MsgClasses, RequestsHaveTheirIdsAndBodyBytes) {
     const std::string name64(64, 'n');
