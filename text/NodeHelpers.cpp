@@ -1,10 +1,11 @@
-// @file Rectangle and point helpers, visibility and touch walkers over the node tree used by UI layers.
+// @file Rectangle and point helpers, visibility, touch, colour and opacity walkers over the node tree.
 #include "text/NodeHelpers.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "host/engine/Layer.h"
+#include "host/engine/Menu.h"
 #include "host/engine/Node.h"
 #include "host/render/Q7XSprAni.h"
 #include "ui/CCQ7Menu.h"
@@ -77,4 +78,41 @@ void ccq7RecursiveSetCCQ7MenuTouchIgnore(gfx::Node* node, bool ignore) {
     if (!node) return;
     if (CCQ7Menu* menu = dynamic_cast<CCQ7Menu*>(node)) menu->setTouchIgnore(ignore);
     for (gfx::Node* child : node->getChildren()) ccq7RecursiveSetCCQ7MenuTouchIgnore(child, ignore);
+}
+
+namespace {
+
+unsigned char scaled(unsigned char current, unsigned char factor) {
+    return static_cast<unsigned char>(static_cast<unsigned>(current) * factor / 255u);
+}
+
+}  // namespace
+
+bool ccq7IsEngineMenuItem(const gfx::Node* node) {
+    return node && dynamic_cast<const gfx::Menu*>(node->getParent()) != nullptr;
+}
+
+void ccq7RecursiveSetColor(gfx::Node* node, const gfx::Color3B& color, bool multiply, bool skipMenuItems) {
+    if (!node) return;
+    if (!(skipMenuItems && ccq7IsEngineMenuItem(node))) {
+        if (multiply) {
+            const gfx::Color3B& current = node->getColor();
+            node->setColor(gfx::Color3B(scaled(current.r, color.r), scaled(current.g, color.g),
+                                        scaled(current.b, color.b)));
+        } else {
+            node->setColor(color);
+        }
+    }
+    // A copy: a setter override may change the child list.
+    const std::vector<gfx::Node*> children = node->getChildren();
+    for (gfx::Node* child : children) ccq7RecursiveSetColor(child, color, multiply, skipMenuItems);
+}
+
+void ccq7RecursiveSetOpacity(gfx::Node* node, unsigned char opacity, bool multiply, bool skipMenuItems) {
+    if (!node) return;
+    if (!(skipMenuItems && ccq7IsEngineMenuItem(node))) {
+        node->setOpacity(multiply ? scaled(node->getOpacity(), opacity) : opacity);
+    }
+    const std::vector<gfx::Node*> children = node->getChildren();
+    for (gfx::Node* child : children) ccq7RecursiveSetOpacity(child, opacity, multiply, skipMenuItems);
 }

@@ -1,4 +1,4 @@
-// @file Rectangle and point helpers, visibility and touch walkers over the node tree used by UI layers.
+// @file Rectangle and point helpers, visibility, touch, colour and opacity walkers over the node tree.
 #pragma once
 
 #include "host/engine/Types.h"
@@ -35,3 +35,15 @@ void ccq7RecursiveSetCCQ7MenuTouchIgnore(gfx::Node* node, bool ignore);
 /// Touch priorities are not used: these do nothing.
 void ccq7RecursiveSetTouchPriority(gfx::Node* node, int priority);
 void ccq7RecursiveChangeTouchPriority(gfx::Node* node, int priority);
+
+/// True when `node`'s parent is an engine menu: such nodes are the menu's items (false for null).
+bool ccq7IsEngineMenuItem(const gfx::Node* node);
+
+/// Sets the colour of `node` and of every descendant (node first, children in order).
+/// With `multiply` each channel becomes current x c / 255 (truncated) instead of c. With
+/// `skipMenuItems` a node whose parent is an engine menu keeps its colour, but its children
+/// are still visited. A null node does nothing.
+void ccq7RecursiveSetColor(gfx::Node* node, const gfx::Color3B& color, bool multiply, bool skipMenuItems);
+
+/// The same walk for opacity: o, or current x o / 255 (truncated) with `multiply`.
+void ccq7RecursiveSetOpacity(gfx::Node* node, unsigned char opacity, bool multiply, bool skipMenuItems);

@@ -6,7 +6,7 @@
 #include <new>
 
 #include "host/render/Q7XSprAni.h"
-#include "text/ccq7NodeUtil.h"
+#include "text/NodeHelpers.h"
 #include "ui/CCQ7Sprite.h"
 
 CCQ7AnimationUILayer* CCQ7AnimationUILayer::simpleUI(const char* file, const char* multiScene, bool autoplay) {

@@ -9,7 +9,7 @@
 #include "host/engine/EngineLog.h"
 #include "host/render/Q7Device.h"
 #include "host/render/Q7Log.h"
-#include "text/ccq7NodeUtil.h"
+#include "text/NodeHelpers.h"
 #include "ui/CCQ7AudioHelper.h"
 #include "ui/CCQ7Sprite.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/engine/Actions.h"
-#include "text/ccq7NodeUtil.h"
+#include "text/NodeHelpers.h"
 #include "ui/CCQ7Sprite.h"
 
 bool CCQ7MenuItemSpriteEx::DisableLongTouchMode = false;

@@ -12,7 +12,6 @@
 #include "host/engine/RenderTexture.h"
 #include "host/engine/Touch.h"
 #include "text/NodeHelpers.h"
-#include "text/ccq7NodeUtil.h"
 #include "ui/CCQ7RecurseActions.h"
 
 int CCQ7Popup::s_defaultPopupOpenActionType = kPopupOpenActionType_VividScaleIn;

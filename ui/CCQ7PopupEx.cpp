@@ -16,7 +16,7 @@
 #include "host/render/Q7XSprAni.h"
 #include "script/CLua.h"
 #include "script/LuaValue.h"
-#include "text/ccq7NodeUtil.h"
+#include "text/NodeHelpers.h"
 #include "ui/CCQ7FontEx.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
 #include "ui/CCQ7RadioMenu.h"

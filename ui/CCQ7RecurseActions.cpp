@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "host/engine/Node.h"
-#include "text/ccq7NodeUtil.h"
+#include "text/NodeHelpers.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "HostEngineFixture.h"
 #include "host/engine/Menu.h"
 #include "host/engine/Touch.h"
-#include "text/ccq7NodeUtil.h"
+#include "text/NodeHelpers.h"
 
 namespace {
 
