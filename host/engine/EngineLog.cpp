@@ -1,43 +1,98 @@
-// @file The engine's one log function.
+// @file The one log of the library and its stand-ins.
 #include "host/engine/EngineLog.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <mutex>
 
 namespace gfx {
 namespace {
 
-std::mutex& sinkMutex() {
-    static std::mutex m;
-    return m;
-}
+struct LogState {
+    std::mutex lock;                                  ///< guards every field and the writes to stderr
+    std::function<void(const std::string&)> sink;     ///< test sink, replaces stderr
+    bool capturing = false;                           ///< lines are collected into `lines`
+    bool quiet = false;                               ///< stderr output dropped
+    std::vector<std::string> lines;                   ///< lines of the running capture
+};
 
-std::function<void(const std::string&)>& sink() {
-    static std::function<void(const std::string&)> s;
-    return s;
+LogState& state() {
+    static LogState* s = new LogState();  // never destroyed: logging may run during exit
+    return *s;
 }
 
 }  // namespace
 
-void log(const char* format, ...) {
+void logv(const char* format, va_list args) {
     if (!format) return;
-    char buffer[2048];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof(buffer), format, args);
-    va_end(args);
-    std::lock_guard<std::mutex> lock(sinkMutex());
-    if (sink()) {
-        sink()(buffer);
-        return;
+    va_list copy;
+    va_copy(copy, args);
+    const int needed = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string line;
+    if (needed > 0) {
+        line.resize(static_cast<size_t>(needed) + 1);
+        std::vsnprintf(&line[0], line.size(), format, args);
+        line.resize(static_cast<size_t>(needed));
     }
-    std::fprintf(stderr, "%s\n", buffer);
+    logLine(line);
 }
 
-void setLogSink(std::function<void(const std::string&)> s) {
-    std::lock_guard<std::mutex> lock(sinkMutex());
-    sink() = std::move(s);
+void log(const char* format, ...) {
+    if (!format) return;
+    va_list args;
+    va_start(args, format);
+    logv(format, args);
+    va_end(args);
+}
+
+void logLine(const std::string& text) {
+    std::string line = text;
+    while (!line.empty() && line.back() == '\n') line.pop_back();
+    LogState& s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    if (s.capturing) s.lines.push_back(line);
+    if (s.sink) s.sink(line);
+    if (!s.capturing && !s.sink && !s.quiet) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void setLogSink(std::function<void(const std::string&)> sink) {
+    LogState& s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.sink = std::move(sink);
+}
+
+void setLogQuiet(bool quiet) {
+    LogState& s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.quiet = quiet;
+}
+
+void startLogCapture() {
+    LogState& s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.lines.clear();
+    s.capturing = true;
+}
+
+std::vector<std::string> stopLogCapture() {
+    LogState& s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.capturing = false;
+    std::vector<std::string> lines;
+    lines.swap(s.lines);
+    return lines;
+}
+
+std::vector<std::string> capturedLogLines() {
+    LogState& s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    return s.lines;
+}
+
+bool isCapturingLog() {
+    LogState& s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    return s.capturing;
 }
 
 }  // namespace gfx

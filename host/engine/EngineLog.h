@@ -1,15 +1,40 @@
-// @file The engine's one log function (stderr here) with a capture hook for tests.
+// @file The one log of the library and its stand-ins (stderr here), with the capture hooks for tests.
 #pragma once
 
+#include <cstdarg>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace gfx {
 
-/// Writes one printf-style line (a newline is added) to stderr, or to the capture sink when set.
+/// Writes one printf-style line (trailing newlines dropped, one added) to the log.
+///
+/// Points of attention:
+/// - `Q7Log` of the renderer stand-in writes to this same log: one sink, one capture.
+/// - Safe from any thread; lines are never interleaved. A null format writes nothing.
+/// - A line goes to the running capture and to the sink when either is set, else to stderr (unless quiet).
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+/// `log` with a va_list.
+void logv(const char* format, va_list args);
+
+/// Writes one finished line (no formatting).
+void logLine(const std::string& line);
 
 /// Sends every log line to `sink` instead of stderr; an empty function restores stderr.
 void setLogSink(std::function<void(const std::string& line)> sink);
+
+/// Drops lines that would go to stderr (fuzz runs); captures and sinks still see them.
+void setLogQuiet(bool quiet);
+
+/// Starts collecting every line (drops what an earlier capture collected).
+void startLogCapture();
+/// Stops collecting and answers the lines collected.
+std::vector<std::string> stopLogCapture();
+/// The lines collected so far by the running capture.
+std::vector<std::string> capturedLogLines();
+/// True while a capture is on.
+bool isCapturingLog();
 
 }  // namespace gfx

@@ -1,14 +1,14 @@
-// @file The renderer library's one log function and its test capture.
+// @file The renderer library's log function and its test capture (both are the engine's one log).
 #pragma once
 
 #include <string>
 #include <vector>
 
-/// Writes one printf-style line to stderr (a newline is added when the text has none).
+/// Writes one printf-style line to the engine's one log (gfx::log): stderr, or the capture or sink of a test.
 ///
 /// Points of attention:
 /// - Safe from any thread; lines are never interleaved.
-/// - While a capture is on, lines go into the capture list instead of stderr.
+/// - While a capture is on, lines go into the capture list instead of stderr; it also sees gfx::log lines.
 /// - A null format writes nothing.
 void Q7Log(const char* fmt, ...)
 #if defined(__GNUC__)
@@ -16,7 +16,7 @@ void Q7Log(const char* fmt, ...)
 #endif
     ;
 
-/// Test capture of the lines written by `Q7Log`.
+/// Test capture of the lines written by `Q7Log` and `gfx::log`.
 namespace Q7LogCapture {
 /// Starts capturing (drops what an earlier capture collected).
 void Start();
