@@ -51,6 +51,6 @@ protected:
 
 private:
     CCQ7Sprite* m_mark = nullptr;  ///< the spinning mark (a control of the popup), or null
-    int m_value = 0;               ///< the further int32 of the popup, 0
+    [[maybe_unused]] int m_value = 0;  ///< the further int32 of the popup, 0 (never read)
     bool m_building = false;       ///< inside the popup build (its init runs the plain init)
 };

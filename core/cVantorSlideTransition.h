@@ -53,6 +53,7 @@ public:
     // Not wired yet: with an image it will make the cover a sprite of the image centred in the
     // size and keep the type; the engine has no images, so an image is treated as none for now.
     bool init(float duration, gfx::Scene* scene, int type, gfx::Image* image);
+    using gfx::TransitionSlideInL::init;
 
     /// Stores the follow-up scene (the last call wins).
     void regChangeScene(SCENE id) { m_regChangeScene = id; }

@@ -208,9 +208,9 @@ public:
 private:
     int m_nProxyKind = 0;             ///< 0: no proxy (the only kind used)
     std::vector<char> m_ProxyHost;    ///< proxy host (never set)
-    unsigned short m_nProxyPort = 0;  ///< proxy port (never set)
+    [[maybe_unused]] unsigned short m_nProxyPort = 0;  ///< proxy port (never set)
     std::vector<char> m_ProxyUser;    ///< proxy user name (never set)
     std::vector<char> m_ProxyPassword; ///< proxy password (never set)
-    int m_nHandshakeState = 0;        ///< proxy handshake step (never advanced)
+    [[maybe_unused]] int m_nHandshakeState = 0;  ///< proxy handshake step (never advanced)
     bool m_bDirect = false;           ///< connected without proxy
 };
