@@ -1,0 +1,29 @@
+// @file What every fuzz harness defines and may call: the entry, its seeds and an optional set-up.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// The harness: feeds one input to its reader the way the program does. Returns 0.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+/// A few valid inputs of the harness, made by the project's own fixture writers.
+void OrvithFuzzSeeds(std::vector<std::string>& seeds);
+
+/// Optional, once before the first input (a harness defines it when its reader needs the host set up).
+void OrvithFuzzInit();
+
+#define ORVITH_FUZZ_SEEDS(seeds) void OrvithFuzzSeeds(std::vector<std::string>& seeds)
+#define ORVITH_FUZZ_INIT() void OrvithFuzzInit()
+
+namespace fuzzsupport {
+
+/// The seeds as one vector (calls OrvithFuzzSeeds).
+std::vector<std::string> Seeds();
+
+/// Writes every seed to "<dir>/seed_<n>"; false when a file cannot be written.
+bool WriteSeeds(const std::string& dir);
+
+}  // namespace fuzzsupport
