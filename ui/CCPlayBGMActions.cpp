@@ -11,8 +11,12 @@ namespace {
 
 constexpr int kMusicChannel = 0;
 
-/// The music volume of the settings, as the sound manager answers it.
-float settingsMusicVolume() { return cSoundManager::sharedClass()->GetBGMVolum(); }
+/// The music volume of the settings, as the sound manager answers it; 0 once the manager is gone (a fade on a
+/// node that outlives it must not make a new one).
+float settingsMusicVolume() {
+    cSoundManager* manager = cSingleton<cSoundManager>::m_pInstance;
+    return manager ? manager->GetBGMVolum() : 0.0f;
+}
 
 void setMusicVolume(float volume) { CCQ7AudioHelper::sharedHelper()->setBackgroundMusicVolume(volume, kMusicChannel); }
 

@@ -494,8 +494,10 @@ TEST_F(cSoundManagerFadeTest, FadeOutOnANodeThatOutlivesTheManagerIsHarmless) {
     sound_->PlayBGM(BGM_LOBBY, true, true, true);
     sound_->StopBGMWidthFadeOut(0.5f, node_);
     cSingleton<cSoundManager>::purgeSharedClass();
+    AudioEngine::clearCallLog();
     gfx::test::stepFrames(10, 0.1f);  // the fade's last step and the stop find no manager
-    SUCCEED();
+    EXPECT_EQ(node_->getNumberOfRunningActions(), 0u);  // the fade ran to its end
+    EXPECT_TRUE(callsOf("stopBackgroundMusic").empty());  // its stop found no manager to run
 }
 
 }  // namespace

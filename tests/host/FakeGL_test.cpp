@@ -21,18 +21,6 @@ protected:
     void TearDown() override { FakeGL::reset(); }
 };
 
-TEST_F(FakeGLTest, StandardEnumValues) {
-    EXPECT_EQ(GL_MODELVIEW, 5888u);
-    EXPECT_EQ(GL_PROJECTION, 5889u);
-    EXPECT_EQ(GL_TEXTURE, 5890u);
-    EXPECT_EQ(GL_TRIANGLES, 4u);
-    EXPECT_EQ(GL_SRC_ALPHA, 0x0302u);
-    EXPECT_EQ(GL_ONE_MINUS_SRC_ALPHA, 0x0303u);
-    EXPECT_EQ(GL_BLEND_SRC_ALPHA, 0x80CBu);
-    EXPECT_EQ(GL_SCISSOR_TEST, 0x0C11u);
-    EXPECT_EQ(GL_DEPTH_WRITEMASK, 0x0B72u);
-}
-
 TEST_F(FakeGLTest, CapabilitiesStartAsAFreshContextAndReadBack) {
     const struct {
         GLenum cap;

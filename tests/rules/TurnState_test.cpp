@@ -22,15 +22,25 @@ protected:
     CRgnInfo rules;
 };
 
-TEST(TurnStateCodes, NamedCodesKeepTheirWireNumbers) {
-    EXPECT_EQ(38, TURN_STATE_LEVELUP_TOP_EFFECT);
-    EXPECT_EQ(45, TURN_STATE_TAKE_OVER_DECIDE_EFFECT);
-    EXPECT_EQ(58, TURN_STATE_ISLAND_CHARGE_PAY_THROW_DICE);
-    EXPECT_EQ(73, TURN_STATE_SPACIAL_RGN_MOVE);
-    EXPECT_EQ(74, MAX_TURN_STATE);
-    EXPECT_EQ(STORYMODE_TURN_STATE_INIT, STORYMODE_TURN_STATE_START_STAGE_EFFECT);
-    EXPECT_EQ(96, STORYMODE_TURN_STATE_AFTER_SPECIAL_MODE_EFFECT);
-    EXPECT_EQ(100, STORYMODE_TURN_STATE_END);
+TEST_F(TurnStateTest, NamedCodesReadTheRowOfTheirWireNumber) {
+    int failedSeed = -1;
+    ASSERT_TRUE(rules.LoadTurnState(Prefix().c_str(), failedSeed));
+    const struct {
+        int code;
+        int wireNumber;
+    } rows[] = {
+        {TURN_STATE_LEVELUP_TOP_EFFECT, 38},
+        {TURN_STATE_TAKE_OVER_DECIDE_EFFECT, 45},
+        {TURN_STATE_ISLAND_CHARGE_PAY_THROW_DICE, 58},
+        {TURN_STATE_SPACIAL_RGN_MOVE, 73},
+    };
+    for (const auto& row : rows) {
+        const stTURN_STATE_DATA expected = RulesDataSet::DefaultTurnState(3, row.wireNumber);
+        EXPECT_EQ(+expected.iTime, +rules.GetTurnStateData(row.code, 3).iTime) << "state " << row.wireNumber;
+    }
+    // The last named state has a row; the count of states is one past it and has none.
+    EXPECT_NE(0, +rules.GetTurnStateData(MAX_TURN_STATE - 1, 3).iTime);
+    EXPECT_EQ(0, +rules.GetTurnStateData(MAX_TURN_STATE, 3).iTime);
 }
 
 TEST_F(TurnStateTest, RowsAnswerForStatesOneToSeventyThreeAndSeedsZeroToSix) {

@@ -145,11 +145,11 @@ class StringUtilTimeTest : public StringTableFolderTest {
 protected:
     void SetUp() override {
         StringTableFolderTest::SetUp();
-        std::vector<fixture::EntrySpec> entries;
+        std::vector<fixture::FileEntry> entries;
         for (auto key_text : std::vector<std::pair<std::string, std::string>>{
                  {"s1711", "##DAY##d "}, {"s1712", "%dh%s "}, {"s1713", "##MIN##m "}, {"s1714", "<1m"},
                  {"gs1610", "left: ##TIME##"}}) {
-            fixture::EntrySpec e;
+            fixture::FileEntry e;
             e.key = key_text.first;
             e.text = key_text.second;
             entries.push_back(e);

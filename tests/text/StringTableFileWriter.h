@@ -37,7 +37,7 @@ private:
 };
 
 /// A style as a file holds it; the flags matter only to the older format.
-struct StyleSpec {
+struct FileStyle {
     gfx::Color4B outline;        ///< outline colour
     float outlineWidth = 0.0f;   ///< outline width
     gfx::Color4B shadow;         ///< shadow colour
@@ -53,7 +53,7 @@ struct StyleSpec {
 };
 
 /// One entry as a file holds it.
-struct EntrySpec {
+struct FileEntry {
     std::string key;                                 ///< the key
     std::string text;                                ///< its text
     std::string font = "font/a.ttf";                 ///< its font path
@@ -67,8 +67,8 @@ struct EntrySpec {
 /// Current format ("Y4S2"): one block per list of entries. Fonts, texts and styles are written once,
 /// in the block where an entry first uses them, and later blocks refer back to them. Texts longer
 /// than 255 bytes become long texts. An entry without style gets style index 0xFFFF.
-inline std::string CurrentFormat(const std::vector<std::vector<EntrySpec>>& blocks,
-                                 const std::vector<StyleSpec>& styles = {}) {
+inline std::string CurrentFormat(const std::vector<std::vector<FileEntry>>& blocks,
+                                 const std::vector<FileStyle>& styles = {}) {
     Bytes out;
     out.raw("Y4S2").u16(0);
     std::map<std::string, int> fontIndex;
@@ -79,7 +79,7 @@ inline std::string CurrentFormat(const std::vector<std::vector<EntrySpec>>& bloc
         std::vector<std::string> shortTexts;
         std::vector<std::string> longTexts;
         std::vector<int> newStyles;
-        for (const EntrySpec& e : block) {
+        for (const FileEntry& e : block) {
             if (!fontIndex.count(e.font)) {
                 fontIndex[e.font] = -1;
                 fonts.push_back(e.font);
@@ -115,12 +115,12 @@ inline std::string CurrentFormat(const std::vector<std::vector<EntrySpec>>& bloc
         out.u16(static_cast<uint16_t>(newStyles.size()));
         for (int s : newStyles) {
             styleIndex[s] = nextStyle++;
-            const StyleSpec& st = styles.at(s);
+            const FileStyle& st = styles.at(s);
             out.color(st.outline).f32(st.outlineWidth).color(st.shadow).f32(st.shadowX).f32(st.shadowY).f32(st.fov);
             out.i16(st.rotateX).i16(st.rotateY).i16(st.rotateZ);
         }
         out.i32(static_cast<int32_t>(block.size()));
-        for (const EntrySpec& e : block) {
+        for (const FileEntry& e : block) {
             out.u8(static_cast<uint8_t>(e.key.size())).raw(e.key);
             out.i32(textIndex[e.text]).color(e.color);
             out.u16(e.style >= 0 ? static_cast<uint16_t>(styleIndex[e.style]) : 0xFFFF);
@@ -131,8 +131,8 @@ inline std::string CurrentFormat(const std::vector<std::vector<EntrySpec>>& bloc
 }
 
 /// Older format (no magic). Each entry gets a style record of its own carrying its colour and
-/// alignments (from its StyleSpec, or an all-zero style without flags for an entry without style).
-inline std::string OlderFormat(const std::vector<EntrySpec>& entries, const std::vector<StyleSpec>& styles = {}) {
+/// alignments (from its FileStyle, or an all-zero style without flags for an entry without style).
+inline std::string OlderFormat(const std::vector<FileEntry>& entries, const std::vector<FileStyle>& styles = {}) {
     std::vector<std::string> fonts;
     std::vector<std::string> texts;
     auto indexOf = [](std::vector<std::string>& list, const std::string& value) {
@@ -144,14 +144,14 @@ inline std::string OlderFormat(const std::vector<EntrySpec>& entries, const std:
     };
     Bytes textSection, fontSection, styleSection, entrySection;
     for (size_t i = 0; i < entries.size(); ++i) {
-        const EntrySpec& e = entries[i];
+        const FileEntry& e = entries[i];
         const size_t textsBefore = texts.size();
         const int text = indexOf(texts, e.text);
         if (texts.size() != textsBefore) textSection.i32(static_cast<int32_t>(e.text.size())).raw(e.text);
         const size_t fontsBefore = fonts.size();
         const int font = indexOf(fonts, e.font);
         if (fonts.size() != fontsBefore) fontSection.padded(e.font, 16);
-        StyleSpec st;
+        FileStyle st;
         if (e.style >= 0) {
             st = styles.at(e.style);
         } else {

@@ -21,14 +21,14 @@
 namespace {
 
 using fixture::Bytes;
-using fixture::EntrySpec;
-using fixture::StyleSpec;
+using fixture::FileEntry;
+using fixture::FileStyle;
 using gfx::Color4B;
 
 const char kMainFile[] = "Data/ADD_ALL_EX";
 
-StyleSpec FullStyle() {
-    StyleSpec s;
+FileStyle FullStyle() {
+    FileStyle s;
     s.outline = Color4B(1, 2, 3, 4);
     s.outlineWidth = 0.5f;
     s.shadow = Color4B(5, 6, 7, 8);
@@ -41,8 +41,8 @@ StyleSpec FullStyle() {
     return s;
 }
 
-EntrySpec TinyEntry() {
-    EntrySpec e;
+FileEntry TinyEntry() {
+    FileEntry e;
     e.key = "k";
     e.text = "Hi";
     e.font = "f";
@@ -96,31 +96,31 @@ std::string Hex(const std::string& bytes) {
     return out;
 }
 
-/// The style of `entry` must carry exactly the fields of `spec` (rotation fields included).
-void ExpectStyle(const _stringTableData& entry, const StyleSpec& spec, const std::string& row) {
+/// The style of `entry` must carry exactly the fields of `written` (rotation fields included).
+void ExpectStyle(const _stringTableData& entry, const FileStyle& written, const std::string& row) {
     const auto* style = dynamic_cast<const StringTableStyleEx*>(entry.style);
     ASSERT_NE(style, nullptr) << row;
-    EXPECT_EQ(style->outlineColor, spec.outline) << row;
-    EXPECT_EQ(style->outlineWidth, spec.outlineWidth) << row;
-    EXPECT_EQ(style->shadowColor, spec.shadow) << row;
-    EXPECT_EQ(style->shadowOffsetX, spec.shadowX) << row;
-    EXPECT_EQ(style->shadowOffsetY, spec.shadowY) << row;
-    EXPECT_EQ(style->fov, spec.fov) << row;
-    EXPECT_EQ(style->rotateX, spec.rotateX) << row;
-    EXPECT_EQ(style->rotateY, spec.rotateY) << row;
-    EXPECT_EQ(style->rotateZ, spec.rotateZ) << row;
+    EXPECT_EQ(style->outlineColor, written.outline) << row;
+    EXPECT_EQ(style->outlineWidth, written.outlineWidth) << row;
+    EXPECT_EQ(style->shadowColor, written.shadow) << row;
+    EXPECT_EQ(style->shadowOffsetX, written.shadowX) << row;
+    EXPECT_EQ(style->shadowOffsetY, written.shadowY) << row;
+    EXPECT_EQ(style->fov, written.fov) << row;
+    EXPECT_EQ(style->rotateX, written.rotateX) << row;
+    EXPECT_EQ(style->rotateY, written.rotateY) << row;
+    EXPECT_EQ(style->rotateZ, written.rotateZ) << row;
 }
 
-void ExpectEntry(const cStringTable& table, const EntrySpec& spec, const std::string& row) {
-    const _stringTableData* entry = table.getTableData(spec.key.c_str());
-    ASSERT_NE(entry, nullptr) << row << " key " << spec.key;
-    EXPECT_EQ(std::string(entry->text), spec.text) << row;
-    EXPECT_EQ(std::string(entry->font), spec.font) << row;
-    EXPECT_EQ(entry->color, spec.color) << row;
-    EXPECT_EQ(entry->size, spec.size) << row;
-    EXPECT_EQ(entry->halign, spec.halign) << row;
-    EXPECT_EQ(entry->valign, spec.valign) << row;
-    EXPECT_EQ(table.getText(spec.key.c_str()), spec.text) << row;
+void ExpectEntry(const cStringTable& table, const FileEntry& written, const std::string& row) {
+    const _stringTableData* entry = table.getTableData(written.key.c_str());
+    ASSERT_NE(entry, nullptr) << row << " key " << written.key;
+    EXPECT_EQ(std::string(entry->text), written.text) << row;
+    EXPECT_EQ(std::string(entry->font), written.font) << row;
+    EXPECT_EQ(entry->color, written.color) << row;
+    EXPECT_EQ(entry->size, written.size) << row;
+    EXPECT_EQ(entry->halign, written.halign) << row;
+    EXPECT_EQ(entry->valign, written.valign) << row;
+    EXPECT_EQ(table.getText(written.key.c_str()), written.text) << row;
 }
 
 void ExpectEmptyAndUnloaded(const cStringTable& table, const std::string& row) {
@@ -188,7 +188,7 @@ TEST_F(StringTableTest, LooksUpBeforeAndAfterLoading) {
     EXPECT_FALSE(table.load(kMainFile)) << "no file yet";
     EXPECT_EQ(table.getText("s1770"), "Not initialized!");
 
-    EntrySpec entry = TinyEntry();
+    FileEntry entry = TinyEntry();
     entry.key = "s1770";
     Write(kMainFile, fixture::CurrentFormat({{entry}}, {FullStyle()}));
     ASSERT_TRUE(table.load(kMainFile));
@@ -203,13 +203,13 @@ TEST_F(StringTableTest, LooksUpBeforeAndAfterLoading) {
 }
 
 TEST_F(StringTableTest, ReadsEveryFieldOfBothFormats) {
-    StyleSpec plain;  // outline and shadow without rotation
+    FileStyle plain;  // outline and shadow without rotation
     plain.outline = Color4B(200, 0, 0, 255);
     plain.outlineWidth = 0.25f;
     plain.shadow = Color4B(0, 0, 0, 0);
-    const std::vector<StyleSpec> styles = {FullStyle(), plain};
-    EntrySpec full = TinyEntry();
-    EntrySpec second;
+    const std::vector<FileStyle> styles = {FullStyle(), plain};
+    FileEntry full = TinyEntry();
+    FileEntry second;
     second.key = "second";
     second.text = "\xEC\x95\x88\xEB\x85\x95";  // two Korean letters
     second.font = "font/b.ttf";
@@ -218,7 +218,7 @@ TEST_F(StringTableTest, ReadsEveryFieldOfBothFormats) {
     second.size = 65535;
     second.halign = 2;
     second.valign = 6;
-    EntrySpec unstyled;
+    FileEntry unstyled;
     unstyled.key = "unstyled";
     unstyled.text = "plain";
 
@@ -236,12 +236,12 @@ TEST_F(StringTableTest, ReadsEveryFieldOfBothFormats) {
         ASSERT_TRUE(table.load(kMainFile)) << row.name;
         EXPECT_TRUE(table.isLoaded()) << row.name;
         EXPECT_EQ(table.getEntryCount(), 3u) << row.name;
-        for (const EntrySpec& spec : {full, second, unstyled}) ExpectEntry(table, spec, row.name);
+        for (const FileEntry& spec : {full, second, unstyled}) ExpectEntry(table, spec, row.name);
         ExpectStyle(*table.getTableData("k"), FullStyle(), row.name);
         ExpectStyle(*table.getTableData("second"), plain, row.name);
         const _stringTableData* none = table.getTableData("unstyled");
         if (row.older) {
-            ExpectStyle(*none, StyleSpec(), row.name);  // every older entry has a style; flags off = zero
+            ExpectStyle(*none, FileStyle(), row.name);  // every older entry has a style; flags off = zero
         } else {
             EXPECT_EQ(none->style, nullptr) << row.name;
         }
@@ -252,14 +252,14 @@ TEST_F(StringTableTest, ReadsEveryFieldOfBothFormats) {
 }
 
 TEST_F(StringTableTest, OlderFormatTakesOnlyTheFlaggedStyleParts) {
-    StyleSpec unflagged = FullStyle();
+    FileStyle unflagged = FullStyle();
     unflagged.outlineFlag = false;
     unflagged.rotateFlag = false;
-    EntrySpec entry = TinyEntry();
+    FileEntry entry = TinyEntry();
     Write(kMainFile, fixture::OlderFormat({entry}, {unflagged}));
     cStringTable table;
     ASSERT_TRUE(table.load(kMainFile));
-    StyleSpec expected;
+    FileStyle expected;
     expected.shadow = unflagged.shadow;
     expected.shadowX = unflagged.shadowX;
     expected.shadowY = unflagged.shadowY;
@@ -268,7 +268,7 @@ TEST_F(StringTableTest, OlderFormatTakesOnlyTheFlaggedStyleParts) {
 }
 
 TEST_F(StringTableTest, TextsOver255BytesAreLongTexts) {
-    EntrySpec a = TinyEntry(), b = TinyEntry(), c = TinyEntry();
+    FileEntry a = TinyEntry(), b = TinyEntry(), c = TinyEntry();
     a.key = "a";
     a.text = std::string(255, 'x');
     b.key = "b";
@@ -281,19 +281,19 @@ TEST_F(StringTableTest, TextsOver255BytesAreLongTexts) {
     Write(kMainFile, bytes);
     cStringTable table;
     ASSERT_TRUE(table.load(kMainFile));
-    for (const EntrySpec& spec : {a, b, c}) ExpectEntry(table, spec, spec.key);
+    for (const FileEntry& spec : {a, b, c}) ExpectEntry(table, spec, spec.key);
 }
 
 TEST_F(StringTableTest, LaterBlocksUseTheItemsOfEarlierOnes) {
-    EntrySpec first = TinyEntry();
-    EntrySpec again = TinyEntry();  // same font, text and style, second block
+    FileEntry first = TinyEntry();
+    FileEntry again = TinyEntry();  // same font, text and style, second block
     again.key = "again";
-    EntrySpec fresh = TinyEntry();
+    FileEntry fresh = TinyEntry();
     fresh.key = "fresh";
     fresh.text = "new";
     fresh.font = "font/new.ttf";
     fresh.style = 1;
-    StyleSpec other;
+    FileStyle other;
     other.outline = Color4B(9, 9, 9, 9);
     const std::string bytes = fixture::CurrentFormat({{first}, {again, fresh}}, {FullStyle(), other});
     Write(kMainFile, bytes);
@@ -302,7 +302,7 @@ TEST_F(StringTableTest, LaterBlocksUseTheItemsOfEarlierOnes) {
     EXPECT_EQ(table.getFontCount(), 2u);
     EXPECT_EQ(table.getTextCount(), 2u);
     EXPECT_EQ(table.getStyleCount(), 2u);
-    for (const EntrySpec& spec : {first, again, fresh}) ExpectEntry(table, spec, spec.key);
+    for (const FileEntry& spec : {first, again, fresh}) ExpectEntry(table, spec, spec.key);
     const _stringTableData* a = table.getTableData("k");
     const _stringTableData* b = table.getTableData("again");
     EXPECT_EQ(a->text, b->text) << "shared, not copied";
@@ -312,8 +312,8 @@ TEST_F(StringTableTest, LaterBlocksUseTheItemsOfEarlierOnes) {
 }
 
 TEST_F(StringTableTest, FirstEntryOfAKeyWins) {
-    EntrySpec first = TinyEntry();
-    EntrySpec later = TinyEntry();
+    FileEntry first = TinyEntry();
+    FileEntry later = TinyEntry();
     later.text = "later";
     later.size = 99;
     struct Row {
@@ -419,19 +419,19 @@ TEST_F(StringTableTest, StyleIndexBeyondTheListMeansNoStyle) {
 }
 
 TEST_F(StringTableTest, TruncationAtEveryOffsetLeavesAClearState) {
-    EntrySpec a = TinyEntry();
-    EntrySpec b = TinyEntry();
+    FileEntry a = TinyEntry();
+    FileEntry b = TinyEntry();
     b.key = "b";
     b.text = "second text";
     b.font = "font/b.ttf";
     b.style = 1;
-    const std::vector<StyleSpec> styles = {FullStyle(), StyleSpec()};
+    const std::vector<FileStyle> styles = {FullStyle(), FileStyle()};
     const std::string firstBlockOnly = fixture::CurrentFormat({{a}}, styles);
     struct Row {
         const char* name;
         std::string bytes;
         std::set<size_t> whole;  ///< lengths above 6 that are complete files
-        std::vector<std::pair<size_t, std::vector<EntrySpec>>> contents;  ///< length → entries held
+        std::vector<std::pair<size_t, std::vector<FileEntry>>> contents;  ///< length → entries held
     } rows[] = {
         {"current, two blocks", fixture::CurrentFormat({{a}, {b}}, styles), {}, {}},
         {"older", fixture::OlderFormat({a, b}, styles), {}, {}},
@@ -454,40 +454,40 @@ TEST_F(StringTableTest, TruncationAtEveryOffsetLeavesAClearState) {
                 ExpectEmptyAndUnloaded(table, name);
                 continue;
             }
-            std::vector<EntrySpec> expected;
+            std::vector<FileEntry> expected;
             for (const auto& content : row.contents) {
                 if (content.first == length) expected = content.second;
             }
             EXPECT_EQ(table.getEntryCount(), expected.size()) << name;
-            for (const EntrySpec& spec : expected) ExpectEntry(table, spec, name);
+            for (const FileEntry& spec : expected) ExpectEntry(table, spec, name);
         }
     }
 }
 
 TEST_F(StringTableTest, LanguageFileOverwritesAddsAndSharesItems) {
-    StyleSpec plain;
+    FileStyle plain;
     plain.outline = Color4B(10, 20, 30, 255);
     plain.outlineWidth = 0.1f;
-    StyleSpec rotated = plain;  // same outline, but turned: must not collapse into `plain`
+    FileStyle rotated = plain;  // same outline, but turned: must not collapse into `plain`
     rotated.rotateZ = 15;
     rotated.fov = 1.0f;
-    StyleSpec shadowed;
+    FileStyle shadowed;
     shadowed.shadow = Color4B(0, 0, 0, 128);
     shadowed.shadowX = 0.03f;
-    const std::vector<StyleSpec> styles = {plain, rotated, shadowed};
+    const std::vector<FileStyle> styles = {plain, rotated, shadowed};
 
-    EntrySpec title = TinyEntry();
+    FileEntry title = TinyEntry();
     title.key = "title";
     title.text = "Title";
     title.style = 0;
-    EntrySpec body = TinyEntry();
+    FileEntry body = TinyEntry();
     body.key = "body";
     body.text = "Body";
     body.font = "font/body.ttf";
     body.style = 0;
     Write(kMainFile, fixture::CurrentFormat({{title, body}}, styles));
 
-    EntrySpec newTitle = title;  // same key: every field replaced
+    FileEntry newTitle = title;  // same key: every field replaced
     newTitle.text = "Titre";
     newTitle.font = "font/fr.ttf";
     newTitle.style = 2;
@@ -495,9 +495,9 @@ TEST_F(StringTableTest, LanguageFileOverwritesAddsAndSharesItems) {
     newTitle.size = 33;
     newTitle.halign = 2;
     newTitle.valign = 4;
-    EntrySpec added = body;  // new key, items all equal to the main file's
+    FileEntry added = body;  // new key, items all equal to the main file's
     added.key = "added";
-    EntrySpec turned = body;  // new key, rotated style
+    FileEntry turned = body;  // new key, rotated style
     turned.key = "turned";
     turned.style = 1;
     Write("Data/default/fr_EX.lang", fixture::CurrentFormat({{newTitle, added, turned}}, styles));
@@ -506,7 +506,7 @@ TEST_F(StringTableTest, LanguageFileOverwritesAddsAndSharesItems) {
     ASSERT_TRUE(table.load(kMainFile));
     const size_t fonts = table.getFontCount(), texts = table.getTextCount(), styleCount = table.getStyleCount();
     ASSERT_TRUE(table.IntegratedString("fr"));
-    for (const EntrySpec& spec : {newTitle, body, added, turned}) ExpectEntry(table, spec, "merged " + spec.key);
+    for (const FileEntry& spec : {newTitle, body, added, turned}) ExpectEntry(table, spec, "merged " + spec.key);
     ExpectStyle(*table.getTableData("title"), shadowed, "title");
     ExpectStyle(*table.getTableData("turned"), rotated, "turned keeps its rotation");
     EXPECT_EQ(table.getTableData("added")->text, table.getTableData("body")->text) << "equal texts are shared";
@@ -536,7 +536,7 @@ TEST_F(StringTableTest, MissingOrDamagedLanguageFileMergesNothing) {
     EXPECT_FALSE(table.IntegratedString(nullptr));
     EXPECT_EQ(table.getEntryCount(), 1u);
 
-    EntrySpec other = TinyEntry();
+    FileEntry other = TinyEntry();
     other.key = "other";
     const std::string good = fixture::CurrentFormat({{other}}, {FullStyle()});
     Write("Data/default/zh-tw_EX.lang", good.substr(0, good.size() - 1));
@@ -552,7 +552,7 @@ TEST_F(StringTableTest, MissingOrDamagedLanguageFileMergesNothing) {
 }
 
 TEST_F(StringTableTest, ColoursFontsAndStylesByKey) {
-    EntrySpec entry = TinyEntry();
+    FileEntry entry = TinyEntry();
     entry.color = Color4B(10, 20, 30, 0);
     entry.font = "font/a.ttf";
     Write(kMainFile, fixture::CurrentFormat({{entry}}, {FullStyle()}));
@@ -707,22 +707,22 @@ protected:
         Write("font/default.ttf", "font");
         Write("font/a.ttf", "font");
 
-        EntrySpec outlined = TinyEntry();  // colour, outline, rotation
+        FileEntry outlined = TinyEntry();  // colour, outline, rotation
         outlined.key = "outlined";
         outlined.font = "font/a.ttf";
         outlined.style = 0;
         outlined.halign = 2;
         outlined.valign = 6;
-        EntrySpec shadowed = outlined;  // shadow only; colour alpha 0 leaves the node's colour
+        FileEntry shadowed = outlined;  // shadow only; colour alpha 0 leaves the node's colour
         shadowed.key = "shadowed";
         shadowed.style = 1;
         shadowed.color = Color4B(50, 60, 70, 0);
-        EntrySpec lostFont = outlined;  // its font file does not exist
+        FileEntry lostFont = outlined;  // its font file does not exist
         lostFont.key = "lostFont";
         lostFont.font = "font/lost.ttf";
-        StyleSpec outline = FullStyle();
+        FileStyle outline = FullStyle();
         outline.shadow = Color4B(0, 0, 0, 0);
-        StyleSpec shadow;
+        FileStyle shadow;
         shadow.shadow = Color4B(1, 1, 1, 200);
         shadow.shadowX = 0.25f;
         shadow.shadowY = 0.5f;

@@ -1,9 +1,7 @@
 // @file Tests of the music fades: volume per step through the audio helper, copies and reverses.
 #include "ui/CCPlayBGMActions.h"
 
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
 #include "core/cGlobal.h"
@@ -11,6 +9,7 @@
 #include "core/cSoundManager.h"
 #include "host/engine/AudioEngine.h"
 #include "host/engine/UserDefault.h"
+#include "tests/support/ScopedTempDir.h"
 #include "tests/ui/CustomActionFixture.h"
 
 namespace {
@@ -21,14 +20,12 @@ class CCPlayBGMActionsTest : public CustomActionFixture {
 protected:
     void SetUp() override {
         CustomActionFixture::SetUp();
-        char pattern[] = "/tmp/orvith_bgmfade_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
         gfx::UserDefault::destroyInstance();
-        gfx::UserDefault::setFileLocation(dir_ + "/settings.txt");
+        gfx::UserDefault::setFileLocation(dir_.file("settings.txt"));
         AudioEngine::end();
         gGlobal = cSingleton<cGlobal>::sharedClass();  // the sound manager reads the settings through it
         gGlobal->getOption()->setBGMVolum(0.8f);
+        cSoundManager::sharedClass();
     }
     void TearDown() override {
         cSingleton<cSoundManager>::purgeSharedClass();
@@ -36,15 +33,12 @@ protected:
         AudioEngine::end();
         gfx::UserDefault::destroyInstance();
         gfx::UserDefault::setFileLocation("");
-        std::remove((dir_ + "/settings.txt").c_str());
-        std::remove((dir_ + "/settings.txt.tmp").c_str());
-        rmdir(dir_.c_str());
         CustomActionFixture::TearDown();
     }
 
     static float musicVolume() { return AudioEngine::getInstance()->getBackgroundMusicVolume(0); }
 
-    std::string dir_;
+    testsupport::ScopedTempDir dir_{"bgmfade"};
 };
 
 TEST_F(CCPlayBGMActionsTest, FadesMoveTheMusicVolumeToAndFromTheSettingsVolume) {

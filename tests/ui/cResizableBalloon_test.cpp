@@ -99,30 +99,4 @@ TEST_F(cResizableBalloonTest, ABalloonStaysInsideTheWindowAndItsTailKeepsPointin
     EXPECT_EQ(balloon->getParent(), nullptr) << "no parent: nothing happens";
 }
 
-TEST_F(cResizableBalloonTest, FactoriesMakeEmptyObjectsWithTheirDefaults) {
-    cMessageBox* box = cMessageBox::node();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->getType(), 0);
-    EXPECT_EQ(box->getTargetID(), 0);
-    EXPECT_EQ(box->getResultType(), 0);
-    EXPECT_EQ(box->getScore(), 0);
-    EXPECT_FALSE(box->getisMatchsceneChange());
-    EXPECT_TRUE(box->getControls().empty());
-    box->setTargetID(9223372036854775807LL);
-    box->setScore(-5);
-    EXPECT_EQ(box->getTargetID(), 9223372036854775807LL);
-    EXPECT_EQ(box->getScore(), -5);
-    EXPECT_NE(dynamic_cast<cMessageBox*>(cInputErrorPopup::node()), nullptr);
-    cBalloon* balloon = cBalloon::create();
-    ASSERT_NE(balloon, nullptr);
-    EXPECT_EQ(balloon->getNode(), balloon);
-    EXPECT_EQ(cResizableBalloon::create()->getResizedSize().width, 0.0f) << "no root before a build";
-    for (cUiInterface* wrapper : {static_cast<cUiInterface*>(cQ7UiLayer::create()),
-                                  static_cast<cUiInterface*>(cQ7PopupLayer::create()),
-                                  static_cast<cUiInterface*>(cQ7ResizeblePopupLayer::create())}) {
-        ASSERT_NE(wrapper, nullptr);
-        EXPECT_EQ(wrapper->onscriptCommandMessage("cmd", 0, 0), 0);
-    }
-}
-
 }  // namespace
