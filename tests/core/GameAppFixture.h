@@ -49,7 +49,8 @@ protected:
         gfx::test::resetEngine();
         gfx::Clock::setWallSeconds(kStartWall);
         Q7Sprite::ResetTextureModesForTest();
-        char folder[] = "/tmp/orvith_gameapp_XXXXXX";
+        std::string folderText = ::testing::TempDir() + "orvith_gameapp_XXXXXX";
+        char* folder = &folderText[0];
         ASSERT_NE(mkdtemp(folder), nullptr);
         m_folder = folder;
         Q7FileUtils::SetWritableRoot(m_folder.c_str());

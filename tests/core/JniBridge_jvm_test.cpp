@@ -215,7 +215,8 @@ const std::vector<WrapperRow>& wrapperRows() {
 /// Everything the JVM writes to standard output (its JNI check warnings) while `work` runs.
 std::string captureStdout(const std::function<void()>& work) {
     std::fflush(stdout);
-    char name[] = "/tmp/orvith-stdout-XXXXXX";
+    std::string nameText = ::testing::TempDir() + "orvith-stdout-XXXXXX";
+    char* name = &nameText[0];
     int fd = mkstemp(name);
     int saved = dup(1);
     dup2(fd, 1);
@@ -365,7 +366,8 @@ TEST_F(JniBridgeJvm, WrappersDeleteEveryLocalReferenceTheyMake) {
 // --- native entries ---
 
 TEST_F(JniBridgeJvm, UsedMemoryAndCountersAnswerThroughTheRendererClass) {
-    char name[] = "/tmp/orvith-meminfo-XXXXXX";
+    std::string nameText = ::testing::TempDir() + "orvith-meminfo-XXXXXX";
+    char* name = &nameText[0];
     int fd = mkstemp(name);
     const std::string content = "MemTotal: 4096 kB\nMemFree: 1024 kB\nBuffers: 7 kB\n";  // no Cached entry
     ASSERT_EQ(write(fd, content.data(), content.size()), static_cast<ssize_t>(content.size()));

@@ -18,7 +18,8 @@ namespace {
 class MemInfoFile {
 public:
     explicit MemInfoFile(const std::string& content) {
-        char name[] = "/tmp/orvith-meminfo-XXXXXX";
+        std::string nameText = ::testing::TempDir() + "orvith-meminfo-XXXXXX";
+        char* name = &nameText[0];
         int fd = mkstemp(name);
         m_path = name;
         if (fd >= 0) {

@@ -51,7 +51,8 @@ std::string Int64Bytes(int64_t v) {
 class cLockManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/orvith_lock_XXXXXX";
+        std::string patternText = ::testing::TempDir() + "orvith_lock_XXXXXX";
+        char* pattern = &patternText[0];
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_dir = std::string(pattern) + "/";
         CLocalizeManager::sharedClass()->SetWritableRootPath(m_dir);

@@ -41,7 +41,8 @@ bool fileExists(const std::string& path) { return access(path.c_str(), F_OK) == 
 class cOptionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/orvith_option_XXXXXX";
+        std::string patternText = ::testing::TempDir() + "orvith_option_XXXXXX";
+        char* pattern = &patternText[0];
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
         path_ = dir_ + "/settings.txt";

@@ -45,7 +45,8 @@ class cSoundManagerTest : public HostEngineFixture {
 protected:
     void SetUp() override {
         HostEngineFixture::SetUp();
-        char pattern[] = "/tmp/orvith_sound_XXXXXX";
+        std::string patternText = ::testing::TempDir() + "orvith_sound_XXXXXX";
+        char* pattern = &patternText[0];
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
         gfx::UserDefault::destroyInstance();

@@ -191,7 +191,8 @@ TEST_F(cZoneManagerTest, ServerListLowerCasesUnscramblesAndUpdatesDuplicates) {
 }
 
 TEST_F(cZoneManagerTest, LastConnectZoneResetsTheSdkSessionOnlyWhenAnotherZoneIsStored) {
-    char path[] = "/tmp/orvith_zone_settings_XXXXXX";
+    std::string pathText = ::testing::TempDir() + "orvith_zone_settings_XXXXXX";
+    char* path = &pathText[0];
     const int fd = mkstemp(path);
     ASSERT_GE(fd, 0);
     close(fd);

@@ -38,7 +38,8 @@ protected:
         gfx::test::resetEngine();
         purgeAll();
         Q7FileUtils::ResetForTest();
-        char pattern[] = "/tmp/orvith_events_XXXXXX";
+        std::string patternText = ::testing::TempDir() + "orvith_events_XXXXXX";
+        char* pattern = &patternText[0];
         ASSERT_NE(nullptr, mkdtemp(pattern));
         root = std::string(pattern) + "/";
         ASSERT_EQ(0, std::system(("mkdir -p '" + root + "Data'").c_str()));

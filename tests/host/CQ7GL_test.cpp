@@ -80,7 +80,8 @@ TEST_F(CQ7GLTest, InstalledHooksReplaceGlStateCalls)
     CQ7GL::getInstance()->BindTexture(gfx::gl::GL_TEXTURE_2D, 9);
 
     // A sheet draw binds through the texture hook when no listener is set.
-    char pattern[] = "/tmp/q7gl_XXXXXX";
+    std::string patternText = ::testing::TempDir() + "orvith_q7gl_XXXXXX";
+    char* pattern = &patternText[0];
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string path = std::string(pattern) + "/s.q7spr";
     Q7SprWriter w;

@@ -95,7 +95,8 @@ TEST_F(RenderTextureTest, NodesDrawnBetweenBeginAndEndCountAgainstTheTexture) {
 }
 
 TEST_F(RenderTextureTest, SavedJpegHasValidMarkersAndTheTextureSize) {
-    char folder[] = "/tmp/rendertexture_XXXXXX";
+    std::string folderText = ::testing::TempDir() + "orvith_rendertexture_XXXXXX";
+    char* folder = &folderText[0];
     ASSERT_NE(nullptr, mkdtemp(folder));
     const std::string path = std::string(folder) + "/capture.jpg";
     const int sizes[][2] = {{1, 1}, {13, 7}, {640, 360}};

@@ -22,7 +22,8 @@ namespace testsupport {
 class TestCertificates {
 public:
     TestCertificates() {
-        char pattern[] = "/tmp/orvith_tls_XXXXXX";
+        std::string patternText = ::testing::TempDir() + "orvith_tls_XXXXXX";
+        char* pattern = &patternText[0];
         const char* made = mkdtemp(pattern);
         if (!made) return;
         dir_ = made;

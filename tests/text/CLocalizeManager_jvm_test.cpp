@@ -13,7 +13,8 @@
 
 TEST(CLocalizeManagerJvmTest, FirstStartTakesTheDeviceLanguageAndAsksTheCountryOnlyForChinese) {
     ASSERT_NE(testjvm::attach(), nullptr);
-    char pattern[] = "/tmp/orvith_localize_jvm_XXXXXX";
+    std::string patternText = ::testing::TempDir() + "orvith_localize_jvm_XXXXXX";
+    char* pattern = &patternText[0];
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string root = std::string(pattern) + "/";
     const bool ownStrings = cStringTable::m_pInstance == nullptr;

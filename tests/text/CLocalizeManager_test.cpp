@@ -30,7 +30,8 @@ protected:
         CLocalizeManager::purgeSharedClass();
         cZoneManager::purgeSharedClass();
         Q7FileUtils::ResetForTest();
-        char pattern[] = "/tmp/orvith_localize_XXXXXX";
+        std::string patternText = ::testing::TempDir() + "orvith_localize_XXXXXX";
+        char* pattern = &patternText[0];
         ASSERT_NE(mkdtemp(pattern), nullptr);
         root = std::string(pattern) + "/";
         manager = CLocalizeManager::sharedClass();

@@ -31,7 +31,8 @@ protected:
         helper_->setBGMOn(true);
         helper_->setSEOn(true);
         helper_->setSpeed(1.0f);
-        char pattern[] = "/tmp/orvith_audio_XXXXXX";
+        std::string patternText = ::testing::TempDir() + "orvith_audio_XXXXXX";
+        char* pattern = &patternText[0];
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = std::string(pattern) + "/";
         mkdir((dir_ + "Sound").c_str(), 0700);

@@ -18,18 +18,14 @@ class CCQ7FontExRttTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gfx::test::resetEngine();
-        FakeFontFolder fonts;
-        ASSERT_TRUE(fonts.make("/tmp/ccq7fontex_rtt_XXXXXX"));
-        m_folder = fonts.folder;
-        m_fontPath = fonts.fontPath;
+        ASSERT_TRUE(m_fonts.make((::testing::TempDir() + "orvith_ccq7fontex_rtt_XXXXXX").c_str()));
+        m_fontPath = m_fonts.fontPath;
         m_scene = gfx::Scene::create();
         gfx::Director::getInstance()->runWithScene(m_scene);
         gfx::test::stepFrame(0.016f);
     }
     void TearDown() override {
         gfx::test::resetEngine();
-        std::remove(m_fontPath.c_str());
-        rmdir(m_folder.c_str());
     }
 
     /// An outlined font of `size` showing `text`, added to the running scene.
@@ -54,7 +50,7 @@ protected:
         return false;
     }
 
-    std::string m_folder;          ///< temporary folder of the font file
+    FakeFontFolder m_fonts;  ///< temporary folder of the font file, removed with the fixture
     std::string m_fontPath;        ///< a readable font file
     gfx::Scene* m_scene = nullptr; ///< the running scene
 };

@@ -47,22 +47,18 @@ class CCQ7FontTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gfx::test::resetEngine();
-        FakeFontFolder fonts;
-        ASSERT_TRUE(fonts.make("/tmp/ccq7font_XXXXXX"));
-        m_folder = fonts.folder;
-        m_fontPath = fonts.fontPath;
+        ASSERT_TRUE(m_fonts.make((::testing::TempDir() + "orvith_ccq7font_XXXXXX").c_str()));
+        m_fontPath = m_fonts.fontPath;
     }
     void TearDown() override {
         CCQ7Font::setDefaultFontQuality(CCQ7Font::kFontQuality_Medium);
         CCQ7Font::setDefaultTextEncoding(true);
         gfx::test::resetEngine();
-        std::remove(m_fontPath.c_str());
-        rmdir(m_folder.c_str());
     }
 
     CCQ7Font* makeFont(float size) { return CCQ7Font::fontWithFile(m_fontPath.c_str(), size, 0); }
 
-    std::string m_folder;    ///< temporary folder of the font file
+    FakeFontFolder m_fonts;  ///< temporary folder of the font file, removed with the fixture
     std::string m_fontPath;  ///< a readable font file
 };
 
@@ -96,7 +92,7 @@ TEST_F(CCQ7FontTest, FaceSizeFollowsTheQualityAndAMissingFileGivesNoFont) {
         EXPECT_FALSE(font->initWithFile(m_fontPath.c_str(), 20.0f, 0)) << row.name << ": already loaded";
     }
 
-    const std::string missing = m_folder + "/missing.ttf";
+    const std::string missing = m_fonts.folder + "/missing.ttf";
     EXPECT_EQ(nullptr, CCQ7Font::fontWithFile(missing.c_str(), 20.0f, 0));
     EXPECT_EQ(nullptr, CCQ7FontEx::fontWithFile(missing.c_str(), 20.0f, 0));
     EXPECT_EQ(nullptr, CCQ7Font::fontWithFile(nullptr, 20.0f, 0));

@@ -103,7 +103,8 @@ protected:
     void SetUp() override {
         HostEngineFixture::SetUp();
         CQ7GL::ResetForTest();
-        char pattern[] = "/tmp/orvith_model_XXXXXX";
+        std::string patternText = ::testing::TempDir() + "orvith_model_XXXXXX";
+        char* pattern = &patternText[0];
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
         path_ = dir_ + "/dice.ASE";

@@ -19,7 +19,8 @@ class CCQ7SpriteActionsTest : public CustomActionFixture {
 protected:
     void SetUp() override {
         CustomActionFixture::SetUp();
-        char pattern[] = "/tmp/orvith_spracts_XXXXXX";
+        std::string patternText = ::testing::TempDir() + "orvith_spracts_XXXXXX";
+        char* pattern = &patternText[0];
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
         Q7SprWriter w;

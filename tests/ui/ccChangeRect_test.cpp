@@ -20,7 +20,8 @@ class ccChangeRectTest : public CustomActionFixture {
 protected:
     void SetUp() override {
         CustomActionFixture::SetUp();
-        char pattern[] = "/tmp/orvith_chrect_XXXXXX";
+        std::string patternText = ::testing::TempDir() + "orvith_chrect_XXXXXX";
+        char* pattern = &patternText[0];
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
         Q7SprWriter w;
