@@ -1,20 +1,8 @@
-// @file Base64 of the program's own bit order: encoder and decoder.
+// @file Base64 of the program's own bit order: encoder and decoder over the renderer's alphabet.
 #include "text/Base64Util.h"
 
-namespace {
+#include "host/render/Q7Base64.h"
 
-const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-int CharValue(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
-
-}  // namespace
 
 bool base64encoding(const unsigned char* data, int length, std::string& out) {
     if (!data || length < 1) return false;
@@ -25,7 +13,7 @@ bool base64encoding(const unsigned char* data, int length, std::string& out) {
         unsigned v = 0;
         for (int k = 0; k < n; ++k) v |= unsigned(data[i + k]) << (8 * k);
         const int chars = (8 * n + 5) / 6;
-        for (int k = 0; k < chars; ++k) text.push_back(kAlphabet[(v >> (6 * k)) & 63]);
+        for (int k = 0; k < chars; ++k) text.push_back(base64Alphabet()[(v >> (6 * k)) & 63]);
     }
     out.swap(text);
     return true;
@@ -40,7 +28,7 @@ bool base64decoding(const char* text, int length, std::vector<unsigned char>& ou
         const int n = (length - i < 4) ? length - i : 4;
         unsigned v = 0;
         for (int k = 0; k < n; ++k) {
-            const int value = CharValue(text[i + k]);
+            const int value = base64SextetOf(text[i + k]);
             if (value < 0) return false;
             v |= unsigned(value) << (6 * k);
         }

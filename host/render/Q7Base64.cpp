@@ -5,8 +5,14 @@ namespace {
 
 const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-/// The 6-bit value of a Base64 character, −1 for any other byte (padding included).
-int SextetOf(char c)
+}  // namespace
+
+const char* base64Alphabet()
+{
+    return kAlphabet;
+}
+
+int base64SextetOf(char c)
 {
     if (c >= 'A' && c <= 'Z') return c - 'A';
     if (c >= 'a' && c <= 'z') return c - 'a' + 26;
@@ -15,8 +21,6 @@ int SextetOf(char c)
     if (c == '/') return 63;
     return -1;
 }
-
-}  // namespace
 
 int base64encode(const unsigned char* in, int length, char* out, int capacity)
 {
@@ -81,7 +85,7 @@ int base64decode(const char* in, int length, unsigned char* out, int capacity)
         for (int k = 0; k < 4; ++k) {
             int sextet = 0;
             if (k < kept) {
-                sextet = SextetOf(in[i + k]);
+                sextet = base64SextetOf(in[i + k]);
                 if (sextet < 0) {
                     return -1;  // bad character, or '=' before the end
                 }

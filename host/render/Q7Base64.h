@@ -18,3 +18,9 @@ int base64encode(const unsigned char* in, int length, char* out, int capacity);
 /// or on null / negative arguments; nothing is promised about `out` then. An empty text
 /// answers 0.
 int base64decode(const char* in, int length, unsigned char* out, int capacity);
+
+/// The 64 characters of the standard alphabet, in value order ("A".."Z", "a".."z", "0".."9", "+", "/").
+const char* base64Alphabet();
+
+/// The 6-bit value of a character of the standard alphabet, −1 for any other byte (padding included).
+int base64SextetOf(char c);
