@@ -13,6 +13,7 @@ cVantorSlideTransition* cVantorSlideTransition::create(float duration, gfx::Scen
                                                        gfx::Image* image) {
     cVantorSlideTransition* transition = new (std::nothrow) cVantorSlideTransition();
     if (transition && transition->init(duration, scene, type, image)) {
+        transition->setName("TRANSITION to " + scene->getName());  // the desktop host prints running scenes
         transition->autorelease();
         return transition;
     }

@@ -46,6 +46,9 @@ TEST_F(cVantorSlideTransitionTest, WithoutAnImageTheVeilFadesOverAStillInSceneFo
     EXPECT_EQ(slide->getTransitionType(), cVantorSlideTransition::FADEIN) << "no image: type 0";
     EXPECT_EQ(slide->getRegChangeScene(), static_cast<SCENE>(-1));
     EXPECT_FALSE(slide->sceneOrder());
+    in->setName("SCENE_PATCH");
+    gfx::RefPtr<cVantorSlideTransition> named(cVantorSlideTransition::create(0.05f, in, 0, nullptr));
+    EXPECT_EQ(named->getName(), "TRANSITION to SCENE_PATCH") << "named after the scene it brings in";
     gfx::Node* cover = slide->getChildByTag(cVantorSlideTransition::kCoverTag);
     ASSERT_NE(cover, nullptr);
     EXPECT_EQ(cover->getLocalZOrder(), 1);
