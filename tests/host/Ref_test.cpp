@@ -56,7 +56,8 @@ TEST(Ref, RefPtrHoldsOneReference) {
         EXPECT_EQ(2u, object->getReferenceCount());
         RefPtr<Both> b = a;
         EXPECT_EQ(3u, object->getReferenceCount());
-        b = b;  // self-assignment keeps the object
+        RefPtr<Both>& alias = b;
+        b = alias;  // self-assignment keeps the object
         EXPECT_EQ(3u, object->getReferenceCount());
         RefPtr<Both> c(std::move(b));
         EXPECT_FALSE(b);

@@ -198,10 +198,8 @@ TEST_F(ClientSocketTest, FramingDeliversWholeMessagesWhateverTheStreamLooksLike)
                 server.acceptPeer();
             },
             [&] { return socket.IsConnected() && server.hasPeer(); }));
-        size_t written = 0;
         for (const std::string& bytes : row.writes) {
             ASSERT_TRUE(server.send(bytes)) << row.name;
-            written += bytes.size();
             const size_t before = seen.packets.size();
             loopback::pumpUntil([&] { socket.Update(); },
                                 [&] { return seen.packets.size() > before || socket.GetRecvQueue().GetUsed() > 0; });
