@@ -162,7 +162,8 @@ enum class eDataFileSizeCheck {
 
 /// Member-loader body: reads the file, applies the size check and hands each whole record to
 /// `visit(const T&)` in file order. False for a null or empty path, a missing file or a failed size
-/// check (nothing visited).
+/// check (nothing visited). A visitor that answers bool stops the read with false when it answers false
+/// (the records before it stay visited).
 template <typename T, typename Visit>
 bool LoadDataFileRecords(const char* path, eDataFileSizeCheck check, Visit visit) {
     if (datafile::IsEmptyPath(path)) return false;
@@ -172,7 +173,14 @@ bool LoadDataFileRecords(const char* path, eDataFileSizeCheck check, Visit visit
     if (check == eDataFileSizeCheck::Minimum && (file.size() < sizeof(T) || !file.isWholeRecords(sizeof(T))))
         return false;
     const size_t count = file.recordCount(sizeof(T));
-    for (size_t i = 0; i < count; ++i) visit(datafile::RecordAt<T>(file.data(), i));
+    for (size_t i = 0; i < count; ++i) {
+        const T record = datafile::RecordAt<T>(file.data(), i);
+        if constexpr (std::is_same<decltype(visit(record)), bool>::value) {
+            if (!visit(record)) return false;
+        } else {
+            visit(record);
+        }
+    }
     return true;
 }
 
@@ -207,6 +215,28 @@ bool LoadDataFileRecordsToList(std::list<T>* list, const char* path, eDataFileSi
     if (list == nullptr) return false;
     return LoadDataFileRecords<T>(path, check, [&](const T& record) { list->push_back(record); });
 }
+
+/// Member-loader fixed block: copies the first record of a file holding at least one record and a
+/// whole number of them. False (out untouched) for a null out, a bad path, a missing or badly sized file.
+template <typename T>
+bool LoadDataFileFirstRecord(const char* path, T* out) {
+    if (out == nullptr || datafile::IsEmptyPath(path)) return false;
+    DataFileBuffer file(path);
+    if (!file.found() || file.size() < sizeof(T) || !file.isWholeRecords(sizeof(T))) return false;
+    *out = datafile::RecordAt<T>(file.data(), 0);
+    return true;
+}
+
+namespace datafile {
+
+/// The record a loaded table holds under a key, or null.
+template <typename Map, typename K>
+const typename Map::mapped_type* FindRecord(const Map& map, const K& key) {
+    auto row = map.find(key);
+    return row == map.end() ? nullptr : &row->second;
+}
+
+} // namespace datafile
 
 // Little-endian cursor reads of the string-table reader: each reads at buffer + *offset and
 // advances *offset by the value's width. No bounds check: the caller checks the remaining length.

@@ -7,16 +7,9 @@
 #include "data/DataFileBuffer.h"
 #include "data/DataFileReaders.h"
 #include "data/GlobalOptionConstants.h"
+#include "text/SaturatingMath.h"
 
 namespace {
-
-/// double -> int64 by truncation toward zero, saturated outside the int64 range.
-int64_t TruncateToInt64(double value) {
-    if (value != value) return 0;
-    if (value >= 9223372036854775808.0) return INT64_MAX;
-    if (value < -9223372036854775808.0) return INT64_MIN;
-    return static_cast<int64_t>(value);
-}
 
 /// The low 32 bits of a value as a signed 32-bit value.
 int32_t Low32(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value))); }

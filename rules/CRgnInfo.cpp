@@ -9,6 +9,7 @@
 #include "data/DataFileBuffer.h"
 #include "data/GlobalDataManager.h"
 #include "host/render/Q7Log.h"
+#include "text/SaturatingMath.h"
 
 int MAX_PLAYER_LEVEL = 1;
 
@@ -17,14 +18,6 @@ namespace {
 /// "<prefix><n>.dat".
 std::string NumberedFile(const char* prefix, int n) {
     return std::string(prefix) + std::to_string(n) + ".dat";
-}
-
-/// A double amount as money: truncated toward zero, held inside the 64-bit range (NaN gives 0).
-int64_t TruncToMoney(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 9.2233720368547758e18) return std::numeric_limits<int64_t>::max();
-    if (value <= -9.2233720368547758e18) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(value);
 }
 
 /// The n-th block (from 0) of a kind among the first `count` blocks, -1 when none.
@@ -349,7 +342,7 @@ bool CRgnInfo::ScalePrices() {
                     for (int column = 0; column < MAX_RGN_PRICE_KIND; ++column) {
                         const double rate = column == RgnPrice_Toll ? tollRate : conRate;
                         const int64_t price = info.iPrice[kind][column];
-                        info.iPrice[kind][column] = TruncToMoney(static_cast<double>(price) * rate);
+                        info.iPrice[kind][column] = TruncateToInt64(static_cast<double>(price) * rate);
                     }
                 }
             }

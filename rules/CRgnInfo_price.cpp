@@ -8,20 +8,13 @@
 #include "data/GlobalDataManager.h"
 #include "data/GlobalDataTypes.h"
 #include "rules/stSTRUCT_INFO.h"
+#include "text/SaturatingMath.h"
 
 namespace {
 
 constexpr int64_t kMoneyMax = std::numeric_limits<int64_t>::max();
 constexpr int64_t kMoneyMin = std::numeric_limits<int64_t>::min();
 constexpr int kBossTollCounterSkill = 2; // the boss counter-attack that lowers tolls
-
-/// A double amount as money: truncated toward zero, saturated at the 64-bit limits, NaN as 0.
-int64_t TruncMoney(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 9223372036854775808.0) return kMoneyMax; // 2^63
-    if (value <= -9223372036854775808.0) return kMoneyMin;
-    return static_cast<int64_t>(value);
-}
 
 int64_t AddMoney(int64_t a, int64_t b) {
     int64_t sum = 0;
@@ -95,7 +88,7 @@ int64_t ConPrice(const stRgnBlockInfo& block, const Record* record, int64_t* dis
         int64_t price = block.GetPrice(kind, RgnPrice_Con);
         if (rate != 0.0) {
             const double full = static_cast<double>(price);
-            const int64_t discounted = TruncMoney(full - full * rate);
+            const int64_t discounted = TruncateToInt64(full - full * rate);
             if (discountOut) *discountOut = AddMoney(*discountOut, SubMoney(price, discounted));
             price = discounted;
         }
@@ -129,7 +122,7 @@ int64_t CRgnInfo::GetRealSellPrice(int mapKind, int seed, int block, const stSTR
     int64_t price = SumColumn(*info, record, RgnPrice_Sell, false);
     if (sellRate != 0.0) {
         const int64_t con = ConPrice(*info, record, nullptr, conRate, false);
-        const int64_t bonus = TruncMoney(static_cast<double>(con) * sellRate);
+        const int64_t bonus = TruncateToInt64(static_cast<double>(con) * sellRate);
         price = AddMoney(price, bonus);
         if (bonusOut) *bonusOut = bonus;
     }
@@ -152,7 +145,7 @@ int64_t CRgnInfo::GetRealTollPrice(int mapKind, int seed, int block, const stSTR
         if (count <= 0) return 0;
         const stTourPriceInfo& rates = info->ePosType == PosType_Tour ? m_tourPrice : m_beachPrice;
         const int index = count - 1 < 2 ? count - 1 : 2;
-        const int64_t factor = TruncMoney(rates.iRate[index] / 100.0); // integer factor: 150 % gives 1
+        const int64_t factor = TruncateToInt64(rates.iRate[index] / 100.0); // integer factor: 150 % gives 1
         toll = MulMoney(toll, factor);
     }
     GetOptionTollMoney(&toll, record, seed, bossId);
@@ -170,7 +163,7 @@ void CRgnInfo::GetOptionTollMoney(int64_t* tollInOut, const stSTRUCT_INFO* recor
     }
     if (record->cDiseaseWideCnt != 0 || record->cYellowSandCnt != 0) multiple *= 0.5;
     if (record->cBlackOutCnt != 0) multiple = 0.0;
-    *tollInOut = TruncMoney(static_cast<double>(*tollInOut) * multiple);
+    *tollInOut = TruncateToInt64(static_cast<double>(*tollInOut) * multiple);
 }
 
 double CRgnInfo::GetOptionTollMoneyMutil(const stSTRUCT_INFO* record, int seed, bool applyLimit) const {

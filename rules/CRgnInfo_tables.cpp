@@ -6,15 +6,9 @@
 
 #include "data/DataFileBuffer.h"
 #include "data/DataFileReaders.h"
+#include "text/SaturatingMath.h"
 
 namespace {
-
-/// A running sum held inside the 32-bit range.
-int32_t ClampSum(int64_t sum) {
-    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(sum);
-}
 
 /// Reads at least `minCount` whole records of T; false for a missing, empty or partial file.
 template <typename T>
@@ -40,7 +34,7 @@ bool CRgnInfo::LoadStoryDicePercent(const char* path) {
     int64_t sum = 0;
     for (int i = 0; i < STORY_DICE_PAIRS; ++i) {
         sum += m_dicePercent.iWeight[i];
-        m_dicePercent.iWeight[i] = ClampSum(sum);
+        m_dicePercent.iWeight[i] = ClampToInt32(sum);
     }
     m_hasDicePercent = true;
     return true;
@@ -54,9 +48,9 @@ bool CRgnInfo::LoadBokbulbokCard(const char* path) {
         int64_t sum = 0;
         for (stBokbulbokCardPro& card : m_bokCard) {
             sum += card.iWeight[column];
-            card.iWeight[column] = ClampSum(sum);
+            card.iWeight[column] = ClampToInt32(sum);
         }
-        m_bokCardTotal[column] = ClampSum(sum);
+        m_bokCardTotal[column] = ClampToInt32(sum);
     }
     m_hasBokCard = true;
     return true;
@@ -70,9 +64,9 @@ bool CRgnInfo::LoadBokbulbokTarget(const char* path) {
         int64_t sum = 0;
         for (stBokbulbokTargetPro& target : m_bokTarget) {
             sum += target.iWeight[column];
-            target.iWeight[column] = ClampSum(sum);
+            target.iWeight[column] = ClampToInt32(sum);
         }
-        m_bokTargetTotal[column] = ClampSum(sum);
+        m_bokTargetTotal[column] = ClampToInt32(sum);
     }
     m_hasBokTarget = true;
     return true;
@@ -102,7 +96,7 @@ bool CRgnInfo::LoadFreeCharge(const char* path) {
     std::vector<stFreeChargeInfo> rows;
     if (!ReadRecords(path, 1, rows)) return false;
     m_freeCharge = rows.front();
-    m_freeCharge.iChargeTime = ClampSum(static_cast<int64_t>(m_freeCharge.iChargeTime) * 60000);
+    m_freeCharge.iChargeTime = ClampToInt32(static_cast<int64_t>(m_freeCharge.iChargeTime) * 60000);
     m_hasFreeCharge = true;
     return true;
 }
@@ -195,10 +189,10 @@ bool CRgnInfo::LoadBossSkill(const char* path) {
         const int boss = row.iBossIndex;  // packed field: copy before binding a reference
         if (row.iList == 1) {
             m_bossReward[boss].push_back(row);
-            m_bossRewardSum[boss] = ClampSum(static_cast<int64_t>(m_bossRewardSum[boss]) + row.iWeight);
+            m_bossRewardSum[boss] = ClampToInt32(static_cast<int64_t>(m_bossRewardSum[boss]) + row.iWeight);
         } else if (row.iList == 0) {
             m_bossCounter[boss].push_back(row);
-            m_bossCounterSum[boss] = ClampSum(static_cast<int64_t>(m_bossCounterSum[boss]) + row.iWeight);
+            m_bossCounterSum[boss] = ClampToInt32(static_cast<int64_t>(m_bossCounterSum[boss]) + row.iWeight);
         }
     }
     return true;

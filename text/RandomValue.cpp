@@ -32,13 +32,13 @@ std::function<uint32_t()>& SeedSource() {
     return source;
 }
 
+}  // namespace
+
 uint32_t DeviceSeed() {
     if (SeedSource()) return SeedSource()();
     std::random_device device;
     return uint32_t(device());
 }
-
-}  // namespace
 
 int64_t generate(int64_t min, int64_t max, int64_t seed) {
     if (min >= max) return min;

@@ -29,6 +29,9 @@ int64_t generate(int64_t min, int64_t max, int64_t seed = -1);
 /// Uniform in 0..2^63 - 1.
 int64_t generate(int64_t seed);
 
+/// One 32-bit value of the device's random source (or of the test seed source when one is set).
+uint32_t DeviceSeed();
+
 /// Replaces the device seed source (tests); an empty function restores the device's random source.
 void SetSeedSourceForTest(std::function<uint32_t()> source);
 

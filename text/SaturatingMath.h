@@ -17,3 +17,35 @@ inline int64_t SaturatingSub(int64_t a, int64_t b) {
     if (!__builtin_sub_overflow(a, b, &result)) return result;
     return b < 0 ? INT64_MAX : INT64_MIN;
 }
+
+/// A double truncated toward zero into int64, clamped at the int64 limits; NaN gives 0.
+inline int64_t TruncateToInt64(double value) {
+    if (value != value) return 0;
+    if (value >= 9223372036854775808.0) return INT64_MAX; // 2^63
+    if (value <= -9223372036854775808.0) return INT64_MIN;
+    return static_cast<int64_t>(value);
+}
+
+/// A 64-bit value clamped into the int32 range (running sums of 32-bit table weights).
+inline int32_t ClampToInt32(int64_t value) {
+    if (value > INT32_MAX) return INT32_MAX;
+    if (value < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+/// A float truncated toward zero into int32, clamped at the int32 limits; NaN gives 0.
+inline int32_t TruncateToInt32(float value) {
+    if (value != value) return 0;
+    if (value >= 2147483648.0f) return INT32_MAX; // 2^31
+    if (value <= -2147483648.0f) return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+/// base + trunc((float)(top - base) / (float)span x (float)step), every step in single precision,
+/// the sum clamped into int32. The level interpolation of card abilities and skill values; span must
+/// not be 0.
+inline int32_t InterpolateSingle(int32_t base, int32_t top, int32_t span, int32_t step) {
+    const float slope = static_cast<float>(static_cast<int64_t>(top) - base) / static_cast<float>(span);
+    const float offset = slope * static_cast<float>(step);
+    return ClampToInt32(static_cast<int64_t>(base) + TruncateToInt32(offset));
+}
