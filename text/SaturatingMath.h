@@ -47,5 +47,5 @@ inline int32_t TruncateToInt32(float value) {
 inline int32_t InterpolateSingle(int32_t base, int32_t top, int32_t span, int32_t step) {
     const float slope = static_cast<float>(static_cast<int64_t>(top) - base) / static_cast<float>(span);
     const float offset = slope * static_cast<float>(step);
-    return ClampToInt32(static_cast<int64_t>(base) + TruncateToInt32(offset));
+    return ClampToInt32(SaturatingAdd(base, TruncateToInt64(static_cast<double>(offset))));
 }

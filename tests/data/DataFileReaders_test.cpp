@@ -239,6 +239,39 @@ TEST(DataFileReaders, MemberLoaderVisitsRecordsInFileOrder) {
     EXPECT_EQ(103, std::next(kindThree.begin())->second.value);
 }
 
+// A visitor answering false stops the read with failure, the records before it visited.
+TEST(DataFileReaders, MemberLoaderStopsWhenTheVisitorAnswersFalse) {
+    DataFileWriter files;
+    files.Write(kPath, Records({1, 2, 3}));
+    std::vector<int> seen;
+    EXPECT_FALSE(LoadDataFileRecords<Rec12>(kPath, eDataFileSizeCheck::None, [&](const Rec12& r) {
+        seen.push_back(r.key);
+        return r.key != 2;
+    }));
+    EXPECT_EQ((std::vector<int>{1, 2}), seen);
+    EXPECT_TRUE(LoadDataFileRecords<Rec12>(kPath, eDataFileSizeCheck::None, [](const Rec12&) { return true; }));
+}
+
+// The fixed-block reader takes the first of at least one whole record; a lookup answers the record or null.
+TEST(DataFileReaders, FirstRecordAndTableLookup) {
+    DataFileWriter files;
+    Rec12 out = kSentinel;
+    files.Write(kPath, Records({4, 5}), 1);
+    EXPECT_FALSE(LoadDataFileFirstRecord(kPath, &out));
+    files.WriteBytes(kPath, std::string(11, '\0'));
+    EXPECT_FALSE(LoadDataFileFirstRecord(kPath, &out));
+    EXPECT_EQ(-7, out.key);
+    files.Write(kPath, Records({4, 5}));
+    EXPECT_FALSE(LoadDataFileFirstRecord<Rec12>(kPath, nullptr));
+    EXPECT_FALSE(LoadDataFileFirstRecord(nullptr, &out));
+    ASSERT_TRUE(LoadDataFileFirstRecord(kPath, &out));
+    EXPECT_EQ(4, out.key);
+    const std::map<int, Rec12> table = {{4, out}};
+    ASSERT_NE(nullptr, datafile::FindRecord(table, 4));
+    EXPECT_EQ(100, datafile::FindRecord(table, 4)->value);
+    EXPECT_EQ(nullptr, datafile::FindRecord(table, 5));
+}
+
 // The array reader: count rules with and without clamping.
 TEST(DataFileReaders, ArrayReaderCountRules) {
     struct Row {

@@ -7,12 +7,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "data/GlobalDataManager.h"
 #include "data/GlobalDataTypes.h"
+#include "host/render/Q7FileUtils.h"
 #include "rules/CRgnInfo.h"
+#include "tests/rules/ContentDataSet.h"
 #include "tests/support/TempPath.h"
 
 /// A rules data set in a per-process folder "<TempPath(name)>/Data/".
@@ -26,6 +30,10 @@
 ///   CRgnInfo rules; rules.SetGlobalDataManager(&options);
 ///   rules.Load(set.OnlineFiles());
 ///
+/// The content and skill tables (`content`, tests/rules/ContentDataSet.h) are written by Write() too,
+/// under their relative names ("Data/ItemList.dat", "SkillData/SkillTypeList_s.dat"); their loaders
+/// take relative names, so call ServeFromResourcePath() to make the renderer's file reads find them.
+///
 /// The default content: every (seed, map kind) channel-guide row names board file 0 and
 /// chance-card probability tables 1 (players) and 2 (computer players); the board has 32 blocks
 /// (start 0, island 8, event 16, travel 24, chance cards 2/12/20/27, tour 4/18, beach 10/26,
@@ -36,7 +44,8 @@
 /// Points of attention:
 /// - Write() rewrites every file from the members; breaks made with WriteBytes/Remove before it
 ///   are lost.
-/// - The folder and its files are removed by the destructor.
+/// - The folder and everything in it are removed by the destructor, which also puts the renderer's
+///   file utilities back when ServeFromResourcePath() set them.
 class RulesDataSet {
 public:
     static constexpr int kBlocks = 32;  ///< blocks of the generated board
@@ -49,9 +58,9 @@ public:
         FillDefaults();
     }
     ~RulesDataSet() {
-        for (const std::string& file : m_written) std::remove(file.c_str());
-        ::rmdir(m_dir.c_str());
-        ::rmdir(m_root.c_str());
+        if (m_servesResources) Q7FileUtils::ResetForTest();
+        std::error_code error;
+        std::filesystem::remove_all(m_root, error);
     }
     RulesDataSet(const RulesDataSet&) = delete;
     RulesDataSet& operator=(const RulesDataSet&) = delete;
@@ -82,6 +91,7 @@ public:
     std::vector<_ACHIEVEMENT_GROUP_DATA> achievementGroup;///< "AchievementGroup.dat"
     std::vector<stDownLandCondition> downLand;           ///< "TempleDownLandCondition.dat", 3 rows
     stSEED_CFG seedCfg[kSeeds]{};                        ///< "SeedCfg.dat" (balance options)
+    ContentDataSet content;                              ///< the content and skill tables
 
     /// Unscaled prices of the generated board.
     static int64_t BaseCon(int block, int kind) { return (kind + 1) * 1000 + block * 10; }
@@ -91,6 +101,20 @@ public:
 
     /// The folder holding the files, ending in '/'.
     const std::string& Dir() const { return m_dir; }
+    /// The root folder: the parent of "Data/", without a trailing '/'.
+    const std::string& Root() const { return m_root; }
+    /// Makes the root the renderer's resource folder, so "Data/..." names read from this set.
+    void ServeFromResourcePath() {
+        Q7FileUtils::ResetForTest();
+        Q7FileUtils::SetResourcePath((m_root + "/").c_str());
+        m_servesResources = true;
+    }
+    /// Writes one file of the set under its relative name ("Data/ItemList.dat").
+    void WriteRelative(const std::string& relative, const std::string& bytes) {
+        ContentDataSet::WriteFile(m_root + "/" + relative, bytes);
+    }
+    /// Deletes one file of the set by its relative name.
+    void RemoveRelative(const std::string& relative) { std::remove((m_root + "/" + relative).c_str()); }
     /// Full path of a file of the set ("GoldenKey.dat", "RgnInfo0.dat", ...).
     std::string Path(const std::string& file) const { return m_dir + file; }
 
@@ -124,6 +148,7 @@ public:
         WriteRecords("AchievementGroup.dat", achievementGroup);
         WriteRecords("TempleDownLandCondition.dat", downLand);
         WriteRaw("SeedCfg.dat", seedCfg, sizeof(seedCfg));
+        content.WriteTo(m_root);
     }
 
     // ---- Hooks to break one file ----
@@ -211,9 +236,6 @@ private:
         if (out == nullptr) return;
         if (size > 0) std::fwrite(data, 1, size, out);
         std::fclose(out);
-        for (const std::string& known : m_written)
-            if (known == path) return;
-        m_written.push_back(path);
     }
 
     void FillDefaults() {
@@ -347,6 +369,6 @@ private:
 
     std::string m_root;                     ///< per-process root folder
     std::string m_dir;                      ///< "<root>/Data/"
-    std::vector<std::string> m_written;     ///< files written, removed by the destructor
+    bool m_servesResources = false;         ///< the renderer's resource folder is the root
     std::vector<stGKProInfo> m_gkProStore;  ///< storage of the two probability tables
 };

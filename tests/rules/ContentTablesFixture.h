@@ -1,0 +1,85 @@
+// @file Test support of the content and skill tables: a served data set, table access and draw control.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "rules/SkillManager.h"
+#include "rules/TarnelItemManager.h"
+#include "tests/rules/RulesDataSet.h"
+#include "text/RandomValue.h"
+
+namespace contenttest {
+
+/// An lrand48 seed whose first GetBigRandomValue(low, high) is `wanted` (-1 when none is found).
+inline long SeedForDraw(int low, int high, int wanted) {
+    for (long seed = 0; seed < 200000; ++seed) {
+        srand48(seed);
+        if (GetBigRandomValue(low, high) == wanted) return seed;
+    }
+    return -1;
+}
+
+/// Seeds lrand48 so that the next GetBigRandomValue(low, high) draws `wanted`.
+inline void NextDrawIs(int low, int high, int wanted) {
+    const long seed = SeedForDraw(low, high, wanted);
+    ASSERT_GE(seed, 0) << "no seed draws " << wanted;
+    srand48(seed);
+}
+
+/// The holder with its tables open to the tests.
+class Items : public TarnelItemManager {
+public:
+    using TarnelItemManager::m_mapCardItemInfo;
+    using TarnelItemManager::m_mapCardSkin;
+    using TarnelItemManager::m_mapCardSkinProbability;
+    using TarnelItemManager::m_mapCharacterCardFix;
+    using TarnelItemManager::m_mapCardPackFix;
+    using TarnelItemManager::m_mapItemFileValue;
+    using TarnelItemManager::m_mapItemInfo;
+    using TarnelItemManager::m_mapLevelCost;
+    using TarnelItemManager::m_mapLuckyChance;
+    using TarnelItemManager::m_mapRandomBox;
+    using TarnelItemManager::m_mapRandomBoxBackup;
+    using TarnelItemManager::m_vecCardLevelRate;
+    using TarnelItemManager::m_vecCardUpgrade;
+    using TarnelItemManager::m_vecFirstCreateCard;
+    using TarnelItemManager::m_vecRandomBoxTotal;
+    using TarnelItemManager::m_vecRandomBoxTotalBackup;
+};
+
+/// The skill tables open to the tests.
+class Skills : public SkillManager {
+public:
+    using SkillManager::m_mapCardSkin;
+    using SkillManager::m_mapCardSkinProbability;
+    using SkillManager::m_mapSkillUIDByGrade;
+    using SkillManager::m_vecHiddenCardGkPro;
+    using SkillManager::m_vecSkillSlot;
+};
+
+/// Load steps that record every reported file (the client's own steps keep their defaults).
+class RecordingSteps : public TarnelItemLoadSteps {
+public:
+    void ReportLoadError(const char* fileName) override { reported.push_back(fileName); }
+    std::vector<std::string> reported; ///< reported files in order
+};
+
+/// A content data set written and served as the renderer's resource folder.
+class ContentTablesTest : public ::testing::Test {
+protected:
+    ContentTablesTest() : set("content") {}
+    void SetUp() override {
+        set.Write();
+        set.ServeFromResourcePath();
+    }
+    /// Rewrites the content files after a change to `set.content`.
+    void Rewrite() { set.content.WriteTo(set.Root()); }
+
+    RulesDataSet set; ///< the files; `set.content` holds the content and skill tables
+};
+
+}  // namespace contenttest

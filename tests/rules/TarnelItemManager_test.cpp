@@ -1,0 +1,418 @@
+// @file Tests of the content-table holder: the load sequence, accepted paths, the modify overlay, random boxes, lucky chance.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "host/render/Q7Log.h"
+#include "net/MsgClasses_List.h"
+#include "rules/TarnelItemManager.h"
+#include "tests/net/WireBytes.h"
+#include "tests/rules/ContentTablesFixture.h"
+
+using contenttest::ContentTablesTest;
+using contenttest::Items;
+using contenttest::RecordingSteps;
+
+namespace {
+
+/// The reported steps whose loaders belong to content families not built yet: every full load
+/// reports them, in sequence order.
+const std::vector<std::string> kPendingReports = {
+    "Data/SleepPlayerRewardItem.dat", "Data/ReturnRecommenderReward.dat", "Data/RankRewardInfo.dat",
+    "Data/PlayRewardInfo.dat", "Data/AllRankRewardInfoPro.dat", "Data/AllRankRewardInfo.dat", "Data/TierInfoPro.dat",
+    "Data/BuffAbilityIndex.dat", "Data/TermDailyRewardEvent.dat", "Data/TermDailyRewardRandomTable.dat",
+    "Data/MultiAttendanceReward.dat", "Data/StoryMode_BaseInfo.dat", "Data/StoryMode_Reward.dat",
+    "Data/StoryMode_EpisodeInfo.dat", "Data/StoryMode_BoxProbability.dat", "Data/InviteFriendRewardItem.dat",
+    "Data/achievementkind.dat", "Data/BannerPriceCard.dat", "Data/CubeData.dat", "Data/CubeTime.dat",
+    "Data/CubeReward.dat", "Data/AttendanceReward.dat", "Data/tutorial.dat", "Data/TicketGrow.dat",
+    "Data/PurchasingGuidance.dat", "Data/Exchange.dat", "Data/MilageItemList.dat", "Data/RewardThreeTimeGame.dat",
+    "Data/SpecialStage_EntryTerms.dat", "Data/CharacterCollectionSub.dat", "Data/CharacterCollectionEquip.dat",
+    "Data/FamilyRequestItemList.dat", "Data/FamilyRequestCount.dat", "Data/FamilyOneTimeDonate.dat",
+    "Data/FamilyDailyDonateLimit.dat", "Data/MapEventInfo.dat", "Data/StoryMode_Multi_AI_Match.dat",
+    "Data/StoryMode_AI_MapInfo.dat"};
+
+/// The reported files that are not pending, in order.
+std::vector<std::string> BuiltReports(const std::vector<std::string>& reported) {
+    std::vector<std::string> built;
+    for (const std::string& file : reported)
+        if (std::find(kPendingReports.begin(), kPendingReports.end(), file) == kPendingReports.end())
+            built.push_back(file);
+    return built;
+}
+
+bool Contains(const std::vector<std::string>& lines, const std::string& text) {
+    for (const std::string& line : lines)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+// ---- The load sequence ----
+
+TEST_F(ContentTablesTest, LoadSequenceFillsEveryBuiltTableAndReportsOnlyThePendingSteps) {
+    Items items;
+    RecordingSteps steps;
+    items.LoadContentTables(steps);
+    EXPECT_EQ(kPendingReports, steps.reported);
+
+    EXPECT_EQ(11u, items.m_mapItemInfo.size());                     // 1
+    EXPECT_NE(nullptr, items.GetPriceTierInfo(2));                  // 2
+    EXPECT_EQ(3u, items.m_vecFirstCreateCard.size());               // 3
+    EXPECT_EQ(5, items.GetCorrectAbility(0, 1));                    // 4: 1 x 0.5 x 10
+    EXPECT_EQ(10, items.GetCharacterTypeMaxLevel(2));               // 5
+    EXPECT_EQ(2u, items.m_mapCardSkinProbability.size());           // 6
+    EXPECT_EQ(2u, items.m_mapCardSkin.size());                      // 7
+    EXPECT_EQ(900, items.GetDiceEnchantPrice(2001, 8));             // 8
+    EXPECT_EQ(1, items.GetEquipAbleSkin(3001));                     // 10
+    EXPECT_NE(nullptr, items.GetBoxTypeInfo(1));                    // 11
+    EXPECT_EQ(1u, items.m_vecCardUpgrade.size());                   // 22
+    ASSERT_EQ(2u, items.m_vecRandomBoxTotal.size());                // 31
+    EXPECT_EQ(30, items.m_vecRandomBoxTotal[0]);
+    EXPECT_EQ(3, items.m_vecRandomBoxTotal[1]);
+    EXPECT_EQ(160, items.GetReSellingPrice(0, 4));                  // 35: 100 + 3 x 20
+    EXPECT_EQ(1u, items.m_mapCardPackFix.size());                   // 40
+    EXPECT_EQ(2u, items.m_mapCharacterCardFix[1].size());           // 41
+    EXPECT_EQ(1, items.GetLuckyChanceProbabilitySize());            // 43
+    EXPECT_NE(nullptr, items.GetRouletterReward(7, 2));             // roulette of item 6001
+}
+
+TEST_F(ContentTablesTest, LoadSequenceReportsAFailedStepByItsFileAndGoesOn) {
+    struct Row {
+        const char* removed;                 // file taken away
+        std::vector<std::string> reported;   // built steps that report, in order
+    };
+    const std::vector<Row> rows = {
+        // Without items the starting cards, dice and skins fail too: each step runs on what came before.
+        {"Data/ItemList.dat",
+         {"Data/ItemList.dat", "Data/FirstCreateCardInfo.dat", "Data/DiceEnchantInfo.dat", "Data/SkinInfo.dat"}},
+        {"Data/PriceTier.dat", {"Data/PriceTier.dat"}},
+        {"Data/FirstCreateCardInfo.dat", {"Data/FirstCreateCardInfo.dat"}},
+        {"Data/AbilityCorrect.dat", {"Data/AbilityCorrect.dat"}},
+        {"Data/LevelupCost.dat", {"Data/LevelupCost.dat"}},
+        {"Data/GrowthType.dat", {"Data/LevelupCost.dat"}},   // the card step reports its first name
+        {"Data/CardAbility.dat", {"Data/LevelupCost.dat"}},
+        {"Data/GetCardProbability.dat", {}},                   // steps that do not report
+        {"Data/GetCardSkin.dat", {}},
+        {"Data/LuckyChanceProbability.dat", {}},
+        {"Data/DiceAbility_1.dat", {"Data/DiceEnchantInfo.dat"}},
+        {"Data/SkinAbility_1.dat", {"Data/SkinInfo.dat"}},
+        {"Data/BoxTypeInfo.dat", {"Data/BoxTypeInfo.dat"}},
+        {"Data/CardUpgrade.dat", {"Data/CardUpgrade.dat"}},
+        {"Data/RandomBoxProbability_1.dat", {"Data/RandomBoxProbability_1.dat"}},  // the built name
+        {"Data/Reselling.dat", {"Data/Reselling.dat"}},
+        {"Data/CardPackFix.dat", {"Data/CardPackFix.dat"}},
+        {"Data/CharacterCardFixList.dat", {"Data/CharacterCardFixList.dat"}},
+        {"Data/RouletteProbability_7.dat", {"Data/ItemList.dat"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.removed);
+        Rewrite();
+        set.RemoveRelative(row.removed);
+        Items items;
+        RecordingSteps steps;
+        items.LoadContentTables(steps);
+        EXPECT_EQ(row.reported, BuiltReports(steps.reported));
+        // Later steps still load.
+        EXPECT_EQ(1, items.GetLuckyChanceProbabilitySize() + (row.removed == std::string("Data/LuckyChanceProbability.dat")));
+        EXPECT_EQ(1u, items.m_mapCardPackFix.size() + (row.removed == std::string("Data/CardPackFix.dat")));
+    }
+}
+
+TEST(TarnelItemLoadSteps, TheDefaultReportLogsTheFileName) {
+    TarnelItemLoadSteps steps;
+    Q7LogCapture::Start();
+    steps.ReportLoadError("Data/PriceTier.dat");
+    const std::vector<std::string> log = Q7LogCapture::Stop();
+    ASSERT_EQ(1u, log.size());
+    EXPECT_EQ("\"Data/PriceTier.dat\"\n파일 로드를 실패했습니다.", log[0]);
+}
+
+TEST_F(ContentTablesTest, AMissingRouletteFileSkipsOnlyItsItem) {
+    Items items;
+    EXPECT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));  // with its roulette file present
+    set.RemoveRelative("Data/RouletteProbability_7.dat");
+    Items without;
+    Q7LogCapture::Start();
+    EXPECT_FALSE(without.LoadItemInfoList("Data/ItemList.dat"));
+    const std::vector<std::string> log = Q7LogCapture::Stop();
+    EXPECT_TRUE(Contains(log, "Data/RouletteProbability_7.dat"));
+    EXPECT_EQ(nullptr, without.GetItemInfo(6001));
+    EXPECT_NE(nullptr, without.GetItemInfo(7001));  // the item after the roulette item
+    EXPECT_EQ(10u, without.m_mapItemInfo.size());
+}
+
+// ---- Accepted paths ----
+
+TEST_F(ContentTablesTest, LoadersTakeOnlyRelativePathsUnderData) {
+    const std::string absolute = set.Path("ItemList.dat");  // the same file, named from the root
+    const std::vector<std::string> refused = {absolute, "Data/../Data/ItemList.dat", "Data\\ItemList.dat",
+                                              "C:Data/ItemList.dat", "Other/ItemList.dat", "data/ItemList.dat"};
+    for (const std::string& path : refused) {
+        SCOPED_TRACE(path);
+        Items items;
+        Q7LogCapture::Start();
+        EXPECT_FALSE(items.LoadItemInfoList(path.c_str()));
+        EXPECT_FALSE(items.LoadVessaryOptionData(path.c_str()));
+        EXPECT_FALSE(items.LoadCradLevelRate(path.c_str()));
+        EXPECT_FALSE(items.LoadRouletteProbability(path.c_str(), 1));
+        EXPECT_FALSE(items.LoadRandomBoxProbability(0, path.c_str()));
+        const std::vector<std::string> log = Q7LogCapture::Stop();
+        EXPECT_EQ(5u, log.size());
+        EXPECT_TRUE(Contains(log, "refused data path"));
+        EXPECT_TRUE(items.m_mapItemInfo.empty());
+    }
+    Items items;
+    ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+    // A prefix that climbs out of "Data/" is refused in every path built from it.
+    Q7LogCapture::Start();
+    EXPECT_FALSE(items.LoadDiceEnchantInfo("Data/DiceEnchantInfo.dat", "Data/../Data/DiceAbility_"));
+    EXPECT_TRUE(Contains(Q7LogCapture::Stop(), "refused data path"));
+    EXPECT_EQ(nullptr, items.GetDiceEnchantInfo(2001));
+    // Null and empty paths fail quietly.
+    Q7LogCapture::Start();
+    EXPECT_FALSE(items.LoadPriceTierInfo(nullptr));
+    EXPECT_FALSE(items.LoadPriceTierInfo(""));
+    EXPECT_TRUE(Q7LogCapture::Stop().empty());
+    EXPECT_TRUE(TarnelItemManager::IsContentDataPath("Data/Sub/File_1.dat"));
+}
+
+// ---- Item modify overlay ----
+
+TEST_F(ContentTablesTest, ModifyOverlayRoundTripAcrossAReload) {
+    Items items;
+    ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+    ASSERT_EQ(10, items.GetItemInfo(1001)->rewardSPointExp);
+    // The overlay as the server sends it: count 3, then (1001, 50), (9999, 7), (1001, 60).
+    const std::string message = nettest::Plain(23037, {3, 0, 0xE9, 3, 0, 0, 50, 0, 0, 0, 0x0F, 0x27, 0, 0, 7, 0, 0, 0,
+                                                       0xE9, 3, 0, 0, 60, 0, 0, 0});
+    CSC_CHAGE_ITEMMODIFYINFO wire;
+    ASSERT_EQ(1, wire.Get(message.data(), static_cast<int>(message.size())));
+    std::vector<_ITEM_MODIFY_INFO> list;
+    for (int i = 0; i < wire.GetCount(); ++i) list.push_back(*wire.GetElement(i));
+    items.SetItemModifyInfo(list);
+
+    EXPECT_EQ(50, items.GetItemInfo(1001)->rewardSPointExp);       // a repeated id keeps its first entry
+    EXPECT_EQ(50, items.m_mapCardItemInfo.at(1).rewardSPointExp);  // the card-item copy too
+    EXPECT_EQ(2u, items.GetItemModifyInfoList().size());           // 9999 is kept though no item has it
+    EXPECT_EQ(20, items.GetItemInfo(2001)->rewardSPointExp);
+
+    // Read again without Clear, the file now saying 99 for 1001: the overlay stays in force.
+    items.m_mapItemInfo.erase(2001);
+    set.content.items[0].rewardSPointExp = 99;
+    Rewrite();
+    ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+    EXPECT_EQ(50, items.GetItemInfo(1001)->rewardSPointExp);
+    EXPECT_EQ(20, items.GetItemInfo(2001)->rewardSPointExp);  // a new row of the reload
+
+    // Restoring brings back the file's latest value.
+    items.RestoreItemModifyInfo();
+    EXPECT_TRUE(items.GetItemModifyInfoList().empty());
+    EXPECT_EQ(99, items.GetItemInfo(1001)->rewardSPointExp);
+    EXPECT_EQ(99, items.m_mapCardItemInfo.at(1).rewardSPointExp);
+
+    // A full reload drops the overlay.
+    items.SetItemModifyInfo({{1001, 5}});
+    items.Clear();
+    ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+    EXPECT_EQ(99, items.GetItemInfo(1001)->rewardSPointExp);
+}
+
+TEST_F(ContentTablesTest, SPointMinMaxCountsARealZero) {
+    Items items;
+    int min = -1, max = -1;
+    EXPECT_FALSE(items.GetSPointExpMinMax(min, max));
+    EXPECT_EQ(0, min);
+    EXPECT_EQ(0, max);
+    // Overlay only, the 0 first: both values count.
+    items.SetItemModifyInfo({{1, 0}, {2, 5}});
+    EXPECT_TRUE(items.GetSPointExpMinMax(min, max));
+    EXPECT_EQ(0, min);
+    EXPECT_EQ(5, max);
+    // With the file values (10 to 70 by item id / 100) and only negative overlay values.
+    ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+    items.SetItemModifyInfo({{1001, -3}});
+    EXPECT_TRUE(items.GetSPointExpMinMax(min, max));
+    EXPECT_EQ(-3, min);
+    EXPECT_EQ(70, max);
+}
+
+// ---- Random boxes ----
+
+TEST_F(ContentTablesTest, RandomBoxesHoldRunningSumsAndARestorableBackup) {
+    Items items;
+    ASSERT_TRUE(items.LoadRandomBoxProbability(2, "Data/RandomBoxProbability_0.dat"));
+    const std::vector<_RANDOM_BOX_INFO>& box = items.m_mapRandomBox.at(2);
+    ASSERT_EQ(3u, box.size());
+    EXPECT_EQ(5, box[0].weight);
+    EXPECT_EQ(15, box[1].weight);
+    EXPECT_EQ(30, box[2].weight);
+    EXPECT_EQ((std::vector<int32_t>{0, 0, 30}), items.m_vecRandomBoxTotal);
+
+    // The server's overlay replaces the live box, not the backup.
+    items.SetRandomBoxProbabilityFromDB(2, {{9, 4, 0, 0}, {8, 6, 0, 0}});
+    items.SetRandomBoxProbabilityFromDB(5, {{7, 1, 0, 0}});
+    items.SetRandomBoxProbabilityFromDB(2, {});  // an empty list changes nothing
+    EXPECT_EQ(10, items.m_mapRandomBox.at(2)[1].weight);
+    EXPECT_EQ((std::vector<int32_t>{0, 0, 10, 0, 0, 1}), items.m_vecRandomBoxTotal);
+    EXPECT_EQ(30, items.m_vecRandomBoxTotalBackup[2]);
+    items.RestoreRandomboxProbability();
+    EXPECT_EQ(30, items.m_mapRandomBox.at(2)[2].weight);
+    EXPECT_EQ(0u, items.m_mapRandomBox.count(5));
+    EXPECT_EQ((std::vector<int32_t>{0, 0, 30}), items.m_vecRandomBoxTotal);
+
+    // A second file for a held index keeps the box but takes the new total.
+    ASSERT_TRUE(items.LoadRandomBoxProbability(2, "Data/RandomBoxProbability_1.dat"));
+    EXPECT_EQ(3u, items.m_mapRandomBox.at(2).size());
+    EXPECT_EQ(3, items.m_vecRandomBoxTotal[2]);
+}
+
+TEST_F(ContentTablesTest, ABadlySizedRandomBoxFileChangesNothing) {
+    Items items;
+    ASSERT_TRUE(items.LoadRandomBoxProbability(0, "Data/RandomBoxProbability_0.dat"));
+    set.WriteRelative("Data/RandomBoxProbability_9.dat", std::string(24, '\x01'));
+    set.WriteRelative("Data/RandomBoxProbability_8.dat", std::string());
+    EXPECT_FALSE(items.LoadRandomBoxProbability(1, "Data/RandomBoxProbability_9.dat"));
+    EXPECT_FALSE(items.LoadRandomBoxProbability(1, "Data/RandomBoxProbability_8.dat"));
+    EXPECT_FALSE(items.LoadRandomBoxProbability(-1, "Data/RandomBoxProbability_0.dat"));
+    EXPECT_FALSE(items.LoadRandomBoxProbability(10000, "Data/RandomBoxProbability_0.dat"));
+    EXPECT_EQ(1u, items.m_mapRandomBox.size());
+    EXPECT_EQ(1u, items.m_vecRandomBoxTotal.size());
+}
+
+TEST_F(ContentTablesTest, RandomBoxIndexesComeFromTheItemAndLuckyTables) {
+    Items items;
+    EXPECT_EQ(0, items.GetMaxRandomBoxProbabilityIndex());
+    EXPECT_EQ(0, items.GetRandomBoxProbabilityMaxValue());
+    set.content.items[7].randomBoxIndex = 4;
+    set.content.items[8].randomBoxIndex = 1000000;  // no box index: it would size the totals
+    set.content.luckyChance[0].luckyRandomBoxIndex = 6;
+    Rewrite();
+    ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+    ASSERT_TRUE(items.LoadLuckyChanceProbability("Data/LuckyChanceProbability.dat"));
+    EXPECT_EQ(5, items.GetMaxRandomBoxProbabilityIndex());
+    items.m_vecRandomBoxTotal.assign(9, 1);
+    EXPECT_EQ(7, items.GetRandomBoxProbabilityMaxValue());
+    EXPECT_EQ(7u, items.m_vecRandomBoxTotal.size());
+}
+
+// ---- Lucky chance ----
+
+TEST_F(ContentTablesTest, LuckyChanceDrawsTheNormalOrTheLuckyBox) {
+    Items items;
+    ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+    ASSERT_TRUE(items.LoadLuckyChanceProbability("Data/LuckyChanceProbability.dat"));
+    const _ITEM_INFO* box = items.GetItemInfo(5001);  // random box 0: weights 30 normal, 70 lucky
+    struct Row {
+        int draw;
+        int result;
+        int lucky;
+    };
+    for (const Row& row : {Row{1, 0, 0}, Row{30, 0, 0}, Row{31, 1, 1}, Row{99, 1, 1}}) {
+        SCOPED_TRACE(row.draw);
+        contenttest::NextDrawIs(1, 100, row.draw);
+        int lucky = -1;
+        EXPECT_EQ(row.result, items.GetLuckyChanceProbability(box, lucky));
+        EXPECT_EQ(row.lucky, lucky);
+    }
+    int lucky = -1;
+    EXPECT_EQ(-1, items.GetLuckyChanceProbability(nullptr, lucky));
+    // Box index 1 is not below the row count (1), though no row is keyed 1 either.
+    EXPECT_EQ(-1, items.GetLuckyChanceProbability(items.GetItemInfo(5002), lucky));
+    EXPECT_EQ(0, lucky);
+}
+
+TEST_F(ContentTablesTest, LuckyChanceNeedsTheRowIndexBelowTheRowCount) {
+    // Rows keyed 3 and 0: box index 3 has a row but is not below the count 2.
+    LUCKYBUNUS_SELECT_INFO row = set.content.luckyChance[0];
+    row.randomBoxIndex = 3;
+    set.content.luckyChance.push_back(row);
+    set.content.items[7].randomBoxIndex = 3;
+    Rewrite();
+    Items items;
+    ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+    ASSERT_TRUE(items.LoadLuckyChanceProbability("Data/LuckyChanceProbability.dat"));
+    int lucky = 0;
+    EXPECT_EQ(-1, items.GetLuckyChanceProbability(items.GetItemInfo(5001), lucky));
+    // A drawn index that is not a box index gives -1 too: negative, or past the box index limit.
+    LUCKYBUNUS_SELECT_INFO bad = items.m_mapLuckyChance.at(0);
+    bad.randomBoxIndex = 1;  // the row of item 5002, now below the count 3
+    for (int index : {-4, 20000}) {
+        SCOPED_TRACE(index);
+        bad.normalRandomBoxIndex = index;
+        bad.luckyRandomBoxIndex = index;
+        items.m_mapLuckyChance[1] = bad;
+        EXPECT_EQ(-1, items.GetLuckyChanceProbability(items.GetItemInfo(5002), lucky));
+    }
+}
+
+// ---- Shapes and their repeated-key rules ----
+
+TEST_F(ContentTablesTest, EachShapeKeepsItsRepeatedKeyRule) {
+    // Keyed map: the first row of a key wins, the map is not emptied.
+    set.content.priceTiers.push_back(set.content.priceTiers[0]);
+    std::snprintf(set.content.priceTiers.back().priceText, 32, "second");
+    // Replaced map: a repeated key stops the read with failure, keeping the rows before it.
+    LUCKYBUNUS_SELECT_INFO lucky = set.content.luckyChance[0];
+    lucky.randomBoxIndex = 1;
+    set.content.luckyChance.push_back(lucky);
+    set.content.luckyChance.push_back(lucky);
+    lucky.randomBoxIndex = 2;
+    set.content.luckyChance.push_back(lucky);
+    // Last wins: the card-skin probabilities.
+    set.content.cardSkinProbability.push_back(set.content.cardSkinProbability[0]);
+    set.content.cardSkinProbability.back().reserved4[0] = 77;
+    Rewrite();
+
+    Items items;
+    items.m_mapLuckyChance[9] = LUCKYBUNUS_SELECT_INFO{};
+    ASSERT_TRUE(items.LoadPriceTierInfo("Data/PriceTier.dat"));
+    EXPECT_STREQ("$1.99", items.GetPriceTierInfo(1)->priceText);
+    set.content.priceTiers = {set.content.priceTiers[0]};
+    set.content.priceTiers[0].priceTier = 3;
+    Rewrite();
+    ASSERT_TRUE(items.LoadPriceTierInfo("Data/PriceTier.dat"));
+    EXPECT_NE(nullptr, items.GetPriceTierInfo(2));  // not emptied
+
+    EXPECT_FALSE(items.LoadLuckyChanceProbability("Data/LuckyChanceProbability.dat"));
+    EXPECT_EQ(2, items.GetLuckyChanceProbabilitySize());  // rows 0 and 1; row 9 was emptied away
+    EXPECT_EQ(0u, items.m_mapLuckyChance.count(2));
+
+    TarnelItemManager::CardSkinProbabilityTable probabilities;
+    ASSERT_TRUE(items.LoadCharacterCardSkinProbability("Data/GetCardProbability.dat", probabilities));
+    EXPECT_EQ(77, probabilities.at(1).reserved4[0]);
+
+    // Grouped map: every row kept in file order under its key, every grade 1..4 present.
+    TarnelItemManager::CardSkinTable skins;
+    ASSERT_TRUE(items.LoadCharacterCardSkin("Data/GetCardSkin.dat", skins));
+    EXPECT_EQ(2u, skins.at(1).at(2).size());
+    EXPECT_EQ(4u, skins.at(2).size());
+    EXPECT_TRUE(skins.at(2).at(4).empty());
+    EXPECT_EQ(1u, skins.at(2).at(1).size());
+
+    // List: appended in file order on every read.
+    ASSERT_TRUE(items.LoadCardUpgradeInfo("Data/CardUpgrade.dat"));
+    ASSERT_TRUE(items.LoadCardUpgradeInfo("Data/CardUpgrade.dat"));
+    EXPECT_EQ(2u, items.m_vecCardUpgrade.size());
+}
+
+TEST_F(ContentTablesTest, ClearEmptiesEveryTableAndZeroesTheFixedBlocks) {
+    Items items;
+    RecordingSteps steps;
+    items.LoadContentTables(steps);
+    items.SetItemModifyInfo({{1001, 3}});
+    items.Clear();
+    EXPECT_TRUE(items.m_mapItemInfo.empty());
+    EXPECT_TRUE(items.GetItemModifyInfoList().empty());
+    EXPECT_TRUE(items.m_mapRandomBox.empty());
+    EXPECT_TRUE(items.m_vecRandomBoxTotalBackup.empty());
+    EXPECT_EQ(0, items.GetReSellingPrice(0, 4));
+    EXPECT_EQ(0, items.GetCorrectAbility(0, 100));
+    EXPECT_EQ(-1, items.GetCharacterTypeMaxLevel(1));
+    EXPECT_EQ(nullptr, items.GetRouletter(7));
+    EXPECT_TRUE(items.m_vecFirstCreateCard.empty());
+    int min = 0, max = 0;
+    EXPECT_FALSE(items.GetSPointExpMinMax(min, max));
+}

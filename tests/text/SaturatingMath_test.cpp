@@ -1,0 +1,32 @@
+// @file Tests of the clamping conversions and the single-precision level interpolation.
+#include "text/SaturatingMath.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+TEST(SaturatingMath, ConversionsTruncateTowardZeroAndClamp) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(0, TruncateToInt64(nan));
+    EXPECT_EQ(-2, TruncateToInt64(-2.9));
+    EXPECT_EQ(INT64_MAX, TruncateToInt64(1e19));
+    EXPECT_EQ(INT64_MIN, TruncateToInt64(-1e19));
+    EXPECT_EQ(INT32_MAX, ClampToInt32(int64_t(INT32_MAX) + 1));
+    EXPECT_EQ(INT32_MIN, ClampToInt32(int64_t(INT32_MIN) - 1));
+    EXPECT_EQ(-5, ClampToInt32(-5));
+    EXPECT_EQ(0, TruncateToInt32(std::nanf("")));
+    EXPECT_EQ(7, TruncateToInt32(7.99f));
+    EXPECT_EQ(-7, TruncateToInt32(-7.99f));
+    EXPECT_EQ(INT32_MAX, TruncateToInt32(3e9f));
+    EXPECT_EQ(INT32_MIN, TruncateToInt32(-3e9f));
+}
+
+TEST(SaturatingMath, InterpolationRunsInSinglePrecision) {
+    EXPECT_EQ(50, InterpolateSingle(10, 100, 9, 4));
+    EXPECT_EQ(31, InterpolateSingle(1, 63, 14, 7));   // 30.9999981f; 31 in double
+    EXPECT_EQ(-12, InterpolateSingle(10, 100, 4, -1)); // below the start for a negative step
+    // The difference is taken in 64 bits and the sum clamped.
+    EXPECT_EQ(INT32_MAX, InterpolateSingle(INT32_MAX, INT32_MAX, 1, 1));
+    EXPECT_EQ(INT32_MAX, InterpolateSingle(INT32_MIN, INT32_MAX, 1, 2));
+}
