@@ -548,8 +548,67 @@ public:
 protected:
     // Not wired yet: the steps that later rules will fill end the turn through here (DotoNextTurn).
     void EndTurnNotWired();
-    /// The processing of a state after the head of ProcessTurnState let it through.
+    /// The processing of a state after the head of ProcessTurnState let it through: the state's own
+    /// member from the state table, or the end of the turn for a state without processing.
     void ProcessTurnStateBody(int state, int pnum, bool timedOut);
+    /// A member that processes one turn state for the current player.
+    using TurnStateHandler = void (CBoardProcessBase::*)(int pnum, bool timedOut);
+    /// The member of a state in the state table; null for a state without processing of its own.
+    static TurnStateHandler GetTurnStateHandler(int state);
+    // The processing of each turn state (reached only through the state table).
+    void ProcessStateNextTurn(int pnum, bool timedOut);
+    void ProcessStateCharacterSelect(int pnum, bool timedOut);
+    void ProcessStateDecisionPlayTurn(int pnum, bool timedOut);
+    void ProcessStateDecisionPlayTurnDoneEffect(int pnum, bool timedOut);
+    void ProcessStateThrowDice(int pnum, bool timedOut);
+    void ProcessStateThrowDiceEffect(int pnum, bool timedOut);
+    void ProcessStateMovePlayer(int pnum, bool timedOut);
+    void ProcessStateChangeStructAsk(int pnum, bool timedOut);
+    void ProcessStateMustSellForToll(int pnum, bool timedOut);
+    void ProcessStateTakeOverDecide(int pnum, bool timedOut);
+    void ProcessStateChanceCardOpen(int pnum, bool timedOut);
+    void ProcessStateAttackChoose(int pnum, bool timedOut);
+    void ProcessStateChangeStructFree(int pnum, bool timedOut);
+    void ProcessStateSpaceTravelChoose(int pnum, bool timedOut);
+    void ProcessStateCreateOlympicChoose(int pnum, bool timedOut);
+    void ProcessStateIslandChargeChoose(int pnum, bool timedOut);
+    void ProcessStateTax(int pnum, bool timedOut);
+    void ProcessStateBettingMacau(int pnum, bool timedOut);
+    void ProcessStateBettingKangwon(int pnum, bool timedOut);
+    void ProcessStateBokbulbokCardOpen(int pnum, bool timedOut);
+    void ProcessStateBokbulbokTargetMakeStartOk(int pnum, bool timedOut);
+    void ProcessStateBlackHoleChoose(int pnum, bool timedOut);
+    void ProcessStateStartPos(int pnum, bool timedOut);
+    void ProcessStateThemeParkGateSelect(int pnum, bool timedOut);
+    void ProcessStateBossAttack(int pnum, bool timedOut);
+    void ProcessStateBossAttackEffect(int pnum, bool timedOut);
+    void ProcessStateBettingPinball(int pnum, bool timedOut);
+    void ProcessStateBossRegenEffect(int pnum, bool timedOut);
+    void ProcessStateLevelUpTopEffect(int pnum, bool timedOut);
+    void ProcessStateTakeOverDecideEffect(int pnum, bool timedOut);
+    void ProcessStatePassMoneyEffect(int pnum, bool timedOut);
+    void ProcessStateMasicItemEffect(int pnum, bool timedOut);
+    void ProcessStateBankruptcyEffect(int pnum, bool timedOut);
+    void ProcessStateFestivalEffect(int pnum, bool timedOut);
+    void ProcessStateBuildStructEffect(int pnum, bool timedOut);
+    void ProcessStateBettingMacauSelect(int pnum, bool timedOut);
+    void ProcessStateTurnStartWarning(int pnum, bool timedOut);
+    void ProcessStateIslandChargePayThrowDice(int pnum, bool timedOut);
+    void ProcessStateMovePlayerEnd(int pnum, bool timedOut);
+    void ProcessStateBeginGameEffect(int pnum, bool timedOut);
+    void ProcessStateLandUpOrBuildChoice(int pnum, bool timedOut);
+    void ProcessStateRgnPosChoice(int pnum, bool timedOut);
+    void ProcessStateLandUpDownEffect(int pnum, bool timedOut);
+    void ProcessStateChanceCardChecked(int pnum, bool timedOut);
+    void ProcessStateMoveSpecialRgnChoiceDone(int pnum, bool timedOut);
+    /// Game notice 10 for a player whose time ran out (only when `timedOut`).
+    void NotifyTimeOver(int pnum, bool timedOut);
+    /// Applies the player's reserved dice function through the room (automatic throws).
+    void ApplyReservedDiceFunc(int pnum);
+    /// The block the player stands on, -1 without a record.
+    int GetPlayerBlock(int pnum);
+    /// The player is at automatic-play level 2.
+    bool IsAutoLevel2(int pnum);
     /// State 2: choose the first player and the play order.
     void ProcessCharacterSelect();
     /// State 3 at its deadline: give every undecided player the first free order card.

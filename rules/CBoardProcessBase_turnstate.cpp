@@ -1,4 +1,6 @@
 // @file What the turn engine does in each turn state, and the opening of a game (first player, order cards).
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,382 +26,447 @@ bool IsPlayerNumber(int pnum) { return static_cast<unsigned>(pnum) < 4u; }
 
 }  // namespace
 
-void CBoardProcessBase::ProcessTurnStateBody(int state, int pnum, bool timedOut) {
-    CRoomBase* room = GetRoom();
-    if (!room) return;
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    PLAYSTATE* play = GetPlayState(pnum);
-    const bool level2 = play->cAutoPlay == 2;
-    // The notice that the engine acted for a player whose time ran out (about the player whose state
-    // this was, even when the step has passed the turn on).
-    auto notify = [&]() {
-        if (timedOut) SendGameNotify(pnum, GAME_NOTIFY_KIND_TIME_OVER, -1);
-    };
-    auto playerBlock = [&]() { return info ? static_cast<int>(info->m_iPos) : -1; };
-    auto applyReservedDiceFunc = [&]() {
-        if (info && info->m_iReserveDiceFuncKind != 0)
-            room->RecvUseDiceFunc(GetUserInfo(pnum)->iUserNum, info->m_iReserveDiceFuncKind);
-    };
+CBoardProcessBase::TurnStateHandler CBoardProcessBase::GetTurnStateHandler(int state) {
+    // The member that processes each turn state, indexed by state; null for the states that have no
+    // processing of their own (their work belongs to the hooks or to a request).
+    using TurnStateTable = std::array<TurnStateHandler, MAX_TURN_STATE>;
+    static const TurnStateTable table = [] {
+        TurnStateTable t{};
+        t[TURN_STATE_RESERVE_NEXT_TURN] = &CBoardProcessBase::ProcessStateNextTurn;
+        t[TURN_STATE_CHARACTER_SELECT] = &CBoardProcessBase::ProcessStateCharacterSelect;
+        t[TURN_STATE_DECISION_PLAY_TURN] = &CBoardProcessBase::ProcessStateDecisionPlayTurn;
+        t[TURN_STATE_DECISION_PLAY_TURN_DONE_EFFECT] = &CBoardProcessBase::ProcessStateDecisionPlayTurnDoneEffect;
+        t[TURN_STATE_THROW_DICE] = &CBoardProcessBase::ProcessStateThrowDice;
+        t[TURN_STATE_THROW_DICE_EFFECT] = &CBoardProcessBase::ProcessStateThrowDiceEffect;
+        t[TURN_STATE_MOVE_PLAYER] = &CBoardProcessBase::ProcessStateMovePlayer;
+        t[TURN_STATE_CHANGE_STRUCT_ASK] = &CBoardProcessBase::ProcessStateChangeStructAsk;
+        t[TURN_STATE_MUST_SELL_FOR_TOLL] = &CBoardProcessBase::ProcessStateMustSellForToll;
+        t[TURN_STATE_TAKE_OVER_DECIDE] = &CBoardProcessBase::ProcessStateTakeOverDecide;
+        t[TURN_STATE_CHANCE_CARD_OPEN] = &CBoardProcessBase::ProcessStateChanceCardOpen;
+        t[TURN_STATE_ATTACK_CHOOSE] = &CBoardProcessBase::ProcessStateAttackChoose;
+        t[TURN_STATE_CHANGE_STRUCT_FREE] = &CBoardProcessBase::ProcessStateChangeStructFree;
+        t[TURN_STATE_SPACE_TRAVEL_CHOOSE] = &CBoardProcessBase::ProcessStateSpaceTravelChoose;
+        t[TURN_STATE_CREATE_OLYMPIC_CHOOSE] = &CBoardProcessBase::ProcessStateCreateOlympicChoose;
+        t[TURN_STATE_ISLAND_CHARGE_CHOOSE] = &CBoardProcessBase::ProcessStateIslandChargeChoose;
+        t[TURN_STATE_TAX] = &CBoardProcessBase::ProcessStateTax;
+        t[TURN_STATE_BETTING_MACAU] = &CBoardProcessBase::ProcessStateBettingMacau;
+        t[TURN_STATE_BETTING_KANGWON] = &CBoardProcessBase::ProcessStateBettingKangwon;
+        t[TURN_STATE_BOKBULBOK_CARD_OPEN] = &CBoardProcessBase::ProcessStateBokbulbokCardOpen;
+        t[TURN_STATE_BOKBULBOK_TARGET_MAKE_START_OK] = &CBoardProcessBase::ProcessStateBokbulbokTargetMakeStartOk;
+        t[TURN_STATE_BLACKHOLE_CHOOSE] = &CBoardProcessBase::ProcessStateBlackHoleChoose;
+        t[TURN_STATE_START_POS] = &CBoardProcessBase::ProcessStateStartPos;
+        t[TURN_STATE_THEMEPARK_GATE_SELECT] = &CBoardProcessBase::ProcessStateThemeParkGateSelect;
+        t[TURN_STATE_BOSS_ATTACK] = &CBoardProcessBase::ProcessStateBossAttack;
+        t[TURN_STATE_BOSS_ATTACK_EFFECT] = &CBoardProcessBase::ProcessStateBossAttackEffect;
+        t[TURN_STATE_BETTING_PINBALL] = &CBoardProcessBase::ProcessStateBettingPinball;
+        t[TURN_STATE_BETTING_PINBALL_EFFECT] = &CBoardProcessBase::ProcessStateNextTurn;
+        t[TURN_STATE_BOSS_REGEN_EFFECT] = &CBoardProcessBase::ProcessStateBossRegenEffect;
+        t[TURN_STATE_LEVELUP_TOP_EFFECT] = &CBoardProcessBase::ProcessStateLevelUpTopEffect;
+        t[TURN_STATE_TAKE_OVER_DECIDE_EFFECT] = &CBoardProcessBase::ProcessStateTakeOverDecideEffect;
+        t[TURN_STATE_PASS_MONEY_EFFECT] = &CBoardProcessBase::ProcessStatePassMoneyEffect;
+        t[TURN_STATE_ASK_STRUCT_BUILD_EFFECT] = &CBoardProcessBase::ProcessStateNextTurn;
+        t[TURN_STATE_MOVE_PLAYER_GATE] = &CBoardProcessBase::ProcessStateMovePlayer;
+        t[TURN_STATE_MASIC_ITEM_EFFECT] = &CBoardProcessBase::ProcessStateMasicItemEffect;
+        t[TURN_STATE_MONOPOLY_EFFECT] = &CBoardProcessBase::ProcessStateNextTurn;
+        t[TURN_STATE_BANKRUPTCY_EFFECT] = &CBoardProcessBase::ProcessStateBankruptcyEffect;
+        t[TURN_STATE_FESTIVAL_EFFECT] = &CBoardProcessBase::ProcessStateFestivalEffect;
+        t[TURN_STATE_BUILD_STRUCT_EFFECT] = &CBoardProcessBase::ProcessStateBuildStructEffect;
+        t[TURN_STATE_BETTING_MACAU_SELECT] = &CBoardProcessBase::ProcessStateBettingMacauSelect;
+        t[TURN_STATE_WARNING_TURN_FINISH_GAME] = &CBoardProcessBase::ProcessStateNextTurn;
+        t[TURN_STATE_WARNING_TURN_LAST_TURN] = &CBoardProcessBase::ProcessStateTurnStartWarning;
+        t[TURN_STATE_WARNING_TURN_THEMEPARK_BLIZZARD] = &CBoardProcessBase::ProcessStateTurnStartWarning;
+        t[TURN_STATE_ISLAND_CHARGE_PAY_THROW_DICE] = &CBoardProcessBase::ProcessStateIslandChargePayThrowDice;
+        t[TURN_STATE_MOVE_PLAYER_END] = &CBoardProcessBase::ProcessStateMovePlayerEnd;
+        t[TURN_STATE_BEGINE_GAME_EFFECT] = &CBoardProcessBase::ProcessStateBeginGameEffect;
+        t[TURN_STATE_LAND_UP_OR_BUILD_CHOICE] = &CBoardProcessBase::ProcessStateLandUpOrBuildChoice;
+        t[TURN_STATE_RGNPOS_CHOICE] = &CBoardProcessBase::ProcessStateRgnPosChoice;
+        t[TURN_STATE_LAND_UP_DOWN_EFFECT] = &CBoardProcessBase::ProcessStateLandUpDownEffect;
+        t[TURN_STATE_RESERVE] = &CBoardProcessBase::ProcessStateNextTurn;
+        t[TURN_STATE_CHANCE_CARD_CHECKED] = &CBoardProcessBase::ProcessStateChanceCardChecked;
+        t[TURN_STATE_MOVE_SPECIAL_RGN_CHOICE_DONE] = &CBoardProcessBase::ProcessStateMoveSpecialRgnChoiceDone;
+        return t;
+    }();
+    if (state < 0 || state >= MAX_TURN_STATE) return nullptr;
+    return table[static_cast<size_t>(state)];
+}
 
-    switch (state) {
-    case TURN_STATE_RESERVE_NEXT_TURN:
+void CBoardProcessBase::ProcessTurnStateBody(int state, int pnum, bool timedOut) {
+    if (!GetRoom()) return;
+    if (const TurnStateHandler handler = GetTurnStateHandler(state)) {
+        (this->*handler)(pnum, timedOut);
+        return;
+    }
+    // Effect states whose work belongs to the hooks or to a request (19, 21, 23, 25 to 27, 29, 30,
+    // 39 to 44, above 66). The deadline is already disarmed here, so a state nobody took over would
+    // never be processed again: end the turn instead of leaving the game stuck.
+    DotoNextTurn();
+}
+
+void CBoardProcessBase::NotifyTimeOver(int pnum, bool timedOut) {
+    // About the player whose state this was, even when the step has passed the turn on.
+    if (timedOut) SendGameNotify(pnum, GAME_NOTIFY_KIND_TIME_OVER, -1);
+}
+
+void CBoardProcessBase::ApplyReservedDiceFunc(int pnum) {
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CRoomBase* room = GetRoom();
+    if (room && info && info->m_iReserveDiceFuncKind != 0)
+        room->RecvUseDiceFunc(GetUserInfo(pnum)->iUserNum, info->m_iReserveDiceFuncKind);
+}
+
+int CBoardProcessBase::GetPlayerBlock(int pnum) {
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    return info ? static_cast<int>(info->m_iPos) : -1;
+}
+
+bool CBoardProcessBase::IsAutoLevel2(int pnum) { return GetPlayState(pnum)->cAutoPlay == 2; }
+
+void CBoardProcessBase::ProcessStateNextTurn(int, bool) { DotoNextTurn(); }
+
+void CBoardProcessBase::ProcessStateCharacterSelect(int, bool) { ProcessCharacterSelect(); }
+
+void CBoardProcessBase::ProcessStateDecisionPlayTurn(int, bool) { ProcessDecisionPlayTurnTimeout(); }
+
+void CBoardProcessBase::ProcessStateDecisionPlayTurnDoneEffect(int, bool) {
+    DotoCreateFestival(GetRoom()->GetEtcRoomInfo());
+    SetTurnState(TURN_STATE_FESTIVAL_EFFECT, 0, true, false, 0);
+}
+
+void CBoardProcessBase::ProcessStateThrowDice(int pnum, bool timedOut) {
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    if (timedOut && info) {
+        info->m_stDoneThrowDice.iUserNum = GetUserInfo(pnum)->iUserNum;
+        info->m_stDoneThrowDice.fDiceGageCount = 0.0f;
+        ApplyReservedDiceFunc(pnum);
+    }
+    ProcessDoneThrowDice(nullptr, false, false);
+    NotifyTimeOver(pnum, timedOut);
+}
+
+void CBoardProcessBase::ProcessStateThrowDiceEffect(int pnum, bool) {
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    // A player without a record or off the board cannot go on: end the turn rather than stall.
+    if (!info) {
         DotoNextTurn();
-        break;
-    case TURN_STATE_CHARACTER_SELECT:
-        ProcessCharacterSelect();
-        break;
-    case TURN_STATE_DECISION_PLAY_TURN:
-        ProcessDecisionPlayTurnTimeout();
-        break;
-    case TURN_STATE_DECISION_PLAY_TURN_DONE_EFFECT:
-        DotoCreateFestival(room->GetEtcRoomInfo());
-        SetTurnState(TURN_STATE_FESTIVAL_EFFECT, 0, true, false, 0);
-        break;
-    case TURN_STATE_THROW_DICE:
-        if (timedOut && info) {
-            info->m_stDoneThrowDice.iUserNum = GetUserInfo(pnum)->iUserNum;
-            info->m_stDoneThrowDice.fDiceGageCount = 0.0f;
-            applyReservedDiceFunc();
-        }
-        ProcessDoneThrowDice(nullptr, false, false);
-        notify();
-        break;
-    case TURN_STATE_THROW_DICE_EFFECT: {
-        // A player without a record or off the board cannot go on: end the turn rather than stall.
-        if (!info) {
-            DotoNextTurn();
-            break;
-        }
-        const bool escapeThrow = info->m_bEscapeThrowPending != 0;
-        info->m_bEscapeThrowPending = 0;
-        const int pos = info->m_iPos;
-        if (pos < 0 || pos >= GetMaxValidBlockNum()) {
-            DotoNextTurn();
-            break;
-        }
-        const int posType = GetRgnInfo(pos)->ePosType;
-        const bool onIsland = posType == PosType_DesertedIsland || posType == PosType_Prison;
-        if (!escapeThrow && onIsland) {
-            if (info->m_bReleasedFromIsland) {
-                info->m_iIslandTurns = 0;
-                DotoMovePlayer(0, true);
-            } else if (info->m_bThrowAgain) {
-                info->m_bThrowAgain = 0;
-                info->m_iDoubleCount = 0;
-                DotoMovePlayer(0, true);
-            } else {
-                DotoNextTurn();
-            }
-        } else if (!info->m_bThrowAgain) {
+        return;
+    }
+    const bool escapeThrow = info->m_bEscapeThrowPending != 0;
+    info->m_bEscapeThrowPending = 0;
+    const int pos = info->m_iPos;
+    if (pos < 0 || pos >= GetMaxValidBlockNum()) {
+        DotoNextTurn();
+        return;
+    }
+    const int posType = GetRgnInfo(pos)->ePosType;
+    const bool onIsland = posType == PosType_DesertedIsland || posType == PosType_Prison;
+    if (!escapeThrow && onIsland) {
+        if (info->m_bReleasedFromIsland) {
+            info->m_iIslandTurns = 0;
             DotoMovePlayer(0, true);
-        } else if (info->m_iDoubleCount <= 2) {
-            DotoMovePlayer(0, true);
-        } else {
+        } else if (info->m_bThrowAgain) {
             info->m_bThrowAgain = 0;
             info->m_iDoubleCount = 0;
-            CSkillActiveManager* skills = GetSkillActiveManager();
-            if (skills && skills->SkillActive3DoubleDice(pnum)) {
-                DotoNextTurn();
-            } else {
-                SendGameNotify(pnum, GAME_NOTIFY_KIND_DOUBLE_3_PENALTY, -1);
-                const stMapRgnInfo* board = GetMapRgnInfo();
-                DotoForceMovePlayer(pnum, board ? board->iIslandBlockNum : -1, 0);
-            }
-        }
-        break;
-    }
-    case TURN_STATE_MOVE_PLAYER:
-    case TURN_STATE_MOVE_PLAYER_GATE: {
-        CSkillActiveManager* skills = GetSkillActiveManager();
-        if (skills && (skills->ProcessJackKnifeSkill(pnum) || skills->ProcessAntiJackknife(pnum)))
-            SetTurnState(TURN_STATE_MOVE_PLAYER_END, pnum, false, false, 0);
-        else
-            ProcessBoardBlock(true);
-        break;
-    }
-    case TURN_STATE_CHANGE_STRUCT_ASK: {
-        if (!level2) {
-            DotoBuildStruct(false);
+            DotoMovePlayer(0, true);
         } else {
-            const int block = (info && info->m_bBuildElsewhere) ? info->m_iBuildElsewhereRgn : playerBlock();
-            if (!set_action_play_Build_struct(block, false)) DotoBuildStruct_Auto(block, false);
-        }
-        notify();
-        if (m_bFinishWarningPending) sendGameFinishWarnning(m_iFinishWarningPNum, m_iFinishWarningRgn);
-        break;
-    }
-    case TURN_STATE_MUST_SELL_FOR_TOLL:
-        if (info && play->bAIPlayer) {
-            info->m_stAddLoan.bAddLoanFlag = 0;
-            info->m_stSellForToll.bSellFlag = 0;
-            if (play->nAi_number >= 0 && play->nAi_number <= 3 && !CheckAutoSellFlag(pnum)) {
-                STORYMODE::CStoryMode_AIPlayer* ai = room->GetAIPlayer(play->nAi_number);
-                if (ai && ai->GetUseCoinChance())
-                    info->m_stAddLoan.bAddLoanFlag = 1;
-                else
-                    info->m_stBankruptcy.bBankruptcyFlag = 1;
-            }
-        } else if (info && level2) {
-            info->m_stAddLoan.bAddLoanFlag = 0;
-            info->m_stSellForToll.bSellFlag = 1;
-        }
-        ProcessMustForSell();
-        break;
-    case TURN_STATE_TAKE_OVER_DECIDE:
-        ProcessTakeOver(m_iTakeOverTarget != -1);
-        break;
-    case TURN_STATE_CHANCE_CARD_OPEN:
-        if (level2)
-            ProcessChanceCardCheck_Auto();
-        else
-            ProcessChanceCardCheck();
-        break;
-    case TURN_STATE_ATTACK_CHOOSE:
-        set_action_play_ProcessAttack();
-        ProcessAttack();
-        notify();
-        break;
-    case TURN_STATE_CHANGE_STRUCT_FREE:
-        if (!level2)
-            ProcessChangeStructFree();
-        else if (!set_action_play_Build_struct_free())
-            ProcessChangeStructFree_Auto();
-        notify();
-        break;
-    case TURN_STATE_SPACE_TRAVEL_CHOOSE:
-        if (!level2)
-            ProcessSpaceTravelChoose();
-        else if (!set_action_play_ProcessSpaceTravelChoose_Auto())
-            ProcessSpaceTravelChoose_Auto();
-        notify();
-        break;
-    case TURN_STATE_CREATE_OLYMPIC_CHOOSE:
-        if (!level2)
-            ProcessCreateOlympic();
-        else if (!set_action_play_ProcessCreateOlympic_Auto())
-            ProcessCreateOlympic_Auto();
-        if (timedOut) {
-            SScCreateOlympic packet = {};
-            packet.iRgnNum = -1;
-            SendPacketToAll(SC_CREATE_OLYMPIC, &packet, sizeof(packet));
-            notify();
-        }
-        break;
-    case TURN_STATE_ISLAND_CHARGE_CHOOSE:
-        if (!level2)
-            ProcessIslandChargePay();
-        else if (!set_action_play_ProcessIslandChargePay_Auto())
-            ProcessIslandChargePay_Auto();
-        break;
-    case TURN_STATE_TAX:
-        ProcessTax();
-        break;
-    case TURN_STATE_BETTING_MACAU:
-        ProcessBettingMacau();
-        break;
-    case TURN_STATE_BETTING_KANGWON:
-        ProcessBettingKangwon();
-        break;
-    case TURN_STATE_BOKBULBOK_CARD_OPEN:
-        ProcessBokbulbokCardOpen();
-        break;
-    case TURN_STATE_BOKBULBOK_TARGET_MAKE_START_OK:
-        ProcessBokbulbokTarget();
-        break;
-    case TURN_STATE_BLACKHOLE_CHOOSE:
-        ProcessBlackHoleChoose();
-        notify();
-        break;
-    case TURN_STATE_START_POS:
-        DotoFreeChangeStruct(pnum, true);
-        break;
-    case TURN_STATE_THEMEPARK_GATE_SELECT:
-        ProcessThemeParkGateSelect(timedOut);
-        break;
-    case TURN_STATE_BOSS_ATTACK:
-        if (timedOut && info) {
-            info->m_stAttackBoss.iSvrPNum = pnum;
-            info->m_stAttackBoss.fDiceGageCount = static_cast<float>(GetBigRandomValue(200, 1200) * 0.001);
-            applyReservedDiceFunc();
-        }
-        ProcessAttackBossDice(nullptr);
-        notify();
-        break;
-    case TURN_STATE_BOSS_ATTACK_EFFECT:
-        if (room->IsBossDie()) {
-            CRgnInfo* tables = GetMainRgnInfo();
-            const BOSS_ATT* boss = tables ? tables->GetBossAtt(room->m_iBossLevel) : nullptr;
-            const EFinishType finish = boss ? static_cast<EFinishType>(boss->iFinishType) : FinishType_Normal;
-            if (room->DoToGameOver(finish, pnum)) {
-                room->m_iBossKillerPNum = pnum;
-                break;
-            }
-        }
-        DotoNextTurn();
-        break;
-    case TURN_STATE_BETTING_PINBALL:
-        if (timedOut && info) {
-            info->m_stBettingPinball.iSvrPNum = pnum;
-            info->m_stBettingPinball.iHoleNum = GetBigRandomValue(0, 2);
-            info->m_stBettingPinball.iBettingType = 107;
-            info->m_stBettingPinball.bTimeOut = 1;
-        }
-        ProcessBettingPinball();
-        notify();
-        break;
-    case TURN_STATE_BETTING_PINBALL_EFFECT:
-        DotoNextTurn();
-        break;
-    case TURN_STATE_BOSS_REGEN_EFFECT:
-        if (!info) {
-            globallog_error("boss regen effect without a play record (player %d)", pnum);
             DotoNextTurn();
-            break;
         }
-        if (!GetMainRgnInfo()) {
-            DotoNextTurn();
-            break;
-        }
-        SetTopOwner(info->m_iPos, pnum);
-        SetTurnState(TURN_STATE_BOSS_ATTACK, pnum, false, false, 0);
-        // Not wired yet: the board's boss dice percent comes with the boss rules; the room keeps its value.
-        SendAttackBossAddUpdate(pnum, room->m_iBossDicePercent, info->m_iPos);
-        break;
-    case TURN_STATE_LEVELUP_TOP_EFFECT:
-        ProcessTopCountEffect();
-        break;
-    case TURN_STATE_TAKE_OVER_DECIDE_EFFECT: {
-        const int block = m_iTakeOverTarget != -1 ? m_iTakeOverTarget : playerBlock();
-        if (DotoAskStructBuild(block, pnum) == 0) SetTurnState(TURN_STATE_ASK_STRUCT_BUILD_EFFECT, pnum, false, false, 0);
-        break;
-    }
-    case TURN_STATE_PASS_MONEY_EFFECT:
-        if (DotoAskTakeOver(playerBlock(), pnum) == 0) DotoNextTurn();
-        break;
-    case TURN_STATE_ASK_STRUCT_BUILD_EFFECT:
-        DotoNextTurn();
-        break;
-    case TURN_STATE_MASIC_ITEM_EFFECT:
-        SendTurnChanged(true);
-        if (DotoPiggyBank() == 0) {
-            ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
-            SendDotoThrowDice(2, false, false, empty);
-        }
-        break;
-    case TURN_STATE_MONOPOLY_EFFECT:
-        DotoNextTurn();
-        break;
-    case TURN_STATE_BANKRUPTCY_EFFECT:
-        if (m_bBankruptcyPending) {
-            ProcessBankruptcyGameOver();
-        } else {
-            play->PlayState = 0;
-            // A room that does not end the game leaves the rest of the players to go on.
-            if (!room->DoToGameOver(FinishType_Normal, 0)) DotoNextTurn();
-        }
-        break;
-    case TURN_STATE_FESTIVAL_EFFECT: {
-        ProcessStartGameEffects();
-        if (timedOut) {
-            const int64_t total = room->GetEtcRoomInfo()->tWinTotGainMoney;
-            SendPacketToAll(SC_CHANGE_WIN_TOT_GAIN_MONAY, &total, sizeof(total));
-        }
+    } else if (!info->m_bThrowAgain) {
+        DotoMovePlayer(0, true);
+    } else if (info->m_iDoubleCount <= 2) {
+        DotoMovePlayer(0, true);
+    } else {
+        info->m_bThrowAgain = 0;
+        info->m_iDoubleCount = 0;
         CSkillActiveManager* skills = GetSkillActiveManager();
-        if (!(skills && skills->SkillActiveTurnStart(GetNowTurnPNum())))
-            SetTurnState(TURN_STATE_MASIC_ITEM_EFFECT, 0, true, false, 0);
-        break;
-    }
-    case TURN_STATE_BUILD_STRUCT_EFFECT: {
-        bool next = false;
-        DotoBuildStructAfterCheckWinGame(next);
-        if (m_bFinishWarningPending) {
-            m_bFinishWarningPending = 0;
-            sendGameFinishWarnning(m_iFinishWarningPNum, m_iFinishWarningRgn);
+        if (skills && skills->SkillActive3DoubleDice(pnum)) {
+            DotoNextTurn();
+        } else {
+            SendGameNotify(pnum, GAME_NOTIFY_KIND_DOUBLE_3_PENALTY, -1);
+            const stMapRgnInfo* board = GetMapRgnInfo();
+            DotoForceMovePlayer(pnum, board ? board->iIslandBlockNum : -1, 0);
         }
-        if (next) DotoNextTurn();
-        break;
     }
-    case TURN_STATE_BETTING_MACAU_SELECT:
-        DotoBettingMacau();
-        break;
-    case TURN_STATE_WARNING_TURN_FINISH_GAME:
-        DotoNextTurn();
-        break;
-    case TURN_STATE_WARNING_TURN_LAST_TURN:
-    case TURN_STATE_WARNING_TURN_THEMEPARK_BLIZZARD:
-        DotoNextTurn_TurnChanged2();
-        break;
-    case TURN_STATE_ISLAND_CHARGE_PAY_THROW_DICE:
-        ProcessDoneThrowDice(nullptr, false, true);
-        break;
-    case TURN_STATE_MOVE_PLAYER_END:
+}
+
+void CBoardProcessBase::ProcessStateMovePlayer(int pnum, bool) {
+    CSkillActiveManager* skills = GetSkillActiveManager();
+    if (skills && (skills->ProcessJackKnifeSkill(pnum) || skills->ProcessAntiJackknife(pnum)))
+        SetTurnState(TURN_STATE_MOVE_PLAYER_END, pnum, false, false, 0);
+    else
         ProcessBoardBlock(true);
-        break;
-    case TURN_STATE_BEGINE_GAME_EFFECT: {
+}
+
+void CBoardProcessBase::ProcessStateChangeStructAsk(int pnum, bool timedOut) {
+    if (!IsAutoLevel2(pnum)) {
+        DotoBuildStruct(false);
+    } else {
+        CGamePlayInfo* info = GetGamePlayInfo(pnum);
+        const int block = (info && info->m_bBuildElsewhere) ? info->m_iBuildElsewhereRgn : GetPlayerBlock(pnum);
+        if (!set_action_play_Build_struct(block, false)) DotoBuildStruct_Auto(block, false);
+    }
+    NotifyTimeOver(pnum, timedOut);
+    if (m_bFinishWarningPending) sendGameFinishWarnning(m_iFinishWarningPNum, m_iFinishWarningRgn);
+}
+
+void CBoardProcessBase::ProcessStateMustSellForToll(int pnum, bool) {
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    PLAYSTATE* play = GetPlayState(pnum);
+    if (info && play->bAIPlayer) {
+        info->m_stAddLoan.bAddLoanFlag = 0;
+        info->m_stSellForToll.bSellFlag = 0;
+        if (play->nAi_number >= 0 && play->nAi_number <= 3 && !CheckAutoSellFlag(pnum)) {
+            STORYMODE::CStoryMode_AIPlayer* ai = GetRoom()->GetAIPlayer(play->nAi_number);
+            if (ai && ai->GetUseCoinChance())
+                info->m_stAddLoan.bAddLoanFlag = 1;
+            else
+                info->m_stBankruptcy.bBankruptcyFlag = 1;
+        }
+    } else if (info && play->cAutoPlay == 2) {
+        info->m_stAddLoan.bAddLoanFlag = 0;
+        info->m_stSellForToll.bSellFlag = 1;
+    }
+    ProcessMustForSell();
+}
+
+void CBoardProcessBase::ProcessStateTakeOverDecide(int, bool) { ProcessTakeOver(m_iTakeOverTarget != -1); }
+
+void CBoardProcessBase::ProcessStateChanceCardOpen(int pnum, bool) {
+    if (IsAutoLevel2(pnum))
+        ProcessChanceCardCheck_Auto();
+    else
+        ProcessChanceCardCheck();
+}
+
+void CBoardProcessBase::ProcessStateAttackChoose(int pnum, bool timedOut) {
+    set_action_play_ProcessAttack();
+    ProcessAttack();
+    NotifyTimeOver(pnum, timedOut);
+}
+
+void CBoardProcessBase::ProcessStateChangeStructFree(int pnum, bool timedOut) {
+    if (!IsAutoLevel2(pnum))
+        ProcessChangeStructFree();
+    else if (!set_action_play_Build_struct_free())
+        ProcessChangeStructFree_Auto();
+    NotifyTimeOver(pnum, timedOut);
+}
+
+void CBoardProcessBase::ProcessStateSpaceTravelChoose(int pnum, bool timedOut) {
+    if (!IsAutoLevel2(pnum))
+        ProcessSpaceTravelChoose();
+    else if (!set_action_play_ProcessSpaceTravelChoose_Auto())
+        ProcessSpaceTravelChoose_Auto();
+    NotifyTimeOver(pnum, timedOut);
+}
+
+void CBoardProcessBase::ProcessStateCreateOlympicChoose(int pnum, bool timedOut) {
+    if (!IsAutoLevel2(pnum))
+        ProcessCreateOlympic();
+    else if (!set_action_play_ProcessCreateOlympic_Auto())
+        ProcessCreateOlympic_Auto();
+    if (timedOut) {
+        SScCreateOlympic packet = {};
+        packet.iRgnNum = -1;
+        SendPacketToAll(SC_CREATE_OLYMPIC, &packet, sizeof(packet));
+        NotifyTimeOver(pnum, timedOut);
+    }
+}
+
+void CBoardProcessBase::ProcessStateIslandChargeChoose(int pnum, bool) {
+    if (!IsAutoLevel2(pnum))
+        ProcessIslandChargePay();
+    else if (!set_action_play_ProcessIslandChargePay_Auto())
+        ProcessIslandChargePay_Auto();
+}
+
+void CBoardProcessBase::ProcessStateTax(int, bool) { ProcessTax(); }
+
+void CBoardProcessBase::ProcessStateBettingMacau(int, bool) { ProcessBettingMacau(); }
+
+void CBoardProcessBase::ProcessStateBettingKangwon(int, bool) { ProcessBettingKangwon(); }
+
+void CBoardProcessBase::ProcessStateBokbulbokCardOpen(int, bool) { ProcessBokbulbokCardOpen(); }
+
+void CBoardProcessBase::ProcessStateBokbulbokTargetMakeStartOk(int, bool) { ProcessBokbulbokTarget(); }
+
+void CBoardProcessBase::ProcessStateBlackHoleChoose(int pnum, bool timedOut) {
+    ProcessBlackHoleChoose();
+    NotifyTimeOver(pnum, timedOut);
+}
+
+void CBoardProcessBase::ProcessStateStartPos(int pnum, bool) { DotoFreeChangeStruct(pnum, true); }
+
+void CBoardProcessBase::ProcessStateThemeParkGateSelect(int, bool timedOut) { ProcessThemeParkGateSelect(timedOut); }
+
+void CBoardProcessBase::ProcessStateBossAttack(int pnum, bool timedOut) {
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    if (timedOut && info) {
+        info->m_stAttackBoss.iSvrPNum = pnum;
+        info->m_stAttackBoss.fDiceGageCount = static_cast<float>(GetBigRandomValue(200, 1200) * 0.001);
+        ApplyReservedDiceFunc(pnum);
+    }
+    ProcessAttackBossDice(nullptr);
+    NotifyTimeOver(pnum, timedOut);
+}
+
+void CBoardProcessBase::ProcessStateBossAttackEffect(int pnum, bool) {
+    CRoomBase* room = GetRoom();
+    if (room->IsBossDie()) {
+        CRgnInfo* tables = GetMainRgnInfo();
+        const BOSS_ATT* boss = tables ? tables->GetBossAtt(room->m_iBossLevel) : nullptr;
+        const EFinishType finish = boss ? static_cast<EFinishType>(boss->iFinishType) : FinishType_Normal;
+        if (room->DoToGameOver(finish, pnum)) {
+            room->m_iBossKillerPNum = pnum;
+            return;
+        }
+    }
+    DotoNextTurn();
+}
+
+void CBoardProcessBase::ProcessStateBettingPinball(int pnum, bool timedOut) {
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    if (timedOut && info) {
+        info->m_stBettingPinball.iSvrPNum = pnum;
+        info->m_stBettingPinball.iHoleNum = GetBigRandomValue(0, 2);
+        info->m_stBettingPinball.iBettingType = 107;
+        info->m_stBettingPinball.bTimeOut = 1;
+    }
+    ProcessBettingPinball();
+    NotifyTimeOver(pnum, timedOut);
+}
+
+void CBoardProcessBase::ProcessStateBossRegenEffect(int pnum, bool) {
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    if (!info) {
+        globallog_error("boss regen effect without a play record (player %d)", pnum);
+        DotoNextTurn();
+        return;
+    }
+    if (!GetMainRgnInfo()) {
+        DotoNextTurn();
+        return;
+    }
+    SetTopOwner(info->m_iPos, pnum);
+    SetTurnState(TURN_STATE_BOSS_ATTACK, pnum, false, false, 0);
+    // Not wired yet: the board's boss dice percent comes with the boss rules; the room keeps its value.
+    SendAttackBossAddUpdate(pnum, GetRoom()->m_iBossDicePercent, info->m_iPos);
+}
+
+void CBoardProcessBase::ProcessStateLevelUpTopEffect(int, bool) { ProcessTopCountEffect(); }
+
+void CBoardProcessBase::ProcessStateTakeOverDecideEffect(int pnum, bool) {
+    const int block = m_iTakeOverTarget != -1 ? m_iTakeOverTarget : GetPlayerBlock(pnum);
+    if (DotoAskStructBuild(block, pnum) == 0) SetTurnState(TURN_STATE_ASK_STRUCT_BUILD_EFFECT, pnum, false, false, 0);
+}
+
+void CBoardProcessBase::ProcessStatePassMoneyEffect(int pnum, bool) {
+    if (DotoAskTakeOver(GetPlayerBlock(pnum), pnum) == 0) DotoNextTurn();
+}
+
+void CBoardProcessBase::ProcessStateMasicItemEffect(int, bool) {
+    SendTurnChanged(true);
+    if (DotoPiggyBank() == 0) {
         ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
         SendDotoThrowDice(2, false, false, empty);
-        break;
     }
-    case TURN_STATE_LAND_UP_OR_BUILD_CHOICE: {
-        bool check = false;
-        if (play->bAIPlayer) {
-            if (Auto_Statue_Land_up_or_Build_Choice() == 0) {
-                SendGameNotify(pnum, GAME_NOTIFY_KIND_TIME_OVER, -1);
-                DotoNextTurn();
-            } else {
-                check = true;
-            }
-        } else if (timedOut) {
-            notify();
+}
+
+void CBoardProcessBase::ProcessStateBankruptcyEffect(int pnum, bool) {
+    if (m_bBankruptcyPending) {
+        ProcessBankruptcyGameOver();
+        return;
+    }
+    GetPlayState(pnum)->PlayState = 0;
+    // A room that does not end the game leaves the rest of the players to go on.
+    if (!GetRoom()->DoToGameOver(FinishType_Normal, 0)) DotoNextTurn();
+}
+
+void CBoardProcessBase::ProcessStateFestivalEffect(int, bool timedOut) {
+    ProcessStartGameEffects();
+    if (timedOut) {
+        const int64_t total = GetRoom()->GetEtcRoomInfo()->tWinTotGainMoney;
+        SendPacketToAll(SC_CHANGE_WIN_TOT_GAIN_MONAY, &total, sizeof(total));
+    }
+    CSkillActiveManager* skills = GetSkillActiveManager();
+    if (!(skills && skills->SkillActiveTurnStart(GetNowTurnPNum())))
+        SetTurnState(TURN_STATE_MASIC_ITEM_EFFECT, 0, true, false, 0);
+}
+
+void CBoardProcessBase::ProcessStateBuildStructEffect(int, bool) {
+    bool next = false;
+    DotoBuildStructAfterCheckWinGame(next);
+    if (m_bFinishWarningPending) {
+        m_bFinishWarningPending = 0;
+        sendGameFinishWarnning(m_iFinishWarningPNum, m_iFinishWarningRgn);
+    }
+    if (next) DotoNextTurn();
+}
+
+void CBoardProcessBase::ProcessStateBettingMacauSelect(int, bool) { DotoBettingMacau(); }
+
+void CBoardProcessBase::ProcessStateTurnStartWarning(int, bool) { DotoNextTurn_TurnChanged2(); }
+
+void CBoardProcessBase::ProcessStateIslandChargePayThrowDice(int, bool) { ProcessDoneThrowDice(nullptr, false, true); }
+
+void CBoardProcessBase::ProcessStateMovePlayerEnd(int, bool) { ProcessBoardBlock(true); }
+
+void CBoardProcessBase::ProcessStateBeginGameEffect(int, bool) {
+    ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
+    SendDotoThrowDice(2, false, false, empty);
+}
+
+void CBoardProcessBase::ProcessStateLandUpOrBuildChoice(int pnum, bool timedOut) {
+    bool check = false;
+    if (GetPlayState(pnum)->bAIPlayer) {
+        if (Auto_Statue_Land_up_or_Build_Choice() == 0) {
+            SendGameNotify(pnum, GAME_NOTIFY_KIND_TIME_OVER, -1);
             DotoNextTurn();
         } else {
             check = true;
         }
-        if (check) {
-            const int choice = info ? info->m_stLandUpOrBuildUpChoice.iChoiceType : 0;
-            if (choice == 1 || choice == 2) {
-                SetTurnState(TURN_STATE_RGNPOS_CHOICE, pnum, false, false, 0);
-                const int32_t player = pnum;
-                SendPacketToAll(kSC_RGNPOS_CHOICE, &player, sizeof(player));
-            } else {
-                DotoNextTurn();
-            }
-        }
-        break;
+    } else if (timedOut) {
+        NotifyTimeOver(pnum, timedOut);
+        DotoNextTurn();
+    } else {
+        check = true;
     }
-    case TURN_STATE_RGNPOS_CHOICE:
-        if (!timedOut || play->bAIPlayer) {
-            ProcessTempleLandUp(pnum);
-        } else {
-            notify();
-            DotoNextTurn();
-        }
-        break;
-    case TURN_STATE_LAND_UP_DOWN_EFFECT:
-        // Not wired yet: the rule-change kinds 1 and above come with the rule-change board; without a
-        // pending rule change (kind 0) the turn ends.
+    if (!check) return;
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    const int choice = info ? info->m_stLandUpOrBuildUpChoice.iChoiceType : 0;
+    if (choice == 1 || choice == 2) {
+        SetTurnState(TURN_STATE_RGNPOS_CHOICE, pnum, false, false, 0);
+        const int32_t player = pnum;
+        SendPacketToAll(kSC_RGNPOS_CHOICE, &player, sizeof(player));
+    } else {
         DotoNextTurn();
-        break;
-    case TURN_STATE_RESERVE:
-        DotoNextTurn();
-        break;
-    case TURN_STATE_CHANCE_CARD_CHECKED:
-        if (play->cChanceCardNo == 32)
-            LandUpChanceCardUsed();
-        else
-            DotoNextTurn();
-        break;
-    case TURN_STATE_MOVE_SPECIAL_RGN_CHOICE_DONE:
-        if (level2) SetAutoSpecialRgnChoice();
-        if (ProcessMoveSpecialRgnChoise(pnum) == 0) DotoNextTurn();
-        break;
-    default:
-        // Effect states whose work belongs to the hooks or to a request (19, 21, 23, 25 to 27, 29, 30,
-        // 39 to 44, above 66). The deadline is already disarmed here, so a state nobody took over would
-        // never be processed again: end the turn instead of leaving the game stuck.
-        DotoNextTurn();
-        break;
     }
+}
+
+void CBoardProcessBase::ProcessStateRgnPosChoice(int pnum, bool timedOut) {
+    if (!timedOut || GetPlayState(pnum)->bAIPlayer) {
+        ProcessTempleLandUp(pnum);
+    } else {
+        NotifyTimeOver(pnum, timedOut);
+        DotoNextTurn();
+    }
+}
+
+void CBoardProcessBase::ProcessStateLandUpDownEffect(int, bool) {
+    // Not wired yet: the rule-change kinds 1 and above come with the rule-change board; without a
+    // pending rule change (kind 0) the turn ends.
+    DotoNextTurn();
+}
+
+void CBoardProcessBase::ProcessStateChanceCardChecked(int pnum, bool) {
+    if (GetPlayState(pnum)->cChanceCardNo == 32)
+        LandUpChanceCardUsed();
+    else
+        DotoNextTurn();
+}
+
+void CBoardProcessBase::ProcessStateMoveSpecialRgnChoiceDone(int pnum, bool) {
+    if (IsAutoLevel2(pnum)) SetAutoSpecialRgnChoice();
+    if (ProcessMoveSpecialRgnChoise(pnum) == 0) DotoNextTurn();
 }
 
 void CBoardProcessBase::ProcessCharacterSelect() {
