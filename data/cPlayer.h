@@ -30,12 +30,15 @@ struct USERINFO {
     int64_t userUID;                             ///< the user id
     uint8_t fields[954];                         ///< Not wired yet: the other user fields (nickname, cards, ranks ...)
     int32_t iUserNum;                            ///< the user number (the rules engine's request identification)
-    uint8_t fields2[1601];                       ///< Not wired yet: the other user fields after the user number
+    uint8_t fields2[888];                        ///< Not wired yet: the other user fields after the user number
+    int32_t DiceBoosterCount;                    ///< reserved double boosters (1: one for the next throw)
+    uint8_t fields3[709];                        ///< Not wired yet: the other user fields after the double boosters
     stCUMLATIVE_LOGINTIME stCumlative_loginTime; ///< cumulative login time
 };
 static_assert(sizeof(USERINFO) == 2587, "USERINFO is 2587 bytes");
 static_assert(offsetof(USERINFO, stCumlative_loginTime) == 2567, "cumulative login time at byte 2567");
 static_assert(offsetof(USERINFO, iUserNum) == 962, "user number at byte 962");
+static_assert(offsetof(USERINFO, DiceBoosterCount) == 1854, "double boosters at byte 1854");
 
 /// The six one-byte chance-card effect counters of a play state.
 struct stGK_STATE {

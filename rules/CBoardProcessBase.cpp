@@ -75,6 +75,18 @@ int CBoardProcessBase::ResetBoardProcess(bool keepSkillEngine) {
     m_iBlackOutCount = 0;
     m_iPendingSkillTarget = -1;
     m_bFirstLapIslandRule = 0;
+    m_stRaisedBlock = stRAISED_BLOCK_INFO{};
+    m_stRaisedBlock.iBlock = -1;
+    m_bRaisedBlockLimitReached = 0;
+    m_bStoppedBeforeMoving = 0;
+    m_bSkipRaisedBlockOnce = 0;
+    m_iPendingBuildPNum = -1;
+    m_iPendingBuildRgn = -1;
+    m_iParadePhase = 0;
+    m_dequeParadePlayers.clear();
+    m_iParadeSavedPNum = -1;
+    m_iSkillWhiteHoleRgn = -1;
+    m_bRouletteSequence = 0;
     if (!keepSkillEngine) {
         if (CSkillActiveManager* skills = GetSkillActiveManager()) {
             skills->Init();
@@ -87,6 +99,7 @@ int CBoardProcessBase::ResetBoardProcess(bool keepSkillEngine) {
 void CBoardProcessBase::ClearBoardProcess() {
     m_vecChanceCardDeck.clear();
     m_mapWarningTurn.clear();
+    m_dequeParadePlayers.clear();
 }
 
 void CBoardProcessBase::StartGame() {
@@ -472,8 +485,8 @@ void CBoardProcessBase::SendDotoThrowDice(int diceCount, bool throwAgain, bool i
     packet.bIslandEscape = islandEscape ? 1 : 0;
     packet.bThrowAgain = throwAgain ? 1 : 0;
     packet.iDiceCount = diceCount;
-    // Not wired yet: the dice gather count comes with the dice rules; 0 until then.
-    packet.iGatherCount = 0;
+    const CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    packet.iGatherCount = info ? info->m_iDiceGatherCount : 0;
     packet.stSkill = skill;
     SendPacketToAll(SC_DO_TO_THROW_DICE, &packet, sizeof(packet));
 }

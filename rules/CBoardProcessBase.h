@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -32,6 +33,16 @@ struct stWARNING_TURN_INFO {
 };
 #pragma pack(pop)
 
+/// The raised block of the rule-change board, set by its rules; walks stop before it.
+struct stRAISED_BLOCK_INFO {
+    uint8_t bActive;    ///< a block is raised
+    int32_t iBlock;     ///< the raised block
+    int32_t iValue;     ///< value of the rule-change rules
+    int32_t iHitCount;  ///< walks stopped at it so far
+    int32_t iHitLimit;  ///< walks stopped at it before it comes down
+    int32_t iCountMode; ///< 1: stopped walks count towards the limit
+};
+
 
 /// The rules engine of one running game. It owns the turn state, the current player and the deadline of
 /// the current state; a state is entered with SetTurnState (which broadcasts it and arms the deadline) and
@@ -60,9 +71,14 @@ struct stWARNING_TURN_INFO {
 /// - Main thread only; nothing is locked.
 ///
 /// Sources: CBoardProcessBase.cpp (lifecycle, tick, entering and processing states, accessors, sends),
-/// CBoardProcessBase_turnstate.cpp (the step of each state, the opening), CBoardProcessBase_turnorder.cpp
-/// (turn end and start, game turns, limits, warnings, ranks), CBoardProcessBase_steps.cpp (the steps of
-/// later rules, each ending the turn or answering "nothing" until it is built).
+/// CBoardProcessBase_turnstate.cpp (the state table, the member of each state, the opening),
+/// CBoardProcessBase_turnorder.cpp (turn end and start, game turns, limits, warnings, ranks),
+/// CBoardProcessBase_dice.cpp (the throw request, draws and resolving a throw), CBoardProcessBase_move.cpp
+/// (walks, jumps, the salary, arriving on a block), CBoardProcessBase_geometry.cpp (board geometry),
+/// CBoardProcessBase_travel.cpp (travel and the island), CBoardProcessBase_themepark.cpp (gates and the
+/// parade car), CBoardProcessBase_blackhole.cpp (black holes, region choices, the sand hell),
+/// CBoardProcessBase_steps.cpp (the steps of later rules, each ending the turn or answering "nothing"
+/// until it is built).
 class CBoardProcessBase {
 public:
     CBoardProcessBase();
@@ -83,21 +99,27 @@ public:
     /// Processes the current state: `timedOut` true from the tick (acts only once the deadline passed),
     /// false from a request handler (acts at once).
     virtual void ProcessTurnState(bool timedOut);
-    // Not wired yet: will resolve the throw (forced dice, island-charge throw); ends the turn until then.
-    virtual void ProcessDoneThrowDice(int* forcedDice, bool cheat, bool islandChargePay);
-    // Not wired yet: will drop a cheat dice value; does nothing.
+    /// Decides the two dice of the current player's throw and announces them (21013), records the walk
+    /// and the doubles, and enters TURN_STATE_THROW_DICE_EFFECT. `forcedDice` (null, or three values of
+    /// which the first two are read) replaces the drawn dice; `islandThrow` is a throw for a double to
+    /// leave the island; `noControl` turns the gauge control and the dice gather off.
+    virtual void ProcessDoneThrowDice(int* forcedDice, bool islandThrow, bool noControl);
+    /// Development hook called when the dice accuracy skill decides the dice; does nothing here.
     virtual void ProcessRemoveCheatDiceValue(int* dice);
-    // Not wired yet: will walk the current player by the thrown dice; ends the turn until then.
-    virtual void DotoMovePlayer(int addMove, bool checkPassStart);
-    // Not wired yet: will move a player to a block with a move kind; ends the turn until then.
+    /// Walks the current player by the distance stored in its record (moves of kind `moveKind`); a walk
+    /// starting on a linked gate leaves through it when `gateAllowed`.
+    virtual void DotoMovePlayer(int moveKind, bool gateAllowed);
+    /// Stores the distance from the player's block to `block` and walks (nothing for a bad player or block).
     virtual void DotoMovePlayer(int pnum, int block, int moveKind);
-    // Not wired yet: will place a player on a block without walking; sets the position and ends the turn.
+    /// Jumps the current player to `block` (no salary) and enters TURN_STATE_MOVE_PLAYER; another player
+    /// ends the turn.
     virtual void DotoForceMovePlayer(int pnum, int block, int kind);
-    // Not wired yet: will resolve the arrival on the current block; ends the turn until then.
-    virtual void ProcessBoardBlock(bool afterMove);
-    // Not wired yet: will resolve an arrival on a city block; answers 0 (nothing asked).
-    virtual int ProcessPosTypeState(int pnum, int block, bool arrive, bool checkToll, int& state, bool& endTurn,
-                                    bool& askBuild, bool skill);
+    /// The arrival of the current player on its block (`arrival` false: the block is processed again).
+    virtual void ProcessBoardBlock(bool arrival);
+    /// The arrival on a city, tour, beach or gate block: the gate choice, the black-hole choice, the build
+    /// question (`askBuild`) or the toll. Nonzero when the block waits for an answer of the player.
+    virtual int ProcessPosTypeState(int pnum, int block, bool reprocessing, bool takeOverFollowUp, int& state,
+                                    bool& nextTurn, bool& askBuild, bool arrival);
     // Not wired yet: will offer a build on a block; answers 0 (nothing to ask).
     virtual int DotoAskStructBuild(int block, int pnum);
     // Not wired yet: will offer a takeover of a block; answers 0 (nothing to ask).
@@ -136,7 +158,7 @@ public:
     virtual void ProcessBankruptcyGameOver();
     // Not wired yet: will run the takeover answer; ends the turn until then.
     virtual void ProcessTakeOver(bool remote);
-    // Not wired yet: will resolve a tour block; does nothing.
+    /// Writes the number of tour blocks the player and its team hold into each of them and broadcasts them.
     virtual void ProcessTour(int pnum);
     // Not wired yet: will open a chance card; ends the turn until then.
     virtual void ProcessChanceCardOpen();
@@ -152,9 +174,9 @@ public:
     virtual void ProcessCreateOlympic();
     // Not wired yet: will choose the festival block automatically; ends the turn until then.
     virtual void ProcessCreateOlympic_Auto();
-    // Not wired yet: will apply the island answer (pay, card, wait); ends the turn until then.
+    /// Settles the island choice of the current player: 0 throw for a double, 1 pay, 2 the escape card.
     virtual void ProcessIslandChargePay();
-    // Not wired yet: will choose the island answer automatically; ends the turn until then.
+    /// The automatic island choice (the escape card, a computer player's paying rule, else a throw).
     virtual void ProcessIslandChargePay_Auto();
     // Not wired yet: will charge the tax block; ends the turn until then.
     virtual void DotoTax(int pnum);
@@ -192,9 +214,9 @@ public:
     virtual void ProcessChangeStructFree();
     // Not wired yet: will choose the free build automatically; ends the turn until then.
     virtual void ProcessChangeStructFree_Auto();
-    // Not wired yet: will apply the space-travel answer; ends the turn until then.
+    /// Settles the travel answer of the current player (pay and walk there, or decline).
     virtual void ProcessSpaceTravelChoose();
-    // Not wired yet: will choose the travel automatically; ends the turn until then.
+    /// The automatic travel answer (a human declines; a computer player travels by its tour setting).
     virtual void ProcessSpaceTravelChoose_Auto();
     // Not wired yet: will apply the build answer; ends the turn until then.
     virtual void DotoBuildStruct(bool free);
@@ -219,22 +241,24 @@ public:
     virtual void ProcessBokbulbokCardOpen();
     // Not wired yet: will run the roulette target; ends the turn until then.
     virtual void ProcessBokbulbokTarget();
-    // Not wired yet: will collect the tax saved on the blocks; does nothing.
-    virtual void DotoGetRecvTax();
+    // Not wired yet: will pay the kept taxes on the start block of the space board; 0 (nothing paid).
+    virtual int DotoGetRecvTax();
     virtual void SetBlackHoleSelect(bool select);
-    // Not wired yet: will apply the black-hole answer; ends the turn until then.
+    /// Settles the black-hole answer: the chosen block becomes the black hole, the player's block (or the
+    /// skill's white hole) the white hole; the turn ends.
     virtual void ProcessBlackHoleChoose();
-    // Not wired yet: will answer the black hole at a block; 0.
+    /// Warps an arrival on the black hole to the white hole (the pair is removed); nonzero when it took
+    /// the arrival.
     virtual int CheckBlackHole(int block);
-    // Not wired yet: will apply the gate answer; ends the turn until then.
-    virtual void ProcessThemeParkGateSelect(bool timedOut);
-    // Not wired yet: will erase the theme-park gates; does nothing.
+    /// Settles the gate answer (`automatic`: a random other gate is chosen); links the gate; the turn ends.
+    virtual void ProcessThemeParkGateSelect(bool automatic);
+    /// Removes the links of the gates nobody in play stands on (at every turn change).
     virtual void ProcessGateErase();
-    // Not wired yet: will move the parade car at the turn end; answers 0 (turn goes on).
+    /// The parade at the turn change; nonzero while it takes over the turn change.
     virtual int DotoParadeCarTurn();
-    // Not wired yet: will answer whether two blocks lie on one side; false.
+    /// True when the two blocks share a side of the board (corners belong to both sides).
     virtual bool IsSameLine(int blockA, int blockB);
-    // Not wired yet: will move the parade car one step; does nothing.
+    /// Moves an active parade car one block along the ring (24005).
     virtual void ParadeCarMove();
     /// CheckMonopoly, then CheckAllTour; answers the first result.
     virtual int CheckSetMission(int pnum, int block, bool set);
@@ -265,10 +289,12 @@ public:
     virtual CRgnInfo* GetMainRgnInfo();
     /// The room's map kind when it is 0..8, else -1.
     virtual int GetMapKind();
-    // Not wired yet: will draw a dice pair; answers 1 and 1 (no double).
-    virtual void GetDiceRandomValue(int pnum, int kind, int* dice1, int* dice2, bool& isDouble);
-    // Not wired yet: will draw a dice pair for a given throw; answers 1 and 1.
-    virtual void GetDiceRandomValue(int pnum, int kind, int* dice1, int* dice2, int throwKind);
+    /// The bounded draw by retries: up to 20 free draws for a sum in min..max (`failed` false), else one
+    /// more free draw (`failed` true). 0 for a null pointer. Without board tables every pair weighs 1.
+    virtual int GetDiceRandomValue(int min, int max, int* first, int* second, bool& failed);
+    /// The bounded draw with parity (0 any, 1 odd, 2 even) of the board tables; 0 when nothing is drawn.
+    /// Without board tables every pair weighs 1.
+    virtual int GetDiceRandomValue(int min, int max, int* first, int* second, int parity);
     /// The room's record of player 0..3, else null.
     virtual CGamePlayInfo* GetGamePlayInfo(int pnum);
     /// The room's player number for a user number, -1 without a room.
@@ -301,7 +327,7 @@ public:
     virtual int GetExpensiveConRgnNumExceptLandMark(int pnum);
     /// The player's block with the highest toll (a negative toll is logged and skipped); -1 when none.
     virtual int GetExpensiveTollRgnNum(int pnum);
-    // Not wired yet: will answer the nearest block of a kind ahead of a position; -1.
+    /// The first block of a kind from `pos` (included) forwards around the ring; -1 when none.
     virtual int GetRgnNumNearPosType(int pos, int posType);
     // Not wired yet: will broadcast a player's chance-card counters; does nothing.
     virtual void SendGkState(int pnum);
@@ -333,7 +359,7 @@ public:
     virtual int AttackShieldSkill(int attacker, int target);
     // Not wired yet: will resolve the attack dice; ends the turn until then.
     virtual void ProcessAttackDice();
-    // Not wired yet: will resolve the top of the boss board; does nothing.
+    // Not wired yet: will resolve the top of the boss board; ends the turn until then.
     virtual void ProcessTop();
     // Not wired yet: will resolve the boss attack throw; ends the turn until then.
     virtual void ProcessAttackBossDice(int* forcedDice);
@@ -347,7 +373,8 @@ public:
     virtual int GetRandomDetailHole(int hole);
     // Not wired yet: will resolve a level catch on the boss board; 0.
     virtual int ProcessCatchLevelUp();
-    // Not wired yet: will resolve the sand hell; 0.
+    /// Pulls a player arriving on a sand-hell city of the boss board to the top of its side; nonzero when
+    /// it did.
     virtual int ProcessSandHell(int pnum, int block);
     // Not wired yet: will resolve the top counter effect; ends the turn until then.
     virtual void ProcessTopCountEffect();
@@ -461,8 +488,8 @@ public:
     virtual void SetMission_ChanceCardCnt(int pnum);
     /// Empty hook: milliseconds left before the deadline, on every tick that finds it not yet reached.
     virtual void CheckAIProcess(unsigned long msLeft);
-    // Not wired yet: will move a player to the nearest block of a kind; ends the turn until then.
-    virtual void DoMovePlayerToPosType(int pnum, EPosType posType);
+    /// Walks the player (kind 1) to the nearest block of a kind ahead; false when the board has none.
+    virtual bool DoMovePlayerToPosType(int pnum, EPosType posType);
     /// Host: nonzero when the regional function switch is on.
     virtual int IsFuncOn(int funcId) = 0;
     /// Host: the skill engine, owned by the host.
@@ -481,11 +508,11 @@ public:
     int set_action_play_Build_struct(int block, bool free);
     // Not wired yet: will take a scripted free-build choice; 0 (no choice).
     int set_action_play_Build_struct_free();
-    // Not wired yet: will take a scripted travel choice; 0 (no choice).
+    /// A computer player's scripted travel choice (state 14); nonzero when one was used.
     int set_action_play_ProcessSpaceTravelChoose_Auto();
     // Not wired yet: will take a scripted festival choice; 0 (no choice).
     int set_action_play_ProcessCreateOlympic_Auto();
-    // Not wired yet: will take a scripted island choice; 0 (no choice).
+    /// A computer player's scripted island choice (state 16); nonzero when one was used.
     int set_action_play_ProcessIslandChargePay_Auto();
     // Not wired yet: will take a scripted attack choice; 0 (no choice).
     int set_action_play_ProcessAttack();
@@ -495,9 +522,9 @@ public:
     void ProcessTempleLandUp(int pnum);
     // Not wired yet: will use the land-up chance card; ends the turn until then.
     void LandUpChanceCardUsed();
-    // Not wired yet: will choose the special-move block automatically; does nothing.
+    /// Fills the current player's region answer with a random special block (automatic play).
     void SetAutoSpecialRgnChoice();
-    // Not wired yet: will run the special-move choice; 0 (nothing done, the turn ends).
+    /// Walks the player to its chosen top (boss board) or temple (rule-change board); nonzero when it walks.
     int ProcessMoveSpecialRgnChoise(int pnum);
     // Not wired yet: will answer whether a computer player sells automatically; false.
     bool CheckAutoSellFlag(int pnum);
@@ -527,6 +554,89 @@ public:
     /// Broadcasts one game packet body to the room (builds the message with the id).
     bool SendPacketToAll(int id, const void* body, int length);
 
+    // ---- Dice (CBoardProcessBase_dice.cpp) ----
+
+    /// Starts the current player's throw: the per-turn reset (keeping the doubles when `throwAgain`),
+    /// one step of the parade car, the boss's hit-point change, then the throw request.
+    void DotoThrowDice(bool throwAgain);
+    /// Flips the parity of a pair in place: sums up to 2, 6 and 9 raise a die (the first when at most
+    /// 5, else the second), the others lower one (the first when above 1, else the second).
+    void MakeDiceOddEven(int& sum, int* dice);
+
+    // ---- Moving and arriving (CBoardProcessBase_move.cpp) ----
+
+    /// Walks the player to `block` by the shorter way when `backwardsAllowed`, else forwards.
+    void DotoMovePlayerToFixedRgn(int pnum, int block, int moveKind, bool backwardsAllowed);
+    /// Pays the salary for passing the start block (the skills may change it); answers it.
+    int64_t ProcessGetTakeSalary(int pnum);
+
+    // ---- Board geometry (CBoardProcessBase_geometry.cpp) ----
+
+    /// The side 1..4 holding the block (the corner at the end of a side belongs to the next side only),
+    /// with its first and last block when asked; 0 (nothing written) outside the board's sides.
+    int GetLineNum(int block, int* first = nullptr, int* last = nullptr);
+    /// True when b is 1..range blocks from a either way around the ring (or a = b with `sameCounts`).
+    bool CheckInRange(int a, int b, int range, bool sameCounts);
+    /// True when the block lies in the ring interval first..last (which may wrap past block 0).
+    bool CheckRangeCollision(int block, int first, int last);
+    /// True when the block lies on side `line` 1..4, both corners included.
+    bool CheckLineCollision(int block, int line);
+    /// The position of the opponent nearest to the current player ahead (or behind); -1 when none.
+    int GetNear_by_EnemyUserPos(bool forwards);
+    /// The first city, tour or beach block the player owns other than the current player's position;
+    /// -1 when none. A given list is emptied when a block is found.
+    int FindMyLand(int pnum, std::vector<int>* list);
+    /// The distance (and start block and direction) the player's next walk of `moveKind` would have,
+    /// without changing anything; 0 without a record. `backwards` is only ever set.
+    int CheckMoveChange(int pnum, int moveKind, bool gateAllowed, int& start, int& distance, bool& backwards);
+    /// Shortens a walk of kind 0 or 2 that would reach the raised block of the rule-change board so that
+    /// it stops before it (`hit` set); true when the raised block's hit limit is reached.
+    bool UpLandCollision(int moveKind, bool backwards, int& distance, bool* hit);
+
+    // ---- Travel and the island (CBoardProcessBase_travel.cpp) ----
+
+    /// Offers the travel to a current player on a travel block who has not travelled (state 14, 22008);
+    /// true when offered. A player who cannot pay gets notice 17 and the turn goes on.
+    bool ProcessTravel();
+    /// A computer player's travel destination by the room's seed; -1 when none.
+    int GetAISpaceTravel_BuildPos(int pnum);
+
+    // ---- Black holes and region choices (CBoardProcessBase_blackhole.cpp) ----
+
+    /// Offers the black-hole choice (state 28, 23022) with the block that may not be chosen.
+    void SendBlackHoleChoice(int pnum, ACTIVE_SKILL_INFO skill, int block, int extra);
+    /// Offers the special-region choice (state 66, 25197) when `offer`; true when offered.
+    bool DotoMoveSpecialRgnChoice(int pnum, int extra, bool offer);
+    /// Announces where a walk shortened at the raised block would have ended (25194).
+    void SendOriginalMovePos(int pnum, int distance, bool backwards);
+    /// Announces that the player chooses one of its own blocks (25217).
+    void Send_SC_TRAVEL_MYLAND_MOVE_CHOICE(int pnum);
+
+    // ---- Steps of other rules these rules call ----
+
+    // Not wired yet: will fire a held skill of a type (draw, use count, effect message); false.
+    bool SkillActiveCheck(int pnum, int skillType, ACTIVE_SKILL_INFO& out, int landmarkIndex, bool sendEffect,
+                          bool countUse, int chanceOverride, int* valueOut);
+    // Not wired yet: will count one use of a fired skill and write its limits into `info`; does nothing.
+    void AddSkillLimitCount(int pnum, ACTIVE_SKILL_INFO& info);
+    // Not wired yet: will send the growth effect (25199) of a fired dice skill whose skill-table record
+    // grows with the dice functions; does nothing.
+    void SendDiceFuncSkillGrowEffect(int pnum, const ACTIVE_SKILL_INFO& skill);
+    // Not wired yet: will let the land-up chance card stop a walk on the rule-change board; 0.
+    int LandUpChanceCardCheck(int moveKind, int distance);
+    // Not wired yet: will bring the raised land of the rule-change board down; ends the turn until then.
+    void TempleLandDown(int block);
+    // Not wired yet: will start the land-up or build choice on a temple block; 0 (the turn ends).
+    int ProcessTemple(int pnum, bool wide);
+    // Not wired yet: will offer the hammer build skill on the start block; does nothing.
+    void SendHephaestosHemmer(int pnum);
+    // Not wired yet: will take a scripted chance card choice; 0 (no choice).
+    int set_action_play_ProcessChanceCardOpen();
+    // Not wired yet: will answer the stake of the betting game at a level; 0.
+    int64_t GetBettingMoney(int pnum, int level);
+    // Not wired yet: will answer whether the rule-change feature is on and a rule change is in force; false.
+    bool IsRuleChangeInForce();
+
     // ---- Engine state accessors ----
 
     /// Hands the engine its tick source (not owned; null selects the process-wide default).
@@ -544,6 +654,7 @@ public:
     const std::vector<int>& GetChanceCardDeck() const { return m_vecChanceCardDeck; }
     int GetTurnCycleCount() const { return m_iTurnCycleCount; }
     bool IsFirstLapIslandRule() const { return m_bFirstLapIslandRule != 0; }
+    int GetParadePhase() const { return m_iParadePhase; }
 
 protected:
     // Not wired yet: the steps that later rules will fill end the turn through here (DotoNextTurn).
@@ -609,6 +720,19 @@ protected:
     int GetPlayerBlock(int pnum);
     /// The player is at automatic-play level 2.
     bool IsAutoLevel2(int pnum);
+    /// The block is a gate linked to another of the board's gates (`link` receives that gate).
+    bool IsLinkedGate(int block, int* link);
+    /// The arrival skill hooks run: no kept chance card in use, or the card in use is number 32.
+    bool ArrivalSkillsAllowed();
+    /// The carry distance of the parade for a player on `block` (negative: backwards).
+    int GetParadeCarryDistance(int block);
+    /// Broadcasts the money a per-mille discount ability saved the player (23018).
+    void SendAbilityDiscount(int pnum, int ability, int64_t discount);
+    /// Clears the black-hole marks of all 40 ownership records.
+    void ClearBlackHoles();
+    /// A computer player's scripted choice of `state` into `recorded` (three values); without one the
+    /// debug hook hears of it when the room's debug switch is on. False for a human.
+    bool TakeComputerRecording(int state, int* recorded);
     /// State 2: choose the first player and the play order.
     void ProcessCharacterSelect();
     /// State 3 at its deadline: give every undecided player the first free order card.
@@ -643,6 +767,17 @@ protected:
     int32_t m_iBlackOutCount = 0;        ///< blackout countdown
     int32_t m_iPendingSkillTarget = -1;  ///< pending skill target of the turn, -1 none
     uint8_t m_bFirstLapIslandRule = 0;   ///< the first-lap island switch of the game
+    stRAISED_BLOCK_INFO m_stRaisedBlock = {}; ///< the raised block of the rule-change board
+    uint8_t m_bRaisedBlockLimitReached = 0; ///< the last walk stopped at the raised block at its hit limit
+    uint8_t m_bStoppedBeforeMoving = 0;  ///< the last walk was stopped at the raised block with no step left
+    uint8_t m_bSkipRaisedBlockOnce = 0;  ///< the next walk ignores the raised block (move kind 5)
+    int32_t m_iPendingBuildPNum = -1;    ///< player of a deferred build question, -1 none
+    int32_t m_iPendingBuildRgn = -1;     ///< block of a deferred build question, -1 none
+    int32_t m_iParadePhase = 0;          ///< 0 none, 1 a player met the car, 2 carrying, 3 finishing
+    std::deque<int> m_dequeParadePlayers; ///< players the parade still carries, first in first out
+    int32_t m_iParadeSavedPNum = -1;     ///< the player whose turn the parade interrupted, -1 none
+    int32_t m_iSkillWhiteHoleRgn = -1;   ///< white hole chosen by a skill, -1 none
+    uint8_t m_bRouletteSequence = 0;     ///< the roulette card moves other players (set by the roulette rules)
 
     // Per-game values cached by StartGame.
     int64_t m_tWithdrawMoney = 0;    ///< salary

@@ -6,16 +6,6 @@
 
 void CBoardProcessBase::EndTurnNotWired() { DotoNextTurn(); }
 
-void CBoardProcessBase::ProcessDoneThrowDice(int*, bool, bool) { EndTurnNotWired(); }
-void CBoardProcessBase::ProcessRemoveCheatDiceValue(int*) {}
-void CBoardProcessBase::DotoMovePlayer(int, bool) { EndTurnNotWired(); }
-void CBoardProcessBase::DotoMovePlayer(int, int, int) { EndTurnNotWired(); }
-void CBoardProcessBase::DotoForceMovePlayer(int pnum, int block, int) {
-    if (CGamePlayInfo* info = GetGamePlayInfo(pnum)) info->DotoForceMovePlayer(block, GetMaxValidBlockNum());
-    EndTurnNotWired();
-}
-void CBoardProcessBase::ProcessBoardBlock(bool) { EndTurnNotWired(); }
-int CBoardProcessBase::ProcessPosTypeState(int, int, bool, bool, int&, bool&, bool&, bool) { return 0; }
 int CBoardProcessBase::DotoAskStructBuild(int, int) { return 0; }
 int CBoardProcessBase::DotoAskTakeOver(int, int) { return 0; }
 int CBoardProcessBase::ProcessPassMoney(int, int, int) { return 0; }
@@ -40,7 +30,6 @@ void CBoardProcessBase::ProcessBankruptcyGameOver() {
     if (!room->DoToGameOver(FinishType_Normal, m_iBankruptPNum)) EndTurnNotWired();
 }
 void CBoardProcessBase::ProcessTakeOver(bool) { EndTurnNotWired(); }
-void CBoardProcessBase::ProcessTour(int) {}
 void CBoardProcessBase::ProcessChanceCardOpen() { EndTurnNotWired(); }
 void CBoardProcessBase::ProcessChanceCardCheck() { EndTurnNotWired(); }
 void CBoardProcessBase::ProcessChanceCardCheck_Auto() { EndTurnNotWired(); }
@@ -48,8 +37,6 @@ void CBoardProcessBase::DotoFreeChangeStruct(int, bool) { EndTurnNotWired(); }
 void CBoardProcessBase::DotoCreateOlympicChoose(int) { EndTurnNotWired(); }
 void CBoardProcessBase::ProcessCreateOlympic() { EndTurnNotWired(); }
 void CBoardProcessBase::ProcessCreateOlympic_Auto() { EndTurnNotWired(); }
-void CBoardProcessBase::ProcessIslandChargePay() { EndTurnNotWired(); }
-void CBoardProcessBase::ProcessIslandChargePay_Auto() { EndTurnNotWired(); }
 void CBoardProcessBase::DotoTax(int) { EndTurnNotWired(); }
 void CBoardProcessBase::ProcessTax() { EndTurnNotWired(); }
 int64_t CBoardProcessBase::GetTotEstate(int pnum) {
@@ -72,8 +59,6 @@ void CBoardProcessBase::DotoBlackOut(int, int) {}
 void CBoardProcessBase::DotoForceSell(int, int, float, int) {}
 void CBoardProcessBase::ProcessChangeStructFree() { EndTurnNotWired(); }
 void CBoardProcessBase::ProcessChangeStructFree_Auto() { EndTurnNotWired(); }
-void CBoardProcessBase::ProcessSpaceTravelChoose() { EndTurnNotWired(); }
-void CBoardProcessBase::ProcessSpaceTravelChoose_Auto() { EndTurnNotWired(); }
 void CBoardProcessBase::DotoBuildStruct(bool) { EndTurnNotWired(); }
 void CBoardProcessBase::DotoBuildStruct_Auto(int, bool) { EndTurnNotWired(); }
 void CBoardProcessBase::SendChangeStructAsk(int, int) {}
@@ -87,14 +72,6 @@ bool CBoardProcessBase::CanUseChanceCard(int, int, bool) { return false; }
 void CBoardProcessBase::ProcessBokbulbok() { EndTurnNotWired(); }
 void CBoardProcessBase::ProcessBokbulbokCardOpen() { EndTurnNotWired(); }
 void CBoardProcessBase::ProcessBokbulbokTarget() { EndTurnNotWired(); }
-void CBoardProcessBase::DotoGetRecvTax() {}
-void CBoardProcessBase::ProcessBlackHoleChoose() { EndTurnNotWired(); }
-int CBoardProcessBase::CheckBlackHole(int) { return 0; }
-void CBoardProcessBase::ProcessThemeParkGateSelect(bool) { EndTurnNotWired(); }
-void CBoardProcessBase::ProcessGateErase() {}
-int CBoardProcessBase::DotoParadeCarTurn() { return 0; }
-bool CBoardProcessBase::IsSameLine(int, int) { return false; }
-void CBoardProcessBase::ParadeCarMove() {}
 int CBoardProcessBase::CheckSetMission(int pnum, int block, bool set) {
     const int monopoly = CheckMonopoly(pnum, block, set);
     CheckAllTour(pnum, block, set);
@@ -106,15 +83,6 @@ void CBoardProcessBase::CheckLandMarkCnt(int, int) {}
 void CBoardProcessBase::CheckTakeOverDecideCnt(int, int) {}
 void CBoardProcessBase::CheckChanceCardCnt(int) {}
 void CBoardProcessBase::SetAchievementLandMark(int, int) {}
-void CBoardProcessBase::GetDiceRandomValue(int, int, int* dice1, int* dice2, bool& isDouble) {
-    if (dice1) *dice1 = 1;
-    if (dice2) *dice2 = 1;
-    isDouble = false;
-}
-void CBoardProcessBase::GetDiceRandomValue(int, int, int* dice1, int* dice2, int) {
-    if (dice1) *dice1 = 1;
-    if (dice2) *dice2 = 1;
-}
 int CBoardProcessBase::GetExpensiveConRgnNumExceptLandMark(int pnum) {
     CRoomBase* room = GetRoom();
     if (!room) return -1;
@@ -130,7 +98,6 @@ int CBoardProcessBase::GetExpensiveTollRgnNum(int pnum) {
             globallog_fatal("negative toll %lld on block %d", static_cast<long long>(toll), block);
         });
 }
-int CBoardProcessBase::GetRgnNumNearPosType(int, int) { return -1; }
 void CBoardProcessBase::SendGkState(int) {}
 void CBoardProcessBase::ProcessRgnGkTurnDec(int) {}
 void CBoardProcessBase::InitRankGkNum(int, int) {}
@@ -139,14 +106,13 @@ int CBoardProcessBase::DotoPiggyBank() { return 0; }
 void CBoardProcessBase::SendSkillEffect(int, ACTIVE_SKILL_INFO&, float, int, int, int) {}
 int CBoardProcessBase::AttackShieldSkill(int, int) { return 0; }
 void CBoardProcessBase::ProcessAttackDice() { EndTurnNotWired(); }
-void CBoardProcessBase::ProcessTop() {}
+void CBoardProcessBase::ProcessTop() { EndTurnNotWired(); }
 void CBoardProcessBase::ProcessAttackBossDice(int*) { EndTurnNotWired(); }
 void CBoardProcessBase::ProcessBettingPinball() { EndTurnNotWired(); }
 int CBoardProcessBase::GetRandomPinballHole() { return 0; }
 int CBoardProcessBase::GetRandomPinballAbilityMacauWin(int) { return 0; }
 int CBoardProcessBase::GetRandomDetailHole(int) { return 0; }
 int CBoardProcessBase::ProcessCatchLevelUp() { return 0; }
-int CBoardProcessBase::ProcessSandHell(int, int) { return 0; }
 void CBoardProcessBase::ProcessTopCountEffect() { EndTurnNotWired(); }
 int64_t CBoardProcessBase::CalcAttackDamage(int) { return 0; }
 int64_t CBoardProcessBase::CalcBossHP() { return 0; }
@@ -154,6 +120,7 @@ int CBoardProcessBase::GetItemAttack(int) { return 0; }
 bool CBoardProcessBase::ProcessBossAttackReward(int) { return false; }
 int CBoardProcessBase::ProcessBossAttackCounter(int) { return 0; }
 void CBoardProcessBase::DotoBossRegen() {}
+int CBoardProcessBase::DotoGetRecvTax() { return 0; }
 void CBoardProcessBase::SendTopUpdate(int) {}
 void CBoardProcessBase::SendAttackBossAddUpdate(int, int, int) {}
 void CBoardProcessBase::SendLevelUpPlayerUpdate(int, bool, int, ACTIVE_SKILL_INFO&) {}
@@ -174,17 +141,27 @@ int CBoardProcessBase::GetTopOwnerCount() { return 0; }
 int CBoardProcessBase::GetTopAddDamage(int) { return 0; }
 int CBoardProcessBase::GetRgnNumNearTop(int) { return -1; }
 int CBoardProcessBase::GetPosTop(int) { return -1; }
-void CBoardProcessBase::DoMovePlayerToPosType(int, EPosType) { EndTurnNotWired(); }
 
 int CBoardProcessBase::set_action_play_Build_struct(int, bool) { return 0; }
 int CBoardProcessBase::set_action_play_Build_struct_free() { return 0; }
-int CBoardProcessBase::set_action_play_ProcessSpaceTravelChoose_Auto() { return 0; }
 int CBoardProcessBase::set_action_play_ProcessCreateOlympic_Auto() { return 0; }
-int CBoardProcessBase::set_action_play_ProcessIslandChargePay_Auto() { return 0; }
 int CBoardProcessBase::set_action_play_ProcessAttack() { return 0; }
 int CBoardProcessBase::Auto_Statue_Land_up_or_Build_Choice() { return 0; }
 void CBoardProcessBase::ProcessTempleLandUp(int) { EndTurnNotWired(); }
 void CBoardProcessBase::LandUpChanceCardUsed() { EndTurnNotWired(); }
-void CBoardProcessBase::SetAutoSpecialRgnChoice() {}
-int CBoardProcessBase::ProcessMoveSpecialRgnChoise(int) { return 0; }
 bool CBoardProcessBase::CheckAutoSellFlag(int) { return false; }
+
+bool CBoardProcessBase::SkillActiveCheck(int, int, ACTIVE_SKILL_INFO& out, int, bool, bool, int, int* valueOut) {
+    out.Clear();
+    if (valueOut) *valueOut = 0;
+    return false;
+}
+void CBoardProcessBase::AddSkillLimitCount(int, ACTIVE_SKILL_INFO&) {}
+void CBoardProcessBase::SendDiceFuncSkillGrowEffect(int, const ACTIVE_SKILL_INFO&) {}
+int CBoardProcessBase::LandUpChanceCardCheck(int, int) { return 0; }
+void CBoardProcessBase::TempleLandDown(int) { EndTurnNotWired(); }
+int CBoardProcessBase::ProcessTemple(int, bool) { return 0; }
+void CBoardProcessBase::SendHephaestosHemmer(int) {}
+int CBoardProcessBase::set_action_play_ProcessChanceCardOpen() { return 0; }
+int64_t CBoardProcessBase::GetBettingMoney(int, int) { return 0; }
+bool CBoardProcessBase::IsRuleChangeInForce() { return false; }

@@ -195,7 +195,7 @@ void CBoardProcessBase::ProcessStartTurn(int posType) {
         DotoNextTurn();  // no player to start: pass the turn on rather than stall
         return;
     }
-    // Not wired yet: a pending travel takes the turn here once the travel rules exist.
+    if (ProcessTravel()) return;
 
     bool escape = false;
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
@@ -294,7 +294,7 @@ int CBoardProcessBase::ProcessTurnVauleDec(int playerCount) {
         stETC_ROOM_INFO* extra = room->GetEtcRoomInfo();
         if (!extra->bParadeCar && info->shLeftGameTurnCount == info->shMAXGameTurnCount - 5 &&
             GetMaxValidBlockNum() > 0) {
-            extra->iParadeCarPos = GetBigRandomValue(0, GetMaxValidBlockNum() - 1);
+            extra->iParadeCarPos = GetUniformRandomIndex(GetMaxValidBlockNum());  // every block, the last too
             extra->bParadeCar = 1;
             const int32_t block = extra->iParadeCarPos;
             SendPacketToAll(SC_THEMEPARK_PARADE_CAR_COME_OUT, &block, sizeof(block));

@@ -327,7 +327,7 @@ void CBoardProcessBase::ProcessStateBettingPinball(int pnum, bool timedOut) {
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
     if (timedOut && info) {
         info->m_stBettingPinball.iSvrPNum = pnum;
-        info->m_stBettingPinball.iHoleNum = GetBigRandomValue(0, 2);
+        info->m_stBettingPinball.iHoleNum = GetUniformRandomIndex(3);  // each of the three holes alike
         info->m_stBettingPinball.iBettingType = 107;
         info->m_stBettingPinball.bTimeOut = 1;
     }

@@ -55,12 +55,27 @@ void CGamePlayInfo::ResetGamePlayInfo() {
     m_iPlayOrder = 0;
     m_iLevel = 1;
     m_bOnceMore = 0;
+    m_iDiceGatherCount = 0;
+    m_iMovePNum = -1;
+    m_iMoveDistance = 0;
+    m_iThrowCount = 0;
+    m_bTravelledThisTurn = 0;
+    m_bTravelOptionFlag = 0;
+    m_bTravelOptionUsed = 0;
+    m_iStunBubbleState = 0;
+    m_iSkillMoveState = 0;
 
     for (ACTIVE_SKILL_INFO& record : m_stPendingSkill) record.Clear();
     m_stFreeFestivalSkill.Clear();
     m_stPiggyBankSkill.Clear();
     m_stTurnStartSkill.Clear();
     m_bHealingTravelToll = 0;
+    m_stPendingDoubleSkill.Clear();
+    m_stDoubleDistanceSkill.Clear();
+    m_stReverseSkill.Clear();
+    m_stDiceMoneySkill.Clear();
+    m_dDiceMoneyRate = 0.0;
+    m_stTravelSkill.Clear();
     m_mapSkillFlag.clear();
 
     m_iTargetRgn1 = -1;
@@ -104,6 +119,7 @@ void CGamePlayInfo::ResetChangeTurn(int /*pnum*/, bool keepDouble) {
     Zero(m_stBettingPinball);
     Zero(m_slotAfterPinball);
     m_bTravelUsed = 0;
+    m_bTravelledThisTurn = 0;
     m_bReleasedFromIsland = 0;
     m_iUseDiceFuncKind = 0;
     m_iReserveDiceFuncKind = 0;

@@ -52,7 +52,7 @@ public:
     /// ResetChangeTurn(seat, false). The seat is kept.
     void ResetGamePlayInfo();
     /// The per-turn reset: the answer slots from the throw answer to the slot after the pinball answer,
-    /// the travel-used mark, the released-from-island mark, both dice-function kinds, the arrived-by-double
+    /// the travel-used and travelled-this-turn marks, the released-from-island mark, both dice-function kinds, the arrived-by-double
     /// and build-elsewhere marks; the throw-again flag and the doubles count unless `keepDouble`; with
     /// `keepDouble` also the escape-throw-pending mark.
     void ResetChangeTurn(int pnum, bool keepDouble);
@@ -144,6 +144,15 @@ public:
     int32_t m_iPlayOrder;             ///< play order index 0..3, set by the first-player choice
     int32_t m_iLevel;                 ///< level (boss-raid board), starts at 1
     uint8_t m_bOnceMore;              ///< once-more flag (set by a skill)
+    int32_t m_iDiceGatherCount;       ///< throws since the last guaranteed controlled throw
+    int32_t m_iMovePNum;              ///< mover of the pending walk (-1 none)
+    int32_t m_iMoveDistance;          ///< blocks of the pending walk
+    int32_t m_iThrowCount;            ///< throws resolved in this game
+    uint8_t m_bTravelledThisTurn;     ///< left a travel block by travelling this turn (per turn)
+    uint8_t m_bTravelOptionFlag;      ///< the travel option of skill 108 is offered with the next travel offer
+    uint8_t m_bTravelOptionUsed;      ///< that option was offered
+    int32_t m_iStunBubbleState;       ///< 0 free, 1 trapped in a stun bubble, 4 trapped and already held once
+    int32_t m_iSkillMoveState;        ///< the skill engine's special move state (1: a skill move was chosen)
 
     // 3. Pending skill records.
     ACTIVE_SKILL_INFO m_stPendingSkill[PENDING_SKILL_MAX]; ///< effects waiting for a later moment
@@ -151,6 +160,12 @@ public:
     ACTIVE_SKILL_INFO m_stPiggyBankSkill;     ///< stored piggy-bank skill
     ACTIVE_SKILL_INFO m_stTurnStartSkill;     ///< stored turn-start skill effect
     uint8_t m_bHealingTravelToll;             ///< a chance card waived a toll
+    ACTIVE_SKILL_INFO m_stPendingDoubleSkill; ///< a double skill that fired before the next throw
+    ACTIVE_SKILL_INFO m_stDoubleDistanceSkill; ///< armed for the next walk: doubles its distance
+    ACTIVE_SKILL_INFO m_stReverseSkill;       ///< armed for the next walk: makes it go backwards
+    ACTIVE_SKILL_INFO m_stDiceMoneySkill;     ///< armed for the next throw: pays money by the dice
+    double m_dDiceMoneyRate;                  ///< rate of the dice-money skill (0: use 0.1)
+    ACTIVE_SKILL_INFO m_stTravelSkill;        ///< the free-travel skill that fired for the travel offer
 
     // 5. Target fields of the current turn.
     int32_t m_iTargetRgn1;    ///< first target block, -1 none

@@ -4,7 +4,7 @@
 /// The map-event manager of a room, reached through CRoomBase::GetMapEventManager.
 ///
 /// --- Points of attention ---
-/// - Only the member the turn engine calls exists so far.
+/// - Only the members the turn engine calls exist so far.
 class CMapEventManager {
 public:
     virtual ~CMapEventManager() = default;
@@ -13,6 +13,13 @@ public:
         (void)pnum;
         (void)timedOut;
         (void)state;
+        return 0;
+    }
+    // Not wired yet: will pay the map event's gold of a block on arrival; 0 (the arrival goes on).
+    virtual int GetRgnGold(int pnum, int block, bool arrival) {
+        (void)pnum;
+        (void)block;
+        (void)arrival;
         return 0;
     }
 };

@@ -125,6 +125,9 @@ public:
     /// Loads "<prefix><n>.dat" for every n of `indexes` into `target`, skipping a file whose size is
     /// not 48,384 bytes. A null prefix loads nothing.
     bool LoadGKPro(const std::set<int>& indexes, const char* prefix, std::map<int, stGKProInfo>& target);
+    /// Story dice weights: whole 148-byte records, at least one; the first is kept with its 36 pair
+    /// weights turned into running sums (the 37th value, the draw total, stays as read).
+    bool LoadStoryDicePercent(const char* path);
     bool LoadPlayerLv(const char* path);
     bool LoadPlayerLvReward(const char* path);
     bool LoadPlayerLvPoint(const char* path);
@@ -182,6 +185,24 @@ public:
 
     /// Story dice weights (running sums), null when not loaded.
     const stStoryDicePercent* GetStoryDicePercent() const { return m_hasDicePercent ? &m_dicePercent : nullptr; }
+
+    // ---- Dice draws over the dice weights (rules/CRgnInfo_dice.cpp) ----
+    // Pair i of the fixed pair table is (i / 6 + 1, i % 6 + 1). Without loaded weights every pair weighs 1
+    // (running sums 1..36, draw total 36).
+
+    /// The free draw: r = GetRandomValue(1, draw total); the first pair whose running weight is at least r
+    /// fills the dice and its sum is answered. 0 (dice untouched) for a null pointer, a draw total below 1
+    /// (no draw) or when no pair reaches r.
+    int GetDiceNum(int* first, int* second) const;
+    /// The bounded draw with parity: only the pairs whose sum lies in min..max and has the parity (0 any,
+    /// 1 odd, 2 even, anything else none) take part, each with its own weight; r = GetRandomValue(1,
+    /// admitted total) picks one. 0 (dice untouched) for a null pointer, nothing admitted or an admitted
+    /// total below 1 (no draw).
+    int GetDiceNumImproved(int min, int max, int* first, int* second, int parity) const;
+    /// The two draws over a given weight table; null means every pair weighs 1.
+    static int DrawDice(const stStoryDicePercent* weights, int* first, int* second);
+    static int DrawDiceImproved(const stStoryDicePercent* weights, int min, int max, int* first, int* second,
+                                int parity);
     /// Story roulette card record 0..13 (weights as running sums), null outside or when not loaded.
     const stBokbulbokCardPro* GetBokbulbokCardPro(int index) const;
     /// Total of a card weight column 0..2, 0 outside or when not loaded.
@@ -327,7 +348,6 @@ private:
     bool LoadTourPrice(const char* path, stTourPriceInfo& out);
     bool LoadGkType(const char* path);
     bool ScalePrices();
-    bool LoadStoryDicePercent(const char* path);
     bool LoadBokbulbokCard(const char* path);
     bool LoadBokbulbokTarget(const char* path);
     bool LoadFreeCharge(const char* path);

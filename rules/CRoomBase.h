@@ -283,6 +283,7 @@ public:
     READYACTION_TABLE m_mapUserReadyAction;      ///< humans' scripted steps
     STORYMODE::CStoryMode_AIPlayer m_AIPlayer[4]; ///< computer player parameters by nAi_number
     uint8_t m_bTimeWarningSent = 0;              ///< the time warning of this game was posted
+    uint8_t m_bDebugSwitch = 0;                  ///< the room's debug switch (debug messages of the rules)
     int32_t m_iBossLevel = 0;                    ///< boss level (boss-raid board)
     int32_t m_iBossDicePercent = 0;              ///< boss dice percent
     int32_t m_iBossKillerPNum = -1;              ///< player who killed the boss, -1 none

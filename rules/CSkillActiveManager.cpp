@@ -17,3 +17,20 @@ int CSkillActiveManager::ProcessAntiJackknife(int) { return 0; }
 bool CSkillActiveManager::SendAirportTaxiSkill(int) { return false; }
 void CSkillActiveManager::SendSkillGrowItem(int, int) {}
 void CSkillActiveManager::SendSkillCountingGrowItem(int, int, int, int) {}
+int CSkillActiveManager::SkillActiveMoveStart(int, int, bool) { return 0; }
+int CSkillActiveManager::SkillActiveMoveChanged(int, int&, bool, int&) { return 0; }
+int CSkillActiveManager::SkillActiveMoving(int, int, int, int, bool, int, int64_t) { return 0; }
+int CSkillActiveManager::SkillActiveForceMoving(int, int, int) { return 0; }
+int CSkillActiveManager::SkillActiveMoveStartPass(int, int64_t&, ACTIVE_SKILL_INFO&, bool&) { return 0; }
+int CSkillActiveManager::SkillActiveMoveEnd(int, int, bool, int, bool) { return 0; }
+int CSkillActiveManager::SkillActiveArriveLand(int, int, bool) { return 0; }
+int CSkillActiveManager::SkillActiveArriveLandBlaockHoleEnd(int, int, bool) { return 0; }
+int CSkillActiveManager::SkillActiveArriveTravelRgn(int) { return 0; }
+void CSkillActiveManager::SkillActiveInitFlag_ArriveDesertedIslandAndTravel(int) {}
+void CSkillActiveManager::SkillActivePassMoneyEnd(int, int) {}
+void CSkillActiveManager::SkillActiveCreateBlackHole(int, int) {}
+bool CSkillActiveManager::SkillActiveProcessTravelChoice(int, int, ACTIVE_SKILL_INFO&) { return false; }
+int CSkillActiveManager::DotoPostProcessCombine() { return 0; }
+void CSkillActiveManager::DotoMyLandGoTower(int) {}
+void CSkillActiveManager::DotoRemotePowerfulMagnet(int) {}
+void CSkillActiveManager::DotoStunBubbleDeActive(int, int, int) {}

@@ -1,6 +1,10 @@
 // @file The skill engine of one game: fires held skills at the moments the turn engine reports.
 #pragma once
 
+#include <cstdint>
+
+#include "rules/ACTIVE_SKILL_INFO.h"
+
 class CBoardProcessBase;
 
 /// The skill engine of one game, owned by the host and reached through the engine's
@@ -43,6 +47,43 @@ public:
     virtual void SendSkillGrowItem(int pnum, int value);
     // Not wired yet: will grow a counting skill; does nothing.
     virtual void SendSkillCountingGrowItem(int pnum, int kind, int type, int value);
+
+    // Moving and arriving (the walk passes its own gate-allowed flag as `flag`).
+    // Not wired yet: will fire the skills at the start of a walk; 0 (the walk goes on).
+    virtual int SkillActiveMoveStart(int pnum, int moveKind, bool flag);
+    // Not wired yet: will let the skills change a walk's distance and kind; 0 (nothing changed).
+    virtual int SkillActiveMoveChanged(int pnum, int& steps, bool backward, int& moveKind);
+    // Not wired yet: will fire the skills of a walk under way; 0.
+    virtual int SkillActiveMoving(int pnum, int fromBlock, int steps, int stepsOverride, bool backward, int moveKind,
+                                  int64_t extra = 0);
+    // Not wired yet: will fire the skills of a jump; 0.
+    virtual int SkillActiveForceMoving(int pnum, int block, int moveKind);
+    // Not wired yet: will let the salary skills change the salary; 0 (salary, record and flag unchanged).
+    virtual int SkillActiveMoveStartPass(int pnum, int64_t& salary, ACTIVE_SKILL_INFO& out, bool& doubled);
+    // Not wired yet: will fire the skills at the end of a walk; 0 (the arrival goes on).
+    virtual int SkillActiveMoveEnd(int pnum, int block, bool skip, int keptCardState, bool arrival);
+    // Not wired yet: will fire the skills of an arrival on a city or tour block; 0.
+    virtual int SkillActiveArriveLand(int pnum, int block, bool reprocessing);
+    // Not wired yet: will fire the skills after the black-hole check of an arrival; 0 (the arrival goes on).
+    virtual int SkillActiveArriveLandBlaockHoleEnd(int pnum, int block, bool reprocessing);
+    // Not wired yet: will fire the skills of an arrival on a travel block; 0 (the turn ends).
+    virtual int SkillActiveArriveTravelRgn(int pnum);
+    // Not wired yet: will clear the skill marks on arriving on the island or a travel block; does nothing.
+    virtual void SkillActiveInitFlag_ArriveDesertedIslandAndTravel(int pnum);
+    // Not wired yet: will fire the skills after a toll was paid; does nothing.
+    virtual void SkillActivePassMoneyEnd(int payer, int block);
+    // Not wired yet: will fire the skills of a new black hole; does nothing.
+    virtual void SkillActiveCreateBlackHole(int pnum, int block);
+    // Not wired yet: will make a chosen travel free by a skill (filling `out`); false (the travel is paid).
+    virtual bool SkillActiveProcessTravelChoice(int pnum, int block, ACTIVE_SKILL_INFO& out);
+    // Not wired yet: will run the combined moves after a parade; 0 (the parade ends).
+    virtual int DotoPostProcessCombine();
+    // Not wired yet: will arm the move to the tower from one's own land; does nothing.
+    virtual void DotoMyLandGoTower(int pnum);
+    // Not wired yet: will arm the remote magnet on landing; does nothing.
+    virtual void DotoRemotePowerfulMagnet(int pnum);
+    // Not wired yet: will release a player from a stun bubble (new stun state, 25200); does nothing.
+    virtual void DotoStunBubbleDeActive(int pnum, int block, int newState);
 
 private:
     CBoardProcessBase* m_pBoardProcess = nullptr; ///< the engine, not owned

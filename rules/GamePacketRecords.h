@@ -15,15 +15,34 @@ enum eGAME_PACKET_ID : int {
     SC_DECIDED_PLAY_TURN = 21010,              ///< SScDecidedPlayTurn
     SC_TURN_CHANGED = 21011,                   ///< SScTurnChanged
     SC_DO_TO_THROW_DICE = 21012,               ///< stScDotoThrowDice
+    SC_DONE_THROW_DICE = 21013,                ///< SScDoneThrowDice
+    SC_MOVE_PLAYER = 21014,                    ///< SScMovePlayer
+    SC_FORCE_MOVE_PLAYER = 21015,              ///< SScForceMovePlayer
     SC_ISLAND_CHARGE_CHOOSE = 22006,           ///< SScIslandChargeChoose
+    SC_SPACE_TRAVEL_CHOOSE = 22008,            ///< spn, skill, uint16 count, int32 option codes
+    SC_SPACE_TRAVEL = 22009,                   ///< SScSpaceTravel
     SC_CREATE_OLYMPIC = 22020,                 ///< SScCreateOlympic
     SC_AUTOPLAY = 22024,                       ///< SScAutoPlay
+    SC_KEEP_CHANCE_CARD_USE = 22026,           ///< SScKeepChanceCardUse
     SC_GAME_NOTIFY = 23010,                    ///< SScGameNotify
     SC_CHANGE_WIN_TOT_GAIN_MONAY = 23016,      ///< int64 total win gain
     SC_CHECK_FINISH_WARNNING = 23017,          ///< SScGameFinishWarnning
+    SC_ABILITY_DISCOUNT_EFFECT = 23018,        ///< SScAbilityDiscountEffect
+    SC_BLACKHOLE_CHOOSE = 23022,               ///< SScBlackHoleChoose
+    SC_BLACKHOLE_CREATE = 23023,               ///< SScBlackHoleCreate
     SC_THEMEPARK_BEFORE_OPENNIGHT = 24002,     ///< one uint8
     SC_THEMEPARK_OPENNIGHT = 24003,            ///< one uint8
     SC_THEMEPARK_PARADE_CAR_COME_OUT = 24004,  ///< one int32 block
+    SC_THEMEPARK_PARADE_CAR_MOVE = 24005,      ///< one int32 block
+    SC_THEMEPARK_PARADE_CAR_ARRIVAL = 24006,   ///< SScThemeparkParadeCarArrival
+    SC_THEMEPARK_GATE_SELECT = 24007,          ///< one int32 spn
+    SC_THEMEPARK_GATE_NOTI = 24008,            ///< SScThemeparkGateNoti
+    SC_ARROW_ONOFF = 25052,                    ///< SScArrowOnOff
+    SC_MOVE_PLAYER_GATE = 25104,               ///< SScMovePlayer
+    SC_BETTING_MACAU_SELECT = 25114,           ///< one int32 spn
+    SC_ORIGINAL_MOVE_POS = 25194,              ///< SScOriginalMovePos
+    SC_MOVE_SPECIAL_RGN_CHOICE = 25197,        ///< SScMoveSpecialRgnChoice
+    SC_TRAVEL_MYLAND_MOVE_CHOICE = 25217,      ///< one int32 spn
 };
 
 #pragma pack(push, 1)
@@ -71,6 +90,138 @@ struct stScDotoThrowDice {
     ACTIVE_SKILL_INFO stSkill; ///< skill fired at the start of the throw
 };
 static_assert(sizeof(stScDotoThrowDice) == 42, "stScDotoThrowDice is 42 bytes");
+
+/// 21013, 201 bytes: the result of a throw.
+///
+/// | off | type  | field |
+/// |-----|-------|-------|
+/// | 0   | i32   | iSvrPNum |
+/// | 4   | i32   | iDiceCount (values that follow: 2) |
+/// | 8   | i32   | iDice[3] (the third is 0) |
+/// | 20  | i32   | iThrowDiceState: 1 normal, 2 move doubled, 3 move reversed, 4 island throw without a double |
+/// | 24  | u8    | bDoubleFlag, 25 useDiceBooster, 26 applyAbilityDiceGage, 27 applyAbilityIslandEscape |
+/// | 28  | skill | stSkillDiceFirstDouble, 56 stSkillDiceGage, 84 stSkillDiceValueBooster, 112 stSkillDiceTarnelMoney, 140 stSkillDiceAbility, 168 stSkillDiceReverseMove |
+/// | 196 | i32   | nGatherCount |
+/// | 200 | u8    | bGatherFlag |
+struct SScDoneThrowDice {
+    int32_t iSvrPNum;                          ///< the thrower
+    int32_t iDiceCount;                        ///< dice values that follow (2)
+    int32_t iDice[3];                          ///< first die, second die, a third value (0)
+    int32_t iThrowDiceState;                   ///< 1 normal, 2 doubled, 3 reversed, 4 island throw without a double
+    uint8_t bDoubleFlag;                       ///< both dice equal
+    uint8_t useDiceBooster;                    ///< the reserved double booster made the double
+    uint8_t applyAbilityDiceGage;              ///< the gauge decided the dice
+    uint8_t applyAbilityIslandEscape;          ///< the island escape ability made or is credited with the double
+    ACTIVE_SKILL_INFO stSkillDiceFirstDouble;  ///< the pending double skill used
+    ACTIVE_SKILL_INFO stSkillDiceGage;         ///< the dice accuracy skill that fired
+    ACTIVE_SKILL_INFO stSkillDiceValueBooster; ///< the double-distance skill armed for the walk
+    ACTIVE_SKILL_INFO stSkillDiceTarnelMoney;  ///< always empty here
+    ACTIVE_SKILL_INFO stSkillDiceAbility;      ///< the double skill that fired
+    ACTIVE_SKILL_INFO stSkillDiceReverseMove;  ///< the reverse skill armed for the walk
+    int32_t nGatherCount;                      ///< the thrower's dice gather count after the throw
+    uint8_t bGatherFlag;                       ///< this was the guaranteed controlled throw
+};
+static_assert(sizeof(SScDoneThrowDice) == 201, "SScDoneThrowDice is 201 bytes");
+static_assert(offsetof(SScDoneThrowDice, stSkillDiceFirstDouble) == 28, "first double skill at 28");
+static_assert(offsetof(SScDoneThrowDice, nGatherCount) == 196, "gather count at 196");
+
+/// 21014 (and 25104 through a gate), 21 bytes: 0 spn, 4 iNewPos, 8 iMoveKind, 12 bBackward,
+/// 13 iGateBlock, 17 iLaps.
+struct SScMovePlayer {
+    int32_t iSvrPNum;   ///< the mover
+    int32_t iNewPos;    ///< destination block
+    int32_t iMoveKind;  ///< move kind (0 dice, 1 effect, 2 travel, 3 through a gate, 5 past the raised block)
+    uint8_t bBackward;  ///< 1: the walk goes backwards
+    int32_t iGateBlock; ///< the linked gate block the walk leaves through, 0 none
+    int32_t iLaps;      ///< distance / block count (0 below one lap)
+};
+static_assert(sizeof(SScMovePlayer) == 21, "SScMovePlayer is 21 bytes");
+
+/// 21015, 12 bytes: 0 spn, 4 iNewPos, 8 iType.
+struct SScForceMovePlayer {
+    int32_t iSvrPNum; ///< the moved player
+    int32_t iNewPos;  ///< destination block
+    int32_t iType;    ///< force-move kind
+};
+static_assert(sizeof(SScForceMovePlayer) == 12, "SScForceMovePlayer is 12 bytes");
+
+/// 22009, 8 bytes: 0 spn, 4 iRgnNum (-1: no travel).
+struct SScSpaceTravel {
+    int32_t iSvrPNum; ///< the traveller (0 when declined)
+    int32_t iRgnNum;  ///< destination, -1 none
+};
+static_assert(sizeof(SScSpaceTravel) == 8, "SScSpaceTravel is 8 bytes");
+
+/// 22026, 48 bytes: 0 spn, 4 iChanceCardNo, 8 iRgnNum, 12 iAttackSvrPNum, 16 iAttackChanceCardNo, 20 stSkill.
+struct SScKeepChanceCardUse {
+    int32_t iSvrPNum;            ///< the card's user
+    int32_t iChanceCardNo;       ///< the card
+    int32_t iRgnNum;             ///< block the card acted on
+    int32_t iAttackSvrPNum;      ///< the attacker the card answered
+    int32_t iAttackChanceCardNo; ///< the attacker's card, 0 none
+    ACTIVE_SKILL_INFO stSkill;   ///< skill that answered the card
+};
+static_assert(sizeof(SScKeepChanceCardUse) == 48, "SScKeepChanceCardUse is 48 bytes");
+
+/// 23018, 20 bytes: 0 spn, 4 iAbilityKind, 8 iAbilityPercent, 12 tDiscountMoney.
+struct SScAbilityDiscountEffect {
+    int32_t iSvrPNum;        ///< the player
+    int32_t iAbilityKind;    ///< ability kind
+    int32_t iAbilityPercent; ///< ability value, per mille
+    int64_t tDiscountMoney;  ///< money saved
+};
+static_assert(sizeof(SScAbilityDiscountEffect) == 20, "SScAbilityDiscountEffect is 20 bytes");
+
+/// 23022, 40 bytes: 0 spn, 4 iCrateType, 8 iWhiteHollPos, 12 stSkill.
+struct SScBlackHoleChoose {
+    int32_t iSvrPNum;          ///< the chooser
+    int32_t iCrateType;        ///< extra value of the offer
+    int32_t iWhiteHollPos;     ///< the block that may not be chosen
+    ACTIVE_SKILL_INFO stSkill; ///< skill that fired
+};
+static_assert(sizeof(SScBlackHoleChoose) == 40, "SScBlackHoleChoose is 40 bytes");
+
+/// 23023, 8 bytes: 0 iWhiteHolePos, 4 iBlackHolePos (both 0: the pair is removed).
+struct SScBlackHoleCreate {
+    int32_t iWhiteHolePos; ///< white-hole block
+    int32_t iBlackHolePos; ///< black-hole block
+};
+static_assert(sizeof(SScBlackHoleCreate) == 8, "SScBlackHoleCreate is 8 bytes");
+
+/// 24006, 17 bytes: 0 cCount, 1 iSvrPNum[4] (-1 after the last).
+struct SScThemeparkParadeCarArrival {
+    uint8_t cCount;      ///< players the parade carries
+    int32_t iSvrPNum[4]; ///< the carried players in order, -1 after the last
+};
+static_assert(sizeof(SScThemeparkParadeCarArrival) == 17, "SScThemeparkParadeCarArrival is 17 bytes");
+
+/// 24008, 8 bytes: 0 iCurPos, 4 iGatePos (0: the link is removed).
+struct SScThemeparkGateNoti {
+    int32_t iCurPos;  ///< the gate the link starts from
+    int32_t iGatePos; ///< the gate it leads to
+};
+static_assert(sizeof(SScThemeparkGateNoti) == 8, "SScThemeparkGateNoti is 8 bytes");
+
+/// 25052, 8 bytes: 0 spn, 4 iRgnNum.
+struct SScArrowOnOff {
+    int32_t iSvrPNum; ///< the player
+    int32_t iRgnNum;  ///< block of the arrival arrow
+};
+static_assert(sizeof(SScArrowOnOff) == 8, "SScArrowOnOff is 8 bytes");
+
+/// 25194, 8 bytes: 0 spn, 4 iMovePos.
+struct SScOriginalMovePos {
+    int32_t iSvrPNum; ///< the player
+    int32_t iMovePos; ///< where the unshortened walk would have ended
+};
+static_assert(sizeof(SScOriginalMovePos) == 8, "SScOriginalMovePos is 8 bytes");
+
+/// 25197, 8 bytes: 0 iGKNum, 4 spn.
+struct SScMoveSpecialRgnChoice {
+    int32_t iGKNum;   ///< extra value of the offer (the chance card)
+    int32_t iSvrPNum; ///< the chooser
+};
+static_assert(sizeof(SScMoveSpecialRgnChoice) == 8, "SScMoveSpecialRgnChoice is 8 bytes");
 
 /// 22006, 8 bytes: 0 spn, 4 iLeftTurnToEscape.
 struct SScIslandChargeChoose {

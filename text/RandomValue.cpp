@@ -24,6 +24,16 @@ int GetRandomValue(int low, int high) {
     return int(int64_t(low) + draw % n);
 }
 
+int GetUniformRandomIndex(int count) {
+    if (count <= 1) return 0;
+    constexpr int64_t kValues = int64_t(1) << 31;  // GetBigRandomValue(0, 2147483647) is lrand48 itself
+    const int64_t limit = kValues - kValues % count;
+    for (;;) {
+        const int64_t draw = GetBigRandomValue(0, 2147483647);
+        if (draw < limit) return int(draw % count);
+    }
+}
+
 namespace RANDOM_VALUE {
 namespace {
 

@@ -14,6 +14,11 @@ int GetBigRandomValue(int low, int high);
 /// without a draw. The range size is computed in 64 bits, so any pair of ints is safe.
 int GetRandomValue(int low, int high);
 
+/// An index 0..count-1 of a list, every index equally likely (the last one too): draws of
+/// GetBigRandomValue(0, 2147483647) (2^31 equally likely values) are rejected above the largest multiple
+/// of `count` and the rest taken modulo `count`. 0 without a draw when `count` is 1 or less.
+int GetUniformRandomIndex(int count);
+
 /// 64-bit draws for presentation, scripts and table choices.
 ///
 /// --- Points of attention ---

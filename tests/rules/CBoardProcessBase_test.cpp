@@ -84,20 +84,22 @@ TEST(CBoardProcessBase, StartSequenceRunsTheOpeningToTheFirstThrow) {
     EXPECT_EQ(1, +(host.GetGamePlayInfo(1)->m_iPlayOrder));
     EXPECT_EQ(std::vector<int>({500}), host.badNetwork);  // the missed effect deadline reached level 2
 
-    // The throw runs out: the engine acts for the player, notes it, and the turn passes on.
+    // The throw runs out: the engine throws for the player (gauge 0) and notes it.
     host.Clear();
     host.Frame(2000);
-    const std::vector<int> next = {SC_TURN_CHANGED, SC_TURN_STATE, SC_DO_TO_THROW_DICE, SC_GAME_NOTIFY};
+    const std::vector<int> next = {SC_TURN_STATE, SC_DONE_THROW_DICE, SC_GAME_NOTIFY};
     EXPECT_EQ(next, host.Ids());
-    EXPECT_EQ(1, +(host.Of(SC_TURN_CHANGED)[0].As<SScTurnChanged>().iSvrPNum));
+    const SScTurnState effect = host.Of(SC_TURN_STATE)[0].As<SScTurnState>();
+    EXPECT_EQ(TURN_STATE_THROW_DICE_EFFECT, +(effect.iTurnState));
+    EXPECT_EQ(0, +(effect.iSvrPNum));
+    EXPECT_EQ(2, +(effect.iTurnLimitSec));  // the level-2 time
+    const SScDoneThrowDice thrown = host.Of(SC_DONE_THROW_DICE)[0].As<SScDoneThrowDice>();
+    EXPECT_EQ(0, +(thrown.iSvrPNum));
+    EXPECT_EQ(0, +(thrown.applyAbilityDiceGage));
     const SScGameNotify notice = host.Of(SC_GAME_NOTIFY)[0].As<SScGameNotify>();
     EXPECT_EQ(0, +(notice.iSvrPNum));
     EXPECT_EQ(GAME_NOTIFY_KIND_TIME_OVER, +(notice.iGameNotifyKind));
     EXPECT_EQ(-1, +(notice.iGameNotifyExtra));
-    const SScTurnState aiThrow = host.Of(SC_TURN_STATE)[0].As<SScTurnState>();
-    EXPECT_EQ(1, +(aiThrow.iSvrPNum));
-    EXPECT_EQ(10, +(aiThrow.iTurnLimitSec));  // computer players are told the table time
-    EXPECT_EQ(10, +(aiThrow.iTurnOriSec));
 }
 
 TEST(CBoardProcessBase, DeadlineIsDueExactlyAtItsTick) {
@@ -258,13 +260,20 @@ TEST(CBoardProcessBase, TwoMissesInARowReachLevelTwo) {
     PlayWithoutOpening(host, {false});  // alone: the turn comes back to the same player
     ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
     host.SendDotoThrowDice(2, false, false, empty);
-    host.Frame(10000);  // miss 1 (base time)
-    host.Frame(5000);   // miss 2 (level-1 time)
+    srand48(4);
+    host.Frame(10000);  // miss 1 (base time of the throw)
+    host.Frame(5000);   // miss 2 (level-1 time of the dice effect)
     std::vector<int> levels;
     for (const RecordedPacket& packet : host.Of(SC_AUTOPLAY)) levels.push_back(+(packet.As<SScAutoPlay>().cAutoPlay));
     EXPECT_EQ(std::vector<int>({1, 2}), levels);
     EXPECT_EQ(std::vector<int>({500}), host.badNetwork);
-    EXPECT_EQ(2, +(host.Of(SC_TURN_STATE).back().As<SScTurnState>().iTurnLimitSec));  // now the level-2 time
+    // At level 2 the walk takes its move time without extras, and the next state the level-2 time.
+    const SScTurnState walk = host.Of(SC_TURN_STATE).back().As<SScTurnState>();
+    EXPECT_EQ(TURN_STATE_MOVE_PLAYER, +(walk.iTurnState));
+    EXPECT_EQ(1, +(walk.iTurnLimitSec));
+    EXPECT_EQ(1, +(walk.bStopTimeCheckFlag));
+    host.Frame(1000);
+    EXPECT_EQ(2, +(host.Of(SC_TURN_STATE).back().As<SScTurnState>().iTurnLimitSec));
 }
 
 TEST(CBoardProcessBase, ForcedPastDeadlineWithoutBroadcastIsProcessedByTheNextTick) {
@@ -491,9 +500,15 @@ TEST(CBoardProcessBase, ThirdDoubleSendsThePlayerToTheIsland) {
     ASSERT_FALSE(host.Of(SC_GAME_NOTIFY).empty());
     const SScGameNotify notice = host.Of(SC_GAME_NOTIFY)[0].As<SScGameNotify>();
     EXPECT_EQ(GAME_NOTIFY_KIND_DOUBLE_3_PENALTY, +(notice.iGameNotifyKind));
+    // A jump, not a walk: no salary, no move message.
+    ASSERT_EQ(1u, host.Of(SC_FORCE_MOVE_PLAYER).size());
+    EXPECT_TRUE(host.Of(SC_MOVE_PLAYER).empty());
+    EXPECT_EQ(RecordingHost::kIsland, +(host.Of(SC_FORCE_MOVE_PLAYER)[0].As<SScForceMovePlayer>().iNewPos));
     EXPECT_EQ(RecordingHost::kIsland, +(info->m_iPos));
     EXPECT_EQ(0, +(info->m_iDoubleCount));
-    EXPECT_EQ(1, host.GetNowTurnPNum());  // and the turn passed on
+    EXPECT_EQ(TURN_STATE_MOVE_PLAYER, host.GetTurnState());
+    host.ProcessTurnState(false);  // the arrival on the island ends the turn
+    EXPECT_EQ(1, host.GetNowTurnPNum());
 }
 
 TEST(CBoardProcessBase, IslandTurnsEndInAnAutomaticEscape) {
@@ -670,7 +685,7 @@ TEST(CBoardProcessBase, GameWithoutTurnStateTablesStillRunsToItsEnd) {
     host.Seat(1, false);
     host.room.GetRoomInfo()->shLeftGameTurnCount = 2;
     host.room.RealStartGame();
-    EXPECT_LT(host.RunUntilOver(16, 500), 500);
+    EXPECT_LT(host.RunUntilOver(16, 3000), 3000);
     ASSERT_EQ(1u, host.room.gameOvers.size());
     EXPECT_EQ(FinishType_Turn, host.room.gameOvers[0].first);
 }

@@ -128,14 +128,15 @@ TEST(CRoomBase, RoomOfTwoToFourPlayersStartsThroughTheRequests) {
         EXPECT_EQ(row.first, +(host.Of(SC_TURN_CHANGED)[0].As<SScTurnChanged>().iSvrPNum)) << row.name;
         ASSERT_EQ(TURN_STATE_THROW_DICE, host.GetTurnState()) << row.name;
 
-        // The first player's throw is processed at once and the turn passes to the next player.
+        // The first player's throw is processed at once: the dice are announced and their effect begins.
         host.Clear();
         host.processedStates.clear();
         SCsDoneThrowDice thrown = {500 + row.first, 0.5f, 0};
         host.room.RecvDoneThrowDice(row.first, &thrown);
         EXPECT_EQ(std::vector<int>({TURN_STATE_THROW_DICE}), host.processedStates) << row.name;
-        ASSERT_FALSE(host.Of(SC_TURN_CHANGED).empty()) << row.name;
-        EXPECT_EQ((row.first + 1) % players, +(host.Of(SC_TURN_CHANGED)[0].As<SScTurnChanged>().iSvrPNum)) << row.name;
+        ASSERT_EQ(1u, host.Of(SC_DONE_THROW_DICE).size()) << row.name;
+        EXPECT_EQ(row.first, +(host.Of(SC_DONE_THROW_DICE)[0].As<SScDoneThrowDice>().iSvrPNum)) << row.name;
+        EXPECT_EQ(TURN_STATE_THROW_DICE_EFFECT, host.GetTurnState()) << row.name;
     }
 }
 
@@ -1015,6 +1016,7 @@ TEST(CRoomBase, HumansPlayAWholeGameThroughTheirRequests) {
         EXPECT_TRUE(host.room.RecvRequest(seat, ROOMREQ_DECIDED_PLAY_TURN, card, sizeof(card)));
     }
     ASSERT_EQ(TURN_STATE_DECISION_PLAY_TURN_DONE_EFFECT, host.GetTurnState());
+    srand48(8);
     int throws = 0;
     int frames = 0;
     while (host.room.GetRoomInfo()->State == 1 && frames < 200) {
@@ -1025,6 +1027,21 @@ TEST(CRoomBase, HumansPlayAWholeGameThroughTheirRequests) {
             const SCsDoneThrowDice thrown = {unum, 0.5f, 0};
             ASSERT_TRUE(host.room.RecvRequest(pnum, ROOMREQ_DONE_THROW_DICE, &thrown, sizeof(thrown)));
             ++throws;
+            break;
+        }
+        case TURN_STATE_THROW_DICE_EFFECT: {
+            const stCsDoneThrowDiceEffect done = {unum};
+            host.room.RecvDoneThrowDiceEffect(pnum, &done);
+            break;
+        }
+        case TURN_STATE_MOVE_PLAYER: {
+            const SCsDoneMovePlayer done = {unum};
+            host.room.RecvDoneMovePlayer(pnum, &done);
+            break;
+        }
+        case TURN_STATE_ASK_STRUCT_BUILD_EFFECT: {
+            const SCsEffectDone done = {pnum};
+            host.room.RecvAskStructBuildEffect(pnum, &done);
             break;
         }
         case TURN_STATE_FESTIVAL_EFFECT:
@@ -1042,7 +1059,10 @@ TEST(CRoomBase, HumansPlayAWholeGameThroughTheirRequests) {
     ASSERT_EQ(0, +(host.room.GetRoomInfo()->State));
     ASSERT_EQ(1u, host.room.gameOvers.size());
     EXPECT_EQ(FinishType_Turn, host.room.gameOvers[0].first);
-    EXPECT_EQ(10, throws);  // five game turns of two players
+    // Five game turns of two players, a throw each and one more per double that kept the turn.
+    EXPECT_EQ(static_cast<size_t>(throws), host.Of(SC_DONE_THROW_DICE).size());
+    EXPECT_EQ(10u, host.Of(SC_TURN_CHANGED).size());
+    EXPECT_GE(throws, 10);
     EXPECT_TRUE(host.Of(SC_GAME_NOTIFY).empty());  // nobody ran out of time
 }
 

@@ -24,8 +24,18 @@
 
 namespace rulestest {
 
-/// The room of a computer game: folds every packet into a digest, optionally keeps them, and ends the
-/// game on DoToGameOver.
+/// One throw of a computer game, as announced by the dice result (21013).
+struct ComputerThrow {
+    int pnum;  ///< thrower
+    int dice1; ///< first die
+    int dice2; ///< second die
+    bool operator==(const ComputerThrow& other) const {
+        return pnum == other.pnum && dice1 == other.dice1 && dice2 == other.dice2;
+    }
+};
+
+/// The room of a computer game: folds every packet into a digest, optionally keeps them, notes every
+/// throw, and ends the game on DoToGameOver.
 class ComputerGameRoom : public CRoomBase {
 public:
     explicit ComputerGameRoom(CBoardProcessBase& engine) : CRoomBase(engine) {}
@@ -42,9 +52,10 @@ public:
     void CheckClearInstanceItem(int, SScReadyState&) override {}
     int DoToSingleGameOver(EFinishType finishType, int pnum) override { return DoToGameOver(finishType, pnum); }
 
-    /// Forgets the packets, the digest and the game overs.
+    /// Forgets the packets, the throws, the digest and the game overs.
     void ForgetPackets() {
         packets.clear();
+        throws.clear();
         gameOvers.clear();
         digest = 14695981039346656037ull;
         packetCount = 0;
@@ -55,11 +66,19 @@ public:
     std::vector<std::pair<int, int>> gameOvers;     ///< (finish type, player) of every DoToGameOver
     uint64_t digest = 14695981039346656037ull;      ///< FNV-1a over the bytes of every packet
     int packetCount = 0;                            ///< packets sent
+    std::vector<ComputerThrow> throws;              ///< every throw of the current game
 
 private:
     void Record(const char* data, int length) {
         if (!data || length <= 0) return;
         ++packetCount;
+        uint16_t id = 0;
+        if (length >= CCommMsg::kHeaderSize) std::memcpy(&id, data + 2, sizeof(id));
+        if (id == SC_DONE_THROW_DICE && length >= CCommMsg::kHeaderSize + static_cast<int>(sizeof(SScDoneThrowDice))) {
+            SScDoneThrowDice result;
+            std::memcpy(&result, data + CCommMsg::kHeaderSize, sizeof(result));
+            throws.push_back(ComputerThrow{result.iSvrPNum, result.iDice[0], result.iDice[1]});
+        }
         for (int i = 0; i < length; ++i) {
             digest ^= static_cast<uint8_t>(data[i]);
             digest *= 1099511628211ull;
@@ -68,11 +87,9 @@ private:
     }
 };
 
-/// A turn engine host on which four (or fewer) computer players play whole games: a 32-block board
-/// (start 0, island 8, cities elsewhere), turn-state rows loaded from files written once into `dir`,
-/// a stepped tick, and a small stand-in for the dice and move rules (which come later): a throw takes
-/// the computer side's scripted dice pair when the script gives one, else two draws of 1..6; a double
-/// keeps the turn; the token walks the board and the turn ends.
+/// A turn engine host on which four (or fewer) computer players play whole games with the engine's own
+/// dice and move rules: a 32-block board (start 0, island 8, cities elsewhere), turn-state rows loaded
+/// from files written once into `dir`, a stepped tick and a salary of `salary` (0 by default).
 ///
 /// --- Points of attention ---
 /// - `dir` must exist and be private to the process (tests pass a TempPath, the benchmark a temp folder).
@@ -83,15 +100,7 @@ public:
     static constexpr int kBlocks = kTestBoardBlocks;
     static constexpr int kIsland = kTestBoardIsland;
 
-    /// One throw of the stand-in dice.
-    struct Throw {
-        int pnum;  ///< thrower
-        int dice1; ///< first die
-        int dice2; ///< second die
-        bool operator==(const Throw& other) const {
-            return pnum == other.pnum && dice1 == other.dice1 && dice2 == other.dice2;
-        }
-    };
+    using Throw = ComputerThrow;
 
     explicit ComputerGameHost(const std::string& dir) : room(*this), tick(1000), m_dir(dir) {
         SetTickSource(&tick);
@@ -112,7 +121,6 @@ public:
     void NewGame(int players, int turns, int seconds, bool scripted) {
         room.ResetGame();
         room.ForgetPackets();
-        throws.clear();
         for (int seat = 0; seat < 4; ++seat) {
             room.m_stUserInfo[seat].userUID = 0;
             room.m_stPlayState[seat].JoinState = 0;
@@ -157,48 +165,10 @@ public:
         return frames;
     }
 
-    // ---- The stand-in dice and move rules ----
-
-    void ProcessDoneThrowDice(int* forcedDice, bool, bool) override {
-        const int pnum = GetNowTurnPNum();
-        CGamePlayInfo* info = GetGamePlayInfo(pnum);
-        if (!GetRoom() || !info) {
-            DotoNextTurn();
-            return;
-        }
-        int dice[3] = {0, 0, 0};
-        if (forcedDice) {
-            dice[0] = forcedDice[0];
-            dice[1] = forcedDice[1];
-        } else if (!set_action_play(5, dice)) {
-            dice[0] = GetRandomValue(1, 6);
-            dice[1] = GetRandomValue(1, 6);
-        }
-        if (dice[0] == dice[1]) {
-            info->m_bThrowAgain = 1;
-            ++info->m_iDoubleCount;
-        } else {
-            info->m_bThrowAgain = 0;
-            info->m_iDoubleCount = 0;
-        }
-        m_iLastThrow = dice[0] + dice[1];
-        throws.push_back(Throw{pnum, dice[0], dice[1]});
-        SetTurnState(TURN_STATE_THROW_DICE_EFFECT, pnum, false, false, 0);
-    }
-
-    void DotoMovePlayer(int addMove, bool) override {
-        CGamePlayInfo* info = GetGamePlayInfo(GetNowTurnPNum());
-        if (info) {
-            bool passedStart = false;
-            info->DotoMovePlayer(m_iLastThrow + addMove, false, &passedStart, GetMaxValidBlockNum());
-            if (info->m_iPos == kIsland) {
-                // Arriving on the island ends the doubles and starts the wait.
-                info->m_iIslandTurns = 0;
-                info->m_bThrowAgain = 0;
-                info->m_iDoubleCount = 0;
-            }
-        }
-        DotoNextTurn();
+    /// The salary of the game is the fixture's own.
+    void StartGame() override {
+        CBoardProcessBase::StartGame();
+        m_tWithdrawMoney = salary;
     }
 
     // ---- Host operations ----
@@ -228,7 +198,8 @@ public:
     CSteppedTickSource tick;    ///< the stepped tick
     int64_t options[256] = {};  ///< balance options by number (any seed)
     bool rowsLoaded = false;    ///< the turn-state rows were written and loaded
-    std::vector<Throw> throws;  ///< every throw of the current game
+    int64_t salary = 0;         ///< salary for passing the start block
+    std::vector<Throw>& throws = room.throws; ///< every throw of the current game
 
 private:
     std::string RowFile(int seed) const { return m_dir + "/TurnState" + std::to_string(seed) + ".dat"; }
@@ -244,7 +215,6 @@ private:
     }
 
     std::string m_dir;      ///< folder of the row files
-    int m_iLastThrow = 0;   ///< total of the last throw
 };
 
 }  // namespace rulestest

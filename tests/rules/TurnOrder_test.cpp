@@ -1,5 +1,6 @@
 // @file Tests of turn order, game limits, warnings, the parade car, the once-more rule and the block reset.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cstring>
 #include <vector>
@@ -150,16 +151,19 @@ TEST(TurnOrder, LastTurnAndTimeWarningsArePostedOnceEach) {
         host.Seat(1, true);
         host.room.GetRoomInfo()->shLeftGameTurnCount = 4;
         host.room.GetRoomInfo()->shMAXGameTurnCount = 4;
+        srand48(21);
         host.room.RealStartGame();
         host.RunUntilOver(500, 5000);
         ASSERT_EQ(1u, host.room.gameOvers.size()) << row.name;
         EXPECT_EQ(FinishType_Turn, host.room.gameOvers[0].first) << row.name;
         const std::vector<int> states = TurnStates(host);
         EXPECT_EQ(row.warnings, Count(states, TURN_STATE_WARNING_TURN_LAST_TURN)) << row.name;
-        // A warning state is followed by the same player's throw.
+        // A warning state is followed by the same player's turn start: the throw, or the island choice
+        // of a player who waits on the island.
         for (size_t i = 0; i + 1 < states.size(); ++i) {
             if (states[i] == TURN_STATE_WARNING_TURN_LAST_TURN) {
-                EXPECT_EQ(TURN_STATE_THROW_DICE, states[i + 1]) << row.name;
+                EXPECT_TRUE(states[i + 1] == TURN_STATE_THROW_DICE || states[i + 1] == TURN_STATE_ISLAND_CHARGE_CHOOSE)
+                    << row.name << ": " << states[i + 1];
             }
         }
         EXPECT_EQ(row.limitTime > 10 ? 1 : 0, +(host.room.m_bTimeWarningSent)) << row.name;

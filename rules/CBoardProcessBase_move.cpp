@@ -1,0 +1,441 @@
+// @file Moving tokens: walks by a distance and to a block, jumps, the salary, and the arrival on a block.
+#include <cstdint>
+
+#include "rules/CBoardProcessBase.h"
+#include "rules/CGamePlayInfo.h"
+#include "rules/CMapEventManager.h"
+#include "rules/CRgnInfo.h"
+#include "rules/CRoomBase.h"
+#include "rules/CSkillActiveManager.h"
+#include "rules/GamePacketRecords.h"
+#include "text/SaturatingMath.h"
+
+namespace {
+
+bool IsPlayerNumber(int pnum) { return static_cast<unsigned>(pnum) < 4u; }
+bool IsStored(const ACTIVE_SKILL_INFO& skill) { return skill.iSkillUID > 0; }
+bool IsTravelKind(int kind) { return kind == PosType_SpaceTravel || kind == PosType_TrainTravel; }
+bool IsPropertyKind(int kind) { return kind == PosType_State || kind == PosType_Tour || kind == PosType_Beach; }
+/// Move kinds the chance-card counters and the armed walk skills act on.
+bool TakesWalkModifiers(int kind) { return kind == 0 || kind == 1 || kind == 3 || kind == 5 || kind == 9; }
+
+/// The macau stake levels (the option numbers of the stakes).
+constexpr int kBettingLevelLow = 22;
+constexpr int kBettingLevelMiddle = 23;
+
+}  // namespace
+
+bool CBoardProcessBase::IsLinkedGate(int block, int* link) {
+    const stMapRgnInfo* board = GetMapRgnInfo();
+    const stSTRUCT_INFO* record = GetStructInfo(block);
+    if (!board || !record || GetRgnInfo(block)->ePosType != PosType_Gate) return false;
+    const int target = record->iGateBlock;
+    if (target == 0 || target == block) return false;
+    for (int gate : board->iGateBlockNum) {
+        if (gate >= 0 && gate == target) {
+            if (link) *link = target;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CBoardProcessBase::ArrivalSkillsAllowed() {
+    return m_iKeepChanceCardUseState == 0 || m_iKeepChanceCardUseNo == 32;
+}
+
+// ---- Walks ----
+
+void CBoardProcessBase::DotoMovePlayer(int moveKind, bool gateAllowed) {
+    CRoomBase* room = GetRoom();
+    if (!room) return;
+    const int pnum = GetNowTurnPNum();
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    // 1. Only the player the walk was stored for.
+    if (!info || info->m_iMovePNum != pnum) {
+        DotoNextTurn();
+        return;
+    }
+    const int blocks = GetMaxValidBlockNum();
+    const int mapKind = GetMapKind();
+    PLAYSTATE* play = GetPlayState(pnum);
+    CSkillActiveManager* skills = GetSkillActiveManager();
+    int kind = moveKind;
+    int distance = info->m_iMoveDistance;
+
+    // 2-3. The land-up card and the skills may take the walk over.
+    if (mapKind == MapKind_TempleMap && LandUpChanceCardCheck(kind, distance)) return;
+    if (skills && skills->SkillActiveMoveStart(pnum, kind, gateAllowed)) return;
+
+    // 4. A walk that starts on a linked gate leaves through it.
+    int gateLink = 0;
+    const bool throughGate = mapKind == MapKind_ThemePark && gateAllowed && IsLinkedGate(info->m_iPos, &gateLink);
+    if (throughGate) kind = 3;
+
+    // 5. Chance-card counters, then the armed skills.
+    bool backwards = false;
+    if (TakesWalkModifiers(kind)) {
+        if (play->stGKState.cMoveReverse) {
+            play->stGKState.cMoveReverse = 0;
+            backwards = true;
+            SendGkState(pnum);
+        } else if (play->stGKState.cMoveX2) {
+            play->stGKState.cMoveX2 = 0;
+            distance *= 2;
+            SendGkState(pnum);
+        } else if (kind != 1) {
+            if (IsStored(info->m_stDoubleDistanceSkill)) {
+                distance *= 2;
+                info->m_stDoubleDistanceSkill.Clear();
+            }
+            if (IsStored(info->m_stReverseSkill)) {
+                info->m_stReverseSkill.Clear();
+                backwards = true;
+            }
+        }
+    }
+    const int reported = distance;
+
+    // 6. Through the gate: from the linked gate, one block shorter.
+    if (throughGate) {
+        info->m_iPos = gateLink;
+        --distance;
+    }
+    // 7. The skills may change distance and kind.
+    if (skills) skills->SkillActiveMoveChanged(pnum, distance, backwards, kind);
+    // 8. The raised block of the rule-change board.
+    if (mapKind == MapKind_TempleMap) {
+        if (!m_bSkipRaisedBlockOnce) {
+            const int before = distance;
+            bool hit = false;
+            m_bRaisedBlockLimitReached = UpLandCollision(kind, backwards, distance, &hit) ? 1 : 0;
+            m_bStoppedBeforeMoving = hit && distance == 0 ? 1 : 0;
+            if (hit) SendOriginalMovePos(pnum, before, backwards);
+        } else {
+            m_bSkipRaisedBlockOnce = 0;
+            kind = 5;
+        }
+    }
+
+    // 9-10. Move, and the salary for passing the start block.
+    const int start = info->m_iPos;
+    bool passedStart = false;
+    info->DotoMovePlayer(distance, backwards, &passedStart, blocks);
+    if (passedStart) {
+        const stMapRgnInfo* board = GetMapRgnInfo();
+        const int startBlock = board ? board->iStartBlockNum : -1;
+        const stSTRUCT_INFO* startRecord = GetStructInfo(startBlock);
+        const bool blackHoleOnStart = mapKind == MapKind_Space && info->m_iPos == startBlock && startRecord &&
+                                      startRecord->cBlackHole == 1;
+        if (!blackHoleOnStart) ProcessGetTakeSalary(pnum);
+    }
+    // 11-12.
+    if (skills) skills->SkillActiveMoving(pnum, start, distance, -1, backwards, kind);
+    if (IsTravelKind(GetRgnInfo(info->m_iPos)->ePosType)) info->m_bTravelUsed = 0;
+
+    // 13. The move state and the move message.
+    const int laps = blocks > 0 && reported >= blocks ? reported / blocks : 0;
+    CRgnInfo* tables = GetMainRgnInfo();
+    const int moveTime =
+        tables ? tables->GetTurnStateEffectMoveTime(room->GetRoomInfo()->seedType, reported, throughGate, passedStart)
+               : 1;
+    const int state = throughGate ? TURN_STATE_MOVE_PLAYER_GATE : TURN_STATE_MOVE_PLAYER;
+    if (play->cAutoPlay == 2)
+        SetTurnState(state, pnum, true, false, moveTime);
+    else
+        SetTurnState(state, pnum, false, false, 0);
+    SScMovePlayer packet;
+    packet.iSvrPNum = pnum;
+    packet.iNewPos = info->m_iPos;
+    packet.iMoveKind = kind;
+    packet.bBackward = backwards ? 1 : 0;
+    packet.iGateBlock = throughGate ? gateLink : 0;
+    packet.iLaps = laps;
+    SendPacketToAll(throughGate ? SC_MOVE_PLAYER_GATE : SC_MOVE_PLAYER, &packet, sizeof(packet));
+}
+
+void CBoardProcessBase::DotoMovePlayer(int pnum, int block, int moveKind) {
+    if (!GetRoom()) return;
+    const int blocks = GetMaxValidBlockNum();
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    if (!IsPlayerNumber(pnum) || !info || block < 0 || block >= blocks) return;
+    int distance = block - info->m_iPos;
+    // On the theme park a walk from a gate counts from the gate's link.
+    CGamePlayInfo* current = GetGamePlayInfo(GetNowTurnPNum());
+    if (GetMapKind() == MapKind_ThemePark && current && GetRgnInfo(current->m_iPos)->ePosType == PosType_Gate) {
+        const stSTRUCT_INFO* record = GetStructInfo(current->m_iPos);
+        int link = record ? static_cast<int>(record->iGateBlock) : 0;
+        if (link < 0 || link > blocks) link = 0;
+        distance = block + 1 - link;
+    }
+    if (distance < 0) distance += blocks;
+    info->m_iMovePNum = pnum;
+    info->m_iMoveDistance = distance;
+    DotoMovePlayer(moveKind, true);
+}
+
+void CBoardProcessBase::DotoMovePlayerToFixedRgn(int pnum, int block, int moveKind, bool backwardsAllowed) {
+    if (!GetRoom()) return;
+    const int blocks = GetMaxValidBlockNum();
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    if (!IsPlayerNumber(pnum) || !info || block < 0 || block >= blocks) return;
+    PLAYSTATE* play = GetPlayState(pnum);
+    play->stGKState.cMoveReverse = 0;
+    int distance = ((block - info->m_iPos) % blocks + blocks) % blocks;
+    const int back = ((info->m_iPos - block) % blocks + blocks) % blocks;
+    if (backwardsAllowed && back < distance) {
+        play->stGKState.cMoveReverse = 1;
+        distance = back;
+    }
+    info->m_iMovePNum = pnum;
+    info->m_iMoveDistance = distance;
+    DotoMovePlayer(moveKind, true);
+}
+
+bool CBoardProcessBase::DoMovePlayerToPosType(int pnum, EPosType posType) {
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    if (!GetRoom() || !info) return false;
+    const int block = GetRgnNumNearPosType(info->m_iPos, posType);
+    if (block < 0 || block >= GetMaxValidBlockNum()) return false;
+    DotoMovePlayer(pnum, block, 1);
+    return true;
+}
+
+// ---- Jumps and the salary ----
+
+void CBoardProcessBase::DotoForceMovePlayer(int pnum, int block, int kind) {
+    if (!GetRoom()) return;
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    if (!IsPlayerNumber(pnum) || pnum != GetNowTurnPNum() || !info) {
+        DotoNextTurn();
+        return;
+    }
+    CSkillActiveManager* skills = GetSkillActiveManager();
+    // A trapped player stays where it is once; the next jump releases it.
+    if (info->m_iStunBubbleState == 4) {
+        if (skills) skills->DotoStunBubbleDeActive(pnum, block, 2);
+    } else if (info->m_iStunBubbleState == 1) {
+        info->m_iStunBubbleState = 4;
+        block = info->m_iPos;
+    }
+    if (skills) skills->SkillActiveForceMoving(pnum, block, kind);
+    info->DotoForceMovePlayer(block, GetMaxValidBlockNum());
+    SetTurnState(TURN_STATE_MOVE_PLAYER, pnum, true, false, 0);
+    if (IsTravelKind(GetRgnInfo(block)->ePosType)) info->m_bTravelUsed = 0;
+    SScForceMovePlayer packet;
+    packet.iSvrPNum = pnum;
+    packet.iNewPos = info->m_iPos;
+    packet.iType = kind;
+    SendPacketToAll(SC_FORCE_MOVE_PLAYER, &packet, sizeof(packet));
+}
+
+int64_t CBoardProcessBase::ProcessGetTakeSalary(int pnum) {
+    if (!GetRoom() || !IsPlayerNumber(pnum)) return 0;
+    int64_t salary = m_tWithdrawMoney;
+    ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
+    bool doubled = false;
+    if (CSkillActiveManager* skills = GetSkillActiveManager()) skills->SkillActiveMoveStartPass(pnum, salary, skill, doubled);
+    PLAYSTATE* play = GetPlayState(pnum);
+    play->tPlayMoney = SaturatingAdd(play->tPlayMoney, salary);
+    SendUserMoneyState(pnum, salary, salary, 1, true, 0.0f, doubled, skill);
+    return salary;
+}
+
+// ---- Arriving ----
+
+void CBoardProcessBase::ProcessBoardBlock(bool arrival) {
+    CRoomBase* room = GetRoom();
+    if (!room) return;
+    const int pnum = GetNowTurnPNum();
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    if (!info) {
+        DotoNextTurn();
+        return;
+    }
+    const int block = info->m_iPos;
+    const int mapKind = GetMapKind();
+    CSkillActiveManager* skills = GetSkillActiveManager();
+
+    // 1-4. The arrived-by-double mark, map events, skills and the black hole.
+    const bool arrivedByDouble = info->m_bArriveByDouble != 0;
+    info->m_bArriveByDouble = 0;
+    if (CMapEventManager* events = room->GetMapEventManager()) {
+        if (events->GetRgnGold(pnum, block, true)) return;
+    }
+    if (skills && skills->SkillActiveMoveEnd(pnum, block, true, m_iKeepChanceCardUseState, arrival)) return;
+    if (CheckBlackHole(block)) return;
+    // 5. Meeting the parade car.
+    stETC_ROOM_INFO* extra = room->GetEtcRoomInfo();
+    if (mapKind == MapKind_ThemePark && m_iParadePhase == 0 && extra->bParadeCar && extra->iParadeCarPos == block)
+        m_iParadePhase = 1;
+    // 6. The boss board.
+    if (room->IsAdventureMap() && m_iKeepChanceCardUseState == 0 && arrival) {
+        ProcessCatchLevelUp();
+        if (ProcessSandHell(pnum, block)) return;
+    }
+    // 7-8.
+    if (skills && skills->SkillActiveMoveEnd(pnum, block, false, m_iKeepChanceCardUseState, arrival)) return;
+    if (mapKind == MapKind_TempleMap && m_bRaisedBlockLimitReached) {
+        m_bRaisedBlockLimitReached = 0;
+        TempleLandDown(m_stRaisedBlock.iBlock);
+        return;
+    }
+
+    // 9. By the kind of the block.
+    switch (GetRgnInfo(block)->ePosType) {
+    case PosType_State:
+    case PosType_Tour:
+    case PosType_Beach:
+    case PosType_Gate: {
+        int state = 0;
+        bool nextTurn = false;
+        bool askBuild = false;
+        ProcessPosTypeState(pnum, block, false, false, state, nextTurn, askBuild, arrival);
+        if (nextTurn) {
+            DotoNextTurn();
+        } else if (askBuild) {
+            if (DotoAskStructBuild(block, pnum) == 0) {
+                SetTurnState(TURN_STATE_ASK_STRUCT_BUILD_EFFECT, pnum, false, false, 0);
+            } else {
+                m_iPendingBuildPNum = pnum;
+                m_iPendingBuildRgn = block;
+            }
+        }
+        break;
+    }
+    case PosType_GoldenKey:
+        if (!set_action_play_ProcessChanceCardOpen()) ProcessChanceCardOpen();
+        break;
+    case PosType_Start:
+        if (mapKind == MapKind_TempleMap && IsRuleChangeInForce()) {
+            if (!ProcessTemple(pnum, true)) DotoNextTurn();
+        } else {
+            SendHephaestosHemmer(pnum);
+            if (!DotoGetRecvTax()) DotoFreeChangeStruct(pnum, true);
+        }
+        break;
+    case PosType_DesertedIsland:
+    case PosType_Prison:
+        if (m_bFirstLapIslandRule && info->m_iLapCount == 0 && arrivedByDouble && info->m_iSkillMoveState != 1) {
+            info->m_bEscapeThrowPending = 1;
+            ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
+            SendDotoThrowDice(2, false, true, empty);
+        } else {
+            if (skills) skills->SkillActiveInitFlag_ArriveDesertedIslandAndTravel(pnum);
+            info->m_iDoubleCount = 0;
+            info->m_bThrowAgain = 0;
+            DotoNextTurn();
+        }
+        break;
+    case PosType_SpaceTravel:
+    case PosType_TrainTravel:
+        info->m_iDoubleCount = 0;
+        info->m_bThrowAgain = 0;
+        if (!(skills && skills->SkillActiveArriveTravelRgn(pnum))) DotoNextTurn();
+        break;
+    case PosType_Macau: {
+        info->m_iBettingMacauSelect = 0;
+        CRgnInfo* tables = GetMainRgnInfo();
+        const ROOMINFO* roomInfo = room->GetRoomInfo();
+        const stChannelGuideInfo* guide = tables ? tables->GetChannelGuideInfo(roomInfo->seedType, roomInfo->mapKind) : nullptr;
+        if (guide) {
+            const int level = guide->iBettingOnOff > 0 ? kBettingLevelLow : kBettingLevelMiddle;
+            if (GetBettingMoney(pnum, level) > GetPlayState(pnum)->tPlayMoney) {
+                SendGameNotify(pnum, GAME_NOTIFY_KIND_NOT_ENOUGH_SEED_MONEY, -1);
+                DotoNextTurn();
+                break;
+            }
+        }
+        SetTurnState(TURN_STATE_BETTING_MACAU_SELECT, pnum, false, false, 0);
+        const int32_t player = pnum;
+        SendPacketToAll(SC_BETTING_MACAU_SELECT, &player, sizeof(player));
+        break;
+    }
+    case PosType_Tax:
+        DotoTax(pnum);
+        break;
+    case PosType_Event:
+    case PosType_Exhibition:
+        if (skills) skills->DotoRemotePowerfulMagnet(pnum);
+        DotoCreateOlympicChoose(pnum);
+        break;
+    case PosType_Bokbulbok:
+        ProcessBokbulbok();
+        break;
+    case PosType_Kangwon:
+        DotoBettingKangwon();
+        break;
+    case PosType_Top:
+        ProcessTop();
+        break;
+    case PosType_Temple:
+        if (!ProcessTemple(pnum, false)) DotoNextTurn();
+        break;
+    default:  // BaseCamp, BombFactory, Laboratory and the kinds above the temple
+        DotoNextTurn();
+        break;
+    }
+}
+
+int CBoardProcessBase::ProcessPosTypeState(int pnum, int block, bool reprocessing, bool takeOverFollowUp, int& state,
+                                           bool& nextTurn, bool& askBuild, bool arrival) {
+    nextTurn = false;
+    askBuild = false;
+    CRoomBase* room = GetRoom();
+    if (!room || room->GetRoomInfo()->State != 1) return 0;
+    stSTRUCT_INFO* record = GetStructInfo(block);
+    if (!IsPlayerNumber(pnum) || !record) {
+        nextTurn = true;
+        return 0;
+    }
+    const int kind = GetRgnInfo(block)->ePosType;
+    const int mapKind = GetMapKind();
+    // The gate choice of the theme park.
+    if (mapKind == MapKind_ThemePark && kind == PosType_Gate) {
+        SetTurnState(TURN_STATE_THEMEPARK_GATE_SELECT, pnum, false, false, 0);
+        state = TURN_STATE_THEMEPARK_GATE_SELECT;
+        const int32_t player = pnum;
+        SendPacketToAll(SC_THEMEPARK_GATE_SELECT, &player, sizeof(player));
+        return 0;
+    }
+    if (!IsPropertyKind(kind)) {
+        nextTurn = true;
+        return 0;
+    }
+    CSkillActiveManager* skills = GetSkillActiveManager();
+    const bool arrivalSkills = arrival && ArrivalSkillsAllowed();
+    if (arrivalSkills && skills) skills->SkillActiveArriveLand(pnum, block, reprocessing);
+    const bool own = record->bOwnerFlag && record->OwnerServPNum == pnum;
+    if (own && !reprocessing && skills) skills->DotoMyLandGoTower(pnum);
+    // On the space board the owner of a landmark city chooses a black hole.
+    bool blackHoleChoice = false;
+    if (mapKind == MapKind_Space && own && IsStructBuild(record, PROPERTY_KIND_LANDMARK)) {
+        SendBlackHoleChoice(pnum, ACTIVE_SKILL_INFO::Empty(), block, 0);
+        state = TURN_STATE_BLACKHOLE_CHOOSE;
+        blackHoleChoice = true;
+    }
+    if (arrivalSkills && skills && skills->SkillActiveArriveLandBlaockHoleEnd(pnum, block, reprocessing)) return 0;
+    if (blackHoleChoice) return 0;
+    // Unowned, or the player's or its team's: building.
+    if (!record->bOwnerFlag || IsMyAndTeamStruct(record, pnum)) {
+        if (takeOverFollowUp) {
+            SetTurnState(TURN_STATE_TAKE_OVER_DECIDE_EFFECT, GetNowTurnPNum(), false, false, 0);
+            state = TURN_STATE_TAKE_OVER_DECIDE_EFFECT;
+        } else {
+            askBuild = true;
+        }
+        return 1;
+    }
+    // An opponent's: the toll.
+    const int owner = record->OwnerServPNum;
+    if (!IsPlayerNumber(owner)) {
+        nextTurn = true;
+        return 0;
+    }
+    if (ProcessPassMoney(block, pnum, owner)) return 0;
+    if (CGamePlayInfo* info = GetGamePlayInfo(pnum)) info->m_bHealingTravelToll = 0;
+    if (skills) skills->SkillActivePassMoneyEnd(pnum, block);
+    SetTurnState(TURN_STATE_PASS_MONEY_EFFECT, GetNowTurnPNum(), false, false, 0);
+    state = TURN_STATE_PASS_MONEY_EFFECT;
+    return 1;
+}
