@@ -562,6 +562,10 @@ public:
     /// Flips the parity of a pair in place: sums up to 2, 6 and 9 raise a die (the first when at most
     /// 5, else the second), the others lower one (the first when above 1, else the second).
     void MakeDiceOddEven(int& sum, int* dice);
+    /// The dice the exact gauge of the dice accuracy skill gives: eleven bands of single-precision limits
+    /// (0.09 -> 2, 0.18 -> 3, ... 0.9 -> 11, above -> 12; a gauge equal to a limit is in the band below
+    /// it), the first die drawn in the band's range with GetBigRandomValue. Answers the total.
+    int GetExactGaugeDice(float gauge, int* dice);
 
     // ---- Moving and arriving (CBoardProcessBase_move.cpp) ----
 

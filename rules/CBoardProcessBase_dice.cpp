@@ -105,6 +105,20 @@ void CBoardProcessBase::MakeDiceOddEven(int& sum, int* dice) {
     sum = dice[0] + dice[1];
 }
 
+int CBoardProcessBase::GetExactGaugeDice(float gauge, int* dice) {
+    if (!dice) return 0;
+    for (const GaugeBand& band : kGaugeBands) {
+        if (gauge <= band.limit) {
+            dice[0] = GetBigRandomValue(band.first, band.last);
+            dice[1] = band.total - dice[0];
+            return band.total;
+        }
+    }
+    dice[0] = 6;
+    dice[1] = 6;
+    return 12;
+}
+
 void CBoardProcessBase::ProcessRemoveCheatDiceValue(int*) {}
 
 // ---- Resolving a throw ----
@@ -169,17 +183,7 @@ void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, 
                 if (parity != 0) SendDiceFuncSkillGrowEffect(pnum, skill);
                 ProcessRemoveCheatDiceValue(forcedDice);
                 result.stSkillDiceGage = skill;
-                const GaugeBand* band = nullptr;
-                for (const GaugeBand& candidate : kGaugeBands) {
-                    if (gauge <= candidate.limit) {
-                        band = &candidate;
-                        break;
-                    }
-                }
-                const int total = band ? band->total : 12;
-                dice[0] = band ? GetBigRandomValue(band->first, band->last) : 6;
-                dice[1] = total - dice[0];
-                sum = total;
+                sum = GetExactGaugeDice(gauge, dice);
                 if ((parity == 2 && sum % 2 != 0) || (parity == 1 && sum % 2 == 0)) MakeDiceOddEven(sum, dice);
             } else if (gauge <= kGaugeLow) {
                 sum = GetDiceRandomValue(2, 5, &dice[0], &dice[1], parity);

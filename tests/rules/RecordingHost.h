@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -80,6 +81,57 @@ private:
     }
 };
 
+/// A skill engine that records the hooks the rules call (name and arguments) and answers what the test
+/// sets: `takeOver` names hooks that answer nonzero.
+class RecordingSkills : public CSkillActiveManager {
+public:
+    std::vector<std::string> calls;     ///< "Hook(arg,arg,...)" of every recorded hook, in order
+    std::vector<std::string> takeOver;  ///< hooks that answer nonzero
+
+    int SkillActiveMoveStart(int pnum, int kind, bool flag) override { return Note("MoveStart", {pnum, kind, flag}); }
+    int SkillActiveMoveChanged(int pnum, int& steps, bool backward, int& kind) override {
+        return Note("MoveChanged", {pnum, steps, backward, kind});
+    }
+    int SkillActiveMoving(int pnum, int from, int steps, int over, bool backward, int kind, int64_t) override {
+        return Note("Moving", {pnum, from, steps, over, backward, kind});
+    }
+    int SkillActiveForceMoving(int pnum, int block, int kind) override { return Note("ForceMoving", {pnum, block, kind}); }
+    int SkillActiveMoveEnd(int pnum, int block, bool skip, int kept, bool arrival) override {
+        return Note("MoveEnd", {pnum, block, skip, kept, arrival});
+    }
+    int SkillActiveArriveLand(int pnum, int block, bool again) override { return Note("ArriveLand", {pnum, block, again}); }
+    int SkillActiveArriveTravelRgn(int pnum) override { return Note("ArriveTravel", {pnum}); }
+    void SkillActiveInitFlag_ArriveDesertedIslandAndTravel(int pnum) override { Note("InitFlagIsland", {pnum}); }
+    void SkillActivePassMoneyEnd(int payer, int block) override { Note("PassMoneyEnd", {payer, block}); }
+    void SkillActiveCreateBlackHole(int pnum, int block) override { Note("CreateBlackHole", {pnum, block}); }
+    void DotoMyLandGoTower(int pnum) override { Note("MyLandGoTower", {pnum}); }
+    void DotoStunBubbleDeActive(int pnum, int block, int state) override { Note("StunBubbleDeActive", {pnum, block, state}); }
+    void SendSkillCountingGrowItem(int pnum, int kind, int type, int value) override {
+        Note("CountingGrow", {pnum, kind, type, value});
+    }
+    /// The recorded calls of one hook.
+    std::vector<std::string> Of(const std::string& hook) const {
+        std::vector<std::string> found;
+        for (const std::string& call : calls)
+            if (call.compare(0, hook.size() + 1, hook + "(") == 0) found.push_back(call);
+        return found;
+    }
+
+private:
+    int Note(const std::string& hook, std::initializer_list<long long> args) {
+        std::string call = hook + "(";
+        bool first = true;
+        for (long long arg : args) {
+            call += (first ? "" : ",") + std::to_string(arg);
+            first = false;
+        }
+        calls.push_back(call + ")");
+        for (const std::string& name : takeOver)
+            if (name == hook) return 1;
+        return 0;
+    }
+};
+
 /// A turn engine whose host operations are test doubles: a recording room, a 32-block board (start 0,
 /// island 8, cities elsewhere), turn-state rows written to files and loaded into real tables, balance
 /// options from a map, and a stepped tick.
@@ -149,6 +201,31 @@ public:
         int failed = -1;
         return tables.LoadTurnState((m_dir + "/TurnState").c_str(), failed);
     }
+    /// Loads 36 pair weights (pair i = (i / 6 + 1, i % 6 + 1)) as the dice weights of the tables.
+    bool SetDiceWeights(const std::vector<int32_t>& weights) {
+        if (weights.size() != 36) return false;
+        int32_t record[37];
+        int32_t total = 0;
+        for (int i = 0; i < 36; ++i) {
+            record[i] = weights[static_cast<size_t>(i)];
+            total += record[i];
+        }
+        record[36] = total;
+        const std::string path = m_dir + "/DicePercent.dat";
+        FILE* file = std::fopen(path.c_str(), "wb");
+        if (!file) return false;
+        std::fwrite(record, sizeof(record), 1, file);
+        std::fclose(file);
+        const bool loaded = tables.LoadStoryDicePercent(path.c_str());
+        std::remove(path.c_str());
+        return loaded;
+    }
+    /// Dice weights of one pair only: every free or admitted draw gives it.
+    bool OnlyPair(int first, int second) {
+        std::vector<int32_t> weights(36, 0);
+        weights[static_cast<size_t>((first - 1) * 6 + (second - 1))] = 1;
+        return SetDiceWeights(weights);
+    }
     /// Steps the tick and runs one engine tick.
     void Frame(uint32_t milliseconds) {
         tick.Advance(milliseconds);
@@ -191,10 +268,10 @@ public:
         SetMaxValidBlockNum(static_cast<int>(board.iBlockNum));
     }
     void Send_debug_message(int value) override { debugMessages.push_back(value); }
-    int GetDefaultDiceGamePro() override { return 0; }
-    int GetDefaultDoubleGamePro(bool) override { return 0; }
-    int GetMaxDefaultDiceGamePro() override { return 0; }
-    int GetMaxDiceGatherCount() override { return 0; }
+    int GetDefaultDiceGamePro() override { return diceGamePro; }
+    int GetDefaultDoubleGamePro(bool ai) override { return ai ? aiDoublePro : doublePro; }
+    int GetMaxDefaultDiceGamePro() override { return maxDiceGamePro; }
+    int GetMaxDiceGatherCount() override { return maxGather; }
     const stMapRgnInfo* GetMapRgnInfo() override { return &board; }
     CRoomBase* GetRoom() override { return hasRoom ? &room : nullptr; }
     void Trace(const char*, ...) override {}
@@ -209,6 +286,37 @@ public:
     int IsFuncOn(int) override { return 0; }
     CSkillActiveManager* GetSkillActiveManager() override { return &skills; }
 
+    // ---- Abilities, skills and the values cached at the game start ----
+
+    int GetApplyAbility(int kind, int pnum) override { return Lookup(abilities, kind * 10 + pnum); }
+    int GetApplyAbilityNotCorrect(int kind, int pnum) override { return Lookup(abilitiesNotCorrect, kind * 10 + pnum); }
+    int GetApplySkill(int type, int pnum, ACTIVE_SKILL_INFO& out, int) override {
+        out.Clear();
+        const int value = Lookup(skillValues, type * 10 + pnum);
+        if (value > 0) {
+            out.iSkillUID = 9000 + type;
+            out.iSkillType = type;
+        }
+        return value;
+    }
+    void StartGame() override {
+        CBoardProcessBase::StartGame();
+        m_tWithdrawMoney = salary;
+        m_tEscapeCharge = escapeCharge;
+        m_tSpaceTravelPrice = travelPrice;
+        m_bFirstLapIslandRule = firstLapIslandRule ? 1 : 0;
+    }
+    /// Raises the rule-change board's block for the walks (a hit limit counted in count mode 1).
+    void RaiseBlock(int block, int hitLimit, int countMode) {
+        m_stRaisedBlock.bActive = 1;
+        m_stRaisedBlock.iBlock = block;
+        m_stRaisedBlock.iHitCount = 0;
+        m_stRaisedBlock.iHitLimit = hitLimit;
+        m_stRaisedBlock.iCountMode = countMode;
+    }
+    void SetSkillWhiteHole(int block) { m_iSkillWhiteHoleRgn = block; }
+    void SetParadePhase(int phase) { m_iParadePhase = phase; }
+
     // ---- Recorded hooks ----
 
     void LogFile(const char* fileName, const char* text) override {
@@ -218,7 +326,7 @@ public:
     void CheckAIProcess(unsigned long msLeft) override { aiChecks.push_back(msLeft); }
 
     RecordingRoom room;                 ///< the room (records packets)
-    CSkillActiveManager skills;         ///< the skill engine (answers nothing)
+    RecordingSkills skills;             ///< the skill engine (records its hooks, answers nothing by default)
     CRgnInfo tables;                    ///< the rules tables (turn-state rows loaded from files)
     stMapRgnInfo board;                 ///< the board the host answers
     CSteppedTickSource tick;            ///< the stepped tick
@@ -229,8 +337,24 @@ public:
     std::vector<int> badNetwork;        ///< InitBadNetWorkTime calls
     std::vector<unsigned long> aiChecks; ///< CheckAIProcess calls
     std::vector<int> debugMessages;     ///< Send_debug_message calls
+    int diceGamePro = 0;                ///< GetDefaultDiceGamePro
+    int maxDiceGamePro = 0;             ///< GetMaxDefaultDiceGamePro
+    int maxGather = 0;                  ///< GetMaxDiceGatherCount
+    int doublePro = 0;                  ///< GetDefaultDoubleGamePro for humans
+    int aiDoublePro = 0;                ///< GetDefaultDoubleGamePro for computer players
+    std::map<int, int> abilities;       ///< GetApplyAbility by kind x 10 + player
+    std::map<int, int> abilitiesNotCorrect; ///< GetApplyAbilityNotCorrect by kind x 10 + player
+    std::map<int, int> skillValues;     ///< GetApplySkill by skill type x 10 + player
+    int64_t salary = 0;                 ///< salary cached by StartGame
+    int64_t escapeCharge = 0;           ///< island escape charge cached by StartGame
+    int64_t travelPrice = 0;            ///< travel price cached by StartGame
+    bool firstLapIslandRule = false;    ///< the first-lap island rule set by StartGame
 
 private:
+    static int Lookup(const std::map<int, int>& table, int key) {
+        auto it = table.find(key);
+        return it == table.end() ? 0 : it->second;
+    }
     std::string RowFile(int seed) const { return m_dir + "/TurnState" + std::to_string(seed) + ".dat"; }
     std::string m_dir; ///< per-process folder of the row files
 };

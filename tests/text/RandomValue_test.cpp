@@ -88,3 +88,30 @@ TEST(RandomValueTest, UnseededGenerateUsesTheDeviceSeedSource) {
     EXPECT_GE(value, -5);
     EXPECT_LE(value, 5);
 }
+
+TEST(RandomValueTest, UniformIndexReachesEveryElementAlike) {
+    srand48(5);
+    std::vector<int> three;
+    for (int i = 0; i < 10; ++i) three.push_back(GetUniformRandomIndex(3));
+    EXPECT_EQ(std::vector<int>({2, 0, 2, 1, 1, 2, 0, 0, 0, 2}), three);
+
+    // Draws at or above the largest multiple of the count are drawn again: with 2^30 + 1 elements the
+    // first draw of seed 5 (1127084414) is rejected and the second one taken.
+    srand48(5);
+    EXPECT_EQ(585950151, GetUniformRandomIndex(1073741825));
+    EXPECT_EQ(425350459, GetUniformRandomIndex(1073741825));
+
+    // One element or none: index 0 without a draw.
+    srand48(1);
+    EXPECT_EQ(0, GetUniformRandomIndex(1));
+    EXPECT_EQ(0, GetUniformRandomIndex(0));
+    EXPECT_EQ(lrand48(), 89400484) << "no draw may have been taken";
+
+    // The last element as often as the others (GetBigRandomValue(0, 2) would give 2 almost never).
+    int counts[3] = {0, 0, 0};
+    for (int i = 0; i < 30000; ++i) ++counts[GetUniformRandomIndex(3)];
+    for (int count : counts) {
+        EXPECT_GT(count, 9400);
+        EXPECT_LT(count, 10600);
+    }
+}
