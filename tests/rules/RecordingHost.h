@@ -314,7 +314,12 @@ public:
         m_stRaisedBlock.iHitLimit = hitLimit;
         m_stRaisedBlock.iCountMode = countMode;
     }
+    void SkipRaisedBlockOnce() { m_bSkipRaisedBlockOnce = 1; }
+    bool StoppedBeforeMoving() const { return m_bStoppedBeforeMoving != 0; }
+    bool RaisedBlockLimitReached() const { return m_bRaisedBlockLimitReached != 0; }
+    int RaisedBlockHits() const { return m_stRaisedBlock.iHitCount; }
     void SetSkillWhiteHole(int block) { m_iSkillWhiteHoleRgn = block; }
+    void SetRouletteSequence(bool on) { m_bRouletteSequence = on ? 1 : 0; }
     void SetParadePhase(int phase) { m_iParadePhase = phase; }
 
     // ---- Recorded hooks ----
