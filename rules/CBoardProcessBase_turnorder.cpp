@@ -23,7 +23,7 @@ bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
     CRoomBase* room = GetRoom();
     if (!room) return false;
     ROOMINFO* roomInfo = room->GetRoomInfo();
-    const int current = GetNowTurnPNum();
+    int current = GetNowTurnPNum();
 
     // 1. A finish warning goes out first; the turn resumes when its state is processed. Without a
     // current player the warning could not be entered, so it waits for the next turn.
@@ -79,8 +79,10 @@ bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
         if (reachedZero) --m_iBlackOutCount;
     }
 
-    // 6. Parade car, roulette and skills after the moves.
+    // 6. Parade car, roulette and skills after the moves. A finished parade gives the turn back to the
+    // player who met the car, and the turn change goes on from that player.
     if (DotoParadeCarTurn()) return false;
+    current = GetNowTurnPNum();
     // Not wired yet: the roulette card game's turn-end step comes with the roulette rules.
     if (skills && skills->DotoNextTurn_MoveProcess_After(current)) return false;
 
