@@ -469,7 +469,7 @@ TEST(Dice, WalkKindAndDiceMoneyOfTheResult) {
     const int64_t before = play->tPlayMoney;
     info->m_stDiceMoneySkill.iSkillUID = 40;
     result = Throw(host, 0, 0.0f);
-    EXPECT_EQ(before + 5 * 20000 / 10, play->tPlayMoney);
+    EXPECT_EQ(before + 5 * 20000 / 10, +(play->tPlayMoney));
     EXPECT_EQ(0, +(info->m_stDiceMoneySkill.iSkillUID));
     EXPECT_EQ(0, +(result.stSkillDiceTarnelMoney.iSkillUID));
     ASSERT_EQ(1u, host.Of(SC_CHANGE_WIN_TOT_GAIN_MONAY).size());
@@ -477,7 +477,7 @@ TEST(Dice, WalkKindAndDiceMoneyOfTheResult) {
     info->m_stDiceMoneySkill.iSkillUID = 40;
     info->m_dDiceMoneyRate = 0.5;
     Throw(host, 0, 0.0f);
-    EXPECT_EQ(before + 10000 + 5 * 2 * 20000 / 2, play->tPlayMoney);
+    EXPECT_EQ(before + 10000 + 5 * 2 * 20000 / 2, +(play->tPlayMoney));
 }
 
 TEST(Dice, DoublesAreCountedAndTheOthersHearOfThem) {

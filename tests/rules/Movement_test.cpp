@@ -74,7 +74,7 @@ TEST(Movement, WalksWrapTheRingCountLapsAndPayTheSalaryOnce) {
         CGamePlayInfo* info = host.GetGamePlayInfo(0);
         EXPECT_EQ(row.expectPos, +(info->m_iPos)) << row.name;
         EXPECT_EQ(row.expectLaps, +(info->m_iLapCount)) << row.name;
-        EXPECT_EQ(money + (row.salary ? kSalary : 0), host.GetPlayState(0)->tPlayMoney) << row.name;
+        EXPECT_EQ(money + (row.salary ? kSalary : 0), +(host.GetPlayState(0)->tPlayMoney)) << row.name;
         const SScMovePlayer move = LastMove(host);
         EXPECT_EQ(0, +(move.iSvrPNum)) << row.name;
         EXPECT_EQ(row.expectPos, +(move.iNewPos)) << row.name;
@@ -235,7 +235,7 @@ TEST(Movement, JumpsPayNoSalaryAndTrappedPlayersStayOnce) {
     host.Clear();
     host.DotoForceMovePlayer(0, 5, 4);
     EXPECT_EQ(5, +(info->m_iPos));
-    EXPECT_EQ(money, host.GetPlayState(0)->tPlayMoney);
+    EXPECT_EQ(money, +(host.GetPlayState(0)->tPlayMoney));
     // 21015: spn, new position, force-move kind.
     ASSERT_EQ(1u, host.Of(SC_FORCE_MOVE_PLAYER).size());
     EXPECT_EQ(std::vector<uint8_t>({0, 0, 0, 0, 5, 0, 0, 0, 4, 0, 0, 0}), host.Of(SC_FORCE_MOVE_PLAYER)[0].body);
@@ -269,9 +269,9 @@ TEST(Movement, NoSalaryOnTheSpaceBoardsStartWhileItIsABlackHole) {
     host.GetStructInfo(0)->cBlackHole = 1;
     const int64_t money = host.GetPlayState(0)->tPlayMoney;
     Walk(host, 30, 2);
-    EXPECT_EQ(money, host.GetPlayState(0)->tPlayMoney);
+    EXPECT_EQ(money, +(host.GetPlayState(0)->tPlayMoney));
     Walk(host, 30, 3);  // past it
-    EXPECT_EQ(money + kSalary, host.GetPlayState(0)->tPlayMoney);
+    EXPECT_EQ(money + kSalary, +(host.GetPlayState(0)->tPlayMoney));
 }
 
 TEST(Movement, ArrivalByBlockKind) {

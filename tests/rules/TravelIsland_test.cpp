@@ -118,7 +118,7 @@ TEST(TravelIsland, TravelAnswerPaysAndWalks) {
     host.abilities[2 * 10 + 0] = 250;  // 25 % off
     const int64_t money = host.GetPlayState(0)->tPlayMoney;
     AnswerTravel(host, 500, 30, true);
-    EXPECT_EQ(money - 150000, host.GetPlayState(0)->tPlayMoney);
+    EXPECT_EQ(money - 150000, +(host.GetPlayState(0)->tPlayMoney));
     ASSERT_EQ(1u, host.Of(SC_ABILITY_DISCOUNT_EFFECT).size());
     const SScAbilityDiscountEffect discount = host.Of(SC_ABILITY_DISCOUNT_EFFECT)[0].As<SScAbilityDiscountEffect>();
     EXPECT_EQ(0, +(discount.iSvrPNum));
@@ -156,7 +156,7 @@ TEST(TravelIsland, DeclinedOrInvalidTravelEndsTheTurn) {
         AnswerTravel(host, row.unum, row.block, row.wants);
         EXPECT_EQ(1, host.GetNowTurnPNum()) << row.name;
         EXPECT_EQ(kTravel, +(host.GetGamePlayInfo(0)->m_iPos)) << row.name;
-        EXPECT_EQ(row.money, host.GetPlayState(0)->tPlayMoney) << row.name;
+        EXPECT_EQ(row.money, +(host.GetPlayState(0)->tPlayMoney)) << row.name;
         if (row.declinedMessage) {
             ASSERT_EQ(1u, host.Of(SC_SPACE_TRAVEL).size()) << row.name;
             EXPECT_EQ(std::vector<uint8_t>({0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}), host.Of(SC_SPACE_TRAVEL)[0].body);
@@ -252,7 +252,7 @@ TEST(TravelIsland, PayingTheChargeReleasesAndThrowsWithoutControl) {
     const int64_t money = 2000000;
     host.GetPlayState(0)->tPlayMoney = money;
     AnswerIsland(host, 0, 1);
-    EXPECT_EQ(money - 750000, host.GetPlayState(0)->tPlayMoney);
+    EXPECT_EQ(money - 750000, +(host.GetPlayState(0)->tPlayMoney));
     ASSERT_EQ(1u, host.Of(SC_ABILITY_DISCOUNT_EFFECT).size());
     EXPECT_EQ(250000, +(host.Of(SC_ABILITY_DISCOUNT_EFFECT)[0].As<SScAbilityDiscountEffect>().tDiscountMoney));
     EXPECT_EQ(1, +(host.GetGamePlayInfo(0)->m_bReleasedFromIsland));

@@ -167,3 +167,64 @@ TEST(WholeGame, HumanWhoLetsTheTimeRunOutThrowsTheHumansScript) {
     EXPECT_EQ(2, +(host.GetPlayState(2)->cAutoPlay));
     EXPECT_EQ(static_cast<int>(human.size()), host.room.m_UserReadyAction.GetStep());  // one step per throw
 }
+
+TEST(WholeGame, ComputerPlayersWalkEarnSalariesAndWaitOnTheIsland) {
+    RowDir dir("walks");
+    ComputerGameHost host(dir.path);
+    host.salary = 50000;
+    srand48(17);
+    host.NewGame(4, 20, 1800, false);
+    host.Play(100, 400000);
+    ASSERT_EQ(1u, host.room.gameOvers.size());
+    EXPECT_EQ(FinishType_Turn, host.room.gameOvers[0].first);
+
+    // Every walk goes the thrown distance from where the token stood; a jump (the third double) places it.
+    int position[4] = {0, 0, 0, 0};
+    int pendingTotal[4] = {-1, -1, -1, -1};
+    int walks[4] = {0, 0, 0, 0};
+    int islandStays = 0, islandChoices = 0;
+    for (const std::vector<uint8_t>& packet : host.room.packets) {
+        switch (Id(packet)) {
+        case SC_DONE_THROW_DICE: {
+            const SScDoneThrowDice result = Body<SScDoneThrowDice>(packet);
+            pendingTotal[result.iSvrPNum] = result.iDice[0] + result.iDice[1];
+            if (result.iThrowDiceState == 4) ++islandStays;
+            break;
+        }
+        case SC_MOVE_PLAYER: {
+            const SScMovePlayer move = Body<SScMovePlayer>(packet);
+            ASSERT_GE(pendingTotal[move.iSvrPNum], 2);
+            EXPECT_EQ((position[move.iSvrPNum] + pendingTotal[move.iSvrPNum]) % ComputerGameHost::kBlocks,
+                      +(move.iNewPos));
+            position[move.iSvrPNum] = move.iNewPos;
+            pendingTotal[move.iSvrPNum] = -1;
+            ++walks[move.iSvrPNum];
+            break;
+        }
+        case SC_FORCE_MOVE_PLAYER: {
+            const SScForceMovePlayer jump = Body<SScForceMovePlayer>(packet);
+            EXPECT_EQ(ComputerGameHost::kIsland, +(jump.iNewPos));
+            position[jump.iSvrPNum] = jump.iNewPos;
+            break;
+        }
+        case SC_ISLAND_CHARGE_CHOOSE:
+            ++islandChoices;
+            break;
+        default:
+            break;
+        }
+    }
+    int laps = 0;
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_GT(walks[p], 15) << p;
+        EXPECT_EQ(position[p], +(host.GetGamePlayInfo(p)->m_iPos)) << p;
+        // Nothing but the salary changes a computer player's money in this game.
+        const int lapCount = host.GetGamePlayInfo(p)->m_iLapCount;
+        const int64_t money = host.GetPlayState(p)->tPlayMoney;
+        EXPECT_EQ(2000000 + 50000 * static_cast<int64_t>(lapCount), money) << p;
+        laps += lapCount;
+    }
+    EXPECT_GE(laps, 8);
+    EXPECT_GT(islandChoices, 0);  // somebody waited on the island
+    EXPECT_GT(islandStays, 0);    // and threw without a double
+}
