@@ -42,13 +42,7 @@ private:
 /// Human 0 and computer 1 seated, player 0's turn on the given board.
 void Playing(RecordingHost& host, int mapKind) {
     host.room.GetRoomInfo()->mapKind = mapKind;
-    host.Seat(0, false);
-    host.Seat(1, true);
-    host.room.GetRoomInfo()->State = 1;
-    host.SetMapRgnInfo(nullptr);
-    host.SetNowTurnPNum(0);
-    host.SetFirstPlayerPNum(0);
-    host.StartGame();
+    host.StartPlaying({false, true});
 }
 
 /// Player 0, standing on `at`, answers the black-hole choice with `block`.

@@ -13,13 +13,7 @@ using rulestest::RecordingHost;
 namespace {
 
 /// Players 0..3 seated (0 and 2 humans), the board of 32 blocks (8 per side), player 0's turn.
-void Playing(RecordingHost& host) {
-    for (int seat = 0; seat < 4; ++seat) host.Seat(seat, seat % 2 == 1);
-    host.room.GetRoomInfo()->State = 1;
-    host.SetMapRgnInfo(nullptr);
-    host.SetNowTurnPNum(0);
-    host.StartGame();
-}
+void Playing(RecordingHost& host) { host.StartPlaying({false, true, false, true}); }
 
 }  // namespace
 

@@ -24,15 +24,7 @@ std::vector<int> TurnStates(const RecordingHost& host) {
 }
 
 /// A host whose room plays (State 1) with the given seats, current player 0, no opening.
-void PlayWithoutOpening(RecordingHost& host, std::initializer_list<bool> seatsAi) {
-    int seat = 0;
-    for (bool ai : seatsAi) host.Seat(seat++, ai);
-    host.room.GetRoomInfo()->State = 1;
-    host.SetMapRgnInfo(nullptr);
-    host.SetNowTurnPNum(0);
-    host.SetFirstPlayerPNum(0);
-    host.StartGame();
-}
+void PlayWithoutOpening(RecordingHost& host, std::initializer_list<bool> seatsAi) { host.StartPlaying(seatsAi); }
 
 TEST(CBoardProcessBase, StartSequenceRunsTheOpeningToTheFirstThrow) {
     RecordingHost host("start");

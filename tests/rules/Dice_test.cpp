@@ -20,15 +20,7 @@ using rulestest::RecordingHost;
 namespace {
 
 /// A game under way on the test board: human 0 and computer 1 seated, player 0's turn.
-void Playing(RecordingHost& host) {
-    host.Seat(0, false);
-    host.Seat(1, true);
-    host.room.GetRoomInfo()->State = 1;
-    host.SetMapRgnInfo(nullptr);
-    host.SetNowTurnPNum(0);
-    host.SetFirstPlayerPNum(0);
-    host.StartGame();
-}
+void Playing(RecordingHost& host) { host.StartPlaying({false, true}); }
 
 /// Player `pnum` answers its throw with `gauge`; the throw is resolved and its result answered.
 SScDoneThrowDice Throw(RecordingHost& host, int pnum, float gauge, bool islandThrow = false, bool noControl = false) {

@@ -24,13 +24,7 @@ void Playing(RecordingHost& host, int blocks = 32) {
     for (int b = 0; b < blocks; ++b)
         if (b != 0 && b != RecordingHost::kIsland) host.board.stRgn[b].ePosType = PosType_State;
     host.salary = kSalary;
-    host.Seat(0, false);
-    host.Seat(1, false);
-    host.room.GetRoomInfo()->State = 1;
-    host.SetMapRgnInfo(nullptr);
-    host.SetNowTurnPNum(0);
-    host.SetFirstPlayerPNum(0);
-    host.StartGame();
+    host.StartPlaying({false, false});
 }
 
 /// Stores a walk of `distance` for player 0 from `from` and walks it.

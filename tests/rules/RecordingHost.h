@@ -188,6 +188,17 @@ public:
         play.nAi_number = ai ? seat - 1 : -1;
         play.tPlayMoney = 1000000;
     }
+    /// Seats players 0, 1, ... (computer players where `seatsAi` says so) in a room that plays (State 1),
+    /// without the opening: the board handed over, player 0 current and first, StartGame run.
+    void StartPlaying(std::initializer_list<bool> seatsAi) {
+        int seat = 0;
+        for (bool ai : seatsAi) Seat(seat++, ai);
+        room.GetRoomInfo()->State = 1;
+        SetMapRgnInfo(nullptr);
+        SetNowTurnPNum(0);
+        SetFirstPlayerPNum(0);
+        StartGame();
+    }
     /// The same row for every seed (call LoadRows afterwards).
     void SetRow(int state, const stTURN_STATE_DATA& row) { rows[state] = row; }
     /// Writes the rows as the seven turn-state files and loads them into the tables.

@@ -25,12 +25,7 @@ void Playing(RecordingHost& host) {
     }
     host.board.stRgn[16].ePosType = PosType_SpaceTravel;
     host.board.iTravelBlockNum = 16;
-    for (int seat = 0; seat < 4; ++seat) host.Seat(seat, false);
-    host.room.GetRoomInfo()->State = 1;
-    host.SetMapRgnInfo(nullptr);
-    host.SetNowTurnPNum(0);
-    host.SetFirstPlayerPNum(0);
-    host.StartGame();
+    host.StartPlaying({false, false, false, false});
     for (int seat = 0; seat < 4; ++seat) host.GetGamePlayInfo(seat)->m_iPos = 2 + seat;
 }
 

@@ -26,13 +26,7 @@ void Playing(RecordingHost& host) {
     host.board.iTravelBlockNum = kTravel;
     host.travelPrice = kTravelPrice;
     host.escapeCharge = kEscapeCharge;
-    host.Seat(0, false);
-    host.Seat(1, true);
-    host.room.GetRoomInfo()->State = 1;
-    host.SetMapRgnInfo(nullptr);
-    host.SetNowTurnPNum(0);
-    host.SetFirstPlayerPNum(0);
-    host.StartGame();
+    host.StartPlaying({false, true});
 }
 
 /// Player 0 answers the travel offer.
