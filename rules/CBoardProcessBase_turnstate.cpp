@@ -175,8 +175,10 @@ void CBoardProcessBase::ProcessStateThrowDiceEffect(int pnum, bool) {
     } else if (info->m_iDoubleCount <= 2) {
         DotoMovePlayer(0, true);
     } else {
+        // The third double in a row: no walk, and the jump's arrival is not one by a double.
         info->m_bThrowAgain = 0;
         info->m_iDoubleCount = 0;
+        info->m_bArriveByDouble = 0;
         CSkillActiveManager* skills = GetSkillActiveManager();
         if (skills && skills->SkillActive3DoubleDice(pnum)) {
             DotoNextTurn();

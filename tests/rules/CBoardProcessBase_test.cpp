@@ -483,10 +483,13 @@ TEST(CBoardProcessBase, DoubleKeepsTheTurnWithoutATurnChange) {
 TEST(CBoardProcessBase, ThirdDoubleSendsThePlayerToTheIsland) {
     RecordingHost host("thirddouble");
     PlayWithoutOpening(host, {false, false});
+    host.firstLapIslandRule = true;  // even so: a third double earns no escape throw
+    host.StartGame();
     CGamePlayInfo* info = host.GetGamePlayInfo(0);
     info->m_iPos = 3;
     info->m_bThrowAgain = 1;
     info->m_iDoubleCount = 3;
+    info->m_bArriveByDouble = 1;
     host.SetTurnState(TURN_STATE_THROW_DICE_EFFECT, 0, false, true, 0);
     host.ProcessTurnState(false);
     ASSERT_FALSE(host.Of(SC_GAME_NOTIFY).empty());
@@ -501,6 +504,7 @@ TEST(CBoardProcessBase, ThirdDoubleSendsThePlayerToTheIsland) {
     EXPECT_EQ(TURN_STATE_MOVE_PLAYER, host.GetTurnState());
     host.ProcessTurnState(false);  // the arrival on the island ends the turn
     EXPECT_EQ(1, host.GetNowTurnPNum());
+    EXPECT_EQ(0, +(info->m_bEscapeThrowPending));
 }
 
 TEST(CBoardProcessBase, IslandTurnsEndInAnAutomaticEscape) {

@@ -495,6 +495,16 @@ TEST(Dice, DoublesAreCountedAndTheOthersHearOfThem) {
     EXPECT_EQ(0, +(info->m_iDoubleCount));
     EXPECT_EQ(0, +(info->m_bThrowAgain));
     EXPECT_EQ(2, +(info->m_iGameDoubleCount));
+    // While the roulette card moves other players nothing of the doubles is recorded.
+    host.SetRouletteSequence(true);
+    ASSERT_TRUE(host.OnlyPair(4, 4));
+    info->m_bArriveByDouble = 0;
+    Throw(host, 0, 0.0f);
+    EXPECT_EQ(0, +(info->m_iDoubleCount));
+    EXPECT_EQ(0, +(info->m_bThrowAgain));
+    EXPECT_EQ(0, +(info->m_bArriveByDouble));
+    EXPECT_EQ(2, +(info->m_iGameDoubleCount));
+    EXPECT_EQ(8, +(info->m_iMoveDistance));  // the walk is still recorded
 }
 
 TEST(Dice, AThrowFromSomebodyElseEndsTheTurn) {
