@@ -623,9 +623,12 @@ public:
                           bool countUse, int chanceOverride, int* valueOut);
     // Not wired yet: will count one use of a fired skill and write its limits into `info`; does nothing.
     void AddSkillLimitCount(int pnum, ACTIVE_SKILL_INFO& info);
-    // Not wired yet: will send the growth effect (25199) of a fired dice skill whose skill-table record
-    // grows with the dice functions; does nothing.
-    void SendDiceFuncSkillGrowEffect(int pnum, const ACTIVE_SKILL_INFO& skill);
+    /// Sends the growth effect of a fired skill whose skill-table record grows with the dice functions
+    /// (growth kind 4), with the skill's value.
+    void SendDiceFuncSkillGrowEffect(int pnum, const ACTIVE_SKILL_INFO& skill, int value);
+    // Not wired yet: will broadcast a skill's growth (25199: player, skill UID, growth step, source,
+    // value); does nothing.
+    void SendSkillGrowEffect(int pnum, int skillUID, int growValue, int source, int value);
     // Not wired yet: will let the land-up chance card stop a walk on the rule-change board; 0.
     int LandUpChanceCardCheck(int moveKind, int distance);
     // Not wired yet: will bring the raised land of the rule-change board down; ends the turn until then.

@@ -8,6 +8,8 @@
 #include "rules/CRoomBase.h"
 #include "rules/CSkillActiveManager.h"
 #include "rules/GamePacketRecords.h"
+#include "rules/SkillManager.h"
+#include "rules/SkillRecords.h"
 #include "text/RandomValue.h"
 #include "text/SaturatingMath.h"
 
@@ -15,13 +17,6 @@ namespace {
 
 bool IsPlayerNumber(int pnum) { return static_cast<unsigned>(pnum) < 4u; }
 bool IsStored(const ACTIVE_SKILL_INFO& skill) { return skill.iSkillUID > 0; }
-
-// Ability kinds read here (per mille).
-constexpr int kAbilityIslandEscape = 0;
-constexpr int kAbilityDiceGage = 5;
-// Skill types read here.
-constexpr int kSkillDiceGage = 10;
-constexpr int kSkillDiceDouble = 25;
 
 /// Limits of the plain controlled throw: single precision of 4/11 and 7/11.
 constexpr float kGaugeLow = 0.36363637f;
@@ -121,6 +116,13 @@ int CBoardProcessBase::GetExactGaugeDice(float gauge, int* dice) {
 
 void CBoardProcessBase::ProcessRemoveCheatDiceValue(int*) {}
 
+void CBoardProcessBase::SendDiceFuncSkillGrowEffect(int pnum, const ACTIVE_SKILL_INFO& skill, int value) {
+    SkillManager* skillTables = GetSkillManager();
+    const SKILL_UID_INFO* record = skillTables ? skillTables->GetSkillUIDInfo(skill.iSkillUID) : nullptr;
+    if (!record || record->growSkillType != GROW_SKILL_TYPE_DICE_FUNC) return;
+    SendSkillGrowEffect(pnum, skill.iSkillUID, record->growValue, skill.nType, value);
+}
+
 // ---- Resolving a throw ----
 
 void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, bool noControl) {
@@ -152,7 +154,7 @@ void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, 
     bool abilityDouble = false;
 
     // 3. The island escape ability.
-    if (islandThrow && GetBigRandomValue(1, 1000) <= GetApplyAbility(kAbilityIslandEscape, pnum)) {
+    if (islandThrow && GetBigRandomValue(1, 1000) <= GetApplyAbility(Ability_Kind_Island_Escape, pnum)) {
         const int die = GetRandomValue(1, 6);
         dice[0] = die;
         dice[1] = die;
@@ -165,7 +167,7 @@ void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, 
     uint8_t gatherFull = 0;
     if (!islandThrow && !abilityDouble) {
         const int rnd = GetBigRandomValue(1, 1000);
-        int chance = GetApplyAbility(kAbilityDiceGage, pnum) + GetDefaultDiceGamePro();
+        int chance = GetApplyAbility(Ability_Kind_Dice_Gage, pnum) + GetDefaultDiceGamePro();
         const int maxChance = GetMaxDefaultDiceGamePro();
         if (chance > maxChance) chance = maxChance;
         const bool allowed = !play->bAIPlayer && play->cAutoPlay == 0 && !noControl;
@@ -179,8 +181,9 @@ void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, 
         if (gauge > 0.0f && gauge <= 1.0f && rnd <= chance && allowed) {
             controlled = 1;
             ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
-            if (SkillActiveCheck(pnum, kSkillDiceGage, skill, -1, true, true, 0, nullptr)) {
-                if (parity != 0) SendDiceFuncSkillGrowEffect(pnum, skill);
+            int value = 0;
+            if (SkillActiveCheck(pnum, SKILL_TYPE_DICE_ACCURACY, skill, -1, true, true, 0, &value)) {
+                if (parity != 0) SendDiceFuncSkillGrowEffect(pnum, skill, value);
                 ProcessRemoveCheatDiceValue(forcedDice);
                 result.stSkillDiceGage = skill;
                 sum = GetExactGaugeDice(gauge, dice);
@@ -237,7 +240,7 @@ void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, 
         }
         if (!IsStored(result.stSkillDiceFirstDouble) && info->m_iDoubleCount == 0) {
             ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
-            const int percent = GetApplySkill(kSkillDiceDouble, pnum, skill, -1);
+            const int percent = GetApplySkill(SKILL_TYPE_DICE_ABILITY_UP, pnum, skill, -1);
             if (percent > 0 && GetBigRandomValue(1, 100) <= percent) {
                 AddSkillLimitCount(pnum, skill);
                 ForceDouble(dice);
@@ -298,7 +301,7 @@ void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, 
     result.applyAbilityIslandEscape = abilityDouble ? 1 : 0;
     if (islandThrow && isDouble && !abilityDouble)
         result.applyAbilityIslandEscape =
-            GetBigRandomValue(1, 1000) <= GetApplyAbilityNotCorrect(kAbilityIslandEscape, pnum) ? 1 : 0;
+            GetBigRandomValue(1, 1000) <= GetApplyAbilityNotCorrect(Ability_Kind_Island_Escape, pnum) ? 1 : 0;
 
     // 13-14. The dice effect state and the result.
     SetTurnState(TURN_STATE_THROW_DICE_EFFECT, pnum, false, false, 0);

@@ -157,7 +157,7 @@ bool CBoardProcessBase::SkillActiveCheck(int, int, ACTIVE_SKILL_INFO& out, int, 
     return false;
 }
 void CBoardProcessBase::AddSkillLimitCount(int, ACTIVE_SKILL_INFO&) {}
-void CBoardProcessBase::SendDiceFuncSkillGrowEffect(int, const ACTIVE_SKILL_INFO&) {}
+void CBoardProcessBase::SendSkillGrowEffect(int, int, int, int, int) {}
 int CBoardProcessBase::LandUpChanceCardCheck(int, int) { return 0; }
 void CBoardProcessBase::TempleLandDown(int) { EndTurnNotWired(); }
 int CBoardProcessBase::ProcessTemple(int, bool) { return 0; }

@@ -8,6 +8,7 @@
 #include "rules/CRoomBase.h"
 #include "rules/CSkillActiveManager.h"
 #include "rules/GamePacketRecords.h"
+#include "rules/SkillRecords.h"
 #include "text/SaturatingMath.h"
 
 namespace {
@@ -17,11 +18,7 @@ bool IsStored(const ACTIVE_SKILL_INFO& skill) { return skill.iSkillUID > 0; }
 bool IsTravelKind(int kind) { return kind == PosType_SpaceTravel || kind == PosType_TrainTravel; }
 bool IsPropertyKind(int kind) { return kind == PosType_State || kind == PosType_Tour || kind == PosType_Beach; }
 
-constexpr int kAbilityFuncDiscount = 2;  ///< per-mille discount of the travel price and the island charge
-constexpr int kSkillFreeTravel = 67;
-constexpr int kSkillFreeTravelFee = 12;
-constexpr int kSkillPrivateAirplane = 108;
-constexpr int kEscapeCard = 7;            ///< the kept chance card that leaves the island
+constexpr int kEscapeCard = 7;  ///< the kept chance card that leaves the island
 
 /// `price` less a per-mille discount, truncated.
 int64_t Discounted(int64_t price, int discount) {
@@ -33,7 +30,7 @@ int64_t Discounted(int64_t price, int discount) {
 void CBoardProcessBase::SendAbilityDiscount(int pnum, int ability, int64_t discount) {
     SScAbilityDiscountEffect packet;
     packet.iSvrPNum = pnum;
-    packet.iAbilityKind = kAbilityFuncDiscount;
+    packet.iAbilityKind = Ability_Kind_Func_Discount;
     packet.iAbilityPercent = ability;
     packet.tDiscountMoney = discount;
     SendPacketToAll(SC_ABILITY_DISCOUNT_EFFECT, &packet, sizeof(packet));
@@ -46,11 +43,11 @@ bool CBoardProcessBase::ProcessTravel() {
     const int pnum = GetNowTurnPNum();
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
     if (!info || !IsTravelKind(GetRgnInfo(info->m_iPos)->ePosType) || info->m_bTravelUsed) return false;
-    const int discount = GetApplyAbility(kAbilityFuncDiscount, pnum);
+    const int discount = GetApplyAbility(Ability_Kind_Func_Discount, pnum);
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
     int64_t price = 0;
-    if (SkillActiveCheck(pnum, kSkillFreeTravel, skill, -1, true, true, 0, nullptr) ||
-        SkillActiveCheck(pnum, kSkillFreeTravelFee, skill, -1, true, true, 0, nullptr)) {
+    if (SkillActiveCheck(pnum, SKILL_TYPE_FREE_FEE_TRAVAL, skill, -1, true, true, 0, nullptr) ||
+        SkillActiveCheck(pnum, SKILL_TYPE_FREE_FEE, skill, -1, true, true, 0, nullptr)) {
         info->m_stTravelSkill = skill;
     } else {
         price = Discounted(m_tSpaceTravelPrice, discount);
@@ -64,7 +61,7 @@ bool CBoardProcessBase::ProcessTravel() {
         std::vector<int32_t> options;
         if (info->m_bTravelOptionFlag) {
             ACTIVE_SKILL_INFO airplane = ACTIVE_SKILL_INFO::Empty();
-            GetApplySkill(kSkillPrivateAirplane, pnum, airplane, -1);
+            GetApplySkill(SKILL_TYPE_PRIVATE_AIRPLANE, pnum, airplane, -1);
             info->m_bTravelOptionUsed = 1;
             options.push_back(2);
         } else {
@@ -118,7 +115,7 @@ void CBoardProcessBase::ProcessSpaceTravelChoose() {
         return;
     }
     // The price of the offer: free by the offer's travel skill or a skill of the choice, else discounted.
-    const int discount = GetApplyAbility(kAbilityFuncDiscount, pnum);
+    const int discount = GetApplyAbility(Ability_Kind_Func_Discount, pnum);
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
     int64_t price = 0;
     int64_t saved = 0;
@@ -241,7 +238,7 @@ void CBoardProcessBase::ProcessIslandChargePay() {
         ProcessDoneThrowDice(nullptr, true, false);
         break;
     case 1: {  // pay the escape charge
-        const int discount = GetApplyAbility(kAbilityFuncDiscount, pnum);
+        const int discount = GetApplyAbility(Ability_Kind_Func_Discount, pnum);
         const int64_t price = Discounted(m_tEscapeCharge, discount);
         if (play->tPlayMoney >= price) {
             play->tPlayMoney -= price;
