@@ -105,6 +105,13 @@ struct SCsBankruptcy {
 };
 static_assert(sizeof(SCsBankruptcy) == 5, "SCsBankruptcy is 5 bytes");
 
+/// 5 bytes: 0 iUserNum, 4 cAutoPlay.
+struct SCsAutoPlay {
+    int32_t iUserNum;  ///< sender's user number
+    uint8_t cAutoPlay; ///< automatic-play level asked for
+};
+static_assert(sizeof(SCsAutoPlay) == 5, "SCsAutoPlay is 5 bytes");
+
 /// 9 bytes: 0 iUserNum, 4 iChanceCardNo, 8 bUseFlag.
 struct SCsKeepChanceCardUse {
     int32_t iUserNum;      ///< sender's user number

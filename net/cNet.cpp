@@ -144,7 +144,8 @@ bool cNet::sendToGamePacket(const void* message, int length) {
     if (!message || length < CCommMsg::kHeaderSize) return false;
     const int id = headerId(message, length);
     m_nLastSendId = static_cast<uint16_t>(id);
-    m_sent.push_back({id, false});
+    m_sent.push_back({id, false, m_bRecordSentBytes ? std::string(static_cast<const char*>(message), length)
+                                              : std::string()});
     if (STORYMODE::CNetworkManager* relay = cSingleton<STORYMODE::CNetworkManager>::m_pInstance) {
         if (relay->RecvProcessPacket(message, length, id)) return false;
     }
@@ -176,7 +177,8 @@ int cNet::sendToMasterPacket(const void* message, int length) {
     if (!message || length < CCommMsg::kHeaderSize) return 0;
     const int id = headerId(message, length);
     m_nLastSendId = static_cast<uint16_t>(id);
-    m_sent.push_back({id, true});
+    m_sent.push_back({id, true, m_bRecordSentBytes ? std::string(static_cast<const char*>(message), length)
+                                             : std::string()});
     if (id != kHeartbeatAnswerId) startTimeOutProcess();
     if (!m_pMasterSocket) {
         if (!m_bFakeMasterConnected) return 0;

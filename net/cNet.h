@@ -12,6 +12,7 @@
 #include "net/CMsgBuffer.h"
 #include "net/RingBuffer.h"
 #include "net/clClientSocket.h"
+#include "rules/stSTRUCT_INFO.h"
 
 class cSceneBase;
 
@@ -57,6 +58,7 @@ public:
     struct SentMessage {
         int id = 0;            ///< message id
         bool master = false;   ///< true: master socket, false: game socket
+        std::string bytes;     ///< the message as handed over, while `setRecordSentBytes(true)`
     };
 
     /// What the last disconnect box shows and does.
@@ -143,6 +145,86 @@ public:
     /// Message 15137, empty body.
     void SendCS_REQUEST_CUMLATIVE_LOGINTIME();
 
+    // --- in-game answers (bodies: the packed SCs* records, fields in argument order) ---
+    /// 12008: user number, turn-card position.
+    void SendCS_DECIDED_PLAY_TURN(int userNum, int cardPos);
+    /// 12009: user number, gauge at release, dice function.
+    void SendCS_DONE_THROW_DICE(int userNum, float gauge, int diceFunc);
+    /// 12010: user number.
+    void SendCS_DONE_THROW_DICE_EFFECT(int userNum);
+    /// 12011: user number.
+    void SendCS_DONE_MOVE_PLAYER(int userNum);
+    /// 12012: user number, block, use flag.
+    void SendCS_CHANGE_STRUCT_SHOW(int userNum, int block, bool use);
+    /// 12013: user number, block, build flag, the 5-byte cell.
+    void SendCS_CHANGE_STRUCT(int userNum, int block, bool build, stSTRUCT_CELL cell);
+    /// 13001: user number, choice.
+    void SendCS_ISLAND_CHARGE_PAY(int userNum, int choice);
+    /// 13002: user number, block, flag.
+    void SendCS_SPACE_TRAVEL(int userNum, int block, bool use);
+    /// 13004: user number, the byte 1.
+    void SendCS_ADD_LOAN(int userNum);
+    /// 13005: user number, block, accept.
+    void SendCS_TAKE_OVER(int userNum, int block, bool accept);
+    /// 13006: user number, keep, use.
+    void SendCS_CHANCE_CARD_CHECK(int userNum, bool keep, bool use);
+    /// 13007: user number.
+    void SendCS_TAX_CHECKED(int userNum);
+    /// 13008: user number, bankruptcy flag.
+    void SendCS_BANKRUPTCY(int userNum, bool bankrupt);
+    /// 13009: user number, block, flag.
+    void SendCS_CREATE_OLYMPIC(int userNum, int block, bool use);
+    /// 13011: user number, level; nothing while logged out.
+    void SendCS_AUTOPLAY(int userNum, char level);
+    /// 13012: user number, kept card, use.
+    void SendCS_KEEP_CHANCE_CARD_USE(int userNum, int card, bool use);
+    /// 13017: user number.
+    void SendCS_BOKBULBOK_CARD_OK(int userNum);
+    /// 13018: user number.
+    void SendCS_BOKBULBOK_TARGET_MAKE_OK(int userNum);
+    /// 13019: user number, block, flag.
+    void SendCS_BLACKHOLE_CHOOSE(int userNum, int block, bool use);
+    /// 14000: user number, gate block.
+    void SendCS_THEMEPARK_GATE_SELECT(int userNum, int gate);
+    /// 15029: server seat, gauge at release, dice function.
+    void SendCS_ATTACK_BOSS(int serverSeat, float gauge, int diceFunc);
+    /// 15030: server seat.
+    void SendCS_ATTACK_BOSS_EFFECT(int serverSeat);
+    /// 15033: server seat.
+    void SendCS_NET_BOSS_REGEN_EFFECT(int serverSeat);
+    /// 15061: user number.
+    void SendCS_DONE_MOVE_PLAYER_GATE(int userNum);
+    /// 15124: server seat, choice.
+    void SendCS_LAND_UP_OR_BUILD_UP_CHOICE(int serverSeat, int choice);
+    /// 15125: server seat and the two values of the chosen block.
+    void SendCS_RGN_POS_CHOICE(int serverSeat, int first, int second);
+    /// 15126: server seat.
+    void SendCS_LAND_UP_DOWN_EFFECT(int serverSeat);
+    /// 15127: server seat, block, card-use flag (int32).
+    void SendCS_MOVE_SPECIAL_RGN_CHOICE_DONE(int serverSeat, int block, int cardUse);
+    /// 15128: server seat, position, cancel (int32).
+    void SendCS_SHADOW_WANT_MOVE(int serverSeat, int position, int cancel);
+    /// 15129: server seat, block, cancel (int32).
+    void SendCS_REMOTE_TAKE_OVER(int serverSeat, int block, int cancel);
+    /// 15139: server seat, block, cancel (int32).
+    void SendCS_TRAVEL_MYLAND_MOVE_CHOICE(int serverSeat, int block, int cancel);
+    /// 15140: server seat, wanted position, cancel (int32).
+    void SendCS_TRAVEL_MYLAND_LINE_MOVE_CHOICE(int serverSeat, int position, int cancel);
+    /// 15141: server seat, block, cancel (int32).
+    void SendCS_TRAVEL_SPECIAL_RGN_MOVE_CHOICE(int serverSeat, int block, int cancel);
+    /// 30023: value, two flags.
+    void SendCS_STORY_RESULT_EFFECT_SKIP(int value, bool first, bool second);
+    /// 30025: user number, block (-1 none).
+    void SendCS_STORY_FORCETAKEOVER_SELECT(int userNum, int block);
+    /// 30028: value.
+    void SendCS_STORY_SPECIAL_STAGE_EFFECT_DONE(int value);
+    /// 30029: user number, gauge at release, dice function.
+    void SendCS_STORY_THROW_BOMB(int userNum, float gauge, int diceFunc);
+    /// 30031: int32 0, the flag.
+    void SendCS_STORY_APPLY_MODE(bool apply);
+    /// 9007: room number, user number, user uid, flag; nothing while logged out.
+    void SendCS_ASK_OUTROOM(int roomNum, int userNum, long long userUid, int flag);
+
     // --- receiving ---
     /// Writes one whole received message (scrambled header, body length matching) into the ring when it fits
     /// whole (false otherwise, nothing written) and removes the low-network notice.
@@ -198,6 +280,8 @@ public:
     void setMasterConnected(bool connected) { m_bFakeMasterConnected = connected; }
     const std::vector<SentMessage>& getSentMessages() const { return m_sent; }
     void clearSentMessages() { m_sent.clear(); }
+    /// Also keep each sent message's bytes in `getSentMessages()` (off by default).
+    void setRecordSentBytes(bool record) { m_bRecordSentBytes = record; }
     int getCloseAllSocketCount() const { return m_closeAllCount; }
     int getDisconnectBoxCount() const { return m_disconnectBoxCount; }
     int getStartPacketProcessCount() const { return m_startPacketProcessCount; }
@@ -207,6 +291,9 @@ public:
 private:
     /// Header-only message `id` sent to the game (or master) server.
     void sendEmpty(int id, bool master);
+    /// Message `id` with one packed record as its body, sent to the game server.
+    template <class R>
+    void sendRecord(int id, const R& record);
     void deleteSocket(std::unique_ptr<clProxySocket>& socket);
 
     int m_nRcvPacketSizeSum = 0;          ///< bytes of dispatched messages
@@ -229,6 +316,7 @@ private:
     bool m_bFakeServerConnected = false;   ///< test: a game connection without socket
     bool m_bFakeMasterConnected = false;   ///< test: a master connection without socket
     std::vector<SentMessage> m_sent;       ///< every message handed to a send operation, in order
+    bool m_bRecordSentBytes = false;       ///< test: keep the bytes of each sent message
     int m_closeAllCount = 0;               ///< CloseAllSocket calls
     int m_disconnectBoxCount = 0;          ///< ShowMessageBoxDisconnect calls
     int m_startPacketProcessCount = 0;     ///< startPacketProcess calls
