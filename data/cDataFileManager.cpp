@@ -40,3 +40,56 @@ _stEventFileName cDataFileManager::getEventFileName(int eventNo) const {
     std::memset(&empty, 0, sizeof(empty));
     return empty;
 }
+
+namespace {
+
+/// A NUL-padded fixed text field as a string (stops at the field's end when it is full).
+template <size_t N>
+std::string fixedText(const char (&field)[N]) {
+    return std::string(field, strnlen(field, N));
+}
+
+template <class Row, class Key>
+void replaceRows(std::map<int, Row>& map, const std::vector<Row>& rows, Key key) {
+    map.clear();
+    for (const Row& row : rows) map.emplace(key(row), row);
+}
+
+template <class Row>
+const Row* findRow(const std::map<int, Row>& map, int id) {
+    auto found = map.find(id);
+    return found == map.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+const _IngameAlarm* cDataFileManager::getIngameAlarm(int id) const { return findRow(m_mapIngameAlarm, id); }
+
+std::string cDataFileManager::getIngameAlarmMultiScene(int id) const {
+    const _IngameAlarm* row = getIngameAlarm(id);
+    return row ? fixedText(row->multiScene) : std::string();
+}
+
+std::string cDataFileManager::getIngameAlarmMessage(int id, int slot) const {
+    const _IngameAlarm* row = getIngameAlarm(id);
+    if (!row || slot < 0 || slot > 8) return std::string();
+    return fixedText(row->message[slot]);
+}
+
+const _SKILLEFFECT_BUNDLE* cDataFileManager::GetSkillEffectBundle(int skillType) const {
+    return findRow(m_mapSkillEffectBundle, skillType);
+}
+
+const _SKILLEFFECT_DATA* cDataFileManager::GetSkillEffectData(int id) const { return findRow(m_mapSkillEffect, id); }
+
+void cDataFileManager::setIngameAlarmRows(const std::vector<_IngameAlarm>& rows) {
+    replaceRows(m_mapIngameAlarm, rows, [](const _IngameAlarm& row) { return row.index; });
+}
+
+void cDataFileManager::setSkillEffectBundleRows(const std::vector<_SKILLEFFECT_BUNDLE>& rows) {
+    replaceRows(m_mapSkillEffectBundle, rows, [](const _SKILLEFFECT_BUNDLE& row) { return row.iSkillType; });
+}
+
+void cDataFileManager::setSkillEffectRows(const std::vector<_SKILLEFFECT_DATA>& rows) {
+    replaceRows(m_mapSkillEffect, rows, [](const _SKILLEFFECT_DATA& row) { return row.iIndex; });
+}

@@ -34,6 +34,50 @@ static_assert(sizeof(_stEventFileName) == 132, "_stEventFileName is 132 bytes");
 static_assert(offsetof(_stEventFileName, loadFileName) == 68, "loadFileName at 68");
 typedef _stEventFileName stEventFileName;
 
+#pragma pack(push, 1)
+/// One row of "Data/IngameAlarm.dat" (178 bytes): an in-game alarm balloon and its message keys by map kind.
+struct _IngameAlarm {
+    int32_t index;          ///< alarm id (the key)
+    char multiScene[30];    ///< balloon multi-scene name, NUL-padded
+    char message[9][16];    ///< message key per map kind 0..8, NUL-padded
+};
+static_assert(sizeof(_IngameAlarm) == 178, "_IngameAlarm is 178 bytes");
+static_assert(offsetof(_IngameAlarm, message) == 34, "messages at 34");
+
+/// Number of effects of a skill's effect bundle.
+constexpr int DEFINE_SKILLEFFECT_BUDLEDATA_COUNT = 5;
+
+/// One effect of a skill's bundle (16 bytes).
+struct SKILLEFFECT_BUNDLE_DATA {
+    int32_t iEffectPoint;   ///< moment of the turn it plays at (eSkillPointOfTime)
+    int32_t iEffectType;    ///< flags; 2 = the skill's HUD banner plays with this effect
+    int32_t iEffectTarget;  ///< 0 the owner's token, 1 a target's token, 2 a block
+    int32_t iEffectIndex;   ///< effect row (Data/SkillEffect.dat); 0 = no effect
+};
+static_assert(sizeof(SKILLEFFECT_BUNDLE_DATA) == 16, "SKILLEFFECT_BUNDLE_DATA is 16 bytes");
+
+/// One row of "Data/SkillEffectBundle.dat" (84 bytes): the effects of one skill type.
+struct _SKILLEFFECT_BUNDLE {
+    int32_t iSkillType;                                                ///< skill type (the key)
+    SKILLEFFECT_BUNDLE_DATA stBundleData[DEFINE_SKILLEFFECT_BUDLEDATA_COUNT];  ///< the effects
+};
+static_assert(sizeof(_SKILLEFFECT_BUNDLE) == 84, "_SKILLEFFECT_BUNDLE is 84 bytes");
+
+/// One row of "Data/SkillEffect.dat" (118 bytes): how one skill effect is shown.
+struct _SKILLEFFECT_DATA {
+    int32_t iIndex;            ///< effect id (the key)
+    int32_t iEffectObject;     ///< display kind: 0 token, 1 block, 2 block list, 3 token alarm, 4 block alarm, 5 emoticon
+    int32_t iEffectSubType;    ///< effect sub-kind
+    int32_t iEffectSubValue;   ///< alarm number of the alarm kinds
+    int32_t iEffectDelayTime;  ///< delay in ms
+    int32_t iEffectAlignType;  ///< placement kind
+    char strSprFileName[64];   ///< sprite file, NUL-padded
+    char strEffectText[30];    ///< text, NUL-padded
+};
+static_assert(sizeof(_SKILLEFFECT_DATA) == 118, "_SKILLEFFECT_DATA is 118 bytes");
+static_assert(offsetof(_SKILLEFFECT_DATA, strEffectText) == 88, "text at 88");
+#pragma pack(pop)
+
 /// The holder of the client data tables (cSingleton<cDataFileManager>).
 ///
 /// --- Points of attention ---
@@ -65,10 +109,30 @@ public:
     // Not wired yet: the table load of "Data/Cumlative_loginTime.dat" will fill the rows; replaces them.
     void setCumulativeLoginTimeRows(const std::vector<_CumulativeLoginTime>& rows) { m_cumulativeLoginTimeRows = rows; }
 
+    /// The in-game alarm row of an id, or null.
+    const _IngameAlarm* getIngameAlarm(int id) const;
+    /// The row's balloon multi-scene; "" without a row.
+    std::string getIngameAlarmMultiScene(int id) const;
+    /// The row's message key of slot 0..8 (the map kind); "" without a row or outside 0..8.
+    std::string getIngameAlarmMessage(int id, int slot) const;
+    /// The effect bundle of a skill type, or null.
+    const _SKILLEFFECT_BUNDLE* GetSkillEffectBundle(int skillType) const;
+    /// The skill effect row of an effect id, or null.
+    const _SKILLEFFECT_DATA* GetSkillEffectData(int id) const;
+    // Not wired yet: the table load of "Data/IngameAlarm.dat" will fill the rows; replaces them (first of a key wins).
+    void setIngameAlarmRows(const std::vector<_IngameAlarm>& rows);
+    // Not wired yet: the table load of "Data/SkillEffectBundle.dat" will fill the rows; replaces them.
+    void setSkillEffectBundleRows(const std::vector<_SKILLEFFECT_BUNDLE>& rows);
+    // Not wired yet: the table load of "Data/SkillEffect.dat" will fill the rows; replaces them.
+    void setSkillEffectRows(const std::vector<_SKILLEFFECT_DATA>& rows);
+
 private:
     int64_t m_clientOptions[kClientOptionCount]; ///< client options by index, 0 until loaded
     std::vector<_CumulativeLoginTime> m_cumulativeLoginTimeRows; ///< cumulative login-time rows, file order
     std::map<int, _stEventFileName> m_mapEventFileName; ///< event-file name rows by kind
+    std::map<int, _IngameAlarm> m_mapIngameAlarm;             ///< in-game alarms by id
+    std::map<int, _SKILLEFFECT_BUNDLE> m_mapSkillEffectBundle; ///< effect bundles by skill type
+    std::map<int, _SKILLEFFECT_DATA> m_mapSkillEffect;         ///< skill effects by id
 };
 
 /// The data-table holder, set at start-up from cSingleton<cDataFileManager>::sharedClass().

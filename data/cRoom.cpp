@@ -12,6 +12,12 @@ bool cRoom::checkPlayerInfo(int seat) const {
     return m_players[seat].getUserUid() > 0;
 }
 
+bool cRoom::checkEnemyByPnum(int seat, int other) const {
+    if (seat < 0 || seat > 3 || other < 0 || other > 3) return false;
+    if (m_roomInfo.cTeamFlag == 1) return m_players[seat].Ps.Team != m_players[other].Ps.Team;
+    return seat != other;
+}
+
 void cRoom::SetPlayerInfo(int seat, const USERINFO* userInfo, const PLAYSTATE* playState,
                           const stFAMILY_ROOM_INFO* clanInfo) {
     if (seat < 0 || seat > 3) return;

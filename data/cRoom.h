@@ -85,6 +85,11 @@ public:
     void SetPlayerInfo(int seat, const USERINFO* userInfo, const PLAYSTATE* playState, const stFAMILY_ROOM_INFO* clanInfo);
     /// The seat holds a player (user uid above 0).
     bool checkPlayerInfo(int seat) const;
+    /// The seat's player has a user id above 0 (false outside 0..3).
+    bool checkPlayerUserID(int seat) const { return checkPlayerInfo(seat); }
+    /// Two client seats are opponents: in a team game (cTeamFlag 1) their play-state teams differ, otherwise
+    /// the seats differ. False for a seat outside 0..3.
+    bool checkEnemyByPnum(int seat, int other) const;
     /// seedType inside a room, else the chosen seed type.
     int getSelectSeedType() const { return isInRoom() ? m_roomInfo.seedType : m_selectSeedType; }
     void setSelectSeedType(int seedType) { m_selectSeedType = seedType; }
