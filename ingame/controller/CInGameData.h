@@ -1,28 +1,69 @@
-// @file The data shared by one running game (so far only its singleton).
+// @file What outlives one game scene: the live game scene, the room as it stood at game over, per-game counters.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "core/cSingleton.h"
+#include "data/cRoom.h"
 
 namespace gfx {
 class Node;
 }
+class CSceneGame;
 
-/// The data shared by one running game (cSingleton<CInGameData>). Only its singleton exists yet; the application object deletes it
-/// at the end of the process.
+/// The kinds of beginner popup counted per game; 1..4 are valid.
+enum eBEGINNERPOPUP_TYPE : int32_t {
+    BEGINNERPOPUP_TYPE_NONE = 0,
+    BEGINNERPOPUP_TYPE_COUNT = 5,  ///< size of the count table
+};
+
+/// The data of the running game (cSingleton<CInGameData>): the game scene, a copy of the room record taken at
+/// game over (the result scene reads it after the room moved on) with the own seat of that moment, and a few
+/// per-game counters.
 ///
 /// Points of attention:
 /// - Main thread only.
+/// - `getPrevPnumByServPN` maps seats as the room stood at game over, not as it stands now.
 class CInGameData : public cSingleton<CInGameData> {
 public:
     CInGameData();
-    // Not wired yet: will free the per-game records.
     ~CInGameData() override;
 
-    // Not wired yet: will be the game scene's layer while a game scene lives (the second pointer of the
-    // in-game data); the scene manager clears it when it removes that scene. Stored for now.
-    void setGameSceneLayer(gfx::Node* layer) { m_gameSceneLayer = layer; }
-    gfx::Node* getGameSceneLayer() const { return m_gameSceneLayer; }
+    /// `ClearIngameData` then `clearPrevRoomInfo`; also run by the game scene's start.
+    void Init();
+    /// Clears the board, boss and alarm-board pointers, the per-game values and counts, empties the list.
+    void ClearIngameData();
+    /// Zeroes the previous room; previous own seat -1.
+    void clearPrevRoomInfo();
+    /// Copies the current room record whole and the own server seat (when the global state holds a room).
+    void cachePrevRoomInfo();
+    /// The stored room record (never null).
+    ROOMINFO* getPrevRoomInfo() { return &m_prevRoomInfo; }
+    int getPrevMyServerPNum() const { return m_nPrevMyServerPNum; }
+    /// -1 outside 0..3; the stored own seat gives 0, seats below it seat + 1, seats above it themselves.
+    int getPrevPnumByServPN(int serverSeat) const;
+
+    /// The count of a type 1..4; 0 for other types.
+    int GetBeginnerPopupCount(eBEGINNERPOPUP_TYPE type) const;
+    /// Adds one to a type 1..4; other types add nothing.
+    void AddBeginnerPopupCount(eBEGINNERPOPUP_TYPE type);
+
+    /// The live game scene (set by the game scene's init), or null.
+    CSceneGame* getGameScene() const { return m_pGameScene; }
+    void setGameScene(CSceneGame* scene) { m_pGameScene = scene; }
+    /// The same pointer as an engine node (the scene manager clears it when it removes that scene).
+    void setGameSceneLayer(gfx::Node* layer);
+    gfx::Node* getGameSceneLayer() const;
+
+    int32_t getPerGameValue(int index) const { return index >= 0 && index < 4 ? m_nPerGameValues[index] : 0; }
+    std::vector<int32_t>& getPerGameList() { return m_vecPerGame; }
 
 private:
-    gfx::Node* m_gameSceneLayer = nullptr;  ///< the game scene's layer, not owned
+    CSceneGame* m_pGameScene = nullptr;        ///< the live game scene, not owned
+    ROOMINFO m_prevRoomInfo;                   ///< the room record at game over
+    int32_t m_nPrevMyServerPNum = -1;          ///< the own server seat at game over, -1 cleared
+    int32_t m_nBeginnerPopupCount[BEGINNERPOPUP_TYPE_COUNT] = {0, 0, 0, 0, 0};  ///< by type
+    int32_t m_nPerGameValues[4] = {0, 0, 0, 0};  ///< cleared with the counts
+    std::vector<int32_t> m_vecPerGame;           ///< per-game list, emptied at each clear (capacity kept)
 };

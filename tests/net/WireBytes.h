@@ -10,6 +10,25 @@ namespace nettest {
 
 using Bytes = std::vector<uint8_t>;
 
+/// Body fields written one after the other, little-endian, without padding.
+class Fields {
+public:
+    Fields& i32(int32_t v) { return raw(&v, 4); }
+    Fields& i64(int64_t v) { return raw(&v, 8); }
+    Fields& f32(float v) { return raw(&v, 4); }
+    Fields& u8(uint8_t v) { return raw(&v, 1); }
+    const Bytes& bytes() const { return m_bytes; }
+    std::string str() const { return std::string(m_bytes.begin(), m_bytes.end()); }
+
+private:
+    Fields& raw(const void* p, size_t n) {
+        const auto* b = static_cast<const uint8_t*>(p);
+        m_bytes.insert(m_bytes.end(), b, b + n);
+        return *this;
+    }
+    Bytes m_bytes;
+};
+
 /// A plain message (state 1, not compressed) with the given id and body, unscrambled.
 inline std::string Plain(int16_t id, const Bytes& body) {
     std::string m(16, '\0');

@@ -13,23 +13,7 @@
 
 namespace {
 
-/// A body written field by field, little-endian.
-class Body {
-public:
-    Body& i32(int32_t v) { return raw(&v, 4); }
-    Body& i64(int64_t v) { return raw(&v, 8); }
-    Body& f32(float v) { return raw(&v, 4); }
-    Body& u8(uint8_t v) { return raw(&v, 1); }
-    const nettest::Bytes& bytes() const { return m_bytes; }
-
-private:
-    Body& raw(const void* p, size_t n) {
-        const auto* b = static_cast<const uint8_t*>(p);
-        m_bytes.insert(m_bytes.end(), b, b + n);
-        return *this;
-    }
-    nettest::Bytes m_bytes;
-};
+using Body = nettest::Fields;
 
 struct BuilderRow {
     const char* name;

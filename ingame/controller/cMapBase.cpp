@@ -1,0 +1,458 @@
+// @file The in-game controller frame: creation, the packet tables, the telegram entry, the alarm popup, the result scene.
+#include "ingame/controller/cMapBase.h"
+
+#include <new>
+
+#include "core/cGlobal.h"
+#include "core/cSceneBase.h"
+#include "core/cSceneManager.h"
+#include "core/cSoundManager.h"
+#include "data/cDataFileManager.h"
+#include "data/cRoom.h"
+#include "host/engine/Director.h"
+#include "host/engine/RenderTexture.h"
+#include "ingame/board/CAlarmBoard.h"
+#include "ingame/board/CObjectBoard.h"
+#include "ingame/controller/CInGameData.h"
+#include "ingame/controller/TelegramIds.h"
+#include "ingame/controller/TelegramPacks.h"
+#include "ingame/scene/CSceneGame.h"
+#include "script/CScriptMgr.h"
+#include "script/cScriptSystem.h"
+#include "text/cStringTable.h"
+#include "ui/CCQ7ResizablePopupEx.h"
+#include "ui/CCQ7Sprite.h"
+
+namespace {
+
+using Handler = void (cMapBase::*)(char*, int);
+
+struct PacketRow {
+    int id;
+    Handler handler;
+};
+
+const PacketRow kGamePackets[] = {
+    {19008, &cMapBase::OnSC_SEND_GAME_INFO},
+    {19010, &cMapBase::OnSC_GAMEOVERRESULT},
+    {19011, &cMapBase::OnSC_SINGLEGAMERESULT},
+    {21008, &cMapBase::OnSC_TURN_STATE},
+    {21009, &cMapBase::OnSC_DECISION_PLAY_TURN},
+    {21010, &cMapBase::OnSC_DECIDED_PLAY_TURN},
+    {21011, &cMapBase::OnSC_TURN_CHANGED},
+    {21012, &cMapBase::OnSC_DO_TO_THROW_DICE},
+    {21013, &cMapBase::OnSC_DONE_THROW_DICE},
+    {21014, &cMapBase::OnSC_MOVE_PLAYER},
+    {21015, &cMapBase::OnSC_FORCE_MOVE_PLAYER},
+    {22000, &cMapBase::OnSC_FORCE_MOVE_SELECT_PLAYER},
+    {22001, &cMapBase::OnSC_DONE_PASS_MONEY},
+    {22002, &cMapBase::OnSC_CHANGE_STRUCT_FREE},
+    {22003, &cMapBase::OnSC_CHANGE_STRUCT_ASK},
+    {22004, &cMapBase::OnSC_CHANGE_STRUCT},
+    {22005, &cMapBase::OnSC_RGN_CHANGED},
+    {22006, &cMapBase::OnSC_ISLAND_CHARGE_CHOOSE},
+    {22007, &cMapBase::OnSC_ISLAND_CHARGE_PAY},
+    {22008, &cMapBase::OnSC_SPACE_TRAVEL_CHOOSE},
+    {22009, &cMapBase::OnSC_SPACE_TRAVEL},
+    {22010, &cMapBase::OnSC_MUST_SELL_FOR_TOLL},
+    {22011, &cMapBase::OnSC_SELL_FOR_TOLL},
+    {22012, &cMapBase::OnSC_TAKE_OVER_DECIDE},
+    {22013, &cMapBase::OnSC_TAKE_OVER},
+    {22014, &cMapBase::OnSC_CHANCE_CARD_OPEN},
+    {22015, &cMapBase::OnSC_CHANCE_CARD_GET},
+    {22016, &cMapBase::OnSC_TAX},
+    {22017, &cMapBase::OnSC_BANKRUPTCY},
+    {22018, &cMapBase::OnSC_MONOPOLY},
+    {22019, &cMapBase::OnSC_CREATE_OLYMPIC_CHOOSE},
+    {22020, &cMapBase::OnSC_CREATE_OLYMPIC},
+    {22021, &cMapBase::OnSC_DELETE_OLYMPIC},
+    {22022, &cMapBase::OnSC_PLAY_MONEY_STATE},
+    {22023, &cMapBase::OnSC_USER_MONEY_STATE},
+    {22024, &cMapBase::OnSC_AUTOPLAY},
+    {22025, &cMapBase::OnSC_KEEP_CHANCE_CARD_USE_CHOOSE},
+    {22026, &cMapBase::OnSC_KEEP_CHANCE_CARD_USE},
+    {22027, &cMapBase::OnSC_ATTACK_CHOOSE},
+    {23000, &cMapBase::OnSC_FORCE_SELL},
+    {23001, &cMapBase::OnSC_EARTHQUAKE},
+    {23002, &cMapBase::OnSC_TSUNAMI_WIDE},
+    {23003, &cMapBase::OnSC_CHANGECITY},
+    {23004, &cMapBase::OnSC_TRANSFERCITY},
+    {23005, &cMapBase::OnSC_BLACKOUT},
+    {23006, &cMapBase::OnSC_DISEASE},
+    {23007, &cMapBase::OnSC_DISEASE_WIDE},
+    {23008, &cMapBase::OnSC_SEND_GK_STATE},
+    {23009, &cMapBase::OnSC_CREATE_FESTIVAL},
+    {23010, &cMapBase::OnSC_GAME_NOTIFY},
+    {23011, &cMapBase::OnSC_USE_DICE_FUNC},
+    {23012, &cMapBase::OnSC_BETTING_MACAU},
+    {23013, &cMapBase::OnSC_BETTING_MACAU_RESULT},
+    {23014, &cMapBase::OnSC_BETTING_KANGWON},
+    {23015, &cMapBase::OnSC_BETTING_KANGWON_RESULT},
+    {23016, &cMapBase::OnSC_CHANGE_WIN_TOT_GAIN_MONAY},
+    {23017, &cMapBase::OnSC_CHECK_FINISH_WARNNING},
+    {23018, &cMapBase::OnSC_ABILITY_DISCOUNT_EFFECT},
+    {23022, &cMapBase::OnSC_BLACKHOLE_CHOOSE},
+    {23023, &cMapBase::OnSC_BLACKHOLE_CREATE},
+    {23024, &cMapBase::OnSC_INGAME_REFRESH},
+    {25012, &cMapBase::OnSC_PKGAMEOVERRESULT},
+    {25020, &cMapBase::OnSC_ASK_PING_CHECK_RESULT},
+    {25027, &cMapBase::OnSC_SKILL_POWERFUL_MAGNET},
+    {25028, &cMapBase::OnSC_SKILL_EFFECT},
+    {25052, &cMapBase::OnSC_ARROW_ONOFF},
+    {25104, &cMapBase::OnSC_MOVE_PLAYER_GATE},
+    {25108, &cMapBase::OnSC_TOTAL_PLAY_MONEY_INFO},
+    {25114, &cMapBase::OnSC_BETTING_MACAU_SELECT},
+    {25197, &cMapBase::OnSC_MOVE_SPECIAL_RGN_CHOICE},
+    {25198, &cMapBase::OnSC_CHANGE_STRUCT_INFO_LIST},
+    {25199, &cMapBase::OnSC_SKILL_GROW_EFFECT},
+    {25200, &cMapBase::OnSC_STUN_BUBBLE_STATE},
+    {25201, &cMapBase::OnSC_STUN_BUBBLE_TRAP_INFO},
+    {25202, &cMapBase::OnSC_SHADOW_WANT_MOVE},
+    {25203, &cMapBase::OnSC_REMOTE_TAKE_OVER},
+    {25209, &cMapBase::OnSC_MAPEVENT_INFO},
+    {25210, &cMapBase::OnSC_GET_EVENT_ITEM},
+    {25217, &cMapBase::OnSC_TRAVEL_MYLAND_MOVE_CHOICE},
+    {25218, &cMapBase::OnSC_LINE_WANT_MOVE},
+    {25219, &cMapBase::OnSC_SPACIAL_RGN_MOVE_CHOICE},
+};
+static_assert(sizeof(kGamePackets) / sizeof(kGamePackets[0]) == 81, "81 game packets");
+
+const PacketRow kStoryPackets[] = {
+    {30000, &cMapBase::OnSSC_STORYMODE_STARTEFFECT},
+    {30001, &cMapBase::OnSSC_STORYMODE_GAMEUIVISIBLE},
+    {30002, &cMapBase::OnSSC_STORYMODE_GAMEEND},
+    {30003, &cMapBase::OnSSC_STORYMODE_DIALOGBOX},
+    {30004, &cMapBase::OnSSC_STORYMODE_SPEICALBONUS},
+    {30005, &cMapBase::OnSSC_STORYMODE_DICEGAUGEEFFECT},
+    {30006, &cMapBase::OnSSC_STORYMODE_VANTORMAGICWAND_TOLLUP},
+    {30007, &cMapBase::OnSSC_STORYMODE_MAGICSTRUCT_SELECT},
+    {30008, &cMapBase::OnSSC_STORYMODE_FORCETAKEOVER_SELECT},
+    {30009, &cMapBase::OnSSC_STORYMODE_FORCETAKEOVER_DECIDE},
+    {30010, &cMapBase::OnSSC_STORYMODE_CREATE_SLEIGH},
+    {30011, &cMapBase::OnSSC_STORYMODE_SLEIGH_MOVE},
+    {30012, &cMapBase::OnSSC_STORYMODE_SLEIGH_ARRIVAL},
+    {30013, &cMapBase::OnSSC_STORYMODE_EXCHANGECITY_SELECT},
+    {30014, &cMapBase::OnSSC_STORYMODE_THROWFESTIVAL},
+    {30015, &cMapBase::OnSSC_STORYMODE_THROWFESTIVAL_EFFECT},
+    {30016, &cMapBase::OnSSC_STORYMODE_CREATEBOMB},
+    {30017, &cMapBase::OnSSC_STORYMODE_GETBOMB},
+    {30018, &cMapBase::OnSSC_STORYMODE_THROWBOMB},
+    {30019, &cMapBase::OnSSC_STORYMODE_THROWBOMB_EFFECT},
+    {30020, &cMapBase::OnSSC_STORYMODE_THROWBOMB_TOLLUP},
+    {30021, &cMapBase::OnSSC_STORYMODE_NOTICE_MODE},
+    {30022, &cMapBase::OnSSC_STORYMODE_CHANGE_PLAYER_POS},
+};
+static_assert(sizeof(kStoryPackets) / sizeof(kStoryPackets[0]) == 23, "23 story packets");
+
+}  // namespace
+
+// --- creation ---
+
+cMapBase* cMapBase::node() {
+    cMapBase* controller = new (std::nothrow) cMapBase();
+    return gfx::autoreleaseIfOk(controller, controller && controller->init());
+}
+
+cMapBase* cMapBase::createMapProcess(gfx::Node* scene) {
+    cMapBase* controller = node();
+    if (controller && dynamic_cast<CSceneGame*>(scene)) scene->addChild(controller, kSceneTag, kSceneTag);
+    return controller;
+}
+
+bool cMapBase::init() {
+    if (!CStateMachine::init()) return false;
+    initSoundFileName();
+    return initPacketFunction() && initPacketFunctionStoryMode();
+}
+
+// --- packet tables ---
+
+void cMapBase::AddPacketFunction(int packetId, PacketHandler handler) {
+    m_mapPacketFunction.emplace(packetId, std::move(handler));  // a present id keeps its first handler
+}
+
+bool cMapBase::initPacketFunction() {
+    for (const PacketRow& row : kGamePackets) {
+        const Handler handler = row.handler;
+        AddPacketFunction(row.id, [this, handler](char* packet, int length) { (this->*handler)(packet, length); });
+    }
+    return true;
+}
+
+bool cMapBase::initPacketFunctionStoryMode() {
+    for (const PacketRow& row : kStoryPackets) {
+        const Handler handler = row.handler;
+        AddPacketFunction(row.id, [this, handler](char* packet, int length) { (this->*handler)(packet, length); });
+    }
+    return true;
+}
+
+void cMapBase::OnReceive(char* packet, int packetId, int length) {
+    auto found = m_mapPacketFunction.find(packetId);
+    if (found != m_mapPacketFunction.end()) found->second(packet, length);
+}
+
+#define ORVITH_DEFINE_HANDLER(name) \
+    void cMapBase::name(char*, int) {}
+ORVITH_MAPBASE_GAME_HANDLERS(ORVITH_DEFINE_HANDLER)
+ORVITH_MAPBASE_STORY_HANDLERS(ORVITH_DEFINE_HANDLER)
+#undef ORVITH_DEFINE_HANDLER
+
+void cMapBase::ResetTurnProcess() { m_nSpecialBuildBlock = -1; }
+
+void cMapBase::ChangeOlympic(bool, int, int) {}
+
+// --- the telegram entry ---
+
+int cMapBase::OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender) {
+    CScriptMgr* tutorial = CScriptMgr::getInstance();
+    if (tutorial && tutorial->GetUseInGameScript()) {
+        if (g_pScriptSystem) g_pScriptSystem->OnMessage(telegram, messageId, sender, this);
+        return 1;
+    }
+    switch (messageId) {
+    case TELEGRAM::INGAME_PLAY_SOUND:
+        if (auto* pack = dynamic_cast<stINGAME_PLAY_SOUND*>(telegram)) INGAME_PLAY_SOUND(0, sender, pack->iEffectId);
+        return 1;
+    case TELEGRAM::NET_BLOCK_ALARM:
+        if (auto* pack = dynamic_cast<stBLOCK_ALARM*>(telegram))
+            NET_BLOCK_ALARM(0, sender, pack->iAlarmId, pack->iDisplayMs);
+        return 1;
+    case TELEGRAM::INGAME_GAMEOVER:
+        INGAME_GAMEOVER(0, sender);
+        return 1;
+    case TELEGRAM::INGAME_GAMEOVER_EFFECT:
+        INGAME_GAMEOVER_EFFECT(0, sender);
+        return 1;
+    case TELEGRAM::INGAME_STORYMODE_GAMEOVER:
+        if (auto* pack = dynamic_cast<stNET_STORYMODE_GAMEOVER_EFFECT*>(telegram))
+            INGAME_STORYMODE_GAMEOVER(0, sender, pack->bWon != 0, pack->iFinishType, pack->iValue);
+        return 1;
+    case TELEGRAM::INGAME_STORYMODE_GAMEOVER_EFFECT:
+        if (auto* pack = dynamic_cast<stNET_STORYMODE_GAMEOVER_EFFECT*>(telegram))
+            INGAME_STORYMODE_GAMEOVER_EFFECT(0, sender, pack->bWon != 0, pack->iFinishType, pack->iValue);
+        return 1;
+    case TELEGRAM::INGAME_STORYMODE_GAMERESULT_UI:
+        if (auto* pack = dynamic_cast<stNET_STORYMODE_GAMERESULT_UI*>(telegram))
+            INGAME_STORYMODE_GAMERESULT_UI(0, sender, pack->stEndInfo);
+        return 1;
+    case TELEGRAM::INGAME_STORYMODE_GAMESTART_EFFECT:
+        INGAME_STORYMODE_GAMESTART_EFFECT(0, sender);
+        return 1;
+    case TELEGRAM::INGAME_STORYMODE_VISIBLE_GAMEGUIDE:
+        if (auto* pack = dynamic_cast<stNET_STORYMODE_GAMEUI_VISIBLE*>(telegram))
+            INGAME_STORYMODE_VISIBLE_GAMEGUIDE(0, sender, pack->iKind, pack->bFlag != 0);
+        return 1;
+    case TELEGRAM::INGAME_STORYMODE_UPDATE_GAMEGUIDE:
+        if (auto* pack = dynamic_cast<stNET_STORYMODE_GAMEUI_UPDATE*>(telegram))
+            INGAME_STORYMODE_UPDATE_GAMEGUIDE(0, sender, pack->bFlag != 0, pack->iValue, pack->iBonusKind);
+        return 1;
+    case TELEGRAM::INGAME_STORYMODE_EFFECT_GAMEGUIDE:
+        INGAME_STORYMODE_EFFECT_GAMEGUIDE(0, sender);
+        return 1;
+    case TELEGRAM::INGAME_STORYMODE_DIALOGBOX:
+        if (auto* pack = dynamic_cast<stNET_STORYMODE_DIALOGBOX*>(telegram))
+            INGAME_STORYMODE_DIALOGBOX(0, sender, pack->iDialogId);
+        return 1;
+    case TELEGRAM::INGAME_STORYMODE_RESERVED_320:
+        return 1;
+    case TELEGRAM::INGAME_STORYMODE_MAGICSTRUCT_SELECT:
+        if (auto* pack = dynamic_cast<stNET_SPECIAL_STAGE_MAGICSTRUCT*>(telegram))
+            INGAME_STORYMODE_MAGICSTRUCT_SELECT(0, sender, pack->iSvrPNum, pack->iValue);
+        return 1;
+    case TELEGRAM::INGAME_STORYMODE_FORCETAKEOVER_SELECT:
+        if (auto* pack = dynamic_cast<stNET_SPECIAL_STAGE_FORCETAKEOVER*>(telegram))
+            INGAME_STORYMODE_FORCETAKEOVER_SELECT(0, sender, pack->iSvrPNum);
+        return 1;
+    case TELEGRAM::NET_SELECET_CARD:
+        NET_SELECET_CARD(0, sender);
+        return 1;
+    case TELEGRAM::NET_DONE_THROW:
+        if (auto* pack = dynamic_cast<stNET_DONE_THROW*>(telegram))
+            NET_DONE_THROW(0, sender, pack->iGauge, pack->iValue);
+        return 1;
+    case TELEGRAM::NET_ASK_OUTROOM:
+        NET_ASK_OUTROOM(0, sender);
+        return 1;
+    case TELEGRAM::NET_DONE_MOVE_PLAYER:
+        NET_DONE_MOVE_PLAYER(0, sender);
+        return 1;
+    case TELEGRAM::NET_DONE_THROW_DICE_EFFECT:
+        NET_DONE_THROW_DICE_EFFECT(0, sender);
+        return 1;
+    case TELEGRAM::NET_CHANGE_STRUCT:
+        if (auto* pack = dynamic_cast<stNET_CHANGE_STRUCT*>(telegram))
+            NET_CHANGE_STRUCT(0, sender, pack->iBlock, pack->bFlag != 0, pack->stCell);
+        return 1;
+    case TELEGRAM::NET_ISLAND_CHARGE_PAY:
+        if (auto* pack = dynamic_cast<stNET_ISLAND_CHARGE_PAY*>(telegram))
+            NET_ISLAND_CHARGE_PAY(0, sender, pack->iChoice);
+        return 1;
+    case TELEGRAM::NET_CHANCE_CARD_CHECK:
+        if (auto* pack = dynamic_cast<stNET_CHANCE_CARD_CHECK*>(telegram))
+            NET_CHANCE_CARD_CHECK(0, sender, pack->bFlag1 != 0, pack->bFlag2 != 0);
+        return 1;
+    case TELEGRAM::NET_CREATE_OLYMPIC:
+        if (auto* pack = dynamic_cast<stNET_CREATE_OLYMPIC*>(telegram))
+            NET_CREATE_OLYMPIC(0, sender, pack->iValue, pack->bFlag != 0);
+        return 1;
+    case TELEGRAM::NET_SPACE_TRAVEL:
+        if (auto* pack = dynamic_cast<stNET_SPACE_TRAVEL*>(telegram))
+            NET_SPACE_TRAVEL(0, sender, pack->iValue, pack->bFlag != 0);
+        return 1;
+    case TELEGRAM::NET_BLACKHOLE:
+        if (auto* pack = dynamic_cast<stNET_BLACKHOLE*>(telegram))
+            NET_BLACKHOLE(0, sender, pack->iValue, pack->bFlag != 0);
+        return 1;
+    case TELEGRAM::NET_CHANGE_STRUCT_SHOW:
+        if (auto* pack = dynamic_cast<stNET_CHANGE_STRUCT_SHOW*>(telegram))
+            NET_CHANGE_STRUCT_SHOW(0, sender, pack->iValue, pack->bFlag != 0);
+        return 1;
+    case TELEGRAM::NET_RESERVED_1012:
+        return 1;
+    case TELEGRAM::NET_TAX_CHECK:
+        NET_TAX_CHECK(0, sender);
+        return 1;
+    case TELEGRAM::NET_TAKE_OVER:
+        if (auto* pack = dynamic_cast<stNET_TAKE_OVER*>(telegram)) NET_TAKE_OVER(0, sender, pack->bAccept != 0);
+        return 1;
+    case TELEGRAM::NET_ADD_LOAN:
+        NET_ADD_LOAN(0, sender);
+        return 1;
+    case TELEGRAM::NET_BANKRUPTCY:
+        NET_BANKRUPTCY(0, sender);
+        return 1;
+    case TELEGRAM::NET_DECIDED_PLAY_TURN:
+        if (auto* pack = dynamic_cast<stNET_DECIDED_PLAY_TURN*>(telegram))
+            NET_DECIDED_PLAY_TURN(0, sender, pack->iValue);
+        return 1;
+    case TELEGRAM::NET_KEEP_CHANCE_CARD_USE:
+        if (auto* pack = dynamic_cast<stNET_KEEP_CHANCE_CARD_USE*>(telegram))
+            NET_KEEP_CHANCE_CARD_USE(0, sender, pack->iValue, pack->bFlag != 0);
+        return 1;
+    case TELEGRAM::NET_AUTOPLAY:
+        if (auto* pack = dynamic_cast<stNET_AUTOPLAY*>(telegram))
+            NET_AUTOPLAY(0, sender, static_cast<char>(pack->cLevel));
+        return 1;
+    case TELEGRAM::NET_BOKBULBOK_CARD_OK:
+        NET_BOKBULBOK_CARD_OK(0, sender);
+        return 1;
+    case TELEGRAM::NET_BOKBULBOK_TARGET_MAKE_OK:
+        NET_BOKBULBOK_TARGET_MAKE_OK(0, sender);
+        return 1;
+    case TELEGRAM::NET_DONE_MOVE_PLAYER_GATE:
+        NET_DONE_MOVE_PLAYER_GATE(0, sender);
+        return 1;
+    case TELEGRAM::NET_STORY_EFFECT_SKIP:
+        if (auto* pack = dynamic_cast<stNET_STORY_EFFECT_SKIP*>(telegram))
+            NET_STORY_EFFECT_SKIP(0, sender, pack->iValue, pack->bFlag1 != 0, pack->bFlag2 != 0);
+        return 1;
+    case TELEGRAM::NET_SPECIAL_STAGE_EFFECT_DONE:
+        if (auto* pack = dynamic_cast<stNET_SPECIAL_STAGE_EFFECT_DONE*>(telegram))
+            NET_SPECIAL_STAGE_EFFECT_DONE(0, sender, pack->iValue);
+        return 1;
+    case TELEGRAM::NET_SPECIAL_STAGE_FORCETAKEOVER_SELECT:
+        if (auto* pack = dynamic_cast<stNET_SPECIAL_STAGE_FORCETAKEOVER_SELECT*>(telegram))
+            NET_SPECIAL_STAGE_FORCETAKEOVER_SELECT(0, sender, pack->iValue);
+        return 1;
+    case TELEGRAM::NET_FORCE_TAKE_OVER:
+        if (auto* pack = dynamic_cast<stNET_FORCE_TAKE_OVER*>(telegram))
+            NET_FORCE_TAKE_OVER(0, sender, pack->bAccept != 0, pack->iBlock);
+        return 1;
+    case TELEGRAM::NET_DONE_THROW_BOMB:
+        if (auto* pack = dynamic_cast<stNET_DONE_THROW*>(telegram))
+            NET_DONE_THROW_BOMB(0, sender, pack->iGauge, pack->iValue);
+        return 1;
+    case TELEGRAM::NET_SPECIAL_STAGE_APPLY_MODE:
+        if (auto* pack = dynamic_cast<stNET_SPECIAL_STAGE_APPLY_MODE*>(telegram))
+            NET_SPECIAL_STAGE_APPLY_MODE(0, sender, pack->bApply != 0);
+        return 1;
+    case TELEGRAM::INGAME_STORYMODE_SPECIALMODENOTICE:
+        if (auto* pack = dynamic_cast<stNET_SPECIAL_STAGE__MODE_NOTICE*>(telegram))
+            INGAME_STORYMODE_SPECIALMODENOTICE(0, sender, pack->iSvrPNum, pack->bFlag != 0);
+        return 1;
+    case TELEGRAM::NET_MOVE_SPECIAL_RGN_CHOICE_DONE:
+        if (auto* pack = dynamic_cast<stMOVE_SPECIAL_RGN_CHOICE_DONE*>(telegram))
+            NET_MOVE_SPECIAL_RGN_CHOICE_DONE(0, sender, pack->iFirst, pack->iSecond);
+        return 1;
+    case TELEGRAM::NET_SHADOW_WANT_MOVE:
+        if (auto* pack = dynamic_cast<stNET_SHADOW_WANT_MOVE*>(telegram))
+            NET_SHADOW_WANT_MOVE(0, sender, pack->iFirst, pack->iSecond);
+        return 1;
+    case TELEGRAM::NET_REMOTE_TAKE_OVER:
+        if (auto* pack = dynamic_cast<stNET_REMOTE_TAKE_OVER*>(telegram))
+            NET_REMOTE_TAKE_OVER(0, sender, pack->iFirst, pack->iSecond);
+        return 1;
+    case TELEGRAM::NET_TRAVEL_MYLAND_MOVE_CHOICE:
+        if (auto* pack = dynamic_cast<stNET_TRAVEL_MYLAND_MOVE_CHOICE*>(telegram))
+            NET_TRAVEL_MYLAND_MOVE_CHOICE(0, sender, pack->iFirst, pack->iSecond);
+        return 1;
+    case TELEGRAM::NET_TRAVEL_MYLAND_LINE_MOVE_CHOICE:
+        if (auto* pack = dynamic_cast<stNET_TRAVEL_MYLAND_MOVE_CHOICE*>(telegram))
+            NET_TRAVEL_MYLAND_LINE_MOVE_CHOICE(0, sender, pack->iFirst, pack->iSecond);
+        return 1;
+    case TELEGRAM::NET_TRAVEL_SPECIAL_RGN_MOVE_CHOICE:
+        if (auto* pack = dynamic_cast<stNET_TRAVEL_MYLAND_MOVE_CHOICE*>(telegram))
+            NET_TRAVEL_SPECIAL_RGN_MOVE_CHOICE(0, sender, pack->iFirst, pack->iSecond);
+        return 1;
+    case TELEGRAM::IGNORED:
+        return 1;
+    default:  // 1022..1026 and 1035..1037 belong to the themes that post them
+        return 0;
+    }
+}
+
+// --- the alarm popup and the result scene ---
+
+CCQ7ResizablePopupEx* cMapBase::alarmMessage(int alarmId) {
+    const cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance;
+    const _IngameAlarm* row = tables ? tables->getIngameAlarm(alarmId) : nullptr;
+    if (!row) return nullptr;
+    const std::string key = tables->getIngameAlarmMultiScene(alarmId);
+    if (key.size() <= 2 || key[0] == '.') return nullptr;
+
+    // Not wired yet: the file will be the board theme's variant of "spr/alarm.q7spr" (CCQ7SpriteACT::GetFileNameByMap).
+    CCQ7ResizablePopupEx* popup = CCQ7ResizablePopupEx::simplePopup("spr/alarm.q7spr", "notice", false, 3);
+    if (!popup) return nullptr;
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    const ROOMINFO* room = global->getRoomInfo();
+    const std::string message = tables->getIngameAlarmMessage(alarmId, room ? room->mapKind : 0);
+    const Q7String text = cSingleton<cStringTable>::sharedClass()->getText(message.c_str());
+    popup->resizeWithText(text.c_str(), nullptr);
+    popup->setIsTouchEnabled(false);
+    popup->adjustUINodeToPivot(false);
+    popup->setIsKeypad_closePopupEnabled(false);
+    popup->setIsKeypad_stopEnabled(false);
+    if (CCQ7Sprite* indicator = popup->getControlAsCCQ7Sprite("<scene>indicator")) {
+        indicator->aniSetPlayLoop(true);
+        indicator->playAnimation();
+    }
+    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    if (CSceneGame* scene = data ? data->getGameScene() : nullptr) {
+        gfx::Node* anchor = g_pObjBoard ? g_pObjBoard->getHudAnchorNode() : nullptr;
+        const float anchorY = anchor ? anchor->getPositionY() : 0.0f;
+        popup->setPosition(scene->getContentSize().width / 2.0f, anchorY - 90.0f);
+    }
+    return popup;
+}
+
+void cMapBase::gotoResultScene() {
+    gfx::Director* director = gfx::Director::getInstance();
+    gfx::Node* running = director->getRunningScene();
+    gfx::RenderTexture* image = nullptr;
+    if (running) {
+        const gfx::Size size = director->getWinSize();
+        image = gfx::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+        if (image && image->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f)) {
+            image->visitNode(running);
+            image->end();
+            image->setPosition(size.width / 2.0f, size.height / 2.0f);
+        }
+    }
+    cSceneManager* scenes = cSingleton<cSceneManager>::sharedClass();
+    if (cSceneBase* result = scenes->GetSceneBase(SCENE_GAMERESULT)) {
+        result->removeChildByTag(kResultCaptureTag, true);
+        if (image) result->addChild(image, 0, kResultCaptureTag);
+    }
+    scenes->ReserveChangeScene(SCENE_GAMERESULT, 0.01f);
+}

@@ -1,0 +1,47 @@
+// @file The tutorial runtime (so far what the in-game controller asks of it).
+#pragma once
+
+#include <vector>
+
+#include "host/engine/Node.h"
+#include "rules/stSTRUCT_INFO.h"
+
+struct defaulTel;
+class CMessengerObject;
+
+/// The tutorial runtime, reached through `g_pScriptSystem` (set by its constructor, cleared by its destructor).
+/// Only the members the in-game controller uses exist yet.
+///
+/// Points of attention:
+/// - Main thread only.
+class cScriptSystem : public gfx::Node {
+public:
+    cScriptSystem();
+    ~cScriptSystem() override;
+
+    virtual int getUserNum() { return m_nUserNum; }
+    virtual void setUserNum(int userNum) { m_nUserNum = userNum; }
+    virtual stSTRUCT_CELL getChangeStructCell() { return m_stChangeStructCell; }
+    /// The structures the player chose in the build popup while the overlay is shown.
+    virtual void setChangeStructCell(stSTRUCT_CELL cell) { m_stChangeStructCell = cell; }
+
+    // Not wired yet: will answer whether the tutorial overlay exists (over the game scene in a game); the test switch.
+    bool IsScriptLayer() const { return m_bScriptLayer; }
+    void setScriptLayerForTest(bool shown) { m_bScriptLayer = shown; }
+    // Not wired yet: will answer the player's requests from the tutorial script; records the ids, answers 0.
+    int OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender, CMessengerObject* receiver);
+    const std::vector<int>& getReceivedMessages() const { return m_receivedMessages; }
+    // Not wired yet: will tell the running tutorial which button was pressed; stores it.
+    void setButtonClick(int button) { m_nButtonClick = button; }
+    int getButtonClick() const { return m_nButtonClick; }
+
+private:
+    int m_nUserNum = 0;                      ///< user number the scripted answers carry
+    stSTRUCT_CELL m_stChangeStructCell{};    ///< the structures chosen in the build popup
+    bool m_bScriptLayer = false;             ///< the overlay is shown (test switch)
+    std::vector<int> m_receivedMessages;     ///< telegram ids handed to OnMessage
+    int m_nButtonClick = 0;                  ///< the last button pressed
+};
+
+/// The tutorial runtime, or null.
+extern cScriptSystem* g_pScriptSystem;

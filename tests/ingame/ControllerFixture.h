@@ -1,0 +1,83 @@
+// @file Fixture of the controller tests: a controller with a recording theme, the local player, the tutorial and sent bytes.
+#pragma once
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "IngameFixture.h"
+#include "net/WireBytes.h"
+#include "ingame/controller/cMapBase.h"
+#include "script/CScriptMgr.h"
+#include "script/cScriptSystem.h"
+
+namespace ingame_test {
+
+/// A board theme that records the handlers it overrides.
+class RecordingTheme : public cMapBase {
+public:
+    static RecordingTheme* make() {
+        auto* theme = new RecordingTheme();
+        if (!theme->init()) {
+            delete theme;
+            return nullptr;
+        }
+        theme->autorelease();
+        return theme;
+    }
+    void OnSC_TURN_STATE(char*, int length) override { handled.push_back("OnSC_TURN_STATE/" + std::to_string(length)); }
+    void OnSC_TAX(char*, int length) override { handled.push_back("OnSC_TAX/" + std::to_string(length)); }
+    void OnSSC_STORYMODE_GAMEUIVISIBLE(char*, int length) override {
+        handled.push_back("OnSSC_STORYMODE_GAMEUIVISIBLE/" + std::to_string(length));
+    }
+    /// Exposes the registration for the tests.
+    void add(int id, PacketHandler handler) { AddPacketFunction(id, std::move(handler)); }
+
+    std::vector<std::string> handled;
+};
+
+/// The controller, the local player (user number 77, server seat 2, uid 9001) in room 300, a logged-in game
+/// connection that keeps the sent bytes, and the tutorial manager and runtime (both switched off).
+class ControllerFixture : public IngameFixture {
+protected:
+    void SetUp() override {
+        IngameFixture::SetUp();
+        cGlobal* global = cSingleton<cGlobal>::sharedClass();
+        global->setIsLogin(true);
+        cPlayer* me = global->GetMyPlayerInfo();
+        me->UI.iUserNum = 77;
+        me->UI.userUID = 9001;
+        me->m_iSvrPNum = 2;
+        global->getRoomInfo()->RoomNum = 300;
+        net = cSingleton<cNet>::sharedClass();
+        net->setServerConnected(true);
+        net->setRecordSentBytes(true);
+        tutorial = new CScriptMgr();
+        runtime = new cScriptSystem();
+        controller = RecordingTheme::make();
+    }
+    void TearDown() override {
+        controller.reset();
+        runtime->release();
+        delete tutorial;
+        IngameFixture::TearDown();
+    }
+
+    /// The ids handed to the network client so far.
+    std::vector<int> sentIds() const {
+        std::vector<int> ids;
+        for (const cNet::SentMessage& m : net->getSentMessages()) ids.push_back(m.id);
+        return ids;
+    }
+    /// The body of the sent message `index` (after the 16-byte header).
+    std::string sentBody(size_t index) const { return net->getSentMessages().at(index).bytes.substr(16); }
+
+    cNet* net = nullptr;
+    CScriptMgr* tutorial = nullptr;
+    cScriptSystem* runtime = nullptr;
+    gfx::RefPtr<RecordingTheme> controller;
+};
+
+using Fields = nettest::Fields;
+
+}  // namespace ingame_test
