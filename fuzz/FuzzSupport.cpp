@@ -1,9 +1,14 @@
 // @file Shared part of every fuzz harness: set-up, and the seed writer behind ORVITH_FUZZ_WRITE_SEEDS.
 #include "fuzz/FuzzSupport.h"
 
+#include <stdlib.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <system_error>
 
 #include "host/engine/EngineLog.h"
 
@@ -20,12 +25,54 @@ std::vector<std::string> Seeds() {
 bool WriteSeeds(const std::string& dir) {
     const std::vector<std::string> seeds = Seeds();
     for (size_t i = 0; i < seeds.size(); ++i) {
-        const std::string path = dir + "/seed_" + std::to_string(i);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(seeds[i].data(), static_cast<std::streamsize>(seeds[i].size()));
-        if (!out) return false;
+        if (!WriteFile(dir + "/seed_" + std::to_string(i), seeds[i])) return false;
     }
     return true;
+}
+
+namespace {
+
+std::string& TempDirPath() {
+    static std::string path;
+    return path;
+}
+
+void RemoveTempDir() {
+    std::error_code ignored;
+    if (!TempDirPath().empty()) std::filesystem::remove_all(TempDirPath(), ignored);
+}
+
+}  // namespace
+
+const std::string& TempDir() {
+    std::string& path = TempDirPath();
+    if (path.empty()) {
+        char pattern[] = "/tmp/orvith_fuzz_XXXXXX";
+        if (!mkdtemp(pattern)) {
+            std::perror("mkdtemp");
+            std::abort();
+        }
+        path = pattern;
+        std::atexit(RemoveTempDir);
+    }
+    return path;
+}
+
+bool WriteFile(const std::string& path, const void* data, size_t size) {
+    std::error_code ignored;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (size) out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return in ? bytes.str() : std::string();
 }
 
 }  // namespace fuzzsupport

@@ -26,4 +26,17 @@ std::vector<std::string> Seeds();
 /// Writes every seed to "<dir>/seed_<n>"; false when a file cannot be written.
 bool WriteSeeds(const std::string& dir);
 
+/// A folder of this process ("/tmp/orvith_fuzz_XXXXXX", no '/' at the end), made on the first call and removed
+/// with everything in it at exit. Harnesses whose reader takes files write them here.
+const std::string& TempDir();
+
+/// Writes the bytes as the whole file (missing folders made); false when that fails.
+bool WriteFile(const std::string& path, const void* data, size_t size);
+inline bool WriteFile(const std::string& path, const std::string& bytes) {
+    return WriteFile(path, bytes.data(), bytes.size());
+}
+
+/// The whole file; "" when it cannot be read.
+std::string ReadFile(const std::string& path);
+
 }  // namespace fuzzsupport
