@@ -1,0 +1,108 @@
+// @file Fuzzes the rules loader: one file of an otherwise valid rules data set is the input, the online or the
+// story list is loaded as the global state loads it, and the tables are read the way the rules read them.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fuzz/FuzzSupport.h"
+#include "rules/CStoryModeRgnInfo.h"
+#include "rules/RulesDataSet.h"
+
+namespace {
+
+/// Every file of the set the loaders read; the first byte of an input picks one (bit 7: the story list).
+const char* const kFiles[] = {
+    "ChannelGuideInfo.dat", "StoryMode_ChannelGuideInfo.dat", "RgnInfo.dat", "RgnInfo0.dat", "TourPrice.dat",
+    "BeachPrice.dat", "GoldenKey.dat", "TurnState0.dat", "TurnState3.dat", "TurnState6.dat", "TurnStateEffect.dat",
+    "StoryMode_GKPro1.dat", "AI_GKPro2.dat", "StoryMode_DicePercent.dat", "StoryMode_BokbulbokCard.dat",
+    "StoryMode_BokbulbokTarget.dat", "StoryMode_FestivalBlockSet.dat", "FreeTicket.dat", "PlayerLv.dat",
+    "PlayerLvReward.dat", "WaitingRoomBoardRatio.dat", "BossAtt.dat", "BossSkill.dat", "BossDice.dat",
+    "UserAtt.dat", "AchievementInfo.dat", "AchievementGroup.dat", "TempleDownLandCondition.dat",
+    "RgnInfo1.dat",  // not in the set: a channel-guide row may name it
+};
+const size_t kFileCount = sizeof(kFiles) / sizeof(kFiles[0]);
+
+/// The data set of this process, written once, with the bytes each file had.
+struct DataSet {
+    DataSet() : files("fuzz") {
+        files.Write();
+        files.LoadSeedConfig(options);
+        for (const char* name : kFiles) original[name] = fuzzsupport::ReadFile(files.Path(name));
+    }
+    RulesDataSet files;
+    GlobalDataManager options;
+    std::map<std::string, std::string> original;
+};
+
+DataSet& Set() {
+    static DataSet set;  // removed with the process's other statics at exit
+    return set;
+}
+
+/// The lookups the rules make on a loaded table set, over every seed and map kind.
+void ReadTables(const CRgnInfo& rules) {
+    for (int seed = 0; seed < RulesDataSet::kSeeds; ++seed) {
+        for (int mapKind = 0; mapKind < MapKind_Max; ++mapKind) {
+            const stMapRgnInfo* board = rules.GetMapRgnInfo(seed, mapKind);
+            for (int posType = 0; posType < 16; ++posType) rules.GetPosTypeBlockNum(board, seed, posType, 1);
+            std::vector<int> multiples;
+            rules.GetFestivalBlockSetting(seed, mapKind, multiples);
+            rules.GetChannelGuideInfo(seed, mapKind);
+        }
+        for (int state = 0; state < 75; state += 7) rules.GetTurnStateData(state, seed);
+        for (int key = 0; key < 4; ++key) rules.GetTurnStateEffectTime(seed, key);
+        rules.GetTurnStateEffectMoveTime(seed, 7, true, true);
+    }
+    for (int column = 0; column < BOKBULBOK_TARGET_COLUMNS; ++column) {
+        rules.GetBokbulbokCardTotal(column);
+        rules.GetBokbulbokTargetTotal(column);
+    }
+    rules.GetExpToLevel(150);
+    rules.GetLevelToMaxExp(2);
+    rules.CheckLevelUP(50, 350);
+    rules.GetLevelRewardTable(1);
+    for (const auto& boss : rules.GetBossAttMap()) {
+        rules.GetBossSkillWeightSum(boss.first, true);
+        rules.GetBossSkillWeightSum(boss.first, false);
+    }
+    rules.GetBossDiceAddDamagePer(9);
+    rules.GetUserAttPlayerLevelCount();
+    for (int players = 0; players <= 4; ++players) rules.GetDownLandCondition(players);
+    rules.GetAchievementInfoVecData_MapKind(1);
+    rules.GetAchievementGroupData(5);
+}
+
+}  // namespace
+
+ORVITH_FUZZ_SEEDS(seeds) {
+    RulesDataSet set("fuzz_seeds");
+    set.Write();
+    const size_t picks[] = {0, 3, 6, 7, 13, 14, 22};
+    for (size_t pick : picks) {
+        const bool story = kFiles[pick][0] == 'S';
+        seeds.push_back(std::string(1, static_cast<char>(pick | (story ? 0x80 : 0))) +
+                        fuzzsupport::ReadFile(set.Path(kFiles[pick])));
+    }
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    DataSet& set = Set();
+    const std::string name = kFiles[(data[0] & 0x7F) % kFileCount];
+    const bool story = (data[0] & 0x80) != 0;
+    set.files.WriteBytes(name, std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+    {
+        std::unique_ptr<CRgnInfo> rules(story ? new CStoryModeRgnInfo() : new CRgnInfo());
+        rules->SetGlobalDataManager(&set.options);
+        rules->Load(story ? set.files.StoryFiles() : set.files.OnlineFiles());
+        ReadTables(*rules);
+    }
+    const std::string& original = set.original[name];
+    if (original.empty()) {
+        set.files.Remove(name);
+    } else {
+        set.files.WriteBytes(name, original);
+    }
+    return 0;
+}
