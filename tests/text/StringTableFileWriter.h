@@ -170,4 +170,11 @@ inline std::string OlderFormat(const std::vector<FileEntry>& entries, const std:
     return out.str();
 }
 
+/// A bad-word list file: each word as a signed 32-bit length and its bytes.
+inline std::string BadWordFile(const std::vector<std::string>& words) {
+    Bytes bytes;
+    for (const std::string& word : words) bytes.i32(static_cast<int32_t>(word.size())).raw(word);
+    return bytes.str();
+}
+
 }  // namespace fixture

@@ -14,11 +14,7 @@ namespace {
 
 const char kHangulWord[] = "\xEB\xB0\x94\xEB\xB3\xB4";  // two Korean letters, six bytes
 
-std::string WordFile(const std::vector<std::string>& words) {
-    fixture::Bytes bytes;
-    for (const std::string& word : words) bytes.i32(static_cast<int32_t>(word.size())).raw(word);
-    return bytes.str();
-}
+std::string WordFile(const std::vector<std::string>& words) { return fixture::BadWordFile(words); }
 
 class BadFilterTest : public StringTableFolderTest {
 protected:

@@ -1,0 +1,99 @@
+// @file Fuzzes the string-table files in both formats: the input is "Data/ADD_ALL_EX" (then a valid language file
+// merges over it) or the language file "Data/default/<code>_EX.lang" merged over a valid table, as at start-up.
+#include <string>
+#include <vector>
+
+#include "fuzz/FuzzSupport.h"
+#include "host/render/Q7FileUtils.h"
+#include "text/StringTableFileWriter.h"
+#include "text/cStringTable.h"
+
+namespace {
+
+const char kMainFile[] = "Data/ADD_ALL_EX";
+const char kLanguage[] = "ko";
+const char kLanguageFile[] = "Data/default/ko_EX.lang";
+
+/// Keys of the fixture files, looked up after every load.
+const char* const kKeys[] = {"TITLE", "OK", "LONG", "PLAIN", "EXTRA", ""};
+
+std::vector<fixture::FileStyle> Styles() {
+    fixture::FileStyle outlined;
+    outlined.outline = gfx::Color4B(10, 20, 30, 255);
+    outlined.outlineWidth = 1.5f;
+    fixture::FileStyle rotated;
+    rotated.rotateZ = 15;
+    rotated.shadow = gfx::Color4B(0, 0, 0, 128);
+    rotated.shadowX = 2.0f;
+    rotated.shadowY = -2.0f;
+    return {outlined, rotated};
+}
+
+std::vector<fixture::FileEntry> Entries() {
+    fixture::FileEntry title{"TITLE", "Dice Board", "font/title.ttf", 0};
+    fixture::FileEntry ok{"OK", "OK"};
+    fixture::FileEntry longText{"LONG", std::string(300, 'L'), "font/b.ttf", 1};
+    fixture::FileEntry plain{"PLAIN", "plain text"};
+    return {title, ok, longText, plain};
+}
+
+/// The main table in the current format, two blocks (the second refers back to the first's lists).
+std::string MainCurrent() {
+    std::vector<fixture::FileEntry> entries = Entries();
+    std::vector<fixture::FileEntry> second = {entries[2], entries[3]};
+    entries.resize(2);
+    return fixture::CurrentFormat({entries, second}, Styles());
+}
+
+/// A language file: new texts for some keys, one key of its own.
+std::string LanguageFile() {
+    std::vector<fixture::FileEntry> entries = Entries();
+    entries[0].text = "주사위";
+    entries[1].style = 1;
+    fixture::FileEntry extra{"EXTRA", "extra", "font/title.ttf", 0};
+    return fixture::CurrentFormat({{entries[0], entries[1], extra}}, Styles());
+}
+
+/// What a screen asks of the table.
+void ReadTable(const cStringTable& table) {
+    for (const char* key : kKeys) {
+        table.getText(key);
+        if (const _stringTableData* entry = table.getTableData(key)) {
+            const std::string text = entry->text ? entry->text : "";
+            const std::string font = entry->font ? entry->font : "";
+            for (StringTableColorStyle kind : {STRING_STYLE_COLOR, STRING_STYLE_OUTLINE, STRING_STYLE_SHADOW,
+                                               STRING_STYLE_ROTATION})
+                entry->isUsing(kind);
+        }
+        table.getFontColor(key);
+    }
+    for (size_t i = 0; i < table.getStyleCount(); ++i) table.getStyle(i);
+    table.isUsingFont("font/title.ttf");
+}
+
+}  // namespace
+
+ORVITH_FUZZ_SEEDS(seeds) {
+    seeds.push_back(std::string(1, '\0') + MainCurrent());
+    seeds.push_back(std::string(1, '\0') + fixture::OlderFormat(Entries(), Styles()));
+    seeds.push_back(std::string(1, '\1') + LanguageFile());
+    seeds.push_back(std::string(1, '\1') + fixture::OlderFormat({Entries()[1]}, Styles()));
+}
+
+ORVITH_FUZZ_INIT() { Q7FileUtils::SetResourcePath(fuzzsupport::TempDir().c_str()); }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    static const std::string main = MainCurrent();
+    static const std::string language = LanguageFile();
+    const bool isLanguageFile = (data[0] & 1) != 0;
+    const std::string root = fuzzsupport::TempDir() + "/";
+    const std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
+    fuzzsupport::WriteFile(root + kMainFile, isLanguageFile ? main : input);
+    fuzzsupport::WriteFile(root + kLanguageFile, isLanguageFile ? input : language);
+    cStringTable table;
+    table.load(kMainFile);
+    table.IntegratedString(kLanguage);
+    ReadTable(table);
+    return 0;
+}
