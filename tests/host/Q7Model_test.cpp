@@ -36,18 +36,7 @@ protected:
         std::error_code ec;
         fs::remove_all(m_dir, ec);
     }
-    static std::vector<q7spr::AseMesh> Meshes()
-    {
-        q7spr::AseMesh plate;
-        plate.name = "plate";
-        q7spr::AseMesh die;
-        die.name = "die";
-        die.rows[3][0] = 7;
-        die.rows[3][1] = 8;
-        die.rows[3][2] = 9;
-        die.vertices = {{-1, -2, -3}, {4, 5, 6}, {0, 10, 0}};
-        return {plate, die};
-    }
+    static std::vector<q7spr::AseMesh> Meshes() { return q7spr::plateAndDie(); }
     std::string Write(const std::string& name, const std::string& text)
     {
         const std::string path = m_dir + "/" + name;

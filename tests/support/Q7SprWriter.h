@@ -224,6 +224,19 @@ struct AseMesh {
     std::vector<std::vector<float>> vertices;  ///< x, y, z each
 };
 
+/// Two meshes: "plate" with no vertex, "die" translated by (7, 8, 9) with three vertices.
+inline std::vector<AseMesh> plateAndDie() {
+    AseMesh plate;
+    plate.name = "plate";
+    AseMesh die;
+    die.name = "die";
+    die.rows[3][0] = 7;
+    die.rows[3][1] = 8;
+    die.rows[3][2] = 9;
+    die.vertices = {{-1, -2, -3}, {4, 5, 6}, {0, 10, 0}};
+    return {plate, die};
+}
+
 /// The text of a minimal ".ASE" file.
 inline std::string aseText(int first, int last, float speed, int ticks, const std::vector<AseMesh>& meshes) {
     std::ostringstream o;
