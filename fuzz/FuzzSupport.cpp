@@ -75,6 +75,12 @@ std::string ReadFile(const std::string& path) {
     return in ? bytes.str() : std::string();
 }
 
+void Expect(bool holds, const char* promise) {
+    if (holds) return;
+    std::fprintf(stderr, "broken promise: %s\n", promise);
+    std::abort();
+}
+
 }  // namespace fuzzsupport
 
 // libFuzzer calls this once; the replay program calls it too. With ORVITH_FUZZ_WRITE_SEEDS=<dir> the program only

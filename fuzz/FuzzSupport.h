@@ -39,4 +39,7 @@ inline bool WriteFile(const std::string& path, const std::string& bytes) {
 /// The whole file; "" when it cannot be read.
 std::string ReadFile(const std::string& path);
 
+/// A promise of the reader checked by a harness: when it does not hold, says which and aborts (a finding).
+void Expect(bool holds, const char* promise);
+
 }  // namespace fuzzsupport

@@ -13,12 +13,6 @@
 
 namespace {
 
-void Expect(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "broken promise: %s\n", what);
-    std::abort();
-}
-
 /// Reads an item and everything below it with the getters the callers use; depth-limited like the parser.
 void Walk(const cJSON* item, int depth) {
     if (!item || depth > 1000) return;
@@ -31,7 +25,7 @@ void Walk(const cJSON* item, int depth) {
     for (int i = 0; i < size; ++i) Walk(Q7JSON_GetArrayItem(item, i), depth + 1);
     if (Q7JSON_GetType(item) == 6) {
         for (const cJSON* child = item->child; child; child = child->next) {
-            if (child->string) Expect(Q7JSON_GetObjectItem(item, child->string) != nullptr, "a member is found by its key");
+            if (child->string) fuzzsupport::Expect(Q7JSON_GetObjectItem(item, child->string) != nullptr, "a member is found by its key");
             Walk(child, depth + 1);
         }
     }
@@ -103,8 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Walk(root, 0);
         if (char* printed = Q7JSON_PrintUnformatted(root)) {
             cJSON* again = Q7JSON_Parse(printed);
-            Expect(again != nullptr, "a printed document parses");
-            Expect(Same(root, again, 0), "a printed document reads back with the same values");
+            fuzzsupport::Expect(again != nullptr, "a printed document parses");
+            fuzzsupport::Expect(Same(root, again, 0), "a printed document reads back with the same values");
             Q7JSON_Delete(again);
             Q7JSON_Free(printed);
         }

@@ -24,12 +24,6 @@ size_t ScriptCount(const XMSceneData& mscene) {
     return count;
 }
 
-void Expect(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "broken promise: %s\n", what);
-    std::abort();
-}
-
 /// A sprite node's use of the animation: lookups, bounds, event windows, overrides and draws.
 void Play(Q7XSprAni& ani) {
     const unsigned int times[] = {0, 1, 250, 999, 1000, 65535, 0x7FFFFFFFu, 0xFFFFFFFFu};
@@ -69,12 +63,12 @@ void Play(Q7XSprAni& ani) {
             XQUERYMSCENE_SOUND sound;
             size_t sounds = 0;
             while (ani.QueryMSceneSound(sound, mscene, window.prev, window.cur, window.wrap)) {
-                Expect(++sounds <= SoundCount(*data), "a sound window answers each event once");
+                fuzzsupport::Expect(++sounds <= SoundCount(*data), "a sound window answers each event once");
             }
             XQUERYMSCENE_SCRIPT script;
             size_t scripts = 0;
             while (ani.QueryMSceneScript(script, mscene, window.prev, window.cur, window.wrap)) {
-                Expect(++scripts <= ScriptCount(*data), "a script window answers each event once");
+                fuzzsupport::Expect(++scripts <= ScriptCount(*data), "a script window answers each event once");
             }
         }
         for (unsigned int ms : {0u, 300u, 123456u}) {
@@ -85,7 +79,7 @@ void Play(Q7XSprAni& ani) {
     size_t total = 0;
     for (int mscene = 0; mscene < ani.GetMSceneCount(); ++mscene) total += SoundCount(*ani.GetMScenePt(mscene));
     XQUERYMSCENE_SOUND sound;
-    while (ani.QueryAllSound(sound)) Expect(++all <= total, "every sound of the file is answered once");
+    while (ani.QueryAllSound(sound)) fuzzsupport::Expect(++all <= total, "every sound of the file is answered once");
 
     XOverrideTable* layers = ani.AllocOverrideLayerInfo();
     XOverrideTable* tracks = ani.AllocOverrideTrackInfo();
