@@ -21,6 +21,8 @@ const char kTempFolder[] = "Temp/";
 const char kDataStorageFile[] = "DataStorage.info";
 /// Largest zip entry read into memory; a larger claimed size is refused.
 const unsigned long kMaxZipEntrySize = 1UL << 30;
+/// Bytes inflated per read of a zip entry, and the first buffer of an entry.
+const unsigned long kZipReadChunk = 1UL << 20;
 
 struct SearchPath {
     std::string path;  ///< the folder, ending in '/'
@@ -233,11 +235,25 @@ unsigned char* Q7FileUtils::GetFileDataFromZip(const char* zipPath, const char* 
         return nullptr;
     }
     const unsigned long expected = info.uncompressed_size;
-    buffer = new (std::nothrow) unsigned char[expected == 0 ? 1 : expected];
+    // The directory's size is only a claim: the buffer grows with the bytes actually inflated.
+    unsigned long capacity = std::min(expected, kZipReadChunk);
+    buffer = new (std::nothrow) unsigned char[capacity == 0 ? 1 : capacity];
     bool ok = buffer != nullptr;
     unsigned long done = 0;
     while (ok && done < expected) {
-        const unsigned long want = std::min<unsigned long>(expected - done, 1UL << 20);
+        if (done == capacity) {
+            const unsigned long grown = std::min(expected, capacity * 2);
+            unsigned char* larger = new (std::nothrow) unsigned char[grown];
+            if (larger == nullptr) {
+                ok = false;
+                break;
+            }
+            std::memcpy(larger, buffer, done);
+            delete[] buffer;
+            buffer = larger;
+            capacity = grown;
+        }
+        const unsigned long want = std::min(capacity - done, kZipReadChunk);
         const int got = unzReadCurrentFile(zip, buffer + done, static_cast<unsigned>(want));
         if (got <= 0) {
             ok = false;

@@ -42,7 +42,9 @@ public:
     /// as given), else `name` unchanged. `flag` is accepted and ignored.
     static std::string FindFileBySearchPath(const char* name, bool flag);
     /// One entry of a zip archive (such as "assets/" + path) as a `new[]` buffer; null and
-    /// size 0 when the archive or the entry is missing or unreadable.
+    /// size 0 when the archive or the entry is missing or unreadable (an entry holding more or
+    /// less than its directory claims is unreadable). Memory follows the bytes inflated, not
+    /// the claimed size.
     static unsigned char* GetFileDataFromZip(const char* zipPath, const char* entry, unsigned long* size);
 
     /// Drops every added search path (the named folders are kept).

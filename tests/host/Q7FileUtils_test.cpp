@@ -10,15 +10,71 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <minizip/zip.h>
 #include <string>
 #include <thread>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVITH_MALLOC_HOOKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVITH_MALLOC_HOOKS 1
+#endif
+#endif
+
+#ifdef ORVITH_MALLOC_HOOKS
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                                         void (*free_hook)(const volatile void*));
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The largest single allocation made while it lives (0 without the sanitizer's allocator hooks).
+class LargestAllocation {
+public:
+    LargestAllocation()
+    {
+#ifdef ORVITH_MALLOC_HOOKS
+        static const int installed = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
+        (void)installed;
+#endif
+        Largest() = 0;
+        Watching() = true;
+    }
+    ~LargestAllocation() { Watching() = false; }
+    size_t largest() const { return Largest(); }
+
+private:
+    static std::atomic<size_t>& Largest()
+    {
+        static std::atomic<size_t> largest{0};
+        return largest;
+    }
+    static std::atomic<bool>& Watching()
+    {
+        static std::atomic<bool> watching{false};
+        return watching;
+    }
+    static void OnMalloc(const volatile void*, size_t size)
+    {
+        if (!Watching()) return;
+        size_t seen = Largest();
+        while (size > seen && !Largest().compare_exchange_weak(seen, size)) {
+        }
+    }
+    static void OnFree(const volatile void*) {}
+};
+
+/// Puts a 32-bit little-endian value at `at`.
+void Put32(std::string& bytes, size_t at, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+}
 
 struct Bytes {
     unsigned char* data = nullptr;
@@ -154,10 +210,12 @@ TEST_F(Q7FileUtilsTest, ZipEntriesAreRead)
     zipFile zip = zipOpen(zipPath.c_str(), APPEND_STATUS_CREATE);
     ASSERT_NE(zip, nullptr);
     const std::string big(100000, 'z');
+    std::string large;  // over one read chunk: the buffer grows while the entry inflates
+    for (long i = 0; large.size() < (3u << 20) + 17; ++i) large += std::to_string(i * 7919 % 10007) + ",";
     const struct {
         const char* name;
         const std::string* content;
-    } entries[] = {{"assets/a.txt", nullptr}, {"assets/big.bin", &big}};
+    } entries[] = {{"assets/a.txt", nullptr}, {"assets/big.bin", &big}, {"assets/large.bin", &large}};
     const std::string small = "hello zip";
     for (const auto& entry : entries) {
         const std::string& content = entry.content ? *entry.content : small;
@@ -175,9 +233,24 @@ TEST_F(Q7FileUtilsTest, ZipEntriesAreRead)
     Bytes b;
     b.data = Q7FileUtils::GetFileDataFromZip(zipPath.c_str(), "assets\\big.bin", &b.size);
     EXPECT_EQ(b.Text(), big);
+    Bytes c;
+    c.data = Q7FileUtils::GetFileDataFromZip(zipPath.c_str(), "assets/large.bin", &c.size);
+    EXPECT_TRUE(c.Text() == large) << c.size << " bytes";
 
     Q7FileUtils::SetIsPopupNotify(false);
     const std::string garbage = Write("garbage.zip", "PK not really a zip archive");
+    // The first entry's local header and directory record both claim 1 GiB for its 9 bytes.
+    std::string claims;
+    {
+        std::ifstream in(zipPath, std::ios::binary);
+        claims.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_EQ(claims.compare(0, 4, "PK\x03\x04"), 0);
+    Put32(claims, 22, 1u << 30);
+    const size_t directory = claims.find("PK\x01\x02");
+    ASSERT_NE(directory, std::string::npos);
+    Put32(claims, directory + 24, 1u << 30);
+    const std::string claimsPath = Write("claims.apk", claims);
     const struct {
         const char* name;
         std::string zip;
@@ -187,11 +260,14 @@ TEST_F(Q7FileUtilsTest, ZipEntriesAreRead)
         {"wrong case", zipPath, "Assets/a.txt"},
         {"missing archive", m_root + "none.zip", "assets/a.txt"},
         {"not an archive", garbage, "assets/a.txt"},
+        {"claims more than it holds", claimsPath, "assets/a.txt"},
     };
     for (const auto& miss : misses) {
         unsigned long size = 5;
+        LargestAllocation memory;
         EXPECT_EQ(Q7FileUtils::GetFileDataFromZip(miss.zip.c_str(), miss.entry, &size), nullptr) << miss.name;
         EXPECT_EQ(size, 0u) << miss.name;
+        EXPECT_LT(memory.largest(), 4u << 20) << miss.name << ": memory follows the bytes, not the claim";
     }
 }
 
