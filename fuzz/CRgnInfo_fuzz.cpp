@@ -45,6 +45,17 @@ void ReadTables(const CRgnInfo& rules) {
     for (int seed = 0; seed < RulesDataSet::kSeeds; ++seed) {
         for (int mapKind = 0; mapKind < MapKind_Max; ++mapKind) {
             const stMapRgnInfo* board = rules.GetMapRgnInfo(seed, mapKind);
+            if (board) {
+                fuzzsupport::Expect(board->iBlockNum >= 24 && board->iBlockNum <= 40 && board->iBlockNum % 4 == 0 &&
+                                        board->iSideBlockNum * 4 == board->iBlockNum,
+                                    "a loaded board has 24 to 40 blocks, a multiple of 4");
+                const int32_t special[] = {board->iStartBlockNum, board->iBettingBlockNum, board->iIslandBlockNum,
+                                           board->iEventBlockNum, board->iTaxBlockNum, board->iTravelBlockNum};
+                for (int32_t block : special)
+                    fuzzsupport::Expect(block >= -1 && block < board->iBlockNum, "special blocks are on the board");
+                for (int block = 0; block < board->iBlockNum; ++block)
+                    fuzzsupport::Expect(board->GetBlock(block) != nullptr, "every block of a board has its record");
+            }
             for (int posType = 0; posType < 16; ++posType) rules.GetPosTypeBlockNum(board, seed, posType, 1);
             std::vector<int> multiples;
             rules.GetFestivalBlockSetting(seed, mapKind, multiples);

@@ -1,5 +1,6 @@
 // @file Fuzzes the string-table files in both formats: the input is "Data/ADD_ALL_EX" (then a valid language file
 // merges over it) or the language file "Data/default/<code>_EX.lang" merged over a valid table, as at start-up.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,8 +93,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::WriteFile(root + kMainFile, isLanguageFile ? main : input);
     fuzzsupport::WriteFile(root + kLanguageFile, isLanguageFile ? input : language);
     cStringTable table;
-    table.load(kMainFile);
+    const bool loaded = table.load(kMainFile);
+    fuzzsupport::Expect(loaded == table.isLoaded() && (loaded || table.getEntryCount() + table.getTextCount() +
+                                                                         table.getFontCount() + table.getStyleCount() ==
+                                                                     0),
+                        "a failed load leaves the table empty and not loaded");
+    // Whether the language file reads on its own decides whether the merge may change the table.
+    cStringTable alone;
+    const bool languageReads = alone.load(kLanguageFile);
+    const size_t before[] = {table.getEntryCount(), table.getTextCount(), table.getFontCount(), table.getStyleCount()};
     table.IntegratedString(kLanguage);
+    const size_t after[] = {table.getEntryCount(), table.getTextCount(), table.getFontCount(), table.getStyleCount()};
+    if (!languageReads) {
+        fuzzsupport::Expect(std::equal(before, before + 4, after), "a language file that fails to read merges nothing");
+    } else {
+        fuzzsupport::Expect(after[0] >= before[0] && after[0] <= before[0] + alone.getEntryCount(),
+                            "a merge adds at most the file's entries");
+    }
     ReadTable(table);
     return 0;
 }
