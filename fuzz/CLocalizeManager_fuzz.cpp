@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "data/DataFileWriter.h"
 #include "fuzz/FuzzSupport.h"
 #include "host/render/Q7FileUtils.h"
 #include "text/CLocalizeManager.h"
 #include "text/LANGUAGEFILEDATA.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
+#include "tests/rules/ContentDataSet.h"
 
 namespace {
 
@@ -24,13 +24,10 @@ localNumpunct Numpunct(const char* language, char thousands, char decimal, const
     return record;
 }
 
-/// A number-format table of three languages, as the fixture writer writes it.
+/// A number-format table of three languages.
 std::string NumpunctFile() {
-    const std::vector<localNumpunct> rows = {Numpunct("en", ',', '.', "3"), Numpunct("de", '.', ',', "3"),
-                                             Numpunct("zh-tw", ',', '.', "4")};
-    DataFileWriter writer;
-    writer.Write("Data/Numpunct.dat", rows);
-    return fuzzsupport::ReadFile(writer.root() + "Data/Numpunct.dat");
+    return ContentDataSet::Bytes(std::vector<localNumpunct>{Numpunct("en", ',', '.', "3"), Numpunct("de", '.', ',', "3"),
+                                                            Numpunct("zh-tw", ',', '.', "4")});
 }
 
 std::string Root() { return fuzzsupport::TempDir() + "/writable/"; }
@@ -45,13 +42,13 @@ ORVITH_FUZZ_SEEDS(seeds) {
 }
 
 ORVITH_FUZZ_INIT() {
+    Q7FileUtils::SetResourcePath(Resources().c_str());
     cStringTable::sharedClass();  // the table the language file merges into
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     static const std::string numpunct = NumpunctFile();
-    Q7FileUtils::SetResourcePath(Resources().c_str());  // after the fixture writer, which resets the paths
     const bool isNumpunct = (data[0] & 1) != 0;
     const std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
     fuzzsupport::WriteFile(Root() + LANGUAGEFILEDATA::kFileName, isNumpunct ? std::string("de") : input);

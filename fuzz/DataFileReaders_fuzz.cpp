@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "data/DataFileReaders.h"
-#include "data/DataFileWriter.h"
 #include "data/cDataFileManager.h"
 #include "data/cFullData_struct.h"
 #include "data/cFullData_vector.h"
 #include "fuzz/FuzzSupport.h"
+#include "tests/rules/ContentDataSet.h"
 
 namespace {
 
@@ -57,12 +57,10 @@ class LoginRecord : public cFullData_struct<_CumulativeLoginTime> {};
 
 std::string Path() { return fuzzsupport::TempDir() + "/Data/records.dat"; }
 
-/// The bytes of records as the fixture writer writes them, with `extra` bytes of a partial record.
+/// The bytes of a table file of records, with `extra` bytes of a partial record.
 template <typename T>
 std::string Written(const std::vector<T>& rows, size_t extra = 0) {
-    DataFileWriter writer;
-    writer.Write("Data/seed.dat", rows, extra);
-    return fuzzsupport::ReadFile(writer.root() + "Data/seed.dat");
+    return ContentDataSet::Bytes(rows) + std::string(extra, '\x5A');
 }
 
 }  // namespace

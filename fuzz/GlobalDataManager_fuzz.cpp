@@ -4,15 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "data/DataFileWriter.h"
 #include "data/GlobalDataManager.h"
+#include "fuzz/FuzzDataFolder.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
 
-/// The files, in the order the first byte of an input picks them.
-const char* const kFiles[] = {"Option.dat", "SeedCfg.dat", "Option_Group.dat", "SarnOption.dat"};
-const size_t kFileCount = sizeof(kFiles) / sizeof(kFiles[0]);
+const char kOption[] = "Data/Option.dat";
+const char kSeedCfg[] = "Data/SeedCfg.dat";
+const char kGroup[] = "Data/Option_Group.dat";
+const char kSarn[] = "Data/SarnOption.dat";
 
 std::vector<int64_t> Options(size_t count) {
     std::vector<int64_t> values;
@@ -42,25 +43,18 @@ std::vector<stOption_Group> Groups() {
     return groups;
 }
 
-/// The valid files as the fixture writer writes them, in the order of kFiles.
-std::vector<std::string> ValidFiles() {
-    DataFileWriter writer;
-    writer.Write(kFiles[0], Options(GlobalDataManager::kOptionCount));
-    writer.Write(kFiles[1], SeedConfigs());
-    writer.Write(kFiles[2], Groups());
-    writer.Write(kFiles[3], Options(GlobalDataManager::kSarnOptionCount));
-    std::vector<std::string> files;
-    for (const char* name : kFiles) files.push_back(fuzzsupport::ReadFile(writer.root() + name));
-    return files;
+/// The valid files, in the order the first byte of an input picks them.
+FuzzDataFolder::Files ValidFiles() {
+    return {{kOption, ContentDataSet::Bytes(Options(GlobalDataManager::kOptionCount))},
+            {kSeedCfg, ContentDataSet::Bytes(SeedConfigs())},
+            {kGroup, ContentDataSet::Bytes(Groups())},
+            {kSarn, ContentDataSet::Bytes(Options(GlobalDataManager::kSarnOptionCount))}};
 }
 
-/// The valid files of this process, written once into the folder.
-const std::vector<std::string>& Valid() {
-    static const std::vector<std::string> files = ValidFiles();
-    return files;
+FuzzDataFolder& Folder() {
+    static FuzzDataFolder folder(ValidFiles());
+    return folder;
 }
-
-std::string PathOf(size_t index) { return fuzzsupport::TempDir() + "/Data/" + kFiles[index]; }
 
 /// What the game reads of the tables after a load.
 void ReadOptions(const GlobalDataManager& options) {
@@ -79,28 +73,18 @@ void ReadOptions(const GlobalDataManager& options) {
 
 }  // namespace
 
-ORVITH_FUZZ_SEEDS(seeds) {
-    const std::vector<std::string> files = ValidFiles();
-    for (size_t i = 0; i < files.size(); ++i) seeds.push_back(std::string(1, static_cast<char>(i)) + files[i]);
-}
+ORVITH_FUZZ_SEEDS(seeds) { FuzzDataFolder::AddSeeds(ValidFiles(), seeds); }
 
-ORVITH_FUZZ_INIT() {
-    for (size_t i = 0; i < Valid().size(); ++i) fuzzsupport::WriteFile(PathOf(i), Valid()[i]);
-}
+ORVITH_FUZZ_INIT() { Folder(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 1) return 0;
-    const size_t pick = data[0] % kFileCount;
-    if (!fuzzsupport::WriteFile(PathOf(pick), data + 1, size - 1)) return 0;
-    GlobalDataManager options;
-    if (pick == 3) {
-        options.LoadSarnOptionDataFile(PathOf(3).c_str());
-    } else {
-        options.LoadDataFile(PathOf(0).c_str(), PathOf(1).c_str(), PathOf(2).c_str());
+    Folder().WithInput(data, size, [] {
+        GlobalDataManager options;
+        options.LoadDataFile(kOption, kSeedCfg, kGroup);
         // A second load over the first, as a table reload does.
-        options.LoadDataFile(PathOf(0).c_str(), PathOf(1).c_str(), PathOf(2).c_str());
-    }
-    ReadOptions(options);
-    fuzzsupport::WriteFile(PathOf(pick), Valid()[pick]);
+        options.LoadDataFile(kOption, kSeedCfg, kGroup);
+        options.LoadSarnOptionDataFile(kSarn);
+        ReadOptions(options);
+    });
     return 0;
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/FuzzDataFolder.h"
 #include "fuzz/FuzzSupport.h"
-#include "host/render/Q7FileUtils.h"
 #include "text/StringTableFileWriter.h"
 #include "text/cStringTable.h"
 
@@ -55,6 +55,12 @@ std::string LanguageFile() {
     return fixture::CurrentFormat({{entries[0], entries[1], extra}}, Styles());
 }
 
+/// The main table and the language file, in the order the first byte of an input picks them.
+FuzzDataFolder& Folder() {
+    static FuzzDataFolder folder({{kMainFile, MainCurrent()}, {kLanguageFile, LanguageFile()}});
+    return folder;
+}
+
 /// What a screen asks of the table.
 void ReadTable(const cStringTable& table) {
     for (const char* key : kKeys) {
@@ -81,35 +87,33 @@ ORVITH_FUZZ_SEEDS(seeds) {
     seeds.push_back(std::string(1, '\1') + fixture::OlderFormat({Entries()[1]}, Styles()));
 }
 
-ORVITH_FUZZ_INIT() { Q7FileUtils::SetResourcePath(fuzzsupport::TempDir().c_str()); }
+ORVITH_FUZZ_INIT() { Folder(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 1) return 0;
-    static const std::string main = MainCurrent();
-    static const std::string language = LanguageFile();
-    const bool isLanguageFile = (data[0] & 1) != 0;
-    const std::string root = fuzzsupport::TempDir() + "/";
-    const std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
-    fuzzsupport::WriteFile(root + kMainFile, isLanguageFile ? main : input);
-    fuzzsupport::WriteFile(root + kLanguageFile, isLanguageFile ? input : language);
-    cStringTable table;
-    const bool loaded = table.load(kMainFile);
-    fuzzsupport::Expect(loaded == table.isLoaded() && (loaded || table.getEntryCount() + table.getTextCount() +
-                                                                         table.getFontCount() + table.getStyleCount() ==
-                                                                     0),
-                        "a failed load leaves the table empty and not loaded");
-    // Whether the language file reads on its own decides whether the merge may change the table.
-    cStringTable alone;
-    const bool languageReads = alone.load(kLanguageFile);
-    const size_t before[] = {table.getEntryCount(), table.getTextCount(), table.getFontCount(), table.getStyleCount()};
-    table.IntegratedString(kLanguage);
-    const size_t after[] = {table.getEntryCount(), table.getTextCount(), table.getFontCount(), table.getStyleCount()};
-    if (!languageReads) {
-        fuzzsupport::Expect(std::equal(before, before + 4, after), "a language file that fails to read merges nothing");
-    } else {
-        fuzzsupport::Expect(after[0] >= before[0] && after[0] <= before[0] + alone.getEntryCount(),
-                            "a merge adds at most the file's entries");
-    }
-    ReadTable(table);
+    Folder().WithInput(data, size, [] {
+        cStringTable table;
+        const bool loaded = table.load(kMainFile);
+        fuzzsupport::Expect(loaded == table.isLoaded() &&
+                                (loaded || table.getEntryCount() + table.getTextCount() + table.getFontCount() +
+                                                   table.getStyleCount() ==
+                                               0),
+                            "a failed load leaves the table empty and not loaded");
+        // Whether the language file reads on its own decides whether the merge may change the table.
+        cStringTable alone;
+        const bool languageReads = alone.load(kLanguageFile);
+        const size_t before[] = {table.getEntryCount(), table.getTextCount(), table.getFontCount(),
+                                 table.getStyleCount()};
+        table.IntegratedString(kLanguage);
+        const size_t after[] = {table.getEntryCount(), table.getTextCount(), table.getFontCount(),
+                                table.getStyleCount()};
+        if (!languageReads) {
+            fuzzsupport::Expect(std::equal(before, before + 4, after),
+                                "a language file that fails to read merges nothing");
+        } else {
+            fuzzsupport::Expect(after[0] >= before[0] && after[0] <= before[0] + alone.getEntryCount(),
+                                "a merge adds at most the file's entries");
+        }
+        ReadTable(table);
+    });
     return 0;
 }
