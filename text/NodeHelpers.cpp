@@ -7,7 +7,10 @@
 #include "host/engine/Layer.h"
 #include "host/engine/Menu.h"
 #include "host/engine/Node.h"
+#include "host/engine/EventListener.h"
+#include "host/engine/Touch.h"
 #include "host/render/Q7XSprAni.h"
+#include "ui/CCQ7ClippingLayer.h"
 #include "ui/CCQ7Menu.h"
 
 gfx::Vec2 ccq7AnchorPointOfRectByPosition(const gfx::Rect& rect, float x, float y) {
@@ -73,6 +76,30 @@ void ccq7RecursiveSetIsTouchEnabled(gfx::Node* node, bool enabled) {
 void ccq7RecursiveSetTouchPriority(gfx::Node* /*node*/, int /*priority*/) {}
 
 void ccq7RecursiveChangeTouchPriority(gfx::Node* /*node*/, int /*priority*/) {}
+
+void _recursiveCall_onChangedTouchPriority(gfx::Node* /*node*/, int /*priority*/) {}
+
+void ccq7RecursiveSetCCQ7MenuTouchPriority(gfx::Node* /*node*/, int /*priority*/) {}
+
+void ccq7RecursiveSwallowsTouches(gfx::Node* node, bool swallow) {
+    if (!node) return;
+    if (gfx::Menu* menu = dynamic_cast<gfx::Menu*>(node)) {
+        if (menu->getTouchListener()) menu->setTouchSwallowType(swallow ? 1 : 2);
+    }
+    if (gfx::Layer* layer = dynamic_cast<gfx::Layer*>(node)) layer->setSwallowsTouches(swallow);
+    const std::vector<gfx::Node*> children = node->getChildren();
+    for (gfx::Node* child : children) ccq7RecursiveSwallowsTouches(child, swallow);
+}
+
+bool ccq7TouchOfClippingArea(const gfx::Node* node, const gfx::Touch* touch) {
+    if (!node || !touch) return false;
+    for (const gfx::Node* n = node->getParent(); n; n = n->getParent()) {
+        const CCQ7ClippingLayer* clip = dynamic_cast<const CCQ7ClippingLayer*>(n);
+        if (!clip) continue;
+        return clip->getClippingRect().containsPoint(clip->convertToNodeSpace(touch->getLocation()));
+    }
+    return true;
+}
 
 void ccq7RecursiveSetCCQ7MenuTouchIgnore(gfx::Node* node, bool ignore) {
     if (!node) return;

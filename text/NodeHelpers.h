@@ -5,7 +5,8 @@
 
 namespace gfx {
 class Node;
-}
+class Touch;
+}  // namespace gfx
 struct XRECT;
 
 /// (x / width, y / height), each 0 when that size is 0; positions are relative to the node's
@@ -32,9 +33,18 @@ bool ccq7GetIsVisibleFromAncestor(const gfx::Node* node);
 void ccq7RecursiveSetIsTouchEnabled(gfx::Node* node, bool enabled);
 /// Touch-ignore flag of every `CCQ7Menu` of the subtree.
 void ccq7RecursiveSetCCQ7MenuTouchIgnore(gfx::Node* node, bool ignore);
+/// Every engine menu with a touch listener gets swallow type 1 (swallow) or 2 (pass on); every
+/// layer (menus included) `setSwallowsTouches(swallow)`.
+void ccq7RecursiveSwallowsTouches(gfx::Node* node, bool swallow);
 /// Touch priorities are not used: these do nothing.
 void ccq7RecursiveSetTouchPriority(gfx::Node* node, int priority);
 void ccq7RecursiveChangeTouchPriority(gfx::Node* node, int priority);
+void _recursiveCall_onChangedTouchPriority(gfx::Node* node, int priority);
+void ccq7RecursiveSetCCQ7MenuTouchPriority(gfx::Node* node, int priority);
+
+/// False for a null argument; true without a `CCQ7ClippingLayer` ancestor; otherwise whether
+/// the touch, in the nearest such ancestor's space, lies inside its clipping rectangle.
+bool ccq7TouchOfClippingArea(const gfx::Node* node, const gfx::Touch* touch);
 
 /// True when `node`'s parent is an engine menu: such nodes are the menu's items (false for null).
 bool ccq7IsEngineMenuItem(const gfx::Node* node);

@@ -6,21 +6,7 @@
 #include "host/engine/Event.h"
 #include "host/engine/EventListener.h"
 #include "host/engine/Touch.h"
-
-namespace {
-
-// Not wired yet: will test the touch against the clipping rectangle of the nearest clipping-layer
-// ancestor; no clipping layer exists yet, so every touch lies inside.
-bool touchInsideClippingArea(const gfx::Node* node, const gfx::Touch* touch) { return node && touch; }
-
-bool visibleUpTheTree(const gfx::Node* node) {
-    for (; node; node = node->getParent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
-
-}  // namespace
+#include "text/NodeHelpers.h"
 
 CCQ7Menu* CCQ7Menu::menuWithItems(const std::vector<gfx::MenuItem*>& items) {
     CCQ7Menu* menu = new (std::nothrow) CCQ7Menu();
@@ -41,7 +27,7 @@ CCQ7Menu* CCQ7Menu::node() { return menuWithItems({}); }
 bool CCQ7Menu::init() { return gfx::Menu::init(); }
 
 bool CCQ7Menu::onTouchBegan(gfx::Touch* touch, gfx::Event* event) {
-    if (!touch || m_bTouchIgnore || !visibleUpTheTree(this)) return false;
+    if (!touch || m_bTouchIgnore || !ccq7GetIsVisibleFromAncestor(this)) return false;
     gfx::MenuItem* item = getItemAtLocation(touch->getLocation(), false);
     if (!item) return false;
 
@@ -56,7 +42,7 @@ bool CCQ7Menu::onTouchBegan(gfx::Touch* touch, gfx::Event* event) {
         return false;
     }
     if (swallowType == 1) return gfx::Menu::onTouchBegan(touch, event);
-    if (!touchInsideClippingArea(this, touch)) return false;
+    if (!ccq7TouchOfClippingArea(this, touch)) return false;
     return gfx::Menu::onTouchBegan(touch, event);
 }
 

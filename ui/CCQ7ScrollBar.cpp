@@ -1,0 +1,135 @@
+// @file The scroll bar.
+#include "ui/CCQ7ScrollBar.h"
+
+#include <algorithm>
+#include <new>
+
+#include "host/engine/GLProgramCache.h"
+#include "host/render/Q7Stroke.h"
+#include "ui/CQ7GLGfxV3.h"
+#include "ui/TimevalClock.h"
+
+CCQ7ScrollBar* CCQ7ScrollBar::createScrollBar(gfx::Node* owner, gfx::Node* content, int type) {
+    CCQ7ScrollBar* bar = new (std::nothrow) CCQ7ScrollBar();
+    if (bar && bar->gfx::Node::init() && bar->init(owner, content, type)) {
+        bar->autorelease();
+        return bar;
+    }
+    delete bar;
+    return nullptr;
+}
+
+CCQ7ScrollBar::~CCQ7ScrollBar() {
+    if (m_stroke) m_stroke->Release();
+}
+
+bool CCQ7ScrollBar::init(gfx::Node* owner, gfx::Node* content, int type) {
+    m_owner = owner;
+    m_content = content;
+    m_type = type;
+    m_scrollRect = gfx::Rect(gfx::Vec2::ZERO, owner ? owner->getContentSize() : gfx::Size());
+    m_thumbColor = gfx::Color4B(255, 255, 255, 180);
+    m_thickness = 5.0f;
+    m_showing = false;
+    m_autoHide = true;
+    m_lastContentPos = content ? content->getPosition() : gfx::Vec2::ZERO;
+    m_lastMoveTime = ccq7TimevalNow();
+    setGLProgram(gfx::GLProgramCache::getInstance()->getGLProgram(gfx::GLProgram::SHADER_NAME_POSITION_COLOR));
+    return true;
+}
+
+void CCQ7ScrollBar::setThick(float thickness) {
+    m_thickness = thickness;
+    if (m_owner) {
+        setAnchorPoint(gfx::Vec2(0.0f, 0.0f));
+        setContentSize(m_owner->getContentSize());
+    }
+}
+
+void CCQ7ScrollBar::draw(gfx::Renderer* renderer, const gfx::Mat4& transform, std::uint32_t flags) {
+    if (!m_owner || !m_content) return;
+    CCQ7Node::draw(renderer, transform, flags);
+}
+
+void CCQ7ScrollBar::onDraw(const gfx::Mat4& transform, std::uint32_t) {
+    if (!m_owner || !m_content) return;
+
+    float fade = 255.0f;
+    if (m_autoHide) {
+        const gfx::Vec2 position = m_content->getPosition();
+        const timeval now = ccq7TimevalNow();
+        if (position != m_lastContentPos) {
+            m_showing = true;
+            m_lastContentPos = position;
+            m_lastMoveTime = now;
+        }
+        if (m_showing) {
+            const float age = ccq7TimevalSecondsBetween(m_lastMoveTime, now);
+            if (age < 1.0f) {
+                fade = (1.0f - age) * 255.0f;
+            } else {
+                m_showing = false;
+            }
+        }
+        if (!m_showing) return;
+    }
+
+    const gfx::Rect box = m_content->getBoundingBox();
+    const float bx = box.origin.x, by = box.origin.y, bw = box.size.width, bh = box.size.height;
+    const float sx = m_scrollRect.origin.x, sy = m_scrollRect.origin.y;
+    const float sw = m_scrollRect.size.width, sh = m_scrollRect.size.height;
+    const float t = m_thickness;
+    const auto clampInto = [t](float value, float length) {
+        const float low = std::min(t / 2.0f, length - t / 2.0f);
+        const float high = std::max(t / 2.0f, length - t / 2.0f);
+        return std::min(std::max(value, low), high);
+    };
+
+    q7::Vec2 from;
+    q7::Vec2 to;
+    if (m_type == 1) {
+        if (sw > bw || bw <= 0.0f) return;
+        const float ratio = sw / bw;
+        const float start = clampInto((sx - bx) * ratio, sw);
+        const float end = clampInto(sw - std::max(bx + bw - (sx + sw), 0.0f) * ratio, sw);
+        from = q7::Vec2(sx + start, sy + t / 2.0f);
+        to = q7::Vec2(sx + end, sy + t / 2.0f);
+    } else if (m_type == 0) {
+        // An empty content has no thumb (the ratio would be infinite).
+        if (bh <= 0.0f) return;
+        const float ratio = sh / bh;
+        const float start = clampInto((sy - by) * ratio, sh);
+        const float end = clampInto(sh - std::max(by + bh - (sy + sh), 0.0f) * ratio, sh);
+        from = q7::Vec2(sx + sw - t, sy + start);
+        to = q7::Vec2(sx + sw - t, sy + end);
+    } else {
+        return;
+    }
+
+    const gfx::Color3B& tint = getColor();
+    const auto channel = [](unsigned char thumb, unsigned char node) {
+        return static_cast<unsigned char>(static_cast<float>(thumb) * (static_cast<float>(node) / 255.0f));
+    };
+    const unsigned char alpha = static_cast<unsigned char>(static_cast<float>(m_thumbColor.a) *
+                                                           (static_cast<float>(getOpacity()) / 255.0f) *
+                                                           (fade / 255.0f));
+
+    gfx::GLProgram* program =
+        gfx::GLProgramCache::getInstance()->getGLProgram(gfx::GLProgram::SHADER_NAME_POSITION_U_COLOR);
+    if (program) {
+        program->use();
+        program->setUniformsForBuiltins(transform);
+    }
+    CQ7GLGfxV3 gl(program);
+
+    if (!m_stroke) m_stroke = new (std::nothrow) Q7Stroke();
+    if (!m_stroke) return;
+    m_stroke->ClearControl();
+    m_stroke->SetBrushSize(t);
+    m_stroke->SetColor(Q7ColorB(channel(m_thumbColor.r, tint.r), channel(m_thumbColor.g, tint.g),
+                                channel(m_thumbColor.b, tint.b), alpha));
+    m_stroke->AddControl(from);
+    m_stroke->AddControl(to);
+    m_stroke->Render();
+    ++m_drawCount;
+}
