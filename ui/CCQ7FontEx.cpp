@@ -21,6 +21,7 @@ CCQ7FontEx* CCQ7FontEx::fontWithFile(const char* path, float size, int quality) 
     }
     font->m_fontPath = path;
     font->m_fontQuality = quality;
+    font->m_styleFont.setCCQ7Font(font);
     font->autorelease();
     return font;
 }
@@ -47,8 +48,25 @@ void CCQ7FontEx::setAutoSizeType(int type) {
     resizeText();
 }
 
-bool CCQ7FontEx::fitsContent() {
-    const gfx::Rect bounds = getTextBounding();
+float CCQ7FontEx::getReferenceFontSize() const {
+    if (m_fixedFontSize > 0.0f) return m_fixedFontSize;
+    return static_cast<float>(static_cast<int>(m_baseFontSize));
+}
+
+void CCQ7FontEx::setAbbreviation(bool on, float limit) {
+    m_bAbbreviate = on;
+    m_abbreviationLimit = limit;
+    m_bLayoutDirty = true;
+}
+
+bool CCQ7FontEx::fitsContent(bool styled) {
+    gfx::Rect bounds;
+    if (styled) {
+        m_styleFont.adjustBounding();
+        bounds = m_styleFont.getBounding();
+    } else {
+        bounds = getTextBounding();
+    }
     const gfx::Size& content = getContentSize();
     const bool width = (m_autoSizeType & 1) == 0 || content.width <= 0.0f || bounds.size.width <= content.width;
     const bool height =
@@ -58,23 +76,31 @@ bool CCQ7FontEx::fitsContent() {
 
 void CCQ7FontEx::resizeText() {
     if (m_autoSizeType == 0 || m_pFont == nullptr) return;
+    // A styled text is measured by its letters; its size changes are laid out here, so they do
+    // not ask for another parse.
+    const bool styled = hasCurrentStyledText();
     CCQ7Font::setFontSize(m_baseFontSize);
-    if (m_strText.empty() || fitsContent()) return;
-    constexpr float kSmallest = 8.0f;
-    float low = kSmallest;
-    float high = m_baseFontSize;
-    float best = std::min(kSmallest, m_baseFontSize);
-    for (int round = 0; round < 8 && high - low >= 1.0f; ++round) {
-        const float middle = (low + high) / 2.0f;
-        CCQ7Font::setFontSize(middle);
-        if (fitsContent()) {
-            best = middle;
-            low = middle;
-        } else {
-            high = middle;
+    if (!m_strText.empty() && !fitsContent(styled)) {
+        constexpr float kSmallest = 8.0f;
+        float low = kSmallest;
+        float high = m_baseFontSize;
+        float best = std::min(kSmallest, m_baseFontSize);
+        for (int round = 0; round < 8 && high - low >= 1.0f; ++round) {
+            const float middle = (low + high) / 2.0f;
+            CCQ7Font::setFontSize(middle);
+            if (fitsContent(styled)) {
+                best = middle;
+                low = middle;
+            } else {
+                high = middle;
+            }
         }
+        CCQ7Font::setFontSize(best);
     }
-    CCQ7Font::setFontSize(best);
+    if (styled) {
+        m_styleFont.adjustBounding();
+        m_bLayoutDirty = false;
+    }
 }
 
 void CCQ7FontEx::setTextColor(const gfx::Color4B& color) {
@@ -189,7 +215,11 @@ void CCQ7FontEx::draw(gfx::Renderer* renderer, const gfx::Mat4& transform, std::
     if (m_strText.empty()) return;
     SetStyleFontParse();
     if (!IsNeedRenderTexture()) {
-        CCQ7Font::draw(renderer, transform, flags);
+        if (m_styleFont.isValid()) {
+            m_styleFont.draw(renderer, transform, flags);
+        } else {
+            CCQ7Font::draw(renderer, transform, flags);
+        }
         return;
     }
     if (IsMakeRenderTexture()) return;  // the cached child draws the text
@@ -209,6 +239,7 @@ bool CCQ7FontEx::SetStyleFontParse() {
     // The parse measures the text: the layout change is consumed here (offset first).
     adjustOffsetByVAlign();
     m_bLayoutDirty = false;
+    m_styleFont.parse();
     RemoveRenderTextureFont();
     return true;
 }

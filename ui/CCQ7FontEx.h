@@ -5,6 +5,7 @@
 
 #include "host/engine/Node.h"
 #include "host/engine/Ref.h"
+#include "text/cStyleFont.h"
 #include "ui/CCQ7Font.h"
 
 /// The font node every string-table text and authored caption uses: a `CCQ7Font` that also
@@ -21,10 +22,11 @@
 /// - A cached texture is only wanted for outlined text of size 32 or less with the switch on
 ///   (`IsNeedRenderTexture`). The first draw that needs one makes it (`SetRenderTexture`) and
 ///   draws nothing itself; from then on the cached sprite (a child) is drawn instead of the text.
-/// - Styled texts are not parsed yet: a style parse only records the layout and drops the cache.
+/// - A style parse (`SetStyleFontParse`, at the next draw after a text or layout change) parses
+///   the text into the node's `cStyleFont`; while that holds a valid styled text it draws the
+///   text and gives the bounding of automatic sizing, else the node draws and measures itself.
 /// - `setText` with an empty text drops the cached texture.
-/// - Automatic sizing runs on text, size, fit mode and layout box changes and measures the plain
-///   text (styled texts are measured the same way until the styled-text engine drives it).
+/// - Automatic sizing runs on text, size, fit mode and layout box changes.
 /// - Main (GL) thread only.
 class CCQ7FontEx : public CCQ7Font {
 public:
@@ -71,6 +73,19 @@ public:
     void resizeText();
     /// The layout box of `CCQ7Font`, then the automatic sizing.
     void setLayoutContent(const gfx::Size& size, int alignment, int vertAlignment, float lineSpacing);
+
+    // --- styled text ---
+    cStyleFont& getStyleFont() { return m_styleFont; }
+    const cStyleFont& getStyleFont() const { return m_styleFont; }
+    /// A fixed reference size for styles (0: none, the integer base size is used).
+    void setFixedFontSize(float size) { m_fixedFontSize = size; }
+    float getFixedFontSize() const { return m_fixedFontSize; }
+    /// The size style scales are relative to: the fixed size when set, else the integer base size.
+    float getReferenceFontSize() const;
+    /// Shortens a laid-out styled text with "..." where it would pass `limit` points.
+    void setAbbreviation(bool on, float limit);
+    bool getAbbreviate() const { return m_bAbbreviate; }
+    float getAbbreviationLimit() const { return m_abbreviationLimit; }
 
     // --- cached render texture ---
     /// The switch is on and the outline is on.
@@ -121,8 +136,10 @@ public:
 
 protected:
     CCQ7FontEx();
-    /// Whether the text bounds fit the content size under the fit mode.
-    bool fitsContent();
+    /// Whether the text bounds (the styled layout's when `styled`) fit the content size under the fit mode.
+    bool fitsContent(bool styled);
+    /// A parsed styled text of the current text and layout is held.
+    bool hasCurrentStyledText() const { return m_styleFont.isValid() && !IsNeedStyleFontParse(); }
 
 private:
     std::string m_fontPath;                    ///< font file given to fontWithFile
@@ -141,4 +158,8 @@ private:
     float m_parsedLayoutWidth = 0.0f;          ///< layout width at the last parse
     int m_parsedLayoutAlign = 0;               ///< horizontal alignment at the last parse
     int m_restoreCount = 0;                    ///< RestoreRenderTextureFont calls
+    float m_fixedFontSize = 0.0f;              ///< fixed reference size of styles, 0 = none
+    bool m_bAbbreviate = false;                ///< shorten a styled text with "..."
+    float m_abbreviationLimit = 0.0f;          ///< width at which it is shortened
+    cStyleFont m_styleFont;                    ///< the styled-text engine of this node
 };
