@@ -15,15 +15,20 @@ CCQ7FontEx::CCQ7FontEx() = default;
 CCQ7FontEx* CCQ7FontEx::fontWithFile(const char* path, float size, int quality) {
     CCQ7FontEx* font = new (std::nothrow) CCQ7FontEx();
     if (font == nullptr) return nullptr;
-    if (!font->init() || !font->initWithFile(path, size, quality)) {
+    if (!font->initFontEx(path, size, quality)) {
         delete font;
         return nullptr;
     }
-    font->m_fontPath = path;
-    font->m_fontQuality = quality;
-    font->m_styleFont.setCCQ7Font(font);
     font->autorelease();
     return font;
+}
+
+bool CCQ7FontEx::initFontEx(const char* path, float size, int quality) {
+    if (!init() || !initWithFile(path, size, quality)) return false;
+    m_fontPath = path;
+    m_fontQuality = quality;
+    m_styleFont.setCCQ7Font(this);
+    return true;
 }
 
 void CCQ7FontEx::setText(const char* text) {

@@ -136,6 +136,8 @@ public:
 
 protected:
     CCQ7FontEx();
+    /// Opens the font of a node made by a subclass (what `fontWithFile` does after allocating).
+    bool initFontEx(const char* path, float size, int quality);
     /// Whether the text bounds (the styled layout's when `styled`) fit the content size under the fit mode.
     bool fitsContent(bool styled);
     /// A parsed styled text of the current text and layout is held.

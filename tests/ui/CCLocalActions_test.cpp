@@ -1,9 +1,12 @@
 // @file Tests of the relative moves and jumps, the scroll-text move and the self-removing delay.
 #include "ui/CCLocalActions.h"
 
+#include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "support/ScopedTempDir.h"
 #include "tests/ui/CustomActionFixture.h"
 #include "ui/CCScrollText.h"
 #include "ui/RemoveSelfDelayTime.h"
@@ -111,7 +114,18 @@ TEST_F(CCLocalActionsTest, ClonesAndReversesKeepTheClass) {
 }
 
 TEST_F(CCLocalActionsTest, LocalMoveToDrivesTheScrollPositionOfAScrollText) {
-    CCScrollText* text = addNode<CCScrollText>();
+    testsupport::ScopedTempDir folder("localmove");
+    const std::string font = folder.file("tovi.ttf");
+    std::ofstream(font) << "font";
+    CCScrollText* text = CCScrollText::scrollTextWithFile(font.c_str(), 32, 0, gfx::Rect(0, 0, 100, 40));
+    ASSERT_NE(text, nullptr);
+    CCScrollText::Option option;
+    option.mode = 0;
+    option.automatic = 0;
+    text->setOption(option);
+    scene->addChild(text);
+    text->setText("aaaaa aaaaa aaaaa aaaaa");  // four rows: it scrolls, so it has a local position
+    ASSERT_NE(text->getScrollData(), nullptr);
     text->setPosition(5, 5);
     text->setLocalPosition(Vec2(0, 40));
     text->runAction(CCLocalMoveTo::create(1.0f, Vec2(0, -60)));
