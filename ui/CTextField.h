@@ -1,55 +1,100 @@
-// @file The text input layer of the UI (so far only what the keyboard bridge drives).
+// @file The text input layer of the UI: an engine text field with the soft keyboard, input limits and callbacks.
 #pragma once
 
+#include <functional>
 #include <string>
 
-#include "host/engine/IMEDispatcher.h"
-#include "ui/CCQ7Layer.h"
+#include "host/engine/Label.h"
+#include "host/engine/TextFieldTTF.h"
+#include "ui/KeyboardNotificationLayer.h"
 
-/// A text input of the UI: a layer around an engine text-input node that opens and closes the soft
-/// keyboard and moves its parent above it. Made by `create()` (autoreleased) and added to a popup or
-/// chat layer, which owns it.
+/// Told when its text field attaches to or detaches from the IME; empty defaults.
+class CustomIMEDelegate {
+public:
+    virtual ~CustomIMEDelegate() = default;
+    virtual void TextFieldAttachWithIME() {}
+    virtual void TextFieldDetachWithIME() {}
+};
+
+/// A text input of the UI: a keyboard layer around an engine text field (its track node, usually a
+/// `CTextFieldTTFExt`) that it is the delegate of. A release on the field opens the keyboard (the
+/// parent moves above it), a touch elsewhere or the Back key closes it; whole-text replacements
+/// from the keyboard are refused beyond the field's own character limit or by the input check.
+///
+/// Made by `create()` (autoreleased) and added to a popup or chat layer, which owns it; the track
+/// node is retained.
 ///
 /// Points of attention:
-/// - Only the operations the keyboard bridge calls exist yet; they keep the field's own state
-///   (title text, keyboard shown, measuring flag) and move nothing.
+/// - Without a track node nothing opens, moves or reads a text (`getContext` answers "").
+/// - `onEnter` saves the parent's position: the keyboard moves return the parent there.
+/// - The custom IME delegate is not retained.
 /// - Main thread only.
-class CTextField : public CCQ7Layer {
+class CTextField : public KeyboardNotificationLayer, public gfx::TextFieldDelegate {
 public:
-    // Not wired yet: will build the keyboard layer with its touch handling; for now an empty layer.
+    using InputCheck = std::function<bool(const char* text, int length)>;
+
     static CTextField* create();
 
-    // Not wired yet: will answer the first of the field's two texts; for now the text set by setTitle.
-    virtual std::string title();
-    // Not wired yet: will attach to / detach from the IME and move the parent; for now it only
-    // records whether the keyboard is shown.
-    virtual void onClickTrackMode(bool open);
+    // --- overrides of the keyboard layer ---
+    /// The first of the field's two texts.
+    std::string title() override { return m_firstText; }
+    /// Only while enabled and with a track node: opens (the show notification, then the field
+    /// attaches to the IME) or closes (the hide notification, then the field detaches).
+    void onClickTrackMode(bool open) override;
+    /// Stores a non-null node (null is ignored) and becomes its delegate when it is a text field.
+    void setTrackNode(gfx::Node* node) override;
 
-    // Not wired yet: will be the keyboard-shown state kept by the keyboard notifications.
-    virtual bool getShowKeyboard() { return m_showKeyboard; }
-    // Not wired yet: will be the keyboard-shown state kept by the keyboard notifications.
-    virtual void setShowKeyboard(bool shown) { m_showKeyboard = shown; }
-    // Not wired yet: will tell that a keyboard height measurement is running.
-    virtual bool getIsClaculatingKeyboardHeight() { return m_isCalculatingKeyboardHeight; }
-    // Not wired yet: will tell that a keyboard height measurement is running.
-    virtual void setIsClaculatingKeyboardHeight(bool on) { m_isCalculatingKeyboardHeight = on; }
+    // --- virtual operations added, in slot order ---
+    bool onTextFieldInsertText(gfx::TextFieldTTF* sender, const char* text, std::size_t length) override;
+    /// Refuses a text (true) beyond the field's character limit or that the input check rejects;
+    /// a text ending in a newline and an accepted one answer false (the refresh callback runs).
+    bool onTextFieldSetText(gfx::TextFieldTTF* field, const char* text, int length) override;
+    bool onTextFieldAttachWithIME(gfx::TextFieldTTF* sender) override;
+    bool onTextFieldDetachWithIME(gfx::TextFieldTTF* sender) override;
+    virtual bool getIsOutTouch() const { return m_isOutTouch; }
+    virtual void setIsOutTouch(bool on) { m_isOutTouch = on; }
+    virtual int getInputLimit() const { return m_inputLimit; }
+    virtual void setInputLimit(int limit) { m_inputLimit = limit; }
+    virtual CustomIMEDelegate* getCustomIMEDelegate() const { return m_customIMEDelegate; }
+    virtual void setCustomIMEDelegate(CustomIMEDelegate* delegate) { m_customIMEDelegate = delegate; }
+    virtual void updateMarkedText() {}
+    virtual void updateUnmarkedText() {}
+    void insertText(const char* text, std::size_t length) override { (void)text; (void)length; }
+    void deleteBackward() override {}
 
-    // Not wired yet: will move the parent above the keyboard; for now it marks the keyboard shown
-    // and the measurement over.
-    virtual void keyboardWillShow(gfx::IMEKeyboardNotificationInfo& info);
-    // Not wired yet: will move the parent back; for now it marks the keyboard hidden.
-    virtual void keyboardWillHide(gfx::IMEKeyboardNotificationInfo& info);
+    // --- life and keys ---
+    void onEnter() override;
+    void onExit() override;
+    /// The Back key hides the keyboard and empties the input.
+    void onKeyReleased(int keyCode, gfx::Event* event) override;
 
-    // Not wired yet: will set the track node's text; for now it keeps the text (null empties it).
+    /// The track node's current text ("" without one).
+    std::string getContext() const;
+    /// Sets the track node's text (null empties it).
     void setTitle(const char* text);
-    // Not wired yet: will answer the track node's current text; for now the text set by setTitle.
-    std::string getContext() const { return m_text; }
+    void setIsEnabled(bool enabled);
+    bool getIsEnabled() const { return m_enabled; }
+    /// `InputLimit` = 2 x n.
+    void UpdateInputLimit(int n) { m_inputLimit = 2 * n; }
+    void setOverflow(gfx::Label::Overflow overflow);
+    void setInputCheck(InputCheck check) { m_inputCheck = std::move(check); }
+    void setRefreshButton(const std::function<void()>& callback) { m_refresh = callback; }
+    void setAddMacroCallback(const std::function<void()>& callback) { (void)callback; }
+    /// The first and second texts.
+    void setTexts(const std::string& first, const std::string& second) {
+        m_firstText = first;
+        m_secondText = second;
+    }
 
 protected:
     CTextField() = default;
 
-private:
-    std::string m_text;                          ///< the input's text
-    bool m_showKeyboard = false;                 ///< the keyboard is shown for this field
-    bool m_isCalculatingKeyboardHeight = false;  ///< a keyboard height measurement runs
+    bool m_enabled = true;                          ///< takes taps
+    bool m_isOutTouch = false;                      ///< kept for callers
+    int m_inputLimit = 20;                          ///< kept for callers (2 x UpdateInputLimit)
+    CustomIMEDelegate* m_customIMEDelegate = nullptr;  ///< told about attach / detach (not retained)
+    std::string m_firstText;                        ///< answered by title()
+    std::string m_secondText;                       ///< second text
+    InputCheck m_inputCheck;                        ///< true rejects a text; may be empty
+    std::function<void()> m_refresh;                ///< after each accepted text; may be empty
 };

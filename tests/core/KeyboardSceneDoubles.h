@@ -14,6 +14,7 @@
 #include "social/cGreetingInputPopup.h"
 #include "social/cNameInputPopup.h"
 #include "ui/CTextField.h"
+#include "ui/CTextFieldTTFExt.h"
 #include "ui/cUiPopupLayer.h"
 
 namespace keyboardtest {
@@ -24,30 +25,40 @@ using Events = std::vector<std::string>;
 /// A text field that records the keyboard calls it gets, with its title at that moment.
 class RecordingField : public CTextField {
 public:
-    /// A field titled "typed", owned by the caller (one reference).
+    /// A field titled "typed" (in its text-field track node), owned by the caller (one reference).
     static RecordingField* make(const std::string& who, Events* events) {
         auto* field = new RecordingField(who, events);
         field->init();
+        field->setTrackNode(CTextFieldTTFExt::textFieldWithPlaceHolder("", gfx::Size(200, 40), 0, "", 20));
         field->setTitle("typed");
         return field;
     }
 
     void onClickTrackMode(bool open) override {
         m_events->push_back(m_who + " track" + (open ? "1" : "0") + " '" + getContext() + "'");
+        // The keyboard notifications a field sends itself while opening or closing are not the bridge's.
+        ++insideTrackMode();
         CTextField::onClickTrackMode(open);
+        --insideTrackMode();
     }
     void keyboardWillShow(gfx::IMEKeyboardNotificationInfo& info) override {
-        m_events->push_back(m_who + " show " + std::to_string(static_cast<int>(info.end.size.height)) +
-                            " measuring=" + (getIsClaculatingKeyboardHeight() ? "1" : "0"));
+        if (insideTrackMode() == 0) {
+            m_events->push_back(m_who + " show " + std::to_string(static_cast<int>(info.end.size.height)) +
+                                " measuring=" + (getIsClaculatingKeyboardHeight() ? "1" : "0"));
+        }
         CTextField::keyboardWillShow(info);
     }
     void keyboardWillHide(gfx::IMEKeyboardNotificationInfo& info) override {
-        m_events->push_back(m_who + " hide");
+        if (insideTrackMode() == 0) m_events->push_back(m_who + " hide");
         CTextField::keyboardWillHide(info);
     }
 
 private:
     RecordingField(std::string who, Events* events) : m_who(std::move(who)), m_events(events) {}
+    static int& insideTrackMode() {
+        static int depth = 0;
+        return depth;
+    }
 
     std::string m_who;  ///< name in the events
     Events* m_events;   ///< where the events go
