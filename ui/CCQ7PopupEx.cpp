@@ -140,7 +140,7 @@ gfx::FiniteTimeAction* CCQ7PopupEx::createPopupCloseAction() {
 }
 
 void CCQ7PopupEx::draw(gfx::Renderer* renderer, const gfx::Mat4& transform, std::uint32_t flags) {
-    I_makeCustomBackground();
+    I_makeCustomBackground(this);
     CCQ7Popup::draw(renderer, transform, flags);
 }
 

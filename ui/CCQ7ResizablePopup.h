@@ -70,6 +70,8 @@ public:
     void setGuaranteeWidthOnLinebreak(bool on) { m_guaranteeWidth = on; }
 
     ControlProperty* getResizeSceneControl() const { return m_resizeRecord; }
+    /// The sprite of "<scene>resize" (the frame the popup resizes), or null.
+    CCQ7Sprite* getResizeSprite() const { return m_resizeSprite; }
     ControlProperty* getTitleTextControl() const { return m_titleRecord; }
     ControlProperty* getBodyTextControl() const { return m_bodyRecord; }
     ControlProperty* getTailTextControl() const { return m_tailRecord; }

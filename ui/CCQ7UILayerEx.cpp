@@ -41,7 +41,7 @@ void CCQ7UILayerEx::OnCommand(gfx::Node* node, void* command) {
 }
 
 void CCQ7UILayerEx::draw(gfx::Renderer* renderer, const gfx::Mat4& transform, std::uint32_t flags) {
-    I_makeCustomBackground();
+    I_makeCustomBackground(this);
     CCQ7UILayer::draw(renderer, transform, flags);
 }
 

@@ -1,23 +1,29 @@
-// @file Layout anchoring of the UI framework (so far the design size and the safe and screen areas).
+// @file Layout anchoring of the UI framework: the design size, centring, vertical anchors, the layout track and the safe and screen areas.
 #pragma once
 
 #include <string>
 
 #include "host/engine/Types.h"
+#include "ui/Q7String.h"
 
 class CCQ7Sprite;
+class CCQ7UILayer;
+struct XTrackData;
 
 namespace gfx {
 class Node;
 }
 
-/// Static class that places UI relative to the device's logical window. Only the design size,
-/// the logical margins and the safe and screen areas exist yet.
+/// Static class that places UI authored at the 1280 x 720 design size relative to the device's
+/// logical window: centring, offsets by a vertical anchor (top, centre, bottom, both axes), the
+/// "<layout>" track that chooses the anchor of a UI layer, and the safe and screen areas when the
+/// engine has screen margins.
 ///
 /// Points of attention:
 /// - Every area is all zeros unless the engine has a screen margin set.
 /// - `virtualSize` and `virtualScreenSize` are zero from static initialisation until start-up
 ///   stores the safe and screen areas in them.
+/// - Offsets use the design size set at start-up (zero before it).
 /// - Main thread only.
 class cLayout {
 public:
@@ -39,15 +45,10 @@ public:
         float extra = 0.0f;   ///< fifth value as given
     };
 
-    /// One member of a row of grouped buttons (a button or a stretched empty space).
-    // Not wired yet: the horizontal anchoring will fill these records and widen the buttons of a row.
+    /// One member of a row of grouped buttons, kept by name.
     struct _groupedBttonEmptySpace {
-        float leftShare = 0.0f;                     ///< extra width given to the member before it
-        float rightShare = 0.0f;                    ///< extra width given to the member after it
-        bool isButton = false;                      ///< a button (true) or a stretched space
-        _groupedBttonEmptySpace* prev = nullptr;    ///< previous member of the row (not owned)
-        _groupedBttonEmptySpace* next = nullptr;    ///< next member of the row (not owned)
-        std::string name;                           ///< full control name in the layer
+        int values[5] = {0, 0, 0, 0, 0};  ///< the five spacing values of the member (0 when made)
+        std::string name;                 ///< full control name in the layer
     };
 
     static stLayoutArea virtualSize;        ///< safe area stored at start-up
@@ -55,6 +56,11 @@ public:
 
     static void setDesignSize(float width, float height) { s_designSize = gfx::Size(width, height); }
     static gfx::Size getDesignSize() { return s_designSize; }
+    /// The director's logical window size, and half of it.
+    static gfx::Size getScreenSize();
+    static gfx::Vec2 getScreenCenter();
+    /// Places the node at the screen centre (null ignored).
+    static void setPositionToCenter(gfx::Node* node);
 
     /// The engine's screen margins divided by the GL view's scale (1 without a view).
     static stLogicalMargin GetLogicalMargin();
@@ -68,9 +74,16 @@ public:
     /// Places the node at ((W - width) / 2, (H - height) / 2): W the logical window width but at
     /// most 1280, H the logical window height. Null ignored.
     static void setPositionToCenterBySize(gfx::Node* node, gfx::Size size);
-    // Not wired yet: will centre by the size of the script rectangle of the named track in the
-    // sprite's current multi-scene; until sprites read their files it centres by a zero size.
+    /// `setPositionToCenterBySize` with the size of the sprite's current bounding rectangle.
+    static void setPositionToCenterByBoundingSize(CCQ7Sprite* sprite);
+    /// `setPositionToCenterBySize` with the size of the script rectangle of the named track in the
+    /// sprite's current multi-scene (a zero size when there is none).
     static void setPositionToCenterByScriptSize(CCQ7Sprite* sprite, const char* track);
+    /// GetSafeArea's rectangle width / design width; 1 without a GL view, in display mode 4 or
+    /// without a screen margin.
+    static float GetSafeAreaScaleX();
+    /// GetScreenArea's rectangle width / design width; 1 in the same cases.
+    static float GetScreenAreaScaleX();
 
     /// Vertical anchors of a layer to the device screen.
     enum eVerticalAnchor {
@@ -80,9 +93,21 @@ public:
         eVerticalAnchor_CenterBoth = 3,
         eVerticalAnchor_None = 4,
     };
-    // Not wired yet: will move the node vertically so that its anchor edge follows the device screen;
-    // for now leaves the node where it is.
-    static void setPositionByAnchor(gfx::Node* node, int verticalAnchor) { (void)node; (void)verticalAnchor; }
+    /// The "<layout>" track (name compared without case): its script text's first letter chooses
+    /// the anchor ("t" top, "c" or "m" centre, "b" bottom, else unchanged) and its script rectangle
+    /// becomes `rect`. False for another name or no track; true without script data (nothing set).
+    static bool parserLayout(const Q7String& name, const XTrackData* track, eVerticalAnchor& anchor, gfx::Rect& rect);
+    /// (0, 0) for 4 (none), else the anchor's entry of `s_anchorPoints`.
+    static gfx::Vec2 getAnchorPointByAnchor(eVerticalAnchor anchor);
+    /// (logical window size - design size) x the anchor point.
+    static gfx::Vec2 calOffsetForDesignToDevice(eVerticalAnchor anchor);
+    /// Adds that offset to the node's position (null ignored).
+    static void addPositionByAnchor(gfx::Node* node, eVerticalAnchor anchor);
+    /// The layer's root goes to its pivot, then moves by the anchor's offset (null ignored).
+    static void setPositionByAnchor(CCQ7UILayer* layer, eVerticalAnchor anchor);
+
+    /// (0, 1), (0, 0.5), (0, 0), (0.5, 0.5): top, centre, bottom, both axes.
+    static gfx::Vec2 s_anchorPoints[4];
 
 private:
     static gfx::Size s_designSize;  ///< 1280 x 720 after start-up, zero before

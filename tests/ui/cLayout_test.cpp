@@ -3,6 +3,8 @@
 
 #include "host/engine/Director.h"
 #include "host/engine/EngineTestHooks.h"
+#include "host/engine/Node.h"
+#include "host/render/Q7XSprAni.h"
 #include "ui/cLayout.h"
 
 namespace {
@@ -48,4 +50,112 @@ TEST_F(cLayoutTest, AreasFollowTheSafeRectangleAndTheLogicalFrame) {
     EXPECT_FLOAT_EQ(margin.bottom, 10);
     EXPECT_FLOAT_EQ(margin.extra, 7);
     ExpectArea(cLayout::GetScreenArea(), (vw - fw) / 2, (fw - vw) / 2, gfx::Rect(0, -10, fw, 10 + vh));
+}
+
+namespace {
+
+/// Frames of several shapes in display mode 2 (the world 1280 x 720, the width cap 2.0).
+struct FrameRow {
+    const char* name;
+    float frameWidth;
+    float frameHeight;
+    gfx::Size window;
+};
+
+const FrameRow kFrames[] = {
+    {"16:9", 1280, 720, gfx::Size(1280, 720)},
+    {"2:1", 1440, 720, gfx::Size(1440, 720)},
+    {"4:3", 960, 720, gfx::Size(1280, 960)},
+    {"1280 x 800", 1280, 800, gfx::Size(1280, 800)},
+};
+
+}  // namespace
+
+TEST_F(cLayoutTest, AnchorsMoveDesignPositionsToTheDevice) {
+    cLayout::setDesignSize(1280, 720);
+    for (const FrameRow& row : kFrames) {
+        SCOPED_TRACE(row.name);
+        gfx::test::setFrameSize(row.frameWidth, row.frameHeight);
+        gfx::test::setDisplayInputs(gfx::Size(1280, 720), 2, 2.0f);
+        ASSERT_EQ(cLayout::getScreenSize(), row.window);
+        const float dw = row.window.width - 1280;
+        const float dh = row.window.height - 720;
+        EXPECT_EQ(cLayout::calOffsetForDesignToDevice(cLayout::eVerticalAnchor_Top), gfx::Vec2(0, dh));
+        EXPECT_EQ(cLayout::calOffsetForDesignToDevice(cLayout::eVerticalAnchor_Center), gfx::Vec2(0, dh / 2));
+        EXPECT_EQ(cLayout::calOffsetForDesignToDevice(cLayout::eVerticalAnchor_Bottom), gfx::Vec2(0, 0));
+        EXPECT_EQ(cLayout::calOffsetForDesignToDevice(cLayout::eVerticalAnchor_CenterBoth), gfx::Vec2(dw / 2, dh / 2));
+        EXPECT_EQ(cLayout::calOffsetForDesignToDevice(cLayout::eVerticalAnchor_None), gfx::Vec2(0, 0));
+        gfx::RefPtr<gfx::Node> node(gfx::Node::create());
+        node->setPosition(10, 20);
+        cLayout::addPositionByAnchor(node.get(), cLayout::eVerticalAnchor_Top);
+        EXPECT_EQ(node->getPosition(), gfx::Vec2(10, 20 + dh));
+        cLayout::setPositionToCenter(node.get());
+        EXPECT_EQ(node->getPosition(), gfx::Vec2(row.window.width / 2, row.window.height / 2));
+        // Without margins the areas do not apply: their scales are 1.
+        EXPECT_FLOAT_EQ(cLayout::GetSafeAreaScaleX(), 1.0f);
+        EXPECT_FLOAT_EQ(cLayout::GetScreenAreaScaleX(), 1.0f);
+    }
+    cLayout::setDesignSize(0, 0);
+}
+
+TEST_F(cLayoutTest, AreaScalesFollowTheSafeAndScreenAreasWithInsets) {
+    cLayout::setDesignSize(1280, 720);
+    gfx::test::setFrameSize(1440, 720);
+    gfx::test::setDisplayInputs(gfx::Size(1280, 720), 2, 2.0f);
+    gfx::test::setScreenInsets(48, 0, 48, 0);
+    gfx::test::setScreenMargin(48, 0, 48, 0, 0);
+    gfx::test::setSafeArea(gfx::Rect(48, 0, 1344, 720));
+    EXPECT_FLOAT_EQ(cLayout::GetSafeAreaScaleX(), 1344.0f / 1280.0f);
+    EXPECT_FLOAT_EQ(cLayout::GetScreenAreaScaleX(), 1440.0f / 1280.0f);
+    gfx::test::setDisplayInputs(gfx::Size(1280, 720), 4, 2.0f);
+    EXPECT_FLOAT_EQ(cLayout::GetSafeAreaScaleX(), 1.0f);
+    cLayout::setDesignSize(0, 0);
+}
+
+TEST_F(cLayoutTest, CentringBySizeCountsTheWidthAtMost1280) {
+    gfx::test::setLogicalWindowSize(gfx::Size(1560, 720));
+    gfx::RefPtr<gfx::Node> node(gfx::Node::create());
+    cLayout::setPositionToCenterBySize(node.get(), gfx::Size(800, 400));
+    EXPECT_EQ(node->getPosition(), gfx::Vec2(240, 160));
+    cLayout::setPositionToCenterBySize(nullptr, gfx::Size(1, 1));
+}
+
+TEST_F(cLayoutTest, TheLayoutTrackChoosesTheAnchorAndTheRectangle) {
+    struct Row {
+        const char* name;
+        const char* trackName;
+        bool script;
+        const char* text;
+        bool parsed;
+        cLayout::eVerticalAnchor anchor;
+    };
+    const Row rows[] = {
+        {"m: centre", "<layout>", true, "middle", true, cLayout::eVerticalAnchor_Center},
+        {"c: centre", "<layout>", true, "c", true, cLayout::eVerticalAnchor_Center},
+        {"t: top", "<layout>", true, "top", true, cLayout::eVerticalAnchor_Top},
+        {"b: bottom", "<LAYOUT>", true, "b", true, cLayout::eVerticalAnchor_Bottom},
+        {"other letter: unchanged", "<layout>", true, "x", true, cLayout::eVerticalAnchor_None},
+        {"no script data: true, nothing set", "<layout>", false, "", true, cLayout::eVerticalAnchor_None},
+        {"a longer name", "<layout>x", true, "t", false, cLayout::eVerticalAnchor_None},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        XTrackData track;
+        track.name = row.trackName;
+        track.hasScript = row.script;
+        track.script.text = row.text;
+        track.script.left = 10;
+        track.script.top = 50;
+        track.script.right = 30;
+        track.script.bottom = 20;
+        cLayout::eVerticalAnchor anchor = cLayout::eVerticalAnchor_None;
+        gfx::Rect rect;
+        EXPECT_EQ(cLayout::parserLayout(row.trackName, &track, anchor, rect), row.parsed);
+        EXPECT_EQ(anchor, row.anchor);
+        const bool set = row.parsed && row.script;
+        EXPECT_EQ(rect, set ? gfx::Rect(10, 20, 20, 30) : gfx::Rect());
+    }
+    cLayout::eVerticalAnchor anchor = cLayout::eVerticalAnchor_None;
+    gfx::Rect rect;
+    EXPECT_FALSE(cLayout::parserLayout("<layout>", nullptr, anchor, rect));
 }
