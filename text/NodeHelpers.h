@@ -1,5 +1,7 @@
-// @file Rectangle and point helpers, visibility, touch, colour and opacity walkers over the node tree.
+// @file The node and layer toolbox: rectangles, visibility and touch tests, tree walkers, captures, script markers, action sequences and UI-layer shortcuts.
 #pragma once
+
+#include <string>
 
 #include "host/engine/Types.h"
 
@@ -57,3 +59,88 @@ void ccq7RecursiveSetColor(gfx::Node* node, const gfx::Color3B& color, bool mult
 
 /// The same walk for opacity: o, or current x o / 255 (truncated) with `multiply`.
 void ccq7RecursiveSetOpacity(gfx::Node* node, unsigned char opacity, bool multiply, bool skipMenuItems);
+
+// --- the rest of the node and layer toolbox ---
+
+class CCQ7ClippingLayer;
+class CCQ7Font;
+class CCQ7Layer;
+class CCQ7Sprite;
+class CCQ7UILayer;
+class CSpriteManager;
+class Q7String;
+template <class T>
+class CCQ7Sprite_Data;
+namespace gfx {
+class Action;
+class FiniteTimeAction;
+class RenderTexture;
+}  // namespace gfx
+
+/// Auto-size types read from script texts: 0 none, 1 width (";wlink"), 2 ";slink", 3 ";alink".
+enum eFontAutoSizeType { kFontAutoSizeNone = 0, kFontAutoSizeWidth = 1, kFontAutoSizeSLink = 2, kFontAutoSizeALink = 3 };
+
+/// Every `cImgNumber` of the subtree gets the revealing flag.
+void ccq7RecursiveImgNumberPlay(gfx::Node* node, bool play);
+/// Adds to `*count` the visible nodes at every depth below `node` (each counted by its own flag).
+void ccq7RecursiveGetChildrenCount(gfx::Node* node, int* count);
+
+/// A render texture of the size (0 takes the node's content width or height), anti-aliased, with
+/// the node drawn into it at once; null for a null node or when the texture cannot be made. The
+/// second and third arguments are not used.
+gfx::RenderTexture* ccq7CreateCaptureImage(gfx::Node* node, int unusedX, int unusedY, int width, int height);
+/// A render texture of the logical screen's size at its centre, with the node drawn into it.
+gfx::RenderTexture* ccq7CreateCaptureImageFromScreen(gfx::Node* node);
+
+/// ";slink" -> 2, else ";wlink" -> 1, else ";alink" -> 3, else 0; every occurrence of the found
+/// marker is removed from the text.
+int convertScriptAutoSizeType(Q7String& text);
+/// ";vtop" -> 4, else ";vbottom" -> 6, else ";vcenter" -> 5, else 0 (the marker removed).
+int convertScriptVertAlignment(Q7String& text);
+/// Type 1: false when the box is narrower than the text; 2: when it is lower; 3: either; other
+/// types true.
+bool IsIncludeSize(int type, const gfx::Size& box, const gfx::Size& text);
+
+/// Delay `delay`, then the node removes itself (with clean-up). Null does nothing.
+void AddActionEndDestoryByDelay(gfx::Node* node, float delay);
+/// The same after the sprite's current animation length.
+void AddActionEndDestory(CCQ7Sprite* sprite);
+/// Hides the node now; shows it after `delay`.
+void AddActionDelayAndVisibleTrue(gfx::Node* node, float delay);
+/// Shows the node now; hides it after `delay`.
+void AddActionDelayAndVisibleFalse(gfx::Node* node, float delay);
+/// Stops and hides the sprite now; after `delay` plays and shows it, then removes it when its
+/// animation has played.
+void AddActionDelayAndPlayAni(CCQ7Sprite* sprite, float delay);
+/// Stops and hides the sprite now and returns (does not run) delay, show, play; null for null.
+gfx::FiniteTimeAction* GetActionDelayAndPlayAni(CCQ7Sprite* sprite, float delay);
+/// After the sprite's animation length shows the node held as its data and removes the sprite.
+void AddActionPlayAniAndVisibleTrue(CCQ7Sprite_Data<gfx::Node*>* sprite);
+/// `cUtil::runCopyAction` on the node and on an action sprite's linked node.
+bool runCopyActionWithACT(gfx::Action* action, gfx::Node* node, bool stopSameTag);
+/// Stops tags 101 and 104, then a move to `position` over `duration` tagged 101 (and the same on
+/// an action sprite's linked node, whose check-action tag becomes 101).
+void runActionMoveToOrigin(gfx::Node* node, float duration, const gfx::Vec2& position);
+/// The sprite manager singleton.
+CSpriteManager* GetSpriteManager();
+
+// --- UI-layer shortcuts (a null layer or a missing control does nothing and reads as false) ---
+void SetEasyVisible(CCQ7UILayer* layer, const std::string& name, bool visible);
+bool GetEasyVisible(CCQ7UILayer* layer, const std::string& name);
+void SetEasyBtnEnabled(CCQ7UILayer* layer, const std::string& name, bool enabled);
+/// The button's 64-bit user value = v (sign-extended).
+void SetEasyBtnUserDataEX(CCQ7UILayer* layer, const std::string& name, int value);
+/// For a `CCQ7FontEx` its render-texture flag, then the text; for a plain font the text.
+void SetEasyFontText(CCQ7UILayer* layer, const std::string& name, const char* text, bool renderTexture);
+/// `SetEasyFontText` with the string-table text of the key, render texture on.
+void SetEasyFontTextByStrTable(CCQ7UILayer* layer, const std::string& name, const char* key, bool unused);
+/// Adds the node to the named font control (nothing for a null node).
+void SetEasyAddChild(CCQ7UILayer* layer, const std::string& name, gfx::Node* node);
+/// Stops the named sprite's animation; with `play` plays it with the repeat flag.
+void SetEasyPlaySceneLoop(CCQ7UILayer* layer, const std::string& name, bool play, bool repeat);
+void SetEasyScale(CCQ7UILayer* layer, const std::string& name, float scale);
+
+/// A clipping layer the size of `layer` holding `font`, added to `layer`; a text wider than the
+/// layer runs through it right to left at about 66.7 points a second (90000 times). Null unless
+/// both are given.
+CCQ7ClippingLayer* CreateClippingFont(CCQ7Layer* layer, CCQ7Font* font);

@@ -2,8 +2,23 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "host/engine/Types.h"
+
+class CCQ7Font;
+class CCQ7FontEx;
+class CCQ7Layer;
+class CCQ7MenuItemSprite;
+class CCQ7Sprite;
+class CCQ7UILayer;
+class Q7String;
 class cUtilRank;
+namespace gfx {
+class Action;
+class Node;
+class Touch;
+}  // namespace gfx
 
 /// Static utility class: no instances, no state of its own except the scrambler key setting.
 ///
@@ -45,6 +60,77 @@ public:
     /// Reads ORVITH_SCRAMBLE_KEY as exactly six hex digits and sets the key; false (key unchanged) when
     /// the variable is absent or malformed.
     static bool LoadScrambleKeyFromEnv();
+
+    // --- nodes, touches and geometry (the node toolbox) ---
+    /// Where `repostionWithFontEx` moves the named node: 1 left of a centred text, else right.
+    enum SCENEREPOSION { SCENEREPOSION_LEFT = 1, SCENEREPOSION_RIGHT = 2 };
+
+    /// atan2(a.y - b.y, b.x - a.x) in degrees: 0 when b is right of a, -90 when b is above a.
+    static float getAngle(const gfx::Vec2& a, const gfx::Vec2& b);
+    /// 0 <= index < size.
+    static bool isPossibleIndex(int size, int index) { return index >= 0 && index < size; }
+    /// `v` turned counter-clockwise by `degrees` (nothing calls it).
+    static gfx::Vec2 getRotate(const gfx::Vec2& v, float degrees);
+    /// A `CCQ7UILayer` counts by its root node's size, any other node by its content size; zero
+    /// for null.
+    static gfx::Size itemContentSize(gfx::Node* node);
+    /// Visible, and the touch inside (0, 0, its item size) in its space.
+    static bool findTouchableNode(gfx::Node* node, gfx::Touch* touch);
+    /// The first child of the container that `findTouchableNode` accepts, or null.
+    static gfx::Node* getTouchScrollChild(gfx::Node* container, gfx::Touch* touch);
+    static bool checkTouchScrollChild(gfx::Node* container, gfx::Touch* touch) {
+        return getTouchScrollChild(container, touch) != nullptr;
+    }
+    /// Some child menu's first child is a visible extended button with the touch inside its box.
+    static bool IsBtnNodeTouchScrollChild(gfx::Node* node, gfx::Touch* touch);
+
+    /// Delay 0.001 s, then the node removes itself.
+    static void setRemoveSelfAction(gfx::Node* node);
+    /// Runs a clone of the action (same tag) on the node; with `stopSameTag` and a tag other than -1
+    /// the node's running action of that tag stops first. False for null arguments.
+    static bool runCopyAction(gfx::Action* action, gfx::Node* node, bool stopSameTag);
+    /// Stops the sprite's animation, sets its repeat flag, plays it, and adds it to `parent` when given.
+    static void playSpriteAnimationToLoop(gfx::Node* parent, CCQ7Sprite* sprite);
+    /// Hides the node scaled to 0.01; after `delay` shows it, fading in over 0.2 s and growing back
+    /// with an ease-back-out over 0.3 s.
+    static void Actiontoshow(gfx::Node* node, float delay);
+    /// The flip pair of a card: returns the back's sequence (and runs both when both nodes are given).
+    static gfx::Action* makeFlipAction(gfx::Node* front, gfx::Node* back, int axis, float delay, bool repeat);
+    /// Sets the sprite's visibility.
+    static void insertNewIconAction(CCQ7Sprite* sprite, bool visible);
+
+    /// Tab look: the button enabled unless active, the "on" font shown while active, "off" otherwise.
+    static void setTabButtonOnOff(CCQ7MenuItemSprite* button, CCQ7Font* on, CCQ7Font* off, bool active);
+    static void setTabButtonOnOff(CCQ7UILayer* layer, const Q7String& button, const Q7String& on,
+                                  const Q7String& off, bool active);
+    /// The named `CCQ7FontEx` control of an extended layer or popup; null for other layers.
+    static CCQ7FontEx* getFontExToUILayer(CCQ7UILayer* layer, const Q7String& name);
+    /// Only for a centred font: the named node moves by half the text width (left for 1, else right).
+    static void repostionWithFontEx(CCQ7UILayer* layer, CCQ7FontEx* font, const char* name, SCENEREPOSION side);
+    /// Does nothing.
+    static void ChangeFontStyle(CCQ7Font* font, const char* style) { (void)font; (void)style; }
+
+    /// Half the content size ((0, 0) for null), and that point in world space.
+    static gfx::Vec2 getNodeCenterPosition(gfx::Node* node);
+    static gfx::Vec2 getNodeCenterWorldPosition(gfx::Node* node);
+    /// The node goes to the centre of the layer's content size (nothing when either is null).
+    static void setNodePositionToLayerCenter(gfx::Node* node, CCQ7Layer* layer);
+    /// The "<bound>" track's script rectangle of the current multi-scene, else the bounding
+    /// rectangle in node space; zero for null.
+    static gfx::Rect getBoundRectWithSprite(CCQ7Sprite* sprite);
+    /// The node's position through each ancestor to world space, stopping after `stop`.
+    static gfx::Vec2 ConvertToWorldSpace(gfx::Node* stop, gfx::Node* node);
+    /// Appends the direct children with that tag; answers the number of children.
+    static int getAllChildWithTag(gfx::Node* node, int tag, std::vector<gfx::Node*>& out);
+
+    /// A spotlight layer: a punched black box with a hole at the "<scene>hole" sprite (moved from the
+    /// track or to `position`), fading in and shrinking the hole from 2.1 to 1; null when the file
+    /// lacks the hole or the box.
+    static CCQ7UILayer* CreateMaskLayer(const char* file, const char* multiScene, gfx::Vec2& position,
+                                        const gfx::Vec2& scale, float duration, int anchor, bool fromTrack);
+    /// Dividers of a gauge: count - 1 scene sprites ("1" scenes before `filled`, "0" after).
+    static void MakeLineByRatio(CCQ7Layer* layer, const char* file, const char* sceneBase, int filled, int count,
+                                float dx, float dy);
 
     // --- numbers ---
     /// Decimal digits of |value|; with width > 0 and fewer digits, `fill` (null: none) is put in

@@ -13,6 +13,7 @@
 #include "host/engine/EventListener.h"
 #include "host/engine/Touch.h"
 #include "text/NodeHelpers.h"
+#include "text/cUtil.h"
 #include "ui/CCQ7Menu.h"
 #include "ui/CCQ7ScrollBar.h"
 #include "ui/CCQ7UILayer.h"
@@ -173,13 +174,7 @@ int CCQ7ScrollLayer::getIndexOfFirstVisibleItem() const {
     return -1;
 }
 
-gfx::Size CCQ7ScrollLayer::itemContentSize(gfx::Node* item) {
-    if (!item) return gfx::Size();
-    if (CCQ7UILayer* layer = dynamic_cast<CCQ7UILayer*>(item)) {
-        return layer->getUINode() ? layer->getUINode()->getContentSize() : gfx::Size();
-    }
-    return item->getContentSize();
-}
+gfx::Size CCQ7ScrollLayer::itemContentSize(gfx::Node* item) { return cUtil::itemContentSize(item); }
 
 gfx::Rect CCQ7ScrollLayer::itemContentWorldRect(gfx::Node* item) {
     if (!item) return gfx::Rect::ZERO;
@@ -742,18 +737,10 @@ void CCQ7ScrollLayer::onChangedTouchPriority(int priority) {
 }
 
 bool CCQ7ScrollLayer::findTouchableNode(gfx::Node* node, gfx::Touch* touch) {
-    if (!node || !touch || !node->isVisible()) return false;
-    const gfx::Size size = itemContentSize(node);
-    const gfx::Vec2 local = node->convertToNodeSpace(touch->getLocation());
-    return gfx::Rect(0.0f, 0.0f, size.width, size.height).containsPoint(local);
+    return cUtil::findTouchableNode(node, touch);
 }
 
-gfx::Node* CCQ7ScrollLayer::getTouchScrollChild(gfx::Touch* touch) {
-    for (gfx::Node* item : items()) {
-        if (findTouchableNode(item, touch)) return item;
-    }
-    return nullptr;
-}
+gfx::Node* CCQ7ScrollLayer::getTouchScrollChild(gfx::Touch* touch) { return cUtil::getTouchScrollChild(m_container, touch); }
 
 bool CCQ7ScrollLayer::onTouchBegan(gfx::Touch* touch, gfx::Event*) {
     m_touchScrollChild.reset();

@@ -16,6 +16,12 @@ constexpr unsigned char kPlayerColours[CCQ7SpriteACT::kPlayerColourCount][3] = {
 
 CCQ7SpriteACT::CCQ7SpriteACT() { setPlayEndTarget(this, &CCQ7SpriteACT::OnAniEnd); }
 
+CCQ7SpriteACT* CCQ7SpriteACT::spriteWithFile(const char* file) {
+    if (!file) return nullptr;
+    CCQ7SpriteACT* sprite = new (std::nothrow) CCQ7SpriteACT();
+    return gfx::autoreleaseIfOk(sprite, sprite && sprite->initWithFile(GetFileNameByMap(file).c_str()));
+}
+
 CCQ7SpriteACT* CCQ7SpriteACT::spriteSceneWithFile(const char* file, const char* scene) {
     CCQ7SpriteACT* sprite = new (std::nothrow) CCQ7SpriteACT();
     return gfx::autoreleaseIfOk(sprite,

@@ -23,6 +23,12 @@ public:
     // name unchanged ("" for null).
     static std::string GetFileNameByPreLoad(const char* file) { return file ? file : ""; }
 
+    // Not wired yet: will answer the current board's variant of the file ("m%d/" folders by map
+    // kind); for now answers the name unchanged ("" for null).
+    static std::string GetFileNameByMap(const char* file) { return file ? file : ""; }
+
+    /// A sprite of the whole file (through `GetFileNameByMap`, nothing selected), or null.
+    static CCQ7SpriteACT* spriteWithFile(const char* file);
     // Not wired yet: will load the board theme's variant or the preloaded file; loads the file as given.
     static CCQ7SpriteACT* spriteSceneWithFile(const char* file, const char* scene);
     // Not wired yet: will load the board theme's variant or the preloaded file; loads the file as given.
@@ -43,6 +49,9 @@ public:
     // Not wired yet: the node that follows this sprite (an effect's own shadow or light); kept, not retained.
     gfx::Node* getLinkedNode() const { return m_pLinkedNode; }
     void setLinkedNode(gfx::Node* node) { m_pLinkedNode = node; }
+    /// The tag of the action checked for this sprite (101 after a move back to the origin).
+    void setCheckActionTag(int tag) { m_checkActionTag = tag; }
+    int getCheckActionTag() const { return m_checkActionTag; }
 
     /// The play-end step: a volatile sprite hands over to its next sprite and removes itself.
     void OnAniEnd(CCQ7Sprite* sprite);
@@ -56,4 +65,5 @@ protected:
     CCQ7SpriteACT* m_pNextSpr = nullptr;     ///< the waiting next sprite (a child), not retained beyond that
     bool m_bRemoveNow = false;               ///< remove on the next update
     gfx::Node* m_pLinkedNode = nullptr;      ///< follower node, not owned
+    int m_checkActionTag = -1;               ///< tag of the action checked for this sprite
 };

@@ -1,17 +1,87 @@
-// @file The web view layer of the UI framework.
+// @file The web view layer.
 #include "ui/CCQ7WebViewLayer.h"
 
+#include <cmath>
 #include <new>
+
+#include "host/engine/Director.h"
+#include "host/engine/GLView.h"
+
+CCQ7WebViewLayer* CCQ7WebViewLayer::node() {
+    CCQ7WebViewLayer* layer = new (std::nothrow) CCQ7WebViewLayer();
+    if (layer && layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
 
 CCQ7WebViewLayer* CCQ7WebViewLayer::createWebViewLayer(const char* url, const gfx::Rect& rect) {
     CCQ7WebViewLayer* layer = new (std::nothrow) CCQ7WebViewLayer();
-    if (!layer || !layer->init()) {
-        delete layer;
-        return nullptr;
+    if (layer && layer->init() && layer->initWebViewLayer(url, rect)) {
+        layer->autorelease();
+        return layer;
     }
-    layer->m_url = url ? url : "";
-    layer->setContentSize(rect.size);
-    layer->setPosition(rect.origin);
-    layer->autorelease();
-    return layer;
+    delete layer;
+    return nullptr;
+}
+
+CCQ7WebViewLayer::~CCQ7WebViewLayer() { DestroyWebView(); }
+
+bool CCQ7WebViewLayer::initWebViewLayer(const char* url, const gfx::Rect& rect) {
+    setContentSize(rect.size);
+    setPosition(rect.origin);
+    updateURL(url);
+    return true;
+}
+
+void CCQ7WebViewLayer::updateURL(const char* url) {
+    setPageURL(url);
+    if (HasWebView()) LoadWebViewURL(m_url.c_str());
+}
+
+void CCQ7WebViewLayer::setVisible(bool visible) {
+    CCQ7Layer::setVisible(visible);
+    if (!visible) DestroyWebView();
+}
+
+void CCQ7WebViewLayer::keyboardWillShow(gfx::IMEKeyboardNotificationInfo&) {
+    if (gfx::GLView* view = gfx::Director::getInstance()->getOpenGLView()) view->setIMEKeyboardState(false);
+}
+
+void CCQ7WebViewLayer::visit(gfx::Renderer* renderer, const gfx::Mat4& parentTransform, std::uint32_t parentFlags) {
+    CCQ7Layer::visit(renderer, parentTransform, parentFlags);
+    if (isVisible()) updateWebViewLayout();
+}
+
+bool CCQ7WebViewLayer::_calcRect(gfx::Rect* rect) const {
+    gfx::Node* parent = getParent();
+    if (!parent || !rect) return false;
+    const gfx::Rect box = getBoundingBox();
+    gfx::Director* director = gfx::Director::getInstance();
+    const gfx::Vec2 low = director->convertToUI(parent->convertToWorldSpace(box.origin));
+    const gfx::Vec2 high = director->convertToUI(
+        parent->convertToWorldSpace(gfx::Vec2(box.origin.x + box.size.width, box.origin.y + box.size.height)));
+    *rect = gfx::Rect(low.x, high.y, std::fabs(high.x - low.x), std::fabs(high.y - low.y));
+    return true;
+}
+
+bool CCQ7WebViewLayer::updateWebViewLayout() {
+    gfx::Rect rect;
+    if (!_calcRect(&rect)) return false;
+    Frame frame;
+    frame.x = rect.origin.x;
+    frame.y = rect.origin.y;
+    frame.width = rect.size.width;
+    frame.height = rect.size.height;
+    bool ok = false;
+    if (HasWebView()) {
+        if (frame == getLastFrame()) return true;
+        ok = SetWebViewFrame(frame);
+    } else {
+        ok = CreateWebView(m_url.c_str(), frame);
+    }
+    if (ok) setLastFrame(frame);
+    return ok;
 }

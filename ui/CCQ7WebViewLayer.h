@@ -1,26 +1,52 @@
-// @file The web view layer of the UI framework (so far only the factory UI layers call for "<webview>" tracks).
+// @file The web view layer of "<webview>" controls: a native web page kept over the layer's rectangle on screen.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "host/engine/IMEDispatcher.h"
 #include "host/engine/Types.h"
+#include "host/render/Q7WebView.h"
 #include "ui/CCQ7Layer.h"
 
-/// A layer that shows a web page in a platform web view over its rectangle. Only the factory
-/// exists yet.
+/// A layer whose rectangle shows a native web view: every visit places the view over the layer's
+/// bounding box on screen (creating it when needed, moving it when the rectangle changed), hiding
+/// the layer closes it, and the engine's own keyboard never opens over it.
+///
+/// Made by `node()` / `createWebViewLayer` (autoreleased); owned by its parent. The native view
+/// lives from the first visible visit to hiding or destruction.
 ///
 /// Points of attention:
+/// - Without a parent the rectangle cannot be placed: nothing is created or moved.
+/// - An unchanged rectangle sends nothing to the platform.
 /// - Main thread only.
-class CCQ7WebViewLayer : public CCQ7Layer {
+class CCQ7WebViewLayer : public CCQ7Layer, public gfx::IMEDelegate, public Q7WebView {
 public:
-    // Not wired yet: will open a platform web view of `url` over `rect`; for now an empty layer of the
-    // rectangle's size placed at its origin that keeps the address.
+    static CCQ7WebViewLayer* node();
+    static CCQ7WebViewLayer* create() { return node(); }
+    /// Content size = rect size, position = rect origin, the page `url`.
     static CCQ7WebViewLayer* createWebViewLayer(const char* url, const gfx::Rect& rect);
+    ~CCQ7WebViewLayer() override;
 
+    bool initWebViewLayer(const char* url, const gfx::Rect& rect);
+    /// Stores the page and loads it in an open view.
+    void updateURL(const char* url);
     const std::string& getUrl() const { return m_url; }
+
+    /// Hiding also closes the native view.
+    void setVisible(bool visible) override;
+    /// Switches the engine's IME keyboard off.
+    void keyboardWillShow(gfx::IMEKeyboardNotificationInfo& info) override;
+
+    /// The layer's visit, then the native view follows the rectangle.
+    void visit(gfx::Renderer* renderer, const gfx::Mat4& parentTransform, std::uint32_t parentFlags) override;
+    using gfx::Node::visit;
+    /// The bounding box through the parent to world and UI coordinates; false without a parent.
+    bool _calcRect(gfx::Rect* rect) const;
+    /// Creates or moves the native view; true when the platform has the rectangle.
+    bool updateWebViewLayout();
+    void destroyWebView() { DestroyWebView(); }
 
 protected:
     CCQ7WebViewLayer() = default;
-
-    std::string m_url;  ///< page address
 };

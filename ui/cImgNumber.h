@@ -1,27 +1,82 @@
-// @file The number drawn with digit images (so far only the text the counting actions set).
+// @file The image number: a text drawn with one animated glyph per character, fitted and aligned in a box.
 #pragma once
 
 #include <string>
 
-#include "host/engine/Node.h"
+#include "host/engine/Types.h"
+#include "ui/CCQ7Node.h"
+#include "ui/Q7String.h"
 
-/// A number shown with one image per character. Only the shown text exists yet.
+/// A text (usually a number with signs and separators) drawn with one glyph sprite per character,
+/// taken from the tracks (multi-scene mode) or layers (scene mode) of a ".q7spr" glyph scene named
+/// after the characters; it lays the glyphs out left to right, fits and aligns them in a box, can
+/// reveal them one after another from the right, and can remove itself after a delay.
+///
+/// Made by `ImgNumberWithFile` (autoreleased, null when the file has no such scene) or `create`
+/// (no glyphs: texts are only stored); owned by its parent. Each glyph is a child sprite whose tag
+/// is its index.
 ///
 /// Points of attention:
+/// - A character without a glyph adds nothing (no gap).
+/// - Placement is relative to the remembered position (`setPosition`): alignment in the box moves
+///   the node from there on every `SetNumber`.
 /// - Main thread only.
-class cImgNumber : public gfx::Node {
+class cImgNumber : public CCQ7Node {
 public:
-    GFX_CREATE_FUNC(cImgNumber)
+    enum TextAlignment { kAlignLeft = 0, kAlignCenter = 1, kAlignRight = 2 };
+    enum VertAlignment { kAlignTop = 4, kAlignMiddle = 5, kAlignBottom = 6 };
 
-    // Not wired yet: will lay the characters out as digit sprites (revealed one by one when
-    // `reveal` is set); for now stores the text (null: "") and the flag.
-    void SetText(const char* text, bool reveal) {
-        m_text = text ? text : "";
-        m_reveal = reveal;
-    }
-    const std::string& getText() const { return m_text; }
+    GFX_CREATE_FUNC(cImgNumber)
+    /// Multi-scene glyphs, or failing that scene glyphs; null when neither loads.
+    static cImgNumber* ImgNumberWithFile(const char* file, const char* name);
+    /// False when the file does not load or has no multi-scene (or scene) of that name.
+    bool initWithFile(const char* file, const char* name, bool multiScene);
+
+    /// Lays `text` out (see the class comment); `box` null keeps the stored box.
+    bool SetNumber(const Q7String& text, float spacing, bool fit, TextAlignment h, VertAlignment v,
+                   const gfx::Size* box, bool play);
+    /// `SetNumber` with the stored spacing, fit flag, alignments and box.
+    void SetText(const Q7String& text, bool play);
+    void SetText(const char* text, bool play) { SetText(Q7String(text ? text : ""), play); }
+    /// `SetText(text, false)`, then one glyph more is played every `interval` seconds, the last first.
+    void SetAnimateNumber1(const Q7String& text, float interval);
+    void UpdateAni1(float dt);
+    /// Removes the node from its parent (with clean-up) after `delay` seconds.
+    void timeToSayGoodbye(float delay);
+    void callbackSayGoodbye(float dt);
+
+    void setPosition(const gfx::Vec2& position) override;
+    void setPosition(float x, float y) override { setPosition(gfx::Vec2(x, y)); }
+    void setOriginPositionX(float x);
+
+    const Q7String& getText() const { return m_text; }
+    const Q7String& getDefaultSprName() const { return m_defaultSprName; }
+    void setDefaultSprName(const Q7String& name) { m_defaultSprName = name; }
+    const Q7String& getMultiSceneName() const { return m_multiSceneName; }
+    void setMultiSceneName(const Q7String& name) { m_multiSceneName = name; }
+    bool getisMultiScene() const { return m_isMultiScene; }
+    void setisMultiScene(bool multiScene) { m_isMultiScene = multiScene; }
+    const gfx::Size& getLaidOutSize() const { return m_size; }
+    int getGlyphCount() const { return m_glyphCount; }
+    int getRevealedCount() const { return m_revealedCount; }
+    bool isRevealing() const { return m_revealing; }
+    void setRevealing(bool revealing) { m_revealing = revealing; }
 
 private:
-    std::string m_text;    ///< the characters shown
-    bool m_reveal = false; ///< the last SetText asked for the reveal animation
+    Q7String m_defaultSprName;          ///< the ".q7spr" file of the glyphs
+    Q7String m_multiSceneName;          ///< scene or multi-scene of the glyphs
+    bool m_isMultiScene = false;        ///< glyphs are tracks (true) or layers (false)
+    gfx::Vec2 m_origin;                 ///< the remembered position
+    Q7String m_text;                    ///< the shown text
+    float m_spacing = 0.0f;             ///< added after every glyph
+    gfx::Size m_size;                   ///< laid-out width and largest glyph height
+    bool m_fit = false;                 ///< shrink into the box
+    gfx::Size m_box;                    ///< (0, 0): no box
+    int m_hAlign = kAlignCenter;        ///< horizontal alignment in the box
+    int m_vAlign = kAlignMiddle;        ///< vertical alignment in the box
+    float m_fitScaleX = 1.0f;           ///< fit scale x
+    float m_fitScaleY = 1.0f;           ///< fit scale y
+    int m_glyphCount = 0;               ///< glyphs laid out
+    int m_revealedCount = 0;            ///< glyphs revealed so far
+    bool m_revealing = false;           ///< a reveal runs
 };
