@@ -6,7 +6,10 @@
 #include "core/cSceneManager.h"
 #include "host/engine/Actions.h"
 #include "host/engine/Director.h"
+#include "host/engine/Image.h"
 #include "host/engine/LayerColor.h"
+#include "host/engine/Sprite.h"
+#include "host/engine/Texture2D.h"
 #include "host/render/Q7ResManager.h"
 
 cVantorSlideTransition* cVantorSlideTransition::create(float duration, gfx::Scene* scene, int type,
@@ -22,15 +25,27 @@ cVantorSlideTransition* cVantorSlideTransition::create(float duration, gfx::Scen
 }
 
 bool cVantorSlideTransition::init(float duration, gfx::Scene* scene, int type, gfx::Image* image) {
+    // The transition takes the image's reference: it is released on every way out.
+    gfx::RefPtr<gfx::Image> held(image);
+    if (image) image->release();
     if (!initWithDuration(duration, scene)) return false;
     transitionType_ = type;
     gfx::Director* director = gfx::Director::getInstance();
     m_size = director->isUseAdjustedLogicalViewport() ? director->getLogicalWindowSize() : gfx::Size();
-    // No engine textures: an image cover cannot be made, the black veil stands in for it.
-    (void)image;
-    gfx::LayerColor* cover = gfx::LayerColor::create(gfx::Color4B(0, 0, 0, kVeilAlpha));
-    if (cover) addChild(cover, 1, kCoverTag);
-    transitionType_ = FADEIN;
+    if (!image) {
+        gfx::LayerColor* cover = gfx::LayerColor::create(gfx::Color4B(0, 0, 0, kVeilAlpha));
+        if (cover) addChild(cover, 1, kCoverTag);
+        transitionType_ = FADEIN;
+        return true;
+    }
+    gfx::RefPtr<gfx::Texture2D> texture(new (std::nothrow) gfx::Texture2D());
+    if (texture) texture->release();  // the RefPtr holds the one reference
+    if (texture && texture->initWithImage(image)) {
+        if (gfx::Sprite* cover = gfx::Sprite::createWithTexture(texture.get())) {
+            cover->setPosition(m_size.width / 2.0f, m_size.height / 2.0f);
+            addChild(cover, 1, kCoverTag);
+        }
+    }
     return true;
 }
 

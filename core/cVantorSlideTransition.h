@@ -26,8 +26,8 @@ class Image;
 /// Points of attention:
 /// - `regChangeScene` replaces an earlier follow-up: the last request wins; -1 = none. The
 ///   follow-up runs only when the transition ended normally (not when another scene cut it off).
-/// - The engine has no images or textures, so an image cover cannot be made: an image is treated
-///   like no image (black veil, type 0). The image is not owned here.
+/// - With an image the cover is a sprite of it centred in the size and the type stays as asked;
+///   the transition takes the image's reference (released on every way out, also on failure).
 /// - Main thread only.
 class cVantorSlideTransition : public gfx::TransitionSlideInL {
 public:
@@ -49,9 +49,8 @@ public:
     /// Follow-up -1 and type 0, then init; null (the object deleted) when init fails.
     static cVantorSlideTransition* create(float duration, gfx::Scene* scene, int type, gfx::Image* image);
     /// The engine transition's init (false for a null scene or a negative duration), then the type,
-    /// the size and the cover.
-    // Not wired yet: with an image it will make the cover a sprite of the image centred in the
-    // size and keep the type; the engine has no images, so an image is treated as none for now.
+    /// the size and the cover (a black veil forcing type 0 without an image, a sprite of the image
+    /// otherwise).
     bool init(float duration, gfx::Scene* scene, int type, gfx::Image* image);
     using gfx::TransitionSlideInL::init;
 

@@ -7,6 +7,8 @@
 #include "host/HostEngineFixture.h"
 #include "host/engine/Director.h"
 #include "host/engine/EngineTestHooks.h"
+#include "host/engine/Image.h"
+#include "host/engine/Sprite.h"
 #include "host/engine/Scene.h"
 
 namespace {
@@ -107,3 +109,50 @@ TEST_F(cVantorSlideTransitionTest, CreationFailsWithoutAScene) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The first 24 bytes of a PNG file of the size: signature and the IHDR chunk's start.
+std::string pngHeader(unsigned width, unsigned height) {
+    std::string bytes("\x89PNG\r\n\x1a\n", 8);
+    bytes += std::string("\0\0\0\x0d", 4) + "IHDR";
+    for (unsigned value : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((value >> shift) & 0xFF);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+TEST_F(cVantorSlideTransitionTest, AnImageCoverIsASpriteCentredInTheSizeAndKeepsTheType) {
+    gfx::Director::getInstance()->setUseAdjustedLogicalViewport(true);
+    auto* image = new gfx::Image();
+    const std::string png = pngHeader(200, 100);
+    ASSERT_TRUE(image->initWithImageData(reinterpret_cast<const unsigned char*>(png.data()), png.size()));
+    image->retain();  // the test's own reference; the transition takes the first one
+    cVantorSlideTransition* slide = cVantorSlideTransition::create(0.5f, in, cVantorSlideTransition::SLIDE_LEFT, image);
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(image->getReferenceCount(), 1u);
+    EXPECT_EQ(slide->getTransitionType(), cVantorSlideTransition::SLIDE_LEFT);
+    EXPECT_TRUE(slide->sceneOrder());
+    auto* cover = dynamic_cast<gfx::Sprite*>(slide->getChildByTag(cVantorSlideTransition::kCoverTag));
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->getContentSize(), gfx::Size(200, 100));
+    EXPECT_EQ(cover->getPosition(), gfx::Vec2(640, 360));
+    EXPECT_EQ(cover->getLocalZOrder(), 1);
+
+    gfx::Director::getInstance()->replaceScene(slide);
+    gfx::test::stepFrame(0.0f);
+    gfx::test::stepFrame(0.25f);
+    EXPECT_NEAR(cover->getPositionX(), 640 + (1280 - 0.5f) / 2, 0.5);  // moves with the in-scene
+    EXPECT_NEAR(cover->getOpacity(), 128, 2);                          // and fades out
+    image->release();
+}
+
+TEST_F(cVantorSlideTransitionTest, AFailedCreationStillReleasesTheImage) {
+    auto* image = new gfx::Image();
+    image->retain();
+    EXPECT_EQ(cVantorSlideTransition::create(0.5f, nullptr, 1, image), nullptr);
+    EXPECT_EQ(image->getReferenceCount(), 1u);
+    image->release();
+}

@@ -1,0 +1,43 @@
+// @file The engine's sprite.
+#include "host/engine/Sprite.h"
+
+#include <new>
+
+#include "host/engine/Texture2D.h"
+
+namespace gfx {
+
+Sprite* Sprite::createWithTexture(Texture2D* texture) {
+    Sprite* sprite = new (std::nothrow) Sprite();
+    if (sprite && sprite->initWithTexture(texture)) {
+        sprite->autorelease();
+        return sprite;
+    }
+    delete sprite;
+    return nullptr;
+}
+
+bool Sprite::initWithTexture(Texture2D* texture) {
+    if (!texture || !Node::init()) return false;
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setTexture(texture);
+    return true;
+}
+
+void Sprite::setTexture(Texture2D* texture) {
+    texture_ = texture;
+    setContentSize(texture ? texture->getContentSize() : Size());
+}
+
+void Sprite::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) {
+    if (!renderer || !texture_) return;
+    command_.init(getGlobalZOrder(), transform, flags);
+    command_.setNode(this);
+    command_.func = [renderer]() {
+        renderer->addDrawnBatches(1);
+        renderer->addDrawnVertices(4);
+    };
+    renderer->addCommand(&command_);
+}
+
+}  // namespace gfx

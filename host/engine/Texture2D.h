@@ -1,0 +1,35 @@
+// @file The engine's texture: a fake GL texture of an image's size.
+#pragma once
+
+#include "host/engine/Ref.h"
+#include "host/engine/Types.h"
+
+namespace gfx {
+
+class Image;
+
+/// A texture made from an image. Headless [own]: no pixels are uploaded; the texture keeps its
+/// size and a fake GL name unique in the process.
+///
+/// Made with `new` (one reference) and `initWithImage`; shared by the sprites that show it.
+class Texture2D : public Ref {
+public:
+    Texture2D() = default;
+    /// False for a null image or one without a size.
+    bool initWithImage(Image* image);
+
+    const Size& getContentSize() const { return contentSize_; }
+    int getPixelsWide() const { return static_cast<int>(contentSize_.width); }
+    int getPixelsHigh() const { return static_cast<int>(contentSize_.height); }
+    GLuint getName() const { return name_; }
+    void setAntiAliasTexParameters() { antiAlias_ = true; }
+    void setAliasTexParameters() { antiAlias_ = false; }
+    bool isAntiAliased() const { return antiAlias_; }
+
+private:
+    Size contentSize_;      ///< the image's size in pixels
+    GLuint name_ = 0;       ///< fake GL name, 0 before init
+    bool antiAlias_ = true; ///< linear filtering
+};
+
+}  // namespace gfx
