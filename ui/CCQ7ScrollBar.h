@@ -32,6 +32,7 @@ public:
     /// 255, 180), thickness 5, hidden, auto-hide on, the content's position and the time now, the
     /// position-colour program. Always true.
     bool init(gfx::Node* owner, gfx::Node* content, int type);
+    using CCQ7Node::init;
 
     void setScrollBarType(int type) { m_type = type; }
     int getScrollBarType() const { return m_type; }
