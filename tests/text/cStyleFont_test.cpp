@@ -371,3 +371,28 @@ TEST_F(cStyleFontTest, AutomaticSizingMeasuresTheStyledText) {
     EXPECT_GT(font->getFontSize(), 24.0f);
     EXPECT_LE(font->getStyleFont().getBounding().size.width, 50.0f);
 }
+
+TEST_F(cStyleFontTest, LongTextsAreCutAtACharacterBoundary) {
+    struct Row {
+        const char* name;
+        std::string text;
+        int letters;
+        std::string last;
+    };
+    const Row rows[] = {
+        {"a two-byte letter across the 1,023-byte limit", std::string(1022, 'a') + "\xC3\xA9", 1022, "a"},
+        {"a two-byte letter inside it", std::string(1021, 'a') + "\xC3\xA9", 1022, "\xC3\xA9"},
+        {"a four-byte letter across it", std::string(1020, 'a') + "\xF0\x9F\x98\x80", 1020, "a"},
+        {"a four-byte letter inside it (a surrogate pair)", std::string(1019, 'a') + "\xF0\x9F\x98\x80", 1021, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CCQ7FontEx* font = node(row.text);
+        const cLetterList& letters = font->getStyleFont().getLetters();
+        ASSERT_EQ(letters.size(), row.letters);
+        EXPECT_EQ(std::string(letters.get(letters.size() - 1)->utf8), row.last);
+    }
+    // The pair is one character: its first unit carries it whole.
+    CCQ7FontEx* font = node(std::string(1019, 'a') + "\xF0\x9F\x98\x80");
+    EXPECT_EQ(std::string(font->getStyleFont().getLetters().get(1019)->utf8), "\xF0\x9F\x98\x80");
+}
