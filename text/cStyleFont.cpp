@@ -897,13 +897,7 @@ void cStyleFont::onDraw(const gfx::Mat4& transform, std::uint32_t) {
     gl.LoadMatrixf(drawTransform.m);
     gl.Translatef(0.0f, m_verticalOffset, 0.0f);
 
-    gfx::GLint source = 0;
-    gfx::GLint destination = 0;
-    gfx::gl::glGetIntegerv(gfx::gl::GL_BLEND_SRC_ALPHA, &source);
-    gfx::gl::glGetIntegerv(gfx::gl::GL_BLEND_DST_ALPHA, &destination);
-    const bool changeBlend = !(source == static_cast<gfx::GLint>(gfx::gl::GL_SRC_ALPHA) &&
-                               destination == static_cast<gfx::GLint>(gfx::gl::GL_ONE_MINUS_SRC_ALPHA));
-    if (changeBlend) gfx::GLStateCache::blendFunc(gfx::gl::GL_SRC_ALPHA, gfx::gl::GL_ONE_MINUS_SRC_ALPHA);
+    const CCQ7TextBlendScope blend;
 
     const gfx::Color4B tint(255, 255, 255, 255);
     const float size = m_node->getFontSize();
@@ -926,7 +920,5 @@ void cStyleFont::onDraw(const gfx::Mat4& transform, std::uint32_t) {
         }
     }
     render(0, tint, &gl);
-
-    if (changeBlend) gfx::GLStateCache::blendFunc(static_cast<gfx::GLenum>(source), static_cast<gfx::GLenum>(destination));
     gl.PopMatrix();
 }

@@ -206,6 +206,24 @@ void CCQ7Font::adjustOffsetByVAlign() {
     }
 }
 
+CCQ7TextBlendScope::CCQ7TextBlendScope() {
+    gfx::GLint source = 0;
+    gfx::GLint destination = 0;
+    gfx::gl::glGetIntegerv(gfx::gl::GL_BLEND_SRC_ALPHA, &source);
+    gfx::gl::glGetIntegerv(gfx::gl::GL_BLEND_DST_ALPHA, &destination);
+    m_source = source;
+    m_destination = destination;
+    m_changed = !(source == static_cast<gfx::GLint>(gfx::gl::GL_SRC_ALPHA) &&
+                  destination == static_cast<gfx::GLint>(gfx::gl::GL_ONE_MINUS_SRC_ALPHA));
+    if (m_changed) gfx::GLStateCache::blendFunc(gfx::gl::GL_SRC_ALPHA, gfx::gl::GL_ONE_MINUS_SRC_ALPHA);
+}
+
+CCQ7TextBlendScope::~CCQ7TextBlendScope() {
+    if (m_changed) {
+        gfx::GLStateCache::blendFunc(static_cast<gfx::GLenum>(m_source), static_cast<gfx::GLenum>(m_destination));
+    }
+}
+
 void CCQ7Font::updateUniforms() {
     if (gfx::GLProgram* program = getGLProgram()) program->setUniformsForBuiltins(m_transform);
 }
@@ -222,40 +240,33 @@ void CCQ7Font::onDraw(const gfx::Mat4& transform, std::uint32_t) {
     m_transformStack.clear();
     adjustOffsetByVAlign();
 
-    gfx::GLint source = 0;
-    gfx::GLint destination = 0;
-    gfx::gl::glGetIntegerv(gfx::gl::GL_BLEND_SRC_ALPHA, &source);
-    gfx::gl::glGetIntegerv(gfx::gl::GL_BLEND_DST_ALPHA, &destination);
-    const bool changeBlend = !(source == static_cast<gfx::GLint>(gfx::gl::GL_SRC_ALPHA) &&
-                               destination == static_cast<gfx::GLint>(gfx::gl::GL_ONE_MINUS_SRC_ALPHA));
-    if (changeBlend) gfx::GLStateCache::blendFunc(gfx::gl::GL_SRC_ALPHA, gfx::gl::GL_ONE_MINUS_SRC_ALPHA);
+    {
+        const CCQ7TextBlendScope blend;  // restored when the text is drawn
 
-    m_pFont->SetFontSize(getFontSize());
-    const gfx::Color3B& node = m_color;
-    const auto multiplied = [&](const gfx::Color4B& c) {
-        return Q7ColorB(modulate(c.r, node.r), modulate(c.g, node.g), modulate(c.b, node.b), modulate(c.a, m_opacity));
-    };
-    m_pFont->SetTextColor(multiplied(m_textColor));
-    m_pFont->EnableShadow(m_bEnableShadow);
-    if (m_bEnableShadow) m_pFont->SetShadow(multiplied(m_shadowColor), m_shadowOffset.x, m_shadowOffset.y);
-    m_pFont->EnableOutline(m_bEnableOutline);
-    if (m_bEnableOutline) {
-        Q7ColorB outline = multiplied(m_outlineColor);
-        if (m_outlineQuality > 3 && outline.a != 0) {
-            outline.a = static_cast<unsigned char>(std::max(1, outline.a / (m_outlineQuality / 4)));
-        }
-        m_pFont->SetOutline(outline, m_outlineOffset, m_outlineQuality);
+        m_pFont->SetFontSize(getFontSize());
+        const gfx::Color3B& node = m_color;
+        const auto multiplied = [&](const gfx::Color4B& c) {
+            return Q7ColorB(modulate(c.r, node.r), modulate(c.g, node.g), modulate(c.b, node.b), modulate(c.a, m_opacity));
+        };
+        m_pFont->SetTextColor(multiplied(m_textColor));
+        m_pFont->EnableShadow(m_bEnableShadow);
+        if (m_bEnableShadow) m_pFont->SetShadow(multiplied(m_shadowColor), m_shadowOffset.x, m_shadowOffset.y);
+        m_pFont->EnableOutline(m_bEnableOutline);
+        if (m_bEnableOutline) {
+            Q7ColorB outline = multiplied(m_outlineColor);
+            if (m_outlineQuality > 3 && outline.a != 0) {
+                outline.a = static_cast<unsigned char>(std::max(1, outline.a / (m_outlineQuality / 4)));
+            }
+            m_pFont->SetOutline(outline, m_outlineOffset, m_outlineQuality);
     }
-    m_pFont->SetLayoutWordBreak(m_useWordBreak);
-    if (m_bEnableLayout) {
-        m_pFont->RenderLayout(m_offset.x, m_offset.y, m_strText.c_str(), (1.0f / m_fontScale) * m_layoutWidth,
-                              m_layoutAlign, m_layoutLineSpacing, this);
-    } else {
-        m_pFont->RenderText(m_offset.x, m_offset.y, m_strText.c_str(), this);
+        m_pFont->SetLayoutWordBreak(m_useWordBreak);
+        if (m_bEnableLayout) {
+            m_pFont->RenderLayout(m_offset.x, m_offset.y, m_strText.c_str(), (1.0f / m_fontScale) * m_layoutWidth,
+                                  m_layoutAlign, m_layoutLineSpacing, this);
+        } else {
+            m_pFont->RenderText(m_offset.x, m_offset.y, m_strText.c_str(), this);
     }
-    m_pFont->SetLayoutWordBreak(true);
-    if (changeBlend) {
-        gfx::GLStateCache::blendFunc(static_cast<gfx::GLenum>(source), static_cast<gfx::GLenum>(destination));
+        m_pFont->SetLayoutWordBreak(true);
     }
     if (program != nullptr) program->setUniformsForBuiltins(drawTransform);
 

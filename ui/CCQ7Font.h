@@ -10,6 +10,21 @@
 #include "ui/CCQ7Node.h"
 #include "ui/Q7String.h"
 
+/// Blending is (source alpha, one minus source alpha) for the life of the scope: set when the GL
+/// state had another pair, which is restored at the end (text drawing of fonts and styled texts).
+class CCQ7TextBlendScope {
+public:
+    CCQ7TextBlendScope();
+    ~CCQ7TextBlendScope();
+    CCQ7TextBlendScope(const CCQ7TextBlendScope&) = delete;
+    CCQ7TextBlendScope& operator=(const CCQ7TextBlendScope&) = delete;
+
+private:
+    int m_source = 0;       ///< source factor found
+    int m_destination = 0;  ///< destination factor found
+    bool m_changed = false; ///< the pair was set here
+};
+
 /// A node that draws one text with one renderer font: plain, or wrapped in a layout box, with a
 /// text colour, an optional shadow or outline (never both), alignment, a drawing offset and a
 /// scale that can be relative to a native scale.

@@ -76,14 +76,7 @@ void LayerColor::changeHeight(float height) { setContentSize(Size(contentSize_.w
 void LayerColor::changeWidthAndHeight(float width, float height) { setContentSize(Size(width, height)); }
 
 void LayerColor::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) {
-    if (!renderer) return;
-    command_.init(globalZOrder_, transform, flags);
-    command_.setNode(this);
-    command_.func = [renderer]() {
-        renderer->addDrawnBatches(1);
-        renderer->addDrawnVertices(4);
-    };
-    renderer->addCommand(&command_);
+    queueQuadCommand(renderer, command_, this, globalZOrder_, transform, flags);
 }
 
 }  // namespace gfx

@@ -4,21 +4,11 @@
 #include <cstdio>
 #include <new>
 
-#include "host/engine/GLStateCache.h"
 
 namespace gfx {
 
 void RenderTexture::Sprite::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) {
-    if (renderer == nullptr) return;
-    command_.init(getGlobalZOrder(), transform, flags);
-    command_.setNode(this);
-    const BlendFunc blend = blend_;
-    command_.func = [renderer, blend]() {
-        GLStateCache::blendFunc(blend.src, blend.dst);
-        renderer->addDrawnBatches(1);
-        renderer->addDrawnVertices(4);
-    };
-    renderer->addCommand(&command_);
+    queueQuadCommand(renderer, command_, this, getGlobalZOrder(), transform, flags, &blend_);
 }
 
 RenderTexture* RenderTexture::create(int width, int height) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "host/engine/EngineLog.h"
+#include "host/engine/GLStateCache.h"
 
 namespace gfx {
 
@@ -41,6 +42,21 @@ void Renderer::clear() {
     queue_.clear();
     executed_.clear();
     clearDrawStats();
+}
+
+void queueQuadCommand(Renderer* renderer, CustomCommand& command, const Node* node, float globalZOrder,
+                      const Mat4& transform, std::uint32_t flags, const BlendFunc* blend) {
+    if (!renderer) return;
+    command.init(globalZOrder, transform, flags);
+    command.setNode(node);
+    const bool setBlend = blend != nullptr;
+    const BlendFunc pair = blend ? *blend : BlendFunc();
+    command.func = [renderer, setBlend, pair]() {
+        if (setBlend) GLStateCache::blendFunc(pair.src, pair.dst);
+        renderer->addDrawnBatches(1);
+        renderer->addDrawnVertices(4);
+    };
+    renderer->addCommand(&command);
 }
 
 }  // namespace gfx

@@ -105,4 +105,9 @@ private:
     bool rendering_ = false;                  ///< inside render()
 };
 
+/// Queues `command` as one textured quad of `node` at `globalZOrder`: when it runs it sets `blend`
+/// (when given) and counts one batch of 4 vertices. Nothing for a null renderer.
+void queueQuadCommand(Renderer* renderer, CustomCommand& command, const Node* node, float globalZOrder,
+                      const Mat4& transform, std::uint32_t flags, const BlendFunc* blend = nullptr);
+
 }  // namespace gfx

@@ -30,14 +30,7 @@ void Sprite::setTexture(Texture2D* texture) {
 }
 
 void Sprite::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) {
-    if (!renderer || !texture_) return;
-    command_.init(getGlobalZOrder(), transform, flags);
-    command_.setNode(this);
-    command_.func = [renderer]() {
-        renderer->addDrawnBatches(1);
-        renderer->addDrawnVertices(4);
-    };
-    renderer->addCommand(&command_);
+    if (texture_) queueQuadCommand(renderer, command_, this, getGlobalZOrder(), transform, flags, &blend_);
 }
 
 }  // namespace gfx

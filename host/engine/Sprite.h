@@ -13,7 +13,7 @@ namespace gfx {
 class Texture2D;
 
 /// A node showing a texture: content size = the texture's size, anchor (0.5, 0.5) [own], one
-/// quad command per draw (one batch, 4 vertices) at its global z.
+/// quad command per draw (its blend pair, one batch, 4 vertices) at its global z.
 ///
 /// Made by `createWithTexture` (autoreleased, null for a null texture); the texture is retained.
 class Sprite : public Node {
