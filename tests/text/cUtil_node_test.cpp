@@ -12,6 +12,7 @@
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7PunchedNode.h"
 #include "ui/CCQ7Sprite.h"
+#include "ui/CCQ7SpriteACT.h"
 #include "ui/UILayerFixture.h"
 
 namespace {
@@ -224,4 +225,45 @@ TEST_F(cUtilNodeTest, ShowingAnimatesTheNodeBackToItsScale) {
     EXPECT_TRUE(node->isVisible());
     gfx::test::stepFrames(40, 0.01f);
     EXPECT_NEAR(node->getScale(), 2.0f, 1e-4);
+}
+
+TEST_F(cUtilNodeTest, SpriteSequencesAndMovesOfActionSprites) {
+    CCQ7Sprite* delayed = CCQ7Sprite::spriteSceneWithFile(file.c_str(), "holeScene");  // 0.1 s long
+    gfx::RefPtr<CCQ7Sprite> keep(delayed);  // read after it removed itself
+    scene->addChild(delayed);
+    AddActionDelayAndPlayAni(delayed, 0.2f);
+    EXPECT_FALSE(delayed->isVisible());
+    gfx::test::stepFrames(21, 0.01f);
+    EXPECT_TRUE(delayed->isVisible());
+    EXPECT_TRUE(delayed->aniIsPlaying());
+    gfx::test::stepFrames(12, 0.01f);
+    EXPECT_EQ(delayed->getParent(), nullptr);  // removed once it played
+
+    CCQ7Sprite* later = CCQ7Sprite::spriteSceneWithFile(file.c_str(), "holeScene");
+    scene->addChild(later);
+    gfx::FiniteTimeAction* sequence = GetActionDelayAndPlayAni(later, 0.1f);
+    ASSERT_NE(sequence, nullptr);
+    gfx::RefPtr<gfx::FiniteTimeAction> keepSequence(sequence);  // kept across frames before it runs
+    EXPECT_FALSE(later->isVisible());
+    gfx::test::stepFrames(20, 0.01f);
+    EXPECT_FALSE(later->isVisible());  // returned, not run
+    later->runAction(sequence);
+    gfx::test::stepFrames(11, 0.01f);
+    EXPECT_TRUE(later->isVisible());
+
+    CCQ7SpriteACT* effect = CCQ7SpriteACT::spriteSceneWithFile(file.c_str(), "holeScene");
+    gfx::Node* shadow = gfx::Node::create();
+    scene->addChild(effect);
+    scene->addChild(shadow);
+    effect->setLinkedNode(shadow);
+    runActionMoveToOrigin(effect, 0.5f, gfx::Vec2(100, 50));
+    EXPECT_NE(effect->getActionByTag(101), nullptr);
+    EXPECT_NE(shadow->getActionByTag(101), nullptr);
+    EXPECT_EQ(effect->getCheckActionTag(), 101);
+    gfx::test::stepFrames(50, 0.01f);
+    EXPECT_EQ(effect->getPosition(), gfx::Vec2(100, 50));
+    EXPECT_EQ(shadow->getPosition(), gfx::Vec2(100, 50));
+    gfx::MoveBy* step = gfx::MoveBy::create(0.1f, gfx::Vec2(0, 10));
+    EXPECT_TRUE(runCopyActionWithACT(step, effect, false));
+    EXPECT_EQ(shadow->getNumberOfRunningActions(), 1u);
 }
