@@ -67,6 +67,11 @@ void TarnelItemManager::Clear() {
     std::memset(&m_abilityCorrect, 0, sizeof(m_abilityCorrect));
     m_mapDiceEnchant.clear();
     m_mapSkin.clear();
+    ClearRewardTables();
+    ClearEventTables();
+    ClearShopTables();
+    ClearStoryTables();
+    ClearClanTables();
 }
 
 bool TarnelItemManager::IsContentDataPath(const char* path) {

@@ -1,13 +1,20 @@
-// @file The content tables shared by the rules engine and the client: items, prices, boxes, roulettes, cards, dice, skins.
+// @file The content tables shared by the rules engine and the client: items, cards, rewards, events, shop, story, clans.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "net/MsgWireRecords.h"
+#include "rules/READYACTION.h"
 #include "rules/TarnelItemRecords.h"
+#include "rules/TarnelItemRecords_clan.h"
+#include "rules/TarnelItemRecords_events.h"
+#include "rules/TarnelItemRecords_rewards.h"
+#include "rules/TarnelItemRecords_shop.h"
+#include "rules/TarnelItemRecords_story.h"
 
 class TarnelItemManager;
 
@@ -77,15 +84,15 @@ public:
     virtual bool LoadCharacterCardSkin(const char* path, CardSkinTable& table);
     /// Stores each 60-byte row under its index, the last row of an index winning.
     virtual bool LoadCharacterCardSkinProbability(const char* path, CardSkinProbabilityTable& table);
-    // Not wired yet: will append the 248-byte rank reward rows ("Data/RankRewardInfo.dat"); fails for now.
+    /// Appends the 248-byte rank reward rows ("Data/RankRewardInfo.dat").
     virtual bool LoadRankRewardInfo(const char* path);
-    // Not wired yet: will read the fixed block of six 52-byte play rewards; fails for now.
+    /// The first six 52-byte play rewards (the file holds at least six).
     virtual bool LoadPlayRewardInfo(const char* path);
-    // Not wired yet: will read the graded or the rank list of 136-byte all-rank rewards; fails for now.
+    /// Replaces the graded (true) or the rank list of 136-byte all-rank rewards by the file's rows.
     virtual bool LoadAllRankRewardInfo(const char* path, bool graded);
-    // Not wired yet: will read the 12-byte rank tier list; fails for now.
+    /// Replaces the 12-byte rank tier list.
     virtual bool LoadRankTierInfo(const char* path);
-    // Not wired yet: will read the 230-byte tutorial rewards ("Data/tutorial.dat"); fails for now.
+    /// Adds the 230-byte tutorial rewards ("Data/tutorial.dat"); a tutorial id already held fails the load.
     virtual bool LoadTutorialReward(const char* path);
     virtual ~TarnelItemManager();
 
@@ -216,83 +223,265 @@ public:
     int GetSkinAbilityInfo(int id, int* out) const;
     bool LoadSkinAbilityInfo(const char* path, _SKIN_ABILITY_INFO* out);
 
-    // ---- Tables of the other content families, called by the load sequence ----
+    // ---- Ranks, tiers and rewards (the virtual loaders are above) ----
 
-    // Not wired yet: will read the 116-byte sleeping-player reward list; fails for now.
+    const _RANK_REWARD_INFO* GetRankRewardInfo(int i) const;
+    /// Record 0..5 of the play rewards, else null.
+    const _PLAY_REWARD_INFO* GetPlayRewardInfo(int i) const;
+    /// The index of the first graded row whose lowest score is at most the score; false (grade -1) for none.
+    bool GetGrade_AllRankRewardInfoPro(int64_t score, int& grade) const;
+    int GetMaxRankGrade() const { return static_cast<int>(m_vecAllRankRewardPro.size()); }
+    const _ALLRANK_REWARD_INFO* GetAllRankRewardInfoProToGrade(int g) const;
+    const _ALLRANK_REWARD_INFO* GetAllRankRewardInfoToGrade(int g) const;
+    /// The graded row at min(a + b, count - 1); null for a below 0, an empty list or a + b outside 0..count.
+    const _ALLRANK_REWARD_INFO* GetAllRankRewardInfoPro(int a, int b) const;
+    /// The first rank-list row whose highest rank is at least the rank; null outside 1..the last row's.
+    const _ALLRANK_REWARD_INFO* GetAllRankRewardInfo(int rank) const;
+    /// The highest rank of the third rank-list row (0 while the list holds fewer than three).
+    int GetAllRankRewardMinRank() const;
+    /// The lowest score of the first graded row (0 for an empty list).
+    int GetAllRankRewardMaxMinPoint() const;
+    /// The shield price of graded row grade - 1, or -1.
+    int GetRankShieldprice(int grade) const;
+    /// The best tier (1..3) of the kind reached by the score; 3 for none or a kind outside 1..6.
+    int GetRankTierInfoByScore(int64_t score, int kind) const;
+    /// The reached row of the smallest kind, then the smallest tier (earliest on a tie), or null.
+    const _RANK_TIER_INFO* GetRankTierInfoByScore(int64_t score) const;
+    /// Empties the list, then reads the 116-byte sleeping-player rewards.
     bool LoadSleepPlayerRewardItem(const char* path);
-    // Not wired yet: will read the 82-byte returning-recommender reward block; fails for now.
+    /// The last active row of the kind whose threshold the value reaches, or null.
+    const _SLEEPUSER_REWARD_INFO* GetSleepUserReward(int value, int kind) const;
+    /// The first 82-byte record of the returning-recommender rewards.
     bool LoadReturnRecommenderRewardInfo(const char* path);
-    // Not wired yet: will read the 108-byte buff ability index map; fails for now.
-    bool LoadBuffAbilityIndexList(const char* path);
-    // Not wired yet: will read the 39-byte term daily reward events; fails for now.
-    bool LoadTermDailyRewardEventInfo(const char* path);
-    // Not wired yet: will read the 24-byte term daily reward random table; fails for now.
-    bool LoadTermDailyRewardEventProbabilityInfo(const char* path);
-    // Not wired yet: will read the 144-byte multi-attendance rewards; fails for now.
-    bool LoadMultiAttendDataInfo(const char* path);
-    // Not wired yet: will read the 64-byte story stage base table; fails for now.
-    bool LoadStoryModeBaseInfo(const char* path);
-    // Not wired yet: will read the 108-byte story stage rewards; fails for now.
-    bool LoadStoryModeReward(const char* path);
-    // Not wired yet: will read the 64-byte story episode rewards; fails for now.
-    bool LoadStoryMode_ep_Reward(const char* path);
-    // Not wired yet: will read the 12-byte story hidden-box rows; fails for now.
-    bool LoadStoryMode_HiddenBox_Probability(const char* path);
-    // Not wired yet: will read the 72-byte friend invitation rewards; fails for now.
-    bool LoadInviteFriendRewardItemList(const char* path);
-    // Not wired yet: will read the 140-byte achievement kinds ("Data/achievementkind.dat"); fails for now.
-    bool LoadAchievementInfo(const char* path);
-    // Not wired yet: will read the 16-byte banner price groups; fails for now.
-    bool LoadBannerPrice(const char* path);
-    // Not wired yet: will read the 170-byte cube rows; fails for now.
-    bool LoadCubeDataInfo(const char* path);
-    // Not wired yet: will read the 40-byte cube times; fails for now.
-    bool LoadCubeTimeInfo(const char* path);
-    // Not wired yet: will read the 24-byte cube rewards; fails for now.
-    bool LoadCubeRewardInfo(const char* path);
-    // Not wired yet: will read the 80-byte attendance rewards; fails for now.
-    bool LoadAttendDataInfo(const char* path);
-    // Not wired yet: will read the 500-byte ticket growth rows; fails for now.
-    bool Load_Ticket_Grow_Data(const char* path);
-    // Not wired yet: will read the 132-byte purchase-guidance packages; fails for now.
-    bool LoadPackageItemList(const char* path);
-    // Not wired yet: will read the 604-byte exchange collections; fails for now.
-    bool LoadNewCollection(const char* path);
-    // Not wired yet: will read the 78-byte mileage items; fails for now.
-    bool LoadMileageItem(const char* path);
-    // Not wired yet: will read the 36-byte three-games rewards; fails for now.
+    bool LoadNewPlayerRewardItem(const char* path);
+    const _NEWPLAYER_REWARD_INFO* GetNewPlayerReward(int key) const;
+    /// The first 56-byte record of the first-login rewards.
+    bool LoadFacebook_first_login_reward(const char* path);
+    bool LoadOLDVersionReward(const char* path);
+    /// The rows of client kind 0 or 1, null for other kinds or none.
+    const std::vector<_OLD_VERSION_REWARD>* Get_OLD_Version_Reward(int kind) const;
+    /// Appends the active rows (+4 is 1); the held value comes from the first row that has one.
     bool LoadRewardThreeTimeGame(const char* path);
-    // Not wired yet: will read the 36-byte ranking packages; fails for now.
-    bool LoadRankingPackage(const char* path);
-    // Not wired yet: will read the 32-byte clan join grades; fails for now.
-    bool LoadFamilyJoinLimitedGrade(const char* path);
-    // Not wired yet: will read the 12-byte special-stage entry terms; fails for now.
-    bool LoadSpecialStage_EntryTerms(const char* path);
-    // Not wired yet: will read the 32-byte character collections; fails for now.
-    bool LoadCharacterCollectionSub(const char* path);
-    // Not wired yet: will read the 8-byte character collection equip counts; fails for now.
-    bool LoadCharcterCollectionEquip(const char* path);
-    // Not wired yet: will read the 28-byte clan request items; fails for now.
-    bool LoadFamilyRequestItemList(const char* path);
-    // Not wired yet: will read the 16-byte clan request counts; fails for now.
-    bool LoadFamilyRequestItemCount(const char* path);
-    // Not wired yet: will read the 20-byte one-time clan donations; fails for now.
-    bool LoadFamilyDonateOnetimeItem(const char* path);
-    // Not wired yet: will read the 16-byte clan daily donation limits; fails for now.
-    bool LoadFamilyDailyDonateLimit(const char* path);
-    // Not wired yet: will read the 92-byte map events with their content test; fails for now.
-    bool LoadMapEventInfo(const char* path);
-    // Not wired yet: will read the 36-byte story match rows and add each control id to both sets;
-    // fails for now and adds nothing.
-    bool Load_Ready_Action_MatchInfo(const char* path, std::set<int>& aiControlIds, std::set<int>& playerControlIds);
-    // Not wired yet: will read one computer player's 20-byte ready actions under the control id; fails for now.
-    bool Load_Ai_ReadyAction(const char* path, int controlId);
-    // Not wired yet: will read one auto-played player's 20-byte ready actions under the control id; fails for now.
-    bool Load_User_ReadyAction(const char* path, int controlId);
-    // Not wired yet: will read the 16-byte ready-action map info; fails for now.
-    bool Load_Ready_Action_MapInfo(const char* path);
+    /// A key already held fails the load at once.
+    bool LoadAlbumRewardInfo(const char* path);
+    const _ALBUM_REWARD_INFO* GetAlbuminfo(int id) const;
+    bool Load_Game_Reward_Add_for_Album(const char* path);
+    /// Empties the list, then reads the 72-byte friend invitation rewards.
+    bool LoadInviteFriendRewardItemList(const char* path);
+    const std::vector<_INVITE_FRIEND_REWARD_INFO>& get_inviteFriendRewardInfo() const { return m_vecInviteFriendReward; }
+    /// The daily gold rows; the total weight is their sum.
+    bool LoadDailyReward(const char* path);
+    /// Draws a row by weight: kind = its reward kind, answer a draw between its amounts; 0 when none.
+    int GetDailyGoldReward(int& kind) const;
+    bool Load_reward_gameresult_bonus_rate(const char* path);
+    /// The bonus rate of the key, 0 when absent.
+    int Get_reward_gameresult_bonus_rate(int key) const;
+    /// Empties the list, then appends each 32-bit id, each one an item; the first id that is not fails.
+    bool LoadRankRewardItemList(const char* path, std::vector<int>& list) const;
+    int GetPKWinnerRewardInfoSize() const { return static_cast<int>(m_mapPKWinnerReward.size()); }
+    const _PK_WINNER_REWARD_INFO* GetPKWinnerRewardInfo(int key) const;
 
+    // ---- Attendance, term events, cubes, free boxes, map events, achievement kinds ----
+
+    /// Appends the 80-byte attendance rows and groups them by group id.
+    bool LoadAttendDataInfo(const char* path);
+    /// The first row of that cycle day, or null.
+    const _ATTEND_REWARD_INFO* GetAttendRewardInfo(int day) const;
+    const _ATTEND_REWARD_GROUP* GetAttendRewardGroup(int id) const;
+    /// The first row of the group whose day within the group is the day; null when the group holds fewer rows.
+    const _ATTEND_REWARD_INFO* GetAttendRewardInfo(int groupId, int day) const;
+    /// The group of the first row of cycle day (day mod 28, 0 read as 28); start = that row's day in its group.
+    const _ATTEND_REWARD_GROUP* GetAttendRewardGroup_StartTerm(int day, int& start) const;
+    bool LoadMultiAttendDataInfo(const char* path);
+    /// The row keyed c x 10,000,000 + b x 10,000 + a, or null.
+    const _MULTI_ATTEND_REWARD_INFO* GetMultiAttendReward(int a, int b, int c) const;
+    /// Empties the events, then reads the 39-byte rows.
+    bool LoadTermDailyRewardEventInfo(const char* path);
+    int GetTermRewardItemInfoCount(int eventId) const;
+    const _TERM_DAILY_EVENT_REWARD_ITEM_INFO* GetTermDailyRewardItemInfo(int eventId, int key) const;
+    /// Empties the multimap, then reads the 24-byte rows.
+    bool LoadTermDailyRewardEventProbabilityInfo(const char* path);
+    using TermRewardProbabilityRange =
+        std::pair<std::multimap<int, _TERM_DAILY_REWARD_PROBABILITY_INFO>::const_iterator,
+                  std::multimap<int, _TERM_DAILY_REWARD_PROBABILITY_INFO>::const_iterator>;
+    TermRewardProbabilityRange GetTermDailyRewardProbabilityInfo(int key) const;
+    bool LoadCubeDataInfo(const char* path);
+    /// The first row, in key order, of the cube id, or null.
+    const _CUBE_DATA_INFO* GetCubeDataInfo(int cubeId) const;
+    /// Appends the 40-byte cube times and groups them by cube id.
+    bool LoadCubeTimeInfo(const char* path);
+    const _CUBE_TIME_INFO* GetCubeTimeInfo(int key) const;
+    /// Appends the 24-byte cube rewards and groups them with their total weights.
+    bool LoadCubeRewardInfo(const char* path);
+    /// The reward of the first row of the key, or -1.
+    int GetCubeReward(int key) const;
+    bool LoadRewardFreeBox(const char* path);
+    /// The reward drawn by weight among the rows of (b shifted left 32) OR a; -1 when none.
+    int GetRewardFreeBox(int a, int b) const;
+    bool LoadMapCumlative_LoginTime_Table(const char* path);
+    /// Reads the 92-byte map events, then tests them: slot filter 99 on every row or on none, +40 at most 31.
+    bool LoadMapEventInfo(const char* path);
+    const MAP_EVENT_INFO* GetMapEventInfo(int eventId) const;
+    /// An event of the map kind drawn by weight among the rows whose filters admit the phase and slot; or null.
+    const MAP_EVENT_INFO* GetMapEventInfo(int mapKind, int phase, int slot) const;
+    bool LoadAchievementInfo(const char* path);
+    const ACHIEVEMENT_INFO* GetAchievementKind(int kind) const;
+    /// Empties out, then appends every row of the kind in file order.
+    void GetAllAchievementByKind(int kind, std::vector<const ACHIEVEMENT_INFO*>& out) const;
+
+    // ---- Shop, packages, growth items, mileage, tickets, buffs ----
+
+    bool LoadBannerPrice(const char* path);
+    const std::vector<_BANNER_PRICE_INFO>* GetBannerPriceInfo(int id) const;
+    bool LoadBannerStore(const char* path);
+    const _BANNER_STORE_INFO* GetBannerStoreInfo(int id) const;
+    bool LoadBannerRate(const char* path);
+    const std::vector<_BANNER_RATE_INFO>* GetBannerRateInfoList(int id) const;
+    /// Empties the products, then reads them as a replaced map.
+    bool LoadRebuyProductInfo(const char* path);
+    const RebuyProductInfo* GetRebuyProductInfo(int productId) const;
+    /// The first product, in product-id order, that offers the item, or null.
+    const RebuyProductInfo* GetRebuyProductInfoByItemUID(int itemId) const;
+    bool IsReBuyBillingItem(int itemId) const { return GetRebuyProductInfoByItemUID(itemId) != nullptr; }
+    /// The product on offer for the item after the days from `since` to `now` (seconds); null when none.
+    const RebuyProductInfo* FindNextRebuyProductInfo(int itemId, int64_t since, int64_t now) const;
+    bool LoadFirstBuyInfo(const char* path);
+    const _First_Buy_Data* GetFirstBuyInfo(int id) const;
+    /// True with the bonus of the row's slot whose product is the given one.
+    bool CheckFirstBuy(int id, int productId, int& bonus) const;
+    bool LoadPackageItemList(const char* path);
+    const PACKAGE_ITEM* GetPackageItem(int id) const;
+    bool Load_Growth_item_base(const char* path);
+    const GROWTH_ITEM_BASE* Get_growth_item_base(int id) const;
+    bool Load_Growth_item_level_info(const char* path);
+    /// The levels of a growth item, or null.
+    const std::map<int, GROWTH_ITEM_LEVEL_INFO>* Getgrowth_item_level_info(int id) const;
+    bool LoadMileageItem(const char* path);
+    const _MILEAGEITEM* Get_MileageItem(int id) const;
+    bool LoadRankingPackage(const char* path);
+    const stRANKINGPACKAGE* GetRankingPackage(int key) const;
+    bool Load_Ticket_Grow_Data(const char* path);
+    /// The row keyed kind x 10 + grade, or null.
+    const _TICKET_GROW_DATA* get_ticket_grow(int kind, int grade) const;
+    /// Empties the map, then reads it; a repeated key fails at that row.
+    bool LoadBuffAbilityIndexList(const char* path);
+    bool LoadBuffTable(const char* path);
+    const _BUFF_SYSTEM_DATA_INFO* GetBuffSystemData(int id) const;
+
+    // ---- Story mode ----
+
+    bool LoadStoryModeBaseInfo(const char* path);
+    const STORY_MODE_BASEINFO* get_story_mode_BaseInfo(int stage) const;
+    /// The largest stage id of the story kind, 0 when none.
+    int get_story_mode_BaseInfo_MaxStage(int kind) const;
+    /// The smallest stage of the stage's special group (the stage itself when it has none or is unknown).
+    int GetSpcialStoryModeBase(int stage) const;
+    /// The number of stages of the episode base (episode x 1000).
+    int get_story_mode_EpisodeStageCount(int base) const;
+    /// Reads the 108-byte rewards re-laid out into their 110-byte held form.
+    bool LoadStoryModeReward(const char* path);
+    const STORY_MODE_REWARD* get_story_mode_Reward(int id) const;
+    bool LoadStoryMode_ep_Reward(const char* path);
+    const STORY_MODE_EP_REWARD* get_story_mode_ep_Reward(int id) const;
+    bool LoadStoryMode_HiddenBox_Probability(const char* path);
+    const STORY_MODE_BOX_PROBABILITY* Get_StoryMode_Box_Proability(int id) const;
+    bool LoadStoryModeChargeNumber(const char* path);
+    const STORYMODE_CHARGENUMBER* GetStoryModeChargeNumber(int id) const;
+    bool LoadSpecialStage_EntryTerms(const char* path);
+    /// True for stage 0 or below, or when a row of the stage admits the character type at the level.
+    bool CheckSpecialStage_EntryTerms_Character(int stage, int type, int level) const;
+    /// Stores each 36-byte row under its three keys and adds its control id to both sets.
+    bool Load_Ready_Action_MatchInfo(const char* path, std::set<int>& aiControlIds, std::set<int>& playerControlIds);
+    const READYACTION_MATCHINFO* find_Ready_Action_MatchInfo(int a, int b, int c) const;
+    bool Load_Ready_Action_MapInfo(const char* path);
+    const READACTION_MAPINFO* find_Ready_Action_Mapinfo(int id) const;
+    /// One computer player's ready actions (a replaced map of 20-byte rows), kept when the id is new.
+    bool Load_Ai_ReadyAction(const char* path, int controlId);
+    /// One auto-played player's ready actions, kept when the id is new.
+    bool Load_User_ReadyAction(const char* path, int controlId);
+    const READYACTION_TABLE* Get_Ai_ReadyAction(int controlId) const;
+    const READYACTION_TABLE* Get_User_AiAction(int controlId) const;
+    /// Copies the first 76-byte record; true only when its first 64-bit field is the check value.
+    bool LoadAi_sp_point(const char* path);
+
+    // ---- Clans, missions, collections, tutorials ----
+
+    /// The four grade masks from the 28-byte file; false, nothing changed, for an unreadable or
+    /// badly sized file.
+    bool LoadFamilyPermit(const char* path);
+    /// The mask of grade 0..3, else 0.
+    int GetFamilyPermit(int grade) const;
+    bool LoadFamilyJoinLimitedGrade(const char* path);
+    bool IsFamilyJoinAllowedGrade(int grade, int level) const;
+    /// The OR of 1 << grade over the rows whose bounds hold the level (grades 0..31).
+    int GetFamilyJoinAllowedGradeBit(int level) const;
+    bool LoadFamilyRequestItemList(const char* path);
+    /// Empties out, then appends every row admitted for (major, minor, flag) in file order.
+    void GetFamilyRequestItemList(int major, int minor, bool flag, std::vector<const stFAMILY_REQUEST_ITEM_LIST*>& out) const;
+    bool CheckFamilyRequestItemList(int major, int minor, bool flag, int item, int key) const;
+    bool LoadFamilyRequestItemCount(const char* path);
+    /// The count of the row a x 10,000 + b x 100 + c, 0 when absent.
+    int GetFamilyRequestItemCount(int a, int b, int c) const;
+    bool LoadFamilyDonateOnetimeItem(const char* path);
+    /// The row a x 100 + b, or null.
+    const stFAMILY_DONATE_ONETIME_ITEM* GetFamilyDonateOnetimeItem(int a, int b) const;
+    bool LoadFamilyDailyDonateLimit(const char* path);
+    /// The limit of the first row of the kind whose bounds hold the level, 0 when none.
+    int GetFamilyDailyDonateLimit(int kind, int level) const;
+    bool LoadFamilyFurnitureInfo(const char* path);
+    const FAMILY_FURNITURE_INFO* GetFamilyFurnitureInfo(int id) const;
+    bool LoadFamilyChestInfo(const char* path);
+    /// The cube reward of the last row of the kind whose threshold the value reaches; -1 when none.
+    int GetFamilyChest_Cube_Reward(int kind, int64_t value) const;
+    bool LoadGetChestKey(const char* path);
+    /// The result of the first row of the three keys, 0 when none.
+    int GetChestKey(int a, int b, int c) const;
+    /// The first 18 records of the clan rank rewards.
+    bool LoadFamilyRankReward(const char* path);
+    /// The level list, the reward map and the member-point list in that order; null when all three
+    /// loaded, else the path that failed.
+    const char* LoadFamilyMissionTable(const char* levelPath, const char* rewardPath, const char* memberPointPath);
+    /// The level of the last row whose threshold the points reach, 0 when none.
+    int GetFamilyMissionLevel(int64_t points) const;
+    /// The row a x 10,000 + b x 100 + c, or null.
+    const stFAMILY_MISSION_REWARD* GetFamilyMissionReward(int a, int b, int c) const;
+    /// The points of the last row (in order) whose threshold the count reaches, 0 when none.
+    int GetFamilyMissionMemberPoint(int count) const;
+    /// The mission, item and reward maps in that order; the step and code indexes are rebuilt from the items.
+    bool LoadMissionTables(const char* missionPath, const char* itemPath, const char* rewardPath);
+    const _MISSION* GetMission(int id) const;
+    const _MISSION_ITEM* GetMissionItem(int a, int b, int c) const;
+    const _MISSION_REWARD* GetMissionReward(int id) const;
+    using MissionItemIndex = std::multimap<int64_t, const _MISSION_ITEM*>;
+    using MissionItemRange = std::pair<MissionItemIndex::const_iterator, MissionItemIndex::const_iterator>;
+    /// The items of code x 100 + step.
+    MissionItemRange GetMissionSteps(int code, int step) const;
+    /// The items of a mission code.
+    MissionItemRange GetMissionByMissionCD(int code) const;
+    /// The largest code x 10,000 + step x 100 + sub-step over the items of the code, 0 when none.
+    int64_t GetFamilyMissionLastStepKey(int code) const;
+    bool LoadCharacterCollectionSub(const char* path);
+    const _CHARACTER_COLLECTION_DATA* GetCharacterCollectionSub(int id) const;
+    bool LoadCharcterCollectionEquip(const char* path);
+    /// The equip count of the last row (in order) whose collected count the count reaches, at most 3; 0 when none.
+    int GetCharacterCollectionEquipCount(int count) const;
+    /// A missing "Data/Exchange.dat" is logged and counts as success.
+    bool LoadNewCollection(const char* path);
+    const NEW_COLLECTION_INFO* GetNewCollectionInfo(int id) const;
+    const TutorialRewardInfo* GetTutorialInfo(int id) const;
+    int GetTutorialInfoSize() const { return static_cast<int>(m_mapTutorial.size()); }
+    /// The i-th tutorial in ascending id order, or null.
+    const TutorialRewardInfo* GetIndexToTutorialInfo(int i) const;
 protected:
+    /// Empty the tables of one family (called by Clear).
+    void ClearRewardTables();
+    void ClearEventTables();
+    void ClearShopTables();
+    void ClearStoryTables();
+    void ClearClanTables();
+    /// Rebuilds the step and code indexes from the mission items.
+    void RebuildMissionIndexes();
+
     /// True when the item exists and has that type.
     bool IsItemOfType(int id, int itemType) const;
     /// True for an accepted data path; a refused non-empty path is logged.
@@ -341,4 +530,93 @@ protected:
     // Dice and skins.
     std::map<int, _DICE_ENCHANT_DATA> m_mapDiceEnchant; ///< keyed map with the ability blocks
     std::map<int, _SKIN_DATA> m_mapSkin;                ///< keyed map with the ability blocks
+
+    // Ranks, tiers and rewards.
+    std::vector<_RANK_REWARD_INFO> m_vecRankReward;                     ///< list
+    _PLAY_REWARD_INFO m_playReward[6]{};                                ///< fixed block
+    std::vector<_ALLRANK_REWARD_INFO> m_vecAllRankRewardPro;            ///< graded list, best grade first
+    std::vector<_ALLRANK_REWARD_INFO> m_vecAllRankReward;               ///< rank list, ascending ranks
+    std::vector<_RANK_TIER_INFO> m_vecRankTier;                         ///< list
+    std::vector<_SLEEPUSER_REWARD_INFO> m_vecSleepUserReward;           ///< list, emptied first
+    _RETURN_RECOMMENDER_REWARD_INFO m_returnRecommenderReward{};        ///< fixed block
+    std::vector<_NEWPLAYER_REWARD_INFO> m_vecNewPlayerReward;           ///< list
+    _FIRST_LOGIN_REWARD_INFO m_firstLoginReward{};                      ///< fixed block
+    std::map<int, std::vector<_OLD_VERSION_REWARD>> m_mapOldVersionReward; ///< grouped map by client kind
+    std::vector<_REWARD_THREE_TIME_GAME> m_vecRewardThreeTimeGame;      ///< the active rows
+    int32_t m_nRewardThreeTimeGameValue = 0;                            ///< held value of the first row with one
+    std::map<int, _ALBUM_REWARD_INFO> m_mapAlbumReward;                 ///< keyed map, a repeat fails
+    std::vector<_stGAME_REWARD_ADD_FOR_ALBUM> m_vecGameRewardAddForAlbum; ///< list
+    std::vector<_INVITE_FRIEND_REWARD_INFO> m_vecInviteFriendReward;    ///< list, emptied first
+    std::vector<DAILY_GOLD_REWARD> m_vecDailyGoldReward;                ///< list
+    int64_t m_nDailyGoldTotalWeight = 0;                                ///< sum of the daily gold weights
+    std::map<int, REWAR_GAMERESULT_BONUS_RATE> m_mapGameResultBonusRate; ///< replaced map
+    std::map<int, _PK_WINNER_REWARD_INFO> m_mapPKWinnerReward;          ///< no loader fills it
+
+    // Attendance, term events, cubes, free boxes, map events, achievement kinds.
+    std::vector<_ATTEND_REWARD_INFO> m_vecAttendReward;                 ///< list in file order
+    std::map<int, _ATTEND_REWARD_GROUP> m_mapAttendRewardGroup;         ///< the list grouped by group id
+    std::map<int64_t, _MULTI_ATTEND_REWARD_INFO> m_mapMultiAttendReward; ///< keyed map, composite key
+    std::map<int, std::map<int, _TERM_DAILY_EVENT_REWARD_ITEM_INFO>> m_mapTermDailyReward; ///< by event, then item
+    std::multimap<int, _TERM_DAILY_REWARD_PROBABILITY_INFO> m_mapTermDailyRewardProbability; ///< multimap
+    std::map<int, _CUBE_DATA_INFO> m_mapCubeData;                       ///< keyed map
+    std::vector<_CUBE_TIME_INFO> m_vecCubeTime;                         ///< list in file order
+    std::map<int, _CUBE_TIME_GROUP> m_mapCubeTimeGroup;                 ///< the list grouped by cube id
+    std::vector<_CUBE_REWARD_INFO> m_vecCubeReward;                     ///< list in file order
+    std::map<int64_t, _CUBE_REWARD_PER> m_mapCubeRewardPer;             ///< the list grouped by composite key
+    std::multimap<int64_t, _REWARD_FREE_BOX_TABLE> m_mapRewardFreeBox;  ///< multimap, composite key
+    std::map<int, _CUMLATIVE_LOGINTIME_TABLE> m_mapCumlativeLoginTime;  ///< replaced map
+    std::multimap<int, MAP_EVENT_INFO> m_mapMapEvent;                   ///< multimap by map kind
+    std::vector<ACHIEVEMENT_INFO> m_vecAchievementKind;                 ///< list
+
+    // Shop, packages, growth items, mileage, tickets, buffs.
+    std::map<int, std::vector<_BANNER_PRICE_INFO>> m_mapBannerPrice;    ///< grouped map
+    std::map<int, _BANNER_STORE_INFO> m_mapBannerStore;                 ///< keyed map
+    std::map<int, std::vector<_BANNER_RATE_INFO>> m_mapBannerRate;      ///< grouped map
+    std::map<int, RebuyProductInfo> m_mapRebuyProduct;                  ///< replaced map
+    std::map<int, _First_Buy_Data> m_mapFirstBuy;                       ///< replaced map
+    std::map<int, PACKAGE_ITEM> m_mapPackageItem;                       ///< replaced map
+    std::map<int, GROWTH_ITEM_BASE> m_mapGrowthItemBase;                ///< replaced map
+    std::map<int, std::map<int, GROWTH_ITEM_LEVEL_INFO>> m_mapGrowthItemLevel; ///< by item, then level
+    std::map<int, _MILEAGEITEM> m_mapMileageItem;                       ///< replaced map
+    std::map<int, stRANKINGPACKAGE> m_mapRankingPackage;                ///< replaced map keyed by +12
+    std::map<int64_t, _TICKET_GROW_DATA> m_mapTicketGrow;               ///< keyed map, composite key
+    std::map<int, _BUFF_ABILITY_INDEX> m_mapBuffAbilityIndex;           ///< map, emptied first
+    std::map<int, _BUFF_SYSTEM_DATA_INFO> m_mapBuffSystemData;          ///< replaced map
+
+    // Story mode.
+    std::map<int, STORY_MODE_BASEINFO> m_mapStoryModeBase;              ///< keyed map
+    std::map<int, STORY_MODE_REWARD> m_mapStoryModeReward;              ///< keyed map, held layout
+    std::map<int, STORY_MODE_EP_REWARD> m_mapStoryModeEpReward;         ///< keyed map
+    std::map<int, STORY_MODE_BOX_PROBABILITY> m_mapStoryModeBox;        ///< grouped by box id with the sums
+    std::map<int, STORYMODE_CHARGENUMBER> m_mapStoryModeChargeNumber;   ///< keyed map
+    std::map<int, std::vector<SPECIALSTAGE_ENTRYTEMS>> m_mapSpecialStageEntryTerms; ///< grouped map
+    std::map<int, std::map<int, std::map<int, READYACTION_MATCHINFO>>> m_mapReadyActionMatch; ///< three keys
+    std::map<int, READACTION_MAPINFO> m_mapReadyActionMap;              ///< replaced map
+    std::map<int, READYACTION_TABLE> m_mapAiReadyAction;                ///< computer players' actions by control id
+    std::map<int, READYACTION_TABLE> m_mapUserReadyAction;              ///< auto-played players' actions by control id
+    _AI_SP_POINT m_aiSpPoint{};                                         ///< fixed block
+
+    // Clans, missions, collections, tutorials.
+    int32_t m_nFamilyPermit[4] = {0, 0, 0, 0};                          ///< permission mask by grade
+    std::map<int, stFAMILY_JOIN_LIMITED_GRADE> m_mapFamilyJoinGrade;    ///< replaced map
+    std::vector<stFAMILY_REQUEST_ITEM_LIST> m_vecFamilyRequestItem;     ///< list
+    std::map<int64_t, stFAMILY_REQUEST_ITEM_COUNT> m_mapFamilyRequestCount; ///< replaced map, composite key
+    std::map<int64_t, stFAMILY_DONATE_ONETIME_ITEM> m_mapFamilyDonateOnetime; ///< replaced map, composite key
+    std::vector<stFAMILY_DAILY_DONATE_LIMIT> m_vecFamilyDailyDonateLimit; ///< list
+    std::map<int, FAMILY_FURNITURE_INFO> m_mapFamilyFurniture;          ///< replaced map
+    std::map<int, std::vector<stFAMILYCHESTINFO>> m_mapFamilyChest;     ///< grouped map
+    std::vector<stGETCHESTKEY> m_vecChestKey;                           ///< list
+    stFAMILY_RANK_REWARD m_familyRankReward[18]{};                      ///< fixed block
+    std::vector<stFAMILY_MISSION_LEVEL> m_vecFamilyMissionLevel;        ///< list, ascending thresholds
+    std::map<int64_t, stFAMILY_MISSION_REWARD> m_mapFamilyMissionReward; ///< replaced map, composite key
+    std::vector<stFAMILY_MISSION_MEMBER_POINT> m_vecFamilyMissionMemberPoint; ///< list, ascending thresholds
+    std::map<int, _MISSION> m_mapMission;                               ///< replaced map
+    std::map<int64_t, _MISSION_ITEM> m_mapMissionItem;                  ///< replaced map, composite key
+    std::map<int, _MISSION_REWARD> m_mapMissionReward;                  ///< replaced map
+    MissionItemIndex m_mapMissionStep;                                  ///< items by code x 100 + step
+    MissionItemIndex m_mapMissionCode;                                  ///< items by code
+    std::map<int, _CHARACTER_COLLECTION_DATA> m_mapCharacterCollection; ///< replaced map
+    std::vector<stCHARACTER_COLLECTION_EQUIP> m_vecCharacterCollectionEquip; ///< list, ascending thresholds
+    std::map<int, NEW_COLLECTION_INFO> m_mapNewCollection;              ///< replaced map (missing file: success)
+    std::map<int, TutorialRewardInfo> m_mapTutorial;                    ///< keyed map, a repeat fails
 };

@@ -1,4 +1,4 @@
-// @file The content-table load sequence and the loaders of the content families still to come.
+// @file The content-table load sequence and what it asks of the holder that runs it.
 #include "rules/TarnelItemManager.h"
 
 #include <cstdio>
@@ -121,50 +121,3 @@ void TarnelItemManager::LoadContentTables(TarnelItemLoadSteps& steps) {
     }
     load(&TarnelItemManager::Load_Ready_Action_MapInfo, "Data/StoryMode_AI_MapInfo.dat", true);   // 57
 }
-
-// ---- Loaders of the content families still to come: each fails and stores nothing ----
-
-bool TarnelItemManager::LoadRankRewardInfo(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadPlayRewardInfo(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadAllRankRewardInfo(const char* /*path*/, bool /*graded*/) { return false; }
-bool TarnelItemManager::LoadRankTierInfo(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadTutorialReward(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadSleepPlayerRewardItem(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadReturnRecommenderRewardInfo(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadBuffAbilityIndexList(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadTermDailyRewardEventInfo(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadTermDailyRewardEventProbabilityInfo(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadMultiAttendDataInfo(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadStoryModeBaseInfo(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadStoryModeReward(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadStoryMode_ep_Reward(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadStoryMode_HiddenBox_Probability(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadInviteFriendRewardItemList(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadAchievementInfo(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadBannerPrice(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadCubeDataInfo(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadCubeTimeInfo(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadCubeRewardInfo(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadAttendDataInfo(const char* /*path*/) { return false; }
-bool TarnelItemManager::Load_Ticket_Grow_Data(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadPackageItemList(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadNewCollection(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadMileageItem(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadRewardThreeTimeGame(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadRankingPackage(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadFamilyJoinLimitedGrade(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadSpecialStage_EntryTerms(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadCharacterCollectionSub(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadCharcterCollectionEquip(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadFamilyRequestItemList(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadFamilyRequestItemCount(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadFamilyDonateOnetimeItem(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadFamilyDailyDonateLimit(const char* /*path*/) { return false; }
-bool TarnelItemManager::LoadMapEventInfo(const char* /*path*/) { return false; }
-bool TarnelItemManager::Load_Ready_Action_MatchInfo(const char* /*path*/, std::set<int>& /*aiControlIds*/,
-                                                    std::set<int>& /*playerControlIds*/) {
-    return false;
-}
-bool TarnelItemManager::Load_Ai_ReadyAction(const char* /*path*/, int /*controlId*/) { return false; }
-bool TarnelItemManager::Load_User_ReadyAction(const char* /*path*/, int /*controlId*/) { return false; }
-bool TarnelItemManager::Load_Ready_Action_MapInfo(const char* /*path*/) { return false; }

@@ -12,9 +12,11 @@
 
 #include "rules/SkillRecords.h"
 #include "rules/TarnelItemRecords.h"
+#include "tests/rules/ContentFamilyTables.h"
 
-/// A small, valid set of the content tables (items, prices, boxes, roulettes, cards, dice, skins) and
-/// the skill tables, held as records and turned into file bytes. Needs nothing of the test framework,
+/// A small, valid set of the content tables (items, prices, boxes, roulettes, cards, dice, skins, and
+/// the reward, event, shop, story and clan tables of its base ContentFamilyTables) and the skill
+/// tables, held as records and turned into file bytes. Needs nothing of the test framework,
 /// so fuzz seeds can be made from it too.
 ///
 /// Usage:
@@ -39,7 +41,7 @@
 ///   (type 2, grade 3), 503 (type 10, grade 2); shop entries 1 and 2 (a part); slots unlocked at player
 ///   levels 1, 5, 10, 20; lucky packs 1, 2; resets 1, 2 on and 3 off; passive group 1 with (0, 5) and
 ///   (2, 7); hidden cards of skill type 30.
-class ContentDataSet {
+class ContentDataSet : public ContentFamilyTables {
 public:
     ContentDataSet() { FillDefaults(); }
 
@@ -79,16 +81,6 @@ public:
     std::vector<SKILL_CHARACTER_PASSIVE_INFO> passiveGroups;     ///< SkillCharPassiveGroup
     std::vector<HIDDEN_CARD_GKPRO> hiddenCards;                  ///< HiddenCardGKPro
 
-    /// The bytes of a table.
-    template <typename T>
-    static std::string Bytes(const std::vector<T>& rows) {
-        return std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof(T));
-    }
-    template <typename T>
-    static std::string Bytes(const T& record) {
-        return std::string(reinterpret_cast<const char*>(&record), sizeof(T));
-    }
-
     /// An item record with an id, a type and the default social-point value (id / 100).
     static _ITEM_INFO Item(int id, int itemType) {
         _ITEM_INFO item;
@@ -100,9 +92,11 @@ public:
         return item;
     }
 
-    /// Every file of the set: (name relative to the data root, bytes), content tables first.
+    /// Every file of the set: (name relative to the data root, bytes), content tables first, then the
+    /// tables reached from scripts, then the skill tables.
     std::vector<std::pair<std::string, std::string>> Files() const {
         std::vector<std::pair<std::string, std::string>> files = ContentFiles();
+        for (auto& file : ScriptFiles()) files.push_back(std::move(file));
         for (const auto& file : SkillFiles()) {
             files.emplace_back("Data/" + file.first + ".dat", file.second);
             files.emplace_back(ServerSkillName(file.first), file.second);
@@ -110,7 +104,7 @@ public:
         return files;
     }
 
-    /// The content-table files of the set.
+    /// The content-table files of the set that the load sequence reads.
     std::vector<std::pair<std::string, std::string>> ContentFiles() const {
         std::vector<std::pair<std::string, std::string>> files = {
             {"Data/ItemList.dat", Bytes(items)},
@@ -140,6 +134,7 @@ public:
             files.emplace_back("Data/DiceAbility_" + std::to_string(ability.first) + ".dat", Bytes(ability.second));
         for (const auto& ability : skinAbility)
             files.emplace_back("Data/SkinAbility_" + std::to_string(ability.first) + ".dat", Bytes(ability.second));
+        for (auto& file : SequenceFiles()) files.push_back(std::move(file));
         return files;
     }
 

@@ -49,6 +49,34 @@ public:
     using TarnelItemManager::m_vecFirstCreateCard;
     using TarnelItemManager::m_vecRandomBoxTotal;
     using TarnelItemManager::m_vecRandomBoxTotalBackup;
+    // Reward, event, shop, story and clan tables.
+    using TarnelItemManager::m_aiSpPoint;
+    using TarnelItemManager::m_familyRankReward;
+    using TarnelItemManager::m_firstLoginReward;
+    using TarnelItemManager::m_mapAiReadyAction;
+    using TarnelItemManager::m_mapAttendRewardGroup;
+    using TarnelItemManager::m_mapBuffAbilityIndex;
+    using TarnelItemManager::m_mapBuffSystemData;
+    using TarnelItemManager::m_mapCubeRewardPer;
+    using TarnelItemManager::m_mapCubeTimeGroup;
+    using TarnelItemManager::m_mapCumlativeLoginTime;
+    using TarnelItemManager::m_mapMapEvent;
+    using TarnelItemManager::m_mapMissionCode;
+    using TarnelItemManager::m_mapMissionItem;
+    using TarnelItemManager::m_mapMissionStep;
+    using TarnelItemManager::m_mapUserReadyAction;
+    using TarnelItemManager::m_nDailyGoldTotalWeight;
+    using TarnelItemManager::m_nRewardThreeTimeGameValue;
+    using TarnelItemManager::m_playReward;
+    using TarnelItemManager::m_returnRecommenderReward;
+    using TarnelItemManager::m_vecAttendReward;
+    using TarnelItemManager::m_vecFamilyMissionLevel;
+    using TarnelItemManager::m_vecFamilyMissionMemberPoint;
+    using TarnelItemManager::m_vecFamilyRequestItem;
+    using TarnelItemManager::m_vecGameRewardAddForAlbum;
+    using TarnelItemManager::m_vecRankTier;
+    using TarnelItemManager::m_vecRewardThreeTimeGame;
+    using TarnelItemManager::m_vecSleepUserReward;
 };
 
 /// The skill tables open to the tests.

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,29 +19,11 @@ using contenttest::RecordingSteps;
 
 namespace {
 
-/// The reported steps whose loaders belong to content families not built yet: every full load
-/// reports them, in sequence order.
-const std::vector<std::string> kPendingReports = {
-    "Data/SleepPlayerRewardItem.dat", "Data/ReturnRecommenderReward.dat", "Data/RankRewardInfo.dat",
-    "Data/PlayRewardInfo.dat", "Data/AllRankRewardInfoPro.dat", "Data/AllRankRewardInfo.dat", "Data/TierInfoPro.dat",
-    "Data/BuffAbilityIndex.dat", "Data/TermDailyRewardEvent.dat", "Data/TermDailyRewardRandomTable.dat",
-    "Data/MultiAttendanceReward.dat", "Data/StoryMode_BaseInfo.dat", "Data/StoryMode_Reward.dat",
-    "Data/StoryMode_EpisodeInfo.dat", "Data/StoryMode_BoxProbability.dat", "Data/InviteFriendRewardItem.dat",
-    "Data/achievementkind.dat", "Data/BannerPriceCard.dat", "Data/CubeData.dat", "Data/CubeTime.dat",
-    "Data/CubeReward.dat", "Data/AttendanceReward.dat", "Data/tutorial.dat", "Data/TicketGrow.dat",
-    "Data/PurchasingGuidance.dat", "Data/Exchange.dat", "Data/MilageItemList.dat", "Data/RewardThreeTimeGame.dat",
-    "Data/SpecialStage_EntryTerms.dat", "Data/CharacterCollectionSub.dat", "Data/CharacterCollectionEquip.dat",
-    "Data/FamilyRequestItemList.dat", "Data/FamilyRequestCount.dat", "Data/FamilyOneTimeDonate.dat",
-    "Data/FamilyDailyDonateLimit.dat", "Data/MapEventInfo.dat", "Data/StoryMode_Multi_AI_Match.dat",
-    "Data/StoryMode_AI_MapInfo.dat"};
-
-/// The reported files that are not pending, in order.
-std::vector<std::string> BuiltReports(const std::vector<std::string>& reported) {
-    std::vector<std::string> built;
-    for (const std::string& file : reported)
-        if (std::find(kPendingReports.begin(), kPendingReports.end(), file) == kPendingReports.end())
-            built.push_back(file);
-    return built;
+/// The control ids of a ready-action holder, ascending.
+std::vector<int> ControlIds(const std::map<int, READYACTION_TABLE>& tables) {
+    std::vector<int> ids;
+    for (const auto& table : tables) ids.push_back(table.first);
+    return ids;
 }
 
 bool Contains(const std::vector<std::string>& lines, const std::string& text) {
@@ -52,11 +36,11 @@ bool Contains(const std::vector<std::string>& lines, const std::string& text) {
 
 // ---- The load sequence ----
 
-TEST_F(ContentTablesTest, LoadSequenceFillsEveryBuiltTableAndReportsOnlyThePendingSteps) {
+TEST_F(ContentTablesTest, LoadSequenceFillsEveryTableAndReportsNothing) {
     Items items;
     RecordingSteps steps;
     items.LoadContentTables(steps);
-    EXPECT_EQ(kPendingReports, steps.reported);
+    EXPECT_TRUE(steps.reported.empty()) << steps.reported.size() << " reported, first " << steps.reported.front();
 
     EXPECT_EQ(11u, items.m_mapItemInfo.size());                     // 1
     EXPECT_NE(nullptr, items.GetPriceTierInfo(2));                  // 2
@@ -77,6 +61,51 @@ TEST_F(ContentTablesTest, LoadSequenceFillsEveryBuiltTableAndReportsOnlyThePendi
     EXPECT_EQ(2u, items.m_mapCharacterCardFix[1].size());           // 41
     EXPECT_EQ(1, items.GetLuckyChanceProbabilitySize());            // 43
     EXPECT_NE(nullptr, items.GetRouletterReward(7, 2));             // roulette of item 6001
+
+    EXPECT_NE(nullptr, items.GetSleepUserReward(60, 1));            // 12
+    EXPECT_EQ(1, items.m_returnRecommenderReward.raw[0]);           // 13
+    EXPECT_NE(nullptr, items.GetRankRewardInfo(1));                 // 14
+    EXPECT_EQ(6, items.GetPlayRewardInfo(5)->values[0]);            // 15
+    EXPECT_EQ(4, items.GetMaxRankGrade());                          // 16
+    EXPECT_EQ(10, items.GetAllRankRewardMinRank() / 10);            // 17: third rank row, 100
+    EXPECT_EQ(2, items.GetRankTierInfoByScore(200, 1));             // 18
+    EXPECT_EQ(2u, items.m_mapBuffAbilityIndex.size());              // 19
+    EXPECT_EQ(2, items.GetTermRewardItemInfoCount(1));              // 20
+    const auto random = items.GetTermDailyRewardProbabilityInfo(1); // 21
+    EXPECT_EQ(2, std::distance(random.first, random.second));
+    EXPECT_NE(nullptr, items.GetMultiAttendReward(3, 2, 1));        // 23
+    EXPECT_EQ(2005, items.get_story_mode_BaseInfo_MaxStage(1));     // 24
+    EXPECT_NE(nullptr, items.get_story_mode_Reward(2));             // 25
+    EXPECT_NE(nullptr, items.get_story_mode_ep_Reward(1));          // 26
+    EXPECT_EQ(100, items.Get_StoryMode_Box_Proability(1)->nTotalRatio); // 27
+    EXPECT_EQ(2u, items.get_inviteFriendRewardInfo().size());       // 28
+    EXPECT_NE(nullptr, items.GetAchievementKind(2));                // 29
+    EXPECT_EQ(2u, items.GetBannerPriceInfo(1)->size());             // 30
+    EXPECT_NE(nullptr, items.GetCubeDataInfo(4002));                // 32
+    EXPECT_NE(nullptr, items.GetCubeTimeInfo(3));
+    EXPECT_EQ(21, items.GetCubeReward(2));
+    EXPECT_NE(nullptr, items.GetAttendRewardInfo(2, 2));            // 33
+    EXPECT_EQ(3, items.GetTutorialInfoSize());                      // 34
+    EXPECT_NE(nullptr, items.get_ticket_grow(3, 2));                // 36
+    EXPECT_NE(nullptr, items.GetPackageItem(2));                    // 37
+    EXPECT_NE(nullptr, items.GetNewCollectionInfo(2));              // 38
+    EXPECT_NE(nullptr, items.Get_MileageItem(1));                   // 39
+    EXPECT_EQ(2u, items.m_vecRewardThreeTimeGame.size());           // 42
+    EXPECT_NE(nullptr, items.GetRankingPackage(6));                 // 44
+    EXPECT_TRUE(items.IsFamilyJoinAllowedGrade(1, 5));              // 45
+    EXPECT_TRUE(items.CheckSpecialStage_EntryTerms_Character(6, 1, 5)); // 46
+    EXPECT_NE(nullptr, items.GetCharacterCollectionSub(1));         // 47
+    EXPECT_EQ(2, items.GetCharacterCollectionEquipCount(7));        // 48
+    EXPECT_EQ(3u, items.m_vecFamilyRequestItem.size());             // 49
+    EXPECT_EQ(7, items.GetFamilyRequestItemCount(1, 2, 3));         // 50
+    EXPECT_NE(nullptr, items.GetFamilyDonateOnetimeItem(1, 2));     // 51
+    EXPECT_EQ(8, items.GetFamilyDailyDonateLimit(1, 11));           // 52
+    EXPECT_NE(nullptr, items.GetMapEventInfo(3));                   // 53
+    EXPECT_NE(nullptr, items.find_Ready_Action_MatchInfo(2, 1, 1)); // 54
+    // 55 and 56: the control files of the match rows' ids above 0, for both sides.
+    EXPECT_EQ((std::vector<int>{12, 13}), ControlIds(items.m_mapAiReadyAction));
+    EXPECT_EQ((std::vector<int>{12, 13}), ControlIds(items.m_mapUserReadyAction));
+    EXPECT_NE(nullptr, items.find_Ready_Action_Mapinfo(2));         // 57
 }
 
 TEST_F(ContentTablesTest, LoadSequenceReportsAFailedStepByItsFileAndGoesOn) {
@@ -84,7 +113,8 @@ TEST_F(ContentTablesTest, LoadSequenceReportsAFailedStepByItsFileAndGoesOn) {
         const char* removed;                 // file taken away
         std::vector<std::string> reported;   // built steps that report, in order
     };
-    const std::vector<Row> rows = {
+    const std::vector<std::pair<std::string, std::string>> families = set.content.SequenceFiles();
+    std::vector<Row> rows = {
         // Without items the starting cards, dice and skins fail too: each step runs on what came before.
         {"Data/ItemList.dat",
          {"Data/ItemList.dat", "Data/FirstCreateCardInfo.dat", "Data/DiceEnchantInfo.dat", "Data/SkinInfo.dat"}},
@@ -106,7 +136,17 @@ TEST_F(ContentTablesTest, LoadSequenceReportsAFailedStepByItsFileAndGoesOn) {
         {"Data/CardPackFix.dat", {"Data/CardPackFix.dat"}},
         {"Data/CharacterCardFixList.dat", {"Data/CharacterCardFixList.dat"}},
         {"Data/RouletteProbability_7.dat", {"Data/ItemList.dat"}},
+        // A missing exchange table is no failure; without match rows no control file is read.
+        {"Data/Exchange.dat", {}},
+        {"Data/RankingPackage.dat", {}},
+        {"Data/FamilyJoinLimitedGrade.dat", {}},
+        {"Data/StoryMode_Multi_AI_Match.dat", {"Data/StoryMode_Multi_AI_Match.dat"}},
     };
+    // Every other file of the reward, event, shop, story and clan steps reports itself.
+    for (const auto& file : families) {
+        auto named = [&](const Row& row) { return file.first == row.removed; };
+        if (std::none_of(rows.begin(), rows.end(), named)) rows.push_back(Row{file.first.c_str(), {file.first}});
+    }
     for (const Row& row : rows) {
         SCOPED_TRACE(row.removed);
         Rewrite();
@@ -114,10 +154,11 @@ TEST_F(ContentTablesTest, LoadSequenceReportsAFailedStepByItsFileAndGoesOn) {
         Items items;
         RecordingSteps steps;
         items.LoadContentTables(steps);
-        EXPECT_EQ(row.reported, BuiltReports(steps.reported));
+        EXPECT_EQ(row.reported, steps.reported);
         // Later steps still load.
         EXPECT_EQ(1, items.GetLuckyChanceProbabilitySize() + (row.removed == std::string("Data/LuckyChanceProbability.dat")));
         EXPECT_EQ(1u, items.m_mapCardPackFix.size() + (row.removed == std::string("Data/CardPackFix.dat")));
+        EXPECT_EQ(row.removed != std::string("Data/StoryMode_AI_MapInfo.dat"), items.find_Ready_Action_Mapinfo(1) != nullptr);
     }
 }
 

@@ -1,0 +1,165 @@
+// @file The packed records of the clan, mission, collection and tutorial tables of the content holder.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#pragma pack(push, 1)
+
+/// One row of "Data/FamilyJoinLimitedGrade.dat" (32 bytes).
+struct stFAMILY_JOIN_LIMITED_GRADE {
+    int32_t nGrade;          ///< +0 grade (key)
+    int32_t reserved4;       ///< +4
+    int32_t nMinLevel;       ///< +8 lowest level
+    int32_t nMaxLevel;       ///< +12 highest level
+    uint8_t reserved16[16];  ///< +16
+};
+
+/// One row of "Data/FamilyRequestItemList.dat" (28 bytes).
+struct stFAMILY_REQUEST_ITEM_LIST {
+    int32_t nIndex;          ///< +0
+    int32_t nItemId;         ///< +4 item
+    int32_t nMajor;          ///< +8 major bound
+    int32_t nMinor;          ///< +12 minor bound (-1 any)
+    int32_t nSecondKey;      ///< +16 second key
+    int32_t nAudience;       ///< +20 1 only without the flag, 2 only with it, -1 never, other values always
+    int32_t reserved24;      ///< +24
+};
+
+/// One row of "Data/FamilyRequestCount.dat" (16 bytes), keyed by +0 x 10,000 + +4 x 100 + +8.
+struct stFAMILY_REQUEST_ITEM_COUNT {
+    int32_t nKey1;   ///< +0
+    int32_t nKey2;   ///< +4
+    int32_t nKey3;   ///< +8
+    int32_t nCount;  ///< +12 count
+};
+
+/// One row of "Data/FamilyOneTimeDonate.dat" (20 bytes), keyed by +0 x 100 + +4; read by the clan chat.
+struct stFAMILY_DONATE_ONETIME_ITEM {
+    int32_t nKey1;      ///< +0
+    int32_t nKey2;      ///< +4
+    int32_t values[3];  ///< +8
+};
+
+/// One row of "Data/FamilyDailyDonateLimit.dat" (16 bytes).
+struct stFAMILY_DAILY_DONATE_LIMIT {
+    int32_t nKind;      ///< +0 kind
+    int32_t nMinLevel;  ///< +4 lowest level (-1 any)
+    int32_t nMaxLevel;  ///< +8 highest level (-1 any)
+    int32_t nLimit;     ///< +12 limit
+};
+
+/// One row of the clan furniture (136 bytes), read by the clan home.
+struct FAMILY_FURNITURE_INFO {
+    int32_t nId;             ///< +0 key
+    uint8_t reserved4[132];  ///< +4
+};
+
+/// One row of the clan chests (16 bytes).
+struct stFAMILYCHESTINFO {
+    int32_t nGroupKey;        ///< +0 chest kind (group key)
+    int32_t nChan_Chst_Level; ///< +4 chest level
+    int32_t nTotal_Key_num;   ///< +8 keys needed (threshold)
+    int32_t nCube_Reward_ID;  ///< +12 reward cube
+};
+
+/// One row of the chest keys (16 bytes).
+struct stGETCHESTKEY {
+    int32_t nKey1;    ///< +0
+    int32_t nKey2;    ///< +4
+    int32_t nKey3;    ///< +8
+    int32_t nResult;  ///< +12 result
+};
+
+/// One record of the clan rank rewards (204 bytes); eighteen are held, read by the clan views.
+struct stFAMILY_RANK_REWARD {
+    int32_t values[51];
+};
+
+/// One row of the clan mission levels (8 bytes).
+struct stFAMILY_MISSION_LEVEL {
+    int32_t nPoint;  ///< +0 mission points (ascending)
+    int32_t nLevel;  ///< +4 level
+};
+
+/// One row of the clan mission rewards (46 bytes), keyed by +0 x 10,000 + (byte +4) x 100 + (byte +5).
+struct stFAMILY_MISSION_REWARD {
+    int32_t nKey;            ///< +0
+    uint8_t cKey2;           ///< +4
+    uint8_t cKey3;           ///< +5
+    uint8_t reserved6[40];   ///< +6 read by the clan views
+};
+
+/// One row of the clan mission member points (8 bytes).
+struct stFAMILY_MISSION_MEMBER_POINT {
+    int32_t nCount;  ///< +0 member count (ascending)
+    int32_t nPoint;  ///< +4 points
+};
+
+/// One row of the missions (409 bytes).
+struct _MISSION {
+    int32_t nMissionId;      ///< +0 mission id (key)
+    uint8_t reserved4[405];  ///< +4
+};
+
+/// One row of the mission items (230 bytes), keyed by +0 x 10,000 + step x 100 + sub-step.
+struct _MISSION_ITEM {
+    int32_t nMissionCode;    ///< +0 mission code
+    uint8_t cStep;           ///< +4 step
+    uint8_t cSubStep;        ///< +5 sub-step
+    uint8_t reserved6[224];  ///< +6
+};
+
+/// One row of the mission rewards (224 bytes).
+struct _MISSION_REWARD {
+    int32_t nRewardId;       ///< +0 reward id (key)
+    uint8_t reserved4[220];  ///< +4
+};
+
+/// One row of "Data/CharacterCollectionSub.dat" (32 bytes), read by the collection views.
+struct _CHARACTER_COLLECTION_DATA {
+    int32_t nId;        ///< +0 key
+    int32_t values[7];  ///< +4
+};
+
+/// One row of "Data/CharacterCollectionEquip.dat" (8 bytes).
+struct stCHARACTER_COLLECTION_EQUIP {
+    int32_t nCollectCount;  ///< +0 collected count (ascending)
+    int32_t nEquipCount;    ///< +4 equip count
+};
+
+/// One row of "Data/Exchange.dat" (604 bytes), read by the exchange views.
+struct NEW_COLLECTION_INFO {
+    int32_t collectID;       ///< +0 exchange id (key)
+    uint8_t reserved4[600];  ///< +4
+};
+
+/// One row of "Data/tutorial.dat" (230 bytes).
+struct TutorialRewardInfo {
+    int32_t tutorialUID;     ///< +0 tutorial id (key)
+    uint8_t reserved4[226];  ///< +4 read by the tutorial manager
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(stFAMILY_JOIN_LIMITED_GRADE) == 32 && offsetof(stFAMILY_JOIN_LIMITED_GRADE, nMinLevel) == 8,
+              "stFAMILY_JOIN_LIMITED_GRADE");
+static_assert(sizeof(stFAMILY_REQUEST_ITEM_LIST) == 28 && offsetof(stFAMILY_REQUEST_ITEM_LIST, nAudience) == 20,
+              "stFAMILY_REQUEST_ITEM_LIST");
+static_assert(sizeof(stFAMILY_REQUEST_ITEM_COUNT) == 16, "stFAMILY_REQUEST_ITEM_COUNT is 16 bytes");
+static_assert(sizeof(stFAMILY_DONATE_ONETIME_ITEM) == 20, "stFAMILY_DONATE_ONETIME_ITEM is 20 bytes");
+static_assert(sizeof(stFAMILY_DAILY_DONATE_LIMIT) == 16, "stFAMILY_DAILY_DONATE_LIMIT is 16 bytes");
+static_assert(sizeof(FAMILY_FURNITURE_INFO) == 136, "FAMILY_FURNITURE_INFO is 136 bytes");
+static_assert(sizeof(stFAMILYCHESTINFO) == 16, "stFAMILYCHESTINFO is 16 bytes");
+static_assert(sizeof(stGETCHESTKEY) == 16, "stGETCHESTKEY is 16 bytes");
+static_assert(sizeof(stFAMILY_RANK_REWARD) == 204, "stFAMILY_RANK_REWARD is 204 bytes");
+static_assert(sizeof(stFAMILY_MISSION_LEVEL) == 8, "stFAMILY_MISSION_LEVEL is 8 bytes");
+static_assert(sizeof(stFAMILY_MISSION_REWARD) == 46, "stFAMILY_MISSION_REWARD is 46 bytes");
+static_assert(sizeof(stFAMILY_MISSION_MEMBER_POINT) == 8, "stFAMILY_MISSION_MEMBER_POINT is 8 bytes");
+static_assert(sizeof(_MISSION) == 409, "_MISSION is 409 bytes");
+static_assert(sizeof(_MISSION_ITEM) == 230 && offsetof(_MISSION_ITEM, cSubStep) == 5, "_MISSION_ITEM");
+static_assert(sizeof(_MISSION_REWARD) == 224, "_MISSION_REWARD is 224 bytes");
+static_assert(sizeof(_CHARACTER_COLLECTION_DATA) == 32, "_CHARACTER_COLLECTION_DATA is 32 bytes");
+static_assert(sizeof(stCHARACTER_COLLECTION_EQUIP) == 8, "stCHARACTER_COLLECTION_EQUIP is 8 bytes");
+static_assert(sizeof(NEW_COLLECTION_INFO) == 604, "NEW_COLLECTION_INFO is 604 bytes");
+static_assert(sizeof(TutorialRewardInfo) == 230, "TutorialRewardInfo is 230 bytes");

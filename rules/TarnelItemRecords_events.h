@@ -1,0 +1,141 @@
+// @file The packed records of the attendance, term-event, cube, free-box, map-event and achievement-kind tables.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#pragma pack(push, 1)
+
+/// One row of "Data/AttendanceReward.dat" (80 bytes).
+struct _ATTEND_REWARD_INFO {
+    int32_t nDay;            ///< +0 day of the 28-day cycle (1..28)
+    int32_t nGroupId;        ///< +4 group id
+    int32_t nGroupDay;       ///< +8 day within the group
+    uint8_t reserved12[68];  ///< +12 read by the client
+};
+
+/// One row of "Data/MultiAttendanceReward.dat" (144 bytes), keyed by +0 x 10,000,000 + +8 x 10,000 + +4.
+struct _MULTI_ATTEND_REWARD_INFO {
+    int32_t nKind;           ///< +0 (x 10,000,000)
+    int32_t nDay;            ///< +4 (x 1)
+    int32_t nGroup;          ///< +8 (x 10,000)
+    uint8_t reserved12[132]; ///< +12 read by the client
+};
+
+/// The reward item of a term event (35 bytes), the part after the event id of a
+/// "Data/TermDailyRewardEvent.dat" row.
+struct _TERM_DAILY_EVENT_REWARD_ITEM_INFO {
+    int32_t nItemKey;        ///< +0 key within the event
+    uint8_t reserved4[31];   ///< +4 read by the client
+};
+
+/// One row of "Data/TermDailyRewardEvent.dat" (39 bytes).
+struct _TERM_DAILY_EVENT_REWARD_ROW {
+    int32_t nEventId;                         ///< +0 event id
+    _TERM_DAILY_EVENT_REWARD_ITEM_INFO info;  ///< +4 the reward item
+};
+
+/// One row of "Data/TermDailyRewardRandomTable.dat" (24 bytes).
+struct _TERM_DAILY_REWARD_PROBABILITY_INFO {
+    int32_t nEventKey;       ///< +0 event key
+    uint8_t reserved4[20];   ///< +4 read by the client
+};
+
+/// One row of the cube data (170 bytes).
+struct _CUBE_DATA_INFO {
+    int32_t nKey;            ///< +0 key
+    int32_t nCubeId;         ///< +4 cube id
+    uint8_t reserved8[162];  ///< +8 read by the client
+};
+
+/// One row of the cube times (40 bytes).
+struct _CUBE_TIME_INFO {
+    int32_t nKey;            ///< +0 key
+    int32_t nCubeId;         ///< +4 cube id (group key)
+    uint8_t reserved8[8];    ///< +8
+    int32_t nFlag;           ///< +16 flag (above 0: the amount is the group's first value)
+    uint8_t reserved20[16];  ///< +20
+    int32_t nAmount;         ///< +36 amount
+};
+
+/// One row of the cube rewards (24 bytes).
+struct _CUBE_REWARD_INFO {
+    int32_t nKey;        ///< +0 first key
+    int32_t nSubKey;     ///< +4 second key
+    int32_t nLowKey;     ///< +8 third key (the low word of the group key)
+    int32_t nReward;     ///< +12 reward
+    int32_t reserved16;  ///< +16
+    int32_t nWeight;     ///< +20 weight
+};
+
+/// One row of the free boxes (16 bytes), keyed by (+0 shifted left 32) OR +4 sign-extended.
+struct _REWARD_FREE_BOX_TABLE {
+    int32_t nHighKey;  ///< +0
+    int32_t nLowKey;   ///< +4
+    int32_t nWeight;   ///< +8 weight
+    int32_t nReward;   ///< +12 reward
+};
+
+/// One row of the cumulative login-time rewards (48 bytes), read by the client.
+struct _CUMLATIVE_LOGINTIME_TABLE {
+    int32_t nIndex;          ///< +0 key
+    uint8_t reserved4[44];   ///< +4
+};
+
+/// One row of "Data/MapEventInfo.dat" (92 bytes).
+struct MAP_EVENT_INFO {
+    int32_t nEventId;        ///< +0 event id
+    int32_t nMapKind;        ///< +4 map kind (the key)
+    int32_t nPhase;          ///< +8 phase filter: 0 any, else the phase + 1
+    int32_t nSlot;           ///< +12 slot filter: -1 any, 0..8 a slot, 99 a special marker
+    int32_t nWeight;         ///< +16 weight
+    uint8_t reserved20[20];  ///< +20
+    int32_t nBit;            ///< +40 at most 31
+    uint8_t reserved44[48];  ///< +44 read by the client
+};
+
+/// One row of "Data/achievementkind.dat" (140 bytes).
+struct ACHIEVEMENT_INFO {
+    int32_t nKind;           ///< +0 achievement kind
+    uint8_t reserved4[136];  ///< +4 read by the client
+};
+
+#pragma pack(pop)
+
+/// The attendance rows of one group, in file order.
+struct _ATTEND_REWARD_GROUP {
+    int32_t nGroupId = 0;
+    std::vector<_ATTEND_REWARD_INFO> rows;
+};
+
+/// The cube-time rows of one cube: the total amount, the first row's amount when its flag is set, the rows.
+struct _CUBE_TIME_GROUP {
+    int64_t nTotal = 0;
+    int32_t nFirstValue = 0;
+    std::vector<_CUBE_TIME_INFO> rows;
+};
+
+/// The cube-reward rows of one key: their total weight and the rows in file order.
+struct _CUBE_REWARD_PER {
+    int64_t nTotalWeight = 0;
+    std::vector<_CUBE_REWARD_INFO> rows;
+};
+
+static_assert(sizeof(_ATTEND_REWARD_INFO) == 80, "_ATTEND_REWARD_INFO is 80 bytes");
+static_assert(sizeof(_MULTI_ATTEND_REWARD_INFO) == 144 && offsetof(_MULTI_ATTEND_REWARD_INFO, nGroup) == 8,
+              "_MULTI_ATTEND_REWARD_INFO");
+static_assert(sizeof(_TERM_DAILY_EVENT_REWARD_ITEM_INFO) == 35, "_TERM_DAILY_EVENT_REWARD_ITEM_INFO is 35 bytes");
+static_assert(sizeof(_TERM_DAILY_EVENT_REWARD_ROW) == 39, "_TERM_DAILY_EVENT_REWARD_ROW is 39 bytes");
+static_assert(sizeof(_TERM_DAILY_REWARD_PROBABILITY_INFO) == 24, "_TERM_DAILY_REWARD_PROBABILITY_INFO is 24 bytes");
+static_assert(sizeof(_CUBE_DATA_INFO) == 170, "_CUBE_DATA_INFO is 170 bytes");
+static_assert(sizeof(_CUBE_TIME_INFO) == 40 && offsetof(_CUBE_TIME_INFO, nFlag) == 16 &&
+                  offsetof(_CUBE_TIME_INFO, nAmount) == 36,
+              "_CUBE_TIME_INFO");
+static_assert(sizeof(_CUBE_REWARD_INFO) == 24 && offsetof(_CUBE_REWARD_INFO, nWeight) == 20, "_CUBE_REWARD_INFO");
+static_assert(sizeof(_REWARD_FREE_BOX_TABLE) == 16, "_REWARD_FREE_BOX_TABLE is 16 bytes");
+static_assert(sizeof(_CUMLATIVE_LOGINTIME_TABLE) == 48, "_CUMLATIVE_LOGINTIME_TABLE is 48 bytes");
+static_assert(sizeof(MAP_EVENT_INFO) == 92 && offsetof(MAP_EVENT_INFO, nWeight) == 16 &&
+                  offsetof(MAP_EVENT_INFO, nBit) == 40,
+              "MAP_EVENT_INFO");
+static_assert(sizeof(ACHIEVEMENT_INFO) == 140, "ACHIEVEMENT_INFO is 140 bytes");

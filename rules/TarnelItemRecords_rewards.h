@@ -1,0 +1,137 @@
+// @file The packed records of the rank, tier and reward tables of the content holder.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#pragma pack(push, 1)
+
+/// One row of "Data/RankRewardInfo.dat" (248 bytes): the reward of a bracket of rank counts.
+struct _RANK_REWARD_INFO {
+    int32_t nLowRank;        ///< +0 lowest rank count of the bracket
+    int32_t nHighRank;       ///< +4 highest rank count (-1 none)
+    uint8_t reserved8[240];  ///< +8 read by the client
+};
+
+/// One record of "Data/PlayRewardInfo.dat" (52 bytes); six are held, read by the client.
+struct _PLAY_REWARD_INFO {
+    int32_t values[13];
+};
+
+/// One row of "Data/AllRankRewardInfoPro.dat" (graded list) or "Data/AllRankRewardInfo.dat" (rank list), 136 bytes.
+struct _ALLRANK_REWARD_INFO {
+    int32_t nIndex;          ///< +0
+    int32_t reserved4;       ///< +4
+    int32_t nMaxRank;        ///< +8 highest rank covered by a rank-list row
+    uint8_t reserved12[52];  ///< +12
+    char szEmblem[20];       ///< +64 emblem name of a grade
+    int32_t nMinScore;       ///< +84 lowest ranking score of a grade
+    uint8_t reserved88[44];  ///< +88
+    int32_t nShieldPrice;    ///< +132 price of the ranking shield of a grade
+};
+
+/// One row of "Data/TierInfoPro.dat" (12 bytes).
+struct _RANK_TIER_INFO {
+    int32_t nRankKind;  ///< +0 ranking kind 1..6
+    int32_t nTier;      ///< +4 tier 1..3 (1 best)
+    int32_t nMinScore;  ///< +8 lowest ranking score of the tier
+};
+
+/// One row of "Data/SleepPlayerRewardItem.dat" (116 bytes).
+struct _SLEEPUSER_REWARD_INFO {
+    int32_t nThreshold;       ///< +0 the row applies when the given value reaches it
+    int32_t nKind;            ///< +4 kind
+    uint8_t reserved8[104];   ///< +8 read by the client
+    int32_t nActive;          ///< +112 1: active
+};
+
+/// The first record of "Data/ReturnRecommenderReward.dat" (82 bytes), read by the client.
+struct _RETURN_RECOMMENDER_REWARD_INFO {
+    uint8_t raw[82];
+};
+
+/// One row of the new-player rewards (76 bytes).
+struct _NEWPLAYER_REWARD_INFO {
+    int32_t nKey;            ///< +0 key
+    uint8_t reserved4[72];   ///< +4 read by the client
+};
+
+/// The first record of the first-login rewards (56 bytes), read by the client.
+struct _FIRST_LOGIN_REWARD_INFO {
+    uint8_t raw[56];
+};
+
+/// One row of the old-version rewards (48 bytes).
+struct _OLD_VERSION_REWARD {
+    int32_t nClientKind;     ///< +0 client kind 0 or 1 (group key)
+    uint8_t reserved4[44];   ///< +4 read by the client
+};
+
+/// One row of "Data/RewardThreeTimeGame.dat" (36 bytes).
+struct _REWARD_THREE_TIME_GAME {
+    int32_t nKey;            ///< +0 key
+    int32_t nActive;         ///< +4 1: the row is offered
+    int32_t reserved8;       ///< +8
+    int32_t nHeldValue;      ///< +12 the value the holder keeps from the first row that has one
+    uint8_t reserved16[20];  ///< +16 read by the client
+};
+
+/// One row of the album rewards (116 bytes).
+struct _ALBUM_REWARD_INFO {
+    int32_t nAlbumId;        ///< +0 album id (key)
+    uint8_t reserved4[112];  ///< +4 read by the client
+};
+
+/// One row of the album play rewards (44 bytes), read by the client.
+struct _stGAME_REWARD_ADD_FOR_ALBUM {
+    int32_t values[11];
+};
+
+/// One row of "Data/InviteFriendRewardItem.dat" (72 bytes), read by the client.
+struct _INVITE_FRIEND_REWARD_INFO {
+    int32_t values[18];
+};
+
+/// One row of the daily gold rewards (80 bytes).
+struct DAILY_GOLD_REWARD {
+    int32_t nRewardKind;     ///< +0 reward kind
+    int32_t nMinAmount;      ///< +4 lowest amount
+    int32_t nMaxAmount;      ///< +8 highest amount
+    int32_t nWeight;         ///< +12 weight
+    uint8_t reserved16[64];  ///< +16 read by the client
+};
+
+/// One row of the game-result bonus rates (8 bytes).
+struct REWAR_GAMERESULT_BONUS_RATE {
+    int32_t nKey;        ///< +0 key
+    int32_t nBonusRate;  ///< +4 bonus rate
+    int32_t GetKey() const { return nKey; }
+};
+
+/// One row of the winner rewards of the arena (no loader fills the table).
+struct _PK_WINNER_REWARD_INFO {
+    int32_t nKey;  ///< key
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(_RANK_REWARD_INFO) == 248, "_RANK_REWARD_INFO is 248 bytes");
+static_assert(sizeof(_PLAY_REWARD_INFO) == 52, "_PLAY_REWARD_INFO is 52 bytes");
+static_assert(sizeof(_ALLRANK_REWARD_INFO) == 136 && offsetof(_ALLRANK_REWARD_INFO, nMaxRank) == 8 &&
+                  offsetof(_ALLRANK_REWARD_INFO, szEmblem) == 64 && offsetof(_ALLRANK_REWARD_INFO, nMinScore) == 84 &&
+                  offsetof(_ALLRANK_REWARD_INFO, nShieldPrice) == 132,
+              "_ALLRANK_REWARD_INFO");
+static_assert(sizeof(_RANK_TIER_INFO) == 12, "_RANK_TIER_INFO is 12 bytes");
+static_assert(sizeof(_SLEEPUSER_REWARD_INFO) == 116 && offsetof(_SLEEPUSER_REWARD_INFO, nActive) == 112,
+              "_SLEEPUSER_REWARD_INFO");
+static_assert(sizeof(_RETURN_RECOMMENDER_REWARD_INFO) == 82, "_RETURN_RECOMMENDER_REWARD_INFO is 82 bytes");
+static_assert(sizeof(_NEWPLAYER_REWARD_INFO) == 76, "_NEWPLAYER_REWARD_INFO is 76 bytes");
+static_assert(sizeof(_FIRST_LOGIN_REWARD_INFO) == 56, "_FIRST_LOGIN_REWARD_INFO is 56 bytes");
+static_assert(sizeof(_OLD_VERSION_REWARD) == 48, "_OLD_VERSION_REWARD is 48 bytes");
+static_assert(sizeof(_REWARD_THREE_TIME_GAME) == 36 && offsetof(_REWARD_THREE_TIME_GAME, nHeldValue) == 12,
+              "_REWARD_THREE_TIME_GAME");
+static_assert(sizeof(_ALBUM_REWARD_INFO) == 116, "_ALBUM_REWARD_INFO is 116 bytes");
+static_assert(sizeof(_stGAME_REWARD_ADD_FOR_ALBUM) == 44, "_stGAME_REWARD_ADD_FOR_ALBUM is 44 bytes");
+static_assert(sizeof(_INVITE_FRIEND_REWARD_INFO) == 72, "_INVITE_FRIEND_REWARD_INFO is 72 bytes");
+static_assert(sizeof(DAILY_GOLD_REWARD) == 80 && offsetof(DAILY_GOLD_REWARD, nWeight) == 12, "DAILY_GOLD_REWARD");
+static_assert(sizeof(REWAR_GAMERESULT_BONUS_RATE) == 8, "REWAR_GAMERESULT_BONUS_RATE is 8 bytes");

@@ -1,0 +1,114 @@
+// @file The packed records of the shop, package, growth, mileage, ticket and buff tables of the content holder.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#pragma pack(push, 1)
+
+/// One row of "Data/BannerPriceCard.dat" (16 bytes).
+struct _BANNER_PRICE_INFO {
+    int32_t nBannerId;       ///< +0 banner id (group key)
+    int32_t values[3];       ///< +4 read by the client
+};
+
+/// One row of the banner stores (24 bytes).
+struct _BANNER_STORE_INFO {
+    int32_t nStoreId;        ///< +0 store id (key)
+    int32_t values[5];       ///< +4 read by the client
+};
+
+/// One row of the banner rates (36 bytes).
+struct _BANNER_RATE_INFO {
+    int32_t nBannerId;       ///< +0 banner id (group key)
+    int32_t values[8];       ///< +4 read by the client
+};
+
+/// One row of the re-offered products (20 bytes).
+struct RebuyProductInfo {
+    int32_t nProductId;      ///< +0 product id (key)
+    int32_t nItemId;         ///< +4 item id (0: no offer)
+    int32_t nFirstProduct;   ///< +8 product that follows during the first period (0 none)
+    int32_t nNextProduct;    ///< +12 product that follows after the period (-1 ends the rotation)
+    int32_t nPeriodDays;     ///< +16 length of the period in days
+};
+
+/// One row of the first-purchase bonuses (92 bytes).
+struct _First_Buy_Data {
+    int32_t nId;             ///< +0 key
+    int32_t nProduct1;       ///< +4 first product id
+    int32_t nBonus1;         ///< +8 its bonus
+    int32_t nProduct2;       ///< +12 second product id
+    int32_t nBonus2;         ///< +16 its bonus
+    int32_t nProduct3;       ///< +20 third product id
+    int32_t nBonus3;         ///< +24 its bonus
+    uint8_t reserved28[64];  ///< +28 read by the client
+};
+
+/// One row of "Data/PurchasingGuidance.dat" (132 bytes), read by the client.
+struct PACKAGE_ITEM {
+    int32_t nId;             ///< +0 key
+    uint8_t reserved4[128];  ///< +4
+};
+
+/// One row of the growth item bases (40 bytes), read by the client.
+struct GROWTH_ITEM_BASE {
+    int32_t nId;             ///< +0 key
+    int32_t values[9];       ///< +4
+};
+
+/// One row of the growth item levels (16 bytes).
+struct GROWTH_ITEM_LEVEL_INFO {
+    int32_t nGrowthItemId;   ///< +0 growth item id
+    int32_t nLevel;          ///< +4 level
+    int32_t values[2];       ///< +8 read by the client
+};
+
+/// One row of "Data/MilageItemList.dat" (78 bytes), read by the client.
+struct _MILEAGEITEM {
+    int32_t nId;             ///< +0 key
+    uint8_t reserved4[74];   ///< +4
+};
+
+/// One row of "Data/RankingPackage.dat" (36 bytes), keyed by +12.
+struct stRANKINGPACKAGE {
+    int32_t values0[3];      ///< +0 read by the client
+    int32_t nPackageKey;     ///< +12 package key
+    int32_t values16[5];     ///< +16 read by the client
+};
+
+/// One row of "Data/TicketGrow.dat" (500 bytes), keyed by +0 x 10 + +8.
+struct _TICKET_GROW_DATA {
+    int32_t nTicketKind;     ///< +0 ticket kind
+    int32_t reserved4;       ///< +4
+    int32_t nGrade;          ///< +8 grade 0..9
+    uint8_t reserved12[488]; ///< +12 read by the client
+};
+
+/// One row of "Data/BuffAbilityIndex.dat" (108 bytes), read by the client.
+struct _BUFF_ABILITY_INDEX {
+    int32_t nIndex;          ///< +0 key
+    uint8_t reserved4[104];  ///< +4
+};
+
+/// One row of the buff system table (360 bytes), read by the client.
+struct _BUFF_SYSTEM_DATA_INFO {
+    int32_t nId;             ///< +0 key
+    uint8_t reserved4[356];  ///< +4
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(_BANNER_PRICE_INFO) == 16, "_BANNER_PRICE_INFO is 16 bytes");
+static_assert(sizeof(_BANNER_STORE_INFO) == 24, "_BANNER_STORE_INFO is 24 bytes");
+static_assert(sizeof(_BANNER_RATE_INFO) == 36, "_BANNER_RATE_INFO is 36 bytes");
+static_assert(sizeof(RebuyProductInfo) == 20 && offsetof(RebuyProductInfo, nPeriodDays) == 16, "RebuyProductInfo");
+static_assert(sizeof(_First_Buy_Data) == 92 && offsetof(_First_Buy_Data, nBonus3) == 24, "_First_Buy_Data");
+static_assert(sizeof(PACKAGE_ITEM) == 132, "PACKAGE_ITEM is 132 bytes");
+static_assert(sizeof(GROWTH_ITEM_BASE) == 40, "GROWTH_ITEM_BASE is 40 bytes");
+static_assert(sizeof(GROWTH_ITEM_LEVEL_INFO) == 16, "GROWTH_ITEM_LEVEL_INFO is 16 bytes");
+static_assert(sizeof(_MILEAGEITEM) == 78, "_MILEAGEITEM is 78 bytes");
+static_assert(sizeof(stRANKINGPACKAGE) == 36 && offsetof(stRANKINGPACKAGE, nPackageKey) == 12, "stRANKINGPACKAGE");
+static_assert(sizeof(_TICKET_GROW_DATA) == 500 && offsetof(_TICKET_GROW_DATA, nGrade) == 8, "_TICKET_GROW_DATA");
+static_assert(sizeof(_BUFF_ABILITY_INDEX) == 108, "_BUFF_ABILITY_INDEX is 108 bytes");
+static_assert(sizeof(_BUFF_SYSTEM_DATA_INFO) == 360, "_BUFF_SYSTEM_DATA_INFO is 360 bytes");
