@@ -30,6 +30,13 @@ inline void NextDrawIs(int low, int high, int wanted) {
     srand48(seed);
 }
 
+/// True when one of the captured log lines holds the text.
+inline bool LogContains(const std::vector<std::string>& lines, const std::string& text) {
+    for (const std::string& line : lines)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
 /// The holder with its tables open to the tests.
 class Items : public TarnelItemManager {
 public:

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <set>
 #include <iterator>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -26,11 +29,6 @@ std::vector<int> ControlIds(const std::map<int, READYACTION_TABLE>& tables) {
     return ids;
 }
 
-bool Contains(const std::vector<std::string>& lines, const std::string& text) {
-    for (const std::string& line : lines)
-        if (line.find(text) != std::string::npos) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -179,7 +177,7 @@ TEST_F(ContentTablesTest, AMissingRouletteFileSkipsOnlyItsItem) {
     Q7LogCapture::Start();
     EXPECT_FALSE(without.LoadItemInfoList("Data/ItemList.dat"));
     const std::vector<std::string> log = Q7LogCapture::Stop();
-    EXPECT_TRUE(Contains(log, "Data/RouletteProbability_7.dat"));
+    EXPECT_TRUE(contenttest::LogContains(log, "Data/RouletteProbability_7.dat"));
     EXPECT_EQ(nullptr, without.GetItemInfo(6001));
     EXPECT_NE(nullptr, without.GetItemInfo(7001));  // the item after the roulette item
     EXPECT_EQ(10u, without.m_mapItemInfo.size());
@@ -202,7 +200,7 @@ TEST_F(ContentTablesTest, LoadersTakeOnlyRelativePathsUnderData) {
         EXPECT_FALSE(items.LoadRandomBoxProbability(0, path.c_str()));
         const std::vector<std::string> log = Q7LogCapture::Stop();
         EXPECT_EQ(5u, log.size());
-        EXPECT_TRUE(Contains(log, "refused data path"));
+        EXPECT_TRUE(contenttest::LogContains(log, "refused data path"));
         EXPECT_TRUE(items.m_mapItemInfo.empty());
     }
     Items items;
@@ -210,7 +208,7 @@ TEST_F(ContentTablesTest, LoadersTakeOnlyRelativePathsUnderData) {
     // A prefix that climbs out of "Data/" is refused in every path built from it.
     Q7LogCapture::Start();
     EXPECT_FALSE(items.LoadDiceEnchantInfo("Data/DiceEnchantInfo.dat", "Data/../Data/DiceAbility_"));
-    EXPECT_TRUE(Contains(Q7LogCapture::Stop(), "refused data path"));
+    EXPECT_TRUE(contenttest::LogContains(Q7LogCapture::Stop(), "refused data path"));
     EXPECT_EQ(nullptr, items.GetDiceEnchantInfo(2001));
     // Null and empty paths fail quietly.
     Q7LogCapture::Start();
@@ -218,6 +216,109 @@ TEST_F(ContentTablesTest, LoadersTakeOnlyRelativePathsUnderData) {
     EXPECT_FALSE(items.LoadPriceTierInfo(""));
     EXPECT_TRUE(Q7LogCapture::Stop().empty());
     EXPECT_TRUE(TarnelItemManager::IsContentDataPath("Data/Sub/File_1.dat"));
+}
+
+TEST_F(ContentTablesTest, EveryFamilyLoaderRefusesPathsOutsideData) {
+    using Loader = std::function<bool(Items&, const char*)>;
+    std::set<int> ids;
+    std::vector<int> list;
+    auto one = [](bool (TarnelItemManager::*loader)(const char*)) {
+        return Loader([loader](Items& items, const char* path) { return (items.*loader)(path); });
+    };
+    const std::vector<std::pair<std::string, Loader>> loaders = {
+        {"Data/RankRewardInfo.dat", one(&TarnelItemManager::LoadRankRewardInfo)},
+        {"Data/PlayRewardInfo.dat", one(&TarnelItemManager::LoadPlayRewardInfo)},
+        {"Data/AllRankRewardInfo.dat", [](Items& i, const char* p) { return i.LoadAllRankRewardInfo(p, false); }},
+        {"Data/TierInfoPro.dat", one(&TarnelItemManager::LoadRankTierInfo)},
+        {"Data/tutorial.dat", one(&TarnelItemManager::LoadTutorialReward)},
+        {"Data/SleepPlayerRewardItem.dat", one(&TarnelItemManager::LoadSleepPlayerRewardItem)},
+        {"Data/ReturnRecommenderReward.dat", one(&TarnelItemManager::LoadReturnRecommenderRewardInfo)},
+        {"Data/NewPlayerReward.dat", one(&TarnelItemManager::LoadNewPlayerRewardItem)},
+        {"Data/FirstLoginReward.dat", one(&TarnelItemManager::LoadFacebook_first_login_reward)},
+        {"Data/OldVersionReward.dat", one(&TarnelItemManager::LoadOLDVersionReward)},
+        {"Data/RewardThreeTimeGame.dat", one(&TarnelItemManager::LoadRewardThreeTimeGame)},
+        {"Data/AlbumReward.dat", one(&TarnelItemManager::LoadAlbumRewardInfo)},
+        {"Data/AlbumPlayReward.dat", one(&TarnelItemManager::Load_Game_Reward_Add_for_Album)},
+        {"Data/InviteFriendRewardItem.dat", one(&TarnelItemManager::LoadInviteFriendRewardItemList)},
+        {"Data/DailyGoldReward.dat", one(&TarnelItemManager::LoadDailyReward)},
+        {"Data/GameResultBonusRate.dat", one(&TarnelItemManager::Load_reward_gameresult_bonus_rate)},
+        {"Data/RankRewardItemList.dat", [&](Items& i, const char* p) { return i.LoadRankRewardItemList(p, list); }},
+        {"Data/AttendanceReward.dat", one(&TarnelItemManager::LoadAttendDataInfo)},
+        {"Data/MultiAttendanceReward.dat", one(&TarnelItemManager::LoadMultiAttendDataInfo)},
+        {"Data/TermDailyRewardEvent.dat", one(&TarnelItemManager::LoadTermDailyRewardEventInfo)},
+        {"Data/TermDailyRewardRandomTable.dat", one(&TarnelItemManager::LoadTermDailyRewardEventProbabilityInfo)},
+        {"Data/CubeData.dat", one(&TarnelItemManager::LoadCubeDataInfo)},
+        {"Data/CubeTime.dat", one(&TarnelItemManager::LoadCubeTimeInfo)},
+        {"Data/CubeReward.dat", one(&TarnelItemManager::LoadCubeRewardInfo)},
+        {"Data/RewardFreeBox.dat", one(&TarnelItemManager::LoadRewardFreeBox)},
+        {"Data/Cumlative_loginTime.dat", one(&TarnelItemManager::LoadMapCumlative_LoginTime_Table)},
+        {"Data/MapEventInfo.dat", one(&TarnelItemManager::LoadMapEventInfo)},
+        {"Data/achievementkind.dat", one(&TarnelItemManager::LoadAchievementInfo)},
+        {"Data/BannerPriceCard.dat", one(&TarnelItemManager::LoadBannerPrice)},
+        {"Data/BannerStore.dat", one(&TarnelItemManager::LoadBannerStore)},
+        {"Data/BannerRate.dat", one(&TarnelItemManager::LoadBannerRate)},
+        {"Data/RebuyProduct.dat", one(&TarnelItemManager::LoadRebuyProductInfo)},
+        {"Data/FirstBuy.dat", one(&TarnelItemManager::LoadFirstBuyInfo)},
+        {"Data/PurchasingGuidance.dat", one(&TarnelItemManager::LoadPackageItemList)},
+        {"Data/GrowthItemBase.dat", one(&TarnelItemManager::Load_Growth_item_base)},
+        {"Data/GrowthItemLevel.dat", one(&TarnelItemManager::Load_Growth_item_level_info)},
+        {"Data/MilageItemList.dat", one(&TarnelItemManager::LoadMileageItem)},
+        {"Data/RankingPackage.dat", one(&TarnelItemManager::LoadRankingPackage)},
+        {"Data/TicketGrow.dat", one(&TarnelItemManager::Load_Ticket_Grow_Data)},
+        {"Data/BuffAbilityIndex.dat", one(&TarnelItemManager::LoadBuffAbilityIndexList)},
+        {"Data/BuffSystem.dat", one(&TarnelItemManager::LoadBuffTable)},
+        {"Data/StoryMode_BaseInfo.dat", one(&TarnelItemManager::LoadStoryModeBaseInfo)},
+        {"Data/StoryMode_Reward.dat", one(&TarnelItemManager::LoadStoryModeReward)},
+        {"Data/StoryMode_EpisodeInfo.dat", one(&TarnelItemManager::LoadStoryMode_ep_Reward)},
+        {"Data/StoryMode_BoxProbability.dat", one(&TarnelItemManager::LoadStoryMode_HiddenBox_Probability)},
+        {"Data/SpecialStage_ChargeNumber.dat", one(&TarnelItemManager::LoadStoryModeChargeNumber)},
+        {"Data/SpecialStage_EntryTerms.dat", one(&TarnelItemManager::LoadSpecialStage_EntryTerms)},
+        {"Data/StoryMode_Multi_AI_Match.dat",
+         [&](Items& i, const char* p) { return i.Load_Ready_Action_MatchInfo(p, ids, ids); }},
+        {"Data/StoryMode_AI_MapInfo.dat", one(&TarnelItemManager::Load_Ready_Action_MapInfo)},
+        {"Data/StoryMode_AI_Control_12.dat", [](Items& i, const char* p) { return i.Load_Ai_ReadyAction(p, 12); }},
+        {"Data/StoryMode_PlayerControl_12.dat", [](Items& i, const char* p) { return i.Load_User_ReadyAction(p, 12); }},
+        {"Data/StoryMode_AI_SP_Point.dat", one(&TarnelItemManager::LoadAi_sp_point)},
+        {"Data/FamilyPermit.dat", one(&TarnelItemManager::LoadFamilyPermit)},
+        {"Data/FamilyJoinLimitedGrade.dat", one(&TarnelItemManager::LoadFamilyJoinLimitedGrade)},
+        {"Data/FamilyRequestItemList.dat", one(&TarnelItemManager::LoadFamilyRequestItemList)},
+        {"Data/FamilyRequestCount.dat", one(&TarnelItemManager::LoadFamilyRequestItemCount)},
+        {"Data/FamilyOneTimeDonate.dat", one(&TarnelItemManager::LoadFamilyDonateOnetimeItem)},
+        {"Data/FamilyDailyDonateLimit.dat", one(&TarnelItemManager::LoadFamilyDailyDonateLimit)},
+        {"Data/FamilyFurniture.dat", one(&TarnelItemManager::LoadFamilyFurnitureInfo)},
+        {"Data/FamilyChestinfo.dat", one(&TarnelItemManager::LoadFamilyChestInfo)},
+        {"Data/GetChestKey.dat", one(&TarnelItemManager::LoadGetChestKey)},
+        {"Data/FamilyRankReward.dat", one(&TarnelItemManager::LoadFamilyRankReward)},
+        {"Data/FamilyMissionLevel.dat",
+         [](Items& i, const char* p) {
+             return i.LoadFamilyMissionTable(p, "Data/FamilyMissionReward.dat", "Data/FamilyMissionMemberPoint.dat") ==
+                    nullptr;
+         }},
+        {"Data/FamilyMissionMemberPoint.dat",
+         [](Items& i, const char* p) {
+             return i.LoadFamilyMissionTable("Data/FamilyMissionLevel.dat", "Data/FamilyMissionReward.dat", p) == nullptr;
+         }},
+        {"Data/MissionItem.dat", [](Items& i, const char* p) { return i.LoadMissionTables("Data/Mission.dat", p, "Data/MissionReward.dat"); }},
+        {"Data/CharacterCollectionSub.dat", one(&TarnelItemManager::LoadCharacterCollectionSub)},
+        {"Data/CharacterCollectionEquip.dat", one(&TarnelItemManager::LoadCharcterCollectionEquip)},
+        {"Data/Exchange.dat", one(&TarnelItemManager::LoadNewCollection)},
+    };
+    for (const auto& loader : loaders) {
+        SCOPED_TRACE(loader.first);
+        {
+            Items items;
+            ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+            EXPECT_TRUE(loader.second(items, loader.first.c_str()));  // the file itself loads
+        }
+        const std::string name = loader.first.substr(5);
+        for (const std::string& path : {set.Path(name), "Data/../Data/" + name, "Data\\" + name, "Other/" + name}) {
+            Items items;
+            ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+            Q7LogCapture::Start();
+            EXPECT_FALSE(loader.second(items, path.c_str())) << path;
+            EXPECT_TRUE(contenttest::LogContains(Q7LogCapture::Stop(), "refused data path")) << path;
+        }
+    }
 }
 
 // ---- Item modify overlay ----
