@@ -1,4 +1,4 @@
-// @file The client's data-table holder (so far only the client options).
+// @file The client's data-table holder (so far client options, event files, login times, alarms, skill effects, story computer players).
 #pragma once
 
 #include <cstddef>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/cSingleton.h"
+#include "data/StoryModeAIRecords.h"
 
 #pragma pack(push, 1)
 /// One row of "Data/Cumlative_loginTime.dat" (48 bytes).
@@ -126,6 +127,16 @@ public:
     // Not wired yet: the table load of "Data/SkillEffect.dat" will fill the rows; replaces them.
     void setSkillEffectRows(const std::vector<_SKILLEFFECT_DATA>& rows);
 
+    /// The first story computer-player level row of `nIndex`; null for 0 or less or none.
+    const STORYMODE_AI_LEVELINFO* GetStoryModeAIlevelInfo(int nIndex) const;
+    /// The story computer-player equipment row of `id`; null below 1 or none.
+    const STORYMODE_AI_EQUIPINFO* GetStoryModeAIEquipInfo(int id) const;
+    // Not wired yet: the table load of "Data/StoryMode_AI_Level.dat" will fill the rows; replaces them.
+    void setStoryModeAILevelRows(const std::vector<STORYMODE_AI_LEVELINFO>& rows) { m_vecStoryModeAILevelInfo = rows; }
+    // Not wired yet: the table load of "Data/StoryMode_AI_EquipInfo.dat" will fill the rows (the first of an
+    // id kept); replaces them.
+    void setStoryModeAIEquipRows(const std::vector<STORYMODE_AI_EQUIPINFO>& rows);
+
 private:
     int64_t m_clientOptions[kClientOptionCount]; ///< client options by index, 0 until loaded
     std::vector<_CumulativeLoginTime> m_cumulativeLoginTimeRows; ///< cumulative login-time rows, file order
@@ -133,6 +144,8 @@ private:
     std::map<int, _IngameAlarm> m_mapIngameAlarm;             ///< in-game alarms by id
     std::map<int, _SKILLEFFECT_BUNDLE> m_mapSkillEffectBundle; ///< effect bundles by skill type
     std::map<int, _SKILLEFFECT_DATA> m_mapSkillEffect;         ///< skill effects by id
+    std::vector<STORYMODE_AI_LEVELINFO> m_vecStoryModeAILevelInfo;    ///< story computer-player levels, file order
+    std::map<int, STORYMODE_AI_EQUIPINFO> m_mapStoryModeAIEquipInfo;  ///< story computer-player equipment by id
 };
 
 /// The data-table holder, set at start-up from cSingleton<cDataFileManager>::sharedClass().

@@ -18,27 +18,63 @@ struct stCUMLATIVE_LOGINTIME {
 };
 static_assert(sizeof(stCUMLATIVE_LOGINTIME) == 20, "stCUMLATIVE_LOGINTIME is 20 bytes");
 
+/// The equipped character card and dice of a user record (144 bytes).
+struct stCHARINFO {
+    int64_t ownedItemUID;           ///< owned uid of the equipped character card
+    int32_t itemInfoUID;            ///< item id of the equipped character card
+    int32_t Ability[13];            ///< the card's abilities
+    int32_t EnchantAbility[13];     ///< the equipped dice's abilities
+    int32_t nUpgradeLevel;          ///< the card's level
+    int64_t EquipDiceOwnedItemUID;  ///< owned uid of the equipped dice
+    int32_t EquipDiceItemInfoUID;   ///< item id of the equipped dice
+    int32_t EquipDiceMaxEnchantNum; ///< highest enchant level of the dice
+    int32_t EquipDiceEnchantNum;    ///< enchant level of the dice
+    int32_t nEquipCardQuestCheck;   ///< card quest check
+};
+static_assert(sizeof(stCHARINFO) == 144, "stCHARINFO is 144 bytes");
+static_assert(offsetof(stCHARINFO, EnchantAbility) == 64 && offsetof(stCHARINFO, nUpgradeLevel) == 116 &&
+                  offsetof(stCHARINFO, EquipDiceItemInfoUID) == 128 && offsetof(stCHARINFO, EquipDiceEnchantNum) == 136,
+              "stCHARINFO field offsets");
+
 /// The user record (2,587 bytes). Only the fields used so far are named.
 ///
-/// | Off  | Type      | Field                 |
-/// |    0 | int64     | userUID               |
-/// |    8 | 954 B     | (other user fields)   |
-/// |  962 | int32     | iUserNum              |
-/// |  966 | 1601 B    | (other user fields)   |
-/// | 2567 | 20 B      | stCumlative_loginTime |
+/// | Off  | Type      | Field                 | Off  | Type      | Field                 |
+/// |    0 | int64     | userUID               |  962 | int32     | iUserNum              |
+/// |    8 | 8 B       | (other user fields)   |  966 | 888 B     | (other user fields)   |
+/// |   16 | char[65]  | snsUID                | 1854 | int32     | DiceBoosterCount      |
+/// |   81 | char[65]  | NickName              | 1858 | 48 B      | (other user fields)   |
+/// |  146 | 18 B      | (other user fields)   | 1906 | int32     | activeSlotNum         |
+/// |  164 | 144 B     | stCharInfo            | 1910 | 4 x 24 B  | skillSlotinfo         |
+/// |  308 | 76 B      | (other user fields)   | 2006 | 561 B     | (other user fields)   |
+/// |  384 | char[65]  | snsNickName           | 2567 | 20 B      | stCumlative_loginTime |
+/// |  449 | 513 B     | (other user fields)   |      |           |                       |
 struct USERINFO {
     int64_t userUID;                             ///< the user id
-    uint8_t fields[954];                         ///< Not wired yet: the other user fields (nickname, cards, ranks ...)
+    uint8_t fields[8];                           ///< Not wired yet: the other user fields before snsUID
+    char snsUID[65];                             ///< social id; "AIPLAYER" marks a computer player
+    char NickName[65];                           ///< nickname (a computer player's: its text)
+    uint8_t fields146[18];                       ///< Not wired yet: the other user fields before stCharInfo
+    stCHARINFO stCharInfo;                       ///< the equipped character card and dice
+    uint8_t fields308[76];                       ///< Not wired yet: the other user fields before snsNickName
+    char snsNickName[65];                        ///< social nickname
+    uint8_t fields449[513];                      ///< Not wired yet: the other user fields before the user number
     int32_t iUserNum;                            ///< the user number (the rules engine's request identification)
     uint8_t fields2[888];                        ///< Not wired yet: the other user fields after the user number
     int32_t DiceBoosterCount;                    ///< reserved double boosters (1: one for the next throw)
-    uint8_t fields3[709];                        ///< Not wired yet: the other user fields after the double boosters
+    uint8_t fields3[48];                         ///< Not wired yet: the other user fields after the double boosters
+    int32_t activeSlotNum;                       ///< number of filled accessory slots
+    OWNED_SKILL_INFO skillSlotinfo[4];           ///< the equipped accessories (skill items), filled slots first
+    uint8_t fields4[561];                        ///< Not wired yet: the other user fields after the accessories
     stCUMLATIVE_LOGINTIME stCumlative_loginTime; ///< cumulative login time
 };
 static_assert(sizeof(USERINFO) == 2587, "USERINFO is 2587 bytes");
 static_assert(offsetof(USERINFO, stCumlative_loginTime) == 2567, "cumulative login time at byte 2567");
 static_assert(offsetof(USERINFO, iUserNum) == 962, "user number at byte 962");
 static_assert(offsetof(USERINFO, DiceBoosterCount) == 1854, "double boosters at byte 1854");
+static_assert(offsetof(USERINFO, snsUID) == 16 && offsetof(USERINFO, NickName) == 81 &&
+                  offsetof(USERINFO, stCharInfo) == 164 && offsetof(USERINFO, snsNickName) == 384 &&
+                  offsetof(USERINFO, activeSlotNum) == 1906 && offsetof(USERINFO, skillSlotinfo) == 1910,
+              "USERINFO field offsets");
 
 /// The six one-byte chance-card effect counters of a play state.
 struct stGK_STATE {

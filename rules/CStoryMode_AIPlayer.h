@@ -1,10 +1,14 @@
-// @file A computer player's parameters: yes-chances per decision kind, island, coin cards, selling and blunders.
+// @file A computer player's parameters (yes-chances, island, coin cards, selling, blunders) and how one is built.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "data/cPlayer.h"
+
+class TarnelItemManager;
+class cDataFileManager;
+class cStringTable;
 
 namespace STORYMODE {
 
@@ -115,5 +119,23 @@ private:
     _STORYMODE_AI_INFO m_stInfo;   ///< the parameters and user record
     int32_t m_iLastDumbAssTurn = -1; ///< turn of the last blunder, -1 none
 };
+
+/// What a computer player is built from: the story computer-player level and equipment tables, the
+/// item tables (the card, its abilities, the dice), and the string table that names it (null: the
+/// equipment record's text key is the nickname).
+struct AIPlayerTables {
+    const cDataFileManager* tables = nullptr;
+    const TarnelItemManager* items = nullptr;
+    const cStringTable* strings = nullptr;
+};
+
+/// Builds the computer player of story AI level `aiLevel` for slot 0..2 (seat - 1) into `out`: its
+/// parameters from the level record, automatic selling off, and its user record: id
+/// AI_PLAYER_USER_UID_BASE - slot, "AIPLAYER", the nickname, the equipped card and dice with their
+/// abilities and up to four accessories. False (out untouched) when out is null, the slot is outside
+/// 0..2, or the level record, its equipment record or the card's item record is missing.
+bool InitAIPlayerUserInfo(const AIPlayerTables& from, int aiLevel, int slot, _STORYMODE_AI_INFO* out);
+/// The same from the process's tables: gDataFileMan, the global state's item tables and gStrTable.
+bool InitAIPlayerUserInfo(int aiLevel, int slot, _STORYMODE_AI_INFO* out);
 
 }  // namespace STORYMODE
