@@ -4,6 +4,7 @@
 
 #include "fuzz/FuzzDataFolder.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/TarnelItemFamilyLookups.h"
 #include "rules/TarnelItemManager.h"
 #include "tests/rules/ContentDataSet.h"
 
@@ -49,6 +50,7 @@ void Exercise(TarnelItemManager& items) {
             items.Get_Reset_Card_coount(level, items.Get_card_Ability_info(type), sum);
         }
     }
+    ExerciseFamilyLookups(items);
     int min = 0, max = 0;
     items.GetSPointExpMinMax(min, max);
     items.RestoreRandomboxProbability();
