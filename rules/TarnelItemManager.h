@@ -63,7 +63,15 @@ public:
 ///   failure; the items after it are still read.
 /// - `GetRandomBoxProbabilityMaxValue` (and so `GetLuckyChanceProbability`) resizes the totals vector.
 /// - Draws use `GetBigRandomValue` (the process-wide lrand48 state); the starting-card shuffle uses its
-///   own MT19937 seeded from the device (`RANDOM_VALUE::DeviceSeed`).
+///   own MT19937 seeded from the device (`RANDOM_VALUE::DeviceSeed`). The weighted tables (free boxes,
+///   map events, daily gold) are walked by one draw against running totals.
+/// - Composite keys (multi-attendance, tickets, clan counts, donations and mission rewards, mission items)
+///   are computed in 64 bits, so large fields never wrap onto another row's key.
+/// - The clan permission file fails closed: without a readable 28-byte file no grade (grade 0 neither)
+///   is granted anything; grade 0 holds what the file says.
+/// - A missing "Data/Exchange.dat" counts as success and is logged.
+/// - The groups of the attendance, cube-time and cube-reward lists are rebuilt from the whole list at each
+///   read, and the mission step and code indexes from the mission items after every `LoadMissionTables`.
 class TarnelItemManager {
 public:
     /// Card skins by character type, then grade.

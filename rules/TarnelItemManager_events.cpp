@@ -109,8 +109,8 @@ const _MULTI_ATTEND_REWARD_INFO* TarnelItemManager::GetMultiAttendReward(int a, 
 // ---- Term events ----
 
 bool TarnelItemManager::LoadTermDailyRewardEventInfo(const char* path) {
-    m_mapTermDailyReward.clear();
     if (!AcceptPath(path)) return false;
+    m_mapTermDailyReward.clear();
     return LoadDataFileRecords<_TERM_DAILY_EVENT_REWARD_ROW>(path, eDataFileSizeCheck::Minimum,
                                                              [&](const _TERM_DAILY_EVENT_REWARD_ROW& row) {
                                                                  m_mapTermDailyReward[row.nEventId].emplace(
@@ -129,8 +129,8 @@ const _TERM_DAILY_EVENT_REWARD_ITEM_INFO* TarnelItemManager::GetTermDailyRewardI
 }
 
 bool TarnelItemManager::LoadTermDailyRewardEventProbabilityInfo(const char* path) {
-    m_mapTermDailyRewardProbability.clear();
     if (!AcceptPath(path)) return false;
+    m_mapTermDailyRewardProbability.clear();
     return LoadDataFileRecordsToMultiMap(&m_mapTermDailyRewardProbability, path, eDataFileSizeCheck::Minimum,
                                          [](const _TERM_DAILY_REWARD_PROBABILITY_INFO& row) { return row.nEventKey; });
 }

@@ -159,8 +159,8 @@ const _RANK_TIER_INFO* TarnelItemManager::GetRankTierInfoByScore(int64_t score) 
 // ---- Sleeping, returning, new and old-version players ----
 
 bool TarnelItemManager::LoadSleepPlayerRewardItem(const char* path) {
-    m_vecSleepUserReward.clear();
     if (!AcceptPath(path)) return false;
+    m_vecSleepUserReward.clear();
     return LoadDataFileRecordsToVector(&m_vecSleepUserReward, path, eDataFileSizeCheck::Minimum);
 }
 
@@ -234,8 +234,8 @@ bool TarnelItemManager::Load_Game_Reward_Add_for_Album(const char* path) {
 }
 
 bool TarnelItemManager::LoadInviteFriendRewardItemList(const char* path) {
-    m_vecInviteFriendReward.clear();
     if (!AcceptPath(path)) return false;
+    m_vecInviteFriendReward.clear();
     return LoadDataFileRecordsToVector(&m_vecInviteFriendReward, path, eDataFileSizeCheck::Minimum);
 }
 
@@ -271,8 +271,8 @@ int TarnelItemManager::Get_reward_gameresult_bonus_rate(int key) const {
 }
 
 bool TarnelItemManager::LoadRankRewardItemList(const char* path, std::vector<int>& list) const {
-    list.clear();
     if (!AcceptPath(path)) return false;
+    list.clear();
     return LoadDataFileRecords<int32_t>(path, eDataFileSizeCheck::Minimum, [&](int32_t id) {
         if (!FindItemInfo(id)) return false;
         list.push_back(id);

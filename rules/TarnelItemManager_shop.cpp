@@ -70,8 +70,8 @@ const std::vector<_BANNER_RATE_INFO>* TarnelItemManager::GetBannerRateInfoList(i
 // ---- Re-offered products ----
 
 bool TarnelItemManager::LoadRebuyProductInfo(const char* path) {
-    m_mapRebuyProduct.clear();
     if (!AcceptPath(path)) return false;
+    m_mapRebuyProduct.clear();
     return LoadExcelDataToMap(&m_mapRebuyProduct, path, [](const RebuyProductInfo& row) { return row.nProductId; });
 }
 
@@ -206,8 +206,8 @@ const _TICKET_GROW_DATA* TarnelItemManager::get_ticket_grow(int kind, int grade)
 }
 
 bool TarnelItemManager::LoadBuffAbilityIndexList(const char* path) {
-    m_mapBuffAbilityIndex.clear();
     if (!AcceptPath(path)) return false;
+    m_mapBuffAbilityIndex.clear();
     return LoadExcelDataToMap(&m_mapBuffAbilityIndex, path, [](const _BUFF_ABILITY_INDEX& row) { return row.nIndex; });
 }
 
