@@ -1,10 +1,12 @@
 // @file The static utility class used by every feature (the members built so far: the text scrambler).
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "host/engine/Types.h"
+#include "ui/Q7String.h"
 
 class CCQ7Font;
 class CCQ7FontEx;
@@ -12,7 +14,6 @@ class CCQ7Layer;
 class CCQ7MenuItemSprite;
 class CCQ7Sprite;
 class CCQ7UILayer;
-class Q7String;
 class cUtilRank;
 namespace gfx {
 class Action;
@@ -131,6 +132,33 @@ public:
     /// Dividers of a gauge: count - 1 scene sprites ("1" scenes before `filled`, "0" after).
     static void MakeLineByRatio(CCQ7Layer* layer, const char* file, const char* sceneBase, int filled, int count,
                                 float dx, float dy);
+    // --- the server's local clock (see also text/TimeUtil.h) ---
+    /// The server's local wall clock: cGlobal::getServerTime() + TermServerLocaltoUTC - UtcStandardTime.
+    static long long GetServerLocalStandardTime();
+    /// The calendar fields of GetServerLocalStandardTime() broken down as UTC (the server's date and clock).
+    static std::tm GetServerLocalStandardTimeTM();
+    /// That calendar's weekday is Saturday or Sunday.
+    static bool IsWeekendAtServerLocalStandardTime();
+    /// Today's device-local date: full year, month 1..12, day 1..31.
+    static void getLocalTimeYYYYMMDD(int& year, int& month, int& day);
+    /// Replaces every occurrence of `mark` in the text by today's date "%04d.%02d.%02d"; null or empty mark
+    /// changes nothing.
+    static void getLocalTimeYYYYMMDD(Q7String& text, const char* mark);
+
+    // --- time texts: a duration in seconds written into the caller's text (null: nothing) ---
+    /// "mg5161" (days), "mg5158" (hours), "mg5159" (minutes) or "mg5160" with "##DAY##", "##HOUR##",
+    /// "##MIN##", "##SEC##" filled, put for both "##DISPLAYTIME1##" and "##DISPLAYTIME2##".
+    static void GetTimeStr_DISPLAYTIME_LEFT(long long seconds, Q7String* text);
+    /// As the LEFT form, but two units where the smaller one is not 0: "mg3734" (days and hours), "mg3735"
+    /// (hours and minutes), "mg3736" (minutes and seconds).
+    static void GetTimeStr_DISPLAYTIME_LEFT2(long long seconds, Q7String* text);
+    /// "##DISPLAYTIME1##": "mg3734" with days and hours from 86,400 s on, else "mg3735" with the whole hours
+    /// and the minutes.
+    static void GetTimeStr_DISPLAYTIME1(long long seconds, Q7String* text);
+    /// "##DISPLAYTIME2##": "mg3734" (days), "mg3735" (hours), "mg3750" (under a minute) or "mg3736".
+    static void GetTimeStr_DISPLAYTIME2(long long seconds, Q7String* text);
+    /// The DISPLAYTIME1 form when the text holds "##DISPLAYTIME1##", else the DISPLAYTIME2 form.
+    static void GetTimeStr_DISPLAYTIME(long long seconds, Q7String* text);
 
     // --- numbers ---
     /// Decimal digits of |value|; with width > 0 and fewer digits, `fill` (null: none) is put in

@@ -177,4 +177,16 @@ inline std::string BadWordFile(const std::vector<std::string>& words) {
     return bytes.str();
 }
 
+/// A current-format file of one block holding plain entries (key, text), in the order given.
+inline std::string TextsFile(const std::vector<std::pair<std::string, std::string>>& texts) {
+    std::vector<FileEntry> entries;
+    for (const auto& text : texts) {
+        FileEntry entry;
+        entry.key = text.first;
+        entry.text = text.second;
+        entries.push_back(entry);
+    }
+    return CurrentFormat({entries});
+}
+
 }  // namespace fixture
