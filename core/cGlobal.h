@@ -450,6 +450,14 @@ public:
     // Not wired yet: will start the store purchase that waited until the shop was ready
     // (IsWaitingPurchase, WaitingPurchaseProductID); does nothing for now.
     void UpdateWaitingInAppPurchase() {}
+    // Not wired yet: will open (or close) the simple text balloon of the sender button, whose user data is
+    // its UI layer; counts the calls and keeps the last sender for now.
+    void OnCommandSimpleTextBalloon(gfx::Ref* sender) {
+        ++m_simpleTextBalloonCommands;
+        m_lastSimpleTextBalloonSender = sender;
+    }
+    int getSimpleTextBalloonCommandCount() const { return m_simpleTextBalloonCommands; }
+    gfx::Ref* getLastSimpleTextBalloonSender() const { return m_lastSimpleTextBalloonSender; }
     // Not wired yet: will answer whether the tutorial counts as played and reported; false for now.
     bool isPlayedTutorialWithRegMessage(int /*tutorialId*/) { return false; }
     _WEEK_DATA getWeekData() const { return m_WeekData; }
@@ -580,6 +588,8 @@ private:
     std::string m_cdnUrlFromLAN;         ///< content-delivery override URL
     bool m_isCdnFromLAN = false;         ///< content-delivery override set
     int32_t m_observeGameRoomCount = 0;  ///< observable games counted
+    int m_simpleTextBalloonCommands = 0;             ///< OnCommandSimpleTextBalloon calls
+    gfx::Ref* m_lastSimpleTextBalloonSender = nullptr; ///< sender of the last one (not retained)
 };
 
 /// The global state, set at start-up from cSingleton<cGlobal>::sharedClass().

@@ -1,6 +1,7 @@
 // @file The player's owned items keyed by owned uid.
 #include "data/cInventory.h"
 
+#include "data/cCardTarnelItem.h"
 #include "data/cTarnelItem.h"
 
 cInventory::cInventory() {}
@@ -21,6 +22,14 @@ bool cInventory::AddHaveItem(cTarnelItem* item) {
 cTarnelItem* cInventory::GetItem(int64_t ownedUid) const {
     auto found = m_items.find(ownedUid);
     return found == m_items.end() ? nullptr : found->second;
+}
+
+cCardTarnelItem* cInventory::GetCardItemForItemUID(int itemId) const {
+    for (const auto& entry : m_items) {
+        cCardTarnelItem* card = dynamic_cast<cCardTarnelItem*>(entry.second);
+        if (card && card->getItemId() == itemId) return card;
+    }
+    return nullptr;
 }
 
 void cInventory::GetHaveItemList(int itemType, std::vector<cTarnelItem*>* out, int /*order*/) const {

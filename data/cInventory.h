@@ -8,6 +8,7 @@
 #include "data/GlobalDataManager.h"
 
 class TarnelItemManager;
+class cCardTarnelItem;
 class cTarnelItem;
 struct _CUBE_INFO;
 
@@ -29,6 +30,8 @@ public:
     bool AddHaveItem(cTarnelItem* item);
     // Not wired yet: will also search the cards, skill items and cubes; null when not owned.
     cTarnelItem* GetItem(int64_t ownedUid) const;
+    /// The first owned character card of an item id (in owned-uid order); null when none is owned.
+    cCardTarnelItem* GetCardItemForItemUID(int itemId) const;
     // Not wired yet: will take the item-list kind (2 cards, 3 dice), honour the sort order and the
     // tutorial's demonstration list; appends the owned items of that kind in uid order.
     void GetHaveItemList(int itemType, std::vector<cTarnelItem*>* out, int order) const;

@@ -13,11 +13,14 @@ class CCQ7FontEx;
 class CCQ7Layer;
 class CCQ7MenuItemSprite;
 class CCQ7Sprite;
+struct cJSON;
+class CCQ7ScrollLayer;
 class CCQ7UILayer;
 class cUtilRank;
 namespace gfx {
 class Action;
 class Node;
+class Ref;
 class Touch;
 }  // namespace gfx
 
@@ -166,6 +169,83 @@ public:
     /// language's thousands separator (',' without a localisation manager); a negative value gets
     /// "-" in front of everything.
     static std::string NumToMoney(long long value, int width, const char* fill);
+    /// As NumToMoney without grouping.
+    static std::string NumToString(long long value, int width, const char* fill);
+    /// Always "".
+    static std::string FloatToNumFormat(float value);
+    /// The decimal digits of value into `count` cells. lowFirst: the lowest digit in cell 0 upwards, stopping
+    /// after the last non-zero quotient or the last cell; answers the digits written (1 for 0, 0 for a
+    /// negative value, which writes nothing). Otherwise right-aligned from cell count - 1 down while the value
+    /// is above 0 and cells remain; answers the digits produced (0 writes one 0 into the last cell and
+    /// answers 1; a negative value writes nothing and answers 1).
+    static int divideDigitNumber(long long value, int* digits, int count, bool lowFirst);
+    /// atoi / atoll of the text with every double quotation mark removed.
+    static int GetAtoiReplaceDoubleQuotationMarks(const std::string& text);
+    static long long GetAtoi64ReplaceDoubleQuotationMarks(const std::string& text);
+
+    // --- texts (see also text/TextUtil.h) ---
+    /// StringSplit: tokens between runs of the delimiter characters, appended; no empty token.
+    static void tokenize(const std::string& text, std::vector<std::string>& out, const std::string& delimiters);
+    /// Splits at every occurrence of the separator, the scan resuming one character after it (a one-character
+    /// separator); empty pieces stay, the rest after the last separator is the last piece. Appends to out and
+    /// answers its size. An empty separator gives the whole text as one piece.
+    static int stringSplit(const std::string& text, const std::string& separator, std::vector<std::string>& out);
+    /// As stringSplit, each piece appended as atoi(piece).
+    static int stringSplitInt(const std::string& text, const std::string& separator, std::vector<int>& out);
+    /// As stringSplitInt, without the excluded value and without values already in out.
+    static int stringSplitInt_EXNUM(const std::string& text, const std::string& separator, std::vector<int>& out,
+                                    int excluded);
+    /// Keeps A-Z, a-z, 0-9 and "-./:@\_"; every other byte becomes "%" and two lower-case hex digits.
+    /// Null gives "".
+    static std::string URLencode(const char* text);
+    /// In place: "%" and two hex digits (either case) become the byte, "+" a blank, the rest is copied (a
+    /// "%" without two hex digits too). Answers the same buffer (null stays null).
+    static char* URLdecode(char* text);
+    /// Clears out; with a JSON value prints it (formatted: one member per line, a tab per level; else
+    /// compact; 64-bit numbers exact) and answers true; without one answers false.
+    static bool convertJSONtoString(std::string& out, const cJSON* json, bool formatted);
+    /// "C", "B", "A", "A+", "S", "S+" for grades 0..5; "?" otherwise.
+    static const char* getGradeStringByType(int grade);
+    /// The string-table key of an ability type: 0..6 "mg2328".."mg2334", 7..10 "mg2726".."mg2729",
+    /// 11 "mg2335", 100 "mg5108"; "" otherwise.
+    static const char* getStrIndexbyType(int type);
+
+    // --- result codes ---
+    /// The key of a code in the fixed 100-row table; null for a code without one.
+    static const char* GetResultCodeKey(int code);
+    /// The message of a server result code: the table's key with "##RCCode##" = the code; else the text of
+    /// "rc<code>" when the string table has it; else "mg1781" with "##RCCode##" = the code.
+    static Q7String GetStringForResultCode(int code);
+
+    // --- notices and balloons ---
+    /// One-line toast "NoTitle_OneLine" of "spr/pop_common.q7spr" ("<text>1" = text) on the current scene's
+    /// popup layer, closing on any touch. Null text (or no popup layer) shows nothing.
+    static void ShowCenterBarPopup(const char* text);
+    /// ShowCenterBarPopup with the text of a string-table key.
+    static void ShowCenterBarPopupWithStringKey(const char* key);
+    /// With a key and a current scene: "server_alert_ingame" of "spr/pop_common.q7spr" sized to the key's
+    /// text, closing on any touch and by itself after 3.0 s, on the current scene's popup layer.
+    static void ShowNoticeMessage(const char* key);
+    /// A simple balloon of the file's multi-scene at the node with the key's text: tag 606, resize direction
+    /// 7, pointer direction 3 (closes on any touch and after 5 s).
+    static void ShowSimpleBallon(gfx::Node* node, const char* file, const char* scene, const char* key);
+    /// The font control's button ("<text>" -> "<_btn>") gets the global state's simple-text-balloon command
+    /// (its user data the layer); the font control's user data becomes the key's string-table entry.
+    static void setButtonSimpleTextBalloon(CCQ7UILayer* layer, const char* fontName, const char* key);
+    /// A collection balloon ("help_balloon" of "spr/My_Item_card.q7spr") with the text, at most
+    /// (maxWidth, 500), closing on any touch and after 2 s, placed by the anchor in parent (margin 8).
+    static void addBalloonText(gfx::Node* anchor, gfx::Node* parent, const char* text, int direction,
+                               float maxWidth);
+    /// The help balloon of a type (0..4) was shown fewer than 2 times (its settings count).
+    static bool GetIsShowBalloonForType(int type);
+    /// The card status popup ("Card_stat" of "spr/My_Item_card.q7spr"): lucky points in "<_text>stat txt01"
+    /// and discount points in "<_text>stat txt02" of the owned card of the item id at its level; closing on any
+    /// touch. With an anchor and a parent: tag 586, the frame at the anchor's world position raised by half its
+    /// height plus offsetY, added to parent, destroyed after 2.0 s.
+    // Not wired yet: will show a card that is not owned with the item's points at its maximum upgrade level
+    // (the item tables; 0 for now) and scroll the scroll layer until the anchor shows (its offsets).
+    static void OpenStatusPopup(int itemUid, gfx::Node* anchor, CCQ7ScrollLayer* scroll, gfx::Node* parent,
+                                float offsetY);
 
     // --- local notifications ---
     /// After login (current scene id above 3, logged in), when the free-cube reminder state is 0 or

@@ -1,7 +1,10 @@
-// @file cUtil: numbers written as grouped amounts.
+// @file cUtil: amounts and plain numbers, digits, quoted numbers; the free size-class, win-rate and digit helpers.
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "text/CLocalizeManager.h"
+#include "text/TextUtil.h"
 #include "text/cUtil.h"
 
 namespace {
@@ -14,9 +17,8 @@ char thousandsSeparator() {
     return sep ? sep : ',';
 }
 
-}  // namespace
-
-std::string cUtil::NumToMoney(long long value, int width, const char* fill) {
+/// The decimal digits of |value| with `fill` put in front (width - digits) times when width is larger.
+std::string FilledDigits(long long value, int width, const char* fill) {
     // The magnitude in unsigned arithmetic: the lowest value has no positive twin.
     const unsigned long long magnitude =
         value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
@@ -27,6 +29,22 @@ std::string cUtil::NumToMoney(long long value, int width, const char* fill) {
         for (int i = 0; i < width - count; ++i) front += fill;
         digits = front + digits;
     }
+    return digits;
+}
+
+/// The text without any double quotation mark.
+std::string WithoutQuotes(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '"') out += c;
+    return out;
+}
+
+}  // namespace
+
+std::string cUtil::NumToMoney(long long value, int width, const char* fill) {
+    const std::string digits = FilledDigits(value, width, fill);
     const char separator = thousandsSeparator();
     std::string grouped;
     grouped.reserve(digits.size() + digits.size() / 3 + 1);
@@ -36,4 +54,72 @@ std::string cUtil::NumToMoney(long long value, int width, const char* fill) {
         grouped += digits[i];
     }
     return value < 0 ? "-" + grouped : grouped;
+}
+
+std::string cUtil::NumToString(long long value, int width, const char* fill) {
+    const std::string digits = FilledDigits(value, width, fill);
+    return value < 0 ? "-" + digits : digits;
+}
+
+std::string cUtil::FloatToNumFormat(float) { return std::string(); }
+
+int cUtil::divideDigitNumber(long long value, int* digits, int count, bool lowFirst) {
+    if (lowFirst) {
+        if (value < 0) return 0;
+        int written = 0;
+        do {
+            if (!digits || written >= count) break;
+            digits[written++] = static_cast<int>(value % 10);
+            value /= 10;
+        } while (value > 0);
+        return written;
+    }
+    if (value < 0) return 1;
+    if (value == 0) {
+        if (digits && count > 0) digits[count - 1] = 0;
+        return 1;
+    }
+    int produced = 0;
+    for (int cell = count - 1; value > 0 && cell >= 0 && digits; --cell) {
+        digits[cell] = static_cast<int>(value % 10);
+        value /= 10;
+        ++produced;
+    }
+    return produced;
+}
+
+int cUtil::GetAtoiReplaceDoubleQuotationMarks(const std::string& text) { return std::atoi(WithoutQuotes(text).c_str()); }
+
+long long cUtil::GetAtoi64ReplaceDoubleQuotationMarks(const std::string& text) {
+    return std::atoll(WithoutQuotes(text).c_str());
+}
+
+int GetLevel(long long amount) {
+    static const long long kLimits[] = {5000000LL,   20000000LL,   100000000LL,   300000000LL,
+                                        1000000000LL, 3000000000LL, 10000000000LL, 50000000000LL};
+    int level = 1;
+    for (long long limit : kLimits) {
+        if (amount < limit) return level;
+        ++level;
+    }
+    return level;
+}
+
+double GetWinPro(int wins, int losses) {
+    const double total = static_cast<double>(wins) + static_cast<double>(losses);
+    if (total == 0.0) return 0.0;
+    return static_cast<double>(wins) * 100.0 / total;
+}
+
+int GetBigNumDivide(int value, int* units, int* tens, int* hundreds, int* thousands) {
+    char text[16];
+    const int length = std::snprintf(text, sizeof(text), "%d", value);
+    int* outputs[4] = {units, tens, hundreds, thousands};
+    for (int place = 0; place < 4; ++place) {
+        if (!outputs[place]) continue;
+        const int at = length - 1 - place;
+        const char c = at >= 0 ? text[at] : '0';
+        *outputs[place] = c >= '0' && c <= '9' ? c - '0' : 0;
+    }
+    return length;
 }

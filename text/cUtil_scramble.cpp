@@ -7,6 +7,7 @@
 
 #include "host/render/Q7Base64.h"
 #include "host/render/Q7Log.h"
+#include "text/TextUtil.h"
 
 namespace {
 
@@ -38,13 +39,6 @@ bool RequireKey() {
 void XorWithKey(unsigned char* data, size_t length) {
     const unsigned char* key = Key().bytes;
     for (size_t i = 0; i < length; ++i) data[i] ^= key[i % 3];
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -101,8 +95,8 @@ bool cUtil::LoadScrambleKeyFromEnv() {
     if (!value || std::strlen(value) != 6) return false;
     unsigned char key[3];
     for (int i = 0; i < 3; ++i) {
-        const int high = HexDigit(value[2 * i]);
-        const int low = HexDigit(value[2 * i + 1]);
+        const int high = HexDigitValue(value[2 * i]);
+        const int low = HexDigitValue(value[2 * i + 1]);
         if (high < 0 || low < 0) return false;
         key[i] = (unsigned char)(high * 16 + low);
     }

@@ -1,8 +1,10 @@
-// @file Tests of cUtil's grouped amounts.
+// @file Tests of cUtil's amounts, plain numbers, digits and quoted numbers, and the size-class helpers.
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <vector>
 
+#include "text/TextUtil.h"
 #include "text/cUtil.h"
 
 namespace {
@@ -27,6 +29,75 @@ TEST(cUtilNumber, NumToMoneyGroupsInThreesWithFillAndSign) {
     for (const auto& row : rows) {
         EXPECT_EQ(cUtil::NumToMoney(row.value, row.width, row.fill), row.text) << row.value << " w" << row.width;
     }
+}
+
+TEST(cUtilNumber, NumToStringFillsWithoutGrouping) {
+    EXPECT_EQ(cUtil::NumToString(-7, 3, "0"), "-007") << "the sign goes in front of the fill";
+    EXPECT_EQ(cUtil::NumToString(1234567, 0, "0"), "1234567");
+    EXPECT_EQ(cUtil::NumToString(12, 5, "ab"), "ababab12") << "the fill text repeats whole";
+    EXPECT_EQ(cUtil::NumToString(LLONG_MIN, 0, nullptr), "-9223372036854775808");
+    EXPECT_EQ(cUtil::FloatToNumFormat(3.5f), "");
+}
+
+TEST(cUtilNumber, DivideDigitNumberBothDirections) {
+    std::vector<int> d(5, -1);
+    EXPECT_EQ(cUtil::divideDigitNumber(305, d.data(), 5, true), 3);
+    EXPECT_EQ(d, (std::vector<int>{5, 0, 3, -1, -1}));
+    d.assign(5, -1);
+    EXPECT_EQ(cUtil::divideDigitNumber(305, d.data(), 5, false), 3);
+    EXPECT_EQ(d, (std::vector<int>{-1, -1, 3, 0, 5}));
+    d.assign(5, -1);
+    EXPECT_EQ(cUtil::divideDigitNumber(0, d.data(), 5, true), 1);
+    EXPECT_EQ(d[0], 0);
+    d.assign(5, -1);
+    EXPECT_EQ(cUtil::divideDigitNumber(0, d.data(), 5, false), 1);
+    EXPECT_EQ(d, (std::vector<int>{-1, -1, -1, -1, 0}));
+    d.assign(5, -1);
+    EXPECT_EQ(cUtil::divideDigitNumber(-4, d.data(), 5, true), 0);
+    EXPECT_EQ(cUtil::divideDigitNumber(-4, d.data(), 5, false), 1);
+    EXPECT_EQ(d, std::vector<int>(5, -1)) << "a negative value writes nothing";
+    d.assign(3, -1);
+    EXPECT_EQ(cUtil::divideDigitNumber(987654, d.data(), 3, true), 3) << "stops at the last cell";
+    EXPECT_EQ(d, (std::vector<int>{4, 5, 6}));
+    d.assign(3, -1);
+    EXPECT_EQ(cUtil::divideDigitNumber(987654, d.data(), 3, false), 3);
+    EXPECT_EQ(d, (std::vector<int>{6, 5, 4}));
+}
+
+TEST(cUtilNumber, QuotedNumbersAndSizeClasses) {
+    EXPECT_EQ(cUtil::GetAtoiReplaceDoubleQuotationMarks("\"12\"3"), 123);
+    EXPECT_EQ(cUtil::GetAtoi64ReplaceDoubleQuotationMarks("\"9007199254740993\""), 9007199254740993LL);
+    EXPECT_EQ(cUtil::GetAtoiReplaceDoubleQuotationMarks("\"\""), 0);
+
+    struct Row {
+        long long amount;
+        int level;
+    };
+    const Row rows[] = {{-1, 1},          {4999999, 1},     {5000000, 2},      {19999999, 2},    {20000000, 3},
+                        {99999999, 3},    {100000000, 4},   {299999999, 4},    {300000000, 5},   {999999999, 5},
+                        {1000000000, 6},  {2999999999, 6},  {3000000000, 7},   {9999999999, 7},  {10000000000, 8},
+                        {49999999999, 8}, {50000000000, 9}, {LLONG_MAX, 9}};
+    for (const Row& row : rows) EXPECT_EQ(GetLevel(row.amount), row.level) << row.amount;
+
+    EXPECT_DOUBLE_EQ(GetWinPro(0, 0), 0.0);
+    EXPECT_DOUBLE_EQ(GetWinPro(1, 3), 25.0);
+    EXPECT_DOUBLE_EQ(GetWinPro(2, 0), 100.0);
+    EXPECT_DOUBLE_EQ(GetWinPro(3, -3), 0.0) << "no division by zero";
+}
+
+TEST(cUtilNumber, BigNumDivideTakesTheLastFourDigits) {
+    int units = -1, tens = -1, hundreds = -1, thousands = -1;
+    EXPECT_EQ(GetBigNumDivide(123456, &units, &tens, &hundreds, &thousands), 6);
+    EXPECT_EQ(units * 1000 + tens * 100 + hundreds * 10 + thousands, 6543);
+    EXPECT_EQ(GetBigNumDivide(7, &units, &tens, nullptr, &thousands), 1);
+    EXPECT_EQ(units, 7);
+    EXPECT_EQ(tens, 0);
+    EXPECT_EQ(hundreds, 4) << "a null output is left alone";
+    EXPECT_EQ(thousands, 0);
+    EXPECT_EQ(GetBigNumDivide(-25, &units, &tens, &hundreds, nullptr), 3) << "the sign is a printed character";
+    EXPECT_EQ(units, 5);
+    EXPECT_EQ(tens, 2);
+    EXPECT_EQ(hundreds, 0);
 }
 
 }  // namespace

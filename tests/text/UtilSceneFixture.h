@@ -1,0 +1,109 @@
+// @file Fixture of the utility tests that show popups: a scene manager with a shown lobby, popup files and texts.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/SceneManagerTestSupport.h"
+#include "host/render/Q7FileUtils.h"
+#include "support/Q7SprWriter.h"
+#include "support/ScopedTempDir.h"
+#include "text/StringTableFileWriter.h"
+#include "text/cStringTable.h"
+#include "ui/CCQ7UILayer.h"
+#include "ui/cUiPopupLayer.h"
+#include "ui/FakeFontFolder.h"
+
+namespace utiltest {
+
+/// A text track of the UI layers (a font control) over the rectangle.
+inline void TextTrack(q7spr::MultiScene& m, const std::string& name, int l, int t, int r, int b) {
+    m.track(name, 4).setScript("<text>", l, t, r, b);
+}
+
+/// The scene manager fixture with a recording lobby shown and current, a resource folder holding
+/// "spr/pop_common.q7spr" ("NoTitle_OneLine" with "<text>1"; "server_alert_ingame" with "<text>body") and
+/// "spr/My_Item_card.q7spr" ("Card_stat" with the two stat texts; "help_balloon" with "<text>body"), a fake
+/// default font, and `loadTexts` for the string table.
+class UtilSceneFixture : public scenemgr_test::SceneManagerFixture {
+protected:
+    void SetUp() override {
+        SceneManagerFixture::SetUp();
+        ASSERT_TRUE(m_fonts.make((m_root.path() + "/font_XXXXXX").c_str()));
+        m_savedFont = CCQ7UILayer::s_defaultFontName;
+        CCQ7UILayer::s_defaultFontName = m_fonts.fontPath;
+        Q7FileUtils::ResetForTest();
+        Q7FileUtils::SetResourcePath((m_root.path() + "/").c_str());
+        ASSERT_TRUE(writePopupFiles());
+        registerRecording({SCENE_LOBBY});
+        showScene(SCENE_LOBBY);
+    }
+    void TearDown() override {
+        cSingleton<cStringTable>::purgeSharedClass();
+        SceneManagerFixture::TearDown();
+        Q7FileUtils::ResetForTest();
+        CCQ7UILayer::s_defaultFontName = m_savedFont;
+    }
+
+    /// The string table holds exactly these entries (key, text).
+    void loadTexts(const std::vector<std::pair<std::string, std::string>>& texts) {
+        writeFile("Data/ADD_ALL_EX", fixture::TextsFile(texts));
+        ASSERT_TRUE(cSingleton<cStringTable>::sharedClass()->load("Data/ADD_ALL_EX"));
+    }
+    /// Writes bytes to the resource folder + relative (the folders exist or are made).
+    bool writeFile(const std::string& relative, const std::string& bytes) {
+        const std::string path = m_root.path() + "/" + relative;
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+        return Q7SprWriter::writeText(path, bytes);
+    }
+    /// Writes a ".q7spr" document to the resource folder + relative.
+    bool writeSpr(const std::string& relative, const Q7SprWriter& w) {
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(m_root.path() + "/" + relative).parent_path(), error);
+        return w.write(m_root.path() + "/" + relative);
+    }
+    const std::string& root() const { return m_root.path(); }
+    scenemgr_test::RecordingScene* lobby() { return recording(SCENE_LOBBY); }
+    /// The lobby's popup layer.
+    gfx::Node* popups() { return lobby()->getPopupLayer(); }
+    /// Frames of 0.05 s covering `seconds`.
+    static void step(float seconds) {
+        for (float t = 0; t < seconds; t += 0.05f) gfx::test::stepFrame(0.05f);
+    }
+
+private:
+    bool writePopupFiles() {
+        Q7SprWriter common;
+        common.sheet(32, 16);
+        common.scene("bg", 500).cell(-150, -50, 150, 50, -1, 0).bound(0, {-150, -50}, {150, 50});
+        auto& bar = common.multiScene("NoTitle_OneLine", 1000);
+        bar.bound(0, {0, 0}, {400, 60});
+        TextTrack(bar, "<text>1", 10, 50, 390, 10);
+        auto& alert = common.multiScene("server_alert_ingame", 1000);
+        alert.bound(0, {0, 0}, {300, 100});
+        TextTrack(alert, "<bound>", 0, 100, 300, 0);
+        TextTrack(alert, "<text>body", 20, 80, 280, 20);
+        Q7SprWriter card;
+        card.sheet(32, 16);
+        auto& stat = card.multiScene("Card_stat", 1000);
+        stat.bound(0, {0, 0}, {200, 80});
+        TextTrack(stat, "<_text>stat txt01", 10, 70, 190, 45);
+        TextTrack(stat, "<_text>stat txt02", 10, 35, 190, 10);
+        auto& help = card.multiScene("help_balloon", 1000);
+        help.bound(0, {0, 0}, {200, 80});
+        TextTrack(help, "<bound>", 0, 80, 200, 0);
+        TextTrack(help, "<text>body", 10, 70, 190, 10);
+        return writeSpr("spr/pop_common.q7spr", common) && writeSpr("spr/My_Item_card.q7spr", card);
+    }
+
+    testsupport::ScopedTempDir m_root{"util_scene"};  ///< the resource folder
+    FakeFontFolder m_fonts;                          ///< the default font
+    std::string m_savedFont;                         ///< the default font before the test
+};
+
+}  // namespace utiltest

@@ -1,0 +1,208 @@
+// @file Tests of the result-code texts, the toast, the self-closing notice, the balloons and the card status popup.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "StringTableTestFixture.h"
+#include "UtilSceneFixture.h"
+#include "core/cGlobal.h"
+#include "data/cCardTarnelItem.h"
+#include "data/cInventory.h"
+#include "host/engine/UserDefault.h"
+#include "text/cUtil.h"
+#include "ui/CCQ7Font.h"
+#include "ui/CCQ7MenuItemSprite.h"
+#include "ui/CCQ7PopupEx.h"
+#include "ui/CCQ7ResizablePopupEx.h"
+#include "ui/cSimpleBalloon.h"
+
+namespace {
+
+class ResultCodeTest : public StringTableFolderTest {
+protected:
+    void TearDown() override {
+        cSingleton<cStringTable>::purgeSharedClass();
+        StringTableFolderTest::TearDown();
+    }
+    void load(const std::vector<std::pair<std::string, std::string>>& texts) {
+        Write("Data/ADD_ALL_EX", fixture::TextsFile(texts));
+        ASSERT_TRUE(cSingleton<cStringTable>::sharedClass()->load("Data/ADD_ALL_EX"));
+    }
+};
+
+TEST_F(ResultCodeTest, TableRowsThenOwnKeysThenTheGeneralText) {
+    load({{"s1770", "done (##RCCode##)"}, {"s1771", "busy ##RCCode##"}, {"mg5480", "last"},
+          {"rc5", "own text ##RCCode##"}, {"rc1", "never used"}, {"mg1781", "error ##RCCode##"}});
+    EXPECT_EQ(cUtil::GetStringForResultCode(0), "done (0)");
+    EXPECT_EQ(cUtil::GetStringForResultCode(1), "busy 1") << "the table wins over an own key";
+    EXPECT_EQ(cUtil::GetStringForResultCode(1158), "busy 1158") << "1158 shares the key of 1";
+    EXPECT_EQ(cUtil::GetStringForResultCode(1177), "last");
+    EXPECT_EQ(cUtil::GetStringForResultCode(5), "own text ##RCCode##") << "an own key's text comes unchanged";
+    EXPECT_EQ(cUtil::GetStringForResultCode(6), "s1775") << "a table key missing from the strings shows";
+    EXPECT_EQ(cUtil::GetStringForResultCode(7777), "error 7777");
+    EXPECT_EQ(cUtil::GetStringForResultCode(-3), "error -3");
+
+    int rows = 0;
+    for (int code = -10; code < 2000; ++code) rows += cUtil::GetResultCodeKey(code) ? 1 : 0;
+    EXPECT_EQ(rows, 100);
+    const std::pair<int, const char*> samples[] = {{42, "mg2546"},  {79, "mg3554"},  {80, "mg3554"},
+                                                   {116, "mg3583"}, {1027, "gs1563"}, {1096, "mg2622"},
+                                                   {1150, "s6152"}, {1157, "s6157"}};
+    for (const auto& sample : samples) EXPECT_STREQ(cUtil::GetResultCodeKey(sample.first), sample.second);
+    EXPECT_EQ(cUtil::GetResultCodeKey(5), nullptr);
+    EXPECT_EQ(cUtil::GetResultCodeKey(1151), nullptr);
+}
+
+class NoticeTest : public utiltest::UtilSceneFixture {
+protected:
+    void SetUp() override {
+        UtilSceneFixture::SetUp();
+        loadTexts({{"k_toast", "from the table"}, {"k_notice", "notice body"}, {"k_info", "full info text"}});
+        cSimpleBalloon::clearRequestsForTest();
+    }
+    /// The only child of the lobby's popup layer, or null.
+    gfx::Node* onlyPopup() {
+        const auto& children = popups()->getChildren();
+        return children.size() == 1 ? children.front() : nullptr;
+    }
+};
+
+TEST_F(NoticeTest, CenterBarToastShowsTheTextAndClosesOnATouch) {
+    cUtil::ShowCenterBarPopup(nullptr);
+    EXPECT_TRUE(popups()->getChildren().empty());
+    cUtil::ShowCenterBarPopup("hello");
+    auto* popup = dynamic_cast<CCQ7PopupEx*>(onlyPopup());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getMultiSceneName(), "NoTitle_OneLine");
+    ASSERT_NE(popup->getControlAsCCQ7Font("<text>1"), nullptr);
+    EXPECT_STREQ(popup->getControlAsCCQ7Font("<text>1")->getText().c_str(), "hello");
+    step(0.5f);
+    gfx::test::touchBeginAt(1, gfx::Vec2(5, 5));
+    gfx::test::touchEndAt(1, gfx::Vec2(5, 5));
+    step(1.0f);
+    EXPECT_TRUE(popups()->getChildren().empty()) << "a touch outside closes it";
+
+    cUtil::ShowCenterBarPopupWithStringKey("k_toast");
+    popup = dynamic_cast<CCQ7PopupEx*>(onlyPopup());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_STREQ(popup->getControlAsCCQ7Font("<text>1")->getText().c_str(), "from the table");
+}
+
+TEST_F(NoticeTest, NoticeMessageSizesToItsTextAndClosesAfterThreeSeconds) {
+    cUtil::ShowNoticeMessage("");
+    cUtil::ShowNoticeMessage(nullptr);
+    EXPECT_TRUE(popups()->getChildren().empty());
+    cUtil::ShowNoticeMessage("k_notice");
+    auto* popup = dynamic_cast<CCQ7ResizablePopupEx*>(onlyPopup());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getMultiSceneName(), "server_alert_ingame");
+    EXPECT_EQ(popup->getBodyText(), "notice body");
+    EXPECT_EQ(popup->getOpenActionType(), 3);
+    step(2.9f);
+    EXPECT_EQ(onlyPopup(), popup);
+    step(0.2f);
+    EXPECT_TRUE(popups()->getChildren().empty());
+}
+
+TEST_F(NoticeTest, SimpleBalloonAndTextBalloonButton) {
+    gfx::Node* node = gfx::Node::create();
+    cUtil::ShowSimpleBallon(node, "spr/help.q7spr", "tip", "k_info");
+    ASSERT_EQ(cSimpleBalloon::getRequestsForTest().size(), 1u);
+    const cSimpleBalloon::Request& request = cSimpleBalloon::getRequestsForTest()[0];
+    EXPECT_EQ(request.node, node);
+    EXPECT_EQ(request.text, "full info text");
+    EXPECT_EQ(request.tag, 606);
+    EXPECT_EQ(request.file, "spr/help.q7spr");
+    EXPECT_EQ(request.scene, "tip");
+    EXPECT_EQ(request.resizeDirection, 7);
+    EXPECT_EQ(request.pointerDirection, 3);
+
+    Q7SprWriter w;
+    w.sheet(32, 16);
+    w.scene("btn", 500).cell(0, 0, 40, 20, -1, 0).bound(0, {0, 0}, {40, 20});
+    auto& m = w.multiScene("info", 1000);
+    m.bound(0, {0, 0}, {200, 100});
+    utiltest::TextTrack(m, "<text>info", 10, 90, 190, 60);
+    auto& button = m.track("<_btn>info", 1);
+    button.scene = 0;
+    ASSERT_TRUE(writeSpr("spr/info.q7spr", w));
+    CCQ7UILayer* layer = CCQ7UILayer::simpleUI("spr/info.q7spr", "info");
+    ASSERT_NE(layer, nullptr);
+    cUtil::setButtonSimpleTextBalloon(layer, "<text>info", "k_info");
+    CCQ7MenuItemSprite* item = layer->getControlAsCCQ7MenuItemSprite("<_btn>info");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getUserData(), layer);
+    EXPECT_EQ(layer->getControl("<text>info")->getUserData(),
+              cSingleton<cStringTable>::sharedClass()->getTableData("k_info"));
+    item->activate();
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    EXPECT_EQ(global->getSimpleTextBalloonCommandCount(), 1);
+    EXPECT_EQ(global->getLastSimpleTextBalloonSender(), item);
+}
+
+TEST_F(NoticeTest, CollectionBalloonTextClosesItselfAfterTwoSeconds) {
+    gfx::Node* parent = gfx::Node::create();
+    popups()->addChild(parent);
+    gfx::Node* anchor = gfx::Node::create();
+    anchor->setContentSize(gfx::Size(40, 20));
+    anchor->setPosition(gfx::Vec2(600, 300));
+    parent->addChild(anchor);
+    cUtil::addBalloonText(anchor, parent, "a help text", 3, 260.0f);
+    ASSERT_EQ(parent->getChildren().size(), 2u);
+    auto* balloon = dynamic_cast<CCQ7ResizablePopupEx*>(parent->getChildren().back());
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->getBodyText(), "a help text");
+    EXPECT_FLOAT_EQ(balloon->getMaxPopupSize().width, 260.0f);
+    EXPECT_FLOAT_EQ(balloon->getMaxPopupSize().height, 500.0f);
+    step(2.1f);
+    EXPECT_EQ(parent->getChildren().size(), 1u);
+}
+
+TEST_F(NoticeTest, HelpBalloonsShowTwice) {
+    gfx::UserDefault* store = gfx::UserDefault::getInstance();
+    ASSERT_NE(store, nullptr);
+    const char* keys[] = {"LobbyHelpViewCount", "collectCardViewCount", "collectLuckyItemViewCount",
+                          "collectDiceViewCount", "collectCubeViewCount"};
+    for (int type = 0; type < 5; ++type) {
+        store->deleteValueForKey(keys[type]);
+        EXPECT_TRUE(cUtil::GetIsShowBalloonForType(type)) << type;
+        store->setIntegerForKey(keys[type], 1);
+        EXPECT_TRUE(cUtil::GetIsShowBalloonForType(type)) << type;
+        store->setIntegerForKey(keys[type], 2);
+        EXPECT_FALSE(cUtil::GetIsShowBalloonForType(type)) << type;
+        store->deleteValueForKey(keys[type]);
+    }
+    EXPECT_FALSE(cUtil::GetIsShowBalloonForType(5));
+    EXPECT_FALSE(cUtil::GetIsShowBalloonForType(-1));
+}
+
+TEST_F(NoticeTest, StatusPopupShowsTheOwnedCardsPointsAboveTheAnchor) {
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    auto* card = new cCardTarnelItem(5001, 700, 3);
+    card->setPointsForTest(12, 34);
+    ASSERT_TRUE(global->getInventory()->AddHaveItem(card));
+    gfx::Node* anchor = gfx::Node::create();
+    anchor->setContentSize(gfx::Size(40, 30));
+    anchor->setPosition(gfx::Vec2(500, 200));
+    popups()->addChild(anchor);
+    gfx::Node* parent = gfx::Node::create();
+    popups()->addChild(parent);
+
+    cUtil::OpenStatusPopup(700, anchor, nullptr, parent, 5.0f);
+    auto* popup = dynamic_cast<CCQ7PopupEx*>(parent->getChildByTag(586));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_STREQ(popup->getControlAsCCQ7Font("<_text>stat txt01")->getText().c_str(), "12");
+    EXPECT_STREQ(popup->getControlAsCCQ7Font("<_text>stat txt02")->getText().c_str(), "34");
+    const gfx::Vec2 frame = popup->convertToWorldSpace(popup->getUINode()->getPosition());
+    EXPECT_FLOAT_EQ(frame.x, 500.0f);
+    EXPECT_FLOAT_EQ(frame.y, 200.0f + 15.0f + 5.0f) << "raised by half the anchor's height plus the offset";
+    step(2.1f);
+    EXPECT_EQ(parent->getChildByTag(586), nullptr);
+
+    cUtil::OpenStatusPopup(701, anchor, nullptr, parent, 0.0f);
+    popup = dynamic_cast<CCQ7PopupEx*>(parent->getChildByTag(586));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_STREQ(popup->getControlAsCCQ7Font("<_text>stat txt01")->getText().c_str(), "0");
+}
+
+}  // namespace
