@@ -1,9 +1,11 @@
 // @file The room scene (so far its leaving of the room towards another scene).
 #include "room/cRoomScene.h"
 
+#include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/cRoom.h"
 #include "story/STORYMODE.h"
+#include "text/cUtil.h"
 
 namespace {
 int g_outRoomTarget = -1;  // target recorded by the last setOutRoom inside a room, -1 none
@@ -23,4 +25,15 @@ int cRoomScene::getOutRoomTargetForTest() {
 
 void cRoomScene::resetOutRoomForTest() {
     g_outRoomTarget = -1;
+}
+
+bool cRoomScene::GameNotReadyStateMessageProcess() {
+    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    if (!scenes || scenes->getCurSceneID() != SCENE_ROOM) return true;
+    if (cUtil::CheckCommandDelay(nullptr, 10009, true)) return false;
+    if (cSingleton<cGlobal>::sharedClass()->isReady()) {
+        cUtil::ShowNoticeMessage("s6356");
+        return false;
+    }
+    return true;
 }

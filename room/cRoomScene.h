@@ -22,6 +22,9 @@ public:
     // target is recorded (getOutRoomTargetForTest).
     static void setOutRoom(SCENE target);
     static int getOutRoomTargetForTest();
+    /// True outside the room scene; in it false while the command delay of tag 10009 runs on the current
+    /// scene, false after the notice "s6356" while the player is marked ready, else true.
+    static bool GameNotReadyStateMessageProcess();
     static void resetOutRoomForTest();
 
 protected:

@@ -262,13 +262,73 @@ public:
     // invitation) into the global state; does nothing. Null is ignored.
     static void ReceiveRunParamInfo(const char* text);
 
-    // --- device ---
+    // --- device (the Java side; each answers what the bridge answers) ---
+    /// The client version of the version text.
+    static const int kClientVersion = 54;
+    /// Age in seconds up to which a stored picture still counts (three days).
+    static const long long kPictureStoreSeconds = 259200;
+    static void playVibrate();
+    static void SetCurrentClipboardData(const char* text);
+    static void setFullscreen(bool on);
+    /// The application's version name.
+    static std::string getAppVersion();
     /// Hands the chosen language code to the Java side (JSaveLanguageInfoInstallPath); null passes "".
     static void SaveLangueageInfo(const char* language);
+    /// The storage move of the start-up: path, move type, start, bytes to copy.
+    static void SetFilePath(const char* path);
+    static int GetMoveType();
+    static void MoveResourceFile(int kind);
+    static long long GetCopyFileSize(int kind);
+    static std::string GetWritablePath();
+    static long long GetAvailableExternalSize();
+    static long long GetAvailableInternalSize();
+    /// The picture store of the Java side: write, delete.
+    static void myDb_UpdateDb_Excute(const char* key, const unsigned char* bytes, int size, int type, int time);
+    static void myDb_DeleteDb_Excute(const char* key);
+    /// A stored picture: when its stored time is not 0 and at most kPictureStoreSeconds before the device
+    /// clock and it has bytes, its size, bytes (a new buffer the caller frees with delete[]) and type, true;
+    /// otherwise false with 0, null, 0.
+    static bool myDb_SelectDb_Excute(const char* key, int& size, unsigned char*& bytes, int& type);
     /// The picture-database hook of start-up: does nothing.
     static void myDb_CreateDb_Excute();
     /// Passes an attribution event to the Java side (JSetKochvaEvent); null texts send nothing.
     static void SetKochavaEvent(const char* name, const char* key, const char* value);
+    /// Marks the point with a white 6 x 6 half-transparent square on the current scene's popup layer
+    /// (z-order 100, gone after 2 s) and hands the touch to the Java side in screen pixels.
+    static void MakeFakeTouchMessage(float x, float y, int action);
+
+    // --- files (see also text/DeviceUtil.h) ---
+    /// The path exists and is a folder.
+    static bool isDirectoryExistInternal(const char* path);
+    /// Deletes a file, retries + 1 attempts 50 ms apart; when all fail, the renderer's message box with the
+    /// path and "delete failed" on a test zone, and false.
+    static bool removeFile(const char* path, int retries);
+    /// Deletes everything in the folder (sub-folders recursively, files with removeFile(entry, 3); links
+    /// as links) and the folder itself; true. A missing folder deletes nothing.
+    static bool removeDirectory(const char* path);
+
+    // --- command debouncing: a tagged delay action on the node (the current scene when null) ---
+    static void SetCommandDelay(float seconds, gfx::Node* node, int tag);
+    /// With onScene: the current scene runs an action of the tag; else the node (or the current scene) does.
+    /// False without a node.
+    static bool CheckCommandDelay(gfx::Node* node, int tag, bool onScene);
+    /// True while a delay of the tag runs (the caller drops the command); otherwise starts one, false.
+    static bool CheckAndSetCommandDelay(float seconds, gfx::Node* node, int tag);
+    static void RemoveCommandDelay(gfx::Node* node, int tag);
+
+    // --- scene checks and the version text ---
+    /// In the room scene the negation of cRoomScene::GameNotReadyStateMessageProcess; false elsewhere.
+    static bool GameReadyStateMessageProcess();
+    /// "54." + the build version mod 1000 ("%03d") + "A", and the zone's first letter on a test zone.
+    static std::string getClientVersion();
+    /// The board's content pack is there: kind 0 always; kind 3 needs the packs of kinds 0 to 8 but 3;
+    /// other kinds their own ("map_%d"). A pack the download list does not name counts as there.
+    static bool isDownloadedMap(int mapKind);
+    /// The rolling notice bar may show: not in scenes 1, 2, 3, 5, 9 nor while a tutorial runs.
+    static bool CheckShowRollScene();
+    /// Not in the game and result scenes; true for kind 4; not while a chest-open popup is shown or the
+    /// magic-bean layer runs its action 71.
+    static bool CheckShowRollAlarmButton(int kind);
 
     // --- action links, new marks, rank caches ---
     // Not wired yet: will run the action of the action-link table (open a scene, popup or web page);
