@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/DataFileReaders.h"
+#include "text/RandomValue.h"
 
 cDataFileManager* gDataFileMan = nullptr;
 
@@ -92,4 +93,19 @@ void cDataFileManager::setSkillEffectBundleRows(const std::vector<_SKILLEFFECT_B
 
 void cDataFileManager::setSkillEffectRows(const std::vector<_SKILLEFFECT_DATA>& rows) {
     replaceRows(m_mapSkillEffect, rows, [](const _SKILLEFFECT_DATA& row) { return row.iIndex; });
+}
+
+bool cDataFileManager::LoadClientPushData(const char* path) {
+    return LoadDataFileRecordsToMultiMap<int, ClientPush>(&m_clientPush, path, eDataFileSizeCheck::Multiple,
+                                                          [](const ClientPush& row) { return row.id; });
+}
+
+bool cDataFileManager::GetClientPush(int id, ClientPush& out) const {
+    const auto range = m_clientPush.equal_range(id);
+    const long long count = static_cast<long long>(std::distance(range.first, range.second));
+    if (count == 0) return false;
+    auto chosen = range.first;
+    std::advance(chosen, static_cast<std::ptrdiff_t>(RANDOM_VALUE::generate(0, count - 1)));
+    out = chosen->second;
+    return true;
 }

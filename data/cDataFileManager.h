@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -77,7 +78,35 @@ struct _SKILLEFFECT_DATA {
 };
 static_assert(sizeof(_SKILLEFFECT_DATA) == 118, "_SKILLEFFECT_DATA is 118 bytes");
 static_assert(offsetof(_SKILLEFFECT_DATA, strEffectText) == 88, "text at 88");
+
+/// One row of "Data/Clientpush.dat" (112 bytes): a local notification's texts, switch and timing.
+///
+/// | Off | Type         | Field    |
+/// |   0 | int32        | id       |
+/// |   4 | char[16]     | title    |
+/// |  20 | char[16] x 5 | messages |
+/// | 100 | int32        | value    |
+/// | 104 | int32        | flags    |
+/// | 108 | int32        | reserved |
+struct ClientPush {
+    int32_t id;              ///< notification id; several rows may share one
+    char title[16];          ///< string-table key of the title, NUL-padded (not always terminated)
+    char messages[5][16];    ///< keys of alternative texts; "0" marks an empty slot
+    int32_t value;           ///< 0 or less switches the id off; a time for some ids
+    int32_t flags;           ///< flags mod 10 above 0: only between 09:00 and 20:59
+    int32_t reserved;        ///< not read
+
+    /// The title key, at most 16 bytes.
+    std::string titleKey() const { return std::string(title, strnlen(title, sizeof(title))); }
+    /// Message key `index` (0..4), at most 16 bytes; "" outside 0..4.
+    std::string messageKey(int index) const {
+        if (index < 0 || index >= 5) return std::string();
+        return std::string(messages[index], strnlen(messages[index], sizeof(messages[index])));
+    }
+};
 #pragma pack(pop)
+static_assert(sizeof(ClientPush) == 112, "ClientPush is 112 bytes");
+static_assert(offsetof(ClientPush, value) == 100, "value at 100");
 
 /// The holder of the client data tables (cSingleton<cDataFileManager>).
 ///
@@ -107,6 +136,14 @@ public:
     /// A copy of the event-file name row of a kind; all zero when the kind is not in the table.
     _stEventFileName getEventFileName(int eventNo) const;
 
+    /// Adds every 112-byte row of the client-push file to the table (rows of one id stay in file order); the
+    /// table is not emptied. False (nothing added) for a null or empty path, a missing file or a size that is
+    /// not a whole number of rows. The table load will call it with "Data/Clientpush.dat".
+    bool LoadClientPushData(const char* path);
+    /// A copy of one row of the id (a uniformly random one of the rows that share it); false when none.
+    bool GetClientPush(int id, ClientPush& out) const;
+    /// The whole id-to-row table.
+    const std::multimap<int, ClientPush>& getClientPush() const { return m_clientPush; }
     // Not wired yet: the table load of "Data/Cumlative_loginTime.dat" will fill the rows; replaces them.
     void setCumulativeLoginTimeRows(const std::vector<_CumulativeLoginTime>& rows) { m_cumulativeLoginTimeRows = rows; }
 
@@ -146,6 +183,7 @@ private:
     std::map<int, _SKILLEFFECT_DATA> m_mapSkillEffect;         ///< skill effects by id
     std::vector<STORYMODE_AI_LEVELINFO> m_vecStoryModeAILevelInfo;    ///< story computer-player levels, file order
     std::map<int, STORYMODE_AI_EQUIPINFO> m_mapStoryModeAIEquipInfo;  ///< story computer-player equipment by id
+    std::multimap<int, ClientPush> m_clientPush;        ///< client-push rows by id, file order within an id
 };
 
 /// The data-table holder, set at start-up from cSingleton<cDataFileManager>::sharedClass().

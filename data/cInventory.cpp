@@ -1,13 +1,18 @@
 // @file The player's owned items keyed by owned uid.
 #include "data/cInventory.h"
 
+#include "core/cGlobal.h"
 #include "data/cCardTarnelItem.h"
+#include "data/cCubeItem.h"
+#include "data/cTermEventInfo.h"
 #include "data/cTarnelItem.h"
 
 cInventory::cInventory() {}
 
 cInventory::~cInventory() {
     for (auto& entry : m_items) delete entry.second;
+    for (auto& entry : m_termEvents) delete entry.second;
+    for (cCubeItem* cube : m_cubeSlots) delete cube;
 }
 
 bool cInventory::AddHaveItem(cTarnelItem* item) {
@@ -43,3 +48,53 @@ void cInventory::getItemsByItemType(std::vector<cTarnelItem*>& out, int itemType
 }
 
 const _CUBE_INFO* cInventory::GetCubeInfo(int) const { return nullptr; }
+
+void cInventory::AddTermEventInfo(const TERM_EVENT_INFO* info) {
+    if (!info) return;
+    auto found = m_termEvents.find(info->eventSeq);
+    if (found != m_termEvents.end()) {
+        cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+        if (global && global->getServerTime() < info->resetDate) found->second->setIsResetted(false);
+        found->second->setTermEventInfo(*info);
+        return;
+    }
+    cTermEventInfo* event = new cTermEventInfo();
+    event->setTermEventInfo(*info);
+    m_termEvents.emplace(info->eventSeq, event);
+}
+
+cTermEventInfo* cInventory::GetTermEventInfo(int64_t eventSeq) const {
+    auto found = m_termEvents.find(eventSeq);
+    return found == m_termEvents.end() ? nullptr : found->second;
+}
+
+void cInventory::DelTermEventInfo(int64_t eventSeq) {
+    auto found = m_termEvents.find(eventSeq);
+    if (found == m_termEvents.end()) return;
+    delete found->second;
+    m_termEvents.erase(found);
+}
+
+cTermEventInfo* cInventory::GetTermEventInfoByKind(int kind) const {
+    for (auto it = m_termEvents.rbegin(); it != m_termEvents.rend(); ++it)
+        if (it->second->GetTermEventInfo()->eventKind == kind) return it->second;
+    return nullptr;
+}
+
+std::vector<cTermEventInfo*> cInventory::GetTermEventInfoListByKind(int kind) const {
+    std::vector<cTermEventInfo*> events;
+    for (auto it = m_termEvents.rbegin(); it != m_termEvents.rend(); ++it)
+        if (it->second->GetTermEventInfo()->eventKind == kind) events.push_back(it->second);
+    return events;
+}
+
+cCubeItem* cInventory::GetCubeItemInSlot(int slot) const { return slot >= 0 && slot < 4 ? m_cubeSlots[slot] : nullptr; }
+
+void cInventory::SetCubeItemInSlot(int slot, cCubeItem* cube) {
+    if (slot < 0 || slot >= 4) {
+        delete cube;
+        return;
+    }
+    if (m_cubeSlots[slot] != cube) delete m_cubeSlots[slot];
+    m_cubeSlots[slot] = cube;
+}

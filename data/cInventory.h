@@ -9,6 +9,9 @@
 
 class TarnelItemManager;
 class cCardTarnelItem;
+class cCubeItem;
+class cTermEventInfo;
+struct TERM_EVENT_INFO;
 class cTarnelItem;
 struct _CUBE_INFO;
 
@@ -30,6 +33,24 @@ public:
     bool AddHaveItem(cTarnelItem* item);
     // Not wired yet: will also search the cards, skill items and cubes; null when not owned.
     cTarnelItem* GetItem(int64_t ownedUid) const;
+    // --- term events (by event sequence) ---
+    /// Copies the record over the held event of its sequence (clearing that event's reset flag first while
+    /// the server time is before the new reset date) or holds a new one. Null is ignored.
+    void AddTermEventInfo(const TERM_EVENT_INFO* info);
+    cTermEventInfo* GetTermEventInfo(int64_t eventSeq) const;
+    void DelTermEventInfo(int64_t eventSeq);
+    /// The term event of the kind with the highest sequence; null when none.
+    cTermEventInfo* GetTermEventInfoByKind(int kind) const;
+    /// Every term event of the kind, highest sequence first.
+    std::vector<cTermEventInfo*> GetTermEventInfoListByKind(int kind) const;
+
+    // --- cubes in the four opening slots ---
+    /// The cube in an opening slot (0..3); null for an empty slot or another number.
+    cCubeItem* GetCubeItemInSlot(int slot) const;
+    // Not wired yet: the cube messages will fill the slots; puts a cube into a slot (owned; null empties
+    // it), nothing for another number.
+    void SetCubeItemInSlot(int slot, cCubeItem* cube);
+
     /// The first owned character card of an item id (in owned-uid order); null when none is owned.
     cCardTarnelItem* GetCardItemForItemUID(int itemId) const;
     // Not wired yet: will take the item-list kind (2 cards, 3 dice), honour the sort order and the
@@ -51,5 +72,7 @@ public:
 
 private:
     std::map<int64_t, cTarnelItem*> m_items; ///< owned items by owned uid, owned
+    std::map<int64_t, cTermEventInfo*> m_termEvents; ///< term events by sequence, owned
+    cCubeItem* m_cubeSlots[4] = {nullptr, nullptr, nullptr, nullptr}; ///< cubes in the opening slots, owned
     GlobalDataManager m_globalDataManager;   ///< the balance data
 };

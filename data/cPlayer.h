@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "net/GlobalWireRecords.h"
@@ -39,8 +41,8 @@ static_assert(offsetof(stCHARINFO, EnchantAbility) == 64 && offsetof(stCHARINFO,
 /// The user record (2,587 bytes). Only the fields used so far are named.
 ///
 /// | Off  | Type      | Field                 | Off  | Type      | Field                 |
-/// |    0 | int64     | userUID               |  962 | int32     | iUserNum              |
-/// |    8 | 8 B       | (other user fields)   |  966 | 888 B     | (other user fields)   |
+/// |    0 | int64     | userUID               |  966 | char[513] | Greeting              |
+/// |    8 | 8 B       | (other user fields)   | 1479 | 375 B     | (other user fields)   |
 /// |   16 | char[65]  | snsUID                | 1854 | int32     | DiceBoosterCount      |
 /// |   81 | char[65]  | NickName              | 1858 | 48 B      | (other user fields)   |
 /// |  146 | 18 B      | (other user fields)   | 1906 | int32     | activeSlotNum         |
@@ -48,6 +50,7 @@ static_assert(offsetof(stCHARINFO, EnchantAbility) == 64 && offsetof(stCHARINFO,
 /// |  308 | 76 B      | (other user fields)   | 2006 | 561 B     | (other user fields)   |
 /// |  384 | char[65]  | snsNickName           | 2567 | 20 B      | stCumlative_loginTime |
 /// |  449 | 513 B     | (other user fields)   |      |           |                       |
+/// |  962 | int32     | iUserNum              |      |           |                       |
 struct USERINFO {
     int64_t userUID;                             ///< the user id
     uint8_t fields[8];                           ///< Not wired yet: the other user fields before snsUID
@@ -59,22 +62,34 @@ struct USERINFO {
     char snsNickName[65];                        ///< social nickname
     uint8_t fields449[513];                      ///< Not wired yet: the other user fields before the user number
     int32_t iUserNum;                            ///< the user number (the rules engine's request identification)
-    uint8_t fields2[888];                        ///< Not wired yet: the other user fields after the user number
+    char Greeting[513];                          ///< greeting text, NUL-padded
+    uint8_t fields2[375];                        ///< Not wired yet: the other user fields after the greeting
     int32_t DiceBoosterCount;                    ///< reserved double boosters (1: one for the next throw)
     uint8_t fields3[48];                         ///< Not wired yet: the other user fields after the double boosters
     int32_t activeSlotNum;                       ///< number of filled accessory slots
     OWNED_SKILL_INFO skillSlotinfo[4];           ///< the equipped accessories (skill items), filled slots first
     uint8_t fields4[561];                        ///< Not wired yet: the other user fields after the accessories
     stCUMLATIVE_LOGINTIME stCumlative_loginTime; ///< cumulative login time
+
+    /// The nickname, at most 64 bytes.
+    std::string nickName() const { return std::string(NickName, strnlen(NickName, sizeof(NickName) - 1)); }
+    /// The first four bytes of the greeting field as a little-endian 32-bit value, as the record holds them
+    /// (the observe request sends them).
+    int32_t greetingLeadValue() const {
+        int32_t value;
+        std::memcpy(&value, Greeting, sizeof(value));
+        return value;
+    }
 };
 static_assert(sizeof(USERINFO) == 2587, "USERINFO is 2587 bytes");
-static_assert(offsetof(USERINFO, stCumlative_loginTime) == 2567, "cumulative login time at byte 2567");
 static_assert(offsetof(USERINFO, iUserNum) == 962, "user number at byte 962");
+static_assert(offsetof(USERINFO, Greeting) == 966, "greeting at byte 966");
 static_assert(offsetof(USERINFO, DiceBoosterCount) == 1854, "double boosters at byte 1854");
 static_assert(offsetof(USERINFO, snsUID) == 16 && offsetof(USERINFO, NickName) == 81 &&
                   offsetof(USERINFO, stCharInfo) == 164 && offsetof(USERINFO, snsNickName) == 384 &&
                   offsetof(USERINFO, activeSlotNum) == 1906 && offsetof(USERINFO, skillSlotinfo) == 1910,
               "USERINFO field offsets");
+static_assert(offsetof(USERINFO, stCumlative_loginTime) == 2567, "cumulative login time at byte 2567");
 
 /// The six one-byte chance-card effect counters of a play state.
 struct stGK_STATE {

@@ -88,7 +88,9 @@ static_assert(sizeof(strNationRankInfo) == 33, "strNationRankInfo is 33 bytes");
 
 /// The current ranking week as the server sent it (24 bytes).
 struct _WEEK_DATA {
-    uint8_t raw[24]; ///< Not wired yet: the week fields
+    int64_t m_Week;          ///< the ranking week
+    int64_t m_WeekStartTime; ///< its start, server seconds
+    int64_t m_WeekEndTime;   ///< its end, server seconds
 };
 static_assert(sizeof(_WEEK_DATA) == 24, "_WEEK_DATA is 24 bytes");
 

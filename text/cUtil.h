@@ -14,6 +14,7 @@ class CCQ7Layer;
 class CCQ7MenuItemSprite;
 class CCQ7Sprite;
 struct cJSON;
+struct ClientPush;
 class CCQ7ScrollLayer;
 class CCQ7UILayer;
 class cUtilRank;
@@ -23,6 +24,29 @@ class Node;
 class Ref;
 class Touch;
 }  // namespace gfx
+
+/// Local notification ids (the scripts see them as CLIENTPUSH_ constants).
+enum eCLIENTPUSH {
+    CLIENTPUSH_MAGICBEANSLOT1COMPLETE = 1101,
+    CLIENTPUSH_MAGICBEANSLOT2COMPLETE = 1102,
+    CLIENTPUSH_MAGICBEANSLOT3COMPLETE = 1103,
+    CLIENTPUSH_MAGICBEANSLOT4COMPLETE = 1104,
+    CLIENTPUSH_MAILBOXONEDAY = 1105,
+    CLIENTPUSH_MAILBOXTWOHOUR = 1106,
+    CLIENTPUSH_HAS_ENABLE_MAGICBEAN = 1107,
+    CLIENTPUSH_WEEKLY_RANKING_TIME = 1108,
+    CLIENTPUSH_WEEKLY_RANKING_BEFORE_TIME = 1109,
+    CLIENTPUSH_LUCKY_SPIN_TIME = 1110,
+    CLIENTPUSH_NO_CONNECT_THREE_DAY = 1111,
+    CLIENTPUSH_REWARD_FREE_CUBE = 1112,
+    CLIENTPUSH_REWARD_FREE_CUBE_REMEMBER = 1113,
+    CLIENTPUSH_REWARD_FREE_CUBE_AFTER24HOUR = 1114,
+    CLIENTPUSH_MAGICBEANSLOTCOMPLETE_AFTER24HOUR_SLOT1 = 1115,
+    CLIENTPUSH_MAGICBEANSLOTCOMPLETE_AFTER24HOUR_SLOT2 = 1116,
+    CLIENTPUSH_MAGICBEANSLOTCOMPLETE_AFTER24HOUR_SLOT3 = 1117,
+    CLIENTPUSH_MAGICBEANSLOTCOMPLETE_AFTER24HOUR_SLOT4 = 1118,
+    CLIENTPUSH_REWARD_FREE_CUBE_fill_one = 1119,
+};
 
 /// Static utility class: no instances, no state of its own except the scrambler key setting.
 ///
@@ -247,12 +271,39 @@ public:
     static void OpenStatusPopup(int itemUid, gfx::Node* anchor, CCQ7ScrollLayer* scroll, gfx::Node* parent,
                                 float offsetY);
 
-    // --- local notifications ---
-    /// After login (current scene id above 3, logged in), when the free-cube reminder state is 0 or
-    /// 1 and free box draws are left: sets the state to 1 and schedules notification 1113 in 180 s.
-    static void SendRememberFreeCubePush();
-    /// Cancels one scheduled local notification through the Java side.
+    // --- local notifications (ids eCLIENTPUSH; texts, switches and delays from "Data/Clientpush.dat") ---
+    /// The one gate to the Java side: nothing while game notifications are off, for a delay not above 0, for
+    /// a missing or empty title or text, or for the text "@hidden@" with flag 0.
+    static void SendNotification(int id, long long delay, const char* title, const char* text, int flag);
+    /// Cancels one scheduled local notification (also while notifications are off).
     static void CancelNotification(int id);
+    static void CancelNotifications();
+    /// The device-local hour at now + delay is 9 to 20; false when it cannot be computed.
+    static bool IsClientPushAbleTime(long long delay);
+    /// The record's message keys that are not "0" (nor empty), shuffled (lrand48), and the first; "" when none.
+    static std::string GetClientPushMessage(const ClientPush& record);
+    /// A table-driven notification: off or a delay not above 0 stops; cancelFirst cancels the id; a row of
+    /// the id with a value above 0 is needed; id 1107 with a value above 10 waits value minutes; a flagged
+    /// row only in the allowed hours (dropped otherwise); empty title and text come from the row's keys;
+    /// "##USERNAME##" is the nickname ("player" without a player record); sent with flag 1.
+    static void SendClientPush(int id, long long delay, const char* title, const char* text, bool cancelFirst);
+    /// Cancels every id whose row has a value of 0 or less.
+    static void UpdateClientPush();
+    /// The schedulers of single ids; each needs the player logged in (SendAllClientPush and SendMailBoxPush
+    /// excepted).
+    static void SendWeeklyRankingPush();
+    /// After login, with the free-cube reminder state 0 or 1 and free draws left: state 1 and 1113 in 180 s.
+    static void SendRememberFreeCubePush();
+    static void SendRewardFreeCubePush();
+    static void SendCubeOpenPush();
+    static void SendLuckySpinPush();
+    static void SendThreeDayReconnentPush();
+    /// Cube, mailbox, weekly ranking, lucky spin and three-day schedulers, in this order.
+    static void SendAllClientPush();
+    /// Does nothing.
+    static void SendMailBoxPush();
+    /// "mg3421" (on) or "mg3422" (off) with "##Year##", "##Month##" and "##Day##" of today's local date.
+    static std::string getPushAgreeString(bool agree);
 
     // --- launch parameters ---
     /// Asks the Java side to deliver its launch parameters (they arrive through the launch-parameter

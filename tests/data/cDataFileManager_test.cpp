@@ -1,9 +1,15 @@
-// @file Tests of the client table lookups of the in-game alarms and skill effects.
+// @file Tests of the client table lookups: in-game alarms, skill effects and the client-push rows.
 #include "data/cDataFileManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
+#include <string>
+
+#include "ClientPushFixture.h"
+#include "DataFileWriter.h"
+#include "text/StringTableFileWriter.h"
 
 namespace {
 
@@ -52,6 +58,54 @@ TEST(cDataFileManagerInGame, SkillEffectBundlesAndRowsById) {
     ASSERT_NE(nullptr, tables.GetSkillEffectData(3));
     EXPECT_EQ(4, static_cast<int>(tables.GetSkillEffectData(3)->iEffectObject));
     EXPECT_EQ(nullptr, tables.GetSkillEffectData(0));
+}
+
+TEST(cDataFileManagerClientPush, RowLayoutGoldenBytes) {
+    fixture::Bytes bytes;
+    bytes.i32(1108).padded("pushTitle", 16);
+    for (const char* key : {"m1", "0", "0", "0", "longkey_16_bytes"}) bytes.padded(key, 16);
+    bytes.i32(5).i32(31).i32(-1);
+    ASSERT_EQ(bytes.size(), sizeof(ClientPush));
+    ClientPush row;
+    std::memcpy(&row, bytes.str().data(), sizeof(row));
+    EXPECT_EQ(row.id, 1108);
+    EXPECT_EQ(row.titleKey(), "pushTitle");
+    EXPECT_EQ(row.messageKey(0), "m1");
+    EXPECT_EQ(row.messageKey(4), "longkey_16_bytes") << "a full 16-byte key has no terminator";
+    EXPECT_EQ(row.messageKey(5), "");
+    EXPECT_EQ(row.value, 5);
+    EXPECT_EQ(row.flags, 31);
+    const ClientPush built = clientpush::Row(1108, "pushTitle", {"m1", "0", "0", "0", "longkey_16_bytes"}, 5, 31);
+    EXPECT_EQ(std::memcmp(&built, bytes.str().data(), 108), 0) << "the fixture writes the same bytes";
+}
+
+TEST(cDataFileManagerClientPush, LoadsRowsAndPicksOneOfAnIdAtRandom) {
+    DataFileWriter files;
+    files.WriteBytes("Data/Clientpush.dat", clientpush::File({clientpush::Row(1111, "a", {"x"}, 48),
+                                                             clientpush::Row(1110, "first", {"y"}, 1),
+                                                             clientpush::Row(1110, "second", {"z"}, 1)}));
+    cDataFileManager tables;
+    ClientPush row;
+    EXPECT_FALSE(tables.GetClientPush(1110, row)) << "nothing before the load";
+    ASSERT_TRUE(tables.LoadClientPushData("Data/Clientpush.dat"));
+    EXPECT_EQ(tables.getClientPush().size(), 3u);
+    ASSERT_TRUE(tables.GetClientPush(1111, row));
+    EXPECT_EQ(row.value, 48);
+    std::set<std::string> titles;
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(tables.GetClientPush(1110, row));
+        titles.insert(row.titleKey());
+    }
+    EXPECT_EQ(titles, (std::set<std::string>{"first", "second"})) << "either row, chosen anew each time";
+    EXPECT_FALSE(tables.GetClientPush(1199, row));
+
+    files.WriteBytes("Data/Broken.dat", clientpush::File({clientpush::Row(1101, "t", {"m"}, 1)}) + "xyz");
+    EXPECT_FALSE(tables.LoadClientPushData("Data/Broken.dat")) << "a partial row";
+    EXPECT_EQ(tables.getClientPush().size(), 3u) << "nothing added";
+    EXPECT_FALSE(tables.LoadClientPushData("Data/Missing.dat"));
+    EXPECT_FALSE(tables.LoadClientPushData(nullptr));
+    files.WriteBytes("Data/Empty.dat", "");
+    EXPECT_TRUE(tables.LoadClientPushData("Data/Empty.dat")) << "an empty table";
 }
 
 }  // namespace

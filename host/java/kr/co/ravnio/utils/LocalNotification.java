@@ -60,6 +60,15 @@ public final class LocalNotification {
         }
     }
 
+    /** A pending notification as texts {delay, title, text, flag}, or null when the id is not pending. */
+    public static String[] describe(int id) {
+        Pending item = find(id);
+        if (item == null) {
+            return null;
+        }
+        return new String[] {Long.toString(item.delay), item.title, item.text, Integer.toString(item.flag)};
+    }
+
     /** The pending ids in ascending order. */
     public static int[] pendingIds() {
         synchronized (pending) {
