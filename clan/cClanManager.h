@@ -1,17 +1,38 @@
-// @file The clan state (so far only its singleton).
+// @file The clan state (so far its singleton, the members and the membership).
 #pragma once
+
+#include <cstdint>
+#include <map>
 
 #include "core/cSingleton.h"
 #include "host/engine/Ref.h"
 
-/// The clan state (cSingleton<cClanManager>). Only its singleton exists yet; the application object deletes it
-/// at the end of the process.
+class cFamilyMemberInfo;
+
+/// The clan state (cSingleton<cClanManager>): the player's clan members by user uid. The application object
+/// deletes it at the end of the process.
 ///
 /// Points of attention:
 /// - Main thread only.
 class cClanManager : public gfx::Ref, public cSingleton<cClanManager> {
 public:
     cClanManager();
-    // Not wired yet: will free the clan records.
+    // Not wired yet: will free the clan records (the members are freed).
     ~cClanManager() override;
+
+    /// The member with the user uid, or null.
+    cFamilyMemberInfo* getMember(int64_t uid) const;
+    cFamilyMemberInfo* getMemberData(int64_t uid) const { return getMember(uid); }
+    // Not wired yet: the clan messages will fill the members; adds one (owned; a member of that uid is
+    // replaced) for now.
+    void addMember(int64_t uid, cFamilyMemberInfo* member);
+    /// Records when the member was invited into a room; nothing for an unknown uid.
+    void setFamilyRoomInviteTime(int64_t uid, int64_t time);
+    // Not wired yet: will answer whether the player belongs to a clan (the clan record); the flag given for now.
+    bool isFamilyMember() const { return m_isFamilyMember; }
+    void setIsFamilyMember(bool member) { m_isFamilyMember = member; }
+
+private:
+    std::map<int64_t, cFamilyMemberInfo*> m_members;  ///< members by user uid, owned
+    bool m_isFamilyMember = false;                    ///< the player belongs to a clan
 };

@@ -29,6 +29,11 @@ void cCallTrace::record(const char* name) {
     if (state.listener) state.listener(state.calls.back());
 }
 
+void cCallTrace::recordCall(const char* name, const std::string& args) {
+    if (!State().enabled || !name) return;
+    record((std::string(name) + "(" + args + ")").c_str());
+}
+
 const std::vector<std::string>& cCallTrace::calls() { return State().calls; }
 
 bool cCallTrace::contains(const std::string& name) {

@@ -12,7 +12,8 @@
 ///
 /// Points of attention:
 /// - Main thread only; no lock.
-/// - Names only: a placeholder never records argument values (some are secrets).
+/// - Names only, except `recordCall`: placeholders of game features may add the game values they were
+///   given ("cKZUIView::showPromotionView(12)"); nothing secret (keys, tokens, user texts) is recorded.
 /// - The listener runs inside the recording call, before it returns; it may read any state but
 ///   must not record itself.
 /// - `reset` switches recording off, forgets the calls and drops the listener.
@@ -26,6 +27,8 @@ public:
     static bool isEnabled();
     /// Appends `name` (null ignored) and calls the listener, while enabled.
     static void record(const char* name);
+    /// Appends "name(args)" (args already written as texts, comma-separated), while enabled.
+    static void recordCall(const char* name, const std::string& args);
     static const std::vector<std::string>& calls();
     /// Whether `name` was recorded since the last clear.
     static bool contains(const std::string& name);

@@ -11,6 +11,7 @@
 #include "data/cGameResultHistoryInfo.h"
 #include "data/cInventory.h"
 #include "data/cRoom.h"
+#include "host/render/Q7Json.h"
 #include "items/cCubeMessage.h"
 #include "rules/CRgnInfo.h"
 #include "script/CScriptMgr.h"
@@ -264,14 +265,7 @@ void cGlobal::ReconnectModeInit() {
     // 9. Match guides, invitations, boosters, ranking counters.
     m_FirstRandomMatchGuideSolo = true;
     m_FirstRandomMatchGuideTeam = true;
-    m_FriendInvite = false;
-    m_FriendInviteUID = -1;
-    m_FriendInviteGroupNum = -1;
-    m_FriendInviteChannelNum = -1;
-    m_FriendInviteRoomNum = -1;
-    m_FriendInviteRoomNumUniqueKey = -1;
-    m_FriendInviteType = -1;
-    m_FriendInviteSeedType = -1;
+    ResetFriendInviteInfo();
     m_IsBFriendInvite = false;
     m_BFriendInviteCsCode = 0;
     m_UseODDItem = -1;
@@ -466,3 +460,67 @@ bool cGlobal::isReady() { return m_MyPlayer.Ps.PlayState == 2; }
 cGlobal::UserInfoMap* cGlobal::getUserInfoList() { return &m_userInfoList; }
 
 cTarnelItem* cGlobal::getTarnelItem(int64_t ownedUid) { return m_Inventory ? m_Inventory->GetItem(ownedUid) : nullptr; }
+
+// --- friends, invitations and observed games ---
+
+cFriendInfo* cGlobal::GetFriendInfo(int64_t uid) {
+    if (!m_FriendData) return nullptr;
+    for (auto& entry : *m_FriendData)
+        if (entry.second && entry.second->getUserUID() == uid) return entry.second;
+    return nullptr;
+}
+
+cBookMarkFriendInfo* cGlobal::getBookMarkFriendInfo(int64_t uid) {
+    if (!m_BookMarkFriend) return nullptr;
+    auto found = m_BookMarkFriend->find(uid);
+    return found == m_BookMarkFriend->end() ? nullptr : found->second;
+}
+
+void cGlobal::ResetFriendInviteInfo() {
+    m_FriendInvite = false;
+    m_FriendInviteUID = -1;
+    m_FriendInviteGroupNum = -1;
+    m_FriendInviteChannelNum = -1;
+    m_FriendInviteRoomNum = -1;
+    m_FriendInviteRoomNumUniqueKey = -1;
+    m_FriendInviteType = -1;
+    m_FriendInviteSeedType = -1;
+}
+
+std::string cGlobal::GetSendInviteInfo(int64_t uid) const {
+    auto found = m_mapSendInviteInfo.find(uid);
+    return found == m_mapSendInviteInfo.end() ? std::string() : found->second;
+}
+
+void cGlobal::AddObserveGameRoomList(const FRIEND_OBSERVE_GAME_INFO_RESULT& record) {
+    auto inserted = m_mapObserveGameInfo.insert({record.i64UserUID, record});
+    if (inserted.second) ++m_observeGameRoomCount;
+    else inserted.first->second = record;
+}
+
+FRIEND_OBSERVE_GAME_INFO_RESULT* cGlobal::GetObserveGameRoomInfoFromList(int64_t uid) {
+    auto found = m_mapObserveGameInfo.find(uid);
+    return found == m_mapObserveGameInfo.end() ? nullptr : &found->second;
+}
+
+bool cGlobal::EnterRoomForSelectFriend(int64_t, int, int, int) {
+    ++m_enterRoomForSelectFriendCount;
+    return true;
+}
+
+// --- attribution log ---
+
+void cGlobal::SetRemaintransactionMatJosn(const cJSON* purchase) {
+    if (!purchase) return;
+    auto text = [purchase](const char* name) {
+        const char* value = Q7JSON_GetString(Q7JSON_GetObjectItem(purchase, name));
+        return value ? std::string(value) : std::string();
+    };
+    _MATPurchaseLog log;
+    log.productID = text("productID");
+    log.currencyCode = text("currencyCode");
+    log.amount = text("amount");
+    const cJSON* transaction = Q7JSON_GetObjectItem(purchase, "transactionID");
+    if (transaction) log.transactionID = std::to_string(Q7JSON_GetInt64(transaction));
+    m_remainTransactionMatLog.push_back(log);
+}

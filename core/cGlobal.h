@@ -33,8 +33,10 @@ class cInventory;
 class cKZJPAcount;
 class cOption;
 class cTarnelItem;
+struct cJSON;
 struct ROOMINFO;
 struct _CUBE_INFO;
+struct _ITEM_INFO;
 
 /// The property table of cGlobal, in declaration (and virtual table) order: P(type, name, initial).
 /// Each row gives a virtual `get<name>` (returns a copy) then a virtual `set<name>`, and a member
@@ -445,6 +447,52 @@ public:
     void ClearBannerStoreInfo() { m_mapUserBannerInfo.clear(); }
     void ClearObserveGameRoomList();
     void ClearSendInviteInfo() { m_mapSendInviteInfo.clear(); }
+
+    // ---- Friends, invitations and observed games ----
+    /// The messenger friend whose user uid is uid (a walk in key order); null when none.
+    cFriendInfo* GetFriendInfo(int64_t uid);
+    /// The bookmark stored under uid; null when none.
+    cBookMarkFriendInfo* getBookMarkFriendInfo(int64_t uid);
+    /// FriendInvite false; the inviter, group, channel, room, room key, type and seed type -1.
+    void ResetFriendInviteInfo();
+    /// Stores the text of a sent invitation under uid (replacing an earlier one).
+    void AddSendInviteInfo(int64_t uid, const std::string& text) { m_mapSendInviteInfo[uid] = text; }
+    /// The text of the invitation sent to uid; "" when none.
+    std::string GetSendInviteInfo(int64_t uid) const;
+    /// Overwrites the observable game of the record's observed uid or adds it.
+    void AddObserveGameRoomList(const FRIEND_OBSERVE_GAME_INFO_RESULT& record);
+    /// The observable game stored for the observed uid; null when none.
+    FRIEND_OBSERVE_GAME_INFO_RESULT* GetObserveGameRoomInfoFromList(int64_t uid);
+    // Not wired yet: will answer the lock state of regional function 23 (seed 2) or 52 (seed 6), true when the
+    // channel is locked; false for now.
+    bool IsEnableChannel(int seedType, bool flag) {
+        (void)seedType;
+        (void)flag;
+        return false;
+    }
+    // Not wired yet: will press the play button (uid 0) or hand the values to the play bar's with-friend
+    // command when the player owns the room; records the call and answers true for now.
+    bool EnterRoomForSelectFriend(int64_t uid, int inviteType, int a, int b);
+    int getEnterRoomForSelectFriendCount() const { return m_enterRoomForSelectFriendCount; }
+
+    // Not wired yet: will answer the shop item row of an item id (the inventory's item table); null for now.
+    const _ITEM_INFO* GetItemInfo(int itemId) {
+        (void)itemId;
+        return nullptr;
+    }
+
+    // ---- Attribution log of unfinished store purchases ----
+    /// One remembered purchase: product id, transaction id, amount, currency code.
+    struct _MATPurchaseLog {
+        std::string productID;
+        std::string transactionID;
+        std::string amount;
+        std::string currencyCode;
+    };
+    /// Appends the texts of "productID", "currencyCode" and "amount" and the number "transactionID" ("%lld")
+    /// of a JSON object (empty texts for missing members); nothing for null.
+    void SetRemaintransactionMatJosn(const cJSON* purchase);
+    std::vector<_MATPurchaseLog>& GetRemaintransactionMatJson() { return m_remainTransactionMatLog; }
     // Not wired yet: will fill m_vecResultInvisbleSceneName and the map-name texts from the map table.
     void InitMapInfoString();
     // Not wired yet: will start the store purchase that waited until the shop was ready
@@ -588,6 +636,8 @@ private:
     std::string m_cdnUrlFromLAN;         ///< content-delivery override URL
     bool m_isCdnFromLAN = false;         ///< content-delivery override set
     int32_t m_observeGameRoomCount = 0;  ///< observable games counted
+    std::vector<_MATPurchaseLog> m_remainTransactionMatLog;  ///< unfinished purchases for the attribution log
+    int m_enterRoomForSelectFriendCount = 0;  ///< EnterRoomForSelectFriend calls
     int m_simpleTextBalloonCommands = 0;             ///< OnCommandSimpleTextBalloon calls
     gfx::Ref* m_lastSimpleTextBalloonSender = nullptr; ///< sender of the last one (not retained)
 };

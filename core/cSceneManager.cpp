@@ -109,8 +109,7 @@ cSceneManager::~cSceneManager() {
         delete m_pSceneMap;
         m_pSceneMap = nullptr;
     }
-    delete m_pPatchManager;
-    m_pPatchManager = nullptr;
+    deleteInstaller();
 }
 
 // --- accessors ---
@@ -639,102 +638,3 @@ void cSceneManager::RestoreResource() {
     for (auto& entry : *m_pSceneMap) restoreFonts(entry.second);
 }
 
-// --- cross-scene services ---
-
-void cSceneManager::ParsePurchases(const std::string& json) { (void)json; }
-void cSceneManager::ParsePurchasesJson(cJSON* object, stIAPInfo* info) {
-    (void)object;
-    (void)info;
-}
-void cSceneManager::SendPurchases(stIAPInfo* info) { (void)info; }
-void cSceneManager::PurchasesError(int code, bool notify) {
-    (void)code;
-    (void)notify;
-    BuildIndicator(false);
-}
-void cSceneManager::ParseRemainTransactions(const std::string& json) { (void)json; }
-void cSceneManager::SendRemainTranaction(const std::vector<stIAPInfo*>& list) { (void)list; }
-void cSceneManager::BuildIAPBuySuccess(bool show) { (void)show; }
-void cSceneManager::BuildGotoShop(int position, bool flag) {
-    (void)position;
-    (void)flag;
-}
-void cSceneManager::BuildFriendInvite(bool flag) { (void)flag; }
-void cSceneManager::CheckFriendInviteResponse() {}
-void cSceneManager::BuildSomeOneFriendInvite(bool flag, int value) {
-    (void)flag;
-    (void)value;
-}
-void cSceneManager::EnterObserveGame(int64_t uid, eOBSERVE_SEARCH_TYPE source) {
-    (void)uid;
-    (void)source;
-}
-bool cSceneManager::GotoIngameTutorial(int tutorialId) {
-    (void)tutorialId;
-    return false;
-}
-void cSceneManager::_startIngameTutorial(bool ok) { (void)ok; }
-bool cSceneManager::InstallContentsReq(const char* name, std::function<void(int)> onDone,
-                                       std::function<void(int)> onProgress, bool autoInstall) {
-    (void)name;
-    (void)onDone;
-    (void)onProgress;
-    (void)autoInstall;
-    return false;
-}
-bool cSceneManager::StartInstallContents() { return false; }
-int cSceneManager::isInstalledContents(const char* name) {
-    if (!cGlobal::sharedClass()->getContentManager().find(name)) return -1;
-    return PatchManager::ReadVersion(3, name) != 0 ? 1 : 0;
-}
-bool cSceneManager::isInstallingNow() { return false; }
-void cSceneManager::stopInstallContents() {}
-void cSceneManager::updateInstallReq(float dt) { (void)dt; }
-void cSceneManager::updateInstallState(float dt) { (void)dt; }
-void cSceneManager::installError() {}
-void cSceneManager::endInstall(gfx::Node* node) { (void)node; }
-
-void cSceneManager::insertChangeMyInfoCallback(gfx::Node* node, std::function<void()> callback) {
-    if (!node) return;
-    for (MyInfoCallback& entry : m_myInfoCallbacks) {
-        if (entry.node.get() == node) {
-            entry.callback = std::move(callback);
-            return;
-        }
-    }
-    m_myInfoCallbacks.push_back({gfx::RefPtr<gfx::Node>(node), std::move(callback)});
-}
-
-void cSceneManager::removeChangeMyInfoCallback(gfx::Node* node) {
-    std::vector<MyInfoCallback> kept;
-    for (MyInfoCallback& entry : m_myInfoCallbacks) {
-        if (entry.node.get() != node) kept.push_back(std::move(entry));
-    }
-    m_myInfoCallbacks.swap(kept);
-}
-
-void cSceneManager::runMyInfoCallbackFunc() {
-    // A callback may change the list: run over a copy. The list and the copy hold two references,
-    // so a node is alive while it has more.
-    std::vector<MyInfoCallback> entries = m_myInfoCallbacks;
-    for (MyInfoCallback& entry : entries) {
-        if (entry.node->getReferenceCount() > 2 && entry.callback) entry.callback();
-    }
-    entries.clear();
-    std::vector<MyInfoCallback> kept;
-    for (MyInfoCallback& entry : m_myInfoCallbacks) {
-        if (entry.node->getReferenceCount() > 1) kept.push_back(std::move(entry));
-    }
-    m_myInfoCallbacks.swap(kept);
-}
-
-void cSceneManager::clearSceneCallBackFunctionList() {
-    m_myInfoCallbacks.clear();
-    if (cExchangeSystem* exchange = cSingleton<cExchangeSystem>::m_pInstance) exchange->SetChestOpenAfterShowReward(-1);
-}
-
-void cSceneManager::ParseUserPicture(const std::string& json) { (void)json; }
-void cSceneManager::UpdateUserPicture(const std::string& uid, const std::string& picture) {
-    (void)uid;
-    (void)picture;
-}

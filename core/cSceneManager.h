@@ -181,53 +181,61 @@ public:
     cPingMessage* getPingMessage() { return &m_pingMessage; }
 
     // --- cross-scene services ---
-    // Not wired yet: will parse a store result and send the verification request.
+    /// A store result: not JSON is ignored; the text is kept (the attribution log) and the purchase sent for
+    /// verification.
     void ParsePurchases(const std::string& json);
-    // Not wired yet: will fill a purchase record from the store's JSON object.
+    /// The purchase of the store's JSON object ("orderID", "productID", "transactionID" as a 64-bit number or
+    /// 0, "purchaseData", "signature"; missing texts empty).
     void ParsePurchasesJson(cJSON* object, stIAPInfo* info);
-    // Not wired yet: will send the verification request of one purchase.
+    /// Message 10013 for the purchase; without one the failure path (code -1, told to the server).
     void SendPurchases(stIAPInfo* info);
-    // Not wired yet: will hide the indicator, show the failure popup and reset the purchase state.
+    /// Hides the indicator, shows the failure popup with the code, tells the server when asked (the verify
+    /// key) and resets the purchase state (item -1, product "", verify key -1, present -1).
     void PurchasesError(int code, bool notify);
-    // Not wired yet: will send every unfinished purchase of the store's JSON.
+    /// Every element of the "purchase" array goes to the attribution log and is sent as message 10014.
     void ParseRemainTransactions(const std::string& json);
-    // Not wired yet: will send one verification request per unfinished purchase.
     void SendRemainTranaction(const std::vector<stIAPInfo*>& list);
-    // Not wired yet: will show (or hide, tag 508 of the system popup layer) the purchase result popup.
+    /// Shows the purchase result popup of the purchased item, or hides it (tag 508 of the system popup layer).
     void BuildIAPBuySuccess(bool show);
-    // Not wired yet: will open the currency shop popup at the tab of a position.
+    /// Removes child 24 of the current scene, then opens the currency shop: 2 tab 8 (with flag), 4 tab 6,
+    /// 5 tab 7; any other position nothing.
     void BuildGotoShop(int position, bool flag);
-    // Not wired yet: will show the pending room invitation or answer it.
+    /// Shows the pending room invitation (popup layer, tag 16) when the inviter is known, else refuses it
+    /// (answer 3); an inviter who sits in the player's room drops it.
     void BuildFriendInvite(bool flag);
-    // Not wired yet: will answer a pending room invitation after a scene change.
+    /// After a scene change: answers the pending invitation automatically (0 in a room, 1 in the game, 2 while
+    /// loading, 1 in an out-game tutorial, 7 for a locked channel) or shows it.
     void CheckFriendInviteResponse();
-    // Not wired yet: will show the invitation-failed popup or notice.
+    /// The invitation that could not be taken: a rolling notice in the game scene, else the failed popup.
     void BuildSomeOneFriendInvite(bool flag, int value);
-    // Not wired yet: will ask to observe a friend's game.
+    /// Observes the game of a uid from the observe list, a messenger friend, a bookmark or a clan member:
+    /// more than 3 observers "mg14075", no game "mg14089"; else the room keeps it and 15085 goes out (in the
+    /// game's channel) or first 9004.
     void EnterObserveGame(int64_t uid, eOBSERVE_SEARCH_TYPE source);
-    // Not wired yet: will start an in-game tutorial; false for an unknown tutorial.
+    /// Starts an in-game tutorial (kind 1): scene option 37, then after 0.01 s (action 10012) or after the map
+    /// download question (popup 698) `_startIngameTutorial`; false without a scene or for another tutorial.
     bool GotoIngameTutorial(int tutorialId);
-    // Not wired yet: will start the game scene of a pending in-game tutorial.
+    /// Takes scene option 37; with ok and three integers the room's map kind and seed type, scene option 10
+    /// and the change to scene 9; otherwise both tutorial script modes off.
     void _startIngameTutorial(bool ok);
-    // Not wired yet: will request the installation of a content pack.
+    /// Installs a listed content pack: the callbacks go to the download list, a new installer reads the pack's
+    /// information, polled every 0.2 s; false for a pack not listed or already installed.
     bool InstallContentsReq(const char* name, std::function<void(int)> onDone, std::function<void(int)> onProgress,
                             bool autoInstall);
-    // Not wired yet: will start the content installer.
+    /// Starts the installer, polled every 0.2 s; false without one.
     bool StartInstallContents();
     /// -1 when the pack is not in the content list, else 1 when its installed version (resource type 3) is
     /// non-zero, 0 when not installed.
     int isInstalledContents(const char* name);
-    // Not wired yet: will answer whether the installer runs.
     bool isInstallingNow();
-    // Not wired yet: will stop the installer.
     void stopInstallContents();
-    // Not wired yet: will poll the installer's information request.
+    /// The information poll: state 2 with a size starts (automatic) or asks (install popup).
     void updateInstallReq(float dt);
-    // Not wired yet: will poll the installer's progress.
+    /// The progress poll: 16 ends after 0.2 s (action 10008) with success, 128 stopped, others fail.
     void updateInstallState(float dt);
-    // Not wired yet: will show the installation error box and end the installation.
+    /// Message box "mg1306" / "mg1305", then the failed end.
     void installError();
-    // Not wired yet: will delete the installer and report the result to the download list.
+    /// Deletes the installer and reports 0 (node given) or -1 to the download list.
     void endInstall(gfx::Node* node);
     /// Replaces the node's callback or appends the pair (the list retains the node).
     void insertChangeMyInfoCallback(gfx::Node* node, std::function<void()> callback);
@@ -235,12 +243,11 @@ public:
     /// Runs the callbacks of living nodes in order; then drops the entries whose node only the
     /// list still holds (the node was released everywhere else).
     void runMyInfoCallbackFunc();
-    /// Empties the list. Not wired yet: will also reset the exchange system's chest reward marker.
+    /// Empties the list and resets the exchange system's chest reward marker.
     void clearSceneCallBackFunctionList();
     size_t getMyInfoCallbackCount() const { return m_myInfoCallbacks.size(); }
-    // Not wired yet: will forward a profile picture JSON to the room scene.
+    /// "uid" and "pic_square" of a picture JSON to the room scene while it is shown.
     void ParseUserPicture(const std::string& json);
-    // Not wired yet: will hand a member's picture to the room scene while it is shown.
     void UpdateUserPicture(const std::string& uid, const std::string& picture);
 
     /// Test hook: the ids of the registry in ascending order.
@@ -263,6 +270,8 @@ private:
         std::function<void()> callback;  ///< called without arguments
     };
 
+    /// Deletes the content installer and stops its polls (nothing without one).
+    void deleteInstaller();
     /// Runs `call` on the current scene's layer after `delay` seconds (engine actions).
     void runDelayedOnCurScene(float delay, std::function<void()> call, int tag = -1);
     /// Scenes 9 and 10 when the global state does not keep the login and story mode is off.

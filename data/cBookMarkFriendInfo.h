@@ -1,18 +1,70 @@
-// @file A friend bookmarked inside the game.
+// @file A friend bookmarked inside the game: the server's bookmark record and the client's flags.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "net/GlobalWireRecords.h"
+
+#pragma pack(push, 1)
+/// The server's bookmark record (750 bytes). Only the fields used so far are named.
+///
+/// | Off | Type     | Field               |
+/// |   0 | int64    | frinedDBSeq         |
+/// |   8 | int64    | friendUserUID       |
+/// |  16 | int32    | snsType             |
+/// |  20 | char[65] | snsUID              |
+/// |  85 | char[65] | friendNickName      |
+/// | 166 | int32    | friendType          |
+/// | 170 | int64    | time stamp          |
+struct BookMarkFriendInfo {
+    int64_t frinedDBSeq;        ///< the bookmark's sequence
+    int64_t friendUserUID;      ///< the friend's user uid
+    int32_t snsType;            ///< the friend's social login kind
+    char snsUID[65];            ///< the friend's social id, NUL-padded
+    char friendNickName[65];    ///< nickname, NUL-padded
+    uint8_t fields[16];         ///< Not wired yet: score, wins and losses (150..166)
+    int32_t friendType;         ///< relation: 1 bookmarked the player; 2, 3, 4 the player's own (4 mutual)
+    int64_t timeStamp;          ///< when the relation was made
+    uint8_t fields2[572];       ///< Not wired yet: the other bookmark fields (178..750)
+
+    std::string nickName() const {
+        return std::string(friendNickName, strnlen(friendNickName, sizeof(friendNickName) - 1));
+    }
+    std::string socialId() const { return std::string(snsUID, strnlen(snsUID, sizeof(snsUID) - 1)); }
+};
+#pragma pack(pop)
+static_assert(sizeof(BookMarkFriendInfo) == 750, "BookMarkFriendInfo is 750 bytes");
+static_assert(offsetof(BookMarkFriendInfo, friendNickName) == 85, "nickname at 85");
+static_assert(offsetof(BookMarkFriendInfo, friendType) == 166, "relation at 166");
 
 /// One bookmarked friend, owned by the global state's bookmark map.
 class cBookMarkFriendInfo {
 public:
-    cBookMarkFriendInfo() = default;
+    cBookMarkFriendInfo() { std::memset(&m_info, 0, sizeof(m_info)); }
     virtual ~cBookMarkFriendInfo() = default;
 
-    // Not wired yet: will keep the 750-byte bookmark record; the invitation cool-down for now.
+    virtual BookMarkFriendInfo* getInfo() { return &m_info; }
+    virtual void setInfo(const BookMarkFriendInfo& info) { m_info = info; }
+    // Not wired yet: the friend-presence messages will set the online flag; the flag given for now.
+    virtual bool getIsOnLine() { return m_isOnLine; }
+    virtual void setIsOnLine(bool online) { m_isOnLine = online; }
+    /// Seconds before the friend may be invited again.
     virtual float getUpdateInvitingTime() { return m_updateInvitingTime; }
     virtual void setUpdateInvitingTime(float seconds) { m_updateInvitingTime = seconds; }
+    /// When the friend was last invited, server seconds.
+    virtual int64_t getInviteTime() { return m_inviteTime; }
+    virtual void setInviteTime(int64_t time) { m_inviteTime = time; }
+    // Not wired yet: the friend-presence messages will fill the friend's game; the game given for now.
+    const FRIEND_OBSERVE_GAME_INFO& getObserveGame() const { return m_observeGame; }
+    void setObserveGame(const FRIEND_OBSERVE_GAME_INFO& game) { m_observeGame = game; }
 
 private:
-    float m_updateInvitingTime = 0.0f; ///< invitation cool-down, seconds
+    BookMarkFriendInfo m_info;              ///< the server's record
+    bool m_isOnLine = false;                ///< logged in
+    float m_updateInvitingTime = 0.0f;      ///< invitation cool-down, seconds
+    int64_t m_inviteTime = 0;               ///< last invitation
+    FRIEND_OBSERVE_GAME_INFO m_observeGame{};  ///< the game the friend plays
 };

@@ -109,3 +109,8 @@ bool cDataFileManager::GetClientPush(int id, ClientPush& out) const {
     out = chosen->second;
     return true;
 }
+
+const TutorialRewardInfo* cDataFileManager::getTutorialInfo(int tutorialId) const {
+    auto found = m_tutorials.find(tutorialId);
+    return found == m_tutorials.end() ? nullptr : &found->second;
+}

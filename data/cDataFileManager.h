@@ -10,6 +10,7 @@
 
 #include "core/cSingleton.h"
 #include "data/StoryModeAIRecords.h"
+#include "data/TutorialRewardInfo.h"
 
 #pragma pack(push, 1)
 /// One row of "Data/Cumlative_loginTime.dat" (48 bytes).
@@ -144,6 +145,10 @@ public:
     bool GetClientPush(int id, ClientPush& out) const;
     /// The whole id-to-row table.
     const std::multimap<int, ClientPush>& getClientPush() const { return m_clientPush; }
+    // Not wired yet: will answer the item tables' tutorial row (TarnelItemManager::GetTutorialInfo); the rows a
+    // test gave for now (null when none).
+    const TutorialRewardInfo* getTutorialInfo(int tutorialId) const;
+    void setTutorialInfoForTest(const TutorialRewardInfo& row) { m_tutorials[row.tutorialUID] = row; }
     // Not wired yet: the table load of "Data/Cumlative_loginTime.dat" will fill the rows; replaces them.
     void setCumulativeLoginTimeRows(const std::vector<_CumulativeLoginTime>& rows) { m_cumulativeLoginTimeRows = rows; }
 
@@ -183,6 +188,7 @@ private:
     std::map<int, _SKILLEFFECT_DATA> m_mapSkillEffect;         ///< skill effects by id
     std::vector<STORYMODE_AI_LEVELINFO> m_vecStoryModeAILevelInfo;    ///< story computer-player levels, file order
     std::map<int, STORYMODE_AI_EQUIPINFO> m_mapStoryModeAIEquipInfo;  ///< story computer-player equipment by id
+    std::map<int, TutorialRewardInfo> m_tutorials;      ///< tutorial rows by id (tests)
     std::multimap<int, ClientPush> m_clientPush;        ///< client-push rows by id, file order within an id
 };
 

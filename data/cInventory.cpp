@@ -4,6 +4,7 @@
 #include "core/cGlobal.h"
 #include "data/cCardTarnelItem.h"
 #include "data/cCubeItem.h"
+#include "data/cEventInfo.h"
 #include "data/cTermEventInfo.h"
 #include "data/cTarnelItem.h"
 
@@ -12,6 +13,7 @@ cInventory::cInventory() {}
 cInventory::~cInventory() {
     for (auto& entry : m_items) delete entry.second;
     for (auto& entry : m_termEvents) delete entry.second;
+    for (auto& entry : m_events) delete entry.second;
     for (cCubeItem* cube : m_cubeSlots) delete cube;
 }
 
@@ -97,4 +99,20 @@ void cInventory::SetCubeItemInSlot(int slot, cCubeItem* cube) {
     }
     if (m_cubeSlots[slot] != cube) delete m_cubeSlots[slot];
     m_cubeSlots[slot] = cube;
+}
+
+cEventInfo* cInventory::GetEventInfo(int64_t eventSeq) const {
+    auto found = m_events.find(eventSeq);
+    return found == m_events.end() ? nullptr : found->second;
+}
+
+void cInventory::AddEventInfo(cEventInfo* event) {
+    if (!event) return;
+    auto found = m_events.find(event->getEventSeq());
+    if (found != m_events.end()) {
+        if (found->second != event) delete found->second;
+        found->second = event;
+        return;
+    }
+    m_events.emplace(event->getEventSeq(), event);
 }

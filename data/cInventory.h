@@ -10,6 +10,7 @@
 class TarnelItemManager;
 class cCardTarnelItem;
 class cCubeItem;
+class cEventInfo;
 class cTermEventInfo;
 struct TERM_EVENT_INFO;
 class cTarnelItem;
@@ -44,6 +45,11 @@ public:
     /// Every term event of the kind, highest sequence first.
     std::vector<cTermEventInfo*> GetTermEventInfoListByKind(int kind) const;
 
+    /// The event record of a sequence; null when none.
+    cEventInfo* GetEventInfo(int64_t eventSeq) const;
+    // Not wired yet: the event messages will fill the events; adds one (owned; replaces one of its sequence).
+    void AddEventInfo(cEventInfo* event);
+
     // --- cubes in the four opening slots ---
     /// The cube in an opening slot (0..3); null for an empty slot or another number.
     cCubeItem* GetCubeItemInSlot(int slot) const;
@@ -72,6 +78,7 @@ public:
 
 private:
     std::map<int64_t, cTarnelItem*> m_items; ///< owned items by owned uid, owned
+    std::map<int64_t, cEventInfo*> m_events;         ///< events by sequence, owned
     std::map<int64_t, cTermEventInfo*> m_termEvents; ///< term events by sequence, owned
     cCubeItem* m_cubeSlots[4] = {nullptr, nullptr, nullptr, nullptr}; ///< cubes in the opening slots, owned
     GlobalDataManager m_globalDataManager;   ///< the balance data

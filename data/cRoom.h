@@ -6,6 +6,7 @@
 
 #include "core/cSingleton.h"
 #include "data/cPlayer.h"
+#include "net/GlobalWireRecords.h"
 
 class cOption;
 
@@ -93,6 +94,13 @@ public:
     /// seedType inside a room, else the chosen seed type.
     int getSelectSeedType() const { return isInRoom() ? m_roomInfo.seedType : m_selectSeedType; }
     void setSelectSeedType(int seedType) { m_selectSeedType = seedType; }
+    /// Stores the game to observe (always accepted).
+    bool SetObserveGameInfo(const FRIEND_OBSERVE_GAME_INFO_RESULT& info) {
+        m_observeGameInfo = info;
+        return true;
+    }
+    const FRIEND_OBSERVE_GAME_INFO_RESULT& GetObserveGameInfo() const { return m_observeGameInfo; }
+    void ClearObserveGameInfo() { m_observeGameInfo = FRIEND_OBSERVE_GAME_INFO_RESULT{}; }
     // Not wired yet: will take the room choices from the settings; keeps the settings object for now.
     void initWithOption(cOption* option) { m_option = option; }
 
@@ -101,4 +109,5 @@ private:
     cPlayer m_players[4];     ///< seat players by client seat
     int m_selectSeedType = 0; ///< seed type chosen outside a room
     cOption* m_option = nullptr; ///< settings the choices came from, not owned
+    FRIEND_OBSERVE_GAME_INFO_RESULT m_observeGameInfo{}; ///< the game to observe
 };

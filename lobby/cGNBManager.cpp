@@ -2,7 +2,15 @@
 #include "lobby/cGNBManager.h"
 
 #include "host/engine/Node.h"
+#include "lobby/cGNB_BottomUI.h"
 #include "lobby/cGNB_TopUI.h"
+
+cGNBManager::~cGNBManager() { delete m_bottomUI; }
+
+cGNB_BottomUI* cGNBManager::GetBottomUI() {
+    if (!m_bottomUI) m_bottomUI = new cGNB_BottomUI();
+    return m_bottomUI;
+}
 
 void cGNBManager::init(gfx::Node* layer, bool showBars, bool flag) {
     (void)flag;

@@ -6,6 +6,7 @@
 namespace gfx {
 class Node;
 }
+class cGNB_BottomUI;
 class cGNB_TopUI;
 class cLeftBackUiDelegate;
 
@@ -20,7 +21,7 @@ class cLeftBackUiDelegate;
 class cGNBManager : public cSingleton<cGNBManager> {
 public:
     cGNBManager() = default;
-    ~cGNBManager() override = default;
+    ~cGNBManager() override;
 
     // Not wired yet: will build the top and bottom bars on the layer; for now remembers the layer.
     void init(gfx::Node* layer, bool showBars, bool flag);
@@ -30,6 +31,8 @@ public:
     void clear(gfx::Node* layer);
     /// The top bar (child tag 8) of the layer of the last init, or null.
     cGNB_TopUI* GetTopUI();
+    // Not wired yet: will answer the bottom bar of the layer of the last init; one bar object for now.
+    cGNB_BottomUI* GetBottomUI();
     gfx::Node* getLayer() const { return m_layer; }
     // Not wired yet: test view of the stored bars flag, back-button switch and delegate.
     bool getShowBars() const { return m_showBars; }
@@ -40,6 +43,7 @@ public:
     static constexpr int kTopUITag = 8;
 
 private:
+    cGNB_BottomUI* m_bottomUI = nullptr;   ///< the bottom bar, owned
     gfx::Node* m_layer = nullptr;                   ///< layer of the last init, not retained
     bool m_showBars = false;                        ///< bars flag of the last init
     bool m_showBack = false;                        ///< back button shown

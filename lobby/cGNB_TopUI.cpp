@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "core/cCallTrace.h"
 #include "ui/CCQ7MenuItemSprite.h"
 
 cGNB_TopUI* cGNB_TopUI::create() {
@@ -18,4 +19,8 @@ cGNB_TopUI* cGNB_TopUI::create() {
 CCQ7MenuItemSprite* cGNB_TopUI::getControlAsCCQ7MenuItemSprite(const char* name) {
     if (!name) return nullptr;
     return dynamic_cast<CCQ7MenuItemSprite*>(getChildByName(name));
+}
+
+void cGNB_TopUI::OnCommand(gfx::Node*, const char* command) {
+    cCallTrace::recordCall("cGNB_TopUI::OnCommand", command ? command : "");
 }

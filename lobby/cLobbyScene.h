@@ -15,6 +15,8 @@
 class cLobbyScene : public cSceneBase {
 public:
     ORVITH_SCENE_FACTORIES(cLobbyScene, SCENE_LOBBY);
+    // Not wired yet: will open the lobby's lucky bonus game; records the call for now.
+    void showLuckyBonusGame();
 
 protected:
     cLobbyScene() = default;

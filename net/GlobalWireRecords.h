@@ -128,11 +128,36 @@ struct MailBoxInfo {
 };
 static_assert(sizeof(MailBoxInfo) == 463, "MailBoxInfo is 463 bytes");
 
-/// A friend's game that can be observed (48 bytes).
+/// The game a friend plays, as friend and clan records carry it (32 bytes).
+///
+/// | Off | Type  | Field              |
+/// |   0 | int32 | iGroupNum          |
+/// |   4 | int32 | iChannelNum        |
+/// |   8 | int32 | iRoomNum           |
+/// |  12 | int32 | iMapKind           |
+/// |  16 | int32 | iSeedType          |
+/// |  20 | int64 | i64UniqueKey       |
+/// |  28 | int32 | iCurrentObserveNum |
+struct FRIEND_OBSERVE_GAME_INFO {
+    int32_t iGroupNum;           ///< channel group of the game
+    int32_t iChannelNum;         ///< channel of the game
+    int32_t iRoomNum;            ///< room number of the game
+    int32_t iMapKind;            ///< board of the game
+    int32_t iSeedType;           ///< seed (stake) type of the game
+    int64_t i64UniqueKey;        ///< the game's key, above 0 while it runs
+    int32_t iCurrentObserveNum;  ///< observers watching it
+};
+static_assert(sizeof(FRIEND_OBSERVE_GAME_INFO) == 32, "FRIEND_OBSERVE_GAME_INFO is 32 bytes");
+
+/// A friend's game that can be observed (48 bytes): the game, the player to observe and a value of the
+/// source record.
 struct FRIEND_OBSERVE_GAME_INFO_RESULT {
-    uint8_t raw[48]; ///< Not wired yet: room value, game key and the observed user
+    FRIEND_OBSERVE_GAME_INFO game;  ///< the game (group, channel, room, board, seed, key, observers)
+    int64_t i64UserUID;             ///< the player to observe
+    int64_t i64WeeklyPopularPoint;  ///< the source record's weekly popular points
 };
 static_assert(sizeof(FRIEND_OBSERVE_GAME_INFO_RESULT) == 48, "FRIEND_OBSERVE_GAME_INFO_RESULT is 48 bytes");
+static_assert(offsetof(FRIEND_OBSERVE_GAME_INFO_RESULT, i64UserUID) == 32, "observed uid at 32");
 
 /// A rolling notice, scroll event or floating banner (895 bytes).
 struct _NOTICE_INFO {

@@ -224,6 +224,45 @@ public:
     void SendCS_STORY_APPLY_MODE(bool apply);
     /// 9007: room number, user number, user uid, flag; nothing while logged out.
     void SendCS_ASK_OUTROOM(int roomNum, int userNum, long long userUid, int flag);
+    // --- requests whose bodies come with the message builders of their features ---
+    /// One recorded request: the builder's name and its arguments written as texts, in order.
+    struct RequestCall {
+        std::string name;               ///< e.g. "SendCS_IAP_VERIFY"
+        std::vector<std::string> args;  ///< the arguments ("%lld" for numbers, texts as given)
+    };
+    // Not wired yet: message 10013, the store purchase for verification (order id, product id, purchase
+    // data, signature, transaction id); records the call for now.
+    void SendCS_IAP_VERIFY(const char* orderID, const char* productID, int64_t transactionID, const char* purchaseData,
+                           const char* signature);
+    // Not wired yet: message 10014, an unfinished earlier purchase (the body of 10013); records the call for now.
+    void SendCS_IAP_VERIFY_REMAIN(const char* orderID, const char* productID, int64_t transactionID,
+                                  const char* purchaseData, const char* signature);
+    // Not wired yet: message 11000, a failed purchase (the verify key); records the call for now.
+    void SendCS_IAP_FAIL(int64_t verifyKey);
+    // Not wired yet: message 11014, the answer to a room invitation; records the call for now.
+    void SendCS_RESPONSE_INVITE(int64_t inviterUid, int response, int16_t group, int16_t channel);
+    // Not wired yet: message 15085, entering a friend's game as observer; records the call for now.
+    void SendCS_ASK_ENTER_OBSERVE_ROOM(int32_t roomNum, int32_t userValue, int64_t gameKey, int64_t uid,
+                                       int64_t observedUid);
+    // Not wired yet: message 9004, entering a channel; records the call for now.
+    void SendCS_ASK_ENTERCHAN(int32_t group, int32_t channel);
+    // Not wired yet: message 9006, entering a room of the current channel; records the call for now.
+    void SendCS_ASK_ENTERROOM(int32_t roomNum, int32_t userNum, int64_t uniqueKey, int64_t uid, int32_t group,
+                              int32_t channel, int64_t inviterUid);
+    // Not wired yet: message 13023, a bookmark-friend request (limit and social-kind checks, notices);
+    // records the call for now.
+    void SendCS_ADD_BOOKMARKFRIEND(int64_t userCode, int snsType, bool inviteLink);
+    // Not wired yet: message 11006, a room invitation to a logged-in friend; records the call for now.
+    void SendCS_INVITE_FRIEND(int64_t uid, int snsType, const std::string& snsId, int roomNum, int inviteType,
+                              int team);
+    // Not wired yet: message 15079, the maker's push to friends who are not logged in; records the call for now.
+    void SendCS_VELMORA_PUSH(const std::vector<int64_t>& uids, const char* title, const char* message, int pushType,
+                             bool team);
+    // Not wired yet: the purchase result popup (kind 2 success for an item, kind 3 failure with a code);
+    // records the call for now.
+    void ShowIAPPopup(int kind, const void* item, int code);
+    const std::vector<RequestCall>& getRequestCalls() const { return m_requestCalls; }
+    void clearRequestCalls() { m_requestCalls.clear(); }
 
     // --- receiving ---
     /// Writes one whole received message (scrambled header, body length matching) into the ring when it fits
@@ -317,6 +356,7 @@ private:
     bool m_bFakeMasterConnected = false;   ///< test: a master connection without socket
     std::vector<SentMessage> m_sent;       ///< every message handed to a send operation, in order
     bool m_bRecordSentBytes = false;       ///< test: keep the bytes of each sent message
+    std::vector<RequestCall> m_requestCalls; ///< requests recorded by the builders of later features
     int m_closeAllCount = 0;               ///< CloseAllSocket calls
     int m_disconnectBoxCount = 0;          ///< ShowMessageBoxDisconnect calls
     int m_startPacketProcessCount = 0;     ///< startPacketProcess calls

@@ -1,6 +1,8 @@
 // @file Nearby invitations over Bluetooth LE (so far only the members the application object calls).
 #pragma once
 
+#include <cstdint>
+
 #include "core/cSingleton.h"
 #include "host/engine/Ref.h"
 
@@ -27,6 +29,10 @@ public:
     // Not wired yet: will close the nearby-invitation popups; counts the calls for now.
     void closePopups() { ++m_closePopupsCount; }
     int getClosePopupsCount() const { return m_closePopupsCount; }
+    // Not wired yet: will answer whether a nearby-device invitation from the uid is pending; answers whether a
+    // test set one for now.
+    bool getInvite(int64_t uid) const { return uid != 0 && uid == m_inviteUidForTest; }
+    void setInviteForTest(int64_t uid) { m_inviteUidForTest = uid; }
     // Not wired yet: will stop scanning and advertising; counts the calls for now.
     void stop() { ++m_stopCount; }
     int getStopCount() const { return m_stopCount; }
@@ -36,4 +42,5 @@ private:
     int m_lastForegroundSeconds = 0;  ///< last value handed to applicationWillEnterForeground
     int m_closePopupsCount = 0;       ///< closePopups calls
     int m_stopCount = 0;              ///< stop calls
+    int64_t m_inviteUidForTest = 0;   ///< the pending nearby invitation of the tests
 };

@@ -1,6 +1,8 @@
 // @file The game event log (so far only its instance and its release).
 #include "platform/TovikLogAPI.h"
 
+#include <string>
+
 #include "core/cCallTrace.h"
 
 TovikLogAPI* TovikLogAPI::s_instance = nullptr;
@@ -17,3 +19,7 @@ void TovikLogAPI::Release() {
 }
 
 TovikLogAPI::~TovikLogAPI() { cCallTrace::record("~TovikLogAPI"); }
+
+void TovikLogAPI::InvitePlayGame(int network) { cCallTrace::recordCall("TovikLogAPI::InvitePlayGame", std::to_string(network)); }
+
+void TovikLogAPI::InviteFriend(int network) { cCallTrace::recordCall("TovikLogAPI::InviteFriend", std::to_string(network)); }

@@ -22,6 +22,10 @@ public:
         if (index >= 0 && index < 3) m_counters[index] = value;
     }
 
+    // Not wired yet: will log an invitation to a game (the network, or 7 for a room invitation) and a friend
+    // invitation; record the calls for now.
+    void InvitePlayGame(int network);
+    void InviteFriend(int network);
     TovikLogAPI(const TovikLogAPI&) = delete;
     TovikLogAPI& operator=(const TovikLogAPI&) = delete;
 

@@ -1,6 +1,8 @@
 // @file The rolling notice box (the members the scene manager calls).
 #include "progress/cRollNoticeBox.h"
 
+#include "core/cCallTrace.h"
+
 namespace {
 int g_clearCount = 0;  // ClearRollNoticeBox calls
 }  // namespace
@@ -21,4 +23,8 @@ void cRollNoticeBox::ClearRollNoticeBox() {
 
 int cRollNoticeBox::getClearCountForTest() {
     return g_clearCount;
+}
+
+void cRollNoticeBox::ShowNoticeBox(const char* text, int, gfx::Node*, int, int) {
+    cCallTrace::recordCall("cRollNoticeBox::ShowNoticeBox", text ? text : "");
 }

@@ -22,4 +22,6 @@ public:
     // Not wired yet: will remove every rolling notice box; counts the calls for now.
     static void ClearRollNoticeBox();
     static int getClearCountForTest();
+    // Not wired yet: will show the rolling notice with the text; records the call for now.
+    static void ShowNoticeBox(const char* text, int kind, gfx::Node* node, int a, int b);
 };

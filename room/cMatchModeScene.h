@@ -15,6 +15,8 @@
 class cMatchModeScene : public cSceneBase {
 public:
     ORVITH_SCENE_FACTORIES(cMatchModeScene, SCENE_MATCHMODE);
+    /// The in-game tutorial to start from the match-mode scene, 0 for none.
+    static int s_iReserveDotoInGameTutorial;
 
 protected:
     cMatchModeScene() = default;

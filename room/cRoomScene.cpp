@@ -1,6 +1,7 @@
 // @file The room scene (so far its leaving of the room towards another scene).
 #include "room/cRoomScene.h"
 
+#include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/cRoom.h"
@@ -36,4 +37,8 @@ bool cRoomScene::GameNotReadyStateMessageProcess() {
         return false;
     }
     return true;
+}
+
+void cRoomScene::UpdateUserPicture(const std::string& uid, const std::string& picture) {
+    cCallTrace::recordCall("cRoomScene::UpdateUserPicture", uid + ", " + picture);
 }

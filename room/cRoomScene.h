@@ -1,6 +1,8 @@
 // @file The room scene (so far only its scene factories).
 #pragma once
 
+#include <string>
+
 #include "core/SceneFactory.h"
 #include "core/cSceneBase.h"
 
@@ -25,6 +27,8 @@ public:
     /// True outside the room scene; in it false while the command delay of tag 10009 runs on the current
     /// scene, false after the notice "s6356" while the player is marked ready, else true.
     static bool GameNotReadyStateMessageProcess();
+    // Not wired yet: will show a member's profile picture in the room; records the call for now.
+    void UpdateUserPicture(const std::string& uid, const std::string& picture);
     static void resetOutRoomForTest();
 
 protected:

@@ -304,14 +304,80 @@ public:
     static void SendMailBoxPush();
     /// "mg3421" (on) or "mg3422" (off) with "##Year##", "##Month##" and "##Day##" of today's local date.
     static std::string getPushAgreeString(bool agree);
+    /// Passes an attribution event to the Java side (JSetKochvaEvent); null texts send nothing.
+    static void SetKochavaEvent(const char* name, const char* key, const char* value);
 
-    // --- launch parameters ---
+    // --- launch parameters (outside input from the Java side) ---
+    /// String-table keys of the questions asked before a link's room invitation or friend request acts.
+    static constexpr const char* kLinkRoomInviteConfirmKey = "link_room_invite_confirm";
+    static constexpr const char* kLinkFriendRequestConfirmKey = "link_friend_request_confirm";
+    /// Popup-layer tag of an open play popup, closed when a waiting invitation popup opens.
+    static const int kPlayPopupTag = 266;
     /// Asks the Java side to deliver its launch parameters (they arrive through the launch-parameter
     /// entry); whether there were any. False without a Java VM.
     static bool GetRunParam();
-    // Not wired yet: will parse the launch parameters (room invitation, action link, friend
-    // invitation) into the global state; does nothing. Null is ignored.
+    /// The launch parameter JSON: "WORLD" with non-zero group, channel, room sequence, room number and time:
+    /// a room invitation; else "ACTION" of 0 or more: an action link, parked when IsAllowedOutsideActionLink
+    /// lets it (a refusal is logged); else "FRIENDINVITE" with "FRIENDINVITETIME", both non-zero: a friend
+    /// request. Numbers may come as texts (double quotation marks removed). Empty or not JSON: ignored.
     static void ReceiveRunParamInfo(const char* text);
+    /// Whether an action link from outside may run: kinds 1 and 12 only with an https address, kinds 14 and 16
+    /// only with a bare file name (no "/", "\\" or ".."), kind 15 only to scenes 6, 8, 19, 23, 31 and 32.
+    static bool IsAllowedOutsideActionLink(int kind, const std::string& value, int option);
+    /// Parks an action link in the global state for its 0.2 s job.
+    static void ReceiveRunActionLinkInfo(int kind, const std::string& value, int option);
+    /// A room invitation: only logged in; another world (outside the one-world mode) shows "mg3555"; then only
+    /// with the level for it, in the login or lobby scene and at most 999 s old. The player is asked
+    /// (kLinkRoomInviteConfirmKey); on yes the invitation is remembered and its room entered (or first its
+    /// channel, with the room joined after the change).
+    static void ReceiveRunParamInfoInvite(const std::string& world, long long time, int group, int channel,
+                                          long long roomSeq, int roomNum);
+    /// A friend request (user code = user id x 99): logged in with a character, the player is asked
+    /// (kLinkFriendRequestConfirmKey) when CheckRunParamFriendInviteMsg(1, code) allows, and on yes the
+    /// bookmark request goes out; otherwise it is parked in the global state for after login, where the
+    /// sender must call this again so that the player is asked.
+    static void ReceiveRunParamInfoFriendInvite(long long code, long long time);
+    /// Whether a bookmark request may go out: kind 2 always; kind 0 not with more than 29 mutual bookmarks
+    /// (notice "s2918"); kind 1 not then nor when the user is already bookmarked; others always.
+    static bool CheckRunParamFriendInviteMsg(int kind, long long code);
+    /// The room invitation payload for friends who are not logged in (compact JSON of the six room keys as
+    /// texts); "" outside a room.
+    static std::string getInvitePushGameMessage();
+    /// Invites a friend (type 0 messenger, 1 bookmark, 3 clan member) into the current room; false for a uid
+    /// of 0 or less, another type, an unknown friend or a push without payload.
+    static bool SendInviteFriend(long long uid, int inviteType, bool showWait, int team);
+    /// Sends the invitation held for the room being entered, then clears it.
+    static void SendInviteFriendFromEnterRoomInfo(bool showWait);
+
+    // --- social accounts, posting and attribution ---
+    /// The codes of the connected social accounts, comma-separated, in the order "2", "64", "32"; "0" for none.
+    static std::string GetConnectedSocial();
+    /// Sets facebook for flag 0x02, osSocial for 0x20 and gameCenter for 0x40; clear flags leave their output.
+    static void getChannelLoginCheck(int flags, bool& facebook, bool& osSocial, bool& gameCenter);
+    /// The compact feed JSON of "name", "description", "caption", "link" (always the invitation page address,
+    /// the global state's InviteURL) and "picture".
+    static std::string MakeFacebookFeedInfoJson(const char* name, const char* description, const char* caption,
+                                                const char* link, const char* picture);
+    /// The same with the name ("mg2448"), caption ("mg2449") and picture ("mg2451") from the string table.
+    static std::string MakeFacebookFeedInfoJson(const char* description);
+    static std::string MakeFacebookFeedInfoJson(const char* name, const char* description);
+    /// Logs the invitation (a game invitation with playInvite, else a friend invitation) and posts the message.
+    static void postMessageToSocial(int network, const char* message, bool playInvite);
+    static bool CheckAccountSigned();
+    static bool GetIsInstalledSocial(int network);
+    static void checkSelfPermission_READ_CONTACT(const char* text);
+    /// Reports a purchase ("productID", "transactionID", "amount", "currencyCode") to the attribution SDK.
+    static void SendMATPurchasingLog(const char* json);
+    /// The same with the product and transaction from the JSON text in "purchaseData".
+    static void SendMATPurchasingAndroidLog(const char* json);
+    /// Reports and removes every remembered purchase whose transaction is the id.
+    static void SendMATPurchasingAndroidRemainLog(long long transactionId);
+    // Not wired yet: will answer the store product id of an item row (GetIAPProductID) or of an item id
+    // (GetProductID); null until the item tables exist.
+    static const char* GetIAPProductID(const void* itemRow);
+    static const char* GetProductID(int itemId);
+    /// Always 0.
+    static int GetIAPType() { return 0; }
 
     // --- device (the Java side; each answers what the bridge answers) ---
     /// The client version of the version text.
@@ -342,8 +408,6 @@ public:
     static bool myDb_SelectDb_Excute(const char* key, int& size, unsigned char*& bytes, int& type);
     /// The picture-database hook of start-up: does nothing.
     static void myDb_CreateDb_Excute();
-    /// Passes an attribution event to the Java side (JSetKochvaEvent); null texts send nothing.
-    static void SetKochavaEvent(const char* name, const char* key, const char* value);
     /// Marks the point with a white 6 x 6 half-transparent square on the current scene's popup layer
     /// (z-order 100, gone after 2 s) and hands the touch to the Java side in screen pixels.
     static void MakeFakeTouchMessage(float x, float y, int action);
@@ -382,11 +446,14 @@ public:
     static bool CheckShowRollAlarmButton(int kind);
 
     // --- action links, new marks, rank caches ---
-    // Not wired yet: will run the action of the action-link table (open a scene, popup or web page);
-    // counts the calls and keeps the last arguments for now.
+    /// Runs an action link of the 22-kind table (screens, popups, web pages, scene changes).
     static void runActionLink(int action, const std::string& value, int option);
+    /// Test views: the number of runActionLink calls and the action of the last.
     static int getRunActionLinkCount();
     static int getLastRunActionLink();
+    /// Queues a term attendance popup (sequence 22) for every term event of the kind that runs now; true when
+    /// the kind has any term event.
+    static bool LinkToTermEventInsert(int kind);
     // Not wired yet: will remove the mission slide notices; counts the calls for now.
     static void DotoRollSlideClear();
     static int getDotoRollSlideClearCount();

@@ -1,4 +1,5 @@
 // @file cUtil: amounts and plain numbers, digits, quoted numbers; the free size-class, win-rate and digit helpers.
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -88,10 +89,14 @@ int cUtil::divideDigitNumber(long long value, int* digits, int count, bool lowFi
     return produced;
 }
 
-int cUtil::GetAtoiReplaceDoubleQuotationMarks(const std::string& text) { return std::atoi(WithoutQuotes(text).c_str()); }
+// strtol / strtoll: the values of atoi / atoll, saturated where those would overflow (outside input).
+int cUtil::GetAtoiReplaceDoubleQuotationMarks(const std::string& text) {
+    const long value = std::strtol(WithoutQuotes(text).c_str(), nullptr, 10);
+    return value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
 
 long long cUtil::GetAtoi64ReplaceDoubleQuotationMarks(const std::string& text) {
-    return std::atoll(WithoutQuotes(text).c_str());
+    return std::strtoll(WithoutQuotes(text).c_str(), nullptr, 10);
 }
 
 int GetLevel(long long amount) {

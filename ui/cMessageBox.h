@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ui/CCQ7ResizablePopupEx.h"
@@ -43,6 +44,11 @@ public:
     // Not wired yet: will build the message box of the type with the texts of the two string-table keys
     // and give its buttons the target; counts the calls and keeps the last texts for now.
     static void ShowMessageBox(int type, const char* text, const char* title, gfx::Ref* target = nullptr);
+    // Not wired yet: will show the yes/no box (type 1) of the two keys and call back once with the answer;
+    // counts it as a ShowMessageBox call and keeps the callback for now (answerLastConfirmForTest).
+    static void ShowConfirmMessageBox(const char* text, const char* title, std::function<void(bool)> answer);
+    /// Test hook: runs the kept callback of the last confirmation with the answer (once); false when none.
+    static bool answerLastConfirmForTest(bool yes);
     static int getShowCount();
     static const char* getLastText();
     static const char* getLastTitle();

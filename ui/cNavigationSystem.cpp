@@ -42,5 +42,19 @@ void cNavigationSystem::pushCurrencyType(int type) {
 
 void cNavigationSystem::clearAll() {
     ++m_clearAllCount;
+    m_sceneOptions.clear();
     m_directRewards.clear();
+}
+
+std::string cNavigationSystem::getRegSceneOptionData(int key) {
+    auto found = m_sceneOptions.find(key);
+    if (found == m_sceneOptions.end()) return std::string();
+    std::string text = found->second;
+    m_sceneOptions.erase(found);
+    return text;
+}
+
+std::string cNavigationSystem::peekSceneOptionData(int key) const {
+    auto found = m_sceneOptions.find(key);
+    return found == m_sceneOptions.end() ? std::string() : found->second;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/cSingleton.h"
@@ -64,15 +65,23 @@ public:
     /// current scene with data kind 35; otherwise nothing (the flag stays).
     void updateNavigationUi();
 
+    /// Stores the text (null: "") under a scene or option id, replacing an earlier one.
+    void setSceneOptionData(int key, const char* text) { m_sceneOptions[key] = text ? text : ""; }
+    /// Stores the value's decimal text.
+    void setSceneOptionData(int key, int value) { m_sceneOptions[key] = std::to_string(value); }
+    /// The text stored under the key, or ""; the entry is removed by the read.
+    std::string getRegSceneOptionData(int key);
+    /// The text stored under the key, or "", without removing it.
+    std::string peekSceneOptionData(int key) const;
     /// Appends a currency type unless it is already listed.
     void pushCurrencyType(int type);
     /// Empties the currency-type list.
     void clearCurrencyType() { m_currencyTypes.clear(); }
     const std::vector<int>& getCurrencyTypeList() const { return m_currencyTypes; }
 
-    /// Empties the direct rewards.
-    // Not wired yet: will also empty the scene options, the messages to send after login and one
-    // further map of the navigation state (they come with the navigation system's feature code).
+    /// Empties the direct rewards and the scene options.
+    // Not wired yet: will also empty the messages to send after login and one further map of the navigation
+    // state (they come with the navigation system's feature code).
     void clearAll();
     int getClearAllCount() const { return m_clearAllCount; }
 
@@ -87,6 +96,7 @@ private:
     bool m_refreshPending = false;               ///< the navigation UI waits for a refresh
     std::vector<_stDirectReward> m_directRewards;  ///< direct rewards in insertion order
     gfx::Vec2 m_mailEffectStart;                 ///< start of the mail-receive effect
+    std::map<int, std::string> m_sceneOptions;   ///< scene options by scene or option id
     std::vector<int> m_currencyTypes;            ///< distinct currency types in arrival order
     int m_clearAllCount = 0;                     ///< clearAll calls
 };

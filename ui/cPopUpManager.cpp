@@ -33,3 +33,13 @@ bool cPopUpManager::managedPopupStillAlive() {
     if (!layer) return false;
     return layer->getChildByTag(kManagedPopupTag) == nullptr;
 }
+
+void cPopUpManager::insertPopup(gfx::Node* popup, int sequence, int sceneId) {
+    if (popup) m_queue.push_back({gfx::RefPtr<gfx::Node>(popup), sequence, sceneId});
+}
+
+gfx::Node* cPopUpManager::getChildBySequence(int sequence) const {
+    for (const Entry& entry : m_queue)
+        if (entry.sequence == sequence) return entry.popup.get();
+    return nullptr;
+}

@@ -1,7 +1,10 @@
 // @file The queue of popups shown one at a time (its base parts: node release and the liveness test).
 #pragma once
 
+#include <vector>
+
 #include "core/cSingleton.h"
+#include "host/engine/Node.h"
 #include "host/engine/Ref.h"
 
 namespace gfx {
@@ -44,9 +47,21 @@ public:
     // Not wired yet: will drop the queued popups that belong to a single scene; counts for now.
     void clearSingleScenePopup() { ++m_clearSingleScenePopupCount; }
     bool isActive() const { return m_active; }
+    // Not wired yet: will queue the popup under the sequence for the scene (-1 any) with the queue's
+    // options; keeps (retains) it in insertion order for now.
+    void insertPopup(gfx::Node* popup, int sequence, int sceneId);
+    // Not wired yet: will answer the queued popup of the sequence; the first one queued under it for now.
+    gfx::Node* getChildBySequence(int sequence) const;
     int getClearSingleScenePopupCount() const { return m_clearSingleScenePopupCount; }
 
 private:
+    /// One queued popup.
+    struct Entry {
+        gfx::RefPtr<gfx::Node> popup;  ///< the popup, retained
+        int sequence = 0;              ///< its sequence
+        int sceneId = -1;              ///< the scene it belongs to, -1 any
+    };
+    std::vector<Entry> m_queue;           ///< queued popups in insertion order
     bool m_active = false;                ///< the queue shows its popups
     int m_clearSingleScenePopupCount = 0; ///< clearSingleScenePopup calls
 };

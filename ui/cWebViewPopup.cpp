@@ -1,6 +1,10 @@
 // @file The web view popup (the member the scene manager calls).
 #include "ui/cWebViewPopup.h"
 
+#include <string>
+
+#include "core/cCallTrace.h"
+
 namespace {
 int g_closeCount = 0;  // CloseWebViewPopup calls
 }  // namespace
@@ -11,4 +15,9 @@ void cWebViewPopup::CloseWebViewPopup() {
 
 int cWebViewPopup::getCloseCountForTest() {
     return g_closeCount;
+}
+
+void cWebViewPopup::ShowWebViewPopup(const char* address, const char* title) {
+    cCallTrace::recordCall("cWebViewPopup::ShowWebViewPopup",
+                           std::string(address ? address : "") + ", " + (title ? title : "null"));
 }

@@ -12,4 +12,7 @@ public:
     // Not wired yet: will close the web view popup when one is open; counts the calls for now.
     static void CloseWebViewPopup();
     static int getCloseCountForTest();
+    // Not wired yet: will open the web view popup of the address with the title (null: none); records the
+    // call for now.
+    static void ShowWebViewPopup(const char* address, const char* title);
 };

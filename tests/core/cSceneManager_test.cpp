@@ -307,7 +307,8 @@ TEST_F(SceneManagerFixture, APendingLinkActionRunsOnceWhenALaterSceneIsEntered) 
         registerRecording({SCENE_LOGIN, SCENE_LOBBY, SCENE_ROOM});
         showScene(SCENE_ROOM);
         net->setServerConnected(true);
-        cSingleton<cGlobal>::sharedClass()->setRunActionLink(row.action, "value", 3);
+        // Option 8 (the play bar) keeps a scene-change link from changing the scene itself.
+        cSingleton<cGlobal>::sharedClass()->setRunActionLink(row.action, "value", 8);
         const int runs = cUtil::getRunActionLinkCount();
         manager->ChangeScene(row.target, false);
         EXPECT_EQ(manager->getCurSceneID(), row.target) << row.name << ": the action left the scene alone";

@@ -1,0 +1,6 @@
+// @file The bottom navigation bar of a scene.
+#include "lobby/cGNB_BottomUI.h"
+
+#include "core/cCallTrace.h"
+
+void cGNB_BottomUI::OnCommandPlay() { cCallTrace::record("cGNB_BottomUI::OnCommandPlay"); }

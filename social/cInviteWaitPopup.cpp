@@ -1,0 +1,10 @@
+// @file The popup that waits for the answer to a sent room invitation.
+#include "social/cInviteWaitPopup.h"
+
+cInviteWaitPopup* cInviteWaitPopup::node() { return createSceneLayer<cInviteWaitPopup>(); }
+
+void cInviteWaitPopup::InitInviteWait(const std::string& nickname, int inviteType, bool loggedIn) {
+    m_nickname = nickname;
+    m_inviteType = inviteType;
+    m_loggedIn = loggedIn;
+}

@@ -1,0 +1,488 @@
+// @file Tests of the scene manager's cross-scene services: purchases, shop shortcut, invitations, observing,
+// the in-game tutorial start, content packs and profile pictures.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "clan/cClanManager.h"
+#include "clan/cFamilyMemberInfo.h"
+#include "core/cGlobal.h"
+#include "core/cSceneManager.h"
+#include "data/TutorialRewardInfo.h"
+#include "data/cBookMarkFriendInfo.h"
+#include "data/cDataFileManager.h"
+#include "data/cFriendInfo.h"
+#include "data/cRoom.h"
+#include "lobby/cContentsInstallPopup.h"
+#include "lobby/cReqDownloadMAP_Popup.h"
+#include "net/PatchManager.h"
+#include "net/cNet.h"
+#include "room/cRoomScene.h"
+#include "script/CScriptMgr.h"
+#include "social/cFriendInvitePopup.h"
+#include "text/UtilSceneFixture.h"
+#include "ui/cMessageBox.h"
+#include "ui/cNavigationSystem.h"
+#include "ui/cUiPopupLayer.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+class SceneServicesTest : public utiltest::UtilSceneFixture {
+protected:
+    void SetUp() override {
+        UtilSceneFixture::SetUp();
+        net->setServerConnected(true);
+        global = cSingleton<cGlobal>::sharedClass();
+        USERINFO user{};
+        user.userUID = 42;
+        user.iUserNum = 7;
+        const unsigned char greeting[] = {0x78, 0x56, 0x34, 0x12, 'H', 'i'};
+        std::memcpy(user.Greeting, greeting, sizeof(greeting));
+        global->SetMyPlayerInfo(&user, nullptr);
+        net->clearRequestCalls();
+        cCallTrace::clear();
+    }
+    void TearDown() override {
+        PatchManager::clearInstalledVersionsForTest();
+        cSingleton<cClanManager>::purgeSharedClass();
+        cSingleton<cDataFileManager>::purgeSharedClass();
+        UtilSceneFixture::TearDown();
+    }
+    std::vector<Args> requests(const char* name) const {
+        std::vector<Args> found;
+        for (const cNet::RequestCall& call : net->getRequestCalls())
+            if (call.name == name) found.push_back(call.args);
+        return found;
+    }
+    /// A pending room invitation from uid 900 (type given), group 5, channel 6.
+    void pendingInvite(int type) {
+        global->setFriendInvite(true);
+        global->setFriendInviteUID(900);
+        global->setFriendInviteType(type);
+        global->setFriendInviteGroupNum(5);
+        global->setFriendInviteChannelNum(6);
+    }
+    void addFriend(long long uid, const std::string& name) {
+        auto* friendInfo = new cFriendInfo();
+        friendInfo->setUserUID(uid);
+        friendInfo->setNickName(name);
+        (*global->getFriendData())["sns" + std::to_string(uid)] = friendInfo;
+    }
+    gfx::Node* invitePopup() { return popups()->getChildByTag(16); }
+
+    cGlobal* global = nullptr;
+};
+
+// --- purchases ---
+
+TEST_F(SceneServicesTest, StorePurchasesGoToTheServerForVerification) {
+    const std::string result =
+        R"({"orderID":"GPA.1","productID":"gem_10","transactionID":9007199254740993,"purchaseData":"{\"a\":1}",)"
+        R"("signature":"sig=="})";
+    manager->ParsePurchases(result);
+    EXPECT_EQ(requests("SendCS_IAP_VERIFY"),
+              (std::vector<Args>{{"GPA.1", "gem_10", "9007199254740993", R"({"a":1})", "sig=="}}));
+    EXPECT_EQ(global->getPurchaseMatInfo(), result) << "the text is kept for the attribution log";
+
+    net->clearRequestCalls();
+    manager->ParsePurchases(R"({"orderID":"GPA.2","productID":"gem_1"})");
+    EXPECT_EQ(requests("SendCS_IAP_VERIFY"), (std::vector<Args>{{"GPA.2", "gem_1", "0", "", ""}}))
+        << "a missing transactionID sends 0";
+    net->clearRequestCalls();
+    manager->ParsePurchases("not json");
+    EXPECT_TRUE(net->getRequestCalls().empty());
+
+    manager->ParseRemainTransactions(
+        R"({"purchase":[{"orderID":"o1","productID":"p1","transactionID":11,"amount":"1.0","currencyCode":"KRW"},)"
+        R"({"orderID":"o2","productID":"p2","transactionID":12}]})");
+    EXPECT_EQ(requests("SendCS_IAP_VERIFY_REMAIN"),
+              (std::vector<Args>{{"o1", "p1", "11", "", ""}, {"o2", "p2", "12", "", ""}}));
+    ASSERT_EQ(global->GetRemaintransactionMatJson().size(), 2u);
+    EXPECT_EQ(global->GetRemaintransactionMatJson()[0].currencyCode, "KRW");
+    net->clearRequestCalls();
+    manager->ParseRemainTransactions(R"({"purchase":{"orderID":"o3"}})");
+    manager->ParseRemainTransactions("[");
+    EXPECT_TRUE(net->getRequestCalls().empty()) << "no purchase array, no JSON: nothing";
+}
+
+TEST_F(SceneServicesTest, PurchaseFailureResetsThePurchaseState) {
+    global->setCurVerifyKey(5566);
+    global->setIAPItemInfoUID(31);
+    global->setCurProductID("gem_10");
+    global->setPresentIAPUID(8);
+    manager->PurchasesError(17, true);
+    EXPECT_EQ(requests("ShowIAPPopup"), (std::vector<Args>{{"3", "null", "17"}}));
+    EXPECT_EQ(requests("SendCS_IAP_FAIL"), (std::vector<Args>{{"5566"}})) << "the verify key before the reset";
+    EXPECT_EQ(global->getIAPItemInfoUID(), -1);
+    EXPECT_EQ(global->getCurProductID(), "");
+    EXPECT_EQ(global->getCurVerifyKey(), -1);
+    EXPECT_EQ(global->getPresentIAPUID(), -1);
+    net->clearRequestCalls();
+    manager->PurchasesError(-1, false);
+    EXPECT_TRUE(requests("SendCS_IAP_FAIL").empty());
+    manager->SendPurchases(nullptr);
+    EXPECT_EQ(requests("SendCS_IAP_FAIL"), (std::vector<Args>{{"-1"}})) << "no record: the failure goes to the server";
+}
+
+TEST_F(SceneServicesTest, PurchasePopupAndShopShortcut) {
+    gfx::Node* resultPopup = gfx::Node::create();
+    lobby()->getSystemPopupLayer()->addChild(resultPopup, 0, 508);
+    manager->BuildIAPBuySuccess(true);
+    EXPECT_TRUE(requests("ShowIAPPopup").empty()) << "no shop item of the purchase";
+    manager->BuildIAPBuySuccess(false);
+    EXPECT_EQ(lobby()->getSystemPopupLayer()->getChildByTag(508), nullptr);
+
+    const struct {
+        int position;
+        bool flag;
+        const char* call;
+    } rows[] = {{2, false, nullptr}, {2, true, "cCurrencyShopPopup::showWithState(8)"}, {3, true, nullptr},
+                {4, false, "cCurrencyShopPopup::showWithState(6)"}, {5, false, "cCurrencyShopPopup::showWithState(7)"},
+                {-1, true, nullptr}};
+    for (const auto& row : rows) {
+        cCallTrace::clear();
+        lobby()->addChild(gfx::Node::create(), 0, 24);
+        manager->BuildGotoShop(row.position, row.flag);
+        EXPECT_EQ(lobby()->getChildByTag(24), nullptr) << row.position;
+        if (row.call) EXPECT_TRUE(cCallTrace::contains(row.call)) << row.position;
+        else EXPECT_TRUE(cCallTrace::calls().empty()) << row.position;
+    }
+}
+
+// --- invitations ---
+
+TEST_F(SceneServicesTest, InvitationPopupOrRefusal) {
+    manager->BuildFriendInvite(false);
+    EXPECT_EQ(invitePopup(), nullptr) << "nothing pending";
+
+    pendingInvite(0);
+    addFriend(900, "Ann");
+    manager->BuildFriendInvite(true);
+    auto* popup = dynamic_cast<cFriendInvitePopup*>(invitePopup());
+    ASSERT_NE(popup, nullptr) << "a messenger friend is known";
+    EXPECT_EQ(popup->getLocalZOrder(), 12);
+    EXPECT_TRUE(popup->getSlideIn());
+    manager->BuildFriendInvite(false);
+    EXPECT_NE(invitePopup(), popup) << "the old popup is replaced";
+
+    pendingInvite(1);  // a bookmark that is not mutual is not known
+    auto* bookmark = new cBookMarkFriendInfo();
+    BookMarkFriendInfo info{};
+    info.friendUserUID = 900;
+    info.friendType = 2;
+    bookmark->setInfo(info);
+    (*global->getBookMarkFriend())[900] = bookmark;
+    manager->BuildFriendInvite(false);
+    EXPECT_EQ(invitePopup(), nullptr);
+    EXPECT_EQ(requests("SendCS_RESPONSE_INVITE"), (std::vector<Args>{{"900", "3", "5", "6"}}));
+    EXPECT_FALSE(global->getFriendInvite()) << "refused once";
+    net->clearRequestCalls();
+    manager->BuildFriendInvite(false);
+    EXPECT_TRUE(requests("SendCS_RESPONSE_INVITE").empty()) << "not refused again at the next change";
+
+    pendingInvite(3);
+    cSingleton<cClanManager>::sharedClass()->addMember(900, new cFamilyMemberInfo());
+    manager->BuildFriendInvite(false);
+    EXPECT_NE(dynamic_cast<cFriendInvitePopup*>(invitePopup()), nullptr) << "a clan member is known";
+
+    ROOMINFO* room = cSingleton<cRoom>::sharedClass()->getRoomInfo();
+    room->RoomNum = 3;
+    room->nUniqueKey = 99;
+    USERINFO seated{};
+    seated.userUID = 900;
+    cSingleton<cRoom>::sharedClass()->SetPlayerInfo(2, &seated, nullptr, nullptr);
+    manager->BuildFriendInvite(false);
+    EXPECT_EQ(invitePopup(), nullptr);
+    EXPECT_FALSE(global->getFriendInvite()) << "the inviter already sits in the room: dropped";
+    EXPECT_TRUE(requests("SendCS_RESPONSE_INVITE").empty()) << "without an answer";
+}
+
+TEST_F(SceneServicesTest, InvitationAnsweredByTheScene) {
+    registerRecording({SCENE_INGAME, SCENE_INGAMELOADING, SCENE_GACHA});
+    struct Row {
+        SCENE scene;
+        bool inRoom;
+        bool outGameScript;
+        int response;
+    };
+    const Row rows[] = {{SCENE_INGAME, false, false, 1},
+                        {SCENE_INGAMELOADING, false, false, 2},
+                        {SCENE_GACHA, true, false, 0},
+                        {SCENE_GACHA, false, true, 1}};
+    for (const Row& row : rows) {
+        net->clearRequestCalls();
+        showScene(row.scene);
+        ROOMINFO* room = cSingleton<cRoom>::sharedClass()->getRoomInfo();
+        room->RoomNum = row.inRoom ? 3 : 0;
+        room->nUniqueKey = row.inRoom ? 99 : 0;
+        CScriptMgr scripts;
+        scripts.SetUseOutGameScript(row.outGameScript);
+        pendingInvite(0);
+        manager->CheckFriendInviteResponse();
+        EXPECT_EQ(requests("SendCS_RESPONSE_INVITE"),
+                  (std::vector<Args>{{"900", std::to_string(row.response), "5", "6"}}))
+            << row.scene;
+        EXPECT_FALSE(global->getFriendInvite());
+        EXPECT_EQ(global->getFriendInviteUID(), -1);
+    }
+    net->clearRequestCalls();
+    cSingleton<cRoom>::sharedClass()->getRoomInfo()->RoomNum = 0;
+    showScene(SCENE_GACHA);
+    pendingInvite(0);
+    addFriend(900, "Ann");
+    manager->CheckFriendInviteResponse();
+    EXPECT_TRUE(requests("SendCS_RESPONSE_INVITE").empty()) << "no automatic answer: the popup";
+    EXPECT_NE(dynamic_cast<cFriendInvitePopup*>(recording(SCENE_GACHA)->getPopupLayer()->getChildByTag(16)), nullptr);
+
+    // An invitation that arrives in the game scene is answered 1 after the next change.
+    showScene(SCENE_INGAME);
+    manager->ChangeScene(SCENE_INGAME, true);
+    settle();
+    EXPECT_EQ(requests("SendCS_RESPONSE_INVITE"), (std::vector<Args>{{"900", "1", "5", "6"}}));
+}
+
+TEST_F(SceneServicesTest, InvitationThatCouldNotBeTaken) {
+    loadTexts({{"s2341", "##NAME## invited you"}});
+    registerRecording({SCENE_INGAME});
+    showScene(SCENE_INGAME);
+    pendingInvite(0);
+    global->setinviteSNSGameFriendNickname("Dee");
+    manager->BuildSomeOneFriendInvite(false, 3);
+    EXPECT_TRUE(cCallTrace::contains("cRollNoticeBox::ShowNoticeBox(Dee invited you)"));
+
+    showScene(SCENE_LOBBY);
+    manager->BuildSomeOneFriendInvite(true, 4);
+    auto* failed = dynamic_cast<cFriendInviteFailedPopup*>(invitePopup());
+    ASSERT_NE(failed, nullptr);
+    EXPECT_TRUE(failed->getFlag());
+    EXPECT_EQ(failed->getValue(), 4);
+    registerRecording({SCENE_INGAMELOADING});
+    showScene(SCENE_INGAMELOADING);
+    manager->BuildSomeOneFriendInvite(true, 4);
+    EXPECT_EQ(recording(SCENE_INGAMELOADING)->getPopupLayer()->getChildByTag(16), nullptr) << "not while loading";
+}
+
+// --- observing ---
+
+TEST_F(SceneServicesTest, ObservingAFriendsGame) {
+    global->setNowGroupNo(5);
+    global->setNowChannelNo(6);
+    FRIEND_OBSERVE_GAME_INFO_RESULT listed{};
+    listed.game.iGroupNum = 5;
+    listed.game.iChannelNum = 6;
+    listed.game.iRoomNum = 71;
+    listed.game.i64UniqueKey = 555000;
+    listed.game.iCurrentObserveNum = 3;
+    listed.i64UserUID = 800;
+    global->AddObserveGameRoomList(listed);
+    manager->EnterObserveGame(800, eOBSERVE_SEARCH_TYPE_NONE);
+    EXPECT_EQ(requests("SendCS_ASK_ENTER_OBSERVE_ROOM"),
+              (std::vector<Args>{{"71", "305419896", "555000", "42", "800"}}))
+        << "the second value is the four bytes at 966 of the player's record";
+    const long long observedKey = cSingleton<cRoom>::sharedClass()->GetObserveGameInfo().game.i64UniqueKey;
+    EXPECT_EQ(observedKey, 555000);
+
+    net->clearRequestCalls();
+    FRIEND_OBSERVE_GAME_INFO game{};
+    game.iGroupNum = 8;
+    game.iChannelNum = 9;
+    game.iRoomNum = 12;
+    game.i64UniqueKey = 777;
+    addFriend(801, "Ann");
+    global->GetFriendInfo(801)->setObserveGame(game);
+    global->GetFriendInfo(801)->setWeeklyPopularPoint(66);
+    manager->EnterObserveGame(801, eOBSERVE_SEARCH_TYPE_FACEBOOK);
+    EXPECT_EQ(requests("SendCS_ASK_ENTERCHAN"), (std::vector<Args>{{"8", "9"}})) << "another channel first";
+    const FRIEND_OBSERVE_GAME_INFO_RESULT kept = cSingleton<cRoom>::sharedClass()->GetObserveGameInfo();
+    const long long keptUid = kept.i64UserUID;  // packed record: copied before it is compared
+    const long long keptPoints = kept.i64WeeklyPopularPoint;
+    EXPECT_EQ(keptUid, 801);
+    EXPECT_EQ(keptPoints, 66);
+
+    auto* member = new cFamilyMemberInfo();
+    member->getInfo()->observeGame = game;
+    member->getInfo()->observeGame.iCurrentObserveNum = 4;
+    cSingleton<cClanManager>::sharedClass()->addMember(802, member);
+    net->clearRequestCalls();
+    manager->EnterObserveGame(802, eOBSERVE_SEARCH_TYPE_CLUB);
+    EXPECT_TRUE(net->getRequestCalls().empty()) << "four observers already";
+    ASSERT_EQ(popups()->getChildren().size(), 1u) << "the bar notice";
+    manager->EnterObserveGame(803, eOBSERVE_SEARCH_TYPE_BOOKMARK);
+    EXPECT_TRUE(net->getRequestCalls().empty()) << "no game";
+    EXPECT_EQ(popups()->getChildren().size(), 2u);
+    manager->EnterObserveGame(0, eOBSERVE_SEARCH_TYPE_NONE);
+    EXPECT_EQ(popups()->getChildren().size(), 2u) << "uid 0: nothing at all";
+}
+
+// --- the in-game tutorial ---
+
+class TutorialStartTest : public SceneServicesTest {
+protected:
+    void SetUp() override {
+        SceneServicesTest::SetUp();
+        registerRecording({SCENE_INGAMELOADING});
+        TutorialRewardInfo row{};
+        row.tutorialUID = 301;
+        row.tutorialType = 1;
+        row.mapIndex = 0;
+        row.seelType = 2;
+        tables()->setTutorialInfoForTest(row);
+        row.tutorialUID = 302;
+        row.mapIndex = 5;
+        tables()->setTutorialInfoForTest(row);
+        row.tutorialUID = 303;
+        row.tutorialType = 2;
+        tables()->setTutorialInfoForTest(row);
+        global->getContentManager().insert("map_5", false);
+    }
+    static cDataFileManager* tables() { return cSingleton<cDataFileManager>::sharedClass(); }
+    CScriptMgr scripts;
+};
+
+TEST_F(TutorialStartTest, StartsOnceOnADownloadedBoard) {
+    EXPECT_FALSE(manager->GotoIngameTutorial(999)) << "unknown";
+    EXPECT_FALSE(manager->GotoIngameTutorial(303)) << "not an in-game tutorial";
+    ASSERT_TRUE(manager->GotoIngameTutorial(301));
+    EXPECT_TRUE(global->getIsTutorialStartInLobby());
+    EXPECT_TRUE(scripts.GetUseInGameScript());
+    EXPECT_EQ(cSingleton<cNavigationSystem>::sharedClass()->peekSceneOptionData(37), "0,2,301");
+    EXPECT_TRUE(manager->GotoIngameTutorial(301)) << "a second call within 0.01 s does nothing";
+    gfx::test::stepFrame(0.02f);
+    settle();
+    EXPECT_EQ(manager->getCurSceneID(), SCENE_INGAMELOADING);
+    const int mapKind = global->getRoomInfo()->mapKind;  // packed record: copied before it is compared
+    const int seedType = global->getRoomInfo()->seedType;
+    EXPECT_EQ(mapKind, 0);
+    EXPECT_EQ(seedType, 2);
+    EXPECT_EQ(cSingleton<cNavigationSystem>::sharedClass()->getRegSceneOptionData(SCENE_INGAME), "401");
+    EXPECT_EQ(cSingleton<cNavigationSystem>::sharedClass()->peekSceneOptionData(37), "") << "taken once";
+}
+
+TEST_F(TutorialStartTest, AsksForTheBoardsContentFirst) {
+    ASSERT_TRUE(manager->GotoIngameTutorial(302));
+    auto* ask = dynamic_cast<cReqDownloadMAP_Popup*>(popups()->getChildByTag(698));
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->getSize(), 15728640);
+    EXPECT_EQ(ask->getMapKind(), 5);
+    EXPECT_TRUE(manager->GotoIngameTutorial(302)) << "no second start while it asks";
+    ask->answer(false);
+    EXPECT_FALSE(scripts.GetUseInGameScript()) << "refused: both script modes off";
+    EXPECT_EQ(manager->getCurSceneID(), SCENE_LOBBY);
+
+    ASSERT_TRUE(manager->GotoIngameTutorial(302));
+    dynamic_cast<cReqDownloadMAP_Popup*>(popups()->getChildByTag(698))->answer(true);
+    settle();
+    EXPECT_EQ(manager->getCurSceneID(), SCENE_INGAMELOADING);
+    const int mapKind = global->getRoomInfo()->mapKind;
+    EXPECT_EQ(mapKind, 5);
+
+    cSingleton<cNavigationSystem>::sharedClass()->setSceneOptionData(37, "1,x,3");
+    scripts.SetUseInGameScript(true);
+    manager->_startIngameTutorial(true);
+    EXPECT_FALSE(scripts.GetUseInGameScript()) << "a broken option is no start";
+}
+
+// --- content packs ---
+
+class ContentPackTest : public SceneServicesTest {
+protected:
+    void SetUp() override {
+        SceneServicesTest::SetUp();
+        global->getContentManager().insert("map_7", false);
+        global->setPackageDownloadURL("https://cdn.example/packs/");
+    }
+    bool request(bool autoInstall) {
+        return manager->InstallContentsReq(
+            "map_7", [this](int result) { done.push_back(result); }, [](int) {}, autoInstall);
+    }
+    static void poll() { gfx::test::stepFrames(12, 0.02f); }  // past one 0.2 s poll
+    std::vector<int> done;
+};
+
+TEST_F(ContentPackTest, RequestsNeedAListedPackThatIsNotInstalled) {
+    EXPECT_EQ(manager->isInstalledContents("map_7"), 0);
+    EXPECT_EQ(manager->isInstalledContents("map_8"), -1);
+    EXPECT_FALSE(manager->InstallContentsReq("map_8", nullptr, nullptr, true)) << "not listed";
+    PatchManager::setInstalledVersionForTest("map_7", 3);
+    EXPECT_EQ(manager->isInstalledContents("map_7"), 1);
+    EXPECT_FALSE(request(true)) << "already installed";
+    EXPECT_EQ(manager->m_pPatchManager, nullptr);
+    PatchManager::clearInstalledVersionsForTest();
+    ASSERT_TRUE(request(true));
+    ASSERT_NE(manager->m_pPatchManager, nullptr);
+    EXPECT_EQ(manager->m_pPatchManager->getPackName(), "map_7");
+    EXPECT_EQ(manager->m_pPatchManager->getContentAddress(), "https://cdn.example/packs/");
+}
+
+TEST_F(ContentPackTest, AutomaticInstallationEndsWithSuccess) {
+    ASSERT_TRUE(request(true));
+    PatchManager* installer = manager->m_pPatchManager;
+    poll();
+    EXPECT_FALSE(installer->IsPatchRunning()) << "the information is not there yet";
+    installer->setSizesForTest(2048, 4096);
+    installer->setStateForTest(2);
+    poll();
+    EXPECT_TRUE(manager->isInstallingNow()) << "started without asking";
+    poll();
+    EXPECT_TRUE(done.empty());
+    installer->setStateForTest(16);
+    poll();
+    EXPECT_TRUE(done.empty()) << "the end waits 0.2 s";
+    poll();
+    EXPECT_EQ(done, std::vector<int>{0});
+    EXPECT_EQ(manager->m_pPatchManager, nullptr);
+    EXPECT_FALSE(manager->isInstallingNow());
+}
+
+TEST_F(ContentPackTest, AskedInstallationStoppedOrFailed) {
+    ASSERT_TRUE(request(false));
+    manager->m_pPatchManager->setSizesForTest(2048, 4096);
+    manager->m_pPatchManager->setStateForTest(2);
+    poll();
+    auto* ask = dynamic_cast<cContentsInstallPopup*>(popups()->getChildren().empty() ? nullptr
+                                                                                      : popups()->getChildren().back());
+    ASSERT_NE(ask, nullptr) << "the player is asked";
+    EXPECT_EQ(ask->getPackName(), "map_7");
+    EXPECT_FALSE(manager->isInstallingNow());
+    ask->accept();
+    EXPECT_TRUE(manager->isInstallingNow());
+    manager->stopInstallContents();
+    poll();
+    EXPECT_EQ(done, std::vector<int>{-1}) << "stopped";
+
+    done.clear();
+    const int boxes = cMessageBox::getShowCount();
+    ASSERT_TRUE(request(true));
+    manager->m_pPatchManager->setSizesForTest(1, 1);
+    manager->m_pPatchManager->setStateForTest(2);
+    poll();
+    manager->m_pPatchManager->setStateForTest(20);
+    poll();
+    EXPECT_EQ(done, std::vector<int>{-1}) << "failed";
+    EXPECT_EQ(cMessageBox::getShowCount(), boxes + 1);
+    EXPECT_STREQ(cMessageBox::getLastText(), "mg1306");
+    EXPECT_STREQ(cMessageBox::getLastTitle(), "mg1305");
+    EXPECT_FALSE(manager->StartInstallContents()) << "no installer left";
+}
+
+// --- profile pictures ---
+
+TEST_F(SceneServicesTest, ProfilePicturesReachTheRoomScene) {
+    manager->ParseUserPicture(R"({"uid":9007199254740993,"pic_square":"https://pic.example/a.jpg"})");
+    EXPECT_TRUE(cCallTrace::calls().empty()) << "only in the room scene";
+    manager->_RemoveScene(SCENE_ROOM);
+    manager->_InsertScene(SCENE_ROOM, cRoomScene::scene());
+    showScene(SCENE_ROOM);
+    cCallTrace::clear();
+    manager->ParseUserPicture(R"({"uid":9007199254740993,"pic_square":"https://pic.example/a.jpg"})");
+    manager->ParseUserPicture(R"({"uid":5,"pic_square":""})");
+    manager->ParseUserPicture("oops");
+    EXPECT_EQ(cCallTrace::calls(),
+              std::vector<std::string>{"cRoomScene::UpdateUserPicture(9007199254740993, https://pic.example/a.jpg)"});
+}
+
+}  // namespace
