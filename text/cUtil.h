@@ -270,6 +270,10 @@ public:
     // (the item tables; 0 for now) and scroll the scroll layer until the anchor shows (its offsets).
     static void OpenStatusPopup(int itemUid, gfx::Node* anchor, CCQ7ScrollLayer* scroll, gfx::Node* parent,
                                 float offsetY);
+    /// The text (blanks trimmed) in a font control of the layer: centred when it fits, else replaced by two
+    /// copies of the control's string-table font that run left one after the other (a gap of a third of the
+    /// box, w x 0.05 s a pass) in a layer over the control's box.
+    static void SetRollingText(CCQ7UILayer* layer, const char* fontName, const char* text);
 
     // --- local notifications (ids eCLIENTPUSH; texts, switches and delays from "Data/Clientpush.dat") ---
     /// The one gate to the Java side: nothing while game notifications are off, for a delay not above 0, for

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "host/render/Q7XSprAni.h"
+#include "text/TextUtil.h"
+
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
 #include "data/cCardTarnelItem.h"
@@ -19,6 +22,8 @@
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/CCQ7ResizablePopupEx.h"
+#include "ui/CCQ7FontEx.h"
+#include "ui/CCQ7Layer.h"
 #include "ui/CCQ7UILayer.h"
 #include "ui/cSimpleBalloon.h"
 #include "ui/cUiPopupLayer.h"
@@ -185,4 +190,72 @@ void cUtil::OpenStatusPopup(int itemUid, gfx::Node* anchor, CCQ7ScrollLayer* scr
     parent->addChild(popup);
     if (gfx::Node* root = popup->getUINode()) root->setPosition(popup->convertToNodeSpace(at));
     DestroyAfter(popup, 2.0f);
+}
+
+// --- marquee text ---
+
+namespace {
+
+/// One marquee copy: the string-table entry's font laid out on one row of width w, showing the text.
+CCQ7Font* MarqueeCopy(const std::string& key, const std::string& text, float width) {
+    CCQ7Font* font = cSingleton<cStringTable>::sharedClass()->getFont(key.c_str());
+    if (!font) return nullptr;
+    font->setAnchorPoint(gfx::Vec2(0.5f, 0.25f));
+    font->setText(text.c_str());
+    const float height = font->getTextBounding().size.height;
+    font->setLayoutContent(gfx::Size(width, height * 1.5f), CCQ7Font::kTextAlignment_Left,
+                           CCQ7Font::kVertAlignment_Center, 1.0f);
+    font->enableLayout(false);
+    font->setText(text.c_str());
+    return font;
+}
+
+/// Moves from `from` to `to` over the time, then back to `from` at once, forever.
+gfx::Action* Loop(const gfx::Vec2& from, const gfx::Vec2& to, float time) {
+    return gfx::RepeatForever::create(
+        gfx::Sequence::create(gfx::MoveTo::create(time, to), gfx::MoveTo::create(0.0f, from), nullptr));
+}
+
+}  // namespace
+
+void cUtil::SetRollingText(CCQ7UILayer* layer, const char* fontName, const char* text) {
+    if (!layer || !fontName) return;
+    CCQ7Font* control = dynamic_cast<CCQ7Font*>(layer->getControl(fontName));
+    if (!control) return;
+    const std::string shown = trim(text ? std::string(text) : std::string());
+    control->enableLayout(false);
+    control->setText(shown.c_str());
+    const float w = control->getTextBounding().size.width;
+    const gfx::Size box = control->getContentSize();
+    const float W = box.width;
+    const float H = box.height;
+    const gfx::Vec2 at = control->getPosition();
+    if (w <= W) {
+        control->setPosition(gfx::Vec2(at.x + (W - w) / 2.0f, at.y));
+        return;
+    }
+    const float travel = w * 0.05f;
+    const float step = w + W / 3.0f;
+    std::string key;
+    CCQ7UILayer::ControlProperty* record = layer->getControlProperty(fontName);
+    if (const XTrackData* track = record ? record->getTrackPtr() : nullptr) key = track->text2;
+    gfx::Node* parent = control->getParent() ? control->getParent() : layer;
+    // Not wired yet: the container will crop its children to the control's box (the clipping layer of the
+    // scroll layers); a layer covering that box (W wide, from H below to H / 2 above the control) for now.
+    CCQ7Layer* clip = CCQ7Layer::create();
+    if (!clip) return;
+    clip->setContentSize(gfx::Size(W, H * 1.5f));
+    parent->addChild(clip);
+    control->removeFromParentAndCleanup(true);
+    const float x0 = at.x - W / 2.0f;
+    const float y = at.y;
+    CCQ7Font* first = MarqueeCopy(key, shown, w);
+    CCQ7Font* second = MarqueeCopy(key, shown, w);
+    if (!first || !second) return;
+    first->setPosition(gfx::Vec2(x0, y));
+    second->setPosition(gfx::Vec2(x0 + step, y));
+    clip->addChild(first);
+    clip->addChild(second);
+    first->runAction(Loop(gfx::Vec2(x0, y), gfx::Vec2(x0 - step, y), travel));
+    second->runAction(Loop(gfx::Vec2(x0 + step, y), gfx::Vec2(x0, y), travel));
 }

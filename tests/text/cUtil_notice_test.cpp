@@ -10,6 +10,7 @@
 #include "data/cInventory.h"
 #include "host/engine/UserDefault.h"
 #include "text/cUtil.h"
+#include "host/engine/EngineTestHooks.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7PopupEx.h"
@@ -203,6 +204,52 @@ TEST_F(NoticeTest, StatusPopupShowsTheOwnedCardsPointsAboveTheAnchor) {
     popup = dynamic_cast<CCQ7PopupEx*>(parent->getChildByTag(586));
     ASSERT_NE(popup, nullptr);
     EXPECT_STREQ(popup->getControlAsCCQ7Font("<_text>stat txt01")->getText().c_str(), "0");
+}
+
+TEST_F(NoticeTest, RollingTextCentresOrScrolls) {
+    Q7SprWriter writer;
+    writer.sheet(32, 16);
+    auto& m = writer.multiScene("bar", 1000);
+    m.bound(0, {0, 0}, {400, 100});
+    auto& roll = m.track("<text>roll", 4).setScript("<text>", 100, 60, 300, 30);
+    roll.text2 = "k_toast";
+    ASSERT_TRUE(writeSpr("spr/bar.q7spr", writer));
+    CCQ7UILayer* layer = CCQ7UILayer::simpleUI("spr/bar.q7spr", "bar");
+    ASSERT_NE(layer, nullptr);
+    lobby()->addChild(layer);
+    auto* font = dynamic_cast<CCQ7Font*>(layer->getControl("<text>roll"));
+    ASSERT_NE(font, nullptr);
+    const gfx::Vec2 at = font->getPosition();
+    const float W = font->getContentSize().width;
+    cUtil::SetRollingText(layer, "<text>roll", "  short  ");
+    EXPECT_STREQ(font->getText().c_str(), "short") << "blanks trimmed";
+    const float w1 = font->getTextBounding().size.width;
+    ASSERT_LE(w1, W);
+    EXPECT_FLOAT_EQ(font->getPosition().x, at.x + (W - w1) / 2.0f) << "a text that fits is only centred";
+    EXPECT_EQ(font->getNumberOfRunningActions(), 0u);
+
+    const std::string longText(80, 'x');
+    const gfx::Vec2 centre = font->getPosition();  // where the first call moved it
+    cUtil::SetRollingText(layer, "<text>roll", longText.c_str());
+    EXPECT_EQ(font->getParent(), nullptr) << "the authored control leaves";
+    gfx::Node* parent = layer->getUINode();
+    gfx::Node* clip = parent->getChildren().back();
+    ASSERT_EQ(clip->getChildren().size(), 2u);
+    auto* first = dynamic_cast<CCQ7Font*>(clip->getChildren()[0]);
+    auto* second = dynamic_cast<CCQ7Font*>(clip->getChildren()[1]);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_STREQ(first->getText().c_str(), longText.c_str());
+    const float w = first->getTextBounding().size.width;
+    const float x0 = centre.x - W / 2.0f;
+    const float stepX = w + W / 3.0f;
+    EXPECT_FLOAT_EQ(first->getPosition().x, x0);
+    EXPECT_FLOAT_EQ(second->getPosition().x, x0 + stepX);
+    EXPECT_FLOAT_EQ(first->getAnchorPoint().y, 0.25f);
+    const float travel = w * 0.05f;
+    for (float t = 0; t < travel / 2 - 0.05f; t += 0.1f) gfx::test::stepFrame(0.1f);
+    EXPECT_NEAR(first->getPosition().x, x0 - stepX / 2, stepX * 0.02f) << "half way after half the time";
+    EXPECT_NEAR(second->getPosition().x, x0 + stepX / 2, stepX * 0.02f) << "the copy follows a gap behind";
 }
 
 }  // namespace
