@@ -264,15 +264,16 @@ public:
     static bool GetIsShowBalloonForType(int type);
     /// The card status popup ("Card_stat" of "spr/My_Item_card.q7spr"): lucky points in "<_text>stat txt01"
     /// and discount points in "<_text>stat txt02" of the owned card of the item id at its level; closing on any
-    /// touch. With an anchor and a parent: tag 586, the frame at the anchor's world position raised by half its
-    /// height plus offsetY, added to parent, destroyed after 2.0 s.
+    /// touch. With an anchor and a parent: the scroll layer (when given) first moves its list down by the part of
+    /// the anchor above its visible frame; tag 586, the frame at the anchor's world position raised by half
+    /// its height plus offsetY, added to parent, destroyed after 2.0 s.
     // Not wired yet: will show a card that is not owned with the item's points at its maximum upgrade level
-    // (the item tables; 0 for now) and scroll the scroll layer until the anchor shows (its offsets).
+    // (the item tables); 0 for now.
     static void OpenStatusPopup(int itemUid, gfx::Node* anchor, CCQ7ScrollLayer* scroll, gfx::Node* parent,
                                 float offsetY);
     /// The text (blanks trimmed) in a font control of the layer: centred when it fits, else replaced by two
     /// copies of the control's string-table font that run left one after the other (a gap of a third of the
-    /// box, w x 0.05 s a pass) in a layer over the control's box.
+    /// box, w x 0.05 s a pass) in a clipping layer over the control's box.
     static void SetRollingText(CCQ7UILayer* layer, const char* fontName, const char* text);
 
     // --- local notifications (ids eCLIENTPUSH; texts, switches and delays from "Data/Clientpush.dat") ---

@@ -22,8 +22,9 @@
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/CCQ7ResizablePopupEx.h"
+#include "ui/CCQ7ScrollLayer.h"
+#include "ui/CCQ7ClippingLayer.h"
 #include "ui/CCQ7FontEx.h"
-#include "ui/CCQ7Layer.h"
 #include "ui/CCQ7UILayer.h"
 #include "ui/cSimpleBalloon.h"
 #include "ui/cUiPopupLayer.h"
@@ -166,7 +167,6 @@ bool cUtil::GetIsShowBalloonForType(int type) {
 
 void cUtil::OpenStatusPopup(int itemUid, gfx::Node* anchor, CCQ7ScrollLayer* scroll, gfx::Node* parent,
                             float offsetY) {
-    (void)scroll;
     int lucky = 0;
     int discount = 0;
     cInventory* inventory = cSingleton<cGlobal>::sharedClass()->getInventory();
@@ -184,8 +184,16 @@ void cUtil::OpenStatusPopup(int itemUid, gfx::Node* anchor, CCQ7ScrollLayer* scr
     if (CCQ7Font* font = popup->getControlAsCCQ7Font("<_text>stat txt02")) font->setText(value);
     if (!anchor || !parent) return;
     popup->setTag(kStatusPopupTag);
-    gfx::Vec2 at = anchor->getParent() ? anchor->getParent()->convertToWorldSpace(anchor->getPosition())
-                                       : anchor->getPosition();
+    auto worldOf = [anchor] {
+        return anchor->getParent() ? anchor->getParent()->convertToWorldSpace(anchor->getPosition()) : anchor->getPosition();
+    };
+    if (gfx::Node* content = scroll ? scroll->getContainer() : nullptr) {
+        // The list moves down by the part of the anchor that sticks out above its visible frame.
+        const float over = worldOf().y + anchor->getContentSize().height * 0.5f -
+                           scroll->getClippingRectInWorld().getMaxY();
+        if (over > 0) content->setPosition(gfx::Vec2(content->getPosition().x, content->getPosition().y - over));
+    }
+    gfx::Vec2 at = worldOf();
     at.y += anchor->getContentSize().height * 0.5f + offsetY;
     parent->addChild(popup);
     if (gfx::Node* root = popup->getUINode()) root->setPosition(popup->convertToNodeSpace(at));
@@ -240,11 +248,12 @@ void cUtil::SetRollingText(CCQ7UILayer* layer, const char* fontName, const char*
     CCQ7UILayer::ControlProperty* record = layer->getControlProperty(fontName);
     if (const XTrackData* track = record ? record->getTrackPtr() : nullptr) key = track->text2;
     gfx::Node* parent = control->getParent() ? control->getParent() : layer;
-    // Not wired yet: the container will crop its children to the control's box (the clipping layer of the
-    // scroll layers); a layer covering that box (W wide, from H below to H / 2 above the control) for now.
-    CCQ7Layer* clip = CCQ7Layer::create();
+    // Over the control's box: W wide centred on it, from H below to H / 2 above its position.
+    CCQ7ClippingLayer* clip = CCQ7ClippingLayer::create();
     if (!clip) return;
-    clip->setContentSize(gfx::Size(W, H * 1.5f));
+    clip->initClippingRect(gfx::Rect(at.x - W / 2.0f, at.y - H, W, H * 1.5f));
+    clip->setAnchorPoint(gfx::Vec2::ZERO);  // the layer's space is its parent's: the copies move in it
+    clip->setPosition(gfx::Vec2::ZERO);
     parent->addChild(clip);
     control->removeFromParentAndCleanup(true);
     const float x0 = at.x - W / 2.0f;

@@ -11,10 +11,12 @@
 #include "host/engine/UserDefault.h"
 #include "text/cUtil.h"
 #include "host/engine/EngineTestHooks.h"
+#include "ui/CCQ7ClippingLayer.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/CCQ7ResizablePopupEx.h"
+#include "ui/CCQ7ScrollLayer.h"
 #include "ui/cSimpleBalloon.h"
 
 namespace {
@@ -206,6 +208,29 @@ TEST_F(NoticeTest, StatusPopupShowsTheOwnedCardsPointsAboveTheAnchor) {
     EXPECT_STREQ(popup->getControlAsCCQ7Font("<_text>stat txt01")->getText().c_str(), "0");
 }
 
+TEST_F(NoticeTest, StatusPopupScrollsTheListUntilTheAnchorShows) {
+    CCQ7ScrollLayer* scroll = CCQ7ScrollLayer::createScrollLayer(0, gfx::Rect(100, 100, 300, 200), nullptr, 0);
+    ASSERT_NE(scroll, nullptr);
+    popups()->addChild(scroll);
+    gfx::Node* anchor = gfx::Node::create();
+    anchor->setContentSize(gfx::Size(40, 40));
+    scroll->getContainer()->addChild(anchor);
+    const gfx::Vec2 start = scroll->getContainer()->getPosition();
+    const float top = scroll->getClippingRectInWorld().getMaxY();
+    // The anchor's top 30 points above the frame.
+    anchor->setPosition(scroll->getContainer()->convertToNodeSpace(gfx::Vec2(200, top + 10)));
+    gfx::Node* parent = gfx::Node::create();
+    popups()->addChild(parent);
+    cUtil::OpenStatusPopup(700, anchor, scroll, parent, 0.0f);
+    EXPECT_NEAR(scroll->getContainer()->getPosition().y, start.y - 30.0f, 0.01f);
+    auto* popup = dynamic_cast<CCQ7PopupEx*>(parent->getChildByTag(586));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NEAR(popup->convertToWorldSpace(popup->getUINode()->getPosition()).y, top - 20.0f + 20.0f, 0.01f)
+        << "placed at the anchor where it now is";
+    cUtil::OpenStatusPopup(700, anchor, scroll, parent, 0.0f);
+    EXPECT_NEAR(scroll->getContainer()->getPosition().y, start.y - 30.0f, 0.01f) << "inside the frame: no move";
+}
+
 TEST_F(NoticeTest, RollingTextCentresOrScrolls) {
     Q7SprWriter writer;
     writer.sheet(32, 16);
@@ -233,7 +258,12 @@ TEST_F(NoticeTest, RollingTextCentresOrScrolls) {
     cUtil::SetRollingText(layer, "<text>roll", longText.c_str());
     EXPECT_EQ(font->getParent(), nullptr) << "the authored control leaves";
     gfx::Node* parent = layer->getUINode();
-    gfx::Node* clip = parent->getChildren().back();
+    auto* clip = dynamic_cast<CCQ7ClippingLayer*>(parent->getChildren().back());
+    ASSERT_NE(clip, nullptr);
+    const gfx::Rect box = clip->getClippingRect();
+    EXPECT_FLOAT_EQ(box.origin.x, centre.x - W / 2.0f) << "the control's box";
+    EXPECT_FLOAT_EQ(box.size.width, W);
+    EXPECT_FLOAT_EQ(box.size.height, font->getContentSize().height * 1.5f);
     ASSERT_EQ(clip->getChildren().size(), 2u);
     auto* first = dynamic_cast<CCQ7Font*>(clip->getChildren()[0]);
     auto* second = dynamic_cast<CCQ7Font*>(clip->getChildren()[1]);
