@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "data/TutorialRewardInfo.h"  // one row of "Data/tutorial.dat"
+
 #pragma pack(push, 1)
 
 /// One row of "Data/FamilyJoinLimitedGrade.dat" (32 bytes).
@@ -134,11 +136,6 @@ struct NEW_COLLECTION_INFO {
     uint8_t reserved4[600];  ///< +4
 };
 
-/// One row of "Data/tutorial.dat" (230 bytes).
-struct TutorialRewardInfo {
-    int32_t tutorialUID;     ///< +0 tutorial id (key)
-    uint8_t reserved4[226];  ///< +4 read by the tutorial manager
-};
 
 #pragma pack(pop)
 
@@ -162,4 +159,3 @@ static_assert(sizeof(_MISSION_REWARD) == 224, "_MISSION_REWARD is 224 bytes");
 static_assert(sizeof(_CHARACTER_COLLECTION_DATA) == 32, "_CHARACTER_COLLECTION_DATA is 32 bytes");
 static_assert(sizeof(stCHARACTER_COLLECTION_EQUIP) == 8, "stCHARACTER_COLLECTION_EQUIP is 8 bytes");
 static_assert(sizeof(NEW_COLLECTION_INFO) == 604, "NEW_COLLECTION_INFO is 604 bytes");
-static_assert(sizeof(TutorialRewardInfo) == 230, "TutorialRewardInfo is 230 bytes");
