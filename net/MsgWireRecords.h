@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "rules/stSTRUCT_INFO.h"
+
 // Records whose fields belong to the feature that reads them are declared here as opaque byte arrays of
 // their wire size; that feature names the fields when it takes the record over. Records of other
 // subsystems (rules, data) are only forward-declared by the message classes.
@@ -31,7 +33,6 @@ static_assert(sizeof(_USER_TUTORIAL_INFO) == 8, "_USER_TUTORIAL_INFO is 8 bytes"
 
 ORVITH_WIRE_RECORD(SEND_SPOINT_INFO, 85);               // one friend a point gift goes to
 ORVITH_WIRE_RECORD(stCS_FAM_JOIN_ANS, 9);               // an answer to one clan join request
-ORVITH_WIRE_RECORD(SScMonopoly, 9);                     // one monopoly line state
 ORVITH_WIRE_RECORD(stTARNEL_ITEM, 168);                 // an owned character (dice) item
 ORVITH_WIRE_RECORD(_EVENT_INFO_CL, 611);                // one running event
 ORVITH_WIRE_RECORD(_EVENT_USER_INFO_CL, 164);           // the user's progress in one event
@@ -58,7 +59,21 @@ ORVITH_WIRE_RECORD(OWNED_SKILL_BUFF_INFO, 20);          // an accessory buff
 ORVITH_WIRE_RECORD(stChangeStructInfo, 17);             // one changed building
 ORVITH_WIRE_RECORD(USER_LOGIN_INFO, 84);                // a friend online
 ORVITH_WIRE_RECORD(USER_LOGOUT_INFO, 76);               // a friend offline
-ORVITH_WIRE_RECORD(SScCreateFestival, 85);              // one festival created on the board
+
+/// One colour group's monopoly state (element of 22018), 9 bytes: 0 iMGNum, 4 bMonopoly, 5 monopolyMulti.
+struct SScMonopoly {
+    int32_t iMGNum;        ///< colour group
+    uint8_t bMonopoly;     ///< 1 set, 0 cleared
+    int32_t monopolyMulti; ///< 2 when set, 0 when cleared
+};
+static_assert(sizeof(SScMonopoly) == 9, "SScMonopoly is 9 bytes");
+
+/// One festival created on the board (element of 23009), 85 bytes: 0 iRgnNum, 4 stStructInfo.
+struct SScCreateFestival {
+    int32_t iRgnNum;            ///< the block
+    stSTRUCT_INFO stStructInfo; ///< its record with the festival multiplier
+};
+static_assert(sizeof(SScCreateFestival) == 85, "SScCreateFestival is 85 bytes");
 ORVITH_WIRE_RECORD(stSTORY_SPECIALMODE_SPECIAL_TOLLUP, 85); // one toll raise of a story special mode
 
 #pragma pack(pop)

@@ -87,6 +87,12 @@ int CBoardProcessBase::ResetBoardProcess(bool keepSkillEngine) {
     m_iParadeSavedPNum = -1;
     m_iSkillWhiteHoleRgn = -1;
     m_bRouletteSequence = 0;
+    m_iBuildOfferKind = 0;
+    m_bNewOwner = 0;
+    m_fPendingPayDelay = 0.0f;
+    m_bKeptCardBroken = 0;
+    m_iFestivalLevel = 0;
+    m_vecFestivalMultiples.clear();
     if (!keepSkillEngine) {
         if (CSkillActiveManager* skills = GetSkillActiveManager()) {
             skills->Init();
@@ -98,6 +104,7 @@ int CBoardProcessBase::ResetBoardProcess(bool keepSkillEngine) {
 
 void CBoardProcessBase::ClearBoardProcess() {
     m_vecChanceCardDeck.clear();
+    m_vecFestivalMultiples.clear();
     m_mapWarningTurn.clear();
     m_dequeParadePlayers.clear();
 }
@@ -114,6 +121,9 @@ void CBoardProcessBase::StartGame() {
     m_iBlackOutCount = 0;
     m_bBankruptcyPending = 0;
     m_iBankruptPNum = -1;
+    m_iFestivalLevel = 0;
+    m_iBuildOfferKind = 0;
+    m_fPendingPayDelay = 0.0f;
 
     // 2. The chance card deck: kinds 1..41 but 24, and 26 only on the theme-park board.
     CRgnInfo* tables = GetMainRgnInfo();

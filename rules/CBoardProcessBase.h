@@ -15,10 +15,16 @@
 #include "rules/stSTRUCT_INFO.h"
 
 class CCommMsg;
+struct MoneyInfo;
+struct SScMonopoly;
+struct stChangeStructInfo;
 class CGamePlayInfo;
 class CRgnInfo;
 class CRoomBase;
 class CSkillActiveManager;
+namespace STORYMODE {
+class CStoryMode_AIPlayer;
+}
 class SkillManager;
 class TarnelItemManager;
 struct stETC_ROOM_INFO;
@@ -43,6 +49,10 @@ struct stRAISED_BLOCK_INFO {
     int32_t iCountMode; ///< 1: stopped walks count towards the limit
 };
 
+
+/// One step of a money counter animation: moves `*current` toward `*target` by `step` without passing
+/// it and answers the new value; nothing is written when the two are equal.
+int calAniMoneyInt(int* target, int* current, int step);
 
 /// The rules engine of one running game. It owns the turn state, the current player and the deadline of
 /// the current state; a state is entered with SetTurnState (which broadcasts it and arms the deadline) and
@@ -77,8 +87,14 @@ struct stRAISED_BLOCK_INFO {
 /// (walks, jumps, the salary, arriving on a block), CBoardProcessBase_geometry.cpp (board geometry),
 /// CBoardProcessBase_travel.cpp (travel and the island), CBoardProcessBase_themepark.cpp (gates and the
 /// parade car), CBoardProcessBase_blackhole.cpp (black holes, region choices, the sand hell),
-/// CBoardProcessBase_steps.cpp (the steps of later rules, each ending the turn or answering "nothing"
-/// until it is built).
+/// CBoardProcessBase_money.cpp (money-state messages), CBoardProcessBase_build.cpp (building and
+/// landmarks), CBoardProcessBase_toll.cpp (tolls, sales, loans, bankruptcy), CBoardProcessBase_takeover.cpp
+/// (takeovers), CBoardProcessBase_festival.cpp (festivals, tax, piggy bank), CBoardProcessBase_monopoly.cpp
+/// (monopolies and win checks), CBoardProcessBase_steps.cpp (the steps of later rules, each ending the
+/// turn or answering "nothing" until it is built).
+///
+/// Money is signed 64-bit and saturates at the limits; an amount computed in double precision is
+/// truncated toward zero through TruncateToInt64 (text/SaturatingMath.h).
 class CBoardProcessBase {
 public:
     CBoardProcessBase();
@@ -120,19 +136,25 @@ public:
     /// question (`askBuild`) or the toll. Nonzero when the block waits for an answer of the player.
     virtual int ProcessPosTypeState(int pnum, int block, bool reprocessing, bool takeOverFollowUp, int& state,
                                     bool& nextTurn, bool& askBuild, bool arrival);
-    // Not wired yet: will offer a build on a block; answers 0 (nothing to ask).
+    /// Asks the player whether to build on the block (state 8, 22003). Nonzero when it asked (or a map
+    /// event or an invalid number took the step over, the turn then ended); 0 when there is nothing to
+    /// ask (no structure left, not enough money): the caller ends the turn.
     virtual int DotoAskStructBuild(int block, int pnum);
-    // Not wired yet: will offer a takeover of a block; answers 0 (nothing to ask).
+    /// After a paid toll, offers the takeover of the block (state 10, 22012), or takes over for a
+    /// computer player. Nonzero when it offered, took over or ended the turn; 0: the caller ends it.
     virtual int DotoAskTakeOver(int block, int pnum);
-    // Not wired yet: will charge the toll of a block; answers 0.
+    /// The toll of the receiver's block: paid (0), or a shortfall, a kept-card question or an invalid
+    /// number took the step over (1).
     virtual int ProcessPassMoney(int block, int payer, int receiver);
-    // Not wired yet: will run the forced sale / loan / bankruptcy choice; ends the turn until then.
+    /// The answer to the shortfall (or its deadline): sell, loan, bankruptcy, or the automatic sale.
     virtual void ProcessMustForSell();
-    // Not wired yet: will sell the chosen blocks for a toll; ends the turn until then.
+    /// Sells the chosen (or the automatically chosen, cheapest first) blocks and pays; bankruptcy when
+    /// the sale cannot cover the debt.
     virtual void ProcessSellForToll();
-    // Not wired yet: will sell a player's structures; answers 0.
+    /// Sells every block of the player (`all`) or the chosen ones of his sell answer; answers the
+    /// proceeds and adds the sale bonus to `*bonus`.
     virtual int64_t DotoSellStruct(int pnum, bool all, int64_t* bonus);
-    // Not wired yet: will sell the structures of one block; answers 0.
+    /// Sells one block back to the bank; answers its proceeds, 0 when nothing was sold.
     virtual int64_t DotoSellRgnStruct(int pnum, int block, int64_t* bonus);
     /// In a team game the other player of the same team, else -1.
     virtual int GetMyTeamPNum(int pnum);
@@ -148,15 +170,16 @@ public:
     virtual int GetApplyAbilityNotCorrect(int kind, int pnum);
     // Not wired yet: will fire a held skill of a type and fill `out`; answers 0 (nothing fired).
     virtual int GetApplySkill(int skillType, int pnum, ACTIVE_SKILL_INFO& out, int landmarkIndex);
-    // Not wired yet: will grant the chosen loan; ends the turn until then.
+    /// Takes a loan for the shortfall (paid with the account's gold) and pays; bankruptcy without one.
     virtual void ProcessAddLoan();
-    // Not wired yet: will answer the loan needed for a shortfall; 0.
+    /// The gold a loan of `shortfall` costs: the amount rounded up to a multiple of 100.
     virtual int64_t GetNeedLoanGold(int64_t shortfall);
-    // Not wired yet: will make a player bankrupt; answers 0.
+    /// Makes the player bankrupt: every block back to the bank, the receiver paid in full, state 51.
+    /// 1 when done.
     virtual int ProcessBankruptcy(int pnum, int receiver, int64_t need);
-    // Not wired yet: will end the game after a bankruptcy; asks the room to end it (normal finish).
+    /// The end of the bankruptcy effect: takes the bankrupt player out, or lets the room end the game.
     virtual void ProcessBankruptcyGameOver();
-    // Not wired yet: will run the takeover answer; ends the turn until then.
+    /// Carries out a yes to the takeover (of the remote target when `remote`, else of the player's block).
     virtual void ProcessTakeOver(bool remote);
     /// Writes the number of tour blocks the player and its team hold into each of them and broadcasts them.
     virtual void ProcessTour(int pnum);
@@ -166,35 +189,39 @@ public:
     virtual void ProcessChanceCardCheck();
     // Not wired yet: will apply the automatic chance card choice; ends the turn until then.
     virtual void ProcessChanceCardCheck_Auto();
-    // Not wired yet: will offer a free build; ends the turn until then.
+    /// Offers the build on one of the player's blocks from the start block (state 13, 22002), with
+    /// notice 6 when `notify`; the turn ends when he has no block to build on.
     virtual void DotoFreeChangeStruct(int pnum, bool notify);
-    // Not wired yet: will offer the festival choice; ends the turn until then.
+    /// Offers the festival (state 15, 22019) to a player with a block of his team and the fee.
     virtual void DotoCreateOlympicChoose(int pnum);
-    // Not wired yet: will apply the festival answer; ends the turn until then.
+    /// Opens the festival on the chosen block (one festival at a time, level at most 4); the turn ends.
     virtual void ProcessCreateOlympic();
-    // Not wired yet: will choose the festival block automatically; ends the turn until then.
+    /// The automatic festival choice: the team's block with the highest toll.
     virtual void ProcessCreateOlympic_Auto();
     /// Settles the island choice of the current player: 0 throw for a double, 1 pay, 2 the escape card.
     virtual void ProcessIslandChargePay();
     /// The automatic island choice (the escape card, a computer player's paying rule, else a throw).
     virtual void ProcessIslandChargePay_Auto();
-    // Not wired yet: will charge the tax block; ends the turn until then.
+    /// Computes (once) and announces the tax on the player's estate (state 17, 22016).
     virtual void DotoTax(int pnum);
-    // Not wired yet: will apply the tax acknowledgement; ends the turn until then.
+    /// Collects the tax due (a shortfall must be raised first); the turn ends.
     virtual void ProcessTax();
     /// The construction total of the player's buildings on the board.
     virtual int64_t GetTotEstate(int pnum);
-    // Not wired yet: will build the start-of-game festivals; does nothing.
+    /// The free festival multipliers of the board's setting on unowned blocks at game start (23009).
     virtual void DotoCreateFestival(stETC_ROOM_INFO* roomExtra);
-    // Not wired yet: will run the win checks for a player; answers 0 (no win).
+    /// The early win by ownership, in the order all tour, line, three monopolies; 1 when the room
+    /// ended the game.
     virtual int CheckWinGame(int pnum);
-    // Not wired yet: will broadcast a money transfer (22022); does nothing.
+    /// Broadcasts a money transfer (22022) with both sides' money as it stands; a side outside 0..3 is
+    /// the bank (-1, money 0).
     virtual void SendPlayMoneyState(int src, int dst, int64_t amount, int state, float delay,
                                     ACTIVE_SKILL_INFO& skill, int skillPnum);
-    // Not wired yet: will broadcast an account-money change; does nothing.
+    /// Adds `changedUser` to the withdraw totals of `kind` and broadcasts the player's money (22023).
     virtual void SendUserMoneyState(int pnum, int64_t changedPlay, int64_t changedUser, int kind, bool effect,
                                     float delay, bool booster, ACTIVE_SKILL_INFO& skill);
-    // Not wired yet: will add to the per-kind withdraw totals; does nothing.
+    /// Adds a withdraw to the player's total, his and the room's total of the kind (0..5) and the room's
+    /// total win gain.
     virtual void WithDrawMoneyAcc(int pnum, int64_t amount, int kind);
     // Not wired yet: will run the Macau bet; ends the turn until then.
     virtual void DotoBettingMacau();
@@ -208,31 +235,36 @@ public:
     virtual void ProcessAttack();
     // Not wired yet: will black out a block; does nothing.
     virtual void DotoBlackOut(int pnum, int block);
-    // Not wired yet: will force the sale of a block; does nothing.
+    /// Sells the owner's block for an attack or a skill (23000) and pays him the proceeds.
     virtual void DotoForceSell(int pnum, int block, float delay, int extra);
-    // Not wired yet: will apply the free-build answer; ends the turn until then.
+    /// The chosen block of the free build: the build question on it.
     virtual void ProcessChangeStructFree();
-    // Not wired yet: will choose the free build automatically; ends the turn until then.
+    /// The automatic free build: the team's block with the highest construction total that can grow.
     virtual void ProcessChangeStructFree_Auto();
     /// Settles the travel answer of the current player (pay and walk there, or decline).
     virtual void ProcessSpaceTravelChoose();
     /// The automatic travel answer (a human declines; a computer player travels by its tour setting).
     virtual void ProcessSpaceTravelChoose_Auto();
-    // Not wired yet: will apply the build answer; ends the turn until then.
+    /// Carries out the current player's build request (paid; `free` lifts the lap limits and the
+    /// position rule), then the build effect (state 53).
     virtual void DotoBuildStruct(bool free);
-    // Not wired yet: will build automatically on a block; ends the turn until then.
+    /// Chooses the structures for a computer player or a player on automatic play, then builds.
     virtual void DotoBuildStruct_Auto(int block, bool free);
-    // Not wired yet: will ask a player to build on a block; does nothing.
+    /// Enters the build question (state 8) and sends it (22003) with the build offer kind.
     virtual void SendChangeStructAsk(int pnum, int block);
-    // Not wired yet: will run the win checks after a build; sets `next` (end the turn) and answers 0.
+    /// After the build effect: monopoly, tour and win checks. `next` says whether the turn ends; answers
+    /// whether a monopoly was set.
     virtual int DotoBuildStructAfterCheckWinGame(bool& next);
-    // Not wired yet: will start a forced sale for a payment; ends the turn until then.
+    /// A payment the payer cannot cover: the shortfall question (state 9, 22010), or bankruptcy at once
+    /// when neither a sale nor a loan can cover it.
     virtual void DotoMustSell(int64_t need, int receiver, int payer);
-    // Not wired yet: will broadcast a block's record; does nothing.
+    /// Broadcasts a block's record (22005).
     virtual void SendRgnChanged(int pnum, int block, int kind);
     virtual void SetKeepChanceCardUseState(int state);
     virtual void SetKeepChanceCardUseNo(int no);
-    // Not wired yet: will answer whether a kept chance card may be used; false.
+    /// Whether the player has a block for a chance card's effect; with `check` a refusal sends the
+    /// card's notice. Cards 1 (a block of the team to build on) and 5 (a block of the team).
+    // Not wired yet: the attack cards' target rules (cards 11 to 21) come with the attack cards; false.
     virtual bool CanUseChanceCard(int pnum, int kind, bool check);
     virtual int GetKeepChanceCardUseState();
     // Not wired yet: will start the roulette card game; ends the turn until then.
@@ -241,7 +273,8 @@ public:
     virtual void ProcessBokbulbokCardOpen();
     // Not wired yet: will run the roulette target; ends the turn until then.
     virtual void ProcessBokbulbokTarget();
-    // Not wired yet: will pay the kept taxes on the start block of the space board; 0 (nothing paid).
+    /// On the space board, pays the taxes kept on the tax block to the current player on the start
+    /// block (state 31 for 2 s); 1 when it paid.
     virtual int DotoGetRecvTax();
     virtual void SetBlackHoleSelect(bool select);
     /// Settles the black-hole answer: the chosen block becomes the black hole, the player's block (or the
@@ -262,17 +295,17 @@ public:
     virtual void ParadeCarMove();
     /// CheckMonopoly, then CheckAllTour; answers the first result.
     virtual int CheckSetMission(int pnum, int block, bool set);
-    // Not wired yet: will check a monopoly; 0.
+    /// Sets the monopoly of the block's colour group (1 when set) or clears it (`set` false), 22018.
     virtual int CheckMonopoly(int pnum, int block, bool set);
-    // Not wired yet: will check the all-tour set; 0.
+    /// Marks (or clears) a tour or beach block for the all-tour mission; 1 when newly marked.
     virtual int CheckAllTour(int pnum, int block, bool set);
-    // Not wired yet: will count landmarks for missions; does nothing.
+    /// Landmark mission hook for a city block.
     virtual void CheckLandMarkCnt(int pnum, int block);
-    // Not wired yet: will count takeovers for missions; does nothing.
+    /// Takeover mission hook for a city block.
     virtual void CheckTakeOverDecideCnt(int pnum, int block);
     // Not wired yet: will count chance cards for missions; does nothing.
     virtual void CheckChanceCardCnt(int pnum);
-    // Not wired yet: will record a landmark achievement; does nothing.
+    /// Landmark achievement hook for a city block (map kind and the block's story value).
     virtual void SetAchievementLandMark(int pnum, int block);
     /// Empty hook.
     virtual void SetAchievement_LandMarkCnt(int pnum, int mapKind, int value);
@@ -329,7 +362,7 @@ public:
     virtual int GetExpensiveTollRgnNum(int pnum);
     /// The first block of a kind from `pos` (included) forwards around the ring; -1 when none.
     virtual int GetRgnNumNearPosType(int pos, int posType);
-    // Not wired yet: will broadcast a player's chance-card counters; does nothing.
+    /// Broadcasts a player's six chance-card counters (23008).
     virtual void SendGkState(int pnum);
     virtual int GetFirstPlayerPNum();
     virtual void SetFirstPlayerPNum(int pnum);
@@ -351,7 +384,8 @@ public:
     virtual int64_t GetTotAssets(int pnum);
     /// Enters TURN_STATE_THROW_DICE for the current player and broadcasts the throw request 21012.
     virtual void SendDotoThrowDice(int diceCount, bool throwAgain, bool islandEscape, ACTIVE_SKILL_INFO& skill);
-    // Not wired yet: will open the piggy bank at the turn start; answers 0 (turn goes on).
+    /// The piggy-bank interest and the stored turn-start skill effect at the start of the turn; 1 when
+    /// either happened (state 60).
     virtual int DotoPiggyBank();
     // Not wired yet: will broadcast a skill effect; does nothing.
     virtual void SendSkillEffect(int pnum, ACTIVE_SKILL_INFO& skill, float delay, int a, int b, int c);
@@ -391,14 +425,14 @@ public:
     // Not wired yet: will bring the boss back; does nothing.
     virtual void DotoBossRegen();
     /// Empty hook (server message).
-    virtual void SendSeverMsg(int kind, const char* format, ...);
+    virtual void SendSeverMsg(int kind, const char* format, ...) __attribute__((format(printf, 3, 4)));
     // Not wired yet: will broadcast a top update; does nothing.
     virtual void SendTopUpdate(int block);
     // Not wired yet: will broadcast the boss dice bonus; does nothing.
     virtual void SendAttackBossAddUpdate(int pnum, int percent, int block);
     // Not wired yet: will broadcast a level-up; does nothing.
     virtual void SendLevelUpPlayerUpdate(int pnum, bool top, int kind, ACTIVE_SKILL_INFO& skill);
-    // Not wired yet: will count a player's festivals; 0.
+    /// The player's own blocks carrying a free festival multiplier.
     virtual int GetFestivalCount(int pnum);
     // Not wired yet: will run the pinball bet; ends the turn until then.
     virtual void DotoBettingPinball();
@@ -452,7 +486,7 @@ public:
     /// Empty hook, called with the processing reason at every state processing.
     virtual void TURN_LOG(bool timedOut);
     /// Host: debug trace (printf-style); may do nothing.
-    virtual void Trace(const char* format, ...) = 0;
+    virtual void Trace(const char* format, ...) __attribute__((format(printf, 2, 3))) = 0;
     /// Empty hook: file name and text of a serious error.
     virtual void LogFile(const char* fileName, const char* text);
     /// Empty hook: a player reached automatic level 2 (user number).
@@ -469,11 +503,11 @@ public:
     virtual int LoanGold(int unum, int64_t amount) = 0;
     /// Host: nonzero for a user number of a real user.
     virtual int CheckUNum(int unum) = 0;
-    /// Empty hooks (printf-style).
-    virtual void globallog_notice(const char* format, ...);
-    virtual void globallog_fatal(const char* format, ...);
-    virtual void globallog_error(const char* format, ...);
-    virtual void globallog_debug(const char* format, ...);
+    /// Empty hooks (printf-style; the formats are checked, so a 64-bit amount needs "%lld").
+    virtual void globallog_notice(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    virtual void globallog_fatal(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    virtual void globallog_error(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    virtual void globallog_debug(const char* format, ...) __attribute__((format(printf, 2, 3)));
     /// Whether running out of game time ends the game; true in the base class.
     virtual bool IsTimeOverFinish();
     /// Empty mission hooks.
@@ -504,19 +538,21 @@ public:
     /// The next scripted choice of the acting side (computer or human); 0 when the room's
     /// scripted-choices flag is off or no choice was given.
     int set_action_play(int actionType, int* out);
-    // Not wired yet: will take a scripted build choice; 0 (no choice).
+    /// A computer player's scripted build (structure bit mask of script kind 8); 0 when no script
+    /// applies (the caller builds automatically).
     int set_action_play_Build_struct(int block, bool free);
-    // Not wired yet: will take a scripted free-build choice; 0 (no choice).
+    /// A computer player's scripted free build (script kind 13); 0 when no script applies.
     int set_action_play_Build_struct_free();
     /// A computer player's scripted travel choice (state 14); nonzero when one was used.
     int set_action_play_ProcessSpaceTravelChoose_Auto();
-    // Not wired yet: will take a scripted festival choice; 0 (no choice).
+    /// A computer player's scripted festival block (script kind 15); 0 when none applies.
     int set_action_play_ProcessCreateOlympic_Auto();
     /// A computer player's scripted island choice (state 16); nonzero when one was used.
     int set_action_play_ProcessIslandChargePay_Auto();
     // Not wired yet: will take a scripted attack choice; 0 (no choice).
     int set_action_play_ProcessAttack();
-    // Not wired yet: will choose land-up or build for a computer player on the rule-change board; 0 (none).
+    /// The automatic land-up (1) or build (2) choice on the side of the board the player stands on,
+    /// written into his two choice answers; 0 when nothing is worth choosing.
     int Auto_Statue_Land_up_or_Build_Choice();
     // Not wired yet: will raise the chosen land on the rule-change board; ends the turn until then.
     void ProcessTempleLandUp(int pnum);
@@ -526,7 +562,8 @@ public:
     void SetAutoSpecialRgnChoice();
     /// Walks the player to its chosen top (boss board) or temple (rule-change board); nonzero when it walks.
     int ProcessMoveSpecialRgnChoise(int pnum);
-    // Not wired yet: will answer whether a computer player sells automatically; false.
+    /// Whether a computer player sells automatically (by its auto-sell limit and percentage of the
+    /// richest player's assets).
     bool CheckAutoSellFlag(int pnum);
     /// Marks the warning of `state` pending with its arguments (creates the entry on first use).
     void AddWarningTurnMassage(int state, int arg1, int arg2, int value);
@@ -615,6 +652,42 @@ public:
     void SendOriginalMovePos(int pnum, int distance, bool backwards);
     /// Announces that the player chooses one of its own blocks (25217).
     void Send_SC_TRAVEL_MYLAND_MOVE_CHOICE(int pnum);
+
+    // ---- Building, tolls, takeovers, festivals, monopolies (CBoardProcessBase_build.cpp, _toll.cpp,
+    // _takeover.cpp, _festival.cpp, _monopoly.cpp, _money.cpp) ----
+
+    /// Whether the player could pay the landmark of the block once land, villa, building and hotel
+    /// stand (false when those three upper ones already stand).
+    bool CheckLandMarkPrice(int pnum, int block);
+    /// A build granted by a skill, without payment (see the .cpp); 1 when something was built or the
+    /// owner changed (or what the landmark skill hook answers), else 0.
+    int ProcessAutoBuild(int pnum, int block, int skillKind, int mode, int count,
+                         std::vector<stChangeStructInfo>* changeOut, ACTIVE_SKILL_INFO& skill, bool allowTour,
+                         int extra);
+    /// The takeover price of a block, less the current player's takeover discount.
+    int64_t GetTakeMoney(int pnum, int block);
+    /// A computer player's scripted takeover answer (script kind `kind`): `found` is set when the script
+    /// has a step, and the answer is whether it says yes.
+    int set_action_play_TakeOver(int kind, bool& found);
+    /// The scripted blocks of the free festivals: the room's three script blocks when the room runs
+    /// scripts (each valid, unowned, a city, tour or beach block); 1 when `blocksOut` was filled.
+    int set_action_play_CreateFestival(std::vector<int>& blocksOut);
+    /// Moves money between the first four valid players of `list` and `dst` (they pay him when `take`,
+    /// else he pays them) and broadcasts it (25108). Writes the new money into the list.
+    void SendTotalPlayMoneyInfo(std::vector<MoneyInfo>& list, int dst, int state, ACTIVE_SKILL_INFO& skill, bool take,
+                                float delay, int skillPnum);
+    /// Broadcasts the monopolies of the player's team (22018), with `extra` (a cleared group) when given.
+    void MonoPolyMultipleCheck(int pnum, const SScMonopoly* extra);
+    /// The blocks that would give the player's team an early win (tour, line, three monopolies; -1 none),
+    /// for the finish types the room's channel allows.
+    void GetMonopolyBlock(int pnum, int& tourOut, int& lineOut, int& tripleOut);
+    /// The build offer kind of the current turn (0 normal, 1 hammer, 2 upgraded hammer, 3 land-up rule).
+    int GetBuildOfferKind() const { return m_iBuildOfferKind; }
+    void SetBuildOfferKind(int kind) { m_iBuildOfferKind = kind; }
+    /// The festival level counter of the game (0..4).
+    int GetFestivalLevel() const { return m_iFestivalLevel; }
+    /// The multiples of the free festivals of this game, in setting order.
+    const std::vector<int>& GetFestivalMultiples() const { return m_vecFestivalMultiples; }
 
     // ---- Steps of other rules these rules call ----
 
@@ -725,6 +798,10 @@ protected:
     void ApplyReservedDiceFunc(int pnum);
     /// The block the player stands on, -1 without a record.
     int GetPlayerBlock(int pnum);
+    /// The current player's record; without one the turn ends (DotoNextTurn) and null is answered.
+    CGamePlayInfo* GetTurnPlayInfoOrEndTurn();
+    /// The parameters of a computer player (computer-controlled with a slot 0..3), else null.
+    STORYMODE::CStoryMode_AIPlayer* GetComputerPlayer(int pnum);
     /// The player is at automatic-play level 2.
     bool IsAutoLevel2(int pnum);
     /// The block is a gate linked to another of the board's gates (`link` receives that gate).
@@ -733,8 +810,27 @@ protected:
     bool ArrivalSkillsAllowed();
     /// The carry distance of the parade for a player on `block` (negative: backwards).
     int GetParadeCarryDistance(int block);
-    /// Broadcasts the money a per-mille discount ability saved the player (23018).
-    void SendAbilityDiscount(int pnum, int ability, int64_t discount);
+    /// Broadcasts the money a per-mille discount ability of `kind` saved the player (23018).
+    void SendAbilityDiscount(int pnum, int kind, int ability, int64_t discount);
+    /// A per-mille ability of the player as a rate (the ability / 1000.0).
+    double GetAbilityRate(int kind, int pnum);
+    /// The construction price of one structure kind on the block, less `rate`.
+    int64_t GetKindConPrice(int block, int kind, double rate);
+    /// Broadcasts a block's record with a skill (22004, or 23000 for a forced sale).
+    void SendChangeStruct(int id, int pnum, int block, const ACTIVE_SKILL_INFO& skill);
+    /// Broadcasts the 40 records after a sale (22011).
+    void SendSellForToll(int pnum);
+    /// Reports a negative price through the fatal log with the block's four price rows.
+    void ReportNegativePrice(const char* head, int block);
+    /// Fills the current player's build request for the block and the kinds.
+    void FillBuildRequest(int pnum, int block, const stSTRUCT_CELL& cells);
+    /// The room's boss identifier on the boss-raid board, else 0 (for the tolls).
+    int GetTollBossId();
+    /// The toll of a block as it stands.
+    int64_t GetBlockToll(int block);
+    /// The current player pays the kept-card reduced toll or raises it: the kept-card step of a toll.
+    /// True when the payment must wait for the card question.
+    bool KeptCardTollStep(int block, int payer, int receiver, int64_t& toll, bool noToll);
     /// Clears the black-hole marks of all 40 ownership records.
     void ClearBlackHoles();
     /// A computer player's scripted choice of `state` into `recorded` (three values); without one the
@@ -784,6 +880,12 @@ protected:
     std::deque<int> m_dequeParadePlayers; ///< players the parade still carries, first in first out
     int32_t m_iParadeSavedPNum = -1;     ///< the player whose turn the parade interrupted, -1 none
     int32_t m_iSkillWhiteHoleRgn = -1;   ///< white hole chosen by a skill, -1 none
+    int32_t m_iBuildOfferKind = 0;       ///< build offer kind of the turn (0 normal .. 3 land-up rule)
+    uint8_t m_bNewOwner = 0;             ///< the last build gave the block its first owner
+    float m_fPendingPayDelay = 0.0f;     ///< delay of the next toll payment (2.5 s after a sale)
+    uint8_t m_bKeptCardBroken = 0;       ///< the receiver's skill broke the angel card in use
+    int32_t m_iFestivalLevel = 0;        ///< festival level counter, 0..4
+    std::vector<int> m_vecFestivalMultiples; ///< multiples of this game's free festivals
     uint8_t m_bRouletteSequence = 0;     ///< the roulette card moves other players (set by the roulette rules)
 
     // Per-game values cached by StartGame.

@@ -247,11 +247,8 @@ void CBoardProcessBase::ProcessBoardBlock(bool arrival) {
     CRoomBase* room = GetRoom();
     if (!room) return;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!info) {
-        DotoNextTurn();
-        return;
-    }
+    CGamePlayInfo* info = GetTurnPlayInfoOrEndTurn();
+    if (!info) return;
     const int block = info->m_iPos;
     const int mapKind = GetMapKind();
     CSkillActiveManager* skills = GetSkillActiveManager();

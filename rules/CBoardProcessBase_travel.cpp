@@ -27,15 +27,6 @@ int64_t Discounted(int64_t price, int discount) {
 
 }  // namespace
 
-void CBoardProcessBase::SendAbilityDiscount(int pnum, int ability, int64_t discount) {
-    SScAbilityDiscountEffect packet;
-    packet.iSvrPNum = pnum;
-    packet.iAbilityKind = Ability_Kind_Func_Discount;
-    packet.iAbilityPercent = ability;
-    packet.tDiscountMoney = discount;
-    SendPacketToAll(SC_ABILITY_DISCOUNT_EFFECT, &packet, sizeof(packet));
-}
-
 // ---- Travel ----
 
 bool CBoardProcessBase::ProcessTravel() {
@@ -90,11 +81,8 @@ bool CBoardProcessBase::ProcessTravel() {
 void CBoardProcessBase::ProcessSpaceTravelChoose() {
     if (!GetRoom()) return;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!info) {
-        DotoNextTurn();
-        return;
-    }
+    CGamePlayInfo* info = GetTurnPlayInfoOrEndTurn();
+    if (!info) return;
     info->m_bTravelUsed = 1;
     const SCsSpaceTravel answer = info->m_stSpaceTravel;
     if (GetPNum(answer.iUserNum) != pnum) {
@@ -134,9 +122,9 @@ void CBoardProcessBase::ProcessSpaceTravelChoose() {
         DotoNextTurn();
         return;
     }
-    play->tPlayMoney -= price;
+    play->tPlayMoney = SaturatingSub(play->tPlayMoney, price);
     SendPlayMoneyState(pnum, -1, price, 1, 0.0f, skill, pnum);
-    if (saved != 0) SendAbilityDiscount(pnum, discount, saved);
+    if (saved != 0) SendAbilityDiscount(pnum, Ability_Kind_Func_Discount, discount, saved);
     SScSpaceTravel travel;
     travel.iSvrPNum = pnum;
     travel.iRgnNum = destination;
@@ -150,11 +138,8 @@ void CBoardProcessBase::ProcessSpaceTravelChoose_Auto() {
     CRoomBase* room = GetRoom();
     if (!room) return;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!info) {
-        DotoNextTurn();
-        return;
-    }
+    CGamePlayInfo* info = GetTurnPlayInfoOrEndTurn();
+    if (!info) return;
     const PLAYSTATE* play = GetPlayState(pnum);
     info->m_stSpaceTravel.iUserNum = GetUserInfo(pnum)->iUserNum;
     info->m_bTravelUsed = 1;
@@ -241,10 +226,10 @@ void CBoardProcessBase::ProcessIslandChargePay() {
         const int discount = GetApplyAbility(Ability_Kind_Func_Discount, pnum);
         const int64_t price = Discounted(m_tEscapeCharge, discount);
         if (play->tPlayMoney >= price) {
-            play->tPlayMoney -= price;
+            play->tPlayMoney = SaturatingSub(play->tPlayMoney, price);
             ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
             SendPlayMoneyState(pnum, -1, price, 1, 0.0f, empty, -1);
-            if (m_tEscapeCharge - price != 0) SendAbilityDiscount(pnum, discount, m_tEscapeCharge - price);
+            if (m_tEscapeCharge - price != 0) SendAbilityDiscount(pnum, Ability_Kind_Func_Discount, discount, m_tEscapeCharge - price);
             info->m_bReleasedFromIsland = 1;
             info->m_iIslandTurns = 0;
             prepareThrow();
@@ -286,11 +271,8 @@ void CBoardProcessBase::ProcessIslandChargePay_Auto() {
     CRoomBase* room = GetRoom();
     if (!room) return;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!info) {
-        DotoNextTurn();
-        return;
-    }
+    CGamePlayInfo* info = GetTurnPlayInfoOrEndTurn();
+    if (!info) return;
     const PLAYSTATE* play = GetPlayState(pnum);
     int choice = 0;
     if (play->cChanceCardNo == kEscapeCard) {

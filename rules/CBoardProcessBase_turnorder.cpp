@@ -7,10 +7,17 @@
 #include "rules/CSkillActiveManager.h"
 #include "rules/GamePacketRecords.h"
 #include "text/RandomValue.h"
+#include "text/SaturatingMath.h"
 
 namespace {
 
 bool IsPlayerNumber(int pnum) { return static_cast<unsigned>(pnum) < 4u; }
+
+/// The record carries one of the one-time toll boosts a paid toll uses up.
+bool HasOneTimeTollBoost(const stSTRUCT_INFO& record) {
+    return record.cLandMarkPassMoneyx2 || record.cSkillMyLandPassMoneyToX2 || record.cPassStartRandRgnX2Cnt ||
+           record.ucPassMoneyMultiCnt || record.cStillPassMulti || record.cTakeOverMoneyDefX2;
+}
 
 }  // namespace
 
@@ -43,7 +50,12 @@ bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
         initAnswer = DotoInitVariable(current);
         if (initAnswer == 0 && record) {
             bool changed = false;
-            // Not wired yet: the one-time toll markers of the block are cleared by the structure rules.
+            // A toll charged on another team's block used up the block's one-time toll boosts. (On the
+            // player's own block they were set for the next visitor and stay.)
+            if (record->bOwnerFlag && !IsMyAndTeamStruct(record, current) && HasOneTimeTollBoost(*record)) {
+                DotoRgnChangeInitVariable(current, block, false, 1, 0);
+                changed = true;
+            }
             if (GetRgnInfo(block)->ePosType == PosType_Beach && block != m_iLastBeachRgn && record->bOwnerFlag) {
                 // Remembered until the change of player, so a turn end that stops and is entered again
                 // does not count the same beach twice.
@@ -326,6 +338,12 @@ void CBoardProcessBase::ProcessPlayerTurn(int pnum) {
 
 int CBoardProcessBase::DotoInitVariable(int pnum) {
     m_iPendingSkillTarget = -1;
+    // The build offer, the new-owner mark, the remote takeover target and a pending payment delay last
+    // one turn.
+    m_iBuildOfferKind = 0;
+    m_bNewOwner = 0;
+    m_iTakeOverTarget = -1;
+    m_fPendingPayDelay = 0.0f;
     CSkillActiveManager* skills = GetSkillActiveManager();
     const int answer = skills ? skills->DotoSkillInitVariable(pnum) : 0;
     if (answer == 0) {
@@ -389,7 +407,7 @@ int CBoardProcessBase::CheckWarningTurnMassage(bool atTurnEnd) {
 
 int64_t CBoardProcessBase::GetTotAssets(int pnum) {
     if (!GetRoom() || !IsPlayerNumber(pnum)) return 0;
-    return GetPlayState(pnum)->tPlayMoney + GetTotEstate(pnum);
+    return SaturatingAdd(GetPlayState(pnum)->tPlayMoney, GetTotEstate(pnum));
 }
 
 int CBoardProcessBase::GetRank(int pnum) {

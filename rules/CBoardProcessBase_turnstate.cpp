@@ -9,8 +9,10 @@
 #include "rules/CRgnInfo.h"
 #include "rules/CRoomBase.h"
 #include "rules/CSkillActiveManager.h"
+#include "rules/EngineMoney.h"
 #include "rules/GamePacketRecords.h"
 #include "text/RandomValue.h"
+#include "text/SaturatingMath.h"
 
 namespace {
 
@@ -112,6 +114,19 @@ void CBoardProcessBase::ApplyReservedDiceFunc(int pnum) {
     CRoomBase* room = GetRoom();
     if (room && info && info->m_iReserveDiceFuncKind != 0)
         room->RecvUseDiceFunc(GetUserInfo(pnum)->iUserNum, info->m_iReserveDiceFuncKind);
+}
+
+CGamePlayInfo* CBoardProcessBase::GetTurnPlayInfoOrEndTurn() {
+    CGamePlayInfo* info = GetGamePlayInfo(GetNowTurnPNum());
+    if (!info) DotoNextTurn();
+    return info;
+}
+
+STORYMODE::CStoryMode_AIPlayer* CBoardProcessBase::GetComputerPlayer(int pnum) {
+    CRoomBase* room = GetRoom();
+    const PLAYSTATE* play = GetPlayState(pnum);
+    if (!room || !play->bAIPlayer || play->nAi_number < 0 || play->nAi_number > 3) return nullptr;
+    return room->GetAIPlayer(play->nAi_number);
 }
 
 int CBoardProcessBase::GetPlayerBlock(int pnum) {
@@ -224,8 +239,12 @@ void CBoardProcessBase::ProcessStateMustSellForToll(int pnum, bool) {
                 info->m_stBankruptcy.bBankruptcyFlag = 1;
         }
     } else if (info && play->cAutoPlay == 2) {
+        // Only the blocks of the human's own sell answer are sold; without an answer naming a block he
+        // gets the automatic cheapest-first sale, as a computer player does, before any bankruptcy.
         info->m_stAddLoan.bAddLoanFlag = 0;
-        info->m_stSellForToll.bSellFlag = 1;
+        bool named = false;
+        for (uint8_t chosen : info->m_stSellForToll.bStructSellFlag) named = named || chosen != 0;
+        info->m_stSellForToll.bSellFlag = named ? 1 : 0;
     }
     ProcessMustForSell();
 }
@@ -577,9 +596,10 @@ void CBoardProcessBase::ProcessStartGameEffects() {
         ACTIVE_SKILL_INFO& startMoney = info->m_stPendingSkill[PENDING_SKILL_START_MONEY];
         if (startMoney.iSkillUID > 0) {
             const int percent = GetApplySkill(17, pnum, record, -1);
-            const int64_t gain = static_cast<int64_t>(static_cast<double>(play->tPlayMoney) * percent * 0.01);
-            play->tPlayMoney += gain;
-            room->GetEtcRoomInfo()->tWinTotGainMoney += gain;
+            const int64_t gain = PercentOf(play->tPlayMoney, percent);
+            play->tPlayMoney = SaturatingAdd(play->tPlayMoney, gain);
+            stETC_ROOM_INFO* extra = room->GetEtcRoomInfo();
+            extra->tWinTotGainMoney = SaturatingAdd(extra->tWinTotGainMoney, gain);
             SendPlayMoneyState(-1, pnum, gain, 1, 4.0f, record, pnum);
             startMoney.Clear();
         }

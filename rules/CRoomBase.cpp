@@ -116,6 +116,7 @@ void CRoomBase::RealStartGame() {
     // 4. Game fields of the room.
     for (int slot = 0; slot < 4; ++slot) m_iDecidedSlot[slot] = -1;
     m_stEtcRoomInfo.tWinTotGainMoney = 0;
+    for (int64_t& total : m_tWithDrawTotal) total = 0;
     m_stEtcRoomInfo.bThemeParkOpenNight = 0;
     m_stEtcRoomInfo.iParadeCarPos = 0;
     m_stEtcRoomInfo.bParadeCar = 0;

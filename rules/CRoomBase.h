@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "data/cPlayer.h"
 #include "data/cRoom.h"
@@ -9,6 +10,7 @@
 #include "rules/CGamePlayInfo.h"
 #include "rules/RoomRequests.h"
 #include "rules/CStoryMode_AIPlayer.h"
+#include "rules/GameResultRecords.h"
 #include "rules/READYACTION.h"
 #include "rules/RulesTypes.h"
 
@@ -267,6 +269,19 @@ public:
     /// Host: ends a single-team game; nonzero when it really ended.
     virtual int DoToSingleGameOver(EFinishType finishType, int pnum) = 0;
 
+    // ---- Results for a server host (the story host calls none of these) ----
+    /// Stores two values in the result-history entry of a user (`iBankruptIndex`, `iBankruptValue`).
+    virtual void UpdateBankruptIndex(long long uid, int index, int value);
+    /// Fills the game-history record of the user `uid` from a finished game's result (see the .cpp).
+    virtual void MakeResultHistory(int64_t endDate, const stGAME_RESULT& result, int team, int64_t value1, long long uid,
+                                   int64_t value2, GameResultsHistory_Server& out, int flag);
+    /// The same for a user who leaves before the end: the result is taken from the seats as they
+    /// stand, and the record is no win.
+    virtual void MakeResultHistoryForOutRoom(int64_t endDate, long long uid, int64_t value1, int64_t value2,
+                                             GameResultsHistory_Server& out, int flag);
+    /// The values stored with UpdateBankruptIndex, by user id.
+    const std::map<long long, stRESULT_HISTORY_INDEX>& GetResultHistory() const { return m_mapResultHistory; }
+
     ROOMINFO m_stRoomInfo;                       ///< the room record
     stETC_ROOM_INFO m_stEtcRoomInfo;             ///< the extra room record (turn list, parade car)
     USERINFO m_stUserInfo[4];                    ///< user records by seat
@@ -292,6 +307,8 @@ public:
     uint8_t m_bBossExist = 0;                    ///< a boss is on the board (boss-raid board)
     int64_t m_tBossHP = 0;                       ///< boss hit points
     stSEAT_RESERVE m_stSeatReserve[4] = {};      ///< reservations by seat
+    int64_t m_tWithDrawTotal[6] = {};            ///< money paid out of the bank this game, by withdraw kind
+    int32_t m_iFestivalScriptRgn[3] = {-1, -1, -1}; ///< scripted free-festival blocks of a stage, -1 none
 
 protected:
     /// The fixed checks of an in-game request (see the class comment); the player, or -1 to drop it.
@@ -310,4 +327,5 @@ protected:
 
     CBoardProcessBase& m_BoardProcess; ///< the engine of this room
     CRgnInfo* m_pRgnInfo = nullptr;    ///< board tables, not owned
+    std::map<long long, stRESULT_HISTORY_INDEX> m_mapResultHistory; ///< values for the history records
 };

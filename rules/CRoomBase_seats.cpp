@@ -305,6 +305,9 @@ void CRoomBase::ResetGame() {
     m_UserReadyAction.Action_clear();
     m_mapAIReadyAction.clear();
     m_mapUserReadyAction.clear();
+    for (int32_t& block : m_iFestivalScriptRgn) block = -1;
+    for (int64_t& total : m_tWithDrawTotal) total = 0;
+    m_mapResultHistory.clear();
     m_BoardProcess.ResetBoardProcess(false);
 }
 

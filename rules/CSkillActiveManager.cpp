@@ -34,3 +34,16 @@ int CSkillActiveManager::DotoPostProcessCombine() { return 0; }
 void CSkillActiveManager::DotoMyLandGoTower(int) {}
 void CSkillActiveManager::DotoRemotePowerfulMagnet(int) {}
 void CSkillActiveManager::DotoStunBubbleDeActive(int, int, int) {}
+int CSkillActiveManager::SkillActivePassMoneyBegin(int, int, int, int64_t&, int&, int&, bool&, ACTIVE_SKILL_INFO&) {
+    return 0;
+}
+int CSkillActiveManager::SkillActvieBrokenAngel(int, int, ACTIVE_SKILL_INFO&, bool, bool) { return 0; }
+int CSkillActiveManager::SkillActiveTakeOverBegin(int, int, int64_t&) { return 0; }
+int64_t CSkillActiveManager::GetTakeOverMoneyDef(bool) { return -1; }
+int CSkillActiveManager::SkillActiveBuildChance(int, int, int, bool&, bool&) { return 0; }
+int CSkillActiveManager::DotoBuildEndSkillActive(int, int, int, int) { return 0; }
+int CSkillActiveManager::ProcessCreateOlympicEnd(int, int) { return 0; }
+void CSkillActiveManager::SkillActiveSellStruct(int, int) {}
+void CSkillActiveManager::SkillActiveBuild3(int) {}
+bool CSkillActiveManager::IsSetStunBubbleTrap(int) const { return false; }
+void CSkillActiveManager::SendStunBubbleTrap(int, int, int, bool) {}

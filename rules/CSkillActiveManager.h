@@ -85,6 +85,35 @@ public:
     // Not wired yet: will release a player from a stun bubble (new stun state, 25200); does nothing.
     virtual void DotoStunBubbleDeActive(int pnum, int block, int newState);
 
+    // Money, building and sales.
+    // Not wired yet: will let the toll skills change a toll (its money state, skill owner and record,
+    // or waive it); 0 (the toll stands).
+    virtual int SkillActivePassMoneyBegin(int payer, int block, int receiver, int64_t& toll, int& moneyState,
+                                          int& skillPlayer, bool& noToll, ACTIVE_SKILL_INFO& out);
+    // Not wired yet: will let the receiver's skill break a spent angel card (filling `out`); 0 (the card
+    // holds).
+    virtual int SkillActvieBrokenAngel(int receiver, int block, ACTIVE_SKILL_INFO& out, bool enabled, bool sendEffect);
+    // Not wired yet: will let the takeover skills change the offered price; 0 (the price stands).
+    virtual int SkillActiveTakeOverBegin(int pnum, int block, int64_t& price);
+    // Not wired yet: will answer the takeover-money defence price of the block being taken over (and
+    // forget it with `reset`); -1 (no defence).
+    virtual int64_t GetTakeOverMoneyDef(bool reset);
+    // Not wired yet: will fire the skills after a paid build (`landmarkBuilt` when they raise a
+    // landmark, `done` when they send the build themselves); 0.
+    virtual int SkillActiveBuildChance(int pnum, int block, int countBefore, bool& landmarkBuilt, bool& done);
+    // Not wired yet: will fire the skills of a landmark a skill built; 0.
+    virtual int DotoBuildEndSkillActive(int pnum, int block, int landmarkStep, int value = 0);
+    // Not wired yet: will fire the skills of a festival block; 0 (the turn ends).
+    virtual int ProcessCreateOlympicEnd(int pnum, int block);
+    // Not wired yet: will fire the skills of a sold block (the trap on it); does nothing.
+    virtual void SkillActiveSellStruct(int pnum, int block);
+    // Not wired yet: will fire the skills of a city whose four lower structures now stand; does nothing.
+    virtual void SkillActiveBuild3(int pnum);
+    // Not wired yet: will answer whether a stun-bubble trap lies on the block; false.
+    virtual bool IsSetStunBubbleTrap(int block) const;
+    // Not wired yet: will report a stun-bubble trap change of a block (25201); does nothing.
+    virtual void SendStunBubbleTrap(int owner, int block, int state, bool onlyIfSet);
+
 private:
     CBoardProcessBase* m_pBoardProcess = nullptr; ///< the engine, not owned
 };

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "data/cPlayer.h"
+#include "net/MsgWireRecords.h"
 #include "rules/ACTIVE_SKILL_INFO.h"
 #include "rules/stSTRUCT_INFO.h"
 
@@ -18,12 +20,31 @@ enum eGAME_PACKET_ID : int {
     SC_DONE_THROW_DICE = 21013,                ///< SScDoneThrowDice
     SC_MOVE_PLAYER = 21014,                    ///< SScMovePlayer
     SC_FORCE_MOVE_PLAYER = 21015,              ///< SScForceMovePlayer
+    SC_CHANGE_STRUCT_FREE = 22002,             ///< one int32 spn
+    SC_CHANGE_STRUCT_ASK = 22003,              ///< SScChangeStructAsk
+    SC_CHANGE_STRUCT = 22004,                  ///< SScChangeStruct
+    SC_RGN_CHANGED = 22005,                    ///< SScRgnChanged
     SC_ISLAND_CHARGE_CHOOSE = 22006,           ///< SScIslandChargeChoose
     SC_SPACE_TRAVEL_CHOOSE = 22008,            ///< spn, skill, uint16 count, int32 option codes
     SC_SPACE_TRAVEL = 22009,                   ///< SScSpaceTravel
+    SC_MUST_SELL_FOR_TOLL = 22010,             ///< SScMustSellForToll
+    SC_SELL_FOR_TOLL = 22011,                  ///< SScSellForToll
+    SC_TAKE_OVER_DECIDE = 22012,               ///< SScTakeOverDecide
+    SC_TAKE_OVER = 22013,                      ///< SScTakeOver
+    SC_TAX = 22016,                            ///< SScTax
+    SC_BANKRUPTCY = 22017,                     ///< SScBankruptcy
+    SC_MONOPOLY = 22018,                       ///< uint16 count, then SScMonopoly records (net/MsgWireRecords.h)
+    SC_CREATE_OLYMPIC_CHOOSE = 22019,          ///< SScCreateOlympicChoose
     SC_CREATE_OLYMPIC = 22020,                 ///< SScCreateOlympic
+    SC_DELETE_OLYMPIC = 22021,                 ///< SScDeleteOlympic
+    SC_PLAY_MONEY_STATE = 22022,               ///< SScPlayMoneyState
+    SC_USER_MONEY_STATE = 22023,               ///< SScUserMoneyState
     SC_AUTOPLAY = 22024,                       ///< SScAutoPlay
+    SC_KEEP_CHANCE_CARD_USE_CHOOSE = 22025,    ///< SScKeepChanceCardUseChoose
     SC_KEEP_CHANCE_CARD_USE = 22026,           ///< SScKeepChanceCardUse
+    SC_FORCE_SELL = 23000,                     ///< SScChangeStruct
+    SC_SEND_GK_STATE = 23008,                  ///< SScSendGKState
+    SC_CREATE_FESTIVAL = 23009,                ///< int32 count, then SScCreateFestival records
     SC_GAME_NOTIFY = 23010,                    ///< SScGameNotify
     SC_CHANGE_WIN_TOT_GAIN_MONAY = 23016,      ///< int64 total win gain
     SC_CHECK_FINISH_WARNNING = 23017,          ///< SScGameFinishWarnning
@@ -39,6 +60,7 @@ enum eGAME_PACKET_ID : int {
     SC_THEMEPARK_GATE_NOTI = 24008,            ///< SScThemeparkGateNoti
     SC_ARROW_ONOFF = 25052,                    ///< SScArrowOnOff
     SC_MOVE_PLAYER_GATE = 25104,               ///< SScMovePlayer
+    SC_TOTAL_PLAY_MONEY_INFO = 25108,          ///< SScTotalPlayMoneyInfo
     SC_BETTING_MACAU_SELECT = 25114,           ///< one int32 spn
     SC_ORIGINAL_MOVE_POS = 25194,              ///< SScOriginalMovePos
     SC_MOVE_SPECIAL_RGN_CHOICE = 25197,        ///< SScMoveSpecialRgnChoice
@@ -260,7 +282,242 @@ struct SScGameFinishWarnning {
 };
 static_assert(sizeof(SScGameFinishWarnning) == 8, "SScGameFinishWarnning is 8 bytes");
 
+/// 22003, 12 bytes: 0 spn, 4 iRgnNum, 8 iBuildType (the build offer kind).
+struct SScChangeStructAsk {
+    int32_t iSvrPNum;   ///< the asked player
+    int32_t iRgnNum;    ///< the block
+    int32_t iBuildType; ///< build offer kind: 0 normal, 1 hammer, 2 upgraded hammer, 3 land-up rule
+};
+static_assert(sizeof(SScChangeStructAsk) == 12, "SScChangeStructAsk is 12 bytes");
+
+/// 22004 (and 23000, the forced sale), 117 bytes: 0 spn, 4 iRgnNum, 8 stStructInfo (81), 89 stSkill.
+struct SScChangeStruct {
+    int32_t iSvrPNum;           ///< the player who built or sold
+    int32_t iRgnNum;            ///< the block
+    stSTRUCT_INFO stStructInfo; ///< the block's new record
+    ACTIVE_SKILL_INFO stSkill;  ///< skill that fired with the change
+};
+static_assert(sizeof(SScChangeStruct) == 117, "SScChangeStruct is 117 bytes");
+static_assert(offsetof(SScChangeStruct, stSkill) == 89, "SScChangeStruct skill at 89");
+
+/// 22005, 93 bytes: 0 spn, 4 iRgnNum, 8 stStructInfo (81), 89 iChangeType.
+struct SScRgnChanged {
+    int32_t iSvrPNum;           ///< the player who caused the change
+    int32_t iRgnNum;            ///< the block
+    stSTRUCT_INFO stStructInfo; ///< the block's new record
+    int32_t iChangeType;        ///< 0 plain, 1 pass multiplier down, 2 up
+};
+static_assert(sizeof(SScRgnChanged) == 93, "SScRgnChanged is 93 bytes");
+
+/// 22010, 53 bytes: 0 spn, 4 tNeedMoney, 12 loanGold, 20 iSkillDiscountLoanUID, 24 stSkillDiscountLoan,
+/// 52 cLoanCount.
+struct SScMustSellForToll {
+    int32_t iSvrPNum;                     ///< the payer
+    int64_t tNeedMoney;                   ///< amount owed
+    int64_t loanGold;                     ///< gold a loan would cost
+    int32_t iSkillDiscountLoanUID;        ///< UID of the loan-discount skill, 0 none
+    ACTIVE_SKILL_INFO stSkillDiscountLoan; ///< the loan-discount skill that applies
+    uint8_t cLoanCount;                   ///< loans still available
+};
+static_assert(sizeof(SScMustSellForToll) == 53, "SScMustSellForToll is 53 bytes");
+static_assert(offsetof(SScMustSellForToll, cLoanCount) == 52, "cLoanCount at 52");
+
+/// 22011, 3244 bytes: 0 spn, 4 the 40 ownership records.
+struct SScSellForToll {
+    int32_t iSvrPNum;                              ///< the seller
+    stSTRUCT_INFO stStructInfo[MAX_STRUCT_INFO_NUM]; ///< every record after the sale
+};
+static_assert(sizeof(SScSellForToll) == 3244, "SScSellForToll is 3244 bytes");
+
+/// 22012, 20 bytes: 0 spn, 4 iRgnNum, 8 iTakeOverType, 12 tTakeOverMoney.
+struct SScTakeOverDecide {
+    int32_t iSvrPNum;       ///< the player who decides
+    int32_t iRgnNum;        ///< the block
+    int32_t iTakeOverType;  ///< 1 normal; 2 a positive defence price, 0 a free one
+    int64_t tTakeOverMoney; ///< the takeover price
+};
+static_assert(sizeof(SScTakeOverDecide) == 20, "SScTakeOverDecide is 20 bytes");
+
+/// 22013, 20 bytes: 0 iTakerSvrPNum, 4 iTakenSvrPNum, 8 iRgnNum, 12 tTakeMoney.
+struct SScTakeOver {
+    int32_t iTakerSvrPNum; ///< the new owner
+    int32_t iTakenSvrPNum; ///< the previous owner
+    int32_t iRgnNum;       ///< the block
+    int64_t tTakeMoney;    ///< the price paid
+};
+static_assert(sizeof(SScTakeOver) == 20, "SScTakeOver is 20 bytes");
+
+/// 22016, 48 bytes: 0 spn, 4 tTotalTax, 12 tTotFortune, 20 stSkillFreeTax.
+struct SScTax {
+    int32_t iSvrPNum;             ///< the taxed player
+    int64_t tTotalTax;            ///< tax due
+    int64_t tTotFortune;          ///< taxable estate
+    ACTIVE_SKILL_INFO stSkillFreeTax; ///< skill that waived the tax
+};
+static_assert(sizeof(SScTax) == 48, "SScTax is 48 bytes");
+
+/// 22017, 63 bytes: 0 spn, 4 the player's PLAYSTATE.
+struct SScBankruptcy {
+    int32_t iSvrPNum;    ///< the bankrupt player
+    PLAYSTATE PlayState; ///< his play state after the bankruptcy
+};
+static_assert(sizeof(SScBankruptcy) == 63, "SScBankruptcy is 63 bytes");
+
+/// 22019, 36 bytes: 0 spn, 4 iNowOlympicCnt, 8 stSkillFreeOlympicOpen.
+struct SScCreateOlympicChoose {
+    int32_t iSvrPNum;                         ///< the chooser
+    int32_t iNowOlympicCnt;                   ///< the festival level counter
+    ACTIVE_SKILL_INFO stSkillFreeOlympicOpen; ///< the free-festival skill that fired
+};
+static_assert(sizeof(SScCreateOlympicChoose) == 36, "SScCreateOlympicChoose is 36 bytes");
+
+/// 22021, 89 bytes: 0 iRgnNum, 4 owner, 8 stSturctInfo (81).
+struct SScDeleteOlympic {
+    int32_t iRgnNum;            ///< the block
+    int32_t iSvrPNum;           ///< its owner
+    stSTRUCT_INFO stSturctInfo; ///< its record without the festival
+};
+static_assert(sizeof(SScDeleteOlympic) == 89, "SScDeleteOlympic is 89 bytes");
+
+/// 22022, 72 bytes: one money transfer; a side outside 0..3 is the bank (-1, money 0).
+///
+/// | off | type  | field |
+/// |-----|-------|-------|
+/// | 0   | i32   | iSrcSvrPNum |
+/// | 4   | i64   | tSrcPlayMoney |
+/// | 12  | i32   | iDstSvrPNum |
+/// | 16  | i64   | tDstPlayMoney |
+/// | 24  | i64   | tChangedPlayMoney |
+/// | 32  | i32   | iMoneyState |
+/// | 36  | f32   | fDelaySec |
+/// | 40  | skill | stSkill |
+/// | 68  | i32   | iSkillSvrPNum |
+struct SScPlayMoneyState {
+    int32_t iSrcSvrPNum;       ///< payer, -1 the bank
+    int64_t tSrcPlayMoney;     ///< payer's money after the payment
+    int32_t iDstSvrPNum;       ///< receiver, -1 the bank
+    int64_t tDstPlayMoney;     ///< receiver's money after the payment
+    int64_t tChangedPlayMoney; ///< amount
+    int32_t iMoneyState;       ///< MONEY_STATE_*
+    float fDelaySec;           ///< seconds before the money animation
+    ACTIVE_SKILL_INFO stSkill; ///< skill that fired
+    int32_t iSkillSvrPNum;     ///< skill owner
+};
+static_assert(sizeof(SScPlayMoneyState) == 72, "SScPlayMoneyState is 72 bytes");
+static_assert(offsetof(SScPlayMoneyState, stSkill) == 40, "SScPlayMoneyState skill at 40");
+
+/// 22023, 82 bytes: one player's money changed out of the bank.
+///
+/// | off | type  | field |
+/// |-----|-------|-------|
+/// | 0   | i32   | iSvrPNum |
+/// | 4   | i64   | tUserMoney (account money) |
+/// | 12  | i64   | tPlayMoney |
+/// | 20  | i64   | tChangedPlayMoney |
+/// | 28  | i64   | tChangedUserMoney |
+/// | 36  | u8    | bEffectFlag |
+/// | 37  | i32   | iUserMoneyKind |
+/// | 41  | u8    | useWithDrawBooster |
+/// | 42  | f32   | fDelaySec |
+/// | 46  | i64   | tWinTotGainMoney |
+/// | 54  | skill | stSkill |
+struct SScUserMoneyState {
+    int32_t iSvrPNum;           ///< the player
+    int64_t tUserMoney;         ///< account money
+    int64_t tPlayMoney;         ///< money in the game
+    int64_t tChangedPlayMoney;  ///< change of the game money (the salary shown)
+    int64_t tChangedUserMoney;  ///< change added to the withdraw totals
+    uint8_t bEffectFlag;        ///< 1: a salary was paid
+    int32_t iUserMoneyKind;     ///< WithDrawKind_*
+    uint8_t useWithDrawBooster; ///< the salary booster applied
+    float fDelaySec;            ///< seconds before the effect
+    int64_t tWinTotGainMoney;   ///< the game's total win gain
+    ACTIVE_SKILL_INFO stSkill;  ///< skill that fired
+};
+static_assert(sizeof(SScUserMoneyState) == 82, "SScUserMoneyState is 82 bytes");
+static_assert(offsetof(SScUserMoneyState, fDelaySec) == 42, "SScUserMoneyState delay at 42");
+static_assert(offsetof(SScUserMoneyState, stSkill) == 54, "SScUserMoneyState skill at 54");
+
+/// 22025, 29 bytes: the defender may use a kept defence card.
+struct SScKeepChanceCardUseChoose {
+    int32_t iAttackPNum;          ///< the attacker (or the toll's receiver)
+    int32_t iDefendPNum;          ///< the player who may defend
+    int32_t iChanceCardNo;        ///< the kept card offered
+    int32_t attackerChanceCardNo; ///< the attacker's card, 0 none
+    int32_t iRgnNum;              ///< the block
+    uint8_t cState;               ///< 0 toll defence, 1 attack defence, 2 rule-change defence
+    int64_t tPassMoney;           ///< the toll for kind 0
+};
+static_assert(sizeof(SScKeepChanceCardUseChoose) == 29, "SScKeepChanceCardUseChoose is 29 bytes");
+
+/// 23008, 10 bytes: 0 spn, 4 the six chance-card counters.
+struct SScSendGKState {
+    int32_t iSvrPNum;      ///< the player
+    stGK_STATE stGKState;  ///< his six chance-card counters
+};
+static_assert(sizeof(SScSendGKState) == 10, "SScSendGKState is 10 bytes");
+
+/// One player of 25108, 20 bytes: 0 iSvrPNum (-1 none), 4 tPlayMoney, 12 the change.
+struct MoneyInfo {
+    int32_t iSvrPNum;          ///< the player, -1 none
+    int64_t tPlayMoney;        ///< his money after the transfer
+    int64_t tChangedPlayMoney; ///< his amount
+};
+static_assert(sizeof(MoneyInfo) == 20, "MoneyInfo is 20 bytes");
+
+/// 25108, 141 bytes: one player pays or receives money from several at once.
+///
+/// | off | type  | field |
+/// |-----|-------|-------|
+/// | 0   | u8    | bIsDstHaveMoney |
+/// | 1   | 4 x 20 | stMoneyInfo |
+/// | 81  | i32   | iDstSvrPNum |
+/// | 85  | i64   | tDstTMoney |
+/// | 93  | i64   | tChangedPlayMoney |
+/// | 101 | i32   | iMoneyState |
+/// | 105 | f32   | fDelaySec |
+/// | 109 | skill | stSkill |
+/// | 137 | i32   | iSkillSvrPNum |
+struct SScTotalPlayMoneyInfo {
+    uint8_t bIsDstHaveMoney;   ///< 1: the main player receives, 0: he pays
+    MoneyInfo stMoneyInfo[4];  ///< the other players (-1 none)
+    int32_t iDstSvrPNum;       ///< the main player
+    int64_t tDstTMoney;        ///< his money after the transfer
+    int64_t tChangedPlayMoney; ///< his total amount
+    int32_t iMoneyState;       ///< MONEY_STATE_*
+    float fDelaySec;           ///< seconds before the money animation
+    ACTIVE_SKILL_INFO stSkill; ///< skill that fired
+    int32_t iSkillSvrPNum;     ///< skill owner
+};
+static_assert(sizeof(SScTotalPlayMoneyInfo) == 141, "SScTotalPlayMoneyInfo is 141 bytes");
+static_assert(offsetof(SScTotalPlayMoneyInfo, iDstSvrPNum) == 81, "iDstSvrPNum at 81");
+static_assert(offsetof(SScTotalPlayMoneyInfo, stSkill) == 109, "SScTotalPlayMoneyInfo skill at 109");
+
 #pragma pack(pop)
+
+/// Kinds of a play-money movement (SScPlayMoneyState::iMoneyState).
+enum MONEY_STATE : int32_t {
+    MONEY_STATE_NONE = 0,
+    MONEY_STATE_NORMAL = 1,
+    MONEY_STATE_TOLL = 2,
+    MONEY_STATE_TAX = 3,
+    MONEY_STATE_DONATION = 4,
+    MONEY_STATE_RECV_TAX = 5,
+    MONEY_STATE_STRUCT_SALE = 6,
+    MONEY_STATE_TOLL_SIDE_EFFECT = 7,
+    MONEY_STATE_BUILD_STRUCT = 8,
+};
+
+/// Why money came out of the bank (SScUserMoneyState::iUserMoneyKind, the withdraw totals).
+enum WithDrawKind : int32_t {
+    WithDrawKind_Init = 0,
+    WithDrawKind_Start = 1,
+    WithDrawKind_Loan = 2,
+    WithDrawKind_Bankrupt = 3,
+    WithDrawKind_WinMonoplay = 4,
+    WithDrawKind_Salary_Bokbulbok = 5,
+    Max_WithDrawKind = 6,  ///< count of the kinds
+};
 
 /// Game notice kinds (SScGameNotify::iGameNotifyKind).
 enum GAME_NOTIFY_KIND : int32_t {

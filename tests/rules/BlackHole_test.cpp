@@ -150,7 +150,7 @@ TEST(BlackHole, LandingOnTheBlackHoleWarpsOnce) {
     EXPECT_EQ(1, +(host.Of(SC_FORCE_MOVE_PLAYER)[0].As<SScForceMovePlayer>().iType));
     // The white hole's own arrival follows: a free city asks to build.
     host.ProcessTurnState(false);
-    EXPECT_EQ(TURN_STATE_ASK_STRUCT_BUILD_EFFECT, host.GetTurnState());
+    EXPECT_EQ(TURN_STATE_CHANGE_STRUCT_ASK, host.GetTurnState());
 
     // A black hole without a white hole just ends the turn.
     host.SetNowTurnPNum(0);

@@ -829,12 +829,14 @@ TEST(CBoardProcessBase, ShortfallChoiceForComputersAndAutomaticHumans) {
         int loanCount;  // computer player's loans (coin cards usable when above 0)
         int level;
         int loan, sell, bankrupt;  // the choices set before the forced sale runs
+        bool named;                // the sell answer names a block
     };
     const Row rows[] = {
-        {"computer with coin cards takes the loan", true, 2, 0, 1, 0, 0},
-        {"computer without coin cards goes bankrupt", true, 0, 0, 0, 0, 1},
-        {"human at level 2 sells", false, 0, 2, 0, 1, 0},
-        {"human at level 0 keeps his answer", false, 0, 0, 1, 0, 0},
+        {"computer with coin cards takes the loan", true, 2, 0, 1, 0, 0, false},
+        {"computer without coin cards goes bankrupt", true, 0, 0, 0, 0, 1, false},
+        {"human at level 2 sells the blocks he named", false, 0, 2, 0, 1, 0, true},
+        {"human at level 2 without a sell answer gets the automatic sale", false, 0, 2, 0, 0, 0, false},
+        {"human at level 0 keeps his answer", false, 0, 0, 1, 0, 0, false},
     };
     for (const Row& row : rows) {
         StepProbeHost host("shortfall");
@@ -847,6 +849,7 @@ TEST(CBoardProcessBase, ShortfallChoiceForComputersAndAutomaticHumans) {
         CGamePlayInfo* info = host.GetGamePlayInfo(1);
         host.SetTurnState(TURN_STATE_MUST_SELL_FOR_TOLL, 1, true, true, -1);
         info->m_stAddLoan.bAddLoanFlag = 1;  // what the player answered, if anything
+        if (row.named) info->m_stSellForToll.bStructSellFlag[5] = 1;
         host.GetPlayState(1)->cAutoPlay = static_cast<uint8_t>(row.level);
         host.SetSkipEscalation(true);
         host.Frame(0);

@@ -1044,6 +1044,13 @@ TEST(CRoomBase, HumansPlayAWholeGameThroughTheirRequests) {
             host.room.RecvAskStructBuildEffect(pnum, &done);
             break;
         }
+        case TURN_STATE_CHANGE_STRUCT_ASK: {  // they decline to build
+            SCsChangeStruct build = {};
+            build.iUserNum = unum;
+            build.iRgnNum = host.GetGamePlayInfo(pnum)->m_iPos;
+            ASSERT_TRUE(host.room.RecvRequest(pnum, ROOMREQ_CHANGE_STRUCT, &build, sizeof(build)));
+            break;
+        }
         case TURN_STATE_FESTIVAL_EFFECT:
         case TURN_STATE_MASIC_ITEM_EFFECT: {
             const SCsEffectDone done = {pnum};

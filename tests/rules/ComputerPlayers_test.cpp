@@ -307,7 +307,7 @@ TEST(CStoryMode_AIPlayer, CoinCardChanceChoosesTheLoanOverBankruptcy) {
     const Row rows[] = {
         {"computer with coin cards takes the loan", true, 2, 1, 0, 0},
         {"computer without coin cards goes bankrupt", true, 0, 0, 1, 0},
-        {"human on automatic play sells", false, 2, 0, 0, 1},
+        {"human on automatic play without a sell answer: the automatic sale", false, 2, 0, 0, 0},
     };
     for (const Row& row : rows) {
         ShortfallHost host("shortfall");

@@ -278,9 +278,11 @@ TEST(Movement, ArrivalByBlockKind) {
         int expectPlayer; // whose: 0 throws again after the double that brought it, unless the block cancels it
         int expectPacket;
     } rows[] = {
-        {"free city asks to build", PosType_State, MapKind_World_8, false, TURN_STATE_ASK_STRUCT_BUILD_EFFECT, 0, 0},
+        {"free city asks to build", PosType_State, MapKind_World_8, false, TURN_STATE_CHANGE_STRUCT_ASK, 0,
+         SC_CHANGE_STRUCT_ASK},
         {"opponent's city charges the toll", PosType_State, MapKind_World_8, true, TURN_STATE_PASS_MONEY_EFFECT, 0, 0},
-        {"beach like a city", PosType_Beach, MapKind_World_8, false, TURN_STATE_ASK_STRUCT_BUILD_EFFECT, 0, 0},
+        {"beach like a city", PosType_Beach, MapKind_World_8, false, TURN_STATE_CHANGE_STRUCT_ASK, 0,
+         SC_CHANGE_STRUCT_ASK},
         {"gate of the theme park", PosType_Gate, MapKind_ThemePark, false, TURN_STATE_THEMEPARK_GATE_SELECT, 0,
          SC_THEMEPARK_GATE_SELECT},
         {"gate elsewhere ends the turn", PosType_Gate, MapKind_World_8, false, TURN_STATE_THROW_DICE, 0, 0},
@@ -382,7 +384,7 @@ TEST(Movement, ArrivalHooksMayTakeTheArrivalOver) {
     host.ProcessBoardBlock(true);
     EXPECT_EQ(std::vector<std::string>({"MoveEnd(0,12,1,0,1)", "MoveEnd(0,12,0,0,1)", "ArriveLand(0,12,0)"}),
               host.skills.calls);
-    EXPECT_EQ(TURN_STATE_ASK_STRUCT_BUILD_EFFECT, host.GetTurnState());
+    EXPECT_EQ(TURN_STATE_CHANGE_STRUCT_ASK, host.GetTurnState());
     // The land hooks wait while a kept card other than 32 is in use.
     host.SetKeepChanceCardUseState(2);
     host.SetKeepChanceCardUseNo(17);

@@ -139,7 +139,7 @@ TEST(ThemePark, ParadeCarriesThePlayersOnTheCarsSideToTheCar) {
     host.GetGamePlayInfo(2)->m_iIslandTurns = 2;
     host.ProcessBoardBlock(true);
     EXPECT_EQ(1, host.GetParadePhase());
-    ASSERT_EQ(TURN_STATE_ASK_STRUCT_BUILD_EFFECT, host.GetTurnState());
+    ASSERT_EQ(TURN_STATE_CHANGE_STRUCT_ASK, host.GetTurnState());
 
     host.Clear();
     host.DotoNextTurn();

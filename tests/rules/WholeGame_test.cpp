@@ -35,6 +35,15 @@ READYACTION_INFO Dice(int step, int a, int b) {
     return info;
 }
 
+READYACTION_INFO Build(int step, int mask) {
+    READYACTION_INFO info;
+    std::memset(&info, 0, sizeof(info));
+    info.nStep = step;
+    info.nAction_type = TURN_STATE_CHANGE_STRUCT_ASK;
+    info.nValue[0] = mask;
+    return info;
+}
+
 template <class T>
 T Body(const std::vector<uint8_t>& packet) {
     T record;
@@ -58,8 +67,9 @@ TEST(WholeGame, ComputerPlayersPlayToTheTurnLimit) {
     ASSERT_TRUE(host.rowsLoaded);
     srand48(5);
     host.NewGame(4, 10, 1800, true);
-    // Scripted throws of the computer side: a plain throw, a double (same player again), a plain throw.
-    for (const READYACTION_INFO& step : {Dice(1, 3, 4), Dice(2, 5, 5), Dice(3, 2, 6)})
+    // Scripted throws of the computer side: a plain throw, a double (same player again), a plain throw;
+    // between them each walk ends on a free city, whose build question takes a step (no build).
+    for (const READYACTION_INFO& step : {Dice(1, 3, 4), Build(2, 0), Dice(3, 5, 5), Build(4, 0), Dice(5, 2, 6)})
         host.room.m_mapAIReadyAction[step.nStep] = step;
     const int frames = host.Play(100, 200000);
     ASSERT_LT(frames, 200000);

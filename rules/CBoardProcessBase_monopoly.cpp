@@ -1,0 +1,254 @@
+// @file Monopolies and the early win: colour groups set and cleared, the all-tour marks, the win checks,
+// the mission and achievement hooks of landmarks and takeovers, and the win hints.
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "rules/CBoardProcessBase.h"
+#include "rules/CRoomBase.h"
+#include "rules/GamePacketRecords.h"
+
+namespace {
+
+bool IsPlayerNumber(int pnum) { return static_cast<unsigned>(pnum) < 4u; }
+bool IsLineKind(int kind) { return kind == PosType_State || kind == PosType_Tour || kind == PosType_Beach; }
+bool IsTourKind(int kind) { return kind == PosType_Tour || kind == PosType_Beach; }
+
+/// Colour groups that take part in the monopoly counts.
+constexpr int kMonopolyGroups = 20;
+/// Monopolies that win the game.
+constexpr int kWinningMonopolies = 3;
+/// The toll factor of a monopoly.
+constexpr int kMonopolyMultiple = 2;
+
+}  // namespace
+
+int CBoardProcessBase::CheckMonopoly(int pnum, int block, bool set) {
+    stSTRUCT_INFO* record = GetStructInfo(block);
+    if (!GetRoom() || !record || GetRgnInfo(block)->ePosType != PosType_State) return 0;
+    const int group = GetRgnInfo(block)->cGroupNo;
+    const int blocks = GetMaxValidBlockNum();
+    auto inGroup = [&](int b) { return GetRgnInfo(b)->ePosType == PosType_State && GetRgnInfo(b)->cGroupNo == group; };
+
+    if (set) {
+        if (!record->bOwnerFlag) return 0;
+        const int owner = record->OwnerServPNum;
+        for (int b = 0; b < blocks; ++b) {
+            if (!inGroup(b)) continue;
+            const stSTRUCT_INFO* other = GetStructInfo(b);
+            if (!other->bOwnerFlag || !IsMyAndTeamStruct(other, owner) || other->bMonopolyFlag) return 0;
+        }
+        for (int b = 0; b < blocks; ++b) {
+            if (!inGroup(b)) continue;
+            stSTRUCT_INFO* other = GetStructInfo(b);
+            other->bMonopolyFlag = 1;
+            other->monopolyMultiple = kMonopolyMultiple;
+        }
+        MonoPolyMultipleCheck(pnum, nullptr);
+        SetMission_MonopolyCnt(pnum);
+        return 1;
+    }
+
+    bool cleared = false;
+    for (int b = 0; b < blocks; ++b) {
+        if (!inGroup(b)) continue;
+        stSTRUCT_INFO* other = GetStructInfo(b);
+        if (!other->bMonopolyFlag) continue;
+        other->bMonopolyFlag = 0;
+        other->monopolyMultiple = 0;
+        cleared = true;
+    }
+    if (cleared) {
+        SScMonopoly element;
+        element.iMGNum = group;
+        element.bMonopoly = 0;
+        element.monopolyMulti = 0;
+        MonoPolyMultipleCheck(pnum, &element);
+    }
+    return 0;
+}
+
+void CBoardProcessBase::MonoPolyMultipleCheck(int pnum, const SScMonopoly* extra) {
+    if (!GetRoom()) return;
+    const int blocks = GetMaxValidBlockNum();
+    std::vector<SScMonopoly> elements;
+    std::vector<int> groups;
+    for (int b = 0; b < blocks; ++b) {
+        const stSTRUCT_INFO* record = GetStructInfo(b);
+        if (!record->bOwnerFlag || !record->bMonopolyFlag || !IsMyAndTeamStruct(record, pnum)) continue;
+        const int group = GetRgnInfo(b)->cGroupNo;
+        bool seen = false;
+        for (int known : groups) seen = seen || known == group;
+        if (seen) continue;
+        groups.push_back(group);
+        SScMonopoly element;
+        element.iMGNum = group;
+        element.bMonopoly = 1;
+        element.monopolyMulti = kMonopolyMultiple;
+        elements.push_back(element);
+    }
+    for (int b = 0; b < blocks; ++b) {
+        const int group = GetRgnInfo(b)->cGroupNo;
+        for (int known : groups)
+            if (known == group && GetRgnInfo(b)->ePosType == PosType_State) GetStructInfo(b)->monopolyMultiple = kMonopolyMultiple;
+    }
+    if (extra) elements.push_back(*extra);
+    // uint16 count, then the 9-byte elements.
+    std::vector<uint8_t> body(sizeof(uint16_t) + elements.size() * sizeof(SScMonopoly));
+    const uint16_t count = static_cast<uint16_t>(elements.size());
+    std::memcpy(body.data(), &count, sizeof(count));
+    if (!elements.empty())
+        std::memcpy(body.data() + sizeof(count), elements.data(), elements.size() * sizeof(SScMonopoly));
+    SendPacketToAll(SC_MONOPOLY, body.data(), static_cast<int>(body.size()));
+}
+
+int CBoardProcessBase::CheckAllTour(int pnum, int block, bool set) {
+    stSTRUCT_INFO* record = GetStructInfo(block);
+    if (!GetRoom() || !record || !IsTourKind(GetRgnInfo(block)->ePosType)) return 0;
+    if (!set) {
+        record->bAllTourFlag = 0;
+        return 0;
+    }
+    if (record->bAllTourFlag == 1) return 0;
+    record->bAllTourFlag = 1;
+    SetMission_AllTour(pnum);
+    return 1;
+}
+
+int CBoardProcessBase::CheckWinGame(int pnum) {
+    CRoomBase* room = GetRoom();
+    if (!room || !IsPlayerNumber(pnum)) return 0;
+    const int blocks = GetMaxValidBlockNum();
+    auto teamOwned = [&](int b) {
+        const stSTRUCT_INFO* record = GetStructInfo(b);
+        return record && record->bOwnerFlag && IsMyAndTeamStruct(record, pnum);
+    };
+
+    // 1. Every tour and beach block.
+    int tours = 0;
+    int toursOwned = 0;
+    for (int b = 0; b < blocks; ++b) {
+        if (!IsTourKind(GetRgnInfo(b)->ePosType)) continue;
+        ++tours;
+        if (teamOwned(b)) ++toursOwned;
+    }
+    if (tours > 0 && toursOwned == tours && room->DoToGameOver(FinishType_AllTour, pnum)) return 1;
+
+    // 2. Every city, tour and beach block of one side.
+    const stMapRgnInfo* board = GetMapRgnInfo();
+    const int side = board ? board->iSideBlockNum : 0;
+    if (side > 0) {
+        for (int first = 0; first < blocks; first += side) {
+            int total = 0;
+            int owned = 0;
+            for (int b = first; b < first + side && b < blocks; ++b) {
+                if (!IsLineKind(GetRgnInfo(b)->ePosType)) continue;
+                ++total;
+                if (teamOwned(b)) ++owned;
+            }
+            if (total > 0 && owned == total) {
+                if (room->DoToGameOver(FinishType_LineMonopoly, pnum)) return 1;
+                break;
+            }
+        }
+    }
+
+    // 3. Three colour groups held as monopolies.
+    bool held[kMonopolyGroups] = {};
+    int monopolies = 0;
+    for (int b = 0; b < blocks; ++b) {
+        const int group = GetRgnInfo(b)->cGroupNo;
+        if (group >= kMonopolyGroups || held[group] || !teamOwned(b) || !GetStructInfo(b)->bMonopolyFlag) continue;
+        held[group] = true;
+        ++monopolies;
+    }
+    if (monopolies >= kWinningMonopolies) return room->DoToGameOver(FinishType_3Monopoly, pnum) ? 1 : 0;
+    return 0;
+}
+
+void CBoardProcessBase::CheckLandMarkCnt(int pnum, int block) {
+    if (GetRoom() && GetStructInfo(block) && GetRgnInfo(block)->ePosType == PosType_State) SetMission_LandMarkCnt(pnum);
+}
+
+void CBoardProcessBase::CheckTakeOverDecideCnt(int pnum, int block) {
+    if (GetRoom() && GetStructInfo(block) && GetRgnInfo(block)->ePosType == PosType_State)
+        SetMission_TakeOverDecideCnt(pnum);
+}
+
+void CBoardProcessBase::SetAchievementLandMark(int pnum, int block) {
+    if (!GetRoom() || !GetStructInfo(block) || GetRgnInfo(block)->ePosType != PosType_State) return;
+    SetAchievement_LandMarkCnt(pnum, GetMapKind(), GetRgnInfo(block)->iStoryValue);
+}
+
+void CBoardProcessBase::GetMonopolyBlock(int pnum, int& tourOut, int& lineOut, int& tripleOut) {
+    tourOut = -1;
+    lineOut = -1;
+    tripleOut = -1;
+    CRoomBase* room = GetRoom();
+    const stMapRgnInfo* board = GetMapRgnInfo();
+    if (!room || !board || !IsPlayerNumber(pnum)) return;
+    const int blocks = GetMaxValidBlockNum();
+    auto teamOwned = [&](int b) {
+        const stSTRUCT_INFO* record = GetStructInfo(b);
+        return record && record->bOwnerFlag && IsMyAndTeamStruct(record, pnum);
+    };
+    auto unowned = [&](int b) { return !GetStructInfo(b)->bOwnerFlag; };
+
+    if (room->CheckChannelGuidInfoWinType(FinishType_AllTour)) {
+        int total = 0;
+        int mine = 0;
+        int firstFree = -1;
+        for (int b = 0; b < blocks; ++b) {
+            if (!IsTourKind(GetRgnInfo(b)->ePosType)) continue;
+            ++total;
+            if (teamOwned(b)) ++mine;
+            else if (unowned(b) && firstFree == -1) firstFree = b;
+        }
+        if (mine >= 1 && total == mine + 1) tourOut = firstFree;
+    }
+
+    const int side = board->iSideBlockNum;
+    if (room->CheckChannelGuidInfoWinType(FinishType_LineMonopoly) && side > 0) {
+        for (int line = 0; line < 4; ++line) {
+            int total = 0;
+            int mine = 0;
+            int firstFree = -1;
+            for (int b = 0; b < blocks; ++b) {
+                int bside = b / side;
+                if (bside > 3) bside = 3;
+                if (bside != line || !IsLineKind(GetRgnInfo(b)->ePosType)) continue;
+                ++total;
+                if (teamOwned(b)) ++mine;
+                else if (unowned(b) && firstFree == -1) firstFree = b;
+            }
+            if (mine >= 1 && total == mine + 1) {
+                lineOut = firstFree;
+                break;
+            }
+        }
+    }
+
+    if (room->CheckChannelGuidInfoWinType(FinishType_3Monopoly)) {
+        int cities[kMonopolyGroups] = {};
+        int mine[kMonopolyGroups] = {};
+        for (int b = 0; b < blocks; ++b) {
+            const int group = GetRgnInfo(b)->cGroupNo;
+            if (group >= kMonopolyGroups || GetRgnInfo(b)->ePosType != PosType_State) continue;
+            ++cities[group];
+            if (teamOwned(b)) ++mine[group];
+        }
+        int complete = 0;
+        int missingOne = -1;
+        for (int group = 0; group < kMonopolyGroups; ++group) {
+            if (cities[group] == 0) continue;
+            if (mine[group] == cities[group]) ++complete;
+            else if (cities[group] - mine[group] == 1 && missingOne == -1) missingOne = group;
+        }
+        if (complete == 2 && missingOne != -1) {
+            // The lowest-numbered city of the incomplete group that the team does not hold.
+            for (int b = 0; b < blocks && tripleOut == -1; ++b)
+                if (GetRgnInfo(b)->ePosType == PosType_State && GetRgnInfo(b)->cGroupNo == missingOne && !teamOwned(b))
+                    tripleOut = b;
+        }
+    }
+}

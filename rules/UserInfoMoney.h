@@ -1,0 +1,39 @@
+// @file The account money and gold fields of a user record that the rules engine's economy reads.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "data/cPlayer.h"
+#include "text/SaturatingMath.h"
+
+/// Byte offsets of the account fields inside the 2,587-byte USERINFO (they lie in its unnamed bytes).
+enum : size_t {
+    USERINFO_OFFSET_USER_MONEY = 1616, ///< tUserMoney, signed 64-bit account money
+    USERINFO_OFFSET_GOLD = 1648,       ///< Gold, signed 64-bit, first gold pool
+    USERINFO_OFFSET_GOLD_P = 1656,     ///< Gold_P, signed 64-bit, second gold pool
+};
+static_assert(USERINFO_OFFSET_USER_MONEY >= offsetof(USERINFO, fields2) &&
+                  USERINFO_OFFSET_GOLD_P + sizeof(int64_t) <= offsetof(USERINFO, DiceBoosterCount),
+              "the account fields lie in the user record's unnamed bytes");
+
+/// The 64-bit field at `offset` of a user record.
+inline int64_t GetUserInfoInt64(const USERINFO& user, size_t offset) {
+    int64_t value = 0;
+    std::memcpy(&value, reinterpret_cast<const unsigned char*>(&user) + offset, sizeof(value));
+    return value;
+}
+
+/// Writes the 64-bit field at `offset` of a user record.
+inline void SetUserInfoInt64(USERINFO& user, size_t offset, int64_t value) {
+    std::memcpy(reinterpret_cast<unsigned char*>(&user) + offset, &value, sizeof(value));
+}
+
+/// The account money (tUserMoney).
+inline int64_t GetUserMoney(const USERINFO& user) { return GetUserInfoInt64(user, USERINFO_OFFSET_USER_MONEY); }
+
+/// Both gold pools added (Gold + Gold_P), saturating.
+inline int64_t GetUserGold(const USERINFO& user) {
+    return SaturatingAdd(GetUserInfoInt64(user, USERINFO_OFFSET_GOLD), GetUserInfoInt64(user, USERINFO_OFFSET_GOLD_P));
+}
