@@ -820,8 +820,9 @@ protected:
     void SendChangeStruct(int id, int pnum, int block, const ACTIVE_SKILL_INFO& skill);
     /// Broadcasts the 40 records after a sale (22011).
     void SendSellForToll(int pnum);
-    /// Reports a negative price through the fatal log with the block's four price rows.
-    void ReportNegativePrice(const char* head, int block);
+    /// Reports a negative price through the fatal log: the head line, a detail line when given, then the
+    /// block's price rows of structure kinds 0 to 3.
+    void ReportNegativePrice(const char* head, int block, const char* detail = nullptr);
     /// Fills the current player's build request for the block and the kinds.
     void FillBuildRequest(int pnum, int block, const stSTRUCT_CELL& cells);
     /// The room's boss identifier on the boss-raid board, else 0 (for the tolls).

@@ -92,8 +92,9 @@ void CBoardProcessBase::SendRgnChanged(int pnum, int block, int kind) {
     SendPacketToAll(SC_RGN_CHANGED, &packet, sizeof(packet));
 }
 
-void CBoardProcessBase::ReportNegativePrice(const char* head, int block) {
+void CBoardProcessBase::ReportNegativePrice(const char* head, int block, const char* detail) {
     globallog_fatal("%s", head);
+    if (detail) globallog_fatal("%s", detail);
     const stRgnBlockInfo* info = GetRgnInfo(block);
     for (int kind = PROPERTY_KIND_LAND; kind < PROPERTY_KIND_LANDMARK; ++kind)
         globallog_fatal("%d,%d:\t%lld\t%lld\t%lld\t%lld\n", block, kind,

@@ -69,9 +69,10 @@ int CBoardProcessBase::ProcessPassMoney(int block, int payer, int receiver) {
         char head[160];
         std::snprintf(head, sizeof(head), "tTollMoney:%lld map:%d seed:%d Rgn:%d", static_cast<long long>(toll),
                       GetMapKind(), room->GetRoomInfo()->seedType, block);
-        globallog_fatal("DBConnectID:%d userUID:%lld", GetUserInfo(payer)->iUserNum,
-                        static_cast<long long>(GetUserInfo(payer)->userUID));
-        ReportNegativePrice(head, block);
+        char who[96];
+        std::snprintf(who, sizeof(who), "DBConnectID:%d userUID:%lld", GetUserInfo(payer)->iUserNum,
+                      static_cast<long long>(GetUserInfo(payer)->userUID));
+        ReportNegativePrice(head, block, who);
         toll = 0;
     }
     // 3. Rip-off prices double it.

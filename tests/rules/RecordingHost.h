@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -109,6 +110,35 @@ public:
     void SendSkillCountingGrowItem(int pnum, int kind, int type, int value) override {
         Note("CountingGrow", {pnum, kind, type, value});
     }
+    int SkillActivePassMoneyBegin(int payer, int block, int receiver, int64_t& toll, int&, int&, bool&,
+                                  ACTIVE_SKILL_INFO&) override {
+        return Note("PassMoneyBegin", {payer, block, receiver, toll});
+    }
+    int SkillActvieBrokenAngel(int receiver, int block, ACTIVE_SKILL_INFO&, bool, bool) override {
+        return Note("BrokenAngel", {receiver, block});
+    }
+    int SkillActiveTakeOverBegin(int pnum, int block, int64_t& price) override {
+        return Note("TakeOverBegin", {pnum, block, price});
+    }
+    int64_t GetTakeOverMoneyDef(bool reset) override {
+        Note("TakeOverMoneyDef", {reset});
+        return takeOverDefence;
+    }
+    int SkillActiveBuildChance(int pnum, int block, int before, bool&, bool&) override {
+        return Note("BuildChance", {pnum, block, before});
+    }
+    int DotoBuildEndSkillActive(int pnum, int block, int step, int) override {
+        return Note("BuildEnd", {pnum, block, step});
+    }
+    int ProcessCreateOlympicEnd(int pnum, int block) override { return Note("OlympicEnd", {pnum, block}); }
+    void SkillActiveSellStruct(int pnum, int block) override { Note("SellStruct", {pnum, block}); }
+    void SkillActiveBuild3(int pnum) override { Note("Build3", {pnum}); }
+    bool IsSetStunBubbleTrap(int block) const override { return block == stunTrapBlock; }
+    void SendStunBubbleTrap(int owner, int block, int state, bool onlyIfSet) override {
+        Note("StunBubbleTrap", {owner, block, state, onlyIfSet});
+    }
+    int64_t takeOverDefence = -1; ///< GetTakeOverMoneyDef answers this
+    int stunTrapBlock = -1;       ///< the block with a stun-bubble trap
     /// The recorded calls of one hook.
     std::vector<std::string> Of(const std::string& hook) const {
         std::vector<std::string> found;
@@ -292,7 +322,10 @@ public:
     }
     TarnelItemManager* GetItemManager() override { return nullptr; }
     SkillManager* GetSkillManager() override { return nullptr; }
-    int LoanGold(int, int64_t) override { return 0; }
+    int LoanGold(int unum, int64_t amount) override {
+        loans.push_back(std::make_pair(unum, amount));
+        return grantLoans ? 1 : 0;
+    }
     int CheckUNum(int unum) override { return unum > 0; }
     int IsFuncOn(int) override { return 0; }
     CSkillActiveManager* GetSkillActiveManager() override { return &skills; }
@@ -339,6 +372,28 @@ public:
         logs.push_back(std::string(fileName) + ":" + text);
     }
     void InitBadNetWorkTime(int unum) override { badNetwork.push_back(unum); }
+    void UserDisconnectProccess(int unum) override { disconnected.push_back(unum); }
+    void globallog_fatal(const char* format, ...) override {
+        va_list args;
+        va_start(args, format);
+        Log(fatalLogs, format, args);
+        va_end(args);
+    }
+    void globallog_error(const char* format, ...) override {
+        va_list args;
+        va_start(args, format);
+        Log(errorLogs, format, args);
+        va_end(args);
+    }
+    void SetMission_MonopolyCnt(int pnum) override { missions.push_back("Monopoly(" + std::to_string(pnum) + ")"); }
+    void SetMission_AllTour(int pnum) override { missions.push_back("AllTour(" + std::to_string(pnum) + ")"); }
+    void SetMission_LandMarkCnt(int pnum) override { missions.push_back("LandMark(" + std::to_string(pnum) + ")"); }
+    void SetMission_TakeOverDecideCnt(int pnum) override { missions.push_back("TakeOver(" + std::to_string(pnum) + ")"); }
+    void AddMission_Olympic(int pnum) override { missions.push_back("Olympic(" + std::to_string(pnum) + ")"); }
+    void SetAchievement_LandMarkCnt(int pnum, int mapKind, int value) override {
+        missions.push_back("Achievement(" + std::to_string(pnum) + "," + std::to_string(mapKind) + "," +
+                           std::to_string(value) + ")");
+    }
     void CheckAIProcess(unsigned long msLeft) override { aiChecks.push_back(msLeft); }
 
     RecordingRoom room;                 ///< the room (records packets)
@@ -353,6 +408,12 @@ public:
     std::vector<int> badNetwork;        ///< InitBadNetWorkTime calls
     std::vector<unsigned long> aiChecks; ///< CheckAIProcess calls
     std::vector<int> debugMessages;     ///< Send_debug_message calls
+    std::vector<int> disconnected;      ///< UserDisconnectProccess calls
+    std::vector<std::string> fatalLogs; ///< globallog_fatal texts
+    std::vector<std::string> errorLogs; ///< globallog_error texts
+    std::vector<std::string> missions;  ///< mission and achievement hooks, "Hook(args)"
+    std::vector<std::pair<int, int64_t>> loans; ///< LoanGold calls (user number, amount)
+    bool grantLoans = true;             ///< LoanGold grants
     int diceGamePro = 0;                ///< GetDefaultDiceGamePro
     int maxDiceGamePro = 0;             ///< GetMaxDefaultDiceGamePro
     int maxGather = 0;                  ///< GetMaxDiceGatherCount
@@ -367,6 +428,11 @@ public:
     bool firstLapIslandRule = false;    ///< the first-lap island rule set by StartGame
 
 private:
+    static void Log(std::vector<std::string>& into, const char* format, va_list args) {
+        char text[1024];
+        std::vsnprintf(text, sizeof(text), format, args);
+        into.push_back(text);
+    }
     static int Lookup(const std::map<int, int>& table, int key) {
         auto it = table.find(key);
         return it == table.end() ? 0 : it->second;
