@@ -681,6 +681,9 @@ public:
     /// The blocks that would give the player's team an early win (tour, line, three monopolies; -1 none),
     /// for the finish types the room's channel allows.
     void GetMonopolyBlock(int pnum, int& tourOut, int& lineOut, int& tripleOut);
+    /// The block a remote takeover (a skill) acts on, -1 none; cleared at the turn end.
+    int GetTakeOverTarget() const { return m_iTakeOverTarget; }
+    void SetTakeOverTarget(int block) { m_iTakeOverTarget = block; }
     /// The build offer kind of the current turn (0 normal, 1 hammer, 2 upgraded hammer, 3 land-up rule).
     int GetBuildOfferKind() const { return m_iBuildOfferKind; }
     void SetBuildOfferKind(int kind) { m_iBuildOfferKind = kind; }

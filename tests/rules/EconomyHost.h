@@ -16,7 +16,8 @@
 
 namespace rulestest {
 
-/// A RecordingHost whose tables are the generated data set of RulesDataSet (its 32-block board: start 0,
+/// A RecordingHost whose tables are the generated data set of RulesDataSet, loaded from the story list as
+/// story mode's local server loads it (its 32-block board: start 0,
 /// chance 2/12/20/27, tour 4/18, island 8, beach 10/26, Macau 14, event 16, roulette 22, travel 24, tax 29,
 /// cities elsewhere; colour group = block / 4), with the host's board taken from the tables, and the
 /// turn-state rows of RecordingHost.
@@ -44,7 +45,7 @@ public:
             balance.SetOptionData(seed, Type_EventCreatePrice, 1000);
         }
         tables.SetGlobalDataManager(&balance);
-        loaded = loaded && tables.Load(set.OnlineFiles()).empty() && LoadRows();
+        loaded = loaded && tables.Load(set.StoryFiles()).empty() && LoadRows();
         if (const stMapRgnInfo* map = tables.GetMapRgnInfo(0, MapKind_World_8)) board = *map;
     }
 
