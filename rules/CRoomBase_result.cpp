@@ -38,7 +38,7 @@ void CRoomBase::MakeResultHistory(int64_t endDate, const stGAME_RESULT& result, 
 
     auto moneyOf = [](const stGAME_RESULT_USER& user) {
         int64_t sum = 0;
-        for (int64_t amount : user.tMoney) sum = SaturatingAdd(sum, amount);
+        for (int kind = 0; kind < 6; ++kind) sum = SaturatingAdd(sum, user.tMoney[kind]);  // packed: by value
         return sum;
     };
     // The player's own entry, then the others: team mates first, then the opponents, in result order.

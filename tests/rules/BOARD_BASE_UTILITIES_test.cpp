@@ -162,3 +162,136 @@ TEST_F(BoardBaseUtilitiesTest, TiesGoToTheLowestBlockAndNegativeTollsAreReported
 }
 
 } // namespace
+
+namespace {
+
+/// Four seated players: 0 and 2 in team 1, 1 and 3 in team 2; player 3 is the human, the others computers.
+std::vector<PLAYSTATE_PACKET> Players() {
+    std::vector<PLAYSTATE_PACKET> players(4);
+    for (int p = 0; p < 4; ++p) {
+        players[p] = PLAYSTATE_PACKET{};
+        players[p].JoinState = 1;
+        players[p].PlayState = 1;
+        players[p].Team = p % 2 == 0 ? 1 : 2;
+        players[p].tPlayMoney = 1000;
+        players[p].bAIPlayer = p == 3 ? 0 : 1;
+    }
+    return players;
+}
+
+} // namespace
+
+// The generated board: groups block / 4 (group 0: cities 1 and 3; group 2: 9 and 11; group 3: 13 and 15),
+// tour 4 and 18, beach 10 and 26; side 0 holds the cities 1, 3, 5, 6, 7 and the tour 4.
+TEST_F(BoardBaseUtilitiesTest, OwnershipWinsCountTheTeamByMode) {
+    Load();
+    for (int block : {1, 3, 9, 11}) {
+        Own(block, 1, {0});
+        records[block].bMonopolyFlag = 1;
+    }
+    Own(13, 3, {0});
+    Own(15, 3, {0});
+    records[13].bMonopolyFlag = records[15].bMonopolyFlag = 1;
+    const std::vector<stSTRUCT_INFO_PACKET> blocks = Packets();
+    const std::vector<PLAYSTATE_PACKET> players = Players();
+    // Player 1 alone holds two groups; with his team mate 3, three.
+    EXPECT_FALSE(Check_3Monopoly_win(&rgn, blocks.data(), players.data(), 0, 0, 0, 1));
+    EXPECT_TRUE(Check_3Monopoly_win(&rgn, blocks.data(), players.data(), 1, 0, 0, 1));
+    EXPECT_TRUE(Check_3Monopoly_win(&rgn, blocks.data(), players.data(), -1, 0, 0, 0));  // any owner counts
+    EXPECT_FALSE(Check_3Monopoly_win(&rgn, blocks.data(), players.data(), 1, 0, 0, 0));
+    EXPECT_FALSE(Check_3Monopoly_win(&rgn, blocks.data(), players.data(), 1, 0, 0, 4));
+    EXPECT_FALSE(Check_3Monopoly_win(nullptr, blocks.data(), players.data(), 1, 0, 0, 1));
+    EXPECT_FALSE(Check_3Monopoly_win(&rgn, blocks.data(), players.data(), 1, 9, 0, 1));  // no such board
+
+    // A side: cities and the tour block of side 0.
+    for (int block : {4, 5, 6, 7}) Own(block, 2, {0});
+    std::vector<stSTRUCT_INFO_PACKET> line = Packets();
+    EXPECT_FALSE(Check_LineMonopoly_win(&rgn, line.data(), players.data(), 0, 0, 0, 2));
+    Own(1, 2, {0});
+    Own(3, 0, {0});
+    line = Packets();
+    EXPECT_FALSE(Check_LineMonopoly_win(&rgn, line.data(), players.data(), 0, 0, 0, 2));
+    EXPECT_TRUE(Check_LineMonopoly_win(&rgn, line.data(), players.data(), 1, 0, 0, 2));  // with his mate 0
+
+    // Every tour and beach block.
+    for (int block : {4, 18, 10, 26}) Own(block, 3, {0});
+    const std::vector<stSTRUCT_INFO_PACKET> tours = Packets();
+    EXPECT_TRUE(Check_Tour_win(&rgn, tours.data(), players.data(), 0, 0, 0, 3));
+    EXPECT_FALSE(Check_Tour_win(&rgn, tours.data(), players.data(), 0, 0, 0, 1));
+    EXPECT_TRUE(Check_Tour_win(&rgn, tours.data(), players.data(), 1, 0, 0, 1));
+}
+
+TEST_F(BoardBaseUtilitiesTest, NormalWinAllBankruptAndTheStoryWinTypes) {
+    Load();
+    Own(5, 1, {0, 1});  // player 1: estate 1050 + 2050
+    const std::vector<stSTRUCT_INFO_PACKET> blocks = Packets();
+    std::vector<PLAYSTATE_PACKET> players = Players();
+    // Without teams the human (3) must be the richest.
+    EXPECT_FALSE(Check_nomal_win(&rgn, blocks.data(), players.data(), 0, 0, 0));
+    players[3].tPlayMoney = 5000;
+    EXPECT_TRUE(Check_nomal_win(&rgn, blocks.data(), players.data(), 0, 0, 0));
+    // A bankrupt player ranks last whatever his money.
+    players[3].bBankruptFlag = 1;
+    EXPECT_FALSE(Check_nomal_win(&rgn, blocks.data(), players.data(), 0, 0, 0));
+    // With teams the human wins when his team ranks first (ranks from 1): team 2 holds the richest player.
+    players[3].bBankruptFlag = 0;
+    players[3].tPlayMoney = 0;
+    EXPECT_TRUE(Check_nomal_win(&rgn, blocks.data(), players.data(), 1, 0, 0));  // player 1 is of team 2
+    players[0].tPlayMoney = 9000;
+    EXPECT_FALSE(Check_nomal_win(&rgn, blocks.data(), players.data(), 1, 0, 0));
+    // No human: no win.
+    std::vector<PLAYSTATE_PACKET> computers = Players();
+    computers[3].bAIPlayer = 1;
+    EXPECT_FALSE(Check_nomal_win(&rgn, blocks.data(), computers.data(), 0, 0, 0));
+
+    // All but exactly one bankrupt with no money, and a human among the joined.
+    std::vector<PLAYSTATE_PACKET> ruined = Players();
+    for (int p : {0, 1, 2}) {
+        ruined[p].bBankruptFlag = 1;
+        ruined[p].tPlayMoney = 0;
+    }
+    EXPECT_TRUE(Check_all_bankrupt(&rgn, blocks.data(), ruined.data(), 0, 0, 0));
+    ruined[2].tPlayMoney = 1;
+    EXPECT_FALSE(Check_all_bankrupt(&rgn, blocks.data(), ruined.data(), 0, 0, 0));
+    ruined[2].tPlayMoney = 0;
+    ruined[3].bAIPlayer = 1;
+    EXPECT_FALSE(Check_all_bankrupt(&rgn, blocks.data(), ruined.data(), 0, 0, 0));
+    ruined[3].bAIPlayer = 0;
+
+    // Story win types, for the human only.
+    EXPECT_TRUE(Check_win_type_for_Board(&rgn, blocks.data(), ruined.data(), 1, 0, 0, 0, 3));
+    EXPECT_FALSE(Check_win_type_for_Board(&rgn, blocks.data(), ruined.data(), 1, 0, 0, 0, 1));  // a computer
+    EXPECT_TRUE(Check_win_type_for_Board(&rgn, blocks.data(), ruined.data(), 6, 0, 0, 0, 3));
+    EXPECT_TRUE(Check_win_type_for_Board(&rgn, blocks.data(), ruined.data(), 0, 0, 0, 0, 3));  // richest
+    EXPECT_FALSE(Check_win_type_for_Board(&rgn, blocks.data(), ruined.data(), 2, 0, 0, 0, 3)); // all bankrupt
+    EXPECT_FALSE(Check_win_type_for_Board(&rgn, blocks.data(), ruined.data(), 3, 0, 0, 0, 3));
+    EXPECT_FALSE(Check_win_type_for_Board(&rgn, blocks.data(), ruined.data(), 4, 0, 0, 0, 3));
+    EXPECT_FALSE(Check_win_type_for_Board(&rgn, blocks.data(), ruined.data(), 5, 0, 0, 0, 3));
+    EXPECT_EQ(3, GetHumanPNum(ruined.data()));
+}
+
+TEST_F(BoardBaseUtilitiesTest, LandmarkAndOwnershipGoalsOfTheHuman) {
+    Load();
+    Own(5, 3, {0, 1, 2, 3, 4});
+    Own(9, 3, {0, 1, 2, 3, 4});
+    Own(11, 3, {0});
+    Own(13, 1, {0, 1, 2, 3, 4});
+    const std::vector<stSTRUCT_INFO_PACKET> blocks = Packets();
+    const std::vector<PLAYSTATE_PACKET> players = Players();
+    EXPECT_TRUE(Check_Create_Special_LandMark_Cell(blocks.data(), players.data(), 3, 5));
+    EXPECT_FALSE(Check_Create_Special_LandMark_Cell(blocks.data(), players.data(), 3, 11));
+    EXPECT_FALSE(Check_Create_Special_LandMark_Cell(blocks.data(), players.data(), 1, 13));  // a computer
+    EXPECT_TRUE(Check_Create_Count_Special_LandMark_Cell(blocks.data(), players.data(), 3, 2));
+    EXPECT_FALSE(Check_Create_Count_Special_LandMark_Cell(blocks.data(), players.data(), 3, 3));
+    EXPECT_TRUE(Check_Create_Count_Owned_Cell(blocks.data(), players.data(), 3, 3));
+    EXPECT_FALSE(Check_Create_Count_Owned_Cell(blocks.data(), players.data(), 3, 4));
+}
+
+TEST(BoardBaseUtilities, StoryDigestIsTheMd5OfTheFortyPackedBytes) {
+    char out[33];
+    std::memset(out, 'x', sizeof(out));
+    make_story_mode_md5_check(0, 0, 0, 0, 0, 0, out);
+    EXPECT_STREQ("fd4b38e94292e00251b9f39c47ee5710", out);  // 40 zero bytes
+    make_story_mode_md5_check(1, 2, 3, 4, 5, -6, out);
+    EXPECT_STREQ("3de55e4c4391f9c8558bef9c9a9e9930", out);
+}

@@ -1203,3 +1203,92 @@ TEST(CRoomBase, OpenNightMarksTheBlocksWithALandmark) {
         EXPECT_EQ(0, +(host.GetStructInfo(4)->bOpenNight)) << on;
     }
 }
+
+namespace {
+
+stGAME_RESULT_USER ResultUser(int64_t uid, int team, bool bankrupt, int64_t money, int score) {
+    stGAME_RESULT_USER user;
+    std::memset(&user, 0, sizeof(user));
+    user.userUID = uid;
+    user.cTeam = static_cast<uint8_t>(team);
+    user.bBankrupt = bankrupt ? 1 : 0;
+    user.tMoney[WithDrawKind_Start] = money;
+    user.tMoney[WithDrawKind_Loan] = 1;
+    user.iRankScore = score;
+    return user;
+}
+
+} // namespace
+
+// The history record of a finished game: the win, the room's board, the player's money and score, the
+// others (team mates first), the host's values and the values stored with UpdateBankruptIndex.
+TEST(CRoomBase, ResultHistoryRecordsOfAFinishedGame) {
+    RequestHost host("history");
+    host.room.GetRoomInfo()->mapKind = MapKind_Space;
+    host.room.GetRoomInfo()->seedType = 3;
+    stGAME_RESULT result;
+    std::memset(&result, 0, sizeof(result));
+    result.iFinishType = FinishType_LineMonopoly;
+    result.cWinTeamNo = 2;
+    result.stUser[0] = ResultUser(1001, 2, false, 500, 30);
+    result.stUser[1] = ResultUser(1002, 1, true, 100, 10);
+    result.stUser[2] = ResultUser(1003, 2, false, 200, 20);
+    result.stUser[3] = ResultUser(1004, 1, false, 300, 5);
+    host.room.UpdateBankruptIndex(1003, 4, 7);
+
+    GameResultsHistory_Server out;
+    std::memset(&out, 0x5A, sizeof(out));
+    host.room.MakeResultHistory(123456789, result, 2, 11, 1003, 22, out, 9);
+    EXPECT_EQ(0, out.win);  // without teams: only the result's first entry wins
+    EXPECT_EQ(0, out.teamFlag);
+    EXPECT_EQ(123456789, +(out.gameEndDate));
+    EXPECT_EQ(FinishType_LineMonopoly, +(out.finishType));
+    EXPECT_EQ(MapKind_Space, +(out.mapKind));
+    EXPECT_EQ(3, +(out.seedType));
+    EXPECT_EQ(201, +(out.tMoneySum));
+    EXPECT_EQ(20, +(out.iResultValue));
+    EXPECT_EQ(20, +(out.score[3]));
+    EXPECT_EQ(201, +(out.addGold[3]));
+    EXPECT_EQ(11, +(out.tValue1));
+    EXPECT_EQ(22, +(out.tValue2));
+    EXPECT_EQ(9, +(out.iFlag));
+    EXPECT_EQ(4, +(out.iBankruptIndex));
+    EXPECT_EQ(7, +(out.iBankruptValue));
+    EXPECT_EQ(1001, +(out.userUID[0]));  // the others in result order
+    EXPECT_EQ(1002, +(out.userUID[1]));
+    EXPECT_EQ(1004, +(out.userUID[2]));
+    EXPECT_EQ(1, +(out.bankrupt[1]));
+    EXPECT_EQ(0, +(out.index));
+    EXPECT_EQ(0, out.nickName[0][0]);
+
+    // A team game: the winning team wins; the team mate comes first among the others.
+    host.room.GetRoomInfo()->cTeamFlag = 1;
+    host.room.MakeResultHistory(1, result, 2, 0, 1003, 0, out, 0);
+    EXPECT_EQ(1, out.win);
+    EXPECT_EQ(2, out.teamFlag);
+    EXPECT_EQ(1001, +(out.userUID[0]));
+    EXPECT_EQ(1002, +(out.userUID[1]));
+    EXPECT_EQ(1004, +(out.userUID[2]));
+    host.room.MakeResultHistory(1, result, 1, 0, 1002, 0, out, 0);
+    EXPECT_EQ(0, out.win);
+    EXPECT_EQ(1004, +(out.userUID[0]));  // his team mate
+    EXPECT_EQ(0, +(out.iBankruptIndex));
+
+    // A player who leaves: the seats as they stand, never a win.
+    host.room.GetRoomInfo()->cTeamFlag = 0;
+    host.Seat(0, false);
+    host.Seat(1, false);
+    host.GetGamePlayInfo(0)->m_tWithDraw[WithDrawKind_Start] = 4000;
+    host.GetPlayState(1)->bBankruptFlag = 1;
+    host.room.MakeResultHistoryForOutRoom(77, 1000, 1, 2, out, 3);
+    EXPECT_EQ(0, out.win);
+    EXPECT_EQ(4000, +(out.tMoneySum));
+    EXPECT_EQ(1001, +(out.userUID[0]));
+    EXPECT_EQ(1, +(out.bankrupt[0]));
+    EXPECT_EQ(0, +(out.userUID[1]));
+    EXPECT_EQ(77, +(out.gameEndDate));
+
+    // The stored values go with the room's game.
+    host.room.ResetGame();
+    EXPECT_TRUE(host.room.GetResultHistory().empty());
+}

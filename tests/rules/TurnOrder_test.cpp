@@ -338,3 +338,31 @@ TEST(TurnOrder, TeamMateOnlyInTeamGames) {
     host.room.GetRoomInfo()->cTeamFlag = 2;  // single team
     EXPECT_EQ(-1, host.GetMyTeamPNum(0));
 }
+
+// At the turn end the toll charged on another team's block has used up the block's one-time toll boosts;
+// the boosts on the player's own block (set there for the next visitor) stay.
+TEST(TurnOrder, TurnEndClearsTheOneTimeTollBoostsOfAChargedBlock) {
+    for (int owner : {1, 0}) {
+        RecordingHost host("oneoff");
+        Playing(host, {false, false});
+        stSTRUCT_INFO* record = host.GetStructInfo(6);
+        record->bOwnerFlag = 1;
+        record->OwnerServPNum = owner;
+        record->cLandMarkPassMoneyx2 = 4;
+        record->cPassStartRandRgnX2Cnt = 1;
+        record->cTakeOverMoneyDefX2 = 2;
+        record->cStillPassMulti = 3;
+        record->bMonopolyFlag = 1;  // not a one-time boost
+        host.GetGamePlayInfo(0)->m_iPos = 6;
+        host.Clear();
+        host.DotoNextTurn();
+        const bool charged = owner == 1;
+        EXPECT_EQ(charged ? 0 : 4, +(record->cLandMarkPassMoneyx2)) << owner;
+        EXPECT_EQ(charged ? 0 : 1, +(record->cPassStartRandRgnX2Cnt)) << owner;
+        EXPECT_EQ(charged ? 0 : 2, +(record->cTakeOverMoneyDefX2)) << owner;
+        EXPECT_EQ(charged ? 0 : 3, +(record->cStillPassMulti)) << owner;
+        EXPECT_EQ(1, +(record->bMonopolyFlag)) << owner;
+        EXPECT_EQ(charged ? 1u : 0u, host.Of(SC_RGN_CHANGED).size()) << owner;
+        EXPECT_EQ(1, host.GetNowTurnPNum()) << owner;
+    }
+}
