@@ -1,39 +1,63 @@
-// @file Benchmark of whole 4-player computer games on the turn engine, to the turn limit, with stepped time.
+// @file Benchmark of whole 4-player computer games on the turn engine, with stepped time: the economy's
+// games (builds, tolls, sales, takeovers, festivals, tax, bankruptcy and the early wins) and the plain
+// walk of the board without prices.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "tests/rules/ComputerGame.h"
 
 namespace {
 
-/// A private folder for the host's turn-state row files.
-std::string RowFolder() {
+/// A private folder for the host's files (removed with them when the host is gone).
+std::string HostFolder(const char* name) {
     const char* tmp = std::getenv("TMPDIR");
-    const std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/orvith_bench_wholegame_" +
+    const std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/orvith_bench_" + name + "_" +
                             std::to_string(static_cast<long>(getpid()));
     ::mkdir(dir.c_str(), 0755);
     return dir;
 }
 
-void PlayGames(benchmark::State& state, const std::string& dir);
+void PlayGames(benchmark::State& state, const std::string& dir, bool economy);
 
 /// One game per iteration: 4 computer players, 20 game turns, frames of `stepMs` (argument 0) until the
-/// turn limit ends it; the seed changes every iteration so the games differ. Packets are digested, not kept.
-void BM_WholeComputerGame(benchmark::State& state) {
-    const std::string dir = RowFolder();
-    PlayGames(state, dir);
-    ::rmdir(dir.c_str());  // the host removed its row files
+/// game ends; the seed changes every iteration so the games differ. Packets are digested, not kept.
+/// Counters: games per second, frames and packets per game, the share of games ended by each finish
+/// type, and games that did not end within the frame bound.
+void BM_WholeGame(benchmark::State& state) {
+    const std::string dir = HostFolder("wholegame");
+    PlayGames(state, dir, true);
+    ::rmdir(dir.c_str());
 }
 
-void PlayGames(benchmark::State& state, const std::string& dir) {
-    rulestest::ComputerGameHost host(dir);
+/// The same games on the board without prices (walks, salaries and the island only).
+void BM_WholeGameWalkOnly(benchmark::State& state) {
+    const std::string dir = HostFolder("wholegame_walk");
+    PlayGames(state, dir, false);
+    ::rmdir(dir.c_str());
+}
+
+const char* FinishName(int finish) {
+    switch (finish) {
+    case FinishType_Normal: return "end:bankruptcy";
+    case FinishType_3Monopoly: return "end:3monopoly";
+    case FinishType_LineMonopoly: return "end:line";
+    case FinishType_AllTour: return "end:alltour";
+    case FinishType_Time: return "end:time";
+    case FinishType_Turn: return "end:turns";
+    default: return "end:other";
+    }
+}
+
+void PlayGames(benchmark::State& state, const std::string& dir, bool economy) {
+    rulestest::ComputerGameHost host(dir, economy);
     if (!host.rowsLoaded) {
-        state.SkipWithError("turn-state rows not loaded");
+        state.SkipWithError("rules tables not loaded");
         return;
     }
     host.room.keepPackets = false;
@@ -42,22 +66,32 @@ void PlayGames(benchmark::State& state, const std::string& dir) {
     int64_t frames = 0;
     int64_t packets = 0;
     int64_t unfinished = 0;
+    std::map<int, int64_t> finishes;
     for (auto _ : state) {
-        srand48(seed++);
+        rulestest::ComputerGameHost::SeedEverything(seed++);
         host.NewGame(4, 20, 3600, false);
         frames += host.Play(stepMs, 1000000);
         packets += host.room.packetCount;
-        if (host.room.gameOvers.size() != 1 || host.room.gameOvers[0].first != FinishType_Turn) ++unfinished;
+        if (host.room.gameOvers.size() != 1)
+            ++unfinished;
+        else
+            ++finishes[host.room.gameOvers[0].first];
         benchmark::DoNotOptimize(host.room.digest);
     }
-    state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    RANDOM_VALUE::SetSeedSourceForTest(nullptr);
+    const double games = static_cast<double>(state.iterations());
+    state.counters["games/s"] = benchmark::Counter(games, benchmark::Counter::kIsRate);
     state.counters["frames/game"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     state.counters["packets/game"] =
         benchmark::Counter(static_cast<double>(packets), benchmark::Counter::kAvgIterations);
+    for (int finish : {FinishType_Normal, FinishType_3Monopoly, FinishType_LineMonopoly, FinishType_AllTour,
+                       FinishType_Time, FinishType_Turn})
+        state.counters[FinishName(finish)] = games > 0 ? static_cast<double>(finishes[finish]) / games : 0.0;
     state.counters["unfinished"] = static_cast<double>(unfinished);
 }
 
 }  // namespace
 
 // 33 ms frames (30 per second, as on the device), 100 ms frames, and 1 s frames.
-BENCHMARK(BM_WholeComputerGame)->Arg(33)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGame)->Arg(33)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGameWalkOnly)->Arg(33)->Unit(benchmark::kMillisecond);

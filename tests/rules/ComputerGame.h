@@ -1,15 +1,19 @@
 // @file Test and benchmark fixture: a turn engine where computer players play whole games with stepped time.
 #pragma once
 
+#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "data/GlobalDataManager.h"
+#include "data/GlobalDataTypes.h"
 #include "net/CCommMsg.h"
 #include "rules/CBoardProcessBase.h"
 #include "rules/CGamePlayInfo.h"
@@ -19,6 +23,7 @@
 #include "rules/CSkillActiveManager.h"
 #include "rules/CStoryMode_AIPlayer.h"
 #include "rules/GamePacketRecords.h"
+#include "tests/rules/RulesDataFiles.h"
 #include "tests/rules/TestBoard.h"
 #include "text/RandomValue.h"
 
@@ -88,13 +93,22 @@ private:
 };
 
 /// A turn engine host on which four (or fewer) computer players play whole games with the engine's own
-/// dice and move rules: a 32-block board (start 0, island 8, cities elsewhere), turn-state rows loaded
-/// from files written once into `dir`, a stepped tick and a salary of `salary` (0 by default).
+/// rules: turn-state rows loaded from files written once into `dir`, a stepped tick and a salary of
+/// `salary` (0 by default).
+///
+/// Two boards:
+/// - without the economy, a 32-block board (start 0, island 8, cities elsewhere) without prices, where the
+///   computer players never build: they walk, earn salaries and wait on the island;
+/// - with the economy (`economy` true), the priced board and balance options of the generated rules data
+///   set (RulesDataFiles, written into "<dir>/set", tolls of seed 0 at kEconomyTollRatio %), start money
+///   and salary of the economy, on which the computer players build, pay tolls, sell, take over, open
+///   festivals, pay tax and go bankrupt by their personality (EconomyPersonality).
 ///
 /// --- Points of attention ---
 /// - `dir` must exist and be private to the process (tests pass a TempPath, the benchmark a temp folder).
 /// - NewGame() reseats the computer players and resets the room, so one host plays many games.
-/// - Everything random goes through GetRandomValue / GetBigRandomValue: seed with srand48 to replay.
+/// - Everything random goes through GetRandomValue / GetBigRandomValue and the personality draws through
+///   RANDOM_VALUE's seed source: seed both (SeedEverything) to replay.
 class ComputerGameHost : public CBoardProcessBase {
 public:
     static constexpr int kBlocks = kTestBoardBlocks;
@@ -102,18 +116,61 @@ public:
 
     using Throw = ComputerThrow;
 
-    explicit ComputerGameHost(const std::string& dir) : room(*this), tick(1000), m_dir(dir) {
+    /// The economy's balance: seed 0's toll percentage, the start money and the salary.
+    static constexpr int kEconomyTollRatio = 800;
+    static constexpr int64_t kEconomyStartMoney = 10000;
+    static constexpr int64_t kEconomySalary = 1000;
+
+    explicit ComputerGameHost(const std::string& dir, bool economy = false)
+        : room(*this), tick(1000), m_dir(dir), m_economy(economy) {
         SetTickSource(&tick);
         room.SetRgnInfo(&tables);
         MakeTestBoard(board);
+        bool economyLoaded = true;
+        if (economy) {
+            m_set.reset(new RulesDataFiles(dir + "/set"));
+            // Tolls of seed 0 at eight times the table: debts that can bankrupt within 20 game turns.
+            m_set->seedCfg[0].iTollRatio = kEconomyTollRatio;
+            m_set->Write();
+            economyLoaded = m_set->LoadSeedConfig(balance);
+            for (int seed = 0; seed < 7; ++seed) {
+                balance.SetOptionData(seed, Type_OptionTollMoney_Limit, 100);
+                balance.SetOptionData(seed, Type_TaxRatio, 10);
+                balance.SetOptionData(seed, Type_EventCreatePrice, 1000);
+            }
+            tables.SetGlobalDataManager(&balance);
+            economyLoaded = economyLoaded && tables.Load(m_set->StoryFiles()).empty();
+            if (const stMapRgnInfo* map = tables.GetMapRgnInfo(0, MapKind_World_8)) board = *map;
+            startMoney = kEconomyStartMoney;
+            salary = kEconomySalary;
+        }
         stTURN_STATE_DATA rows[MAX_TURN_STATE];
         for (int state = 0; state < MAX_TURN_STATE; ++state) rows[state] = DefaultTestRow();
-        rowsLoaded = WriteAndLoadRows(rows);
+        rowsLoaded = economyLoaded && WriteAndLoadRows(rows);
         for (int i = 0; i < 4; ++i) room.GetEtcRoomInfo()->iTurnListServerPnum[i] = i;
         options[7] = 3;
     }
     ~ComputerGameHost() override {
         for (int seed = 0; seed < 7; ++seed) std::remove(RowFile(seed).c_str());
+    }
+
+    /// The personality of the economy's computer players: they build and take over whenever they can,
+    /// choose festival blocks, sell automatically when short and take no loans.
+    static STORYMODE::_STORYMODE_AI_INFO EconomyPersonality() {
+        STORYMODE::_STORYMODE_AI_INFO info;
+        std::memset(&info, 0, sizeof(info));
+        // Always yes: tours, building, takeovers, several kinds, the hotel.
+        for (int kind = 0; kind < 5; ++kind) info.iRandPer[kind] = 100;
+        info.iTour = -1;
+        info.bOlympicAutoSelect = 1;
+        info.iAutoSellFlag = 3;
+        return info;
+    }
+
+    /// Seeds the rules' integer draws and the personalities' draws from one seed.
+    static void SeedEverything(long seed) {
+        srand48(seed);
+        RANDOM_VALUE::SetSeedSourceForTest([]() { return static_cast<uint32_t>(lrand48()); });
     }
 
     /// Resets the room and seats `players` computer players (seats 0..players-1, computer slot = seat),
@@ -134,7 +191,11 @@ public:
             play.PlayState = 1;
             play.bAIPlayer = 1;
             play.nAi_number = seat;
-            play.tPlayMoney = 2000000;
+            play.tPlayMoney = startMoney;
+            if (m_economy) {
+                const STORYMODE::_STORYMODE_AI_INFO personality = EconomyPersonality();
+                room.GetAIPlayer(seat)->SetAIPlayer(&personality);
+            }
         }
         ROOMINFO* info = room.GetRoomInfo();
         info->mapKind = MapKind_World_8;
@@ -199,6 +260,8 @@ public:
     int64_t options[256] = {};  ///< balance options by number (any seed)
     bool rowsLoaded = false;    ///< the turn-state rows were written and loaded
     int64_t salary = 0;         ///< salary for passing the start block
+    int64_t startMoney = 2000000; ///< every computer player's money at the start
+    GlobalDataManager balance;  ///< the balance options of the economy's tables
     std::vector<Throw>& throws = room.throws; ///< every throw of the current game
 
 private:
@@ -215,6 +278,8 @@ private:
     }
 
     std::string m_dir;      ///< folder of the row files
+    bool m_economy = false; ///< the generated data set's board and balance
+    std::unique_ptr<RulesDataFiles> m_set; ///< the generated files of the economy
 };
 
 }  // namespace rulestest

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -237,4 +238,59 @@ TEST(WholeGame, ComputerPlayersWalkEarnSalariesAndWaitOnTheIsland) {
     EXPECT_GE(laps, 8);
     EXPECT_GT(islandChoices, 0);  // somebody waited on the island
     EXPECT_GT(islandStays, 0);    // and threw without a double
+}
+
+// A batch of seeded economy games: every game finishes (no stuck state), by every kind of ending; the
+// records stay consistent; a seed replays the same game.
+TEST(WholeGame, SeededEconomyGamesAllFinishByMonopolyBankruptcyOrTheTurnLimit) {
+    RowDir dir("economy");
+    ComputerGameHost host(dir.path, true);
+    ASSERT_TRUE(host.rowsLoaded);
+    host.room.keepPackets = false;
+    constexpr int kGames = 60;
+    std::map<int, int> finishes;
+    int bankruptcies = 0;
+    std::map<long, uint64_t> digests;
+    for (long seed = 1; seed <= kGames; ++seed) {
+        ComputerGameHost::SeedEverything(seed);
+        host.NewGame(4, 20, 3600, false);
+        const int frames = host.Play(33, 200000);
+        ASSERT_LT(frames, 200000) << "seed " << seed;
+        ASSERT_EQ(1u, host.room.gameOvers.size()) << "seed " << seed;
+        ++finishes[host.room.gameOvers[0].first];
+        digests[seed] = host.room.digest;
+        for (int p = 0; p < 4; ++p) EXPECT_GE(+(host.GetPlayState(p)->tPlayMoney), 0) << "seed " << seed;
+        for (int block = 0; block < ComputerGameHost::kBlocks; ++block) {
+            const stSTRUCT_INFO* record = host.GetStructInfo(block);
+            if (!record->bOwnerFlag) {
+                EXPECT_TRUE(IsEmptyStruct(record)) << "seed " << seed << " block " << block;
+                EXPECT_EQ(0, +(record->bMonopolyFlag)) << "seed " << seed << " block " << block;
+            } else {
+                EXPECT_TRUE(record->OwnerServPNum >= 0 && record->OwnerServPNum <= 3);
+            }
+        }
+        const int bankrupt = host.GetPlayState(0)->bBankruptFlag + host.GetPlayState(1)->bBankruptFlag +
+                             host.GetPlayState(2)->bBankruptFlag + host.GetPlayState(3)->bBankruptFlag;
+        if (host.room.gameOvers[0].first == FinishType_Normal) {
+            EXPECT_EQ(3, bankrupt) << "seed " << seed;  // the last one standing wins
+        }
+        bankruptcies += bankrupt;
+    }
+    const int turnLimit = finishes[FinishType_Turn];
+    const int bankruptcyEnds = finishes[FinishType_Normal];
+    const int ownershipEnds = finishes[FinishType_3Monopoly] + finishes[FinishType_LineMonopoly] + finishes[FinishType_AllTour];
+    EXPECT_EQ(kGames, turnLimit + bankruptcyEnds + ownershipEnds);
+    EXPECT_GT(turnLimit, 0);
+    EXPECT_GT(bankruptcyEnds, 0);
+    EXPECT_GT(ownershipEnds, 0);
+    // Early endings are about as frequent as the turn limit.
+    EXPECT_GE(bankruptcyEnds + ownershipEnds, kGames / 3);
+    EXPECT_GE(bankruptcies, 3 * bankruptcyEnds);
+
+    // The same seed plays the same game.
+    ComputerGameHost::SeedEverything(7);
+    host.NewGame(4, 20, 3600, false);
+    host.Play(33, 200000);
+    EXPECT_EQ(digests[7], host.room.digest);
+    RANDOM_VALUE::SetSeedSourceForTest(nullptr);
 }
