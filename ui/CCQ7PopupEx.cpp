@@ -68,8 +68,8 @@ bool CCQ7PopupEx::initWithMultiSceneOfFile(const char* file, const char* multiSc
 
 void CCQ7PopupEx::onEnter() {
     CCQ7Popup::onEnter();
-    // Not wired yet: the custom-background interface will re-align its scroll extensions and
-    // virtual positions here once it has them.
+    I_RealignScrollExtInfo(this);
+    I_RealignVirtualPositionInfo(this);
 }
 
 bool CCQ7PopupEx::onPadKeyState(int key, bool pressed, float time) {

@@ -116,6 +116,12 @@ void CCQ7ResizablePopupEx::setBgFadeOpacity(unsigned char opacity) {
     m_layerColorBG->runAction(gfx::FadeTo::create(0.1f, opacity));
 }
 
+void CCQ7ResizablePopupEx::onEnter() {
+    CCQ7ResizablePopup::onEnter();
+    I_RealignScrollExtInfo(this);
+    I_RealignVirtualPositionInfo(this);
+}
+
 void CCQ7ResizablePopupEx::onKeyReleased(int keyCode, gfx::Event* event) {
     CCQ7ResizablePopup::onKeyReleased(keyCode, event);
     if (keyCode != kKeyBack || !event) return;

@@ -61,6 +61,8 @@ public:
     void setIsKeypad_stopEnabled(bool enabled) { m_bKeypadStop = enabled; }
     bool getIsKeypad_stopEnabled() const { return m_bKeypadStop; }
 
+    /// The base enter, then the "<custom>" directives fit the popup to the screen (once).
+    void onEnter() override;
     /// Back key: the popup rules, then the event stopped (see the class comment).
     void onKeyReleased(int keyCode, gfx::Event* event) override;
     /// Null without a root; close type 0 gives a 0.001 s delay; else the popup's action.

@@ -45,6 +45,12 @@ void CCQ7UILayerEx::draw(gfx::Renderer* renderer, const gfx::Mat4& transform, st
     CCQ7UILayer::draw(renderer, transform, flags);
 }
 
+void CCQ7UILayerEx::onEnter() {
+    CCQ7UILayer::onEnter();
+    I_RealignScrollExtInfo(this);
+    I_RealignVirtualPositionInfo(this);
+}
+
 void CCQ7UILayerEx::setVisible(bool visible) {
     CCQ7UILayer::setVisible(visible);
     if (m_recursiveTouch) recursiveLayerTouchEnabled(visible);

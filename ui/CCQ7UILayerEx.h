@@ -42,6 +42,8 @@ public:
     /// A pending custom background first, then the framework layer's draw.
     void draw(gfx::Renderer* renderer, const gfx::Mat4& transform, std::uint32_t flags) override;
     void setVisible(bool visible) override;
+    /// The base enter, then the "<custom>" directives fit the layer to the screen (once).
+    void onEnter() override;
     /// Hands the command to the Lua function.
     void OnCommand(gfx::Node* node, void* command);
 

@@ -8,8 +8,12 @@
 #include "host/engine/Node.h"
 #include "host/render/Q7XSprAni.h"
 #include "text/NodeHelpers.h"
+#include "ui/CCQ7MenuItemSpriteEx.h"
+#include "ui/CCQ7ScrollLayerEx.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7UILayer.h"
+#include "ui/Interface_customBackground.h"
+#include "ui/cImgNumber.h"
 
 cLayout::stLayoutArea cLayout::virtualSize;
 cLayout::stLayoutArea cLayout::virtualScreenSize;
@@ -150,4 +154,99 @@ void cLayout::setPositionByAnchor(CCQ7UILayer* layer, eVerticalAnchor anchor) {
     if (!layer) return;
     layer->adjustUINodeToPivot(true);
     addPositionByAnchor(layer->getUINode(), anchor);
+}
+
+namespace {
+
+/// The design width the horizontal anchors widen from.
+constexpr float kDesignWidth = 1280.0f;
+
+/// A member of the layer's grouped-button row for a button anchored proportionally.
+void addGroupedButton(Interface_customBackground* background, gfx::Node* button, float share, bool isButton) {
+    CCQ7UILayer* layer = dynamic_cast<CCQ7UILayer*>(background);
+    if (!layer) return;
+    auto* member = new cLayout::_groupedBttonEmptySpace();
+    member->leftShare = share;
+    member->rightShare = share;
+    member->isButton = isButton;
+    member->name = layer->getCommand(button);
+    background->getGroupedButtonControl().insert(member);
+}
+
+}  // namespace
+
+float cLayout::getDesginedHorizontalPosition(eHorizontalAnchor anchor, gfx::Node* node, bool apply,
+                                             Interface_customBackground* layer) {
+    if (!node) return 0.0f;
+    const float left = virtualSize.leftOffset;
+    const float right = virtualSize.rightOffset;
+    const float x = node->getPositionX();
+    float result = 0.0f;
+    switch (anchor) {
+        case eHorizontalAnchor_Left: result = x + left; break;
+        case eHorizontalAnchor_Middle:
+            result = (node->getPosition() + calOffsetForDesignToDevice(eVerticalAnchor_CenterBoth)).x;
+            break;
+        case eHorizontalAnchor_Right: result = x + right; break;
+        case eHorizontalAnchor_MinusLeft: result = x - left; break;
+        case eHorizontalAnchor_MinusRight: result = x - right; break;
+        case eHorizontalAnchor_Stretch: {
+            const gfx::Size content = node->getContentSize();
+            if (auto* scroll = dynamic_cast<CCQ7ScrollLayerEx*>(node)) {
+                scroll->resizeScroll(gfx::Rect(left, 0.0f, content.width + right, content.height));
+                result = 0.0f;
+            } else {
+                result = x + left;
+                node->setContentSize(gfx::Size(content.width + right - left, content.height));
+            }
+            break;
+        }
+        case eHorizontalAnchor_HalfLeft: result = x + left / 2.0f; break;
+        case eHorizontalAnchor_HalfRight: result = x + right / 2.0f; break;
+        case eHorizontalAnchor_Proportional:
+        case eHorizontalAnchor_ProportionalResize: {
+            const float widened = kDesignWidth - left + right;
+            const float s = widened / kDesignWidth;
+            result = left + widened * x / kDesignWidth;
+            auto* button = dynamic_cast<CCQ7MenuItemSpriteEx*>(node);
+            if (anchor == eHorizontalAnchor_ProportionalResize) {
+                if (button) {
+                    if (CCQ7Sprite* normal = button->getNormalSprite()) {
+                        const float y = button->getPositionY();
+                        const float oldWidth = button->getContentSize().width;
+                        const gfx::Vec2 scale = normal->getNativeScale();
+                        button->setNativeScale(gfx::Vec2(scale.x * s, scale.y));
+                        button->setPositionY(y);
+                        moveChildPositionByResize(button, button->getContentSize().width - oldWidth);
+                    }
+                    addGroupedButton(layer, button, 0.0f, true);
+                } else if (auto* sprite = dynamic_cast<CCQ7Sprite*>(node)) {
+                    const gfx::Vec2 scale = sprite->getNativeScale();
+                    sprite->setNativeScale(gfx::Vec2(scale.x * s, scale.y));
+                } else {
+                    node->setScaleX(node->getScaleX() * s);
+                }
+            } else if (button) {
+                const float w = button->getContentSize().width;
+                addGroupedButton(layer, button, (w * s - w) / 2.0f, false);
+            }
+            break;
+        }
+        default: return 0.0f;  // the thresholds and anchors 12 and above
+    }
+    if (auto* number = dynamic_cast<cImgNumber*>(node)) number->setOriginPositionX(result);
+    if (apply) node->setPositionX(result);
+    return result;
+}
+
+void cLayout::moveChildPositionByResize(gfx::Node* node, float dw) {
+    if (!node) return;
+    auto* button = dynamic_cast<CCQ7MenuItemSpriteEx*>(node);
+    for (gfx::Node* child : node->getChildren()) {
+        if (button && (child == button->getNormalImage() || child == button->getSelectedImage() ||
+                       child == button->getDisabledImage())) {
+            continue;
+        }
+        child->setPositionX(child->getPositionX() + dw / 2.0f);
+    }
 }

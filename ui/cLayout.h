@@ -8,6 +8,7 @@
 
 class CCQ7Sprite;
 class CCQ7UILayer;
+class Interface_customBackground;
 struct XTrackData;
 
 namespace gfx {
@@ -45,10 +46,33 @@ public:
         float extra = 0.0f;   ///< fifth value as given
     };
 
-    /// One member of a row of grouped buttons, kept by name.
+    /// One member of a row of grouped buttons: a button, or a stretched empty space whose extra
+    /// width its neighbours take.
     struct _groupedBttonEmptySpace {
-        int values[5] = {0, 0, 0, 0, 0};  ///< the five spacing values of the member (0 when made)
-        std::string name;                 ///< full control name in the layer
+        float leftShare = 0.0f;                      ///< extra width given to the member before it
+        float rightShare = 0.0f;                     ///< extra width given to the member after it
+        bool isButton = false;                       ///< a button (true) or a stretched space
+        _groupedBttonEmptySpace* previous = nullptr;  ///< member before it in the row (not owned)
+        _groupedBttonEmptySpace* next = nullptr;      ///< member after it in the row (not owned)
+        std::string name;                            ///< full control name in the layer
+    };
+
+    /// Horizontal anchors of the "layout" directives of custom backgrounds (L and R are the two
+    /// offsets of `virtualSize`).
+    enum eHorizontalAnchor {
+        eHorizontalAnchor_Left = 0,              ///< "l": x + L
+        eHorizontalAnchor_Middle = 1,            ///< "m": x + the centring offset of the window
+        eHorizontalAnchor_Right = 2,             ///< "r": x + R
+        eHorizontalAnchor_MinusLeft = 3,         ///< "-l": x - L
+        eHorizontalAnchor_MinusRight = 4,        ///< "-r": x - R
+        eHorizontalAnchor_Stretch = 5,           ///< "<>": stretched over both margins
+        eHorizontalAnchor_RightOfThreshold = 6,  ///< ">>": every control right of an x moves by R
+        eHorizontalAnchor_LeftOfThreshold = 7,   ///< "<<": every control left of an x moves by L
+        eHorizontalAnchor_HalfLeft = 8,          ///< "l1/2": x + L / 2
+        eHorizontalAnchor_HalfRight = 9,         ///< "r1/2": x + R / 2
+        eHorizontalAnchor_Proportional = 10,     ///< "v": x scaled to the widened design width
+        eHorizontalAnchor_ProportionalResize = 11,  ///< "vr": as "v", and the node widens too
+        eHorizontalAnchor_None = 13,             ///< no anchor (never recorded)
     };
 
     static stLayoutArea virtualSize;        ///< safe area stored at start-up
@@ -105,6 +129,17 @@ public:
     static void addPositionByAnchor(gfx::Node* node, eVerticalAnchor anchor);
     /// The layer's root goes to its pivot, then moves by the anchor's offset (null ignored).
     static void setPositionByAnchor(CCQ7UILayer* layer, eVerticalAnchor anchor);
+
+    /// The x of `node` under a horizontal anchor on a screen wider than the design (see the
+    /// enum); anchors 6, 7 and 12 or above give 0. Stretching widens the node (a scroll layer gets
+    /// the scroll area (L, 0, width + R, height) and the answer 0); "vr" widens it by the
+    /// proportional factor; with `apply` the node's x becomes the answer. A button anchored "v" or
+    /// "vr" joins the grouped-button row of `layer` when that is a UI layer (may be null).
+    static float getDesginedHorizontalPosition(eHorizontalAnchor anchor, gfx::Node* node, bool apply,
+                                               Interface_customBackground* layer);
+    /// Every child of the node moves right by dw / 2, except the three state images of an
+    /// extended button (null ignored).
+    static void moveChildPositionByResize(gfx::Node* node, float dw);
 
     /// (0, 1), (0, 0.5), (0, 0), (0.5, 0.5): top, centre, bottom, both axes.
     static gfx::Vec2 s_anchorPoints[4];

@@ -125,11 +125,11 @@ TEST_F(CustomBackgroundTest, CustomTracksAddEntriesFromTheirScriptText) {
     XTrackData& editable = const_cast<XTrackData&>(*track);
     editable.hasScript = true;
     editable.script.text = "a.q7spr|m|p|w";
+    editable.script.length = static_cast<int>(editable.script.text.size());
     editable.script.left = 0;
     editable.script.top = 80;
     editable.script.right = 100;
     editable.script.bottom = 0;
-    EXPECT_FALSE(layer->I_customBackgroundParsing(&record, "<custom>", "group", 0.0f));
     EXPECT_FALSE(layer->I_customBackgroundParsing(&record, "<scene>x", "patterntype", 0.0f));
     EXPECT_TRUE(layer->I_customBackgroundParsing(&record, "<custom>", "patterntype", 0.25f));
     ASSERT_EQ(layer->getCustomBackgrounds().size(), 1u);

@@ -67,6 +67,21 @@ inline Q7SprWriter buttonAndPanelWriter() {
     return w;
 }
 
+/// A 400 x 300 multi-scene `name` of a `buttonAndPanelWriter` file: 100 x 40 buttons "<btn>a",
+/// "<btn>gap", "<btn>b" and "<btn>c" (centres x 60, 160, 260 and 370, y 120), the 100 x 40 sprite
+/// "<scene>bar" (centre (60, 40)) and the 400 x 300 sprite "<scene>panel" at (0, 0).
+inline q7spr::MultiScene& buttonRowScene(Q7SprWriter& w, const std::string& name) {
+    auto& m = w.multiScene(name, 1000);
+    m.bound(0, {0, 0}, {400, 300});
+    addSceneTrack(m, "<btn>a", 0, 10, 100);
+    addSceneTrack(m, "<btn>gap", 0, 110, 100);
+    addSceneTrack(m, "<btn>b", 0, 210, 100);
+    addSceneTrack(m, "<btn>c", 0, 320, 100);
+    addSceneTrack(m, "<scene>bar", 0, 10, 20);
+    addSceneTrack(m, "<scene>panel", 1, 0, 0);
+    return m;
+}
+
 /// A fresh engine with a 1280 x 720 logical window and a running scene. `installDefaultFont`
 /// makes a fake font file the UI layers' default font and `writeSpr` a ".q7spr" fixture file;
 /// TearDown restores the font, removes the file and resets the engine.

@@ -5,6 +5,8 @@
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/Node.h"
 #include "host/render/Q7XSprAni.h"
+#include "ui/CCQ7ScrollLayerEx.h"
+#include "ui/cImgNumber.h"
 #include "ui/cLayout.h"
 
 namespace {
@@ -158,4 +160,91 @@ TEST_F(cLayoutTest, TheLayoutTrackChoosesTheAnchorAndTheRectangle) {
     cLayout::eVerticalAnchor anchor = cLayout::eVerticalAnchor_None;
     gfx::Rect rect;
     EXPECT_FALSE(cLayout::parserLayout("<layout>", nullptr, anchor, rect));
+}
+
+namespace {
+
+/// Margins L = 40 and R = 168 (s = 1.1), restored afterwards.
+class cLayoutHorizontalTest : public cLayoutTest {
+protected:
+    void SetUp() override {
+        cLayoutTest::SetUp();
+        saved = cLayout::virtualSize;
+        cLayout::virtualSize.leftOffset = 40.0f;
+        cLayout::virtualSize.rightOffset = 168.0f;
+    }
+    void TearDown() override {
+        cLayout::virtualSize = saved;
+        cLayoutTest::TearDown();
+    }
+    cLayout::stLayoutArea saved;
+};
+
+}  // namespace
+
+TEST_F(cLayoutHorizontalTest, EachAnchorGivesItsXAndOnlyApplyMovesTheNode) {
+    struct Row {
+        cLayout::eHorizontalAnchor anchor;
+        float x;
+    };
+    const Row rows[] = {
+        {cLayout::eHorizontalAnchor_Left, 140},        {cLayout::eHorizontalAnchor_Right, 268},
+        {cLayout::eHorizontalAnchor_MinusLeft, 60},    {cLayout::eHorizontalAnchor_MinusRight, -68},
+        {cLayout::eHorizontalAnchor_HalfLeft, 120},    {cLayout::eHorizontalAnchor_HalfRight, 184},
+        {cLayout::eHorizontalAnchor_Proportional, 40 + 1408.0f * 100 / 1280},
+        {cLayout::eHorizontalAnchor_RightOfThreshold, 0}, {cLayout::eHorizontalAnchor_LeftOfThreshold, 0},
+        {static_cast<cLayout::eHorizontalAnchor>(12), 0}, {cLayout::eHorizontalAnchor_None, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.anchor);
+        gfx::RefPtr<gfx::Node> node(gfx::Node::create());
+        node->setPosition(100, 7);
+        EXPECT_FLOAT_EQ(cLayout::getDesginedHorizontalPosition(row.anchor, node.get(), false, nullptr), row.x);
+        EXPECT_FLOAT_EQ(node->getPositionX(), 100.0f);
+        cLayout::getDesginedHorizontalPosition(row.anchor, node.get(), true, nullptr);
+        const bool positioned = row.anchor < 6 || (row.anchor > 7 && row.anchor < 12);
+        EXPECT_FLOAT_EQ(node->getPositionX(), positioned ? row.x : 100.0f);
+    }
+    EXPECT_FLOAT_EQ(cLayout::getDesginedHorizontalPosition(cLayout::eHorizontalAnchor_Left, nullptr, true, nullptr), 0);
+}
+
+TEST_F(cLayoutHorizontalTest, StretchingWidensANodeOrTheScrollAreaAndResizingScalesIt) {
+    gfx::RefPtr<gfx::Node> node(gfx::Node::create());
+    node->setPosition(10, 0);
+    node->setContentSize(gfx::Size(200, 50));
+    EXPECT_FLOAT_EQ(cLayout::getDesginedHorizontalPosition(cLayout::eHorizontalAnchor_Stretch, node.get(), false, nullptr),
+                    50.0f);
+    EXPECT_EQ(node->getContentSize(), gfx::Size(328, 50));  // + R - L
+
+    gfx::RefPtr<CCQ7ScrollLayerEx> scroll(CCQ7ScrollLayerEx::createScrollLayer(0, gfx::Rect(0, 0, 300, 100), nullptr, 0));
+    ASSERT_TRUE(scroll);
+    scroll->setContentSize(gfx::Size(300, 100));
+    EXPECT_FLOAT_EQ(
+        cLayout::getDesginedHorizontalPosition(cLayout::eHorizontalAnchor_Stretch, scroll.get(), false, nullptr), 0.0f);
+    EXPECT_EQ(scroll->getClippingRect().size, gfx::Size(468, 100));
+
+    gfx::RefPtr<gfx::Node> plain(gfx::Node::create());
+    plain->setPosition(0, 0);
+    cLayout::getDesginedHorizontalPosition(cLayout::eHorizontalAnchor_ProportionalResize, plain.get(), false, nullptr);
+    EXPECT_FLOAT_EQ(plain->getScaleX(), 1.1f);
+    EXPECT_FLOAT_EQ(plain->getScaleY(), 1.0f);
+
+    gfx::RefPtr<cImgNumber> number(cImgNumber::create());
+    number->setPosition(100, 20);
+    cLayout::getDesginedHorizontalPosition(cLayout::eHorizontalAnchor_Left, number.get(), false, nullptr);
+    EXPECT_FLOAT_EQ(number->getPositionX(), 140.0f);  // the image number keeps the result as its origin
+}
+
+TEST_F(cLayoutHorizontalTest, AChildShiftMovesEveryChildByHalfTheWidthChange) {
+    gfx::RefPtr<gfx::Node> node(gfx::Node::create());
+    gfx::Node* a = gfx::Node::create();
+    gfx::Node* b = gfx::Node::create();
+    a->setPosition(5, 1);
+    b->setPosition(-5, 2);
+    node->addChild(a);
+    node->addChild(b);
+    cLayout::moveChildPositionByResize(node.get(), 30.0f);
+    EXPECT_EQ(a->getPosition(), gfx::Vec2(20, 1));
+    EXPECT_EQ(b->getPosition(), gfx::Vec2(10, 2));
+    cLayout::moveChildPositionByResize(nullptr, 30.0f);
 }
