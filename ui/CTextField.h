@@ -16,6 +16,25 @@ public:
     virtual void TextFieldDetachWithIME() {}
 };
 
+/// The IME delegate the feature screens make: it forwards the detach (the keyboard closed) to
+/// one callback and ignores the attach.
+class CreateCustomIMEDelegate : public CustomIMEDelegate {
+public:
+    CreateCustomIMEDelegate() = default;
+    explicit CreateCustomIMEDelegate(std::function<void()> onDetach) : m_onDetach(std::move(onDetach)) {}
+
+    void TextFieldAttachWithIME() override {}
+    /// Runs the detach callback when one is set.
+    void TextFieldDetachWithIME() override {
+        if (m_onDetach) m_onDetach();
+    }
+    /// Replaces the detach callback (an empty one clears it).
+    void setDetachCallback(std::function<void()> onDetach) { m_onDetach = std::move(onDetach); }
+
+private:
+    std::function<void()> m_onDetach;  ///< run when the field leaves the IME; may be empty
+};
+
 /// A text input of the UI: a keyboard layer around an engine text field (its track node, usually a
 /// `CTextFieldTTFExt`) that it is the delegate of. A release on the field opens the keyboard (the
 /// parent moves above it), a touch elsewhere or the Back key closes it; whole-text replacements

@@ -3,6 +3,8 @@
 
 #include <new>
 
+#include "host/render/Q7StringUtil.h"
+
 CTextFieldTTFExt* CTextFieldTTFExt::textFieldWithPlaceHolder(const char* placeholder, const gfx::Size& size,
                                                              int alignment, const char* fontName, float fontSize) {
     CTextFieldTTFExt* field = new (std::nothrow) CTextFieldTTFExt();
@@ -13,24 +15,19 @@ CTextFieldTTFExt* CTextFieldTTFExt::textFieldWithPlaceHolder(const char* placeho
     if (placeholder) field->setPlaceHolder(placeholder);
     field->setColorSpaceHolder(field->m_placeholderColor);
     field->setCursorEnabled(true);
+    field->setCharacterLimit(kCharacterLimit);
     field->autorelease();
     return field;
 }
 
 void CTextFieldTTFExt::setString(const std::string& text) {
-    std::size_t end = 0;
-    int characters = 0;
-    while (end < text.size() && characters < m_characterLimit) {
-        ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-        ++characters;
-    }
-    gfx::TextFieldTTF::setString(text.substr(0, end));
+    const int cut = q7UTF8CharIndex(text.c_str(), getCharacterLimit());
+    gfx::TextFieldTTF::setString(cut > 0 ? text.substr(0, static_cast<std::size_t>(cut)) : text);
 }
 
 void CTextFieldTTFExt::setText(const char* text, int length) {
     if (text && length > 0 && text[length - 1] == '\n') {
-        setString(std::string(text, static_cast<std::size_t>(length)));
+        gfx::TextFieldTTF::setText(text, length);
         detachWithIME();
         if (m_sendChat) m_sendChat();
         return;

@@ -8,17 +8,19 @@
 #include "host/engine/Types.h"
 
 /// The engine text field every `CTextField` uses as its track node: it knows whether it has the
-/// keyboard's focus, keeps at most 20 characters through `setString`, and sends a chat line when
-/// the keyboard delivers a text ending with a newline.
+/// keyboard's focus, keeps at most its character limit (20 from creation) through `setString`,
+/// and sends a chat line when the keyboard delivers a text ending with a newline.
 ///
 /// Made by `textFieldWithPlaceHolder` (autoreleased); owned by its parent.
 ///
 /// Points of attention:
-/// - The 20-character limit counts UTF-8 characters, not bytes, and cuts between characters.
+/// - The limit is the engine field's own (`setCharacterLimit`; negative: none), which the
+///   `CTextField` around it also checks typed texts against. It counts UTF-8 characters, not
+///   bytes, and cuts between characters.
 /// - Main thread only.
 class CTextFieldTTFExt : public gfx::TextFieldTTF {
 public:
-    /// Characters `setString` keeps.
+    /// The character limit a new field starts with.
     static constexpr int kCharacterLimit = 20;
 
     /// Placeholder, size, alignment, font name and size; the cursor on; null when the engine's init
@@ -31,10 +33,10 @@ public:
     void setFocusMode(bool focus) { setIsActive(focus); }
 
     void setSendChatCallback(const std::function<void()>& callback) { m_sendChat = callback; }
-    /// Cuts the text after its 20th UTF-8 character, then sets it.
+    /// Cuts the text after the character limit's number of UTF-8 characters, then sets it.
     void setString(const std::string& text) override;
-    /// A text ending in a newline is set, the field leaves the IME and the send callback runs;
-    /// any other text is set as the engine does.
+    /// A text ending in a newline goes to the engine field (newline included), the field leaves
+    /// the IME and the send callback runs; any other text only goes to the engine field.
     void setText(const char* text, int length) override;
 
 protected:
@@ -42,6 +44,5 @@ protected:
 
     bool m_isActive = false;                                   ///< has the keyboard's focus
     std::function<void()> m_sendChat;                          ///< run for a text ending in a newline
-    int m_characterLimit = kCharacterLimit;                    ///< characters setString keeps
     gfx::Color4B m_placeholderColor{120, 120, 120, 200};       ///< placeholder colour
 };

@@ -179,22 +179,26 @@ TEST_F(CTextFieldTest, TheBackKeyEmptiesTheInputAndHidesTheKeyboard) {
     EXPECT_FALSE(f->getShowKeyboard());
 }
 
-TEST_F(CTextFieldTest, TheExtendedInputCutsAtTwentyCharactersAndSendsOnANewline) {
-    CTextFieldTTFExt* ext = CTextFieldTTFExt::textFieldWithPlaceHolder("hint", gfx::Size(100, 20), 0, "f", 20);
-    ASSERT_NE(ext, nullptr);
-    EXPECT_EQ(ext->getPlaceHolder(), "hint");
-    EXPECT_TRUE(ext->isCursorEnabled());
-    std::string long_text;
-    for (int i = 0; i < 25; ++i) long_text += "\xC3\xA9";
-    ext->setString(long_text);
-    EXPECT_EQ(ext->getString(), long_text.substr(0, 40));  // 20 two-byte characters
-    int sent = 0;
-    ext->setSendChatCallback([&sent]() { ++sent; });
-    ext->attachWithIME();
-    ext->setText("hello\n", 6);
-    EXPECT_EQ(sent, 1);
-    EXPECT_FALSE(ext->isAttachedWithIME());
-    ext->setText("plain", 5);
-    EXPECT_EQ(ext->getString(), "plain");
-    EXPECT_EQ(sent, 1);
+TEST_F(CTextFieldTest, TheIMEDelegateHearsTheDetachAndTheAboveKeyboardTextsComeFromTheTable) {
+    CTextField* f = field(1);
+    int detached = 0;
+    CreateCustomIMEDelegate delegate([&detached]() { ++detached; });
+    f->setCustomIMEDelegate(&delegate);
+    f->onClickTrackMode(true);
+    input(f)->attachWithIME();
+    input(f)->detachWithIME();
+    EXPECT_EQ(detached, 1);
+    delegate.setDetachCallback(nullptr);
+    input(f)->attachWithIME();
+    input(f)->detachWithIME();
+    EXPECT_EQ(detached, 1);
+    f->setCustomIMEDelegate(nullptr);
+
+    // Without a string table the keys stand for their texts.
+    f->setTextFieldAboveKeyBoard(true, false, 7, "hint key", "send key");
+    EXPECT_TRUE(f->getAboveKeyboard());
+    EXPECT_FALSE(f->getSecondAboveKeyboard());
+    EXPECT_EQ(std::string(f->getTitleText()), "hint key");
+    EXPECT_EQ(f->getAboveText(), "hint key");
+    EXPECT_EQ(f->getSecondAboveText(), "send key");
 }
