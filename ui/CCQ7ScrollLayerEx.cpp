@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 
 #include "host/engine/ActionComposites.h"
 #include "host/engine/ActionInstants.h"
@@ -12,6 +13,7 @@
 #include "host/engine/GLView.h"
 #include "host/engine/Touch.h"
 #include "text/NodeHelpers.h"
+#include "text/STRINGUTIL.h"
 #include "ui/CCQ7ScrollBar.h"
 
 CCQ7ScrollLayerEx* CCQ7ScrollLayerEx::createScrollLayer(int type, const gfx::Rect& clip,
@@ -23,6 +25,32 @@ CCQ7ScrollLayerEx* CCQ7ScrollLayerEx::createScrollLayer(int type, const gfx::Rec
     }
     delete layer;
     return nullptr;
+}
+
+CCQ7ScrollLayerEx* CCQ7ScrollLayerEx::createFromMetaInfo(const char* meta, gfx::Rect* rect,
+                                                         CCQ7UILayer::ControlProperty* /*record*/) {
+    if (!rect) return nullptr;
+    const float extra = gfx::Director::getInstance()->getWorldSize().height - 720.0f;
+    bool flow = false;
+    bool horizontal = false;
+    if (meta && *meta) {
+        for (const std::string& item : STRINGUTIL::Split(meta, ',')) {
+            if (item.empty()) continue;
+            float grow = 0.0f;
+            switch (item[0]) {
+                case 'c': grow = extra / 2.0f; break;
+                case 'r': grow = extra; break;
+                case 'f': flow = true; break;
+                case 'h': horizontal = true; break;
+                default: break;
+            }
+            rect->origin.y -= grow;
+            rect->size.height += grow;
+        }
+    }
+    CCQ7ScrollLayerEx* layer = createScrollLayer(horizontal ? 1 : 0, *rect, nullptr, 0);
+    if (layer && flow && !horizontal) layer->setLayoutFlags(layer->getLayoutFlags() | kLayoutFlow);
+    return layer;
 }
 
 void CCQ7ScrollLayerEx::setIsTouchEnabled(bool enabled) { switchTouchListener(enabled, true); }

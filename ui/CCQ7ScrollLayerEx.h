@@ -6,6 +6,7 @@
 
 #include "host/engine/Types.h"
 #include "ui/CCQ7ScrollLayer.h"
+#include "ui/CCQ7UILayer.h"
 
 /// The scroll layer that UI layers use for "<scroll>" controls: it can leave a touch to a scroll
 /// layer nested in its items, can refuse every touch, moves its content by offsets from the start
@@ -32,6 +33,12 @@ public:
 
     static CCQ7ScrollLayerEx* createScrollLayer(int type, const gfx::Rect& clip, CCQ7ScrollLayerDelegate* delegate,
                                                 int gap);
+    /// The layer of a "<scroll>" control: `meta` holds "," separated items read by their first
+    /// letter: "c" grows `rect` downwards by half the world height's excess over 720, "r" by all of
+    /// it, "f" asks for the flow layout, "h" makes a horizontal list (which never flows). Null
+    /// meta text uses the rectangle as given; null for a null rectangle or a failed init.
+    static CCQ7ScrollLayerEx* createFromMetaInfo(const char* meta, gfx::Rect* rect,
+                                                 CCQ7UILayer::ControlProperty* record);
 
     // --- virtual operations added, in slot order ---
     virtual bool getIsFindTouchChildScrollLayer() const { return m_isFindTouchChildScrollLayer; }

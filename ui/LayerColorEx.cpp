@@ -18,5 +18,5 @@ LayerColorEx* LayerColorEx::create(const gfx::Color4B& color) {
 }
 
 bool LayerColorEx::initWithColor(const gfx::Color4B& color, float width, float height, bool screenMargin) {
-    return gfx::LayerColor::initWithColor(color, width, height, screenMargin);
+    return gfx::Layer::init() && gfx::LayerColor::initWithColor(color, width, height, screenMargin);
 }

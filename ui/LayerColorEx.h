@@ -14,7 +14,8 @@ class LayerColorEx : public gfx::LayerColor {
 public:
     static LayerColorEx* create(const gfx::Color4B& color);
 
-    /// The engine colour-layer init with the four values.
+    /// The engine layer init, then the engine colour-layer init with the four values; false when
+    /// either fails.
     bool initWithColor(const gfx::Color4B& color, float width, float height, bool screenMargin) override;
     using gfx::LayerColor::initWithColor;
 

@@ -153,3 +153,38 @@ TEST_F(CCQ7ScrollLayerExTest, OffsetsResizesAndUnlockedSwallowing) {
     EXPECT_EQ(layer->getScrollBar()->getScrollRect(), gfx::Rect(0, 0, 300, 180));
     EXPECT_FLOAT_EQ(layer->getContainer()->getPositionY(), -450);  // the content stays
 }
+
+TEST_F(CCQ7ScrollLayerExTest, MetaTextGrowsTheAreaOnTallScreensAndChoosesTheKindAndTheFlow) {
+    gfx::Director::getInstance()->setLogicalWorldSize(gfx::Size(1280, 800));  // 80 taller
+    struct Row {
+        const char* name;
+        const char* meta;
+        gfx::Rect rect;
+        int type;
+        int flags;
+    };
+    const Row rows[] = {
+        {"none", "", gfx::Rect(10, 100, 300, 200), kScrollLayerVertical, 0},
+        {"null", nullptr, gfx::Rect(10, 100, 300, 200), kScrollLayerVertical, 0},
+        {"c: half the extra height", "c", gfx::Rect(10, 60, 300, 240), kScrollLayerVertical, 0},
+        {"r: all of it", "r", gfx::Rect(10, 20, 300, 280), kScrollLayerVertical, 0},
+        {"first letters only", "center,flow", gfx::Rect(10, 60, 300, 240), kScrollLayerVertical,
+         CCQ7ScrollLayerEx::kLayoutFlow},
+        {"f alone flows vertically", "f", gfx::Rect(10, 100, 300, 200), kScrollLayerVertical,
+         CCQ7ScrollLayerEx::kLayoutFlow},
+        {"h and f: horizontal without flow", "h,f", gfx::Rect(10, 100, 300, 200), kScrollLayerHorizontal, 0},
+        {"f and h", "f,h", gfx::Rect(10, 100, 300, 200), kScrollLayerHorizontal, 0},
+        {"unknown and empty items", "x,,z", gfx::Rect(10, 100, 300, 200), kScrollLayerVertical, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        gfx::Rect rect(10, 100, 300, 200);
+        CCQ7ScrollLayerEx* layer = CCQ7ScrollLayerEx::createFromMetaInfo(row.meta, &rect, nullptr);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(rect, row.rect);
+        EXPECT_EQ(layer->getClippingRect(), row.rect);
+        EXPECT_EQ(layer->getScrollType(), row.type);
+        EXPECT_EQ(layer->getLayoutFlags(), row.flags);
+    }
+    EXPECT_EQ(CCQ7ScrollLayerEx::createFromMetaInfo("c", nullptr, nullptr), nullptr);
+}
