@@ -9,3 +9,8 @@ void cPreLoadManager::RemoveAllPreLoad(bool purge) {
         ++m_removeAllCount;
     }
 }
+
+gfx::Ref* cPreLoadManager::GetPreLoad(const std::string&, std::string* mapped) const {
+    if (mapped) mapped->clear();
+    return nullptr;
+}

@@ -1,7 +1,13 @@
 // @file The preload cache: animated sprites loaded ahead of the scenes that show them.
 #pragma once
 
+#include <string>
+
 #include "core/cSingleton.h"
+
+namespace gfx {
+class Ref;
+}
 
 /// The preload cache (cSingleton<cPreLoadManager>). Only the members the scene manager calls
 /// exist yet.
@@ -20,6 +26,10 @@ public:
     int getPosition() const { return m_position; }
     // Not wired yet: will be set by the loading scene's preload; stored.
     void setPosition(int position) { m_position = position; }
+
+    // Not wired yet: will answer the sprite preloaded under the file key and write its mapped file
+    // name through `mapped` (empty when absent); nothing is preloaded yet, so it answers null.
+    gfx::Ref* GetPreLoad(const std::string& key, std::string* mapped) const;
 
     int getRemoveAllCount() const { return m_removeAllCount; }
     int getPurgeCount() const { return m_purgeCount; }

@@ -286,6 +286,8 @@ public:
 
 protected:
     CCQ7Sprite() = default;
+    template <class T>
+    friend T* CreateSpriteWithFile(const char* file);
 
     /// Tells the error callback (when set and a file is loaded).
     void reportError(ErrorKind kind, const std::string& detail) const;

@@ -4,11 +4,13 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <limits>
 #include <new>
 #include <string>
 
 #include "host/render/Q7XSprAni.h"
 #include "text/NodeHelpers.h"
+#include "text/cUtil.h"
 #include "ui/CCQ7SpriteACT.h"
 
 cImgNumber* cImgNumber::ImgNumberWithFile(const char* file, const char* name) {
@@ -171,3 +173,63 @@ void cImgNumber::timeToSayGoodbye(float delay) {
 }
 
 void cImgNumber::callbackSayGoodbye(float) { removeFromParentAndCleanup(true); }
+
+// --- counting ---
+
+void cImgNumber::startCount(long long from, long long to, float interval, int steps, bool flag, bool towardTarget) {
+    m_animateFlag = flag;
+    m_current = from;
+    m_target = to;
+    m_interval = interval;
+    m_steps = steps == 0 ? 1 : steps;
+    // In 128 bits: the difference of two 64-bit values (and a negative step count) cannot overflow.
+    const __int128 step = (static_cast<__int128>(to) - from) / m_steps;
+    const __int128 lowest = std::numeric_limits<long long>::min();
+    const __int128 highest = std::numeric_limits<long long>::max();
+    m_step = static_cast<long long>(std::min(std::max(step, lowest), highest));
+    if (m_step == 0) m_step = (towardTarget && to < from) ? -1 : 1;
+    SetText(cUtil::NumToMoney(from, -1, "_").c_str(), true);
+    m_animating = true;
+}
+
+void cImgNumber::SetAnimateNumber(long long from, long long to, float interval, int steps, bool flag) {
+    startCount(from, to, interval, steps, flag, false);
+    schedule(GFX_SCHEDULE_SELECTOR(cImgNumber::UpdateAni), interval);
+}
+
+void cImgNumber::SetAnimateNumberEx(long long from, long long to, float interval, int steps, bool flag) {
+    startCount(from, to, interval, steps, flag, true);
+    schedule(GFX_SCHEDULE_SELECTOR(cImgNumber::UpdateAniEx), interval);
+}
+
+bool cImgNumber::stepCount() {
+    long long next = 0;
+    const bool overflow = __builtin_add_overflow(m_current, m_step, &next);
+    bool ended = false;
+    if (m_step < 0 && (overflow || next < m_target)) {
+        next = m_target;
+        ended = true;
+    } else if (m_step > 0 && (overflow || next > m_target)) {
+        next = m_target;
+        ended = true;
+    }
+    m_current = next;
+    if (ended) m_animating = false;
+    showCount();
+    return ended;
+}
+
+void cImgNumber::showCount() {
+    SetText(cUtil::NumToMoney(m_current, -1, "_").c_str(), true);
+    ccq7RecursiveSetOpacity(this, getOpacity(), false, false);
+}
+
+void cImgNumber::UpdateAni(float) {
+    if (!m_animating) return;
+    if (stepCount()) unschedule(GFX_SCHEDULE_SELECTOR(cImgNumber::UpdateAni));
+}
+
+void cImgNumber::UpdateAniEx(float) {
+    if (!m_animating) return;
+    if (stepCount()) unschedule(GFX_SCHEDULE_SELECTOR(cImgNumber::UpdateAniEx));
+}

@@ -16,8 +16,14 @@
 /// (no glyphs: texts are only stored); owned by its parent. Each glyph is a child sprite whose tag
 /// is its index.
 ///
+/// Counting (`SetAnimateNumber`): the shown number runs from one value to another, one step every
+/// interval, in grouped digits; the last step stops on the target.
+///
 /// Points of attention:
 /// - A character without a glyph adds nothing (no gap).
+/// - A count whose step would be 0 (the difference smaller than the step count) moves by 1
+///   (toward the target for `SetAnimateNumberEx`, upward for `SetAnimateNumber`, which then jumps
+///   to a lower target), so every count ends on its target.
 /// - Placement is relative to the remembered position (`setPosition`): alignment in the box moves
 ///   the node from there on every `SetNumber`.
 /// - Main thread only.
@@ -41,6 +47,20 @@ public:
     /// `SetText(text, false)`, then one glyph more is played every `interval` seconds, the last first.
     void SetAnimateNumber1(const Q7String& text, float interval);
     void UpdateAni1(float dt);
+    /// Shows `from`, then every `interval` seconds one step of (to - from) / steps (steps of 0
+    /// count as 1, a step of 0 as 1) until the target is passed, which is shown instead and ends
+    /// the count. `flag` is kept.
+    void SetAnimateNumber(long long from, long long to, float interval, int steps, bool flag);
+    void UpdateAni(float dt);
+    /// The same count driven by `UpdateAniEx`; a step of 0 moves by 1 toward the target.
+    void SetAnimateNumberEx(long long from, long long to, float interval, int steps, bool flag);
+    void UpdateAniEx(float dt);
+    bool isAnimating() const { return m_animating; }
+    long long getCurrentNumber() const { return m_current; }
+    long long getTargetNumber() const { return m_target; }
+    long long getNumberStep() const { return m_step; }
+    bool getAnimateFlag() const { return m_animateFlag; }
+
     /// Removes the node from its parent (with clean-up) after `delay` seconds.
     void timeToSayGoodbye(float delay);
     void callbackSayGoodbye(float dt);
@@ -79,4 +99,18 @@ private:
     int m_glyphCount = 0;               ///< glyphs laid out
     int m_revealedCount = 0;            ///< glyphs revealed so far
     bool m_revealing = false;           ///< a reveal runs
+    long long m_current = 0;            ///< counted value shown
+    long long m_target = 0;             ///< value the count ends on
+    float m_interval = 0.0f;            ///< seconds between steps
+    int m_steps = 1;                    ///< step count, at least 1
+    long long m_step = 0;               ///< added every interval
+    bool m_animateFlag = false;         ///< kept for the callers
+    bool m_animating = false;           ///< a count runs
+
+    /// Stores the count and shows its start; `towardTarget` is the zero-step rule of the Ex form.
+    void startCount(long long from, long long to, float interval, int steps, bool flag, bool towardTarget);
+    /// One step; true when the count ended.
+    bool stepCount();
+    /// Shows the value in grouped digits and hands the node's opacity to the glyphs.
+    void showCount();
 };

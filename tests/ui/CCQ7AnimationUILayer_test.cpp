@@ -17,16 +17,6 @@
 
 namespace {
 
-/// Counts play-end calls.
-struct EndProbe : gfx::Ref {
-    void onEnd(gfx::Node* node) {
-        ++ends;
-        last = node;
-    }
-    int ends = 0;
-    gfx::Node* last = nullptr;
-};
-
 class CCQ7AnimationUILayerTest : public UILayerFixture {
 protected:
     void SetUp() override {

@@ -45,6 +45,16 @@ public:
     std::string claim;
 };
 
+/// Counts the calls of an end target (a play end or an action end) and keeps the last node.
+struct EndProbe : gfx::Ref {
+    void onEnd(gfx::Node* node) {
+        ++ends;
+        last = node;
+    }
+    int ends = 0;
+    gfx::Node* last = nullptr;
+};
+
 /// A scene track showing `scene` at (x, y).
 inline void addSceneTrack(q7spr::MultiScene& m, const std::string& name, int scene, float x, float y) {
     auto& t = m.track(name, 1);

@@ -1,7 +1,9 @@
 // @file Tests of the image number: glyph layout, skipped characters, fitting, alignment, the reveal and self-removal.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
+#include <vector>
 
 #include "UILayerFixture.h"
 #include "text/NodeHelpers.h"
@@ -117,4 +119,67 @@ TEST_F(cImgNumberTest, SayingGoodbyeRemovesTheNodeAfterTheDelay) {
     EXPECT_EQ(n->getParent(), scene);
     gfx::test::stepFrame(0.2f);
     EXPECT_EQ(n->getParent(), nullptr);
+}
+
+namespace {
+
+/// The texts a count shows, one a frame of its interval, until it stops (at most 40 frames).
+std::vector<std::string> countTexts(gfx::Scene* scene, bool ex, long long from, long long to, int steps) {
+    cImgNumber* n = cImgNumber::create();
+    scene->addChild(n);
+    if (ex) {
+        n->SetAnimateNumberEx(from, to, 0.05f, steps, true);
+    } else {
+        n->SetAnimateNumber(from, to, 0.05f, steps, false);
+    }
+    std::vector<std::string> shown{n->getText()};
+    for (int i = 0; i < 40 && n->isAnimating(); ++i) {
+        gfx::test::stepFrame(0.05f);
+        shown.push_back(n->getText());
+    }
+    EXPECT_FALSE(n->isAnimating());
+    gfx::test::stepFrames(3, 0.05f);  // no tick after the end
+    EXPECT_EQ(n->getText(), shown.back());
+    n->removeFromParent();
+    return shown;
+}
+
+}  // namespace
+
+TEST_F(cImgNumberTest, CountsStepEveryIntervalAndStopOnTheTarget) {
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(countTexts(scene, false, 100, 0, 3), (Texts{"100", "67", "34", "1", "0"}));  // step -33
+    EXPECT_EQ(countTexts(scene, false, 5, 5, 4), (Texts{"5", "5"}));  // a step of 0 counts as 1: done at once
+    EXPECT_EQ(countTexts(scene, false, 0, 2000, 2), (Texts{"0", "1,000", "2,000", "2,000"}));
+    EXPECT_EQ(countTexts(scene, false, 5, 3, 10), (Texts{"5", "3"}));  // upward by 1: jumps to a lower target
+    EXPECT_EQ(countTexts(scene, false, 0, 3, 0), (Texts{"0", "3", "3"}));  // no steps: one step
+}
+
+TEST_F(cImgNumberTest, TheExCountMovesAtLeastOneTowardATargetCloserThanItsSteps) {
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(countTexts(scene, true, 0, 3, 10), (Texts{"0", "1", "2", "3", "3"}));
+    EXPECT_EQ(countTexts(scene, true, 3, 0, 10), (Texts{"3", "2", "1", "0", "0"}));
+    EXPECT_EQ(countTexts(scene, true, 100, 0, 3), (Texts{"100", "67", "34", "1", "0"}));
+    EXPECT_EQ(countTexts(scene, true, 7, 7, 3), (Texts{"7", "7"}));
+    // Extreme ends neither overflow the step nor the sum.
+    cImgNumber* n = cImgNumber::create();
+    scene->addChild(n);
+    n->SetAnimateNumberEx(LLONG_MIN, LLONG_MAX, 0.05f, 1, true);
+    EXPECT_EQ(n->getNumberStep(), LLONG_MAX);
+    EXPECT_TRUE(n->getAnimateFlag());
+    gfx::test::stepFrames(2, 0.05f);
+    EXPECT_EQ(n->getCurrentNumber(), LLONG_MAX - 1);  // -1, then just below the target
+    gfx::test::stepFrame(0.05f);                       // the sum would overflow: the target
+    EXPECT_EQ(n->getCurrentNumber(), LLONG_MAX);
+    EXPECT_FALSE(n->isAnimating());
+}
+
+TEST_F(cImgNumberTest, CountedDigitsTakeTheNodesOpacity) {
+    cImgNumber* n = number("digits");
+    n->setOpacity(100);
+    n->SetAnimateNumber(1, 3, 0.05f, 2, false);
+    gfx::test::stepFrame(0.05f);
+    ASSERT_EQ(n->getText(), "2");
+    ASSERT_GT(n->getGlyphCount(), 0);
+    EXPECT_EQ(glyph(n, 0)->getOpacity(), 100);
 }
