@@ -111,7 +111,8 @@ CCQ7FontEx* cStringTable::getFont(const char* key, const gfx::Size* box, int aut
     const _stringTableData* entry = getTableData(key);
     if (entry != nullptr) {
         CCQ7FontEx* font = CCQ7FontEx::fontWithFile(entry->font, static_cast<float>(entry->size), 0);
-        if (font != nullptr) {
+        // A node that fell back to the default font stands for an entry whose font cannot be opened.
+        if (font != nullptr && font->getFontPath() == entry->font) {
             if (box != nullptr) {
                 font->setLayoutContent(*box, entry->halign, entry->valign, 1.0f);
                 font->setAXIS(box->width * 0.5f, box->height * 0.5f, true);

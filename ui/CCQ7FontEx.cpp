@@ -3,10 +3,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <new>
 
 #include "core/cSceneManager.h"
 #include "host/engine/RenderTexture.h"
+#include "host/render/Q7Device.h"
+#include "host/render/Q7FileUtils.h"
+#include "text/cStringTable.h"
+#include "ui/CCQ7UILayer.h"
 
 bool CCQ7FontEx::s_enableCache = true;
 
@@ -23,21 +28,144 @@ CCQ7FontEx* CCQ7FontEx::fontWithFile(const char* path, float size, int quality) 
     return font;
 }
 
-bool CCQ7FontEx::initFontEx(const char* path, float size, int quality) {
-    if (!init() || !initWithFile(path, size, quality)) return false;
+bool CCQ7FontEx::initFontEx(const char* path, float size, int quality) { return init() && initWithFile(path, size, quality); }
+
+bool CCQ7FontEx::openFont(const char* path, float size, int quality) {
+    if (!CCQ7Font::initWithFile(path, size, quality)) return false;
     m_fontPath = path;
     m_fontQuality = quality;
-    m_styleFont.setCCQ7Font(this);
+    m_baseFontSize = size;
     return true;
 }
 
+bool CCQ7FontEx::initWithFile(const char* path, float size, int quality) {
+    // The start-up setting of the notice comes back afterwards.
+    const bool notify = Q7FileUtils::GetIsPopupNotify();
+    Q7FileUtils::SetIsPopupNotify(false);
+    const std::string& fallback = CCQ7UILayer::s_defaultFontName;
+    bool opened = openFont(path, size, quality);
+    if (!opened && (!path || fallback != path)) opened = openFont(fallback.c_str(), size, quality);
+    Q7FileUtils::SetIsPopupNotify(notify);
+    if (!opened) {
+        char text[1024];
+        std::snprintf(text, sizeof(text), "Get Font data from file(%s) failed!", path ? path : "");
+        Q7MessageBox(text, "Notification");
+        return false;
+    }
+    m_styleFont.setCCQ7Font(this);
+    RemoveRenderTextureFont();
+    return true;
+}
+
+CCQ7FontEx& CCQ7FontEx::operator=(const CCQ7FontEx& other) {
+    if (this == &other) return *this;
+    if (other.m_pFont) other.m_pFont->Share();
+    if (m_pFont) m_pFont->Release();
+    m_pFont = other.m_pFont;
+    m_textureFaceSize = other.m_textureFaceSize;
+    m_fontSize = other.m_fontSize;
+    m_fontScale = other.m_fontScale;
+    m_bTextEncodingIsUTF8 = other.m_bTextEncodingIsUTF8;
+    m_strText = other.m_strText;
+    m_strOriText = other.m_strOriText;
+    m_offset = other.m_offset;
+    m_textColor = other.m_textColor;
+    m_bEnableLayout = other.m_bEnableLayout;
+    m_bEnableShadow = other.m_bEnableShadow;
+    m_bEnableOutline = other.m_bEnableOutline;
+    m_vertAlignment = other.m_vertAlignment;
+    m_layoutHeight = other.m_layoutHeight;
+    m_layoutAlign = other.m_layoutAlign;
+    m_layoutWidth = other.m_layoutWidth;
+    m_layoutLineSpacing = other.m_layoutLineSpacing;
+    m_shadowColor = other.m_shadowColor;
+    m_shadowOffset = other.m_shadowOffset;
+    m_outlineColor = other.m_outlineColor;
+    m_outlineOffset = other.m_outlineOffset;
+    m_outlineQuality = other.m_outlineQuality;
+    m_useWordBreak = other.m_useWordBreak;
+    m_uniformTextColor = other.m_uniformTextColor;
+    m_simpleMetric.reset();
+    setGLProgram(other.getGLProgram());
+    m_bLayoutDirty = true;
+
+    m_fontPath = other.m_fontPath;
+    m_fontQuality = other.m_fontQuality;
+    m_rotate[0] = other.m_rotate[0];
+    m_rotate[1] = other.m_rotate[1];
+    m_rotate[2] = other.m_rotate[2];
+    m_fovy = other.m_fovy;
+    m_radian = other.m_radian;
+    m_fovyTangent = other.m_fovyTangent;
+    m_axis = other.m_axis;
+    m_eye = other.m_eye;
+    m_rotateEnabled = other.m_rotateEnabled;
+    if (m_rotateEnabled) {
+        _buildMatRotate();
+        _buildMatViewProjection();
+    }
+    m_autoSizeType = other.m_autoSizeType;
+    m_baseFontSize = other.m_baseFontSize;
+    m_bUseRenderTexture = other.m_bUseRenderTexture;
+    m_bRenderCopy = other.m_bRenderCopy;
+    m_renderCopySourceSize = other.m_renderCopySourceSize;
+    m_bScrollText = other.m_bScrollText;
+    m_fixedFontSize = other.m_fixedFontSize;
+    m_bAbbreviate = other.m_bAbbreviate;
+    m_abbreviationLimit = other.m_abbreviationLimit;
+    m_bParsed = false;
+    m_styleFont = other.m_styleFont;
+    m_styleFont.setCCQ7Font(this);
+    return *this;
+}
+
 void CCQ7FontEx::setText(const char* text) {
+    if (m_pFont && text && m_strText == text) return;
     CCQ7Font::setText(text);
     if (m_strText.empty()) RemoveRenderTextureFont();
     resizeText();
 }
 
+void CCQ7FontEx::setTextCanonical(const char* text, float width, const char*) {
+    setText(text);
+    // Measured on one line; the styled text is shortened (and parsed) in the layout restored.
+    const bool layout = m_bEnableLayout;
+    m_bEnableLayout = false;
+    const float measured = CCQ7Font::getTextBounding().size.width;
+    m_bEnableLayout = layout;
+    if (m_styleFont.GetAbbreviationWidth() + measured > width) {
+        setAbbreviation(true, width);
+        SetStyleFontParse();
+    }
+}
+
+gfx::Rect CCQ7FontEx::getTextBounding() {
+    SetStyleFontParse();
+    return m_styleFont.isValid() ? m_styleFont.getBounding() : CCQ7Font::getTextBounding();
+}
+
+void CCQ7FontEx::setFontChange(const char* key, bool applyText) {
+    const _stringTableData* entry = gStrTable && key ? gStrTable->getTableData(key) : nullptr;
+    if (!entry) return;
+    RemoveRenderTextureFont();
+    if (m_pFont) m_pFont->Release();
+    m_pFont = nullptr;
+    m_simpleMetric.reset();
+    m_styleFont.Clear();
+    if (!initWithFile(entry->font, static_cast<float>(entry->size), 0)) return;
+    const gfx::Size content = getContentSize();
+    CCQ7Font::setLayoutContent(content, entry->halign, entry->valign, 1.0f);
+    setAXIS(content.width / 2.0f, content.height / 2.0f, true);
+    gStrTable->cloneFontProperty(key, this);
+    m_bLayoutDirty = true;
+    if (applyText) {
+        setText(entry->text);
+        SetStyleFontParse();
+    }
+}
+
 void CCQ7FontEx::setFontSize(float size) {
+    if (size == m_fontSize) return;
     m_baseFontSize = size;
     CCQ7Font::setFontSize(size);
     resizeText();
@@ -70,7 +198,7 @@ bool CCQ7FontEx::fitsContent(bool styled) {
         m_styleFont.adjustBounding();
         bounds = m_styleFont.getBounding();
     } else {
-        bounds = getTextBounding();
+        bounds = CCQ7Font::getTextBounding();
     }
     const gfx::Size& content = getContentSize();
     const bool width = (m_autoSizeType & 1) == 0 || content.width <= 0.0f || bounds.size.width <= content.width;
@@ -81,17 +209,18 @@ bool CCQ7FontEx::fitsContent(bool styled) {
 
 void CCQ7FontEx::resizeText() {
     if (m_autoSizeType == 0 || m_pFont == nullptr) return;
-    // A styled text is measured by its letters; its size changes are laid out here, so they do
-    // not ask for another parse.
+    // A styled text is measured by its letters (only while they belong to the current text).
     const bool styled = hasCurrentStyledText();
+    const bool dirty = m_bLayoutDirty;
     CCQ7Font::setFontSize(m_baseFontSize);
     if (!m_strText.empty() && !fitsContent(styled)) {
         constexpr float kSmallest = 8.0f;
         float low = kSmallest;
-        float high = m_baseFontSize;
-        float best = std::min(kSmallest, m_baseFontSize);
+        float high = getFontSize();
+        float best = 0.0f;
+        float middle = 0.0f;
         for (int round = 0; round < 8 && high - low >= 1.0f; ++round) {
-            const float middle = (low + high) / 2.0f;
+            middle = (low + high) / 2.0f;
             CCQ7Font::setFontSize(middle);
             if (fitsContent(styled)) {
                 best = middle;
@@ -100,12 +229,12 @@ void CCQ7FontEx::resizeText() {
                 high = middle;
             }
         }
-        CCQ7Font::setFontSize(best);
+        if (best > 0.0f && best != middle) {
+            CCQ7Font::setFontSize(best);
+            if (styled) m_styleFont.adjustBounding();
+        }
     }
-    if (styled) {
-        m_styleFont.adjustBounding();
-        m_bLayoutDirty = false;
-    }
+    m_bLayoutDirty = dirty;
 }
 
 void CCQ7FontEx::setTextColor(const gfx::Color4B& color) {
@@ -160,6 +289,7 @@ void CCQ7FontEx::RemoveRenderTextureFont() {
         if (texture->getParent() == this) texture->removeFromParentAndCleanup(true);
     }
     m_renderSize = gfx::Size(0.0f, 0.0f);
+    m_renderExtraSize = gfx::Size(0.0f, 0.0f);
 }
 
 bool CCQ7FontEx::SetReserveRenderTexture(bool drop) {
@@ -260,43 +390,67 @@ bool CCQ7FontEx::SetRenderTexture() {
 bool CCQ7FontEx::MakeRenderTextureFont() {
     SetStyleFontParse();
     constexpr float kCacheSize = 32.0f;
-    constexpr int kMargin = 16;
-    constexpr int kLargest = 1024;
+    constexpr float kMargin = 8.0f;
+    constexpr float kLargest = 1024.0f;
     if (m_pFont == nullptr || m_strText.empty() || m_fontSize <= 0.0f) return false;
-    CCQ7FontEx* copy = fontWithFile(m_fontPath.c_str(), kCacheSize, m_fontQuality);
-    if (copy == nullptr) return false;
-    gfx::RefPtr<CCQ7FontEx> keepCopy = copy;
-    copy->setUseRenderTexture(false);
-    copy->setText(m_strText.c_str());
-    copy->setTextColor(m_textColor);
-    if (m_bEnableOutline) copy->setOutline(m_outlineColor, m_outlineOffset, m_outlineQuality);
-    if (m_bEnableShadow) copy->setShadow(m_shadowColor, m_shadowOffset);
     const float toCache = kCacheSize / m_fontSize;
-    if (m_bEnableLayout) {
-        copy->setLayoutContent(gfx::Size(m_layoutWidth * toCache, m_layoutHeight * toCache), m_layoutAlign,
-                               m_vertAlignment, m_layoutLineSpacing);
+
+    CCQ7FontEx* copy = new (std::nothrow) CCQ7FontEx();
+    if (copy == nullptr || !copy->init()) {
+        delete copy;
+        return false;
     }
-    const gfx::Rect extent = copy->getTextBounding();
-    const auto side = [](float length) {
-        int pixels = static_cast<int>(std::ceil(std::max(0.0f, length))) + kMargin;
-        return pixels + (pixels % 2);
+    copy->autorelease();
+    gfx::RefPtr<CCQ7FontEx> keepCopy = copy;
+    *copy = *this;
+    copy->m_autoSizeType = 0;
+    copy->m_bRenderCopy = true;
+    copy->m_renderCopySourceSize = m_fontSize;
+    copy->m_bUseRenderTexture = false;
+    copy->setFontSize(kCacheSize);
+    copy->m_layoutWidth *= toCache;
+    copy->m_layoutHeight *= toCache;
+
+    const gfx::Size scaled(getContentSize().width * toCache, getContentSize().height * toCache);
+    const gfx::Rect bounds = copy->getTextBounding();
+    float width = std::max(std::max(scaled.width, bounds.size.width), 1.0f);
+    float height = std::max(std::max(scaled.height, bounds.size.height), 1.0f);
+    const gfx::Size extra(width - scaled.width, height - scaled.height);
+    // Even sides: an odd side grows by one point.
+    const auto side = [kMargin](float& length) {
+        const int pixels = static_cast<int>(length + 2.0f * kMargin + 0.5f);
+        if (pixels % 2 != 0) length = static_cast<float>(pixels) - 2.0f * kMargin + 1.0f;
+        return pixels % 2 != 0 ? pixels + 1 : pixels;
     };
-    const int width = side(extent.size.width);
-    const int height = side(extent.size.height);
-    if (width > kLargest || height > kLargest) return false;
-    gfx::RenderTexture* texture = gfx::RenderTexture::create(width, height);
+    const int wide = side(width);
+    const int high = side(height);
+    if (width + 2.0f * kMargin > kLargest || height + 2.0f * kMargin > kLargest) {
+        m_bUseRenderTexture = false;
+        return false;
+    }
+    gfx::RenderTexture* texture = gfx::RenderTexture::create(wide, high);
     if (texture == nullptr) return false;
 
-    copy->setPosition(kMargin / 2.0f - extent.origin.x, kMargin / 2.0f - extent.origin.y);
-    texture->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f);
+    float copyY = kMargin;
+    if (m_vertAlignment == kVertAlignment_Top || m_bScrollText) {
+        copyY = extra.height + kMargin;
+    } else if (m_vertAlignment == kVertAlignment_Center) {
+        copyY = extra.height / 2.0f + kMargin;
+    }
+    copy->setPosition(kMargin, copyY);
+    texture->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f, 1.0f);
     texture->visitNode(copy);
     texture->end();
 
-    texture->getSprite()->setBlendFunc(gfx::BlendFunc::ALPHA_PREMULTIPLIED);
+    texture->getSprite()->setBlendFunc(gfx::BlendFunc::ALPHA_NON_PREMULTIPLIED);
     texture->getSprite()->setAntiAliasTexParameters(true);
-    texture->setScale(m_fontSize / kCacheSize);
-    const gfx::Rect real = getTextBounding();
-    texture->setPosition(real.origin.x + real.size.width / 2.0f, real.origin.y + real.size.height / 2.0f);
-    setCachedRenderTexture(texture, gfx::Size(static_cast<float>(width), static_cast<float>(height)));
+    texture->setScale(1.0f / toCache);
+    // The texture's centre is where the copy's text lies, at the real size.
+    const gfx::Vec2 origin((static_cast<float>(wide) / 2.0f - kMargin) / toCache,
+                           (static_cast<float>(high) / 2.0f - copyY) / toCache);
+    texture->setPosition(origin);
+    setCachedRenderTexture(texture, gfx::Size(static_cast<float>(wide), static_cast<float>(high)));
+    m_renderOrigin = origin;
+    m_renderExtraSize = gfx::Size(extra.width / toCache, extra.height / toCache);
     return true;
 }

@@ -10,10 +10,12 @@
 
 /// The font node every string-table text and authored caption uses: a `CCQ7Font` that also
 /// keeps the font file and quality it was made with, whole-degree 3D rotation angles, an
-/// automatic sizing mode, and a cached render texture for small outlined text.
+/// automatic sizing mode, string-table looks (`setFontChange`), abbreviation to a width and a
+/// cached render texture for small outlined text.
 ///
-/// Made by `fontWithFile` (null when the font cannot be opened) or by `create` (no font: every
-/// query answers its empty value); autoreleased and owned by its parent.
+/// Made by `fontWithFile` (null when neither the font nor the default font can be opened; a
+/// message box then tells which file failed) or by `create` (no font: every query answers its
+/// empty value); autoreleased and owned by its parent.
 ///
 /// Always holds: the cached texture, when one exists, is a child of this node; dropping it
 /// (colour changes, empty texts, restores) resets the cached render size to (0, 0).
@@ -26,7 +28,11 @@
 ///   the text into the node's `cStyleFont`; while that holds a valid styled text it draws the
 ///   text and gives the bounding of automatic sizing, else the node draws and measures itself.
 /// - `setText` with an empty text drops the cached texture.
-/// - Automatic sizing runs on text, size, fit mode and layout box changes.
+/// - Automatic sizing runs on text, size, fit mode and layout box changes, and after every style
+///   parse.
+/// - The cached texture is drawn from a render copy at size 32 (`operator=`): W x H points of text
+///   plus a margin of 8 on each side, even sides, at most 1024 (else the cache switch goes off
+///   and the text is drawn directly); its centre is placed where the copy's text lies.
 /// - Main (GL) thread only.
 class CCQ7FontEx : public CCQ7Font {
 public:
@@ -37,11 +43,28 @@ public:
 
     /// A node with the font at `path` (quality 0: the default quality), or null.
     static CCQ7FontEx* fontWithFile(const char* path, float size, int quality);
+    /// Opens the font with the renderer's missing-file notice off; a file that fails is replaced by
+    /// the UI's default font. Then the styled text is bound to this node and any cached texture
+    /// dropped. When nothing opens: the message box "Get Font data from file(<path>) failed!" /
+    /// "Notification", false.
+    bool initWithFile(const char* path, float size, int quality);
+    /// Copies the look and text of `other` (not the cached texture, its extra size or the node's
+    /// place in the tree); the renderer font is shared.
+    CCQ7FontEx& operator=(const CCQ7FontEx& other);
     const std::string& getFontPath() const { return m_fontPath; }
     int getFontQuality() const { return m_fontQuality; }
 
     // --- text and look ---
+    /// Nothing for the text shown already; an empty text drops the cached texture.
     void setText(const char* text) override;
+    /// Sets the text; when it (measured on one line) and the abbreviation of the styled text do
+    /// not fit `width`, the styled text is shortened at that width. The suffix is not used.
+    void setTextCanonical(const char* text, float width, const char* suffix) override;
+    /// After a style parse: the styled text's bounds while it is valid, else the plain bounds.
+    gfx::Rect getTextBounding() override;
+    /// The font, size, alignments, colour, outline, shadow and rotation of the string-table entry
+    /// `key` (and its text with `applyText`); nothing for a null key or one without an entry.
+    void setFontChange(const char* key, bool applyText);
     void setTextColor(const gfx::Color4B& color) override;
     void setOpacity(gfx::GLubyte opacity) override;
     void setVisible(bool visible) override;
@@ -63,13 +86,15 @@ public:
     /// Fit mode of the automatic sizing: 0 none, 1 width, 2 height, 3 both; sizes at once.
     void setAutoSizeType(int type);
     int getAutoSizeType() const { return m_autoSizeType; }
-    /// The requested size; with a fit mode the drawn size may be smaller (see `resizeText`).
+    /// Nothing for the current size; else the size and the base size of automatic sizing (with a
+    /// fit mode the drawn size may then be smaller, see `resizeText`).
     void setFontSize(float size) override;
     /// The size asked for last (the drawn size is `getFontSize`).
     float getBaseFontSize() const { return m_baseFontSize; }
-    /// With a fit mode: back to the requested size, and when the text does not fit the content
-    /// size that way, the largest size between 8 and it that fits (halving, at most 8 rounds,
-    /// while the bounds are 1 point or more apart). A content side of 0 does not constrain.
+    /// With a fit mode: back to the base size, and when the text does not fit the content size
+    /// that way, a binary search between 8 and it (at most 8 rounds, while the bounds are 1 point
+    /// or more apart) for the largest size that fits. A content side of 0 does not constrain.
+    /// The layout-dirty mark stays as it was.
     void resizeText();
     /// The layout box of `CCQ7Font`, then the automatic sizing.
     void setLayoutContent(const gfx::Size& size, int alignment, int vertAlignment, float lineSpacing);
@@ -120,6 +145,16 @@ public:
     bool MakeRenderTextureFont();
 
     void setUseRenderTexture(bool use) { m_bUseRenderTexture = use; }
+    /// The text serves a scrolling text (its cached texture keeps to the top of the box).
+    void setScrollTextMark(bool mark) { m_bScrollText = mark; }
+    bool getScrollTextMark() const { return m_bScrollText; }
+    /// A render copy draws the text of a node of the given size into that node's texture.
+    bool isRenderCopy() const { return m_bRenderCopy; }
+    float getRenderCopySourceSize() const { return m_renderCopySourceSize; }
+    /// How much the cached texture's text exceeds the content size, in points at the real size.
+    const gfx::Size& getRenderExtraSize() const { return m_renderExtraSize; }
+    /// Where the cached texture was placed when it was made (its centre, node space).
+    const gfx::Vec2& getRenderTextureOrigin() const { return m_renderOrigin; }
     bool getUseRenderTexture() const { return m_bUseRenderTexture; }
     /// Installs `node` (or null) as the cached texture: added as a child, with the node's
     /// opacity, replacing an old one; `size` is the cached render size.
@@ -136,8 +171,11 @@ public:
 
 protected:
     CCQ7FontEx();
+    CCQ7FontEx(const CCQ7FontEx&) = delete;
     /// Opens the font of a node made by a subclass (what `fontWithFile` does after allocating).
     bool initFontEx(const char* path, float size, int quality);
+    /// One attempt at opening the file (the missing-file notice is the caller's).
+    bool openFont(const char* path, float size, int quality);
     /// Whether the text bounds (the styled layout's when `styled`) fit the content size under the fit mode.
     bool fitsContent(bool styled);
     /// A parsed styled text of the current text and layout is held.
@@ -163,5 +201,10 @@ private:
     float m_fixedFontSize = 0.0f;              ///< fixed reference size of styles, 0 = none
     bool m_bAbbreviate = false;                ///< shorten a styled text with "..."
     float m_abbreviationLimit = 0.0f;          ///< width at which it is shortened
+    bool m_bScrollText = false;                ///< serves a scrolling text
+    bool m_bRenderCopy = false;                ///< draws another node's cached texture
+    float m_renderCopySourceSize = 0.0f;       ///< that node's font size
+    gfx::Size m_renderExtraSize;               ///< text beyond the content size, cached texture
+    gfx::Vec2 m_renderOrigin;                  ///< the cached texture's place when made
     cStyleFont m_styleFont;                    ///< the styled-text engine of this node
 };

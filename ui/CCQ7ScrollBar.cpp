@@ -30,10 +30,10 @@ bool CCQ7ScrollBar::init(gfx::Node* owner, gfx::Node* content, int type) {
     m_scrollRect = gfx::Rect(gfx::Vec2::ZERO, owner ? owner->getContentSize() : gfx::Size());
     m_thumbColor = gfx::Color4B(255, 255, 255, 180);
     m_thickness = 5.0f;
-    m_showing = false;
     m_autoHide = true;
-    m_lastContentPos = content ? content->getPosition() : gfx::Vec2::ZERO;
-    m_lastMoveTime = ccq7TimevalNow();
+    m_fade = CCQ7BarFade();
+    m_fade.lastPosition = content ? content->getPosition() : gfx::Vec2::ZERO;
+    m_fade.lastMove = ccq7TimevalNow();
     setGLProgram(gfx::GLProgramCache::getInstance()->getGLProgram(gfx::GLProgram::SHADER_NAME_POSITION_COLOR));
     return true;
 }
@@ -56,22 +56,8 @@ void CCQ7ScrollBar::onDraw(const gfx::Mat4& transform, std::uint32_t) {
 
     float fade = 255.0f;
     if (m_autoHide) {
-        const gfx::Vec2 position = m_content->getPosition();
-        const timeval now = ccq7TimevalNow();
-        if (position != m_lastContentPos) {
-            m_showing = true;
-            m_lastContentPos = position;
-            m_lastMoveTime = now;
-        }
-        if (m_showing) {
-            const float age = ccq7TimevalSecondsBetween(m_lastMoveTime, now);
-            if (age < 1.0f) {
-                fade = (1.0f - age) * 255.0f;
-            } else {
-                m_showing = false;
-            }
-        }
-        if (!m_showing) return;
+        fade = m_fade.update(m_content->getPosition());
+        if (fade < 0.0f) return;
     }
 
     const gfx::Rect box = m_content->getBoundingBox();
@@ -106,30 +92,48 @@ void CCQ7ScrollBar::onDraw(const gfx::Mat4& transform, std::uint32_t) {
         return;
     }
 
-    const gfx::Color3B& tint = getColor();
-    const auto channel = [](unsigned char thumb, unsigned char node) {
-        return static_cast<unsigned char>(static_cast<float>(thumb) * (static_cast<float>(node) / 255.0f));
-    };
-    const unsigned char alpha = static_cast<unsigned char>(static_cast<float>(m_thumbColor.a) *
-                                                           (static_cast<float>(getOpacity()) / 255.0f) *
-                                                           (fade / 255.0f));
+    ccq7StrokeBar(m_stroke,
+                  gfx::GLProgramCache::getInstance()->getGLProgram(gfx::GLProgram::SHADER_NAME_POSITION_U_COLOR),
+                  transform, gfx::Vec2(from.x, from.y), gfx::Vec2(to.x, to.y), t, m_thumbColor, getColor(), getOpacity(),
+                  fade);
+    ++m_drawCount;
+}
 
-    gfx::GLProgram* program =
-        gfx::GLProgramCache::getInstance()->getGLProgram(gfx::GLProgram::SHADER_NAME_POSITION_U_COLOR);
+float CCQ7BarFade::update(const gfx::Vec2& position) {
+    const timeval now = ccq7TimevalNow();
+    if (position != lastPosition) {
+        showing = true;
+        lastPosition = position;
+        lastMove = now;
+    }
+    if (!showing) return -1.0f;
+    const float age = ccq7TimevalSecondsBetween(lastMove, now);
+    if (age >= 1.0f) {
+        showing = false;
+        return -1.0f;
+    }
+    return (1.0f - age) * 255.0f;
+}
+
+void ccq7StrokeBar(Q7Stroke*& stroke, gfx::GLProgram* program, const gfx::Mat4& transform, const gfx::Vec2& from,
+                   const gfx::Vec2& to, float width, const gfx::Color4B& colour, const gfx::Color3B& tint,
+                   unsigned char opacity, float fade) {
+    const auto channel = [](unsigned char bar, unsigned char node) {
+        return static_cast<unsigned char>(static_cast<float>(bar) * (static_cast<float>(node) / 255.0f));
+    };
+    const unsigned char alpha = static_cast<unsigned char>(static_cast<float>(colour.a) *
+                                                           (static_cast<float>(opacity) / 255.0f) * (fade / 255.0f));
     if (program) {
         program->use();
         program->setUniformsForBuiltins(transform);
     }
     CQ7GLGfxV3 gl(program);
-
-    if (!m_stroke) m_stroke = new (std::nothrow) Q7Stroke();
-    if (!m_stroke) return;
-    m_stroke->ClearControl();
-    m_stroke->SetBrushSize(t);
-    m_stroke->SetColor(Q7ColorB(channel(m_thumbColor.r, tint.r), channel(m_thumbColor.g, tint.g),
-                                channel(m_thumbColor.b, tint.b), alpha));
-    m_stroke->AddControl(from);
-    m_stroke->AddControl(to);
-    m_stroke->Render();
-    ++m_drawCount;
+    if (!stroke) stroke = new (std::nothrow) Q7Stroke();
+    if (!stroke) return;
+    stroke->ClearControl();
+    stroke->SetBrushSize(width);
+    stroke->SetColor(Q7ColorB(channel(colour.r, tint.r), channel(colour.g, tint.g), channel(colour.b, tint.b), alpha));
+    stroke->AddControl(q7::Vec2(from.x, from.y));
+    stroke->AddControl(q7::Vec2(to.x, to.y));
+    stroke->Render();
 }

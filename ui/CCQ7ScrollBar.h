@@ -10,6 +10,30 @@
 
 class Q7Stroke;
 
+namespace gfx {
+class GLProgram;
+}
+
+/// The fade of a bar that shows after its content moves and hides a second after the last move.
+///
+/// Times come from the wall clock (`gfx::Clock`).
+struct CCQ7BarFade {
+    gfx::Vec2 lastPosition;  ///< position at the last move
+    timeval lastMove{};      ///< time of the last move
+    bool showing = false;    ///< a move happened less than a second ago
+
+    /// Takes `position` (a move when it differs from the last one) and answers the bar's alpha
+    /// now, (1 - seconds since the last move) x 255, or a negative value while hidden.
+    float update(const gfx::Vec2& position);
+};
+
+/// Strokes a bar of `width` from `from` to `to` with `program` (null: none bound): `colour`
+/// scaled by the node's colour and by its opacity and `fade` / 255. `stroke` is made on the first
+/// call (one reference, the caller's to release).
+void ccq7StrokeBar(Q7Stroke*& stroke, gfx::GLProgram* program, const gfx::Mat4& transform, const gfx::Vec2& from,
+                   const gfx::Vec2& to, float width, const gfx::Color4B& colour, const gfx::Color3B& tint,
+                   unsigned char opacity, float fade);
+
 /// A thumb drawn with the renderer's stroke primitive along the right edge (vertical lists) or
 /// the bottom edge (horizontal lists) of its scroll rectangle. It shows for up to 1 s after each
 /// movement of the content node, fading from full alpha to 0 over that second.
@@ -45,7 +69,7 @@ public:
     float getThick() const { return m_thickness; }
     void setAutoHide(bool autoHide) { m_autoHide = autoHide; }
     bool getAutoHide() const { return m_autoHide; }
-    bool isShowing() const { return m_showing; }
+    bool isShowing() const { return m_fade.showing; }
     void setContent(gfx::Node* content) { m_content = content; }
     gfx::Node* getContent() const { return m_content; }
     gfx::Node* getOwner() const { return m_owner; }
@@ -69,10 +93,8 @@ protected:
     gfx::Rect m_scrollRect;                              ///< region of the owner the thumb is drawn in
     float m_thickness = 5.0f;                            ///< stroke width
     gfx::Color4B m_thumbColor{255, 255, 255, 180};       ///< thumb colour
-    bool m_showing = false;                              ///< shown after a movement
     bool m_autoHide = true;                              ///< fade out after a movement
-    timeval m_lastMoveTime{};                            ///< time of the last content movement
-    gfx::Vec2 m_lastContentPos;                          ///< content position last seen
+    CCQ7BarFade m_fade;                                  ///< the content's moves and the fade
     Q7Stroke* m_stroke = nullptr;                        ///< the stroke primitive (one reference)
     int m_drawCount = 0;                                 ///< thumbs stroked
 };

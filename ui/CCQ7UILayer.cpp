@@ -27,6 +27,7 @@
 #include "ui/CCQ7SpriteActions.h"
 #include "ui/CCQ7UIControl.h"
 #include "ui/CCQ7WebViewLayer.h"
+#include "ui/CCScrollText.h"
 
 std::string CCQ7UILayer::s_defaultFontName = "font/NanumGothicBold.ttf";
 float CCQ7UILayer::s_defaultFontSize = 18.0f;
@@ -37,20 +38,6 @@ bool CCQ7UILayer::s_usingDefaultFont4eTEXT = false;
 namespace {
 
 bool equalsNoCase(const std::string& a, const char* b) { return q7stricmp(a.c_str(), b) == 0; }
-
-/// Horizontal alignment code of the text data: a digit, or the letters C / R / L.
-int horizontalAlignment(char code) {
-    if (code == '0' || code == 'C' || code == 'c') return CCQ7Font::kTextAlignment_Center;
-    if (code == '2' || code == 'R' || code == 'r') return CCQ7Font::kTextAlignment_Right;
-    return CCQ7Font::kTextAlignment_Left;
-}
-
-/// Vertical alignment code of the text data: a digit, or the letters T / B / C.
-int verticalAlignment(char code) {
-    if (code == '1' || code == 'T' || code == 't') return CCQ7Font::kVertAlignment_Top;
-    if (code == '2' || code == 'B' || code == 'b') return CCQ7Font::kVertAlignment_Bottom;
-    return CCQ7Font::kVertAlignment_Center;
-}
 
 gfx::Color4B color4(const Q7ColorB& c) { return gfx::Color4B(c.r, c.g, c.b, c.a); }
 
@@ -421,8 +408,8 @@ gfx::Node* CCQ7UILayer::createTextControl(ControlProperty* record, const XTrackD
             font->setShadow(color4(text->shadowColor), gfx::Vec2(text->shadowOffsetX, text->shadowOffsetY));
             font->enableShadow(true);
         }
-        font->setLayoutContent(record->boundRect.size, horizontalAlignment(text->hAlign),
-                               verticalAlignment(text->vAlign), 1.0f);
+        font->setLayoutContent(record->boundRect.size, CCScrollText::convertTextTrackHoriz(text->hAlign),
+                               CCScrollText::convertTextTrackVert(text->vAlign), 1.0f);
         if (text->textLength > 0) font->setRelativeScale(scriptHaveRelativeScale(track->option.c_str()));
         return font;
     }

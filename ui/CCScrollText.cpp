@@ -17,10 +17,14 @@
 #include "host/engine/FakeGL.h"
 #include "host/engine/GLView.h"
 #include "host/engine/Touch.h"
+#include "host/engine/GLProgramCache.h"
 #include "host/render/Q7StringUtil.h"
+#include "host/render/Q7Stroke.h"
+#include "host/render/Q7XSprAni.h"
 #include "text/NodeHelpers.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
+#include "text/StringTableData.h"
 #include "ui/CCLocalActions.h"
 #include "ui/TimevalClock.h"
 
@@ -34,6 +38,27 @@ std::string trimmed(const std::string& text) {
 
 bool sameNoCase(const std::string& a, const char* b) { return q7stricmp(a.c_str(), b) == 0; }
 
+gfx::Color4B color4(const Q7ColorB& c) { return gfx::Color4B(c.r, c.g, c.b, c.a); }
+
+/// Outline passes of authored texts.
+constexpr int kOutlinePasses = 8;
+
+/// The text of a string-table key (the key itself without a table).
+std::string textOf(const char* key) {
+    if (!key) return std::string();
+    return gStrTable ? std::string(gStrTable->getText(key)) : std::string(key);
+}
+
+/// Anchor, position and relative scale of a created text node.
+template <class T>
+T* placed(T* font, const gfx::Vec2& position, const char* script) {
+    if (!font) return nullptr;
+    font->setAnchorPoint(gfx::Vec2(0.5f, 0.5f));
+    font->setPosition(position);
+    if (script) font->setRelativeScale(CCQ7UILayer::scriptHaveRelativeScale(script));
+    return font;
+}
+
 }  // namespace
 
 CCScrollText::CCScrollText() {
@@ -42,7 +67,10 @@ CCScrollText::CCScrollText() {
     reset();
 }
 
-CCScrollText::~CCScrollText() { removeTouchListener(); }
+CCScrollText::~CCScrollText() {
+    removeTouchListener();
+    if (m_barStroke) m_barStroke->Release();
+}
 
 CCScrollText* CCScrollText::scrollTextWithFile(const char* path, float size, int quality, const gfx::Rect& box) {
     CCScrollText* text = new (std::nothrow) CCScrollText();
@@ -54,6 +82,137 @@ CCScrollText* CCScrollText::scrollTextWithFile(const char* path, float size, int
     text->setContentSize(box.size);
     text->autorelease();
     return text;
+}
+
+// --- creation from authored controls ---
+
+CCScrollText* CCScrollText::scrolling(const gfx::Rect& rect, Option& option, const XTRACK_TEXT* text,
+                                      const char* fontName, const char* key) {
+    CCScrollText* scroll = new (std::nothrow) CCScrollText();
+    if (!scroll || !scroll->init() || !scroll->Setup(rect, option, text, fontName, key)) {
+        delete scroll;
+        return nullptr;
+    }
+    scroll->autorelease();
+    return scroll;
+}
+
+CCQ7FontEx* CCScrollText::Create(CCQ7UILayer::ControlProperty* record) {
+    const XTrackData* track = record ? record->getTrackPtr() : nullptr;
+    if (!track) return nullptr;
+    gfx::Rect rect = record->boundRect;
+    gfx::Vec2 centre = record->boundCenter;
+    if (const XSCRIPT_DATA* script = track->GetDataAsScript()) return CreateWithScript(script->text.c_str(), rect, centre);
+    const XTRACK_TEXT* text = track->GetDataAsText();
+    if (!text) return nullptr;
+    if (text->hasParams) {
+        return CreateWithTextTrackAndScript(text, track->font.c_str(), track->text2.c_str(), track->option.c_str(), rect,
+                                            centre);
+    }
+    return CreateWithTextTrack(text, track->font.c_str(), track->text2.c_str(), rect, centre, 0);
+}
+
+CCQ7FontEx* CCScrollText::Create(const char* script, gfx::Rect& rect, gfx::Vec2& position) {
+    return CreateWithScript(script, rect, position);
+}
+
+CCQ7FontEx* CCScrollText::CreateWithScript(const char* script, gfx::Rect& rect, gfx::Vec2& position) {
+    const char* given = script ? script : "";
+    Option option;
+    if (ParseParam(given, option)) return placed(scrolling(rect, option, nullptr, nullptr, nullptr), position, given);
+    Q7String key(given);
+    const int vertical = convertScriptVertAlignment(key);
+    const int autoSize = convertScriptAutoSizeType(key);
+    const bool centred = key.find(";hcenter") != std::string::npos;
+    key.Replace(";hcenter", "");
+    CCQ7FontEx* font = gStrTable ? gStrTable->getFont(key.c_str(), rect.size, autoSize) : nullptr;
+    if (!font) return nullptr;
+    if (centred) font->setTextAlignment(CCQ7Font::kTextAlignment_Center);
+    if (vertical != 0) font->setVerticalAlignment(vertical);
+    return placed(font, position, given);
+}
+
+CCQ7FontEx* CCScrollText::CreateWithTextTrack(const XTRACK_TEXT* text, const char* fontName, const char* key,
+                                              gfx::Rect& rect, gfx::Vec2& position, int autoSizeType) {
+    if (!text) return nullptr;
+    const std::string file =
+        fontName && *fontName ? std::string("font/") + fontName : CCQ7UILayer::s_defaultFontName;
+    if (CCQ7FontEx* font = CCQ7FontEx::fontWithFile(file.c_str(), text->fontSize, 0)) {
+        font->setText(textOf(key).c_str());
+        placed(font, position, nullptr);
+        font->setTextColor(color4(text->textColor));
+        if (text->outline) font->setOutline(color4(text->outlineColor), text->outlineWidth, kOutlinePasses);
+        if (text->shadow) font->setShadow(color4(text->shadowColor), gfx::Vec2(text->shadowOffsetX, text->shadowOffsetY));
+        font->setLayoutContent(rect.size, convertTextTrackHoriz(text->hAlign), convertTextTrackVert(text->vAlign), 1.0f);
+        font->setAutoSizeType(autoSizeType);
+        return font;
+    }
+    CCQ7FontEx* font = CCQ7FontEx::fontWithFile(CCQ7UILayer::s_defaultFontName.c_str(), CCQ7UILayer::s_defaultFontSize,
+                                                CCQ7UILayer::s_defaultFontQuality);
+    if (!font) return nullptr;
+    font->setLayoutContent(rect.size, CCQ7Font::kTextAlignment_Left, CCQ7Font::kVertAlignment_Center, 1.0f);
+    font->setText(key ? key : "");
+    return placed(font, position, nullptr);
+}
+
+CCQ7FontEx* CCScrollText::CreateWithTextTrackAndScript(const XTRACK_TEXT* text, const char* fontName, const char* key,
+                                                       const char* script, gfx::Rect& rect, gfx::Vec2& position) {
+    const char* given = script ? script : "";
+    Option option;
+    if (ParseParam(given, option)) return placed(scrolling(rect, option, text, fontName, key), position, given);
+    Q7String suffixes(given);
+    return placed(CreateWithTextTrack(text, fontName, key, rect, position, convertScriptAutoSizeType(suffixes)), position,
+                  given);
+}
+
+void CCScrollText::applyTrackLook(const XTRACK_TEXT& text) {
+    setTextColor(color4(text.textColor));
+    if (text.outline) setOutline(color4(text.outlineColor), text.outlineWidth, kOutlinePasses);
+    if (text.shadow) setShadow(color4(text.shadowColor), gfx::Vec2(text.shadowOffsetX, text.shadowOffsetY));
+}
+
+bool CCScrollText::Setup(const gfx::Rect& box, Option& option, const XTRACK_TEXT* text, const char* fontName,
+                         const char* key) {
+    m_box = box;
+    setOption(option);
+    setContentSize(box.size);
+    setScrollTextMark(true);
+    const gfx::Size size = box.size;
+    // The alignments set up here are the ones each new text starts from.
+    const auto layOut = [this, &size](int horizontal, int vertical) {
+        m_savedHAlign = horizontal;
+        m_savedVAlign = vertical;
+        setLayoutContent(size, horizontal, vertical, 1.0f);
+        setAXIS(size.width / 2.0f, size.height / 2.0f, true);
+    };
+    std::string shown;
+    if (text) {
+        std::string file = std::string("font/") + (fontName ? fontName : "");
+        if (!gStrTable || !gStrTable->isUsingFont(file.c_str())) file = CCQ7UILayer::s_defaultFontName;
+        if (initWithFile(file.c_str(), text->fontSize, 0)) {
+            layOut(convertTextTrackHoriz(text->hAlign), convertTextTrackVert(text->vAlign));
+            applyTrackLook(*text);
+            setText(textOf(key).c_str());
+            return true;
+        }
+        shown = key ? key : "";
+    } else {
+        const _stringTableData* entry = gStrTable ? gStrTable->getTableData(m_option.font.c_str()) : nullptr;
+        if (entry && initWithFile(entry->font, static_cast<float>(entry->size), 0)) {
+            layOut(entry->halign, entry->valign);
+            gStrTable->cloneFontProperty(m_option.font.c_str(), this);
+            setText(entry->text);
+            return true;
+        }
+        shown = m_option.font;
+    }
+    if (!getQ7Font() && !initWithFile(CCQ7UILayer::s_defaultFontName.c_str(), CCQ7UILayer::s_defaultFontSize,
+                                      CCQ7UILayer::s_defaultFontQuality)) {
+        return false;
+    }
+    layOut(CCQ7Font::kTextAlignment_Left, CCQ7Font::kVertAlignment_Center);
+    setText(shown.c_str());
+    return true;
 }
 
 // --- options ---
@@ -119,15 +278,15 @@ bool CCScrollText::ParseParam(Q7String params, Option& option) {
 }
 
 int CCScrollText::convertTextTrackHoriz(char code) {
-    if (code == 0) return 1;
-    if (code == 2) return 2;
-    return 0;
+    if (code == 0 || code == '0' || code == 'C' || code == 'c') return CCQ7Font::kTextAlignment_Center;
+    if (code == 2 || code == '2' || code == 'R' || code == 'r') return CCQ7Font::kTextAlignment_Right;
+    return CCQ7Font::kTextAlignment_Left;
 }
 
 int CCScrollText::convertTextTrackVert(char code) {
-    if (code == 1) return 4;
-    if (code == 2) return 6;
-    return 5;
+    if (code == 1 || code == '1' || code == 'T' || code == 't') return CCQ7Font::kVertAlignment_Top;
+    if (code == 2 || code == '2' || code == 'B' || code == 'b') return CCQ7Font::kVertAlignment_Bottom;
+    return CCQ7Font::kVertAlignment_Center;
 }
 
 void CCScrollText::setOption(const Option& option) {
@@ -159,11 +318,7 @@ void CCScrollText::reset() {
     }
     m_scrollData.reset();
     removeChildByTag(kSecondFontTag, true);
-    if (gfx::Node* cache = getCachedRenderTexture()) {
-        const gfx::Size& content = getContentSize();
-        const float cacheHeight = cache->getContentSize().height;
-        cache->setPosition(content.width / 2.0f, content.height / 2.0f - cacheHeight / 2.0f);
-    }
+    if (gfx::Node* cache = getCachedRenderTexture()) cache->setPosition(getRenderTextureOrigin());
 }
 
 void CCScrollText::measureText() {
@@ -173,49 +328,59 @@ void CCScrollText::measureText() {
 
 void CCScrollText::setText(const char* text) {
     reset();
+    const std::string given = text ? text : "";
     const bool horizontal = IsHorizontalMode();
-    std::string shown = text ? text : "";
-    if (horizontal) {
-        // A ticker runs on one row.
-        shown.erase(std::remove(shown.begin(), shown.end(), '\n'), shown.end());
-        enableLayout(false);
-    } else if (getQ7Font()) {
-        setLayoutContent(m_box.size, m_savedHAlign, m_savedVAlign, getLayoutLineSpacing());
-    }
-    CCQ7FontEx::setText(shown.c_str());
+    // A ticker is measured on one row: wrapped in the box it would never be wider than the box.
+    enableLayout(!horizontal);
+    setUseRenderTexture(false);
+    CCQ7FontEx::setText(given.c_str());
     measureText();
-    const float boxAlong = horizontal ? m_box.size.width : m_box.size.height;
-    const float textAlong = horizontal ? m_textSize.width : m_textSize.height;
-    if (textAlong <= boxAlong || getQ7Font() == nullptr) {
+    m_isScrollable = getQ7Font() != nullptr &&
+                     (horizontal ? m_textSize.width > m_box.size.width : m_textSize.height > m_box.size.height);
+    if (!m_isScrollable) {
+        // " " first: setting the same text again would change nothing.
+        enableLayout(true);
+        CCQ7FontEx::setText(" ");
+        setUseRenderTexture(true);
         setTextAlignment(m_option.noScrollAlign);
-        if (!horizontal) setLayoutContent(m_box.size, m_option.noScrollAlign, m_savedVAlign, getLayoutLineSpacing());
+        CCQ7FontEx::setText(given.c_str());
         return;
     }
 
-    m_isScrollable = true;
     m_scrollData.reset(new ScrollData());
     ScrollData& data = *m_scrollData;
     const float fontSize = getFontSize();
     const float bw = m_box.size.width;
     const float bh = m_box.size.height;
-    const float tw = m_textSize.width;
-    const float th = m_textSize.height;
-    bool copy = false;
-    float copyAt = 0.0f;
     if (horizontal) {
+        enableLayout(false);
+        const gfx::Rect row = getTextBounding();
+        setLayoutContent(row.size, CCQ7Font::kTextAlignment_Center, CCQ7Font::kVertAlignment_Center, 1.0f);
+        std::string shown = given;
+        shown.erase(std::remove(shown.begin(), shown.end(), '\n'), shown.end());
+        enableLayout(false);
+        CCQ7FontEx::setText(" ");
+        setUseRenderTexture(true);
+        CCQ7FontEx::setText(shown.c_str());
+        measureText();
+        const float tw = m_textSize.width;
+        const stBoundingInfo& info = getStyleFont().getLayoutInfo();
+        const float baseline = (row.size.height - m_textSize.height) / 2.0f + info.followingHeights - info.lastDescent;
         data.leftLimit = -(bw + tw + fontSize) / 2.0f;
         data.rightLimit = (bw + tw + fontSize) / 2.0f;
         data.loopGap = bw / 2.0f + tw;
-        data.localPosition = gfx::Vec2(0.0f, 0.0f);
+        data.localPosition = gfx::Vec2(0.0f, baseline);
+        const bool right = m_option.direction == kDirectionRight;
         if (m_option.automatic) {
-            data.localPosition.x = m_option.direction == kDirectionRight ? data.leftLimit + bw * m_option.offset
-                                                                         : data.rightLimit - bw * m_option.offset;
+            data.localPosition.x = right ? data.leftLimit + bw * m_option.offset : data.rightLimit - bw * m_option.offset;
             scheduleAutoScroll();
         }
-        if (!CheckAutoScrollOnce() && m_option.automatic) {
-            copy = true;
-            copyAt = m_option.direction == kDirectionRight ? data.localPosition.x - data.loopGap
-                                                           : data.localPosition.x + data.loopGap;
+        if (!CheckAutoScrollOnce()) {
+            if (CCQ7Font* copy = makeRepeatCopy(shown.c_str())) {
+                copy->setLayoutContent(m_textSize, CCQ7Font::kTextAlignment_Center, CCQ7Font::kVertAlignment_Center, 1.0f);
+                copy->enableLayout(false);
+                copy->setPosition(data.localPosition.x + (right ? -data.loopGap : data.loopGap), baseline);
+            }
         }
     } else {
         if (m_option.user) {
@@ -230,37 +395,53 @@ void CCScrollText::setText(const char* text) {
             gfx::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener,
                                                                                                      this);
         }
-        setVerticalAlignment(4);
+        data.bar = m_option.bar;
+        setVerticalAlignment(CCQ7Font::kVertAlignment_Top);
+        CCQ7FontEx::setText(" ");
+        setUseRenderTexture(true);
+        CCQ7FontEx::setText(given.c_str());
+        measureText();
+        const float th = m_textSize.height;
         data.upperLimit = th + fontSize / 2.0f;
         data.lowerLimit = -bh - fontSize / 2.0f;
         data.loopGap = bh / 2.0f + th;
         data.localPosition = gfx::Vec2(0.0f, 0.0f);
+        const bool up = m_option.direction == kDirectionUp;
         if (m_option.automatic) {
-            data.localPosition.y = m_option.direction == kDirectionUp ? data.lowerLimit + bh * m_option.offset
-                                                                      : data.upperLimit - bh * m_option.offset;
+            data.localPosition.y = up ? data.lowerLimit + bh * m_option.offset : data.upperLimit - bh * m_option.offset;
             scheduleAutoScroll();
             if (!CheckAutoScrollOnce()) {
-                copy = true;
-                copyAt = m_option.direction == kDirectionUp ? data.localPosition.y - data.loopGap
-                                                            : data.localPosition.y + data.loopGap;
+                if (CCQ7Font* copy = makeRepeatCopy(given.c_str())) {
+                    copy->setLayoutContent(m_box.size, getLayoutAlignment(), getVertAlignment(), 1.0f);
+                    copy->setPosition(0.0f, data.localPosition.y + (up ? -data.loopGap : data.loopGap));
+                }
             }
         }
     }
-    if (copy) {
-        CCQ7Font* second = nullptr;
-        if (!m_option.font.empty() && gStrTable) second = gStrTable->getFont(m_option.font.c_str());
-        if (!second) second = CCQ7Font::fontWithFile(getFontPath().c_str(), getFontSize(), getFontQuality());
-        if (second) {
-            second->setText(shown.c_str());
-            second->setTextColor(getTextColor());
-            if (isOutlineEnabled()) second->setOutline(getOutlineColor(), getOutlineWidth(), getOutlineQuality());
-            second->setPosition(horizontal ? gfx::Vec2(copyAt, data.localPosition.y)
-                                           : gfx::Vec2(data.localPosition.x, copyAt));
-            addChild(second, 0, kSecondFontTag);
-        }
-    }
-    data.barVisible = m_option.bar;
+    data.bar = m_option.bar;
     updateRenderTexturePos();
+}
+
+CCQ7Font* CCScrollText::makeRepeatCopy(const char* shown) {
+    CCQ7FontEx* copy = nullptr;
+    if (gStrTable) copy = gStrTable->getFont(m_option.font.c_str(), m_box.size, 0);
+    if (!copy) copy = CCQ7FontEx::fontWithFile(getFontPath().c_str(), getFontSize(), getFontQuality());
+    if (!copy) return nullptr;
+    copy->setScrollTextMark(true);
+    copy->setTextColor(getTextColor());
+    if (isOutlineEnabled()) {
+        copy->setOutline(getOutlineColor(), getOutlineWidth(), getOutlineQuality());
+    } else {
+        copy->enableOutline(false);
+    }
+    if (isShadowEnabled()) {
+        copy->setShadow(getShadowColor(), getShadowOffset());
+    } else {
+        copy->enableShadow(false);
+    }
+    copy->setText(shown);
+    addChild(copy, 0, kSecondFontTag);
+    return copy;
 }
 
 CCQ7Font* CCScrollText::getSecondFont() const { return dynamic_cast<CCQ7Font*>(getChildByTag(kSecondFontTag)); }
@@ -283,9 +464,7 @@ void CCScrollText::setLocalPosition(const gfx::Vec2& position) {
 void CCScrollText::updateRenderTexturePos() {
     gfx::Node* cache = getCachedRenderTexture();
     if (!isOutlineEnabled() || !cache || !m_scrollData) return;
-    const gfx::Size& content = getContentSize();
-    const gfx::Vec2& p = m_scrollData->localPosition;
-    cache->setPosition(content.width / 2.0f + p.x, content.height / 2.0f - cache->getContentSize().height / 2.0f + p.y);
+    cache->setPosition(getRenderTextureOrigin() + m_scrollData->localPosition);
 }
 
 void CCScrollText::setVisibleScrollBar(bool visible) {
@@ -520,36 +699,56 @@ void CCScrollText::onExit() {
 
 // --- drawing ---
 
+gfx::Rect CCScrollText::getClipRect() const {
+    gfx::Director* director = gfx::Director::getInstance();
+    const gfx::Node* parent = getParent();
+    const gfx::Vec2 far(m_box.origin.x + m_box.size.width, m_box.origin.y + m_box.size.height);
+    const gfx::Vec2 low = parent ? parent->convertToWorldSpace(m_box.origin) : m_box.origin;
+    const gfx::Vec2 high = parent ? parent->convertToWorldSpace(far) : far;
+    const gfx::Rect clip = director->convertRectToScissor(ccq7RectWithTwoPoint(low, high));
+    gfx::GLView* view = director->getOpenGLView();
+    const gfx::Size frame = view ? view->getFrameSize() : gfx::Size();
+    if (!gfx::Rect(0.0f, 0.0f, frame.width, frame.height).intersectsRect(clip)) return gfx::Rect();
+    return clip;
+}
+
 void CCScrollText::visit(gfx::Renderer* renderer, const gfx::Mat4& parentTransform, std::uint32_t parentFlags) {
     if (!isVisible()) return;
-    gfx::Director* director = gfx::Director::getInstance();
-    gfx::GLView* view = director->getOpenGLView();
-    if (!renderer || !view || !m_scrollData) {
+    if (!renderer || !m_isScrollable || !m_scrollData) {
         CCQ7FontEx::visit(renderer, parentTransform, parentFlags);
         return;
     }
-    const gfx::Vec2 low = convertToWorldSpace(gfx::Vec2(0.0f, 0.0f));
-    const gfx::Vec2 high = convertToWorldSpace(gfx::Vec2(m_box.size.width, m_box.size.height));
-    const gfx::Rect clip = director->convertRectToScissor(ccq7RectWithTwoPoint(low, high));
-    const bool wasOn = gfx::gl::glIsEnabled(gfx::gl::GL_SCISSOR_TEST) != gfx::gl::GL_FALSE;
-    gfx::GLint old[4] = {0, 0, 0, 0};
-    gfx::gl::glGetIntegerv(gfx::gl::GL_SCISSOR_BOX, old);
-    const gfx::GLint box[4] = {static_cast<gfx::GLint>(clip.origin.x), static_cast<gfx::GLint>(clip.origin.y),
-                               static_cast<gfx::GLint>(clip.size.width), static_cast<gfx::GLint>(clip.size.height)};
+    const gfx::Rect clip = getClipRect();
+    const int box[4] = {static_cast<int>(clip.origin.x), static_cast<int>(clip.origin.y),
+                        static_cast<int>(clip.size.width), static_cast<int>(clip.size.height)};
     m_clipCommand.init(getGlobalZOrder());
     m_clipCommand.setNode(this);
-    m_clipCommand.func = [wasOn, box]() {
-        if (!wasOn) gfx::gl::glEnable(gfx::gl::GL_SCISSOR_TEST);
-        gfx::gl::glScissor(box[0], box[1], box[2], box[3]);
+    // The scissor state is read when the commands run: an enclosing clip applies by then.
+    m_clipCommand.func = [this, box]() {
+        m_scissorWasOn = gfx::gl::glIsEnabled(gfx::gl::GL_SCISSOR_TEST) != gfx::gl::GL_FALSE;
+        gfx::GLint old[4] = {0, 0, 0, 0};
+        gfx::gl::glGetIntegerv(gfx::gl::GL_SCISSOR_BOX, old);
+        for (int i = 0; i < 4; ++i) m_savedScissor[i] = old[i];
+        int x = box[0], y = box[1], w = box[2], h = box[3];
+        if (m_scissorWasOn) {
+            const int right = std::min(x + w, old[0] + old[2]);
+            const int top = std::min(y + h, old[1] + old[3]);
+            x = std::max(x, static_cast<int>(old[0]));
+            y = std::max(y, static_cast<int>(old[1]));
+            w = std::max(0, right - x);
+            h = std::max(0, top - y);
+        } else {
+            gfx::gl::glEnable(gfx::gl::GL_SCISSOR_TEST);
+        }
+        gfx::gl::glScissor(x, y, w, h);
     };
     renderer->addCommand(&m_clipCommand);
     CCQ7FontEx::visit(renderer, parentTransform, parentFlags);
-    const std::vector<gfx::GLint> saved(old, old + 4);
     m_restoreCommand.init(getGlobalZOrder());
     m_restoreCommand.setNode(this);
-    m_restoreCommand.func = [wasOn, saved]() {
-        if (wasOn) {
-            gfx::gl::glScissor(saved[0], saved[1], saved[2], saved[3]);
+    m_restoreCommand.func = [this]() {
+        if (m_scissorWasOn) {
+            gfx::gl::glScissor(m_savedScissor[0], m_savedScissor[1], m_savedScissor[2], m_savedScissor[3]);
         } else {
             gfx::gl::glDisable(gfx::gl::GL_SCISSOR_TEST);
         }
@@ -558,12 +757,47 @@ void CCScrollText::visit(gfx::Renderer* renderer, const gfx::Mat4& parentTransfo
 }
 
 void CCScrollText::draw(gfx::Renderer* renderer, const gfx::Mat4& transform, std::uint32_t flags) {
-    const gfx::Vec2 offset = getLocalPosition();
-    if (offset.x == 0.0f && offset.y == 0.0f) {
+    if (!m_scrollData) {
         CCQ7FontEx::draw(renderer, transform, flags);
         return;
     }
+    // The text at its offset; a cached texture (a child, placed by the offset) stands for it.
+    const gfx::Vec2 offset = m_scrollData->localPosition;
     gfx::Mat4 moved = transform;
     moved.translate(offset.x, offset.y, 0.0f);
     CCQ7FontEx::draw(renderer, moved, flags);
+    updateRenderTexturePos();
+    if (!m_scrollData->bar || !IsVerticalMode() || !renderer) return;
+    m_barCommand.init(getGlobalZOrder(), transform, flags);
+    m_barCommand.setNode(this);
+    m_barCommand.func = [this, transform]() { drawScrollBar(transform); };
+    renderer->addCommand(&m_barCommand);
+}
+
+bool CCScrollText::getScrollBarLine(gfx::Vec2& from, gfx::Vec2& to) const {
+    if (!m_scrollData || m_textSize.height <= 0.0f) return false;
+    const float H = m_textSize.height;
+    const float h = m_box.size.height;
+    const float y = m_scrollData->localPosition.y;
+    const float r = h / H;
+    const float e = (H - h) / 2.0f;
+    const float base = h - (h / 2.0f + r * y) * r;
+    const auto clamped = [h](float v) { return std::min(std::max(v, 2.5f), h - 2.5f); };
+    const float x = m_box.size.width - 5.0f;
+    from = gfx::Vec2(x, clamped(base + r * (h - e) / 2.0f));
+    to = gfx::Vec2(x, clamped(base + r * (e - h) / 2.0f));
+    return true;
+}
+
+void CCScrollText::drawScrollBar(const gfx::Mat4& transform) {
+    if (!m_scrollData) return;
+    ScrollData& data = *m_scrollData;
+    const float fade = data.barFade.update(data.localPosition);
+    data.barVisible = fade >= 0.0f;
+    gfx::Vec2 from;
+    gfx::Vec2 to;
+    if (!data.barVisible || !getScrollBarLine(from, to)) return;
+    ccq7StrokeBar(m_barStroke,
+                  gfx::GLProgramCache::getInstance()->getGLProgram(gfx::GLProgram::SHADER_NAME_POSITION_COLOR),
+                  transform, from, to, 5.0f, gfx::Color4B(255, 255, 255, 100), getColor(), getOpacity(), fade);
 }

@@ -10,7 +10,12 @@
 #include "host/engine/Renderer.h"
 #include "host/engine/Types.h"
 #include "ui/CCQ7FontEx.h"
+#include "ui/CCQ7ScrollBar.h"
+#include "ui/CCQ7UILayer.h"
 #include "ui/Q7String.h"
+
+class Q7Stroke;
+struct XTRACK_TEXT;
 
 namespace gfx {
 class Event;
@@ -22,8 +27,15 @@ class Touch;
 /// looping with a repeat copy of the text), or a text of several rows scrolling vertically on its
 /// own, under the finger (with fling and bounce back), or both.
 ///
-/// Made by `create` / `scrollTextWithFile` (autoreleased); owned by its parent. It owns its scroll
-/// data (only while the text needs scrolling) and its repeat copy (child tag 100).
+/// Made by `Create` from a "<text>" control (a plain `CCQ7FontEx` when its parameters ask for no
+/// scrolling), by the other creation functions, or by `create` / `scrollTextWithFile`
+/// (autoreleased); owned by its parent. It owns its scroll data (only while the text needs
+/// scrolling) and its repeat copy (child tag 100).
+///
+/// Parameters (a track's text): "key:value" items separated by ",": "font" (string-table key),
+/// "scrolltype" ("auto", "user", "auto_user"; required for scrolling), "speed", "delay",
+/// "offset", "ScrollOffsetWeight", "dir" ("l", "r", "u", "d"), "AutoScrollLoop", "noscrollalign"
+/// ("l", "c", "r"), "bar" (0 or 1).
 ///
 /// Scroll position: the local position of the scroll data is the offset of the text in its box;
 /// x grows to the right, y grows as the text moves up. A vertical text shows its top at y = 0 and
@@ -36,7 +48,10 @@ class Touch;
 /// - A fling ends at most a margin beyond either end of the text (not around its top); the
 ///   bounce back that follows returns it into range in 0.075 s.
 /// - A one-pass ticker (automatic, not looping) calls its end callback once and stops.
-/// - Touch samples use the wall clock (`gfx::Clock`), motions use frame time.
+/// - Drawing is clipped to the box by a scissor rectangle (inside any clipping already on); a
+///   vertical text draws a scroll bar on the right edge that fades out within a second of the
+///   last movement.
+/// - Touch samples and the bar's fade use the wall clock (`gfx::Clock`), motions use frame time.
 /// - Main thread only.
 class CCScrollText : public CCQ7FontEx {
 public:
@@ -70,10 +85,9 @@ public:
         float upperLimit = 0.0f;     ///< y bound of a vertical pass
         float lowerLimit = 0.0f;     ///< y bound of a vertical pass
         float loopGap = 0.0f;        ///< distance between the text and its repeat copy
+        bool bar = false;            ///< the text draws a scroll bar ("bar")
         bool barVisible = false;     ///< the scroll bar shows
-        bool second = false;         ///< kept for the drawing
-        float drawValues[4] = {0, 0, 0, 0};  ///< kept for the drawing
-        gfx::Vec2 drawPair;          ///< kept for the drawing
+        CCQ7BarFade barFade;         ///< the offset and time of the last bar refresh
         gfx::Vec2 touchPoint;        ///< last touch point, node space
         bool moveCheck = false;      ///< from touch-began until the drag threshold
         bool slidingCancel = false;  ///< a damped drag step: no fling
@@ -87,6 +101,29 @@ public:
     /// A scrolling text of that font (null when it cannot be opened) laid out in `box`.
     static CCScrollText* scrollTextWithFile(const char* path, float size, int quality, const gfx::Rect& box);
     ~CCScrollText() override;
+
+    // --- creation from authored controls (autoreleased, null on failure) ---
+    /// The node of a "<text>" control: from its script record's text, or from its text track
+    /// (with or without parameters); null for a null or track-less record.
+    static CCQ7FontEx* Create(CCQ7UILayer::ControlProperty* record);
+    /// `CreateWithScript`.
+    static CCQ7FontEx* Create(const char* script, gfx::Rect& rect, gfx::Vec2& position);
+    /// A scrolling text when the parameters ask for scrolling; else a plain font of the
+    /// string-table key that remains after the ";vtop" / ";vbottom" / ";vcenter", ";slink" /
+    /// ";wlink" / ";alink" and ";hcenter" suffixes are taken off. Centred at `position`.
+    static CCQ7FontEx* CreateWithScript(const char* script, gfx::Rect& rect, gfx::Vec2& position);
+    /// A plain font of the track's look showing the text of `key` ("font/" + `fontName`, or the
+    /// default font when the name is empty); when the font cannot be opened, the default font
+    /// showing the key itself.
+    static CCQ7FontEx* CreateWithTextTrack(const XTRACK_TEXT* text, const char* fontName, const char* key,
+                                           gfx::Rect& rect, gfx::Vec2& position, int autoSizeType);
+    /// `script` holds the parameters: a scrolling text of the track's look, or `CreateWithTextTrack`.
+    static CCQ7FontEx* CreateWithTextTrackAndScript(const XTRACK_TEXT* text, const char* fontName, const char* key,
+                                                    const char* script, gfx::Rect& rect, gfx::Vec2& position);
+    /// Keeps the box and options and takes the look: of the text track, else of the string-table
+    /// entry of the font key, else the default font; then shows the text (of `key`, the entry, or
+    /// the key itself). False only when no font opens.
+    bool Setup(const gfx::Rect& box, Option& option, const XTRACK_TEXT* text, const char* fontName, const char* key);
 
     /// Splits "key:value" parts at ","; true when a recognised "scrolltype" was given.
     static bool ParseParam(Q7String params, Option& option);
@@ -150,10 +187,17 @@ public:
     void endSliding() { checkScroll(); }
 
     void onExit() override;
-    /// Clips the drawing to the box, then draws the text at its local position.
+    /// A scrolling text is clipped to its box (intersected with a scissor already on).
     void visit(gfx::Renderer* renderer, const gfx::Mat4& parentTransform, std::uint32_t parentFlags) override;
     using gfx::Node::visit;
+    /// The text at its scroll offset (unless the cached texture shows it), then the scroll bar.
     void draw(gfx::Renderer* renderer, const gfx::Mat4& transform, std::uint32_t flags) override;
+    /// The bar's ends (x box width - 5) for the current offset; false without scroll data.
+    bool getScrollBarLine(gfx::Vec2& from, gfx::Vec2& to) const;
+    /// The scissor rectangle of the box (frame pixels; empty outside the GL view's frame).
+    gfx::Rect getClipRect() const;
+    /// The stroke of the last bar drawn (null before the first); test hook.
+    const Q7Stroke* getBarStrokeForTest() const { return m_barStroke; }
 
     gfx::EventListenerTouchOneByOne* getTouchListener() const { return m_touchListener; }
 
@@ -164,7 +208,17 @@ protected:
     /// The text height the layout gives for the box (vertical) or its one-row width.
     void measureText();
 
-    gfx::Rect m_box;                             ///< the control's rectangle (its size is used)
+    /// A new scrolling text set up with the arguments (autoreleased), or null.
+    static CCScrollText* scrolling(const gfx::Rect& rect, Option& option, const XTRACK_TEXT* text, const char* fontName,
+                                   const char* key);
+    /// The look of a text track: colour, outline and shadow (when switched on).
+    void applyTrackLook(const XTRACK_TEXT& text);
+    /// The repeat copy: a font of the option's font key with this node's outline and shadow.
+    CCQ7Font* makeRepeatCopy(const char* shown);
+    /// The bar's draw command.
+    void drawScrollBar(const gfx::Mat4& transform);
+
+    gfx::Rect m_box;                             ///< the control's rectangle in the parent's space
     Option m_option;                             ///< options copied in by setOption
     Q7String m_fontName;                         ///< font name of the options
     gfx::Size m_textSize;                        ///< measured by setText
@@ -176,6 +230,10 @@ protected:
     std::unique_ptr<ScrollData> m_scrollData;    ///< only while the text needs scrolling
     gfx::CustomCommand m_clipCommand;            ///< switches the scissor on with the box
     gfx::CustomCommand m_restoreCommand;         ///< restores the scissor after the children
+    gfx::CustomCommand m_barCommand;             ///< strokes the scroll bar
+    bool m_scissorWasOn = false;                 ///< scissoring before the clip (set when it runs)
+    int m_savedScissor[4] = {0, 0, 0, 0};        ///< scissor box before the clip
+    Q7Stroke* m_barStroke = nullptr;             ///< the bar's stroke (one reference)
     EndCallback m_endCallback;                   ///< end of a single pass; may be empty
     gfx::EventListenerTouchOneByOne* m_touchListener = nullptr;  ///< vertical touch scrolling (retained)
 };

@@ -71,7 +71,7 @@ TEST_F(CCQ7FontExRttTest, FirstDrawOfSmallOutlinedTextMakesTheTextureAndLaterFra
     EXPECT_EQ(3 * 16 + 16, texture->getPixelsWide()) << "three letters of 16 at size 32, plus the margin";
     EXPECT_EQ(static_cast<float>(texture->getPixelsWide()), font->getRenderTextureSize().width);
     EXPECT_FLOAT_EQ(24.0f / 32.0f, texture->getScale());
-    EXPECT_EQ(gfx::BlendFunc::ALPHA_PREMULTIPLIED, texture->getSprite()->getBlendFunc());
+    EXPECT_EQ(gfx::BlendFunc::ALPHA_NON_PREMULTIPLIED, texture->getSprite()->getBlendFunc());
     EXPECT_TRUE(texture->getSprite()->isAntiAliased());
 
     gfx::test::stepFrame(0.016f);
@@ -156,4 +156,63 @@ TEST_F(CCQ7FontExRttTest, ScheduledRebuildWaitsUntilTheNodeIsInUse) {
     CCQ7FontEx* plain = CCQ7FontEx::create();
     ASSERT_NE(nullptr, plain);
     EXPECT_FALSE(plain->MakeRenderTextureFont()) << "no font, nothing to draw";
+}
+
+TEST_F(CCQ7FontExRttTest, CacheSidesAreTheTextOrBoxAtSize32PlusTheMarginRoundedToEven) {
+    struct Row {
+        const char* name;
+        float size;
+        gfx::Size box;  ///< layout box (0: none)
+        int vertical;
+        const char* text;
+        int wide, high;        ///< texture pixels
+        gfx::Size extra;       ///< beyond the box, real points
+        gfx::Vec2 centre;      ///< texture centre, node space
+    };
+    const Row rows[] = {
+        // Three letters of 16 at size 32 (1 high, 32 from its line): no box.
+        {"text only", 32, {0, 0}, 0, "abc", 64, 48, {48, 32}, {24, 16}},
+        // A box 101 wide: 117 is odd, so the width becomes 102 (the extra is taken before).
+        {"odd side grows by one", 32, {101, 40}, 6, "abc", 118, 56, {0, 0}, {51, 20}},
+        // Size 16: everything doubles at 32; the texture is scaled back by half.
+        {"half size", 16, {50, 20}, 6, "abc", 116, 56, {0, 0}, {25, 10}},
+        // Two rows (70.4 high) in a box 20 high at the top: the copy sits 50.4 higher, and the
+        // texture (86, rounded down from 86.4) is centred just below the text's middle (-15.2).
+        {"taller than a top box", 32, {80, 20}, 4, "abcdefgh", 96, 86, {0, 50.4f}, {40, -15.4f}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CCQ7FontEx* font = addFont(row.size, row.text);
+        ASSERT_NE(nullptr, font);
+        if (row.box.width > 0) font->setLayoutContent(row.box, 0, row.vertical, 1.0f);
+        gfx::test::stepFrame(0.016f);
+        gfx::RenderTexture* texture = cached(font);
+        ASSERT_NE(nullptr, texture);
+        EXPECT_EQ(texture->getPixelsWide(), row.wide);
+        EXPECT_EQ(texture->getPixelsHigh(), row.high);
+        EXPECT_FLOAT_EQ(texture->getScale(), row.size / 32.0f);
+        EXPECT_NEAR(font->getRenderExtraSize().width, row.extra.width, 0.01);
+        EXPECT_NEAR(font->getRenderExtraSize().height, row.extra.height, 0.01);
+        EXPECT_NEAR(texture->getPositionX(), row.centre.x, 0.01);
+        EXPECT_NEAR(texture->getPositionY(), row.centre.y, 0.01);
+        EXPECT_EQ(texture->getClearDepth(), 1.0f);
+        font->removeFromParent();
+    }
+}
+
+TEST_F(CCQ7FontExRttTest, ATextBeyondTheLargestTextureSwitchesTheCacheOff) {
+    const std::string wide(63, 'a');  // 1008 at size 32: 1024 with the margin, the largest side
+    CCQ7FontEx* largest = addFont(24.0f, wide.c_str());
+    ASSERT_NE(nullptr, largest);
+    gfx::test::stepFrame(0.016f);
+    ASSERT_NE(nullptr, cached(largest));
+    EXPECT_EQ(cached(largest)->getPixelsWide(), 1024);
+
+    CCQ7FontEx* beyond = addFont(24.0f, (wide + "a").c_str());
+    ASSERT_NE(nullptr, beyond);
+    gfx::test::stepFrame(0.016f);
+    EXPECT_EQ(nullptr, cached(beyond));
+    EXPECT_FALSE(beyond->getUseRenderTexture());
+    EXPECT_FALSE(beyond->IsNeedRenderTexture());
+    EXPECT_TRUE(drewOnScreen(beyond));
 }

@@ -467,7 +467,7 @@ TEST_F(CCQ7FontTest, AutomaticSizingShrinksToTheLargestSizeThatFits) {
         {"height: one line into 16", 2, "ab", {500, 16}, 15.0f, 16.0f},
         {"both: the tighter side wins", 3, "abcdefghij", {100, 16}, 15.0f, 16.0f},
         {"already fits", 3, "ab", {200, 40}, 31.9f, 32.0f},
-        {"nothing fits: the smallest size", 1, "ab", {4, 40}, 7.9f, 8.0f},
+        {"nothing fits: the last size tried (8.75)", 1, "ab", {4, 40}, 8.7f, 8.75f},
         {"no fit mode", 0, "abcdefghij", {10, 10}, 31.9f, 32.0f},
         {"a zero side does not constrain", 1, "abcdefghij", {0, 10}, 31.9f, 32.0f},
     };
