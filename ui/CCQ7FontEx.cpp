@@ -417,7 +417,7 @@ bool CCQ7FontEx::MakeRenderTextureFont() {
     float height = std::max(std::max(scaled.height, bounds.size.height), 1.0f);
     const gfx::Size extra(width - scaled.width, height - scaled.height);
     // Even sides: an odd side grows by one point.
-    const auto side = [kMargin](float& length) {
+    const auto side = [](float& length) {
         const int pixels = static_cast<int>(length + 2.0f * kMargin + 0.5f);
         if (pixels % 2 != 0) length = static_cast<float>(pixels) - 2.0f * kMargin + 1.0f;
         return pixels % 2 != 0 ? pixels + 1 : pixels;

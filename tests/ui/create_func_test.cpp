@@ -12,6 +12,7 @@ namespace {
 
 class Made : public gfx::Node {
 public:
+    using gfx::Node::init;
     bool init(const std::string& name, int value) {
         if (value < 0) return false;
         setName(name);
