@@ -35,7 +35,7 @@ class cOption;
 class cTarnelItem;
 struct cJSON;
 struct ROOMINFO;
-struct _CUBE_INFO;
+struct _CUBE_DATA_INFO;
 struct _ITEM_INFO;
 
 /// The property table of cGlobal, in declaration (and virtual table) order: P(type, name, initial).
@@ -432,11 +432,20 @@ public:
     int64_t GetOptionData(int id);
     /// An option-group value; -1 when the data manager is missing.
     int64_t GetOptionGroupValue(int group, int index);
+    /// The item tables of the inventory (its cTarnelItemManager); null before the tables load.
     TarnelItemManager* GetTarnelItemManager();
-    /// The cube table row of an id from the inventory; null when missing.
-    const _CUBE_INFO* getCubeInfo(int id);
+    /// The cube table row of an id from the inventory (an all-zero row for an unknown id); null without
+    /// item tables.
+    const _CUBE_DATA_INFO* getCubeInfo(int id);
     /// Always 0.
     int GetRPEnterLimitValue(int seedType);
+    /// True for the item ids of skill items (accessories): 1 to 9999.
+    static bool isSkillItem(int id) { return id >= 1 && id <= 9999; }
+    /// Sizes the per-banner close times to the floating banners of the data tables (all 0) when empty; a
+    /// filled list stays.
+    void initEventBannerCloseTime();
+    /// The close time of each floating banner, in banner order.
+    std::vector<int64_t>& getEventBannerCloseTime() { return m_vecEventCloseTime; }
     /// The owned item of an owned uid from the inventory; null when not owned.
     cTarnelItem* getTarnelItem(int64_t ownedUid);
     cBadFilter* getBadFilter() { return &m_badFilter; }
@@ -475,11 +484,8 @@ public:
     bool EnterRoomForSelectFriend(int64_t uid, int inviteType, int a, int b);
     int getEnterRoomForSelectFriendCount() const { return m_enterRoomForSelectFriendCount; }
 
-    // Not wired yet: will answer the shop item row of an item id (the inventory's item table); null for now.
-    const _ITEM_INFO* GetItemInfo(int itemId) {
-        (void)itemId;
-        return nullptr;
-    }
+    /// The item table row of an item id (the inventory's item tables); null when missing.
+    const _ITEM_INFO* GetItemInfo(int itemId);
 
     // ---- Attribution log of unfinished store purchases ----
     /// One remembered purchase: product id, transaction id, amount, currency code.

@@ -7,7 +7,9 @@
 #include "core/cSceneManager.h"
 #include "core/cZoneManager.h"
 #include "data/GlobalDataManager.h"
+#include "data/cDataFileManager.h"
 #include "data/cInventory.h"
+#include "data/cTarnelItemManager.h"
 #include "data/cRoom.h"
 #include "host/engine/Clock.h"
 #include "host/engine/EngineLog.h"
@@ -145,9 +147,17 @@ int64_t cGlobal::GetOptionGroupValue(int group, int index) {
 
 TarnelItemManager* cGlobal::GetTarnelItemManager() { return m_Inventory ? m_Inventory->GetTarnelItemManager() : nullptr; }
 
-const _CUBE_INFO* cGlobal::getCubeInfo(int id) { return m_Inventory ? m_Inventory->GetCubeInfo(id) : nullptr; }
+const _ITEM_INFO* cGlobal::GetItemInfo(int itemId) { return m_Inventory ? m_Inventory->GetItemInfo(itemId) : nullptr; }
+
+const _CUBE_DATA_INFO* cGlobal::getCubeInfo(int id) { return m_Inventory ? m_Inventory->GetCubeInfo(id) : nullptr; }
 
 int cGlobal::GetRPEnterLimitValue(int) { return 0; }
+
+void cGlobal::initEventBannerCloseTime() {
+    if (!m_vecEventCloseTime.empty()) return;
+    cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance;
+    if (tables) m_vecEventCloseTime.assign(static_cast<size_t>(tables->getFloatingBannerSize()), 0);
+}
 
 // ---- Rules tables ----
 

@@ -1,8 +1,53 @@
-// @file The tips of the loading screen (so far only its singleton).
+// @file The tips of the loading screen: the tip lists filed from the loading-tip table.
 #include "core/cLoadingTip.h"
 
 #include "core/cCallTrace.h"
+#include "text/SaturatingMath.h"
 
 cLoadingTip::cLoadingTip() = default;
 
 cLoadingTip::~cLoadingTip() { cCallTrace::record("~cLoadingTip"); }
+
+void cLoadingTip::initialize() {
+    for (auto& list : m_singlePlay) list.clear();
+    for (auto& list : m_multiPlay) list.clear();
+    m_singlePlayTotal = 0;
+    m_multiPlayTotal = 0;
+}
+
+void cLoadingTip::FileSingle(bool second, LoadingTipInfo tip) {
+    m_singlePlayTotal = SaturatingAdd(m_singlePlayTotal, tip.weight);
+    tip.weight = ClampToInt32(m_singlePlayTotal);
+    m_singlePlay[second ? 1 : 0].push_back(tip);
+}
+
+void cLoadingTip::FileMulti(int group, LoadingTipInfo tip) {
+    m_multiPlayTotal = SaturatingAdd(m_multiPlayTotal, tip.weight);
+    tip.weight = ClampToInt32(m_multiPlayTotal);
+    m_multiPlay[group - kMultiPlayGroupFirst].push_back(tip);
+}
+
+void cLoadingTip::didLoadLoadingTip(const std::vector<LoadingTipInfo>& tips) {
+    initialize();
+    for (const LoadingTipInfo& tip : tips) {
+        switch (tip.kind) {
+            case 1:
+                FileSingle(false, tip);
+                FileSingle(true, tip);
+                for (int group = 4; group <= 6; ++group) FileMulti(group, tip);
+                break;
+            case 2: FileSingle(false, tip); break;
+            case 3: FileSingle(true, tip); break;
+            case 4:
+            case 5:
+            case 6: FileMulti(tip.kind, tip); break;
+            default: break;
+        }
+    }
+}
+
+const std::vector<LoadingTipInfo>& cLoadingTip::getMultiPlayList(int group) const {
+    static const std::vector<LoadingTipInfo> kNone;
+    const int slot = group - kMultiPlayGroupFirst;
+    return slot >= 0 && slot < kMultiPlayGroupCount ? m_multiPlay[slot] : kNone;
+}

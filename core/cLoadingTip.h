@@ -1,16 +1,59 @@
-// @file The tips of the loading screen (so far only its singleton).
+// @file The tips of the loading screen: the tip lists filed from the loading-tip table.
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "core/cSingleton.h"
 
-/// The tips of the loading screen (cSingleton<cLoadingTip>). Only its singleton exists yet; the application object deletes it
-/// at the end of the process.
+#pragma pack(push, 1)
+/// One row of "Data/IngameLoadingTip.dat" (32 bytes).
+struct LoadingTipInfo {
+    int32_t kind;        ///< +0 1 every screen, 2 single play (first list), 3 single play (second list), 4-6 multi-play groups
+    char textKey[16];    ///< +4 string-table key of the tip text
+    int32_t weight;      ///< +20 weight in the file; a filed copy holds the running total of its kind instead
+    int32_t minLevel;    ///< +24 lowest player level
+    int32_t maxLevel;    ///< +28 highest player level
+};
+#pragma pack(pop)
+static_assert(sizeof(LoadingTipInfo) == 32 && offsetof(LoadingTipInfo, weight) == 20, "LoadingTipInfo");
+
+/// The tips of the loading screen (cSingleton<cLoadingTip>); the application object deletes it at the end of
+/// the process.
+///
+/// What always holds: each filed tip holds, in place of its weight, the running total of its kind (single
+/// play or multi play) at the moment it was filed.
 ///
 /// Points of attention:
 /// - Main thread only.
 class cLoadingTip : public cSingleton<cLoadingTip> {
 public:
+    static constexpr int kMultiPlayGroupFirst = 4;  ///< multi-play groups 4 to 10
+    static constexpr int kMultiPlayGroupCount = 7;
+
     cLoadingTip();
-    // Not wired yet: will free the tip lists.
     ~cLoadingTip() override;
+
+    /// Empties every list and both totals, then files each tip by its kind: 1 into both single-play lists
+    /// and the multi-play groups 4, 5 and 6; 2 into the first single-play list; 3 into the second; 4 to 6
+    /// into their group; any other kind is ignored.
+    void didLoadLoadingTip(const std::vector<LoadingTipInfo>& tips);
+    /// Empties every list and both totals.
+    void initialize();
+
+    const std::vector<LoadingTipInfo>& getSinglePlayList(bool second) const { return m_singlePlay[second ? 1 : 0]; }
+    /// The list of a multi-play group 4 to 10 (an empty list for any other group).
+    const std::vector<LoadingTipInfo>& getMultiPlayList(int group) const;
+    int64_t getSinglePlayTotal() const { return m_singlePlayTotal; }
+    int64_t getMultiPlayTotal() const { return m_multiPlayTotal; }
+
+private:
+    void FileSingle(bool second, LoadingTipInfo tip);
+    void FileMulti(int group, LoadingTipInfo tip);
+
+    std::vector<LoadingTipInfo> m_singlePlay[2];                     ///< single-play lists
+    std::vector<LoadingTipInfo> m_multiPlay[kMultiPlayGroupCount];  ///< multi-play groups 4 to 10
+    int64_t m_singlePlayTotal = 0;                                   ///< weight total of single-play filings
+    int64_t m_multiPlayTotal = 0;                                    ///< weight total of multi-play filings
 };

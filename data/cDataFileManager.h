@@ -1,157 +1,333 @@
-// @file The client's data-table holder (so far client options, event files, login times, alarms, skill effects, story computer players).
+// @file The holder of every client data table: the catalogue under "Data/", its load sequence and lookups.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/cSingleton.h"
-#include "data/StoryModeAIRecords.h"
+#include "data/ClientGuideRecords.h"
+#include "data/ClientItemRecords.h"
+#include "data/ClientLobbyRecords.h"
+#include "data/cBlockData.h"
 #include "data/TutorialRewardInfo.h"
+#include "data/cFullData_vector.h"
+#include "rules/RgnTableRecords.h"
 
-#pragma pack(push, 1)
-/// One row of "Data/Cumlative_loginTime.dat" (48 bytes).
-struct _CumulativeLoginTime {
-    int32_t index;         ///< row id
-    int32_t rewardTimeMin; ///< minutes of login time that earn the reward
-    int32_t itemUID;       ///< reward item
-    char mailContent[16];  ///< mail text key
-    char nickName[16];     ///< sender name key
-    int32_t boxType;       ///< box kind
-};
-#pragma pack(pop)
-static_assert(sizeof(_CumulativeLoginTime) == 48, "_CumulativeLoginTime is 48 bytes");
+class GlobalDataManager;
+class RecommendItemManager;
+class cSkillManager;
+class cTarnelItemManager;
+struct NEW_COLLECTION_INFO;
 
-#pragma pack(push, 1)
-/// One row of "Data/EventDatafilename.dat" (132 bytes): the table and event file of one event-file kind.
-struct _stEventFileName {
-    int32_t eventNo;        ///< event-file kind (the key)
-    char fileName[64];      ///< base name of the table, NUL-terminated
-    char loadFileName[64];  ///< base name of the event file, NUL-terminated
-};
-#pragma pack(pop)
-static_assert(sizeof(_stEventFileName) == 132, "_stEventFileName is 132 bytes");
-static_assert(offsetof(_stEventFileName, loadFileName) == 68, "loadFileName at 68");
-typedef _stEventFileName stEventFileName;
-
-#pragma pack(push, 1)
-/// One row of "Data/IngameAlarm.dat" (178 bytes): an in-game alarm balloon and its message keys by map kind.
-struct _IngameAlarm {
-    int32_t index;          ///< alarm id (the key)
-    char multiScene[30];    ///< balloon multi-scene name, NUL-padded
-    char message[9][16];    ///< message key per map kind 0..8, NUL-padded
-};
-static_assert(sizeof(_IngameAlarm) == 178, "_IngameAlarm is 178 bytes");
-static_assert(offsetof(_IngameAlarm, message) == 34, "messages at 34");
-
-/// Number of effects of a skill's effect bundle.
-constexpr int DEFINE_SKILLEFFECT_BUDLEDATA_COUNT = 5;
-
-/// One effect of a skill's bundle (16 bytes).
-struct SKILLEFFECT_BUNDLE_DATA {
-    int32_t iEffectPoint;   ///< moment of the turn it plays at (eSkillPointOfTime)
-    int32_t iEffectType;    ///< flags; 2 = the skill's HUD banner plays with this effect
-    int32_t iEffectTarget;  ///< 0 the owner's token, 1 a target's token, 2 a block
-    int32_t iEffectIndex;   ///< effect row (Data/SkillEffect.dat); 0 = no effect
-};
-static_assert(sizeof(SKILLEFFECT_BUNDLE_DATA) == 16, "SKILLEFFECT_BUNDLE_DATA is 16 bytes");
-
-/// One row of "Data/SkillEffectBundle.dat" (84 bytes): the effects of one skill type.
-struct _SKILLEFFECT_BUNDLE {
-    int32_t iSkillType;                                                ///< skill type (the key)
-    SKILLEFFECT_BUNDLE_DATA stBundleData[DEFINE_SKILLEFFECT_BUDLEDATA_COUNT];  ///< the effects
-};
-static_assert(sizeof(_SKILLEFFECT_BUNDLE) == 84, "_SKILLEFFECT_BUNDLE is 84 bytes");
-
-/// One row of "Data/SkillEffect.dat" (118 bytes): how one skill effect is shown.
-struct _SKILLEFFECT_DATA {
-    int32_t iIndex;            ///< effect id (the key)
-    int32_t iEffectObject;     ///< display kind: 0 token, 1 block, 2 block list, 3 token alarm, 4 block alarm, 5 emoticon
-    int32_t iEffectSubType;    ///< effect sub-kind
-    int32_t iEffectSubValue;   ///< alarm number of the alarm kinds
-    int32_t iEffectDelayTime;  ///< delay in ms
-    int32_t iEffectAlignType;  ///< placement kind
-    char strSprFileName[64];   ///< sprite file, NUL-padded
-    char strEffectText[30];    ///< text, NUL-padded
-};
-static_assert(sizeof(_SKILLEFFECT_DATA) == 118, "_SKILLEFFECT_DATA is 118 bytes");
-static_assert(offsetof(_SKILLEFFECT_DATA, strEffectText) == 88, "text at 88");
-
-/// One row of "Data/Clientpush.dat" (112 bytes): a local notification's texts, switch and timing.
+/// The holder of the client data tables (cSingleton<cDataFileManager>; start-up stores it in gDataFileMan).
 ///
-/// | Off | Type         | Field    |
-/// |   0 | int32        | id       |
-/// |   4 | char[16]     | title    |
-/// |  20 | char[16] x 5 | messages |
-/// | 100 | int32        | value    |
-/// | 104 | int32        | flags    |
-/// | 108 | int32        | reserved |
-struct ClientPush {
-    int32_t id;              ///< notification id; several rows may share one
-    char title[16];          ///< string-table key of the title, NUL-padded (not always terminated)
-    char messages[5][16];    ///< keys of alternative texts; "0" marks an empty slot
-    int32_t value;           ///< 0 or less switches the id off; a time for some ids
-    int32_t flags;           ///< flags mod 10 above 0: only between 09:00 and 20:59
-    int32_t reserved;        ///< not read
-
-    /// The title key, at most 16 bytes.
-    std::string titleKey() const { return std::string(title, strnlen(title, sizeof(title))); }
-    /// Message key `index` (0..4), at most 16 bytes; "" outside 0..4.
-    std::string messageKey(int index) const {
-        if (index < 0 || index >= 5) return std::string();
-        return std::string(messages[index], strnlen(messages[index], sizeof(messages[index])));
-    }
-};
-#pragma pack(pop)
-static_assert(sizeof(ClientPush) == 112, "ClientPush is 112 bytes");
-static_assert(offsetof(ClientPush, value) == 100, "value at 100");
-
-/// The holder of the client data tables (cSingleton<cDataFileManager>).
+/// `loadDataFiles` empties every table and reloads, in a fixed order, the item tables (cTarnelItemManager),
+/// the skill tables (cSkillManager), the balance options (GlobalDataManager) and the client catalogue
+/// (`loadClientExclusiveData`, about a hundred files). The four managers are made by the first
+/// `clearData` and keep their addresses until the holder is destroyed, so callers may keep them.
+///
+/// What always holds: after a load every table holds exactly what the current files gave; lookups never
+/// load, change or report; a pointer handed out stays valid until the next `clearData` / `loadDataFiles`
+/// (block rows: until `LoadRgnInfoClient` loads another map kind).
+///
+/// Table rules (every `Load*` answers false for a null or empty path, a path the holder refuses, a missing
+/// file or a failed size check, and true otherwise):
+/// - size check none: a trailing partial record is ignored; multiple: a size that is not a whole number of
+///   records loads nothing (0 bytes: true); minimum: as multiple, and at least one record;
+/// - a map keeps the first record of a key and goes on; a multimap keeps every record in file order;
+///   vectors and lists append in file order; a loader empties its table only where it says so.
 ///
 /// --- Points of attention ---
-/// - Until the tables load every client option reads 0.
+/// - Scripts may call the loaders with paths of their own: only relative paths under "Data/" without "..",
+///   '\\' or ':' are read (others are refused and logged).
+/// - A failed table of the load sequence is reported (`ReportLoadError`) and the sequence goes on.
+/// - The public members are the tables the script binding reads by name; only the loaders write them.
+/// - Main thread only.
 class cDataFileManager : public cSingleton<cDataFileManager> {
 public:
-    /// Number of client options (indexes 0 to 84).
-    static constexpr int kClientOptionCount = 85;
+    static constexpr int kClientOptionCount = 85;      ///< client options 0 to 84
+    static constexpr int kCostumePointCount = 13;      ///< costume-point modifiers 0 to 12
+    static constexpr int kIconKindCount = 6;           ///< icon kinds 0 to 5
+    static constexpr int kFortuneDeckCount = 9;        ///< chance-card decks 0 to 8
+    static constexpr int kTurnStateTipGroupCount = 7;  ///< tip groups 0 to 6
+
+    using GuideMainInfoVector = std::vector<_GUIDEMAININFO>;
 
     cDataFileManager();
+    ~cDataFileManager() override;
+    cDataFileManager(const cDataFileManager&) = delete;
+    cDataFileManager& operator=(const cDataFileManager&) = delete;
 
-    // Not wired yet: will answer the option loaded from the client-option data table; -1 outside 0 to 84.
-    int64_t getClientOption(int index) const;
-    // Not wired yet: the table load will fill the options; stores the value, nothing outside 0 to 84.
-    void setClientOption(int64_t value, int index);
-    // Not wired yet: will answer the locale text of the locale table row of the current language; "" for now.
-    std::string getLanguageWithCountry() const { return std::string(); }
+    // ---- Virtual operations, in slot order ----
 
-    /// Copies, in file order, of the cumulative login-time rows whose rewardTimeMin is at most
-    /// seconds / 60 (truncated); none for negative seconds.
-    std::vector<_CumulativeLoginTime> GetCumulativeLoginTimeRewardBy(int seconds) const;
-    /// Reads the event-file name table (132-byte records keyed by the int32 at 0; the first record of a
-    /// key wins, a trailing partial record is ignored) into the rows, which it does not empty. False for a
-    /// null or empty path or a missing file. The table load will call it with "Data/EventDatafilename.dat".
-    bool LoadEventFileNameData(const char* path);
-    /// A copy of the event-file name row of a kind; all zero when the kind is not in the table.
-    _stEventFileName getEventFileName(int eventNo) const;
+    virtual cTarnelItemManager* getTarnelItem() const { return m_pTarnelItemMgr.get(); }
+    /// Takes ownership; the earlier manager is deleted.
+    virtual void setTarnelItem(cTarnelItemManager* manager);
+    virtual cSkillManager* getSkillItem() const { return m_pSkillMgr.get(); }
+    /// Takes ownership; the earlier manager is deleted.
+    virtual void setSkillItem(cSkillManager* manager);
+    virtual GlobalDataManager* getGlobalData() const { return m_pGlobalDataMgr.get(); }
+    /// Takes ownership; the earlier manager is deleted.
+    virtual void setGlobalData(GlobalDataManager* manager);
+    virtual std::vector<_TOTALGUIDEMAININFO> getTotalGuideMainInfo() const { return m_vecTotalGuideMainInfo; }
+    virtual void setTotalGuideMainInfo(std::vector<_TOTALGUIDEMAININFO> rows) { m_vecTotalGuideMainInfo = rows; }
+    virtual std::vector<_GUIDEMAININFO> getGuideMainInfo() const { return m_vecGuideMainInfo; }
+    virtual void setGuideMainInfo(std::vector<_GUIDEMAININFO> rows) { m_vecGuideMainInfo = rows; }
+    virtual std::vector<_GUIDESUBINFO> getGuideSubInfo() const { return m_vecGuideSubInfo; }
+    virtual void setGuideSubInfo(std::vector<_GUIDESUBINFO> rows) { m_vecGuideSubInfo = rows; }
+    virtual std::vector<_GUIDEQUESTIONINFO> getGuideQuestionInfo() const { return m_vecGuideQuestionInfo; }
+    virtual void setGuideQuestionInfo(std::vector<_GUIDEQUESTIONINFO> rows) { m_vecGuideQuestionInfo = rows; }
+    virtual std::vector<_GUIDECONTENTINFO> getGuideContentInfo() const { return m_vecGuideContentInfo; }
+    virtual void setGuideContentInfo(std::vector<_GUIDECONTENTINFO> rows) { m_vecGuideContentInfo = rows; }
+    virtual std::vector<_GUIDEENHANCEINFO> getGuideEnhanceInfo() const { return m_vecGuideEnhanceInfo; }
+    virtual void setGuideEnhanceInfo(std::vector<_GUIDEENHANCEINFO> rows) { m_vecGuideEnhanceInfo = rows; }
+    virtual std::vector<_GUIDEINGAMEINFO> getGuideInGameInfo() const { return m_vecGuideInGameInfo; }
+    virtual void setGuideInGameInfo(std::vector<_GUIDEINGAMEINFO> rows) { m_vecGuideInGameInfo = rows; }
+    virtual std::vector<_PUZZLEGUIDEMAININFO> getGuidePuzzleMainInfo() const { return m_vecGuidePuzzleMainInfo; }
+    virtual void setGuidePuzzleMainInfo(std::vector<_PUZZLEGUIDEMAININFO> rows) { m_vecGuidePuzzleMainInfo = rows; }
+    virtual std::vector<_GUIDECONTENTINFO> getGuidePuzzleContentInfo() const { return m_vecGuidePuzzleContentInfo; }
+    virtual void setGuidePuzzleContentInfo(std::vector<_GUIDECONTENTINFO> rows) { m_vecGuidePuzzleContentInfo = rows; }
+    virtual std::vector<_PUZZLEGUIDE_PIECEINFO> getGuidePuzzlePieceInfo() const { return m_vecGuidePuzzlePieceInfo; }
+    virtual void setGuidePuzzlePieceInfo(std::vector<_PUZZLEGUIDE_PIECEINFO> rows) { m_vecGuidePuzzlePieceInfo = rows; }
+    virtual std::map<int, _NPC_Status> getMapNpcStatus() const { return m_mapNpcStatus; }
+    virtual void setMapNpcStatus(std::map<int, _NPC_Status> rows) { m_mapNpcStatus = rows; }
+    virtual std::map<int, _NPC_MentString> getMapNpcMents() const { return m_mapNpcMents; }
+    virtual void setMapNpcMents(std::map<int, _NPC_MentString> rows) { m_mapNpcMents = rows; }
 
-    /// Adds every 112-byte row of the client-push file to the table (rows of one id stay in file order); the
-    /// table is not emptied. False (nothing added) for a null or empty path, a missing file or a size that is
-    /// not a whole number of rows. The table load will call it with "Data/Clientpush.dat".
+    // ---- Loading ----
+
+    /// The full reload: clearData, the item tables, the skill tables, the balance options, the catalogue.
+    /// Always true.
+    bool loadDataFiles();
+    /// Empties every table and fixed array, frees the owned copies, forgets the block table, and empties
+    /// (or, the first time, makes) the four managers.
+    void clearData();
+    /// The item tables' load; false only without the manager.
+    bool loadTarnelItem();
+    /// The skill tables' load; false only without the manager.
+    bool loadSkillItem();
+    /// The balance options from "Data/Option.dat", "Data/SeedCfg.dat" and "Data/Option_Group.dat"; the
+    /// failing path is reported. False only without the manager.
+    bool loadGlobalData();
+    /// The client catalogue in its fixed order. Always true.
+    bool loadClientExclusiveData();
+
+    /// The load-error report of a failed table: the path goes to the core's formatter and to the log.
+    static void ReportLoadError(const char* path);
+    /// True for a relative path under "Data/" without "..", '\\' or ':'; a refused non-empty path is logged.
+    static bool AcceptPath(const char* path);
+
+    // ---- Loaders of the catalogue (one table each) ----
+
+    bool LoadAiRewardInfo(const char* path);
+    bool LoadCardDictionary(const char* path);
+    bool LoadLuckyItemClientInfo(const char* path);
+    bool LoadClientOptionData(const char* path);
+    bool LoadCostumePointCalcData(const char* path);
+    bool LoadCardPackSprData(const char* path);
+    bool LoadCardPackCharAniData(const char* path);
+    bool LoadLuckyItemGachaSpr(const char* path);
     bool LoadClientPushData(const char* path);
-    /// A copy of one row of the id (a uniformly random one of the rows that share it); false when none.
-    bool GetClientPush(int id, ClientPush& out) const;
-    /// The whole id-to-row table.
-    const std::multimap<int, ClientPush>& getClientPush() const { return m_clientPush; }
-    // Not wired yet: will answer the item tables' tutorial row (TarnelItemManager::GetTutorialInfo); the rows a
-    // test gave for now (null when none).
-    const TutorialRewardInfo* getTutorialInfo(int tutorialId) const;
-    void setTutorialInfoForTest(const TutorialRewardInfo& row) { m_tutorials[row.tutorialUID] = row; }
-    // Not wired yet: the table load of "Data/Cumlative_loginTime.dat" will fill the rows; replaces them.
-    void setCumulativeLoginTimeRows(const std::vector<_CumulativeLoginTime>& rows) { m_cumulativeLoginTimeRows = rows; }
+    bool LoadIconInfo(const char* path);
+    bool LoadRepurchaseItemInfo(const char* path);
+    bool LoadRepurchaseSkillItemInfo(const char* path);
+    bool LoadLoadingImageData(const char* path);
+    bool LoadLoadingTipData(const char* path);
+    bool LoadEventBalloon(const char* path);
+    bool LoadDiceEffectInfo(const char* path);
+    bool LoadDiceBook(const char* path);
+    bool LoadTotalGuideMainInfo(const char* path);
+    bool LoadGuideMainInfo(const char* path);
+    bool LoadGuideSubInfo(const char* path);
+    bool LoadGuideQuestionInfo(const char* path);
+    bool LoadGuideContentInfo(const char* path);
+    bool LoadGuideEnhanceInfo(const char* path);
+    bool LoadGuideInGameInfo(const char* path);
+    bool LoadGuideMapInfo(const char* path);
+    bool LoadGuideChestInfo(const char* path);
+    bool LoadStoryModeAILevelInfo(const char* path);
+    bool LoadStoryModeAIEquipInfo(const char* path);
+    bool LoadStoryModeSubInfo(const char* path);
+    bool LoadStoryModeAIOwnLandInfo(const char* path);
+    bool LoadStoryModePCOwnLandInfo(const char* path);
+    bool LoadStoryModeEventInfo(const char* path);
+    bool LoadStoryModeDialogInfo(const char* path);
+    bool LoadStoryModeMaskInfo(const char* path);
+    bool LoadStoryModeRecommendInfo(const char* path);
+    bool LoadStoryModeArrowRecom(const char* path);
+    bool LoadStoryModeLoseTipText(const char* path);
+    bool LoadStoryModeInfo(const char* path);
+    bool LoadStoryModeChargeNumber(const char* path);
+    bool LoadStoryModeVisibleReward(const char* path);
+    bool LoadRegionInfo(const char* path);
+    bool LoadServerInfo(const char* path);
+    bool LoadLocaleInfo(const char* path);
+    bool LoadLanguageInfo(const char* path);
+    bool LoadCubeIndexRewardInfo(const char* path);
+    bool LoadMissionDataInfo(const char* path);
+    bool LoadCumulativeLoginTime(const char* path);
+    bool LoadNpcStatus(const char* path);
+    bool LoadNpcMents(const char* path);
+    bool LoadIngameAlarm(const char* path);
+    /// Nine deck files "<base>_m<deck>.dat"; a missing deck stays empty. True (false only for a bad base).
+    bool LoadFortuneCardData(const char* base);
+    bool LoadPackageItemData(const char* path);
+    bool LoadPackageItemRewardData(const char* path);
+    bool LoadPackageItemShowData(const char* path);
+    bool LoadCommunityUrlData(const char* path);
+    bool LoadEventFileNameData(const char* path);
+    bool LoadTokenEffectData(const char* path);
+    bool LoadMapInfoData(const char* path);
+    /// Seven group files "<base><group>.dat"; missing files are skipped. True (false only for a bad base).
+    bool LoadTurnStateTipData(const char* base);
+    bool LoadInGameNoticeData(const char* path);
+    bool LoadMenuListData(const char* path);
+    bool LoadEventNoticeString(const char* path);
+    bool LoadDialogueIcon(const char* path);
+    bool LoadInGameGuidePopup(const char* path);
+    bool LoadOptionButtonData(const char* path);
+    bool LoadFloatingBanner(const char* path);
+    bool LoadMultipleEffectData(const char* path);
+    bool LoadRecommendGuideInfoData(const char* path);
+    bool LoadRecommendUIInfoData(const char* path);
+    bool LoadGameResultPopup(const char* path);
+    bool LoadInventoryGuide(const char* path);
+    bool LoadEscapeIslandPopupData(const char* path);
+    bool LoadMapChangeData(const char* path);
+    bool LoadSkillEffectBundleData(const char* path);
+    bool LoadSkillEffectData(const char* path);
+    bool LoadCharacterData(const char* path);
+    bool LoadCharacterBoardResource(const char* path);
+    bool LoadCharacterCardBackground(const char* path);
+    bool LoadCharacterRankBoardResource(const char* path);
+    bool LoadCharacterEpisodeInfo(const char* path);
+    bool LoadIngamePlayGuideData(const char* path);
+    bool LoadChannelRewardBalloon(const char* path);
+    bool LoadTutorialImagePopupData(const char* path);
+    bool LoadTutorialClientData(const char* path);
+    bool LoadCardOpenEfectData(const char* path);
+    bool LoadPlayerLvReward(const char* path);
+    bool LoadStoreSort(const char* path);
+    bool LoadFileNameChangeData(const char* path);
+    bool LoadFamilyChestInfo(const char* path);
+    bool LoadFamilyGetChestKeyData(const char* path);
+    bool LoadCharaterCollection(const char* path);
 
+    // Outside the load sequence (scripts call them with files of their own).
+    bool LoadVipPopupInfo(const char* path);
+    bool LoadPuzzleMapData(const char* path);
+    bool LoadPuzzlePCSData(const char* path);
+    bool LoadGuidePuzzleMainInfo(const char* path);
+    bool LoadGuidePuzzleContentInfo(const char* path);
+    bool LoadGuidePuzzlePieceInfo(const char* path);
+    /// Reads nothing; true.
+    bool LoadTokenLevelSprInfo(const char* path);
+
+    /// The block table of one board map, "Data/RgnInfoCL<mapKind>.dat": false for a negative map kind or a
+    /// missing file (the held table stays); true without reading when that map kind is held.
+    bool LoadRgnInfoClient(int mapKind);
+    int getRgnInfoClientMapKind() const { return m_rgnInfoClientMapKind; }
+    /// The block row of the held board, else null.
+    const _RGNINFO_CLIENT* GetRgnInfoClient(int rgnNo) const;
+
+    // ---- Item, card, dice and collection lookups ----
+
+    /// The option of index 0 to 84; -1 outside.
+    int64_t getClientOption(int index) const;
+    /// Stores the option of index 0 to 84; nothing outside.
+    void setClientOption(int64_t value, int index);
+    /// The costume-point modifier of index 0 to 12; -1 outside.
+    int getCostumePointModifier(int index) const;
+    /// Copies the lucky-item client row into out; false when absent or out is null.
+    bool GetLuckyItemClientInfo(int itemUID, stLUCKY_ITEM_CLIENT_INFO* out) const;
+    const _LuckyItemGachaSpr* GetLuckyItemGatchaSpr(int skillStoreID) const;
+    /// The first row of the index in icon kind 0 to 5, else null.
+    const _IconInfo* GetIconInfo(int kind, int index) const;
+    const DiceEffectInfo* findDiceEffectInfo(int itemInfoUID) const;
+    const VipPopupInfo* findVipGuidePopupItems(int id) const;
+    const std::map<int, _DiceBook>& getDiceBook() const { return m_mapDiceBook; }
+    /// A copy of the episode row; all zero when absent.
+    _stCharacterEpisodeInfo GetCharacterEpisodeInfo(int nIndex) const;
+    const _stGetCardEffectData* GetCardOpenEffectData(int key) const;
+    bool getRepurchaseItemInfo(int originalId, int& out) const;
+    bool getOriginalItemInfo(int repurchaseId, int& out) const;
+    bool getRepurchaseSkillItemInfo(int originalId, int& out) const;
+    bool getOriginalSkillItemInfo(int repurchaseId, int& out) const;
+    const _stProbabilityCount* GetProbAbilityCountCard(int nIndex) const;
+    const _stGetItemCount* GetProbAbilityCountItem(int id) const;
+    // Not wired yet: will answer the exchange collection row of the item tables once they load
+    // "Data/Exchange.dat"; null for now.
+    const NEW_COLLECTION_INFO* getNewCollectionInfo(int id) const;
+    // Not wired yet: will answer the item tables' exchange collection map; null for now.
+    const std::map<int, NEW_COLLECTION_INFO>* getNewCollectionMap() const;
+    const _stCharacterCollectionBase* GetCharacterColloectionData(int nGroupIndex) const;
+    /// Always null.
+    const void* findConWinModeEmblemInfo(int) const { return nullptr; }
+    /// Always 0.
+    int findMaxCpPoint() const { return 0; }
+
+    /// The first row of the pack, else the first row of the table, else null.
+    const _CardPackSpr* GetCardPackSpr(int cardPackIndex) const;
+    /// The first row of the character type, else the first row of type 0, else null.
+    const _CardPackCharAni* GetCardPackCharAni(int characterType) const;
+    /// The first row of the normal book, then the special book, with that character type and grade.
+    const _CardDictionary* getCardDictionary(int characterType, int gradeType) const;
+    /// The first row of the normal book, then the special book, with that display order.
+    const _CardDictionary* getCardDictionary(int displayOrder) const;
+    const std::multimap<int, _CardDictionary>& GetNormalCardDictionary() const { return m_mapNormalCardDictionary; }
+    const std::multimap<int, _CardDictionary>& GetSpecialCardDictionary() const { return m_mapSpecialCardDictionary; }
+    /// A copy of the last character row (key order) of that character type; all zero when none.
+    _CharacterData GetCharacterData(int characterType) const;
+    const std::map<int, _CharacterData>& GetCharacterDataMap() const { return m_mapCharacterData; }
+    /// The card-open effect row of an item: key 3000 (skill store) or 2000 (skill item) + skill grade, or
+    /// 1000 + the card's character grade, or 0.
+    const _stGetCardEffectData* GetCardOpenEffectDataByItemID(int itemId, bool fromSkillStore) const;
+    /// (nOutput shl 32) or nGroupIndex of a group in the collection index; 0 when absent.
+    int64_t GetCharacterColloectionKey(int nGroupIndex) const;
+    bool IsCharacterColloectionSet(int nGroupIndex) const;
+    /// The group of the smallest display order among active collections; -1 when none.
+    int GetCharacterColloectionFirstIndex() const;
+    /// The next (1) or previous (-1) active collection in display order, the group itself for any other
+    /// direction; -1 when absent or past an end.
+    int GetCharacterColloectionIndex(int direction, int nGroupIndex) const;
+
+    // ---- Shop, package and gacha lookups ----
+
+    const _stPackageItem* getPackageItem(int id) const;
+    const _stGrowPackageUIInfo* getGrowPackageUIInfo(int nStockID) const;
+    /// Fills out with the package's rewards by level (the immediate reward at level 0; first of a level wins).
+    void getPackageItemRewards(int id, std::map<int, _stPackageItemReward>& out) const;
+    /// The sum of the granted amounts of the package's reward items (unknown items add nothing).
+    int getTotalRewardedDiaCount(int id) const;
+    const _stPackageItemReward* getPackageItemRewrad(int id, int level) const;
+    void getPackageItemShows(int id, std::map<int, _stPackageItemShow>& out) const;
+    /// Adds the visible banners keyed by sequence.
+    void getGachaBanners(std::multimap<int, _stGachaBanner>& out) const;
+    /// Adds the enabled items of a gacha type (type 8: of grade subId) keyed by their negated sort value.
+    void getGachaItemsByType(std::multimap<int, _stGachaItem>& out, int type, int subId) const;
+    const _stGachaItem* getGachaItemsByItemUID(int itemId) const;
+    const _stGachaItem* getLuckyGachaItemByGrade(int grade) const;
+    /// Copies the first first-buy row of the attendance kind; false when none.
+    bool getFirstBuyByType(int kind, _stFirstBuy* out) const;
+    const _TOKENEFFECT_DATA* getTokenEffect(int grade) const;
+    /// The item ids of the room items of the selected seed: odd/even, withdraw booster, dice booster, 0.
+    std::vector<int> getRoomItemInfoUID() const;
+
+    // ---- Other lookups ----
+
+    /// A copy of the event-file name row of a kind; all zero when absent.
+    _stEventFileName getEventFileName(int eventNo) const;
+    const std::vector<_CumulativeLoginTime>& GetCumulativeLoginTimeRewars() const { return m_vecCumulativeLoginTime; }
+    /// Copies, in file order, of the rows whose rewardTimeMin is at most seconds / 60; none for negative seconds.
+    std::vector<_CumulativeLoginTime> GetCumulativeLoginTimeRewardBy(int seconds) const;
+    const PUZZLE_MAP_INFO* getPuzzleMapDataByIndex(int index) const;
+    /// Copies of the piece rows of a puzzle map, in file order.
+    std::vector<PUZZLE_PCS_INFO> getPuzzlePCSData(int mapIndex) const;
     /// The in-game alarm row of an id, or null.
     const _IngameAlarm* getIngameAlarm(int id) const;
     /// The row's balloon multi-scene; "" without a row.
@@ -162,34 +338,161 @@ public:
     const _SKILLEFFECT_BUNDLE* GetSkillEffectBundle(int skillType) const;
     /// The skill effect row of an effect id, or null.
     const _SKILLEFFECT_DATA* GetSkillEffectData(int id) const;
-    // Not wired yet: the table load of "Data/IngameAlarm.dat" will fill the rows; replaces them (first of a key wins).
-    void setIngameAlarmRows(const std::vector<_IngameAlarm>& rows);
-    // Not wired yet: the table load of "Data/SkillEffectBundle.dat" will fill the rows; replaces them.
-    void setSkillEffectBundleRows(const std::vector<_SKILLEFFECT_BUNDLE>& rows);
-    // Not wired yet: the table load of "Data/SkillEffect.dat" will fill the rows; replaces them.
-    void setSkillEffectRows(const std::vector<_SKILLEFFECT_DATA>& rows);
-
     /// The first story computer-player level row of `nIndex`; null for 0 or less or none.
     const STORYMODE_AI_LEVELINFO* GetStoryModeAIlevelInfo(int nIndex) const;
     /// The story computer-player equipment row of `id`; null below 1 or none.
     const STORYMODE_AI_EQUIPINFO* GetStoryModeAIEquipInfo(int id) const;
-    // Not wired yet: the table load of "Data/StoryMode_AI_Level.dat" will fill the rows; replaces them.
+    /// Replace the alarm, effect-bundle, effect and story computer-player rows (the first row of a key wins);
+    /// tests of the in-game and story code set rows this way instead of writing table files.
+    void setIngameAlarmRows(const std::vector<_IngameAlarm>& rows);
+    void setSkillEffectBundleRows(const std::vector<_SKILLEFFECT_BUNDLE>& rows);
+    void setSkillEffectRows(const std::vector<_SKILLEFFECT_DATA>& rows);
     void setStoryModeAILevelRows(const std::vector<STORYMODE_AI_LEVELINFO>& rows) { m_vecStoryModeAILevelInfo = rows; }
-    // Not wired yet: the table load of "Data/StoryMode_AI_EquipInfo.dat" will fill the rows (the first of an
-    // id kept); replaces them.
     void setStoryModeAIEquipRows(const std::vector<STORYMODE_AI_EQUIPINFO>& rows);
+    /// A copy of one row of the push id (a uniformly random one of the rows that share it); false when none.
+    bool GetClientPush(int id, ClientPush& out) const;
+    /// The whole id-to-row push table.
+    const std::multimap<int, ClientPush>& getClientPush() const { return m_mapClientPush; }
+    // Not wired yet: will answer the item tables' tutorial row (TarnelItemManager::GetTutorialInfo); the rows a
+    // test gave for now (null when none).
+    const TutorialRewardInfo* getTutorialInfo(int tutorialId) const;
+    void setTutorialInfoForTest(const TutorialRewardInfo& row) { m_tutorials[row.tutorialUID] = row; }
+    /// The number of floating banners held.
+    int getFloatingBannerSize() const { return static_cast<int>(m_vecFloatBanner.size()); }
+    // Not wired yet: will answer the locale text of the current language's locale row; "" for now.
+    std::string getLanguageWithCountry() const { return std::string(); }
 
-private:
-    int64_t m_clientOptions[kClientOptionCount]; ///< client options by index, 0 until loaded
-    std::vector<_CumulativeLoginTime> m_cumulativeLoginTimeRows; ///< cumulative login-time rows, file order
-    std::map<int, _stEventFileName> m_mapEventFileName; ///< event-file name rows by kind
-    std::map<int, _IngameAlarm> m_mapIngameAlarm;             ///< in-game alarms by id
-    std::map<int, _SKILLEFFECT_BUNDLE> m_mapSkillEffectBundle; ///< effect bundles by skill type
-    std::map<int, _SKILLEFFECT_DATA> m_mapSkillEffect;         ///< skill effects by id
-    std::vector<STORYMODE_AI_LEVELINFO> m_vecStoryModeAILevelInfo;    ///< story computer-player levels, file order
-    std::map<int, STORYMODE_AI_EQUIPINFO> m_mapStoryModeAIEquipInfo;  ///< story computer-player equipment by id
-    std::map<int, TutorialRewardInfo> m_tutorials;      ///< tutorial rows by id (tests)
-    std::multimap<int, ClientPush> m_clientPush;        ///< client-push rows by id, file order within an id
+    // ---- Tables read by scripts through the binding ----
+
+    std::vector<_AI_REWARD_INFO> m_vcAiReward;
+    std::multimap<int, _CardDictionary> m_mapNormalCardDictionary;
+    std::map<int, stLUCKY_ITEM_CLIENT_INFO> m_mapLuckyItemClientInfo;
+    std::multimap<int, _CardDictionary> m_mapSpecialCardDictionary;
+    std::multimap<int, _CardPackSpr> m_mapCardPackSpr;
+    std::multimap<int, _CardPackCharAni> m_mapCardPackCharAni;
+    std::multimap<int, _LuckyItemGachaSpr> m_mapLuckyItemGachaSpr;
+    std::map<int, DiceEffectInfo> m_mapDiceEffInfo;
+    std::map<int, _DiceBook> m_mapDiceBook;
+    std::map<int, VipPopupInfo> m_mapVipGuidePopupItems;
+    std::multimap<int, _ClientPush> m_mapClientPush;
+    std::list<LoadingImageInfo> m_listLoadingImageInfo;
+    std::map<int, _EventBalloon> m_mapEventBalloon;
+    std::map<int, _MissionInfo> m_mapMissionInfo;
+    std::vector<_CumulativeLoginTime> m_vecCumulativeLoginTime;
+    std::map<int, DropDownMenu*> m_mapDropDownMenu;  ///< owned copies
+    RecommendItemManager* m_pRecommendItemMgr = nullptr;  ///< owned
+    std::map<int, int> m_mapOriToRebuyInItem;
+    std::map<int, int> m_mapRebuyToOriInItem;
+    std::map<int, int> m_mapOriToRebuyInSkillItem;
+    std::map<int, int> m_mapRebuyToOriInSkillItem;
+    std::vector<_STORYMODE_AI_LEVELINFO> m_vecStoryModeAILevelInfo;
+    std::map<int, _STORYMODE_AI_EQUIPINFO> m_mapStoryModeAIEquipInfo;
+    std::map<int, _STORYMODE_SUBINFO> m_mapStoryModeSubInfo;
+    std::map<int, _STORYMODE_AI_OWNLANDINFO> m_mapStoryModeAIOwnLandInfo;
+    std::map<int, _STORYMODE_AI_OWNLANDINFO> m_mapStoryModePCOwnLandInfo;
+    std::multimap<int, _STORYMODE_EVENTINFO> m_multimapStoryModeEventInfo;
+    std::map<int, _STORYMODE_DIALOGINFO> m_mapStoryModeDialogInfo;
+    std::map<int, _STORYMODE_MASKINFO> m_mapStoryModeMaskInfo;
+    std::vector<_STORYMODE_RECOMMENDINFO> m_vecStoryModeRecommendInfo;
+    std::map<int, _STORYMODE_ARROWRECOM> m_mapStoryModeArrowRecom;
+    std::map<int, _STORYMODE_LOSETIPTEXT> m_mapStoryModeLoseTipText;
+    std::map<int, _STORYMODE_MODEINFO> m_mapStoryModeInfo;
+    std::vector<_STORYMODE_CHARGENUMBER> m_vecStoryModeChargeNumber;
+    std::map<int, _STORYMODE_VISIBLEREWARD> m_mapStoryModeVisibleReward;
+    std::map<std::string, _RegionInfo> m_mapRegionInfo;
+    std::map<std::string, _ServerInfo> m_mapServerInfo;
+    std::map<std::string, _LocaleInfo> m_mapLocaleInfo;
+    std::map<std::string, _LanguageInfo> m_mapLanguageInfo;
+    std::vector<INGAMEGUIDE_POPUPINFO> m_InGameGuidePopup;
+    std::map<int, _CubeIndexRewardInfo> m_mapCubeIndexRewardInfo;
+    std::map<int, _IngameAlarm> m_mapIngameAlarm;
+    std::vector<CCommunityInfo> m_vecCommunityInfo;
+    int64_t m_ClientOption[kClientOptionCount];
+    int32_t m_CPCalcurator[kCostumePointCount];
+    std::multimap<int, _IconInfo> m_mapIconInfo[kIconKindCount];
+    std::map<int, _stFortuneCardData> m_mapFortuneCardData[kFortuneDeckCount];
+
+protected:
+    /// Frees the owned copies of the drop-down menus, floating banners and clan chests.
+    void FreeOwnedCopies();
+    /// The collection row under a 64-bit collection key, or null.
+    const _stCharacterCollectionBase* CollectionByKey(int64_t key) const;
+
+    std::unique_ptr<cTarnelItemManager> m_pTarnelItemMgr; ///< item tables
+    std::unique_ptr<cSkillManager> m_pSkillMgr;           ///< skill tables
+    std::unique_ptr<GlobalDataManager> m_pGlobalDataMgr;  ///< balance options
+
+    std::vector<_TOTALGUIDEMAININFO> m_vecTotalGuideMainInfo;
+    std::vector<_GUIDEMAININFO> m_vecGuideMainInfo;
+    std::vector<_GUIDESUBINFO> m_vecGuideSubInfo;
+    std::vector<_GUIDEQUESTIONINFO> m_vecGuideQuestionInfo;
+    std::vector<_GUIDECONTENTINFO> m_vecGuideContentInfo;
+    std::vector<_GUIDEENHANCEINFO> m_vecGuideEnhanceInfo;
+    std::vector<_GUIDEINGAMEINFO> m_vecGuideInGameInfo;
+    std::vector<_PUZZLEGUIDEMAININFO> m_vecGuidePuzzleMainInfo;
+    std::vector<_GUIDECONTENTINFO> m_vecGuidePuzzleContentInfo;
+    std::vector<_PUZZLEGUIDE_PIECEINFO> m_vecGuidePuzzlePieceInfo;
+    std::vector<_GuideMapInfo> m_vecGuideMapInfo;
+    std::vector<_GuideChestInfo> m_vecGuideChestInfo;
+    std::map<int, _NPC_Status> m_mapNpcStatus;
+    std::map<int, _NPC_MentString> m_mapNpcMents;
+    std::map<int, _stPackageItem> m_mapPackageItem;
+    std::multimap<int, _stPackageItemReward> m_multimapPackageItemReward;
+    std::multimap<int, _stPackageItemShow> m_multimapPackageItemShow;
+    std::map<int, _stEventFileName> m_mapEventFileName;
+    std::vector<_TOKENEFFECT_DATA> m_vecTokenEffect;
+    std::map<int, _MAPINFO_DATA> m_mapMapInfo;
+    std::map<int, _TURNSTATE_TIPDATA> m_mapTurnStateTip[kTurnStateTipGroupCount];
+    std::map<int, _INGAME_NOTICE> m_mapInGameNotice;
+    std::map<int, EventNoticeString> m_mapEventNoticeString;
+    std::map<int, DIALOGUE_ICON> m_mapDialogueIcon;
+    std::vector<sFloatBanner*> m_vecFloatBanner;  ///< owned copies
+    std::map<int, OPTION_BTNINFO> m_mapOptionButton;
+    std::map<int, _MULTIPLE_EFFECT_DATA> m_mapMultipleEffect;
+    std::map<int, RECOMMEND_GUIDE_INFO> m_mapRecommendGuideInfo;
+    std::list<_RECOMMEND_UI_INFO> m_listRecommendUIInfo;
+    std::map<int, _GAME_RESULT_POPUP> m_mapGameResultPopup;
+    std::map<int, _INVENTORY_GUIDE> m_mapInventoryGuide[3];  ///< item types 1, 2, 3
+    std::map<int, _ESCAPEISLANDPOPUP_INFO> m_mapEscapeIslandPopup;
+    std::list<_MAPCHANGE_DATA> m_listMapChange;
+    std::map<int, _SKILLEFFECT_BUNDLE> m_mapSkillEffectBundle;
+    std::map<int, _SKILLEFFECT_DATA> m_mapSkillEffect;
+    std::map<int, _CharacterData> m_mapCharacterData;
+    std::map<int, _CharacterBoardResource> m_mapCharacterBoard;
+    std::map<int, _CharacterCardBg> m_mapCharacterCardBg;
+    std::map<int, _CharacterRankBoardResource> m_mapCharacterRankBoard;
+    std::map<int, _stCharacterEpisodeInfo> m_mapCharacterEpisode;
+    std::list<_INGAME_PLAYGUIDE_DATA> m_listIngamePlayGuide;
+    std::vector<stCHANNEL_REWARD_BALLOON> m_vecChannelRewardBalloon;
+    std::vector<stTUTORIAL_IMAGE_POPUP_DATA> m_vecTutorialImagePopup;
+    std::map<int, stTUTORIAL_CLIENT_DATA> m_mapTutorialClient;
+    std::map<int, _stGetCardEffectData> m_mapCardOpenEffect;
+    std::map<int, stLevelRewardTableInfo> m_mapPlayerLvReward;
+    std::vector<STORE_SORT> m_vecStoreSort;
+    std::list<_stFILECHANGE> m_listFileChange;
+    std::vector<stFAMILYCHESTINFO*> m_vecFamilyChest;  ///< owned copies
+    std::vector<_stFamilyGetChestKeyData> m_vecFamilyGetChestKey;
+    std::map<int, int> m_mapCharacterCollectionIndex;                     ///< group to display order
+    std::map<int64_t, _stCharacterCollectionBase> m_mapCharacterCollection; ///< by (display order, group)
+    std::vector<TokenLevelSpriteInfo> m_vecTokenLevelSprite;
+    std::vector<stFAMILY_EMBLEM_DATA> m_vecFamilyEmblem;
+    std::vector<stFAMILY_EMBLEM_LIST_DATA> m_vecFamilyEmblemList;
+    std::vector<_stFAMILY_MOVE_AREA> m_vecFamilyMoveArea;
+    std::vector<stFAMILY_MEMBERSHIP_CONTROL> m_vecFamilyMembership;
+    std::vector<_stEmblemEffectResource> m_vecEmblemEffect;
+    std::multimap<int, _stContentsOpenData> m_multimapContentsOpen;
+    std::map<int, _stProbabilityCount> m_mapProbabilityCount;
+    std::map<int, _stGetItemCount> m_mapGetItemCount;
+    std::map<int, _stGrowPackageUIInfo> m_mapGrowPackageUIInfo;
+    std::map<int, _stMapEventInfo_effect> m_mapMapEventInfoEffect;
+    std::map<int, PUZZLE_MAP_INFO> m_mapPuzzleMap;
+    std::vector<PUZZLE_PCS_INFO> m_vecPuzzlePCS;
+    std::map<int, _RGNINFO_CLIENT> m_mapRgnInfoClient;  ///< blocks of the held board map
+    int m_rgnInfoClientMapKind = -1;                    ///< map kind of the held board, -1 for none
+    std::unique_ptr<cBlockData<int, _stGachaBanner>> m_gachaBanner; ///< "Data/GachaBanner.dat"
+    std::unique_ptr<cBlockData<int, _stGachaItem>> m_gachaItem;     ///< "Data/GachaItem.dat"
+    std::unique_ptr<cFullData_vector<_stFirstBuy>> m_firstBuy;      ///< "Data/FirstBuy.dat"
+    std::map<int, TutorialRewardInfo> m_tutorials;                  ///< tutorial rows by id (tests)
 };
 
 /// The data-table holder, set at start-up from cSingleton<cDataFileManager>::sharedClass().

@@ -17,5 +17,5 @@ const STORYMODE_AI_EQUIPINFO* cDataFileManager::GetStoryModeAIEquipInfo(int id) 
 
 void cDataFileManager::setStoryModeAIEquipRows(const std::vector<STORYMODE_AI_EQUIPINFO>& rows) {
     m_mapStoryModeAIEquipInfo.clear();
-    for (const STORYMODE_AI_EQUIPINFO& row : rows) m_mapStoryModeAIEquipInfo.emplace(row.nEquipInfoIndex, row);
+    for (const STORYMODE_AI_EQUIPINFO& row : rows) m_mapStoryModeAIEquipInfo.emplace(int32_t{row.nEquipInfoIndex}, row);
 }

@@ -6,7 +6,9 @@
 #include "data/cCubeItem.h"
 #include "data/cEventInfo.h"
 #include "data/cTermEventInfo.h"
+#include "data/cDataFileManager.h"
 #include "data/cTarnelItem.h"
+#include "data/cTarnelItemManager.h"
 
 cInventory::cInventory() {}
 
@@ -49,7 +51,24 @@ void cInventory::getItemsByItemType(std::vector<cTarnelItem*>& out, int itemType
         if (entry.second->getItemType() == itemType) out.push_back(entry.second);
 }
 
-const _CUBE_INFO* cInventory::GetCubeInfo(int) const { return nullptr; }
+void cInventory::LoadItemInfo() {
+    ClearItemInfo();
+    cDataFileManager* tables = cDataFileManager::sharedClass();
+    tables->loadDataFiles();
+    m_pTarnelItemManager = tables->getTarnelItem();
+    m_pSkillManager = tables->getSkillItem();
+    m_pGlobalDataManager = tables->getGlobalData();
+}
+
+void cInventory::ClearItemInfo() { cDataFileManager::sharedClass()->clearData(); }
+
+const _ITEM_INFO* cInventory::GetItemInfo(int itemId) const {
+    return m_pTarnelItemManager ? m_pTarnelItemManager->GetItemInfo(itemId) : nullptr;
+}
+
+const _CUBE_DATA_INFO* cInventory::GetCubeInfo(int cubeId) const {
+    return m_pTarnelItemManager ? m_pTarnelItemManager->GetCubeDataInfo(cubeId) : nullptr;
+}
 
 void cInventory::AddTermEventInfo(const TERM_EVENT_INFO* info) {
     if (!info) return;

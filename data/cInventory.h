@@ -5,16 +5,17 @@
 #include <map>
 #include <vector>
 
-#include "data/GlobalDataManager.h"
-
-class TarnelItemManager;
+class GlobalDataManager;
+class cSkillManager;
 class cCardTarnelItem;
 class cCubeItem;
 class cEventInfo;
 class cTermEventInfo;
 struct TERM_EVENT_INFO;
 class cTarnelItem;
-struct _CUBE_INFO;
+class cTarnelItemManager;
+struct _ITEM_INFO;
+struct _CUBE_DATA_INFO;
 
 /// The player's inventory: owned items by 64-bit owned uid. Owns the items it holds.
 ///
@@ -22,9 +23,9 @@ struct _CUBE_INFO;
 /// - Pointers handed out are valid until the item is replaced or the inventory is destroyed.
 class cInventory {
 public:
-    // Not wired yet: will also create the table managers and the event records.
+    // Not wired yet: will also create the event records.
     cInventory();
-    // Not wired yet: will also delete the event records and table managers.
+    // Not wired yet: will also delete the event records.
     ~cInventory();
     cInventory(const cInventory&) = delete;
     cInventory& operator=(const cInventory&) = delete;
@@ -65,21 +66,35 @@ public:
     // Not wired yet: will read the item type from the item table; appends the owned items of the type.
     void getItemsByItemType(std::vector<cTarnelItem*>& out, int itemType) const;
 
-    // Not wired yet: the balance tables will be loaded into it at data load.
-    GlobalDataManager* getGlobalDataManager() { return &m_globalDataManager; }
-    // Not wired yet: will answer the item manager of the item tables; null until it exists.
-    TarnelItemManager* GetTarnelItemManager() const { return nullptr; }
-    // Not wired yet: will answer the cube table row of a cube id; null until the cube table exists.
-    const _CUBE_INFO* GetCubeInfo(int cubeId) const;
+    // Not wired yet: will also tell the navigation system that the shop lists may be rebuilt. Empties and
+    // reloads every data table (cDataFileManager::loadDataFiles) and takes the three table managers.
+    void LoadItemInfo();
+    /// Empties every data table (cDataFileManager::clearData).
+    void ClearItemInfo();
+
+    /// The table managers taken by the last LoadItemInfo (null before; owned by the table holder).
+    cTarnelItemManager* getTarnelItemManager() const { return m_pTarnelItemManager; }
+    void setTarnelItemManager(cTarnelItemManager* manager) { m_pTarnelItemManager = manager; }
+    GlobalDataManager* getGlobalDataManager() const { return m_pGlobalDataManager; }
+    void setGlobalDataManager(GlobalDataManager* manager) { m_pGlobalDataManager = manager; }
+    cSkillManager* getSkillManager() const { return m_pSkillManager; }
+    void setSkillManager(cSkillManager* manager) { m_pSkillManager = manager; }
+    cTarnelItemManager* GetTarnelItemManager() const { return m_pTarnelItemManager; }
+    /// The item table row of an item id; null without item tables or for an unknown id.
+    const _ITEM_INFO* GetItemInfo(int itemId) const;
+    /// The cube table row of a cube id (an all-zero row for an unknown id); null without item tables.
+    const _CUBE_DATA_INFO* GetCubeInfo(int cubeId) const;
     // Not wired yet: will destroy all events and term events; nothing is held yet.
     void ClearEventInfo() {}
     // Not wired yet: will destroy all event progress records; nothing is held yet.
     void ClearEventUserInfo() {}
 
 private:
-    std::map<int64_t, cTarnelItem*> m_items; ///< owned items by owned uid, owned
+    std::map<int64_t, cTarnelItem*> m_items;            ///< owned items by owned uid, owned
+    cTarnelItemManager* m_pTarnelItemManager = nullptr; ///< item tables, owned by the table holder
+    GlobalDataManager* m_pGlobalDataManager = nullptr;  ///< balance options, owned by the table holder
+    cSkillManager* m_pSkillManager = nullptr;           ///< skill tables, owned by the table holder
     std::map<int64_t, cEventInfo*> m_events;         ///< events by sequence, owned
     std::map<int64_t, cTermEventInfo*> m_termEvents; ///< term events by sequence, owned
     cCubeItem* m_cubeSlots[4] = {nullptr, nullptr, nullptr, nullptr}; ///< cubes in the opening slots, owned
-    GlobalDataManager m_globalDataManager;   ///< the balance data
 };

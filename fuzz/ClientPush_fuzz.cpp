@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!fuzzsupport::WriteFile(fuzzsupport::TempDir() + "/Data/Clientpush.dat", data, size)) return 0;
     cDataFileManager tables;
     const bool loaded = tables.LoadClientPushData("Data/Clientpush.dat");
-    fuzzsupport::Expect(loaded == (size % sizeof(ClientPush) == 0), "whole rows load, a partial row fails the load");
+    fuzzsupport::Expect(loaded, "a present file loads (a trailing partial row is ignored)");
+    fuzzsupport::Expect(tables.getClientPush().size() == size / sizeof(ClientPush), "every whole row is held");
     for (const auto& entry : tables.getClientPush()) {
         ClientPush row;
         fuzzsupport::Expect(tables.GetClientPush(entry.first, row) && row.id == entry.first, "a row of the id");

@@ -39,7 +39,6 @@ ORVITH_WIRE_RECORD(_EVENT_USER_INFO_CL, 164);           // the user's progress i
 ORVITH_WIRE_RECORD(_EVENT_STORE_INFO, 265);             // one sale event
 ORVITH_WIRE_RECORD(_SendSPointTable, 28);               // a friend the user sent points to
 ORVITH_WIRE_RECORD(SEND_SPOINT_INFO_RESULT_CL, 40);     // the result of one point gift
-ORVITH_WIRE_RECORD(TERM_EVENT_INFO, 80);                // one term event
 ORVITH_WIRE_RECORD(BookMarkFriendInfo, 750);            // one bookmarked friend
 ORVITH_WIRE_RECORD(_CUBE_INFO, 36);                     // one owned cube
 ORVITH_WIRE_RECORD(_stSTORY_STAGE_INFO, 48);            // one story stage's state
@@ -75,5 +74,21 @@ struct SScCreateFestival {
 };
 static_assert(sizeof(SScCreateFestival) == 85, "SScCreateFestival is 85 bytes");
 ORVITH_WIRE_RECORD(stSTORY_SPECIALMODE_SPECIAL_TOLLUP, 85); // one toll raise of a story special mode
+
+/// One term event of the user (80 bytes): a periodic event with its join count and reset time.
+struct TERM_EVENT_INFO {
+    int64_t eventSeq;         ///< +0 sequence of the event (the key)
+    int32_t eventKind;        ///< +8 kind (100 the lucky spin, 114 free draws, 115 term attendance)
+    int32_t joinCount;        ///< +12 times used in the period
+    int64_t resetDate;        ///< +16 end of the period, server seconds
+    int64_t lastJoinDate;     ///< +24 last use, server seconds
+    int64_t nextJoinDate;     ///< +32 next free use, server seconds
+    int32_t termCount;        ///< +40 periods
+    int32_t params[8];        ///< +44 parameters of the kind
+    int32_t eventMessageView; ///< +76 the event is marked on screen (1)
+};
+static_assert(sizeof(TERM_EVENT_INFO) == 80 && offsetof(TERM_EVENT_INFO, resetDate) == 16 &&
+                  offsetof(TERM_EVENT_INFO, termCount) == 40 && offsetof(TERM_EVENT_INFO, eventMessageView) == 76,
+              "TERM_EVENT_INFO");
 
 #pragma pack(pop)

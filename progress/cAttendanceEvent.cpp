@@ -10,4 +10,13 @@ bool cAttendanceEvent::initPop(const _stAttendanceEvent& record, bool) {
 
 cTermAttendanceEvent* cTermAttendanceEvent::node() { return createSceneLayer<cTermAttendanceEvent>(); }
 
+void _stTermAttendanceEvent::Clear() {
+    endDate = startDate = resetDate = nextJoinDate = -1;
+    joinCount = -1;
+    totalCount = 0;
+    title.clear();
+    rewardTable.clear();
+    multiscene = 1;
+}
+
 void cTermAttendanceEvent::InitPop(const _stTermAttendanceEvent& record, int) { m_record = record; }

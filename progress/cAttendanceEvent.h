@@ -20,6 +20,9 @@ struct _stTermAttendanceEvent {
     std::string title;                ///< title
     std::vector<int32_t> rewardTable; ///< reward item id of each day
     int32_t multiscene = 0;           ///< layout number
+
+    /// The four dates and the join count -1, the total 0, no title, no rewards, layout 1.
+    void Clear();
 };
 
 /// The monthly attendance popup.

@@ -8,6 +8,8 @@
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
 #include "data/cBookMarkFriendInfo.h"
+#include "data/DataFileWriter.h"
+#include "data/GlobalDataManager.h"
 #include "data/cDataFileManager.h"
 #include "data/cFriendInfo.h"
 #include "data/cInventory.h"
@@ -17,6 +19,7 @@
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/Scene.h"
 #include "host/engine/Scheduler.h"
+#include "host/render/Q7Log.h"
 #include "lobby/cLobbyLeftMenu.h"
 #include "lobby/cLobbyScene.h"
 #include "net/cNet.h"
@@ -66,6 +69,14 @@ protected:
         cNet::purgeSharedClass();
         cDataFileManager::purgeSharedClass();
         BluetoothInterface::purgeSharedClass();
+    }
+
+    /// The inventory loads the data tables (none on the search path): the table managers exist, empty.
+    GlobalDataManager* loadEmptyTables() {
+        Q7LogCapture::Start();  // every missing table is reported
+        global->getInventory()->LoadItemInfo();
+        Q7LogCapture::Stop();
+        return global->getInventory()->getGlobalDataManager();
     }
 
     /// Makes `id` the current scene id with the lobby layer as the current layer.
@@ -176,7 +187,7 @@ TEST_F(GlobalJobsTest, LinkActionIsDroppedWithoutASceneOrDuringATutorial) {
 // ---- Shop checks and free-box refill ----
 
 TEST_F(GlobalJobsTest, SocketDownStopsShopChecksAndRefill) {
-    global->getInventory()->getGlobalDataManager()->SetOptionData(0, cGlobal::kRewardFreeBoxCoolTimeOption, 60);
+    loadEmptyTables()->SetOptionData(0, cGlobal::kRewardFreeBoxCoolTimeOption, 60);
     cNet::sharedClass()->setServerConnected(false);
     global->GlobalScheduler(0.2f);
     EXPECT_EQ(0, shop->getRotationCardChecks());
@@ -191,7 +202,7 @@ TEST_F(GlobalJobsTest, SocketDownStopsShopChecksAndRefill) {
 
 TEST_F(GlobalJobsTest, RefillWaitsForTheCoolTimeOfTheBoxesLeft) {
     const int64_t coolTime = 600;
-    global->getInventory()->getGlobalDataManager()->SetOptionData(0, cGlobal::kRewardFreeBoxCoolTimeOption, coolTime);
+    loadEmptyTables()->SetOptionData(0, cGlobal::kRewardFreeBoxCoolTimeOption, coolTime);
     struct Row {
         const char* name;
         int left;
@@ -223,7 +234,7 @@ TEST_F(GlobalJobsTest, RefillWaitsForTheCoolTimeOfTheBoxesLeft) {
 }
 
 TEST_F(GlobalJobsTest, RefillIsAskedAtMostOnceASecondOverSteppedFrames) {
-    global->getInventory()->getGlobalDataManager()->SetOptionData(0, cGlobal::kRewardFreeBoxCoolTimeOption, 60);
+    loadEmptyTables()->SetOptionData(0, cGlobal::kRewardFreeBoxCoolTimeOption, 60);
     global->setRewardFreeBoxLastOpenTime(kNow - 3600);  // long ago: due, and the server never answers
     gfx::Director::getInstance()->runWithScene(lobbyScene);
     gfx::Director::getInstance()->getScheduler()->schedule(
@@ -324,7 +335,9 @@ TEST_F(GlobalJobsTest, LobbyMarkFollowsTheDueRewards) {
     rows[0].rewardTimeMin = 10;
     rows[1].index = 2;
     rows[1].rewardTimeMin = 30;
-    cDataFileManager::sharedClass()->setCumulativeLoginTimeRows(rows);
+    DataFileWriter files;
+    files.Write("Data/Cumlative_loginTime.dat", rows);
+    ASSERT_TRUE(cDataFileManager::sharedClass()->LoadCumulativeLoginTime("Data/Cumlative_loginTime.dat"));
     cLobbyLeftMenu menu;
     cLobbyLeftMenu::setInstance(&menu);
 

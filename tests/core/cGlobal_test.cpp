@@ -13,10 +13,13 @@
 #include "data/cBookMarkFriendInfo.h"
 #include "data/cFriendInfo.h"
 #include "data/cGameResultHistoryInfo.h"
+#include "data/GlobalDataManager.h"
+#include "data/cDataFileManager.h"
 #include "data/cInventory.h"
 #include "data/cRoom.h"
 #include "host/engine/Clock.h"
 #include "host/engine/EngineTestHooks.h"
+#include "host/render/Q7Log.h"
 #include "items/cCubeMessage.h"
 #include "rules/CRgnInfo.h"
 #include "rules/CStoryModeRgnInfo.h"
@@ -43,9 +46,16 @@ protected:
         cGlobal::purgeSharedClass();
         cRoom::purgeSharedClass();
         cZoneManager::purgeSharedClass();
+        cDataFileManager::purgeSharedClass();
         STORYMODE::SetStoryModeForTest(false);
         gfx::test::resetEngine();
         gfx::Clock::clearOverride();
+    }
+    /// The inventory loads the data tables (none on the search path): the table managers exist, empty.
+    void loadEmptyTables() {
+        Q7LogCapture::Start();  // every missing table is reported
+        global->getInventory()->LoadItemInfo();
+        Q7LogCapture::Stop();
     }
     cGlobal* global = nullptr;
 };
@@ -529,6 +539,7 @@ TEST_F(GlobalTest, ServerTimeFollowsTheOffsetAndTheLocalClock) {
 TEST_F(GlobalTest, OptionDataAnswersZeroUntilTheTablesLoad) {
     EXPECT_EQ(0, global->GetOptionData(0, 189));
     EXPECT_EQ(0, global->GetOptionData(189));
+    loadEmptyTables();
     global->getInventory()->getGlobalDataManager()->SetOptionData(0, 189, 600);
     global->getInventory()->getGlobalDataManager()->SetOptionData(3, 36, 25);
     EXPECT_EQ(600, global->GetOptionData(0, 189));
@@ -582,6 +593,8 @@ TEST_F(GlobalTest, AddressOverridesAreRefusedInTheLiveZone) {
 // ---- Rules tables, room helpers, small helpers ----
 
 TEST_F(GlobalTest, RulesTablesLoadTheirFilesAndFollowTheMode) {
+    loadEmptyTables();
+    ASSERT_NE(nullptr, global->getInventory()->getGlobalDataManager());
     global->LoadRgnInfo();
     ASSERT_NE(nullptr, global->getRgnInfo());
     const std::vector<std::string>& files = global->getRgnInfo()->getLoadedFiles();

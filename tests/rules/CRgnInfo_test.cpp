@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/cGlobal.h"
+#include "data/cInventory.h"
 #include "data/cRoom.h"
 #include "host/engine/EngineTestHooks.h"
 #include "host/render/Q7FileUtils.h"
@@ -840,6 +841,7 @@ protected:
         cRoom::purgeSharedClass();
         Q7FileUtils::addSearchPath(set.Dir().substr(0, set.Dir().size() - 5).c_str(), 0, 0);  // folder above "Data/"
         global = cGlobal::sharedClass();
+        global->getInventory()->setGlobalDataManager(&options);  // the balance options the tables would load
     }
     void TearDown() override {
         cGlobal::purgeSharedClass();

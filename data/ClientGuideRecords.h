@@ -1,0 +1,453 @@
+// @file Packed records of the client's guide, tutorial, recommendation, puzzle and story-mode tables.
+#pragma once
+
+// Byte images of the rows of their data files (see data/ClientItemRecords.h for the conventions).
+
+#include <cstddef>
+#include <cstdint>
+
+#include "data/StoryModeAIRecords.h"
+#include "rules/TarnelItemRecords_story.h"
+
+#pragma pack(push, 1)
+
+// ---- Guides ----
+
+/// One row of "Data/TotalGuideMainInfo.dat" (182 bytes), read whole by the guide popups.
+struct _TOTALGUIDEMAININFO { uint8_t bytes[182]; };
+/// One row of "Data/GuideMainInfo.dat" (114 bytes).
+struct _GUIDEMAININFO { uint8_t bytes[114]; };
+/// One row of "Data/GuideSubInfo.dat" (126 bytes).
+struct _GUIDESUBINFO { uint8_t bytes[126]; };
+/// One row of "Data/GuideQuestionInfo.dat" (122 bytes).
+struct _GUIDEQUESTIONINFO { uint8_t bytes[122]; };
+/// One row of "Data/GuideEnhanceInfo.dat" (162 bytes).
+struct _GUIDEENHANCEINFO { uint8_t bytes[162]; };
+/// One row of "Data/GuideInGameInfo.dat" (102 bytes).
+struct _GUIDEINGAMEINFO { uint8_t bytes[102]; };
+/// One row of the puzzle guide's main table (126 bytes), loaded by scripts only.
+struct _PUZZLEGUIDEMAININFO { uint8_t bytes[126]; };
+/// One row of the puzzle guide's piece table (232 bytes), loaded by scripts only.
+struct _PUZZLEGUIDE_PIECEINFO { uint8_t bytes[232]; };
+
+/// Limits of the guide pages.
+constexpr int GUIDE_SUB_MAX = 30;
+constexpr int GUIDE_QUESTION_MAX = 30;
+constexpr int MAX_GUIDE_MAPITEM_NUM_PER_PAGE = 3;
+
+/// One row of "Data/GuideContentListInfo.dat" and of the puzzle content guide (224 bytes).
+struct _GUIDECONTENTINFO {
+    int32_t groupId;            ///< +0
+    char listFileName[64];      ///< +4
+    char listMultiSceneName[30];///< +68
+    char ImgFileName[64];       ///< +98
+    char ImgSceneAniName[30];   ///< +162
+    char title[16];             ///< +192
+    char content[16];           ///< +208
+};
+
+/// One row of "Data/GuideMapInfo.dat" (392 bytes).
+struct _GuideMapInfo {
+    int32_t nMapKind;           ///< +0 negative: every map
+    int32_t nMainGroupIdx;      ///< +4
+    int32_t nSubGroundIdx;      ///< +8
+    char MainTitle[16];         ///< +12
+    char PopupSpr[64];          ///< +28
+    char PopupMultiScene[30];   ///< +92
+    char ImageSpr[64];          ///< +122
+    char ImageSceneName[30];    ///< +186
+    char subTitle[16];          ///< +216
+    char content[16];           ///< +232
+    char BtnDefaultSpr[64];     ///< +248
+    char BtnDefaultScene[30];   ///< +312
+    char BtnSelectScene[30];    ///< +342
+    char BtnString[16];         ///< +372
+    int32_t iTutorialIndex;     ///< +388
+};
+
+/// Item kinds of a chest guide entry.
+enum : int32_t { GuideChestItem_Character = 0, GuideChestItem_Item = 1, GuideChestItem_Gold = 2, GuideChestItem_Max = 3 };
+
+/// One item of a chest guide row (144 bytes).
+struct GuideChestSub {
+    char itemSpr[64];
+    char itemMultiScene[64];
+    char itemTitle[16];
+};
+
+/// One row of "Data/GuideChestInfo.dat" (612 bytes).
+struct _GuideChestInfo {
+    int32_t ranking;                            ///< +0
+    char mainTitleString[16];                   ///< +4
+    int32_t event;                              ///< +20
+    int32_t cubeID;                             ///< +24
+    char chestSpr[64];                          ///< +28
+    char chestMultiScene[64];                   ///< +92
+    char chestTitle[16];                        ///< +156
+    GuideChestSub items[GuideChestItem_Max];    ///< +172
+    int32_t getCardList;                        ///< +604
+    int32_t getItemList;                        ///< +608
+};
+
+/// Item types of the inventory guide.
+enum : int32_t { GUIDE_TYPE_CHARACTER = 1, GUIDE_TYPE_MAGICITEM = 2, GUIDE_TYPE_DICE = 3 };
+
+/// One row of "Data/InventoryGuide.dat" (130 bytes).
+struct _INVENTORY_GUIDE {
+    int32_t value0;             ///< +0
+    int32_t displayOrder;       ///< +4 key within the item type
+    int32_t isShow;             ///< +8 1: loaded
+    int32_t itemType;           ///< +12 GUIDE_TYPE_*
+    int32_t multiSceneTag;      ///< +16
+    char text20[64];            ///< +20
+    char multiSceneName[30];    ///< +84
+    char movieUrlIndex[16];     ///< +114
+};
+
+/// One row of "Data/Ingameguide_Beginner.dat" (284 bytes): a beginner popup of a game.
+struct INGAMEGUIDE_POPUPINFO {
+    int32_t mode;               ///< +0 1 story mode, 2 other games
+    int32_t mapKind;            ///< +4 -1 any
+    int32_t type;               ///< +8
+    int32_t showSeed;           ///< +12 -1 any
+    int32_t showLevel;          ///< +16 highest player level shown to
+    int32_t showCount;          ///< +20
+    int32_t showTime;           ///< +24
+    char sprFileName[64];       ///< +28
+    char image_team[32];        ///< +92
+    char bgimage_team[32];      ///< +124
+    char title_team[16];        ///< +156
+    char contents_team[16];     ///< +172
+    char image_Indanger[32];    ///< +188
+    char bgimage_Indanger[32];  ///< +220
+    char title_Indanger[16];    ///< +252
+    char contents_Indanger[16]; ///< +268
+};
+
+/// One row of "Data/RecommendUI.dat" (170 bytes).
+struct _RECOMMEND_UI_INFO {
+    int32_t iIndex;                         ///< +0
+    int32_t iMainType;                      ///< +4
+    int32_t iSubType;                       ///< +8
+    char strControlName[32];                ///< +12
+    char text44[64];                        ///< +44
+    char text108[30];                       ///< +108
+    int32_t iStoryModeRecommendDelayTime;   ///< +138
+    uint8_t reserved142[28];                ///< +142
+};
+
+/// One row of "Data/InGamePlayGuide.dat" (12 bytes).
+struct _INGAME_PLAYGUIDE_DATA {
+    int32_t iSeedType;
+    int32_t iMapKind;
+    int32_t iEasyBuildPopup;
+};
+
+/// One row of "Data/ChannelRewardballoon.dat" (404 bytes).
+struct stCHANNEL_REWARD_BALLOON {
+    int32_t iIndex;                     ///< +0
+    int32_t iChannelNo;                 ///< +4
+    char cMagicCubeSprName[64];         ///< +8
+    char cMagicCubeSceneName[64];       ///< +72
+    char cRewardTypeSprName1[64];       ///< +136
+    char cRewardTypeSceneName1[64];     ///< +200
+    int32_t iAmount1;                   ///< +264
+    char cRewardTypeSprName2[64];       ///< +268
+    char cRewardTypeSceneName2[64];     ///< +332
+    int32_t iAmount2Min;                ///< +396
+    int32_t iAmount2Max;                ///< +400
+};
+
+// ---- Tutorials ----
+
+/// Active kinds of a tutorial's client row.
+enum : int32_t {
+    TUTOTIAL_ACTIVE_KIND_NONE = 0,
+    TUTOTIAL_ACTIVE_KIND_FAECBOOK_CONNECT = 1,
+    TUTOTIAL_ACTIVE_KIND_TOKEN_LEVELUP_POPUP = 2,
+};
+
+/// One row of "Data/TutorialClient.dat" (8 bytes).
+struct stTUTORIAL_CLIENT_DATA {
+    int32_t tutorialUID;          ///< +0 key
+    int32_t iTutorailActiveKind;  ///< +4
+    int32_t GetKey() const { return tutorialUID; }
+};
+
+/// One row of "Data/ImagePopup.dat" (228 bytes): one page of a tutorial image popup.
+struct stTUTORIAL_IMAGE_POPUP_DATA {
+    int32_t iGruoupIndex;           ///< +0 popup id
+    int32_t iTutorailIndex;         ///< +4 page
+    char cLayoutSprName[64];        ///< +8
+    char cLayoutMutilSceneName[30]; ///< +72
+    char cImageSprName[64];         ///< +102
+    char cImageMutilSceneName[30];  ///< +166
+    char cTitlString[16];           ///< +196
+    char cContentString[16];        ///< +212
+};
+
+// ---- Recommendations ----
+
+/// One row of a recommended-item table (100 bytes), loaded by scripts.
+struct _stRecommenditem {
+    int32_t id;             ///< +0 key
+    uint8_t reserved4[96];  ///< +4
+    int32_t GetKey() const { return id; }
+};
+
+/// One dice group of the dice personality test (80 bytes).
+struct _stPsyDiceGroup {
+    int32_t diceGroup;          ///< +0 key
+    int32_t dice1;              ///< +4
+    char Ability1[16];          ///< +8
+    int32_t dice2;              ///< +24
+    char Ability2[16];          ///< +28
+    int32_t dice3;              ///< +44
+    char Ability3[16];          ///< +48
+    char diceDiscription[16];   ///< +64
+    int32_t GetKey() const { return diceGroup; }
+};
+
+/// One question of the dice personality test (44 bytes).
+struct _stPsyQuestion {
+    int32_t group;              ///< +0
+    int32_t questionNum;        ///< +4 key
+    int32_t diceGroup;          ///< +8
+    char strQuestion[16];       ///< +12
+    char strQuestionImage[16];  ///< +28
+    int32_t GetKey() const { return questionNum; }
+};
+
+/// One row of "Data/RecommendGuideInfo.dat" (124 bytes).
+struct RECOMMEND_GUIDE_INFO_file {
+    int32_t id;                         ///< +0 key
+    int32_t iTouchHide;                 ///< +4
+    int32_t iStoryModeAutoCloseTime;    ///< +8
+    int32_t iAutoCloseTime[7];          ///< +12
+    char strContent[16];                ///< +40
+    int32_t iPlayCount;                 ///< +56
+    char strMapIndex[64];               ///< +60 comma-separated map kinds
+};
+
+/// The advisor's recommendation row as held (68 bytes): the file row with its map kinds as a bit set.
+struct RECOMMEND_GUIDE_INFO {
+    int32_t id;                         ///< +0 key
+    int32_t iTouchHide;                 ///< +4
+    int32_t iStoryModeAutoCloseTime;    ///< +8
+    int32_t iAutoCloseTime[7];          ///< +12
+    char strContent[16];                ///< +40
+    int32_t iPlayCount;                 ///< +56
+    int64_t enableMapBitFlag;           ///< +60 bit m set: the row applies to map kind m
+
+    /// All fields zero.
+    RECOMMEND_GUIDE_INFO();
+    /// Takes the first 60 bytes field by field and turns the listed map kinds 0 to 63 into the bit set
+    /// (other numbers and empty pieces set nothing; an empty list gives 0).
+    void copyFrom(const RECOMMEND_GUIDE_INFO_file& file);
+};
+
+// ---- Puzzle collection ----
+
+/// One row of the puzzle map table (192 bytes), loaded by scripts.
+struct PUZZLE_MAP_INFO {
+    int32_t index;              ///< +0 key
+    int32_t pcsCount;           ///< +4
+    int32_t category;           ///< +8
+    char categoryName[16];      ///< +12
+    char name[16];              ///< +28
+    char fileName[64];          ///< +44
+    char MultiSceneName[64];    ///< +108
+    int32_t difficulty;         ///< +172
+    int32_t rewardUID_01;       ///< +176
+    int32_t rewardUID_02;       ///< +180
+    int32_t rewardUID_03;       ///< +184
+    int32_t reward_sort;        ///< +188
+    int32_t GetKey() const { return index; }
+};
+
+/// One row of the puzzle piece table (32 bytes), loaded by scripts.
+struct PUZZLE_PCS_INFO {
+    int32_t index;      ///< +0
+    int32_t mapIndex;   ///< +4
+    int32_t position;   ///< +8
+    int32_t grade;      ///< +12
+    int32_t mileage;    ///< +16
+    int32_t values[3];  ///< +20
+};
+
+// ---- Story mode ----
+
+/// Number of starting lands of an own-land row.
+constexpr int MAX_OWNLANDINFO_COUNT = 32;
+
+/// One row of "Data/StoryMode_AI_OwnLand.dat" and "Data/StoryMode_PC_OwnLand.dat" (132 bytes).
+struct _STORYMODE_AI_OWNLANDINFO {
+    int32_t nOwnLandInfoIndex;                    ///< +0 key
+    int32_t nStructIndex[MAX_OWNLANDINFO_COUNT];  ///< +4
+    int32_t GetKey() const { return nOwnLandInfoIndex; }
+};
+
+/// One special bonus condition of a stage (28 bytes).
+struct STORYMODE_SPECIAL_BONUS {
+    int32_t type;
+    int32_t subType;
+    int32_t value;
+    char text[16];
+};
+
+/// One row of "Data/StoryMode_SubInfo.dat" (406 bytes): one story stage.
+struct _STORYMODE_SUBINFO {
+    int32_t StoryModeIndex;                 ///< +0 key
+    int32_t GameMode;                       ///< +4
+    int32_t EpisodeIndex;                   ///< +8
+    int32_t MapKind;                        ///< +12
+    int32_t ModeIndex;                      ///< +16
+    int32_t MaxTurnCount;                   ///< +20
+    int32_t VisibleDiceGauge;               ///< +24
+    int32_t UseTakeover;                    ///< +28
+    int32_t MatchAIControl;                 ///< +32
+    int64_t PlayerStartMoney;               ///< +36
+    int32_t PlayerOwnLand;                  ///< +44
+    int32_t AIIndex1;                       ///< +48
+    int32_t AIIndex2;                       ///< +52
+    int32_t AIIndex3;                       ///< +56
+    int32_t value60;                        ///< +60
+    int32_t OddEvenCount;                   ///< +64
+    int32_t DoubleProbability;              ///< +68
+    int32_t AI_DoubleProbability;           ///< +72
+    int32_t DiceControlProbability;         ///< +76
+    char StoryModeTitle[16];                ///< +80
+    char StoryModeSubstance[16];            ///< +96
+    char TargetAISprite[64];                ///< +112
+    char TargetAIMultiScene[30];            ///< +176
+    int32_t EventIndex;                     ///< +206
+    char WinConditionText[16];              ///< +210
+    STORYMODE_SPECIAL_BONUS SpecialBonus[3];///< +226
+    char SpecialBonusConditionExplainTitle[3][16]; ///< +310
+    char SpecialBonusConditionExplainText[3][16];  ///< +358
+    int32_t GetKey() const { return StoryModeIndex; }
+};
+
+/// One row of "Data/StoryMode_Event.dat" (44 bytes).
+struct _STORYMODE_EVENTINFO {
+    int32_t nEventIndex;        ///< +0 key
+    int32_t nTriggerType;       ///< +4
+    int32_t nTriggerSubType;    ///< +8
+    int32_t nTriggerValue;      ///< +12
+    int32_t nActionTime;        ///< +16
+    int32_t nOccurEvent;        ///< +20
+    int32_t nOccurEventValue;   ///< +24
+    int32_t nEventReplay;       ///< +28
+    int32_t nEventContinue;     ///< +32
+    int32_t nEndCallEvent;      ///< +36
+    int32_t value40;            ///< +40
+    int32_t GetKey() const { return nEventIndex; }
+};
+
+/// One row of "Data/StoryMode_Dialog.dat" (338 bytes).
+struct _STORYMODE_DIALOGINFO {
+    int32_t nDialogIndex;       ///< +0 key
+    int32_t nDialogType;        ///< +4
+    uint8_t reserved8[330];     ///< +8 texts and switches of the dialogue box
+    int32_t GetKey() const { return nDialogIndex; }
+};
+
+/// One row of "Data/StoryMode_Mask.dat" (122 bytes).
+struct _STORYMODE_MASKINFO {
+    int32_t nMaskIndex;         ///< +0 key
+    uint8_t reserved4[118];     ///< +4
+    int32_t GetKey() const { return nMaskIndex; }
+};
+
+/// One row of "Data/StoryMode_Recommend.dat" (24 bytes).
+struct _STORYMODE_RECOMMENDINFO {
+    int32_t nGKTypeIndex;   ///< +0
+    int32_t nMapKind;       ///< +4
+    char strAdvice[16];     ///< +8
+};
+
+/// One row of "Data/StoryMode_ArrowRecom.dat" (20 bytes).
+struct _STORYMODE_ARROWRECOM {
+    int32_t nIndex;         ///< +0 key
+    int32_t values[4];      ///< +4
+    int32_t GetKey() const { return nIndex; }
+};
+
+/// One row of "Data/StoryMode_LoseTipText.dat" (98 bytes).
+struct _STORYMODE_LOSETIPTEXT {
+    int32_t nIndex;         ///< +0 key
+    uint8_t reserved4[94];  ///< +4
+    int32_t GetKey() const { return nIndex; }
+};
+
+/// One row of "Data/SpecialStage_ModeInfo.dat" (478 bytes).
+struct _STORYMODE_MODEINFO {
+    int32_t Index;          ///< +0 key
+    uint8_t reserved4[474]; ///< +4
+    int32_t GetKey() const { return Index; }
+};
+
+/// One row of "Data/StoryMode_Visible.dat" (12 bytes).
+struct _STORYMODE_VISIBLEREWARD {
+    int32_t stage;      ///< +0 key
+    int32_t values[2];  ///< +4
+    int32_t GetKey() const { return stage; }
+};
+
+/// One row of "Data/NPC_Status.dat" (88 bytes), keyed by its record number.
+struct _NPC_Status { uint8_t bytes[88]; };
+
+/// One row of "Data/AiNpc.dat" (36 bytes).
+struct _NPC_MentString {
+    int32_t index;          ///< +0 key
+    uint8_t reserved4[32];  ///< +4
+    int32_t GetKey() const { return index; }
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(_TOTALGUIDEMAININFO) == 182 && sizeof(_GUIDEMAININFO) == 114 && sizeof(_GUIDESUBINFO) == 126 &&
+                  sizeof(_GUIDEQUESTIONINFO) == 122 && sizeof(_GUIDEENHANCEINFO) == 162 &&
+                  sizeof(_GUIDEINGAMEINFO) == 102 && sizeof(_PUZZLEGUIDEMAININFO) == 126 &&
+                  sizeof(_PUZZLEGUIDE_PIECEINFO) == 232,
+              "guide page records");
+static_assert(sizeof(_GUIDECONTENTINFO) == 224 && offsetof(_GUIDECONTENTINFO, content) == 208, "_GUIDECONTENTINFO");
+static_assert(sizeof(_GuideMapInfo) == 392 && offsetof(_GuideMapInfo, BtnString) == 372 &&
+                  offsetof(_GuideMapInfo, iTutorialIndex) == 388,
+              "_GuideMapInfo");
+static_assert(sizeof(_GuideChestInfo) == 612 && offsetof(_GuideChestInfo, items) == 172 &&
+                  offsetof(_GuideChestInfo, getCardList) == 604,
+              "_GuideChestInfo");
+static_assert(sizeof(_INVENTORY_GUIDE) == 130 && offsetof(_INVENTORY_GUIDE, movieUrlIndex) == 114, "_INVENTORY_GUIDE");
+static_assert(sizeof(INGAMEGUIDE_POPUPINFO) == 284 && offsetof(INGAMEGUIDE_POPUPINFO, contents_Indanger) == 268,
+              "INGAMEGUIDE_POPUPINFO");
+static_assert(sizeof(_RECOMMEND_UI_INFO) == 170 && offsetof(_RECOMMEND_UI_INFO, iStoryModeRecommendDelayTime) == 138,
+              "_RECOMMEND_UI_INFO");
+static_assert(sizeof(_INGAME_PLAYGUIDE_DATA) == 12, "_INGAME_PLAYGUIDE_DATA is 12 bytes");
+static_assert(sizeof(stCHANNEL_REWARD_BALLOON) == 404 && offsetof(stCHANNEL_REWARD_BALLOON, iAmount1) == 264 &&
+                  offsetof(stCHANNEL_REWARD_BALLOON, iAmount2Max) == 400,
+              "stCHANNEL_REWARD_BALLOON");
+static_assert(sizeof(stTUTORIAL_CLIENT_DATA) == 8, "stTUTORIAL_CLIENT_DATA is 8 bytes");
+static_assert(sizeof(stTUTORIAL_IMAGE_POPUP_DATA) == 228 && offsetof(stTUTORIAL_IMAGE_POPUP_DATA, cContentString) == 212,
+              "stTUTORIAL_IMAGE_POPUP_DATA");
+static_assert(sizeof(_stRecommenditem) == 100 && sizeof(_stPsyDiceGroup) == 80 && sizeof(_stPsyQuestion) == 44,
+              "recommendation records");
+static_assert(sizeof(RECOMMEND_GUIDE_INFO_file) == 124 && offsetof(RECOMMEND_GUIDE_INFO_file, strMapIndex) == 60,
+              "RECOMMEND_GUIDE_INFO_file");
+static_assert(sizeof(RECOMMEND_GUIDE_INFO) == 68 && offsetof(RECOMMEND_GUIDE_INFO, enableMapBitFlag) == 60,
+              "RECOMMEND_GUIDE_INFO");
+static_assert(sizeof(PUZZLE_MAP_INFO) == 192 && offsetof(PUZZLE_MAP_INFO, difficulty) == 172, "PUZZLE_MAP_INFO");
+static_assert(sizeof(PUZZLE_PCS_INFO) == 32, "PUZZLE_PCS_INFO is 32 bytes");
+static_assert(sizeof(_STORYMODE_AI_OWNLANDINFO) == 132, "_STORYMODE_AI_OWNLANDINFO is 132 bytes");
+static_assert(sizeof(_STORYMODE_SUBINFO) == 406 && offsetof(_STORYMODE_SUBINFO, EventIndex) == 206 &&
+                  offsetof(_STORYMODE_SUBINFO, SpecialBonus) == 226 &&
+                  offsetof(_STORYMODE_SUBINFO, SpecialBonusConditionExplainTitle) == 310 &&
+                  offsetof(_STORYMODE_SUBINFO, SpecialBonusConditionExplainText) == 358,
+              "_STORYMODE_SUBINFO");
+static_assert(sizeof(_STORYMODE_EVENTINFO) == 44 && sizeof(_STORYMODE_DIALOGINFO) == 338 &&
+                  sizeof(_STORYMODE_MASKINFO) == 122 && sizeof(_STORYMODE_RECOMMENDINFO) == 24 &&
+                  sizeof(_STORYMODE_ARROWRECOM) == 20 && sizeof(_STORYMODE_LOSETIPTEXT) == 98 &&
+                  sizeof(_STORYMODE_MODEINFO) == 478 &&
+                  sizeof(_STORYMODE_VISIBLEREWARD) == 12,
+              "story records");
+static_assert(sizeof(_NPC_Status) == 88 && sizeof(_NPC_MentString) == 36, "computer-player records");

@@ -1,0 +1,181 @@
+// @file The client's item tables: load sequence, dice, random-box and cube data, and their lookups.
+#include "data/cTarnelItemManager.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "data/DataFileReaders.h"
+#include "data/cDataFileManager.h"
+
+namespace {
+
+constexpr std::size_t kCubeKeyOffset = 4;  // the cube id of a cube row
+
+std::string NumberedPath(const char* format, int n) {
+    char path[260];
+    std::snprintf(path, sizeof(path), format, n);
+    return path;
+}
+
+/// A fixed text field as a string, never reading past its end.
+std::string FieldText(const char* field, std::size_t width) { return std::string(field, strnlen(field, width)); }
+
+}  // namespace
+
+/// The client's answers to the shared load sequence: reports go to the table holder, and steps 9, 31
+/// and 32 fill the client's dice, random-box and cube objects.
+class cTarnelItemManager::LoadSteps : public TarnelItemLoadSteps {
+public:
+    explicit LoadSteps(cTarnelItemManager& owner) : m_owner(owner) {}
+
+    void ReportLoadError(const char* fileName) override { cDataFileManager::ReportLoadError(fileName); }
+    void LoadDiceTables(TarnelItemManager&, const char*, const char*) override { m_owner.loadDiceDatas(); }
+    void LoadRandomBoxTables(TarnelItemManager&, int) override { m_owner.loadRandomBoxDatas(); }
+    void LoadCubeTables(TarnelItemManager&, const char* dataPath, const char* timePath,
+                        const char* rewardPath) override {
+        // Each data object reports its own failure.
+        m_owner.m_cubeData->loadData(dataPath);
+        m_owner.m_cubeTime->loadData(timePath);
+        m_owner.m_cubeReward->loadData(rewardPath);
+    }
+
+private:
+    cTarnelItemManager& m_owner;
+};
+
+cTarnelItemManager::cTarnelItemManager() { ResetCubeDatas(); }
+
+cTarnelItemManager::~cTarnelItemManager() {
+    clearDiceDatas();
+    clearRandomBoxDatas();
+}
+
+void cTarnelItemManager::Clear() {
+    TarnelItemManager::Clear();
+    clearDiceDatas();
+    clearRandomBoxDatas();
+    ResetCubeDatas();
+}
+
+void cTarnelItemManager::ResetCubeDatas() {
+    m_cubeData.reset(new cBlockData<int, stCubeData>(kCubeKeyOffset));
+    m_cubeTime.reset(new cFullData_vector<_CUBE_TIME_INFO>());
+    m_cubeReward.reset(new cFullData_vector<_CUBE_REWARD_INFO>());
+}
+
+void cTarnelItemManager::load() {
+    LoadSteps steps(*this);
+    LoadContentTables(steps);
+}
+
+bool cTarnelItemManager::loadDiceDatas() {
+    clearDiceDatas();
+    std::vector<_DICE_ENCHANT_INFO> rows;
+    cData::loadToVector(rows, "Data/DiceEnchantInfo.dat");
+    for (const _DICE_ENCHANT_INFO& row : rows) {
+        const int32_t id = row.diceItemUID;
+        if (m_dice.count(id)) continue;
+        DiceEntry& entry = m_dice[id];
+        entry.info = row;
+        entry.ability.reset(new cFullData_struct<_DICE_ABILITY>());
+        entry.ability->loadData(NumberedPath("Data/DiceAbility_%d.dat", row.abilityFileId));
+    }
+    return true;
+}
+
+void cTarnelItemManager::loadRandomBoxDatas() {
+    clearRandomBoxDatas();
+    const int count = GetMaxRandomBoxProbabilityIndex();
+    for (int index = 0; index < count; ++index) {
+        std::unique_ptr<cFullData_vector<_RANDOM_BOX_INFO>> box(new cFullData_vector<_RANDOM_BOX_INFO>());
+        box->loadData(NumberedPath("Data/RandomBoxProbability_%d.dat", index));
+        m_randomBoxes[index] = std::move(box);
+    }
+}
+
+void cTarnelItemManager::clearDiceDatas() { m_dice.clear(); }
+
+void cTarnelItemManager::clearRandomBoxDatas() { m_randomBoxes.clear(); }
+
+// ---- Cubes ----
+
+const std::map<int, stCubeData>& cTarnelItemManager::GetCubeMap() const { return m_cubeData->getData(); }
+
+const stCubeData* cTarnelItemManager::GetCubeDataInfo(int id) const {
+    static const stCubeData kNoCube{};
+    const stCubeData* row = m_cubeData->find(id);
+    return row != nullptr ? row : &kNoCube;
+}
+
+const std::vector<_CUBE_TIME_INFO>& cTarnelItemManager::GetCubeTimeVector() const { return m_cubeTime->getData(); }
+
+const _CUBE_TIME_INFO* cTarnelItemManager::GetCubeTimeInfo(int index) const {
+    for (const _CUBE_TIME_INFO& row : m_cubeTime->getData())
+        if (row.nKey == index) return &row;
+    return nullptr;
+}
+
+const _CUBE_TIME_INFO* cTarnelItemManager::GetCubeTimeInfoByCubeID(int id) const {
+    for (const _CUBE_TIME_INFO& row : m_cubeTime->getData())
+        if (row.nCubeId == id) return &row;
+    return nullptr;
+}
+
+void cTarnelItemManager::GetCubeRewardInfo(int id, std::vector<_CUBE_REWARD_INFO>& out) const {
+    for (const _CUBE_REWARD_INFO& row : m_cubeReward->getData())
+        if (row.nKey == id) out.push_back(row);
+}
+
+// ---- Dice ----
+
+int cTarnelItemManager::GetDiceEnchantPrice(int itemId, int level) const {
+    auto dice = m_dice.find(itemId);
+    return dice == m_dice.end() || level < 0 || level > 8 ? -1 : dice->second.info.enchantPrice[level];
+}
+
+int cTarnelItemManager::GetDiceEnchantResellPrice(int itemId, int level) const {
+    auto dice = m_dice.find(itemId);
+    return dice == m_dice.end() || level < 0 || level > 8 ? -1 : dice->second.info.enchantResellPrice[level];
+}
+
+int cTarnelItemManager::GetDiceResellPriceRate(int itemId) const {
+    auto dice = m_dice.find(itemId);
+    return dice == m_dice.end() ? -1 : dice->second.info.resellPriceRate;
+}
+
+int cTarnelItemManager::GetDiceResellPriceRateUpgrade(int itemId) const {
+    auto dice = m_dice.find(itemId);
+    return dice == m_dice.end() ? -1 : dice->second.info.resellEnchantRate;
+}
+
+const _DICE_ENCHANT_INFO* cTarnelItemManager::GetDiceEnchantInfo(int itemId) const {
+    if (!IsItemOfType(itemId, ITEM_TYPE_DICE)) return nullptr;
+    auto dice = m_dice.find(itemId);
+    return dice == m_dice.end() ? nullptr : &dice->second.info;
+}
+
+bool cTarnelItemManager::GetDiceAbilityInfo(int itemId, int level, int32_t* out) const {
+    if (out == nullptr || level < 0 || level > 9 || !IsItemOfType(itemId, ITEM_TYPE_DICE)) return false;
+    auto dice = m_dice.find(itemId);
+    if (dice == m_dice.end() || !dice->second.ability) return false;
+    const _DICE_ABILITY& ability = dice->second.ability->getData();
+    std::memcpy(out, ability.ability[level], sizeof(ability.ability[level]));
+    return true;
+}
+
+// ---- Cards and items ----
+
+const CARDPACK_FIX_INFO* cTarnelItemManager::GetCardpackFixInfo(int packId) const {
+    return datafile::FindRecord(m_mapCardPackFix, packId);
+}
+
+const std::vector<CHARACTERCARD_FIX_LIST>* cTarnelItemManager::GetCharacterCardFixListVector(int groupId) const {
+    return datafile::FindRecord(m_mapCharacterCardFix, groupId);
+}
+
+const _ITEM_INFO* cTarnelItemManager::GetItemInfoByAppleProductID(const std::string& productId) const {
+    for (const auto& item : m_mapItemInfo)
+        if (FieldText(item.second.storeProductId, sizeof(item.second.storeProductId)) == productId)
+            return &item.second;
+    return nullptr;
+}

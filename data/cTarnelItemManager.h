@@ -1,0 +1,113 @@
+// @file The client's item tables: the shared content tables plus dice abilities, random boxes and cubes that
+// event files can replace, and the lookups of the item, shop, clan and collection screens.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/ClientItemRecords.h"
+#include "data/cBlockData.h"
+#include "data/cFullData_struct.h"
+#include "data/cFullData_vector.h"
+#include "rules/TarnelItemManager.h"
+
+/// The item tables of the client (created and reloaded by the table holder cDataFileManager).
+///
+/// Beyond the shared content tables it holds, as event-replaceable data objects (they register with the
+/// registry cDataManager under their table names):
+/// - the dice table: one entry per dice of "Data/DiceEnchantInfo.dat" with the ability data of its
+///   "Data/DiceAbility_<abilityFileId>.dat";
+/// - one random-box table per box index ("Data/RandomBoxProbability_<index>.dat");
+/// - the cube table "Data/CubeData.dat" (merged by cube id), its growth times "Data/CubeTime.dat" and
+///   rewards "Data/CubeReward.dat".
+///
+/// What always holds: lookups never change a table; a pointer handed out stays valid until the next
+/// `Clear` or `load`.
+///
+/// --- Points of attention ---
+/// - `Clear` (hiding the shared tables' `Clear`) also drops the dice, random-box and cube objects; the cube
+///   objects are made anew, so an event file loaded into the old ones is no longer shown.
+/// - The random-box tables of the shared tables (`LoadRandomBoxProbability`) are not filled by `load`: the
+///   client reads its boxes through `GetRandomBoxProbabilityInfoMap`.
+/// - `GetCubeDataInfo` answers an all-zero row for an unknown cube (never null).
+/// - Main thread only.
+class cTarnelItemManager : public TarnelItemManager {
+public:
+    /// The dice table entry of one dice item.
+    struct DiceEntry {
+        _DICE_ENCHANT_INFO info{};                          ///< the enchant row
+        std::unique_ptr<cFullData_struct<_DICE_ABILITY>> ability; ///< its ability data (event-replaceable)
+    };
+    using DiceTable = std::map<int, DiceEntry>;
+    using RandomBoxTable = std::map<int, std::unique_ptr<cFullData_vector<_RANDOM_BOX_INFO>>>;
+
+    cTarnelItemManager();
+    ~cTarnelItemManager() override;
+
+    /// Empties every table, the shared ones and the client's own.
+    void Clear();
+    /// The item table load: the shared load sequence with the client's dice, random-box and cube tables;
+    /// every failed reported step goes to the table holder's load-error report.
+    void load();
+
+    /// Rebuilds the dice table from "Data/DiceEnchantInfo.dat" (the first row of a dice id wins). True.
+    bool loadDiceDatas();
+    /// Rebuilds the random-box tables for the box indexes 0 to GetMaxRandomBoxProbabilityIndex() - 1.
+    void loadRandomBoxDatas();
+    void clearDiceDatas();
+    void clearRandomBoxDatas();
+
+    // ---- Cubes ----
+
+    /// The merged cube table (cube id to row).
+    const std::map<int, stCubeData>& GetCubeMap() const;
+    /// The cube row of an id; an all-zero row (not stored) for an unknown id.
+    const stCubeData* GetCubeDataInfo(int id) const;
+    const std::vector<_CUBE_TIME_INFO>& GetCubeTimeVector() const;
+    /// The first growth row whose key (the int32 at 0) equals index, else null.
+    const _CUBE_TIME_INFO* GetCubeTimeInfo(int index) const;
+    /// The first growth row whose cube id (the int32 at 4) equals id, else null.
+    const _CUBE_TIME_INFO* GetCubeTimeInfoByCubeID(int id) const;
+    /// Appends every reward row of the cube id, in table order.
+    void GetCubeRewardInfo(int id, std::vector<_CUBE_REWARD_INFO>& out) const;
+
+    // ---- Random boxes and dice ----
+
+    const RandomBoxTable& GetRandomBoxProbabilityInfoMap() const { return m_randomBoxes; }
+    const DiceTable& GetDiceTable() const { return m_dice; }
+    /// The enchant price or resell price at level 0 to 8 of a dice in the dice table; -1 otherwise.
+    int GetDiceEnchantPrice(int itemId, int level) const;
+    int GetDiceEnchantResellPrice(int itemId, int level) const;
+    /// The resell rates of a dice in the dice table; -1 otherwise.
+    int GetDiceResellPriceRate(int itemId) const;
+    int GetDiceResellPriceRateUpgrade(int itemId) const;
+    /// The enchant row of a dice item (an item of type 3 in the dice table), else null.
+    const _DICE_ENCHANT_INFO* GetDiceEnchantInfo(int itemId) const;
+    /// Copies the 13 abilities of level 0 to 9 of a dice item from its current ability data; false (out
+    /// untouched) otherwise.
+    bool GetDiceAbilityInfo(int itemId, int level, int32_t* out) const;
+    bool GetDiceMaxAbilityInfo(int itemId, int32_t* out) const { return GetDiceAbilityInfo(itemId, 9, out); }
+
+    // ---- Cards and items ----
+
+    const CARDPACK_FIX_INFO* GetCardpackFixInfo(int packId) const;
+    const std::vector<CHARACTERCARD_FIX_LIST>* GetCharacterCardFixListVector(int groupId) const;
+    /// The item catalogue (item id to row), walked in id order.
+    const std::map<int, _ITEM_INFO>& GetItemInfoMap() const { return m_mapItemInfo; }
+    /// The first item (ascending id) whose second store product id (text at 380) equals productId, else null.
+    const _ITEM_INFO* GetItemInfoByAppleProductID(const std::string& productId) const;
+
+private:
+    class LoadSteps;
+
+    /// Makes the three cube objects anew (unregistered, empty).
+    void ResetCubeDatas();
+
+    DiceTable m_dice;                                            ///< dice id to enchant row and ability data
+    std::unique_ptr<cBlockData<int, stCubeData>> m_cubeData;     ///< "Data/CubeData.dat"
+    std::unique_ptr<cFullData_vector<_CUBE_TIME_INFO>> m_cubeTime;    ///< "Data/CubeTime.dat"
+    RandomBoxTable m_randomBoxes;                                ///< box index to its table
+    std::unique_ptr<cFullData_vector<_CUBE_REWARD_INFO>> m_cubeReward; ///< "Data/CubeReward.dat"
+};
