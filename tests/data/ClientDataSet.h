@@ -122,9 +122,6 @@
     X(_stGetItemCount, itemCounts, "Data/GetItemCount.dat")                            \
     X(_stGrowPackageUIInfo, growPackages, "Data/Levelup_package_client.dat")           \
     X(_stMapEventInfo_effect, mapEventEffects, "Data/MapEventInfo_effect.dat")         \
-    X(stCubeData, cubes, "Data/CubeData.dat")                                          \
-    X(_CUBE_TIME_INFO, cubeTimes, "Data/CubeTime.dat")                                 \
-    X(_CUBE_REWARD_INFO, cubeRewards, "Data/CubeReward.dat")                           \
     X(stSKILL_EQUIP_RATING, skillEquipRatings, "Data/SkillEquipRating.dat")           \
     X(int64_t, options, "Data/Option.dat")                                             \
     X(stSEED_CFG, seedConfigs, "Data/SeedCfg.dat")                                     \
@@ -150,7 +147,7 @@
 /// - package 10 (immediate reward item 2001, level 5 item 2002), its shows at levels 5 and 10;
 /// - gacha banners 1 (visible, sequence 2) and 2 (hidden); gacha items 1 (type 3, sort 10), 2 (type 8,
 ///   grade 2, sort 30, selling item 2001), 3 (type 9 lucky, grade 1, sort 20);
-/// - first-buy rows of attendance kinds 1 and 2; cubes 4001 and 4002 with growth rows and rewards;
+/// - first-buy rows of attendance kinds 1 and 2 (the cube tables are ContentDataSet's);
 /// - chance-card decks 0 to 8 and turn-state tip groups 0 to 6 with one row each; board blocks of map 3;
 /// - balance options 1000 + i, seeds at ratio 100, the 67 option groups.
 class ClientDataSet {
@@ -282,14 +279,6 @@ private:
         for (int32_t id : {1, 2}) {
             cardCounts.push_back(_stProbabilityCount{id, 10 * id});
             itemCounts.push_back(Row<_stGetItemCount>(id));
-        }
-        for (int32_t id : {4001, 4002}) {
-            cubes.push_back(Row<stCubeData>(id, 4));
-            _CUBE_TIME_INFO time{};
-            time.nKey = id - 4000;
-            time.nCubeId = id;
-            cubeTimes.push_back(time);
-            cubeRewards.push_back(Row<_CUBE_REWARD_INFO>(id));
         }
         for (int32_t type : {1, 2}) skillEquipRatings.push_back(stSKILL_EQUIP_RATING{type, type, 10 * type});
     }

@@ -18,6 +18,18 @@
 #include "host/engine/EngineTestHooks.h"
 #include "host/render/Q7FileUtils.h"
 
+/// A notice naming the event file of `kind` (numbers for "?" and "!" of its paths) for a window.
+inline _NOTICE_INFO EventNotice(int kind, int64_t start, int64_t end, int sub = 0, int third = 0) {
+    _NOTICE_INFO notice;
+    std::memset(&notice, 0, sizeof(notice));
+    notice.EVENT_FILE_MAIN = kind;
+    notice.EVENT_FILE_SUB = sub;
+    notice.EVENT_FILE_THIRD = third;
+    notice.START_DATETIME = start;
+    notice.END_DATETIME = end;
+    return notice;
+}
+
 #pragma pack(push, 1)
 /// A 12-byte test record keyed by the int32 at 4.
 struct TestRecord {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,9 +15,13 @@
 #include "data/RecommendItemManager.h"
 #include "data/cSkillManager.h"
 #include "data/cTarnelItemManager.h"
+#include "host/engine/Clock.h"
+#include "net/CSC_NOTICE.h"
 #include "tests/data/ClientPushFixture.h"
 #include "tests/data/ClientTablesFixture.h"
 #include "tests/data/DataFileWriter.h"
+#include "tests/data/EventDataFixture.h"
+#include "tests/support/LoopbackServer.h"
 #include "text/StringTableFileWriter.h"
 #include "ui/cJSONObject.h"
 
@@ -569,9 +574,9 @@ TEST_F(HolderLoadTest, RecommendationRowsKeepEveryMaskThatNamesAMapKind) {
     ASSERT_TRUE(tables.LoadRecommendGuideInfoData("Data/RecommendGuideInfo.dat"));
     ASSERT_EQ(3u, tables.m_mapRecommendGuideInfo.size()) << "rows naming no map kind are dropped";
     ASSERT_EQ(1u, tables.m_mapRecommendGuideInfo.count(1)) << "map kind 63 makes the mask negative: kept";
-    EXPECT_EQ(static_cast<int64_t>((uint64_t(1) << 63) | 0x9u), tables.m_mapRecommendGuideInfo[1].enableMapBitFlag);
-    EXPECT_EQ(0x2, tables.m_mapRecommendGuideInfo[2].enableMapBitFlag);
-    EXPECT_EQ(0x24, tables.m_mapRecommendGuideInfo[5].enableMapBitFlag);
+    EXPECT_EQ(static_cast<int64_t>((uint64_t(1) << 63) | 0x9u), int64_t{tables.m_mapRecommendGuideInfo[1].enableMapBitFlag});
+    EXPECT_EQ(0x2, int64_t{tables.m_mapRecommendGuideInfo[2].enableMapBitFlag});
+    EXPECT_EQ(0x24, int64_t{tables.m_mapRecommendGuideInfo[5].enableMapBitFlag});
 }
 
 TEST_F(HolderLoadTest, InventoryGuideKeepsShownRowsOfTheThreeItemTypes) {
@@ -729,6 +734,69 @@ TEST(cDataFileManagerClientPush, LoadsRowsAndPicksOneOfAnIdAtRandom) {
     EXPECT_FALSE(tables.LoadClientPushData(nullptr));
     files.WriteBytes("Data/Empty.dat", "");
     EXPECT_TRUE(tables.LoadClientPushData("Data/Empty.dat")) << "an empty table";
+}
+
+// ---- Event-window tables ----
+
+/// A received notice list (message 18030, plain) of the given notices.
+std::string NoticeListMessage(const std::vector<_NOTICE_INFO>& notices) {
+    std::string body(2, '\0');
+    const uint16_t count = static_cast<uint16_t>(notices.size());
+    std::memcpy(&body[0], &count, 2);
+    for (const _NOTICE_INFO& notice : notices) body.append(reinterpret_cast<const char*>(&notice), sizeof(notice));
+    return loopback::plainMessage(18030, body);
+}
+
+std::vector<int> VisibleBanners(const cDataFileManager& tables) {
+    std::multimap<int, _stGachaBanner> banners;
+    tables.getGachaBanners(banners);
+    std::vector<int> ids;
+    for (const auto& banner : banners) ids.push_back(banner.second.id);
+    return ids;
+}
+
+TEST_F(HolderLoadTest, ANoticeListSwitchesTheEventFileOfAHolderTableInAndOut) {
+    // Kind 1 names "GachaBanner" with the event file "GachaBanner_ev?"; the event shows banner 2 at sequence 1
+    // and adds banner 5.
+    std::vector<_stGachaBanner> event = {set.gachaBanners[1], ClientDataSet::Row<_stGachaBanner>(5)};
+    for (_stGachaBanner& banner : event) banner.visible = 1;
+    event[0].sequence = 1;
+    event[1].sequence = 3;
+    write();
+    writeBytes("Data/GachaBanner_ev7.dat", ClientDataSet::Bytes(event));
+    gfx::Clock::setWallSeconds(1700000000);
+    cGlobal::sharedClass()->setServerTime(2000000000);
+    cDataFileManager* tables = cDataFileManager::sharedClass();
+    gDataFileMan = tables;
+    loadAll(*tables);
+    ASSERT_EQ((std::vector<int>{1}), VisibleBanners(*tables));
+
+    const int64_t now = cGlobal::sharedClass()->getServerTime();
+    auto receive = [](const std::vector<_NOTICE_INFO>& notices) {
+        const std::string message = NoticeListMessage(notices);
+        CSC_NOTICE list;
+        ASSERT_EQ(1, list.Get(message.data(), static_cast<int>(message.size())));
+        cEventManager::sharedClass()->onReceiveCSC_NOTICE(list);
+    };
+    receive({EventNotice(0, now, now + 10), EventNotice(1, now + 5, now + 20, 7)});
+    ASSERT_EQ(1, cEventManager::sharedClass()->getEventCount());
+    gfx::test::stepFrame(0.016f);
+    EXPECT_EQ((std::vector<int>{1}), VisibleBanners(*tables)) << "before the window";
+    gfx::Clock::advanceSeconds(5);
+    gfx::test::stepFrame(5.0f);
+    EXPECT_EQ((std::vector<int>{2, 1, 5}), VisibleBanners(*tables)) << "banner 2 shown by the event, 5 added";
+
+    // A reload makes the tables anew: the base rows only, until the event loads its file again.
+    loadAll(*tables);
+    EXPECT_EQ((std::vector<int>{1}), VisibleBanners(*tables));
+    receive({EventNotice(1, now, now + 20, 7)});
+    gfx::test::stepFrame(0.016f);
+    EXPECT_EQ((std::vector<int>{2, 1, 5}), VisibleBanners(*tables)) << "announced again: loaded again";
+
+    gfx::Clock::advanceSeconds(15);
+    gfx::test::stepFrame(15.0f);
+    EXPECT_EQ((std::vector<int>{1}), VisibleBanners(*tables)) << "after the window";
+    gfx::Clock::clearOverride();
 }
 
 // ---- Rows set directly (the in-game code's tests) ----

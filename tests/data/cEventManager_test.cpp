@@ -23,17 +23,6 @@ _stEventFileName NameRow(int kind, const char* table, const char* file) {
     return row;
 }
 
-_NOTICE_INFO Notice(int kind, int64_t start, int64_t end, int sub = 0, int third = 0) {
-    _NOTICE_INFO notice;
-    std::memset(&notice, 0, sizeof(notice));
-    notice.EVENT_FILE_MAIN = kind;
-    notice.EVENT_FILE_SUB = sub;
-    notice.EVENT_FILE_THIRD = third;
-    notice.START_DATETIME = start;
-    notice.END_DATETIME = end;
-    return notice;
-}
-
 std::map<int32_t, int32_t> Merged(const cBlockData<int32_t, TestRecord>& data) {
     std::map<int32_t, int32_t> merged;
     for (const auto& entry : data.getData()) merged[entry.first] = entry.second.tag;
@@ -71,7 +60,7 @@ protected:
 
 TEST_F(EventManagerTest, WindowSwitchesInAtStartAndOutAtEndOfServerTime) {
     const int64_t t0 = serverNow();
-    receive({Notice(5, t0 + 10, t0 + 20)});
+    receive({EventNotice(5, t0 + 10, t0 + 20)});
     ASSERT_EQ(1, events->getEventCount());
     tick();
     EXPECT_EQ(kBase, Merged(cube));
@@ -89,7 +78,7 @@ TEST_F(EventManagerTest, WindowSwitchesInAtStartAndOutAtEndOfServerTime) {
 
 TEST_F(EventManagerTest, SwitchFollowsTheServerClockNotFrameTime) {
     const int64_t t0 = serverNow();
-    receive({Notice(5, t0 + 3600, t0 + 7200)});
+    receive({EventNotice(5, t0 + 3600, t0 + 7200)});
     // Frame time alone (clock standing still) never opens the window.
     gfx::test::stepFrames(3, 2000.0f);
     EXPECT_EQ(kBase, Merged(cube));
@@ -104,13 +93,13 @@ TEST_F(EventManagerTest, SwitchFollowsTheServerClockNotFrameTime) {
 
 TEST_F(EventManagerTest, OpenWindowLoadsOnNextTickAndEndedWindowNever) {
     const int64_t t0 = serverNow();
-    receive({Notice(5, t0 - 10, t0 + 10)});
+    receive({EventNotice(5, t0 - 10, t0 + 10)});
     EXPECT_EQ(kBase, Merged(cube)) << "nothing before the scheduler runs";
     tick();
     EXPECT_EQ(kWithEvent, Merged(cube));
 
     // The same file announced again with a window already over: removed at once, never loaded again.
-    receive({Notice(5, t0 - 20, t0)});
+    receive({EventNotice(5, t0 - 20, t0)});
     EXPECT_EQ(kBase, Merged(cube));
     cFileLoadEvent* event = events->findEvent("Data/CubeData_Event.dat");
     ASSERT_NE(nullptr, event);
@@ -122,14 +111,14 @@ TEST_F(EventManagerTest, OpenWindowLoadsOnNextTickAndEndedWindowNever) {
 
 TEST_F(EventManagerTest, NewListReleasesUnnamedEventsAndReschedulesNamedOnes) {
     const int64_t t0 = serverNow();
-    receive({Notice(5, t0 - 10, t0 + 100)});
+    receive({EventNotice(5, t0 - 10, t0 + 100)});
     tick();
     ASSERT_EQ(kWithEvent, Merged(cube));
     cFileLoadEvent* event = events->findEvent("Data/CubeData_Event.dat");
     ASSERT_NE(nullptr, event);
 
     // Named again with a later window: the same event, unloaded until the new start.
-    receive({Notice(5, t0 + 50, t0 + 60)});
+    receive({EventNotice(5, t0 + 50, t0 + 60)});
     EXPECT_EQ(event, events->findEvent("Data/CubeData_Event.dat"));
     EXPECT_EQ(t0 + 50, event->getEventInfo().startTime);
     tick();
@@ -138,15 +127,15 @@ TEST_F(EventManagerTest, NewListReleasesUnnamedEventsAndReschedulesNamedOnes) {
     EXPECT_EQ(kWithEvent, Merged(cube));
 
     // A list that no longer names the file releases the event and its data.
-    receive({Notice(0, t0, t0 + 1000)});
+    receive({EventNotice(0, t0, t0 + 1000)});
     EXPECT_EQ(0, events->getEventCount());
     EXPECT_EQ(kBase, Merged(cube));
 }
 
 TEST_F(EventManagerTest, NoticeSelection) {
     const int64_t t0 = serverNow();
-    receive({Notice(0, t0, t0 + 10), Notice(-3, t0, t0 + 10), Notice(5, t0 + 100, t0 + 200),
-             Notice(5, t0 - 5, t0 + 5), Notice(6, t0 + 1, t0 + 2, 7, 2)});
+    receive({EventNotice(0, t0, t0 + 10), EventNotice(-3, t0, t0 + 10), EventNotice(5, t0 + 100, t0 + 200),
+             EventNotice(5, t0 - 5, t0 + 5), EventNotice(6, t0 + 1, t0 + 2, 7, 2)});
     ASSERT_EQ(2, events->getEventCount());
     cFileLoadEvent* cubeEvent = events->findEvent("Data/CubeData_Event.dat");
     ASSERT_NE(nullptr, cubeEvent);
@@ -168,7 +157,7 @@ TEST_F(EventManagerTest, FileLoadInfoPaths) {
         {42, 1, 1, "Data/.dat", "Data/.dat"},
     };
     for (const Row& row : rows) {
-        stFileInfo info = events->getFileLoadInfo(Notice(row.kind, 11, 22, row.sub, row.third));
+        stFileInfo info = events->getFileLoadInfo(EventNotice(row.kind, 11, 22, row.sub, row.third));
         EXPECT_EQ(row.kind, info.eventNo) << row.kind;
         EXPECT_EQ(11, info.startTime) << row.kind;
         EXPECT_EQ(22, info.endTime) << row.kind;
@@ -188,7 +177,7 @@ TEST_F(EventManagerTest, StarNamesSwitchTheNumberedTables) {
     writeRecords<TestRecord>("Data/Numbered_7_ev.dat", {{700, 0, 0}});
     writeRecords<TestRecord>("Data/Numbered_99_ev.dat", {{990, 0, 0}});
     const int64_t t0 = serverNow();
-    receive({Notice(7, t0 + 5, t0 + 10)});
+    receive({EventNotice(7, t0 + 5, t0 + 10)});
     advance(5);
     EXPECT_EQ(0, tables[0]->getData()[0].tag) << "no event file for 0";
     EXPECT_EQ(700, tables[1]->getData()[0].tag);
@@ -201,7 +190,7 @@ TEST_F(EventManagerTest, StarNamesSwitchTheNumberedTables) {
 
 TEST_F(EventManagerTest, EndingTheManagerClearsLoadedFiles) {
     const int64_t t0 = serverNow();
-    receive({Notice(5, t0, t0 + 100)});
+    receive({EventNotice(5, t0, t0 + 100)});
     tick();
     ASSERT_EQ(kWithEvent, Merged(cube));
     cEventManager::purgeSharedClass();
@@ -219,7 +208,7 @@ TEST_F(EventManagerTest, NameTableReaderNeverReadsPastARecordOrTheFile) {
     cDataFileManager* tables = cDataFileManager::sharedClass();
     ASSERT_TRUE(tables->LoadEventFileNameData("Data/EventNamesBad.dat"));
     const std::string name64(64, 'x');
-    stFileInfo info = events->getFileLoadInfo(Notice(8, 0, 0));
+    stFileInfo info = events->getFileLoadInfo(EventNotice(8, 0, 0));
     EXPECT_EQ("Data/" + name64 + ".dat", info.fileName);
     EXPECT_EQ("Data/" + name64 + ".dat", info.loadFileName);
 
