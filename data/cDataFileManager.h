@@ -260,10 +260,9 @@ public:
     bool getOriginalSkillItemInfo(int repurchaseId, int& out) const;
     const _stProbabilityCount* GetProbAbilityCountCard(int nIndex) const;
     const _stGetItemCount* GetProbAbilityCountItem(int id) const;
-    // Not wired yet: will answer the exchange collection row of the item tables once they load
-    // "Data/Exchange.dat"; null for now.
+    /// The exchange collection row of the item tables; null when absent or without item tables.
     const NEW_COLLECTION_INFO* getNewCollectionInfo(int id) const;
-    // Not wired yet: will answer the item tables' exchange collection map; null for now.
+    /// The item tables' exchange collections; null without item tables.
     const std::map<int, NEW_COLLECTION_INFO>* getNewCollectionMap() const;
     const _stCharacterCollectionBase* GetCharacterColloectionData(int nGroupIndex) const;
     /// Always null.

@@ -120,9 +120,13 @@ const _stGetItemCount* cDataFileManager::GetProbAbilityCountItem(int id) const {
     return datafile::FindRecord(m_mapGetItemCount, id);
 }
 
-const NEW_COLLECTION_INFO* cDataFileManager::getNewCollectionInfo(int) const { return nullptr; }
+const NEW_COLLECTION_INFO* cDataFileManager::getNewCollectionInfo(int id) const {
+    return m_pTarnelItemMgr ? m_pTarnelItemMgr->GetNewCollectionInfo(id) : nullptr;
+}
 
-const std::map<int, NEW_COLLECTION_INFO>* cDataFileManager::getNewCollectionMap() const { return nullptr; }
+const std::map<int, NEW_COLLECTION_INFO>* cDataFileManager::getNewCollectionMap() const {
+    return m_pTarnelItemMgr ? &m_pTarnelItemMgr->GetNewCollectionMap() : nullptr;
+}
 
 // ---- Card packs, books, characters ----
 

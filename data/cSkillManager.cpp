@@ -80,3 +80,5 @@ void cSkillManager::getSkillAbilitybyCard(int skillUid, int level, int maxLevel,
         }
     }
 }
+
+bool cSkillManager::getBuffAbilitybyCollection(int, int32_t*, int32_t*, int32_t*, int32_t*) const { return false; }

@@ -42,6 +42,11 @@ public:
     void getSkillAbilitybyCard(int skillUid, int level, int maxLevel, int32_t values[13], int32_t maxValues[13],
                                int32_t pointValues[2], int32_t pointMax[2]) const;
 
+    // Not wired yet: will add the buff abilities of a character collection (its skill at the lowest level of
+    // the user's cards of it) and answer whether the user holds every card; adds nothing and answers false.
+    bool getBuffAbilitybyCollection(int collectionId, int32_t values[13], int32_t maxValues[13],
+                                    int32_t pointValues[2], int32_t pointMax[2]) const;
+
 private:
     std::map<int, stSKILL_EQUIP_RATING> m_mapEquipRating; ///< equip ratings by skill type, first row wins
 };

@@ -6,10 +6,12 @@
 
 #include "data/DataFileReaders.h"
 #include "data/cDataFileManager.h"
+#include "text/SaturatingMath.h"
 
 namespace {
 
 constexpr std::size_t kCubeKeyOffset = 4;  // the cube id of a cube row
+constexpr int kCollectionCardSlots = 6;    // card item ids of a character collection (then its skill id)
 
 std::string NumberedPath(const char* format, int n) {
     char path[260];
@@ -178,4 +180,91 @@ const _ITEM_INFO* cTarnelItemManager::GetItemInfoByAppleProductID(const std::str
         if (FieldText(item.second.storeProductId, sizeof(item.second.storeProductId)) == productId)
             return &item.second;
     return nullptr;
+}
+
+// ---- Lookups over the shared reward, event, shop, story and clan tables ----
+
+const _REWARD_THREE_TIME_GAME* cTarnelItemManager::GetRewardThreeTimeGame(int step) const {
+    for (const _REWARD_THREE_TIME_GAME& row : m_vecRewardThreeTimeGame)
+        if (row.nKey == step) return &row;
+    return nullptr;
+}
+
+const _REWARD_THREE_TIME_GAME* cTarnelItemManager::GetPlayBonusReward(int count) const {
+    if (m_vecRewardThreeTimeGame.empty()) return nullptr;
+    if (count < 1) return &m_vecRewardThreeTimeGame.front();
+    return &m_vecRewardThreeTimeGame[static_cast<size_t>(count) % m_vecRewardThreeTimeGame.size()];
+}
+
+int cTarnelItemManager::getMaxCharacterCollectionCount(int collectionId) const {
+    const _CHARACTER_COLLECTION_DATA* collection = datafile::FindRecord(m_mapCharacterCollection, collectionId);
+    if (collection == nullptr) return 0;
+    int count = 0;
+    for (int slot = 0; slot < kCollectionCardSlots; ++slot)
+        if (collection->values[slot] > 0) ++count;
+    return count;
+}
+
+int cTarnelItemManager::getIncludeIndexInCollectionList(int cardItemId) const {
+    if (cardItemId <= 0) return -1;
+    for (const auto& collection : m_mapCharacterCollection)
+        for (int slot = 0; slot < kCollectionCardSlots; ++slot)
+            if (collection.second.values[slot] == cardItemId) return collection.first;
+    return -1;
+}
+
+int cTarnelItemManager::GetMapEventinfobyMapKind(int index, int teamFlag, bool flags[9]) const {
+    // The rows are keyed by their int32 at 4; the team flag is the int32 at 8, the map kind the one at 12 and
+    // the rate the one at 16.
+    int count = 0;
+    int previous = -1;
+    const auto rows = m_mapMapEvent.equal_range(index);
+    for (auto row = rows.first; row != rows.second; ++row) {
+        const int32_t rowTeamFlag = row->second.nPhase;
+        const int32_t mapKind = row->second.nSlot;
+        if (row->second.nWeight <= 0 || mapKind < 0 || mapKind > 8) continue;
+        if (mapKind != previous) ++count;
+        previous = mapKind;
+        if (flags != nullptr && (teamFlag == -1 || rowTeamFlag == 0 || rowTeamFlag == teamFlag)) flags[mapKind] = true;
+    }
+    return count;
+}
+
+const _BANNER_PRICE_INFO* cTarnelItemManager::GetBannerPriceInfo(int group, int step) const {
+    const std::vector<_BANNER_PRICE_INFO>* rows = datafile::FindRecord(m_mapBannerPrice, group);
+    if (rows == nullptr) return nullptr;
+    for (const _BANNER_PRICE_INFO& row : *rows)
+        if (row.values[0] == step) return &row;
+    return nullptr;
+}
+
+int cTarnelItemManager::GetBannerPriceSumPrice(int group, int step) const {
+    const std::vector<_BANNER_PRICE_INFO>* rows = datafile::FindRecord(m_mapBannerPrice, group);
+    if (rows == nullptr) return 0;
+    int64_t sum = 0;
+    for (const _BANNER_PRICE_INFO& row : *rows)
+        if (row.values[0] >= step) sum = SaturatingAdd(sum, row.values[2]);  // the price is the int32 at 12
+    return ClampToInt32(sum);
+}
+
+int cTarnelItemManager::GetBannerPriceCountInGroup(int group) const {
+    const std::vector<_BANNER_PRICE_INFO>* rows = datafile::FindRecord(m_mapBannerPrice, group);
+    return rows == nullptr ? 0 : static_cast<int>(rows->size());
+}
+
+const SPECIALSTAGE_ENTRYTEMS* cTarnelItemManager::GetEntryTermsInfo(int stage, int index) const {
+    if (stage < 1) return nullptr;
+    const std::vector<SPECIALSTAGE_ENTRYTEMS>* rows = datafile::FindRecord(m_mapSpecialStageEntryTerms, stage);
+    if (rows == nullptr || index < 0 || static_cast<size_t>(index) >= rows->size()) return nullptr;
+    return &(*rows)[static_cast<size_t>(index)];
+}
+
+int cTarnelItemManager::GetEntryTermsCount(int stage) const {
+    const std::vector<SPECIALSTAGE_ENTRYTEMS>* rows = datafile::FindRecord(m_mapSpecialStageEntryTerms, stage);
+    return rows == nullptr ? 0 : static_cast<int>(rows->size());
+}
+
+std::vector<const stFAMILY_REQUEST_ITEM_LIST*> cTarnelItemManager::GetClanRequestObjectList(int, int, int, int,
+                                                                                          bool) const {
+    return {};
 }

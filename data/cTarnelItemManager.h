@@ -13,6 +13,7 @@
 #include "data/cFullData_vector.h"
 #include "rules/TarnelItemManager.h"
 
+
 /// The item tables of the client (created and reloaded by the table holder cDataFileManager).
 ///
 /// Beyond the shared content tables it holds, as event-replaceable data objects (they register with the
@@ -98,6 +99,42 @@ public:
     const std::map<int, _ITEM_INFO>& GetItemInfoMap() const { return m_mapItemInfo; }
     /// The first item (ascending id) whose second store product id (text at 380) equals productId, else null.
     const _ITEM_INFO* GetItemInfoByAppleProductID(const std::string& productId) const;
+
+    // ---- Lookups over the shared reward, event, shop, story and clan tables ----
+
+    /// The first three-games reward row whose first value (the step) equals step, else null.
+    const _REWARD_THREE_TIME_GAME* GetRewardThreeTimeGame(int step) const;
+    /// The three-games reward row of a play count: null without rows, the first row for a count below 1,
+    /// else the row at count modulo the row count.
+    const _REWARD_THREE_TIME_GAME* GetPlayBonusReward(int count) const;
+    /// The number of the six card ids above 0 of a character collection; 0 when absent.
+    int getMaxCharacterCollectionCount(int collectionId) const;
+    /// The first collection (ascending id) listing the card in one of its six slots; -1 for a card id of
+    /// 0 or below or when none does.
+    int getIncludeIndexInCollectionList(int cardItemId) const;
+    /// Over the map-event rows of an index (the int32 at 4) in table order, a row counts when its rate (at
+    /// 16) is above 0 and its map kind (at 12) is 0 to 8: the result grows by one whenever a counting row's
+    /// map kind differs from the previous counting row's, and the row sets flags[map kind] when teamFlag is
+    /// -1 or its team flag (at 8) is 0 or teamFlag. `flags` (nine, cleared by the caller) may be null.
+    int GetMapEventinfobyMapKind(int index, int teamFlag, bool flags[9]) const;
+    /// The first row of a banner price group whose step (the int32 at 4) equals step, else null.
+    const _BANNER_PRICE_INFO* GetBannerPriceInfo(int group, int step) const;
+    /// The sum of the prices (the int32 at 12) of the group's rows whose step is at least step; 0 when absent.
+    int GetBannerPriceSumPrice(int group, int step) const;
+    /// The number of rows of a banner price group; 0 when absent.
+    int GetBannerPriceCountInGroup(int group) const;
+    /// The entry-term row at the index of a special stage; null for a stage below 1, an absent stage or an
+    /// index outside its rows.
+    const SPECIALSTAGE_ENTRYTEMS* GetEntryTermsInfo(int stage, int index) const;
+    /// The number of entry-term rows of a special stage; 0 when absent.
+    int GetEntryTermsCount(int stage) const;
+    /// The exchange collections (id to row).
+    const std::map<int, NEW_COLLECTION_INFO>& GetNewCollectionMap() const { return m_mapNewCollection; }
+    // Not wired yet: will list the clan request rows of a request type and group that the grade, tier and
+    // day allow and of which the user owns the card (type 2) or accessory (type 1), once the inventory holds
+    // owned cards and accessories; empty for now.
+    std::vector<const stFAMILY_REQUEST_ITEM_LIST*> GetClanRequestObjectList(int requestType, int groupId, int grade,
+                                                                            int tier, bool weekend) const;
 
 private:
     class LoadSteps;

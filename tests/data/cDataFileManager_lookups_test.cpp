@@ -74,8 +74,14 @@ TEST_F(HolderLookupTest, RowLookupsAnswerTheRowOrTheirFallback) {
     EXPECT_NE(nullptr, tables.findVipGuidePopupItems(1));
     EXPECT_EQ(nullptr, tables.findConWinModeEmblemInfo(1));
     EXPECT_EQ(0, tables.findMaxCpPoint());
-    EXPECT_TRUE(tables.getNewCollectionInfo(1) == nullptr);
-    EXPECT_TRUE(tables.getNewCollectionMap() == nullptr);
+    ASSERT_TRUE(tables.getNewCollectionMap() != nullptr);
+    ASSERT_FALSE(tables.getNewCollectionMap()->empty()) << "the item tables' exchanges";
+    const int exchange = tables.getNewCollectionMap()->begin()->first;
+    EXPECT_TRUE(tables.getNewCollectionInfo(exchange) != nullptr);
+    EXPECT_TRUE(tables.getNewCollectionInfo(-77) == nullptr);
+    Tables empty;
+    EXPECT_TRUE(empty.getNewCollectionMap() == nullptr) << "without item tables";
+    EXPECT_TRUE(empty.getNewCollectionInfo(exchange) == nullptr);
 }
 
 // ---- Card packs, books, characters ----

@@ -224,4 +224,97 @@ TEST_F(ClientItemsTest, ItemByStoreProductIdAndCardPackTables) {
     EXPECT_EQ(items.GetItemInfoMap().size(), set.content.items.size());
 }
 
+// ---- Reward, event, shop, story and clan lookups ----
+
+TEST_F(ClientItemsTest, PlayBonusRewardsWrapAroundTheActiveRows) {
+    set.content.threeGames.clear();
+    for (int32_t step : {1, 2, 3, 4}) {
+        _REWARD_THREE_TIME_GAME row{};
+        row.nKey = step;
+        row.nActive = step == 4 ? 0 : 1;  // an inactive row is not held
+        set.content.threeGames.push_back(row);
+    }
+    load();
+    ASSERT_NE(nullptr, items.GetRewardThreeTimeGame(2));
+    EXPECT_EQ(2, items.GetRewardThreeTimeGame(2)->nKey);
+    EXPECT_EQ(nullptr, items.GetRewardThreeTimeGame(4));
+    EXPECT_EQ(2, items.GetPlayBonusReward(7)->nKey) << "7 modulo 3 rows: the row at index 1";
+    EXPECT_EQ(1, items.GetPlayBonusReward(0)->nKey);
+    EXPECT_EQ(1, items.GetPlayBonusReward(-5)->nKey);
+    EXPECT_EQ(1, items.GetPlayBonusReward(3)->nKey);
+    items.Clear();
+    EXPECT_EQ(nullptr, items.GetPlayBonusReward(1));
+}
+
+TEST_F(ClientItemsTest, MapEventKindsCountChangesAndSetFlagsByTeam) {
+    set.content.mapEvents.clear();
+    // (index at 4, team flag at 8, map kind at 12, rate at 16)
+    const int32_t rows[][4] = {{6, 0, 2, 10}, {6, 1, 2, 10}, {6, 2, 5, 10}, {6, 0, 2, 10},
+                               {6, 0, 7, 0},  {6, 0, 9, 10}, {7, 0, 3, 10}};
+    for (const auto& entry : rows) {
+        MAP_EVENT_INFO row{};
+        row.nEventId = static_cast<int32_t>(set.content.mapEvents.size() + 1);
+        row.nMapKind = entry[0];
+        row.nPhase = entry[1];
+        row.nSlot = entry[2];
+        row.nWeight = entry[3];
+        set.content.mapEvents.push_back(row);
+    }
+    load();
+    bool flags[9] = {};
+    EXPECT_EQ(3, items.GetMapEventinfobyMapKind(6, -1, flags)) << "kinds 2, 2, 5, 2 change twice after the first";
+    EXPECT_EQ((std::vector<bool>{false, false, true, false, false, true, false, false, false}),
+              std::vector<bool>(flags, flags + 9));
+    bool team1[9] = {};
+    EXPECT_EQ(3, items.GetMapEventinfobyMapKind(6, 1, team1)) << "the count does not depend on the team";
+    EXPECT_TRUE(team1[2]);
+    EXPECT_FALSE(team1[5]) << "the row of kind 5 is for team 2";
+    EXPECT_FALSE(team1[7]) << "a rate of 0 counts for nothing";
+    EXPECT_EQ(1, items.GetMapEventinfobyMapKind(7, 3, nullptr));
+    EXPECT_EQ(0, items.GetMapEventinfobyMapKind(8, -1, flags));
+}
+
+TEST_F(ClientItemsTest, BannerPricesEntryTermsAndCollections) {
+    set.content.bannerPrices = {{4, {1, 1, 100}}, {4, {2, 1, 200}}, {4, {3, 1, 400}}, {5, {1, 1, 9}}};
+    set.content.entryTerms = {{3, 1, 10}, {3, 2, 20}, {8, 4, 0}};
+    set.content.collections.clear();
+    for (int32_t id : {12, 11}) {
+        _CHARACTER_COLLECTION_DATA collection{};
+        collection.nId = id;
+        collection.values[0] = 1001;
+        collection.values[2] = id == 11 ? 1003 : 0;
+        collection.values[5] = id == 11 ? 1002 : -4;
+        collection.values[6] = 501;  // the skill id, not a card
+        set.content.collections.push_back(collection);
+    }
+    load();
+    ASSERT_NE(nullptr, items.GetBannerPriceInfo(4, 2));
+    EXPECT_EQ(200, items.GetBannerPriceInfo(4, 2)->values[2]);
+    EXPECT_EQ(nullptr, items.GetBannerPriceInfo(4, 9));
+    EXPECT_EQ(nullptr, items.GetBannerPriceInfo(6, 1));
+    EXPECT_EQ(600, items.GetBannerPriceSumPrice(4, 2));
+    EXPECT_EQ(700, items.GetBannerPriceSumPrice(4, -1));
+    EXPECT_EQ(0, items.GetBannerPriceSumPrice(6, 0));
+    EXPECT_EQ(3, items.GetBannerPriceCountInGroup(4));
+    EXPECT_EQ(0, items.GetBannerPriceCountInGroup(6));
+
+    ASSERT_NE(nullptr, items.GetEntryTermsInfo(3, 1));
+    EXPECT_EQ(20, items.GetEntryTermsInfo(3, 1)->nLimitCharLevel);
+    EXPECT_EQ(nullptr, items.GetEntryTermsInfo(3, 2));
+    EXPECT_EQ(nullptr, items.GetEntryTermsInfo(3, -1));
+    EXPECT_EQ(nullptr, items.GetEntryTermsInfo(0, 0));
+    EXPECT_EQ(nullptr, items.GetEntryTermsInfo(9, 0));
+    EXPECT_EQ(2, items.GetEntryTermsCount(3));
+    EXPECT_EQ(0, items.GetEntryTermsCount(9));
+
+    EXPECT_EQ(3, items.getMaxCharacterCollectionCount(11));
+    EXPECT_EQ(1, items.getMaxCharacterCollectionCount(12)) << "ids of 0 or below are empty slots";
+    EXPECT_EQ(0, items.getMaxCharacterCollectionCount(13));
+    EXPECT_EQ(11, items.getIncludeIndexInCollectionList(1001)) << "the smallest collection id";
+    EXPECT_EQ(11, items.getIncludeIndexInCollectionList(1002));
+    EXPECT_EQ(-1, items.getIncludeIndexInCollectionList(501)) << "the skill id is no card slot";
+    EXPECT_EQ(-1, items.getIncludeIndexInCollectionList(0));
+    EXPECT_EQ(-1, items.getIncludeIndexInCollectionList(-4));
+}
+
 }  // namespace
