@@ -24,7 +24,8 @@ cDataFileManager::cDataFileManager() : m_ClientOption{}, m_CPCalcurator{} {
 }
 
 cDataFileManager::~cDataFileManager() {
-    clearData();
+    // Every table goes with its container; the managers are not made just to be destroyed.
+    FreeOwnedCopies();
     delete m_pRecommendItemMgr;
     m_pRecommendItemMgr = nullptr;
     if (gDataFileMan == this) gDataFileMan = nullptr;
