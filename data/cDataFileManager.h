@@ -56,8 +56,6 @@ public:
     static constexpr int kFortuneDeckCount = 9;        ///< chance-card decks 0 to 8
     static constexpr int kTurnStateTipGroupCount = 7;  ///< tip groups 0 to 6
 
-    using GuideMainInfoVector = std::vector<_GUIDEMAININFO>;
-
     cDataFileManager();
     ~cDataFileManager() override;
     cDataFileManager(const cDataFileManager&) = delete;
