@@ -441,6 +441,9 @@ public:
     int GetRPEnterLimitValue(int seedType);
     /// True for the item ids of skill items (accessories): 1 to 9999.
     static bool isSkillItem(int id) { return id >= 1 && id <= 9999; }
+    /// Copies the six card item ids of a character collection of the item tables into cards (all 0 when the
+    /// collection or the tables are missing).
+    void getCharacterCollectionList(int collectionId, int cards[6]);
     /// Sizes the per-banner close times to the floating banners of the data tables (all 0) when empty; a
     /// filled list stays.
     void initEventBannerCloseTime();

@@ -153,6 +153,14 @@ const _CUBE_DATA_INFO* cGlobal::getCubeInfo(int id) { return m_Inventory ? m_Inv
 
 int cGlobal::GetRPEnterLimitValue(int) { return 0; }
 
+void cGlobal::getCharacterCollectionList(int collectionId, int cards[6]) {
+    for (int slot = 0; slot < 6; ++slot) cards[slot] = 0;
+    const TarnelItemManager* items = GetTarnelItemManager();
+    const _CHARACTER_COLLECTION_DATA* collection = items ? items->GetCharacterCollectionSub(collectionId) : nullptr;
+    if (collection == nullptr) return;
+    for (int slot = 0; slot < 6; ++slot) cards[slot] = collection->values[slot];
+}
+
 void cGlobal::initEventBannerCloseTime() {
     if (!m_vecEventCloseTime.empty()) return;
     cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance;

@@ -1,10 +1,15 @@
 // @file The client's skill tables: load sequence, equip ratings and ability sums.
 #include "data/cSkillManager.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "core/cGlobal.h"
 #include "data/DataFileReaders.h"
+#include "data/cCardTarnelItem.h"
 #include "data/cDataFileManager.h"
+#include "data/cInventory.h"
+#include "data/cTarnelItemManager.h"
 #include "text/SaturatingMath.h"
 
 namespace {
@@ -81,4 +86,32 @@ void cSkillManager::getSkillAbilitybyCard(int skillUid, int level, int maxLevel,
     }
 }
 
-bool cSkillManager::getBuffAbilitybyCollection(int, int32_t*, int32_t*, int32_t*, int32_t*) const { return false; }
+bool cSkillManager::getBuffAbilitybyCollection(int collectionId, int32_t values[13], int32_t maxValues[13],
+                                               int32_t pointValues[2], int32_t pointMax[2]) const {
+    cGlobal* global = cGlobal::m_pInstance;
+    cInventory* inventory = global ? global->getInventory() : nullptr;
+    const cTarnelItemManager* items = inventory ? inventory->GetTarnelItemManager() : nullptr;
+    if (items == nullptr) return false;
+    const int needed = items->getMaxCharacterCollectionCount(collectionId);
+    int cards[6];
+    global->getCharacterCollectionList(collectionId, cards);
+    int found = 0;
+    int lowestLevel = 987654321;
+    for (int i = 0; i < needed && i < 6; ++i) {
+        const cCardTarnelItem* card = inventory->GetCardItemForItemUID(cards[i]);
+        if (card == nullptr) continue;
+        ++found;
+        lowestLevel = std::min(lowestLevel, card->getCardLevel());
+    }
+    const _CHARACTER_COLLECTION_DATA* collection = items->GetCharacterCollectionSub(collectionId);
+    const cSkillManager* skills = inventory->getSkillManager();
+    const int skillId = collection ? collection->values[6] : 0;  // the skill id at 28
+    const SKILL_UID_INFO* skill = skills ? skills->GetSkillUIDInfo(skillId) : nullptr;
+    if (skill != nullptr) {
+        const int level = found < needed ? 0 : ClampToInt32(int64_t(lowestLevel) - 1);
+        getSkillAbilitybyCard(skillId, level, ClampToInt32(int64_t(skill->MaxEnchantNum) - 1), values, maxValues,
+                              pointValues, pointMax);
+    }
+    // A collection without cards (or without a row) is never complete.
+    return needed > 0 && found == needed;
+}

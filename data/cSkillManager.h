@@ -42,8 +42,9 @@ public:
     void getSkillAbilitybyCard(int skillUid, int level, int maxLevel, int32_t values[13], int32_t maxValues[13],
                                int32_t pointValues[2], int32_t pointMax[2]) const;
 
-    // Not wired yet: will add the buff abilities of a character collection (its skill at the lowest level of
-    // the user's cards of it) and answer whether the user holds every card; adds nothing and answers false.
+    /// Adds the buff abilities of a character collection of the user's inventory: its skill (the collection
+    /// row's skill id) at the lowest level - 1 of the user's cards of it, or at level 0 while a card is
+    /// missing, up to the skill's MaxEnchantNum - 1. True when the user holds every card of the collection.
     bool getBuffAbilitybyCollection(int collectionId, int32_t values[13], int32_t maxValues[13],
                                     int32_t pointValues[2], int32_t pointMax[2]) const;
 

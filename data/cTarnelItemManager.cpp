@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/cGlobal.h"
 #include "data/DataFileReaders.h"
+#include "data/cCardTarnelItem.h"
 #include "data/cDataFileManager.h"
+#include "data/cInventory.h"
 #include "text/SaturatingMath.h"
 
 namespace {
@@ -264,7 +267,24 @@ int cTarnelItemManager::GetEntryTermsCount(int stage) const {
     return rows == nullptr ? 0 : static_cast<int>(rows->size());
 }
 
-std::vector<const stFAMILY_REQUEST_ITEM_LIST*> cTarnelItemManager::GetClanRequestObjectList(int, int, int, int,
-                                                                                          bool) const {
-    return {};
+std::vector<const stFAMILY_REQUEST_ITEM_LIST*> cTarnelItemManager::GetClanRequestObjectList(int requestType,
+                                                                                          int groupId, int grade,
+                                                                                          int tier,
+                                                                                          bool weekend) const {
+    std::vector<const stFAMILY_REQUEST_ITEM_LIST*> rows;
+    if (requestType != 2) return rows;  // the accessories of request type 1 are not held yet
+    const cInventory* inventory = cGlobal::m_pInstance ? cGlobal::m_pInstance->getInventory() : nullptr;
+    if (inventory == nullptr) return rows;
+    // Group 0, request type 4, grade 8, tier 12, item 16, day kind 20, always shown 24.
+    for (const stFAMILY_REQUEST_ITEM_LIST& row : m_vecFamilyRequestItem) {
+        const int32_t rowGrade = row.nMajor;
+        const int32_t rowTier = row.nMinor;
+        const int32_t item = row.nSecondKey;
+        if (row.nIndex != groupId || row.nItemId != requestType) continue;
+        if (rowGrade < grade || (rowTier != -1 && rowGrade == grade && rowTier < tier)) continue;
+        if (!weekend && row.nAudience == 2 && row.reserved24 != 1) continue;
+        if (GetItemInfo(item) == nullptr || inventory->GetCardItemForItemUID(item) == nullptr) continue;
+        rows.push_back(&row);
+    }
+    return rows;
 }

@@ -130,9 +130,12 @@ public:
     int GetEntryTermsCount(int stage) const;
     /// The exchange collections (id to row).
     const std::map<int, NEW_COLLECTION_INFO>& GetNewCollectionMap() const { return m_mapNewCollection; }
-    // Not wired yet: will list the clan request rows of a request type and group that the grade, tier and
-    // day allow and of which the user owns the card (type 2) or accessory (type 1), once the inventory holds
-    // owned cards and accessories; empty for now.
+    /// The clan request rows, in table order, of a request type (the int32 at 4) and group (at 0) that the
+    /// grade (at 8, at least `grade`), tier (at 12: -1 any, else at least `tier` at the same grade) and day
+    /// (a weekday hides a weekend row, at 20 = 2, unless it is always shown, at 24 = 1) allow, and whose item
+    /// (at 16) the user owns: a card for request type 2.
+    // Not wired yet: request type 1 will list the rows whose skill the user owns as an accessory, once the
+    // inventory holds accessories; it lists nothing for now.
     std::vector<const stFAMILY_REQUEST_ITEM_LIST*> GetClanRequestObjectList(int requestType, int groupId, int grade,
                                                                             int tier, bool weekend) const;
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "data/cCardTarnelItem.h"
+#include "data/cInventory.h"
 #include "tests/data/ClientTablesFixture.h"
 
 namespace {
@@ -96,6 +98,45 @@ TEST_F(ClientSkillsTest, CardSkillAbilitiesInterpolateAndFeedTheCostumePoints) {
     skills->getSkillAbilitybyCard(999, 2, 4, values, maxValues, points, pointMax);
     EXPECT_EQ(before, values[0]) << "a level below 0, no maximum level or an unknown skill add nothing";
     EXPECT_EQ(20, maxValues[0]);
+}
+
+TEST_F(ClientSkillsTest, CollectionBuffsUseTheLowestCardLevelOnceEveryCardIsHeld) {
+    for (int i = 0; i < 13; ++i) {
+        set.content.skillUIDs[0].ability[i] = 10;
+        set.content.skillUIDs[0].maxAbility[i] = 20;
+    }
+    set.content.skillUIDs[0].MaxEnchantNum = 5;  // levels up to 4
+    set.content.collections.clear();
+    _CHARACTER_COLLECTION_DATA collection{};
+    collection.nId = 11;
+    for (int slot = 0; slot < 6; ++slot) collection.values[slot] = 20001 + slot;
+    collection.values[6] = 501;
+    set.content.collections.push_back(collection);
+    write();
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    Q7LogCapture::Start();
+    inventory->LoadItemInfo();
+    Q7LogCapture::Stop();
+    const cSkillManager* skills = inventory->getSkillManager();
+    int cards[6];
+    cGlobal::sharedClass()->getCharacterCollectionList(11, cards);
+    EXPECT_EQ((std::vector<int>{20001, 20002, 20003, 20004, 20005, 20006}), std::vector<int>(cards, cards + 6));
+    cGlobal::sharedClass()->getCharacterCollectionList(12, cards);
+    EXPECT_EQ(0, cards[0]) << "an unknown collection gives no card";
+    for (int slot = 0; slot < 5; ++slot) inventory->AddHaveItem(new cCardTarnelItem(100 + slot, 20001 + slot, 6 - slot));
+
+    int32_t values[13] = {}, maxValues[13] = {};
+    EXPECT_FALSE(skills->getBuffAbilitybyCollection(11, values, maxValues, nullptr, nullptr)) << "five of six cards";
+    EXPECT_EQ(10, values[0]) << "level 0 while a card is missing";
+    EXPECT_EQ(20, maxValues[0]);
+
+    inventory->AddHaveItem(new cCardTarnelItem(200, 20006, 4));
+    int32_t full[13] = {};
+    EXPECT_TRUE(skills->getBuffAbilitybyCollection(11, full, nullptr, nullptr, nullptr));
+    EXPECT_EQ(12, full[0]) << "lowest card level 2, so level 1: 10 + 2.5 x 1 = 12.5, truncated";
+    int32_t none[13] = {};
+    EXPECT_FALSE(skills->getBuffAbilitybyCollection(12, none, nullptr, nullptr, nullptr)) << "no such collection";
+    EXPECT_EQ(0, none[0]);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/cDataManager.h"
+#include "data/cCardTarnelItem.h"
+#include "data/cInventory.h"
 #include "tests/data/ClientTablesFixture.h"
 
 namespace {
@@ -315,6 +317,39 @@ TEST_F(ClientItemsTest, BannerPricesEntryTermsAndCollections) {
     EXPECT_EQ(-1, items.getIncludeIndexInCollectionList(501)) << "the skill id is no card slot";
     EXPECT_EQ(-1, items.getIncludeIndexInCollectionList(0));
     EXPECT_EQ(-1, items.getIncludeIndexInCollectionList(-4));
+}
+
+TEST_F(ClientItemsTest, ClanRequestsListTheAllowedRowsOfOwnedCards) {
+    // (group, request type, grade, tier, item, day kind, always shown)
+    const int32_t rows[][7] = {
+        {1, 2, 3, 1, 1001, 0, 0},  {1, 2, 3, -1, 1001, 0, 0}, {1, 2, 4, 0, 1003, 0, 0}, {1, 2, 2, 5, 1001, 0, 0},
+        {2, 2, 5, 5, 1001, 0, 0},  {1, 1, 5, 5, 501, 0, 0},   {1, 2, 5, 5, 1002, 0, 0}, {1, 2, 5, 5, 1001, 2, 0},
+        {1, 2, 5, 5, 1001, 2, 1},  {1, 2, 5, 5, 9999, 0, 0},
+    };
+    set.content.requestItems.clear();
+    for (const auto& entry : rows) {
+        stFAMILY_REQUEST_ITEM_LIST row{};
+        row.nIndex = entry[0];
+        row.nItemId = entry[1];
+        row.nMajor = entry[2];
+        row.nMinor = entry[3];
+        row.nSecondKey = entry[4];
+        row.nAudience = entry[5];
+        row.reserved24 = entry[6];
+        set.content.requestItems.push_back(row);
+    }
+    load();
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    inventory->AddHaveItem(new cCardTarnelItem(1, 1001, 3));
+    inventory->AddHaveItem(new cCardTarnelItem(2, 1003, 3));  // 1002 and 9999 are not owned (9999 is no item)
+    const std::vector<const stFAMILY_REQUEST_ITEM_LIST*> weekday = items.GetClanRequestObjectList(2, 1, 3, 2, false);
+    std::vector<int> weekdayItems;
+    for (const auto* row : weekday) weekdayItems.push_back(row->nMajor * 100 + row->nMinor);
+    EXPECT_EQ((std::vector<int>{299, 400, 505}), weekdayItems)
+        << "grade 3 tier 1 is below the tier; grade 3 tier -1 and grade 4 are listed; the weekend row only when shown";
+    EXPECT_EQ(4u, items.GetClanRequestObjectList(2, 1, 3, 2, true).size()) << "the weekend row too";
+    EXPECT_TRUE(items.GetClanRequestObjectList(1, 1, 0, 0, true).empty()) << "accessories are not held yet";
+    EXPECT_TRUE(items.GetClanRequestObjectList(3, 1, 0, 0, true).empty());
 }
 
 }  // namespace
