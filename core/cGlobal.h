@@ -421,9 +421,11 @@ public:
     bool IsMyPlayerWithUserUID(int64_t uid);
     /// The local player's play state is 2 (ready).
     bool isReady();
-    // Not wired yet: will answer the local player's level (cPlayer::GetLevel), 1 without a player or
-    // below 1; answers 1 for now.
-    int GetMyLevel() { return 1; }
+    /// The local player's level (cPlayer::GetLevel); 1 below 1.
+    int GetMyLevel() {
+        const int level = m_MyPlayer.GetLevel();
+        return level < 1 ? 1 : level;
+    }
     /// Other users' records kept for the user-info popups, by user uid.
     UserInfoMap* getUserInfoList();
     /// A balance option of the data tables; 0 when the inventory or its data manager is missing.
@@ -465,6 +467,14 @@ public:
     cFriendInfo* GetFriendInfo(int64_t uid);
     /// The bookmark stored under uid; null when none.
     cBookMarkFriendInfo* getBookMarkFriendInfo(int64_t uid);
+    /// 1 for a messenger friend, 2 for a bookmark of relation 4 (mutual), else 0.
+    int GetRelationshipFromFriendsList(int64_t uid);
+    /// 3 when the clan state knows the user as a member of the user's clan, else 0.
+    int GetRelationshipFromClanMemerList(int64_t uid);
+    /// The user's own uid always; else by the picture choice: 0 everyone, 1 friends, 2 bookmarks, else none.
+    bool isShowFriendPicture(int64_t uid, int choice);
+    /// The address of the small picture (the address itself).
+    static std::string makeUrlPictureSmall(const std::string& url) { return url; }
     /// FriendInvite false; the inviter, group, channel, room, room key, type and seed type -1.
     void ResetFriendInviteInfo();
     /// Stores the text of a sent invitation under uid (replacing an earlier one).

@@ -8,15 +8,15 @@
 #include "data/cPlayer.h"
 #include "text/SaturatingMath.h"
 
-/// Byte offsets of the account fields inside the 2,587-byte USERINFO (they lie in its unnamed bytes).
+/// Byte offsets of the account fields inside the 2,587-byte USERINFO.
 enum : size_t {
     USERINFO_OFFSET_USER_MONEY = 1616, ///< tUserMoney, signed 64-bit account money
     USERINFO_OFFSET_GOLD = 1648,       ///< Gold, signed 64-bit, first gold pool
     USERINFO_OFFSET_GOLD_P = 1656,     ///< Gold_P, signed 64-bit, second gold pool
 };
-static_assert(USERINFO_OFFSET_USER_MONEY >= offsetof(USERINFO, fields2) &&
-                  USERINFO_OFFSET_GOLD_P + sizeof(int64_t) <= offsetof(USERINFO, DiceBoosterCount),
-              "the account fields lie in the user record's unnamed bytes");
+static_assert(USERINFO_OFFSET_USER_MONEY == offsetof(USERINFO, tUserMoney) &&
+                  USERINFO_OFFSET_GOLD == offsetof(USERINFO, Gold) && USERINFO_OFFSET_GOLD_P == offsetof(USERINFO, Gold_P),
+              "the account fields of the user record");
 
 /// The 64-bit field at `offset` of a user record.
 inline int64_t GetUserInfoInt64(const USERINFO& user, size_t offset) {

@@ -97,6 +97,13 @@ public:
     static float getAngle(const gfx::Vec2& a, const gfx::Vec2& b);
     /// 0 <= index < size.
     static bool isPossibleIndex(int size, int index) { return index >= 0 && index < size; }
+    /// True when the user's amount of the currency plus the amount stays within its cap; otherwise shows the
+    /// shop's over-cap message (with the direct-receive flag) and answers false.
+    static bool checkMaxCurrency(int type, long long amount, bool buyType, bool directReceive);
+    /// The three reserved user ids of computer players (the largest int64 minus 15,809 to minus 15,807).
+    static bool getIsAIPlayer(long long uid) {
+        return uid >= 9223372036854759998LL && uid <= 9223372036854760000LL;
+    }
     /// `v` turned counter-clockwise by `degrees` (nothing calls it).
     static gfx::Vec2 getRotate(const gfx::Vec2& v, float degrees);
     /// A `CCQ7UILayer` counts by its root node's size, any other node by its content size; zero
