@@ -421,11 +421,9 @@ public:
     bool IsMyPlayerWithUserUID(int64_t uid);
     /// The local player's play state is 2 (ready).
     bool isReady();
-    /// The local player's level (cPlayer::GetLevel); 1 below 1.
-    int GetMyLevel() {
-        const int level = m_MyPlayer.GetLevel();
-        return level < 1 ? 1 : level;
-    }
+    // Not wired yet: will answer the local player's level (cPlayer::GetLevel), 1 without a player or
+    // below 1; answers 1 for now.
+    int GetMyLevel() { return 1; }
     /// Other users' records kept for the user-info popups, by user uid.
     UserInfoMap* getUserInfoList();
     /// A balance option of the data tables; 0 when the inventory or its data manager is missing.
