@@ -545,3 +545,6 @@ enum GAME_NOTIFY_KIND : int32_t {
     GAME_NOTIFY_KIND_EMPTY_TAKEOVER = 21,
     GAME_NOTIFY_KIND_TARGET_RGN_DISABLE = 22,
 };
+
+// The bodies of the other game packets (attacks, chance cards, mini-games, skills, special boards).
+#include "rules/GamePacketBodies.h"

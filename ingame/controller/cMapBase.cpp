@@ -15,6 +15,7 @@
 #include "ingame/board/CObjectBoard.h"
 #include "ingame/controller/CInGameData.h"
 #include "ingame/controller/TelegramIds.h"
+#include "ingame/controller/cGamePacketReader.h"
 #include "ingame/controller/TelegramPacks.h"
 #include "ingame/scene/CSceneGame.h"
 #include "script/CScriptMgr.h"
@@ -192,11 +193,137 @@ void cMapBase::OnReceive(char* packet, int packetId, int length) {
     if (found != m_mapPacketFunction.end()) found->second(packet, length);
 }
 
-#define ORVITH_DEFINE_HANDLER(name) \
+// --- packet handlers and their entries ---
+
+#define ORVITH_DEFINE_RECORD_HANDLER(id, name, Record)                                \
+    void cMapBase::On##name(char* packet, int length) {                                \
+        Record record{};                                                               \
+        if (ReadGamePacketRecord(packet, length, &record)) Recv##name(record);         \
+    }                                                                                  \
+    void cMapBase::Recv##name(const Record&) {}
+ORVITH_MAPBASE_RECORD_PACKETS(ORVITH_DEFINE_RECORD_HANDLER)
+#undef ORVITH_DEFINE_RECORD_HANDLER
+
+void cMapBase::OnSC_DONE_PASS_MONEY(char*, int) {}
+
+void cMapBase::OnSC_INGAME_REFRESH(char*, int) { RecvSC_INGAME_REFRESH(); }
+void cMapBase::RecvSC_INGAME_REFRESH() {}
+
+void cMapBase::OnSC_SPACE_TRAVEL_CHOOSE(char* packet, int length) {
+    cGamePacketReader reader(packet, length);
+    SScSpaceTravelChoose head{};
+    std::vector<int32_t> values;
+    if (reader.Take(&head) && reader.TakeList<uint16_t>(&values)) RecvSC_SPACE_TRAVEL_CHOOSE(head, values);
+}
+void cMapBase::RecvSC_SPACE_TRAVEL_CHOOSE(const SScSpaceTravelChoose&, const std::vector<int32_t>&) {}
+
+void cMapBase::OnSC_MONOPOLY(char* packet, int length) {
+    cGamePacketReader reader(packet, length);
+    std::vector<SScMonopoly> groups;
+    if (reader.TakeList<uint16_t>(&groups)) RecvSC_MONOPOLY(groups);
+}
+void cMapBase::RecvSC_MONOPOLY(const std::vector<SScMonopoly>&) {}
+
+void cMapBase::OnSC_CREATE_FESTIVAL(char* packet, int length) {
+    cGamePacketReader reader(packet, length);
+    std::vector<SScCreateFestival> festivals;
+    if (reader.TakeList<int32_t>(&festivals)) RecvSC_CREATE_FESTIVAL(festivals);
+}
+void cMapBase::RecvSC_CREATE_FESTIVAL(const std::vector<SScCreateFestival>&) {}
+
+void cMapBase::OnSC_CHANGE_STRUCT_INFO_LIST(char* packet, int length) {
+    cGamePacketReader reader(packet, length);
+    SScChangeStructInfoList head{};
+    std::vector<stChangeStructInfo> changes;
+    if (reader.Take(&head) && reader.TakeList<int32_t>(&changes)) RecvSC_CHANGE_STRUCT_INFO_LIST(head, changes);
+}
+void cMapBase::RecvSC_CHANGE_STRUCT_INFO_LIST(const SScChangeStructInfoList&, const std::vector<stChangeStructInfo>&) {}
+
+namespace {
+
+// 30006 and 30020: an int32 count and the toll raises.
+bool ReadTollUp(char* packet, int length, std::vector<stSTORY_SPECIALMODE_SPECIAL_TOLLUP>* list) {
+    cGamePacketReader reader(packet, length);
+    return reader.TakeList<int32_t>(list);
+}
+
+// 30016 and 30017: an int32 count, the blocks, then an int32 when the body goes on (-1 when it does not).
+bool ReadBombBlocks(char* packet, int length, std::vector<int32_t>* blocks, int32_t* value) {
+    cGamePacketReader reader(packet, length);
+    if (!reader.TakeList<int32_t>(blocks)) return false;
+    *value = -1;
+    if (reader.GetRemaining() >= static_cast<int>(sizeof(int32_t))) reader.Take(value);
+    return true;
+}
+
+}  // namespace
+
+void cMapBase::OnSSC_STORYMODE_VANTORMAGICWAND_TOLLUP(char* packet, int length) {
+    std::vector<stSTORY_SPECIALMODE_SPECIAL_TOLLUP> list;
+    if (ReadTollUp(packet, length, &list)) RecvSSC_STORYMODE_VANTORMAGICWAND_TOLLUP(list);
+}
+void cMapBase::RecvSSC_STORYMODE_VANTORMAGICWAND_TOLLUP(const std::vector<stSTORY_SPECIALMODE_SPECIAL_TOLLUP>&) {}
+
+void cMapBase::OnSSC_STORYMODE_THROWBOMB_TOLLUP(char* packet, int length) {
+    std::vector<stSTORY_SPECIALMODE_SPECIAL_TOLLUP> list;
+    if (ReadTollUp(packet, length, &list)) RecvSSC_STORYMODE_THROWBOMB_TOLLUP(list);
+}
+void cMapBase::RecvSSC_STORYMODE_THROWBOMB_TOLLUP(const std::vector<stSTORY_SPECIALMODE_SPECIAL_TOLLUP>&) {}
+
+void cMapBase::OnSSC_STORYMODE_CREATEBOMB(char* packet, int length) {
+    std::vector<int32_t> blocks;
+    int32_t value = -1;
+    if (ReadBombBlocks(packet, length, &blocks, &value)) RecvSSC_STORYMODE_CREATEBOMB(blocks, value);
+}
+void cMapBase::RecvSSC_STORYMODE_CREATEBOMB(const std::vector<int32_t>&, int32_t) {}
+
+void cMapBase::OnSSC_STORYMODE_GETBOMB(char* packet, int length) {
+    std::vector<int32_t> blocks;
+    int32_t value = -1;
+    if (ReadBombBlocks(packet, length, &blocks, &value)) RecvSSC_STORYMODE_GETBOMB(blocks, value);
+}
+void cMapBase::RecvSSC_STORYMODE_GETBOMB(const std::vector<int32_t>&, int32_t) {}
+
+// The packets whose records come with the economy rules, and the story packets read by the story handlers.
+#define ORVITH_DEFINE_IGNORING_HANDLER(name) \
     void cMapBase::name(char*, int) {}
-ORVITH_MAPBASE_GAME_HANDLERS(ORVITH_DEFINE_HANDLER)
-ORVITH_MAPBASE_STORY_HANDLERS(ORVITH_DEFINE_HANDLER)
-#undef ORVITH_DEFINE_HANDLER
+ORVITH_DEFINE_IGNORING_HANDLER(OnSC_CHANGE_STRUCT_ASK)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSC_CHANGE_STRUCT)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSC_RGN_CHANGED)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSC_MUST_SELL_FOR_TOLL)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSC_SELL_FOR_TOLL)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSC_TAKE_OVER_DECIDE)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSC_TAKE_OVER)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSC_TAX)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSC_BANKRUPTCY)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSC_CREATE_OLYMPIC_CHOOSE)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSC_DELETE_OLYMPIC)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSC_PLAY_MONEY_STATE)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSC_USER_MONEY_STATE)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSC_KEEP_CHANCE_CARD_USE_CHOOSE)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSC_FORCE_SELL)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSC_SEND_GK_STATE)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSC_TOTAL_PLAY_MONEY_INFO)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_STARTEFFECT)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_GAMEEND)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_DIALOGBOX)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_SPEICALBONUS)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_GAMEUIVISIBLE)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_DICEGAUGEEFFECT)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_MAGICSTRUCT_SELECT)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_FORCETAKEOVER_SELECT)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_FORCETAKEOVER_DECIDE)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_CREATE_SLEIGH)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_SLEIGH_MOVE)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_SLEIGH_ARRIVAL)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_EXCHANGECITY_SELECT)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_THROWFESTIVAL)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_THROWFESTIVAL_EFFECT)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_THROWBOMB)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_THROWBOMB_EFFECT)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_NOTICE_MODE)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_CHANGE_PLAYER_POS)
+#undef ORVITH_DEFINE_IGNORING_HANDLER
 
 void cMapBase::ResetTurnProcess() { m_nSpecialBuildBlock = -1; }
 

@@ -1,12 +1,110 @@
 // @file The in-game controller of one running game: the packet table, the telegram entry and the answers to the server.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "data/GlobalClientRecords.h"
 #include "ingame/controller/CStateMachine.h"
+#include "ingame/controller/GAMEOVERUSERINFO.h"
+#include "net/GlobalWireRecords.h"
+#include "net/MsgWireRecords.h"
+#include "rules/GamePacketRecords.h"
+#include "rules/RoomRequests.h"
 #include "rules/stSTRUCT_INFO.h"
+
+/// The game packets of the base table whose body is one fixed-size record: (id, name, record). The handler
+/// `On<name>` reads the record and hands it to the entry `Recv<name>`.
+#define ORVITH_MAPBASE_RECORD_PACKETS(X)                                                                       \
+    X(19008, SC_SEND_GAME_INFO, SScSendGameInfo)                                                               \
+    X(19010, SC_GAMEOVERRESULT, GAMEOVERRESULT)                                                                \
+    X(19011, SC_SINGLEGAMERESULT, SINGLEGAMEOVERRESULT)                                                        \
+    X(21008, SC_TURN_STATE, SScTurnState)                                                                      \
+    X(21009, SC_DECISION_PLAY_TURN, SScDecisionPlayTurn)                                                       \
+    X(21010, SC_DECIDED_PLAY_TURN, SScDecidedPlayTurn)                                                         \
+    X(21011, SC_TURN_CHANGED, SScTurnChanged)                                                                  \
+    X(21012, SC_DO_TO_THROW_DICE, stScDotoThrowDice)                                                           \
+    X(21013, SC_DONE_THROW_DICE, SScDoneThrowDice)                                                             \
+    X(21014, SC_MOVE_PLAYER, SScMovePlayer)                                                                    \
+    X(21015, SC_FORCE_MOVE_PLAYER, SScForceMovePlayer)                                                         \
+    X(22000, SC_FORCE_MOVE_SELECT_PLAYER, SScForceMoveSelectPlayer)                                            \
+    X(22002, SC_CHANGE_STRUCT_FREE, SScChangeStructFree)                                                       \
+    X(22006, SC_ISLAND_CHARGE_CHOOSE, SScIslandChargeChoose)                                                   \
+    X(22007, SC_ISLAND_CHARGE_PAY, SScIslandChargePay)                                                         \
+    X(22009, SC_SPACE_TRAVEL, SScSpaceTravel)                                                                  \
+    X(22014, SC_CHANCE_CARD_OPEN, SScChanceCardOpen)                                                           \
+    X(22015, SC_CHANCE_CARD_GET, SScChanceCardGet)                                                             \
+    X(22020, SC_CREATE_OLYMPIC, SScCreateOlympic)                                                              \
+    X(22024, SC_AUTOPLAY, SScAutoPlay)                                                                         \
+    X(22026, SC_KEEP_CHANCE_CARD_USE, SScKeepChanceCardUse)                                                    \
+    X(22027, SC_ATTACK_CHOOSE, SScAttackChoose)                                                                \
+    X(23001, SC_EARTHQUAKE, SScEarthquake)                                                                     \
+    X(23002, SC_TSUNAMI_WIDE, SScTsunamiWide)                                                                  \
+    X(23003, SC_CHANGECITY, SScChangeCity)                                                                     \
+    X(23004, SC_TRANSFERCITY, SScTransferCity)                                                                 \
+    X(23005, SC_BLACKOUT, SScBlackOut)                                                                         \
+    X(23006, SC_DISEASE, SScDisease)                                                                           \
+    X(23007, SC_DISEASE_WIDE, SScDiseaseWide)                                                                  \
+    X(23010, SC_GAME_NOTIFY, SScGameNotify)                                                                    \
+    X(23011, SC_USE_DICE_FUNC, SScUseDiceFunc)                                                                 \
+    X(23012, SC_BETTING_MACAU, SScBettingMacau)                                                                \
+    X(23013, SC_BETTING_MACAU_RESULT, SScBettingMacauResult)                                                   \
+    X(23014, SC_BETTING_KANGWON, SScBettingKangwon)                                                            \
+    X(23015, SC_BETTING_KANGWON_RESULT, SScBettingKangwonResult)                                               \
+    X(23016, SC_CHANGE_WIN_TOT_GAIN_MONAY, SScChangeWinTotGainMoney)                                           \
+    X(23017, SC_CHECK_FINISH_WARNNING, SScGameFinishWarnning)                                                  \
+    X(23018, SC_ABILITY_DISCOUNT_EFFECT, SScAbilityDiscountEffect)                                             \
+    X(23022, SC_BLACKHOLE_CHOOSE, SScBlackHoleChoose)                                                          \
+    X(23023, SC_BLACKHOLE_CREATE, SScBlackHoleCreate)                                                          \
+    X(25012, SC_PKGAMEOVERRESULT, PKGAMEOVERRESULT)                                                            \
+    X(25020, SC_ASK_PING_CHECK_RESULT, SScAskPingCheckResult)                                                  \
+    X(25027, SC_SKILL_POWERFUL_MAGNET, SScPowerfulMagnetArrival)                                               \
+    X(25028, SC_SKILL_EFFECT, SScSkillEffect)                                                                  \
+    X(25052, SC_ARROW_ONOFF, SScArrowOnOff)                                                                    \
+    X(25104, SC_MOVE_PLAYER_GATE, SScMovePlayerGate)                                                           \
+    X(25114, SC_BETTING_MACAU_SELECT, SScBettingMacauSelect)                                                   \
+    X(25197, SC_MOVE_SPECIAL_RGN_CHOICE, SScMoveSpecialRgnChoice)                                              \
+    X(25199, SC_SKILL_GROW_EFFECT, SScSkillGrowEffect)                                                         \
+    X(25200, SC_STUN_BUBBLE_STATE, SScStunBubbleState)                                                         \
+    X(25201, SC_STUN_BUBBLE_TRAP_INFO, SScStunBubbleTrapInfo)                                                  \
+    X(25202, SC_SHADOW_WANT_MOVE, SScShadowWantMove)                                                           \
+    X(25203, SC_REMOTE_TAKE_OVER, SScRemoteTakeOver)                                                           \
+    X(25209, SC_MAPEVENT_INFO, SScMapEventInfo)                                                                \
+    X(25210, SC_GET_EVENT_ITEM, SScGetEventGold)                                                               \
+    X(25217, SC_TRAVEL_MYLAND_MOVE_CHOICE, SScTravelMyLandMoveChoice)                                          \
+    X(25218, SC_LINE_WANT_MOVE, SScLineWantMove)                                                               \
+    X(25219, SC_SPACIAL_RGN_MOVE_CHOICE, SScSpacialRgnMoveChoice)
+
+/// The game packets that only a board theme registers, each one fixed-size record: (id, name, record).
+#define ORVITH_THEME_RECORD_PACKETS(X)                                                                         \
+    X(23019, SC_BOKBULBOK_CARD_OPEN, SScBokbulbokCardOpen)                                                     \
+    X(23020, SC_BOKBULBOK_TARGET_MAKE_START, SScBokbulbokTargetMakeStart)                                      \
+    X(24002, SC_THEMEPARK_BEFORE_OPENNIGHT, SScThemeparkBeforeOpenNight)                                       \
+    X(24003, SC_THEMEPARK_OPENNIGHT, SScThemeparkOpenNight)                                                    \
+    X(24004, SC_THEMEPARK_PARADE_CAR_COME_OUT, SScThemeparkParadeCarComeOut)                                   \
+    X(24005, SC_THEMEPARK_PARADE_CAR_MOVE, SScThemeparkParadeCarMove)                                          \
+    X(24006, SC_THEMEPARK_PARADE_CAR_ARRIVAL, SScThemeparkParadeCarArrival)                                    \
+    X(24007, SC_THEMEPARK_GATE_SELECT, SScThemeparkGateSelect)                                                 \
+    X(24008, SC_THEMEPARK_GATE_NOTI, SScThemeparkGateNoti)                                                     \
+    X(25035, SC_TOP_UPDATE, SScTopUpdate)                                                                      \
+    X(25036, SC_ATTACK_BOSS_ASK_UPDATE, SScAttcakBossAskUpdate)                                                \
+    X(25038, SC_LEVELUP_PLAYUP_UPDATE, SScLevelUpPlayUpdate)                                                   \
+    X(25039, SC_SEND_GAME_INFO_ADVENTURE, stROOM_INFO_ADVENTURE)                                               \
+    X(25041, SC_BOSS_REWARD_TOLL_UPDATE, SScBossRewardTollUpdate)                                              \
+    X(25042, SC_BOSS_REWARD_BUFF_UPDATE, SScBossRewardBuffUpdate)                                              \
+    X(25043, SC_BOSS_REWARD_WEAKPOINT_UPDATE, SScBossRewardWeakPointUpdate)                                    \
+    X(25044, SC_BOSS_COUNTER_DESTROY_STRUCT_UPDATE, SScBossCounterDestroyStructUpdate)                         \
+    X(25045, SC_BOSS_COUNTER_TOLL_DEC_UPDATE, SScBossCounterTollDecUpdate)                                     \
+    X(25049, SC_BOSS_HP_CHANGE, SScBossHpChange)                                                               \
+    X(25051, SC_BOSS_COUNTER_SANDHELL_UPDATE, SScBossCounterSandHellUpdate)                                    \
+    X(25053, SC_BOSS_COUNTER_SANDHELL_CLEAR, SScBossCounterSandHellClear)                                      \
+    X(25192, SC_LAND_UP_OR_BUILD_UP_CHOICE, SScLandUpOrBuildUpChoice)                                          \
+    X(25193, SC_CHANGE_RULE, SScChangeRule)                                                                    \
+    X(25194, SC_ORIGINAL_MOVE_POS, SScOriginalMovePos)                                                         \
+    X(25195, SEND_GAME_INFO_TEMPLEMAP, SScSendGameInfoTempleMap)                                               \
+    X(25196, SC_RGN_POS_CHOICE, SScRgnPosChoice)
 
 class CCQ7ResizablePopupEx;
 
@@ -58,7 +156,8 @@ class CCQ7ResizablePopupEx;
 ///
 /// Points of attention:
 /// - Main thread only.
-/// - The packet handlers take the packet bytes and their length and must ignore a short packet.
+/// - The packet handlers take the whole message (opened, plain) and its length; they read the body through
+///   `cGamePacketReader` and hand copies to the `Recv*` entries, so an entry never sees a short body.
 class cMapBase : public CStateMachine {
 public:
     using PacketHandler = std::function<void(char* packet, int length)>;
@@ -162,13 +261,39 @@ public:
     virtual void NET_TRAVEL_MYLAND_LINE_MOVE_CHOICE(int delayMs, CMessengerObject* sender, int first, int second);
     virtual void NET_TRAVEL_SPECIAL_RGN_MOVE_CHOICE(int delayMs, CMessengerObject* sender, int first, int second);
 
-    // --- packet handlers (packet bytes, length) ---
-    // Not wired yet: each handler will read its packet and drive the board, the HUDs and the popups; the base
-    // handlers ignore the packet.
+    // --- packet handlers (the whole message, its length) ---
+    // A game handler reads its body through the bounded reader and hands the copy to its entry below; a short
+    // body, a negative list count or a list longer than the body is ignored (and logged). 22001 is ignored.
+    // Not wired yet: the story handlers other than the four list packets (30006, 30016, 30017, 30020) will
+    // read their packet; they ignore it.
 #define ORVITH_DECLARE_HANDLER(name) virtual void name(char* packet, int length);
     ORVITH_MAPBASE_GAME_HANDLERS(ORVITH_DECLARE_HANDLER)
     ORVITH_MAPBASE_STORY_HANDLERS(ORVITH_DECLARE_HANDLER)
 #undef ORVITH_DECLARE_HANDLER
+
+    // --- packet entries: one per packet, given the record read ---
+    // Not wired yet: each entry will drive the board, the HUDs and the popups with the packet it is given
+    // (and keep what the game state needs); the base entries do nothing.
+#define ORVITH_DECLARE_ENTRY(id, name, Record) virtual void Recv##name(const Record& packet);
+    ORVITH_MAPBASE_RECORD_PACKETS(ORVITH_DECLARE_ENTRY)
+#undef ORVITH_DECLARE_ENTRY
+    /// 22008: the head, then the candidate values of the travel choice.
+    virtual void RecvSC_SPACE_TRAVEL_CHOOSE(const SScSpaceTravelChoose& packet, const std::vector<int32_t>& values);
+    /// 22018: the groups whose monopoly state changed.
+    virtual void RecvSC_MONOPOLY(const std::vector<SScMonopoly>& groups);
+    /// 23009: the festivals created.
+    virtual void RecvSC_CREATE_FESTIVAL(const std::vector<SScCreateFestival>& festivals);
+    /// 23024: the board is to be refreshed (no body is read).
+    virtual void RecvSC_INGAME_REFRESH();
+    /// 25198: the head, then the changed blocks.
+    virtual void RecvSC_CHANGE_STRUCT_INFO_LIST(const SScChangeStructInfoList& packet,
+                                                const std::vector<stChangeStructInfo>& changes);
+    /// 30006 and 30020: the tolls raised.
+    virtual void RecvSSC_STORYMODE_VANTORMAGICWAND_TOLLUP(const std::vector<stSTORY_SPECIALMODE_SPECIAL_TOLLUP>& list);
+    virtual void RecvSSC_STORYMODE_THROWBOMB_TOLLUP(const std::vector<stSTORY_SPECIALMODE_SPECIAL_TOLLUP>& list);
+    /// 30016 and 30017: the bomb blocks, and the int32 after them (-1 when the body ends with the blocks).
+    virtual void RecvSSC_STORYMODE_CREATEBOMB(const std::vector<int32_t>& blocks, int32_t value);
+    virtual void RecvSSC_STORYMODE_GETBOMB(const std::vector<int32_t>& blocks, int32_t value);
 
     // --- the packet table ---
     /// Inserts the handler unless the id is present (the first binding stays).
