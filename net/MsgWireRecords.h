@@ -73,7 +73,13 @@ struct SScCreateFestival {
     stSTRUCT_INFO stStructInfo; ///< its record with the festival multiplier
 };
 static_assert(sizeof(SScCreateFestival) == 85, "SScCreateFestival is 85 bytes");
-ORVITH_WIRE_RECORD(stSTORY_SPECIALMODE_SPECIAL_TOLLUP, 85); // one toll raise of a story special mode
+
+/// One toll raise of a story special mode (element of 30006 and 30020), 85 bytes: 0 iRgnNum, 4 stStructInfo.
+struct stSTORY_SPECIALMODE_SPECIAL_TOLLUP {
+    int32_t iRgnNum;            ///< the block
+    stSTRUCT_INFO stStructInfo; ///< its new record (iSpecialFlag and iSpecialMultiple show the raise)
+};
+static_assert(sizeof(stSTORY_SPECIALMODE_SPECIAL_TOLLUP) == 85, "stSTORY_SPECIALMODE_SPECIAL_TOLLUP is 85 bytes");
 
 /// One term event of the user (80 bytes): a periodic event with its join count and reset time.
 struct TERM_EVENT_INFO {

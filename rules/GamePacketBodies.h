@@ -38,14 +38,18 @@ enum eGAME_PACKET_CATALOGUE_ID : int {
     SC_ASK_PING_CHECK_RESULT = 25020,              ///< SScAskPingCheckResult
     SC_SKILL_POWERFUL_MAGNET = 25027,              ///< SScPowerfulMagnetArrival
     SC_SKILL_EFFECT = 25028,                       ///< SScSkillEffect
+    SC_REGEN_BOSS_UPDATE = 25034,                  ///< SScRegenBossUpdate (boss board)
     SC_TOP_UPDATE = 25035,                         ///< SScTopUpdate (boss board)
     SC_ATTACK_BOSS_ASK_UPDATE = 25036,             ///< SScAttcakBossAskUpdate (boss board)
+    SC_ATTACK_BOSS_UPDATE = 25037,                 ///< SScAttackBossUpdate (boss board)
     SC_LEVELUP_PLAYUP_UPDATE = 25038,              ///< SScLevelUpPlayUpdate (boss board)
+    SC_BOSS_REWARD_WITHDRAW_UPDATE = 25040,        ///< SScBossRewardWithDrawUpdate (boss board)
     SC_BOSS_REWARD_TOLL_UPDATE = 25041,            ///< SScBossRewardTollUpdate (boss board)
     SC_BOSS_REWARD_BUFF_UPDATE = 25042,            ///< SScBossRewardBuffUpdate (boss board)
     SC_BOSS_REWARD_WEAKPOINT_UPDATE = 25043,       ///< SScBossRewardWeakPointUpdate (boss board)
     SC_BOSS_COUNTER_DESTROY_STRUCT_UPDATE = 25044, ///< SScBossCounterDestroyStructUpdate (boss board)
     SC_BOSS_COUNTER_TOLL_DEC_UPDATE = 25045,       ///< SScBossCounterTollDecUpdate (boss board)
+    SC_BOSS_COUNTER_MONEY_DEC_UPDATE = 25046,      ///< SScBossCounterMoneyDecUpdate (boss board)
     SC_BOSS_HP_CHANGE = 25049,                     ///< SScBossHpChange (boss board)
     SC_BOSS_COUNTER_SANDHELL_UPDATE = 25051,       ///< SScBossCounterSandHellUpdate (boss board)
     SC_BOSS_COUNTER_SANDHELL_CLEAR = 25053,        ///< SScBossCounterSandHellClear (boss board)
@@ -300,6 +304,16 @@ struct SScSkillEffect {
 };
 static_assert(sizeof(SScSkillEffect) == 48, "SScSkillEffect is 48 bytes");
 
+/// 25034, 88 bytes: 0 spn, 4 iBossId, 8 iBossMaxHp, 12 iBossHp, 16 sScPlayMoneyState (the appearance reward).
+struct SScRegenBossUpdate {
+    int32_t iSvrPNum;                     ///< the player whose turn brought the boss
+    int32_t iBossId;                      ///< the boss (also the block of its tower)
+    int32_t iBossMaxHp;                   ///< the boss's full hit points
+    int32_t iBossHp;                      ///< the boss's hit points
+    SScPlayMoneyState sScPlayMoneyState;  ///< the reward payment of the appearance
+};
+static_assert(sizeof(SScRegenBossUpdate) == 88, "SScRegenBossUpdate is 88 bytes");
+
 /// 25035, 8 bytes: 0 iRgnNum, 4 iTopCount.
 struct SScTopUpdate {
     int32_t iRgnNum;   ///< the block
@@ -315,6 +329,41 @@ struct SScAttcakBossAskUpdate {
 };
 static_assert(sizeof(SScAttcakBossAskUpdate) == 12, "SScAttcakBossAskUpdate is 12 bytes");
 
+/// 25037, 174 bytes: the result of an attack throw against the boss.
+///
+/// | off | type   | field |
+/// |-----|--------|-------|
+/// | 0   | i32    | iSvrPNum |
+/// | 4   | i32[3] | iThrowDiceNum: first die, second die, bonus added to the sum |
+/// | 16  | i32    | iResult (non-zero: the weak point was hit), 20 iDamage, 24 iBossHp |
+/// | 28  | i32    | iBossRewardId, 32 iBossCounterId |
+/// | 36  | i32    | iRgnNum (the cast value of the attack's cast effect) |
+/// | 40  | skill  | stSkill (second skill of the attack) |
+/// | 68  | money  | sScPlayMoneyState (the reward payment) |
+/// | 140 | u8     | applyAbilityDiceGage |
+/// | 141 | skill  | stSkillDiceGage (first skill of the attack) |
+/// | 169 | i32    | nGatherCount |
+/// | 173 | u8     | bGatherFlag |
+struct SScAttackBossUpdate {
+    int32_t iSvrPNum;                    ///< the attacker
+    int32_t iThrowDiceNum[3];            ///< the two dice and the bonus
+    int32_t iResult;                     ///< non-zero: the weak point was hit
+    int32_t iDamage;                     ///< damage done
+    int32_t iBossHp;                     ///< the boss's hit points after the attack
+    int32_t iBossRewardId;               ///< the reward the boss holds
+    int32_t iBossCounterId;              ///< the boss's counter-attack
+    int32_t iRgnNum;                     ///< cast value of the attack's cast effect
+    ACTIVE_SKILL_INFO stSkill;           ///< second skill of the attack
+    SScPlayMoneyState sScPlayMoneyState; ///< the reward payment
+    uint8_t applyAbilityDiceGage;        ///< the throw was controlled with the dice gauge
+    ACTIVE_SKILL_INFO stSkillDiceGage;   ///< first skill of the attack
+    int32_t nGatherCount;                ///< the player's dice gather count
+    uint8_t bGatherFlag;                 ///< the gather gauge was full and was used
+};
+static_assert(sizeof(SScAttackBossUpdate) == 174, "SScAttackBossUpdate is 174 bytes");
+static_assert(offsetof(SScAttackBossUpdate, sScPlayMoneyState) == 68, "reward payment at 68");
+static_assert(offsetof(SScAttackBossUpdate, stSkillDiceGage) == 141, "gauge skill at 141");
+
 /// 25038, 38 bytes: 0 spn, 4 iLevel, 8 bIsLevelMax, 9 stSkill, 37 cLevelUpType.
 struct SScLevelUpPlayUpdate {
     int32_t iSvrPNum;          ///< the player
@@ -324,6 +373,14 @@ struct SScLevelUpPlayUpdate {
     uint8_t cLevelUpType;      ///< cause of the change (0 and 1: a level-up)
 };
 static_assert(sizeof(SScLevelUpPlayUpdate) == 38, "SScLevelUpPlayUpdate is 38 bytes");
+
+/// 25040, 72 bytes: the boss's pending reward payment.
+struct SScBossRewardWithDrawUpdate {
+    SScPlayMoneyState sScPlayMoneyState; ///< the payment
+};
+static_assert(sizeof(SScBossRewardWithDrawUpdate) == 72, "SScBossRewardWithDrawUpdate is 72 bytes");
+/// 25046, 72 bytes: the money a boss counter-attack took.
+typedef SScBossRewardWithDrawUpdate SScBossCounterMoneyDecUpdate;
 
 /// 25041, 12 bytes: 0 iRewardKind, 4 iRewardValue, 8 fRatio.
 struct SScBossRewardTollUpdate {

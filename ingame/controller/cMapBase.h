@@ -31,15 +31,30 @@
     X(21015, SC_FORCE_MOVE_PLAYER, SScForceMovePlayer)                                                         \
     X(22000, SC_FORCE_MOVE_SELECT_PLAYER, SScForceMoveSelectPlayer)                                            \
     X(22002, SC_CHANGE_STRUCT_FREE, SScChangeStructFree)                                                       \
+    X(22003, SC_CHANGE_STRUCT_ASK, SScChangeStructAsk)                                                         \
+    X(22004, SC_CHANGE_STRUCT, SScChangeStruct)                                                                \
+    X(22005, SC_RGN_CHANGED, SScRgnChanged)                                                                    \
     X(22006, SC_ISLAND_CHARGE_CHOOSE, SScIslandChargeChoose)                                                   \
     X(22007, SC_ISLAND_CHARGE_PAY, SScIslandChargePay)                                                         \
     X(22009, SC_SPACE_TRAVEL, SScSpaceTravel)                                                                  \
+    X(22010, SC_MUST_SELL_FOR_TOLL, SScMustSellForToll)                                                        \
+    X(22011, SC_SELL_FOR_TOLL, SScSellForToll)                                                                 \
+    X(22012, SC_TAKE_OVER_DECIDE, SScTakeOverDecide)                                                           \
+    X(22013, SC_TAKE_OVER, SScTakeOver)                                                                        \
     X(22014, SC_CHANCE_CARD_OPEN, SScChanceCardOpen)                                                           \
     X(22015, SC_CHANCE_CARD_GET, SScChanceCardGet)                                                             \
+    X(22016, SC_TAX, SScTax)                                                                                   \
+    X(22017, SC_BANKRUPTCY, SScBankruptcy)                                                                     \
+    X(22019, SC_CREATE_OLYMPIC_CHOOSE, SScCreateOlympicChoose)                                                 \
     X(22020, SC_CREATE_OLYMPIC, SScCreateOlympic)                                                              \
+    X(22021, SC_DELETE_OLYMPIC, SScDeleteOlympic)                                                              \
+    X(22022, SC_PLAY_MONEY_STATE, SScPlayMoneyState)                                                           \
+    X(22023, SC_USER_MONEY_STATE, SScUserMoneyState)                                                           \
     X(22024, SC_AUTOPLAY, SScAutoPlay)                                                                         \
+    X(22025, SC_KEEP_CHANCE_CARD_USE_CHOOSE, SScKeepChanceCardUseChoose)                                       \
     X(22026, SC_KEEP_CHANCE_CARD_USE, SScKeepChanceCardUse)                                                    \
     X(22027, SC_ATTACK_CHOOSE, SScAttackChoose)                                                                \
+    X(23000, SC_FORCE_SELL, SScChangeStruct)                                                                   \
     X(23001, SC_EARTHQUAKE, SScEarthquake)                                                                     \
     X(23002, SC_TSUNAMI_WIDE, SScTsunamiWide)                                                                  \
     X(23003, SC_CHANGECITY, SScChangeCity)                                                                     \
@@ -47,6 +62,7 @@
     X(23005, SC_BLACKOUT, SScBlackOut)                                                                         \
     X(23006, SC_DISEASE, SScDisease)                                                                           \
     X(23007, SC_DISEASE_WIDE, SScDiseaseWide)                                                                  \
+    X(23008, SC_SEND_GK_STATE, SScSendGKState)                                                                 \
     X(23010, SC_GAME_NOTIFY, SScGameNotify)                                                                    \
     X(23011, SC_USE_DICE_FUNC, SScUseDiceFunc)                                                                 \
     X(23012, SC_BETTING_MACAU, SScBettingMacau)                                                                \
@@ -64,6 +80,7 @@
     X(25028, SC_SKILL_EFFECT, SScSkillEffect)                                                                  \
     X(25052, SC_ARROW_ONOFF, SScArrowOnOff)                                                                    \
     X(25104, SC_MOVE_PLAYER_GATE, SScMovePlayerGate)                                                           \
+    X(25108, SC_TOTAL_PLAY_MONEY_INFO, SScTotalPlayMoneyInfo)                                                  \
     X(25114, SC_BETTING_MACAU_SELECT, SScBettingMacauSelect)                                                   \
     X(25197, SC_MOVE_SPECIAL_RGN_CHOICE, SScMoveSpecialRgnChoice)                                              \
     X(25199, SC_SKILL_GROW_EFFECT, SScSkillGrowEffect)                                                         \
@@ -88,15 +105,19 @@
     X(24006, SC_THEMEPARK_PARADE_CAR_ARRIVAL, SScThemeparkParadeCarArrival)                                    \
     X(24007, SC_THEMEPARK_GATE_SELECT, SScThemeparkGateSelect)                                                 \
     X(24008, SC_THEMEPARK_GATE_NOTI, SScThemeparkGateNoti)                                                     \
+    X(25034, SC_REGEN_BOSS_UPDATE, SScRegenBossUpdate)                                                         \
     X(25035, SC_TOP_UPDATE, SScTopUpdate)                                                                      \
     X(25036, SC_ATTACK_BOSS_ASK_UPDATE, SScAttcakBossAskUpdate)                                                \
+    X(25037, SC_ATTACK_BOSS_UPDATE, SScAttackBossUpdate)                                                       \
     X(25038, SC_LEVELUP_PLAYUP_UPDATE, SScLevelUpPlayUpdate)                                                   \
     X(25039, SC_SEND_GAME_INFO_ADVENTURE, stROOM_INFO_ADVENTURE)                                               \
+    X(25040, SC_BOSS_REWARD_WITHDRAW_UPDATE, SScBossRewardWithDrawUpdate)                                      \
     X(25041, SC_BOSS_REWARD_TOLL_UPDATE, SScBossRewardTollUpdate)                                              \
     X(25042, SC_BOSS_REWARD_BUFF_UPDATE, SScBossRewardBuffUpdate)                                              \
     X(25043, SC_BOSS_REWARD_WEAKPOINT_UPDATE, SScBossRewardWeakPointUpdate)                                    \
     X(25044, SC_BOSS_COUNTER_DESTROY_STRUCT_UPDATE, SScBossCounterDestroyStructUpdate)                         \
     X(25045, SC_BOSS_COUNTER_TOLL_DEC_UPDATE, SScBossCounterTollDecUpdate)                                     \
+    X(25046, SC_BOSS_COUNTER_MONEY_DEC_UPDATE, SScBossCounterMoneyDecUpdate)                                   \
     X(25049, SC_BOSS_HP_CHANGE, SScBossHpChange)                                                               \
     X(25051, SC_BOSS_COUNTER_SANDHELL_UPDATE, SScBossCounterSandHellUpdate)                                    \
     X(25053, SC_BOSS_COUNTER_SANDHELL_CLEAR, SScBossCounterSandHellClear)                                      \

@@ -17,6 +17,13 @@ public:
     Fields& i64(int64_t v) { return raw(&v, 8); }
     Fields& f32(float v) { return raw(&v, 4); }
     Fields& u8(uint8_t v) { return raw(&v, 1); }
+    Fields& i16(int16_t v) { return raw(&v, 2); }
+    Fields& u16(uint16_t v) { return raw(&v, 2); }
+    /// A packed record (or any byte block) byte for byte.
+    template <class T>
+    Fields& rec(const T& record) {
+        return raw(&record, sizeof(T));
+    }
     const Bytes& bytes() const { return m_bytes; }
     std::string str() const { return std::string(m_bytes.begin(), m_bytes.end()); }
 
