@@ -69,7 +69,7 @@ struct ListCase {
 
 TEST(cGamePacketReader, AListCountMustBeNonNegativeAndItsElementsMustFitTheBody) {
     const Bytes two = Fields().i32(1).u8(2).i32(3).u8(4).bytes();
-    auto with = [&two](Fields count, const Bytes& tail) {
+    auto with = [](Fields count, const Bytes& tail) {
         Bytes body = count.bytes();
         body.insert(body.end(), tail.begin(), tail.end());
         return body;
