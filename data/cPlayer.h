@@ -184,6 +184,23 @@ public:
     const std::map<int64_t, EVENT_STORE_BUY_COUNT>& getEventStoreBuyCounts() const { return m_eventStoreBuyCounts; }
     const std::map<int64_t, stLIMIT_ITEM_BUY>& getItemBuyCounts() const { return m_itemBuyCounts; }
 
+    // ---- Currencies ----
+    // Not wired yet: will read the balance of the type from the user record's currency fields; answers the
+    // amount last given to setOwnCurrency (0 before) for now.
+    int64_t getOwnCurrency(int type) const;
+    void setOwnCurrency(int type, int64_t amount) { m_balances[type] = amount; }
+    /// True for CURRENCY_CASH (1); otherwise the balance is at least the amount (signed compare).
+    bool hasCurrency(int type, int64_t amount) const { return type == 1 || getOwnCurrency(type) >= amount; }
+    // Not wired yet: will take the cap of the currency from the user record and the balance options (-1 no
+    // cap); answers against the cap given to setMaxCurrency (none before) for now.
+    bool overMaxCurrency(int type, int64_t amount) const;
+    void setMaxCurrency(int type, int64_t max) { m_caps[type] = max; }
+    // Not wired yet: will read the diamond ticket (subscription id above 0, its item uid) from the user
+    // record; the values given to setDiaTicket for now.
+    bool hasDiaTicket() const { return m_diaTicketItemUid > 0; }
+    int getDiaTicketItemUid() const { return m_diaTicketItemUid; }
+    void setDiaTicket(int itemUid) { m_diaTicketItemUid = itemUid; }
+
     USERINFO UI;               ///< the user record
     int32_t m_iSvrPNum = 0;    ///< server seat 0..3
     int32_t m_iPNum = 0;       ///< client seat 0..3
@@ -193,4 +210,7 @@ public:
 private:
     std::map<int64_t, EVENT_STORE_BUY_COUNT> m_eventStoreBuyCounts; ///< by sale-event sequence
     std::map<int64_t, stLIMIT_ITEM_BUY> m_itemBuyCounts;            ///< by item id
+    std::map<int, int64_t> m_balances;                              ///< balance by currency type
+    std::map<int, int64_t> m_caps;                                  ///< cap by currency type
+    int m_diaTicketItemUid = 0;                                     ///< item uid of the diamond ticket, 0 none
 };

@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "host/engine/Types.h"
+#include "text/Currency.h"
 #include "ui/Q7String.h"
 
 class CCQ7Font;
@@ -464,8 +469,103 @@ public:
     static int getDotoRollSlideClearCount();
     // Not wired yet: will answer the stored new-mark flag of the feature type's settings key; false for now.
     static bool GetNewIconByType(int type);
+    // --- currency icons and prices ---
+    /// Places the node at the centre of the target's content size and scales it uniformly by the smaller of
+    /// target width / rect width and target height / rect height (unscaled when either rect side is 0).
+    static void fitIntoTarget(gfx::Node* node, gfx::Node* target, const gfx::Size& rect);
+    /// The currency's icon scene (icon kind 5) + "_small" (size 1) or "_big" (size 2), + "_off"; "" without a row.
+    static std::string getCurrencyIconSceneName(int type, int size, bool off);
+    /// The scene of "spr/image_currency.q7spr" fitted into the layer under tag 103 (replacing the child of that
+    /// tag); null when the layer is null or the scene does not open (the old child is still removed).
+    static CCQ7Sprite* addCurrencyIcon(gfx::Node* layer, const char* sceneName);
+    static CCQ7Sprite* addCurrencyIcon(gfx::Node* layer, int type, int size, bool off);
+    /// Hidden for CURRENCY_CASH; otherwise shown with the currency's icon (normal size on a layer; a sprite keeps
+    /// its size variant).
+    static void setCurrencyIconImage(gfx::Node* layer, int type);
+    static void setCurrencyIconImage(CCQ7Sprite* sprite, int type);
+    /// Switches the sprite to the currency's icon scene in the size variant its current scene name carries.
+    static void setCurrencyIcon(CCQ7Sprite* sprite, int type, bool off);
+    /// The item icon name of an icon id (icon kind 2): "Ruby_", "Coin_" and "Clove" names are templates whose
+    /// "%d" takes a size step 1..6 of the amount; "-1" gives ""; any other name comes unchanged.
+    static std::string GetIconImageNameWithCurrency(int iconId, int64_t amount);
+    /// CURRENCY_CASH: the price tier's text of the amount, else the amount's digits; other types the amount
+    /// grouped (NumToMoney) or as plain digits.
+    static std::string GetItemPriceToString(const Currency& price, bool grouped);
+    /// The price (grouped; "mg5591" for 0 with freeWhenZero) in the font, coloured as the string-table entry
+    /// lackKey while the player's balance of the type is below the price, else as enoughKey (set only when it
+    /// differs); alignTop sets vertical alignment 4. keepUpdated registers the same call with the scene
+    /// manager's my-info callbacks so that the colour follows the balance.
+    static void setCurrencyPriceStringWithInventory(CCQ7Font* font, int type, int64_t price, bool keepUpdated,
+                                                    const char* lackKey, const char* enoughKey, bool freeWhenZero,
+                                                    bool alignTop);
+    /// False without a player; true when the player holds the amount. Otherwise (gold: the purchase guidance
+    /// first records the gold held) the guidance's offer for situation 50 is shown, else the shop opens on the
+    /// currency (popup 13, tag 343); false.
+    static bool checkCurrency(int type, int64_t amount);
+    static bool checkCurrency(const Currency& price);
+    /// False after the shop's cap error when adding the amount passes the player's cap; true otherwise.
+    static bool checkMaxCurrency(int type, int64_t amount, bool a, bool b);
+    static bool checkMaxCurrency(const Currency& price, bool flag);
+    /// The deal ratio of seed configuration 4 / 5 divided by 100; 0 without balance options.
+    static float getDealRatioVIP();
+    static float getDealRatioVVIP();
+    /// Today's local day of the year differs from the day the discount-diamond popup was last shown.
+    static bool CheckDiaPopupDate();
+    /// Stores today's day of the year under "saw_discount_diamond" (flushed) and tells the purchase guidance.
+    static void writeDiscountDiamondPopupShowDate();
+    /// A uniform 0..99 below client option 20 (22 again) while the first-buy popup was shown fewer times than
+    /// option 19, else below option 21 (23 again).
+    static bool CheckFirstBuyPopup(bool again);
+    /// The currency's display name (the name key of its icon-kind-5 row); "" without a row.
+    static std::string getCurrencyNameString(int type);
+    /// The card sort key of the list sort types (INVENTORY_SORT_CARD_*): level, luck or discount first, the
+    /// display order last (x 1,000,000, x 1,000, x 100, x 10); display order first for other types; negated for
+    /// INVENTORY_ORDER_DESC.
+    static int64_t getCardSortKey(int sortType, int order, int64_t displayOrder, int64_t level, int64_t luck,
+                                  int64_t discount);
+    /// The card sort key of a character type at its maximum upgrade level (its luck and discount there); 0
+    /// without item tables or ability rows of the type.
+    static int64_t getShopCharacterPackSortValue(int characterType, int sortType, int order);
+    /// Grade x 1,000,000 + order number (types 1, 2 negated) or order number x 1,000,000 + grade (types 5, 6
+    /// negated); 0 for other types.
+    static int64_t getShopMagicItemPackSortValue(int itemId, int sortType);
+    /// Appends the records of `in` to `out` by ascending key of their id (the record's third 32-bit field);
+    /// equal keys keep their input order.
+    template <class Record>
+    static void sortShopCharacterPackList(int sortType, int order, const std::vector<Record>& in,
+                                          std::vector<Record>& out) {
+        sortRecordsByKey(in, out, [sortType, order](int id) { return getShopCharacterPackSortValue(id, sortType, order); });
+    }
+    template <class Record>
+    static void sortShopMagicItemPackList(int sortType, const std::vector<Record>& in, std::vector<Record>& out) {
+        sortRecordsByKey(in, out, [sortType](int id) { return getShopMagicItemPackSortValue(id, sortType); });
+    }
+
+    // --- ability values ---
+    /// Sum of the abilities whose point modifier is 0 (luck) / 1 (discount).
+    static int GetCalcLuckyAbillity(const int32_t abilities[13]);
+    static int GetCalcDiscountAbillity(const int32_t abilities[13]);
+
     /// This week's rank cache.
     static cUtilRank rankingMan;
     /// Last week's rank cache.
     static cUtilRank lastWeekRankingMan;
+
+private:
+    template <class Record, class KeyOf>
+    static void sortRecordsByKey(const std::vector<Record>& in, std::vector<Record>& out, KeyOf keyOf) {
+        static_assert(sizeof(Record) >= 12, "the record's id is its third 32-bit field");
+        std::vector<std::pair<int64_t, size_t>> keys;
+        keys.reserve(in.size());
+        for (size_t i = 0; i < in.size(); ++i) {
+            int32_t id = 0;
+            std::memcpy(&id, reinterpret_cast<const unsigned char*>(&in[i]) + 8, sizeof(id));
+            keys.emplace_back(keyOf(id), i);
+        }
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const std::pair<int64_t, size_t>& a, const std::pair<int64_t, size_t>& b) {
+                             return a.first < b.first;
+                         });
+        for (const auto& key : keys) out.push_back(in[key.second]);
+    }
 };
