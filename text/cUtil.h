@@ -10,10 +10,13 @@
 #include <cstring>
 
 #include "host/engine/Types.h"
+#include "text/AbilityValues.h"
 #include "text/Currency.h"
 #include "ui/Q7String.h"
 
 class CCQ7Font;
+class cCardTarnelItem;
+struct _ITEM_INFO;
 class CCQ7FontEx;
 class CCQ7Layer;
 class CCQ7MenuItemSprite;
@@ -541,10 +544,68 @@ public:
         sortRecordsByKey(in, out, [sortType](int id) { return getShopMagicItemPackSortValue(id, sortType); });
     }
 
-    // --- ability values ---
+    // --- ability values (13 abilities; each index's point modifier is its category and dice-power weight) ---
+    /// The point modifier of the ability index (0 luck, 1 discount, 2 the third group); -1 outside 0..12.
+    static int getAbilityToCategory(int index);
+    /// The label key of an ability ("mg2320".."mg2326", "s4225", "s4223", "s4226", "s4224", "mg2327", "s6312");
+    /// "" for other indexes.
+    static const char* GetAbilityString(int index);
+    /// The name key of an ability in the dice texts ("s1851".."s1857", "s1859", "s1858", "s1863", "s2356",
+    /// "s2388"); "" for 12 and other indexes.
+    static const char* GetAbilityNameKey(int index);
     /// Sum of the abilities whose point modifier is 0 (luck) / 1 (discount).
     static int GetCalcLuckyAbillity(const int32_t abilities[13]);
     static int GetCalcDiscountAbillity(const int32_t abilities[13]);
+    /// One ability of a character type at a level; 0 without inventory or for another index.
+    static int getAbilityValue(int level, int characterType, int index);
+    /// The type's maximum level (0 without item tables, the table's answer otherwise).
+    static int getMaxLevelToCharacterType(int characterType);
+    /// All 13 at the type's maximum level / of an item's character type at a level; false (zeros) without rows.
+    static bool getMaxLevelAbility(int32_t out[13], int characterType);
+    static bool GetCardAbillityForOtherUser(int32_t out[13], int itemId, int level);
+    /// Luck / discount sum of the item's character type at the level (0 when the item is unknown), and at the
+    /// type's maximum upgrade level.
+    static int getLuckyPoint(int itemId, int level);
+    static int getDiscountPoint(int itemId, int level);
+    static int getMaxLuckyPointForItemUID(int itemId);
+    static int getMaxDiscountPointForItemUID(int itemId);
+    /// The grade of the item's character; -1 for an item not in the item table.
+    static int GetCardGradeBy(int itemId);
+    /// 4 while regional function 18 is on, else 5.
+    static int GetCharacterMaxGrade();
+    /// Some owned card has a level above 1.
+    static bool IsCharacterCardnUpgradeLevel();
+    static bool isOwnedCardItem(int itemId);
+    /// Current values at the level and the maximum values of a dice; false when the first lookup fails.
+    static bool getDiceAbilityTable(int diceItemId, int level, int32_t cur[13], int32_t max[13]);
+    /// Dice power: the sum of value x point modifier (a modifier of 2 counts twice; 0 and -1 add nothing).
+    static int GetDiceCP(int diceItemId, int level);
+    /// The values of ability `index` (0..12); false otherwise.
+    static bool getDiceAbilityByType(const int32_t cur[13], const int32_t max[13], int index, int& value, int& maxValue);
+    /// The n-th (from 0) ability whose current value is above 0; false when there are fewer.
+    static bool getAbilityDiceGaugeAbilityByIndex(int n, const int32_t cur[13], const int32_t max[13], int& index,
+                                                  int& value, int& maxValue);
+    /// A new summary of the dice at the level (the caller deletes it); null for an item not in the item table
+    /// or a dice without abilities.
+    static stDiceAbilityInfo* GetDiceAbilityTotalValue(int diceItemId, int level);
+    /// The sort rank of a buff entry: luck total 0, luck abilities 1, discount total 2, discount abilities 3,
+    /// the special marker 4, group-2 abilities 5; an ability entry without value 987,654,321.
+    static int getBuffModifier(const sIconBuffInfo& info);
+    /// The count of the probability-count row of the last item id that has one; 0 when none has.
+    static int GetCubeItemCount(const std::vector<int>& itemIds);
+    /// The largest value of the card inventory extension items (type 29); 0 when there are none.
+    static int getMaxCardInventoryCount();
+    /// The first extension item (type 29 / 38, item-id order) beyond the player's card / dice inventory size.
+    static const _ITEM_INFO* getNextCardInventoryItem();
+    static const _ITEM_INFO* getNextDiceInventoryItem();
+    /// That item's value when positive, otherwise (and without one) getMaxCardInventoryCount().
+    static int getNextCardInventoryExtend();
+    /// The card's sort key (getCardSortKey over its display order, level, luck and discount); 0 for a missing card
+    /// or item.
+    static int64_t getCharacterSortValue(cCardTarnelItem* card, int sortType, int order);
+    /// Appends the player's equipped card, then every other owned card by ascending sort key; cards of equal keys
+    /// all stay, in owned-uid order.
+    static void sortCharacter(std::vector<cCardTarnelItem*>& out, int sortType, int order);
 
     /// This week's rank cache.
     static cUtilRank rankingMan;
@@ -552,6 +613,8 @@ public:
     static cUtilRank lastWeekRankingMan;
 
 private:
+    /// The first item of the type, in item-id order, whose value exceeds `current`.
+    static const _ITEM_INFO* getNextInventoryItem(int itemType, int current);
     template <class Record, class KeyOf>
     static void sortRecordsByKey(const std::vector<Record>& in, std::vector<Record>& out, KeyOf keyOf) {
         static_assert(sizeof(Record) >= 12, "the record's id is its third 32-bit field");
