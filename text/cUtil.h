@@ -607,6 +607,66 @@ public:
     /// all stay, in owned-uid order.
     static void sortCharacter(std::vector<cCardTarnelItem*>& out, int sortType, int order);
 
+    // --- gauges (a bar is an animated sprite whose animation ratio 0..1 is its fill) ---
+    /// 100: a bar's ratio for an ability value v is v / 100.
+    static float getMaxAblityGauge();
+    /// Kind 1 the waiting look "spr/gauge01.q7spr" ("waiting_green", "waiting_orange", "waiting_blue" for types
+    /// 0..2); any other kind "spr/image.q7spr" ("gauge_card1".."gauge_card3" for kind 0, else "gauge_card1").
+    static const char* GetGaugeSprFileName(int kind);
+    static const char* GetGaugeMultiSceneName(int kind, int type);
+    /// r clamped to 0..1; the bar's animation and actions stop; unless it already stands at r, ratio actions run
+    /// (0 s to the current ratio, 0.2 s to r).
+    static void UpdateGauge(CCQ7Sprite* sprite, float ratio);
+    /// r capped at 1; the bar is stretched along x to the layer (by its "<bound>" width) and moved (0.2 s, then
+    /// 0.01 s at r); the layer's other children tagged 0 and 1 take the bar's ratio from before the call.
+    static void UpdateGaugeWithLayer(gfx::Node* layer, CCQ7Sprite* sprite, float ratio);
+    /// As UpdateGaugeWithLayer without stretching: the target min(r, 1) x (layer width / bound width), clamped
+    /// to 0..1, is reached in 2 x |target - current| seconds (also when the bar moves down).
+    static void UpdateGaugeWithLayerTimeGap(gfx::Node* layer, CCQ7Sprite* sprite, float ratio);
+    /// The font shows the text; the layer's children are removed and the bar is added (z 2, tag 1), stopped and
+    /// stretched over its "<bound>"; with `animate` and another ratio it waits `delay` and runs `duration`
+    /// seconds to r (capped at 1), the full sprite (r at 1) appearing after `duration`; otherwise it is set at once.
+    static void UpdateGauge(gfx::Node* layer, CCQ7Sprite* sprite, float ratio, CCQ7Font* font, const char* text,
+                            bool animate, float duration, CCQ7Sprite* fullSprite, float delay);
+    /// A token bar of the file's scene ("%s_u" full scene when full, hidden as an overlay until done when asked),
+    /// set to `from` and moved to `to`; null when its scene does not open.
+    static CCQ7Sprite* SetTokenGuage(gfx::Node* layer, const char* file, const char* scene, CCQ7Font* font, float from,
+                                     float to, const char* text, bool showProgress, bool animate, float duration,
+                                     bool hideFullUntilDone);
+    /// Resets rows 1..13: bars hidden at ratio 0, "<text>gageNum_%d" and "<text>diceNum_%d" cleared.
+    static void UpdateAbilityGauge(CCQ7UILayer* layer);
+    /// The card's abilities at its level (plus the dice's at its level unless diceItemId is -1) in the rows
+    /// "<layer>gage_%d": bar tag 0 below 50, tag 1 from 50, tag 2 the card plus dice total; false (nothing
+    /// changed) when a lookup fails.
+    static bool UpdateAbilityGauge(CCQ7UILayer* layer, cCardTarnelItem* card, int diceItemId, int diceLevel, int kind);
+    /// Only row index + 1, recording the effect values below.
+    static bool UpdateAbilityGaugeByIndex(CCQ7UILayer* layer, cCardTarnelItem* card, int index, int diceItemId,
+                                          int diceLevel, int kind);
+    /// One ability row; false when its control is missing.
+    static bool UpdateAbilityRow(CCQ7UILayer* layer, int row, int value, const int32_t* dice, int kind, bool label,
+                                 bool record);
+    /// "<scene>statarrow%d": hidden when B's value is below 1 or both sides (each plus the dice) are equal,
+    /// "arrowup1" when A is below B, else "arrowdown1".
+    static void UpdateCompareAbility(CCQ7UILayer* layer, const int32_t cardA[13], const int32_t cardB[13],
+                                     const int32_t* dice);
+    /// The colour of "in1516" (up to 30), "in1517" (up to 60), "in1518" (up to 90), "in1519" (above).
+    static gfx::Color4B getAbilityDiceGaugeAbilityFontColor(int value);
+    static void UpdateAbilityDiceGaugeAbilityName(CCQ7Font* font, int index, bool found, const gfx::Color4B& colour,
+                                                  bool keepVisible);
+    static void UpdateAbilityDiceGaugeAbilityNum(CCQ7Font* font, int value, bool show);
+    static void UpdateAbilityDiceGaugeAbilityMaxNum(CCQ7Font* font, int index, int max, bool show);
+    static void UpdateAbilityDiceGaugeAbilityAndMaxNum(CCQ7Font* font, int index, int value, int max, bool show);
+    /// The gauge layer's bar tagged `slot`: value / 120 (front), max / 30 capped at 1 (back).
+    static void UpdateAbilityDiceGaugeAbilityGaugeFront(gfx::Node* gaugeLayer, int slot, int value, bool found, bool keep);
+    static void UpdateAbilityDiceGaugeAbilityGaugeBack(gfx::Node* gaugeLayer, int slot, int max, bool found);
+    /// Ten slots "<layer>DiceGauge_%d", each showing the n-th ability with a value above 0.
+    static void UpdateAbilityDiceGauge(CCQ7UILayer* layer, const int32_t cur[13], const int32_t max[13], bool keep);
+    /// Recorded by UpdateAbilityGaugeByIndex for a later effect.
+    static float s_fAbilityGageEffectStartPercent;
+    static float s_fAbilityGageEffectEndPercent;
+    static gfx::Vec2 s_clAbilityGageEffectGagePos;
+    static gfx::Size s_fAbilityGageEffectGageSize;
+
     /// This week's rank cache.
     static cUtilRank rankingMan;
     /// Last week's rank cache.
