@@ -15,6 +15,9 @@ void cPlayer::Clear() {
     m_iPNum = 0;
     m_eventStoreBuyCounts.clear();
     m_itemBuyCounts.clear();
+    m_balances.clear();
+    m_caps.clear();
+    m_diaTicketItemUid = 0;
 }
 
 void cPlayer::SetNewPlayer(const USERINFO* userInfo, const PLAYSTATE* playState, const stFAMILY_ROOM_INFO* clanInfo,
@@ -44,4 +47,17 @@ void cPlayer::onReceiveLimitItemBuyCount(const std::vector<stLIMIT_ITEM_BUY>& li
 int cPlayer::getEventStoreBuyCount(int64_t eventStoreSeq) const {
     auto it = m_eventStoreBuyCounts.find(eventStoreSeq);
     return it == m_eventStoreBuyCounts.end() ? 0 : it->second.BuyCount;
+}
+
+int64_t cPlayer::getOwnCurrency(int type) const {
+    auto it = m_balances.find(type);
+    return it == m_balances.end() ? 0 : it->second;
+}
+
+bool cPlayer::overMaxCurrency(int type, int64_t amount) const {
+    auto it = m_caps.find(type);
+    if (it == m_caps.end() || it->second == -1) return false;
+    int64_t total = 0;
+    if (__builtin_add_overflow(getOwnCurrency(type), amount, &total)) return amount > 0;
+    return total > it->second;
 }

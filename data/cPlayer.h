@@ -53,22 +53,39 @@ static_assert(offsetof(stCHARINFO, EnchantAbility) == 64 && offsetof(stCHARINFO,
 /// |  962 | int32     | iUserNum              |      |           |                       |
 struct USERINFO {
     int64_t userUID;                             ///< the user id
-    uint8_t fields[8];                           ///< Not wired yet: the other user fields before snsUID
+    int32_t DBConnectID;                         ///< database connection id
+    uint8_t fields12[4];                         ///< Not wired yet: the other user fields before snsUID
     char snsUID[65];                             ///< social id; "AIPLAYER" marks a computer player
     char NickName[65];                           ///< nickname (a computer player's: its text)
-    uint8_t fields146[18];                       ///< Not wired yet: the other user fields before stCharInfo
+    uint8_t fields146[13];                       ///< Not wired yet: the other user fields before the nation
+    char nation[5];                              ///< nation code (4 characters), NUL-padded
     stCHARINFO stCharInfo;                       ///< the equipped character card and dice
     uint8_t fields308[76];                       ///< Not wired yet: the other user fields before snsNickName
     char snsNickName[65];                        ///< social nickname
     uint8_t fields449[513];                      ///< Not wired yet: the other user fields before the user number
     int32_t iUserNum;                            ///< the user number (the rules engine's request identification)
     char Greeting[513];                          ///< greeting text, NUL-padded
-    uint8_t fields2[375];                        ///< Not wired yet: the other user fields after the greeting
+    uint8_t fields2[93];                         ///< Not wired yet: the other user fields after the greeting
+    int32_t currentWeekTotalWin;                 ///< single-game wins this week
+    int32_t currentWeekTotalLose;                ///< single-game losses this week
+    int32_t currentWeekTeamWin;                  ///< team-game wins this week
+    int32_t currentWeekTeamLose;                 ///< team-game losses this week
+    int32_t totUserRankThisWeek;                 ///< all-rank position this week
+    uint8_t fields1592[92];                      ///< Not wired yet: the other user fields before the rank score
+    int64_t weekRankScore;                       ///< rank score this week
+    uint8_t fields1692[162];                     ///< Not wired yet: the other user fields before the double boosters
     int32_t DiceBoosterCount;                    ///< reserved double boosters (1: one for the next throw)
     uint8_t fields3[48];                         ///< Not wired yet: the other user fields after the double boosters
     int32_t activeSlotNum;                       ///< number of filled accessory slots
     OWNED_SKILL_INFO skillSlotinfo[4];           ///< the equipped accessories (skill items), filled slots first
-    uint8_t fields4[561];                        ///< Not wired yet: the other user fields after the accessories
+    uint8_t fields4[71];                         ///< Not wired yet: the other user fields after the accessories
+    int32_t lastWeek_AllRank;                    ///< last week's all-rank position
+    int32_t lastWeek_TotalUser;                  ///< last week's ranked users
+    int64_t lastWeek_RankScore;                  ///< last week's rank score
+    int32_t MaxCardInventory;                    ///< card inventory size
+    int32_t MaxDiceInventory;                    ///< dice inventory size
+    uint8_t fields2101[442];                     ///< Not wired yet: the other user fields before the collections
+    int32_t collectionSlots[3][2];               ///< three collection buff slots {collection id, level}
     stCUMLATIVE_LOGINTIME stCumlative_loginTime; ///< cumulative login time
 
     /// The nickname, at most 64 bytes.
@@ -90,6 +107,12 @@ static_assert(offsetof(USERINFO, snsUID) == 16 && offsetof(USERINFO, NickName) =
                   offsetof(USERINFO, activeSlotNum) == 1906 && offsetof(USERINFO, skillSlotinfo) == 1910,
               "USERINFO field offsets");
 static_assert(offsetof(USERINFO, stCumlative_loginTime) == 2567, "cumulative login time at byte 2567");
+static_assert(offsetof(USERINFO, DBConnectID) == 8 && offsetof(USERINFO, nation) == 159 &&
+                  offsetof(USERINFO, currentWeekTotalWin) == 1572 && offsetof(USERINFO, totUserRankThisWeek) == 1588 &&
+                  offsetof(USERINFO, weekRankScore) == 1684 && offsetof(USERINFO, lastWeek_AllRank) == 2077 &&
+                  offsetof(USERINFO, lastWeek_RankScore) == 2085 && offsetof(USERINFO, MaxCardInventory) == 2093 &&
+                  offsetof(USERINFO, MaxDiceInventory) == 2097 && offsetof(USERINFO, collectionSlots) == 2543,
+              "USERINFO ranking, inventory and collection offsets");
 
 /// The six one-byte chance-card effect counters of a play state.
 struct stGK_STATE {
@@ -184,6 +207,23 @@ public:
     const std::map<int64_t, EVENT_STORE_BUY_COUNT>& getEventStoreBuyCounts() const { return m_eventStoreBuyCounts; }
     const std::map<int64_t, stLIMIT_ITEM_BUY>& getItemBuyCounts() const { return m_itemBuyCounts; }
 
+    // ---- Currencies ----
+    // Not wired yet: will read the balance of the type from the user record's currency fields; answers the
+    // amount last given to setOwnCurrency (0 before) for now.
+    int64_t getOwnCurrency(int type) const;
+    void setOwnCurrency(int type, int64_t amount) { m_balances[type] = amount; }
+    /// True for CURRENCY_CASH (1); otherwise the balance is at least the amount (signed compare).
+    bool hasCurrency(int type, int64_t amount) const { return type == 1 || getOwnCurrency(type) >= amount; }
+    // Not wired yet: will take the cap of the currency from the user record and the balance options (-1 no
+    // cap); answers against the cap given to setMaxCurrency (none before) for now.
+    bool overMaxCurrency(int type, int64_t amount) const;
+    void setMaxCurrency(int type, int64_t max) { m_caps[type] = max; }
+    // Not wired yet: will read the diamond ticket (subscription id above 0, its item uid) from the user
+    // record; the values given to setDiaTicket for now.
+    bool hasDiaTicket() const { return m_diaTicketItemUid > 0; }
+    int getDiaTicketItemUid() const { return m_diaTicketItemUid; }
+    void setDiaTicket(int itemUid) { m_diaTicketItemUid = itemUid; }
+
     USERINFO UI;               ///< the user record
     int32_t m_iSvrPNum = 0;    ///< server seat 0..3
     int32_t m_iPNum = 0;       ///< client seat 0..3
@@ -193,4 +233,7 @@ public:
 private:
     std::map<int64_t, EVENT_STORE_BUY_COUNT> m_eventStoreBuyCounts; ///< by sale-event sequence
     std::map<int64_t, stLIMIT_ITEM_BUY> m_itemBuyCounts;            ///< by item id
+    std::map<int, int64_t> m_balances;                              ///< balance by currency type
+    std::map<int, int64_t> m_caps;                                  ///< cap by currency type
+    int m_diaTicketItemUid = 0;                                     ///< item uid of the diamond ticket, 0 none
 };

@@ -5,10 +5,18 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "host/engine/Types.h"
+#include "text/AbilityValues.h"
+#include "text/Currency.h"
 #include "ui/Q7String.h"
 
 class CCQ7Font;
+class cCardTarnelItem;
+struct _ITEM_INFO;
 class CCQ7FontEx;
 class CCQ7Layer;
 class CCQ7MenuItemSprite;
@@ -464,8 +472,223 @@ public:
     static int getDotoRollSlideClearCount();
     // Not wired yet: will answer the stored new-mark flag of the feature type's settings key; false for now.
     static bool GetNewIconByType(int type);
+    // --- currency icons and prices ---
+    /// Places the node at the centre of the target's content size and scales it uniformly by the smaller of
+    /// target width / rect width and target height / rect height (unscaled when either rect side is 0).
+    static void fitIntoTarget(gfx::Node* node, gfx::Node* target, const gfx::Size& rect);
+    /// The currency's icon scene (icon kind 5) + "_small" (size 1) or "_big" (size 2), + "_off"; "" without a row.
+    static std::string getCurrencyIconSceneName(int type, int size, bool off);
+    /// The scene of "spr/image_currency.q7spr" fitted into the layer under tag 103 (replacing the child of that
+    /// tag); null when the layer is null or the scene does not open (the old child is still removed).
+    static CCQ7Sprite* addCurrencyIcon(gfx::Node* layer, const char* sceneName);
+    static CCQ7Sprite* addCurrencyIcon(gfx::Node* layer, int type, int size, bool off);
+    /// Hidden for CURRENCY_CASH; otherwise shown with the currency's icon (normal size on a layer; a sprite keeps
+    /// its size variant).
+    static void setCurrencyIconImage(gfx::Node* layer, int type);
+    static void setCurrencyIconImage(CCQ7Sprite* sprite, int type);
+    /// Switches the sprite to the currency's icon scene in the size variant its current scene name carries.
+    static void setCurrencyIcon(CCQ7Sprite* sprite, int type, bool off);
+    /// The item icon name of an icon id (icon kind 2): "Ruby_", "Coin_" and "Clove" names are templates whose
+    /// "%d" takes a size step 1..6 of the amount; "-1" gives ""; any other name comes unchanged.
+    static std::string GetIconImageNameWithCurrency(int iconId, int64_t amount);
+    /// CURRENCY_CASH: the price tier's text of the amount, else the amount's digits; other types the amount
+    /// grouped (NumToMoney) or as plain digits.
+    static std::string GetItemPriceToString(const Currency& price, bool grouped);
+    /// The price (grouped; "mg5591" for 0 with freeWhenZero) in the font, coloured as the string-table entry
+    /// lackKey while the player's balance of the type is below the price, else as enoughKey (set only when it
+    /// differs); alignTop sets vertical alignment 4. keepUpdated registers the same call with the scene
+    /// manager's my-info callbacks so that the colour follows the balance.
+    static void setCurrencyPriceStringWithInventory(CCQ7Font* font, int type, int64_t price, bool keepUpdated,
+                                                    const char* lackKey, const char* enoughKey, bool freeWhenZero,
+                                                    bool alignTop);
+    /// False without a player; true when the player holds the amount. Otherwise (gold: the purchase guidance
+    /// first records the gold held) the guidance's offer for situation 50 is shown, else the shop opens on the
+    /// currency (popup 13, tag 343); false.
+    static bool checkCurrency(int type, int64_t amount);
+    static bool checkCurrency(const Currency& price);
+    /// False after the shop's cap error when adding the amount passes the player's cap; true otherwise.
+    static bool checkMaxCurrency(int type, int64_t amount, bool a, bool b);
+    static bool checkMaxCurrency(const Currency& price, bool flag);
+    /// The deal ratio of seed configuration 4 / 5 divided by 100; 0 without balance options.
+    static float getDealRatioVIP();
+    static float getDealRatioVVIP();
+    /// Today's local day of the year differs from the day the discount-diamond popup was last shown.
+    static bool CheckDiaPopupDate();
+    /// Stores today's day of the year under "saw_discount_diamond" (flushed) and tells the purchase guidance.
+    static void writeDiscountDiamondPopupShowDate();
+    /// A uniform 0..99 below client option 20 (22 again) while the first-buy popup was shown fewer times than
+    /// option 19, else below option 21 (23 again).
+    static bool CheckFirstBuyPopup(bool again);
+    /// The currency's display name (the name key of its icon-kind-5 row); "" without a row.
+    static std::string getCurrencyNameString(int type);
+    /// The card sort key of the list sort types (INVENTORY_SORT_CARD_*): level, luck or discount first, the
+    /// display order last (x 1,000,000, x 1,000, x 100, x 10); display order first for other types; negated for
+    /// INVENTORY_ORDER_DESC.
+    static int64_t getCardSortKey(int sortType, int order, int64_t displayOrder, int64_t level, int64_t luck,
+                                  int64_t discount);
+    /// The card sort key of a character type at its maximum upgrade level (its luck and discount there); 0
+    /// without item tables or ability rows of the type.
+    static int64_t getShopCharacterPackSortValue(int characterType, int sortType, int order);
+    /// Grade x 1,000,000 + order number (types 1, 2 negated) or order number x 1,000,000 + grade (types 5, 6
+    /// negated); 0 for other types.
+    static int64_t getShopMagicItemPackSortValue(int itemId, int sortType);
+    /// Appends the records of `in` to `out` by ascending key of their id (the record's third 32-bit field);
+    /// equal keys keep their input order.
+    template <class Record>
+    static void sortShopCharacterPackList(int sortType, int order, const std::vector<Record>& in,
+                                          std::vector<Record>& out) {
+        sortRecordsByKey(in, out, [sortType, order](int id) { return getShopCharacterPackSortValue(id, sortType, order); });
+    }
+    template <class Record>
+    static void sortShopMagicItemPackList(int sortType, const std::vector<Record>& in, std::vector<Record>& out) {
+        sortRecordsByKey(in, out, [sortType](int id) { return getShopMagicItemPackSortValue(id, sortType); });
+    }
+
+    // --- ability values (13 abilities; each index's point modifier is its category and dice-power weight) ---
+    /// The point modifier of the ability index (0 luck, 1 discount, 2 the third group); -1 outside 0..12.
+    static int getAbilityToCategory(int index);
+    /// The label key of an ability ("mg2320".."mg2326", "s4225", "s4223", "s4226", "s4224", "mg2327", "s6312");
+    /// "" for other indexes.
+    static const char* GetAbilityString(int index);
+    /// The name key of an ability in the dice texts ("s1851".."s1857", "s1859", "s1858", "s1863", "s2356",
+    /// "s2388"); "" for 12 and other indexes.
+    static const char* GetAbilityNameKey(int index);
+    /// Sum of the abilities whose point modifier is 0 (luck) / 1 (discount).
+    static int GetCalcLuckyAbillity(const int32_t abilities[13]);
+    static int GetCalcDiscountAbillity(const int32_t abilities[13]);
+    /// One ability of a character type at a level; 0 without inventory or for another index.
+    static int getAbilityValue(int level, int characterType, int index);
+    /// The type's maximum level (0 without item tables, the table's answer otherwise).
+    static int getMaxLevelToCharacterType(int characterType);
+    /// All 13 at the type's maximum level / of an item's character type at a level; false (zeros) without rows.
+    static bool getMaxLevelAbility(int32_t out[13], int characterType);
+    static bool GetCardAbillityForOtherUser(int32_t out[13], int itemId, int level);
+    /// Luck / discount sum of the item's character type at the level (0 when the item is unknown), and at the
+    /// type's maximum upgrade level.
+    static int getLuckyPoint(int itemId, int level);
+    static int getDiscountPoint(int itemId, int level);
+    static int getMaxLuckyPointForItemUID(int itemId);
+    static int getMaxDiscountPointForItemUID(int itemId);
+    /// The grade of the item's character; -1 for an item not in the item table.
+    static int GetCardGradeBy(int itemId);
+    /// 4 while regional function 18 is on, else 5.
+    static int GetCharacterMaxGrade();
+    /// Some owned card has a level above 1.
+    static bool IsCharacterCardnUpgradeLevel();
+    static bool isOwnedCardItem(int itemId);
+    /// Current values at the level and the maximum values of a dice; false when the first lookup fails.
+    static bool getDiceAbilityTable(int diceItemId, int level, int32_t cur[13], int32_t max[13]);
+    /// Dice power: the sum of value x point modifier (a modifier of 2 counts twice; 0 and -1 add nothing).
+    static int GetDiceCP(int diceItemId, int level);
+    /// The values of ability `index` (0..12); false otherwise.
+    static bool getDiceAbilityByType(const int32_t cur[13], const int32_t max[13], int index, int& value, int& maxValue);
+    /// The n-th (from 0) ability whose current value is above 0; false when there are fewer.
+    static bool getAbilityDiceGaugeAbilityByIndex(int n, const int32_t cur[13], const int32_t max[13], int& index,
+                                                  int& value, int& maxValue);
+    /// A new summary of the dice at the level (the caller deletes it); null for an item not in the item table
+    /// or a dice without abilities.
+    static stDiceAbilityInfo* GetDiceAbilityTotalValue(int diceItemId, int level);
+    /// The sort rank of a buff entry: luck total 0, luck abilities 1, discount total 2, discount abilities 3,
+    /// the special marker 4, group-2 abilities 5; an ability entry without value 987,654,321.
+    static int getBuffModifier(const sIconBuffInfo& info);
+    /// The count of the probability-count row of the last item id that has one; 0 when none has.
+    static int GetCubeItemCount(const std::vector<int>& itemIds);
+    /// The largest value of the card inventory extension items (type 29); 0 when there are none.
+    static int getMaxCardInventoryCount();
+    /// The first extension item (type 29 / 38, item-id order) beyond the player's card / dice inventory size.
+    static const _ITEM_INFO* getNextCardInventoryItem();
+    static const _ITEM_INFO* getNextDiceInventoryItem();
+    /// That item's value when positive, otherwise (and without one) getMaxCardInventoryCount().
+    static int getNextCardInventoryExtend();
+    /// The card's sort key (getCardSortKey over its display order, level, luck and discount); 0 for a missing card
+    /// or item.
+    static int64_t getCharacterSortValue(cCardTarnelItem* card, int sortType, int order);
+    /// Appends the player's equipped card, then every other owned card by ascending sort key; cards of equal keys
+    /// all stay, in owned-uid order.
+    static void sortCharacter(std::vector<cCardTarnelItem*>& out, int sortType, int order);
+
+    // --- gauges (a bar is an animated sprite whose animation ratio 0..1 is its fill) ---
+    /// 100: a bar's ratio for an ability value v is v / 100.
+    static float getMaxAblityGauge();
+    /// Kind 1 the waiting look "spr/gauge01.q7spr" ("waiting_green", "waiting_orange", "waiting_blue" for types
+    /// 0..2); any other kind "spr/image.q7spr" ("gauge_card1".."gauge_card3" for kind 0, else "gauge_card1").
+    static const char* GetGaugeSprFileName(int kind);
+    static const char* GetGaugeMultiSceneName(int kind, int type);
+    /// r clamped to 0..1; the bar's animation and actions stop; unless it already stands at r, ratio actions run
+    /// (0 s to the current ratio, 0.2 s to r).
+    static void UpdateGauge(CCQ7Sprite* sprite, float ratio);
+    /// r capped at 1; the bar is stretched along x to the layer (by its "<bound>" width) and moved (0.2 s, then
+    /// 0.01 s at r); the layer's other children tagged 0 and 1 take the bar's ratio from before the call.
+    static void UpdateGaugeWithLayer(gfx::Node* layer, CCQ7Sprite* sprite, float ratio);
+    /// As UpdateGaugeWithLayer without stretching: the target min(r, 1) x (layer width / bound width), clamped
+    /// to 0..1, is reached in 2 x |target - current| seconds (also when the bar moves down).
+    static void UpdateGaugeWithLayerTimeGap(gfx::Node* layer, CCQ7Sprite* sprite, float ratio);
+    /// The font shows the text; the layer's children are removed and the bar is added (z 2, tag 1), stopped and
+    /// stretched over its "<bound>"; with `animate` and another ratio it waits `delay` and runs `duration`
+    /// seconds to r (capped at 1), the full sprite (r at 1) appearing after `duration`; otherwise it is set at once.
+    static void UpdateGauge(gfx::Node* layer, CCQ7Sprite* sprite, float ratio, CCQ7Font* font, const char* text,
+                            bool animate, float duration, CCQ7Sprite* fullSprite, float delay);
+    /// A token bar of the file's scene ("%s_u" full scene when full, hidden as an overlay until done when asked),
+    /// set to `from` and moved to `to`; null when its scene does not open.
+    static CCQ7Sprite* SetTokenGuage(gfx::Node* layer, const char* file, const char* scene, CCQ7Font* font, float from,
+                                     float to, const char* text, bool showProgress, bool animate, float duration,
+                                     bool hideFullUntilDone);
+    /// Resets rows 1..13: bars hidden at ratio 0, "<text>gageNum_%d" and "<text>diceNum_%d" cleared.
+    static void UpdateAbilityGauge(CCQ7UILayer* layer);
+    /// The card's abilities at its level (plus the dice's at its level unless diceItemId is -1) in the rows
+    /// "<layer>gage_%d": bar tag 0 below 50, tag 1 from 50, tag 2 the card plus dice total; false (nothing
+    /// changed) when a lookup fails.
+    static bool UpdateAbilityGauge(CCQ7UILayer* layer, cCardTarnelItem* card, int diceItemId, int diceLevel, int kind);
+    /// Only row index + 1, recording the effect values below.
+    static bool UpdateAbilityGaugeByIndex(CCQ7UILayer* layer, cCardTarnelItem* card, int index, int diceItemId,
+                                          int diceLevel, int kind);
+    /// One ability row; false when its control is missing.
+    static bool UpdateAbilityRow(CCQ7UILayer* layer, int row, int value, const int32_t* dice, int kind, bool label,
+                                 bool record);
+    /// "<scene>statarrow%d": hidden when B's value is below 1 or both sides (each plus the dice) are equal,
+    /// "arrowup1" when A is below B, else "arrowdown1".
+    static void UpdateCompareAbility(CCQ7UILayer* layer, const int32_t cardA[13], const int32_t cardB[13],
+                                     const int32_t* dice);
+    /// The colour of "in1516" (up to 30), "in1517" (up to 60), "in1518" (up to 90), "in1519" (above).
+    static gfx::Color4B getAbilityDiceGaugeAbilityFontColor(int value);
+    static void UpdateAbilityDiceGaugeAbilityName(CCQ7Font* font, int index, bool found, const gfx::Color4B& colour,
+                                                  bool keepVisible);
+    static void UpdateAbilityDiceGaugeAbilityNum(CCQ7Font* font, int value, bool show);
+    static void UpdateAbilityDiceGaugeAbilityMaxNum(CCQ7Font* font, int index, int max, bool show);
+    static void UpdateAbilityDiceGaugeAbilityAndMaxNum(CCQ7Font* font, int index, int value, int max, bool show);
+    /// The gauge layer's bar tagged `slot`: value / 120 (front), max / 30 capped at 1 (back).
+    static void UpdateAbilityDiceGaugeAbilityGaugeFront(gfx::Node* gaugeLayer, int slot, int value, bool found, bool keep);
+    static void UpdateAbilityDiceGaugeAbilityGaugeBack(gfx::Node* gaugeLayer, int slot, int max, bool found);
+    /// Ten slots "<layer>DiceGauge_%d", each showing the n-th ability with a value above 0.
+    static void UpdateAbilityDiceGauge(CCQ7UILayer* layer, const int32_t cur[13], const int32_t max[13], bool keep);
+    /// Recorded by UpdateAbilityGaugeByIndex for a later effect.
+    static float s_fAbilityGageEffectStartPercent;
+    static float s_fAbilityGageEffectEndPercent;
+    static gfx::Vec2 s_clAbilityGageEffectGagePos;
+    static gfx::Size s_fAbilityGageEffectGageSize;
+
     /// This week's rank cache.
     static cUtilRank rankingMan;
     /// Last week's rank cache.
     static cUtilRank lastWeekRankingMan;
+
+private:
+    /// The first item of the type, in item-id order, whose value exceeds `current`.
+    static const _ITEM_INFO* getNextInventoryItem(int itemType, int current);
+    template <class Record, class KeyOf>
+    static void sortRecordsByKey(const std::vector<Record>& in, std::vector<Record>& out, KeyOf keyOf) {
+        static_assert(sizeof(Record) >= 12, "the record's id is its third 32-bit field");
+        std::vector<std::pair<int64_t, size_t>> keys;
+        keys.reserve(in.size());
+        for (size_t i = 0; i < in.size(); ++i) {
+            int32_t id = 0;
+            std::memcpy(&id, reinterpret_cast<const unsigned char*>(&in[i]) + 8, sizeof(id));
+            keys.emplace_back(keyOf(id), i);
+        }
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const std::pair<int64_t, size_t>& a, const std::pair<int64_t, size_t>& b) {
+                             return a.first < b.first;
+                         });
+        for (const auto& key : keys) out.push_back(in[key.second]);
+    }
 };
