@@ -138,14 +138,7 @@ bool CPatchFileDownloader::downloadfile(const char* url) {
     ok = ok && curl_easy_setopt(curl, CURLOPT_HEADERDATA, static_cast<void*>(this)) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CPatchFileDownloader::onWrite) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_WRITEDATA, static_cast<void*>(this)) == CURLE_OK;
-    ok = ok && curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK;
-    ok = ok && curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
-    ok = ok && httptransfer::restrictSchemes(curl, url, httptransfer::Schemes::HttpsOnly);
-    ok = ok && httptransfer::applyTestCertificates(curl);
+    ok = ok && httptransfer::applyCommonOptions(curl, url, httptransfer::Schemes::HttpsOnly, kMaxRedirects);
     const CURLcode result = ok ? curl_easy_perform(curl) : CURLE_FAILED_INIT;
     std::fflush(m_file);
     if (result != CURLE_OK || !m_check.accepted) {

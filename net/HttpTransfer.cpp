@@ -32,6 +32,16 @@ bool restrictSchemes(CURL* curl, const std::string& url, Schemes schemes) {
            curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, allowed) == CURLE_OK;
 }
 
+bool applyCommonOptions(CURL* curl, const std::string& url, Schemes schemes, long maxRedirects) {
+    bool ok = curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(curl, CURLOPT_MAXREDIRS, maxRedirects) == CURLE_OK;
+    ok = ok && curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
+    return ok && restrictSchemes(curl, url, schemes) && applyTestCertificates(curl);
+}
+
 bool applyTestCertificates(CURL* curl) {
     const cJSONScript::TransferTestHooks hooks = cJSONScript::getTransferTestHooks();
     if (hooks.caInfo.empty()) return true;

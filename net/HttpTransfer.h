@@ -27,6 +27,11 @@ bool isAllowedUrl(const std::string& url, Schemes schemes);
 /// libcurl refuses an option.
 bool restrictSchemes(CURL* curl, const std::string& url, Schemes schemes);
 
+/// The options every transfer shares: no signals, redirects followed (at most `maxRedirects`), failure on
+/// HTTP status 400 or more, peer and host verification, the schemes of `restrictSchemes` and the test CA.
+/// False when libcurl refuses an option.
+bool applyCommonOptions(CURL* curl, const std::string& url, Schemes schemes, long maxRedirects);
+
 /// Applies the test CA bundle when a test set one. False when libcurl refuses it.
 bool applyTestCertificates(CURL* curl);
 

@@ -108,14 +108,7 @@ int cHttpRequest::perform(std::string& answer) const {
     ok = ok && curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedLimitBytes) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, httptransfer::lowSpeedTime(kLowSpeedTimeSeconds)) ==
                    CURLE_OK;
-    ok = ok && curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK;
-    ok = ok && curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
-    ok = ok && httptransfer::restrictSchemes(curl, request.url, httptransfer::Schemes::HttpOrHttps);
-    ok = ok && httptransfer::applyTestCertificates(curl);
+    ok = ok && httptransfer::applyCommonOptions(curl, request.url, httptransfer::Schemes::HttpOrHttps, kMaxRedirects);
     const CURLcode result = ok ? curl_easy_perform(curl) : CURLE_FAILED_INIT;
     curl_easy_cleanup(curl);
     curl_slist_free_all(headers);
