@@ -6,6 +6,8 @@
 #include "core/cCallTrace.h"
 
 TovikLogAPI* TovikLogAPI::s_instance = nullptr;
+std::atomic<int> TovikLogAPI::s_currentPatchVersion{0};
+std::atomic<int> TovikLogAPI::s_updatePatchVersion{0};
 
 TovikLogAPI* TovikLogAPI::getInstance() {
     if (!s_instance) s_instance = new TovikLogAPI();

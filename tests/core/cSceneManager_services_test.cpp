@@ -2,13 +2,16 @@
 // the in-game tutorial start, content packs and profile pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "clan/cClanManager.h"
 #include "clan/cFamilyMemberInfo.h"
 #include "core/cGlobal.h"
+#include "core/cJSONScript.h"
 #include "core/cSceneManager.h"
 #include "data/TutorialRewardInfo.h"
 #include "data/cBookMarkFriendInfo.h"
@@ -22,6 +25,9 @@
 #include "room/cRoomScene.h"
 #include "script/CScriptMgr.h"
 #include "social/cFriendInvitePopup.h"
+#include "support/HttpsTestServer.h"
+#include "support/ZipWriter.h"
+#include "text/CLocalizeManager.h"
 #include "text/UtilSceneFixture.h"
 #include "ui/cMessageBox.h"
 #include "ui/cNavigationSystem.h"
@@ -47,7 +53,6 @@ protected:
         cCallTrace::clear();
     }
     void TearDown() override {
-        PatchManager::clearInstalledVersionsForTest();
         cSingleton<cClanManager>::purgeSharedClass();
         cSingleton<cDataFileManager>::purgeSharedClass();
         UtilSceneFixture::TearDown();
@@ -388,18 +393,58 @@ TEST_F(TutorialStartTest, AsksForTheBoardsContentFirst) {
 
 // --- content packs ---
 
+/// Content packs installed for real from the local HTTPS server into a temporary writable root.
 class ContentPackTest : public SceneServicesTest {
 protected:
+    static void SetUpTestSuite() { https().start(true); }
+    static void TearDownTestSuite() { https().stop(); }
+    static testsupport::SharedHttpsServer& https() {
+        static testsupport::SharedHttpsServer shared;
+        return shared;
+    }
+
     void SetUp() override {
         SceneServicesTest::SetUp();
+        ASSERT_TRUE(https().ready()) << "test CA or HTTPS server not ready";
+        cJSONScript::TransferTestHooks hooks;
+        hooks.caInfo = https().certs->path("ca.pem");
+        hooks.lowSpeedTime = 1;
+        cJSONScript::setTransferTestHooks(hooks);
+        CLocalizeManager::purgeSharedClass();
+        CLocalizeManager::sharedClass()->SetWritableRootPath(root() + "/");
         global->getContentManager().insert("map_7", false);
-        global->setPackageDownloadURL("https://cdn.example/packs/");
+        global->setPackageDownloadURL(https().server->url("/files/pack_##ContentsName##.json"));
+        ASSERT_TRUE(https().put("m7a.zip", testsupport::ZipBytes({{"map_7/a.dat", "a"}})));
+        ASSERT_TRUE(https().put("m7b.zip", testsupport::ZipBytes({{"map_7/b.dat", "b"}})));
+        serveList("m7a.zip");
+    }
+    void TearDown() override {
+        if (manager && manager->m_pPatchManager) manager->m_pPatchManager->waitForWorkersForTest();
+        SceneServicesTest::TearDown();
+        cJSONScript::clearTransferTestHooks();
+        CLocalizeManager::purgeSharedClass();
+    }
+    /// The pack's list: version 4 with the archives, downloaded from `base` under the files folder.
+    void serveList(const std::string& files, const std::string& base = "/files/") {
+        std::string list = "{\"UpdateBaseURL\":\"" + https().server->url(base) + "\",\"UpdateFileList\":[{\"Version\":4,\"File\":[";
+        size_t from = 0;
+        for (bool first = true; from <= files.size(); first = false) {
+            const size_t comma = std::min(files.find(',', from), files.size());
+            list += std::string(first ? "" : ",") + "{\"FileName\":\"" + files.substr(from, comma - from) + "\",\"size\":2048}";
+            from = comma + 1;
+        }
+        ASSERT_TRUE(https().put("pack_map_7.json", list + "]}]}"));
     }
     bool request(bool autoInstall) {
         return manager->InstallContentsReq(
             "map_7", [this](int result) { done.push_back(result); }, [](int) {}, autoInstall);
     }
-    static void poll() { gfx::test::stepFrames(12, 0.02f); }  // past one 0.2 s poll
+    /// Lets the installer's workers end, then runs past one 0.2 s poll.
+    void poll() {
+        if (manager->m_pPatchManager) manager->m_pPatchManager->waitForWorkersForTest();
+        gfx::test::stepFrames(12, 0.02f);
+    }
+    static std::string packs() { return CLocalizeManager::sharedClass()->GetContentsPackPath(); }
     std::vector<int> done;
 };
 
@@ -407,41 +452,39 @@ TEST_F(ContentPackTest, RequestsNeedAListedPackThatIsNotInstalled) {
     EXPECT_EQ(manager->isInstalledContents("map_7"), 0);
     EXPECT_EQ(manager->isInstalledContents("map_8"), -1);
     EXPECT_FALSE(manager->InstallContentsReq("map_8", nullptr, nullptr, true)) << "not listed";
-    PatchManager::setInstalledVersionForTest("map_7", 3);
+    ASSERT_TRUE(PatchManager::WriteVersion(packs(), 3, 3, "map_7"));
     EXPECT_EQ(manager->isInstalledContents("map_7"), 1);
     EXPECT_FALSE(request(true)) << "already installed";
     EXPECT_EQ(manager->m_pPatchManager, nullptr);
-    PatchManager::clearInstalledVersionsForTest();
+    ASSERT_TRUE(PatchManager::WriteVersion(packs(), 3, 0, "map_7"));
     ASSERT_TRUE(request(true));
     ASSERT_NE(manager->m_pPatchManager, nullptr);
     EXPECT_EQ(manager->m_pPatchManager->getPackName(), "map_7");
-    EXPECT_EQ(manager->m_pPatchManager->getContentAddress(), "https://cdn.example/packs/");
+    EXPECT_EQ(manager->m_pPatchManager->getContentAddress(), https().server->url("/files/pack_map_7.json"));
 }
 
 TEST_F(ContentPackTest, AutomaticInstallationEndsWithSuccess) {
+    serveList("m7a.zip", "/slow/300/");
     ASSERT_TRUE(request(true));
-    PatchManager* installer = manager->m_pPatchManager;
-    poll();
-    EXPECT_FALSE(installer->IsPatchRunning()) << "the information is not there yet";
-    installer->setSizesForTest(2048, 4096);
-    installer->setStateForTest(2);
+    EXPECT_FALSE(manager->isInstallingNow()) << "the information is not there yet";
     poll();
     EXPECT_TRUE(manager->isInstallingNow()) << "started without asking";
-    poll();
     EXPECT_TRUE(done.empty());
-    installer->setStateForTest(16);
     poll();
     EXPECT_TRUE(done.empty()) << "the end waits 0.2 s";
-    poll();
+    gfx::test::stepFrames(12, 0.02f);
     EXPECT_EQ(done, std::vector<int>{0});
     EXPECT_EQ(manager->m_pPatchManager, nullptr);
     EXPECT_FALSE(manager->isInstallingNow());
+    EXPECT_EQ(manager->isInstalledContents("map_7"), 1);
+    std::ifstream installed(packs() + "map_7/a.dat");
+    std::string text;
+    EXPECT_TRUE(std::getline(installed, text) && text == "a");
 }
 
 TEST_F(ContentPackTest, AskedInstallationStoppedOrFailed) {
+    serveList("m7a.zip,m7b.zip", "/slow/300/");
     ASSERT_TRUE(request(false));
-    manager->m_pPatchManager->setSizesForTest(2048, 4096);
-    manager->m_pPatchManager->setStateForTest(2);
     poll();
     auto* ask = dynamic_cast<cContentsInstallPopup*>(popups()->getChildren().empty() ? nullptr
                                                                                       : popups()->getChildren().back());
@@ -453,14 +496,13 @@ TEST_F(ContentPackTest, AskedInstallationStoppedOrFailed) {
     manager->stopInstallContents();
     poll();
     EXPECT_EQ(done, std::vector<int>{-1}) << "stopped";
+    EXPECT_EQ(manager->isInstalledContents("map_7"), 0);
 
     done.clear();
     const int boxes = cMessageBox::getShowCount();
+    serveList("missing.zip");
     ASSERT_TRUE(request(true));
-    manager->m_pPatchManager->setSizesForTest(1, 1);
-    manager->m_pPatchManager->setStateForTest(2);
     poll();
-    manager->m_pPatchManager->setStateForTest(20);
     poll();
     EXPECT_EQ(done, std::vector<int>{-1}) << "failed";
     EXPECT_EQ(cMessageBox::getShowCount(), boxes + 1);

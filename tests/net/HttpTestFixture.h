@@ -1,0 +1,58 @@
+// @file Fixture of the HTTP transfer tests: the local HTTPS server with its files, the test CA, a scene manager.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/SceneManagerTestSupport.h"
+#include "core/cJSONScript.h"
+#include "net/HttpTransfer.h"
+#include "support/HttpsTestServer.h"
+
+namespace net_test {
+
+/// A fresh engine and scene manager with a recording lobby as the current scene, and one HTTPS server per
+/// suite on 127.0.0.1 that serves the files written with `put`. Transfers trust the suite's test CA; the
+/// stall time-out is `kStallSeconds`.
+class HttpFixture : public scenemgr_test::SceneManagerFixture {
+protected:
+    static constexpr long kStallSeconds = 1;
+
+    static void SetUpTestSuite() { https().start(true); }
+    static void TearDownTestSuite() { https().stop(); }
+
+    void SetUp() override {
+        SceneManagerFixture::SetUp();
+        ASSERT_TRUE(https().ready()) << "test CA or HTTPS server not ready";
+        registerRecording({SCENE_LOBBY});
+        showScene(SCENE_LOBBY);
+        manager->setCurScene(recording(SCENE_LOBBY));
+        trustTestCA("ca.pem");
+    }
+    void TearDown() override {
+        cJSONScript::clearTransferTestHooks();
+        httptransfer::setHandleCreationFailsForTest(false);
+        SceneManagerFixture::TearDown();
+    }
+
+    /// Transfers verify against this certificate of the suite's folder (null: the system store).
+    static void trustTestCA(const char* caFile) {
+        cJSONScript::TransferTestHooks hooks;
+        hooks.caInfo = caFile ? https().certs->path(caFile) : std::string();
+        hooks.lowSpeedTime = kStallSeconds;
+        cJSONScript::setTransferTestHooks(hooks);
+    }
+
+    static testsupport::SharedHttpsServer& https() {
+        static testsupport::SharedHttpsServer shared;
+        return shared;
+    }
+    static testsupport::HttpsTestServer& server() { return *https().server; }
+    /// A file the server serves under /files/<name> and its variants.
+    static void put(const std::string& name, const std::string& bytes) {
+        ASSERT_TRUE(https().put(name, bytes)) << name;
+    }
+};
+
+}  // namespace net_test
