@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -460,6 +461,17 @@ public:
     void ClearObserveGameRoomList();
     void ClearSendInviteInfo() { m_mapSendInviteInfo.clear(); }
 
+    // Not wired yet: will answer whether the term event of that kind runs now (its window against
+    // the server time); for now whether `setTermEventRunningForTest` switched that kind on.
+    bool CheckTermEvent(int kind) const { return m_runningTermEventsForTest.count(kind) != 0; }
+    void setTermEventRunningForTest(int kind, bool running) {
+        if (running) {
+            m_runningTermEventsForTest.insert(kind);
+        } else {
+            m_runningTermEventsForTest.erase(kind);
+        }
+    }
+
     // ---- Friends, invitations and observed games ----
     /// The messenger friend whose user uid is uid (a walk in key order); null when none.
     cFriendInfo* GetFriendInfo(int64_t uid);
@@ -620,6 +632,7 @@ public:
     downloadContentManager m_contentManager;                      ///< announced content packs and install callbacks
 
 private:
+    std::set<int> m_runningTermEventsForTest;  ///< term event kinds that run (test switch)
     /// Runs the pending link action when the scene allows; answers false when the tick must end.
     bool RunPendingActionLink();
     /// Deletes every value of an owned map of pointers and empties it (nothing for null).

@@ -36,6 +36,9 @@ public:
     /// Seconds before the friend may be invited to the app again.
     virtual float getUpdateAppInvitingTime() { return m_updateAppInvitingTime; }
     virtual void setUpdateAppInvitingTime(float seconds) { m_updateAppInvitingTime = seconds; }
+    /// Whether the friend refuses messenger messages.
+    virtual bool getMessageBlocked() { return m_messageBlocked; }
+    virtual void setMessageBlocked(bool blocked) { m_messageBlocked = blocked; }
     /// When the friend was last invited, server seconds.
     virtual int64_t getInviteTime() { return m_inviteTime; }
     virtual void setInviteTime(int64_t time) { m_inviteTime = time; }
@@ -50,5 +53,6 @@ private:
     int64_t m_weeklyPopularPoint = 0;   ///< weekly popular points
     float m_updateInvitingTime = 0.0f;    ///< invitation cool-down, seconds
     float m_updateAppInvitingTime = 0.0f; ///< app-invitation cool-down, seconds
+    bool m_messageBlocked = false;      ///< refuses messenger messages
     int64_t m_inviteTime = 0;           ///< last invitation
 };

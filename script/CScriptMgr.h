@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "host/engine/Ref.h"
@@ -50,6 +51,10 @@ public:
     void setPlayingTutorialUIDForTest(int id) { m_playingTutorialUID = id; }
     // Not wired yet: will report a tutorial to the server; for now records the id.
     void RegSendTotorial(int id, bool flag);
+    // Not wired yet: will hand a pressed control's command name to the running tutorial script;
+    // for now records it.
+    void onCommand(const char* command) { m_commands.emplace_back(command ? command : ""); }
+    const std::vector<std::string>& getCommandsForTest() const { return m_commands; }
     // Not wired yet: will close the running script; for now counts.
     void CloseScript(bool flag);
     // Not wired yet: will start an out-of-game tutorial that waits for the current scene; counts.
@@ -75,4 +80,5 @@ private:
     int m_closeScriptCount = 0;          ///< CloseScript calls
     int m_checkPlayOutGameScriptCount = 0;  ///< checkPlayOutGameScript calls
     std::vector<int> m_sentTutorials;    ///< ids given to RegSendTotorial
+    std::vector<std::string> m_commands;  ///< commands given to onCommand
 };

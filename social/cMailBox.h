@@ -26,7 +26,12 @@ public:
     void reconnect() { ++m_reconnectCount; }
     int getReconnectCount() const { return m_reconnectCount; }
 
+    // Not wired yet: will send a heart to every friend that may get one now; counts for now.
+    void autoSendClover() { ++m_autoSendCloverCount; }
+    int getAutoSendCloverCount() const { return m_autoSendCloverCount; }
+
 private:
+    int m_autoSendCloverCount = 0;  ///< autoSendClover calls
     int m_initializeCount = 0; ///< initialize calls
     int m_limitDateListCount = 0;  ///< receiveMailboxLimitDateListInLobby calls
     int m_scheduleCleanCount = 0;  ///< startScheduleCleanMailboxList calls

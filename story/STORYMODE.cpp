@@ -15,4 +15,6 @@ void SetStoryModeForTest(bool on) { g_storyModeForTest = on; }
 
 void SetGamePause() { cCallTrace::record("STORYMODE::SetGamePause"); }
 
+void SetStoryModeExit(int, int, int, bool) { cCallTrace::record("STORYMODE::SetStoryModeExit"); }
+
 }  // namespace STORYMODE
