@@ -217,6 +217,15 @@ void cPostMessagePopup::showFailureBox() {
     cMessageBox::ShowMessageBox(0, body.c_str(), title.c_str());
 }
 
+cPostMessagePopup::InviteAnswer cPostMessagePopup::readInviteAnswer(const std::string& answer, std::string& link) {
+    link.clear();
+    cJSONObject document;
+    if (!document.parse(answer.c_str())) return kAnswerUnreadable;
+    if (!cJSON_IsTrue(cJSON_GetObjectItemCaseSensitive(document.getItem(), "success"))) return kAnswerFailed;
+    if (!document.getParamString("url", link) || link.empty()) return kAnswerNoLink;
+    return kAnswerLink;
+}
+
 void cPostMessagePopup::inviteRequestSchedule(float) {
     const int state = Global()->getRequestWebState();
     if (state == 0) return;
@@ -227,15 +236,10 @@ void cPostMessagePopup::inviteRequestSchedule(float) {
     }
     const std::string answer = Global()->getRequestWebServerData();
     stopWaiting();
-    cJSONObject document;
-    if (!document.parse(answer.c_str())) return;
-    const cJSON* success = cJSON_GetObjectItemCaseSensitive(document.getItem(), "success");
-    if (!cJSON_IsTrue(success)) {
-        showFailureBox();
-        return;
-    }
     std::string link;
-    if (!document.getParamString("url", link) || link.empty()) return;
+    const InviteAnswer read = readInviteAnswer(answer, link);
+    if (read == kAnswerFailed) showFailureBox();
+    if (read != kAnswerLink) return;
     const int kind = m_messengerType;
     if (cUtil::GetIsInstalledSocial(kind)) {
         const Q7String text = Replaced(kind == POSTMESSAGE_WECHAT ? "mg3638" : "mg3548", "##MessengerLink##", link);

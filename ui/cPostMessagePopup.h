@@ -62,6 +62,10 @@ public:
 
     bool isConfirmMode() const { return m_confirm; }
     const std::string& getInviteParam() const { return m_inviteParam; }
+    /// What the invitation service answered: kAnswerUnreadable (not JSON), kAnswerFailed ("success" missing or
+    /// false), kAnswerNoLink ("success" true without a link) or kAnswerLink (the link in `link`).
+    enum InviteAnswer { kAnswerUnreadable, kAnswerFailed, kAnswerNoLink, kAnswerLink };
+    static InviteAnswer readInviteAnswer(const std::string& answer, std::string& link);
     /// The button command of a channel kind ("" for none).
     static const char* buttonOf(int kind);
 
