@@ -41,6 +41,7 @@ public:
     /// Loads the popup (dim background, open action 1), swallows touches outside, makes OnCommand the command
     /// handler, stores the confirm mode and shows the player's card.
     virtual bool init(bool confirm);
+    using CCQ7PopupEx::init;
     virtual int getMessengerType() const { return m_messengerType; }
     virtual void setMessengerType(int type) { m_messengerType = type; }
     virtual const Q7String& getMessengerName() const { return m_messengerName; }
