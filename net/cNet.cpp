@@ -230,6 +230,11 @@ void cNet::SendCS_REQUEST_CUMLATIVE_LOGINTIME() {
     sendEmpty(15137, false);
 }
 
+void cNet::SendCS_KEEPTIME_EXPAND() {
+    cCallTrace::record("cNet::SendCS_KEEPTIME_EXPAND");
+    sendEmpty(15055, false);
+}
+
 // --- requests recorded until their message builders exist ---
 
 namespace {

@@ -144,6 +144,8 @@ public:
     void SendCS_REWARD_FREE_CUBE_REFILL();
     /// Message 15137, empty body.
     void SendCS_REQUEST_CUMLATIVE_LOGINTIME();
+    /// Message 15055, empty body: sent before the player leaves the game screen for an outside activity.
+    void SendCS_KEEPTIME_EXPAND();
 
     // --- in-game answers (bodies: the packed SCs* records, fields in argument order) ---
     /// 12008: user number, turn-card position.

@@ -378,6 +378,8 @@ public:
     static void postMessageToSocial(int network, const char* message, bool playInvite);
     static bool CheckAccountSigned();
     static bool GetIsInstalledSocial(int network);
+    /// The player's customer code: the own user uid × 99 (0 without a player).
+    static int64_t GetUserCsCode();
     static void checkSelfPermission_READ_CONTACT(const char* text);
     /// Reports a purchase ("productID", "transactionID", "amount", "currencyCode") to the attribution SDK.
     static void SendMATPurchasingLog(const char* json);
