@@ -181,6 +181,10 @@ public:
     /// 13012: user number, kept card, use.
     void SendCS_KEEP_CHANCE_CARD_USE(int userNum, int card, bool use);
     /// 13017: user number.
+    /// 13015: a bet of the card game (choice 0 stop, 1 low, 2 high; the stake level; continue).
+    void SendCS_BETTING_MACAU(int userNum, int choice, int level, bool go);
+    /// 15069: the stake level chosen before the card game (server seat, level 22..24).
+    void SendCS_BETTING_SELECT(int serverSeat, int level);
     void SendCS_BOKBULBOK_CARD_OK(int userNum);
     /// 13018: user number.
     void SendCS_BOKBULBOK_TARGET_MAKE_OK(int userNum);

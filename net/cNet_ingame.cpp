@@ -126,6 +126,12 @@ void cNet::SendCS_KEEP_CHANCE_CARD_USE(int userNum, int card, bool use) {
     sendRecord(13012, SCsKeepChanceCardUse{userNum, card, flag(use)});
 }
 
+void cNet::SendCS_BETTING_MACAU(int userNum, int choice, int level, bool go) {
+    sendRecord(13015, SCsBettingMacau{userNum, choice, level, flag(go)});
+}
+
+void cNet::SendCS_BETTING_SELECT(int serverSeat, int level) { sendRecord(15069, SCsBettingMacauSelect{serverSeat, level}); }
+
 void cNet::SendCS_BOKBULBOK_CARD_OK(int userNum) { sendRecord(13017, userAck(userNum)); }
 
 void cNet::SendCS_BOKBULBOK_TARGET_MAKE_OK(int userNum) { sendRecord(13018, userAck(userNum)); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "data/GlobalOptionConstants.h"
@@ -15,6 +16,7 @@
 #include "rules/stSTRUCT_INFO.h"
 
 class CCommMsg;
+struct SCsBetting;
 struct MoneyInfo;
 struct SScMonopoly;
 struct stChangeStructInfo;
@@ -90,7 +92,8 @@ int calAniMoneyInt(int* target, int* current, int step);
 /// CBoardProcessBase_money.cpp (money-state messages), CBoardProcessBase_build.cpp (building and
 /// landmarks), CBoardProcessBase_toll.cpp (tolls, sales, loans, bankruptcy), CBoardProcessBase_takeover.cpp
 /// (takeovers), CBoardProcessBase_festival.cpp (festivals, tax, piggy bank), CBoardProcessBase_monopoly.cpp
-/// (monopolies and win checks), CBoardProcessBase_steps.cpp (the steps of later rules, each ending the
+/// (monopolies and win checks), CBoardProcessBase_betting.cpp (the betting games),
+/// CBoardProcessBase_bokbulbok.cpp (the roulette card game), CBoardProcessBase_steps.cpp (the steps of later rules, each ending the
 /// turn or answering "nothing" until it is built).
 ///
 /// Money is signed 64-bit and saturates at the limits; an amount computed in double precision is
@@ -223,18 +226,21 @@ public:
     /// Adds a withdraw to the player's total, his and the room's total of the kind (0..5) and the room's
     /// total win gain.
     virtual void WithDrawMoneyAcc(int pnum, int64_t amount, int kind);
-    // Not wired yet: will run the Macau bet; ends the turn until then.
+    /// Starts the card betting game of the current player (state 54's processing): takes the stake,
+    /// shuffles the deck, state 18 and 23012; notice 1 and the end of the turn when he cannot pay.
     virtual void DotoBettingMacau();
-    // Not wired yet: will apply the Macau betting answer; ends the turn until then.
+    /// One bet of the card game (state 18): collect, or the drawn card against the low/high answer, the
+    /// prize of three wins, or the loss with its refund (23013).
     virtual void ProcessBettingMacau();
-    // Not wired yet: will run the Kangwon bet; ends the turn until then.
+    /// Starts the dice betting game of the current player: state 20 and 23014 with the dice history;
+    /// notice 1 and the end of the turn when he cannot pay the stake.
     virtual void DotoBettingKangwon();
-    // Not wired yet: will apply the Kangwon betting answer; ends the turn until then.
+    /// One bet of the dice game (state 20): the odd/even answer against two dice shown to agree (23015).
     virtual void ProcessBettingKangwon();
     // Not wired yet: will apply the attack answer; ends the turn until then.
     virtual void ProcessAttack();
-    // Not wired yet: will black out a block; does nothing.
-    virtual void DotoBlackOut(int pnum, int block);
+    // Not wired yet: will black out the target's block for the attacker; does nothing.
+    virtual void DotoBlackOut(int block, int target, int attacker);
     /// Sells the owner's block for an attack or a skill (23000) and pays him the proceeds.
     virtual void DotoForceSell(int pnum, int block, float delay, int extra);
     /// The chosen block of the free build: the build question on it.
@@ -267,11 +273,12 @@ public:
     // Not wired yet: the attack cards' target rules (cards 11 to 21) come with the attack cards; false.
     virtual bool CanUseChanceCard(int pnum, int kind, bool check);
     virtual int GetKeepChanceCardUseState();
-    // Not wired yet: will start the roulette card game; ends the turn until then.
+    /// The arrival on a roulette block: spins the card and target wheels, collects the targets, state 22
+    /// and 23019; the turn ends without a card or target.
     virtual void ProcessBokbulbok();
-    // Not wired yet: will open the roulette card; ends the turn until then.
+    /// State 22: the card was shown; state 24 and 23020 (or the end of the turn without a card).
     virtual void ProcessBokbulbokCardOpen();
-    // Not wired yet: will run the roulette target; ends the turn until then.
+    /// State 24: applies the card to every target; movement cards queue the targets' extra moves.
     virtual void ProcessBokbulbokTarget();
     /// On the space board, pays the taxes kept on the tax block to the current player on the start
     /// block (state 31 for 2 s); 1 when it paid.
@@ -372,8 +379,11 @@ public:
     virtual void InitRankGkNum(int players, int kind);
     /// True when the record's owner is `pnum` or, in a team game, `pnum`'s team mate.
     virtual bool IsMyAndTeamStruct(const stSTRUCT_INFO* record, int pnum);
-    // Not wired yet: will add a Macau win to the total win gain; does nothing.
-    virtual void ProcessMacauTotWinGainMoney(int pnum, int64_t money);
+    /// Settles a betting result: a win raises the player's and the room's winnings and the mini-game
+    /// balance; a loss pays the refund (when `refund`: the stake times 1, 2 or 4 by the bets played, times
+    /// `fraction`, one half when it is 0), raises the loss totals and lowers the balance (never below 0).
+    /// Sends the balance (23016).
+    virtual void ProcessMacauTotWinGainMoney(int pnum, bool won, int64_t amount, bool refund, double fraction);
     /// The next player after `pnum` in the turn list who is still in the game.
     virtual int GetNextTurnPnum(int pnum);
     /// The deadline of the current state (low 32 bits of the engine tick, ms).
@@ -397,13 +407,14 @@ public:
     virtual void ProcessTop();
     // Not wired yet: will resolve the boss attack throw; ends the turn until then.
     virtual void ProcessAttackBossDice(int* forcedDice);
-    // Not wired yet: will resolve the pinball bet; ends the turn until then.
+    /// The pinball bet of the current player (state 35): stake, ball, prize or refund, 23013, state 36.
     virtual void ProcessBettingPinball();
-    // Not wired yet: will draw a pinball hole; 0.
-    virtual int GetRandomPinballHole();
-    // Not wired yet: will draw the pinball win by ability; 0.
-    virtual int GetRandomPinballAbilityMacauWin(int pnum);
-    // Not wired yet: will draw a detailed pinball hole; 0.
+    /// Where the ball of the current player ends for the chosen hole (by the hole's threshold and his
+    /// luck); `lucky` tells whether a win showed the luck ability.
+    virtual int GetRandomPinballHole(int hole, bool& lucky);
+    /// A hole drawn by the luck weights of the three holes; whether it is `hole`.
+    virtual bool GetRandomPinballAbilityMacauWin(int hole);
+    /// The landing slot of a ball hole: 1..5 for hole 0, 6..15 for hole 1, 16..20 for hole 2, else 6.
     virtual int GetRandomDetailHole(int hole);
     // Not wired yet: will resolve a level catch on the boss board; 0.
     virtual int ProcessCatchLevelUp();
@@ -434,10 +445,11 @@ public:
     virtual void SendLevelUpPlayerUpdate(int pnum, bool top, int kind, ACTIVE_SKILL_INFO& skill);
     /// The player's own blocks carrying a free festival multiplier.
     virtual int GetFestivalCount(int pnum);
-    // Not wired yet: will run the pinball bet; ends the turn until then.
+    /// Starts the pinball game of the current player: state 35 and 23012; notice 1 and the end of the
+    /// turn when he cannot pay the low stake.
     virtual void DotoBettingPinball();
-    // Not wired yet: will add a pinball win to the total win gain; does nothing.
-    virtual void ProcessPinballTotWinGainMoney(int pnum, int64_t money);
+    /// ProcessMacauTotWinGainMoney with a refund of one half of `amount`.
+    virtual void ProcessPinballTotWinGainMoney(int pnum, bool won, int64_t amount, bool refund);
     // Not wired yet: will answer the board's maximum level; 1.
     virtual int GetMaxLevel();
     // Not wired yet: will answer whether a player reached the maximum level; false.
@@ -715,8 +727,30 @@ public:
     void SendHephaestosHemmer(int pnum);
     // Not wired yet: will take a scripted chance card choice; 0 (no choice).
     int set_action_play_ProcessChanceCardOpen();
-    // Not wired yet: will answer the stake of the betting game at a level; 0.
+    /// The stake of the card or dice game: before the first bet the asked level (or the one chosen in state
+    /// 54) becomes the game's fixed level; a fixed level 22..24 with a stake above 0 gives its stake,
+    /// otherwise the level becomes 23, or 22 when the turn player cannot pay 23.
     int64_t GetBettingMoney(int pnum, int level);
+    /// A computer player's recorded betting step for `state`: `win` forces a win, `stop` sets the continue
+    /// flag; false (and a debug message in debug rooms) without one, and for humans.
+    bool set_action_play_AcadeGame(int state, bool& win, bool& stop);
+    /// No player waits for a roulette extra move.
+    bool IsBokbulbokDequeEmpty() const { return m_dequeBokbulbokPlayers.empty(); }
+    /// The roulette's out-of-turn sequence at the turn change; true when it took the turn change over.
+    bool ProcessBokbulbok_DotoNextTurn();
+    /// The card deck (48 values, the last six are the shown history) and its draw index.
+    const std::deque<int>& GetMacauDeck() const { return m_dequeMacauDeck; }
+    int GetMacauDrawIndex() const { return m_iMacauDrawIndex; }
+    /// The dice game's history, oldest first (at most six pairs).
+    const std::deque<std::pair<int, int>>& GetKangwonHistory() const { return m_dequeKangwonHistory; }
+    /// The roulette state: spun card and target (0 none), targets, queued players, sequence state (0 idle,
+    /// 1 requested, 2 next player, 3 acting, 4 finishing) and the spinner saved while it runs (-1 none).
+    int GetBokbulbokCard() const { return m_iBokbulbokCard; }
+    int GetBokbulbokTarget() const { return m_iBokbulbokTarget; }
+    const std::vector<int>& GetBokbulbokTargets() const { return m_vecBokbulbokTargets; }
+    const std::deque<int>& GetBokbulbokPlayers() const { return m_dequeBokbulbokPlayers; }
+    int GetBokbulbokSequence() const { return m_iBokbulbokSequence; }
+    int GetBokbulbokSavedPNum() const { return m_iBokbulbokSavedPNum; }
     // Not wired yet: will answer whether the rule-change feature is on and a rule change is in force; false.
     bool IsRuleChangeInForce();
 
@@ -847,6 +881,51 @@ protected:
     /// State 52: the start-of-game effects of players 0..3.
     void ProcessStartGameEffects();
 
+    // ---- Betting games and the roulette (CBoardProcessBase_betting.cpp, CBoardProcessBase_bokbulbok.cpp) ----
+
+    /// Builds the card deck: the values 0..51 without 6, 19, 32 and 45 (rank 6 never present).
+    void BuildMacauDeck();
+    /// Shuffles the card deck and sets the draw index to 0.
+    void ShuffleMacauDeck();
+    /// The stake of a card or dice game level 22..24 (the cached options), 0 for another level.
+    int64_t GetBettingStakeOfLevel(int level) const;
+    /// The stake at the start of a card or dice game: GetBettingMoney, then a level the player cannot pay
+    /// falls back to the middle level (or the low one); the level is kept for the whole game.
+    int64_t StartBettingStake(int pnum, int level);
+    /// StartBettingStake; a player who cannot pay it gets notice 1 and the turn ends (-1 then).
+    int64_t StartBettingGame(int pnum, int level);
+    /// The choice of a card or dice bet (anything but 1 or 2 is 2); a computer player's continue flag is
+    /// cleared and set by a scripted stop. True when the script wins the bet.
+    bool ReadBettingAnswer(int pnum, int state, SCsBetting& answer, int& choice);
+    /// Pays stake x factor (raised by the prize skill, `skill` filled) and adds the net win to the totals.
+    int64_t PayBettingWin(int pnum, int bets, int64_t stake, int64_t factor, float delay, ACTIVE_SKILL_INFO& skill);
+    /// The outcome of a bet: the bet skills, else the win chance of the bet (per mille, with the luck
+    /// ability; the dice game wins strictly below it) and the luck shown on a win.
+    bool DecideBettingWin(int pnum, int bets, bool diceGame, bool& lucky, ACTIVE_SKILL_INFO& skill);
+    /// A lost bet: the refund rule, then the totals.
+    void SettleBettingLoss(int pnum, int64_t stake, ACTIVE_SKILL_INFO& skill);
+    /// Adds a betting result to the player's and the room's totals and the mini-game balance (a loss first
+    /// pays `refund`), and sends the balance (23016).
+    void SettleBettingTotals(int pnum, bool won, int64_t amount, int64_t refund);
+    /// Takes a stake from the player's money (never below 0) and reports it (22022 to the bank).
+    void TakeBettingStake(int pnum, int64_t stake);
+    /// Pays a betting prize to the player and reports it (22022 from the bank).
+    void PayBettingPrize(int pnum, int64_t gain, float delay, ACTIVE_SKILL_INFO& skill);
+    /// The refund rule of a lost bet: skill 34 (fraction value / 100) or skill 22 by chance (fraction 0,
+    /// one half); false when neither refunds. `skill` receives the refunding skill.
+    bool BettingRefund(int pnum, double& fraction, ACTIVE_SKILL_INFO& skill);
+    /// Sends 23012 with the six history cards (the deck's last card first) and the stake level.
+    void SendBettingMacau(int pnum, int level);
+    /// Sends 23013.
+    void SendBettingMacauResult(int pnum, bool won, bool lucky, int card, int count, int level, int choice,
+                                bool collected, int64_t amount, const ACTIVE_SKILL_INFO& skill);
+    /// The roulette targets of a target kind, in turn order from the spinner.
+    std::vector<int> CollectBokbulbokTargets(int spinner, int target);
+    /// Clears the spun card and target.
+    void ClearBokbulbokCard();
+    /// Gives the turn back to the spinner saved by the sequence and ends the sequence.
+    void ReturnBokbulbokTurn();
+
     stSTRUCT_INFO m_stStructInfo[MAX_STRUCT_INFO_NUM]; ///< ownership records by block index
     int32_t m_iNowTurnPNum = 0;          ///< current player 0..3 (else no player)
     int32_t m_iTurnState = 0;            ///< TURN_STATE_*
@@ -891,6 +970,15 @@ protected:
     int32_t m_iFestivalLevel = 0;        ///< festival level counter, 0..4
     std::vector<int> m_vecFestivalMultiples; ///< multiples of this game's free festivals
     uint8_t m_bRouletteSequence = 0;     ///< the roulette card moves other players (set by the roulette rules)
+    std::deque<int> m_dequeMacauDeck;    ///< the card game's 48 cards; the first 42 are drawn, the last 6 shown
+    int32_t m_iMacauDrawIndex = 0;       ///< next card drawn, 0..41
+    std::deque<std::pair<int, int>> m_dequeKangwonHistory; ///< the dice game's last six pairs, oldest first
+    int32_t m_iBokbulbokCard = 0;        ///< the spun roulette card, 0 none
+    int32_t m_iBokbulbokTarget = 0;      ///< the spun roulette target, 0 none
+    std::vector<int> m_vecBokbulbokTargets; ///< the players the spun card applies to
+    std::deque<int> m_dequeBokbulbokPlayers; ///< players waiting for their roulette extra move
+    int32_t m_iBokbulbokSequence = 0;    ///< 0 idle, 1 requested, 2 next player, 3 acting, 4 finishing
+    int32_t m_iBokbulbokSavedPNum = -1;  ///< the spinner while the sequence runs, -1 none
 
     // Per-game values cached by StartGame.
     int64_t m_tWithdrawMoney = 0;    ///< salary

@@ -95,7 +95,8 @@ bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
     // player who met the car, and the turn change goes on from that player.
     if (DotoParadeCarTurn()) return false;
     current = GetNowTurnPNum();
-    // Not wired yet: the roulette card game's turn-end step comes with the roulette rules.
+    if (ProcessBokbulbok_DotoNextTurn()) return false;
+    current = GetNowTurnPNum();  // a finished roulette sequence gave the turn back to its spinner
     if (skills && skills->DotoNextTurn_MoveProcess_After(current)) return false;
 
     // 7. Gates and the next player.

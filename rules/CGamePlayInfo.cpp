@@ -118,6 +118,10 @@ void CGamePlayInfo::ResetChangeTurn(int /*pnum*/, bool keepDouble) {
     Zero(m_stAttackBoss);
     Zero(m_stBettingPinball);
     Zero(m_slotAfterPinball);
+    m_iBettingMacauSelect = 0;
+    m_iBettingCount = 0;
+    m_iBettingFixedType = 0;
+    m_iMacauResolvedCount = 0;
     m_bTravelUsed = 0;
     m_bTravelledThisTurn = 0;
     m_bReleasedFromIsland = 0;

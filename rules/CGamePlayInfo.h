@@ -52,7 +52,7 @@ public:
     /// ResetChangeTurn(seat, false). The seat is kept.
     void ResetGamePlayInfo();
     /// The per-turn reset: the answer slots from the throw answer to the slot after the pinball answer,
-    /// the travel-used and travelled-this-turn marks, the released-from-island mark, both dice-function kinds, the arrived-by-double
+    /// the betting game's stake choice, bet counter, fixed stake level and resolved count, the travel-used and travelled-this-turn marks, the released-from-island mark, both dice-function kinds, the arrived-by-double
     /// and build-elsewhere marks; the throw-again flag and the doubles count unless `keepDouble`; with
     /// `keepDouble` also the escape-throw-pending mark.
     void ResetChangeTurn(int pnum, bool keepDouble);
@@ -153,6 +153,11 @@ public:
     uint8_t m_bTravelOptionUsed;      ///< that option was offered
     int32_t m_iStunBubbleState;       ///< 0 free, 1 trapped in a stun bubble, 4 trapped and already held once
     int32_t m_iSkillMoveState;        ///< the skill engine's special move state (1: a skill move was chosen)
+    int32_t m_iBettingCount;          ///< bets played in the current betting game, 0..3 (per turn)
+    int32_t m_iBettingFixedType;      ///< the stake level fixed for the current betting game, 0 none (per turn)
+    int32_t m_iMacauResolvedCount;    ///< Macau bets resolved this turn (per turn)
+    int64_t m_tMiniGameWinMoney;      ///< the game's total of mini-game winnings
+    int64_t m_tMiniGameLoseMoney;     ///< the game's total of mini-game losses
 
     // 3. Pending skill records.
     ACTIVE_SKILL_INFO m_stPendingSkill[PENDING_SKILL_MAX]; ///< effects waiting for a later moment

@@ -309,6 +309,9 @@ public:
     stSEAT_RESERVE m_stSeatReserve[4] = {};      ///< reservations by seat
     int64_t m_tWithDrawTotal[6] = {};            ///< money paid out of the bank this game, by withdraw kind
     int32_t m_iFestivalScriptRgn[3] = {-1, -1, -1}; ///< scripted free-festival blocks of a stage, -1 none
+    int64_t m_tMiniGameTotWinMoney = 0;          ///< all mini-game winnings of this game
+    int64_t m_tMiniGameTotLoseMoney = 0;         ///< all mini-game losses of this game
+    int32_t m_iArcadeMostWinValue = 0;           ///< the guaranteed-win threshold (a user level); 0 none
 
 protected:
     /// The fixed checks of an in-game request (see the class comment); the player, or -1 to drop it.

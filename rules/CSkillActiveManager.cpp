@@ -47,3 +47,12 @@ void CSkillActiveManager::SkillActiveSellStruct(int, int) {}
 void CSkillActiveManager::SkillActiveBuild3(int) {}
 bool CSkillActiveManager::IsSetStunBubbleTrap(int) const { return false; }
 void CSkillActiveManager::SendStunBubbleTrap(int, int, int, bool) {}
+int CSkillActiveManager::SkillActiveMacao(int, int, int&, bool&, ACTIVE_SKILL_INFO& out) {
+    out.Clear();
+    return 0;
+}
+int CSkillActiveManager::SkillActiveMacaoWin(int, int, int64_t&, ACTIVE_SKILL_INFO& out, int, bool*) {
+    out.Clear();
+    return 0;
+}
+int CSkillActiveManager::ProcessFindTreasureSkill(int, int) { return 0; }

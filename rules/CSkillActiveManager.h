@@ -114,6 +114,17 @@ public:
     // Not wired yet: will report a stun-bubble trap change of a block (25201); does nothing.
     virtual void SendStunBubbleTrap(int owner, int block, int state, bool onlyIfSet);
 
+    // Betting games.
+    // Not wired yet: will let the betting skills change the win chance (per mille) or win the bet
+    // (filling `out`); 0 (nothing fired, `out` cleared).
+    virtual int SkillActiveMacao(int pnum, int betCount, int& percent, bool& won, ACTIVE_SKILL_INFO& out);
+    // Not wired yet: will let the prize skill raise a betting prize (filling `out`); 0 (the prize stands,
+    // `out` cleared).
+    virtual int SkillActiveMacaoWin(int pnum, int betCount, int64_t& gain, ACTIVE_SKILL_INFO& out, int value,
+                                    bool* fired);
+    // Not wired yet: will fire the treasure skills on the block a player was moved to; 0.
+    virtual int ProcessFindTreasureSkill(int pnum, int block);
+
 private:
     CBoardProcessBase* m_pBoardProcess = nullptr; ///< the engine, not owned
 };

@@ -199,10 +199,13 @@ void cMapBase::OnReceive(char* packet, int packetId, int length) {
     void cMapBase::On##name(char* packet, int length) {                                \
         Record record{};                                                               \
         if (ReadGamePacketRecord(packet, length, &record)) Recv##name(record);         \
-    }                                                                                  \
-    void cMapBase::Recv##name(const Record&) {}
+    }
 ORVITH_MAPBASE_RECORD_PACKETS(ORVITH_DEFINE_RECORD_HANDLER)
 #undef ORVITH_DEFINE_RECORD_HANDLER
+#define ORVITH_DEFINE_EMPTY_ENTRY(id, name, Record) \
+    void cMapBase::Recv##name(const Record&) {}
+ORVITH_MAPBASE_PLAIN_PACKETS(ORVITH_DEFINE_EMPTY_ENTRY)
+#undef ORVITH_DEFINE_EMPTY_ENTRY
 
 void cMapBase::OnSC_DONE_PASS_MONEY(char*, int) {}
 

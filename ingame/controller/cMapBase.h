@@ -17,7 +17,18 @@
 
 /// The game packets of the base table whose body is one fixed-size record: (id, name, record). The handler
 /// `On<name>` reads the record and hands it to the entry `Recv<name>`.
-#define ORVITH_MAPBASE_RECORD_PACKETS(X)                                                                       \
+#define ORVITH_MAPBASE_RECORD_PACKETS(X) ORVITH_MAPBASE_PLAIN_PACKETS(X) ORVITH_MAPBASE_BETTING_PACKETS(X)
+
+/// The betting packets among them, whose entries open, feed and close the betting view (cMapBase_betting.cpp).
+#define ORVITH_MAPBASE_BETTING_PACKETS(X)                                                                      \
+    X(25114, SC_BETTING_MACAU_SELECT, SScBettingMacauSelect)                                                   \
+    X(23012, SC_BETTING_MACAU, SScBettingMacau)                                                                \
+    X(23013, SC_BETTING_MACAU_RESULT, SScBettingMacauResult)                                                   \
+    X(23014, SC_BETTING_KANGWON, SScBettingKangwon)                                                            \
+    X(23015, SC_BETTING_KANGWON_RESULT, SScBettingKangwonResult)
+
+/// The other record packets of the base table; their entries do nothing yet.
+#define ORVITH_MAPBASE_PLAIN_PACKETS(X)                                                                        \
     X(19008, SC_SEND_GAME_INFO, SScSendGameInfo)                                                               \
     X(19010, SC_GAMEOVERRESULT, GAMEOVERRESULT)                                                                \
     X(19011, SC_SINGLEGAMERESULT, SINGLEGAMEOVERRESULT)                                                        \
@@ -65,10 +76,6 @@
     X(23008, SC_SEND_GK_STATE, SScSendGKState)                                                                 \
     X(23010, SC_GAME_NOTIFY, SScGameNotify)                                                                    \
     X(23011, SC_USE_DICE_FUNC, SScUseDiceFunc)                                                                 \
-    X(23012, SC_BETTING_MACAU, SScBettingMacau)                                                                \
-    X(23013, SC_BETTING_MACAU_RESULT, SScBettingMacauResult)                                                   \
-    X(23014, SC_BETTING_KANGWON, SScBettingKangwon)                                                            \
-    X(23015, SC_BETTING_KANGWON_RESULT, SScBettingKangwonResult)                                               \
     X(23016, SC_CHANGE_WIN_TOT_GAIN_MONAY, SScChangeWinTotGainMoney)                                           \
     X(23017, SC_CHECK_FINISH_WARNNING, SScGameFinishWarnning)                                                  \
     X(23018, SC_ABILITY_DISCOUNT_EFFECT, SScAbilityDiscountEffect)                                             \
@@ -81,7 +88,6 @@
     X(25052, SC_ARROW_ONOFF, SScArrowOnOff)                                                                    \
     X(25104, SC_MOVE_PLAYER_GATE, SScMovePlayerGate)                                                           \
     X(25108, SC_TOTAL_PLAY_MONEY_INFO, SScTotalPlayMoneyInfo)                                                  \
-    X(25114, SC_BETTING_MACAU_SELECT, SScBettingMacauSelect)                                                   \
     X(25197, SC_MOVE_SPECIAL_RGN_CHOICE, SScMoveSpecialRgnChoice)                                              \
     X(25199, SC_SKILL_GROW_EFFECT, SScSkillGrowEffect)                                                         \
     X(25200, SC_STUN_BUBBLE_STATE, SScStunBubbleState)                                                         \
@@ -128,6 +134,10 @@
     X(25196, SC_RGN_POS_CHOICE, SScRgnPosChoice)
 
 class CCQ7ResizablePopupEx;
+class CSceneGame;
+namespace BONUSGAME {
+class CBonusGame;
+}
 
 /// The game packet handlers, in slot order: id order of the game packets, then the story packets.
 #define ORVITH_MAPBASE_GAME_HANDLERS(X)                                                                        \
@@ -327,6 +337,16 @@ public:
     /// Captures the screen onto the result scene (tag 535) and changes to it after 0.01 s.
     void gotoResultScene();
 
+    /// Z-order and front bit of the mini-game views in the game scene; the betting view has tag 0, the
+    /// roulette view tag 1.
+    static constexpr int kMiniGameZOrder = 1048576;
+    static constexpr int kBonusGameTag = 0;
+    static constexpr int kBokbulbokTag = 1;
+    /// The game scene this controller is a child of, or null.
+    CSceneGame* getGameScene() const;
+    /// The betting view in the game scene, or null.
+    BONUSGAME::CBonusGame* getBonusGame() const;
+
     int getSpecialBuildBlock() const { return m_nSpecialBuildBlock; }
     void setSpecialBuildBlock(int block) { m_nSpecialBuildBlock = block; }
 
@@ -346,6 +366,8 @@ protected:
     static int myUserNum();
     /// The own server seat.
     static int myServerSeat();
+    /// A betting view for the room's map kind added to the game scene; null without a scene.
+    BONUSGAME::CBonusGame* addBonusGame();
 
     std::map<int, PacketHandler> m_mapPacketFunction;  ///< packet id -> handler
     int m_nSpecialBuildBlock = -1;                    ///< block of a structure question of kind 3, -1 none
