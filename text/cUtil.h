@@ -33,6 +33,11 @@ class Ref;
 class Touch;
 }  // namespace gfx
 
+/// The reward-list helpers (currency kind, amount, experience, item id; negative = absent).
+gfx::Node* createItemIconImage(int currencyKind, int64_t amount, int64_t exp, int itemId, gfx::Node* layer);
+std::string createItemCount(int currencyKind, int64_t amount, int64_t exp, int itemId, CCQ7Font* font);
+std::string createItemName(int currencyKind, int64_t amount, int64_t exp, int itemId, CCQ7Font* font);
+
 /// Local notification ids (the scripts see them as CLIENTPUSH_ constants).
 enum eCLIENTPUSH {
     CLIENTPUSH_MAGICBEANSLOT1COMPLETE = 1101,
@@ -472,6 +477,45 @@ public:
     static int getDotoRollSlideClearCount();
     // Not wired yet: will answer the stored new-mark flag of the feature type's settings key; false for now.
     static bool GetNewIconByType(int type);
+    // --- item pictures and icon texts ---
+    /// Ids 1 to 9,999 name accessory store entries, any other id an item of the item table.
+    static bool isItemStoreId(int id) { return id >= 1 && id <= 9999; }
+    /// The id rule of the two-id operations: an id in 1..9,999 becomes the store id and the item id -1.
+    static void applyItemIdRule(int& id, int& storeId);
+    /// The item icon (tag 103, z -1, fitted and looped): a box type's scene, else the item's picture ("-1": none),
+    /// else the accessory's icon or its buff picture, else the currency picture of the amount; "_gift" scenes
+    /// fit over their "<bound>"; remapped goods files; "spr/Store_Dice.q7spr" (dice) or "spr/Store_Goods.q7spr"
+    /// when the file lacks the scene. Null when nothing opens.
+    static CCQ7Sprite* AddIconImage(gfx::Node* layer, int boxType, int id, int storeId, int currencyKind, int64_t amount,
+                                    bool gift);
+    /// The scene ("_gift" appended) of the remapped file, else of "spr/Store_Dice.q7spr"; fitted over its bound rect
+    /// (a gift keeps its scale), centred, looped, replacing the child tagged 103.
+    static CCQ7Sprite* AddItemIcon(gfx::Node* layer, const char* file, const char* scene, bool gift, int z);
+    /// The single scene stretched over the layer under tag 588 (replacing the child of that tag).
+    static void AddSprSceneIcon(gfx::Node* layer, const char* file, const char* scene);
+    /// The dialogue icon row's multi-scene of "spr/<sprite>" fitted over its "<bound>" (else its bounds), z -1.
+    static CCQ7Sprite* AddDialogueIcon(gfx::Node* layer, int id);
+    /// Types 7..10: "icon_exp", "icon_gold", "icon_rp", "icon_o/e" of "spr/image.q7spr"; others "icon_Luck"
+    /// (modifier 0, or type 13) / "icon_Discount" (modifier 1, or type 14) of "spr/image_currency.q7spr". True.
+    static bool AddSpecialAbilityIcon(gfx::Node* layer, int type);
+    /// Replaces the layer's children by the icon of a card's special ability ("_d" when not lit).
+    static void setSpecialAbilityIcon(gfx::Node* layer, int kind, int id, bool lit);
+    /// The name / count / type / value texts of an item, accessory or currency amount (set into the font when
+    /// given); "" when nothing is known.
+    static std::string SetIconName(CCQ7Font* font, int id, int storeId, int currencyKind, int64_t amount);
+    static std::string SetIconDuration(CCQ7Font* font, int id, int storeId, int currencyKind, int64_t amount);
+    static std::string SetIconType(CCQ7Font* font, int id, int storeId, int currencyKind, int64_t amount);
+    static std::string SetVauleNum(CCQ7Font* font, int id, int storeId, int currencyKind, int64_t count, int64_t amount);
+    /// The text of "mg2268".."mg2273" for grades 0..5; "" otherwise.
+    static std::string GetCardGradeString(int grade);
+    /// Grades 1..4 take the whole entry "mg13011".."mg13014" (text, colour, size).
+    static void UpdateCardGradeNameWithStyle(CCQ7Font* font, int grade);
+    /// The card background of the grade from "spr/largeCardBg.q7spr" stretched over the layer; false for a grade
+    /// above 5 (or a layer that does not build).
+    static bool addRandomCardImage(gfx::Node* layer, int grade, int number, bool withClass, int tag);
+    /// Does nothing.
+    static void AddCharacterSkillInfo(gfx::Node*, CCQ7Font*, int, int, int) {}
+
     // --- currency icons and prices ---
     /// Places the node at the centre of the target's content size and scales it uniformly by the smaller of
     /// target width / rect width and target height / rect height (unscaled when either rect side is 0).
