@@ -12,6 +12,7 @@
 #include "host/engine/Types.h"
 #include "text/AbilityValues.h"
 #include "text/Currency.h"
+#include "text/cUtilRank.h"
 #include "ui/Q7String.h"
 
 class CCQ7Font;
@@ -26,6 +27,12 @@ struct ClientPush;
 class CCQ7ScrollLayer;
 class CCQ7UILayer;
 class cUtilRank;
+class CCQ7SpriteACT;
+struct stFAMILY_EMBLEM_LIST_DATA;
+class cBookMarkFriendInfo;
+class cFriendInfo;
+struct _RankSortInfo;
+struct _ALLRANK_REWARD_INFO;
 namespace gfx {
 class Action;
 class Node;
@@ -263,6 +270,8 @@ public:
     /// With a key and a current scene: "server_alert_ingame" of "spr/pop_common.q7spr" sized to the key's
     /// text, closing on any touch and by itself after 3.0 s, on the current scene's popup layer.
     static void ShowNoticeMessage(const char* key);
+    /// The same notice with a ready text.
+    static void ShowNoticeMessageText(const char* text);
     /// A simple balloon of the file's multi-scene at the node with the key's text: tag 606, resize direction
     /// 7, pointer direction 3 (closes on any touch and after 5 s).
     static void ShowSimpleBallon(gfx::Node* node, const char* file, const char* scene, const char* key);
@@ -711,12 +720,93 @@ public:
     static gfx::Vec2 s_clAbilityGageEffectGagePos;
     static gfx::Size s_fAbilityGageEffectGageSize;
 
+    // --- friends, bookmarks and rankings ---
+    /// The three computer-player uids 9,223,372,036,854,759,998 to 9,223,372,036,854,760,000.
+    static bool getIsAIPlayer(int64_t uid);
+    /// The player's own uid x 99 (64-bit, wrapping).
+    static int64_t GetUserCsCode();
+    /// a's score is greater than b's.
+    static bool compareRank(const _RankSortInfo& a, const _RankSortInfo& b);
+    /// The uid's position in last week's or this week's rank cache (-1 when absent).
+    static int GetRank(int64_t uid, bool lastWeek);
+    /// The player's level reaches client option `optionIndex`; otherwise (with notify) the toast "mg11064" with
+    /// "##INVITEOPENLEVEL##", and false.
+    static bool isCanFriendInvite(int optionIndex, bool notify);
+    /// The bookmark notice box (tag 497 on the current scene, closing on any touch and after 3 s).
+    static void showBookMarkNotice(const char* text);
+    /// Runs the popup's destroyUI after the delay (the popup kept alive until then).
+    static void destroyUIAfter(CCQ7UILayer* popup, float seconds);
+    /// Fewer than 30 entries in the bookmark map: the yes/no box "s2919" / "s2920" (the nickname for
+    /// "##OTHER_NICKNAME##"); otherwise the notice "s2918".
+    static void requestionBookMarking(const char* nickname, gfx::Ref* target);
+    /// 30 or more own bookmarks (relation 2, 3, 4): the notice "s2918". Otherwise only with check: the plain box
+    /// "s3056" / "mg3822" for an own bookmark that is no computer player, else the yes/no box.
+    static void requestionBookMarking(const char* nickname, int64_t uid, gfx::Ref* target, bool check);
+    /// False after the notice "mg2547" with 30 or more bookmarks of relation 3.
+    static bool checkEnoughAddBookMarkFriend();
+    /// Weekly wins + weekly losses above 0.
+    static bool getIsMyWeekPlayData();
+    /// Tabs 10..13: true (storing today's day under "NationRankingBalloon") on the first call of a day.
+    static bool CheckNationRankingBalloon(int tab);
+    /// Copies a bookmark into a friend entry: social id, uid, nickname, weekly score, connection id, online flag,
+    /// weekly popular points, and marks it a friend.
+    // Not wired yet: the bookmark's other fields (picture, last week, login time, card, week figures, nation,
+    // clan, emblem, observe information, level) go over once the friend entry holds them.
+    static void convertBookmarkInfoToFriendInfo(cBookMarkFriendInfo* bookmark, cFriendInfo* info);
+    /// The uid right below the player among the player, the messenger friends that are friends and the mutual
+    /// bookmarks, by weekly score; -1 without candidates or when the player is last.
+    static int64_t GetJuniorFriendUID();
+    /// The rank row of the rank, else the ranked row of the score's grade, else (fallback) ranked row 5.
+    static const _ALLRANK_REWARD_INFO* GetAllRankRewardInfo(int rank, int64_t score, int ignored, bool fallback);
+    /// See the reward tables: index of the rank row (among rows 0..2) or the score's grade.
+    static bool GetAllRankRewardInfoIndex(int rank, int64_t score, int& index, bool& ranked);
+    /// The player's row by this week's score (fallback when the player played this week), else ranked row 5.
+    static const _ALLRANK_REWARD_INFO* GetMy_AllRankRewardInfo();
+    /// That row's grade; 6 without one.
+    static int GetMyGrade_AllRankRewardInfo();
+    /// The four reward values of the season: at most nine tries over the ranked then the rank table; false (outputs
+    /// unchanged) when no row qualifies.
+    static bool GetAllRankReward(bool thisWeek, int& a, int& b, int& c, int& d);
+
+    // --- tokens, emblems, flags ---
+    /// The first level sprite row of the type with a minimum level at most `level` gives the card / token file
+    /// name for the format; when that does not open (or no row matches) the format of the default name is
+    /// opened as the multi-scene. The card form answers null for character type 0.
+    static CCQ7SpriteACT* getCharacterCardSprForLevel(int characterType, int level, const char* format,
+                                                      const char* scene, const char* defaultName);
+    static CCQ7SpriteACT* getCharacterTokenSprForLevel(int characterType, int level, const char* format,
+                                                       const char* scene, const char* defaultName);
+    /// The token (type other than 0) or card sprite of "charspr/%s", else the placeholder
+    /// "charspr/unknown_char.q7spr" / "charspr/unknown_card.q7spr"; the missing-file popup is off meanwhile.
+    static CCQ7SpriteACT* getCharacterTokenSprite(int tokenType, int characterType, int level, const char* scene);
+    /// The pedestal scene: "Board_100", overridden by the rank-board rows (rank, then percentage of the ranked
+    /// users; a row keyed -1 lets later rules override it) and finally by the level-board row of the level.
+    static std::string getCharacterBoardMultiSceneName(int rank, int64_t score, int level);
+    /// The scene of "spr/emblem.q7spr" ("emblem1" for an empty name, "_s" when small), centred, fitted when asked
+    /// and looped in the layer.
+    static CCQ7Sprite* addEmblem(gfx::Node* layer, const char* name, bool small, bool fit);
+    /// The player's last-week emblem (-1: the record's last-week rank and ranked users).
+    static CCQ7Sprite* addEmblem(gfx::Node* layer, int rank, int totalUsers, bool small, bool fit);
+    /// The all-rank emblem: ranks 1..300 by the rank table without tier mark, otherwise by the score's grade (else
+    /// grade 5) with the tier mark "tier_%d"; null without a row.
+    static CCQ7UILayer* addRankEmblem(gfx::Node* layer, int64_t score, int rank);
+    /// The clan emblem (background "bg1_1" and frame "frame1" when the table lacks them) or "no_club" for no clan
+    /// (id 0 or less), fitted into the layer.
+    static CCQ7UILayer* addClanEmblem(gfx::Node* layer, int clanId, const stFAMILY_EMBLEM_LIST_DATA& emblem);
+    /// The flag of the trimmed, lower-cased code ("Global" without a region row or scene); with function 14 on,
+    /// the "National" mark (tag 323) is added or removed.
+    static void SetNationFlag(gfx::Node* node, const char* code, bool showNational, bool ignored);
+    /// "ChanceCard_2" (16), "ChanceCard_3" (17), "ChanceCard_4" (20); "" for other types.
+    static std::string getChanceCardMutilSceneName(int type);
+
     /// This week's rank cache.
     static cUtilRank rankingMan;
     /// Last week's rank cache.
     static cUtilRank lastWeekRankingMan;
 
 private:
+    /// The yes/no bookmark question.
+    static void askBookMarking(const char* nickname, gfx::Ref* target);
     /// The first item of the type, in item-id order, whose value exceeds `current`.
     static const _ITEM_INFO* getNextInventoryItem(int itemType, int current);
     template <class Record, class KeyOf>

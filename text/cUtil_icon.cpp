@@ -11,6 +11,7 @@
 #include "host/engine/Node.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
+#include "text/UtilTableAccess.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7Font.h"
@@ -18,27 +19,12 @@
 
 namespace {
 
+using namespace utiltables;
+
 const int kItemIconTag = 103;
 const int kSceneIconTag = 588;
 const char* const kGoodsFile = "spr/Store_Goods.q7spr";
 const char* const kDiceFile = "spr/Store_Dice.q7spr";
-
-cDataFileManager* Tables() { return cSingleton<cDataFileManager>::m_pInstance; }
-
-cTarnelItemManager* Items() {
-    cDataFileManager* tables = Tables();
-    return tables ? tables->getTarnelItem() : nullptr;
-}
-
-cSkillManager* Skills() {
-    cDataFileManager* tables = Tables();
-    return tables ? tables->getSkillItem() : nullptr;
-}
-
-template <size_t N>
-std::string Field(const char (&field)[N]) {
-    return std::string(field, strnlen(field, N));
-}
 
 Q7String Text(const std::string& key) { return cSingleton<cStringTable>::sharedClass()->getText(key.c_str()); }
 

@@ -34,11 +34,6 @@ protected:
         key.copy(row.name, sizeof(row.name) - 1);
         tables->m_mapLuckyItemClientInfo[accessoryId] = row;
     }
-    gfx::Node* target() {
-        gfx::Node* layer = gfx::Node::create();
-        layer->setContentSize(gfx::Size(100, 100));
-        return layer;
-    }
 };
 
 TEST_F(IconTest, TheIdRuleSplitsAtTenThousand) {
