@@ -27,6 +27,9 @@ struct ClientPush;
 class CCQ7ScrollLayer;
 class CCQ7UILayer;
 class cUtilRank;
+struct _USER_POP_INFO;
+struct _FRIEND_INFO;
+struct stCHARINFO;
 class CCQ7SpriteACT;
 struct stFAMILY_EMBLEM_LIST_DATA;
 class cBookMarkFriendInfo;
@@ -798,6 +801,32 @@ public:
     static void SetNationFlag(gfx::Node* node, const char* code, bool showNational, bool ignored);
     /// "ChanceCard_2" (16), "ChanceCard_3" (17), "ChanceCard_4" (20); "" for other types.
     static std::string getChanceCardMutilSceneName(int type);
+
+    // --- user-info records and the user-info cache ---
+    /// Copies the server's record into the popup record with its own figures, the picture text and the server
+    /// time as fill time; connection id 0.
+    static void getUserInfoBasic(_USER_POP_INFO& pop, const _FRIEND_INFO& info);
+    /// The character record of an owned card (owned uid, item id, the item's abilities at the card's level);
+    /// all zero when the card is not owned or the item has no abilities.
+    static stCHARINFO getItemUIDToCharInfo(int64_t cardOwnedUid, int itemId, int diceItemId);
+    /// True (ask the server) when the uid is not cached or its fill time + 30 s is before the server time (the
+    /// entry is then erased); false while fresh.
+    static bool getIsUserInfoLimitTime(int64_t uid);
+    /// Opens the user-info popup with a copy of the cached record (nothing when not cached).
+    static void popToUserInfoCacheData(int64_t uid);
+    static void eraseUserInfoCacheData(int64_t uid);
+    /// Shows a player's information or asks the server for it (the cached record while fresh, the companion's
+    /// popup for computer players outside the game, the tooltip in story mode); without a connection id it is
+    /// taken from the friend, the bookmark or the player's own record, and nothing is sent for a stranger.
+    static void checkAskFriendInfo(int64_t uid, int connectionId);
+    /// The companion friend's uid (the last computer-player uid).
+    static int64_t getCompanionUid();
+    /// A new bookmark object of the companion (the caller owns it) with this week's figures (score
+    /// min(300 x (day + 1), 2,000), wins 2 x (day + 1), losses day + 1), refreshed once a server day; null without
+    /// the NPC row 0, the region data or the card item.
+    static cBookMarkFriendInfo* getNpcDataToFriendInfo();
+    /// Opens the user-info popup of the companion (nothing without its bookmark).
+    static void popToUserInfoForDrRevoz();
 
     /// This week's rank cache.
     static cUtilRank rankingMan;
