@@ -477,6 +477,10 @@ public:
     cFriendInfo* GetFriendInfo(int64_t uid);
     /// The bookmark stored under uid; null when none.
     cBookMarkFriendInfo* getBookMarkFriendInfo(int64_t uid);
+    /// The friend right below the player (cUtil::GetJuniorFriendUID): the messenger friend's object when listed,
+    /// else a new object converted from the bookmark of that uid; null when none. The object always comes
+    /// retained for the caller, who releases it.
+    cFriendInfo* GetJuniorFriend();
     /// FriendInvite false; the inviter, group, channel, room, room key, type and seed type -1.
     void ResetFriendInviteInfo();
     /// Stores the text of a sent invitation under uid (replacing an earlier one).

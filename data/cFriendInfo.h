@@ -18,6 +18,14 @@ public:
     virtual void setUserUID(int64_t uid) { m_userUID = uid; }
     virtual bool getIsLogin() { return m_isLogin; }
     virtual void setIsLogin(bool login) { m_isLogin = login; }
+    /// A friend in the game's friend list (not only a social contact).
+    virtual bool getIsFriend() { return m_isFriend; }
+    virtual void setIsFriend(bool isFriend) { m_isFriend = isFriend; }
+    /// Weekly score and database connection id.
+    virtual int64_t getScore() { return m_score; }
+    virtual void setScore(int64_t score) { m_score = score; }
+    virtual int getDBConnectID() { return m_dbConnectID; }
+    virtual void setDBConnectID(int id) { m_dbConnectID = id; }
     virtual std::string getNickName() { return m_nickName; }
     virtual void setNickName(const std::string& name) { m_nickName = name; }
     /// The friend's social login kind and social id.
@@ -47,6 +55,9 @@ private:
     int64_t m_userUID = 0;              ///< user uid
     bool m_isLogin = false;             ///< logged in
     std::string m_nickName;             ///< nickname
+    bool m_isFriend = false;            ///< a game friend
+    int64_t m_score = 0;                ///< weekly score
+    int m_dbConnectID = 0;              ///< database connection id
     int m_snsType = 0;                  ///< social login kind
     std::string m_snsUID;               ///< social id
     FRIEND_OBSERVE_GAME_INFO m_observeGame{};  ///< the game the friend plays

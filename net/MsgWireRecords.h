@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "data/cBookMarkFriendInfo.h"  // BookMarkFriendInfo: its fields are named there
 #include "rules/stSTRUCT_INFO.h"
 
 // Records whose fields belong to the feature that reads them are declared here as opaque byte arrays of
@@ -39,7 +40,6 @@ ORVITH_WIRE_RECORD(_EVENT_USER_INFO_CL, 164);           // the user's progress i
 ORVITH_WIRE_RECORD(_EVENT_STORE_INFO, 265);             // one sale event
 ORVITH_WIRE_RECORD(_SendSPointTable, 28);               // a friend the user sent points to
 ORVITH_WIRE_RECORD(SEND_SPOINT_INFO_RESULT_CL, 40);     // the result of one point gift
-ORVITH_WIRE_RECORD(BookMarkFriendInfo, 750);            // one bookmarked friend
 ORVITH_WIRE_RECORD(_CUBE_INFO, 36);                     // one owned cube
 ORVITH_WIRE_RECORD(_stSTORY_STAGE_INFO, 48);            // one story stage's state
 ORVITH_WIRE_RECORD(stCARD_ITEM, 24);                    // an owned card

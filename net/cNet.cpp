@@ -283,6 +283,11 @@ void cNet::SendCS_ADD_BOOKMARKFRIEND(int64_t userCode, int snsType, bool inviteL
     m_requestCalls.push_back({"SendCS_ADD_BOOKMARKFRIEND", {Number(userCode), Number(snsType), Number(inviteLink)}});
 }
 
+void cNet::SendCS_ASK_FRIEND_INFO(int connectionId, int64_t uid) {
+    if (cGlobal* global = cSingleton<cGlobal>::m_pInstance) global->setRequestUserInfoUID(uid);
+    m_requestCalls.push_back({"SendCS_ASK_FRIEND_INFO", {Number(connectionId), Number(uid)}});
+}
+
 void cNet::SendCS_INVITE_FRIEND(int64_t uid, int snsType, const std::string& snsId, int roomNum, int inviteType,
                                 int team) {
     m_requestCalls.push_back({"SendCS_INVITE_FRIEND", {Number(uid), Number(snsType), snsId, Number(roomNum),

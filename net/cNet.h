@@ -258,6 +258,9 @@ public:
     // Not wired yet: message 13023, a bookmark-friend request (limit and social-kind checks, notices);
     // records the call for now.
     void SendCS_ADD_BOOKMARKFRIEND(int64_t userCode, int snsType, bool inviteLink);
+    // Not wired yet: message 10008, the user information of a user (the connection id, the user uid); stores
+    // the uid in the global state (RequestUserInfoUID) and records the call for now.
+    void SendCS_ASK_FRIEND_INFO(int connectionId, int64_t uid);
     // Not wired yet: message 11006, a room invitation to a logged-in friend; records the call for now.
     void SendCS_INVITE_FRIEND(int64_t uid, int snsType, const std::string& snsId, int roomNum, int inviteType,
                               int team);
