@@ -728,8 +728,6 @@ public:
     // --- friends, bookmarks and rankings ---
     /// The three computer-player uids 9,223,372,036,854,759,998 to 9,223,372,036,854,760,000.
     static bool getIsAIPlayer(int64_t uid);
-    /// The player's own uid x 99 (64-bit, wrapping).
-    static int64_t GetUserCsCode();
     /// a's score is greater than b's.
     static bool compareRank(const _RankSortInfo& a, const _RankSortInfo& b);
     /// The uid's position in last week's or this week's rank cache (-1 when absent).

@@ -103,12 +103,6 @@ int cUtilRank::GetRankScore(int64_t uid) const {
 
 bool cUtil::getIsAIPlayer(int64_t uid) { return uid >= kFirstComputerUid && uid <= kLastComputerUid; }
 
-int64_t cUtil::GetUserCsCode() {
-    cGlobal* global = Global();
-    const uint64_t uid = global ? static_cast<uint64_t>(global->GetMyPlayerInfo()->getUserUid()) : 0;
-    return static_cast<int64_t>(uid * 99u);
-}
-
 bool cUtil::compareRank(const _RankSortInfo& a, const _RankSortInfo& b) { return a.score > b.score; }
 
 int cUtil::GetRank(int64_t uid, bool lastWeek) { return (lastWeek ? lastWeekRankingMan : rankingMan).GetRankScore(uid); }
