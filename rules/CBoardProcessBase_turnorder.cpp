@@ -101,6 +101,8 @@ bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
     current = GetNowTurnPNum();
     // Not wired yet: the roulette card game's turn-end step comes with the roulette rules.
     if (skills && skills->DotoNextTurn_MoveProcess_After(current)) return false;
+    // A borrowed turn that ended here handed the turn back to its owner: the turn goes on from the owner.
+    current = GetNowTurnPNum();
 
     // 7. Gates and the next player.
     ProcessGateErase();
