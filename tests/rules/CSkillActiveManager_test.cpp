@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "rules/UserInfoSkills.h"
 #include "tests/rules/ContentTablesFixture.h"
 #include "tests/rules/SkillHost.h"
 
@@ -145,4 +146,279 @@ TEST(SkillEngine, AMagnetWithNobodyInRangeEndsAtOnce) {
     EXPECT_EQ(4, host.Of(SC_SKILL_POWERFUL_MAGNET)[0].As<SScPowerfulMagnetArrival>().iMagnetRangeValue + 0);
     ASSERT_TRUE(RunUntilTurnOf(host, 1, 100));
     EXPECT_EQ((std::vector<int>{1}), TurnChanges(host));
+}
+
+// ---- Money, tolls and takeovers ----
+
+TEST(SkillEngine, TollSkillsRaiseHalveAndWaiveTolls) {
+    SkillHost host("tolls");
+    Start(host, 3);
+    host.Give(1, SKILL_TYPE_PASS_MONEY_BOOSTER, 30);
+    int64_t toll = 1000;
+    int state = MONEY_STATE_TOLL;
+    int skillPlayer = -1;
+    bool noToll = false;
+    ACTIVE_SKILL_INFO out = ACTIVE_SKILL_INFO::Empty();
+    // The booster fires whatever the draw (override 100) and holds for the rest of the turn.
+    contenttest::NextPercentIs(100);
+    host.active.SkillActivePassMoneyBegin(0, 5, 1, toll, state, skillPlayer, noToll, out);
+    EXPECT_EQ(1300, toll);
+    EXPECT_EQ(30, host.active.GetPassMoneyBoosterPercent());
+    toll = 500;
+    host.active.SkillActivePassMoneyBegin(2, 5, 1, toll, state, skillPlayer, noToll, out);
+    EXPECT_EQ(650, toll);
+    EXPECT_EQ((Effects{{1, SKILL_TYPE_PASS_MONEY_BOOSTER}}), host.Effects());  // one draw in the turn
+    EXPECT_EQ(MONEY_STATE_TOLL, state);
+    EXPECT_FALSE(noToll);
+    // The next turn draws again.
+    host.active.DotoSkillInitVariable(0);
+    EXPECT_EQ(0, host.active.GetPassMoneyBoosterPercent());
+
+    // Healing state 2: this toll is free (the booster adds nothing to 0) and the state becomes 1.
+    host.Info(0)->m_iHealingTravelState = 2;
+    toll = 1000;
+    host.active.SkillActivePassMoneyBegin(0, 5, 1, toll, state, skillPlayer, noToll, out);
+    EXPECT_EQ(0, toll);
+    EXPECT_EQ(1, host.Info(0)->m_iHealingTravelState);
+
+    // The payer's own magnet fired and has not pulled: half the toll, side-effect money state.
+    SkillHost magnet("tollmagnet");
+    Start(magnet, 2);
+    magnet.Own(5, 0, {0, 1, 2, 3, 4});
+    magnet.Stand(0, 5);
+    magnet.Give(0, SKILL_TYPE_ATTRACTIVE_INVITATION, 100);
+    magnet.active.SkillActiveArriveLand(0, 5, false);
+    toll = 1001;
+    state = MONEY_STATE_TOLL;
+    magnet.active.SkillActivePassMoneyBegin(0, 9, 1, toll, state, skillPlayer, noToll, out);
+    EXPECT_EQ(500, toll);
+    EXPECT_EQ(MONEY_STATE_TOLL_SIDE_EFFECT, state);
+    EXPECT_EQ(0, skillPlayer);
+
+    // The pending free toll waives it once and names the payer.
+    SkillHost free("tollfree");
+    Start(free, 2);
+    free.Info(1)->m_stPendingFreeToll.Clear();
+    free.Info(1)->m_stPendingFreeToll.iSkillUID = 55;
+    free.Info(1)->m_stPendingFreeToll.iSkillType = SKILL_TYPE_FREE_PASSMONEY;
+    toll = 800;
+    skillPlayer = -1;
+    free.active.SkillActivePassMoneyBegin(1, 5, 0, toll, state, skillPlayer, noToll, out);
+    EXPECT_EQ(0, toll);
+    EXPECT_TRUE(noToll);
+    EXPECT_EQ(55, out.iSkillUID);
+    EXPECT_EQ(1, skillPlayer);
+    EXPECT_EQ(0, free.Info(1)->m_stPendingFreeToll.iSkillUID);
+}
+
+TEST(SkillEngine, TheBrokenAngelBreaksAKeptCardOnlyOnALandmark) {
+    SkillHost host("angel");
+    Start(host, 2);
+    host.Own(5, 1, {0, 1, 2, 3, 4});
+    host.Own(6, 1, {0});
+    host.Give(1, SKILL_TYPE_BROKEN_ANGEL, 100);
+    ACTIVE_SKILL_INFO out = ACTIVE_SKILL_INFO::Empty();
+    EXPECT_EQ(0, host.active.SkillActvieBrokenAngel(1, 6, out, true, false));
+    EXPECT_EQ(0, out.iSkillType);
+    EXPECT_EQ(0, host.active.SkillActvieBrokenAngel(1, 5, out, false, false));
+    EXPECT_EQ(1, host.active.SkillActvieBrokenAngel(1, 5, out, true, false));
+    EXPECT_EQ(SKILL_TYPE_BROKEN_ANGEL, out.iSkillType);
+    EXPECT_TRUE(host.Effects().empty());
+}
+
+TEST(SkillEngine, SalarySkillsOnTheFirstPass) {
+    struct Row {
+        const char* name;
+        int booster;
+        int type;
+        int value;
+        int lap;
+        int64_t salary;
+        bool doubled;
+        int outType;
+    };
+    const Row rows[] = {
+        {"booster_and_double", 1, SKILL_TYPE_WITHDRAW_DOUBLE, 100, 1, 4000, true, SKILL_TYPE_WITHDRAW_DOUBLE},
+        {"double_later_lap", 0, SKILL_TYPE_WITHDRAW_DOUBLE, 100, 2, 1000, false, 0},
+        {"double2", 0, SKILL_TYPE_WITHDRAW_DOUBLE2, 25, 1, 1250, false, SKILL_TYPE_WITHDRAW_DOUBLE2},
+        {"cross", 0, SKILL_TYPE_CROSS_GET_WITHDRAW, 30, 3, 1300, false, SKILL_TYPE_CROSS_GET_WITHDRAW},
+        {"none", 0, 0, 0, 1, 1000, false, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SkillHost host(row.name);
+        Start(host, 2);
+        SetWithDrawBoosterCount(host.room.m_stUserInfo[0], row.booster);
+        if (row.type) host.Give(0, row.type, row.value);
+        host.Info(0)->m_iLapCount = row.lap;
+        int64_t salary = 1000;
+        ACTIVE_SKILL_INFO out = ACTIVE_SKILL_INFO::Empty();
+        bool doubled = false;
+        contenttest::NextPercentIs(100);
+        host.active.SkillActiveMoveStartPass(0, salary, out, doubled);
+        EXPECT_EQ(row.salary, salary);
+        EXPECT_EQ(row.doubled, doubled);
+        EXPECT_EQ(0, GetWithDrawBoosterCount(host.room.m_stUserInfo[0]));
+        EXPECT_EQ(row.outType, out.iSkillType);
+        EXPECT_TRUE(host.Effects().empty());  // salary skills are shown with the salary, not announced
+    }
+}
+
+TEST(SkillEngine, LootingTakesFromPlayersStrictlyInsideTheWalk) {
+    SkillHost host("looting");
+    Start(host, 4);
+    host.Give(0, SKILL_TYPE_OTHER_PLAYER_TO_LOOTING_PASS, 100);
+    // From 30 by 5 on the 32-block board: the blocks passed are 31, 0 and 1.
+    host.Stand(0, 3);
+    host.Stand(1, 30);  // the start block: keeps his money
+    host.Stand(2, 31);
+    host.Stand(3, 1);
+    host.SetMoney(2, 150);
+    host.SetMoney(3, 1000);
+    const int64_t before = host.Money(0);
+    contenttest::NextPercentIs(50);  // the one-in-two draw
+    ASSERT_TRUE(host.active.DotoLootingPassMoney(0, 5, false));
+    EXPECT_EQ(1000000, host.Money(1));
+    EXPECT_EQ(0, host.Money(2));  // never more than he has
+    EXPECT_EQ(0, host.Money(3));
+    EXPECT_EQ(before + 1150, host.Money(0));
+    EXPECT_EQ(1u, host.Of(SC_TOTAL_PLAY_MONEY_INFO).size());
+    EXPECT_EQ((Effects{{0, SKILL_TYPE_OTHER_PLAYER_TO_LOOTING_PASS}}), host.Effects());
+    contenttest::NextPercentIs(51);
+    EXPECT_FALSE(host.active.DotoLootingPassMoney(0, 5, false));
+}
+
+TEST(SkillEngine, JackknivesTakeAShareFromPlayersOnTheSameBlock) {
+    SkillHost host("jackknife");
+    Start(host, 3);
+    host.Give(0, SKILL_TYPE_JACKKNIFE, 10);
+    host.Give(1, SKILL_TYPE_ANTI_JACKKNIFE, 20);
+    for (int seat = 0; seat < 3; ++seat) {
+        host.Stand(seat, 9);
+        host.SetMoney(seat, 1000);
+    }
+    EXPECT_EQ(1, host.active.ProcessJackKnifeSkill(0));
+    EXPECT_EQ(1200, host.Money(0));
+    EXPECT_EQ(900, host.Money(1));
+    EXPECT_EQ(900, host.Money(2));
+    // The anti-jackknife of a player on the mover's block takes from the mover.
+    EXPECT_EQ(1, host.active.ProcessAntiJackknife(0));
+    EXPECT_EQ(960, host.Money(0));
+    EXPECT_EQ(1140, host.Money(1));
+    // A skip mark spends one turn of it.
+    host.Info(0)->m_bJackKnifeSkip = 1;
+    EXPECT_EQ(0, host.active.ProcessJackKnifeSkill(0));
+    EXPECT_EQ(0, +(host.Info(0)->m_bJackKnifeSkip));
+    EXPECT_EQ((Effects{{0, SKILL_TYPE_JACKKNIFE}, {0, SKILL_TYPE_JACKKNIFE}, {1, SKILL_TYPE_ANTI_JACKKNIFE}}),
+              host.Effects());
+}
+
+TEST(SkillEngine, TreasureAndLandMoneyPayFromTheBank) {
+    SkillHost host("treasure");
+    Start(host, 2);
+    host.Give(0, SKILL_TYPE_FIND_GOLD_BOX2, 40);
+    const int64_t before = host.Money(0);
+    EXPECT_TRUE(host.active.ProcessFindTreasureSkill(0, 8));  // the island block
+    EXPECT_EQ(before + 400, host.Money(0));
+    EXPECT_EQ(400, +(host.room.GetEtcRoomInfo()->tWinTotGainMoney));
+    EXPECT_EQ(1u, host.Of(SC_CHANGE_WIN_TOT_GAIN_MONAY).size());
+    EXPECT_FALSE(host.active.ProcessFindTreasureSkill(0, 9));
+
+    // Land money: value per cent of the construction prices of every structure on the block.
+    host.Own(5, 1, {0, 1});
+    host.Give(1, SKILL_TYPE_MY_LAND_PASSMONEY_TO_MONEY, 50);
+    const int64_t owner = host.Money(1);
+    EXPECT_TRUE(host.active.DotoMyLandPassMoneyToMoney(1, 5));
+    EXPECT_EQ(owner + (SkillHost::Con(5, 0) + SkillHost::Con(5, 1)) / 2, host.Money(1));
+}
+
+TEST(SkillEngine, LandmarkAndIslandTollFactors) {
+    SkillHost host("factors");
+    Start(host, 2);
+    host.Own(5, 0, {0, 1, 2, 3, 4});
+    host.Own(6, 0, {0});
+    host.Own(4, 0, {0});  // the tour block counts for the island doubling
+    host.Give(0, SKILL_TYPE_LANDMARK_PASS_MONEY_X2, 100);
+    EXPECT_TRUE(host.active.SendLandMarkPassMoneyX2(0, 5));
+    EXPECT_EQ(2, +(host.GetStructInfo(5)->cLandMarkPassMoneyx2));
+    // The upgraded factor is 2 to the power of the hidden-card draw; a draw no row covers sets nothing.
+    host.Give(1, SKILL_TYPE_LANDMARK_PASS_MONEY_X2_EX, 100);
+    host.Own(9, 1, {0, 1, 2, 3, 4});
+    host.table.AddHidden(SKILL_TYPE_LANDMARK_PASS_MONEY_X2_EX, PT_MULTI, 3, 60);
+    contenttest::NextPercentIs(60);
+    EXPECT_TRUE(host.active.SendLandMarkPassMoneyX2(1, 9));
+    EXPECT_EQ(8, +(host.GetStructInfo(9)->cLandMarkPassMoneyx2));
+    host.GetStructInfo(9)->cLandMarkPassMoneyx2 = 0;
+    contenttest::NextPercentIs(61);
+    EXPECT_FALSE(host.active.SendLandMarkPassMoneyX2(1, 9));
+    EXPECT_EQ(0, +(host.GetStructInfo(9)->cLandMarkPassMoneyx2));
+
+    host.Give(0, SKILL_TYPE_DESERT_ISLAND_TO_ALLPASSMONEY_X2, 100);
+    EXPECT_EQ(0, host.active.SkillActiveMoveEnd(0, 8, false, 1, false));
+    EXPECT_EQ(1, +(host.GetStructInfo(5)->cSkillDesertIslandToAllPassMoneyX2));
+    EXPECT_EQ(1, +(host.GetStructInfo(6)->cSkillDesertIslandToAllPassMoneyX2));
+    EXPECT_EQ(1, +(host.GetStructInfo(4)->cSkillDesertIslandToAllPassMoneyX2));
+    EXPECT_EQ(0, +(host.GetStructInfo(9)->cSkillDesertIslandToAllPassMoneyX2));
+}
+
+TEST(SkillEngine, TheTakeoverDefenceAndTheContract) {
+    SkillHost host("takeover");
+    Start(host, 2);
+    host.Give(0, SKILL_TYPE_TAKEOVER_MONEY_DEF, 100);
+    host.Stand(0, 5);
+    int64_t price = 5000;
+    host.active.SkillActiveTakeOverBegin(0, 5, price);
+    EXPECT_EQ(0, price);
+    EXPECT_EQ(0, host.active.GetTakeOverMoneyDef(true));
+    EXPECT_EQ(-1, host.active.GetTakeOverMoneyDef(false));
+    host.Stand(0, 4);  // not a city
+    price = 5000;
+    host.active.SkillActiveTakeOverBegin(0, 4, price);
+    EXPECT_EQ(5000, price);
+
+    // The contract fires on a line with an opponent's city without landmark; the offer goes out
+    // before the next move, or the empty-takeover notice (kind 32) when nothing is left.
+    host.Give(0, SKILL_TYPE_TAKE_OVER_CONTRACT, 100);
+    host.Own(6, 1, {0, 1});
+    host.Stand(0, 3);
+    ASSERT_TRUE(host.active.DotoTakeOverContract(0));
+    EXPECT_EQ(1, host.Info(0)->m_iTakeOverContractState);
+    host.Clear();
+    EXPECT_EQ(1, host.active.DotoNextTurn_MoveProcess_Before(0));
+    EXPECT_EQ(2, host.Info(0)->m_iTakeOverContractState);
+    EXPECT_EQ(TURN_STATE_REMOTE_TAKE_OVER, host.GetTurnState());
+    EXPECT_EQ(1u, host.Of(SC_REMOTE_TAKE_OVER).size());
+    host.Info(0)->m_iTakeOverContractState = 1;
+    host.GetStructInfo(6)->bOwnerFlag = 0;
+    host.Clear();
+    EXPECT_EQ(0, host.active.DotoNextTurn_MoveProcess_Before(0));
+    EXPECT_EQ(0, host.Info(0)->m_iTakeOverContractState);
+    ASSERT_EQ(1u, host.Of(SC_GAME_NOTIFY).size());
+    EXPECT_EQ(GAME_NOTIFY_KIND_EMPTY_TAKEOVER, +(host.Of(SC_GAME_NOTIFY)[0].As<SScGameNotify>().iGameNotifyKind));
+    EXPECT_EQ(32, GAME_NOTIFY_KIND_EMPTY_TAKEOVER);
+}
+
+TEST(SkillEngine, BettingSkills) {
+    SkillHost host("betting");
+    Start(host, 2);
+    host.Give(0, SKILL_TYPE_SOCCER_KICK, 100);
+    host.Give(0, SKILL_TYPE_BONUS_WIN_TO_3TIME, 20);
+    host.Give(0, SKILL_TYPE_BONUS_GAME_MONEY_BOOSTER, 15);
+    int percent = 400;
+    bool won = false;
+    ACTIVE_SKILL_INFO out = ACTIVE_SKILL_INFO::Empty();
+    host.active.SkillActiveMacao(0, 99, percent, won, out);  // the bet counter decides, not the argument
+    EXPECT_TRUE(won);
+    EXPECT_EQ(400, percent);
+    host.Info(0)->m_iMacauBetCount = 2;
+    won = false;
+    host.active.SkillActiveMacao(0, 0, percent, won, out);
+    EXPECT_FALSE(won);
+    EXPECT_EQ(600, percent);  // + 20 x 10 per mille
+    EXPECT_EQ(0, out.iSkillType);
+    int64_t gain = 1000;
+    host.active.SkillActiveMacaoWin(0, 0, gain, out, 0, nullptr);
+    EXPECT_EQ(1150, gain);
+    EXPECT_EQ(SKILL_TYPE_BONUS_GAME_MONEY_BOOSTER, out.iSkillType);
+    EXPECT_EQ((Effects{{0, SKILL_TYPE_BONUS_WIN_TO_3TIME}}), host.Effects());
 }
