@@ -3,6 +3,8 @@
 // with the owner's turn.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,21 @@ using rulestest::SkillHost;
 namespace {
 
 using Effects = std::vector<std::pair<int, int>>;
+
+/// Little-endian bytes of three 32-bit values.
+std::vector<uint8_t> Bytes3(int32_t a, int32_t b, int32_t c) {
+    std::vector<uint8_t> bytes;
+    for (int32_t value : {a, b, c})
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
+    return bytes;
+}
+
+/// The bodies of recorded packets.
+std::vector<std::vector<uint8_t>> Bodies(const std::vector<RecordedPacket>& packets) {
+    std::vector<std::vector<uint8_t>> bodies;
+    for (const RecordedPacket& packet : packets) bodies.push_back(packet.body);
+    return bodies;
+}
 
 /// The players of the turn changes (21004) sent since the last Clear, in order.
 std::vector<int> TurnChanges(const SkillHost& host) {
@@ -39,7 +56,6 @@ bool RunUntilTurnOf(SkillHost& host, int pnum, int maxFrames) {
 
 /// A seated game of humans who never answer (every state runs to its deadline), player 0 first.
 void Start(SkillHost& host, int players) {
-    std::vector<bool> seats(static_cast<size_t>(players), false);
     if (players == 2) host.StartPlaying({false, false});
     if (players == 3) host.StartPlaying({false, false, false});
     if (players == 4) host.StartPlaying({false, false, false, false});
@@ -421,4 +437,269 @@ TEST(SkillEngine, BettingSkills) {
     EXPECT_EQ(1150, gain);
     EXPECT_EQ(SKILL_TYPE_BONUS_GAME_MONEY_BOOSTER, out.iSkillType);
     EXPECT_EQ((Effects{{0, SKILL_TYPE_BONUS_WIN_TO_3TIME}}), host.Effects());
+}
+
+// ---- Building, traps and black holes ----
+
+namespace {
+
+/// The entries of a change list (25198): (block, owned flag, owner).
+std::vector<std::vector<int32_t>> ChangeEntries(const RecordedPacket& packet) {
+    std::vector<std::vector<int32_t>> entries;
+    int32_t count = 0;
+    if (packet.body.size() < 36) return entries;
+    std::memcpy(&count, packet.body.data() + 32, 4);
+    for (int32_t i = 0; i < count && packet.body.size() >= 36 + 17 * static_cast<size_t>(i + 1); ++i) {
+        int32_t fields[3];
+        std::memcpy(fields, packet.body.data() + 36 + 17 * i, sizeof(fields));
+        entries.push_back({fields[0], fields[1], fields[2]});
+    }
+    return entries;
+}
+
+int Built(SkillHost& host, int block) {
+    int count = 0;
+    for (int kind = 0; kind < PROPERTY_KIND_MAX; ++kind) count += IsStructBuild(host.GetStructInfo(block), kind) ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+TEST(SkillEngine, TheStartBlockSkillFiresOnlyWhenTheFourthStructureIsBuilt) {
+    struct Row {
+        int before;
+        std::initializer_list<int> kinds;
+        bool fires;
+    };
+    const Row rows[] = {{3, {0, 1, 2, 3}, true}, {4, {0, 1, 2, 3, 4}, false}, {2, {0, 1, 2}, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.before);
+        SkillHost host("gostart" + std::to_string(row.before));
+        Start(host, 2);
+        host.Own(5, 0, row.kinds);
+        host.Give(0, SKILL_TYPE_BUILD3_GO_START_POS, 100);
+        bool landmark = false;
+        bool done = false;
+        host.active.SkillActiveBuildChance(0, 5, row.before, landmark, done);
+        EXPECT_EQ(row.fires, host.Info(0)->m_bReserveSkillMove[RESERVE_SKILL_MOVE_BUILD_START] != 0);
+    }
+}
+
+TEST(SkillEngine, TheLineLandmarkBuildsEveryOwnCityOfTheLine) {
+    SkillHost host("linelandmark");
+    Start(host, 2);
+    host.Own(1, 0, {0});
+    host.Own(3, 0, {0, 1, 2, 3, 4});  // already a landmark: untouched
+    host.Own(5, 0, {0, 1});
+    host.Own(6, 1, {0});  // an opponent's city of the line
+    host.Own(9, 0, {0});  // another line
+    host.Give(0, SKILL_TYPE_LINE_BUILD_LANDMARK, 100);
+    host.Stand(0, 5);
+    host.Clear();
+    bool landmark = false;
+    bool done = false;
+    host.active.SkillActiveBuildChance(0, 5, 1, landmark, done);
+    EXPECT_TRUE(landmark);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(5, Built(host, 1));
+    EXPECT_EQ(5, Built(host, 5));
+    EXPECT_EQ(1, Built(host, 6));
+    EXPECT_EQ(1, Built(host, 9));
+    const std::vector<RecordedPacket> lists = host.Of(SC_CHANGE_STRUCT_INFO_LIST);
+    ASSERT_EQ(1u, lists.size());
+    EXPECT_EQ((std::vector<std::vector<int32_t>>{{1, 1, 0}, {5, 1, 0}}), ChangeEntries(lists[0]));
+}
+
+TEST(SkillEngine, TheMasterBuildAddsTheLandmarkAndDefersTheBlackHole) {
+    SkillHost host("master");
+    Start(host, 2);
+    host.Own(6, 0, {0, 1, 2, 3});
+    host.Give(0, SKILL_TYPE_MARSTER_BUILD, 100);
+    host.Give(0, SKILL_TYPE_LANDMARK_PASS_MONEY_X2, 100);
+    host.SetNowTurnPNum(0);
+    bool landmark = false;
+    bool done = false;
+    host.active.SkillActiveBuildChance(0, 6, 3, landmark, done);
+    EXPECT_TRUE(landmark);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(5, Built(host, 6));
+    EXPECT_EQ(1, +(host.GetStructInfo(6)->ucPassMoneyMultiCnt));
+    EXPECT_EQ(2, +(host.GetStructInfo(6)->cLandMarkPassMoneyx2));
+    stSKILL_FLAG_INFO flag;
+    ASSERT_TRUE(host.Info(0)->GetSkillFlag(SKILL_TYPE_BUILDLANDMARK_CREATE_BLACKHOLE, flag));
+    EXPECT_EQ(1, +flag.cState);
+    EXPECT_EQ(6, +(flag.iTargetRgnNum));
+
+    // The deferred black hole at the builder's turn reset: the landmark becomes the white hole.
+    host.Give(0, SKILL_TYPE_BUILDLANDMARK_CREATE_BLACKHOLE, 100);
+    host.Clear();
+    EXPECT_EQ(1, host.active.DotoSkillInitVariable(0));
+    EXPECT_EQ(6, host.GetSkillWhiteHoleRgn());
+    EXPECT_EQ(1u, host.Of(SC_BLACKHOLE_CHOOSE).size());
+    EXPECT_TRUE(host.Info(0)->GetSkillFlag(SKILL_TYPE_BUILDLANDMARK_CREATE_BLACKHOLE, flag));
+    EXPECT_EQ(2, +flag.cState);
+    // The reset that follows the choice erases the flag.
+    EXPECT_EQ(0, host.active.DotoSkillInitVariable(0));
+    EXPECT_FALSE(host.Info(0)->GetSkillFlag(SKILL_TYPE_BUILDLANDMARK_CREATE_BLACKHOLE, flag));
+
+    // A landmark set while its builder is not the current player raises the toll but defers nothing.
+    host.Own(9, 1, {0, 1, 2, 3, 4});
+    host.Give(1, SKILL_TYPE_LANDMARK_PASS_MONEY_X2, 100);
+    host.active.DotoBuildEndSkillActive(1, 9, 1);
+    EXPECT_EQ(2, +(host.GetStructInfo(9)->cLandMarkPassMoneyx2));
+    EXPECT_FALSE(host.Info(1)->GetSkillFlag(SKILL_TYPE_BUILDLANDMARK_CREATE_BLACKHOLE, flag));
+}
+
+TEST(SkillEngine, TheExtendedBuildPrefersTheOwnCities) {
+    for (long seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        SkillHost host("extend" + std::to_string(seed));
+        Start(host, 2);
+        host.Own(5, 0, {0});
+        host.Own(13, 0, {0});
+        host.Own(3, 0, {0, 1, 2, 3, 4});
+        host.Give(0, SKILL_TYPE_EXTEND_BUILD_MARK_THREE, 100);
+        host.Stand(0, 5);
+        host.GetStructInfo(5)->bOwnerFlag = 1;
+        srand48(seed);
+        bool landmark = false;
+        bool done = false;
+        host.active.SkillActiveBuildChance(0, 5, 0, landmark, done);
+        EXPECT_EQ(5, Built(host, 13));  // the only other own city without a landmark, unowned ones exist
+        EXPECT_EQ(1, Built(host, 5));
+    }
+}
+
+TEST(SkillEngine, PassingOwnCitiesAddsTheLowestMissingStructure) {
+    SkillHost host("passbuild");
+    Start(host, 2);
+    host.Own(5, 0, {0});
+    host.Own(6, 0, {0, 1});
+    host.Own(7, 0, {0, 1, 2, 3, 4});
+    host.Own(9, 0, {0});  // the destination: not passed
+    host.Give(0, SKILL_TYPE_PASS_LAND_ONE_BUILD, 100);
+    host.Stand(0, 9);
+    host.Clear();
+    host.active.DotoPassMyLandOneBuild(0, false, 3, 6);
+    EXPECT_EQ(2, Built(host, 5));
+    EXPECT_EQ(3, Built(host, 6));
+    EXPECT_EQ(5, Built(host, 7));
+    EXPECT_EQ(1, Built(host, 9));
+    ASSERT_EQ(1u, host.Of(SC_CHANGE_STRUCT_INFO_LIST).size());
+    EXPECT_EQ(2u, ChangeEntries(host.Of(SC_CHANGE_STRUCT_INFO_LIST)[0]).size());
+    EXPECT_TRUE(host.Effects().empty());
+}
+
+TEST(SkillEngine, AStunBubbleHoldsTheCaughtPlayerForOneMove) {
+    SkillHost host("stun");
+    Start(host, 2);
+    host.Own(5, 0, {0, 1, 2, 3, 4});
+    host.Give(0, SKILL_TYPE_STUN_BUBLLE, 100);
+    host.Stand(1, 5);
+    host.Clear();
+    host.active.SkillActiveArriveLand(1, 5, false);
+    EXPECT_EQ(1, host.Info(1)->m_iStunBubbleState);
+    ASSERT_EQ(1u, host.Of(SC_STUN_BUBBLE_STATE).size());
+    EXPECT_EQ(Bytes3(1, 1, 5), host.Of(SC_STUN_BUBBLE_STATE)[0].body);
+    // A late joiner sees him in the bubble.
+    host.Clear();
+    host.room.SendEnterRoomGameInfo(0);
+    ASSERT_EQ(1u, host.Of(SC_STUN_BUBBLE_STATE).size());
+    EXPECT_EQ(Bytes3(1, 1, 5), host.Of(SC_STUN_BUBBLE_STATE)[0].body);
+    // The next move: held in place and released (2).
+    host.active.SkillActiveMoveStart(1, 0, false);
+    EXPECT_EQ(4, host.Info(1)->m_iStunBubbleState);
+    int steps = 7;
+    int kind = 10;
+    host.Clear();
+    host.active.SkillActiveMoveChanged(1, steps, false, kind);
+    EXPECT_EQ(0, steps);
+    EXPECT_EQ(1, kind);
+    EXPECT_EQ(2, host.Info(1)->m_iStunBubbleState);
+    EXPECT_EQ(Bytes3(1, 2, 5), host.Of(SC_STUN_BUBBLE_STATE)[0].body);
+    // The arrival after it clears the state without catching him again at once.
+    host.active.SkillActiveArriveLand(1, 5, false);
+    EXPECT_EQ(0, host.Info(1)->m_iStunBubbleState);
+    host.Clear();
+    host.room.SendEnterRoomGameInfo(0);
+    EXPECT_TRUE(host.Of(SC_STUN_BUBBLE_STATE).empty());
+}
+
+TEST(SkillEngine, TheBubbleTrapCatchesAtOnceOrWaitsOnTheFestivalBlock) {
+    // An opponent on the chosen block: caught at once, no trap left; the block becomes a landmark.
+    SkillHost host("trap");
+    Start(host, 3);
+    host.Own(5, 0, {0});
+    host.Own(9, 0, {0});
+    host.Give(0, SKILL_TYPE_STUNBUBBLE_TRAP, 100);
+    host.Stand(0, SkillHost::kEvent);
+    host.Stand(1, 5);
+    host.Clear();
+    host.active.ProcessCreateOlympicEnd(0, 5);
+    EXPECT_EQ(1, host.Info(1)->m_iStunBubbleState);
+    EXPECT_EQ(-1, host.active.GetStunTrapRgn());
+    EXPECT_TRUE(host.Of(SC_STUN_BUBBLE_TRAP_INFO).empty());
+    EXPECT_EQ(5, Built(host, 5));
+    // Nobody there: the trap is set; a second trap elsewhere removes the first.
+    host.active.ProcessCreateOlympicEnd(0, 9);
+    EXPECT_EQ(9, host.active.GetStunTrapRgn());
+    EXPECT_EQ(0, host.active.GetStunTrapOwner());
+    host.Own(13, 0, {0});
+    host.Clear();
+    host.active.ProcessCreateOlympicEnd(0, 13);
+    const std::vector<RecordedPacket> traps = host.Of(SC_STUN_BUBBLE_TRAP_INFO);
+    ASSERT_EQ(2u, traps.size());
+    EXPECT_EQ(Bytes3(9, 0, 2), traps[0].body);
+    EXPECT_EQ(Bytes3(13, 0, 1), traps[1].body);
+    // Not standing on an event block: nothing.
+    host.Stand(0, 3);
+    EXPECT_EQ(0, host.active.ProcessCreateOlympicEnd(0, 9));
+
+    // Springing: the owner passes; anyone else is caught and the trap goes without a 25201.
+    host.Clear();
+    host.active.SkillActiveArriveLand(0, 13, false);
+    EXPECT_EQ(13, host.active.GetStunTrapRgn());
+    host.active.SkillActiveArriveLand(2, 13, false);
+    EXPECT_EQ(1, host.Info(2)->m_iStunBubbleState);
+    EXPECT_EQ(-1, host.active.GetStunTrapRgn());
+    EXPECT_TRUE(host.Of(SC_STUN_BUBBLE_TRAP_INFO).empty());
+    EXPECT_EQ((std::vector<std::vector<uint8_t>>{Bytes3(2, 1, 13)}), Bodies(host.Of(SC_STUN_BUBBLE_STATE)));
+}
+
+TEST(SkillEngine, ATeamMatePassesTheTrapAndASaleRemovesIt) {
+    SkillHost host("trapteam");
+    Start(host, 4);
+    host.room.GetRoomInfo()->cTeamFlag = 1;
+    host.GetPlayState(0)->Team = 1;
+    host.GetPlayState(2)->Team = 1;
+    host.GetPlayState(1)->Team = 2;
+    host.GetPlayState(3)->Team = 2;
+    host.Own(9, 0, {0});
+    host.Give(0, SKILL_TYPE_STUNBUBBLE_TRAP, 100);
+    host.Stand(0, SkillHost::kEvent);
+    host.active.ProcessCreateOlympicEnd(0, 9);
+    ASSERT_EQ(9, host.active.GetStunTrapRgn());
+    host.active.SkillActiveArriveLand(2, 9, false);
+    EXPECT_EQ(0, host.Info(2)->m_iStunBubbleState);
+    EXPECT_TRUE(host.active.IsSetStunBubbleTrap(9));
+    host.Clear();
+    host.active.SkillActiveSellStruct(0, 9);
+    ASSERT_EQ(1u, host.Of(SC_STUN_BUBBLE_TRAP_INFO).size());
+    EXPECT_EQ(Bytes3(9, 0, 2), host.Of(SC_STUN_BUBBLE_TRAP_INFO)[0].body);
+    EXPECT_FALSE(host.active.IsSetStunBubbleTrap(9));
+}
+
+TEST(SkillEngine, TheDimensionGateAndTheBlackHoleDoubling) {
+    SkillHost host("gate");
+    Start(host, 2);
+    host.Own(5, 0, {0, 1, 2, 3, 4});
+    host.Give(0, SKILL_TYPE_CREATE_DIMENSION_GATE, 100);
+    host.Clear();
+    EXPECT_EQ(1, host.active.SkillActiveArriveLandBlaockHoleEnd(0, 5, false));
+    EXPECT_EQ(1u, host.Of(SC_BLACKHOLE_CHOOSE).size());
+    EXPECT_EQ(0, host.active.SkillActiveArriveLandBlaockHoleEnd(0, 5, true));
+    host.Give(0, SKILL_TYPE_CREATE_BLACKHOLE_RGN_X2, 100);
+    host.table.AddHidden(SKILL_TYPE_CREATE_BLACKHOLE_RGN_X2, PT_MULTI, 2, 100);
+    host.active.SkillActiveCreateBlackHole(0, 5);
+    EXPECT_EQ(2, +(host.GetStructInfo(5)->cPassStartRandRgnX2Cnt));
 }
