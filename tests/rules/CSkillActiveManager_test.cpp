@@ -703,3 +703,268 @@ TEST(SkillEngine, TheDimensionGateAndTheBlackHoleDoubling) {
     host.active.SkillActiveCreateBlackHole(0, 5);
     EXPECT_EQ(2, +(host.GetStructInfo(5)->cPassStartRandRgnX2Cnt));
 }
+
+// ---- Movement and travel ----
+
+TEST(SkillEngine, TheLineMoveOffersItsLineAndRefusesOtherBlocks) {
+    struct Row {
+        const char* name;
+        int block;
+        int cancel;
+        bool moves;
+    };
+    // Player 0 stands on block 5 (line 1: blocks 0..7; the island 8 starts line 2).
+    const Row rows[] = {
+        {"same_line", 7, 0, true},       {"own_position", 5, 0, false}, {"other_line", 9, 0, false},
+        {"island", 8, 0, false},         {"chance", 2, 0, false},       {"declined", 7, 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SkillHost host(std::string("line_") + row.name);
+        Start(host, 2);
+        host.Give(0, SKILL_TYPE_3DOUBLE_LINE_WANT_MOVE, 100);
+        host.Stand(0, 5);
+        host.SetNowTurnPNum(0);
+        ASSERT_EQ(1, host.active.SkillActive3DoubleDice(0));
+        EXPECT_EQ(1, host.Info(0)->m_iLineMoveState);
+        host.Clear();
+        ASSERT_EQ(1, host.active.DotoNextTurn_MoveProcess_After(0));  // the offer
+        EXPECT_EQ(TURN_STATE_LINE_WANT_MOVE, host.GetTurnState());
+        ASSERT_EQ(1u, host.Of(SC_LINE_WANT_MOVE).size());
+        host.Info(0)->m_stLineWantMove = SCsRgnPosChoice{0, row.block, row.cancel};
+        host.Clear();
+        EXPECT_TRUE(host.active.SkillActiveProcessTurnState(0, false, TURN_STATE_LINE_WANT_MOVE));
+        const std::vector<RecordedPacket> moves = host.Of(SC_FORCE_MOVE_PLAYER);
+        EXPECT_EQ(row.moves ? 1u : 0u, moves.size());
+        if (row.moves && !moves.empty()) {
+            EXPECT_EQ(7, +(moves[0].As<SScForceMovePlayer>().iNewPos));
+        }
+        EXPECT_EQ(0, host.Info(0)->m_iLineMoveState);
+    }
+}
+
+TEST(SkillEngine, TheTurnStartLineMoveReplacesTheDiceUntilDeclined) {
+    SkillHost host("line157");
+    Start(host, 2);
+    host.Give(0, SKILL_TYPE_MYTURN_LINE_WANT_MOVE, 100);
+    host.Stand(0, 5);
+    host.SetNowTurnPNum(0);
+    EXPECT_EQ(1, host.active.SkillActiveTurnStart(0));
+    EXPECT_EQ(TURN_STATE_LINE_WANT_MOVE, host.GetTurnState());
+    EXPECT_EQ(1, +(host.Info(0)->m_bNoDiceLineMove));
+    // Timed out: the notice, and the turn starts again on the block (the dice).
+    host.Clear();
+    EXPECT_TRUE(host.active.SkillActiveProcessTurnState(0, true, TURN_STATE_LINE_WANT_MOVE));
+    ASSERT_EQ(1u, host.Of(SC_GAME_NOTIFY).size());
+    EXPECT_EQ(GAME_NOTIFY_KIND_TIME_OVER, +(host.Of(SC_GAME_NOTIFY)[0].As<SScGameNotify>().iGameNotifyKind));
+    EXPECT_EQ(0, +(host.Info(0)->m_bNoDiceLineMove));
+    EXPECT_EQ(TURN_STATE_THROW_DICE, host.GetTurnState());
+}
+
+TEST(SkillEngine, StateAnswersOfTheSkillStates) {
+    SkillHost host("states");
+    Start(host, 2);
+    host.SetNowTurnPNum(0);
+    for (int state : {TURN_STATE_MAP_EVENT_EFFECT, TURN_STATE_MAP_EVENT_GETGOLD_EFFECT, TURN_STATE_THROW_DICE})
+        EXPECT_FALSE(host.active.SkillActiveProcessTurnState(0, true, state)) << state;
+    // Remote takeover and special-region move time out with the notice and end the turn.
+    for (int state : {TURN_STATE_REMOTE_TAKE_OVER, TURN_STATE_SPACIAL_RGN_MOVE}) {
+        host.SetNowTurnPNum(0);
+        host.SetTurnState(state, 0, false, false, 0);
+        host.Clear();
+        EXPECT_TRUE(host.active.SkillActiveProcessTurnState(0, true, state)) << state;
+        ASSERT_FALSE(host.Of(SC_GAME_NOTIFY).empty());
+        EXPECT_EQ(GAME_NOTIFY_KIND_TIME_OVER, +(host.Of(SC_GAME_NOTIFY)[0].As<SScGameNotify>().iGameNotifyKind));
+        EXPECT_NE(state, host.GetTurnState());
+    }
+    // The land-move choice without an answer on the island: the double chain ends with the turn.
+    host.SetNowTurnPNum(0);
+    host.Stand(0, 8);
+    host.Info(0)->m_iDoubleCount = 2;
+    host.Info(0)->m_bThrowAgain = 1;
+    host.Info(0)->m_stTravelMyLandMoveChoice = SCsRgnPosChoice{0, -1, 1};
+    EXPECT_TRUE(host.active.SkillActiveProcessTurnState(0, false, TURN_STATE_TRAVLE_MYLAND_MOVE));
+    EXPECT_EQ(0, host.Info(0)->m_iDoubleCount);
+    EXPECT_EQ(0, +(host.Info(0)->m_bThrowAgain));
+    // The shadow state without a fired shadow ends the turn.
+    host.SetNowTurnPNum(1);
+    host.SetTurnState(TURN_STATE_SHADOW_WANT_MOVE, 1, false, false, 0);
+    EXPECT_TRUE(host.active.SkillActiveProcessTurnState(1, false, TURN_STATE_SHADOW_WANT_MOVE));
+    EXPECT_NE(TURN_STATE_SHADOW_WANT_MOVE, host.GetTurnState());
+    // Without an engine nothing is handled.
+    CSkillActiveManager bare;
+    EXPECT_EQ(0, bare.SkillActiveProcessTurnState(0, false, TURN_STATE_LINE_WANT_MOVE));
+    EXPECT_EQ(0, bare.SkillActiveTurnStart(0));
+    EXPECT_EQ(-1, bare.GetTakeOverMoneyDef(false));
+}
+
+TEST(SkillEngine, TheOneMomentStopShortensAWalkAtAnOpponentsLandmark) {
+    SkillHost host("stop");
+    Start(host, 3);
+    host.Own(5, 1, {0, 1, 2, 3, 4});
+    host.Give(1, SKILL_TYPE_ONE_MOMENT_STOP_EX, 100);
+    host.Stand(0, 1);
+    host.Stand(1, 5);
+    host.Stand(2, 20);
+    int steps = 7;
+    int kind = 0;
+    host.Clear();
+    host.active.SkillActiveMoveChanged(0, steps, false, kind);
+    EXPECT_EQ(4, steps);
+    EXPECT_EQ(1, +(host.Info(0)->m_bJackKnifeSkip));
+    EXPECT_EQ(1u, host.Of(SC_ORIGINAL_MOVE_POS).size());
+    ASSERT_EQ(1u, host.Of(SC_SKILL_EFFECT).size());
+    const SScSkillEffect effect = host.Of(SC_SKILL_EFFECT)[0].As<SScSkillEffect>();
+    EXPECT_EQ(1, +(effect.iSvrPNum));
+    EXPECT_EQ(0, +(effect.iTargetPNum));
+    EXPECT_EQ(5, +(effect.iTargetRgnNum));
+    // The holder exactly at the end of the walk does nothing; a jump is never stopped.
+    for (int kindOfMove : {0, 1}) {
+        steps = kindOfMove == 0 ? 4 : 7;
+        kind = kindOfMove;
+        host.active.SkillActiveMoveChanged(0, steps, false, kind);
+        EXPECT_EQ(kindOfMove == 0 ? 4 : 7, steps);
+    }
+}
+
+TEST(SkillEngine, TheGuidebookSendsAPassingPlayerToTheOwnersLandmark) {
+    SkillHost host("guidebook");
+    Start(host, 4);
+    host.Own(13, 2, {0, 1, 2, 3, 4});
+    host.Own(21, 3, {0, 1, 2, 3, 4});
+    host.Give(2, SKILL_TYPE_INCORRECT_GUIDEBOOK, 100);
+    host.Give(3, SKILL_TYPE_INCORRECT_GUIDEBOOK, 100);
+    host.Stand(2, 6);
+    host.Stand(3, 6);
+    host.Stand(0, 6);
+    host.active.DotoIncorrectGuidBook(0, 6);
+    // The first in turn order after the mover decides; no effect until the move ends.
+    EXPECT_EQ(2, host.Info(0)->m_iGuideBookOwner);
+    EXPECT_EQ(13, host.Info(0)->m_iGuideBookRgn);
+    EXPECT_TRUE(host.Effects().empty());
+    host.Clear();
+    EXPECT_EQ(1, host.active.SkillActiveMoveEnd(0, 6, false, 0, true));
+    EXPECT_EQ((Effects{{2, SKILL_TYPE_INCORRECT_GUIDEBOOK}}), host.Effects());
+    ASSERT_EQ(1u, host.Of(SC_FORCE_MOVE_PLAYER).size());
+    EXPECT_EQ(13, +(host.Of(SC_FORCE_MOVE_PLAYER)[0].As<SScForceMovePlayer>().iNewPos));
+    EXPECT_EQ(-1, host.Info(0)->m_iGuideBookOwner);
+    EXPECT_TRUE(host.Of(SC_GAME_NOTIFY).empty());
+    // A skip mark spends one guidebook.
+    host.Info(1)->m_bGuideBookSkip = 1;
+    host.active.DotoIncorrectGuidBook(1, 6);
+    EXPECT_EQ(-1, host.Info(1)->m_iGuideBookOwner);
+    EXPECT_EQ(0, +(host.Info(1)->m_bGuideBookSkip));
+}
+
+TEST(SkillEngine, HealingTravelAfterTheMoveAndAFreeNextToll) {
+    SkillHost host("healing");
+    Start(host, 2);
+    host.Own(5, 1, {0});
+    host.Give(0, SKILL_TYPE_HEALING_TRAVEL_EX, 100);
+    host.Stand(0, 5);
+    host.SetNowTurnPNum(0);
+    host.active.SkillActiveArriveLand(0, 5, false);
+    EXPECT_EQ(2, host.Info(0)->m_iHealingTravelState);
+    host.active.SkillActiveArriveLand(0, 5, false);  // one draw per arrival
+    EXPECT_EQ(1u, host.Effects().size());
+    host.Clear();
+    EXPECT_EQ(1, host.active.DotoNextTurn_MoveProcess_After(0));
+    EXPECT_EQ(0, host.Info(0)->m_iHealingTravelState);
+    EXPECT_FALSE(host.Of(SC_MOVE_PLAYER).empty());
+}
+
+TEST(SkillEngine, LandingOnTheTravelBlock) {
+    SkillHost host("travelnow");
+    Start(host, 2);
+    host.Give(0, SKILL_TYPE_PRIVATE_AIRPLANE, 100);
+    host.Stand(0, 24);
+    host.SetNowTurnPNum(0);
+    host.Info(0)->m_bNoDiceLineMove = 1;
+    EXPECT_EQ(0, host.active.SkillActiveArriveTravelRgn(0));
+    EXPECT_EQ(0, +(host.Info(0)->m_bNoDiceLineMove));
+    EXPECT_EQ(1, +(host.Info(0)->m_bFreeTravelMark));
+    // The travel-now move at once: the travel offer of the block.
+    host.Give(0, SKILL_TYPE_TRAVEL_NOW_MOVE, 100);
+    host.Clear();
+    EXPECT_EQ(1, host.active.SkillActiveArriveTravelRgn(0));
+    EXPECT_EQ(0, +(host.Info(0)->m_bFreeTravelMark));
+    EXPECT_EQ(TURN_STATE_SPACE_TRAVEL_CHOOSE, host.GetTurnState());
+    // Without the airplane's mark the fare (2000) must be covered.
+    host.Info(0)->m_bTravelUsed = 0;
+    host.SetMoney(0, 100);
+    EXPECT_FALSE(host.active.DotoTravelNowMove(0));
+    host.SetMoney(0, 2000);
+    EXPECT_TRUE(host.active.DotoTravelNowMove(0));
+}
+
+// ---- The order of the skills at a moment ----
+
+TEST(SkillEngine, SkillsRunInTheirOrderAtEachMoment) {
+    // Arriving on an opponent's landmark: his stun bubble, then one's own healing travel.
+    {
+        SkillHost host("orderarrive");
+        Start(host, 2);
+        host.Own(5, 0, {0, 1, 2, 3, 4});
+        host.Give(0, SKILL_TYPE_STUN_BUBLLE, 100);
+        host.Give(1, SKILL_TYPE_HEALING_TRAVEL, 100);
+        host.Stand(1, 5);
+        host.active.SkillActiveArriveLand(1, 5, false);
+        EXPECT_EQ((Effects{{0, SKILL_TYPE_STUN_BUBLLE}, {1, SKILL_TYPE_HEALING_TRAVEL}}), host.Effects());
+    }
+    // Arriving on one's own landmark: team travel, the emergency call, then the magnet (no effect message).
+    {
+        SkillHost host("orderown");
+        Start(host, 2);
+        host.Own(5, 0, {0, 1, 2, 3, 4});
+        host.Give(0, SKILL_TYPE_TEAM_LOCAL_TRAVEL, 100);
+        host.Give(0, SKILL_TYPE_EMERGENCY_CALL, 100);
+        host.Give(0, SKILL_TYPE_ATTRACTIVE_INVITATION, 100);
+        host.Stand(0, 5);
+        host.Stand(1, 24);
+        host.active.SkillActiveArriveLand(0, 5, false);
+        EXPECT_EQ((Effects{{0, SKILL_TYPE_TEAM_LOCAL_TRAVEL}, {0, SKILL_TYPE_EMERGENCY_CALL}}), host.Effects());
+        // The emergency call borrows the turn: the magnet waits for a turn of its own.
+        EXPECT_EQ(0, host.active.GetMagnetStep());
+        host.SetNowTurnPNum(0);
+        EXPECT_EQ(1, host.active.DotoNextTurn_MoveProcess_After(0));
+        EXPECT_EQ(2, host.active.GetEmergencyCallStep());
+    }
+    // The third double: 116, else 69, else 60.
+    {
+        SkillHost host("order3double");
+        Start(host, 2);
+        host.Give(0, SKILL_TYPE_ADVENTURE_3DOUBLE_GO_TOWER, 100);
+        host.Give(0, SKILL_TYPE_3DOUBLE_GO_TRAVEL, 100);
+        EXPECT_EQ(1, host.active.SkillActive3DoubleDice(0));
+        EXPECT_EQ((Effects{{0, SKILL_TYPE_ADVENTURE_3DOUBLE_GO_TOWER}}), host.Effects());
+        EXPECT_EQ(1, +(host.Info(0)->m_bReserveSkillMove[RESERVE_SKILL_MOVE_3DOUBLE_TOWER]));
+        EXPECT_EQ(0, +(host.Info(0)->m_bReserveSkillMove[RESERVE_SKILL_MOVE_3DOUBLE_TRAVEL]));
+    }
+    // Before the next move: the contract offer first, then the start block, then the tower.
+    {
+        SkillHost host("orderbefore");
+        Start(host, 2);
+        host.Info(0)->m_bReserveSkillMove[RESERVE_SKILL_MOVE_BUILD_START] = 1;
+        host.Info(0)->m_bReserveSkillMove[RESERVE_SKILL_MOVE_BUILD_TOWER] = 1;
+        host.Stand(0, 5);
+        host.SetNowTurnPNum(0);
+        host.Clear();
+        EXPECT_EQ(1, host.active.DotoNextTurn_MoveProcess_Before(0));
+        EXPECT_EQ(0, +(host.Info(0)->m_bReserveSkillMove[RESERVE_SKILL_MOVE_BUILD_START]));
+        EXPECT_EQ(1, +(host.Info(0)->m_bReserveSkillMove[RESERVE_SKILL_MOVE_BUILD_TOWER]));
+    }
+    // Move end: the island doubling, then the special-region check; a redirection ends the hook first.
+    {
+        SkillHost host("orderend");
+        Start(host, 2);
+        host.Own(9, 0, {0});
+        host.Give(0, SKILL_TYPE_DESERT_ISLAND_TO_ALLPASSMONEY_X2, 100);
+        host.Info(0)->m_iGuideBookOwner = 1;
+        host.Info(0)->m_iGuideBookRgn = 13;
+        host.Info(0)->m_iGuideBookNotice = -1;
+        EXPECT_EQ(1, host.active.SkillActiveMoveEnd(0, 8, false, 0, true));
+        EXPECT_EQ(0, +(host.GetStructInfo(9)->cSkillDesertIslandToAllPassMoneyX2));
+        EXPECT_EQ(0, host.active.SkillActiveMoveEnd(0, 8, false, 0, true));
+        EXPECT_EQ(1, +(host.GetStructInfo(9)->cSkillDesertIslandToAllPassMoneyX2));
+    }
+}
