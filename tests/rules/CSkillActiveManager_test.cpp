@@ -849,6 +849,17 @@ TEST(SkillEngine, TheGuidebookSendsAPassingPlayerToTheOwnersLandmark) {
     EXPECT_EQ(13, +(host.Of(SC_FORCE_MOVE_PLAYER)[0].As<SScForceMovePlayer>().iNewPos));
     EXPECT_EQ(-1, host.Info(0)->m_iGuideBookOwner);
     EXPECT_TRUE(host.Of(SC_GAME_NOTIFY).empty());
+    // A redirection that carries a notice value tells the mover (a kind the client acts on) and he stays.
+    host.Info(0)->m_iGuideBookOwner = 2;
+    host.Info(0)->m_iGuideBookRgn = 13;
+    host.Info(0)->m_iGuideBookNotice = 3;
+    host.Clear();
+    EXPECT_EQ(0, host.active.SkillActiveMoveEnd(0, 6, false, 0, true));
+    ASSERT_EQ(1u, host.Of(SC_GAME_NOTIFY).size());
+    const SScGameNotify notice = host.Of(SC_GAME_NOTIFY)[0].As<SScGameNotify>();
+    EXPECT_EQ(GAME_NOTIFY_KIND_TARGET_RGN_DISABLE, +(notice.iGameNotifyKind));
+    EXPECT_EQ(3, +(notice.iGameNotifyExtra));
+    EXPECT_TRUE(host.Of(SC_FORCE_MOVE_PLAYER).empty());
     // A skip mark spends one guidebook.
     host.Info(1)->m_bGuideBookSkip = 1;
     host.active.DotoIncorrectGuidBook(1, 6);
