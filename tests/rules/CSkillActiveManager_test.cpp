@@ -979,3 +979,33 @@ TEST(SkillEngine, SkillsRunInTheirOrderAtEachMoment) {
         EXPECT_EQ(1, +(host.GetStructInfo(9)->cSkillDesertIslandToAllPassMoneyX2));
     }
 }
+
+TEST(SkillEngine, TheStolenMultiplierMovesToTheThiefsDearestBlock) {
+    SkillHost host("steal");
+    Start(host, 2);
+    host.Own(9, 1, {0, 1});
+    host.GetStructInfo(9)->cStillPassMulti = 3;
+    host.Own(5, 0, {0, 1});
+    host.Own(13, 0, {0, 1, 2});  // the higher toll: the target
+    host.GetStructInfo(13)->cStillPassMulti = 2;
+    host.Give(0, SKILL_TYPE_STEAL_PASSMULTY, 100);
+    host.Stand(0, 9);
+    host.Clear();
+    host.active.SkillActiveArriveLand(0, 9, false);
+    EXPECT_EQ(6, +(host.GetStructInfo(13)->cStillPassMulti));
+    EXPECT_EQ(0, +(host.GetStructInfo(5)->cStillPassMulti));
+    EXPECT_EQ((Effects{{0, SKILL_TYPE_STEAL_PASSMULTY}}), host.Effects());
+    EXPECT_EQ(2u, host.Of(SC_RGN_CHANGED).size());
+
+    // A multiplier of the monopoly alone cannot be stolen.
+    SkillHost monopoly("stealmonopoly");
+    Start(monopoly, 2);
+    monopoly.Own(9, 1, {0});
+    monopoly.GetStructInfo(9)->bMonopolyFlag = 1;
+    monopoly.GetStructInfo(9)->monopolyMultiple = 2;
+    monopoly.Own(5, 0, {0});
+    monopoly.Give(0, SKILL_TYPE_STEAL_PASSMULTY, 100);
+    monopoly.Stand(0, 9);
+    EXPECT_FALSE(monopoly.active.DotoStealPassMulti(0));
+    EXPECT_TRUE(monopoly.Effects().empty());
+}
