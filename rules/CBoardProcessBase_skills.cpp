@@ -7,7 +7,7 @@
 #include "rules/CGamePlayInfo.h"
 #include "rules/CRoomBase.h"
 #include "rules/SkillManager.h"
-#include "rules/SkillPacketRecords.h"
+#include "rules/GamePacketRecords.h"
 #include "rules/TarnelItemManager.h"
 #include "rules/UserInfoSkills.h"
 #include "text/RandomValue.h"

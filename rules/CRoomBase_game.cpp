@@ -6,7 +6,7 @@
 #include "rules/CBoardProcessBase.h"
 #include "rules/CGamePlayInfo.h"
 #include "rules/CRoomBase.h"
-#include "rules/SkillPacketRecords.h"
+#include "rules/GamePacketRecords.h"
 
 namespace {
 

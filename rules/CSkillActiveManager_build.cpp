@@ -9,7 +9,7 @@
 #include "rules/CRoomBase.h"
 #include "rules/CSkillActiveManager.h"
 #include "rules/SkillManager.h"
-#include "rules/SkillPacketRecords.h"
+#include "rules/GamePacketRecords.h"
 #include "text/RandomValue.h"
 
 namespace {
@@ -401,7 +401,7 @@ void CSkillActiveManager::SendStunBubbleTrap(int owner, int block, int state, bo
     m_iStunTrapState = state;
     SScStunBubbleTrapInfo packet;
     packet.iRgnNum = m_iStunTrapRgn;
-    packet.iOwner = m_iStunTrapOwner;
+    packet.iSvrPNum = m_iStunTrapOwner;
     packet.iTrapState = state;
     m_pBoardProcess->SendPacketToAll(SC_STUN_BUBBLE_TRAP_INFO, &packet, sizeof(packet));
     if (state == kTrapRemoved) {

@@ -11,7 +11,6 @@
 #include "rules/CSkillActiveManager.h"
 #include "rules/GamePacketRecords.h"
 #include "rules/SkillManager.h"
-#include "rules/SkillPacketRecords.h"
 #include "rules/UserInfoSkills.h"
 #include "text/RandomValue.h"
 #include "text/SaturatingMath.h"

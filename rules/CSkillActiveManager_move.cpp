@@ -9,7 +9,6 @@
 #include "rules/CRoomBase.h"
 #include "rules/CSkillActiveManager.h"
 #include "rules/GamePacketRecords.h"
-#include "rules/SkillPacketRecords.h"
 #include "text/SaturatingMath.h"
 
 namespace {
@@ -164,7 +163,7 @@ bool CSkillActiveManager::DotoShadowInsulzaMove(int pnum) {
     m_pBoardProcess->SetTurnState(TURN_STATE_SHADOW_WANT_MOVE, pnum, false, false, 0);
     SScShadowWantMove packet;
     packet.iSvrPNum = pnum;
-    for (int seat = 0; seat < 4; ++seat) packet.iPos[seat] = seat != pnum && IsSeatedAndPlaying(seat) ? PlayerPos(seat) : -1;
+    for (int seat = 0; seat < 4; ++seat) packet.iTargeRgnNum[seat] = seat != pnum && IsSeatedAndPlaying(seat) ? PlayerPos(seat) : -1;
     m_pBoardProcess->SendPacketToAll(SC_SHADOW_WANT_MOVE, &packet, sizeof(packet));
     return true;
 }
@@ -834,9 +833,9 @@ bool CSkillActiveManager::ProcessPowerfulMagnet(int position) {
         engine->SetTurnState(TURN_STATE_RESERVE_NEXT_TURN, current, true, false, 3);
         SScPowerfulMagnetArrival packet;
         std::memset(&packet, 0, sizeof(packet));
-        packet.cCount = static_cast<uint8_t>(m_dequeMagnetPlayers.size());
+        packet.btArrivalCount = static_cast<uint8_t>(m_dequeMagnetPlayers.size());
         for (int i = 0; i < 4; ++i)
-            packet.iPulledPNum[i] = i < static_cast<int>(m_dequeMagnetPlayers.size()) ? m_dequeMagnetPlayers[i] : -1;
+            packet.iApplyPnum[i] = i < static_cast<int>(m_dequeMagnetPlayers.size()) ? m_dequeMagnetPlayers[i] : -1;
         packet.iSrvPnum = m_iMagnetOwner;
         packet.stSkill = m_stMagnetSkill;
         packet.iActiveRgnNum = m_iMagnetRgn;

@@ -128,10 +128,10 @@ TEST(SkillEngine, TheMagnetPullsPlayersInRangeOneByOneAndHandsTheTurnBack) {
     const std::vector<RecordedPacket> pulls = host.Of(SC_SKILL_POWERFUL_MAGNET);
     ASSERT_EQ(1u, pulls.size());
     const SScPowerfulMagnetArrival pull = pulls[0].As<SScPowerfulMagnetArrival>();
-    EXPECT_EQ(2, +pull.cCount);
-    EXPECT_EQ(1, +(pull.iPulledPNum[0]));
-    EXPECT_EQ(3, +(pull.iPulledPNum[1]));
-    EXPECT_EQ(-1, +(pull.iPulledPNum[2]));
+    EXPECT_EQ(2, +pull.btArrivalCount);
+    EXPECT_EQ(1, +(pull.iApplyPnum[0]));
+    EXPECT_EQ(3, +(pull.iApplyPnum[1]));
+    EXPECT_EQ(-1, +(pull.iApplyPnum[2]));
     EXPECT_EQ(0, +(pull.iSrvPnum));
     EXPECT_EQ(SKILL_TYPE_ATTRACTIVE_INVITATION, +(pull.stSkill.iSkillType));
     EXPECT_EQ(5, +(pull.iActiveRgnNum));

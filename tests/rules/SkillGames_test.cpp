@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/SkillPacketRecords.h"
+#include "rules/GamePacketRecords.h"
 #include "tests/rules/ComputerGame.h"
 #include "tests/rules/SkillTable.h"
 #include "tests/support/ScopedTempDir.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "rules/SkillPacketRecords.h"
+#include "rules/GamePacketRecords.h"
 #include "tests/rules/EconomyHost.h"
 #include "tests/rules/SkillTable.h"
 
