@@ -101,6 +101,8 @@ int CBoardProcessBase::ResetBoardProcess(bool keepSkillEngine) {
     m_bKeptCardBroken = 0;
     m_iFestivalLevel = 0;
     m_vecFestivalMultiples.clear();
+    m_bDebugSkillSwitch = 0;
+    for (auto& table : m_mapSkillCheat) table.clear();
     if (!keepSkillEngine) {
         if (CSkillActiveManager* skills = GetSkillActiveManager()) {
             skills->Init();

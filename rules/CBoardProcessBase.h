@@ -12,6 +12,7 @@
 #include "rules/ACTIVE_SKILL_INFO.h"
 #include "rules/CRulesTickSource.h"
 #include "rules/RulesTypes.h"
+#include "rules/SkillRecords.h"
 #include "rules/TurnState.h"
 #include "rules/stSTRUCT_INFO.h"
 
@@ -163,15 +164,18 @@ public:
     virtual int GetMyTeamPNum(int pnum);
     /// Prepares a new game (deck, cached values, skill engine); enters no state.
     virtual void StartGame();
-    // Not wired yet: will answer the player's ability of a kind (per mille); 0.
+    /// The player's total ability of a kind 0..12 (per mille): the equipped card and dice, the card and
+    /// buff rows, the accessories and the buff slots, each term corrected on its own; 0 out of range.
     virtual int GetApplyAbility(int kind, int pnum);
-    // Not wired yet: will answer the character card's ability of a kind; 0.
+    /// The card-row plus buff-row ability of a kind; 0 out of range or without a record.
     virtual int GetApplyAbility_char(int kind, int pnum);
-    // Not wired yet: will answer the skill slots' ability of a kind; 0.
+    /// The accessories' ability of a kind; 0 out of range or without a record.
     virtual int GetApplyAbility_skillSlot(int kind, int pnum);
-    // Not wired yet: will answer the uncorrected ability of a kind; 0.
+    /// trunc((float)(card + dice + card-row and buff-row ability) x 10.0); 0 out of range.
     virtual int GetApplyAbilityNotCorrect(int kind, int pnum);
-    // Not wired yet: will fire a held skill of a type and fill `out`; answers 0 (nothing fired).
+    /// The value of the held skill of `skillType` that applies for the player (its growth added): the
+    /// highest, the earlier one on a tie, of the held skills whose passive group allows the landmark;
+    /// 0 when none, or when the chosen first skill's use limit is spent. `out` names the chosen skill.
     virtual int GetApplySkill(int skillType, int pnum, ACTIVE_SKILL_INFO& out, int landmarkIndex);
     /// Takes a loan for the shortfall (paid with the account's gold) and pays; bankruptcy without one.
     virtual void ProcessAddLoan();
@@ -397,8 +401,10 @@ public:
     /// The piggy-bank interest and the stored turn-start skill effect at the start of the turn; 1 when
     /// either happened (state 60).
     virtual int DotoPiggyBank();
-    // Not wired yet: will broadcast a skill effect; does nothing.
-    virtual void SendSkillEffect(int pnum, ACTIVE_SKILL_INFO& skill, float delay, int a, int b, int c);
+    /// Broadcasts the skill-effect message 25028 (owner, skill, target player, target block, delay,
+    /// applied value) and traces it.
+    virtual void SendSkillEffect(int pnum, ACTIVE_SKILL_INFO& skill, float delay, int targetPNum, int targetRgnNum,
+                                 int applyValue);
     // Not wired yet: will apply an attack shield; answers 0.
     virtual int AttackShieldSkill(int attacker, int target);
     // Not wired yet: will resolve the attack dice; ends the turn until then.
@@ -586,7 +592,7 @@ public:
     /// Clears prev's two per-turn pending skill records and starts next's player turn; false for prev
     /// outside 0..3.
     bool ProcessGlobalTurnVauleDec(int prev, int next);
-    // Not wired yet: will let the skill engine grow the player's skills at its turn; does nothing.
+    /// The turn of `pnum` starts: announces the turn-based growth of its skills (SendSkillGrowItem).
     void ProcessPlayerTurn(int pnum);
     /// Turn-end reset of the player's per-turn answers; answers the skill engine's answer.
     int DotoInitVariable(int pnum);
@@ -706,16 +712,53 @@ public:
 
     // ---- Steps of other rules these rules call ----
 
-    // Not wired yet: will fire a held skill of a type (draw, use count, effect message); false.
+    // ---- Skills (CBoardProcessBase_skills.cpp) ----
+
+    /// Whether the held skill of `skillType` fires now: its value (GetApplySkill, into `*valueOut`) is
+    /// the chance unless `chanceOverride` is above 0; a uniform draw 1..100 at most the chance fires
+    /// (a chance of 100 or more fires without a draw). A failed draw counts one growth event of kind 3;
+    /// a firing counts a use (`countUse`), sends the effect (`sendEffect`) and resets the growth count.
+    /// The skills that end in a move do not fire while a skill-driven move is pending.
     bool SkillActiveCheck(int pnum, int skillType, ACTIVE_SKILL_INFO& out, int landmarkIndex, bool sendEffect,
                           bool countUse, int chanceOverride, int* valueOut);
-    // Not wired yet: will count one use of a fired skill and write its limits into `info`; does nothing.
+    /// True while the use limit of the skill UID allows another use; creates the limit on first use.
+    bool SkillLimitCountCheck(int pnum, int lowLevel, int level, int maxLevel, bool accessoryScale, int skillUID);
+    /// Counts one use of a limited skill and writes the uses left and the limit into `info`.
     void AddSkillLimitCount(int pnum, ACTIVE_SKILL_INFO& info);
+    /// Copies a held skill into a fired-skill record (cleared first; a second skill is active type 1).
+    void SetActiveSkillInfo(const HAVE_SKILL_INFO& held, ACTIVE_SKILL_INFO& out);
+    /// Adds the held skill's growth bonus to `value`; true when a growth rule applied (the dice-function
+    /// step of growth kind 4 is added without answering true).
+    bool CalcSKillGrowMaxValue(int pnum, const HAVE_SKILL_INFO* held, int& value);
+    /// The growth count of a counted skill, 0 when absent.
+    int GetGrowActiveCount(int pnum, int skillUID);
+    /// Overwrites an existing growth count (an absent one stays absent).
+    void SetGrowActiveCount(int pnum, int skillUID, int count);
+    /// Raises a counted skill's growth count by one up to its cap; true when it rose.
+    bool AddGrowActiveCount(int pnum, int skillUID);
+    /// Resets the growth count of a counted skill that fired; true when it was a counted skill.
+    bool SendClearGrowItem(int pnum, const ACTIVE_SKILL_INFO& fired);
+    /// Announces the turn-based growth that starts this turn (growth kinds 0 to 2 at their apply turn).
+    void SendSkillGrowItem(int pnum, int landmarkIndex);
+    /// Counts one event for the player's counted skills of a type and growth kind and announces them.
+    void SendSkillCountingGrowItem(int pnum, int skillType, int growKind, int landmarkIndex);
+    /// Game turns played: the room's maximum game turns minus the game turns left.
+    int GetTurnsPlayed();
+    /// The rule-change board's Hermes shoes (80): true when they fire (the move may pass a raised land).
+    bool SendHermesShose(int pnum);
+    /// The rule-change board's land-up range (82), asked once the land-up is enabled: true when it fires
+    /// (the temple's range becomes 16).
+    bool SendChangeLandUpRange(int pnum);
+    /// A draw of the per-cent chances: 1..100, every value equally likely.
+    static int DrawPercent();
+    /// Whether the debug skill table is switched on (never by a game message or a script).
+    bool IsDebugSkillTableOn() const { return m_bDebugSkillSwitch != 0; }
+
     /// Sends the growth effect of a fired skill whose skill-table record grows with the dice functions
     /// (growth kind 4), with the skill's value.
     void SendDiceFuncSkillGrowEffect(int pnum, const ACTIVE_SKILL_INFO& skill, int value);
-    // Not wired yet: will broadcast a skill's growth (25199: player, skill UID, growth step, source,
-    // value); does nothing.
+    /// Broadcasts a skill's growth (25199: player, skill UID, the growth step as iCalValue, the source as
+    /// nType, the grown value as nMaxSkillValue).
     void SendSkillGrowEffect(int pnum, int skillUID, int growValue, int source, int value);
     // Not wired yet: will let the land-up chance card stop a walk on the rule-change board; 0.
     int LandUpChanceCardCheck(int moveKind, int distance);
@@ -723,7 +766,8 @@ public:
     void TempleLandDown(int block);
     // Not wired yet: will start the land-up or build choice on a temple block; 0 (the turn ends).
     int ProcessTemple(int pnum, bool wide);
-    // Not wired yet: will offer the hammer build skill on the start block; does nothing.
+    /// On the start block with an own city to build on: the upgraded hammer (84) when held, else the
+    /// hammer (83); a firing sets the build offer kind (2 free, 1).
     void SendHephaestosHemmer(int pnum);
     // Not wired yet: will take a scripted chance card choice; 0 (no choice).
     int set_action_play_ProcessChanceCardOpen();
@@ -772,8 +816,24 @@ public:
     int GetTurnCycleCount() const { return m_iTurnCycleCount; }
     bool IsFirstLapIslandRule() const { return m_bFirstLapIslandRule != 0; }
     int GetParadePhase() const { return m_iParadePhase; }
+    /// The player whose turn the parade lent to the carried players, -1 none (the engine's borrowed turn).
+    int GetBorrowedTurnOwner() const { return m_iParadeSavedPNum; }
+    /// The salary and the travel price of the game.
+    int64_t GetSalary() const { return m_tWithdrawMoney; }
+    int64_t GetSpaceTravelPrice() const { return m_tSpaceTravelPrice; }
+    /// The white hole a skill chose for the next black-hole choice (-1 none).
+    int GetSkillWhiteHoleRgn() const { return m_iSkillWhiteHoleRgn; }
+    void SetSkillWhiteHoleRgn(int block) { m_iSkillWhiteHoleRgn = block; }
+    /// The raised block of the rule-change board and whether the next walk ignores it.
+    const stRAISED_BLOCK_INFO& GetRaisedBlock() const { return m_stRaisedBlock; }
+    bool IsSkipRaisedBlockOnce() const { return m_bSkipRaisedBlockOnce != 0; }
 
 protected:
+    /// The debug skill table of the developer tools. Nothing of a game message or a script reaches these:
+    /// only a host class can switch it on.
+    void SetDebugSkillSwitch(bool on) { m_bDebugSkillSwitch = on ? 1 : 0; }
+    void SetDebugSkill(int pnum, int skillType, int skillUID, int value);
+
     // Not wired yet: the steps that later rules will fill end the turn through here (DotoNextTurn).
     void EndTurnNotWired();
     /// The processing of a state after the head of ProcessTurnState let it through: the state's own
@@ -1000,6 +1060,8 @@ protected:
     int64_t m_tBossOption0[6] = {};  ///< boss-raid options 115..119 and 121 of seed 0
     int32_t m_iFuncOn57 = 0;         ///< function switch 57
     int32_t m_iFuncOn58 = 0;         ///< function switch 58
+    uint8_t m_bDebugSkillSwitch = 0; ///< the debug skill table overrides held skills (off in every build)
+    std::map<int, ACTIVE_SKILL_CHEAT_INFO> m_mapSkillCheat[4]; ///< the debug skill table by player, by type
 
 private:
     CRulesTickSource* m_pTickSource = nullptr; ///< the tick source, not owned (null: the default)

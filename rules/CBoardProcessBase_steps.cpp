@@ -6,14 +6,6 @@
 
 void CBoardProcessBase::EndTurnNotWired() { DotoNextTurn(); }
 
-int CBoardProcessBase::GetApplyAbility(int, int) { return 0; }
-int CBoardProcessBase::GetApplyAbility_char(int, int) { return 0; }
-int CBoardProcessBase::GetApplyAbility_skillSlot(int, int) { return 0; }
-int CBoardProcessBase::GetApplyAbilityNotCorrect(int, int) { return 0; }
-int CBoardProcessBase::GetApplySkill(int, int, ACTIVE_SKILL_INFO& out, int) {
-    out.Clear();
-    return 0;
-}
 void CBoardProcessBase::ProcessChanceCardOpen() { EndTurnNotWired(); }
 void CBoardProcessBase::ProcessChanceCardCheck() { EndTurnNotWired(); }
 void CBoardProcessBase::ProcessChanceCardCheck_Auto() { EndTurnNotWired(); }
@@ -48,7 +40,6 @@ int CBoardProcessBase::GetExpensiveTollRgnNum(int pnum) {
 }
 void CBoardProcessBase::ProcessRgnGkTurnDec(int) {}
 void CBoardProcessBase::InitRankGkNum(int, int) {}
-void CBoardProcessBase::SendSkillEffect(int, ACTIVE_SKILL_INFO&, float, int, int, int) {}
 int CBoardProcessBase::AttackShieldSkill(int, int) { return 0; }
 void CBoardProcessBase::ProcessAttackDice() { EndTurnNotWired(); }
 void CBoardProcessBase::ProcessTop() { EndTurnNotWired(); }
@@ -83,16 +74,8 @@ int CBoardProcessBase::set_action_play_ProcessAttack() { return 0; }
 void CBoardProcessBase::ProcessTempleLandUp(int) { EndTurnNotWired(); }
 void CBoardProcessBase::LandUpChanceCardUsed() { EndTurnNotWired(); }
 
-bool CBoardProcessBase::SkillActiveCheck(int, int, ACTIVE_SKILL_INFO& out, int, bool, bool, int, int* valueOut) {
-    out.Clear();
-    if (valueOut) *valueOut = 0;
-    return false;
-}
-void CBoardProcessBase::AddSkillLimitCount(int, ACTIVE_SKILL_INFO&) {}
-void CBoardProcessBase::SendSkillGrowEffect(int, int, int, int, int) {}
 int CBoardProcessBase::LandUpChanceCardCheck(int, int) { return 0; }
 void CBoardProcessBase::TempleLandDown(int) { EndTurnNotWired(); }
 int CBoardProcessBase::ProcessTemple(int, bool) { return 0; }
-void CBoardProcessBase::SendHephaestosHemmer(int) {}
 int CBoardProcessBase::set_action_play_ProcessChanceCardOpen() { return 0; }
 bool CBoardProcessBase::IsRuleChangeInForce() { return false; }
