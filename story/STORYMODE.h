@@ -12,6 +12,9 @@ bool IsStoryMode();
 // Not wired yet: will pause a running story game.
 void SetGamePause();
 
+// Not wired yet: will answer whether the stage shows the dice gauge; true (every online game shows it).
+bool IsVisibleDiceGuage();
+
 // Not wired yet: test switch behind IsStoryMode until story mode exists (off at start).
 void SetStoryModeForTest(bool on);
 
