@@ -1,5 +1,6 @@
 // @file The controller's handlers of a throw: the invitation, the dice with gauge and skills, the moves and forced moves.
 #include <algorithm>
+#include <cstdint>
 
 #include "core/cGlobal.h"
 #include "core/cSoundManager.h"
@@ -150,9 +151,11 @@ void cMapBase::RecvSC_DONE_THROW_DICE(const SScDoneThrowDice& packet) {
         g_pObjBoard->BOARD_STOP_TIMER(0, this);
     }
 
+    // The dice are read as sent; a sum outside a throw's range is kept inside int (it only moves the arrow).
     const int count = std::max(0, std::min(packet.iDiceCount, 3));
-    int sum = 0;
-    for (int i = 0; i < count; ++i) sum += packet.iDice[i];
+    int64_t total = 0;
+    for (int i = 0; i < count; ++i) total += packet.iDice[i];
+    const int sum = static_cast<int>(std::max<int64_t>(-1000, std::min<int64_t>(1000, total)));
     int sizeClass = sum <= 5 ? 1 : sum <= 8 ? 2 : 3;
 
     const bool gaugeSkill = hasSkill(packet.stSkillDiceGage);

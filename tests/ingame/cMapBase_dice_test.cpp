@@ -68,6 +68,19 @@ TEST_F(cMapBaseDiceTest, TheArrivalArrowComesFromTheThrownSum) {
     }
 }
 
+TEST_F(cMapBaseDiceTest, DiceValuesOutOfAnyThrowsRangeStillGiveABlockOfTheBoard) {
+    SScDoneThrowDice packet = dice(0, 2147483647, 2147483647);
+    packet.iDiceCount = 99;
+    packet.iDice[2] = 2147483647;
+    room()->GetPlayerInfo(1)->Ps.stGKState.cMoveX2 = 1;
+    send(21013, packet);
+    const std::string mark = arrow();
+    ASSERT_FALSE(mark.empty());
+    const int block = std::stoi(mark.substr(mark.find(',') + 1));
+    EXPECT_GE(block, 0);
+    EXPECT_LT(block, 32);
+}
+
 TEST_F(cMapBaseDiceTest, AnOwnGaugeThrowWaitsForTheGaugeAndQueuesTheSkills) {
     SScDoneThrowDice packet = dice(kMe, 4, 5);
     packet.applyAbilityDiceGage = 1;
