@@ -116,7 +116,7 @@ void cMapBase::RecvSC_DO_TO_THROW_DICE(const stScDotoThrowDice& packet) {
             if (!firstTurn || (first && first->getCurrentBlock() != 0)) g_pObjBoard->BOARD_DEFAULT_FOCUS(0, this);
         }
         if (view && thrower) {
-            if (board && view->getCurrentBlock() == board->iIslandBlockNum && view->getIslandTurns() > 0) {
+            if (packet.bIslandEscape) {
                 view->PLAYER_ESCAPE_ISLAND_ALARM(0, this, false);
             } else if (packet.bThrowAgain) {
                 cSingleton<cSoundManager>::sharedClass()->PlaySE(33, false);
@@ -130,8 +130,7 @@ void cMapBase::RecvSC_DO_TO_THROW_DICE(const stScDotoThrowDice& packet) {
         g_pObjBoard->BOARD_INVISIBLE_DICE_GAUGE(0, this);
     }
     if (view && thrower) {
-        const bool onIsland = board && view->getCurrentBlock() == board->iIslandBlockNum && view->getIslandTurns() > 0;
-        view->PLAYER_ALARM(0, this, onIsland ? 11 : packet.bThrowAgain ? 43 : 28, 4000);
+        view->PLAYER_ALARM(0, this, packet.bIslandEscape ? 11 : packet.bThrowAgain ? 43 : 28, 4000);
     }
 }
 
