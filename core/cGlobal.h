@@ -552,6 +552,13 @@ public:
     /// RgnInfoStoryMode in story mode, else RgnInfo.
     CRgnInfo* getRgnInfoWithMode();
 
+    // Not wired yet: will answer the seat's total damage value on the boss board; 0 until the boss board's
+    // attack values exist.
+    int GetTotalDemageValue(int seat) {
+        (void)seat;
+        return 0;
+    }
+
     // ---- Room helpers ----
     /// 1 outside a room, else the occupied seats.
     int getTotalUserNum();
@@ -614,6 +621,13 @@ public:
     std::vector<Q7String> m_vecResultInvisbleSceneName;           ///< result scene names kept hidden
     int32_t m_nInGameTurnState = 0;                               ///< turn state of the running game
     int32_t m_nInGameTurnPNum = 0;                                ///< seat of the running turn
+    uint8_t m_GameOverResult[3196] = {};                          ///< the last game result body (19010), for the result scene
+    int32_t m_nSingleGameResult[3] = {0, 0, 0};                   ///< the three single-game result values
+    bool m_bGameEnded = false;                                    ///< the running game has ended (HUDs keep their marks)
+    // Not wired yet: the global state's game-over receiver will keep the finish type of the last game and
+    // its second end value; both stay as set.
+    int32_t m_nGameEndFinishType = 0;                             ///< EFinishType of the last game
+    int32_t m_nGameEndValue2 = 0;                                 ///< second end value of the last game
     cKZJPAcount* m_jpAcountInstance = nullptr;                    ///< running account check, not owned
     bool m_sendedFreeBoxNotice = false;                           ///< the free-box reminder was scheduled
     int32_t m_freeCubeRemindState = 0;  ///< free-cube reminder notification: 0 none, 1 scheduled, 2 passed

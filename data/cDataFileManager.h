@@ -214,6 +214,8 @@ public:
     bool LoadFileNameChangeData(const char* path);
     bool LoadFamilyChestInfo(const char* path);
     bool LoadFamilyGetChestKeyData(const char* path);
+    /// The first chest-key row with the team flag and win condition (the user count is not compared), or null.
+    const _stFamilyGetChestKeyData* GetChestKey(int teamFlag, int winConditionType) const;
     bool LoadCharaterCollection(const char* path);
 
     // Outside the load sequence (scripts call them with files of their own).

@@ -15,6 +15,7 @@
 #include "rules/stSTRUCT_INFO.h"
 
 class cSceneBase;
+struct SScTurnChanged;
 
 /// The one network client (cSingleton<cNet>). Owns the master-server and game-server sockets, pumps both
 /// once a frame, queues every complete received message in a 512,000-byte ring and hands at most one
@@ -148,6 +149,10 @@ public:
     void SendCS_KEEPTIME_EXPAND();
 
     // --- in-game answers (bodies: the packed SCs* records, fields in argument order) ---
+    /// 11003: user number, ready state (after a game result: 0, an arena result: 1).
+    void SendCS_READY(int userNum, char ready);
+    /// 15021: the received turn change (13 bytes) echoed as the ping check.
+    void SendCS_ASK_PING_CHECK(const SScTurnChanged* record);
     /// 12008: user number, turn-card position.
     void SendCS_DECIDED_PLAY_TURN(int userNum, int cardPos);
     /// 12009: user number, gauge at release, dice function.

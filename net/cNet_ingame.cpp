@@ -6,6 +6,7 @@
 #include "net/CCommMsg.h"
 #include "net/GameRequestRecords.h"
 #include "net/cNet.h"
+#include "rules/GamePacketRecords.h"
 #include "rules/RoomRequests.h"
 
 namespace {
@@ -209,4 +210,12 @@ void cNet::SendCS_STORY_APPLY_MODE(bool apply) { sendRecord(30031, StoryApplyMod
 void cNet::SendCS_ASK_OUTROOM(int roomNum, int userNum, long long userUid, int flagValue) {
     if (!loggedIn()) return;
     sendRecord(9007, AskOutRoom{roomNum, userNum, static_cast<int64_t>(userUid), flagValue});
+}
+
+void cNet::SendCS_READY(int userNum, char ready) {
+    sendRecord(11003, SCsReadyState{userNum, static_cast<uint8_t>(ready)});
+}
+
+void cNet::SendCS_ASK_PING_CHECK(const SScTurnChanged* record) {
+    if (record) sendRecord(15021, *record);
 }

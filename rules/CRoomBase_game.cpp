@@ -69,8 +69,14 @@ void CRoomBase::SendEnterRoomGameInfo(int pnum) {
         info->iPos[seat] = seated ? m_GamePlayInfo[seat].m_iPos : -1;
         info->shLapCount[seat] = static_cast<int16_t>(seated ? m_GamePlayInfo[seat].m_iLapCount : 0);
     }
-    for (int block = 0; block < MAX_STRUCT_INFO_NUM; ++block)
-        if (const stSTRUCT_INFO* record = m_BoardProcess.GetStructInfo(block)) info->stStructInfo[block] = *record;
+    for (int block = 0; block < MAX_STRUCT_INFO_NUM; ++block) {
+        const stSTRUCT_INFO* record = m_BoardProcess.GetStructInfo(block);
+        if (!record) continue;
+        info->stStructInfo[block] = *record;
+        // On the wire a gate link names its target block + 1 (0: no link), as the clients read it.
+        const int32_t link = record->iGateBlock;
+        if (link != 0) info->stStructInfo[block].iGateBlock = link + 1;
+    }
     info->iNowTurnSvrPNum = m_BoardProcess.GetNowTurnPNum();
     sendTo(SC_SEND_GAME_INFO, info, static_cast<int>(sizeof(*info)));
     // Not wired yet: the map-event state and the rule-change state (25195) follow here once those rules

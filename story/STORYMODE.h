@@ -16,6 +16,9 @@ void SetGamePause();
 // records the call for now.
 void SetStoryModeExit(int stage, int world, int value, bool showMap);
 
+// Not wired yet: will answer whether the stage shows the dice gauge; true (every online game shows it).
+bool IsVisibleDiceGuage();
+
 // Not wired yet: test switch behind IsStoryMode until story mode exists (off at start).
 void SetStoryModeForTest(bool on);
 

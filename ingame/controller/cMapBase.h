@@ -225,8 +225,10 @@ public:
     virtual void ChangeOlympic(bool open, int block, int value);
 
     // --- game-over and story presentation (delay in ms and sender first) ---
-    // Not wired yet: the due forms of the INGAME_* operations below (result scene, end banners, story guides,
-    // talk boxes, stage choices) come with the presentation; with a delay they post their telegram already.
+    // The game end: the online banner (`INGAME_GAMEOVER_EFFECT`), the change to the result scene
+    // (`INGAME_GAMEOVER`), the story end, its banner and its result; each posts its telegram with a delay.
+    // Not wired yet: the story stage elements (start effect, bonus guide, talk boxes, magic wand, mode notice)
+    // will show the story popups once story mode exists; their due forms do nothing.
     virtual void INGAME_GAMEOVER(int delayMs, CMessengerObject* sender);
     virtual void INGAME_GAMEOVER_EFFECT(int delayMs, CMessengerObject* sender);
     /// Plays the sound effect (held back like the answers while the tutorial overlay is shown).
@@ -303,8 +305,9 @@ public:
 #undef ORVITH_DECLARE_HANDLER
 
     // --- packet entries: one per packet, given the record read ---
-    // Not wired yet: each entry will drive the board, the HUDs and the popups with the packet it is given
-    // (and keep what the game state needs); the base entries do nothing.
+    // The entries of the game start, the turns, the dice, the moves and the results drive the board, the
+    // tokens, the blocks and the HUDs (a packet whose spn has no seated player skips its per-player part).
+    // Not wired yet: the other entries will drive the board with the packet they are given; they do nothing.
 #define ORVITH_DECLARE_ENTRY(id, name, Record) virtual void Recv##name(const Record& packet);
     ORVITH_MAPBASE_RECORD_PACKETS(ORVITH_DECLARE_ENTRY)
 #undef ORVITH_DECLARE_ENTRY
@@ -325,6 +328,17 @@ public:
     /// 30016 and 30017: the bomb blocks, and the int32 after them (-1 when the body ends with the blocks).
     virtual void RecvSSC_STORYMODE_CREATEBOMB(const std::vector<int32_t>& blocks, int32_t value);
     virtual void RecvSSC_STORYMODE_GETBOMB(const std::vector<int32_t>& blocks, int32_t value);
+
+    /// The client's near-win check of a player after it acquired `block`: 1 triple monopoly, 2 line
+    /// monopoly, 3 all tours (one block missing each), 12 none; marks the owned and the missing blocks and
+    /// shows the block alarm after `delayMs`. 12 for a server seat outside 0..3 or an invalid block.
+    int checkMonopoly(int delayMs, int serverSeat, int block);
+    /// The clan chest keys a won game of the finish type awards: the fourth value of the chest-key row of the
+    /// room's mode and the finish type, 0 without a room or a row.
+    static int64_t GameChestKeyReward(int finishType);
+    /// The wait from the online end banner to the result scene: the banner's length less 1 s (4 s when that
+    /// is negative), 0 without a banner.
+    static int GameEndWaitMs(bool hasBanner, float bannerSeconds);
 
     // --- the packet table ---
     /// Inserts the handler unless the id is present (the first binding stays).
@@ -368,6 +382,26 @@ protected:
     static int myServerSeat();
     /// A betting view for the room's map kind added to the game scene; null without a scene.
     BONUSGAME::CBonusGame* addBonusGame();
+
+    /// The three near-win checks of `checkMonopoly`: each fills the owned and the missing blocks.
+    int checkMonopolyTourism(int serverSeat, int block, std::vector<int>* owned, std::vector<int>* missing);
+    int checkMonopolyLine(int serverSeat, int block, std::vector<int>* owned, std::vector<int>* missing);
+    int checkMonopolyTriple(int serverSeat, int block, std::vector<int>* owned, std::vector<int>* missing);
+    /// The due forms of the game-end operations.
+    void GameOverEffectNow();
+    void GameOverNow();
+    void StoryGameOverNow(bool won, int finishType, int value);
+    void StoryGameOverEffectNow(bool won, int finishType, int value);
+    void StoryGameResultNow(const stSTORYMODE_GAMEENDINFO& endInfo);
+    void StoryMagicStructSelectNow(int serverSeat);
+    void StoryForceTakeOverSelectNow(int serverSeat);
+    /// The local player won: its record among the held game results says so (room mode 2: the team result).
+    bool IsMyGameWin() const;
+    /// Resets the clan's chest-key reward of the game and, for a win outside the golden-key event and its
+    /// gathering time, sets the keys of the room's mode and the last game's finish type.
+    static void ApplyGameChestKeyReward(bool won);
+    /// The store of a game result common to the normal and the arena result (19010, 25012).
+    void ApplyGameOverResult(const GAMEOVERRESULT& result, bool arena, const uint8_t* arenaBlock);
 
     std::map<int, PacketHandler> m_mapPacketFunction;  ///< packet id -> handler
     int m_nSpecialBuildBlock = -1;                    ///< block of a structure question of kind 3, -1 none
