@@ -32,12 +32,3 @@ void cRoom::SetPlayerInfo(int seat, const USERINFO* userInfo, const PLAYSTATE* p
     if (seat < 0 || seat > 3) return;
     m_players[seat].SetNewPlayer(userInfo, playState, clanInfo, seat, seat);
 }
-
-int cRoom::GetPNum_ByServPN(int serverSeat) const {
-    if (serverSeat < 0 || serverSeat > 3) return -1;
-    for (int seat = 0; seat < 4; ++seat)
-        if (checkPlayerInfo(seat) && m_players[seat].m_iSvrPNum == serverSeat) return seat;
-    return -1;
-}
-
-int cRoom::GetServPNum_ByPN(int seat) const { return checkPlayerInfo(seat) ? m_players[seat].m_iSvrPNum : -1; }

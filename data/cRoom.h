@@ -88,12 +88,6 @@ public:
     bool checkPlayerInfo(int seat) const;
     /// The seat's player has a user id above 0 (false outside 0..3).
     bool checkPlayerUserID(int seat) const { return checkPlayerInfo(seat); }
-    /// The client seat whose player sits at server seat `serverSeat`, -1 when none (or out of range).
-    int GetPNum_ByServPN(int serverSeat) const;
-    /// The server seat of a client seat's player, -1 for an empty seat or one outside 0..3.
-    int GetServPNum_ByPN(int seat) const;
-    /// The client seat holds the local user (always seat 0 when seated).
-    bool IsMyPlayerWithPNum(int seat) const { return seat == 0 && checkPlayerInfo(seat); }
     /// Two client seats are opponents: in a team game (cTeamFlag 1) their play-state teams differ, otherwise
     /// the seats differ. False for a seat outside 0..3.
     bool checkEnemyByPnum(int seat, int other) const;
