@@ -202,13 +202,9 @@ void cMapBase::OnReceive(char* packet, int packetId, int length) {
     }
 ORVITH_MAPBASE_RECORD_PACKETS(ORVITH_DEFINE_RECORD_HANDLER)
 #undef ORVITH_DEFINE_RECORD_HANDLER
-#define ORVITH_DEFINE_EMPTY_ENTRY(id, name, Record) \
-    void cMapBase::Recv##name(const Record&) {}
-ORVITH_MAPBASE_PLAIN_PACKETS(ORVITH_DEFINE_EMPTY_ENTRY)
-#undef ORVITH_DEFINE_EMPTY_ENTRY
 
 // The entries of the game start, turns, dice, moves and results are in cMapBase_turn.cpp, cMapBase_dice.cpp
-// and cMapBase_result.cpp. Not wired yet: the entries below will drive the board with their packets; they
+// and cMapBase_result.cpp, the betting entries in cMapBase_betting.cpp. Not wired yet: the entries below will drive the board with their packets; they
 // do nothing.
 #define ORVITH_IGNORING_ENTRY(name, Record) \
     void cMapBase::Recv##name(const Record&) {}
@@ -244,10 +240,6 @@ ORVITH_IGNORING_ENTRY(SC_BLACKOUT, SScBlackOut)
 ORVITH_IGNORING_ENTRY(SC_DISEASE, SScDisease)
 ORVITH_IGNORING_ENTRY(SC_DISEASE_WIDE, SScDiseaseWide)
 ORVITH_IGNORING_ENTRY(SC_SEND_GK_STATE, SScSendGKState)
-ORVITH_IGNORING_ENTRY(SC_BETTING_MACAU, SScBettingMacau)
-ORVITH_IGNORING_ENTRY(SC_BETTING_MACAU_RESULT, SScBettingMacauResult)
-ORVITH_IGNORING_ENTRY(SC_BETTING_KANGWON, SScBettingKangwon)
-ORVITH_IGNORING_ENTRY(SC_BETTING_KANGWON_RESULT, SScBettingKangwonResult)
 ORVITH_IGNORING_ENTRY(SC_CHANGE_WIN_TOT_GAIN_MONAY, SScChangeWinTotGainMoney)
 ORVITH_IGNORING_ENTRY(SC_ABILITY_DISCOUNT_EFFECT, SScAbilityDiscountEffect)
 ORVITH_IGNORING_ENTRY(SC_BLACKHOLE_CHOOSE, SScBlackHoleChoose)
@@ -255,7 +247,6 @@ ORVITH_IGNORING_ENTRY(SC_BLACKHOLE_CREATE, SScBlackHoleCreate)
 ORVITH_IGNORING_ENTRY(SC_SKILL_POWERFUL_MAGNET, SScPowerfulMagnetArrival)
 ORVITH_IGNORING_ENTRY(SC_SKILL_EFFECT, SScSkillEffect)
 ORVITH_IGNORING_ENTRY(SC_TOTAL_PLAY_MONEY_INFO, SScTotalPlayMoneyInfo)
-ORVITH_IGNORING_ENTRY(SC_BETTING_MACAU_SELECT, SScBettingMacauSelect)
 ORVITH_IGNORING_ENTRY(SC_MOVE_SPECIAL_RGN_CHOICE, SScMoveSpecialRgnChoice)
 ORVITH_IGNORING_ENTRY(SC_SKILL_GROW_EFFECT, SScSkillGrowEffect)
 ORVITH_IGNORING_ENTRY(SC_STUN_BUBBLE_STATE, SScStunBubbleState)

@@ -27,7 +27,7 @@
     X(23014, SC_BETTING_KANGWON, SScBettingKangwon)                                                            \
     X(23015, SC_BETTING_KANGWON_RESULT, SScBettingKangwonResult)
 
-/// The other record packets of the base table; their entries do nothing yet.
+/// The other record packets of the base table (their entries in cMapBase*.cpp).
 #define ORVITH_MAPBASE_PLAIN_PACKETS(X)                                                                        \
     X(19008, SC_SEND_GAME_INFO, SScSendGameInfo)                                                               \
     X(19010, SC_GAMEOVERRESULT, GAMEOVERRESULT)                                                                \
