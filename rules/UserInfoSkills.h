@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "data/cPlayer.h"
+#include "rules/UserInfoMoney.h"
 
 /// Byte offsets inside the 2,587-byte USERINFO (they lie in its unnamed bytes).
 enum : size_t {
@@ -21,18 +22,6 @@ static_assert(USERINFO_OFFSET_SKILL_BUFF >= offsetof(USERINFO, fields4) &&
                   USERINFO_OFFSET_SKILL_BUFF + USERINFO_SKILL_BUFF_COUNT * USERINFO_SKILL_BUFF_SIZE <=
                       offsetof(USERINFO, stCumlative_loginTime),
               "the buff slots lie in the user record's unnamed bytes");
-
-/// The 32-bit field at `offset` of a user record.
-inline int32_t GetUserInfoInt32(const USERINFO& user, size_t offset) {
-    int32_t value = 0;
-    std::memcpy(&value, reinterpret_cast<const unsigned char*>(&user) + offset, sizeof(value));
-    return value;
-}
-
-/// Writes the 32-bit field at `offset` of a user record.
-inline void SetUserInfoInt32(USERINFO& user, size_t offset, int32_t value) {
-    std::memcpy(reinterpret_cast<unsigned char*>(&user) + offset, &value, sizeof(value));
-}
 
 inline int32_t GetWithDrawBoosterCount(const USERINFO& user) {
     return GetUserInfoInt32(user, USERINFO_OFFSET_WITHDRAW_BOOSTER);
