@@ -24,9 +24,9 @@ enum : size_t {
     USERINFO_OFFSET_ARCADE_MOST_WIN_LEFT = 2462,     ///< nArcadeMostWinLeftCount, int32 guaranteed wins left
 };
 static_assert(USERINFO_OFFSET_EXP >= offsetof(USERINFO, fields146) &&
-                  USERINFO_OFFSET_EXP + sizeof(int32_t) <= offsetof(USERINFO, stCharInfo) &&
-                  USERINFO_OFFSET_ARCADE_MOST_WIN_LEFT >= offsetof(USERINFO, fields4) &&
-                  USERINFO_OFFSET_ARCADE_MOST_WIN_LEFT + sizeof(int32_t) <= offsetof(USERINFO, stCumlative_loginTime),
+                  USERINFO_OFFSET_EXP + sizeof(int32_t) <= offsetof(USERINFO, nation) &&
+                  USERINFO_OFFSET_ARCADE_MOST_WIN_LEFT >= offsetof(USERINFO, fields2101) &&
+                  USERINFO_OFFSET_ARCADE_MOST_WIN_LEFT + sizeof(int32_t) <= offsetof(USERINFO, collectionSlots),
               "the betting fields lie in the user record's unnamed bytes");
 
 /// The 32-bit field at `offset` of a user record.
