@@ -5,11 +5,14 @@
 
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
+#include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
+#include "host/engine/Actions.h"
 #include "host/engine/Director.h"
 #include "host/engine/Scheduler.h"
 #include "host/render/Q7Log.h"
 #include "net/CCommMsg.h"
+#include "net/cRequestWriter.h"
 #include "net/cStaticScheduler.h"
 #include "story/CNetworkManager.h"
 
@@ -190,44 +193,72 @@ int cNet::sendToMasterPacket(const void* message, int length) {
     return 1;
 }
 
-void cNet::sendEmpty(int id, bool master) {
-    CCommMsg message;
-    if (!message.SetHeader(id)) {
-        Q7Log("cNet: no free message buffer for message %d", id);
-        return;
-    }
+bool cNet::sendRequest(const cRequestWriter& request, bool master) {
+    if (!request.ok()) return refuseRequest(request.name(), request.reason());
+    return sendMessage(request.message(), request.name(), master);
+}
+
+bool cNet::sendMessage(const CCommMsg& message, const char* builder, bool master) {
+    if (!message.GetData()) return refuseRequest(builder, "no free message buffer");
     if (master) {
         sendToMasterPacket(message.GetData(), message.GetTotalSize());
     } else {
         sendToGamePacket(message.GetData(), message.GetTotalSize());
     }
+    return true;
 }
 
-void cNet::SendCS_HEARTBEAT() { sendEmpty(kHeartbeatId, false); }
+bool cNet::refuseRequest(const char* builder, const std::string& reason) {
+    m_lastRefusal = std::string(builder ? builder : "") + ": " + reason;
+    Q7Log("cNet: %s not sent: %s", builder ? builder : "request", reason.c_str());
+    return false;
+}
+
+bool cNet::sendEmpty(int id, const char* builder, bool master) {
+    cRequestWriter request(id, builder);
+    return sendRequest(request, master);
+}
+
+void cNet::showBusyIndicator() {
+    if (cSceneManager* scenes = sceneManager()) scenes->BuildIndicator(true);
+}
+
+void cNet::runOnCurrentSceneLater(float delay, std::function<void()> step, bool runNowWithoutScene) {
+    cSceneManager* scenes = sceneManager();
+    cSceneBase* scene = scenes ? scenes->getCurScene() : nullptr;
+    if (!scene) {
+        if (runNowWithoutScene) step();
+        return;
+    }
+    scene->runAction(gfx::Sequence::create(gfx::DelayTime::create(delay), gfx::CallFunc::create(std::move(step)),
+                                           nullptr));
+}
+
+void cNet::SendCS_HEARTBEAT() { sendEmpty(kHeartbeatId, __func__); }
 
 void cNet::SendCS_HEARTBEAT_RES() {
     cCallTrace::record("cNet::SendCS_HEARTBEAT_RES");
-    sendEmpty(kHeartbeatAnswerId, false);
+    sendEmpty(kHeartbeatAnswerId, __func__);
 }
 
 void cNet::SendCM_HEARTBEAT_RES() {
     cCallTrace::record("cNet::SendCM_HEARTBEAT_RES");
-    sendEmpty(kHeartbeatAnswerId, true);
+    sendEmpty(kHeartbeatAnswerId, __func__, true);
 }
 
-void cNet::SendCS_ASK_SERVERTIME() {
+bool cNet::SendCS_ASK_SERVERTIME() {
     cCallTrace::record("cNet::SendCS_ASK_SERVERTIME");
-    sendEmpty(15028, false);
+    return sendEmpty(15028, __func__);
 }
 
-void cNet::SendCS_REWARD_FREE_CUBE_REFILL() {
+bool cNet::SendCS_REWARD_FREE_CUBE_REFILL() {
     cCallTrace::record("cNet::SendCS_REWARD_FREE_CUBE_REFILL");
-    sendEmpty(15080, false);
+    return sendEmpty(15080, __func__);
 }
 
-void cNet::SendCS_REQUEST_CUMLATIVE_LOGINTIME() {
+bool cNet::SendCS_REQUEST_CUMLATIVE_LOGINTIME() {
     cCallTrace::record("cNet::SendCS_REQUEST_CUMLATIVE_LOGINTIME");
-    sendEmpty(15137, false);
+    return sendEmpty(15137, __func__);
 }
 
 // --- requests recorded until their message builders exist ---

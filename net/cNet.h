@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -11,10 +12,12 @@
 #include "host/engine/Node.h"
 #include "net/CMsgBuffer.h"
 #include "net/RingBuffer.h"
+#include "net/cRequestWriter.h"
 #include "net/clClientSocket.h"
 #include "rules/stSTRUCT_INFO.h"
 
 class cSceneBase;
+struct SScTurnChanged;
 
 /// The one network client (cSingleton<cNet>). Owns the master-server and game-server sockets, pumps both
 /// once a frame, queues every complete received message in a 512,000-byte ring and hands at most one
@@ -23,6 +26,10 @@ class cSceneBase;
 ///
 /// What always holds: messages of both sockets share one ring, first complete first dispatched; a message
 /// is either wholly in the ring or not at all; the waiting counter is −1 (off) or 0..15.
+///
+/// Requests are written by the `SendCS_*` builders (one per message) through `cRequestWriter` or a message
+/// class and handed to the send path; a builder that refuses (guard, absent input, text too long for its
+/// field) sends nothing, logs the reason and keeps it for the caller (`getLastRefusal`).
 ///
 /// Test seam: every message handed to `sendToGamePacket` / `sendToMasterPacket` is recorded (id, socket)
 /// in `getSentMessages()`; `setServerConnected` / `setMasterConnected` simulate a connected socket where
@@ -135,95 +142,147 @@ public:
     bool sendToGamePacket(const void* message, int length);
     /// Sends one built message to the master server; 0 without a master socket, else 1.
     int sendToMasterPacket(const void* message, int length);
+    /// Hands a written request to the game (or master) send path. A refused request is not sent: its
+    /// reason is logged and kept (`getLastRefusal`) and the answer is false.
+    bool sendRequest(const cRequestWriter& request, bool master = false);
+    /// Refuses a request without writing it: logs and keeps the reason; always false.
+    bool refuseRequest(const char* builder, const std::string& reason);
+    /// Why the last refused request was not sent ("<builder>: <reason>"); empty when none was refused.
+    const std::string& getLastRefusal() const { return m_lastRefusal; }
+    void clearLastRefusal() { m_lastRefusal.clear(); }
+
+    // Every builder below returns true when its message was handed to the send path, false when it was
+    // refused (a guard, an absent or empty input, a text or identifier too long for its field); the reason
+    // of a refusal is in `getLastRefusal()`. Bodies are written in the order given in each comment.
+
     void SendCS_HEARTBEAT();
     void SendCS_HEARTBEAT_RES();
     void SendCM_HEARTBEAT_RES();
-    /// Message 15028, empty body.
-    void SendCS_ASK_SERVERTIME();
-    /// Message 15080, empty body.
-    void SendCS_REWARD_FREE_CUBE_REFILL();
-    /// Message 15137, empty body.
-    void SendCS_REQUEST_CUMLATIVE_LOGINTIME();
 
-    // --- in-game answers (bodies: the packed SCs* records, fields in argument order) ---
+    // --- in-game answers ---
     /// 12008: user number, turn-card position.
-    void SendCS_DECIDED_PLAY_TURN(int userNum, int cardPos);
-    /// 12009: user number, gauge at release, dice function.
-    void SendCS_DONE_THROW_DICE(int userNum, float gauge, int diceFunc);
+    bool SendCS_DECIDED_PLAY_TURN(int userNum, int cardPos);
+    /// 12009: user number, gauge at release (float32), dice function.
+    bool SendCS_DONE_THROW_DICE(int userNum, float gauge, int diceFunc);
     /// 12010: user number.
-    void SendCS_DONE_THROW_DICE_EFFECT(int userNum);
+    bool SendCS_DONE_THROW_DICE_EFFECT(int userNum);
     /// 12011: user number.
-    void SendCS_DONE_MOVE_PLAYER(int userNum);
-    /// 12012: user number, block, use flag.
-    void SendCS_CHANGE_STRUCT_SHOW(int userNum, int block, bool use);
-    /// 12013: user number, block, build flag, the 5-byte cell.
-    void SendCS_CHANGE_STRUCT(int userNum, int block, bool build, stSTRUCT_CELL cell);
-    /// 13001: user number, choice.
-    void SendCS_ISLAND_CHARGE_PAY(int userNum, int choice);
-    /// 13002: user number, block, flag.
-    void SendCS_SPACE_TRAVEL(int userNum, int block, bool use);
-    /// 13004: user number, the byte 1.
-    void SendCS_ADD_LOAN(int userNum);
-    /// 13005: user number, block, accept.
-    void SendCS_TAKE_OVER(int userNum, int block, bool accept);
-    /// 13006: user number, keep, use.
-    void SendCS_CHANCE_CARD_CHECK(int userNum, bool keep, bool use);
-    /// 13007: user number.
-    void SendCS_TAX_CHECKED(int userNum);
-    /// 13008: user number, bankruptcy flag.
-    void SendCS_BANKRUPTCY(int userNum, bool bankrupt);
-    /// 13009: user number, block, flag.
-    void SendCS_CREATE_OLYMPIC(int userNum, int block, bool use);
-    /// 13011: user number, level; nothing while logged out.
-    void SendCS_AUTOPLAY(int userNum, char level);
-    /// 13012: user number, kept card, use.
-    void SendCS_KEEP_CHANCE_CARD_USE(int userNum, int card, bool use);
-    /// 13017: user number.
-    void SendCS_BOKBULBOK_CARD_OK(int userNum);
-    /// 13018: user number.
-    void SendCS_BOKBULBOK_TARGET_MAKE_OK(int userNum);
-    /// 13019: user number, block, flag.
-    void SendCS_BLACKHOLE_CHOOSE(int userNum, int block, bool use);
-    /// 14000: user number, gate block.
-    void SendCS_THEMEPARK_GATE_SELECT(int userNum, int gate);
-    /// 15029: server seat, gauge at release, dice function.
-    void SendCS_ATTACK_BOSS(int serverSeat, float gauge, int diceFunc);
-    /// 15030: server seat.
-    void SendCS_ATTACK_BOSS_EFFECT(int serverSeat);
-    /// 15033: server seat.
-    void SendCS_NET_BOSS_REGEN_EFFECT(int serverSeat);
+    bool SendCS_DONE_MOVE_PLAYER(int userNum);
     /// 15061: user number.
-    void SendCS_DONE_MOVE_PLAYER_GATE(int userNum);
+    bool SendCS_DONE_MOVE_PLAYER_GATE(int userNum);
+    /// 13014: user number, dice function.
+    bool SendCS_USE_DICE_FUNC(int userNum, int diceFunc);
+    /// 13011: user number, level (uint8); refused while logged out.
+    bool SendCS_AUTOPLAY(int userNum, char level);
+    /// 13020: empty.
+    bool SendCS_INGAME_REFRESH();
+    /// 15021: the turns left of the turn-changed record (int32); refused without a record.
+    bool SendCS_ASK_PING_CHECK(const SScTurnChanged* turnChanged);
+    /// 12012: user number, block, use flag.
+    bool SendCS_CHANGE_STRUCT_SHOW(int userNum, int block, bool use);
+    /// 12013: user number, block, build flag, the 5-byte cell.
+    bool SendCS_CHANGE_STRUCT(int userNum, int block, bool build, stSTRUCT_CELL cell);
+    /// 13000: user number, build-cancel flag.
+    bool SendCS_PASS(int userNum, bool buildCancel);
+    /// 13001: user number, choice.
+    bool SendCS_ISLAND_CHARGE_PAY(int userNum, int choice);
+    /// 13003: user number, sell flag, the 40 flags of the caller's array; refused without the array.
+    bool SendCS_SELL_FOR_TOLL(int userNum, bool sell, const bool* structFlags);
+    /// 13004: user number, the byte 1.
+    bool SendCS_ADD_LOAN(int userNum);
+    /// 13007: user number.
+    bool SendCS_TAX_CHECKED(int userNum);
+    /// 13008: user number, bankruptcy flag.
+    bool SendCS_BANKRUPTCY(int userNum, bool bankrupt);
     /// 15124: server seat, choice.
-    void SendCS_LAND_UP_OR_BUILD_UP_CHOICE(int serverSeat, int choice);
-    /// 15125: server seat and the two values of the chosen block.
-    void SendCS_RGN_POS_CHOICE(int serverSeat, int first, int second);
+    bool SendCS_LAND_UP_OR_BUILD_UP_CHOICE(int serverSeat, int choice);
     /// 15126: server seat.
-    void SendCS_LAND_UP_DOWN_EFFECT(int serverSeat);
-    /// 15127: server seat, block, card-use flag (int32).
-    void SendCS_MOVE_SPECIAL_RGN_CHOICE_DONE(int serverSeat, int block, int cardUse);
-    /// 15128: server seat, position, cancel (int32).
-    void SendCS_SHADOW_WANT_MOVE(int serverSeat, int position, int cancel);
+    bool SendCS_LAND_UP_DOWN_EFFECT(int serverSeat);
+    /// 15125: server seat and the two values of the chosen block.
+    bool SendCS_RGN_POS_CHOICE(int serverSeat, int first, int second);
+    /// 13005: user number, block, accept.
+    bool SendCS_TAKE_OVER(int userNum, int block, bool accept);
     /// 15129: server seat, block, cancel (int32).
-    void SendCS_REMOTE_TAKE_OVER(int serverSeat, int block, int cancel);
+    bool SendCS_REMOTE_TAKE_OVER(int serverSeat, int block, int cancel);
+    /// 13006: user number, keep, use.
+    bool SendCS_CHANCE_CARD_CHECK(int userNum, bool keep, bool use);
+    /// 13012: user number, kept card, use.
+    bool SendCS_KEEP_CHANCE_CARD_USE(int userNum, int card, bool use);
+    /// 13013: user number, attack flag (uint8), card, block, target seat, target block (unaligned, 21 bytes).
+    bool SendCS_ATTACK(int userNum, bool attack, int card, int block, int targetSeat, int targetBlock);
+    /// 13002: user number, block, flag.
+    bool SendCS_SPACE_TRAVEL(int userNum, int block, bool use);
+    /// 13019: user number, block, flag.
+    bool SendCS_BLACKHOLE_CHOOSE(int userNum, int block, bool use);
+    /// 13009: user number, block, flag.
+    bool SendCS_CREATE_OLYMPIC(int userNum, int block, bool use);
+    /// 13017: user number.
+    bool SendCS_BOKBULBOK_CARD_OK(int userNum);
+    /// 13018: user number.
+    bool SendCS_BOKBULBOK_TARGET_MAKE_OK(int userNum);
+    /// 14000: user number, gate block.
+    bool SendCS_THEMEPARK_GATE_SELECT(int userNum, int gate);
+    /// 15127: server seat, block, card-use flag (int32).
+    bool SendCS_MOVE_SPECIAL_RGN_CHOICE_DONE(int serverSeat, int block, int cardUse);
+    /// 15128: server seat, position, cancel (int32).
+    bool SendCS_SHADOW_WANT_MOVE(int serverSeat, int position, int cancel);
     /// 15139: server seat, block, cancel (int32).
-    void SendCS_TRAVEL_MYLAND_MOVE_CHOICE(int serverSeat, int block, int cancel);
+    bool SendCS_TRAVEL_MYLAND_MOVE_CHOICE(int serverSeat, int block, int cancel);
     /// 15140: server seat, wanted position, cancel (int32).
-    void SendCS_TRAVEL_MYLAND_LINE_MOVE_CHOICE(int serverSeat, int position, int cancel);
+    bool SendCS_TRAVEL_MYLAND_LINE_MOVE_CHOICE(int serverSeat, int position, int cancel);
     /// 15141: server seat, block, cancel (int32).
-    void SendCS_TRAVEL_SPECIAL_RGN_MOVE_CHOICE(int serverSeat, int block, int cancel);
+    bool SendCS_TRAVEL_SPECIAL_RGN_MOVE_CHOICE(int serverSeat, int block, int cancel);
+    /// 15069: server seat, money type.
+    bool SendCS_BETTING_SELECT(int serverSeat, int moneyType);
+    /// 13015: user number, bet kind, money type, flag.
+    bool SendCS_BETTING_MACAU(int userNum, int kind, int moneyType, bool use);
+    /// 13016: user number, bet kind, money type, flag.
+    bool SendCS_BETTING_KANGWON(int userNum, int kind, int moneyType, bool use);
+    /// 15032: value.
+    bool SendCS_BETTING_PINBALL_EFFECT(int value);
+    /// 15029: server seat, gauge at release, dice function.
+    bool SendCS_ATTACK_BOSS(int serverSeat, float gauge, int diceFunc);
+    /// 15030: server seat.
+    bool SendCS_ATTACK_BOSS_EFFECT(int serverSeat);
+    /// 15033: server seat.
+    bool SendCS_NET_BOSS_REGEN_EFFECT(int serverSeat);
+    /// 15072, 15073, 15074: server seat.
+    bool SendCS_WARNING_TURN_FINISH_GAME(int serverSeat);
+    bool SendCS_WARNING_TURN_LAST_TURN(int serverSeat);
+    bool SendCS_WARNING_TURN_THEMEPARK_BLIZZARD(int serverSeat);
     /// 30023: value, two flags.
-    void SendCS_STORY_RESULT_EFFECT_SKIP(int value, bool first, bool second);
+    bool SendCS_STORY_RESULT_EFFECT_SKIP(int value, bool first, bool second);
+    /// 30024: user number, block, build flag (1 when the block is above 0), the 5-byte cell.
+    bool SendCS_STORY_MAGICBUILD(int userNum, int block, stSTRUCT_CELL cell);
     /// 30025: user number, block (-1 none).
-    void SendCS_STORY_FORCETAKEOVER_SELECT(int userNum, int block);
+    bool SendCS_STORY_FORCETAKEOVER_SELECT(int userNum, int block);
+    /// 30026: user number, flag (uint8), int32 0, block, target seat, target block (21 bytes).
+    bool SendCS_STORY_EXCHANGECITY_SELECT(int userNum, bool flag, int block, int targetSeat, int targetBlock);
+    /// 30027: user number, block, flag.
+    bool SendCS_STORY_THROWFESTIVAL_SELECT(int userNum, int block, bool flag);
     /// 30028: value.
-    void SendCS_STORY_SPECIAL_STAGE_EFFECT_DONE(int value);
+    bool SendCS_STORY_SPECIAL_STAGE_EFFECT_DONE(int value);
     /// 30029: user number, gauge at release, dice function.
-    void SendCS_STORY_THROW_BOMB(int userNum, float gauge, int diceFunc);
+    bool SendCS_STORY_THROW_BOMB(int userNum, float gauge, int diceFunc);
+    /// 30030: two values.
+    bool SendCS_STORY_EXPLODE_BOMB(int first, int second);
     /// 30031: int32 0, the flag.
-    void SendCS_STORY_APPLY_MODE(bool apply);
-    /// 9007: room number, user number, user uid, flag; nothing while logged out.
-    void SendCS_ASK_OUTROOM(int roomNum, int userNum, long long userUid, int flag);
+    bool SendCS_STORY_APPLY_MODE(bool apply);
+    /// 30032: user number, dice function.
+    bool SendCS_STORY_SUB_DICE_FUNCTION(int userNum, int diceFunc);
+    /// 30033: value.
+    bool SendCS_STORY_MAGICWAND(int value);
+    /// 15070: the local player's server seat, the stage.
+    bool SendCS_STORY_CHARGECNT(int stage);
+
+    /// 9007: room number, user number, user id, flag; refused while logged out.
+    bool SendCS_ASK_OUTROOM(int roomNum, int userNum, long long userUid, int flag);
+
+    /// 15028, 15080, 15137: empty bodies.
+    bool SendCS_ASK_SERVERTIME();
+    bool SendCS_REWARD_FREE_CUBE_REFILL();
+    bool SendCS_REQUEST_CUMLATIVE_LOGINTIME();
+
     // --- requests whose bodies come with the message builders of their features ---
     /// One recorded request: the builder's name and its arguments written as texts, in order.
     struct RequestCall {
@@ -329,10 +388,20 @@ public:
 
 private:
     /// Header-only message `id` sent to the game (or master) server.
-    void sendEmpty(int id, bool master);
+    bool sendEmpty(int id, const char* builder, bool master = false);
     /// Message `id` with one packed record as its body, sent to the game server.
     template <class R>
-    void sendRecord(int id, const R& record);
+    bool sendRecord(int id, const char* builder, const R& record) {
+        cRequestWriter request(id, builder);
+        request.record(record);
+        return sendRequest(request);
+    }
+    /// Sends a message built by a message class; a message without data (no free unit) is refused.
+    bool sendMessage(const CCommMsg& message, const char* builder, bool master = false);
+    /// Shows the busy indicator of the scene manager (when one exists).
+    void showBusyIndicator();
+    /// Runs `step` after 0.1 s on the current scene, or at once without a current scene.
+    void runOnCurrentSceneLater(float delay, std::function<void()> step, bool runNowWithoutScene);
     void deleteSocket(std::unique_ptr<clProxySocket>& socket);
 
     int m_nRcvPacketSizeSum = 0;          ///< bytes of dispatched messages
@@ -347,6 +416,7 @@ private:
     int m_nWaitingCounter = -1;           ///< seconds before the waiting indicator hides, −1 off
     CBufferUnit m_ReadBuffer;             ///< the message of the current dispatch
     std::list<std::string> m_FriendQueue; ///< friend entries sent in batches by the friend-list sender
+    std::string m_lastRefusal;            ///< why the last refused request was not sent
     uint16_t m_nLastSendId = 0;           ///< id of the last message passed to a send operation
     std::unique_ptr<clProxySocket> m_pMasterSocket; ///< master-server socket, may be absent
     std::unique_ptr<clProxySocket> m_pGameSocket;   ///< game-server socket, may be absent
