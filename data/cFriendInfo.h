@@ -18,6 +18,12 @@ public:
     virtual void setUserUID(int64_t uid) { m_userUID = uid; }
     virtual bool getIsLogin() { return m_isLogin; }
     virtual void setIsLogin(bool login) { m_isLogin = login; }
+    /// The friend is a friend of the player in the game too.
+    virtual bool getIsFriend() { return m_isFriend; }
+    virtual void setIsFriend(bool isFriend) { m_isFriend = isFriend; }
+    /// The friend hides its login state.
+    virtual bool getHideLoginInfo() { return m_hideLoginInfo; }
+    virtual void setHideLoginInfo(bool hide) { m_hideLoginInfo = hide; }
     virtual std::string getNickName() { return m_nickName; }
     virtual void setNickName(const std::string& name) { m_nickName = name; }
     /// The friend's social login kind and social id.
@@ -43,6 +49,8 @@ public:
 private:
     int64_t m_userUID = 0;              ///< user uid
     bool m_isLogin = false;             ///< logged in
+    bool m_isFriend = false;            ///< a friend in the game too
+    bool m_hideLoginInfo = false;       ///< hides its login state
     std::string m_nickName;             ///< nickname
     int m_snsType = 0;                  ///< social login kind
     std::string m_snsUID;               ///< social id

@@ -31,7 +31,16 @@ struct _USER_TUTORIAL_INFO {
 };
 static_assert(sizeof(_USER_TUTORIAL_INFO) == 8, "_USER_TUTORIAL_INFO is 8 bytes");
 
-ORVITH_WIRE_RECORD(SEND_SPOINT_INFO, 85);               // one friend a point gift goes to
+/// One heart (social point) to send (85 bytes).
+struct SEND_SPOINT_INFO {
+    int32_t _recvDBConnectID; ///< receiver's database connection id
+    int64_t _recvUserUID;     ///< receiver's user id
+    int32_t _cloverType;      ///< kind of heart
+    int32_t _snsType;         ///< receiver's social network type
+    char _snsUID[65];         ///< receiver's social id, NUL-padded
+};
+static_assert(sizeof(SEND_SPOINT_INFO) == 85, "SEND_SPOINT_INFO is 85 bytes");
+
 ORVITH_WIRE_RECORD(stCS_FAM_JOIN_ANS, 9);               // an answer to one clan join request
 ORVITH_WIRE_RECORD(stTARNEL_ITEM, 168);                 // an owned character (dice) item
 ORVITH_WIRE_RECORD(_EVENT_INFO_CL, 611);                // one running event
@@ -39,13 +48,11 @@ ORVITH_WIRE_RECORD(_EVENT_USER_INFO_CL, 164);           // the user's progress i
 ORVITH_WIRE_RECORD(_EVENT_STORE_INFO, 265);             // one sale event
 ORVITH_WIRE_RECORD(_SendSPointTable, 28);               // a friend the user sent points to
 ORVITH_WIRE_RECORD(SEND_SPOINT_INFO_RESULT_CL, 40);     // the result of one point gift
-ORVITH_WIRE_RECORD(BookMarkFriendInfo, 750);            // one bookmarked friend
 ORVITH_WIRE_RECORD(_CUBE_INFO, 36);                     // one owned cube
 ORVITH_WIRE_RECORD(_stSTORY_STAGE_INFO, 48);            // one story stage's state
 ORVITH_WIRE_RECORD(stCARD_ITEM, 24);                    // an owned card
 ORVITH_WIRE_RECORD(JOIN_OBSERVE_GAME_PLAYER_INFO, 93);  // one observer of a game
 ORVITH_WIRE_RECORD(stSC_FAMILY_RANK_INFO, 85);          // one clan of the clan ranking
-ORVITH_WIRE_RECORD(stFAMILY_MEMBER_INFO, 840);          // one clan member
 ORVITH_WIRE_RECORD(stSC_FAM_JOIN_ANS, 12);              // a clan join answer as the server sends it
 ORVITH_WIRE_RECORD(stFAM_HOME_PLAYER_INFO, 32);         // one player in the clan home
 ORVITH_WIRE_RECORD(stSC_FAM_CHAT_LIST, 268);            // one clan chat line

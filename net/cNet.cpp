@@ -7,6 +7,7 @@
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
+#include "data/cFriendInfo.h"
 #include "host/engine/Actions.h"
 #include "host/engine/Director.h"
 #include "host/engine/Scheduler.h"
@@ -36,6 +37,8 @@ cNet::cNet() { m_ReadBuffer.Init(kRingSize); }
 
 cNet::~cNet() {
     cCallTrace::record("~cNet");
+    for (cFriendInfo* entry : m_FriendQueue) entry->release();
+    m_FriendQueue.clear();
     m_pMasterSocket.reset();
     m_pGameSocket.reset();
     scheduler()->unscheduleAllForTarget(static_cast<gfx::Ref*>(this));
@@ -283,44 +286,6 @@ void cNet::SendCS_IAP_VERIFY_REMAIN(const char* orderID, const char* productID, 
 }
 
 void cNet::SendCS_IAP_FAIL(int64_t verifyKey) { m_requestCalls.push_back({"SendCS_IAP_FAIL", {Number(verifyKey)}}); }
-
-void cNet::SendCS_RESPONSE_INVITE(int64_t inviterUid, int response, int16_t group, int16_t channel) {
-    m_requestCalls.push_back(
-        {"SendCS_RESPONSE_INVITE", {Number(inviterUid), Number(response), Number(group), Number(channel)}});
-}
-
-void cNet::SendCS_ASK_ENTER_OBSERVE_ROOM(int32_t roomNum, int32_t userValue, int64_t gameKey, int64_t uid,
-                                         int64_t observedUid) {
-    m_requestCalls.push_back({"SendCS_ASK_ENTER_OBSERVE_ROOM", {Number(roomNum), Number(userValue), Number(gameKey),
-                                                                Number(uid), Number(observedUid)}});
-}
-
-void cNet::SendCS_ASK_ENTERCHAN(int32_t group, int32_t channel) {
-    m_requestCalls.push_back({"SendCS_ASK_ENTERCHAN", {Number(group), Number(channel)}});
-}
-
-void cNet::SendCS_ASK_ENTERROOM(int32_t roomNum, int32_t userNum, int64_t uniqueKey, int64_t uid, int32_t group,
-                                int32_t channel, int64_t inviterUid) {
-    m_requestCalls.push_back({"SendCS_ASK_ENTERROOM", {Number(roomNum), Number(userNum), Number(uniqueKey), Number(uid),
-                                                       Number(group), Number(channel), Number(inviterUid)}});
-}
-
-void cNet::SendCS_ADD_BOOKMARKFRIEND(int64_t userCode, int snsType, bool inviteLink) {
-    m_requestCalls.push_back({"SendCS_ADD_BOOKMARKFRIEND", {Number(userCode), Number(snsType), Number(inviteLink)}});
-}
-
-void cNet::SendCS_INVITE_FRIEND(int64_t uid, int snsType, const std::string& snsId, int roomNum, int inviteType,
-                                int team) {
-    m_requestCalls.push_back({"SendCS_INVITE_FRIEND", {Number(uid), Number(snsType), snsId, Number(roomNum),
-                                                       Number(inviteType), Number(team)}});
-}
-
-void cNet::SendCS_VELMORA_PUSH(const std::vector<int64_t>& uids, const char* title, const char* message, int pushType,
-                               bool team) {
-    std::string list;
-    for (int64_t uid : uids) list += (list.empty() ? "" : ",") + Number(uid);
-    m_requestCalls.push_back({"SendCS_VELMORA_PUSH", {list, Text(title), Text(message), Number(pushType), Number(team)}});
-}
 
 void cNet::ShowIAPPopup(int kind, const void* item, int code) {
     m_requestCalls.push_back({"ShowIAPPopup", {Number(kind), item ? "item" : "null", Number(code)}});

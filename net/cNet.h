@@ -11,12 +11,18 @@
 #include "core/cSingleton.h"
 #include "host/engine/Node.h"
 #include "net/CMsgBuffer.h"
+#include "net/RequestRecords.h"
 #include "net/RingBuffer.h"
 #include "net/cRequestWriter.h"
 #include "net/clClientSocket.h"
 #include "rules/stSTRUCT_INFO.h"
 
+class CCS_CHAT_REPORT;
+class cFriendInfo;
+class cMailBoxInfo;
 class cSceneBase;
+struct ROOMINFO;
+struct SEND_SPOINT_INFO;
 struct SScTurnChanged;
 
 /// The one network client (cSingleton<cNet>). Owns the master-server and game-server sockets, pumps both
@@ -275,8 +281,149 @@ public:
     /// 15070: the local player's server seat, the stage.
     bool SendCS_STORY_CHARGECNT(int stage);
 
+    // --- rooms, matching and observing ---
+    /// Kinds of friends listed by `SendCS_FRIEND_OBSERVE_LIST`.
+    enum eSEND_OBSERVE_TYPE {
+        eSEND_OBSERVE_TYPE_SOCIAL = 0,   ///< social-login friends
+        eSEND_OBSERVE_TYPE_BOOKMARK = 1, ///< bookmarked friends
+        eSEND_OBSERVE_TYPE_ALL = 3,      ///< both, no friend twice
+    };
+    /// Identifiers per observe-list message.
+    static constexpr int kObserveBatchSize = 200;
+    /// Seconds between two observe-list messages.
+    static constexpr float kObserveBatchDelay = 0.1f;
+    /// 9004: group, channel.
+    bool SendCS_ASK_ENTERCHAN(int group, int channel);
+    /// 9005: auto-match flag (uint8), the 161-byte room record, value, friendly-match flag; stores the
+    /// auto-match flag in the global state first; refused without a room record.
+    bool SendCS_ASK_CREATEROOM(bool autoMatch, const ROOMINFO* room, int value, int friendlyMatch);
+    /// 9006: room number, user number, room key, user id, group, channel, inviting user.
+    bool SendCS_ASK_ENTERROOM(int roomNum, int userNum, long long uniqueKey, long long uid, int group, int channel,
+                              long long inviterUid);
     /// 9007: room number, user number, user id, flag; refused while logged out.
     bool SendCS_ASK_OUTROOM(int roomNum, int userNum, long long userUid, int flag);
+    /// 11002: user number, team (uint8).
+    bool SendCS_SELECT_TEAM(int userNum, char team);
+    /// 11003: user number, ready state (uint8).
+    bool SendCS_READY(int userNum, char state);
+    /// 11004: user number, team (uint8).
+    bool SendCS_CHANGE_SINGLE_TEAM(int userNum, char team);
+    /// 10007: room number, slot kind (int16), value.
+    bool SendCS_SLOT_CHANGE(int roomNum, short kind, int value);
+    /// 10023: map kind, value.
+    bool SendCS_CHANGE_MAP(int mapKind, int value);
+    /// 10033: seed type, team flag.
+    bool SendCS_REQUEST_RECOMMAND_MAP(int seedType, int teamFlag);
+    /// 10032: seed type, map kind, in-room flag, ranking-shield flag, game type, maximum users, then the list
+    /// of the odd-dice item, dice booster and withdraw booster that are above 0.
+    bool SendCS_SET_INSTANCE_ITEM(int seedType, int mapKind, int inRoom, int rankingShield, int gameType,
+                                  int maxUsers, int oddItem, int diceBooster, int withdrawBooster);
+    /// 11013: room number, map kind, maximum users, recommended-map flag.
+    bool SendCS_INSERT_AUTO_MATCH_ROOM(int roomNum, int mapKind, int maxUsers, int recommended);
+    /// 10022: room number, server seat, user id, map kind.
+    bool SendCS_ASK_STARTGAME(int roomNum, int serverSeat, long long uid, int mapKind);
+    /// 15044, 10034: empty.
+    bool SendCS_GAME_LOADING_COMPLETE();
+    bool SendCS_GAME_AI_USER_REQUEST();
+    /// 10003: uint8, three int32.
+    bool SendCS_ASK_AUTO_MATCH(char kind, int a, int b, int c);
+    /// 10004: empty.
+    bool SendCS_FRIEND_MATCH();
+    /// 10005: two int32.
+    bool SendCS_SINGLE_MATCH(int a, int b);
+    /// 10006: empty.
+    bool SendCS_SINGLE_MATCH_GIVEUP();
+    /// 15085: the five values in argument order (int32, int32, int64, int64, int64).
+    bool SendCS_ASK_ENTER_OBSERVE_ROOM(int first, int second, long long uniqueKey, long long uid,
+                                       long long observedUid);
+    /// 15086: empty.
+    bool SendCS_ASK_DONE_OBSERVE_LOAD();
+    /// 15087: room number, user id.
+    bool SendCS_ASK_LEAVE_OBSERVE_ROOM(int roomNum, long long uid);
+    /// 15084: observer type, int32, int64, 65-byte name (strict), flag.
+    bool SendCS_SEND_CHEERUP_POINT(eSELECT_OBSERVER_TYPE type, int value, long long uid, const char* name, bool flag);
+    /// 15088: empty.
+    bool SendCS_ASK_SENT_CHEERUP_POINT_LIST();
+    /// 15083: one batch of the pending observe list: the byte 0, then at most 200 64-byte identifier fields.
+    /// With identifiers left, the next batch follows 0.1 s later on the current scene.
+    bool _SendCS_FRIEND_OBSERVE_LIST();
+    /// Fills the pending observe list with the logged-in friends of the kind and sends the first batch;
+    /// nothing while observing is switched off.
+    bool SendCS_FRIEND_OBSERVE_LIST(eSEND_OBSERVE_TYPE type);
+
+    // --- friends, hearts, mail, invitations and chat ---
+    /// Identifiers per friend-list message.
+    static constexpr int kFriendBatchSize = 200;
+    /// 12000: one batch of the pending friend list: batch kind (int16; 2 when `kind` is 1), the element size
+    /// 64 (int16), then at most 200 64-byte identifier fields. Sent entries leave the list.
+    bool SendFriendList(int kind);
+    /// Fills the pending friend list (the local player, then the friends of the social login) and sends
+    /// its first batch.
+    bool SendCS_ASK_FRIEND_LIST();
+    /// The friend entries still waiting to be sent.
+    const std::vector<cFriendInfo*>& getPendingFriendList() const { return m_FriendQueue; }
+    /// 13028: an empty list / the given ids / the one id (int64 each).
+    bool SendCS_ASK_LOGIN_FRIENDINFO();
+    bool SendCS_ASK_LOGIN_FRIENDINFO(std::vector<long long>& uids);
+    bool SendCS_ASK_LOGIN_FRIENDINFO(long long uid);
+    /// 13029: empty; refused while logged out.
+    bool SendCS_ASK_LOGIN_BOOKMARK_FRIENDINFO();
+    /// 13023: user id, invite-link flag (int32). An invite link needs the link check; otherwise there must
+    /// be room for another bookmark, and a friend of another social network gets a notice instead.
+    bool SendCS_ADD_BOOKMARKFRIEND(long long uid, int snsType, bool inviteLink);
+    /// 13024: user id.
+    bool SendCS_DEL_BOOKMARKFRIEND(long long uid);
+    /// 10008: value, user id; stores the user id in the global state first.
+    bool SendCS_ASK_FRIEND_INFO(int value, long long uid);
+    /// 15046: the player code typed in.
+    bool SendCS_ASK_FIND_FIREIND_INFO(long long code);
+    /// 15045, 15042: empty.
+    bool SendCS_ASK_FIND_FIREIND_KEY();
+    bool SendCS_GET_RECOMMAND_FRIEND();
+    /// 15026: int64.
+    bool SendCS_CHOICE_RETURN_RECOMMENDER(long long uid);
+    /// 15047: user number, user id; refused for user number 0 and while the user's cached history is less
+    /// than 180 s old.
+    bool SendCS_ASK_FRIEND_GAME_RESULT_HISTORY(int userNum, long long uid);
+    /// 15050: reward step, 257-byte social id (strict).
+    bool sendCS_FRIENDCOUNT_EVENT_REWARD(int step, const char* snsId);
+    /// 12001: empty.
+    bool SendCS_SPOINT_SEND_LIST();
+    /// 12002: the mailbox's last owned received-heart id.
+    bool SendCS_SPOINT_RECEIVE_LIST();
+    /// 10009: two int64.
+    bool SendCS_ASK_RECEIVED_SPOINT(long long uid, long long senderUid);
+    /// 10010: the first `count` records of the array; refused without an array.
+    bool SendCS_ASK_SEND_SPOINT(const SEND_SPOINT_INFO* records, int count);
+    /// 12003: empty.
+    bool SendCS_ADD_SPOINT();
+    /// 15020: mail id to continue after (-1 first page), int32 0.
+    bool SendCS_MAIL_BOX_LIMIT_DATE_LIST(long long lastMailUid);
+    /// 10011: mail id, list of the chosen values (int32). Refused without a mail, and with a message box
+    /// when the mail's tickets would pass the ticket limit.
+    bool SendCS_RECEIVED_MAILBOX(cMailBoxInfo* mail, bool directReceive, std::vector<int>* values);
+    /// 11005: int32, 65-byte text (strict), int32, 257-byte text (strict), int32.
+    bool SendCS_SEND_MAILBOX(int a, const char* name, int b, const char* text, int c);
+    /// 11006: user id, room number (int16), invite kind, SNS type, 65-byte SNS id (strict), friendly-match
+    /// flag (the wire order differs from the argument order).
+    bool SendCS_INVITE_FRIEND(long long uid, int snsType, const std::string& snsId, int roomNum, int inviteType,
+                              int friendlyMatch);
+    /// 11014: inviting user id, answer kind, group (int16), channel (int16).
+    bool SendCS_RESPONSE_INVITE(long long inviterUid, int answer, short group, short channel);
+    /// 12006: 65-byte text (strict).
+    bool SendCS_SNS_INVITE_FRIEND(const char* snsId);
+    /// 15005: empty.
+    bool SendCS_Invite_FriendList();
+    /// 15013: int64, 256-byte and 1,024-byte texts (full cut copies, no terminator when full).
+    bool SendCS_ASK_SARN_TIMELINE(long long seq, const char* title, const char* text);
+    /// 15079: target count, target ids, the second and the first push document (str32), push type. Only push
+    /// type 1 has documents; any other type is refused.
+    bool SendCS_VELMORA_PUSH(const std::vector<int64_t>& uids, const char* title, const char* customData,
+                             int pushType, bool friendlyMatch);
+    /// 12007: room number, user id, chat kind (uint8), text16 line, two int32.
+    bool SendCS_CHATDATA(int roomNum, long long uid, char kind, const char* line, int a, int emoticon);
+    /// 10024: the report message as the chat layer built it.
+    bool SendCS_CHAT_REPORT(const CCS_CHAT_REPORT& report);
 
     /// 15028, 15080, 15137: empty bodies.
     bool SendCS_ASK_SERVERTIME();
@@ -298,25 +445,6 @@ public:
                                   const char* purchaseData, const char* signature);
     // Not wired yet: message 11000, a failed purchase (the verify key); records the call for now.
     void SendCS_IAP_FAIL(int64_t verifyKey);
-    // Not wired yet: message 11014, the answer to a room invitation; records the call for now.
-    void SendCS_RESPONSE_INVITE(int64_t inviterUid, int response, int16_t group, int16_t channel);
-    // Not wired yet: message 15085, entering a friend's game as observer; records the call for now.
-    void SendCS_ASK_ENTER_OBSERVE_ROOM(int32_t roomNum, int32_t userValue, int64_t gameKey, int64_t uid,
-                                       int64_t observedUid);
-    // Not wired yet: message 9004, entering a channel; records the call for now.
-    void SendCS_ASK_ENTERCHAN(int32_t group, int32_t channel);
-    // Not wired yet: message 9006, entering a room of the current channel; records the call for now.
-    void SendCS_ASK_ENTERROOM(int32_t roomNum, int32_t userNum, int64_t uniqueKey, int64_t uid, int32_t group,
-                              int32_t channel, int64_t inviterUid);
-    // Not wired yet: message 13023, a bookmark-friend request (limit and social-kind checks, notices);
-    // records the call for now.
-    void SendCS_ADD_BOOKMARKFRIEND(int64_t userCode, int snsType, bool inviteLink);
-    // Not wired yet: message 11006, a room invitation to a logged-in friend; records the call for now.
-    void SendCS_INVITE_FRIEND(int64_t uid, int snsType, const std::string& snsId, int roomNum, int inviteType,
-                              int team);
-    // Not wired yet: message 15079, the maker's push to friends who are not logged in; records the call for now.
-    void SendCS_VELMORA_PUSH(const std::vector<int64_t>& uids, const char* title, const char* message, int pushType,
-                             bool team);
     // Not wired yet: the purchase result popup (kind 2 success for an item, kind 3 failure with a code);
     // records the call for now.
     void ShowIAPPopup(int kind, const void* item, int code);
@@ -415,7 +543,7 @@ private:
     RingBuffer m_Ring{kRingSize};         ///< complete received messages
     int m_nWaitingCounter = -1;           ///< seconds before the waiting indicator hides, −1 off
     CBufferUnit m_ReadBuffer;             ///< the message of the current dispatch
-    std::list<std::string> m_FriendQueue; ///< friend entries sent in batches by the friend-list sender
+    std::vector<cFriendInfo*> m_FriendQueue; ///< friend entries waiting for the friend list, retained
     std::string m_lastRefusal;            ///< why the last refused request was not sent
     uint16_t m_nLastSendId = 0;           ///< id of the last message passed to a send operation
     std::unique_ptr<clProxySocket> m_pMasterSocket; ///< master-server socket, may be absent

@@ -256,12 +256,3 @@ bool cNet::SendCS_STORY_CHARGECNT(int stage) {
     request.i32(cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->m_iSvrPNum).i32(stage);
     return sendRequest(request);
 }
-
-// --- leaving the room ---
-
-bool cNet::SendCS_ASK_OUTROOM(int roomNum, int userNum, long long userUid, int flagValue) {
-    if (!loggedIn()) return refuseRequest(__func__, "not logged in");
-    cRequestWriter request(9007, __func__);
-    request.i32(roomNum).i32(userNum).i64(userUid).i32(flagValue);
-    return sendRequest(request);
-}

@@ -1,5 +1,6 @@
 // @file cUtil: launch parameters (room invitations, action links, friend requests) and room invitations sent.
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -215,6 +216,26 @@ void cUtil::ReceiveRunParamInfoFriendInvite(long long code, long long time) {
         if (yes && cSingleton<cGlobal>::sharedClass()->getIsLogin())
             cSingleton<cNet>::sharedClass()->SendCS_ADD_BOOKMARKFRIEND(code, -1, true);
     });
+}
+
+bool cUtil::checkEnoughAddBookMarkFriend() {
+    int own = 0;
+    if (cGlobal::BookMarkFriendMap* bookmarks = Global()->getBookMarkFriend()) {
+        for (const auto& entry : *bookmarks) {
+            const BookMarkFriendInfo* info = entry.second ? entry.second->getInfo() : nullptr;
+            if (info && info->friendType == 3) ++own;
+        }
+    }
+    if (own < 30) return true;
+    ShowBookmarkNotice("mg2547");
+    return false;
+}
+
+void cUtil::ShowBookMarkNoticeBox(const char* key) { ShowBookmarkNotice(key); }
+
+bool cUtil::getIsAIPlayer(long long uid) {
+    constexpr long long kLast = INT64_MAX - 15807;
+    return uid >= kLast - 2 && uid <= kLast;
 }
 
 bool cUtil::CheckRunParamFriendInviteMsg(int kind, long long code) {
