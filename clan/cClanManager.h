@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 
 #include "core/cSingleton.h"
 #include "host/engine/Ref.h"
@@ -32,7 +33,13 @@ public:
     bool isFamilyMember() const { return m_isFamilyMember; }
     void setIsFamilyMember(bool member) { m_isFamilyMember = member; }
 
+    // Not wired yet: will record the invited user with the invitation time for the clan's invitation list;
+    // keeps the uid for now.
+    void AddFamilySendInviteUser(int64_t uid) { m_sentInvites.insert(uid); }
+    bool isFamilySendInviteUser(int64_t uid) const { return m_sentInvites.count(uid) != 0; }
+
 private:
+    std::set<int64_t> m_sentInvites;                  ///< users invited into the clan
     std::map<int64_t, cFamilyMemberInfo*> m_members;  ///< members by user uid, owned
     bool m_isFamilyMember = false;                    ///< the player belongs to a clan
 };

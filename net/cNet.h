@@ -23,6 +23,8 @@ class cMailBoxInfo;
 class cSceneBase;
 struct ROOMINFO;
 struct SEND_SPOINT_INFO;
+struct stCS_FAM_JOIN_ANS;
+struct stFAMILY_INFO;
 struct SScTurnChanged;
 
 /// The one network client (cSingleton<cNet>). Owns the master-server and game-server sockets, pumps both
@@ -424,6 +426,68 @@ public:
     bool SendCS_CHATDATA(int roomNum, long long uid, char kind, const char* line, int a, int emoticon);
     /// 10024: the report message as the chat layer built it.
     bool SendCS_CHAT_REPORT(const CCS_CHAT_REPORT& report);
+
+    // --- clans ---
+    /// 15090: stCS_FAM_SEARCH (name cut to 32 characters).
+    bool SendCS_FAM_SEARCH(std::string name, int lastIdx, eFAM_SEARCH_TYPE type, int memberCount, int rank,
+                           int joinMode, int joinGrade);
+    /// 15094: stFAMILY_INFO, all zero but the name (cut to 32), emblem, play time, join type, join grade and
+    /// introduction (cut to 180).
+    bool SendCS_FAM_CREATE(std::string name, std::string introduce, stEMBLEM_INFO emblem, int playTime,
+                           int joinType, int joinGrade);
+    /// 15099: the clan record copied whole; refused without a record.
+    bool SendCS_FAM_INFO_CHANGE(const stFAMILY_INFO* info);
+    /// 15100: 33-byte name (cut to 32).
+    bool SendCS_FAM_NAME(std::string name);
+    /// 15101: the emblem.
+    bool SendCS_FAM_EMBLEM(stEMBLEM_INFO emblem);
+    /// 15102: empty.
+    bool SendCS_FAM_DESTROY();
+    /// 15092: request type, clan id; refused when sent within the last second.
+    bool SendCS_FAM_INFO(long long famId, int requestType);
+    /// 15093: clan id.
+    bool SendCS_FAM_MEMBER_INFO(long long famId);
+    /// 15095: clan id, join request type.
+    bool SendCS_FAM_JOIN(long long famId, eFAMILY_JOIN_REQUEST_TYPE type);
+    /// 15096: empty.
+    bool SendCS_FAM_LEAVE();
+    /// 15097: clan id, list of answers; refused for an empty list.
+    bool SendCS_FAM_JOIN_ANS_LIST(long long famId, std::vector<stCS_FAM_JOIN_ANS>& answers);
+    /// 15098: member's user id.
+    bool SendCS_FAM_KICK(long long uid);
+    /// 15104: clan id, member, grade.
+    bool SendCS_FAM_MEMBER_GRADE(long long famId, long long uid, int grade);
+    /// 15112: empty.
+    bool SendCS_FAM_NOTI_READ();
+    /// 15108: colour.
+    bool SendCS_FAM_MEMBER_COLOR(int color);
+    /// 15121: local user id, connection id, invited user; records the invited user in the clan state.
+    bool SendCS_FAMILY_INVITE_OFFER(int dbConnectId, long long uid);
+    /// 15123: local user id; refused while logged out.
+    bool SendCS_FAMILY_INVITE_OFFER_LIST();
+    /// 15122: clan id.
+    bool SendCS_FAMILY_INVITE_REFUSAL(long long famId);
+    /// 15115: clan id (the player's for begin −1 in a clan, else 0), begin, end; busy indicator first.
+    bool SendCS_ASK_FAMILY_RANK_RANGE(int beginIndex, int endIndex);
+    /// 15105: clan id, the byte 1, the start position (int16 each).
+    bool SendCS_FAM_HOME_ENTER(long long famId, int x, int y);
+    /// 15107: empty.
+    bool SendCS_FAM_HOME_EXIT();
+    /// 15106: the arrival position (int16 each).
+    bool SendCS_FAM_HOME_MOVE(int x, int y);
+    /// 15109: the chat record copied whole.
+    bool SendCS_FAM_CHAT(stCS_FAM_CHAT& chat);
+    /// 15110: kind, time; only when no request was made or the last is more than 2 s old (server clock).
+    bool SendCS_FAM_CHAT_LASTTIME(int type, long long time);
+    /// 15130: empty.
+    bool SendCS_ASK_FAM_ITEM_SUPPORT_STATUS();
+    /// 15131: clan id, group, support type, item.
+    bool SendCS_ASK_FAM_ITEM_SUPPORT_REQUEST(long long famId, int group, int supportType, int item);
+    /// 15132: clan id, request, support type, item, count.
+    bool SendCS_ASK_FAM_ITEM_SUPPORT_DONATE(long long famId, long long supportId, int supportType, int item,
+                                            int count);
+    /// 15133: request, support type, item, count.
+    bool SendCS_ASK_FAM_ITEM_SUPPORT_RECEIVE(long long supportId, int supportType, int item, int count);
 
     /// 15028, 15080, 15137: empty bodies.
     bool SendCS_ASK_SERVERTIME();
