@@ -493,6 +493,8 @@ public:
     /// The local player's tickets of a seed type: 1 business, 2 first, 4 and 5 the two VIP ticket counts of
     /// the user record; 0 for any other seed type.
     int GetHaveTicketCount(int seedType);
+    /// Whether a tutorial counts as played: its played flag is not 0, and with `anyPart` false it is 1.
+    bool isPlayedTutorial(int tutorialId, bool anyPart);
 
     // ---- Attribution log of unfinished store purchases ----
     /// One remembered purchase: product id, transaction id, amount, currency code.

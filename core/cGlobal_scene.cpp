@@ -167,6 +167,12 @@ int cGlobal::GetHaveTicketCount(int seedType) {
     }
 }
 
+bool cGlobal::isPlayedTutorial(int tutorialId, bool anyPart) {
+    auto found = m_mapPlayedTutorialFlag.find(tutorialId);
+    const int flag = found == m_mapPlayedTutorialFlag.end() ? 0 : static_cast<int>(found->second);
+    return flag != 0 && (anyPart || flag == 1);
+}
+
 int cGlobal::GetRPEnterLimitValue(int) { return 0; }
 
 void cGlobal::getCharacterCollectionList(int collectionId, int cards[6]) {

@@ -122,6 +122,9 @@ struct stSTORY_SPECIALMODE_SPECIAL_TOLLUP {
 };
 static_assert(sizeof(stSTORY_SPECIALMODE_SPECIAL_TOLLUP) == 85, "stSTORY_SPECIALMODE_SPECIAL_TOLLUP is 85 bytes");
 
+ORVITH_WIRE_RECORD(ASK_LOGININFO_VELMORA, 2676);        // the login record the login scene fills
+ORVITH_WIRE_RECORD(_stSTORY_MODE_END_PACKET_DATA, 1513); // the story-stage result story mode fills
+
 /// One term event of the user (80 bytes): a periodic event with its join count and reset time.
 struct TERM_EVENT_INFO {
     int64_t eventSeq;         ///< +0 sequence of the event (the key)

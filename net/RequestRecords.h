@@ -1,8 +1,15 @@
-// @file The packed records of the clan requests, the clan emblem, and the kinds their builders take.
+// @file The packed records of the clan and account requests, the clan emblem, and the kinds their builders take.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+
+/// Group over which the all-users ranking is computed.
+enum eRANKING_GROUP_KIND : int32_t {
+    eRANKING_GROUP_KIND_GLOBAL = 0,
+    eRANKING_GROUP_KIND_COUNTRY = 1,
+    eRANKING_GROUP_KIND_TIER = 2,
+};
 
 /// Kind of a clan search (`cSearchType`).
 enum eFAM_SEARCH_TYPE : int32_t {
@@ -38,6 +45,14 @@ struct stEMBLEM_INFO {
     int16_t ColorIndex;  ///< colour
 };
 static_assert(sizeof(stEMBLEM_INFO) == 8, "stEMBLEM_INFO is 8 bytes");
+
+/// 73 bytes: the character creation (9008).
+struct SCsCreateGameChar {
+    int32_t iUserNum;     ///< sender's user number
+    int32_t itemInfoUID;  ///< the chosen character card
+    char szNickName[65];  ///< nickname, NUL-padded
+};
+static_assert(sizeof(SCsCreateGameChar) == 73, "SCsCreateGameChar is 73 bytes");
 
 /// 53 bytes: a clan search (15090).
 struct stCS_FAM_SEARCH {

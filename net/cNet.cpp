@@ -249,21 +249,6 @@ void cNet::SendCM_HEARTBEAT_RES() {
     sendEmpty(kHeartbeatAnswerId, __func__, true);
 }
 
-bool cNet::SendCS_ASK_SERVERTIME() {
-    cCallTrace::record("cNet::SendCS_ASK_SERVERTIME");
-    return sendEmpty(15028, __func__);
-}
-
-bool cNet::SendCS_REWARD_FREE_CUBE_REFILL() {
-    cCallTrace::record("cNet::SendCS_REWARD_FREE_CUBE_REFILL");
-    return sendEmpty(15080, __func__);
-}
-
-bool cNet::SendCS_REQUEST_CUMLATIVE_LOGINTIME() {
-    cCallTrace::record("cNet::SendCS_REQUEST_CUMLATIVE_LOGINTIME");
-    return sendEmpty(15137, __func__);
-}
-
 // --- requests recorded until their message builders exist ---
 
 namespace {

@@ -21,11 +21,15 @@ class CCS_CHAT_REPORT;
 class cFriendInfo;
 class cMailBoxInfo;
 class cSceneBase;
+struct ASK_LOGININFO_VELMORA;
+struct CONNECT_MOVECHANINFO;
 struct ROOMINFO;
 struct SEND_SPOINT_INFO;
 struct stCS_FAM_JOIN_ANS;
 struct stFAMILY_INFO;
+struct _stSTORY_MODE_END_PACKET_DATA;
 struct SScTurnChanged;
+struct USER_OPTION;
 
 /// The one network client (cSingleton<cNet>). Owns the master-server and game-server sockets, pumps both
 /// once a frame, queues every complete received message in a 512,000-byte ring and hands at most one
@@ -489,10 +493,114 @@ public:
     /// 15133: request, support type, item, count.
     bool SendCS_ASK_FAM_ITEM_SUPPORT_RECEIVE(long long supportId, int supportType, int item, int count);
 
-    /// 15028, 15080, 15137: empty bodies.
+    // --- login, account, ranking, events, tutorials and story stages ---
+    /// 4001 to the master server: login type, 65-byte account id, flag, 5-byte short code, server number.
+    /// A text too long for its field shows the error-disconnect box and closes the master socket.
+    bool SendMS_ASK_DESTSERVERINFO(int loginType, const char* account, char disconnectOther, const char* code,
+                                   int serverNum);
+    /// 10030: the login record copied whole; refused without a record.
+    bool SendCS_ASK_LOGIN(const ASK_LOGININFO_VELMORA* login);
+    /// 9001: value, 65-byte account id (strict), the zone's server number.
+    bool SendCS_ASK_MAPKIND(int value, const char* account);
+    /// 9003: the channel-move record copied whole; refused without a record.
+    bool SendCS_CONNECT_MOVECHAN(const CONNECT_MOVECHANINFO* info);
+    /// 10048: 51-, 51- and 1,025-byte texts (strict).
+    bool SendCS_SET_WORLD(const char* world, const char* first, const char* second);
+    /// 15028, 15035, 15055: empty.
     bool SendCS_ASK_SERVERTIME();
-    bool SendCS_REWARD_FREE_CUBE_REFILL();
+    bool SendCS_SERVER_TIME();
+    bool SendCS_KEEPTIME_EXPAND();
+    /// 9008: user number, card, 65-byte nickname (cut to 64).
+    bool SendCS_CREATE_GAME_CHAR(int userNum, int card, const char* nickname);
+    /// 11015: item, 65-byte nickname (strict).
+    bool SendCS_TARNEL_ITEM_NICKNAME_RESET(int item, const char* nickname);
+    /// 11016: text16 greeting cut to 512 bytes.
+    bool SendCS_CHANGE_GREETING(const char* greeting);
+    /// 10019: picture kind (3 while the restricted profile is on); refused for the current kind or above 3.
+    bool SendCS_SET_MYPIC(int kind);
+    /// 12005: the option record; refused without a record.
+    bool SendCS_SET_OPTION(const USER_OPTION* option);
+    /// 13026: empty; busy indicator after sending.
+    bool SendCS_CHAGE_OPTIONDATA();
+    /// 15034: type, the linked-account flags without the account being changed, 257-byte text (strict).
+    bool SendCS_ASK_AUTH_EXTERNAL(int type, std::string text);
+    /// 15057: the linked-account flags; refused while logged out.
+    bool SendCS_ASK_AUTH_EXTERNAL_LOGIN_CHECK();
+    /// 15048: 65-byte id (refused when too long), 513-byte and 65-byte texts (cut); refused while logged out.
+    bool SendCS_ASK_FACEBOOK_LINK(const char* id, const char* token, const char* name);
+    /// 15049: empty.
+    bool SendCS_ASK_FACEBOOK_UNLINK();
+    /// 10050: two 65-byte texts (strict).
+    bool SendCS_ASK_JPUID(const char* first, const char* second);
+    /// 10051: int64, two 65-byte texts (strict); the int is not sent.
+    bool SendCS_ASK_JPUSING(long long value, int unused, const char* first, const char* second);
+    /// 12004: empty.
+    bool SendCS_ACCOUNT_WITHDRAWAL();
+    /// 10018: flag.
+    bool SendCS_APP_REVIEW_REWARD(bool flag);
+    /// 10015: two int32.
+    bool SendCS_ASK_UPDATE_REWARD(int a, int b);
+    /// 15024: empty.
+    bool SendCS_ASK_USERAUTOPLAYHISTORY_DISPLAY_END();
+    /// 13021: local user id.
+    bool SendCS_ASK_USER_RANK_INFO();
+    /// 10017: group kind, start, count (the kind, the third argument, goes first).
+    bool SendCS_ASK_RANK_INFO(int start, int count, eRANKING_GROUP_KIND kind);
+    /// 10016: int32.
+    bool SendCS_ASK_UPDATE_ALLRANKREWARD(int value);
+    /// 15025: three int32.
+    bool SendCS_ASK_UPDATE_TOTALREWARD(int a, int b, int c);
+    /// 15043: int32.
+    bool SendCS_ASK_HIGH_RANK_SCORE(int value);
+    /// 13025: empty.
+    bool SendCS_RANKING_BOAST();
+    /// 10041: local user id, the liked player's id.
+    bool SendCS_ASK_NATIONPLAYER_LIKE(long long uid);
+    /// 10042: 5-byte nation code (strict).
+    bool SendCS_ASK_NATIONLASTRANK(const char* nation);
+    /// 10043: 5-byte nation code (strict), int32.
+    bool SendCS_ASK_NATION_CODE_CHANGE(const char* nation, int value);
+    /// 10044: int32.
+    bool SendCS_ASK_HALL_OF_FAME(int value);
+    /// 10045: week.
+    bool SendCS_ASK_NATION_RANK_WEEK(long long week);
+    /// 10046: week, 5-byte nation code (strict) (the second argument goes first).
+    bool SendCS_ASK_NATION_PLAYER_RANK_WEEK(const char* nation, long long week);
+    /// 15051: event id; busy indicator after sending.
+    bool SendCS_EVENT_REWARD_SELF(long long eventId);
+    /// 15076: int32.
+    bool SendCS_ACHIEVEMENT_LANDMARK_BOX_COMPLETE(int value);
+    /// 15077: two int32.
+    bool SendCS_ACHIEVEMENT_LANDMARK_SET_STATE(int a, int b);
+    /// 10052: three int32.
+    bool SendCS_CHARACTER_COLLECTION_SET(int a, int b, int c);
+    /// 10053: two int32.
+    bool SendCS_CHARACTER_COLLECTION_USE_BUFF(int buff, int value);
+    /// 15082: empty.
+    bool SendCS_THREE_TIME_REWARD();
+    /// 15137: empty; busy indicator before sending.
     bool SendCS_REQUEST_CUMLATIVE_LOGINTIME();
+    /// 15138: empty.
+    bool SendCS_REQUEST_CUMLATIVE_LOGINTIME_REWARD();
+    /// 10047: one finished tutorial (number, 2 for the second part else 1). A number above 999, or one
+    /// already played when `check` is set, is not sent: its script index is cleared (0.1 s later on the
+    /// current scene).
+    bool SendCS_SUCCESS_PLAY_TUTORIAL(int tutorial, bool second, bool check);
+    /// 10047: each value v is tutorial v / 2, part v % 2 + 1; negative values are skipped, values of 2000 or
+    /// more (and played ones when `check` is set) have their script index cleared instead.
+    bool SendCS_SUCCESS_PLAY_TUTORIAL(std::vector<int>& values, bool check);
+    /// Sends nothing: always refused.
+    bool SendCS_TARNEL_ITEM_CARD_MIX(int a, bool b, long long* uids, bool c);
+    /// 10035: stage, value.
+    bool SendCS_STORY_STAGE_START(int stage, int value);
+    /// 10036: the story result copied whole; refused without a record.
+    bool SendCS_STORY_STAGE_END(const _stSTORY_MODE_END_PACKET_DATA* result);
+    /// 10037: empty.
+    bool SendCS_STORY_STAGE_USE_HIDDEN_BOX_CASH();
+    /// 10038: two int32.
+    bool SendCS_STORY_EP_REWARD(int a, int b);
+    /// Message 15080, empty body.
+    bool SendCS_REWARD_FREE_CUBE_REFILL();
 
     // --- requests whose bodies come with the message builders of their features ---
     /// One recorded request: the builder's name and its arguments written as texts, in order.
