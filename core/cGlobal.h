@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -460,11 +461,26 @@ public:
     void ClearObserveGameRoomList();
     void ClearSendInviteInfo() { m_mapSendInviteInfo.clear(); }
 
+    // Not wired yet: will answer whether the term event of that kind runs now (its window against
+    // the server time); for now whether `setTermEventRunningForTest` switched that kind on.
+    bool CheckTermEvent(int kind) const { return m_runningTermEventsForTest.count(kind) != 0; }
+    void setTermEventRunningForTest(int kind, bool running) {
+        if (running) {
+            m_runningTermEventsForTest.insert(kind);
+        } else {
+            m_runningTermEventsForTest.erase(kind);
+        }
+    }
+
     // ---- Friends, invitations and observed games ----
     /// The messenger friend whose user uid is uid (a walk in key order); null when none.
     cFriendInfo* GetFriendInfo(int64_t uid);
     /// The bookmark stored under uid; null when none.
     cBookMarkFriendInfo* getBookMarkFriendInfo(int64_t uid);
+    /// The friend right below the player (cUtil::GetJuniorFriendUID): the messenger friend's object when listed,
+    /// else a new object converted from the bookmark of that uid; null when none. The object always comes
+    /// retained for the caller, who releases it.
+    cFriendInfo* GetJuniorFriend();
     /// FriendInvite false; the inviter, group, channel, room, room key, type and seed type -1.
     void ResetFriendInviteInfo();
     /// Stores the text of a sent invitation under uid (replacing an earlier one).
@@ -542,6 +558,13 @@ public:
     /// RgnInfoStoryMode in story mode, else RgnInfo.
     CRgnInfo* getRgnInfoWithMode();
 
+    // Not wired yet: will answer the seat's total damage value on the boss board; 0 until the boss board's
+    // attack values exist.
+    int GetTotalDemageValue(int seat) {
+        (void)seat;
+        return 0;
+    }
+
     // ---- Room helpers ----
     /// 1 outside a room, else the occupied seats.
     int getTotalUserNum();
@@ -604,6 +627,13 @@ public:
     std::vector<Q7String> m_vecResultInvisbleSceneName;           ///< result scene names kept hidden
     int32_t m_nInGameTurnState = 0;                               ///< turn state of the running game
     int32_t m_nInGameTurnPNum = 0;                                ///< seat of the running turn
+    uint8_t m_GameOverResult[3196] = {};                          ///< the last game result body (19010), for the result scene
+    int32_t m_nSingleGameResult[3] = {0, 0, 0};                   ///< the three single-game result values
+    bool m_bGameEnded = false;                                    ///< the running game has ended (HUDs keep their marks)
+    // Not wired yet: the global state's game-over receiver will keep the finish type of the last game and
+    // its second end value; both stay as set.
+    int32_t m_nGameEndFinishType = 0;                             ///< EFinishType of the last game
+    int32_t m_nGameEndValue2 = 0;                                 ///< second end value of the last game
     cKZJPAcount* m_jpAcountInstance = nullptr;                    ///< running account check, not owned
     bool m_sendedFreeBoxNotice = false;                           ///< the free-box reminder was scheduled
     int32_t m_freeCubeRemindState = 0;  ///< free-cube reminder notification: 0 none, 1 scheduled, 2 passed
@@ -626,6 +656,7 @@ public:
     downloadContentManager m_contentManager;                      ///< announced content packs and install callbacks
 
 private:
+    std::set<int> m_runningTermEventsForTest;  ///< term event kinds that run (test switch)
     /// Runs the pending link action when the scene allows; answers false when the tick must end.
     bool RunPendingActionLink();
     /// Deletes every value of an owned map of pointers and empties it (nothing for null).

@@ -24,6 +24,11 @@ public:
     /// The friend hides its login state.
     virtual bool getHideLoginInfo() { return m_hideLoginInfo; }
     virtual void setHideLoginInfo(bool hide) { m_hideLoginInfo = hide; }
+    /// Weekly score and database connection id.
+    virtual int64_t getScore() { return m_score; }
+    virtual void setScore(int64_t score) { m_score = score; }
+    virtual int getDBConnectID() { return m_dbConnectID; }
+    virtual void setDBConnectID(int id) { m_dbConnectID = id; }
     virtual std::string getNickName() { return m_nickName; }
     virtual void setNickName(const std::string& name) { m_nickName = name; }
     /// The friend's social login kind and social id.
@@ -42,6 +47,9 @@ public:
     /// Seconds before the friend may be invited to the app again.
     virtual float getUpdateAppInvitingTime() { return m_updateAppInvitingTime; }
     virtual void setUpdateAppInvitingTime(float seconds) { m_updateAppInvitingTime = seconds; }
+    /// Whether the friend refuses messenger messages.
+    virtual bool getMessageBlocked() { return m_messageBlocked; }
+    virtual void setMessageBlocked(bool blocked) { m_messageBlocked = blocked; }
     /// When the friend was last invited, server seconds.
     virtual int64_t getInviteTime() { return m_inviteTime; }
     virtual void setInviteTime(int64_t time) { m_inviteTime = time; }
@@ -52,11 +60,14 @@ private:
     bool m_isFriend = false;            ///< a friend in the game too
     bool m_hideLoginInfo = false;       ///< hides its login state
     std::string m_nickName;             ///< nickname
+    int64_t m_score = 0;                ///< weekly score
+    int m_dbConnectID = 0;              ///< database connection id
     int m_snsType = 0;                  ///< social login kind
     std::string m_snsUID;               ///< social id
     FRIEND_OBSERVE_GAME_INFO m_observeGame{};  ///< the game the friend plays
     int64_t m_weeklyPopularPoint = 0;   ///< weekly popular points
     float m_updateInvitingTime = 0.0f;    ///< invitation cool-down, seconds
     float m_updateAppInvitingTime = 0.0f; ///< app-invitation cool-down, seconds
+    bool m_messageBlocked = false;      ///< refuses messenger messages
     int64_t m_inviteTime = 0;           ///< last invitation
 };

@@ -7,6 +7,15 @@ cRoom::cRoom() { std::memset(&m_roomInfo, 0, sizeof(m_roomInfo)); }
 
 cPlayer* cRoom::GetPlayerInfo(int seat) { return checkPlayerInfo(seat) ? &m_players[seat] : nullptr; }
 
+int cRoom::GetPNum_ByServPN(int serverSeat) const {
+    if (serverSeat < 0 || serverSeat > 3) return -1;
+    for (int seat = 0; seat < 4; ++seat)
+        if (checkPlayerInfo(seat) && m_players[seat].m_iSvrPNum == serverSeat) return seat;
+    return -1;
+}
+
+int cRoom::GetServPNum_ByPN(int seat) const { return checkPlayerInfo(seat) ? m_players[seat].m_iSvrPNum : -1; }
+
 bool cRoom::checkPlayerInfo(int seat) const {
     if (seat < 0 || seat > 3) return false;
     return m_players[seat].getUserUid() > 0;

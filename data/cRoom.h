@@ -91,6 +91,16 @@ public:
     /// Two client seats are opponents: in a team game (cTeamFlag 1) their play-state teams differ, otherwise
     /// the seats differ. False for a seat outside 0..3.
     bool checkEnemyByPnum(int seat, int other) const;
+    /// The client seat 0..3 whose player sits at the server seat, -1 for none or a server seat outside 0..3.
+    int GetPNum_ByServPN(int serverSeat) const;
+    /// The server seat of the client seat's player, -1 for an empty seat or one outside 0..3.
+    int GetServPNum_ByPN(int seat) const;
+    /// The client seat holds the local player: seat 0, taken, and this client plays (does not observe).
+    bool IsMyPlayerWithPNum(int seat) const { return seat == 0 && !m_bGameObserver && checkPlayerInfo(0); }
+    bool IsMyPlayerWithSvrPNum(int serverSeat) const { return IsMyPlayerWithPNum(GetPNum_ByServPN(serverSeat)); }
+    /// The local user only watches the game.
+    bool getGameObserver() const { return m_bGameObserver; }
+    void setGameObserver(bool observer) { m_bGameObserver = observer; }
     /// seedType inside a room, else the chosen seed type.
     int getSelectSeedType() const { return isInRoom() ? m_roomInfo.seedType : m_selectSeedType; }
     void setSelectSeedType(int seedType) { m_selectSeedType = seedType; }
@@ -110,4 +120,5 @@ private:
     int m_selectSeedType = 0; ///< seed type chosen outside a room
     cOption* m_option = nullptr; ///< settings the choices came from, not owned
     FRIEND_OBSERVE_GAME_INFO_RESULT m_observeGameInfo{}; ///< the game to observe
+    bool m_bGameObserver = false; ///< the local user watches the game
 };

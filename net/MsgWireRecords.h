@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "data/cBookMarkFriendInfo.h"  // BookMarkFriendInfo: its fields are named there
 #include "net/RequestRecords.h"
 #include "rules/stSTRUCT_INFO.h"
 

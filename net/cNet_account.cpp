@@ -92,7 +92,10 @@ bool cNet::SendCS_ASK_SERVERTIME() {
 
 bool cNet::SendCS_SERVER_TIME() { return sendEmpty(15035, __func__); }
 
-bool cNet::SendCS_KEEPTIME_EXPAND() { return sendEmpty(15055, __func__); }
+bool cNet::SendCS_KEEPTIME_EXPAND() {
+    cCallTrace::record("cNet::SendCS_KEEPTIME_EXPAND");
+    return sendEmpty(15055, __func__);
+}
 
 // --- account, profile and options ---
 

@@ -468,9 +468,9 @@ static_assert(sizeof(SScChangeStructInfoList) == 32, "SScChangeStructInfoList is
 struct SScSkillGrowEffect {
     int32_t iSvrPNum;       ///< the player
     int32_t iSkillUID;      ///< the skill that grew
-    int32_t iCalValue;      ///< its new value
-    int32_t nType;          ///< growth kind
-    int32_t nMaxSkillValue; ///< its highest value
+    int32_t iCalValue;      ///< the growth step (the skill's growValue; 0 when only announced)
+    int32_t nType;          ///< the skill's source (0 accessory, 1 card skill, 3 collection buff)
+    int32_t nMaxSkillValue; ///< the value the skill has reached, growth included
 };
 static_assert(sizeof(SScSkillGrowEffect) == 20, "SScSkillGrowEffect is 20 bytes");
 

@@ -244,7 +244,7 @@ struct stBOARD_CARDSKILLINFO {
     int32_t openLevel;  ///< level at which it opens
     int32_t maxLevel;   ///< card maximum level
     int32_t level;      ///< effective level
-    int32_t reserved;   ///< 0
+    int32_t kind;       ///< 0 a skill of the character card, 1 a character-collection buff
 };
 
 #pragma pack(pop)

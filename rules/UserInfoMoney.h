@@ -1,4 +1,4 @@
-// @file The account money and gold fields of a user record that the rules engine's economy reads.
+// @file The account money and gold fields, and the betting games' fields, of a user record the rules engine reads.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +17,29 @@ enum : size_t {
 static_assert(USERINFO_OFFSET_USER_MONEY >= offsetof(USERINFO, fields1592) &&
                   USERINFO_OFFSET_GOLD_P + sizeof(int64_t) <= offsetof(USERINFO, weekRankScore),
               "the account fields lie in the user record's unnamed bytes");
+
+/// Byte offsets of the user fields the betting games read (in the record's unnamed bytes as well).
+enum : size_t {
+    USERINFO_OFFSET_EXP = 155,                       ///< exp, int32 experience points
+    USERINFO_OFFSET_ARCADE_MOST_WIN_LEFT = 2462,     ///< nArcadeMostWinLeftCount, int32 guaranteed wins left
+};
+static_assert(USERINFO_OFFSET_EXP >= offsetof(USERINFO, fields146) &&
+                  USERINFO_OFFSET_EXP + sizeof(int32_t) <= offsetof(USERINFO, stCharInfo) &&
+                  USERINFO_OFFSET_ARCADE_MOST_WIN_LEFT >= offsetof(USERINFO, fields2101) &&
+                  USERINFO_OFFSET_ARCADE_MOST_WIN_LEFT + sizeof(int32_t) <= offsetof(USERINFO, collectionSlots),
+              "the betting fields lie in the user record's unnamed bytes");
+
+/// The 32-bit field at `offset` of a user record.
+inline int32_t GetUserInfoInt32(const USERINFO& user, size_t offset) {
+    int32_t value = 0;
+    std::memcpy(&value, reinterpret_cast<const unsigned char*>(&user) + offset, sizeof(value));
+    return value;
+}
+
+/// Writes the 32-bit field at `offset` of a user record.
+inline void SetUserInfoInt32(USERINFO& user, size_t offset, int32_t value) {
+    std::memcpy(reinterpret_cast<unsigned char*>(&user) + offset, &value, sizeof(value));
+}
 
 /// The 64-bit field at `offset` of a user record.
 inline int64_t GetUserInfoInt64(const USERINFO& user, size_t offset) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "host/engine/Ref.h"
@@ -58,6 +59,10 @@ public:
     const std::vector<int>& getClearedScriptIndexes() const { return m_clearedScriptIndexes; }
     /// The second argument of each RegSendTotorial call, in order.
     const std::vector<bool>& getSentTutorialFlags() const { return m_sentTutorialFlags; }
+    // Not wired yet: will hand a pressed control's command name to the running tutorial script;
+    // for now records it.
+    void onCommand(const char* command) { m_commands.emplace_back(command ? command : ""); }
+    const std::vector<std::string>& getCommandsForTest() const { return m_commands; }
     // Not wired yet: will close the running script; for now counts.
     void CloseScript(bool flag);
     // Not wired yet: will start an out-of-game tutorial that waits for the current scene; counts.
@@ -86,4 +91,5 @@ private:
     std::vector<bool> m_sentTutorialFlags;  ///< flags given to RegSendTotorial
     std::vector<int> m_clearedScriptIndexes;  ///< ids given to onClearScriptIndex
     int m_saveRegSendCount = 0;          ///< saveRegSendTutorialList calls
+    std::vector<std::string> m_commands;  ///< commands given to onCommand
 };

@@ -12,6 +12,7 @@
 #include "host/engine/Types.h"
 #include "text/AbilityValues.h"
 #include "text/Currency.h"
+#include "text/cUtilRank.h"
 #include "ui/Q7String.h"
 
 class CCQ7Font;
@@ -26,12 +27,26 @@ struct ClientPush;
 class CCQ7ScrollLayer;
 class CCQ7UILayer;
 class cUtilRank;
+struct _USER_POP_INFO;
+struct _FRIEND_INFO;
+struct stCHARINFO;
+class CCQ7SpriteACT;
+struct stFAMILY_EMBLEM_LIST_DATA;
+class cBookMarkFriendInfo;
+class cFriendInfo;
+struct _RankSortInfo;
+struct _ALLRANK_REWARD_INFO;
 namespace gfx {
 class Action;
 class Node;
 class Ref;
 class Touch;
 }  // namespace gfx
+
+/// The reward-list helpers (currency kind, amount, experience, item id; negative = absent).
+gfx::Node* createItemIconImage(int currencyKind, int64_t amount, int64_t exp, int itemId, gfx::Node* layer);
+std::string createItemCount(int currencyKind, int64_t amount, int64_t exp, int itemId, CCQ7Font* font);
+std::string createItemName(int currencyKind, int64_t amount, int64_t exp, int itemId, CCQ7Font* font);
 
 /// Local notification ids (the scripts see them as CLIENTPUSH_ constants).
 enum eCLIENTPUSH {
@@ -258,6 +273,8 @@ public:
     /// With a key and a current scene: "server_alert_ingame" of "spr/pop_common.q7spr" sized to the key's
     /// text, closing on any touch and by itself after 3.0 s, on the current scene's popup layer.
     static void ShowNoticeMessage(const char* key);
+    /// The same notice with a ready text.
+    static void ShowNoticeMessageText(const char* text);
     /// A simple balloon of the file's multi-scene at the node with the key's text: tag 606, resize direction
     /// 7, pointer direction 3 (closes on any touch and after 5 s).
     static void ShowSimpleBallon(gfx::Node* node, const char* file, const char* scene, const char* key);
@@ -353,9 +370,6 @@ public:
     /// Whether a bookmark request may go out: kind 2 always; kind 0 not with more than 29 mutual bookmarks
     /// (notice "s2918"); kind 1 not then nor when the user is already bookmarked; others always.
     static bool CheckRunParamFriendInviteMsg(int kind, long long code);
-    /// Room for another bookmark: false, after the bookmark notice "mg2547", when 30 or more bookmarks have
-    /// friend type 3; true otherwise (also without a bookmark map).
-    static bool checkEnoughAddBookMarkFriend();
     /// The bookmark notice box with the text of a string-table key on the current scene (tag 497, top
     /// z-order), closing itself after 3 s; an earlier box of that tag is removed first.
     static void ShowBookMarkNoticeBox(const char* key);
@@ -386,6 +400,8 @@ public:
     static void postMessageToSocial(int network, const char* message, bool playInvite);
     static bool CheckAccountSigned();
     static bool GetIsInstalledSocial(int network);
+    /// The player's customer code: the own user uid × 99 (0 without a player).
+    static int64_t GetUserCsCode();
     static void checkSelfPermission_READ_CONTACT(const char* text);
     /// Reports a purchase ("productID", "transactionID", "amount", "currencyCode") to the attribution SDK.
     static void SendMATPurchasingLog(const char* json);
@@ -480,6 +496,45 @@ public:
     static int getDotoRollSlideClearCount();
     // Not wired yet: will answer the stored new-mark flag of the feature type's settings key; false for now.
     static bool GetNewIconByType(int type);
+    // --- item pictures and icon texts ---
+    /// Ids 1 to 9,999 name accessory store entries, any other id an item of the item table.
+    static bool isItemStoreId(int id) { return id >= 1 && id <= 9999; }
+    /// The id rule of the two-id operations: an id in 1..9,999 becomes the store id and the item id -1.
+    static void applyItemIdRule(int& id, int& storeId);
+    /// The item icon (tag 103, z -1, fitted and looped): a box type's scene, else the item's picture ("-1": none),
+    /// else the accessory's icon or its buff picture, else the currency picture of the amount; "_gift" scenes
+    /// fit over their "<bound>"; remapped goods files; "spr/Store_Dice.q7spr" (dice) or "spr/Store_Goods.q7spr"
+    /// when the file lacks the scene. Null when nothing opens.
+    static CCQ7Sprite* AddIconImage(gfx::Node* layer, int boxType, int id, int storeId, int currencyKind, int64_t amount,
+                                    bool gift);
+    /// The scene ("_gift" appended) of the remapped file, else of "spr/Store_Dice.q7spr"; fitted over its bound rect
+    /// (a gift keeps its scale), centred, looped, replacing the child tagged 103.
+    static CCQ7Sprite* AddItemIcon(gfx::Node* layer, const char* file, const char* scene, bool gift, int z);
+    /// The single scene stretched over the layer under tag 588 (replacing the child of that tag).
+    static void AddSprSceneIcon(gfx::Node* layer, const char* file, const char* scene);
+    /// The dialogue icon row's multi-scene of "spr/<sprite>" fitted over its "<bound>" (else its bounds), z -1.
+    static CCQ7Sprite* AddDialogueIcon(gfx::Node* layer, int id);
+    /// Types 7..10: "icon_exp", "icon_gold", "icon_rp", "icon_o/e" of "spr/image.q7spr"; others "icon_Luck"
+    /// (modifier 0, or type 13) / "icon_Discount" (modifier 1, or type 14) of "spr/image_currency.q7spr". True.
+    static bool AddSpecialAbilityIcon(gfx::Node* layer, int type);
+    /// Replaces the layer's children by the icon of a card's special ability ("_d" when not lit).
+    static void setSpecialAbilityIcon(gfx::Node* layer, int kind, int id, bool lit);
+    /// The name / count / type / value texts of an item, accessory or currency amount (set into the font when
+    /// given); "" when nothing is known.
+    static std::string SetIconName(CCQ7Font* font, int id, int storeId, int currencyKind, int64_t amount);
+    static std::string SetIconDuration(CCQ7Font* font, int id, int storeId, int currencyKind, int64_t amount);
+    static std::string SetIconType(CCQ7Font* font, int id, int storeId, int currencyKind, int64_t amount);
+    static std::string SetVauleNum(CCQ7Font* font, int id, int storeId, int currencyKind, int64_t count, int64_t amount);
+    /// The text of "mg2268".."mg2273" for grades 0..5; "" otherwise.
+    static std::string GetCardGradeString(int grade);
+    /// Grades 1..4 take the whole entry "mg13011".."mg13014" (text, colour, size).
+    static void UpdateCardGradeNameWithStyle(CCQ7Font* font, int grade);
+    /// The card background of the grade from "spr/largeCardBg.q7spr" stretched over the layer; false for a grade
+    /// above 5 (or a layer that does not build).
+    static bool addRandomCardImage(gfx::Node* layer, int grade, int number, bool withClass, int tag);
+    /// Does nothing.
+    static void AddCharacterSkillInfo(gfx::Node*, CCQ7Font*, int, int, int) {}
+
     // --- currency icons and prices ---
     /// Places the node at the centre of the target's content size and scales it uniformly by the smaller of
     /// target width / rect width and target height / rect height (unscaled when either rect side is 0).
@@ -675,12 +730,117 @@ public:
     static gfx::Vec2 s_clAbilityGageEffectGagePos;
     static gfx::Size s_fAbilityGageEffectGageSize;
 
+    // --- friends, bookmarks and rankings ---
+    /// The three computer-player uids 9,223,372,036,854,759,998 to 9,223,372,036,854,760,000.
+    static bool getIsAIPlayer(int64_t uid);
+    /// a's score is greater than b's.
+    static bool compareRank(const _RankSortInfo& a, const _RankSortInfo& b);
+    /// The uid's position in last week's or this week's rank cache (-1 when absent).
+    static int GetRank(int64_t uid, bool lastWeek);
+    /// The player's level reaches client option `optionIndex`; otherwise (with notify) the toast "mg11064" with
+    /// "##INVITEOPENLEVEL##", and false.
+    static bool isCanFriendInvite(int optionIndex, bool notify);
+    /// The bookmark notice box (tag 497 on the current scene, closing on any touch and after 3 s).
+    static void showBookMarkNotice(const char* text);
+    /// Runs the popup's destroyUI after the delay (the popup kept alive until then).
+    static void destroyUIAfter(CCQ7UILayer* popup, float seconds);
+    /// Fewer than 30 entries in the bookmark map: the yes/no box "s2919" / "s2920" (the nickname for
+    /// "##OTHER_NICKNAME##"); otherwise the notice "s2918".
+    static void requestionBookMarking(const char* nickname, gfx::Ref* target);
+    /// 30 or more own bookmarks (relation 2, 3, 4): the notice "s2918". Otherwise only with check: the plain box
+    /// "s3056" / "mg3822" for an own bookmark that is no computer player, else the yes/no box.
+    static void requestionBookMarking(const char* nickname, int64_t uid, gfx::Ref* target, bool check);
+    /// False after the notice "mg2547" with 30 or more bookmarks of relation 3.
+    static bool checkEnoughAddBookMarkFriend();
+    /// Weekly wins + weekly losses above 0.
+    static bool getIsMyWeekPlayData();
+    /// Tabs 10..13: true (storing today's day under "NationRankingBalloon") on the first call of a day.
+    static bool CheckNationRankingBalloon(int tab);
+    /// Copies a bookmark into a friend entry: social id, uid, nickname, weekly score, connection id, online flag,
+    /// weekly popular points, and marks it a friend.
+    // Not wired yet: the bookmark's other fields (picture, last week, login time, card, week figures, nation,
+    // clan, emblem, observe information, level) go over once the friend entry holds them.
+    static void convertBookmarkInfoToFriendInfo(cBookMarkFriendInfo* bookmark, cFriendInfo* info);
+    /// The uid right below the player among the player, the messenger friends that are friends and the mutual
+    /// bookmarks, by weekly score; -1 without candidates or when the player is last.
+    static int64_t GetJuniorFriendUID();
+    /// The rank row of the rank, else the ranked row of the score's grade, else (fallback) ranked row 5.
+    static const _ALLRANK_REWARD_INFO* GetAllRankRewardInfo(int rank, int64_t score, int ignored, bool fallback);
+    /// See the reward tables: index of the rank row (among rows 0..2) or the score's grade.
+    static bool GetAllRankRewardInfoIndex(int rank, int64_t score, int& index, bool& ranked);
+    /// The player's row by this week's score (fallback when the player played this week), else ranked row 5.
+    static const _ALLRANK_REWARD_INFO* GetMy_AllRankRewardInfo();
+    /// That row's grade; 6 without one.
+    static int GetMyGrade_AllRankRewardInfo();
+    /// The four reward values of the season: at most nine tries over the ranked then the rank table; false (outputs
+    /// unchanged) when no row qualifies.
+    static bool GetAllRankReward(bool thisWeek, int& a, int& b, int& c, int& d);
+
+    // --- tokens, emblems, flags ---
+    /// The first level sprite row of the type with a minimum level at most `level` gives the card / token file
+    /// name for the format; when that does not open (or no row matches) the format of the default name is
+    /// opened as the multi-scene. The card form answers null for character type 0.
+    static CCQ7SpriteACT* getCharacterCardSprForLevel(int characterType, int level, const char* format,
+                                                      const char* scene, const char* defaultName);
+    static CCQ7SpriteACT* getCharacterTokenSprForLevel(int characterType, int level, const char* format,
+                                                       const char* scene, const char* defaultName);
+    /// The token (type other than 0) or card sprite of "charspr/%s", else the placeholder
+    /// "charspr/unknown_char.q7spr" / "charspr/unknown_card.q7spr"; the missing-file popup is off meanwhile.
+    static CCQ7SpriteACT* getCharacterTokenSprite(int tokenType, int characterType, int level, const char* scene);
+    /// The pedestal scene: "Board_100", overridden by the rank-board rows (rank, then percentage of the ranked
+    /// users; a row keyed -1 lets later rules override it) and finally by the level-board row of the level.
+    static std::string getCharacterBoardMultiSceneName(int rank, int64_t score, int level);
+    /// The scene of "spr/emblem.q7spr" ("emblem1" for an empty name, "_s" when small), centred, fitted when asked
+    /// and looped in the layer.
+    static CCQ7Sprite* addEmblem(gfx::Node* layer, const char* name, bool small, bool fit);
+    /// The player's last-week emblem (-1: the record's last-week rank and ranked users).
+    static CCQ7Sprite* addEmblem(gfx::Node* layer, int rank, int totalUsers, bool small, bool fit);
+    /// The all-rank emblem: ranks 1..300 by the rank table without tier mark, otherwise by the score's grade (else
+    /// grade 5) with the tier mark "tier_%d"; null without a row.
+    static CCQ7UILayer* addRankEmblem(gfx::Node* layer, int64_t score, int rank);
+    /// The clan emblem (background "bg1_1" and frame "frame1" when the table lacks them) or "no_club" for no clan
+    /// (id 0 or less), fitted into the layer.
+    static CCQ7UILayer* addClanEmblem(gfx::Node* layer, int clanId, const stFAMILY_EMBLEM_LIST_DATA& emblem);
+    /// The flag of the trimmed, lower-cased code ("Global" without a region row or scene); with function 14 on,
+    /// the "National" mark (tag 323) is added or removed.
+    static void SetNationFlag(gfx::Node* node, const char* code, bool showNational, bool ignored);
+    /// "ChanceCard_2" (16), "ChanceCard_3" (17), "ChanceCard_4" (20); "" for other types.
+    static std::string getChanceCardMutilSceneName(int type);
+
+    // --- user-info records and the user-info cache ---
+    /// Copies the server's record into the popup record with its own figures, the picture text and the server
+    /// time as fill time; connection id 0.
+    static void getUserInfoBasic(_USER_POP_INFO& pop, const _FRIEND_INFO& info);
+    /// The character record of an owned card (owned uid, item id, the item's abilities at the card's level);
+    /// all zero when the card is not owned or the item has no abilities.
+    static stCHARINFO getItemUIDToCharInfo(int64_t cardOwnedUid, int itemId, int diceItemId);
+    /// True (ask the server) when the uid is not cached or its fill time + 30 s is before the server time (the
+    /// entry is then erased); false while fresh.
+    static bool getIsUserInfoLimitTime(int64_t uid);
+    /// Opens the user-info popup with a copy of the cached record (nothing when not cached).
+    static void popToUserInfoCacheData(int64_t uid);
+    static void eraseUserInfoCacheData(int64_t uid);
+    /// Shows a player's information or asks the server for it (the cached record while fresh, the companion's
+    /// popup for computer players outside the game, the tooltip in story mode); without a connection id it is
+    /// taken from the friend, the bookmark or the player's own record, and nothing is sent for a stranger.
+    static void checkAskFriendInfo(int64_t uid, int connectionId);
+    /// The companion friend's uid (the last computer-player uid).
+    static int64_t getCompanionUid();
+    /// A new bookmark object of the companion (the caller owns it) with this week's figures (score
+    /// min(300 x (day + 1), 2,000), wins 2 x (day + 1), losses day + 1), refreshed once a server day; null without
+    /// the NPC row 0, the region data or the card item.
+    static cBookMarkFriendInfo* getNpcDataToFriendInfo();
+    /// Opens the user-info popup of the companion (nothing without its bookmark).
+    static void popToUserInfoForDrRevoz();
+
     /// This week's rank cache.
     static cUtilRank rankingMan;
     /// Last week's rank cache.
     static cUtilRank lastWeekRankingMan;
 
 private:
+    /// The yes/no bookmark question.
+    static void askBookMarking(const char* nickname, gfx::Ref* target);
     /// The first item of the type, in item-id order, whose value exceeds `current`.
     static const _ITEM_INFO* getNextInventoryItem(int itemType, int current);
     template <class Record, class KeyOf>

@@ -20,25 +20,24 @@
 #include "shop/smartPurchasingGuidance.h"
 #include "text/RandomValue.h"
 #include "text/cStringTable.h"
+#include "text/UtilTableAccess.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7Sprite.h"
 
 namespace {
 
+using namespace utiltables;
+
 const char* const kCurrencyIconFile = "spr/image_currency.q7spr";
 const int kIconTag = 103;
 const int kCurrencyIconKind = 5;  ///< icon table kind of the currency icons
 const int kItemIconKind = 2;      ///< icon table kind of the item icons (by currency kind)
 
-cDataFileManager* Tables() { return cSingleton<cDataFileManager>::m_pInstance; }
-
 cPlayer* MyPlayer() {
     cGlobal* global = cSingleton<cGlobal>::m_pInstance;
     return global ? global->GetMyPlayerInfo() : nullptr;
 }
-
-std::string RowText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
 /// The size step 1..6 of an amount against five ascending limits (above limit[i] gives step i + 2).
 int SizeStep(int64_t amount, const int64_t (&limits)[5]) {
@@ -76,7 +75,7 @@ std::string cUtil::getCurrencyIconSceneName(int type, int size, bool off) {
     cDataFileManager* tables = Tables();
     const _IconInfo* row = tables ? tables->GetIconInfo(kCurrencyIconKind, type) : nullptr;
     if (!row) return std::string();
-    std::string name = RowText(row->multiSceneName, sizeof(row->multiSceneName));
+    std::string name = Field(row->multiSceneName);
     if (size == CURRENCY_ICON_SMALL) name += "_small";
     else if (size == CURRENCY_ICON_BIG) name += "_big";
     if (off) name += "_off";
@@ -134,7 +133,7 @@ std::string cUtil::GetIconImageNameWithCurrency(int iconId, int64_t amount) {
     cDataFileManager* tables = Tables();
     const _IconInfo* row = tables ? tables->GetIconInfo(kItemIconKind, iconId) : nullptr;
     if (!row) return std::string();
-    const std::string name = RowText(row->multiSceneName, sizeof(row->multiSceneName));
+    const std::string name = Field(row->multiSceneName);
     if (name == "-1") return std::string();
     static const int64_t kRuby[5] = {49, 99, 299, 499, 999};
     static const int64_t kCoin[5] = {29999, 69999, 199999, 499999, 999999};
@@ -160,7 +159,7 @@ std::string cUtil::GetItemPriceToString(const Currency& price, bool grouped) {
             items && price.amount >= INT32_MIN && price.amount <= INT32_MAX
                 ? items->GetPriceTierInfo(static_cast<int>(price.amount))
                 : nullptr;
-        if (tier) return RowText(tier->priceText, sizeof(tier->priceText));
+        if (tier) return Field(tier->priceText);
         return std::to_string(price.amount);
     }
     return grouped ? NumToMoney(price.amount, 0, nullptr) : std::to_string(price.amount);
@@ -280,7 +279,7 @@ std::string cUtil::getCurrencyNameString(int type) {
     cDataFileManager* tables = Tables();
     const _IconInfo* row = tables ? tables->GetIconInfo(kCurrencyIconKind, type) : nullptr;
     if (!row) return std::string();
-    const std::string key = RowText(row->stringIndex, sizeof(row->stringIndex));
+    const std::string key = Field(row->stringIndex);
     return cSingleton<cStringTable>::sharedClass()->getText(key.c_str()).c_str();
 }
 

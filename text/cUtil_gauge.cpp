@@ -13,6 +13,7 @@
 #include "host/engine/ActionIntervals.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
+#include "text/UtilTableAccess.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7Sprite.h"
@@ -27,14 +28,11 @@ gfx::Size cUtil::s_fAbilityGageEffectGageSize;
 
 namespace {
 
+using namespace utiltables;
+
 const int kAbilities = 13;
 
 cStringTable* Strings() { return cSingleton<cStringTable>::sharedClass(); }
-
-cTarnelItemManager* Items() {
-    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
-    return tables ? tables->getTarnelItem() : nullptr;
-}
 
 /// Stops the sprite's animation and actions.
 void StopBar(CCQ7Sprite* sprite) {

@@ -107,22 +107,6 @@ void JoinInvitedRoom(int group, int channel, long long roomSeq, int roomNum) {
     Net()->SendCS_ASK_ENTERCHAN(group, channel);
 }
 
-/// The refusal text of a friend request in the bookmark notice box on the current scene (tag 497).
-void ShowBookmarkNotice(const char* key) {
-    cSceneBase* scene = Scenes()->getCurScene();
-    if (!scene) return;
-    cBookMarkNoticeBox* box = cBookMarkNoticeBox::node();
-    if (!box) return;
-    box->InitNoticeBox();
-    box->resizeWithText(cSingleton<cStringTable>::sharedClass()->getText(key).c_str(), nullptr);
-    box->enableAutoCloseByTouch(true, true);
-    scene->removeChildByTag(cBookMarkNoticeBox::kTag, true);
-    scene->addChild(box, 0x40000000, cBookMarkNoticeBox::kTag);
-    gfx::RefPtr<cBookMarkNoticeBox> keep(box);
-    box->runAction(gfx::Sequence::create(gfx::DelayTime::create(3.0f),
-                                         gfx::CallFunc::create([keep] { keep->destroyUI(); }), nullptr));
-}
-
 }  // namespace
 
 // --- launch parameters ---
@@ -218,20 +202,9 @@ void cUtil::ReceiveRunParamInfoFriendInvite(long long code, long long time) {
     });
 }
 
-bool cUtil::checkEnoughAddBookMarkFriend() {
-    int own = 0;
-    if (cGlobal::BookMarkFriendMap* bookmarks = Global()->getBookMarkFriend()) {
-        for (const auto& entry : *bookmarks) {
-            const BookMarkFriendInfo* info = entry.second ? entry.second->getInfo() : nullptr;
-            if (info && info->friendType == 3) ++own;
-        }
-    }
-    if (own < 30) return true;
-    ShowBookmarkNotice("mg2547");
-    return false;
+void cUtil::ShowBookMarkNoticeBox(const char* key) {
+    showBookMarkNotice(cSingleton<cStringTable>::sharedClass()->getText(key).c_str());
 }
-
-void cUtil::ShowBookMarkNoticeBox(const char* key) { ShowBookmarkNotice(key); }
 
 bool cUtil::getIsAIPlayer(long long uid) {
     constexpr long long kLast = INT64_MAX - 15807;
@@ -255,7 +228,7 @@ bool cUtil::CheckRunParamFriendInviteMsg(int kind, long long code) {
     }
     if (kind == 0) {
         if (registered <= 29) return true;
-        ShowBookmarkNotice("s2918");
+        ShowBookMarkNoticeBox("s2918");
         return false;
     }
     if (kind == 1) return registered <= 29 && !known;

@@ -14,18 +14,14 @@
 #include "text/LocalizeUtils.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
+#include "text/UtilTableAccess.h"
 #include "text/cUtil.h"
 
 namespace {
 
+using namespace utiltables;
+
 const int kAbilities = 13;
-
-cDataFileManager* Tables() { return cSingleton<cDataFileManager>::m_pInstance; }
-
-cTarnelItemManager* Items() {
-    cDataFileManager* tables = Tables();
-    return tables ? tables->getTarnelItem() : nullptr;
-}
 
 cInventory* Inventory() {
     cGlobal* global = cSingleton<cGlobal>::m_pInstance;
@@ -278,7 +274,8 @@ int cUtil::getMaxCardInventoryCount() {
     bool any = false;
     for (const auto& entry : items->GetItemInfoMap()) {
         if (entry.second.itemType != 29) continue;
-        best = any ? std::max(best, entry.second.itemValue) : entry.second.itemValue;
+        const int64_t value = entry.second.itemValue;
+        best = any ? std::max(best, value) : value;
         any = true;
     }
     return any ? static_cast<int>(best) : 0;

@@ -17,7 +17,18 @@
 
 /// The game packets of the base table whose body is one fixed-size record: (id, name, record). The handler
 /// `On<name>` reads the record and hands it to the entry `Recv<name>`.
-#define ORVITH_MAPBASE_RECORD_PACKETS(X)                                                                       \
+#define ORVITH_MAPBASE_RECORD_PACKETS(X) ORVITH_MAPBASE_PLAIN_PACKETS(X) ORVITH_MAPBASE_BETTING_PACKETS(X)
+
+/// The betting packets among them, whose entries open, feed and close the betting view (cMapBase_betting.cpp).
+#define ORVITH_MAPBASE_BETTING_PACKETS(X)                                                                      \
+    X(25114, SC_BETTING_MACAU_SELECT, SScBettingMacauSelect)                                                   \
+    X(23012, SC_BETTING_MACAU, SScBettingMacau)                                                                \
+    X(23013, SC_BETTING_MACAU_RESULT, SScBettingMacauResult)                                                   \
+    X(23014, SC_BETTING_KANGWON, SScBettingKangwon)                                                            \
+    X(23015, SC_BETTING_KANGWON_RESULT, SScBettingKangwonResult)
+
+/// The other record packets of the base table (their entries in cMapBase*.cpp).
+#define ORVITH_MAPBASE_PLAIN_PACKETS(X)                                                                        \
     X(19008, SC_SEND_GAME_INFO, SScSendGameInfo)                                                               \
     X(19010, SC_GAMEOVERRESULT, GAMEOVERRESULT)                                                                \
     X(19011, SC_SINGLEGAMERESULT, SINGLEGAMEOVERRESULT)                                                        \
@@ -65,10 +76,6 @@
     X(23008, SC_SEND_GK_STATE, SScSendGKState)                                                                 \
     X(23010, SC_GAME_NOTIFY, SScGameNotify)                                                                    \
     X(23011, SC_USE_DICE_FUNC, SScUseDiceFunc)                                                                 \
-    X(23012, SC_BETTING_MACAU, SScBettingMacau)                                                                \
-    X(23013, SC_BETTING_MACAU_RESULT, SScBettingMacauResult)                                                   \
-    X(23014, SC_BETTING_KANGWON, SScBettingKangwon)                                                            \
-    X(23015, SC_BETTING_KANGWON_RESULT, SScBettingKangwonResult)                                               \
     X(23016, SC_CHANGE_WIN_TOT_GAIN_MONAY, SScChangeWinTotGainMoney)                                           \
     X(23017, SC_CHECK_FINISH_WARNNING, SScGameFinishWarnning)                                                  \
     X(23018, SC_ABILITY_DISCOUNT_EFFECT, SScAbilityDiscountEffect)                                             \
@@ -81,7 +88,6 @@
     X(25052, SC_ARROW_ONOFF, SScArrowOnOff)                                                                    \
     X(25104, SC_MOVE_PLAYER_GATE, SScMovePlayerGate)                                                           \
     X(25108, SC_TOTAL_PLAY_MONEY_INFO, SScTotalPlayMoneyInfo)                                                  \
-    X(25114, SC_BETTING_MACAU_SELECT, SScBettingMacauSelect)                                                   \
     X(25197, SC_MOVE_SPECIAL_RGN_CHOICE, SScMoveSpecialRgnChoice)                                              \
     X(25199, SC_SKILL_GROW_EFFECT, SScSkillGrowEffect)                                                         \
     X(25200, SC_STUN_BUBBLE_STATE, SScStunBubbleState)                                                         \
@@ -128,6 +134,10 @@
     X(25196, SC_RGN_POS_CHOICE, SScRgnPosChoice)
 
 class CCQ7ResizablePopupEx;
+class CSceneGame;
+namespace BONUSGAME {
+class CBonusGame;
+}
 
 /// The game packet handlers, in slot order: id order of the game packets, then the story packets.
 #define ORVITH_MAPBASE_GAME_HANDLERS(X)                                                                        \
@@ -215,8 +225,10 @@ public:
     virtual void ChangeOlympic(bool open, int block, int value);
 
     // --- game-over and story presentation (delay in ms and sender first) ---
-    // Not wired yet: the due forms of the INGAME_* operations below (result scene, end banners, story guides,
-    // talk boxes, stage choices) come with the presentation; with a delay they post their telegram already.
+    // The game end: the online banner (`INGAME_GAMEOVER_EFFECT`), the change to the result scene
+    // (`INGAME_GAMEOVER`), the story end, its banner and its result; each posts its telegram with a delay.
+    // Not wired yet: the story stage elements (start effect, bonus guide, talk boxes, magic wand, mode notice)
+    // will show the story popups once story mode exists; their due forms do nothing.
     virtual void INGAME_GAMEOVER(int delayMs, CMessengerObject* sender);
     virtual void INGAME_GAMEOVER_EFFECT(int delayMs, CMessengerObject* sender);
     /// Plays the sound effect (held back like the answers while the tutorial overlay is shown).
@@ -293,8 +305,9 @@ public:
 #undef ORVITH_DECLARE_HANDLER
 
     // --- packet entries: one per packet, given the record read ---
-    // Not wired yet: each entry will drive the board, the HUDs and the popups with the packet it is given
-    // (and keep what the game state needs); the base entries do nothing.
+    // The entries of the game start, the turns, the dice, the moves and the results drive the board, the
+    // tokens, the blocks and the HUDs (a packet whose spn has no seated player skips its per-player part).
+    // Not wired yet: the other entries will drive the board with the packet they are given; they do nothing.
 #define ORVITH_DECLARE_ENTRY(id, name, Record) virtual void Recv##name(const Record& packet);
     ORVITH_MAPBASE_RECORD_PACKETS(ORVITH_DECLARE_ENTRY)
 #undef ORVITH_DECLARE_ENTRY
@@ -316,6 +329,17 @@ public:
     virtual void RecvSSC_STORYMODE_CREATEBOMB(const std::vector<int32_t>& blocks, int32_t value);
     virtual void RecvSSC_STORYMODE_GETBOMB(const std::vector<int32_t>& blocks, int32_t value);
 
+    /// The client's near-win check of a player after it acquired `block`: 1 triple monopoly, 2 line
+    /// monopoly, 3 all tours (one block missing each), 12 none; marks the owned and the missing blocks and
+    /// shows the block alarm after `delayMs`. 12 for a server seat outside 0..3 or an invalid block.
+    int checkMonopoly(int delayMs, int serverSeat, int block);
+    /// The clan chest keys a won game of the finish type awards: the fourth value of the chest-key row of the
+    /// room's mode and the finish type, 0 without a room or a row.
+    static int64_t GameChestKeyReward(int finishType);
+    /// The wait from the online end banner to the result scene: the banner's length less 1 s (4 s when that
+    /// is negative), 0 without a banner.
+    static int GameEndWaitMs(bool hasBanner, float bannerSeconds);
+
     // --- the packet table ---
     /// Inserts the handler unless the id is present (the first binding stays).
     void AddPacketFunction(int packetId, PacketHandler handler);
@@ -326,6 +350,16 @@ public:
     CCQ7ResizablePopupEx* alarmMessage(int alarmId);
     /// Captures the screen onto the result scene (tag 535) and changes to it after 0.01 s.
     void gotoResultScene();
+
+    /// Z-order and front bit of the mini-game views in the game scene; the betting view has tag 0, the
+    /// roulette view tag 1.
+    static constexpr int kMiniGameZOrder = 1048576;
+    static constexpr int kBonusGameTag = 0;
+    static constexpr int kBokbulbokTag = 1;
+    /// The game scene this controller is a child of, or null.
+    CSceneGame* getGameScene() const;
+    /// The betting view in the game scene, or null.
+    BONUSGAME::CBonusGame* getBonusGame() const;
 
     int getSpecialBuildBlock() const { return m_nSpecialBuildBlock; }
     void setSpecialBuildBlock(int block) { m_nSpecialBuildBlock = block; }
@@ -346,6 +380,28 @@ protected:
     static int myUserNum();
     /// The own server seat.
     static int myServerSeat();
+    /// A betting view for the room's map kind added to the game scene; null without a scene.
+    BONUSGAME::CBonusGame* addBonusGame();
+
+    /// The three near-win checks of `checkMonopoly`: each fills the owned and the missing blocks.
+    int checkMonopolyTourism(int serverSeat, int block, std::vector<int>* owned, std::vector<int>* missing);
+    int checkMonopolyLine(int serverSeat, int block, std::vector<int>* owned, std::vector<int>* missing);
+    int checkMonopolyTriple(int serverSeat, int block, std::vector<int>* owned, std::vector<int>* missing);
+    /// The due forms of the game-end operations.
+    void GameOverEffectNow();
+    void GameOverNow();
+    void StoryGameOverNow(bool won, int finishType, int value);
+    void StoryGameOverEffectNow(bool won, int finishType, int value);
+    void StoryGameResultNow(const stSTORYMODE_GAMEENDINFO& endInfo);
+    void StoryMagicStructSelectNow(int serverSeat);
+    void StoryForceTakeOverSelectNow(int serverSeat);
+    /// The local player won: its record among the held game results says so (room mode 2: the team result).
+    bool IsMyGameWin() const;
+    /// Resets the clan's chest-key reward of the game and, for a win outside the golden-key event and its
+    /// gathering time, sets the keys of the room's mode and the last game's finish type.
+    static void ApplyGameChestKeyReward(bool won);
+    /// The store of a game result common to the normal and the arena result (19010, 25012).
+    void ApplyGameOverResult(const GAMEOVERRESULT& result, bool arena, const uint8_t* arenaBlock);
 
     std::map<int, PacketHandler> m_mapPacketFunction;  ///< packet id -> handler
     int m_nSpecialBuildBlock = -1;                    ///< block of a structure question of kind 3, -1 none

@@ -26,6 +26,7 @@
 #include "room/cRoomScene.h"
 #include "script/CScriptMgr.h"
 #include "social/cFriendInvitePopup.h"
+#include "net/HttpTestFixture.h"
 #include "support/HttpsTestServer.h"
 #include "support/ZipWriter.h"
 #include "text/CLocalizeManager.h"
@@ -407,18 +408,12 @@ class ContentPackTest : public SceneServicesTest {
 protected:
     static void SetUpTestSuite() { https().start(true); }
     static void TearDownTestSuite() { https().stop(); }
-    static testsupport::SharedHttpsServer& https() {
-        static testsupport::SharedHttpsServer shared;
-        return shared;
-    }
+    static testsupport::SharedHttpsServer& https() { return net_test::suiteHttps(); }
 
     void SetUp() override {
         SceneServicesTest::SetUp();
         ASSERT_TRUE(https().ready()) << "test CA or HTTPS server not ready";
-        cJSONScript::TransferTestHooks hooks;
-        hooks.caInfo = https().certs->path("ca.pem");
-        hooks.lowSpeedTime = 1;
-        cJSONScript::setTransferTestHooks(hooks);
+        net_test::trustSuiteCA("ca.pem", 1);
         CLocalizeManager::purgeSharedClass();
         CLocalizeManager::sharedClass()->SetWritableRootPath(root() + "/");
         global->getContentManager().insert("map_7", false);

@@ -12,6 +12,21 @@
 
 namespace net_test {
 
+/// The HTTPS server of the running suite (start it in SetUpTestSuite, stop it in TearDownTestSuite).
+inline testsupport::SharedHttpsServer& suiteHttps() {
+    static testsupport::SharedHttpsServer shared;
+    return shared;
+}
+
+/// Transfers verify against the suite server's certificate `caFile` (null: the system store) and give up
+/// after `stallSeconds` without data.
+inline void trustSuiteCA(const char* caFile, long stallSeconds) {
+    cJSONScript::TransferTestHooks hooks;
+    hooks.caInfo = caFile ? suiteHttps().certs->path(caFile) : std::string();
+    hooks.lowSpeedTime = stallSeconds;
+    cJSONScript::setTransferTestHooks(hooks);
+}
+
 /// A fresh engine and scene manager with a recording lobby as the current scene, and one HTTPS server per
 /// suite on 127.0.0.1 that serves the files written with `put`. Transfers trust the suite's test CA; the
 /// stall time-out is `kStallSeconds`.
@@ -37,17 +52,9 @@ protected:
     }
 
     /// Transfers verify against this certificate of the suite's folder (null: the system store).
-    static void trustTestCA(const char* caFile) {
-        cJSONScript::TransferTestHooks hooks;
-        hooks.caInfo = caFile ? https().certs->path(caFile) : std::string();
-        hooks.lowSpeedTime = kStallSeconds;
-        cJSONScript::setTransferTestHooks(hooks);
-    }
+    static void trustTestCA(const char* caFile) { trustSuiteCA(caFile, kStallSeconds); }
 
-    static testsupport::SharedHttpsServer& https() {
-        static testsupport::SharedHttpsServer shared;
-        return shared;
-    }
+    static testsupport::SharedHttpsServer& https() { return suiteHttps(); }
     static testsupport::HttpsTestServer& server() { return *https().server; }
     /// A file the server serves under /files/<name> and its variants.
     static void put(const std::string& name, const std::string& bytes) {

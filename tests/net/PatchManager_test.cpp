@@ -414,6 +414,19 @@ TEST_F(PatchManagerTest, StopPatchEndsBeforeTheNextFile) {
     EXPECT_EQ(readFile(shared("VersionInfo.ini")), versionText(0)) << "the step is not complete";
 }
 
+TEST_F(PatchManagerTest, WithoutATransferHandleNothingIsInstalled) {
+    putZip("h.zip", {{"h.dat", "h"}});
+    PatchManager patch;
+    ASSERT_TRUE(PatchManager::WriteVersion(folder(RESOURCE_SHARED), RESOURCE_SHARED, 0, ""));
+    ASSERT_EQ(readShared(patch, {net_test::PatchFixture::element(1, {"h.zip"})}), PatchManager::STATE_LIST_READ);
+    httptransfer::setHandleCreationFailsForTest(true);
+    EXPECT_EQ(install(patch), PatchManager::STATE_FAILED);
+    httptransfer::setHandleCreationFailsForTest(false);
+    EXPECT_FALSE(exists(shared("h.dat")));
+    EXPECT_EQ(server().requestCount("/files/h.zip"), 0);
+    EXPECT_TRUE(logged("no transfer handle"));
+}
+
 // --- content packs ---
 
 TEST_F(PatchManagerTest, ContentPacksInstallIntoTheirOwnLines) {

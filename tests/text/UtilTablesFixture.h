@@ -176,6 +176,12 @@ protected:
                                  std::vector<_DICE_ABILITY>{ability}));
         tables->getTarnelItem()->loadDiceDatas();
     }
+    /// A 100 x 100 target node (autoreleased).
+    static gfx::Node* target() {
+        gfx::Node* layer = gfx::Node::create();
+        layer->setContentSize(gfx::Size(100, 100));
+        return layer;
+    }
     /// The costume-point modifiers of abilities 0..12.
     void setModifiers(const std::vector<int>& modifiers) {
         for (size_t i = 0; i < modifiers.size() && i < 13; ++i) tables->m_CPCalcurator[i] = modifiers[i];
