@@ -506,6 +506,12 @@ public:
     /// The item table row of an item id (the inventory's item tables); null when missing.
     const _ITEM_INFO* GetItemInfo(int itemId);
 
+    /// The local player's tickets of a seed type: 1 business, 2 first, 4 and 5 the two VIP ticket counts of
+    /// the user record; 0 for any other seed type.
+    int GetHaveTicketCount(int seedType);
+    /// Whether a tutorial counts as played: its played flag is not 0, and with `anyPart` false it is 1.
+    bool isPlayedTutorial(int tutorialId, bool anyPart);
+
     // ---- Attribution log of unfinished store purchases ----
     /// One remembered purchase: product id, transaction id, amount, currency code.
     struct _MATPurchaseLog {
@@ -639,7 +645,7 @@ public:
     stThreeTimePlayRewardCount m_PlayBonusRewardInfo;             ///< play bonus counters
     FriendInviteInfo m_friendInviteInfo;                          ///< invitation being answered
     MailBoxInfo m_stDirectGetMailBoxInfo{};                       ///< the direct-receive slot
-    std::vector<std::string> m_vecRequestObserveList;             ///< observe requests sent
+    std::vector<std::string> m_vecRequestObserveList;             ///< identifiers waiting for the observe list
     std::map<int64_t, FRIEND_OBSERVE_GAME_INFO_RESULT> m_mapObserveGameInfo; ///< observable games
     std::map<int64_t, std::string> m_mapSendInviteInfo;           ///< sent invitations by user uid
     std::map<int32_t, _stGROWTH_ITEM_INFO> m_mapGrowPackageReward; ///< growth-package rewards

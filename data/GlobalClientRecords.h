@@ -44,8 +44,8 @@ enum eSTARTSCENE_MESSAGE_TYPE {
     eSTARTSCENE_MESSAGE_TYPE_RPLIMIT = 1, ///< the ranking-point limit box
 };
 
-/// The played state of a tutorial.
-enum eTUTORIAL_FLAG {
+/// The played state of a tutorial (int32: 1 = finished for good, other non-zero values a part played).
+enum eTUTORIAL_FLAG : int32_t {
     eTUTORIAL_FLAG_NONE = 0, ///< not played
 };
 

@@ -72,6 +72,9 @@ public:
     // Not wired yet: the friend-presence messages will set the online flag; the flag given for now.
     virtual bool getIsOnLine() { return m_isOnLine; }
     virtual void setIsOnLine(bool online) { m_isOnLine = online; }
+    /// The friend hides its login state.
+    virtual bool getHideLoginInfo() { return m_hideLoginInfo; }
+    virtual void setHideLoginInfo(bool hide) { m_hideLoginInfo = hide; }
     /// Seconds before the friend may be invited again.
     virtual float getUpdateInvitingTime() { return m_updateInvitingTime; }
     virtual void setUpdateInvitingTime(float seconds) { m_updateInvitingTime = seconds; }
@@ -85,6 +88,7 @@ public:
 private:
     BookMarkFriendInfo m_info;              ///< the server's record
     bool m_isOnLine = false;                ///< logged in
+    bool m_hideLoginInfo = false;           ///< hides its login state
     float m_updateInvitingTime = 0.0f;      ///< invitation cool-down, seconds
     int64_t m_inviteTime = 0;               ///< last invitation
     FRIEND_OBSERVE_GAME_INFO m_observeGame{};  ///< the game the friend plays

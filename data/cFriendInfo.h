@@ -18,9 +18,12 @@ public:
     virtual void setUserUID(int64_t uid) { m_userUID = uid; }
     virtual bool getIsLogin() { return m_isLogin; }
     virtual void setIsLogin(bool login) { m_isLogin = login; }
-    /// A friend in the game's friend list (not only a social contact).
+    /// The friend is a friend of the player in the game too.
     virtual bool getIsFriend() { return m_isFriend; }
     virtual void setIsFriend(bool isFriend) { m_isFriend = isFriend; }
+    /// The friend hides its login state.
+    virtual bool getHideLoginInfo() { return m_hideLoginInfo; }
+    virtual void setHideLoginInfo(bool hide) { m_hideLoginInfo = hide; }
     /// Weekly score and database connection id.
     virtual int64_t getScore() { return m_score; }
     virtual void setScore(int64_t score) { m_score = score; }
@@ -54,8 +57,9 @@ public:
 private:
     int64_t m_userUID = 0;              ///< user uid
     bool m_isLogin = false;             ///< logged in
+    bool m_isFriend = false;            ///< a friend in the game too
+    bool m_hideLoginInfo = false;       ///< hides its login state
     std::string m_nickName;             ///< nickname
-    bool m_isFriend = false;            ///< a game friend
     int64_t m_score = 0;                ///< weekly score
     int m_dbConnectID = 0;              ///< database connection id
     int m_snsType = 0;                  ///< social login kind

@@ -38,29 +38,52 @@ static_assert(offsetof(stCHARINFO, EnchantAbility) == 64 && offsetof(stCHARINFO,
                   offsetof(stCHARINFO, EquipDiceItemInfoUID) == 128 && offsetof(stCHARINFO, EquipDiceEnchantNum) == 136,
               "stCHARINFO field offsets");
 
+/// The user's options as the user record holds them (4 bytes).
+struct USER_OPTION {
+    uint8_t isSPointRejectFlag;   ///< hearts refused
+    uint8_t isHideFlag;           ///< login state hidden
+    uint8_t bookmarkFriendOption; ///< bookmark option
+    uint8_t coppa;                ///< parental consent
+};
+static_assert(sizeof(USER_OPTION) == 4, "USER_OPTION is 4 bytes");
+
 /// The user record (2,587 bytes). Only the fields used so far are named.
 ///
 /// | Off  | Type      | Field                 | Off  | Type      | Field                 |
-/// |    0 | int64     | userUID               |  966 | char[513] | Greeting              |
-/// |    8 | 8 B       | (other user fields)   | 1479 | 375 B     | (other user fields)   |
-/// |   16 | char[65]  | snsUID                | 1854 | int32     | DiceBoosterCount      |
-/// |   81 | char[65]  | NickName              | 1858 | 48 B      | (other user fields)   |
-/// |  146 | 18 B      | (other user fields)   | 1906 | int32     | activeSlotNum         |
+/// |    0 | int64     | userUID               | 1572 | 5 x int32 | currentWeek*, rank    |
+/// |    8 | int32     | DBConnectID           | 1592 | 92 B      | (other user fields)   |
+/// |   12 | int32     | snsType               | 1684 | int64     | weekRankScore         |
+/// |   16 | char[65]  | snsUID                | 1692 | 150 B     | (other user fields)   |
+/// |   81 | char[65]  | NickName              | 1842 | int32     | BusinessTicketCount   |
+/// |  146 | 1 B       | (other user fields)   | 1846 | int32     | FirstTicketCount      |
+/// |  147 | 4 B       | OPTION                | 1850 | 4 B       | (other user fields)   |
+/// |  151 | int32     | nMyPic                | 1854 | int32     | DiceBoosterCount      |
+/// |  155 | 4 B       | (other user fields)   | 1858 | 48 B      | (other user fields)   |
+/// |  159 | char[5]   | nation                | 1906 | int32     | activeSlotNum         |
 /// |  164 | 144 B     | stCharInfo            | 1910 | 4 x 24 B  | skillSlotinfo         |
-/// |  308 | 76 B      | (other user fields)   | 2006 | 561 B     | (other user fields)   |
-/// |  384 | char[65]  | snsNickName           | 2567 | 20 B      | stCumlative_loginTime |
-/// |  449 | 513 B     | (other user fields)   |      |           |                       |
-/// |  962 | int32     | iUserNum              |      |           |                       |
+/// |  308 | 4 B       | (other user fields)   | 2006 | 55 B      | (other user fields)   |
+/// |  312 | int64     | FamID                 | 2061 | int32     | PKvipTicketCount      |
+/// |  320 | 64 B      | (other user fields)   | 2065 | int32     | PKvvipTicketCount     |
+/// |  384 | char[65]  | snsNickName           | 2069 | 8 B       | (other user fields)   |
+/// |  449 | 513 B     | (other user fields)   | 2077 | 24 B      | lastWeek_*, inventory |
+/// |  962 | int32     | iUserNum              | 2101 | 442 B     | (other user fields)   |
+/// |  966 | char[513] | Greeting              | 2543 | 3 x 8 B   | collectionSlots       |
+/// | 1479 | 93 B      | (other user fields)   | 2567 | 20 B      | stCumlative_loginTime |
 struct USERINFO {
     int64_t userUID;                             ///< the user id
     int32_t DBConnectID;                         ///< database connection id
-    uint8_t fields12[4];                         ///< Not wired yet: the other user fields before snsUID
+    int32_t snsType;                             ///< social network the user logged in with
     char snsUID[65];                             ///< social id; "AIPLAYER" marks a computer player
     char NickName[65];                           ///< nickname (a computer player's: its text)
-    uint8_t fields146[13];                       ///< Not wired yet: the other user fields before the nation
+    uint8_t fields146[1];                        ///< Not wired yet: the dormant flag
+    USER_OPTION OPTION;                          ///< the user's options
+    int32_t nMyPic;                              ///< profile picture kind
+    uint8_t fields155[4];                        ///< Not wired yet: experience
     char nation[5];                              ///< nation code (4 characters), NUL-padded
     stCHARINFO stCharInfo;                       ///< the equipped character card and dice
-    uint8_t fields308[76];                       ///< Not wired yet: the other user fields before snsNickName
+    uint8_t fields308[4];                        ///< Not wired yet: the purchase type
+    int64_t FamID;                               ///< clan id
+    uint8_t fields320[64];                       ///< Not wired yet: the member id of the user's account
     char snsNickName[65];                        ///< social nickname
     uint8_t fields449[513];                      ///< Not wired yet: the other user fields before the user number
     int32_t iUserNum;                            ///< the user number (the rules engine's request identification)
@@ -73,12 +96,18 @@ struct USERINFO {
     int32_t totUserRankThisWeek;                 ///< all-rank position this week
     uint8_t fields1592[92];                      ///< Not wired yet: the other user fields before the rank score
     int64_t weekRankScore;                       ///< rank score this week
-    uint8_t fields1692[162];                     ///< Not wired yet: the other user fields before the double boosters
+    uint8_t fields1692[150];                     ///< Not wired yet: the other user fields before the tickets
+    int32_t BusinessTicketCount;                 ///< tickets of seed type 1
+    int32_t FirstTicketCount;                    ///< tickets of seed type 2
+    uint8_t fields1850[4];                       ///< Not wired yet: the instant seed type
     int32_t DiceBoosterCount;                    ///< reserved double boosters (1: one for the next throw)
     uint8_t fields3[48];                         ///< Not wired yet: the other user fields after the double boosters
     int32_t activeSlotNum;                       ///< number of filled accessory slots
     OWNED_SKILL_INFO skillSlotinfo[4];           ///< the equipped accessories (skill items), filled slots first
-    uint8_t fields4[71];                         ///< Not wired yet: the other user fields after the accessories
+    uint8_t fields2006[55];                      ///< Not wired yet: the VIP records
+    int32_t PKvipTicketCount;                    ///< tickets of seed type 4
+    int32_t PKvvipTicketCount;                   ///< tickets of seed type 5
+    uint8_t fields2069[8];                       ///< Not wired yet: the user fields before last week's rank
     int32_t lastWeek_AllRank;                    ///< last week's all-rank position
     int32_t lastWeek_TotalUser;                  ///< last week's ranked users
     int64_t lastWeek_RankScore;                  ///< last week's rank score
@@ -90,6 +119,8 @@ struct USERINFO {
 
     /// The nickname, at most 64 bytes.
     std::string nickName() const { return std::string(NickName, strnlen(NickName, sizeof(NickName) - 1)); }
+    /// The social id, at most 64 bytes.
+    std::string socialId() const { return std::string(snsUID, strnlen(snsUID, sizeof(snsUID) - 1)); }
     /// The first four bytes of the greeting field as a little-endian 32-bit value, as the record holds them
     /// (the observe request sends them).
     int32_t greetingLeadValue() const {
@@ -106,6 +137,15 @@ static_assert(offsetof(USERINFO, snsUID) == 16 && offsetof(USERINFO, NickName) =
                   offsetof(USERINFO, stCharInfo) == 164 && offsetof(USERINFO, snsNickName) == 384 &&
                   offsetof(USERINFO, activeSlotNum) == 1906 && offsetof(USERINFO, skillSlotinfo) == 1910,
               "USERINFO field offsets");
+static_assert(offsetof(USERINFO, snsType) == 12 && offsetof(USERINFO, OPTION) == 147 &&
+                  offsetof(USERINFO, nMyPic) == 151 && offsetof(USERINFO, FamID) == 312 &&
+                  offsetof(USERINFO, BusinessTicketCount) == 1842 && offsetof(USERINFO, FirstTicketCount) == 1846 &&
+                  offsetof(USERINFO, PKvipTicketCount) == 2061 && offsetof(USERINFO, PKvvipTicketCount) == 2065,
+              "USERINFO field offsets of the requests");
+static_assert(offsetof(USERINFO, nation) == 159 && offsetof(USERINFO, currentWeekTotalWin) == 1572 &&
+                  offsetof(USERINFO, weekRankScore) == 1684 && offsetof(USERINFO, lastWeek_AllRank) == 2077 &&
+                  offsetof(USERINFO, MaxDiceInventory) == 2097 && offsetof(USERINFO, collectionSlots) == 2543,
+              "USERINFO field offsets of the ranks, inventory sizes and collections");
 static_assert(offsetof(USERINFO, stCumlative_loginTime) == 2567, "cumulative login time at byte 2567");
 static_assert(offsetof(USERINFO, DBConnectID) == 8 && offsetof(USERINFO, nation) == 159 &&
                   offsetof(USERINFO, currentWeekTotalWin) == 1572 && offsetof(USERINFO, totUserRankThisWeek) == 1588 &&

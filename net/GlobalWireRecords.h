@@ -139,11 +139,24 @@ struct OWNED_SKILL_INFO {
 };
 static_assert(sizeof(OWNED_SKILL_INFO) == 24, "OWNED_SKILL_INFO is 24 bytes");
 
-/// One mail of the mailbox (463 bytes).
+/// One mail of the mailbox (463 bytes). Only the fields used so far are named.
+///
+/// | Off | Type  | Field       |
+/// |   0 | 4 B   | (other)     |
+/// |   4 | int64 | mailUID     |
+/// |  12 | 411 B | (other)     |
+/// | 423 | int32 | itemInfoUID |
+/// | 427 | 36 B  | (other)     |
 struct MailBoxInfo {
-    uint8_t raw[463]; ///< Not wired yet: the mail fields (kind byte among them)
+    uint8_t fields0[4];     ///< Not wired yet: the mail fields before the uid
+    int64_t mailUID;        ///< mail uid, 0 for an empty mail
+    uint8_t fields12[411];  ///< Not wired yet: title, text, send and expiry times
+    int32_t itemInfoUID;    ///< item id of what the mail carries, 0 when none
+    uint8_t fields427[36];  ///< Not wired yet: currency, amount, kinds, box, skill store, log kind, event
 };
 static_assert(sizeof(MailBoxInfo) == 463, "MailBoxInfo is 463 bytes");
+static_assert(offsetof(MailBoxInfo, mailUID) == 4 && offsetof(MailBoxInfo, itemInfoUID) == 423,
+              "MailBoxInfo field offsets");
 
 /// The game a friend plays, as friend and clan records carry it (32 bytes).
 ///

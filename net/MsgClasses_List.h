@@ -4,7 +4,9 @@
 #include <tuple>
 #include <utility>
 
+#include "clan/cFamilyMemberInfo.h"
 #include "data/GlobalDataTypes.h"
+#include "data/cBookMarkFriendInfo.h"
 #include "net/CCommListMsg.h"
 #include "net/CFieldMsg.h"
 #include "net/GlobalWireRecords.h"

@@ -25,3 +25,7 @@ TovikLogAPI::~TovikLogAPI() { cCallTrace::record("~TovikLogAPI"); }
 void TovikLogAPI::InvitePlayGame(int network) { cCallTrace::recordCall("TovikLogAPI::InvitePlayGame", std::to_string(network)); }
 
 void TovikLogAPI::InviteFriend(int network) { cCallTrace::recordCall("TovikLogAPI::InviteFriend", std::to_string(network)); }
+
+void TovikLogAPI::CompleteTutorial(int tutorial, int part) {
+    cCallTrace::recordCall("TovikLogAPI::CompleteTutorial", std::to_string(tutorial) + "," + std::to_string(part));
+}

@@ -28,6 +28,8 @@ public:
     // invitation; record the calls for now.
     void InvitePlayGame(int network);
     void InviteFriend(int network);
+    // Not wired yet: will log a finished tutorial (its number and part 1 or 2); records the call for now.
+    void CompleteTutorial(int tutorial, int part);
 
     /// The patch versions of the start-up events, written by the patch list reader (any thread): the
     /// version installed before the patch and the newest listed one.

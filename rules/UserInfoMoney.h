@@ -14,8 +14,8 @@ enum : size_t {
     USERINFO_OFFSET_GOLD = 1648,       ///< Gold, signed 64-bit, first gold pool
     USERINFO_OFFSET_GOLD_P = 1656,     ///< Gold_P, signed 64-bit, second gold pool
 };
-static_assert(USERINFO_OFFSET_USER_MONEY >= offsetof(USERINFO, fields2) &&
-                  USERINFO_OFFSET_GOLD_P + sizeof(int64_t) <= offsetof(USERINFO, DiceBoosterCount),
+static_assert(USERINFO_OFFSET_USER_MONEY >= offsetof(USERINFO, fields1592) &&
+                  USERINFO_OFFSET_GOLD_P + sizeof(int64_t) <= offsetof(USERINFO, weekRankScore),
               "the account fields lie in the user record's unnamed bytes");
 
 /// Byte offsets of the user fields the betting games read (in the record's unnamed bytes as well).

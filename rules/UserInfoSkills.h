@@ -18,9 +18,9 @@ enum : size_t {
 static_assert(USERINFO_OFFSET_WITHDRAW_BOOSTER >= offsetof(USERINFO, fields3) &&
                   USERINFO_OFFSET_WITHDRAW_BOOSTER + sizeof(int32_t) <= offsetof(USERINFO, activeSlotNum),
               "the salary booster lies in the user record's unnamed bytes");
-static_assert(USERINFO_OFFSET_SKILL_BUFF >= offsetof(USERINFO, fields4) &&
+static_assert(USERINFO_OFFSET_SKILL_BUFF >= offsetof(USERINFO, fields2101) &&
                   USERINFO_OFFSET_SKILL_BUFF + USERINFO_SKILL_BUFF_COUNT * USERINFO_SKILL_BUFF_SIZE <=
-                      offsetof(USERINFO, stCumlative_loginTime),
+                      offsetof(USERINFO, collectionSlots),
               "the buff slots lie in the user record's unnamed bytes");
 
 inline int32_t GetWithDrawBoosterCount(const USERINFO& user) {

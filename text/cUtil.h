@@ -370,6 +370,11 @@ public:
     /// Whether a bookmark request may go out: kind 2 always; kind 0 not with more than 29 mutual bookmarks
     /// (notice "s2918"); kind 1 not then nor when the user is already bookmarked; others always.
     static bool CheckRunParamFriendInviteMsg(int kind, long long code);
+    /// The bookmark notice box with the text of a string-table key on the current scene (tag 497, top
+    /// z-order), closing itself after 3 s; an earlier box of that tag is removed first.
+    static void ShowBookMarkNoticeBox(const char* key);
+    /// True for the three user ids of computer players (the largest int64 minus 15,809 to minus 15,807).
+    static bool getIsAIPlayer(long long uid);
     /// The room invitation payload for friends who are not logged in (compact JSON of the six room keys as
     /// texts); "" outside a room.
     static std::string getInvitePushGameMessage();

@@ -21,6 +21,7 @@
 #include "lobby/cContentsInstallPopup.h"
 #include "lobby/cReqDownloadMAP_Popup.h"
 #include "net/PatchManager.h"
+#include "net/WireBytes.h"
 #include "net/cNet.h"
 #include "room/cRoomScene.h"
 #include "script/CScriptMgr.h"
@@ -37,12 +38,15 @@
 namespace {
 
 using Args = std::vector<std::string>;
+using Body = nettest::Fields;
+using Bodies = std::vector<std::string>;
 
 class SceneServicesTest : public utiltest::UtilSceneFixture {
 protected:
     void SetUp() override {
         UtilSceneFixture::SetUp();
         net->setServerConnected(true);
+        net->setRecordSentBytes(true);
         global = cSingleton<cGlobal>::sharedClass();
         USERINFO user{};
         user.userUID = 42;
@@ -50,13 +54,20 @@ protected:
         const unsigned char greeting[] = {0x78, 0x56, 0x34, 0x12, 'H', 'i'};
         std::memcpy(user.Greeting, greeting, sizeof(greeting));
         global->SetMyPlayerInfo(&user, nullptr);
-        net->clearRequestCalls();
+        clearRequests();
         cCallTrace::clear();
     }
     void TearDown() override {
         cSingleton<cClanManager>::purgeSharedClass();
         cSingleton<cDataFileManager>::purgeSharedClass();
         UtilSceneFixture::TearDown();
+    }
+    /// The bodies of the messages with the id sent so far.
+    Bodies sent(int id) const { return nettest::BodiesOf(net->getSentMessages(), id); }
+    /// Forgets the recorded requests and sent messages.
+    void clearRequests() {
+        net->clearRequestCalls();
+        net->clearSentMessages();
     }
     std::vector<Args> requests(const char* name) const {
         std::vector<Args> found;
@@ -94,11 +105,11 @@ TEST_F(SceneServicesTest, StorePurchasesGoToTheServerForVerification) {
               (std::vector<Args>{{"GPA.1", "gem_10", "9007199254740993", R"({"a":1})", "sig=="}}));
     EXPECT_EQ(global->getPurchaseMatInfo(), result) << "the text is kept for the attribution log";
 
-    net->clearRequestCalls();
+    clearRequests();
     manager->ParsePurchases(R"({"orderID":"GPA.2","productID":"gem_1"})");
     EXPECT_EQ(requests("SendCS_IAP_VERIFY"), (std::vector<Args>{{"GPA.2", "gem_1", "0", "", ""}}))
         << "a missing transactionID sends 0";
-    net->clearRequestCalls();
+    clearRequests();
     manager->ParsePurchases("not json");
     EXPECT_TRUE(net->getRequestCalls().empty());
 
@@ -109,7 +120,7 @@ TEST_F(SceneServicesTest, StorePurchasesGoToTheServerForVerification) {
               (std::vector<Args>{{"o1", "p1", "11", "", ""}, {"o2", "p2", "12", "", ""}}));
     ASSERT_EQ(global->GetRemaintransactionMatJson().size(), 2u);
     EXPECT_EQ(global->GetRemaintransactionMatJson()[0].currencyCode, "KRW");
-    net->clearRequestCalls();
+    clearRequests();
     manager->ParseRemainTransactions(R"({"purchase":{"orderID":"o3"}})");
     manager->ParseRemainTransactions("[");
     EXPECT_TRUE(net->getRequestCalls().empty()) << "no purchase array, no JSON: nothing";
@@ -127,7 +138,7 @@ TEST_F(SceneServicesTest, PurchaseFailureResetsThePurchaseState) {
     EXPECT_EQ(global->getCurProductID(), "");
     EXPECT_EQ(global->getCurVerifyKey(), -1);
     EXPECT_EQ(global->getPresentIAPUID(), -1);
-    net->clearRequestCalls();
+    clearRequests();
     manager->PurchasesError(-1, false);
     EXPECT_TRUE(requests("SendCS_IAP_FAIL").empty());
     manager->SendPurchases(nullptr);
@@ -184,11 +195,11 @@ TEST_F(SceneServicesTest, InvitationPopupOrRefusal) {
     (*global->getBookMarkFriend())[900] = bookmark;
     manager->BuildFriendInvite(false);
     EXPECT_EQ(invitePopup(), nullptr);
-    EXPECT_EQ(requests("SendCS_RESPONSE_INVITE"), (std::vector<Args>{{"900", "3", "5", "6"}}));
+    EXPECT_EQ(sent(11014), Bodies{Body().i64(900).i32(3).i16(5).i16(6).str()});
     EXPECT_FALSE(global->getFriendInvite()) << "refused once";
-    net->clearRequestCalls();
+    clearRequests();
     manager->BuildFriendInvite(false);
-    EXPECT_TRUE(requests("SendCS_RESPONSE_INVITE").empty()) << "not refused again at the next change";
+    EXPECT_TRUE(sent(11014).empty()) << "not refused again at the next change";
 
     pendingInvite(3);
     cSingleton<cClanManager>::sharedClass()->addMember(900, new cFamilyMemberInfo());
@@ -204,7 +215,7 @@ TEST_F(SceneServicesTest, InvitationPopupOrRefusal) {
     manager->BuildFriendInvite(false);
     EXPECT_EQ(invitePopup(), nullptr);
     EXPECT_FALSE(global->getFriendInvite()) << "the inviter already sits in the room: dropped";
-    EXPECT_TRUE(requests("SendCS_RESPONSE_INVITE").empty()) << "without an answer";
+    EXPECT_TRUE(sent(11014).empty()) << "without an answer";
 }
 
 TEST_F(SceneServicesTest, InvitationAnsweredByTheScene) {
@@ -220,7 +231,7 @@ TEST_F(SceneServicesTest, InvitationAnsweredByTheScene) {
                         {SCENE_GACHA, true, false, 0},
                         {SCENE_GACHA, false, true, 1}};
     for (const Row& row : rows) {
-        net->clearRequestCalls();
+        clearRequests();
         showScene(row.scene);
         ROOMINFO* room = cSingleton<cRoom>::sharedClass()->getRoomInfo();
         room->RoomNum = row.inRoom ? 3 : 0;
@@ -229,26 +240,25 @@ TEST_F(SceneServicesTest, InvitationAnsweredByTheScene) {
         scripts.SetUseOutGameScript(row.outGameScript);
         pendingInvite(0);
         manager->CheckFriendInviteResponse();
-        EXPECT_EQ(requests("SendCS_RESPONSE_INVITE"),
-                  (std::vector<Args>{{"900", std::to_string(row.response), "5", "6"}}))
+        EXPECT_EQ(sent(11014), Bodies{Body().i64(900).i32(row.response).i16(5).i16(6).str()})
             << row.scene;
         EXPECT_FALSE(global->getFriendInvite());
         EXPECT_EQ(global->getFriendInviteUID(), -1);
     }
-    net->clearRequestCalls();
+    clearRequests();
     cSingleton<cRoom>::sharedClass()->getRoomInfo()->RoomNum = 0;
     showScene(SCENE_GACHA);
     pendingInvite(0);
     addFriend(900, "Ann");
     manager->CheckFriendInviteResponse();
-    EXPECT_TRUE(requests("SendCS_RESPONSE_INVITE").empty()) << "no automatic answer: the popup";
+    EXPECT_TRUE(sent(11014).empty()) << "no automatic answer: the popup";
     EXPECT_NE(dynamic_cast<cFriendInvitePopup*>(recording(SCENE_GACHA)->getPopupLayer()->getChildByTag(16)), nullptr);
 
     // An invitation that arrives in the game scene is answered 1 after the next change.
     showScene(SCENE_INGAME);
     manager->ChangeScene(SCENE_INGAME, true);
     settle();
-    EXPECT_EQ(requests("SendCS_RESPONSE_INVITE"), (std::vector<Args>{{"900", "1", "5", "6"}}));
+    EXPECT_EQ(sent(11014), Bodies{Body().i64(900).i32(1).i16(5).i16(6).str()});
 }
 
 TEST_F(SceneServicesTest, InvitationThatCouldNotBeTaken) {
@@ -286,13 +296,12 @@ TEST_F(SceneServicesTest, ObservingAFriendsGame) {
     listed.i64UserUID = 800;
     global->AddObserveGameRoomList(listed);
     manager->EnterObserveGame(800, eOBSERVE_SEARCH_TYPE_NONE);
-    EXPECT_EQ(requests("SendCS_ASK_ENTER_OBSERVE_ROOM"),
-              (std::vector<Args>{{"71", "305419896", "555000", "42", "800"}}))
+    EXPECT_EQ(sent(15085), Bodies{Body().i32(71).i32(305419896).i64(555000).i64(42).i64(800).str()})
         << "the second value is the four bytes at 966 of the player's record";
     const long long observedKey = cSingleton<cRoom>::sharedClass()->GetObserveGameInfo().game.i64UniqueKey;
     EXPECT_EQ(observedKey, 555000);
 
-    net->clearRequestCalls();
+    clearRequests();
     FRIEND_OBSERVE_GAME_INFO game{};
     game.iGroupNum = 8;
     game.iChannelNum = 9;
@@ -302,7 +311,7 @@ TEST_F(SceneServicesTest, ObservingAFriendsGame) {
     global->GetFriendInfo(801)->setObserveGame(game);
     global->GetFriendInfo(801)->setWeeklyPopularPoint(66);
     manager->EnterObserveGame(801, eOBSERVE_SEARCH_TYPE_FACEBOOK);
-    EXPECT_EQ(requests("SendCS_ASK_ENTERCHAN"), (std::vector<Args>{{"8", "9"}})) << "another channel first";
+    EXPECT_EQ(sent(9004), Bodies{Body().i32(8).i32(9).str()}) << "another channel first";
     const FRIEND_OBSERVE_GAME_INFO_RESULT kept = cSingleton<cRoom>::sharedClass()->GetObserveGameInfo();
     const long long keptUid = kept.i64UserUID;  // packed record: copied before it is compared
     const long long keptPoints = kept.i64WeeklyPopularPoint;
@@ -313,12 +322,12 @@ TEST_F(SceneServicesTest, ObservingAFriendsGame) {
     member->getInfo()->observeGame = game;
     member->getInfo()->observeGame.iCurrentObserveNum = 4;
     cSingleton<cClanManager>::sharedClass()->addMember(802, member);
-    net->clearRequestCalls();
+    clearRequests();
     manager->EnterObserveGame(802, eOBSERVE_SEARCH_TYPE_CLUB);
-    EXPECT_TRUE(net->getRequestCalls().empty()) << "four observers already";
+    EXPECT_TRUE(net->getSentMessages().empty()) << "four observers already";
     ASSERT_EQ(popups()->getChildren().size(), 1u) << "the bar notice";
     manager->EnterObserveGame(803, eOBSERVE_SEARCH_TYPE_BOOKMARK);
-    EXPECT_TRUE(net->getRequestCalls().empty()) << "no game";
+    EXPECT_TRUE(net->getSentMessages().empty()) << "no game";
     EXPECT_EQ(popups()->getChildren().size(), 2u);
     manager->EnterObserveGame(0, eOBSERVE_SEARCH_TYPE_NONE);
     EXPECT_EQ(popups()->getChildren().size(), 2u) << "uid 0: nothing at all";

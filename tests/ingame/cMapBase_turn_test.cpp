@@ -1,6 +1,9 @@
 // @file Tests of the controller's game start, refresh, order draw, turn, notice and finish-warning handlers.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "GameFlowFixture.h"
 #include "data/GlobalOptionConstants.h"
 #include "ingame/controller/TelegramIds.h"
@@ -238,7 +241,11 @@ TEST_F(cMapBaseTurnTest, TurnChangePassesTheTurnAndAnswersTheOwnPing) {
     cSingleton<CInGameData>::sharedClass()->setFirstTurnPNum(0);
     send(21011, SScTurnChanged{kMe, 30, 125, 1});
     ASSERT_EQ((std::vector<int>{15021}), sentIds());
-    EXPECT_EQ(13u, sentBody(0).size());
+    const std::string ping = sentBody(0);
+    ASSERT_EQ(4u, ping.size()) << "the ping check carries the turns left";
+    int32_t turnsLeft = 0;
+    std::memcpy(&turnsLeft, ping.data(), sizeof turnsLeft);
+    EXPECT_EQ(30, turnsLeft);
     const ROOMINFO* info = cSingleton<cGlobal>::sharedClass()->getRoomInfo();
     EXPECT_EQ(30, +(info->shLeftGameTurnCount));
     EXPECT_EQ(125, +(info->shLeftGameTimeSec));

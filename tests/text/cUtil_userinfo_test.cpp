@@ -2,6 +2,8 @@
 // and the companion friend's weekly figures.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "host/engine/Clock.h"
 #include "host/engine/UserDefault.h"
 #include "lobby/cUserInfoPopup.h"
+#include "net/CCommMsg.h"
 #include "net/cNet.h"
 #include "rules/CRgnInfo.h"
 #include "text/cUtil.h"
@@ -34,10 +37,14 @@ protected:
         me.DBConnectID = 3;
         std::string("kr").copy(me.nation, 4);
         global()->SetMyPlayerInfo(&me, nullptr);
+        cSingleton<cNet>::sharedClass()->clearSentMessages();
+        cSingleton<cNet>::sharedClass()->setRecordSentBytes(true);
         for (const char* key : {"refreshAITime", "AI_SCORE", "AI_WIN", "AI_LOSE"})
             gfx::UserDefault::getInstance()->setIntegerForKey(key, 0);
     }
     void TearDown() override {
+        cSingleton<cNet>::sharedClass()->setRecordSentBytes(false);
+        cSingleton<cNet>::sharedClass()->clearSentMessages();
         gfx::Clock::clearOverride();
         UtilTablesFixture::TearDown();
     }
@@ -48,7 +55,21 @@ protected:
         pop.requestTime = filledAt;
         (*global()->getUserInfoList())[uid] = pop;
     }
-    std::vector<cNet::RequestCall> asked() { return cSingleton<cNet>::sharedClass()->getRequestCalls(); }
+    /// The friend-information requests sent (10008: connection id, user uid), as texts.
+    std::vector<std::vector<std::string>> asked() {
+        std::vector<std::vector<std::string>> requests;
+        for (const cNet::SentMessage& message : cSingleton<cNet>::sharedClass()->getSentMessages()) {
+            if (message.id != 10008) continue;
+            int32_t connection = 0;
+            int64_t uid = 0;
+            EXPECT_EQ(message.bytes.size(), CCommMsg::kHeaderSize + sizeof connection + sizeof uid);
+            if (message.bytes.size() < CCommMsg::kHeaderSize + sizeof connection + sizeof uid) continue;
+            std::memcpy(&connection, message.bytes.data() + CCommMsg::kHeaderSize, sizeof connection);
+            std::memcpy(&uid, message.bytes.data() + CCommMsg::kHeaderSize + sizeof connection, sizeof uid);
+            requests.push_back({std::to_string(connection), std::to_string(uid)});
+        }
+        return requests;
+    }
     /// The companion's tables: NPC row 0 with card 50001 (character 5 of 20 levels), region data.
     void companionTables() {
         _NPC_Status row{};
@@ -111,11 +132,7 @@ TEST_F(UserInfoTest, AskingUsesTheCacheTheKnownConnectionOrNothing) {
     cUtil::checkAskFriendInfo(88, 5);
     cUtil::checkAskFriendInfo(0, 5);
     const std::vector<std::vector<std::string>> sent = {{"11", "90"}, {"12", "91"}, {"3", "500"}, {"5", "88"}};
-    ASSERT_EQ(asked().size(), sent.size());
-    for (size_t i = 0; i < sent.size(); ++i) {
-        EXPECT_EQ(asked()[i].name, "SendCS_ASK_FRIEND_INFO");
-        EXPECT_EQ(asked()[i].args, sent[i]);
-    }
+    EXPECT_EQ(asked(), sent);
     EXPECT_EQ(global()->getRequestUserInfoUID(), 88);
 }
 
