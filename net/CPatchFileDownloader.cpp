@@ -62,6 +62,8 @@ bool CPatchFileDownloader::ResponseCheck::onLine(const char* line, std::size_t s
         if (std::sscanf(text.c_str(), "HTTP/%*s %d", &status) != 1) status = 0;
         return true;
     }
+    // Lines after an accepted response's headers (trailers) cannot change what was accepted.
+    if (accepted) return true;
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     if (text.empty()) {  // the end of one response's headers
         if (status < 200 || (status >= 300 && status < 400)) return true;  // interim answer or redirect
