@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kMacauDeckSize = 48;   ///< cards of the deck
 constexpr int kMacauDrawnCards = 42; ///< the first cards are drawn, the last six are the shown history
 constexpr int kBettingHistory = 6;   ///< cards or dice pairs a game shows
 constexpr int kMaxBets = 3;          ///< bets of one game
