@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 
 #include "core/cSingleton.h"
 #include "host/engine/Ref.h"
@@ -32,7 +33,22 @@ public:
     bool isFamilyMember() const { return m_isFamilyMember; }
     void setIsFamilyMember(bool member) { m_isFamilyMember = member; }
 
+    // Not wired yet: will record the invited user with the invitation time for the clan's invitation list;
+    // keeps the uid for now.
+    void AddFamilySendInviteUser(int64_t uid) { m_sentInvites.insert(uid); }
+    bool isFamilySendInviteUser(int64_t uid) const { return m_sentInvites.count(uid) != 0; }
+
+    // Not wired yet: will answer whether a clan golden-key event runs (the clan event messages); false.
+    bool GetGoldenKeyEventState() const { return false; }
+    // Not wired yet: will answer whether it is the golden-key gathering time (the clan chest state); false.
+    bool isGoldenKeyGatherTime() const { return false; }
+    /// The chest keys the last game awards the player's clan (shown by the clan home), 0 none.
+    int64_t getGameChestKeyReward() const { return m_nGameChestKeyReward; }
+    void setGameChestKeyReward(int64_t keys) { m_nGameChestKeyReward = keys; }
+
 private:
+    std::set<int64_t> m_sentInvites;                  ///< users invited into the clan
+    int64_t m_nGameChestKeyReward = 0;                ///< keys of the last game
     std::map<int64_t, cFamilyMemberInfo*> m_members;  ///< members by user uid, owned
     bool m_isFamilyMember = false;                    ///< the player belongs to a clan
 };

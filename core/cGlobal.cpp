@@ -498,6 +498,20 @@ bool cGlobal::isShowFriendPicture(int64_t uid, int choice) {
     }
 }
 
+cFriendInfo* cGlobal::GetJuniorFriend() {
+    const int64_t uid = cUtil::GetJuniorFriendUID();
+    if (uid == -1) return nullptr;
+    if (cFriendInfo* known = GetFriendInfo(uid)) {
+        known->retain();
+        return known;
+    }
+    cBookMarkFriendInfo* bookmark = getBookMarkFriendInfo(uid);
+    if (!bookmark) return nullptr;
+    cFriendInfo* converted = new cFriendInfo();
+    cUtil::convertBookmarkInfoToFriendInfo(bookmark, converted);
+    return converted;
+}
+
 void cGlobal::ResetFriendInviteInfo() {
     m_FriendInvite = false;
     m_FriendInviteUID = -1;

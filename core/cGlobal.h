@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -460,6 +461,17 @@ public:
     void ClearObserveGameRoomList();
     void ClearSendInviteInfo() { m_mapSendInviteInfo.clear(); }
 
+    // Not wired yet: will answer whether the term event of that kind runs now (its window against
+    // the server time); for now whether `setTermEventRunningForTest` switched that kind on.
+    bool CheckTermEvent(int kind) const { return m_runningTermEventsForTest.count(kind) != 0; }
+    void setTermEventRunningForTest(int kind, bool running) {
+        if (running) {
+            m_runningTermEventsForTest.insert(kind);
+        } else {
+            m_runningTermEventsForTest.erase(kind);
+        }
+    }
+
     // ---- Friends, invitations and observed games ----
     /// The messenger friend whose user uid is uid (a walk in key order); null when none.
     cFriendInfo* GetFriendInfo(int64_t uid);
@@ -473,6 +485,10 @@ public:
     bool isShowFriendPicture(int64_t uid, int choice);
     /// The address of the small picture (the address itself).
     static std::string makeUrlPictureSmall(const std::string& url) { return url; }
+    /// The friend right below the player (cUtil::GetJuniorFriendUID): the messenger friend's object when listed,
+    /// else a new object converted from the bookmark of that uid; null when none. The object always comes
+    /// retained for the caller, who releases it.
+    cFriendInfo* GetJuniorFriend();
     /// FriendInvite false; the inviter, group, channel, room, room key, type and seed type -1.
     void ResetFriendInviteInfo();
     /// Stores the text of a sent invitation under uid (replacing an earlier one).
@@ -497,6 +513,12 @@ public:
 
     /// The item table row of an item id (the inventory's item tables); null when missing.
     const _ITEM_INFO* GetItemInfo(int itemId);
+
+    /// The local player's tickets of a seed type: 1 business, 2 first, 4 and 5 the two VIP ticket counts of
+    /// the user record; 0 for any other seed type.
+    int GetHaveTicketCount(int seedType);
+    /// Whether a tutorial counts as played: its played flag is not 0, and with `anyPart` false it is 1.
+    bool isPlayedTutorial(int tutorialId, bool anyPart);
 
     // ---- Attribution log of unfinished store purchases ----
     /// One remembered purchase: product id, transaction id, amount, currency code.
@@ -543,6 +565,13 @@ public:
     void ClearRgnInfoStoryMode();
     /// RgnInfoStoryMode in story mode, else RgnInfo.
     CRgnInfo* getRgnInfoWithMode();
+
+    // Not wired yet: will answer the seat's total damage value on the boss board; 0 until the boss board's
+    // attack values exist.
+    int GetTotalDemageValue(int seat) {
+        (void)seat;
+        return 0;
+    }
 
     // ---- Room helpers ----
     /// 1 outside a room, else the occupied seats.
@@ -606,6 +635,13 @@ public:
     std::vector<Q7String> m_vecResultInvisbleSceneName;           ///< result scene names kept hidden
     int32_t m_nInGameTurnState = 0;                               ///< turn state of the running game
     int32_t m_nInGameTurnPNum = 0;                                ///< seat of the running turn
+    uint8_t m_GameOverResult[3196] = {};                          ///< the last game result body (19010), for the result scene
+    int32_t m_nSingleGameResult[3] = {0, 0, 0};                   ///< the three single-game result values
+    bool m_bGameEnded = false;                                    ///< the running game has ended (HUDs keep their marks)
+    // Not wired yet: the global state's game-over receiver will keep the finish type of the last game and
+    // its second end value; both stay as set.
+    int32_t m_nGameEndFinishType = 0;                             ///< EFinishType of the last game
+    int32_t m_nGameEndValue2 = 0;                                 ///< second end value of the last game
     cKZJPAcount* m_jpAcountInstance = nullptr;                    ///< running account check, not owned
     bool m_sendedFreeBoxNotice = false;                           ///< the free-box reminder was scheduled
     int32_t m_freeCubeRemindState = 0;  ///< free-cube reminder notification: 0 none, 1 scheduled, 2 passed
@@ -617,7 +653,7 @@ public:
     stThreeTimePlayRewardCount m_PlayBonusRewardInfo;             ///< play bonus counters
     FriendInviteInfo m_friendInviteInfo;                          ///< invitation being answered
     MailBoxInfo m_stDirectGetMailBoxInfo{};                       ///< the direct-receive slot
-    std::vector<std::string> m_vecRequestObserveList;             ///< observe requests sent
+    std::vector<std::string> m_vecRequestObserveList;             ///< identifiers waiting for the observe list
     std::map<int64_t, FRIEND_OBSERVE_GAME_INFO_RESULT> m_mapObserveGameInfo; ///< observable games
     std::map<int64_t, std::string> m_mapSendInviteInfo;           ///< sent invitations by user uid
     std::map<int32_t, _stGROWTH_ITEM_INFO> m_mapGrowPackageReward; ///< growth-package rewards
@@ -628,6 +664,7 @@ public:
     downloadContentManager m_contentManager;                      ///< announced content packs and install callbacks
 
 private:
+    std::set<int> m_runningTermEventsForTest;  ///< term event kinds that run (test switch)
     /// Runs the pending link action when the scene allows; answers false when the tick must end.
     bool RunPendingActionLink();
     /// Deletes every value of an owned map of pointers and empties it (nothing for null).

@@ -151,6 +151,28 @@ const _ITEM_INFO* cGlobal::GetItemInfo(int itemId) { return m_Inventory ? m_Inve
 
 const _CUBE_DATA_INFO* cGlobal::getCubeInfo(int id) { return m_Inventory ? m_Inventory->GetCubeInfo(id) : nullptr; }
 
+int cGlobal::GetHaveTicketCount(int seedType) {
+    const USERINFO& user = m_MyPlayer.UI;
+    switch (seedType) {
+        case 1:
+            return user.BusinessTicketCount;
+        case 2:
+            return user.FirstTicketCount;
+        case 4:
+            return user.PKvipTicketCount;
+        case 5:
+            return user.PKvvipTicketCount;
+        default:
+            return 0;
+    }
+}
+
+bool cGlobal::isPlayedTutorial(int tutorialId, bool anyPart) {
+    auto found = m_mapPlayedTutorialFlag.find(tutorialId);
+    const int flag = found == m_mapPlayedTutorialFlag.end() ? 0 : static_cast<int>(found->second);
+    return flag != 0 && (anyPart || flag == 1);
+}
+
 int cGlobal::GetRPEnterLimitValue(int) { return 0; }
 
 void cGlobal::getCharacterCollectionList(int collectionId, int cards[6]) {

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "core/DataLoadUtil.h"
+#include "net/HttpTransfer.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ bool configure(CURL* curl, const std::string& url, std::string* buffer, const cJ
     ok = ok && curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
+    ok = ok && httptransfer::restrictSchemes(curl, url, httptransfer::Schemes::HttpsOnly);
     if (ok && !test.caInfo.empty()) ok = curl_easy_setopt(curl, CURLOPT_CAINFO, test.caInfo.c_str()) == CURLE_OK;
     return ok;
 }

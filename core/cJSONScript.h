@@ -15,6 +15,7 @@
 ///
 /// --- Points of attention ---
 /// - load() blocks for as long as the transfer takes (up to the connect and low-speed time-outs).
+/// - Only https is fetched, also on redirects (any other address fails).
 /// - Peer certificate and host name are always verified against the system store; only the test
 ///   hooks below can point the transfer at another CA bundle or shorten the stall time-out.
 /// - The address is used as given (no encoding happens here).

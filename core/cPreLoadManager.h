@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/cSingleton.h"
 
@@ -31,6 +32,13 @@ public:
     // name through `mapped` (empty when absent); nothing is preloaded yet, so it answers null.
     gfx::Ref* GetPreLoad(const std::string& key, std::string* mapped) const;
 
+    // Not wired yet: will queue a sprite file for the preload worker; keeps the queued files in order.
+    void AddPreLoad(const std::string& file, int type) {
+        (void)type;
+        m_queued.push_back(file);
+    }
+    const std::vector<std::string>& getQueuedPreLoads() const { return m_queued; }
+
     int getRemoveAllCount() const { return m_removeAllCount; }
     int getPurgeCount() const { return m_purgeCount; }
 
@@ -38,4 +46,5 @@ private:
     int m_position = -1;       ///< map kind of the preloaded board, -1 when reset
     int m_removeAllCount = 0;  ///< RemoveAllPreLoad(false) calls
     int m_purgeCount = 0;      ///< RemoveAllPreLoad(true) calls
+    std::vector<std::string> m_queued;  ///< files queued for preloading
 };

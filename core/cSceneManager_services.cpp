@@ -418,7 +418,7 @@ bool cSceneManager::InstallContentsReq(const char* name, std::function<void(int)
     deleteInstaller();
     if (isInstalledContents(name) == 1) return false;
     m_pPatchManager = new PatchManager();
-    m_pPatchManager->StartInstallContentsInfo(name, Global()->getPackageDownloadURL());
+    m_pPatchManager->StartInstallContentsInfo(name, Global()->getPackageDownloadURL().c_str());
     gfx::Director::getInstance()->getScheduler()->schedule([this](float dt) { updateInstallReq(dt); }, this, 0.2f,
                                                           gfx::REPEAT_FOREVER, 0.0f, false, kInstallReqKey);
     return true;

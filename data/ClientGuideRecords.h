@@ -395,7 +395,16 @@ struct _STORYMODE_VISIBLEREWARD {
 };
 
 /// One row of "Data/NPC_Status.dat" (88 bytes), keyed by its record number.
-struct _NPC_Status { uint8_t bytes[88]; };
+struct _NPC_Status {
+    int32_t itemUID;         ///< +0 card item id
+    uint8_t reserved4[8];    ///< +4
+    int32_t itemDiceUID;     ///< +12 dice item id
+    uint8_t reserved16[4];   ///< +16
+    int32_t skillId[4];      ///< +20 the four accessory skill ids
+    int32_t skillLevel[4];   ///< +36 their levels
+    uint8_t reserved52[4];   ///< +52
+    char greeting[32];       ///< +56 greeting string key
+};
 
 /// One row of "Data/AiNpc.dat" (36 bytes).
 struct _NPC_MentString {
@@ -451,3 +460,6 @@ static_assert(sizeof(_STORYMODE_EVENTINFO) == 44 && sizeof(_STORYMODE_DIALOGINFO
                   sizeof(_STORYMODE_VISIBLEREWARD) == 12,
               "story records");
 static_assert(sizeof(_NPC_Status) == 88 && sizeof(_NPC_MentString) == 36, "computer-player records");
+static_assert(offsetof(_NPC_Status, itemDiceUID) == 12 && offsetof(_NPC_Status, skillLevel) == 36 &&
+                  offsetof(_NPC_Status, greeting) == 56,
+              "_NPC_Status field offsets");

@@ -166,8 +166,10 @@ struct _CharacterData {
 
 /// One row of "Data/CharacterBoard.dat" (76 bytes).
 struct _CharacterBoardResource {
-    int32_t index;          ///< +0 key
-    uint8_t reserved4[72];  ///< +4
+    int32_t index;              ///< +0 key
+    int32_t minLv;              ///< +4 lowest level of the pedestal
+    int32_t maxLv;              ///< +8 highest level of the pedestal
+    char boardSceneName[64];    ///< +12 pedestal scene
     int32_t GetKey() const { return index; }
 };
 
@@ -180,8 +182,10 @@ struct _CharacterCardBg {
 
 /// One row of "Data/CharacterRankBoard.dat" (42 bytes).
 struct _CharacterRankBoardResource {
-    int32_t index;          ///< +0 key
-    uint8_t reserved4[38];  ///< +4
+    int32_t index;          ///< +0 key (-1: a scene that later rows may override)
+    int32_t startRank;      ///< +4 rank limit (above 0: applies)
+    int32_t startRankPro;   ///< +8 percentage limit (above 0: applies)
+    char sceneName[30];     ///< +12 pedestal scene
     int32_t GetKey() const { return index; }
 };
 
@@ -334,8 +338,10 @@ struct VipPopupInfo {
 
 /// One row of "Data/CharacterLevelSpr.dat" (72 bytes).
 struct TokenLevelSpriteInfo {
-    int32_t level;          ///< +0
-    uint8_t reserved4[68];  ///< +4
+    int32_t tokenIndex;         ///< +0 character type
+    int32_t minLevel;           ///< +4 lowest level of the sprites
+    char tokenCardSprName[32];  ///< +8 card file name
+    char tokenSprName[32];      ///< +40 token file name
 };
 
 /// One row of "Data/CubeIndexReward.dat" (56 bytes).

@@ -1,11 +1,13 @@
 // @file Client-side records and enums the global state keeps for the feature subsystems.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "data/FriendInviteInfo.h"
+#include "net/GlobalWireRecords.h"
 
 #pragma pack(push, 1)
 
@@ -43,16 +45,64 @@ enum eSTARTSCENE_MESSAGE_TYPE {
     eSTARTSCENE_MESSAGE_TYPE_RPLIMIT = 1, ///< the ranking-point limit box
 };
 
-/// The played state of a tutorial.
-enum eTUTORIAL_FLAG {
+/// The played state of a tutorial (int32: 1 = finished for good, other non-zero values a part played).
+enum eTUTORIAL_FLAG : int32_t {
     eTUTORIAL_FLAG_NONE = 0, ///< not played
 };
 
-/// The user-info popup's record. Not wired yet: the user fields the popup shows.
+#pragma pack(push, 1)
+/// The server's user record of the user-info answers (1,549 bytes). Only the fields used so far are named.
+struct _FRIEND_INFO {
+    int64_t userUID;            ///< +0 user uid
+    char NickName[65];          ///< +8 nickname (64 characters)
+    char Greeting[513];         ///< +73 greeting (512 characters)
+    stCHARINFO charInfo;        ///< +586 the equipped card and dice
+    OWNED_SKILL_INFO skillSlot[4];  ///< +730 the four accessory slots
+    int32_t MaxRankGrade;       ///< +826 best rank grade
+    int64_t MaxScore;           ///< +830 best score
+    uint8_t fields838[4];       ///< Not wired yet: the field before the totals (838..842)
+    int32_t totalWinNum;        ///< +842 wins in total
+    int32_t totalLoseNum;       ///< +846 losses in total
+    char nation[5];             ///< +850 nation code (4 characters)
+    uint8_t fields855[8];       ///< Not wired yet: the fields before the second best score (855..863)
+    int64_t MaxScore2;          ///< +863 second best score
+    uint8_t fields871[84];      ///< Not wired yet: the fields before the picture (871..955)
+    char snsPic[513];           ///< +955 picture text
+    uint8_t fields1468[36];     ///< Not wired yet: the fields before the scores (1468..1504)
+    int64_t score1504;          ///< +1504 a score (the companion's current score)
+    int64_t score1512;          ///< +1512 a score (the companion's fixed 300)
+    int32_t currentWeekRank;    ///< +1520 all-rank position
+    int32_t weekWinNum;         ///< +1524 week single-game wins
+    int32_t weekloseNum;        ///< +1528 week single-game losses
+    int32_t weekTeamWinNum;     ///< +1532 week team-game wins
+    int32_t weekTeamloseNum;    ///< +1536 week team-game losses
+    int32_t currentScore;       ///< +1540 score
+    uint8_t fields1544[5];      ///< Not wired yet: the last fields (1544..1549)
+};
+#pragma pack(pop)
+static_assert(sizeof(_FRIEND_INFO) == 1549, "_FRIEND_INFO is 1549 bytes");
+static_assert(offsetof(_FRIEND_INFO, Greeting) == 73 && offsetof(_FRIEND_INFO, charInfo) == 586 &&
+                  offsetof(_FRIEND_INFO, skillSlot) == 730 && offsetof(_FRIEND_INFO, MaxRankGrade) == 826 &&
+                  offsetof(_FRIEND_INFO, MaxScore) == 830 && offsetof(_FRIEND_INFO, totalWinNum) == 842 &&
+                  offsetof(_FRIEND_INFO, nation) == 850 && offsetof(_FRIEND_INFO, MaxScore2) == 863 &&
+                  offsetof(_FRIEND_INFO, snsPic) == 955 && offsetof(_FRIEND_INFO, score1504) == 1504 &&
+                  offsetof(_FRIEND_INFO, currentWeekRank) == 1520 && offsetof(_FRIEND_INFO, currentScore) == 1540,
+              "_FRIEND_INFO field offsets");
+
+/// The user-info popup's record: a copy of the server's user record, the figures shown and the fill time.
 struct _USER_POP_INFO {
-    int64_t userUID = 0;  ///< the user
-    int64_t fillTime = 0; ///< server time when the record was filled
-    /// Every field to zero.
+    _FRIEND_INFO stUserDetailInfo{};  ///< the server's user record
+    int32_t currentWinNum = 0;        ///< week single-game wins
+    int32_t currentLoseNum = 0;       ///< week single-game losses
+    int32_t currentScore = 0;         ///< score
+    int32_t currentRank = 0;          ///< all-rank position
+    int32_t currentTeamWinNum = 0;    ///< week team-game wins
+    int32_t currentTeamLoseNum = 0;   ///< week team-game losses
+    int32_t dbConnID = 0;             ///< database connection id
+    int64_t requestTime = 0;          ///< server time in seconds when the record was filled
+    std::string photoURL;             ///< picture text
+
+    /// Empties the record.
     void clear() { *this = _USER_POP_INFO(); }
 };
 

@@ -1,5 +1,5 @@
-// @file Wire records of the client data model that message classes carry: owned items, sale events, hearts,
-// observers and clan emblems (packed little-endian; text fields NUL-padded; times in server seconds).
+// @file Wire records of the client data model that message classes carry: owned items, sale events, hearts and
+// observers (packed little-endian; text fields NUL-padded; times in server seconds).
 #pragma once
 
 #include <cstddef>
@@ -8,17 +8,9 @@
 #include <string>
 
 #include "net/GlobalWireRecords.h"
+#include "net/RequestRecords.h"  // stEMBLEM_INFO
 
 #pragma pack(push, 1)
-
-/// A clan emblem (8 bytes).
-struct stEMBLEM_INFO {
-    int16_t Mark;       ///< +0 mark
-    int16_t BackGround; ///< +2 background
-    int16_t Frame;      ///< +4 frame
-    int16_t ColorIndex; ///< +6 colour
-};
-static_assert(sizeof(stEMBLEM_INFO) == 8, "stEMBLEM_INFO is 8 bytes");
 
 /// One observer of a game (93 bytes).
 struct JOIN_OBSERVE_GAME_PLAYER_INFO {
@@ -146,10 +138,24 @@ struct BookMarkFriendInfo {
     int32_t snsType;            ///< the friend's social login kind
     char snsUID[65];            ///< the friend's social id, NUL-padded
     char friendNickName[65];    ///< nickname, NUL-padded
-    uint8_t fields[16];         ///< Not wired yet: score, wins and losses (150..166)
+    int64_t score150;           ///< a score (the companion's weekly score)
+    int32_t winNum;             ///< wins
+    int32_t lose;               ///< losses
     int32_t friendType;         ///< relation: 1 bookmarked the player; 2, 3, 4 the player's own (4 mutual)
     int64_t timeStamp;          ///< when the relation was made
-    uint8_t fields2[572];       ///< Not wired yet: the other bookmark fields (178..750)
+    int64_t weekScore;          ///< weekly score
+    int32_t connectNO;          ///< database connection id
+    int32_t equipCardItemInfoID;    ///< equipped card item id
+    int32_t equipCardUpgradeLevel;  ///< level of the equipped card
+    uint8_t fields198[525];     ///< Not wired yet: log-in date, picture address and the other fields (198..723)
+    uint8_t bQuiescence;        ///< withdrawn
+    int32_t nMyPic;             ///< picture number
+    int32_t exp;                ///< experience
+    uint8_t fields732[4];       ///< Not wired yet: the field before the nation (732..736)
+    char nation[5];             ///< nation code (4 characters), NUL-padded
+    uint8_t nationPlayer;       ///< national player flag
+    int32_t ConsecutiveWin;     ///< consecutive wins
+    int32_t WeeklyPopularPoint; ///< weekly popular points
 
     std::string nickName() const {
         return std::string(friendNickName, strnlen(friendNickName, sizeof(friendNickName) - 1));
@@ -160,6 +166,13 @@ struct BookMarkFriendInfo {
 static_assert(sizeof(BookMarkFriendInfo) == 750, "BookMarkFriendInfo is 750 bytes");
 static_assert(offsetof(BookMarkFriendInfo, friendNickName) == 85, "nickname at 85");
 static_assert(offsetof(BookMarkFriendInfo, friendType) == 166, "relation at 166");
+static_assert(offsetof(BookMarkFriendInfo, score150) == 150 && offsetof(BookMarkFriendInfo, lose) == 162 &&
+                  offsetof(BookMarkFriendInfo, weekScore) == 178 && offsetof(BookMarkFriendInfo, connectNO) == 186 &&
+                  offsetof(BookMarkFriendInfo, equipCardUpgradeLevel) == 194 &&
+                  offsetof(BookMarkFriendInfo, bQuiescence) == 723 && offsetof(BookMarkFriendInfo, nMyPic) == 724 &&
+                  offsetof(BookMarkFriendInfo, exp) == 728 && offsetof(BookMarkFriendInfo, nation) == 736 &&
+                  offsetof(BookMarkFriendInfo, nationPlayer) == 741 && offsetof(BookMarkFriendInfo, WeeklyPopularPoint) == 746,
+              "bookmark field offsets");
 
 #pragma pack(push, 1)
 /// The server's clan member record (840 bytes). Only the fields used so far are named.

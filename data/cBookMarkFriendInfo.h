@@ -10,7 +10,6 @@
 #include "data/ModelWireRecords.h"
 #include "net/GlobalWireRecords.h"
 
-
 /// One bookmarked friend, owned by the global state's bookmark map. Everything starts at 0.
 class cBookMarkFriendInfo {
 public:

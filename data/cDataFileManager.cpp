@@ -430,3 +430,9 @@ const TutorialRewardInfo* cDataFileManager::getTutorialInfo(int tutorialId) cons
     auto found = m_tutorials.find(tutorialId);
     return found == m_tutorials.end() ? nullptr : &found->second;
 }
+
+const _stFamilyGetChestKeyData* cDataFileManager::GetChestKey(int teamFlag, int winConditionType) const {
+    for (const _stFamilyGetChestKeyData& row : m_vecFamilyGetChestKey)
+        if (row.teamFlag == teamFlag && row.winConditionType == winConditionType) return &row;
+    return nullptr;
+}

@@ -214,6 +214,8 @@ public:
     bool LoadFileNameChangeData(const char* path);
     bool LoadFamilyChestInfo(const char* path);
     bool LoadFamilyGetChestKeyData(const char* path);
+    /// The first chest-key row with the team flag and win condition (the user count is not compared), or null.
+    const _stFamilyGetChestKeyData* GetChestKey(int teamFlag, int winConditionType) const;
     bool LoadCharaterCollection(const char* path);
 
     // Outside the load sequence (scripts call them with files of their own).
@@ -354,6 +356,20 @@ public:
     // test gave for now (null when none).
     const TutorialRewardInfo* getTutorialInfo(int tutorialId) const;
     void setTutorialInfoForTest(const TutorialRewardInfo& row) { m_tutorials[row.tutorialUID] = row; }
+    /// The remapped picture file: only when the file's last path component is "Store_Goods.q7spr" and a remap
+    /// row has the scene as its scene name, that row's file name; otherwise the file.
+    std::string GetFileNameChangeData(const std::string& file, const std::string& scene) const;
+    /// The dialogue icon row of an id, or null.
+    const DIALOGUE_ICON* GetGetDialogueIcon(int id) const;
+    /// The region row of a lower-case nation code, or null.
+    const _RegionInfo* getRegionInfo(const std::string& code) const;
+    /// The scene name of the first clan-emblem row of the part kind (1 mark, 2 background, 3 frame) and id; ""
+    /// when none (the row's 30-byte field need not end in NUL, so a copy is answered).
+    std::string GetFamilyEmblemMultiSceneName(int kind, int id) const;
+    /// The level sprite rows in file order, and the pedestal tables in key order.
+    const std::vector<TokenLevelSpriteInfo>& getTokenLevelSprites() const { return m_vecTokenLevelSprite; }
+    const std::map<int, _CharacterRankBoardResource>& getCharacterRankBoards() const { return m_mapCharacterRankBoard; }
+    const std::map<int, _CharacterBoardResource>& getCharacterBoards() const { return m_mapCharacterBoard; }
     /// The number of floating banners held.
     int getFloatingBannerSize() const { return static_cast<int>(m_vecFloatBanner.size()); }
     // Not wired yet: will answer the locale text of the current language's locale row; "" for now.

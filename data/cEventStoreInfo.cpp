@@ -19,7 +19,7 @@ cEventStoreInfo::cEventStoreInfo() { std::memset(&m_info, 0, sizeof(m_info)); }
 Currency cEventStoreInfo::getEventPrice(const Currency& price) const {
     Currency event;
     event.type = price.type;
-    event.value = m_info.sellPriceValue;
+    event.amount = m_info.sellPriceValue;
     return event;
 }
 

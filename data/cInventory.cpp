@@ -53,6 +53,11 @@ cCardTarnelItem* cInventory::GetCardItemForItemUID(int itemId) const {
     return nullptr;
 }
 
+void cInventory::GetCardItemList(std::vector<cCardTarnelItem*>* out) const {
+    if (!out) return;
+    for (const auto& entry : m_cards) out->push_back(entry.second);
+}
+
 void cInventory::GetHaveItemList(int itemType, std::vector<cTarnelItem*>* out, int /*order*/) const {
     if (!out) return;
     getItemsByItemType(*out, itemType);

@@ -66,6 +66,8 @@ public:
     cCardTarnelItem* GetCardItem(int64_t ownedUid) const;
     /// The first owned character card of an item id (in owned-uid order); null when none is owned.
     cCardTarnelItem* GetCardItemForItemUID(int itemId) const;
+    /// Appends every owned character card in owned-uid order; null is ignored.
+    void GetCardItemList(std::vector<cCardTarnelItem*>* out) const;
     // Not wired yet: will take the item-list kind (2 cards, 3 dice), honour the sort order and the
     // tutorial's demonstration list; appends the owned items of that kind in uid order.
     void GetHaveItemList(int itemType, std::vector<cTarnelItem*>* out, int order) const;

@@ -11,6 +11,8 @@
 #include "data/GlobalClientRecords.h"
 #include "data/ModelWireRecords.h"
 #include "net/GlobalWireRecords.h"
+#include "text/AbilityValues.h"
+#include "text/Currency.h"
 
 #pragma pack(push, 1)
 
@@ -21,24 +23,6 @@ struct stCUMLATIVE_LOGINTIME {
     int64_t nCumlative_LoginTime_UpdateTime; ///< when the count was taken, server seconds
 };
 static_assert(sizeof(stCUMLATIVE_LOGINTIME) == 20, "stCUMLATIVE_LOGINTIME is 20 bytes");
-
-/// The equipped character card and dice of a user record (144 bytes).
-struct stCHARINFO {
-    int64_t ownedItemUID;           ///< owned uid of the equipped character card
-    int32_t itemInfoUID;            ///< item id of the equipped character card
-    int32_t Ability[13];            ///< the card's abilities
-    int32_t EnchantAbility[13];     ///< the equipped dice's abilities
-    int32_t nUpgradeLevel;          ///< the card's level
-    int64_t EquipDiceOwnedItemUID;  ///< owned uid of the equipped dice
-    int32_t EquipDiceItemInfoUID;   ///< item id of the equipped dice
-    int32_t EquipDiceMaxEnchantNum; ///< highest enchant level of the dice
-    int32_t EquipDiceEnchantNum;    ///< enchant level of the dice
-    int32_t nEquipCardQuestCheck;   ///< card quest check
-};
-static_assert(sizeof(stCHARINFO) == 144, "stCHARINFO is 144 bytes");
-static_assert(offsetof(stCHARINFO, EnchantAbility) == 64 && offsetof(stCHARINFO, nUpgradeLevel) == 116 &&
-                  offsetof(stCHARINFO, EquipDiceItemInfoUID) == 128 && offsetof(stCHARINFO, EquipDiceEnchantNum) == 136,
-              "stCHARINFO field offsets");
 
 /// The user's option flags of a user record (4 bytes).
 struct USER_OPTION {
@@ -93,12 +77,6 @@ struct USER_GAME_PLAY {
 };
 static_assert(sizeof(USER_GAME_PLAY) == 16, "USER_GAME_PLAY is 16 bytes");
 
-/// One equipped character collection of a user record (8 bytes).
-struct stCOLLECTION_BUFF {
-    int32_t nCollectionID;    ///< collection id
-    int32_t nCollectionLevel; ///< its level
-};
-static_assert(sizeof(stCOLLECTION_BUFF) == 8, "stCOLLECTION_BUFF is 8 bytes");
 
 /// The user record (2,587 bytes), stored as the server sent it. Offsets are in the static_asserts below.
 struct USERINFO {
@@ -247,6 +225,8 @@ struct USERINFO {
 
     /// The nickname, at most 64 bytes.
     std::string nickName() const { return std::string(NickName, strnlen(NickName, sizeof(NickName) - 1)); }
+    /// The social id, at most 64 bytes.
+    std::string socialId() const { return std::string(snsUID, strnlen(snsUID, sizeof(snsUID) - 1)); }
     /// The first four bytes of the greeting field as a little-endian 32-bit value, as the record holds them
     /// (the observe request sends them).
     int32_t greetingLeadValue() const {
@@ -346,33 +326,6 @@ static_assert(sizeof(stFAMILY_ROOM_INFO) == 49 && offsetof(stFAMILY_ROOM_INFO, F
 
 #pragma pack(pop)
 
-/// Currency kinds of prices, balances and price texts.
-enum CURRENCY_TYPE {
-    CURRENCY_CASH = 1,
-    CURRENCY_COIN = 2,
-    CURRENCY_MONEY = 3,
-    CURRENCY_SOCIAL = 4,
-    CURRENCY_GOLD = 5,
-    CURRENCY_COIN_P = 6,
-    CURRENCY_RANK = 7,
-    CURRENCY_GOLD_P = 8,
-    CURRENCY_SOCIAL_P = 9,
-    CURRENCY_MYSTICPOWDER = 10,
-    CURRENCY_LUCKYMILEAGE = 12,
-    CURRENCY_PIECE = 13,
-    CURRENCY_PUZZLEMILEAGE = 14,
-    CURRENCY_CARD_POTION = 15,
-    CURRENCY_MAGICITEM_POTION = 16,
-    CURRENCY_FAMILYRING = 17,
-    CURRENCY_MAX = 18,
-};
-
-/// A price: currency kind and amount.
-struct Currency {
-    int32_t type = 0;  ///< CURRENCY_TYPE
-    int64_t value = 0; ///< amount
-};
-
 /// The subscription answer: ticket item id, expiry and next reward time.
 struct CSC_SUBSCRIPTION_INFO {
     int32_t itemId = 0;         ///< the ticket's item id
@@ -431,7 +384,7 @@ public:
     static int64_t getMaxCurrency(int type);
     /// True for cash; otherwise the amount held is at least the amount.
     bool hasCurrency(int type, int64_t amount) const;
-    bool hasCurrency(const Currency& price) const { return hasCurrency(price.type, price.value); }
+    bool hasCurrency(const Currency& price) const { return hasCurrency(price.type, price.amount); }
     /// The amount held plus the amount exceeds the cap; false without a cap.
     bool overMaxCurrency(int type, int64_t amount) const;
 

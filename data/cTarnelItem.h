@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/ModelWireRecords.h"
+#include "text/Currency.h"
 
 struct _ITEM_INFO;
 
@@ -14,13 +15,6 @@ enum eInventorySortType {
     INVENTORY_SORT_RATING_HIGH = 1,
     INVENTORY_SORT_LATEST_LOW = 2,
     INVENTORY_SORT_LATEST_HIGH = 3,
-};
-
-/// Sort kinds of the dice inventory.
-enum eInventoryDiceSortType {
-    INVENTORY_SORT_DICE_CP = 1,
-    INVENTORY_SORT_DICE_LATEST = 2,
-    INVENTORY_SORT_DICE_LEVEL = 3,
 };
 
 /// One owned item: the server's record and the client's new and lock flags; names, levels, prices, abilities

@@ -53,10 +53,17 @@ const std::string& TempDir() {
             std::abort();
         }
         path = pattern;
+        // Whatever the program writes under $TMPDIR goes into this folder too.
+        setenv("TMPDIR", path.c_str(), 1);
         std::atexit(RemoveTempDir);
     }
     return path;
 }
+
+namespace {
+// The folder exists before the harness first runs.
+const bool kTempDirMade = !TempDir().empty();
+}  // namespace
 
 bool WriteFile(const std::string& path, const void* data, size_t size) {
     std::error_code ignored;

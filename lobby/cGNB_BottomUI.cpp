@@ -4,3 +4,5 @@
 #include "core/cCallTrace.h"
 
 void cGNB_BottomUI::OnCommandPlay() { cCallTrace::record("cGNB_BottomUI::OnCommandPlay"); }
+
+gfx::Node* cGNB_BottomUI::getControlByNameForJSON(const char*) { return nullptr; }

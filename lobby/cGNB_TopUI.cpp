@@ -21,6 +21,8 @@ CCQ7MenuItemSprite* cGNB_TopUI::getControlAsCCQ7MenuItemSprite(const char* name)
     return dynamic_cast<CCQ7MenuItemSprite*>(getChildByName(name));
 }
 
+gfx::Node* cGNB_TopUI::getControlByNameForJSON(const char* name) { return getControlAsCCQ7MenuItemSprite(name); }
+
 void cGNB_TopUI::OnCommand(gfx::Node*, const char* command) {
     cCallTrace::recordCall("cGNB_TopUI::OnCommand", command ? command : "");
 }

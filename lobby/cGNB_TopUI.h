@@ -29,6 +29,9 @@ public:
     // Not wired yet: will look the control up among the bar's UI controls; for now a direct
     // child of that name that is a menu item, else null.
     CCQ7MenuItemSprite* getControlAsCCQ7MenuItemSprite(const char* name);
+    // Not wired yet: will answer the bar's control that a D-pad configuration names; for now
+    // `getControlAsCCQ7MenuItemSprite`.
+    gfx::Node* getControlByNameForJSON(const char* name);
     // Not wired yet: will run a command of the bar ("<btn>more1" buy coins, "<btn>more2" buy diamonds);
     // records the call for now.
     void OnCommand(gfx::Node* sender, const char* command);

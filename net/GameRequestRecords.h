@@ -209,4 +209,47 @@ typedef SCsRgnPosChoice SCsTravelMyLandMoveChoice;
 typedef SCsRgnPosChoice SCsSpacialRgnMoveChoice;
 typedef SCsRgnPosChoice SCsLineWantMove;
 
+// ---- Story-stage commands (answered by the story relay during a story game) ----
+
+/// 6 bytes: the story result-effect skip (a value and two flags).
+struct _stSTORY_EFFECT_SKIP {
+    int32_t nValue;  ///< value the caller passes
+    uint8_t bFirst;  ///< first flag
+    uint8_t bSecond; ///< second flag
+};
+static_assert(sizeof(_stSTORY_EFFECT_SKIP) == 6, "_stSTORY_EFFECT_SKIP is 6 bytes");
+
+/// 8 bytes: the story forced-takeover choice (user number, block or −1 for none).
+struct _stSTORY_FORCETAKEOVER_SELECT {
+    int32_t iUserNum; ///< sender's user number
+    int32_t iRgnNum;  ///< chosen block, −1 none
+};
+static_assert(sizeof(_stSTORY_FORCETAKEOVER_SELECT) == 8, "_stSTORY_FORCETAKEOVER_SELECT is 8 bytes");
+
+/// 4 bytes: the special-stage effect acknowledgement.
+struct _stSTORY_SPECIAL_STAGE_EFFECT_DONE {
+    int32_t nValue; ///< value the caller passes
+};
+static_assert(sizeof(_stSTORY_SPECIAL_STAGE_EFFECT_DONE) == 4, "_stSTORY_SPECIAL_STAGE_EFFECT_DONE is 4 bytes");
+
+/// 8 bytes: the bomb explosion of a special stage (two values).
+struct _stSTORY_BOMB_INFO {
+    int32_t nFirst;  ///< first value
+    int32_t nSecond; ///< second value
+};
+static_assert(sizeof(_stSTORY_BOMB_INFO) == 8, "_stSTORY_BOMB_INFO is 8 bytes");
+
+/// 5 bytes: the answer to a special-mode notice (int32 always 0, the flag).
+struct _stSTORY_SPECIALMODE_NOTICE {
+    int32_t nZero;  ///< always 0
+    uint8_t bApply; ///< 1 = apply the mode
+};
+static_assert(sizeof(_stSTORY_SPECIALMODE_NOTICE) == 5, "_stSTORY_SPECIALMODE_NOTICE is 5 bytes");
+
+/// 4 bytes: a special-mode choice (the magic wand).
+struct _stSTORY_SPECIALMODE_COMMON {
+    int32_t nValue; ///< value the caller passes
+};
+static_assert(sizeof(_stSTORY_SPECIALMODE_COMMON) == 4, "_stSTORY_SPECIALMODE_COMMON is 4 bytes");
+
 #pragma pack(pop)

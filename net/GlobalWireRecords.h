@@ -1,4 +1,5 @@
-// @file Server records the global state keeps byte for byte (game-server address, room extras, ranking weeks, rewards).
+// @file Server records the global state keeps byte for byte (game-server address, room extras, ranking weeks, rewards,
+// the equipped character card and dice).
 #pragma once
 
 #include <cstddef>
@@ -54,12 +55,29 @@ struct stETC_ROOM_INFO {
 };
 static_assert(sizeof(stETC_ROOM_INFO) == 30, "stETC_ROOM_INFO is 30 bytes");
 
-/// The boss-raid room record (52 bytes). Known fields: byte 9 (token fade allowed when 0), a seat's buff
-/// value at 20 + 4 x seat, the tower phase at 36 (int16), 38 and 39.
+/// The boss-raid room record (52 bytes), the body of game packet 25039; the boss fields are also rewritten
+/// by the boss's appearance (25034).
+///
+/// | Off | Type     | Field       |
+/// |   0 | uint8[4] | isMaxLevel  |
+/// |   4 | int32[4] | playLevel   |
+/// |  20 | int32[4] | buffAttack  |
+/// |  36 | int32    | isBossRegen |
+/// |  40 | int32    | bossId      |
+/// |  44 | int32    | bossMaxHp   |
+/// |  48 | int32    | bossHp      |
 struct stROOM_INFO_ADVENTURE {
-    uint8_t raw[52]; ///< Not wired yet: the boss-raid fields (isBossRegen, bossId, bossMaxHp, bossHp, per-seat arrays)
+    uint8_t isMaxLevel[4];  ///< per server seat: 1 when the adventure level is the highest
+    int32_t playLevel[4];   ///< per server seat: adventure level
+    int32_t buffAttack[4];  ///< per server seat: attack buff
+    int32_t isBossRegen;    ///< non-zero: the boss is on the board
+    int32_t bossId;         ///< the boss (also the block of its tower)
+    int32_t bossMaxHp;      ///< the boss's full hit points
+    int32_t bossHp;         ///< the boss's hit points
 };
 static_assert(sizeof(stROOM_INFO_ADVENTURE) == 52, "stROOM_INFO_ADVENTURE is 52 bytes");
+static_assert(offsetof(stROOM_INFO_ADVENTURE, buffAttack) == 20, "buffAttack at 20");
+static_assert(offsetof(stROOM_INFO_ADVENTURE, isBossRegen) == 36, "isBossRegen at 36");
 
 /// One timeline event the player owns (34 bytes).
 struct OWNED_TIMELINE_EVENT {
@@ -225,5 +243,23 @@ struct stLIMIT_ITEM_BUY {
     int32_t count; ///< purchases
 };
 static_assert(sizeof(stLIMIT_ITEM_BUY) == 12, "stLIMIT_ITEM_BUY is 12 bytes");
+
+/// The equipped character card and dice of a user record (144 bytes).
+struct stCHARINFO {
+    int64_t ownedItemUID;           ///< owned uid of the equipped character card
+    int32_t itemInfoUID;            ///< item id of the equipped character card
+    int32_t Ability[13];            ///< the card's abilities
+    int32_t EnchantAbility[13];     ///< the equipped dice's abilities
+    int32_t nUpgradeLevel;          ///< the card's level
+    int64_t EquipDiceOwnedItemUID;  ///< owned uid of the equipped dice
+    int32_t EquipDiceItemInfoUID;   ///< item id of the equipped dice
+    int32_t EquipDiceMaxEnchantNum; ///< highest enchant level of the dice
+    int32_t EquipDiceEnchantNum;    ///< enchant level of the dice
+    int32_t nEquipCardQuestCheck;   ///< card quest check
+};
+static_assert(sizeof(stCHARINFO) == 144, "stCHARINFO is 144 bytes");
+static_assert(offsetof(stCHARINFO, EnchantAbility) == 64 && offsetof(stCHARINFO, nUpgradeLevel) == 116 &&
+                  offsetof(stCHARINFO, EquipDiceItemInfoUID) == 128 && offsetof(stCHARINFO, EquipDiceEnchantNum) == 136,
+              "stCHARINFO field offsets");
 
 #pragma pack(pop)

@@ -92,6 +92,18 @@ public:
     CCommMsg::VSTRING m_Greeting;  ///< the greeting inside the message
 };
 
+/// 10024, the chat report: 65-byte reporter id, 65-byte reported id, int32 reason, uint16 log length n (the
+/// text and its NUL), n bytes of log. Built by the chat layer; its builder sends the bytes unchanged.
+class CCS_CHAT_REPORT : public CFieldMsg<WText<65>, WText<65>, WInt32, WUInt16, WArray<char, 3>> {
+public:
+    static constexpr int kMsgId = 10024;
+    /// 0 (nothing built) when the log with its NUL passes 65,535 bytes or no unit is free.
+    virtual int Set(const char* reporter, const char* reported, int32_t reason, const std::string& log) {
+        if (log.size() >= 0xFFFF) return 0;
+        return SetFields(kMsgId, reporter, reported, reason, static_cast<uint16_t>(log.size() + 1), log.c_str());
+    }
+};
+
 /// int32 item, 65-byte nickname; the id is the builder's.
 class CCS_TARNEL_ITEM_NICKNAME_RESET : public CFieldMsg<WInt32, WText<65>> {};
 /// int32 box, uint8 kind; the id is the builder's.

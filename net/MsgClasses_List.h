@@ -4,8 +4,10 @@
 #include <tuple>
 #include <utility>
 
+#include "clan/cFamilyMemberInfo.h"
 #include "data/GlobalClientRecords.h"
 #include "data/GlobalDataTypes.h"
+#include "data/cBookMarkFriendInfo.h"
 #include "net/CCommListMsg.h"
 #include "net/CFieldMsg.h"
 #include "net/GlobalWireRecords.h"

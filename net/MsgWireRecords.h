@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "data/ModelWireRecords.h"
+#include "net/RequestRecords.h"
 #include "rules/stSTRUCT_INFO.h"
 
 // Records whose fields belong to the feature that reads them are declared here as opaque byte arrays of
@@ -32,8 +33,51 @@ struct _USER_TUTORIAL_INFO {
 };
 static_assert(sizeof(_USER_TUTORIAL_INFO) == 8, "_USER_TUTORIAL_INFO is 8 bytes");
 
-ORVITH_WIRE_RECORD(SEND_SPOINT_INFO, 85);               // one friend a point gift goes to
-ORVITH_WIRE_RECORD(stCS_FAM_JOIN_ANS, 9);               // an answer to one clan join request
+/// One heart (social point) to send (85 bytes).
+struct SEND_SPOINT_INFO {
+    int32_t _recvDBConnectID; ///< receiver's database connection id
+    int64_t _recvUserUID;     ///< receiver's user id
+    int32_t _cloverType;      ///< kind of heart
+    int32_t _snsType;         ///< receiver's social network type
+    char _snsUID[65];         ///< receiver's social id, NUL-padded
+};
+static_assert(sizeof(SEND_SPOINT_INFO) == 85, "SEND_SPOINT_INFO is 85 bytes");
+
+/// An answer to one clan join request (9 bytes).
+struct stCS_FAM_JOIN_ANS {
+    int64_t userUID; ///< the user who asked to join
+    uint8_t Answer;  ///< the answer
+};
+static_assert(sizeof(stCS_FAM_JOIN_ANS) == 9, "stCS_FAM_JOIN_ANS is 9 bytes");
+
+/// The clan record (595 bytes). Only the fields used so far are named.
+///
+/// | Off | Type      | Field        | Off | Type      | Field        |
+/// |   0 | int64     | FamID        |  73 | uint8     | cPlayAreaCD  |
+/// |   8 | char[33]  | FamName      |  74 | uint8     | cJoinType    |
+/// |  41 | 12 B      | (other)      |  75 | uint8     | cJoinGrade   |
+/// |  53 | 8 B       | EmblemInfo   |  76 | 97 B      | (other)      |
+/// |  61 | 8 B       | (other)      | 173 | char[181] | Introduce    |
+/// |  69 | int32     | PlayTime     | 354 | 241 B     | (other)      |
+struct stFAMILY_INFO {
+    int64_t FamID;              ///< clan id
+    char FamName[33];           ///< clan name, NUL-padded
+    uint8_t fields41[12];       ///< Not wired yet: the clan fields before the emblem
+    stEMBLEM_INFO EmblemInfo;   ///< the clan emblem
+    uint8_t fields61[8];        ///< Not wired yet: the clan fields before the play time
+    int32_t PlayTime;           ///< play time kind
+    uint8_t cPlayAreaCD;        ///< play area
+    uint8_t cJoinType;          ///< how players join
+    uint8_t cJoinGrade;         ///< grade needed to join
+    uint8_t fields76[97];       ///< Not wired yet: the clan fields before the introduction
+    char Introduce[181];        ///< introduction text, NUL-padded
+    uint8_t fields354[241];     ///< Not wired yet: the clan fields after the introduction
+};
+static_assert(sizeof(stFAMILY_INFO) == 595, "stFAMILY_INFO is 595 bytes");
+static_assert(offsetof(stFAMILY_INFO, EmblemInfo) == 53 && offsetof(stFAMILY_INFO, PlayTime) == 69 &&
+                  offsetof(stFAMILY_INFO, cJoinGrade) == 75 && offsetof(stFAMILY_INFO, Introduce) == 173,
+              "stFAMILY_INFO field offsets");
+
 ORVITH_WIRE_RECORD(_EVENT_INFO_CL, 611);                // one running event
 ORVITH_WIRE_RECORD(_EVENT_USER_INFO_CL, 164);           // the user's progress in one event
 ORVITH_WIRE_RECORD(SEND_SPOINT_INFO_RESULT_CL, 40);     // the result of one point gift
@@ -43,7 +87,6 @@ ORVITH_WIRE_RECORD(stSC_FAM_JOIN_ANS, 12);              // a clan join answer as
 ORVITH_WIRE_RECORD(stFAM_HOME_PLAYER_INFO, 32);         // one player in the clan home
 ORVITH_WIRE_RECORD(stSC_FAM_CHAT_LIST, 268);            // one clan chat line
 ORVITH_WIRE_RECORD(stFamInviteInfo, 73);                // one clan invitation
-ORVITH_WIRE_RECORD(stFAMILY_INFO, 595);                 // one clan of a clan search
 ORVITH_WIRE_RECORD(strNationPlayerInfo, 118);           // one player of the national week ranking
 ORVITH_WIRE_RECORD(GameResultsHistory, 345);            // one finished game of the history
 ORVITH_WIRE_RECORD(_FRIEND_RANK, 139);                  // one friend of the friend ranking
@@ -65,7 +108,16 @@ struct SScCreateFestival {
     stSTRUCT_INFO stStructInfo; ///< its record with the festival multiplier
 };
 static_assert(sizeof(SScCreateFestival) == 85, "SScCreateFestival is 85 bytes");
-ORVITH_WIRE_RECORD(stSTORY_SPECIALMODE_SPECIAL_TOLLUP, 85); // one toll raise of a story special mode
+
+/// One toll raise of a story special mode (element of 30006 and 30020), 85 bytes: 0 iRgnNum, 4 stStructInfo.
+struct stSTORY_SPECIALMODE_SPECIAL_TOLLUP {
+    int32_t iRgnNum;            ///< the block
+    stSTRUCT_INFO stStructInfo; ///< its new record (iSpecialFlag and iSpecialMultiple show the raise)
+};
+static_assert(sizeof(stSTORY_SPECIALMODE_SPECIAL_TOLLUP) == 85, "stSTORY_SPECIALMODE_SPECIAL_TOLLUP is 85 bytes");
+
+ORVITH_WIRE_RECORD(ASK_LOGININFO_VELMORA, 2676);        // the login record the login scene fills
+ORVITH_WIRE_RECORD(_stSTORY_MODE_END_PACKET_DATA, 1513); // the story-stage result story mode fills
 
 /// One term event of the user (80 bytes): a periodic event with its join count and reset time.
 struct TERM_EVENT_INFO {

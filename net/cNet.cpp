@@ -5,11 +5,15 @@
 
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
+#include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
+#include "data/cFriendInfo.h"
+#include "host/engine/Actions.h"
 #include "host/engine/Director.h"
 #include "host/engine/Scheduler.h"
 #include "host/render/Q7Log.h"
 #include "net/CCommMsg.h"
+#include "net/cRequestWriter.h"
 #include "net/cStaticScheduler.h"
 #include "story/CNetworkManager.h"
 
@@ -33,6 +37,8 @@ cNet::cNet() { m_ReadBuffer.Init(kRingSize); }
 
 cNet::~cNet() {
     cCallTrace::record("~cNet");
+    for (cFriendInfo* entry : m_FriendQueue) entry->release();
+    m_FriendQueue.clear();
     m_pMasterSocket.reset();
     m_pGameSocket.reset();
     scheduler()->unscheduleAllForTarget(static_cast<gfx::Ref*>(this));
@@ -190,44 +196,57 @@ int cNet::sendToMasterPacket(const void* message, int length) {
     return 1;
 }
 
-void cNet::sendEmpty(int id, bool master) {
-    CCommMsg message;
-    if (!message.SetHeader(id)) {
-        Q7Log("cNet: no free message buffer for message %d", id);
-        return;
-    }
+bool cNet::sendRequest(const cRequestWriter& request, bool master) {
+    if (!request.ok()) return refuseRequest(request.name(), request.reason());
+    return sendMessage(request.message(), request.name(), master);
+}
+
+bool cNet::sendMessage(const CCommMsg& message, const char* builder, bool master) {
+    if (!message.GetData()) return refuseRequest(builder, "no free message buffer");
     if (master) {
         sendToMasterPacket(message.GetData(), message.GetTotalSize());
     } else {
         sendToGamePacket(message.GetData(), message.GetTotalSize());
     }
+    return true;
 }
 
-void cNet::SendCS_HEARTBEAT() { sendEmpty(kHeartbeatId, false); }
+bool cNet::refuseRequest(const char* builder, const std::string& reason) {
+    m_lastRefusal = std::string(builder ? builder : "") + ": " + reason;
+    Q7Log("cNet: %s not sent: %s", builder ? builder : "request", reason.c_str());
+    return false;
+}
+
+bool cNet::sendEmpty(int id, const char* builder, bool master) {
+    cRequestWriter request(id, builder);
+    return sendRequest(request, master);
+}
+
+void cNet::showBusyIndicator() {
+    if (cSceneManager* scenes = sceneManager()) scenes->BuildIndicator(true);
+}
+
+void cNet::runOnCurrentSceneLater(float delay, std::function<void()> step, bool runNowWithoutScene) {
+    cSceneManager* scenes = sceneManager();
+    cSceneBase* scene = scenes ? scenes->getCurScene() : nullptr;
+    if (!scene) {
+        if (runNowWithoutScene) step();
+        return;
+    }
+    scene->runAction(gfx::Sequence::create(gfx::DelayTime::create(delay), gfx::CallFunc::create(std::move(step)),
+                                           nullptr));
+}
+
+void cNet::SendCS_HEARTBEAT() { sendEmpty(kHeartbeatId, __func__); }
 
 void cNet::SendCS_HEARTBEAT_RES() {
     cCallTrace::record("cNet::SendCS_HEARTBEAT_RES");
-    sendEmpty(kHeartbeatAnswerId, false);
+    sendEmpty(kHeartbeatAnswerId, __func__);
 }
 
 void cNet::SendCM_HEARTBEAT_RES() {
     cCallTrace::record("cNet::SendCM_HEARTBEAT_RES");
-    sendEmpty(kHeartbeatAnswerId, true);
-}
-
-void cNet::SendCS_ASK_SERVERTIME() {
-    cCallTrace::record("cNet::SendCS_ASK_SERVERTIME");
-    sendEmpty(15028, false);
-}
-
-void cNet::SendCS_REWARD_FREE_CUBE_REFILL() {
-    cCallTrace::record("cNet::SendCS_REWARD_FREE_CUBE_REFILL");
-    sendEmpty(15080, false);
-}
-
-void cNet::SendCS_REQUEST_CUMLATIVE_LOGINTIME() {
-    cCallTrace::record("cNet::SendCS_REQUEST_CUMLATIVE_LOGINTIME");
-    sendEmpty(15137, false);
+    sendEmpty(kHeartbeatAnswerId, __func__, true);
 }
 
 // --- requests recorded until their message builders exist ---
@@ -252,44 +271,6 @@ void cNet::SendCS_IAP_VERIFY_REMAIN(const char* orderID, const char* productID, 
 }
 
 void cNet::SendCS_IAP_FAIL(int64_t verifyKey) { m_requestCalls.push_back({"SendCS_IAP_FAIL", {Number(verifyKey)}}); }
-
-void cNet::SendCS_RESPONSE_INVITE(int64_t inviterUid, int response, int16_t group, int16_t channel) {
-    m_requestCalls.push_back(
-        {"SendCS_RESPONSE_INVITE", {Number(inviterUid), Number(response), Number(group), Number(channel)}});
-}
-
-void cNet::SendCS_ASK_ENTER_OBSERVE_ROOM(int32_t roomNum, int32_t userValue, int64_t gameKey, int64_t uid,
-                                         int64_t observedUid) {
-    m_requestCalls.push_back({"SendCS_ASK_ENTER_OBSERVE_ROOM", {Number(roomNum), Number(userValue), Number(gameKey),
-                                                                Number(uid), Number(observedUid)}});
-}
-
-void cNet::SendCS_ASK_ENTERCHAN(int32_t group, int32_t channel) {
-    m_requestCalls.push_back({"SendCS_ASK_ENTERCHAN", {Number(group), Number(channel)}});
-}
-
-void cNet::SendCS_ASK_ENTERROOM(int32_t roomNum, int32_t userNum, int64_t uniqueKey, int64_t uid, int32_t group,
-                                int32_t channel, int64_t inviterUid) {
-    m_requestCalls.push_back({"SendCS_ASK_ENTERROOM", {Number(roomNum), Number(userNum), Number(uniqueKey), Number(uid),
-                                                       Number(group), Number(channel), Number(inviterUid)}});
-}
-
-void cNet::SendCS_ADD_BOOKMARKFRIEND(int64_t userCode, int snsType, bool inviteLink) {
-    m_requestCalls.push_back({"SendCS_ADD_BOOKMARKFRIEND", {Number(userCode), Number(snsType), Number(inviteLink)}});
-}
-
-void cNet::SendCS_INVITE_FRIEND(int64_t uid, int snsType, const std::string& snsId, int roomNum, int inviteType,
-                                int team) {
-    m_requestCalls.push_back({"SendCS_INVITE_FRIEND", {Number(uid), Number(snsType), snsId, Number(roomNum),
-                                                       Number(inviteType), Number(team)}});
-}
-
-void cNet::SendCS_VELMORA_PUSH(const std::vector<int64_t>& uids, const char* title, const char* message, int pushType,
-                               bool team) {
-    std::string list;
-    for (int64_t uid : uids) list += (list.empty() ? "" : ",") + Number(uid);
-    m_requestCalls.push_back({"SendCS_VELMORA_PUSH", {list, Text(title), Text(message), Number(pushType), Number(team)}});
-}
 
 void cNet::ShowIAPPopup(int kind, const void* item, int code) {
     m_requestCalls.push_back({"ShowIAPPopup", {Number(kind), item ? "item" : "null", Number(code)}});

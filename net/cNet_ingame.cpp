@@ -2,10 +2,10 @@
 #include <cstdint>
 
 #include "core/cGlobal.h"
-#include "host/render/Q7Log.h"
-#include "net/CCommMsg.h"
 #include "net/GameRequestRecords.h"
 #include "net/cNet.h"
+#include "net/cRequestWriter.h"
+#include "rules/GamePacketRecords.h"
 #include "rules/RoomRequests.h"
 
 namespace {
@@ -24,183 +24,235 @@ SCsEffectDone seatAck(int serverSeat) { return {serverSeat}; }
 
 SCsDoneThrowDice doneThrow(int sender, float gauge, int diceFunc) { return {sender, gauge, diceFunc}; }
 
-#pragma pack(push, 1)
-/// 6 bytes: the story result-effect skip.
-struct StoryEffectSkip {
-    int32_t value;
-    uint8_t first;
-    uint8_t second;
-};
-static_assert(sizeof(StoryEffectSkip) == 6, "the effect skip is 6 bytes");
-/// 5 bytes: the story mode notice answer (int32 0, the flag).
-struct StoryApplyMode {
-    int32_t zero;
-    uint8_t apply;
-};
-static_assert(sizeof(StoryApplyMode) == 5, "the apply-mode answer is 5 bytes");
-/// 8 bytes: the story forced-takeover choice.
-struct StoryForceTakeOverSelect {
-    int32_t userNum;
-    int32_t block;
-};
-static_assert(sizeof(StoryForceTakeOverSelect) == 8, "the forced-takeover choice is 8 bytes");
-/// 4 bytes: the story special-stage effect acknowledgement.
-struct StorySpecialStageEffectDone {
-    int32_t value;
-};
-static_assert(sizeof(StorySpecialStageEffectDone) == 4, "the effect acknowledgement is 4 bytes");
-/// 20 bytes: the leave request.
-struct AskOutRoom {
-    int32_t roomNum;
-    int32_t userNum;
-    int64_t userUid;
-    int32_t flag;
-};
-static_assert(sizeof(AskOutRoom) == 20, "the leave request is 20 bytes");
-#pragma pack(pop)
+SCsBetting betting(int userNum, int kind, int moneyType, bool use) { return {userNum, kind, moneyType, flag(use)}; }
+
+SCsAttack attack(int userNum, bool attackFlag, int card, int block, int targetSeat, int targetBlock) {
+    return {userNum, flag(attackFlag), card, block, targetSeat, targetBlock};
+}
 
 }  // namespace
 
-template <class R>
-void cNet::sendRecord(int id, const R& record) {
-    CCommMsg message;
-    if (!message.SetHeader(id) || !message.PushRecord(record)) {
-        Q7Log("cNet: no free message buffer for message %d", id);
-        return;
-    }
-    sendToGamePacket(message.GetData(), message.GetTotalSize());
+// --- turn, dice and movement ---
+
+bool cNet::SendCS_DECIDED_PLAY_TURN(int userNum, int cardPos) {
+    return sendRecord(12008, __func__, SCsDecidedPlayTurn{userNum, cardPos});
 }
 
-void cNet::SendCS_DECIDED_PLAY_TURN(int userNum, int cardPos) {
-    sendRecord(12008, SCsDecidedPlayTurn{userNum, cardPos});
+bool cNet::SendCS_DONE_THROW_DICE(int userNum, float gauge, int diceFunc) {
+    return sendRecord(12009, __func__, doneThrow(userNum, gauge, diceFunc));
 }
 
-void cNet::SendCS_DONE_THROW_DICE(int userNum, float gauge, int diceFunc) {
-    sendRecord(12009, doneThrow(userNum, gauge, diceFunc));
+bool cNet::SendCS_DONE_THROW_DICE_EFFECT(int userNum) { return sendRecord(12010, __func__, userAck(userNum)); }
+
+bool cNet::SendCS_DONE_MOVE_PLAYER(int userNum) { return sendRecord(12011, __func__, userAck(userNum)); }
+
+bool cNet::SendCS_DONE_MOVE_PLAYER_GATE(int userNum) { return sendRecord(15061, __func__, userAck(userNum)); }
+
+bool cNet::SendCS_USE_DICE_FUNC(int userNum, int diceFunc) {
+    return sendRecord(13014, __func__, SCsUseDiceFunc{userNum, diceFunc});
 }
 
-void cNet::SendCS_DONE_THROW_DICE_EFFECT(int userNum) { sendRecord(12010, userAck(userNum)); }
-
-void cNet::SendCS_DONE_MOVE_PLAYER(int userNum) { sendRecord(12011, userAck(userNum)); }
-
-void cNet::SendCS_CHANGE_STRUCT_SHOW(int userNum, int block, bool use) {
-    sendRecord(12012, SCsChangeStructShow{userNum, block, flag(use)});
+bool cNet::SendCS_AUTOPLAY(int userNum, char level) {
+    if (!loggedIn()) return refuseRequest(__func__, "not logged in");
+    return sendRecord(13011, __func__, SCsAutoPlay{userNum, static_cast<uint8_t>(level)});
 }
 
-void cNet::SendCS_CHANGE_STRUCT(int userNum, int block, bool build, stSTRUCT_CELL cell) {
-    sendRecord(12013, SCsChangeStruct{userNum, block, flag(build), cell});
+bool cNet::SendCS_INGAME_REFRESH() { return sendEmpty(13020, __func__); }
+
+bool cNet::SendCS_ASK_PING_CHECK(const SScTurnChanged* turnChanged) {
+    if (!turnChanged) return refuseRequest(__func__, "no turn-changed record");
+    cRequestWriter request(15021, __func__);
+    request.i32(turnChanged->iLeftTurnToTheEnd);
+    return sendRequest(request);
 }
 
-void cNet::SendCS_ISLAND_CHARGE_PAY(int userNum, int choice) {
-    sendRecord(13001, SCsIslandChargePay{userNum, choice});
+// --- building, paying and losing ---
+
+bool cNet::SendCS_CHANGE_STRUCT_SHOW(int userNum, int block, bool use) {
+    return sendRecord(12012, __func__, SCsChangeStructShow{userNum, block, flag(use)});
 }
 
-void cNet::SendCS_SPACE_TRAVEL(int userNum, int block, bool use) { sendRecord(13002, rgnChoose(userNum, block, use)); }
-
-void cNet::SendCS_ADD_LOAN(int userNum) { sendRecord(13004, SCsAddLoan{userNum, 1}); }
-
-void cNet::SendCS_TAKE_OVER(int userNum, int block, bool accept) {
-    sendRecord(13005, SCsTakeOver{userNum, block, flag(accept)});
+bool cNet::SendCS_CHANGE_STRUCT(int userNum, int block, bool build, stSTRUCT_CELL cell) {
+    return sendRecord(12013, __func__, SCsChangeStruct{userNum, block, flag(build), cell});
 }
 
-void cNet::SendCS_CHANCE_CARD_CHECK(int userNum, bool keep, bool use) {
-    sendRecord(13006, SCsChanceCardCheck{userNum, flag(keep), flag(use)});
+bool cNet::SendCS_PASS(int userNum, bool buildCancel) {
+    return sendRecord(13000, __func__, SCsPass{userNum, flag(buildCancel)});
 }
 
-void cNet::SendCS_TAX_CHECKED(int userNum) { sendRecord(13007, userAck(userNum)); }
-
-void cNet::SendCS_BANKRUPTCY(int userNum, bool bankrupt) {
-    sendRecord(13008, SCsBankruptcy{userNum, flag(bankrupt)});
+bool cNet::SendCS_ISLAND_CHARGE_PAY(int userNum, int choice) {
+    return sendRecord(13001, __func__, SCsIslandChargePay{userNum, choice});
 }
 
-void cNet::SendCS_CREATE_OLYMPIC(int userNum, int block, bool use) {
-    sendRecord(13009, rgnChoose(userNum, block, use));
+bool cNet::SendCS_SELL_FOR_TOLL(int userNum, bool sell, const bool* structFlags) {
+    if (!structFlags) return refuseRequest(__func__, "no sale flags");
+    SCsSellForToll record{userNum, flag(sell), {}};
+    for (int i = 0; i < 40; ++i) record.bStructSellFlag[i] = flag(structFlags[i]);
+    return sendRecord(13003, __func__, record);
 }
 
-void cNet::SendCS_AUTOPLAY(int userNum, char level) {
-    if (!loggedIn()) return;
-    sendRecord(13011, SCsAutoPlay{userNum, static_cast<uint8_t>(level)});
+bool cNet::SendCS_ADD_LOAN(int userNum) { return sendRecord(13004, __func__, SCsAddLoan{userNum, 1}); }
+
+bool cNet::SendCS_TAX_CHECKED(int userNum) { return sendRecord(13007, __func__, userAck(userNum)); }
+
+bool cNet::SendCS_BANKRUPTCY(int userNum, bool bankrupt) {
+    return sendRecord(13008, __func__, SCsBankruptcy{userNum, flag(bankrupt)});
 }
 
-void cNet::SendCS_KEEP_CHANCE_CARD_USE(int userNum, int card, bool use) {
-    sendRecord(13012, SCsKeepChanceCardUse{userNum, card, flag(use)});
+bool cNet::SendCS_LAND_UP_OR_BUILD_UP_CHOICE(int serverSeat, int choice) {
+    return sendRecord(15124, __func__, SCsLandUpOrBuildUpChoice{serverSeat, choice});
 }
 
-void cNet::SendCS_BOKBULBOK_CARD_OK(int userNum) { sendRecord(13017, userAck(userNum)); }
+bool cNet::SendCS_LAND_UP_DOWN_EFFECT(int serverSeat) { return sendRecord(15126, __func__, seatAck(serverSeat)); }
 
-void cNet::SendCS_BOKBULBOK_TARGET_MAKE_OK(int userNum) { sendRecord(13018, userAck(userNum)); }
-
-void cNet::SendCS_BLACKHOLE_CHOOSE(int userNum, int block, bool use) {
-    sendRecord(13019, rgnChoose(userNum, block, use));
+bool cNet::SendCS_RGN_POS_CHOICE(int serverSeat, int first, int second) {
+    return sendRecord(15125, __func__, rgnPosChoice(serverSeat, first, second));
 }
 
-void cNet::SendCS_THEMEPARK_GATE_SELECT(int userNum, int gate) {
-    sendRecord(14000, SCsThemeparkGateSelect{userNum, gate});
+// --- takeovers, chance cards and special blocks ---
+
+bool cNet::SendCS_TAKE_OVER(int userNum, int block, bool accept) {
+    return sendRecord(13005, __func__, SCsTakeOver{userNum, block, flag(accept)});
 }
 
-void cNet::SendCS_ATTACK_BOSS(int serverSeat, float gauge, int diceFunc) {
-    sendRecord(15029, SCsAttackBoss{serverSeat, gauge, diceFunc});
+bool cNet::SendCS_REMOTE_TAKE_OVER(int serverSeat, int block, int cancel) {
+    return sendRecord(15129, __func__, rgnPosChoice(serverSeat, block, cancel));
 }
 
-void cNet::SendCS_ATTACK_BOSS_EFFECT(int serverSeat) { sendRecord(15030, seatAck(serverSeat)); }
-
-void cNet::SendCS_NET_BOSS_REGEN_EFFECT(int serverSeat) { sendRecord(15033, seatAck(serverSeat)); }
-
-void cNet::SendCS_DONE_MOVE_PLAYER_GATE(int userNum) { sendRecord(15061, userAck(userNum)); }
-
-void cNet::SendCS_LAND_UP_OR_BUILD_UP_CHOICE(int serverSeat, int choice) {
-    sendRecord(15124, SCsLandUpOrBuildUpChoice{serverSeat, choice});
+bool cNet::SendCS_CHANCE_CARD_CHECK(int userNum, bool keep, bool use) {
+    return sendRecord(13006, __func__, SCsChanceCardCheck{userNum, flag(keep), flag(use)});
 }
 
-void cNet::SendCS_RGN_POS_CHOICE(int serverSeat, int first, int second) {
-    sendRecord(15125, rgnPosChoice(serverSeat, first, second));
+bool cNet::SendCS_KEEP_CHANCE_CARD_USE(int userNum, int card, bool use) {
+    return sendRecord(13012, __func__, SCsKeepChanceCardUse{userNum, card, flag(use)});
 }
 
-void cNet::SendCS_LAND_UP_DOWN_EFFECT(int serverSeat) { sendRecord(15126, seatAck(serverSeat)); }
-
-void cNet::SendCS_MOVE_SPECIAL_RGN_CHOICE_DONE(int serverSeat, int block, int cardUse) {
-    sendRecord(15127, rgnPosChoice(serverSeat, block, cardUse));
+bool cNet::SendCS_ATTACK(int userNum, bool attackFlag, int card, int block, int targetSeat, int targetBlock) {
+    return sendRecord(13013, __func__, attack(userNum, attackFlag, card, block, targetSeat, targetBlock));
 }
 
-void cNet::SendCS_SHADOW_WANT_MOVE(int serverSeat, int position, int cancel) {
-    sendRecord(15128, rgnPosChoice(serverSeat, position, cancel));
+bool cNet::SendCS_SPACE_TRAVEL(int userNum, int block, bool use) {
+    return sendRecord(13002, __func__, rgnChoose(userNum, block, use));
 }
 
-void cNet::SendCS_REMOTE_TAKE_OVER(int serverSeat, int block, int cancel) {
-    sendRecord(15129, rgnPosChoice(serverSeat, block, cancel));
+bool cNet::SendCS_BLACKHOLE_CHOOSE(int userNum, int block, bool use) {
+    return sendRecord(13019, __func__, rgnChoose(userNum, block, use));
 }
 
-void cNet::SendCS_TRAVEL_MYLAND_MOVE_CHOICE(int serverSeat, int block, int cancel) {
-    sendRecord(15139, rgnPosChoice(serverSeat, block, cancel));
+bool cNet::SendCS_CREATE_OLYMPIC(int userNum, int block, bool use) {
+    return sendRecord(13009, __func__, rgnChoose(userNum, block, use));
 }
 
-void cNet::SendCS_TRAVEL_MYLAND_LINE_MOVE_CHOICE(int serverSeat, int position, int cancel) {
-    sendRecord(15140, rgnPosChoice(serverSeat, position, cancel));
+bool cNet::SendCS_BOKBULBOK_CARD_OK(int userNum) { return sendRecord(13017, __func__, userAck(userNum)); }
+
+bool cNet::SendCS_BOKBULBOK_TARGET_MAKE_OK(int userNum) { return sendRecord(13018, __func__, userAck(userNum)); }
+
+bool cNet::SendCS_THEMEPARK_GATE_SELECT(int userNum, int gate) {
+    return sendRecord(14000, __func__, SCsThemeparkGateSelect{userNum, gate});
 }
 
-void cNet::SendCS_TRAVEL_SPECIAL_RGN_MOVE_CHOICE(int serverSeat, int block, int cancel) {
-    sendRecord(15141, rgnPosChoice(serverSeat, block, cancel));
+bool cNet::SendCS_MOVE_SPECIAL_RGN_CHOICE_DONE(int serverSeat, int block, int cardUse) {
+    return sendRecord(15127, __func__, rgnPosChoice(serverSeat, block, cardUse));
 }
 
-void cNet::SendCS_STORY_RESULT_EFFECT_SKIP(int value, bool first, bool second) {
-    sendRecord(30023, StoryEffectSkip{value, flag(first), flag(second)});
+bool cNet::SendCS_SHADOW_WANT_MOVE(int serverSeat, int position, int cancel) {
+    return sendRecord(15128, __func__, rgnPosChoice(serverSeat, position, cancel));
 }
 
-void cNet::SendCS_STORY_FORCETAKEOVER_SELECT(int userNum, int block) {
-    sendRecord(30025, StoryForceTakeOverSelect{userNum, block});
+bool cNet::SendCS_TRAVEL_MYLAND_MOVE_CHOICE(int serverSeat, int block, int cancel) {
+    return sendRecord(15139, __func__, rgnPosChoice(serverSeat, block, cancel));
 }
 
-void cNet::SendCS_STORY_SPECIAL_STAGE_EFFECT_DONE(int value) {
-    sendRecord(30028, StorySpecialStageEffectDone{value});
+bool cNet::SendCS_TRAVEL_MYLAND_LINE_MOVE_CHOICE(int serverSeat, int position, int cancel) {
+    return sendRecord(15140, __func__, rgnPosChoice(serverSeat, position, cancel));
 }
 
-void cNet::SendCS_STORY_THROW_BOMB(int userNum, float gauge, int diceFunc) {
-    sendRecord(30029, doneThrow(userNum, gauge, diceFunc));
+bool cNet::SendCS_TRAVEL_SPECIAL_RGN_MOVE_CHOICE(int serverSeat, int block, int cancel) {
+    return sendRecord(15141, __func__, rgnPosChoice(serverSeat, block, cancel));
 }
 
-void cNet::SendCS_STORY_APPLY_MODE(bool apply) { sendRecord(30031, StoryApplyMode{0, flag(apply)}); }
+// --- betting mini-games and bosses ---
 
-void cNet::SendCS_ASK_OUTROOM(int roomNum, int userNum, long long userUid, int flagValue) {
-    if (!loggedIn()) return;
-    sendRecord(9007, AskOutRoom{roomNum, userNum, static_cast<int64_t>(userUid), flagValue});
+bool cNet::SendCS_BETTING_SELECT(int serverSeat, int moneyType) {
+    return sendRecord(15069, __func__, SCsBettingMacauSelect{serverSeat, moneyType});
+}
+
+bool cNet::SendCS_BETTING_MACAU(int userNum, int kind, int moneyType, bool use) {
+    return sendRecord(13015, __func__, betting(userNum, kind, moneyType, use));
+}
+
+bool cNet::SendCS_BETTING_KANGWON(int userNum, int kind, int moneyType, bool use) {
+    return sendRecord(13016, __func__, betting(userNum, kind, moneyType, use));
+}
+
+bool cNet::SendCS_BETTING_PINBALL_EFFECT(int value) { return sendRecord(15032, __func__, seatAck(value)); }
+
+bool cNet::SendCS_ATTACK_BOSS(int serverSeat, float gauge, int diceFunc) {
+    return sendRecord(15029, __func__, SCsAttackBoss{serverSeat, gauge, diceFunc});
+}
+
+bool cNet::SendCS_ATTACK_BOSS_EFFECT(int serverSeat) { return sendRecord(15030, __func__, seatAck(serverSeat)); }
+
+bool cNet::SendCS_NET_BOSS_REGEN_EFFECT(int serverSeat) { return sendRecord(15033, __func__, seatAck(serverSeat)); }
+
+bool cNet::SendCS_WARNING_TURN_FINISH_GAME(int serverSeat) {
+    return sendRecord(15072, __func__, SCsWarningTurnFinishGame{serverSeat});
+}
+
+bool cNet::SendCS_WARNING_TURN_LAST_TURN(int serverSeat) {
+    return sendRecord(15073, __func__, SCsWarningTurnLastTurn{serverSeat});
+}
+
+bool cNet::SendCS_WARNING_TURN_THEMEPARK_BLIZZARD(int serverSeat) {
+    return sendRecord(15074, __func__, SCsWarningTurnThemeParkBlizzard{serverSeat});
+}
+
+// --- story-stage commands ---
+
+bool cNet::SendCS_STORY_RESULT_EFFECT_SKIP(int value, bool first, bool second) {
+    return sendRecord(30023, __func__, _stSTORY_EFFECT_SKIP{value, flag(first), flag(second)});
+}
+
+bool cNet::SendCS_STORY_MAGICBUILD(int userNum, int block, stSTRUCT_CELL cell) {
+    return sendRecord(30024, __func__, SCsChangeStruct{userNum, block, flag(block > 0), cell});
+}
+
+bool cNet::SendCS_STORY_FORCETAKEOVER_SELECT(int userNum, int block) {
+    return sendRecord(30025, __func__, _stSTORY_FORCETAKEOVER_SELECT{userNum, block});
+}
+
+bool cNet::SendCS_STORY_EXCHANGECITY_SELECT(int userNum, bool flagValue, int block, int targetSeat, int targetBlock) {
+    return sendRecord(30026, __func__, attack(userNum, flagValue, 0, block, targetSeat, targetBlock));
+}
+
+bool cNet::SendCS_STORY_THROWFESTIVAL_SELECT(int userNum, int block, bool flagValue) {
+    return sendRecord(30027, __func__, rgnChoose(userNum, block, flagValue));
+}
+
+bool cNet::SendCS_STORY_SPECIAL_STAGE_EFFECT_DONE(int value) {
+    return sendRecord(30028, __func__, _stSTORY_SPECIAL_STAGE_EFFECT_DONE{value});
+}
+
+bool cNet::SendCS_STORY_THROW_BOMB(int userNum, float gauge, int diceFunc) {
+    return sendRecord(30029, __func__, doneThrow(userNum, gauge, diceFunc));
+}
+
+bool cNet::SendCS_STORY_EXPLODE_BOMB(int first, int second) {
+    return sendRecord(30030, __func__, _stSTORY_BOMB_INFO{first, second});
+}
+
+bool cNet::SendCS_STORY_APPLY_MODE(bool apply) {
+    return sendRecord(30031, __func__, _stSTORY_SPECIALMODE_NOTICE{0, flag(apply)});
+}
+
+bool cNet::SendCS_STORY_SUB_DICE_FUNCTION(int userNum, int diceFunc) {
+    return sendRecord(30032, __func__, SCsUseDiceFunc{userNum, diceFunc});
+}
+
+bool cNet::SendCS_STORY_MAGICWAND(int value) { return sendRecord(30033, __func__, _stSTORY_SPECIALMODE_COMMON{value}); }
+
+bool cNet::SendCS_STORY_CHARGECNT(int stage) {
+    cRequestWriter request(15070, __func__);
+    request.i32(cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->m_iSvrPNum).i32(stage);
+    return sendRequest(request);
 }

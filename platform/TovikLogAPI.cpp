@@ -6,6 +6,8 @@
 #include "core/cCallTrace.h"
 
 TovikLogAPI* TovikLogAPI::s_instance = nullptr;
+std::atomic<int> TovikLogAPI::s_currentPatchVersion{0};
+std::atomic<int> TovikLogAPI::s_updatePatchVersion{0};
 
 TovikLogAPI* TovikLogAPI::getInstance() {
     if (!s_instance) s_instance = new TovikLogAPI();
@@ -23,3 +25,7 @@ TovikLogAPI::~TovikLogAPI() { cCallTrace::record("~TovikLogAPI"); }
 void TovikLogAPI::InvitePlayGame(int network) { cCallTrace::recordCall("TovikLogAPI::InvitePlayGame", std::to_string(network)); }
 
 void TovikLogAPI::InviteFriend(int network) { cCallTrace::recordCall("TovikLogAPI::InviteFriend", std::to_string(network)); }
+
+void TovikLogAPI::CompleteTutorial(int tutorial, int part) {
+    cCallTrace::recordCall("TovikLogAPI::CompleteTutorial", std::to_string(tutorial) + "," + std::to_string(part));
+}

@@ -1,6 +1,8 @@
 // @file The game event log (so far only its instance and its release).
 #pragma once
 
+#include <atomic>
+
 /// The game event log handed to the platform SDK; one instance, created on first use by
 /// `getInstance` and deleted by `Release`. Only the instance exists yet.
 ///
@@ -26,6 +28,15 @@ public:
     // invitation; record the calls for now.
     void InvitePlayGame(int network);
     void InviteFriend(int network);
+    // Not wired yet: will log a finished tutorial (its number and part 1 or 2); records the call for now.
+    void CompleteTutorial(int tutorial, int part);
+
+    /// The patch versions of the start-up events, written by the patch list reader (any thread): the
+    /// version installed before the patch and the newest listed one.
+    static void setCurrentPatchVersion(int version) { s_currentPatchVersion.store(version); }
+    static int getCurrentPatchVersion() { return s_currentPatchVersion.load(); }
+    static void setUpdatePatchVersion(int version) { s_updatePatchVersion.store(version); }
+    static int getUpdatePatchVersion() { return s_updatePatchVersion.load(); }
     TovikLogAPI(const TovikLogAPI&) = delete;
     TovikLogAPI& operator=(const TovikLogAPI&) = delete;
 
@@ -35,5 +46,7 @@ private:
     ~TovikLogAPI();
 
     static TovikLogAPI* s_instance;  ///< the instance, null until first use and after Release
+    static std::atomic<int> s_currentPatchVersion;  ///< installed patch version before the patch
+    static std::atomic<int> s_updatePatchVersion;   ///< newest listed patch version
     int m_counters[3] = {0, 0, 0};   ///< the three counters the intro scene resets
 };

@@ -87,12 +87,22 @@ int CBoardProcessBase::ResetBoardProcess(bool keepSkillEngine) {
     m_iParadeSavedPNum = -1;
     m_iSkillWhiteHoleRgn = -1;
     m_bRouletteSequence = 0;
+    BuildMacauDeck();  // every game shuffles the same deck, so a seed replays a game
+    m_dequeKangwonHistory.clear();
+    m_iBokbulbokCard = 0;
+    m_iBokbulbokTarget = 0;
+    m_vecBokbulbokTargets.clear();
+    m_dequeBokbulbokPlayers.clear();
+    m_iBokbulbokSequence = 0;
+    m_iBokbulbokSavedPNum = -1;
     m_iBuildOfferKind = 0;
     m_bNewOwner = 0;
     m_fPendingPayDelay = 0.0f;
     m_bKeptCardBroken = 0;
     m_iFestivalLevel = 0;
     m_vecFestivalMultiples.clear();
+    m_bDebugSkillSwitch = 0;
+    for (auto& table : m_mapSkillCheat) table.clear();
     if (!keepSkillEngine) {
         if (CSkillActiveManager* skills = GetSkillActiveManager()) {
             skills->Init();

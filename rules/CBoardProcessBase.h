@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "data/GlobalOptionConstants.h"
@@ -11,10 +12,12 @@
 #include "rules/ACTIVE_SKILL_INFO.h"
 #include "rules/CRulesTickSource.h"
 #include "rules/RulesTypes.h"
+#include "rules/SkillRecords.h"
 #include "rules/TurnState.h"
 #include "rules/stSTRUCT_INFO.h"
 
 class CCommMsg;
+struct SCsBetting;
 struct MoneyInfo;
 struct SScMonopoly;
 struct stChangeStructInfo;
@@ -90,7 +93,8 @@ int calAniMoneyInt(int* target, int* current, int step);
 /// CBoardProcessBase_money.cpp (money-state messages), CBoardProcessBase_build.cpp (building and
 /// landmarks), CBoardProcessBase_toll.cpp (tolls, sales, loans, bankruptcy), CBoardProcessBase_takeover.cpp
 /// (takeovers), CBoardProcessBase_festival.cpp (festivals, tax, piggy bank), CBoardProcessBase_monopoly.cpp
-/// (monopolies and win checks), CBoardProcessBase_steps.cpp (the steps of later rules, each ending the
+/// (monopolies and win checks), CBoardProcessBase_betting.cpp (the betting games),
+/// CBoardProcessBase_bokbulbok.cpp (the roulette card game), CBoardProcessBase_steps.cpp (the steps of later rules, each ending the
 /// turn or answering "nothing" until it is built).
 ///
 /// Money is signed 64-bit and saturates at the limits; an amount computed in double precision is
@@ -160,15 +164,18 @@ public:
     virtual int GetMyTeamPNum(int pnum);
     /// Prepares a new game (deck, cached values, skill engine); enters no state.
     virtual void StartGame();
-    // Not wired yet: will answer the player's ability of a kind (per mille); 0.
+    /// The player's total ability of a kind 0..12 (per mille): the equipped card and dice, the card and
+    /// buff rows, the accessories and the buff slots, each term corrected on its own; 0 out of range.
     virtual int GetApplyAbility(int kind, int pnum);
-    // Not wired yet: will answer the character card's ability of a kind; 0.
+    /// The card-row plus buff-row ability of a kind; 0 out of range or without a record.
     virtual int GetApplyAbility_char(int kind, int pnum);
-    // Not wired yet: will answer the skill slots' ability of a kind; 0.
+    /// The accessories' ability of a kind; 0 out of range or without a record.
     virtual int GetApplyAbility_skillSlot(int kind, int pnum);
-    // Not wired yet: will answer the uncorrected ability of a kind; 0.
+    /// trunc((float)(card + dice + card-row and buff-row ability) x 10.0); 0 out of range.
     virtual int GetApplyAbilityNotCorrect(int kind, int pnum);
-    // Not wired yet: will fire a held skill of a type and fill `out`; answers 0 (nothing fired).
+    /// The value of the held skill of `skillType` that applies for the player (its growth added): the
+    /// highest, the earlier one on a tie, of the held skills whose passive group allows the landmark;
+    /// 0 when none, or when the chosen first skill's use limit is spent. `out` names the chosen skill.
     virtual int GetApplySkill(int skillType, int pnum, ACTIVE_SKILL_INFO& out, int landmarkIndex);
     /// Takes a loan for the shortfall (paid with the account's gold) and pays; bankruptcy without one.
     virtual void ProcessAddLoan();
@@ -223,18 +230,21 @@ public:
     /// Adds a withdraw to the player's total, his and the room's total of the kind (0..5) and the room's
     /// total win gain.
     virtual void WithDrawMoneyAcc(int pnum, int64_t amount, int kind);
-    // Not wired yet: will run the Macau bet; ends the turn until then.
+    /// Starts the card betting game of the current player (state 54's processing): takes the stake,
+    /// shuffles the deck, state 18 and 23012; notice 1 and the end of the turn when he cannot pay.
     virtual void DotoBettingMacau();
-    // Not wired yet: will apply the Macau betting answer; ends the turn until then.
+    /// One bet of the card game (state 18): collect, or the drawn card against the low/high answer, the
+    /// prize of three wins, or the loss with its refund (23013).
     virtual void ProcessBettingMacau();
-    // Not wired yet: will run the Kangwon bet; ends the turn until then.
+    /// Starts the dice betting game of the current player: state 20 and 23014 with the dice history;
+    /// notice 1 and the end of the turn when he cannot pay the stake.
     virtual void DotoBettingKangwon();
-    // Not wired yet: will apply the Kangwon betting answer; ends the turn until then.
+    /// One bet of the dice game (state 20): the odd/even answer against two dice shown to agree (23015).
     virtual void ProcessBettingKangwon();
     // Not wired yet: will apply the attack answer; ends the turn until then.
     virtual void ProcessAttack();
-    // Not wired yet: will black out a block; does nothing.
-    virtual void DotoBlackOut(int pnum, int block);
+    // Not wired yet: will black out the target's block for the attacker; does nothing.
+    virtual void DotoBlackOut(int block, int target, int attacker);
     /// Sells the owner's block for an attack or a skill (23000) and pays him the proceeds.
     virtual void DotoForceSell(int pnum, int block, float delay, int extra);
     /// The chosen block of the free build: the build question on it.
@@ -267,11 +277,12 @@ public:
     // Not wired yet: the attack cards' target rules (cards 11 to 21) come with the attack cards; false.
     virtual bool CanUseChanceCard(int pnum, int kind, bool check);
     virtual int GetKeepChanceCardUseState();
-    // Not wired yet: will start the roulette card game; ends the turn until then.
+    /// The arrival on a roulette block: spins the card and target wheels, collects the targets, state 22
+    /// and 23019; the turn ends without a card or target.
     virtual void ProcessBokbulbok();
-    // Not wired yet: will open the roulette card; ends the turn until then.
+    /// State 22: the card was shown; state 24 and 23020 (or the end of the turn without a card).
     virtual void ProcessBokbulbokCardOpen();
-    // Not wired yet: will run the roulette target; ends the turn until then.
+    /// State 24: applies the card to every target; movement cards queue the targets' extra moves.
     virtual void ProcessBokbulbokTarget();
     /// On the space board, pays the taxes kept on the tax block to the current player on the start
     /// block (state 31 for 2 s); 1 when it paid.
@@ -372,8 +383,11 @@ public:
     virtual void InitRankGkNum(int players, int kind);
     /// True when the record's owner is `pnum` or, in a team game, `pnum`'s team mate.
     virtual bool IsMyAndTeamStruct(const stSTRUCT_INFO* record, int pnum);
-    // Not wired yet: will add a Macau win to the total win gain; does nothing.
-    virtual void ProcessMacauTotWinGainMoney(int pnum, int64_t money);
+    /// Settles a betting result: a win raises the player's and the room's winnings and the mini-game
+    /// balance; a loss pays the refund (when `refund`: the stake times 1, 2 or 4 by the bets played, times
+    /// `fraction`, one half when it is 0), raises the loss totals and lowers the balance (never below 0).
+    /// Sends the balance (23016).
+    virtual void ProcessMacauTotWinGainMoney(int pnum, bool won, int64_t amount, bool refund, double fraction);
     /// The next player after `pnum` in the turn list who is still in the game.
     virtual int GetNextTurnPnum(int pnum);
     /// The deadline of the current state (low 32 bits of the engine tick, ms).
@@ -387,8 +401,10 @@ public:
     /// The piggy-bank interest and the stored turn-start skill effect at the start of the turn; 1 when
     /// either happened (state 60).
     virtual int DotoPiggyBank();
-    // Not wired yet: will broadcast a skill effect; does nothing.
-    virtual void SendSkillEffect(int pnum, ACTIVE_SKILL_INFO& skill, float delay, int a, int b, int c);
+    /// Broadcasts the skill-effect message 25028 (owner, skill, target player, target block, delay,
+    /// applied value) and traces it.
+    virtual void SendSkillEffect(int pnum, ACTIVE_SKILL_INFO& skill, float delay, int targetPNum, int targetRgnNum,
+                                 int applyValue);
     // Not wired yet: will apply an attack shield; answers 0.
     virtual int AttackShieldSkill(int attacker, int target);
     // Not wired yet: will resolve the attack dice; ends the turn until then.
@@ -397,13 +413,14 @@ public:
     virtual void ProcessTop();
     // Not wired yet: will resolve the boss attack throw; ends the turn until then.
     virtual void ProcessAttackBossDice(int* forcedDice);
-    // Not wired yet: will resolve the pinball bet; ends the turn until then.
+    /// The pinball bet of the current player (state 35): stake, ball, prize or refund, 23013, state 36.
     virtual void ProcessBettingPinball();
-    // Not wired yet: will draw a pinball hole; 0.
-    virtual int GetRandomPinballHole();
-    // Not wired yet: will draw the pinball win by ability; 0.
-    virtual int GetRandomPinballAbilityMacauWin(int pnum);
-    // Not wired yet: will draw a detailed pinball hole; 0.
+    /// Where the ball of the current player ends for the chosen hole (by the hole's threshold and his
+    /// luck); `lucky` tells whether a win showed the luck ability.
+    virtual int GetRandomPinballHole(int hole, bool& lucky);
+    /// A hole drawn by the luck weights of the three holes; whether it is `hole`.
+    virtual bool GetRandomPinballAbilityMacauWin(int hole);
+    /// The landing slot of a ball hole: 1..5 for hole 0, 6..15 for hole 1, 16..20 for hole 2, else 6.
     virtual int GetRandomDetailHole(int hole);
     // Not wired yet: will resolve a level catch on the boss board; 0.
     virtual int ProcessCatchLevelUp();
@@ -434,10 +451,11 @@ public:
     virtual void SendLevelUpPlayerUpdate(int pnum, bool top, int kind, ACTIVE_SKILL_INFO& skill);
     /// The player's own blocks carrying a free festival multiplier.
     virtual int GetFestivalCount(int pnum);
-    // Not wired yet: will run the pinball bet; ends the turn until then.
+    /// Starts the pinball game of the current player: state 35 and 23012; notice 1 and the end of the
+    /// turn when he cannot pay the low stake.
     virtual void DotoBettingPinball();
-    // Not wired yet: will add a pinball win to the total win gain; does nothing.
-    virtual void ProcessPinballTotWinGainMoney(int pnum, int64_t money);
+    /// ProcessMacauTotWinGainMoney with a refund of one half of `amount`.
+    virtual void ProcessPinballTotWinGainMoney(int pnum, bool won, int64_t amount, bool refund);
     // Not wired yet: will answer the board's maximum level; 1.
     virtual int GetMaxLevel();
     // Not wired yet: will answer whether a player reached the maximum level; false.
@@ -574,7 +592,7 @@ public:
     /// Clears prev's two per-turn pending skill records and starts next's player turn; false for prev
     /// outside 0..3.
     bool ProcessGlobalTurnVauleDec(int prev, int next);
-    // Not wired yet: will let the skill engine grow the player's skills at its turn; does nothing.
+    /// The turn of `pnum` starts: announces the turn-based growth of its skills (SendSkillGrowItem).
     void ProcessPlayerTurn(int pnum);
     /// Turn-end reset of the player's per-turn answers; answers the skill engine's answer.
     int DotoInitVariable(int pnum);
@@ -694,16 +712,53 @@ public:
 
     // ---- Steps of other rules these rules call ----
 
-    // Not wired yet: will fire a held skill of a type (draw, use count, effect message); false.
+    // ---- Skills (CBoardProcessBase_skills.cpp) ----
+
+    /// Whether the held skill of `skillType` fires now: its value (GetApplySkill, into `*valueOut`) is
+    /// the chance unless `chanceOverride` is above 0; a uniform draw 1..100 at most the chance fires
+    /// (a chance of 100 or more fires without a draw). A failed draw counts one growth event of kind 3;
+    /// a firing counts a use (`countUse`), sends the effect (`sendEffect`) and resets the growth count.
+    /// The skills that end in a move do not fire while a skill-driven move is pending.
     bool SkillActiveCheck(int pnum, int skillType, ACTIVE_SKILL_INFO& out, int landmarkIndex, bool sendEffect,
                           bool countUse, int chanceOverride, int* valueOut);
-    // Not wired yet: will count one use of a fired skill and write its limits into `info`; does nothing.
+    /// True while the use limit of the skill UID allows another use; creates the limit on first use.
+    bool SkillLimitCountCheck(int pnum, int lowLevel, int level, int maxLevel, bool accessoryScale, int skillUID);
+    /// Counts one use of a limited skill and writes the uses left and the limit into `info`.
     void AddSkillLimitCount(int pnum, ACTIVE_SKILL_INFO& info);
+    /// Copies a held skill into a fired-skill record (cleared first; a second skill is active type 1).
+    void SetActiveSkillInfo(const HAVE_SKILL_INFO& held, ACTIVE_SKILL_INFO& out);
+    /// Adds the held skill's growth bonus to `value`; true when a growth rule applied (the dice-function
+    /// step of growth kind 4 is added without answering true).
+    bool CalcSKillGrowMaxValue(int pnum, const HAVE_SKILL_INFO* held, int& value);
+    /// The growth count of a counted skill, 0 when absent.
+    int GetGrowActiveCount(int pnum, int skillUID);
+    /// Overwrites an existing growth count (an absent one stays absent).
+    void SetGrowActiveCount(int pnum, int skillUID, int count);
+    /// Raises a counted skill's growth count by one up to its cap; true when it rose.
+    bool AddGrowActiveCount(int pnum, int skillUID);
+    /// Resets the growth count of a counted skill that fired; true when it was a counted skill.
+    bool SendClearGrowItem(int pnum, const ACTIVE_SKILL_INFO& fired);
+    /// Announces the turn-based growth that starts this turn (growth kinds 0 to 2 at their apply turn).
+    void SendSkillGrowItem(int pnum, int landmarkIndex);
+    /// Counts one event for the player's counted skills of a type and growth kind and announces them.
+    void SendSkillCountingGrowItem(int pnum, int skillType, int growKind, int landmarkIndex);
+    /// Game turns played: the room's maximum game turns minus the game turns left.
+    int GetTurnsPlayed();
+    /// The rule-change board's Hermes shoes (80): true when they fire (the move may pass a raised land).
+    bool SendHermesShose(int pnum);
+    /// The rule-change board's land-up range (82), asked once the land-up is enabled: true when it fires
+    /// (the temple's range becomes 16).
+    bool SendChangeLandUpRange(int pnum);
+    /// A draw of the per-cent chances: 1..100, every value equally likely.
+    static int DrawPercent();
+    /// Whether the debug skill table is switched on (never by a game message or a script).
+    bool IsDebugSkillTableOn() const { return m_bDebugSkillSwitch != 0; }
+
     /// Sends the growth effect of a fired skill whose skill-table record grows with the dice functions
     /// (growth kind 4), with the skill's value.
     void SendDiceFuncSkillGrowEffect(int pnum, const ACTIVE_SKILL_INFO& skill, int value);
-    // Not wired yet: will broadcast a skill's growth (25199: player, skill UID, growth step, source,
-    // value); does nothing.
+    /// Broadcasts a skill's growth (25199: player, skill UID, the growth step as iCalValue, the source as
+    /// nType, the grown value as nMaxSkillValue).
     void SendSkillGrowEffect(int pnum, int skillUID, int growValue, int source, int value);
     // Not wired yet: will let the land-up chance card stop a walk on the rule-change board; 0.
     int LandUpChanceCardCheck(int moveKind, int distance);
@@ -711,12 +766,35 @@ public:
     void TempleLandDown(int block);
     // Not wired yet: will start the land-up or build choice on a temple block; 0 (the turn ends).
     int ProcessTemple(int pnum, bool wide);
-    // Not wired yet: will offer the hammer build skill on the start block; does nothing.
+    /// On the start block with an own city to build on: the upgraded hammer (84) when held, else the
+    /// hammer (83); a firing sets the build offer kind (2 free, 1).
     void SendHephaestosHemmer(int pnum);
     // Not wired yet: will take a scripted chance card choice; 0 (no choice).
     int set_action_play_ProcessChanceCardOpen();
-    // Not wired yet: will answer the stake of the betting game at a level; 0.
+    /// The stake of the card or dice game: before the first bet the asked level (or the one chosen in state
+    /// 54) becomes the game's fixed level; a fixed level 22..24 with a stake above 0 gives its stake,
+    /// otherwise the level becomes 23, or 22 when the turn player cannot pay 23.
     int64_t GetBettingMoney(int pnum, int level);
+    /// A computer player's recorded betting step for `state`: `win` forces a win, `stop` sets the continue
+    /// flag; false (and a debug message in debug rooms) without one, and for humans.
+    bool set_action_play_AcadeGame(int state, bool& win, bool& stop);
+    /// No player waits for a roulette extra move.
+    bool IsBokbulbokDequeEmpty() const { return m_dequeBokbulbokPlayers.empty(); }
+    /// The roulette's out-of-turn sequence at the turn change; true when it took the turn change over.
+    bool ProcessBokbulbok_DotoNextTurn();
+    /// The card deck (48 values, the last six are the shown history) and its draw index.
+    const std::deque<int>& GetMacauDeck() const { return m_dequeMacauDeck; }
+    int GetMacauDrawIndex() const { return m_iMacauDrawIndex; }
+    /// The dice game's history, oldest first (at most six pairs).
+    const std::deque<std::pair<int, int>>& GetKangwonHistory() const { return m_dequeKangwonHistory; }
+    /// The roulette state: spun card and target (0 none), targets, queued players, sequence state (0 idle,
+    /// 1 requested, 2 next player, 3 acting, 4 finishing) and the spinner saved while it runs (-1 none).
+    int GetBokbulbokCard() const { return m_iBokbulbokCard; }
+    int GetBokbulbokTarget() const { return m_iBokbulbokTarget; }
+    const std::vector<int>& GetBokbulbokTargets() const { return m_vecBokbulbokTargets; }
+    const std::deque<int>& GetBokbulbokPlayers() const { return m_dequeBokbulbokPlayers; }
+    int GetBokbulbokSequence() const { return m_iBokbulbokSequence; }
+    int GetBokbulbokSavedPNum() const { return m_iBokbulbokSavedPNum; }
     // Not wired yet: will answer whether the rule-change feature is on and a rule change is in force; false.
     bool IsRuleChangeInForce();
 
@@ -738,8 +816,24 @@ public:
     int GetTurnCycleCount() const { return m_iTurnCycleCount; }
     bool IsFirstLapIslandRule() const { return m_bFirstLapIslandRule != 0; }
     int GetParadePhase() const { return m_iParadePhase; }
+    /// The player whose turn the parade lent to the carried players, -1 none (the engine's borrowed turn).
+    int GetBorrowedTurnOwner() const { return m_iParadeSavedPNum; }
+    /// The salary and the travel price of the game.
+    int64_t GetSalary() const { return m_tWithdrawMoney; }
+    int64_t GetSpaceTravelPrice() const { return m_tSpaceTravelPrice; }
+    /// The white hole a skill chose for the next black-hole choice (-1 none).
+    int GetSkillWhiteHoleRgn() const { return m_iSkillWhiteHoleRgn; }
+    void SetSkillWhiteHoleRgn(int block) { m_iSkillWhiteHoleRgn = block; }
+    /// The raised block of the rule-change board and whether the next walk ignores it.
+    const stRAISED_BLOCK_INFO& GetRaisedBlock() const { return m_stRaisedBlock; }
+    bool IsSkipRaisedBlockOnce() const { return m_bSkipRaisedBlockOnce != 0; }
 
 protected:
+    /// The debug skill table of the developer tools. Nothing of a game message or a script reaches these:
+    /// only a host class can switch it on.
+    void SetDebugSkillSwitch(bool on) { m_bDebugSkillSwitch = on ? 1 : 0; }
+    void SetDebugSkill(int pnum, int skillType, int skillUID, int value);
+
     // Not wired yet: the steps that later rules will fill end the turn through here (DotoNextTurn).
     void EndTurnNotWired();
     /// The processing of a state after the head of ProcessTurnState let it through: the state's own
@@ -847,6 +941,51 @@ protected:
     /// State 52: the start-of-game effects of players 0..3.
     void ProcessStartGameEffects();
 
+    // ---- Betting games and the roulette (CBoardProcessBase_betting.cpp, CBoardProcessBase_bokbulbok.cpp) ----
+
+    /// Builds the card deck: the values 0..51 without 6, 19, 32 and 45 (rank 6 never present).
+    void BuildMacauDeck();
+    /// Shuffles the card deck and sets the draw index to 0.
+    void ShuffleMacauDeck();
+    /// The stake of a card or dice game level 22..24 (the cached options), 0 for another level.
+    int64_t GetBettingStakeOfLevel(int level) const;
+    /// The stake at the start of a card or dice game: GetBettingMoney, then a level the player cannot pay
+    /// falls back to the middle level (or the low one); the level is kept for the whole game.
+    int64_t StartBettingStake(int pnum, int level);
+    /// StartBettingStake; a player who cannot pay it gets notice 1 and the turn ends (-1 then).
+    int64_t StartBettingGame(int pnum, int level);
+    /// The choice of a card or dice bet (anything but 1 or 2 is 2); a computer player's continue flag is
+    /// cleared and set by a scripted stop. True when the script wins the bet.
+    bool ReadBettingAnswer(int pnum, int state, SCsBetting& answer, int& choice);
+    /// Pays stake x factor (raised by the prize skill, `skill` filled) and adds the net win to the totals.
+    int64_t PayBettingWin(int pnum, int bets, int64_t stake, int64_t factor, float delay, ACTIVE_SKILL_INFO& skill);
+    /// The outcome of a bet: the bet skills, else the win chance of the bet (per mille, with the luck
+    /// ability; the dice game wins strictly below it) and the luck shown on a win.
+    bool DecideBettingWin(int pnum, int bets, bool diceGame, bool& lucky, ACTIVE_SKILL_INFO& skill);
+    /// A lost bet: the refund rule, then the totals.
+    void SettleBettingLoss(int pnum, int64_t stake, ACTIVE_SKILL_INFO& skill);
+    /// Adds a betting result to the player's and the room's totals and the mini-game balance (a loss first
+    /// pays `refund`), and sends the balance (23016).
+    void SettleBettingTotals(int pnum, bool won, int64_t amount, int64_t refund);
+    /// Takes a stake from the player's money (never below 0) and reports it (22022 to the bank).
+    void TakeBettingStake(int pnum, int64_t stake);
+    /// Pays a betting prize to the player and reports it (22022 from the bank).
+    void PayBettingPrize(int pnum, int64_t gain, float delay, ACTIVE_SKILL_INFO& skill);
+    /// The refund rule of a lost bet: skill 34 (fraction value / 100) or skill 22 by chance (fraction 0,
+    /// one half); false when neither refunds. `skill` receives the refunding skill.
+    bool BettingRefund(int pnum, double& fraction, ACTIVE_SKILL_INFO& skill);
+    /// Sends 23012 with the six history cards (the deck's last card first) and the stake level.
+    void SendBettingMacau(int pnum, int level);
+    /// Sends 23013.
+    void SendBettingMacauResult(int pnum, bool won, bool lucky, int card, int count, int level, int choice,
+                                bool collected, int64_t amount, const ACTIVE_SKILL_INFO& skill);
+    /// The roulette targets of a target kind, in turn order from the spinner.
+    std::vector<int> CollectBokbulbokTargets(int spinner, int target);
+    /// Clears the spun card and target.
+    void ClearBokbulbokCard();
+    /// Gives the turn back to the spinner saved by the sequence and ends the sequence.
+    void ReturnBokbulbokTurn();
+
     stSTRUCT_INFO m_stStructInfo[MAX_STRUCT_INFO_NUM]; ///< ownership records by block index
     int32_t m_iNowTurnPNum = 0;          ///< current player 0..3 (else no player)
     int32_t m_iTurnState = 0;            ///< TURN_STATE_*
@@ -891,6 +1030,15 @@ protected:
     int32_t m_iFestivalLevel = 0;        ///< festival level counter, 0..4
     std::vector<int> m_vecFestivalMultiples; ///< multiples of this game's free festivals
     uint8_t m_bRouletteSequence = 0;     ///< the roulette card moves other players (set by the roulette rules)
+    std::deque<int> m_dequeMacauDeck;    ///< the card game's 48 cards; the first 42 are drawn, the last 6 shown
+    int32_t m_iMacauDrawIndex = 0;       ///< next card drawn, 0..41
+    std::deque<std::pair<int, int>> m_dequeKangwonHistory; ///< the dice game's last six pairs, oldest first
+    int32_t m_iBokbulbokCard = 0;        ///< the spun roulette card, 0 none
+    int32_t m_iBokbulbokTarget = 0;      ///< the spun roulette target, 0 none
+    std::vector<int> m_vecBokbulbokTargets; ///< the players the spun card applies to
+    std::deque<int> m_dequeBokbulbokPlayers; ///< players waiting for their roulette extra move
+    int32_t m_iBokbulbokSequence = 0;    ///< 0 idle, 1 requested, 2 next player, 3 acting, 4 finishing
+    int32_t m_iBokbulbokSavedPNum = -1;  ///< the spinner while the sequence runs, -1 none
 
     // Per-game values cached by StartGame.
     int64_t m_tWithdrawMoney = 0;    ///< salary
@@ -912,6 +1060,8 @@ protected:
     int64_t m_tBossOption0[6] = {};  ///< boss-raid options 115..119 and 121 of seed 0
     int32_t m_iFuncOn57 = 0;         ///< function switch 57
     int32_t m_iFuncOn58 = 0;         ///< function switch 58
+    uint8_t m_bDebugSkillSwitch = 0; ///< the debug skill table overrides held skills (off in every build)
+    std::map<int, ACTIVE_SKILL_CHEAT_INFO> m_mapSkillCheat[4]; ///< the debug skill table by player, by type
 
 private:
     CRulesTickSource* m_pTickSource = nullptr; ///< the tick source, not owned (null: the default)

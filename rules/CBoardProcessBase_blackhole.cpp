@@ -40,10 +40,12 @@ void CBoardProcessBase::ProcessBlackHoleChoose() {
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
     const int chosen = info ? info->m_stBlackHoleChoose.iRgnNum : -1;
     if (!IsPlayerNumber(pnum) || !info || !m_bBlackHoleSelect || chosen < 0 || chosen >= GetMaxValidBlockNum()) {
+        m_iSkillWhiteHoleRgn = -1;
         DotoNextTurn();
         return;
     }
     const int white = m_iSkillWhiteHoleRgn != -1 ? m_iSkillWhiteHoleRgn : static_cast<int>(info->m_iPos);
+    m_iSkillWhiteHoleRgn = -1;  // a skill's white hole serves its own choice only
     stSTRUCT_INFO* whiteRecord = GetStructInfo(white);
     if (chosen == white || !whiteRecord) {
         DotoNextTurn();

@@ -229,7 +229,7 @@ void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, 
 
     // 7. The default double chance.
     const int doubleChance = GetDefaultDoubleGamePro(play->bAIPlayer != 0);
-    if (!computerChose && doubleChance > 0 && GetBigRandomValue(1, 100) <= doubleChance) ForceDouble(dice);
+    if (!computerChose && doubleChance > 0 && DrawPercent() <= doubleChance) ForceDouble(dice);
 
     // 8. Double skills and the double booster, not with a parity item nor for a released islander.
     if (parity == 0 && !info->m_bReleasedFromIsland) {
@@ -241,7 +241,7 @@ void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, 
         if (!IsStored(result.stSkillDiceFirstDouble) && info->m_iDoubleCount == 0) {
             ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
             const int percent = GetApplySkill(SKILL_TYPE_DICE_ABILITY_UP, pnum, skill, -1);
-            if (percent > 0 && GetBigRandomValue(1, 100) <= percent) {
+            if (percent > 0 && DrawPercent() <= percent) {
                 AddSkillLimitCount(pnum, skill);
                 ForceDouble(dice);
                 result.stSkillDiceAbility = skill;
@@ -262,7 +262,7 @@ void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, 
     if (usedRecording) {
         final[0] = recorded[0];
         final[1] = recorded[1];
-    } else if (room->m_bDebugSwitch) {
+    } else if (room->IsDebugSwitchOn()) {
         Send_debug_message(5);
         Send_debug_message(5);
     }
@@ -323,13 +323,11 @@ void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, 
     // 16. Doubles, unless the roulette card is moving other players.
     if (m_bRouletteSequence) return;
     if (isDouble) {
-        if (CSkillActiveManager* skills = GetSkillActiveManager()) {
-            int other = pnum;
-            for (int step = 0; step < 4; ++step) {
-                other = GetNextTurnPnum(other);
-                if (other == pnum) break;
-                skills->SendSkillCountingGrowItem(other, 10, 5, -1);
-            }
+        int other = pnum;
+        for (int step = 0; step < 4; ++step) {
+            other = GetNextTurnPnum(other);
+            if (other == pnum) break;
+            SendSkillCountingGrowItem(other, SKILL_TYPE_DICE_ACCURACY, GROW_SKILL_TYPE_OTHER_DOUBLE_UP, -1);
         }
         ++info->m_iDoubleCount;
         info->m_bThrowAgain = 1;

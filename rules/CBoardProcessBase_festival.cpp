@@ -55,7 +55,7 @@ void CBoardProcessBase::DotoCreateOlympicChoose(int pnum) {
     const bool olympicLarger = olympicValue > feeValue;
     const int value = olympicLarger ? olympicValue : feeValue;
     ACTIVE_SKILL_INFO& skill = olympicLarger ? freeOlympic : freeFee;
-    if (value > 0 && value >= GetBigRandomValue(1, 100)) {
+    if (value > 0 && value >= DrawPercent()) {
         AddSkillLimitCount(pnum, skill);
         info->m_stFreeFestivalSkill = skill;
         fee = 0;
@@ -312,7 +312,7 @@ void CBoardProcessBase::DotoTax(int pnum) {
         info->m_tTaxDiscount = SaturatingSub(tax, discounted);
         info->m_tTaxDue = discounted;
         const int value = GetApplySkill(SKILL_TYPE_FREE_FEE, pnum, skill, -1);
-        if (value > 0 && value >= GetBigRandomValue(1, 100)) {
+        if (value > 0 && value >= DrawPercent()) {
             AddSkillLimitCount(pnum, skill);
             SendSkillEffect(pnum, skill, 0.0f, -1, -1, -1);
             info->m_tTaxDiscount = discounted;

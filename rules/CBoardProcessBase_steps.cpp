@@ -6,14 +6,6 @@
 
 void CBoardProcessBase::EndTurnNotWired() { DotoNextTurn(); }
 
-int CBoardProcessBase::GetApplyAbility(int, int) { return 0; }
-int CBoardProcessBase::GetApplyAbility_char(int, int) { return 0; }
-int CBoardProcessBase::GetApplyAbility_skillSlot(int, int) { return 0; }
-int CBoardProcessBase::GetApplyAbilityNotCorrect(int, int) { return 0; }
-int CBoardProcessBase::GetApplySkill(int, int, ACTIVE_SKILL_INFO& out, int) {
-    out.Clear();
-    return 0;
-}
 void CBoardProcessBase::ProcessChanceCardOpen() { EndTurnNotWired(); }
 void CBoardProcessBase::ProcessChanceCardCheck() { EndTurnNotWired(); }
 void CBoardProcessBase::ProcessChanceCardCheck_Auto() { EndTurnNotWired(); }
@@ -23,15 +15,8 @@ int64_t CBoardProcessBase::GetTotEstate(int pnum) {
     return BOARD_BASE_UTILITIES::GetTotEstate(GetMainRgnInfo(), m_stStructInfo, m_iMaxValidBlockNum, pnum, GetMapKind(),
                                               room->GetRoomInfo()->seedType);
 }
-void CBoardProcessBase::DotoBettingMacau() { EndTurnNotWired(); }
-void CBoardProcessBase::ProcessBettingMacau() { EndTurnNotWired(); }
-void CBoardProcessBase::DotoBettingKangwon() { EndTurnNotWired(); }
-void CBoardProcessBase::ProcessBettingKangwon() { EndTurnNotWired(); }
 void CBoardProcessBase::ProcessAttack() { EndTurnNotWired(); }
-void CBoardProcessBase::DotoBlackOut(int, int) {}
-void CBoardProcessBase::ProcessBokbulbok() { EndTurnNotWired(); }
-void CBoardProcessBase::ProcessBokbulbokCardOpen() { EndTurnNotWired(); }
-void CBoardProcessBase::ProcessBokbulbokTarget() { EndTurnNotWired(); }
+void CBoardProcessBase::DotoBlackOut(int, int, int) {}
 int CBoardProcessBase::CheckSetMission(int pnum, int block, bool set) {
     const int monopoly = CheckMonopoly(pnum, block, set);
     CheckAllTour(pnum, block, set);
@@ -55,16 +40,10 @@ int CBoardProcessBase::GetExpensiveTollRgnNum(int pnum) {
 }
 void CBoardProcessBase::ProcessRgnGkTurnDec(int) {}
 void CBoardProcessBase::InitRankGkNum(int, int) {}
-void CBoardProcessBase::ProcessMacauTotWinGainMoney(int, int64_t) {}
-void CBoardProcessBase::SendSkillEffect(int, ACTIVE_SKILL_INFO&, float, int, int, int) {}
 int CBoardProcessBase::AttackShieldSkill(int, int) { return 0; }
 void CBoardProcessBase::ProcessAttackDice() { EndTurnNotWired(); }
 void CBoardProcessBase::ProcessTop() { EndTurnNotWired(); }
 void CBoardProcessBase::ProcessAttackBossDice(int*) { EndTurnNotWired(); }
-void CBoardProcessBase::ProcessBettingPinball() { EndTurnNotWired(); }
-int CBoardProcessBase::GetRandomPinballHole() { return 0; }
-int CBoardProcessBase::GetRandomPinballAbilityMacauWin(int) { return 0; }
-int CBoardProcessBase::GetRandomDetailHole(int) { return 0; }
 int CBoardProcessBase::ProcessCatchLevelUp() { return 0; }
 void CBoardProcessBase::ProcessTopCountEffect() { EndTurnNotWired(); }
 int64_t CBoardProcessBase::CalcAttackDamage(int) { return 0; }
@@ -76,8 +55,6 @@ void CBoardProcessBase::DotoBossRegen() {}
 void CBoardProcessBase::SendTopUpdate(int) {}
 void CBoardProcessBase::SendAttackBossAddUpdate(int, int, int) {}
 void CBoardProcessBase::SendLevelUpPlayerUpdate(int, bool, int, ACTIVE_SKILL_INFO&) {}
-void CBoardProcessBase::DotoBettingPinball() { EndTurnNotWired(); }
-void CBoardProcessBase::ProcessPinballTotWinGainMoney(int, int64_t) {}
 int CBoardProcessBase::GetMaxLevel() { return 1; }
 bool CBoardProcessBase::IsLevelMax(int) { return false; }
 void CBoardProcessBase::LevelUp(int, int) {}
@@ -97,17 +74,8 @@ int CBoardProcessBase::set_action_play_ProcessAttack() { return 0; }
 void CBoardProcessBase::ProcessTempleLandUp(int) { EndTurnNotWired(); }
 void CBoardProcessBase::LandUpChanceCardUsed() { EndTurnNotWired(); }
 
-bool CBoardProcessBase::SkillActiveCheck(int, int, ACTIVE_SKILL_INFO& out, int, bool, bool, int, int* valueOut) {
-    out.Clear();
-    if (valueOut) *valueOut = 0;
-    return false;
-}
-void CBoardProcessBase::AddSkillLimitCount(int, ACTIVE_SKILL_INFO&) {}
-void CBoardProcessBase::SendSkillGrowEffect(int, int, int, int, int) {}
 int CBoardProcessBase::LandUpChanceCardCheck(int, int) { return 0; }
 void CBoardProcessBase::TempleLandDown(int) { EndTurnNotWired(); }
 int CBoardProcessBase::ProcessTemple(int, bool) { return 0; }
-void CBoardProcessBase::SendHephaestosHemmer(int) {}
 int CBoardProcessBase::set_action_play_ProcessChanceCardOpen() { return 0; }
-int64_t CBoardProcessBase::GetBettingMoney(int, int) { return 0; }
 bool CBoardProcessBase::IsRuleChangeInForce() { return false; }

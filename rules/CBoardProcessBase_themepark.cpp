@@ -175,7 +175,9 @@ int CBoardProcessBase::DotoParadeCarTurn() {
     }
     if (m_iParadePhase == 3 && answer == 0) {
         CSkillActiveManager* skills = GetSkillActiveManager();
-        if (skills && skills->DotoPostProcessCombine()) return 0;
+        // A combined move of the carried player takes the turn change over; the parade finishes (and the
+        // turn goes back) at the turn end that follows it.
+        if (skills && skills->DotoPostProcessCombine()) return 1;
         m_dequeParadePlayers.clear();
         if (IsPlayerNumber(m_iParadeSavedPNum)) {
             SetNowTurnPNum(m_iParadeSavedPNum);

@@ -496,7 +496,7 @@ void CBoardProcessBase::DotoForceSell(int pnum, int block, float delay, int) {
     SendPlayMoneyState(-1, pnum, proceeds, MONEY_STATE_STRUCT_SALE, delay, empty, -1);
     if (bonus > 0) SendAbilityDiscount(pnum, Ability_Kind_Func_Discount, GetApplyAbility(Ability_Kind_Func_Discount, pnum), bonus);
     CSkillActiveManager* skills = GetSkillActiveManager();
-    if (!record->bOwnerFlag && skills && skills->IsSetStunBubbleTrap(block)) skills->SendStunBubbleTrap(pnum, block, 0, true);
+    if (!record->bOwnerFlag && skills && skills->IsSetStunBubbleTrap(block)) skills->SendStunBubbleTrap(pnum, block, 2, false);
 }
 
 // ---- Loans ----

@@ -159,7 +159,7 @@ bool CBoardProcessBase::TakeComputerRecording(int state, int* recorded) {
     CRoomBase* room = GetRoom();
     if (!room || !GetGamePlayInfo(GetNowTurnPNum()) || !GetPlayState(GetNowTurnPNum())->bAIPlayer) return false;
     if (set_action_play(state, recorded)) return true;
-    if (room->m_bDebugSwitch) Send_debug_message(state);
+    if (room->IsDebugSwitchOn()) Send_debug_message(state);
     return false;
 }
 

@@ -72,6 +72,10 @@ bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
         }
     }
 
+    // The skill engine's turn-end reset entered a state (the deferred black-hole choice): the turn end
+    // goes on once that state is processed.
+    if (initAnswer != 0) return false;
+
     // 4. Skills before the turn-end moves.
     CSkillActiveManager* skills = GetSkillActiveManager();
     if (skills && skills->DotoNextTurn_MoveProcess_Before(current)) return false;
@@ -95,8 +99,11 @@ bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
     // player who met the car, and the turn change goes on from that player.
     if (DotoParadeCarTurn()) return false;
     current = GetNowTurnPNum();
-    // Not wired yet: the roulette card game's turn-end step comes with the roulette rules.
+    if (ProcessBokbulbok_DotoNextTurn()) return false;
+    current = GetNowTurnPNum();  // a finished roulette sequence gave the turn back to its spinner
     if (skills && skills->DotoNextTurn_MoveProcess_After(current)) return false;
+    // A borrowed turn that ended here handed the turn back to its owner: the turn goes on from the owner.
+    current = GetNowTurnPNum();
 
     // 7. Gates and the next player.
     ProcessGateErase();
@@ -332,9 +339,6 @@ bool CBoardProcessBase::ProcessGlobalTurnVauleDec(int prev, int next) {
     return true;
 }
 
-void CBoardProcessBase::ProcessPlayerTurn(int pnum) {
-    if (CSkillActiveManager* skills = GetSkillActiveManager()) skills->SendSkillGrowItem(pnum, -1);
-}
 
 int CBoardProcessBase::DotoInitVariable(int pnum) {
     m_iPendingSkillTarget = -1;
@@ -531,16 +535,13 @@ void CBoardProcessBase::sendGameFinishWarnning(int pnum, int block) {
     }
     if (!warn) return;
 
-    CSkillActiveManager* skills = GetSkillActiveManager();
-    if (skills) {
-        if (room->GetRoomInfo()->cTeamFlag == 1) {
-            const uint8_t team = GetPlayState(pnum)->Team;
-            for (int player = 0; player < 4; ++player)
-                if (IsPlay(player) && GetPlayState(player)->Team == team)
-                    skills->SendSkillCountingGrowItem(player, 10, 6, -1);
-        } else {
-            skills->SendSkillCountingGrowItem(pnum, 10, 6, -1);
-        }
+    if (room->GetRoomInfo()->cTeamFlag == 1) {
+        const uint8_t team = GetPlayState(pnum)->Team;
+        for (int player = 0; player < 4; ++player)
+            if (IsPlay(player) && GetPlayState(player)->Team == team)
+                SendSkillCountingGrowItem(player, SKILL_TYPE_DICE_ACCURACY, GROW_SKILL_TYPE_MONOPOLY_UP, -1);
+    } else {
+        SendSkillCountingGrowItem(pnum, SKILL_TYPE_DICE_ACCURACY, GROW_SKILL_TYPE_MONOPOLY_UP, -1);
     }
     AddWarningTurnMassage(TURN_STATE_WARNING_TURN_FINISH_GAME, pnum, block, 0);
 }

@@ -28,6 +28,7 @@ void CGamePlayInfo::ResetGamePlayInfo() {
     Zero(m_stShadowWantMove);
     Zero(m_stRemoteTakeOver);
     m_iBettingMacauSelect = 0;
+    m_iMacauBetCount = 0;
 
     m_bThrowAgain = 0;
     m_iDoubleCount = 0;
@@ -93,6 +94,37 @@ void CGamePlayInfo::ResetGamePlayInfo() {
     m_iReserveSkillMoveCount = 0;
     std::memset(m_bReserveSkillMove, 0, sizeof(m_bReserveSkillMove));
 
+    m_mapHaveSkill.clear();
+    std::memset(m_iCardAbility, 0, sizeof(m_iCardAbility));
+    std::memset(m_iBuffAbility, 0, sizeof(m_iBuffAbility));
+    std::memset(m_iSkillSlotAbility, 0, sizeof(m_iSkillSlotAbility));
+    m_mapSkillLimit.clear();
+    m_mapGrowActiveCount.clear();
+    m_iHealingTravelState = 0;
+    m_iLineMoveState = 0;
+    m_iLineMoveSkillType = 0;
+    m_bNoDiceLineMove = 0;
+    m_iShadowState = 0;
+    m_iLandMoveState = 0;
+    m_iLandMoveSkillType = 0;
+    m_bLandMoveDouble = 0;
+    m_iTakeOverContractState = 0;
+    m_iGuideBookOwner = -1;
+    m_iGuideBookRgn = -1;
+    m_iGuideBookNotice = -1;
+    m_stGuideBookSkill.Clear();
+    m_bGuideBookSkip = 0;
+    m_bFreeTravelMark = 0;
+    m_bMagnetMark = 0;
+    m_bRemoteMagnetMark = 0;
+    m_bJackKnifeSkip = 0;
+    m_bAntiJackKnifeSkip = 0;
+    m_bArrivalHealing = 0;
+    m_bFreePassMark = 0;
+    m_stPendingFreeToll.Clear();
+    m_stPendingSalaryBonus.Clear();
+    m_stPendingFreeTravel.Clear();
+
     ResetChangeTurn(m_iPNum, false);
 }
 
@@ -118,6 +150,10 @@ void CGamePlayInfo::ResetChangeTurn(int /*pnum*/, bool keepDouble) {
     Zero(m_stAttackBoss);
     Zero(m_stBettingPinball);
     Zero(m_slotAfterPinball);
+    m_iBettingMacauSelect = 0;
+    m_iBettingCount = 0;
+    m_iBettingFixedType = 0;
+    m_iMacauResolvedCount = 0;
     m_bTravelUsed = 0;
     m_bTravelledThisTurn = 0;
     m_bReleasedFromIsland = 0;

@@ -6,6 +6,7 @@
 
 #include "net/GameRequestRecords.h"
 #include "rules/ACTIVE_SKILL_INFO.h"
+#include "rules/SkillRecords.h"
 
 #pragma pack(push, 1)
 /// One skill flag of a player, 14 bytes.
@@ -30,6 +31,19 @@ enum ePENDING_SKILL {
     PENDING_SKILL_MAX = 12,          ///< number of pending records; stays last
 };
 
+/// The five pending skill-move marks of a player (moves that wait for a later moment of the turn).
+enum eRESERVE_SKILL_MOVE {
+    RESERVE_SKILL_MOVE_3DOUBLE_TRAVEL = 0, ///< to the space-travel block after a third double (60)
+    RESERVE_SKILL_MOVE_BUILD_START = 1,    ///< to the start block after building (55)
+    RESERVE_SKILL_MOVE_3DOUBLE_TOWER = 2,  ///< to the tower after a third double (69)
+    RESERVE_SKILL_MOVE_BUILD_TOWER = 3,    ///< to the tower after building (68)
+    RESERVE_SKILL_MOVE_MYLAND_TOWER = 4,   ///< to the tower from one's own land (70)
+    RESERVE_SKILL_MOVE_MAX = 5,
+};
+
+/// The held skills of a player, by skill type (equal types keep insertion order).
+using HaveSkillMap = std::multimap<int, HAVE_SKILL_INFO>;
+
 /// One player's record in the rules engine: position, laps, the answers of the current turn, the double
 /// and island counters, dice functions, pending skill records and skill flags. The room holds four (one
 /// per seat) and the engine reaches them through GetGamePlayInfo(pnum). It never travels on the wire as
@@ -52,7 +66,7 @@ public:
     /// ResetChangeTurn(seat, false). The seat is kept.
     void ResetGamePlayInfo();
     /// The per-turn reset: the answer slots from the throw answer to the slot after the pinball answer,
-    /// the travel-used and travelled-this-turn marks, the released-from-island mark, both dice-function kinds, the arrived-by-double
+    /// the betting game's stake choice, bet counter, fixed stake level and resolved count, the travel-used and travelled-this-turn marks, the released-from-island mark, both dice-function kinds, the arrived-by-double
     /// and build-elsewhere marks; the throw-again flag and the doubles count unless `keepDouble`; with
     /// `keepDouble` also the escape-throw-pending mark.
     void ResetChangeTurn(int pnum, bool keepDouble);
@@ -116,6 +130,7 @@ public:
     SCsShadowWantMove m_stShadowWantMove;          ///< shadow-move answer
     SCsRemoteTakeOver m_stRemoteTakeOver;          ///< remote-takeover answer
     int32_t m_iBettingMacauSelect;                 ///< Macau select choice
+    int32_t m_iMacauBetCount;                      ///< bets placed in the current betting game
 
     // 2. Turn, island and money state.
     uint8_t m_bThrowAgain;            ///< set when a double was rolled
@@ -153,6 +168,11 @@ public:
     uint8_t m_bTravelOptionUsed;      ///< that option was offered
     int32_t m_iStunBubbleState;       ///< 0 free, 1 trapped in a stun bubble, 4 trapped and already held once
     int32_t m_iSkillMoveState;        ///< the skill engine's special move state (1: a skill move was chosen)
+    int32_t m_iBettingCount;          ///< bets played in the current betting game, 0..3 (per turn)
+    int32_t m_iBettingFixedType;      ///< the stake level fixed for the current betting game, 0 none (per turn)
+    int32_t m_iMacauResolvedCount;    ///< Macau bets resolved this turn (per turn)
+    int64_t m_tMiniGameWinMoney;      ///< the game's total of mini-game winnings
+    int64_t m_tMiniGameLoseMoney;     ///< the game's total of mini-game losses
 
     // 3. Pending skill records.
     ACTIVE_SKILL_INFO m_stPendingSkill[PENDING_SKILL_MAX]; ///< effects waiting for a later moment
@@ -182,7 +202,40 @@ public:
     int32_t m_iDiceFuncCount1;       ///< uses of dice function 1
     int32_t m_iDiceFuncCount2;       ///< uses of dice function 2
     int32_t m_iReserveSkillMoveCount; ///< pending skill-driven moves
-    uint8_t m_bReserveSkillMove[5];  ///< pending skill-driven move marks
+    uint8_t m_bReserveSkillMove[RESERVE_SKILL_MOVE_MAX]; ///< pending skill-driven move marks (eRESERVE_SKILL_MOVE)
+
+    // 7. Skills of the game: held skills and ability vectors (written at game start), use limits, growth
+    // counters, and the marks of the multi-step skills.
+    HaveSkillMap m_mapHaveSkill;                          ///< held skills by skill type
+    int32_t m_iCardAbility[Max_Ability_Kind];             ///< abilities of the card skill rows
+    int32_t m_iBuffAbility[Max_Ability_Kind];             ///< abilities of the collection buff rows
+    int32_t m_iSkillSlotAbility[Max_Ability_Kind];        ///< abilities of the equipped accessories
+    std::map<int, SKILL_LIMIT_INFO> m_mapSkillLimit;      ///< use limits by skill UID
+    std::map<int, int32_t> m_mapGrowActiveCount;          ///< growth counts by skill UID (counted kinds)
+    int32_t m_iHealingTravelState;   ///< 0 none, 1 healing travel, 2 with a free next toll, 3 team travel, 10 line move
+    int32_t m_iLineMoveState;        ///< 0, 1 fired, 2 waiting for the answer
+    int32_t m_iLineMoveSkillType;    ///< skill type of the line move
+    uint8_t m_bNoDiceLineMove;       ///< the line move of the turn start replaces the dice until it ran
+    int32_t m_iShadowState;          ///< 0, 1 fired, 2 waiting for the answer
+    int32_t m_iLandMoveState;        ///< 0, 1 fired, 2 waiting for the answer
+    int32_t m_iLandMoveSkillType;    ///< skill type of the land move
+    uint8_t m_bLandMoveDouble;       ///< set by the second trampoline (710) until the global clean-up
+    int32_t m_iTakeOverContractState; ///< 0, 1 fired, 2 waiting for the answer
+    int32_t m_iGuideBookOwner;       ///< owner of a pending guidebook redirection, -1 none
+    int32_t m_iGuideBookRgn;         ///< its landmark block
+    int32_t m_iGuideBookNotice;      ///< its notice value (-1: redirect)
+    ACTIVE_SKILL_INFO m_stGuideBookSkill; ///< the owner's fired guidebook
+    uint8_t m_bGuideBookSkip;        ///< the next guidebook check is skipped
+    uint8_t m_bFreeTravelMark;       ///< the private airplane makes the next travel-now move free
+    uint8_t m_bMagnetMark;           ///< the player's magnet fired and its pull has not run yet
+    uint8_t m_bRemoteMagnetMark;     ///< the remote magnet fired and waits for a festival block
+    uint8_t m_bJackKnifeSkip;        ///< the next jackknife of the player is skipped
+    uint8_t m_bAntiJackKnifeSkip;    ///< the next anti-jackknife against the player is skipped
+    uint8_t m_bArrivalHealing;       ///< the healing travel was drawn for this arrival
+    uint8_t m_bFreePassMark;         ///< travel and building on arrival at a city are free
+    ACTIVE_SKILL_INFO m_stPendingFreeToll;    ///< the next toll is waived by this skill (host fills it)
+    ACTIVE_SKILL_INFO m_stPendingSalaryBonus; ///< the salary bonus may fire while this names a skill
+    ACTIVE_SKILL_INFO m_stPendingFreeTravel;  ///< the next chosen travel is free by this skill
 
 private:
     std::map<int, stSKILL_FLAG_INFO> m_mapSkillFlag; ///< 4. skill flags by skill type

@@ -211,6 +211,14 @@ public:
     const stBokbulbokTargetPro* GetBokbulbokTargetPro(int index) const;
     /// Total of a target weight column 0..4, 0 outside or when not loaded.
     int GetBokbulbokTargetTotal(int column) const;
+    /// The roulette card wheel: the weight column of the progress stage (turns played 0..8: 0, 9..16: 1,
+    /// from 17: 2); r uniform in 1..total picks the first card 1..13 whose running weight reaches r, 13
+    /// when none does. 0 without the table or with a column total outside 1..9999.
+    int GetBokbulbokCard(int turnsPlayed) const;
+    /// The roulette target wheel of a card 1..13 (the card's target column 0..4): r uniform in 1..total
+    /// picks the first target 1..5 whose running weight reaches r, 5 when none does. 0 for another card,
+    /// a column above 4, without the tables or with a column total outside 1..9999.
+    int GetBokbulbokTarget(int card) const;
     /// The free-charge record (charge time in ms), null when not loaded.
     const stFreeChargeInfo* GetFreeChargeInfo() const { return m_hasFreeCharge ? &m_freeCharge : nullptr; }
 

@@ -6,6 +6,7 @@
 
 #include "data/DataFileBuffer.h"
 #include "data/DataFileReaders.h"
+#include "text/RandomValue.h"
 #include "text/SaturatingMath.h"
 
 namespace {
@@ -90,6 +91,29 @@ const stBokbulbokTargetPro* CRgnInfo::GetBokbulbokTargetPro(int index) const {
 int CRgnInfo::GetBokbulbokTargetTotal(int column) const {
     if (!m_hasBokTarget || static_cast<unsigned>(column) >= static_cast<unsigned>(BOKBULBOK_TARGET_COLUMNS)) return 0;
     return m_bokTargetTotal[column];
+}
+
+int CRgnInfo::GetBokbulbokCard(int turnsPlayed) const {
+    if (!m_hasBokCard) return 0;
+    const int column = turnsPlayed <= 8 ? 0 : (turnsPlayed <= 16 ? 1 : 2);
+    const int total = m_bokCardTotal[column];
+    if (total < 1 || total > 9999) return 0;
+    const int r = GetUniformRandomValue(1, total);
+    for (int card = 1; card < BOKBULBOK_CARD_NUM; ++card)
+        if (m_bokCard[card].iWeight[column] >= r) return card;
+    return BOKBULBOK_CARD_NUM - 1;
+}
+
+int CRgnInfo::GetBokbulbokTarget(int card) const {
+    if (!m_hasBokCard || !m_hasBokTarget || card < 1 || card >= BOKBULBOK_CARD_NUM) return 0;
+    const int column = m_bokCard[card].iTargetColumn;
+    if (column < 0 || column >= BOKBULBOK_TARGET_COLUMNS) return 0;
+    const int total = m_bokTargetTotal[column];
+    if (total < 1 || total > 9999) return 0;
+    const int r = GetUniformRandomValue(1, total);
+    for (int target = 1; target < BOKBULBOK_TARGET_NUM; ++target)
+        if (m_bokTarget[target].iWeight[column] >= r) return target;
+    return BOKBULBOK_TARGET_NUM - 1;
 }
 
 bool CRgnInfo::LoadFreeCharge(const char* path) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "data/cPlayer.h"
 #include "data/cRoom.h"
@@ -13,6 +14,8 @@
 #include "rules/GameResultRecords.h"
 #include "rules/READYACTION.h"
 #include "rules/RulesTypes.h"
+#include "rules/SkillRecords.h"
+#include "rules/TarnelItemRecords.h"
 
 class CBoardProcessBase;
 class CCommMsg;
@@ -250,8 +253,8 @@ public:
     /// reserved chance card (outside single-team rooms and seed 3).
     virtual void ApplyStartToviItem(int unum, int pnum);
     /// While playing, the state of the game for a player entering it: the boss-board record (blank for
-    /// now) and the snapshot 19008.
-    // Not wired yet: will also send the map-event, rule-change (25195) and stun states.
+    /// now), the snapshot 19008 and a stun-bubble state (25200) for every stunned player in the game.
+    // Not wired yet: will also send the map-event and the rule-change (25195) states.
     virtual void SendEnterRoomGameInfo(int pnum);
     /// Single-team rooms only: clears the play records, stops the game and reports the master and the
     /// user as leaving.
@@ -298,7 +301,6 @@ public:
     READYACTION_TABLE m_mapUserReadyAction;      ///< humans' scripted steps
     STORYMODE::CStoryMode_AIPlayer m_AIPlayer[4]; ///< computer player parameters by nAi_number
     uint8_t m_bTimeWarningSent = 0;              ///< the time warning of this game was posted
-    uint8_t m_bDebugSwitch = 0;                  ///< the room's debug switch (debug messages of the rules)
     int32_t m_iBossLevel = 0;                    ///< boss level (boss-raid board)
     int32_t m_iBossDicePercent = 0;              ///< boss dice percent
     int32_t m_iBossKillerPNum = -1;              ///< player who killed the boss, -1 none
@@ -309,8 +311,36 @@ public:
     stSEAT_RESERVE m_stSeatReserve[4] = {};      ///< reservations by seat
     int64_t m_tWithDrawTotal[6] = {};            ///< money paid out of the bank this game, by withdraw kind
     int32_t m_iFestivalScriptRgn[3] = {-1, -1, -1}; ///< scripted free-festival blocks of a stage, -1 none
+    int64_t m_tMiniGameTotWinMoney = 0;          ///< all mini-game winnings of this game
+    int64_t m_tMiniGameTotLoseMoney = 0;         ///< all mini-game losses of this game
+    int32_t m_iArcadeMostWinValue = 0;           ///< the guaranteed-win threshold (a user level); 0 none
+
+    /// The room's debug switch (debug messages of the rules): off in every build; no request or script
+    /// reaches its setter, only a host class.
+    bool IsDebugSwitchOn() const { return m_bDebugSwitch != 0; }
+
+    // ---- Skills and abilities of a seat at game start (CRoomBase_skills.cpp; players 0..3) ----
+    /// SetHaveSkillInfo, then SetAbility, when the player has a play record.
+    void SetAbility_and_HaveSkillInfo(int pnum, const std::vector<stBOARD_CARDSKILLINFO>& rows);
+    /// Empties the held skills, then the card skills and buffs of the rows and the equipped accessories.
+    void SetHaveSkillInfo(int pnum, const std::vector<stBOARD_CARDSKILLINFO>& rows);
+    /// Held skills of the card rows (kind 0, source 1) and collection buffs (kind 1, source 3).
+    void Set_HaveSkill_CardSkill_BuffSkill(int pnum, const std::vector<stBOARD_CARDSKILLINFO>& rows);
+    /// Held skills of the equipped accessories (source 0) at their enchant levels.
+    void Set_HaveSkill_EquipSkill(int pnum);
+    /// Inserts one held skill built from a skill record (nothing for a null record).
+    void SetHaveSkillInfoInsert(int pnum, int value, int skillType, int source, int level, int maxLevel,
+                                const SKILL_UID_INFO* record, bool second);
+    /// Zeroes the three ability vectors, then sums the card rows, the buff rows and the accessories.
+    void SetAbility(int pnum, const std::vector<stBOARD_CARDSKILLINFO>& rows);
+    /// Adds the ability values of the rows of `kind` (0 card, 1 buff) at their levels to `vector`.
+    void Set_CardSkill_Ability(const std::vector<stBOARD_CARDSKILLINFO>& rows, int kind, int32_t* vector);
+    /// Adds the ability values of the equipped accessories at their enchant levels to `vector`.
+    void Set_Skill_Equip_Ability(int pnum, int32_t* vector);
 
 protected:
+    void SetDebugSwitch(bool on) { m_bDebugSwitch = on ? 1 : 0; }
+
     /// The fixed checks of an in-game request (see the class comment); the player, or -1 to drop it.
     /// `state` -1 accepts any state; `anyPlayer` skips the current-player check.
     int CheckRequest(int sender, bool present, int pnum, int state, bool anyPlayer);
@@ -327,5 +357,6 @@ protected:
 
     CBoardProcessBase& m_BoardProcess; ///< the engine of this room
     CRgnInfo* m_pRgnInfo = nullptr;    ///< board tables, not owned
+    uint8_t m_bDebugSwitch = 0;        ///< the room's debug switch (debug messages of the rules)
     std::map<long long, stRESULT_HISTORY_INDEX> m_mapResultHistory; ///< values for the history records
 };

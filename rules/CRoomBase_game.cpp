@@ -6,6 +6,7 @@
 #include "rules/CBoardProcessBase.h"
 #include "rules/CGamePlayInfo.h"
 #include "rules/CRoomBase.h"
+#include "rules/GamePacketRecords.h"
 
 namespace {
 
@@ -68,12 +69,30 @@ void CRoomBase::SendEnterRoomGameInfo(int pnum) {
         info->iPos[seat] = seated ? m_GamePlayInfo[seat].m_iPos : -1;
         info->shLapCount[seat] = static_cast<int16_t>(seated ? m_GamePlayInfo[seat].m_iLapCount : 0);
     }
-    for (int block = 0; block < MAX_STRUCT_INFO_NUM; ++block)
-        if (const stSTRUCT_INFO* record = m_BoardProcess.GetStructInfo(block)) info->stStructInfo[block] = *record;
+    for (int block = 0; block < MAX_STRUCT_INFO_NUM; ++block) {
+        const stSTRUCT_INFO* record = m_BoardProcess.GetStructInfo(block);
+        if (!record) continue;
+        info->stStructInfo[block] = *record;
+        // On the wire a gate link names its target block + 1 (0: no link), as the clients read it.
+        const int32_t link = record->iGateBlock;
+        if (link != 0) info->stStructInfo[block].iGateBlock = link + 1;
+    }
     info->iNowTurnSvrPNum = m_BoardProcess.GetNowTurnPNum();
     sendTo(SC_SEND_GAME_INFO, info, static_cast<int>(sizeof(*info)));
-    // Not wired yet: the map-event state, the rule-change state (25195) and the stunned players follow
-    // here once those rules exist.
+    // Not wired yet: the map-event state and the rule-change state (25195) follow here once those rules
+    // exist.
+    // Every stunned player in the game (caught, or caught and held once) is shown in its bubble.
+    for (int seat = 0; seat < 4; ++seat) {
+        const int64_t uid = m_stUserInfo[seat].userUID;
+        const CGamePlayInfo& player = m_GamePlayInfo[seat];
+        if (uid == 0 || uid == -1 || m_stPlayState[seat].JoinState != 1 || m_stPlayState[seat].PlayState != 1) continue;
+        if (player.m_iStunBubbleState != 1 && player.m_iStunBubbleState != 4) continue;
+        SScStunBubbleState stun;
+        stun.iSvrPNum = seat;
+        stun.bIsStunState = 1;
+        stun.iRgnNum = player.m_iPos;
+        sendTo(SC_STUN_BUBBLE_STATE, &stun, static_cast<int>(sizeof(stun)));
+    }
 }
 
 void CRoomBase::GiveUpRoom(USERINFO* user) {

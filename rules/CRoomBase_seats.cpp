@@ -274,6 +274,9 @@ void CRoomBase::ResetGame() {
     m_iPlayerCount = 0;
     // The turn list stays: it is the host's seating order, refilled at every start.
     m_stEtcRoomInfo.tWinTotGainMoney = 0;
+    m_tMiniGameTotWinMoney = 0;
+    m_tMiniGameTotLoseMoney = 0;
+    m_iArcadeMostWinValue = 0;
     m_stEtcRoomInfo.bThemeParkOpenNight = 0;
     m_stEtcRoomInfo.iParadeCarPos = 0;
     m_stEtcRoomInfo.bParadeCar = 0;

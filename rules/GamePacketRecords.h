@@ -542,6 +542,9 @@ enum GAME_NOTIFY_KIND : int32_t {
     GAME_NOTIFY_KIND_NOT_MOVE_TO_BLACKHOLE = 18,
     GAME_NOTIFY_KIND_TAKEOVER_NOT_ENOUGH_MONEY = 19,
     GAME_NOTIFY_KIND_NOT_MOVE_TO_PARADE_CAR = 20,
-    GAME_NOTIFY_KIND_EMPTY_TAKEOVER = 21,
     GAME_NOTIFY_KIND_TARGET_RGN_DISABLE = 22,
+    GAME_NOTIFY_KIND_EMPTY_TAKEOVER = 32,  ///< no city left for the takeover contract (the client's notice 55)
 };
+
+// The bodies of the other game packets (attacks, chance cards, mini-games, skills, special boards).
+#include "rules/GamePacketBodies.h"

@@ -98,7 +98,8 @@ struct stRgnBlockInfo {
     uint8_t reserved0[20];                               ///< not read by the rules engine
     uint8_t cGroupNo;                                    ///< colour group number (monopoly checks)
     int32_t ePosType;                                    ///< block kind (EPosType)
-    uint8_t reserved1[2];                                ///< not read by the rules engine
+    uint8_t reserved25;                                  ///< not read by the rules engine
+    uint8_t cSpecialRgn;                                 ///< special-region byte (2 and 3: special regions)
     int64_t iPrice[MAX_STRUCT_KIND][MAX_RGN_PRICE_KIND]; ///< per structure kind: con, sell, toll, take
     uint8_t reserved2[2];                                ///< not read by the rules engine
     int32_t iStoryValue;                                 ///< value read by the story special stages
@@ -113,6 +114,7 @@ struct stRgnBlockInfo {
 static_assert(sizeof(stRgnBlockInfo) == 193, "stRgnBlockInfo is 193 bytes");
 static_assert(offsetof(stRgnBlockInfo, cGroupNo) == 20, "cGroupNo at 20");
 static_assert(offsetof(stRgnBlockInfo, ePosType) == 21, "ePosType at 21");
+static_assert(offsetof(stRgnBlockInfo, cSpecialRgn) == 26, "cSpecialRgn at 26");
 static_assert(offsetof(stRgnBlockInfo, iPrice) == 27, "iPrice at 27");
 static_assert(offsetof(stRgnBlockInfo, iStoryValue) == 189, "iStoryValue at 189");
 

@@ -191,7 +191,7 @@ bool SkillManager::CheckSkillCharPassiveInfo(int group, int mapKind, int landmar
 }
 
 int SkillManager::GetHiddenCardGkPro(int skillType, int probType) const {
-    int64_t r = GetBigRandomValue(1, 100);
+    int64_t r = 1 + GetUniformRandomIndex(100);  // every draw 1..100 equally likely
     for (const HIDDEN_CARD_GKPRO& row : m_vecHiddenCardGkPro) {
         if (row.SkillType != skillType || row.ProbType != probType) continue;
         if (row.Percent >= r) return row.ChanceCardNo;

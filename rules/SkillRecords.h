@@ -310,3 +310,34 @@ static_assert(sizeof(LUCKY_ITEM_PACK) == 56 && offsetof(LUCKY_ITEM_PACK, ElectSl
 static_assert(sizeof(LUCKY_ITEM_PACK_RESET) == 16, "LUCKY_ITEM_PACK_RESET is 16 bytes");
 static_assert(sizeof(SKILL_CHARACTER_PASSIVE_INFO) == 12, "SKILL_CHARACTER_PASSIVE_INFO is 12 bytes");
 static_assert(sizeof(HIDDEN_CARD_GKPRO) == 16, "HIDDEN_CARD_GKPRO is 16 bytes");
+
+/// One skill a player brings into a game (in memory only), built from a card skill, a collection buff or
+/// an accessory at the holder's level. A second skill of a UID carries no use limit and no growth.
+struct HAVE_SKILL_INFO {
+    int32_t iSkillUID;        ///< skill UID
+    int32_t nType;            ///< source: 0 accessory, 1 character card skill, 3 collection buff
+    int32_t iSkillType;       ///< SKILL_TYPE_*
+    int32_t iSkillValue;      ///< chance in per cent or amount at the holder's level
+    int32_t iGroupIdx;        ///< character passive group, -1 = none
+    int32_t iLowLevel;        ///< lowest level of the use-limit formula (always 0)
+    int32_t iLevel;           ///< card, collection or enchant level
+    int32_t iMaxLevel;        ///< card maximum, or the accessory's MaxEnchantNum
+    int32_t iActiveCountMin;  ///< use limit at the lowest level (0 for a second skill)
+    int32_t iActiveCountMax;  ///< use limit at the highest level (0 for a second skill)
+    int32_t iGrowSkillType;   ///< growth kind, -1 for a second skill
+    int32_t iGrowApplyTurn;   ///< growth apply turn (or cap), -1 for a second skill
+    int32_t iGrowValue;       ///< growth step, -1 for a second skill
+    int32_t bSecondSkill;     ///< 1 when made from the second detail of the UID
+};
+
+/// The use limit of one skill UID in one game and its uses so far.
+struct SKILL_LIMIT_INFO {
+    int32_t iMaxCount; ///< uses allowed in this game
+    int32_t iCount;    ///< uses so far
+};
+
+/// One entry of the engine's debug skill table: overrides every held skill of its type.
+struct ACTIVE_SKILL_CHEAT_INFO {
+    int32_t iSkillUID;   ///< skill UID shown for the override
+    int32_t iSkillValue; ///< value answered for the type
+};

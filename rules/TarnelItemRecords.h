@@ -8,6 +8,8 @@
 enum : int32_t {
     ITEM_TYPE_CHARACTER_CARD = 2,
     ITEM_TYPE_DICE = 3,
+    ITEM_TYPE_TICKET_BUSINESS = 13,
+    ITEM_TYPE_TICKET_FIRST = 14,
     ITEM_TYPE_SKIN = 22,
     ITEM_TYPE_CUBE = 26,
     ITEM_TYPE_ROULETTE = 32,
@@ -242,7 +244,7 @@ struct stBOARD_CARDSKILLINFO {
     int32_t openLevel;  ///< level at which it opens
     int32_t maxLevel;   ///< card maximum level
     int32_t level;      ///< effective level
-    int32_t reserved;   ///< 0
+    int32_t kind;       ///< 0 a skill of the character card, 1 a character-collection buff
 };
 
 #pragma pack(pop)

@@ -20,13 +20,16 @@ struct _PLAY_REWARD_INFO {
 
 /// One row of "Data/AllRankRewardInfoPro.dat" (graded list) or "Data/AllRankRewardInfo.dat" (rank list), 136 bytes.
 struct _ALLRANK_REWARD_INFO {
-    int32_t nIndex;          ///< +0
-    int32_t reserved4;       ///< +4
-    int32_t nMaxRank;        ///< +8 highest rank covered by a rank-list row
-    uint8_t reserved12[52];  ///< +12
+    int32_t nIndex;          ///< +0 grade
+    int32_t nTier;           ///< +4 tier
+    int32_t nMaxRank;        ///< +8 highest rank covered by a rank-list row (-1: none)
+    int32_t nReward[4];      ///< +12 the four reward values
+    uint8_t reserved28[36];  ///< +28
     char szEmblem[20];       ///< +64 emblem name of a grade
     int32_t nMinScore;       ///< +84 lowest ranking score of a grade
-    uint8_t reserved88[44];  ///< +88
+    uint8_t reserved88[12];  ///< +88
+    char szGradeName[16];    ///< +100 grade name key
+    uint8_t reserved116[16]; ///< +116
     int32_t nShieldPrice;    ///< +132 price of the ranking shield of a grade
 };
 

@@ -13,4 +13,20 @@ public:
     cCiceroneAi();
     // Not wired yet: will free the advisor's state.
     ~cCiceroneAi() override;
+
+    // Not wired yet: will weigh the turn state of a seat for the advisor's tips; counts the calls.
+    void computingPlaying(int seat, int turnState) {
+        (void)seat;
+        (void)turnState;
+        ++m_nComputingPlayingCount;
+    }
+    // Not wired yet: will show the advisor's tips of a guide type; keeps the last type asked.
+    void computingPlayingTipsWithType(int type) { m_nLastTipsType = type; }
+
+    int getComputingPlayingCount() const { return m_nComputingPlayingCount; }
+    int getLastTipsType() const { return m_nLastTipsType; }
+
+private:
+    int m_nComputingPlayingCount = 0;  ///< turn states weighed
+    int m_nLastTipsType = -1;          ///< last tip type asked, -1 none
 };

@@ -29,9 +29,15 @@ void CLua::onReceive(char* message, int id, int length) {
     m_receiveCalls.push_back({id, length});
 }
 
-void CLua::executeScriptFile(const char* file) {
-    if (!file) return;
+int CLua::executeScriptFile(const char* file) {
+    if (!file) return -1;
     m_executedFiles.push_back(file);
+    return m_executeResult;
+}
+
+void CLua::executeFunction(const char* function, const std::vector<LuaValue>& args) {
+    if (!function) return;
+    m_hookCalls.push_back({"", function, args});
 }
 
 void CLua::callCommandFunction(const char* function, const void* receiver, const void* node, const char* command) {

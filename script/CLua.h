@@ -41,8 +41,14 @@ public:
     void callLuaFuncByFile(const char* file, const char* function, const std::vector<LuaValue>& args);
     // Not wired yet: will hand the message to the state's own packet hook; for now records it.
     void onReceive(char* message, int id, int length);
-    // Not wired yet: will run a script file for a command; for now records its name.
-    void executeScriptFile(const char* file);
+    // Not wired yet: will run a script file for a command and answer the interpreter's result (0 on
+    // success); for now records its name and answers the value of `setExecuteScriptResult` (0).
+    int executeScriptFile(const char* file);
+    // Not wired yet: will call the global Lua function with the values; for now records it (as a
+    // call without a file).
+    void executeFunction(const char* function, const std::vector<LuaValue>& args);
+    // Not wired yet: stands for the interpreter's answer to the next script files (0 at creation).
+    void setExecuteScriptResult(int result) { m_executeResult = result; }
 
     /// One recorded `callCommandFunction`.
     struct CommandCall {
@@ -76,4 +82,5 @@ private:
     std::vector<std::string> m_executedFiles;  ///< executeScriptFile calls in order
     std::vector<CommandCall> m_commandCalls;   ///< callCommandFunction calls in order
     bool m_scriptEngineRegistered = false;     ///< stands for the engine's script-engine registration
+    int m_executeResult = 0;                   ///< stands for the interpreter's answer to script files
 };

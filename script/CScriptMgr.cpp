@@ -30,8 +30,8 @@ void CScriptMgr::RegScriptCallBackFunc(std::function<void()> callback) {
 }
 
 void CScriptMgr::RegSendTotorial(int id, bool flag) {
-    (void)flag;
     m_sentTutorials.push_back(id);
+    m_sentTutorialFlags.push_back(flag);
 }
 
 void CScriptMgr::CloseScript(bool flag) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "host/engine/Ref.h"
@@ -50,6 +51,18 @@ public:
     void setPlayingTutorialUIDForTest(int id) { m_playingTutorialUID = id; }
     // Not wired yet: will report a tutorial to the server; for now records the id.
     void RegSendTotorial(int id, bool flag);
+    // Not wired yet: will save the list of reported tutorials with the settings; for now counts.
+    void saveRegSendTutorialList() { ++m_saveRegSendCount; }
+    int getSaveRegSendTutorialListCount() const { return m_saveRegSendCount; }
+    // Not wired yet: will clear the script index of a tutorial so that it may run again; for now records the id.
+    void onClearScriptIndex(int id) { m_clearedScriptIndexes.push_back(id); }
+    const std::vector<int>& getClearedScriptIndexes() const { return m_clearedScriptIndexes; }
+    /// The second argument of each RegSendTotorial call, in order.
+    const std::vector<bool>& getSentTutorialFlags() const { return m_sentTutorialFlags; }
+    // Not wired yet: will hand a pressed control's command name to the running tutorial script;
+    // for now records it.
+    void onCommand(const char* command) { m_commands.emplace_back(command ? command : ""); }
+    const std::vector<std::string>& getCommandsForTest() const { return m_commands; }
     // Not wired yet: will close the running script; for now counts.
     void CloseScript(bool flag);
     // Not wired yet: will start an out-of-game tutorial that waits for the current scene; counts.
@@ -75,4 +88,8 @@ private:
     int m_closeScriptCount = 0;          ///< CloseScript calls
     int m_checkPlayOutGameScriptCount = 0;  ///< checkPlayOutGameScript calls
     std::vector<int> m_sentTutorials;    ///< ids given to RegSendTotorial
+    std::vector<bool> m_sentTutorialFlags;  ///< flags given to RegSendTotorial
+    std::vector<int> m_clearedScriptIndexes;  ///< ids given to onClearScriptIndex
+    int m_saveRegSendCount = 0;          ///< saveRegSendTutorialList calls
+    std::vector<std::string> m_commands;  ///< commands given to onCommand
 };

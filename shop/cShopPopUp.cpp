@@ -1,10 +1,16 @@
-// @file The shop's popup.
+// @file The shop popup (so far the members the price checks call).
 #include "shop/cShopPopUp.h"
 
-int cShopPopUp::s_maxCurrencyErrors = 0;
-int cShopPopUp::s_lastType = 0;
+#include <string>
 
-void cShopPopUp::showMaxCurrencyError(int type, bool /*buyType*/, bool /*directReceive*/) {
-    ++s_maxCurrencyErrors;
-    s_lastType = type;
+#include "core/cCallTrace.h"
+
+void cShopPopUp::showForCurrency(int currencyType, int popupType, int tag) {
+    cCallTrace::recordCall("cShopPopUp::show",
+                           std::to_string(currencyType) + "," + std::to_string(popupType) + "," + std::to_string(tag));
+}
+
+void cShopPopUp::showMaxCurrencyError(int currencyType, bool a, bool b) {
+    cCallTrace::recordCall("cShopPopUp::showMaxCurrencyError",
+                           std::to_string(currencyType) + "," + std::to_string(a ? 1 : 0) + "," + std::to_string(b ? 1 : 0));
 }

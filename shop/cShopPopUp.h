@@ -1,17 +1,18 @@
-// @file The shop's popup (so far the over-cap currency message the receive checks show).
+// @file The shop popup (so far the members the price checks call).
 #pragma once
 
-/// The shop popup. Only the over-cap message exists yet.
+/// The shop popup. Only the members the price checks call exist yet.
+///
+/// Points of attention:
+/// - Main thread only.
 class cShopPopUp {
 public:
-    // Not wired yet: will create the shop popup with the currency type, buy type and direct-receive flag and
-    // show it as popup type 3 with tag 343; counts the calls and keeps the last currency type for now.
-    static void showMaxCurrencyError(int type, bool buyType, bool directReceive);
-    static int getMaxCurrencyErrorCount() { return s_maxCurrencyErrors; }
-    static int getLastMaxCurrencyErrorType() { return s_lastType; }
-    static void resetForTest() { s_maxCurrencyErrors = 0, s_lastType = 0; }
+    cShopPopUp() = delete;
 
-private:
-    static int s_maxCurrencyErrors; ///< calls of showMaxCurrencyError
-    static int s_lastType;          ///< currency type of the last call
+    // Not wired yet: will create the shop popup, select the currency's tab and show it (popup type, tag)
+    // on the current scene; records the call ("cShopPopUp::show(type,popup,tag)") for now.
+    static void showForCurrency(int currencyType, int popupType, int tag);
+    // Not wired yet: will show the cap error of a currency; records the call
+    // ("cShopPopUp::showMaxCurrencyError(type,a,b)") for now.
+    static void showMaxCurrencyError(int currencyType, bool a, bool b);
 };

@@ -1,8 +1,28 @@
 // @file The purchase guidance (so far only its singleton).
 #include "shop/smartPurchasingGuidance.h"
 
+#include <string>
+
 #include "core/cCallTrace.h"
 
 smartPurchasingGuidance::smartPurchasingGuidance() = default;
 
 smartPurchasingGuidance::~smartPurchasingGuidance() { cCallTrace::record("~smartPurchasingGuidance"); }
+
+void smartPurchasingGuidance::updatePlayerAction(int kind, int64_t value) {
+    cCallTrace::recordCall("smartPurchasingGuidance::updatePlayerAction", std::to_string(kind) + "," + std::to_string(value));
+}
+
+int smartPurchasingGuidance::getSuccessPackage(int situation) {
+    cCallTrace::recordCall("smartPurchasingGuidance::getSuccessPackage", std::to_string(situation));
+    return m_testOffer;
+}
+
+void smartPurchasingGuidance::showPurchasingGuidance(int packageId, int sceneId) {
+    cCallTrace::recordCall("smartPurchasingGuidance::showPurchasingGuidance",
+                           std::to_string(packageId) + "," + std::to_string(sceneId));
+}
+
+void smartPurchasingGuidance::updatePurchaseObjectTime(int kind, int value) {
+    cCallTrace::recordCall("smartPurchasingGuidance::updatePurchaseObjectTime", std::to_string(kind) + "," + std::to_string(value));
+}

@@ -1,6 +1,8 @@
 // @file The mailbox cache (so far only its singleton).
 #pragma once
 
+#include <cstdint>
+
 #include "core/cSingleton.h"
 
 /// The mailbox cache (cSingleton<cMailBox>): the player's mails as the server lists them.
@@ -26,7 +28,17 @@ public:
     void reconnect() { ++m_reconnectCount; }
     int getReconnectCount() const { return m_reconnectCount; }
 
+    // Not wired yet: will answer the uid of the last received heart the mailbox holds; the value given for now.
+    int64_t getLastOwnedReceiveSPUid() const { return m_lastOwnedReceiveSPUid; }
+    void setLastOwnedReceiveSPUid(int64_t uid) { m_lastOwnedReceiveSPUid = uid; }
+
+    // Not wired yet: will send a heart to every friend that may get one now; counts for now.
+    void autoSendClover() { ++m_autoSendCloverCount; }
+    int getAutoSendCloverCount() const { return m_autoSendCloverCount; }
+
 private:
+    int64_t m_lastOwnedReceiveSPUid = 0; ///< uid of the last received heart held
+    int m_autoSendCloverCount = 0;  ///< autoSendClover calls
     int m_initializeCount = 0; ///< initialize calls
     int m_limitDateListCount = 0;  ///< receiveMailboxLimitDateListInLobby calls
     int m_scheduleCleanCount = 0;  ///< startScheduleCleanMailboxList calls

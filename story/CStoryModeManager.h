@@ -23,6 +23,10 @@ public:
     // Not wired yet: will forget every story state; for now counts.
     void ClearAll();
 
+    // Not wired yet: will hold the story game's turn flow on the local server; stored.
+    void setForcedTurnState(bool forced) { m_forcedTurnState = forced; }
+    bool getForcedTurnState() const { return m_forcedTurnState; }
+
     int getEndStoryModeCount() const { return m_endStoryModeCount; }
     int getClearAllCount() const { return m_clearAllCount; }
 
@@ -30,6 +34,7 @@ private:
     int m_changeSceneID = 0;       ///< scene to change to at the end of the story game
     int m_endStoryModeCount = 0;   ///< EndStoryMode calls
     int m_clearAllCount = 0;       ///< ClearAll calls
+    bool m_forcedTurnState = false; ///< the turn flow is held
 };
 
 }  // namespace STORYMODE

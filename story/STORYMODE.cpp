@@ -11,8 +11,12 @@ bool g_storyModeForTest = false;  // switch behind IsStoryMode
 
 bool IsStoryMode() { return g_storyModeForTest; }
 
+bool IsVisibleDiceGuage() { return true; }
+
 void SetStoryModeForTest(bool on) { g_storyModeForTest = on; }
 
 void SetGamePause() { cCallTrace::record("STORYMODE::SetGamePause"); }
+
+void SetStoryModeExit(int, int, int, bool) { cCallTrace::record("STORYMODE::SetStoryModeExit"); }
 
 }  // namespace STORYMODE

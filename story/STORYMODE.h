@@ -12,6 +12,13 @@ bool IsStoryMode();
 // Not wired yet: will pause a running story game.
 void SetGamePause();
 
+// Not wired yet: will leave story mode (its stage and world values, whether to show the world map);
+// records the call for now.
+void SetStoryModeExit(int stage, int world, int value, bool showMap);
+
+// Not wired yet: will answer whether the stage shows the dice gauge; true (every online game shows it).
+bool IsVisibleDiceGuage();
+
 // Not wired yet: test switch behind IsStoryMode until story mode exists (off at start).
 void SetStoryModeForTest(bool on);
 

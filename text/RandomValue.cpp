@@ -4,6 +4,7 @@
 #include <limits>
 #include <random>
 #include <stdlib.h>
+#include <utility>
 
 int GetBigRandomValue(int low, int high) {
     if (low >= high) return low;
@@ -32,6 +33,13 @@ int GetUniformRandomIndex(int count) {
         const int64_t draw = GetBigRandomValue(0, 2147483647);
         if (draw < limit) return int(draw % count);
     }
+}
+
+int GetUniformRandomValue(int low, int high) {
+    if (low > high) std::swap(low, high);
+    const int64_t count = int64_t(high) - low + 1;
+    if (count > std::numeric_limits<int>::max()) return GetRandomValue(low, high);  // wider than one draw
+    return int(low + GetUniformRandomIndex(int(count)));
 }
 
 namespace RANDOM_VALUE {

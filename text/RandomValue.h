@@ -19,6 +19,10 @@ int GetRandomValue(int low, int high);
 /// of `count` and the rest taken modulo `count`. 0 without a draw when `count` is 1 or less.
 int GetUniformRandomIndex(int count);
 
+/// Uniform integer in low..high inclusive (swapped when low > high), every value equally likely (the
+/// rejection draw of GetUniformRandomIndex over the range size). low = high gives low without a draw.
+int GetUniformRandomValue(int low, int high);
+
 /// 64-bit draws for presentation, scripts and table choices.
 ///
 /// --- Points of attention ---

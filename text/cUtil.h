@@ -5,10 +5,19 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "host/engine/Types.h"
+#include "text/AbilityValues.h"
+#include "text/Currency.h"
+#include "text/cUtilRank.h"
 #include "ui/Q7String.h"
 
 class CCQ7Font;
+class cCardTarnelItem;
+struct _ITEM_INFO;
 class CCQ7FontEx;
 class CCQ7Layer;
 class CCQ7MenuItemSprite;
@@ -18,12 +27,26 @@ struct ClientPush;
 class CCQ7ScrollLayer;
 class CCQ7UILayer;
 class cUtilRank;
+struct _USER_POP_INFO;
+struct _FRIEND_INFO;
+struct stCHARINFO;
+class CCQ7SpriteACT;
+struct stFAMILY_EMBLEM_LIST_DATA;
+class cBookMarkFriendInfo;
+class cFriendInfo;
+struct _RankSortInfo;
+struct _ALLRANK_REWARD_INFO;
 namespace gfx {
 class Action;
 class Node;
 class Ref;
 class Touch;
 }  // namespace gfx
+
+/// The reward-list helpers (currency kind, amount, experience, item id; negative = absent).
+gfx::Node* createItemIconImage(int currencyKind, int64_t amount, int64_t exp, int itemId, gfx::Node* layer);
+std::string createItemCount(int currencyKind, int64_t amount, int64_t exp, int itemId, CCQ7Font* font);
+std::string createItemName(int currencyKind, int64_t amount, int64_t exp, int itemId, CCQ7Font* font);
 
 /// Local notification ids (the scripts see them as CLIENTPUSH_ constants).
 enum eCLIENTPUSH {
@@ -97,13 +120,6 @@ public:
     static float getAngle(const gfx::Vec2& a, const gfx::Vec2& b);
     /// 0 <= index < size.
     static bool isPossibleIndex(int size, int index) { return index >= 0 && index < size; }
-    /// True when the user's amount of the currency plus the amount stays within its cap; otherwise shows the
-    /// shop's over-cap message (with the direct-receive flag) and answers false.
-    static bool checkMaxCurrency(int type, long long amount, bool buyType, bool directReceive);
-    /// The three reserved user ids of computer players (the largest int64 minus 15,809 to minus 15,807).
-    static bool getIsAIPlayer(long long uid) {
-        return uid >= 9223372036854759998LL && uid <= 9223372036854760000LL;
-    }
     /// `v` turned counter-clockwise by `degrees` (nothing calls it).
     static gfx::Vec2 getRotate(const gfx::Vec2& v, float degrees);
     /// A `CCQ7UILayer` counts by its root node's size, any other node by its content size; zero
@@ -257,6 +273,8 @@ public:
     /// With a key and a current scene: "server_alert_ingame" of "spr/pop_common.q7spr" sized to the key's
     /// text, closing on any touch and by itself after 3.0 s, on the current scene's popup layer.
     static void ShowNoticeMessage(const char* key);
+    /// The same notice with a ready text.
+    static void ShowNoticeMessageText(const char* text);
     /// A simple balloon of the file's multi-scene at the node with the key's text: tag 606, resize direction
     /// 7, pointer direction 3 (closes on any touch and after 5 s).
     static void ShowSimpleBallon(gfx::Node* node, const char* file, const char* scene, const char* key);
@@ -352,6 +370,11 @@ public:
     /// Whether a bookmark request may go out: kind 2 always; kind 0 not with more than 29 mutual bookmarks
     /// (notice "s2918"); kind 1 not then nor when the user is already bookmarked; others always.
     static bool CheckRunParamFriendInviteMsg(int kind, long long code);
+    /// The bookmark notice box with the text of a string-table key on the current scene (tag 497, top
+    /// z-order), closing itself after 3 s; an earlier box of that tag is removed first.
+    static void ShowBookMarkNoticeBox(const char* key);
+    /// True for the three user ids of computer players (the largest int64 minus 15,809 to minus 15,807).
+    static bool getIsAIPlayer(long long uid);
     /// The room invitation payload for friends who are not logged in (compact JSON of the six room keys as
     /// texts); "" outside a room.
     static std::string getInvitePushGameMessage();
@@ -377,6 +400,8 @@ public:
     static void postMessageToSocial(int network, const char* message, bool playInvite);
     static bool CheckAccountSigned();
     static bool GetIsInstalledSocial(int network);
+    /// The player's customer code: the own user uid × 99 (0 without a player).
+    static int64_t GetUserCsCode();
     static void checkSelfPermission_READ_CONTACT(const char* text);
     /// Reports a purchase ("productID", "transactionID", "amount", "currencyCode") to the attribution SDK.
     static void SendMATPurchasingLog(const char* json);
@@ -471,8 +496,367 @@ public:
     static int getDotoRollSlideClearCount();
     // Not wired yet: will answer the stored new-mark flag of the feature type's settings key; false for now.
     static bool GetNewIconByType(int type);
+    // --- item pictures and icon texts ---
+    /// Ids 1 to 9,999 name accessory store entries, any other id an item of the item table.
+    static bool isItemStoreId(int id) { return id >= 1 && id <= 9999; }
+    /// The id rule of the two-id operations: an id in 1..9,999 becomes the store id and the item id -1.
+    static void applyItemIdRule(int& id, int& storeId);
+    /// The item icon (tag 103, z -1, fitted and looped): a box type's scene, else the item's picture ("-1": none),
+    /// else the accessory's icon or its buff picture, else the currency picture of the amount; "_gift" scenes
+    /// fit over their "<bound>"; remapped goods files; "spr/Store_Dice.q7spr" (dice) or "spr/Store_Goods.q7spr"
+    /// when the file lacks the scene. Null when nothing opens.
+    static CCQ7Sprite* AddIconImage(gfx::Node* layer, int boxType, int id, int storeId, int currencyKind, int64_t amount,
+                                    bool gift);
+    /// The scene ("_gift" appended) of the remapped file, else of "spr/Store_Dice.q7spr"; fitted over its bound rect
+    /// (a gift keeps its scale), centred, looped, replacing the child tagged 103.
+    static CCQ7Sprite* AddItemIcon(gfx::Node* layer, const char* file, const char* scene, bool gift, int z);
+    /// The single scene stretched over the layer under tag 588 (replacing the child of that tag).
+    static void AddSprSceneIcon(gfx::Node* layer, const char* file, const char* scene);
+    /// The dialogue icon row's multi-scene of "spr/<sprite>" fitted over its "<bound>" (else its bounds), z -1.
+    static CCQ7Sprite* AddDialogueIcon(gfx::Node* layer, int id);
+    /// Types 7..10: "icon_exp", "icon_gold", "icon_rp", "icon_o/e" of "spr/image.q7spr"; others "icon_Luck"
+    /// (modifier 0, or type 13) / "icon_Discount" (modifier 1, or type 14) of "spr/image_currency.q7spr". True.
+    static bool AddSpecialAbilityIcon(gfx::Node* layer, int type);
+    /// Replaces the layer's children by the icon of a card's special ability ("_d" when not lit).
+    static void setSpecialAbilityIcon(gfx::Node* layer, int kind, int id, bool lit);
+    /// The name / count / type / value texts of an item, accessory or currency amount (set into the font when
+    /// given); "" when nothing is known.
+    static std::string SetIconName(CCQ7Font* font, int id, int storeId, int currencyKind, int64_t amount);
+    static std::string SetIconDuration(CCQ7Font* font, int id, int storeId, int currencyKind, int64_t amount);
+    static std::string SetIconType(CCQ7Font* font, int id, int storeId, int currencyKind, int64_t amount);
+    static std::string SetVauleNum(CCQ7Font* font, int id, int storeId, int currencyKind, int64_t count, int64_t amount);
+    /// The text of "mg2268".."mg2273" for grades 0..5; "" otherwise.
+    static std::string GetCardGradeString(int grade);
+    /// Grades 1..4 take the whole entry "mg13011".."mg13014" (text, colour, size).
+    static void UpdateCardGradeNameWithStyle(CCQ7Font* font, int grade);
+    /// The card background of the grade from "spr/largeCardBg.q7spr" stretched over the layer; false for a grade
+    /// above 5 (or a layer that does not build).
+    static bool addRandomCardImage(gfx::Node* layer, int grade, int number, bool withClass, int tag);
+    /// Does nothing.
+    static void AddCharacterSkillInfo(gfx::Node*, CCQ7Font*, int, int, int) {}
+
+    // --- currency icons and prices ---
+    /// Places the node at the centre of the target's content size and scales it uniformly by the smaller of
+    /// target width / rect width and target height / rect height (unscaled when either rect side is 0).
+    static void fitIntoTarget(gfx::Node* node, gfx::Node* target, const gfx::Size& rect);
+    /// The currency's icon scene (icon kind 5) + "_small" (size 1) or "_big" (size 2), + "_off"; "" without a row.
+    static std::string getCurrencyIconSceneName(int type, int size, bool off);
+    /// The scene of "spr/image_currency.q7spr" fitted into the layer under tag 103 (replacing the child of that
+    /// tag); null when the layer is null or the scene does not open (the old child is still removed).
+    static CCQ7Sprite* addCurrencyIcon(gfx::Node* layer, const char* sceneName);
+    static CCQ7Sprite* addCurrencyIcon(gfx::Node* layer, int type, int size, bool off);
+    /// Hidden for CURRENCY_CASH; otherwise shown with the currency's icon (normal size on a layer; a sprite keeps
+    /// its size variant).
+    static void setCurrencyIconImage(gfx::Node* layer, int type);
+    static void setCurrencyIconImage(CCQ7Sprite* sprite, int type);
+    /// Switches the sprite to the currency's icon scene in the size variant its current scene name carries.
+    static void setCurrencyIcon(CCQ7Sprite* sprite, int type, bool off);
+    /// The item icon name of an icon id (icon kind 2): "Ruby_", "Coin_" and "Clove" names are templates whose
+    /// "%d" takes a size step 1..6 of the amount; "-1" gives ""; any other name comes unchanged.
+    static std::string GetIconImageNameWithCurrency(int iconId, int64_t amount);
+    /// CURRENCY_CASH: the price tier's text of the amount, else the amount's digits; other types the amount
+    /// grouped (NumToMoney) or as plain digits.
+    static std::string GetItemPriceToString(const Currency& price, bool grouped);
+    /// The price (grouped; "mg5591" for 0 with freeWhenZero) in the font, coloured as the string-table entry
+    /// lackKey while the player's balance of the type is below the price, else as enoughKey (set only when it
+    /// differs); alignTop sets vertical alignment 4. keepUpdated registers the same call with the scene
+    /// manager's my-info callbacks so that the colour follows the balance.
+    static void setCurrencyPriceStringWithInventory(CCQ7Font* font, int type, int64_t price, bool keepUpdated,
+                                                    const char* lackKey, const char* enoughKey, bool freeWhenZero,
+                                                    bool alignTop);
+    /// False without a player; true when the player holds the amount. Otherwise (gold: the purchase guidance
+    /// first records the gold held) the guidance's offer for situation 50 is shown, else the shop opens on the
+    /// currency (popup 13, tag 343); false.
+    static bool checkCurrency(int type, int64_t amount);
+    static bool checkCurrency(const Currency& price);
+    /// False after the shop's cap error when adding the amount passes the player's cap; true otherwise.
+    static bool checkMaxCurrency(int type, int64_t amount, bool a, bool b);
+    static bool checkMaxCurrency(const Currency& price, bool flag);
+    /// The deal ratio of seed configuration 4 / 5 divided by 100; 0 without balance options.
+    static float getDealRatioVIP();
+    static float getDealRatioVVIP();
+    /// Today's local day of the year differs from the day the discount-diamond popup was last shown.
+    static bool CheckDiaPopupDate();
+    /// Stores today's day of the year under "saw_discount_diamond" (flushed) and tells the purchase guidance.
+    static void writeDiscountDiamondPopupShowDate();
+    /// A uniform 0..99 below client option 20 (22 again) while the first-buy popup was shown fewer times than
+    /// option 19, else below option 21 (23 again).
+    static bool CheckFirstBuyPopup(bool again);
+    /// The currency's display name (the name key of its icon-kind-5 row); "" without a row.
+    static std::string getCurrencyNameString(int type);
+    /// The card sort key of the list sort types (INVENTORY_SORT_CARD_*): level, luck or discount first, the
+    /// display order last (x 1,000,000, x 1,000, x 100, x 10); display order first for other types; negated for
+    /// INVENTORY_ORDER_DESC.
+    static int64_t getCardSortKey(int sortType, int order, int64_t displayOrder, int64_t level, int64_t luck,
+                                  int64_t discount);
+    /// The card sort key of a character type at its maximum upgrade level (its luck and discount there); 0
+    /// without item tables or ability rows of the type.
+    static int64_t getShopCharacterPackSortValue(int characterType, int sortType, int order);
+    /// Grade x 1,000,000 + order number (types 1, 2 negated) or order number x 1,000,000 + grade (types 5, 6
+    /// negated); 0 for other types.
+    static int64_t getShopMagicItemPackSortValue(int itemId, int sortType);
+    /// Appends the records of `in` to `out` by ascending key of their id (the record's third 32-bit field);
+    /// equal keys keep their input order.
+    template <class Record>
+    static void sortShopCharacterPackList(int sortType, int order, const std::vector<Record>& in,
+                                          std::vector<Record>& out) {
+        sortRecordsByKey(in, out, [sortType, order](int id) { return getShopCharacterPackSortValue(id, sortType, order); });
+    }
+    template <class Record>
+    static void sortShopMagicItemPackList(int sortType, const std::vector<Record>& in, std::vector<Record>& out) {
+        sortRecordsByKey(in, out, [sortType](int id) { return getShopMagicItemPackSortValue(id, sortType); });
+    }
+
+    // --- ability values (13 abilities; each index's point modifier is its category and dice-power weight) ---
+    /// The point modifier of the ability index (0 luck, 1 discount, 2 the third group); -1 outside 0..12.
+    static int getAbilityToCategory(int index);
+    /// The label key of an ability ("mg2320".."mg2326", "s4225", "s4223", "s4226", "s4224", "mg2327", "s6312");
+    /// "" for other indexes.
+    static const char* GetAbilityString(int index);
+    /// The name key of an ability in the dice texts ("s1851".."s1857", "s1859", "s1858", "s1863", "s2356",
+    /// "s2388"); "" for 12 and other indexes.
+    static const char* GetAbilityNameKey(int index);
+    /// Sum of the abilities whose point modifier is 0 (luck) / 1 (discount).
+    static int GetCalcLuckyAbillity(const int32_t abilities[13]);
+    static int GetCalcDiscountAbillity(const int32_t abilities[13]);
+    /// One ability of a character type at a level; 0 without inventory or for another index.
+    static int getAbilityValue(int level, int characterType, int index);
+    /// The type's maximum level (0 without item tables, the table's answer otherwise).
+    static int getMaxLevelToCharacterType(int characterType);
+    /// All 13 at the type's maximum level / of an item's character type at a level; false (zeros) without rows.
+    static bool getMaxLevelAbility(int32_t out[13], int characterType);
+    static bool GetCardAbillityForOtherUser(int32_t out[13], int itemId, int level);
+    /// Luck / discount sum of the item's character type at the level (0 when the item is unknown), and at the
+    /// type's maximum upgrade level.
+    static int getLuckyPoint(int itemId, int level);
+    static int getDiscountPoint(int itemId, int level);
+    static int getMaxLuckyPointForItemUID(int itemId);
+    static int getMaxDiscountPointForItemUID(int itemId);
+    /// The grade of the item's character; -1 for an item not in the item table.
+    static int GetCardGradeBy(int itemId);
+    /// 4 while regional function 18 is on, else 5.
+    static int GetCharacterMaxGrade();
+    /// Some owned card has a level above 1.
+    static bool IsCharacterCardnUpgradeLevel();
+    static bool isOwnedCardItem(int itemId);
+    /// Current values at the level and the maximum values of a dice; false when the first lookup fails.
+    static bool getDiceAbilityTable(int diceItemId, int level, int32_t cur[13], int32_t max[13]);
+    /// Dice power: the sum of value x point modifier (a modifier of 2 counts twice; 0 and -1 add nothing).
+    static int GetDiceCP(int diceItemId, int level);
+    /// The values of ability `index` (0..12); false otherwise.
+    static bool getDiceAbilityByType(const int32_t cur[13], const int32_t max[13], int index, int& value, int& maxValue);
+    /// The n-th (from 0) ability whose current value is above 0; false when there are fewer.
+    static bool getAbilityDiceGaugeAbilityByIndex(int n, const int32_t cur[13], const int32_t max[13], int& index,
+                                                  int& value, int& maxValue);
+    /// A new summary of the dice at the level (the caller deletes it); null for an item not in the item table
+    /// or a dice without abilities.
+    static stDiceAbilityInfo* GetDiceAbilityTotalValue(int diceItemId, int level);
+    /// The sort rank of a buff entry: luck total 0, luck abilities 1, discount total 2, discount abilities 3,
+    /// the special marker 4, group-2 abilities 5; an ability entry without value 987,654,321.
+    static int getBuffModifier(const sIconBuffInfo& info);
+    /// The count of the probability-count row of the last item id that has one; 0 when none has.
+    static int GetCubeItemCount(const std::vector<int>& itemIds);
+    /// The largest value of the card inventory extension items (type 29); 0 when there are none.
+    static int getMaxCardInventoryCount();
+    /// The first extension item (type 29 / 38, item-id order) beyond the player's card / dice inventory size.
+    static const _ITEM_INFO* getNextCardInventoryItem();
+    static const _ITEM_INFO* getNextDiceInventoryItem();
+    /// That item's value when positive, otherwise (and without one) getMaxCardInventoryCount().
+    static int getNextCardInventoryExtend();
+    /// The card's sort key (getCardSortKey over its display order, level, luck and discount); 0 for a missing card
+    /// or item.
+    static int64_t getCharacterSortValue(cCardTarnelItem* card, int sortType, int order);
+    /// Appends the player's equipped card, then every other owned card by ascending sort key; cards of equal keys
+    /// all stay, in owned-uid order.
+    static void sortCharacter(std::vector<cCardTarnelItem*>& out, int sortType, int order);
+
+    // --- gauges (a bar is an animated sprite whose animation ratio 0..1 is its fill) ---
+    /// 100: a bar's ratio for an ability value v is v / 100.
+    static float getMaxAblityGauge();
+    /// Kind 1 the waiting look "spr/gauge01.q7spr" ("waiting_green", "waiting_orange", "waiting_blue" for types
+    /// 0..2); any other kind "spr/image.q7spr" ("gauge_card1".."gauge_card3" for kind 0, else "gauge_card1").
+    static const char* GetGaugeSprFileName(int kind);
+    static const char* GetGaugeMultiSceneName(int kind, int type);
+    /// r clamped to 0..1; the bar's animation and actions stop; unless it already stands at r, ratio actions run
+    /// (0 s to the current ratio, 0.2 s to r).
+    static void UpdateGauge(CCQ7Sprite* sprite, float ratio);
+    /// r capped at 1; the bar is stretched along x to the layer (by its "<bound>" width) and moved (0.2 s, then
+    /// 0.01 s at r); the layer's other children tagged 0 and 1 take the bar's ratio from before the call.
+    static void UpdateGaugeWithLayer(gfx::Node* layer, CCQ7Sprite* sprite, float ratio);
+    /// As UpdateGaugeWithLayer without stretching: the target min(r, 1) x (layer width / bound width), clamped
+    /// to 0..1, is reached in 2 x |target - current| seconds (also when the bar moves down).
+    static void UpdateGaugeWithLayerTimeGap(gfx::Node* layer, CCQ7Sprite* sprite, float ratio);
+    /// The font shows the text; the layer's children are removed and the bar is added (z 2, tag 1), stopped and
+    /// stretched over its "<bound>"; with `animate` and another ratio it waits `delay` and runs `duration`
+    /// seconds to r (capped at 1), the full sprite (r at 1) appearing after `duration`; otherwise it is set at once.
+    static void UpdateGauge(gfx::Node* layer, CCQ7Sprite* sprite, float ratio, CCQ7Font* font, const char* text,
+                            bool animate, float duration, CCQ7Sprite* fullSprite, float delay);
+    /// A token bar of the file's scene ("%s_u" full scene when full, hidden as an overlay until done when asked),
+    /// set to `from` and moved to `to`; null when its scene does not open.
+    static CCQ7Sprite* SetTokenGuage(gfx::Node* layer, const char* file, const char* scene, CCQ7Font* font, float from,
+                                     float to, const char* text, bool showProgress, bool animate, float duration,
+                                     bool hideFullUntilDone);
+    /// Resets rows 1..13: bars hidden at ratio 0, "<text>gageNum_%d" and "<text>diceNum_%d" cleared.
+    static void UpdateAbilityGauge(CCQ7UILayer* layer);
+    /// The card's abilities at its level (plus the dice's at its level unless diceItemId is -1) in the rows
+    /// "<layer>gage_%d": bar tag 0 below 50, tag 1 from 50, tag 2 the card plus dice total; false (nothing
+    /// changed) when a lookup fails.
+    static bool UpdateAbilityGauge(CCQ7UILayer* layer, cCardTarnelItem* card, int diceItemId, int diceLevel, int kind);
+    /// Only row index + 1, recording the effect values below.
+    static bool UpdateAbilityGaugeByIndex(CCQ7UILayer* layer, cCardTarnelItem* card, int index, int diceItemId,
+                                          int diceLevel, int kind);
+    /// One ability row; false when its control is missing.
+    static bool UpdateAbilityRow(CCQ7UILayer* layer, int row, int value, const int32_t* dice, int kind, bool label,
+                                 bool record);
+    /// "<scene>statarrow%d": hidden when B's value is below 1 or both sides (each plus the dice) are equal,
+    /// "arrowup1" when A is below B, else "arrowdown1".
+    static void UpdateCompareAbility(CCQ7UILayer* layer, const int32_t cardA[13], const int32_t cardB[13],
+                                     const int32_t* dice);
+    /// The colour of "in1516" (up to 30), "in1517" (up to 60), "in1518" (up to 90), "in1519" (above).
+    static gfx::Color4B getAbilityDiceGaugeAbilityFontColor(int value);
+    static void UpdateAbilityDiceGaugeAbilityName(CCQ7Font* font, int index, bool found, const gfx::Color4B& colour,
+                                                  bool keepVisible);
+    static void UpdateAbilityDiceGaugeAbilityNum(CCQ7Font* font, int value, bool show);
+    static void UpdateAbilityDiceGaugeAbilityMaxNum(CCQ7Font* font, int index, int max, bool show);
+    static void UpdateAbilityDiceGaugeAbilityAndMaxNum(CCQ7Font* font, int index, int value, int max, bool show);
+    /// The gauge layer's bar tagged `slot`: value / 120 (front), max / 30 capped at 1 (back).
+    static void UpdateAbilityDiceGaugeAbilityGaugeFront(gfx::Node* gaugeLayer, int slot, int value, bool found, bool keep);
+    static void UpdateAbilityDiceGaugeAbilityGaugeBack(gfx::Node* gaugeLayer, int slot, int max, bool found);
+    /// Ten slots "<layer>DiceGauge_%d", each showing the n-th ability with a value above 0.
+    static void UpdateAbilityDiceGauge(CCQ7UILayer* layer, const int32_t cur[13], const int32_t max[13], bool keep);
+    /// Recorded by UpdateAbilityGaugeByIndex for a later effect.
+    static float s_fAbilityGageEffectStartPercent;
+    static float s_fAbilityGageEffectEndPercent;
+    static gfx::Vec2 s_clAbilityGageEffectGagePos;
+    static gfx::Size s_fAbilityGageEffectGageSize;
+
+    // --- friends, bookmarks and rankings ---
+    /// The three computer-player uids 9,223,372,036,854,759,998 to 9,223,372,036,854,760,000.
+    static bool getIsAIPlayer(int64_t uid);
+    /// a's score is greater than b's.
+    static bool compareRank(const _RankSortInfo& a, const _RankSortInfo& b);
+    /// The uid's position in last week's or this week's rank cache (-1 when absent).
+    static int GetRank(int64_t uid, bool lastWeek);
+    /// The player's level reaches client option `optionIndex`; otherwise (with notify) the toast "mg11064" with
+    /// "##INVITEOPENLEVEL##", and false.
+    static bool isCanFriendInvite(int optionIndex, bool notify);
+    /// The bookmark notice box (tag 497 on the current scene, closing on any touch and after 3 s).
+    static void showBookMarkNotice(const char* text);
+    /// Runs the popup's destroyUI after the delay (the popup kept alive until then).
+    static void destroyUIAfter(CCQ7UILayer* popup, float seconds);
+    /// Fewer than 30 entries in the bookmark map: the yes/no box "s2919" / "s2920" (the nickname for
+    /// "##OTHER_NICKNAME##"); otherwise the notice "s2918".
+    static void requestionBookMarking(const char* nickname, gfx::Ref* target);
+    /// 30 or more own bookmarks (relation 2, 3, 4): the notice "s2918". Otherwise only with check: the plain box
+    /// "s3056" / "mg3822" for an own bookmark that is no computer player, else the yes/no box.
+    static void requestionBookMarking(const char* nickname, int64_t uid, gfx::Ref* target, bool check);
+    /// False after the notice "mg2547" with 30 or more bookmarks of relation 3.
+    static bool checkEnoughAddBookMarkFriend();
+    /// Weekly wins + weekly losses above 0.
+    static bool getIsMyWeekPlayData();
+    /// Tabs 10..13: true (storing today's day under "NationRankingBalloon") on the first call of a day.
+    static bool CheckNationRankingBalloon(int tab);
+    /// Copies a bookmark into a friend entry: social id, uid, nickname, weekly score, connection id, online flag,
+    /// weekly popular points, and marks it a friend.
+    // Not wired yet: the bookmark's other fields (picture, last week, login time, card, week figures, nation,
+    // clan, emblem, observe information, level) go over once the friend entry holds them.
+    static void convertBookmarkInfoToFriendInfo(cBookMarkFriendInfo* bookmark, cFriendInfo* info);
+    /// The uid right below the player among the player, the messenger friends that are friends and the mutual
+    /// bookmarks, by weekly score; -1 without candidates or when the player is last.
+    static int64_t GetJuniorFriendUID();
+    /// The rank row of the rank, else the ranked row of the score's grade, else (fallback) ranked row 5.
+    static const _ALLRANK_REWARD_INFO* GetAllRankRewardInfo(int rank, int64_t score, int ignored, bool fallback);
+    /// See the reward tables: index of the rank row (among rows 0..2) or the score's grade.
+    static bool GetAllRankRewardInfoIndex(int rank, int64_t score, int& index, bool& ranked);
+    /// The player's row by this week's score (fallback when the player played this week), else ranked row 5.
+    static const _ALLRANK_REWARD_INFO* GetMy_AllRankRewardInfo();
+    /// That row's grade; 6 without one.
+    static int GetMyGrade_AllRankRewardInfo();
+    /// The four reward values of the season: at most nine tries over the ranked then the rank table; false (outputs
+    /// unchanged) when no row qualifies.
+    static bool GetAllRankReward(bool thisWeek, int& a, int& b, int& c, int& d);
+
+    // --- tokens, emblems, flags ---
+    /// The first level sprite row of the type with a minimum level at most `level` gives the card / token file
+    /// name for the format; when that does not open (or no row matches) the format of the default name is
+    /// opened as the multi-scene. The card form answers null for character type 0.
+    static CCQ7SpriteACT* getCharacterCardSprForLevel(int characterType, int level, const char* format,
+                                                      const char* scene, const char* defaultName);
+    static CCQ7SpriteACT* getCharacterTokenSprForLevel(int characterType, int level, const char* format,
+                                                       const char* scene, const char* defaultName);
+    /// The token (type other than 0) or card sprite of "charspr/%s", else the placeholder
+    /// "charspr/unknown_char.q7spr" / "charspr/unknown_card.q7spr"; the missing-file popup is off meanwhile.
+    static CCQ7SpriteACT* getCharacterTokenSprite(int tokenType, int characterType, int level, const char* scene);
+    /// The pedestal scene: "Board_100", overridden by the rank-board rows (rank, then percentage of the ranked
+    /// users; a row keyed -1 lets later rules override it) and finally by the level-board row of the level.
+    static std::string getCharacterBoardMultiSceneName(int rank, int64_t score, int level);
+    /// The scene of "spr/emblem.q7spr" ("emblem1" for an empty name, "_s" when small), centred, fitted when asked
+    /// and looped in the layer.
+    static CCQ7Sprite* addEmblem(gfx::Node* layer, const char* name, bool small, bool fit);
+    /// The player's last-week emblem (-1: the record's last-week rank and ranked users).
+    static CCQ7Sprite* addEmblem(gfx::Node* layer, int rank, int totalUsers, bool small, bool fit);
+    /// The all-rank emblem: ranks 1..300 by the rank table without tier mark, otherwise by the score's grade (else
+    /// grade 5) with the tier mark "tier_%d"; null without a row.
+    static CCQ7UILayer* addRankEmblem(gfx::Node* layer, int64_t score, int rank);
+    /// The clan emblem (background "bg1_1" and frame "frame1" when the table lacks them) or "no_club" for no clan
+    /// (id 0 or less), fitted into the layer.
+    static CCQ7UILayer* addClanEmblem(gfx::Node* layer, int clanId, const stFAMILY_EMBLEM_LIST_DATA& emblem);
+    /// The flag of the trimmed, lower-cased code ("Global" without a region row or scene); with function 14 on,
+    /// the "National" mark (tag 323) is added or removed.
+    static void SetNationFlag(gfx::Node* node, const char* code, bool showNational, bool ignored);
+    /// "ChanceCard_2" (16), "ChanceCard_3" (17), "ChanceCard_4" (20); "" for other types.
+    static std::string getChanceCardMutilSceneName(int type);
+
+    // --- user-info records and the user-info cache ---
+    /// Copies the server's record into the popup record with its own figures, the picture text and the server
+    /// time as fill time; connection id 0.
+    static void getUserInfoBasic(_USER_POP_INFO& pop, const _FRIEND_INFO& info);
+    /// The character record of an owned card (owned uid, item id, the item's abilities at the card's level);
+    /// all zero when the card is not owned or the item has no abilities.
+    static stCHARINFO getItemUIDToCharInfo(int64_t cardOwnedUid, int itemId, int diceItemId);
+    /// True (ask the server) when the uid is not cached or its fill time + 30 s is before the server time (the
+    /// entry is then erased); false while fresh.
+    static bool getIsUserInfoLimitTime(int64_t uid);
+    /// Opens the user-info popup with a copy of the cached record (nothing when not cached).
+    static void popToUserInfoCacheData(int64_t uid);
+    static void eraseUserInfoCacheData(int64_t uid);
+    /// Shows a player's information or asks the server for it (the cached record while fresh, the companion's
+    /// popup for computer players outside the game, the tooltip in story mode); without a connection id it is
+    /// taken from the friend, the bookmark or the player's own record, and nothing is sent for a stranger.
+    static void checkAskFriendInfo(int64_t uid, int connectionId);
+    /// The companion friend's uid (the last computer-player uid).
+    static int64_t getCompanionUid();
+    /// A new bookmark object of the companion (the caller owns it) with this week's figures (score
+    /// min(300 x (day + 1), 2,000), wins 2 x (day + 1), losses day + 1), refreshed once a server day; null without
+    /// the NPC row 0, the region data or the card item.
+    static cBookMarkFriendInfo* getNpcDataToFriendInfo();
+    /// Opens the user-info popup of the companion (nothing without its bookmark).
+    static void popToUserInfoForDrRevoz();
+
     /// This week's rank cache.
     static cUtilRank rankingMan;
     /// Last week's rank cache.
     static cUtilRank lastWeekRankingMan;
+
+private:
+    /// The yes/no bookmark question.
+    static void askBookMarking(const char* nickname, gfx::Ref* target);
+    /// The first item of the type, in item-id order, whose value exceeds `current`.
+    static const _ITEM_INFO* getNextInventoryItem(int itemType, int current);
+    template <class Record, class KeyOf>
+    static void sortRecordsByKey(const std::vector<Record>& in, std::vector<Record>& out, KeyOf keyOf) {
+        static_assert(sizeof(Record) >= 12, "the record's id is its third 32-bit field");
+        std::vector<std::pair<int64_t, size_t>> keys;
+        keys.reserve(in.size());
+        for (size_t i = 0; i < in.size(); ++i) {
+            int32_t id = 0;
+            std::memcpy(&id, reinterpret_cast<const unsigned char*>(&in[i]) + 8, sizeof(id));
+            keys.emplace_back(keyOf(id), i);
+        }
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const std::pair<int64_t, size_t>& a, const std::pair<int64_t, size_t>& b) {
+                             return a.first < b.first;
+                         });
+        for (const auto& key : keys) out.push_back(in[key.second]);
+    }
 };

@@ -63,13 +63,16 @@ constexpr int kSimpleBalloonTag = 606;
 constexpr int kStatusPopupTag = 586;
 
 /// Runs `seconds` of waiting, then the popup's destroyUI.
-void DestroyAfter(CCQ7UILayer* popup, float seconds) {
+void DestroyAfter(CCQ7UILayer* popup, float seconds) { cUtil::destroyUIAfter(popup, seconds); }
+
+}  // namespace
+
+void cUtil::destroyUIAfter(CCQ7UILayer* popup, float seconds) {
+    if (!popup) return;
     gfx::RefPtr<CCQ7UILayer> keep(popup);
     popup->runAction(gfx::Sequence::create(gfx::DelayTime::create(seconds),
                                            gfx::CallFunc::create([keep] { keep->destroyUI(); }), nullptr));
 }
-
-}  // namespace
 
 // --- result codes ---
 
@@ -115,13 +118,18 @@ void cUtil::ShowCenterBarPopupWithStringKey(const char* key) {
 
 void cUtil::ShowNoticeMessage(const char* key) {
     if (!key || !*key) return;
+    ShowNoticeMessageText(Strings()->getText(key).c_str());
+}
+
+void cUtil::ShowNoticeMessageText(const char* text) {
+    if (!text) return;
     cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
     cSceneBase* scene = scenes ? scenes->getCurScene() : nullptr;
     cUiPopupLayer* layer = scene ? scene->getPopupLayer() : nullptr;
     if (!layer) return;
     CCQ7ResizablePopupEx* popup = CCQ7ResizablePopupEx::simplePopup(kCommonPopupFile, "server_alert_ingame", false, 3);
     if (!popup) return;
-    popup->resizeWithText(Strings()->getText(key).c_str(), nullptr);
+    popup->resizeWithText(text, nullptr);
     popup->enableAutoCloseByTouch(true, true);
     layer->addChild(popup);
     DestroyAfter(popup, 3.0f);

@@ -1,5 +1,6 @@
 // @file cUtil: launch parameters (room invitations, action links, friend requests) and room invitations sent.
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -106,22 +107,6 @@ void JoinInvitedRoom(int group, int channel, long long roomSeq, int roomNum) {
     Net()->SendCS_ASK_ENTERCHAN(group, channel);
 }
 
-/// The refusal text of a friend request in the bookmark notice box on the current scene (tag 497).
-void ShowBookmarkNotice(const char* key) {
-    cSceneBase* scene = Scenes()->getCurScene();
-    if (!scene) return;
-    cBookMarkNoticeBox* box = cBookMarkNoticeBox::node();
-    if (!box) return;
-    box->InitNoticeBox();
-    box->resizeWithText(cSingleton<cStringTable>::sharedClass()->getText(key).c_str(), nullptr);
-    box->enableAutoCloseByTouch(true, true);
-    scene->removeChildByTag(cBookMarkNoticeBox::kTag, true);
-    scene->addChild(box, 0x40000000, cBookMarkNoticeBox::kTag);
-    gfx::RefPtr<cBookMarkNoticeBox> keep(box);
-    box->runAction(gfx::Sequence::create(gfx::DelayTime::create(3.0f),
-                                         gfx::CallFunc::create([keep] { keep->destroyUI(); }), nullptr));
-}
-
 }  // namespace
 
 // --- launch parameters ---
@@ -217,6 +202,15 @@ void cUtil::ReceiveRunParamInfoFriendInvite(long long code, long long time) {
     });
 }
 
+void cUtil::ShowBookMarkNoticeBox(const char* key) {
+    showBookMarkNotice(cSingleton<cStringTable>::sharedClass()->getText(key).c_str());
+}
+
+bool cUtil::getIsAIPlayer(long long uid) {
+    constexpr long long kLast = INT64_MAX - 15807;
+    return uid >= kLast - 2 && uid <= kLast;
+}
+
 bool cUtil::CheckRunParamFriendInviteMsg(int kind, long long code) {
     if (kind == 2) return true;
     bool known = false;
@@ -234,7 +228,7 @@ bool cUtil::CheckRunParamFriendInviteMsg(int kind, long long code) {
     }
     if (kind == 0) {
         if (registered <= 29) return true;
-        ShowBookmarkNotice("s2918");
+        ShowBookMarkNoticeBox("s2918");
         return false;
     }
     if (kind == 1) return registered <= 29 && !known;

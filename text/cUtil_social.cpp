@@ -4,6 +4,7 @@
 
 #include "core/JniBridge.h"
 #include "core/cGlobal.h"
+#include "data/cPlayer.h"
 #include "host/render/Q7Json.h"
 #include "platform/MatManager.h"
 #include "platform/TovikLogAPI.h"
@@ -89,6 +90,12 @@ void cUtil::postMessageToSocial(int network, const char* message, bool playInvit
 bool cUtil::CheckAccountSigned() { return JCheckAccountSigned(); }
 
 bool cUtil::GetIsInstalledSocial(int network) { return JGetIsInstalledSocial(network); }
+
+int64_t cUtil::GetUserCsCode() {
+    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cPlayer* player = global ? global->GetMyPlayerInfo() : nullptr;
+    return player ? static_cast<int64_t>(static_cast<uint64_t>(player->getUserUid()) * 99u) : 0;
+}
 
 void cUtil::checkSelfPermission_READ_CONTACT(const char* text) { JcheckSelfPermission_READ_CONTACT(text); }
 

@@ -65,12 +65,7 @@ void CCQ7AnimationUILayerEx::setVisible(bool visible) {
     if (m_recursiveTouch) recursiveLayerTouchEnabled(visible);
 }
 
-void CCQ7AnimationUILayerEx::callbackCCQ7RadioMenuItemSprite(gfx::Node* sender) {
-    if (!m_uiNode || !m_mainSprite) return;
-    gfx::RefPtr<gfx::Ref> keep(this);
-    if (!CCQ7RadioMenu::checkGroupUnder(m_uiNode, sender)) return;
-    defaultMenuCallback(sender);
-}
+void CCQ7AnimationUILayerEx::callbackCCQ7RadioMenuItemSprite(gfx::Node* sender) { checkRadioGroupAndDispatch(sender); }
 
 void CCQ7AnimationUILayerEx::checkCCQ7RadioMenuItemSprite(const char* name) {
     callbackCCQ7RadioMenuItemSprite(getControl(name));
@@ -114,6 +109,13 @@ bool CCQ7AnimationUILayerEx::handOver() {
     return true;
 }
 
+gfx::Node* CCQ7AnimationUILayerEx::createDefaultControl(ControlProperty* record) {
+    ExControlHooks hooks;
+    hooks.scroll = true;
+    hooks.radioCallback = [this](gfx::Node* sender) { callbackCCQ7RadioMenuItemSprite(sender); };
+    return createExControl(record, hooks);
+}
+
 void CCQ7AnimationUILayerEx::update(float dt) {
     if (!m_playing) return;
     gfx::RefPtr<CCQ7AnimationUILayerEx> keep(this);  // the end may remove the layer
@@ -137,7 +139,6 @@ void CCQ7AnimationUILayerEx::update(float dt) {
     } else {
         stopAnimation();
     }
-    // A next layer that is no longer a child is skipped; the end is still announced.
     // A next layer that is no longer a child is skipped; the end is still announced.
     if (m_volatilize && m_nextLayer) handOver();
     callPlayEnd();

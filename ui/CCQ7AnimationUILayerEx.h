@@ -66,6 +66,9 @@ public:
     CCQ7MenuItemSpriteEx* getControlAsCCQ7MenuItemSpriteEx(const char* name) const;
     cImgNumber* getControlAsImgNumber(const char* name) const;
 
+    /// "<text>" scrolling texts, "<scroll>" meta scroll layers, "<imgNum>" image numbers, "<btn>"
+    /// extended buttons and "<radio>" radio buttons; other tags as the base builds them.
+    gfx::Node* createDefaultControl(ControlProperty* record) override;
     /// Time scale, section loop, end handling, hand-over and self-removal.
     void update(float dt) override;
     /// The base enter, then the enter sound.

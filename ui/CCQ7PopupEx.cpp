@@ -1,8 +1,6 @@
 // @file The extended popup.
 #include "ui/CCQ7PopupEx.h"
 
-#include <strings.h>
-
 #include <new>
 #include <string>
 #include <vector>
@@ -10,21 +8,15 @@
 #include "host/engine/Actions.h"
 #include "host/engine/Director.h"
 #include "host/engine/Event.h"
-#include "host/engine/EventDispatcher.h"
 #include "host/engine/LayerColor.h"
-#include "host/engine/Touch.h"
-#include "host/render/Q7XSprAni.h"
-#include "script/CLua.h"
-#include "script/LuaValue.h"
 #include "text/NodeHelpers.h"
 #include "ui/CCQ7FontEx.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
-#include "ui/CCQ7RadioMenu.h"
 #include "ui/CCQ7RadioMenuItemSprite.h"
 #include "ui/CCQ7RecurseActions.h"
-#include "ui/CCQ7Sprite.h"
+#include "ui/CCQ7ScrollLayerEx.h"
 #include "ui/CCQ7SpriteACT.h"
-#include "ui/CCQ7UIControl.h"
+#include "ui/cImgNumber.h"
 
 namespace {
 
@@ -42,7 +34,10 @@ gfx::FiniteTimeAction* instantStart(float sx, float sy, bool scaleFirst) {
 
 }  // namespace
 
-CCQ7PopupEx::CCQ7PopupEx() { m_enableCommandHandler = true; }
+CCQ7PopupEx::CCQ7PopupEx() {
+    m_enableCommandHandler = true;
+    setControllerOwner(this);
+}
 
 CCQ7PopupEx* CCQ7PopupEx::simplePopup(const char* file, const char* multiScene, bool dim, int openActionType) {
     CCQ7PopupEx* popup = new (std::nothrow) CCQ7PopupEx();
@@ -87,8 +82,8 @@ void CCQ7PopupEx::OnCommand(gfx::Node* node, void* command) {
 void CCQ7PopupEx::onKeyReleased(int keyCode, gfx::Event* event) {
     if (keyCode != gfx::KeyCode::Back) return;
     CCQ7Popup::onKeyReleased(keyCode, event);
-    // A hidden popup leaves the key to what is shown.
-    if (m_bKeypadStop && event && isVisibleUpTheTree()) event->stopPropagation();
+    // Shown or not: the resizable popup is the one that also asks for visibility.
+    if (m_bKeypadStop && event) event->stopPropagation();
 }
 
 gfx::FiniteTimeAction* CCQ7PopupEx::createPopupOpenAction() {
@@ -145,71 +140,22 @@ void CCQ7PopupEx::draw(gfx::Renderer* renderer, const gfx::Mat4& transform, std:
 }
 
 gfx::Node* CCQ7PopupEx::createDefaultControl(ControlProperty* record) {
-    if (!record || !m_mainSprite || !m_uiNode) return nullptr;
-    const XTrackData* track = record->getTrackPtr();
-    if (!track) return nullptr;
-    const std::string tag = typeTokenFromString(record->controlName);
-    const bool isButton = strcasecmp(tag.c_str(), "<btn>") == 0 || strcasecmp(tag.c_str(), "<_btn>") == 0;
-    const bool isRadio = strcasecmp(tag.c_str(), "<radio>") == 0;
-    CCQ7UIControl::FileLinkInfo link;
-    const bool linked = CCQ7UIControl::getFileLinkInfo(track, m_sprFileName.c_str(), link);
-    const int* sceneNo = track->GetDataAsScene();
-    if ((!isButton && !isRadio) || linked || !sceneNo) return CCQ7Popup::createDefaultControl(record);
-
-    const std::string sceneName = m_mainSprite->getSceneName(*sceneNo);
-    if (isButton) {
-        CCQ7MenuItemSpriteEx* button = CCQ7MenuItemSpriteEx::itemWithSceneOfFile(
-            m_sprFileName.c_str(), sceneName.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr);
-        if (!button) return nullptr;
-        if (record->nativeScale.x != 1.0f || record->nativeScale.y != 1.0f) button->setNativeScale(record->nativeScale);
-        button->setPosition(record->boundCenter);
-        inheritOpacity(button, record);
-        adjustTrackAnimation(button, record);
-        return button;
-    }
-
-    // A radio button goes into a radio menu of its own; it is registered here and no node is
-    // handed back.
-    CCQ7RadioMenuItemSprite* radio = CCQ7RadioMenuItemSprite::itemWithSceneOfFile(
-        m_sprFileName.c_str(), sceneName.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr);
-    CCQ7RadioMenu* menu = radio ? CCQ7RadioMenu::node() : nullptr;
-    if (!radio || !menu) return nullptr;
-    if (record->nativeScale.x != 1.0f || record->nativeScale.y != 1.0f) radio->setNativeScale(record->nativeScale);
-    radio->setPosition(record->boundCenter);
-    radio->setCallback([this](gfx::Ref* sender) { callbackCCQ7RadioMenuItemSprite(dynamic_cast<gfx::Node*>(sender)); });
-    menu->addChild(radio, 0);
-    menu->setPosition(0.0f, 0.0f);
-    menu->setContentSize(m_uiNode->getContentSize());
-    menu->setTouchSwallowType(1);
-    gfx::Node* parent = record->parentControl ? record->parentControl : m_uiNode;
-    parent->addChild(menu, record->parentControl ? 1 : 0);
-    radio->retain();  // the layer holds a reference on each control node
-    m_controlNodes.push_back(radio);
-    m_nodeToName[radio] = record->controlName;
-    m_nameToNode[record->controlName] = radio;
-    return nullptr;
+    ExControlHooks hooks;
+    hooks.scroll = true;
+    hooks.customBackground = this;
+    hooks.buttonList = this;
+    hooks.radioCallback = [this](gfx::Node* sender) { callbackCCQ7RadioMenuItemSprite(sender); };
+    return createExControl(record, hooks);
 }
 
 void CCQ7PopupEx::onCommandHandler(gfx::Node* /*sender*/, const char* /*command*/, const XTrackData* handlerTrack,
                                    bool& handled) {
-    handled = false;
-    if (!handlerTrack) return;
-    const XSCRIPT_DATA* script = handlerTrack->GetDataAsScript();
-    if (!script || script->text.empty()) return;
-    CLua* lua = CLua::sharedClass();
-    lua->executeScriptFile("luaCommandFunc.lua");
-    handled = true;
-    lua->callLuaFuncByFile("luaCommandFunc.lua", "onCommandHandlerByJSON",
-                           {LuaValue::stringValueOf(script->text), LuaValue::stringValueOf(handlerTrack->option)});
+    handled = runLuaCommandHandler(handlerTrack, true);
 }
 
 void CCQ7PopupEx::setTouchCancelled(gfx::Touch* touch, gfx::Event* event) {
     if (!touch || !event) return;
-    auto* cancel = new (std::nothrow) gfx::EventTouch(gfx::EventTouch::EventCode::Cancelled);
-    if (!cancel) return;
-    cancel->setTouches({touch});
-    gfx::Director::getInstance()->getEventDispatcher()->dispatchEvent(cancel);
-    cancel->release();
+    dispatchTouchCancelled(touch);
 }
 
 void CCQ7PopupEx::setBgColor(const gfx::Color4B& color) {
@@ -228,12 +174,7 @@ bool CCQ7PopupEx::compareOnClosePopupTarget(const void* object) const {
     return object && object == m_closeReceiver;
 }
 
-void CCQ7PopupEx::callbackCCQ7RadioMenuItemSprite(gfx::Node* sender) {
-    if (!m_uiNode || !m_mainSprite) return;
-    gfx::RefPtr<gfx::Ref> keep(this);
-    if (!CCQ7RadioMenu::checkGroupUnder(m_uiNode, sender)) return;
-    defaultMenuCallback(sender);
-}
+void CCQ7PopupEx::callbackCCQ7RadioMenuItemSprite(gfx::Node* sender) { checkRadioGroupAndDispatch(sender); }
 
 void CCQ7PopupEx::checkCCQ7RadioMenuItemSprite(const char* name) { callbackCCQ7RadioMenuItemSprite(getControl(name)); }
 
@@ -247,4 +188,12 @@ CCQ7MenuItemSpriteEx* CCQ7PopupEx::getControlAsCCQ7MenuItemSpriteEx(const char* 
 
 CCQ7RadioMenuItemSprite* CCQ7PopupEx::getControlAsCCQ7RadioMenuItemSprite(const char* name) const {
     return dynamic_cast<CCQ7RadioMenuItemSprite*>(getControl(name));
+}
+
+CCQ7ScrollLayerEx* CCQ7PopupEx::getControlAsCCQ7ScrollLayerEx(const char* name) const {
+    return dynamic_cast<CCQ7ScrollLayerEx*>(getControl(name));
+}
+
+cImgNumber* CCQ7PopupEx::getControlAsImgNumber(const char* name) const {
+    return dynamic_cast<cImgNumber*>(getControl(name));
 }

@@ -11,6 +11,8 @@
 class CCQ7FontEx;
 class CCQ7MenuItemSpriteEx;
 class CCQ7RadioMenuItemSprite;
+class CCQ7ScrollLayerEx;
+class cImgNumber;
 
 /// A `CCQ7Popup` with a Lua command target, command handlers on from creation, radio groups and
 /// lookups of the extended controls, a custom background, game-pad navigation of its buttons, a
@@ -24,6 +26,10 @@ class CCQ7RadioMenuItemSprite;
 /// - For open types 2 to 6 the root is set to scale 0.01 and opacity 0 at once (no flash of the
 ///   full popup for a frame); the open action is never wrapped by the UI-state rule.
 /// - Close type 0 gives a 0.001 s delay (the popup is destroyed on the next step, not at once).
+///
+/// Controls: as `CCQ7UILayerEx` builds them, but without "<layout>" tracks; each button is also
+/// listed for the game pad and "<dpad>" tracks edit that list. A handler track with a script runs
+/// the Lua fallback ("onCommandHandlerByJSON" of "luaCommandFunc.lua" as a function).
 ///
 /// Points of attention:
 /// - `setBgColor` and `setBgFadeOpacity` do nothing without a dim layer.
@@ -52,7 +58,8 @@ public:
     bool initWithMultiSceneOfFile(const char* file, const char* multiScene, bool dim, int openActionType) override;
     using CCQ7Popup::initWithMultiSceneOfFile;
     void onEnter() override;
-    /// Back key only: the popup rules, then the event is marked stopped when the stop flag is set.
+    /// Back key only: the popup rules, then the event is marked stopped when the stop flag is set
+    /// (also while the popup is hidden).
     void onKeyReleased(int keyCode, gfx::Event* event) override;
     gfx::FiniteTimeAction* createPopupOpenAction() override;
     /// Null without a root; type 0 gives a 0.001 s delay; else the popup's action.
@@ -84,6 +91,8 @@ public:
     CCQ7FontEx* getControlAsCCQ7FontEx(const char* name) const;
     CCQ7MenuItemSpriteEx* getControlAsCCQ7MenuItemSpriteEx(const char* name) const;
     CCQ7RadioMenuItemSprite* getControlAsCCQ7RadioMenuItemSprite(const char* name) const;
+    CCQ7ScrollLayerEx* getControlAsCCQ7ScrollLayerEx(const char* name) const;
+    cImgNumber* getControlAsImgNumber(const char* name) const;
 
 protected:
     CCQ7PopupEx();

@@ -278,8 +278,8 @@ void CCQ7ResizablePopup::resizeWithText(const char* body, const char* title) {
 }
 
 void CCQ7ResizablePopup::resizeWithBodyTailText(const char* body, const char* tail, const char* title) {
-    if (!m_bodyFont || !m_bodyRecord || !m_tailFont) return;
-    if (!m_tailRecord) {
+    if (!m_bodyFont || !m_bodyRecord) return;
+    if (!m_tailRecord || !m_tailFont) {
         resizeWithText(body, title);
         return;
     }

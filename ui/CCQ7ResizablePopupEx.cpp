@@ -15,13 +15,18 @@
 #include "ui/CCQ7MenuItemSpriteEx.h"
 #include "ui/CCQ7RadioMenu.h"
 #include "ui/CCQ7RadioMenuItemSprite.h"
+#include "text/STRINGUTIL.h"
+#include "text/cStringTable.h"
 #include "ui/CCQ7Sprite.h"
+#include "ui/cImgNumber.h"
 
 namespace {
 constexpr unsigned char kExDimOpacity = 200;
 constexpr int kKeyBack = 6;
 const char* const kGoodbyeKey = "CCQ7ResizablePopupEx::goodbye";
 }  // namespace
+
+CCQ7ResizablePopupEx::CCQ7ResizablePopupEx() { setControllerOwner(this); }
 
 CCQ7ResizablePopupEx* CCQ7ResizablePopupEx::simplePopup(const char* file, const char* multiScene, bool dim,
                                                          int openActionType) {
@@ -61,7 +66,10 @@ int CCQ7ResizablePopupEx::GetArrayTypeBycontrolName(const char* name) {
     return flags;
 }
 
-int CCQ7ResizablePopupEx::initialArrangeFlag(const char* name) const { return GetArrayTypeBycontrolName(name); }
+int CCQ7ResizablePopupEx::initialArrangeFlag(const char* name) const {
+    auto custom = name ? m_customAligns.find(name) : m_customAligns.end();
+    return custom != m_customAligns.end() ? custom->second : GetArrayTypeBycontrolName(name);
+}
 
 bool CCQ7ResizablePopupEx::horizontalFixingAllowed(int flags) const { return (flags & ARRANGE_NO_HORIZONTAL) == 0; }
 
@@ -123,9 +131,39 @@ void CCQ7ResizablePopupEx::onEnter() {
 }
 
 void CCQ7ResizablePopupEx::onKeyReleased(int keyCode, gfx::Event* event) {
+    if (keyCode != kKeyBack) return;
     CCQ7ResizablePopup::onKeyReleased(keyCode, event);
-    if (keyCode != kKeyBack || !event) return;
-    if (isVisibleUpTheTree() && s_bKeypad_allPopupEnabled && m_bKeypadStop) event->stopPropagation();
+    if (event && isVisibleUpTheTree() && s_bKeypad_allPopupEnabled && m_bKeypadStop) event->stopPropagation();
+}
+
+gfx::Node* CCQ7ResizablePopupEx::createDefaultControl(ControlProperty* record) {
+    ExControlHooks hooks;
+    hooks.customBackground = this;
+    hooks.buttonList = this;
+    hooks.resizeAlign = [this](ControlProperty* align) { insertCustomAlign(align); };
+    hooks.radioCallback = [this](gfx::Node* sender) { callbackCCQ7RadioMenuItemSprite(sender); };
+    return createExControl(record, hooks);
+}
+
+void CCQ7ResizablePopupEx::insertCustomAlign(ControlProperty* record) {
+    const XTrackData* track = record ? record->getTrackPtr() : nullptr;
+    const XSCRIPT_DATA* script = track ? track->GetDataAsScript() : nullptr;
+    if (!script || script->length <= 0) return;
+    for (const std::string& line : STRINGUTIL::Split(track->option, '\n')) {
+        const std::vector<std::string> parts = STRINGUTIL::Split(line, '=');
+        if (parts.size() < 2) continue;
+        const int flags = GetArrayTypeBycontrolName(parts[1].c_str());
+        if (flags == 0) continue;
+        std::string name = parts[0];
+        STRINGUTIL::trim(name, " \t\r");
+        m_customAligns[name] = flags;
+        if (ControlProperty* target = getControlProperty(name.c_str())) target->arrangeFlag = flags;
+    }
+}
+
+void CCQ7ResizablePopupEx::changeBodyTextProperty(const char* key) {
+    auto* body = dynamic_cast<CCQ7FontEx*>(m_bodyFont);
+    if (body && gStrTable) gStrTable->cloneFontProperty(key, body);
 }
 
 gfx::FiniteTimeAction* CCQ7ResizablePopupEx::createPopupCloseAction() {
@@ -134,14 +172,11 @@ gfx::FiniteTimeAction* CCQ7ResizablePopupEx::createPopupCloseAction() {
     return CCQ7ResizablePopup::createPopupCloseAction();
 }
 
-bool CCQ7ResizablePopupEx::onPadKeyState(int, bool, float) { return false; }
-
-void CCQ7ResizablePopupEx::callbackCCQ7RadioMenuItemSprite(gfx::Node* sender) {
-    if (!m_uiNode || !m_mainSprite) return;
-    gfx::RefPtr<gfx::Ref> keep(this);
-    if (!CCQ7RadioMenu::checkGroupUnder(m_uiNode, sender)) return;
-    defaultMenuCallback(sender);
+bool CCQ7ResizablePopupEx::onPadKeyState(int key, bool pressed, float time) {
+    return onKeyPadStateByLayer(key, pressed, time);
 }
+
+void CCQ7ResizablePopupEx::callbackCCQ7RadioMenuItemSprite(gfx::Node* sender) { checkRadioGroupAndDispatch(sender); }
 
 void CCQ7ResizablePopupEx::checkCCQ7RadioMenuItemSprite(const char* name) {
     callbackCCQ7RadioMenuItemSprite(getControl(name));
@@ -157,6 +192,10 @@ CCQ7MenuItemSpriteEx* CCQ7ResizablePopupEx::getControlAsCCQ7MenuItemSpriteEx(con
 
 CCQ7RadioMenuItemSprite* CCQ7ResizablePopupEx::getControlAsCCQ7RadioMenuItemSprite(const char* name) const {
     return dynamic_cast<CCQ7RadioMenuItemSprite*>(getControl(name));
+}
+
+cImgNumber* CCQ7ResizablePopupEx::getControlAsImgNumber(const char* name) const {
+    return dynamic_cast<cImgNumber*>(getControl(name));
 }
 
 void CCQ7ResizablePopupEx::resizeWithText(const char* body, const char* title) {

@@ -1,6 +1,7 @@
 // @file The extended resizable popup: message boxes and balloons grow to their texts, close by themselves on time, stop the Back key.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "ui/CCQ7ResizablePopup.h"
@@ -10,6 +11,7 @@
 class CCQ7FontEx;
 class CCQ7MenuItemSpriteEx;
 class CCQ7RadioMenuItemSprite;
+class cImgNumber;
 
 /// Extra arrange marks of the extended resizable popup, taken from control names.
 enum eArrangeFlagEx {
@@ -25,6 +27,12 @@ enum eArrangeFlagEx {
 /// owned by its parent. The base of `cMessageBox` and the resizable balloons.
 ///
 /// What always holds: after the build the dim layer fades to 200 and the Back-key stop flag is on.
+///
+/// Controls: "<text>" tracks become scrolling texts, "<imgNum>" tracks image numbers, "<btn>"
+/// extended buttons (listed for the game pad), "<radio>" radio buttons; "<custom>" tracks are
+/// custom-background directives, "<dpad>" tracks edit the game-pad list and "<resizealign>"
+/// tracks give controls arrange marks ("name = @" stretch, "name = +" keep x; one per line).
+/// "<scroll>" tracks are plain scroll layers.
 ///
 /// Points of attention:
 /// - `timeToSayGoodbye` removes the popup from its parent at the first tick, without the close
@@ -63,12 +71,19 @@ public:
 
     /// The base enter, then the "<custom>" directives fit the popup to the screen (once).
     void onEnter() override;
-    /// Back key: the popup rules, then the event stopped (see the class comment).
+    /// Back key only: the popup rules, then the event stopped (see the class comment).
     void onKeyReleased(int keyCode, gfx::Event* event) override;
+    /// The controls of the extended resizable popup (see the class comment).
+    gfx::Node* createDefaultControl(ControlProperty* record) override;
+    /// A "<resizealign>" track (with script data): each "name = marks" line of its text gives the
+    /// named control the marks of `GetArrayTypeBycontrolName` (lines without marks are skipped).
+    void insertCustomAlign(ControlProperty* record);
+    /// The string-table look of the key (size, colour, outline, shadow, rotation) on the body text,
+    /// when that is an extended font.
+    void changeBodyTextProperty(const char* key);
     /// Null without a root; close type 0 gives a 0.001 s delay; else the popup's action.
     gfx::FiniteTimeAction* createPopupCloseAction() override;
-    // Not wired yet: will move the controller highlight over the button list and press the
-    // selected button; answers false (the key is not taken).
+    /// Hands the pad key to the button list.
     virtual bool onPadKeyState(int key, bool pressed, float time);
 
     void callbackCCQ7RadioMenuItemSprite(gfx::Node* sender);
@@ -76,6 +91,7 @@ public:
     CCQ7FontEx* getControlAsCCQ7FontEx(const char* name) const;
     CCQ7MenuItemSpriteEx* getControlAsCCQ7MenuItemSpriteEx(const char* name) const;
     CCQ7RadioMenuItemSprite* getControlAsCCQ7RadioMenuItemSprite(const char* name) const;
+    cImgNumber* getControlAsImgNumber(const char* name) const;
 
     // --- what the scene manager's notices read ---
     int getOpenActionType() const { return getPopupOpenActionType(); }
@@ -85,7 +101,7 @@ public:
     void resizeWithText(const char* body, const char* title);
 
 protected:
-    CCQ7ResizablePopupEx() = default;
+    CCQ7ResizablePopupEx();
 
     int initialArrangeFlag(const char* name) const override;
     bool horizontalFixingAllowed(int flags) const override;
@@ -98,6 +114,7 @@ protected:
     float m_goodbyeSeconds = 0.0f;  ///< seconds of the armed timer, 0 when none runs
     bool m_bKeypadStop = false;     ///< Back-key events reaching the popup are stopped
     std::string m_lastBody;         ///< body text of the last resizeWithText
+    std::map<std::string, int> m_customAligns;  ///< arrange marks of "<resizealign>" tracks by control name
 
 private:
     void sayGoodbye(float dt);

@@ -145,6 +145,9 @@ public:
     static gfx::Rect getTrigerRectFromScriptTrack(const char* file, const char* multiScene, int track);
     /// The multi-scene's length in seconds; 0 when it cannot be loaded.
     static float getAniLengthQ7UILayer(const char* file, const char* multiScene);
+    // Not wired yet: will answer the script delay (seconds) of a track at the multi-scene's event; the
+    // renderer offers no script events yet, so 0.
+    static float getScriptDelayFromTrack(const char* file, const char* event, const char* track);
 
     // Not wired yet: the node that follows this sprite (an effect's own shadow or light); kept, not retained.
     gfx::Node* getLinkedNode() const { return m_pLinkedNode; }

@@ -87,8 +87,13 @@ public:
     static bool getFileLinkInfo(const XTrackData* track, const char* uiFile, FileLinkInfo& link);
 };
 
-/// The same fitting for buttons in one body.
+/// The static helpers of the extended layers and popups.
 class CCQ7UIControlEX {
 public:
+    /// Fits a button's content size to the record's rectangle.
     static bool adjustNativeScaleWithBoundRect(CCQ7MenuItemSprite* button, CCQ7UILayer::ControlProperty* record);
+    /// `CCQ7UIControl::getFileLinkInfo`: the link of a file-link track of the layer's file `uiFile`.
+    static bool getFileLinkInfo(const XTrackData* track, const char* uiFile, CCQ7UIControl::FileLinkInfo& link) {
+        return CCQ7UIControl::getFileLinkInfo(track, uiFile, link);
+    }
 };

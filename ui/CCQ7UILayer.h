@@ -19,6 +19,11 @@ class Touch;
 
 class CCQ7Font;
 class CCQ7MenuItemSprite;
+class CCQ7MenuItemSpriteEx;
+class CCQ7RadioMenuItemSprite;
+class IControllerButtonList;
+class Interface_customBackground;
+class cImgNumber;
 class CCQ7ScrollLayer;
 class CCQ7Sprite;
 class CCQ7WebViewLayer;
@@ -255,6 +260,44 @@ public:
 
 protected:
     CCQ7UILayer() = default;
+
+    /// What an extended class builds beyond the tags every extended class shares ("<text>",
+    /// "<imgNum>", "<btn>", "<radio>"); a tag whose hook is absent goes to the base creation.
+    struct ExControlHooks {
+        bool scroll = false;  ///< "<scroll>" tracks with a script become meta-described scroll layers
+        /// "<layout>" (type token, track): true when it consumed the track.
+        std::function<bool(const std::string&, const XTrackData*)> layout;
+        Interface_customBackground* customBackground = nullptr;  ///< "<custom>" directives
+        IControllerButtonList* buttonList = nullptr;             ///< "<btn>" names and "<dpad>" options
+        std::function<void(ControlProperty*)> resizeAlign;       ///< "<resizealign>"
+        std::function<void(gfx::Node*)> radioCallback;           ///< a pressed radio item
+    };
+    /// The control of an extended class: the record's type token (without case) chooses, in the
+    /// order text, scroll, imgNum, layout, btn, radio, custom, dpad, resizealign; anything else
+    /// (and a hook that does not consume its track) is `CCQ7UILayer::createDefaultControl`. Null
+    /// without a track or a built multi-scene, and for tracks that only carry a directive or whose
+    /// control registered itself (radio items).
+    gfx::Node* createExControl(ControlProperty* record, const ExControlHooks& hooks);
+    /// The extended button of a file-link track or a scene track; null otherwise or on failure.
+    CCQ7MenuItemSpriteEx* createCCQ7MenuItemSpriteEx(ControlProperty* record, const XTrackData* track);
+    /// The radio item of a file-link or scene track in a radio menu of its own under the root,
+    /// registered as a control; the callback runs when it is pressed.
+    void createCCQ7RadioMenuItemSprite(ControlProperty* record, const XTrackData* track,
+                                       const std::function<void(gfx::Node*)>& callback);
+    /// Adds the item in a new radio menu over the whole root and registers it under the name.
+    void addCCQ7RadioMenu(CCQ7RadioMenuItemSprite* item, const char* name);
+    /// The image number a track's text describes (file, scene, -, text, gap, alignments); null
+    /// when its file or scene does not load.
+    cImgNumber* createImgNumberControl(ControlProperty* record, const XTrackData* track);
+    /// Checks the radio menu holding the sender, unchecks the other radio menus under the root,
+    /// then dispatches the sender's command.
+    void checkRadioGroupAndDispatch(gfx::Node* sender);
+    /// The Lua fallback of a handler track with a non-empty script: runs "luaCommandFunc.lua" and,
+    /// when that succeeds, its "onCommandHandlerByJSON" with the script text and the track's text
+    /// (by file, or as a global function with `asFunction`); true when the file ran.
+    static bool runLuaCommandHandler(const XTrackData* track, bool asFunction);
+    /// Dispatches a cancelled touch event holding that one touch (null: nothing).
+    static void dispatchTouchCancelled(gfx::Touch* touch);
 
     /// The effect sprite drawing tracks [first, last] of the multi-scene, added to the root.
     bool addEffectSprite(int first, int last);

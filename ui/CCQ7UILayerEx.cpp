@@ -3,11 +3,14 @@
 
 #include <new>
 
+#include "host/engine/Event.h"
 #include "ui/CCQ7FontEx.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
 #include "ui/CCQ7RadioMenu.h"
 #include "ui/CCQ7RadioMenuItemSprite.h"
+#include "ui/CCQ7ScrollLayerEx.h"
 #include "ui/CCQ7SpriteACT.h"
+#include "ui/Q7String.h"
 
 CCQ7UILayerEx::CCQ7UILayerEx() { m_enableCommandHandler = true; }
 
@@ -56,11 +59,28 @@ void CCQ7UILayerEx::setVisible(bool visible) {
     if (m_recursiveTouch) recursiveLayerTouchEnabled(visible);
 }
 
-void CCQ7UILayerEx::callbackCCQ7RadioMenuItemSprite(gfx::Node* sender) {
-    if (!m_uiNode || !m_mainSprite) return;
-    gfx::RefPtr<gfx::Ref> keep(this);
-    if (!CCQ7RadioMenu::checkGroupUnder(m_uiNode, sender)) return;
-    defaultMenuCallback(sender);
+void CCQ7UILayerEx::callbackCCQ7RadioMenuItemSprite(gfx::Node* sender) { checkRadioGroupAndDispatch(sender); }
+
+gfx::Node* CCQ7UILayerEx::createDefaultControl(ControlProperty* record) {
+    ExControlHooks hooks;
+    hooks.scroll = true;
+    hooks.layout = [this](const std::string& tag, const XTrackData* track) {
+        return cLayout::parserLayout(Q7String(tag.c_str()), track, m_verticalAnchor, m_layoutRect);
+    };
+    hooks.customBackground = this;
+    hooks.radioCallback = [this](gfx::Node* sender) { callbackCCQ7RadioMenuItemSprite(sender); };
+    return createExControl(record, hooks);
+}
+
+void CCQ7UILayerEx::onCommandHandler(gfx::Node* /*sender*/, const char* /*command*/, const XTrackData* handlerTrack,
+                                     bool& handled) {
+    handled = runLuaCommandHandler(handlerTrack, false);
+}
+
+void CCQ7UILayerEx::setTouchCancelled(gfx::Touch* touch, gfx::Event* event) {
+    if (!touch || !event) return;
+    dispatchTouchCancelled(touch);
+    event->stopPropagation();
 }
 
 void CCQ7UILayerEx::checkCCQ7RadioMenuItemSprite(const char* name) { callbackCCQ7RadioMenuItemSprite(getControl(name)); }
@@ -75,6 +95,15 @@ CCQ7RadioMenuItemSprite* CCQ7UILayerEx::getControlAsCCQ7RadioMenuItemSprite(cons
 
 CCQ7FontEx* CCQ7UILayerEx::getControlAsCCQ7FontEx(const char* name) const {
     return dynamic_cast<CCQ7FontEx*>(getControl(name));
+}
+
+CCQ7ScrollLayerEx* CCQ7UILayerEx::getControlAsCCQ7ScrollLayerEx(const char* name) const {
+    return dynamic_cast<CCQ7ScrollLayerEx*>(getControl(name));
+}
+
+void CCQ7UILayerEx::resizeHeightbyFont2(const Q7String& name, const char* text) {
+    if (!m_uiNode) return;
+    if (CCQ7FontEx* font = getControlAsCCQ7FontEx(name.c_str())) font->setText(text ? text : "");
 }
 
 void CCQ7UILayerEx::resizeHeightbyFont(const char* name) {

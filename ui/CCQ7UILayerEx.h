@@ -9,6 +9,8 @@
 class CCQ7FontEx;
 class CCQ7MenuItemSpriteEx;
 class CCQ7RadioMenuItemSprite;
+class CCQ7ScrollLayerEx;
+class Q7String;
 
 /// The UI layer most screens use: `CCQ7UILayer` with a Lua command target, command handlers on
 /// from creation, radio-button groups under its root, custom backgrounds, vertical anchoring to
@@ -17,9 +19,16 @@ class CCQ7RadioMenuItemSprite;
 /// Made by `simpleUI` / `createGameUI` (autoreleased, null on failure) or as a base; owned by
 /// its parent.
 ///
+/// Controls: "<text>" tracks become scrolling texts, "<scroll>" tracks with a script meta-described
+/// scroll layers, "<imgNum>" tracks image numbers, "<btn>" extended buttons and "<radio>" radio
+/// buttons (each in a radio menu of its own); "<layout>" tracks set the vertical anchor and the
+/// layout rectangle and "<custom>" tracks the custom-background directives, without a control.
+///
 /// Points of attention:
 /// - A Lua command target makes the layer its own command target: a command naming a ".lua"
 ///   file still runs that file (under the script folder) instead of the function.
+/// - A handler track with a script runs "luaCommandFunc.lua" and its "onCommandHandlerByJSON"
+///   with the script text and the track's text; the command goes no further when the file ran.
 /// - `setVisible` also switches touch of the whole subtree while recursive touch is on.
 /// - Main thread only.
 class CCQ7UILayerEx : public CCQ7UILayer, public CLuaCommandEx, public Interface_customBackground {
@@ -46,6 +55,14 @@ public:
     void onEnter() override;
     /// Hands the command to the Lua function.
     void OnCommand(gfx::Node* node, void* command);
+    /// The controls of the extended layer (see the class comment).
+    gfx::Node* createDefaultControl(ControlProperty* record) override;
+    /// A handler track with a non-empty script: the Lua fallback (see the class comment).
+    void onCommandHandler(gfx::Node* sender, const char* command, const XTrackData* handlerTrack,
+                          bool& handled) override;
+    /// Dispatches a cancelled touch event for that one touch and marks the event stopped; nothing
+    /// for a null touch or event.
+    void setTouchCancelled(gfx::Touch* touch, gfx::Event* event);
 
     /// Checks the radio menu holding the sender, unchecks the other radio menus under the root,
     /// then dispatches the sender's command.
@@ -56,15 +73,21 @@ public:
     CCQ7MenuItemSpriteEx* getControlAsCCQ7MenuItemSpriteEx(const char* name) const;
     CCQ7RadioMenuItemSprite* getControlAsCCQ7RadioMenuItemSprite(const char* name) const;
     CCQ7FontEx* getControlAsCCQ7FontEx(const char* name) const;
+    CCQ7ScrollLayerEx* getControlAsCCQ7ScrollLayerEx(const char* name) const;
     /// Grows the UI rectangle to a taller text of the named extended font control.
     void resizeHeightbyFont(const char* name);
+    /// Sets the text of the named extended font control (nothing without a root or such a control).
+    void resizeHeightbyFont2(const Q7String& name, const char* text);
 
     void setVerticalAnchor(cLayout::eVerticalAnchor anchor) { m_verticalAnchor = anchor; }
     cLayout::eVerticalAnchor getVerticalAnchor() const { return m_verticalAnchor; }
+    /// The script rectangle of the last "<layout>" track.
+    const gfx::Rect& getLayoutRect() const { return m_layoutRect; }
 
 protected:
     CCQ7UILayerEx();
 
     bool m_recursiveTouch = false;                                            ///< setVisible switches subtree touch
     cLayout::eVerticalAnchor m_verticalAnchor = cLayout::eVerticalAnchor_Bottom;  ///< screen anchoring
+    gfx::Rect m_layoutRect;                                                   ///< of the "<layout>" track
 };

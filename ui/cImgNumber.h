@@ -78,6 +78,10 @@ public:
     void setisMultiScene(bool multiScene) { m_isMultiScene = multiScene; }
     const gfx::Size& getLaidOutSize() const { return m_size; }
     int getGlyphCount() const { return m_glyphCount; }
+    float getSpacing() const { return m_spacing; }
+    int getHorizontalAlignment() const { return m_hAlign; }
+    int getVerticalAlignment() const { return m_vAlign; }
+    const gfx::Size& getBox() const { return m_box; }
     int getRevealedCount() const { return m_revealedCount; }
     bool isRevealing() const { return m_revealing; }
     void setRevealing(bool revealing) { m_revealing = revealing; }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/cSceneManager.h"
+#include "host/engine/Clock.h"
 
 void cNavigationSystem::AddDirectRewardVector(int64_t referenceID, int kind, int64_t mailUID) {
     _stDirectReward record;
@@ -44,6 +45,7 @@ void cNavigationSystem::clearAll() {
     ++m_clearAllCount;
     m_sceneOptions.clear();
     m_directRewards.clear();
+    m_lastSendTimes.clear();
 }
 
 std::string cNavigationSystem::getRegSceneOptionData(int key) {
@@ -58,3 +60,18 @@ std::string cNavigationSystem::peekSceneOptionData(int key) const {
     auto found = m_sceneOptions.find(key);
     return found == m_sceneOptions.end() ? std::string() : found->second;
 }
+
+namespace {
+
+/// The wall clock in nanoseconds.
+int64_t WallNanoseconds() { return gfx::Clock::wallMilliseconds() * 1000000LL; }
+
+}  // namespace
+
+bool cNavigationSystem::isPacket_SendedinSec(int messageId) const {
+    auto found = m_lastSendTimes.find(messageId);
+    if (found == m_lastSendTimes.end()) return false;
+    return static_cast<double>(WallNanoseconds() - found->second) / 1000000000.0 < 1.0;
+}
+
+void cNavigationSystem::updateSendPacket(int messageId) { m_lastSendTimes[messageId] = WallNanoseconds(); }

@@ -79,11 +79,16 @@ public:
     void clearCurrencyType() { m_currencyTypes.clear(); }
     const std::vector<int>& getCurrencyTypeList() const { return m_currencyTypes; }
 
-    /// Empties the direct rewards and the scene options.
-    // Not wired yet: will also empty the messages to send after login and one further map of the navigation
-    // state (they come with the navigation system's feature code).
+    /// Empties the direct rewards, the scene options and the send times.
+    // Not wired yet: will also empty the messages to send after login (they come with the navigation
+    // system's feature code).
     void clearAll();
     int getClearAllCount() const { return m_clearAllCount; }
+
+    /// True when a send of the message id was recorded less than one second ago (wall clock).
+    bool isPacket_SendedinSec(int messageId) const;
+    /// Records the current wall-clock time as the last send of the message id.
+    void updateSendPacket(int messageId);
 
     /// Data kind of the navigation refresh.
     static constexpr int kNavigationRefreshKind = 35;
@@ -99,4 +104,5 @@ private:
     std::map<int, std::string> m_sceneOptions;   ///< scene options by scene or option id
     std::vector<int> m_currencyTypes;            ///< distinct currency types in arrival order
     int m_clearAllCount = 0;                     ///< clearAll calls
+    std::map<int, int64_t> m_lastSendTimes;      ///< last send per message id, wall-clock nanoseconds
 };

@@ -3,6 +3,18 @@
 
 #include <new>
 
+#include "items/V49ChestOpenPopup.h"
+#include "ui/CCQ7PopupEx.h"
+
+namespace {
+
+/// The web-view popup on the layer, or null.
+CCQ7PopupEx* webViewPopup(cUiPopupLayer* layer) {
+    return dynamic_cast<CCQ7PopupEx*>(layer->getChildByTag(cUiPopupLayer::kWebViewPopupTag));
+}
+
+}  // namespace
+
 cUiPopupLayer* cUiPopupLayer::create() {
     cUiPopupLayer* layer = new (std::nothrow) cUiPopupLayer();
     if (layer && layer->init()) {
@@ -14,3 +26,23 @@ cUiPopupLayer* cUiPopupLayer::create() {
 }
 
 void cUiPopupLayer::closeAllpopup() { removeAllChildrenWithCleanup(true); }
+
+void cUiPopupLayer::addChild(gfx::Node* node) {
+    if (!node) return;
+    if (CCQ7PopupEx* web = webViewPopup(this)) web->destroyUI();
+    addChild(node, node->getLocalZOrder(), node->getTag());
+}
+
+void cUiPopupLayer::addChild(gfx::Node* node, int zOrder) {
+    if (!node) return;
+    if (CCQ7PopupEx* web = webViewPopup(this)) web->destroyUI();
+    addChild(node, zOrder, node->getTag());
+}
+
+void cUiPopupLayer::addChild(gfx::Node* node, int zOrder, int tag) {
+    if (!node) return;
+    gfx::RefPtr<CCQ7PopupEx> web(webViewPopup(this));
+    CCQ7Layer::addChild(node, V49ChestOpenPopup::isAlive ? zOrder + kChestZOrderRaise : zOrder, tag);
+    if (web && web.get() != node) web->destroyUI();
+    if (gfx::Node* parent = getParent()) node->setPositionX(node->getPositionX() - parent->getPositionX());
+}

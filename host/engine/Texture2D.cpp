@@ -20,4 +20,14 @@ bool Texture2D::initWithImage(Image* image) {
     return true;
 }
 
+bool Texture2D::initWithData(const void* data, std::size_t dataLen, int pixelsWide, int pixelsHigh,
+                             const Size& contentSize) {
+    if (!data || pixelsWide <= 0 || pixelsHigh <= 0) return false;
+    if (static_cast<unsigned long long>(pixelsWide) * static_cast<unsigned long long>(pixelsHigh) * 4ULL != dataLen)
+        return false;
+    contentSize_ = contentSize;
+    name_ = g_nextName++;
+    return true;
+}
+
 }  // namespace gfx

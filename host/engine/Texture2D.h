@@ -1,6 +1,8 @@
 // @file The engine's texture: a fake GL texture of an image's size.
 #pragma once
 
+#include <cstddef>
+
 #include "host/engine/Ref.h"
 #include "host/engine/Types.h"
 
@@ -17,6 +19,9 @@ public:
     Texture2D() = default;
     /// False for a null image or one without a size.
     bool initWithImage(Image* image);
+    /// From RGBA8888 pixels (rows top to bottom): false unless both sides are positive and `dataLen` is
+    /// exactly pixelsWide × pixelsHigh × 4; the content size is taken as given.
+    bool initWithData(const void* data, std::size_t dataLen, int pixelsWide, int pixelsHigh, const Size& contentSize);
 
     const Size& getContentSize() const { return contentSize_; }
     int getPixelsWide() const { return static_cast<int>(contentSize_.width); }

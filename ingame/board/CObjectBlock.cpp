@@ -3,6 +3,8 @@
 
 #include <new>
 
+#include "data/cRoom.h"
+
 CObjectBlock* CObjectBlock::create(int blockIndex) {
     CObjectBlock* block = new (std::nothrow) CObjectBlock();
     if (block) block->m_nBlockIndex = blockIndex;
@@ -14,3 +16,23 @@ int CObjectBlock::OnMessage(defaulTel*, int, CMessengerObject*) { return 0; }
 void CObjectBlock::BLOCK_SHOWEFFECT_SKILLEVENT(int, CMessengerObject*, stSKILLEVENT_PARAMS*) {}
 
 void CObjectBlock::BLOCK_ALARM(int, CMessengerObject*, int, int) {}
+
+void CObjectBlock::RefreshBlock() {}
+void CObjectBlock::BLOCK_IDLE(int, CMessengerObject*) { changeState(1); }
+void CObjectBlock::BLOCK_DONT_TOUCH_ME(int, CMessengerObject*) { changeState(15); }
+void CObjectBlock::BLOCK_SELECT_MAGIC_BUILD(int, CMessengerObject*) { changeState(9); }
+void CObjectBlock::BLOCK_SELECT_FORCE_TAKEOVER(int, CMessengerObject*) { changeState(9); }
+void CObjectBlock::BLOCK_GAMEOVER_WARNING(int, CMessengerObject*, bool) {}
+void CObjectBlock::BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START(int, CMessengerObject*, int, int) {}
+void CObjectBlock::BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_END(int, CMessengerObject*, int, int) {}
+
+bool CObjectBlock::isPumProperty_IncludeTeam(int serverSeat) const {
+    if (!m_stStructInfo.bOwnerFlag || serverSeat < 0 || serverSeat > 3) return false;
+    const int owner = m_stStructInfo.OwnerServPNum;
+    if (owner == serverSeat) return true;
+    cRoom* room = cSingleton<cRoom>::sharedClass();
+    if (room->getRoomInfo()->cTeamFlag != 1) return false;
+    const cPlayer* mine = room->GetPlayerInfo(room->GetPNum_ByServPN(serverSeat));
+    const cPlayer* theirs = room->GetPlayerInfo(room->GetPNum_ByServPN(owner));
+    return mine && theirs && mine->Ps.Team == theirs->Ps.Team;
+}

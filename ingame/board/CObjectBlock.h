@@ -29,6 +29,30 @@ public:
     // Not wired yet: will show the block's alarm bubble `alarm` for `ms` milliseconds; does nothing.
     virtual void BLOCK_ALARM(int delayMs, CMessengerObject* sender, int alarm, int ms);
 
+    // --- the game's flow ---
+    // Not wired yet: will redraw the block from its record; does nothing.
+    virtual void RefreshBlock();
+    // Not wired yet: will return the block to its idle look; sets state 1.
+    virtual void BLOCK_IDLE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will switch the block's game-over warning mark (owned: the owner's); does nothing.
+    virtual void BLOCK_GAMEOVER_WARNING(int delayMs, CMessengerObject* sender, bool owned);
+    // Not wired yet: will play the shadow item's leave effect; does nothing.
+    virtual void BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START(int delayMs, CMessengerObject* sender, int seat,
+                                                              int value);
+    // Not wired yet: will play the shadow item's arrive effect; does nothing.
+    virtual void BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_END(int delayMs, CMessengerObject* sender, int seat,
+                                                            int value);
+
+    // Not wired yet: will grey the block out as not selectable during a choice; sets state 15.
+    virtual void BLOCK_DONT_TOUCH_ME(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will offer the block for the story magic build; sets state 9.
+    virtual void BLOCK_SELECT_MAGIC_BUILD(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will offer the block for the story forced takeover; sets state 9.
+    virtual void BLOCK_SELECT_FORCE_TAKEOVER(int delayMs, CMessengerObject* sender);
+
+    /// The block is owned by the server seat or, in a team game, by its team mate.
+    bool isPumProperty_IncludeTeam(int serverSeat) const;
+
 protected:
     CObjectBlock() = default;
 

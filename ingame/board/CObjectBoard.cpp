@@ -4,6 +4,8 @@
 #include <new>
 
 #include "ingame/board/CObjectBlock.h"
+#include "ingame/board/CObjectPlayer.h"
+#include "ingame/scene/CUIHud.h"
 #include "ingame/controller/CSkillEventManager.h"
 #include "ingame/controller/TelegramIds.h"
 
@@ -54,3 +56,65 @@ void CObjectBoard::BOARD_ALARM_EMOTICON(int, CMessengerObject*, int, char*, int,
 void CObjectBoard::ChangeStruct(int, CObjectBlock* block, stSTRUCT_INFO& record, int, int) {
     if (block) block->setStructInfo(record);
 }
+
+CObjectBoard::~CObjectBoard() {
+    for (CUIHud*& hud : m_pHud) {
+        if (hud) hud->release();
+        hud = nullptr;
+    }
+}
+
+void CObjectBoard::setHud(int seat, CUIHud* hud) {
+    if (seat < 0 || seat > 3 || m_pHud[seat] == hud) return;
+    if (hud) hud->retain();
+    if (m_pHud[seat]) m_pHud[seat]->release();
+    m_pHud[seat] = hud;
+}
+
+int CObjectBoard::getPlayerCountOnBlock(int block) const {
+    int count = 0;
+    for (CObjectPlayer* token : g_pObjPlayer)
+        if (token && token->getCurrentBlock() == block) ++count;
+    return count;
+}
+
+void CObjectBoard::BOARD_GATE_LINE(int, CMessengerObject*, int, int, bool) {}
+void CObjectBoard::DelGateLine(int, int) {}
+void CObjectBoard::ClearDisplayMoney() {}
+void CObjectBoard::BOARD_DECIDED_PLAY_TURN_ANI_END(int, CMessengerObject*) {}
+void CObjectBoard::BOARD_DECIDED_PLAY_TURN_ANI(int, CMessengerObject*) {}
+void CObjectBoard::BOARD_DECIDED_PLAY_TURN(int, CMessengerObject*, int, int) {}
+void CObjectBoard::BOARD_POP_DECISION_PLAY_TURN(int, CMessengerObject*, int, int) {}
+void CObjectBoard::BOARD_OPENNIGHT(int, CMessengerObject*, bool) {}
+void CObjectBoard::BOARD_PARADE_CAR_COME_OUT(int, CMessengerObject*, int, bool) {}
+void CObjectBoard::BOARD_HUD_BTNS(int, CMessengerObject*) {}
+void CObjectBoard::ResetTintWhite() {}
+void CObjectBoard::BOARD_POP_NOTICE(int, CMessengerObject*, int, int) {}
+void CObjectBoard::BOARD_STOP_TIMER(int, CMessengerObject*) {}
+void CObjectBoard::BOARD_CHANGE_TURN(int, CMessengerObject*, int, int) {}
+void CObjectBoard::BOARD_BACKGROUND_DELETE(int, CMessengerObject*, int, bool) {}
+void CObjectBoard::BOARD_BACKGROUND_EXPANSION_DELETE(int, CMessengerObject*, int) {}
+void CObjectBoard::BOARD_CHANGE_PANNEL_TIME(int, CMessengerObject*) {}
+void CObjectBoard::BOARD_DEFAULT_FOCUS(int, CMessengerObject*) {}
+void CObjectBoard::BOARD_HUD_1ST_RECAPTURE(int, CMessengerObject*) {}
+void CObjectBoard::BOARD_MYTURN_EFFECT(int, CMessengerObject*) {}
+void CObjectBoard::BOARD_POP_CHATTING_WARNING_MYTURN(int, CMessengerObject*) {}
+void CObjectBoard::BOARD_MONOPOLY_WARNING(int, CMessengerObject*, int, int) {}
+void CObjectBoard::BOARD_ARRIVAL_POSISTION(bool, int, bool) {}
+void CObjectBoard::BOARD_ARRIVAL_MARK(int, CMessengerObject*, int, bool, int) {}
+void CObjectBoard::BOARD_DICE_CONTROL_ENVIRONMENT(int, CMessengerObject*, int, int, bool) {}
+void CObjectBoard::BOARD_VISIBLE_DICE_BTN(int, CMessengerObject*) {}
+void CObjectBoard::BOARD_INVISIBLE_DICE_BTN(int, CMessengerObject*) {}
+void CObjectBoard::BOARD_INVISIBLE_DICE_GAUGE(int, CMessengerObject*) {}
+void CObjectBoard::BOARD_INIT_POSITION_DICE(int, CMessengerObject*, int) {}
+void CObjectBoard::BOARD_VISIBLE_DICE_CONTROLEFFECT(int, CMessengerObject*, int, float) {}
+void CObjectBoard::BOARD_DICERESULT_EFFECT(int, CMessengerObject*, bool) {}
+void CObjectBoard::BOARD_DICE_GATHER_COUNT(int, CMessengerObject*, bool, int) {}
+void CObjectBoard::BOARD_DICE_THROW(int, CMessengerObject*, int, int, int, bool, bool) {}
+void CObjectBoard::BOARD_HUD_ABILITYEFFECT(int, CMessengerObject*, int, int, int, long long) {}
+void CObjectBoard::BOARD_USE_DICE_FUNC(int, CMessengerObject*, int) {}
+void CObjectBoard::BOARD_CHANGE_HUD_MONEY(int, CMessengerObject*, int) {}
+void CObjectBoard::BOARD_USE_HUD_RANKING(int, CMessengerObject*, int, bool) {}
+void CObjectBoard::BOARD_POP_DEL_AUTOPLAY(int, CMessengerObject*) {}
+void CObjectBoard::BOARD_POP_MAGICSTRUCT_SELECT(int, CMessengerObject*, int) {}
+void CObjectBoard::BOARD_POP_FORCEDTAKEOVER_SELECT(int, CMessengerObject*, int) {}

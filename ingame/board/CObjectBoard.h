@@ -13,6 +13,7 @@ class CObjectBoard;
 class CObjectPlayer;
 class CBossMonster;
 class CAlarmBoard;
+class CUIHud;
 struct stSKILLEVENT_PARAMS;
 
 /// Pack of `BOARD_SKILLEVENT_PROCESS`.
@@ -43,6 +44,8 @@ class CObjectBoard : public CStateMachine {
 public:
     /// Autoreleased, or null when the layer cannot be built.
     static CObjectBoard* create();
+    /// Releases the HUDs.
+    ~CObjectBoard() override;
 
     // Not wired yet: will run the board's telegrams; handles BOARD_SKILLEVENT_PROCESS only (others answer 0).
     int OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender) override;
@@ -66,6 +69,135 @@ public:
     // Not wired yet: the HUD anchor node the alarm popups are placed under; none yet (null).
     virtual gfx::Node* getHudAnchorNode() const { return nullptr; }
 
+    // --- the game's flow (delay in ms and sender first, as every presentation operation) ---
+    // Not wired yet: will draw the gate line from a gate block to its linked gate; does nothing.
+    virtual void BOARD_GATE_LINE(int delayMs, CMessengerObject* sender, int block, int target, bool flag);
+    // Not wired yet: will remove the gate lines of a block (-1: of every block); does nothing.
+    virtual void DelGateLine(int block, int target);
+    // Not wired yet: will clear the money the board shows flying and counting; does nothing.
+    virtual void ClearDisplayMoney();
+    // Not wired yet: will end the turn-order animation and clear its cards; does nothing.
+    virtual void BOARD_DECIDED_PLAY_TURN_ANI_END(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the turn-order result animation; does nothing.
+    virtual void BOARD_DECIDED_PLAY_TURN_ANI(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show a seat's drawn turn-order card in its slot; does nothing.
+    virtual void BOARD_DECIDED_PLAY_TURN(int delayMs, CMessengerObject* sender, int seat, int slot);
+    // Not wired yet: will open the turn-order card popup; does nothing.
+    virtual void BOARD_POP_DECISION_PLAY_TURN(int delayMs, CMessengerObject* sender, int variant, int firstSeat);
+    // Not wired yet: will switch the theme park to night (true) or day; does nothing.
+    virtual void BOARD_OPENNIGHT(int delayMs, CMessengerObject* sender, bool night);
+    // Not wired yet: will create the parade car on a block; does nothing.
+    virtual void BOARD_PARADE_CAR_COME_OUT(int delayMs, CMessengerObject* sender, int block, bool story);
+    // Not wired yet: will show the HUD buttons of the game; does nothing.
+    virtual void BOARD_HUD_BTNS(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will reset the board's tint to white at once; does nothing.
+    virtual void ResetTintWhite();
+    // Not wired yet: will show board notice `notice` (the second value names a seat where it needs one).
+    virtual void BOARD_POP_NOTICE(int delayMs, CMessengerObject* sender, int notice, int value);
+    // Not wired yet: will stop the turn timer; does nothing.
+    virtual void BOARD_STOP_TIMER(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will move the turn mark to a seat and start its timer with `seconds`; does nothing.
+    virtual void BOARD_CHANGE_TURN(int delayMs, CMessengerObject* sender, int seat, int seconds);
+    // Not wired yet: will remove the board's background overlay (-1: all); does nothing.
+    virtual void BOARD_BACKGROUND_DELETE(int delayMs, CMessengerObject* sender, int kind, bool flag);
+    // Not wired yet: will remove an expansion layer of the board background; does nothing.
+    virtual void BOARD_BACKGROUND_EXPANSION_DELETE(int delayMs, CMessengerObject* sender, int kind);
+    // Not wired yet: will redraw the panel of the game time left; does nothing.
+    virtual void BOARD_CHANGE_PANNEL_TIME(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will return the camera to the board's default view; does nothing.
+    virtual void BOARD_DEFAULT_FOCUS(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will refresh the first-place marks of the HUDs; does nothing.
+    virtual void BOARD_HUD_1ST_RECAPTURE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the own-turn effect; does nothing.
+    virtual void BOARD_MYTURN_EFFECT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show the chat warning of the own turn; does nothing.
+    virtual void BOARD_POP_CHATTING_WARNING_MYTURN(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show a seat's near-monopoly warning (the result of the monopoly check); does nothing.
+    virtual void BOARD_MONOPOLY_WARNING(int delayMs, CMessengerObject* sender, int seat, int result);
+    // Not wired yet: will mark (show) or clear the blocks the coming throw can reach; does nothing.
+    virtual void BOARD_ARRIVAL_POSISTION(bool show, int block, bool reversed);
+    // Not wired yet: will set or clear a seat's arrival arrow on a block; does nothing.
+    virtual void BOARD_ARRIVAL_MARK(int delayMs, CMessengerObject* sender, int block, bool on, int seat);
+    // Not wired yet: will prepare the dice-control gauge of a seat from a block; does nothing.
+    virtual void BOARD_DICE_CONTROL_ENVIRONMENT(int delayMs, CMessengerObject* sender, int seat, int block,
+                                                bool reversed);
+    // Not wired yet: will show the dice button; does nothing.
+    virtual void BOARD_VISIBLE_DICE_BTN(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will hide the dice button; does nothing.
+    virtual void BOARD_INVISIBLE_DICE_BTN(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will hide the dice gauge; does nothing.
+    virtual void BOARD_INVISIBLE_DICE_GAUGE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will put the dice at a seat's throwing position; does nothing.
+    virtual void BOARD_INIT_POSITION_DICE(int delayMs, CMessengerObject* sender, int seat);
+    // Not wired yet: will show the dice-control effect at a gauge position (0 to 1); does nothing.
+    virtual void BOARD_VISIBLE_DICE_CONTROLEFFECT(int delayMs, CMessengerObject* sender, int sizeClass,
+                                                  float position);
+    // Not wired yet: will play the dice result effect; does nothing.
+    virtual void BOARD_DICERESULT_EFFECT(int delayMs, CMessengerObject* sender, bool section);
+    // Not wired yet: will show the gathered-dice counter; does nothing.
+    virtual void BOARD_DICE_GATHER_COUNT(int delayMs, CMessengerObject* sender, bool gathered, int count);
+    // Not wired yet: will throw the 3D dice showing the two values for a seat; does nothing.
+    virtual void BOARD_DICE_THROW(int delayMs, CMessengerObject* sender, int die1, int die2, int seat, bool section,
+                                  bool flag);
+    // Not wired yet: will show an ability banner on a seat's HUD; does nothing.
+    virtual void BOARD_HUD_ABILITYEFFECT(int delayMs, CMessengerObject* sender, int seat, int kind, int percent,
+                                         long long money);
+    // Not wired yet: will show the dice function used; does nothing.
+    virtual void BOARD_USE_DICE_FUNC(int delayMs, CMessengerObject* sender, int kind);
+    // Not wired yet: will refresh a seat's money on its HUD; does nothing.
+    virtual void BOARD_CHANGE_HUD_MONEY(int delayMs, CMessengerObject* sender, int seat);
+    // Not wired yet: will switch the ranking display of a seat's HUD; does nothing.
+    virtual void BOARD_USE_HUD_RANKING(int delayMs, CMessengerObject* sender, int seat, bool on);
+    // Not wired yet: will remove the automatic-play popup; does nothing.
+    virtual void BOARD_POP_DEL_AUTOPLAY(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show the story magic-build choice notice of a seat; does nothing.
+    virtual void BOARD_POP_MAGICSTRUCT_SELECT(int delayMs, CMessengerObject* sender, int seat);
+    // Not wired yet: will show the story forced-takeover choice notice of a seat; does nothing.
+    virtual void BOARD_POP_FORCEDTAKEOVER_SELECT(int delayMs, CMessengerObject* sender, int seat);
+    // Not wired yet: the camera's zoom; the board has no camera yet (never zoomed).
+    virtual bool isCameraZoomed() const { return false; }
+    // Not wired yet: the board's overlay node that the game end stops and hides; none yet (null).
+    virtual gfx::Node* getOverlayNode() const { return nullptr; }
+
+    /// The number of tokens standing on a block.
+    int getPlayerCountOnBlock(int block) const;
+    /// The HUD of a client seat 0..3, or null; the board keeps one per seat.
+    CUIHud* getHud(int seat) const { return seat >= 0 && seat < 4 ? m_pHud[seat] : nullptr; }
+    void setHud(int seat, CUIHud* hud);
+
+    /// The client seat whose turn it is.
+    int getNowTurnPNum() const { return m_nNowTurnPNum; }
+    void setNowTurnPNum(int seat) { m_nNowTurnPNum = seat; }
+    bool getGameStart() const { return m_bGameStart; }
+    void setGameStart(bool started) { m_bGameStart = started; }
+    bool getGameEnd() const { return m_bGameEnd; }
+    void setGameEnd(bool ended) { m_bGameEnd = ended; }
+    /// Counts one more received turn state.
+    void addTurnStateSequence() { ++m_nTurnStateSequence; }
+    int getTurnStateSequence() const { return m_nTurnStateSequence; }
+    void setKeypadSelectObjectIndex(int index) { m_nKeypadSelectObjectIndex = index; }
+    int getKeypadSelectObjectIndex() const { return m_nKeypadSelectObjectIndex; }
+    /// The own dice gather count the board shows.
+    int getGatherCount() const { return m_nGatherCount; }
+    void setGatherCount(int count) { m_nGatherCount = count; }
+    /// The game time left, as the time panel shows it.
+    void setLeftTime(int minutes, int seconds) {
+        m_nLeftMinutes = minutes;
+        m_nLeftSeconds = seconds;
+    }
+    int getLeftMinutes() const { return m_nLeftMinutes; }
+    int getLeftSeconds() const { return m_nLeftSeconds; }
+
 protected:
     CObjectBoard() = default;
+
+    CUIHud* m_pHud[4] = {nullptr, nullptr, nullptr, nullptr};  ///< the seats' HUDs, retained
+    int m_nNowTurnPNum = -1;              ///< client seat of the turn
+    bool m_bGameStart = false;            ///< the game runs (the order draw is over)
+    bool m_bGameEnd = false;              ///< the game has ended
+    int m_nTurnStateSequence = 0;         ///< turn states received
+    int m_nKeypadSelectObjectIndex = -1;  ///< keypad cursor, -1 none
+    int m_nGatherCount = 0;               ///< own dice gather count
+    int m_nLeftMinutes = 0;               ///< game time left, minutes
+    int m_nLeftSeconds = 0;               ///< and seconds
 };

@@ -14,3 +14,15 @@ int CObjectPlayer::OnMessage(defaulTel*, int, CMessengerObject*) { return 0; }
 void CObjectPlayer::PLAYER_SHOWEFFECT_SKILLEVENT(int, CMessengerObject*, stSKILLEVENT_PARAMS*) {}
 
 void CObjectPlayer::PLAYER_ALARM(int, CMessengerObject*, int, int) {}
+
+void CObjectPlayer::RefreshPlayer() {}
+void CObjectPlayer::PLAYER_ACTIVE(int, CMessengerObject*, unsigned char) {}
+void CObjectPlayer::PLAYER_DEACTIVE(int, CMessengerObject*, unsigned char) {}
+void CObjectPlayer::PLAYER_DELETE_ALARM(int, CMessengerObject*) {}
+void CObjectPlayer::PLAYER_ESCAPE_ISLAND_ALARM(int, CMessengerObject*, bool) {}
+void CObjectPlayer::PLAYER_ACTIVITY_DICE(int, CMessengerObject*) {}
+void CObjectPlayer::PLAYER_MOVE(int, CMessengerObject*, int, bool, bool, int, int) {}
+void CObjectPlayer::PLAYER_GATE_MOVE(int, CMessengerObject*, int, int, int) {}
+void CObjectPlayer::PLAYER_FORCEMOVE(int, CMessengerObject*, int, int) {}
+void CObjectPlayer::PLAYER_ACTIVITY_WIN(int, CMessengerObject*) {}
+void CObjectPlayer::PLAYER_ACTIVITY_LOSE(int, CMessengerObject*) {}

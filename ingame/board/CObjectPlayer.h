@@ -28,9 +28,59 @@ public:
     // Not wired yet: will show the token's alarm bubble `alarm` for `ms` milliseconds; does nothing.
     virtual void PLAYER_ALARM(int delayMs, CMessengerObject* sender, int alarm, int ms);
 
+    // --- the game's flow ---
+    // Not wired yet: will redraw the token on its block; does nothing.
+    virtual void RefreshPlayer();
+    // Not wired yet: will show the token at the given opacity (255 full); does nothing.
+    virtual void PLAYER_ACTIVE(int delayMs, CMessengerObject* sender, unsigned char opacity);
+    // Not wired yet: will dim the token to the given opacity; does nothing.
+    virtual void PLAYER_DEACTIVE(int delayMs, CMessengerObject* sender, unsigned char opacity);
+    // Not wired yet: will remove the token's alarm bubble; does nothing.
+    virtual void PLAYER_DELETE_ALARM(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show or hide the island-escape bubble; does nothing.
+    virtual void PLAYER_ESCAPE_ISLAND_ALARM(int delayMs, CMessengerObject* sender, bool escaped);
+    // Not wired yet: will play the throwing animation; does nothing.
+    virtual void PLAYER_ACTIVITY_DICE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will walk the token to a block (flag, backwards, laps, move kind); does nothing.
+    virtual void PLAYER_MOVE(int delayMs, CMessengerObject* sender, int block, bool flag, bool backwards, int laps,
+                             int moveKind);
+    // Not wired yet: will walk the token through a gate to a block; does nothing.
+    virtual void PLAYER_GATE_MOVE(int delayMs, CMessengerObject* sender, int block, int gate, int laps);
+    // Not wired yet: will put the token at once on a block with a force-move kind; does nothing.
+    virtual void PLAYER_FORCEMOVE(int delayMs, CMessengerObject* sender, int block, int kind);
+    // Not wired yet: will play the winning animation; does nothing.
+    virtual void PLAYER_ACTIVITY_WIN(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the losing animation; does nothing.
+    virtual void PLAYER_ACTIVITY_LOSE(int delayMs, CMessengerObject* sender);
+
+    /// The block the token walks to.
+    int getTargetBlock() const { return m_nTargetBlock; }
+    void setTargetBlock(int block) { m_nTargetBlock = block; }
+    /// Salaries received.
+    int getLapCount() const { return m_nLapCount; }
+    void setLapCount(int laps) { m_nLapCount = laps; }
+    /// Turns left on the island.
+    int getIslandTurns() const { return m_nIslandTurns; }
+    void setIslandTurns(int turns) { m_nIslandTurns = turns; }
+    /// Position in the turn order.
+    int getTurnOrder() const { return m_nTurnOrder; }
+    void setTurnOrder(int order) { m_nTurnOrder = order; }
+    /// Attack value on the boss board.
+    int getAttackValue() const { return m_nAttackValue; }
+    void setAttackValue(int value) { m_nAttackValue = value; }
+    /// Block of a pending stun bubble, -1 none.
+    int getBubbleBlock() const { return m_nBubbleBlock; }
+    void setBubbleBlock(int block) { m_nBubbleBlock = block; }
+
 protected:
     CObjectPlayer() = default;
 
     int m_nPnum = -1;          ///< client seat
     int m_nCurrentBlock = 0;   ///< block under the token
+    int m_nTargetBlock = 0;    ///< block the token walks to
+    int m_nLapCount = 0;       ///< salaries received
+    int m_nIslandTurns = 0;    ///< island turns left
+    int m_nTurnOrder = -1;     ///< position in the turn order, -1 none
+    int m_nAttackValue = 0;    ///< attack value on the boss board
+    int m_nBubbleBlock = -1;   ///< pending stun bubble block
 };

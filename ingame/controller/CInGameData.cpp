@@ -25,6 +25,12 @@ void CInGameData::ClearIngameData() {
     std::memset(m_nPerGameValues, 0, sizeof(m_nPerGameValues));
     std::memset(m_nBeginnerPopupCount, 0, sizeof(m_nBeginnerPopupCount));
     m_vecPerGame.clear();
+    m_nFirstTurnPNum = -1;
+}
+
+void CInGameData::setSingleResult(const void* body, size_t size) {
+    std::memset(m_singleResult, 0, sizeof(m_singleResult));
+    if (body) std::memcpy(m_singleResult, body, size < sizeof(m_singleResult) ? size : sizeof(m_singleResult));
 }
 
 void CInGameData::clearPrevRoomInfo() {

@@ -1,6 +1,7 @@
 // @file What outlives one game scene: the live game scene, the room as it stood at game over, per-game counters.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -56,6 +57,13 @@ public:
     void setGameSceneLayer(gfx::Node* layer);
     gfx::Node* getGameSceneLayer() const;
 
+    /// The client seat of the game's first player (-1 before the order draw).
+    int getFirstTurnPNum() const { return m_nFirstTurnPNum; }
+    void setFirstTurnPNum(int seat) { m_nFirstTurnPNum = seat; }
+    /// The single-player result body (61 bytes) of the last single game.
+    const uint8_t* getSingleResult() const { return m_singleResult; }
+    void setSingleResult(const void* body, size_t size);
+
     int32_t getPerGameValue(int index) const { return index >= 0 && index < 4 ? m_nPerGameValues[index] : 0; }
     std::vector<int32_t>& getPerGameList() { return m_vecPerGame; }
 
@@ -66,4 +74,6 @@ private:
     int32_t m_nBeginnerPopupCount[BEGINNERPOPUP_TYPE_COUNT] = {0, 0, 0, 0, 0};  ///< by type
     int32_t m_nPerGameValues[4] = {0, 0, 0, 0};  ///< cleared with the counts
     std::vector<int32_t> m_vecPerGame;           ///< per-game list, emptied at each clear (capacity kept)
+    int32_t m_nFirstTurnPNum = -1;               ///< the first player's client seat, -1 none
+    uint8_t m_singleResult[61] = {};             ///< the last single-player result body
 };

@@ -15,6 +15,7 @@
 #include "ingame/board/CObjectBoard.h"
 #include "ingame/controller/CInGameData.h"
 #include "ingame/controller/TelegramIds.h"
+#include "ingame/controller/cGamePacketReader.h"
 #include "ingame/controller/TelegramPacks.h"
 #include "ingame/scene/CSceneGame.h"
 #include "script/CScriptMgr.h"
@@ -192,11 +193,175 @@ void cMapBase::OnReceive(char* packet, int packetId, int length) {
     if (found != m_mapPacketFunction.end()) found->second(packet, length);
 }
 
-#define ORVITH_DEFINE_HANDLER(name) \
+// --- packet handlers and their entries ---
+
+#define ORVITH_DEFINE_RECORD_HANDLER(id, name, Record)                                \
+    void cMapBase::On##name(char* packet, int length) {                                \
+        Record record{};                                                               \
+        if (ReadGamePacketRecord(packet, length, &record)) Recv##name(record);         \
+    }
+ORVITH_MAPBASE_RECORD_PACKETS(ORVITH_DEFINE_RECORD_HANDLER)
+#undef ORVITH_DEFINE_RECORD_HANDLER
+
+// The entries of the game start, turns, dice, moves and results are in cMapBase_turn.cpp, cMapBase_dice.cpp
+// and cMapBase_result.cpp, the betting entries in cMapBase_betting.cpp. Not wired yet: the entries below will drive the board with their packets; they
+// do nothing.
+#define ORVITH_IGNORING_ENTRY(name, Record) \
+    void cMapBase::Recv##name(const Record&) {}
+ORVITH_IGNORING_ENTRY(SC_CHANGE_STRUCT_FREE, SScChangeStructFree)
+ORVITH_IGNORING_ENTRY(SC_CHANGE_STRUCT_ASK, SScChangeStructAsk)
+ORVITH_IGNORING_ENTRY(SC_CHANGE_STRUCT, SScChangeStruct)
+ORVITH_IGNORING_ENTRY(SC_RGN_CHANGED, SScRgnChanged)
+ORVITH_IGNORING_ENTRY(SC_ISLAND_CHARGE_CHOOSE, SScIslandChargeChoose)
+ORVITH_IGNORING_ENTRY(SC_ISLAND_CHARGE_PAY, SScIslandChargePay)
+ORVITH_IGNORING_ENTRY(SC_SPACE_TRAVEL, SScSpaceTravel)
+ORVITH_IGNORING_ENTRY(SC_MUST_SELL_FOR_TOLL, SScMustSellForToll)
+ORVITH_IGNORING_ENTRY(SC_SELL_FOR_TOLL, SScSellForToll)
+ORVITH_IGNORING_ENTRY(SC_TAKE_OVER_DECIDE, SScTakeOverDecide)
+ORVITH_IGNORING_ENTRY(SC_TAKE_OVER, SScTakeOver)
+ORVITH_IGNORING_ENTRY(SC_CHANCE_CARD_OPEN, SScChanceCardOpen)
+ORVITH_IGNORING_ENTRY(SC_CHANCE_CARD_GET, SScChanceCardGet)
+ORVITH_IGNORING_ENTRY(SC_TAX, SScTax)
+ORVITH_IGNORING_ENTRY(SC_BANKRUPTCY, SScBankruptcy)
+ORVITH_IGNORING_ENTRY(SC_CREATE_OLYMPIC_CHOOSE, SScCreateOlympicChoose)
+ORVITH_IGNORING_ENTRY(SC_CREATE_OLYMPIC, SScCreateOlympic)
+ORVITH_IGNORING_ENTRY(SC_DELETE_OLYMPIC, SScDeleteOlympic)
+ORVITH_IGNORING_ENTRY(SC_PLAY_MONEY_STATE, SScPlayMoneyState)
+ORVITH_IGNORING_ENTRY(SC_USER_MONEY_STATE, SScUserMoneyState)
+ORVITH_IGNORING_ENTRY(SC_KEEP_CHANCE_CARD_USE_CHOOSE, SScKeepChanceCardUseChoose)
+ORVITH_IGNORING_ENTRY(SC_KEEP_CHANCE_CARD_USE, SScKeepChanceCardUse)
+ORVITH_IGNORING_ENTRY(SC_ATTACK_CHOOSE, SScAttackChoose)
+ORVITH_IGNORING_ENTRY(SC_FORCE_SELL, SScChangeStruct)
+ORVITH_IGNORING_ENTRY(SC_EARTHQUAKE, SScEarthquake)
+ORVITH_IGNORING_ENTRY(SC_TSUNAMI_WIDE, SScTsunamiWide)
+ORVITH_IGNORING_ENTRY(SC_CHANGECITY, SScChangeCity)
+ORVITH_IGNORING_ENTRY(SC_TRANSFERCITY, SScTransferCity)
+ORVITH_IGNORING_ENTRY(SC_BLACKOUT, SScBlackOut)
+ORVITH_IGNORING_ENTRY(SC_DISEASE, SScDisease)
+ORVITH_IGNORING_ENTRY(SC_DISEASE_WIDE, SScDiseaseWide)
+ORVITH_IGNORING_ENTRY(SC_SEND_GK_STATE, SScSendGKState)
+ORVITH_IGNORING_ENTRY(SC_CHANGE_WIN_TOT_GAIN_MONAY, SScChangeWinTotGainMoney)
+ORVITH_IGNORING_ENTRY(SC_ABILITY_DISCOUNT_EFFECT, SScAbilityDiscountEffect)
+ORVITH_IGNORING_ENTRY(SC_BLACKHOLE_CHOOSE, SScBlackHoleChoose)
+ORVITH_IGNORING_ENTRY(SC_BLACKHOLE_CREATE, SScBlackHoleCreate)
+ORVITH_IGNORING_ENTRY(SC_SKILL_POWERFUL_MAGNET, SScPowerfulMagnetArrival)
+ORVITH_IGNORING_ENTRY(SC_SKILL_EFFECT, SScSkillEffect)
+ORVITH_IGNORING_ENTRY(SC_TOTAL_PLAY_MONEY_INFO, SScTotalPlayMoneyInfo)
+ORVITH_IGNORING_ENTRY(SC_MOVE_SPECIAL_RGN_CHOICE, SScMoveSpecialRgnChoice)
+ORVITH_IGNORING_ENTRY(SC_SKILL_GROW_EFFECT, SScSkillGrowEffect)
+ORVITH_IGNORING_ENTRY(SC_STUN_BUBBLE_STATE, SScStunBubbleState)
+ORVITH_IGNORING_ENTRY(SC_STUN_BUBBLE_TRAP_INFO, SScStunBubbleTrapInfo)
+ORVITH_IGNORING_ENTRY(SC_SHADOW_WANT_MOVE, SScShadowWantMove)
+ORVITH_IGNORING_ENTRY(SC_REMOTE_TAKE_OVER, SScRemoteTakeOver)
+ORVITH_IGNORING_ENTRY(SC_MAPEVENT_INFO, SScMapEventInfo)
+ORVITH_IGNORING_ENTRY(SC_GET_EVENT_ITEM, SScGetEventGold)
+ORVITH_IGNORING_ENTRY(SC_TRAVEL_MYLAND_MOVE_CHOICE, SScTravelMyLandMoveChoice)
+ORVITH_IGNORING_ENTRY(SC_LINE_WANT_MOVE, SScLineWantMove)
+ORVITH_IGNORING_ENTRY(SC_SPACIAL_RGN_MOVE_CHOICE, SScSpacialRgnMoveChoice)
+#undef ORVITH_IGNORING_ENTRY
+
+void cMapBase::OnSC_DONE_PASS_MONEY(char*, int) {}
+
+void cMapBase::OnSC_INGAME_REFRESH(char*, int) { RecvSC_INGAME_REFRESH(); }
+
+void cMapBase::OnSC_SPACE_TRAVEL_CHOOSE(char* packet, int length) {
+    cGamePacketReader reader(packet, length);
+    SScSpaceTravelChoose head{};
+    std::vector<int32_t> values;
+    if (reader.Take(&head) && reader.TakeList<uint16_t>(&values)) RecvSC_SPACE_TRAVEL_CHOOSE(head, values);
+}
+void cMapBase::RecvSC_SPACE_TRAVEL_CHOOSE(const SScSpaceTravelChoose&, const std::vector<int32_t>&) {}
+
+void cMapBase::OnSC_MONOPOLY(char* packet, int length) {
+    cGamePacketReader reader(packet, length);
+    std::vector<SScMonopoly> groups;
+    if (reader.TakeList<uint16_t>(&groups)) RecvSC_MONOPOLY(groups);
+}
+void cMapBase::RecvSC_MONOPOLY(const std::vector<SScMonopoly>&) {}
+
+void cMapBase::OnSC_CREATE_FESTIVAL(char* packet, int length) {
+    cGamePacketReader reader(packet, length);
+    std::vector<SScCreateFestival> festivals;
+    if (reader.TakeList<int32_t>(&festivals)) RecvSC_CREATE_FESTIVAL(festivals);
+}
+void cMapBase::RecvSC_CREATE_FESTIVAL(const std::vector<SScCreateFestival>&) {}
+
+void cMapBase::OnSC_CHANGE_STRUCT_INFO_LIST(char* packet, int length) {
+    cGamePacketReader reader(packet, length);
+    SScChangeStructInfoList head{};
+    std::vector<stChangeStructInfo> changes;
+    if (reader.Take(&head) && reader.TakeList<int32_t>(&changes)) RecvSC_CHANGE_STRUCT_INFO_LIST(head, changes);
+}
+void cMapBase::RecvSC_CHANGE_STRUCT_INFO_LIST(const SScChangeStructInfoList&, const std::vector<stChangeStructInfo>&) {}
+
+namespace {
+
+// 30006 and 30020: an int32 count and the toll raises.
+bool ReadTollUp(char* packet, int length, std::vector<stSTORY_SPECIALMODE_SPECIAL_TOLLUP>* list) {
+    cGamePacketReader reader(packet, length);
+    return reader.TakeList<int32_t>(list);
+}
+
+// 30016 and 30017: an int32 count, the blocks, then an int32 when the body goes on (-1 when it does not).
+bool ReadBombBlocks(char* packet, int length, std::vector<int32_t>* blocks, int32_t* value) {
+    cGamePacketReader reader(packet, length);
+    if (!reader.TakeList<int32_t>(blocks)) return false;
+    *value = -1;
+    if (reader.GetRemaining() >= static_cast<int>(sizeof(int32_t))) reader.Take(value);
+    return true;
+}
+
+}  // namespace
+
+void cMapBase::OnSSC_STORYMODE_VANTORMAGICWAND_TOLLUP(char* packet, int length) {
+    std::vector<stSTORY_SPECIALMODE_SPECIAL_TOLLUP> list;
+    if (ReadTollUp(packet, length, &list)) RecvSSC_STORYMODE_VANTORMAGICWAND_TOLLUP(list);
+}
+void cMapBase::RecvSSC_STORYMODE_VANTORMAGICWAND_TOLLUP(const std::vector<stSTORY_SPECIALMODE_SPECIAL_TOLLUP>&) {}
+
+void cMapBase::OnSSC_STORYMODE_THROWBOMB_TOLLUP(char* packet, int length) {
+    std::vector<stSTORY_SPECIALMODE_SPECIAL_TOLLUP> list;
+    if (ReadTollUp(packet, length, &list)) RecvSSC_STORYMODE_THROWBOMB_TOLLUP(list);
+}
+void cMapBase::RecvSSC_STORYMODE_THROWBOMB_TOLLUP(const std::vector<stSTORY_SPECIALMODE_SPECIAL_TOLLUP>&) {}
+
+void cMapBase::OnSSC_STORYMODE_CREATEBOMB(char* packet, int length) {
+    std::vector<int32_t> blocks;
+    int32_t value = -1;
+    if (ReadBombBlocks(packet, length, &blocks, &value)) RecvSSC_STORYMODE_CREATEBOMB(blocks, value);
+}
+void cMapBase::RecvSSC_STORYMODE_CREATEBOMB(const std::vector<int32_t>&, int32_t) {}
+
+void cMapBase::OnSSC_STORYMODE_GETBOMB(char* packet, int length) {
+    std::vector<int32_t> blocks;
+    int32_t value = -1;
+    if (ReadBombBlocks(packet, length, &blocks, &value)) RecvSSC_STORYMODE_GETBOMB(blocks, value);
+}
+void cMapBase::RecvSSC_STORYMODE_GETBOMB(const std::vector<int32_t>&, int32_t) {}
+
+// The story packets other than the lists: ignored until the story handlers read them.
+#define ORVITH_DEFINE_IGNORING_HANDLER(name) \
     void cMapBase::name(char*, int) {}
-ORVITH_MAPBASE_GAME_HANDLERS(ORVITH_DEFINE_HANDLER)
-ORVITH_MAPBASE_STORY_HANDLERS(ORVITH_DEFINE_HANDLER)
-#undef ORVITH_DEFINE_HANDLER
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_STARTEFFECT)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_GAMEEND)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_DIALOGBOX)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_SPEICALBONUS)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_GAMEUIVISIBLE)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_DICEGAUGEEFFECT)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_MAGICSTRUCT_SELECT)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_FORCETAKEOVER_SELECT)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_FORCETAKEOVER_DECIDE)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_CREATE_SLEIGH)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_SLEIGH_MOVE)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_SLEIGH_ARRIVAL)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_EXCHANGECITY_SELECT)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_THROWFESTIVAL)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_THROWFESTIVAL_EFFECT)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_THROWBOMB)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_THROWBOMB_EFFECT)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_NOTICE_MODE)
+ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_CHANGE_PLAYER_POS)
+#undef ORVITH_DEFINE_IGNORING_HANDLER
 
 void cMapBase::ResetTurnProcess() { m_nSpecialBuildBlock = -1; }
 

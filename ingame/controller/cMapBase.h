@@ -1,14 +1,143 @@
 // @file The in-game controller of one running game: the packet table, the telegram entry and the answers to the server.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "data/GlobalClientRecords.h"
 #include "ingame/controller/CStateMachine.h"
+#include "ingame/controller/GAMEOVERUSERINFO.h"
+#include "net/GlobalWireRecords.h"
+#include "net/MsgWireRecords.h"
+#include "rules/GamePacketRecords.h"
+#include "rules/RoomRequests.h"
 #include "rules/stSTRUCT_INFO.h"
 
+/// The game packets of the base table whose body is one fixed-size record: (id, name, record). The handler
+/// `On<name>` reads the record and hands it to the entry `Recv<name>`.
+#define ORVITH_MAPBASE_RECORD_PACKETS(X) ORVITH_MAPBASE_PLAIN_PACKETS(X) ORVITH_MAPBASE_BETTING_PACKETS(X)
+
+/// The betting packets among them, whose entries open, feed and close the betting view (cMapBase_betting.cpp).
+#define ORVITH_MAPBASE_BETTING_PACKETS(X)                                                                      \
+    X(25114, SC_BETTING_MACAU_SELECT, SScBettingMacauSelect)                                                   \
+    X(23012, SC_BETTING_MACAU, SScBettingMacau)                                                                \
+    X(23013, SC_BETTING_MACAU_RESULT, SScBettingMacauResult)                                                   \
+    X(23014, SC_BETTING_KANGWON, SScBettingKangwon)                                                            \
+    X(23015, SC_BETTING_KANGWON_RESULT, SScBettingKangwonResult)
+
+/// The other record packets of the base table (their entries in cMapBase*.cpp).
+#define ORVITH_MAPBASE_PLAIN_PACKETS(X)                                                                        \
+    X(19008, SC_SEND_GAME_INFO, SScSendGameInfo)                                                               \
+    X(19010, SC_GAMEOVERRESULT, GAMEOVERRESULT)                                                                \
+    X(19011, SC_SINGLEGAMERESULT, SINGLEGAMEOVERRESULT)                                                        \
+    X(21008, SC_TURN_STATE, SScTurnState)                                                                      \
+    X(21009, SC_DECISION_PLAY_TURN, SScDecisionPlayTurn)                                                       \
+    X(21010, SC_DECIDED_PLAY_TURN, SScDecidedPlayTurn)                                                         \
+    X(21011, SC_TURN_CHANGED, SScTurnChanged)                                                                  \
+    X(21012, SC_DO_TO_THROW_DICE, stScDotoThrowDice)                                                           \
+    X(21013, SC_DONE_THROW_DICE, SScDoneThrowDice)                                                             \
+    X(21014, SC_MOVE_PLAYER, SScMovePlayer)                                                                    \
+    X(21015, SC_FORCE_MOVE_PLAYER, SScForceMovePlayer)                                                         \
+    X(22000, SC_FORCE_MOVE_SELECT_PLAYER, SScForceMoveSelectPlayer)                                            \
+    X(22002, SC_CHANGE_STRUCT_FREE, SScChangeStructFree)                                                       \
+    X(22003, SC_CHANGE_STRUCT_ASK, SScChangeStructAsk)                                                         \
+    X(22004, SC_CHANGE_STRUCT, SScChangeStruct)                                                                \
+    X(22005, SC_RGN_CHANGED, SScRgnChanged)                                                                    \
+    X(22006, SC_ISLAND_CHARGE_CHOOSE, SScIslandChargeChoose)                                                   \
+    X(22007, SC_ISLAND_CHARGE_PAY, SScIslandChargePay)                                                         \
+    X(22009, SC_SPACE_TRAVEL, SScSpaceTravel)                                                                  \
+    X(22010, SC_MUST_SELL_FOR_TOLL, SScMustSellForToll)                                                        \
+    X(22011, SC_SELL_FOR_TOLL, SScSellForToll)                                                                 \
+    X(22012, SC_TAKE_OVER_DECIDE, SScTakeOverDecide)                                                           \
+    X(22013, SC_TAKE_OVER, SScTakeOver)                                                                        \
+    X(22014, SC_CHANCE_CARD_OPEN, SScChanceCardOpen)                                                           \
+    X(22015, SC_CHANCE_CARD_GET, SScChanceCardGet)                                                             \
+    X(22016, SC_TAX, SScTax)                                                                                   \
+    X(22017, SC_BANKRUPTCY, SScBankruptcy)                                                                     \
+    X(22019, SC_CREATE_OLYMPIC_CHOOSE, SScCreateOlympicChoose)                                                 \
+    X(22020, SC_CREATE_OLYMPIC, SScCreateOlympic)                                                              \
+    X(22021, SC_DELETE_OLYMPIC, SScDeleteOlympic)                                                              \
+    X(22022, SC_PLAY_MONEY_STATE, SScPlayMoneyState)                                                           \
+    X(22023, SC_USER_MONEY_STATE, SScUserMoneyState)                                                           \
+    X(22024, SC_AUTOPLAY, SScAutoPlay)                                                                         \
+    X(22025, SC_KEEP_CHANCE_CARD_USE_CHOOSE, SScKeepChanceCardUseChoose)                                       \
+    X(22026, SC_KEEP_CHANCE_CARD_USE, SScKeepChanceCardUse)                                                    \
+    X(22027, SC_ATTACK_CHOOSE, SScAttackChoose)                                                                \
+    X(23000, SC_FORCE_SELL, SScChangeStruct)                                                                   \
+    X(23001, SC_EARTHQUAKE, SScEarthquake)                                                                     \
+    X(23002, SC_TSUNAMI_WIDE, SScTsunamiWide)                                                                  \
+    X(23003, SC_CHANGECITY, SScChangeCity)                                                                     \
+    X(23004, SC_TRANSFERCITY, SScTransferCity)                                                                 \
+    X(23005, SC_BLACKOUT, SScBlackOut)                                                                         \
+    X(23006, SC_DISEASE, SScDisease)                                                                           \
+    X(23007, SC_DISEASE_WIDE, SScDiseaseWide)                                                                  \
+    X(23008, SC_SEND_GK_STATE, SScSendGKState)                                                                 \
+    X(23010, SC_GAME_NOTIFY, SScGameNotify)                                                                    \
+    X(23011, SC_USE_DICE_FUNC, SScUseDiceFunc)                                                                 \
+    X(23016, SC_CHANGE_WIN_TOT_GAIN_MONAY, SScChangeWinTotGainMoney)                                           \
+    X(23017, SC_CHECK_FINISH_WARNNING, SScGameFinishWarnning)                                                  \
+    X(23018, SC_ABILITY_DISCOUNT_EFFECT, SScAbilityDiscountEffect)                                             \
+    X(23022, SC_BLACKHOLE_CHOOSE, SScBlackHoleChoose)                                                          \
+    X(23023, SC_BLACKHOLE_CREATE, SScBlackHoleCreate)                                                          \
+    X(25012, SC_PKGAMEOVERRESULT, PKGAMEOVERRESULT)                                                            \
+    X(25020, SC_ASK_PING_CHECK_RESULT, SScAskPingCheckResult)                                                  \
+    X(25027, SC_SKILL_POWERFUL_MAGNET, SScPowerfulMagnetArrival)                                               \
+    X(25028, SC_SKILL_EFFECT, SScSkillEffect)                                                                  \
+    X(25052, SC_ARROW_ONOFF, SScArrowOnOff)                                                                    \
+    X(25104, SC_MOVE_PLAYER_GATE, SScMovePlayerGate)                                                           \
+    X(25108, SC_TOTAL_PLAY_MONEY_INFO, SScTotalPlayMoneyInfo)                                                  \
+    X(25197, SC_MOVE_SPECIAL_RGN_CHOICE, SScMoveSpecialRgnChoice)                                              \
+    X(25199, SC_SKILL_GROW_EFFECT, SScSkillGrowEffect)                                                         \
+    X(25200, SC_STUN_BUBBLE_STATE, SScStunBubbleState)                                                         \
+    X(25201, SC_STUN_BUBBLE_TRAP_INFO, SScStunBubbleTrapInfo)                                                  \
+    X(25202, SC_SHADOW_WANT_MOVE, SScShadowWantMove)                                                           \
+    X(25203, SC_REMOTE_TAKE_OVER, SScRemoteTakeOver)                                                           \
+    X(25209, SC_MAPEVENT_INFO, SScMapEventInfo)                                                                \
+    X(25210, SC_GET_EVENT_ITEM, SScGetEventGold)                                                               \
+    X(25217, SC_TRAVEL_MYLAND_MOVE_CHOICE, SScTravelMyLandMoveChoice)                                          \
+    X(25218, SC_LINE_WANT_MOVE, SScLineWantMove)                                                               \
+    X(25219, SC_SPACIAL_RGN_MOVE_CHOICE, SScSpacialRgnMoveChoice)
+
+/// The game packets that only a board theme registers, each one fixed-size record: (id, name, record).
+#define ORVITH_THEME_RECORD_PACKETS(X)                                                                         \
+    X(23019, SC_BOKBULBOK_CARD_OPEN, SScBokbulbokCardOpen)                                                     \
+    X(23020, SC_BOKBULBOK_TARGET_MAKE_START, SScBokbulbokTargetMakeStart)                                      \
+    X(24002, SC_THEMEPARK_BEFORE_OPENNIGHT, SScThemeparkBeforeOpenNight)                                       \
+    X(24003, SC_THEMEPARK_OPENNIGHT, SScThemeparkOpenNight)                                                    \
+    X(24004, SC_THEMEPARK_PARADE_CAR_COME_OUT, SScThemeparkParadeCarComeOut)                                   \
+    X(24005, SC_THEMEPARK_PARADE_CAR_MOVE, SScThemeparkParadeCarMove)                                          \
+    X(24006, SC_THEMEPARK_PARADE_CAR_ARRIVAL, SScThemeparkParadeCarArrival)                                    \
+    X(24007, SC_THEMEPARK_GATE_SELECT, SScThemeparkGateSelect)                                                 \
+    X(24008, SC_THEMEPARK_GATE_NOTI, SScThemeparkGateNoti)                                                     \
+    X(25034, SC_REGEN_BOSS_UPDATE, SScRegenBossUpdate)                                                         \
+    X(25035, SC_TOP_UPDATE, SScTopUpdate)                                                                      \
+    X(25036, SC_ATTACK_BOSS_ASK_UPDATE, SScAttcakBossAskUpdate)                                                \
+    X(25037, SC_ATTACK_BOSS_UPDATE, SScAttackBossUpdate)                                                       \
+    X(25038, SC_LEVELUP_PLAYUP_UPDATE, SScLevelUpPlayUpdate)                                                   \
+    X(25039, SC_SEND_GAME_INFO_ADVENTURE, stROOM_INFO_ADVENTURE)                                               \
+    X(25040, SC_BOSS_REWARD_WITHDRAW_UPDATE, SScBossRewardWithDrawUpdate)                                      \
+    X(25041, SC_BOSS_REWARD_TOLL_UPDATE, SScBossRewardTollUpdate)                                              \
+    X(25042, SC_BOSS_REWARD_BUFF_UPDATE, SScBossRewardBuffUpdate)                                              \
+    X(25043, SC_BOSS_REWARD_WEAKPOINT_UPDATE, SScBossRewardWeakPointUpdate)                                    \
+    X(25044, SC_BOSS_COUNTER_DESTROY_STRUCT_UPDATE, SScBossCounterDestroyStructUpdate)                         \
+    X(25045, SC_BOSS_COUNTER_TOLL_DEC_UPDATE, SScBossCounterTollDecUpdate)                                     \
+    X(25046, SC_BOSS_COUNTER_MONEY_DEC_UPDATE, SScBossCounterMoneyDecUpdate)                                   \
+    X(25049, SC_BOSS_HP_CHANGE, SScBossHpChange)                                                               \
+    X(25051, SC_BOSS_COUNTER_SANDHELL_UPDATE, SScBossCounterSandHellUpdate)                                    \
+    X(25053, SC_BOSS_COUNTER_SANDHELL_CLEAR, SScBossCounterSandHellClear)                                      \
+    X(25192, SC_LAND_UP_OR_BUILD_UP_CHOICE, SScLandUpOrBuildUpChoice)                                          \
+    X(25193, SC_CHANGE_RULE, SScChangeRule)                                                                    \
+    X(25194, SC_ORIGINAL_MOVE_POS, SScOriginalMovePos)                                                         \
+    X(25195, SEND_GAME_INFO_TEMPLEMAP, SScSendGameInfoTempleMap)                                               \
+    X(25196, SC_RGN_POS_CHOICE, SScRgnPosChoice)
+
 class CCQ7ResizablePopupEx;
+class CSceneGame;
+namespace BONUSGAME {
+class CBonusGame;
+}
 
 /// The game packet handlers, in slot order: id order of the game packets, then the story packets.
 #define ORVITH_MAPBASE_GAME_HANDLERS(X)                                                                        \
@@ -58,7 +187,8 @@ class CCQ7ResizablePopupEx;
 ///
 /// Points of attention:
 /// - Main thread only.
-/// - The packet handlers take the packet bytes and their length and must ignore a short packet.
+/// - The packet handlers take the whole message (opened, plain) and its length; they read the body through
+///   `cGamePacketReader` and hand copies to the `Recv*` entries, so an entry never sees a short body.
 class cMapBase : public CStateMachine {
 public:
     using PacketHandler = std::function<void(char* packet, int length)>;
@@ -95,8 +225,10 @@ public:
     virtual void ChangeOlympic(bool open, int block, int value);
 
     // --- game-over and story presentation (delay in ms and sender first) ---
-    // Not wired yet: the due forms of the INGAME_* operations below (result scene, end banners, story guides,
-    // talk boxes, stage choices) come with the presentation; with a delay they post their telegram already.
+    // The game end: the online banner (`INGAME_GAMEOVER_EFFECT`), the change to the result scene
+    // (`INGAME_GAMEOVER`), the story end, its banner and its result; each posts its telegram with a delay.
+    // Not wired yet: the story stage elements (start effect, bonus guide, talk boxes, magic wand, mode notice)
+    // will show the story popups once story mode exists; their due forms do nothing.
     virtual void INGAME_GAMEOVER(int delayMs, CMessengerObject* sender);
     virtual void INGAME_GAMEOVER_EFFECT(int delayMs, CMessengerObject* sender);
     /// Plays the sound effect (held back like the answers while the tutorial overlay is shown).
@@ -162,13 +294,51 @@ public:
     virtual void NET_TRAVEL_MYLAND_LINE_MOVE_CHOICE(int delayMs, CMessengerObject* sender, int first, int second);
     virtual void NET_TRAVEL_SPECIAL_RGN_MOVE_CHOICE(int delayMs, CMessengerObject* sender, int first, int second);
 
-    // --- packet handlers (packet bytes, length) ---
-    // Not wired yet: each handler will read its packet and drive the board, the HUDs and the popups; the base
-    // handlers ignore the packet.
+    // --- packet handlers (the whole message, its length) ---
+    // A game handler reads its body through the bounded reader and hands the copy to its entry below; a short
+    // body, a negative list count or a list longer than the body is ignored (and logged). 22001 is ignored.
+    // Not wired yet: the story handlers other than the four list packets (30006, 30016, 30017, 30020) will
+    // read their packet; they ignore it.
 #define ORVITH_DECLARE_HANDLER(name) virtual void name(char* packet, int length);
     ORVITH_MAPBASE_GAME_HANDLERS(ORVITH_DECLARE_HANDLER)
     ORVITH_MAPBASE_STORY_HANDLERS(ORVITH_DECLARE_HANDLER)
 #undef ORVITH_DECLARE_HANDLER
+
+    // --- packet entries: one per packet, given the record read ---
+    // The entries of the game start, the turns, the dice, the moves and the results drive the board, the
+    // tokens, the blocks and the HUDs (a packet whose spn has no seated player skips its per-player part).
+    // Not wired yet: the other entries will drive the board with the packet they are given; they do nothing.
+#define ORVITH_DECLARE_ENTRY(id, name, Record) virtual void Recv##name(const Record& packet);
+    ORVITH_MAPBASE_RECORD_PACKETS(ORVITH_DECLARE_ENTRY)
+#undef ORVITH_DECLARE_ENTRY
+    /// 22008: the head, then the candidate values of the travel choice.
+    virtual void RecvSC_SPACE_TRAVEL_CHOOSE(const SScSpaceTravelChoose& packet, const std::vector<int32_t>& values);
+    /// 22018: the groups whose monopoly state changed.
+    virtual void RecvSC_MONOPOLY(const std::vector<SScMonopoly>& groups);
+    /// 23009: the festivals created.
+    virtual void RecvSC_CREATE_FESTIVAL(const std::vector<SScCreateFestival>& festivals);
+    /// 23024: the board is to be refreshed (no body is read).
+    virtual void RecvSC_INGAME_REFRESH();
+    /// 25198: the head, then the changed blocks.
+    virtual void RecvSC_CHANGE_STRUCT_INFO_LIST(const SScChangeStructInfoList& packet,
+                                                const std::vector<stChangeStructInfo>& changes);
+    /// 30006 and 30020: the tolls raised.
+    virtual void RecvSSC_STORYMODE_VANTORMAGICWAND_TOLLUP(const std::vector<stSTORY_SPECIALMODE_SPECIAL_TOLLUP>& list);
+    virtual void RecvSSC_STORYMODE_THROWBOMB_TOLLUP(const std::vector<stSTORY_SPECIALMODE_SPECIAL_TOLLUP>& list);
+    /// 30016 and 30017: the bomb blocks, and the int32 after them (-1 when the body ends with the blocks).
+    virtual void RecvSSC_STORYMODE_CREATEBOMB(const std::vector<int32_t>& blocks, int32_t value);
+    virtual void RecvSSC_STORYMODE_GETBOMB(const std::vector<int32_t>& blocks, int32_t value);
+
+    /// The client's near-win check of a player after it acquired `block`: 1 triple monopoly, 2 line
+    /// monopoly, 3 all tours (one block missing each), 12 none; marks the owned and the missing blocks and
+    /// shows the block alarm after `delayMs`. 12 for a server seat outside 0..3 or an invalid block.
+    int checkMonopoly(int delayMs, int serverSeat, int block);
+    /// The clan chest keys a won game of the finish type awards: the fourth value of the chest-key row of the
+    /// room's mode and the finish type, 0 without a room or a row.
+    static int64_t GameChestKeyReward(int finishType);
+    /// The wait from the online end banner to the result scene: the banner's length less 1 s (4 s when that
+    /// is negative), 0 without a banner.
+    static int GameEndWaitMs(bool hasBanner, float bannerSeconds);
 
     // --- the packet table ---
     /// Inserts the handler unless the id is present (the first binding stays).
@@ -180,6 +350,16 @@ public:
     CCQ7ResizablePopupEx* alarmMessage(int alarmId);
     /// Captures the screen onto the result scene (tag 535) and changes to it after 0.01 s.
     void gotoResultScene();
+
+    /// Z-order and front bit of the mini-game views in the game scene; the betting view has tag 0, the
+    /// roulette view tag 1.
+    static constexpr int kMiniGameZOrder = 1048576;
+    static constexpr int kBonusGameTag = 0;
+    static constexpr int kBokbulbokTag = 1;
+    /// The game scene this controller is a child of, or null.
+    CSceneGame* getGameScene() const;
+    /// The betting view in the game scene, or null.
+    BONUSGAME::CBonusGame* getBonusGame() const;
 
     int getSpecialBuildBlock() const { return m_nSpecialBuildBlock; }
     void setSpecialBuildBlock(int block) { m_nSpecialBuildBlock = block; }
@@ -200,6 +380,28 @@ protected:
     static int myUserNum();
     /// The own server seat.
     static int myServerSeat();
+    /// A betting view for the room's map kind added to the game scene; null without a scene.
+    BONUSGAME::CBonusGame* addBonusGame();
+
+    /// The three near-win checks of `checkMonopoly`: each fills the owned and the missing blocks.
+    int checkMonopolyTourism(int serverSeat, int block, std::vector<int>* owned, std::vector<int>* missing);
+    int checkMonopolyLine(int serverSeat, int block, std::vector<int>* owned, std::vector<int>* missing);
+    int checkMonopolyTriple(int serverSeat, int block, std::vector<int>* owned, std::vector<int>* missing);
+    /// The due forms of the game-end operations.
+    void GameOverEffectNow();
+    void GameOverNow();
+    void StoryGameOverNow(bool won, int finishType, int value);
+    void StoryGameOverEffectNow(bool won, int finishType, int value);
+    void StoryGameResultNow(const stSTORYMODE_GAMEENDINFO& endInfo);
+    void StoryMagicStructSelectNow(int serverSeat);
+    void StoryForceTakeOverSelectNow(int serverSeat);
+    /// The local player won: its record among the held game results says so (room mode 2: the team result).
+    bool IsMyGameWin() const;
+    /// Resets the clan's chest-key reward of the game and, for a win outside the golden-key event and its
+    /// gathering time, sets the keys of the room's mode and the last game's finish type.
+    static void ApplyGameChestKeyReward(bool won);
+    /// The store of a game result common to the normal and the arena result (19010, 25012).
+    void ApplyGameOverResult(const GAMEOVERRESULT& result, bool arena, const uint8_t* arenaBlock);
 
     std::map<int, PacketHandler> m_mapPacketFunction;  ///< packet id -> handler
     int m_nSpecialBuildBlock = -1;                    ///< block of a structure question of kind 3, -1 none

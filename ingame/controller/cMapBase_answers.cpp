@@ -342,37 +342,40 @@ void cMapBase::INGAME_PLAY_SOUND(int delayMs, CMessengerObject* sender, int effe
 }
 
 void cMapBase::INGAME_GAMEOVER(int delayMs, CMessengerObject* sender) {
-    deferredBare(delayMs, sender, TELEGRAM::INGAME_GAMEOVER, true);
+    if (!deferredBare(delayMs, sender, TELEGRAM::INGAME_GAMEOVER, true)) GameOverNow();
 }
 
 void cMapBase::INGAME_GAMEOVER_EFFECT(int delayMs, CMessengerObject* sender) {
-    deferredBare(delayMs, sender, TELEGRAM::INGAME_GAMEOVER_EFFECT, true);
+    if (!deferredBare(delayMs, sender, TELEGRAM::INGAME_GAMEOVER_EFFECT, true)) GameOverEffectNow();
 }
 
 void cMapBase::INGAME_STORYMODE_GAMEOVER(int delayMs, CMessengerObject* sender, bool won, int finishType,
                                          int value) {
-    deferred<stNET_STORYMODE_GAMEOVER_EFFECT>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_GAMEOVER, false,
-                                              [&](stNET_STORYMODE_GAMEOVER_EFFECT& pack) {
-                                                  pack.bWon = won ? 1 : 0;
-                                                  pack.iFinishType = finishType;
-                                                  pack.iValue = value;
-                                              });
+    if (!deferred<stNET_STORYMODE_GAMEOVER_EFFECT>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_GAMEOVER, false,
+                                                   [&](stNET_STORYMODE_GAMEOVER_EFFECT& pack) {
+                                                       pack.bWon = won ? 1 : 0;
+                                                       pack.iFinishType = finishType;
+                                                       pack.iValue = value;
+                                                   }))
+        StoryGameOverNow(won, finishType, value);
 }
 
 void cMapBase::INGAME_STORYMODE_GAMEOVER_EFFECT(int delayMs, CMessengerObject* sender, bool won, int finishType,
                                                 int value) {
-    deferred<stNET_STORYMODE_GAMEOVER_EFFECT>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_GAMEOVER_EFFECT, false,
-                                              [&](stNET_STORYMODE_GAMEOVER_EFFECT& pack) {
-                                                  pack.bWon = won ? 1 : 0;
-                                                  pack.iFinishType = finishType;
-                                                  pack.iValue = value;
-                                              });
+    if (!deferred<stNET_STORYMODE_GAMEOVER_EFFECT>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_GAMEOVER_EFFECT,
+                                                   false, [&](stNET_STORYMODE_GAMEOVER_EFFECT& pack) {
+                                                       pack.bWon = won ? 1 : 0;
+                                                       pack.iFinishType = finishType;
+                                                       pack.iValue = value;
+                                                   }))
+        StoryGameOverEffectNow(won, finishType, value);
 }
 
 void cMapBase::INGAME_STORYMODE_GAMERESULT_UI(int delayMs, CMessengerObject* sender,
                                               stSTORYMODE_GAMEENDINFO endInfo) {
-    deferred<stNET_STORYMODE_GAMERESULT_UI>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_GAMERESULT_UI, false,
-                                            [&](stNET_STORYMODE_GAMERESULT_UI& pack) { pack.stEndInfo = endInfo; });
+    if (!deferred<stNET_STORYMODE_GAMERESULT_UI>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_GAMERESULT_UI, false,
+                                                 [&](stNET_STORYMODE_GAMERESULT_UI& pack) { pack.stEndInfo = endInfo; }))
+        StoryGameResultNow(endInfo);
 }
 
 void cMapBase::INGAME_STORYMODE_GAMESTART_EFFECT(int delayMs, CMessengerObject* sender) {
@@ -410,18 +413,20 @@ void cMapBase::INGAME_STORYMODE_MAGICWAND(int, CMessengerObject*, int) {}
 
 void cMapBase::INGAME_STORYMODE_MAGICSTRUCT_SELECT(int delayMs, CMessengerObject* sender, int serverSeat,
                                                    int value) {
-    deferred<stNET_SPECIAL_STAGE_MAGICSTRUCT>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_MAGICSTRUCT_SELECT, false,
-                                              [&](stNET_SPECIAL_STAGE_MAGICSTRUCT& pack) {
-                                                  pack.iSvrPNum = serverSeat;
-                                                  pack.iValue = value;
-                                              });
+    if (!deferred<stNET_SPECIAL_STAGE_MAGICSTRUCT>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_MAGICSTRUCT_SELECT,
+                                                   false, [&](stNET_SPECIAL_STAGE_MAGICSTRUCT& pack) {
+                                                       pack.iSvrPNum = serverSeat;
+                                                       pack.iValue = value;
+                                                   }))
+        StoryMagicStructSelectNow(serverSeat);
 }
 
 void cMapBase::INGAME_STORYMODE_FORCETAKEOVER_SELECT(int delayMs, CMessengerObject* sender, int serverSeat) {
-    deferred<stNET_SPECIAL_STAGE_FORCETAKEOVER>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_FORCETAKEOVER_SELECT,
-                                                false, [&](stNET_SPECIAL_STAGE_FORCETAKEOVER& pack) {
-                                                    pack.iSvrPNum = serverSeat;
-                                                });
+    if (!deferred<stNET_SPECIAL_STAGE_FORCETAKEOVER>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_FORCETAKEOVER_SELECT,
+                                                     false, [&](stNET_SPECIAL_STAGE_FORCETAKEOVER& pack) {
+                                                         pack.iSvrPNum = serverSeat;
+                                                     }))
+        StoryForceTakeOverSelectNow(serverSeat);
 }
 
 void cMapBase::INGAME_STORYMODE_SPECIALMODENOTICE(int delayMs, CMessengerObject* sender, int serverSeat,

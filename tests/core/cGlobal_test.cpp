@@ -380,8 +380,8 @@ std::vector<ResetRow> ResetRows() {
          [](cGlobal& g) { return g.getCumulativeTimeEventRewards().empty(); }},
         {"CubeDirectCost", ResetBy::Reconnect, [](cGlobal&) { cCubeMessage::DirectCostValue = 70; },
          [](cGlobal&) { return cCubeMessage::DirectCostValue == 100; }},
-        {"rank caches", ResetBy::Reconnect, [](cGlobal&) { cUtil::rankingMan.Add(1); cUtil::lastWeekRankingMan.Add(2); },
-         [](cGlobal&) { return cUtil::rankingMan.size() == 0 && cUtil::lastWeekRankingMan.size() == 0; }},
+        {"rank caches", ResetBy::Reconnect, [](cGlobal&) { cUtil::rankingMan.AddScoreInfo({5, 0}); cUtil::lastWeekRankingMan.AddScoreInfo({6, -1}); },
+         [](cGlobal&) { return cUtil::rankingMan.GetCount() == 0 && cUtil::lastWeekRankingMan.GetCount() == 0; }},
     };
 }
 

@@ -54,6 +54,8 @@ TEST_F(cJSONScriptTest, DownloadsOverVerifiedTlsAndReportsEveryFailureKind) {
         {"document", server->url("/doc.json?zone=Real"), "ca.pem", 0, cJSONScript::LOAD_OK},
         {"three redirects are followed", server->url("/redirect/3"), "ca.pem", 0, cJSONScript::LOAD_OK},
         {"a fourth redirect fails", server->url("/redirect/4"), "ca.pem", 0, cJSONScript::LOAD_FAILED},
+        {"plain http fails", server->httpUrl("/doc.json"), "ca.pem", 0, cJSONScript::LOAD_FAILED},
+        {"a redirect to plain http fails", server->url("/to-http/doc.json"), "ca.pem", 0, cJSONScript::LOAD_FAILED},
         {"404 fails", server->url("/missing.json"), "ca.pem", 0, cJSONScript::LOAD_FAILED},
         {"text that is not JSON fails", server->url("/bad.json"), "ca.pem", 0, cJSONScript::LOAD_FAILED},
         {"stalled server times out", server->url("/stall"), "ca.pem", 1, cJSONScript::LOAD_TIMEOUT},

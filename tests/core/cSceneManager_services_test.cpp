@@ -2,13 +2,16 @@
 // the in-game tutorial start, content packs and profile pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "clan/cClanManager.h"
 #include "clan/cFamilyMemberInfo.h"
 #include "core/cGlobal.h"
+#include "core/cJSONScript.h"
 #include "core/cSceneManager.h"
 #include "data/TutorialRewardInfo.h"
 #include "data/cBookMarkFriendInfo.h"
@@ -18,10 +21,15 @@
 #include "lobby/cContentsInstallPopup.h"
 #include "lobby/cReqDownloadMAP_Popup.h"
 #include "net/PatchManager.h"
+#include "net/WireBytes.h"
 #include "net/cNet.h"
 #include "room/cRoomScene.h"
 #include "script/CScriptMgr.h"
 #include "social/cFriendInvitePopup.h"
+#include "net/HttpTestFixture.h"
+#include "support/HttpsTestServer.h"
+#include "support/ZipWriter.h"
+#include "text/CLocalizeManager.h"
 #include "text/UtilSceneFixture.h"
 #include "ui/cMessageBox.h"
 #include "ui/cNavigationSystem.h"
@@ -30,12 +38,15 @@
 namespace {
 
 using Args = std::vector<std::string>;
+using Body = nettest::Fields;
+using Bodies = std::vector<std::string>;
 
 class SceneServicesTest : public utiltest::UtilSceneFixture {
 protected:
     void SetUp() override {
         UtilSceneFixture::SetUp();
         net->setServerConnected(true);
+        net->setRecordSentBytes(true);
         global = cSingleton<cGlobal>::sharedClass();
         USERINFO user{};
         user.userUID = 42;
@@ -43,14 +54,20 @@ protected:
         const unsigned char greeting[] = {0x78, 0x56, 0x34, 0x12, 'H', 'i'};
         std::memcpy(user.Greeting, greeting, sizeof(greeting));
         global->SetMyPlayerInfo(&user, nullptr);
-        net->clearRequestCalls();
+        clearRequests();
         cCallTrace::clear();
     }
     void TearDown() override {
-        PatchManager::clearInstalledVersionsForTest();
         cSingleton<cClanManager>::purgeSharedClass();
         cSingleton<cDataFileManager>::purgeSharedClass();
         UtilSceneFixture::TearDown();
+    }
+    /// The bodies of the messages with the id sent so far.
+    Bodies sent(int id) const { return nettest::BodiesOf(net->getSentMessages(), id); }
+    /// Forgets the recorded requests and sent messages.
+    void clearRequests() {
+        net->clearRequestCalls();
+        net->clearSentMessages();
     }
     std::vector<Args> requests(const char* name) const {
         std::vector<Args> found;
@@ -88,11 +105,11 @@ TEST_F(SceneServicesTest, StorePurchasesGoToTheServerForVerification) {
               (std::vector<Args>{{"GPA.1", "gem_10", "9007199254740993", R"({"a":1})", "sig=="}}));
     EXPECT_EQ(global->getPurchaseMatInfo(), result) << "the text is kept for the attribution log";
 
-    net->clearRequestCalls();
+    clearRequests();
     manager->ParsePurchases(R"({"orderID":"GPA.2","productID":"gem_1"})");
     EXPECT_EQ(requests("SendCS_IAP_VERIFY"), (std::vector<Args>{{"GPA.2", "gem_1", "0", "", ""}}))
         << "a missing transactionID sends 0";
-    net->clearRequestCalls();
+    clearRequests();
     manager->ParsePurchases("not json");
     EXPECT_TRUE(net->getRequestCalls().empty());
 
@@ -103,7 +120,7 @@ TEST_F(SceneServicesTest, StorePurchasesGoToTheServerForVerification) {
               (std::vector<Args>{{"o1", "p1", "11", "", ""}, {"o2", "p2", "12", "", ""}}));
     ASSERT_EQ(global->GetRemaintransactionMatJson().size(), 2u);
     EXPECT_EQ(global->GetRemaintransactionMatJson()[0].currencyCode, "KRW");
-    net->clearRequestCalls();
+    clearRequests();
     manager->ParseRemainTransactions(R"({"purchase":{"orderID":"o3"}})");
     manager->ParseRemainTransactions("[");
     EXPECT_TRUE(net->getRequestCalls().empty()) << "no purchase array, no JSON: nothing";
@@ -121,7 +138,7 @@ TEST_F(SceneServicesTest, PurchaseFailureResetsThePurchaseState) {
     EXPECT_EQ(global->getCurProductID(), "");
     EXPECT_EQ(global->getCurVerifyKey(), -1);
     EXPECT_EQ(global->getPresentIAPUID(), -1);
-    net->clearRequestCalls();
+    clearRequests();
     manager->PurchasesError(-1, false);
     EXPECT_TRUE(requests("SendCS_IAP_FAIL").empty());
     manager->SendPurchases(nullptr);
@@ -178,11 +195,11 @@ TEST_F(SceneServicesTest, InvitationPopupOrRefusal) {
     (*global->getBookMarkFriend())[900] = bookmark;
     manager->BuildFriendInvite(false);
     EXPECT_EQ(invitePopup(), nullptr);
-    EXPECT_EQ(requests("SendCS_RESPONSE_INVITE"), (std::vector<Args>{{"900", "3", "5", "6"}}));
+    EXPECT_EQ(sent(11014), Bodies{Body().i64(900).i32(3).i16(5).i16(6).str()});
     EXPECT_FALSE(global->getFriendInvite()) << "refused once";
-    net->clearRequestCalls();
+    clearRequests();
     manager->BuildFriendInvite(false);
-    EXPECT_TRUE(requests("SendCS_RESPONSE_INVITE").empty()) << "not refused again at the next change";
+    EXPECT_TRUE(sent(11014).empty()) << "not refused again at the next change";
 
     pendingInvite(3);
     cSingleton<cClanManager>::sharedClass()->addMember(900, new cFamilyMemberInfo());
@@ -198,7 +215,7 @@ TEST_F(SceneServicesTest, InvitationPopupOrRefusal) {
     manager->BuildFriendInvite(false);
     EXPECT_EQ(invitePopup(), nullptr);
     EXPECT_FALSE(global->getFriendInvite()) << "the inviter already sits in the room: dropped";
-    EXPECT_TRUE(requests("SendCS_RESPONSE_INVITE").empty()) << "without an answer";
+    EXPECT_TRUE(sent(11014).empty()) << "without an answer";
 }
 
 TEST_F(SceneServicesTest, InvitationAnsweredByTheScene) {
@@ -214,7 +231,7 @@ TEST_F(SceneServicesTest, InvitationAnsweredByTheScene) {
                         {SCENE_GACHA, true, false, 0},
                         {SCENE_GACHA, false, true, 1}};
     for (const Row& row : rows) {
-        net->clearRequestCalls();
+        clearRequests();
         showScene(row.scene);
         ROOMINFO* room = cSingleton<cRoom>::sharedClass()->getRoomInfo();
         room->RoomNum = row.inRoom ? 3 : 0;
@@ -223,26 +240,25 @@ TEST_F(SceneServicesTest, InvitationAnsweredByTheScene) {
         scripts.SetUseOutGameScript(row.outGameScript);
         pendingInvite(0);
         manager->CheckFriendInviteResponse();
-        EXPECT_EQ(requests("SendCS_RESPONSE_INVITE"),
-                  (std::vector<Args>{{"900", std::to_string(row.response), "5", "6"}}))
+        EXPECT_EQ(sent(11014), Bodies{Body().i64(900).i32(row.response).i16(5).i16(6).str()})
             << row.scene;
         EXPECT_FALSE(global->getFriendInvite());
         EXPECT_EQ(global->getFriendInviteUID(), -1);
     }
-    net->clearRequestCalls();
+    clearRequests();
     cSingleton<cRoom>::sharedClass()->getRoomInfo()->RoomNum = 0;
     showScene(SCENE_GACHA);
     pendingInvite(0);
     addFriend(900, "Ann");
     manager->CheckFriendInviteResponse();
-    EXPECT_TRUE(requests("SendCS_RESPONSE_INVITE").empty()) << "no automatic answer: the popup";
+    EXPECT_TRUE(sent(11014).empty()) << "no automatic answer: the popup";
     EXPECT_NE(dynamic_cast<cFriendInvitePopup*>(recording(SCENE_GACHA)->getPopupLayer()->getChildByTag(16)), nullptr);
 
     // An invitation that arrives in the game scene is answered 1 after the next change.
     showScene(SCENE_INGAME);
     manager->ChangeScene(SCENE_INGAME, true);
     settle();
-    EXPECT_EQ(requests("SendCS_RESPONSE_INVITE"), (std::vector<Args>{{"900", "1", "5", "6"}}));
+    EXPECT_EQ(sent(11014), Bodies{Body().i64(900).i32(1).i16(5).i16(6).str()});
 }
 
 TEST_F(SceneServicesTest, InvitationThatCouldNotBeTaken) {
@@ -280,13 +296,12 @@ TEST_F(SceneServicesTest, ObservingAFriendsGame) {
     listed.i64UserUID = 800;
     global->AddObserveGameRoomList(listed);
     manager->EnterObserveGame(800, eOBSERVE_SEARCH_TYPE_NONE);
-    EXPECT_EQ(requests("SendCS_ASK_ENTER_OBSERVE_ROOM"),
-              (std::vector<Args>{{"71", "305419896", "555000", "42", "800"}}))
+    EXPECT_EQ(sent(15085), Bodies{Body().i32(71).i32(305419896).i64(555000).i64(42).i64(800).str()})
         << "the second value is the four bytes at 966 of the player's record";
     const long long observedKey = cSingleton<cRoom>::sharedClass()->GetObserveGameInfo().game.i64UniqueKey;
     EXPECT_EQ(observedKey, 555000);
 
-    net->clearRequestCalls();
+    clearRequests();
     FRIEND_OBSERVE_GAME_INFO game{};
     game.iGroupNum = 8;
     game.iChannelNum = 9;
@@ -296,7 +311,7 @@ TEST_F(SceneServicesTest, ObservingAFriendsGame) {
     global->GetFriendInfo(801)->getObserveInfo() = game;
     global->GetFriendInfo(801)->setWeeklyPopularPoint(66);
     manager->EnterObserveGame(801, eOBSERVE_SEARCH_TYPE_FACEBOOK);
-    EXPECT_EQ(requests("SendCS_ASK_ENTERCHAN"), (std::vector<Args>{{"8", "9"}})) << "another channel first";
+    EXPECT_EQ(sent(9004), Bodies{Body().i32(8).i32(9).str()}) << "another channel first";
     const FRIEND_OBSERVE_GAME_INFO_RESULT kept = cSingleton<cRoom>::sharedClass()->GetObserveGameInfo();
     const long long keptUid = kept.i64UserUID;  // packed record: copied before it is compared
     const long long keptPoints = kept.i64WeeklyPopularPoint;
@@ -307,12 +322,12 @@ TEST_F(SceneServicesTest, ObservingAFriendsGame) {
     member->getInfo()->observeGame = game;
     member->getInfo()->observeGame.iCurrentObserveNum = 4;
     cSingleton<cClanManager>::sharedClass()->addMember(802, member);
-    net->clearRequestCalls();
+    clearRequests();
     manager->EnterObserveGame(802, eOBSERVE_SEARCH_TYPE_CLUB);
-    EXPECT_TRUE(net->getRequestCalls().empty()) << "four observers already";
+    EXPECT_TRUE(net->getSentMessages().empty()) << "four observers already";
     ASSERT_EQ(popups()->getChildren().size(), 1u) << "the bar notice";
     manager->EnterObserveGame(803, eOBSERVE_SEARCH_TYPE_BOOKMARK);
-    EXPECT_TRUE(net->getRequestCalls().empty()) << "no game";
+    EXPECT_TRUE(net->getSentMessages().empty()) << "no game";
     EXPECT_EQ(popups()->getChildren().size(), 2u);
     manager->EnterObserveGame(0, eOBSERVE_SEARCH_TYPE_NONE);
     EXPECT_EQ(popups()->getChildren().size(), 2u) << "uid 0: nothing at all";
@@ -388,18 +403,52 @@ TEST_F(TutorialStartTest, AsksForTheBoardsContentFirst) {
 
 // --- content packs ---
 
+/// Content packs installed for real from the local HTTPS server into a temporary writable root.
 class ContentPackTest : public SceneServicesTest {
 protected:
+    static void SetUpTestSuite() { https().start(true); }
+    static void TearDownTestSuite() { https().stop(); }
+    static testsupport::SharedHttpsServer& https() { return net_test::suiteHttps(); }
+
     void SetUp() override {
         SceneServicesTest::SetUp();
+        ASSERT_TRUE(https().ready()) << "test CA or HTTPS server not ready";
+        net_test::trustSuiteCA("ca.pem", 1);
+        CLocalizeManager::purgeSharedClass();
+        CLocalizeManager::sharedClass()->SetWritableRootPath(root() + "/");
         global->getContentManager().insert("map_7", false);
-        global->setPackageDownloadURL("https://cdn.example/packs/");
+        global->setPackageDownloadURL(https().server->url("/files/pack_##ContentsName##.json"));
+        ASSERT_TRUE(https().put("m7a.zip", testsupport::ZipBytes({{"map_7/a.dat", "a"}})));
+        ASSERT_TRUE(https().put("m7b.zip", testsupport::ZipBytes({{"map_7/b.dat", "b"}})));
+        serveList("m7a.zip");
+    }
+    void TearDown() override {
+        if (manager && manager->m_pPatchManager) manager->m_pPatchManager->waitForWorkersForTest();
+        SceneServicesTest::TearDown();
+        cJSONScript::clearTransferTestHooks();
+        CLocalizeManager::purgeSharedClass();
+    }
+    /// The pack's list: version 4 with the archives, downloaded from `base` under the files folder.
+    void serveList(const std::string& files, const std::string& base = "/files/") {
+        std::string list = "{\"UpdateBaseURL\":\"" + https().server->url(base) + "\",\"UpdateFileList\":[{\"Version\":4,\"File\":[";
+        size_t from = 0;
+        for (bool first = true; from <= files.size(); first = false) {
+            const size_t comma = std::min(files.find(',', from), files.size());
+            list += std::string(first ? "" : ",") + "{\"FileName\":\"" + files.substr(from, comma - from) + "\",\"size\":2048}";
+            from = comma + 1;
+        }
+        ASSERT_TRUE(https().put("pack_map_7.json", list + "]}]}"));
     }
     bool request(bool autoInstall) {
         return manager->InstallContentsReq(
             "map_7", [this](int result) { done.push_back(result); }, [](int) {}, autoInstall);
     }
-    static void poll() { gfx::test::stepFrames(12, 0.02f); }  // past one 0.2 s poll
+    /// Lets the installer's workers end, then runs past one 0.2 s poll.
+    void poll() {
+        if (manager->m_pPatchManager) manager->m_pPatchManager->waitForWorkersForTest();
+        gfx::test::stepFrames(12, 0.02f);
+    }
+    static std::string packs() { return CLocalizeManager::sharedClass()->GetContentsPackPath(); }
     std::vector<int> done;
 };
 
@@ -407,41 +456,39 @@ TEST_F(ContentPackTest, RequestsNeedAListedPackThatIsNotInstalled) {
     EXPECT_EQ(manager->isInstalledContents("map_7"), 0);
     EXPECT_EQ(manager->isInstalledContents("map_8"), -1);
     EXPECT_FALSE(manager->InstallContentsReq("map_8", nullptr, nullptr, true)) << "not listed";
-    PatchManager::setInstalledVersionForTest("map_7", 3);
+    ASSERT_TRUE(PatchManager::WriteVersion(packs(), 3, 3, "map_7"));
     EXPECT_EQ(manager->isInstalledContents("map_7"), 1);
     EXPECT_FALSE(request(true)) << "already installed";
     EXPECT_EQ(manager->m_pPatchManager, nullptr);
-    PatchManager::clearInstalledVersionsForTest();
+    ASSERT_TRUE(PatchManager::WriteVersion(packs(), 3, 0, "map_7"));
     ASSERT_TRUE(request(true));
     ASSERT_NE(manager->m_pPatchManager, nullptr);
     EXPECT_EQ(manager->m_pPatchManager->getPackName(), "map_7");
-    EXPECT_EQ(manager->m_pPatchManager->getContentAddress(), "https://cdn.example/packs/");
+    EXPECT_EQ(manager->m_pPatchManager->getContentAddress(), https().server->url("/files/pack_map_7.json"));
 }
 
 TEST_F(ContentPackTest, AutomaticInstallationEndsWithSuccess) {
+    serveList("m7a.zip", "/slow/300/");
     ASSERT_TRUE(request(true));
-    PatchManager* installer = manager->m_pPatchManager;
-    poll();
-    EXPECT_FALSE(installer->IsPatchRunning()) << "the information is not there yet";
-    installer->setSizesForTest(2048, 4096);
-    installer->setStateForTest(2);
+    EXPECT_FALSE(manager->isInstallingNow()) << "the information is not there yet";
     poll();
     EXPECT_TRUE(manager->isInstallingNow()) << "started without asking";
-    poll();
     EXPECT_TRUE(done.empty());
-    installer->setStateForTest(16);
     poll();
     EXPECT_TRUE(done.empty()) << "the end waits 0.2 s";
-    poll();
+    gfx::test::stepFrames(12, 0.02f);
     EXPECT_EQ(done, std::vector<int>{0});
     EXPECT_EQ(manager->m_pPatchManager, nullptr);
     EXPECT_FALSE(manager->isInstallingNow());
+    EXPECT_EQ(manager->isInstalledContents("map_7"), 1);
+    std::ifstream installed(packs() + "map_7/a.dat");
+    std::string text;
+    EXPECT_TRUE(std::getline(installed, text) && text == "a");
 }
 
 TEST_F(ContentPackTest, AskedInstallationStoppedOrFailed) {
+    serveList("m7a.zip,m7b.zip", "/slow/300/");
     ASSERT_TRUE(request(false));
-    manager->m_pPatchManager->setSizesForTest(2048, 4096);
-    manager->m_pPatchManager->setStateForTest(2);
     poll();
     auto* ask = dynamic_cast<cContentsInstallPopup*>(popups()->getChildren().empty() ? nullptr
                                                                                       : popups()->getChildren().back());
@@ -453,14 +500,13 @@ TEST_F(ContentPackTest, AskedInstallationStoppedOrFailed) {
     manager->stopInstallContents();
     poll();
     EXPECT_EQ(done, std::vector<int>{-1}) << "stopped";
+    EXPECT_EQ(manager->isInstalledContents("map_7"), 0);
 
     done.clear();
     const int boxes = cMessageBox::getShowCount();
+    serveList("missing.zip");
     ASSERT_TRUE(request(true));
-    manager->m_pPatchManager->setSizesForTest(1, 1);
-    manager->m_pPatchManager->setStateForTest(2);
     poll();
-    manager->m_pPatchManager->setStateForTest(20);
     poll();
     EXPECT_EQ(done, std::vector<int>{-1}) << "failed";
     EXPECT_EQ(cMessageBox::getShowCount(), boxes + 1);

@@ -80,7 +80,7 @@ TEST_F(EventStoreTest, MarksPricesAndRewardsInSlotOrder) {
     EXPECT_EQ(500, event.getBonus(1000));
     const Currency price = event.getEventPrice(Currency{CURRENCY_COIN, 999});
     EXPECT_EQ(CURRENCY_COIN, price.type);
-    EXPECT_EQ(300, price.value);
+    EXPECT_EQ(300, price.amount);
     const std::vector<RewardItem> rewards = event.getRewardItems();
     ASSERT_EQ(2u, rewards.size());
     EXPECT_EQ(700, rewards[0].itemInfoUID);

@@ -6,9 +6,9 @@
 
 #include <memory>
 
+#include "core/cCallTrace.h"
 #include "rules/SkillRecords.h"
 #include "rules/TarnelItemRecords.h"
-#include "shop/cShopPopUp.h"
 #include "tests/data/ModelFixture.h"
 
 namespace {
@@ -45,7 +45,8 @@ class MailTest : public modeltest::ItemTablesTest {
 protected:
     void SetUp() override {
         ItemTablesTest::SetUp();
-        cShopPopUp::resetForTest();
+        cCallTrace::reset();
+        cCallTrace::setEnabled(true);
         _ITEM_INFO diamonds = ContentDataSet::Item(9001, 1);
         diamonds.category = 0;
         diamonds.itemValue = 500;
@@ -57,6 +58,16 @@ protected:
         box.boxKind = 3;
         std::snprintf(box.openEffect, sizeof(box.openEffect), "fx_gift");
         ASSERT_TRUE(items.LoadBoxTypeInfo(serve("BoxTypeInfo.dat", std::vector<_BOX_TYPE_INFO>{box}).c_str()));
+    }
+    void TearDown() override {
+        cCallTrace::reset();
+        ItemTablesTest::TearDown();
+    }
+    static size_t capErrors() {
+        size_t n = 0;
+        for (const std::string& call : cCallTrace::calls())
+            if (call.rfind("cShopPopUp::showMaxCurrencyError(", 0) == 0) ++n;
+        return n;
     }
     static _MailBoxInfo Mail(int64_t uid, int itemId, int currency, int64_t amount, int skillStore = 0) {
         _MailBoxInfo mail = Zeroed<_MailBoxInfo>();
@@ -139,10 +150,10 @@ TEST_F(MailTest, ReceiveChecksAgainstTheCurrencyCaps) {
     std::unique_ptr<cMailBoxInfo> mail(cMailBoxInfo::create(&record));
     ASSERT_EQ(500, mail->getQuantity());
     EXPECT_FALSE(mail->canReceive());
-    EXPECT_EQ(0, cShopPopUp::getMaxCurrencyErrorCount()) << "canReceive shows nothing";
+    EXPECT_EQ(0u, capErrors()) << "canReceive shows nothing";
     EXPECT_FALSE(mail->checkReceive(true));
-    EXPECT_EQ(1, cShopPopUp::getMaxCurrencyErrorCount()) << "the over-cap message";
-    EXPECT_EQ(2, cShopPopUp::getLastMaxCurrencyErrorType());
+    EXPECT_EQ(cCallTrace::calls(), std::vector<std::string>{"cShopPopUp::showMaxCurrencyError(2,0,1)"})
+        << "the over-cap message of the diamonds, directly received";
     global->GetMyPlayerInfo()->UI.Coin = 500;
     EXPECT_TRUE(mail->canReceive()) << "exactly at the cap";
     EXPECT_TRUE(mail->checkReceive(false));
@@ -151,7 +162,7 @@ TEST_F(MailTest, ReceiveChecksAgainstTheCurrencyCaps) {
     std::unique_ptr<cMailBoxInfo> uncapped(cMailBoxInfo::create(&money));
     EXPECT_TRUE(uncapped->checkReceive(false)) << "no cap for category -1";
     EXPECT_EQ(0, uncapped->getReceiveLevel());
-    EXPECT_EQ(1, cShopPopUp::getMaxCurrencyErrorCount());
+    EXPECT_EQ(1u, capErrors());
 }
 
 }  // namespace

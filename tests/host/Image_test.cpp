@@ -9,28 +9,15 @@
 #include "host/engine/Scene.h"
 #include "host/engine/Sprite.h"
 #include "host/engine/Texture2D.h"
+#include "support/PictureBytes.h"
 
 namespace {
 
-std::string png(unsigned width, unsigned height) {
-    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (unsigned value : {width, height}) {
-        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((value >> shift) & 0xFF);
-    }
-    return bytes;
-}
+using testsupport::JpegBytes;
+using testsupport::PngBytes;
 
-/// SOI, an APP0 segment of 16 bytes, then SOF0 with the size.
-std::string jpeg(unsigned width, unsigned height) {
-    std::string bytes("\xFF\xD8\xFF\xE0\x00\x10", 6);
-    bytes += std::string(14, '\0');
-    bytes += std::string("\xFF\xC0\x00\x11\x08", 5);
-    bytes += static_cast<char>(height >> 8);
-    bytes += static_cast<char>(height & 0xFF);
-    bytes += static_cast<char>(width >> 8);
-    bytes += static_cast<char>(width & 0xFF);
-    return bytes;
-}
+std::string png(unsigned width, unsigned height) { return PngBytes(width, height); }
+std::string jpeg(unsigned width, unsigned height) { return JpegBytes(width, height); }
 
 bool read(gfx::Image& image, const std::string& bytes) {
     return image.initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());

@@ -18,12 +18,7 @@ class RecordingTheme : public cMapBase {
 public:
     static RecordingTheme* make() {
         auto* theme = new RecordingTheme();
-        if (!theme->init()) {
-            delete theme;
-            return nullptr;
-        }
-        theme->autorelease();
-        return theme;
+        return gfx::autoreleaseIfOk(theme, theme->init());
     }
     void OnSC_TURN_STATE(char*, int length) override { handled.push_back("OnSC_TURN_STATE/" + std::to_string(length)); }
     void OnSC_TAX(char*, int length) override { handled.push_back("OnSC_TAX/" + std::to_string(length)); }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "ingame/controller/CInGameData.h"
 #include "ingame/controller/CMessenger.h"
 #include "ingame/controller/CSkillEventManager.h"
+#include "ingame/scene/CUIHud.h"
 #include "net/cNet.h"
 
 namespace ingame_test {
@@ -28,6 +30,40 @@ namespace ingame_test {
 inline std::vector<std::string>& calls() {
     static std::vector<std::string> log;
     return log;
+}
+
+/// When set, each call recorded through `callText` starts with the queue clock in ms since `callClockStart`.
+inline bool& recordCallTimes() {
+    static bool on = false;
+    return on;
+}
+inline int64_t& callClockStart() {
+    static int64_t start = 0;
+    return start;
+}
+
+inline std::string argText(bool value) { return value ? "true" : "false"; }
+inline std::string argText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.2f", static_cast<double>(value));
+    return text;
+}
+inline std::string argText(char value) { return std::to_string(static_cast<int>(value)); }
+inline std::string argText(unsigned char value) { return std::to_string(static_cast<int>(value)); }
+template <class T>
+std::string argText(T value) {
+    return std::to_string(value);
+}
+
+/// "prefixNAME(a,b,...)", with the queue time first while `recordCallTimes` is on.
+template <class... A>
+std::string callText(const std::string& prefix, const char* name, A... args) {
+    std::string text;
+    if (recordCallTimes()) text = "@" + std::to_string(gfx::Clock::wallMilliseconds() - callClockStart()) + " ";
+    text += prefix + name + "(";
+    const std::vector<std::string> parts = {argText(args)...};
+    for (size_t i = 0; i < parts.size(); ++i) text += (i ? "," : "") + parts[i];
+    return text + ")";
 }
 
 inline std::string skillText(const ACTIVE_SKILL_INFO& skill) { return "skill=" + std::to_string(skill.iSkillType); }
@@ -71,6 +107,55 @@ public:
     }
     gfx::Node* getHudAnchorNode() const override { return hudAnchor; }
 
+    template <class... A>
+    void rec(const char* name, A... args) {
+        calls().push_back(callText("", name, args...));
+    }
+    void BOARD_GATE_LINE(int a0, CMessengerObject*, int a2, int a3, bool a4) override { rec("BOARD_GATE_LINE", a0, a2, a3, a4); }
+    void DelGateLine(int a0, int a1) override { rec("DelGateLine", a0, a1); }
+    void ClearDisplayMoney() override { rec("ClearDisplayMoney"); }
+    void BOARD_DECIDED_PLAY_TURN_ANI_END(int a0, CMessengerObject*) override { rec("BOARD_DECIDED_PLAY_TURN_ANI_END", a0); }
+    void BOARD_DECIDED_PLAY_TURN_ANI(int a0, CMessengerObject*) override { rec("BOARD_DECIDED_PLAY_TURN_ANI", a0); }
+    void BOARD_DECIDED_PLAY_TURN(int a0, CMessengerObject*, int a2, int a3) override { rec("BOARD_DECIDED_PLAY_TURN", a0, a2, a3); }
+    void BOARD_POP_DECISION_PLAY_TURN(int a0, CMessengerObject*, int a2, int a3) override { rec("BOARD_POP_DECISION_PLAY_TURN", a0, a2, a3); }
+    void BOARD_OPENNIGHT(int a0, CMessengerObject*, bool a2) override { rec("BOARD_OPENNIGHT", a0, a2); }
+    void BOARD_PARADE_CAR_COME_OUT(int a0, CMessengerObject*, int a2, bool a3) override { rec("BOARD_PARADE_CAR_COME_OUT", a0, a2, a3); }
+    void BOARD_HUD_BTNS(int a0, CMessengerObject*) override { rec("BOARD_HUD_BTNS", a0); }
+    void ResetTintWhite() override { rec("ResetTintWhite"); }
+    void BOARD_POP_NOTICE(int a0, CMessengerObject*, int a2, int a3) override { rec("BOARD_POP_NOTICE", a0, a2, a3); }
+    void BOARD_STOP_TIMER(int a0, CMessengerObject*) override { rec("BOARD_STOP_TIMER", a0); }
+    void BOARD_CHANGE_TURN(int a0, CMessengerObject*, int a2, int a3) override { rec("BOARD_CHANGE_TURN", a0, a2, a3); }
+    void BOARD_BACKGROUND_DELETE(int a0, CMessengerObject*, int a2, bool a3) override { rec("BOARD_BACKGROUND_DELETE", a0, a2, a3); }
+    void BOARD_BACKGROUND_EXPANSION_DELETE(int a0, CMessengerObject*, int a2) override { rec("BOARD_BACKGROUND_EXPANSION_DELETE", a0, a2); }
+    void BOARD_CHANGE_PANNEL_TIME(int a0, CMessengerObject*) override { rec("BOARD_CHANGE_PANNEL_TIME", a0); }
+    void BOARD_DEFAULT_FOCUS(int a0, CMessengerObject*) override { rec("BOARD_DEFAULT_FOCUS", a0); }
+    void BOARD_HUD_1ST_RECAPTURE(int a0, CMessengerObject*) override { rec("BOARD_HUD_1ST_RECAPTURE", a0); }
+    void BOARD_MYTURN_EFFECT(int a0, CMessengerObject*) override { rec("BOARD_MYTURN_EFFECT", a0); }
+    void BOARD_POP_CHATTING_WARNING_MYTURN(int a0, CMessengerObject*) override { rec("BOARD_POP_CHATTING_WARNING_MYTURN", a0); }
+    void BOARD_MONOPOLY_WARNING(int a0, CMessengerObject*, int a2, int a3) override { rec("BOARD_MONOPOLY_WARNING", a0, a2, a3); }
+    void BOARD_ARRIVAL_POSISTION(bool a0, int a1, bool a2) override { rec("BOARD_ARRIVAL_POSISTION", a0, a1, a2); }
+    void BOARD_ARRIVAL_MARK(int a0, CMessengerObject*, int a2, bool a3, int a4) override { rec("BOARD_ARRIVAL_MARK", a0, a2, a3, a4); }
+    void BOARD_DICE_CONTROL_ENVIRONMENT(int a0, CMessengerObject*, int a2, int a3, bool a4) override { rec("BOARD_DICE_CONTROL_ENVIRONMENT", a0, a2, a3, a4); }
+    void BOARD_VISIBLE_DICE_BTN(int a0, CMessengerObject*) override { rec("BOARD_VISIBLE_DICE_BTN", a0); }
+    void BOARD_INVISIBLE_DICE_BTN(int a0, CMessengerObject*) override { rec("BOARD_INVISIBLE_DICE_BTN", a0); }
+    void BOARD_INVISIBLE_DICE_GAUGE(int a0, CMessengerObject*) override { rec("BOARD_INVISIBLE_DICE_GAUGE", a0); }
+    void BOARD_INIT_POSITION_DICE(int a0, CMessengerObject*, int a2) override { rec("BOARD_INIT_POSITION_DICE", a0, a2); }
+    void BOARD_VISIBLE_DICE_CONTROLEFFECT(int a0, CMessengerObject*, int a2, float a3) override { rec("BOARD_VISIBLE_DICE_CONTROLEFFECT", a0, a2, a3); }
+    void BOARD_DICERESULT_EFFECT(int a0, CMessengerObject*, bool a2) override { rec("BOARD_DICERESULT_EFFECT", a0, a2); }
+    void BOARD_DICE_GATHER_COUNT(int a0, CMessengerObject*, bool a2, int a3) override { rec("BOARD_DICE_GATHER_COUNT", a0, a2, a3); }
+    void BOARD_DICE_THROW(int a0, CMessengerObject*, int a2, int a3, int a4, bool a5, bool a6) override { rec("BOARD_DICE_THROW", a0, a2, a3, a4, a5, a6); }
+    void BOARD_HUD_ABILITYEFFECT(int a0, CMessengerObject*, int a2, int a3, int a4, long long a5) override { rec("BOARD_HUD_ABILITYEFFECT", a0, a2, a3, a4, a5); }
+    void BOARD_USE_DICE_FUNC(int a0, CMessengerObject*, int a2) override { rec("BOARD_USE_DICE_FUNC", a0, a2); }
+    void BOARD_CHANGE_HUD_MONEY(int a0, CMessengerObject*, int a2) override { rec("BOARD_CHANGE_HUD_MONEY", a0, a2); }
+    void BOARD_USE_HUD_RANKING(int a0, CMessengerObject*, int a2, bool a3) override { rec("BOARD_USE_HUD_RANKING", a0, a2, a3); }
+    void BOARD_POP_DEL_AUTOPLAY(int a0, CMessengerObject*) override { rec("BOARD_POP_DEL_AUTOPLAY", a0); }
+    void BOARD_POP_MAGICSTRUCT_SELECT(int a0, CMessengerObject*, int a2) override { rec("BOARD_POP_MAGICSTRUCT_SELECT", a0, a2); }
+    void BOARD_POP_FORCEDTAKEOVER_SELECT(int a0, CMessengerObject*, int a2) override { rec("BOARD_POP_FORCEDTAKEOVER_SELECT", a0, a2); }
+
+    bool isCameraZoomed() const override { return zoomed; }
+
+    bool zoomed = false;  ///< what the camera reports
+
     gfx::Node* hudAnchor = nullptr;  ///< what alarm popups are placed under
 };
 
@@ -91,6 +176,30 @@ public:
         calls().push_back("BLOCK_ALARM(" + std::to_string(delayMs) + ",block=" + std::to_string(m_nBlockIndex) +
                           ",alarm=" + std::to_string(alarm) + "," + std::to_string(ms) + ")");
     }
+
+    template <class... A>
+    void rec(const char* name, A... args) {
+        if (quiet) return;
+        calls().push_back(callText("block" + std::to_string(m_nBlockIndex) + ".", name, args...));
+    }
+    void RefreshBlock() override { rec("RefreshBlock"); }
+    void BLOCK_IDLE(int a0, CMessengerObject*) override { rec("BLOCK_IDLE", a0);
+        CObjectBlock::BLOCK_IDLE(a0, nullptr);
+    }
+    void BLOCK_GAMEOVER_WARNING(int a0, CMessengerObject*, bool a2) override { rec("BLOCK_GAMEOVER_WARNING", a0, a2); }
+    void BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START(int a0, CMessengerObject*, int a2, int a3) override { rec("BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START", a0, a2, a3); }
+    void BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_END(int a0, CMessengerObject*, int a2, int a3) override { rec("BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_END", a0, a2, a3); }
+    void BLOCK_DONT_TOUCH_ME(int a0, CMessengerObject*) override { rec("BLOCK_DONT_TOUCH_ME", a0);
+        CObjectBlock::BLOCK_DONT_TOUCH_ME(a0, nullptr);
+    }
+    void BLOCK_SELECT_MAGIC_BUILD(int a0, CMessengerObject*) override { rec("BLOCK_SELECT_MAGIC_BUILD", a0);
+        CObjectBlock::BLOCK_SELECT_MAGIC_BUILD(a0, nullptr);
+    }
+    void BLOCK_SELECT_FORCE_TAKEOVER(int a0, CMessengerObject*) override { rec("BLOCK_SELECT_FORCE_TAKEOVER", a0);
+        CObjectBlock::BLOCK_SELECT_FORCE_TAKEOVER(a0, nullptr);
+    }
+
+    bool quiet = false;  ///< records nothing (for boards whose every block would fill the log)
 };
 
 class RecordingToken : public CObjectPlayer {
@@ -111,6 +220,76 @@ public:
         calls().push_back("PLAYER_ALARM(" + std::to_string(delayMs) + ",seat=" + std::to_string(m_nPnum) +
                           ",alarm=" + std::to_string(alarm) + "," + std::to_string(ms) + ")");
     }
+
+    template <class... A>
+    void rec(const char* name, A... args) {
+        calls().push_back(callText("token" + std::to_string(m_nPnum) + ".", name, args...));
+    }
+    void RefreshPlayer() override { rec("RefreshPlayer"); }
+    void PLAYER_ACTIVE(int a0, CMessengerObject*, unsigned char a2) override { rec("PLAYER_ACTIVE", a0, a2); }
+    void PLAYER_DEACTIVE(int a0, CMessengerObject*, unsigned char a2) override { rec("PLAYER_DEACTIVE", a0, a2); }
+    void PLAYER_DELETE_ALARM(int a0, CMessengerObject*) override { rec("PLAYER_DELETE_ALARM", a0); }
+    void PLAYER_ESCAPE_ISLAND_ALARM(int a0, CMessengerObject*, bool a2) override { rec("PLAYER_ESCAPE_ISLAND_ALARM", a0, a2); }
+    void PLAYER_ACTIVITY_DICE(int a0, CMessengerObject*) override { rec("PLAYER_ACTIVITY_DICE", a0); }
+    void PLAYER_MOVE(int a0, CMessengerObject*, int a2, bool a3, bool a4, int a5, int a6) override { rec("PLAYER_MOVE", a0, a2, a3, a4, a5, a6); }
+    void PLAYER_GATE_MOVE(int a0, CMessengerObject*, int a2, int a3, int a4) override { rec("PLAYER_GATE_MOVE", a0, a2, a3, a4); }
+    void PLAYER_FORCEMOVE(int a0, CMessengerObject*, int a2, int a3) override { rec("PLAYER_FORCEMOVE", a0, a2, a3); }
+    void PLAYER_ACTIVITY_WIN(int a0, CMessengerObject*) override { rec("PLAYER_ACTIVITY_WIN", a0); }
+    void PLAYER_ACTIVITY_LOSE(int a0, CMessengerObject*) override { rec("PLAYER_ACTIVITY_LOSE", a0); }
+};
+
+class RecordingHud : public CUIHUdTervania {
+public:
+    static RecordingHud* make(int seat) {
+        auto* hud = new RecordingHud();
+        hud->m_seat = seat;
+        hud->init();
+        hud->autorelease();
+        return hud;
+    }
+    template <class... A>
+    void rec(const char* name, A... args) {
+        calls().push_back(callText("hud" + std::to_string(m_seat) + ".", name, args...));
+    }
+    void setAutoPlayer(char level) override {
+        rec("setAutoPlayer", level);
+        CUIHud::setAutoPlayer(level);
+    }
+    void setBadNetworkFlag(bool bad) override {
+        rec("setBadNetworkFlag", bad);
+        CUIHud::setBadNetworkFlag(bad);
+    }
+    void setExitBtnVisible(bool visible) override {
+        rec("setExitBtnVisible", visible);
+        CUIHud::setExitBtnVisible(visible);
+    }
+    void SetTurnColor(bool on) override {
+        rec("SetTurnColor", on);
+        CUIHud::SetTurnColor(on);
+    }
+    void CloseWinEffect() override { rec("CloseWinEffect"); }
+    void playEffectDoubleBooster() override { rec("playEffectDoubleBooster"); }
+    void playOddEvenBooster() override { rec("playOddEvenBooster"); }
+    void setHudTouchEnabled(bool enabled) override {
+        rec("setHudTouchEnabled", enabled);
+        CUIHud::setHudTouchEnabled(enabled);
+    }
+    void setInPlay(bool inPlay) override {
+        rec("setInPlay", inPlay);
+        CUIHud::setInPlay(inPlay);
+    }
+    void ResetTintWhite() override { rec("ResetTintWhite"); }
+    void setAdventureLevel(int level) override {
+        rec("setAdventureLevel", level);
+        CUIHUdTervania::setAdventureLevel(level);
+    }
+    void setAttackValue(int value) override {
+        rec("setAttackValue", value);
+        CUIHUdTervania::setAttackValue(value);
+    }
+
+private:
+    int m_seat = -1;
 };
 
 class RecordingAlarmBoard : public CAlarmBoard {
@@ -175,6 +354,10 @@ protected:
         }
         alarmBoard = RecordingAlarmBoard::make();
         g_pAlarmBoard = alarmBoard.get();
+        for (int seat = 0; seat < 4; ++seat) {
+            huds[seat] = RecordingHud::make(seat);
+            board->setHud(seat, huds[seat].get());
+        }
     }
     void uninstallBoard() {
         g_pObjBoard = nullptr;
@@ -185,12 +368,25 @@ protected:
         blockObjects.clear();
         for (auto& token : tokens) token.reset();
         alarmBoard.reset();
+        for (auto& hud : huds) hud.reset();
     }
 
-    /// Seats a player at the client seat with the server seat and team.
+    /// Seats a player at the client seat with the server seat and team. The local user (the uid of the
+    /// global state's player) is seated as entering a room does: the room takes the user's server seat as its
+    /// own and server seat 0's client seat as No1PosPNum, and the seat is filled from the user's own record.
     static void seat(int clientSeat, int serverSeat, int64_t uid, uint8_t team = 0) {
         cRoom* room = cSingleton<cRoom>::sharedClass();
-        roomtest::seatPlayer(*room, clientSeat, uid, team);
+        cPlayer* me = cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo();
+        if (uid > 0 && uid == me->getUserUid()) {
+            room->setMyPosPNum(serverSeat);
+            room->setNo1PosPNum(room->GetPNum_ByServPN(0));
+            const USERINFO user = me->UI;
+            PLAYSTATE state = me->Ps;
+            state.Team = team;
+            room->SetPlayerInfo(clientSeat, &user, &state, nullptr);
+        } else {
+            roomtest::seatPlayer(*room, clientSeat, uid, team);
+        }
         room->GetPlayerInfo(clientSeat)->m_iSvrPNum = serverSeat;
     }
 
@@ -210,6 +406,7 @@ protected:
     std::vector<gfx::RefPtr<RecordingBlock>> blockObjects;
     gfx::RefPtr<RecordingToken> tokens[4];
     gfx::RefPtr<RecordingAlarmBoard> alarmBoard;
+    gfx::RefPtr<RecordingHud> huds[4];
 };
 
 }  // namespace ingame_test

@@ -17,6 +17,32 @@ public:
     Fields& i64(int64_t v) { return raw(&v, 8); }
     Fields& f32(float v) { return raw(&v, 4); }
     Fields& u8(uint8_t v) { return raw(&v, 1); }
+    Fields& i16(int16_t v) { return raw(&v, 2); }
+    Fields& u16(uint16_t v) { return raw(&v, 2); }
+    /// A packed record (or any byte block) byte for byte.
+    template <class T>
+    Fields& rec(const T& record) {
+        return raw(&record, sizeof(T));
+    }
+    /// A fixed text field of n bytes: the text, then zero bytes (the text must fit).
+    Fields& text(const std::string& t, size_t n) {
+        std::string field(n, '\0');
+        field.replace(0, t.size() < n ? t.size() : n, t.substr(0, n));
+        return raw(field.data(), n);
+    }
+    /// n zero bytes.
+    Fields& zeros(size_t n) { return text("", n); }
+    /// A 16-bit length counting the zero byte, the text and the zero byte.
+    Fields& text16(const std::string& t) {
+        i16(static_cast<int16_t>(t.size() + 1));
+        return raw(t.c_str(), t.size() + 1);
+    }
+    /// A 32-bit byte count and the bytes.
+    Fields& str32(const std::string& t) {
+        i32(static_cast<int32_t>(t.size()));
+        return raw(t.data(), t.size());
+    }
+    Fields& bytes(const void* p, size_t n) { return raw(p, n); }
     const Bytes& bytes() const { return m_bytes; }
     std::string str() const { return std::string(m_bytes.begin(), m_bytes.end()); }
 
@@ -40,6 +66,16 @@ inline std::string Plain(int16_t id, const Bytes& body) {
     m[8] = 1;
     m.append(body.begin(), body.end());
     return m;
+}
+
+/// The bodies (bytes after the 16-byte header) of the recorded sent messages with the id, in order. Sent
+/// is the network client's list of sent messages (kept with their bytes).
+template <class Sent>
+std::vector<std::string> BodiesOf(const Sent& messages, int id) {
+    std::vector<std::string> bodies;
+    for (const auto& message : messages)
+        if (message.id == id && message.bytes.size() >= 16) bodies.push_back(message.bytes.substr(16));
+    return bodies;
 }
 
 }  // namespace nettest

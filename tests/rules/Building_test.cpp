@@ -348,7 +348,7 @@ TEST(Building, ScriptedBuildTakesTheMaskOrFallsBackWithADebugMessage) {
     for (const Row& row : rows) {
         EconomyHost host("script");
         host.StartPlaying({false, true});
-        host.room.m_bDebugSwitch = 1;
+        host.room.SwitchDebugOn();
         host.Script(1, TURN_STATE_CHANGE_STRUCT_ASK, row.mask);
         host.SetNowTurnPNum(1);
         host.Stand(1, 5);
@@ -364,7 +364,7 @@ TEST(Building, ScriptedBuildTakesTheMaskOrFallsBackWithADebugMessage) {
     EconomyHost host("scripthuman");
     host.StartPlaying({false, true});
     host.room.m_bReadyAction = 1;
-    host.room.m_bDebugSwitch = 1;
+    host.room.SwitchDebugOn();
     EXPECT_EQ(0, host.set_action_play_Build_struct(5, false));
     host.SetNowTurnPNum(1);
     EXPECT_EQ(0, host.set_action_play_Build_struct(5, false));

@@ -927,6 +927,7 @@ TEST(CRoomBase, EnteringPlayerGetsTheGameSnapshot) {
     host.room.m_GamePlayInfo[1].m_iPos = 17;
     host.room.m_GamePlayInfo[1].m_iLapCount = 2;
     host.GetStructInfo(17)->OwnerServPNum = 1;
+    host.GetStructInfo(5)->iGateBlock = 21;  // a gate link of the theme park, kept as the target block
     host.SetNowTurnPNum(1);
     host.room.SendEnterRoomGameInfo(0);
     ASSERT_EQ(1u, host.room.packets.size());
@@ -940,6 +941,9 @@ TEST(CRoomBase, EnteringPlayerGetsTheGameSnapshot) {
     EXPECT_EQ(-1, +(info->iPos[2]));
     EXPECT_EQ(2, +(info->shLapCount[1]));
     EXPECT_EQ(1, +(info->stStructInfo[17].OwnerServPNum));
+    EXPECT_EQ(22, +(info->stStructInfo[5].iGateBlock)) << "on the wire the link is the target block + 1";
+    EXPECT_EQ(0, +(info->stStructInfo[6].iGateBlock));
+    EXPECT_EQ(21, +(host.GetStructInfo(5)->iGateBlock)) << "the engine keeps its own form";
     EXPECT_EQ(1, +(info->iNowTurnSvrPNum));
 
     host.Clear();

@@ -246,14 +246,15 @@ public:
     void Trace(const char*, ...) override {}
     int64_t GetOptionData(int, int option) override { return option >= 0 && option < 256 ? options[option] : 0; }
     TarnelItemManager* GetItemManager() override { return nullptr; }
-    SkillManager* GetSkillManager() override { return nullptr; }
+    SkillManager* GetSkillManager() override { return skillTable; }
     int LoanGold(int, int64_t) override { return 0; }
     int CheckUNum(int unum) override { return unum > 0; }
     int IsFuncOn(int) override { return 0; }
     CSkillActiveManager* GetSkillActiveManager() override { return &skills; }
 
     ComputerGameRoom room;      ///< the room
-    CSkillActiveManager skills; ///< the skill engine (answers nothing)
+    CSkillActiveManager skills; ///< the skill engine
+    SkillManager* skillTable = nullptr; ///< the skill table (none: nobody holds skills)
     CRgnInfo tables;            ///< the rules tables (turn-state rows)
     stMapRgnInfo board;         ///< the board
     CSteppedTickSource tick;    ///< the stepped tick

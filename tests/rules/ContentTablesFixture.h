@@ -30,6 +30,18 @@ inline void NextDrawIs(int low, int high, int wanted) {
     srand48(seed);
 }
 
+/// Seeds lrand48 so that the next uniform per-cent draw (1 + GetUniformRandomIndex(100)) is `wanted`.
+inline void NextPercentIs(int wanted) {
+    for (long seed = 0; seed < 200000; ++seed) {
+        srand48(seed);
+        if (1 + GetUniformRandomIndex(100) == wanted) {
+            srand48(seed);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no seed draws " << wanted;
+}
+
 /// True when one of the captured log lines holds the text.
 inline bool LogContains(const std::vector<std::string>& lines, const std::string& text) {
     for (const std::string& line : lines)

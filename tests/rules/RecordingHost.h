@@ -62,6 +62,8 @@ public:
 
     void CheckClearInstanceItem(int, SScReadyState&) override {}
     int DoToSingleGameOver(EFinishType finishType, int pnum) override { return DoToGameOver(finishType, pnum); }
+    /// The host's own switch of the room's debug messages (no request reaches it).
+    void SwitchDebugOn() { SetDebugSwitch(true); }
 
     std::vector<RecordedPacket> packets;          ///< every packet, in send order
     std::vector<std::pair<int, int>> gameOvers;   ///< (finish type, player) of every DoToGameOver
@@ -107,9 +109,6 @@ public:
     void SkillActiveCreateBlackHole(int pnum, int block) override { Note("CreateBlackHole", {pnum, block}); }
     void DotoMyLandGoTower(int pnum) override { Note("MyLandGoTower", {pnum}); }
     void DotoStunBubbleDeActive(int pnum, int block, int state) override { Note("StunBubbleDeActive", {pnum, block, state}); }
-    void SendSkillCountingGrowItem(int pnum, int kind, int type, int value) override {
-        Note("CountingGrow", {pnum, kind, type, value});
-    }
     int SkillActivePassMoneyBegin(int payer, int block, int receiver, int64_t& toll, int&, int&, bool&,
                                   ACTIVE_SKILL_INFO&) override {
         return Note("PassMoneyBegin", {payer, block, receiver, toll});

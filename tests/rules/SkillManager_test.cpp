@@ -262,12 +262,12 @@ TEST_F(ContentTablesTest, HiddenChanceCardsWalkTheirPercents) {
         int draw;
         int card;
     };
-    for (const Row& row : {Row{1, 5}, Row{40, 5}, Row{41, 6}, Row{70, 6}, Row{71, 0}, Row{99, 0}}) {
+    for (const Row& row : {Row{1, 5}, Row{40, 5}, Row{41, 6}, Row{70, 6}, Row{71, 0}, Row{100, 0}}) {
         SCOPED_TRACE(row.draw);
-        contenttest::NextDrawIs(1, 100, row.draw);
+        contenttest::NextPercentIs(row.draw);
         EXPECT_EQ(row.card, skills.GetHiddenCardGkPro(SKILL_TYPE_JACKKNIFE, PT_CARD));
     }
-    contenttest::NextDrawIs(1, 100, 99);
+    contenttest::NextPercentIs(100);
     EXPECT_EQ(7, skills.GetHiddenCardGkPro(SKILL_TYPE_JACKKNIFE, PT_PERCENT));
     EXPECT_EQ(0, skills.GetHiddenCardGkPro(SKILL_TYPE_BACKWARD, PT_CARD));
 }

@@ -142,7 +142,7 @@ TEST_F(CardTablesTest, CardSkillsBehindAnEpisodeNeedTheStageCleared) {
     EXPECT_EQ(3, rows[1].openLevel);
     EXPECT_EQ(10, rows[1].maxLevel);
     EXPECT_EQ(10, rows[1].level);
-    EXPECT_EQ(0, rows[1].reserved);
+    EXPECT_EQ(0, rows[1].kind);
     _stSTORY_STAGE_INFO stage{};
     stages[3] = stage;  // present, second field 0: not cleared
     rows.clear();

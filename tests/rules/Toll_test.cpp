@@ -286,7 +286,8 @@ TEST(Toll, ForcedSaleKeepsALandmarkUnlessThePlayerOwesAndFestivalsStay) {
     EXPECT_EQ(1, +(host.GetStructInfo(9)->bFestivalFlag));
     EXPECT_EQ(3, +(host.GetStructInfo(9)->iFestivalMultiple));
     EXPECT_EQ(1, +(host.GetStructInfo(9)->iCharacterPassiveMultiple));
-    EXPECT_EQ(std::vector<std::string>({"StunBubbleTrap(1,9,0,1)"}), host.skills.Of("StunBubbleTrap"));
+    // A sale of the trap block removes the trap (state 2).
+    EXPECT_EQ(std::vector<std::string>({"StunBubbleTrap(1,9,2,0)"}), host.skills.Of("StunBubbleTrap"));
     // The next owner's toll carries the festival multiplier.
     host.Own(9, 0, {0});
     EXPECT_EQ(EconomyHost::Toll(9, 0) * 3, host.tables.GetRealTollPrice(MapKind_World_8, 0, 9, host.GetStructInfo(9)));

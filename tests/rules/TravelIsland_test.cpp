@@ -228,7 +228,7 @@ TEST(TravelIsland, AutomaticAndRecordedTravelAnswers) {
     EXPECT_EQ(9, +(host.GetGamePlayInfo(1)->m_iPos));
     EXPECT_EQ(0, host.set_action_play_ProcessSpaceTravelChoose_Auto());
     EXPECT_EQ(std::vector<int>({14}), host.debugMessages);
-    host.room.m_bDebugSwitch = 1;
+    host.room.SwitchDebugOn();
     EXPECT_EQ(0, host.set_action_play_ProcessSpaceTravelChoose_Auto());  // step 3: none
     EXPECT_EQ(std::vector<int>({14, 14}), host.debugMessages);
     host.SetNowTurnPNum(0);

@@ -247,7 +247,7 @@ TEST(WholeGame, SeededEconomyGamesAllFinishByMonopolyBankruptcyOrTheTurnLimit) {
     ComputerGameHost host(dir.path, true);
     ASSERT_TRUE(host.rowsLoaded);
     host.room.keepPackets = false;
-    constexpr int kGames = 60;
+    constexpr int kGames = 120;  // enough games for a few ownership endings with the roulette's sales
     std::map<int, int> finishes;
     int bankruptcies = 0;
     std::map<long, uint64_t> digests;

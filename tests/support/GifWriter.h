@@ -11,7 +11,7 @@
 namespace gifwriter {
 
 /// GIF LZW encoding of `indices` (a real dictionary coder, so long runs exercise code growth).
-std::vector<uint8_t> lzw(const std::vector<uint8_t>& indices, int minCodeSize) {
+inline std::vector<uint8_t> lzw(const std::vector<uint8_t>& indices, int minCodeSize) {
     const int clear = 1 << minCodeSize;
     int codeSize = minCodeSize + 1;
     int next = clear + 2;
@@ -67,13 +67,13 @@ struct Frame {
     bool interlaced = false;
 };
 
-void word(std::string& s, int v) {
+inline void word(std::string& s, int v) {
     s += static_cast<char>(v & 0xFF);
     s += static_cast<char>((v >> 8) & 0xFF);
 }
 
 /// A GIF89a with a 4-colour global palette: 0 black, 1 red, 2 green, 3 blue.
-std::string gif(int width, int height, const std::vector<Frame>& frames) {
+inline std::string gif(int width, int height, const std::vector<Frame>& frames) {
     std::string s = "GIF89a";
     word(s, width);
     word(s, height);

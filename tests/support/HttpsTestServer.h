@@ -10,7 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace testsupport {
 
@@ -67,11 +70,15 @@ private:
     bool ok_ = false;  ///< every certificate was made
 };
 
-/// tests/support/https_server.py run with python3: one listener with the good certificate and one
-/// with the wrong-name certificate, both on 127.0.0.1. Terminated with the object.
+/// tests/support/https_server.py run with python3: one listener with the good certificate, one with the
+/// wrong-name certificate and one of plain HTTP, all on 127.0.0.1. Terminated with the object.
+///
+/// With a files folder the server also serves the files in it (/files/<name> and the misbehaving
+/// variants the script lists) and appends every request to "<folder>/requests.log".
 class HttpsTestServer {
 public:
-    explicit HttpsTestServer(const TestCertificates& certs) {
+    explicit HttpsTestServer(const TestCertificates& certs, const std::string& filesDir = std::string())
+        : filesDir_(filesDir) {
         int out[2];
         if (!certs.ok() || pipe(out) != 0) return;
         const std::string script = std::string(ORVITH_SOURCE_DIR) + "/tests/support/https_server.py";
@@ -83,7 +90,7 @@ public:
             close(out[0]);
             close(out[1]);
             execlp("python3", "python3", script.c_str(), cert.c_str(), key.c_str(), altCert.c_str(), altKey.c_str(),
-                   static_cast<char*>(nullptr));
+                   filesDir.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         close(out[1]);
@@ -96,7 +103,7 @@ public:
             close(out[0]);
             return;
         }
-        if (fscanf(reader, "PORT %d %d", &port_, &altPort_) != 2) port_ = altPort_ = 0;
+        if (fscanf(reader, "PORT %d %d %d", &port_, &altPort_, &httpPort_) != 3) port_ = altPort_ = httpPort_ = 0;
         fclose(reader);
     }
     ~HttpsTestServer() {
@@ -108,36 +115,81 @@ public:
     HttpsTestServer(const HttpsTestServer&) = delete;
     HttpsTestServer& operator=(const HttpsTestServer&) = delete;
 
-    bool ok() const { return port_ > 0 && altPort_ > 0; }
+    bool ok() const { return port_ > 0 && altPort_ > 0 && httpPort_ > 0; }
     /// https://127.0.0.1:<port><path> on the good listener.
     std::string url(const std::string& path) const { return base(port_) + path; }
     /// The same on the wrong-name listener.
     std::string wrongNameUrl(const std::string& path) const { return base(altPort_) + path; }
+    /// http://127.0.0.1:<port><path> on the plain listener.
+    std::string httpUrl(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(httpPort_) + path; }
+
+    /// The files folder ("" without one).
+    const std::string& filesDir() const { return filesDir_; }
+    /// Requests logged so far whose path starts with `pathPrefix` (0 without a files folder).
+    int requestCount(const std::string& pathPrefix) const { return static_cast<int>(requests(pathPrefix).size()); }
+    /// The logged request lines ("<method> <path> <Range or ->") whose path starts with `pathPrefix`.
+    std::vector<std::string> requests(const std::string& pathPrefix) const {
+        std::vector<std::string> lines;
+        if (filesDir_.empty()) return lines;
+        FILE* log = fopen((filesDir_ + "/requests.log").c_str(), "r");
+        if (!log) return lines;
+        char line[4096];
+        while (fgets(line, sizeof(line), log)) {
+            std::string text = line;
+            while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+            const std::string::size_type space = text.find(' ');
+            if (space != std::string::npos && text.compare(space + 1, pathPrefix.size(), pathPrefix) == 0)
+                lines.push_back(text);
+        }
+        fclose(log);
+        return lines;
+    }
 
 private:
     static std::string base(int port) { return "https://127.0.0.1:" + std::to_string(port); }
 
-    pid_t pid_ = -1;  ///< the server process
-    int port_ = 0;    ///< good listener
-    int altPort_ = 0; ///< wrong-name listener
+    std::string filesDir_;  ///< served files and the request log; "" for none
+    pid_t pid_ = -1;        ///< the server process
+    int port_ = 0;          ///< good listener
+    int altPort_ = 0;       ///< wrong-name listener
+    int httpPort_ = 0;      ///< plain HTTP listener
 };
 
 /// One test CA and HTTPS server shared by the cases of a suite: call start() from
 /// SetUpTestSuite and stop() from TearDownTestSuite; ready() for the per-case guard.
+/// start(true) also gives the server a files folder, removed with everything in it by stop().
 struct SharedHttpsServer {
     TestCertificates* certs = nullptr;  ///< the suite's CA and server certificates
     HttpsTestServer* server = nullptr;  ///< the suite's server on 127.0.0.1
+    std::string files;                  ///< the served files folder, "" for none
 
-    void start() {
+    void start(bool withFiles = false) {
         curl_global_init(CURL_GLOBAL_ALL);
         certs = new TestCertificates();
-        server = new HttpsTestServer(*certs);
+        if (withFiles) {
+            std::string pattern = ::testing::TempDir() + "orvith_httpfiles_XXXXXX";
+            if (mkdtemp(&pattern[0])) files = pattern;
+        }
+        server = new HttpsTestServer(*certs, files);
     }
     void stop() {
         delete server;
         delete certs;
         server = nullptr;
         certs = nullptr;
+        if (!files.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(files, ec);
+            files.clear();
+        }
+    }
+    /// Writes a file the server serves under /files/<name>; false without a files folder.
+    bool put(const std::string& name, const std::string& bytes) const {
+        if (files.empty()) return false;
+        FILE* out = fopen((files + "/" + name).c_str(), "wb");
+        if (!out) return false;
+        const bool ok = fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+        return fclose(out) == 0 && ok;
     }
     bool ready() const { return certs && server && certs->ok() && server->ok(); }
 };

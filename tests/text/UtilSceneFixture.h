@@ -41,9 +41,11 @@ protected:
         ASSERT_TRUE(writePopupFiles());
         registerRecording({SCENE_LOBBY});
         showScene(SCENE_LOBBY);
+        gStrTable = cSingleton<cStringTable>::sharedClass();  // as the start-up sets it
     }
     void TearDown() override {
         cSingleton<cStringTable>::purgeSharedClass();
+        gStrTable = nullptr;
         SceneManagerFixture::TearDown();
         Q7FileUtils::ResetForTest();
         CCQ7UILayer::s_defaultFontName = m_savedFont;

@@ -15,6 +15,9 @@
 #include "data/cFriendInfo.h"
 #include "data/cRoom.h"
 #include "host/engine/Clock.h"
+#include "host/render/Q7Json.h"
+#include "net/MsgClasses_Container.h"
+#include "net/WireBytes.h"
 #include "net/cNet.h"
 #include "social/cBookMarkNoticeBox.h"
 #include "social/cInviteWaitPopup.h"
@@ -23,7 +26,8 @@
 
 namespace {
 
-using Args = std::vector<std::string>;
+using Body = nettest::Fields;
+using Bodies = std::vector<std::string>;
 
 /// Logged in as uid 42 (user number 7) in the lobby of world "w1", group 1, channel 2, at a fixed server time.
 class RunParamTest : public utiltest::UtilSceneFixture {
@@ -48,7 +52,9 @@ protected:
         INVITE_RESPONE_INGAME_LIMIT_LEVEL = 1;
         while (cMessageBox::answerLastConfirmForTest(false)) {
         }
-        net->clearRequestCalls();
+        net->setServerConnected(true);
+        net->setRecordSentBytes(true);
+        net->clearSentMessages();
         cCallTrace::clear();
     }
     void TearDown() override {
@@ -60,13 +66,8 @@ protected:
         gfx::Clock::clearOverride();
     }
 
-    /// The arguments of the recorded requests of that name, oldest first.
-    std::vector<Args> requests(const char* name) const {
-        std::vector<Args> found;
-        for (const cNet::RequestCall& call : net->getRequestCalls())
-            if (call.name == name) found.push_back(call.args);
-        return found;
-    }
+    /// The bodies of the messages with the id sent so far.
+    Bodies sent(int id) const { return nettest::BodiesOf(net->getSentMessages(), id); }
     static std::string invite(const std::string& world, long long time, const std::string& extra = "") {
         return R"({"WORLD":")" + world + R"(","GROUP":"\"3\"","CHANNEL":4,"ROOMSEQ":"900000000000000123",)" +
                R"("ROOMNUM":"55","INVITETIME":)" + std::to_string(time) + extra + "}";
@@ -164,29 +165,28 @@ TEST_F(RunParamTest, LinksFromOutsideOpenOnlySafeTargets) {
 TEST_F(RunParamTest, RoomInvitationAsksBeforeItJoins) {
     cUtil::ReceiveRunParamInfo(invite("w1", kNow - 999).c_str());
     EXPECT_EQ(cMessageBox::getLastText(), std::string(cUtil::kLinkRoomInviteConfirmKey));
-    EXPECT_TRUE(net->getRequestCalls().empty()) << "nothing before the player answers";
+    EXPECT_TRUE(net->getSentMessages().empty()) << "nothing before the player answers";
     ASSERT_TRUE(cMessageBox::answerLastConfirmForTest(true));
-    EXPECT_EQ(requests("SendCS_ASK_ENTERCHAN"), (std::vector<Args>{{"3", "4"}})) << "first the other channel";
+    EXPECT_EQ(sent(9004), Bodies{Body().i32(3).i32(4).str()}) << "first the other channel";
     EXPECT_EQ(global->getAutoJoinRoomNum(), 55);
     EXPECT_EQ(global->getAutoJoinRoomNumUniqueKey(), 900000000000000123LL);
     EXPECT_EQ(global->getFriendInviteGroupNum(), 3);
     EXPECT_EQ(global->getFriendInviteRoomNum(), 55);
     EXPECT_TRUE(global->getAcceptingInvite());
 
-    net->clearRequestCalls();
+    net->clearSentMessages();
     global->setNowGroupNo(3);
     global->setNowChannelNo(4);
     global->setFriendInviteUID(77);
     cUtil::ReceiveRunParamInfo(invite("w1", kNow).c_str());
     ASSERT_TRUE(cMessageBox::answerLastConfirmForTest(true));
-    EXPECT_EQ(requests("SendCS_ASK_ENTERROOM"),
-              (std::vector<Args>{{"55", "7", "900000000000000123", "42", "3", "4", "77"}}))
+    EXPECT_EQ(sent(9006), Bodies{Body().i32(55).i32(7).i64(900000000000000123LL).i64(42).i32(3).i32(4).i64(77).str()})
         << "in the invited channel the room is entered at once";
 
-    net->clearRequestCalls();
+    net->clearSentMessages();
     cUtil::ReceiveRunParamInfo(invite("w1", kNow).c_str());
     ASSERT_TRUE(cMessageBox::answerLastConfirmForTest(false));
-    EXPECT_TRUE(net->getRequestCalls().empty()) << "refused by the player";
+    EXPECT_TRUE(net->getSentMessages().empty()) << "refused by the player";
 }
 
 TEST_F(RunParamTest, RoomInvitationChecks) {
@@ -217,14 +217,14 @@ TEST_F(RunParamTest, RoomInvitationChecks) {
     global->setIsLogin(false);
     cUtil::ReceiveRunParamInfo(invite("w1", kNow).c_str());
     EXPECT_FALSE(cMessageBox::answerLastConfirmForTest(true)) << "only logged in";
-    EXPECT_TRUE(net->getRequestCalls().empty());
+    EXPECT_TRUE(net->getSentMessages().empty());
 }
 
 TEST_F(RunParamTest, FriendRequestsAskOrWaitForTheLogin) {
     cUtil::ReceiveRunParamInfo(R"({"FRIENDINVITE":"\"4158\"","FRIENDINVITETIME":1})");
     EXPECT_EQ(cMessageBox::getLastText(), std::string(cUtil::kLinkFriendRequestConfirmKey));
     ASSERT_TRUE(cMessageBox::answerLastConfirmForTest(true));
-    EXPECT_EQ(requests("SendCS_ADD_BOOKMARKFRIEND"), (std::vector<Args>{{"4158", "-1", "1"}}));
+    EXPECT_EQ(sent(13023), Bodies{Body().i64(4158).i32(1).str()}) << "an invite link";
 
     cUtil::ReceiveRunParamInfo(R"({"FRIENDINVITE":4158})");
     cUtil::ReceiveRunParamInfo(R"({"FRIENDINVITE":0,"FRIENDINVITETIME":1})");
@@ -238,7 +238,7 @@ TEST_F(RunParamTest, FriendRequestsAskOrWaitForTheLogin) {
     cUtil::ReceiveRunParamInfo(R"({"FRIENDINVITE":990,"FRIENDINVITETIME":1})");
     EXPECT_TRUE(global->getIsBFriendInvite()) << "parked for after login";
     EXPECT_EQ(global->getBFriendInviteCsCode(), 990);
-    EXPECT_EQ(requests("SendCS_ADD_BOOKMARKFRIEND").size(), 1u);
+    EXPECT_EQ(sent(13023).size(), 1u);
 }
 
 TEST_F(RunParamTest, BookmarkLimitShowsTheNoticeForThreeSeconds) {
@@ -280,7 +280,7 @@ TEST_F(RunParamTest, InvitationPayloadOfTheCurrentRoom) {
     global->setNowGroupNo(9);
     cUtil::ReceiveRunParamInfo(payload.c_str());
     ASSERT_TRUE(cMessageBox::answerLastConfirmForTest(true));
-    EXPECT_EQ(requests("SendCS_ASK_ENTERCHAN"), (std::vector<Args>{{"1", "2"}}));
+    EXPECT_EQ(sent(9004), Bodies{Body().i32(1).i32(2).str()});
 }
 
 TEST_F(RunParamTest, InvitingFriendsIntoTheRoom) {
@@ -301,7 +301,7 @@ TEST_F(RunParamTest, InvitingFriendsIntoTheRoom) {
     EXPECT_FALSE(cUtil::SendInviteFriend(500, 2, false, 0)) << "type 2 is not sent here";
     EXPECT_FALSE(cUtil::SendInviteFriend(501, 0, false, 0)) << "unknown friend";
     EXPECT_TRUE(cUtil::SendInviteFriend(500, 0, true, 1));
-    EXPECT_EQ(requests("SendCS_INVITE_FRIEND"), (std::vector<Args>{{"500", "2", "fb500", "55", "0", "1"}}));
+    EXPECT_EQ(sent(11006), Bodies{Body().i64(500).i16(55).i32(0).i32(2).text("fb500", 65).i32(1).str()});
     EXPECT_FLOAT_EQ(friendInfo->getUpdateInvitingTime(), 10.0f);
     EXPECT_EQ(friendInfo->getInviteTime(), kNow);
     EXPECT_EQ(global->GetSendInviteInfo(500), "Ann");
@@ -318,11 +318,18 @@ TEST_F(RunParamTest, InvitingFriendsIntoTheRoom) {
     bookmark->setInfo(info);
     (*global->getBookMarkFriend())[600] = bookmark;
     EXPECT_TRUE(cUtil::SendInviteFriend(600, 1, false, 0));
-    const std::vector<Args> pushes = requests("SendCS_VELMORA_PUSH");
-    ASSERT_EQ(pushes.size(), 1u) << "a friend who is not logged in gets the push";
-    EXPECT_EQ(pushes[0][0], "600");
-    EXPECT_EQ(pushes[0][2], cUtil::getInvitePushGameMessage());
-    EXPECT_EQ(pushes[0][3], "1");
+    ASSERT_EQ(sent(15079).size(), 1u) << "a friend who is not logged in gets the push";
+    std::string bytes = net->getSentMessages().back().bytes;
+    CCS_VELMORA_PUSH push;
+    ASSERT_EQ(push.Get(&bytes[0], static_cast<int>(bytes.size())), 1);
+    EXPECT_EQ(push.m_Targets, (std::vector<int64_t>{600}));
+    EXPECT_EQ(push.m_PushType, 1);
+    cJSON* first = Q7JSON_Parse(push.m_FirstDocument.c_str());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(std::string(Q7JSON_GetString(Q7JSON_GetObjectItem(first, "custom"))),
+              cUtil::URLencode(cUtil::getInvitePushGameMessage().c_str()))
+        << "the room payload travels as the push's custom data";
+    Q7JSON_Delete(first);
     room->RoomNum = 0;
     EXPECT_FALSE(cUtil::SendInviteFriend(600, 1, false, 0)) << "no room: no payload";
 
@@ -334,7 +341,7 @@ TEST_F(RunParamTest, InvitingFriendsIntoTheRoom) {
     global->m_iEnterRoomFriendUID = 700;
     global->m_eEnterRoomInviteType = 3;
     cUtil::SendInviteFriendFromEnterRoomInfo(false);
-    EXPECT_EQ(requests("SendCS_INVITE_FRIEND").back(), (Args{"700", "0", "", "55", "3", "0"}))
+    EXPECT_EQ(sent(11006).back(), Body().i64(700).i16(55).i32(3).i32(0).zeros(65).i32(0).str())
         << "a clan invitation is never a team one";
     EXPECT_EQ(member->getRoomInviteTime(), kNow);
     EXPECT_EQ(global->m_iEnterRoomFriendUID, 0);
@@ -342,7 +349,8 @@ TEST_F(RunParamTest, InvitingFriendsIntoTheRoom) {
     global->m_eEnterRoomInviteType = 0;
     room->cTeamFlag = 0;
     cUtil::SendInviteFriendFromEnterRoomInfo(false);
-    EXPECT_EQ(requests("SendCS_INVITE_FRIEND").back()[5], "1") << "a messenger friend into a team-mode 0 room";
+    const std::string last = sent(11006).back();
+    EXPECT_EQ(last.substr(last.size() - 4), Body().i32(1).str()) << "a messenger friend into a team-mode 0 room";
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST_F(CCQ7PopupExTest, CloseTypeZeroWaitsOneStepAndTheCallbackFiresOnce) {
     EXPECT_EQ(1, receiver.closes);
 }
 
-TEST_F(CCQ7PopupExTest, TheStopFlagKeepsTheBackKeyFromLowerListenersUnlessHidden) {
+TEST_F(CCQ7PopupExTest, TheStopFlagKeepsTheBackKeyFromLowerListenersEvenWhenHidden) {
     struct Row {
         const char* name;
         bool stopFlag;
@@ -135,7 +135,7 @@ TEST_F(CCQ7PopupExTest, TheStopFlagKeepsTheBackKeyFromLowerListenersUnlessHidden
     const Row rows[] = {
         {"stop flag on", true, false, true, false},
         {"stop flag off", false, false, true, true},
-        {"hidden popup leaves the key", true, true, false, true},
+        {"a hidden popup does not close but still stops the key", true, true, false, false},
     };
     for (const Row& row : rows) {
         gfx::RefPtr<CCQ7PopupEx> popup = open(0);
@@ -147,6 +147,11 @@ TEST_F(CCQ7PopupExTest, TheStopFlagKeepsTheBackKeyFromLowerListenersUnlessHidden
         EXPECT_EQ(row.reachesBelow ? 1 : 0, below->backKeys) << row.name;
         popup->removeFromParent();
     }
+    // Any other key does nothing, not even the base handling.
+    gfx::RefPtr<CCQ7PopupEx> popup = open(0);
+    below->backKeys = 0;
+    gfx::test::pressKey(7);
+    EXPECT_FALSE(popup->getIsClosingPopup());
 }
 
 TEST_F(CCQ7PopupExTest, ButtonsAreExtendedButtonsAndTheLowNetworkPopupIsAnExtendedPopup) {

@@ -26,6 +26,7 @@ protected:
     void SetUp() override {
         UILayerFixture::SetUp();
         ASSERT_TRUE(installDefaultFont("resizable"));
+        installStringTable();
         ASSERT_TRUE(writeSpr("CCQ7ResizablePopupEx_test.q7spr", writer()));
     }
 

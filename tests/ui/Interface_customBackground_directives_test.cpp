@@ -15,6 +15,27 @@
 
 namespace {
 
+/// An extended popup that leaves its "<custom>" tracks to the test (the plain popup creation
+/// takes them), so that each test feeds them to the parser itself.
+class ManualDirectivePopup : public CCQ7PopupEx {
+public:
+    static ManualDirectivePopup* make(const char* file, const char* multiScene) {
+        auto* made = new ManualDirectivePopup();
+        if (made->initWithMultiSceneOfFile(file, multiScene, false, 0)) {
+            made->autorelease();
+            return made;
+        }
+        delete made;
+        return nullptr;
+    }
+    gfx::Node* createDefaultControl(ControlProperty* record) override {
+        if (record && CCQ7UILayer::typeTokenFromString(record->controlName) == "<custom>") {
+            return CCQ7Popup::createDefaultControl(record);
+        }
+        return CCQ7PopupEx::createDefaultControl(record);
+    }
+};
+
 /// The button row of `buttonRowScene` as multi-scene "fit", with "<custom>" tracks made by each
 /// test.
 class CustomDirectiveTest : public PopupFixture {
@@ -42,7 +63,7 @@ protected:
         auto& m = buttonRowScene(w, "fit");
         for (const Directive& d : directives) m.track(d.name, 4).setScript(d.text, 0, 0, 0, 0);
         if (!writeSpr("CustomDirective.q7spr", w)) return nullptr;
-        CCQ7PopupEx* made = CCQ7PopupEx::simplePopup(file.c_str(), "fit", false, 0);
+        CCQ7PopupEx* made = ManualDirectivePopup::make(file.c_str(), "fit");
         if (!made) return nullptr;
         popup = made;
         consumed.clear();

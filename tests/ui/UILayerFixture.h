@@ -14,6 +14,7 @@
 #include "host/render/Q7XSprAni.h"
 #include "support/Q7SprWriter.h"
 #include "support/TempPath.h"
+#include "text/cStringTable.h"
 #include "ui/CCQ7UILayer.h"
 
 /// Records what reaches `onCommand` and the handler children of any UI layer class; a handler
@@ -104,6 +105,7 @@ protected:
         gfx::Director::getInstance()->runWithScene(scene);
     }
     void TearDown() override {
+        if (m_stringTableInstalled) cStringTable::purgeSharedClass();
         if (!file.empty()) std::remove(file.c_str());
         if (m_fontInstalled) {
             CCQ7UILayer::s_defaultFontName = m_savedFont;
@@ -121,6 +123,12 @@ protected:
         return true;
     }
 
+    /// An empty string table as the program's (texts of extended controls show their keys).
+    void installStringTable() {
+        gStrTable = cStringTable::sharedClass();
+        m_stringTableInstalled = true;
+    }
+
     /// Writes `w` to a per-process path made from `name`; the path is kept in `file`.
     bool writeSpr(const std::string& name, const Q7SprWriter& w) {
         file = testsupport::TempPath(name);
@@ -134,4 +142,5 @@ protected:
 private:
     std::string m_savedFont;
     bool m_fontInstalled = false;
+    bool m_stringTableInstalled = false;
 };

@@ -1,7 +1,15 @@
 // @file Tests of the popup queue's base parts: releasing dropped popup nodes and the liveness test.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/SceneManagerTestSupport.h"
+#include "core/cGlobal.h"
+#include "host/engine/EngineTestHooks.h"
+#include "script/CScriptMgr.h"
+#include "ui/cUiPopupLayer.h"
 #include "host/engine/Node.h"
 #include "ui/cPopUpManager.h"
 
@@ -66,6 +74,196 @@ TEST_F(SceneManagerFixture, TheManagedPopupIsAliveOnlyWithoutATag89ChildOnThePop
     EXPECT_FALSE(cPopUpManager::managedPopupStillAlive());
     popups->removeChildByTag(cPopUpManager::kManagedPopupTag);
     EXPECT_TRUE(cPopUpManager::managedPopupStillAlive());
+}
+
+/// A logged-in player in the lobby (and the other scenes the tests visit) with a fresh queue.
+class PopupQueueTest : public SceneManagerFixture {
+protected:
+    void SetUp() override {
+        SceneManagerFixture::SetUp();
+        cSingleton<cPopUpManager>::purgeSharedClass();
+        queue = cSingleton<cPopUpManager>::sharedClass();
+        registerRecording({SCENE_LOGIN, SCENE_LOBBY, SCENE_INGAME, SCENE_GACHA, SCENE_MYITEMMAIN});
+        cSingleton<cGlobal>::sharedClass()->setIsLogin(true);
+        show(SCENE_LOBBY);
+    }
+    void TearDown() override {
+        cSingleton<cPopUpManager>::purgeSharedClass();
+        SceneManagerFixture::TearDown();
+    }
+
+    /// Makes the scene current (the queue is told as at a scene change).
+    void show(SCENE id) {
+        queue->deactivatePopupManager();
+        showScene(id);
+        popups = manager->getCurScene()->getPopupLayer();
+        ASSERT_NE(popups, nullptr);
+        queue->activatePopupManager();
+    }
+    /// A popup node named for the test; the queue holds it.
+    gfx::Node* popup(const char* name) {
+        gfx::Node* node = gfx::Node::create();
+        node->setName(name);
+        return node;
+    }
+    /// The queued popup on screen (tag 89), or "".
+    std::string onScreen() const {
+        gfx::Node* node = popups->getChildByTag(cPopUpManager::kManagedPopupTag);
+        return node ? node->getName() : "";
+    }
+    /// Closes the popup on screen, then lets two ticks pass (release, then the next popup).
+    void closeShown() {
+        if (gfx::Node* node = popups->getChildByTag(cPopUpManager::kManagedPopupTag)) node->removeFromParent();
+        ticks(2);
+    }
+    static void ticks(int count) { gfx::test::stepFrames(count * 5, 0.1f); }
+
+    cPopUpManager* queue = nullptr;
+    cUiPopupLayer* popups = nullptr;
+};
+
+TEST_F(PopupQueueTest, PopupsAppearOneAtATimeInSequenceOrder) {
+    EXPECT_EQ(queue->getDeactivatedScenes(), (std::vector<int>{3, 9, 1, 2, 35, 5, -1}));
+    queue->setDeactivateScenes(4, -1);
+    EXPECT_EQ(queue->getDeactivatedScenes().size(), 7u) << "set once";
+
+    queue->insertPopup(popup("twenty"), 20, SCENE_LOBBY);
+    EXPECT_TRUE(queue->isActive());
+    EXPECT_EQ(onScreen(), "twenty") << "the first tick runs at once";
+    queue->insertPopup(popup("thirteen"), 13, SCENE_LOBBY);
+    queue->insertPopup(popup("eighteen"), 18, SCENE_LOBBY);
+    EXPECT_EQ(popups->getChildByTag(89)->getLocalZOrder(), 0);
+    ticks(3);
+    EXPECT_EQ(onScreen(), "twenty") << "one queued popup at a time";
+
+    closeShown();
+    EXPECT_EQ(onScreen(), "thirteen");
+    EXPECT_EQ(queue->getQueuedCount(), 2u) << "the closed popup was released";
+    EXPECT_EQ(queue->getShowPopupBySequence(13), popups->getChildByTag(89));
+    EXPECT_EQ(queue->getShowPopupBySequence(18), nullptr);
+    EXPECT_EQ(queue->getInvisibleManagedPopupCount(18), 1);
+    closeShown();
+    EXPECT_EQ(onScreen(), "eighteen");
+    closeShown();
+    EXPECT_EQ(onScreen(), "");
+    EXPECT_EQ(queue->getQueuedCount(), 0u);
+    EXPECT_FALSE(queue->isActive()) << "an empty queue deactivates itself";
+}
+
+TEST_F(PopupQueueTest, EqualSequencesReplaceOrQueueUpInInsertionOrder) {
+    queue->insertPopup(popup("hidden"), 13, SCENE_GACHA);  // keeps the queue from showing anything here
+    queue->insertPopup(popup("first"), 20, SCENE_GACHA);
+    queue->insertPopup(popup("second"), 20, SCENE_GACHA);
+    EXPECT_EQ(queue->getRegisteredPopupCount(SCENE_GACHA), 2) << "the second replaced the first";
+    EXPECT_EQ(queue->getChildBySequence(20)->getName(), "second");
+    queue->insertPopup(popup("third"), 20, SCENE_GACHA, true);
+    queue->insertPopup(popup("other scene"), 20, SCENE_MYITEMMAIN);
+    EXPECT_EQ(queue->getRegisteredPopupCount(SCENE_GACHA), 3);
+    EXPECT_TRUE(queue->checkDuplicationSequenceInScene(20, SCENE_MYITEMMAIN));
+    EXPECT_FALSE(queue->checkDuplicationSequenceInScene(21, SCENE_GACHA));
+    EXPECT_EQ(queue->getChildBySequenceAndScene(20, SCENE_MYITEMMAIN)->getName(), "other scene");
+
+    show(SCENE_GACHA);
+    EXPECT_EQ(onScreen(), "hidden");
+    closeShown();
+    EXPECT_EQ(onScreen(), "second");
+    closeShown();
+    EXPECT_EQ(onScreen(), "third");
+    closeShown();
+    EXPECT_EQ(onScreen(), "") << "a popup of another scene waits for its scene";
+    EXPECT_EQ(queue->getQueuedCount(), 1u);
+    EXPECT_TRUE(queue->isActive());
+    show(SCENE_MYITEMMAIN);
+    EXPECT_EQ(onScreen(), "other scene");
+}
+
+TEST_F(PopupQueueTest, MessageBoxesMailboxLoginAndTutorialsSuspendTheQueue) {
+    struct Row {
+        const char* name;
+        std::function<void()> block;
+        std::function<void()> unblock;
+        bool activeWhileBlocked;
+    };
+    CScriptMgr scripts;
+    gfx::Node* blocker = nullptr;
+    const Row rows[] = {
+        {"a message box in the lobby", [&] { blocker = gfx::Node::create(); popups->addChild(blocker, 0, 499); },
+         [&] { blocker->removeFromParent(); }, true},
+        {"the mailbox", [&] { blocker = gfx::Node::create(); popups->addChild(blocker, 0, 124); },
+         [&] { blocker->removeFromParent(); }, true},
+        {"not logged in", [] { cSingleton<cGlobal>::sharedClass()->setIsLogin(false); },
+         [] { cSingleton<cGlobal>::sharedClass()->setIsLogin(true); }, true},
+        // The queue does not even activate; the end of the tutorial activates it.
+        {"a high-priority tutorial", [&] { scripts.setHighScriptRunForTest(true); },
+         [&] {
+             scripts.setHighScriptRunForTest(false);
+             queue->activatePopupManager();
+         },
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.block();
+        queue->insertPopup(popup("held"), 30, cPopUpManager::POPUP_ANYWHERE);
+        ticks(4);
+        EXPECT_EQ(onScreen(), "");
+        EXPECT_EQ(queue->isActive(), row.activeWhileBlocked);
+        row.unblock();
+        ticks(1);
+        EXPECT_EQ(onScreen(), "held") << "at the first tick after";
+        queue->removeBySequence(30);
+        EXPECT_EQ(onScreen(), "") << "removing a shown popup takes it off the screen";
+        ticks(1);
+    }
+
+    // A message box only holds the queue up in the lobby.
+    show(SCENE_GACHA);
+    popups->addChild(gfx::Node::create(), 0, 499);
+    queue->insertPopup(popup("shop"), 30, SCENE_GACHA);
+    EXPECT_EQ(onScreen(), "shop");
+}
+
+TEST_F(PopupQueueTest, TheGameLoginAndLoadingScenesShowNothingUntilAnAllowedSceneIsCurrent) {
+    for (SCENE id : {SCENE_INGAME, SCENE_LOGIN}) {
+        SCOPED_TRACE(id);
+        show(id);
+        queue->insertPopup(popup("later"), 40, cPopUpManager::POPUP_ANYWHERE);
+        EXPECT_FALSE(queue->isActive());
+        ticks(2);
+        EXPECT_EQ(onScreen(), "");
+        show(SCENE_GACHA);
+        EXPECT_EQ(onScreen(), "later") << "anywhere: the next allowed scene";
+        queue->removeAllPopup();
+        EXPECT_EQ(queue->getQueuedCount(), 0u);
+        EXPECT_EQ(onScreen(), "");
+    }
+}
+
+TEST_F(PopupQueueTest, ASceneChangeTakesTheShownPopupAndDropsSingleScenePopups) {
+    bool shownGone = false;
+    WatchedNode* shown = WatchedNode::make(&shownGone);
+    queue->insertPopup(shown, 20, SCENE_LOBBY);
+    shown->release();  // the queue holds it now
+    queue->insertPopup(popup("stay"), 21, SCENE_GACHA, false, ePopupOption_SingleScene);
+    queue->insertPopup(popup("kept"), 22, SCENE_GACHA);
+    EXPECT_EQ(popups->getChildByTag(89), shown);
+    show(SCENE_MYITEMMAIN);
+    EXPECT_TRUE(shownGone) << "deactivation removed and released the shown popup";
+    EXPECT_EQ(queue->getQueuedCount(), 2u);
+    queue->clearSingleScenePopup();  // what a change to any scene but the lobby does
+    EXPECT_EQ(queue->getQueuedCount(), 1u);
+    EXPECT_EQ(queue->getChildBySequence(21), nullptr);
+    show(SCENE_GACHA);
+    EXPECT_EQ(onScreen(), "kept");
+
+    // The queue's end releases what it still holds.
+    bool queuedGone = false;
+    WatchedNode* queued = WatchedNode::make(&queuedGone);
+    queue->insertPopup(queued, 50, SCENE_LOBBY);
+    queued->release();
+    cSingleton<cPopUpManager>::purgeSharedClass();
+    queue = cSingleton<cPopUpManager>::sharedClass();
+    EXPECT_TRUE(queuedGone);
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+// @file The roulette board's controller.
+#include "ingame/controller/cPippetAndFriendsMap.h"
+
+#include <new>
+
+#include "ingame/controller/cBokbulbok.h"
+#include "ingame/controller/cGamePacketReader.h"
+#include "ingame/scene/CSceneGame.h"
+
+cPippetAndFriendsMap* cPippetAndFriendsMap::node() {
+    cPippetAndFriendsMap* controller = new (std::nothrow) cPippetAndFriendsMap();
+    return gfx::autoreleaseIfOk(controller, controller && controller->init());
+}
+
+cPippetAndFriendsMap* cPippetAndFriendsMap::createMapProcess(gfx::Node* scene) {
+    cPippetAndFriendsMap* controller = node();
+    if (controller && dynamic_cast<CSceneGame*>(scene)) scene->addChild(controller, kSceneTag, kSceneTag);
+    return controller;
+}
+
+bool cPippetAndFriendsMap::initPacketFunction() {
+    const bool base = cMapBase::initPacketFunction();
+    if (!base) return false;
+    AddPacketFunction(23020, [this](char* packet, int length) { OnSC_BOKBULBOK_TARGET_MAKE_START(packet, length); });
+    AddPacketFunction(23019, [this](char* packet, int length) { OnSC_BOKBULBOK_CARD_OPEN(packet, length); });
+    return base;
+}
+
+cBokbulbok* cPippetAndFriendsMap::getBokbulbok() const {
+    CSceneGame* scene = getGameScene();
+    return scene ? dynamic_cast<cBokbulbok*>(scene->getChildWithZorderTag(kMiniGameZOrder, kBokbulbokTag)) : nullptr;
+}
+
+void cPippetAndFriendsMap::OnSC_BOKBULBOK_CARD_OPEN(char* packet, int length) {
+    SScBokbulbokCardOpen card{};
+    if (!ReadGamePacketRecord(packet, length, &card)) return;
+    CSceneGame* scene = getGameScene();
+    if (!scene || scene->getInVisibleProcess()) return;
+    scene->removeChildByFrontBitTag(kMiniGameZOrder);
+    cBokbulbok* view = cBokbulbok::node();
+    if (!view) return;
+    view->InitBokbulbok(&card);
+    scene->addChildWithZorderTag(view, kMiniGameZOrder, kBokbulbokTag);
+}
+
+void cPippetAndFriendsMap::OnSC_BOKBULBOK_TARGET_MAKE_START(char* packet, int length) {
+    SScBokbulbokTargetMakeStart start{};
+    if (!ReadGamePacketRecord(packet, length, &start)) return;
+    if (cBokbulbok* view = getBokbulbok()) view->playRoulette(&start);
+}

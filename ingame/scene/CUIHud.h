@@ -1,0 +1,71 @@
+// @file One player's HUD of a running game (so far the switches the controller sets) and the boss board's HUD.
+#pragma once
+
+#include "host/engine/Node.h"
+
+/// The HUD of one seat, held by the board. Only what the controller sets exists yet; the switches are
+/// virtual so that a HUD stand-in can record them.
+///
+/// Points of attention:
+/// - Main thread only.
+class CUIHud : public gfx::Node {
+public:
+    GFX_CREATE_FUNC(CUIHud)
+
+    // Not wired yet: will show or clear the seat's automatic-play mark (level 0 none); keeps the level.
+    virtual void setAutoPlayer(char level) { m_cAutoPlayer = level; }
+    // Not wired yet: will show the bad-network mark; keeps the flag.
+    virtual void setBadNetworkFlag(bool bad) { m_bBadNetwork = bad; }
+    // Not wired yet: will show or hide the own HUD's exit button; keeps the flag.
+    virtual void setExitBtnVisible(bool visible) { m_bExitBtnVisible = visible; }
+    // Not wired yet: will colour the HUD as the one whose turn it is; keeps the flag.
+    virtual void SetTurnColor(bool on) { m_bTurnColor = on; }
+    // Not wired yet: will close the HUD's win effect; does nothing.
+    virtual void CloseWinEffect() {}
+    // Not wired yet: will play the double-booster effect; does nothing.
+    virtual void playEffectDoubleBooster() {}
+    // Not wired yet: will play the odd-even booster effect; does nothing.
+    virtual void playOddEvenBooster() {}
+    // Not wired yet: will switch every touch of the HUD; keeps the flag.
+    virtual void setHudTouchEnabled(bool enabled) { m_bTouchEnabled = enabled; }
+    // Not wired yet: will show the HUD as a seat in play; keeps the flag.
+    virtual void setInPlay(bool inPlay) { m_bInPlay = inPlay; }
+    // Not wired yet: will reset the HUD's tint to white at once; does nothing.
+    virtual void ResetTintWhite() {}
+
+    char getAutoPlayer() const { return m_cAutoPlayer; }
+    bool getBadNetworkFlag() const { return m_bBadNetwork; }
+    bool getExitBtnVisible() const { return m_bExitBtnVisible; }
+    bool getTurnColor() const { return m_bTurnColor; }
+    bool getHudTouchEnabled() const { return m_bTouchEnabled; }
+    bool getInPlay() const { return m_bInPlay; }
+
+protected:
+    CUIHud() = default;
+
+    char m_cAutoPlayer = 0;         ///< automatic-play level shown
+    bool m_bBadNetwork = false;     ///< bad-network mark
+    bool m_bExitBtnVisible = true;  ///< exit button shown
+    bool m_bTurnColor = false;      ///< turn colour on
+    bool m_bTouchEnabled = true;    ///< the HUD takes touches
+    bool m_bInPlay = false;         ///< the seat is in play
+};
+
+/// The HUD of the boss board: also the player's adventure level and attack value.
+class CUIHUdTervania : public CUIHud {
+public:
+    GFX_CREATE_FUNC(CUIHUdTervania)
+
+    // Not wired yet: will show the adventure level; keeps it.
+    virtual void setAdventureLevel(int level) { m_nAdventureLevel = level; }
+    // Not wired yet: will show the attack value; keeps it.
+    virtual void setAttackValue(int value) { m_nAttackValue = value; }
+    int getAdventureLevel() const { return m_nAdventureLevel; }
+    int getAttackValue() const { return m_nAttackValue; }
+
+protected:
+    CUIHUdTervania() = default;
+
+    int m_nAdventureLevel = 0;  ///< adventure level shown
+    int m_nAttackValue = 0;     ///< attack value shown
+};

@@ -1,0 +1,46 @@
+// @file Options every HTTP transfer of the client shares: allowed schemes, the test CA and handle creation.
+#pragma once
+
+#include <curl/curl.h>
+
+#include <string>
+
+/// Shared settings of the libcurl transfers (web requests, documents, patch files, pictures).
+///
+/// Points of attention:
+/// - The scheme is checked before a transfer starts and again by libcurl on every redirect: an https
+///   transfer is never redirected to http.
+/// - The test settings come from cJSONScript's transfer test hooks (one place for every transfer).
+/// - Safe from any thread.
+namespace httptransfer {
+
+/// Which schemes a transfer may use.
+enum class Schemes {
+    HttpsOnly,    ///< https only, also on redirects
+    HttpOrHttps,  ///< http or https; an https address still redirects only to https
+};
+
+/// Whether the address starts with an allowed scheme (case-insensitive "https://", or "http://" too).
+bool isAllowedUrl(const std::string& url, Schemes schemes);
+
+/// Restricts the protocols of the handle for this address (first request and redirects). False when
+/// libcurl refuses an option.
+bool restrictSchemes(CURL* curl, const std::string& url, Schemes schemes);
+
+/// The options every transfer shares: no signals, redirects followed (at most `maxRedirects`), failure on
+/// HTTP status 400 or more, peer and host verification, the schemes of `restrictSchemes` and the test CA.
+/// False when libcurl refuses an option.
+bool applyCommonOptions(CURL* curl, const std::string& url, Schemes schemes, long maxRedirects);
+
+/// Applies the test CA bundle when a test set one. False when libcurl refuses it.
+bool applyTestCertificates(CURL* curl);
+
+/// The low-speed time to use: a test's shorter value, else `seconds`.
+long lowSpeedTime(long seconds);
+
+/// A new easy handle, or null (also while a test makes creation fail).
+CURL* newHandle();
+/// Test hook: makes newHandle() answer null while set.
+void setHandleCreationFailsForTest(bool fails);
+
+}  // namespace httptransfer

@@ -1,0 +1,201 @@
+// @file Tests of the controls the extended layers and popups build from track tags, and their Lua command fallback.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "UILayerFixture.h"
+#include "host/render/Q7FileUtils.h"
+#include "script/CLua.h"
+#include "support/ScopedTempDir.h"
+#include "ui/CCQ7AnimationUILayerEx.h"
+#include "ui/CCQ7FontEx.h"
+#include "ui/CCQ7MenuItemSpriteEx.h"
+#include "ui/CCQ7PopupEx.h"
+#include "ui/CCQ7RadioMenu.h"
+#include "ui/CCQ7RadioMenuItemSprite.h"
+#include "ui/CCQ7ResizablePopupEx.h"
+#include "ui/CCQ7ScrollLayerEx.h"
+#include "ui/CCQ7UILayerEx.h"
+#include "ui/cImgNumber.h"
+
+namespace {
+
+/// Multi-scene "all" with one track of each tag, and the digit file "spr/num.q7spr" (multi-scene
+/// "digits", glyphs "1" and "2" of 20 x 30) found through a search path.
+class ExControlTest : public UILayerFixture {
+protected:
+    void SetUp() override {
+        UILayerFixture::SetUp();
+        ASSERT_TRUE(installDefaultFont("excontrols"));
+        installStringTable();
+        savedScriptPath = CLua::getScriptPath();
+        CLua::setScriptPath("Script/toLuaScript");
+        CLua::sharedClass()->clearRecords();
+
+        Q7SprWriter digits;
+        digits.sheet(32, 16);
+        digits.scene("digit", 300).cell(0, 0, 20, 30, -1, 0).bound(0, {0, 0}, {20, 30});
+        auto& glyphs = digits.multiScene("digits", 300);
+        for (const char* name : {"1", "2"}) glyphs.track(name, 1).scene = 0;
+        ASSERT_EQ(0, ::mkdir(dir.file("spr").c_str(), 0700));
+        ASSERT_TRUE(digits.write(dir.file("spr/num.q7spr")));
+        Q7FileUtils::addSearchPath((dir.path() + "/").c_str(), 0, 0);
+
+        Q7SprWriter w = buttonAndPanelWriter();
+        auto& m = w.multiScene("all", 1000);
+        m.bound(0, {0, 0}, {400, 300});
+        addSceneTrack(m, "bg", 1, 0, 0);
+        auto& text = m.track("<text>t", 4);
+        text.hasText = true;
+        text.text.size = 20;
+        text.text2 = "hello";
+        m.track("<scroll>s", 4).setScript("v", 10, 290, 310, 100);
+        auto& number = m.track("<imgNum>n", 4);
+        number.setScript("imgnum", 100, 200, 200, 150);
+        number.option = "num(digits)-=12,3,c,b";
+        auto& bare = m.track("<IMGNUM>bare", 4);
+        bare.setScript("imgnum", 100, 200, 200, 150);
+        bare.option = "num,digits";
+        auto& missing = m.track("<imgNum>missing", 4);
+        missing.setScript("imgnum", 0, 0, 10, 10);
+        missing.option = "none,digits";
+        m.track("<layout>", 4).setScript("top", 5, 60, 45, 10);
+        addSceneTrack(m, "<btn>b", 0, 150, 100);
+        addSceneTrack(m, "<Radio>r", 0, 20, 20);
+        m.track("<custom>group", 4).setScript("<btn>b", 0, 0, 0, 0);
+        auto& pad = m.track("<dpad>remove", 4);
+        pad.setScript("dpad", 0, 0, 0, 0);
+        pad.option = "<btn>b";
+        auto& align = m.track("<resizealign>", 4);
+        align.setScript("align", 0, 0, 0, 0);
+        align.option = "<btn>b = @\nbroken\n<scene>none=+";
+        uiFile = dir.file("all.q7spr");
+        ASSERT_TRUE(w.write(uiFile));
+    }
+    void TearDown() override {
+        CLua::sharedClass()->clearRecords();
+        CLua::sharedClass()->setExecuteScriptResult(0);
+        CLua::setScriptPath(savedScriptPath.c_str());
+        UILayerFixture::TearDown();
+    }
+
+    /// What one class made of the tags, one letter per question (see `describe`).
+    template <class T>
+    static std::string describe(T* layer) {
+        std::string out;
+        out += dynamic_cast<CCQ7FontEx*>(layer->getControl("<text>t")) ? "T" : "-";
+        out += dynamic_cast<CCQ7ScrollLayerEx*>(layer->getControl("<scroll>s")) ? "S"
+               : layer->getControl("<scroll>s")                                 ? "s"
+                                                                                : "-";
+        out += dynamic_cast<cImgNumber*>(layer->getControl("<imgNum>n")) ? "N" : "-";
+        out += dynamic_cast<CCQ7MenuItemSpriteEx*>(layer->getControl("<btn>b")) ? "B" : "-";
+        auto* radio = dynamic_cast<CCQ7RadioMenuItemSprite*>(layer->getControl("<Radio>r"));
+        out += radio && dynamic_cast<CCQ7RadioMenu*>(radio->getParent()) ? "R" : "-";
+        return out;
+    }
+
+    testsupport::ScopedTempDir dir{"excontrols"};
+    std::string uiFile;
+    std::string savedScriptPath;
+};
+
+}  // namespace
+
+TEST_F(ExControlTest, EachClassBuildsTheTagsOfItsTable) {
+    gfx::RefPtr<CCQ7UILayerEx> layer(CCQ7UILayerEx::simpleUI(uiFile.c_str(), "all"));
+    gfx::RefPtr<CCQ7PopupEx> popup(CCQ7PopupEx::simplePopup(uiFile.c_str(), "all", false, 0));
+    gfx::RefPtr<CCQ7ResizablePopupEx> resizable(CCQ7ResizablePopupEx::simplePopup(uiFile.c_str(), "all", false, 0));
+    gfx::RefPtr<CCQ7AnimationUILayerEx> animation(CCQ7AnimationUILayerEx::simpleUI(uiFile.c_str(), "all"));
+    ASSERT_TRUE(layer && popup && resizable && animation);
+
+    EXPECT_EQ(describe(layer.get()), "TSNBR");
+    EXPECT_EQ(describe(popup.get()), "TSNBR");
+    EXPECT_EQ(describe(resizable.get()), "TsNBR") << "the resizable popup leaves scroll tracks to the base";
+    EXPECT_EQ(describe(animation.get()), "TSNBR");
+
+    // "<layout>": the extended layer takes the anchor and the rectangle, and creates nothing.
+    EXPECT_EQ(layer->getControl("<layout>"), nullptr);
+    EXPECT_EQ(layer->getVerticalAnchor(), cLayout::eVerticalAnchor_Top);
+    EXPECT_EQ(layer->getLayoutRect(), gfx::Rect(5, 10, 40, 50));
+
+    // "<custom>": consumed by the three classes that have custom backgrounds.
+    EXPECT_EQ(layer->getGroupedButtonControl().getName(), "<btn>b");
+    EXPECT_EQ(popup->getGroupedButtonControl().getName(), "<btn>b");
+    EXPECT_EQ(resizable->getGroupedButtonControl().getName(), "<btn>b");
+
+    // "<dpad>": the two extended popups list their button and the option removes it again.
+    EXPECT_TRUE(popup->getControllerEntries().empty());
+    EXPECT_TRUE(resizable->getControllerEntries().empty());
+
+    // "<resizealign>": only the resizable popup reads it ("@" stretches with the popup).
+    EXPECT_EQ(resizable->getControlProperty("<btn>b")->arrangeFlag, ARRANGE_STRETCH_NATIVE);
+    EXPECT_NE(popup->getControlProperty("<btn>b")->arrangeFlag, ARRANGE_STRETCH_NATIVE);
+
+    // A radio item is found by its full name although the creation answered null.
+    EXPECT_EQ(popup->getCommand(popup->getControl("<Radio>r")), "<Radio>r");
+}
+
+TEST_F(ExControlTest, ImageNumbersTakeFileSceneTextGapAndAlignmentsFromTheTrackText) {
+    gfx::RefPtr<CCQ7PopupEx> popup(CCQ7PopupEx::simplePopup(uiFile.c_str(), "all", false, 0));
+    ASSERT_TRUE(popup);
+    cImgNumber* number = popup->getControlAsImgNumber("<imgNum>n");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(std::string(number->getText().c_str()), "12");
+    EXPECT_FLOAT_EQ(number->getSpacing(), 3.0f);
+    EXPECT_EQ(number->getHorizontalAlignment(), cImgNumber::kAlignCenter);
+    EXPECT_EQ(number->getVerticalAlignment(), cImgNumber::kAlignBottom);
+    EXPECT_EQ(number->getGlyphCount(), 2);
+    EXPECT_EQ(number->getBox(), gfx::Size(100, 50)) << "laid out in the control rectangle";
+
+    cImgNumber* bare = popup->getControlAsImgNumber("<IMGNUM>bare");
+    ASSERT_NE(bare, nullptr) << "the tag compares without case";
+    EXPECT_EQ(std::string(bare->getText().c_str()), "");
+    EXPECT_FLOAT_EQ(bare->getSpacing(), 0.0f);
+    EXPECT_EQ(bare->getHorizontalAlignment(), cImgNumber::kAlignLeft);
+    EXPECT_EQ(bare->getVerticalAlignment(), cImgNumber::kAlignMiddle);
+
+    EXPECT_EQ(popup->getControl("<imgNum>missing"), nullptr) << "a digit file that does not load";
+}
+
+TEST_F(ExControlTest, AHandlerTrackWithAScriptRunsTheLuaCommandFileAndClaimsTheCommand) {
+    CLua* lua = CLua::sharedClass();
+    const XTrackData* handler = nullptr;
+    gfx::RefPtr<CCQ7UILayerEx> layer(CCQ7UILayerEx::simpleUI(uiFile.c_str(), "all"));
+    gfx::RefPtr<CCQ7PopupEx> popup(CCQ7PopupEx::simplePopup(uiFile.c_str(), "all", false, 0));
+    ASSERT_TRUE(layer && popup);
+    handler = layer->getControlProperty("<imgNum>n")->getTrackPtr();  // script "imgnum", text as below
+
+    bool handled = false;
+    layer->onCommandHandler(nullptr, "<btn>b", handler, handled);
+    EXPECT_TRUE(handled);
+    popup->onCommandHandler(nullptr, "<btn>b", handler, handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(lua->getExecutedFiles(), (std::vector<std::string>{"luaCommandFunc.lua", "luaCommandFunc.lua"}));
+    ASSERT_EQ(lua->getHookCalls().size(), 2u);
+    EXPECT_EQ(lua->getHookCalls()[0].file, "luaCommandFunc.lua") << "the layer calls the function of the file";
+    EXPECT_EQ(lua->getHookCalls()[1].file, "") << "the popup calls it as a global function";
+    for (const CLua::HookCall& call : lua->getHookCalls()) {
+        EXPECT_EQ(call.function, "onCommandHandlerByJSON");
+        ASSERT_EQ(call.args.size(), 2u);
+        EXPECT_EQ(call.args[0].stringValue, "imgnum");
+        EXPECT_EQ(call.args[1].stringValue, "num(digits)-=12,3,c,b");
+    }
+
+    // A file that fails to run leaves the command to its ordinary route; so does a track
+    // without a script.
+    lua->clearRecords();
+    lua->setExecuteScriptResult(1);
+    layer->onCommandHandler(nullptr, "<btn>b", handler, handled);
+    EXPECT_FALSE(handled);
+    popup->onCommandHandler(nullptr, "<btn>b", handler, handled);
+    EXPECT_FALSE(handled);
+    EXPECT_TRUE(lua->getHookCalls().empty());
+    lua->setExecuteScriptResult(0);
+    handled = true;
+    layer->onCommandHandler(nullptr, "<btn>b", layer->getControlProperty("<btn>b")->getTrackPtr(), handled);
+    EXPECT_FALSE(handled);
+    layer->onCommandHandler(nullptr, "<btn>b", nullptr, handled);
+    EXPECT_FALSE(handled);
+}

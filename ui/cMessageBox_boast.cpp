@@ -1,0 +1,18 @@
+// @file The ranking boast of the messenger send box (apart: the term-event records clash with the bookmark record).
+#include "core/cCallTrace.h"
+#include "core/cGlobal.h"
+#include "data/cInventory.h"
+#include "data/cTermEventInfo.h"
+#include "ui/cMessageBox.h"
+
+namespace {
+constexpr int kBoastTermEvent = 23;
+}  // namespace
+
+void cMessageBox::sendBoast() {
+    cCallTrace::record("cMessageBox::sendBoast");
+    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cInventory* inventory = global ? global->getInventory() : nullptr;
+    cTermEventInfo* term = inventory ? inventory->GetTermEventInfoByKind(kBoastTermEvent) : nullptr;
+    if (term && global->CheckTermEvent(kBoastTermEvent)) term->getTermEventInfo()->joinCount += 1;
+}
