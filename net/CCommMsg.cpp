@@ -96,7 +96,10 @@ int CCommMsg::PushVSTR(VSTRING& v, const char* text) {
     if (!PushData(&lengthAt, &wireLength, sizeof(wireLength))) return 0;
     const char nul = '\0';
     void* textAt = nullptr;
-    if (!PushData(&textAt, length ? text : &nul, wireLength)) return 0;
+    if (!PushData(&textAt, length ? text : &nul, wireLength)) {
+        DropTo(static_cast<int>(static_cast<char*>(lengthAt) - m_pData));
+        return 0;
+    }
     // The length field may have moved with the text push: point at it again.
     v.pLength = reinterpret_cast<WInt16*>(static_cast<char*>(textAt) - sizeof(wireLength));
     v.pText = static_cast<char*>(textAt);
@@ -104,11 +107,23 @@ int CCommMsg::PushVSTR(VSTRING& v, const char* text) {
 }
 
 int CCommMsg::PushSTDData(const std::string& bytes) {
+    if (bytes.size() > static_cast<size_t>(INT32_MAX)) return 0;
+    const int before = m_nTotalSize;
     const int32_t count = static_cast<int32_t>(bytes.size());
     void* where = nullptr;
     if (!PushData(&where, &count, sizeof(count))) return 0;
-    if (count > 0) PushData(&where, bytes.data(), count);
+    if (count > 0 && !PushData(&where, bytes.data(), count)) {
+        DropTo(before);
+        return 0;
+    }
     return 1;
+}
+
+void CCommMsg::DropTo(int total) {
+    if (!m_pData || total < kHeaderSize || total > m_nTotalSize) return;
+    m_nTotalSize = total;
+    m_nCursor = total;
+    WriteBodyLength(m_pData, total - kHeaderSize);
 }
 
 int CCommMsg::GetHeader(char* data, int len) {

@@ -89,8 +89,10 @@ public:
     /// and one NUL. A text of 32,767 bytes or more is not pushed (0).
     int PushVSTR(VSTRING& v, const char* text);
     /// Appends an int32 byte count and the bytes (no terminator).
+    /// 0 and nothing appended when they do not fit.
     int PushSTDData(const std::string& bytes);
-    /// Appends an int32 element count and each record byte for byte.
+    /// Appends an int32 element count and each record byte for byte; 0 and nothing appended when
+    /// they do not fit.
     template <class T>
     int PushSTDData(const std::vector<T>& records) {
         return PushContainer(records);
@@ -216,13 +218,23 @@ private:
     // Next n bytes of the open message, or null (logged, message faulted) when they are not there.
     const char* TakeBytes(int n);
     void MarkFault(int n);
+    // Takes back what was pushed after the message had `total` bytes (a push that failed half-way).
+    void DropTo(int total);
 
     template <class C>
     int PushContainer(const C& records) {
+        using Record = typename C::value_type;
+        if (records.size() > static_cast<size_t>(INT32_MAX) / sizeof(Record)) return 0;
+        const int before = m_nTotalSize;
         const int32_t count = static_cast<int32_t>(records.size());
         void* where = nullptr;
         if (!PushData(&where, &count, sizeof(count))) return 0;
-        for (const auto& record : records) PushData(&where, &record, static_cast<int>(sizeof(record)));
+        for (const auto& record : records) {
+            if (!PushData(&where, &record, static_cast<int>(sizeof(record)))) {
+                DropTo(before);
+                return 0;
+            }
+        }
         return 1;
     }
     template <class C>

@@ -81,6 +81,21 @@ TEST(CCommMsg, EmptyPushesChangeNothing) {
     EXPECT_EQ(0, msg.GetBodyLength());
 }
 
+TEST(CCommMsg, AByteStringThatCannotGrowTheUnitIsRefusedWhole) {
+    CCommMsg msg;
+    ASSERT_EQ(1, msg.SetHeader(5));
+    msg.PushValue<int32_t>(9);
+    // Over half of INT_MAX: the unit refuses to grow, after the count would already be in.
+    const std::string huge(static_cast<size_t>(INT32_MAX / 2), 'x');
+    EXPECT_EQ(0, msg.PushSTDData(huge));
+    EXPECT_EQ(20, msg.GetTotalSize());
+    EXPECT_EQ(4, msg.GetBodyLength());
+    EXPECT_EQ(1, msg.PushSTDData(std::string("ab")));
+    const Bytes all = BytesOf(msg);
+    const Bytes tail(all.end() - 10, all.end());
+    EXPECT_EQ((Bytes{9, 0, 0, 0, 2, 0, 0, 0, 'a', 'b'}), tail);
+}
+
 TEST(CCommMsg, TakesAreBoundedAndPointersBeforeAFailureStayValid) {
     std::string wire = Plain(300, {1, 0, 0, 0, 2, 0, 3});
     CCommMsg msg;
