@@ -477,6 +477,14 @@ public:
     cFriendInfo* GetFriendInfo(int64_t uid);
     /// The bookmark stored under uid; null when none.
     cBookMarkFriendInfo* getBookMarkFriendInfo(int64_t uid);
+    /// 1 for a messenger friend, 2 for a bookmark of relation 4 (mutual), else 0.
+    int GetRelationshipFromFriendsList(int64_t uid);
+    /// 3 when the clan state knows the user as a member of the user's clan, else 0.
+    int GetRelationshipFromClanMemerList(int64_t uid);
+    /// The user's own uid always; else by the picture choice: 0 everyone, 1 friends, 2 bookmarks, else none.
+    bool isShowFriendPicture(int64_t uid, int choice);
+    /// The address of the small picture (the address itself).
+    static std::string makeUrlPictureSmall(const std::string& url) { return url; }
     /// The friend right below the player (cUtil::GetJuniorFriendUID): the messenger friend's object when listed,
     /// else a new object converted from the bookmark of that uid; null when none. The object always comes
     /// retained for the caller, who releases it.

@@ -371,10 +371,22 @@ protected:
         for (auto& hud : huds) hud.reset();
     }
 
-    /// Seats a player at the client seat with the server seat and team.
+    /// Seats a player at the client seat with the server seat and team. The local user (the uid of the
+    /// global state's player) is seated as entering a room does: the room takes the user's server seat as its
+    /// own and server seat 0's client seat as No1PosPNum, and the seat is filled from the user's own record.
     static void seat(int clientSeat, int serverSeat, int64_t uid, uint8_t team = 0) {
         cRoom* room = cSingleton<cRoom>::sharedClass();
-        roomtest::seatPlayer(*room, clientSeat, uid, team);
+        cPlayer* me = cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo();
+        if (uid > 0 && uid == me->getUserUid()) {
+            room->setMyPosPNum(serverSeat);
+            room->setNo1PosPNum(room->GetPNum_ByServPN(0));
+            const USERINFO user = me->UI;
+            PLAYSTATE state = me->Ps;
+            state.Team = team;
+            room->SetPlayerInfo(clientSeat, &user, &state, nullptr);
+        } else {
+            roomtest::seatPlayer(*room, clientSeat, uid, team);
+        }
         room->GetPlayerInfo(clientSeat)->m_iSvrPNum = serverSeat;
     }
 
