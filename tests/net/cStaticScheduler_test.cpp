@@ -170,6 +170,7 @@ TEST_F(NetFixture, ClosingTheBoxReconnectsOrRestartsByType) {
     const Row rows[] = {{0, true}, {1, false}, {2, true}};
     for (const Row& row : rows) {
         resetAll();
+        Q7FileUtils::addSearchPath(spriteDir.c_str(), 2, 3);  // a reconnect resets the search paths
         registerRecording({SCENE_LOBBY});
         showScene(SCENE_LOBBY);
         manager->setCurScene(lobby());
