@@ -267,7 +267,8 @@ struct _ITEM_INFO;
     S(GetWorldParam)
 
 /// Other strings with a non-virtual pair: the session's encrypted info, the last friend key asked for,
-/// the running store purchase, the server-state addresses, the web answer and the pending world change.
+/// the running store purchase, the server-state addresses, the web answer, the pending world change and the
+/// store page of the application (the update notice opens it).
 #define CGLOBAL_OTHER_STRINGS(S) \
     S(EncryptedInfo)             \
     S(SendFriendLastUID)         \
@@ -278,7 +279,8 @@ struct _ITEM_INFO;
     S(CAFE_URL)                  \
     S(RequestWebServerData)      \
     S(PurchaseMatInfo)           \
-    S(SendWorld)
+    S(SendWorld)                 \
+    S(StoreURL)
 
 /// The process-wide game state (bases gfx::Ref, then cSingleton<cGlobal>; reached through gGlobal).
 ///

@@ -370,6 +370,8 @@ public:
     const std::vector<TokenLevelSpriteInfo>& getTokenLevelSprites() const { return m_vecTokenLevelSprite; }
     const std::map<int, _CharacterRankBoardResource>& getCharacterRankBoards() const { return m_mapCharacterRankBoard; }
     const std::map<int, _CharacterBoardResource>& getCharacterBoards() const { return m_mapCharacterBoard; }
+    /// The community links of the current language, in table order.
+    const std::vector<CCommunityInfo>& getCommunityInfoList() const { return m_vecCommunityInfo; }
     /// The number of floating banners held.
     int getFloatingBannerSize() const { return static_cast<int>(m_vecFloatBanner.size()); }
     // Not wired yet: will answer the locale text of the current language's locale row; "" for now.
