@@ -10,8 +10,10 @@
 #include "data/cRoom.h"
 #include "host/engine/Actions.h"
 #include "host/engine/Director.h"
+#include "ingame/controller/cMapBaseView.h"
 #include "net/cNet.h"
 #include "rules/RulesTypes.h"
+#include "story/STORYMODE.h"
 #include "text/cUtil.h"
 #include "ui/CCActionNumbering.h"
 #include "ui/CCQ7AnimationUILayer.h"
@@ -100,7 +102,10 @@ CBonusGame* CreateBonusGame(int mapKind) {
 
 // ---- helpers ----
 
-float CBonusGame::GetBetterTurnTimeLeft() const { return 0.0f; }
+float CBonusGame::GetBetterTurnTimeLeft() const {
+    const CUIHud* panel = mapbase::hud(m_iPNum);
+    return panel ? panel->getTurnTimeLeft() : 0.0f;
+}
 
 int64_t CBonusGame::StakeOf(int level) { return cSingleton<cGlobal>::sharedClass()->GetOptionData(level); }
 
@@ -600,6 +605,7 @@ void CBonusGame::CreateCardBuff() {}
 
 void CBonusGame::CreateTimer() {
     // No countdown for the own story game, after the last bet, a collect or a lost bet.
+    if (STORYMODE::IsStoryModeMyPlayer(m_iPNum)) return;
     if (m_stBettingResult.cBettingCount >= 3 || m_stBettingResult.bStopFlag ||
         (m_stBettingResult.cBettingCount > 0 && !m_stBettingResult.bSucceedFlag))
         return;

@@ -140,7 +140,7 @@ public:
 
 protected:
     CBonusGame() = default;
-    // Not wired yet: will read the better's HUD turn timer (seconds left); 0 (no countdown) until the HUD exists.
+    /// The better's HUD turn timer (seconds left); 0 (no countdown) without a HUD.
     virtual float GetBetterTurnTimeLeft() const;
     /// The stake of a level (the room seed's option).
     static int64_t StakeOf(int level);
