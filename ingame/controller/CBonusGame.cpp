@@ -625,19 +625,22 @@ void CBonusGame::CreateTimer() {
 
 void CBonusGame::approchTimer(float) {
     removeTimer();
-    gfx::Node* holder = windowControl("<layer>dTimer");
-    if (!holder) return;
-    if (!(m_fTimerDelay > 0.0f || (m_fTimerDelay > -9.0f && m_fTimerDelay < 0.0f))) return;
+    AddTurnCountdown(windowControl("<layer>dTimer"), m_fTimerDelay, 0, kTimerTag);
+}
+
+CCQ7AnimationUILayer* AddTurnCountdown(gfx::Node* holder, float delay, int zOrder, int tag) {
+    if (!holder || !(delay > 0.0f || (delay > -9.0f && delay < 0.0f))) return nullptr;
     CCQ7AnimationUILayer* timer = playLayer(kTimerFile, "BgTimer", false);
-    if (!timer) return;
+    if (!timer) return nullptr;
     const gfx::Size box = holder->getContentSize();
-    const gfx::Size own = timer->getContentSize();
+    const gfx::Size own = timer->getUIRect().size;
     if (own.width > 0 && own.height > 0) {
         timer->setScaleX(box.width / own.width);
         timer->setScaleY(box.height / own.height);
     }
-    if (m_fTimerDelay < 0.0f) timer->aniSetCurrentTime(-m_fTimerDelay);
-    holder->addChild(timer, 0, kTimerTag);
+    if (delay < 0.0f) timer->aniSetCurrentTime(-delay);
+    holder->addChild(timer, zOrder, tag);
+    return timer;
 }
 
 void CBonusGame::removeTimer() {

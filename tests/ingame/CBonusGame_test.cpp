@@ -89,9 +89,11 @@ protected:
         gfx::Director::getInstance()->runWithScene(gfx::Scene::create());
         gfx::Director::getInstance()->getRunningScene()->addChild(scene.get());
         scene->addChild(controller.get(), cMapBase::kSceneTag, cMapBase::kSceneTag);
+        cSingleton<CInGameData>::sharedClass()->setGameScene(scene.get());
         installBoard(4, {0, 1, -1, -1});
     }
     void TearDown() override {
+        cSingleton<CInGameData>::sharedClass()->setGameScene(nullptr);
         cSingleton<cGlobal>::sharedClass()->getInventory()->setGlobalDataManager(savedData);
         Q7FileUtils::ClearSearchPath();
         scene.reset();
