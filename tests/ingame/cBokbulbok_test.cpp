@@ -229,11 +229,10 @@ TEST_F(BokbulbokTest, AnotherPlayersCardShowsHisNameAndNoCountdown) {
 }
 
 TEST_F(BokbulbokTest, CommandsReachTheTutorialFirstAndStartAnswersForTheOwnCard) {
-    CScriptMgr tutorial;
     openCard(2);
     step(1.05f);
     view()->OnCommand(nullptr, const_cast<char*>("<btn>start"));
-    ASSERT_EQ(std::vector<std::string>({"<btn>start"}), tutorial.getCommandsForTest());
+    ASSERT_EQ(std::vector<std::string>({"<btn>start"}), tutorial->getCommandsForTest());
     ASSERT_EQ(std::vector<int>({13017}), sentIds());
 }
 
