@@ -10,6 +10,7 @@
 #include "data/cRoom.h"
 #include "host/engine/Actions.h"
 #include "host/engine/Director.h"
+#include "ingame/controller/CSkillEventManager.h"
 #include "ingame/controller/cMapBaseView.h"
 #include "net/cNet.h"
 #include "rules/RulesTypes.h"
@@ -584,8 +585,13 @@ void CBonusGame::UpdateResult() {
         result->runAction(gfx::Sequence::create(gfx::DelayTime::create(0.5f), gfx::FadeOut::create(0.2f)));
         result->playEndTarget([](gfx::Node* node) { node->removeFromParent(); });
     }
-    // Not wired yet: the lucky-item effect of the skill events (HUD effect "LuckyItem_Bonusgame") comes with
-    // the HUD.
+    // A skill of the better that fired with the result shows its lucky-item effect.
+    if (CSkillEventManager* events = cSingleton<CSkillEventManager>::m_pInstance)
+        if (ACTIVE_SKILL_INFO* skill = events->GetEventActiveSkillInfo(SKILL_POINT_OF_TIME_4, m_iPNum))
+            if (skill->iSkillUID > 0)
+                if (CUIHud* panel = mapbase::hud(m_iPNum))
+                    if (gfx::Node* lucky = panel->setluckyitemEffect(*skill, m_iPNum, "LuckyItem_Bonusgame"))
+                        if (gfx::Node* layer = result->getControl("<layer>luckyitem")) layer->addChild(lucky, 52);
     holder->addChild(result, 50);
     if (gfx::Node* money = result->getControl("<_imgNum>MoneyWin"))
         money->runAction(CCActionNumbering::create(0.0f, m_tGainMoney, m_tGainMoney));
@@ -597,9 +603,11 @@ std::string CBonusGame::GetResultMultiSceneName() const {
     return m_stBettingResult.bStopFlag ? "Result_StopWin" : "Result_Lose";
 }
 
-// Not wired yet: will show the luck ability on the better's HUD (BOARD_HUD_ABILITYEFFECT) when the lucky flag is
-// set; the board view has no HUD effects yet.
-void CBonusGame::CreateCardBuff() {}
+void CBonusGame::CreateCardBuff() {
+    // The luck ability shows on the better's HUD when it helped the bet.
+    if (m_stBettingResult.applyAbilityMacauWin && g_pObjBoard)
+        g_pObjBoard->BOARD_HUD_ABILITYEFFECT(0, nullptr, m_iPNum, 1, -1, 0);
+}
 
 // ---- countdown ----
 

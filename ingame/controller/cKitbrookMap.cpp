@@ -6,6 +6,7 @@
 #include "ingame/controller/CMessenger.h"
 #include "ingame/controller/TelegramIds.h"
 #include "ingame/controller/TelegramPacks.h"
+#include "ingame/controller/ThemeSounds.h"
 #include "ingame/scene/CSceneGame.h"
 #include "net/cNet.h"
 
@@ -37,6 +38,8 @@ int cKitbrookMap::OnMessage(defaulTel* telegram, int messageId, CMessengerObject
         return 0;
     }
 }
+
+void cKitbrookMap::initSoundFileName() { mapbase::setThemeSounds("Music/KibroStart.mp3", "Music/KibroEnd.mp3"); }
 
 void cKitbrookMap::ResetTurnProcess() {
     cMapBase::ResetTurnProcess();

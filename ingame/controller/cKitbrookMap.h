@@ -6,9 +6,8 @@
 /// The rule-change board's controller (map kind 8). Keeps the three values of the land-up-or-build-up choice
 /// packet, the pending choice (1 block up, 2 build up, 0 none) and the two rule switches; the kept values and
 /// the pending choice are zeroed at each turn reset, the rule switches last for the game.
-// Not wired yet: the theme's packets (25192 to 25196 and its overrides of the shared handlers), its music and
-// voice files and its block selection come with the rule-change board's handlers; until then the board has the
-// base table.
+// Not wired yet: the theme's packets (25192 to 25196 and its overrides of the shared handlers) and its block
+// selection come with the rule-change board's handlers; until then the board has the base table.
 class cKitbrookMap : public cMapBase {
 public:
     static cKitbrookMap* node();
@@ -16,6 +15,8 @@ public:
 
     /// The base entry first; then telegrams 1035 to 1037 call their answers with delay 0.
     int OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender) override;
+    /// The rule-change board's music ("Music/KibroStart.mp3", "Music/KibroEnd.mp3") with the plain voices.
+    void initSoundFileName() override;
     /// The base reset, then the kept values and the pending choice are zeroed.
     void ResetTurnProcess() override;
 

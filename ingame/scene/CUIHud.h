@@ -3,6 +3,8 @@
 
 #include "host/engine/Node.h"
 
+struct ACTIVE_SKILL_INFO;
+
 /// The HUD of one seat, held by the board. Only what the controller sets exists yet; the switches are
 /// virtual so that a HUD stand-in can record them.
 ///
@@ -32,6 +34,14 @@ public:
     virtual void setInPlay(bool inPlay) { m_bInPlay = inPlay; }
     // Not wired yet: will reset the HUD's tint to white at once; does nothing.
     virtual void ResetTintWhite() {}
+    // Not wired yet: will build the floating lucky-item effect node of the fired skill under the effect name
+    // (the betting view passes "LuckyItem_Bonusgame"); none yet (null).
+    virtual gfx::Node* setluckyitemEffect(ACTIVE_SKILL_INFO& skill, int seat, const char* name) {
+        (void)skill;
+        (void)seat;
+        (void)name;
+        return nullptr;
+    }
     // Not wired yet: will show the turn counter with the value (-2 hides it); keeps the value.
     virtual void setTurn(int value) { m_nTurn = value; }
     // Not wired yet: will count down the turn timer that the board starts; answers the seconds last set

@@ -305,6 +305,22 @@ TEST_F(BonusGameTest, RuleChangeBoardRevealIsLeftSuccessOrRightFail) {
     EXPECT_EQ("right_fail", view()->GetGameViewMultiSceneName());
 }
 
+TEST_F(BonusGameTest, LuckyWinShowsTheLuckAbilityOnTheBettersHud) {
+    for (bool lucky : {false, true}) {
+        calls().clear();
+        receive(23012, SScBettingMacau{0, {}, 23});
+        SScBettingMacauResult record = result(0, true, 1, false, 0);
+        record.applyAbilityMacauWin = lucky ? 1 : 0;
+        receive(23013, record);
+        step(0.02f);
+        bool shown = false;
+        for (const std::string& call : calls())
+            if (call == "BOARD_HUD_ABILITYEFFECT(0,1,1,-1,0)") shown = true;
+        EXPECT_EQ(lucky, shown);
+        view()->CloseRemoveFromParent();
+    }
+}
+
 TEST_F(BonusGameTest, ResultWithoutAViewQueuesTheSkillOnly) {
     SScBettingMacauResult record = result(0, true, 1, false, 0);
     record.stSkill.iSkillUID = 5;
