@@ -13,6 +13,7 @@
 #include "ingame/scene/CSceneGame.h"
 #include "story/STORYMODE.h"
 #include "ui/CCQ7PopupX.h"
+#include "ui/CCQ7SpriteACT.h"
 
 namespace {
 
@@ -42,7 +43,31 @@ bool CUIPopUp::PreInit(int seat) {
     return true;
 }
 
-bool CUIPopUp::PostInit() { return m_pPopup != nullptr; }
+bool CUIPopUp::PostInit() {
+    if (!m_pPopup) return false;
+    if (STORYMODE::IsStoryMode() || !IsUseApprochTimer()) return true;
+    CSceneGame* scene = gameScene();
+    const float left = scene ? static_cast<float>(scene->getTurnTime()) : 0.0f;
+    float wait = left - m_fApprochTime;
+    if (wait <= 0.0f) {
+        if (left < 1.0f) return true;
+        m_fApprochTime = left;
+        wait = 0.001f;
+    }
+    m_pPopup->runAction(
+        gfx::Sequence::create(gfx::DelayTime::create(wait), gfx::CallFunc::create([this]() { SetApprochTimer(); })));
+    return true;
+}
+
+void CUIPopUp::SetApprochTimer() {
+    gfx::Node* holder = m_pPopup ? m_pPopup->getControl("<layer>dTimer") : nullptr;
+    if (!holder || !gameScene()) return;
+    CCQ7SpriteACT* timer = CCQ7SpriteACT::spriteMultiSceneWithFile("spr/Bg_Timer.q7spr", "BgTimer");
+    if (!timer) return;
+    timer->playAnimation();
+    timer->aniSetCurrentTime(9.0f - m_fApprochTime);
+    holder->addChild(timer);
+}
 
 bool CUIPopUp::CreatePopup(const char* file, const char* scene, bool dim) {
     CCQ7PopupX* popup = CCQ7PopupX::simplePopup(file, scene, dim, 0);

@@ -19,8 +19,8 @@ class CUIPopUp : public gfx::Layer {
 public:
     /// Initialises the layer for the seat: no popup UI yet, approach time 5 s, the window's size.
     virtual bool PreInit(int seat);
-    // Not wired yet: will start the countdown warning the approach time before the turn's time limit (not in story
-    // mode, only when IsUseApprochTimer); answers whether the popup UI exists.
+    /// False without a popup UI. Outside story mode and when `IsUseApprochTimer`, the countdown warning starts the
+    /// approach time before the game scene's turn time runs out (at once, shortened, when less is left).
     virtual bool PostInit();
     /// The popup UI of the multi-scene of the file (keypad on, every command to `OnPreCommand`) as a child; false
     /// when it cannot be built.
@@ -38,6 +38,10 @@ public:
     virtual void PopupClose();
     /// Closes after the seconds (0 or less: at once); a new call replaces the earlier timer.
     virtual void SetAutoClose(float seconds);
+
+    /// The countdown sprite "BgTimer" of "spr/Bg_Timer.q7spr" in the popup UI's "<layer>dTimer", played from
+    /// 9 s minus the approach time so that it ends with the turn.
+    void SetApprochTimer();
 
     CCQ7PopupX* getPopupUI() const { return m_pPopup; }
     int getSeat() const { return m_nSeat; }

@@ -22,6 +22,7 @@
 #include "support/ScopedTempDir.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7PopupX.h"
+#include "ui/CCQ7SpriteACT.h"
 
 using namespace ingame_test;
 
@@ -76,8 +77,13 @@ protected:
             button(m, "<btn>cancel", 200);
             auto& twice = m.track("<scene>double", 1);
             twice.scene = 0;
+            m.track("<layer>dTimer", 4).setScript("", 300, 300, 400, 200);
         }
         ASSERT_TRUE(choice.write(dir.path() + "/spr/pop_notice.q7spr"));
+        Q7SprWriter timer;
+        timer.sheet(32, 16);
+        timer.multiScene("BgTimer", 9000).bound(0, {0, 0}, {50, 50});
+        ASSERT_TRUE(timer.write(dir.path() + "/spr/Bg_Timer.q7spr"));
         Q7SprWriter notices;
         notices.sheet(32, 16);
         auto& cell2 = notices.scene("cell", 500);
@@ -225,4 +231,29 @@ TEST_F(KitbrookPopupsTest, TimedNoticeGoesToItsGroupAndClosesByItselfAndAMissing
     cSingleton<cDataFileManager>::purgeSharedClass();
     gDataFileMan = cSingleton<cDataFileManager>::sharedClass();  // no rows
     EXPECT_EQ(nullptr, INGAME::POPUP::nodeFromUIPopup<CKitbrookSelectBlockUp>(0));
+}
+
+TEST_F(KitbrookPopupsTest, TheCountdownWarningStartsFiveSecondsBeforeTheTurnEnds) {
+    struct Case {
+        int turnTime;
+        float startsAfter;  // -1: never
+        float from;         // its animation's time when it starts
+    };
+    for (const Case& c : {Case{12, 7.0f, 4.0f}, Case{3, 0.0f, 6.0f}, Case{0, -1.0f, 0.0f}}) {
+        scene->setTurnTime(c.turnTime);
+        gfx::RefPtr<CUIPopUp> popup(INGAME::POPUP::nodeFromUIPopup<CKitbrookChoiceSpecialType>(0, false, true, true));
+        ASSERT_TRUE(popup);
+        gfx::Node* holder = popup->getPopupUI()->getControl("<layer>dTimer");
+        ASSERT_NE(nullptr, holder);
+        if (c.startsAfter > 0.0f) {
+            for (int i = 0; i < static_cast<int>(c.startsAfter * 100) - 5; ++i) gfx::test::stepFrame(0.01f);
+            EXPECT_TRUE(holder->getChildren().empty()) << c.turnTime;
+        }
+        for (int i = 0; i < 10; ++i) gfx::test::stepFrame(0.01f);
+        ASSERT_EQ(c.startsAfter >= 0.0f ? 1u : 0u, holder->getChildren().size()) << c.turnTime;
+        if (auto* timer = dynamic_cast<CCQ7SpriteACT*>(holder->getChildren().empty() ? nullptr : holder->getChildren().front())) {
+            EXPECT_NEAR(c.from, timer->aniGetCurrentTime(), 0.15f) << c.turnTime;
+        }
+        popup->PopupClose();
+    }
 }
