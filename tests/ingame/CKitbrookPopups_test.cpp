@@ -20,6 +20,10 @@
 #include "script/cScriptSystem.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
+#include "tests/text/StringTableFileWriter.h"
+#include "text/cStringTable.h"
+#include "ui/CCQ7Font.h"
+#include "ui/CCQ7UILayer.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7PopupX.h"
 #include "ui/CCQ7SpriteACT.h"
@@ -78,6 +82,8 @@ protected:
             auto& twice = m.track("<scene>double", 1);
             twice.scene = 0;
             m.track("<layer>dTimer", 4).setScript("", 300, 300, 400, 200);
+            m.track("<_text>info1", 4).setScript("k_info", 0, 100, 200, 60);
+            m.track("<_text>info2", 4).setScript("k_info", 0, 60, 200, 20);
         }
         ASSERT_TRUE(choice.write(dir.path() + "/spr/pop_notice.q7spr"));
         Q7SprWriter timer;
@@ -95,6 +101,7 @@ protected:
             auto& m = notices.multiScene(scene, 1000);
             m.bound(0, {0, 0}, {400, 100});
             button(m, "<btn>cancel", 0);
+            m.track("<text>2", 4).setScript("k_info", 0, 100, 200, 60);
             _INGAME_NOTICE row{};
             row.iNoticeIndex = id;
             row.iCancelType = 1;
@@ -256,4 +263,55 @@ TEST_F(KitbrookPopupsTest, TheCountdownWarningStartsFiveSecondsBeforeTheTurnEnds
         }
         popup->PopupClose();
     }
+}
+
+TEST_F(KitbrookPopupsTest, TextsForANoBuildUpChoiceAndForAKeptValueOfHalfTheBoard) {
+    // A loaded table answers a missing key with the key; the controls' font is a plain file of the folder.
+    fixture::FileEntry entry;
+    entry.key = "k_other";
+    entry.text = "x";
+    const std::string bytes = fixture::CurrentFormat({{entry}});
+    FILE* file = std::fopen((dir.path() + "/ADD_ALL_EX").c_str(), "wb");
+    ASSERT_NE(nullptr, file);
+    ASSERT_EQ(bytes.size(), std::fwrite(bytes.data(), 1, bytes.size(), file));
+    std::fclose(file);
+    file = std::fopen((dir.path() + "/tovi.ttf").c_str(), "wb");
+    ASSERT_NE(nullptr, file);
+    std::fputs("font", file);
+    std::fclose(file);
+    cStringTable table;
+    struct Restore {
+        std::string font = CCQ7UILayer::s_defaultFontName;
+        cStringTable* strings = gStrTable;
+        ~Restore() {
+            CCQ7UILayer::s_defaultFontName = font;
+            gStrTable = strings;
+        }
+    } restore;
+    CCQ7UILayer::s_defaultFontName = dir.path() + "/tovi.ttf";
+    ASSERT_TRUE(table.load("ADD_ALL_EX"));
+    gStrTable = &table;
+    auto text = [](CUIPopUp* popup, const char* control) {
+        auto* font = dynamic_cast<CCQ7Font*>(popup->getPopupUI()->getControl(control));
+        return font ? std::string(font->getText().c_str()) : std::string("(none)");
+    };
+
+    board->setKeepValues(4, 0, 0);  // half of the 8 blocks
+    gfx::RefPtr<CUIPopUp> choice(INGAME::POPUP::nodeFromUIPopup<CKitbrookChoiceSpecialType>(0, true, false, true));
+    ASSERT_TRUE(choice);
+    EXPECT_EQ("mg12053", text(choice.get(), "<_text>info1"));
+    EXPECT_EQ("mg12060", text(choice.get(), "<_text>info2"));
+    gfx::RefPtr<CUIPopUp> picker(INGAME::POPUP::nodeFromUIPopup<CKitbrookSelectBlockUp>(0));
+    ASSERT_TRUE(picker);
+    EXPECT_EQ("mg12054", text(picker.get(), "<text>2"));
+
+    board->setKeepValues(3, 0, 0);
+    gfx::RefPtr<CUIPopUp> first(INGAME::POPUP::nodeFromUIPopup<CKitbrookChoiceSpecialType>(0, false, true, true));
+    gfx::RefPtr<CUIPopUp> second(INGAME::POPUP::nodeFromUIPopup<CKitbrookChoiceSpecialType>(0, true, true, true));
+    gfx::RefPtr<CUIPopUp> other(INGAME::POPUP::nodeFromUIPopup<CKitbrookSelectBlockUp>(0));
+    for (CUIPopUp* popup : {first.get(), second.get()}) {
+        EXPECT_EQ("k_info", text(popup, "<_text>info1"));
+        EXPECT_EQ("k_info", text(popup, "<_text>info2"));
+    }
+    EXPECT_EQ("k_info", text(other.get(), "<text>2"));
 }
