@@ -369,6 +369,10 @@ const _RGNINFO_CLIENT* cDataFileManager::GetRgnInfoClient(int rgnNo) const {
     return datafile::FindRecord(m_mapRgnInfoClient, rgnNo);
 }
 
+const _INGAME_NOTICE* cDataFileManager::GetInGameNoticeData(int noticeId) const {
+    return datafile::FindRecord(m_mapInGameNotice, noticeId);
+}
+
 // ---- In-game presentation lookups ----
 
 namespace {

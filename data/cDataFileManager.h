@@ -234,6 +234,8 @@ public:
     int getRgnInfoClientMapKind() const { return m_rgnInfoClientMapKind; }
     /// The block row of the held board, else null.
     const _RGNINFO_CLIENT* GetRgnInfoClient(int rgnNo) const;
+    /// The in-game notice row of the id, else null.
+    const _INGAME_NOTICE* GetInGameNoticeData(int noticeId) const;
 
     // ---- Item, card, dice and collection lookups ----
 

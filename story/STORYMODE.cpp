@@ -11,6 +11,8 @@ bool g_storyModeForTest = false;  // switch behind IsStoryMode
 
 bool IsStoryMode() { return g_storyModeForTest; }
 
+bool IsStoryModeMyPlayer(int seat) { return IsStoryMode() && seat == 0; }
+
 bool IsVisibleDiceGuage() { return true; }
 
 void SetStoryModeForTest(bool on) { g_storyModeForTest = on; }

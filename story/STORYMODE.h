@@ -9,6 +9,8 @@ namespace STORYMODE {
 
 // Not wired yet: will answer whether a story game is running; false until story mode exists.
 bool IsStoryMode();
+/// A story game runs and the seat is 0, the local player's seat in story mode.
+bool IsStoryModeMyPlayer(int seat);
 // Not wired yet: will pause a running story game.
 void SetGamePause();
 

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "ingame/controller/cBokbulbok.h"
+#include "ingame/controller/ThemeSounds.h"
 #include "ingame/controller/cGamePacketReader.h"
 #include "ingame/scene/CSceneGame.h"
 
@@ -25,6 +26,8 @@ bool cPippetAndFriendsMap::initPacketFunction() {
     AddPacketFunction(23019, [this](char* packet, int length) { OnSC_BOKBULBOK_CARD_OPEN(packet, length); });
     return base;
 }
+
+void cPippetAndFriendsMap::initSoundFileName() { mapbase::setThemeSounds("Music/PippetStart.mp3", "Music/PippetEnd.mp3"); }
 
 cBokbulbok* cPippetAndFriendsMap::getBokbulbok() const {
     CSceneGame* scene = getGameScene();

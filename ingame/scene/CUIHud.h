@@ -3,6 +3,8 @@
 
 #include "host/engine/Node.h"
 
+struct ACTIVE_SKILL_INFO;
+
 /// The HUD of one seat, held by the board. Only what the controller sets exists yet; the switches are
 /// virtual so that a HUD stand-in can record them.
 ///
@@ -32,6 +34,20 @@ public:
     virtual void setInPlay(bool inPlay) { m_bInPlay = inPlay; }
     // Not wired yet: will reset the HUD's tint to white at once; does nothing.
     virtual void ResetTintWhite() {}
+    // Not wired yet: will build the floating lucky-item effect node of the fired skill under the effect name
+    // (the betting view passes "LuckyItem_Bonusgame"); none yet (null).
+    virtual gfx::Node* setluckyitemEffect(ACTIVE_SKILL_INFO& skill, int seat, const char* name) {
+        (void)skill;
+        (void)seat;
+        (void)name;
+        return nullptr;
+    }
+    // Not wired yet: will show the turn counter with the value (-2 hides it); keeps the value.
+    virtual void setTurn(int value) { m_nTurn = value; }
+    // Not wired yet: will count down the turn timer that the board starts; answers the seconds last set
+    // with setTurnTimeLeft.
+    virtual float getTurnTimeLeft() const { return m_fTurnTimeLeft; }
+    void setTurnTimeLeft(float seconds) { m_fTurnTimeLeft = seconds; }
 
     char getAutoPlayer() const { return m_cAutoPlayer; }
     bool getBadNetworkFlag() const { return m_bBadNetwork; }
@@ -39,6 +55,7 @@ public:
     bool getTurnColor() const { return m_bTurnColor; }
     bool getHudTouchEnabled() const { return m_bTouchEnabled; }
     bool getInPlay() const { return m_bInPlay; }
+    int getTurn() const { return m_nTurn; }
 
 protected:
     CUIHud() = default;
@@ -49,6 +66,8 @@ protected:
     bool m_bTurnColor = false;      ///< turn colour on
     bool m_bTouchEnabled = true;    ///< the HUD takes touches
     bool m_bInPlay = false;         ///< the seat is in play
+    int m_nTurn = 0;                ///< value of the turn counter (-2 hidden)
+    float m_fTurnTimeLeft = 0.0f;   ///< seconds left on the turn timer
 };
 
 /// The HUD of the boss board: also the player's adventure level and attack value.
