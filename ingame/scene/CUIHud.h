@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/engine/Node.h"
+#include "rules/GamePacketRecords.h"
 
 /// The HUD of one seat, held by the board. Only what the controller sets exists yet; the switches are
 /// virtual so that a HUD stand-in can record them.
@@ -32,6 +33,22 @@ public:
     virtual void setInPlay(bool inPlay) { m_bInPlay = inPlay; }
     // Not wired yet: will reset the HUD's tint to white at once; does nothing.
     virtual void ResetTintWhite() {}
+    // Not wired yet: will tint the HUD back to white over the seconds; does nothing.
+    virtual void TintToWhite(float seconds) { (void)seconds; }
+    // Not wired yet: will show or hide the HUD's selection arrow; keeps the flag.
+    virtual void setSelectArrowVisible(bool visible) { m_bSelectArrow = visible; }
+    // Not wired yet: will add to the money the HUD shows; keeps the sum.
+    virtual void AddDisplayMoney(long long amount) { m_llDisplayMoney += amount; }
+    // Not wired yet: will play the salary-booster effect; does nothing.
+    virtual void playEffectWithDrawBooster() {}
+    // Not wired yet: will create the HUD's map-event panel; does nothing.
+    virtual void CreateMapEventInfo() {}
+    // Not wired yet: will show the seat's map-event rewards (arrays of the packet's reward count); does nothing.
+    virtual void UpdateMapEventInfo(const sMapEventInfo_CurrencyReward* currency,
+                                    const sMapEventInfo_StockReward* stock) {
+        (void)currency;
+        (void)stock;
+    }
 
     char getAutoPlayer() const { return m_cAutoPlayer; }
     bool getBadNetworkFlag() const { return m_bBadNetwork; }
@@ -39,6 +56,8 @@ public:
     bool getTurnColor() const { return m_bTurnColor; }
     bool getHudTouchEnabled() const { return m_bTouchEnabled; }
     bool getInPlay() const { return m_bInPlay; }
+    bool getSelectArrowVisible() const { return m_bSelectArrow; }
+    long long getDisplayMoney() const { return m_llDisplayMoney; }
 
 protected:
     CUIHud() = default;
@@ -49,6 +68,8 @@ protected:
     bool m_bTurnColor = false;      ///< turn colour on
     bool m_bTouchEnabled = true;    ///< the HUD takes touches
     bool m_bInPlay = false;         ///< the seat is in play
+    bool m_bSelectArrow = false;    ///< selection arrow shown
+    long long m_llDisplayMoney = 0; ///< money added to the display
 };
 
 /// The HUD of the boss board: also the player's adventure level and attack value.
