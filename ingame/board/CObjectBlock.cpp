@@ -102,3 +102,6 @@ int64_t CObjectBlock::getDefaultStructPrice(int kind) const {
     const stRgnBlockInfo* info = board ? board->GetBlock(m_nBlockIndex) : nullptr;
     return info ? info->GetPrice(kind, 0) : 0;
 }
+void CObjectBlock::BLOCK_KITBROOK_REMOTE_BUILD_EFFECT(int, CMessengerObject*) {}
+void CObjectBlock::BLOCK_RAISE_PRECEDENCE_EFFECT(int, CMessengerObject*) {}
+void CObjectBlock::BLOCK_RAISE_RELEASE(int, CMessengerObject*) {}

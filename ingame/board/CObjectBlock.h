@@ -146,6 +146,15 @@ public:
     virtual void BLOCK_DEACTIVE_WHITE_HOLE(int delayMs, CMessengerObject* sender);
     // Not wired yet: will show the block's stun-bubble trap state (0 removes); does nothing.
     virtual void BLOCK_EFFECT_STUNBUBBLE_TRAP(int delayMs, CMessengerObject* sender, int trapState);
+    // Not wired yet: will play the rule-change board's remote-build effect; does nothing.
+    virtual void BLOCK_KITBROOK_REMOTE_BUILD_EFFECT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the raised-block effect of the rule-change board; does nothing.
+    virtual void BLOCK_RAISE_PRECEDENCE_EFFECT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will lower a raised block; does nothing.
+    virtual void BLOCK_RAISE_RELEASE(int delayMs, CMessengerObject* sender);
+    /// The block is raised on the rule-change board.
+    bool isRaiseBlock() const { return m_bRaised; }
+    void setRaiseBlock(bool raised) { m_bRaised = raised; }
 
     /// The block is owned by the server seat.
     bool isPNumProperty(int serverSeat) const;
@@ -181,6 +190,7 @@ protected:
     bool m_bMonopoly = false;         ///< monopoly mark shown
     int m_nMonopolyMulti = 0;         ///< its multiple
     bool m_bOlympic = false;          ///< festival mark shown
+    bool m_bRaised = false;           ///< raised on the rule-change board
     char m_cBlackHole = 0;            ///< 0 none, 1 black hole, 2 white hole
     sMapEventInfo m_mapEventInfo{};   ///< map-event rewards of the block
 };

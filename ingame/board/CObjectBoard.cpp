@@ -159,3 +159,6 @@ void CObjectBoard::BOARD_TURNSTATE_TIPDATA_OUTPUT_THINKBOX(int, CMessengerObject
 void CObjectBoard::BOARD_TURNSTATE_TIPDATA_OUTPUT_ADVICE_OF_REVOZ(int, CMessengerObject*, int, int, int) {}
 void CObjectBoard::BOARD_TURNSTATE_TIPDATA_OUTPUT_CENTERBOX(int, CMessengerObject*, int, int, int, bool) {}
 void CObjectBoard::ClearTurnStateTipData() {}
+void CObjectBoard::BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(int, CMessengerObject*, int, int) {}
+void CObjectBoard::BOARD_POP_SELECT_TOWER_NOTICE(int, CMessengerObject*, int) {}
+void CObjectBoard::BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(int, CMessengerObject*, int) {}

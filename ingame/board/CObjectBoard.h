@@ -226,6 +226,12 @@ public:
     virtual void BOARD_POP_SPACIAL_RGN_MOVE_CHOICE(int delayMs, CMessengerObject* sender, int seat, bool flag);
     // Not wired yet: will open the remote-takeover choice of the seat; does nothing.
     virtual void BOARD_POP_REMOTE_TAKE_OVER(int delayMs, CMessengerObject* sender, int seat);
+    // Not wired yet: will play the rule-change board's special block effect for a seat and block; does nothing.
+    virtual void BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(int delayMs, CMessengerObject* sender, int seat, int block);
+    // Not wired yet: will show the boss board's tower selection notice; does nothing.
+    virtual void BOARD_POP_SELECT_TOWER_NOTICE(int delayMs, CMessengerObject* sender, int seat);
+    // Not wired yet: will show the rule-change board's special-block selection notice; does nothing.
+    virtual void BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(int delayMs, CMessengerObject* sender, int seat);
     // Not wired yet: will add an amount to a seat's displayed money; does nothing.
     virtual void AddDisplayMoney(int seat, long long amount);
     // Not wired yet: will show the game's total money; does nothing.

@@ -42,3 +42,4 @@ void CObjectPlayer::PLAYER_DEL_MOVEX2_EFFECT(int, CMessengerObject*) {}
 void CObjectPlayer::PLAYER_READY_SALARY_MONEY(CMessengerObject*, SScUserMoneyState* record) {
     if (record) m_salaryRecord = *record;
 }
+void CObjectPlayer::PLAYER_KITBROOK_HERMES_ICON(int, CMessengerObject*, bool) {}

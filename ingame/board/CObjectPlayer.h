@@ -82,6 +82,8 @@ public:
     virtual void PLAYER_ADD_MOVEX2_EFFECT(int delayMs, CMessengerObject* sender);
     // Not wired yet: will remove the double-move effect; does nothing.
     virtual void PLAYER_DEL_MOVEX2_EFFECT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show or hide the rule-change board's speed icon on the token; does nothing.
+    virtual void PLAYER_KITBROOK_HERMES_ICON(int delayMs, CMessengerObject* sender, bool show);
 
     /// The salary record kept for the next pass of the start block.
     const SScUserMoneyState& getSalaryRecord() const { return m_salaryRecord; }

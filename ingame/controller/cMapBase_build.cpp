@@ -16,8 +16,9 @@ using namespace mapbase;
 
 namespace {
 
-/// The board kind of the boss board.
-constexpr int kBossMapKind = 5;
+/// The board kinds with their own parts: the boss board and the rule-change board.
+constexpr int kBossMapKind = MapKind_Adventure;
+constexpr int kRuleChangeMapKind = MapKind_TempleMap;
 /// The skill type of the automatic-build item.
 constexpr int kAutoBuildSkill = 711;
 /// The build question of the land-up rule.
@@ -127,6 +128,12 @@ void cMapBase::RecvSC_CHANGE_STRUCT(const SScChangeStruct& packet) {
         queueSkill(0, packet.stSkill, seat, -1);
     }
     if (g_pObjBoard) g_pObjBoard->BOARD_STOP_TIMER(0, this);
+    // The rule-change board: the land-up build of the remembered block plays its effects.
+    if (mapKind() == kRuleChangeMapKind && seat >= 0 && packet.iRgnNum == getSpecialBuildBlock() && view) {
+        setSpecialBuildBlock(-1);
+        if (g_pObjBoard) g_pObjBoard->BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(0, this, seat, packet.iRgnNum);
+        view->BLOCK_KITBROOK_REMOTE_BUILD_EFFECT(0, this);
+    }
 }
 
 // --- 22005: a block record changed ---
@@ -134,6 +141,20 @@ void cMapBase::RecvSC_CHANGE_STRUCT(const SScChangeStruct& packet) {
 void cMapBase::RecvSC_RGN_CHANGED(const SScRgnChanged& packet) {
     CObjectBlock* view = block(packet.iRgnNum);
     if (!view) return;
+    if (mapKind() == kRuleChangeMapKind) {
+        // The rule-change board takes the change only from a seated player, and raises or lowers the block first.
+        const int seat = seatedSeat(packet.iSvrPNum);
+        if (seat < 0) return;
+        const bool landUp = packet.stStructInfo.bIsLandUp != 0;
+        if (landUp && !view->isRaiseBlock()) {
+            view->setRaiseBlock(true);
+            view->BLOCK_RAISE_PRECEDENCE_EFFECT(0, this);
+            if (g_pObjBoard) g_pObjBoard->BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(0, this, seat, packet.iRgnNum);
+        } else if (!landUp && view->isRaiseBlock()) {
+            view->setRaiseBlock(false);
+            view->BLOCK_RAISE_RELEASE(0, this);
+        }
+    }
     const int stagger = g_pObjBoard ? g_pObjBoard->getTollEffectCount() * kTollEffectStaggerMs : 0;
     const stSTRUCT_INFO& next = packet.stStructInfo;
     const stSTRUCT_INFO before = view->getStructInfo();

@@ -33,7 +33,9 @@ constexpr int kSkillSpecialCard = 21;
 constexpr int kSkillAttackGrow = 44;
 /// The board kinds with their own icons or attack values.
 constexpr int kThemeParkMapKind = 4;
-constexpr int kBossMapKind = 5;
+constexpr int kRuleChangeMapKind = MapKind_TempleMap;
+/// The rule-change board's speed card.
+constexpr int kCardHermes = 32;
 /// The story special mode in which a reversed move redraws the reachable blocks.
 constexpr int kStoryReverseMode = 3;
 /// Receipt effect kinds of the board view.
@@ -96,7 +98,11 @@ void cMapBase::RecvSC_CHANCE_CARD_OPEN(const SScChanceCardOpen& packet) {
 
 void cMapBase::RecvSC_CHANCE_CARD_GET(const SScChanceCardGet& packet) {
     const int seat = seatedSeat(packet.iSvrPNum);
-    if (seat >= 0) player(seat)->Ps.cChanceCardNo = static_cast<uint8_t>(packet.iChanceCardNo);
+    if (seat < 0) return;
+    player(seat)->Ps.cChanceCardNo = static_cast<uint8_t>(packet.iChanceCardNo);
+    if (mapKind() == kRuleChangeMapKind && packet.iChanceCardNo == kCardHermes) {
+        if (CObjectPlayer* view = token(seat)) view->PLAYER_KITBROOK_HERMES_ICON(0, this, false);
+    }
 }
 
 // --- 22025, 22026: defences with a kept card ---
@@ -128,6 +134,16 @@ void cMapBase::RecvSC_KEEP_CHANCE_CARD_USE_CHOOSE(const SScKeepChanceCardUseChoo
     }
     if (packet.cState == 1 && packet.iAttackPNum >= 0 && packet.iAttackPNum <= 3) {
         if (CObjectBlock* view = block(packet.iRgnNum)) view->BLOCK_ATTACK_RECOM(0, this, packet.iAttackPNum);
+    }
+    // The rule-change board's own defence question.
+    if (mapKind() == kRuleChangeMapKind && packet.cState == 2) {
+        if (isMine(seat)) {
+            if (g_pObjBoard)
+                g_pObjBoard->BOARD_POP_ATTACK_DEFENCE(1000, this, packet.iDefendPNum, packet.iChanceCardNo,
+                                                      packet.iRgnNum, packet.attackerChanceCardNo);
+        } else if (CObjectPlayer* view = token(seat)) {
+            view->PLAYER_ALARM(0, this, 57, 0);
+        }
     }
 }
 

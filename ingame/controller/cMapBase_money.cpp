@@ -314,6 +314,9 @@ void cMapBase::RecvSC_TAKE_OVER(const SScTakeOver& packet) {
         g_pObjBoard->BOARD_HUD_ABILITYEFFECT(wait, this, taker, kAbilityTakeover, takerAbility / 10, discount);
     }
     if (g_pObjBoard) g_pObjBoard->BOARD_STOP_TIMER(0, this);
+    // The boss board: both players' attack values follow the city.
+    for (int seat : {taker, previous})
+        if (seat >= 0 && seated(seat)) checkAttackValue(seat, 400);
 }
 
 // --- 22016: tax ---

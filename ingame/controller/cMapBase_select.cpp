@@ -153,10 +153,26 @@ void cMapBase::RecvSC_BLACKHOLE_CREATE(const SScBlackHoleCreate& packet) {
 // --- 25197: a special block ---
 
 void cMapBase::RecvSC_MOVE_SPECIAL_RGN_CHOICE(const SScMoveSpecialRgnChoice& packet) {
-    if (!isMine(seatOf(packet.iSvrPNum))) return;
-    selectBlocks(kStateSpecialRgn, [](const CObjectBlock& view) { return INGAME::BLOCK::IsSpecialRgn(view.getBlockIndex()); });
-    if (g_pObjBoard) g_pObjBoard->BOARD_DEFAULT_FOCUS(0, this);
-    hint(12);
+    const int seat = seatOf(packet.iSvrPNum);
+    const bool own = isMine(seat);
+    if (own) {
+        selectBlocks(kStateSpecialRgn,
+                     [](const CObjectBlock& view) { return INGAME::BLOCK::IsSpecialRgn(view.getBlockIndex()); });
+        if (g_pObjBoard) g_pObjBoard->BOARD_DEFAULT_FOCUS(0, this);
+        hint(12);
+    }
+    // The boss board chooses a tower, the rule-change board a special block.
+    const int kind = mapKind();
+    if (kind != MapKind_Adventure && kind != MapKind_TempleMap) return;
+    if (own) {
+        if (!g_pObjBoard) return;
+        if (kind == MapKind_Adventure)
+            g_pObjBoard->BOARD_POP_SELECT_TOWER_NOTICE(0, this, seat);
+        else
+            g_pObjBoard->BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(0, this, seat);
+    } else if (seat >= 0 && seated(seat)) {
+        alarm(seat, kind == MapKind_Adventure ? 27 : 56, 0);
+    }
 }
 
 // --- 25200, 25201: stun bubbles ---

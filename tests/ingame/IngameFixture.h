@@ -178,6 +178,9 @@ public:
     void BOARD_POP_LINE_WANT_MOVE(int a0, CMessengerObject*, int a2, bool a3) override { rec("BOARD_POP_LINE_WANT_MOVE", a0, a2, a3); }
     void BOARD_POP_SPACIAL_RGN_MOVE_CHOICE(int a0, CMessengerObject*, int a2, bool a3) override { rec("BOARD_POP_SPACIAL_RGN_MOVE_CHOICE", a0, a2, a3); }
     void BOARD_POP_REMOTE_TAKE_OVER(int a0, CMessengerObject*, int a2) override { rec("BOARD_POP_REMOTE_TAKE_OVER", a0, a2); }
+    void BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(int a0, CMessengerObject*, int a2, int a3) override { rec("BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT", a0, a2, a3); }
+    void BOARD_POP_SELECT_TOWER_NOTICE(int a0, CMessengerObject*, int a2) override { rec("BOARD_POP_SELECT_TOWER_NOTICE", a0, a2); }
+    void BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(int a0, CMessengerObject*, int a2) override { rec("BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE", a0, a2); }
     void AddDisplayMoney(int a0, long long a1) override { rec("AddDisplayMoney", a0, a1); }
     void refreshTotalGameMoney(long long a0) override { rec("refreshTotalGameMoney", a0); }
     void removeEasyRecom() override { rec("removeEasyRecom"); }
@@ -278,6 +281,9 @@ public:
     void BLOCK_DEACTIVE_BLACK_HOLE(int a0, CMessengerObject*) override { rec("BLOCK_DEACTIVE_BLACK_HOLE", a0); }
     void BLOCK_DEACTIVE_WHITE_HOLE(int a0, CMessengerObject*) override { rec("BLOCK_DEACTIVE_WHITE_HOLE", a0); }
     void BLOCK_EFFECT_STUNBUBBLE_TRAP(int a0, CMessengerObject*, int a2) override { rec("BLOCK_EFFECT_STUNBUBBLE_TRAP", a0, a2); }
+    void BLOCK_KITBROOK_REMOTE_BUILD_EFFECT(int a0, CMessengerObject*) override { rec("BLOCK_KITBROOK_REMOTE_BUILD_EFFECT", a0); }
+    void BLOCK_RAISE_PRECEDENCE_EFFECT(int a0, CMessengerObject*) override { rec("BLOCK_RAISE_PRECEDENCE_EFFECT", a0); }
+    void BLOCK_RAISE_RELEASE(int a0, CMessengerObject*) override { rec("BLOCK_RAISE_RELEASE", a0); }
     int checkTollUpEffectType(const stSTRUCT_INFO&) const override { return tollUpEffect; }
 
     bool quiet = false;  ///< records nothing (for boards whose every block would fill the log)
@@ -331,6 +337,7 @@ public:
     void PLAYER_DEL_MOVE_REVERSE_EFFECT(int a0, CMessengerObject*) override { rec("PLAYER_DEL_MOVE_REVERSE_EFFECT", a0); }
     void PLAYER_ADD_MOVEX2_EFFECT(int a0, CMessengerObject*) override { rec("PLAYER_ADD_MOVEX2_EFFECT", a0); }
     void PLAYER_DEL_MOVEX2_EFFECT(int a0, CMessengerObject*) override { rec("PLAYER_DEL_MOVEX2_EFFECT", a0); }
+    void PLAYER_KITBROOK_HERMES_ICON(int a0, CMessengerObject*, bool a2) override { rec("PLAYER_KITBROOK_HERMES_ICON", a0, a2); }
     void PLAYER_READY_SALARY_MONEY(CMessengerObject* sender, SScUserMoneyState* record) override {
         rec("PLAYER_READY_SALARY_MONEY", static_cast<long long>(record->tChangedPlayMoney));
         CObjectPlayer::PLAYER_READY_SALARY_MONEY(sender, record);

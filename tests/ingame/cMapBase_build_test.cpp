@@ -236,6 +236,36 @@ TEST_F(cMapBaseBuildTest, AChangeListOfAnUnknownSkillChangesTheBlocksDirectly) {
     EXPECT_EQ(1, record.stStruct.cCell[1]);
 }
 
+TEST_F(cMapBaseBuildTest, TheRuleChangeBoardRaisesBlocksAndPlaysTheLandUpBuild) {
+    cSingleton<cGlobal>::sharedClass()->getRoomInfo()->mapKind = MapKind_TempleMap;
+    stSTRUCT_INFO raised = owned(0, 2);
+    raised.bIsLandUp = 1;
+    send(22005, SScRgnChanged{-1, 9, raised, 0});
+    EXPECT_TRUE(calls().empty()) << "a change without a seated player is dropped whole";
+    EXPECT_EQ(0, blockObjects[9]->getStructInfo().bOwnerFlag);
+    send(22005, SScRgnChanged{0, 9, raised, 0});
+    send(22005, SScRgnChanged{0, 9, raised, 0});
+    send(22005, SScRgnChanged{0, 9, owned(0, 2), 0});
+    EXPECT_EQ((Strings{"block9.BLOCK_RAISE_PRECEDENCE_EFFECT(0)", "BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(0,1,9)",
+                       "block9.BLOCK_RAISE_RELEASE(0)"}),
+              calls());
+    EXPECT_FALSE(blockObjects[9]->isRaiseBlock());
+
+    calls().clear();
+    send(22003, SScChangeStructAsk{0, 13, 3});
+    SScChangeStruct build{};
+    build.iSvrPNum = 0;
+    build.iRgnNum = 13;
+    build.stStructInfo = owned(0, 5);
+    build.stSkill.Clear();
+    send(22004, build);
+    send(22004, build);
+    EXPECT_EQ((Strings{"BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(0,1,13)", "block13.BLOCK_KITBROOK_REMOTE_BUILD_EFFECT(0)"}),
+              callsOf({"BOARD_KITBROOK", "block13"}))
+        << "the remembered block plays its effects once";
+    EXPECT_EQ(-1, map->getSpecialBuildBlock());
+}
+
 TEST_F(cMapBaseBuildTest, TruncatedPacketsAreIgnored) {
     for (int id : {22002, 22003, 22004, 22005, 22018, 22019, 22020, 22021, 23009, 25198}) {
         std::string message = nettest::Plain(static_cast<int16_t>(id), nettest::Bytes{1, 0, 0});

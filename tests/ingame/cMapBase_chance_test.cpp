@@ -253,6 +253,20 @@ TEST_F(cMapBaseChanceTest, CardsOpenedAndKept) {
     EXPECT_EQ(17, room()->GetPlayerInfo(3)->Ps.cChanceCardNo);
 }
 
+TEST_F(cMapBaseChanceTest, TheRuleChangeBoardsCardAndDefence) {
+    cSingleton<cGlobal>::sharedClass()->getRoomInfo()->mapKind = MapKind_TempleMap;
+    send(22015, SScChanceCardGet{0, 32});
+    EXPECT_EQ((Strings{"token1.PLAYER_KITBROOK_HERMES_ICON(0,false)"}), calls());
+    calls().clear();
+    send(22025, SScKeepChanceCardUseChoose{0, kMe, 31, 0, 9, 2, 0});
+    send(22025, SScKeepChanceCardUseChoose{kMe, 3, 31, 0, 9, 2, 0});
+    EXPECT_EQ((Strings{"BOARD_POP_ATTACK_DEFENCE(1000,2,31,9,0)", "PLAYER_ALARM(0,seat=3,alarm=57,0)"}), calls());
+    calls().clear();
+    cSingleton<cGlobal>::sharedClass()->getRoomInfo()->mapKind = MapKind_World_8;
+    send(22025, SScKeepChanceCardUseChoose{0, kMe, 31, 0, 9, 2, 0});
+    EXPECT_TRUE(calls().empty()) << "state 2 belongs to the rule-change board";
+}
+
 TEST_F(cMapBaseChanceTest, SkillEffects) {
     SScSkillGrowEffect grow{0, 501, 3, 1, 40};
     send(25199, grow);

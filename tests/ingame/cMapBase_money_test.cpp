@@ -203,6 +203,16 @@ TEST_F(cMapBaseMoneyTest, ATakeoverHandsTheCityOverAndShowsTheTakersDiscount) {
     EXPECT_TRUE(callsOf({"BOARD_HUD_ABILITYEFFECT"}).empty());
 }
 
+TEST_F(cMapBaseMoneyTest, OnTheBossBoardATakeoverChecksBothAttackValues) {
+    cSingleton<cGlobal>::sharedClass()->getRoomInfo()->mapKind = MapKind_Adventure;
+    tokens[0]->setAttackValue(5);
+    tokens[1]->setAttackValue(0);
+    send(22013, SScTakeOver{kMe, 0, 9, 0});
+    EXPECT_EQ((Strings{"token0.PLAYER_ATTACK_ALARM(400,5,0,false)"}), callsOf({"token"}))
+        << "only the value that changed is shown";
+    EXPECT_EQ(0, tokens[0]->getAttackValue());
+}
+
 TEST_F(cMapBaseMoneyTest, TheTaxPopupShowsTheChargedTaxAndTheExemptionAnswersAtOnce) {
     room()->GetPlayerInfo(0)->Ps.tPlayMoney = 9000;
     board->setApplyAbility(2, 0, 250);

@@ -166,6 +166,30 @@ TEST_F(cMapBaseSelectTest, MoveChoicesOfShadowsOwnCitiesAndRemoteTakeovers) {
               calls());
 }
 
+TEST_F(cMapBaseSelectTest, SpecialBlockChoicesAndTheirBoardNotices) {
+    for (auto& view : blockObjects) view->quiet = true;
+    struct Row {
+        int mapKind;
+        Strings own;
+        Strings other;
+    };
+    const Row rows[] = {
+        {MapKind_World_8, {}, {}},
+        {MapKind_Adventure, {"BOARD_POP_SELECT_TOWER_NOTICE(0,0)"}, {"PLAYER_ALARM(0,seat=2,alarm=27,0)"}},
+        {MapKind_TempleMap, {"BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(0,0)"},
+         {"PLAYER_ALARM(0,seat=2,alarm=56,0)"}},
+    };
+    for (const Row& row : rows) {
+        cSingleton<cGlobal>::sharedClass()->getRoomInfo()->mapKind = row.mapKind;
+        calls().clear();
+        send(25197, SScMoveSpecialRgnChoice{0, kMe});
+        EXPECT_EQ(row.own, callsOf({"BOARD_POP"})) << row.mapKind;
+        calls().clear();
+        send(25197, SScMoveSpecialRgnChoice{0, 1});
+        EXPECT_EQ(row.other, calls()) << row.mapKind;
+    }
+}
+
 TEST_F(cMapBaseSelectTest, TruncatedPacketsAreIgnored) {
     for (int id : {22006, 22007, 22008, 22009, 23022, 23023, 25197, 25200, 25201, 25202, 25203, 25217, 25218, 25219}) {
         std::string message = nettest::Plain(static_cast<int16_t>(id), nettest::Bytes{2, 0, 0});
