@@ -331,6 +331,14 @@ public:
     std::vector<PUZZLE_PCS_INFO> getPuzzlePCSData(int mapIndex) const;
     /// The in-game alarm row of an id, or null.
     const _IngameAlarm* getIngameAlarm(int id) const;
+    /// The effect row of a map event by its serial number, or null.
+    const _stMapEventInfo_effect* GetMapEventInfoEffect(int serial) const;
+    /// The advisor's guide row of a type, only when its map kinds hold `mapKind` (0 to 63); else null.
+    const RECOMMEND_GUIDE_INFO* GetRecommendGuideInfoData(int type, int mapKind) const;
+    /// The turn-state tip row of a seed (0 to 6) and turn state, or null.
+    const _TURNSTATE_TIPDATA* GetTurnStateTipDate(int seed, int state) const;
+    /// The story advice of a chance card for the map kind, else for map kind 0; a text of "0" counts as none.
+    const _STORYMODE_RECOMMENDINFO* GetStoryModeRecommendInfo(int card, int mapKind) const;
     /// The row's balloon multi-scene; "" without a row.
     std::string getIngameAlarmMultiScene(int id) const;
     /// The row's message key of slot 0..8 (the map kind); "" without a row or outside 0..8.

@@ -3,6 +3,8 @@
 
 #include "core/cGlobal.h"
 #include "data/cRoom.h"
+#include "ingame/board/CObjectBoard.h"
+#include "ingame/board/CObjectPlayer.h"
 #include "rules/CRgnInfo.h"
 
 namespace INGAME {
@@ -32,5 +34,34 @@ bool IsApplyMonopoly(int, EFinishType type) {
     return type == FinishType_3Monopoly || type == FinishType_LineMonopoly || type == FinishType_AllTour;
 }
 
+int GetReceiptTime(int) { return 0; }
+
+int GetTravelTypeClient(const std::list<int>&) { return 0; }
+
 }  // namespace DATA
+
+namespace BLOCK {
+
+bool IsAdditionalConstruction(const stSTRUCT_INFO* record, int seat) {
+    if (!record || !record->bOwnerFlag) return false;
+    const stSTRUCT_CELL& cells = record->stStruct;
+    for (int kind = PROPERTY_KIND_VILLA; kind <= PROPERTY_KIND_HOTEL; ++kind) {
+        if (cells.cCell[kind]) continue;
+        cGlobal* global = cSingleton<cGlobal>::sharedClass();
+        const ROOMINFO* room = global->getRoomInfo();
+        CRgnInfo* tables = global->getRgnInfoWithMode();
+        const CObjectPlayer* token = seat >= 0 && seat < 4 ? g_pObjPlayer[seat] : nullptr;
+        if (!room || !tables || !token) return false;
+        return token->getLapCount() >= tables->GetLimitBuild(room->mapKind, kind);
+    }
+    return cells.cCell[PROPERTY_KIND_LANDMARK] == 0;
+}
+
+bool IsSpecialRgn(int block) {
+    const stMapRgnInfo* board = DATA::GetMapRgnInfo();
+    const stRgnBlockInfo* info = board ? board->GetBlock(block) : nullptr;
+    return info && info->cSpecialRgn != 0;
+}
+
+}  // namespace BLOCK
 }  // namespace INGAME

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/engine/Node.h"
+#include "rules/GamePacketRecords.h"
 
 struct ACTIVE_SKILL_INFO;
 
@@ -48,6 +49,22 @@ public:
     // with setTurnTimeLeft.
     virtual float getTurnTimeLeft() const { return m_fTurnTimeLeft; }
     void setTurnTimeLeft(float seconds) { m_fTurnTimeLeft = seconds; }
+    // Not wired yet: will tint the HUD back to white over the seconds; does nothing.
+    virtual void TintToWhite(float seconds) { (void)seconds; }
+    // Not wired yet: will show or hide the HUD's selection arrow; keeps the flag.
+    virtual void setSelectArrowVisible(bool visible) { m_bSelectArrow = visible; }
+    // Not wired yet: will add to the money the HUD shows; keeps the sum.
+    virtual void AddDisplayMoney(long long amount) { m_llDisplayMoney += amount; }
+    // Not wired yet: will play the salary-booster effect; does nothing.
+    virtual void playEffectWithDrawBooster() {}
+    // Not wired yet: will create the HUD's map-event panel; does nothing.
+    virtual void CreateMapEventInfo() {}
+    // Not wired yet: will show the seat's map-event rewards (arrays of the packet's reward count); does nothing.
+    virtual void UpdateMapEventInfo(const sMapEventInfo_CurrencyReward* currency,
+                                    const sMapEventInfo_StockReward* stock) {
+        (void)currency;
+        (void)stock;
+    }
 
     char getAutoPlayer() const { return m_cAutoPlayer; }
     bool getBadNetworkFlag() const { return m_bBadNetwork; }
@@ -56,6 +73,8 @@ public:
     bool getHudTouchEnabled() const { return m_bTouchEnabled; }
     bool getInPlay() const { return m_bInPlay; }
     int getTurn() const { return m_nTurn; }
+    bool getSelectArrowVisible() const { return m_bSelectArrow; }
+    long long getDisplayMoney() const { return m_llDisplayMoney; }
 
 protected:
     CUIHud() = default;
@@ -68,6 +87,8 @@ protected:
     bool m_bInPlay = false;         ///< the seat is in play
     int m_nTurn = 0;                ///< value of the turn counter (-2 hidden)
     float m_fTurnTimeLeft = 0.0f;   ///< seconds left on the turn timer
+    bool m_bSelectArrow = false;    ///< selection arrow shown
+    long long m_llDisplayMoney = 0; ///< money added to the display
 };
 
 /// The HUD of the boss board: also the player's adventure level and attack value.
