@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "host/engine/Layer.h"
+#include "MessageBoxFixture.h"
 #include "text/UtilSceneFixture.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/cFreePickTimeBalloon.h"
@@ -13,15 +13,7 @@
 
 namespace {
 
-/// A layer below the balloons that counts the Back keys it sees.
-class BackCounter : public gfx::Layer {
-public:
-    GFX_CREATE_FUNC(BackCounter)
-    void onKeyReleased(int keyCode, gfx::Event*) override {
-        if (keyCode == 6) ++backKeys;
-    }
-    int backKeys = 0;
-};
+using msgbox_test::BackKeyCounter;
 
 class BalloonTest : public utiltest::UtilSceneFixture {
 protected:
@@ -115,7 +107,7 @@ TEST_F(BalloonTest, ATagReplacesTheBalloonOfThatTagOnlyAndTheRegistryHoldsEachOn
 }
 
 TEST_F(BalloonTest, BackAndTouchesCloseTheBalloonAndBackStillReachesTheLayerBelow) {
-    BackCounter* below = BackCounter::create();
+    BackKeyCounter* below = BackKeyCounter::create();
     below->setKeypadEnabled(true);
     lobby()->addChild(below, -1);
     cSimpleBalloon* balloon = show(5);
