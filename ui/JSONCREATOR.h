@@ -164,7 +164,8 @@ private:
 class jsonPopup : public CCQ7PopupEx, public jsonpopupInterface, public cUiInterface {
 public:
     static jsonPopup* simplePopup(const char* file, const char* multiScene, bool dim, int openActionType);
-    virtual void refresh(int kind, void* data) { __refresh(kind, data); }
+    /// The data-change notice: kind 7 with the reload flag set reloads the texts.
+    void refresh(eVantorDataType kind, void* data) override { __refresh(static_cast<int>(kind), data); }
     gfx::Node* THISNODE() override { return this; }
     void _onClose() override { closePopup(nullptr); }
     CCQ7UILayer* getPopupLayer() override { return this; }
@@ -180,7 +181,8 @@ protected:
 class jsonResizeblePopup : public CCQ7ResizablePopupEx, public jsonpopupInterface, public cUiInterface {
 public:
     static jsonResizeblePopup* simplePopup(const char* file, const char* multiScene, bool dim, int openActionType);
-    virtual void refresh(int kind, void* data) { __refresh(kind, data); }
+    /// The data-change notice: kind 7 with the reload flag set reloads the texts.
+    void refresh(eVantorDataType kind, void* data) override { __refresh(static_cast<int>(kind), data); }
     gfx::Node* THISNODE() override { return this; }
     void json_updateInfo() override;
     void _onClose() override { closePopup(nullptr); }

@@ -265,4 +265,19 @@ TEST_F(JsonPopupTest, PathsReachThePopupLayerAndSkipShortAndUnknownPieces) {
     EXPECT_NE(nullptr, popup->getControlAsCCNode("<layer>slot")->getChildByTag(33));
 }
 
+TEST_F(JsonPopupTest, ABuyCommandMakesASaleCountNoticeReloadTheTexts) {
+    const std::string text = R"([{"target":"pop|<text>body","msg":"k_body","type":"none"}])";
+    const std::string control = R"([{"target":"pop|<btn>buy","command":"buyitem","value":"501|2"}])";
+    jsonPopup* popup = show("v.json", Description("popup", ",\"name\":\"pop\"", "", control, text));
+    ASSERT_NE(nullptr, popup);
+    const std::string changed = R"([{"target":"pop|<text>body","msg":"k_other","type":"none"}])";
+    ASSERT_TRUE(writeFile("v.json", Description("popup", ",\"name\":\"pop\"", "", control, changed)));
+    popup->refreshAll(VantorDataPlayerEventStoreBuyCountUpdate, nullptr);
+    EXPECT_EQ("hello Mira", textOf(popup, "<text>body")) << "no purchase offered yet";
+    ASSERT_TRUE(popup->sendCommand("<btn>buy"));
+    EXPECT_TRUE(popup->getReloadOnRefresh());
+    popup->refreshAll(VantorDataPlayerEventStoreBuyCountUpdate, nullptr);
+    EXPECT_EQ("changed", textOf(popup, "<text>body"));
+}
+
 }  // namespace
