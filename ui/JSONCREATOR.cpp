@@ -401,8 +401,8 @@ std::map<std::string, std::string> jsonpopupInterface::placeholders(cJSON* entry
             put("##ICONNAME##",
                 cUtil::SetIconName(nullptr, icon.itemId, icon.skillStoreId, icon.currencyType, icon.amount));
         }
-        // "price": Not wired yet: the shop item view fills "##PRICECODE##", "##PRICEVALUE##" and
-        // "##NOSALEPRICEVALUE##" from the item's store product; nothing is filled for now.
+        // Not wired yet: the "price" kind will fill "##PRICECODE##", "##PRICEVALUE##" and
+        // "##NOSALEPRICEVALUE##" from the item's store product (the shop item view); nothing for now.
     }
     return map;
 }
