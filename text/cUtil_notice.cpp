@@ -137,8 +137,8 @@ void cUtil::ShowNoticeMessageText(const char* text) {
 
 void cUtil::ShowSimpleBallon(gfx::Node* node, const char* file, const char* scene, const char* key) {
     if (!node || !key) return;
-    cSimpleBalloon::showWithNodeCustom(node, Strings()->getText(key).c_str(), kSimpleBalloonTag, file, scene, 7, 3,
-                                       nullptr);
+    cSimpleBalloon::showWithNodeCustom(node, Strings()->getText(key).c_str(), kSimpleBalloonTag, file, scene,
+                                       DirectionRightMiddle, eDirection4_Down, nullptr);
 }
 
 void cUtil::setButtonSimpleTextBalloon(CCQ7UILayer* layer, const char* fontName, const char* key) {

@@ -61,7 +61,6 @@ protected:
     void SetUp() override {
         UtilSceneFixture::SetUp();
         loadTexts({{"k_toast", "from the table"}, {"k_notice", "notice body"}, {"k_info", "full info text"}});
-        cSimpleBalloon::clearRequestsForTest();
     }
     /// The only child of the lobby's popup layer, or null.
     gfx::Node* onlyPopup() {
@@ -108,17 +107,21 @@ TEST_F(NoticeTest, NoticeMessageSizesToItsTextAndClosesAfterThreeSeconds) {
 }
 
 TEST_F(NoticeTest, SimpleBalloonAndTextBalloonButton) {
+    Q7SprWriter help;
+    help.sheet(32, 16);
+    auto& tip = help.multiScene("tip", 1000);
+    tip.bound(0, {0, 0}, {200, 80});
+    utiltest::TextTrack(tip, "<text>body", 10, 70, 190, 10);
+    ASSERT_TRUE(writeSpr("spr/help.q7spr", help));
     gfx::Node* node = gfx::Node::create();
+    lobby()->addChild(node);
     cUtil::ShowSimpleBallon(node, "spr/help.q7spr", "tip", "k_info");
-    ASSERT_EQ(cSimpleBalloon::getRequestsForTest().size(), 1u);
-    const cSimpleBalloon::Request& request = cSimpleBalloon::getRequestsForTest()[0];
-    EXPECT_EQ(request.node, node);
-    EXPECT_EQ(request.text, "full info text");
-    EXPECT_EQ(request.tag, 606);
-    EXPECT_EQ(request.file, "spr/help.q7spr");
-    EXPECT_EQ(request.scene, "tip");
-    EXPECT_EQ(request.resizeDirection, 7);
-    EXPECT_EQ(request.pointerDirection, 3);
+    auto* balloon = dynamic_cast<cSimpleBalloon*>(lobby()->getChildByTag(606));
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->getMultiSceneName(), "tip");
+    EXPECT_EQ(balloon->getBodyText(), "full info text");
+    EXPECT_EQ(balloon->getResizeDirection(), 7);
+    EXPECT_EQ(balloon->getTailDirection(), 3);
 
     Q7SprWriter w;
     w.sheet(32, 16);
