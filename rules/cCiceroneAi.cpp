@@ -111,6 +111,11 @@ bool cCiceroneAi::IsCicerone(int pnum) const {
 
 bool cCiceroneAi::IsTurnStateTipRecommend(int) const { return !highScriptRuns() && !STORYMODE::IsStoryMode(); }
 
+bool cCiceroneAi::IsTurnStateTipDataOutput(int pnum, int state) const {
+    return g_pObjBoard && g_pObjBoard->getTurnState() == state && !g_pObjBoard->getTipShown() &&
+           g_pObjBoard->getNowTurnPNum() == pnum;
+}
+
 bool cCiceroneAi::isExcludeTurnState(int state) {
     return std::find(std::begin(kAdvisedStates), std::end(kAdvisedStates), state) == std::end(kAdvisedStates);
 }
