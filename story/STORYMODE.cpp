@@ -17,8 +17,6 @@ bool IsVisibleDiceGuage() { return true; }
 
 bool IsSpecialModeActive(int) { return false; }
 
-bool IsStoryModeMyPlayer(int seat) { return seat == 0; }
-
 void SetStoryModeForTest(bool on) { g_storyModeForTest = on; }
 
 void SetGamePause() { cCallTrace::record("STORYMODE::SetGamePause"); }

@@ -23,8 +23,6 @@ bool IsVisibleDiceGuage();
 
 // Not wired yet: will answer whether the story stage's special mode is active; false until story mode exists.
 bool IsSpecialModeActive(int mode);
-// Not wired yet: will answer whether the seat is the story game's own player; seat 0 until story mode exists.
-bool IsStoryModeMyPlayer(int seat);
 
 // Not wired yet: test switch behind IsStoryMode until story mode exists (off at start).
 void SetStoryModeForTest(bool on);
