@@ -4,6 +4,12 @@
 #include <cstring>
 
 #include "ingame/controller/cMapBase.h"
+#include "rules/cCiceroneAi.h"
+
+void CSceneGame::EndScene() {
+    cSceneBase::EndScene();
+    if (cCiceroneAi* advisor = cSingleton<cCiceroneAi>::m_pInstance) advisor->initialize();
+}
 
 cMapBase* CSceneGame::getMapProcess() const { return dynamic_cast<cMapBase*>(getChildByTag(kMapProcessTag)); }
 
