@@ -291,9 +291,8 @@ public:
     /// and discount points in "<_text>stat txt02" of the owned card of the item id at its level; closing on any
     /// touch. With an anchor and a parent: the scroll layer (when given) first moves its list down by the part of
     /// the anchor above its visible frame; tag 586, the frame at the anchor's world position raised by half
-    /// its height plus offsetY, added to parent, destroyed after 2.0 s.
-    // Not wired yet: will show a card that is not owned with the item's points at its maximum upgrade level
-    // (the item tables); 0 for now.
+    /// its height plus offsetY, added to parent, destroyed after 2.0 s. A card not owned shows the item's points
+    /// at its character type's highest level (0 without the tables).
     static void OpenStatusPopup(int itemUid, gfx::Node* anchor, CCQ7ScrollLayer* scroll, gfx::Node* parent,
                                 float offsetY);
     /// The text (blanks trimmed) in a font control of the layer: centred when it fits, else replaced by two
