@@ -755,10 +755,8 @@ public:
     static bool getIsMyWeekPlayData();
     /// Tabs 10..13: true (storing today's day under "NationRankingBalloon") on the first call of a day.
     static bool CheckNationRankingBalloon(int tab);
-    /// Copies a bookmark into a friend entry: social id, uid, nickname, weekly score, connection id, online flag,
-    /// weekly popular points, and marks it a friend.
-    // Not wired yet: the bookmark's other fields (picture, last week, login time, card, week figures, nation,
-    // clan, emblem, observe information, level) go over once the friend entry holds them.
+    /// Copies a bookmark into a friend entry: its record's ids, names, scores, card, nation and weekly figures and
+    /// the bookmark's last-week, login, week, clan, emblem and observe fields; marks it a friend.
     static void convertBookmarkInfoToFriendInfo(cBookMarkFriendInfo* bookmark, cFriendInfo* info);
     /// The uid right below the player among the player, the messenger friends that are friends and the mutual
     /// bookmarks, by weekly score; -1 without candidates or when the player is last.
