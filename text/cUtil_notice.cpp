@@ -181,6 +181,11 @@ void cUtil::OpenStatusPopup(int itemUid, gfx::Node* anchor, CCQ7ScrollLayer* scr
     if (cCardTarnelItem* card = inventory ? inventory->GetCardItemForItemUID(itemUid) : nullptr) {
         lucky = card->getLuckyPointToLevel(card->getCardLevel());
         discount = card->getDiscountPointToLevel(card->getCardLevel());
+    } else {
+        // A card not owned shows the item's points at its highest level.
+        const cCardTarnelItem item(0, itemUid, 1);
+        lucky = item.getMaxLuckyAbility();
+        discount = item.getMaxDiscountAbility();
     }
     CCQ7PopupEx* popup = CCQ7PopupEx::simplePopup(kCardPopupFile, "Card_stat", false, 0);
     if (!popup) return;

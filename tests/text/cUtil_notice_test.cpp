@@ -5,6 +5,7 @@
 
 #include "StringTableTestFixture.h"
 #include "UtilSceneFixture.h"
+#include "UtilTablesFixture.h"
 #include "core/cGlobal.h"
 #include "data/cCardTarnelItem.h"
 #include "data/cInventory.h"
@@ -56,10 +57,10 @@ TEST_F(ResultCodeTest, TableRowsThenOwnKeysThenTheGeneralText) {
     EXPECT_EQ(cUtil::GetResultCodeKey(1151), nullptr);
 }
 
-class NoticeTest : public utiltest::UtilSceneFixture {
+class NoticeTest : public utiltest::UtilTablesFixture {
 protected:
     void SetUp() override {
-        UtilSceneFixture::SetUp();
+        UtilTablesFixture::SetUp();
         loadTexts({{"k_toast", "from the table"}, {"k_notice", "notice body"}, {"k_info", "full info text"}});
     }
     /// The only child of the lobby's popup layer, or null.
@@ -184,9 +185,11 @@ TEST_F(NoticeTest, HelpBalloonsShowTwice) {
 
 TEST_F(NoticeTest, StatusPopupShowsTheOwnedCardsPointsAboveTheAnchor) {
     cGlobal* global = cSingleton<cGlobal>::sharedClass();
-    auto* card = new cCardTarnelItem(5001, 700, 3);
-    card->setPointsForTest(12, 34);
-    global->getInventory()->AddCardItem(card);
+    // Character type 7: ability 0 (lucky) is 12 and ability 1 (discount) 34 at every level.
+    addCharacter(7, 10, {{12, 12}, {34, 34}, {5, 5}});
+    setModifiers({0, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2});
+    loadItems({Item(700, 2, 7)});
+    global->getInventory()->AddCardItem(new cCardTarnelItem(5001, 700, 3));
     gfx::Node* anchor = gfx::Node::create();
     anchor->setContentSize(gfx::Size(40, 30));
     anchor->setPosition(gfx::Vec2(500, 200));
@@ -208,7 +211,17 @@ TEST_F(NoticeTest, StatusPopupShowsTheOwnedCardsPointsAboveTheAnchor) {
     cUtil::OpenStatusPopup(701, anchor, nullptr, parent, 0.0f);
     popup = dynamic_cast<CCQ7PopupEx*>(parent->getChildByTag(586));
     ASSERT_NE(popup, nullptr);
-    EXPECT_STREQ(popup->getControlAsCCQ7Font("<_text>stat txt01")->getText().c_str(), "0");
+    EXPECT_STREQ(popup->getControlAsCCQ7Font("<_text>stat txt01")->getText().c_str(), "0") << "no item row";
+    step(2.1f);
+
+    // Not owned: the points of character type 8 at its highest level (ability 0 grows from 1 to 19 over 10).
+    addCharacter(8, 10, {{1, 19}, {2, 2}});
+    loadItems({Item(700, 2, 7), Item(702, 2, 8)});
+    cUtil::OpenStatusPopup(702, anchor, nullptr, parent, 0.0f);
+    popup = dynamic_cast<CCQ7PopupEx*>(parent->getChildByTag(586));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_STREQ(popup->getControlAsCCQ7Font("<_text>stat txt01")->getText().c_str(), "19");
+    EXPECT_STREQ(popup->getControlAsCCQ7Font("<_text>stat txt02")->getText().c_str(), "2");
 }
 
 TEST_F(NoticeTest, StatusPopupScrollsTheListUntilTheAnchorShows) {
