@@ -416,6 +416,12 @@ void cGlobal::setRunActionLink(int action, const std::string& value, int option)
     m_RunActionLink.iOption = option;
 }
 
+int cGlobal::GetMyLevel() {
+    cPlayer* player = GetMyPlayerInfo();
+    const int level = player ? player->GetLevel() : 1;
+    return level < 1 ? 1 : level;
+}
+
 void cGlobal::SetNewIconType() {
     for (int type = 0; type <= 14; ++type) {
         if (m_NewIconTypeMap.count(type)) continue;
