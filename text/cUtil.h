@@ -416,8 +416,8 @@ public:
     static void SendMATPurchasingAndroidLog(const char* json);
     /// Reports and removes every remembered purchase whose transaction is the id.
     static void SendMATPurchasingAndroidRemainLog(long long transactionId);
-    // Not wired yet: will answer the store product id of an item row (GetIAPProductID) or of an item id
-    // (GetProductID); null until the item tables exist.
+    /// The store product id of an item row (its `productId`) or of an item id; null without a row. The text
+    /// lives in the row (valid until the next table load).
     static const char* GetIAPProductID(const void* itemRow);
     static const char* GetProductID(int itemId);
     /// Always 0.
