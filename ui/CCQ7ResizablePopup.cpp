@@ -9,6 +9,7 @@
 #include "host/render/Q7StringUtil.h"
 #include "host/render/Q7XSprAni.h"
 #include "ui/CCQ7Font.h"
+#include "ui/CCQ7Layer.h"
 #include "ui/CCQ7Sprite.h"
 
 namespace {
@@ -102,10 +103,14 @@ void CCQ7ResizablePopup::prepareVariableControl() {
     m_titleRecord = findTextRole("<text>title", "<_text>title", &m_titleFont);
     if (m_titleRecord) m_titleRecord->arrangeFlag = ARRANGE_STRETCH_W | ARRANGE_FIXED_TOP;
     m_bodyRect = rectInRoot(m_bodyRecord);
-    const gfx::Rect& body = m_bodyRect;
+    classifyControls(m_bodyRect, nullptr, false);
+    m_maxSize = defaultMaxSize();
+}
+
+void CCQ7ResizablePopup::classifyControls(const gfx::Rect& reference, ControlProperty* extraRole, bool keepAuthored) {
     for (ControlProperty* record : m_controlRecords) {
         if (!record || record->parentControl) continue;
-        if (record == m_bodyRecord || record == m_titleRecord || record == m_tailRecord) continue;
+        if (record == m_bodyRecord || record == m_titleRecord || record == m_tailRecord || record == extraRole) continue;
         gfx::Node* node = getControl(record->controlName);
         if (isResizeName(record->controlName)) {
             m_resizeRecord = record;
@@ -113,23 +118,25 @@ void CCQ7ResizablePopup::prepareVariableControl() {
             continue;
         }
         int flags = initialArrangeFlag(record->controlName);
-        if (dynamic_cast<CCQ7Font*>(node)) flags |= ARRANGE_STRETCH_W;
+        if (keepAuthored) flags |= record->arrangeFlag;
+        if (dynamic_cast<CCQ7Font*>(node) || (keepAuthored && dynamic_cast<CCQ7Layer*>(node))) {
+            flags |= ARRANGE_STRETCH_W;
+        }
         const gfx::Rect& rect = record->boundRect;
-        if (rect.getMinY() < body.getMinY()) {
+        if (rect.getMinY() < reference.getMinY()) {
             flags |= ARRANGE_FIXED_BOTTOM;
-        } else if (rect.getMaxY() > body.getMaxY()) {
+        } else if (rect.getMaxY() > reference.getMaxY()) {
             flags |= ARRANGE_FIXED_TOP;
         }
         if (horizontalFixingAllowed(flags)) {
-            if (rect.getMinX() < body.getMinX()) {
+            if (rect.getMinX() < reference.getMinX()) {
                 flags |= ARRANGE_FIXED_LEFT;
-            } else if (rect.getMaxX() > body.getMaxX()) {
+            } else if (rect.getMaxX() > reference.getMaxX()) {
                 flags |= ARRANGE_FIXED_RIGHT;
             }
         }
         record->arrangeFlag = flags;
     }
-    m_maxSize = defaultMaxSize();
 }
 
 void CCQ7ResizablePopup::setMaxPopupSize(const gfx::Size& size) {
@@ -211,48 +218,61 @@ void CCQ7ResizablePopup::arrangeControls(const gfx::Vec2& offset, bool tailMode)
         const bool role = record == m_bodyRecord || record == m_titleRecord || record == m_tailRecord;
         if (record->parentControl && !role) continue;
         const bool inside = record->parentControl && record->parentControl == m_resizeSprite;
-        const int flags = record->arrangeFlag;
-
-        gfx::Size size = record->boundRect.size;
-        if (stretchesWidth(flags)) size.width += growth.width;
-        if (flags & ARRANGE_STRETCH_H) size.height += growth.height;
-        gfx::Vec2 pos(record->boundCenter.x + offset.x, record->boundCenter.y + offset.y);
+        gfx::Size size;
+        gfx::Vec2 pos;
+        arrangedSizeAndPosition(record, growth, offset, tailMode, size, pos);
         float hx = growth.width / 2.0f;
         float hy = growth.height / 2.0f;
-        if (tailMode && record == m_bodyRecord) {
-            pos.y = m_bodyCenterY + m_uiRect.origin.y;
-            size.height = m_bodyHeight;
-        } else if (tailMode && record == m_tailRecord) {
-            pos.y = m_tailCenterY + m_uiRect.origin.y;
-            size.height = m_tailHeight;
-        }
         if (inside) {
             pos = gfx::Vec2(record->boundRect.origin.x + size.width / 2.0f, record->boundRect.origin.y + size.height / 2.0f);
             hx *= 2.0f;
             hy *= 2.0f;
         }
-        if (flags & ARRANGE_FIXED_LEFT) {
-            pos.x -= hx;
-        } else if ((flags & ARRANGE_FIXED_RIGHT) && horizontalFixingAllowed(flags)) {
-            pos.x += hx;
-        }
-        if (flags & ARRANGE_FIXED_TOP) {
-            pos.y += hy;
-        } else if (flags & ARRANGE_FIXED_BOTTOM) {
-            pos.y -= hy;
-        }
-        node->setPosition(pos);
-        if (auto* font = dynamic_cast<CCQ7Font*>(node)) {
-            if (font->isLayoutEnabled()) {
-                font->setLayoutContent(size, font->getLayoutAlignment(), font->getVertAlignment(),
-                                       font->getLayoutLineSpacing());
-            } else {
-                font->setContentSize(size);
-            }
-            continue;
-        }
-        afterArrange(node, record, size);
+        placeArranged(node, record, pos, size, hx, hy);
     }
+}
+
+void CCQ7ResizablePopup::arrangedSizeAndPosition(ControlProperty* record, const gfx::Size& growth,
+                                                 const gfx::Vec2& offset, bool tailMode, gfx::Size& size,
+                                                 gfx::Vec2& pos) const {
+    const int flags = record->arrangeFlag;
+    size = record->boundRect.size;
+    if (stretchesWidth(flags)) size.width += growth.width;
+    if (flags & ARRANGE_STRETCH_H) size.height += growth.height;
+    pos = gfx::Vec2(record->boundCenter.x + offset.x, record->boundCenter.y + offset.y);
+    if (tailMode && record == m_bodyRecord) {
+        pos.y = m_bodyCenterY + m_uiRect.origin.y;
+        size.height = m_bodyHeight;
+    } else if (tailMode && record == m_tailRecord) {
+        pos.y = m_tailCenterY + m_uiRect.origin.y;
+        size.height = m_tailHeight;
+    }
+}
+
+void CCQ7ResizablePopup::placeArranged(gfx::Node* node, ControlProperty* record, gfx::Vec2 pos,
+                                       const gfx::Size& size, float hx, float hy) {
+    const int flags = record->arrangeFlag;
+    if (flags & ARRANGE_FIXED_LEFT) {
+        pos.x -= hx;
+    } else if ((flags & ARRANGE_FIXED_RIGHT) && horizontalFixingAllowed(flags)) {
+        pos.x += hx;
+    }
+    if (flags & ARRANGE_FIXED_TOP) {
+        pos.y += hy;
+    } else if (flags & ARRANGE_FIXED_BOTTOM) {
+        pos.y -= hy;
+    }
+    node->setPosition(pos);
+    if (auto* font = dynamic_cast<CCQ7Font*>(node)) {
+        if (font->isLayoutEnabled()) {
+            font->setLayoutContent(size, font->getLayoutAlignment(), font->getVertAlignment(),
+                                   font->getLayoutLineSpacing());
+        } else {
+            font->setContentSize(size);
+        }
+        return;
+    }
+    afterArrange(node, record, size);
 }
 
 void CCQ7ResizablePopup::resizeByBodyTextContentSize(const gfx::Size& size) {

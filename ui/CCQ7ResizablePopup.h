@@ -96,6 +96,19 @@ protected:
     /// Extra placement of a non-font control after it took its position (the base: nothing).
     virtual void afterArrange(gfx::Node* node, ControlProperty* record, const gfx::Size& size);
 
+    /// Arrange flags of every other top-level control against the reference rectangle (the
+    /// "<scene>resize" control becomes the resize record). `keepAuthored`: the record's own flags
+    /// are kept and layer controls stretch in width too.
+    void classifyControls(const gfx::Rect& reference, ControlProperty* extraRole, bool keepAuthored);
+    /// A control's arranged size (stretch flags) and position (record centre plus offset, or its
+    /// tail-mode place) before the inside and fixing rules.
+    void arrangedSizeAndPosition(ControlProperty* record, const gfx::Size& growth, const gfx::Vec2& offset,
+                                 bool tailMode, gfx::Size& size, gfx::Vec2& pos) const;
+    /// Moves the position by (hx, hy) along the fixing flags and gives the node it and the size
+    /// (a font as its layout box, else `afterArrange`).
+    void placeArranged(gfx::Node* node, ControlProperty* record, gfx::Vec2 pos, const gfx::Size& size, float hx,
+                       float hy);
+
     /// The record's rectangle in the root's space (a child's origin converted through world space).
     gfx::Rect rectInRoot(ControlProperty* record) const;
     /// The record of the first existing name, and its node as a font.

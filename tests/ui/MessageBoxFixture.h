@@ -11,6 +11,21 @@
 
 namespace msgbox_test {
 
+/// The balloon frame of a 120 x 60 layout: scene 0 as "<scene>resize" at its centre, scene 1 as
+/// "<_scene>tail" at the middle of its bottom edge.
+inline void balloonFrameTracks(q7spr::MultiScene& m) {
+    auto& frame = m.track("<scene>resize", 1);
+    frame.scene = 0;
+    frame.hasHeader = true;
+    frame.header.x = 60;
+    frame.header.y = 30;
+    auto& tail = m.track("<_scene>tail", 1);
+    tail.scene = 1;
+    tail.hasHeader = true;
+    tail.header.x = 60;
+    tail.header.y = 0;
+}
+
 /// A layer below the boxes that counts the Back keys it sees.
 class BackKeyCounter : public gfx::Layer {
 public:

@@ -28,16 +28,7 @@ protected:
             auto& m = w.multiScene(name, 1000);
             m.bound(0, {0, 0}, {120, 60});
             m.track("<bound>", 4).setScript("<bound>", 0, 60, 120, 0);
-            auto& frame = m.track("<scene>resize", 1);
-            frame.scene = 0;
-            frame.hasHeader = true;
-            frame.header.x = 60;
-            frame.header.y = 30;
-            auto& tail = m.track("<_scene>tail", 1);
-            tail.scene = 1;
-            tail.hasHeader = true;
-            tail.header.x = 60;
-            tail.header.y = 0;
+            msgbox_test::balloonFrameTracks(m);
             utiltest::TextTrack(m, "<text>body", 10, 50, 110, 10);
             m.track("<layer>00", 4).setScript("", 0, 400, 600, 0);
         }
