@@ -7,6 +7,7 @@ namespace STORYMODE {
 
 namespace {
 bool g_storyModeForTest = false;  // switch behind IsStoryMode
+int g_specialModeForTest = 0;     // switch behind GetSpecialModeType
 }  // namespace
 
 bool IsStoryMode() { return g_storyModeForTest; }
@@ -14,6 +15,10 @@ bool IsStoryMode() { return g_storyModeForTest; }
 bool IsVisibleDiceGuage() { return true; }
 
 void SetStoryModeForTest(bool on) { g_storyModeForTest = on; }
+
+int GetSpecialModeType() { return g_specialModeForTest; }
+
+void SetSpecialModeTypeForTest(int mode) { g_specialModeForTest = mode; }
 
 void SetGamePause() { cCallTrace::record("STORYMODE::SetGamePause"); }
 

@@ -19,6 +19,11 @@ void SetStoryModeExit(int stage, int world, int value, bool showMap);
 // Not wired yet: will answer whether the stage shows the dice gauge; true (every online game shows it).
 bool IsVisibleDiceGuage();
 
+// Not wired yet: will answer the special mode of the running special stage; the test switch below (0 at start).
+int GetSpecialModeType();
+// Not wired yet: test switch behind GetSpecialModeType until the special stages exist.
+void SetSpecialModeTypeForTest(int mode);
+
 // Not wired yet: test switch behind IsStoryMode until story mode exists (off at start).
 void SetStoryModeForTest(bool on);
 

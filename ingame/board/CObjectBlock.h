@@ -50,6 +50,42 @@ public:
     // Not wired yet: will offer the block for the story forced takeover; sets state 9.
     virtual void BLOCK_SELECT_FORCE_TAKEOVER(int delayMs, CMessengerObject* sender);
 
+    // --- the theme boards and the story stages ---
+    // Not wired yet: will offer the block for the rule-change board's land-up; does nothing.
+    virtual void BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will offer the block for the rule-change board's build-up; does nothing.
+    virtual void BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will build a special structure (kind, look) on the block; does nothing.
+    virtual void BLOCK_BUILD_SPECIAL(int delayMs, CMessengerObject* sender, int kind, int look);
+    // Not wired yet: will play the boss board's top structure (kind, new and previous colour, -1 none); does nothing.
+    virtual void BLOCK_BUILD_CARROT(int delayMs, CMessengerObject* sender, int kind, int colour, int previousColour);
+    // Not wired yet: will play a tower being built in a colour (-1 none); does nothing.
+    virtual void BLOCK_BUILD_TOWER(int delayMs, CMessengerObject* sender, int kind, int colour);
+    // Not wired yet: will play the festival effect; does nothing.
+    virtual void BLOCK_EFFECT_FESTIVAL(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will put a story bomb on the block; does nothing.
+    virtual void BLOCK_CREATE_BOMB(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the bomb being taken from the block; does nothing.
+    virtual void BLOCK_BOMB_IS_GOT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play a bomb's toll rise (special flag, multiple); does nothing.
+    virtual void BLOCK_EFFECT_TOLLS_UP_BY_BOMB(int delayMs, CMessengerObject* sender, int flag, int multiple);
+    // Not wired yet: will play the magic wand's toll rise; does nothing.
+    virtual void BLOCK_EFFECT_TOLLS_UP_BY_MAGICWAND(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will offer the block for the city exchange of a server seat; does nothing.
+    virtual void BLOCK_SELECT_EXCHANGECITY(int delayMs, CMessengerObject* sender, int serverSeat);
+    // Not wired yet: will offer the block for a thrown festival; does nothing.
+    virtual void BLOCK_THROW_FESTIVAL(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the cannon aiming at the block; does nothing.
+    virtual void BLOCK_TAKE_AIM(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play a bomb of a server seat hitting the block; does nothing.
+    virtual void BLOCK_THROW_BOMB(int delayMs, CMessengerObject* sender, int serverSeat);
+
+    /// The block is raised (the rule-change board's land-up).
+    bool isRaiseBlock() const { return m_bRaise; }
+    void setRaiseBlock(bool raised) { m_bRaise = raised; }
+    /// The block is owned by a player who is neither the server seat nor, in a team game, its team mate.
+    bool isPNumProperty_Enemy(int serverSeat) const;
+
     /// The block is owned by the server seat or, in a team game, by its team mate.
     bool isPumProperty_IncludeTeam(int serverSeat) const;
 
@@ -58,4 +94,5 @@ protected:
 
     int m_nBlockIndex = -1;           ///< block index
     stSTRUCT_INFO m_stStructInfo{};   ///< ownership and structures
+    bool m_bRaise = false;            ///< raised by a land-up
 };

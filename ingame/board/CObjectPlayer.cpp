@@ -26,3 +26,6 @@ void CObjectPlayer::PLAYER_GATE_MOVE(int, CMessengerObject*, int, int, int) {}
 void CObjectPlayer::PLAYER_FORCEMOVE(int, CMessengerObject*, int, int) {}
 void CObjectPlayer::PLAYER_ACTIVITY_WIN(int, CMessengerObject*) {}
 void CObjectPlayer::PLAYER_ACTIVITY_LOSE(int, CMessengerObject*) {}
+
+void CObjectPlayer::PLAYER_ATTACK_ALARM(int, CMessengerObject*, int, int, bool) {}
+void CObjectPlayer::PLAYER_ADVENTURE_LEVELUP_ALARM(int, CMessengerObject*, int, int) {}

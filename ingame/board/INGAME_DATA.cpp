@@ -3,6 +3,8 @@
 
 #include "core/cGlobal.h"
 #include "data/cRoom.h"
+#include "ingame/board/CObjectBoard.h"
+#include "ingame/board/CObjectPlayer.h"
 #include "rules/CRgnInfo.h"
 
 namespace INGAME {
@@ -33,4 +35,22 @@ bool IsApplyMonopoly(int, EFinishType type) {
 }
 
 }  // namespace DATA
+
+namespace BLOCK {
+
+bool IsAdditionalConstruction(const stSTRUCT_INFO* record, int seat) {
+    if (!record || !record->bOwnerFlag) return false;
+    for (int kind = PROPERTY_KIND_VILLA; kind <= PROPERTY_KIND_HOTEL; ++kind) {
+        if (record->stStruct.cCell[kind]) continue;
+        cGlobal* global = cSingleton<cGlobal>::sharedClass();
+        const ROOMINFO* room = global->getRoomInfo();
+        CRgnInfo* tables = global->getRgnInfoWithMode();
+        const CObjectPlayer* token = seat >= 0 && seat < 4 ? g_pObjPlayer[seat] : nullptr;
+        if (!room || !tables || !token) return false;
+        return token->getLapCount() >= tables->GetLimitBuild(room->mapKind, kind);
+    }
+    return !record->stStruct.cCell[PROPERTY_KIND_LANDMARK];
+}
+
+}  // namespace BLOCK
 }  // namespace INGAME

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/RulesTypes.h"
+#include "rules/stSTRUCT_INFO.h"
 
 /// Queries of the running game's board (board view).
 ///
@@ -23,4 +24,13 @@ bool IsValidBlockIndex(int block);
 bool IsApplyMonopoly(int seed, EFinishType type);
 
 }  // namespace DATA
+
+namespace BLOCK {
+
+/// One more structure can be added to the block for the client seat: false for a null or unowned record;
+/// with villa, building or hotel missing, whether the seat's token has the laps the running map kind asks
+/// for the first missing one; with all four standing, while no landmark stands.
+bool IsAdditionalConstruction(const stSTRUCT_INFO* record, int seat);
+
+}  // namespace BLOCK
 }  // namespace INGAME

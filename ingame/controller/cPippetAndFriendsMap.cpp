@@ -5,6 +5,7 @@
 
 #include "ingame/controller/cBokbulbok.h"
 #include "ingame/controller/cGamePacketReader.h"
+#include "ingame/controller/cMapThemeSounds.h"
 #include "ingame/scene/CSceneGame.h"
 
 cPippetAndFriendsMap* cPippetAndFriendsMap::node() {
@@ -25,6 +26,12 @@ bool cPippetAndFriendsMap::initPacketFunction() {
     AddPacketFunction(23019, [this](char* packet, int length) { OnSC_BOKBULBOK_CARD_OPEN(packet, length); });
     return base;
 }
+
+void cPippetAndFriendsMap::initSoundFileName() {
+    mapbase::InstallThemeSounds(mapbase::PlainVoices("Music/PippetStart.mp3", "Music/PippetEnd.mp3"));
+}
+
+void cPippetAndFriendsMap::OnSC_TURN_STATE(char* packet, int length) { cMapBase::OnSC_TURN_STATE(packet, length); }
 
 cBokbulbok* cPippetAndFriendsMap::getBokbulbok() const {
     CSceneGame* scene = getGameScene();

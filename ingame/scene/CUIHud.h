@@ -32,6 +32,9 @@ public:
     virtual void setInPlay(bool inPlay) { m_bInPlay = inPlay; }
     // Not wired yet: will reset the HUD's tint to white at once; does nothing.
     virtual void ResetTintWhite() {}
+    // Not wired yet: will count the shown money up or down to the new amount; adds to the amount kept.
+    virtual void AddDisplayMoney(long long amount) { m_llDisplayMoney += amount; }
+    long long getDisplayMoney() const { return m_llDisplayMoney; }
 
     char getAutoPlayer() const { return m_cAutoPlayer; }
     bool getBadNetworkFlag() const { return m_bBadNetwork; }
@@ -49,6 +52,7 @@ protected:
     bool m_bTurnColor = false;      ///< turn colour on
     bool m_bTouchEnabled = true;    ///< the HUD takes touches
     bool m_bInPlay = false;         ///< the seat is in play
+    long long m_llDisplayMoney = 0; ///< money added to the display
 };
 
 /// The HUD of the boss board: also the player's adventure level and attack value.
