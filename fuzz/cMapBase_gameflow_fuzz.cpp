@@ -5,22 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/cGlobal.h"
-#include "data/GlobalDataManager.h"
+#include "fuzz/FuzzGameBoard.h"
 #include "fuzz/FuzzSupport.h"
 #include "host/engine/EngineTestHooks.h"
-#include "ingame/board/CAlarmBoard.h"
-#include "ingame/board/CObjectBlock.h"
-#include "ingame/board/CObjectBoard.h"
-#include "ingame/board/CObjectPlayer.h"
-#include "ingame/controller/CMessenger.h"
 #include "ingame/controller/cMapBase.h"
-#include "ingame/scene/CUIHud.h"
-#include "rules/CRgnInfo.h"
-#include "tests/data/RoomSeats.h"
 #include "tests/net/WireBytes.h"
 #include "tests/rules/ComputerGame.h"
-#include "tests/rules/RulesDataFiles.h"
 
 namespace {
 
@@ -30,46 +20,12 @@ const int kIds[] = {19008, 19010, 19011, 21008, 21009, 21010, 21011, 21012, 2101
 constexpr size_t kIdCount = sizeof(kIds) / sizeof(kIds[0]);
 
 struct Game {
-    GlobalDataManager balance;
-    gfx::RefPtr<cMapBase> controller;
-    gfx::RefPtr<CObjectBoard> board;
-    std::vector<gfx::RefPtr<CObjectBlock>> blocks;
-    gfx::RefPtr<CObjectPlayer> tokens[4];
-    gfx::RefPtr<CAlarmBoard> alarms;
+    fuzzsupport::GameBoard& view = fuzzsupport::GameBoard::Get("gameflow");
+    gfx::RefPtr<cMapBase> controller = cMapBase::node();
 };
 
 Game& TheGame() {
-    static Game* game = nullptr;
-    if (game) return *game;
-    game = new Game();
-    static RulesDataFiles files(fuzzsupport::TempDir() + "/gameflow");
-    files.Write();
-    files.LoadSeedConfig(game->balance);
-    auto* tables = new CRgnInfo();
-    tables->SetGlobalDataManager(&game->balance);
-    tables->Load(files.OnlineFiles());
-    cGlobal* global = cSingleton<cGlobal>::sharedClass();
-    global->setRgnInfo(tables);
-    cRoom* room = cSingleton<cRoom>::sharedClass();
-    for (int seat = 0; seat < 4; ++seat) {
-        roomtest::seatPlayer(*room, seat, 9001 + seat, 0);
-        room->GetPlayerInfo(seat)->m_iSvrPNum = (seat + 2) % 4;
-    }
-    global->GetMyPlayerInfo()->UI.userUID = 9001;
-    game->board = CObjectBoard::create();
-    g_pObjBoard = game->board.get();
-    for (int b = 0; b < RulesDataFiles::kBlocks; ++b) {
-        game->blocks.push_back(CObjectBlock::create(b));
-        g_pObjBlock.push_back(game->blocks.back().get());
-    }
-    for (int seat = 0; seat < 4; ++seat) {
-        game->tokens[seat] = CObjectPlayer::create(seat);
-        g_pObjPlayer[seat] = game->tokens[seat].get();
-        game->board->setHud(seat, seat == 1 ? CUIHUdTervania::create() : CUIHud::create());
-    }
-    game->alarms = CAlarmBoard::create();
-    g_pAlarmBoard = game->alarms.get();
-    game->controller = cMapBase::node();
+    static Game* game = new Game();
     return *game;
 }
 
@@ -112,9 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int id = kIds[data[0] % kIdCount];
     std::string message = nettest::Plain(static_cast<int16_t>(id), nettest::Bytes(data + 1, data + size));
     game.controller->OnReceive(&message[0], id, static_cast<int>(message.size()));
-    // The delayed presentation of one input is dropped before the next.
-    CMessenger* queue = cSingleton<CMessenger>::sharedClass();
-    queue->clear();
-    queue->init();
+    fuzzsupport::GameBoard::DropDelayed();
     return 0;
 }

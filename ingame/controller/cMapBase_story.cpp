@@ -228,14 +228,15 @@ void cMapBase::RecvSSC_STORYMODE_THROWBOMB(const _stSTORY_SPECIALMODE_COMMON& pa
     const int seat = seatOf(packet.nValue);
     CObjectPlayer* view = seat >= 0 && seated(seat) ? token(seat) : nullptr;
     if (isMine(seat) && view) {
+        const ROOMINFO* info = roomInfo();
+        const bool firstTurn = info && info->shLeftGameTurnCount == info->shMAXGameTurnCount;
+        CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+        const CObjectPlayer* first = data ? token(data->getFirstTurnPNum()) : nullptr;
         if (!g_pObjBoard) return;
         const int own = view->getCurrentBlock();
         g_pObjBoard->setReserveDiceType(kDiceTypeBomb);
         g_pObjBoard->BOARD_ARRIVAL_POSISTION(true, own, false);
         g_pObjBoard->BOARD_DICE_CONTROL_ENVIRONMENT(0, this, seat, own, false);
-        const ROOMINFO* info = roomInfo();
-        const bool firstTurn = info && info->shLeftGameTurnCount == info->shMAXGameTurnCount;
-        const CObjectPlayer* first = token(cSingleton<CInGameData>::sharedClass()->getFirstTurnPNum());
         if (!firstTurn || (first && first->getCurrentBlock() != 0)) {
             g_pObjBoard->BOARD_VISIBLE_DICE_BTN(1000, this);
             g_pObjBoard->BOARD_DEFAULT_FOCUS(0, this);
