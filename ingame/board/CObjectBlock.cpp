@@ -51,6 +51,9 @@ void CObjectBlock::BLOCK_SELECT_EXCHANGECITY(int, CMessengerObject*, int) {}
 void CObjectBlock::BLOCK_THROW_FESTIVAL(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_TAKE_AIM(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_THROW_BOMB(int, CMessengerObject*, int) {}
+void CObjectBlock::BLOCK_KITBROOK_REMOTE_BUILD_EFFECT(int, CMessengerObject*) {}
+void CObjectBlock::BLOCK_RAISE_PRECEDENCE_EFFECT(int, CMessengerObject*) {}
+void CObjectBlock::BLOCK_RAISE_RELEASE(int, CMessengerObject*) {}
 
 bool CObjectBlock::isPNumProperty_Enemy(int serverSeat) const {
     return m_stStructInfo.bOwnerFlag && !isPumProperty_IncludeTeam(serverSeat);

@@ -80,6 +80,13 @@ public:
     // Not wired yet: will play a bomb of a server seat hitting the block; does nothing.
     virtual void BLOCK_THROW_BOMB(int delayMs, CMessengerObject* sender, int serverSeat);
 
+    // Not wired yet: will play the rule-change board's remote-build effect; does nothing.
+    virtual void BLOCK_KITBROOK_REMOTE_BUILD_EFFECT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the raised-block effect; does nothing.
+    virtual void BLOCK_RAISE_PRECEDENCE_EFFECT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will lower a raised block; does nothing.
+    virtual void BLOCK_RAISE_RELEASE(int delayMs, CMessengerObject* sender);
+
     /// The block is raised (the rule-change board's land-up).
     bool isRaiseBlock() const { return m_bRaise; }
     void setRaiseBlock(bool raised) { m_bRaise = raised; }

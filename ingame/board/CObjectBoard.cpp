@@ -137,6 +137,10 @@ void CObjectBoard::BOARD_POP_TAKE_OVER(int, CMessengerObject*, long long, long l
 void CObjectBoard::BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int, CMessengerObject*, int, int) {}
 void CObjectBoard::BOARD_POP_THROW_FESTIVAL_SELECT(int, CMessengerObject*, int, int) {}
 void CObjectBoard::BOARD_CREATE_CANNON(int, CMessengerObject*) {}
+void CObjectBoard::BOARD_POP_SELECT_TOWER_NOTICE(int, CMessengerObject*, int) {}
+void CObjectBoard::BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(int, CMessengerObject*, int) {}
+void CObjectBoard::BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(int, CMessengerObject*, int, int) {}
+void CObjectBoard::BOARD_POP_ATTACK_DEFENCE(int, CMessengerObject*, int, int, int, int) {}
 
 int CObjectBoard::GetApplyAbility(int, int) const { return 0; }
 

@@ -192,6 +192,15 @@ public:
                                                                     int card);
     // Not wired yet: will show the thrown-festival selection notice; does nothing.
     virtual void BOARD_POP_THROW_FESTIVAL_SELECT(int delayMs, CMessengerObject* sender, int seat, int value);
+    // Not wired yet: will show the boss board's tower choice notice of a seat; does nothing.
+    virtual void BOARD_POP_SELECT_TOWER_NOTICE(int delayMs, CMessengerObject* sender, int seat);
+    // Not wired yet: will show the rule-change board's special-block choice notice of a seat; does nothing.
+    virtual void BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(int delayMs, CMessengerObject* sender, int seat);
+    // Not wired yet: will play the rule-change board's special-block effect of a seat on a block; does nothing.
+    virtual void BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(int delayMs, CMessengerObject* sender, int seat, int block);
+    // Not wired yet: will open the defence popup of a kept card (spn, card, block, attacker's card); does nothing.
+    virtual void BOARD_POP_ATTACK_DEFENCE(int delayMs, CMessengerObject* sender, int serverSeat, int card, int block,
+                                          int attackerCard);
     // Not wired yet: will show the story cannon; does nothing.
     virtual void BOARD_CREATE_CANNON(int delayMs, CMessengerObject* sender);
     // Not wired yet: will answer a seat's ability of a kind (tenths of a percent) from its cards and items; 0.

@@ -29,3 +29,4 @@ void CObjectPlayer::PLAYER_ACTIVITY_LOSE(int, CMessengerObject*) {}
 
 void CObjectPlayer::PLAYER_ATTACK_ALARM(int, CMessengerObject*, int, int, bool) {}
 void CObjectPlayer::PLAYER_ADVENTURE_LEVELUP_ALARM(int, CMessengerObject*, int, int) {}
+void CObjectPlayer::PLAYER_KITBROOK_HERMES_ICON(int, CMessengerObject*, bool) {}

@@ -55,6 +55,8 @@ public:
 
     // Not wired yet: will show the token's attack value change (old, new, flag); does nothing.
     virtual void PLAYER_ATTACK_ALARM(int delayMs, CMessengerObject* sender, int oldValue, int newValue, bool flag);
+    // Not wired yet: will show or hide the rule-change board's speed icon on the token; does nothing.
+    virtual void PLAYER_KITBROOK_HERMES_ICON(int delayMs, CMessengerObject* sender, bool show);
     // Not wired yet: will show the token's adventure level-up (level, rise); does nothing.
     virtual void PLAYER_ADVENTURE_LEVELUP_ALARM(int delayMs, CMessengerObject* sender, int level, int rise);
 

@@ -30,6 +30,8 @@ constexpr int kCarrotRebuild = 0;
 constexpr int kCarrotTaken = 5;
 /// The automatic-play level whose attack button shows without the weak-point wait.
 constexpr int kAutoPlayFull = 2;
+/// Alarm of the other players while one picks a tower.
+constexpr int kAlarmSelectTower = 27;
 /// Advisor tips of the dice gauge.
 constexpr int kTipsGauge = 18;
 constexpr int kTipsGather = 22;
@@ -126,6 +128,26 @@ void cTervaniaMap::initSoundFileName() {
 }
 
 void cTervaniaMap::OnSC_TURN_STATE(char* packet, int length) { cMapBase::OnSC_TURN_STATE(packet, length); }
+
+void cTervaniaMap::OnSC_TAKE_OVER(char* packet, int length) {
+    cMapBase::OnSC_TAKE_OVER(packet, length);
+    SScTakeOver takeOver{};
+    if (!ReadGamePacketRecord(packet, length, &takeOver)) return;
+    checkAttackValue(seatOf(takeOver.iTakerSvrPNum), 400, false);
+    checkAttackValue(seatOf(takeOver.iTakenSvrPNum), 400, false);
+}
+
+void cTervaniaMap::OnSC_MOVE_SPECIAL_RGN_CHOICE(char* packet, int length) {
+    cMapBase::OnSC_MOVE_SPECIAL_RGN_CHOICE(packet, length);
+    SScMoveSpecialRgnChoice choice{};
+    if (!ReadGamePacketRecord(packet, length, &choice)) return;
+    const int seat = seatOf(choice.iSvrPNum);
+    if (isMine(seat)) {
+        if (g_pObjBoard) g_pObjBoard->BOARD_POP_SELECT_TOWER_NOTICE(0, this, seat);
+    } else if (CObjectPlayer* view = seat >= 0 && seated(seat) ? token(seat) : nullptr) {
+        view->PLAYER_ALARM(0, this, kAlarmSelectTower, 0);
+    }
+}
 
 // --- answers ---
 

@@ -172,6 +172,10 @@ public:
     void BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int a0, CMessengerObject*, int a2, int a3) override { rec("BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE", a0, a2, a3); }
     void BOARD_POP_THROW_FESTIVAL_SELECT(int a0, CMessengerObject*, int a2, int a3) override { rec("BOARD_POP_THROW_FESTIVAL_SELECT", a0, a2, a3); }
     void BOARD_CREATE_CANNON(int a0, CMessengerObject*) override { rec("BOARD_CREATE_CANNON", a0); }
+    void BOARD_POP_SELECT_TOWER_NOTICE(int a0, CMessengerObject*, int a2) override { rec("BOARD_POP_SELECT_TOWER_NOTICE", a0, a2); }
+    void BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(int a0, CMessengerObject*, int a2) override { rec("BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE", a0, a2); }
+    void BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(int a0, CMessengerObject*, int a2, int a3) override { rec("BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT", a0, a2, a3); }
+    void BOARD_POP_ATTACK_DEFENCE(int a0, CMessengerObject*, int a2, int a3, int a4, int a5) override { rec("BOARD_POP_ATTACK_DEFENCE", a0, a2, a3, a4, a5); }
     void AddDisplayMoney(int a0, long long a1) override {
         rec("AddDisplayMoney", a0, a1);
         CObjectBoard::AddDisplayMoney(a0, a1);
@@ -241,6 +245,9 @@ public:
     void BLOCK_THROW_FESTIVAL(int a0, CMessengerObject*) override { rec("BLOCK_THROW_FESTIVAL", a0); }
     void BLOCK_TAKE_AIM(int a0, CMessengerObject*) override { rec("BLOCK_TAKE_AIM", a0); }
     void BLOCK_THROW_BOMB(int a0, CMessengerObject*, int a2) override { rec("BLOCK_THROW_BOMB", a0, a2); }
+    void BLOCK_KITBROOK_REMOTE_BUILD_EFFECT(int a0, CMessengerObject*) override { rec("BLOCK_KITBROOK_REMOTE_BUILD_EFFECT", a0); }
+    void BLOCK_RAISE_PRECEDENCE_EFFECT(int a0, CMessengerObject*) override { rec("BLOCK_RAISE_PRECEDENCE_EFFECT", a0); }
+    void BLOCK_RAISE_RELEASE(int a0, CMessengerObject*) override { rec("BLOCK_RAISE_RELEASE", a0); }
 
     bool quiet = false;  ///< records nothing (for boards whose every block would fill the log)
 };
@@ -281,6 +288,7 @@ public:
     void PLAYER_ACTIVITY_LOSE(int a0, CMessengerObject*) override { rec("PLAYER_ACTIVITY_LOSE", a0); }
     void PLAYER_ATTACK_ALARM(int a0, CMessengerObject*, int a2, int a3, bool a4) override { rec("PLAYER_ATTACK_ALARM", a0, a2, a3, a4); }
     void PLAYER_ADVENTURE_LEVELUP_ALARM(int a0, CMessengerObject*, int a2, int a3) override { rec("PLAYER_ADVENTURE_LEVELUP_ALARM", a0, a2, a3); }
+    void PLAYER_KITBROOK_HERMES_ICON(int a0, CMessengerObject*, bool a2) override { rec("PLAYER_KITBROOK_HERMES_ICON", a0, a2); }
 };
 
 /// The boss as the boss board's handlers see it: records each call ("boss.NAME(args)").

@@ -166,5 +166,62 @@ TEST_F(cKitbrookMapTest, TheTokenRemembersWhereItsWalkWouldHaveEnded) {
     EXPECT_EQ(-1, tokens[0]->getOriginalMovePos());
 }
 
+TEST_F(cKitbrookMapTest, TheSharedHandlersAddTheRuleChangeBoardsEffects) {
+    SScRgnChanged raise{};
+    raise.iSvrPNum = kMe;
+    raise.iRgnNum = 6;
+    raise.stStructInfo.bIsLandUp = 1;
+    send(22005, raise);
+    EXPECT_TRUE(blockObjects[6]->isRaiseBlock());
+    EXPECT_EQ((Strings{"block6.BLOCK_RAISE_PRECEDENCE_EFFECT(0)", "BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(0,0,6)"}),
+              callsOf({"block6.BLOCK_RAISE", "BOARD_KITBROOK"}));
+    calls().clear();
+    raise.stStructInfo.bIsLandUp = 0;
+    send(22005, raise);
+    EXPECT_FALSE(blockObjects[6]->isRaiseBlock());
+    EXPECT_EQ((Strings{"block6.BLOCK_RAISE_RELEASE(0)"}), callsOf({"block6.BLOCK_RAISE"}));
+    calls().clear();
+    raise.iSvrPNum = 9;
+    raise.stStructInfo.bIsLandUp = 1;
+    send(22005, raise);
+    EXPECT_FALSE(blockObjects[6]->isRaiseBlock()) << "no seated player: dropped whole";
+
+    calls().clear();
+    temple->setSpecialBuildBlock(9);
+    SScChangeStruct build{};
+    build.iSvrPNum = 0;
+    build.iRgnNum = 9;
+    build.stSkill.Clear();
+    send(22004, build);
+    EXPECT_EQ((Strings{"BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(0,1,9)", "block9.BLOCK_KITBROOK_REMOTE_BUILD_EFFECT(0)"}),
+              callsOf({"BOARD_KITBROOK", "block9.BLOCK_KITBROOK"}));
+    EXPECT_EQ(-1, temple->getSpecialBuildBlock());
+
+    calls().clear();
+    send(22015, SScChanceCardGet{3, 32});
+    send(22015, SScChanceCardGet{3, 31});
+    EXPECT_EQ((Strings{"token3.PLAYER_KITBROOK_HERMES_ICON(0,false)"}), callsOf({"token3.PLAYER_KITBROOK"}));
+
+    calls().clear();
+    SScKeepChanceCardUseChoose defence{};
+    defence.iAttackPNum = 0;
+    defence.iDefendPNum = kMe;
+    defence.iChanceCardNo = 7;
+    defence.attackerChanceCardNo = 40;
+    defence.iRgnNum = 11;
+    defence.cState = 2;
+    send(22025, defence);
+    defence.iDefendPNum = 1;
+    send(22025, defence);
+    EXPECT_EQ((Strings{"BOARD_POP_ATTACK_DEFENCE(1000,2,7,11,40)", "PLAYER_ALARM(0,seat=2,alarm=57,0)"}),
+              callsOf({"BOARD_POP_ATTACK_DEFENCE", "PLAYER_ALARM"}));
+
+    calls().clear();
+    send(25197, SScMoveSpecialRgnChoice{0, kMe});
+    send(25197, SScMoveSpecialRgnChoice{0, 3});
+    EXPECT_EQ((Strings{"BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(0,0)", "PLAYER_ALARM(0,seat=3,alarm=56,0)"}),
+              callsOf({"BOARD_POP_KITBROOKMAP", "PLAYER_ALARM"}));
+}
+
 }  // namespace
 }  // namespace ingame_test

@@ -226,5 +226,18 @@ TEST_F(cTervaniaMapTest, HitPointsShowAfterTheBossesPendingDelayAndRewardsAreKep
     EXPECT_TRUE(calls().empty()) << "the counters are the boss view's";
 }
 
+TEST_F(cTervaniaMapTest, TheSharedHandlersAddTheBossBoardsChecksAndNotices) {
+    tokens[0]->setAttackValue(5);
+    tokens[1]->setAttackValue(2);
+    send(22013, SScTakeOver{kMe, 0, 4, 100});
+    EXPECT_EQ((Strings{"token0.PLAYER_ATTACK_ALARM(400,5,0,false)", "token1.PLAYER_ATTACK_ALARM(400,2,0,false)"}),
+              callsOf({"token0.PLAYER_ATTACK", "token1.PLAYER_ATTACK"}));
+    calls().clear();
+    send(25197, SScMoveSpecialRgnChoice{0, kMe});
+    send(25197, SScMoveSpecialRgnChoice{0, 1});
+    EXPECT_EQ((Strings{"BOARD_POP_SELECT_TOWER_NOTICE(0,0)", "PLAYER_ALARM(0,seat=2,alarm=27,0)"}),
+              callsOf({"BOARD_POP_SELECT_TOWER", "PLAYER_ALARM"}));
+}
+
 }  // namespace
 }  // namespace ingame_test
