@@ -82,7 +82,7 @@ void cKitbrookMap::initSoundFileName() {
 
 void cKitbrookMap::ResetTurnProcess() {
     cMapBase::ResetTurnProcess();
-    m_nKeptValue[0] = m_nKeptValue[1] = m_nKeptValue[2] = 0;
+    setKeepValues(0, 0, 0);
     m_nPendingChoice = kChoiceNone;
 }
 
@@ -236,9 +236,7 @@ bool cKitbrookMap::BlockInStateChange(int seat, int type, bool show) {
 void cKitbrookMap::OnSC_LAND_UP_OR_BUILD_UP_CHOICE(char* packet, int length) {
     SScLandUpOrBuildUpChoice choice{};
     if (!ReadGamePacketRecord(packet, length, &choice)) return;
-    m_nKeptValue[0] = choice.iLandUpRange;
-    m_nKeptValue[1] = choice.iBuildUpRange;
-    m_nKeptValue[2] = choice.iRemoteBuildWay;
+    setKeepValues(choice.iLandUpRange, choice.iBuildUpRange, choice.iRemoteBuildWay);
     const int seat = seatOf(choice.iSvrPNum);
     if (isMine(seat)) {
         const bool buildUp = BlockInStateChange(seat, kChoiceBuildUp, false);
@@ -257,7 +255,7 @@ void cKitbrookMap::OnSC_LAND_UP_OR_BUILD_UP_CHOICE(char* packet, int length) {
 void cKitbrookMap::OnSC_CHANGE_RULE(char* packet, int length) {
     SScChangeRule rule{};
     if (!ReadGamePacketRecord(packet, length, &rule)) return;
-    if (rule.iChangeRuleType == 0 || rule.iChangeRuleType == 1) m_bRule[rule.iChangeRuleType] = 1;
+    setRuleFlag(rule.iChangeRuleType, true);
     if (g_pObjBoard) g_pObjBoard->BOARD_KITBROOK_SPECIAL_BLOCK_CHANGE(0, this, rule.iChangeRuleType);
 }
 
@@ -270,8 +268,8 @@ void cKitbrookMap::OnSC_ORIGINAL_MOVE_POS(char* packet, int length) {
 void cKitbrookMap::OnSEND_GAME_INFO_TEMPLEMAP(char* packet, int length) {
     SScSendGameInfoTempleMap info{};
     if (!ReadGamePacketRecord(packet, length, &info)) return;
-    m_bRule[0] = info.iLandUpPossible == 1 ? 1 : 0;
-    m_bRule[1] = info.iStartChangeOpen == 1 ? 1 : 0;
+    setRuleFlag(0, info.iLandUpPossible == 1);
+    setRuleFlag(1, info.iStartChangeOpen == 1);
     if (!isFirstRuleOpen()) return;
     const stMapRgnInfo* board = INGAME::DATA::GetMapRgnInfo();
     for (CObjectBlock* view : g_pObjBlock)

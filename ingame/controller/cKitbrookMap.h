@@ -70,8 +70,20 @@ public:
     int getBuildUpRange() const { return m_nKeptValue[1]; }
     int getRemoteBuildWay() const { return m_nKeptValue[2]; }
     int getPendingChoice() const { return m_nPendingChoice; }
+    void setPendingChoice(int choice) { m_nPendingChoice = choice; }
     bool isFirstRuleOpen() const { return m_bRule[0] != 0; }
     bool isSecondRuleOpen() const { return m_bRule[1] != 0; }
+    /// The same by index: kept value 0..2 (0 outside), rule switch 0 or 1 (false outside).
+    int getKeepValue(int index) const { return index >= 0 && index < 3 ? m_nKeptValue[index] : 0; }
+    void setKeepValues(int first, int second, int third) {
+        m_nKeptValue[0] = first;
+        m_nKeptValue[1] = second;
+        m_nKeptValue[2] = third;
+    }
+    bool getRuleFlag(int index) const { return index >= 0 && index < 2 && m_bRule[index] != 0; }
+    void setRuleFlag(int index, bool on) {
+        if (index >= 0 && index < 2) m_bRule[index] = on ? 1 : 0;
+    }
 
 protected:
     cKitbrookMap() = default;
