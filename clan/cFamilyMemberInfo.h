@@ -6,28 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "data/ModelWireRecords.h"
 #include "net/GlobalWireRecords.h"
 
-#pragma pack(push, 1)
-/// The server's clan member record (840 bytes). Only the fields used so far are named.
-///
-/// | Off | Type     | Field       |
-/// | 636 | char[65] | szNickName  |
-/// | 800 | 32 B     | observeGame |
-struct stFAMILY_MEMBER_INFO {
-    uint8_t fields[636];                ///< Not wired yet: the member fields before the nickname
-    char szNickName[65];                ///< nickname, NUL-padded
-    uint8_t fields2[99];                ///< Not wired yet: the member fields after the nickname
-    FRIEND_OBSERVE_GAME_INFO observeGame;  ///< the game the member plays (game key at 820, observers at 828)
-    uint8_t fields3[8];                 ///< Not wired yet: the last member fields
-
-    std::string nickName() const { return std::string(szNickName, strnlen(szNickName, sizeof(szNickName) - 1)); }
-};
-#pragma pack(pop)
-static_assert(sizeof(stFAMILY_MEMBER_INFO) == 840, "stFAMILY_MEMBER_INFO is 840 bytes");
-static_assert(offsetof(stFAMILY_MEMBER_INFO, szNickName) == 636, "nickname at 636");
-static_assert(offsetof(stFAMILY_MEMBER_INFO, observeGame) + offsetof(FRIEND_OBSERVE_GAME_INFO, i64UniqueKey) == 820,
-              "game key at 820");
 
 /// One clan member, owned by the clan state.
 class cFamilyMemberInfo {
@@ -49,10 +30,44 @@ public:
     int64_t getRoomInviteTime() const { return m_roomInviteTime; }
     void setRoomInviteTime(int64_t time) { m_roomInviteTime = time; }
 
+    /// Copies in the 840-byte record.
+    void setFamilyMemberInfo(const stFAMILY_MEMBER_INFO& info) { std::memcpy(&m_info, &info, sizeof(m_info)); }
+    cFamilyMemberInfo* getFamilyMemberInfo() { return this; }
+    /// A cool-down at 0 or below becomes 0; otherwise it is lowered by the elapsed seconds.
+    void updateInvitingTime(float elapsed) {
+        if (m_inviteRemainTime <= 0.0f)
+            m_inviteRemainTime = 0.0f;
+        else
+            m_inviteRemainTime -= elapsed;
+    }
+    float getInviteRemainTime() const { return m_inviteRemainTime; }
+    void setInviteRemainTime(float seconds) { m_inviteRemainTime = seconds; }
+    /// Keeps the later of the stored and the given time.
+    void setCheerupPointSendTime(int64_t time) {
+        if (time > m_cheerupPointSendTime) m_cheerupPointSendTime = time;
+    }
+    int64_t getCheerupPointSendTime() const { return m_cheerupPointSendTime; }
+    void setPopularPoint(int64_t points) { m_popularPoint = points; }
+    int64_t getPopularPoint() const { return m_popularPoint; }
+    /// The member's observed game (not owned).
+    void setObserveInfo(FRIEND_OBSERVE_GAME_INFO_RESULT* info) { m_observeInfo = info; }
+    FRIEND_OBSERVE_GAME_INFO_RESULT* getObserveInfo() const { return m_observeInfo; }
+    /// A new week: the weekly ranking points of the member record and the popular points become 0.
+    void renewWeek() {
+        std::memset(reinterpret_cast<uint8_t*>(&m_info) + kWeeklyRankPointOffset, 0, sizeof(int64_t));
+        m_popularPoint = 0;
+    }
+    /// Offset of the member record's weekly ranking points (int64).
+    static const size_t kWeeklyRankPointOffset = 709;
+
 private:
     stFAMILY_MEMBER_INFO m_info;   ///< the server's record
     bool m_isLogin = false;        ///< logged in
     int m_snsType = 0;             ///< social login kind
     std::string m_snsUID;          ///< social id
     int64_t m_roomInviteTime = 0;  ///< last room invitation
+    FRIEND_OBSERVE_GAME_INFO_RESULT* m_observeInfo = nullptr;  ///< the member's observed game, not owned
+    float m_inviteRemainTime = 0.0f;     ///< invitation cool-down, seconds
+    int64_t m_cheerupPointSendTime = 0;  ///< when cheer-up points were last sent
+    int64_t m_popularPoint = 0;          ///< popular points
 };

@@ -9,6 +9,7 @@
 #include "data/cBookMarkFriendInfo.h"
 #include "data/cFriendInfo.h"
 #include "data/cGameResultHistoryInfo.h"
+#include "clan/cClanManager.h"
 #include "data/cInventory.h"
 #include "data/cRoom.h"
 #include "host/render/Q7Json.h"
@@ -156,7 +157,7 @@ void cGlobal::Init() {
     m_MyPlayer.Clear();
     if (m_EtcRoomInfo) std::memset(m_EtcRoomInfo, 0, sizeof(*m_EtcRoomInfo));
     m_AccessToken.clear();
-    m_friendInviteInfo.Clear();
+    m_friendInviteInfo.clear();
     m_IsGameServerMove = false;
     std::memset(&m_GameServerMoveInfo, 0, sizeof(m_GameServerMoveInfo));
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->CloseScript(false);
@@ -474,6 +475,27 @@ cBookMarkFriendInfo* cGlobal::getBookMarkFriendInfo(int64_t uid) {
     if (!m_BookMarkFriend) return nullptr;
     auto found = m_BookMarkFriend->find(uid);
     return found == m_BookMarkFriend->end() ? nullptr : found->second;
+}
+
+int cGlobal::GetRelationshipFromFriendsList(int64_t uid) {
+    if (GetFriendInfo(uid)) return 1;
+    cBookMarkFriendInfo* bookmark = getBookMarkFriendInfo(uid);
+    return bookmark && bookmark->getInfo()->friendType == 4 ? 2 : 0;
+}
+
+int cGlobal::GetRelationshipFromClanMemerList(int64_t uid) {
+    cClanManager* clan = cSingleton<cClanManager>::m_pInstance;
+    return clan && clan->getMemberData(uid) ? 3 : 0;
+}
+
+bool cGlobal::isShowFriendPicture(int64_t uid, int choice) {
+    if (uid == m_MyPlayer.getUserUid()) return true;
+    switch (choice) {
+    case 0: return true;
+    case 1: return GetFriendInfo(uid) != nullptr;
+    case 2: return getBookMarkFriendInfo(uid) != nullptr;
+    default: return false;
+    }
 }
 
 cFriendInfo* cGlobal::GetJuniorFriend() {

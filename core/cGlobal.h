@@ -267,7 +267,8 @@ struct _ITEM_INFO;
     S(GetWorldParam)
 
 /// Other strings with a non-virtual pair: the session's encrypted info, the last friend key asked for,
-/// the running store purchase, the server-state addresses, the web answer and the pending world change.
+/// the running store purchase, the server-state addresses, the web answer, the pending world change and the
+/// store page of the application (the update notice opens it).
 #define CGLOBAL_OTHER_STRINGS(S) \
     S(EncryptedInfo)             \
     S(SendFriendLastUID)         \
@@ -278,7 +279,8 @@ struct _ITEM_INFO;
     S(CAFE_URL)                  \
     S(RequestWebServerData)      \
     S(PurchaseMatInfo)           \
-    S(SendWorld)
+    S(SendWorld)                 \
+    S(StoreURL)
 
 /// The process-wide game state (bases gfx::Ref, then cSingleton<cGlobal>; reached through gGlobal).
 ///
@@ -477,6 +479,14 @@ public:
     cFriendInfo* GetFriendInfo(int64_t uid);
     /// The bookmark stored under uid; null when none.
     cBookMarkFriendInfo* getBookMarkFriendInfo(int64_t uid);
+    /// 1 for a messenger friend, 2 for a bookmark of relation 4 (mutual), else 0.
+    int GetRelationshipFromFriendsList(int64_t uid);
+    /// 3 when the clan state knows the user as a member of the user's clan, else 0.
+    int GetRelationshipFromClanMemerList(int64_t uid);
+    /// The user's own uid always; else by the picture choice: 0 everyone, 1 friends, 2 bookmarks, else none.
+    bool isShowFriendPicture(int64_t uid, int choice);
+    /// The address of the small picture (the address itself).
+    static std::string makeUrlPictureSmall(const std::string& url) { return url; }
     /// The friend right below the player (cUtil::GetJuniorFriendUID): the messenger friend's object when listed,
     /// else a new object converted from the bookmark of that uid; null when none. The object always comes
     /// retained for the caller, who releases it.

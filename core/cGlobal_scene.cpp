@@ -254,6 +254,7 @@ int cGlobal::getTotalUserNum() {
 bool cGlobal::isOtherPlayerReady() {
     cRoom* room = cRoom::sharedClass();
     for (int seat = 1; seat < 4; ++seat) {
+        if (!room->checkPlayerInfo(seat)) continue;
         cPlayer* player = room->GetPlayerInfo(seat);
         if (player && player->Ps.PlayState != 2) return false;
     }

@@ -311,8 +311,8 @@ void cSceneManager::EnterObserveGame(int64_t uid, eOBSERVE_SEARCH_TYPE source) {
             break;
         case eOBSERVE_SEARCH_TYPE_FACEBOOK:
             if (cFriendInfo* friendInfo = global->GetFriendInfo(uid)) {
-                if (friendInfo->getObserveGame().i64UniqueKey > 0) {
-                    record.game = friendInfo->getObserveGame();
+                if (friendInfo->getObserveInfo().i64UniqueKey > 0) {
+                    record.game = friendInfo->getObserveInfo();
                     record.i64UserUID = uid;
                     record.i64WeeklyPopularPoint = friendInfo->getWeeklyPopularPoint();
                 }
@@ -320,8 +320,8 @@ void cSceneManager::EnterObserveGame(int64_t uid, eOBSERVE_SEARCH_TYPE source) {
             break;
         case eOBSERVE_SEARCH_TYPE_BOOKMARK:
             if (cBookMarkFriendInfo* bookmark = global->getBookMarkFriendInfo(uid)) {
-                if (bookmark->getObserveGame().i64UniqueKey > 0) {
-                    record.game = bookmark->getObserveGame();
+                if (bookmark->getObserveInfo().i64UniqueKey > 0) {
+                    record.game = bookmark->getObserveInfo();
                     record.i64UserUID = uid;
                 }
             }

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/cPlayer.h"
+#include "data/FriendInviteInfo.h"
+#include "net/GlobalWireRecords.h"
 
 #pragma pack(push, 1)
 
@@ -105,7 +106,14 @@ struct _USER_POP_INFO {
     void clear() { *this = _USER_POP_INFO(); }
 };
 
-/// One clan chat line. Not wired yet: the chat fields.
+/// The three texts of a friend row of the ranking list.
+struct _FriendRankDisplayInfo {
+    std::string name;   ///< the friend's name
+    std::string score;  ///< the score text
+    std::string rank;   ///< the rank text
+};
+
+/// The two texts of one clan chat line.
 struct _ChatInfo {
     std::string name; ///< speaker
     std::string text; ///< line
@@ -116,20 +124,58 @@ struct _ReportTargeInfo {
     int64_t userUID = 0; ///< reported user
 };
 
-/// The banner store entry of a user. Not wired yet: the banner fields.
+#pragma pack(push, 1)
+/// One rotating banner of the user's banner store (93 bytes), kept under its banner id.
 struct _USER_BANNER_INFO {
-    int32_t bannerId = 0; ///< banner id
+    int64_t leadValue = 0;        ///< +0 echoed by the banner buy request
+    uint8_t reserved8[8] = {};    ///< +8 not read by the client
+    int32_t bannerId = 0;         ///< +16 banner id (the key)
+    int32_t bannerKind = 0;       ///< +20 1 card banner, 2 item banner
+    uint8_t reserved24[4] = {};   ///< +24 not read by the client
+    int64_t endTime = 0;          ///< +28 end, server seconds
+    int32_t itemId[4] = {};       ///< +36 item id of slot 0 to 3
+    int32_t stepCount[4] = {};    ///< +52 step counter of slot 0 to 3
+    int32_t priceGroup[4] = {};   ///< +68 price group of slot 0 to 3
+    int32_t discountSlot = 0;     ///< +84 index of the discounted slot
+    int32_t discountPercent = 0;  ///< +88 discount percent of that slot
+    uint8_t reserved92 = 0;       ///< +92 not read by the client
 };
+static_assert(sizeof(_USER_BANNER_INFO) == 93, "_USER_BANNER_INFO is 93 bytes");
 
-/// One landmark achievement of a collection. Not wired yet: the achievement fields.
+/// One landmark achievement of a collection (16 bytes).
 struct _USER_ACHIEVEMENT_LANDMARK {
-    int32_t landmarkId = 0; ///< landmark id
+    int32_t landmarkId = 0; ///< +0 landmark id
+    int32_t value = 0;      ///< +4 second value
+    int32_t reserved = 0;   ///< +8 not read by the client
+    int32_t state = 0;      ///< +12 1 new, 2 collected, 3 reward received
 };
+static_assert(sizeof(_USER_ACHIEVEMENT_LANDMARK) == 16, "_USER_ACHIEVEMENT_LANDMARK is 16 bytes");
 
-/// One character collection state. Not wired yet: the collection fields.
+/// One character collection of the user (36 bytes).
 struct stCharacterCollection {
-    int32_t collectionId = 0; ///< collection id
+    int32_t groupIndex = 0;      ///< +0 collection id
+    int32_t charStockId[6] = {}; ///< +4 owned-card uids, below 1 = empty
+    int32_t buffOnOff = 0;       ///< +28 above 0: the buff is on
+    int32_t nLevel = 0;          ///< +32 collection level
 };
+static_assert(sizeof(stCharacterCollection) == 36, "stCharacterCollection is 36 bytes");
+
+/// One received growth-package reward (16 bytes).
+struct _stGROWTH_ITEM_INFO {
+    int32_t nGrowthItem = 0;  ///< +0 package item id (the key)
+    int32_t nGrowIndex = 0;   ///< +4 reward step
+    int32_t nlevel = 0;       ///< +8 kept with the record
+    int32_t nRewardItem = 0;  ///< +12 kept with the record
+};
+static_assert(sizeof(_stGROWTH_ITEM_INFO) == 16, "_stGROWTH_ITEM_INFO is 16 bytes");
+
+/// One achievement count (8 bytes).
+struct _ACHIEVE_INFO {
+    int32_t achieveKind = 0;     ///< +0 achievement kind
+    int32_t accomplishCount = 0; ///< +4 count reached
+};
+static_assert(sizeof(_ACHIEVE_INFO) == 8, "_ACHIEVE_INFO is 8 bytes");
+#pragma pack(pop)
 
 /// One collection buff level. Not wired yet: the buff fields.
 struct _stCollectionBuffInfo {
@@ -162,27 +208,33 @@ struct stRANKINGPACKAGE_USER {
     int64_t endDate = 0; ///< end of the offer, server seconds
 };
 
-/// The three-games play bonus counters. Not wired yet: the bonus fields.
-struct stThreeTimePlayRewardCount {
-    int32_t count = 0; ///< games counted
-};
-
 #pragma pack(push, 1)
+/// The three-games play bonus counters (16 bytes).
+struct stThreeTimePlayRewardCount {
+    int32_t nThreeTimePlayCount = 0;       ///< +0 games counted
+    int32_t nThreeTimePlayRewardCount = 0; ///< +4 rewards taken
+    int64_t nThreeTimePlayRewardTime = 0;  ///< +8 last reward, server seconds
+};
+static_assert(sizeof(stThreeTimePlayRewardCount) == 16, "stThreeTimePlayRewardCount is 16 bytes");
+
+/// The three-games reward state of a player (44 bytes).
+struct stRewardThreeTimeGame {
+    int32_t nTypeID = 0;                   ///< +0
+    int32_t nrewardItem = 0;               ///< +4
+    int32_t nCount = 0;                    ///< +8
+    int32_t nPlayMaxCount = 0;             ///< +12
+    int32_t nRewardFlag = 0;               ///< +16
+    int64_t nLastRewardTime = 0;           ///< +20
+    stThreeTimePlayRewardCount rewardInfo; ///< +28
+};
+static_assert(sizeof(stRewardThreeTimeGame) == 44, "stRewardThreeTimeGame is 44 bytes");
+
 /// The purchase record of one mileage shop item (16 bytes), keyed by its first field.
 struct _USER_MILEAGE_SHOP_INFO {
-    int32_t itemId = 0;      ///< mileage shop item id (the key)
-    uint8_t rest[12] = {};   ///< Not wired yet: the purchase fields the mileage shop reads
+    int32_t itemId = 0;       ///< +0 mileage shop item id (the key)
+    int32_t buyCount = 0;     ///< +4 bought in the current period
+    int64_t periodTime = 0;   ///< +8 server time of the period it counts for
 };
 static_assert(sizeof(_USER_MILEAGE_SHOP_INFO) == 16, "_USER_MILEAGE_SHOP_INFO is 16 bytes");
 #pragma pack(pop)
 
-/// The friend invitation being answered. Not wired yet: the invitation fields.
-struct FriendInviteInfo {
-    int64_t inviterUID = 0; ///< inviter
-    void Clear() { *this = FriendInviteInfo(); }
-};
-
-/// One growth-package reward. Not wired yet: the reward fields.
-struct _stGROWTH_ITEM_INFO {
-    int32_t rewardId = 0; ///< reward id
-};

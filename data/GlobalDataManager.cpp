@@ -209,6 +209,7 @@ void GlobalDataManager::ApplyOptionData() {
             break;
         }
     }
+    OPTION_CONSTANTS_LOADED = true;
 }
 
 void GlobalDataManager::ApplySarnOptionData() {

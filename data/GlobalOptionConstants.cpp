@@ -4,6 +4,7 @@
 int64_t MIN_GAME_PLAY_TARNEL_MONEY = 4000000;
 int64_t MAX_INIT_MONEY = 0;
 int64_t MAX_TARNEL_MONEY = 100000000000LL;
+bool OPTION_CONSTANTS_LOADED = false;
 int64_t MAX_COIN = 1000000000;
 int64_t MAX_S_POINT = 200;
 int64_t MAX_RECV_S_POINT = 50;
@@ -289,6 +290,7 @@ const OptionConstantBinding* GetOptionConstantBindings(size_t* count) {
 }
 
 void ResetOptionConstantsForTest() {
+    OPTION_CONSTANTS_LOADED = false;
     for (const OptionConstantBinding& binding : kBindings) {
         if (binding.wide) *binding.wide = binding.initial;
         if (binding.narrow) *binding.narrow = static_cast<int32_t>(binding.initial);

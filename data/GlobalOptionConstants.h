@@ -7,6 +7,9 @@
 // Each constant holds its start value until the first option load; `GlobalDataManager::ApplyOptionData`
 // then writes it from the live option of seed 0 (see the binding table for the option index of each).
 
+/// False until the first `ApplyOptionData`; currency caps are not checked before.
+extern bool OPTION_CONSTANTS_LOADED;
+
 extern int64_t MIN_GAME_PLAY_TARNEL_MONEY;
 extern int64_t MAX_INIT_MONEY;
 extern int64_t MAX_TARNEL_MONEY;

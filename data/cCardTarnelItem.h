@@ -1,20 +1,58 @@
-// @file One owned character card (so far the level and point values the utility family shows).
+// @file One owned character card as the server reports it.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
-#include "data/cTarnelItem.h"
+#include "data/ModelWireRecords.h"
 
-/// An owned character card: a `cTarnelItem` of item type 2 with its item id, level and the point values
-/// of its abilities. Owned by the inventory that holds it.
-class cCardTarnelItem : public cTarnelItem {
+struct _ITEM_INFO;
+
+/// An owned character card: the server's record and the client's new and lock flags. Owned by the inventory
+/// (or the tutorial's demonstration data) that holds it.
+///
+/// --- Points of attention ---
+/// - A card whose item id has no row of the item table is empty: its uid and level read 0.
+class cCardTarnelItem {
 public:
-    cCardTarnelItem(int64_t ownedUid, int itemId, int level) : cTarnelItem(ownedUid, 2), m_itemId(itemId), m_level(level) {}
+    cCardTarnelItem() { std::memset(&m_info, 0, sizeof(m_info)); }
+    /// A card of the uid, item id and level (one copy).
+    cCardTarnelItem(int64_t ownedUid, int itemId, int level) : cCardTarnelItem() {
+        m_info.OwnedItemUID = ownedUid;
+        m_info.nCard_ItemID = itemId;
+        m_info.nUpgradeLevel = level;
+        m_info.nCount = 1;
+    }
+    virtual ~cCardTarnelItem() = default;
 
-    // Not wired yet: will read the item id from the server's owned-card record (int32 at byte 8).
-    int getItemId() const { return m_itemId; }
-    // Not wired yet: will read the level from the server's owned-card record (int32 at byte 12).
-    int getCardLevel() const { return m_level; }
+    virtual bool getIsNew() const { return m_isNew; }
+    virtual void setIsNew(bool isNew) { m_isNew = isNew; }
+    virtual stCARD_ITEM getHaveItem() const { return m_info; }
+    virtual void setHaveItem(stCARD_ITEM info) { m_info = info; }
+    virtual bool getIsLock() const { return m_isLock; }
+    virtual void setIsLock(bool isLock) { m_isLock = isLock; }
+    stCARD_ITEM* GetHaveItem() { return &m_info; }
+    /// Replaces the record whole; null is ignored.
+    void SetHaveItem(const stCARD_ITEM* info) {
+        if (info) std::memcpy(&m_info, info, sizeof(m_info));
+    }
+    /// The item-table row of the card; null when missing.
+    const _ITEM_INFO* getItemInfo() const;
+    bool isEmpty() const { return getItemInfo() == nullptr; }
+
+    /// 0 when empty, else the record's owned uid.
+    int64_t getOwnedItemUid() const { return isEmpty() ? 0 : m_info.OwnedItemUID; }
+    int getItemId() const { return m_info.nCard_ItemID; }
+    int getItemInfoUid() const { return isEmpty() ? 0 : m_info.nCard_ItemID; }
+    /// Copies owned (the low 32 bits).
+    int getHaveCount() const { return static_cast<int32_t>(m_info.nCount); }
+    /// 0 when empty, else nUpgradeLevel.
+    int getCardLevel() const { return isEmpty() ? 0 : m_info.nUpgradeLevel; }
+    bool isEnchantedCard() const { return getCardLevel() > 1; }
+    /// -1 when empty, else the row's character type.
+    int getCardCharacterType() const;
+    /// The owned uid is the user's equipped card.
+    bool isEquipped() const;
     // Not wired yet: will sum the lucky abilities of the card's character type at the level; answers the
     // value set for the tests.
     int getLuckyPointToLevel(int /*level*/) const { return m_luckyPoint; }
@@ -27,8 +65,9 @@ public:
     }
 
 private:
-    int m_itemId;            ///< item id of the card
-    int m_level;             ///< upgrade level
+    bool m_isNew = false;    ///< added since last shown
+    stCARD_ITEM m_info;      ///< the server's record
+    bool m_isLock = false;   ///< locked against selling
     int m_luckyPoint = 0;    ///< lucky points (tests)
     int m_discountPoint = 0; ///< discount points (tests)
 };

@@ -1,30 +1,59 @@
-// @file One owned cube (magic bean) of the inventory (so far what the local notifications read).
+// @file One owned cube (magic bean) as the server reports it.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
-/// An owned cube: its item and, once its opening has started, the time the opening ends.
-/// Owned by the inventory that holds it.
+#include "data/ModelWireRecords.h"
+
+struct _CUBE_DATA_INFO;
+
+/// An owned cube: the server's record and the client's new flag. Owned by the inventory (or the tutorial's
+/// demonstration data) that holds it.
+///
+/// --- Points of attention ---
+/// - A new wrapper holds a zero record whose slotNum is -1 (no slot).
 class cCubeItem {
 public:
-    cCubeItem(int64_t cubeUid, int itemId, int64_t openEndTime)
-        : m_cubeUid(cubeUid), m_itemId(itemId), m_openEndTime(openEndTime) {}
+    cCubeItem() {
+        std::memset(&m_info, 0, sizeof(m_info));
+        m_info.slotNum = -1;
+    }
+    /// A cube of the uid and cube id, ready at completeTime (0: not planted), in no slot.
+    cCubeItem(int64_t cubeUid, int cubeId, int64_t completeTime) : cCubeItem() {
+        m_info.cubeUID = cubeUid;
+        m_info.cubeStockID = cubeId;
+        m_info.completeTime = completeTime;
+    }
     virtual ~cCubeItem() = default;
 
-    // Not wired yet: will read the cube uid, item id and opening end from the server's owned-cube record.
-    int64_t getCubeUid() const { return m_cubeUid; }
-    int getItemId() const { return m_itemId; }
+    virtual bool getIsNew() const { return m_isNew; }
+    virtual void setIsNew(bool isNew) { m_isNew = isNew; }
+
+    CUBE_INFO* GetCubeItem() { return &m_info; }
+    const CUBE_INFO* GetCubeItem() const { return &m_info; }
+    /// Replaces the record whole; null is ignored.
+    void SetCubeItem(const CUBE_INFO* info) {
+        if (info) std::memcpy(&m_info, info, sizeof(m_info));
+    }
+    /// The cube-table row of cubeStockID; null without item tables.
+    const _CUBE_DATA_INFO* getCubeInfo() const;
+    /// No cube-table row of a cube id.
+    bool isEmpty() const;
+
+    int64_t getCubeUid() const { return m_info.cubeUID; }
+    int getItemId() const { return m_info.cubeStockID; }
+    int getSlotNum() const { return m_info.slotNum; }
     /// The 64-bit server time at which the opening ends; 0 while the cube waits to be started.
-    int64_t getOpenEndTime() const { return m_openEndTime; }
+    int64_t getOpenEndTime() const { return m_info.completeTime; }
     // Not wired yet: will be the name key of the cube's item row (cInventory::GetItemInfo); the key given for
     // now ("" when the item has no row).
     const std::string& getItemNameKey() const { return m_itemNameKey; }
     void setItemNameKey(const std::string& key) { m_itemNameKey = key; }
 
 private:
-    int64_t m_cubeUid;          ///< owned uid
-    int m_itemId;               ///< item id of the cube
-    int64_t m_openEndTime;      ///< end of the opening, 0 waiting
+    bool m_isNew = false;       ///< added or updated since last shown
+    CUBE_INFO m_info;           ///< the server's record
     std::string m_itemNameKey;  ///< name key of the item row
 };

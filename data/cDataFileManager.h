@@ -234,6 +234,8 @@ public:
     int getRgnInfoClientMapKind() const { return m_rgnInfoClientMapKind; }
     /// The block row of the held board, else null.
     const _RGNINFO_CLIENT* GetRgnInfoClient(int rgnNo) const;
+    /// The in-game notice row of the id, else null.
+    const _INGAME_NOTICE* GetInGameNoticeData(int noticeId) const;
 
     // ---- Item, card, dice and collection lookups ----
 
@@ -329,6 +331,14 @@ public:
     std::vector<PUZZLE_PCS_INFO> getPuzzlePCSData(int mapIndex) const;
     /// The in-game alarm row of an id, or null.
     const _IngameAlarm* getIngameAlarm(int id) const;
+    /// The effect row of a map event by its serial number, or null.
+    const _stMapEventInfo_effect* GetMapEventInfoEffect(int serial) const;
+    /// The advisor's guide row of a type, only when its map kinds hold `mapKind` (0 to 63); else null.
+    const RECOMMEND_GUIDE_INFO* GetRecommendGuideInfoData(int type, int mapKind) const;
+    /// The turn-state tip row of a seed (0 to 6) and turn state, or null.
+    const _TURNSTATE_TIPDATA* GetTurnStateTipDate(int seed, int state) const;
+    /// The story advice of a chance card for the map kind, else for map kind 0; a text of "0" counts as none.
+    const _STORYMODE_RECOMMENDINFO* GetStoryModeRecommendInfo(int card, int mapKind) const;
     /// The row's balloon multi-scene; "" without a row.
     std::string getIngameAlarmMultiScene(int id) const;
     /// The row's message key of slot 0..8 (the map kind); "" without a row or outside 0..8.
@@ -370,6 +380,8 @@ public:
     const std::vector<TokenLevelSpriteInfo>& getTokenLevelSprites() const { return m_vecTokenLevelSprite; }
     const std::map<int, _CharacterRankBoardResource>& getCharacterRankBoards() const { return m_mapCharacterRankBoard; }
     const std::map<int, _CharacterBoardResource>& getCharacterBoards() const { return m_mapCharacterBoard; }
+    /// The community links of the current language, in table order.
+    const std::vector<CCommunityInfo>& getCommunityInfoList() const { return m_vecCommunityInfo; }
     /// The number of floating banners held.
     int getFloatingBannerSize() const { return static_cast<int>(m_vecFloatBanner.size()); }
     // Not wired yet: will answer the locale text of the current language's locale row; "" for now.

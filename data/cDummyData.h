@@ -1,16 +1,97 @@
-// @file The demonstration data of the out-game tutorials (so far only its singleton).
+// @file The demonstration cards, accessories, cubes, hearts and mails of the out-game tutorials.
 #pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "core/cSingleton.h"
 
-/// The demonstration data of the out-game tutorials (cSingleton<cDummyData>). Only its singleton exists yet; the application object deletes it
+class cCardTarnelItem;
+class cCubeItem;
+class cMailBoxInfo;
+class cReceiveSocialPointInfo;
+class cSkillItem;
+class cSkillManager;
+class cTarnelItemManager;
+
+/// The demonstration data of the out-game tutorials (cSingleton<cDummyData>); the application object deletes it
 /// at the end of the process.
 ///
-/// Points of attention:
+/// --- Points of attention ---
+/// - Each map is made by the first add of its kind and owns its objects; a clear deletes it again.
+/// - Every getter answers nothing (and list getters leave the vector untouched) unless an out-game tutorial
+///   script is in use, although the maps keep their objects.
 /// - Main thread only.
 class cDummyData : public cSingleton<cDummyData> {
 public:
+    typedef std::map<int64_t, cCardTarnelItem*> CardMap;
+    typedef std::map<int64_t, cSkillItem*> SkillMap;
+    typedef std::map<int64_t, cCubeItem*> CubeMap;
+    typedef std::map<int64_t, cReceiveSocialPointInfo*> SocialMap;
+    typedef std::map<int64_t, cMailBoxInfo*> MailMap;
+
     cDummyData();
-    // Not wired yet: will free the demonstration records.
     ~cDummyData() override;
+    cDummyData(const cDummyData&) = delete;
+    cDummyData& operator=(const cDummyData&) = delete;
+
+    bool checkCard() const { return scriptRuns() && m_cards; }
+    bool checkSkill() const { return scriptRuns() && m_skills; }
+    bool checkCube() const { return scriptRuns() && m_cubes; }
+    bool checkSocial() const { return scriptRuns() && m_socials; }
+    bool checkMail() const { return scriptRuns() && m_mails; }
+
+    cCardTarnelItem* getCard(int64_t uid) const;
+    cSkillItem* getSkill(int64_t uid) const;
+    cCubeItem* getCube(int64_t uid) const;
+    /// The first cube in uid order planted in the slot.
+    cCubeItem* getCube(int slot) const;
+    cReceiveSocialPointInfo* getSocial(int64_t uid) const;
+    cMailBoxInfo* getMail(int64_t uid) const;
+
+    /// Empties and fills the vector in uid order when the check passes; answers the check.
+    bool getCardList(std::vector<cCardTarnelItem*>& out) const;
+    bool getSkillList(std::vector<cSkillItem*>& out) const;
+    bool getCubeList(std::vector<cCubeItem*>& out) const;
+    /// The map itself when the check passes, else null.
+    SocialMap* getSocialList() const { return checkSocial() ? m_socials : nullptr; }
+    MailMap* getMailList() const { return checkMail() ? m_mails : nullptr; }
+
+    /// Reuses the card of the uid or makes one: {uid, item id, level, no copies}.
+    void addCard(int64_t uid, int itemId, int level);
+    /// Reuses the accessory of the uid or makes one: {uid, skill id, enchant count, no copies}.
+    void addSkill(int64_t uid, int skillId, int enchantCount);
+    /// Destroys the accessory of the uid when the check passes; answers whether it was there.
+    bool delSkill(int64_t uid);
+    /// Reuses the cube of the uid or makes one, ready after the growth seconds of the growth row (0 without it).
+    void addCube(int64_t uid, int cubeId, int slot, int growthRow);
+    /// Reuses the heart of the uid or makes one from the system sender, received now.
+    void addSocial(int64_t uid, const std::string& senderName);
+    /// Reuses the mail of the uid or makes one, sent now and readable for 30 days.
+    void addMail(int64_t uid, const std::string& title, const std::string& text, int itemId, int currencyType,
+                 int64_t amount, int skillStoreId);
+
+    void clearCard();
+    void clearSkill();
+    void clearCube();
+    void clearSocial();
+    void clearMail();
+    /// The five clears in that order.
+    void clearAll();
+
+    /// The item and skill table managers of the table holder (null before it exists).
+    cTarnelItemManager* getTarnelItemManager() const;
+    cSkillManager* getSkillManager() const;
+
+private:
+    /// An out-game tutorial script is in use.
+    static bool scriptRuns();
+
+    CardMap* m_cards = nullptr;     ///< demonstration cards by owned uid
+    SkillMap* m_skills = nullptr;   ///< demonstration accessories by owned uid
+    CubeMap* m_cubes = nullptr;     ///< demonstration cubes by owned uid
+    SocialMap* m_socials = nullptr; ///< demonstration hearts by heart uid
+    MailMap* m_mails = nullptr;     ///< demonstration mails by mail uid
 };

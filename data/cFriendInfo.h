@@ -1,73 +1,117 @@
-// @file A messenger friend of the player.
+// @file A friend of the player from the social login or the game.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
+#include "data/ModelAccessors.h"
+#include "data/ModelWireRecords.h"
 #include "host/engine/Ref.h"
 #include "net/GlobalWireRecords.h"
 
 /// One messenger friend (reference counted; the global state's friend map holds one reference).
+///
+/// --- Points of attention ---
+/// - User uid, database connection id, rank and last week's rank start at -1, the picture setting at 3,
+///   everything else at 0 or empty.
 class cFriendInfo : public gfx::Ref {
 public:
     cFriendInfo() = default;
     ~cFriendInfo() override = default;
 
-    // Not wired yet: the friend lists will fill the friend's fields; the values given for now.
-    virtual int64_t getUserUID() { return m_userUID; }
-    virtual void setUserUID(int64_t uid) { m_userUID = uid; }
-    virtual bool getIsLogin() { return m_isLogin; }
-    virtual void setIsLogin(bool login) { m_isLogin = login; }
-    /// The friend is a friend of the player in the game too.
-    virtual bool getIsFriend() { return m_isFriend; }
-    virtual void setIsFriend(bool isFriend) { m_isFriend = isFriend; }
-    /// The friend hides its login state.
-    virtual bool getHideLoginInfo() { return m_hideLoginInfo; }
-    virtual void setHideLoginInfo(bool hide) { m_hideLoginInfo = hide; }
-    /// Weekly score and database connection id.
-    virtual int64_t getScore() { return m_score; }
-    virtual void setScore(int64_t score) { m_score = score; }
-    virtual int getDBConnectID() { return m_dbConnectID; }
-    virtual void setDBConnectID(int id) { m_dbConnectID = id; }
-    virtual std::string getNickName() { return m_nickName; }
-    virtual void setNickName(const std::string& name) { m_nickName = name; }
-    /// The friend's social login kind and social id.
-    virtual int getSnsType() { return m_snsType; }
-    virtual void setSnsType(int type) { m_snsType = type; }
-    virtual std::string getSnsUID() { return m_snsUID; }
-    virtual void setSnsUID(const std::string& id) { m_snsUID = id; }
-    /// The game the friend plays and the friend's weekly popular points.
-    const FRIEND_OBSERVE_GAME_INFO& getObserveGame() const { return m_observeGame; }
-    void setObserveGame(const FRIEND_OBSERVE_GAME_INFO& game) { m_observeGame = game; }
-    virtual int64_t getWeeklyPopularPoint() { return m_weeklyPopularPoint; }
-    virtual void setWeeklyPopularPoint(int64_t points) { m_weeklyPopularPoint = points; }
+    ORVITH_MODEL_FIELD(bool, IsLogin, m_isLogin)
+    ORVITH_MODEL_FIELD(bool, IsSpriteLoad, m_isSpriteLoad)
+    ORVITH_MODEL_FIELD(bool, IsFriend, m_isFriend)
+    ORVITH_MODEL_TEXT(NickName, m_nickName)
+    /// The platform player id, also the key of the friend's picture.
+    ORVITH_MODEL_TEXT(PlayerID, m_playerId)
+    ORVITH_MODEL_FIELD(int, SnsType, m_snsType)
+    ORVITH_MODEL_TEXT(PictureURL, m_pictureUrl)
+    ORVITH_MODEL_FIELD(int, MessageBlocked, m_messageBlocked)
+    ORVITH_MODEL_FIELD(int64_t, UserUID, m_userUID)
+    ORVITH_MODEL_FIELD(int, DBConnectID, m_dbConnectId)
+    ORVITH_MODEL_FIELD(int, Rank, m_rank)
+    ORVITH_MODEL_FIELD(int, Level, m_level)
+    ORVITH_MODEL_FIELD(int64_t, Score, m_score)
+    ORVITH_MODEL_FIELD(int64_t, LastWeekScore, m_lastWeekScore)
+    ORVITH_MODEL_FIELD(int64_t, UpdateDateTime, m_updateDateTime)
+    ORVITH_MODEL_FIELD(bool, PlayLastWeek, m_playLastWeek)
+    ORVITH_MODEL_FIELD(bool, SPBlocked, m_spBlocked)
+    ORVITH_MODEL_FIELD(bool, HideLoginInfo, m_hideLoginInfo)
+    ORVITH_MODEL_FIELD(bool, Quiescence, m_quiescence)
+    ORVITH_MODEL_FIELD(int, LastWeekRank, m_lastWeekRank)
+    ORVITH_MODEL_FIELD(int, MyPic, m_myPic)
     /// Seconds before the friend may be invited again.
-    virtual float getUpdateInvitingTime() { return m_updateInvitingTime; }
-    virtual void setUpdateInvitingTime(float seconds) { m_updateInvitingTime = seconds; }
-    /// Seconds before the friend may be invited to the app again.
-    virtual float getUpdateAppInvitingTime() { return m_updateAppInvitingTime; }
-    virtual void setUpdateAppInvitingTime(float seconds) { m_updateAppInvitingTime = seconds; }
-    /// Whether the friend refuses messenger messages.
-    virtual bool getMessageBlocked() { return m_messageBlocked; }
-    virtual void setMessageBlocked(bool blocked) { m_messageBlocked = blocked; }
+    ORVITH_MODEL_FIELD(float, UpdateInvitingTime, m_updateInvitingTime)
+    /// Seconds before the friend may be invited to the application again.
+    ORVITH_MODEL_FIELD(float, UpdateAppInvitingTime, m_updateAppInvitingTime)
     /// When the friend was last invited, server seconds.
-    virtual int64_t getInviteTime() { return m_inviteTime; }
-    virtual void setInviteTime(int64_t time) { m_inviteTime = time; }
+    ORVITH_MODEL_FIELD(int64_t, InviteTime, m_inviteTime)
+    ORVITH_MODEL_FIELD(int, LastLoginUpdateTime, m_lastLoginUpdateTime)
+    ORVITH_MODEL_FIELD(int, EquipCardItemInfoID, m_equipCardItemInfoId)
+    ORVITH_MODEL_FIELD(int, EquipCardLevel, m_equipCardLevel)
+    ORVITH_MODEL_FIELD(int, WeekSingleWinNum, m_weekSingleWinNum)
+    ORVITH_MODEL_FIELD(int, WeekSingleLoseNum, m_weekSingleLoseNum)
+    ORVITH_MODEL_FIELD(int, WeekTeamWinNum, m_weekTeamWinNum)
+    ORVITH_MODEL_FIELD(int, WeekTeamLoseNum, m_weekTeamLoseNum)
+    ORVITH_MODEL_TEXT(SnsUID, m_snsUID)
+    ORVITH_MODEL_TEXT(DisplayName, m_displayName)
+    /// Up to four characters are kept.
+    virtual std::string getNationCode() const { return m_nationCode.get(); }
+    virtual void setNationCode(const std::string& code) { m_nationCode.set(code); }
+    ORVITH_MODEL_FIELD(bool, NationPlayer, m_nationPlayer)
+    ORVITH_MODEL_FIELD(int64_t, FamID, m_famId)
+    virtual stEMBLEM_INFO& getEmblemInfo() { return m_emblem; }
+    ORVITH_MODEL_FIELD(int, ConsecutiveWin, m_consecutiveWin)
+    ORVITH_MODEL_FIELD(int, WeeklyPopularPoint, m_weeklyPopularPoint)
+    ORVITH_MODEL_FIELD(int64_t, weekResetTime, m_weekResetTime)
+    /// The game the friend plays.
+    virtual FRIEND_OBSERVE_GAME_INFO& getObserveInfo() { return m_observeInfo; }
+
+    /// The small picture's address when the friend's picture may be shown, else "".
+    std::string getPictureSmall() const;
 
 private:
-    int64_t m_userUID = 0;              ///< user uid
-    bool m_isLogin = false;             ///< logged in
-    bool m_isFriend = false;            ///< a friend in the game too
-    bool m_hideLoginInfo = false;       ///< hides its login state
-    std::string m_nickName;             ///< nickname
-    int64_t m_score = 0;                ///< weekly score
-    int m_dbConnectID = 0;              ///< database connection id
-    int m_snsType = 0;                  ///< social login kind
-    std::string m_snsUID;               ///< social id
-    FRIEND_OBSERVE_GAME_INFO m_observeGame{};  ///< the game the friend plays
-    int64_t m_weeklyPopularPoint = 0;   ///< weekly popular points
-    float m_updateInvitingTime = 0.0f;    ///< invitation cool-down, seconds
-    float m_updateAppInvitingTime = 0.0f; ///< app-invitation cool-down, seconds
-    bool m_messageBlocked = false;      ///< refuses messenger messages
-    int64_t m_inviteTime = 0;           ///< last invitation
+    bool m_isLogin = false;
+    bool m_isSpriteLoad = false;
+    bool m_isFriend = false;
+    std::string m_nickName;
+    std::string m_playerId;
+    int m_snsType = 0;
+    std::string m_pictureUrl;
+    int m_messageBlocked = 0;
+    int64_t m_userUID = -1;
+    int m_dbConnectId = -1;
+    int m_rank = -1;
+    int m_level = 0;
+    int64_t m_score = 0;
+    int64_t m_lastWeekScore = 0;
+    int64_t m_updateDateTime = 0;
+    bool m_playLastWeek = false;
+    bool m_spBlocked = false;
+    bool m_hideLoginInfo = false;
+    bool m_quiescence = false;
+    int m_lastWeekRank = -1;
+    int m_myPic = 3;
+    float m_updateInvitingTime = 0.0f;
+    float m_updateAppInvitingTime = 0.0f;
+    int64_t m_inviteTime = 0;
+    int m_lastLoginUpdateTime = 0;
+    int m_equipCardItemInfoId = 0;
+    int m_equipCardLevel = 0;
+    int m_weekSingleWinNum = 0;
+    int m_weekSingleLoseNum = 0;
+    int m_weekTeamWinNum = 0;
+    int m_weekTeamLoseNum = 0;
+    std::string m_snsUID;
+    std::string m_displayName;
+    NationCode m_nationCode;
+    bool m_nationPlayer = false;
+    int64_t m_famId = 0;
+    stEMBLEM_INFO m_emblem{};
+    int m_consecutiveWin = 0;
+    int m_weeklyPopularPoint = 0;
+    int64_t m_weekResetTime = 0;
+    FRIEND_OBSERVE_GAME_INFO m_observeInfo{};
 };

@@ -14,6 +14,7 @@ cInventory::cInventory() {}
 
 cInventory::~cInventory() {
     for (auto& entry : m_items) delete entry.second;
+    for (auto& entry : m_cards) delete entry.second;
     for (auto& entry : m_termEvents) delete entry.second;
     for (auto& entry : m_events) delete entry.second;
     for (cCubeItem* cube : m_cubeSlots) delete cube;
@@ -33,12 +34,28 @@ cTarnelItem* cInventory::GetItem(int64_t ownedUid) const {
     return found == m_items.end() ? nullptr : found->second;
 }
 
+void cInventory::AddCardItem(cCardTarnelItem* card) {
+    if (!card) return;
+    const int64_t uid = card->GetHaveItem()->OwnedItemUID;
+    cCardTarnelItem*& held = m_cards[uid];
+    if (held != card) delete held;
+    held = card;
+}
+
+cCardTarnelItem* cInventory::GetCardItem(int64_t ownedUid) const {
+    auto found = m_cards.find(ownedUid);
+    return found == m_cards.end() ? nullptr : found->second;
+}
+
 cCardTarnelItem* cInventory::GetCardItemForItemUID(int itemId) const {
-    for (const auto& entry : m_items) {
-        cCardTarnelItem* card = dynamic_cast<cCardTarnelItem*>(entry.second);
-        if (card && card->getItemId() == itemId) return card;
-    }
+    for (const auto& entry : m_cards)
+        if (entry.second->getItemId() == itemId) return entry.second;
     return nullptr;
+}
+
+void cInventory::GetCardItemList(std::vector<cCardTarnelItem*>* out) const {
+    if (!out) return;
+    for (const auto& entry : m_cards) out->push_back(entry.second);
 }
 
 void cInventory::GetHaveItemList(int itemType, std::vector<cTarnelItem*>* out, int /*order*/) const {

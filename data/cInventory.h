@@ -58,8 +58,16 @@ public:
     // it), nothing for another number.
     void SetCubeItemInSlot(int slot, cCubeItem* cube);
 
+    // --- character cards (by owned uid) ---
+    // Not wired yet: the card messages will fill the cards; takes ownership and replaces the card of the same
+    // uid; null is ignored.
+    void AddCardItem(cCardTarnelItem* card);
+    /// The card of an owned uid; null when not owned.
+    cCardTarnelItem* GetCardItem(int64_t ownedUid) const;
     /// The first owned character card of an item id (in owned-uid order); null when none is owned.
     cCardTarnelItem* GetCardItemForItemUID(int itemId) const;
+    /// Appends every owned character card in owned-uid order; null is ignored.
+    void GetCardItemList(std::vector<cCardTarnelItem*>* out) const;
     // Not wired yet: will take the item-list kind (2 cards, 3 dice), honour the sort order and the
     // tutorial's demonstration list; appends the owned items of that kind in uid order.
     void GetHaveItemList(int itemType, std::vector<cTarnelItem*>* out, int order) const;
@@ -91,6 +99,7 @@ public:
 
 private:
     std::map<int64_t, cTarnelItem*> m_items;            ///< owned items by owned uid, owned
+    std::map<int64_t, cCardTarnelItem*> m_cards;        ///< owned character cards by owned uid, owned
     cTarnelItemManager* m_pTarnelItemManager = nullptr; ///< item tables, owned by the table holder
     GlobalDataManager* m_pGlobalDataManager = nullptr;  ///< balance options, owned by the table holder
     cSkillManager* m_pSkillManager = nullptr;           ///< skill tables, owned by the table holder

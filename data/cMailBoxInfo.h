@@ -1,31 +1,84 @@
-// @file One mail of the player's mailbox: the server's mail record.
+// @file One mail of the player's mailbox: the server's record and the category and quantity it carries.
 #pragma once
 
 #include <cstdint>
-#include <cstring>
+#include <string>
 
 #include "net/GlobalWireRecords.h"
 
-/// One mail: the server's 463-byte mail record kept as sent. So far only what the mail requests read.
+struct _ITEM_INFO;
+
+/// Number of seconds an event mail stays readable (30 days).
+const int64_t MAX_EVENT_MAIL_READ_LIMIT_TIME = 2592000;
+
+/// One mail. Category and quantity are derived from the record by SetInfo.
 ///
-/// Points of attention:
-/// - An empty mail (uid 0) answers 0 for its uid and item id.
+/// --- Points of attention ---
+/// - An empty mail (uid 0) counts as expired and carries nothing.
+/// - A mail is expired from its expiry second on.
+/// - Categories 0, 1, 2, 9, 22 and 23 are capped by the currencies 2, 5, 4, 10, 15 and 16.
 class cMailBoxInfo {
 public:
-    cMailBoxInfo() { std::memset(&m_info, 0, sizeof(m_info)); }
+    cMailBoxInfo();
     virtual ~cMailBoxInfo() = default;
 
-    // Not wired yet: will also derive the category and quantity of the mail's content; copies the record
-    // (null is ignored) for now.
-    void SetInfo(const MailBoxInfo* info) {
-        if (info) m_info = *info;
-    }
-    MailBoxInfo* GetInfo() { return &m_info; }
-    /// The mail uid (0 for an empty mail).
+    /// A new mail (owned by the caller) with a copy of the other's record when given.
+    static cMailBoxInfo* create(const cMailBoxInfo* other);
+    /// A new mail (owned by the caller) from the record.
+    static cMailBoxInfo* create(const _MailBoxInfo* record);
+
+    /// Copies the record and derives category and quantity; null is ignored.
+    void SetInfo(const _MailBoxInfo* record);
+    _MailBoxInfo* GetInfo() { return &m_info; }
+    const _MailBoxInfo* GetInfo() const { return &m_info; }
+    void updateData();
+    /// The item's category, else 14 for a skill-store item, else by the currency kind.
+    void updateCategory();
+    /// The item row's amount, else the record's.
+    void updateQuantity();
+    /// The catalogue row of an item id; null when missing.
+    static const _ITEM_INFO* getItemInfo(int itemId);
+    /// The catalogue row's category; -1 when missing.
+    static int getItemInfoCategory(int itemId);
+
+    int getCategory() const { return m_category; }
+    int64_t getQuantity() const { return m_quantity; }
+    bool isEmpty() const { return m_info.mailUID == 0; }
     int64_t getUid() const { return m_info.mailUID; }
-    /// The item id the mail carries (0 for an empty mail).
-    int32_t getItemInfoId() const { return m_info.mailUID == 0 ? 0 : m_info.itemInfoUID; }
+    int getItemInfoId() const { return isEmpty() ? 0 : m_info.itemInfoUID; }
+    bool isExpired() const;
+    bool isSameItem(const cMailBoxInfo* other) const { return other && other->getUid() == getUid(); }
+    bool isSameItem(int64_t uid) const { return getUid() == uid; }
+    bool isSameItemInfo(int itemId) const { return m_info.itemInfoUID == itemId; }
+    bool isCurrency() const;
+    bool isDia() const { return m_category == 0; }
+    bool isGold() const { return m_category == 1; }
+    bool isHeart() const { return m_category == 2; }
+    bool isCardPotion() const { return m_category == 22; }
+    bool isMagicItemPotion() const { return m_category == 23; }
+    bool isSkillStoreItem() const { return !isEmpty() && m_info.skillStoreIndex > 0; }
+    /// The buff time of the skill-store row; 0 for another mail.
+    int getSkillStoreItemBuffTime() const;
+    bool hasBuffTime() const { return getSkillStoreItemBuffTime() > 0; }
+    /// The opening effect of the box type row; "" for an empty mail or a missing row.
+    std::string getBoxEffectName() const;
+    bool hasEffect() const { return !getBoxEffectName().empty(); }
+    /// A capped category that would go over the cap shows the shop's over-cap message and answers false.
+    bool checkReceive(bool directReceive) const;
+    /// The same test without a message.
+    bool canReceive() const;
+    /// The player level receiving needs: switch 7 for categories 8 and 9, switch 25 for 12 and 14, else 0.
+    int getReceiveLevel() const;
+    /// The currency type capping a category; 0 for a category without a cap.
+    static int cappedCurrency(int category);
 
 private:
-    MailBoxInfo m_info;  ///< the server's record
+    _MailBoxInfo m_info;     ///< the server's record
+    int32_t m_category = -1; ///< item category of the content; -1 none
+    int64_t m_quantity = 0;  ///< what one receipt gives
+};
+
+/// The summary a finished receive-all hands to the top bar's receive effect.
+struct MailboxReceiveInfo {
+    int32_t values[8] = {};  ///< filled by the mailbox manager
 };

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "data/GlobalClientRecords.h"
+#include "data/ModelWireRecords.h"
 #include "net/GlobalWireRecords.h"
+#include "text/AbilityValues.h"
+#include "text/Currency.h"
 
 #pragma pack(push, 1)
 
@@ -20,102 +24,204 @@ struct stCUMLATIVE_LOGINTIME {
 };
 static_assert(sizeof(stCUMLATIVE_LOGINTIME) == 20, "stCUMLATIVE_LOGINTIME is 20 bytes");
 
-/// The equipped character card and dice of a user record (144 bytes).
-struct stCHARINFO {
-    int64_t ownedItemUID;           ///< owned uid of the equipped character card
-    int32_t itemInfoUID;            ///< item id of the equipped character card
-    int32_t Ability[13];            ///< the card's abilities
-    int32_t EnchantAbility[13];     ///< the equipped dice's abilities
-    int32_t nUpgradeLevel;          ///< the card's level
-    int64_t EquipDiceOwnedItemUID;  ///< owned uid of the equipped dice
-    int32_t EquipDiceItemInfoUID;   ///< item id of the equipped dice
-    int32_t EquipDiceMaxEnchantNum; ///< highest enchant level of the dice
-    int32_t EquipDiceEnchantNum;    ///< enchant level of the dice
-    int32_t nEquipCardQuestCheck;   ///< card quest check
-};
-static_assert(sizeof(stCHARINFO) == 144, "stCHARINFO is 144 bytes");
-static_assert(offsetof(stCHARINFO, EnchantAbility) == 64 && offsetof(stCHARINFO, nUpgradeLevel) == 116 &&
-                  offsetof(stCHARINFO, EquipDiceItemInfoUID) == 128 && offsetof(stCHARINFO, EquipDiceEnchantNum) == 136,
-              "stCHARINFO field offsets");
-
-/// The user's options as the user record holds them (4 bytes).
+/// The user's option flags of a user record (4 bytes).
 struct USER_OPTION {
     uint8_t isSPointRejectFlag;   ///< hearts refused
-    uint8_t isHideFlag;           ///< login state hidden
+    uint8_t isHideFlag;           ///< login information hidden
     uint8_t bookmarkFriendOption; ///< bookmark option
-    uint8_t coppa;                ///< parental consent
+    uint8_t coppa;                ///< child protection
 };
 static_assert(sizeof(USER_OPTION) == 4, "USER_OPTION is 4 bytes");
 
-/// The user record (2,587 bytes). Only the fields used so far are named.
-///
-/// | Off  | Type      | Field                 | Off  | Type      | Field                 |
-/// |    0 | int64     | userUID               | 1572 | 5 x int32 | currentWeek*, rank    |
-/// |    8 | int32     | DBConnectID           | 1592 | 92 B      | (other user fields)   |
-/// |   12 | int32     | snsType               | 1684 | int64     | weekRankScore         |
-/// |   16 | char[65]  | snsUID                | 1692 | 150 B     | (other user fields)   |
-/// |   81 | char[65]  | NickName              | 1842 | int32     | BusinessTicketCount   |
-/// |  146 | 1 B       | (other user fields)   | 1846 | int32     | FirstTicketCount      |
-/// |  147 | 4 B       | OPTION                | 1850 | 4 B       | (other user fields)   |
-/// |  151 | int32     | nMyPic                | 1854 | int32     | DiceBoosterCount      |
-/// |  155 | 4 B       | (other user fields)   | 1858 | 48 B      | (other user fields)   |
-/// |  159 | char[5]   | nation                | 1906 | int32     | activeSlotNum         |
-/// |  164 | 144 B     | stCharInfo            | 1910 | 4 x 24 B  | skillSlotinfo         |
-/// |  308 | 4 B       | (other user fields)   | 2006 | 55 B      | (other user fields)   |
-/// |  312 | int64     | FamID                 | 2061 | int32     | PKvipTicketCount      |
-/// |  320 | 64 B      | (other user fields)   | 2065 | int32     | PKvvipTicketCount     |
-/// |  384 | char[65]  | snsNickName           | 2069 | 8 B       | (other user fields)   |
-/// |  449 | 513 B     | (other user fields)   | 2077 | 24 B      | lastWeek_*, inventory |
-/// |  962 | int32     | iUserNum              | 2101 | 442 B     | (other user fields)   |
-/// |  966 | char[513] | Greeting              | 2543 | 3 x 8 B   | collectionSlots       |
-/// | 1479 | 93 B      | (other user fields)   | 2567 | 20 B      | stCumlative_loginTime |
+/// One membership entry of the VIP block (17 bytes).
+struct LOAD_VIP_INFO {
+    int32_t VIP;    ///< membership kind
+    uint8_t isVIP;  ///< member
+    int32_t year;   ///< years of membership
+    int32_t level;  ///< membership level
+    int32_t luxury; ///< luxury flag
+};
+static_assert(sizeof(LOAD_VIP_INFO) == 17, "LOAD_VIP_INFO is 17 bytes");
+
+/// The VIP block of a user record (55 bytes).
+struct LOAD_VIP {
+    int32_t count;                  ///< entries used
+    LOAD_VIP_INFO loadVipInfo[3];   ///< the entries
+};
+static_assert(sizeof(LOAD_VIP) == 55, "LOAD_VIP is 55 bytes");
+
+/// The diamond-ticket subscription of a user record (32 bytes).
+struct OWNED_SUBSCRIPTION_INFO {
+    int32_t SubscriptionID;             ///< item id of the ticket; 0 = none
+    int32_t Subscription_Reward_count;  ///< rewards taken
+    int64_t SubscriptionExpireTime;     ///< expiry, server seconds
+    int64_t SubscriptionNextRewardTime; ///< next reward, server seconds
+    int64_t SubscriptionStartTime;      ///< start, server seconds
+};
+static_assert(sizeof(OWNED_SUBSCRIPTION_INFO) == 32, "OWNED_SUBSCRIPTION_INFO is 32 bytes");
+
+/// The returning-user reward flags of a user record (16 bytes).
+struct OWEND_OLD_VERSION_USER {
+    int32_t nOldUserFlag;        ///< a user of the old version
+    int32_t nBillingRewardFlag;  ///< billing reward taken
+    int32_t nGetSCardRewardFlag; ///< card reward taken
+    int32_t nRewardFlag;         ///< reward taken
+};
+static_assert(sizeof(OWEND_OLD_VERSION_USER) == 16, "OWEND_OLD_VERSION_USER is 16 bytes");
+
+/// The weekly popularity of a user record (16 bytes).
+struct USER_GAME_PLAY {
+    int32_t WeeklyPopularPoint;        ///< this week's popular points
+    int32_t HighestWeeklyPopularPoint; ///< the best week's
+    int64_t WeeklyPopularPointReset;   ///< next reset, server seconds
+};
+static_assert(sizeof(USER_GAME_PLAY) == 16, "USER_GAME_PLAY is 16 bytes");
+
+
+/// The user record (2,587 bytes), stored as the server sent it. Offsets are in the static_asserts below.
 struct USERINFO {
-    int64_t userUID;                             ///< the user id
-    int32_t DBConnectID;                         ///< database connection id
-    int32_t snsType;                             ///< social network the user logged in with
-    char snsUID[65];                             ///< social id; "AIPLAYER" marks a computer player
-    char NickName[65];                           ///< nickname (a computer player's: its text)
-    uint8_t fields146[1];                        ///< Not wired yet: the dormant flag
-    USER_OPTION OPTION;                          ///< the user's options
-    int32_t nMyPic;                              ///< profile picture kind
-    uint8_t fields155[4];                        ///< Not wired yet: experience
-    char nation[5];                              ///< nation code (4 characters), NUL-padded
-    stCHARINFO stCharInfo;                       ///< the equipped character card and dice
-    uint8_t fields308[4];                        ///< Not wired yet: the purchase type
-    int64_t FamID;                               ///< clan id
-    uint8_t fields320[64];                       ///< Not wired yet: the member id of the user's account
-    char snsNickName[65];                        ///< social nickname
-    uint8_t fields449[513];                      ///< Not wired yet: the other user fields before the user number
-    int32_t iUserNum;                            ///< the user number (the rules engine's request identification)
-    char Greeting[513];                          ///< greeting text, NUL-padded
-    uint8_t fields2[93];                         ///< Not wired yet: the other user fields after the greeting
-    int32_t currentWeekTotalWin;                 ///< single-game wins this week
-    int32_t currentWeekTotalLose;                ///< single-game losses this week
-    int32_t currentWeekTeamWin;                  ///< team-game wins this week
-    int32_t currentWeekTeamLose;                 ///< team-game losses this week
-    int32_t totUserRankThisWeek;                 ///< all-rank position this week
-    uint8_t fields1592[92];                      ///< Not wired yet: the other user fields before the rank score
-    int64_t weekRankScore;                       ///< rank score this week
-    uint8_t fields1692[150];                     ///< Not wired yet: the other user fields before the tickets
-    int32_t BusinessTicketCount;                 ///< tickets of seed type 1
-    int32_t FirstTicketCount;                    ///< tickets of seed type 2
-    uint8_t fields1850[4];                       ///< Not wired yet: the instant seed type
-    int32_t DiceBoosterCount;                    ///< reserved double boosters (1: one for the next throw)
-    uint8_t fields3[48];                         ///< Not wired yet: the other user fields after the double boosters
-    int32_t activeSlotNum;                       ///< number of filled accessory slots
-    OWNED_SKILL_INFO skillSlotinfo[4];           ///< the equipped accessories (skill items), filled slots first
-    uint8_t fields2006[55];                      ///< Not wired yet: the VIP records
-    int32_t PKvipTicketCount;                    ///< tickets of seed type 4
-    int32_t PKvvipTicketCount;                   ///< tickets of seed type 5
-    uint8_t fields2069[8];                       ///< Not wired yet: the user fields before last week's rank
-    int32_t lastWeek_AllRank;                    ///< last week's all-rank position
-    int32_t lastWeek_TotalUser;                  ///< last week's ranked users
-    int64_t lastWeek_RankScore;                  ///< last week's rank score
-    int32_t MaxCardInventory;                    ///< card inventory size
-    int32_t MaxDiceInventory;                    ///< dice inventory size
-    uint8_t fields2101[442];                     ///< Not wired yet: the other user fields before the collections
-    int32_t collectionSlots[3][2];               ///< three collection buff slots {collection id, level}
-    stCUMLATIVE_LOGINTIME stCumlative_loginTime; ///< cumulative login time
+    int64_t userUID;                 ///< +0 the user id
+    int32_t DBConnectID;             ///< +8 sent with the start of a store purchase
+    int32_t snsType;                 ///< +12
+    char snsUID[65];                 ///< +16 social id; "AIPLAYER" marks a computer player
+    char NickName[65];               ///< +81 nickname (a computer player's: a string-table key)
+    uint8_t bQuiescence;             ///< +146
+    USER_OPTION OPTION;              ///< +147
+    int32_t nMyPic;                  ///< +151
+    int32_t exp;                     ///< +155 experience points
+    char szNation[5];                ///< +159
+    stCHARINFO stCharInfo;           ///< +164 the equipped character card and dice
+    int32_t IAPType;                 ///< +308
+    int64_t FamID;                   ///< +312 clan id
+    char sarnMemberId[64];           ///< +320
+    char snsNickName[65];            ///< +384 social nickname
+    char snsPicURL[513];             ///< +449
+    union {
+        int32_t UNum;                ///< +962 the user number of room and purchase messages
+        int32_t iUserNum;            ///< the same, under the rules engine's name
+    };
+    char Greeting[513];              ///< +966 greeting text, NUL-padded
+    uint8_t isTutorial;              ///< +1479
+    int32_t tutorial1Step;           ///< +1480
+    uint8_t isSkipTutorial;          ///< +1484
+    uint8_t isLoginRewardCoin;       ///< +1485
+    uint8_t isAppReviewReward;       ///< +1486
+    int32_t ClearAIPlay;             ///< +1487
+    int32_t isTutorialCardEnchant;   ///< +1491
+    int32_t isTutorialCardMix;       ///< +1495
+    int32_t isTutorialSkill;         ///< +1499
+    int32_t isTutorialEnchantSkill;  ///< +1503
+    uint8_t Sex;                     ///< +1507
+    int64_t DailyItemReceiveTime;    ///< +1508
+    int32_t WinNum;                  ///< +1516
+    int32_t LooseNum;                ///< +1520
+    int32_t iTeamWinNum;             ///< +1524
+    int32_t iTeamLooseNum;           ///< +1528
+    int32_t winConsecutive;          ///< +1532
+    int32_t loseConsecutive;         ///< +1536
+    int32_t loseConsecutiveRewardCount; ///< +1540
+    int64_t loseConsecutiveChangedDay;  ///< +1544
+    int32_t iDayWinNum;              ///< +1552
+    int32_t iDayLooseNum;            ///< +1556
+    int32_t IAPRecordCount;          ///< +1560
+    int64_t IAPRecordLastDate;       ///< +1564
+    int32_t currentWeekTotalWin;     ///< +1572
+    int32_t currentWeekTotalLose;    ///< +1576
+    int32_t currentWeekTeamWin;      ///< +1580
+    int32_t currentWeekTeamLose;     ///< +1584
+    int32_t totUserRankThisWeek;     ///< +1588
+    int32_t totUserCountThisWeek;    ///< +1592
+    int32_t ALGPoint;                ///< +1596
+    int64_t Coin;                    ///< +1600 diamonds, first pool
+    int64_t Coin_P;                  ///< +1608 diamonds, second pool
+    int64_t tUserMoney;              ///< +1616 game money
+    int64_t sPoint;                  ///< +1624 social points, first pool
+    int64_t sPoint_P;                ///< +1632 social points, second pool
+    int64_t sPointChargedTime;       ///< +1640
+    int64_t Gold;                    ///< +1648 gold, first pool
+    int64_t Gold_P;                  ///< +1656 gold, second pool
+    int64_t MaxSPoint;               ///< +1664
+    int32_t MaxRecvSPoint;           ///< +1672
+    int64_t tMaxWinUserMoney;        ///< +1676
+    int64_t weekRankScore;           ///< +1684 read as 0 when negative
+    int64_t MaxRankScore;            ///< +1692
+    int64_t MaxRankScore2;           ///< +1700
+    int32_t rankRecordCount1;        ///< +1708
+    int32_t rankRecordCount2;        ///< +1712
+    int32_t rankRecordCount3;        ///< +1716
+    int64_t logoutTime;              ///< +1720
+    int64_t FreeChargedDay;          ///< +1728
+    int32_t i3MonopolyWinCnt;        ///< +1736
+    int32_t iLineMonopolyWinCnt;     ///< +1740
+    int32_t iAllTourWinCnt;          ///< +1744
+    int32_t i3MonopolyLineWinCnt;    ///< +1748
+    int32_t iLineAllTourWinCnt;      ///< +1752
+    int64_t i64UserIP;               ///< +1756
+    char clientAddr[66];             ///< +1764
+    int32_t inviteCount;             ///< +1830
+    int32_t sendSPointExp;           ///< +1834
+    int32_t characterTicketCount;    ///< +1838
+    int32_t BusinessTicketCount;     ///< +1842
+    int32_t FirstTicketCount;        ///< +1846
+    int32_t m_nInstance_Seed_type;   ///< +1850
+    int32_t DiceBoosterCount;        ///< +1854 reserved double boosters (1: one for the next throw)
+    int32_t WithDrawBoosterCount;    ///< +1858
+    int32_t RandomGoldCardID;        ///< +1862
+    int32_t ODDItemCount;            ///< +1866
+    int32_t friendPlayTicketCount;   ///< +1870
+    int64_t friendPlayTicketChargedDay; ///< +1874
+    int32_t sendSPointCount;         ///< +1882
+    int32_t sendSPointQuiescenceCount; ///< +1886
+    int32_t sendSPointRewardCount;   ///< +1890
+    int64_t sendSpointCountChargedDay; ///< +1894
+    int32_t nVersion;                ///< +1902
+    int32_t activeSlotNum;           ///< +1906 number of filled accessory slots
+    OWNED_SKILL_INFO skillSlotinfo[4]; ///< +1910 the equipped accessories (skill items), filled slots first
+    LOAD_VIP loadVIP;                ///< +2006
+    int32_t PKvipTicketCount;        ///< +2061
+    int32_t PKvvipTicketCount;       ///< +2065
+    int64_t mysticPowder;            ///< +2069 powder currency
+    int32_t lastWeek_AllRank;        ///< +2077
+    int32_t lastWeek_TotalUser;      ///< +2081
+    int64_t lastWeek_RankScore;      ///< +2085
+    int32_t MaxCardInventory;        ///< +2093
+    int32_t MaxDiceInventory;        ///< +2097
+    OWNED_SKILL_BUFF_INFO skillBuffInfo[10]; ///< +2101
+    int32_t FreeNickNameTicketCount; ///< +2301
+    OWNED_SUBSCRIPTION_INFO SubScription_info; ///< +2305 diamond-ticket subscription
+    int32_t MaxRankGrade;            ///< +2337
+    int32_t MaxRankTier;             ///< +2341
+    int32_t MaxrankLastWeek;         ///< +2345
+    int32_t maxWinConsecutive;       ///< +2349
+    char szRegion[51];               ///< +2353
+    int32_t nGMTsecond;              ///< +2404
+    uint8_t bSocial_Friend_info;     ///< +2408
+    uint8_t bBookMark_friendInfo;    ///< +2409
+    int32_t IAPLastPackageItemUID;   ///< +2410
+    int64_t IAPPackageRecordLastDate; ///< +2414
+    int32_t friendPlayCount;         ///< +2422
+    uint8_t bExternalReward[3];      ///< +2426
+    uint8_t bNationPlayer;           ///< +2429
+    int32_t nNationChangeCount;      ///< +2430
+    int64_t nNationLike_index;       ///< +2434
+    int64_t tCardExpPosion;          ///< +2442 card experience potions
+    int64_t tMagicItemExpPotion;     ///< +2450 accessory experience potions
+    int32_t nArcadeMostWinGroup;     ///< +2458
+    int32_t nArcadeMostWinLeftCount; ///< +2462
+    int32_t _sumUseInstantItemPrice; ///< +2466
+    uint8_t _bRankingshield_flag;    ///< +2470
+    int32_t nGradeShieldLeftCount;   ///< +2471
+    int32_t nMatchOfFirstSkill;      ///< +2475
+    int32_t nDailyReceiveSpointCount; ///< +2479
+    OWEND_OLD_VERSION_USER stOld_user_reward; ///< +2483
+    int32_t nDayForGameCount;        ///< +2499
+    int64_t nDayForGameCount_ResetDate; ///< +2503
+    int32_t nClientBuildnumber;      ///< +2511
+    USER_GAME_PLAY stGamePlay;       ///< +2515
+    int32_t GiftCheerUpPoint;        ///< +2531
+    int64_t GiftCheerUpNextResetTime; ///< +2535
+    stCOLLECTION_BUFF stEquipcharacterCollection[3]; ///< +2543
+    stCUMLATIVE_LOGINTIME stCumlative_loginTime;     ///< +2567 cumulative login time
 
     /// The nickname, at most 64 bytes.
     std::string nickName() const { return std::string(NickName, strnlen(NickName, sizeof(NickName) - 1)); }
@@ -130,29 +236,28 @@ struct USERINFO {
     }
 };
 static_assert(sizeof(USERINFO) == 2587, "USERINFO is 2587 bytes");
-static_assert(offsetof(USERINFO, iUserNum) == 962, "user number at byte 962");
-static_assert(offsetof(USERINFO, Greeting) == 966, "greeting at byte 966");
-static_assert(offsetof(USERINFO, DiceBoosterCount) == 1854, "double boosters at byte 1854");
-static_assert(offsetof(USERINFO, snsUID) == 16 && offsetof(USERINFO, NickName) == 81 &&
-                  offsetof(USERINFO, stCharInfo) == 164 && offsetof(USERINFO, snsNickName) == 384 &&
-                  offsetof(USERINFO, activeSlotNum) == 1906 && offsetof(USERINFO, skillSlotinfo) == 1910,
-              "USERINFO field offsets");
-static_assert(offsetof(USERINFO, snsType) == 12 && offsetof(USERINFO, OPTION) == 147 &&
-                  offsetof(USERINFO, nMyPic) == 151 && offsetof(USERINFO, FamID) == 312 &&
-                  offsetof(USERINFO, BusinessTicketCount) == 1842 && offsetof(USERINFO, FirstTicketCount) == 1846 &&
-                  offsetof(USERINFO, PKvipTicketCount) == 2061 && offsetof(USERINFO, PKvvipTicketCount) == 2065,
-              "USERINFO field offsets of the requests");
-static_assert(offsetof(USERINFO, nation) == 159 && offsetof(USERINFO, currentWeekTotalWin) == 1572 &&
-                  offsetof(USERINFO, weekRankScore) == 1684 && offsetof(USERINFO, lastWeek_AllRank) == 2077 &&
-                  offsetof(USERINFO, MaxDiceInventory) == 2097 && offsetof(USERINFO, collectionSlots) == 2543,
-              "USERINFO field offsets of the ranks, inventory sizes and collections");
-static_assert(offsetof(USERINFO, stCumlative_loginTime) == 2567, "cumulative login time at byte 2567");
-static_assert(offsetof(USERINFO, DBConnectID) == 8 && offsetof(USERINFO, nation) == 159 &&
-                  offsetof(USERINFO, currentWeekTotalWin) == 1572 && offsetof(USERINFO, totUserRankThisWeek) == 1588 &&
-                  offsetof(USERINFO, weekRankScore) == 1684 && offsetof(USERINFO, lastWeek_AllRank) == 2077 &&
-                  offsetof(USERINFO, lastWeek_RankScore) == 2085 && offsetof(USERINFO, MaxCardInventory) == 2093 &&
-                  offsetof(USERINFO, MaxDiceInventory) == 2097 && offsetof(USERINFO, collectionSlots) == 2543,
-              "USERINFO ranking, inventory and collection offsets");
+static_assert(offsetof(USERINFO, DBConnectID) == 8 && offsetof(USERINFO, snsUID) == 16 &&
+                  offsetof(USERINFO, NickName) == 81 && offsetof(USERINFO, OPTION) == 147 &&
+                  offsetof(USERINFO, exp) == 155 && offsetof(USERINFO, stCharInfo) == 164 &&
+                  offsetof(USERINFO, FamID) == 312 && offsetof(USERINFO, snsNickName) == 384 &&
+                  offsetof(USERINFO, UNum) == 962 && offsetof(USERINFO, Greeting) == 966,
+              "USERINFO offsets up to the greeting");
+static_assert(offsetof(USERINFO, isTutorial) == 1479 && offsetof(USERINFO, Sex) == 1507 &&
+                  offsetof(USERINFO, IAPRecordLastDate) == 1564 && offsetof(USERINFO, Coin) == 1600 &&
+                  offsetof(USERINFO, tUserMoney) == 1616 && offsetof(USERINFO, Gold) == 1648 &&
+                  offsetof(USERINFO, MaxRecvSPoint) == 1672 && offsetof(USERINFO, weekRankScore) == 1684 &&
+                  offsetof(USERINFO, i64UserIP) == 1756 && offsetof(USERINFO, clientAddr) == 1764 &&
+                  offsetof(USERINFO, DiceBoosterCount) == 1854 && offsetof(USERINFO, sendSpointCountChargedDay) == 1894,
+              "USERINFO offsets up to the send counts");
+static_assert(offsetof(USERINFO, activeSlotNum) == 1906 && offsetof(USERINFO, skillSlotinfo) == 1910 &&
+                  offsetof(USERINFO, loadVIP) == 2006 && offsetof(USERINFO, mysticPowder) == 2069 &&
+                  offsetof(USERINFO, skillBuffInfo) == 2101 && offsetof(USERINFO, SubScription_info) == 2305 &&
+                  offsetof(USERINFO, szRegion) == 2353 && offsetof(USERINFO, bExternalReward) == 2426 &&
+                  offsetof(USERINFO, tCardExpPosion) == 2442 && offsetof(USERINFO, nGradeShieldLeftCount) == 2471 &&
+                  offsetof(USERINFO, stOld_user_reward) == 2483 && offsetof(USERINFO, stGamePlay) == 2515 &&
+                  offsetof(USERINFO, stEquipcharacterCollection) == 2543 &&
+                  offsetof(USERINFO, stCumlative_loginTime) == 2567,
+              "USERINFO offsets from the accessories on");
 
 /// The six one-byte chance-card effect counters of a play state.
 struct stGK_STATE {
@@ -212,68 +317,138 @@ static_assert(offsetof(PLAYSTATE, nAi_number) == 51, "nAi_number at 51");
 
 /// The player's clan record (49 bytes).
 struct stFAMILY_ROOM_INFO {
-    uint8_t raw[49]; ///< Not wired yet: the clan fields
+    int64_t FamID;              ///< +0 clan id
+    stEMBLEM_INFO EmblemInfo;   ///< +8 clan emblem
+    char FamilyName[33];        ///< +16 clan name, NUL-padded
 };
-static_assert(sizeof(stFAMILY_ROOM_INFO) == 49, "stFAMILY_ROOM_INFO is 49 bytes");
+static_assert(sizeof(stFAMILY_ROOM_INFO) == 49 && offsetof(stFAMILY_ROOM_INFO, FamilyName) == 16,
+              "stFAMILY_ROOM_INFO is 49 bytes");
 
 #pragma pack(pop)
+
+/// The subscription answer: ticket item id, expiry and next reward time.
+struct CSC_SUBSCRIPTION_INFO {
+    int32_t itemId = 0;         ///< the ticket's item id
+    int64_t expireTime = 0;     ///< expiry, server seconds
+    int64_t nextRewardTime = 0; ///< next reward, server seconds
+};
 
 /// The client's copy of one player. Held by value by its owner (the global state or the room).
 ///
 /// --- Points of attention ---
-/// - Clear() returns it to the empty state (user uid 0), which a room reads as an empty seat.
+/// - Clear() returns it to the empty state (user uid 0), which a room reads as an empty seat; the sale-event
+///   buy counts and the last game's rewards survive it.
 /// - Buy-count lists keep the first record of equal keys.
+/// - Currency maxima apply only once the balance options are loaded; before that nothing is capped.
 class cPlayer {
 public:
     cPlayer();
     virtual ~cPlayer();
 
-    /// Zeroes the records and seat numbers and empties the buy counts.
+    // --- life cycle and records ---
+    /// Zeroes UI, Ps and the clan record.
+    void Reset();
+    /// Zeroes Ps only.
+    void ResetPlayState();
+    /// Reset, empties the limited-item counts, zeroes bShutMouse and the seat numbers.
     void Clear();
-    /// Clear, store the seats, copy each record that is not null. Not wired yet: will also check
-    /// the computer-player nickname.
+    void ClearPlayerProcess() { Clear(); }
+    /// Zeroes the last game's rewards and the three-games reward state.
+    void ClearReward();
+    /// Clear, stores the seats, copies each record that is not null, then CheckAINickName.
     void SetNewPlayer(const USERINFO* userInfo, const PLAYSTATE* playState, const stFAMILY_ROOM_INFO* clanInfo,
                       int serverSeat, int clientSeat);
-    int64_t getUserUid() const { return UI.userUID; }
 
+    // --- identity and seat ---
+    int64_t getUserUid() const { return UI.userUID; }
+    /// bAIPlayer of the play state or the social id "AIPLAYER".
+    bool checkAIPlayer() const;
+    /// A computer player's nickname key becomes its string-table text (at most 64 bytes) when not empty.
+    void CheckAINickName();
+    /// The server seat in a personal game; team 1, 2, 3 give colours 4, 1, 5 and any other team 0.
+    int GetPlayerColor() const;
+    /// Clears the kept chance card when it is the given one.
+    void ChanceCardDel(int cardNo);
+    int64_t getEquipCardUID() const { return UI.stCharInfo.ownedItemUID; }
+    bool isOpenMagicItemSlot(int /*slot*/) const { return true; }
+
+    // --- currencies ---
+    int64_t GetHaveDiamond() const { return UI.Coin + UI.Coin_P; }
+    int64_t GetHaveSPoint() const { return UI.sPoint + UI.sPoint_P; }
+    int64_t GetHaveGold() const { return UI.Gold + UI.Gold_P; }
+    int64_t GetHaveCardExpPosition() const { return UI.tCardExpPosion; }
+    int64_t GetHaveMagicItemExpPosition() const { return UI.tMagicItemExpPotion; }
+    /// The amount of a currency held (0 for a kind without a balance).
+    int64_t getOwnCurrency(int type) const;
+    /// The cap of a currency; -1 for no cap (also for every kind before the balance options load).
+    static int64_t getMaxCurrency(int type);
+    /// True for cash; otherwise the amount held is at least the amount.
+    bool hasCurrency(int type, int64_t amount) const;
+    bool hasCurrency(const Currency& price) const { return hasCurrency(price.type, price.amount); }
+    /// The amount held plus the amount exceeds the cap; false without a cap.
+    bool overMaxCurrency(int type, int64_t amount) const;
+
+    // --- experience and level ---
+    /// The level of the experience by the rules tables, capped at the region's maximum; 1 without tables.
+    int GetLevel() const;
+    /// The table level of the new experience is above the old one's (not capped).
+    bool isLevelup(int oldExp, int newExp) const;
+    /// Stores the experience; a level-up re-evaluates the regional switches.
+    void SetExp(int exp);
+    int64_t GetLevelToExp() const;
+    int64_t GetNextExp() const;
+    int64_t getLevelupRemainExp() const { return GetNextExp() - UI.exp; }
+    /// The reward item ids of a level's reward list, in table order; empty without a row or a list.
+    std::vector<int> getLevelRewardItems(int level) const;
+
+    // --- diamond-ticket subscription ---
+    /// Writes ticket, expiry and next reward time, then sets the direct cube-opening cost rate.
+    void updateSubscriptionInfo(const CSC_SUBSCRIPTION_INFO& info);
+    bool hasDiaTicket() const { return UI.SubScription_info.SubscriptionID > 0; }
+    int getDiaTicketItemUid() const { return UI.SubScription_info.SubscriptionID; }
+    int getDiaTicketRewardCount() const { return UI.SubScription_info.Subscription_Reward_count; }
+    int64_t getDiaTicketStartTime() const { return UI.SubScription_info.SubscriptionStartTime; }
+    int64_t getDiaTicketExpireTime() const { return UI.SubScription_info.SubscriptionExpireTime; }
+    int64_t getDiaTicketNextRewardTime() const { return UI.SubScription_info.SubscriptionNextRewardTime; }
+    /// Expiry plus the reset hours minus the server time (may be negative).
+    int64_t getDiaTicketRemainTime() const;
+    /// getDiaTicketRemainTime in whole days, truncated toward zero.
+    int64_t getDiaTicketRemainTimeDay() const { return getDiaTicketRemainTime() / 86400; }
+    /// Next reward time plus the reset hours minus the server time.
+    int64_t getDiaTicketNextGetRemainTime() const;
+
+    // --- purchase counters ---
+    void clearItemBuyCount() { m_itemBuyCounts.clear(); }
+    /// Replaces the limited-item buy counts by the list (keyed by item id, first wins); tells the scene (8).
+    void onReceiveLimitItemBuyCount(const std::vector<stLIMIT_ITEM_BUY>& list);
+    /// False in store review mode; else the item has a count above 0.
+    bool hasLimitItemBuyCount(int itemId) const;
     /// Replaces the sale-event buy counts by the list (first of equal sequences wins).
     void onReceiveEventStoreBuyCount(const std::vector<EVENT_STORE_BUY_COUNT>& list);
-    /// Sets or inserts one sale-event buy count.
+    /// Sets or inserts one sale-event buy count; tells the scene (7) with the sequence.
     void onReceiveEventStoreBuyCountUpdate(const EVENT_STORE_BUY_COUNT& record);
-    /// Replaces the limited-item buy counts by the list (keyed by item id, first wins).
-    void onReceiveLimitItemBuyCount(const std::vector<stLIMIT_ITEM_BUY>& list);
+    bool hasEventStoreBuyCount(int64_t eventStoreSeq) const { return getEventStoreBuyCount(eventStoreSeq) > 0; }
     /// The buy count of a sale-event sequence; 0 when none.
     int getEventStoreBuyCount(int64_t eventStoreSeq) const;
+    /// The reward count of a sale-event sequence; 0 when none.
+    int getEventStoreRewardCount(int64_t eventStoreSeq) const;
     const std::map<int64_t, EVENT_STORE_BUY_COUNT>& getEventStoreBuyCounts() const { return m_eventStoreBuyCounts; }
     const std::map<int64_t, stLIMIT_ITEM_BUY>& getItemBuyCounts() const { return m_itemBuyCounts; }
 
-    // ---- Currencies ----
-    // Not wired yet: will read the balance of the type from the user record's currency fields; answers the
-    // amount last given to setOwnCurrency (0 before) for now.
-    int64_t getOwnCurrency(int type) const;
-    void setOwnCurrency(int type, int64_t amount) { m_balances[type] = amount; }
-    /// True for CURRENCY_CASH (1); otherwise the balance is at least the amount (signed compare).
-    bool hasCurrency(int type, int64_t amount) const { return type == 1 || getOwnCurrency(type) >= amount; }
-    // Not wired yet: will take the cap of the currency from the user record and the balance options (-1 no
-    // cap); answers against the cap given to setMaxCurrency (none before) for now.
-    bool overMaxCurrency(int type, int64_t amount) const;
-    void setMaxCurrency(int type, int64_t max) { m_caps[type] = max; }
-    // Not wired yet: will read the diamond ticket (subscription id above 0, its item uid) from the user
-    // record; the values given to setDiaTicket for now.
-    bool hasDiaTicket() const { return m_diaTicketItemUid > 0; }
-    int getDiaTicketItemUid() const { return m_diaTicketItemUid; }
-    void setDiaTicket(int itemUid) { m_diaTicketItemUid = itemUid; }
-
-    USERINFO UI;               ///< the user record
-    int32_t m_iSvrPNum = 0;    ///< server seat 0..3
-    int32_t m_iPNum = 0;       ///< client seat 0..3
-    PLAYSTATE Ps;              ///< the play state
-    stFAMILY_ROOM_INFO m_stfamilyInfo; ///< the clan record
+    USERINFO UI;                       ///< the user record
+    int32_t m_iSvrPNum = 0;            ///< server seat 0..3
+    int32_t m_iPNum = 0;               ///< client seat 0..3
+    uint8_t bShutMouse = 0;            ///< cleared with the player
+    PLAYSTATE Ps;                      ///< the play state
 
 private:
     std::map<int64_t, EVENT_STORE_BUY_COUNT> m_eventStoreBuyCounts; ///< by sale-event sequence
     std::map<int64_t, stLIMIT_ITEM_BUY> m_itemBuyCounts;            ///< by item id
-    std::map<int, int64_t> m_balances;                              ///< balance by currency type
-    std::map<int, int64_t> m_caps;                                  ///< cap by currency type
-    int m_diaTicketItemUid = 0;                                     ///< item uid of the diamond ticket, 0 none
+
+public:
+    int32_t m_nGamePlayReward = 0;                 ///< reward of the last game
+    int32_t m_nGamePlayBonusReward = 0;            ///< bonus reward of the last game
+    int32_t m_nRewardCubeCheck = 0;                ///< cube reward marker of the last game
+    stRewardThreeTimeGame m_stRewardThreeTimeGame; ///< three-games reward state
+    stFAMILY_ROOM_INFO m_stfamilyInfo;             ///< the clan record
 };

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/FuzzGameBoard.h"
+#include "fuzz/MapBaseFuzzGame.h"
+#include "ingame/board/CBossMonster.h"
 #include "fuzz/FuzzSupport.h"
 #include "host/engine/EngineTestHooks.h"
 #include "ingame/controller/cFantasyLandMap.h"
@@ -37,9 +38,11 @@ const Row kRows[] = {
 constexpr size_t kRowCount = sizeof(kRows) / sizeof(kRows[0]);
 
 struct Game {
-    fuzzsupport::GameBoard& view = fuzzsupport::GameBoard::Get("themes");
+    mapbasefuzz::Game& view = mapbasefuzz::TheGame("themes");
+    gfx::RefPtr<CBossMonster> boss = CBossMonster::create();
     gfx::RefPtr<cMapBase> controllers[kThemeCount] = {cFantasyLandMap::node(), cRimevaMap::node(),
                                                       cTervaniaMap::node(), cKitbrookMap::node()};
+    Game() { g_pObjBossMonster = boss.get(); }
 };
 
 Game& TheGame() {
@@ -87,6 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Row& row = kRows[data[0] % kRowCount];
     std::string message = nettest::Plain(static_cast<int16_t>(row.id), nettest::Bytes(data + 1, data + size));
     game.controllers[row.theme]->OnReceive(&message[0], row.id, static_cast<int>(message.size()));
-    fuzzsupport::GameBoard::DropDelayed();
+    CMessenger* queue = cSingleton<CMessenger>::sharedClass();
+    queue->clear();
+    queue->init();
     return 0;
 }

@@ -17,6 +17,8 @@ public:
     ORVITH_SCENE_FACTORIES(cLobbyScene, SCENE_LOBBY);
     // Not wired yet: will open the lobby's lucky bonus game; records the call for now.
     void showLuckyBonusGame();
+    // Not wired yet: will remove the lobby's event banner; records the call for now.
+    void distroyEventBanner();
 
 protected:
     cLobbyScene() = default;

@@ -1,4 +1,4 @@
-// @file The login scene (so far only its scene factories).
+// @file The login scene (so far its scene factories and the login entries).
 #pragma once
 
 #include "core/SceneFactory.h"
@@ -15,6 +15,13 @@
 class cLoginScene : public cSceneBase {
 public:
     ORVITH_SCENE_FACTORIES(cLoginScene, SCENE_LOGIN);
+
+    // Not wired yet: will ask the master server again for the game server of the player's zone; records the
+    // call for now.
+    void loginMasterServer();
+    // Not wired yet: will log in to the game server again (1 after a withdrawal rollback); records the call
+    // for now.
+    void loginGameServer(int kind);
 
 protected:
     cLoginScene() = default;

@@ -1,4 +1,5 @@
-// @file Server records the global state keeps byte for byte (game-server address, room extras, ranking weeks, rewards).
+// @file Server records the global state keeps byte for byte (game-server address, room extras, ranking weeks, rewards,
+// the equipped character card and dice).
 #pragma once
 
 #include <cstddef>
@@ -130,33 +131,49 @@ struct stCUMLATIVE_LOGINTIME_REWARD {
 static_assert(sizeof(stCUMLATIVE_LOGINTIME_REWARD) == 20, "stCUMLATIVE_LOGINTIME_REWARD is 20 bytes");
 static_assert(offsetof(stCUMLATIVE_LOGINTIME_REWARD, nResetTime) == 12, "expiry starts at the fourth int32");
 
-/// An owned accessory (skill item) record (24 bytes): owned uid first, skill id at 8, level at 12.
+/// An owned accessory (skill item) record (24 bytes).
 struct OWNED_SKILL_INFO {
-    int64_t ownedUid;  ///< owned uid
-    int32_t skillId;   ///< skill id
-    int32_t level;     ///< level
-    uint8_t rest[8];   ///< Not wired yet: the remaining owned-skill fields
+    int64_t ownedSkillUID; ///< +0 owned uid
+    int32_t SkillUID;      ///< +8 skill id
+    int32_t enchantNum;    ///< +12 enchant level
+    int64_t nCount;        ///< +16 copies owned
 };
-static_assert(sizeof(OWNED_SKILL_INFO) == 24, "OWNED_SKILL_INFO is 24 bytes");
+static_assert(sizeof(OWNED_SKILL_INFO) == 24 && offsetof(OWNED_SKILL_INFO, enchantNum) == 12 &&
+                  offsetof(OWNED_SKILL_INFO, nCount) == 16,
+              "OWNED_SKILL_INFO is 24 bytes");
 
-/// One mail of the mailbox (463 bytes). Only the fields used so far are named.
-///
-/// | Off | Type  | Field       |
-/// |   0 | 4 B   | (other)     |
-/// |   4 | int64 | mailUID     |
-/// |  12 | 411 B | (other)     |
-/// | 423 | int32 | itemInfoUID |
-/// | 427 | 36 B  | (other)     |
-struct MailBoxInfo {
-    uint8_t fields0[4];     ///< Not wired yet: the mail fields before the uid
-    int64_t mailUID;        ///< mail uid, 0 for an empty mail
-    uint8_t fields12[411];  ///< Not wired yet: title, text, send and expiry times
-    int32_t itemInfoUID;    ///< item id of what the mail carries, 0 when none
-    uint8_t fields427[36];  ///< Not wired yet: currency, amount, kinds, box, skill store, log kind, event
+/// A buff granted on the user (20 bytes).
+struct OWNED_SKILL_BUFF_INFO {
+    int64_t ownedBuffUID; ///< +0 the buff's uid
+    int32_t skillUID;     ///< +8 the buff's skill id
+    int64_t limitDate;    ///< +12 end of the buff, server seconds
 };
-static_assert(sizeof(MailBoxInfo) == 463, "MailBoxInfo is 463 bytes");
-static_assert(offsetof(MailBoxInfo, mailUID) == 4 && offsetof(MailBoxInfo, itemInfoUID) == 423,
-              "MailBoxInfo field offsets");
+static_assert(sizeof(OWNED_SKILL_BUFF_INFO) == 20 && offsetof(OWNED_SKILL_BUFF_INFO, limitDate) == 12,
+              "OWNED_SKILL_BUFF_INFO is 20 bytes");
+
+/// One mail of the mailbox (463 bytes).
+struct _MailBoxInfo {
+    int32_t mailBoxSeq;      ///< +0 not read by the client
+    int64_t mailUID;         ///< +4 mail uid; 0 = an empty mail
+    uint8_t senderInfo[73];  ///< +12 not read by the client
+    char title[65];          ///< +85 title
+    char message[257];       ///< +150 the mail text
+    int64_t sendDate;        ///< +407 send time
+    int64_t limitDatetime;   ///< +415 expiry
+    int32_t itemInfoUID;     ///< +423 item id of the carried item, 0 when none
+    int32_t currencyType;    ///< +427 currency kind (no item and no skill-store id)
+    int64_t currencyValue;   ///< +431 amount (the item has no catalogue row)
+    int32_t mailBoxKind;     ///< +439 not read by the client
+    int32_t boxType;         ///< +443 box type id (the gift box appearance)
+    int32_t skillStoreIndex; ///< +447 skill-store id, above 0 for a skill-store item
+    int32_t logkind;         ///< +451 not read by the client
+    int64_t eventSeq;        ///< +455 not read by the client
+};
+typedef _MailBoxInfo MailBoxInfo;
+static_assert(sizeof(_MailBoxInfo) == 463 && offsetof(_MailBoxInfo, title) == 85 &&
+                  offsetof(_MailBoxInfo, sendDate) == 407 && offsetof(_MailBoxInfo, itemInfoUID) == 423 &&
+                  offsetof(_MailBoxInfo, boxType) == 443 && offsetof(_MailBoxInfo, eventSeq) == 455,
+              "_MailBoxInfo is 463 bytes");
 
 /// The game a friend plays, as friend and clan records carry it (32 bytes).
 ///
@@ -226,5 +243,23 @@ struct stLIMIT_ITEM_BUY {
     int32_t count; ///< purchases
 };
 static_assert(sizeof(stLIMIT_ITEM_BUY) == 12, "stLIMIT_ITEM_BUY is 12 bytes");
+
+/// The equipped character card and dice of a user record (144 bytes).
+struct stCHARINFO {
+    int64_t ownedItemUID;           ///< owned uid of the equipped character card
+    int32_t itemInfoUID;            ///< item id of the equipped character card
+    int32_t Ability[13];            ///< the card's abilities
+    int32_t EnchantAbility[13];     ///< the equipped dice's abilities
+    int32_t nUpgradeLevel;          ///< the card's level
+    int64_t EquipDiceOwnedItemUID;  ///< owned uid of the equipped dice
+    int32_t EquipDiceItemInfoUID;   ///< item id of the equipped dice
+    int32_t EquipDiceMaxEnchantNum; ///< highest enchant level of the dice
+    int32_t EquipDiceEnchantNum;    ///< enchant level of the dice
+    int32_t nEquipCardQuestCheck;   ///< card quest check
+};
+static_assert(sizeof(stCHARINFO) == 144, "stCHARINFO is 144 bytes");
+static_assert(offsetof(stCHARINFO, EnchantAbility) == 64 && offsetof(stCHARINFO, nUpgradeLevel) == 116 &&
+                  offsetof(stCHARINFO, EquipDiceItemInfoUID) == 128 && offsetof(stCHARINFO, EquipDiceEnchantNum) == 136,
+              "stCHARINFO field offsets");
 
 #pragma pack(pop)

@@ -5,31 +5,26 @@
 #include <utility>
 
 #include "clan/cFamilyMemberInfo.h"
+#include "data/GlobalClientRecords.h"
 #include "data/GlobalDataTypes.h"
 #include "data/cBookMarkFriendInfo.h"
 #include "net/CCommListMsg.h"
 #include "net/CFieldMsg.h"
 #include "net/GlobalWireRecords.h"
 #include "net/MsgWireRecords.h"
+#include "rules/TarnelItemRecords.h"
 
 // Records defined by the features that read them (incomplete here; a list of them is usable where the
 // record is complete and packed).
-struct _ITEM_MODIFY_INFO;
-struct _ACHIEVE_INFO;
 struct _stRECOMMAND_FRIEND_INFO;
 struct _stSTORY_STAGE_INFO_SPECIAL;
 struct _stSTORY_MODE_EP_REWARD;
 struct _stPACKAGE_ITEM_INFO;
-struct _stGROWTH_ITEM_INFO;
 struct stNewCollection;
-struct stCharacterCollection;
-struct _USER_ACHIEVEMENT_LANDMARK;
 struct CHEERUP_POINT_INFO;
 struct SEND_CHEERUP_POINT_LIST;
 struct FAMILY_ITEM_SUPPORT_DASHBOARD_MESSAGE;
 struct stSC_FAM_MEMBER_GRADE;
-struct _USER_MILEAGE_SHOP_INFO;
-struct _USER_BANNER_INFO;
 
 /// A list message with fields L... before the count (scalars, `WText<N>`, `WBlock<N>`). `Set(lead...)`
 /// writes the header with Id, the leading fields and a count of 0; `Get` takes the leading fields, the

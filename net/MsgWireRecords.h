@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/cBookMarkFriendInfo.h"  // BookMarkFriendInfo: its fields are named there
+#include "data/ModelWireRecords.h"
 #include "net/RequestRecords.h"
 #include "rules/stSTRUCT_INFO.h"
 
@@ -78,16 +78,10 @@ static_assert(offsetof(stFAMILY_INFO, EmblemInfo) == 53 && offsetof(stFAMILY_INF
                   offsetof(stFAMILY_INFO, cJoinGrade) == 75 && offsetof(stFAMILY_INFO, Introduce) == 173,
               "stFAMILY_INFO field offsets");
 
-ORVITH_WIRE_RECORD(stTARNEL_ITEM, 168);                 // an owned character (dice) item
 ORVITH_WIRE_RECORD(_EVENT_INFO_CL, 611);                // one running event
 ORVITH_WIRE_RECORD(_EVENT_USER_INFO_CL, 164);           // the user's progress in one event
-ORVITH_WIRE_RECORD(_EVENT_STORE_INFO, 265);             // one sale event
-ORVITH_WIRE_RECORD(_SendSPointTable, 28);               // a friend the user sent points to
 ORVITH_WIRE_RECORD(SEND_SPOINT_INFO_RESULT_CL, 40);     // the result of one point gift
-ORVITH_WIRE_RECORD(_CUBE_INFO, 36);                     // one owned cube
 ORVITH_WIRE_RECORD(_stSTORY_STAGE_INFO, 48);            // one story stage's state
-ORVITH_WIRE_RECORD(stCARD_ITEM, 24);                    // an owned card
-ORVITH_WIRE_RECORD(JOIN_OBSERVE_GAME_PLAYER_INFO, 93);  // one observer of a game
 ORVITH_WIRE_RECORD(stSC_FAMILY_RANK_INFO, 85);          // one clan of the clan ranking
 ORVITH_WIRE_RECORD(stSC_FAM_JOIN_ANS, 12);              // a clan join answer as the server sends it
 ORVITH_WIRE_RECORD(stFAM_HOME_PLAYER_INFO, 32);         // one player in the clan home
@@ -96,7 +90,6 @@ ORVITH_WIRE_RECORD(stFamInviteInfo, 73);                // one clan invitation
 ORVITH_WIRE_RECORD(strNationPlayerInfo, 118);           // one player of the national week ranking
 ORVITH_WIRE_RECORD(GameResultsHistory, 345);            // one finished game of the history
 ORVITH_WIRE_RECORD(_FRIEND_RANK, 139);                  // one friend of the friend ranking
-ORVITH_WIRE_RECORD(OWNED_SKILL_BUFF_INFO, 20);          // an accessory buff
 ORVITH_WIRE_RECORD(stChangeStructInfo, 17);             // one changed building
 ORVITH_WIRE_RECORD(USER_LOGIN_INFO, 84);                // a friend online
 ORVITH_WIRE_RECORD(USER_LOGOUT_INFO, 76);               // a friend offline

@@ -1,21 +1,184 @@
 // @file The message box of connection events.
 #include "net/cConnectionMessageBox.h"
 
+#include <new>
+
 #include "core/cCallTrace.h"
+#include "core/cGlobal.h"
+#include "core/cSceneBase.h"
+#include "core/cSceneManager.h"
+#include "core/cSoundManager.h"
+#include "core/cZoneManager.h"
+#include "lobby/cLoginScene.h"
+#include "net/cNet.h"
+#include "platform/cKZUIView.h"
+#include "text/cStringTable.h"
+#include "text/cUtil.h"
+#include "ui/cUiPopupLayer.h"
+
+cConnectionMessageBox* cConnectionMessageBox::s_pDoubleConnection = nullptr;
+cConnectionMessageBox* cConnectionMessageBox::s_pWithDrawalRollback = nullptr;
+cConnectionMessageBox* cConnectionMessageBox::s_pWithDrawal = nullptr;
 
 namespace {
+
+constexpr int kZOrderOnTop = 1073741824;
+constexpr const char* kYes = "<btn>yesBtn";
+constexpr const char* kNo = "<btn>noBtn";
+constexpr const char* kOk = "<btn>okBtn";
+constexpr const char* kClose = "<btn>closeBtn";
 
 int s_errorDisconnectCount = 0;  ///< ShowMessageBoxErrorDisconnect calls
 std::string s_lastText;          ///< its last text key
 std::string s_lastTitle;         ///< its last title key
 
+cSceneManager* Scenes() { return cSingleton<cSceneManager>::m_pInstance; }
+
+void toIntro() {
+    if (cSceneManager* scenes = Scenes()) scenes->ChangeScene(SCENE_INTRO, false);
+}
+
+std::string textOf(const char* key) {
+    if (!key) return std::string();
+    return cSingleton<cStringTable>::sharedClass()->getText(key).c_str();
+}
+
 }  // namespace
 
-void cConnectionMessageBox::ShowMessageBoxErrorDisconnect(const char* textKey, const char* titleKey) {
+cConnectionMessageBox* cConnectionMessageBox::node() {
+    cConnectionMessageBox* box = new (std::nothrow) cConnectionMessageBox();
+    if (box && box->CCQ7Layer::init()) {
+        box->autorelease();
+        return box;
+    }
+    delete box;
+    return nullptr;
+}
+
+cConnectionMessageBox::~cConnectionMessageBox() {
+    if (s_pDoubleConnection == this) s_pDoubleConnection = nullptr;
+    if (s_pWithDrawalRollback == this) s_pWithDrawalRollback = nullptr;
+    if (s_pWithDrawal == this) s_pWithDrawal = nullptr;
+}
+
+void cConnectionMessageBox::InitMessageBox(int type) {
+    cSceneManager* scenes = Scenes();
+    m_indicatorShown = scenes && scenes->SetHideReconnectIndicator(0.0f, false);
+    cMessageBox::InitMessageBox(type);
+}
+
+void cConnectionMessageBox::showIndicatorAgain() {
+    if (!m_indicatorShown) return;
+    if (cSceneManager* scenes = Scenes()) scenes->SetShowReconnectIndicator();
+}
+
+cConnectionMessageBox* cConnectionMessageBox::build(int type, const std::string& text, const char* titleKey,
+                                                    const char* yesKey, const char* noKey, Answer answer, bool onTop) {
+    cSceneManager* scenes = Scenes();
+    cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
+    if (!layer) return nullptr;
+    cConnectionMessageBox* box = node();
+    if (!box) return nullptr;
+    box->InitMessageBox(type);
+    const std::string title = textOf(titleKey);
+    box->resizeWithText(text.c_str(), titleKey ? title.c_str() : nullptr);
+    if (yesKey || noKey) box->SetBtnText(yesKey, noKey);
+    box->setCommandTarget(box, [box, answer](gfx::Node*, void* command) {
+        playButtonSound();
+        gfx::RefPtr<cConnectionMessageBox> keep(box);
+        answer(box, command ? static_cast<const char*>(command) : "");
+    });
+    if (onTop) {
+        layer->addChild(box, kZOrderOnTop, box->getTag());
+    } else {
+        layer->addChild(box);
+    }
+    return box;
+}
+
+cConnectionMessageBox* cConnectionMessageBox::ShowMessageBoxError(int resultCode) {
+    const std::string text = cUtil::GetStringForResultCode(resultCode).c_str();
+    return build(0, text, "mg1305", nullptr, nullptr, [](cConnectionMessageBox* box, const std::string&) {
+        box->closeBox();
+        if (cSceneManager* scenes = Scenes()) scenes->startReconnect();
+    }, false);
+}
+
+cConnectionMessageBox* cConnectionMessageBox::ShowMessageBoxErrorDisconnect(const char* textKey,
+                                                                            const char* titleKey) {
     cCallTrace::record("cConnectionMessageBox::ShowMessageBoxErrorDisconnect");
     ++s_errorDisconnectCount;
     s_lastText = textKey ? textKey : "";
     s_lastTitle = titleKey ? titleKey : "";
+    return build(0, textOf(textKey), titleKey, nullptr, nullptr, [](cConnectionMessageBox*, const std::string& c) {
+        if (c == kYes || c == kOk || c == kClose) toIntro();
+    }, true);
+}
+
+cConnectionMessageBox* cConnectionMessageBox::ShowMessageBoxDoubleConnection() {
+    if (s_pDoubleConnection) return nullptr;
+    s_pDoubleConnection = build(1, textOf("s1962"), "mg3822", "s1964", "s1965",
+                                [](cConnectionMessageBox* box, const std::string& c) {
+        cNet* net = cNet::sharedClass();
+        if (c == kYes) {
+            cGlobal* global = cGlobal::sharedClass();
+            net->SendMS_ASK_DESTSERVERINFO(global->getLoginType(), global->getloginUUID().c_str(), 1,
+                                           global->getCountry().c_str(), cZoneManager::sharedClass()->getServerNum());
+            box->showIndicatorAgain();
+            box->closeBox();
+        } else if (c == kNo || c == kClose) {
+            net->closeMasterServerSocket();
+            toIntro();
+        }
+    }, true);
+    return s_pDoubleConnection;
+}
+
+cConnectionMessageBox* cConnectionMessageBox::ShowMessageWithDrawalRollback() {
+    if (s_pWithDrawalRollback) return nullptr;
+    s_pWithDrawalRollback = build(1, textOf("s1884"), "mg3822", "s1885", "s1886",
+                                  [](cConnectionMessageBox* box, const std::string& c) {
+        if (c == kYes) {
+            cGlobal::sharedClass()->setWithDrawlRollback(true);
+            cSceneManager* scenes = Scenes();
+            if (scenes && scenes->getCurSceneID() == SCENE_LOGIN) {
+                if (auto* login = dynamic_cast<cLoginScene*>(scenes->getCurScene())) login->loginGameServer(1);
+            }
+            box->showIndicatorAgain();
+            box->closeBox();
+        } else if (c == kNo || c == kClose) {
+            cNet* net = cNet::sharedClass();
+            net->closeMasterServerSocket();
+            net->closeGameServerSocket();
+            toIntro();
+        }
+    }, true);
+    return s_pWithDrawalRollback;
+}
+
+cConnectionMessageBox* cConnectionMessageBox::ShowMessageWithDrawal2() {
+    if (s_pWithDrawal) return nullptr;
+    s_pWithDrawal = build(0, textOf("s1888"), "mg3822", "s1889", "s1889",
+                          [](cConnectionMessageBox*, const std::string&) {
+        toIntro();
+        cKZUIView::showCustomerSupportView(0);
+    }, true);
+    return s_pWithDrawal;
+}
+
+cConnectionMessageBox* cConnectionMessageBox::ShowMessageWithDiscon() {
+    return build(0, textOf("s1828"), "mg3822", nullptr, nullptr,
+                 [](cConnectionMessageBox*, const std::string&) { toIntro(); }, true);
+}
+
+cNewVersionMessagePopup* cConnectionMessageBox::ShowMessageBoxNewVersion(cNewVersionMessagePopup::TYPE type) {
+    cSceneManager* scenes = Scenes();
+    cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
+    if (!layer) return nullptr;
+    layer->removeChildByTag(kMessageBoxTag, true);
+    cNewVersionMessagePopup* popup = cNewVersionMessagePopup::node(type);
+    if (popup) layer->addChild(popup, kZOrderOnTop, kMessageBoxTag);
+    return popup;
 }
 
 int cConnectionMessageBox::getErrorDisconnectCount() { return s_errorDisconnectCount; }

@@ -12,7 +12,9 @@
 #include "host/render/Q7Device.h"
 #include "ingame/scene/cChatUiLayer.h"
 #include "items/V49ChestOpenPopup.h"
+#include "lobby/cLobbyScene.h"
 #include "net/cNet.h"
+#include "progress/cTotalGuidePopup.h"
 #include "story/STORYMODE.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7ResizablePopupEx.h"
@@ -168,6 +170,12 @@ void cNet::ShowMessageBoxDisconnect(int type, int code) {
     cSceneBase* scene = scenes->getCurScene();
     if (!scene) return;
 
+    if (scene->getSceneID() == SCENE_LOBBY) {
+        cUiPopupLayer* popups = scene->getPopupLayer();
+        gfx::Node* guide = popups ? popups->getChildByTag(cTotalGuidePopup::kTag) : nullptr;
+        if (auto* guidePopup = dynamic_cast<cTotalGuidePopup*>(guide)) guidePopup->RemoveAllWebView();
+        if (auto* lobby = dynamic_cast<cLobbyScene*>(scene)) lobby->distroyEventBanner();
+    }
     if (cUiPopupLayer* system = scene->getSystemPopupLayer()) {
         if (system->getChildByTag(kTagIAPNotice)) {
             system->removeChildByTag(kTagIAPNotice, true);

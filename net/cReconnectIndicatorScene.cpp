@@ -7,6 +7,8 @@
 #include "net/cNet.h"
 #include "story/CNetworkManager.h"
 #include "story/STORYMODE.h"
+#include "ui/CCQ7Layer.h"
+#include "ui/CCQ7Sprite.h"
 
 cReconnectIndicatorScene* cReconnectIndicatorScene::node() {
     cReconnectIndicatorScene* indicator = new (std::nothrow) cReconnectIndicatorScene();
@@ -19,24 +21,41 @@ cReconnectIndicatorScene* cReconnectIndicatorScene::node() {
 }
 
 bool cReconnectIndicatorScene::init() {
-    if (!CCQ7Layer::init()) return false;
+    // The file build calls init() again: that inner call is the layer's own.
+    if (m_building) return CCQ7PopupEx::init();
+    m_building = true;
+    const bool built = initWithMultiSceneOfFile("spr/ReConnect.q7spr", "ReConnectIndicator", false, 1);
+    m_building = false;
+    if (!built && !CCQ7PopupEx::init()) return false;
     setKeypadEnabled(true);
+    preventTouchOutside(true);
+    setIsKeypad_closePopupEnabled(false);
+    if (CCQ7Layer* slot = getControlAsCCQ7Layer("<layer>Ani")) {
+        CCQ7Sprite* ani = CCQ7Sprite::spriteMultiSceneWithFile("spr/ReConnect.q7spr", "ReConnectAni");
+        if (!ani) ani = CCQ7Sprite::spriteSceneWithFile("spr/ReConnect.q7spr", "ReConnectAni");
+        if (ani) {
+            ani->aniSetPlayLoop(true);
+            ani->playAnimation();
+            slot->removeChildByTag(kAniTag, true);
+            slot->addChild(ani, 0, kAniTag);
+        }
+    }
     return true;
 }
 
 void cReconnectIndicatorScene::onEnter() {
     cSceneManager::sharedClass()->setKeyBackEnabled(false);
-    CCQ7Layer::onEnter();
+    CCQ7PopupEx::onEnter();
 }
 
 void cReconnectIndicatorScene::onExit() {
     cSceneManager::sharedClass()->setKeyBackEnabled(true);
-    CCQ7Layer::onExit();
+    CCQ7PopupEx::onExit();
 }
 
 void cReconnectIndicatorScene::onKeyReleased(int keyCode, gfx::Event* event) {
     if (keyCode != kKeyBack) return;
-    CCQ7Layer::onKeyReleased(keyCode, event);
+    CCQ7PopupEx::onKeyReleased(keyCode, event);
     cSceneManager::sharedClass()->ShowKeyBackNotice();
 }
 
@@ -52,8 +71,7 @@ void cReconnectIndicatorScene::CheckReconnect() {
 
 void cReconnectIndicatorScene::CheckRestart() {
     if (STORYMODE::IsStoryMode()) return;
-    // Not wired yet: the kind and code of the disconnect box come with the network client.
-    cNet::sharedClass()->ShowMessageBoxDisconnect(0, 0);
+    cNet::sharedClass()->ShowMessageBoxDisconnect(1, 0);
 }
 
 void cReconnectIndicatorScene::HideIndicator() {

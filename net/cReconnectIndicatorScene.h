@@ -1,7 +1,7 @@
 // @file The reconnect indicator shown on the current scene while the client reconnects.
 #pragma once
 
-#include "ui/CCQ7Layer.h"
+#include "ui/CCQ7PopupEx.h"
 
 namespace gfx {
 class Event;
@@ -17,15 +17,17 @@ class Event;
 /// Points of attention:
 /// - The three checks are run by the scene manager as delayed engine actions on this node, so they
 ///   die with it.
-/// - Not wired yet: it will be the popup of "spr/ReConnect.q7spr", multi-scene "ReConnectIndicator",
-///   with a dim background; until the UI framework's popups exist it is a plain layer.
-class cReconnectIndicatorScene : public CCQ7Layer {
+/// - It is the popup of "spr/ReConnect.q7spr", multi-scene "ReConnectIndicator" (open type 1, touches
+///   outside taken, the Back key never closes it) with "ReConnectAni" looping in "<layer>Ani"; when
+///   that file cannot be read it is an empty popup that still blocks and runs its checks, so that a
+///   reconnect never hangs without its restart check.
+class cReconnectIndicatorScene : public CCQ7PopupEx {
 public:
     /// A new indicator, autoreleased; null when init fails.
     static cReconnectIndicatorScene* node();
     static cReconnectIndicatorScene* create() { return node(); }
 
-    // Not wired yet: will build the popup; for now the layer init with the keypad on.
+    /// Builds the popup (see the class comment).
     bool init() override;
     /// One Back-key block, then the layer's enter.
     void onEnter() override;
@@ -36,7 +38,7 @@ public:
 
     /// In story mode with neither real socket open: hides the indicator and resumes the story relay.
     void CheckReconnect();
-    /// Outside story mode: the disconnect message box.
+    /// Outside story mode: the disconnect box of type 1 (its closing restarts the client).
     void CheckRestart();
     /// `SetHideReconnectIndicator(0, stored reconnected flag)` of the scene manager.
     void HideIndicator();
@@ -46,10 +48,13 @@ public:
 
     /// Engine key code of the Back key.
     static constexpr int kKeyBack = 6;
+    /// Tag of the looping animation in "<layer>Ani".
+    static constexpr int kAniTag = 27;
 
 protected:
     cReconnectIndicatorScene() = default;
 
 private:
     bool m_reconnected = false;  ///< flag stored by a delayed hide, used by HideIndicator
+    bool m_building = false;     ///< inside the file build of init()
 };

@@ -1,10 +1,27 @@
-// @file The guide popup (so far its opening).
+// @file The guide popup (so far its opening and the removal of its web views).
 #pragma once
 
-/// The help and map guide popup.
-class cTotalGuidePopup {
+#include "ui/CCQ7PopupEx.h"
+
+/// The help and map guide popup: an extended popup (tag 97 on the lobby's popup layer) whose pages
+/// may show web views.
+///
+/// Made by `create()` (autoreleased; no file is loaded yet); owned by its parent.
+///
+/// Points of attention:
+/// - Main thread only.
+class cTotalGuidePopup : public CCQ7PopupEx {
 public:
-    cTotalGuidePopup() = delete;
+    /// Tag of the guide popup on the lobby's popup layer.
+    static constexpr int kTag = 97;
+
+    static cTotalGuidePopup* create();
     // Not wired yet: will open the guide popup on the page; records the call for now.
     static void ShowGuidePopup(int page);
+
+    /// Closes the native view of every web view layer under the popup and removes the layers.
+    void RemoveAllWebView();
+
+protected:
+    cTotalGuidePopup() = default;
 };

@@ -64,13 +64,13 @@ void CRoomBase::Set_HaveSkill_EquipSkill(int pnum) {
     const USERINFO& user = m_stUserInfo[pnum];
     for (int slot = 0; slot < EquippedSlots(user); ++slot) {
         const OWNED_SKILL_INFO& owned = user.skillSlotinfo[slot];
-        const SKILL_UID_INFO* record = owned.skillId > 0 ? skills->GetSkillUIDInfo(owned.skillId) : nullptr;
+        const SKILL_UID_INFO* record = owned.SkillUID > 0 ? skills->GetSkillUIDInfo(owned.SkillUID) : nullptr;
         if (!record) continue;
         for (int detail = DUALSKILL_1; detail < DUALSKILL_MAXCOUNT; ++detail) {
             const SKILL_DETAIL_INFO& skill = record->skillDetail[detail];
             if (skill.skillType <= 0) continue;
-            const int value = skills->GetCardSkillValue(0, record->MaxEnchantNum, owned.level, &skill, true);
-            SetHaveSkillInfoInsert(pnum, value, skill.skillType, kSourceAccessory, owned.level, record->MaxEnchantNum,
+            const int value = skills->GetCardSkillValue(0, record->MaxEnchantNum, owned.enchantNum, &skill, true);
+            SetHaveSkillInfoInsert(pnum, value, skill.skillType, kSourceAccessory, owned.enchantNum, record->MaxEnchantNum,
                                    record, detail == DUALSKILL_2);
         }
     }
@@ -127,13 +127,13 @@ void CRoomBase::Set_Skill_Equip_Ability(int pnum, int32_t* vector) {
     const USERINFO& user = m_stUserInfo[pnum];
     for (int slot = 0; slot < EquippedSlots(user); ++slot) {
         const OWNED_SKILL_INFO& owned = user.skillSlotinfo[slot];
-        const SKILL_UID_INFO* record = owned.skillId > 0 ? skills->GetSkillUIDInfo(owned.skillId) : nullptr;
+        const SKILL_UID_INFO* record = owned.SkillUID > 0 ? skills->GetSkillUIDInfo(owned.SkillUID) : nullptr;
         if (!record) continue;
         for (int ability = 0; ability < Max_Ability_Kind; ++ability) {
             double extra = 0.0;
-            if (owned.level >= 1 && record->MaxEnchantNum >= 1)
+            if (owned.enchantNum >= 1 && record->MaxEnchantNum >= 1)
                 extra = (double(record->maxAbility[ability]) - record->ability[ability]) / double(record->MaxEnchantNum) *
-                        double(owned.level);
+                        double(owned.enchantNum);
             vector[ability] = Add32(vector[ability], int64_t(record->ability[ability]) + TruncateToInt64(extra));
         }
     }

@@ -81,9 +81,9 @@ void FillEquipment(const STORYMODE_AI_EQUIPINFO& equip, const _ITEM_INFO& card, 
     for (int i = 0; i < kAccessorySlots; ++i) {
         if (accessories[i][0] <= 0) continue;
         OWNED_SKILL_INFO& owned = user.skillSlotinfo[filled++];
-        owned.ownedUid = (slot + 1) * 10 + i + 1;  // unique per computer player and accessory slot
-        owned.skillId = accessories[i][0];
-        owned.level = accessories[i][1];
+        owned.ownedSkillUID = (slot + 1) * 10 + i + 1;  // unique per computer player and accessory slot
+        owned.SkillUID = accessories[i][0];
+        owned.enchantNum = accessories[i][1];
     }
     user.activeSlotNum = filled;
 }

@@ -8,26 +8,24 @@
 #include "data/cPlayer.h"
 #include "text/SaturatingMath.h"
 
-/// Byte offsets of the account fields inside the 2,587-byte USERINFO (they lie in its unnamed bytes).
+/// Byte offsets of the account fields inside the 2,587-byte USERINFO.
 enum : size_t {
     USERINFO_OFFSET_USER_MONEY = 1616, ///< tUserMoney, signed 64-bit account money
     USERINFO_OFFSET_GOLD = 1648,       ///< Gold, signed 64-bit, first gold pool
     USERINFO_OFFSET_GOLD_P = 1656,     ///< Gold_P, signed 64-bit, second gold pool
 };
-static_assert(USERINFO_OFFSET_USER_MONEY >= offsetof(USERINFO, fields1592) &&
-                  USERINFO_OFFSET_GOLD_P + sizeof(int64_t) <= offsetof(USERINFO, weekRankScore),
-              "the account fields lie in the user record's unnamed bytes");
+static_assert(USERINFO_OFFSET_USER_MONEY == offsetof(USERINFO, tUserMoney) &&
+                  USERINFO_OFFSET_GOLD == offsetof(USERINFO, Gold) && USERINFO_OFFSET_GOLD_P == offsetof(USERINFO, Gold_P),
+              "the account fields of the user record");
 
-/// Byte offsets of the user fields the betting games read (in the record's unnamed bytes as well).
+/// Byte offsets of the user fields the betting games read.
 enum : size_t {
     USERINFO_OFFSET_EXP = 155,                       ///< exp, int32 experience points
     USERINFO_OFFSET_ARCADE_MOST_WIN_LEFT = 2462,     ///< nArcadeMostWinLeftCount, int32 guaranteed wins left
 };
-static_assert(USERINFO_OFFSET_EXP >= offsetof(USERINFO, fields146) &&
-                  USERINFO_OFFSET_EXP + sizeof(int32_t) <= offsetof(USERINFO, nation) &&
-                  USERINFO_OFFSET_ARCADE_MOST_WIN_LEFT >= offsetof(USERINFO, fields2101) &&
-                  USERINFO_OFFSET_ARCADE_MOST_WIN_LEFT + sizeof(int32_t) <= offsetof(USERINFO, collectionSlots),
-              "the betting fields lie in the user record's unnamed bytes");
+static_assert(USERINFO_OFFSET_EXP == offsetof(USERINFO, exp) &&
+                  USERINFO_OFFSET_ARCADE_MOST_WIN_LEFT == offsetof(USERINFO, nArcadeMostWinLeftCount),
+              "the betting fields of the user record");
 
 /// The 32-bit field at `offset` of a user record.
 inline int32_t GetUserInfoInt32(const USERINFO& user, size_t offset) {

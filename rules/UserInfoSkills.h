@@ -8,20 +8,19 @@
 #include "data/cPlayer.h"
 #include "rules/UserInfoMoney.h"
 
-/// Byte offsets inside the 2,587-byte USERINFO (they lie in its unnamed bytes).
+/// Byte offsets inside the 2,587-byte USERINFO.
 enum : size_t {
     USERINFO_OFFSET_WITHDRAW_BOOSTER = 1858, ///< WithDrawBoosterCount, int32: 1 = a salary booster waits
     USERINFO_OFFSET_SKILL_BUFF = 2101,       ///< skillBuffInfo: ten 20-byte OWNED_SKILL_BUFF_INFO records
     USERINFO_SKILL_BUFF_COUNT = 10,          ///< buff slots
     USERINFO_SKILL_BUFF_SIZE = 20,           ///< int64 ownedBuffUID, int32 skillUID, int64 limitDate
 };
-static_assert(USERINFO_OFFSET_WITHDRAW_BOOSTER >= offsetof(USERINFO, fields3) &&
-                  USERINFO_OFFSET_WITHDRAW_BOOSTER + sizeof(int32_t) <= offsetof(USERINFO, activeSlotNum),
-              "the salary booster lies in the user record's unnamed bytes");
-static_assert(USERINFO_OFFSET_SKILL_BUFF >= offsetof(USERINFO, fields2101) &&
-                  USERINFO_OFFSET_SKILL_BUFF + USERINFO_SKILL_BUFF_COUNT * USERINFO_SKILL_BUFF_SIZE <=
-                      offsetof(USERINFO, collectionSlots),
-              "the buff slots lie in the user record's unnamed bytes");
+static_assert(USERINFO_OFFSET_WITHDRAW_BOOSTER == offsetof(USERINFO, WithDrawBoosterCount),
+              "the salary booster of the user record");
+static_assert(USERINFO_OFFSET_SKILL_BUFF == offsetof(USERINFO, skillBuffInfo) &&
+                  USERINFO_SKILL_BUFF_COUNT * USERINFO_SKILL_BUFF_SIZE == sizeof(USERINFO::skillBuffInfo) &&
+                  USERINFO_SKILL_BUFF_SIZE == sizeof(OWNED_SKILL_BUFF_INFO),
+              "the buff slots of the user record");
 
 inline int32_t GetWithDrawBoosterCount(const USERINFO& user) {
     return GetUserInfoInt32(user, USERINFO_OFFSET_WITHDRAW_BOOSTER);

@@ -1,8 +1,561 @@
-// @file The play advisor of the local player (so far only its singleton).
+// @file The play advisor: candidate blocks, their scoring and ordering, the monopoly check, guides and tips.
 #include "rules/cCiceroneAi.h"
 
-#include "core/cCallTrace.h"
+#include <algorithm>
+#include <cstring>
 
-cCiceroneAi::cCiceroneAi() = default;
+#include "core/cCallTrace.h"
+#include "core/cGlobal.h"
+#include "core/cOption.h"
+#include "data/cDataFileManager.h"
+#include "data/cRoom.h"
+#include "ingame/board/CObjectBlock.h"
+#include "ingame/board/CObjectBoard.h"
+#include "ingame/board/CObjectPlayer.h"
+#include "ingame/board/INGAME_DATA.h"
+#include "ingame/scene/cEasyModeInfoPopup.h"
+#include "rules/CRgnInfo.h"
+#include "rules/stSTRUCT_INFO.h"
+#include "script/CScriptMgr.h"
+#include "story/STORYMODE.h"
+
+namespace {
+
+/// The turn states in which the advisor acts.
+constexpr int kAdvisedStates[] = {14, 15, 13, 12};
+/// Ability kinds the scoring reads.
+constexpr int kAbilityFuncDiscount = 2;
+constexpr int kAbilityBuildDiscount = 4;
+constexpr int kAbilityTakeoverDiscount = 6;
+constexpr int kAbilityPassMoneyDiscount = 11;
+/// Story special mode in which blocks of special multiple 4 are left out.
+constexpr int kStorySkipMode = 4;
+constexpr int kStorySkipMultiple = 4;
+/// The rule-change board and its temple block.
+constexpr int kRuleChangeMapKind = 8;
+
+cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
+cRoom* room() { return cSingleton<cRoom>::sharedClass(); }
+const ROOMINFO* roomInfo() { return global()->getRoomInfo(); }
+int seedOf() { return roomInfo() ? roomInfo()->seedType : 0; }
+int mapKindOf() { return roomInfo() ? roomInfo()->mapKind : 0; }
+const stMapRgnInfo* boardInfo() { return INGAME::DATA::GetMapRgnInfo(); }
+CObjectBlock* blockView(int index) {
+    return index >= 0 && index < static_cast<int>(g_pObjBlock.size()) ? g_pObjBlock[static_cast<size_t>(index)] : nullptr;
+}
+int posTypeOf(int index) {
+    const stMapRgnInfo* board = boardInfo();
+    return board ? board->GetPosType(index) : PosType_None;
+}
+bool isTour(int kind) { return kind == PosType_Tour || kind == PosType_Beach; }
+bool isCityOrTour(int kind) { return kind == PosType_State || isTour(kind); }
+int blockCount() {
+    const stMapRgnInfo* board = boardInfo();
+    return board ? static_cast<int>(std::min<int64_t>(board->iBlockNum, static_cast<int64_t>(g_pObjBlock.size()))) : 0;
+}
+bool sameLine(int block, int other) {
+    const stMapRgnInfo* board = boardInfo();
+    const int side = board ? board->iSideBlockNum : 0;
+    if (side <= 0) return false;
+    const int start = side * (block / side);
+    return other > start && other < start + side;
+}
+const cDataFileManager* dataTables() { return gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance; }
+bool highScriptRuns() {
+    const CScriptMgr* tutorial = CScriptMgr::getInstance();
+    return tutorial && tutorial->IsHighScriptRun();
+}
+int ability(int kind, int seat) { return g_pObjBoard ? g_pObjBoard->GetApplyAbility(kind, seat) : 0; }
+/// A price reduced by an ability in per mille, truncated toward zero.
+int64_t reduced(int64_t price, int perMille) {
+    return price - static_cast<int64_t>(static_cast<double>(price) * perMille / 1000.0);
+}
+bool applies(EFinishType type) { return INGAME::DATA::IsApplyMonopoly(seedOf(), type); }
+
+}  // namespace
+
+bool compareBlock(const stBlockCompare& a, const stBlockCompare& b) {
+    if (a.iMonopoly != b.iMonopoly) return a.iMonopoly > b.iMonopoly;
+    if (a.iNearWin != b.iNearWin) return a.iNearWin > b.iNearWin;
+    if (a.iEnemyMonopoly != b.iEnemyMonopoly) return a.iEnemyMonopoly > b.iEnemyMonopoly;
+    if (a.tNetMoney != b.tNetMoney) return a.tNetMoney > b.tNetMoney;
+    if (a.tSpendMoney != b.tSpendMoney) return a.tSpendMoney > b.tSpendMoney;
+    if (a.tCurToll != b.tCurToll) return a.tCurToll > b.tCurToll;
+    return a.iBlock > b.iBlock;
+}
+
+bool compareBlockReverse(const stBlockCompare& a, const stBlockCompare& b) {
+    if (a.iEnemyMonopoly != b.iEnemyMonopoly) return a.iEnemyMonopoly < b.iEnemyMonopoly;
+    if (a.tCurToll != b.tCurToll) return a.tCurToll < b.tCurToll;
+    return a.iBlock < b.iBlock;
+}
+
+cCiceroneAi::cCiceroneAi() { initialize(); }
 
 cCiceroneAi::~cCiceroneAi() { cCallTrace::record("~cCiceroneAi"); }
+
+void cCiceroneAi::initialize() { std::fill(std::begin(m_nGuideCount), std::end(m_nGuideCount), 0); }
+
+// --- switches ---
+
+bool cCiceroneAi::IsCicerone() const {
+    if (highScriptRuns()) return false;
+    cOption* option = global()->getOption();
+    return option && option->getIsGamePlayGuide();
+}
+
+bool cCiceroneAi::IsCicerone(int pnum) const {
+    if (!IsCicerone()) return false;
+    return STORYMODE::IsStoryMode() ? STORYMODE::IsStoryModeMyPlayer(pnum) : room()->IsMyPlayerWithPNum(pnum);
+}
+
+bool cCiceroneAi::IsTurnStateTipRecommend(int) const { return !highScriptRuns() && !STORYMODE::IsStoryMode(); }
+
+bool cCiceroneAi::isExcludeTurnState(int state) {
+    return std::find(std::begin(kAdvisedStates), std::end(kAdvisedStates), state) == std::end(kAdvisedStates);
+}
+
+// --- tips and guides ---
+
+void cCiceroneAi::computingPlaying(int pnum, int state) {
+    ++m_nComputingPlayingCount;
+    if (g_pObjBoard) {
+        g_pObjBoard->removeEasyRecom();
+        g_pObjBoard->ClearTurnStateTipData();
+    }
+    if (!IsTurnStateTipRecommend(state) || !g_pObjBoard) return;
+    const cDataFileManager* tables = dataTables();
+    const _TURNSTATE_TIPDATA* tip = tables ? tables->GetTurnStateTipDate(seedOf(), state) : nullptr;
+    if (!tip) return;
+    const int delay = tip->iOutputTime * 1000;
+    if (tip->iIsOutputThinkBox >= 0)
+        g_pObjBoard->BOARD_TURNSTATE_TIPDATA_OUTPUT_THINKBOX(delay, nullptr, pnum, state, tip->iIsOutputThinkBox);
+    if (tip->iAdviceOfRevoz > 0)
+        g_pObjBoard->BOARD_TURNSTATE_TIPDATA_OUTPUT_ADVICE_OF_REVOZ(delay, nullptr, pnum, state, tip->iAdviceOfRevoz);
+    if (tip->iCenterTipTime >= 0)
+        g_pObjBoard->BOARD_TURNSTATE_TIPDATA_OUTPUT_CENTERBOX(tip->iCenterTipTime * 1000, nullptr, pnum, state,
+                                                              tip->iCenterTipTime, true);
+}
+
+void cCiceroneAi::computingPlayingTipsWithType(int pnum, int type) {
+    m_nLastTipsType = type;
+    if (IsCicerone(pnum)) showRecommendGuideInfo(type);
+}
+
+void cCiceroneAi::computingChanceCard(int pnum, int card) {
+    if (!IsCicerone(pnum)) return;
+    const cDataFileManager* tables = dataTables();
+    const _STORYMODE_RECOMMENDINFO* advice = tables ? tables->GetStoryModeRecommendInfo(card, mapKindOf()) : nullptr;
+    if (!advice) return;
+    showRecommendGuideInfo(RECOMMENDGUIDE_CHANCECARD,
+                           std::string(advice->strAdvice, strnlen(advice->strAdvice, sizeof(advice->strAdvice))));
+}
+
+void cCiceroneAi::showRecommendGuideInfo(int type, const std::string& text) {
+    if (type < 0 || type >= RECOMMENDGUIDE_MAX) return;
+    const cDataFileManager* tables = dataTables();
+    const RECOMMEND_GUIDE_INFO* guide = tables ? tables->GetRecommendGuideInfoData(type, mapKindOf()) : nullptr;
+    if (!guide) return;
+    if (guide->iPlayCount >= 0 && m_nGuideCount[type] >= guide->iPlayCount) return;
+    ++m_nGuideCount[type];
+    const int seed = seedOf();
+    const int value = STORYMODE::IsStoryMode() ? guide->iStoryModeAutoCloseTime
+                                               : (seed >= 0 && seed < 7 ? guide->iAutoCloseTime[seed] : 0);
+    const std::string shown = text.empty() ? std::string(guide->strContent, strnlen(guide->strContent, sizeof(guide->strContent)))
+                                           : text;
+    cEasyModeInfoPopup::ShowEasyModeInfoPopup(type, guide->iTouchHide == 1, static_cast<float>(value), shown);
+}
+
+void cCiceroneAi::computingPlayingTips(int pnum, int block) {
+    if (!g_pObjBoard || !IsCicerone(pnum)) return;
+    const int kind = posTypeOf(block);
+    const int serverSeat = room()->GetServPNum_ByPN(pnum);
+    const CObjectBlock* view = blockView(block);
+    int guide = -1;
+    if (kind == PosType_Start) {
+        guide = RECOMMENDGUIDE_START;
+    } else if (checkPossibilityBuildLandMark(block)) {
+        guide = RECOMMENDGUIDE_LANDMARK;
+    } else if (kind == PosType_Tour && view &&
+               (!view->getStructInfo().bOwnerFlag || view->isPumProperty_IncludeTeam(serverSeat))) {
+        guide = RECOMMENDGUIDE_TOUR;
+    } else if (kind == PosType_Beach) {
+        guide = RECOMMENDGUIDE_BEACH;
+    } else if (kind == PosType_Temple && mapKindOf() == kRuleChangeMapKind) {
+        guide = RECOMMENDGUIDE_TEMPLE;
+    }
+    bool groupWhole = false;
+    int multiple = 0;
+    int nearFlags = 0;
+    const int monopoly = CheckMonopoly(pnum, block, groupWhole, multiple, nearFlags, -1);
+    if (monopoly == 2)
+        showRecommendGuideInfo(RECOMMENDGUIDE_MONOPOLY_LINE);
+    else if (monopoly == 3)
+        showRecommendGuideInfo(RECOMMENDGUIDE_MONOPOLY_TOUR);
+    else if (monopoly == 1)
+        showRecommendGuideInfo(RECOMMENDGUIDE_MONOPOLY_TRIPLE);
+    else if (groupWhole)
+        showRecommendGuideInfo(RECOMMENDGUIDE_GROUP_WHOLE);
+    else if (guide >= 0)
+        showRecommendGuideInfo(guide);
+}
+
+bool cCiceroneAi::checkPossibilityBuildLandMark(int block) const {
+    const CObjectBlock* view = blockView(block);
+    if (!view || posTypeOf(block) != PosType_State || !isHeld(0, block)) return false;
+    const stSTRUCT_CELL& cells = view->getStructInfo().stStruct;
+    return cells.cCell[PROPERTY_KIND_LAND] && cells.cCell[PROPERTY_KIND_VILLA] && cells.cCell[PROPERTY_KIND_BUILDING] &&
+           cells.cCell[PROPERTY_KIND_HOTEL];
+}
+
+// --- block recommendation ---
+
+void cCiceroneAi::computingSelecting(int kind, int sub) {
+    if (g_pObjBoard) g_pObjBoard->removeEasyRecom();
+    if (!IsCicerone()) return;
+    int flags = 0;
+    switch (kind) {
+    case 2: flags = 0x72; break;
+    case 3: flags = 0xDFA; break;
+    case 4: flags = 0x4A2; break;
+    case 5: flags = sub == 0 ? 0x4 : sub == 1 ? 0x74 : 0x1034; break;
+    case 6:
+    case 7: flags = 0x231; break;
+    case 8: flags = 0x1034; break;
+    default: return;
+    }
+    const int best = GetRecommendBlock(flags, 0);
+    if (best > 0) {
+        if (CObjectBlock* view = blockView(best)) view->BLOCK_EASY_RECOM(0, nullptr);
+    }
+}
+
+bool cCiceroneAi::isHeld(int pnum, int block) const {
+    const CObjectBlock* view = blockView(block);
+    return view && view->isPumProperty_IncludeTeam(room()->GetServPNum_ByPN(pnum));
+}
+
+int cCiceroneAi::colourGroupOf(int block) const {
+    const stMapRgnInfo* board = boardInfo();
+    const stRgnBlockInfo* info = board ? board->GetBlock(block) : nullptr;
+    return info ? info->cGroupNo : -1;
+}
+
+void cCiceroneAi::GetBlockList(int flags, int pnum, std::vector<int>* list) const {
+    if (!list) return;
+    list->clear();
+    const int serverSeat = room()->GetServPNum_ByPN(pnum);
+    const CObjectPlayer* token = pnum >= 0 && pnum < 4 ? g_pObjPlayer[pnum] : nullptr;
+    const int current = token ? token->getCurrentBlock() : 0;
+    const int laps = token ? token->getLapCount() : 0;
+    const CRgnInfo* rules = global()->getRgnInfoWithMode();
+    const int count = blockCount();
+    for (int block = 0; block < count; ++block) {
+        const CObjectBlock* view = blockView(block);
+        if (!view) continue;
+        const int kind = posTypeOf(block);
+        if (isTour(kind)) {
+            if (!(flags & CheckBlock_Tour)) continue;
+        } else if (kind != PosType_State) {
+            continue;
+        }
+        const stSTRUCT_INFO& record = view->getStructInfo();
+        if (kind == PosType_State) {
+            if (IsOnlyStructBuild(&record, PROPERTY_KIND_LAND) && !(flags & CheckBlock_OnlyLand)) continue;
+            if (record.stStruct.cCell[PROPERTY_KIND_LANDMARK] && !(flags & CheckBlock_LandMark)) continue;
+            if ((flags & CheckBlock_BuildableOnly) && view->isPumProperty_IncludeTeam(serverSeat) &&
+                !INGAME::BLOCK::IsAdditionalConstruction(&record, pnum)) {
+                bool keep = false;
+                if ((flags & CheckBlock_NextLap) && block < current && rules) {
+                    for (int missing = PROPERTY_KIND_VILLA; missing <= PROPERTY_KIND_HOTEL; ++missing) {
+                        if (record.stStruct.cCell[missing]) continue;
+                        keep = rules->GetLimitBuild(mapKindOf(), missing) <= laps + 1;
+                        break;
+                    }
+                }
+                if (!keep) continue;
+            }
+        }
+        const bool owned = record.bOwnerFlag != 0;
+        if ((flags & CheckBlock_Empty) && !owned) list->push_back(block);
+        if (((flags & CheckBlock_Mine) && view->isPNumProperty(serverSeat)) ||
+            ((flags & CheckBlock_MineOrTeam) && view->isPumProperty_IncludeTeam(serverSeat)))
+            list->push_back(block);
+        if ((flags & CheckBlock_Enemy) && view->isPNumProperty_Enemy(serverSeat)) list->push_back(block);
+    }
+}
+
+int cCiceroneAi::GetRecommendBlock(int flags, int pnum) {
+    std::vector<stBlockCompare> list;
+    GetRecommendBlock(flags, pnum, &list);
+    return list.empty() ? -1 : list.front().iBlock;
+}
+
+void cCiceroneAi::GetRecommendBlock(int flags, int pnum, std::vector<stBlockCompare>* list) {
+    if (!list) return;
+    list->clear();
+    std::memset(m_nTourMark, 0, sizeof(m_nTourMark));
+    std::memset(m_nGroupMark, 0, sizeof(m_nGroupMark));
+    std::memset(m_nLineMark, 0, sizeof(m_nLineMark));
+    const CRgnInfo* rules = global()->getRgnInfoWithMode();
+    cPlayer* who = pnum >= 0 && pnum < 4 ? room()->GetPlayerInfo(pnum) : nullptr;
+    if (!rules || !who) return;
+    const int seed = seedOf();
+    const int mapKind = mapKindOf();
+    const int serverSeat = room()->GetServPNum_ByPN(pnum);
+    const CObjectPlayer* token = pnum < 4 ? g_pObjPlayer[pnum] : nullptr;
+    const int current = token ? token->getCurrentBlock() : 0;
+    const bool ignoreMoney = (flags & CheckBlock_IgnoreMoney) != 0;
+    std::vector<int> blocks;
+    GetBlockList(flags, pnum, &blocks);
+    for (int block : blocks) {
+        CObjectBlock* view = blockView(block);
+        if (!view) continue;
+        const stSTRUCT_INFO record = view->getStructInfo();
+        if (STORYMODE::IsSpecialModeActive(kStorySkipMode) && record.iSpecialMultiple == kStorySkipMultiple) continue;
+        stBlockCompare candidate;
+        candidate.iBlock = block;
+        int64_t money = who->Ps.tPlayMoney;
+        if ((flags & CheckBlock_NextLap) && block < current) {
+            const int64_t salary = rules->GetWithdrawMoney(seed);
+            money += salary;
+            candidate.tTollMoney += salary;
+        }
+        candidate.tCurToll = rules->GetRealTollPrice(mapKind, seed, block, &record);
+        candidate.tSellMoney = rules->GetRealSellPrice(mapKind, seed, block, &record, nullptr,
+                                                       ability(kAbilityBuildDiscount, pnum) / 1000.0,
+                                                       ability(kAbilityFuncDiscount, pnum) / 1000.0);
+        const int kind = posTypeOf(block);
+        bool done = false;
+        bool dropped = false;
+        if (view->isPNumProperty_Enemy(serverSeat) && candidate.tCurToll > 0) {
+            const int64_t paid = (flags & CheckBlock_PayToll)
+                                     ? reduced(candidate.tCurToll, ability(kAbilityPassMoneyDiscount, pnum))
+                                     : 0;
+            candidate.tSpendMoney += paid;
+            const int64_t take = rules->GetRealTakePrice(mapKind, seed, block, &record);
+            const bool takeable = kind == PosType_State && !record.stStruct.cCell[PROPERTY_KIND_LANDMARK] && take > 0;
+            const int64_t takePrice = reduced(take, ability(kAbilityTakeoverDiscount, pnum));
+            if (ignoreMoney) {
+                if (takeable) {
+                    candidate.tSpendMoney += takePrice;
+                    done = true;
+                }
+            } else if (paid >= money) {
+                dropped = true;
+            } else {
+                money -= paid;
+                if (takeable) {
+                    if (takePrice > money) {
+                        dropped = true;
+                    } else {
+                        candidate.tSpendMoney += takePrice;
+                        money -= takePrice;
+                        done = true;
+                    }
+                }
+            }
+        }
+        if (dropped) continue;
+        stSTRUCT_INFO simulated = record;
+        if (!record.bOwnerFlag && isCityOrTour(kind) && (flags & CheckBlock_Build)) {
+            bool bought = ignoreMoney;
+            if (!bought) {
+                const int64_t land = reduced(view->getDefaultStructPrice(PROPERTY_KIND_LAND), ability(kAbilityBuildDiscount, pnum));
+                if (land > 0 && land <= money) {
+                    candidate.tSpendMoney += land;
+                    money -= land;
+                    bought = true;
+                }
+            }
+            if (bought) {
+                simulated.bOwnerFlag = 1;
+                simulated.OwnerServPNum = serverSeat;
+                simulated.stStruct.cCell[PROPERTY_KIND_LAND] = 1;
+                done = true;
+            }
+        }
+        if ((done || ((flags & CheckBlock_Build) && view->isPumProperty_IncludeTeam(serverSeat))) && kind == PosType_State) {
+            const stSTRUCT_CELL& cells = record.stStruct;
+            auto build = [&](int structKind) {
+                if (!ignoreMoney) {
+                    const int64_t price = reduced(view->getDefaultStructPrice(structKind), ability(kAbilityBuildDiscount, pnum));
+                    if (price <= 0 || price > money) return;
+                    candidate.tSpendMoney += price;
+                    money -= price;
+                }
+                simulated.stStruct.cCell[structKind] = 1;
+            };
+            const bool fourStand = cells.cCell[PROPERTY_KIND_LAND] && cells.cCell[PROPERTY_KIND_VILLA] &&
+                                   cells.cCell[PROPERTY_KIND_BUILDING] && cells.cCell[PROPERTY_KIND_HOTEL];
+            if (fourStand && !cells.cCell[PROPERTY_KIND_LANDMARK]) {
+                build(PROPERTY_KIND_LANDMARK);
+            } else if (!fourStand) {
+                for (int structKind = PROPERTY_KIND_HOTEL; structKind >= PROPERTY_KIND_LAND; --structKind)
+                    if (!cells.cCell[structKind]) build(structKind);
+            }
+        }
+        if (done || (flags & CheckBlock_Monopoly)) {
+            bool groupWhole = false;
+            int multiple = 0;
+            int nearFlags = 0;
+            candidate.iMonopoly = CheckMonopoly(pnum, block, groupWhole, multiple, nearFlags, -1);
+            if (flags & CheckBlock_NearWin) candidate.iNearWin = nearFlags;
+        }
+        if (flags & CheckBlock_Reverse) {
+            candidate.iEnemyMonopoly = CheckMonopolyEnemy(pnum, block);
+            if (flags & CheckBlock_NearWin) {
+                std::vector<int> completing;
+                for (int other = 0; other < blockCount(); ++other) {
+                    if (!isCityOrTour(posTypeOf(other)) || isHeld(pnum, other)) continue;
+                    if (CheckMonopoly(pnum, other) != 0) completing.push_back(other);
+                }
+                if (completing.size() == 1 &&
+                    CheckExceptedMonopoly(pnum, completing.front(), block, FinishType_3Monopoly))
+                    continue;
+            }
+        }
+        candidate.tTollMoney += rules->GetRealTollPrice(mapKind, seed, block, &simulated);
+        candidate.tNetMoney = candidate.tTollMoney - candidate.tSpendMoney;
+        if (candidate.tNetMoney == 0) candidate.tNetMoney = candidate.tCurToll;
+        list->push_back(candidate);
+    }
+    std::sort(list->begin(), list->end(), (flags & CheckBlock_Reverse) ? compareBlockReverse : compareBlock);
+}
+
+// --- the monopoly check ---
+
+int cCiceroneAi::CheckMonopoly(int pnum, int block) {
+    bool groupWhole = false;
+    int multiple = 0;
+    int nearFlags = 0;
+    return CheckMonopoly(pnum, block, groupWhole, multiple, nearFlags, -1);
+}
+
+int cCiceroneAi::CheckMonopoly(int pnum, int block, bool& groupWhole, int& multiple, int& nearFlags, int) {
+    groupWhole = false;
+    multiple = 0;
+    const stMapRgnInfo* board = boardInfo();
+    const int count = blockCount();
+    if (!board || block < 0 || block >= count) return 0;
+    const int kindB = posTypeOf(block);
+
+    // Tour set.
+    int tours = 0;
+    int heldTours = 0;
+    for (int other = 0; other < count; ++other) {
+        if (other == block || !isTour(posTypeOf(other))) continue;
+        ++tours;
+        if (isHeld(pnum, other)) ++heldTours;
+    }
+    const bool tourWhole = isTour(kindB) && heldTours == tours;
+    const bool tourNear = tourWhole || (tours - heldTours == 1 && heldTours >= 1);
+
+    // Line: the blocks strictly between the corners of the side.
+    const int side = board->iSideBlockNum;
+    int lineBlocks = 0;
+    int heldLine = 0;
+    if (side > 0) {
+        const int start = side * (block / side);
+        for (int other = start + 1; other < start + side && other < count; ++other) {
+            if (other == block || !isCityOrTour(posTypeOf(other))) continue;
+            ++lineBlocks;
+            if (isHeld(pnum, other)) ++heldLine;
+        }
+    }
+    const bool lineWhole = lineBlocks > 0 && heldLine == lineBlocks;
+    const bool lineNear = lineWhole || (lineBlocks - heldLine == 1 && heldLine >= 1);
+
+    // Colour groups.
+    int cities[kGroupMarks] = {};
+    int held[kGroupMarks] = {};
+    for (int other = 0; other < count; ++other) {
+        if (posTypeOf(other) != PosType_State) continue;
+        const int group = colourGroupOf(other);
+        if (group < 0 || group >= kGroupMarks) continue;
+        ++cities[group];
+        if (other == block || isHeld(pnum, other)) ++held[group];
+    }
+    const int groupB = colourGroupOf(block);
+    groupWhole = kindB == PosType_State && groupB >= 0 && groupB < kGroupMarks && held[groupB] == cities[groupB];
+    int wholeGroups = 0;
+    int nearGroups = 0;
+    const bool markable = block < kTourMarks;
+    for (int group = 0; group < kGroupMarks; ++group) {
+        if (cities[group] == 0) continue;
+        if (held[group] == cities[group]) {
+            ++wholeGroups;
+            if (markable) m_nGroupMark[block][group] = 1;
+        } else if (cities[group] - held[group] == 1) {
+            ++nearGroups;
+            if (markable && m_nGroupMark[block][group] != 1) m_nGroupMark[block][group] = 2;
+        }
+    }
+    const bool tripleWhole = groupWhole && wholeGroups >= 3;
+    const bool tripleNear = wholeGroups >= 2 && nearGroups >= 1;
+
+    const bool tourApplies = applies(FinishType_AllTour);
+    const bool lineApplies = applies(FinishType_LineMonopoly);
+    const bool tripleApplies = applies(FinishType_3Monopoly);
+    if (lineApplies && lineNear && side > 0 && markable) {
+        const int start = side * (block / side);
+        for (int other = start + 1; other < start + side && other < count && other < kLineMarks; ++other)
+            if (isCityOrTour(posTypeOf(other)) && isHeld(pnum, other)) m_nLineMark[block][other] = 2;
+    }
+    if (tourApplies && tourNear) {
+        for (int other = 0; other < count && other < kTourMarks; ++other)
+            if (isTour(posTypeOf(other)) && isHeld(pnum, other)) m_nTourMark[other] = 3;
+    }
+    if (groupWhole) multiple = 2;
+    if (tourApplies && tourNear) nearFlags |= 1;
+    if (lineApplies && lineNear) nearFlags |= 2;
+    if (tripleApplies && tripleNear) nearFlags |= 4;
+    if (tourApplies && tourWhole) return 3;
+    if (lineApplies && lineWhole) return 2;
+    if (tripleApplies && tripleWhole) return 1;
+    return 0;
+}
+
+int cCiceroneAi::CheckMonopolyEnemy(int pnum, int block) {
+    for (int seat = 0; seat < 4; ++seat) {
+        if (!room()->checkPlayerUserID(seat) || !room()->checkEnemyByPnum(pnum, seat)) continue;
+        const int kind = CheckMonopoly(seat, block);
+        if (kind != 0) return kind;
+    }
+    return 0;
+}
+
+bool cCiceroneAi::CheckExceptedMonopoly(int pnum, int completingBlock, int candidate, EFinishType) const {
+    if (!applies(FinishType_3Monopoly) && !applies(FinishType_LineMonopoly) && !applies(FinishType_AllTour))
+        return false;
+    const int kind = posTypeOf(candidate);
+    if (kind == PosType_State) {
+        const int group = colourGroupOf(candidate);
+        int heldCities = 0;
+        for (int other = 0; other < blockCount(); ++other) {
+            if (posTypeOf(other) != PosType_State || colourGroupOf(other) != group) continue;
+            if (other == completingBlock || isHeld(pnum, other)) ++heldCities;
+        }
+        if (heldCities >= 2) return true;
+    }
+    if (sameLine(completingBlock, candidate)) return true;
+    return isTour(kind) && candidate != completingBlock;
+}
+
+int cCiceroneAi::isIncludeMonopoly(int block, const stBlockCompare* candidate) const {
+    if (!candidate || block < 0 || block >= kTourMarks) return 0;
+    const int owner = candidate->iBlock;
+    if (owner < 0 || owner >= kTourMarks) return 0;
+    const int kind = candidate->iMonopoly;
+    int result = 0;
+    if ((candidate->iNearWin & 1) && m_nTourMark[block] && kind != 2 && kind != 1) result |= 3;
+    if ((candidate->iNearWin & 2) && m_nLineMark[owner][block] && kind != 3 && kind != 1) result |= 0x200;
+    if ((candidate->iNearWin & 4) && kind != 2 && kind != 3) {
+        int whole = 0;
+        for (int group = 0; group < kGroupMarks; ++group)
+            if (m_nGroupMark[owner][group] == 1) ++whole;
+        const int group = colourGroupOf(block);
+        if (whole > 2 && group >= 0 && group < kGroupMarks && m_nGroupMark[owner][group] == 1) result |= 0x10000;
+    }
+    return result;
+}

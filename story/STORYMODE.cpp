@@ -12,7 +12,11 @@ int g_specialModeForTest = 0;     // switch behind GetSpecialModeType
 
 bool IsStoryMode() { return g_storyModeForTest; }
 
+bool IsStoryModeMyPlayer(int seat) { return IsStoryMode() && seat == 0; }
+
 bool IsVisibleDiceGuage() { return true; }
+
+bool IsSpecialModeActive(int) { return false; }
 
 void SetStoryModeForTest(bool on) { g_storyModeForTest = on; }
 

@@ -9,6 +9,8 @@ namespace STORYMODE {
 
 // Not wired yet: will answer whether a story game is running; false until story mode exists.
 bool IsStoryMode();
+/// A story game runs and the seat is 0, the local player's seat in story mode.
+bool IsStoryModeMyPlayer(int seat);
 // Not wired yet: will pause a running story game.
 void SetGamePause();
 
@@ -23,6 +25,8 @@ bool IsVisibleDiceGuage();
 int GetSpecialModeType();
 // Not wired yet: test switch behind GetSpecialModeType until the special stages exist.
 void SetSpecialModeTypeForTest(int mode);
+// Not wired yet: will answer whether the story stage's special mode is active; false until story mode exists.
+bool IsSpecialModeActive(int mode);
 
 // Not wired yet: test switch behind IsStoryMode until story mode exists (off at start).
 void SetStoryModeForTest(bool on);

@@ -142,6 +142,14 @@ public:
     static bool runCopyAction(gfx::Action* action, gfx::Node* node, bool stopSameTag);
     /// Stops the sprite's animation, sets its repeat flag, plays it, and adds it to `parent` when given.
     static void playSpriteAnimationToLoop(gfx::Node* parent, CCQ7Sprite* sprite);
+    // Not wired yet: will add the name plate of the room player at the seat (the "Name" UI of the file with
+    // the nickname in the player's name-plate colour, the character card and the dot animation) to the
+    // layer; adds nothing.
+    static void AddGameUINameWindow(gfx::Node* layer, const char* file, int seat) {
+        (void)layer;
+        (void)file;
+        (void)seat;
+    }
     /// Hides the node scaled to 0.01; after `delay` shows it, fading in over 0.2 s and growing back
     /// with an ease-back-out over 0.3 s.
     static void Actiontoshow(gfx::Node* node, float delay);

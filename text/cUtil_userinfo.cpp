@@ -81,7 +81,7 @@ stCHARINFO cUtil::getItemUIDToCharInfo(int64_t cardOwnedUid, int itemId, int dic
     std::memset(&info, 0, sizeof(info));
     cGlobal* global = Global();
     cInventory* inventory = global ? global->getInventory() : nullptr;
-    cCardTarnelItem* card = inventory ? dynamic_cast<cCardTarnelItem*>(inventory->GetItem(cardOwnedUid)) : nullptr;
+    cCardTarnelItem* card = inventory ? inventory->GetCardItem(cardOwnedUid) : nullptr;
     if (!card) return info;
     info.ownedItemUID = card->getOwnedItemUid();
     info.itemInfoUID = card->getItemId();
@@ -211,7 +211,7 @@ cBookMarkFriendInfo* cUtil::getNpcDataToFriendInfo() {
     record.equipCardUpgradeLevel = items->GetCharacterTypeMaxLevel(card->characterType);
     record.nMyPic = 3;
     record.exp = static_cast<int32_t>(global->getRgnInfo()->GetLevelToMaxExp(MAX_PLAYER_LEVEL));
-    std::memcpy(record.nation, global->GetMyPlayerInfo()->UI.nation, sizeof(record.nation));
+    std::memcpy(record.nation, global->GetMyPlayerInfo()->UI.szNation, sizeof(record.nation));
     record.nationPlayer = 0;
     cBookMarkFriendInfo* companion = new cBookMarkFriendInfo();
     companion->setInfo(record);
@@ -233,11 +233,11 @@ void cUtil::popToUserInfoForDrRevoz() {
     info.userUID = kCompanionUid;
     CopyText(info.NickName, record.nickName());
     CopyText(info.Greeting, Text(Field(row.greeting)));
-    std::memcpy(info.nation, global->GetMyPlayerInfo()->UI.nation, sizeof(info.nation));
+    std::memcpy(info.nation, global->GetMyPlayerInfo()->UI.szNation, sizeof(info.nation));
     info.charInfo = getItemUIDToCharInfo(-1, row.itemUID, row.itemDiceUID);
     for (int i = 0; i < 4; ++i) {
-        info.skillSlot[i].skillId = row.skillId[i];
-        info.skillSlot[i].level = row.skillLevel[i];
+        info.skillSlot[i].SkillUID = row.skillId[i];
+        info.skillSlot[i].enchantNum = row.skillLevel[i];
     }
 
     _USER_POP_INFO pop;

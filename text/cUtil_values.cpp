@@ -65,10 +65,7 @@ std::vector<cCardTarnelItem*> OwnedCards() {
     std::vector<cCardTarnelItem*> cards;
     cInventory* inventory = Inventory();
     if (!inventory) return cards;
-    std::vector<cTarnelItem*> items;
-    inventory->GetHaveItemList(2, &items, 0);
-    for (cTarnelItem* item : items)
-        if (cCardTarnelItem* card = dynamic_cast<cCardTarnelItem*>(item)) cards.push_back(card);
+    inventory->GetCardItemList(&cards);
     return cards;
 }
 

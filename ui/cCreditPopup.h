@@ -1,10 +1,27 @@
-// @file The credits popup (so far its opening).
+// @file The credits popup, queued in the popup queue.
 #pragma once
 
-/// The credits popup.
-class cCreditPopup {
+#include "ui/CCQ7PopupEx.h"
+
+/// The credits ("spr/pop_common.q7spr", "credit_popup"); tag 692, queue sequence 11 in any
+/// scene; "<btn>close" closes it.
+///
+/// Made by `ShowCredit`; owned by the popup queue until shown, then by the popup layer.
+///
+/// Points of attention:
+/// - Main thread only.
+class cCreditPopup : public CCQ7PopupEx {
 public:
-    cCreditPopup() = delete;
-    // Not wired yet: will open the credits; records the call for now.
-    static void ShowCredit();
+    static constexpr int kTag = 692;
+    static constexpr int popup_sequence_credit = 11;
+
+    /// Queues the credits; null when they cannot be built.
+    static cCreditPopup* ShowCredit();
+    static cCreditPopup* node();
+
+    bool initCreditPopup();
+    void OnCommand(gfx::Node* sender, void* command);
+
+protected:
+    cCreditPopup() = default;
 };

@@ -1,7 +1,8 @@
-// @file One block of the board (so far its number, its structure record and the operations the skill events call).
+// @file One block of the board (so far its number, its records and the operations the controller calls).
 #pragma once
 
 #include "ingame/controller/CStateMachine.h"
+#include "rules/GamePacketRecords.h"
 #include "rules/stSTRUCT_INFO.h"
 
 struct stSKILLEVENT_PARAMS;
@@ -59,10 +60,6 @@ public:
     virtual void BLOCK_BUILD_SPECIAL(int delayMs, CMessengerObject* sender, int kind, int look);
     // Not wired yet: will play the boss board's top structure (kind, new and previous colour, -1 none); does nothing.
     virtual void BLOCK_BUILD_CARROT(int delayMs, CMessengerObject* sender, int kind, int colour, int previousColour);
-    // Not wired yet: will play a tower being built in a colour (-1 none); does nothing.
-    virtual void BLOCK_BUILD_TOWER(int delayMs, CMessengerObject* sender, int kind, int colour);
-    // Not wired yet: will play the festival effect; does nothing.
-    virtual void BLOCK_EFFECT_FESTIVAL(int delayMs, CMessengerObject* sender);
     // Not wired yet: will put a story bomb on the block; does nothing.
     virtual void BLOCK_CREATE_BOMB(int delayMs, CMessengerObject* sender);
     // Not wired yet: will play the bomb being taken from the block; does nothing.
@@ -80,26 +77,148 @@ public:
     // Not wired yet: will play a bomb of a server seat hitting the block; does nothing.
     virtual void BLOCK_THROW_BOMB(int delayMs, CMessengerObject* sender, int serverSeat);
 
-    // Not wired yet: will play the rule-change board's remote-build effect; does nothing.
-    virtual void BLOCK_KITBROOK_REMOTE_BUILD_EFFECT(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the raised-block effect; does nothing.
-    virtual void BLOCK_RAISE_PRECEDENCE_EFFECT(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will lower a raised block; does nothing.
-    virtual void BLOCK_RAISE_RELEASE(int delayMs, CMessengerObject* sender);
 
-    /// The block is raised (the rule-change board's land-up).
-    bool isRaiseBlock() const { return m_bRaise; }
-    void setRaiseBlock(bool raised) { m_bRaise = raised; }
-    /// The block is owned by a player who is neither the server seat nor, in a team game, its team mate.
-    bool isPNumProperty_Enemy(int serverSeat) const;
 
     /// The block is owned by the server seat or, in a team game, by its team mate.
     bool isPumProperty_IncludeTeam(int serverSeat) const;
+
+    // --- block changes, festivals and monopolies ---
+    // Not wired yet: will play the free-build offer on the block; does nothing.
+    virtual void BLOCK_SELECT_FREE_BUILD(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will offer an own block for the festival; does nothing.
+    virtual void BLOCK_SELECT_OLYMPIC(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the automatic-build item effect; does nothing.
+    virtual void BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the toll-multiplier decrease effect; does nothing.
+    virtual void BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_DECREASE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the toll-multiplier growth effect; does nothing.
+    virtual void BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_GROW(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will remove every festival mark of the block; does nothing.
+    virtual void BLOCK_DELETE_ALL_FESTIVAL(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show the block's festival mark; does nothing.
+    virtual void BLOCK_OPEN_FESTIVAL(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show the big-festival mark; does nothing.
+    virtual void BLOCK_OPEN_BIGFESTIVAL(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show the festival (olympic) mark; does nothing.
+    virtual void BLOCK_OPEN_OLYMPIC(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will remove the festival (olympic) mark; does nothing.
+    virtual void BLOCK_DELETE_OLYMPIC(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will remove the festival effect; does nothing.
+    virtual void BLOCK_DELETE_EFFECT_OLYMPIC(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the festival effect of the block; does nothing.
+    virtual void BLOCK_EFFECT_OLYMPIC(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the festival block's own effect; does nothing.
+    virtual void BLOCK_EFFECT_OLYMPIC_BLOCK(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the festival end effect; does nothing.
+    virtual void BLOCK_EFFECT_END_OLYMPIC(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the festival effect of a created festival; does nothing.
+    virtual void BLOCK_EFFECT_FESTIVAL(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play fireworks over the block; does nothing.
+    virtual void BLOCK_EFFECT_BLOCK_FIREWORKS(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show the block's monopoly mark; does nothing.
+    virtual void BLOCK_MONOPOLY(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show the monopoly text over the block; does nothing.
+    virtual void BLOCK_MONOPOLY_TEXT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the toll-rise effect; does nothing.
+    virtual void BLOCK_EFFECT_TOLLS_UP(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the toll-rise firework; does nothing.
+    virtual void BLOCK_EFFECT_TOLLS_FIREWORK(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the removal of a land in the old owner's colour; does nothing.
+    virtual void BLOCK_DESTROY_LAND(int delayMs, CMessengerObject* sender, int colour, int kind, int payTollCount);
+    // Not wired yet: will play the building of a land in the new owner's colour; does nothing.
+    virtual void BLOCK_BUILD_LAND(int delayMs, CMessengerObject* sender, int colour, int kind, int payTollCount);
+    // Not wired yet: will clear the block's running build animations; does nothing.
+    virtual void ClearBuildAnimations();
+    // Not wired yet: will compare the new record with the block's (0 none, 1 toll up, 2 fireworks); answers 0.
+    virtual int checkTollUpEffectType(const stSTRUCT_INFO& record) const;
+
+    // --- money, takeovers and chance cards ---
+    // Not wired yet: will show the toll a seat paid on the block; does nothing.
+    virtual void BLOCK_EFFECT_TOLLS(int delayMs, CMessengerObject* sender, int seat, long long amount);
+    // Not wired yet: will show a chance-card icon on the block (0 removes it); does nothing.
+    virtual void BLOCK_EFFECT_CHANCECARD_ICON(int delayMs, CMessengerObject* sender, int icon);
+    // Not wired yet: will repaint the block's structures in an owner colour; does nothing.
+    virtual void BLOCK_UPDATE_STRUCT_COLOR(int delayMs, CMessengerObject* sender, int colour);
+    // Not wired yet: will play a tower being built in a colour (-1 none); does nothing.
+    virtual void BLOCK_BUILD_TOWER(int delayMs, CMessengerObject* sender, int kind, int colour);
+    // Not wired yet: will mark the block as the attacker's target; does nothing.
+    virtual void BLOCK_ATTACK_RECOM(int delayMs, CMessengerObject* sender, int attacker);
+    // Not wired yet: will make the block selectable for an attack card; does nothing.
+    virtual void BLOCK_SELECT_CHANCECARD_ATTACK(int delayMs, CMessengerObject* sender, int serverSeat, int card);
+    // Not wired yet: will make the block selectable for the city-exchange card; does nothing.
+    virtual void BLOCK_SELECT_CHANCECARD_CHANGECITY(int delayMs, CMessengerObject* sender, int serverSeat, int card);
+    // Not wired yet: will make the block selectable for the city-transfer card; does nothing.
+    virtual void BLOCK_SELECT_CHANCECARD_TRANSFERCITY(int delayMs, CMessengerObject* sender, int serverSeat,
+                                                      int card);
+    // Not wired yet: will play the earthquake bounce; does nothing.
+    virtual void BLOCK_EARTHQUAKE_BOUNCE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show a map-event item on the block (serial number, animated); does nothing.
+    virtual void BLOCK_EFFECT_MAPEVENT_ITEM(int delayMs, CMessengerObject* sender, int serial, bool animate);
+    // Not wired yet: will play the taking of the block's map-event item; does nothing.
+    virtual void BLOCK_EFFECT_MAPEVENT_GET_ITEM(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will put the advisor's recommendation mark on the block; does nothing.
+    virtual void BLOCK_EASY_RECOM(int delayMs, CMessengerObject* sender);
+
+    // --- travel, holes and bubbles ---
+    // Not wired yet: will play the world-tour start effect; does nothing.
+    virtual void BLOCK_EFFECT_START_TOUR(int delayMs, CMessengerObject* sender, int seat);
+    // Not wired yet: will remove the world-tour start effect; does nothing.
+    virtual void BLOCK_DELETE_EFFECT_START_TOUR(int delayMs, CMessengerObject* sender, int seat);
+    // Not wired yet: will show the black hole on the block; does nothing.
+    virtual void BLOCK_ACTIVE_BLACK_HOLE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show the white hole on the block; does nothing.
+    virtual void BLOCK_ACTIVE_WHITE_HOLE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will remove the black hole; does nothing.
+    virtual void BLOCK_DEACTIVE_BLACK_HOLE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will remove the white hole; does nothing.
+    virtual void BLOCK_DEACTIVE_WHITE_HOLE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show the block's stun-bubble trap state (0 removes); does nothing.
+    virtual void BLOCK_EFFECT_STUNBUBBLE_TRAP(int delayMs, CMessengerObject* sender, int trapState);
+    // Not wired yet: will play the rule-change board's remote-build effect; does nothing.
+    virtual void BLOCK_KITBROOK_REMOTE_BUILD_EFFECT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the raised-block effect of the rule-change board; does nothing.
+    virtual void BLOCK_RAISE_PRECEDENCE_EFFECT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will lower a raised block; does nothing.
+    virtual void BLOCK_RAISE_RELEASE(int delayMs, CMessengerObject* sender);
+    /// The block is raised on the rule-change board.
+    bool isRaiseBlock() const { return m_bRaised; }
+    void setRaiseBlock(bool raised) { m_bRaised = raised; }
+
+    /// The block is owned by the server seat.
+    bool isPNumProperty(int serverSeat) const;
+    /// The block is owned by an opponent of the server seat.
+    bool isPNumProperty_Enemy(int serverSeat) const;
+    /// A corner block of the board (the first block of a side).
+    bool isEdgeBlock() const;
+    /// The block's construction price of a structure kind from the board definition (0 without one).
+    int64_t getDefaultStructPrice(int kind) const;
+
+    /// The monopoly mark the block shows and its multiple.
+    bool getMonopoly() const { return m_bMonopoly; }
+    void setMonopoly(bool on, int multiple) {
+        m_bMonopoly = on;
+        m_nMonopolyMulti = multiple;
+    }
+    int getMonopolyMulti() const { return m_nMonopolyMulti; }
+    /// The festival (olympic) mark the block shows.
+    bool getOlympic() const { return m_bOlympic; }
+    void setOlympic(bool on) { m_bOlympic = on; }
+    /// The hole on the block: 0 none, 1 black, 2 white.
+    char GetBlackHoleValue() const { return m_cBlackHole; }
+    void SetBlackHoleValue(char value) { m_cBlackHole = value; }
+    /// The block's map-event rewards.
+    const sMapEventInfo& getMapEventInfo() const { return m_mapEventInfo; }
+    void setMapEventInfo(const sMapEventInfo& info) { m_mapEventInfo = info; }
 
 protected:
     CObjectBlock() = default;
 
     int m_nBlockIndex = -1;           ///< block index
     stSTRUCT_INFO m_stStructInfo{};   ///< ownership and structures
-    bool m_bRaise = false;            ///< raised by a land-up
+    bool m_bMonopoly = false;         ///< monopoly mark shown
+    int m_nMonopolyMulti = 0;         ///< its multiple
+    bool m_bOlympic = false;          ///< festival mark shown
+    bool m_bRaised = false;           ///< raised on the rule-change board
+    char m_cBlackHole = 0;            ///< 0 none, 1 black hole, 2 white hole
+    sMapEventInfo m_mapEventInfo{};   ///< map-event rewards of the block
 };

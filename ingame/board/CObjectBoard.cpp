@@ -132,18 +132,51 @@ void CObjectBoard::BOARD_BOSS_DICE_THROW(int, CMessengerObject*, int, int, int, 
 void CObjectBoard::BOARD_HUD_DEMAGE_EFFECT(int, CMessengerObject*, int, int, bool) {}
 void CObjectBoard::BOARD_BOSS_ATTACK_CAST_EFFECT(int, CMessengerObject*, int, int, int, bool) {}
 void CObjectBoard::BOARD_BOSS_WEAKPOINT_DELETE(int, CMessengerObject*) {}
-void CObjectBoard::BOARD_POP_TAKE_OVER(int, CMessengerObject*, long long, long long, long long, int, int, int,
-                                       long long) {}
-void CObjectBoard::BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int, CMessengerObject*, int, int) {}
 void CObjectBoard::BOARD_POP_THROW_FESTIVAL_SELECT(int, CMessengerObject*, int, int) {}
 void CObjectBoard::BOARD_CREATE_CANNON(int, CMessengerObject*) {}
+
+
+void CObjectBoard::BOARD_BLOCK_FOCUS(int, CMessengerObject*, int, int, float) {}
+void CObjectBoard::BOARD_POP_STRUCT_ASK(int, CMessengerObject*, int, int, int) {}
+void CObjectBoard::BOARD_POP_SELECT_FREEBUILD_NOTICE(int, CMessengerObject*, int) {}
+void CObjectBoard::BOARD_POP_SELECT_OLYMPIC_NOTICE(int, CMessengerObject*, int, int) {}
+void CObjectBoard::BOARD_FLYING_MONEY(int, CMessengerObject*, bool, int, long long) {}
+void CObjectBoard::BOARD_FLYMONEY_AMOUNT(int, CMessengerObject*, long long) {}
+void CObjectBoard::BOARD_PLAY_USER_MONEY_STATE(int, CMessengerObject*, int, int, bool) {}
+void CObjectBoard::BOARD_CHANGE_PANNEL_GAINMONEY(int, CMessengerObject*) {}
+void CObjectBoard::BOARD_POP_MUST_SELL_FOR_TOLL(int, CMessengerObject*, int, long long, int) {}
+void CObjectBoard::BOARD_POP_TAKE_OVER(int, CMessengerObject*, long long, long long, long long, int, int, int, long long) {}
+void CObjectBoard::BOARD_CITY_DEED_PAPER_EFFECT(int, CMessengerObject*, int, int, int, int, int, long long) {}
+void CObjectBoard::BOARD_POP_TAX(int, CMessengerObject*, int, long long, long long, long long) {}
+void CObjectBoard::BOARD_POP_CHANCECARD_OPEN(int, CMessengerObject*, int, int, bool) {}
+void CObjectBoard::BOARD_POP_ATTACK_DEFENCE(int, CMessengerObject*, int, int, int, int) {}
+void CObjectBoard::BOARD_POP_TOLL_DEFENCE(int, CMessengerObject*, int, int, int, long long) {}
+void CObjectBoard::BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT(int, CMessengerObject*, int, int) {}
+void CObjectBoard::BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER(int, CMessengerObject*, int, int) {}
+void CObjectBoard::BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int, CMessengerObject*, int, int) {}
+void CObjectBoard::BOARD_HUD_GROW_LUCKY_EFFECT(int, CMessengerObject*, int, int, int, int, int, int) {}
+void CObjectBoard::BOARD_POP_ISLAND_CHARGE_CHOOSE(int, CMessengerObject*, int) {}
+void CObjectBoard::BOARD_SPACE_TRAVEL_CHOOSE(int, CMessengerObject*, int, ACTIVE_SKILL_INFO&, int) {}
+void CObjectBoard::BOARD_MAGICITEM_ARRIVAL_MARK(int, CMessengerObject*, int, bool, int) {}
+void CObjectBoard::BOARD_SELECT_BLACKHOLE_NOTICE(int, CMessengerObject*, int) {}
+void CObjectBoard::BOARD_POP_SHADOW_WANT_MOVE(int, CMessengerObject*, int) {}
+void CObjectBoard::BOARD_POP_LINE_WANT_MOVE(int, CMessengerObject*, int, bool) {}
+void CObjectBoard::BOARD_POP_SPACIAL_RGN_MOVE_CHOICE(int, CMessengerObject*, int, bool) {}
+void CObjectBoard::BOARD_POP_REMOTE_TAKE_OVER(int, CMessengerObject*, int) {}
+void CObjectBoard::AddDisplayMoney(int, long long) {}
+void CObjectBoard::refreshTotalGameMoney(long long) {}
+void CObjectBoard::removeEasyRecom() {}
+
+int CObjectBoard::GetApplyAbility(int kind, int seat) const {
+    auto found = m_abilities.find({kind, seat});
+    return found == m_abilities.end() ? 0 : found->second;
+}
+
+void CObjectBoard::setApplyAbility(int kind, int seat, int value) { m_abilities[{kind, seat}] = value; }
+void CObjectBoard::BOARD_TURNSTATE_TIPDATA_OUTPUT_THINKBOX(int, CMessengerObject*, int, int, int) {}
+void CObjectBoard::BOARD_TURNSTATE_TIPDATA_OUTPUT_ADVICE_OF_REVOZ(int, CMessengerObject*, int, int, int) {}
+void CObjectBoard::BOARD_TURNSTATE_TIPDATA_OUTPUT_CENTERBOX(int, CMessengerObject*, int, int, int, bool) {}
+void CObjectBoard::ClearTurnStateTipData() {}
+void CObjectBoard::BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(int, CMessengerObject*, int, int) {}
 void CObjectBoard::BOARD_POP_SELECT_TOWER_NOTICE(int, CMessengerObject*, int) {}
 void CObjectBoard::BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(int, CMessengerObject*, int) {}
-void CObjectBoard::BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(int, CMessengerObject*, int, int) {}
-void CObjectBoard::BOARD_POP_ATTACK_DEFENCE(int, CMessengerObject*, int, int, int, int) {}
-
-int CObjectBoard::GetApplyAbility(int, int) const { return 0; }
-
-void CObjectBoard::AddDisplayMoney(int seat, long long amount) {
-    if (CUIHud* hud = getHud(seat)) hud->AddDisplayMoney(amount);
-}

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "ingame/controller/CStateMachine.h"
@@ -183,30 +185,10 @@ public:
                                                bool success);
     // Not wired yet: will remove the boss's weak point; does nothing.
     virtual void BOARD_BOSS_WEAKPOINT_DELETE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will open the takeover popup (money, price, discount, seat, block, kind, takeover money);
-    // does nothing.
-    virtual void BOARD_POP_TAKE_OVER(int delayMs, CMessengerObject* sender, long long money, long long price,
-                                     long long discount, int seat, int block, int kind, long long takeMoney);
-    // Not wired yet: will show the two-step selection notice of the city exchange; does nothing.
-    virtual void BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int delayMs, CMessengerObject* sender, int seat,
-                                                                    int card);
     // Not wired yet: will show the thrown-festival selection notice; does nothing.
     virtual void BOARD_POP_THROW_FESTIVAL_SELECT(int delayMs, CMessengerObject* sender, int seat, int value);
-    // Not wired yet: will show the boss board's tower choice notice of a seat; does nothing.
-    virtual void BOARD_POP_SELECT_TOWER_NOTICE(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will show the rule-change board's special-block choice notice of a seat; does nothing.
-    virtual void BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will play the rule-change board's special-block effect of a seat on a block; does nothing.
-    virtual void BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(int delayMs, CMessengerObject* sender, int seat, int block);
-    // Not wired yet: will open the defence popup of a kept card (spn, card, block, attacker's card); does nothing.
-    virtual void BOARD_POP_ATTACK_DEFENCE(int delayMs, CMessengerObject* sender, int serverSeat, int card, int block,
-                                          int attackerCard);
     // Not wired yet: will show the story cannon; does nothing.
     virtual void BOARD_CREATE_CANNON(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will answer a seat's ability of a kind (tenths of a percent) from its cards and items; 0.
-    virtual int GetApplyAbility(int kind, int seat) const;
-    /// Adds an amount to the money a seat's HUD shows.
-    virtual void AddDisplayMoney(int seat, long long amount);
     /// The dice type reserved for the next throw (1 the boss attack, 2 the story bomb, 0 none).
     int getReserveDiceType() const { return m_nReserveDiceType; }
     void setReserveDiceType(int type) { m_nReserveDiceType = type; }
@@ -214,6 +196,121 @@ public:
     virtual bool isCameraZoomed() const { return false; }
     // Not wired yet: the board's overlay node that the game end stops and hides; none yet (null).
     virtual gfx::Node* getOverlayNode() const { return nullptr; }
+
+    // --- block changes, money, chance cards and selections ---
+    // Not wired yet: will move the camera to a block (speed, zoom); does nothing.
+    virtual void BOARD_BLOCK_FOCUS(int delayMs, CMessengerObject* sender, int block, int speed, float zoom);
+    // Not wired yet: will open the build popup for a block; does nothing.
+    virtual void BOARD_POP_STRUCT_ASK(int delayMs, CMessengerObject* sender, int block, int serverSeat, int buildType);
+    // Not wired yet: will show the free-build selection notice; does nothing.
+    virtual void BOARD_POP_SELECT_FREEBUILD_NOTICE(int delayMs, CMessengerObject* sender, int seat);
+    // Not wired yet: will show the festival selection notice with its level; does nothing.
+    virtual void BOARD_POP_SELECT_OLYMPIC_NOTICE(int delayMs, CMessengerObject* sender, int seat, int level);
+    // Not wired yet: will play money flying to (true) or from a seat's HUD; does nothing.
+    virtual void BOARD_FLYING_MONEY(int delayMs, CMessengerObject* sender, bool toSeat, int seat, long long amount);
+    // Not wired yet: will show the flying amount; does nothing.
+    virtual void BOARD_FLYMONEY_AMOUNT(int delayMs, CMessengerObject* sender, long long amount);
+    // Not wired yet: will play a seat's money-state effect of a money kind (gain flag); does nothing.
+    virtual void BOARD_PLAY_USER_MONEY_STATE(int delayMs, CMessengerObject* sender, int seat, int kind, bool gain);
+    // Not wired yet: will refresh the panel's total gain display; does nothing.
+    virtual void BOARD_CHANGE_PANNEL_GAINMONEY(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will open the forced-sale popup (seat, shortfall, loans left); does nothing.
+    virtual void BOARD_POP_MUST_SELL_FOR_TOLL(int delayMs, CMessengerObject* sender, int seat, long long shortfall,
+                                              int loanCount);
+    // Not wired yet: will open the takeover popup; does nothing.
+    virtual void BOARD_POP_TAKE_OVER(int delayMs, CMessengerObject* sender, long long money, long long price,
+                                     long long discount, int seat, int block, int kind, long long takeOverMoney);
+    // Not wired yet: will play the title-deed effect of a city changing hands; does nothing.
+    virtual void BOARD_CITY_DEED_PAPER_EFFECT(int delayMs, CMessengerObject* sender, int kind, int blockA, int blockB,
+                                              int seatA, int seatB, long long money);
+    // Not wired yet: will open the tax popup (seat, money, tax, the ability's saving); does nothing.
+    virtual void BOARD_POP_TAX(int delayMs, CMessengerObject* sender, int seat, long long money, long long tax,
+                               long long saving);
+    // Not wired yet: will open the drawn chance card; does nothing.
+    virtual void BOARD_POP_CHANCECARD_OPEN(int delayMs, CMessengerObject* sender, int card, int seat, bool special);
+    // Not wired yet: will open the attack-defence question; does nothing.
+    virtual void BOARD_POP_ATTACK_DEFENCE(int delayMs, CMessengerObject* sender, int serverSeat, int card, int block,
+                                          int attackerCard);
+    // Not wired yet: will open the toll-defence question; does nothing.
+    virtual void BOARD_POP_TOLL_DEFENCE(int delayMs, CMessengerObject* sender, int serverSeat, int card, int block,
+                                        long long toll);
+    // Not wired yet: will show the block-selection notice of a card; does nothing.
+    virtual void BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT(int delayMs, CMessengerObject* sender, int seat, int card);
+    // Not wired yet: will show the two-step notice of the transfer card; does nothing.
+    virtual void BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER(int delayMs, CMessengerObject* sender, int seat,
+                                                                    int card);
+    // Not wired yet: will show the two-step notice of the exchange card; does nothing.
+    virtual void BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int delayMs, CMessengerObject* sender, int seat,
+                                                                    int card);
+    // Not wired yet: will show a growing skill's banner on a seat's HUD; does nothing.
+    virtual void BOARD_HUD_GROW_LUCKY_EFFECT(int delayMs, CMessengerObject* sender, int seat, int skillUid, int type,
+                                             int value, int maxValue, int flag);
+    // Not wired yet: will open the island escape-payment question; does nothing.
+    virtual void BOARD_POP_ISLAND_CHARGE_CHOOSE(int delayMs, CMessengerObject* sender, int seat);
+    // Not wired yet: will start the space-travel destination choice; does nothing.
+    virtual void BOARD_SPACE_TRAVEL_CHOOSE(int delayMs, CMessengerObject* sender, int seat, ACTIVE_SKILL_INFO& skill,
+                                           int travelType);
+    // Not wired yet: will set the arrival mark of an item move; does nothing.
+    virtual void BOARD_MAGICITEM_ARRIVAL_MARK(int delayMs, CMessengerObject* sender, int block, bool on, int seat);
+    // Not wired yet: will show the black-hole selection notice; does nothing.
+    virtual void BOARD_SELECT_BLACKHOLE_NOTICE(int delayMs, CMessengerObject* sender, int seat);
+    // Not wired yet: will open the shadow-move choice of the seat; does nothing.
+    virtual void BOARD_POP_SHADOW_WANT_MOVE(int delayMs, CMessengerObject* sender, int seat);
+    // Not wired yet: will open the line-move choice of the seat (flag: from a travel block or skill); does nothing.
+    virtual void BOARD_POP_LINE_WANT_MOVE(int delayMs, CMessengerObject* sender, int seat, bool flag);
+    // Not wired yet: will open the special-region move choice of the seat (flag: from a travel block); does nothing.
+    virtual void BOARD_POP_SPACIAL_RGN_MOVE_CHOICE(int delayMs, CMessengerObject* sender, int seat, bool flag);
+    // Not wired yet: will open the remote-takeover choice of the seat; does nothing.
+    virtual void BOARD_POP_REMOTE_TAKE_OVER(int delayMs, CMessengerObject* sender, int seat);
+    // Not wired yet: will play the rule-change board's special block effect for a seat and block; does nothing.
+    virtual void BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(int delayMs, CMessengerObject* sender, int seat, int block);
+    // Not wired yet: will show the boss board's tower selection notice; does nothing.
+    virtual void BOARD_POP_SELECT_TOWER_NOTICE(int delayMs, CMessengerObject* sender, int seat);
+    // Not wired yet: will show the rule-change board's special-block selection notice; does nothing.
+    virtual void BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(int delayMs, CMessengerObject* sender, int seat);
+    // Not wired yet: will add an amount to a seat's displayed money; does nothing.
+    virtual void AddDisplayMoney(int seat, long long amount);
+    // Not wired yet: will show the game's total money; does nothing.
+    virtual void refreshTotalGameMoney(long long total);
+    // Not wired yet: will remove every recommendation mark of the blocks; does nothing.
+    virtual void removeEasyRecom();
+    // Not wired yet: will answer the seat's total of an ability kind (per mille) from its cards and items; answers
+    // the value set with setApplyAbility (0 by default).
+    virtual int GetApplyAbility(int kind, int seat) const;
+    void setApplyAbility(int kind, int seat, int value);
+
+    // Not wired yet: will show the think box of a turn-state tip for the seat; does nothing.
+    virtual void BOARD_TURNSTATE_TIPDATA_OUTPUT_THINKBOX(int delayMs, CMessengerObject* sender, int seat, int state,
+                                                         int value);
+    // Not wired yet: will show the advice of a turn-state tip for the seat; does nothing.
+    virtual void BOARD_TURNSTATE_TIPDATA_OUTPUT_ADVICE_OF_REVOZ(int delayMs, CMessengerObject* sender, int seat,
+                                                                int state, int value);
+    // Not wired yet: will show the centre box of a turn-state tip for the seat; does nothing.
+    virtual void BOARD_TURNSTATE_TIPDATA_OUTPUT_CENTERBOX(int delayMs, CMessengerObject* sender, int seat, int state,
+                                                          int value, bool flag);
+    // Not wired yet: will remove the shown turn-state tips; does nothing.
+    virtual void ClearTurnStateTipData();
+    /// The turn state the board shows and whether its tips were shown already.
+    int getTurnState() const { return m_nTurnState; }
+    void setTurnState(int state) {
+        m_nTurnState = state;
+        m_bTipShown = false;
+    }
+    bool getTipShown() const { return m_bTipShown; }
+    void setTipShown(bool shown) { m_bTipShown = shown; }
+
+    /// The running toll-effect counter that staggers toll effects (75 ms each).
+    int getTollEffectCount() const { return m_nTollEffectCount; }
+    void setTollEffectCount(int count) { m_nTollEffectCount = count; }
+    /// What the last forced-sale question carried: loans left, shortfall, loan gold and the skill.
+    struct ForcedSale {
+        int loanCount = 0;
+        int64_t shortfall = 0;
+        int64_t loanGold = 0;
+        ACTIVE_SKILL_INFO skill{};
+    };
+    const ForcedSale& getForcedSale() const { return m_forcedSale; }
+    void setForcedSale(const ForcedSale& sale) { m_forcedSale = sale; }
 
     /// The number of tokens standing on a block.
     int getPlayerCountOnBlock(int block) const;
@@ -257,4 +354,9 @@ protected:
     int m_nLeftMinutes = 0;               ///< game time left, minutes
     int m_nLeftSeconds = 0;               ///< and seconds
     int m_nReserveDiceType = 0;           ///< dice type of the next throw
+    int m_nTurnState = -1;                ///< turn state shown
+    bool m_bTipShown = false;             ///< its tips were shown
+    int m_nTollEffectCount = 0;           ///< toll effects played so far (stagger)
+    ForcedSale m_forcedSale;              ///< the last forced-sale question
+    std::map<std::pair<int, int>, int> m_abilities;  ///< (kind, seat) -> ability set
 };

@@ -27,6 +27,21 @@ void CObjectPlayer::PLAYER_FORCEMOVE(int, CMessengerObject*, int, int) {}
 void CObjectPlayer::PLAYER_ACTIVITY_WIN(int, CMessengerObject*) {}
 void CObjectPlayer::PLAYER_ACTIVITY_LOSE(int, CMessengerObject*) {}
 
-void CObjectPlayer::PLAYER_ATTACK_ALARM(int, CMessengerObject*, int, int, bool) {}
 void CObjectPlayer::PLAYER_ADVENTURE_LEVELUP_ALARM(int, CMessengerObject*, int, int) {}
+void CObjectPlayer::PLAYER_ACTIVITY_SUCCESS(int, CMessengerObject*) {}
+void CObjectPlayer::PLAYER_ACTIVITY_FAIL(int, CMessengerObject*) {}
+void CObjectPlayer::PLAYER_ATTACK_ALARM(int, CMessengerObject*, int, int, bool) {}
+void CObjectPlayer::PLAYER_BANKRUPT(int, CMessengerObject*) {}
+void CObjectPlayer::PLAYER_ISLAND_ALARM(int, CMessengerObject*, int) {}
+void CObjectPlayer::PLAYER_SET_BUBBLE_BONDAGE(int, CMessengerObject*, int) {}
+void CObjectPlayer::PLAYER_RELEASE_BUBBLE_BONDAGE(int, CMessengerObject*) {}
+void CObjectPlayer::PLAYER_ADD_RIPOFF_PRICE_EFFECT(int, CMessengerObject*) {}
+void CObjectPlayer::PLAYER_DEL_RIPOFF_PRICE_EFFECT(int, CMessengerObject*) {}
+void CObjectPlayer::PLAYER_ADD_MOVE_REVERSE_EFFECT(int, CMessengerObject*) {}
+void CObjectPlayer::PLAYER_DEL_MOVE_REVERSE_EFFECT(int, CMessengerObject*) {}
+void CObjectPlayer::PLAYER_ADD_MOVEX2_EFFECT(int, CMessengerObject*) {}
+void CObjectPlayer::PLAYER_DEL_MOVEX2_EFFECT(int, CMessengerObject*) {}
+void CObjectPlayer::PLAYER_READY_SALARY_MONEY(CMessengerObject*, SScUserMoneyState* record) {
+    if (record) m_salaryRecord = *record;
+}
 void CObjectPlayer::PLAYER_KITBROOK_HERMES_ICON(int, CMessengerObject*, bool) {}

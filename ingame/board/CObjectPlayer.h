@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ingame/controller/CStateMachine.h"
+#include "rules/GamePacketRecords.h"
 
 struct stSKILLEVENT_PARAMS;
 
@@ -53,10 +54,6 @@ public:
     // Not wired yet: will play the losing animation; does nothing.
     virtual void PLAYER_ACTIVITY_LOSE(int delayMs, CMessengerObject* sender);
 
-    // Not wired yet: will show the token's attack value change (old, new, flag); does nothing.
-    virtual void PLAYER_ATTACK_ALARM(int delayMs, CMessengerObject* sender, int oldValue, int newValue, bool flag);
-    // Not wired yet: will show or hide the rule-change board's speed icon on the token; does nothing.
-    virtual void PLAYER_KITBROOK_HERMES_ICON(int delayMs, CMessengerObject* sender, bool show);
     // Not wired yet: will show the token's adventure level-up (level, rise); does nothing.
     virtual void PLAYER_ADVENTURE_LEVELUP_ALARM(int delayMs, CMessengerObject* sender, int level, int rise);
 
@@ -80,6 +77,39 @@ public:
     /// Rule-change board: the block an unshortened walk would have ended on, -1 none.
     int getOriginalMovePos() const { return m_nOriginalMovePos; }
     void setOriginalMovePos(int block) { m_nOriginalMovePos = block; }
+    // Not wired yet: will play the token's success animation; does nothing.
+    virtual void PLAYER_ACTIVITY_SUCCESS(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the token's failure animation; does nothing.
+    virtual void PLAYER_ACTIVITY_FAIL(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show the token's attack value change on the boss board; does nothing.
+    virtual void PLAYER_ATTACK_ALARM(int delayMs, CMessengerObject* sender, int oldValue, int newValue, bool flag);
+    // Not wired yet: will play the token's bankruptcy; does nothing.
+    virtual void PLAYER_BANKRUPT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show the turns left on the island over the token; does nothing.
+    virtual void PLAYER_ISLAND_ALARM(int delayMs, CMessengerObject* sender, int turnsLeft);
+    // Not wired yet: will show the salary when the token next passes the start block; keeps the record.
+    virtual void PLAYER_READY_SALARY_MONEY(CMessengerObject* sender, SScUserMoneyState* record);
+    // Not wired yet: will trap the token in a stun bubble on a block; does nothing.
+    virtual void PLAYER_SET_BUBBLE_BONDAGE(int delayMs, CMessengerObject* sender, int block);
+    // Not wired yet: will free the token from its stun bubble; does nothing.
+    virtual void PLAYER_RELEASE_BUBBLE_BONDAGE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will add the rip-off price effect; does nothing.
+    virtual void PLAYER_ADD_RIPOFF_PRICE_EFFECT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will remove the rip-off price effect; does nothing.
+    virtual void PLAYER_DEL_RIPOFF_PRICE_EFFECT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will add the reverse-move effect; does nothing.
+    virtual void PLAYER_ADD_MOVE_REVERSE_EFFECT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will remove the reverse-move effect; does nothing.
+    virtual void PLAYER_DEL_MOVE_REVERSE_EFFECT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will add the double-move effect; does nothing.
+    virtual void PLAYER_ADD_MOVEX2_EFFECT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will remove the double-move effect; does nothing.
+    virtual void PLAYER_DEL_MOVEX2_EFFECT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show or hide the rule-change board's speed icon on the token; does nothing.
+    virtual void PLAYER_KITBROOK_HERMES_ICON(int delayMs, CMessengerObject* sender, bool show);
+
+    /// The salary record kept for the next pass of the start block.
+    const SScUserMoneyState& getSalaryRecord() const { return m_salaryRecord; }
 
     /// The block the token walks to.
     int getTargetBlock() const { return m_nTargetBlock; }
@@ -118,4 +148,5 @@ protected:
     bool m_bAttackThrown = false;     ///< boss board: an attack throw shows
     bool m_bLevelUpMarked = false;    ///< boss board: marked as levelled
     int m_nOriginalMovePos = -1;      ///< rule-change board: remembered block
+    SScUserMoneyState m_salaryRecord{};  ///< salary kept for the next start pass
 };

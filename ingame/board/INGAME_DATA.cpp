@@ -34,14 +34,19 @@ bool IsApplyMonopoly(int, EFinishType type) {
     return type == FinishType_3Monopoly || type == FinishType_LineMonopoly || type == FinishType_AllTour;
 }
 
+int GetReceiptTime(int) { return 0; }
+
+int GetTravelTypeClient(const std::list<int>&) { return 0; }
+
 }  // namespace DATA
 
 namespace BLOCK {
 
 bool IsAdditionalConstruction(const stSTRUCT_INFO* record, int seat) {
     if (!record || !record->bOwnerFlag) return false;
+    const stSTRUCT_CELL& cells = record->stStruct;
     for (int kind = PROPERTY_KIND_VILLA; kind <= PROPERTY_KIND_HOTEL; ++kind) {
-        if (record->stStruct.cCell[kind]) continue;
+        if (cells.cCell[kind]) continue;
         cGlobal* global = cSingleton<cGlobal>::sharedClass();
         const ROOMINFO* room = global->getRoomInfo();
         CRgnInfo* tables = global->getRgnInfoWithMode();
@@ -49,7 +54,13 @@ bool IsAdditionalConstruction(const stSTRUCT_INFO* record, int seat) {
         if (!room || !tables || !token) return false;
         return token->getLapCount() >= tables->GetLimitBuild(room->mapKind, kind);
     }
-    return !record->stStruct.cCell[PROPERTY_KIND_LANDMARK];
+    return cells.cCell[PROPERTY_KIND_LANDMARK] == 0;
+}
+
+bool IsSpecialRgn(int block) {
+    const stMapRgnInfo* board = DATA::GetMapRgnInfo();
+    const stRgnBlockInfo* info = board ? board->GetBlock(block) : nullptr;
+    return info && info->cSpecialRgn != 0;
 }
 
 }  // namespace BLOCK

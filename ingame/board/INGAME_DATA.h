@@ -1,6 +1,8 @@
 // @file The board view's queries of the running game's board: its definition, block indexes and finish rules.
 #pragma once
 
+#include <list>
+
 #include "rules/RulesTypes.h"
 #include "rules/stSTRUCT_INFO.h"
 
@@ -23,14 +25,23 @@ bool IsValidBlockIndex(int block);
 // finish types 1 to 3 (the monopoly finishes apply in every seed).
 bool IsApplyMonopoly(int seed, EFinishType type);
 
+// Not wired yet: will answer the length in ms of a receipt effect of the board view; 0 (no receipt effect yet).
+int GetReceiptTime(int kind);
+// Not wired yet: will derive the space-travel type from the candidate values of a travel choice; 0 (the
+// plain travel).
+int GetTravelTypeClient(const std::list<int>& values);
+
 }  // namespace DATA
 
 namespace BLOCK {
 
-/// One more structure can be added to the block for the client seat: false for a null or unowned record;
-/// with villa, building or hotel missing, whether the seat's token has the laps the running map kind asks
-/// for the first missing one; with all four standing, while no landmark stands.
+/// One more structure may be added for the client seat on a block of this record: false for a null or
+/// unowned record; while villa, building or hotel is missing, whether the seat's lap count has reached the
+/// build limit of the running map kind for the first missing kind; with all four standing, while no landmark
+/// stands.
 bool IsAdditionalConstruction(const stSTRUCT_INFO* record, int seat);
+/// The block lies in a special region (its special-region byte is set).
+bool IsSpecialRgn(int block);
 
 }  // namespace BLOCK
 }  // namespace INGAME

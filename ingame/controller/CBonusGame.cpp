@@ -10,8 +10,11 @@
 #include "data/cRoom.h"
 #include "host/engine/Actions.h"
 #include "host/engine/Director.h"
+#include "ingame/controller/CSkillEventManager.h"
+#include "ingame/controller/cMapBaseView.h"
 #include "net/cNet.h"
 #include "rules/RulesTypes.h"
+#include "story/STORYMODE.h"
 #include "text/cUtil.h"
 #include "ui/CCActionNumbering.h"
 #include "ui/CCQ7AnimationUILayer.h"
@@ -100,7 +103,10 @@ CBonusGame* CreateBonusGame(int mapKind) {
 
 // ---- helpers ----
 
-float CBonusGame::GetBetterTurnTimeLeft() const { return 0.0f; }
+float CBonusGame::GetBetterTurnTimeLeft() const {
+    const CUIHud* panel = mapbase::hud(m_iPNum);
+    return panel ? panel->getTurnTimeLeft() : 0.0f;
+}
 
 int64_t CBonusGame::StakeOf(int level) { return cSingleton<cGlobal>::sharedClass()->GetOptionData(level); }
 
@@ -579,8 +585,13 @@ void CBonusGame::UpdateResult() {
         result->runAction(gfx::Sequence::create(gfx::DelayTime::create(0.5f), gfx::FadeOut::create(0.2f)));
         result->playEndTarget([](gfx::Node* node) { node->removeFromParent(); });
     }
-    // Not wired yet: the lucky-item effect of the skill events (HUD effect "LuckyItem_Bonusgame") comes with
-    // the HUD.
+    // A skill of the better that fired with the result shows its lucky-item effect.
+    if (CSkillEventManager* events = cSingleton<CSkillEventManager>::m_pInstance)
+        if (ACTIVE_SKILL_INFO* skill = events->GetEventActiveSkillInfo(SKILL_POINT_OF_TIME_4, m_iPNum))
+            if (skill->iSkillUID > 0)
+                if (CUIHud* panel = mapbase::hud(m_iPNum))
+                    if (gfx::Node* lucky = panel->setluckyitemEffect(*skill, m_iPNum, "LuckyItem_Bonusgame"))
+                        if (gfx::Node* layer = result->getControl("<layer>luckyitem")) layer->addChild(lucky, 52);
     holder->addChild(result, 50);
     if (gfx::Node* money = result->getControl("<_imgNum>MoneyWin"))
         money->runAction(CCActionNumbering::create(0.0f, m_tGainMoney, m_tGainMoney));
@@ -592,14 +603,17 @@ std::string CBonusGame::GetResultMultiSceneName() const {
     return m_stBettingResult.bStopFlag ? "Result_StopWin" : "Result_Lose";
 }
 
-// Not wired yet: will show the luck ability on the better's HUD (BOARD_HUD_ABILITYEFFECT) when the lucky flag is
-// set; the board view has no HUD effects yet.
-void CBonusGame::CreateCardBuff() {}
+void CBonusGame::CreateCardBuff() {
+    // The luck ability shows on the better's HUD when it helped the bet.
+    if (m_stBettingResult.applyAbilityMacauWin && g_pObjBoard)
+        g_pObjBoard->BOARD_HUD_ABILITYEFFECT(0, nullptr, m_iPNum, 1, -1, 0);
+}
 
 // ---- countdown ----
 
 void CBonusGame::CreateTimer() {
     // No countdown for the own story game, after the last bet, a collect or a lost bet.
+    if (STORYMODE::IsStoryModeMyPlayer(m_iPNum)) return;
     if (m_stBettingResult.cBettingCount >= 3 || m_stBettingResult.bStopFlag ||
         (m_stBettingResult.cBettingCount > 0 && !m_stBettingResult.bSucceedFlag))
         return;
@@ -619,19 +633,22 @@ void CBonusGame::CreateTimer() {
 
 void CBonusGame::approchTimer(float) {
     removeTimer();
-    gfx::Node* holder = windowControl("<layer>dTimer");
-    if (!holder) return;
-    if (!(m_fTimerDelay > 0.0f || (m_fTimerDelay > -9.0f && m_fTimerDelay < 0.0f))) return;
+    AddTurnCountdown(windowControl("<layer>dTimer"), m_fTimerDelay, 0, kTimerTag);
+}
+
+CCQ7AnimationUILayer* AddTurnCountdown(gfx::Node* holder, float delay, int zOrder, int tag) {
+    if (!holder || !(delay > 0.0f || (delay > -9.0f && delay < 0.0f))) return nullptr;
     CCQ7AnimationUILayer* timer = playLayer(kTimerFile, "BgTimer", false);
-    if (!timer) return;
+    if (!timer) return nullptr;
     const gfx::Size box = holder->getContentSize();
-    const gfx::Size own = timer->getContentSize();
+    const gfx::Size own = timer->getUIRect().size;
     if (own.width > 0 && own.height > 0) {
         timer->setScaleX(box.width / own.width);
         timer->setScaleY(box.height / own.height);
     }
-    if (m_fTimerDelay < 0.0f) timer->aniSetCurrentTime(-m_fTimerDelay);
-    holder->addChild(timer, 0, kTimerTag);
+    if (delay < 0.0f) timer->aniSetCurrentTime(-delay);
+    holder->addChild(timer, zOrder, tag);
+    return timer;
 }
 
 void CBonusGame::removeTimer() {

@@ -10,6 +10,7 @@
 #include "rules/GamePacketRecords.h"
 #include "ui/Q7String.h"
 
+class CCQ7AnimationUILayer;
 class CCQ7MenuItemSprite;
 class CCQ7PopupEx;
 class CCQ7UILayer;
@@ -140,7 +141,7 @@ public:
 
 protected:
     CBonusGame() = default;
-    // Not wired yet: will read the better's HUD turn timer (seconds left); 0 (no countdown) until the HUD exists.
+    /// The better's HUD turn timer (seconds left); 0 (no countdown) without a HUD.
     virtual float GetBetterTurnTimeLeft() const;
     /// The stake of a level (the room seed's option).
     static int64_t StakeOf(int level);
@@ -182,5 +183,10 @@ protected:
 
 /// The view of a map kind: the one-button variant for map kind 8, else the base view; null when it fails.
 CBonusGame* CreateBonusGame(int mapKind);
+
+/// Adds the countdown sprite "BgTimer" of "spr/Bg_Timer.q7spr" to `holder`, scaled to its size: played from its
+/// start when `delay` (seconds until the countdown should start) is above 0, advanced by the missing seconds
+/// when it is between -9 and 0 (both exclusive) so that it ends with the turn timer; nothing (null) otherwise.
+CCQ7AnimationUILayer* AddTurnCountdown(gfx::Node* holder, float delay, int zOrder, int tag);
 
 }  // namespace BONUSGAME

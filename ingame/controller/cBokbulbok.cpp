@@ -2,16 +2,21 @@
 #include "ingame/controller/cBokbulbok.h"
 
 #include <cstdio>
+#include <functional>
 #include <new>
 
 #include "data/cRoom.h"
 #include "host/engine/Actions.h"
 #include "host/engine/LayerColor.h"
+#include "ingame/controller/CBonusGame.h"
 #include "ingame/controller/cMapBase.h"
+#include "ingame/controller/cMapBaseView.h"
 #include "ingame/scene/CSceneGame.h"
 #include "script/CScriptMgr.h"
 #include "text/RandomValue.h"
+#include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayer.h"
+#include "ui/CCQ7ClippingLayer.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/CCQ7SpriteACT.h"
@@ -21,6 +26,8 @@ namespace {
 const char* const kFile = "spr/GameBokbulbok.q7spr";
 
 enum : int { kCardTag = 1, kConfirmTag = 2, kRouletteTag = 3, kDimTag = 4 };
+/// Tags of the view's own timed steps.
+enum : int { kTextEndActionTag = 51, kStepEndActionTag = 52, kTimerActionTag = 53 };
 
 /// The length of a popup's animation, 0 when it has none.
 float lengthOf(gfx::Node* node) {
@@ -28,11 +35,21 @@ float lengthOf(gfx::Node* node) {
     return animated ? animated->aniGetLength() : 0.0f;
 }
 
-CCQ7AnimationUILayer* playOnce(const char* scene) {
+CCQ7AnimationUILayer* play(const char* file, const char* scene, bool loop) {
     CCQ7AnimationUILayer* layer =
-        CCQ7AnimationUILayer::simpleUI(CCQ7SpriteACT::GetFileNameByPreLoad(kFile).c_str(), scene, true);
-    if (layer) layer->aniSetPlayLoop(false);
+        CCQ7AnimationUILayer::simpleUI(CCQ7SpriteACT::GetFileNameByPreLoad(file).c_str(), scene, true);
+    if (layer) layer->aniSetPlayLoop(loop);
     return layer;
+}
+
+CCQ7AnimationUILayer* playOnce(const char* scene) { return play(kFile, scene, false); }
+
+/// Runs `step` on the view after `seconds` as an action of the tag.
+void runAfter(gfx::Node* view, float seconds, int tag, std::function<void()> step) {
+    gfx::Action* action =
+        gfx::Sequence::create(gfx::DelayTime::create(seconds), gfx::CallFunc::create(std::move(step)));
+    action->setTag(tag);
+    view->runAction(action);
 }
 
 /// The controller of the game scene the view hangs in, or null.
@@ -82,60 +99,111 @@ void cBokbulbok::showCardInfo(gfx::Node* popup, const char* pattern) const {
 }
 
 void cBokbulbok::InitBokbulbok(const SScBokbulbokCardOpen* card) {
-    for (int tag = kCardTag; tag <= kDimTag; ++tag) removeChildByTag(tag);
-    if (!card) return;
+    for (int tag = kCardTag; tag <= kNameTag; ++tag) removeChildByTag(tag);
+    if (!card || !mapbase::gameScene()) return;
     m_stCard = *card;
     m_iPlayer = cSingleton<cRoom>::sharedClass()->GetPNum_ByServPN(card->iSvrPNum);
     if (gfx::LayerColor* dim = gfx::LayerColor::create(gfx::Color4B(0, 0, 0, 0))) {
         addChild(dim, -2, kDimTag);
         dim->runAction(gfx::FadeTo::create(0.1f, 200));
     }
-    gfx::Node* popup = playOnce("Step_01");
+    auto* popup = dynamic_cast<CCQ7UILayer*>(playOnce("Step_01"));
     if (popup) {
         addChild(popup, 0, kCardTag);
         showCardInfo(popup, "<_text>iteminfo%d");
-        char text[32];
-        std::snprintf(text, sizeof(text), "Step_01_Text_%d", m_stCard.iBokbulbokCardNO);
-        if (CCQ7AnimationUILayer* ani = playOnce(text)) {
-            popup->addChild(ani, 1);
-            runAction(gfx::Sequence::create(gfx::DelayTime::create(ani->aniGetLength()),
-                                            gfx::CallFunc::create([this]() { EndTextAni(0.0f); })));
+        char name[32];
+        std::snprintf(name, sizeof(name), "Step_01_Text_%d", m_stCard.iBokbulbokCardNO);
+        if (CCQ7AnimationUILayer* text = playOnce(name)) {
+            for (int i = 1;; ++i) {
+                std::snprintf(name, sizeof(name), "<scene>Text%d", i);
+                gfx::Node* control = text->getControl(name);
+                if (!control) break;
+                control->setVisible(false);
+            }
+            // The text scrolls inside the box of "<layer>textlayer".
+            gfx::Node* box = popup->getControl("<layer>textlayer");
+            const gfx::Size size = box ? box->getContentSize() : popup->getContentSize();
+            gfx::Layer* holder = gfx::Layer::create();
+            holder->addChild(text);
+            if (CCQ7ClippingLayer* clip =
+                    CCQ7ClippingLayer::createClippingLayer(gfx::Rect(0, 0, size.width, size.height), holder)) {
+                clip->setAnchorPoint(gfx::Vec2(0, 0));
+                if (box) clip->setPosition(box->getPosition());
+                popup->addChild(clip, 1, kCardTextTag);
+            }
+            runAfter(this, text->aniGetLength(), kTextEndActionTag, [this]() { EndTextAni(0.0f); });
         }
     }
-    runAction(gfx::Sequence::create(gfx::DelayTime::create(lengthOf(popup)),
-                                    gfx::CallFunc::create([this]() { step0_End(0.0f); })));
-    // Not wired yet: the player's HUD turn counter is hidden (-2) once the HUD exists.
+    runAfter(this, lengthOf(popup), kStepEndActionTag, [this]() { step0_End(0.0f); });
+    if (CUIHud* panel = mapbase::hud(m_iPlayer)) panel->setTurn(-2);
 }
 
 void cBokbulbok::EndTextAni(float) {
-    if (gfx::Node* popup = getChildByTag(kCardTag)) popup->removeAllChildren();
+    if (gfx::Node* popup = getChildByTag(kCardTag)) popup->removeChildByTag(kCardTextTag);
 }
 
-void cBokbulbok::step0_End(float) {
+void cBokbulbok::step0_End(float elapsed) {
     for (int tag = kCardTag; tag <= kRouletteTag; ++tag) removeChildByTag(tag);
     if (gfx::Node* dim = getChildByTag(kDimTag)) dim->runAction(gfx::FadeTo::create(0.1f, 0));
+    const bool mine = isMyCard();
+    if (!mine) {
+        removeChildByTag(kNameTag);
+        if (CCQ7PopupEx* names = CCQ7PopupEx::createGameUI(kFile, "user_ID", false, 0)) {
+            addChild(names, 100, kNameTag);
+            if (gfx::Node* holder = names->getControl("<layer>Name"))
+                cUtil::AddGameUINameWindow(holder, kFile, m_iPlayer);
+        }
+    }
+    removeChildByTag(kBackgroundTag);
+    if (CCQ7PopupEx* background = CCQ7PopupEx::createGameUI(kFile, "bg_empty", false, 0)) {
+        background->setIsKeypad_closePopupEnabled(false);
+        if (gfx::Node* holder = background->getControl("<layer>bg_eft"))
+            if (CCQ7AnimationUILayer* effect = play(kFile, "bg_eft", true)) holder->addChild(effect);
+        background->setOpacity(0);
+        background->runAction(gfx::FadeIn::create(0.1f));
+        addChild(background, -1, kBackgroundTag);
+    }
     CCQ7AnimationUILayer* confirm = playOnce("Step_02");
     if (!confirm) return;
     addChild(confirm, 0, kConfirmTag);
     confirm->setCommandTarget(this, &cBokbulbok::OnCommand);
     showCardInfo(confirm, "<_text>iteminfo%d");
-    if (auto* start = dynamic_cast<CCQ7MenuItemSprite*>(confirm->getControl("<btn>start")))
-        start->setIsEnabled(isMyCard());
-    // Not wired yet: the other player's name window, the background effect and the countdown of the HUD turn
-    // timer come with the HUD.
+    if (auto* start = dynamic_cast<CCQ7MenuItemSprite*>(confirm->getControl("<btn>start"))) start->setIsEnabled(mine);
+    if (gfx::Node* holder = confirm->getControl("<layer>setp_02_front"))
+        if (CCQ7AnimationUILayer* front = play(kFile, "stop_02_front", true)) holder->addChild(front);
+    CUIHud* panel = mapbase::hud(m_iPlayer);
+    const float remaining = (panel ? panel->getTurnTimeLeft() : 0.0f) - elapsed;
+    if (panel) panel->setTurn(static_cast<int>(remaining));
+    if (!mine || !confirm->getControl("<layer>dTimer") || remaining <= 0.0f) return;
+    m_fTimerDelay = remaining - 9.0f;
+    if (m_fTimerDelay > 0.0f)
+        runAfter(this, m_fTimerDelay, kTimerActionTag, [this]() { approchTimer(0.0f); });
+    else if (m_fTimerDelay > -10.0f)
+        approchTimer(0.0f);
+}
+
+void cBokbulbok::approchTimer(float) {
+    stopActionByTag(kTimerActionTag);
+    auto* confirm = dynamic_cast<CCQ7UILayer*>(getChildByTag(kConfirmTag));
+    gfx::Node* holder = confirm ? confirm->getControl("<layer>dTimer") : nullptr;
+    if (!holder) return;
+    holder->removeAllChildren();
+    BONUSGAME::AddTurnCountdown(holder, m_fTimerDelay, 100, kTimerTag);
 }
 
 void cBokbulbok::OnCommand(gfx::Node*, void* command) {
     if (!command) return;
     const std::string name = static_cast<const char*>(command);
-    // Not wired yet: every command goes to the tutorial manager first once it takes commands.
+    if (CScriptMgr* tutorial = CScriptMgr::getInstance()) tutorial->onCommand(name.c_str());
     if (name == "<btn>start" && isMyCard())
         if (cMapBase* controller = controllerOf(this)) controller->NET_BOKBULBOK_CARD_OK(0, nullptr);
 }
 
 void cBokbulbok::playRoulette(const SScBokbulbokTargetMakeStart*) {
-    stopAllActions();
+    stopActionByTag(kTextEndActionTag);
+    stopActionByTag(kStepEndActionTag);
     for (int tag = kCardTag; tag <= kRouletteTag; ++tag) removeChildByTag(tag);
+    if (CUIHud* panel = mapbase::hud(m_iPlayer)) panel->setTurn(-2);
     m_iVariant = GetUniformRandomValue(1, 3);
     float rouletteTime = 0.0f;
     if (CCQ7AnimationUILayer* popup = playOnce("Step_03_Usertype")) {
@@ -153,8 +221,7 @@ void cBokbulbok::playRoulette(const SScBokbulbokTargetMakeStart*) {
             if (CCQ7AnimationUILayer* arrow = playOnce(name)) holder->addChild(arrow);
     }
     if (rouletteTime < 0.0f) rouletteTime = 0.0f;
-    runAction(gfx::Sequence::create(gfx::DelayTime::create(rouletteTime),
-                                    gfx::CallFunc::create([this]() { bokbulbokEnd(0.0f); })));
+    runAfter(this, rouletteTime, kStepEndActionTag, [this]() { bokbulbokEnd(0.0f); });
 }
 
 void cBokbulbok::bokbulbokEnd(float) {

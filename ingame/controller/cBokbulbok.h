@@ -10,7 +10,8 @@
 /// (step 3); the own card's confirmation and the end of the roulette answer the server through the controller.
 /// Lives from the card packet until the end of the roulette removes it; a new card clears its children first.
 ///
-/// Child tags: 1 the card popup, 2 the confirmation popup, 3 the roulette popup, 4 the dimming layer.
+/// Child tags: 1 the card popup, 2 the confirmation popup, 3 the roulette popup, 4 the dimming layer,
+/// 5 the background effect popup and 6 the name popup of another player's card.
 class cBokbulbok : public gfx::Layer {
 public:
     static cBokbulbok* node();
@@ -27,8 +28,10 @@ public:
     void InitBokbulbok(const SScBokbulbokCardOpen* card);
     /// End of step 1: the confirmation (step 2).
     void step0_End(float elapsed);
-    /// Commands of step 2; "<btn>start" confirms the own card.
+    /// Commands of step 2 (each first to the tutorial manager); "<btn>start" confirms the own card.
     void OnCommand(gfx::Node* sender, void* command);
+    /// Starts the countdown animation in the confirmation's "<layer>dTimer".
+    void approchTimer(float);
     /// Step 3: the target roulette.
     void playRoulette(const SScBokbulbokTargetMakeStart* packet);
     /// End of the roulette: closes, and the own card (not on automatic play) answers the server.
@@ -42,6 +45,11 @@ public:
     /// The roulette variant drawn in step 3 (1..3), 0 before.
     int getRouletteVariant() const { return m_iVariant; }
 
+    enum : int { kBackgroundTag = 5, kNameTag = 6 };
+    /// Tag of the clipping layer of step 1's card text inside the card popup, and of the countdown sprite
+    /// inside "<layer>dTimer".
+    enum : int { kCardTextTag = 10, kTimerTag = 100 };
+
 protected:
     cBokbulbok() = default;
     /// The card belongs to the local player.
@@ -51,6 +59,6 @@ protected:
 
     int m_iPlayer = -1;              ///< client seat of the player who drew the card
     SScBokbulbokCardOpen m_stCard{}; ///< the card packet
-    float m_fTimerDelay = 0.0f;      ///< seconds until the countdown animation starts
+    float m_fTimerDelay = 0.0f;      ///< seconds until the countdown animation starts (negative: late)
     int m_iVariant = 0;              ///< the roulette variant of step 3
 };

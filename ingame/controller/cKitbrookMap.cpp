@@ -25,12 +25,6 @@ constexpr int kPosTypeSpecial = 20;
 constexpr int kAlarmChoice = 53;
 constexpr int kAlarmBlockUp = 54;
 constexpr int kAlarmBuildUp = 55;
-constexpr int kAlarmSpecialBlock = 56;
-constexpr int kAlarmDefence = 57;
-/// The chance card whose keeping hides the token's speed icon.
-constexpr int kCardHermes = 32;
-/// The kept-card defence against the rule-change board's attack.
-constexpr int kDefenceRuleChange = 2;
 
 }  // namespace
 
@@ -87,71 +81,6 @@ void cKitbrookMap::ResetTurnProcess() {
 }
 
 void cKitbrookMap::OnSC_TURN_STATE(char* packet, int length) { cMapBase::OnSC_TURN_STATE(packet, length); }
-
-// --- the shared handlers of the rule-change board ---
-
-void cKitbrookMap::OnSC_CHANGE_STRUCT(char* packet, int length) {
-    cMapBase::OnSC_CHANGE_STRUCT(packet, length);
-    SScChangeStruct change{};
-    if (!ReadGamePacketRecord(packet, length, &change)) return;
-    const int seat = seatOf(change.iSvrPNum);
-    if (seat < 0 || !seated(seat) || change.iRgnNum < 0 || change.iRgnNum != getSpecialBuildBlock()) return;
-    setSpecialBuildBlock(-1);
-    if (g_pObjBoard) g_pObjBoard->BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(0, this, seat, change.iRgnNum);
-    if (CObjectBlock* view = block(change.iRgnNum)) view->BLOCK_KITBROOK_REMOTE_BUILD_EFFECT(0, this);
-}
-
-void cKitbrookMap::OnSC_RGN_CHANGED(char* packet, int length) {
-    SScRgnChanged change{};
-    if (!ReadGamePacketRecord(packet, length, &change)) return;
-    const int seat = seatOf(change.iSvrPNum);
-    CObjectBlock* view = block(change.iRgnNum);
-    if (seat < 0 || !seated(seat) || !view) return;
-    if (change.stStructInfo.bIsLandUp && !view->isRaiseBlock()) {
-        view->setRaiseBlock(true);
-        view->BLOCK_RAISE_PRECEDENCE_EFFECT(0, this);
-        if (g_pObjBoard) g_pObjBoard->BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(0, this, seat, change.iRgnNum);
-    } else if (!change.stStructInfo.bIsLandUp && view->isRaiseBlock()) {
-        view->setRaiseBlock(false);
-        view->BLOCK_RAISE_RELEASE(0, this);
-    }
-    cMapBase::OnSC_RGN_CHANGED(packet, length);
-}
-
-void cKitbrookMap::OnSC_CHANCE_CARD_GET(char* packet, int length) {
-    cMapBase::OnSC_CHANCE_CARD_GET(packet, length);
-    SScChanceCardGet card{};
-    if (!ReadGamePacketRecord(packet, length, &card) || card.iChanceCardNo != kCardHermes) return;
-    const int seat = seatOf(card.iSvrPNum);
-    if (CObjectPlayer* view = seat >= 0 && seated(seat) ? token(seat) : nullptr)
-        view->PLAYER_KITBROOK_HERMES_ICON(0, this, false);
-}
-
-void cKitbrookMap::OnSC_KEEP_CHANCE_CARD_USE_CHOOSE(char* packet, int length) {
-    cMapBase::OnSC_KEEP_CHANCE_CARD_USE_CHOOSE(packet, length);
-    SScKeepChanceCardUseChoose choose{};
-    if (!ReadGamePacketRecord(packet, length, &choose) || choose.cState != kDefenceRuleChange) return;
-    const int seat = seatOf(choose.iDefendPNum);
-    if (isMine(seat)) {
-        if (g_pObjBoard)
-            g_pObjBoard->BOARD_POP_ATTACK_DEFENCE(1000, this, choose.iDefendPNum, choose.iChanceCardNo, choose.iRgnNum,
-                                                  choose.attackerChanceCardNo);
-    } else if (CObjectPlayer* view = seat >= 0 && seated(seat) ? token(seat) : nullptr) {
-        view->PLAYER_ALARM(0, this, kAlarmDefence, 0);
-    }
-}
-
-void cKitbrookMap::OnSC_MOVE_SPECIAL_RGN_CHOICE(char* packet, int length) {
-    cMapBase::OnSC_MOVE_SPECIAL_RGN_CHOICE(packet, length);
-    SScMoveSpecialRgnChoice choice{};
-    if (!ReadGamePacketRecord(packet, length, &choice)) return;
-    const int seat = seatOf(choice.iSvrPNum);
-    if (isMine(seat)) {
-        if (g_pObjBoard) g_pObjBoard->BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(0, this, seat);
-    } else if (CObjectPlayer* view = seat >= 0 && seated(seat) ? token(seat) : nullptr) {
-        view->PLAYER_ALARM(0, this, kAlarmSpecialBlock, 0);
-    }
-}
 
 // --- answers ---
 

@@ -28,19 +28,6 @@ public:
     void ResetTurnProcess() override;
     /// 21008: the base handler.
     void OnSC_TURN_STATE(char* packet, int length) override;
-    /// 22004: the base handler, then a build on the remembered special-build block plays the remote-build
-    /// effects and the block is forgotten.
-    void OnSC_CHANGE_STRUCT(char* packet, int length) override;
-    /// 22005: only for a seated player's block with a view: the block is raised or lowered as its new record
-    /// says, then the base handler.
-    void OnSC_RGN_CHANGED(char* packet, int length) override;
-    /// 22015: the base handler, then card 32 hides the token's speed icon.
-    void OnSC_CHANCE_CARD_GET(char* packet, int length) override;
-    /// 22025: the base handler, then the rule-change defence (state 2): the own popup or another's alarm 57.
-    void OnSC_KEEP_CHANCE_CARD_USE_CHOOSE(char* packet, int length) override;
-    /// 25197: the base handler, then the own special-block notice or another seated player's alarm 56.
-    void OnSC_MOVE_SPECIAL_RGN_CHOICE(char* packet, int length) override;
-
     /// 25192: keeps the ranges; the own player chooses (or answers at once when nothing can be chosen), another
     /// seated player's token shows alarm 53.
     virtual void OnSC_LAND_UP_OR_BUILD_UP_CHOICE(char* packet, int length);

@@ -203,62 +203,8 @@ void cMapBase::OnReceive(char* packet, int packetId, int length) {
 ORVITH_MAPBASE_RECORD_PACKETS(ORVITH_DEFINE_RECORD_HANDLER)
 #undef ORVITH_DEFINE_RECORD_HANDLER
 
-// The entries of the game start, turns, dice, moves and results are in cMapBase_turn.cpp, cMapBase_dice.cpp
-// and cMapBase_result.cpp, the betting entries in cMapBase_betting.cpp. Not wired yet: the entries below will drive the board with their packets; they
-// do nothing.
-#define ORVITH_IGNORING_ENTRY(name, Record) \
-    void cMapBase::Recv##name(const Record&) {}
-ORVITH_IGNORING_ENTRY(SC_CHANGE_STRUCT_FREE, SScChangeStructFree)
-ORVITH_IGNORING_ENTRY(SC_CHANGE_STRUCT_ASK, SScChangeStructAsk)
-ORVITH_IGNORING_ENTRY(SC_CHANGE_STRUCT, SScChangeStruct)
-ORVITH_IGNORING_ENTRY(SC_RGN_CHANGED, SScRgnChanged)
-ORVITH_IGNORING_ENTRY(SC_ISLAND_CHARGE_CHOOSE, SScIslandChargeChoose)
-ORVITH_IGNORING_ENTRY(SC_ISLAND_CHARGE_PAY, SScIslandChargePay)
-ORVITH_IGNORING_ENTRY(SC_SPACE_TRAVEL, SScSpaceTravel)
-ORVITH_IGNORING_ENTRY(SC_MUST_SELL_FOR_TOLL, SScMustSellForToll)
-ORVITH_IGNORING_ENTRY(SC_SELL_FOR_TOLL, SScSellForToll)
-ORVITH_IGNORING_ENTRY(SC_TAKE_OVER_DECIDE, SScTakeOverDecide)
-ORVITH_IGNORING_ENTRY(SC_TAKE_OVER, SScTakeOver)
-ORVITH_IGNORING_ENTRY(SC_CHANCE_CARD_OPEN, SScChanceCardOpen)
-ORVITH_IGNORING_ENTRY(SC_CHANCE_CARD_GET, SScChanceCardGet)
-ORVITH_IGNORING_ENTRY(SC_TAX, SScTax)
-ORVITH_IGNORING_ENTRY(SC_BANKRUPTCY, SScBankruptcy)
-ORVITH_IGNORING_ENTRY(SC_CREATE_OLYMPIC_CHOOSE, SScCreateOlympicChoose)
-ORVITH_IGNORING_ENTRY(SC_CREATE_OLYMPIC, SScCreateOlympic)
-ORVITH_IGNORING_ENTRY(SC_DELETE_OLYMPIC, SScDeleteOlympic)
-ORVITH_IGNORING_ENTRY(SC_PLAY_MONEY_STATE, SScPlayMoneyState)
-ORVITH_IGNORING_ENTRY(SC_USER_MONEY_STATE, SScUserMoneyState)
-ORVITH_IGNORING_ENTRY(SC_KEEP_CHANCE_CARD_USE_CHOOSE, SScKeepChanceCardUseChoose)
-ORVITH_IGNORING_ENTRY(SC_KEEP_CHANCE_CARD_USE, SScKeepChanceCardUse)
-ORVITH_IGNORING_ENTRY(SC_ATTACK_CHOOSE, SScAttackChoose)
-ORVITH_IGNORING_ENTRY(SC_FORCE_SELL, SScChangeStruct)
-ORVITH_IGNORING_ENTRY(SC_EARTHQUAKE, SScEarthquake)
-ORVITH_IGNORING_ENTRY(SC_TSUNAMI_WIDE, SScTsunamiWide)
-ORVITH_IGNORING_ENTRY(SC_CHANGECITY, SScChangeCity)
-ORVITH_IGNORING_ENTRY(SC_TRANSFERCITY, SScTransferCity)
-ORVITH_IGNORING_ENTRY(SC_BLACKOUT, SScBlackOut)
-ORVITH_IGNORING_ENTRY(SC_DISEASE, SScDisease)
-ORVITH_IGNORING_ENTRY(SC_DISEASE_WIDE, SScDiseaseWide)
-ORVITH_IGNORING_ENTRY(SC_SEND_GK_STATE, SScSendGKState)
-ORVITH_IGNORING_ENTRY(SC_CHANGE_WIN_TOT_GAIN_MONAY, SScChangeWinTotGainMoney)
-ORVITH_IGNORING_ENTRY(SC_ABILITY_DISCOUNT_EFFECT, SScAbilityDiscountEffect)
-ORVITH_IGNORING_ENTRY(SC_BLACKHOLE_CHOOSE, SScBlackHoleChoose)
-ORVITH_IGNORING_ENTRY(SC_BLACKHOLE_CREATE, SScBlackHoleCreate)
-ORVITH_IGNORING_ENTRY(SC_SKILL_POWERFUL_MAGNET, SScPowerfulMagnetArrival)
-ORVITH_IGNORING_ENTRY(SC_SKILL_EFFECT, SScSkillEffect)
-ORVITH_IGNORING_ENTRY(SC_TOTAL_PLAY_MONEY_INFO, SScTotalPlayMoneyInfo)
-ORVITH_IGNORING_ENTRY(SC_MOVE_SPECIAL_RGN_CHOICE, SScMoveSpecialRgnChoice)
-ORVITH_IGNORING_ENTRY(SC_SKILL_GROW_EFFECT, SScSkillGrowEffect)
-ORVITH_IGNORING_ENTRY(SC_STUN_BUBBLE_STATE, SScStunBubbleState)
-ORVITH_IGNORING_ENTRY(SC_STUN_BUBBLE_TRAP_INFO, SScStunBubbleTrapInfo)
-ORVITH_IGNORING_ENTRY(SC_SHADOW_WANT_MOVE, SScShadowWantMove)
-ORVITH_IGNORING_ENTRY(SC_REMOTE_TAKE_OVER, SScRemoteTakeOver)
-ORVITH_IGNORING_ENTRY(SC_MAPEVENT_INFO, SScMapEventInfo)
-ORVITH_IGNORING_ENTRY(SC_GET_EVENT_ITEM, SScGetEventGold)
-ORVITH_IGNORING_ENTRY(SC_TRAVEL_MYLAND_MOVE_CHOICE, SScTravelMyLandMoveChoice)
-ORVITH_IGNORING_ENTRY(SC_LINE_WANT_MOVE, SScLineWantMove)
-ORVITH_IGNORING_ENTRY(SC_SPACIAL_RGN_MOVE_CHOICE, SScSpacialRgnMoveChoice)
-#undef ORVITH_IGNORING_ENTRY
+// The entries are in cMapBase_turn.cpp, cMapBase_dice.cpp, cMapBase_result.cpp, cMapBase_betting.cpp,
+// cMapBase_build.cpp, cMapBase_money.cpp, cMapBase_chance.cpp and cMapBase_select.cpp.
 
 void cMapBase::OnSC_DONE_PASS_MONEY(char*, int) {}
 
@@ -270,21 +216,18 @@ void cMapBase::OnSC_SPACE_TRAVEL_CHOOSE(char* packet, int length) {
     std::vector<int32_t> values;
     if (reader.Take(&head) && reader.TakeList<uint16_t>(&values)) RecvSC_SPACE_TRAVEL_CHOOSE(head, values);
 }
-void cMapBase::RecvSC_SPACE_TRAVEL_CHOOSE(const SScSpaceTravelChoose&, const std::vector<int32_t>&) {}
 
 void cMapBase::OnSC_MONOPOLY(char* packet, int length) {
     cGamePacketReader reader(packet, length);
     std::vector<SScMonopoly> groups;
     if (reader.TakeList<uint16_t>(&groups)) RecvSC_MONOPOLY(groups);
 }
-void cMapBase::RecvSC_MONOPOLY(const std::vector<SScMonopoly>&) {}
 
 void cMapBase::OnSC_CREATE_FESTIVAL(char* packet, int length) {
     cGamePacketReader reader(packet, length);
     std::vector<SScCreateFestival> festivals;
     if (reader.TakeList<int32_t>(&festivals)) RecvSC_CREATE_FESTIVAL(festivals);
 }
-void cMapBase::RecvSC_CREATE_FESTIVAL(const std::vector<SScCreateFestival>&) {}
 
 void cMapBase::OnSC_CHANGE_STRUCT_INFO_LIST(char* packet, int length) {
     cGamePacketReader reader(packet, length);
@@ -292,7 +235,6 @@ void cMapBase::OnSC_CHANGE_STRUCT_INFO_LIST(char* packet, int length) {
     std::vector<stChangeStructInfo> changes;
     if (reader.Take(&head) && reader.TakeList<int32_t>(&changes)) RecvSC_CHANGE_STRUCT_INFO_LIST(head, changes);
 }
-void cMapBase::RecvSC_CHANGE_STRUCT_INFO_LIST(const SScChangeStructInfoList&, const std::vector<stChangeStructInfo>&) {}
 
 namespace {
 
@@ -345,8 +287,6 @@ ORVITH_MAPBASE_STORY_RECORD_PACKETS(ORVITH_DEFINE_STORY_HANDLER)
 #undef ORVITH_DEFINE_STORY_HANDLER
 
 void cMapBase::ResetTurnProcess() { m_nSpecialBuildBlock = -1; }
-
-void cMapBase::ChangeOlympic(bool, int, int) {}
 
 // --- the telegram entry ---
 

@@ -159,6 +159,7 @@
 
 class CCQ7ResizablePopupEx;
 class CSceneGame;
+class CObjectBlock;
 namespace BONUSGAME {
 class CBonusGame;
 }
@@ -245,8 +246,9 @@ public:
     virtual void initSoundFileName() {}
     /// Clears the special-build block.
     virtual void ResetTurnProcess();
-    // Not wired yet: will move the festival marks of the board; does nothing.
-    virtual void ChangeOlympic(bool open, int block, int value);
+    /// Moves the festival mark to the block: every other marked block loses it; kind 0 (a new festival) also
+    /// plays the fireworks and the festival block's end effect; the block opens as a big festival or not.
+    virtual void ChangeOlympic(bool bigFestival, int block, int kind);
 
     // --- game-over and story presentation (delay in ms and sender first) ---
     // The game end: the online banner (`INGAME_GAMEOVER_EFFECT`), the change to the result scene
@@ -327,9 +329,8 @@ public:
 #undef ORVITH_DECLARE_HANDLER
 
     // --- packet entries: one per packet, given the record read ---
-    // The entries of the game start, the turns, the dice, the moves and the results drive the board, the
-    // tokens, the blocks and the HUDs (a packet whose spn has no seated player skips its per-player part).
-    // Not wired yet: the other entries will drive the board with the packet they are given; they do nothing.
+    // The entries drive the board, the tokens, the blocks and the HUDs (a packet whose spn has no seated
+    // player skips its per-player part); the rule-change and boss boards add to some of them in their themes.
 #define ORVITH_DECLARE_ENTRY(id, name, Record) virtual void Recv##name(const Record& packet);
     ORVITH_MAPBASE_RECORD_PACKETS(ORVITH_DECLARE_ENTRY)
 #undef ORVITH_DECLARE_ENTRY
@@ -388,6 +389,14 @@ public:
     /// The betting view in the game scene, or null.
     BONUSGAME::CBonusGame* getBonusGame() const;
 
+    /// The travel type of the last travel choice, and the travel-mark flags (bit 4: an item move's mark).
+    int getTravelType() const { return m_nTravelType; }
+    int getTravelMarkFlags() const { return m_nTravelMarkFlags; }
+    void setTravelMarkFlags(int flags) { m_nTravelMarkFlags = flags; }
+    /// Cities an attack card may not hit: for the earthquake and the tsunami landmarks, cities with only land
+    /// and tour blocks; for the forced sale landmarks.
+    static bool isAttackProtected(int card, const CObjectBlock& block);
+
     int getSpecialBuildBlock() const { return m_nSpecialBuildBlock; }
     void setSpecialBuildBlock(int block) { m_nSpecialBuildBlock = block; }
 
@@ -409,6 +418,16 @@ protected:
     static int myServerSeat();
     /// A betting view for the room's map kind added to the game scene; null without a scene.
     BONUSGAME::CBonusGame* addBonusGame();
+
+    /// On the boss board, when the seat's total damage differs from its token's attack value, the token takes
+    /// it and shows the change after the delay.
+    void checkAttackValue(int seat, int delayMs);
+    /// Blackout and disease: the record is copied, the card's icon and the block alarm play.
+    void cityAttackCopied(const SScEarthquake& packet, int card, int alarm);
+    /// Tsunami and disease on all cities, over every hit block that is owned.
+    void wideAttack(const SScTsunamiWide& packet, bool tsunami);
+    /// The common end of the move choices: the own arrow off, the camera reset and the advisor's hint.
+    void finishMoveChoice(int seat, int hintKind);
 
     /// The three near-win checks of `checkMonopoly`: each fills the owned and the missing blocks.
     int checkMonopolyTourism(int serverSeat, int block, std::vector<int>* owned, std::vector<int>* missing);
@@ -432,5 +451,7 @@ protected:
 
     std::map<int, PacketHandler> m_mapPacketFunction;  ///< packet id -> handler
     int m_nSpecialBuildBlock = -1;                    ///< block of a structure question of kind 3, -1 none
+    int m_nTravelType = 0;                            ///< travel type of the last travel choice
+    int m_nTravelMarkFlags = 0;                       ///< travel-mark flags, cleared by each travel
     int32_t m_nReserved = 0;                          ///< zero
 };

@@ -17,8 +17,6 @@ using namespace mapbase;
 
 namespace {
 
-/// The child of the game scene whose presence makes the dice button wait 1 s.
-constexpr int kDiceHelperTag = (1 << 22) + 2;
 /// Throw state of an island throw without a double: no arrival arrow.
 constexpr int kIslandThrowWithoutDouble = 4;
 /// Move kinds the token shows in their own way.
@@ -35,8 +33,6 @@ constexpr int kForcedArrowMs = 900;
 /// Advisor tip types of the dice gauge.
 constexpr int kTipsGauge = 18;
 constexpr int kTipsGather = 22;
-
-bool hasSkill(const ACTIVE_SKILL_INFO& skill) { return skill.iSkillUID > 0; }
 
 /// The gate target of a block's record (the record holds it as the target block + 1), -1 without a gate.
 int gateTarget(int index) {
@@ -108,9 +104,7 @@ void cMapBase::RecvSC_DO_TO_THROW_DICE(const stScDotoThrowDice& packet) {
             if (!doubled) g_pObjBoard->BOARD_ARRIVAL_POSISTION(true, reference, reversed);
             g_pObjBoard->BOARD_ARRIVAL_MARK(0, view, -1, false, seat);
             g_pObjBoard->BOARD_DICE_CONTROL_ENVIRONMENT(0, this, seat, reference, false);
-            CSceneGame* scene = gameScene();
-            gfx::Node* helper = scene ? scene->getChildByTag(kDiceHelperTag) : nullptr;
-            g_pObjBoard->BOARD_VISIBLE_DICE_BTN(helper && helper->isVisible() ? 1000 : 0, this);
+            g_pObjBoard->BOARD_VISIBLE_DICE_BTN(diceHelperWait(), this);
             const int firstSeat = cSingleton<CInGameData>::sharedClass()->getFirstTurnPNum();
             CObjectPlayer* first = token(firstSeat);
             if (!firstTurn || (first && first->getCurrentBlock() != 0)) g_pObjBoard->BOARD_DEFAULT_FOCUS(0, this);
@@ -203,11 +197,11 @@ void cMapBase::RecvSC_DONE_THROW_DICE(const SScDoneThrowDice& packet) {
         if (section) {
             if (g_pObjBoard)
                 g_pObjBoard->BOARD_VISIBLE_DICE_CONTROLEFFECT(0, this, sizeClass, static_cast<float>(sum - 1) * 0.09f);
-            if (!gaugeSkill) advisor->computingPlayingTipsWithType(kTipsGauge);
+            if (!gaugeSkill) advisor->computingPlayingTipsWithType(seat, kTipsGauge);
             gaugeDelay = 800;
             throwDelay = 1200;
         } else if (gaugeVisible && g_pObjBoard && g_pObjBoard->getGatherCount() != packet.nGatherCount) {
-            if (!gaugeSkill) advisor->computingPlayingTipsWithType(kTipsGather);
+            if (!gaugeSkill) advisor->computingPlayingTipsWithType(seat, kTipsGather);
             gaugeDelay = 800;
             throwDelay = 1200;
             buttonDelay = 2100;

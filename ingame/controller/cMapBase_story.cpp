@@ -45,12 +45,6 @@ int secondsToMs(int32_t seconds) {
 /// The view of a block on the running board, else null.
 CObjectBlock* boardBlock(int index) { return INGAME::DATA::IsValidBlockIndex(index) ? block(index) : nullptr; }
 
-/// The seated client seat of a server seat, -1 otherwise.
-int seatedSeat(int serverSeat) {
-    const int seat = seatOf(serverSeat);
-    return seat >= 0 && seated(seat) ? seat : -1;
-}
-
 }  // namespace
 
 // --- 30000..30005: story steps after the packet's delay ---

@@ -224,7 +224,7 @@ void cMapBase::RecvSC_GAME_NOTIFY(const SScGameNotify& packet) {
     default:
         break;
     }
-    if (own && kind == 3) cSingleton<cCiceroneAi>::sharedClass()->computingPlayingTipsWithType(kDouble3PenaltyTips);
+    if (own && kind == 3) cSingleton<cCiceroneAi>::sharedClass()->computingPlayingTipsWithType(seat, kDouble3PenaltyTips);
 }
 
 // --- 21009 / 21010: the order draw ---

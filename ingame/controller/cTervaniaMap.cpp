@@ -30,19 +30,9 @@ constexpr int kCarrotRebuild = 0;
 constexpr int kCarrotTaken = 5;
 /// The automatic-play level whose attack button shows without the weak-point wait.
 constexpr int kAutoPlayFull = 2;
-/// Alarm of the other players while one picks a tower.
-constexpr int kAlarmSelectTower = 27;
 /// Advisor tips of the dice gauge.
 constexpr int kTipsGauge = 18;
 constexpr int kTipsGather = 22;
-
-bool hasSkill(const ACTIVE_SKILL_INFO& skill) { return skill.iSkillUID > 0; }
-
-/// The colour of a seat's token, -1 without one.
-int colourOf(int seat) {
-    const CObjectPlayer* view = token(seat);
-    return view ? view->getColorIndex() : -1;
-}
 
 /// The block's view when the index lies on the board.
 CObjectBlock* boardBlock(int index) { return INGAME::DATA::IsValidBlockIndex(index) ? block(index) : nullptr; }
@@ -51,11 +41,6 @@ CObjectBlock* boardBlock(int index) { return INGAME::DATA::IsValidBlockIndex(ind
 int weakPointSceneMs() {
     return static_cast<int>(CCQ7SpriteACT::getAniLengthQ7UILayer("spr/AdventureBossNum.q7spr", "Boss_WeakPoint") *
                             1000.0f);
-}
-
-void queueSkill(int delayMs, const ACTIVE_SKILL_INFO& source, int seat) {
-    ACTIVE_SKILL_INFO skill = source;
-    cSingleton<CSkillEventManager>::sharedClass()->AddEventEffect(delayMs, skill, seat, -1, nullptr, -1);
 }
 
 }  // namespace
@@ -128,26 +113,6 @@ void cTervaniaMap::initSoundFileName() {
 }
 
 void cTervaniaMap::OnSC_TURN_STATE(char* packet, int length) { cMapBase::OnSC_TURN_STATE(packet, length); }
-
-void cTervaniaMap::OnSC_TAKE_OVER(char* packet, int length) {
-    cMapBase::OnSC_TAKE_OVER(packet, length);
-    SScTakeOver takeOver{};
-    if (!ReadGamePacketRecord(packet, length, &takeOver)) return;
-    checkAttackValue(seatOf(takeOver.iTakerSvrPNum), 400, false);
-    checkAttackValue(seatOf(takeOver.iTakenSvrPNum), 400, false);
-}
-
-void cTervaniaMap::OnSC_MOVE_SPECIAL_RGN_CHOICE(char* packet, int length) {
-    cMapBase::OnSC_MOVE_SPECIAL_RGN_CHOICE(packet, length);
-    SScMoveSpecialRgnChoice choice{};
-    if (!ReadGamePacketRecord(packet, length, &choice)) return;
-    const int seat = seatOf(choice.iSvrPNum);
-    if (isMine(seat)) {
-        if (g_pObjBoard) g_pObjBoard->BOARD_POP_SELECT_TOWER_NOTICE(0, this, seat);
-    } else if (CObjectPlayer* view = seat >= 0 && seated(seat) ? token(seat) : nullptr) {
-        view->PLAYER_ALARM(0, this, kAlarmSelectTower, 0);
-    }
-}
 
 // --- answers ---
 
@@ -258,8 +223,8 @@ void cTervaniaMap::OnSC_ATTACK_BOSS_ASK_UPDATE(char* packet, int length) {
     const int seat = seatOf(ask.iSvrPNum);
     stSTRUCT_INFO record = view->getStructInfo();
     if (!record.bTopOwnerFlag || record.iTopOwnerServPNum != ask.iSvrPNum) {
-        const int previous = record.bTopOwnerFlag ? colourOf(seatOf(record.iTopOwnerServPNum)) : -1;
-        view->BLOCK_BUILD_CARROT(2500, this, kCarrotTaken, colourOf(seat), previous);
+        const int previous = record.bTopOwnerFlag ? colourOf(record.iTopOwnerServPNum) : -1;
+        view->BLOCK_BUILD_CARROT(2500, this, kCarrotTaken, colourOf(ask.iSvrPNum), previous);
         record.bTopOwnerFlag = 1;
         record.iTopOwnerServPNum = ask.iSvrPNum;
         view->setStructInfo(record);
@@ -321,11 +286,11 @@ void cTervaniaMap::OnSC_ATTACK_BOSS_UPDATE(char* packet, int length) {
     bool skilled = false;
     if (attacker) {
         if (hasSkill(attack.stSkillDiceGage)) {
-            queueSkill(2000, attack.stSkillDiceGage, seat);
+            queueSkill(2000, attack.stSkillDiceGage, seat, -1);
             t = 2500;
         }
         if (hasSkill(attack.stSkill)) {
-            queueSkill(t, attack.stSkill, seat);
+            queueSkill(t, attack.stSkill, seat, -1);
             t += 500;
             skilled = true;
         }
@@ -346,11 +311,11 @@ void cTervaniaMap::OnSC_ATTACK_BOSS_UPDATE(char* packet, int length) {
             if (g_pObjBoard)
                 g_pObjBoard->BOARD_VISIBLE_DICE_CONTROLEFFECT(0, this, sizeClass, static_cast<float>(sum - 1) * 0.09f);
             t += 1500;
-            advisor->computingPlayingTipsWithType(kTipsGauge);
+            advisor->computingPlayingTipsWithType(seat, kTipsGauge);
             gaugeDelay = 800;
         } else if (gaugeVisible && g_pObjBoard && g_pObjBoard->getGatherCount() != attack.nGatherCount) {
             t += 1200;
-            advisor->computingPlayingTipsWithType(kTipsGather);
+            advisor->computingPlayingTipsWithType(seat, kTipsGather);
             gaugeDelay = 800;
             buttonDelay = 2100;
         } else {
@@ -398,7 +363,7 @@ void cTervaniaMap::OnSC_LEVELUP_PLAYUP_UPDATE(char* packet, int length) {
         view->PLAYER_ADVENTURE_LEVELUP_ALARM(100, this, level.iLevel, level.iLevel - old);
         checkAttackValue(seat, 100, level.cLevelUpType < 2);
     }
-    if (hasSkill(level.stSkill)) queueSkill(0, level.stSkill, seat);
+    if (hasSkill(level.stSkill)) queueSkill(0, level.stSkill, seat, -1);
 }
 
 // --- 25049: hit points ---

@@ -22,10 +22,6 @@ public:
     void initSoundFileName() override;
     /// 21008: the base handler.
     void OnSC_TURN_STATE(char* packet, int length) override;
-    /// 22013: the base handler, then the attack-value check of the taker and the previous owner (wait 400).
-    void OnSC_TAKE_OVER(char* packet, int length) override;
-    /// 25197: the base handler, then the own player's tower notice or another seated player's alarm 27.
-    void OnSC_MOVE_SPECIAL_RGN_CHOICE(char* packet, int length) override;
 
     /// 25034: the boss appears (or comes back) with its reward payment.
     virtual void OnSC_REGEN_BOSS_UPDATE(char* packet, int length);

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "host/engine/Node.h"
+#include "rules/GamePacketRecords.h"
+
+struct ACTIVE_SKILL_INFO;
 
 /// The HUD of one seat, held by the board. Only what the controller sets exists yet; the switches are
 /// virtual so that a HUD stand-in can record them.
@@ -32,9 +35,36 @@ public:
     virtual void setInPlay(bool inPlay) { m_bInPlay = inPlay; }
     // Not wired yet: will reset the HUD's tint to white at once; does nothing.
     virtual void ResetTintWhite() {}
-    // Not wired yet: will count the shown money up or down to the new amount; adds to the amount kept.
+    // Not wired yet: will build the floating lucky-item effect node of the fired skill under the effect name
+    // (the betting view passes "LuckyItem_Bonusgame"); none yet (null).
+    virtual gfx::Node* setluckyitemEffect(ACTIVE_SKILL_INFO& skill, int seat, const char* name) {
+        (void)skill;
+        (void)seat;
+        (void)name;
+        return nullptr;
+    }
+    // Not wired yet: will show the turn counter with the value (-2 hides it); keeps the value.
+    virtual void setTurn(int value) { m_nTurn = value; }
+    // Not wired yet: will count down the turn timer that the board starts; answers the seconds last set
+    // with setTurnTimeLeft.
+    virtual float getTurnTimeLeft() const { return m_fTurnTimeLeft; }
+    void setTurnTimeLeft(float seconds) { m_fTurnTimeLeft = seconds; }
+    // Not wired yet: will tint the HUD back to white over the seconds; does nothing.
+    virtual void TintToWhite(float seconds) { (void)seconds; }
+    // Not wired yet: will show or hide the HUD's selection arrow; keeps the flag.
+    virtual void setSelectArrowVisible(bool visible) { m_bSelectArrow = visible; }
+    // Not wired yet: will add to the money the HUD shows; keeps the sum.
     virtual void AddDisplayMoney(long long amount) { m_llDisplayMoney += amount; }
-    long long getDisplayMoney() const { return m_llDisplayMoney; }
+    // Not wired yet: will play the salary-booster effect; does nothing.
+    virtual void playEffectWithDrawBooster() {}
+    // Not wired yet: will create the HUD's map-event panel; does nothing.
+    virtual void CreateMapEventInfo() {}
+    // Not wired yet: will show the seat's map-event rewards (arrays of the packet's reward count); does nothing.
+    virtual void UpdateMapEventInfo(const sMapEventInfo_CurrencyReward* currency,
+                                    const sMapEventInfo_StockReward* stock) {
+        (void)currency;
+        (void)stock;
+    }
 
     char getAutoPlayer() const { return m_cAutoPlayer; }
     bool getBadNetworkFlag() const { return m_bBadNetwork; }
@@ -42,6 +72,9 @@ public:
     bool getTurnColor() const { return m_bTurnColor; }
     bool getHudTouchEnabled() const { return m_bTouchEnabled; }
     bool getInPlay() const { return m_bInPlay; }
+    int getTurn() const { return m_nTurn; }
+    bool getSelectArrowVisible() const { return m_bSelectArrow; }
+    long long getDisplayMoney() const { return m_llDisplayMoney; }
 
 protected:
     CUIHud() = default;
@@ -52,6 +85,9 @@ protected:
     bool m_bTurnColor = false;      ///< turn colour on
     bool m_bTouchEnabled = true;    ///< the HUD takes touches
     bool m_bInPlay = false;         ///< the seat is in play
+    int m_nTurn = 0;                ///< value of the turn counter (-2 hidden)
+    float m_fTurnTimeLeft = 0.0f;   ///< seconds left on the turn timer
+    bool m_bSelectArrow = false;    ///< selection arrow shown
     long long m_llDisplayMoney = 0; ///< money added to the display
 };
 

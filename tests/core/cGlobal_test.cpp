@@ -669,6 +669,7 @@ TEST_F(GlobalTest, RoomHelpersReadTheRoomSeats) {
         for (int seat = 0; seat < 4; ++seat) {
             USERINFO user{};
             user.userUID = row.seats[seat].uid;
+            user.UNum = static_cast<int32_t>(row.seats[seat].uid);
             PLAYSTATE state{};
             state.PlayState = row.seats[seat].state;
             room->SetPlayerInfo(seat, &user, &state, nullptr);

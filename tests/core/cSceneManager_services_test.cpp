@@ -308,7 +308,7 @@ TEST_F(SceneServicesTest, ObservingAFriendsGame) {
     game.iRoomNum = 12;
     game.i64UniqueKey = 777;
     addFriend(801, "Ann");
-    global->GetFriendInfo(801)->setObserveGame(game);
+    global->GetFriendInfo(801)->getObserveInfo() = game;
     global->GetFriendInfo(801)->setWeeklyPopularPoint(66);
     manager->EnterObserveGame(801, eOBSERVE_SEARCH_TYPE_FACEBOOK);
     EXPECT_EQ(sent(9004), Bodies{Body().i32(8).i32(9).str()}) << "another channel first";

@@ -112,6 +112,7 @@ TEST_F(ClientSkillsTest, CollectionBuffsUseTheLowestCardLevelOnceEveryCardIsHeld
     for (int slot = 0; slot < 6; ++slot) collection.values[slot] = 20001 + slot;
     collection.values[6] = 501;
     set.content.collections.push_back(collection);
+    for (int slot = 0; slot < 6; ++slot) set.content.items.push_back(ContentDataSet::Item(20001 + slot, 2));
     write();
     cInventory* inventory = cGlobal::sharedClass()->getInventory();
     Q7LogCapture::Start();
@@ -123,14 +124,14 @@ TEST_F(ClientSkillsTest, CollectionBuffsUseTheLowestCardLevelOnceEveryCardIsHeld
     EXPECT_EQ((std::vector<int>{20001, 20002, 20003, 20004, 20005, 20006}), std::vector<int>(cards, cards + 6));
     cGlobal::sharedClass()->getCharacterCollectionList(12, cards);
     EXPECT_EQ(0, cards[0]) << "an unknown collection gives no card";
-    for (int slot = 0; slot < 5; ++slot) inventory->AddHaveItem(new cCardTarnelItem(100 + slot, 20001 + slot, 6 - slot));
+    for (int slot = 0; slot < 5; ++slot) inventory->AddCardItem(new cCardTarnelItem(100 + slot, 20001 + slot, 6 - slot));
 
     int32_t values[13] = {}, maxValues[13] = {};
     EXPECT_FALSE(skills->getBuffAbilitybyCollection(11, values, maxValues, nullptr, nullptr)) << "five of six cards";
     EXPECT_EQ(10, values[0]) << "level 0 while a card is missing";
     EXPECT_EQ(20, maxValues[0]);
 
-    inventory->AddHaveItem(new cCardTarnelItem(200, 20006, 4));
+    inventory->AddCardItem(new cCardTarnelItem(200, 20006, 4));
     int32_t full[13] = {};
     EXPECT_TRUE(skills->getBuffAbilitybyCollection(11, full, nullptr, nullptr, nullptr));
     EXPECT_EQ(12, full[0]) << "lowest card level 2, so level 1: 10 + 2.5 x 1 = 12.5, truncated";

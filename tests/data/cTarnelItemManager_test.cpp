@@ -340,8 +340,8 @@ TEST_F(ClientItemsTest, ClanRequestsListTheAllowedRowsOfOwnedCards) {
     }
     load();
     cInventory* inventory = cGlobal::sharedClass()->getInventory();
-    inventory->AddHaveItem(new cCardTarnelItem(1, 1001, 3));
-    inventory->AddHaveItem(new cCardTarnelItem(2, 1003, 3));  // 1002 and 9999 are not owned (9999 is no item)
+    inventory->AddCardItem(new cCardTarnelItem(1, 1001, 3));
+    inventory->AddCardItem(new cCardTarnelItem(2, 1003, 3));  // 1002 and 9999 are not owned (9999 is no item)
     const std::vector<const stFAMILY_REQUEST_ITEM_LIST*> weekday = items.GetClanRequestObjectList(2, 1, 3, 2, false);
     std::vector<int> weekdayItems;
     for (const auto* row : weekday) weekdayItems.push_back(row->nMajor * 100 + row->nMinor);

@@ -19,6 +19,9 @@
 #include "ingame/controller/cBokbulbok.h"
 #include "ingame/controller/cPippetAndFriendsMap.h"
 #include "ingame/scene/CSceneGame.h"
+#include "rules/CRgnInfo.h"
+#include "rules/ChannelGuideInfo.h"
+#include "story/STORYMODE.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
 #include "ui/CCQ7MenuItemSprite.h"
@@ -86,9 +89,11 @@ protected:
         gfx::Director::getInstance()->runWithScene(gfx::Scene::create());
         gfx::Director::getInstance()->getRunningScene()->addChild(scene.get());
         scene->addChild(controller.get(), cMapBase::kSceneTag, cMapBase::kSceneTag);
+        cSingleton<CInGameData>::sharedClass()->setGameScene(scene.get());
         installBoard(4, {0, 1, -1, -1});
     }
     void TearDown() override {
+        cSingleton<CInGameData>::sharedClass()->setGameScene(nullptr);
         cSingleton<cGlobal>::sharedClass()->getInventory()->setGlobalDataManager(savedData);
         Q7FileUtils::ClearSearchPath();
         scene.reset();
@@ -300,6 +305,22 @@ TEST_F(BonusGameTest, RuleChangeBoardRevealIsLeftSuccessOrRightFail) {
     EXPECT_EQ("right_fail", view()->GetGameViewMultiSceneName());
 }
 
+TEST_F(BonusGameTest, LuckyWinShowsTheLuckAbilityOnTheBettersHud) {
+    for (bool lucky : {false, true}) {
+        calls().clear();
+        receive(23012, SScBettingMacau{0, {}, 23});
+        SScBettingMacauResult record = result(0, true, 1, false, 0);
+        record.applyAbilityMacauWin = lucky ? 1 : 0;
+        receive(23013, record);
+        step(0.02f);
+        bool shown = false;
+        for (const std::string& call : calls())
+            if (call == "BOARD_HUD_ABILITYEFFECT(0,1,1,-1,0)") shown = true;
+        EXPECT_EQ(lucky, shown);
+        view()->CloseRemoveFromParent();
+    }
+}
+
 TEST_F(BonusGameTest, ResultWithoutAViewQueuesTheSkillOnly) {
     SScBettingMacauResult record = result(0, true, 1, false, 0);
     record.stSkill.iSkillUID = 5;
@@ -411,6 +432,66 @@ TEST_F(BonusGameTest, CountdownStartsNineSecondsBeforeTheTurnTimerEnds) {
         }
         timed->removeFromParent();
     }
+}
+
+TEST_F(BonusGameTest, CountdownReadsTheBettersHudAndIsOffForTheOwnStoryGame) {
+    struct StoryOff {
+        ~StoryOff() { STORYMODE::SetStoryModeForTest(false); }
+    } storyOff;
+    huds[0]->setTurnTimeLeft(12.0f);
+    for (bool story : {false, true}) {
+        STORYMODE::SetStoryModeForTest(story);
+        receive(23012, SScBettingMacau{2, {}, 23});
+        ASSERT_NE(nullptr, view());
+        gfx::Node* holder = windowControl("<layer>dTimer");
+        ASSERT_NE(nullptr, holder);
+        step(3.05f);
+        EXPECT_EQ(!story, holder->getChildByTag(CBonusGame::kTimerTag) != nullptr) << story;
+        EXPECT_FLOAT_EQ(story ? 0.0f : 3.0f, view()->getTimerDelay()) << story;
+        view()->CloseRemoveFromParent();
+    }
+    // In story mode another seat's game keeps its countdown.
+    STORYMODE::SetStoryModeForTest(true);
+    huds[1]->setTurnTimeLeft(5.0f);
+    receive(23012, SScBettingMacau{0, {}, 23});
+    ASSERT_NE(nullptr, view());
+    EXPECT_FLOAT_EQ(-4.0f, view()->getTimerDelay());
+    EXPECT_NE(nullptr, windowControl("<layer>dTimer")->getChildByTag(CBonusGame::kTimerTag));
+}
+
+TEST_F(BonusGameTest, ChannelWithTheBettingViewOffAnswersAtOnceForTheOwnBetter) {
+    stChannelGuideInfo rows[2]{};
+    rows[0].iChannel = 0;
+    rows[0].iMapKind = MapKind_World_8;
+    rows[0].iBettingOnOff = 0;
+    rows[1].iChannel = 1;
+    rows[1].iMapKind = MapKind_World_8;
+    rows[1].iBettingOnOff = 1;
+    const std::string path = dir.path() + "/Guide.dat";
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(nullptr, file);
+    ASSERT_EQ(2u, std::fwrite(rows, sizeof(stChannelGuideInfo), 2, file));
+    std::fclose(file);
+    auto* tables = new CRgnInfo();
+    ASSERT_TRUE(tables->LoadChannelGuideInfo(path.c_str()));
+    cSingleton<cGlobal>::sharedClass()->setRgnInfo(tables);  // owned by the global state
+    setMoney(0, 150);  // pays the low stake only
+
+    // Off: no view; the own better answers with the level he can pay, another better gets no answer.
+    receive(25114, SScBettingMacauSelect{0});
+    EXPECT_EQ(nullptr, view());
+    EXPECT_TRUE(sentIds().empty());
+    receive(25114, SScBettingMacauSelect{2});
+    EXPECT_EQ(nullptr, view());
+    ASSERT_EQ(std::vector<int>({15069}), sentIds());
+    EXPECT_EQ(Fields().i32(2).i32(22).str(), sentBody(0));
+
+    // A channel whose switch is on shows the view and sends nothing yet.
+    cSingleton<cRoom>::sharedClass()->getRoomInfo()->seedType = 1;
+    receive(25114, SScBettingMacauSelect{2});
+    ASSERT_NE(nullptr, view());
+    EXPECT_EQ(6, view()->getGameState());
+    EXPECT_EQ(1u, sentIds().size());
 }
 
 // ---- the roulette board ----

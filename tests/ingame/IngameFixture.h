@@ -166,25 +166,49 @@ public:
     void BOARD_HUD_DEMAGE_EFFECT(int a0, CMessengerObject*, int a2, int a3, bool a4) override { rec("BOARD_HUD_DEMAGE_EFFECT", a0, a2, a3, a4); }
     void BOARD_BOSS_ATTACK_CAST_EFFECT(int a0, CMessengerObject*, int a2, int a3, int a4, bool a5) override { rec("BOARD_BOSS_ATTACK_CAST_EFFECT", a0, a2, a3, a4, a5); }
     void BOARD_BOSS_WEAKPOINT_DELETE(int a0, CMessengerObject*) override { rec("BOARD_BOSS_WEAKPOINT_DELETE", a0); }
-    void BOARD_POP_TAKE_OVER(int a0, CMessengerObject*, long long a2, long long a3, long long a4, int a5, int a6, int a7, long long a8) override {
-        rec("BOARD_POP_TAKE_OVER", a0, a2, a3, a4, a5, a6, a7, a8);
-    }
-    void BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int a0, CMessengerObject*, int a2, int a3) override { rec("BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE", a0, a2, a3); }
     void BOARD_POP_THROW_FESTIVAL_SELECT(int a0, CMessengerObject*, int a2, int a3) override { rec("BOARD_POP_THROW_FESTIVAL_SELECT", a0, a2, a3); }
     void BOARD_CREATE_CANNON(int a0, CMessengerObject*) override { rec("BOARD_CREATE_CANNON", a0); }
+    void BOARD_BLOCK_FOCUS(int a0, CMessengerObject*, int a2, int a3, float a4) override { rec("BOARD_BLOCK_FOCUS", a0, a2, a3, a4); }
+    void BOARD_POP_STRUCT_ASK(int a0, CMessengerObject*, int a2, int a3, int a4) override { rec("BOARD_POP_STRUCT_ASK", a0, a2, a3, a4); }
+    void BOARD_POP_SELECT_FREEBUILD_NOTICE(int a0, CMessengerObject*, int a2) override { rec("BOARD_POP_SELECT_FREEBUILD_NOTICE", a0, a2); }
+    void BOARD_POP_SELECT_OLYMPIC_NOTICE(int a0, CMessengerObject*, int a2, int a3) override { rec("BOARD_POP_SELECT_OLYMPIC_NOTICE", a0, a2, a3); }
+    void BOARD_FLYING_MONEY(int a0, CMessengerObject*, bool a2, int a3, long long a4) override { rec("BOARD_FLYING_MONEY", a0, a2, a3, a4); }
+    void BOARD_FLYMONEY_AMOUNT(int a0, CMessengerObject*, long long a2) override { rec("BOARD_FLYMONEY_AMOUNT", a0, a2); }
+    void BOARD_PLAY_USER_MONEY_STATE(int a0, CMessengerObject*, int a2, int a3, bool a4) override { rec("BOARD_PLAY_USER_MONEY_STATE", a0, a2, a3, a4); }
+    void BOARD_CHANGE_PANNEL_GAINMONEY(int a0, CMessengerObject*) override { rec("BOARD_CHANGE_PANNEL_GAINMONEY", a0); }
+    void BOARD_POP_MUST_SELL_FOR_TOLL(int a0, CMessengerObject*, int a2, long long a3, int a4) override { rec("BOARD_POP_MUST_SELL_FOR_TOLL", a0, a2, a3, a4); }
+    void BOARD_POP_TAKE_OVER(int a0, CMessengerObject*, long long a2, long long a3, long long a4, int a5, int a6, int a7, long long a8) override { rec("BOARD_POP_TAKE_OVER", a0, a2, a3, a4, a5, a6, a7, a8); }
+    void BOARD_CITY_DEED_PAPER_EFFECT(int a0, CMessengerObject*, int a2, int a3, int a4, int a5, int a6, long long a7) override { rec("BOARD_CITY_DEED_PAPER_EFFECT", a0, a2, a3, a4, a5, a6, a7); }
+    void BOARD_POP_TAX(int a0, CMessengerObject*, int a2, long long a3, long long a4, long long a5) override { rec("BOARD_POP_TAX", a0, a2, a3, a4, a5); }
+    void BOARD_POP_CHANCECARD_OPEN(int a0, CMessengerObject*, int a2, int a3, bool a4) override { rec("BOARD_POP_CHANCECARD_OPEN", a0, a2, a3, a4); }
+    void BOARD_POP_ATTACK_DEFENCE(int a0, CMessengerObject*, int a2, int a3, int a4, int a5) override { rec("BOARD_POP_ATTACK_DEFENCE", a0, a2, a3, a4, a5); }
+    void BOARD_POP_TOLL_DEFENCE(int a0, CMessengerObject*, int a2, int a3, int a4, long long a5) override { rec("BOARD_POP_TOLL_DEFENCE", a0, a2, a3, a4, a5); }
+    void BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT(int a0, CMessengerObject*, int a2, int a3) override { rec("BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT", a0, a2, a3); }
+    void BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER(int a0, CMessengerObject*, int a2, int a3) override { rec("BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER", a0, a2, a3); }
+    void BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int a0, CMessengerObject*, int a2, int a3) override { rec("BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE", a0, a2, a3); }
+    void BOARD_HUD_GROW_LUCKY_EFFECT(int a0, CMessengerObject*, int a2, int a3, int a4, int a5, int a6, int a7) override { rec("BOARD_HUD_GROW_LUCKY_EFFECT", a0, a2, a3, a4, a5, a6, a7); }
+    void BOARD_POP_ISLAND_CHARGE_CHOOSE(int a0, CMessengerObject*, int a2) override { rec("BOARD_POP_ISLAND_CHARGE_CHOOSE", a0, a2); }
+    void BOARD_MAGICITEM_ARRIVAL_MARK(int a0, CMessengerObject*, int a2, bool a3, int a4) override { rec("BOARD_MAGICITEM_ARRIVAL_MARK", a0, a2, a3, a4); }
+    void BOARD_SELECT_BLACKHOLE_NOTICE(int a0, CMessengerObject*, int a2) override { rec("BOARD_SELECT_BLACKHOLE_NOTICE", a0, a2); }
+    void BOARD_POP_SHADOW_WANT_MOVE(int a0, CMessengerObject*, int a2) override { rec("BOARD_POP_SHADOW_WANT_MOVE", a0, a2); }
+    void BOARD_POP_LINE_WANT_MOVE(int a0, CMessengerObject*, int a2, bool a3) override { rec("BOARD_POP_LINE_WANT_MOVE", a0, a2, a3); }
+    void BOARD_POP_SPACIAL_RGN_MOVE_CHOICE(int a0, CMessengerObject*, int a2, bool a3) override { rec("BOARD_POP_SPACIAL_RGN_MOVE_CHOICE", a0, a2, a3); }
+    void BOARD_POP_REMOTE_TAKE_OVER(int a0, CMessengerObject*, int a2) override { rec("BOARD_POP_REMOTE_TAKE_OVER", a0, a2); }
+    void BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(int a0, CMessengerObject*, int a2, int a3) override { rec("BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT", a0, a2, a3); }
     void BOARD_POP_SELECT_TOWER_NOTICE(int a0, CMessengerObject*, int a2) override { rec("BOARD_POP_SELECT_TOWER_NOTICE", a0, a2); }
     void BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(int a0, CMessengerObject*, int a2) override { rec("BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE", a0, a2); }
-    void BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(int a0, CMessengerObject*, int a2, int a3) override { rec("BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT", a0, a2, a3); }
-    void BOARD_POP_ATTACK_DEFENCE(int a0, CMessengerObject*, int a2, int a3, int a4, int a5) override { rec("BOARD_POP_ATTACK_DEFENCE", a0, a2, a3, a4, a5); }
-    void AddDisplayMoney(int a0, long long a1) override {
-        rec("AddDisplayMoney", a0, a1);
-        CObjectBoard::AddDisplayMoney(a0, a1);
+    void AddDisplayMoney(int a0, long long a1) override { rec("AddDisplayMoney", a0, a1); }
+    void refreshTotalGameMoney(long long a0) override { rec("refreshTotalGameMoney", a0); }
+    void removeEasyRecom() override { rec("removeEasyRecom"); }
+    void BOARD_TURNSTATE_TIPDATA_OUTPUT_THINKBOX(int a0, CMessengerObject*, int a2, int a3, int a4) override { rec("BOARD_TURNSTATE_TIPDATA_OUTPUT_THINKBOX", a0, a2, a3, a4); }
+    void BOARD_TURNSTATE_TIPDATA_OUTPUT_ADVICE_OF_REVOZ(int a0, CMessengerObject*, int a2, int a3, int a4) override { rec("BOARD_TURNSTATE_TIPDATA_OUTPUT_ADVICE_OF_REVOZ", a0, a2, a3, a4); }
+    void BOARD_TURNSTATE_TIPDATA_OUTPUT_CENTERBOX(int a0, CMessengerObject*, int a2, int a3, int a4, bool a5) override { rec("BOARD_TURNSTATE_TIPDATA_OUTPUT_CENTERBOX", a0, a2, a3, a4, a5); }
+    void ClearTurnStateTipData() override { rec("ClearTurnStateTipData"); }
+    void BOARD_SPACE_TRAVEL_CHOOSE(int a0, CMessengerObject*, int a2, ACTIVE_SKILL_INFO& skill, int a4) override {
+        rec("BOARD_SPACE_TRAVEL_CHOOSE", a0, a2, skill.iSkillUID, a4);
     }
-    int GetApplyAbility(int kind, int seat) const override { return kind == 6 && seat == 0 ? ownTakeOverDiscount : 0; }
 
     bool isCameraZoomed() const override { return zoomed; }
-
-    int ownTakeOverDiscount = 0;  ///< the own seat's ability 6, tenths of a percent
 
     bool zoomed = false;  ///< what the camera reports
 
@@ -235,8 +259,6 @@ public:
     void BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP(int a0, CMessengerObject*) override { rec("BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP", a0); }
     void BLOCK_BUILD_SPECIAL(int a0, CMessengerObject*, int a2, int a3) override { rec("BLOCK_BUILD_SPECIAL", a0, a2, a3); }
     void BLOCK_BUILD_CARROT(int a0, CMessengerObject*, int a2, int a3, int a4) override { rec("BLOCK_BUILD_CARROT", a0, a2, a3, a4); }
-    void BLOCK_BUILD_TOWER(int a0, CMessengerObject*, int a2, int a3) override { rec("BLOCK_BUILD_TOWER", a0, a2, a3); }
-    void BLOCK_EFFECT_FESTIVAL(int a0, CMessengerObject*) override { rec("BLOCK_EFFECT_FESTIVAL", a0); }
     void BLOCK_CREATE_BOMB(int a0, CMessengerObject*) override { rec("BLOCK_CREATE_BOMB", a0); }
     void BLOCK_BOMB_IS_GOT(int a0, CMessengerObject*) override { rec("BLOCK_BOMB_IS_GOT", a0); }
     void BLOCK_EFFECT_TOLLS_UP_BY_BOMB(int a0, CMessengerObject*, int a2, int a3) override { rec("BLOCK_EFFECT_TOLLS_UP_BY_BOMB", a0, a2, a3); }
@@ -245,11 +267,55 @@ public:
     void BLOCK_THROW_FESTIVAL(int a0, CMessengerObject*) override { rec("BLOCK_THROW_FESTIVAL", a0); }
     void BLOCK_TAKE_AIM(int a0, CMessengerObject*) override { rec("BLOCK_TAKE_AIM", a0); }
     void BLOCK_THROW_BOMB(int a0, CMessengerObject*, int a2) override { rec("BLOCK_THROW_BOMB", a0, a2); }
+    void BLOCK_SELECT_FREE_BUILD(int a0, CMessengerObject*) override { rec("BLOCK_SELECT_FREE_BUILD", a0); }
+    void BLOCK_SELECT_OLYMPIC(int a0, CMessengerObject*) override { rec("BLOCK_SELECT_OLYMPIC", a0); }
+    void BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD(int a0, CMessengerObject*) override { rec("BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD", a0); }
+    void BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_DECREASE(int a0, CMessengerObject*) override { rec("BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_DECREASE", a0); }
+    void BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_GROW(int a0, CMessengerObject*) override { rec("BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_GROW", a0); }
+    void BLOCK_DELETE_ALL_FESTIVAL(int a0, CMessengerObject*) override { rec("BLOCK_DELETE_ALL_FESTIVAL", a0); }
+    void BLOCK_OPEN_FESTIVAL(int a0, CMessengerObject*) override { rec("BLOCK_OPEN_FESTIVAL", a0); }
+    void BLOCK_OPEN_BIGFESTIVAL(int a0, CMessengerObject*) override { rec("BLOCK_OPEN_BIGFESTIVAL", a0); }
+    void BLOCK_OPEN_OLYMPIC(int a0, CMessengerObject*) override { rec("BLOCK_OPEN_OLYMPIC", a0); }
+    void BLOCK_DELETE_OLYMPIC(int a0, CMessengerObject*) override { rec("BLOCK_DELETE_OLYMPIC", a0); }
+    void BLOCK_DELETE_EFFECT_OLYMPIC(int a0, CMessengerObject*) override { rec("BLOCK_DELETE_EFFECT_OLYMPIC", a0); }
+    void BLOCK_EFFECT_OLYMPIC(int a0, CMessengerObject*) override { rec("BLOCK_EFFECT_OLYMPIC", a0); }
+    void BLOCK_EFFECT_OLYMPIC_BLOCK(int a0, CMessengerObject*) override { rec("BLOCK_EFFECT_OLYMPIC_BLOCK", a0); }
+    void BLOCK_EFFECT_END_OLYMPIC(int a0, CMessengerObject*) override { rec("BLOCK_EFFECT_END_OLYMPIC", a0); }
+    void BLOCK_EFFECT_FESTIVAL(int a0, CMessengerObject*) override { rec("BLOCK_EFFECT_FESTIVAL", a0); }
+    void BLOCK_EFFECT_BLOCK_FIREWORKS(int a0, CMessengerObject*) override { rec("BLOCK_EFFECT_BLOCK_FIREWORKS", a0); }
+    void BLOCK_MONOPOLY(int a0, CMessengerObject*) override { rec("BLOCK_MONOPOLY", a0); }
+    void BLOCK_MONOPOLY_TEXT(int a0, CMessengerObject*) override { rec("BLOCK_MONOPOLY_TEXT", a0); }
+    void BLOCK_EFFECT_TOLLS_UP(int a0, CMessengerObject*) override { rec("BLOCK_EFFECT_TOLLS_UP", a0); }
+    void BLOCK_EFFECT_TOLLS_FIREWORK(int a0, CMessengerObject*) override { rec("BLOCK_EFFECT_TOLLS_FIREWORK", a0); }
+    void BLOCK_DESTROY_LAND(int a0, CMessengerObject*, int a2, int a3, int a4) override { rec("BLOCK_DESTROY_LAND", a0, a2, a3, a4); }
+    void BLOCK_BUILD_LAND(int a0, CMessengerObject*, int a2, int a3, int a4) override { rec("BLOCK_BUILD_LAND", a0, a2, a3, a4); }
+    void ClearBuildAnimations() override { rec("ClearBuildAnimations"); }
+    void BLOCK_EFFECT_TOLLS(int a0, CMessengerObject*, int a2, long long a3) override { rec("BLOCK_EFFECT_TOLLS", a0, a2, a3); }
+    void BLOCK_EFFECT_CHANCECARD_ICON(int a0, CMessengerObject*, int a2) override { rec("BLOCK_EFFECT_CHANCECARD_ICON", a0, a2); }
+    void BLOCK_UPDATE_STRUCT_COLOR(int a0, CMessengerObject*, int a2) override { rec("BLOCK_UPDATE_STRUCT_COLOR", a0, a2); }
+    void BLOCK_BUILD_TOWER(int a0, CMessengerObject*, int a2, int a3) override { rec("BLOCK_BUILD_TOWER", a0, a2, a3); }
+    void BLOCK_ATTACK_RECOM(int a0, CMessengerObject*, int a2) override { rec("BLOCK_ATTACK_RECOM", a0, a2); }
+    void BLOCK_SELECT_CHANCECARD_ATTACK(int a0, CMessengerObject*, int a2, int a3) override { rec("BLOCK_SELECT_CHANCECARD_ATTACK", a0, a2, a3); }
+    void BLOCK_SELECT_CHANCECARD_CHANGECITY(int a0, CMessengerObject*, int a2, int a3) override { rec("BLOCK_SELECT_CHANCECARD_CHANGECITY", a0, a2, a3); }
+    void BLOCK_SELECT_CHANCECARD_TRANSFERCITY(int a0, CMessengerObject*, int a2, int a3) override { rec("BLOCK_SELECT_CHANCECARD_TRANSFERCITY", a0, a2, a3); }
+    void BLOCK_EARTHQUAKE_BOUNCE(int a0, CMessengerObject*) override { rec("BLOCK_EARTHQUAKE_BOUNCE", a0); }
+    void BLOCK_EFFECT_MAPEVENT_ITEM(int a0, CMessengerObject*, int a2, bool a3) override { rec("BLOCK_EFFECT_MAPEVENT_ITEM", a0, a2, a3); }
+    void BLOCK_EFFECT_MAPEVENT_GET_ITEM(int a0, CMessengerObject*) override { rec("BLOCK_EFFECT_MAPEVENT_GET_ITEM", a0); }
+    void BLOCK_EASY_RECOM(int a0, CMessengerObject*) override { rec("BLOCK_EASY_RECOM", a0); }
+    void BLOCK_EFFECT_START_TOUR(int a0, CMessengerObject*, int a2) override { rec("BLOCK_EFFECT_START_TOUR", a0, a2); }
+    void BLOCK_DELETE_EFFECT_START_TOUR(int a0, CMessengerObject*, int a2) override { rec("BLOCK_DELETE_EFFECT_START_TOUR", a0, a2); }
+    void BLOCK_ACTIVE_BLACK_HOLE(int a0, CMessengerObject*) override { rec("BLOCK_ACTIVE_BLACK_HOLE", a0); }
+    void BLOCK_ACTIVE_WHITE_HOLE(int a0, CMessengerObject*) override { rec("BLOCK_ACTIVE_WHITE_HOLE", a0); }
+    void BLOCK_DEACTIVE_BLACK_HOLE(int a0, CMessengerObject*) override { rec("BLOCK_DEACTIVE_BLACK_HOLE", a0); }
+    void BLOCK_DEACTIVE_WHITE_HOLE(int a0, CMessengerObject*) override { rec("BLOCK_DEACTIVE_WHITE_HOLE", a0); }
+    void BLOCK_EFFECT_STUNBUBBLE_TRAP(int a0, CMessengerObject*, int a2) override { rec("BLOCK_EFFECT_STUNBUBBLE_TRAP", a0, a2); }
     void BLOCK_KITBROOK_REMOTE_BUILD_EFFECT(int a0, CMessengerObject*) override { rec("BLOCK_KITBROOK_REMOTE_BUILD_EFFECT", a0); }
     void BLOCK_RAISE_PRECEDENCE_EFFECT(int a0, CMessengerObject*) override { rec("BLOCK_RAISE_PRECEDENCE_EFFECT", a0); }
     void BLOCK_RAISE_RELEASE(int a0, CMessengerObject*) override { rec("BLOCK_RAISE_RELEASE", a0); }
+    int checkTollUpEffectType(const stSTRUCT_INFO&) const override { return tollUpEffect; }
 
     bool quiet = false;  ///< records nothing (for boards whose every block would fill the log)
+    int tollUpEffect = 0;  ///< what the toll-up comparison answers
 };
 
 class RecordingToken : public CObjectPlayer {
@@ -289,6 +355,22 @@ public:
     void PLAYER_ATTACK_ALARM(int a0, CMessengerObject*, int a2, int a3, bool a4) override { rec("PLAYER_ATTACK_ALARM", a0, a2, a3, a4); }
     void PLAYER_ADVENTURE_LEVELUP_ALARM(int a0, CMessengerObject*, int a2, int a3) override { rec("PLAYER_ADVENTURE_LEVELUP_ALARM", a0, a2, a3); }
     void PLAYER_KITBROOK_HERMES_ICON(int a0, CMessengerObject*, bool a2) override { rec("PLAYER_KITBROOK_HERMES_ICON", a0, a2); }
+    void PLAYER_ACTIVITY_SUCCESS(int a0, CMessengerObject*) override { rec("PLAYER_ACTIVITY_SUCCESS", a0); }
+    void PLAYER_ACTIVITY_FAIL(int a0, CMessengerObject*) override { rec("PLAYER_ACTIVITY_FAIL", a0); }
+    void PLAYER_BANKRUPT(int a0, CMessengerObject*) override { rec("PLAYER_BANKRUPT", a0); }
+    void PLAYER_ISLAND_ALARM(int a0, CMessengerObject*, int a2) override { rec("PLAYER_ISLAND_ALARM", a0, a2); }
+    void PLAYER_SET_BUBBLE_BONDAGE(int a0, CMessengerObject*, int a2) override { rec("PLAYER_SET_BUBBLE_BONDAGE", a0, a2); }
+    void PLAYER_RELEASE_BUBBLE_BONDAGE(int a0, CMessengerObject*) override { rec("PLAYER_RELEASE_BUBBLE_BONDAGE", a0); }
+    void PLAYER_ADD_RIPOFF_PRICE_EFFECT(int a0, CMessengerObject*) override { rec("PLAYER_ADD_RIPOFF_PRICE_EFFECT", a0); }
+    void PLAYER_DEL_RIPOFF_PRICE_EFFECT(int a0, CMessengerObject*) override { rec("PLAYER_DEL_RIPOFF_PRICE_EFFECT", a0); }
+    void PLAYER_ADD_MOVE_REVERSE_EFFECT(int a0, CMessengerObject*) override { rec("PLAYER_ADD_MOVE_REVERSE_EFFECT", a0); }
+    void PLAYER_DEL_MOVE_REVERSE_EFFECT(int a0, CMessengerObject*) override { rec("PLAYER_DEL_MOVE_REVERSE_EFFECT", a0); }
+    void PLAYER_ADD_MOVEX2_EFFECT(int a0, CMessengerObject*) override { rec("PLAYER_ADD_MOVEX2_EFFECT", a0); }
+    void PLAYER_DEL_MOVEX2_EFFECT(int a0, CMessengerObject*) override { rec("PLAYER_DEL_MOVEX2_EFFECT", a0); }
+    void PLAYER_READY_SALARY_MONEY(CMessengerObject* sender, SScUserMoneyState* record) override {
+        rec("PLAYER_READY_SALARY_MONEY", static_cast<long long>(record->tChangedPlayMoney));
+        CObjectPlayer::PLAYER_READY_SALARY_MONEY(sender, record);
+    }
 };
 
 /// The boss as the boss board's handlers see it: records each call ("boss.NAME(args)").
@@ -355,6 +437,18 @@ public:
         CUIHud::setInPlay(inPlay);
     }
     void ResetTintWhite() override { rec("ResetTintWhite"); }
+    void TintToWhite(float seconds) override { rec("TintToWhite", seconds); }
+    void setSelectArrowVisible(bool visible) override {
+        rec("setSelectArrowVisible", visible);
+        CUIHud::setSelectArrowVisible(visible);
+    }
+    void AddDisplayMoney(long long amount) override { rec("AddDisplayMoney", amount); }
+    void playEffectWithDrawBooster() override { rec("playEffectWithDrawBooster"); }
+    void CreateMapEventInfo() override { rec("CreateMapEventInfo"); }
+    void UpdateMapEventInfo(const sMapEventInfo_CurrencyReward* currency, const sMapEventInfo_StockReward*) override {
+        const int32_t value = currency[0].iCurrencyValue;
+        rec("UpdateMapEventInfo", static_cast<int>(value));
+    }
     void setAdventureLevel(int level) override {
         rec("setAdventureLevel", level);
         CUIHUdTervania::setAdventureLevel(level);
@@ -454,10 +548,22 @@ protected:
         for (auto& hud : huds) hud.reset();
     }
 
-    /// Seats a player at the client seat with the server seat and team.
+    /// Seats a player at the client seat with the server seat and team. The local user (the uid of the
+    /// global state's player) is seated as entering a room does: the room takes the user's server seat as its
+    /// own and server seat 0's client seat as No1PosPNum, and the seat is filled from the user's own record.
     static void seat(int clientSeat, int serverSeat, int64_t uid, uint8_t team = 0) {
         cRoom* room = cSingleton<cRoom>::sharedClass();
-        roomtest::seatPlayer(*room, clientSeat, uid, team);
+        cPlayer* me = cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo();
+        if (uid > 0 && uid == me->getUserUid()) {
+            room->setMyPosPNum(serverSeat);
+            room->setNo1PosPNum(room->GetPNum_ByServPN(0));
+            const USERINFO user = me->UI;
+            PLAYSTATE state = me->Ps;
+            state.Team = team;
+            room->SetPlayerInfo(clientSeat, &user, &state, nullptr);
+        } else {
+            roomtest::seatPlayer(*room, clientSeat, uid, team);
+        }
         room->GetPlayerInfo(clientSeat)->m_iSvrPNum = serverSeat;
     }
 

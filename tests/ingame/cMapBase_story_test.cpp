@@ -188,9 +188,7 @@ TEST_F(cMapBaseStoryTest, BombsAreCreatedAndTakenWhenTheCountNamesASeatedPlayer)
     sendBody(30017, Fields().i32(2).i32(4).i32(6));
     EXPECT_EQ((Strings{"block4.BLOCK_BOMB_IS_GOT(1000)", "block6.BLOCK_BOMB_IS_GOT(1000)"}), calls());
     calls().clear();
-    seat(2, 5, 9003);  // nobody sits at server seat 1 any more
-    room()->GetPlayerInfo(2)->m_iSvrPNum = 5;
-    sendBody(30017, Fields().i32(1).i32(4));
+    sendBody(30017, Fields().i32(5).i32(4).i32(4).i32(4).i32(4).i32(4));  // nobody sits at server seat 5
     EXPECT_TRUE(calls().empty());
 }
 
@@ -200,7 +198,7 @@ TEST_F(cMapBaseStoryTest, TheForcedTakeoverAsksTheOwnPlayerWithTheTakeoverPriceL
     built.stStruct.cCell[PROPERTY_KIND_LAND] = 1;
     built.stStruct.cCell[PROPERTY_KIND_VILLA] = 1;
     blockObjects[5]->setStructInfo(built);
-    board->ownTakeOverDiscount = 100;
+    board->setApplyAbility(6, 0, 100);
     room()->GetPlayerInfo(0)->Ps.tPlayMoney = 90000;
     CRgnInfo* tables = cSingleton<cGlobal>::sharedClass()->getRgnInfoWithMode();
     const stSTRUCT_INFO record = blockObjects[5]->getStructInfo();
@@ -244,9 +242,8 @@ TEST_F(cMapBaseStoryTest, AThrownFestivalOffersTheBlocksThePlayerOwns) {
     own(7, 0);
     sendBody(30014, Fields().i32(kMe).i32(3));
     EXPECT_EQ((Strings{"block3.BLOCK_THROW_FESTIVAL(0)", "block5.BLOCK_DONT_TOUCH_ME(0)", "block7.BLOCK_DONT_TOUCH_ME(0)",
-                       "BOARD_POP_THROW_FESTIVAL_SELECT(0,0,3)", "BOARD_DEFAULT_FOCUS(0)"}),
+                       "BOARD_POP_THROW_FESTIVAL_SELECT(0,0,3)", "BOARD_DEFAULT_FOCUS(0)", "removeEasyRecom()"}),
               calls());
-    EXPECT_EQ(20, cSingleton<cCiceroneAi>::sharedClass()->getLastSelectingKind());
     calls().clear();
     sendBody(30014, Fields().i32(3).i32(3));
     EXPECT_EQ((Strings{"PLAYER_ALARM(0,seat=3,alarm=46,0)"}), calls());

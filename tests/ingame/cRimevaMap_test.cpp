@@ -28,8 +28,8 @@ TEST_F(cRimevaMapTest, TheGateChoiceOffersEveryOtherGateButNeverTheOwnOne) {
     send(24007, SScThemeparkGateSelect{kMe});
     for (int index = 0; index < 32; ++index)
         EXPECT_EQ(index == 13 || index == 21 ? 10 : 15, blockObjects[static_cast<size_t>(index)]->getState()) << index;
-    EXPECT_EQ((Strings{"BOARD_SELECT_POPUP_ARRIVAL_GATE(0,0)", "BOARD_DEFAULT_FOCUS(0)"}), calls());
-    EXPECT_EQ(10, cSingleton<cCiceroneAi>::sharedClass()->getLastSelectingKind());
+    EXPECT_EQ((Strings{"BOARD_SELECT_POPUP_ARRIVAL_GATE(0,0)", "BOARD_DEFAULT_FOCUS(0)", "removeEasyRecom()"}), calls())
+        << "the advisor's hint follows";
 
     calls().clear();
     send(24007, SScThemeparkGateSelect{3});

@@ -9,6 +9,8 @@
 #include "NetTestFixture.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
+#include "progress/cTotalGuidePopup.h"
+#include "ui/CCQ7WebViewLayer.h"
 #include "ui/CCQ7ResizablePopupEx.h"
 #include "ui/cUiPopupLayer.h"
 
@@ -168,6 +170,7 @@ TEST_F(NetFixture, ClosingTheBoxReconnectsOrRestartsByType) {
     const Row rows[] = {{0, true}, {1, false}, {2, true}};
     for (const Row& row : rows) {
         resetAll();
+        Q7FileUtils::addSearchPath(spriteDir.c_str(), 2, 3);  // a reconnect resets the search paths
         registerRecording({SCENE_LOBBY});
         showScene(SCENE_LOBBY);
         manager->setCurScene(lobby());
@@ -224,6 +227,30 @@ TEST_F(NetFixture, NoBoxInStoryModeOrAfterADisconnect) {
     net->ShowMessageBoxDisconnect(0, 1);
     settleBox();
     EXPECT_EQ(nullptr, disconnectBox());
+}
+
+TEST_F(NetFixture, InTheLobbyTheRequestClosesTheGuidePopupsWebViews) {
+    cTotalGuidePopup* guide = cTotalGuidePopup::create();
+    ASSERT_NE(nullptr, guide);
+    lobby()->getPopupLayer()->addChild(guide, 0, cTotalGuidePopup::kTag);
+    gfx::Node* page = gfx::Node::create();
+    guide->addChild(page);
+    CCQ7WebViewLayer* outer = CCQ7WebViewLayer::createWebViewLayer("https://127.0.0.1/a", gfx::Rect(0, 0, 100, 80));
+    CCQ7WebViewLayer* inner = CCQ7WebViewLayer::createWebViewLayer("https://127.0.0.1/b", gfx::Rect(0, 0, 100, 80));
+    guide->addChild(outer);
+    page->addChild(inner);
+    gfx::RefPtr<CCQ7WebViewLayer> keepOuter(outer);
+    gfx::RefPtr<CCQ7WebViewLayer> keepInner(inner);
+    frame();  // the visit opens both native views
+    ASSERT_TRUE(outer->HasWebView());
+    ASSERT_TRUE(inner->HasWebView());
+
+    net->ShowMessageBoxDisconnect(0, 1);
+    EXPECT_FALSE(outer->HasWebView());
+    EXPECT_FALSE(inner->HasWebView());
+    EXPECT_EQ(nullptr, outer->getParent());
+    EXPECT_EQ(nullptr, inner->getParent());
+    EXPECT_EQ(guide, lobby()->getPopupLayer()->getChildByTag(cTotalGuidePopup::kTag)) << "the guide itself stays";
 }
 
 }  // namespace

@@ -131,11 +131,11 @@ TEST_F(AIPlayerInfoTest, AComputerPlayerTakesItsLevelEquipmentAndAbilities) {
     const int64_t owned[3] = {21, 23, 24};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(skills[i], +user.skillSlotinfo[i].skillId);
-        EXPECT_EQ(levels[i], +user.skillSlotinfo[i].level);
-        EXPECT_EQ(owned[i], +user.skillSlotinfo[i].ownedUid);
+        EXPECT_EQ(skills[i], +user.skillSlotinfo[i].SkillUID);
+        EXPECT_EQ(levels[i], +user.skillSlotinfo[i].enchantNum);
+        EXPECT_EQ(owned[i], +user.skillSlotinfo[i].ownedSkillUID);
     }
-    EXPECT_EQ(0, +user.skillSlotinfo[3].skillId);
+    EXPECT_EQ(0, +user.skillSlotinfo[3].SkillUID);
 
     // The decider reads what was built.
     STORYMODE::CStoryMode_AIPlayer player;
@@ -152,7 +152,7 @@ TEST_F(AIPlayerInfoTest, EverySlotHasItsOwnUserId) {
         ASSERT_TRUE(STORYMODE::InitAIPlayerUserInfo(from, 3, slot, &info));
         EXPECT_EQ(STORYMODE::AI_PLAYER_USER_UID_BASE - slot, +info.stUserInfo.userUID);
         EXPECT_GE(+info.stUserInfo.userUID, STORYMODE::AI_PLAYER_USER_UID_LOWEST);
-        EXPECT_EQ((slot + 1) * 10 + 1, +info.stUserInfo.skillSlotinfo[0].ownedUid);
+        EXPECT_EQ((slot + 1) * 10 + 1, +info.stUserInfo.skillSlotinfo[0].ownedSkillUID);
     }
 }
 

@@ -58,9 +58,9 @@ TEST(PlayerSkills, SetUpBuildsHeldSkillsAndTheThreeAbilityVectors) {
 
     USERINFO& user = host.room.m_stUserInfo[0];
     user.activeSlotNum = 2;
-    user.skillSlotinfo[0].skillId = 3;
-    user.skillSlotinfo[0].level = 2;
-    user.skillSlotinfo[1].skillId = 0;  // an empty slot is skipped
+    user.skillSlotinfo[0].SkillUID = 3;
+    user.skillSlotinfo[0].enchantNum = 2;
+    user.skillSlotinfo[1].SkillUID = 0;  // an empty slot is skipped
     user.stCharInfo.Ability[2] = 3;
     user.stCharInfo.EnchantAbility[2] = 4;
     SetSkillBuff(user, 0, 77, 4, 0);

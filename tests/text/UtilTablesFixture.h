@@ -10,7 +10,9 @@
 
 #include "UtilSceneFixture.h"
 #include "core/cCallTrace.h"
+#include "core/cGlobal.h"
 #include "data/cDataFileManager.h"
+#include "data/cInventory.h"
 #include "data/cTarnelItemManager.h"
 #include "shop/smartPurchasingGuidance.h"
 #include "support/Q7SprWriter.h"
@@ -60,9 +62,12 @@ protected:
         cSingleton<cDataFileManager>::m_pInstance = tables;
         tables->clearData();
         gDataFileMan = tables;
+        // The user's inventory reads the item rows of this holder, as after its table load.
+        cSingleton<cGlobal>::sharedClass()->getInventory()->setTarnelItemManager(tables->getTarnelItem());
         cCallTrace::clear();
     }
     void TearDown() override {
+        if (cGlobal* global = cSingleton<cGlobal>::m_pInstance) global->getInventory()->setTarnelItemManager(nullptr);
         cSingleton<smartPurchasingGuidance>::purgeSharedClass();
         cSingleton<cDataFileManager>::purgeSharedClass();
         gDataFileMan = nullptr;

@@ -9,6 +9,7 @@
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
+#include "data/GlobalOptionConstants.h"
 #include "data/cPlayer.h"
 #include "data/cTarnelItemManager.h"
 #include "shop/smartPurchasingGuidance.h"
@@ -20,7 +21,25 @@ namespace {
 
 class CurrencyTest : public utiltest::UtilTablesFixture {
 protected:
+    void TearDown() override {
+        OPTION_CONSTANTS_LOADED = m_savedLoaded;
+        MAX_S_POINT = m_savedMaxSPoint;
+        utiltest::UtilTablesFixture::TearDown();
+    }
     cPlayer* player() { return cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo(); }
+    void setGold(int64_t amount) {
+        player()->UI.Gold = amount;
+        player()->UI.Gold_P = 0;
+    }
+    /// The social-point cap of the balance options; -1 stands for options not loaded (no cap).
+    void setSocialCap(int64_t cap) {
+        OPTION_CONSTANTS_LOADED = cap != -1;
+        if (cap != -1) MAX_S_POINT = cap;
+    }
+
+private:
+    bool m_savedLoaded = OPTION_CONSTANTS_LOADED;
+    int64_t m_savedMaxSPoint = MAX_S_POINT;
 };
 
 TEST_F(CurrencyTest, IconNamesTakeTheSizeStepOfTheAmount) {
@@ -89,7 +108,7 @@ TEST_F(CurrencyTest, PriceColourFollowsTheBalance) {
         bool lacks;
     } rows[] = {{999, true}, {1000, false}, {1001, false}, {0, true}};
     for (const Row& row : rows) {
-        player()->setOwnCurrency(CURRENCY_GOLD, row.balance);
+        setGold(row.balance);
         cUtil::setCurrencyPriceStringWithInventory(font, CURRENCY_GOLD, 1000, false, "mgi1992", "mgi1990", true, false);
         EXPECT_EQ(std::string(font->getText().c_str()), "1,000");
         EXPECT_EQ(font->getTextColor(), row.lacks ? lack : enough) << "balance " << row.balance;
@@ -102,11 +121,11 @@ TEST_F(CurrencyTest, PriceColourFollowsTheBalance) {
     EXPECT_EQ(std::string(font->getText().c_str()), "0");
 
     // Kept updated: the colour follows the balance through the my-info callbacks.
-    player()->setOwnCurrency(CURRENCY_GOLD, 10);
+    setGold(10);
     cUtil::setCurrencyPriceStringWithInventory(font, CURRENCY_GOLD, 500, true, "mgi1992", "mgi1990", true, false);
     EXPECT_EQ(font->getTextColor(), lack);
     EXPECT_EQ(manager->getMyInfoCallbackCount(), 1u);
-    player()->setOwnCurrency(CURRENCY_GOLD, 500);
+    setGold(500);
     manager->runMyInfoCallbackFunc();
     EXPECT_EQ(font->getTextColor(), enough);
     cUtil::setCurrencyPriceStringWithInventory(font, CURRENCY_GOLD, 500, true, "mgi1992", "mgi1990", true, false);
@@ -114,7 +133,7 @@ TEST_F(CurrencyTest, PriceColourFollowsTheBalance) {
 }
 
 TEST_F(CurrencyTest, CheckCurrencyOpensTheOfferOrTheShop) {
-    player()->setOwnCurrency(CURRENCY_GOLD, 300);
+    setGold(300);
     EXPECT_TRUE(cUtil::checkCurrency(CURRENCY_GOLD, 300));
     EXPECT_TRUE(cUtil::checkCurrency(Currency(CURRENCY_CASH, 99999))) << "real money is paid by the store";
     EXPECT_TRUE(cCallTrace::calls().empty()) << "nothing opens when the player can pay";
@@ -133,14 +152,16 @@ TEST_F(CurrencyTest, CheckCurrencyOpensTheOfferOrTheShop) {
 }
 
 TEST_F(CurrencyTest, CheckMaxCurrencyShowsTheCapError) {
-    player()->setOwnCurrency(CURRENCY_SOCIAL, 200);
+    player()->UI.sPoint = 150;
+    player()->UI.sPoint_P = 50;
+    setSocialCap(-1);
     EXPECT_TRUE(cUtil::checkMaxCurrency(CURRENCY_SOCIAL, 1, true, false)) << "no cap";
-    player()->setMaxCurrency(CURRENCY_SOCIAL, 200);
+    setSocialCap(200);
     EXPECT_TRUE(cUtil::checkMaxCurrency(CURRENCY_SOCIAL, 0, true, false));
     EXPECT_TRUE(cCallTrace::calls().empty());
     EXPECT_FALSE(cUtil::checkMaxCurrency(Currency(CURRENCY_SOCIAL, 1), true));
     EXPECT_EQ(cCallTrace::calls(), std::vector<std::string>{"cShopPopUp::showMaxCurrencyError(4,1,0)"});
-    player()->setMaxCurrency(CURRENCY_SOCIAL, -1);
+    setSocialCap(-1);
     EXPECT_TRUE(cUtil::checkMaxCurrency(CURRENCY_SOCIAL, INT64_MAX, false, false)) << "-1 is no cap";
 }
 

@@ -183,7 +183,7 @@ TEST_F(NoticeTest, StatusPopupShowsTheOwnedCardsPointsAboveTheAnchor) {
     cGlobal* global = cSingleton<cGlobal>::sharedClass();
     auto* card = new cCardTarnelItem(5001, 700, 3);
     card->setPointsForTest(12, 34);
-    ASSERT_TRUE(global->getInventory()->AddHaveItem(card));
+    global->getInventory()->AddCardItem(card);
     gfx::Node* anchor = gfx::Node::create();
     anchor->setContentSize(gfx::Size(40, 30));
     anchor->setPosition(gfx::Vec2(500, 200));

@@ -35,7 +35,7 @@ protected:
         USERINFO me{};
         me.userUID = 500;
         me.DBConnectID = 3;
-        std::string("kr").copy(me.nation, 4);
+        std::string("kr").copy(me.szNation, 4);
         global()->SetMyPlayerInfo(&me, nullptr);
         cSingleton<cNet>::sharedClass()->clearSentMessages();
         cSingleton<cNet>::sharedClass()->setRecordSentBytes(true);
@@ -244,7 +244,7 @@ TEST_F(UserInfoTest, TheCompanionsPopupOpensWithItsFixedFigures) {
     EXPECT_EQ(+shown.stUserDetailInfo.score1504, 900);
     EXPECT_EQ(+shown.stUserDetailInfo.score1512, 300);
     EXPECT_EQ(+shown.stUserDetailInfo.charInfo.itemInfoUID, 0);
-    EXPECT_EQ(+shown.stUserDetailInfo.skillSlot[0].skillId, 0);
+    EXPECT_EQ(+shown.stUserDetailInfo.skillSlot[0].SkillUID, 0);
     EXPECT_STREQ(shown.stUserDetailInfo.nation, "kr");
 
     // With the row: the greeting and the four slots come from it.
@@ -252,8 +252,8 @@ TEST_F(UserInfoTest, TheCompanionsPopupOpensWithItsFixedFigures) {
     cUtil::popToUserInfoForDrRevoz();
     const _USER_POP_INFO& full = cUserInfoPopup::getLastShownForTest();
     EXPECT_STREQ(full.stUserDetailInfo.Greeting, "Hello");
-    EXPECT_EQ(+full.stUserDetailInfo.skillSlot[3].skillId, 703);
-    EXPECT_EQ(+full.stUserDetailInfo.skillSlot[3].level, 4);
+    EXPECT_EQ(+full.stUserDetailInfo.skillSlot[3].SkillUID, 703);
+    EXPECT_EQ(+full.stUserDetailInfo.skillSlot[3].enchantNum, 4);
 
     // A computer player outside the game scene opens the companion's popup instead of asking the server.
     cCallTrace::clear();

@@ -121,10 +121,10 @@ TEST_F(ValuesTest, SortCharacterKeepsCardsOfEqualKeysInUidOrder) {
     tables->setCharacterDataForTest(5, 3);
     tables->setCharacterDataForTest(6, 3);
     // Uids 4 and 9 are the same card at the same level (equal keys); 7 is equipped; 2 has a higher level.
-    inventory()->AddHaveItem(new cCardTarnelItem(9, 50001, 1));
-    inventory()->AddHaveItem(new cCardTarnelItem(4, 60001, 1));
-    inventory()->AddHaveItem(new cCardTarnelItem(7, 50001, 1));
-    inventory()->AddHaveItem(new cCardTarnelItem(2, 50001, 10));
+    inventory()->AddCardItem(new cCardTarnelItem(9, 50001, 1));
+    inventory()->AddCardItem(new cCardTarnelItem(4, 60001, 1));
+    inventory()->AddCardItem(new cCardTarnelItem(7, 50001, 1));
+    inventory()->AddCardItem(new cCardTarnelItem(2, 50001, 10));
     player()->UI.stCharInfo.ownedItemUID = 7;
 
     cCardTarnelItem top(2, 50001, 10);
@@ -151,8 +151,8 @@ TEST_F(ValuesTest, SortCharacterKeepsCardsOfEqualKeysInUidOrder) {
 }
 
 TEST_F(ValuesTest, OnlyLevelOneCardsAreNotUpgraded) {
-    inventory()->AddHaveItem(new cCardTarnelItem(1, 50001, 1));
-    inventory()->AddHaveItem(new cCardTarnelItem(2, 50001, 1));
+    inventory()->AddCardItem(new cCardTarnelItem(1, 50001, 1));
+    inventory()->AddCardItem(new cCardTarnelItem(2, 50001, 1));
     EXPECT_FALSE(cUtil::IsCharacterCardnUpgradeLevel());
 }
 

@@ -1,0 +1,48 @@
+// @file One shop sale event.
+#include "data/cEventStoreInfo.h"
+
+#include <cstring>
+
+#include "core/cGlobal.h"
+
+namespace {
+
+int64_t ServerTime() {
+    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    return global ? global->getServerTime() : 0;
+}
+
+}  // namespace
+
+cEventStoreInfo::cEventStoreInfo() { std::memset(&m_info, 0, sizeof(m_info)); }
+
+Currency cEventStoreInfo::getEventPrice(const Currency& price) const {
+    Currency event;
+    event.type = price.type;
+    event.amount = m_info.sellPriceValue;
+    return event;
+}
+
+int64_t cEventStoreInfo::getRemaintime() const { return m_info.end_DateTime - ServerTime(); }
+
+bool cEventStoreInfo::isAlive() const {
+    const int64_t now = ServerTime();
+    return m_info.start_DateTime <= now && now < m_info.end_DateTime;
+}
+
+const _ITEM_INFO* cEventStoreInfo::getChangeItemInfo() const {
+    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    return global ? global->GetItemInfo(m_info.changeItemInfoUID) : nullptr;
+}
+
+std::vector<RewardItem> cEventStoreInfo::getRewardItems() const {
+    std::vector<RewardItem> items;
+    for (int slot = 0; slot < 10; ++slot) {
+        if (m_info.rewardItemInfoUID[slot] <= 0) continue;
+        RewardItem item;
+        item.itemInfoUID = m_info.rewardItemInfoUID[slot];
+        item.count = m_info.rewardItemCount[slot];
+        items.push_back(item);
+    }
+    return items;
+}

@@ -1,0 +1,10 @@
+// @file A friend of the player.
+#include "data/cFriendInfo.h"
+
+#include "core/cGlobal.h"
+
+std::string cFriendInfo::getPictureSmall() const {
+    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    if (!global || !global->isShowFriendPicture(m_userUID, m_myPic)) return std::string();
+    return global->makeUrlPictureSmall(m_pictureUrl);
+}

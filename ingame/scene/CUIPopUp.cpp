@@ -1,0 +1,192 @@
+// @file The in-game popup bases and their factory.
+#include "ingame/scene/CUIPopUp.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/cSoundManager.h"
+#include "data/cDataFileManager.h"
+#include "host/engine/Actions.h"
+#include "host/engine/Director.h"
+#include "ingame/board/CObjectBoard.h"
+#include "ingame/controller/CInGameData.h"
+#include "ingame/scene/CSceneGame.h"
+#include "story/STORYMODE.h"
+#include "ui/CCQ7PopupX.h"
+#include "ui/CCQ7SpriteACT.h"
+
+namespace {
+
+enum : int { kAutoCloseActionTag = 202 };
+enum : int { kSceneGroup = 0x8000, kTimedNoticeGroup = 0x10000 };
+
+const char* const kNoticeFile = "spr/pop_notice_base.q7spr";
+
+/// The text of a fixed NUL-padded field.
+std::string fieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+
+CSceneGame* gameScene() {
+    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    return data ? data->getGameScene() : nullptr;
+}
+
+}  // namespace
+
+// ---- CUIPopUp ----
+
+bool CUIPopUp::PreInit(int seat) {
+    if (!gfx::Layer::init()) return false;
+    m_pPopup = nullptr;
+    m_fApprochTime = 5.0f;
+    m_nSeat = seat;
+    setContentSize(gfx::Director::getInstance()->getLogicalWindowSize());
+    return true;
+}
+
+bool CUIPopUp::PostInit() {
+    if (!m_pPopup) return false;
+    if (STORYMODE::IsStoryMode() || !IsUseApprochTimer()) return true;
+    CSceneGame* scene = gameScene();
+    const float left = scene ? static_cast<float>(scene->getTurnTime()) : 0.0f;
+    float wait = left - m_fApprochTime;
+    if (wait <= 0.0f) {
+        if (left < 1.0f) return true;
+        m_fApprochTime = left;
+        wait = 0.001f;
+    }
+    m_pPopup->runAction(
+        gfx::Sequence::create(gfx::DelayTime::create(wait), gfx::CallFunc::create([this]() { SetApprochTimer(); })));
+    return true;
+}
+
+void CUIPopUp::SetApprochTimer() {
+    gfx::Node* holder = m_pPopup ? m_pPopup->getControl("<layer>dTimer") : nullptr;
+    if (!holder || !gameScene()) return;
+    CCQ7SpriteACT* timer = CCQ7SpriteACT::spriteMultiSceneWithFile("spr/Bg_Timer.q7spr", "BgTimer");
+    if (!timer) return;
+    timer->playAnimation();
+    timer->aniSetCurrentTime(9.0f - m_fApprochTime);
+    holder->addChild(timer);
+}
+
+bool CUIPopUp::CreatePopup(const char* file, const char* scene, bool dim) {
+    CCQ7PopupX* popup = CCQ7PopupX::simplePopup(file, scene, dim, 0);
+    if (!popup) return false;
+    m_pPopup = popup;
+    addChild(popup);
+    setKeypadEnabled(true);
+    popup->setCommandTarget(this, &CUIPopUp::OnPreCommand);
+    return true;
+}
+
+void CUIPopUp::OnPreCommand(gfx::Node* sender, void* command) {
+    const char* name = static_cast<const char*>(command);
+    if (!name) return;
+    int effect = 7;
+    if (!std::strcmp(name, "<btn>closeBtn") || !std::strcmp(name, "<btn>cancel") || !std::strcmp(name, "<btn>close"))
+        effect = 9;
+    else if (!std::strcmp(name, "<btn>ok"))
+        effect = 52;
+    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(effect, false);
+    OnCommand(sender, command);
+}
+
+void CUIPopUp::OnCommand(gfx::Node*, void*) {}
+
+void CUIPopUp::PopupClose() {
+    gfx::RefPtr<CUIPopUp> keep(this);  // leaving the parent may release the last reference
+    if (m_pPopup) {
+        m_pPopup->closePopup();
+        m_pPopup = nullptr;
+    }
+    removeFromParentAndCleanup(true);
+}
+
+void CUIPopUp::SetAutoClose(float seconds) {
+    if (seconds <= 0.0f) {
+        PopupClose();
+        return;
+    }
+    stopActionByTag(kAutoCloseActionTag);
+    gfx::Action* close =
+        gfx::Sequence::create(gfx::DelayTime::create(seconds), gfx::CallFunc::create([this]() { PopupClose(); }));
+    close->setTag(kAutoCloseActionTag);
+    runAction(close);
+}
+
+// ---- CUINoticePopup ----
+
+const _INGAME_NOTICE* CUINoticePopup::noticeRow() const {
+    return gDataFileMan ? gDataFileMan->GetInGameNoticeData(m_nNoticeId) : nullptr;
+}
+
+void CUINoticePopup::OnCommand(gfx::Node*, void* command) {
+    const char* name = static_cast<const char*>(command);
+    if (!name) return;
+    if (!std::strcmp(name, "<btn>closeBtn") || !std::strcmp(name, "<btn>cancel") || !std::strcmp(name, "<btn>close"))
+        PopupClose();
+}
+
+CCQ7PopupX* CUINoticePopup::setNoticePopup(int noticeId) {
+    if (CSceneGame* scene = gameScene()) scene->removeChildByFrontBitTag(kTimedNoticeGroup);
+    m_nNoticeId = noticeId;
+    const _INGAME_NOTICE* row = noticeRow();
+    if (!row) return nullptr;
+    const std::string scene = fieldText(row->strMultiSceneName, sizeof(row->strMultiSceneName));
+    if (!CreatePopup(kNoticeFile, scene.c_str(), false)) return nullptr;
+    setNotice_CancelBtn(row->iCancelType == 1);
+    if (row->iAutoCloseTime > 0) SetAutoClose(static_cast<float>(row->iAutoCloseTime));
+    m_nPlacementKind = row->iInBoardPopup == 1 ? 2 : (row->iAutoCloseTime != 0 ? 3 : 1);
+    return m_pPopup;
+}
+
+void CUINoticePopup::setNotice_CancelBtn(bool shown) {
+    if (gfx::Node* cancel = m_pPopup ? m_pPopup->getControl("<btn>cancel") : nullptr) cancel->setVisible(shown);
+}
+
+int CUINoticePopup::getAutoCloseTime() const {
+    const _INGAME_NOTICE* row = noticeRow();
+    return row ? row->iAutoCloseTime : 0;
+}
+
+// ---- factory ----
+
+namespace INGAME {
+namespace POPUP {
+
+void ConnectWithParents(CUIPopUp* popup) {
+    CSceneGame* scene = gameScene();
+    if (!popup || !scene) return;
+    const int type = popup->GetType();
+    if (popup->IsNoticePopup()) {
+        const int placement = static_cast<CUINoticePopup*>(popup)->getPlacementKind();
+        if (placement == 2) {
+            if (g_pObjBoard) static_cast<gfx::Node*>(g_pObjBoard)->addChild(popup, kSceneGroup | type, kSceneGroup | type);
+        } else {
+            scene->addChildWithZorderTag(popup, placement == 3 ? kTimedNoticeGroup : kSceneGroup, type);
+        }
+        return;
+    }
+    gfx::Node* board = g_pObjBoard;
+    switch (type) {
+    case 0: case 1: case 2: case 3: case 4: case 10: case 12: case 18: case 19: case 21: case 22: case 46:
+        scene->addChildWithZorderTag(popup, kSceneGroup, type);
+        break;
+    case 13: case 14: case 17:
+        if (board) board->addChild(popup, kSceneGroup | type, kSceneGroup | type);
+        break;
+    case 26: case 27:
+        scene->addChildWithZorderTag(popup, 0x2000000, type);
+        break;
+    case 20: scene->addChild(popup, 0x20000, 0x20000); break;
+    case 23: scene->addChild(popup, 0x80000, 0x80000); break;
+    case 28: scene->addChild(popup, 0x800000, 0x800000); break;
+    case 29: scene->addChild(popup, 0x800001, 0x800001); break;
+    case 43: scene->addChild(popup, 0x1001, 0x1001); break;
+    case 44: scene->addChild(popup, 0x800002, 0x800002); break;
+    default: break;  // not attached
+    }
+}
+
+}  // namespace POPUP
+}  // namespace INGAME

@@ -1,0 +1,113 @@
+// @file The in-game popup bases (the popup and the notice popup) and their factory (so far what the decision
+// popups of the themed boards use).
+#pragma once
+
+#include <new>
+
+#include "host/engine/Layer.h"
+
+class CCQ7PopupX;
+struct _INGAME_NOTICE;
+
+/// Base of every popup shown while a board game runs: an engine layer owning one popup UI built from a
+/// ".q7spr" multi-scene, knowing the client seat of the player it concerns. Made only by
+/// `INGAME::POPUP::nodeFromUIPopup`; owned by the node it is attached to.
+///
+/// Points of attention:
+/// - Main thread only.
+class CUIPopUp : public gfx::Layer {
+public:
+    /// Initialises the layer for the seat: no popup UI yet, approach time 5 s, the window's size.
+    virtual bool PreInit(int seat);
+    /// False without a popup UI. Outside story mode and when `IsUseApprochTimer`, the countdown warning starts the
+    /// approach time before the game scene's turn time runs out (at once, shortened, when less is left).
+    virtual bool PostInit();
+    /// The popup UI of the multi-scene of the file (keypad on, every command to `OnPreCommand`) as a child; false
+    /// when it cannot be built.
+    virtual bool CreatePopup(const char* file, const char* scene, bool dim);
+    /// The popup type.
+    virtual int GetType() const = 0;
+    virtual int GetSubType() const { return 0; }
+    virtual bool IsNoticePopup() const { return false; }
+    virtual bool IsUseApprochTimer() const { return true; }
+    /// Plays the button sound (9 for the close and cancel buttons, 52 for "<btn>ok", 7 for the others), then
+    /// `OnCommand`.
+    virtual void OnPreCommand(gfx::Node* sender, void* command);
+    virtual void OnCommand(gfx::Node* sender, void* command);
+    /// Closes the popup UI, then leaves the parent.
+    virtual void PopupClose();
+    /// Closes after the seconds (0 or less: at once); a new call replaces the earlier timer.
+    virtual void SetAutoClose(float seconds);
+
+    /// The countdown sprite "BgTimer" of "spr/Bg_Timer.q7spr" in the popup UI's "<layer>dTimer", played from
+    /// 9 s minus the approach time so that it ends with the turn.
+    void SetApprochTimer();
+
+    CCQ7PopupX* getPopupUI() const { return m_pPopup; }
+    int getSeat() const { return m_nSeat; }
+    float getApprochTime() const { return m_fApprochTime; }
+
+protected:
+    CUIPopUp() = default;
+
+    CCQ7PopupX* m_pPopup = nullptr;  ///< the popup UI (a child), null before and after closing
+    float m_fApprochTime = 0.0f;     ///< seconds before the turn's limit at which the countdown warning starts
+    int m_nSeat = -1;                ///< client seat of the player the popup concerns
+};
+
+/// Base of the notice popups: a popup described by a row of the in-game notice table ("Data/IngameNotice.dat":
+/// scene, cancel button, auto-close time, placement).
+class CUINoticePopup : public CUIPopUp {
+public:
+    int GetSubType() const override { return m_nNoticeId; }
+    bool IsNoticePopup() const override { return true; }
+    /// "<btn>closeBtn", "<btn>cancel" and "<btn>close" close the notice.
+    void OnCommand(gfx::Node* sender, void* command) override;
+    /// Builds the notice of the id from its row ("spr/pop_notice_base.q7spr": scene, cancel button, auto close,
+    /// placement), first removing the timed notices of the game scene: the popup UI, or null without a row or when
+    /// the UI cannot be built.
+    // Not wired yet: will also create the row's board background, run the story touch notice (touch to close, the
+    // story stop flag, "<scene>touch"), switch the boss board's gauge button and place a pivot notice on its pivot;
+    // the notice is built without them.
+    virtual CCQ7PopupX* setNoticePopup(int noticeId);
+    /// Shows or hides "<btn>cancel".
+    virtual void setNotice_CancelBtn(bool shown);
+    /// The row's auto-close time in seconds, 0 without a row.
+    virtual int getAutoCloseTime() const;
+
+    /// 0 none, 1 scene, 2 board, 3 timed.
+    int getPlacementKind() const { return m_nPlacementKind; }
+
+protected:
+    CUINoticePopup() = default;
+    const _INGAME_NOTICE* noticeRow() const;
+
+    int m_nNoticeId = 0;       ///< the notice id
+    int m_nPlacementKind = 0;  ///< where the factory attaches the notice
+};
+
+namespace INGAME {
+namespace POPUP {
+
+/// Attaches a new popup by its kind to the game scene or the board: a notice by its placement (board group
+/// 0x8000, timed notices scene group 0x10000, others scene group 0x8000), type 46 and the purchase-like types on
+/// the scene with group 0x8000. Nothing without the popup or the game scene.
+void ConnectWithParents(CUIPopUp* popup);
+
+/// The only maker of in-game popups: `PreInit(seat)`, the class's `initPopup(args...)` and `PostInit()`; when one
+/// fails the popup is destroyed and null answered. Else the popup is autoreleased, attached and answered.
+template <class T, class... Args>
+T* nodeFromUIPopup(int seat, Args... args) {
+    T* popup = new (std::nothrow) T();
+    if (!popup) return nullptr;
+    if (!popup->PreInit(seat) || !popup->initPopup(args...) || !popup->PostInit()) {
+        popup->release();
+        return nullptr;
+    }
+    popup->autorelease();
+    ConnectWithParents(popup);
+    return popup;
+}
+
+}  // namespace POPUP
+}  // namespace INGAME

@@ -1,0 +1,132 @@
+// @file Tests of the reconnect: a dropped game connection ends in a reconnect that keeps the account,
+// rebuilds the rest, restores the search paths and connects to the master server again.
+#include "net/cReConnectScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "NetTestFixture.h"
+#include "core/cGlobal.h"
+#include "core/cZoneManager.h"
+#include "net/cReconnectIndicatorScene.h"
+#include "support/ScopedTempDir.h"
+#include "text/CLocalizeManager.h"
+#include "ui/CCQ7ResizablePopupEx.h"
+#include "ui/cJSONObject.h"
+
+namespace {
+
+using net_test::NetFixture;
+
+class cReConnectSceneTest : public NetFixture {
+protected:
+    void SetUp() override {
+        NetFixture::SetUp();
+        // The box layouts stay readable when the reconnect resets the search paths to start-up's.
+        savedResources = Q7FileUtils::GetResourcePath();
+        Q7FileUtils::SetResourcePath(spriteDir.c_str());
+    }
+    void TearDown() override {
+        Q7FileUtils::SetResourcePath(savedResources.c_str());
+        cSingleton<CLocalizeManager>::purgeSharedClass();
+        cSingleton<cZoneManager>::purgeSharedClass();
+        NetFixture::TearDown();
+    }
+    /// The global state with an account and a few values a reconnect rebuilds.
+    static void signIn(cGlobal* g) {
+        g->setloginUUID("uuid-77");
+        g->setAccessToken("token-77");
+        g->setCountry("KR");
+        g->setNickName("Mira");
+        g->setFacebookID("fb-1");
+        g->setPicture("https://127.0.0.1/p.png");
+        g->setGetWorldParam("w=3");
+        g->setMessageBlocked(1);
+        g->setIsCreateCharacter(false);
+        g->setRemainCount(9);
+    }
+    /// Drops the game connection and closes the disconnect box it brings.
+    void dropAndCloseTheBox(loopback::Server& game) {
+        game.closePeer();
+        ASSERT_TRUE(framesUntil([&] { return disconnectBox() != nullptr; }));
+        EXPECT_EQ(0, net->getLastDisconnectBox().type);
+        auto* box = dynamic_cast<CCQ7ResizablePopupEx*>(disconnectBox());
+        ASSERT_NE(nullptr, box);
+        box->destroyUI();
+    }
+    bool indicatorShown() { return lobby()->getChildByTag(cSceneManager::kTagReconnectIndicator) != nullptr; }
+
+    std::string savedResources;  ///< the resource folder before the test
+};
+
+TEST_F(cReConnectSceneTest, ADroppedConnectionReconnectsKeepingTheAccountAndRebuildingTheRest) {
+    // Start-up's search paths: the contents folder of the localisation manager.
+    testsupport::ScopedTempDir root("reconnect_root");
+    CLocalizeManager* localize = CLocalizeManager::sharedClass();
+    localize->SetWritableRootPath(root.path());
+    cJSONObject languages;
+    ASSERT_TRUE(languages.parse("{\"SupportLanguage\":[\"ko\"],\"DefaultLanguage\":\"ko\"}"));
+    localize->setLanguage(languages);
+    ASSERT_FALSE(localize->GetContentsPackPath().empty());
+    std::error_code error;
+    std::filesystem::create_directories(localize->GetContentsPackPath(), error);
+    ASSERT_TRUE(Q7SprWriter::writeText(localize->GetContentsPackPath() + "patched.txt", "new"));
+    testsupport::ScopedTempDir other("reconnect_other");
+    ASSERT_TRUE(Q7SprWriter::writeText(other.path() + "/stray.txt", "x"));
+    Q7FileUtils::addSearchPath((other.path() + "/").c_str(), 2, 3);
+
+    loopback::Server game;
+    loopback::Server master;
+    cZoneManager::sharedClass()->setReviewServer("127.0.0.1", master.port());
+    cGlobal* global = cGlobal::sharedClass();
+    signIn(global);
+    net->startPacketProcess();
+    net->connectToGameServer("127.0.0.1", game.port());
+    ASSERT_TRUE(framesUntil([&] { return game.acceptPeer() && net->checkServerScoket(); }));
+
+    dropAndCloseTheBox(game);
+    ASSERT_TRUE(framesUntil([&] { return master.acceptPeer() && net->checkMasterScoket(); }))
+        << "connected to the master server of the server state";
+    EXPECT_TRUE(indicatorShown()) << "the reconnect runs under the indicator";
+    EXPECT_EQ(SCENE_LOBBY, manager->getCurSceneID()) << "the shown scene stays";
+    EXPECT_EQ(SCENE_LOBBY, global->getRestoreSceneID()) << "the scene to return to survives the rebuild";
+
+    EXPECT_EQ("uuid-77", global->getloginUUID());
+    EXPECT_EQ("token-77", global->getAccessToken());
+    EXPECT_EQ("KR", global->getCountry());
+    EXPECT_EQ("Mira", global->getNickName());
+    EXPECT_EQ("fb-1", global->getFacebookID());
+    EXPECT_EQ("https://127.0.0.1/p.png", global->getPicture());
+    EXPECT_EQ("w=3", global->getGetWorldParam());
+    EXPECT_EQ(1, global->getMessageBlocked());
+    EXPECT_TRUE(global->getIsCreateCharacter()) << "rebuilt";
+    EXPECT_EQ(0, global->getRemainCount()) << "rebuilt";
+
+    EXPECT_NE("patched.txt", Q7FileUtils::FindFileBySearchPath("patched.txt", false)) << "contents found again";
+    EXPECT_EQ("stray.txt", Q7FileUtils::FindFileBySearchPath("stray.txt", false)) << "only start-up's paths";
+}
+
+TEST_F(cReConnectSceneTest, WithoutAServerStateTheBoxCarriesCode11) {
+    cReConnectScene* scene = dynamic_cast<cReConnectScene*>(manager->GetSceneBase(SCENE_RECONNECT));
+    ASSERT_NE(nullptr, scene);
+    scene->StartReConnect();
+    settleBox();
+    ASSERT_NE(nullptr, disconnectBox());
+    EXPECT_EQ(0, net->getLastDisconnectBox().type);
+    const std::string& tail = net->getLastDisconnectBox().tailText;
+    EXPECT_EQ("\n(EC.11)", tail.substr(tail.size() - 8));
+}
+
+TEST_F(NetFixture, TheIndicatorsRestartCheckAsksForTheRestartBox) {
+    manager->SetShowReconnectIndicator();
+    auto* indicator = dynamic_cast<cReconnectIndicatorScene*>(lobby()->getChildByTag(35));
+    ASSERT_NE(nullptr, indicator);
+    indicator->CheckRestart();
+    settleBox();
+    EXPECT_EQ(1, net->getLastDisconnectBox().type);
+    EXPECT_FALSE(net->getLastDisconnectBox().reconnectOnClose);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// @file The Back-key exit notice.
+#include "ui/cKeyBackTerminateNotice.h"
+
+#include <new>
+
+#include "core/cDevice.h"
+#include "core/cSceneManager.h"
+#include "host/engine/Actions.h"
+#include "ui/cUiPopupLayer.h"
+
+namespace {
+
+constexpr int kKeyBack = 6;
+
+cUiPopupLayer* currentPopupLayer() {
+    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    return scenes ? scenes->getCurScenePopupLayer() : nullptr;
+}
+
+}  // namespace
+
+cKeyBackTerminateNotice* cKeyBackTerminateNotice::node() {
+    cKeyBackTerminateNotice* notice = new (std::nothrow) cKeyBackTerminateNotice();
+    if (notice && notice->init()) {
+        notice->autorelease();
+        return notice;
+    }
+    delete notice;
+    return nullptr;
+}
+
+cKeyBackTerminateNotice* cKeyBackTerminateNotice::show() {
+    close();
+    cUiPopupLayer* layer = currentPopupLayer();
+    if (!layer) return nullptr;
+    cKeyBackTerminateNotice* notice = node();
+    if (!notice) return nullptr;
+    notice->setTag(kTag);
+    layer->addChild(notice);
+    return notice;
+}
+
+void cKeyBackTerminateNotice::close() {
+    cUiPopupLayer* layer = currentPopupLayer();
+    if (!layer) return;
+    if (auto* notice = dynamic_cast<cKeyBackTerminateNotice*>(layer->getChildByTag(kTag))) notice->closePopup(nullptr);
+}
+
+bool cKeyBackTerminateNotice::init() {
+    // The file build calls init() again: that inner call is the layer's own.
+    if (m_building) return CCQ7ResizablePopupEx::init();
+    m_building = true;
+    const bool built = initWithMultiSceneOfFile("spr/pop_common.q7spr", "Access_popup", false, 3);
+    m_building = false;
+    if (!built) return false;
+    enableAutoCloseByTouch(true, true);
+    adjustUINodeToPivot(true);
+    runAction(gfx::Sequence::create(gfx::DelayTime::create(kShowSeconds),
+                                    gfx::CallFunc::create([this]() { autoClose(); }), nullptr));
+    setIsKeypad_closePopupEnabled(false);
+    return true;
+}
+
+void cKeyBackTerminateNotice::autoClose() { closePopup(nullptr); }
+
+void cKeyBackTerminateNotice::onKeyReleased(int keyCode, gfx::Event* event) {
+    if (keyCode != kKeyBack) return;
+    CCQ7ResizablePopupEx::onKeyReleased(keyCode, event);
+    stopAllActions();
+    cDevice::Terminate();
+}
