@@ -458,6 +458,11 @@ bool cGlobal::IsMyPlayerWithUserUID(int64_t uid) { return m_MyPlayer.getUserUid(
 
 bool cGlobal::isReady() { return m_MyPlayer.Ps.PlayState == 2; }
 
+int cGlobal::GetMyLevel() {
+    const int level = m_MyPlayer.GetLevel();
+    return level < 1 ? 1 : level;
+}
+
 cGlobal::UserInfoMap* cGlobal::getUserInfoList() { return &m_userInfoList; }
 
 cTarnelItem* cGlobal::getTarnelItem(int64_t ownedUid) { return m_Inventory ? m_Inventory->GetItem(ownedUid) : nullptr; }

@@ -12,6 +12,7 @@
 #include "core/cSingleton.h"
 #include "core/stRunActionLink.h"
 #include "data/GlobalClientRecords.h"
+#include "data/UserBuffInfo.h"
 #include "data/cPlayer.h"
 #include "host/engine/Ref.h"
 #include "net/GlobalWireRecords.h"
@@ -424,9 +425,8 @@ public:
     bool IsMyPlayerWithUserUID(int64_t uid);
     /// The local player's play state is 2 (ready).
     bool isReady();
-    // Not wired yet: will answer the local player's level (cPlayer::GetLevel), 1 without a player or
-    // below 1; answers 1 for now.
-    int GetMyLevel() { return 1; }
+    /// The local player's level (cPlayer::GetLevel); 1 below 1.
+    int GetMyLevel();
     /// Other users' records kept for the user-info popups, by user uid.
     UserInfoMap* getUserInfoList();
     /// A balance option of the data tables; 0 when the inventory or its data manager is missing.
@@ -437,6 +437,11 @@ public:
     int64_t GetOptionGroupValue(int group, int index);
     /// The item tables of the inventory (its cTarnelItemManager); null before the tables load.
     TarnelItemManager* GetTarnelItemManager();
+    /// Empties `buffs`, then for each live buff slot of the local player (uid above 0, end time after the server
+    /// time) in slot order appends one buff per base ability value above 0 of its skill record (id = ability
+    /// index, the value, end = the slot's end time). Slots without a skill record, or without skill tables, add
+    /// nothing.
+    void GetBuffInfo(std::vector<BuffInfo>& buffs);
     /// The cube table row of an id from the inventory (an all-zero row for an unknown id); null without
     /// item tables.
     const _CUBE_DATA_INFO* getCubeInfo(int id);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "data/CCommunityInfo.h"
 #include "rules/TarnelItemRecords_clan.h"
 
 #pragma pack(push, 1)
@@ -452,21 +453,6 @@ struct _stEmblemEffectResource {
 };
 
 #pragma pack(pop)
-
-/// Kinds of a community link.
-enum eCommunityType : int32_t { eCommunityType_Normal = 0, eCommunityType_ProbabilityDisclosure = 1 };
-
-/// A community link of the current language, taken from one "Data/Community.dat" row.
-struct CCommunityInfo {
-    std::string cLanguageType;
-    std::string cIconSceneName;
-    std::string cMentString;
-    std::string cBtnString;
-    int32_t iOpenKind = 0;
-    int32_t iMtLinkPriority = 0;
-    int32_t iType = eCommunityType_Normal;
-    std::string cLinkUrl;
-};
 
 /// Sort order of the clan emblem list: ascending `order`.
 bool CompareFAMILY_EMBLEM_LIST_DATA(const stFAMILY_EMBLEM_LIST_DATA& a, const stFAMILY_EMBLEM_LIST_DATA& b);

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "data/ModelWireRecords.h"
 
 struct _ITEM_INFO;
+struct _LEVELUP_COST_TABLE;
 
 /// An owned character card: the server's record and the client's new and lock flags. Owned by the inventory
 /// (or the tutorial's demonstration data) that holds it.
@@ -53,21 +55,39 @@ public:
     int getCardCharacterType() const;
     /// The owned uid is the user's equipped card.
     bool isEquipped() const;
-    // Not wired yet: will sum the lucky abilities of the card's character type at the level; answers the
-    // value set for the tests.
-    int getLuckyPointToLevel(int /*level*/) const { return m_luckyPoint; }
-    // Not wired yet: will sum the discount abilities of the card's character type at the level; answers the
-    // value set for the tests.
-    int getDiscountPointToLevel(int /*level*/) const { return m_discountPoint; }
-    void setPointsForTest(int lucky, int discount) {
-        m_luckyPoint = lucky;
-        m_discountPoint = discount;
-    }
+    /// The item row's name text and image scene; "" when empty.
+    std::string getName() const;
+    std::string getMultiSceneName() const;
+
+    // Costs of the card's character type (its level-cost rows); 0 while the tables are missing.
+    /// Copies of the current level's cost row.
+    int getCurrentLevelCount() const;
+    /// Copies of the next level's cost row.
+    int getNextLevelCount() const;
+    /// Gold of the next level's cost row.
+    int getNeedUpgradeGold() const;
+    /// Enough copies are owned for the next level.
+    bool isPossibleEnchant() const { return getHaveCount() >= getNextLevelCount(); }
+    /// The character type's highest level; 0 when empty or without tables.
+    int getCardMaxLevel() const;
+    bool isMaxLevelCard() const { return getCardLevel() == getCardMaxLevel(); }
+    int getCardMaxLevelExp() const { return 0; }
+
+    // Points of the character type's 13 abilities at a level; 0 without tables.
+    int getLuckyPointToLevel(int level) const;
+    int getDiscountPointToLevel(int level) const;
+    /// The points at the highest level.
+    int getMaxLuckyAbility() const { return getLuckyPointToLevel(getCardMaxLevel()); }
+    int getMaxDiscountAbility() const { return getDiscountPointToLevel(getCardMaxLevel()); }
+    /// The 13 abilities gained between two levels: out[i] is the higher level's value where the lower level's
+    /// is 0 or below and the higher level's is 1 or more, else 0. Null is ignored.
+    void getGotAbilityLevel(int* out, int lowerLevel, int higherLevel) const;
 
 private:
+    /// The level-cost row of the card's character type at the level; false while the tables are missing.
+    bool levelCost(int level, _LEVELUP_COST_TABLE& out) const;
+
     bool m_isNew = false;    ///< added since last shown
     stCARD_ITEM m_info;      ///< the server's record
     bool m_isLock = false;   ///< locked against selling
-    int m_luckyPoint = 0;    ///< lucky points (tests)
-    int m_discountPoint = 0; ///< discount points (tests)
 };

@@ -1,7 +1,10 @@
 // @file One owned cube.
 #include "data/cCubeItem.h"
 
+#include <cstring>
+
 #include "core/cGlobal.h"
+#include "rules/TarnelItemRecords.h"
 #include "rules/TarnelItemRecords_events.h"
 
 const _CUBE_DATA_INFO* cCubeItem::getCubeInfo() const {
@@ -12,4 +15,10 @@ const _CUBE_DATA_INFO* cCubeItem::getCubeInfo() const {
 bool cCubeItem::isEmpty() const {
     const _CUBE_DATA_INFO* row = getCubeInfo();
     return !row || row->nCubeId == 0;
+}
+
+std::string cCubeItem::getItemNameKey() const {
+    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    const _ITEM_INFO* row = global ? global->GetItemInfo(m_info.cubeStockID) : nullptr;
+    return row ? std::string(row->nameKey, strnlen(row->nameKey, sizeof(row->nameKey))) : std::string();
 }

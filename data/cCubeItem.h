@@ -47,13 +47,10 @@ public:
     int getSlotNum() const { return m_info.slotNum; }
     /// The 64-bit server time at which the opening ends; 0 while the cube waits to be started.
     int64_t getOpenEndTime() const { return m_info.completeTime; }
-    // Not wired yet: will be the name key of the cube's item row (cInventory::GetItemInfo); the key given for
-    // now ("" when the item has no row).
-    const std::string& getItemNameKey() const { return m_itemNameKey; }
-    void setItemNameKey(const std::string& key) { m_itemNameKey = key; }
+    /// The name key of the cube's item row (cGlobal::GetItemInfo of cubeStockID); "" when it has no row.
+    std::string getItemNameKey() const;
 
 private:
     bool m_isNew = false;       ///< added or updated since last shown
     CUBE_INFO m_info;           ///< the server's record
-    std::string m_itemNameKey;  ///< name key of the item row
 };

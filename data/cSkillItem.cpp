@@ -71,7 +71,7 @@ int cSkillItem::getNextLevelCount() const {
 
 int cSkillItem::getNeedUpgradeGold() const {
     _LEVELUP_COST_TABLE cost;
-    return LevelCost(getUpgradeTableIdx(), m_info.enchantNum + 1, cost) ? cost.value12 : 0;
+    return LevelCost(getUpgradeTableIdx(), m_info.enchantNum + 1, cost) ? cost.nupgradeGold : 0;
 }
 
 bool cSkillItem::isLock() const { return cLockManager::sharedClass()->IsSkillItemLock(m_info.ownedSkillUID); }

@@ -59,19 +59,21 @@ int cTarnelItem::getItemType() const {
     return row ? row->itemType : m_givenType;
 }
 
-std::string cTarnelItem::getName() const {
-    const _ITEM_INFO* row = getItemInfo();
+std::string cTarnelItem::NameOfRow(const _ITEM_INFO* row) {
     cStringTable* table = cSingleton<cStringTable>::m_pInstance;
     if (!row || !table) return std::string();
     const std::string key(row->nameKey, strnlen(row->nameKey, sizeof(row->nameKey)));
     return table->getText(key.c_str());
 }
 
-std::string cTarnelItem::getMultiSceneName() const {
-    const _ITEM_INFO* row = getItemInfo();
+std::string cTarnelItem::SceneNameOfRow(const _ITEM_INFO* row) {
     if (!row) return std::string();
     return std::string(row->imageSceneName, strnlen(row->imageSceneName, sizeof(row->imageSceneName)));
 }
+
+std::string cTarnelItem::getName() const { return NameOfRow(getItemInfo()); }
+
+std::string cTarnelItem::getMultiSceneName() const { return SceneNameOfRow(getItemInfo()); }
 
 bool cTarnelItem::isSameItem(const cTarnelItem* other) const {
     return other && !isEmpty() && !other->isEmpty() && other->m_info.OwnedItemUID == m_info.OwnedItemUID;

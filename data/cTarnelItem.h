@@ -56,6 +56,10 @@ public:
     std::string getName() const;
     /// The row's image scene; "" when empty.
     std::string getMultiSceneName() const;
+    /// The string-table text of an item row's name key; "" for a null row or without the string table.
+    static std::string NameOfRow(const _ITEM_INFO* row);
+    /// An item row's image scene; "" for a null row.
+    static std::string SceneNameOfRow(const _ITEM_INFO* row);
     bool isSameItem(const cTarnelItem* other) const;
     bool isSameItem(int64_t ownedUid) const;
     bool isSameCategory(int category) const;

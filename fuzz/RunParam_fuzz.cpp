@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cUtil::ReceiveRunParamInfo(text.c_str());
     while (cMessageBox::answerLastConfirmForTest(true)) {
     }
-    if (cNet* net = cSingleton<cNet>::m_pInstance) net->clearRequestCalls();
+    if (cNet* net = cSingleton<cNet>::m_pInstance) net->clearSentMessages();
     cSingleton<cGlobal>::sharedClass()->setRunActionLink(-1, "", 0);
     return 0;
 }

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cUtil::SendMATPurchasingLog(text.c_str());
     cUtil::SendMATPurchasingAndroidLog(text.c_str());
     cUtil::SendMATPurchasingAndroidRemainLog(11);
-    cSingleton<cNet>::sharedClass()->clearRequestCalls();
+    cSingleton<cNet>::sharedClass()->clearSentMessages();
     cSingleton<cGlobal>::sharedClass()->GetRemaintransactionMatJson().clear();
     return 0;
 }

@@ -1,6 +1,8 @@
 // @file The collection exchange and its event notices (so far the parts the scene base needs).
 #pragma once
 
+#include <cstdint>
+
 #include "core/cSingleton.h"
 #include "host/engine/Ref.h"
 
@@ -8,8 +10,20 @@
 ///
 /// Points of attention:
 /// - Main thread only.
+struct _EVENT_INFO_CL;
+
 class cExchangeSystem : public gfx::Ref, public cSingleton<cExchangeSystem> {
 public:
+    // Not wired yet: will answer the event record that drives an event exchange (the exchange id's event
+    // sequence, then the inventory's event); null until the exchange system keeps that map.
+    const _EVENT_INFO_CL* getEvent(int64_t exchangeId) const {
+        (void)exchangeId;
+        return nullptr;
+    }
+    // Not wired yet: will set the new mark when an open exchange id is not in the saved list, save the list
+    // and refresh the lobby's new-mark button; counts the calls for now.
+    void checkNewUID() { ++m_checkNewUIDCount; }
+    int getCheckNewUIDCount() const { return m_checkNewUIDCount; }
     // Not wired yet: will show the event notice kept for the current scene (scene option
     // 1002) when the scene can show rolling notices; for now counts the calls.
     void AutoCompleteEventShowPopup() { ++m_autoCompleteEventShowPopupCount; }
@@ -17,8 +31,16 @@ public:
     // Not wired yet: will mark which chest reward to show after the chest opens (-1 none); stored for now.
     void SetChestOpenAfterShowReward(int value) { m_chestOpenAfterShowReward = value; }
     int getChestOpenAfterShowReward() const { return m_chestOpenAfterShowReward; }
+    // Not wired yet: will answer whether some open exchange takes the id (and grade) as a material while the
+    // regional switch 47 is on (cExchangeInfo::checkMaterial); false until the exchange system holds them.
+    bool checkExchangeMaterial(int id, int grade) const {
+        (void)id;
+        (void)grade;
+        return false;
+    }
 
 private:
     int m_autoCompleteEventShowPopupCount = 0;  ///< AutoCompleteEventShowPopup calls
     int m_chestOpenAfterShowReward = -1;        ///< chest reward marker, -1 none
+    int m_checkNewUIDCount = 0;                 ///< checkNewUID calls
 };

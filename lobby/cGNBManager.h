@@ -39,6 +39,10 @@ public:
     bool getShowBack() const { return m_showBack; }
     cLeftBackUiDelegate* getBackDelegate() const { return m_backDelegate; }
 
+    /// Asks the top bar to refresh its mail new-mark (the flag is the top bar's to read and clear).
+    void setMailUpdate(bool update) { m_mailUpdate = update; }
+    bool getMailUpdate() const { return m_mailUpdate; }
+
     /// Child tag of the top bar on a scene layer.
     static constexpr int kTopUITag = 8;
 
@@ -48,4 +52,5 @@ private:
     bool m_showBars = false;                        ///< bars flag of the last init
     bool m_showBack = false;                        ///< back button shown
     cLeftBackUiDelegate* m_backDelegate = nullptr;  ///< back button delegate, not owned
+    bool m_mailUpdate = false;                      ///< the top bar's mail new-mark waits for a refresh
 };

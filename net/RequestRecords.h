@@ -166,4 +166,31 @@ struct FAMILY_ITEM_SUPPORT_RECEIVE {
 };
 static_assert(sizeof(FAMILY_ITEM_SUPPORT_RECEIVE) == 20, "FAMILY_ITEM_SUPPORT_RECEIVE is 20 bytes");
 
+/// 15 bytes: a purchase with game currencies (9011, 9012, 9013).
+struct SCsBuyTarnelItem {
+    int32_t iUserNum;       ///< the local user number
+    int32_t itemInfoUID;    ///< item id
+    int32_t iBuyNum;        ///< count
+    uint8_t bSale;          ///< sale flag
+    uint8_t bCoin;          ///< bought at the direct price
+    uint8_t bBargainPrice;  ///< bargain price
+};
+static_assert(sizeof(SCsBuyTarnelItem) == 15, "SCsBuyTarnelItem is 15 bytes");
+
+/// 16 bytes: equipping a dice or card (9015).
+struct SCsEquipTarnelItem {
+    int32_t iUserNum;      ///< the local user number
+    int32_t itemType;      ///< item type
+    int64_t ownedItemUID;  ///< owned item id
+};
+static_assert(sizeof(SCsEquipTarnelItem) == 16, "SCsEquipTarnelItem is 16 bytes");
+
+/// 12 bytes: a lucky item pack reset (15135).
+struct stCS_LUCKY_ITEM_PACK_RESET {
+    int32_t PackIndex;    ///< pack index
+    int32_t RankingGrade; ///< ranking grade
+    int32_t ResetTimes;   ///< resets so far
+};
+static_assert(sizeof(stCS_LUCKY_ITEM_PACK_RESET) == 12, "stCS_LUCKY_ITEM_PACK_RESET is 12 bytes");
+
 #pragma pack(pop)

@@ -249,33 +249,6 @@ void cNet::SendCM_HEARTBEAT_RES() {
     sendEmpty(kHeartbeatAnswerId, __func__, true);
 }
 
-// --- requests recorded until their message builders exist ---
-
-namespace {
-
-std::string Text(const char* text) { return text ? std::string(text) : std::string(); }
-std::string Number(long long value) { return std::to_string(value); }
-
-}  // namespace
-
-void cNet::SendCS_IAP_VERIFY(const char* orderID, const char* productID, int64_t transactionID,
-                             const char* purchaseData, const char* signature) {
-    m_requestCalls.push_back({"SendCS_IAP_VERIFY", {Text(orderID), Text(productID), Number(transactionID),
-                                                    Text(purchaseData), Text(signature)}});
-}
-
-void cNet::SendCS_IAP_VERIFY_REMAIN(const char* orderID, const char* productID, int64_t transactionID,
-                                    const char* purchaseData, const char* signature) {
-    m_requestCalls.push_back({"SendCS_IAP_VERIFY_REMAIN", {Text(orderID), Text(productID), Number(transactionID),
-                                                           Text(purchaseData), Text(signature)}});
-}
-
-void cNet::SendCS_IAP_FAIL(int64_t verifyKey) { m_requestCalls.push_back({"SendCS_IAP_FAIL", {Number(verifyKey)}}); }
-
-void cNet::ShowIAPPopup(int kind, const void* item, int code) {
-    m_requestCalls.push_back({"ShowIAPPopup", {Number(kind), item ? "item" : "null", Number(code)}});
-}
-
 // --- receiving ---
 
 void cNet::OnConnect(clClientSocket* socket) { (void)socket; }

@@ -30,6 +30,7 @@ struct stFAMILY_INFO;
 struct _stSTORY_MODE_END_PACKET_DATA;
 struct SScTurnChanged;
 struct USER_OPTION;
+struct _ITEM_INFO;
 
 /// The one network client (cSingleton<cNet>). Owns the master-server and game-server sockets, pumps both
 /// once a frame, queues every complete received message in a 512,000-byte ring and hands at most one
@@ -602,26 +603,96 @@ public:
     /// Message 15080, empty body.
     bool SendCS_REWARD_FREE_CUBE_REFILL();
 
-    // --- requests whose bodies come with the message builders of their features ---
-    /// One recorded request: the builder's name and its arguments written as texts, in order.
-    struct RequestCall {
-        std::string name;               ///< e.g. "SendCS_IAP_VERIFY"
-        std::vector<std::string> args;  ///< the arguments ("%lld" for numbers, texts as given)
-    };
-    // Not wired yet: message 10013, the store purchase for verification (order id, product id, purchase
-    // data, signature, transaction id); records the call for now.
-    void SendCS_IAP_VERIFY(const char* orderID, const char* productID, int64_t transactionID, const char* purchaseData,
+    // --- items, cards, dice, skills, cubes, shop and store purchases ---
+    /// 9011: `SCsBuyTarnelItem` (user number, item id, count, sale, at the direct price, bargain price).
+    /// Clears the global state's skip-effect-by-mail flag first.
+    bool SendCS_BUY_TARNEL_ITEM(int userNum, int itemId, int count, bool sale, bool coin, bool bargainPrice);
+    /// 9012: `SCsBuyTarnelItem`, flags 0.
+    bool SendCS_BUY_TARNEL_ITEM_GOLD_CARD(int userNum, int itemId, int count);
+    /// 9013: `SCsBuyTarnelItem`, flags 0.
+    bool SendCS_BUY_TARNEL_ITEM_FRIEND_TICKET(int userNum, int itemId, int count);
+    /// 10039: item id (a dice inventory expansion).
+    bool SendCS_TARNEL_ITEM_DICE_INVENTORY(int itemId);
+    /// 10040: item id (a card inventory expansion).
+    bool SendCS_TARNEL_ITEM_CARD_INVENTORY(int itemId);
+    /// 15071: two int32.
+    bool SendCS_BUY_MILEAGE_CHARACTER(int a, int b);
+    /// 11007: uint8.
+    bool SendCS_FREE_CHARGE_MONEY(bool flag);
+    /// 11001: char[65] (strict); shows the busy indicator after sending.
+    bool SendCS_BUY_RANK_SCORE_SHIELD(const char* text);
+    /// 9015: `SCsEquipTarnelItem` (user number, item type, owned item id).
+    bool SendCS_EQUIP_TARNEL_ITEM(int userNum, int itemType, long long ownedUid);
+    /// 9018: slot, owned skill-item id (−1 unequips).
+    bool SendCS_EQUIP_SKILL_SLOT(int slot, long long ownedUid);
+    /// 15078: list<int64> owned skill-item ids; refused for an absent or empty list.
+    bool SendCS_EQUIP_SKILL_ALL_SLOT(std::vector<long long>* uids);
+    /// 10001: card, target level.
+    bool SendCS_TARNEL_ITEM_CARD_ENCHANT(int card, int level);
+    /// 10002: user number, owned dice id, target value.
+    bool SendCS_TARNEL_ITEM_DICE_ENCHANT(int userNum, long long ownedUid, int value);
+    /// 9019: owned skill-item id, target level.
+    bool SendCS_SKILL_ITEM_ENHANCE(long long ownedUid, int level);
+    /// 15089: item id of the card.
+    bool SendCS_RESET_LV(int itemId);
+    /// 14001: int64 owned id, int32, int64 (the third argument widened with its sign).
+    bool SendCS_RESELLING(long long ownedUid, int a, int b);
+    /// 15023: list<int64> owned dice ids; refused for an empty list.
+    bool SendCS_ASK_RESELL_DICE(std::vector<long long>& uids);
+    /// 10049: collection id, list<int64> owned ids given up (sent with an empty list too); shows the busy
+    /// indicator after sending.
+    bool SendCS_ASK_NEW_COLLECTION(int collectionId, std::vector<long long>& uids);
+    /// 13027: empty; shows the busy indicator after sending.
+    bool SendCS_CHAGE_ITEMMODIFYINFO();
+    /// 10028: cube id, int32, uint8.
+    bool SendCS_ASK_CUBE_ASSEMBLY_BEGIN(long long cubeUid, int value, bool flag);
+    /// 10029: cube id, uint8; afterwards sets the navigation bars' mail-update flag and ignores touches on
+    /// the current scene for 1.6 s.
+    bool SendCS_ASK_CUBE_ASSEMBLY_END(long long cubeUid, bool flag);
+    /// 15081: empty.
+    bool SendCS_REWARD_FREE_CUBE_OPEN();
+    /// 10021: roulette kind, uint8 tutorial flag.
+    bool SendCS_USE_FREERANDOMBOX(int kind, bool tutorial);
+    /// 15134: empty.
+    bool SendCS_LUCKY_ITEM_PACK();
+    /// 15135: `stCS_LUCKY_ITEM_PACK_RESET` (pack index, ranking grade, reset times).
+    bool SendCS_LUCKY_ITEM_PACK_RESET(int packIndex, int rankingGrade, int resetTimes);
+    /// 15136: pack index.
+    bool SendCS_LUCKY_ITEM_PACK_OPEN(int packIndex);
+    /// 15067: empty (the rotation shop list refresh).
+    bool SendCS_BANNER_STORE_LIST_REFRESH();
+    /// 15068: int64, three int32, int64 (a rotation shop purchase).
+    bool SendCS_BANNER_STORE_BUY_ITEM(long long a, int b, int c, int d, long long e);
+    /// 15054: four int32 (a growth-package reward).
+    bool SendCS_GROWTH_ITEM_REWARD(int a, int b, int c, int d);
+    /// 10012: uint16 store type, char[65] product id (strict), uint8 gift flag, int64 receiver's user id,
+    /// int32 receiver's connection id, int32 package index, int32 package version. Opens the purchase notice
+    /// box (kind 1) first; a product id that does not fit refuses the request before anything happens.
+    bool SendCS_IAP_START(const char* productID, bool gift, long long receiverUid, int receiverDBConnectID,
+                          int packageIndex, int packageVersion);
+    /// 10013: char[65] order id, char[65] product id, char[8193] purchase data, char[1025] signature (all
+    /// strict: a text that does not fit refuses the request), int64 transaction id.
+    bool SendCS_IAP_VERIFY(const char* orderID, const char* productID, int64_t transactionID, const char* purchaseData,
                            const char* signature);
-    // Not wired yet: message 10014, an unfinished earlier purchase (the body of 10013); records the call for now.
-    void SendCS_IAP_VERIFY_REMAIN(const char* orderID, const char* productID, int64_t transactionID,
+    /// 10014: the body of 10013, for a purchase the store still reports as unfinished.
+    bool SendCS_IAP_VERIFY_REMAIN(const char* orderID, const char* productID, int64_t transactionID,
                                   const char* purchaseData, const char* signature);
-    // Not wired yet: message 11000, a failed purchase (the verify key); records the call for now.
-    void SendCS_IAP_FAIL(int64_t verifyKey);
-    // Not wired yet: the purchase result popup (kind 2 success for an item, kind 3 failure with a code);
-    // records the call for now.
-    void ShowIAPPopup(int kind, const void* item, int code);
-    const std::vector<RequestCall>& getRequestCalls() const { return m_requestCalls; }
-    void clearRequestCalls() { m_requestCalls.clear(); }
+    /// 11010: int64.
+    bool SendCS_IAP_SUCCESS(long long value);
+    /// 11000: int64 (the verify key of the failed purchase).
+    bool SendCS_IAP_FAIL(long long verifyKey);
+    /// 15027: uint16, char[65] (strict).
+    bool SendCS_ASK_LAST_FAILED_IAP_ORDERID(unsigned short kind, const char* orderID);
+    /// 15037: empty.
+    bool SendCS_REFRESH_BILLING_REWARD();
+    /// 15002: empty.
+    bool SendCS_SarnCoinBalance();
+    /// 15018: char[65] (strict).
+    bool SendCS_SarnIAPSuccess(const char* text);
+    /// The purchase notice box (tag 508 on the current scene's system popup layer): an existing box takes
+    /// the three values (`cIAPNoticeBox::setInfo`), otherwise a new box is made with them and added at
+    /// z-order 536,870,912. Nothing without a current scene.
+    void ShowIAPPopup(int kind, const _ITEM_INFO* item, int code);
 
     // --- receiving ---
     /// Writes one whole received message (scrambled header, body length matching) into the ring when it fits
@@ -726,7 +797,6 @@ private:
     bool m_bFakeMasterConnected = false;   ///< test: a master connection without socket
     std::vector<SentMessage> m_sent;       ///< every message handed to a send operation, in order
     bool m_bRecordSentBytes = false;       ///< test: keep the bytes of each sent message
-    std::vector<RequestCall> m_requestCalls; ///< requests recorded by the builders of later features
     int m_closeAllCount = 0;               ///< CloseAllSocket calls
     int m_disconnectBoxCount = 0;          ///< ShowMessageBoxDisconnect calls
     int m_startPacketProcessCount = 0;     ///< startPacketProcess calls

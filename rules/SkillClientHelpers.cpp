@@ -1,6 +1,14 @@
 // @file Client helpers of the player skills.
 #include "rules/SkillClientHelpers.h"
 
+#include <vector>
+
+#include "core/cGlobal.h"
+#include "data/UserBuffInfo.h"
+#include "data/cCardTarnelItem.h"
+#include "data/cInventory.h"
+#include "data/cTarnelItemManager.h"
+#include "rules/SkillRecords.h"
 #include "text/cStringTable.h"
 
 void GetAbilityEffectString(Q7String& text, int kind) {
@@ -19,4 +27,21 @@ void GetAbilityEffectString(Q7String& text, int kind) {
     if (gStrTable) text = gStrTable->getText(key);
 }
 
-bool GetUserBuffInfo(UserBuffInfo&) { return false; }
+bool GetUserBuffInfo(UserBuffInfo& buffs) {
+    cInventory* inventory = gGlobal ? gGlobal->getInventory() : nullptr;
+    if (!inventory) return false;
+    cCardTarnelItem* card = inventory->GetCardItem(gGlobal->GetMyPlayerInfo()->getEquipCardUID());
+    if (!card) return false;
+    const _ITEM_INFO* item = inventory->GetItemInfo(card->getItemId());
+    if (!item) return false;
+
+    int abilities[Max_Ability_Kind] = {};
+    if (const cTarnelItemManager* items = inventory->getTarnelItemManager())
+        items->GetCharacterTypeAbilityInfo(item->characterType, card->GetHaveItem()->nUpgradeLevel, abilities, -1);
+    for (int id : {7, 8, 9, 10, 12}) buffs.AddBuffInfo(id, abilities[id]);
+
+    std::vector<BuffInfo> slots;
+    gGlobal->GetBuffInfo(slots);
+    for (const BuffInfo& buff : slots) buffs.AddBuffInfo(buff);
+    return buffs.HaveBuff();
+}

@@ -11,7 +11,8 @@ class UserBuffInfo;
 /// table.
 void GetAbilityEffectString(Q7String& text, int kind);
 
-// Not wired yet: will collect the local player's buffs for the lobby (the equipped card's ability values of kinds
-// 7, 8, 9, 10 and 12 at its level, then every live buff slot) and answer whether there is any; answers false until
-// the client's buff summary, owned cards and buff slots exist.
+/// Collects the local player's buffs for the lobby: the equipped character card's ability values of kinds 7, 8,
+/// 9, 10 and 12 at its level (uncapped) into the buffs of those ids, then every live buff slot of the global
+/// state (cGlobal::GetBuffInfo); answers HaveBuff. False, with `buffs` untouched, when there is no global state
+/// or inventory, or the equipped card or its item row is missing.
 bool GetUserBuffInfo(UserBuffInfo& buffs);

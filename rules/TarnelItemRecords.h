@@ -139,7 +139,7 @@ struct _LEVELUP_COST_TABLE {
     int32_t costTableId;    ///< +0 cost table id
     int32_t level;          ///< +4 level
     int32_t nupgradeCount;  ///< +8 cost of reaching this level (card copies consumed)
-    int32_t value12;        ///< +12 carried
+    int32_t nupgradeGold;   ///< +12 gold of reaching this level
 };
 
 /// One row of "Data/CardUpgrade.dat" (28 bytes); read by the client's card views.

@@ -13,6 +13,9 @@
 #include "ingame/board/CObjectBoard.h"
 #include "ingame/board/CObjectPlayer.h"
 #include "ingame/board/INGAME_DATA.h"
+#include "ingame/controller/CInGameData.h"
+#include "ingame/controller/cKitbrookMap.h"
+#include "ingame/scene/CSceneGame.h"
 #include "ingame/scene/cEasyModeInfoPopup.h"
 #include "rules/CRgnInfo.h"
 #include "rules/stSTRUCT_INFO.h"
@@ -111,6 +114,11 @@ bool cCiceroneAi::IsCicerone(int pnum) const {
 
 bool cCiceroneAi::IsTurnStateTipRecommend(int) const { return !highScriptRuns() && !STORYMODE::IsStoryMode(); }
 
+bool cCiceroneAi::IsTurnStateTipDataOutput(int pnum, int state) const {
+    return g_pObjBoard && g_pObjBoard->getTurnState() == state && !g_pObjBoard->getTipShown() &&
+           g_pObjBoard->getNowTurnPNum() == pnum;
+}
+
 bool cCiceroneAi::isExcludeTurnState(int state) {
     return std::find(std::begin(kAdvisedStates), std::end(kAdvisedStates), state) == std::end(kAdvisedStates);
 }
@@ -182,7 +190,10 @@ void cCiceroneAi::computingPlayingTips(int pnum, int block) {
     } else if (kind == PosType_Beach) {
         guide = RECOMMENDGUIDE_BEACH;
     } else if (kind == PosType_Temple && mapKindOf() == kRuleChangeMapKind) {
-        guide = RECOMMENDGUIDE_TEMPLE;
+        const CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+        const CSceneGame* scene = data ? data->getGameScene() : nullptr;
+        const auto* controller = scene ? dynamic_cast<const cKitbrookMap*>(scene->getMapProcess()) : nullptr;
+        guide = controller && controller->getPendingChoice() != 0 ? RECOMMENDGUIDE_TEMPLE_PENDING : RECOMMENDGUIDE_TEMPLE;
     }
     bool groupWhole = false;
     int multiple = 0;

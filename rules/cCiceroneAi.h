@@ -87,6 +87,8 @@ public:
     bool IsCicerone(int pnum) const;
     /// True unless a high-priority tutorial script runs or the game is a story game.
     bool IsTurnStateTipRecommend(int state) const;
+    /// The board shows the state as its current one, has not shown its tips yet, and the seat is its current player.
+    bool IsTurnStateTipDataOutput(int pnum, int state) const;
     /// Every state but the four choices the advisor acts in.
     static bool isExcludeTurnState(int state);
 

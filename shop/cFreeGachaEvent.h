@@ -1,4 +1,4 @@
-// @file The free-draw event of the shop (so far only its singleton).
+// @file The free-draw event of the shop (so far its singleton and the free-purchase checks).
 #pragma once
 
 #include "core/cSingleton.h"
@@ -14,4 +14,12 @@ public:
     cFreeGachaEvent();
     // Not wired yet: will free the event state.
     ~cFreeGachaEvent() override;
+
+    /// The free-draw term event (kind 114) exists and its use count is below its limit.
+    bool canFreeBuy() const;
+    /// The item id (not 0) is one of the six free items of the free-draw term event.
+    bool isFreeGachaItem(int itemId) const;
+
+    /// Term event kind of the free draws.
+    static constexpr int kTermEventKind = 114;
 };

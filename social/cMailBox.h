@@ -5,6 +5,8 @@
 
 #include "core/cSingleton.h"
 
+class cMailBoxInfo;
+
 /// The mailbox cache (cSingleton<cMailBox>): the player's mails as the server lists them.
 ///
 /// Points of attention:
@@ -36,7 +38,24 @@ public:
     void autoSendClover() { ++m_autoSendCloverCount; }
     int getAutoSendCloverCount() const { return m_autoSendCloverCount; }
 
+    // Not wired yet: will answer the number of mails and of received hearts the mailbox holds; the values
+    // given for now.
+    int getMailboxItemCount() const { return m_mailCount; }
+    int getTotalReceiveSPCount() const { return m_receivedHeartCount; }
+    void setCountsForTest(int mails, int hearts) {
+        m_mailCount = mails;
+        m_receivedHeartCount = hearts;
+    }
+    /// The mail of the uid: the tutorial's demonstration mail first.
+    // Not wired yet: will then look among the mails the mailbox holds.
+    cMailBoxInfo* getMailBoxInfo(int64_t mailUid) const;
+    void setReceivedRankBox(bool received) { m_receivedRankBox = received; }
+    bool getReceivedRankBox() const { return m_receivedRankBox; }
+
 private:
+    int m_mailCount = 0;              ///< mails held
+    int m_receivedHeartCount = 0;     ///< received hearts held
+    bool m_receivedRankBox = false;   ///< a rank box was received
     int64_t m_lastOwnedReceiveSPUid = 0; ///< uid of the last received heart held
     int m_autoSendCloverCount = 0;  ///< autoSendClover calls
     int m_initializeCount = 0; ///< initialize calls

@@ -299,9 +299,8 @@ public:
     /// and discount points in "<_text>stat txt02" of the owned card of the item id at its level; closing on any
     /// touch. With an anchor and a parent: the scroll layer (when given) first moves its list down by the part of
     /// the anchor above its visible frame; tag 586, the frame at the anchor's world position raised by half
-    /// its height plus offsetY, added to parent, destroyed after 2.0 s.
-    // Not wired yet: will show a card that is not owned with the item's points at its maximum upgrade level
-    // (the item tables); 0 for now.
+    /// its height plus offsetY, added to parent, destroyed after 2.0 s. A card not owned shows the item's points
+    /// at its character type's highest level (0 without the tables).
     static void OpenStatusPopup(int itemUid, gfx::Node* anchor, CCQ7ScrollLayer* scroll, gfx::Node* parent,
                                 float offsetY);
     /// The text (blanks trimmed) in a font control of the layer: centred when it fits, else replaced by two
@@ -417,8 +416,8 @@ public:
     static void SendMATPurchasingAndroidLog(const char* json);
     /// Reports and removes every remembered purchase whose transaction is the id.
     static void SendMATPurchasingAndroidRemainLog(long long transactionId);
-    // Not wired yet: will answer the store product id of an item row (GetIAPProductID) or of an item id
-    // (GetProductID); null until the item tables exist.
+    /// The store product id of an item row (its `productId`) or of an item id; null without a row. The text
+    /// lives in the row (valid until the next table load).
     static const char* GetIAPProductID(const void* itemRow);
     static const char* GetProductID(int itemId);
     /// Always 0.
@@ -764,10 +763,8 @@ public:
     static bool getIsMyWeekPlayData();
     /// Tabs 10..13: true (storing today's day under "NationRankingBalloon") on the first call of a day.
     static bool CheckNationRankingBalloon(int tab);
-    /// Copies a bookmark into a friend entry: social id, uid, nickname, weekly score, connection id, online flag,
-    /// weekly popular points, and marks it a friend.
-    // Not wired yet: the bookmark's other fields (picture, last week, login time, card, week figures, nation,
-    // clan, emblem, observe information, level) go over once the friend entry holds them.
+    /// Copies a bookmark into a friend entry: its record's ids, names, scores, card, nation and weekly figures and
+    /// the bookmark's last-week, login, week, clan, emblem and observe fields; marks it a friend.
     static void convertBookmarkInfoToFriendInfo(cBookMarkFriendInfo* bookmark, cFriendInfo* info);
     /// The uid right below the player among the player, the messenger friends that are friends and the mutual
     /// bookmarks, by weekly score; -1 without candidates or when the player is last.

@@ -119,7 +119,11 @@ void JsonPopupLink(int kind, const std::string& value) {
     cSceneBase* scene = Scenes()->getCurScene();
     if (!scene) return;
     gfx::Node* popup = JSONCREATOR::createJsonPopup(file.c_str(), scene->getUILayer(), number);
-    if (kind != 14 || !popup) return;
+    if (!popup) return;
+    if (kind != 14) {
+        popup->cleanup();  // not shown: the actions of its parts must not keep them alive
+        return;
+    }
     if (cUiPopupLayer* layer = scene->getPopupLayer()) {
         layer->removeChildByTag(kJsonPopupTag, true);
         layer->addChild(popup, 0, kJsonPopupTag);

@@ -137,8 +137,8 @@ void cUtil::ShowNoticeMessageText(const char* text) {
 
 void cUtil::ShowSimpleBallon(gfx::Node* node, const char* file, const char* scene, const char* key) {
     if (!node || !key) return;
-    cSimpleBalloon::showWithNodeCustom(node, Strings()->getText(key).c_str(), kSimpleBalloonTag, file, scene, 7, 3,
-                                       nullptr);
+    cSimpleBalloon::showWithNodeCustom(node, Strings()->getText(key).c_str(), kSimpleBalloonTag, file, scene,
+                                       DirectionRightMiddle, eDirection4_Down, nullptr);
 }
 
 void cUtil::setButtonSimpleTextBalloon(CCQ7UILayer* layer, const char* fontName, const char* key) {
@@ -181,6 +181,11 @@ void cUtil::OpenStatusPopup(int itemUid, gfx::Node* anchor, CCQ7ScrollLayer* scr
     if (cCardTarnelItem* card = inventory ? inventory->GetCardItemForItemUID(itemUid) : nullptr) {
         lucky = card->getLuckyPointToLevel(card->getCardLevel());
         discount = card->getDiscountPointToLevel(card->getCardLevel());
+    } else {
+        // A card not owned shows the item's points at its highest level.
+        const cCardTarnelItem item(0, itemUid, 1);
+        lucky = item.getMaxLuckyAbility();
+        discount = item.getMaxDiscountAbility();
     }
     CCQ7PopupEx* popup = CCQ7PopupEx::simplePopup(kCardPopupFile, "Card_stat", false, 0);
     if (!popup) return;

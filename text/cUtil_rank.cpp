@@ -192,11 +192,34 @@ void cUtil::convertBookmarkInfoToFriendInfo(cBookMarkFriendInfo* bookmark, cFrie
     info->setSnsUID(record.socialId());
     info->setUserUID(record.friendUserUID);
     info->setNickName(record.nickName());
+    // Not wired yet: the picture text (snsPicURL) once its bytes of the bookmark record are named.
+    info->setMyPic(record.nMyPic);
     info->setScore(record.weekScore);
     info->setDBConnectID(record.connectNO);
+    info->setQuiescence(record.bQuiescence != 0);
+    info->setLastWeekScore(bookmark->getLastWeekScore());
+    info->setLastWeekRank(bookmark->getLastWeekRank());
+    info->setPlayLastWeek(bookmark->getPlayLastWeek());
+    info->setSPBlocked(bookmark->getSPBlocked());
+    info->setHideLoginInfo(bookmark->getHideLoginInfo());
     info->setIsFriend(true);
+    info->setRank(bookmark->getCurrentWeekRank());
     info->setIsLogin(bookmark->getIsOnLine());
+    info->setLastLoginUpdateTime(static_cast<int>(bookmark->getLastLoginTime()));
+    info->setEquipCardItemInfoID(record.equipCardItemInfoID);
+    info->setWeekSingleWinNum(bookmark->getWeekSingleWinNum());
+    info->setWeekSingleLoseNum(bookmark->getWeekSingleLoseNum());
+    info->setWeekTeamWinNum(bookmark->getWeekTeamWinNum());
+    info->setWeekTeamLoseNum(bookmark->getWeekTeamLoseNum());
+    info->setUpdateDateTime(bookmark->getUpdateDateTime());
+    info->setNationCode(std::string(record.nation, strnlen(record.nation, sizeof(record.nation))));
+    info->setNationPlayer(record.nationPlayer != 0);
+    info->setFamID(bookmark->getFamID());
+    info->getEmblemInfo() = bookmark->getEmblemInfo();
+    info->setConsecutiveWin(record.ConsecutiveWin);
     info->setWeeklyPopularPoint(record.WeeklyPopularPoint);
+    info->setweekResetTime(bookmark->getweekResetTime());
+    info->getObserveInfo() = bookmark->getObserveInfo();
 }
 
 // --- the friend just below the player ---

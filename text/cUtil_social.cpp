@@ -7,6 +7,7 @@
 #include "data/cPlayer.h"
 #include "host/render/Q7Json.h"
 #include "platform/MatManager.h"
+#include "rules/TarnelItemRecords.h"
 #include "platform/TovikLogAPI.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -142,11 +143,10 @@ void cUtil::SendMATPurchasingAndroidRemainLog(long long transactionId) {
 }
 
 const char* cUtil::GetIAPProductID(const void* itemRow) {
-    (void)itemRow;
-    return nullptr;
+    return itemRow ? static_cast<const _ITEM_INFO*>(itemRow)->productId : nullptr;
 }
 
 const char* cUtil::GetProductID(int itemId) {
-    (void)itemId;
-    return nullptr;
+    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    return GetIAPProductID(global ? global->GetItemInfo(itemId) : nullptr);
 }

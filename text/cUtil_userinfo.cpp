@@ -215,8 +215,9 @@ cBookMarkFriendInfo* cUtil::getNpcDataToFriendInfo() {
     record.nationPlayer = 0;
     cBookMarkFriendInfo* companion = new cBookMarkFriendInfo();
     companion->setInfo(record);
-    // Not wired yet: the bookmark's update time (the server time), SP-blocked (false) and hidden-login (true) flags
-    // once the bookmark object holds them.
+    companion->setUpdateDateTime(now);
+    companion->setSPBlocked(false);
+    companion->setHideLoginInfo(true);
     return companion;
 }
 

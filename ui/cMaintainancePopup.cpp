@@ -36,7 +36,8 @@ cMaintainancePopup* cMaintainancePopup::show(std::string kind, int64_t endTime, 
     cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
     cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) {
-        // Built but nowhere to show: it dies with the autorelease pool.
+        // Built but nowhere to show: its countdown is dropped and it dies with the autorelease pool.
+        popup->cleanup();
         return nullptr;
     }
     layer->addChild(popup);

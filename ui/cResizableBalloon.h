@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "ui/CCQ7ResizablePopupEx.h"
+#include "ui/Q7String.h"
 #include "ui/cBalloonInterface.h"
 
 /// A tooltip-like `CCQ7ResizablePopupEx` with the balloon interface: it grows to its text and is
@@ -21,19 +22,52 @@
 /// - Main thread only.
 class cResizableBalloon : public CCQ7ResizablePopupEx, public cBalloonInterface {
 public:
+    /// Tag of the auto-close countdown action.
+    static constexpr int kAutoCloseActionTag = 3;
+
     static cResizableBalloon* create();
+
+    // --- virtual operations added, in slot order ---
     /// The balloon itself.
     gfx::Node* getNode() override { return this; }
+    /// Closes the balloon without a close action.
+    virtual void doClose() { closePopup(nullptr); }
+
+    /// The base load, then: no inside-touch callback, the body and tail origins taken, the base's
+    /// Back-key closing and stop flag off.
+    bool initWithMultiSceneOfFile(const char* file, const char* multiScene, bool dim, int openActionType) override;
+    using CCQ7ResizablePopupEx::initWithMultiSceneOfFile;
 
     /// The root node's content size minus the minimum size.
     gfx::Size getResizedSize() const;
-    void setResizeDiretion(int direction) { m_resizeDirection = direction; }
+    /// The maximum popup size becomes the layer's content size (null: nothing).
+    void setMaxPopupSizeWithLayer(gfx::Node* layer);
+    /// Closes the balloon after the seconds (a running countdown restarts).
+    void SetAutoCloseTime(float seconds);
+    /// Grows to the text (a null title leaves the title), then places balloon and tail.
+    void setTextAndResize(const Q7String& text, const char* title);
+    /// Stores the direction and places the balloon by it.
+    void setResizeDiretion(int direction);
     int getResizeDirection() const { return m_resizeDirection; }
-    void setTailDirection(int direction) { m_tailDirection = direction; }
+    /// Stores the side and places the tail.
+    void setTailDirection(int direction);
     int getTailDirection() const { return m_tailDirection; }
-    void setBasePosition(const gfx::Vec2& position) { m_basePosition = position; }
-    const gfx::Vec2& getBasePosition() const { return m_basePosition; }
-    void setCloseCallback(std::function<void()> callback) { m_closeCallback = std::move(callback); }
+    /// The balloon's node goes up or down by the row, the frame sideways by the column.
+    void setPositionByDirection(int direction);
+    /// The node's place for the direction (0, h/2 | 0 | -h/2).
+    gfx::Vec2 getNodePositionForDirection(int direction) const;
+    /// The frame's place for the direction (body origin plus -w/2 | 0 | w/2).
+    gfx::Vec2 getBalloonPositionForDirection(int direction) const;
+    /// The tail from its origin by the side and the resize direction.
+    void setTailPosition(int side);
+    /// Moves the frame sideways so that the balloon stays inside the window.
+    void arrangeBalloon();
+    /// The callback run once after an inside touch closed the balloon.
+    void setInSideTouchCallBack(std::function<void()> callback) { m_insideTouch = std::move(callback); }
+    void onTouchEnded(gfx::Touch* touch, gfx::Event* event) override;
+
+    const gfx::Vec2& getBodyOrigin() const { return m_bodyOrigin; }
+    const gfx::Vec2& getTailOrigin() const { return m_tailOrigin; }
 
     /// Places the root over the control (`gap` above it) inside the window and adds the balloon
     /// to `parent`; nothing for a null parent or control. `direction` is not used.
@@ -45,9 +79,9 @@ public:
 protected:
     cResizableBalloon() = default;
 
-private:
-    gfx::Vec2 m_basePosition;                ///< base position
-    int m_resizeDirection = 3;               ///< eResizeDirection 0..8
-    int m_tailDirection = 3;                 ///< eDirection4 of the tail
-    std::function<void()> m_closeCallback;   ///< told when the balloon closes (empty: none)
+    gfx::Vec2 m_bodyOrigin;                ///< authored place of the frame sprite
+    gfx::Vec2 m_tailOrigin;                ///< authored place of the tail sprite
+    int m_resizeDirection = 3;             ///< eResizeDirection 0..8
+    int m_tailDirection = 3;               ///< eDirection4 of the tail
+    std::function<void()> m_insideTouch;   ///< run once after an inside touch closed the balloon
 };

@@ -1,43 +1,52 @@
-// @file The simple text balloon attached to a node (so far the two show calls of the utility family).
+// @file The simple text balloon: one text next to a node, closed by any touch, by Back or after 5 s.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "ui/cResizableBalloon.h"
+#include "ui/create_func.h"
 
-namespace gfx {
-class Node;
-}
-
-/// A one-text balloon that points at a node, closes on any touch and by itself after 5 s. Only the show
-/// calls exist yet; they record what they were asked to show.
+/// A resizable balloon with one text (shown as given: callers look keys up first) that points at a
+/// node, closes on a touch inside or outside, on Back (which still reaches what lies below) and by
+/// itself after 5 s. Registered in `selfCloseNodes` while on screen.
+///
+/// Made by the show operations (or `create_func<cSimpleBalloon>::create`); owned by the scene or
+/// node it is shown in.
 ///
 /// Points of attention:
+/// - Showing with a tag above 0 first closes every registered balloon of that tag.
 /// - Main thread only.
-class cSimpleBalloon {
+class cSimpleBalloon : public cResizableBalloon {
 public:
-    /// One recorded show request.
-    struct Request {
-        gfx::Node* node = nullptr;  ///< the node it points at (not retained)
-        std::string text;           ///< the balloon's text
-        int tag = 0;                ///< tag of the balloon
-        std::string file;           ///< multi-scene file ("" for the standard balloon)
-        std::string scene;          ///< multi-scene name
-        int resizeDirection = 0;    ///< resize direction
-        int pointerDirection = 0;   ///< pointer direction
-    };
+    friend struct create_func<cSimpleBalloon>;
 
-    cSimpleBalloon() = delete;
+    /// Seconds after which a simple balloon closes by itself.
+    static constexpr float kAutoCloseSeconds = 5.0f;
 
-    // Not wired yet: will attach the standard simple balloon with the tag to the node (a balloon already
-    // attached is closed instead); records the request and answers null for now.
-    static cSimpleBalloon* showWithNode(gfx::Node* node, const char* text, int tag, void* extra);
-    // Not wired yet: will close the open self-closing nodes of the tag, build the balloon from the file's
-    // multi-scene and show it on the node's scene; records the request and answers null for now.
-    static cSimpleBalloon* showWithNodeCustom(gfx::Node* node, const char* text, int tag, const char* file,
-                                              const char* scene, int resizeDirection, int pointerDirection,
-                                              const char* extra);
+    // --- virtual operations added, in slot order ---
+    virtual bool init(const char* file, const char* scene, const char* text, const char* title, int resizeDirection,
+                      int tailSide);
+    using cResizableBalloon::init;
 
-    /// Test hook: the recorded requests, oldest first, and their removal.
-    static const std::vector<Request>& getRequestsForTest();
-    static void clearRequestsForTest();
+    /// Back closes the balloon; the key event goes on.
+    void onKeyReleased(int keyCode, gfx::Event* event) override;
+    /// Unregisters from `selfCloseNodes`, then the engine's exit.
+    void onExit() override;
+    /// Unregisters too (a balloon that never reached the screen).
+    ~cSimpleBalloon() override;
+
+    /// On the current scene at the anchor's origin.
+    static cSimpleBalloon* showWithNodeCustom(gfx::Node* anchor, const char* text, int tag, const char* file,
+                                              const char* scene, int resizeDirection, int tailSide,
+                                              const char* title);
+    /// On the current scene at the anchor's side.
+    static cSimpleBalloon* showWithNodePosCustom(gfx::Node* anchor, const char* text, int tag, const char* file,
+                                                 const char* scene, int resizeDirection, int tailSide, int side,
+                                                 const char* title);
+    /// Inside the node.
+    static cSimpleBalloon* showInNodeCustom(gfx::Node* parent, const char* text, int tag, const char* file,
+                                            const char* scene, int resizeDirection, int tailSide, const char* title);
+    /// The lobby's gift balloon ("spr/lobby.q7spr", "gift_balloon"), growing right, tail down.
+    static cSimpleBalloon* showWithNode(gfx::Node* anchor, const char* text, int tag, const char* title);
+
+protected:
+    cSimpleBalloon() = default;
 };

@@ -25,3 +25,25 @@ void selfCloseNodes::clearAll(bool remove) {
 bool selfCloseNodes::contains(const gfx::Node* node) const {
     return std::find(m_nodes.begin(), m_nodes.end(), node) != m_nodes.end();
 }
+
+void selfCloseNodes::clearAllSameTag(int tag) {
+    std::vector<gfx::Node*> matching;
+    for (gfx::Node* node : m_nodes) {
+        if (node->getTag() == tag) matching.push_back(node);
+    }
+    for (gfx::Node* node : matching) {
+        removethis(node);
+        node->removeFromParentAndCleanup(true);
+    }
+}
+
+void selfCloseNodes::clearAllWithout(int tag) {
+    std::vector<gfx::Node*> matching;
+    for (gfx::Node* node : m_nodes) {
+        if (node->getTag() != tag) matching.push_back(node);
+    }
+    for (gfx::Node* node : matching) {
+        removethis(node);
+        node->removeFromParentAndCleanup(true);
+    }
+}

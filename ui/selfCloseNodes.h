@@ -28,7 +28,10 @@ public:
     /// With `remove`, removes every registered node from its parent with clean-up; then
     /// empties the list.
     void clearAll(bool remove);
-    // Not wired yet: the tag forms (clearAllSameTag, clearAllWithout) come with the balloons.
+    /// Unregisters every node of the tag and removes each from its parent with clean-up.
+    void clearAllSameTag(int tag);
+    /// The same for every node whose tag differs.
+    void clearAllWithout(int tag);
 
     std::size_t getCount() const { return m_nodes.size(); }
     bool contains(const gfx::Node* node) const;

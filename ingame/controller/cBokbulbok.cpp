@@ -166,6 +166,7 @@ void cBokbulbok::step0_End(float elapsed) {
     CCQ7AnimationUILayer* confirm = playOnce("Step_02");
     if (!confirm) return;
     addChild(confirm, 0, kConfirmTag);
+    confirm->setKeypadEnabled(true);
     confirm->setCommandTarget(this, &cBokbulbok::OnCommand);
     showCardInfo(confirm, "<_text>iteminfo%d");
     if (auto* start = dynamic_cast<CCQ7MenuItemSprite*>(confirm->getControl("<btn>start"))) start->setIsEnabled(mine);

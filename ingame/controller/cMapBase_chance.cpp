@@ -62,14 +62,14 @@ int attackIcon(int card) {
     }
 }
 
-void activity(int serverSeat, bool success) {
+void activity(CMessengerObject* sender, int serverSeat, bool success) {
     const int seat = seatedSeat(serverSeat);
     CObjectPlayer* view = seat >= 0 ? token(seat) : nullptr;
     if (!view) return;
     if (success)
-        view->PLAYER_ACTIVITY_SUCCESS(400, nullptr);
+        view->PLAYER_ACTIVITY_SUCCESS(400, sender);
     else
-        view->PLAYER_ACTIVITY_FAIL(400, nullptr);
+        view->PLAYER_ACTIVITY_FAIL(400, sender);
 }
 
 }  // namespace
@@ -289,8 +289,8 @@ void cMapBase::RecvSC_EARTHQUAKE(const SScEarthquake& packet) {
     if (g_pObjBoard) g_pObjBoard->ChangeStruct(packet.iDefenderSvrPNum, view, record, 3, 1400);
     view->BLOCK_EARTHQUAKE_BOUNCE(1400, this);
     view->BLOCK_EFFECT_CHANCECARD_ICON(400, this, attackIcon(kCardEarthquake));
-    activity(packet.iDefenderSvrPNum, false);
-    activity(packet.iAttackerSvrPNum, true);
+    activity(this, packet.iDefenderSvrPNum, false);
+    activity(this, packet.iAttackerSvrPNum, true);
 }
 
 void cMapBase::cityAttackCopied(const SScEarthquake& packet, int card, int alarm) {
@@ -299,8 +299,8 @@ void cMapBase::cityAttackCopied(const SScEarthquake& packet, int card, int alarm
     view->setStructInfo(packet.stStructInfo);
     view->BLOCK_EFFECT_CHANCECARD_ICON(400, this, attackIcon(card));
     view->BLOCK_ALARM(2900, this, alarm, 4000);
-    activity(packet.iDefenderSvrPNum, false);
-    activity(packet.iAttackerSvrPNum, true);
+    activity(this, packet.iDefenderSvrPNum, false);
+    activity(this, packet.iAttackerSvrPNum, true);
 }
 
 void cMapBase::RecvSC_BLACKOUT(const SScBlackOut& packet) { cityAttackCopied(packet, kCardBlackout, 38); }
@@ -327,8 +327,8 @@ void cMapBase::wideAttack(const SScTsunamiWide& packet, bool tsunami) {
         }
         first = false;
     }
-    activity(victim, false);
-    activity(attacker, true);
+    activity(this, victim, false);
+    activity(this, attacker, true);
 }
 
 void cMapBase::RecvSC_TSUNAMI_WIDE(const SScTsunamiWide& packet) { wideAttack(packet, true); }

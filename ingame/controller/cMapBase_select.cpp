@@ -29,8 +29,8 @@ constexpr int kBubbleReleaseAfterMiniGameMs = 5500;
 
 void hint(int kind) { cSingleton<cCiceroneAi>::sharedClass()->computingSelecting(kind, 0); }
 
-void alarm(int seat, int id, int ms) {
-    if (CObjectPlayer* view = token(seat)) view->PLAYER_ALARM(0, nullptr, id, ms);
+void alarm(CMessengerObject* sender, int seat, int id, int ms) {
+    if (CObjectPlayer* view = token(seat)) view->PLAYER_ALARM(0, sender, id, ms);
 }
 
 int lineOf(int index) {
@@ -60,7 +60,7 @@ void cMapBase::RecvSC_ISLAND_CHARGE_CHOOSE(const SScIslandChargeChoose& packet) 
     const int seat = seatedSeat(packet.iSvrPNum);
     if (seat < 0) return;
     if (!isMine(seat)) {
-        alarm(seat, 4, 0);
+        alarm(this, seat, 4, 0);
         return;
     }
     const int wait = diceHelperWait();
@@ -70,7 +70,7 @@ void cMapBase::RecvSC_ISLAND_CHARGE_CHOOSE(const SScIslandChargeChoose& packet) 
 
 void cMapBase::RecvSC_ISLAND_CHARGE_PAY(const SScIslandChargePay& packet) {
     const int seat = seatedSeat(packet.iSvrPNum);
-    if (seat >= 0 && !isMine(seat)) alarm(seat, 12, 4000);
+    if (seat >= 0 && !isMine(seat)) alarm(this, seat, 12, 4000);
 }
 
 // --- 22008, 22009: space travel ---
@@ -83,7 +83,7 @@ void cMapBase::RecvSC_SPACE_TRAVEL_CHOOSE(const SScSpaceTravelChoose& packet, co
         ACTIVE_SKILL_INFO skill = packet.stSkillFreeSpaceTravel;
         if (g_pObjBoard) g_pObjBoard->BOARD_SPACE_TRAVEL_CHOOSE(diceHelperWait(), this, seat, skill, m_nTravelType);
     } else if (seat >= 0 && seated(seat)) {
-        alarm(seat, 6, 0);
+        alarm(this, seat, 6, 0);
         queueSkill(0, packet.stSkillFreeSpaceTravel, seat, -1);
     }
 }
@@ -120,7 +120,7 @@ void cMapBase::RecvSC_BLACKHOLE_CHOOSE(const SScBlackHoleChoose& packet) {
     if (seat < 0) return;
     if (hasSkill(packet.stSkill)) queueSkill(0, packet.stSkill, seat, -1);
     if (!isMine(seat)) {
-        alarm(seat, 58, 0);
+        alarm(this, seat, 58, 0);
         return;
     }
     for (CObjectBlock* view : g_pObjBlock) {
@@ -171,7 +171,7 @@ void cMapBase::RecvSC_MOVE_SPECIAL_RGN_CHOICE(const SScMoveSpecialRgnChoice& pac
         else
             g_pObjBoard->BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(0, this, seat);
     } else if (seat >= 0 && seated(seat)) {
-        alarm(seat, kind == MapKind_Adventure ? 27 : 56, 0);
+        alarm(this, seat, kind == MapKind_Adventure ? 27 : 56, 0);
     }
 }
 
@@ -213,7 +213,7 @@ void cMapBase::finishMoveChoice(int seat, int hintKind) {
 void cMapBase::RecvSC_SHADOW_WANT_MOVE(const SScShadowWantMove& packet) {
     const int seat = seatOf(packet.iSvrPNum);
     if (!isMine(seat)) {
-        if (seat >= 0 && seated(seat)) alarm(seat, 59, 0);
+        if (seat >= 0 && seated(seat)) alarm(this, seat, 59, 0);
         return;
     }
     int32_t targets[4];
@@ -228,7 +228,7 @@ void cMapBase::RecvSC_SHADOW_WANT_MOVE(const SScShadowWantMove& packet) {
 void cMapBase::RecvSC_TRAVEL_MYLAND_MOVE_CHOICE(const SScTravelMyLandMoveChoice& packet) {
     const int seat = seatOf(packet.iSvrPNum);
     if (!isMine(seat)) {
-        if (seat >= 0 && seated(seat)) alarm(seat, 61, 0);
+        if (seat >= 0 && seated(seat)) alarm(this, seat, 61, 0);
         return;
     }
     const CObjectPlayer* view = token(seat);
@@ -244,7 +244,7 @@ void cMapBase::RecvSC_TRAVEL_MYLAND_MOVE_CHOICE(const SScTravelMyLandMoveChoice&
 void cMapBase::RecvSC_LINE_WANT_MOVE(const SScLineWantMove& packet) {
     const int seat = seatOf(packet.iSvrPNum);
     if (!isMine(seat)) {
-        if (seat >= 0 && seated(seat)) alarm(seat, 62, 0);
+        if (seat >= 0 && seated(seat)) alarm(this, seat, 62, 0);
         return;
     }
     const CObjectPlayer* view = token(seat);
@@ -266,7 +266,7 @@ void cMapBase::RecvSC_LINE_WANT_MOVE(const SScLineWantMove& packet) {
 void cMapBase::RecvSC_SPACIAL_RGN_MOVE_CHOICE(const SScSpacialRgnMoveChoice& packet) {
     const int seat = seatOf(packet.iSvrPNum);
     if (!isMine(seat)) {
-        if (seat >= 0 && seated(seat)) alarm(seat, 63, 0);
+        if (seat >= 0 && seated(seat)) alarm(this, seat, 63, 0);
         return;
     }
     const CObjectPlayer* view = token(seat);
@@ -286,7 +286,7 @@ void cMapBase::RecvSC_SPACIAL_RGN_MOVE_CHOICE(const SScSpacialRgnMoveChoice& pac
 void cMapBase::RecvSC_REMOTE_TAKE_OVER(const SScRemoteTakeOver& packet) {
     const int seat = seatOf(packet.iSvrPNum);
     if (!isMine(seat)) {
-        if (seat >= 0 && seated(seat)) alarm(seat, 60, 0);
+        if (seat >= 0 && seated(seat)) alarm(this, seat, 60, 0);
         return;
     }
     const CObjectPlayer* view = token(seat);

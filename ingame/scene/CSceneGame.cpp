@@ -11,6 +11,12 @@
 #include "ingame/controller/cSpaceMap.h"
 #include "ingame/controller/cTervaniaMap.h"
 #include "rules/RulesTypes.h"
+#include "rules/cCiceroneAi.h"
+
+void CSceneGame::EndScene() {
+    cSceneBase::EndScene();
+    if (cCiceroneAi* advisor = cSingleton<cCiceroneAi>::m_pInstance) advisor->initialize();
+}
 
 cMapBase* CSceneGame::getMapProcess() const { return dynamic_cast<cMapBase*>(getChildByTag(kMapProcessTag)); }
 

@@ -28,6 +28,9 @@ public:
     virtual bool getInVisibleProcess() const { return m_bInVisibleProcess; }
     virtual void setInVisibleProcess(bool invisible) { m_bInVisibleProcess = invisible; }
 
+    /// The scene base's end, then the play advisor's guide counters start again for the next game.
+    void EndScene() override;
+
     /// The controller of the running game (the child with tag 2049), or null.
     cMapBase* getMapProcess() const;
     /// Creates the controller of the map kind (1 space, 2 roulette, 4 theme park, 5 boss raid, 8 rule change,

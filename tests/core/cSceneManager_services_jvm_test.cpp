@@ -9,6 +9,7 @@
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "host/engine/EngineTestHooks.h"
+#include "net/WireBytes.h"
 #include "net/cNet.h"
 #include "support/TestJvm.h"
 #include "text/UtilSceneFixture.h"
@@ -33,7 +34,9 @@ protected:
         UtilSceneFixture::SetUp();
         ASSERT_NE(testjvm::attach(), nullptr);
         testjvm::resetJavaSide();
-        net->clearRequestCalls();
+        net->setServerConnected(true);
+        net->setRecordSentBytes(true);
+        net->clearSentMessages();
     }
     void TearDown() override {
         testjvm::resetJavaSide();
@@ -45,18 +48,14 @@ protected:
         }
         gfx::test::stepFrame(0.02f);
     }
-    std::vector<Args> requests(const char* name) const {
-        std::vector<Args> found;
-        for (const cNet::RequestCall& call : net->getRequestCalls())
-            if (call.name == name) found.push_back(call.args);
-        return found;
-    }
+    std::vector<Args> verifications(int id) const { return nettest::PurchaseVerifications(net->getSentMessages(), id); }
+    std::vector<Args> failures() const { return nettest::Int64Bodies(net->getSentMessages(), 11000); }
 };
 
 TEST_F(ServicesJvmTest, AStorePurchaseIsSentForVerification) {
     JPurchase("42", "google", "gem_10");
     deliver();
-    EXPECT_EQ(requests("SendCS_IAP_VERIFY"),
+    EXPECT_EQ(verifications(10013),
               (std::vector<Args>{{"GPA.TEST-0001", "gem_10", "1000000000001", "gem_10", "test-signature"}}));
     EXPECT_EQ(testjvm::answerFailures(), 0);
 
@@ -64,7 +63,7 @@ TEST_F(ServicesJvmTest, AStorePurchaseIsSentForVerification) {
     cSingleton<cGlobal>::sharedClass()->setCurVerifyKey(77);
     JPurchase("42", "google", "gem_10");
     deliver();
-    EXPECT_EQ(requests("SendCS_IAP_FAIL"), (std::vector<Args>{{"77"}})) << "the store's failure";
+    EXPECT_EQ(failures(), (std::vector<Args>{{"77"}})) << "the store's failure";
     EXPECT_EQ(cSingleton<cGlobal>::sharedClass()->getCurVerifyKey(), -1);
 
     testjvm::setConfig("VelmoraIap.GetRemainTransactions",
@@ -72,7 +71,7 @@ TEST_F(ServicesJvmTest, AStorePurchaseIsSentForVerification) {
                        R"("signature":"s"}]})");
     JGetRemainTransactions();
     deliver();
-    EXPECT_EQ(requests("SendCS_IAP_VERIFY_REMAIN"), (std::vector<Args>{{"o1", "p1", "5", "d", "s"}}));
+    EXPECT_EQ(verifications(10014), (std::vector<Args>{{"o1", "p1", "5", "d", "s"}}));
 }
 
 TEST_F(ServicesJvmTest, LaunchParametersArriveThroughTheGateway) {

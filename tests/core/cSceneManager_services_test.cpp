@@ -25,6 +25,7 @@
 #include "net/cNet.h"
 #include "room/cRoomScene.h"
 #include "script/CScriptMgr.h"
+#include "shop/cIAPNoticeBox.h"
 #include "social/cFriendInvitePopup.h"
 #include "net/HttpTestFixture.h"
 #include "support/HttpsTestServer.h"
@@ -64,16 +65,15 @@ protected:
     }
     /// The bodies of the messages with the id sent so far.
     Bodies sent(int id) const { return nettest::BodiesOf(net->getSentMessages(), id); }
-    /// Forgets the recorded requests and sent messages.
-    void clearRequests() {
-        net->clearRequestCalls();
-        net->clearSentMessages();
-    }
-    std::vector<Args> requests(const char* name) const {
-        std::vector<Args> found;
-        for (const cNet::RequestCall& call : net->getRequestCalls())
-            if (call.name == name) found.push_back(call.args);
-        return found;
+    /// Forgets the sent messages.
+    void clearRequests() { net->clearSentMessages(); }
+    /// The purchase verifications (10013 or 10014) sent so far.
+    std::vector<Args> verifications(int id) const { return nettest::PurchaseVerifications(net->getSentMessages(), id); }
+    /// The purchase failures (11000) sent so far: the verify key.
+    std::vector<Args> failures() const { return nettest::Int64Bodies(net->getSentMessages(), 11000); }
+    /// The purchase notice box on the current scene, or null.
+    cIAPNoticeBox* noticeBox() {
+        return dynamic_cast<cIAPNoticeBox*>(lobby()->getSystemPopupLayer()->getChildByTag(cNet::kTagIAPNotice));
     }
     /// A pending room invitation from uid 900 (type given), group 5, channel 6.
     void pendingInvite(int type) {
@@ -101,29 +101,29 @@ TEST_F(SceneServicesTest, StorePurchasesGoToTheServerForVerification) {
         R"({"orderID":"GPA.1","productID":"gem_10","transactionID":9007199254740993,"purchaseData":"{\"a\":1}",)"
         R"("signature":"sig=="})";
     manager->ParsePurchases(result);
-    EXPECT_EQ(requests("SendCS_IAP_VERIFY"),
+    EXPECT_EQ(verifications(10013),
               (std::vector<Args>{{"GPA.1", "gem_10", "9007199254740993", R"({"a":1})", "sig=="}}));
     EXPECT_EQ(global->getPurchaseMatInfo(), result) << "the text is kept for the attribution log";
 
     clearRequests();
     manager->ParsePurchases(R"({"orderID":"GPA.2","productID":"gem_1"})");
-    EXPECT_EQ(requests("SendCS_IAP_VERIFY"), (std::vector<Args>{{"GPA.2", "gem_1", "0", "", ""}}))
+    EXPECT_EQ(verifications(10013), (std::vector<Args>{{"GPA.2", "gem_1", "0", "", ""}}))
         << "a missing transactionID sends 0";
     clearRequests();
     manager->ParsePurchases("not json");
-    EXPECT_TRUE(net->getRequestCalls().empty());
+    EXPECT_TRUE(net->getSentMessages().empty());
 
     manager->ParseRemainTransactions(
         R"({"purchase":[{"orderID":"o1","productID":"p1","transactionID":11,"amount":"1.0","currencyCode":"KRW"},)"
         R"({"orderID":"o2","productID":"p2","transactionID":12}]})");
-    EXPECT_EQ(requests("SendCS_IAP_VERIFY_REMAIN"),
+    EXPECT_EQ(verifications(10014),
               (std::vector<Args>{{"o1", "p1", "11", "", ""}, {"o2", "p2", "12", "", ""}}));
     ASSERT_EQ(global->GetRemaintransactionMatJson().size(), 2u);
     EXPECT_EQ(global->GetRemaintransactionMatJson()[0].currencyCode, "KRW");
     clearRequests();
     manager->ParseRemainTransactions(R"({"purchase":{"orderID":"o3"}})");
     manager->ParseRemainTransactions("[");
-    EXPECT_TRUE(net->getRequestCalls().empty()) << "no purchase array, no JSON: nothing";
+    EXPECT_TRUE(net->getSentMessages().empty()) << "no purchase array, no JSON: nothing";
 }
 
 TEST_F(SceneServicesTest, PurchaseFailureResetsThePurchaseState) {
@@ -132,24 +132,27 @@ TEST_F(SceneServicesTest, PurchaseFailureResetsThePurchaseState) {
     global->setCurProductID("gem_10");
     global->setPresentIAPUID(8);
     manager->PurchasesError(17, true);
-    EXPECT_EQ(requests("ShowIAPPopup"), (std::vector<Args>{{"3", "null", "17"}}));
-    EXPECT_EQ(requests("SendCS_IAP_FAIL"), (std::vector<Args>{{"5566"}})) << "the verify key before the reset";
+    ASSERT_NE(noticeBox(), nullptr);
+    EXPECT_EQ(noticeBox()->getKind(), 3);
+    EXPECT_EQ(noticeBox()->getItemId(), 0);
+    EXPECT_EQ(noticeBox()->getCode(), 17);
+    EXPECT_EQ(failures(), (std::vector<Args>{{"5566"}})) << "the verify key before the reset";
     EXPECT_EQ(global->getIAPItemInfoUID(), -1);
     EXPECT_EQ(global->getCurProductID(), "");
     EXPECT_EQ(global->getCurVerifyKey(), -1);
     EXPECT_EQ(global->getPresentIAPUID(), -1);
     clearRequests();
     manager->PurchasesError(-1, false);
-    EXPECT_TRUE(requests("SendCS_IAP_FAIL").empty());
+    EXPECT_TRUE(failures().empty());
     manager->SendPurchases(nullptr);
-    EXPECT_EQ(requests("SendCS_IAP_FAIL"), (std::vector<Args>{{"-1"}})) << "no record: the failure goes to the server";
+    EXPECT_EQ(failures(), (std::vector<Args>{{"-1"}})) << "no record: the failure goes to the server";
 }
 
 TEST_F(SceneServicesTest, PurchasePopupAndShopShortcut) {
+    manager->BuildIAPBuySuccess(true);
+    EXPECT_EQ(noticeBox(), nullptr) << "no shop item of the purchase";
     gfx::Node* resultPopup = gfx::Node::create();
     lobby()->getSystemPopupLayer()->addChild(resultPopup, 0, 508);
-    manager->BuildIAPBuySuccess(true);
-    EXPECT_TRUE(requests("ShowIAPPopup").empty()) << "no shop item of the purchase";
     manager->BuildIAPBuySuccess(false);
     EXPECT_EQ(lobby()->getSystemPopupLayer()->getChildByTag(508), nullptr);
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "tests/data/ModelFixture.h"
 
 namespace {
@@ -30,6 +32,16 @@ TEST(cCubeItem, GoldenBytesAndANewCubeInNoSlot) {
     fresh.SetCubeItem(&cube);
     EXPECT_EQ(7, fresh.getOpenEndTime());
     EXPECT_EQ(8, fresh.getItemId());
+}
+
+using CubeItemTest = modeltest::ItemTablesTest;
+
+TEST_F(CubeItemTest, TheNameKeyIsTheItemRowsOne) {
+    _ITEM_INFO row = ContentDataSet::Item(900, 7);
+    std::strncpy(row.nameKey, "i_bean", sizeof(row.nameKey));
+    serveItems({row});
+    EXPECT_EQ("i_bean", cCubeItem(1, 900, 0).getItemNameKey());
+    EXPECT_EQ("", cCubeItem(2, 901, 0).getItemNameKey()) << "no item row";
 }
 
 }  // namespace

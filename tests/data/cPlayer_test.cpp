@@ -203,6 +203,7 @@ TEST_F(PlayerTest, LevelFromTheRulesLevelTable) {
     cPlayer player;
     player.UI.exp = 5000;
     EXPECT_EQ(1, player.GetLevel()) << "no rules tables";
+    EXPECT_EQ(1, global->GetMyLevel());
     EXPECT_TRUE(player.getLevelRewardItems(2).empty());
 
     testsupport::ScopedTempDir dir;
@@ -231,6 +232,8 @@ TEST_F(PlayerTest, LevelFromTheRulesLevelTable) {
     EXPECT_EQ(2, player.GetLevel());
     player.SetExp(1000000);
     EXPECT_EQ(3, player.GetLevel());
+    global->GetMyPlayerInfo()->SetExp(100);
+    EXPECT_EQ(2, global->GetMyLevel()) << "the local player's level";
     EXPECT_TRUE(player.getLevelRewardItems(9).empty()) << "no row of that level";
 }
 

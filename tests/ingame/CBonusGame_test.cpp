@@ -12,6 +12,7 @@
 
 #include "ControllerFixture.h"
 #include "data/GlobalDataManager.h"
+#include "data/cDataFileManager.h"
 #include "net/CCommMsg.h"
 #include "data/cInventory.h"
 #include "host/engine/Director.h"
@@ -123,12 +124,16 @@ protected:
         bg.track("<layer>Select", 4).setScript("", 0, 200, 400, 100);
         bg.track("<layer>dTimer", 4).setScript("", 300, 300, 400, 200);
         bg.track("<layer>BettingMenu", 4).setScript("", 0, 100, 400, 0);
+        bg.track("<layer>result", 4).setScript("", 0, 300, 400, 0);
         auto& menu = base.multiScene("BettingMenu", 1000);
         menu.bound(0, {0, 0}, {400, 100});
         button(menu, "<btn>coin1", 0, 0);
         button(menu, "<btn>coin2", 100, 0);
         button(menu, "<btn>coin3", 200, 0);
         button(menu, "<btn>ok", 300, 0);
+        auto& won = base.multiScene("Result_WinMini", 1);
+        won.bound(0, {0, 0}, {100, 100});
+        won.track("<layer>luckyitem", 4).setScript("", 0, 100, 100, 0);
         ASSERT_TRUE(base.write(dir.path() + "/spr/GameWinBonusgameBase.q7spr"));
         Q7SprWriter game;
         sheet(game);
@@ -319,6 +324,29 @@ TEST_F(BonusGameTest, LuckyWinShowsTheLuckAbilityOnTheBettersHud) {
         EXPECT_EQ(lucky, shown);
         view()->CloseRemoveFromParent();
     }
+}
+
+TEST_F(BonusGameTest, ASkillFiredWithTheResultShowsItsLuckyItemEffectInTheResult) {
+    _SKILLEFFECT_BUNDLE row;
+    std::memset(&row, 0, sizeof(row));
+    row.iSkillType = 3;
+    row.stBundleData[0] = {4, 0, 0, 1};  // an event at the result moment
+    _SKILLEFFECT_DATA effect;
+    std::memset(&effect, 0, sizeof(effect));
+    effect.iIndex = 1;
+    cSingleton<cDataFileManager>::sharedClass()->setSkillEffectRows({effect});
+    cSingleton<cDataFileManager>::sharedClass()->setSkillEffectBundleRows({row});
+    receive(23012, SScBettingMacau{2, {}, 23});
+    SScBettingMacauResult record = result(2, true, 1, false, 0);
+    record.stSkill.iSkillUID = 5;
+    record.stSkill.iSkillType = 3;
+    calls().clear();
+    receive(23013, record);
+    step(0.02f);
+    bool shown = false;
+    for (const std::string& call : calls())
+        if (call == "hud0.setluckyitemEffect(3,0,LuckyItem_Bonusgame)") shown = true;
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(BonusGameTest, ResultWithoutAViewQueuesTheSkillOnly) {

@@ -51,6 +51,7 @@ inline std::string argText(float value) {
 }
 inline std::string argText(char value) { return std::to_string(static_cast<int>(value)); }
 inline std::string argText(unsigned char value) { return std::to_string(static_cast<int>(value)); }
+inline std::string argText(const std::string& value) { return value; }
 template <class T>
 std::string argText(T value) {
     return std::to_string(value);
@@ -426,6 +427,10 @@ public:
         CUIHud::SetTurnColor(on);
     }
     void CloseWinEffect() override { rec("CloseWinEffect"); }
+    gfx::Node* setluckyitemEffect(ACTIVE_SKILL_INFO& skill, int seat, const char* name) override {
+        rec("setluckyitemEffect", skill.iSkillType, seat, std::string(name));
+        return gfx::Node::create();
+    }
     void playEffectDoubleBooster() override { rec("playEffectDoubleBooster"); }
     void playOddEvenBooster() override { rec("playOddEvenBooster"); }
     void setHudTouchEnabled(bool enabled) override {

@@ -78,4 +78,38 @@ std::vector<std::string> BodiesOf(const Sent& messages, int id) {
     return bodies;
 }
 
+/// The fields of the store purchase verifications (10013, 10014) sent so far, as texts in the order of the
+/// builder's arguments: order id, product id, transaction id, purchase data, signature.
+template <class Sent>
+std::vector<std::vector<std::string>> PurchaseVerifications(const Sent& messages, int id) {
+    const size_t sizes[] = {65, 65, 8193, 1025};
+    std::vector<std::vector<std::string>> found;
+    for (const std::string& body : BodiesOf(messages, id)) {
+        if (body.size() != 65 + 65 + 8193 + 1025 + 8) continue;
+        std::vector<std::string> texts;
+        size_t at = 0;
+        for (size_t size : sizes) {
+            const std::string field = body.substr(at, size);
+            texts.push_back(field.substr(0, field.find('\0')));
+            at += size;
+        }
+        int64_t transaction = 0;
+        std::memcpy(&transaction, body.data() + at, 8);
+        found.push_back({texts[0], texts[1], std::to_string(transaction), texts[2], texts[3]});
+    }
+    return found;
+}
+
+/// The int64 bodies of the messages with the id sent so far, as texts.
+template <class Sent>
+std::vector<std::vector<std::string>> Int64Bodies(const Sent& messages, int id) {
+    std::vector<std::vector<std::string>> found;
+    for (const std::string& body : BodiesOf(messages, id)) {
+        int64_t value = 0;
+        if (body.size() == 8) std::memcpy(&value, body.data(), 8);
+        found.push_back({std::to_string(value)});
+    }
+    return found;
+}
+
 }  // namespace nettest

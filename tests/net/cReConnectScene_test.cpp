@@ -119,6 +119,35 @@ TEST_F(cReConnectSceneTest, WithoutAServerStateTheBoxCarriesCode11) {
     EXPECT_EQ("\n(EC.11)", tail.substr(tail.size() - 8));
 }
 
+TEST_F(cReConnectSceneTest, StartingTheSceneShowsTheWaitingTextAndReconnectsAfterAMoment) {
+    Q7SprWriter w;
+    w.sheet(32, 16);
+    w.scene("spin", 500).cell(0, 0, 20, 20, -1, 0);
+    auto& ui = w.multiScene("ReConnect", 1000);
+    ui.bound(0, {0, 0}, {400, 200});
+    ui.track("<text>Desc", 4).setScript("<text>", 10, 190, 390, 150);
+    ui.track("<layer>Ani", 4).setScript("", 150, 120, 250, 20);
+    w.multiScene("ReConnectAni", 1000).bound(0, {0, 0}, {40, 40});
+    w.multiScene("LowNetwork_Ani", 1000).bound(0, {0, 0}, {200, 80});
+    ASSERT_TRUE(w.write(spriteDir + "spr/ReConnect.q7spr"));
+    cReConnectScene* scene = cReConnectScene::node();
+    ASSERT_NE(nullptr, scene);
+    lobby()->addChild(scene);  // running, so that its delayed start ticks
+    scene->StartScene();
+    ASSERT_NE(nullptr, scene->getUILayer());
+    gfx::Node* slot = scene->getUILayer()->getControlAsCCNode("<layer>Ani");
+    ASSERT_NE(nullptr, slot);
+    EXPECT_NE(nullptr, slot->getChildByTag(cReConnectScene::kAniTag));
+    const int boxes = net->getDisconnectBoxCount();
+    gfx::test::stepFrames(10, 0.02f);
+    EXPECT_EQ(boxes, net->getDisconnectBoxCount()) << "not before 0.3 s";
+    gfx::test::stepFrames(10, 0.02f);
+    EXPECT_EQ(boxes + 1, net->getDisconnectBoxCount()) << "reconnected: no server state, so the code-11 box";
+    scene->EndScene();
+    EXPECT_EQ(nullptr, scene->getUILayer());
+    scene->removeFromParentAndCleanup(true);
+}
+
 TEST_F(NetFixture, TheIndicatorsRestartCheckAsksForTheRestartBox) {
     manager->SetShowReconnectIndicator();
     auto* indicator = dynamic_cast<cReconnectIndicatorScene*>(lobby()->getChildByTag(35));

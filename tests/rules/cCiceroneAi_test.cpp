@@ -13,16 +13,16 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-/// Client tables with guide rows (types 3 and 5 limited to 2 shows, type 7 unlimited) for map kind 0 and a
+/// Client tables with guide rows (types 3 and 5 limited to 2 shows, 4, 7 and 13 unlimited) for map kind 0 and a
 /// turn-state tip of seed 1, state 13.
 class AdvisorTables : public cDataFileManager {
 public:
     AdvisorTables() {
-        for (int type : {3, 5, 7}) {
+        for (int type : {3, 4, 5, 7, 13}) {
             RECOMMEND_GUIDE_INFO row;
             row.id = type;
             row.iTouchHide = type == 3 ? 1 : 0;
-            row.iPlayCount = type == 7 ? -1 : 2;
+            row.iPlayCount = type == 3 || type == 5 ? 2 : -1;
             row.iAutoCloseTime[1] = 40 + type;
             std::strcpy(row.strContent, "GUIDE_TEXT");
             row.enableMapBitFlag = 1;  // map kind 0
@@ -274,8 +274,20 @@ TEST_F(cCiceroneAiTest, GuidesAreShownWithinTheirLimits) {
     cSingleton<cGlobal>::sharedClass()->getRoomInfo()->mapKind = MapKind_ThemePark;
     advisor->showRecommendGuideInfo(5);
     EXPECT_EQ(0, advisor->getGuideCount(5));
-    advisor->initialize();
-    EXPECT_EQ(0, advisor->getGuideCount(3));
+    scene->EndScene();
+    EXPECT_EQ(0, advisor->getGuideCount(3)) << "the end of the game scene starts the counts again";
+}
+
+TEST_F(cCiceroneAiTest, TheGuideAfterArrivingFollowsTheBlockAndTheMonopolyCheck) {
+    advisor->computingPlayingTips(0, 18);
+    EXPECT_EQ(4, cEasyModeInfoPopup::lastShown().type) << "an unowned tour block";
+    give({1, 3, 4, 5, 6}, kMe);
+    advisor->computingPlayingTips(0, 7);
+    EXPECT_EQ(13, cEasyModeInfoPopup::lastShown().type) << "the line monopoly guide comes first";
+    const int shown = cEasyModeInfoPopup::lastShown().count;
+    advisor->computingPlayingTips(1, 7);
+    advisor->computingPlayingTips(0, 0);  // the start block's guide has no row here
+    EXPECT_EQ(shown, cEasyModeInfoPopup::lastShown().count);
 }
 
 TEST_F(cCiceroneAiTest, TurnStateTipsAndTheAdvisedStates) {
@@ -290,6 +302,13 @@ TEST_F(cCiceroneAiTest, TurnStateTipsAndTheAdvisedStates) {
     advisor->computingPlaying(0, 13);
     STORYMODE::SetStoryModeForTest(false);
     EXPECT_EQ((Strings{"removeEasyRecom()", "ClearTurnStateTipData()"}), calls()) << "no tips in a story game";
+    board->setTurnState(13);
+    board->setNowTurnPNum(0);
+    EXPECT_TRUE(advisor->IsTurnStateTipDataOutput(0, 13));
+    EXPECT_FALSE(advisor->IsTurnStateTipDataOutput(1, 13));
+    EXPECT_FALSE(advisor->IsTurnStateTipDataOutput(0, 12));
+    board->setTipShown(true);
+    EXPECT_FALSE(advisor->IsTurnStateTipDataOutput(0, 13));
     for (int state : {12, 13, 14, 15}) EXPECT_FALSE(cCiceroneAi::isExcludeTurnState(state)) << state;
     for (int state : {0, 11, 16, 56}) EXPECT_TRUE(cCiceroneAi::isExcludeTurnState(state)) << state;
 }

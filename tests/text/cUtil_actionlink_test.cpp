@@ -104,17 +104,24 @@ TEST_F(ActionLinkTest, PopupsOnThePopupLayer) {
     EXPECT_NE(popups()->getChildByTag(47), first) << "a new mission popup replaces the old one";
     EXPECT_EQ(popups()->getChildren().size(), 1u);
 
+    const std::string description =
+        R"({"init":{"file":"spr/pop_common.q7spr","multiscene":"NoTitle_OneLine","type":"popup"}})";
+    for (const char* name : {"event.json", "other.json", "third.json"}) ASSERT_TRUE(writeFile(name, description));
     run(14, "event.json|3", 0);
-    EXPECT_TRUE(traced("JSONCREATOR::createJsonPopup(event.json, 3)"));
-    EXPECT_NE(popups()->getChildByTag(57), nullptr);
+    auto* event = dynamic_cast<JSONCREATOR::jsonPopup*>(popups()->getChildByTag(57));
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->getPopupValue(), 3);
     EXPECT_TRUE(JSONCREATOR::jsonpopupInterface::isJSONFileOpened("event.json"));
-    cCallTrace::clear();
     run(14, "event.json|3", 0);
-    EXPECT_FALSE(traced("JSONCREATOR::createJsonPopup(event.json, 3)")) << "already open";
-    run(16, "other.json|-2", 0);
-    EXPECT_TRUE(traced("JSONCREATOR::createJsonPopup(other.json, 0)")) << "a negative number is 0";
+    EXPECT_EQ(popups()->getChildByTag(57), event) << "already open: nothing new";
+    run(14, "other.json|-2", 0);
+    auto* other = dynamic_cast<JSONCREATOR::jsonPopup*>(popups()->getChildByTag(57));
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other, event) << "replaces the popup of tag 57";
+    EXPECT_EQ(other->getPopupValue(), 0) << "a negative number is 0";
     run(16, "third.json", 0);
-    EXPECT_TRUE(traced("JSONCREATOR::createJsonPopup(third.json, 0)"));
+    EXPECT_EQ(popups()->getChildByTag(57), other) << "kind 16 places nothing";
+    EXPECT_FALSE(JSONCREATOR::jsonpopupInterface::isJSONFileOpened("third.json"));
     popups()->removeChildByTag(57, true);
 }
 

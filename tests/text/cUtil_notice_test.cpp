@@ -5,6 +5,7 @@
 
 #include "StringTableTestFixture.h"
 #include "UtilSceneFixture.h"
+#include "UtilTablesFixture.h"
 #include "core/cGlobal.h"
 #include "data/cCardTarnelItem.h"
 #include "data/cInventory.h"
@@ -56,12 +57,11 @@ TEST_F(ResultCodeTest, TableRowsThenOwnKeysThenTheGeneralText) {
     EXPECT_EQ(cUtil::GetResultCodeKey(1151), nullptr);
 }
 
-class NoticeTest : public utiltest::UtilSceneFixture {
+class NoticeTest : public utiltest::UtilTablesFixture {
 protected:
     void SetUp() override {
-        UtilSceneFixture::SetUp();
+        UtilTablesFixture::SetUp();
         loadTexts({{"k_toast", "from the table"}, {"k_notice", "notice body"}, {"k_info", "full info text"}});
-        cSimpleBalloon::clearRequestsForTest();
     }
     /// The only child of the lobby's popup layer, or null.
     gfx::Node* onlyPopup() {
@@ -108,17 +108,21 @@ TEST_F(NoticeTest, NoticeMessageSizesToItsTextAndClosesAfterThreeSeconds) {
 }
 
 TEST_F(NoticeTest, SimpleBalloonAndTextBalloonButton) {
+    Q7SprWriter help;
+    help.sheet(32, 16);
+    auto& tip = help.multiScene("tip", 1000);
+    tip.bound(0, {0, 0}, {200, 80});
+    utiltest::TextTrack(tip, "<text>body", 10, 70, 190, 10);
+    ASSERT_TRUE(writeSpr("spr/help.q7spr", help));
     gfx::Node* node = gfx::Node::create();
+    lobby()->addChild(node);
     cUtil::ShowSimpleBallon(node, "spr/help.q7spr", "tip", "k_info");
-    ASSERT_EQ(cSimpleBalloon::getRequestsForTest().size(), 1u);
-    const cSimpleBalloon::Request& request = cSimpleBalloon::getRequestsForTest()[0];
-    EXPECT_EQ(request.node, node);
-    EXPECT_EQ(request.text, "full info text");
-    EXPECT_EQ(request.tag, 606);
-    EXPECT_EQ(request.file, "spr/help.q7spr");
-    EXPECT_EQ(request.scene, "tip");
-    EXPECT_EQ(request.resizeDirection, 7);
-    EXPECT_EQ(request.pointerDirection, 3);
+    auto* balloon = dynamic_cast<cSimpleBalloon*>(lobby()->getChildByTag(606));
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->getMultiSceneName(), "tip");
+    EXPECT_EQ(balloon->getBodyText(), "full info text");
+    EXPECT_EQ(balloon->getResizeDirection(), 7);
+    EXPECT_EQ(balloon->getTailDirection(), 3);
 
     Q7SprWriter w;
     w.sheet(32, 16);
@@ -181,9 +185,11 @@ TEST_F(NoticeTest, HelpBalloonsShowTwice) {
 
 TEST_F(NoticeTest, StatusPopupShowsTheOwnedCardsPointsAboveTheAnchor) {
     cGlobal* global = cSingleton<cGlobal>::sharedClass();
-    auto* card = new cCardTarnelItem(5001, 700, 3);
-    card->setPointsForTest(12, 34);
-    global->getInventory()->AddCardItem(card);
+    // Character type 7: ability 0 (lucky) is 12 and ability 1 (discount) 34 at every level.
+    addCharacter(7, 10, {{12, 12}, {34, 34}, {5, 5}});
+    setModifiers({0, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2});
+    loadItems({Item(700, 2, 7)});
+    global->getInventory()->AddCardItem(new cCardTarnelItem(5001, 700, 3));
     gfx::Node* anchor = gfx::Node::create();
     anchor->setContentSize(gfx::Size(40, 30));
     anchor->setPosition(gfx::Vec2(500, 200));
@@ -205,7 +211,17 @@ TEST_F(NoticeTest, StatusPopupShowsTheOwnedCardsPointsAboveTheAnchor) {
     cUtil::OpenStatusPopup(701, anchor, nullptr, parent, 0.0f);
     popup = dynamic_cast<CCQ7PopupEx*>(parent->getChildByTag(586));
     ASSERT_NE(popup, nullptr);
-    EXPECT_STREQ(popup->getControlAsCCQ7Font("<_text>stat txt01")->getText().c_str(), "0");
+    EXPECT_STREQ(popup->getControlAsCCQ7Font("<_text>stat txt01")->getText().c_str(), "0") << "no item row";
+    step(2.1f);
+
+    // Not owned: the points of character type 8 at its highest level (ability 0 grows from 1 to 19 over 10).
+    addCharacter(8, 10, {{1, 19}, {2, 2}});
+    loadItems({Item(700, 2, 7), Item(702, 2, 8)});
+    cUtil::OpenStatusPopup(702, anchor, nullptr, parent, 0.0f);
+    popup = dynamic_cast<CCQ7PopupEx*>(parent->getChildByTag(586));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_STREQ(popup->getControlAsCCQ7Font("<_text>stat txt01")->getText().c_str(), "19");
+    EXPECT_STREQ(popup->getControlAsCCQ7Font("<_text>stat txt02")->getText().c_str(), "2");
 }
 
 TEST_F(NoticeTest, StatusPopupScrollsTheListUntilTheAnchorShows) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,9 +14,11 @@
 #include "data/cCubeItem.h"
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
+#include "data/cTarnelItemManager.h"
 #include "data/cTermEventInfo.h"
 #include "host/engine/Clock.h"
 #include "platform/cKZPush.h"
+#include "rules/TarnelItemRecords.h"
 #include "support/TestJvm.h"
 #include "text/cUtil.h"
 
@@ -270,12 +273,20 @@ TEST_F(PushJvmTest, CubeSlotsAndTheLuckySpin) {
               Row(1102, "t_cube", {"t_cube_msg"}, 1), Row(1107, "t_title", {"t_msg"}, 5),
               Row(1110, "t_title", {"t_msg"}, 1)});
     cInventory* inventory = global->getInventory();
-    auto* opening = new cCubeItem(1, 900, kNow + 3600);
-    opening->setItemNameKey("i_bean");
-    inventory->SetCubeItemInSlot(1, opening);
-    auto* waiting = new cCubeItem(2, 900, 0);
-    waiting->setItemNameKey("i_bean");
-    inventory->SetCubeItemInSlot(2, waiting);
+    // Item 900 (named "i_bean") is the cubes' item row; 901 has none.
+    _ITEM_INFO bean{};
+    bean.itemInfoUID = 900;
+    std::strncpy(bean.nameKey, "i_bean", sizeof(bean.nameKey));
+    ASSERT_TRUE(writeFile("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(&bean), sizeof(bean))));
+    cTarnelItemManager items;
+    ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+    inventory->setTarnelItemManager(&items);
+    struct Restore {
+        cInventory* inventory;
+        ~Restore() { inventory->setTarnelItemManager(nullptr); }
+    } restore{inventory};
+    inventory->SetCubeItemInSlot(1, new cCubeItem(1, 900, kNow + 3600));
+    inventory->SetCubeItemInSlot(2, new cCubeItem(2, 900, 0));
     inventory->SetCubeItemInSlot(3, new cCubeItem(3, 901, kNow + 60));  // no item row
     cUtil::SendCubeOpenPush();
     EXPECT_FALSE(PendingOf(1101).present) << "slot 0 is empty";
@@ -289,11 +300,7 @@ TEST_F(PushJvmTest, CubeSlotsAndTheLuckySpin) {
     EXPECT_EQ(PendingOf(1107).delay, 14400) << "a cube waits to be started";
     EXPECT_EQ(PendingOf(1107).text, "Come back Mira");
 
-    inventory->SetCubeItemInSlot(0, [] {
-        auto* cube = new cCubeItem(4, 900, kNow + 7200);
-        cube->setItemNameKey("i_bean");
-        return cube;
-    }());
+    inventory->SetCubeItemInSlot(0, new cCubeItem(4, 900, kNow + 7200));
     loadRows({Row(1101, "t_cube", {"t_cube_msg"}, 1), Row(1115, "t_cube", {"t_cube_msg"}, 24)});
     cUtil::SendCubeOpenPush();
     EXPECT_EQ(PendingOf(1101).delay, 7200);

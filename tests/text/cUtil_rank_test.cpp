@@ -161,6 +161,56 @@ TEST_F(RankTest, TheJuniorFriendIsTheOneRightBelowThePlayer) {
     EXPECT_EQ(held, 2u) << "the friend list's object comes retained for the caller";
 }
 
+TEST(BookmarkConversionTest, TheRecordAndTheBookmarksFieldsGoOver) {
+    cBookMarkFriendInfo bookmark;
+    BookMarkFriendInfo& record = *bookmark.getInfo();
+    record.friendUserUID = 77;
+    std::string("sns77").copy(record.snsUID, 64);
+    std::string("Pal").copy(record.friendNickName, 64);
+    record.nMyPic = 2, record.weekScore = 1234, record.connectNO = 5, record.bQuiescence = 1;
+    record.equipCardItemInfoID = 50001;
+    std::string("fr").copy(record.nation, 4);
+    record.nationPlayer = 1, record.ConsecutiveWin = 6, record.WeeklyPopularPoint = 41;
+    bookmark.setLastWeekScore(900), bookmark.setLastWeekRank(12), bookmark.setPlayLastWeek(true);
+    bookmark.setSPBlocked(true), bookmark.setHideLoginInfo(true), bookmark.setCurrentWeekRank(3);
+    bookmark.setIsOnLine(true), bookmark.setLastLoginTime(1700000000), bookmark.setUpdateDateTime(1700000100);
+    bookmark.setWeekSingleWinNum(1), bookmark.setWeekSingleLoseNum(2), bookmark.setWeekTeamWinNum(3);
+    bookmark.setWeekTeamLoseNum(4), bookmark.setFamID(88), bookmark.setweekResetTime(1700000200);
+    bookmark.getEmblemInfo().Frame = 9;
+    bookmark.getObserveInfo().iRoomNum = 301;
+
+    cFriendInfo* info = new cFriendInfo();
+    cUtil::convertBookmarkInfoToFriendInfo(&bookmark, info);
+    EXPECT_EQ(info->getSnsUID(), "sns77");
+    EXPECT_EQ(info->getUserUID(), 77);
+    EXPECT_EQ(info->getNickName(), "Pal");
+    EXPECT_EQ(info->getMyPic(), 2);
+    EXPECT_EQ(info->getScore(), 1234);
+    EXPECT_EQ(info->getDBConnectID(), 5);
+    EXPECT_TRUE(info->getQuiescence());
+    EXPECT_EQ(info->getLastWeekScore(), 900);
+    EXPECT_EQ(info->getLastWeekRank(), 12);
+    EXPECT_TRUE(info->getPlayLastWeek() && info->getSPBlocked() && info->getHideLoginInfo());
+    EXPECT_TRUE(info->getIsFriend() && info->getIsLogin());
+    EXPECT_EQ(info->getRank(), 3);
+    EXPECT_EQ(info->getLastLoginUpdateTime(), 1700000000);
+    EXPECT_EQ(info->getEquipCardItemInfoID(), 50001);
+    EXPECT_EQ(info->getWeekSingleWinNum() * 1000 + info->getWeekSingleLoseNum() * 100 + info->getWeekTeamWinNum() * 10 +
+                  info->getWeekTeamLoseNum(),
+              1234);
+    EXPECT_EQ(info->getUpdateDateTime(), 1700000100);
+    EXPECT_EQ(info->getNationCode(), "fr");
+    EXPECT_TRUE(info->getNationPlayer());
+    EXPECT_EQ(info->getFamID(), 88);
+    EXPECT_EQ(info->getEmblemInfo().Frame, 9);
+    EXPECT_EQ(info->getConsecutiveWin(), 6);
+    EXPECT_EQ(info->getWeeklyPopularPoint(), 41);
+    EXPECT_EQ(info->getweekResetTime(), 1700000200);
+    EXPECT_EQ(info->getObserveInfo().iRoomNum, 301);
+    cUtil::convertBookmarkInfoToFriendInfo(nullptr, info);
+    info->release();
+}
+
 TEST_F(RankTest, RewardRowsByRankThenGradeThenFallback) {
     // Rank limits 10, 100, 300; ranked grades by minimum score 3000, 2000, 1000, 500, 200, 0.
     loadRewards({{10, 11}, {100, 12}, {300, 13}}, {{3000, 20}, {2000, 21}, {1000, 22}, {500, 23}, {200, 24}, {0, 25}});

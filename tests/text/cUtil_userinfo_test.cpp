@@ -193,6 +193,9 @@ TEST_F(UserInfoTest, CompanionFiguresFollowTheDayOfTheWeek) {
         EXPECT_EQ(+record.equipCardUpgradeLevel, 20);
         EXPECT_EQ(+record.nMyPic, 3);
         EXPECT_STREQ(record.nation, "kr");
+        EXPECT_EQ(companion->getUpdateDateTime(), kNow);
+        EXPECT_FALSE(companion->getSPBlocked());
+        EXPECT_TRUE(companion->getHideLoginInfo());
     }
     EXPECT_EQ(gfx::UserDefault::getInstance()->getIntegerForKey("refreshAITime", 0), kNow / 86400);
 

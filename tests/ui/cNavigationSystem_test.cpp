@@ -1,7 +1,11 @@
-// @file Tests of the navigation state: badge queries, direct-reward lookups and the navigation refresh.
+// @file Tests of the navigation state: badges, gift kinds, scene options, actions after login, direct rewards, the
+// send throttle, over-cap currencies and the navigation refresh.
 #include <gtest/gtest.h>
 
 #include "core/SceneManagerTestSupport.h"
+#include "core/cCallTrace.h"
+#include "host/engine/Clock.h"
+#include "social/cMailBox.h"
 #include "ui/cNavigationSystem.h"
 
 namespace {
@@ -89,6 +93,133 @@ TEST_F(SceneManagerFixture, TheNavigationRefreshWaitsForASceneAfterLogin) {
     }
     nav->updateNavigationUi();  // nothing pending: no second refresh
     EXPECT_EQ(recording(SCENE_LOBBY)->refreshed.size(), 1u);
+}
+
+TEST(cNavigationSystemTest, TypedBadgesAddAndConfirm) {
+    cNavigationSystem nav;
+    nav.addNewItem(nav.getNewShopItemMap(), NavigationShopDice);
+    EXPECT_TRUE(nav.hasNewShopItem(NavigationShopDice));
+    EXPECT_FALSE(nav.hasNewShopItem(NavigationShopCard));
+    EXPECT_TRUE(nav.isRefreshPending()) << "a badge change asks for a refresh";
+    nav.setRefreshPending(false);
+    nav.confirmNewShopItem(NavigationShopCard);
+    EXPECT_FALSE(nav.isRefreshPending()) << "confirming an absent badge changes nothing";
+    nav.confirmNewShopItem(NavigationShopDice);
+    EXPECT_FALSE(nav.hasNewShopItem());
+    EXPECT_TRUE(nav.isRefreshPending()) << "no scene after login yet: the refresh waits";
+}
+
+TEST(cNavigationSystemTest, NewMailFollowsTheMailboxCounts) {
+    cNavigationSystem nav;
+    cMailBox* mailbox = cSingleton<cMailBox>::sharedClass();
+    const struct {
+        int mails;
+        int hearts;
+        int type;
+        bool mailBadge;
+        bool heartBadge;
+    } steps[] = {
+        {2, 0, NavigationMailGift, true, false},  {2, 3, NavigationMailHeart, true, true},
+        {1, 3, NavigationMailGift, false, true},  {4, 3, NavigationMailGift, true, true},
+        {4, 0, NavigationMailHeart, true, false}, {0, 0, NavigationMailGift, false, false},
+    };
+    for (const auto& step : steps) {
+        mailbox->setCountsForTest(step.mails, step.hearts);
+        nav.updateNewMail(step.type, step.type == NavigationMailGift ? 5 : -1);
+        EXPECT_EQ(nav.hasNewMail(NavigationMailGift), step.mailBadge) << step.mails << "/" << step.hearts;
+        EXPECT_EQ(nav.hasNewMail(NavigationMailHeart), step.heartBadge) << step.mails << "/" << step.hearts;
+    }
+    EXPECT_EQ(nav.getKindofGiftRecivedList(), (std::vector<int>{5})) << "a gift kind is listed once";
+    EXPECT_TRUE(nav.isRecivedGiftItem(5));
+    cSingleton<cMailBox>::purgeSharedClass();
+}
+
+TEST(cNavigationSystemTest, SceneOptionsAreReadOnce) {
+    cNavigationSystem nav;
+    nav.setSceneOptionData(4, "shop");
+    EXPECT_EQ(nav.getRegSceneOptionData(4), "shop");
+    EXPECT_EQ(nav.getRegSceneOptionData(4), "") << "the second read finds nothing";
+    nav.setSceneOptionData(5, 0);
+    EXPECT_EQ(nav.peekSceneOptionData(5), "0");
+    EXPECT_EQ(nav.getRegSceneOptionDataInt(5), 0);
+    nav.setSceneOptionData(5, 42);
+    nav.setSceneOptionData(6, "x");
+    nav.removeSceneOptionData(6);
+    EXPECT_EQ(nav.getRegSceneOptionDataInt(5), 42);
+    EXPECT_EQ(nav.getRegSceneOptionDataInt(5), 0);
+    EXPECT_EQ(nav.peekSceneOptionData(6), "");
+    nav.setSceneOptionData(7, "a");
+    nav.clearOptionData();
+    EXPECT_EQ(nav.peekSceneOptionData(7), "");
+}
+
+TEST(cNavigationSystemTest, ActionsAfterLoginRunOnceInOrderOnePerKey) {
+    cNavigationSystem nav;
+    std::vector<std::string> ran;
+    nav.RegistSendMessageAfterLogin(WorkingRegistry::CS_ASK_AUTH_EXTERNAL, [&] { ran.push_back("first"); });
+    nav.RegistSendMessageAfterLogin(WorkingRegistry::CS_ASK_FRIEND_LIST, [&] {
+        ran.push_back("friends");
+        nav.RegistSendMessageAfterLogin(WorkingRegistry::CS_AUTOPLAY, [&] { ran.push_back("next login"); });
+    });
+    nav.RegistSendMessageAfterLogin(WorkingRegistry::CS_ASK_AUTH_EXTERNAL, [&] { ran.push_back("second"); });
+    nav.RegistSendMessageAfterLogin(WorkingRegistry::CS_ASK_SERVERTIME, nullptr);
+    nav.sendAllRegistAfterLoginMessage();
+    EXPECT_EQ(ran, (std::vector<std::string>{"friends", "second"})) << "the later action of a key replaces it";
+    ASSERT_EQ(nav.getRegistAfterLoginMessages().size(), 1u) << "an action registered while they run stays";
+    nav.UnregistMessageAfterLogin(WorkingRegistry::CS_AUTOPLAY);
+    EXPECT_TRUE(nav.getRegistAfterLoginMessages().empty());
+    nav.RegistSendMessageAfterLogin(WorkingRegistry::CS_AUTOPLAY, [] {});
+    nav.clearAll();
+    EXPECT_TRUE(nav.getRegistAfterLoginMessages().empty()) << "clearAll empties the registry";
+}
+
+TEST(cNavigationSystemTest, DirectRewardsAreClearedByLogKind) {
+    cNavigationSystem nav;
+    nav.AddDirectRewardVector(1, 95, 10);
+    nav.AddDirectRewardVector(2, 143, 11);
+    nav.AddDirectRewardVector(3, 18, 12);
+    nav.AddDirectRewardVector(4, 95, 13);
+    nav.ClearDirectRewardVector(95);
+    nav.ClearDirectRewardVector(143);
+    ASSERT_EQ(nav.getDirectRewards().size(), 1u);
+    EXPECT_EQ(nav.getDirectRewards()[0].nMailUid, 12);
+    nav.AddDirectRewardVector(5, 33, 14);
+    nav.RecieveDirectRewardVector(12);
+    ASSERT_EQ(nav.getDirectRewards().size(), 1u) << "the entries of the uid are removed";
+    EXPECT_EQ(nav.getDirectRewards()[0].nMailUid, 14);
+    nav.ClearDirectRewardVector(0);
+    EXPECT_TRUE(nav.getDirectRewards().empty());
+    cSingleton<cMailBox>::purgeSharedClass();
+}
+
+TEST(cNavigationSystemTest, TheSendThrottleHoldsForOneSecond) {
+    cNavigationSystem nav;
+    gfx::Clock::setWallMilliseconds(1000000);
+    EXPECT_FALSE(nav.isPacket_SendedinSec(15092));
+    nav.updateSendPacket(15092);
+    gfx::Clock::advanceMilliseconds(500);
+    EXPECT_TRUE(nav.isPacket_SendedinSec(15092)) << "0.5 s later";
+    gfx::Clock::advanceMilliseconds(700);
+    EXPECT_FALSE(nav.isPacket_SendedinSec(15092)) << "1.2 s later";
+    gfx::Clock::clearOverride();
+}
+
+TEST(cNavigationSystemTest, OverchargeNoticeOnlyForTheMysticPowder) {
+    cNavigationSystem nav;
+    cCallTrace::setEnabled(true);
+    cCallTrace::clear();
+    nav.pushCurrencyType(5);
+    nav.pushCurrencyType(10);
+    nav.notiOvercharge(5, true);
+    EXPECT_TRUE(cCallTrace::calls().empty()) << "a listed type other than 10 shows nothing";
+    EXPECT_EQ(nav.getOverChargeList(), (std::vector<int>{10})) << "but is removed when asked";
+    nav.notiOvercharge(10, false);
+    EXPECT_TRUE(cCallTrace::contains("cNotice::showNoticeToSceneCenterWithStringKey(mg4431)"));
+    EXPECT_EQ(nav.getOverChargeList(), (std::vector<int>{10}));
+    nav.notiOvercharge(7, true);
+    nav.clearOverchargeList();
+    EXPECT_TRUE(nav.getOverChargeList().empty());
+    cCallTrace::reset();
 }
 
 }  // namespace

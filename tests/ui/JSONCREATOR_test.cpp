@@ -1,0 +1,283 @@
+// @file Tests of JSON-described popups: reading, init rules, layers, commands, texts, countdowns, compares, requests.
+#include "ui/JSONCREATOR.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "JsonPopupWriter.h"
+#include "core/cCallTrace.h"
+#include "core/cGlobal.h"
+#include "host/engine/Clock.h"
+#include "text/UtilSceneFixture.h"
+#include "ui/CCQ7FontEx.h"
+#include "ui/CCQ7Layer.h"
+
+namespace {
+
+using namespace JSONCREATOR;
+using jsonpopup_test::Description;
+
+constexpr int64_t kNow = 50000;
+
+class JsonPopupTest : public utiltest::UtilSceneFixture {
+protected:
+    void SetUp() override {
+        UtilSceneFixture::SetUp();
+        gfx::test::setLogicalWindowSize(gfx::Size(1280, 720));
+        Q7SprWriter w;
+        w.sheet(32, 16);
+        w.scene("okScene", 500).cell(0, 0, 100, 40, -1, 0).bound(0, {0, 0}, {100, 40});
+        auto& panel = w.multiScene("panel", 1000);
+        panel.bound(0, {0, 0}, {400, 300});
+        utiltest::TextTrack(panel, "<text>title", 20, 290, 380, 250);
+        utiltest::TextTrack(panel, "<text>body", 20, 240, 380, 120);
+        panel.track("<layer>slot", 4).setScript("", 20, 100, 200, 20);
+        for (const char* name : {"<btn>buy", "<btn>close"}) {
+            auto& t = panel.track(name, 1);
+            t.scene = 0;
+            t.hasHeader = true;
+            t.header.x = name[5] == 'b' ? 250 : 320;
+            t.header.y = 10;
+        }
+        auto& part = w.multiScene("part", 1000);
+        part.bound(0, {0, 0}, {50, 50});
+        utiltest::TextTrack(part, "<text>note", 0, 50, 50, 0);
+        ASSERT_TRUE(writeSpr(jsonpopup_test::kUiFile, w));
+        loadTexts({{"k_title", "ends ##DISPLAYTIME2## for ##MYNICKNAME##"},
+                   {"k_body", "hello ##MYNICKNAME##"},
+                   {"k_other", "changed"},
+                   {"mg3750", "##SEC##s"},
+                   {"mg3736", "##MIN##m ##SEC##s"}});
+        gfx::Clock::setWallSeconds(kNow);
+        cGlobal::sharedClass()->setServerTime(kNow);
+        cGlobal::sharedClass()->setNickName("Mira");
+    }
+    void TearDown() override {
+        jsonpopupInterface::removeAllRequest();
+        UtilSceneFixture::TearDown();
+        gfx::Clock::clearOverride();
+    }
+    /// Writes the description and builds it with the value.
+    gfx::Node* build(const std::string& name, const std::string& bytes, int64_t value = 0,
+                     CCQ7UILayer* caller = nullptr) {
+        EXPECT_TRUE(writeFile(name, bytes));
+        return createJsonPopup(name.c_str(), caller, value);
+    }
+    jsonPopup* show(const std::string& name, const std::string& bytes, int64_t value = 0) {
+        auto* popup = dynamic_cast<jsonPopup*>(build(name, bytes, value));
+        if (popup) popups()->addChild(popup);
+        return popup;
+    }
+    static std::string textOf(CCQ7UILayer* layer, const char* control) {
+        auto* font = dynamic_cast<CCQ7FontEx*>(layer->getControlAsCCNode(control));
+        return font ? font->getText().c_str() : "(none)";
+    }
+};
+
+TEST_F(JsonPopupTest, ScrambledFilesWithOrWithoutAByteOrderMarkBuildTheSame) {
+    const std::string json = Description("popup", ",\"background\":\"enable\"");
+    for (const std::string& bytes : {json, jsonpopup_test::Scrambled(json), jsonpopup_test::WithBom(json)}) {
+        auto* popup = dynamic_cast<jsonPopup*>(build("a.json", bytes));
+        ASSERT_NE(nullptr, popup);
+        EXPECT_EQ("panel", popup->getMultiSceneName());
+        EXPECT_NE(nullptr, popup->getBackColorLayer()) << "\"enable\" dims like \"true\"";
+    }
+    auto* plain = dynamic_cast<jsonPopup*>(build("b.json", Description("popup", ",\"background\":\"false\"")));
+    ASSERT_NE(nullptr, plain);
+    EXPECT_EQ(nullptr, plain->getBackColorLayer());
+    EXPECT_NE(nullptr, dynamic_cast<jsonResizeblePopup*>(build("c.json", Description("resize"))));
+}
+
+TEST_F(JsonPopupTest, NothingIsBuiltForBadFilesNamesOrInits) {
+    EXPECT_EQ(nullptr, build("d.json", Description(""))) << "no type";
+    EXPECT_EQ(nullptr, build("e.json", "{\"init\":")) << "not JSON";
+    EXPECT_EQ(nullptr, createJsonPopup("missing.json", nullptr, 0));
+    ASSERT_TRUE(writeFile("sub/f.json", Description("popup")));
+    EXPECT_EQ(nullptr, createJsonPopup("sub/f.json", nullptr, 0)) << "a name from data is a bare name";
+    EXPECT_EQ(nullptr, createJsonPopup("../f.json", nullptr, 0));
+    const std::string padded = Description("popup") + std::string(8192, ' ');
+    EXPECT_EQ(nullptr, build("g.json", padded)) << "longer than 8,191 bytes";
+    EXPECT_NE(nullptr, build("h.json", Description("popup") + std::string(100, ' ')));
+    EXPECT_EQ(nullptr, build("i.json", "{\"init\":{\"file\":\"spr/none.q7spr\",\"multiscene\":\"x\",\"type\":\"p\"}}"));
+}
+
+TEST_F(JsonPopupTest, TheEnableConditionsGateTheBuild) {
+    // The player is at level 1.
+    struct Row {
+        const char* enable;
+        bool built;
+    };
+    const Row rows[] = {{R"([{"check":"level","value":"10"}])", false},
+                        {R"([{"check":"level","value":"1|5"}])", true},
+                        {R"([{"check":"level","compare":"< 2"}])", true},
+                        {R"([{"check":"level","compare":"> 2"}])", false},
+                        {R"([{"value":"99"},{"check":"other"}])", true}};
+    for (const Row& row : rows) {
+        const std::string init = std::string(",\"enable\":") + row.enable;
+        EXPECT_EQ(row.built, build("j.json", Description("popup", init)) != nullptr) << row.enable;
+    }
+}
+
+TEST_F(JsonPopupTest, CompareValueAndIconTexts) {
+    struct Row {
+        const char* text;
+        int64_t x;
+        bool holds;
+    };
+    const Row rows[] = {{"< 10", 5, true}, {"<10", 5, false}, {"> 0", 0, false}, {"= 3", 3, true},
+                        {"not 0", 2, true}, {"not 2", 2, false}, {"~ 1", 1, false}, {"", 0, false}};
+    for (const Row& row : rows) EXPECT_EQ(row.holds, compareValue(row.text, row.x)) << row.text;
+    iconImageData icon;
+    string2IconData("2|x|7|5|900|true|9", icon);
+    EXPECT_EQ(2, icon.boxType);
+    EXPECT_EQ(-1, icon.itemId) << "\"x\" keeps the default";
+    EXPECT_EQ(7, icon.skillStoreId);
+    EXPECT_EQ(5, icon.currencyType);
+    EXPECT_EQ(900, icon.amount);
+    EXPECT_TRUE(icon.gift);
+}
+
+TEST_F(JsonPopupTest, LayersControlsTextsAndComparesFollowTheDescription) {
+    jsonPopup* popup = show("k.json", jsonpopup_test::SampleDescription(), kNow + 75);
+    ASSERT_NE(nullptr, popup);
+    EXPECT_EQ(popup, popup->getNamedLayer("pop"));
+    CCQ7UILayer* part = popup->getNamedLayer("part");
+    ASSERT_NE(nullptr, part);
+    EXPECT_EQ(popup->getControlAsCCNode("<layer>slot"), part->getParent());
+    EXPECT_EQ(7, part->getTag());
+    EXPECT_EQ(gfx::Vec2(5, 6), part->getPosition());
+
+    EXPECT_EQ("ends 1m 15s for Mira", textOf(popup, "<text>title")) << "countdown to the popup value";
+    ASSERT_EQ(1u, popup->getCountdowns().size());
+    EXPECT_TRUE(popup->getCountdowns()[0].autoClose);
+    EXPECT_TRUE(popup->getControlAsCCNode("<btn>buy")->isVisible()) << "the date holds: shown";
+    EXPECT_TRUE(popup->hasCommand("<btn>buy"));
+    EXPECT_TRUE(jsonpopupInterface::isJSONFileOpened("k.json"));
+
+    const int links = cUtil::getRunActionLinkCount();
+    ASSERT_TRUE(popup->sendCommand("<btn>buy"));
+    EXPECT_EQ(links + 1, cUtil::getRunActionLinkCount());
+    EXPECT_EQ(3, cUtil::getLastRunActionLink());
+    EXPECT_TRUE(popup->getIsClosingPopup()) << "\"close\": closed before the link";
+}
+
+TEST_F(JsonPopupTest, TheFirstBindingOfACommandWinsAndUnboundCommandsDoNothing) {
+    const std::string control =
+        R"([{"target":"pop|<btn>buy","command":"selfclose"},{"target":"<btn>buy","command":"actionlink","action":1},)"
+        R"({"target":"pop|<btn>close","command":"other"},{"command":"selfclose"}])";
+    jsonPopup* popup = show("l.json", Description("popup", ",\"name\":\"pop\"", "", control));
+    ASSERT_NE(nullptr, popup);
+    const int links = cUtil::getRunActionLinkCount();
+    ASSERT_TRUE(popup->sendCommand("<btn>close"));
+    EXPECT_FALSE(popup->getIsClosingPopup()) << "an unknown command binds nothing";
+    ASSERT_TRUE(popup->sendCommand("<btn>buy"));
+    EXPECT_EQ(links, cUtil::getRunActionLinkCount()) << "the second binding was ignored";
+    EXPECT_TRUE(popup->getIsClosingPopup());
+}
+
+TEST_F(JsonPopupTest, ACountdownToThePopupValueClosesThePopupAtZero) {
+    const std::string text =
+        R"([{"target":"pop|<text>title","msg":"k_title","type":"lefttime","lefttime":"0|autoclose"}])";
+    jsonPopup* popup = show("m.json", Description("popup", ",\"name\":\"pop\"", "", "", text), kNow + 2);
+    ASSERT_NE(nullptr, popup);
+    gfx::RefPtr<jsonPopup> keep(popup);
+    EXPECT_EQ("ends 2s for Mira", textOf(popup, "<text>title"));
+    gfx::Clock::setWallSeconds(kNow + 1);
+    step(0.6f);
+    EXPECT_EQ("ends 1s for Mira", textOf(popup, "<text>title"));
+    EXPECT_FALSE(popup->getIsClosingPopup());
+    gfx::Clock::setWallSeconds(kNow + 2);
+    step(0.6f);
+    EXPECT_TRUE(popup->getIsClosingPopup());
+
+    gfx::Node* gone = build("n.json", Description("popup", ",\"name\":\"pop\"", "", "", text), 0);
+    auto* closing = dynamic_cast<jsonPopup*>(gone);
+    ASSERT_NE(nullptr, closing);
+    EXPECT_TRUE(closing->getIsClosingPopup()) << "popup value 0: closed at the first tick";
+}
+
+TEST_F(JsonPopupTest, ComparesShowAndHideByTheirChecks) {
+    const std::string compare =
+        R"([{"check":"date","value":"1|2","enable":{"show":"pop|<btn>close"},"disable":{"hide":"pop|<btn>buy,pop|<btn>close"}},)"
+        R"({"check":"level","compare":"= 1","enable":{"hide":"pop|<text>body"}},)"
+        R"({"check":"fblogined","enable":{"hide":"pop|<text>title"},"disable":{"show":"pop|<text>title"}},)"
+        R"({"check":"level"},{"check":"newmark","disable":{"hide":"pop|<layer>slot"}}])";
+    cGlobal::sharedClass()->setFacebookID("f");  // one character: not logged in
+    jsonPopup* popup = show("o.json", Description("popup", ",\"name\":\"pop\"", "", "", "", compare));
+    ASSERT_NE(nullptr, popup);
+    EXPECT_FALSE(popup->getControlAsCCNode("<btn>buy")->isVisible()) << "the date is out of the window";
+    EXPECT_FALSE(popup->getControlAsCCNode("<btn>close")->isVisible());
+    EXPECT_FALSE(popup->getControlAsCCNode("<text>body")->isVisible());
+    EXPECT_TRUE(popup->getControlAsCCNode("<text>title")->isVisible());
+    EXPECT_FALSE(popup->getControlAsCCNode("<layer>slot")->isVisible()) << "newmark without value: never";
+}
+
+TEST_F(JsonPopupTest, RequestsReloadOnlyTheUIsThatListThemAndKeepTheirBindings) {
+    const std::string text = R"([{"target":"pop|<text>body","msg":"k_body","type":"none"}])";
+    const std::string control = R"([{"target":"pop|<btn>close","command":"selfclose"}])";
+    jsonPopup* mission =
+        show("p.json", Description("popup", ",\"name\":\"pop\",\"callback\":\"mission,xy,other\"", "", control, text));
+    jsonPopup* bean = show("q.json", Description("popup", ",\"name\":\"pop\",\"callback\":\"magicbean\"", "", "", text));
+    ASSERT_NE(nullptr, mission);
+    ASSERT_NE(nullptr, bean);
+    EXPECT_TRUE(mission->hasRequest("mission"));
+    EXPECT_FALSE(mission->hasRequest("other"));
+    EXPECT_EQ("hello Mira", textOf(mission, "<text>body"));
+
+    const std::string changed = R"([{"target":"pop|<text>body","msg":"k_other","type":"none"}])";
+    ASSERT_TRUE(writeFile("p.json", Description("popup", ",\"name\":\"pop\"", "", "", changed)));
+    ASSERT_TRUE(writeFile("q.json", Description("popup", ",\"name\":\"pop\"", "", "", changed)));
+    jsonpopupInterface::sendMessage("mission");
+    EXPECT_EQ("changed", textOf(mission, "<text>body"));
+    EXPECT_EQ("hello Mira", textOf(bean, "<text>body")) << "does not list \"mission\"";
+    EXPECT_TRUE(mission->hasCommand("<btn>close")) << "bindings are not rebuilt";
+
+    mission->removeFromParentAndCleanup(true);
+    EXPECT_FALSE(jsonpopupInterface::isJSONFileOpened("p.json"));
+    EXPECT_TRUE(jsonpopupInterface::isJSONFileOpened("q.json"));
+}
+
+TEST_F(JsonPopupTest, APanelGoesIntoTheCallersControlAndIsNeverReturned) {
+    CCQ7UILayer* caller = CCQ7UILayer::simpleUI(jsonpopup_test::kUiFile, "panel");
+    ASSERT_NE(nullptr, caller);
+    lobby()->addChild(caller);
+    const std::string panel = Description("uilayer", ",\"parent\":\"<layer>slot\"");
+    EXPECT_EQ(nullptr, build("r.json", panel, 0, caller));
+    gfx::Node* slot = caller->getControlAsCCNode("<layer>slot");
+    ASSERT_EQ(1u, slot->getChildrenCount());
+    EXPECT_NE(nullptr, dynamic_cast<jsonUILayerEx*>(slot->getChildren()[0]));
+    EXPECT_TRUE(jsonpopupInterface::isJSONFileOpened("r.json"));
+    EXPECT_EQ(nullptr, build("s.json", Description("uilayer"), 0, caller)) << "no parent";
+    EXPECT_EQ(1u, slot->getChildrenCount());
+    EXPECT_EQ(nullptr, build("t.json", panel, 0, nullptr)) << "no caller's layer";
+}
+
+TEST_F(JsonPopupTest, PathsReachThePopupLayerAndSkipShortAndUnknownPieces) {
+    const std::string layers =
+        R"([{"type":"layer","parent":"@popuplayer","file":"spr/json_ui.q7spr","multiscene":"part","tag":31},)"
+        R"({"type":"layer","parent":"nope|<layer>slot","file":"spr/json_ui.q7spr","multiscene":"part","tag":32},)"
+        R"({"type":"layer","parent":"pop|ab|@what|<layer>slot","file":"spr/json_ui.q7spr","multiscene":"part","tag":33}])";
+    jsonPopup* popup = show("u.json", Description("popup", ",\"name\":\"pop\"", layers));
+    ASSERT_NE(nullptr, popup);
+    EXPECT_NE(nullptr, popups()->getChildByTag(31));
+    EXPECT_EQ(nullptr, popup->getControlAsCCNode("<layer>slot")->getChildByTag(32)) << "an unknown name resolves nothing";
+    EXPECT_NE(nullptr, popup->getControlAsCCNode("<layer>slot")->getChildByTag(33));
+}
+
+TEST_F(JsonPopupTest, ABuyCommandMakesASaleCountNoticeReloadTheTexts) {
+    const std::string text = R"([{"target":"pop|<text>body","msg":"k_body","type":"none"}])";
+    const std::string control = R"([{"target":"pop|<btn>buy","command":"buyitem","value":"501|2"}])";
+    jsonPopup* popup = show("v.json", Description("popup", ",\"name\":\"pop\"", "", control, text));
+    ASSERT_NE(nullptr, popup);
+    const std::string changed = R"([{"target":"pop|<text>body","msg":"k_other","type":"none"}])";
+    ASSERT_TRUE(writeFile("v.json", Description("popup", ",\"name\":\"pop\"", "", control, changed)));
+    popup->refreshAll(VantorDataPlayerEventStoreBuyCountUpdate, nullptr);
+    EXPECT_EQ("hello Mira", textOf(popup, "<text>body")) << "no purchase offered yet";
+    ASSERT_TRUE(popup->sendCommand("<btn>buy"));
+    EXPECT_TRUE(popup->getReloadOnRefresh());
+    popup->refreshAll(VantorDataPlayerEventStoreBuyCountUpdate, nullptr);
+    EXPECT_EQ("changed", textOf(popup, "<text>body"));
+}
+
+}  // namespace
