@@ -7,6 +7,7 @@ namespace STORYMODE {
 
 namespace {
 bool g_storyModeForTest = false;  // switch behind IsStoryMode
+int g_specialModeForTest = 0;     // switch behind GetSpecialModeType
 }  // namespace
 
 bool IsStoryMode() { return g_storyModeForTest; }
@@ -18,6 +19,10 @@ bool IsVisibleDiceGuage() { return true; }
 bool IsSpecialModeActive(int) { return false; }
 
 void SetStoryModeForTest(bool on) { g_storyModeForTest = on; }
+
+int GetSpecialModeType() { return g_specialModeForTest; }
+
+void SetSpecialModeTypeForTest(int mode) { g_specialModeForTest = mode; }
 
 void SetGamePause() { cCallTrace::record("STORYMODE::SetGamePause"); }
 

@@ -21,6 +21,10 @@ void SetStoryModeExit(int stage, int world, int value, bool showMap);
 // Not wired yet: will answer whether the stage shows the dice gauge; true (every online game shows it).
 bool IsVisibleDiceGuage();
 
+// Not wired yet: will answer the special mode of the running special stage; the test switch below (0 at start).
+int GetSpecialModeType();
+// Not wired yet: test switch behind GetSpecialModeType until the special stages exist.
+void SetSpecialModeTypeForTest(int mode);
 // Not wired yet: will answer whether the story stage's special mode is active; false until story mode exists.
 bool IsSpecialModeActive(int mode);
 

@@ -38,6 +38,19 @@ bool CObjectBlock::isPumProperty_IncludeTeam(int serverSeat) const {
     return mine && theirs && mine->Ps.Team == theirs->Ps.Team;
 }
 
+void CObjectBlock::BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP(int, CMessengerObject*) {}
+void CObjectBlock::BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP(int, CMessengerObject*) {}
+void CObjectBlock::BLOCK_BUILD_SPECIAL(int, CMessengerObject*, int, int) {}
+void CObjectBlock::BLOCK_BUILD_CARROT(int, CMessengerObject*, int, int, int) {}
+void CObjectBlock::BLOCK_CREATE_BOMB(int, CMessengerObject*) {}
+void CObjectBlock::BLOCK_BOMB_IS_GOT(int, CMessengerObject*) {}
+void CObjectBlock::BLOCK_EFFECT_TOLLS_UP_BY_BOMB(int, CMessengerObject*, int, int) {}
+void CObjectBlock::BLOCK_EFFECT_TOLLS_UP_BY_MAGICWAND(int, CMessengerObject*) {}
+void CObjectBlock::BLOCK_SELECT_EXCHANGECITY(int, CMessengerObject*, int) {}
+void CObjectBlock::BLOCK_THROW_FESTIVAL(int, CMessengerObject*) {}
+void CObjectBlock::BLOCK_TAKE_AIM(int, CMessengerObject*) {}
+void CObjectBlock::BLOCK_THROW_BOMB(int, CMessengerObject*, int) {}
+
 void CObjectBlock::BLOCK_SELECT_FREE_BUILD(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_SELECT_OLYMPIC(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD(int, CMessengerObject*) {}

@@ -51,6 +51,34 @@ public:
     // Not wired yet: will offer the block for the story forced takeover; sets state 9.
     virtual void BLOCK_SELECT_FORCE_TAKEOVER(int delayMs, CMessengerObject* sender);
 
+    // --- the theme boards and the story stages ---
+    // Not wired yet: will offer the block for the rule-change board's land-up; does nothing.
+    virtual void BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will offer the block for the rule-change board's build-up; does nothing.
+    virtual void BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will build a special structure (kind, look) on the block; does nothing.
+    virtual void BLOCK_BUILD_SPECIAL(int delayMs, CMessengerObject* sender, int kind, int look);
+    // Not wired yet: will play the boss board's top structure (kind, new and previous colour, -1 none); does nothing.
+    virtual void BLOCK_BUILD_CARROT(int delayMs, CMessengerObject* sender, int kind, int colour, int previousColour);
+    // Not wired yet: will put a story bomb on the block; does nothing.
+    virtual void BLOCK_CREATE_BOMB(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the bomb being taken from the block; does nothing.
+    virtual void BLOCK_BOMB_IS_GOT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play a bomb's toll rise (special flag, multiple); does nothing.
+    virtual void BLOCK_EFFECT_TOLLS_UP_BY_BOMB(int delayMs, CMessengerObject* sender, int flag, int multiple);
+    // Not wired yet: will play the magic wand's toll rise; does nothing.
+    virtual void BLOCK_EFFECT_TOLLS_UP_BY_MAGICWAND(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will offer the block for the city exchange of a server seat; does nothing.
+    virtual void BLOCK_SELECT_EXCHANGECITY(int delayMs, CMessengerObject* sender, int serverSeat);
+    // Not wired yet: will offer the block for a thrown festival; does nothing.
+    virtual void BLOCK_THROW_FESTIVAL(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the cannon aiming at the block; does nothing.
+    virtual void BLOCK_TAKE_AIM(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play a bomb of a server seat hitting the block; does nothing.
+    virtual void BLOCK_THROW_BOMB(int delayMs, CMessengerObject* sender, int serverSeat);
+
+
+
     /// The block is owned by the server seat or, in a team game, by its team mate.
     bool isPumProperty_IncludeTeam(int serverSeat) const;
 

@@ -118,6 +118,24 @@ void CObjectBoard::BOARD_USE_HUD_RANKING(int, CMessengerObject*, int, bool) {}
 void CObjectBoard::BOARD_POP_DEL_AUTOPLAY(int, CMessengerObject*) {}
 void CObjectBoard::BOARD_POP_MAGICSTRUCT_SELECT(int, CMessengerObject*, int) {}
 void CObjectBoard::BOARD_POP_FORCEDTAKEOVER_SELECT(int, CMessengerObject*, int) {}
+
+// --- the theme boards and the story stages ---
+
+void CObjectBoard::BOARD_BEFORE_OPENNIGHT(int, CMessengerObject*) {}
+void CObjectBoard::BOARD_PARADE_CAR_MOVE(int, CMessengerObject*, int, int) {}
+void CObjectBoard::BOARD_PARADE_CAR_ARRIVAL(int, CMessengerObject*, unsigned char, int*, int) {}
+void CObjectBoard::BOARD_SELECT_POPUP_ARRIVAL_GATE(int, CMessengerObject*, int) {}
+void CObjectBoard::BOARD_KITBROOK_SPECIAL_BLOCK_CHANGE(int, CMessengerObject*, int) {}
+void CObjectBoard::BOARD_BOSS_REGEN_UPDATE(int, CMessengerObject*, int, int, int) {}
+void CObjectBoard::BOARD_BOSS_APPEAR_PROCESS(int, CMessengerObject*, int, int, int, int) {}
+void CObjectBoard::BOARD_BOSS_DICE_THROW(int, CMessengerObject*, int, int, int, bool, bool) {}
+void CObjectBoard::BOARD_HUD_DEMAGE_EFFECT(int, CMessengerObject*, int, int, bool) {}
+void CObjectBoard::BOARD_BOSS_ATTACK_CAST_EFFECT(int, CMessengerObject*, int, int, int, bool) {}
+void CObjectBoard::BOARD_BOSS_WEAKPOINT_DELETE(int, CMessengerObject*) {}
+void CObjectBoard::BOARD_POP_THROW_FESTIVAL_SELECT(int, CMessengerObject*, int, int) {}
+void CObjectBoard::BOARD_CREATE_CANNON(int, CMessengerObject*) {}
+
+
 void CObjectBoard::BOARD_BLOCK_FOCUS(int, CMessengerObject*, int, int, float) {}
 void CObjectBoard::BOARD_POP_STRUCT_ASK(int, CMessengerObject*, int, int, int) {}
 void CObjectBoard::BOARD_POP_SELECT_FREEBUILD_NOTICE(int, CMessengerObject*, int) {}

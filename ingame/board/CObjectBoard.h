@@ -156,6 +156,42 @@ public:
     virtual void BOARD_POP_MAGICSTRUCT_SELECT(int delayMs, CMessengerObject* sender, int seat);
     // Not wired yet: will show the story forced-takeover choice notice of a seat; does nothing.
     virtual void BOARD_POP_FORCEDTAKEOVER_SELECT(int delayMs, CMessengerObject* sender, int seat);
+
+    // --- the theme boards and the story stages ---
+    // Not wired yet: will play the dusk before the theme park's night; does nothing.
+    virtual void BOARD_BEFORE_OPENNIGHT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will move parade car `car` (0 the theme park's, story sleighs from 0) to a block; does nothing.
+    virtual void BOARD_PARADE_CAR_MOVE(int delayMs, CMessengerObject* sender, int block, int car);
+    // Not wired yet: will mark the tokens of the carried players (four spn, -1 after the last) with the parade
+    // effect of car `car`; does nothing.
+    virtual void BOARD_PARADE_CAR_ARRIVAL(int delayMs, CMessengerObject* sender, unsigned char count, int* serverSeats,
+                                          int car);
+    // Not wired yet: will open the theme-park gate choice of a seat; does nothing.
+    virtual void BOARD_SELECT_POPUP_ARRIVAL_GATE(int delayMs, CMessengerObject* sender, int seat);
+    // Not wired yet: will change the rule-change board's special blocks to a rule type; does nothing.
+    virtual void BOARD_KITBROOK_SPECIAL_BLOCK_CHANGE(int delayMs, CMessengerObject* sender, int ruleType);
+    // Not wired yet: will update the boss (id, full hit points, hit points); does nothing.
+    virtual void BOARD_BOSS_REGEN_UPDATE(int delayMs, CMessengerObject* sender, int bossId, int maxHp, int hp);
+    // Not wired yet: will play the boss appearing for a seat; does nothing.
+    virtual void BOARD_BOSS_APPEAR_PROCESS(int delayMs, CMessengerObject* sender, int bossId, int maxHp, int hp,
+                                           int seat);
+    // Not wired yet: will throw the attack dice against the boss; does nothing.
+    virtual void BOARD_BOSS_DICE_THROW(int delayMs, CMessengerObject* sender, int die1, int die2, int seat,
+                                       bool success, bool section);
+    // Not wired yet: will show a seat's damage on its HUD; does nothing.
+    virtual void BOARD_HUD_DEMAGE_EFFECT(int delayMs, CMessengerObject* sender, int seat, int sum, bool success);
+    // Not wired yet: will play a seat's attack cast on the boss (value, hit points, success); does nothing.
+    virtual void BOARD_BOSS_ATTACK_CAST_EFFECT(int delayMs, CMessengerObject* sender, int seat, int value, int hp,
+                                               bool success);
+    // Not wired yet: will remove the boss's weak point; does nothing.
+    virtual void BOARD_BOSS_WEAKPOINT_DELETE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show the thrown-festival selection notice; does nothing.
+    virtual void BOARD_POP_THROW_FESTIVAL_SELECT(int delayMs, CMessengerObject* sender, int seat, int value);
+    // Not wired yet: will show the story cannon; does nothing.
+    virtual void BOARD_CREATE_CANNON(int delayMs, CMessengerObject* sender);
+    /// The dice type reserved for the next throw (1 the boss attack, 2 the story bomb, 0 none).
+    int getReserveDiceType() const { return m_nReserveDiceType; }
+    void setReserveDiceType(int type) { m_nReserveDiceType = type; }
     // Not wired yet: the camera's zoom; the board has no camera yet (never zoomed).
     virtual bool isCameraZoomed() const { return false; }
     // Not wired yet: the board's overlay node that the game end stops and hides; none yet (null).
@@ -317,6 +353,7 @@ protected:
     int m_nGatherCount = 0;               ///< own dice gather count
     int m_nLeftMinutes = 0;               ///< game time left, minutes
     int m_nLeftSeconds = 0;               ///< and seconds
+    int m_nReserveDiceType = 0;           ///< dice type of the next throw
     int m_nTurnState = -1;                ///< turn state shown
     bool m_bTipShown = false;             ///< its tips were shown
     int m_nTollEffectCount = 0;           ///< toll effects played so far (stagger)

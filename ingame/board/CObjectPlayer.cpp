@@ -26,6 +26,8 @@ void CObjectPlayer::PLAYER_GATE_MOVE(int, CMessengerObject*, int, int, int) {}
 void CObjectPlayer::PLAYER_FORCEMOVE(int, CMessengerObject*, int, int) {}
 void CObjectPlayer::PLAYER_ACTIVITY_WIN(int, CMessengerObject*) {}
 void CObjectPlayer::PLAYER_ACTIVITY_LOSE(int, CMessengerObject*) {}
+
+void CObjectPlayer::PLAYER_ADVENTURE_LEVELUP_ALARM(int, CMessengerObject*, int, int) {}
 void CObjectPlayer::PLAYER_ACTIVITY_SUCCESS(int, CMessengerObject*) {}
 void CObjectPlayer::PLAYER_ACTIVITY_FAIL(int, CMessengerObject*) {}
 void CObjectPlayer::PLAYER_ATTACK_ALARM(int, CMessengerObject*, int, int, bool) {}

@@ -54,6 +54,29 @@ public:
     // Not wired yet: will play the losing animation; does nothing.
     virtual void PLAYER_ACTIVITY_LOSE(int delayMs, CMessengerObject* sender);
 
+    // Not wired yet: will show the token's adventure level-up (level, rise); does nothing.
+    virtual void PLAYER_ADVENTURE_LEVELUP_ALARM(int delayMs, CMessengerObject* sender, int level, int rise);
+
+    /// Boss board: the adventure level, its highest-level flag, a level held back while an attack throw
+    /// shows, the attack-thrown flag and the level-up mark.
+    int getAdventureLevel() const { return m_nAdventureLevel; }
+    void setAdventureLevel(int level) { m_nAdventureLevel = level; }
+    bool getAdventureLevelMax() const { return m_bAdventureLevelMax; }
+    void setAdventureLevelMax(bool max) { m_bAdventureLevelMax = max; }
+    bool hasPendingLevel() const { return m_bPendingLevel; }
+    int getPendingLevel() const { return m_nPendingLevel; }
+    void setPendingLevel(int level) {
+        m_nPendingLevel = level;
+        m_bPendingLevel = true;
+    }
+    void clearPendingLevel() { m_bPendingLevel = false; }
+    bool getAttackThrown() const { return m_bAttackThrown; }
+    void setAttackThrown(bool thrown) { m_bAttackThrown = thrown; }
+    bool getLevelUpMarked() const { return m_bLevelUpMarked; }
+    void setLevelUpMarked(bool marked) { m_bLevelUpMarked = marked; }
+    /// Rule-change board: the block an unshortened walk would have ended on, -1 none.
+    int getOriginalMovePos() const { return m_nOriginalMovePos; }
+    void setOriginalMovePos(int block) { m_nOriginalMovePos = block; }
     // Not wired yet: will play the token's success animation; does nothing.
     virtual void PLAYER_ACTIVITY_SUCCESS(int delayMs, CMessengerObject* sender);
     // Not wired yet: will play the token's failure animation; does nothing.
@@ -118,5 +141,12 @@ protected:
     int m_nTurnOrder = -1;     ///< position in the turn order, -1 none
     int m_nAttackValue = 0;    ///< attack value on the boss board
     int m_nBubbleBlock = -1;   ///< pending stun bubble block
+    int m_nAdventureLevel = 0;        ///< boss board: adventure level
+    bool m_bAdventureLevelMax = false; ///< boss board: the highest level
+    int m_nPendingLevel = 0;          ///< boss board: level held back
+    bool m_bPendingLevel = false;     ///< a level is held back
+    bool m_bAttackThrown = false;     ///< boss board: an attack throw shows
+    bool m_bLevelUpMarked = false;    ///< boss board: marked as levelled
+    int m_nOriginalMovePos = -1;      ///< rule-change board: remembered block
     SScUserMoneyState m_salaryRecord{};  ///< salary kept for the next start pass
 };

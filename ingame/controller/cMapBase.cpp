@@ -259,51 +259,32 @@ void cMapBase::OnSSC_STORYMODE_VANTORMAGICWAND_TOLLUP(char* packet, int length) 
     std::vector<stSTORY_SPECIALMODE_SPECIAL_TOLLUP> list;
     if (ReadTollUp(packet, length, &list)) RecvSSC_STORYMODE_VANTORMAGICWAND_TOLLUP(list);
 }
-void cMapBase::RecvSSC_STORYMODE_VANTORMAGICWAND_TOLLUP(const std::vector<stSTORY_SPECIALMODE_SPECIAL_TOLLUP>&) {}
 
 void cMapBase::OnSSC_STORYMODE_THROWBOMB_TOLLUP(char* packet, int length) {
     std::vector<stSTORY_SPECIALMODE_SPECIAL_TOLLUP> list;
     if (ReadTollUp(packet, length, &list)) RecvSSC_STORYMODE_THROWBOMB_TOLLUP(list);
 }
-void cMapBase::RecvSSC_STORYMODE_THROWBOMB_TOLLUP(const std::vector<stSTORY_SPECIALMODE_SPECIAL_TOLLUP>&) {}
 
 void cMapBase::OnSSC_STORYMODE_CREATEBOMB(char* packet, int length) {
     std::vector<int32_t> blocks;
     int32_t value = -1;
     if (ReadBombBlocks(packet, length, &blocks, &value)) RecvSSC_STORYMODE_CREATEBOMB(blocks, value);
 }
-void cMapBase::RecvSSC_STORYMODE_CREATEBOMB(const std::vector<int32_t>&, int32_t) {}
 
 void cMapBase::OnSSC_STORYMODE_GETBOMB(char* packet, int length) {
     std::vector<int32_t> blocks;
     int32_t value = -1;
     if (ReadBombBlocks(packet, length, &blocks, &value)) RecvSSC_STORYMODE_GETBOMB(blocks, value);
 }
-void cMapBase::RecvSSC_STORYMODE_GETBOMB(const std::vector<int32_t>&, int32_t) {}
 
-// The story packets other than the lists: ignored until the story handlers read them.
-#define ORVITH_DEFINE_IGNORING_HANDLER(name) \
-    void cMapBase::name(char*, int) {}
-ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_STARTEFFECT)
-ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_GAMEEND)
-ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_DIALOGBOX)
-ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_SPEICALBONUS)
-ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_GAMEUIVISIBLE)
-ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_DICEGAUGEEFFECT)
-ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_MAGICSTRUCT_SELECT)
-ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_FORCETAKEOVER_SELECT)
-ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_FORCETAKEOVER_DECIDE)
-ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_CREATE_SLEIGH)
-ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_SLEIGH_MOVE)
-ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_SLEIGH_ARRIVAL)
-ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_EXCHANGECITY_SELECT)
-ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_THROWFESTIVAL)
-ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_THROWFESTIVAL_EFFECT)
-ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_THROWBOMB)
-ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_THROWBOMB_EFFECT)
-ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_NOTICE_MODE)
-ORVITH_DEFINE_IGNORING_HANDLER(OnSSC_STORYMODE_CHANGE_PLAYER_POS)
-#undef ORVITH_DEFINE_IGNORING_HANDLER
+// The story packets of one record; their entries are in cMapBase_story.cpp.
+#define ORVITH_DEFINE_STORY_HANDLER(id, name, Record)                                 \
+    void cMapBase::On##name(char* packet, int length) {                                \
+        Record record{};                                                               \
+        if (ReadGamePacketRecord(packet, length, &record)) Recv##name(record);         \
+    }
+ORVITH_MAPBASE_STORY_RECORD_PACKETS(ORVITH_DEFINE_STORY_HANDLER)
+#undef ORVITH_DEFINE_STORY_HANDLER
 
 void cMapBase::ResetTurnProcess() { m_nSpecialBuildBlock = -1; }
 

@@ -13,6 +13,7 @@
 #include "net/MsgWireRecords.h"
 #include "rules/GamePacketRecords.h"
 #include "rules/RoomRequests.h"
+#include "rules/StoryPacketRecords.h"
 #include "rules/stSTRUCT_INFO.h"
 
 /// The game packets of the base table whose body is one fixed-size record: (id, name, record). The handler
@@ -132,6 +133,29 @@
     X(25194, SC_ORIGINAL_MOVE_POS, SScOriginalMovePos)                                                         \
     X(25195, SEND_GAME_INFO_TEMPLEMAP, SScSendGameInfoTempleMap)                                               \
     X(25196, SC_RGN_POS_CHOICE, SScRgnPosChoice)
+
+/// The story packets whose body is one fixed-size record: (id, name, record). The handler `On<name>` reads the
+/// record and hands it to the entry `Recv<name>` (cMapBase_story.cpp).
+#define ORVITH_MAPBASE_STORY_RECORD_PACKETS(X)                                                                 \
+    X(30000, SSC_STORYMODE_STARTEFFECT, stSSC_STORYMODE_STARTEFFECT)                                           \
+    X(30001, SSC_STORYMODE_GAMEUIVISIBLE, stSSC_STORYMODE_GAMEUIVISIBLE)                                       \
+    X(30002, SSC_STORYMODE_GAMEEND, stSSC_STORYMODE_GAMEEND)                                                   \
+    X(30003, SSC_STORYMODE_DIALOGBOX, stSSC_STORYMODE_DIALOGBOX)                                               \
+    X(30004, SSC_STORYMODE_SPEICALBONUS, stSSC_STORYMODE_SPEICALBONUS)                                         \
+    X(30005, SSC_STORYMODE_DICEGAUGEEFFECT, stSSC_STORYMODE_DICEGAUGEEFFECT)                                   \
+    X(30007, SSC_STORYMODE_MAGICSTRUCT_SELECT, stSSC_STORYMODE_MAGICSTRUCT_SELECT)                             \
+    X(30008, SSC_STORYMODE_FORCETAKEOVER_SELECT, _stSTORY_SPECIALMODE_COMMON)                                  \
+    X(30009, SSC_STORYMODE_FORCETAKEOVER_DECIDE, _stSTORY_FORCETAKEOVER_SELECT)                                \
+    X(30010, SSC_STORYMODE_CREATE_SLEIGH, stSSC_STORYMODE_CREATE_SLEIGH)                                       \
+    X(30011, SSC_STORYMODE_SLEIGH_MOVE, stSSC_STORYMODE_SLEIGH_MOVE)                                           \
+    X(30012, SSC_STORYMODE_SLEIGH_ARRIVAL, stSSC_STORYMODE_SLEIGH_ARRIVAL)                                     \
+    X(30013, SSC_STORYMODE_EXCHANGECITY_SELECT, _stSTORY_SPECIALMODE_COMMON)                                   \
+    X(30014, SSC_STORYMODE_THROWFESTIVAL, stSSC_STORYMODE_THROWFESTIVAL)                                       \
+    X(30015, SSC_STORYMODE_THROWFESTIVAL_EFFECT, SScCreateOlympic)                                             \
+    X(30018, SSC_STORYMODE_THROWBOMB, _stSTORY_SPECIALMODE_COMMON)                                             \
+    X(30019, SSC_STORYMODE_THROWBOMB_EFFECT, SScDoneThrowDice)                                                 \
+    X(30021, SSC_STORYMODE_NOTICE_MODE, _stSTORY_SPECIALMODE_NOTICE)                                           \
+    X(30022, SSC_STORYMODE_CHANGE_PLAYER_POS, stSSC_STORYMODE_CHANGE_PLAYER_POS)
 
 class CCQ7ResizablePopupEx;
 class CSceneGame;
@@ -297,10 +321,8 @@ public:
     virtual void NET_TRAVEL_SPECIAL_RGN_MOVE_CHOICE(int delayMs, CMessengerObject* sender, int first, int second);
 
     // --- packet handlers (the whole message, its length) ---
-    // A game handler reads its body through the bounded reader and hands the copy to its entry below; a short
+    // A handler reads its body through the bounded reader and hands the copy to its entry below; a short
     // body, a negative list count or a list longer than the body is ignored (and logged). 22001 is ignored.
-    // Not wired yet: the story handlers other than the four list packets (30006, 30016, 30017, 30020) will
-    // read their packet; they ignore it.
 #define ORVITH_DECLARE_HANDLER(name) virtual void name(char* packet, int length);
     ORVITH_MAPBASE_GAME_HANDLERS(ORVITH_DECLARE_HANDLER)
     ORVITH_MAPBASE_STORY_HANDLERS(ORVITH_DECLARE_HANDLER)
@@ -323,6 +345,11 @@ public:
     /// 25198: the head, then the changed blocks.
     virtual void RecvSC_CHANGE_STRUCT_INFO_LIST(const SScChangeStructInfoList& packet,
                                                 const std::vector<stChangeStructInfo>& changes);
+    // The story entries (story mode only) hand their values to the story presentation steps after the
+    // packet's delay and drive the special stages' sleighs, bombs, festivals and choices on the board.
+#define ORVITH_DECLARE_ENTRY(id, name, Record) virtual void Recv##name(const Record& packet);
+    ORVITH_MAPBASE_STORY_RECORD_PACKETS(ORVITH_DECLARE_ENTRY)
+#undef ORVITH_DECLARE_ENTRY
     /// 30006 and 30020: the tolls raised.
     virtual void RecvSSC_STORYMODE_VANTORMAGICWAND_TOLLUP(const std::vector<stSTORY_SPECIALMODE_SPECIAL_TOLLUP>& list);
     virtual void RecvSSC_STORYMODE_THROWBOMB_TOLLUP(const std::vector<stSTORY_SPECIALMODE_SPECIAL_TOLLUP>& list);

@@ -9,6 +9,7 @@
 #include "ingame/board/CObjectPlayer.h"
 #include "ingame/controller/TelegramIds.h"
 #include "ingame/controller/TelegramPacks.h"
+#include "ingame/controller/cMapBaseDeferred.h"
 #include "net/cNet.h"
 #include "script/cScriptSystem.h"
 #include "ui/CCQ7ResizablePopupEx.h"
@@ -19,14 +20,6 @@ cNet* net() { return cSingleton<cNet>::sharedClass(); }
 
 cPlayer* myPlayer() { return cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo(); }
 
-/// The throw gauge 0..100 as the float the server takes, kept inside 0.001..0.999.
-float throwGauge(int gauge) {
-    float value = static_cast<float>(gauge) / 100.0f;
-    if (value < 0.001f) value = 0.001f;
-    if (value > 0.999f) value = 0.999f;
-    return value;
-}
-
 }  // namespace
 
 bool cMapBase::isScriptLayer() { return g_pScriptSystem && g_pScriptSystem->IsScriptLayer(); }
@@ -34,15 +27,6 @@ bool cMapBase::isScriptLayer() { return g_pScriptSystem && g_pScriptSystem->IsSc
 int cMapBase::myUserNum() { return myPlayer()->UI.iUserNum; }
 
 int cMapBase::myServerSeat() { return myPlayer()->m_iSvrPNum; }
-
-template <class Pack, class Fill>
-bool cMapBase::deferred(int delayMs, CMessengerObject* sender, int messageId, bool heldByOverlay, Fill fill) {
-    if (delayMs < 1 && !(heldByOverlay && isScriptLayer())) return false;
-    Pack* pack = new Pack();
-    fill(*pack);
-    cSingleton<CMessenger>::sharedClass()->sendMessage1(pack, delayMs, sender, this, messageId);
-    return true;
-}
 
 bool cMapBase::deferredBare(int delayMs, CMessengerObject* sender, int messageId, bool heldByOverlay) {
     if (delayMs < 1 && !(heldByOverlay && isScriptLayer())) return false;
@@ -63,7 +47,7 @@ void cMapBase::NET_DONE_THROW(int delayMs, CMessengerObject* sender, int gauge, 
             pack.iValue = value;
         }))
         return;
-    net()->SendCS_DONE_THROW_DICE(myUserNum(), throwGauge(gauge), value);
+    net()->SendCS_DONE_THROW_DICE(myUserNum(), mapbase::ThrowGauge(gauge), value);
 }
 
 void cMapBase::NET_DONE_THROW_BOMB(int delayMs, CMessengerObject* sender, int gauge, int value) {
@@ -72,7 +56,7 @@ void cMapBase::NET_DONE_THROW_BOMB(int delayMs, CMessengerObject* sender, int ga
             pack.iValue = value;
         }))
         return;
-    net()->SendCS_STORY_THROW_BOMB(myUserNum(), throwGauge(gauge), value);
+    net()->SendCS_STORY_THROW_BOMB(myUserNum(), mapbase::ThrowGauge(gauge), value);
 }
 
 void cMapBase::NET_ASK_OUTROOM(int delayMs, CMessengerObject* sender) {

@@ -4,8 +4,8 @@
 #include <new>
 
 #include "ingame/controller/cBokbulbok.h"
-#include "ingame/controller/ThemeSounds.h"
 #include "ingame/controller/cGamePacketReader.h"
+#include "ingame/controller/cMapThemeSounds.h"
 #include "ingame/scene/CSceneGame.h"
 
 cPippetAndFriendsMap* cPippetAndFriendsMap::node() {
@@ -27,7 +27,11 @@ bool cPippetAndFriendsMap::initPacketFunction() {
     return base;
 }
 
-void cPippetAndFriendsMap::initSoundFileName() { mapbase::setThemeSounds("Music/PippetStart.mp3", "Music/PippetEnd.mp3"); }
+void cPippetAndFriendsMap::initSoundFileName() {
+    mapbase::InstallThemeSounds(mapbase::PlainVoices("Music/PippetStart.mp3", "Music/PippetEnd.mp3"));
+}
+
+void cPippetAndFriendsMap::OnSC_TURN_STATE(char* packet, int length) { cMapBase::OnSC_TURN_STATE(packet, length); }
 
 cBokbulbok* cPippetAndFriendsMap::getBokbulbok() const {
     CSceneGame* scene = getGameScene();

@@ -6,16 +6,16 @@
 class cBokbulbok;
 
 /// The roulette board's controller (map kind 2): registers 23019 and 23020 after the base table and shows
-/// the roulette card view (z-order 1048576, tag 1 in the game scene).
-// Not wired yet: the theme's turn-state handler comes with the turn handlers; until then the base one runs.
+/// the roulette card view (z-order 1048576, tag 1 in the game scene); its own music with the plain voices.
 class cPippetAndFriendsMap : public cMapBase {
 public:
     static cPippetAndFriendsMap* node();
     static cPippetAndFriendsMap* createMapProcess(gfx::Node* scene);
 
     bool initPacketFunction() override;
-    /// The roulette board's music ("Music/PippetStart.mp3", "Music/PippetEnd.mp3") with the plain voices.
     void initSoundFileName() override;
+    /// 21008: the base handler.
+    void OnSC_TURN_STATE(char* packet, int length) override;
     /// 23019: a new roulette view shows the drawn card (none while the scene processes invisibly).
     virtual void OnSC_BOKBULBOK_CARD_OPEN(char* packet, int length);
     /// 23020: the roulette view, when present, plays the target roulette.

@@ -33,6 +33,9 @@ public:
 
     /// The controller of the running game (the child with tag 2049), or null.
     cMapBase* getMapProcess() const;
+    /// Creates the controller of the map kind (1 space, 2 roulette, 4 theme park, 5 boss raid, 8 rule change,
+    /// any other the plain boards) as the child with z-order and tag 2049; null when it cannot be built.
+    cMapBase* createMapProcess(int mapKind);
 
     // Not wired yet: will release the sprites kept for the end of the game; does nothing.
     virtual void removeResource_End() {}

@@ -15,6 +15,7 @@
 #include "host/engine/Clock.h"
 #include "host/engine/EngineTestHooks.h"
 #include "ingame/board/CAlarmBoard.h"
+#include "ingame/board/CBossMonster.h"
 #include "ingame/board/CObjectBlock.h"
 #include "ingame/board/CObjectBoard.h"
 #include "ingame/board/CObjectPlayer.h"
@@ -153,6 +154,21 @@ public:
     void BOARD_POP_MAGICSTRUCT_SELECT(int a0, CMessengerObject*, int a2) override { rec("BOARD_POP_MAGICSTRUCT_SELECT", a0, a2); }
     void BOARD_POP_FORCEDTAKEOVER_SELECT(int a0, CMessengerObject*, int a2) override { rec("BOARD_POP_FORCEDTAKEOVER_SELECT", a0, a2); }
 
+    void BOARD_BEFORE_OPENNIGHT(int a0, CMessengerObject*) override { rec("BOARD_BEFORE_OPENNIGHT", a0); }
+    void BOARD_PARADE_CAR_MOVE(int a0, CMessengerObject*, int a2, int a3) override { rec("BOARD_PARADE_CAR_MOVE", a0, a2, a3); }
+    void BOARD_PARADE_CAR_ARRIVAL(int a0, CMessengerObject*, unsigned char a2, int* a3, int a4) override {
+        rec("BOARD_PARADE_CAR_ARRIVAL", a0, a2, a3[0], a3[1], a3[2], a3[3], a4);
+    }
+    void BOARD_SELECT_POPUP_ARRIVAL_GATE(int a0, CMessengerObject*, int a2) override { rec("BOARD_SELECT_POPUP_ARRIVAL_GATE", a0, a2); }
+    void BOARD_KITBROOK_SPECIAL_BLOCK_CHANGE(int a0, CMessengerObject*, int a2) override { rec("BOARD_KITBROOK_SPECIAL_BLOCK_CHANGE", a0, a2); }
+    void BOARD_BOSS_REGEN_UPDATE(int a0, CMessengerObject*, int a2, int a3, int a4) override { rec("BOARD_BOSS_REGEN_UPDATE", a0, a2, a3, a4); }
+    void BOARD_BOSS_APPEAR_PROCESS(int a0, CMessengerObject*, int a2, int a3, int a4, int a5) override { rec("BOARD_BOSS_APPEAR_PROCESS", a0, a2, a3, a4, a5); }
+    void BOARD_BOSS_DICE_THROW(int a0, CMessengerObject*, int a2, int a3, int a4, bool a5, bool a6) override { rec("BOARD_BOSS_DICE_THROW", a0, a2, a3, a4, a5, a6); }
+    void BOARD_HUD_DEMAGE_EFFECT(int a0, CMessengerObject*, int a2, int a3, bool a4) override { rec("BOARD_HUD_DEMAGE_EFFECT", a0, a2, a3, a4); }
+    void BOARD_BOSS_ATTACK_CAST_EFFECT(int a0, CMessengerObject*, int a2, int a3, int a4, bool a5) override { rec("BOARD_BOSS_ATTACK_CAST_EFFECT", a0, a2, a3, a4, a5); }
+    void BOARD_BOSS_WEAKPOINT_DELETE(int a0, CMessengerObject*) override { rec("BOARD_BOSS_WEAKPOINT_DELETE", a0); }
+    void BOARD_POP_THROW_FESTIVAL_SELECT(int a0, CMessengerObject*, int a2, int a3) override { rec("BOARD_POP_THROW_FESTIVAL_SELECT", a0, a2, a3); }
+    void BOARD_CREATE_CANNON(int a0, CMessengerObject*) override { rec("BOARD_CREATE_CANNON", a0); }
     void BOARD_BLOCK_FOCUS(int a0, CMessengerObject*, int a2, int a3, float a4) override { rec("BOARD_BLOCK_FOCUS", a0, a2, a3, a4); }
     void BOARD_POP_STRUCT_ASK(int a0, CMessengerObject*, int a2, int a3, int a4) override { rec("BOARD_POP_STRUCT_ASK", a0, a2, a3, a4); }
     void BOARD_POP_SELECT_FREEBUILD_NOTICE(int a0, CMessengerObject*, int a2) override { rec("BOARD_POP_SELECT_FREEBUILD_NOTICE", a0, a2); }
@@ -240,6 +256,18 @@ public:
         CObjectBlock::BLOCK_SELECT_FORCE_TAKEOVER(a0, nullptr);
     }
 
+    void BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP(int a0, CMessengerObject*) override { rec("BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP", a0); }
+    void BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP(int a0, CMessengerObject*) override { rec("BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP", a0); }
+    void BLOCK_BUILD_SPECIAL(int a0, CMessengerObject*, int a2, int a3) override { rec("BLOCK_BUILD_SPECIAL", a0, a2, a3); }
+    void BLOCK_BUILD_CARROT(int a0, CMessengerObject*, int a2, int a3, int a4) override { rec("BLOCK_BUILD_CARROT", a0, a2, a3, a4); }
+    void BLOCK_CREATE_BOMB(int a0, CMessengerObject*) override { rec("BLOCK_CREATE_BOMB", a0); }
+    void BLOCK_BOMB_IS_GOT(int a0, CMessengerObject*) override { rec("BLOCK_BOMB_IS_GOT", a0); }
+    void BLOCK_EFFECT_TOLLS_UP_BY_BOMB(int a0, CMessengerObject*, int a2, int a3) override { rec("BLOCK_EFFECT_TOLLS_UP_BY_BOMB", a0, a2, a3); }
+    void BLOCK_EFFECT_TOLLS_UP_BY_MAGICWAND(int a0, CMessengerObject*) override { rec("BLOCK_EFFECT_TOLLS_UP_BY_MAGICWAND", a0); }
+    void BLOCK_SELECT_EXCHANGECITY(int a0, CMessengerObject*, int a2) override { rec("BLOCK_SELECT_EXCHANGECITY", a0, a2); }
+    void BLOCK_THROW_FESTIVAL(int a0, CMessengerObject*) override { rec("BLOCK_THROW_FESTIVAL", a0); }
+    void BLOCK_TAKE_AIM(int a0, CMessengerObject*) override { rec("BLOCK_TAKE_AIM", a0); }
+    void BLOCK_THROW_BOMB(int a0, CMessengerObject*, int a2) override { rec("BLOCK_THROW_BOMB", a0, a2); }
     void BLOCK_SELECT_FREE_BUILD(int a0, CMessengerObject*) override { rec("BLOCK_SELECT_FREE_BUILD", a0); }
     void BLOCK_SELECT_OLYMPIC(int a0, CMessengerObject*) override { rec("BLOCK_SELECT_OLYMPIC", a0); }
     void BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD(int a0, CMessengerObject*) override { rec("BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD", a0); }
@@ -325,9 +353,11 @@ public:
     void PLAYER_FORCEMOVE(int a0, CMessengerObject*, int a2, int a3) override { rec("PLAYER_FORCEMOVE", a0, a2, a3); }
     void PLAYER_ACTIVITY_WIN(int a0, CMessengerObject*) override { rec("PLAYER_ACTIVITY_WIN", a0); }
     void PLAYER_ACTIVITY_LOSE(int a0, CMessengerObject*) override { rec("PLAYER_ACTIVITY_LOSE", a0); }
+    void PLAYER_ATTACK_ALARM(int a0, CMessengerObject*, int a2, int a3, bool a4) override { rec("PLAYER_ATTACK_ALARM", a0, a2, a3, a4); }
+    void PLAYER_ADVENTURE_LEVELUP_ALARM(int a0, CMessengerObject*, int a2, int a3) override { rec("PLAYER_ADVENTURE_LEVELUP_ALARM", a0, a2, a3); }
+    void PLAYER_KITBROOK_HERMES_ICON(int a0, CMessengerObject*, bool a2) override { rec("PLAYER_KITBROOK_HERMES_ICON", a0, a2); }
     void PLAYER_ACTIVITY_SUCCESS(int a0, CMessengerObject*) override { rec("PLAYER_ACTIVITY_SUCCESS", a0); }
     void PLAYER_ACTIVITY_FAIL(int a0, CMessengerObject*) override { rec("PLAYER_ACTIVITY_FAIL", a0); }
-    void PLAYER_ATTACK_ALARM(int a0, CMessengerObject*, int a2, int a3, bool a4) override { rec("PLAYER_ATTACK_ALARM", a0, a2, a3, a4); }
     void PLAYER_BANKRUPT(int a0, CMessengerObject*) override { rec("PLAYER_BANKRUPT", a0); }
     void PLAYER_ISLAND_ALARM(int a0, CMessengerObject*, int a2) override { rec("PLAYER_ISLAND_ALARM", a0, a2); }
     void PLAYER_SET_BUBBLE_BONDAGE(int a0, CMessengerObject*, int a2) override { rec("PLAYER_SET_BUBBLE_BONDAGE", a0, a2); }
@@ -338,11 +368,33 @@ public:
     void PLAYER_DEL_MOVE_REVERSE_EFFECT(int a0, CMessengerObject*) override { rec("PLAYER_DEL_MOVE_REVERSE_EFFECT", a0); }
     void PLAYER_ADD_MOVEX2_EFFECT(int a0, CMessengerObject*) override { rec("PLAYER_ADD_MOVEX2_EFFECT", a0); }
     void PLAYER_DEL_MOVEX2_EFFECT(int a0, CMessengerObject*) override { rec("PLAYER_DEL_MOVEX2_EFFECT", a0); }
-    void PLAYER_KITBROOK_HERMES_ICON(int a0, CMessengerObject*, bool a2) override { rec("PLAYER_KITBROOK_HERMES_ICON", a0, a2); }
     void PLAYER_READY_SALARY_MONEY(CMessengerObject* sender, SScUserMoneyState* record) override {
         rec("PLAYER_READY_SALARY_MONEY", static_cast<long long>(record->tChangedPlayMoney));
         CObjectPlayer::PLAYER_READY_SALARY_MONEY(sender, record);
     }
+};
+
+/// The boss as the boss board's handlers see it: records each call ("boss.NAME(args)").
+class RecordingBoss : public CBossMonster {
+public:
+    static RecordingBoss* make() {
+        auto* boss = new RecordingBoss();
+        boss->init();
+        boss->autorelease();
+        return boss;
+    }
+    template <class... A>
+    void rec(const char* name, A... args) {
+        calls().push_back(callText("boss.", name, args...));
+    }
+    void BOSS_MONSTER_TRANSPARENT(int a0, CMessengerObject*) override { rec("BOSS_MONSTER_TRANSPARENT", a0); }
+    void BOSS_MONSTER_ACTIVITY_IN(int a0, CMessengerObject*, int a2, bool a3) override {
+        rec("BOSS_MONSTER_ACTIVITY_IN", a0, a2, a3);
+        CBossMonster::BOSS_MONSTER_ACTIVITY_IN(a0, nullptr, a2, a3);
+    }
+    void BOSS_MONSTER_SHOW_WEAK_POINT(int a0, CMessengerObject*, int a2, int a3) override { rec("BOSS_MONSTER_SHOW_WEAK_POINT", a0, a2, a3); }
+    void BOSS_MONSTER_HP_CHANGE(int a0, CMessengerObject*, int a2, bool a3, bool a4) override { rec("BOSS_MONSTER_HP_CHANGE", a0, a2, a3, a4); }
+    void BOSS_MONSTER_REFRESH(int a0, CMessengerObject*) override { rec("BOSS_MONSTER_REFRESH", a0); }
 };
 
 class RecordingHud : public CUIHUdTervania {
@@ -482,7 +534,14 @@ protected:
             board->setHud(seat, huds[seat].get());
         }
     }
+    /// A boss on the board (the boss board).
+    void installBoss() {
+        boss = RecordingBoss::make();
+        g_pObjBossMonster = boss.get();
+    }
     void uninstallBoard() {
+        g_pObjBossMonster = nullptr;
+        boss.reset();
         g_pObjBoard = nullptr;
         g_pObjBlock.clear();
         for (int seat = 0; seat < 4; ++seat) g_pObjPlayer[seat] = nullptr;
@@ -530,6 +589,7 @@ protected:
     gfx::RefPtr<RecordingToken> tokens[4];
     gfx::RefPtr<RecordingAlarmBoard> alarmBoard;
     gfx::RefPtr<RecordingHud> huds[4];
+    gfx::RefPtr<RecordingBoss> boss;
 };
 
 }  // namespace ingame_test

@@ -36,6 +36,15 @@ inline std::vector<CataloguePacket> ThemeRecordPackets() {
     };
 }
 
+/// The story packets whose body is one record.
+inline std::vector<CataloguePacket> StoryRecordPackets() {
+    return {
+#define ORVITH_ROW(id, name, Record) {id, #name, sizeof(Record)},
+        ORVITH_MAPBASE_STORY_RECORD_PACKETS(ORVITH_ROW)
+#undef ORVITH_ROW
+    };
+}
+
 /// A controller that records what each packet entry receives: the id, the bytes of the record (for a list:
 /// the head, then the elements) and the number of list elements. `registerThemePackets` adds the ids of the
 /// board themes with readers of their records, as the themes register them.
@@ -65,6 +74,7 @@ public:
 #define ORVITH_RECORD_ENTRY(id, name, Record) \
     void Recv##name(const Record& packet) override { note(id, packet); }
     ORVITH_MAPBASE_RECORD_PACKETS(ORVITH_RECORD_ENTRY)
+    ORVITH_MAPBASE_STORY_RECORD_PACKETS(ORVITH_RECORD_ENTRY)
 #undef ORVITH_RECORD_ENTRY
 
     void RecvSC_SPACE_TRAVEL_CHOOSE(const SScSpaceTravelChoose& head, const std::vector<int32_t>& values) override {

@@ -106,6 +106,7 @@ std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.e
 TEST_F(cMapBasePacketsTest, EveryRecordBodyReachesItsEntryWholeAndAShortOneIsIgnoredAndLogged) {
     std::vector<CataloguePacket> packets = ingame_test::BaseRecordPackets();
     for (const CataloguePacket& p : ingame_test::ThemeRecordPackets()) packets.push_back(p);
+    for (const CataloguePacket& p : ingame_test::StoryRecordPackets()) packets.push_back(p);
     for (const CataloguePacket& p : packets) {
         SCOPED_TRACE(p.name);
         recorder->reads.clear();
@@ -131,6 +132,9 @@ TEST_F(cMapBasePacketsTest, EveryRecordBodyReachesItsEntryWholeAndAShortOneIsIgn
     // The base table's 81 game ids: these records, the four lists, 22001 (ignored) and 23024 (no body).
     EXPECT_EQ(75u, ingame_test::BaseRecordPackets().size());
     for (const CataloguePacket& p : ingame_test::BaseRecordPackets()) EXPECT_TRUE(controller->IsExistPacketFunction(p.id));
+    // The 23 story ids: these records and the four lists.
+    EXPECT_EQ(19u, ingame_test::StoryRecordPackets().size());
+    for (const CataloguePacket& p : ingame_test::StoryRecordPackets()) EXPECT_TRUE(controller->IsExistPacketFunction(p.id));
 }
 
 /// One list message: the head (may be empty), the count width, an element, and the entry's id.
