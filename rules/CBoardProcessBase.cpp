@@ -135,13 +135,12 @@ void CBoardProcessBase::StartGame() {
     m_iBuildOfferKind = 0;
     m_fPendingPayDelay = 0.0f;
 
-    // 2. The chance card deck: kinds 1..41 but 24, and 26 only on the theme-park board.
+    // 2. The preferred chance cards: category 0, never 24, and 26 only on the theme-park board.
     CRgnInfo* tables = GetMainRgnInfo();
-    for (int kind = 1; kind <= 41; ++kind) {
-        if (kind == 24) continue;
-        if (kind == 26 && info->mapKind != MapKind_ThemePark) continue;
-        // The type record carries no exclusion field, so every other kind is usable.
-        m_vecChanceCardDeck.push_back(kind);
+    for (int kind = 1; kind <= 41 && tables; ++kind) {
+        if (kind == GKType_Accident) continue;
+        if (kind == GKType_FreePass_Park && info->mapKind != MapKind_ThemePark) continue;
+        if (tables->GetGkTypeData(kind).iCategory == 0) m_vecChanceCardDeck.push_back(kind);
     }
 
     // 3. Per-game values of the seed.

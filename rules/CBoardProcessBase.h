@@ -11,6 +11,7 @@
 #include "data/cPlayer.h"
 #include "rules/ACTIVE_SKILL_INFO.h"
 #include "rules/CRulesTickSource.h"
+#include "rules/RgnTableRecords.h"
 #include "rules/RulesTypes.h"
 #include "rules/SkillRecords.h"
 #include "rules/TurnState.h"
@@ -190,11 +191,14 @@ public:
     virtual void ProcessTakeOver(bool remote);
     /// Writes the number of tour blocks the player and its team hold into each of them and broadcasts them.
     virtual void ProcessTour(int pnum);
-    // Not wired yet: will open a chance card; ends the turn until then.
-    virtual void ProcessChanceCardOpen();
-    // Not wired yet: will apply the chance card answer; ends the turn until then.
+    /// Draws a chance card for the current player (a pending skill, the preferred list by luck, or the
+    /// lottery of his rank; `forcedCard` 1..41 takes the place of the drawn card) and announces it
+    /// (state 11, 22014). An invalid player, rank or card ends the turn.
+    virtual void ProcessChanceCardOpen(int forcedCard = 0);
+    /// Applies the answer to the open card: kept (22015), acting at once, or asking for a target
+    /// (state 12, 22027); otherwise the turn ends.
     virtual void ProcessChanceCardCheck();
-    // Not wired yet: will apply the automatic chance card choice; ends the turn until then.
+    /// The automatic answer (keep, use, the move targets), then ProcessChanceCardCheck.
     virtual void ProcessChanceCardCheck_Auto();
     /// Offers the build on one of the player's blocks from the start block (state 13, 22002), with
     /// notice 6 when `notify`; the turn ends when he has no block to build on.
@@ -241,9 +245,11 @@ public:
     virtual void DotoBettingKangwon();
     /// One bet of the dice game (state 20): the odd/even answer against two dice shown to agree (23015).
     virtual void ProcessBettingKangwon();
-    // Not wired yet: will apply the attack answer; ends the turn until then.
+    /// State 12: the attack answer (or the engine's city transfer), the defences, then the card's effect.
+    /// Every invalid player, block, card or ownership ends the turn.
     virtual void ProcessAttack();
-    // Not wired yet: will black out the target's block for the attacker; does nothing.
+    /// Blacks out a city, tour or beach block for the effect length of card 14 (23005); the other
+    /// block effects are cleared. Nothing for a bad block or player.
     virtual void DotoBlackOut(int block, int target, int attacker);
     /// Sells the owner's block for an attack or a skill (23000) and pays him the proceeds.
     virtual void DotoForceSell(int pnum, int block, float delay, int extra);
@@ -272,9 +278,8 @@ public:
     virtual void SendRgnChanged(int pnum, int block, int kind);
     virtual void SetKeepChanceCardUseState(int state);
     virtual void SetKeepChanceCardUseNo(int no);
-    /// Whether the player has a block for a chance card's effect; with `check` a refusal sends the
-    /// card's notice. Cards 1 (a block of the team to build on) and 5 (a block of the team).
-    // Not wired yet: the attack cards' target rules (cards 11 to 21) come with the attack cards; false.
+    /// Whether a chance card has a block to act on now (cards 1, 5, 11 to 19, 21, and 31 like 12); with
+    /// `check` a refusal sends the card's notice. Any other card: false.
     virtual bool CanUseChanceCard(int pnum, int kind, bool check);
     virtual int GetKeepChanceCardUseState();
     /// The arrival on a roulette block: spins the card and target wheels, collects the targets, state 22
@@ -314,7 +319,7 @@ public:
     virtual void CheckLandMarkCnt(int pnum, int block);
     /// Takeover mission hook for a city block.
     virtual void CheckTakeOverDecideCnt(int pnum, int block);
-    // Not wired yet: will count chance cards for missions; does nothing.
+    /// Mission hook of a resolved (or spent) chance card: SetMission_ChanceCardCnt.
     virtual void CheckChanceCardCnt(int pnum);
     /// Landmark achievement hook for a city block (map kind and the block's story value).
     virtual void SetAchievementLandMark(int pnum, int block);
@@ -377,10 +382,12 @@ public:
     virtual void SendGkState(int pnum);
     virtual int GetFirstPlayerPNum();
     virtual void SetFirstPlayerPNum(int pnum);
-    // Not wired yet: will count down a player's chance-card block effects; does nothing.
+    /// At the start of pnum's turn: block effects pass from a player who left, count down on their
+    /// applier's turns, the drowned mark on the owner's opponents' turns; changed blocks are broadcast.
     virtual void ProcessRgnGkTurnDec(int pnum);
-    // Not wired yet: will set up the rank chance cards; does nothing.
-    virtual void InitRankGkNum(int players, int kind);
+    /// Rebuilds both chance-card lotteries for a player-count column 0..3 (players - 1) and a phase row
+    /// 0..17 (map kind x 2 + phase) from the channel guide's tables; empty otherwise.
+    virtual void InitRankGkNum(int column, int phaseRow);
     /// True when the record's owner is `pnum` or, in a team game, `pnum`'s team mate.
     virtual bool IsMyAndTeamStruct(const stSTRUCT_INFO* record, int pnum);
     /// Settles a betting result: a win raises the player's and the room's winnings and the mini-game
@@ -405,8 +412,9 @@ public:
     /// applied value) and traces it.
     virtual void SendSkillEffect(int pnum, ACTIVE_SKILL_INFO& skill, float delay, int targetPNum, int targetRgnNum,
                                  int applyValue);
-    // Not wired yet: will apply an attack shield; answers 0.
-    virtual int AttackShieldSkill(int attacker, int target);
+    /// The target's defence skill 4 against an attack of the current player on `block`: when it fires,
+    /// 22026 is sent and 1 answered (the attack is blocked).
+    virtual int AttackShieldSkill(int target, int block);
     // Not wired yet: will resolve the attack dice; ends the turn until then.
     virtual void ProcessAttackDice();
     // Not wired yet: will resolve the top of the boss board; ends the turn until then.
@@ -567,8 +575,25 @@ public:
     int set_action_play_ProcessCreateOlympic_Auto();
     /// A computer player's scripted island choice (state 16); nonzero when one was used.
     int set_action_play_ProcessIslandChargePay_Auto();
-    // Not wired yet: will take a scripted attack choice; 0 (no choice).
+    /// A computer attacker's scripted target block (state 12) written into its attack answer; 1 when
+    /// written. A block not owned as required reports to the debug hook.
     int set_action_play_ProcessAttack();
+    /// Step 6 of an attack: 1 while waiting for the defender, -1 when the attack is stopped, 0 when it
+    /// goes on.
+    int AttackDefence(int pnum, int card, int target, int block);
+    /// The player's city, tour or beach block without landmark of the smallest construction value after
+    /// his discount (the lower block on a tie); -1 when none.
+    int GetCheapestTransferBlock(int pnum);
+    /// Step 7 of an attack: the card's effect; ends the turn unless a state follows.
+    void ApplyAttackCard(int pnum, int card, int ownBlock, int target, int targetBlock);
+    /// The character passive skill 66 of a block's new owner, then the block is broadcast.
+    void ApplyCharacterPassive(int owner, int block, int sender);
+    /// Swaps the player's block and the target's block (23003) with their checks; the monopoly effect
+    /// or the end of the turn follows.
+    void DotoCityChange(int pnum, int ownBlock, int targetBlock, int target, bool bySkill);
+    /// Gives the player's block to the receiver (23004) with its checks; the monopoly effect or the end
+    /// of the turn follows.
+    void DotoTransferCity(int pnum, int block, int receiver);
     /// The automatic land-up (1) or build (2) choice on the side of the board the player stands on,
     /// written into his two choice answers; 0 when nothing is worth choosing.
     int Auto_Statue_Land_up_or_Build_Choice();
@@ -769,8 +794,29 @@ public:
     /// On the start block with an own city to build on: the upgraded hammer (84) when held, else the
     /// hammer (83); a firing sets the build offer kind (2 free, 1).
     void SendHephaestosHemmer(int pnum);
-    // Not wired yet: will take a scripted chance card choice; 0 (no choice).
+    /// The scripted card of state 11: opened in place of a draw when it is 1..41, in the player's
+    /// lottery row and not excluded (else the debug hook hears of it); 1 when it opened a card.
     int set_action_play_ProcessChanceCardOpen();
+    /// Fills one lottery (four rank rows of 100 slots) from a probability table; false (empty) for table
+    /// -1, a missing table or a bad column or row.
+    bool SetGKProData(int32_t (*lottery)[GK_LOTTERY_SLOTS], bool ai, int table, int column, int phaseRow);
+    /// The lottery row of the player's rank (the computer players' lottery for one), null without one.
+    const int32_t* GetGkLotteryRow(int pnum);
+    /// A card drawn again: 23 on the parade car's block, 25 while a roulette sequence runs.
+    bool IsChanceCardExcluded(int pnum, int card);
+    /// The block a moving card goes to (the board's cached block, else the first of its kinds; the
+    /// first festival block for card 6); -1 when none or for another card.
+    int GetChanceCardTargetBlock(int card);
+    static bool IsChanceCardMove(int card);
+    /// The effect of a card that acts at once; ends the turn unless a move or a choice follows.
+    void ApplyChanceCardEffect(int pnum, int card, const stGkTypeData& record);
+    /// The donation card: every other player in the game gives the last-ranked player the donation (or
+    /// all he has); the turn ends.
+    void DotoChanceCardDonation(int pnum);
+    /// A lottery row of a rank (0 leader .. 3); for tests and tools.
+    const int32_t* GetGkLottery(bool ai, int rank) const {
+        return rank >= 0 && rank < 4 ? (ai ? m_iAiGkLottery[rank] : m_iGkLottery[rank]) : nullptr;
+    }
     /// The stake of the card or dice game: before the first bet the asked level (or the one chosen in state
     /// 54) becomes the game's fixed level; a fixed level 22..24 with a stake above 0 gives its stake,
     /// otherwise the level becomes 23, or 22 when the turn player cannot pay 23.
@@ -1005,7 +1051,9 @@ protected:
     int32_t m_iKeepChanceCardUseState = 0; ///< kept chance card state
     int32_t m_iKeepChanceCardUseNo = 0;  ///< kept chance card number
     uint8_t m_bBlackHoleSelect = 0;      ///< the black-hole answer chose a block
-    std::vector<int> m_vecChanceCardDeck; ///< chance card kinds usable in this game
+    std::vector<int> m_vecChanceCardDeck; ///< the preferred chance cards of this game
+    int32_t m_iGkLottery[4][GK_LOTTERY_SLOTS] = {};   ///< players' lottery by rank
+    int32_t m_iAiGkLottery[4][GK_LOTTERY_SLOTS] = {}; ///< computer players' lottery by rank
     int32_t m_iTurnCycleCount = 0;       ///< turns ended since the last completed game turn
     std::map<int, stWARNING_TURN_INFO> m_mapWarningTurn; ///< warnings by warning state
     int32_t m_iLastBeachRgn = -1;        ///< last beach block counted, -1 none

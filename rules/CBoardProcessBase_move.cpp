@@ -301,7 +301,7 @@ void CBoardProcessBase::ProcessBoardBlock(bool arrival) {
         break;
     }
     case PosType_GoldenKey:
-        if (!set_action_play_ProcessChanceCardOpen()) ProcessChanceCardOpen();
+        if (!set_action_play_ProcessChanceCardOpen()) ProcessChanceCardOpen(0);
         break;
     case PosType_Start:
         if (mapKind == MapKind_TempleMap && IsRuleChangeInForce()) {

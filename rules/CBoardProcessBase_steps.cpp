@@ -6,23 +6,17 @@
 
 void CBoardProcessBase::EndTurnNotWired() { DotoNextTurn(); }
 
-void CBoardProcessBase::ProcessChanceCardOpen() { EndTurnNotWired(); }
-void CBoardProcessBase::ProcessChanceCardCheck() { EndTurnNotWired(); }
-void CBoardProcessBase::ProcessChanceCardCheck_Auto() { EndTurnNotWired(); }
 int64_t CBoardProcessBase::GetTotEstate(int pnum) {
     CRoomBase* room = GetRoom();
     if (!room) return 0;
     return BOARD_BASE_UTILITIES::GetTotEstate(GetMainRgnInfo(), m_stStructInfo, m_iMaxValidBlockNum, pnum, GetMapKind(),
                                               room->GetRoomInfo()->seedType);
 }
-void CBoardProcessBase::ProcessAttack() { EndTurnNotWired(); }
-void CBoardProcessBase::DotoBlackOut(int, int, int) {}
 int CBoardProcessBase::CheckSetMission(int pnum, int block, bool set) {
     const int monopoly = CheckMonopoly(pnum, block, set);
     CheckAllTour(pnum, block, set);
     return monopoly;
 }
-void CBoardProcessBase::CheckChanceCardCnt(int) {}
 int CBoardProcessBase::GetExpensiveConRgnNumExceptLandMark(int pnum) {
     CRoomBase* room = GetRoom();
     if (!room) return -1;
@@ -38,9 +32,6 @@ int CBoardProcessBase::GetExpensiveTollRgnNum(int pnum) {
             globallog_fatal("negative toll %lld on block %d", static_cast<long long>(toll), block);
         });
 }
-void CBoardProcessBase::ProcessRgnGkTurnDec(int) {}
-void CBoardProcessBase::InitRankGkNum(int, int) {}
-int CBoardProcessBase::AttackShieldSkill(int, int) { return 0; }
 void CBoardProcessBase::ProcessAttackDice() { EndTurnNotWired(); }
 void CBoardProcessBase::ProcessTop() { EndTurnNotWired(); }
 void CBoardProcessBase::ProcessAttackBossDice(int*) { EndTurnNotWired(); }
@@ -70,12 +61,10 @@ int CBoardProcessBase::GetTopAddDamage(int) { return 0; }
 int CBoardProcessBase::GetRgnNumNearTop(int) { return -1; }
 int CBoardProcessBase::GetPosTop(int) { return -1; }
 
-int CBoardProcessBase::set_action_play_ProcessAttack() { return 0; }
 void CBoardProcessBase::ProcessTempleLandUp(int) { EndTurnNotWired(); }
 void CBoardProcessBase::LandUpChanceCardUsed() { EndTurnNotWired(); }
 
 int CBoardProcessBase::LandUpChanceCardCheck(int, int) { return 0; }
 void CBoardProcessBase::TempleLandDown(int) { EndTurnNotWired(); }
 int CBoardProcessBase::ProcessTemple(int, bool) { return 0; }
-int CBoardProcessBase::set_action_play_ProcessChanceCardOpen() { return 0; }
 bool CBoardProcessBase::IsRuleChangeInForce() { return false; }

@@ -28,6 +28,8 @@ enum ePENDING_SKILL {
     PENDING_SKILL_TURN_1 = 3,        ///< first per-turn pending record (cleared at each change of player)
     PENDING_SKILL_TURN_2 = 4,        ///< second per-turn pending record (cleared at each change of player)
     PENDING_SKILL_DICE_ITEM = 5,     ///< extra dice item granted at the game start (skill 18)
+    PENDING_SKILL_CHANCE_CARD_PREFERRED = 6, ///< the next chance card is drawn from the preferred list
+    PENDING_SKILL_CHANCE_CARD_TRAVEL = 7,    ///< the next chance card is the space-travel card
     PENDING_SKILL_MAX = 12,          ///< number of pending records; stays last
 };
 

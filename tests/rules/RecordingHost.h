@@ -358,6 +358,9 @@ public:
         m_stRaisedBlock.iCountMode = countMode;
     }
     void SkipRaisedBlockOnce() { m_bSkipRaisedBlockOnce = 1; }
+    /// The donation and the Hermes-card percent cached by StartGame.
+    void SetDonation(int64_t amount) { m_tDonation = amount; }
+    void SetHermesPercent(int64_t percent) { m_tOption211 = percent; }
     bool StoppedBeforeMoving() const { return m_bStoppedBeforeMoving != 0; }
     bool RaisedBlockLimitReached() const { return m_bRaisedBlockLimitReached != 0; }
     int RaisedBlockHits() const { return m_stRaisedBlock.iHitCount; }
@@ -389,6 +392,7 @@ public:
     void SetMission_LandMarkCnt(int pnum) override { missions.push_back("LandMark(" + std::to_string(pnum) + ")"); }
     void SetMission_TakeOverDecideCnt(int pnum) override { missions.push_back("TakeOver(" + std::to_string(pnum) + ")"); }
     void AddMission_Olympic(int pnum) override { missions.push_back("Olympic(" + std::to_string(pnum) + ")"); }
+    void SetMission_ChanceCardCnt(int pnum) override { missions.push_back("ChanceCard(" + std::to_string(pnum) + ")"); }
     void SetAchievement_LandMarkCnt(int pnum, int mapKind, int value) override {
         missions.push_back("Achievement(" + std::to_string(pnum) + "," + std::to_string(mapKind) + "," +
                            std::to_string(value) + ")");
