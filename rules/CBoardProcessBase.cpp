@@ -170,7 +170,7 @@ void CBoardProcessBase::StartGame() {
 
     // 5. Boss-raid board.
     if (room->IsAdventureMap()) {
-        Trace("max level %d", GetMaxLevel());
+        Trace("max level %d", GetDesignedMaxLevel());
         room->LoadBossTopInfo();
         for (int i = 0; i < 9; ++i) m_tBossOption[i] = GetOptionData(seed, 106 + i);
         m_tBossOption[9] = GetOptionData(seed, 120);

@@ -19,6 +19,8 @@
 
 class CCommMsg;
 struct SCsBetting;
+struct SScPlayMoneyState;
+struct BOSS_SKILL;
 struct MoneyInfo;
 struct SScMonopoly;
 struct stChangeStructInfo;
@@ -415,11 +417,14 @@ public:
     /// The target's defence skill 4 against an attack of the current player on `block`: when it fires,
     /// 22026 is sent and 1 answered (the attack is blocked).
     virtual int AttackShieldSkill(int target, int block);
-    // Not wired yet: will resolve the attack dice; ends the turn until then.
-    virtual void ProcessAttackDice();
-    // Not wired yet: will resolve the top of the boss board; ends the turn until then.
+    /// The two dice of an attack on the boss (gauge control, the dice skill, the gather counter, the dice
+    /// function); answers their sum (0 for another player than the current one).
+    virtual int ProcessAttackDice(int pnum, int* dice, bool& controlled, ACTIVE_SKILL_INFO& skill, bool& gathered);
+    /// Arrival on a tower of the boss board: the attack (state 33) on a used-up tower with the boss out,
+    /// else the count down with a level-up, then state 38.
     virtual void ProcessTop();
-    // Not wired yet: will resolve the boss attack throw; ends the turn until then.
+    /// State 33: the attack throw (`forcedDice` replaces the dice), damage, money, reward or
+    /// counter-attack, state 34 and 25037, then the level-up.
     virtual void ProcessAttackBossDice(int* forcedDice);
     /// The pinball bet of the current player (state 35): stake, ball, prize or refund, 23013, state 36.
     virtual void ProcessBettingPinball();
@@ -430,33 +435,34 @@ public:
     virtual bool GetRandomPinballAbilityMacauWin(int hole);
     /// The landing slot of a ball hole: 1..5 for hole 0, 6..15 for hole 1, 16..20 for hole 2, else 6.
     virtual int GetRandomDetailHole(int hole);
-    // Not wired yet: will resolve a level catch on the boss board; 0.
+    /// Boss board: a level-up for catching another player on his block; 1 when it levelled up.
     virtual int ProcessCatchLevelUp();
     /// Pulls a player arriving on a sand-hell city of the boss board to the top of its side; nonzero when
     /// it did.
     virtual int ProcessSandHell(int pnum, int block);
-    // Not wired yet: will resolve the top counter effect; ends the turn until then.
+    /// State 38: on a used-up tower without a boss the boss appears (state 37); otherwise the turn ends.
     virtual void ProcessTopCountEffect();
-    // Not wired yet: will compute the boss damage; 0.
-    virtual int64_t CalcAttackDamage(int pnum);
-    // Not wired yet: will compute the boss hit points; 0.
-    virtual int64_t CalcBossHP();
-    // Not wired yet: will answer the item attack value; 0.
+    /// The current player's damage of a throw (doubled on the weak point, skill 43 filling `skill`).
+    virtual int CalcAttackDamage(bool weak, int sum, ACTIVE_SKILL_INFO& skill);
+    /// Takes the damage off the boss (never below 0); answers the hit points left.
+    virtual int CalcBossHP(int damage);
+    /// The lucky-item damage of the player (skill 44).
     virtual int GetItemAttack(int pnum);
-    // Not wired yet: will reward the boss attack; false.
-    virtual bool ProcessBossAttackReward(int pnum);
-    // Not wired yet: will run the boss counter; 0.
-    virtual int ProcessBossAttackCounter(int pnum);
-    // Not wired yet: will bring the boss back; does nothing.
-    virtual void DotoBossRegen();
+    /// The weak-point reward of a boss skill record for the current player; false when nothing applied.
+    virtual bool ProcessBossAttackReward(const BOSS_SKILL* skill);
+    /// The counter-attack of a boss skill record on the current player's blocks; false when nothing applied.
+    virtual bool ProcessBossAttackCounter(const BOSS_SKILL* skill);
+    /// The boss of the tower block appears (25034) with hit points by the live players; every tower
+    /// stops counting and the player gets the appearance reward.
+    virtual void DotoBossRegen(int pnum, int block);
     /// Empty hook (server message).
     virtual void SendSeverMsg(int kind, const char* format, ...) __attribute__((format(printf, 3, 4)));
-    // Not wired yet: will broadcast a top update; does nothing.
-    virtual void SendTopUpdate(int block);
-    // Not wired yet: will broadcast the boss dice bonus; does nothing.
-    virtual void SendAttackBossAddUpdate(int pnum, int percent, int block);
-    // Not wired yet: will broadcast a level-up; does nothing.
-    virtual void SendLevelUpPlayerUpdate(int pnum, bool top, int kind, ACTIVE_SKILL_INFO& skill);
+    /// Broadcasts a tower's count (25035).
+    virtual void SendTopUpdate(int block, int count);
+    /// Broadcasts the attack question with the weak point (25036).
+    virtual void SendAttackBossAddUpdate(int pnum, int weakPoint, int block);
+    /// Broadcasts the player's adventure level (25038).
+    virtual void SendLevelUpPlayerUpdate(int pnum, bool maxFlag, int kind, ACTIVE_SKILL_INFO& skill);
     /// The player's own blocks carrying a free festival multiplier.
     virtual int GetFestivalCount(int pnum);
     /// Starts the pinball game of the current player: state 35 and 23012; notice 1 and the end of the
@@ -464,34 +470,36 @@ public:
     virtual void DotoBettingPinball();
     /// ProcessMacauTotWinGainMoney with a refund of one half of `amount`.
     virtual void ProcessPinballTotWinGainMoney(int pnum, bool won, int64_t amount, bool refund);
-    // Not wired yet: will answer the board's maximum level; 1.
-    virtual int GetMaxLevel();
-    // Not wired yet: will answer whether a player reached the maximum level; false.
-    virtual bool IsLevelMax(int pnum);
-    // Not wired yet: will raise a player's level; does nothing.
-    virtual void LevelUp(int pnum, int levels);
-    // Not wired yet: will answer an item's level bonus; 0.
+    /// Type_PlayerLevel_Max plus the player's item level extension.
+    virtual int GetMaxLevel(int pnum);
+    /// The current player's level plus `add` reaches the designed maximum or exceeds GetMaxLevel.
+    virtual bool IsLevelMax(int add);
+    /// Raises the level by `add`, capped at the designed maximum and at GetMaxLevel (false when capped).
+    virtual bool LevelUp(int pnum, int add);
+    /// The player's level extension from items, never below 0.
     virtual int GetItemLevelExt(int pnum);
-    // Not wired yet: will apply the boss's hit-point change; does nothing.
+    /// The boss heal at a turn change or a throw request (up to Type_BossHp_Heal_Count heals; never
+    /// above the maximum), 25049.
     virtual void DotoBossHpChange();
-    // Not wired yet: will record a boss money transfer; does nothing.
-    virtual void SetBossPlayMoneyState(int pnum, int64_t amount);
-    // Not wired yet: will broadcast a boss skill money transfer; does nothing.
-    virtual void SendBossSkillPlayMoneyState(int pnum, int64_t amount);
-    // Not wired yet: will broadcast the sand-hell counter; does nothing.
-    virtual void SendBossCounterSandHellUpdate(int block);
-    // Not wired yet: will clear the sand-hell counter; does nothing.
-    virtual void SendBossCounterSandHellClear(int block);
-    // Not wired yet: will give a top to a player; does nothing.
-    virtual void SetTopOwner(int block, int pnum);
-    // Not wired yet: will count the owned tops; 0.
+    /// Fills a money state of the boss board (a side outside 0..3 is the bank: -1, money 0).
+    virtual void SetBossPlayMoneyState(SScPlayMoneyState& record, int from, int to, int64_t amount, int kind,
+                                       float delay, ACTIVE_SKILL_INFO& skill, int extra);
+    /// Sends a money state under a boss-board message id.
+    virtual void SendBossSkillPlayMoneyState(int id, const SScPlayMoneyState& record);
+    /// Broadcasts the sand hell of counter-attack 4 (25051).
+    virtual void SendBossCounterSandHellUpdate(int pnum, int block, int tower);
+    /// Broadcasts 25053 with one value.
+    virtual void SendBossCounterSandHellClear(int value);
+    /// Marks a tower block 0..39 as the player's; false outside.
+    virtual bool SetTopOwner(int block, int pnum);
+    /// Towers owned by the current player or his team mate.
     virtual int GetTopOwnerCount();
-    // Not wired yet: will answer the top damage bonus; 0.
-    virtual int GetTopAddDamage(int pnum);
-    // Not wired yet: will answer the nearest top; -1.
+    /// The damage bonus of 1..4 owned towers (options 115..118), else 0.
+    virtual int GetTopAddDamage(int count);
+    /// The tower of the side holding `pos` (0 when none).
     virtual int GetRgnNumNearTop(int pos);
-    // Not wired yet: will answer the top at a position; -1.
-    virtual int GetPosTop(int pos);
+    /// The first tower block in from..to, 0 when none.
+    virtual int GetPosTop(int from, int to);
     /// Posts the finish warning (55) when the block just acquired leaves `pnum` (or its team) one
     /// block short of a line, of the tour set, or with exactly two monopoly colour groups.
     virtual void sendGameFinishWarnning(int pnum, int block);
@@ -601,6 +609,15 @@ public:
     void ProcessTempleLandUp(int pnum);
     // Not wired yet: will use the land-up chance card; ends the turn until then.
     void LandUpChanceCardUsed();
+    /// The weak point: a dice sum drawn by the weak-point weights (0 when none).
+    int GetBossDicePercent();
+    /// A drawn weak-point reward / counter-attack of the boss, null when none.
+    const BOSS_SKILL* GetBossAttackRewardPercent(int boss);
+    const BOSS_SKILL* GetBossAttackCounterPercent(int boss);
+    /// A level-up of `add` with the pending level-up skill and 25038 of `kind`.
+    void BossLevelUp(int pnum, int64_t add, int kind);
+    /// The number of player-level rows of the attack table (the designed maximum level).
+    int GetDesignedMaxLevel();
     /// Fills the current player's region answer with a random special block (automatic play).
     void SetAutoSpecialRgnChoice();
     /// Walks the player to its chosen top (boss board) or temple (rule-change board); nonzero when it walks.

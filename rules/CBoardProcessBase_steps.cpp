@@ -32,35 +32,6 @@ int CBoardProcessBase::GetExpensiveTollRgnNum(int pnum) {
             globallog_fatal("negative toll %lld on block %d", static_cast<long long>(toll), block);
         });
 }
-void CBoardProcessBase::ProcessAttackDice() { EndTurnNotWired(); }
-void CBoardProcessBase::ProcessTop() { EndTurnNotWired(); }
-void CBoardProcessBase::ProcessAttackBossDice(int*) { EndTurnNotWired(); }
-int CBoardProcessBase::ProcessCatchLevelUp() { return 0; }
-void CBoardProcessBase::ProcessTopCountEffect() { EndTurnNotWired(); }
-int64_t CBoardProcessBase::CalcAttackDamage(int) { return 0; }
-int64_t CBoardProcessBase::CalcBossHP() { return 0; }
-int CBoardProcessBase::GetItemAttack(int) { return 0; }
-bool CBoardProcessBase::ProcessBossAttackReward(int) { return false; }
-int CBoardProcessBase::ProcessBossAttackCounter(int) { return 0; }
-void CBoardProcessBase::DotoBossRegen() {}
-void CBoardProcessBase::SendTopUpdate(int) {}
-void CBoardProcessBase::SendAttackBossAddUpdate(int, int, int) {}
-void CBoardProcessBase::SendLevelUpPlayerUpdate(int, bool, int, ACTIVE_SKILL_INFO&) {}
-int CBoardProcessBase::GetMaxLevel() { return 1; }
-bool CBoardProcessBase::IsLevelMax(int) { return false; }
-void CBoardProcessBase::LevelUp(int, int) {}
-int CBoardProcessBase::GetItemLevelExt(int) { return 0; }
-void CBoardProcessBase::DotoBossHpChange() {}
-void CBoardProcessBase::SetBossPlayMoneyState(int, int64_t) {}
-void CBoardProcessBase::SendBossSkillPlayMoneyState(int, int64_t) {}
-void CBoardProcessBase::SendBossCounterSandHellUpdate(int) {}
-void CBoardProcessBase::SendBossCounterSandHellClear(int) {}
-void CBoardProcessBase::SetTopOwner(int, int) {}
-int CBoardProcessBase::GetTopOwnerCount() { return 0; }
-int CBoardProcessBase::GetTopAddDamage(int) { return 0; }
-int CBoardProcessBase::GetRgnNumNearTop(int) { return -1; }
-int CBoardProcessBase::GetPosTop(int) { return -1; }
-
 void CBoardProcessBase::ProcessTempleLandUp(int) { EndTurnNotWired(); }
 void CBoardProcessBase::LandUpChanceCardUsed() { EndTurnNotWired(); }
 

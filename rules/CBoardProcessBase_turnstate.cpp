@@ -369,7 +369,7 @@ void CBoardProcessBase::ProcessStateBossRegenEffect(int pnum, bool) {
     }
     SetTopOwner(info->m_iPos, pnum);
     SetTurnState(TURN_STATE_BOSS_ATTACK, pnum, false, false, 0);
-    // Not wired yet: the board's boss dice percent comes with the boss rules; the room keeps its value.
+    GetRoom()->m_iBossDicePercent = GetBossDicePercent();
     SendAttackBossAddUpdate(pnum, GetRoom()->m_iBossDicePercent, info->m_iPos);
 }
 

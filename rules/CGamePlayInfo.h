@@ -160,6 +160,10 @@ public:
     uint8_t m_bOrderCardDecided;      ///< picked an order card
     int32_t m_iPlayOrder;             ///< play order index 0..3, set by the first-player choice
     int32_t m_iLevel;                 ///< level (boss-raid board), starts at 1
+    uint8_t m_bLevelMax;              ///< the level is at its maximum (boss-raid board)
+    int32_t m_iAttackBuff;            ///< attack buff of the boss rewards
+    uint8_t m_bWeakPointNext;         ///< the next attack throw hits the weak point
+    int32_t m_iItemLevelExt;          ///< level extension from items (set by the host)
     uint8_t m_bOnceMore;              ///< once-more flag (set by a skill)
     int32_t m_iDiceGatherCount;       ///< throws since the last guaranteed controlled throw
     int32_t m_iMovePNum;              ///< mover of the pending walk (-1 none)

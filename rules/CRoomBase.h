@@ -308,6 +308,8 @@ public:
     uint64_t m_uTurnChangedTime = 0;             ///< engine tick of the last turn change
     uint8_t m_bBossExist = 0;                    ///< a boss is on the board (boss-raid board)
     int64_t m_tBossHP = 0;                       ///< boss hit points
+    int32_t m_iBossMaxHP = 0;                    ///< boss full hit points
+    int32_t m_iBossHealCount = 0;                ///< boss heals given
     stSEAT_RESERVE m_stSeatReserve[4] = {};      ///< reservations by seat
     int64_t m_tWithDrawTotal[6] = {};            ///< money paid out of the bank this game, by withdraw kind
     int32_t m_iFestivalScriptRgn[3] = {-1, -1, -1}; ///< scripted free-festival blocks of a stage, -1 none

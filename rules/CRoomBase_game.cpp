@@ -54,9 +54,17 @@ void CRoomBase::SendEnterRoomGameInfo(int pnum) {
         if (msg.SetHeader(id, length) && msg.PushData(&where, body, length)) SendMsgTo(pnum, msg.GetData(), msg.GetTotalSize());
     };
     if (IsAdventureMap()) {
-        // Not wired yet: the boss fields of the record come with the boss rules; sent blank until then.
         stROOM_INFO_ADVENTURE boss;
         std::memset(&boss, 0, sizeof(boss));
+        for (int seat = 0; seat < 4; ++seat) {
+            boss.isMaxLevel[seat] = m_GamePlayInfo[seat].m_bLevelMax;
+            boss.playLevel[seat] = m_GamePlayInfo[seat].m_iLevel;
+            boss.buffAttack[seat] = m_GamePlayInfo[seat].m_iAttackBuff;
+        }
+        boss.isBossRegen = m_bBossExist;
+        boss.bossId = m_iBossLevel;
+        boss.bossMaxHp = m_iBossMaxHP;
+        boss.bossHp = static_cast<int32_t>(m_tBossHP);
         sendTo(SC_SEND_GAME_INFO_ADVENTURE, &boss, static_cast<int>(sizeof(boss)));
     }
 

@@ -300,6 +300,8 @@ void CRoomBase::ResetGame() {
     m_bTimeWarningSent = 0;
     m_bBossExist = 0;
     m_tBossHP = 0;
+    m_iBossMaxHP = 0;
+    m_iBossHealCount = 0;
     m_iBossLevel = 0;
     m_iBossDicePercent = 0;
     m_iBossKillerPNum = -1;

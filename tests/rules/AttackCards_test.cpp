@@ -82,9 +82,12 @@ TEST(AttackCards, TargetRulesOfEachCard) {
             for (int kind : setup.first) SetStructBuild(host.GetStructInfo(9), kind);
             host.Clear();
             EXPECT_EQ(host.CanUseChanceCard(0, c.card, true), setup.second);
-            if (!setup.second && c.notice != 0)
+            if (!setup.second && c.notice != 0) {
                 EXPECT_EQ(host.Of(SC_GAME_NOTIFY).at(0).As<SScGameNotify>().iGameNotifyKind, c.notice);
-            if (c.notice == 0) EXPECT_TRUE(host.Of(SC_GAME_NOTIFY).empty());
+            }
+            if (c.notice == 0) {
+                EXPECT_TRUE(host.Of(SC_GAME_NOTIFY).empty());
+            }
         }
     }
     // The city transfer needs an own block without landmark.
