@@ -80,6 +80,14 @@ int CBoardProcessBase::ResetBoardProcess(bool keepSkillEngine) {
     m_bRaisedBlockLimitReached = 0;
     m_bStoppedBeforeMoving = 0;
     m_bSkipRaisedBlockOnce = 0;
+    m_bLandUpEnabled = 0;
+    m_bSecondRuleDone = 0;
+    m_bRuleChangeEnd = 0;
+    m_bTempleChoiceDone = 0;
+    m_iRuleChangeKind = 0;
+    m_iLandUpRange = 0;
+    m_iBuildUpRange = 0;
+    m_iInterruptedMoveKind = 0;
     m_iPendingBuildPNum = -1;
     m_iPendingBuildRgn = -1;
     m_iParadePhase = 0;
@@ -184,8 +192,22 @@ void CBoardProcessBase::StartGame() {
         skills->SetBoardProcess(this);
     }
 
-    // 7-8. Rule-change state and cached switches.
-    // Not wired yet: the land-down condition of the rule-change byte comes with the rule-change board.
+    // 7. The land-down condition of the room's player count: its turn limit and mode.
+    m_stRaisedBlock = stRAISED_BLOCK_INFO{};
+    m_stRaisedBlock.iBlock = -1;
+    m_stRaisedBlock.iValue = -1;
+    m_stRaisedBlock.iCountMode = -1;  // no condition: nothing comes down by turns
+    if (const stDownLandCondition* condition = tables ? tables->GetDownLandCondition(room->m_iPlayerCount) : nullptr) {
+        m_stRaisedBlock.iHitLimit = condition->iTurnLimit;
+        m_stRaisedBlock.iCountMode = condition->iMode;
+    }
+    // 8. Rule-change flags and cached switches.
+    m_bLandUpEnabled = 0;
+    m_bSecondRuleDone = 0;
+    m_bRuleChangeEnd = 0;
+    m_bTempleChoiceDone = 0;
+    m_iRuleChangeKind = 0;
+    m_bSkipRaisedBlockOnce = 0;
     m_iFuncOn57 = IsFuncOn(57);
     m_iFuncOn58 = IsFuncOn(58);
     m_tOption211 = GetOptionData(0, 211);

@@ -56,6 +56,10 @@ struct stRAISED_BLOCK_INFO {
 };
 
 
+/// Use states of the kept chance card in use (GetKeepChanceCardUseState): idle, waiting for the holder's
+/// answer, chosen, spent, refused or unanswered.
+enum eKEPT_CARD_USE_STATE : int { kKeptIdle = 0, kKeptWaiting = 1, kKeptChosen = 2, kKeptUsed = 3, kKeptRefused = 4 };
+
 /// One step of a money counter animation: moves `*current` toward `*target` by `step` without passing
 /// it and answers the new value; nothing is written when the two are equal.
 int calAniMoneyInt(int* target, int* current, int step);
@@ -605,10 +609,27 @@ public:
     /// The automatic land-up (1) or build (2) choice on the side of the board the player stands on,
     /// written into his two choice answers; 0 when nothing is worth choosing.
     int Auto_Statue_Land_up_or_Build_Choice();
-    // Not wired yet: will raise the chosen land on the rule-change board; ends the turn until then.
+    /// State 62: raises the chosen land (state 63) or asks the temple build; otherwise the turn ends.
     void ProcessTempleLandUp(int pnum);
-    // Not wired yet: will use the land-up chance card; ends the turn until then.
+    /// State 65: spends the Hermes card when chosen (22026) and resumes the interrupted walk.
     void LandUpChanceCardUsed();
+    /// Raises a land (an earlier one comes down); the raiser's turns count from 0.
+    void TempleLandUp(int pnum, int block);
+    /// The blocks between two blocks the shorter way around the board.
+    int GetRingDistance(int a, int b);
+    /// Step 12 of the turn change: lowers the raised land of a raiser who left or whose turns reached the
+    /// limit; true when it lowered (state 63 follows).
+    bool TempleTurnChange(int next);
+    /// The rule changes due at a turn change (0 enables the land-up, 1 the second change with switch 58);
+    /// true when the turn change waits for the change's state.
+    bool DotoChageRule(int current, int next, int players, bool flag);
+    /// Announces a rule change once (25193); true when it entered the waiting state for a named player.
+    bool SendChangeRule(int pnum, int rule);
+    /// State 63.
+    void ProcessLandUpDownEffect(int pnum);
+    /// The rule-change board's flags.
+    bool IsLandUpEnabled() const { return m_bLandUpEnabled != 0; }
+    bool IsSecondRuleChangeDone() const { return m_bSecondRuleDone != 0; }
     /// The weak point: a dice sum drawn by the weak-point weights (0 when none).
     int GetBossDicePercent();
     /// A drawn weak-point reward / counter-attack of the boss, null when none.
@@ -802,11 +823,12 @@ public:
     /// Broadcasts a skill's growth (25199: player, skill UID, the growth step as iCalValue, the source as
     /// nType, the grown value as nMaxSkillValue).
     void SendSkillGrowEffect(int pnum, int skillUID, int growValue, int source, int value);
-    // Not wired yet: will let the land-up chance card stop a walk on the rule-change board; 0.
+    /// A walk of kind 0 or 2 that would run into the raised land: the Hermes card is offered (state 65,
+    /// 22025) or, without the card, the Hermes shoes may let it pass. 1 when the walk waits for the card.
     int LandUpChanceCardCheck(int moveKind, int distance);
-    // Not wired yet: will bring the raised land of the rule-change board down; ends the turn until then.
+    /// Lowers the raised land (state 63 for the turn player).
     void TempleLandDown(int block);
-    // Not wired yet: will start the land-up or build choice on a temple block; 0 (the turn ends).
+    /// Arrival on the temple (or a wide choice from the start block): state 61 and 25192; 1.
     int ProcessTemple(int pnum, bool wide);
     /// On the start block with an own city to build on: the upgraded hammer (84) when held, else the
     /// hammer (83); a firing sets the build offer kind (2 free, 1).
@@ -858,7 +880,7 @@ public:
     const std::deque<int>& GetBokbulbokPlayers() const { return m_dequeBokbulbokPlayers; }
     int GetBokbulbokSequence() const { return m_iBokbulbokSequence; }
     int GetBokbulbokSavedPNum() const { return m_iBokbulbokSavedPNum; }
-    // Not wired yet: will answer whether the rule-change feature is on and a rule change is in force; false.
+    /// The second rule change is on (switch 58) and announced: the start block offers the wide choice.
     bool IsRuleChangeInForce();
 
     // ---- Engine state accessors ----
@@ -897,8 +919,6 @@ protected:
     void SetDebugSkillSwitch(bool on) { m_bDebugSkillSwitch = on ? 1 : 0; }
     void SetDebugSkill(int pnum, int skillType, int skillUID, int value);
 
-    // Not wired yet: the steps that later rules will fill end the turn through here (DotoNextTurn).
-    void EndTurnNotWired();
     /// The processing of a state after the head of ProcessTurnState let it through: the state's own
     /// member from the state table, or the end of the turn for a state without processing.
     void ProcessTurnStateBody(int state, int pnum, bool timedOut);
@@ -1082,6 +1102,14 @@ protected:
     uint8_t m_bRaisedBlockLimitReached = 0; ///< the last walk stopped at the raised block at its hit limit
     uint8_t m_bStoppedBeforeMoving = 0;  ///< the last walk was stopped at the raised block with no step left
     uint8_t m_bSkipRaisedBlockOnce = 0;  ///< the next walk ignores the raised block (move kind 5)
+    uint8_t m_bLandUpEnabled = 0;        ///< the first rule change (land-up) is announced
+    uint8_t m_bSecondRuleDone = 0;       ///< the second rule change is announced
+    uint8_t m_bRuleChangeEnd = 0;        ///< the raised land came down at a turn change
+    uint8_t m_bTempleChoiceDone = 0;     ///< the temple choice was made this turn
+    int32_t m_iRuleChangeKind = 0;       ///< state 63's kind: 1 a walk stopped at the raised land
+    int32_t m_iLandUpRange = 0;          ///< land-up range of the current temple choice
+    int32_t m_iBuildUpRange = 0;         ///< build-up range of the current temple choice
+    int32_t m_iInterruptedMoveKind = 0;  ///< move kind of the walk the Hermes card interrupted
     int32_t m_iPendingBuildPNum = -1;    ///< player of a deferred build question, -1 none
     int32_t m_iPendingBuildRgn = -1;     ///< block of a deferred build question, -1 none
     int32_t m_iParadePhase = 0;          ///< 0 none, 1 a player met the car, 2 carrying, 3 finishing

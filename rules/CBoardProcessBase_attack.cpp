@@ -13,12 +13,6 @@ namespace {
 
 bool IsPlayerNumber(int pnum) { return static_cast<unsigned>(pnum) < 4u; }
 
-/// Use states of the kept card in use.
-constexpr int kKeptIdle = 0;
-constexpr int kKeptWaiting = 1;
-constexpr int kKeptChosen = 2;
-constexpr int kKeptUsed = 3;
-constexpr int kKeptRefused = 4;
 /// The attacked player's defence skill and the attacker's piercing skill.
 constexpr int kSkillAttackShield = 4;
 constexpr int kSkillPierce = 5;

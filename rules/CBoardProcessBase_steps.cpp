@@ -1,10 +1,8 @@
-// @file The turn engine's steps that later rules fill; until then they end the turn or answer "nothing".
+// @file The turn engine's estate, set-mission and most-expensive-block queries over the shared utilities.
 #include "rules/CBoardProcessBase.h"
 #include "rules/CGamePlayInfo.h"
 #include "rules/BOARD_BASE_UTILITIES.h"
 #include "rules/CRoomBase.h"
-
-void CBoardProcessBase::EndTurnNotWired() { DotoNextTurn(); }
 
 int64_t CBoardProcessBase::GetTotEstate(int pnum) {
     CRoomBase* room = GetRoom();
@@ -32,10 +30,3 @@ int CBoardProcessBase::GetExpensiveTollRgnNum(int pnum) {
             globallog_fatal("negative toll %lld on block %d", static_cast<long long>(toll), block);
         });
 }
-void CBoardProcessBase::ProcessTempleLandUp(int) { EndTurnNotWired(); }
-void CBoardProcessBase::LandUpChanceCardUsed() { EndTurnNotWired(); }
-
-int CBoardProcessBase::LandUpChanceCardCheck(int, int) { return 0; }
-void CBoardProcessBase::TempleLandDown(int) { EndTurnNotWired(); }
-int CBoardProcessBase::ProcessTemple(int, bool) { return 0; }
-bool CBoardProcessBase::IsRuleChangeInForce() { return false; }

@@ -47,6 +47,7 @@ bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
         stSTRUCT_INFO* record = (block >= 0 && block < GetMaxValidBlockNum()) ? GetStructInfo(block) : nullptr;
         SetKeepChanceCardUseState(0);
         SetKeepChanceCardUseNo(0);
+        m_bTempleChoiceDone = 0;
         initAnswer = DotoInitVariable(current);
         if (initAnswer == 0 && record) {
             bool changed = false;
@@ -149,7 +150,9 @@ bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
         ++count;
     }
 
-    // 12-13. Not wired yet: the rule-change board's turn count and rule changes come with that board.
+    // 12-13. The raised land of the rule-change board and its rule changes.
+    if (TempleTurnChange(next)) return false;
+    if (DotoChageRule(current, next, count, false)) return false;
 
     // 14. Change of player.
     const int previous = current;

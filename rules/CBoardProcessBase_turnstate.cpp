@@ -472,11 +472,7 @@ void CBoardProcessBase::ProcessStateRgnPosChoice(int pnum, bool timedOut) {
     }
 }
 
-void CBoardProcessBase::ProcessStateLandUpDownEffect(int, bool) {
-    // Not wired yet: the rule-change kinds 1 and above come with the rule-change board; without a
-    // pending rule change (kind 0) the turn ends.
-    DotoNextTurn();
-}
+void CBoardProcessBase::ProcessStateLandUpDownEffect(int pnum, bool) { ProcessLandUpDownEffect(pnum); }
 
 void CBoardProcessBase::ProcessStateChanceCardChecked(int pnum, bool) {
     if (GetPlayState(pnum)->cChanceCardNo == 32)

@@ -271,6 +271,7 @@ bool CRoomBase::IsCatchLevelup(int pnum) {
 
 void CRoomBase::ResetGame() {
     m_stRoomInfo.State = 0;
+    m_MapEventManager.Init();
     m_iPlayerCount = 0;
     // The turn list stays: it is the host's seating order, refilled at every start.
     m_stEtcRoomInfo.tWinTotGainMoney = 0;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -326,7 +327,7 @@ public:
         return grantLoans ? 1 : 0;
     }
     int CheckUNum(int unum) override { return unum > 0; }
-    int IsFuncOn(int) override { return 0; }
+    int IsFuncOn(int id) override { return funcOn.count(id) ? 1 : 0; }
     CSkillActiveManager* GetSkillActiveManager() override { return &skills; }
 
     // ---- Abilities, skills and the values cached at the game start ----
@@ -407,6 +408,7 @@ public:
     stTURN_STATE_DATA rows[MAX_TURN_STATE]; ///< the rows LoadRows writes
     std::map<int, int64_t> options;     ///< balance options by number (any seed)
     bool hasRoom = true;                ///< GetRoom answers the room
+    std::set<int> funcOn;               ///< the function switches that are on (read by StartGame)
     std::vector<std::string> logs;      ///< LogFile calls, "file:text"
     std::vector<int> badNetwork;        ///< InitBadNetWorkTime calls
     std::vector<unsigned long> aiChecks; ///< CheckAIProcess calls
