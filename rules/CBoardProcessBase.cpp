@@ -80,6 +80,7 @@ int CBoardProcessBase::ResetBoardProcess(bool keepSkillEngine) {
     m_bRaisedBlockLimitReached = 0;
     m_bStoppedBeforeMoving = 0;
     m_bSkipRaisedBlockOnce = 0;
+    m_bTurnEndCounted = 0;
     m_bLandUpEnabled = 0;
     m_bSecondRuleDone = 0;
     m_bRuleChangeEnd = 0;

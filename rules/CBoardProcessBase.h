@@ -1102,6 +1102,7 @@ protected:
     uint8_t m_bRaisedBlockLimitReached = 0; ///< the last walk stopped at the raised block at its hit limit
     uint8_t m_bStoppedBeforeMoving = 0;  ///< the last walk was stopped at the raised block with no step left
     uint8_t m_bSkipRaisedBlockOnce = 0;  ///< the next walk ignores the raised block (move kind 5)
+    uint8_t m_bTurnEndCounted = 0;       ///< the ending turn's chance-card counters were counted down
     uint8_t m_bLandUpEnabled = 0;        ///< the first rule change (land-up) is announced
     uint8_t m_bSecondRuleDone = 0;       ///< the second rule change is announced
     uint8_t m_bRuleChangeEnd = 0;        ///< the raised land came down at a turn change

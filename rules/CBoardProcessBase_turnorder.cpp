@@ -113,7 +113,10 @@ bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
 
     // 8. Beach marker and the two chance-card effect counters.
     m_iLastBeachRgn = -1;
-    if (IsPlayerNumber(current)) {
+    // A turn change that stopped for an effect (the raised land, a rule change) and is run again does not
+    // count the same turn twice.
+    if (IsPlayerNumber(current) && !m_bTurnEndCounted) {
+        m_bTurnEndCounted = 1;
         PLAYSTATE* play = GetPlayState(current);
         bool changed = false;
         if (play->stGKState.cRipoffPricesTurn > 0) {
@@ -156,6 +159,7 @@ bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
 
     // 14. Change of player.
     const int previous = current;
+    m_bTurnEndCounted = 0;
     SetNowTurnPNum(next);
     ProcessRgnGkTurnDec(next);
     if (ProcessTurnVauleDec(count)) return false;

@@ -112,6 +112,7 @@ TEST(RuleChange, RaisedLandComesDownWhenTheRaiserLeavesOrAfterItsTurns) {
     TempleHost host("down");
     host.Start(3);
     host.TempleLandUp(1, 13);
+    host.GetPlayState(0)->stGKState.cRipoffPricesTurn = 2;
     host.GetPlayState(1)->PlayState = 0;  // the raiser went bankrupt
     host.DotoNextTurn();
     EXPECT_FALSE(host.GetRaisedBlock().bActive);
@@ -119,6 +120,9 @@ TEST(RuleChange, RaisedLandComesDownWhenTheRaiserLeavesOrAfterItsTurns) {
     EXPECT_EQ(host.GetTurnState(), TURN_STATE_LAND_UP_DOWN_EFFECT);
     host.ProcessTurnState(false);
     EXPECT_EQ(host.GetNowTurnPNum(), 2);  // the turn change went on past the bankrupt raiser
+
+    // The turn change that stopped for the effect counted the ending turn's counters once only.
+    EXPECT_EQ(host.GetPlayState(0)->stGKState.cRipoffPricesTurn, 1);
 
     TempleHost counted("downturns");
     counted.Start(2);
