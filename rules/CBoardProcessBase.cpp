@@ -80,6 +80,15 @@ int CBoardProcessBase::ResetBoardProcess(bool keepSkillEngine) {
     m_bRaisedBlockLimitReached = 0;
     m_bStoppedBeforeMoving = 0;
     m_bSkipRaisedBlockOnce = 0;
+    m_bTurnEndCounted = 0;
+    m_bLandUpEnabled = 0;
+    m_bSecondRuleDone = 0;
+    m_bRuleChangeEnd = 0;
+    m_bTempleChoiceDone = 0;
+    m_iRuleChangeKind = 0;
+    m_iLandUpRange = 0;
+    m_iBuildUpRange = 0;
+    m_iInterruptedMoveKind = 0;
     m_iPendingBuildPNum = -1;
     m_iPendingBuildRgn = -1;
     m_iParadePhase = 0;
@@ -135,13 +144,12 @@ void CBoardProcessBase::StartGame() {
     m_iBuildOfferKind = 0;
     m_fPendingPayDelay = 0.0f;
 
-    // 2. The chance card deck: kinds 1..41 but 24, and 26 only on the theme-park board.
+    // 2. The preferred chance cards: category 0, never 24, and 26 only on the theme-park board.
     CRgnInfo* tables = GetMainRgnInfo();
-    for (int kind = 1; kind <= 41; ++kind) {
-        if (kind == 24) continue;
-        if (kind == 26 && info->mapKind != MapKind_ThemePark) continue;
-        // The type record carries no exclusion field, so every other kind is usable.
-        m_vecChanceCardDeck.push_back(kind);
+    for (int kind = 1; kind <= 41 && tables; ++kind) {
+        if (kind == GKType_Accident) continue;
+        if (kind == GKType_FreePass_Park && info->mapKind != MapKind_ThemePark) continue;
+        if (tables->GetGkTypeData(kind).iCategory == 0) m_vecChanceCardDeck.push_back(kind);
     }
 
     // 3. Per-game values of the seed.
@@ -171,7 +179,7 @@ void CBoardProcessBase::StartGame() {
 
     // 5. Boss-raid board.
     if (room->IsAdventureMap()) {
-        Trace("max level %d", GetMaxLevel());
+        Trace("max level %d", GetDesignedMaxLevel());
         room->LoadBossTopInfo();
         for (int i = 0; i < 9; ++i) m_tBossOption[i] = GetOptionData(seed, 106 + i);
         m_tBossOption[9] = GetOptionData(seed, 120);
@@ -185,8 +193,22 @@ void CBoardProcessBase::StartGame() {
         skills->SetBoardProcess(this);
     }
 
-    // 7-8. Rule-change state and cached switches.
-    // Not wired yet: the land-down condition of the rule-change byte comes with the rule-change board.
+    // 7. The land-down condition of the room's player count: its turn limit and mode.
+    m_stRaisedBlock = stRAISED_BLOCK_INFO{};
+    m_stRaisedBlock.iBlock = -1;
+    m_stRaisedBlock.iValue = -1;
+    m_stRaisedBlock.iCountMode = -1;  // no condition: nothing comes down by turns
+    if (const stDownLandCondition* condition = tables ? tables->GetDownLandCondition(room->m_iPlayerCount) : nullptr) {
+        m_stRaisedBlock.iHitLimit = condition->iTurnLimit;
+        m_stRaisedBlock.iCountMode = condition->iMode;
+    }
+    // 8. Rule-change flags and cached switches.
+    m_bLandUpEnabled = 0;
+    m_bSecondRuleDone = 0;
+    m_bRuleChangeEnd = 0;
+    m_bTempleChoiceDone = 0;
+    m_iRuleChangeKind = 0;
+    m_bSkipRaisedBlockOnce = 0;
     m_iFuncOn57 = IsFuncOn(57);
     m_iFuncOn58 = IsFuncOn(58);
     m_tOption211 = GetOptionData(0, 211);

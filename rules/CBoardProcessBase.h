@@ -11,6 +11,7 @@
 #include "data/cPlayer.h"
 #include "rules/ACTIVE_SKILL_INFO.h"
 #include "rules/CRulesTickSource.h"
+#include "rules/RgnTableRecords.h"
 #include "rules/RulesTypes.h"
 #include "rules/SkillRecords.h"
 #include "rules/TurnState.h"
@@ -18,6 +19,8 @@
 
 class CCommMsg;
 struct SCsBetting;
+struct SScPlayMoneyState;
+struct BOSS_SKILL;
 struct MoneyInfo;
 struct SScMonopoly;
 struct stChangeStructInfo;
@@ -52,6 +55,10 @@ struct stRAISED_BLOCK_INFO {
     int32_t iCountMode; ///< 1: stopped walks count towards the limit
 };
 
+
+/// Use states of the kept chance card in use (GetKeepChanceCardUseState): idle, waiting for the holder's
+/// answer, chosen, spent, refused or unanswered.
+enum eKEPT_CARD_USE_STATE : int { kKeptIdle = 0, kKeptWaiting = 1, kKeptChosen = 2, kKeptUsed = 3, kKeptRefused = 4 };
 
 /// One step of a money counter animation: moves `*current` toward `*target` by `step` without passing
 /// it and answers the new value; nothing is written when the two are equal.
@@ -190,11 +197,14 @@ public:
     virtual void ProcessTakeOver(bool remote);
     /// Writes the number of tour blocks the player and its team hold into each of them and broadcasts them.
     virtual void ProcessTour(int pnum);
-    // Not wired yet: will open a chance card; ends the turn until then.
-    virtual void ProcessChanceCardOpen();
-    // Not wired yet: will apply the chance card answer; ends the turn until then.
+    /// Draws a chance card for the current player (a pending skill, the preferred list by luck, or the
+    /// lottery of his rank; `forcedCard` 1..41 takes the place of the drawn card) and announces it
+    /// (state 11, 22014). An invalid player, rank or card ends the turn.
+    virtual void ProcessChanceCardOpen(int forcedCard = 0);
+    /// Applies the answer to the open card: kept (22015), acting at once, or asking for a target
+    /// (state 12, 22027); otherwise the turn ends.
     virtual void ProcessChanceCardCheck();
-    // Not wired yet: will apply the automatic chance card choice; ends the turn until then.
+    /// The automatic answer (keep, use, the move targets), then ProcessChanceCardCheck.
     virtual void ProcessChanceCardCheck_Auto();
     /// Offers the build on one of the player's blocks from the start block (state 13, 22002), with
     /// notice 6 when `notify`; the turn ends when he has no block to build on.
@@ -241,9 +251,11 @@ public:
     virtual void DotoBettingKangwon();
     /// One bet of the dice game (state 20): the odd/even answer against two dice shown to agree (23015).
     virtual void ProcessBettingKangwon();
-    // Not wired yet: will apply the attack answer; ends the turn until then.
+    /// State 12: the attack answer (or the engine's city transfer), the defences, then the card's effect.
+    /// Every invalid player, block, card or ownership ends the turn.
     virtual void ProcessAttack();
-    // Not wired yet: will black out the target's block for the attacker; does nothing.
+    /// Blacks out a city, tour or beach block for the effect length of card 14 (23005); the other
+    /// block effects are cleared. Nothing for a bad block or player.
     virtual void DotoBlackOut(int block, int target, int attacker);
     /// Sells the owner's block for an attack or a skill (23000) and pays him the proceeds.
     virtual void DotoForceSell(int pnum, int block, float delay, int extra);
@@ -272,9 +284,8 @@ public:
     virtual void SendRgnChanged(int pnum, int block, int kind);
     virtual void SetKeepChanceCardUseState(int state);
     virtual void SetKeepChanceCardUseNo(int no);
-    /// Whether the player has a block for a chance card's effect; with `check` a refusal sends the
-    /// card's notice. Cards 1 (a block of the team to build on) and 5 (a block of the team).
-    // Not wired yet: the attack cards' target rules (cards 11 to 21) come with the attack cards; false.
+    /// Whether a chance card has a block to act on now (cards 1, 5, 11 to 19, 21, and 31 like 12); with
+    /// `check` a refusal sends the card's notice. Any other card: false.
     virtual bool CanUseChanceCard(int pnum, int kind, bool check);
     virtual int GetKeepChanceCardUseState();
     /// The arrival on a roulette block: spins the card and target wheels, collects the targets, state 22
@@ -314,7 +325,7 @@ public:
     virtual void CheckLandMarkCnt(int pnum, int block);
     /// Takeover mission hook for a city block.
     virtual void CheckTakeOverDecideCnt(int pnum, int block);
-    // Not wired yet: will count chance cards for missions; does nothing.
+    /// Mission hook of a resolved (or spent) chance card: SetMission_ChanceCardCnt.
     virtual void CheckChanceCardCnt(int pnum);
     /// Landmark achievement hook for a city block (map kind and the block's story value).
     virtual void SetAchievementLandMark(int pnum, int block);
@@ -377,10 +388,12 @@ public:
     virtual void SendGkState(int pnum);
     virtual int GetFirstPlayerPNum();
     virtual void SetFirstPlayerPNum(int pnum);
-    // Not wired yet: will count down a player's chance-card block effects; does nothing.
+    /// At the start of pnum's turn: block effects pass from a player who left, count down on their
+    /// applier's turns, the drowned mark on the owner's opponents' turns; changed blocks are broadcast.
     virtual void ProcessRgnGkTurnDec(int pnum);
-    // Not wired yet: will set up the rank chance cards; does nothing.
-    virtual void InitRankGkNum(int players, int kind);
+    /// Rebuilds both chance-card lotteries for a player-count column 0..3 (players - 1) and a phase row
+    /// 0..17 (map kind x 2 + phase) from the channel guide's tables; empty otherwise.
+    virtual void InitRankGkNum(int column, int phaseRow);
     /// True when the record's owner is `pnum` or, in a team game, `pnum`'s team mate.
     virtual bool IsMyAndTeamStruct(const stSTRUCT_INFO* record, int pnum);
     /// Settles a betting result: a win raises the player's and the room's winnings and the mini-game
@@ -405,13 +418,17 @@ public:
     /// applied value) and traces it.
     virtual void SendSkillEffect(int pnum, ACTIVE_SKILL_INFO& skill, float delay, int targetPNum, int targetRgnNum,
                                  int applyValue);
-    // Not wired yet: will apply an attack shield; answers 0.
-    virtual int AttackShieldSkill(int attacker, int target);
-    // Not wired yet: will resolve the attack dice; ends the turn until then.
-    virtual void ProcessAttackDice();
-    // Not wired yet: will resolve the top of the boss board; ends the turn until then.
+    /// The target's defence skill 4 against an attack of the current player on `block`: when it fires,
+    /// 22026 is sent and 1 answered (the attack is blocked).
+    virtual int AttackShieldSkill(int target, int block);
+    /// The two dice of an attack on the boss (gauge control, the dice skill, the gather counter, the dice
+    /// function); answers their sum (0 for another player than the current one).
+    virtual int ProcessAttackDice(int pnum, int* dice, bool& controlled, ACTIVE_SKILL_INFO& skill, bool& gathered);
+    /// Arrival on a tower of the boss board: the attack (state 33) on a used-up tower with the boss out,
+    /// else the count down with a level-up, then state 38.
     virtual void ProcessTop();
-    // Not wired yet: will resolve the boss attack throw; ends the turn until then.
+    /// State 33: the attack throw (`forcedDice` replaces the dice), damage, money, reward or
+    /// counter-attack, state 34 and 25037, then the level-up.
     virtual void ProcessAttackBossDice(int* forcedDice);
     /// The pinball bet of the current player (state 35): stake, ball, prize or refund, 23013, state 36.
     virtual void ProcessBettingPinball();
@@ -422,33 +439,34 @@ public:
     virtual bool GetRandomPinballAbilityMacauWin(int hole);
     /// The landing slot of a ball hole: 1..5 for hole 0, 6..15 for hole 1, 16..20 for hole 2, else 6.
     virtual int GetRandomDetailHole(int hole);
-    // Not wired yet: will resolve a level catch on the boss board; 0.
+    /// Boss board: a level-up for catching another player on his block; 1 when it levelled up.
     virtual int ProcessCatchLevelUp();
     /// Pulls a player arriving on a sand-hell city of the boss board to the top of its side; nonzero when
     /// it did.
     virtual int ProcessSandHell(int pnum, int block);
-    // Not wired yet: will resolve the top counter effect; ends the turn until then.
+    /// State 38: on a used-up tower without a boss the boss appears (state 37); otherwise the turn ends.
     virtual void ProcessTopCountEffect();
-    // Not wired yet: will compute the boss damage; 0.
-    virtual int64_t CalcAttackDamage(int pnum);
-    // Not wired yet: will compute the boss hit points; 0.
-    virtual int64_t CalcBossHP();
-    // Not wired yet: will answer the item attack value; 0.
+    /// The current player's damage of a throw (doubled on the weak point, skill 43 filling `skill`).
+    virtual int CalcAttackDamage(bool weak, int sum, ACTIVE_SKILL_INFO& skill);
+    /// Takes the damage off the boss (never below 0); answers the hit points left.
+    virtual int CalcBossHP(int damage);
+    /// The lucky-item damage of the player (skill 44).
     virtual int GetItemAttack(int pnum);
-    // Not wired yet: will reward the boss attack; false.
-    virtual bool ProcessBossAttackReward(int pnum);
-    // Not wired yet: will run the boss counter; 0.
-    virtual int ProcessBossAttackCounter(int pnum);
-    // Not wired yet: will bring the boss back; does nothing.
-    virtual void DotoBossRegen();
+    /// The weak-point reward of a boss skill record for the current player; false when nothing applied.
+    virtual bool ProcessBossAttackReward(const BOSS_SKILL* skill);
+    /// The counter-attack of a boss skill record on the current player's blocks; false when nothing applied.
+    virtual bool ProcessBossAttackCounter(const BOSS_SKILL* skill);
+    /// The boss of the tower block appears (25034) with hit points by the live players; every tower
+    /// stops counting and the player gets the appearance reward.
+    virtual void DotoBossRegen(int pnum, int block);
     /// Empty hook (server message).
     virtual void SendSeverMsg(int kind, const char* format, ...) __attribute__((format(printf, 3, 4)));
-    // Not wired yet: will broadcast a top update; does nothing.
-    virtual void SendTopUpdate(int block);
-    // Not wired yet: will broadcast the boss dice bonus; does nothing.
-    virtual void SendAttackBossAddUpdate(int pnum, int percent, int block);
-    // Not wired yet: will broadcast a level-up; does nothing.
-    virtual void SendLevelUpPlayerUpdate(int pnum, bool top, int kind, ACTIVE_SKILL_INFO& skill);
+    /// Broadcasts a tower's count (25035).
+    virtual void SendTopUpdate(int block, int count);
+    /// Broadcasts the attack question with the weak point (25036).
+    virtual void SendAttackBossAddUpdate(int pnum, int weakPoint, int block);
+    /// Broadcasts the player's adventure level (25038).
+    virtual void SendLevelUpPlayerUpdate(int pnum, bool maxFlag, int kind, ACTIVE_SKILL_INFO& skill);
     /// The player's own blocks carrying a free festival multiplier.
     virtual int GetFestivalCount(int pnum);
     /// Starts the pinball game of the current player: state 35 and 23012; notice 1 and the end of the
@@ -456,34 +474,36 @@ public:
     virtual void DotoBettingPinball();
     /// ProcessMacauTotWinGainMoney with a refund of one half of `amount`.
     virtual void ProcessPinballTotWinGainMoney(int pnum, bool won, int64_t amount, bool refund);
-    // Not wired yet: will answer the board's maximum level; 1.
-    virtual int GetMaxLevel();
-    // Not wired yet: will answer whether a player reached the maximum level; false.
-    virtual bool IsLevelMax(int pnum);
-    // Not wired yet: will raise a player's level; does nothing.
-    virtual void LevelUp(int pnum, int levels);
-    // Not wired yet: will answer an item's level bonus; 0.
+    /// Type_PlayerLevel_Max plus the player's item level extension.
+    virtual int GetMaxLevel(int pnum);
+    /// The current player's level plus `add` reaches the designed maximum or exceeds GetMaxLevel.
+    virtual bool IsLevelMax(int add);
+    /// Raises the level by `add`, capped at the designed maximum and at GetMaxLevel (false when capped).
+    virtual bool LevelUp(int pnum, int add);
+    /// The player's level extension from items, never below 0.
     virtual int GetItemLevelExt(int pnum);
-    // Not wired yet: will apply the boss's hit-point change; does nothing.
+    /// The boss heal at a turn change or a throw request (up to Type_BossHp_Heal_Count heals; never
+    /// above the maximum), 25049.
     virtual void DotoBossHpChange();
-    // Not wired yet: will record a boss money transfer; does nothing.
-    virtual void SetBossPlayMoneyState(int pnum, int64_t amount);
-    // Not wired yet: will broadcast a boss skill money transfer; does nothing.
-    virtual void SendBossSkillPlayMoneyState(int pnum, int64_t amount);
-    // Not wired yet: will broadcast the sand-hell counter; does nothing.
-    virtual void SendBossCounterSandHellUpdate(int block);
-    // Not wired yet: will clear the sand-hell counter; does nothing.
-    virtual void SendBossCounterSandHellClear(int block);
-    // Not wired yet: will give a top to a player; does nothing.
-    virtual void SetTopOwner(int block, int pnum);
-    // Not wired yet: will count the owned tops; 0.
+    /// Fills a money state of the boss board (a side outside 0..3 is the bank: -1, money 0).
+    virtual void SetBossPlayMoneyState(SScPlayMoneyState& record, int from, int to, int64_t amount, int kind,
+                                       float delay, ACTIVE_SKILL_INFO& skill, int extra);
+    /// Sends a money state under a boss-board message id.
+    virtual void SendBossSkillPlayMoneyState(int id, const SScPlayMoneyState& record);
+    /// Broadcasts the sand hell of counter-attack 4 (25051).
+    virtual void SendBossCounterSandHellUpdate(int pnum, int block, int tower);
+    /// Broadcasts 25053 with one value.
+    virtual void SendBossCounterSandHellClear(int value);
+    /// Marks a tower block 0..39 as the player's; false outside.
+    virtual bool SetTopOwner(int block, int pnum);
+    /// Towers owned by the current player or his team mate.
     virtual int GetTopOwnerCount();
-    // Not wired yet: will answer the top damage bonus; 0.
-    virtual int GetTopAddDamage(int pnum);
-    // Not wired yet: will answer the nearest top; -1.
+    /// The damage bonus of 1..4 owned towers (options 115..118), else 0.
+    virtual int GetTopAddDamage(int count);
+    /// The tower of the side holding `pos` (0 when none).
     virtual int GetRgnNumNearTop(int pos);
-    // Not wired yet: will answer the top at a position; -1.
-    virtual int GetPosTop(int pos);
+    /// The first tower block in from..to, 0 when none.
+    virtual int GetPosTop(int from, int to);
     /// Posts the finish warning (55) when the block just acquired leaves `pnum` (or its team) one
     /// block short of a line, of the tour set, or with exactly two monopoly colour groups.
     virtual void sendGameFinishWarnning(int pnum, int block);
@@ -567,15 +587,58 @@ public:
     int set_action_play_ProcessCreateOlympic_Auto();
     /// A computer player's scripted island choice (state 16); nonzero when one was used.
     int set_action_play_ProcessIslandChargePay_Auto();
-    // Not wired yet: will take a scripted attack choice; 0 (no choice).
+    /// A computer attacker's scripted target block (state 12) written into its attack answer; 1 when
+    /// written. A block not owned as required reports to the debug hook.
     int set_action_play_ProcessAttack();
+    /// Step 6 of an attack: 1 while waiting for the defender, -1 when the attack is stopped, 0 when it
+    /// goes on.
+    int AttackDefence(int pnum, int card, int target, int block);
+    /// The player's city, tour or beach block without landmark of the smallest construction value after
+    /// his discount (the lower block on a tie); -1 when none.
+    int GetCheapestTransferBlock(int pnum);
+    /// Step 7 of an attack: the card's effect; ends the turn unless a state follows.
+    void ApplyAttackCard(int pnum, int card, int ownBlock, int target, int targetBlock);
+    /// The character passive skill 66 of a block's new owner, then the block is broadcast.
+    void ApplyCharacterPassive(int owner, int block, int sender);
+    /// Swaps the player's block and the target's block (23003) with their checks; the monopoly effect
+    /// or the end of the turn follows.
+    void DotoCityChange(int pnum, int ownBlock, int targetBlock, int target, bool bySkill);
+    /// Gives the player's block to the receiver (23004) with its checks; the monopoly effect or the end
+    /// of the turn follows.
+    void DotoTransferCity(int pnum, int block, int receiver);
     /// The automatic land-up (1) or build (2) choice on the side of the board the player stands on,
     /// written into his two choice answers; 0 when nothing is worth choosing.
     int Auto_Statue_Land_up_or_Build_Choice();
-    // Not wired yet: will raise the chosen land on the rule-change board; ends the turn until then.
+    /// State 62: raises the chosen land (state 63) or asks the temple build; otherwise the turn ends.
     void ProcessTempleLandUp(int pnum);
-    // Not wired yet: will use the land-up chance card; ends the turn until then.
+    /// State 65: spends the Hermes card when chosen (22026) and resumes the interrupted walk.
     void LandUpChanceCardUsed();
+    /// Raises a land (an earlier one comes down); the raiser's turns count from 0.
+    void TempleLandUp(int pnum, int block);
+    /// The blocks between two blocks the shorter way around the board.
+    int GetRingDistance(int a, int b);
+    /// Step 12 of the turn change: lowers the raised land of a raiser who left or whose turns reached the
+    /// limit; true when it lowered (state 63 follows).
+    bool TempleTurnChange(int next);
+    /// The rule changes due at a turn change (0 enables the land-up, 1 the second change with switch 58);
+    /// true when the turn change waits for the change's state.
+    bool DotoChageRule(int current, int next, int players, bool flag);
+    /// Announces a rule change once (25193); true when it entered the waiting state for a named player.
+    bool SendChangeRule(int pnum, int rule);
+    /// State 63.
+    void ProcessLandUpDownEffect(int pnum);
+    /// The rule-change board's flags.
+    bool IsLandUpEnabled() const { return m_bLandUpEnabled != 0; }
+    bool IsSecondRuleChangeDone() const { return m_bSecondRuleDone != 0; }
+    /// The weak point: a dice sum drawn by the weak-point weights (0 when none).
+    int GetBossDicePercent();
+    /// A drawn weak-point reward / counter-attack of the boss, null when none.
+    const BOSS_SKILL* GetBossAttackRewardPercent(int boss);
+    const BOSS_SKILL* GetBossAttackCounterPercent(int boss);
+    /// A level-up of `add` with the pending level-up skill and 25038 of `kind`.
+    void BossLevelUp(int pnum, int64_t add, int kind);
+    /// The number of player-level rows of the attack table (the designed maximum level).
+    int GetDesignedMaxLevel();
     /// Fills the current player's region answer with a random special block (automatic play).
     void SetAutoSpecialRgnChoice();
     /// Walks the player to its chosen top (boss board) or temple (rule-change board); nonzero when it walks.
@@ -760,17 +823,39 @@ public:
     /// Broadcasts a skill's growth (25199: player, skill UID, the growth step as iCalValue, the source as
     /// nType, the grown value as nMaxSkillValue).
     void SendSkillGrowEffect(int pnum, int skillUID, int growValue, int source, int value);
-    // Not wired yet: will let the land-up chance card stop a walk on the rule-change board; 0.
+    /// A walk of kind 0 or 2 that would run into the raised land: the Hermes card is offered (state 65,
+    /// 22025) or, without the card, the Hermes shoes may let it pass. 1 when the walk waits for the card.
     int LandUpChanceCardCheck(int moveKind, int distance);
-    // Not wired yet: will bring the raised land of the rule-change board down; ends the turn until then.
+    /// Lowers the raised land (state 63 for the turn player).
     void TempleLandDown(int block);
-    // Not wired yet: will start the land-up or build choice on a temple block; 0 (the turn ends).
+    /// Arrival on the temple (or a wide choice from the start block): state 61 and 25192; 1.
     int ProcessTemple(int pnum, bool wide);
     /// On the start block with an own city to build on: the upgraded hammer (84) when held, else the
     /// hammer (83); a firing sets the build offer kind (2 free, 1).
     void SendHephaestosHemmer(int pnum);
-    // Not wired yet: will take a scripted chance card choice; 0 (no choice).
+    /// The scripted card of state 11: opened in place of a draw when it is 1..41, in the player's
+    /// lottery row and not excluded (else the debug hook hears of it); 1 when it opened a card.
     int set_action_play_ProcessChanceCardOpen();
+    /// Fills one lottery (four rank rows of 100 slots) from a probability table; false (empty) for table
+    /// -1, a missing table or a bad column or row.
+    bool SetGKProData(int32_t (*lottery)[GK_LOTTERY_SLOTS], bool ai, int table, int column, int phaseRow);
+    /// The lottery row of the player's rank (the computer players' lottery for one), null without one.
+    const int32_t* GetGkLotteryRow(int pnum);
+    /// A card drawn again: 23 on the parade car's block, 25 while a roulette sequence runs.
+    bool IsChanceCardExcluded(int pnum, int card);
+    /// The block a moving card goes to (the board's cached block, else the first of its kinds; the
+    /// first festival block for card 6); -1 when none or for another card.
+    int GetChanceCardTargetBlock(int card);
+    static bool IsChanceCardMove(int card);
+    /// The effect of a card that acts at once; ends the turn unless a move or a choice follows.
+    void ApplyChanceCardEffect(int pnum, int card, const stGkTypeData& record);
+    /// The donation card: every other player in the game gives the last-ranked player the donation (or
+    /// all he has); the turn ends.
+    void DotoChanceCardDonation(int pnum);
+    /// A lottery row of a rank (0 leader .. 3); for tests and tools.
+    const int32_t* GetGkLottery(bool ai, int rank) const {
+        return rank >= 0 && rank < 4 ? (ai ? m_iAiGkLottery[rank] : m_iGkLottery[rank]) : nullptr;
+    }
     /// The stake of the card or dice game: before the first bet the asked level (or the one chosen in state
     /// 54) becomes the game's fixed level; a fixed level 22..24 with a stake above 0 gives its stake,
     /// otherwise the level becomes 23, or 22 when the turn player cannot pay 23.
@@ -795,7 +880,7 @@ public:
     const std::deque<int>& GetBokbulbokPlayers() const { return m_dequeBokbulbokPlayers; }
     int GetBokbulbokSequence() const { return m_iBokbulbokSequence; }
     int GetBokbulbokSavedPNum() const { return m_iBokbulbokSavedPNum; }
-    // Not wired yet: will answer whether the rule-change feature is on and a rule change is in force; false.
+    /// The second rule change is on (switch 58) and announced: the start block offers the wide choice.
     bool IsRuleChangeInForce();
 
     // ---- Engine state accessors ----
@@ -834,8 +919,6 @@ protected:
     void SetDebugSkillSwitch(bool on) { m_bDebugSkillSwitch = on ? 1 : 0; }
     void SetDebugSkill(int pnum, int skillType, int skillUID, int value);
 
-    // Not wired yet: the steps that later rules will fill end the turn through here (DotoNextTurn).
-    void EndTurnNotWired();
     /// The processing of a state after the head of ProcessTurnState let it through: the state's own
     /// member from the state table, or the end of the turn for a state without processing.
     void ProcessTurnStateBody(int state, int pnum, bool timedOut);
@@ -1005,7 +1088,9 @@ protected:
     int32_t m_iKeepChanceCardUseState = 0; ///< kept chance card state
     int32_t m_iKeepChanceCardUseNo = 0;  ///< kept chance card number
     uint8_t m_bBlackHoleSelect = 0;      ///< the black-hole answer chose a block
-    std::vector<int> m_vecChanceCardDeck; ///< chance card kinds usable in this game
+    std::vector<int> m_vecChanceCardDeck; ///< the preferred chance cards of this game
+    int32_t m_iGkLottery[4][GK_LOTTERY_SLOTS] = {};   ///< players' lottery by rank
+    int32_t m_iAiGkLottery[4][GK_LOTTERY_SLOTS] = {}; ///< computer players' lottery by rank
     int32_t m_iTurnCycleCount = 0;       ///< turns ended since the last completed game turn
     std::map<int, stWARNING_TURN_INFO> m_mapWarningTurn; ///< warnings by warning state
     int32_t m_iLastBeachRgn = -1;        ///< last beach block counted, -1 none
@@ -1017,6 +1102,15 @@ protected:
     uint8_t m_bRaisedBlockLimitReached = 0; ///< the last walk stopped at the raised block at its hit limit
     uint8_t m_bStoppedBeforeMoving = 0;  ///< the last walk was stopped at the raised block with no step left
     uint8_t m_bSkipRaisedBlockOnce = 0;  ///< the next walk ignores the raised block (move kind 5)
+    uint8_t m_bTurnEndCounted = 0;       ///< the ending turn's chance-card counters were counted down
+    uint8_t m_bLandUpEnabled = 0;        ///< the first rule change (land-up) is announced
+    uint8_t m_bSecondRuleDone = 0;       ///< the second rule change is announced
+    uint8_t m_bRuleChangeEnd = 0;        ///< the raised land came down at a turn change
+    uint8_t m_bTempleChoiceDone = 0;     ///< the temple choice was made this turn
+    int32_t m_iRuleChangeKind = 0;       ///< state 63's kind: 1 a walk stopped at the raised land
+    int32_t m_iLandUpRange = 0;          ///< land-up range of the current temple choice
+    int32_t m_iBuildUpRange = 0;         ///< build-up range of the current temple choice
+    int32_t m_iInterruptedMoveKind = 0;  ///< move kind of the walk the Hermes card interrupted
     int32_t m_iPendingBuildPNum = -1;    ///< player of a deferred build question, -1 none
     int32_t m_iPendingBuildRgn = -1;     ///< block of a deferred build question, -1 none
     int32_t m_iParadePhase = 0;          ///< 0 none, 1 a player met the car, 2 carrying, 3 finishing

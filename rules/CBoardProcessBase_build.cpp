@@ -30,10 +30,6 @@ constexpr int kOfferLandUp = 3;        ///< the land-up rule of the rule-change 
 /// Chance cards that let the player build on another block of his team.
 constexpr int kCardFreeChangeStruct = 1;
 constexpr int kCardForceLandMarkBuild = 33;
-constexpr int kCardOlympicOpen = 5;
-/// Notices of the two chance-card tests.
-constexpr int kNoticeNoCityToBuild = GAME_NOTIFY_KIND_NOT_ENOUGH_CITY;
-constexpr int kNoticeNoCityForFestival = GAME_NOTIFY_KIND_OLYMPIC_NOT_ENOUGH_CITY;
 /// Script step kinds of the build and the free build.
 constexpr int kScriptBuild = TURN_STATE_CHANGE_STRUCT_ASK;
 constexpr int kScriptFreeBuild = TURN_STATE_CHANGE_STRUCT_FREE;
@@ -111,28 +107,6 @@ void CBoardProcessBase::FillBuildRequest(int pnum, int block, const stSTRUCT_CEL
     info->m_stChangeStruct.iRgnNum = block;
     info->m_stChangeStruct.bBuildFlag = 1;
     info->m_stChangeStruct.stSturctCell = cells;
-}
-
-bool CBoardProcessBase::CanUseChanceCard(int pnum, int kind, bool check) {
-    if (!GetRoom() || !IsPlayerNumber(pnum)) return false;
-    int notice = 0;
-    bool usable = false;
-    for (int block = 0; block < GetMaxValidBlockNum() && !usable; ++block) {
-        const stSTRUCT_INFO* record = GetStructInfo(block);
-        if (!record->bOwnerFlag || !IsMyAndTeamStruct(record, pnum)) continue;
-        if (kind == kCardFreeChangeStruct) {
-            // A block that can still grow: built on, no landmark; a tour or beach block only without land.
-            const bool tour = IsTourKind(GetRgnInfo(block)->ePosType);
-            usable = !IsEmptyStruct(record) && !IsStructBuild(record, PROPERTY_KIND_LANDMARK) &&
-                     (!tour || !IsStructBuild(record, PROPERTY_KIND_LAND));
-        } else if (kind == kCardOlympicOpen) {
-            usable = true;
-        }
-    }
-    if (kind == kCardFreeChangeStruct) notice = kNoticeNoCityToBuild;
-    if (kind == kCardOlympicOpen) notice = kNoticeNoCityForFestival;
-    if (!usable && check && notice != 0) SendGameNotify(pnum, notice, -1);
-    return usable;
 }
 
 // ---- The question ----

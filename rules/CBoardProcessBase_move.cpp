@@ -274,6 +274,7 @@ void CBoardProcessBase::ProcessBoardBlock(bool arrival) {
     if (skills && skills->SkillActiveMoveEnd(pnum, block, false, m_iKeepChanceCardUseState, arrival)) return;
     if (mapKind == MapKind_TempleMap && m_bRaisedBlockLimitReached) {
         m_bRaisedBlockLimitReached = 0;
+        m_iRuleChangeKind = 1;  // the walk's arrival is processed after the effect
         TempleLandDown(m_stRaisedBlock.iBlock);
         return;
     }
@@ -301,7 +302,7 @@ void CBoardProcessBase::ProcessBoardBlock(bool arrival) {
         break;
     }
     case PosType_GoldenKey:
-        if (!set_action_play_ProcessChanceCardOpen()) ProcessChanceCardOpen();
+        if (!set_action_play_ProcessChanceCardOpen()) ProcessChanceCardOpen(0);
         break;
     case PosType_Start:
         if (mapKind == MapKind_TempleMap && IsRuleChangeInForce()) {

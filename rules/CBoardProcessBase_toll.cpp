@@ -25,12 +25,6 @@ constexpr int kCardAngel = 17;         ///< waives the toll (unless the receiver
 constexpr int kCardVip = 20;           ///< halves the toll
 constexpr int kCardFreePassPark = 26;  ///< waives the toll
 constexpr int kCardHealingTravel = 40; ///< waives the toll and marks the player
-/// Kept-card use states.
-constexpr int kKeptIdle = 0;
-constexpr int kKeptWaiting = 1;
-constexpr int kKeptChosen = 2;
-constexpr int kKeptUsed = 3;
-constexpr int kKeptRefused = 4;
 /// Seconds the payment after a sale waits for the sale's animation.
 constexpr float kPayDelayAfterSale = 2.5f;
 

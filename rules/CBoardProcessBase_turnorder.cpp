@@ -47,6 +47,7 @@ bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
         stSTRUCT_INFO* record = (block >= 0 && block < GetMaxValidBlockNum()) ? GetStructInfo(block) : nullptr;
         SetKeepChanceCardUseState(0);
         SetKeepChanceCardUseNo(0);
+        m_bTempleChoiceDone = 0;
         initAnswer = DotoInitVariable(current);
         if (initAnswer == 0 && record) {
             bool changed = false;
@@ -112,7 +113,10 @@ bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
 
     // 8. Beach marker and the two chance-card effect counters.
     m_iLastBeachRgn = -1;
-    if (IsPlayerNumber(current)) {
+    // A turn change that stopped for an effect (the raised land, a rule change) and is run again does not
+    // count the same turn twice.
+    if (IsPlayerNumber(current) && !m_bTurnEndCounted) {
+        m_bTurnEndCounted = 1;
         PLAYSTATE* play = GetPlayState(current);
         bool changed = false;
         if (play->stGKState.cRipoffPricesTurn > 0) {
@@ -149,10 +153,13 @@ bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
         ++count;
     }
 
-    // 12-13. Not wired yet: the rule-change board's turn count and rule changes come with that board.
+    // 12-13. The raised land of the rule-change board and its rule changes.
+    if (TempleTurnChange(next)) return false;
+    if (DotoChageRule(current, next, count, false)) return false;
 
     // 14. Change of player.
     const int previous = current;
+    m_bTurnEndCounted = 0;
     SetNowTurnPNum(next);
     ProcessRgnGkTurnDec(next);
     if (ProcessTurnVauleDec(count)) return false;

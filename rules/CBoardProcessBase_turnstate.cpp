@@ -369,7 +369,7 @@ void CBoardProcessBase::ProcessStateBossRegenEffect(int pnum, bool) {
     }
     SetTopOwner(info->m_iPos, pnum);
     SetTurnState(TURN_STATE_BOSS_ATTACK, pnum, false, false, 0);
-    // Not wired yet: the board's boss dice percent comes with the boss rules; the room keeps its value.
+    GetRoom()->m_iBossDicePercent = GetBossDicePercent();
     SendAttackBossAddUpdate(pnum, GetRoom()->m_iBossDicePercent, info->m_iPos);
 }
 
@@ -472,11 +472,7 @@ void CBoardProcessBase::ProcessStateRgnPosChoice(int pnum, bool timedOut) {
     }
 }
 
-void CBoardProcessBase::ProcessStateLandUpDownEffect(int, bool) {
-    // Not wired yet: the rule-change kinds 1 and above come with the rule-change board; without a
-    // pending rule change (kind 0) the turn ends.
-    DotoNextTurn();
-}
+void CBoardProcessBase::ProcessStateLandUpDownEffect(int pnum, bool) { ProcessLandUpDownEffect(pnum); }
 
 void CBoardProcessBase::ProcessStateChanceCardChecked(int pnum, bool) {
     if (GetPlayState(pnum)->cChanceCardNo == 32)

@@ -37,6 +37,10 @@ void CGamePlayInfo::ResetGamePlayInfo() {
     m_tNeedMoney = 0;
     m_iNeedReceiver = -1;
     m_iChanceCardKind = 0;
+    m_bLevelMax = 0;
+    m_iAttackBuff = 0;
+    m_bWeakPointNext = 0;
+    m_iItemLevelExt = 0;
     m_bTravelUsed = 0;
     m_iIslandTurns = 0;
     m_bReleasedFromIsland = 0;

@@ -28,6 +28,8 @@ enum ePENDING_SKILL {
     PENDING_SKILL_TURN_1 = 3,        ///< first per-turn pending record (cleared at each change of player)
     PENDING_SKILL_TURN_2 = 4,        ///< second per-turn pending record (cleared at each change of player)
     PENDING_SKILL_DICE_ITEM = 5,     ///< extra dice item granted at the game start (skill 18)
+    PENDING_SKILL_CHANCE_CARD_PREFERRED = 6, ///< the next chance card is drawn from the preferred list
+    PENDING_SKILL_CHANCE_CARD_TRAVEL = 7,    ///< the next chance card is the space-travel card
     PENDING_SKILL_MAX = 12,          ///< number of pending records; stays last
 };
 
@@ -158,6 +160,10 @@ public:
     uint8_t m_bOrderCardDecided;      ///< picked an order card
     int32_t m_iPlayOrder;             ///< play order index 0..3, set by the first-player choice
     int32_t m_iLevel;                 ///< level (boss-raid board), starts at 1
+    uint8_t m_bLevelMax;              ///< the level is at its maximum (boss-raid board)
+    int32_t m_iAttackBuff;            ///< attack buff of the boss rewards
+    uint8_t m_bWeakPointNext;         ///< the next attack throw hits the weak point
+    int32_t m_iItemLevelExt;          ///< level extension from items (set by the host)
     uint8_t m_bOnceMore;              ///< once-more flag (set by a skill)
     int32_t m_iDiceGatherCount;       ///< throws since the last guaranteed controlled throw
     int32_t m_iMovePNum;              ///< mover of the pending walk (-1 none)

@@ -19,6 +19,7 @@ CRoomBase::CRoomBase(CBoardProcessBase& engine) : m_BoardProcess(engine) {
     std::memset(m_stPlayState, 0, sizeof(m_stPlayState));
     std::memset(m_cTurnMark, 0, sizeof(m_cTurnMark));
     std::memset(m_cGameStartInfo, 0, sizeof(m_cGameStartInfo));
+    m_MapEventManager.SetRoom(this);
     for (int seat = 0; seat < 4; ++seat) {
         m_GamePlayInfo[seat].SetRoom(seat);
         m_GamePlayInfo[seat].ResetGamePlayInfo();

@@ -9,6 +9,7 @@
 #include "data/cRoom.h"
 #include "net/GlobalWireRecords.h"
 #include "rules/CGamePlayInfo.h"
+#include "rules/CMapEventManager.h"
 #include "rules/RoomRequests.h"
 #include "rules/CStoryMode_AIPlayer.h"
 #include "rules/GameResultRecords.h"
@@ -72,8 +73,8 @@ public:
     /// The board tables (not owned), or null.
     CRgnInfo* GetRgnInfo() { return m_pRgnInfo; }
     void SetRgnInfo(CRgnInfo* rgnInfo) { m_pRgnInfo = rgnInfo; }
-    // Not wired yet: will answer the room's map-event manager; null until the map events are built.
-    CMapEventManager* GetMapEventManager() { return nullptr; }
+    /// The room's map-event manager.
+    CMapEventManager* GetMapEventManager() { return &m_MapEventManager; }
     CBoardProcessBase& GetBoardProcess() { return m_BoardProcess; }
 
     // ---- Operations the engine calls ----
@@ -252,9 +253,9 @@ public:
     /// The start items of a seat when the host accepts the user number: dice items (when reserved) and the
     /// reserved chance card (outside single-team rooms and seed 3).
     virtual void ApplyStartToviItem(int unum, int pnum);
-    /// While playing, the state of the game for a player entering it: the boss-board record (blank for
-    /// now), the snapshot 19008 and a stun-bubble state (25200) for every stunned player in the game.
-    // Not wired yet: will also send the map-event and the rule-change (25195) states.
+    /// While playing, the state of the game for a player entering it: the boss-board record (25039), the
+    /// snapshot 19008, the map-event state (25209), the rule-change state (25195) and a stun-bubble
+    /// state (25200) for every stunned player in the game.
     virtual void SendEnterRoomGameInfo(int pnum);
     /// Single-team rooms only: clears the play records, stops the game and reports the master and the
     /// user as leaving.
@@ -308,6 +309,8 @@ public:
     uint64_t m_uTurnChangedTime = 0;             ///< engine tick of the last turn change
     uint8_t m_bBossExist = 0;                    ///< a boss is on the board (boss-raid board)
     int64_t m_tBossHP = 0;                       ///< boss hit points
+    int32_t m_iBossMaxHP = 0;                    ///< boss full hit points
+    int32_t m_iBossHealCount = 0;                ///< boss heals given
     stSEAT_RESERVE m_stSeatReserve[4] = {};      ///< reservations by seat
     int64_t m_tWithDrawTotal[6] = {};            ///< money paid out of the bank this game, by withdraw kind
     int32_t m_iFestivalScriptRgn[3] = {-1, -1, -1}; ///< scripted free-festival blocks of a stage, -1 none
@@ -357,6 +360,7 @@ protected:
 
     CBoardProcessBase& m_BoardProcess; ///< the engine of this room
     CRgnInfo* m_pRgnInfo = nullptr;    ///< board tables, not owned
+    CMapEventManager m_MapEventManager; ///< the map events of the game
     uint8_t m_bDebugSwitch = 0;        ///< the room's debug switch (debug messages of the rules)
     std::map<long long, stRESULT_HISTORY_INDEX> m_mapResultHistory; ///< values for the history records
 };

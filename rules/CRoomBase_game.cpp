@@ -54,9 +54,17 @@ void CRoomBase::SendEnterRoomGameInfo(int pnum) {
         if (msg.SetHeader(id, length) && msg.PushData(&where, body, length)) SendMsgTo(pnum, msg.GetData(), msg.GetTotalSize());
     };
     if (IsAdventureMap()) {
-        // Not wired yet: the boss fields of the record come with the boss rules; sent blank until then.
         stROOM_INFO_ADVENTURE boss;
         std::memset(&boss, 0, sizeof(boss));
+        for (int seat = 0; seat < 4; ++seat) {
+            boss.isMaxLevel[seat] = m_GamePlayInfo[seat].m_bLevelMax;
+            boss.playLevel[seat] = m_GamePlayInfo[seat].m_iLevel;
+            boss.buffAttack[seat] = m_GamePlayInfo[seat].m_iAttackBuff;
+        }
+        boss.isBossRegen = m_bBossExist;
+        boss.bossId = m_iBossLevel;
+        boss.bossMaxHp = m_iBossMaxHP;
+        boss.bossHp = static_cast<int32_t>(m_tBossHP);
         sendTo(SC_SEND_GAME_INFO_ADVENTURE, &boss, static_cast<int>(sizeof(boss)));
     }
 
@@ -79,8 +87,13 @@ void CRoomBase::SendEnterRoomGameInfo(int pnum) {
     }
     info->iNowTurnSvrPNum = m_BoardProcess.GetNowTurnPNum();
     sendTo(SC_SEND_GAME_INFO, info, static_cast<int>(sizeof(*info)));
-    // Not wired yet: the map-event state and the rule-change state (25195) follow here once those rules
-    // exist.
+    m_MapEventManager.SendMapEventInfo(pnum, false);
+    if (m_stRoomInfo.mapKind == MapKind_TempleMap) {
+        SScSendGameInfoTempleMap temple;
+        temple.iLandUpPossible = m_BoardProcess.IsLandUpEnabled() ? 1 : 0;
+        temple.iStartChangeOpen = m_BoardProcess.IsSecondRuleChangeDone() ? 1 : 0;
+        sendTo(SEND_GAME_INFO_TEMPLEMAP, &temple, static_cast<int>(sizeof(temple)));
+    }
     // Every stunned player in the game (caught, or caught and held once) is shown in its bubble.
     for (int seat = 0; seat < 4; ++seat) {
         const int64_t uid = m_stUserInfo[seat].userUID;

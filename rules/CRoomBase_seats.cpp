@@ -271,6 +271,7 @@ bool CRoomBase::IsCatchLevelup(int pnum) {
 
 void CRoomBase::ResetGame() {
     m_stRoomInfo.State = 0;
+    m_MapEventManager.Init();
     m_iPlayerCount = 0;
     // The turn list stays: it is the host's seating order, refilled at every start.
     m_stEtcRoomInfo.tWinTotGainMoney = 0;
@@ -300,6 +301,8 @@ void CRoomBase::ResetGame() {
     m_bTimeWarningSent = 0;
     m_bBossExist = 0;
     m_tBossHP = 0;
+    m_iBossMaxHP = 0;
+    m_iBossHealCount = 0;
     m_iBossLevel = 0;
     m_iBossDicePercent = 0;
     m_iBossKillerPNum = -1;

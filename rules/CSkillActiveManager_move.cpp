@@ -826,7 +826,7 @@ bool CSkillActiveManager::ProcessPowerfulMagnet(int position) {
         for (int other : NextInTurnOrder(current, 3)) {
             if (!IsOpponent(m_iMagnetOwner, other) || PlayerPos(other) == m_iMagnetRgn || !InMagnetRange(PlayerPos(other)))
                 continue;
-            if (engine->AttackShieldSkill(m_iMagnetOwner, other)) continue;
+            if (engine->AttackShieldSkill(other, PlayerPos(other))) continue;
             if (std::find(m_dequeMagnetPlayers.begin(), m_dequeMagnetPlayers.end(), other) == m_dequeMagnetPlayers.end())
                 m_dequeMagnetPlayers.push_back(other);
         }

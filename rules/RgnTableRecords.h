@@ -9,6 +9,7 @@ enum : int {
     GKPRO_PHASE_ROWS = 18,       ///< map kind x 2 + phase
     GKPRO_PLAYER_COLUMNS = 4,    ///< number of players - 1
     GKPRO_RANKS = 4,             ///< rank 0 is the leader
+    GK_LOTTERY_SLOTS = 100,      ///< slots of a chance-card lottery row
     STORY_DICE_PAIRS = 36,       ///< dice pairs (1,1) .. (6,6)
     BOKBULBOK_CARD_NUM = 14,     ///< roulette card records
     BOKBULBOK_CARD_COLUMNS = 3,  ///< weight columns of a card record (progress stages)

@@ -52,6 +52,54 @@ enum EPosType : int32_t {
     PosType_None = 27,  ///< no block (a lookup that fails)
 };
 
+/// Chance-card kinds (GKType_None: no card; 1..41 are cards; what each does is decided by its type
+/// record, the names tell the effect the rules attach to the kind).
+enum GKType : int32_t {
+    GKType_None = 0,
+    GKType_FreeChangeStruct = 1,
+    GKType_SpaceTravel = 2,
+    GKType_Donation = 3,
+    GKType_GoIsland = 4,
+    GKType_OlympicOpen = 5,
+    GKType_OlympicTour = 6,
+    GKType_EscapeIsland = 7,
+    GKType_GoStart = 8,
+    GKType_GoMacao = 9,
+    GKType_GoTax = 10,
+    GKType_Earthquake = 11,
+    GKType_ChangeCity = 12,
+    GKType_ForceSell = 13,
+    GKType_BlackOut = 14,
+    GKType_YellowSand = 15,
+    GKType_Shield = 16,
+    GKType_Angel = 17,
+    GKType_DiseaseWide = 18,
+    GKType_Tsunami = 19,
+    GKType_VIPCard = 20,
+    GKType_TransferCity = 21,
+    GKType_RipoffPrices = 22,
+    GKType_BlackHoleExplore_Space = 23,
+    GKType_Accident = 24,
+    GKType_GotoBokbulbok = 25,
+    GKType_FreePass_Park = 26,
+    GKType_SetBomber = 27,
+    GKType_Go_MyBaseCamp = 28,
+    GKType_Go_NearBaseCamp = 29,
+    GKType_GoToLaboratory = 30,
+    GKType_RgnChangeSkill = 31,
+    GKType_Hermes = 32,
+    GKType_ForceLandMarkBuild = 33,
+    GKType_Choice_PassMoneyX2 = 34,
+    GKType_Goto_RimevaRoad = 35,
+    GKType_Broken_RimevaRoad = 36,
+    GKType_Go_SpecialRgn = 37,
+    GKType_Remote_WateCannon = 38,
+    GKType_Near_ActiveWater = 39,
+    GKType_HealingTravel = 40,
+    GKType_MovePlanet = 41,
+    MAX_GKType = 42,
+};
+
 /// How a game ended.
 enum EFinishType : int32_t {
     FinishType_Normal = 0,

@@ -204,10 +204,14 @@ TEST(BoardGeometry, WalksOnTheRuleChangeBoardStopAtTheRaisedBlock) {
     EXPECT_EQ(0, +(original.iSvrPNum));
     EXPECT_EQ(19, +(original.iMovePos));  // where the walk would have ended
     EXPECT_EQ(13, +(host.Of(SC_MOVE_PLAYER)[0].As<SScMovePlayer>().iNewPos));
-    // The arrival at the limit lowers the land; until the rule-change board exists that ends the turn.
+    // The arrival at the limit lowers the land (state 63); after the effect the arrival goes on at once.
     host.ProcessBoardBlock(true);
     EXPECT_FALSE(host.RaisedBlockLimitReached());
-    EXPECT_EQ(1, host.GetNowTurnPNum());
+    EXPECT_FALSE(host.GetRaisedBlock().bActive);
+    EXPECT_EQ(TURN_STATE_LAND_UP_DOWN_EFFECT, host.GetTurnState());
+    host.ProcessTurnState(false);
+    EXPECT_EQ(TURN_STATE_MOVE_PLAYER, host.GetTurnState());
+    EXPECT_EQ(0, host.GetNowTurnPNum());
 
     // Skipping it once: the walk passes, with kind 5.
     host.SetNowTurnPNum(0);

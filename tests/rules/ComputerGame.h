@@ -121,8 +121,10 @@ public:
     static constexpr int64_t kEconomyStartMoney = 10000;
     static constexpr int64_t kEconomySalary = 1000;
 
-    explicit ComputerGameHost(const std::string& dir, bool economy = false)
-        : room(*this), tick(1000), m_dir(dir), m_economy(economy) {
+    /// `mapKind` picks the board kind of the games; with the economy the boss-raid board gets towers on
+    /// blocks 8 and 24 and the rule-change board a temple on block 16.
+    explicit ComputerGameHost(const std::string& dir, bool economy = false, int mapKind = MapKind_World_8)
+        : room(*this), tick(1000), m_dir(dir), m_economy(economy), m_mapKind(mapKind) {
         SetTickSource(&tick);
         room.SetRgnInfo(&tables);
         MakeTestBoard(board);
@@ -131,6 +133,11 @@ public:
             m_set.reset(new RulesDataFiles(dir + "/set"));
             // Tolls of seed 0 at eight times the table: debts that can bankrupt within 20 game turns.
             m_set->seedCfg[0].iTollRatio = kEconomyTollRatio;
+            if (mapKind == MapKind_Adventure) {
+                m_set->board[8].ePosType = PosType_Top;
+                m_set->board[24].ePosType = PosType_Top;
+            }
+            if (mapKind == MapKind_TempleMap) m_set->board[16].ePosType = PosType_Temple;
             m_set->Write();
             economyLoaded = m_set->LoadSeedConfig(balance);
             for (int seed = 0; seed < 7; ++seed) {
@@ -140,7 +147,7 @@ public:
             }
             tables.SetGlobalDataManager(&balance);
             economyLoaded = economyLoaded && tables.Load(m_set->StoryFiles()).empty();
-            if (const stMapRgnInfo* map = tables.GetMapRgnInfo(0, MapKind_World_8)) board = *map;
+            if (const stMapRgnInfo* map = tables.GetMapRgnInfo(0, mapKind)) board = *map;
             startMoney = kEconomyStartMoney;
             salary = kEconomySalary;
         }
@@ -198,7 +205,7 @@ public:
             }
         }
         ROOMINFO* info = room.GetRoomInfo();
-        info->mapKind = MapKind_World_8;
+        info->mapKind = m_mapKind;
         info->seedType = 0;
         info->shLeftGameTurnCount = static_cast<int16_t>(turns);
         info->shMAXGameTurnCount = static_cast<int16_t>(turns);
@@ -280,6 +287,7 @@ private:
 
     std::string m_dir;      ///< folder of the row files
     bool m_economy = false; ///< the generated data set's board and balance
+    int m_mapKind = MapKind_World_8; ///< the board kind of the games
     std::unique_ptr<RulesDataFiles> m_set; ///< the generated files of the economy
 };
 

@@ -293,8 +293,8 @@ TEST(Movement, ArrivalByBlockKind) {
         {"base camp ends the turn", PosType_BaseCamp, MapKind_World_8, false, TURN_STATE_THROW_DICE, 0, 0},
         {"kinds above the temple end the turn", PosType_ControlCenter, MapKind_World_8, false, TURN_STATE_THROW_DICE, 0,
          0},
-        {"temple without its rules ends the turn", PosType_Temple, MapKind_TempleMap, false, TURN_STATE_THROW_DICE, 0,
-         0},
+        {"temple offers the land-up or build choice", PosType_Temple, MapKind_TempleMap, false,
+         TURN_STATE_LAND_UP_OR_BUILD_CHOICE, 0, SC_LAND_UP_OR_BUILD_UP_CHOICE},
     };
     for (const Row& row : rows) {
         RecordingHost host("arrival");

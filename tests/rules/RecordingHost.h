@@ -10,6 +10,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -326,7 +327,7 @@ public:
         return grantLoans ? 1 : 0;
     }
     int CheckUNum(int unum) override { return unum > 0; }
-    int IsFuncOn(int) override { return 0; }
+    int IsFuncOn(int id) override { return funcOn.count(id) ? 1 : 0; }
     CSkillActiveManager* GetSkillActiveManager() override { return &skills; }
 
     // ---- Abilities, skills and the values cached at the game start ----
@@ -358,6 +359,9 @@ public:
         m_stRaisedBlock.iCountMode = countMode;
     }
     void SkipRaisedBlockOnce() { m_bSkipRaisedBlockOnce = 1; }
+    /// The donation and the Hermes-card percent cached by StartGame.
+    void SetDonation(int64_t amount) { m_tDonation = amount; }
+    void SetHermesPercent(int64_t percent) { m_tOption211 = percent; }
     bool StoppedBeforeMoving() const { return m_bStoppedBeforeMoving != 0; }
     bool RaisedBlockLimitReached() const { return m_bRaisedBlockLimitReached != 0; }
     int RaisedBlockHits() const { return m_stRaisedBlock.iHitCount; }
@@ -389,6 +393,7 @@ public:
     void SetMission_LandMarkCnt(int pnum) override { missions.push_back("LandMark(" + std::to_string(pnum) + ")"); }
     void SetMission_TakeOverDecideCnt(int pnum) override { missions.push_back("TakeOver(" + std::to_string(pnum) + ")"); }
     void AddMission_Olympic(int pnum) override { missions.push_back("Olympic(" + std::to_string(pnum) + ")"); }
+    void SetMission_ChanceCardCnt(int pnum) override { missions.push_back("ChanceCard(" + std::to_string(pnum) + ")"); }
     void SetAchievement_LandMarkCnt(int pnum, int mapKind, int value) override {
         missions.push_back("Achievement(" + std::to_string(pnum) + "," + std::to_string(mapKind) + "," +
                            std::to_string(value) + ")");
@@ -403,6 +408,7 @@ public:
     stTURN_STATE_DATA rows[MAX_TURN_STATE]; ///< the rows LoadRows writes
     std::map<int, int64_t> options;     ///< balance options by number (any seed)
     bool hasRoom = true;                ///< GetRoom answers the room
+    std::set<int> funcOn;               ///< the function switches that are on (read by StartGame)
     std::vector<std::string> logs;      ///< LogFile calls, "file:text"
     std::vector<int> badNetwork;        ///< InitBadNetWorkTime calls
     std::vector<unsigned long> aiChecks; ///< CheckAIProcess calls
