@@ -430,6 +430,16 @@ std::string cDataFileManager::getIngameAlarmMessage(int id, int slot) const {
     return fixedText(row->message[slot]);
 }
 
+const _MAPCHANGE_DATA* cDataFileManager::GetMapChangeData(int mapKind, int popupKind, int subKind) const {
+    const _MAPCHANGE_DATA* anyMap = nullptr;
+    for (const _MAPCHANGE_DATA& row : m_listMapChange) {
+        if (row.iPopupKind != popupKind || row.iSubKind != subKind) continue;
+        if (row.iMapKind == mapKind) return &row;
+        if (row.iMapKind == 0) anyMap = &row;
+    }
+    return anyMap;
+}
+
 const _SKILLEFFECT_BUNDLE* cDataFileManager::GetSkillEffectBundle(int skillType) const {
     return datafile::FindRecord(m_mapSkillEffectBundle, skillType);
 }

@@ -343,6 +343,9 @@ public:
     std::string getIngameAlarmMultiScene(int id) const;
     /// The row's message key of slot 0..8 (the map kind); "" without a row or outside 0..8.
     std::string getIngameAlarmMessage(int id, int slot) const;
+    /// The map-change row of a popup kind and sub-kind, in file order: the first one of the map kind, else the
+    /// last one of map kind 0 (any map); null when neither exists.
+    const _MAPCHANGE_DATA* GetMapChangeData(int mapKind, int popupKind, int subKind) const;
     /// The effect bundle of a skill type, or null.
     const _SKILLEFFECT_BUNDLE* GetSkillEffectBundle(int skillType) const;
     /// The skill effect row of an effect id, or null.

@@ -7,6 +7,7 @@
 
 #include "core/cGlobal.h"
 #include "core/cSoundManager.h"
+#include "data/cDataFileManager.h"
 #include "data/cRoom.h"
 #include "host/engine/Actions.h"
 #include "host/engine/Director.h"
@@ -15,6 +16,7 @@
 #include "net/cNet.h"
 #include "rules/RulesTypes.h"
 #include "story/STORYMODE.h"
+#include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCActionNumbering.h"
 #include "ui/CCQ7AnimationUILayer.h"
@@ -56,6 +58,19 @@ CCQ7AnimationUILayer* playLayer(const char* file, const char* scene, bool loop) 
     if (layer) layer->aniSetPlayLoop(loop);
     return layer;
 }
+
+/// Sets the text of a font control; anything else is left alone.
+void setFontText(gfx::Node* node, const char* text) {
+    if (auto* font = dynamic_cast<CCQ7Font*>(node)) font->setText(text);
+}
+
+/// The map-change row of the betting view.
+constexpr int kMapChangeKind = 36;
+constexpr int kMapChangeIndex = 0;
+
+/// RGB of the seat colour numbers 0 to 5.
+const gfx::Color3B kSeatColours[6] = {{255, 145, 150}, {158, 200, 255}, {255, 230, 148},
+                                      {148, 255, 148}, {255, 184, 228}, {144, 230, 255}};
 
 /// The pressed-button scene i of the bet-button layer plays once and hides after its length.
 void playOnceAndHide(gfx::Node* node) {
@@ -489,7 +504,18 @@ void CBonusGame::CreateMiniGame() {
             holder->addChild(select, 0, kSelectLayerTag);
         }
     }
-    // Not wired yet: the title text of the map-change row (kind 36) comes with the map-change table.
+    setFontText(windowControl("<text>title"), GetMapChangeText(kTitleText).c_str());
+}
+
+Q7String CBonusGame::GetMapChangeText(int entry) {
+    const cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance;
+    if (!tables || !gStrTable || entry < 0 || entry >= DEFINE_MAPCHANGE_STRING) return Q7String();
+    const int mapKind = cSingleton<cRoom>::sharedClass()->getRoomInfo()->mapKind;
+    const _MAPCHANGE_DATA* row = tables->GetMapChangeData(mapKind, kMapChangeKind, kMapChangeIndex);
+    if (!row) return Q7String();
+    const char* field = row->texts[entry].strTextStringKey;
+    const std::string key(field, strnlen(field, sizeof(row->texts[entry].strTextStringKey)));
+    return gStrTable->getText(key.c_str());
 }
 
 void CBonusGame::CreateBettingMenu() {
@@ -543,9 +569,18 @@ void CBonusGame::UpdatePlayerInfo() {
         return;
     }
     showNode(caption, true);
-    if (auto* name = dynamic_cast<CCQ7Font*>(windowControl("<_text>UserName"))) name->setText(player->UI.nickName().c_str());
-    // Not wired yet: the name caption of the map-change row, the seat colour and the character card of the
-    // token view come with their subsystems; the nickname is shown alone.
+    if (auto* name = dynamic_cast<CCQ7Font*>(windowControl("<_text>UserName"))) {
+        Q7String caption = GetMapChangeText(kNameCaptionText);
+        caption.Replace("##USERNAME##", player->UI.nickName().c_str());
+        name->setText(caption.c_str());
+        const int colour = cSingleton<cRoom>::sharedClass()->GetColorByPNum(m_iPNum);
+        if (colour >= 0 && colour < 6) {
+            const gfx::Color3B& rgb = kSeatColours[colour];
+            name->setTextColor(gfx::Color4B(rgb.r, rgb.g, rgb.b, 255));
+        }
+    }
+    // Not wired yet: "<_layer>token" will be emptied and show the better's character card (addCharacterCard of
+    // the board view) once the board view builds it.
 }
 
 void CBonusGame::UpdateGameCount() {
@@ -666,6 +701,7 @@ void CBonusGame::ShowCenterTip() {
         ShowBottomGameTip();
         return;
     }
+    setFontText(tip->getControl("<_text>text"), GetMapChangeText(kCenterTipText).c_str());
     holder->removeChildByTag(kCenterTipTag);
     holder->addChild(tip, 0, kCenterTipTag);
     tip->playEndTarget([](gfx::Node* node) { node->removeFromParent(); });
@@ -678,7 +714,10 @@ void CBonusGame::ShowBottomGameTip() {
     if (!holder) return;
     holder->setVisible(true);
     if (!holder->getChildByTag(kBottomTipTag))
-        if (CCQ7AnimationUILayer* tip = playLayer(kBaseFile, "BottomTip", true)) holder->addChild(tip, 0, kBottomTipTag);
+        if (CCQ7AnimationUILayer* tip = playLayer(kBaseFile, "BottomTip", true)) {
+            setFontText(tip->getControl("<_text>gametip"), GetMapChangeText(kBottomTipText).c_str());
+            holder->addChild(tip, 0, kBottomTipTag);
+        }
 }
 
 void CBonusGame::HideAllTip() {

@@ -145,6 +145,11 @@ protected:
     virtual float GetBetterTurnTimeLeft() const;
     /// The stake of a level (the room seed's option).
     static int64_t StakeOf(int level);
+    /// Entries of the betting view's map-change row (kind 36, index 0): its text keys in row order.
+    enum eMapChangeText { kCenterTipText = 0, kBottomTipText = 1, kTitleText = 2, kNameCaptionText = 3 };
+    /// The string-table text of an entry of the room map kind's map-change row; empty without a row or a
+    /// string table.
+    static Q7String GetMapChangeText(int entry);
     /// The bet-button layer (tag 126 inside the window's "<layer>Select"), or null.
     CCQ7UILayer* getSelectLayer() const;
     /// The stake menu (tag 125), or null.

@@ -348,4 +348,36 @@ TEST_F(HolderLookupTest, EventNamesLoginTimeRewardsAndPuzzlePieces) {
     EXPECT_TRUE(tables.LoadTokenLevelSprInfo("Data/Anything.dat"));
 }
 
+TEST_F(HolderLookupTest, MapChangeRowOfTheMapKindElseTheLastOfAnyMap) {
+    struct Spec {
+        int popupKind, subKind, mapKind;
+        const char* key;
+    };
+    set.mapChanges.clear();
+    for (const Spec& spec : {Spec{36, 0, 0, "any1"}, Spec{36, 0, 3, "map3a"}, Spec{36, 0, 0, "any2"},
+                             Spec{36, 0, 3, "map3b"}, Spec{36, 1, 5, "sub1"}, Spec{35, 0, 5, "kind35"}}) {
+        _MAPCHANGE_DATA row = ClientDataSet::Row<_MAPCHANGE_DATA>(spec.popupKind);
+        row.iSubKind = spec.subKind;
+        row.iMapKind = spec.mapKind;
+        ClientDataSet::SetText(row.texts[0].strTextStringKey, spec.key);
+        set.mapChanges.push_back(row);
+    }
+    load();
+    struct Case {
+        int mapKind, popupKind, subKind;
+        const char* key;  // null: no row
+    };
+    const Case cases[] = {{3, 36, 0, "map3a"}, {5, 36, 0, "any2"}, {0, 36, 0, "any1"}, {5, 36, 1, "sub1"},
+                          {4, 36, 1, nullptr}, {5, 35, 0, "kind35"}, {5, 37, 0, nullptr}, {3, 36, 2, nullptr}};
+    for (const Case& c : cases) {
+        const _MAPCHANGE_DATA* row = tables.GetMapChangeData(c.mapKind, c.popupKind, c.subKind);
+        if (!c.key) {
+            EXPECT_EQ(nullptr, row) << c.mapKind << " " << c.popupKind << " " << c.subKind;
+            continue;
+        }
+        ASSERT_NE(nullptr, row) << c.mapKind << " " << c.popupKind << " " << c.subKind;
+        EXPECT_STREQ(c.key, row->texts[0].strTextStringKey) << c.mapKind << " " << c.popupKind;
+    }
+}
+
 }  // namespace

@@ -25,6 +25,9 @@
 #include "story/STORYMODE.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
+#include "tests/text/StringTableFileWriter.h"
+#include "text/cStringTable.h"
+#include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/CCQ7UILayer.h"
@@ -125,6 +128,17 @@ protected:
         bg.track("<layer>dTimer", 4).setScript("", 300, 300, 400, 200);
         bg.track("<layer>BettingMenu", 4).setScript("", 0, 100, 400, 0);
         bg.track("<layer>result", 4).setScript("", 0, 300, 400, 0);
+        bg.track("<text>title", 4).setScript("t", 0, 300, 400, 260);
+        bg.track("<layer>CenterTip", 4).setScript("", 0, 250, 400, 200);
+        bg.track("<layer>BottomTip", 4).setScript("", 0, 40, 400, 0);
+        bg.track("<scene>BG_UserName", 1).scene = 0;
+        bg.track("<_text>UserName", 4).setScript("u", 0, 280, 200, 260);
+        auto& centre = base.multiScene("CenterTip", 500);
+        centre.bound(0, {0, 0}, {400, 50});
+        centre.track("<_text>text", 4).setScript("c", 0, 50, 400, 0);
+        auto& bottom = base.multiScene("BottomTip", 1000);
+        bottom.bound(0, {0, 0}, {400, 40});
+        bottom.track("<_text>gametip", 4).setScript("b", 0, 40, 400, 0);
         auto& menu = base.multiScene("BettingMenu", 1000);
         menu.bound(0, {0, 0}, {400, 100});
         button(menu, "<btn>coin1", 0, 0);
@@ -578,4 +592,106 @@ TEST(Bokbulbok, CardTextKeysByKind) {
                             "s2616", "s2616", "s2616", "s2620", "s2619", "s2618", "s2617"};
     for (int kind = 0; kind < 14; ++kind) EXPECT_EQ(keys[kind], cBokbulbok::getInfoTextKey(kind)) << kind;
     EXPECT_EQ("", cBokbulbok::getInfoTextKey(14));
+}
+
+namespace {
+
+/// The betting view with a string table, a font and three map-change rows: kind 36 index 0 of another map kind,
+/// kind 36 index 0 of the room's map kind (its four keys: centre tip, bottom tip, title, name caption) and kind
+/// 36 index 1.
+class BonusGameTextTest : public BonusGameTest {
+protected:
+    void SetUp() override {
+        BonusGameTest::SetUp();
+        std::vector<fixture::FileEntry> entries;
+        for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
+                 {"bg_centre", "Low or high?"}, {"bg_bottom", "Stop to collect"}, {"bg_title", "Macau"},
+                 {"bg_name", "##USERNAME## bets"}}) {
+            fixture::FileEntry entry;
+            entry.key = key;
+            entry.text = text;
+            entries.push_back(entry);
+        }
+        writeFile("ADD_ALL_EX", fixture::CurrentFormat({entries}));
+        writeFile("tovi.ttf", "font");
+        CCQ7UILayer::s_defaultFontName = dir.path() + "/tovi.ttf";
+        ASSERT_TRUE(table.load("ADD_ALL_EX"));
+        gStrTable = &table;
+        std::vector<_MAPCHANGE_DATA> rows(3);
+        std::memset(rows.data(), 0, rows.size() * sizeof(_MAPCHANGE_DATA));
+        const char* keys[3][4] = {{"x_c", "x_b", "x_t", "x_n"},
+                                  {"bg_centre", "bg_bottom", "bg_title", "bg_name"},
+                                  {"y_c", "y_b", "y_t", "y_n"}};
+        const int kinds[3][3] = {{36, 0, MapKind_Korea}, {36, 0, MapKind_World_8}, {36, 1, MapKind_World_8}};
+        for (size_t i = 0; i < rows.size(); ++i) {
+            rows[i].iPopupKind = kinds[i][0], rows[i].iSubKind = kinds[i][1], rows[i].iMapKind = kinds[i][2];
+            for (int k = 0; k < 4; ++k)
+                std::snprintf(rows[i].texts[k].strTextStringKey, sizeof(rows[i].texts[k].strTextStringKey), "%s",
+                              keys[i][k]);
+        }
+        ::mkdir((dir.path() + "/Data").c_str(), 0755);
+        writeFile("Data/MapChange.dat",
+                  std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof(_MAPCHANGE_DATA)));
+        ASSERT_TRUE(cSingleton<cDataFileManager>::sharedClass()->LoadMapChangeData("Data/MapChange.dat"));
+    }
+    void TearDown() override {
+        CCQ7UILayer::s_defaultFontName = savedFont;
+        gStrTable = savedStrings;
+        BonusGameTest::TearDown();
+    }
+    void writeFile(const std::string& name, const std::string& bytes) {
+        FILE* file = std::fopen((dir.path() + "/" + name).c_str(), "wb");
+        ASSERT_NE(nullptr, file);
+        ASSERT_EQ(bytes.size(), std::fwrite(bytes.data(), 1, bytes.size(), file));
+        std::fclose(file);
+    }
+    static std::string textOf(gfx::Node* node) {
+        auto* font = dynamic_cast<CCQ7Font*>(node);
+        return font ? std::string(font->getText().c_str()) : std::string("(none)");
+    }
+    /// A font of a tip layer inside its holder of the window.
+    std::string tipText(const char* holder, int tag, const char* control) const {
+        gfx::Node* node = windowControl(holder);
+        auto* layer = node ? dynamic_cast<CCQ7UILayer*>(node->getChildByTag(tag)) : nullptr;
+        return layer ? textOf(layer->getControl(control)) : std::string("(no layer)");
+    }
+
+    cStringTable table;
+    std::string savedFont = CCQ7UILayer::s_defaultFontName;
+    cStringTable* savedStrings = gStrTable;
+};
+
+}  // namespace
+
+TEST_F(BonusGameTextTest, TitleAndTipsComeFromTheMapChangeRowOfTheRoomsMapKind) {
+    receive(23012, SScBettingMacau{2, {1, 2, 3, 4, 5, 7}, 24});  // the own player's game
+    ASSERT_NE(nullptr, view());
+    EXPECT_EQ("Macau", textOf(windowControl("<text>title")));
+    EXPECT_EQ("Low or high?", tipText("<layer>CenterTip", CBonusGame::kCenterTipTag, "<_text>text"));
+    step(0.6f);  // the centre tip has played: the bottom tip follows
+    EXPECT_EQ("Stop to collect", tipText("<layer>BottomTip", CBonusGame::kBottomTipTag, "<_text>gametip"));
+    EXPECT_FALSE(windowControl("<scene>BG_UserName")->isVisible()) << "no caption in the own game";
+}
+
+TEST_F(BonusGameTextTest, AnotherPlayersGameCaptionsHisNameInHisSeatColour) {
+    std::snprintf(cSingleton<cRoom>::sharedClass()->GetPlayerInfo(1)->UI.NickName,
+                  sizeof(cSingleton<cRoom>::sharedClass()->GetPlayerInfo(1)->UI.NickName), "%s", "Rook");
+    receive(23012, SScBettingMacau{0, {1, 2, 3, 4, 5, 7}, 24});  // server seat 0 is client seat 1, colour 0
+    ASSERT_NE(nullptr, view());
+    EXPECT_TRUE(windowControl("<scene>BG_UserName")->isVisible());
+    auto* caption = dynamic_cast<CCQ7Font*>(windowControl("<_text>UserName"));
+    ASSERT_NE(nullptr, caption);
+    EXPECT_EQ("Rook bets", std::string(caption->getText().c_str()));
+    const gfx::Color4B colour = caption->getTextColor();
+    EXPECT_EQ((std::vector<int>{255, 145, 150, 255}), (std::vector<int>{colour.r, colour.g, colour.b, colour.a}));
+    EXPECT_EQ("(no layer)", tipText("<layer>CenterTip", CBonusGame::kCenterTipTag, "<_text>text"))
+        << "no tips for the others";
+}
+
+TEST_F(BonusGameTextTest, WithoutAMapChangeRowTheTextsAreEmpty) {
+    cSingleton<cDataFileManager>::sharedClass()->clearData();
+    receive(23012, SScBettingMacau{0, {1, 2, 3, 4, 5, 7}, 24});
+    ASSERT_NE(nullptr, view());
+    EXPECT_EQ("", textOf(windowControl("<text>title")));
+    EXPECT_EQ("", textOf(windowControl("<_text>UserName")));
 }
