@@ -373,12 +373,6 @@ const _RGNINFO_CLIENT* cDataFileManager::GetRgnInfoClient(int rgnNo) const {
 
 namespace {
 
-/// A NUL-padded fixed text field as a string (stops at the field's end when it is full).
-template <size_t N>
-std::string fixedText(const char (&field)[N]) {
-    return std::string(field, strnlen(field, N));
-}
-
 template <class Row>
 void replaceRows(std::map<int, Row>& map, const std::vector<Row>& rows) {
     map.clear();
@@ -391,13 +385,13 @@ const _IngameAlarm* cDataFileManager::getIngameAlarm(int id) const { return data
 
 std::string cDataFileManager::getIngameAlarmMultiScene(int id) const {
     const _IngameAlarm* row = getIngameAlarm(id);
-    return row ? fixedText(row->multiScene) : std::string();
+    return row ? datafile::FieldText(row->multiScene) : std::string();
 }
 
 std::string cDataFileManager::getIngameAlarmMessage(int id, int slot) const {
     const _IngameAlarm* row = getIngameAlarm(id);
     if (!row || slot < 0 || slot > 8) return std::string();
-    return fixedText(row->message[slot]);
+    return datafile::FieldText(row->message[slot]);
 }
 
 const _SKILLEFFECT_BUNDLE* cDataFileManager::GetSkillEffectBundle(int skillType) const {

@@ -317,6 +317,56 @@ public:
     /// The item ids of the room items of the selected seed: odd/even, withdraw booster, dice booster, 0.
     std::vector<int> getRoomItemInfoUID() const;
 
+    // ---- Story mode lookups ----
+    // A stage qualifies for a walk when its GameMode is the walk's story kind and the region allows its map
+    // kind; walks visit stages in ascending index (backwards: descending) and answer 0 when nothing is found.
+
+    int GetStoryModeFirstStageIndex(int kind) const;
+    int GetStoryModeFirstEpisodeIndex(int kind) const;
+    /// The qualifying stage after (before) `stage` within the episode (any episode below 1).
+    int GetStoryModeNextStageIndex(int kind, int stage, int episode) const;
+    int GetStoryModePrevStageIndex(int kind, int stage, int episode) const;
+    /// The first other episode after (before) the episode's first qualifying stage.
+    int GetStoryModeNextEpisodeIndex(int kind, int episode) const;
+    int GetStoryModePrevEpisodeIndex(int kind, int episode) const;
+    int GetStoryModeEpisodeStageCount(int kind, int episode) const;
+    int GetStoryModeEpisodeFirstStageIndex(int kind, int episode) const;
+    /// The largest qualifying stage of the episode met before a stage whose index / 1000 exceeds the episode.
+    int GetStoryModeEpisodeLastStageIndex(int kind, int episode) const;
+    /// The smallest qualifying stage above `stage`.
+    int GetStoryModeBootCampNextStageIndex(int kind, int stage) const;
+    /// The last stage of the first run of qualifying stages of the map kind.
+    int GetStoryModeStageindexByMapKind(int kind, int mapKind) const;
+    /// The last advice row of the type and map kind, else the last of map kind 0; a row whose text is "0"
+    /// does not count. Null when neither.
+    const _STORYMODE_RECOMMENDINFO* GetStoryModeRecommendInfo(int gkType, int mapKind) const;
+    /// The smallest opening stage among the open special stages (kind 1, week and week group set, difficulty
+    /// 1); 987654321 when none. The argument is not used.
+    int GetOpenStorySpecialMode(int) const;
+    /// The last cleared stage of the opening stage's episode reaches the opening stage.
+    bool IsOpenStorySpecialMode(int) const;
+    /// Some stage is cleared and the first special stage of the week whose group the special-stage manager
+    /// knows has a charge row for the group's charge count.
+    bool IsEnabletoPlaySpecialStage(int needWeek) const;
+    const _STORYMODE_SUBINFO* GetStoryModeSubInfo(int stage) const;
+    const _STORYMODE_AI_OWNLANDINFO* GetStoryModeAIOwnLandInfo(int id) const;
+    const _STORYMODE_AI_OWNLANDINFO* GetStoryModePCOwnLandInfo(int id) const;
+    using StoryEventRange = std::pair<std::multimap<int, _STORYMODE_EVENTINFO>::const_iterator,
+                                      std::multimap<int, _STORYMODE_EVENTINFO>::const_iterator>;
+    /// The id's event rows in file order (an empty range when none).
+    StoryEventRange GetStoryModeEventInfo(int id) const;
+    const _STORYMODE_DIALOGINFO* GetStoryModeDialogInfo(int id) const;
+    const _STORYMODE_MASKINFO* GetStoryModeMaskInfo(int id) const;
+    const _STORYMODE_ARROWRECOM* GetStoryModeArrowRecom(int id) const;
+    /// Id 0 is allowed; null below 0.
+    const _STORYMODE_LOSETIPTEXT* GetStoryModeLoseTipText(int id) const;
+    const _STORYMODE_MODEINFO* GetStorySpecialModeTypeInfo(int index) const;
+    /// The first charge row whose nIndex is count + 1.
+    const _STORYMODE_CHARGENUMBER* GetStorySpecialModeChargeNumber(int count) const;
+    const _STORYMODE_VISIBLEREWARD* GetStorySpecialModeVisibleReward(int stage) const;
+    /// Appends every special stage (index above 100000) in stage order.
+    void GetStorySpecialModeSubInfo(std::vector<_STORYMODE_SUBINFO*>& out);
+
     // ---- Other lookups ----
 
     /// A copy of the event-file name row of a kind; all zero when absent.
@@ -428,6 +478,10 @@ public:
 protected:
     /// Frees the owned copies of the drop-down menus, floating banners and clan chests.
     void FreeOwnedCopies();
+    /// The story stage counts for a walk of the story kind.
+    bool StoryStageQualifies(const _STORYMODE_SUBINFO& row, int kind) const;
+    /// The item tables' base record of a stage; null for 0 or below or without item tables.
+    const STORY_MODE_BASEINFO* StoryBaseInfo(int stage) const;
     /// The collection row under a 64-bit collection key, or null.
     const _stCharacterCollectionBase* CollectionByKey(int64_t key) const;
 
