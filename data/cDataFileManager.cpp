@@ -415,15 +415,11 @@ bool cDataFileManager::GetClientPush(int id, ClientPush& out) const {
     const long long count = static_cast<long long>(std::distance(range.first, range.second));
     if (count == 0) return false;
     auto chosen = range.first;
-    std::advance(chosen, static_cast<std::ptrdiff_t>(RANDOM_VALUE::generate(0, count - 1)));
+    if (count > 1) std::advance(chosen, static_cast<std::ptrdiff_t>(RANDOM_VALUE::generate(0, count - 1)));
     out = chosen->second;
     return true;
 }
 
-const TutorialRewardInfo* cDataFileManager::getTutorialInfo(int tutorialId) const {
-    auto found = m_tutorials.find(tutorialId);
-    return found == m_tutorials.end() ? nullptr : &found->second;
-}
 
 const _stFamilyGetChestKeyData* cDataFileManager::GetChestKey(int teamFlag, int winConditionType) const {
     for (const _stFamilyGetChestKeyData& row : m_vecFamilyGetChestKey)
