@@ -454,14 +454,14 @@ void cGlobal::SetMyPlayerInfo(const USERINFO* userInfo, const stFAMILY_ROOM_INFO
     m_MyPlayer.SetNewPlayer(userInfo, nullptr, clanInfo, 0, 0);
 }
 
-bool cGlobal::IsMyPlayerWithUserUID(int64_t uid) { return m_MyPlayer.getUserUid() == uid; }
-
-bool cGlobal::isReady() { return m_MyPlayer.Ps.PlayState == 2; }
-
 int cGlobal::GetMyLevel() {
     const int level = m_MyPlayer.GetLevel();
     return level < 1 ? 1 : level;
 }
+
+bool cGlobal::IsMyPlayerWithUserUID(int64_t uid) { return m_MyPlayer.getUserUid() == uid; }
+
+bool cGlobal::isReady() { return m_MyPlayer.Ps.PlayState == 2; }
 
 cGlobal::UserInfoMap* cGlobal::getUserInfoList() { return &m_userInfoList; }
 

@@ -27,6 +27,7 @@
 #include <cstring>
 #include <list>
 #include <map>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -228,6 +229,12 @@ bool LoadDataFileFirstRecord(const char* path, T* out) {
 }
 
 namespace datafile {
+
+/// A NUL-padded fixed text field of a record as a string (the field need not end in NUL).
+template <size_t N>
+std::string FieldText(const char (&field)[N]) {
+    return std::string(field, strnlen(field, N));
+}
 
 /// The record a loaded table holds under a key, or null.
 template <typename Map, typename K>

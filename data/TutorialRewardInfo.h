@@ -11,18 +11,32 @@
 /// |   0 | int32 | tutorialUID  |
 /// |  36 | int32 | seelType     |
 /// |  40 | int32 | mapIndex     |
+/// |  96 | int32 | needStage    |
 /// | 100 | int32 | tutorialType |
+/// | 214 | int32 | npcCardItemInfoUID |
+/// | 218 | int32 | npcDiceItemInfoUID |
+/// | 222 | int32 | nMinLv       |
+/// | 226 | int32 | nMaxLv       |
 struct TutorialRewardInfo {
     int32_t tutorialUID;     ///< the tutorial id (the key)
     uint8_t fields[32];      ///< Not wired yet: the fields before the seed type
     int32_t seelType;        ///< seed (stake) type of its game
     int32_t mapIndex;        ///< board (map kind) of its game, or the place of an out-game tutorial
-    uint8_t fields2[56];     ///< Not wired yet: the fields before the kind
+    uint8_t fields2[52];     ///< the game's other settings, not read by the client's selection
+    int32_t needStage;       ///< kind 16: games played (room) or the story stage (story world map) it waits for
     int32_t tutorialType;    ///< kind: 1 an in-game tutorial
-    uint8_t fields3[126];    ///< Not wired yet: the NPC items and the level limits
+    uint8_t fields3[110];    ///< the game's computer players, not read by the client's selection
+    int32_t npcCardItemInfoUID; ///< kinds 14 to 18: the first condition (a tutorial, a stage state or a result)
+    int32_t npcDiceItemInfoUID; ///< kinds 14 to 18: the second condition (a level, a count or an order)
+    int32_t nMinLv;          ///< lowest level offered at; negative: none
+    int32_t nMaxLv;          ///< highest level offered at; negative: none
 };
 #pragma pack(pop)
 static_assert(sizeof(TutorialRewardInfo) == 230, "TutorialRewardInfo is 230 bytes");
 static_assert(offsetof(TutorialRewardInfo, seelType) == 36, "seed type at 36");
 static_assert(offsetof(TutorialRewardInfo, mapIndex) == 40, "map kind at 40");
 static_assert(offsetof(TutorialRewardInfo, tutorialType) == 100, "kind at 100");
+static_assert(offsetof(TutorialRewardInfo, needStage) == 96 && offsetof(TutorialRewardInfo, npcCardItemInfoUID) == 214 &&
+                  offsetof(TutorialRewardInfo, npcDiceItemInfoUID) == 218 && offsetof(TutorialRewardInfo, nMinLv) == 222 &&
+                  offsetof(TutorialRewardInfo, nMaxLv) == 226,
+              "tutorial conditions at 96 and 214 to 229");

@@ -377,12 +377,6 @@ const _INGAME_NOTICE* cDataFileManager::GetInGameNoticeData(int noticeId) const 
 
 namespace {
 
-/// A NUL-padded fixed text field as a string (stops at the field's end when it is full).
-template <size_t N>
-std::string fixedText(const char (&field)[N]) {
-    return std::string(field, strnlen(field, N));
-}
-
 template <class Row>
 void replaceRows(std::map<int, Row>& map, const std::vector<Row>& rows) {
     map.clear();
@@ -421,13 +415,13 @@ const _STORYMODE_RECOMMENDINFO* cDataFileManager::GetStoryModeRecommendInfo(int 
 
 std::string cDataFileManager::getIngameAlarmMultiScene(int id) const {
     const _IngameAlarm* row = getIngameAlarm(id);
-    return row ? fixedText(row->multiScene) : std::string();
+    return row ? datafile::FieldText(row->multiScene) : std::string();
 }
 
 std::string cDataFileManager::getIngameAlarmMessage(int id, int slot) const {
     const _IngameAlarm* row = getIngameAlarm(id);
     if (!row || slot < 0 || slot > 8) return std::string();
-    return fixedText(row->message[slot]);
+    return datafile::FieldText(row->message[slot]);
 }
 
 const _MAPCHANGE_DATA* cDataFileManager::GetMapChangeData(int mapKind, int popupKind, int subKind) const {
@@ -461,15 +455,11 @@ bool cDataFileManager::GetClientPush(int id, ClientPush& out) const {
     const long long count = static_cast<long long>(std::distance(range.first, range.second));
     if (count == 0) return false;
     auto chosen = range.first;
-    std::advance(chosen, static_cast<std::ptrdiff_t>(RANDOM_VALUE::generate(0, count - 1)));
+    if (count > 1) std::advance(chosen, static_cast<std::ptrdiff_t>(RANDOM_VALUE::generate(0, count - 1)));
     out = chosen->second;
     return true;
 }
 
-const TutorialRewardInfo* cDataFileManager::getTutorialInfo(int tutorialId) const {
-    auto found = m_tutorials.find(tutorialId);
-    return found == m_tutorials.end() ? nullptr : &found->second;
-}
 
 const _stFamilyGetChestKeyData* cDataFileManager::GetChestKey(int teamFlag, int winConditionType) const {
     for (const _stFamilyGetChestKeyData& row : m_vecFamilyGetChestKey)

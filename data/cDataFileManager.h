@@ -319,6 +319,56 @@ public:
     /// The item ids of the room items of the selected seed: odd/even, withdraw booster, dice booster, 0.
     std::vector<int> getRoomItemInfoUID() const;
 
+    // ---- Story mode lookups ----
+    // A stage qualifies for a walk when its GameMode is the walk's story kind and the region allows its map
+    // kind; walks visit stages in ascending index (backwards: descending) and answer 0 when nothing is found.
+
+    int GetStoryModeFirstStageIndex(int kind) const;
+    int GetStoryModeFirstEpisodeIndex(int kind) const;
+    /// The qualifying stage after (before) `stage` within the episode (any episode below 1).
+    int GetStoryModeNextStageIndex(int kind, int stage, int episode) const;
+    int GetStoryModePrevStageIndex(int kind, int stage, int episode) const;
+    /// The first other episode after (before) the episode's first qualifying stage.
+    int GetStoryModeNextEpisodeIndex(int kind, int episode) const;
+    int GetStoryModePrevEpisodeIndex(int kind, int episode) const;
+    int GetStoryModeEpisodeStageCount(int kind, int episode) const;
+    int GetStoryModeEpisodeFirstStageIndex(int kind, int episode) const;
+    /// The largest qualifying stage of the episode met before a stage whose index / 1000 exceeds the episode.
+    int GetStoryModeEpisodeLastStageIndex(int kind, int episode) const;
+    /// The smallest qualifying stage above `stage`.
+    int GetStoryModeBootCampNextStageIndex(int kind, int stage) const;
+    /// The last stage of the first run of qualifying stages of the map kind.
+    int GetStoryModeStageindexByMapKind(int kind, int mapKind) const;
+    /// The last advice row of the type and map kind, else the last of map kind 0; a row whose text is "0"
+    /// does not count. Null when neither.
+    const _STORYMODE_RECOMMENDINFO* GetStoryModeRecommendInfo(int gkType, int mapKind) const;
+    /// The smallest opening stage among the open special stages (kind 1, week and week group set, difficulty
+    /// 1); 987654321 when none. The argument is not used.
+    int GetOpenStorySpecialMode(int) const;
+    /// The last cleared stage of the opening stage's episode reaches the opening stage.
+    bool IsOpenStorySpecialMode(int) const;
+    /// Some stage is cleared and the first special stage of the week whose group the special-stage manager
+    /// knows has a charge row for the group's charge count.
+    bool IsEnabletoPlaySpecialStage(int needWeek) const;
+    const _STORYMODE_SUBINFO* GetStoryModeSubInfo(int stage) const;
+    const _STORYMODE_AI_OWNLANDINFO* GetStoryModeAIOwnLandInfo(int id) const;
+    const _STORYMODE_AI_OWNLANDINFO* GetStoryModePCOwnLandInfo(int id) const;
+    using StoryEventRange = std::pair<std::multimap<int, _STORYMODE_EVENTINFO>::const_iterator,
+                                      std::multimap<int, _STORYMODE_EVENTINFO>::const_iterator>;
+    /// The id's event rows in file order (an empty range when none).
+    StoryEventRange GetStoryModeEventInfo(int id) const;
+    const _STORYMODE_DIALOGINFO* GetStoryModeDialogInfo(int id) const;
+    const _STORYMODE_MASKINFO* GetStoryModeMaskInfo(int id) const;
+    const _STORYMODE_ARROWRECOM* GetStoryModeArrowRecom(int id) const;
+    /// Id 0 is allowed; null below 0.
+    const _STORYMODE_LOSETIPTEXT* GetStoryModeLoseTipText(int id) const;
+    const _STORYMODE_MODEINFO* GetStorySpecialModeTypeInfo(int index) const;
+    /// The first charge row whose nIndex is count + 1.
+    const _STORYMODE_CHARGENUMBER* GetStorySpecialModeChargeNumber(int count) const;
+    const _STORYMODE_VISIBLEREWARD* GetStorySpecialModeVisibleReward(int stage) const;
+    /// Appends every special stage (index above 100000) in stage order.
+    void GetStorySpecialModeSubInfo(std::vector<_STORYMODE_SUBINFO*>& out);
+
     // ---- Other lookups ----
 
     /// A copy of the event-file name row of a kind; all zero when absent.
@@ -365,16 +415,18 @@ public:
     bool GetClientPush(int id, ClientPush& out) const;
     /// The whole id-to-row push table.
     const std::multimap<int, ClientPush>& getClientPush() const { return m_mapClientPush; }
-    // Not wired yet: will answer the item tables' tutorial row (TarnelItemManager::GetTutorialInfo); the rows a
-    // test gave for now (null when none).
+    /// The item tables' tutorial row, or null (also without item tables).
     const TutorialRewardInfo* getTutorialInfo(int tutorialId) const;
-    void setTutorialInfoForTest(const TutorialRewardInfo& row) { m_tutorials[row.tutorialUID] = row; }
-    /// The remapped picture file: only when the file's last path component is "Store_Goods.q7spr" and a remap
-    /// row has the scene as its scene name, that row's file name; otherwise the file.
+    /// Puts a tutorial row into the item tables (made when missing); tests of the tutorial callers use it.
+    void setTutorialInfoForTest(const TutorialRewardInfo& row);
+    /// The remapped picture file: only when the file without every leading path up to "spr/" is
+    /// "Store_Goods.q7spr" and a remap row has the scene as its scene name, that row's file name; otherwise
+    /// the file as given.
     std::string GetFileNameChangeData(const std::string& file, const std::string& scene) const;
     /// The dialogue icon row of an id, or null.
     const DIALOGUE_ICON* GetGetDialogueIcon(int id) const;
-    /// The region row of a lower-case nation code, or null.
+    /// The region row of the code trimmed of spaces and in lower case, else of my player's nation in lower
+    /// case, else null.
     const _RegionInfo* getRegionInfo(const std::string& code) const;
     /// The scene name of the first clan-emblem row of the part kind (1 mark, 2 background, 3 frame) and id; ""
     /// when none (the row's 30-byte field need not end in NUL, so a copy is answered).
@@ -387,8 +439,124 @@ public:
     const std::vector<CCommunityInfo>& getCommunityInfoList() const { return m_vecCommunityInfo; }
     /// The number of floating banners held.
     int getFloatingBannerSize() const { return static_cast<int>(m_vecFloatBanner.size()); }
-    // Not wired yet: will answer the locale text of the current language's locale row; "" for now.
-    std::string getLanguageWithCountry() const { return std::string(); }
+    /// The language-with-country text of the current language's locale row; "" without a row.
+    std::string getLanguageWithCountry() const;
+
+    // ---- Clan lookups ----
+
+    const stFAMILYCHESTINFO* GetFamilyChestInfoByLevel(int groupKey, int level) const;
+    /// The chest row reached with that many keys: walking from the last row, the first of the kind whose key
+    /// requirement is at most keys; null when none.
+    const stFAMILYCHESTINFO* GetFamilyChestInfoByCount(int groupKey, int keys) const;
+    /// The largest level of the kind's chest rows; 0 when none.
+    int GetFamilyChestMaxLevel(int groupKey) const;
+    const _stEmblemEffectResource* GetEmblemEffectResouceBy(int id) const;
+    const std::vector<stFAMILY_EMBLEM_DATA>& GetFamilyEmblemData() const { return m_vecFamilyEmblem; }
+    const std::vector<stFAMILY_EMBLEM_LIST_DATA>& GetFamilyEmblemListData() const { return m_vecFamilyEmblemList; }
+    const std::vector<_stFAMILY_MOVE_AREA>& GetFamilyMoveArea() const { return m_vecFamilyMoveArea; }
+    const std::vector<stFAMILY_MEMBERSHIP_CONTROL>& GetFamilyMembershipControl() const { return m_vecFamilyMembership; }
+
+    // ---- Event, mission, banner and menu lookups ----
+
+    const _EventBalloon* getEventBalloon(int eventKind) const;
+    const std::map<int, EventNoticeString>& getEventNoticeStringMap() const { return m_mapEventNoticeString; }
+    const EventNoticeString* getEventNoticeString(int eventKind) const;
+    /// The mission row of an id; null also for id 0.
+    const _MissionInfo* GetMissionInfo(int id) const;
+    const std::map<int, DropDownMenu*>& GetMenuListData() const { return m_mapDropDownMenu; }
+    const DropDownMenu* GetMenuListData(int id) const;
+    /// The menu row exists and my level reaches its opening level.
+    bool CheckUseMenuListData(int id) const;
+    const stLevelRewardTableInfo* GetLevelRewardTableInfo(int level) const;
+    /// The first content-opening row of the level, or null.
+    const _stContentsOpenData* GetContentsOpenInfo(int level) const;
+    /// Appends copies of the level's content-opening rows in file order.
+    void GetContentsOpenEqualRange(int level, std::vector<_stContentsOpenData>& out) const;
+    const _CubeIndexRewardInfo* getCubeIndexRewardInfo(int rewardIndex) const;
+    const std::map<int, PUZZLE_MAP_INFO>& getPuzzleMapData() const { return m_mapPuzzleMap; }
+    const sFloatBanner* getFloatingBannerDataByIndex(int eventNumber) const;
+    const sFloatBanner* getFloatingBannerDataByType(int eventType, int linkType) const;
+    /// Appends every banner of the event and link type in file order.
+    void getFloatingBannerDataByType(int eventType, int linkType, std::vector<sFloatBanner*>& out) const;
+    /// The banner of the event number when it is shown on this platform (osCheck bit 2) and my level lies in
+    /// its level range; else null. The second argument is not used.
+    const sFloatBanner* getFloatingBannerDataList(int eventNumber, int) const;
+    /// Copies of the option-screen buttons in index order; action type 7 only where regional function 4 is on.
+    std::vector<OPTION_BTNINFO> getOptionBtnData() const;
+
+    // ---- Guide lookups ----
+
+    /// Appends copies of the content (puzzle content) guide rows of the group in file order.
+    void GetGuideContentInfo(int group, std::vector<_GUIDECONTENTINFO>& out) const;
+    void GetGuidePuzzleContentInfo(int group, std::vector<_GUIDECONTENTINFO>& out) const;
+    /// Appends copies of the chest guide rows of the ranking in file order.
+    void getGuideChestInfo(int ranking, std::vector<_GuideChestInfo>& out) const;
+    /// A copy of the inventory guide of item type 1, 2 or 3; empty for any other type.
+    std::map<int, _INVENTORY_GUIDE> getInventoryGuide(int itemType) const;
+    const _INGAME_PLAYGUIDE_DATA* GetIngamePlayGuideData(int seedType, int mapKind) const;
+    const _RECOMMEND_UI_INFO* GetRecommendUIInfoData(int mainType, int subType) const;
+    /// Appends copies of the channel's reward balloons (a null out does nothing).
+    void GetChannelRewardBalloonData(int channel, std::vector<stCHANNEL_REWARD_BALLOON>* out) const;
+    /// Appends the map kinds of the map guide in file order, skipping negative kinds and adjacent repeats.
+    void GetGuideMapKind(std::vector<int>& out) const;
+    /// Appends the map-guide rows of the main group: rows for every map always; unfiltered, every row; filtered,
+    /// rows of an allowed map kind that, below group 1000, the channel guide of the current mode opens.
+    void getGuideMapInfo(int mainGroup, int channel, bool filtered, std::list<_GuideMapInfo*>& out);
+    /// The first beginner popup of the type for my level, the room's seed and map kind and the game mode.
+    const INGAMEGUIDE_POPUPINFO* GetInGameGuidePopup(int type) const;
+    /// The advisor row of the id when its map bit set holds the map kind (0 to 62), else null.
+    const RECOMMEND_GUIDE_INFO* GetRecommendGuideInfoData(int id, int mapKind) const;
+
+    // ---- In-game presentation lookups ----
+
+    /// The card row of deck 0 to 8, else null.
+    const _stFortuneCardData* GetFortuneCardData(int deck, int cardNum) const;
+    /// Null above map kind 8.
+    const _MAPINFO_DATA* GetMapInfoData(int mapKind) const;
+    /// The tip row of group 0 to 6 and turn state 0 to 73, else null.
+    const _TURNSTATE_TIPDATA* GetTurnStateTipDate(int group, int turnState) const;
+    const _INGAME_NOTICE* GetInGameNoticeData(int id) const;
+    /// The lowest level that sees the result sub-popup; 0 without a row.
+    int GetGameResultPopup(int kind) const;
+    const _ESCAPEISLANDPOPUP_INFO* GetEscapeIslandPopupInfoData(int mapKind) const;
+    const _stMapEventInfo_effect* GetMapEventInfoEffect(int serial) const;
+    const std::list<LoadingImageInfo>& getLoadingImageInfoList() const { return m_listLoadingImageInfo; }
+    /// The highest festival threshold the multiplier reaches; null below 2 or below every threshold.
+    const _MULTIPLE_EFFECT_DATA* GetMultipleEffectData(int multiplier) const;
+    /// The row of the popup and sub kind for the map kind, else the last such row for any map (0), else null.
+    const _MAPCHANGE_DATA* GetMapChangeData(int mapKind, int popupKind, int subKind) const;
+    /// The currency picture of the reward amount: the base picture of the reward kind plus "_<step>", step 1
+    /// up to 5 by how many standard values the amount exceeds the base value. Nothing without a row.
+    void GetMapEventInfoEffectCurrencyImg(std::string& out, int serial, int rewardKind, int amount) const;
+
+    // ---- Region, server and language lookups ----
+
+    const _ServerInfo* getServerInfo(const std::string& code) const;
+    const _LocaleInfo* getLocaleInfo(const std::string& text) const;
+    const _LanguageInfo* getLanguageInfo(const std::string& code) const;
+    /// The server code of the first region (in country-code order) of the region code; "" when none.
+    std::string getServerCode(const std::string& regionCode) const;
+
+    // ---- Tutorial selection ----
+
+    /// The item tables' tutorials by id; null without item tables.
+    const std::map<int, TutorialRewardInfo>* getTutorialList() const;
+    /// Copies the tutorial's client row into out when there is one (a null out does nothing).
+    void GetTutorialClientData(int tutorialUID, stTUTORIAL_CLIENT_DATA* out) const;
+    /// My level lies within the tutorial's bounds (a negative bound is none); false for null.
+    bool CheckTutorialLevelCheck(const TutorialRewardInfo* info) const;
+    /// The client row's active kind allows the tutorial now; false for null.
+    bool CheckTutorialActiveCheck(const TutorialRewardInfo* info) const;
+    /// Appends, in id order, the tutorials of the kind that may start now in the place (kinds 16 to 18: the
+    /// current scene's place when 0 or below); kind 18 sorted by its order value, then id.
+    void getTutorialListWithType(int kind, std::vector<const TutorialRewardInfo*>& out, int place) const;
+    /// Appends the tutorials of the kind with only the place and prerequisite conditions (kind 16).
+    void getTutorialListWithTypeAll(int kind, std::vector<const TutorialRewardInfo*>& out) const;
+    const TutorialRewardInfo* getFirstTutorialInfoWithType(int kind, int place) const;
+    /// Appends copies of the image-popup pages of the id in file order (a null out does nothing).
+    void GetTutorialImagePopupData(int id, std::vector<stTUTORIAL_IMAGE_POPUP_DATA>* out) const;
+    /// The place of the current scene for the out-game tutorials.
+    static int TutorialPlaceOfCurrentScene();
 
     // ---- Tables read by scripts through the binding ----
 
@@ -443,6 +611,13 @@ public:
 protected:
     /// Frees the owned copies of the drop-down menus, floating banners and clan chests.
     void FreeOwnedCopies();
+    /// The kind-specific conditions of a tutorial (steps of getTutorialListWithType); `all` keeps only the
+    /// prerequisite, level and place conditions of kind 16.
+    bool TutorialKindConditionsPass(const TutorialRewardInfo& info, int kind, int place, bool all) const;
+    /// The story stage counts for a walk of the story kind.
+    bool StoryStageQualifies(const _STORYMODE_SUBINFO& row, int kind) const;
+    /// The item tables' base record of a stage; null for 0 or below or without item tables.
+    const STORY_MODE_BASEINFO* StoryBaseInfo(int stage) const;
     /// The collection row under a 64-bit collection key, or null.
     const _stCharacterCollectionBase* CollectionByKey(int64_t key) const;
 
@@ -520,7 +695,6 @@ protected:
     std::unique_ptr<cBlockData<int, _stGachaBanner>> m_gachaBanner; ///< "Data/GachaBanner.dat"
     std::unique_ptr<cBlockData<int, _stGachaItem>> m_gachaItem;     ///< "Data/GachaItem.dat"
     std::unique_ptr<cFullData_vector<_stFirstBuy>> m_firstBuy;      ///< "Data/FirstBuy.dat"
-    std::map<int, TutorialRewardInfo> m_tutorials;                  ///< tutorial rows by id (tests)
 };
 
 /// The data-table holder, set at start-up from cSingleton<cDataFileManager>::sharedClass().

@@ -225,29 +225,22 @@ int cDataFileManager::GetCharacterColloectionIndex(int direction, int nGroupInde
     return at->second.nGroupIndex;
 }
 
-// ---- Pictures: remaps, dialogue icons, regions and clan emblems ----
+// ---- Pictures: remaps, dialogue icons and clan emblems ----
 
 std::string cDataFileManager::GetFileNameChangeData(const std::string& file, const std::string& scene) const {
-    const size_t slash = file.find_last_of('/');
-    const std::string last = slash == std::string::npos ? file : file.substr(slash + 1);
-    if (last != "Store_Goods.q7spr") return file;
-    for (const _stFILECHANGE& row : m_listFileChange) {
-        const std::string name(row.cImageSpriteMutilSceneName,
-                               strnlen(row.cImageSpriteMutilSceneName, sizeof(row.cImageSpriteMutilSceneName)));
-        if (name == scene)
-            return std::string(row.cImageSpriteFileName, strnlen(row.cImageSpriteFileName, sizeof(row.cImageSpriteFileName)));
-    }
+    static const std::string kFolder = "spr/";
+    std::string name = file;
+    for (size_t at = name.find(kFolder); at != std::string::npos; at = name.find(kFolder))
+        name.erase(0, at + kFolder.size());
+    if (name != "Store_Goods.q7spr") return file;
+    for (const _stFILECHANGE& row : m_listFileChange)
+        if (datafile::FieldText(row.cImageSpriteMutilSceneName) == scene) return datafile::FieldText(row.cImageSpriteFileName);
     return file;
 }
 
 const DIALOGUE_ICON* cDataFileManager::GetGetDialogueIcon(int id) const {
     auto it = m_mapDialogueIcon.find(id);
     return it == m_mapDialogueIcon.end() ? nullptr : &it->second;
-}
-
-const _RegionInfo* cDataFileManager::getRegionInfo(const std::string& code) const {
-    auto it = m_mapRegionInfo.find(code);
-    return it == m_mapRegionInfo.end() ? nullptr : &it->second;
 }
 
 std::string cDataFileManager::GetFamilyEmblemMultiSceneName(int kind, int id) const {

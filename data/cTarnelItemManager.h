@@ -49,6 +49,10 @@ public:
 
     /// Empties every table, the shared ones and the client's own.
     void Clear();
+    /// The tutorial rows by tutorial id.
+    const std::map<int, TutorialRewardInfo>& GetTutorialMap() const { return m_mapTutorial; }
+    /// Adds or replaces one tutorial row (tests of the tutorial callers set rows this way).
+    void SetTutorialRow(const TutorialRewardInfo& row) { m_mapTutorial[row.tutorialUID] = row; }
     /// The item table load: the shared load sequence with the client's dice, random-box and cube tables;
     /// every failed reported step goes to the table holder's load-error report.
     void load();

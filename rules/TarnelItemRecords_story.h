@@ -14,8 +14,9 @@ struct STORY_MODE_BASEINFO {
     int32_t LimitLevel;      ///< +8
     int32_t Difficulty;      ///< +12
     int32_t NeedClearStoryMode; ///< +16 the stage that opens it
-    int32_t nSpecialGroup;   ///< +20 special group (0 or less: none)
-    uint8_t reserved24[16];  ///< +24
+    int32_t nSpecialGroup;   ///< +20 special group (0 or less: none), the week of a special stage
+    int32_t NeedWeekGroup;   ///< +24 the special-stage group that counts its charges
+    uint8_t reserved28[12];  ///< +28
     int32_t RewardIndex;     ///< +40 reward id
     uint8_t reserved44[8];   ///< +44
     int32_t nStoryKind;      ///< +52 story kind

@@ -1,7 +1,10 @@
 // @file The story manager: the running story game's stage, its end and its scene change.
 #pragma once
 
+#include <map>
+
 #include "core/cSingleton.h"
+#include "net/MsgWireRecords.h"
 
 namespace STORYMODE {
 
@@ -27,6 +30,14 @@ public:
     void setForcedTurnState(bool forced) { m_forcedTurnState = forced; }
     bool getForcedTurnState() const { return m_forcedTurnState; }
 
+    // Not wired yet: the story messages will fill the user's stage records; a stage's record (stage index
+    // int32 at 0, nScore at 4, nFirstWinType at 36), or null. Holds what setStageInfo gave for now.
+    const _stSTORY_STAGE_INFO* GetStageInfo(int stage) const;
+    void setStageInfo(int stage, const _stSTORY_STAGE_INFO& info) { m_stageInfo[stage] = info; }
+    // Not wired yet: will answer the last cleared stage of the episode (0: of any episode) that the map-kind
+    // settings allow; for now the record setLastClearStageInfo gave the episode, or null.
+    const _stSTORY_STAGE_INFO* GetLastClearStageInfo(int episode) const;
+    void setLastClearStageInfo(int episode, const _stSTORY_STAGE_INFO& info) { m_lastClear[episode] = info; }
     int getEndStoryModeCount() const { return m_endStoryModeCount; }
     int getClearAllCount() const { return m_clearAllCount; }
 
@@ -35,6 +46,8 @@ private:
     int m_endStoryModeCount = 0;   ///< EndStoryMode calls
     int m_clearAllCount = 0;       ///< ClearAll calls
     bool m_forcedTurnState = false; ///< the turn flow is held
+    std::map<int, _stSTORY_STAGE_INFO> m_stageInfo;  ///< stage records by stage
+    std::map<int, _stSTORY_STAGE_INFO> m_lastClear;  ///< last cleared stage by episode
 };
 
 }  // namespace STORYMODE

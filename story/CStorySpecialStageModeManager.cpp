@@ -9,4 +9,9 @@ CStorySpecialStageModeManager::CStorySpecialStageModeManager() = default;
 
 CStorySpecialStageModeManager::~CStorySpecialStageModeManager() { cCallTrace::record("~STORYMODE::CStorySpecialStageModeManager"); }
 
+const CStorySpecialStageModeManager::SpecialStageInfo* CStorySpecialStageModeManager::GetSpecialStageInfo(int group) const {
+    auto found = m_entries.find(group);
+    return found == m_entries.end() ? nullptr : &found->second;
+}
+
 }  // namespace STORYMODE

@@ -2,6 +2,8 @@
 #include "story/STORYMODE.h"
 
 #include "core/cCallTrace.h"
+#include "data/cDataFileManager.h"
+#include "data/cTarnelItemManager.h"
 
 namespace STORYMODE {
 
@@ -17,6 +19,28 @@ bool IsStoryModeMyPlayer(int seat) { return IsStoryMode() && seat == 0; }
 bool IsVisibleDiceGuage() { return true; }
 
 bool IsSpecialModeActive(int) { return false; }
+bool IsSpecialStageMode() { return false; }
+
+bool IsEpisodeQuestMode() { return false; }
+
+bool IsWinCondition() { return false; }
+
+int GetEpisodeNumChangeViewID(int stage) { return stage / 1000; }
+
+int GetPrevStageIndex(int stage, int episode) {
+    return gDataFileMan ? gDataFileMan->GetStoryModePrevStageIndex(0, stage, episode) : 0;
+}
+
+int GetEpisodeFirstStageIndex(int episode) {
+    if (!gDataFileMan) return 0;
+    if (episode <= 0) episode = gDataFileMan->GetStoryModeFirstEpisodeIndex(0);
+    return gDataFileMan->GetStoryModeEpisodeFirstStageIndex(0, episode);
+}
+
+const STORY_MODE_BASEINFO* GetStoryModeBaseInfo(int stage) {
+    if (stage <= 0 || !gDataFileMan || !gDataFileMan->getTarnelItem()) return nullptr;
+    return gDataFileMan->getTarnelItem()->get_story_mode_BaseInfo(stage);
+}
 
 void SetStoryModeForTest(bool on) { g_storyModeForTest = on; }
 

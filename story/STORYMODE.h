@@ -1,6 +1,8 @@
 // @file Story-mode switches that other subsystems ask (so far the pause and the running check).
 #pragma once
 
+struct STORY_MODE_BASEINFO;
+
 /// Free functions of story mode that scenes and the application object call.
 ///
 /// Points of attention:
@@ -27,6 +29,20 @@ int GetSpecialModeType();
 void SetSpecialModeTypeForTest(int mode);
 // Not wired yet: will answer whether the story stage's special mode is active; false until story mode exists.
 bool IsSpecialModeActive(int mode);
+// Not wired yet: will answer whether a special stage / an episode quest runs and whether the current stage
+// has a win condition; false until story mode exists.
+bool IsSpecialStageMode();
+bool IsEpisodeQuestMode();
+bool IsWinCondition();
+
+/// The episode number of a stage index (stage / 1000).
+int GetEpisodeNumChangeViewID(int stage);
+/// The stage before the stage within the episode (story kind 0), or 0.
+int GetPrevStageIndex(int stage, int episode);
+/// The first stage of the episode (story kind 0; episode 0 or below: of the first episode), or 0.
+int GetEpisodeFirstStageIndex(int episode);
+/// The stage's base record of the item tables, or null (stage 0 or below, or no item tables).
+const STORY_MODE_BASEINFO* GetStoryModeBaseInfo(int stage);
 
 // Not wired yet: test switch behind IsStoryMode until story mode exists (off at start).
 void SetStoryModeForTest(bool on);

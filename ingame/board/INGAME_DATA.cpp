@@ -30,6 +30,8 @@ int GetValidBlockIndex(int block) {
 
 bool IsValidBlockIndex(int block) { return block >= 0 && block < GetBlockCount(); }
 
+bool IsMyPlayerWin() { return false; }
+
 bool IsApplyMonopoly(int, EFinishType type) {
     return type == FinishType_3Monopoly || type == FinishType_LineMonopoly || type == FinishType_AllTour;
 }

@@ -24,6 +24,9 @@ bool IsValidBlockIndex(int block);
 // Not wired yet: will read the seed's switches of the three monopoly finishes; answers true for
 // finish types 1 to 3 (the monopoly finishes apply in every seed).
 bool IsApplyMonopoly(int seed, EFinishType type);
+// Not wired yet: will answer whether the story stage's win condition is met (story mode) or the current
+// scene's result view reports a win for the user; false (no result view) for now.
+bool IsMyPlayerWin();
 
 // Not wired yet: will answer the length in ms of a receipt effect of the board view; 0 (no receipt effect yet).
 int GetReceiptTime(int kind);

@@ -78,6 +78,8 @@ public:
     using cDataFileManager::m_vecFamilyMoveArea;
     using cDataFileManager::m_vecFloatBanner;
     using cDataFileManager::m_vecGuideChestInfo;
+    using cDataFileManager::m_vecGuideContentInfo;
+    using cDataFileManager::m_vecGuidePuzzleContentInfo;
     using cDataFileManager::m_vecGuideMapInfo;
     using cDataFileManager::m_vecStoreSort;
     using cDataFileManager::m_vecTokenEffect;

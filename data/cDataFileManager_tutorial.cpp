@@ -1,0 +1,202 @@
+// @file The client table holder's tutorial selection: which tutorials of a kind may start now, their client
+// flags and image-popup pages.
+#include <algorithm>
+#include <cstring>
+
+#include "core/cGlobal.h"
+#include "core/cSceneManager.h"
+#include "data/DataFileReaders.h"
+#include "data/cDataFileManager.h"
+#include "data/cPlayer.h"
+#include "data/cTarnelItemManager.h"
+#include "ingame/board/INGAME_DATA.h"
+#include "items/cCharacterUpgradeResultPopup.h"
+#include "story/CStoryModeManager.h"
+#include "story/STORYMODE.h"
+#include "text/CLocalizeManager.h"
+#include "text/cUtil.h"
+
+namespace {
+
+// Places of the out-game tutorials.
+constexpr int kPlaceRoom = 2;
+constexpr int kPlaceStoryWorldMap = 9;
+/// Tutorial ids above this one are never offered by the selection.
+constexpr int kLastOfferedTutorial = 1000;
+/// The seed type whose tutorial waits while a card can be upgraded.
+constexpr int kUpgradeWaitingSeed = 1001;
+/// Story conditions from this value on name a stage that must have been played (value modulo it).
+constexpr int kPlayedStageCondition = 10000000;
+
+cGlobal* global() { return cSingleton<cGlobal>::m_pInstance; }
+
+int myLevel() { return global() ? global()->GetMyPlayerInfo()->GetLevel() : 1; }
+
+bool played(int tutorialUID) { return global() && global()->isPlayedTutorialWithRegMessage(tutorialUID); }
+
+int32_t intAt(const _stSTORY_STAGE_INFO& info, size_t offset) {
+    int32_t value = 0;
+    std::memcpy(&value, info.raw + offset, sizeof(value));
+    return value;
+}
+
+/// The story world map's stage condition: the stage before v was won or scored, or v opens its episode
+/// for my level and region; a value of 10,000,000 or more needs stage v mod 10,000,000 played.
+bool storyStageConditionHolds(int value, int shownEpisode) {
+    const STORYMODE::CStoryModeManager* story = STORYMODE::CStoryModeManager::sharedClass();
+    if (value >= kPlayedStageCondition) {
+        const int stage = value % kPlayedStageCondition;
+        if (STORYMODE::GetEpisodeNumChangeViewID(stage) != shownEpisode) return false;
+        const _stSTORY_STAGE_INFO* info = story->GetStageInfo(stage);
+        return info != nullptr && (intAt(*info, 36) != 0 || intAt(*info, 4) != 0);
+    }
+    const int episode = STORYMODE::GetEpisodeNumChangeViewID(value);
+    if (episode != shownEpisode) return false;
+    const int previous = STORYMODE::GetPrevStageIndex(value, episode);
+    if (const _stSTORY_STAGE_INFO* info = story->GetStageInfo(previous))
+        return intAt(*info, 36) > 0 || intAt(*info, 4) > 0;
+    if (STORYMODE::GetEpisodeFirstStageIndex(episode) != value) return false;
+    const STORY_MODE_BASEINFO* base = STORYMODE::GetStoryModeBaseInfo(value);
+    return base != nullptr && base->LimitLevel <= myLevel() &&
+           CLocalizeManager::sharedClass()->getFuncStateMapKind(base->MapInfo) == 1;
+}
+
+bool byOrderThenId(const TutorialRewardInfo* a, const TutorialRewardInfo* b) {
+    if (a->npcDiceItemInfoUID != b->npcDiceItemInfoUID) return a->npcDiceItemInfoUID < b->npcDiceItemInfoUID;
+    return a->tutorialUID < b->tutorialUID;
+}
+
+}  // namespace
+
+const TutorialRewardInfo* cDataFileManager::getTutorialInfo(int tutorialId) const {
+    return m_pTarnelItemMgr ? m_pTarnelItemMgr->GetTutorialInfo(tutorialId) : nullptr;
+}
+
+void cDataFileManager::setTutorialInfoForTest(const TutorialRewardInfo& row) {
+    if (!m_pTarnelItemMgr) m_pTarnelItemMgr.reset(new cTarnelItemManager());
+    m_pTarnelItemMgr->SetTutorialRow(row);
+}
+
+const std::map<int, TutorialRewardInfo>* cDataFileManager::getTutorialList() const {
+    return m_pTarnelItemMgr ? &m_pTarnelItemMgr->GetTutorialMap() : nullptr;
+}
+
+void cDataFileManager::GetTutorialClientData(int tutorialUID, stTUTORIAL_CLIENT_DATA* out) const {
+    const stTUTORIAL_CLIENT_DATA* row = datafile::FindRecord(m_mapTutorialClient, tutorialUID);
+    if (row != nullptr && out != nullptr) *out = *row;
+}
+
+bool cDataFileManager::CheckTutorialLevelCheck(const TutorialRewardInfo* info) const {
+    if (info == nullptr) return false;
+    const int level = myLevel();
+    return (info->nMinLv < 0 || level >= info->nMinLv) && (info->nMaxLv < 0 || info->nMaxLv >= level);
+}
+
+bool cDataFileManager::CheckTutorialActiveCheck(const TutorialRewardInfo* info) const {
+    if (info == nullptr) return false;
+    const stTUTORIAL_CLIENT_DATA* row = datafile::FindRecord(m_mapTutorialClient, info->tutorialUID);
+    const int kind = row ? row->iTutorailActiveKind : TUTOTIAL_ACTIVE_KIND_NONE;
+    if (kind == TUTOTIAL_ACTIVE_KIND_FAECBOOK_CONNECT) return !global() || global()->getFacebookID().empty();
+    if (kind == TUTOTIAL_ACTIVE_KIND_TOKEN_LEVELUP_POPUP)
+        return cCharacterUpgradeResultPopup::s_iTutorialCount > 0 && cCharacterUpgradeResultPopup::level3Card;
+    return true;
+}
+
+int cDataFileManager::TutorialPlaceOfCurrentScene() {
+    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    if (scenes == nullptr) return 0;
+    switch (static_cast<int>(scenes->getCurSceneID())) {
+        case 4: return 1;
+        case 6: return 12;
+        case 8: return 2;
+        case 10: return 10;
+        case 19: return 7;
+        case 20: return 8;
+        case 22: return 9;
+        // Not wired yet: the shop scene's "indexOfView" property will give the place; 0 until it has views.
+        case 23: return 0;
+        case 26: return 4;
+        case 31: return 13;
+        case 32: return 14;
+        default: return 0;
+    }
+}
+
+bool cDataFileManager::TutorialKindConditionsPass(const TutorialRewardInfo& info, int kind, int place, bool all) const {
+    const USERINFO* user = global() ? &global()->GetMyPlayerInfo()->UI : nullptr;
+    const int prerequisite = info.npcCardItemInfoUID;
+    const int second = info.npcDiceItemInfoUID;
+    if (kind == 16 || kind == 17) {
+        if (all && kind == 17) return true;
+        if (prerequisite > 0 && !played(prerequisite)) return false;
+        if (second > 0 && myLevel() < second) return false;
+        if (info.mapIndex > 0 && info.mapIndex != place) return false;
+        if (kind != 16 || all || info.needStage <= 0) return true;
+        if (place == kPlaceRoom) return user != nullptr && user->WinNum + user->LooseNum >= info.needStage;
+        if (place == kPlaceStoryWorldMap) {
+            // Not wired yet: the story world map will tell the episode it shows; 0 (no world map) for now.
+            const int shownEpisode = 0;
+            return storyStageConditionHolds(info.needStage, shownEpisode);
+        }
+        return true;
+    }
+    if (all) return true;
+    if (kind == 18) return info.mapIndex == place;
+    if (kind == 14) {
+        if (!STORYMODE::IsStoryMode() || STORYMODE::IsSpecialStageMode() || STORYMODE::IsEpisodeQuestMode()) return false;
+        if (prerequisite == -1) return true;
+        if (STORYMODE::IsWinCondition()) return prerequisite != 3 && prerequisite != 4;
+        return prerequisite != 1 && prerequisite != 2;
+    }
+    if (kind == 15) {
+        if (user == nullptr) return false;
+        if (prerequisite == -1) return true;
+        if (prerequisite == 10) return user->WinNum + user->LooseNum == second;
+        if (INGAME::DATA::IsMyPlayerWin()) return prerequisite == 1 || (prerequisite == 2 && user->WinNum == second);
+        return prerequisite == 3 || (prerequisite == 4 && user->LooseNum == second);
+    }
+    return true;
+}
+
+void cDataFileManager::getTutorialListWithType(int kind, std::vector<const TutorialRewardInfo*>& out, int place) const {
+    const std::map<int, TutorialRewardInfo>* tutorials = getTutorialList();
+    if (tutorials == nullptr) return;
+    if (kind >= 16 && kind <= 18) {
+        if (place <= 0) place = TutorialPlaceOfCurrentScene();
+    } else {
+        place = 0;
+    }
+    const size_t first = out.size();
+    for (const auto& row : *tutorials) {
+        const TutorialRewardInfo& info = row.second;
+        if (info.tutorialType != kind || !TutorialKindConditionsPass(info, kind, place, false)) continue;
+        if (info.seelType == kUpgradeWaitingSeed && cUtil::IsCharacterCardnUpgradeLevel()) continue;
+        if (!CheckTutorialLevelCheck(&info) || !CheckTutorialActiveCheck(&info)) continue;
+        if (info.tutorialUID > kLastOfferedTutorial || played(info.tutorialUID)) continue;
+        out.push_back(&info);
+    }
+    if (kind == 18) std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), byOrderThenId);
+}
+
+void cDataFileManager::getTutorialListWithTypeAll(int kind, std::vector<const TutorialRewardInfo*>& out) const {
+    const std::map<int, TutorialRewardInfo>* tutorials = getTutorialList();
+    if (tutorials == nullptr || tutorials->empty()) return;
+    const int place = kind == 16 || kind == 17 ? TutorialPlaceOfCurrentScene() : 0;
+    const size_t first = out.size();
+    for (const auto& row : *tutorials)
+        if (row.second.tutorialType == kind && TutorialKindConditionsPass(row.second, kind, place, true))
+            out.push_back(&row.second);
+    if (kind == 18) std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), byOrderThenId);
+}
+
+const TutorialRewardInfo* cDataFileManager::getFirstTutorialInfoWithType(int kind, int place) const {
+    std::vector<const TutorialRewardInfo*> list;
+    getTutorialListWithType(kind, list, place);
+    return list.empty() ? nullptr : list.front();
+}
+
+void cDataFileManager::GetTutorialImagePopupData(int id, std::vector<stTUTORIAL_IMAGE_POPUP_DATA>* out) const {
+    if (out == nullptr) return;
+    for (const stTUTORIAL_IMAGE_POPUP_DATA& row : m_vecTutorialImagePopup)
+        if (row.iGruoupIndex == id) out->push_back(row);
+}
