@@ -501,6 +501,47 @@ public:
     void AddObserveGameRoomList(const FRIEND_OBSERVE_GAME_INFO_RESULT& record);
     /// The observable game stored for the observed uid; null when none.
     FRIEND_OBSERVE_GAME_INFO_RESULT* GetObserveGameRoomInfoFromList(int64_t uid);
+    /// A messenger friend who does not play, is not blocked and may be invited again, chosen at random.
+    cFriendInfo* GetRandomFriendInfo();
+    /// Counts over the friend maps (each walk stops at the first entry without an object).
+    int GetAppFriendCount();
+    int GetAppFriendRankCount();
+    int GetAppFriendLastWeekRankCount();
+    int getMyBookMarkFriendCount();
+    int getAddMeBookMarkFriendCount();
+    int GetObserveGameRoomListCount() const { return m_observeGameRoomCount; }
+    /// Messenger friends shown online plus mutual bookmarks online that are not also messenger friends.
+    int GetOnlineFriendCount();
+    /// The clan relation when there is one, else the friends-list relation.
+    int GetRelationship(int64_t uid);
+    /// 0 neither, 1 messenger friend only, 2 bookmark only, 3 both.
+    int getInviteFriendType(int64_t uid);
+    /// True for the player's own social id; otherwise the negation of flag.
+    bool isShowFriendPicture(const std::string& picture, bool flag);
+    void ClearFriendInfoLogin();
+    void ClearBookMarkFriendInfoLogin();
+    void ResetFriendInviteTime();
+    /// Deletes the oldest bookmark of a user who bookmarked the player (relation 1).
+    void removeLastAddMeBookMark();
+    void SetFriendPlayCount(int count);
+    int GetFriendPlayCount();
+    void SetFriendPlayLimitTime(int64_t t) { m_nFriendPlayLimitTime = t; }
+    int64_t GetFriendPlayLimitTime() const { return m_nFriendPlayLimitTime; }
+    void RemoveObserveGameRoomList(int64_t key);
+    /// The player holds social points.
+    bool CheckSPoint();
+    /// A platform, social or store account is linked.
+    bool accountIsConnecting();
+    /// Copies the social nickname (64 bytes) and picture address (512 bytes) into the player's record.
+    void updateMyPlayerFacebookInfo();
+    /// Forgets the social account and releases every messenger friend.
+    void clearGlobalFacebookInfo();
+    std::string getPictureSmall() const { return makeUrlPictureSmall(m_Picture); }
+    /// Whether the player's level is below the invitation level of the selected channel's guide row (stored
+    /// in outLevel when given); false without the row.
+    bool CheckInviteGame(int* outLevel = nullptr);
+    /// The world request body from the GetWorldParam template; inserted texts are escaped for JSON.
+    std::string getGetWorldParam(const std::string& playerId, const std::string& joinedCountry);
     // Not wired yet: will answer the lock state of regional function 23 (seed 2) or 52 (seed 6), true when the
     // channel is locked; false for now.
     bool IsEnableChannel(int seedType, bool flag) {
