@@ -28,6 +28,7 @@ class TarnelItemManager;
 class cAllRankInfo;
 class cBlockedUserPopup;
 class cBookMarkFriendInfo;
+class cEventInfo;
 class cFriendInfo;
 class cGameResultHistoryInfo;
 class cInventory;
@@ -463,16 +464,60 @@ public:
     void ClearObserveGameRoomList();
     void ClearSendInviteInfo() { m_mapSendInviteInfo.clear(); }
 
-    // Not wired yet: will answer whether the term event of that kind runs now (its window against
-    // the server time); for now whether `setTermEventRunningForTest` switched that kind on.
-    bool CheckTermEvent(int kind) const { return m_runningTermEventsForTest.count(kind) != 0; }
-    void setTermEventRunningForTest(int kind, bool running) {
-        if (running) {
-            m_runningTermEventsForTest.insert(kind);
-        } else {
-            m_runningTermEventsForTest.erase(kind);
-        }
-    }
+    // ---- Events, term events, S-point overlays, notices, banners and the once-a-day gate ----
+    /// An event of the kind exists and its end time is not below the server time.
+    bool checkValidEvent(int kind);
+    /// Condition value index (0..7) of the running event of the kind; 0 otherwise.
+    int GetConditionValueEvent(int kind, int index);
+    /// End time of the event of the kind; 0 when none.
+    int64_t GetEventEndTime(int kind);
+    /// Sets the state of the event of seq to 0 and removes its overlay; whether it existed.
+    bool StopEvent(int64_t seq);
+    /// The term event of the kind exists; its progress is reset once when its reset time has passed.
+    bool CheckTermEvent(int kind);
+    /// The term event and its event exist and the event's window holds the server time.
+    bool IsAbleTermEvent(int kind);
+    /// Deletes the term event of seq from the inventory; whether it existed.
+    bool StopTermEvent(int64_t seq);
+    /// Applies (state 1) or removes the overlay of an event of kind 9 (balance options) or 11 (item data).
+    /// Not wired yet: removing the kind-11 overlay will also restore the item data once the item tables keep
+    /// a saved copy; it only clears the flags for now.
+    void UpdateSPointEvent(cEventInfo* event);
+    /// Whether the applied overlay of the kind still runs; removes it when its event has expired or stopped.
+    bool CheckSPointEvent(int kind);
+    bool CheckSPointExpEnable(int /*kind*/) { return false; }
+    /// The kind of the started active notice that ends first, else of the latest active one; -1 when none.
+    int getEventNearEndKind();
+    /// Stores the server time as the close time of banner index (ignored outside the list).
+    void setEventBannerCloseTime(int index);
+    int64_t getEventBannerCloseTime(int index) const;
+    /// Replaces or inserts a banner-store record by its banner id; null is ignored.
+    void SetBannerStoreInfo(const _USER_BANNER_INFO* record);
+    bool GetUserBannerInfo(int id, _USER_BANNER_INFO* out) const;
+    void RemoveBannerStoreInfo(int id) { m_mapUserBannerInfo.erase(id); }
+    void AddTimeLineEvent(const OWNED_TIMELINE_EVENT& record) { m_TimeLineEventList.push_back(record); }
+    void ClearTimeLineEventList() { m_TimeLineEventList.clear(); }
+    /// The timeline event of the id; null for an id of 0 or less or when absent.
+    OWNED_TIMELINE_EVENT* GetTimeLineEvent(int id);
+    /// The timeline event when both flags are set and its used count is below its limit; else null.
+    OWNED_TIMELINE_EVENT* ChecktTimeLineEvent(int id);
+    /// The values of a messenger timeline post.
+    struct SarnTimeLinePost {
+        std::string region;
+        int64_t feedNo = 0;
+        int64_t templateId = 0;
+        std::string object;
+        std::string titleText;
+        std::string mainText;
+        std::string subText;
+        std::string thumbnailUrl;
+    };
+    /// The post's JSON body (the template id only with the flag), values escaped by the JSON writer.
+    static std::string GetSarnTimeLineString(const SarnTimeLinePost& post, bool withTemplateId);
+    /// Stores the server time under key in the settings store and flushes it.
+    void SaveCheckTime(const char* key);
+    /// True when nothing is stored or 86,401 s have passed (the key is then emptied); false within a day.
+    bool CheckOpenTime(const char* key);
 
     // ---- Friends, invitations and observed games ----
     /// The messenger friend whose user uid is uid (a walk in key order); null when none.
@@ -707,7 +752,8 @@ public:
     downloadContentManager m_contentManager;                      ///< announced content packs and install callbacks
 
 private:
-    std::set<int> m_runningTermEventsForTest;  ///< term event kinds that run (test switch)
+    /// Drops the S-point overlay of kind 9 or 11 (balance options restored for kind 9).
+    void RemoveSPointOverlay(int kind);
     /// Runs the pending link action when the scene allows; answers false when the tick must end.
     bool RunPendingActionLink();
     /// Deletes every value of an owned map of pointers and empties it (nothing for null).

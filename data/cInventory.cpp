@@ -142,6 +142,14 @@ cEventInfo* cInventory::GetEventInfo(int64_t eventSeq) const {
     return found == m_events.end() ? nullptr : found->second;
 }
 
+cEventInfo* cInventory::GetEventInfoByKind(int kind) const {
+    for (const auto& entry : m_events) {
+        if (!entry.second) continue;
+        if (entry.second->getKind() == kind && entry.second->getState() > 0) return entry.second;
+    }
+    return nullptr;
+}
+
 void cInventory::AddEventInfo(cEventInfo* event) {
     if (!event) return;
     auto found = m_events.find(event->getEventSeq());

@@ -48,6 +48,8 @@ public:
 
     /// The event record of a sequence; null when none.
     cEventInfo* GetEventInfo(int64_t eventSeq) const;
+    /// In ascending sequence order, the first event of the kind whose state is above 0; null when none.
+    cEventInfo* GetEventInfoByKind(int kind) const;
     // Not wired yet: the event messages will fill the events; adds one (owned; replaces one of its sequence).
     void AddEventInfo(cEventInfo* event);
 
