@@ -39,6 +39,7 @@ struct cJSON;
 struct ROOMINFO;
 struct _CUBE_DATA_INFO;
 struct _ITEM_INFO;
+struct BuffInfo;
 
 /// The property table of cGlobal, in declaration (and virtual table) order: P(type, name, initial).
 /// Each row gives a virtual `get<name>` (returns a copy) then a virtual `set<name>`, and a member
@@ -661,6 +662,29 @@ public:
         return 0;
     }
 
+    // ---- Buffs, skill values, tickets and the maximum-enchant reward ----
+    /// Overwrites the slot of the same buff uid; else, unless a slot holds the same skill, fills the first
+    /// empty or expired slot (nothing when none is).
+    void AddBuffInfo(const OWNED_SKILL_BUFF_INFO& buff);
+    /// At least one buff slot is active.
+    bool HasMaximumBuff();
+    /// One entry per positive buff effect value of each active slot, in slot order.
+    void GetBuffInfo(std::vector<BuffInfo>& list);
+    /// Value of effect n of a skill at a level: low plus the truncated step times level.
+    int GetSkillValue(int skillUid, int level, int n);
+    /// The per-game use limit of a skill at a level.
+    int GetSkillLimitCount(int skillUid, int level);
+    int GetSkillGrowValue(int skillUid);
+    /// Tickets a game of the seed type uses: 1 for seeds 2, 4 and 5, else 0.
+    static int GetUseTicketCount(int seedType);
+    bool CheckTicket(int seedType);
+    bool CheckPowder(int64_t amount);
+    /// Keeps a pending maximum-enchant reward; both uids 0 or below clear it.
+    void setMaxEnchantReward(const OWNED_SKILL_INFO& accessory, const MailBoxInfo& mail);
+    bool getMaxEnchantRewardState() const { return m_MaxEnchantRewardState; }
+    const OWNED_SKILL_INFO& getMaxEnchantRewardPresent() const { return m_PresentLuckyItem; }
+    const MailBoxInfo& getMaxEnchantRewardMail() const { return m_MailLuckyItem; }
+
     // ---- Room helpers ----
     /// 1 outside a room, else the occupied seats.
     int getTotalUserNum();
@@ -754,6 +778,7 @@ public:
 private:
     /// Drops the S-point overlay of kind 9 or 11 (balance options restored for kind 9).
     void RemoveSPointOverlay(int kind);
+    bool IsBuffSlotActive(const OWNED_SKILL_BUFF_INFO& slot);
     /// Runs the pending link action when the scene allows; answers false when the tick must end.
     bool RunPendingActionLink();
     /// Deletes every value of an owned map of pointers and empties it (nothing for null).
