@@ -426,9 +426,11 @@ public:
     bool IsMyPlayerWithUserUID(int64_t uid);
     /// The local player's play state is 2 (ready).
     bool isReady();
-    // Not wired yet: will answer the local player's level (cPlayer::GetLevel), 1 without a player or
-    // below 1; answers 1 for now.
-    int GetMyLevel() { return 1; }
+    /// The local player's level; 1 when it is below 1.
+    int GetMyLevel() {
+        const int level = m_MyPlayer.GetLevel();
+        return level > 0 ? level : 1;
+    }
     /// Other users' records kept for the user-info popups, by user uid.
     UserInfoMap* getUserInfoList();
     /// A balance option of the data tables; 0 when the inventory or its data manager is missing.
