@@ -29,6 +29,7 @@ class TarnelItemManager;
 class cAllRankInfo;
 class cBlockedUserPopup;
 class cBookMarkFriendInfo;
+class cEventInfo;
 class cFriendInfo;
 class cGameResultHistoryInfo;
 class cInventory;
@@ -39,6 +40,7 @@ struct cJSON;
 struct ROOMINFO;
 struct _CUBE_DATA_INFO;
 struct _ITEM_INFO;
+struct BuffInfo;
 
 /// The property table of cGlobal, in declaration (and virtual table) order: P(type, name, initial).
 /// Each row gives a virtual `get<name>` (returns a copy) then a virtual `set<name>`, and a member
@@ -468,16 +470,60 @@ public:
     void ClearObserveGameRoomList();
     void ClearSendInviteInfo() { m_mapSendInviteInfo.clear(); }
 
-    // Not wired yet: will answer whether the term event of that kind runs now (its window against
-    // the server time); for now whether `setTermEventRunningForTest` switched that kind on.
-    bool CheckTermEvent(int kind) const { return m_runningTermEventsForTest.count(kind) != 0; }
-    void setTermEventRunningForTest(int kind, bool running) {
-        if (running) {
-            m_runningTermEventsForTest.insert(kind);
-        } else {
-            m_runningTermEventsForTest.erase(kind);
-        }
-    }
+    // ---- Events, term events, S-point overlays, notices, banners and the once-a-day gate ----
+    /// An event of the kind exists and its end time is not below the server time.
+    bool checkValidEvent(int kind);
+    /// Condition value index (0..7) of the running event of the kind; 0 otherwise.
+    int GetConditionValueEvent(int kind, int index);
+    /// End time of the event of the kind; 0 when none.
+    int64_t GetEventEndTime(int kind);
+    /// Sets the state of the event of seq to 0 and removes its overlay; whether it existed.
+    bool StopEvent(int64_t seq);
+    /// The term event of the kind exists; its progress is reset once when its reset time has passed.
+    bool CheckTermEvent(int kind);
+    /// The term event and its event exist and the event's window holds the server time.
+    bool IsAbleTermEvent(int kind);
+    /// Deletes the term event of seq from the inventory; whether it existed.
+    bool StopTermEvent(int64_t seq);
+    /// Applies (state 1) or removes the overlay of an event of kind 9 (balance options) or 11 (item data).
+    /// Not wired yet: removing the kind-11 overlay will also restore the item data once the item tables keep
+    /// a saved copy; it only clears the flags for now.
+    void UpdateSPointEvent(cEventInfo* event);
+    /// Whether the applied overlay of the kind still runs; removes it when its event has expired or stopped.
+    bool CheckSPointEvent(int kind);
+    bool CheckSPointExpEnable(int /*kind*/) { return false; }
+    /// The kind of the started active notice that ends first, else of the latest active one; -1 when none.
+    int getEventNearEndKind();
+    /// Stores the server time as the close time of banner index (ignored outside the list).
+    void setEventBannerCloseTime(int index);
+    int64_t getEventBannerCloseTime(int index) const;
+    /// Replaces or inserts a banner-store record by its banner id; null is ignored.
+    void SetBannerStoreInfo(const _USER_BANNER_INFO* record);
+    bool GetUserBannerInfo(int id, _USER_BANNER_INFO* out) const;
+    void RemoveBannerStoreInfo(int id) { m_mapUserBannerInfo.erase(id); }
+    void AddTimeLineEvent(const OWNED_TIMELINE_EVENT& record) { m_TimeLineEventList.push_back(record); }
+    void ClearTimeLineEventList() { m_TimeLineEventList.clear(); }
+    /// The timeline event of the id; null for an id of 0 or less or when absent.
+    OWNED_TIMELINE_EVENT* GetTimeLineEvent(int id);
+    /// The timeline event when both flags are set and its used count is below its limit; else null.
+    OWNED_TIMELINE_EVENT* ChecktTimeLineEvent(int id);
+    /// The values of a messenger timeline post.
+    struct SarnTimeLinePost {
+        std::string region;
+        int64_t feedNo = 0;
+        int64_t templateId = 0;
+        std::string object;
+        std::string titleText;
+        std::string mainText;
+        std::string subText;
+        std::string thumbnailUrl;
+    };
+    /// The post's JSON body (the template id only with the flag), values escaped by the JSON writer.
+    static std::string GetSarnTimeLineString(const SarnTimeLinePost& post, bool withTemplateId);
+    /// Stores the server time under key in the settings store and flushes it.
+    void SaveCheckTime(const char* key);
+    /// True when nothing is stored or 86,401 s have passed (the key is then emptied); false within a day.
+    bool CheckOpenTime(const char* key);
 
     // ---- Friends, invitations and observed games ----
     /// The messenger friend whose user uid is uid (a walk in key order); null when none.
@@ -506,6 +552,47 @@ public:
     void AddObserveGameRoomList(const FRIEND_OBSERVE_GAME_INFO_RESULT& record);
     /// The observable game stored for the observed uid; null when none.
     FRIEND_OBSERVE_GAME_INFO_RESULT* GetObserveGameRoomInfoFromList(int64_t uid);
+    /// A messenger friend who does not play, is not blocked and may be invited again, chosen at random.
+    cFriendInfo* GetRandomFriendInfo();
+    /// Counts over the friend maps (each walk stops at the first entry without an object).
+    int GetAppFriendCount();
+    int GetAppFriendRankCount();
+    int GetAppFriendLastWeekRankCount();
+    int getMyBookMarkFriendCount();
+    int getAddMeBookMarkFriendCount();
+    int GetObserveGameRoomListCount() const { return m_observeGameRoomCount; }
+    /// Messenger friends shown online plus mutual bookmarks online that are not also messenger friends.
+    int GetOnlineFriendCount();
+    /// The clan relation when there is one, else the friends-list relation.
+    int GetRelationship(int64_t uid);
+    /// 0 neither, 1 messenger friend only, 2 bookmark only, 3 both.
+    int getInviteFriendType(int64_t uid);
+    /// True for the player's own social id; otherwise the negation of flag.
+    bool isShowFriendPicture(const std::string& picture, bool flag);
+    void ClearFriendInfoLogin();
+    void ClearBookMarkFriendInfoLogin();
+    void ResetFriendInviteTime();
+    /// Deletes the oldest bookmark of a user who bookmarked the player (relation 1).
+    void removeLastAddMeBookMark();
+    void SetFriendPlayCount(int count);
+    int GetFriendPlayCount();
+    void SetFriendPlayLimitTime(int64_t t) { m_nFriendPlayLimitTime = t; }
+    int64_t GetFriendPlayLimitTime() const { return m_nFriendPlayLimitTime; }
+    void RemoveObserveGameRoomList(int64_t key);
+    /// The player holds social points.
+    bool CheckSPoint();
+    /// A platform, social or store account is linked.
+    bool accountIsConnecting();
+    /// Copies the social nickname (64 bytes) and picture address (512 bytes) into the player's record.
+    void updateMyPlayerFacebookInfo();
+    /// Forgets the social account and releases every messenger friend.
+    void clearGlobalFacebookInfo();
+    std::string getPictureSmall() const { return makeUrlPictureSmall(m_Picture); }
+    /// Whether the player's level is below the invitation level of the selected channel's guide row (stored
+    /// in outLevel when given); false without the row.
+    bool CheckInviteGame(int* outLevel = nullptr);
+    /// The world request body from the GetWorldParam template; inserted texts are escaped for JSON.
+    std::string getGetWorldParam(const std::string& playerId, const std::string& joinedCountry);
     // Not wired yet: will answer the lock state of regional function 23 (seed 2) or 52 (seed 6), true when the
     // channel is locked; false for now.
     bool IsEnableChannel(int seedType, bool flag) {
@@ -579,6 +666,29 @@ public:
         (void)seat;
         return 0;
     }
+
+    // ---- Buffs, skill values, tickets and the maximum-enchant reward ----
+    /// Overwrites the slot of the same buff uid; else, unless a slot holds the same skill, fills the first
+    /// empty or expired slot (nothing when none is).
+    void AddBuffInfo(const OWNED_SKILL_BUFF_INFO& buff);
+    /// At least one buff slot is active.
+    bool HasMaximumBuff();
+    /// One entry per positive buff effect value of each active slot, in slot order.
+    void GetBuffInfo(std::vector<BuffInfo>& list);
+    /// Value of effect n of a skill at a level: low plus the truncated step times level.
+    int GetSkillValue(int skillUid, int level, int n);
+    /// The per-game use limit of a skill at a level.
+    int GetSkillLimitCount(int skillUid, int level);
+    int GetSkillGrowValue(int skillUid);
+    /// Tickets a game of the seed type uses: 1 for seeds 2, 4 and 5, else 0.
+    static int GetUseTicketCount(int seedType);
+    bool CheckTicket(int seedType);
+    bool CheckPowder(int64_t amount);
+    /// Keeps a pending maximum-enchant reward; both uids 0 or below clear it.
+    void setMaxEnchantReward(const OWNED_SKILL_INFO& accessory, const MailBoxInfo& mail);
+    bool getMaxEnchantRewardState() const { return m_MaxEnchantRewardState; }
+    const OWNED_SKILL_INFO& getMaxEnchantRewardPresent() const { return m_PresentLuckyItem; }
+    const MailBoxInfo& getMaxEnchantRewardMail() const { return m_MailLuckyItem; }
 
     // ---- Room helpers ----
     /// 1 outside a room, else the occupied seats.
@@ -671,7 +781,9 @@ public:
     downloadContentManager m_contentManager;                      ///< announced content packs and install callbacks
 
 private:
-    std::set<int> m_runningTermEventsForTest;  ///< term event kinds that run (test switch)
+    /// Drops the S-point overlay of kind 9 or 11 (balance options restored for kind 9).
+    void RemoveSPointOverlay(int kind);
+    bool IsBuffSlotActive(const OWNED_SKILL_BUFF_INFO& slot);
     /// Runs the pending link action when the scene allows; answers false when the tick must end.
     bool RunPendingActionLink();
     /// Deletes every value of an owned map of pointers and empties it (nothing for null).

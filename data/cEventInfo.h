@@ -1,7 +1,9 @@
 // @file The holders of one server event record and of the user's progress record in an event.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "net/MsgWireRecords.h"
@@ -24,6 +26,16 @@ public:
     /// The event's sequence: the int64 at 0 of the record.
     int64_t getEventSeq() const;
 
+    /// Fields of the record: kind (int32 at 395), state (int32 at 399, 1 = applied), eight condition values
+    /// (int32 from 407), start and end (int64 server seconds at 491 and 499).
+    int32_t getKind() const { return readField<int32_t>(395); }
+    int32_t getState() const { return readField<int32_t>(399); }
+    void setState(int32_t state) { std::memcpy(m_info.raw + 399, &state, sizeof(state)); }
+    /// Condition value 0..7; 0 outside.
+    int32_t getCondition(int index) const { return index >= 0 && index < 8 ? readField<int32_t>(407 + 4 * index) : 0; }
+    int64_t getRecordStartTime() const { return readField<int64_t>(491); }
+    int64_t getRecordEndTime() const { return readField<int64_t>(499); }
+
     // Not wired yet: will read the title, start, end and the ten daily reward item ids from the server's event
     // record; the values given for now.
     const std::string& getTitle() const { return m_title; }
@@ -36,6 +48,12 @@ public:
     }
 
 private:
+    template <class T>
+    T readField(size_t offset) const {
+        T value;
+        std::memcpy(&value, m_info.raw + offset, sizeof(value));
+        return value;
+    }
     _EVENT_INFO_CL m_info;   ///< the server's record
     std::string m_title;     ///< title text
     int64_t m_start = 0;     ///< start, server seconds

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/cGlobal.h"
+#include "core/GlobalStateFixture.h"
 #include "core/cOption.h"
 #include "core/cZoneManager.h"
 #include "data/cAllRankInfo.h"
@@ -32,32 +33,15 @@ namespace {
 
 const int64_t kNow = 1700000000;  // fake wall clock, seconds
 
-/// A fresh global state per test over a fixed clock; every singleton it touches is purged after.
-class GlobalTest : public ::testing::Test {
+/// The global state fixture with the data tables' loader.
+class GlobalTest : public testsupport::GlobalStateTest {
 protected:
-    void SetUp() override {
-        gfx::test::resetEngine();
-        gfx::Clock::setWallSeconds(kNow);
-        cGlobal::purgeSharedClass();
-        cRoom::purgeSharedClass();
-        global = cGlobal::sharedClass();
-    }
-    void TearDown() override {
-        cGlobal::purgeSharedClass();
-        cRoom::purgeSharedClass();
-        cZoneManager::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
-        STORYMODE::SetStoryModeForTest(false);
-        gfx::test::resetEngine();
-        gfx::Clock::clearOverride();
-    }
     /// The inventory loads the data tables (none on the search path): the table managers exist, empty.
     void loadEmptyTables() {
         Q7LogCapture::Start();  // every missing table is reported
         global->getInventory()->LoadItemInfo();
         Q7LogCapture::Stop();
     }
-    cGlobal* global = nullptr;
 };
 
 // ---- Initial values ----
