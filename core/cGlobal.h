@@ -439,11 +439,6 @@ public:
     int64_t GetOptionGroupValue(int group, int index);
     /// The item tables of the inventory (its cTarnelItemManager); null before the tables load.
     TarnelItemManager* GetTarnelItemManager();
-    /// Empties `buffs`, then for each live buff slot of the local player (uid above 0, end time after the server
-    /// time) in slot order appends one buff per base ability value above 0 of its skill record (id = ability
-    /// index, the value, end = the slot's end time). Slots without a skill record, or without skill tables, add
-    /// nothing.
-    void GetBuffInfo(std::vector<BuffInfo>& buffs);
     /// The cube table row of an id from the inventory (an all-zero row for an unknown id); null without
     /// item tables.
     const _CUBE_DATA_INFO* getCubeInfo(int id);
@@ -673,7 +668,9 @@ public:
     void AddBuffInfo(const OWNED_SKILL_BUFF_INFO& buff);
     /// At least one buff slot is active.
     bool HasMaximumBuff();
-    /// One entry per positive buff effect value of each active slot, in slot order.
+    /// Empties the list, then for each live buff slot (uid above 0, end time after the server time) in slot order
+    /// appends one buff per base ability value above 0 of its skill record (id = ability index, the value, end =
+    /// the slot's end time). Slots without a skill record, or without skill tables, add nothing.
     void GetBuffInfo(std::vector<BuffInfo>& list);
     /// Value of effect n of a skill at a level: low plus the truncated step times level.
     int GetSkillValue(int skillUid, int level, int n);

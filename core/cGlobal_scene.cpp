@@ -148,26 +148,6 @@ int64_t cGlobal::GetOptionGroupValue(int group, int index) {
 
 TarnelItemManager* cGlobal::GetTarnelItemManager() { return m_Inventory ? m_Inventory->GetTarnelItemManager() : nullptr; }
 
-void cGlobal::GetBuffInfo(std::vector<BuffInfo>& buffs) {
-    buffs.clear();
-    const cSkillManager* skills = m_Inventory ? m_Inventory->getSkillManager() : nullptr;
-    if (!skills) return;
-    const int64_t now = getServerTime();
-    for (const OWNED_SKILL_BUFF_INFO& slot : m_MyPlayer.UI.skillBuffInfo) {
-        if (slot.ownedBuffUID <= 0 || slot.limitDate <= now) continue;
-        const SKILL_UID_INFO* record = skills->GetSkillUIDInfo(slot.skillUID);
-        if (!record) continue;
-        for (int kind = 0; kind < Max_Ability_Kind; ++kind) {
-            if (record->ability[kind] <= 0) continue;
-            BuffInfo buff;
-            buff.id = kind;
-            buff.value = record->ability[kind];
-            buff.endTime = slot.limitDate;
-            buffs.push_back(buff);
-        }
-    }
-}
-
 const _ITEM_INFO* cGlobal::GetItemInfo(int itemId) { return m_Inventory ? m_Inventory->GetItemInfo(itemId) : nullptr; }
 
 const _CUBE_DATA_INFO* cGlobal::getCubeInfo(int id) { return m_Inventory ? m_Inventory->GetCubeInfo(id) : nullptr; }

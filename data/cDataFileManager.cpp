@@ -369,10 +369,6 @@ const _RGNINFO_CLIENT* cDataFileManager::GetRgnInfoClient(int rgnNo) const {
     return datafile::FindRecord(m_mapRgnInfoClient, rgnNo);
 }
 
-const _INGAME_NOTICE* cDataFileManager::GetInGameNoticeData(int noticeId) const {
-    return datafile::FindRecord(m_mapInGameNotice, noticeId);
-}
-
 // ---- In-game presentation lookups ----
 
 namespace {
@@ -387,32 +383,6 @@ void replaceRows(std::map<int, Row>& map, const std::vector<Row>& rows) {
 
 const _IngameAlarm* cDataFileManager::getIngameAlarm(int id) const { return datafile::FindRecord(m_mapIngameAlarm, id); }
 
-const _stMapEventInfo_effect* cDataFileManager::GetMapEventInfoEffect(int serial) const {
-    return datafile::FindRecord(m_mapMapEventInfoEffect, serial);
-}
-
-const RECOMMEND_GUIDE_INFO* cDataFileManager::GetRecommendGuideInfoData(int type, int mapKind) const {
-    const RECOMMEND_GUIDE_INFO* row = datafile::FindRecord(m_mapRecommendGuideInfo, type);
-    if (!row || mapKind < 0 || mapKind > 63) return nullptr;
-    return (static_cast<uint64_t>(row->enableMapBitFlag) >> mapKind) & 1u ? row : nullptr;
-}
-
-const _TURNSTATE_TIPDATA* cDataFileManager::GetTurnStateTipDate(int seed, int state) const {
-    if (seed < 0 || seed >= kTurnStateTipGroupCount) return nullptr;
-    return datafile::FindRecord(m_mapTurnStateTip[seed], state);
-}
-
-const _STORYMODE_RECOMMENDINFO* cDataFileManager::GetStoryModeRecommendInfo(int card, int mapKind) const {
-    const _STORYMODE_RECOMMENDINFO* fallback = nullptr;
-    for (const _STORYMODE_RECOMMENDINFO& row : m_vecStoryModeRecommendInfo) {
-        if (row.nGKTypeIndex != card) continue;
-        const bool none = row.strAdvice[0] == '0' && row.strAdvice[1] == '\0';
-        if (row.nMapKind == mapKind) return none ? nullptr : &row;
-        if (row.nMapKind == 0 && !fallback && !none) fallback = &row;
-    }
-    return fallback;
-}
-
 std::string cDataFileManager::getIngameAlarmMultiScene(int id) const {
     const _IngameAlarm* row = getIngameAlarm(id);
     return row ? datafile::FieldText(row->multiScene) : std::string();
@@ -422,16 +392,6 @@ std::string cDataFileManager::getIngameAlarmMessage(int id, int slot) const {
     const _IngameAlarm* row = getIngameAlarm(id);
     if (!row || slot < 0 || slot > 8) return std::string();
     return datafile::FieldText(row->message[slot]);
-}
-
-const _MAPCHANGE_DATA* cDataFileManager::GetMapChangeData(int mapKind, int popupKind, int subKind) const {
-    const _MAPCHANGE_DATA* anyMap = nullptr;
-    for (const _MAPCHANGE_DATA& row : m_listMapChange) {
-        if (row.iPopupKind != popupKind || row.iSubKind != subKind) continue;
-        if (row.iMapKind == mapKind) return &row;
-        if (row.iMapKind == 0) anyMap = &row;
-    }
-    return anyMap;
 }
 
 const _SKILLEFFECT_BUNDLE* cDataFileManager::GetSkillEffectBundle(int skillType) const {

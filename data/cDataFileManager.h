@@ -234,8 +234,6 @@ public:
     int getRgnInfoClientMapKind() const { return m_rgnInfoClientMapKind; }
     /// The block row of the held board, else null.
     const _RGNINFO_CLIENT* GetRgnInfoClient(int rgnNo) const;
-    /// The in-game notice row of the id, else null.
-    const _INGAME_NOTICE* GetInGameNoticeData(int noticeId) const;
 
     // ---- Item, card, dice and collection lookups ----
 
@@ -381,21 +379,10 @@ public:
     std::vector<PUZZLE_PCS_INFO> getPuzzlePCSData(int mapIndex) const;
     /// The in-game alarm row of an id, or null.
     const _IngameAlarm* getIngameAlarm(int id) const;
-    /// The effect row of a map event by its serial number, or null.
-    const _stMapEventInfo_effect* GetMapEventInfoEffect(int serial) const;
-    /// The advisor's guide row of a type, only when its map kinds hold `mapKind` (0 to 63); else null.
-    const RECOMMEND_GUIDE_INFO* GetRecommendGuideInfoData(int type, int mapKind) const;
-    /// The turn-state tip row of a seed (0 to 6) and turn state, or null.
-    const _TURNSTATE_TIPDATA* GetTurnStateTipDate(int seed, int state) const;
-    /// The story advice of a chance card for the map kind, else for map kind 0; a text of "0" counts as none.
-    const _STORYMODE_RECOMMENDINFO* GetStoryModeRecommendInfo(int card, int mapKind) const;
     /// The row's balloon multi-scene; "" without a row.
     std::string getIngameAlarmMultiScene(int id) const;
     /// The row's message key of slot 0..8 (the map kind); "" without a row or outside 0..8.
     std::string getIngameAlarmMessage(int id, int slot) const;
-    /// The map-change row of a popup kind and sub-kind, in file order: the first one of the map kind, else the
-    /// last one of map kind 0 (any map); null when neither exists.
-    const _MAPCHANGE_DATA* GetMapChangeData(int mapKind, int popupKind, int subKind) const;
     /// The effect bundle of a skill type, or null.
     const _SKILLEFFECT_BUNDLE* GetSkillEffectBundle(int skillType) const;
     /// The skill effect row of an effect id, or null.
@@ -515,10 +502,12 @@ public:
     const _MAPINFO_DATA* GetMapInfoData(int mapKind) const;
     /// The tip row of group 0 to 6 and turn state 0 to 73, else null.
     const _TURNSTATE_TIPDATA* GetTurnStateTipDate(int group, int turnState) const;
+    /// The in-game notice row of the id, else null.
     const _INGAME_NOTICE* GetInGameNoticeData(int id) const;
     /// The lowest level that sees the result sub-popup; 0 without a row.
     int GetGameResultPopup(int kind) const;
     const _ESCAPEISLANDPOPUP_INFO* GetEscapeIslandPopupInfoData(int mapKind) const;
+    /// The effect row of a map event by its serial number, or null.
     const _stMapEventInfo_effect* GetMapEventInfoEffect(int serial) const;
     const std::list<LoadingImageInfo>& getLoadingImageInfoList() const { return m_listLoadingImageInfo; }
     /// The highest festival threshold the multiplier reaches; null below 2 or below every threshold.
