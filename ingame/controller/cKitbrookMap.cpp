@@ -6,6 +6,7 @@
 #include <new>
 
 #include "ingame/board/INGAME_DATA.h"
+#include "ingame/controller/CKitbrookPopups.h"
 #include "ingame/controller/TelegramIds.h"
 #include "ingame/controller/TelegramPacks.h"
 #include "ingame/controller/cGamePacketReader.h"
@@ -112,9 +113,13 @@ void cKitbrookMap::NET_KITBROOK_LAND_UP_DOWN_EFFECT(int delayMs, CMessengerObjec
     cSingleton<cNet>::sharedClass()->SendCS_LAND_UP_DOWN_EFFECT(myServerSeat());
 }
 
-void cKitbrookMap::openChoiceSpecialType(int, bool, bool, bool) {}
-void cKitbrookMap::openSelectBlockUp(int) {}
-void cKitbrookMap::openSelectBuildUp(int) {}
+void cKitbrookMap::openChoiceSpecialType(int seat, bool firstRule, bool buildUpAllowed, bool showDouble) {
+    INGAME::POPUP::nodeFromUIPopup<CKitbrookChoiceSpecialType>(seat, firstRule, buildUpAllowed, showDouble);
+}
+
+void cKitbrookMap::openSelectBlockUp(int seat) { INGAME::POPUP::nodeFromUIPopup<CKitbrookSelectBlockUp>(seat); }
+
+void cKitbrookMap::openSelectBuildUp(int seat) { INGAME::POPUP::nodeFromUIPopup<CKitbrookSelectBuildUp>(seat); }
 
 // --- the block pick ---
 

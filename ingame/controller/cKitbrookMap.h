@@ -75,12 +75,12 @@ public:
 protected:
     cKitbrookMap() = default;
 
-    // Not wired yet: will open the land-up or build-up choice popup of the seat (second layout when the first
-    // rule is open, build-up allowed, the double mark) once the rule-change popups exist; does nothing.
+    /// Opens the land-up or build-up choice popup of the seat (second layout when the first rule is open,
+    /// build-up allowed, the double mark).
     virtual void openChoiceSpecialType(int seat, bool firstRule, bool buildUpAllowed, bool showDouble);
-    // Not wired yet: will open the block-up pick notice once the rule-change popups exist; does nothing.
+    /// Opens the land-up block pick notice of the seat.
     virtual void openSelectBlockUp(int seat);
-    // Not wired yet: will open the build-up pick notice once the rule-change popups exist; does nothing.
+    /// Opens the build-up block pick notice of the seat.
     virtual void openSelectBuildUp(int seat);
 
     int32_t m_nKeptValue[3] = {0, 0, 0};  ///< land-up range, build-up range, remote-build restriction

@@ -32,6 +32,18 @@ using namespace ingame_test;
 
 namespace {
 
+/// The rule-change board with its popup openers in reach of the test.
+class OpeningKitbrook : public cKitbrookMap {
+public:
+    static OpeningKitbrook* make() {
+        auto* controller = new OpeningKitbrook();
+        return gfx::autoreleaseIfOk(controller, controller->init());
+    }
+    using cKitbrookMap::openChoiceSpecialType;
+    using cKitbrookMap::openSelectBlockUp;
+    using cKitbrookMap::openSelectBuildUp;
+};
+
 class KitbrookPopupsTest : public ControllerFixture {
 protected:
     void SetUp() override {
@@ -181,6 +193,28 @@ TEST_F(KitbrookPopupsTest, DuringTheTutorialCancelKeepsTheChoiceOpenAndButtonsTe
     command(popup, "<btn>buildup");
     EXPECT_EQ(100, runtime->getButtonClick());
     EXPECT_EQ(std::vector<int>({15124}), sentIds());
+}
+
+TEST_F(KitbrookPopupsTest, TheBoardOpensTheChoiceAndThePickersOnTheScene) {
+    gfx::RefPtr<OpeningKitbrook> opener(OpeningKitbrook::make());
+    ASSERT_TRUE(opener);
+    auto popupOfType = [this](int type) -> CUIPopUp* {
+        for (gfx::Node* child : scene->getChildren())
+            if (auto* popup = dynamic_cast<CUIPopUp*>(child))
+                if (popup->GetType() == type) return popup;
+        return nullptr;
+    };
+    opener->openChoiceSpecialType(0, false, true, true);
+    CUIPopUp* choice = popupOfType(46);
+    ASSERT_NE(nullptr, choice);
+    EXPECT_TRUE(buttonOf(choice, "<btn>buildup")->getIsEnabled());
+    choice->PopupClose();
+    opener->openSelectBlockUp(0);
+    ASSERT_NE(nullptr, popupOfType(47));
+    EXPECT_TRUE(popupOfType(47)->IsNoticePopup());
+    popupOfType(47)->PopupClose();
+    opener->openSelectBuildUp(0);
+    ASSERT_NE(nullptr, popupOfType(48));
 }
 
 TEST_F(KitbrookPopupsTest, PickersAreNoticesWhoseCancelIdlesTheBlocksAndAnswers) {
