@@ -19,6 +19,7 @@
 #include "ingame/scene/cEasyModeInfoPopup.h"
 #include "rules/CRgnInfo.h"
 #include "rules/stSTRUCT_INFO.h"
+#include "text/SaturatingMath.h"
 #include "script/CScriptMgr.h"
 #include "story/STORYMODE.h"
 
@@ -330,7 +331,7 @@ void cCiceroneAi::GetRecommendBlock(int flags, int pnum, std::vector<stBlockComp
         if ((flags & CheckBlock_NextLap) && block < current) {
             const int64_t salary = rules->GetWithdrawMoney(seed);
             money += salary;
-            candidate.tTollMoney += salary;
+            candidate.tTollMoney = SaturatingAdd(candidate.tTollMoney, salary);
         }
         candidate.tCurToll = rules->GetRealTollPrice(mapKind, seed, block, &record);
         candidate.tSellMoney = rules->GetRealSellPrice(mapKind, seed, block, &record, nullptr,
@@ -343,13 +344,13 @@ void cCiceroneAi::GetRecommendBlock(int flags, int pnum, std::vector<stBlockComp
             const int64_t paid = (flags & CheckBlock_PayToll)
                                      ? reduced(candidate.tCurToll, ability(kAbilityPassMoneyDiscount, pnum))
                                      : 0;
-            candidate.tSpendMoney += paid;
+            candidate.tSpendMoney = SaturatingAdd(candidate.tSpendMoney, paid);
             const int64_t take = rules->GetRealTakePrice(mapKind, seed, block, &record);
             const bool takeable = kind == PosType_State && !record.stStruct.cCell[PROPERTY_KIND_LANDMARK] && take > 0;
             const int64_t takePrice = reduced(take, ability(kAbilityTakeoverDiscount, pnum));
             if (ignoreMoney) {
                 if (takeable) {
-                    candidate.tSpendMoney += takePrice;
+                    candidate.tSpendMoney = SaturatingAdd(candidate.tSpendMoney, takePrice);
                     done = true;
                 }
             } else if (paid >= money) {
@@ -360,7 +361,7 @@ void cCiceroneAi::GetRecommendBlock(int flags, int pnum, std::vector<stBlockComp
                     if (takePrice > money) {
                         dropped = true;
                     } else {
-                        candidate.tSpendMoney += takePrice;
+                        candidate.tSpendMoney = SaturatingAdd(candidate.tSpendMoney, takePrice);
                         money -= takePrice;
                         done = true;
                     }
@@ -374,7 +375,7 @@ void cCiceroneAi::GetRecommendBlock(int flags, int pnum, std::vector<stBlockComp
             if (!bought) {
                 const int64_t land = reduced(view->getDefaultStructPrice(PROPERTY_KIND_LAND), ability(kAbilityBuildDiscount, pnum));
                 if (land > 0 && land <= money) {
-                    candidate.tSpendMoney += land;
+                    candidate.tSpendMoney = SaturatingAdd(candidate.tSpendMoney, land);
                     money -= land;
                     bought = true;
                 }
@@ -392,7 +393,7 @@ void cCiceroneAi::GetRecommendBlock(int flags, int pnum, std::vector<stBlockComp
                 if (!ignoreMoney) {
                     const int64_t price = reduced(view->getDefaultStructPrice(structKind), ability(kAbilityBuildDiscount, pnum));
                     if (price <= 0 || price > money) return;
-                    candidate.tSpendMoney += price;
+                    candidate.tSpendMoney = SaturatingAdd(candidate.tSpendMoney, price);
                     money -= price;
                 }
                 simulated.stStruct.cCell[structKind] = 1;
@@ -426,8 +427,9 @@ void cCiceroneAi::GetRecommendBlock(int flags, int pnum, std::vector<stBlockComp
                     continue;
             }
         }
-        candidate.tTollMoney += rules->GetRealTollPrice(mapKind, seed, block, &simulated);
-        candidate.tNetMoney = candidate.tTollMoney - candidate.tSpendMoney;
+        candidate.tTollMoney =
+            SaturatingAdd(candidate.tTollMoney, rules->GetRealTollPrice(mapKind, seed, block, &simulated));
+        candidate.tNetMoney = SaturatingSub(candidate.tTollMoney, candidate.tSpendMoney);
         if (candidate.tNetMoney == 0) candidate.tNetMoney = candidate.tCurToll;
         list->push_back(candidate);
     }

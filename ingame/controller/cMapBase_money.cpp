@@ -12,6 +12,7 @@
 #include "rules/cCiceroneAi.h"
 #include "script/cScriptSystem.h"
 #include "text/RandomValue.h"
+#include "text/SaturatingMath.h"
 
 using namespace mapbase;
 
@@ -42,7 +43,13 @@ constexpr int kBossMapKind = 5;
 
 cPlayer* seatedPlayer(int seat) { return seat >= 0 ? player(seat) : nullptr; }
 
-int msOf(float seconds) { return static_cast<int>(seconds * 1000.0f); }
+// A packet's delay in seconds as milliseconds: NaN gives 0, and the value stays within about 12 days either way
+// so that the few seconds the handlers add to it cannot overflow.
+constexpr int64_t kMaxDelayMs = int64_t{1} << 30;
+int msOf(float seconds) {
+    const int64_t ms = TruncateToInt64(seconds * 1000.0f);
+    return static_cast<int>(ms > kMaxDelayMs ? kMaxDelayMs : ms < -kMaxDelayMs ? -kMaxDelayMs : ms);
+}
 
 void removeMoneyPopups() {
     CSceneGame* scene = gameScene();
@@ -79,7 +86,7 @@ void cMapBase::RecvSC_PLAY_MONEY_STATE(const SScPlayMoneyState& packet) {
     if (cPlayer* who = seatedPlayer(payer)) {
         who->Ps.tPlayMoney = packet.tSrcPlayMoney;
         if (g_pObjBoard) g_pObjBoard->BOARD_CHANGE_HUD_MONEY(0, this, payer);
-        if (amount != 0 && kind != 0) addDisplay(payer, -amount);
+        if (amount != 0 && kind != 0) addDisplay(payer, SaturatingSub(0, amount));
         if (amount > 0 && kind == kMoneyToll) {
             const CObjectPlayer* view = token(payer);
             if (CObjectBlock* at = view ? block(view->getCurrentBlock()) : nullptr)
@@ -125,7 +132,7 @@ void cMapBase::RecvSC_PLAY_MONEY_STATE(const SScPlayMoneyState& packet) {
                 at->BLOCK_EFFECT_CHANCECARD_ICON(0, this, 0);
         } else if (packet.stSkill.iSkillType == kSkillWinGain) {
             if (stETC_ROOM_INFO* etc = global()->getEtcRoomInfo()) {
-                etc->tWinTotGainMoney += amount;
+                etc->tWinTotGainMoney = SaturatingAdd(etc->tWinTotGainMoney, amount);
                 if (g_pObjBoard) g_pObjBoard->refreshTotalGameMoney(etc->tWinTotGainMoney);
             }
         }
@@ -138,7 +145,7 @@ void cMapBase::RecvSC_USER_MONEY_STATE(const SScUserMoneyState& packet) {
     const int seat = seatedSeat(packet.iSvrPNum);
     cPlayer* who = seatedPlayer(seat);
     if (!who) return;
-    who->Ps.tTotWithDrawMoney += packet.tChangedUserMoney;
+    who->Ps.tTotWithDrawMoney = SaturatingAdd(who->Ps.tTotWithDrawMoney, packet.tChangedUserMoney);
     who->Ps.tPlayMoney = packet.tPlayMoney;
     if (stETC_ROOM_INFO* etc = global()->getEtcRoomInfo()) etc->tWinTotGainMoney = packet.tWinTotGainMoney;
     if (packet.iUserMoneyKind == kUserMoneySalary) {
@@ -174,7 +181,7 @@ void cMapBase::RecvSC_TOTAL_PLAY_MONEY_INFO(const SScTotalPlayMoneyInfo& packet)
     const int64_t total = packet.tChangedPlayMoney;
     if (cPlayer* who = seatedPlayer(main)) {
         who->Ps.tPlayMoney = packet.tDstTMoney;
-        addDisplay(main, receives ? total : -total);
+        addDisplay(main, receives ? total : SaturatingSub(0, total));
         if (g_pObjBoard) g_pObjBoard->BOARD_CHANGE_HUD_MONEY(0, this, main);
         if (total > 0 && g_pObjBoard) {
             int wait = e;
@@ -219,7 +226,7 @@ void cMapBase::RecvSC_MUST_SELL_FOR_TOLL(const SScMustSellForToll& packet) {
     if (!who) return;
     CObjectBoard::ForcedSale sale;
     sale.loanCount = packet.cLoanCount;
-    sale.shortfall = packet.tNeedMoney - who->Ps.tPlayMoney;
+    sale.shortfall = SaturatingSub(packet.tNeedMoney, who->Ps.tPlayMoney);
     sale.loanGold = packet.loanGold;
     sale.skill = packet.stSkillDiscountLoan;
     if (g_pObjBoard) g_pObjBoard->setForcedSale(sale);
@@ -332,9 +339,9 @@ void cMapBase::RecvSC_TAX(const SScTax& packet) {
         } else if (g_pObjBoard) {
             // The popup shows the tax the server charges; only the ability's saving is worked out here.
             const int64_t tax = packet.tTotalTax;
-            const int64_t reduced = static_cast<int64_t>(static_cast<double>(tax) *
-                                                         (1000 - ability(kAbilityFuncDiscount, seat)) / 1000.0);
-            g_pObjBoard->BOARD_POP_TAX(0, this, seat, who->Ps.tPlayMoney, tax, tax - reduced);
+            const int64_t reduced = TruncateToInt64(static_cast<double>(tax) *
+                                                    (1000 - ability(kAbilityFuncDiscount, seat)) / 1000.0);
+            g_pObjBoard->BOARD_POP_TAX(0, this, seat, who->Ps.tPlayMoney, tax, SaturatingSub(tax, reduced));
         }
     }
     if (present) {

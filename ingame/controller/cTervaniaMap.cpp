@@ -18,6 +18,7 @@
 #include "rules/cCiceroneAi.h"
 #include "story/STORYMODE.h"
 #include "ui/CCQ7SpriteACT.h"
+#include "text/SaturatingMath.h"
 
 using namespace mapbase;
 
@@ -360,7 +361,8 @@ void cTervaniaMap::OnSC_LEVELUP_PLAYUP_UPDATE(char* packet, int length) {
     } else {
         const int old = view->getAdventureLevel();
         view->setAdventureLevel(level.iLevel);
-        view->PLAYER_ADVENTURE_LEVELUP_ALARM(100, this, level.iLevel, level.iLevel - old);
+        view->PLAYER_ADVENTURE_LEVELUP_ALARM(100, this, level.iLevel,
+                                             ClampToInt32(static_cast<int64_t>(level.iLevel) - old));
         checkAttackValue(seat, 100, level.cLevelUpType < 2);
     }
     if (hasSkill(level.stSkill)) queueSkill(0, level.stSkill, seat, -1);

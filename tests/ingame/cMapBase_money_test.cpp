@@ -2,6 +2,8 @@
 // tax, ability discounts, the total win gain and bankruptcy.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GameFlowFixture.h"
 #include "net/GlobalWireRecords.h"
 
@@ -60,6 +62,13 @@ TEST_F(cMapBaseMoneyTest, APaymentOfKindZeroUpdatesBothAtTheDelayWithoutFlyingMo
     calls().clear();
     send(22022, payment(-1, -1, 0, 1, 0.0f));
     EXPECT_TRUE(calls().empty());
+    // A delay that is not a number acts at once; a huge one stays in range.
+    calls().clear();
+    send(22022, payment(kMe, 0, 300, 0, std::nanf("")));
+    EXPECT_EQ(1u, callsOf({"BOARD_PLAY_USER_MONEY_STATE(0,0,0,false)"}).size());
+    calls().clear();
+    send(22022, payment(kMe, 0, 300, 0, 1e30f));
+    EXPECT_EQ(1u, callsOf({"BOARD_PLAY_USER_MONEY_STATE(1073741824,0,0,false)"}).size());
 }
 
 TEST_F(cMapBaseMoneyTest, APaymentSkillMarksTheBlockOrRaisesTheTotalWinGain) {
@@ -111,6 +120,18 @@ TEST_F(cMapBaseMoneyTest, ASalaryIsKeptForTheStartPassAndCountsALap) {
               calls());
 }
 
+TEST_F(cMapBaseMoneyTest, TheWithdrawnTotalSaturatesOnHugeChanges) {
+    SScUserMoneyState packet{};
+    packet.iSvrPNum = kMe;
+    packet.tChangedUserMoney = INT64_MIN + 10;
+    packet.iUserMoneyKind = 5;
+    packet.stSkill.Clear();
+    room()->GetPlayerInfo(0)->Ps.tTotWithDrawMoney = -100;
+    send(22023, packet);
+    const int64_t withdrawn = room()->GetPlayerInfo(0)->Ps.tTotWithDrawMoney;
+    EXPECT_EQ(INT64_MIN, withdrawn);
+}
+
 TEST_F(cMapBaseMoneyTest, AGroupedPaymentMovesTheMainPlayersMoneyAgainstTheOthers) {
     SScTotalPlayMoneyInfo packet{};
     packet.bIsDstHaveMoney = 1;
@@ -151,6 +172,13 @@ TEST_F(cMapBaseMoneyTest, TheForcedSaleAsksForTheShortfallAndSellsStaggered) {
     EXPECT_EQ((Strings{"BOARD_POP_MUST_SELL_FOR_TOLL(0,0,3800,2)"}), calls());
     EXPECT_EQ(3800, board->getForcedSale().shortfall);
     EXPECT_EQ(30, board->getForcedSale().loanGold);
+    // Amounts at the 64-bit limits saturate.
+    room()->GetPlayerInfo(0)->Ps.tPlayMoney = -2;
+    ask.tNeedMoney = INT64_MAX;
+    send(22010, ask);
+    EXPECT_EQ(INT64_MAX, board->getForcedSale().shortfall);
+    room()->GetPlayerInfo(0)->Ps.tPlayMoney = 1200;
+    ask.tNeedMoney = 5000;
     calls().clear();
     ask.iSvrPNum = 0;
     send(22010, ask);

@@ -113,6 +113,19 @@ TEST_F(cTervaniaMapTest, ALevelChangeDuringAnAttackThrowIsOnlyHeldBack) {
               callsOf({"token0.", "BOARD_HUD_LUCKY"}));
 }
 
+TEST_F(cTervaniaMapTest, AnExtremeLevelChangeIsClampedInTheAlarm) {
+    SScLevelUpPlayUpdate level{};
+    level.iSvrPNum = kMe;
+    level.iLevel = INT32_MIN + 4;
+    level.cLevelUpType = 1;
+    level.stSkill.Clear();
+    tokens[0]->setAdventureLevel(268435460);
+    send(25038, level);
+    const std::string alarm = "token0.PLAYER_ADVENTURE_LEVELUP_ALARM(100," + std::to_string(INT32_MIN + 4) + "," +
+                              std::to_string(INT32_MIN) + ")";
+    EXPECT_EQ((Strings{alarm}), callsOf({"token0.PLAYER_ADVENTURE"}));
+}
+
 TEST_F(cTervaniaMapTest, ALevelUpOnATopBlockWithoutAnActiveBossOnlyMarksTheToken) {
     auto* board = const_cast<stMapRgnInfo*>(INGAME::DATA::GetMapRgnInfo());
     ASSERT_NE(nullptr, board);
