@@ -463,6 +463,11 @@ void CBonusGame::UpdateBettingType() {
 
 void CBonusGame::UpdateBettingView() {
     gfx::Node* bet = windowControl("<text>bet");
+    if (gStrTable) {
+        Q7String text = gStrTable->getText("s1501");
+        text.Replace("##COST##", std::to_string(StakeOf(m_iBettingType)).c_str());
+        setFontText(bet, text.c_str());
+    }
     showNode(bet, m_iGameState != 6);
 }
 

@@ -129,6 +129,7 @@ protected:
         bg.track("<layer>BettingMenu", 4).setScript("", 0, 100, 400, 0);
         bg.track("<layer>result", 4).setScript("", 0, 300, 400, 0);
         bg.track("<text>title", 4).setScript("t", 0, 300, 400, 260);
+        bg.track("<text>bet", 4).setScript("b", 0, 320, 400, 300);
         bg.track("<layer>CenterTip", 4).setScript("", 0, 250, 400, 200);
         bg.track("<layer>BottomTip", 4).setScript("", 0, 40, 400, 0);
         bg.track("<scene>BG_UserName", 1).scene = 0;
@@ -606,7 +607,7 @@ protected:
         std::vector<fixture::FileEntry> entries;
         for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
                  {"bg_centre", "Low or high?"}, {"bg_bottom", "Stop to collect"}, {"bg_title", "Macau"},
-                 {"bg_name", "##USERNAME## bets"}}) {
+                 {"bg_name", "##USERNAME## bets"}, {"s1501", "Stake ##COST##"}}) {
             fixture::FileEntry entry;
             entry.key = key;
             entry.text = text;
@@ -667,6 +668,7 @@ TEST_F(BonusGameTextTest, TitleAndTipsComeFromTheMapChangeRowOfTheRoomsMapKind) 
     receive(23012, SScBettingMacau{2, {1, 2, 3, 4, 5, 7}, 24});  // the own player's game
     ASSERT_NE(nullptr, view());
     EXPECT_EQ("Macau", textOf(windowControl("<text>title")));
+    EXPECT_EQ("Stake " + std::to_string(kHigh), textOf(windowControl("<text>bet"))) << "the stake of type 24";
     EXPECT_EQ("Low or high?", tipText("<layer>CenterTip", CBonusGame::kCenterTipTag, "<_text>text"));
     step(0.6f);  // the centre tip has played: the bottom tip follows
     EXPECT_EQ("Stop to collect", tipText("<layer>BottomTip", CBonusGame::kBottomTipTag, "<_text>gametip"));
