@@ -194,7 +194,8 @@ bool cExchangeInfo::checkMaterial(int id, int grade) const {
 
 int cExchangeInfo::getMaterialCollectingCount(int slot) const {
     if (m_state == 1) return getMaterialNeedCount(slot);
-    return slot >= 0 && slot < getMaterialCount() ? m_collecting[slot] : 0;
+    if (slot < 0 || slot >= getMaterialCount()) return 0;
+    return m_collecting[slot] > 0 ? m_collecting[slot] : 0;  // earlier completions can take it below zero
 }
 
 int cExchangeInfo::getMaterialCollectedCount() const {

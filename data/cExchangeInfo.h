@@ -52,6 +52,7 @@ public:
     int getMaterialNeedLevel(int slot) const;
     /// Ids 1 to 9,999 match whatever the grade; others need the grade too.
     bool checkMaterial(int id, int grade) const;
+    /// The count shown for a slot: the need once completed, else what is collected, never below 0.
     int getMaterialCollectingCount(int slot) const;
     int getMaterialCollectedCount() const;
     void getMaterialTypeLevelList(std::vector<int64_t>& out) const;

@@ -88,7 +88,7 @@ TEST_F(ExchangeInfoTest, EarlierCompletionsAndLockedCardsLowerTheCount) {
     record.complete = 1;
     exchange.setServerInfo(&record);
     exchange.update();
-    EXPECT_EQ(exchange.getMaterialCollectingCount(0), -2) << "a locked card does not count, 2 x 1 subtracted";
+    EXPECT_EQ(exchange.getMaterialCollectingCount(0), 0) << "locked card not counted, 2 x 1 subtracted: -2 shown as 0";
     EXPECT_EQ(exchange.getExchangeState(), 2);
     card->setIsLock(false);
     exchange.update();
