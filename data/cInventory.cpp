@@ -765,6 +765,32 @@ int cInventory::GetDiceEnchantPrice(int itemId, int level) const {
     return m_pTarnelItemManager ? m_pTarnelItemManager->GetDiceEnchantPrice(itemId, level) : 0;
 }
 
+const SKILL_UID_INFO* cInventory::GetSkillInfo(int skillUid) const {
+    return m_pSkillManager ? m_pSkillManager->GetSkillUIDInfo(skillUid) : nullptr;
+}
+
+const SKILL_STORE_INFO* cInventory::getSkillStoreInfo(int storeIndex) const {
+    return m_pSkillManager ? m_pSkillManager->GetSkillStoreInfo(storeIndex) : nullptr;
+}
+
+bool cInventory::CheckSkillSlotEnableLevel(int slot, int playerLevel) const {
+    return m_pSkillManager && m_pSkillManager->CheckSkillSlotEnable(slot, playerLevel);
+}
+
+int cInventory::GetSkillSlotLevel(int slot) const { return m_pSkillManager ? m_pSkillManager->GetSkillSlotLevel(slot) : -1; }
+
+const SKILL_TYPE_INFO* cInventory::GetSkillTypeInfo(int type) const {
+    return m_pSkillManager ? m_pSkillManager->GetSkillTypeInfo(type) : nullptr;
+}
+
+bool cInventory::GetFristCreateCardInfo(int index, _FIRST_CREATE_CARD_INFO* out) const {
+    if (!m_pTarnelItemManager || !out) return false;
+    const std::vector<_FIRST_CREATE_CARD_INFO>& rows = m_pTarnelItemManager->GetFirstCreateCardList();
+    if (index < 0 || static_cast<size_t>(index) >= rows.size()) return false;
+    *out = rows[static_cast<size_t>(index)];
+    return true;
+}
+
 // --- shop lists ---
 
 void cInventory::getShopItemList(ItemRows& out, bool onlyShown) const {

@@ -23,6 +23,10 @@ class cTarnelItem;
 class cTarnelItemManager;
 struct _ITEM_INFO;
 struct _CUBE_DATA_INFO;
+struct SKILL_UID_INFO;
+struct SKILL_STORE_INFO;
+struct SKILL_TYPE_INFO;
+struct _FIRST_CREATE_CARD_INFO;
 
 /// The user's inventory as the server last reported it: owned items, cards, skill items (accessories) and
 /// cubes by 64-bit owned uid, events, term events and event progress by sequence, and the shop's sale events
@@ -199,6 +203,14 @@ public:
     const _ITEM_INFO* getItemInfoByCharacterType(int characterType) const;
     /// 0 while no item-table manager is set.
     int GetDiceEnchantPrice(int itemId, int level) const;
+    /// The skill tables' answers; null, false or -1 (slot level) without skill tables or for an unknown key.
+    const SKILL_UID_INFO* GetSkillInfo(int skillUid) const;
+    const SKILL_STORE_INFO* getSkillStoreInfo(int storeIndex) const;
+    bool CheckSkillSlotEnableLevel(int slot, int playerLevel) const;
+    int GetSkillSlotLevel(int slot) const;
+    const SKILL_TYPE_INFO* GetSkillTypeInfo(int type) const;
+    /// Copies the index-th starting-card row; false for an index outside the list or without item tables.
+    bool GetFristCreateCardInfo(int index, _FIRST_CREATE_CARD_INFO* out) const;
 
     // --- shop lists ---
     void getShopItemList(ItemRows& out, bool onlyShown) const;

@@ -207,6 +207,8 @@ public:
     bool LoadCharacterCardFixList(const char* path);
     /// Appends the starting cards (each must be an item); with 3 rows or more the list is shuffled.
     bool LoadFirstCreateCardInfo(const char* path);
+    /// The starting-card rows as loaded (shuffled from three rows on).
+    const std::vector<_FIRST_CREATE_CARD_INFO>& GetFirstCreateCardList() const { return m_vecFirstCreateCard; }
     bool LoadCradLevelRate(const char* path);
     bool LoadAbilityCorrect(const char* path);
 

@@ -13,6 +13,8 @@
 #include "data/cEventStoreInfo.h"
 #include "data/cSkillItem.h"
 #include "data/cTarnelItem.h"
+#include "rules/SkillRecords.h"
+#include "rules/TarnelItemRecords.h"
 #include "tests/data/ClientTablesFixture.h"
 #include "tests/data/ModelFixture.h"
 
@@ -46,6 +48,50 @@ TEST_F(InventoryTablesTest, LoadItemInfoTakesTheManagersThatStayAcrossReloads) {
     inventory.ClearItemInfo();
     EXPECT_EQ(nullptr, inventory.GetItemInfo(2001)) << "cleared tables";
     EXPECT_EQ(items, inventory.GetTarnelItemManager());
+}
+
+// The table shortcuts answer the managers' rows, and nothing without them.
+struct ShortcutSkills : cSkillManager {
+    ShortcutSkills() {
+        m_mapSkillUID[7].MaxEnchantNum = 9;
+        m_mapSkillStore[3].storeIndex = 3;
+        m_mapSkillType[5].skillType = 5;
+        m_vecSkillSlot.push_back(SKILL_SLOT_INFO{0, 0, 12});
+    }
+};
+struct ShortcutItems : cTarnelItemManager {
+    ShortcutItems() { m_vecFirstCreateCard = {_FIRST_CREATE_CARD_INFO{1003, {}}, _FIRST_CREATE_CARD_INFO{2001, {}}}; }
+};
+
+TEST(InventoryShortcutTest, SkillAndStartingCardRowsComeFromTheManagers) {
+    cInventory inventory;
+    _FIRST_CREATE_CARD_INFO card{};
+    EXPECT_EQ(nullptr, inventory.GetSkillInfo(7));
+    EXPECT_EQ(nullptr, inventory.getSkillStoreInfo(3));
+    EXPECT_EQ(nullptr, inventory.GetSkillTypeInfo(5));
+    EXPECT_FALSE(inventory.CheckSkillSlotEnableLevel(0, 99));
+    EXPECT_EQ(-1, inventory.GetSkillSlotLevel(0));
+    EXPECT_FALSE(inventory.GetFristCreateCardInfo(0, &card));
+
+    ShortcutSkills skills;
+    ShortcutItems items;
+    inventory.setSkillManager(&skills);
+    inventory.setTarnelItemManager(&items);
+    ASSERT_NE(nullptr, inventory.GetSkillInfo(7));
+    EXPECT_EQ(9, inventory.GetSkillInfo(7)->MaxEnchantNum);
+    EXPECT_EQ(nullptr, inventory.GetSkillInfo(8));
+    ASSERT_NE(nullptr, inventory.getSkillStoreInfo(3));
+    ASSERT_NE(nullptr, inventory.GetSkillTypeInfo(5));
+    EXPECT_FALSE(inventory.CheckSkillSlotEnableLevel(0, 11));
+    EXPECT_TRUE(inventory.CheckSkillSlotEnableLevel(0, 12));
+    EXPECT_EQ(12, inventory.GetSkillSlotLevel(0));
+    EXPECT_EQ(-1, inventory.GetSkillSlotLevel(1));
+    ASSERT_TRUE(inventory.GetFristCreateCardInfo(1, &card));
+    EXPECT_EQ(2001, card.itemInfoUID);
+    EXPECT_FALSE(inventory.GetFristCreateCardInfo(2, &card)) << "beyond the list";
+    EXPECT_FALSE(inventory.GetFristCreateCardInfo(-1, &card));
+    inventory.setSkillManager(nullptr);
+    inventory.setTarnelItemManager(nullptr);
 }
 
 // --- the client model ---
