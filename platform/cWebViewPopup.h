@@ -1,7 +1,8 @@
 // @file The web view popup.
 #pragma once
 
-/// The popup that shows a web page. Only the member the scene manager calls exists yet.
+/// The popup that shows a web page (a frame, a title and one web view). Only the members the scene manager,
+/// the network layer and the action links call exist yet.
 ///
 /// Points of attention:
 /// - Main thread only.
