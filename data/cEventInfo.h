@@ -13,8 +13,7 @@
 class cEventInfo {
 public:
     cEventInfo();
-    // Not wired yet: will be made from the server's record only; an event whose title, run time and sequence
-    // are given (the sequence also goes into the record).
+    /// An event record holding the sequence, the title (cut to fit), the start and the end; all else zero.
     cEventInfo(int64_t eventSeq, const std::string& title, int64_t start, int64_t end);
     virtual const _EVENT_INFO_CL& getEventInfo() const { return m_info; }
     /// Copies a whole record in.
@@ -36,15 +35,15 @@ public:
     int64_t getRecordStartTime() const { return readField<int64_t>(491); }
     int64_t getRecordEndTime() const { return readField<int64_t>(499); }
 
-    // Not wired yet: will read the title, start, end and the ten daily reward item ids from the server's event
-    // record; the values given for now.
-    const std::string& getTitle() const { return m_title; }
-    int64_t getStartTime() const { return m_start; }
-    int64_t getEndTime() const { return m_end; }
+    /// The title text at 8 (up to its NUL, at most the 386 bytes before the kind), start and end (int64 server
+    /// seconds at 491 and 499) and the ten daily reward item ids (int32 from 439).
+    std::string getTitle() const;
+    int64_t getStartTime() const { return getRecordStartTime(); }
+    int64_t getEndTime() const { return getRecordEndTime(); }
     /// Reward item id of day 0..9; 0 outside.
-    int getDailyReward(int day) const { return day >= 0 && day < 10 ? m_rewards[day] : 0; }
+    int getDailyReward(int day) const { return day >= 0 && day < 10 ? readField<int32_t>(439 + 4 * day) : 0; }
     void setDailyReward(int day, int itemId) {
-        if (day >= 0 && day < 10) m_rewards[day] = itemId;
+        if (day >= 0 && day < 10) std::memcpy(m_info.raw + 439 + 4 * day, &itemId, sizeof(int32_t));
     }
 
 private:
@@ -55,10 +54,6 @@ private:
         return value;
     }
     _EVENT_INFO_CL m_info;   ///< the server's record
-    std::string m_title;     ///< title text
-    int64_t m_start = 0;     ///< start, server seconds
-    int64_t m_end = 0;       ///< end, server seconds
-    int m_rewards[10] = {};  ///< daily reward item ids
 };
 
 /// The user's progress in one event: the 164-byte record kept unchanged (zero until set).

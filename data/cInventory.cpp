@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "core/cGlobal.h"
 #include "data/ClientItemRecords.h"
@@ -89,6 +90,20 @@ void DeleteOne(Map& map, int64_t key) {
     map.erase(found);
 }
 
+/// Takes the wrappers of `next` into `held` (owned): the held ones `next` no longer names are destroyed; null
+/// wrappers and a wrapper named a second time are left out, so each wrapper is destroyed once.
+template <class Map>
+void ReplaceOwned(Map& held, const Map& next) {
+    if (&held == &next) return;
+    Map kept;
+    std::set<typename Map::mapped_type> named;
+    for (const auto& entry : next)
+        if (entry.second && named.insert(entry.second).second) kept.emplace(entry.first, entry.second);
+    for (auto& entry : held)
+        if (!named.count(entry.second)) delete entry.second;
+    held.swap(kept);
+}
+
 template <class Map>
 typename Map::mapped_type Find(const Map& map, int64_t key) {
     auto found = map.find(key);
@@ -134,6 +149,28 @@ cInventory::~cInventory() {
     DeleteAll(m_skills);
     DeleteAll(m_cubes);
     DeleteAll(m_eventUsers);
+}
+
+// --- the held maps ---
+
+void cInventory::setInvenList(const ItemMap& items) { ReplaceOwned(m_items, items); }
+void cInventory::setCardInvenList(const CardMap& cards) { ReplaceOwned(m_cards, cards); }
+void cInventory::setEventInfo(const EventMap& events) { ReplaceOwned(m_events, events); }
+void cInventory::setTermEventInfo(const TermEventMap& events) { ReplaceOwned(m_termEvents, events); }
+void cInventory::setSkillItemList(const SkillItemMap& skills) { ReplaceOwned(m_skills, skills); }
+void cInventory::setCubeItemList(const CubeMap& cubes) { ReplaceOwned(m_cubes, cubes); }
+void cInventory::setEventUserInfo(const EventUserMap& progress) { ReplaceOwned(m_eventUsers, progress); }
+
+void cInventory::setStoreEventInfo(const SaleEventMap& events) {
+    if (&events == &m_saleEvents) return;
+    SaleEventMap kept;
+    for (const auto& entry : events) {
+        if (!entry.second) continue;
+        entry.second->retain();  // before the held ones are released: a sale event in both stays alive
+        kept.emplace(entry.first, entry.second);
+    }
+    ClearEventStoreInfo();
+    m_saleEvents.swap(kept);
 }
 
 // --- loading ---

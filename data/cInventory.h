@@ -45,10 +45,47 @@ class cInventory {
 public:
     using ItemRows = std::vector<const _ITEM_INFO*>;
 
+    using ItemMap = std::map<int64_t, cTarnelItem*>;
+    using CardMap = std::map<int64_t, cCardTarnelItem*>;
+    using SaleEventMap = std::multimap<int, cEventStoreInfo*>;
+    using EventMap = std::map<int64_t, cEventInfo*>;
+    using TermEventMap = std::map<int64_t, cTermEventInfo*>;
+    using SkillItemMap = std::map<int64_t, cSkillItem*>;
+    using CubeMap = std::map<int64_t, cCubeItem*>;
+    using EventUserMap = std::map<int64_t, cEventUserInfo*>;
+
     cInventory();
-    ~cInventory();
     cInventory(const cInventory&) = delete;
     cInventory& operator=(const cInventory&) = delete;
+
+    // --- the held maps and table managers ---
+    // Getters answer copies. A map setter takes the wrappers of the given map into the inventory and destroys
+    // the held ones it no longer names (sale events are retained and released instead); null wrappers and a
+    // wrapper named a second time are left out. Given the member itself, a setter does nothing.
+    virtual ItemMap getInvenList() const { return m_items; }
+    virtual void setInvenList(const ItemMap& items);
+    virtual CardMap getCardInvenList() const { return m_cards; }
+    virtual void setCardInvenList(const CardMap& cards);
+    /// The table managers taken by the last LoadItemInfo (null before; owned by the table holder).
+    virtual cTarnelItemManager* getTarnelItemManager() const { return m_pTarnelItemManager; }
+    virtual void setTarnelItemManager(cTarnelItemManager* manager) { m_pTarnelItemManager = manager; }
+    virtual GlobalDataManager* getGlobalDataManager() const { return m_pGlobalDataManager; }
+    virtual void setGlobalDataManager(GlobalDataManager* manager) { m_pGlobalDataManager = manager; }
+    virtual cSkillManager* getSkillManager() const { return m_pSkillManager; }
+    virtual void setSkillManager(cSkillManager* manager) { m_pSkillManager = manager; }
+    virtual SaleEventMap getStoreEventInfo() const { return m_saleEvents; }
+    virtual void setStoreEventInfo(const SaleEventMap& events);
+    virtual EventMap getEventInfo() const { return m_events; }
+    virtual void setEventInfo(const EventMap& events);
+    virtual TermEventMap getTermEventInfo() const { return m_termEvents; }
+    virtual void setTermEventInfo(const TermEventMap& events);
+    virtual SkillItemMap getSkillItemList() const { return m_skills; }
+    virtual void setSkillItemList(const SkillItemMap& skills);
+    virtual CubeMap getCubeItemList() const { return m_cubes; }
+    virtual void setCubeItemList(const CubeMap& cubes);
+    virtual EventUserMap getEventUserInfo() const { return m_eventUsers; }
+    virtual void setEventUserInfo(const EventUserMap& progress);
+    virtual ~cInventory();
 
     // --- loading ---
     /// Destroys the owned items, events, event progress, skill items and cubes (cards stay), then LoadItemInfo.
@@ -187,13 +224,6 @@ public:
     const _ITEM_INFO* GetEventStoreInfo(const _ITEM_INFO* row) const;
 
     // --- table shortcuts ---
-    /// The table managers taken by the last LoadItemInfo (null before; owned by the table holder).
-    cTarnelItemManager* getTarnelItemManager() const { return m_pTarnelItemManager; }
-    void setTarnelItemManager(cTarnelItemManager* manager) { m_pTarnelItemManager = manager; }
-    GlobalDataManager* getGlobalDataManager() const { return m_pGlobalDataManager; }
-    void setGlobalDataManager(GlobalDataManager* manager) { m_pGlobalDataManager = manager; }
-    cSkillManager* getSkillManager() const { return m_pSkillManager; }
-    void setSkillManager(cSkillManager* manager) { m_pSkillManager = manager; }
     cTarnelItemManager* GetTarnelItemManager() const { return m_pTarnelItemManager; }
     /// The item table row of an item id; null without item tables or for an unknown id.
     const _ITEM_INFO* GetItemInfo(int itemId) const;
@@ -233,15 +263,15 @@ private:
     /// True when some shown row of the rows is a free item of the free-draw event that may be bought now.
     static bool hasFreeBuyItem(const ItemRows& rows);
 
-    std::map<int64_t, cTarnelItem*> m_items;              ///< owned items by owned uid, owned
-    std::map<int64_t, cCardTarnelItem*> m_cards;          ///< owned character cards by owned uid, owned
+    ItemMap m_items;                                      ///< owned items by owned uid, owned
+    CardMap m_cards;                                      ///< owned character cards by owned uid, owned
     cTarnelItemManager* m_pTarnelItemManager = nullptr;   ///< item tables, owned by the table holder
     GlobalDataManager* m_pGlobalDataManager = nullptr;    ///< balance options, owned by the table holder
     cSkillManager* m_pSkillManager = nullptr;             ///< skill tables, owned by the table holder
-    std::multimap<int, cEventStoreInfo*> m_saleEvents;    ///< sale events by item id, retained
-    std::map<int64_t, cEventInfo*> m_events;              ///< events by sequence, owned
-    std::map<int64_t, cTermEventInfo*> m_termEvents;      ///< term events by sequence, owned
-    std::map<int64_t, cSkillItem*> m_skills;              ///< owned skill items by owned skill uid, owned
-    std::map<int64_t, cCubeItem*> m_cubes;                ///< owned cubes by cube uid, owned
-    std::map<int64_t, cEventUserInfo*> m_eventUsers;      ///< event progress by sequence, owned
+    SaleEventMap m_saleEvents;                            ///< sale events by item id, retained
+    EventMap m_events;                                    ///< events by sequence, owned
+    TermEventMap m_termEvents;                            ///< term events by sequence, owned
+    SkillItemMap m_skills;                                ///< owned skill items by owned skill uid, owned
+    CubeMap m_cubes;                                      ///< owned cubes by cube uid, owned
+    EventUserMap m_eventUsers;                            ///< event progress by sequence, owned
 };

@@ -272,7 +272,7 @@ std::vector<const stFAMILY_REQUEST_ITEM_LIST*> cTarnelItemManager::GetClanReques
                                                                                           int tier,
                                                                                           bool weekend) const {
     std::vector<const stFAMILY_REQUEST_ITEM_LIST*> rows;
-    if (requestType != 2) return rows;  // the accessories of request type 1 are not held yet
+    if (requestType != 1 && requestType != 2) return rows;
     const cInventory* inventory = cGlobal::m_pInstance ? cGlobal::m_pInstance->getInventory() : nullptr;
     if (inventory == nullptr) return rows;
     // Group 0, request type 4, grade 8, tier 12, item 16, day kind 20, always shown 24.
@@ -283,7 +283,9 @@ std::vector<const stFAMILY_REQUEST_ITEM_LIST*> cTarnelItemManager::GetClanReques
         if (row.nIndex != groupId || row.nItemId != requestType) continue;
         if (rowGrade < grade || (rowTier != -1 && rowGrade == grade && rowTier < tier)) continue;
         if (!weekend && row.nAudience == 2 && row.reserved24 != 1) continue;
-        if (GetItemInfo(item) == nullptr || inventory->GetCardItemForItemUID(item) == nullptr) continue;
+        if (requestType == 2 && (GetItemInfo(item) == nullptr || inventory->GetCardItemForItemUID(item) == nullptr))
+            continue;
+        if (requestType == 1 && inventory->GetSkillItemForSkillUID(item) == nullptr) continue;  // an accessory
         rows.push_back(&row);
     }
     return rows;

@@ -137,9 +137,8 @@ public:
     /// The clan request rows, in table order, of a request type (the int32 at 4) and group (at 0) that the
     /// grade (at 8, at least `grade`), tier (at 12: -1 any, else at least `tier` at the same grade) and day
     /// (a weekday hides a weekend row, at 20 = 2, unless it is always shown, at 24 = 1) allow, and whose item
-    /// (at 16) the user owns: a card for request type 2.
-    // Not wired yet: request type 1 will list the rows whose skill the user owns as an accessory, once the
-    // inventory holds accessories; it lists nothing for now.
+    /// (at 16) the user owns: a card of the item for request type 2, an accessory of the skill id for request
+    /// type 1; other request types list nothing.
     std::vector<const stFAMILY_REQUEST_ITEM_LIST*> GetClanRequestObjectList(int requestType, int groupId, int grade,
                                                                             int tier, bool weekend) const;
 

@@ -8,3 +8,5 @@ void cIAPManager::GetSkuList() {
     cCallTrace::record("cIAPManager::GetSkuList");
     JGetSkuList();
 }
+
+std::string cIAPManager::GetCurrencyCodeToProductID(const char*) { return " "; }

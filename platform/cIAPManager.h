@@ -1,6 +1,8 @@
 // @file The store bridge (so far only the product-list refresh).
 #pragma once
 
+#include <string>
+
 /// Static bridge to the store class of the Java side ("kr/co/ravnio/utils/VelmoraIap"). Only the
 /// product-list refresh exists yet.
 ///
@@ -13,4 +15,6 @@ public:
 
     /// Asks the store to load its product list (Java "GetSkuList").
     static void GetSkuList();
+    /// The store's currency code of a product: always one blank (the store shows it in the price text).
+    static std::string GetCurrencyCodeToProductID(const char* productId);
 };

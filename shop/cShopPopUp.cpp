@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/cCallTrace.h"
+#include "data/cItemInfo.h"
 
 void cShopPopUp::showForCurrency(int currencyType, int popupType, int tag) {
     cCallTrace::recordCall("cShopPopUp::show",
@@ -13,4 +14,11 @@ void cShopPopUp::showForCurrency(int currencyType, int popupType, int tag) {
 void cShopPopUp::showMaxCurrencyError(int currencyType, bool a, bool b) {
     cCallTrace::recordCall("cShopPopUp::showMaxCurrencyError",
                            std::to_string(currencyType) + "," + std::to_string(a ? 1 : 0) + "," + std::to_string(b ? 1 : 0));
+}
+
+void cShopPopUp::show(int popupType, const cItemInfo& item, int tag, int openType) {
+    cCallTrace::recordCall("cShopPopUp::show", std::to_string(popupType) + "," + std::to_string(item.getItemInfoUid()) +
+                                                   "," + std::to_string(item.getPackageIndex()) + "," +
+                                                   std::to_string(item.getPackageVersion()) + "," +
+                                                   std::to_string(tag) + "," + std::to_string(openType));
 }

@@ -26,3 +26,5 @@ void smartPurchasingGuidance::showPurchasingGuidance(int packageId, int sceneId)
 void smartPurchasingGuidance::updatePurchaseObjectTime(int kind, int value) {
     cCallTrace::recordCall("smartPurchasingGuidance::updatePurchaseObjectTime", std::to_string(kind) + "," + std::to_string(value));
 }
+
+const stSmartPackageInfo* smartPurchasingGuidance::getPackage(int) const { return m_testPackage; }

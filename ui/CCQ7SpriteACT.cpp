@@ -313,7 +313,10 @@ gfx::Rect CCQ7SpriteACT::getTrigerRectFromScriptTrack(const char* file, const ch
     return ccq7ConvertRECTtoCCRect(script->left, script->top, script->right, script->bottom);
 }
 
-float CCQ7SpriteACT::getScriptDelayFromTrack(const char*, const char*, const char*) { return 0.0f; }
+float CCQ7SpriteACT::getScriptDelayFromTrack(const char* file, const char* event, const char* track) {
+    gfx::RefPtr<CCQ7SpriteACT> sprite = queried(file, event);
+    return sprite ? sprite->getScriptDelay(event, track) : 0.0f;
+}
 
 float CCQ7SpriteACT::getAniLengthQ7UILayer(const char* file, const char* multiScene) {
     gfx::RefPtr<CCQ7SpriteACT> sprite = queried(file, multiScene);

@@ -145,11 +145,12 @@ public:
     static gfx::Rect getTrigerRectFromScriptTrack(const char* file, const char* multiScene, int track);
     /// The multi-scene's length in seconds; 0 when it cannot be loaded.
     static float getAniLengthQ7UILayer(const char* file, const char* multiScene);
-    // Not wired yet: will answer the script delay (seconds) of a track at the multi-scene's event; the
-    // renderer offers no script events yet, so 0.
+    /// The script delay (seconds) of the track at the multi-scene of the event's name; 0 when the file, the
+    /// multi-scene, the track or its script record is missing.
     static float getScriptDelayFromTrack(const char* file, const char* event, const char* track);
 
-    // Not wired yet: the node that follows this sprite (an effect's own shadow or light); kept, not retained.
+    /// The node that follows this sprite (an effect's own shadow or light), set by the sprite's owner; kept,
+    /// not retained: the owner clears it before the node goes.
     gfx::Node* getLinkedNode() const { return m_pLinkedNode; }
     void setLinkedNode(gfx::Node* node) { m_pLinkedNode = node; }
 

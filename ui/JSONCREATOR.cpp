@@ -11,11 +11,24 @@
 
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
+#include "core/cOption.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
 #include "host/engine/Actions.h"
 #include "host/render/Q7FileUtils.h"
+#include "data/cCubeItem.h"
+#include "data/cEventStoreInfo.h"
+#include "data/cInventory.h"
+#include "data/cItemInfo.h"
+#include "data/cPlayer.h"
+#include "items/cCardInfoScene.h"
+#include "platform/cIAPManager.h"
+#include "rules/SkillRecords.h"
+#include "rules/TarnelItemRecords.h"
+#include "shop/cPurchaseGuideView.h"
+#include "shop/cShopPopUp.h"
+#include "shop/smartPurchasingGuidance.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
@@ -34,6 +47,10 @@ constexpr int kButtonSound = 7;
 constexpr float kCountdownSeconds = 0.5f;
 constexpr const char* kCountdownKey = "JSONCREATOR.UpdateTime";
 constexpr int kMaxBeanSlots = 4;
+constexpr int kPurchaseGuideViewTag = 341;
+constexpr int kShopPopupTag = 343;
+constexpr int kShopPopupItemType = 4;
+constexpr int kShopPopupOpenType = 1;
 
 // --- JSON helpers: a missing or mistyped member is skipped ---
 
@@ -111,31 +128,61 @@ bool accountIsConnecting() {
     return !g->getFacebookID().empty() || !g->getGoogleplusID().empty() || !g->getGamecenterID().empty();
 }
 
-// Not wired yet: will answer the purchases left of the item's running sale event (limit minus the user's
-// purchases), false without a running sale event or a local player record; the sale events come with
-// the shop item view. Answers false for now.
-bool saleEventLeft(int itemId, long long& left) {
-    (void)itemId;
-    left = 0;
-    return false;
+cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
+
+/// A fixed text field up to its first NUL.
+template <std::size_t N>
+std::string fieldText(const char (&field)[N]) {
+    return std::string(field, strnlen(field, N));
 }
 
-// Not wired yet: will answer the owned count of the item (cInventory::GetItemCount with the condition,
-// cInventory::getHaveSkillCount for skill cards) and its name text; the inventory counts come with the
-// inventory. Answers 0 and " " for now.
+/// The purchases of the item's running sale event: its limit and the user's purchases; false without a
+/// running sale event or a local player record.
+bool saleEventCounts(int itemId, long long& limit, long long& bought) {
+    cInventory* held = inventory();
+    cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfo();
+    cEventStoreInfo* sale = held ? held->GetEventStoreInfo(itemId) : nullptr;
+    if (!sale || !player) return false;
+    limit = sale->GetStoreInfo()->buyLimit;
+    bought = player->getEventStoreBuyCount(sale->getSeq());
+    return true;
+}
+
+/// The purchases left of the item's running sale event (limit minus the user's purchases).
+bool saleEventLeft(int itemId, long long& left) {
+    long long limit = 0;
+    long long bought = 0;
+    left = 0;
+    if (!saleEventCounts(itemId, limit, bought)) return false;
+    left = limit - bought;
+    return true;
+}
+
+/// The owned count of an item (of the condition's grade, every grade for -1) or of a skill card, with the
+/// item's name (" " for skill cards and ids of neither kind); 0 for ids of neither kind.
 long long ownedCount(int itemId, int condition, std::string* name) {
-    (void)itemId;
-    (void)condition;
     if (name) *name = " ";
+    cInventory* held = inventory();
+    if (!held) return 0;
+    if (const _ITEM_INFO* row = held->GetItemInfo(itemId)) {
+        if (name) *name = resolvedText(fieldText(row->nameKey));
+        return held->GetItemCount(itemId, condition);
+    }
+    if (held->GetSkillInfo(itemId)) return held->getHaveSkillCount(itemId);
     return 0;
 }
 
-// Not wired yet: will answer the free magic-bean slots of the inventory; 4 (no bean held) for now.
-int freeBeanSlots() { return kMaxBeanSlots; }
+/// The free magic-bean slots (all four without an inventory).
+int freeBeanSlots() {
+    cInventory* held = inventory();
+    return held ? held->GetFreeMagicBeanSlotSize() : kMaxBeanSlots;
+}
 
-// Not wired yet: will answer the bean state bits of cGlobal::checkMagicBeanState_EASE (1 growing, 2 ready);
-// 0 for now.
-int beanState() { return 0; }
+/// The bean state bits (1 growing, 2 ready) of the inventory; 0 without one.
+int beanState() {
+    cInventory* held = inventory();
+    return held ? held->checkMagicBeanState() : 0;
+}
 
 // Not wired yet: will answer the new marks (missions with a ready reward, the new-icon flags of magic beans,
 // the lucky bonus and friends); false for now.
@@ -312,9 +359,21 @@ void jsonpopupInterface::json_updateLayer(cJSON* layers) {
             if (!node) continue;
             added = true;  // drawn straight into the parent
         } else if (type == "card") {
-            // Not wired yet: will place a card widget (cCardInfoScene) of the catalogue row fitted to the parent;
-            // the card widget comes with the item screens. Skipped for now.
-            continue;
+            const std::string option = textOr(entry, "option");
+            const std::vector<std::string> pieces = option.empty() ? std::vector<std::string>() : split(option, '|');
+            if (pieces.size() < 2) continue;
+            const _ITEM_INFO* row = cGlobal::sharedClass()->GetItemInfo(static_cast<int>(toInt(pieces[0])));
+            if (!row) continue;
+            cCardInfoScene* card = cCardInfoScene::node();
+            if (!card) continue;
+            if (pieces.size() > 3 && toInt(pieces[3]) != 0) {
+                card->setIsEnchantMax(true);
+            } else {
+                card->setCardLevel(pieces.size() > 2 ? static_cast<int>(toInt(pieces[2])) : 1);
+            }
+            card->InitCardInfo(row, nullptr);
+            card->UpdateSize(parent->getContentSize(), true);
+            node = card;
         } else {
             node = CCQ7UILayerEx::simpleUI(file.c_str(), scene.c_str());
             if (!node) continue;
@@ -367,15 +426,37 @@ std::map<std::string, std::string> jsonpopupInterface::placeholders(cJSON* entry
     kinds = split(textOr(entry, "type"), '|');
     for (const std::string& kind : kinds) {
         if (kind == "smartpackage" || kind == "buycount") {
-            long long left = 0;
-            const int itemId = static_cast<int>(numbers(textOr(entry, kind.c_str()), 1)[0]);
-            if (kind == "buycount" && saleEventLeft(itemId, left)) {
-                put("##LEFTBUYCOUNT##", money(left));
+            const int id = static_cast<int>(numbers(textOr(entry, kind.c_str()), 1)[0]);
+            long long limit = 0;
+            long long bought = 0;
+            bool counted = false;
+            if (kind == "smartpackage") {
+                smartPurchasingGuidance* guidance = cSingleton<smartPurchasingGuidance>::m_pInstance;
+                if (const stSmartPackageInfo* package = guidance ? guidance->getPackage(id) : nullptr) {
+                    limit = package->maxBuyCount;
+                    bought = package->buyCount;
+                    counted = true;
+                    cItemInfo product;  // the package's store product
+                    product.setItemInfo(cGlobal::sharedClass()->GetItemInfo(package->itemInfoUID), 0, 0);
+                    const std::string price = product.getProductPriceOrigin(true);
+                    put("##PRICECODE##", cIAPManager::GetCurrencyCodeToProductID(product.getOriginalProductId().c_str()));
+                    put("##PRICEVALUE##", price);
+                    put("##NOSALEPRICEVALUE##", price);
+                }
             } else {
-                // Not wired yet: the purchase-guidance package and the sale events fill the counts; blank for now.
-                put("##LEFTBUYCOUNT##", " ");
-                put("##BUYCOUNT##", " ");
-                put("##MAXBUYCOUNT##", " ");
+                counted = saleEventCounts(id, limit, bought);
+            }
+            put("##LEFTBUYCOUNT##", counted ? money(limit - bought) : " ");
+            put("##BUYCOUNT##", counted ? money(bought) : " ");
+            put("##MAXBUYCOUNT##", counted ? money(limit) : " ");
+        } else if (kind == "price") {
+            const std::vector<long long> v = numbers(textOr(entry, "price"), 3);
+            if (const _ITEM_INFO* row = cGlobal::sharedClass()->GetItemInfo(static_cast<int>(v[0]))) {
+                cItemInfo item;
+                item.setItemInfo(row, static_cast<int>(v[1]), static_cast<int>(v[2]));
+                put("##PRICECODE##", cIAPManager::GetCurrencyCodeToProductID(item.getProductId().c_str()));
+                put("##PRICEVALUE##", item.getProductPrice(true));
+                put("##NOSALEPRICEVALUE##", item.getProductPriceNoSale(true));
             }
         } else if (kind == "magicbean") {
             const int free = freeBeanSlots();
@@ -401,8 +482,6 @@ std::map<std::string, std::string> jsonpopupInterface::placeholders(cJSON* entry
             put("##ICONNAME##",
                 cUtil::SetIconName(nullptr, icon.itemId, icon.skillStoreId, icon.currencyType, icon.amount));
         }
-        // Not wired yet: the "price" kind will fill "##PRICECODE##", "##PRICEVALUE##" and
-        // "##NOSALEPRICEVALUE##" from the item's store product (the shop item view); nothing for now.
     }
     return map;
 }
@@ -530,8 +609,16 @@ void jsonpopupInterface::applyMagicBean(cJSON* entry) {
     const int state = beanState();
     const char* name = (state & 2) ? "complete" : (state & 1) ? "growth" : "normal";
     applyShowHide(member(entry, name), true);
-    // Not wired yet: in the "complete" state the "display" layer will show the icon of the largest ready
-    // cube (cInventory::GetCubeItemListByState(2)); the cube lists come with the inventory.
+    if (!(state & 2)) return;
+    gfx::Node* display = getUITargetNode(textOr(entry, "display"));
+    cInventory* held = inventory();
+    if (!display || !held) return;
+    display->removeAllChildren();
+    std::vector<cCubeItem*> ready;
+    held->GetCubeItemListByState(&ready, 2);
+    int cubeId = -1;
+    for (cCubeItem* cube : ready) cubeId = std::max(cubeId, cube->getItemId());
+    if (cubeId >= 0) cUtil::AddIconImage(display, -1, cubeId, -1, -1, 0, false);
 }
 
 void jsonpopupInterface::json_compare(cJSON* compares) {
@@ -597,11 +684,10 @@ void jsonpopupInterface::__refresh(int kind, void*) {
 
 void jsonpopupInterface::showShopPopup(int itemId, int a, int b, bool close) {
     m_reloadOnRefresh = true;
+    cItemInfo item;
+    item.setItemInfo(cGlobal::sharedClass()->GetItemInfo(itemId), a, b);
     if (close) _onClose();
-    // Not wired yet: will open the shop purchase popup (cShopPopUp::show with popup type 4, the item built by
-    // cItemInfo::setItemInfo(row, a, b), tag 343, open type 1); records the call for now.
-    cCallTrace::recordCall("JSONCREATOR::showShopPopup",
-                           std::to_string(itemId) + ", " + std::to_string(a) + ", " + std::to_string(b));
+    cShopPopUp::show(kShopPopupItemType, item, kShopPopupTag, kShopPopupOpenType);
 }
 
 void jsonpopupInterface::runActionLink(int linkType, const std::string& value, int number, bool close) {
@@ -610,7 +696,16 @@ void jsonpopupInterface::runActionLink(int linkType, const std::string& value, i
     cUtil::runActionLink(linkType, value, number);
 }
 
-void jsonpopupInterface::buildPurchaseGuideView() { cCallTrace::record("JSONCREATOR::buildPurchaseGuideView"); }
+void jsonpopupInterface::buildPurchaseGuideView() {
+    cOption* option = cGlobal::sharedClass()->getOption();
+    if (option && option->getIgnoreDrawWithdrawal()) return;
+    gfx::Node* self = THISNODE();
+    cPurchaseGuideView* view = self ? cPurchaseGuideView::node() : nullptr;
+    if (!view) return;
+    view->setPositionY(0);
+    view->setTag(kPurchaseGuideViewTag);
+    self->addChild(view);
+}
 
 void jsonpopupInterface::runCommand(const char* name) {
     cSingleton<cSoundManager>::sharedClass()->PlaySE(kButtonSound, false);

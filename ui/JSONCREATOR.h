@@ -105,8 +105,7 @@ public:
     void insertNamedUILayer(cJSON* entry, CCQ7UILayer* layer);
     /// Clears the request callbacks and registers the reload under each known name of the list.
     void registRequestcallbackString(const std::string& names);
-    // Not wired yet: will add the purchase-withdrawal notice view (tag 341) unless the setting to ignore
-    // it is on; records the call for now.
+    /// Adds the purchase-withdrawal notice view (tag 341, y 0) unless the setting to ignore it is on.
     void buildPurchaseGuideView();
     /// Runs the command bound to the name (after sound effect 7).
     void runCommand(const char* name);

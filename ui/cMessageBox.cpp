@@ -1,13 +1,13 @@
 // @file The common message box.
 #include "ui/cMessageBox.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <string>
 
 #include "core/SceneTypes.h"
-#include "core/cCallTrace.h"
 #include "core/cDevice.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
@@ -19,6 +19,8 @@
 #include "host/engine/Director.h"
 #include "host/engine/Event.h"
 #include "host/render/Q7Log.h"
+#include "net/MsgWireRecords.h"
+#include "net/cNet.h"
 #include "script/CScriptMgr.h"
 #include "social/cMailBox.h"
 #include "story/STORYMODE.h"
@@ -441,14 +443,27 @@ void cMessageBox::OnCommandZipExtractFail(gfx::Node* /*sender*/, void* command) 
 
 void cMessageBox::sendHeart(bool gameFriendFlag) {
     cGlobal* global = cSingleton<cGlobal>::sharedClass();
-    bool flag = true;
-    if (global->GetFriendInfo(m_targetID)) {
-        flag = gameFriendFlag;
+    SEND_SPOINT_INFO heart{};
+    std::string nickname;
+    if (cFriendInfo* friendInfo = global->GetFriendInfo(m_targetID)) {
+        heart._recvDBConnectID = friendInfo->getDBConnectID();
+        heart._recvUserUID = friendInfo->getUserUID();
+        heart._cloverType = gameFriendFlag ? 1 : 0;
+        heart._snsType = friendInfo->getSnsType();
+        nickname = friendInfo->getNickName();
     } else {
         cBookMarkFriendInfo* bookmark = global->getBookMarkFriendInfo(m_targetID);
         if (!bookmark || bookmark->getInfo()->friendType != 4) return;  // the receiver is gone
+        const BookMarkFriendInfo* info = bookmark->getInfo();
+        heart._recvDBConnectID = info->connectNO;
+        heart._recvUserUID = info->friendUserUID;
+        heart._cloverType = 1;
+        heart._snsType = info->snsType;
+        nickname = info->nickName();
     }
-    cCallTrace::recordCall("cMessageBox::sendHeart", std::to_string(m_targetID) + (flag ? ",1" : ",0"));
+    // The receiver's nickname, at most 64 characters, NUL-padded.
+    std::memcpy(heart._snsUID, nickname.data(), std::min(nickname.size(), sizeof(heart._snsUID) - 1));
+    cSingleton<cNet>::sharedClass()->SendCS_ASK_SEND_SPOINT(&heart, 1);
 }
 
 void cMessageBox::OnCommandPlokaSendMessageBox(gfx::Node* /*sender*/, void* command) {

@@ -210,12 +210,10 @@ protected:
     void closeBox() { closePopup(nullptr); }
     /// Fills a send box's texts for its kind; false for kinds without texts.
     void setSendTexts(int kind, const std::string& nickname);
-    // Not wired yet: will send one heart to the target (`cNet::SendCS_ASK_SEND_SPOINT` with the
-    // friend's record, flag 1 for a bookmarked friend, `gameFriendFlag` for a game friend); for now
-    // finds the receiver and records "target,flag" (nothing when the receiver is gone).
+    /// Sends one heart to the target (flag 1 for a bookmarked friend, `gameFriendFlag` for a game friend);
+    /// nothing when the target is neither a game friend nor a mutual bookmarked friend.
     void sendHeart(bool gameFriendFlag);
-    // Not wired yet: will send the ranking boast (`cNet::SendCS_RANKING_BOAST`); for now records it,
-    // then counts the join of a running term event 23.
+    /// Sends the ranking boast, then counts the join of a running term event 23.
     void sendBoast();
 
 private:

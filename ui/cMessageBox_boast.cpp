@@ -1,8 +1,8 @@
 // @file The ranking boast of the messenger send box (apart: the term-event records clash with the bookmark record).
-#include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "data/cInventory.h"
 #include "data/cTermEventInfo.h"
+#include "net/cNet.h"
 #include "ui/cMessageBox.h"
 
 namespace {
@@ -10,7 +10,7 @@ constexpr int kBoastTermEvent = 23;
 }  // namespace
 
 void cMessageBox::sendBoast() {
-    cCallTrace::record("cMessageBox::sendBoast");
+    cSingleton<cNet>::sharedClass()->SendCS_RANKING_BOAST();
     cGlobal* global = cSingleton<cGlobal>::m_pInstance;
     cInventory* inventory = global ? global->getInventory() : nullptr;
     cTermEventInfo* term = inventory ? inventory->GetTermEventInfoByKind(kBoastTermEvent) : nullptr;

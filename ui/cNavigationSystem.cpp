@@ -3,15 +3,17 @@
 
 #include <algorithm>
 
-#include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/cInventory.h"
 #include "data/cMailBoxInfo.h"
 #include "host/engine/Clock.h"
+#include "items/cChoiceCardListPopup.h"
 #include "net/cNet.h"
+#include "progress/cNotice.h"
 #include "rules/TarnelItemRecords.h"
 #include "social/cMailBox.h"
+#include "ui/cUiPopupLayer.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ constexpr int kNewIconDice = 9;
 /// Item categories of the rank box and the choice card mails.
 constexpr int kCategoryRankBox = 19;
 constexpr int kCategoryChoiceCard = 46;
+constexpr int kChoiceCardPopupTag = 250;
 /// The currency whose over-cap notice is shown, and its text.
 constexpr int kCurrencyMysticPowder = 10;
 constexpr const char* kOverchargeNoticeKey = "mg4431";
@@ -168,9 +171,16 @@ void cNavigationSystem::RecieveDirectRewardVector(int64_t mailUID) {
         cInventory* inventory = Inventory();
         const _ITEM_INFO* item = inventory ? inventory->GetItemInfo(mail->getItemInfoId()) : nullptr;
         const int category = item ? item->category : -1;
-        // Not wired yet: a choice card will open the card-choice popup (tag 250) on the current scene's popup
-        // layer; its entry stays stored until the choice is made.
-        if (category == kCategoryChoiceCard) return;
+        if (category == kCategoryChoiceCard) {  // the entry stays stored until the choice is made
+            cChoiceCardListPopup* popup = create_func<cChoiceCardListPopup>::create(mail->getItemInfoId(), mail);
+            cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+            cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
+            if (popup && layer) {
+                layer->removeChildByTag(kChoiceCardPopupTag);
+                layer->addChild(popup, 0, kChoiceCardPopupTag);
+            }
+            return;
+        }
         if (category == kCategoryRankBox) mailbox->setReceivedRankBox(true);
         cSingleton<cNet>::sharedClass()->SendCS_RECEIVED_MAILBOX(mail, true, nullptr);
     }
@@ -206,10 +216,7 @@ void cNavigationSystem::sendAllRegistAfterLoginMessage() {
 void cNavigationSystem::notiOvercharge(int type, bool remove) {
     auto found = std::find(m_currencyTypes.begin(), m_currencyTypes.end(), type);
     if (found == m_currencyTypes.end()) return;
-    // Not wired yet: the centred notice of the string key (cNotice::showNoticeToSceneCenterWithStringKey);
-    // recorded for now.
-    if (type == kCurrencyMysticPowder)
-        cCallTrace::recordCall("cNotice::showNoticeToSceneCenterWithStringKey", kOverchargeNoticeKey);
+    if (type == kCurrencyMysticPowder) cNotice::showNoticeToSceneCenterWithStringKey(kOverchargeNoticeKey);
     if (remove) m_currencyTypes.erase(found);
 }
 

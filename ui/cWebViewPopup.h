@@ -1,18 +1,4 @@
-// @file The web view popup.
+// @file The web view popup lives with the platform's web views; this name stays for its callers.
 #pragma once
 
-/// The popup that shows a web page. Only the member the scene manager calls exists yet.
-///
-/// Points of attention:
-/// - Main thread only.
-class cWebViewPopup {
-public:
-    cWebViewPopup() = delete;
-
-    // Not wired yet: will close the web view popup when one is open; counts the calls for now.
-    static void CloseWebViewPopup();
-    static int getCloseCountForTest();
-    // Not wired yet: will open the web view popup of the address with the title (null: none); records the
-    // call for now.
-    static void ShowWebViewPopup(const char* address, const char* title);
-};
+#include "platform/cWebViewPopup.h"

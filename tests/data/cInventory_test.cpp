@@ -320,4 +320,62 @@ TEST_F(InventoryModelTest, ShopListsByCategoryDisplayOrderAndOwnership) {
     EXPECT_EQ(byHave.size(), all.size());
 }
 
+
+// The getters answer copies; a setter takes the given wrappers over and destroys the held ones it drops.
+TEST(InventoryMapsTest, SettersTakeTheWrappersOverAndDestroyTheDroppedOnes) {
+    cInventory inventory;
+    stTARNEL_ITEM first = Owned(1, 100);
+    stTARNEL_ITEM second = Owned(2, 100);
+    cTarnelItem* kept = inventory.AddItem(&first);
+    inventory.AddItem(&second);
+    cInventory::ItemMap items = inventory.getInvenList();
+    ASSERT_EQ(2u, items.size());
+    items.erase(1);
+    EXPECT_EQ(kept, inventory.GetItem(1)) << "the getter's copy leaves the held map alone";
+
+    items = inventory.getInvenList();
+    items.erase(2);  // uid 2 is destroyed by the setter (the sanitizer sees a leak otherwise)
+    auto* added = new cTarnelItem(Owned(3, 100));
+    items[3] = added;
+    items[4] = added;  // named twice: kept once so it is destroyed once
+    items[5] = nullptr;
+    inventory.setInvenList(items);
+    EXPECT_EQ(2, inventory.GetItemCount());
+    EXPECT_EQ(kept, inventory.GetItem(1));
+    EXPECT_EQ(added, inventory.GetItem(3));
+    EXPECT_EQ(nullptr, inventory.GetItem(4));
+
+    cInventory::EventUserMap progress;
+    progress[7] = new cEventUserInfo();
+    inventory.setEventUserInfo(progress);
+    EXPECT_EQ(progress[7], inventory.GetEventUserInfo(7));
+    inventory.setEventUserInfo(cInventory::EventUserMap{});
+    EXPECT_EQ(nullptr, inventory.GetEventUserInfo(7));
+    EXPECT_TRUE(inventory.getEventUserInfo().empty());
+
+    cInventory::SkillItemMap skills;
+    inventory.setSkillItemList(skills);
+    EXPECT_TRUE(inventory.getSkillItemList().empty());
+}
+
+TEST(InventoryMapsTest, SaleEventsAreRetainedAndReleasedBySetter) {
+    cInventory inventory;
+    EVENT_STORE_INFO sale = modeltest::Zeroed<EVENT_STORE_INFO>();
+    sale.iteminfoUID = 100;
+    inventory.AddEventStoreInfo(&sale);
+    cInventory::SaleEventMap events = inventory.getStoreEventInfo();
+    ASSERT_EQ(1u, events.size());
+    cEventStoreInfo* held = events.begin()->second;
+    EXPECT_EQ(1u, held->getReferenceCount()) << "a copy does not retain";
+
+    inventory.setStoreEventInfo(events);  // the same wrapper again: still alive and held once
+    ASSERT_EQ(1u, inventory.getStoreEventInfo().size());
+    EXPECT_EQ(1u, held->getReferenceCount());
+    held->retain();
+    inventory.setStoreEventInfo(cInventory::SaleEventMap{});
+    EXPECT_EQ(1u, held->getReferenceCount()) << "released by the inventory";
+    held->release();
+    EXPECT_TRUE(inventory.getStoreEventInfo().empty());
+}
+
 }  // namespace

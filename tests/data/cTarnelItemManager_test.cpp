@@ -348,7 +348,12 @@ TEST_F(ClientItemsTest, ClanRequestsListTheAllowedRowsOfOwnedCards) {
     EXPECT_EQ((std::vector<int>{299, 400, 505}), weekdayItems)
         << "grade 3 tier 1 is below the tier; grade 3 tier -1 and grade 4 are listed; the weekend row only when shown";
     EXPECT_EQ(4u, items.GetClanRequestObjectList(2, 1, 3, 2, true).size()) << "the weekend row too";
-    EXPECT_TRUE(items.GetClanRequestObjectList(1, 1, 0, 0, true).empty()) << "accessories are not held yet";
+    EXPECT_TRUE(items.GetClanRequestObjectList(1, 1, 0, 0, true).empty()) << "no accessory of skill 501 owned";
+    const OWNED_SKILL_INFO accessory{21, 501, 0, 1};
+    inventory->AddSkillItem(&accessory);
+    const std::vector<const stFAMILY_REQUEST_ITEM_LIST*> accessories = items.GetClanRequestObjectList(1, 1, 0, 0, true);
+    ASSERT_EQ(1u, accessories.size());
+    EXPECT_EQ(501, accessories[0]->nSecondKey) << "a skill id names no item row";
     EXPECT_TRUE(items.GetClanRequestObjectList(3, 1, 0, 0, true).empty());
 }
 

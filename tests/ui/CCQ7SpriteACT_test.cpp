@@ -39,7 +39,7 @@ protected:
         marked.track("body", 1).scene = 0;
         marked.track("FRONT_EFFECT", 4).setScript("x", 0, 0, 0, 0);
         marked.track("BLOCK_EFFECT", 4).setScript("x", 0, 0, 0, 0);
-        marked.track("<hit>", 4).setScript("hit", 10, 50, 40, 20);
+        marked.track("<hit>", 4).setScript("hit", 10, 50, 40, 20, 1250);
         return w;
     }
     void TearDown() override {
@@ -242,6 +242,9 @@ TEST_F(CCQ7SpriteACTTest, MultiSceneMarksTriggerRectanglesAndLengths) {
     EXPECT_EQ(CCQ7SpriteACT::getTrigerRectFromScriptTrack(file.c_str(), "marked", "body"), gfx::Rect());
     EXPECT_EQ(CCQ7SpriteACT::getTrigerRectFromScriptTrack(file.c_str(), "nothing", "<hit>"), gfx::Rect());
     EXPECT_EQ(CCQ7SpriteACT::getTrigerRectFromScriptTrack("missing.q7spr", "marked", 3), gfx::Rect());
+    EXPECT_FLOAT_EQ(CCQ7SpriteACT::getScriptDelayFromTrack(file.c_str(), "marked", "<hit>"), 1.25f);
+    EXPECT_FLOAT_EQ(CCQ7SpriteACT::getScriptDelayFromTrack(file.c_str(), "marked", "body"), 0.0f);
+    EXPECT_FLOAT_EQ(CCQ7SpriteACT::getScriptDelayFromTrack("missing.q7spr", "marked", "<hit>"), 0.0f);
     EXPECT_FLOAT_EQ(CCQ7SpriteACT::getAniLengthQ7UILayer(file.c_str(), "three"), 3.0f);
     EXPECT_FLOAT_EQ(CCQ7SpriteACT::getAniLengthQ7UILayer(file.c_str(), "nothing"), 0.0f);
 }

@@ -8,6 +8,15 @@
 #include "JsonPopupWriter.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
+#include "core/cOption.h"
+#include "data/cInventory.h"
+#include "data/cPlayer.h"
+#include "data/cSkillManager.h"
+#include "data/cTarnelItemManager.h"
+#include "items/cCardInfoScene.h"
+#include "rules/SkillRecords.h"
+#include "rules/TarnelItemRecords.h"
+#include "shop/smartPurchasingGuidance.h"
 #include "host/engine/Clock.h"
 #include "text/UtilSceneFixture.h"
 #include "ui/CCQ7FontEx.h"
@@ -278,6 +287,153 @@ TEST_F(JsonPopupTest, ABuyCommandMakesASaleCountNoticeReloadTheTexts) {
     EXPECT_TRUE(popup->getReloadOnRefresh());
     popup->refreshAll(VantorDataPlayerEventStoreBuyCountUpdate, nullptr);
     EXPECT_EQ("changed", textOf(popup, "<text>body"));
+}
+
+// --- the player's state: sale events, owned counts, beans, prices, cards and the shop popup ---
+
+/// JsonPopupTest with item rows 501 (a sale item), 502 (an owned dice) and 503 (a card), and skill 77 lent to
+/// the inventory.
+class JsonPopupStateTest : public JsonPopupTest {
+protected:
+    struct Skills : cSkillManager {
+        Skills() { m_mapSkillUID[77].MaxEnchantNum = 5; }
+    };
+    void SetUp() override {
+        JsonPopupTest::SetUp();
+        std::vector<_ITEM_INFO> rows(3);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            rows[i] = _ITEM_INFO{};
+            rows[i].itemInfoUID = 501 + static_cast<int>(i);
+            rows[i].currencyType = 3;
+            rows[i].sellPrice = 1500;
+        }
+        std::snprintf(rows[1].nameKey, sizeof(rows[1].nameKey), "k_dice");
+        ASSERT_TRUE(writeFile("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(rows.data()),
+                                                               rows.size() * sizeof(_ITEM_INFO))));
+        ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+        inventory()->setTarnelItemManager(&items);
+        inventory()->setSkillManager(&skills);
+        loadTexts({{"k_body", "hello ##MYNICKNAME##"},
+                   {"k_dice", "Red dice"},
+                   {"k_counts", "##LEFTBUYCOUNT##/##BUYCOUNT##/##MAXBUYCOUNT##"},
+                   {"k_prices", "##PRICECODE##[##PRICEVALUE##|##NOSALEPRICEVALUE##]"},
+                   {"k_have", "##ITEMNAME##:##ITEMCOUNT##"},
+                   {"k_beans", "##EMPTYINVEN##/##MAXINVEN##/##BEANCOUNT##"}});
+    }
+    void TearDown() override {
+        if (auto* guidance = cSingleton<smartPurchasingGuidance>::m_pInstance) guidance->setPackageForTest(nullptr);
+        inventory()->ClearInven();
+        inventory()->ClearSkillItemInven();
+        inventory()->ClearCubeItemList();
+        inventory()->setTarnelItemManager(nullptr);
+        inventory()->setSkillManager(nullptr);
+        JsonPopupTest::TearDown();
+    }
+    static cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
+    /// The body text of a popup whose one text entry has the type and arguments (a JSON fragment).
+    std::string bodyText(const std::string& msg, const std::string& type, const std::string& args) {
+        const std::string text = R"([{"target":"pop|<text>body","msg":")" + msg + R"(","type":")" + type + "\"" +
+                                 args + "}]";
+        jsonPopup* popup = show("t.json", Description("popup", ",\"name\":\"pop\"", "", "", text));
+        if (!popup) return "(no popup)";
+        const std::string value = textOf(popup, "<text>body");
+        popup->removeFromParent();
+        return value;
+    }
+
+    cTarnelItemManager items;
+    Skills skills;
+};
+
+TEST_F(JsonPopupStateTest, CountTextsComeFromTheSaleEventsThePackagesAndTheInventory) {
+    EXPECT_EQ(" / / ", bodyText("k_counts", "buycount", R"(,"buycount":"501")")) << "no sale event runs";
+    EVENT_STORE_INFO sale{};
+    sale.eventStoreSeq = 90;
+    sale.iteminfoUID = 501;
+    sale.start_DateTime = kNow - 10;
+    sale.end_DateTime = kNow + 100;
+    sale.buyLimit = 5;
+    inventory()->AddEventStoreInfo(&sale);
+    cGlobal::sharedClass()->GetMyPlayerInfo()->onReceiveEventStoreBuyCountUpdate(EVENT_STORE_BUY_COUNT{90, 0, 2});
+    EXPECT_EQ("3/2/5", bodyText("k_counts", "buycount", R"(,"buycount":"501|1")"));
+
+    EXPECT_EQ(" / / ", bodyText("k_counts", "smartpackage", R"(,"smartpackage":"12")")) << "no package";
+    stSmartPackageInfo package{};
+    package.itemInfoUID = 502;
+    package.buyCount = 1;
+    package.maxBuyCount = 4;
+    cSingleton<smartPurchasingGuidance>::sharedClass()->setPackageForTest(&package);
+    EXPECT_EQ("3/1/4", bodyText("k_counts", "smartpackage", R"(,"smartpackage":"12")"));
+    EXPECT_EQ(" [1,500|1,500]", bodyText("k_prices", "smartpackage", R"(,"smartpackage":"12")"));
+    EXPECT_EQ(" [1,500|1,500]", bodyText("k_prices", "price|smartpackage", R"(,"price":"503","smartpackage":"12")"));
+    EXPECT_EQ("##PRICECODE##[##PRICEVALUE##|##NOSALEPRICEVALUE##]",
+              bodyText("k_prices", "price", R"(,"price":"999")")) << "no catalogue row";
+
+    const stTARNEL_ITEM owned[] = {{}, {}, {}};
+    int64_t uid = 1;
+    for (stTARNEL_ITEM record : owned) {
+        record.OwnedItemUID = uid;
+        record.ItemInfoUID = 502;
+        record.gradeType = uid == 3 ? 2 : 0;
+        inventory()->AddItem(&record);
+        ++uid;
+    }
+    const OWNED_SKILL_INFO skill{21, 77, 1, 1};
+    inventory()->AddSkillItem(&skill);
+    EXPECT_EQ("Red dice:3", bodyText("k_have", "inventory", R"(,"inventory":"502")")) << "every grade";
+    EXPECT_EQ("Red dice:2", bodyText("k_have", "inventory", R"(,"inventory":"502|0")"));
+    EXPECT_EQ(" :1", bodyText("k_have", "inventory", R"(,"inventory":"77")")) << "a skill card";
+    EXPECT_EQ(" :0", bodyText("k_have", "inventory", R"(,"inventory":"12345")"));
+
+    const CUBE_INFO beans[] = {{31, 0, 0, 900, 1, 0}, {32, 0, 0, 900, 1, 3}};
+    for (const CUBE_INFO& bean : beans) inventory()->AddCubeItem(&bean);
+    EXPECT_EQ("2/4/2", bodyText("k_beans", "magicbean", ""));
+
+    const std::string compare =
+        R"([{"check":"inventory","value":"502|0|2","compare":"= 1","enable":{"hide":"pop|<btn>buy"}},)"
+        R"({"check":"buycount","value":"501","compare":"= 3","enable":{"hide":"pop|<btn>close"}}])";
+    jsonPopup* popup = show("c.json", Description("popup", ",\"name\":\"pop\"", "", "", "", compare));
+    ASSERT_NE(nullptr, popup);
+    EXPECT_FALSE(popup->getControlAsCCNode("<btn>buy")->isVisible()) << "one dice of grade 2";
+    EXPECT_FALSE(popup->getControlAsCCNode("<btn>close")->isVisible()) << "three purchases left";
+}
+
+TEST_F(JsonPopupStateTest, CardsTheBuyCommandAndThePurchaseGuideView) {
+    const std::string layers =
+        R"([{"type":"card","parent":"pop|<layer>slot","option":"503|0|7","tag":4},)"
+        R"({"type":"card","parent":"pop|<layer>slot","option":"503|0|7|1","tag":5},)"
+        R"({"type":"card","parent":"pop|<layer>slot","option":"503","tag":6},)"
+        R"({"type":"card","parent":"pop|<layer>slot","option":"999|0","tag":8}])";
+    const std::string control = R"([{"target":"pop|<btn>buy","command":"buyitem","value":"501|2|3","close":"true"}])";
+    jsonPopup* popup = show("b.json", Description("popup", ",\"name\":\"pop\",\"purchaseguideview\":\"true\"",
+                                                  layers, control));
+    ASSERT_NE(nullptr, popup);
+    gfx::Node* slot = popup->getControlAsCCNode("<layer>slot");
+    auto* levelled = dynamic_cast<cCardInfoScene*>(slot->getChildByTag(4));
+    auto* enchanted = dynamic_cast<cCardInfoScene*>(slot->getChildByTag(5));
+    ASSERT_NE(nullptr, levelled);
+    ASSERT_NE(nullptr, enchanted);
+    EXPECT_EQ(503, levelled->getItemId());
+    EXPECT_EQ(7, levelled->getCardLevel());
+    EXPECT_FALSE(levelled->getIsEnchantMax());
+    EXPECT_TRUE(enchanted->getIsEnchantMax());
+    EXPECT_EQ(1, enchanted->getCardLevel()) << "an enchant-max card keeps its level";
+    EXPECT_EQ(slot->getContentSize().width, levelled->getContentSize().width) << "fitted to the parent";
+    EXPECT_EQ(nullptr, slot->getChildByTag(6)) << "fewer than two numbers";
+    EXPECT_EQ(nullptr, slot->getChildByTag(8)) << "no catalogue row";
+    EXPECT_NE(nullptr, popup->getChildByTag(341)) << "the purchase-withdrawal notice";
+
+    cCallTrace::setEnabled(true);
+    ASSERT_TRUE(popup->sendCommand("<btn>buy"));
+    EXPECT_TRUE(cCallTrace::contains("cShopPopUp::show(4,501,2,3,343,1)"));
+    cCallTrace::reset();
+    EXPECT_TRUE(popup->getIsClosingPopup());
+
+    cGlobal::sharedClass()->getOption()->setIgnoreDrawWithdrawal(true);
+    jsonPopup* quiet = show("q.json", Description("popup", ",\"purchaseguideview\":\"true\""));
+    ASSERT_NE(nullptr, quiet);
+    EXPECT_EQ(nullptr, quiet->getChildByTag(341)) << "the setting hides it";
+    cGlobal::sharedClass()->getOption()->setIgnoreDrawWithdrawal(false);
 }
 
 }  // namespace

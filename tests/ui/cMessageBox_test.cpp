@@ -1,6 +1,11 @@
 // @file Tests of the message boxes: the typed layouts and their texts, handlers, the Back key, the single boxes, the mend.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "net/MsgWireRecords.h"
+#include "net/cNet.h"
+
 #include <string>
 #include <vector>
 
@@ -258,6 +263,27 @@ TEST_F(cMessageBoxTest, MessengerSendBoxesFollowTheFriendAndItsKind) {
     friendInfo->setNickName("Mina");
     (*global->getFriendData())["mina"] = friendInfo;
 
+    friendInfo->setDBConnectID(3);
+    friendInfo->setSnsType(2);
+    cNet* net = cSingleton<cNet>::sharedClass();
+    net->setServerConnected(true);
+    net->setRecordSentBytes(true);
+    net->clearSentMessages();
+    // The heart record of the game friend: connection, user id, flag, social type and nickname.
+    SEND_SPOINT_INFO expected{};
+    expected._recvDBConnectID = 3;
+    expected._recvUserUID = 77;
+    expected._cloverType = 1;
+    expected._snsType = 2;
+    std::strcpy(expected._snsUID, "Mina");
+    const std::string heartBytes(reinterpret_cast<const char*>(&expected), sizeof(expected));
+    auto sentHearts = [net]() {
+        std::vector<std::string> bodies;
+        for (const cNet::SentMessage& m : net->getSentMessages())
+            if (m.id == 10010) bodies.push_back(m.bytes.substr(m.bytes.size() - sizeof(SEND_SPOINT_INFO)));
+        return bodies;
+    };
+
     cMessageBox* heart = cMessageBox::ShowPlokaSendMessageBox(PLOKA_SEND_TYPE_SPOINT, 77, 5, "note");
     ASSERT_NE(heart, nullptr);
     EXPECT_EQ(heart->getType(), 1);
@@ -268,7 +294,7 @@ TEST_F(cMessageBoxTest, MessengerSendBoxesFollowTheFriendAndItsKind) {
     EXPECT_EQ(heart->getBodyText(), "A heart for Mina?");
     CScriptMgr scripts;
     ASSERT_TRUE(heart->sendCommand("<btn>yesBtn"));
-    EXPECT_TRUE(cCallTrace::contains("cMessageBox::sendHeart(77,1)"));
+    EXPECT_EQ(sentHearts(), std::vector<std::string>{heartBytes});
     EXPECT_EQ(scripts.getCommandsForTest(), (std::vector<std::string>{"<btn>SEND_TYPE_SPOINT"}));
     EXPECT_TRUE(heart->getIsClosingPopup());
 
@@ -286,7 +312,21 @@ TEST_F(cMessageBoxTest, MessengerSendBoxesFollowTheFriendAndItsKind) {
     EXPECT_EQ(blocked->getBodyText(), "##NICKNAME## blocks messages");
     EXPECT_EQ(title(blocked), "Notice");
     ASSERT_TRUE(blocked->sendCommand("<btn>okBtn"));
-    EXPECT_FALSE(cCallTrace::contains("cMessageBox::sendHeart(77,1)"));
+    EXPECT_EQ(sentHearts().size(), 1u) << "nothing more sent";
+
+    // The quiet heart of a game friend has flag 0; the boast is sent as it is.
+    friendInfo->setMessageBlocked(false);
+    cMessageBox* quiet = cMessageBox::ShowPlokaSendMessageBox(PLOKA_SEND_TYPE_SPOINT_QUIESCENCE, 77, 0, "");
+    ASSERT_NE(quiet, nullptr);
+    ASSERT_TRUE(quiet->sendCommand("<btn>yesBtn"));
+    expected._cloverType = 0;
+    ASSERT_EQ(sentHearts().size(), 2u);
+    EXPECT_EQ(sentHearts()[1], std::string(reinterpret_cast<const char*>(&expected), sizeof(expected)));
+    cMessageBox* boast = cMessageBox::ShowPlokaSendMessageBox(PLOKA_SEND_TYPE_BOAST, 77, 0, "");
+    ASSERT_NE(boast, nullptr);
+    ASSERT_TRUE(boast->sendCommand("<btn>yesBtn"));
+    EXPECT_EQ(net->getSentMessages().back().id, 13025);
+    friendInfo->setMessageBlocked(true);
     EXPECT_TRUE(blocked->getIsClosingPopup());
     EXPECT_EQ(cMessageBox::ShowPlokaSendMessageBox(PLOKA_SEND_TYPE_REVIVE_GIFT, 77, ""), nullptr)
         << "the revive gift needs a friend who accepts messages";

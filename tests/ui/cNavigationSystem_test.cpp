@@ -4,6 +4,18 @@
 
 #include "core/SceneManagerTestSupport.h"
 #include "core/cCallTrace.h"
+#include "core/cGlobal.h"
+#include "core/cSceneBase.h"
+#include "data/cDummyData.h"
+#include "data/cInventory.h"
+#include "data/cTarnelItemManager.h"
+#include "host/render/Q7FileUtils.h"
+#include "items/cChoiceCardListPopup.h"
+#include "rules/TarnelItemRecords.h"
+#include "script/CScriptMgr.h"
+#include "tests/rules/ContentDataSet.h"
+#include "tests/support/ScopedTempDir.h"
+#include "ui/cUiPopupLayer.h"
 #include "host/engine/Clock.h"
 #include "social/cMailBox.h"
 #include "ui/cNavigationSystem.h"
@@ -220,6 +232,49 @@ TEST(cNavigationSystemTest, OverchargeNoticeOnlyForTheMysticPowder) {
     nav.clearOverchargeList();
     EXPECT_TRUE(nav.getOverChargeList().empty());
     cCallTrace::reset();
+}
+
+// A choice-card mail opens the card-choice popup on the current scene's popup layer and stays stored.
+TEST_F(SceneManagerFixture, AChoiceCardMailOpensTheCardChoicePopupAndStaysStored) {
+    registerRecording({SCENE_LOBBY});
+    showScene(SCENE_LOBBY);
+    testsupport::ScopedTempDir dir("navtables");
+    Q7FileUtils::ResetForTest();
+    Q7FileUtils::SetResourcePath((dir.path() + "/").c_str());
+    _ITEM_INFO row{};
+    row.itemInfoUID = 7001;
+    row.category = 46;
+    ASSERT_TRUE(ContentDataSet::WriteFile(dir.file("Data/ItemList.dat"),
+                                          std::string(reinterpret_cast<const char*>(&row), sizeof(row))));
+    cTarnelItemManager items;
+    ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    inventory->setTarnelItemManager(&items);
+    CScriptMgr* scripts = new CScriptMgr();
+    scripts->SetUseOutGameScript(true);
+    cDummyData* dummy = cSingleton<cDummyData>::sharedClass();
+    dummy->addMail(55, "t", "m", 7001, 0, 1, 0);
+
+    cNavigationSystem nav;
+    nav.AddDirectRewardVector(1, 95, 55);
+    cUiPopupLayer* layer = recording(SCENE_LOBBY)->getPopupLayer();
+    ASSERT_NE(nullptr, layer);
+    nav.RecieveDirectRewardVector(55);
+    nav.RecieveDirectRewardVector(55);
+    auto* popup = dynamic_cast<cChoiceCardListPopup*>(layer->getChildByTag(250));
+    ASSERT_NE(nullptr, popup);
+    EXPECT_EQ(7001, popup->getItemId());
+    EXPECT_EQ(55, popup->getMailUid());
+    int shown = 0;
+    for (gfx::Node* child : layer->getChildren()) shown += child->getTag() == 250 ? 1 : 0;
+    EXPECT_EQ(1, shown) << "a second one replaces the first";
+    ASSERT_EQ(1u, nav.getDirectRewards().size()) << "the entry stays until the choice is made";
+
+    cSingleton<cDummyData>::purgeSharedClass();
+    cSingleton<cMailBox>::purgeSharedClass();
+    scripts->release();
+    inventory->setTarnelItemManager(nullptr);
+    Q7FileUtils::ResetForTest();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // @file The web view popup (the member the scene manager calls).
-#include "ui/cWebViewPopup.h"
+#include "platform/cWebViewPopup.h"
 
 #include <string>
 
