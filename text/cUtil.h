@@ -21,6 +21,9 @@ struct _ITEM_INFO;
 class CCQ7FontEx;
 class CCQ7Layer;
 class CCQ7MenuItemSprite;
+class CCQ7PopupEx;
+class CCQ7ResizablePopupEx;
+class cItemInfo;
 class CCQ7Sprite;
 struct cJSON;
 struct ClientPush;
@@ -613,6 +616,67 @@ public:
     static void sortShopMagicItemPackList(int sortType, const std::vector<Record>& in, std::vector<Record>& out) {
         sortRecordsByKey(in, out, [sortType](int id) { return getShopMagicItemPackSortValue(id, sortType); });
     }
+
+    // --- buy buttons, item price checks and purchase dates ---
+    /// The font is shown only for CURRENCY_CASH, with the store's currency code of the product.
+    static void setCurrencyIconText(CCQ7Font* font, int type, const char* productId);
+    /// setCurrencyIconImage and setCurrencyIconText together (either node may be null).
+    static void setCurrencyIcon(gfx::Node* layer, CCQ7Font* font, int type, const char* productId);
+    static void setCurrencyIcon(CCQ7Sprite* sprite, CCQ7Font* font, int type, const char* productId);
+    /// setCurrencyIcon on the sprite "<_scene>money" + suffix and the font "<_text>KRW" + suffix.
+    static void setButtonPriceIcon(CCQ7UILayer* layer, int type, const char* suffix, const char* productId);
+    /// CURRENCY_CASH and CURRENCY_COIN: the button's normal image becomes "M_P_noline" of "spr/btn_01.q7spr",
+    /// at the old image's centre, stretched to its bounds and with its anchor; other types change nothing.
+    static void setAutoDiamonButtonStyle(CCQ7MenuItemSprite* button, int type);
+    /// The price form of a buy button: "<_text>money" + s while the item is not on sale, "<_text>money_t" +
+    /// s (before) and "<_text>money_b" + s (sale price) while it is, "<_scene>sale" + s as the sale mark; s is
+    /// the suffix + "_iap" for an item with a store product. The layer form hides the plain and "_iap" controls
+    /// first; an item with a store product on sale shows "<_scene>sale_iap" + s as its mark.
+    static void setButtonPriceString(CCQ7UILayer* layer, const cItemInfo* item, const char* suffix);
+    /// The popup forms: the suffix as given, nothing hidden first, "<_scene>sale" + suffix exactly while on sale.
+    static void setButtonPriceString(CCQ7PopupEx* popup, const cItemInfo* item, const char* suffix);
+    static void setButtonPriceString(CCQ7ResizablePopupEx* popup, const cItemInfo* item, const char* suffix);
+    /// Icon, price form (the popup forms for popups) and the named button's style (an extended layer's or
+    /// popup's button); "<_scene>buydone" and "<_text>buydone" are hidden.
+    // Not wired yet: the two "buydone" controls will be shown again for a growth package the player owns (the
+    // global state's growth-package records); they stay hidden for now.
+    static void setButtonPrice(CCQ7UILayer* layer, const cItemInfo* item, const char* suffix, const char* buttonName);
+    /// "<btn>free" + suffix (else "<_btn>free" + suffix) and "<_text>price" + suffix shown only while the free-draw
+    /// event allows a free buy of the item now.
+    static void setButtonFreeBuy(CCQ7UILayer* layer, const cItemInfo* item, const char* suffix);
+    /// The item's price (the direct price when asked) through checkCurrency(type, amount); an item the free-draw
+    /// event gives free now passes at once. The row and id forms view the item row first (the id form at its
+    /// sell price); false without one.
+    static bool checkCurrency(const cItemInfo* item, bool direct);
+    static bool checkCurrency(const _ITEM_INFO* row, bool direct);
+    static bool checkCurrency(int itemId);
+    /// True when the player lacks the row's price: its gold price (the sell price), or with inDiamonds its
+    /// diamond price (the running sale's price, else the direct price). False without a row or a player.
+    static bool checkMoney(const _ITEM_INFO* row, bool inDiamonds);
+    /// The player can pay the row's diamond price.
+    static bool checkDiaBalaceForBuyItem(const _ITEM_INFO* row);
+    /// The item's sale event exists and runs; with checkCount also the player bought it fewer times than its limit.
+    static bool IsBuyPossibleEventItem(int itemId, bool checkCount);
+    /// price x (100 - d) / 100 with the discount percent d (above 0) of the held diamond ticket's growth row;
+    /// the price otherwise.
+    static int convertVIPDisCount(int price);
+    /// Server time minus the player's last purchase time is above balance option 64 days (read through the
+    /// global state's lookup / for the seed type the room selects).
+    static bool CheckDiaLastDate();
+    static bool checkRebuyDate();
+    /// The item row of the country-change item: option 149 while the player changed country fewer times than
+    /// option 151 (group 0), else option 150; null without a row.
+    static const _ITEM_INFO* GetChangeNationItemStock();
+    /// The largest currency amount of the cube's time row; 0 without rows.
+    static int GetCubeCurrencyValueMax(int cubeItemId);
+    /// Diamonds to open the owned cube now: ceil(remaining / unit) x price per unit x the direct-cost percentage
+    /// / 100, at least 1; 0 when the cube or its row (or a positive time unit) is missing.
+    static int64_t getMagicBeanOpenDiamondSize(int64_t remainingSeconds, int64_t cubeUid);
+    /// The name of the currency a row is priced in: currency 4 for item type 6, 5 for 7, 2 for 0; for any other
+    /// type the item's type text (SetIconType); "" without a row.
+    static std::string getCurrencyNameString(const _ITEM_INFO* row);
+    /// Item types 0, 6, 7, 27, 44 and 45 are currencies.
+    static bool CheckItemTypeToCurrency(int itemType);
 
     // --- ability values (13 abilities; each index's point modifier is its category and dice-power weight) ---
     /// The point modifier of the ability index (0 luck, 1 discount, 2 the third group); -1 outside 0..12.
