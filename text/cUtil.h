@@ -24,6 +24,8 @@ class CCQ7MenuItemSprite;
 class CCQ7PopupEx;
 class CCQ7ResizablePopupEx;
 class cItemInfo;
+class cCardInfoScene;
+class cLuckyItemInfoScene;
 class CCQ7Sprite;
 struct cJSON;
 struct ClientPush;
@@ -44,12 +46,16 @@ class Action;
 class Node;
 class Ref;
 class Touch;
+/// A menu tap handler (the same alias as host/engine/Menu.h).
+using SEL_MenuHandler = void (Ref::*)(Ref*);
 }  // namespace gfx
 
 /// The reward-list helpers (currency kind, amount, experience, item id; negative = absent).
 gfx::Node* createItemIconImage(int currencyKind, int64_t amount, int64_t exp, int itemId, gfx::Node* layer);
 std::string createItemCount(int currencyKind, int64_t amount, int64_t exp, int itemId, CCQ7Font* font);
 std::string createItemName(int currencyKind, int64_t amount, int64_t exp, int itemId, CCQ7Font* font);
+/// The card info node of the item at the level with its level shown, fitted into the layer; null without an item row.
+cCardInfoScene* createItemCardImage(int itemId, int ignored, int level, gfx::Node* layer);
 
 /// Local notification ids (the scripts see them as CLIENTPUSH_ constants).
 enum eCLIENTPUSH {
@@ -515,8 +521,9 @@ public:
     /// else the accessory's icon or its buff picture, else the currency picture of the amount; "_gift" scenes
     /// fit over their "<bound>"; remapped goods files; "spr/Store_Dice.q7spr" (dice) or "spr/Store_Goods.q7spr"
     /// when the file lacks the scene. Null when nothing opens.
-    static CCQ7Sprite* AddIconImage(gfx::Node* layer, int boxType, int id, int storeId, int currencyKind, int64_t amount,
-                                    bool gift);
+    /// An accessory store entry without a buff time nor an icon row shows the accessory's info node (fitted).
+    static gfx::Node* AddIconImage(gfx::Node* layer, int boxType, int id, int storeId, int currencyKind, int64_t amount,
+                                   bool gift);
     /// The scene ("_gift" appended) of the remapped file, else of "spr/Store_Dice.q7spr"; fitted over its bound rect
     /// (a gift keeps its scale), centred, looped, replacing the child tagged 103.
     static CCQ7Sprite* AddItemIcon(gfx::Node* layer, const char* file, const char* scene, bool gift, int z);
@@ -544,6 +551,36 @@ public:
     static bool addRandomCardImage(gfx::Node* layer, int grade, int number, bool withClass, int tag);
     /// Does nothing.
     static void AddCharacterSkillInfo(gfx::Node*, CCQ7Font*, int, int, int) {}
+
+    // --- accessory and card info nodes, gain texts ---
+    /// The accessory info node of a store entry's accessory (no tap target), sized to the layer (uniformly with
+    /// `fit`), tagged, dimmed and glowing as asked, added; null without a layer or store row.
+    static cLuckyItemInfoScene* AddSkillIcon(gfx::Node* layer, int storeId, int tag, bool dimmed, bool fit, bool grow);
+    /// Its large form, sized without fitting.
+    static cLuckyItemInfoScene* AddBigSkillIcon(gfx::Node* layer, int storeId);
+    /// The node with a tap callback.
+    static cLuckyItemInfoScene* AddSkillIconButton(gfx::Node* layer, int storeId, int tag, gfx::Ref* target,
+                                                   gfx::SEL_MenuHandler selector, bool grow);
+    /// The node sized with fitting.
+    static cLuckyItemInfoScene* AddSkillIconScaleH(gfx::Node* layer, int storeId, int tag);
+    /// The info node of an owned accessory with the tap callback, in enhance mode at its level, sized without
+    /// fitting, marked as a collection entry; null when not owned.
+    static cLuckyItemInfoScene* AddSkillItemInfo(gfx::Node* layer, int64_t ownedUid, gfx::Ref* target,
+                                                 gfx::SEL_MenuHandler selector);
+    /// Appends the owned card's info node to the scroll layer's strip at x = count x step, where step = (card rect
+    /// width + 10) x scale; the strip grows by a step, refreshes its visible items and takes touches again after
+    /// 0.2 s. Null for a card without an item row.
+    static cCardInfoScene* AddCardInfo(CCQ7ScrollLayer* scroll, cCardTarnelItem* card, float scale, gfx::Ref* target,
+                                       gfx::SEL_MenuHandler selector);
+    /// Removes the node of the owned uid, moves the later ones left by a step and shrinks the strip; nothing when
+    /// no node matches.
+    static void RemoveCardInfo(CCQ7ScrollLayer* scroll, int64_t ownedUid);
+    /// Replaces the layer's children by the card info node of the item (tag 1, sized without fitting).
+    static cCardInfoScene* renderCardWithLayerScale(gfx::Node* layer, int ignored, int itemId);
+    /// "mg11060" with the ranked grade's name (gain kind 1) or the row's gain text (kind 2) into the font; any other
+    /// kind hides the font and answers false. Kind 1 without the grade's row leaves the font unchanged.
+    static bool setCardGainInformationInCube(CCQ7Font* font, int characterType);
+    static bool setAccGainInformationInCube(CCQ7Font* font, int accessoryId);
 
     // --- currency icons and prices ---
     /// Places the node at the centre of the target's content size and scales it uniformly by the smaller of
