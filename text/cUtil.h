@@ -581,6 +581,8 @@ public:
     /// kind hides the font and answers false. Kind 1 without the grade's row leaves the font unchanged.
     static bool setCardGainInformationInCube(CCQ7Font* font, int characterType);
     static bool setAccGainInformationInCube(CCQ7Font* font, int accessoryId);
+    /// setSpecialAbilityIcon with the ability's type, value and open state.
+    static void setSpecialAbilityIcon(gfx::Node* layer, const _stCharSpecialAbility& ability);
 
     // --- currency icons and prices ---
     /// Places the node at the centre of the target's content size and scales it uniformly by the smaller of

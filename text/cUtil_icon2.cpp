@@ -235,3 +235,7 @@ bool cUtil::setAccGainInformationInCube(CCQ7Font* font, int accessoryId) {
     }
     return SetGainText(font, row.HowtoGetType, Field(row.text262), row.value278);
 }
+
+void cUtil::setSpecialAbilityIcon(gfx::Node* layer, const _stCharSpecialAbility& ability) {
+    setSpecialAbilityIcon(layer, ability.abilityType, ability.abilityValue, ability.isOpen);
+}

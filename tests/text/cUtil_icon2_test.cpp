@@ -15,6 +15,7 @@
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7ScrollLayer.h"
+#include "ui/CCQ7Sprite.h"
 
 namespace {
 
@@ -225,6 +226,42 @@ TEST_F(InfoNodeTest, GainTextsByTheGainKind) {
     EXPECT_TRUE(cUtil::setAccGainInformationInCube(nullptr, 601));
     EXPECT_FALSE(cUtil::setAccGainInformationInCube(font, 602)) << "no client row";
     EXPECT_FALSE(font->isVisible());
+}
+
+TEST_F(InfoNodeTest, SpecialAbilityIconsOfACardsAbilityRecord) {
+    ASSERT_TRUE(writeScenes("spr/My_Item_acc_SkillIcon.q7spr", {{"acc_icon", {20, 20}}, {"acc_icon_d", {50, 25}}}));
+    ASSERT_TRUE(writeScenes("spr/image.q7spr", {{"icon_gold", {10, 10}}, {"icon_gold_d", {10, 10}}}));
+    stLUCKY_ITEM_CLIENT_INFO acc{};
+    acc.itemUID = 601;
+    std::string("acc_icon").copy(acc.cIconSceneName, sizeof(acc.cIconSceneName) - 1);
+    tables->m_mapLuckyItemClientInfo[601] = acc;
+    struct Case {
+        int type;
+        int value;
+        bool open;
+        const char* scene;  // "" for none
+        float scale;
+    } cases[] = {{14, 601, false, "acc_icon_d", 2.0f}, {13, 601, true, "acc_icon", 5.0f},
+                 {8, 0, true, "icon_gold", 10.0f},     {8, 0, false, "icon_gold_d", 10.0f},
+                 {0, 0, true, "", 0.0f}};
+    for (const Case& c : cases) {
+        gfx::Node* layer = target();
+        layer->addChild(gfx::Node::create());
+        _stCharSpecialAbility ability;
+        ability.abilityType = c.type;
+        ability.abilityValue = c.value;
+        ability.isOpen = c.open;
+        cUtil::setSpecialAbilityIcon(layer, ability);
+        if (!*c.scene) {
+            EXPECT_EQ(layer->getChildrenCount(), 0u) << "the old children go; kinds below 1 add nothing";
+            continue;
+        }
+        ASSERT_EQ(layer->getChildrenCount(), 1u) << c.type;
+        auto* icon = dynamic_cast<CCQ7Sprite*>(layer->getChildren().front());
+        ASSERT_NE(icon, nullptr) << c.type;
+        EXPECT_EQ(icon->getMultiSceneName(), c.scene);
+        EXPECT_FLOAT_EQ(icon->getScaleX(), c.scale) << c.type;
+    }
 }
 
 }  // namespace
