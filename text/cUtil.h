@@ -21,6 +21,11 @@ struct _ITEM_INFO;
 class CCQ7FontEx;
 class CCQ7Layer;
 class CCQ7MenuItemSprite;
+class CCQ7PopupEx;
+class CCQ7ResizablePopupEx;
+class cItemInfo;
+class cCardInfoScene;
+class cLuckyItemInfoScene;
 class CCQ7Sprite;
 struct cJSON;
 struct ClientPush;
@@ -41,12 +46,16 @@ class Action;
 class Node;
 class Ref;
 class Touch;
+/// A menu tap handler (the same alias as host/engine/Menu.h).
+using SEL_MenuHandler = void (Ref::*)(Ref*);
 }  // namespace gfx
 
 /// The reward-list helpers (currency kind, amount, experience, item id; negative = absent).
 gfx::Node* createItemIconImage(int currencyKind, int64_t amount, int64_t exp, int itemId, gfx::Node* layer);
 std::string createItemCount(int currencyKind, int64_t amount, int64_t exp, int itemId, CCQ7Font* font);
 std::string createItemName(int currencyKind, int64_t amount, int64_t exp, int itemId, CCQ7Font* font);
+/// The card info node of the item at the level with its level shown, fitted into the layer; null without an item row.
+cCardInfoScene* createItemCardImage(int itemId, int ignored, int level, gfx::Node* layer);
 
 /// Local notification ids (the scripts see them as CLIENTPUSH_ constants).
 enum eCLIENTPUSH {
@@ -512,8 +521,9 @@ public:
     /// else the accessory's icon or its buff picture, else the currency picture of the amount; "_gift" scenes
     /// fit over their "<bound>"; remapped goods files; "spr/Store_Dice.q7spr" (dice) or "spr/Store_Goods.q7spr"
     /// when the file lacks the scene. Null when nothing opens.
-    static CCQ7Sprite* AddIconImage(gfx::Node* layer, int boxType, int id, int storeId, int currencyKind, int64_t amount,
-                                    bool gift);
+    /// An accessory store entry without a buff time nor an icon row shows the accessory's info node (fitted).
+    static gfx::Node* AddIconImage(gfx::Node* layer, int boxType, int id, int storeId, int currencyKind, int64_t amount,
+                                   bool gift);
     /// The scene ("_gift" appended) of the remapped file, else of "spr/Store_Dice.q7spr"; fitted over its bound rect
     /// (a gift keeps its scale), centred, looped, replacing the child tagged 103.
     static CCQ7Sprite* AddItemIcon(gfx::Node* layer, const char* file, const char* scene, bool gift, int z);
@@ -541,6 +551,38 @@ public:
     static bool addRandomCardImage(gfx::Node* layer, int grade, int number, bool withClass, int tag);
     /// Does nothing.
     static void AddCharacterSkillInfo(gfx::Node*, CCQ7Font*, int, int, int) {}
+
+    // --- accessory and card info nodes, gain texts ---
+    /// The accessory info node of a store entry's accessory (no tap target), sized to the layer (uniformly with
+    /// `fit`), tagged, dimmed and glowing as asked, added; null without a layer or store row.
+    static cLuckyItemInfoScene* AddSkillIcon(gfx::Node* layer, int storeId, int tag, bool dimmed, bool fit, bool grow);
+    /// Its large form, sized without fitting.
+    static cLuckyItemInfoScene* AddBigSkillIcon(gfx::Node* layer, int storeId);
+    /// The node with a tap callback.
+    static cLuckyItemInfoScene* AddSkillIconButton(gfx::Node* layer, int storeId, int tag, gfx::Ref* target,
+                                                   gfx::SEL_MenuHandler selector, bool grow);
+    /// The node sized with fitting.
+    static cLuckyItemInfoScene* AddSkillIconScaleH(gfx::Node* layer, int storeId, int tag);
+    /// The info node of an owned accessory with the tap callback, in enhance mode at its level, sized without
+    /// fitting, marked as a collection entry; null when not owned.
+    static cLuckyItemInfoScene* AddSkillItemInfo(gfx::Node* layer, int64_t ownedUid, gfx::Ref* target,
+                                                 gfx::SEL_MenuHandler selector);
+    /// Appends the owned card's info node to the scroll layer's strip at x = count x step, where step = (card rect
+    /// width + 10) x scale; the strip grows by a step, refreshes its visible items and takes touches again after
+    /// 0.2 s. Null for a card without an item row.
+    static cCardInfoScene* AddCardInfo(CCQ7ScrollLayer* scroll, cCardTarnelItem* card, float scale, gfx::Ref* target,
+                                       gfx::SEL_MenuHandler selector);
+    /// Removes the node of the owned uid, moves the later ones left by a step and shrinks the strip; nothing when
+    /// no node matches.
+    static void RemoveCardInfo(CCQ7ScrollLayer* scroll, int64_t ownedUid);
+    /// Replaces the layer's children by the card info node of the item (tag 1, sized without fitting).
+    static cCardInfoScene* renderCardWithLayerScale(gfx::Node* layer, int ignored, int itemId);
+    /// "mg11060" with the ranked grade's name (gain kind 1) or the row's gain text (kind 2) into the font; any other
+    /// kind hides the font and answers false. Kind 1 without the grade's row leaves the font unchanged.
+    static bool setCardGainInformationInCube(CCQ7Font* font, int characterType);
+    static bool setAccGainInformationInCube(CCQ7Font* font, int accessoryId);
+    /// setSpecialAbilityIcon with the ability's type, value and open state.
+    static void setSpecialAbilityIcon(gfx::Node* layer, const _stCharSpecialAbility& ability);
 
     // --- currency icons and prices ---
     /// Places the node at the centre of the target's content size and scales it uniformly by the smaller of
@@ -613,6 +655,67 @@ public:
     static void sortShopMagicItemPackList(int sortType, const std::vector<Record>& in, std::vector<Record>& out) {
         sortRecordsByKey(in, out, [sortType](int id) { return getShopMagicItemPackSortValue(id, sortType); });
     }
+
+    // --- buy buttons, item price checks and purchase dates ---
+    /// The font is shown only for CURRENCY_CASH, with the store's currency code of the product.
+    static void setCurrencyIconText(CCQ7Font* font, int type, const char* productId);
+    /// setCurrencyIconImage and setCurrencyIconText together (either node may be null).
+    static void setCurrencyIcon(gfx::Node* layer, CCQ7Font* font, int type, const char* productId);
+    static void setCurrencyIcon(CCQ7Sprite* sprite, CCQ7Font* font, int type, const char* productId);
+    /// setCurrencyIcon on the sprite "<_scene>money" + suffix and the font "<_text>KRW" + suffix.
+    static void setButtonPriceIcon(CCQ7UILayer* layer, int type, const char* suffix, const char* productId);
+    /// CURRENCY_CASH and CURRENCY_COIN: the button's normal image becomes "M_P_noline" of "spr/btn_01.q7spr",
+    /// at the old image's centre, stretched to its bounds and with its anchor; other types change nothing.
+    static void setAutoDiamonButtonStyle(CCQ7MenuItemSprite* button, int type);
+    /// The price form of a buy button: "<_text>money" + s while the item is not on sale, "<_text>money_t" +
+    /// s (before) and "<_text>money_b" + s (sale price) while it is, "<_scene>sale" + s as the sale mark; s is
+    /// the suffix + "_iap" for an item with a store product. The layer form hides the plain and "_iap" controls
+    /// first; an item with a store product on sale shows "<_scene>sale_iap" + s as its mark.
+    static void setButtonPriceString(CCQ7UILayer* layer, const cItemInfo* item, const char* suffix);
+    /// The popup forms: the suffix as given, nothing hidden first, "<_scene>sale" + suffix exactly while on sale.
+    static void setButtonPriceString(CCQ7PopupEx* popup, const cItemInfo* item, const char* suffix);
+    static void setButtonPriceString(CCQ7ResizablePopupEx* popup, const cItemInfo* item, const char* suffix);
+    /// Icon, price form (the popup forms for popups) and the named button's style (an extended layer's or
+    /// popup's button); "<_scene>buydone" and "<_text>buydone" are hidden.
+    // Not wired yet: the two "buydone" controls will be shown again for a growth package the player owns (the
+    // global state's growth-package records); they stay hidden for now.
+    static void setButtonPrice(CCQ7UILayer* layer, const cItemInfo* item, const char* suffix, const char* buttonName);
+    /// "<btn>free" + suffix (else "<_btn>free" + suffix) and "<_text>price" + suffix shown only while the free-draw
+    /// event allows a free buy of the item now.
+    static void setButtonFreeBuy(CCQ7UILayer* layer, const cItemInfo* item, const char* suffix);
+    /// The item's price (the direct price when asked) through checkCurrency(type, amount); an item the free-draw
+    /// event gives free now passes at once. The row and id forms view the item row first (the id form at its
+    /// sell price); false without one.
+    static bool checkCurrency(const cItemInfo* item, bool direct);
+    static bool checkCurrency(const _ITEM_INFO* row, bool direct);
+    static bool checkCurrency(int itemId);
+    /// True when the player lacks the row's price: its gold price (the sell price), or with inDiamonds its
+    /// diamond price (the running sale's price, else the direct price). False without a row or a player.
+    static bool checkMoney(const _ITEM_INFO* row, bool inDiamonds);
+    /// The player can pay the row's diamond price.
+    static bool checkDiaBalaceForBuyItem(const _ITEM_INFO* row);
+    /// The item's sale event exists and runs; with checkCount also the player bought it fewer times than its limit.
+    static bool IsBuyPossibleEventItem(int itemId, bool checkCount);
+    /// price x (100 - d) / 100 with the discount percent d (above 0) of the held diamond ticket's growth row;
+    /// the price otherwise.
+    static int convertVIPDisCount(int price);
+    /// Server time minus the player's last purchase time is above balance option 64 days (read through the
+    /// global state's lookup / for the seed type the room selects).
+    static bool CheckDiaLastDate();
+    static bool checkRebuyDate();
+    /// The item row of the country-change item: option 149 while the player changed country fewer times than
+    /// option 151 (group 0), else option 150; null without a row.
+    static const _ITEM_INFO* GetChangeNationItemStock();
+    /// The largest currency amount of the cube's time row; 0 without rows.
+    static int GetCubeCurrencyValueMax(int cubeItemId);
+    /// Diamonds to open the owned cube now: ceil(remaining / unit) x price per unit x the direct-cost percentage
+    /// / 100, at least 1; 0 when the cube or its row (or a positive time unit) is missing.
+    static int64_t getMagicBeanOpenDiamondSize(int64_t remainingSeconds, int64_t cubeUid);
+    /// The name of the currency a row is priced in: currency 4 for item type 6, 5 for 7, 2 for 0; for any other
+    /// type the item's type text (SetIconType); "" without a row.
+    static std::string getCurrencyNameString(const _ITEM_INFO* row);
+    /// Item types 0, 6, 7, 27, 44 and 45 are currencies.
+    static bool CheckItemTypeToCurrency(int itemType);
 
     // --- ability values (13 abilities; each index's point modifier is its category and dice-power weight) ---
     /// The point modifier of the ability index (0 luck, 1 discount, 2 the third group); -1 outside 0..12.

@@ -9,6 +9,7 @@
 #include "data/cSkillManager.h"
 #include "data/cTarnelItemManager.h"
 #include "host/engine/Node.h"
+#include "items/cLuckyItemInfoScene.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
 #include "text/UtilTableAccess.h"
@@ -94,8 +95,8 @@ void cUtil::fitIntoTarget(gfx::Node* node, gfx::Node* target, const gfx::Size& r
 
 // --- item pictures ---
 
-CCQ7Sprite* cUtil::AddIconImage(gfx::Node* layer, int boxType, int id, int storeId, int currencyKind, int64_t amount,
-                                bool gift) {
+gfx::Node* cUtil::AddIconImage(gfx::Node* layer, int boxType, int id, int storeId, int currencyKind, int64_t amount,
+                               bool gift) {
     if (!layer) return nullptr;
     applyItemIdRule(id, storeId);
     cTarnelItemManager* items = Items();
@@ -123,8 +124,13 @@ CCQ7Sprite* cUtil::AddIconImage(gfx::Node* layer, int boxType, int id, int store
             return sprite;
         }
         const _IconInfo* icon = Icon(1, rows.store->probabilityIndex);
-        // Not wired yet: without an icon row the accessory's info node will be shown; nothing for now.
-        if (!icon) return nullptr;
+        if (!icon) {
+            cLuckyItemInfoScene* info = cLuckyItemInfoScene::node();
+            if (!info || !info->InitLuckyItemInfo(rows.store->skillUID, nullptr, nullptr, -1, 0)) return nullptr;
+            info->UpdateSize(layer->getContentSize(), true);
+            layer->addChild(info, -1, kItemIconTag);
+            return info;
+        }
         scene = Field(icon->multiSceneName);
     } else if (currencyKind > 0) {
         scene = GetIconImageNameWithCurrency(currencyKind, amount);

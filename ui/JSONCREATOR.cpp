@@ -371,7 +371,7 @@ void jsonpopupInterface::json_updateLayer(cJSON* layers) {
             } else {
                 card->setCardLevel(pieces.size() > 2 ? static_cast<int>(toInt(pieces[2])) : 1);
             }
-            card->InitCardInfo(row, nullptr);
+            card->InitCardInfo(row, nullptr, nullptr, nullptr);
             card->UpdateSize(parent->getContentSize(), true);
             node = card;
         } else {

@@ -113,7 +113,7 @@ TEST_F(IconTest, ItemIconsFallBackToTheStoreFiles) {
     };
     for (const auto& row : rows) {
         gfx::Node* layer = target();
-        CCQ7Sprite* icon = cUtil::AddIconImage(layer, -1, row.id, -1, -1, -1, false);
+        auto* icon = dynamic_cast<CCQ7Sprite*>(cUtil::AddIconImage(layer, -1, row.id, -1, -1, -1, false));
         ASSERT_NE(icon, nullptr) << row.id;
         EXPECT_EQ(icon->getFileName(), row.file) << row.id;
         EXPECT_EQ(icon->getMultiSceneName(), row.scene);
@@ -132,7 +132,7 @@ TEST_F(IconTest, ItemIconsFallBackToTheStoreFiles) {
     // A gift fits its "_gift" scene over the "<bound>" rectangle (half its bounds: 100 x 100).
     addIcon(2, 9, "gem");
     gfx::Node* layer = target();
-    CCQ7Sprite* gift = cUtil::AddIconImage(layer, -1, 0, -1, 9, 1, true);
+    auto* gift = dynamic_cast<CCQ7Sprite*>(cUtil::AddIconImage(layer, -1, 0, -1, 9, 1, true));
     ASSERT_NE(gift, nullptr);
     EXPECT_EQ(gift->getMultiSceneName(), "gem_gift");
     EXPECT_FLOAT_EQ(gift->getScaleX(), 1.0f);

@@ -413,7 +413,7 @@ TEST_F(JsonPopupStateTest, CardsTheBuyCommandAndThePurchaseGuideView) {
     auto* enchanted = dynamic_cast<cCardInfoScene*>(slot->getChildByTag(5));
     ASSERT_NE(nullptr, levelled);
     ASSERT_NE(nullptr, enchanted);
-    EXPECT_EQ(503, levelled->getItemId());
+    EXPECT_EQ(503, levelled->getItemInfoUid());
     EXPECT_EQ(7, levelled->getCardLevel());
     EXPECT_FALSE(levelled->getIsEnchantMax());
     EXPECT_TRUE(enchanted->getIsEnchantMax());
