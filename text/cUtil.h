@@ -12,12 +12,16 @@
 #include "host/engine/Types.h"
 #include "text/AbilityValues.h"
 #include "text/Currency.h"
+#include "text/ItemSortRecords.h"
 #include "text/cUtilRank.h"
 #include "ui/Q7String.h"
 
 class CCQ7Font;
 class cCardTarnelItem;
 struct _ITEM_INFO;
+class cTarnelItem;
+struct _DiceBook;
+struct SKILL_CARD_SKIN;
 class CCQ7FontEx;
 class CCQ7Layer;
 class CCQ7MenuItemSprite;
@@ -676,6 +680,74 @@ public:
     /// Appends the player's equipped card, then every other owned card by ascending sort key; cards of equal keys
     /// all stay, in owned-uid order.
     static void sortCharacter(std::vector<cCardTarnelItem*>& out, int sortType, int order);
+
+    // --- skills, special abilities, collection buffs, cube links and the dice book ---
+    /// The grade of an owned accessory's skill row; -1 when not owned.
+    static int GetSkillGradeBy(int64_t skillUid);
+    /// The first positive open level of ability `index` among the growth rows of levels 1 to the item's character
+    /// type's maximum upgrade level; -1 otherwise.
+    static int GetAbilityOpenLevel(int index, int itemId);
+    /// An owned card's 13 abilities at its maximum level (atMax) or its level; false (zeros) when not owned.
+    static bool GetCardAbillityForOwnedUID(int32_t out[13], int64_t ownedUid, bool atMax);
+    /// Both point sums of a character card item (type 2) at the level; the item row, or null (sums untouched).
+    static const _ITEM_INFO* GetCardPointFromItemUID(int level, int itemId, int& luck, int& discount);
+    /// Dice power of an owned dice (its item id at its level EnchantNum); 0 for null.
+    static int GetDiceCP(cTarnelItem* ownedDice);
+    /// Looks the player's equipped dice up and answers 0 (reached from scripts only).
+    static int GetEquippedCostumeCP();
+    /// The card skill's value of detail 0 or 1 at the card level (the type's maximum with atMax), opening at
+    /// skillLevel; -1 without tables, the skill or the detail.
+    static int getCharacterSkillValue(int characterType, int skillLevel, int cardLevel, int skillId, int detail,
+                                      bool atMax);
+    /// The skill's benefit text with "##VALUE##", "##VALUE2##" and "##BLOCKNAME##" filled; nothing written
+    /// without the skill row.
+    static void getCharacterSkillValue(int characterType, int skillLevel, int cardLevel, int skillId,
+                                       std::string& text, bool atMax);
+    /// A skill's value for the seat in a game: kinds 1 and 2 the equipped card's story / level skill, others the
+    /// accessory slot holding it; 0 for a skill id of 0 or less or an empty seat.
+    static int getSkillValueInGame(int skillId, int kind, int seat, int detail);
+    /// The special abilities and skills a card type unlocks by level (level below 1 or atMax: the maximum),
+    /// story skills first, then level skills, then abilities, each by open level. episodeState 2 locks the
+    /// story skills; -1 (without atMax) locks those whose episode is not cleared.
+    static void getCharacterSpecialAbilityList(int level, int characterType, std::vector<_stCharSpecialAbility>& out,
+                                               int episodeState, bool atMax);
+    /// The skins an accessory's draw can give: those of grades 1..4 whose value is non-zero and at least minValue.
+    static std::vector<SKILL_CARD_SKIN> GetSkillCardSkinVectorBy(int minValue, int storeId);
+    /// The buff entries of a collection at a level, sorted by getBuffModifier: totals (13, 14), abilities (0) and
+    /// the special marker (15).
+    static void getCollectionBuffInfo(int collectionId, int level, std::vector<sIconBuffInfo>& out);
+    /// The entries of getCollectionBuffInfo that are totals or abilities of modifier 2.
+    static void getCollectionBuffTotalInfo(int collectionId, int level, std::vector<sIconBuffInfo>& out);
+    /// Adds the luck and discount totals of the three slots' collections to out[0] and out[1].
+    static void getCollectionBuffStatus(const stCOLLECTION_BUFF* buff, int32_t out[2]);
+    /// Adds the ability vectors of the player's own collection slots (positive ids) to out.
+    static void getCollecitonBuffTotalArrValue(int32_t out[13]);
+    /// Always 0.
+    static int getCollecitonBuffValue(int a, int b);
+    static int getCollecitonBuffTotalValue(int a);
+    /// For index 8, 9 or 10: a balloon (closing after 2 s) with the total of the card's, the equipped dice's and
+    /// the collections' ability of that index, placed against node in parent.
+    static void addPlayerTotalBoosterDescription(const stCHARINFO* charInfo, const stCOLLECTION_BUFF* buff,
+                                                 gfx::Node* node, gfx::Node* parent, int index, int direction,
+                                                 float width);
+    /// The same for the player's own card, dice and collections.
+    static void addPlayerTotalBoosterDescription(gfx::Node* node, gfx::Node* parent, int index, int direction,
+                                                 float width);
+    /// The booster text of index 8, 9 or 10 with its total ("" for another index).
+    static std::string getPlayerTotalBoosterText(const stCHARINFO* charInfo, const stCOLLECTION_BUFF* buff, int index);
+    /// Adds 1 to the view count of a help type (0..4) in the settings store.
+    static void SetViewCollectionCountForType(int type);
+    /// The count of the accessory count row of the last positive store id that has one; 0 when none has.
+    static int GetCubeSkillCount(const std::vector<int>& storeIds);
+    /// The positive item / skill ids of the cube's reward group appended to out; answers the cube item id.
+    static int GetCubeLinkItemID(int cubeItemId, std::vector<int>& out);
+    static int GetCubeLinkSkillID(int cubeItemId, std::vector<int>& out);
+    /// INVENTORY_SORT_DICE_CP: the dice's power at level 9 x 10,000,000 + the order value; LATEST: the order
+    /// value; others 0; negated with negate.
+    static int64_t GetDiceBookSortValue(int sortType, const _DiceBook& book, bool negate);
+    /// The shown rows of the dice book from the largest key down, each with the first remaining owned dice of its
+    /// item (the inventory's own sort).
+    static void getDiceBookIst(std::vector<_UserDiceBook>& out, int sortType, bool negate);
 
     // --- gauges (a bar is an animated sprite whose animation ratio 0..1 is its fill) ---
     /// 100: a bar's ratio for an ability value v is v / 100.
