@@ -20,6 +20,8 @@ class CCQ7Font;
 class cCardTarnelItem;
 struct _ITEM_INFO;
 class cTarnelItem;
+class cItemInfo;
+struct _FIRST_CREATE_CARD_INFO;
 struct _DiceBook;
 struct SKILL_CARD_SKIN;
 class CCQ7FontEx;
@@ -787,6 +789,47 @@ public:
     /// One ability row; false when its control is missing.
     static bool UpdateAbilityRow(CCQ7UILayer* layer, int row, int value, const int32_t* dice, int kind, bool label,
                                  bool record);
+    /// How an ability row is drawn: with the alternative control names ("<layer>gauge%d", "<text>gaugenum%d",
+    /// "<text>gaugenum2_%d") tried when a control is missing; the "s1531" label set with a moved bar (1), for every
+    /// row with a control (2) or never (0); the effect values recorded.
+    struct AbilityRowStyle {
+        bool altNames = false;
+        int label = 1;
+        bool record = false;
+    };
+    static bool UpdateAbilityRow(CCQ7UILayer* layer, int row, int value, const int32_t* dice, int kind,
+                                 const AbilityRowStyle& style);
+    /// The labels 1..7 ("<text>gageInfoText_%d" with "<_btn>gageInfoText_%d", else "<text>status_%d" with
+    /// "<_btn>status_%d"): shortened to the control's width with "...", the button opening a balloon with the
+    /// whole text.
+    static void UpdateAbilityLabels(CCQ7UILayer* layer);
+    /// The abilities of a starting card's character type at level 1 (rows, bars and numbers only).
+    static bool UpdateAbilityGauge(CCQ7UILayer* layer, const _FIRST_CREATE_CARD_INFO* firstCard);
+    /// The abilities of a character record at its level, and of the dice unless diceId is -1 (at diceLevel).
+    static bool UpdateAbilityGauge(CCQ7UILayer* layer, const stCHARINFO* charInfo, int diceId, int diceLevel);
+    /// The abilities of a shop item's character type at level 1, or at the type's maximum level with atMax.
+    static bool UpdateAbilityGauge(CCQ7UILayer* layer, const cItemInfo* item, bool atMax);
+    /// The card's abilities with an owned dice's (at its level EnchantNum) when given.
+    static bool UpdateAbilityGauge(CCQ7UILayer* layer, cCardTarnelItem* card, cTarnelItem* dice, int kind);
+    /// The card-power list "<scroll>CPlist": a header, a row per shown ability with a value, padding to 7.
+    static void UpdateAbilityItem(CCQ7UILayer* layer, const stCHARINFO* charInfo);
+    /// The ten dice slots of an owned dice at its level EnchantNum, or of a shop item's dice at level 0.
+    static void UpdateAbilityDiceGauge(CCQ7UILayer* layer, cTarnelItem* dice, bool keep);
+    static void UpdateAbilityDiceGauge(CCQ7UILayer* layer, const cItemInfo* item, bool keep);
+    /// The slots "<text>DiceStatus_%d", "<text>DiceGageNum_%d", "<layer>DiceGauge_%d" directly in the layer: the
+    /// book's names in the colour of "mgi1604" with empty slots' gauges hidden, the shop's in that of "in1281".
+    static void UpdateAbilityDiceGaugeForBook(CCQ7UILayer* layer, const int32_t cur[13], const int32_t max[13]);
+    static void UpdateAbilityDiceGaugeForBook(CCQ7UILayer* layer, const cItemInfo* item);
+    static void UpdateAbilityDiceGaugeForShop(CCQ7UILayer* layer, const int32_t cur[13], const int32_t max[13]);
+    static void UpdateAbilityDiceGaugeForShop(CCQ7UILayer* layer, const cItemInfo* item);
+    /// The upgrade arrow of the owned card of the item: bar shown while not ready, arrow ("arr_up_green") when
+    /// ready; ready and affordable: the looped "arr_up_green_ani" and the layer's looped effect (tag 613) of
+    /// `scene` in "spr/gauge01.q7spr", and true. exp < 0: the card's own experience.
+    static bool setCharacterGaugeEft(gfx::Node* bar, CCQ7Sprite* arrow, int itemId, gfx::Node* layer, const char* scene,
+                                     int exp);
+    /// The same for an owned accessory and its count (count < 0: its own).
+    static bool setMyItemAccGaugeEft(gfx::Node* bar, CCQ7Sprite* arrow, int64_t ownedUid, gfx::Node* layer,
+                                     const char* scene, int count);
     /// "<scene>statarrow%d": hidden when B's value is below 1 or both sides (each plus the dice) are equal,
     /// "arrowup1" when A is below B, else "arrowdown1".
     static void UpdateCompareAbility(CCQ7UILayer* layer, const int32_t cardA[13], const int32_t cardB[13],

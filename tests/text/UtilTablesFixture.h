@@ -120,6 +120,11 @@ protected:
         return writeSpr(relative, w);
     }
 
+    /// "spr/image.q7spr" with the three card gauge looks (100 x 10, with their "<bound>" tracks).
+    bool writeCardGaugeLooks() {
+        return writeScenes("spr/image.q7spr",
+                           {{"gauge_card1", {100, 10}}, {"gauge_card2", {100, 10}}, {"gauge_card3", {100, 10}}}, true);
+    }
     /// Adds an icon row of a kind.
     void addIcon(int kind, int index, const std::string& scene, const std::string& nameKey = "",
                  const std::string& amountKey = "") {
@@ -152,7 +157,8 @@ protected:
         ASSERT_TRUE(tables->getTarnelItem()->LoadItemInfoList("Data/ItemList.dat"));
     }
     /// Adds a character type of `maxLevel` levels whose ability i grows from open[i] at level 1 to max[i] at the
-    /// maximum level (abilities with 0 are left out), and reloads the card tables.
+    /// maximum level (abilities with 0 are left out), and reloads the card tables. Level n costs n copies and
+    /// n x 100 gold.
     /// `extra` growth rows (their growth type id is set here) are added as they are.
     void addCharacter(int characterType, int maxLevel, const std::vector<std::pair<int, int>>& abilities,
                       std::vector<_CARD_GROWTH_TYPE> extra = {}) {
@@ -162,7 +168,7 @@ protected:
             m_growth.push_back(row);
         }
         for (int level = 1; level <= maxLevel; ++level)
-            m_costs.push_back(_LEVELUP_COST_TABLE{growthId, level, level, 0});
+            m_costs.push_back(_LEVELUP_COST_TABLE{growthId, level, level, level * 100});
         for (size_t i = 0; i < abilities.size(); ++i) {
             if (abilities[i].first <= 0 || abilities[i].second <= 0) continue;
             _CARD_GROWTH_TYPE row{};
