@@ -811,6 +811,11 @@ public:
     static bool UpdateAbilityGauge(CCQ7UILayer* layer, const cItemInfo* item, bool atMax);
     /// The card's abilities with an owned dice's (at its level EnchantNum) when given.
     static bool UpdateAbilityGauge(CCQ7UILayer* layer, cCardTarnelItem* card, cTarnelItem* dice, int kind);
+    static bool UpdateAbilityGaugeByIndex(CCQ7UILayer* layer, cCardTarnelItem* card, int index, cTarnelItem* dice,
+                                          int kind);
+    /// The comparison arrows of two cards at their levels, an owned dice's abilities (when given) added to both.
+    static void UpdateCompareAbility(CCQ7UILayer* layer, cCardTarnelItem* cardA, cCardTarnelItem* cardB,
+                                     cTarnelItem* dice);
     /// The card-power list "<scroll>CPlist": a header, a row per shown ability with a value, padding to 7.
     static void UpdateAbilityItem(CCQ7UILayer* layer, const stCHARINFO* charInfo);
     /// The ten dice slots of an owned dice at its level EnchantNum, or of a shop item's dice at level 0.
@@ -931,8 +936,8 @@ public:
     /// Copies the server's record into the popup record with its own figures, the picture text and the server
     /// time as fill time; connection id 0.
     static void getUserInfoBasic(_USER_POP_INFO& pop, const _FRIEND_INFO& info);
-    /// The character record of an owned card (owned uid, item id, the item's abilities at the card's level);
-    /// all zero when the card is not owned or the item has no abilities.
+    /// The character record of an owned card (owned uid, item id, the item's abilities at the card's level, and
+    /// the first owned dice of diceItemId); all zero when the card is not owned or the item has no abilities.
     static stCHARINFO getItemUIDToCharInfo(int64_t cardOwnedUid, int itemId, int diceItemId);
     /// True (ask the server) when the uid is not cached or its fill time + 30 s is before the server time (the
     /// entry is then erased); false while fresh.

@@ -123,6 +123,27 @@ bool cUtil::UpdateAbilityGauge(CCQ7UILayer* layer, cCardTarnelItem* card, cTarne
     return UpdateAbilityGauge(layer, card, record->ItemInfoUID, record->EnchantNum, kind);
 }
 
+bool cUtil::UpdateAbilityGaugeByIndex(CCQ7UILayer* layer, cCardTarnelItem* card, int index, cTarnelItem* dice,
+                                      int kind) {
+    if (!dice) return UpdateAbilityGaugeByIndex(layer, card, index, -1, 0, kind);
+    const stTARNEL_ITEM* record = dice->GetHaveItem();
+    return UpdateAbilityGaugeByIndex(layer, card, index, record->ItemInfoUID, record->EnchantNum, kind);
+}
+
+void cUtil::UpdateCompareAbility(CCQ7UILayer* layer, cCardTarnelItem* cardA, cCardTarnelItem* cardB,
+                                 cTarnelItem* dice) {
+    int32_t a[kAbilities] = {};
+    int32_t b[kAbilities] = {};
+    int32_t bonus[kAbilities] = {};
+    if (!cardA || !cardB || !ItemAbilities(cardA->getItemId(), cardA->getCardLevel(), a) ||
+        !ItemAbilities(cardB->getItemId(), cardB->getCardLevel(), b))
+        return;
+    cTarnelItemManager* items = Items();
+    if (dice && !items->GetDiceAbilityInfo(dice->GetHaveItem()->ItemInfoUID, dice->GetHaveItem()->EnchantNum, bonus))
+        return;
+    UpdateCompareAbility(layer, a, b, bonus);
+}
+
 // --- the card-power list ---
 
 void cUtil::UpdateAbilityItem(CCQ7UILayer* layer, const stCHARINFO* charInfo) {

@@ -298,3 +298,44 @@ TEST_F(GaugeFormsTest, UpgradeArrowsOfCards) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GaugeFormsTest, ComparisonArrowsOfTwoCardsWithAnOwnedDice) {
+    addCharacter(5, 10, {{10, 10}, {10, 10}, {30, 30}});
+    addCharacter(6, 10, {{20, 20}, {10, 10}, {0, 0}});
+    loadItems({Item(50001, 2, 5), Item(60001, 2, 6), Item(10001, 3)});
+    addDice(10001, [](int) { return std::vector<int>{5, 5, 5}; });
+    Q7SprWriter w;
+    w.sheet(32, 16);
+    auto& look = w.scene("look", 500);
+    look.cell(0, 0, 10, 10, -1, 0);
+    for (const char* name : {"arrowup1", "arrowdown1"}) w.multiScene(name, 1000).bound(0, {0, 0}, {10, 10});
+    auto& m = w.multiScene("compare", 1000);
+    m.bound(0, {0, 0}, {600, 600});
+    for (int i = 1; i <= 3; ++i) {
+        addSceneTrack(m, "<scene>statarrow" + std::to_string(i), 0, 10, 60.0f * i);
+        utiltest::TextTrack(m, "<text>gageNum_" + std::to_string(i), 110, 60 * i + 20, 160, 60 * i);
+    }
+    ASSERT_TRUE(writeSpr("spr/compare.q7spr", w));
+    CCQ7UILayer* layer = CCQ7UILayer::simpleUI("spr/compare.q7spr", "compare");
+    ASSERT_NE(layer, nullptr);
+    lobby()->addChild(layer);
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_NE(layer->getControlAsCCQ7Sprite(("<scene>statarrow" + std::to_string(i)).c_str()), nullptr);
+    stTARNEL_ITEM record{};
+    record.OwnedItemUID = 4;
+    record.ItemInfoUID = 10001;
+    cTarnelItem* dice = inventory()->AddItem(&record);
+    cCardTarnelItem a(1, 50001, 1), b(2, 60001, 1);
+    cUtil::UpdateCompareAbility(layer, &a, &b, dice);
+    const auto arrow = [layer](int i) {
+        CCQ7Sprite* sprite = layer->getControlAsCCQ7Sprite(("<scene>statarrow" + std::to_string(i)).c_str());
+        return sprite->isVisible() ? sprite->getMultiSceneName() : std::string("hidden");
+    };
+    EXPECT_EQ(arrow(1), "arrowup1") << "10 + 5 below 20 + 5";
+    EXPECT_EQ(arrow(2), "hidden") << "equal";
+    EXPECT_EQ(arrow(3), "hidden") << "B has 0 in the row";
+}
+
+}  // namespace
