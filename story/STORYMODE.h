@@ -47,4 +47,9 @@ const STORY_MODE_BASEINFO* GetStoryModeBaseInfo(int stage);
 // Not wired yet: test switch behind IsStoryMode until story mode exists (off at start).
 void SetStoryModeForTest(bool on);
 
+// Not wired yet: will answer whether the episode of story mode is cleared; the test set below (none at start).
+bool IsStoryModeClear(int episode);
+// Not wired yet: test switch behind IsStoryModeClear until story mode exists.
+void SetStoryModeClearForTest(int episode, bool cleared);
+
 }  // namespace STORYMODE

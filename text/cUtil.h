@@ -12,12 +12,18 @@
 #include "host/engine/Types.h"
 #include "text/AbilityValues.h"
 #include "text/Currency.h"
+#include "text/ItemSortRecords.h"
 #include "text/cUtilRank.h"
 #include "ui/Q7String.h"
 
 class CCQ7Font;
 class cCardTarnelItem;
 struct _ITEM_INFO;
+class cTarnelItem;
+class cItemInfo;
+struct _FIRST_CREATE_CARD_INFO;
+struct _DiceBook;
+struct SKILL_CARD_SKIN;
 class CCQ7FontEx;
 class CCQ7Layer;
 class CCQ7MenuItemSprite;
@@ -780,6 +786,74 @@ public:
     /// all stay, in owned-uid order.
     static void sortCharacter(std::vector<cCardTarnelItem*>& out, int sortType, int order);
 
+    // --- skills, special abilities, collection buffs, cube links and the dice book ---
+    /// The grade of an owned accessory's skill row; -1 when not owned.
+    static int GetSkillGradeBy(int64_t skillUid);
+    /// The first positive open level of ability `index` among the growth rows of levels 1 to the item's character
+    /// type's maximum upgrade level; -1 otherwise.
+    static int GetAbilityOpenLevel(int index, int itemId);
+    /// An owned card's 13 abilities at its maximum level (atMax) or its level; false (zeros) when not owned.
+    static bool GetCardAbillityForOwnedUID(int32_t out[13], int64_t ownedUid, bool atMax);
+    /// Both point sums of a character card item (type 2) at the level; the item row, or null (sums untouched).
+    static const _ITEM_INFO* GetCardPointFromItemUID(int level, int itemId, int& luck, int& discount);
+    /// Dice power of an owned dice (its item id at its level EnchantNum); 0 for null.
+    static int GetDiceCP(cTarnelItem* ownedDice);
+    /// Looks the player's equipped dice up and answers 0 (reached from scripts only).
+    static int GetEquippedCostumeCP();
+    /// The card skill's value of detail 0 or 1 at the card level (the type's maximum with atMax), opening at
+    /// skillLevel; -1 without tables, the skill or the detail.
+    static int getCharacterSkillValue(int characterType, int skillLevel, int cardLevel, int skillId, int detail,
+                                      bool atMax);
+    /// The skill's benefit text with "##VALUE##", "##VALUE2##" and "##BLOCKNAME##" filled; nothing written
+    /// without the skill row.
+    static void getCharacterSkillValue(int characterType, int skillLevel, int cardLevel, int skillId,
+                                       std::string& text, bool atMax);
+    /// A skill's value for the seat in a game: kinds 1 and 2 the equipped card's story / level skill, others the
+    /// accessory slot holding it; 0 for a skill id of 0 or less or an empty seat.
+    static int getSkillValueInGame(int skillId, int kind, int seat, int detail);
+    /// The special abilities and skills a card type unlocks by level (level below 1 or atMax: the maximum),
+    /// story skills first, then level skills, then abilities, each by open level. episodeState 2 locks the
+    /// story skills; -1 (without atMax) locks those whose episode is not cleared.
+    static void getCharacterSpecialAbilityList(int level, int characterType, std::vector<_stCharSpecialAbility>& out,
+                                               int episodeState, bool atMax);
+    /// The skins an accessory's draw can give: those of grades 1..4 whose value is non-zero and at least minValue.
+    static std::vector<SKILL_CARD_SKIN> GetSkillCardSkinVectorBy(int minValue, int storeId);
+    /// The buff entries of a collection at a level, sorted by getBuffModifier: totals (13, 14), abilities (0) and
+    /// the special marker (15).
+    static void getCollectionBuffInfo(int collectionId, int level, std::vector<sIconBuffInfo>& out);
+    /// The entries of getCollectionBuffInfo that are totals or abilities of modifier 2.
+    static void getCollectionBuffTotalInfo(int collectionId, int level, std::vector<sIconBuffInfo>& out);
+    /// Adds the luck and discount totals of the three slots' collections to out[0] and out[1].
+    static void getCollectionBuffStatus(const stCOLLECTION_BUFF* buff, int32_t out[2]);
+    /// Adds the ability vectors of the player's own collection slots (positive ids) to out.
+    static void getCollecitonBuffTotalArrValue(int32_t out[13]);
+    /// Always 0.
+    static int getCollecitonBuffValue(int a, int b);
+    static int getCollecitonBuffTotalValue(int a);
+    /// For index 8, 9 or 10: a balloon (closing after 2 s) with the total of the card's, the equipped dice's and
+    /// the collections' ability of that index, placed against node in parent.
+    static void addPlayerTotalBoosterDescription(const stCHARINFO* charInfo, const stCOLLECTION_BUFF* buff,
+                                                 gfx::Node* node, gfx::Node* parent, int index, int direction,
+                                                 float width);
+    /// The same for the player's own card, dice and collections.
+    static void addPlayerTotalBoosterDescription(gfx::Node* node, gfx::Node* parent, int index, int direction,
+                                                 float width);
+    /// The booster text of index 8, 9 or 10 with its total ("" for another index).
+    static std::string getPlayerTotalBoosterText(const stCHARINFO* charInfo, const stCOLLECTION_BUFF* buff, int index);
+    /// Adds 1 to the view count of a help type (0..4) in the settings store.
+    static void SetViewCollectionCountForType(int type);
+    /// The count of the accessory count row of the last positive store id that has one; 0 when none has.
+    static int GetCubeSkillCount(const std::vector<int>& storeIds);
+    /// The positive item / skill ids of the cube's reward group appended to out; answers the cube item id.
+    static int GetCubeLinkItemID(int cubeItemId, std::vector<int>& out);
+    static int GetCubeLinkSkillID(int cubeItemId, std::vector<int>& out);
+    /// INVENTORY_SORT_DICE_CP: the dice's power at level 9 x 10,000,000 + the order value; LATEST: the order
+    /// value; others 0; negated with negate.
+    static int64_t GetDiceBookSortValue(int sortType, const _DiceBook& book, bool negate);
+    /// The shown rows of the dice book from the largest key down, each with the first remaining owned dice of its
+    /// item (the inventory's own sort).
+    static void getDiceBookIst(std::vector<_UserDiceBook>& out, int sortType, bool negate);
+
     // --- gauges (a bar is an animated sprite whose animation ratio 0..1 is its fill) ---
     /// 100: a bar's ratio for an ability value v is v / 100.
     static float getMaxAblityGauge();
@@ -818,6 +892,52 @@ public:
     /// One ability row; false when its control is missing.
     static bool UpdateAbilityRow(CCQ7UILayer* layer, int row, int value, const int32_t* dice, int kind, bool label,
                                  bool record);
+    /// How an ability row is drawn: with the alternative control names ("<layer>gauge%d", "<text>gaugenum%d",
+    /// "<text>gaugenum2_%d") tried when a control is missing; the "s1531" label set with a moved bar (1), for every
+    /// row with a control (2) or never (0); the effect values recorded.
+    struct AbilityRowStyle {
+        bool altNames = false;
+        int label = 1;
+        bool record = false;
+    };
+    static bool UpdateAbilityRow(CCQ7UILayer* layer, int row, int value, const int32_t* dice, int kind,
+                                 const AbilityRowStyle& style);
+    /// The labels 1..7 ("<text>gageInfoText_%d" with "<_btn>gageInfoText_%d", else "<text>status_%d" with
+    /// "<_btn>status_%d"): shortened to the control's width with "...", the button opening a balloon with the
+    /// whole text.
+    static void UpdateAbilityLabels(CCQ7UILayer* layer);
+    /// The abilities of a starting card's character type at level 1 (rows, bars and numbers only).
+    static bool UpdateAbilityGauge(CCQ7UILayer* layer, const _FIRST_CREATE_CARD_INFO* firstCard);
+    /// The abilities of a character record at its level, and of the dice unless diceId is -1 (at diceLevel).
+    static bool UpdateAbilityGauge(CCQ7UILayer* layer, const stCHARINFO* charInfo, int diceId, int diceLevel);
+    /// The abilities of a shop item's character type at level 1, or at the type's maximum level with atMax.
+    static bool UpdateAbilityGauge(CCQ7UILayer* layer, const cItemInfo* item, bool atMax);
+    /// The card's abilities with an owned dice's (at its level EnchantNum) when given.
+    static bool UpdateAbilityGauge(CCQ7UILayer* layer, cCardTarnelItem* card, cTarnelItem* dice, int kind);
+    static bool UpdateAbilityGaugeByIndex(CCQ7UILayer* layer, cCardTarnelItem* card, int index, cTarnelItem* dice,
+                                          int kind);
+    /// The comparison arrows of two cards at their levels, an owned dice's abilities (when given) added to both.
+    static void UpdateCompareAbility(CCQ7UILayer* layer, cCardTarnelItem* cardA, cCardTarnelItem* cardB,
+                                     cTarnelItem* dice);
+    /// The card-power list "<scroll>CPlist": a header, a row per shown ability with a value, padding to 7.
+    static void UpdateAbilityItem(CCQ7UILayer* layer, const stCHARINFO* charInfo);
+    /// The ten dice slots of an owned dice at its level EnchantNum, or of a shop item's dice at level 0.
+    static void UpdateAbilityDiceGauge(CCQ7UILayer* layer, cTarnelItem* dice, bool keep);
+    static void UpdateAbilityDiceGauge(CCQ7UILayer* layer, const cItemInfo* item, bool keep);
+    /// The slots "<text>DiceStatus_%d", "<text>DiceGageNum_%d", "<layer>DiceGauge_%d" directly in the layer: the
+    /// book's names in the colour of "mgi1604" with empty slots' gauges hidden, the shop's in that of "in1281".
+    static void UpdateAbilityDiceGaugeForBook(CCQ7UILayer* layer, const int32_t cur[13], const int32_t max[13]);
+    static void UpdateAbilityDiceGaugeForBook(CCQ7UILayer* layer, const cItemInfo* item);
+    static void UpdateAbilityDiceGaugeForShop(CCQ7UILayer* layer, const int32_t cur[13], const int32_t max[13]);
+    static void UpdateAbilityDiceGaugeForShop(CCQ7UILayer* layer, const cItemInfo* item);
+    /// The upgrade arrow of the owned card of the item: bar shown while not ready, arrow ("arr_up_green") when
+    /// ready; ready and affordable: the looped "arr_up_green_ani" and the layer's looped effect (tag 613) of
+    /// `scene` in "spr/gauge01.q7spr", and true. exp < 0: the card's own experience.
+    static bool setCharacterGaugeEft(gfx::Node* bar, CCQ7Sprite* arrow, int itemId, gfx::Node* layer, const char* scene,
+                                     int exp);
+    /// The same for an owned accessory and its count (count < 0: its own).
+    static bool setMyItemAccGaugeEft(gfx::Node* bar, CCQ7Sprite* arrow, int64_t ownedUid, gfx::Node* layer,
+                                     const char* scene, int count);
     /// "<scene>statarrow%d": hidden when B's value is below 1 or both sides (each plus the dice) are equal,
     /// "arrowup1" when A is below B, else "arrowdown1".
     static void UpdateCompareAbility(CCQ7UILayer* layer, const int32_t cardA[13], const int32_t cardB[13],
@@ -919,8 +1039,8 @@ public:
     /// Copies the server's record into the popup record with its own figures, the picture text and the server
     /// time as fill time; connection id 0.
     static void getUserInfoBasic(_USER_POP_INFO& pop, const _FRIEND_INFO& info);
-    /// The character record of an owned card (owned uid, item id, the item's abilities at the card's level);
-    /// all zero when the card is not owned or the item has no abilities.
+    /// The character record of an owned card (owned uid, item id, the item's abilities at the card's level, and
+    /// the first owned dice of diceItemId); all zero when the card is not owned or the item has no abilities.
     static stCHARINFO getItemUIDToCharInfo(int64_t cardOwnedUid, int itemId, int diceItemId);
     /// True (ask the server) when the uid is not cached or its fill time + 30 s is before the server time (the
     /// entry is then erased); false while fresh.

@@ -13,6 +13,7 @@
 #include "host/engine/ActionIntervals.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
+#include "text/GaugeText.h"
 #include "text/UtilTableAccess.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -29,6 +30,7 @@ gfx::Size cUtil::s_fAbilityGageEffectGageSize;
 namespace {
 
 using namespace utiltables;
+using namespace gaugetext;
 
 const int kAbilities = 13;
 
@@ -68,23 +70,6 @@ void StretchToLayer(CCQ7Sprite* sprite, gfx::Node* layer) {
     const gfx::Size& size = layer->getContentSize();
     if (bound.width != 0.0f) sprite->setScaleX(size.width / bound.width);
     if (bound.height != 0.0f) sprite->setScaleY(size.height / bound.height);
-}
-
-std::string Format(const char* format, int value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
-}
-
-void SetFontText(CCQ7Font* font, const std::string& text) {
-    if (font) font->setText(text.c_str());
-}
-
-/// The entry's text in its own colour.
-void SetKeyText(CCQ7Font* font, const char* key) {
-    if (!font) return;
-    font->setText(Strings()->getText(key).c_str());
-    font->setTextColor(Strings()->getFontColor(key));
 }
 
 }  // namespace
@@ -217,10 +202,36 @@ CCQ7Sprite* RowBar(gfx::Node* control, int tag, int kind, int z) {
 
 bool cUtil::UpdateAbilityRow(CCQ7UILayer* layer, int row, int value, const int32_t* dice, int kind, bool label,
                              bool record) {
-    gfx::Node* control = layer->getControl(Format("<layer>gage_%d", row));
+    AbilityRowStyle style;
+    style.label = label ? 1 : 0;
+    style.record = record;
+    return UpdateAbilityRow(layer, row, value, dice, kind, style);
+}
+
+namespace {
+
+/// The control of the row's name, else (with alternative names) of the alternative name.
+gfx::Node* RowControl(CCQ7UILayer* layer, const char* name, const char* alternative, int row, bool altNames) {
+    gfx::Node* control = layer->getControl(Format(name, row));
+    if (!control && altNames) control = layer->getControl(Format(alternative, row));
+    return control;
+}
+
+CCQ7Font* RowFont(CCQ7UILayer* layer, const char* name, const char* alternative, int row, bool altNames) {
+    return dynamic_cast<CCQ7Font*>(RowControl(layer, name, alternative, row, altNames));
+}
+
+}  // namespace
+
+bool cUtil::UpdateAbilityRow(CCQ7UILayer* layer, int row, int value, const int32_t* dice, int kind,
+                             const AbilityRowStyle& style) {
+    const bool alt = style.altNames;
+    const bool record = style.record;
+    gfx::Node* control = RowControl(layer, "<layer>gage_%d", "<layer>gauge%d", row, alt);
     if (!control) return false;
     for (int tag = 0; tag <= 2; ++tag)
         if (gfx::Node* bar = control->getChildByTag(tag)) bar->setVisible(false);
+    if (style.label == 2) SetKeyText(layer->getControlAsCCQ7Font("<text>gageInfoText_1"), "s1531");
     bool barsDone = true;
     if (value < 1) {
         for (int tag = 0; tag <= 1; ++tag)
@@ -240,14 +251,14 @@ bool cUtil::UpdateAbilityRow(CCQ7UILayer* layer, int row, int value, const int32
             }
             bar->setVisible(true);
             UpdateGaugeWithLayer(control, bar, static_cast<float>(value) / getMaxAblityGauge());
-            if (label) SetKeyText(layer->getControlAsCCQ7Font("<text>gageInfoText_1"), "s1531");
+            if (style.label == 1) SetKeyText(layer->getControlAsCCQ7Font("<text>gageInfoText_1"), "s1531");
             if (gfx::Node* classBg = layer->getControl("<scene>SclassBG")) classBg->setVisible(false);
         } else {
             barsDone = false;
         }
     }
     if (!barsDone && !record) return true;
-    SetFontText(layer->getControlAsCCQ7Font(Format("<text>gageNum_%d", row).c_str()), value < 1 ? "" : Format("%d", value));
+    SetFontText(RowFont(layer, "<text>gageNum_%d", "<text>gaugenum%d", row, alt), value < 1 ? "" : Format("%d", value));
     if (!dice) return true;
     const int total = value + dice[row - 1];
     CCQ7Sprite* totalBar = total < 1 ? dynamic_cast<CCQ7Sprite*>(control->getChildByTag(2)) : RowBar(control, 2, kind, -1);
@@ -260,7 +271,7 @@ bool cUtil::UpdateAbilityRow(CCQ7UILayer* layer, int row, int value, const int32
             if (record) s_fAbilityGageEffectEndPercent = static_cast<float>(total) / getMaxAblityGauge();
         }
     }
-    SetFontText(layer->getControlAsCCQ7Font(Format("<text>diceNum_%d", row).c_str()),
+    SetFontText(RowFont(layer, "<text>diceNum_%d", "<text>gaugenum2_%d", row, alt),
                 dice[row - 1] < 1 ? "" : Format("+%d", dice[row - 1]));
     return true;
 }
@@ -284,6 +295,7 @@ bool cUtil::UpdateAbilityGauge(CCQ7UILayer* layer, cCardTarnelItem* card, int di
     if (!layer || !CardAndDice(card, diceItemId, diceLevel, values, dice)) return false;
     for (int i = 1; i <= kAbilities; ++i)
         UpdateAbilityRow(layer, i, values[i - 1], diceItemId != -1 ? dice : nullptr, kind, true, false);
+    UpdateAbilityLabels(layer);
     return true;
 }
 
@@ -292,7 +304,10 @@ bool cUtil::UpdateAbilityGaugeByIndex(CCQ7UILayer* layer, cCardTarnelItem* card,
     int32_t values[kAbilities] = {};
     int32_t dice[kAbilities] = {};
     if (!layer || index < 0 || index >= kAbilities || !CardAndDice(card, diceItemId, diceLevel, values, dice)) return false;
-    return UpdateAbilityRow(layer, index + 1, values[index], diceItemId != -1 ? dice : nullptr, kind, true, true);
+    if (!UpdateAbilityRow(layer, index + 1, values[index], diceItemId != -1 ? dice : nullptr, kind, true, true))
+        return false;
+    UpdateAbilityLabels(layer);
+    return true;
 }
 
 void cUtil::UpdateCompareAbility(CCQ7UILayer* layer, const int32_t cardA[13], const int32_t cardB[13],

@@ -13,6 +13,7 @@
 #include "data/cFriendInfo.h"
 #include "data/cInventory.h"
 #include "data/cPlayer.h"
+#include "data/cTarnelItem.h"
 #include "data/cTarnelItemManager.h"
 #include "host/engine/UserDefault.h"
 #include "lobby/cUserInfoPopup.h"
@@ -76,7 +77,6 @@ void cUtil::getUserInfoBasic(_USER_POP_INFO& pop, const _FRIEND_INFO& info) {
 }
 
 stCHARINFO cUtil::getItemUIDToCharInfo(int64_t cardOwnedUid, int itemId, int diceItemId) {
-    (void)diceItemId;
     stCHARINFO info;
     std::memset(&info, 0, sizeof(info));
     cGlobal* global = Global();
@@ -91,8 +91,13 @@ stCHARINFO cUtil::getItemUIDToCharInfo(int64_t cardOwnedUid, int itemId, int dic
         return info;
     }
     std::memcpy(info.Ability, abilities, sizeof(abilities));
-    // Not wired yet: the owned dice of diceItemId (its owned uid, item id and enchant levels) once the inventory
-    // holds dice records.
+    if (cTarnelItem* dice = inventory->GetItemForItemInfoUID(diceItemId)) {
+        const stTARNEL_ITEM* record = dice->GetHaveItem();
+        info.EquipDiceOwnedItemUID = record->OwnedItemUID;
+        info.EquipDiceItemInfoUID = record->ItemInfoUID;
+        info.EquipDiceMaxEnchantNum = record->MaxEnchantNum;
+        info.EquipDiceEnchantNum = record->EnchantNum;
+    }
     return info;
 }
 

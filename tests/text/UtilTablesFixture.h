@@ -13,6 +13,7 @@
 #include "core/cGlobal.h"
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
+#include "data/cSkillManager.h"
 #include "data/cTarnelItemManager.h"
 #include "shop/smartPurchasingGuidance.h"
 #include "support/Q7SprWriter.h"
@@ -27,6 +28,16 @@ struct ColouredText {
     gfx::Color4B colour = gfx::Color4B(1, 2, 3, 255);
 };
 
+/// The skill tables the utility tests fill directly.
+class TestSkills : public cSkillManager {
+public:
+    using SkillManager::m_mapCardSkin;
+    using SkillManager::m_mapCardSkinProbability;
+    using SkillManager::m_mapCharPassiveGroup;
+    using SkillManager::m_mapSkillStore;
+    using SkillManager::m_mapSkillUID;
+};
+
 /// The table holder with the tables the utility tests fill directly.
 class TestTables : public cDataFileManager {
 public:
@@ -39,6 +50,10 @@ public:
     using cDataFileManager::m_listFileChange;
     using cDataFileManager::m_vecFamilyEmblem;
     using cDataFileManager::m_vecTokenLevelSprite;
+    using cDataFileManager::m_mapDiceBook;
+    using cDataFileManager::m_mapGetItemCount;
+    using cDataFileManager::m_mapLuckyItemClientInfo;
+    using cDataFileManager::m_pSkillMgr;
 
     /// A character row of the type with a display order.
     void setCharacterDataForTest(int characterType, int displayOrder, int grade = 0) {
@@ -105,6 +120,11 @@ protected:
         return writeSpr(relative, w);
     }
 
+    /// "spr/image.q7spr" with the three card gauge looks (100 x 10, with their "<bound>" tracks).
+    bool writeCardGaugeLooks() {
+        return writeScenes("spr/image.q7spr",
+                           {{"gauge_card1", {100, 10}}, {"gauge_card2", {100, 10}}, {"gauge_card3", {100, 10}}}, true);
+    }
     /// Adds an icon row of a kind.
     void addIcon(int kind, int index, const std::string& scene, const std::string& nameKey = "",
                  const std::string& amountKey = "") {
@@ -137,11 +157,18 @@ protected:
         ASSERT_TRUE(tables->getTarnelItem()->LoadItemInfoList("Data/ItemList.dat"));
     }
     /// Adds a character type of `maxLevel` levels whose ability i grows from open[i] at level 1 to max[i] at the
-    /// maximum level (abilities with 0 are left out), and reloads the card tables.
-    void addCharacter(int characterType, int maxLevel, const std::vector<std::pair<int, int>>& abilities) {
+    /// maximum level (abilities with 0 are left out), and reloads the card tables. Level n costs n copies and
+    /// n x 100 gold.
+    /// `extra` growth rows (their growth type id is set here) are added as they are.
+    void addCharacter(int characterType, int maxLevel, const std::vector<std::pair<int, int>>& abilities,
+                      std::vector<_CARD_GROWTH_TYPE> extra = {}) {
         const int growthId = characterType * 10;
+        for (_CARD_GROWTH_TYPE& row : extra) {
+            row.growthTypeId = growthId;
+            m_growth.push_back(row);
+        }
         for (int level = 1; level <= maxLevel; ++level)
-            m_costs.push_back(_LEVELUP_COST_TABLE{growthId, level, level, 0});
+            m_costs.push_back(_LEVELUP_COST_TABLE{growthId, level, level, level * 100});
         for (size_t i = 0; i < abilities.size(); ++i) {
             if (abilities[i].first <= 0 || abilities[i].second <= 0) continue;
             _CARD_GROWTH_TYPE row{};

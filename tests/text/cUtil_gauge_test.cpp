@@ -18,9 +18,7 @@ class GaugeTest : public utiltest::UtilTablesFixture {
 protected:
     void SetUp() override {
         UtilTablesFixture::SetUp();
-        ASSERT_TRUE(writeScenes("spr/image.q7spr",
-                                {{"gauge_card1", {100, 10}}, {"gauge_card2", {100, 10}}, {"gauge_card3", {100, 10}}},
-                                true));
+        ASSERT_TRUE(writeCardGaugeLooks());
     }
     /// A bar of the card look in a 100 x 20 layer on the shown scene.
     CCQ7Sprite* bar(gfx::Node** layerOut = nullptr) {

@@ -157,3 +157,54 @@ TEST_F(ValuesTest, OnlyLevelOneCardsAreNotUpgraded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ValuesTest, TheCharacterRecordOfAnOwnedCardTakesTheFirstOwnedDice) {
+    addCharacter(5, 10, {{1, 10}, {0, 0}, {2, 20}});
+    loadItems({Item(50001, 2, 5), Item(10001, 3)});
+    inventory()->AddCardItem(new cCardTarnelItem(3, 50001, 10));
+    stTARNEL_ITEM dice{};
+    dice.ItemInfoUID = 10001;
+    dice.MaxEnchantNum = 9;
+    dice.EnchantNum = 4;
+    dice.OwnedItemUID = 21;
+    inventory()->AddItem(&dice);
+    dice.OwnedItemUID = 12;
+    dice.EnchantNum = 2;
+    inventory()->AddItem(&dice);
+
+    stCHARINFO info = cUtil::getItemUIDToCharInfo(3, 50001, 10001);
+    EXPECT_EQ(info.ownedItemUID, 3);
+    EXPECT_EQ(info.itemInfoUID, 50001);
+    EXPECT_EQ(info.Ability[2], 20);
+    EXPECT_EQ(info.EquipDiceOwnedItemUID, 12) << "the lowest owned uid";
+    EXPECT_EQ(info.EquipDiceItemInfoUID, 10001);
+    EXPECT_EQ(info.EquipDiceMaxEnchantNum, 9);
+    EXPECT_EQ(info.EquipDiceEnchantNum, 2);
+    EXPECT_EQ(info.nUpgradeLevel, 0);
+    EXPECT_EQ(info.nEquipCardQuestCheck, 0);
+
+    info = cUtil::getItemUIDToCharInfo(3, 50001, 10002);
+    EXPECT_EQ(info.EquipDiceOwnedItemUID, 0) << "no dice of that item";
+    EXPECT_EQ(info.Ability[2], 20);
+    info = cUtil::getItemUIDToCharInfo(4, 50001, 10001);
+    EXPECT_EQ(info.EquipDiceOwnedItemUID, 0) << "a card not owned gives an empty record";
+    EXPECT_EQ(info.ownedItemUID, 0);
+}
+
+TEST_F(ValuesTest, ShopPacksWeighTheirTypeAtItsTopLevelLikeCards) {
+    addCharacter(5, 10, {{1, 10}, {0, 0}, {2, 20}});
+    tables->setCharacterDataForTest(5, 3);
+    // At the top level 10: luck 10, discount 20, display order 3.
+    EXPECT_EQ(cUtil::getShopCharacterPackSortValue(5, INVENTORY_SORT_CARD_LEVEL, INVENTORY_ORDER_ASC),
+              10 * 1000000 + 10 * 1000 + 20 * 100 + 3 * 10);
+    EXPECT_EQ(cUtil::getShopCharacterPackSortValue(5, INVENTORY_SORT_CARD_DISPLAYORDER, INVENTORY_ORDER_DESC),
+              -(3 * 1000000 + 10 * 1000 + 10 * 100 + 20 * 10));
+    cCardTarnelItem top(1, 50001, 10);
+    loadItems({Item(50001, 2, 5)});
+    EXPECT_EQ(cUtil::getShopCharacterPackSortValue(5, INVENTORY_SORT_CARD_LUCKY, INVENTORY_ORDER_ASC),
+              cUtil::getCharacterSortValue(&top, INVENTORY_SORT_CARD_LUCKY, INVENTORY_ORDER_ASC));
+}
+
+}  // namespace
