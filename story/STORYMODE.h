@@ -47,4 +47,8 @@ const STORY_MODE_BASEINFO* GetStoryModeBaseInfo(int stage);
 // Not wired yet: test switch behind IsStoryMode until story mode exists (off at start).
 void SetStoryModeForTest(bool on);
 
+// Not wired yet: will mark the story features that open at the level as new; records the call
+// ("STORYMODE::checkNewIcon(level,flag)") for now.
+void checkNewIcon(int level, bool flag);
+
 }  // namespace STORYMODE
