@@ -438,8 +438,6 @@ void cGlobal::ClearObserveGameRoomList() {
     m_observeGameRoomCount = 0;
 }
 
-void cGlobal::InitMapInfoString() { m_vecResultInvisbleSceneName.clear(); }
-
 void cGlobal::SetGameServerMoveInfo(const CONNECT_MOVECHANINFO& info) { m_GameServerMoveInfo = info; }
 
 CONNECT_MOVECHANINFO cGlobal::GetGameServerMoveInfo() { return m_GameServerMoveInfo; }
@@ -542,11 +540,6 @@ void cGlobal::AddObserveGameRoomList(const FRIEND_OBSERVE_GAME_INFO_RESULT& reco
 FRIEND_OBSERVE_GAME_INFO_RESULT* cGlobal::GetObserveGameRoomInfoFromList(int64_t uid) {
     auto found = m_mapObserveGameInfo.find(uid);
     return found == m_mapObserveGameInfo.end() ? nullptr : &found->second;
-}
-
-bool cGlobal::EnterRoomForSelectFriend(int64_t, int, int, int) {
-    ++m_enterRoomForSelectFriendCount;
-    return true;
 }
 
 // --- attribution log ---

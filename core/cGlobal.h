@@ -39,6 +39,7 @@ class cTarnelItem;
 struct cJSON;
 struct ROOMINFO;
 struct _CUBE_DATA_INFO;
+struct _ALLRANK_REWARD_INFO;
 struct _ITEM_INFO;
 struct BuffInfo;
 
@@ -323,6 +324,30 @@ public:
     /// Map kinds offered by the selected channel and the recommended one.
     class CEnableMapInfo {
     public:
+        /// Map kind 3: the random choice.
+        static constexpr int MapKind_Random = 3;
+        /// Empties the list, adds the kinds 0, 1, 2, 4, 5 and 8 that the selected seed allows, and the random
+        /// choice after two or more.
+        void Reload();
+        /// Adds the random choice always, any other kind only when the selected seed allows it.
+        void _add(int mapKind);
+        void _clear() { m_vecMapKind.clear(); }
+        bool CanSelectMap() const { return m_vecMapKind.size() >= 2; }
+        int GetMapCount() const { return static_cast<int>(m_vecMapKind.size()); }
+        /// The kind at index; -1 outside the list.
+        int GetMapByIndex(int index) const;
+        /// The index of the kind; -1 when absent.
+        int FindIdx(int mapKind) const;
+        /// The index of the kind; the count when absent.
+        int GetMapIndex(int mapKind) const;
+        /// The kind step places on from the kind, wrapped around; 0 when the kind is absent.
+        int GetNextMapKind(int mapKind, int step) const;
+        /// A random listed kind other than the random choice that the player may play; 0 when none.
+        int GetRandomMapKind() const;
+        /// The recommendation, chosen at random when unset or the random choice.
+        int getRecommendMAP();
+        void setRecommendMAP(int mapKind) { m_nRecommendMapKind = mapKind; }
+
         std::vector<int32_t> m_vecMapKind; ///< offered map kinds, in the order added
         int32_t m_nRecommendMapKind = -1;  ///< recommended map kind, -1 = not chosen
     };
@@ -588,17 +613,12 @@ public:
     bool CheckInviteGame(int* outLevel = nullptr);
     /// The world request body from the GetWorldParam template; inserted texts are escaped for JSON.
     std::string getGetWorldParam(const std::string& playerId, const std::string& joinedCountry);
-    // Not wired yet: will answer the lock state of regional function 23 (seed 2) or 52 (seed 6), true when the
-    // channel is locked; false for now.
-    bool IsEnableChannel(int seedType, bool flag) {
-        (void)seedType;
-        (void)flag;
-        return false;
-    }
-    // Not wired yet: will press the play button (uid 0) or hand the values to the play bar's with-friend
-    // command when the player owns the room; records the call and answers true for now.
-    bool EnterRoomForSelectFriend(int64_t uid, int inviteType, int a, int b);
-    int getEnterRoomForSelectFriendCount() const { return m_enterRoomForSelectFriendCount; }
+    /// True when the channel is locked: seed 2 by regional function 23, seed 6 by function 52; false for
+    /// every other seed (flag is not read).
+    bool IsEnableChannel(int seedType, bool flag);
+    /// uid 0 presses the bottom bar's play button (true). Otherwise the room owner hands the values to the
+    /// play bar's with-friend command (true); anyone else gets the notice "s6373" (false).
+    bool EnterRoomForSelectFriend(int64_t uid, int inviteType, int gameType, int maxUser);
 
     /// The item table row of an item id (the inventory's item tables); null when missing.
     const _ITEM_INFO* GetItemInfo(int itemId);
@@ -621,19 +641,14 @@ public:
     /// of a JSON object (empty texts for missing members); nothing for null.
     void SetRemaintransactionMatJosn(const cJSON* purchase);
     std::vector<_MATPurchaseLog>& GetRemaintransactionMatJson() { return m_remainTransactionMatLog; }
-    // Not wired yet: will fill m_vecResultInvisbleSceneName and the map-name texts from the map table.
+    /// Fills the scene names the result view hides ("<scene>Single_conquer", "<scene>Single_human").
     void InitMapInfoString();
     // Not wired yet: will start the store purchase that waited until the shop was ready
     // (IsWaitingPurchase, WaitingPurchaseProductID); does nothing for now.
     void UpdateWaitingInAppPurchase() {}
-    // Not wired yet: will open (or close) the simple text balloon of the sender button, whose user data is
-    // its UI layer; counts the calls and keeps the last sender for now.
-    void OnCommandSimpleTextBalloon(gfx::Ref* sender) {
-        ++m_simpleTextBalloonCommands;
-        m_lastSimpleTextBalloonSender = sender;
-    }
-    int getSimpleTextBalloonCommandCount() const { return m_simpleTextBalloonCommands; }
-    gfx::Ref* getLastSimpleTextBalloonSender() const { return m_lastSimpleTextBalloonSender; }
+    /// Closes the sender button's text balloon (child tag 606), or opens it with the user-data text of the
+    /// font control the button names ("<_btn>" read as "<text>") in the layer held as the button's user data.
+    void OnCommandSimpleTextBalloon(gfx::Ref* sender);
     // Not wired yet: will answer whether the tutorial counts as played and reported; false for now.
     bool isPlayedTutorialWithRegMessage(int /*tutorialId*/) { return false; }
     _WEEK_DATA getWeekData() const { return m_WeekData; }
@@ -720,6 +735,85 @@ public:
     /// Fewer rewards taken than the data tables give for the current cumulative seconds.
     bool hasCumulativeTimeEventRewards();
 
+    // ---- Ranks, weekly renewal, levels and game results ----
+    /// The record of uid in AllRankData / AllRankDataToMyLocation; null when absent.
+    cAllRankInfo* GetAllRankInfo(int64_t uid);
+    cAllRankInfo* GetAllRankInfoToMyLocation(int64_t uid);
+    /// Deletes the record and erases its entry; nothing when absent.
+    void DeleteAllRankInfo(int64_t uid);
+    void DeleteAllRankInfoToMyLocation(int64_t uid);
+    /// The minimum count of rank reward row 0; 11 without the item tables or the row.
+    int GetRankRewardMinPlayer();
+    /// The friend-rank reward of this or last week: the rank limit (-1 for a percent row), the percent and
+    /// the reward (-1 none, 10 the consolation reward).
+    void GetRankRange(int& outLimit, int& outPercent, int& outReward, bool lastWeek);
+    /// The ranking-shield price of the player's all-rank grade is not negative.
+    bool isUseRankingShield();
+    /// The all-rank reward row of MyCurrentAllRank, else of the grade the rank score reaches; null without
+    /// item tables.
+    const _ALLRANK_REWARD_INFO* getMyAllRankRewardInfo();
+    /// The ranking-point bonus of the player's level in percent (option 36 x (level - 1), at most 5000, / 100).
+    float getMyRankingPointBonus();
+    /// The same bonus for a level as a text with no more decimals than needed ("1.5", "50", "1.25").
+    std::string GetLevelBonusPercentStr(int level);
+    /// The experience at the start of the player's current level and of the next one.
+    int64_t GetMyLevelToExp();
+    int64_t GetMyNextExp();
+    /// Progress through the current level, 0 to 1; 0 when the level spans less than one point.
+    float getMyLevelPercent();
+    /// After an experience change: ends the instant-item choices when the level leaves the option-137 level,
+    /// tells the purchase guidance and opens the content of the new level. Nothing when the level is equal.
+    void CheckVariableAfterLevelUp(int oldExp, int newExp);
+    /// The player's reward item ids of a level row, and the id at index (0 outside the list).
+    std::vector<int> getPlayerLevelRewardItems(int levelRow);
+    int getPlayerLevelRewardItemId(int levelRow, int index);
+    /// The reward text of a level: the currency amount, then one item name per line.
+    std::string GetLevelUpItemText(int level);
+    /// Moves this week's figures of the player and the friends to last week and zeroes this week.
+    void RenewWeek();
+    /// RenewWeek with random scores (0 to 999,999) for script testing; refused (false) in the live zone.
+    bool TestRenewWeek();
+    /// Applies the figures of the finished game to the player and the weekly figures.
+    void applyResultData();
+
+    // ---- Maps, channels, locked buttons and phase content ----
+    /// Whether the map kind can be played on the seed at the level (0 ignores the level limits); the level
+    /// that unlocks it goes to outLevel (0 when none).
+    bool IsEnableMapKind(int seedType, int mapKind, int level, int* outLevel = nullptr);
+    /// The first map kind 0..8 the seed allows at the level; -1 when none.
+    int GetEnableMapKind(int seedType, int level);
+    /// Whether the map kind is locked on the selected seed; level -1 is the player's level.
+    bool CheckMapLock(int mapKind, int* outLevel, int level);
+    /// Selects the seed and reserves the change to the lobby; false when the channel is locked, has no
+    /// playable map or the tickets are missing.
+    bool EnterChannelRoom(int seedType, uint32_t enterType, bool setRoom, float delay);
+    /// Seed 1's first board opens three- and four-player single games at its levels.
+    bool canSingle3pPlay();
+    bool canSingle4pPlay();
+    /// A team game can start with the seated players (always alone).
+    bool canTeamMatch();
+    /// 2 when value is 0 and an equipped accessory's grade is above option 134, else 0.
+    int checkRookieStart(int value);
+    /// The lock popup ("mg3049" with the level), closing itself after 2 s; replaces the one shown.
+    void OnCommandLockButtonTargetLevel(int level);
+    /// The lock popup of an extended menu item with the level of its user data; nothing for other senders.
+    void OnCommandLockButtonTarget(gfx::Ref* sender);
+    /// The lock popup with "mg5780".
+    void OnCommandRookieLockButtonTarget(gfx::Ref* sender);
+    /// Opens the content whose regional function unlocks at this level (settings keys and new marks).
+    void SetPhaseContent(int level);
+    /// Texts of the map table row of a map kind, with the built-in ones when the row is missing.
+    std::string getMapName(int mapKind);
+    std::string getMapScrollIconSceneName(int mapKind);
+    std::string getEscapeIslandCardScanaName(int mapKind);
+    std::string getMapEscapeIslandCardString(int mapKind);
+
+    // ---- Helpers of the level and phase rules ----
+    /// Sets the new flag of an existing new-icon entry; nothing for a type without an entry.
+    void SetIsNewToType(int type, bool isNew);
+    /// The name of a skill-store entry: its lucky-item name, else its icon's text; empty when unknown.
+    std::string GetSkillNameFromSkillStoreList(int storeIndex);
+
     // ---- Other members (script-visible names) ----
     CEnableMapInfo m_EnableMapInfo;                               ///< map kinds of the current channel
     cPlayer m_MyPlayer;                                           ///< the local player
@@ -752,10 +846,8 @@ public:
     uint8_t m_GameOverResult[3196] = {};                          ///< the last game result body (19010), for the result scene
     int32_t m_nSingleGameResult[3] = {0, 0, 0};                   ///< the three single-game result values
     bool m_bGameEnded = false;                                    ///< the running game has ended (HUDs keep their marks)
-    // Not wired yet: the global state's game-over receiver will keep the finish type of the last game and
-    // its second end value; both stay as set.
-    int32_t m_nGameEndFinishType = 0;                             ///< EFinishType of the last game
-    int32_t m_nGameEndValue2 = 0;                                 ///< second end value of the last game
+    int32_t m_nGameEndFinishType = 0;                             ///< EFinishType of the last game, set by its result
+    int32_t m_nGameEndValue2 = 0;                                 ///< second end value of the last game (0 = none)
     cKZJPAcount* m_jpAcountInstance = nullptr;                    ///< running account check, not owned
     bool m_sendedFreeBoxNotice = false;                           ///< the free-box reminder was scheduled
     int32_t m_freeCubeRemindState = 0;  ///< free-cube reminder notification: 0 none, 1 scheduled, 2 passed
@@ -807,9 +899,6 @@ private:
     bool m_isCdnFromLAN = false;         ///< content-delivery override set
     int32_t m_observeGameRoomCount = 0;  ///< observable games counted
     std::vector<_MATPurchaseLog> m_remainTransactionMatLog;  ///< unfinished purchases for the attribution log
-    int m_enterRoomForSelectFriendCount = 0;  ///< EnterRoomForSelectFriend calls
-    int m_simpleTextBalloonCommands = 0;             ///< OnCommandSimpleTextBalloon calls
-    gfx::Ref* m_lastSimpleTextBalloonSender = nullptr; ///< sender of the last one (not retained)
 };
 
 /// The global state, set at start-up from cSingleton<cGlobal>::sharedClass().

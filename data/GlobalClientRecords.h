@@ -3,10 +3,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "data/FriendInviteInfo.h"
+#include "ingame/controller/GAMEOVERUSERINFO.h"
 #include "net/GlobalWireRecords.h"
 
 #pragma pack(push, 1)
@@ -193,9 +195,30 @@ struct stNewCollection {
 static_assert(sizeof(stNewCollection) == 32, "stNewCollection is 32 bytes");
 #pragma pack(pop)
 
-/// The figures of the last finished game. Not wired yet: the result figures.
+/// The figures of the last finished game, filled by the game and result scenes; everything zero at construction.
 struct SGameSceneResultData {
-    int32_t rank = 0; ///< final rank
+    GAMEOVERRESULT m_GOR;                         ///< the game-over records of the four seats and the tail
+    bool m_bAnotherResultPop = false;             ///< a further result popup is queued
+    int64_t m_weekRankScore = 0;                  ///< rank score change of the week
+    int64_t m_totalRankScore = 0;                 ///< rank score after the game
+    int32_t m_nowExp = 0;                         ///< experience before the game
+    int32_t m_nextExp = 0;                        ///< experience after the game
+    int32_t m_addExp_Booster = 0;                 ///< experience bonus
+    bool m_levelUP = false;                       ///< the game raised the level
+    int64_t m_rewardGold = 0;                     ///< gold figure of a player who left
+    int64_t m_rankingShieldScore = 0;             ///< rank points kept by the ranking shield
+    int32_t m_loseStack = 0;                      ///< lose count
+    bool m_bRcvSC_PLAYER_EXP_RANKSCORE = false;   ///< the experience and rank-score answer arrived
+    bool m_bRcvSC_GAMEOVERRESULT = false;         ///< the game-over records arrived
+    bool m_bExitGameDuringPlay = false;           ///< the player left during the game
+    bool m_bOutRoomGotoContents = false;          ///< leaving the room goes on to a feature screen
+    bool m_bDayForPlayMoneyGameCountOver = false; ///< gold cancelled: the day's game count is over
+    bool m_bFriendAbuse = false;                  ///< abuse limit A
+    bool m_bRoomAbuse = false;                    ///< abuse limit B
+    int64_t m_oldWeekRankScore = 0;               ///< rank score before the game
+    int64_t m_oldMaxRankScore = 0;                ///< best rank score before the game
+
+    SGameSceneResultData() { std::memset(static_cast<void*>(&m_GOR), 0, sizeof(m_GOR)); }
 };
 
 /// The end of the last story-mode game. Not wired yet: the story result fields.

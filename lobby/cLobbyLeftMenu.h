@@ -8,6 +8,8 @@ public:
     static cLobbyLeftMenu* get() { return s_instance; }
     /// Registers or clears the shown menu (the lobby, tests).
     static void setInstance(cLobbyLeftMenu* menu) { s_instance = menu; }
+    /// The menu opens expanded (set when the player reaches level 2).
+    static bool s_isOpen;
 
     cLobbyLeftMenu() = default;
     virtual ~cLobbyLeftMenu();

@@ -73,11 +73,14 @@ static_assert(sizeof(stFreeChargeInfo) == 28, "stFreeChargeInfo is 28 bytes");
 /// One level of "Data/PlayerLv.dat", 82 bytes; entry i is level i + 1.
 struct stLevelTableInfo {
     int32_t iExp;            ///< +0 experience at which the level begins
-    uint8_t reserved4[8];    ///< +4 read by the client's level views
+    int32_t iCurrencyId;     ///< +4 currency of the level's reward
+    int32_t iCurrencyAmount; ///< +8 amount of that currency (0 or less: none)
     int32_t iRewardIndex;    ///< +12 index (0..99) of the level's reward item list
     uint8_t reserved16[66];  ///< +16 read by the client's level views
 };
 static_assert(sizeof(stLevelTableInfo) == 82, "stLevelTableInfo is 82 bytes");
+static_assert(offsetof(stLevelTableInfo, iCurrencyAmount) == 8 && offsetof(stLevelTableInfo, iRewardIndex) == 12,
+              "stLevelTableInfo offsets");
 
 /// One row of "Data/PlayerLvReward.dat", 12 bytes.
 struct stLevelRewardTableInfo {

@@ -10,7 +10,12 @@
 struct _RANK_REWARD_INFO {
     int32_t nLowRank;        ///< +0 lowest rank count of the bracket
     int32_t nHighRank;       ///< +4 highest rank count (-1 none)
-    uint8_t reserved8[240];  ///< +8 read by the client
+    int32_t nRankLimit;      ///< +8 ranks rewarded by a rank-limit row
+    int32_t nPercent;        ///< +12 top percent rewarded by a percent row (0 or less: a rank-limit row)
+    uint8_t reserved16[220]; ///< +16 read by the client
+    int32_t nFirstReward;    ///< +236 reward of rank 1
+    int32_t nRangeReward;    ///< +240 reward of the ranks within the row's range
+    uint8_t reserved244[4];  ///< +244
 };
 
 /// One record of "Data/PlayRewardInfo.dat" (52 bytes); six are held, read by the client.
@@ -119,6 +124,9 @@ struct _PK_WINNER_REWARD_INFO {
 #pragma pack(pop)
 
 static_assert(sizeof(_RANK_REWARD_INFO) == 248, "_RANK_REWARD_INFO is 248 bytes");
+static_assert(offsetof(_RANK_REWARD_INFO, nPercent) == 12 && offsetof(_RANK_REWARD_INFO, nFirstReward) == 236 &&
+                  offsetof(_RANK_REWARD_INFO, nRangeReward) == 240,
+              "_RANK_REWARD_INFO offsets");
 static_assert(sizeof(_PLAY_REWARD_INFO) == 52, "_PLAY_REWARD_INFO is 52 bytes");
 static_assert(sizeof(_ALLRANK_REWARD_INFO) == 136 && offsetof(_ALLRANK_REWARD_INFO, nMaxRank) == 8 &&
                   offsetof(_ALLRANK_REWARD_INFO, szEmblem) == 64 && offsetof(_ALLRANK_REWARD_INFO, nMinScore) == 84 &&

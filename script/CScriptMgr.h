@@ -67,6 +67,9 @@ public:
     void CloseScript(bool flag);
     // Not wired yet: will start an out-of-game tutorial that waits for the current scene; counts.
     void checkPlayOutGameScript();
+    // Not wired yet: will set the lobby buttons' tutorial states for the level; records the level for now.
+    void resetLobbyButtonControlState(int level) { m_resetLobbyButtonLevels.push_back(level); }
+    const std::vector<int>& getResetLobbyButtonLevels() const { return m_resetLobbyButtonLevels; }
 
     int getReleaseScriptLayerCount() const { return m_releaseScriptLayerCount; }
     int getResetScriptValuesCount() const { return m_resetScriptValuesCount; }
@@ -78,6 +81,7 @@ private:
     static CScriptMgr* s_instance;       ///< the registered instance, not owned here
 
     bool m_tutorialRunning = false;      ///< a tutorial script state is active
+    std::vector<int> m_resetLobbyButtonLevels; ///< levels given to resetLobbyButtonControlState
     bool m_highScriptRun = false;        ///< a high-level script runs
     bool m_useOutGameScript = false;     ///< an out-of-game tutorial script is in use
     bool m_useInGameScript = false;      ///< the in-game tutorial script is in use

@@ -1,6 +1,8 @@
 // @file Story-mode switches that other subsystems ask (so far the pause and the running check).
 #include "story/STORYMODE.h"
 
+#include <string>
+
 #include "core/cCallTrace.h"
 #include "data/cDataFileManager.h"
 #include "data/cTarnelItemManager.h"
@@ -43,6 +45,10 @@ const STORY_MODE_BASEINFO* GetStoryModeBaseInfo(int stage) {
 }
 
 void SetStoryModeForTest(bool on) { g_storyModeForTest = on; }
+
+void checkNewIcon(int level, bool flag) {
+    cCallTrace::recordCall("STORYMODE::checkNewIcon", std::to_string(level) + (flag ? ",1" : ",0"));
+}
 
 int GetSpecialModeType() { return g_specialModeForTest; }
 

@@ -51,5 +51,8 @@ void SetStoryModeForTest(bool on);
 bool IsStoryModeClear(int episode);
 // Not wired yet: test switch behind IsStoryModeClear until story mode exists.
 void SetStoryModeClearForTest(int episode, bool cleared);
+// Not wired yet: will mark the story features that open at the level as new; records the call
+// ("STORYMODE::checkNewIcon(level,flag)") for now.
+void checkNewIcon(int level, bool flag);
 
 }  // namespace STORYMODE

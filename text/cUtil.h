@@ -518,6 +518,9 @@ public:
     static int getDotoRollSlideClearCount();
     // Not wired yet: will answer the stored new-mark flag of the feature type's settings key; false for now.
     static bool GetNewIconByType(int type);
+    /// Refreshes the regional switches for locks, then answers whether the function is locked: its state is 2
+    /// or the player's level is below its unlock level. The state and the level go to the outputs when given.
+    static bool isLockWithFuncID(int funcId, int* outState = nullptr, int* outLevel = nullptr);
     // --- item pictures and icon texts ---
     /// Ids 1 to 9,999 name accessory store entries, any other id an item of the item table.
     static bool isItemStoreId(int id) { return id >= 1 && id <= 9999; }

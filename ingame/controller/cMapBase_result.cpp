@@ -39,6 +39,13 @@ constexpr uint8_t kRoomStateClear = 0;
 /// The landmark cell of a structure record.
 constexpr int kLandmarkCell = 4;
 
+/// The finish type (EFinishType) at the head of the result's tail.
+int32_t GameOverFinishType(const GAMEOVERRESULT& result) {
+    int32_t finishType;
+    std::memcpy(&finishType, result.etc, sizeof(finishType));
+    return finishType;
+}
+
 GAMEOVERRESULT heldResult() {
     GAMEOVERRESULT result;
     std::memcpy(&result, global()->m_GameOverResult, sizeof(result));
@@ -172,11 +179,13 @@ void cMapBase::ApplyGameOverResult(const GAMEOVERRESULT& result, bool arena, con
         me->Ps.cReadyState = arena ? 1 : 0;
         if (cPlayer* seat0 = isMine(0) ? player(0) : nullptr) seat0->Ps.cReadyState = me->Ps.cReadyState;
         cSingleton<cNet>::sharedClass()->SendCS_READY(myUserNum(), arena ? 1 : 0);
-        // Not wired yet: four values of the own user record will be copied for the result view once the user
-        // record names them.
+        // The rank scores before the game, for the result view.
+        state->m_stGameSceneResultData.m_oldWeekRankScore = me->UI.weekRankScore;
+        state->m_stGameSceneResultData.m_oldMaxRankScore = me->UI.MaxRankScore;
         hideOwnExitButton();
     }
     std::memcpy(state->m_GameOverResult, &result, sizeof(result));
+    state->m_nGameEndFinishType = GameOverFinishType(result);
     CSceneGame* scene = gameScene();
     if (scene) {
         scene->setResultKind(arena ? 2 : 1);

@@ -100,8 +100,7 @@ void cMapBase::RecvSC_SEND_GAME_INFO(const SScSendGameInfo& packet) {
         CUIHud* panel = hud(seat);
         if (panel) panel->setInPlay(true);
         if (isMine(seat)) {
-            // Not wired yet: the global state will keep the own experience before the game (setBeforeExp)
-            // once the user record names its experience field.
+            state->setBeforeExp(who->UI.exp);
         } else if (panel) {
             panel->setHudTouchEnabled(!who->Ps.bBankruptFlag);
         }

@@ -51,7 +51,12 @@ TEST_F(cMapBaseGameEndTest, GameResultStoresFreezesMarksAndLeadsToTheResultScene
     callClockStart() = gfx::Clock::wallMilliseconds();
     cSingleton<cGlobal>::sharedClass()->setReconnected(true);
     room()->GetPlayerInfo(1)->Ps.cChanceCardNo = 9;
+    cGlobal* state = cSingleton<cGlobal>::sharedClass();
+    state->GetMyPlayerInfo()->UI.weekRankScore = 321;
+    state->GetMyPlayerInfo()->UI.MaxRankScore = 654;
     send(19010, result(true));
+    EXPECT_EQ(321, state->m_stGameSceneResultData.m_oldWeekRankScore);
+    EXPECT_EQ(654, state->m_stGameSceneResultData.m_oldMaxRankScore);
 
     ASSERT_EQ((std::vector<int>{11003}), sentIds());
     EXPECT_EQ(std::string("\x4d\0\0\0\0", 5), sentBody(0)) << "user number 77, ready 0";
@@ -94,9 +99,12 @@ TEST_F(cMapBaseGameEndTest, AWinAwardsTheChestKeysOfTheRoomModeAndFinishType) {
     files->WriteRecords<_stFamilyGetChestKeyData>("GetChestKey.dat", {{4, 0, 1, 3}, {2, 0, 1, 7}, {4, 1, 1, 9}});
     files->ServeFromResourcePath();
     ASSERT_TRUE(tables->LoadFamilyGetChestKeyData("Data/GetChestKey.dat"));
-    cSingleton<cGlobal>::sharedClass()->m_nGameEndFinishType = FinishType_3Monopoly;
     room()->GetPlayerInfo(0)->Ps.bBankruptFlag = 0;
-    send(19010, result(false));
+    GAMEOVERRESULT won = result(false);
+    const int32_t finishType = FinishType_3Monopoly;
+    std::memcpy(won.etc, &finishType, sizeof(finishType));  // the finish type heads the tail
+    send(19010, won);
+    EXPECT_EQ(FinishType_3Monopoly, cSingleton<cGlobal>::sharedClass()->m_nGameEndFinishType);
     EXPECT_EQ(3, cSingleton<cClanManager>::sharedClass()->getGameChestKeyReward()) << "the first row of mode 0, type 1";
     advance(4020);
     EXPECT_EQ(3, cSingleton<cClanManager>::sharedClass()->getGameChestKeyReward()) << "the banner agrees";

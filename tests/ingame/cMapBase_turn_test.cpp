@@ -45,7 +45,9 @@ TEST_F(cMapBaseTurnTest, GameInfoLaysOutBlocksTokensAndHuds) {
     info.stStructInfo[9].bOwnerFlag = 1;
     info.stStructInfo[9].OwnerServPNum = 3;
     info.iNowTurnSvrPNum = 3;
+    room()->GetPlayerInfo(0)->UI.exp = 4321;
     send(19008, info);
+    EXPECT_EQ(4321, cSingleton<cGlobal>::sharedClass()->getBeforeExp()) << "the own experience before the game";
 
     EXPECT_EQ(3, +(blockObjects[9]->getStructInfo().OwnerServPNum));
     EXPECT_EQ(17, tokens[0]->getCurrentBlock());  // the own player (spn 2)

@@ -90,8 +90,9 @@ TEST_F(ActionLinkTest, KindsOpenTheirScreens) {
     cCallTrace::clear();
     run(13, "couponview", 0);
     EXPECT_FALSE(traced("cKZUIView::showCouponView()")) << "regional function 4 is off";
+    cCallTrace::clear();
     run(20, "", 0);
-    EXPECT_EQ(cSingleton<cGlobal>::sharedClass()->getEnterRoomForSelectFriendCount(), 1);
+    EXPECT_TRUE(traced("cGNB_BottomUI::OnCommandPlay")) << "the friend selection starts from the play button";
     run(7, "", 0);
     EXPECT_FALSE(traced("cLobbyScene::showLuckyBonusGame")) << "the recording lobby is no lobby scene";
 }

@@ -135,16 +135,26 @@ TEST_F(NoticeTest, SimpleBalloonAndTextBalloonButton) {
     ASSERT_TRUE(writeSpr("spr/info.q7spr", w));
     CCQ7UILayer* layer = CCQ7UILayer::simpleUI("spr/info.q7spr", "info");
     ASSERT_NE(layer, nullptr);
+    lobby()->addChild(layer);
     cUtil::setButtonSimpleTextBalloon(layer, "<text>info", "k_info");
     CCQ7MenuItemSprite* item = layer->getControlAsCCQ7MenuItemSprite("<_btn>info");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getUserData(), layer);
     EXPECT_EQ(layer->getControl("<text>info")->getUserData(),
               cSingleton<cStringTable>::sharedClass()->getTableData("k_info"));
+    Q7SprWriter gift;
+    gift.sheet(32, 16);
+    auto& balloonScene = gift.multiScene("gift_balloon", 1000);
+    balloonScene.bound(0, {0, 0}, {200, 80});
+    utiltest::TextTrack(balloonScene, "<text>body", 10, 70, 190, 10);
+    ASSERT_TRUE(writeSpr("spr/lobby.q7spr", gift));
     item->activate();
-    cGlobal* global = cSingleton<cGlobal>::sharedClass();
-    EXPECT_EQ(global->getSimpleTextBalloonCommandCount(), 1);
-    EXPECT_EQ(global->getLastSimpleTextBalloonSender(), item);
+    auto* shown = dynamic_cast<cSimpleBalloon*>(item->getChildByTag(606));
+    ASSERT_NE(shown, nullptr) << "the balloon is attached to the button";
+    EXPECT_EQ(shown->getBodyText(), "full info text");
+    item->activate();  // pressed again: closed
+    step(1.0f);
+    EXPECT_EQ(item->getChildByTag(606), nullptr);
 }
 
 TEST_F(NoticeTest, CollectionBalloonTextClosesItselfAfterTwoSeconds) {

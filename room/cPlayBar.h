@@ -1,0 +1,12 @@
+// @file The play bar of the lobby (so far its with-friend command).
+#pragma once
+
+#include <cstdint>
+
+/// The play bar from which the player starts a game.
+class cPlayBar {
+public:
+    // Not wired yet: will store the friend and invite type, set up the room choice and open the room for
+    // playing with the friend; records the call ("cPlayBar::OnCommandWithFriend(uid,type,game,max)") for now.
+    static void OnCommandWithFriend(int64_t uid, int inviteType, int gameType, int maxUser);
+};
