@@ -1,8 +1,13 @@
 // @file The tips of the loading screen: the tip lists filed from the loading-tip table.
 #include "core/cLoadingTip.h"
 
+#include <cstring>
+
 #include "core/cCallTrace.h"
+#include "core/cGlobal.h"
+#include "text/RandomValue.h"
 #include "text/SaturatingMath.h"
+#include "text/cStringTable.h"
 
 cLoadingTip::cLoadingTip() = default;
 
@@ -50,4 +55,31 @@ const std::vector<LoadingTipInfo>& cLoadingTip::getMultiPlayList(int group) cons
     static const std::vector<LoadingTipInfo> kNone;
     const int slot = group - kMultiPlayGroupFirst;
     return slot >= 0 && slot < kMultiPlayGroupCount ? m_multiPlay[slot] : kNone;
+}
+
+LoadingTipInfo cLoadingTip::getTipInfoByData(const std::vector<LoadingTipInfo>& list, int64_t total) {
+    LoadingTipInfo none;
+    std::memset(&none, 0, sizeof(none));
+    if (list.empty()) return none;
+    const int64_t r = RANDOM_VALUE::generate(1, total);
+    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    const int level = global ? global->GetMyLevel() : 1;
+    for (const LoadingTipInfo& tip : list) {
+        if (tip.weight >= r && tip.minLevel <= level && level <= tip.maxLevel) return tip;
+    }
+    return list.front();
+}
+
+std::string cLoadingTip::TipText(const LoadingTipInfo& tip) {
+    // The key field need not end with a NUL.
+    const std::string key(tip.textKey, strnlen(tip.textKey, sizeof(tip.textKey)));
+    return cSingleton<cStringTable>::sharedClass()->getText(key.c_str()).c_str();
+}
+
+std::string cLoadingTip::getSinglePlayTip(bool second) const {
+    return TipText(getTipInfoByData(getSinglePlayList(second), m_singlePlayTotal));
+}
+
+std::string cLoadingTip::getMultiPlayTip(int group) const {
+    return TipText(getTipInfoByData(getMultiPlayList(group), m_multiPlayTotal));
 }

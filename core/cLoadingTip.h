@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/cSingleton.h"
@@ -42,6 +43,15 @@ public:
     /// Empties every list and both totals.
     void initialize();
 
+    /// The string-table text of a tip chosen from the first or the second single-play list.
+    std::string getSinglePlayTip(bool second) const;
+    /// The same from the multi-play group (4 to 10) with the multi-play total.
+    std::string getMultiPlayTip(int group) const;
+    /// A tip of the list: with r drawn from 1 to the total and the player's level, the first tip whose
+    /// running total is at least r and whose level range holds the level; else the first tip; an empty
+    /// record for an empty list.
+    static LoadingTipInfo getTipInfoByData(const std::vector<LoadingTipInfo>& list, int64_t total);
+
     const std::vector<LoadingTipInfo>& getSinglePlayList(bool second) const { return m_singlePlay[second ? 1 : 0]; }
     /// The list of a multi-play group 4 to 10 (an empty list for any other group).
     const std::vector<LoadingTipInfo>& getMultiPlayList(int group) const;
@@ -49,6 +59,8 @@ public:
     int64_t getMultiPlayTotal() const { return m_multiPlayTotal; }
 
 private:
+    /// The string-table text of a tip's key (the table's answer for an empty key when it has none).
+    static std::string TipText(const LoadingTipInfo& tip);
     void FileSingle(bool second, LoadingTipInfo tip);
     void FileMulti(int group, LoadingTipInfo tip);
 

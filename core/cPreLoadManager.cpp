@@ -1,16 +1,158 @@
-// @file The preload cache (the members the scene manager calls).
+// @file The preload cache: animated sprites loaded ahead of the scenes that show them.
 #include "core/cPreLoadManager.h"
 
-void cPreLoadManager::RemoveAllPreLoad(bool purge) {
-    m_position = -1;
-    if (purge) {
-        ++m_purgeCount;
-    } else {
-        ++m_removeAllCount;
+#include <new>
+#include <vector>
+
+#include "host/render/Q7Sprite.h"
+#include "ui/CCQ7Sprite.h"
+#include "ui/CCQ7SpriteACT.h"
+
+namespace {
+
+/// Holds the cache's lock for one scope.
+class ScopedLock {
+public:
+    explicit ScopedLock(Q7CriticalSection& lock) : m_lock(lock) { m_lock.Lock(); }
+    ~ScopedLock() { m_lock.Unlock(); }
+    ScopedLock(const ScopedLock&) = delete;
+    ScopedLock& operator=(const ScopedLock&) = delete;
+
+private:
+    Q7CriticalSection& m_lock;  ///< the lock held
+};
+
+/// The plain animated sprite the cache keeps.
+class PreloadedSprite : public CCQ7Sprite {
+public:
+    PreloadedSprite() = default;
+};
+
+/// A sprite of the file that is not autoreleased (its one reference goes to the cache), or null.
+CCQ7Sprite* LoadSprite(const std::string& file) {
+    // Ask the renderer for the resource first: a file that does not load then never makes a node, so a
+    // failed load on the worker touches no engine state.
+    Q7Sprite* resource = Q7Sprite::Sprite(file.c_str());
+    if (!resource) return nullptr;
+    CCQ7Sprite* sprite = new (std::nothrow) PreloadedSprite();
+    if (sprite && !sprite->initWithFile(file.c_str())) {
+        sprite->release();
+        sprite = nullptr;
     }
+    resource->Release();
+    return sprite;
 }
 
-gfx::Ref* cPreLoadManager::GetPreLoad(const std::string&, std::string* mapped) const {
-    if (mapped) mapped->clear();
-    return nullptr;
+}  // namespace
+
+cPreLoadManager::~cPreLoadManager() {
+    while (m_isLoading.load()) Q7Sleep(100);
+    ScopedLock guard(m_lock);
+    for (auto& entry : m_listData) ReleaseData(entry.second);
+    m_listData.clear();
+    m_IgnoreList.clear();
+}
+
+void cPreLoadManager::ReleaseData(PRELOADDATA& data) {
+    if (data.object) data.object->release();
+    data.object = nullptr;
+}
+
+void cPreLoadManager::AddPreLoad(const std::string& key, int type) {
+    const std::string mapped = CCQ7SpriteACT::GetFileNameByMap(key.c_str());
+    if (type == eRESOURCE_CACHE_TYPE_IGNORE) AddIgnoreList(key);
+    ScopedLock guard(m_lock);
+    auto found = m_listData.find(key);
+    if (found != m_listData.end()) {
+        if (found->second.object && found->second.fileName == mapped) return;
+        ReleaseData(found->second);
+        m_listData.erase(found);
+    }
+    CCQ7Sprite* sprite = LoadSprite(mapped);
+    if (!sprite) return;
+    PRELOADDATA data;
+    data.fileName = mapped;
+    data.object = sprite;
+    m_listData.emplace(key, data);
+}
+
+gfx::Ref* cPreLoadManager::GetPreLoad(const std::string& key) { return GetPreLoad(key, nullptr); }
+
+gfx::Ref* cPreLoadManager::GetPreLoad(const std::string& key, std::string* mapped) {
+    ScopedLock guard(m_lock);
+    auto found = m_listData.find(key);
+    if (found == m_listData.end()) {
+        if (mapped) mapped->clear();
+        return nullptr;
+    }
+    if (mapped) *mapped = found->second.fileName;
+    return found->second.object;
+}
+
+PRELOADDATA* cPreLoadManager::GetPreLoadData(const std::string& key) {
+    ScopedLock guard(m_lock);
+    auto found = m_listData.find(key);
+    return found == m_listData.end() ? nullptr : &found->second;
+}
+
+void cPreLoadManager::RemovePreLoad(const std::string& key) {
+    ScopedLock guard(m_lock);
+    auto found = m_listData.find(key);
+    if (found == m_listData.end()) return;
+    ReleaseData(found->second);
+    m_listData.erase(found);
+}
+
+void cPreLoadManager::RemoveAllPreLoad(bool purge) {
+    ScopedLock guard(m_lock);
+    m_iLoadMapKind.store(-1);
+    for (auto it = m_listData.begin(); it != m_listData.end();) {
+        if (!purge) {
+            // Kept when its key, or the file its sprite loaded, is on the ignore list.
+            const CCQ7Sprite* sprite = dynamic_cast<const CCQ7Sprite*>(it->second.object);
+            if (m_IgnoreList.count(it->first) || (sprite && m_IgnoreList.count(sprite->getFileName()))) {
+                ++it;
+                continue;
+            }
+        }
+        ReleaseData(it->second);
+        it = m_listData.erase(it);
+    }
+    if (purge) {
+        m_bIgnoreListErase = true;
+        return;
+    }
+    if (!m_bIgnoreListErase) return;
+    m_bIgnoreListErase = false;
+    std::vector<std::string> keys;
+    for (const auto& entry : m_IgnoreList) keys.push_back(entry.first);
+    for (const std::string& key : keys) AddPreLoad(key, eRESOURCE_CACHE_TYPE_NORMAL);
+}
+
+void cPreLoadManager::purgeAllPreLoadData() {
+    {
+        ScopedLock guard(m_lock);
+        m_IgnoreList.clear();
+    }
+    RemoveAllPreLoad(true);
+}
+
+void cPreLoadManager::AddIgnoreList(const std::string& key) {
+    ScopedLock guard(m_lock);
+    m_IgnoreList[key] = 1;
+}
+
+void cPreLoadManager::DelIgnoreList(const std::string& key) {
+    ScopedLock guard(m_lock);
+    m_IgnoreList.erase(key);
+}
+
+bool cPreLoadManager::IsIgnoreList(const std::string& key) {
+    ScopedLock guard(m_lock);
+    return m_IgnoreList.count(key) != 0;
+}
+
+int cPreLoadManager::getCount() {
+    ScopedLock guard(m_lock);
+    return static_cast<int>(m_listData.size());
 }

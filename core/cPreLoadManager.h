@@ -1,50 +1,85 @@
 // @file The preload cache: animated sprites loaded ahead of the scenes that show them.
 #pragma once
 
+#include <atomic>
+#include <map>
 #include <string>
-#include <vector>
 
 #include "core/cSingleton.h"
+#include "host/render/Q7Thread.h"
 
 namespace gfx {
 class Ref;
 }
 
-/// The preload cache (cSingleton<cPreLoadManager>). Only the members the scene manager calls
-/// exist yet.
+/// How a preloaded file is kept.
+enum eRESOURCE_CACHE_TYPE {
+    eRESOURCE_CACHE_TYPE_NORMAL = 0, ///< dropped by every clean-up
+    eRESOURCE_CACHE_TYPE_IGNORE = 1, ///< on the ignore list: survives a clean-up without purge
+};
+
+/// One cached file: the file name after the game's file-name mapping and the loaded object.
+struct PRELOADDATA {
+    std::string fileName;         ///< the key mapped to the board theme's variant
+    gfx::Ref* object = nullptr;   ///< the loaded sprite, one reference owned by the cache
+};
+
+/// The preload cache (cSingleton<cPreLoadManager>): sprites loaded ahead of the scenes that show them, by
+/// the file name asked for. The loading scene's worker fills it while the main thread reads it.
+///
+/// What always holds: every entry holds a loaded object; the ignore list names keys whose sprites survive a
+/// clean-up without purge.
 ///
 /// Points of attention:
-/// - The position is -1 after a reset; the loading scene sets it to the map kind it preloaded.
-/// - Main thread only (the cache itself will be guarded for the loading worker).
+/// - Every operation takes the cache's re-entrant lock (the worker adds while the main thread looks up).
+/// - Look-ups answer pointers into the cache: use them on the main thread, and only while nothing removes
+///   the entry (the worker only adds).
+/// - The load map kind is -1 after a reset; the loading scene sets it to the map kind it preloaded.
+/// - Destruction waits while the loading flag is set.
 class cPreLoadManager : public cSingleton<cPreLoadManager> {
 public:
     cPreLoadManager() = default;
-    ~cPreLoadManager() override = default;
+    ~cPreLoadManager() override;
+    cPreLoadManager(const cPreLoadManager&) = delete;
+    cPreLoadManager& operator=(const cPreLoadManager&) = delete;
 
-    // Not wired yet: will drop every cached sprite (keeping the ignore list unless purging) and set
-    // the position to -1; for now sets the position and counts the calls by kind.
+    /// Loads the sprite of the key's mapped file name into the cache (type 1 puts the key on the ignore list
+    /// first). An entry of the same key and mapped name stays; another entry of the key is replaced. A file
+    /// that does not load leaves no entry.
+    void AddPreLoad(const std::string& key, int type);
+    /// The loaded object of the key, or null.
+    gfx::Ref* GetPreLoad(const std::string& key);
+    /// The same, writing the mapped file name through `mapped` (empty when absent; null is allowed).
+    gfx::Ref* GetPreLoad(const std::string& key, std::string* mapped);
+    /// The entry of the key, or null.
+    PRELOADDATA* GetPreLoadData(const std::string& key);
+    /// Releases the key's object and removes the entry.
+    void RemovePreLoad(const std::string& key);
+    /// Drops every entry (keeping ignore-listed ones unless purging) and resets the load map kind. With purge
+    /// the purged flag is set; without it, after a purge, every ignore-listed key is loaded again.
     void RemoveAllPreLoad(bool purge);
-    int getPosition() const { return m_position; }
-    // Not wired yet: will be set by the loading scene's preload; stored.
-    void setPosition(int position) { m_position = position; }
+    /// Empties the ignore list, then drops everything with purge.
+    void purgeAllPreLoadData();
+    void AddIgnoreList(const std::string& key);
+    void DelIgnoreList(const std::string& key);
+    bool IsIgnoreList(const std::string& key);
 
-    // Not wired yet: will answer the sprite preloaded under the file key and write its mapped file
-    // name through `mapped` (empty when absent); nothing is preloaded yet, so it answers null.
-    gfx::Ref* GetPreLoad(const std::string& key, std::string* mapped) const;
-
-    // Not wired yet: will queue a sprite file for the preload worker; keeps the queued files in order.
-    void AddPreLoad(const std::string& file, int type) {
-        (void)type;
-        m_queued.push_back(file);
-    }
-    const std::vector<std::string>& getQueuedPreLoads() const { return m_queued; }
-
-    int getRemoveAllCount() const { return m_removeAllCount; }
-    int getPurgeCount() const { return m_purgeCount; }
+    bool getIsLoading() const { return m_isLoading.load(); }
+    /// Set by the loading scene's worker while it fills the cache.
+    void setIsLoading(bool loading) { m_isLoading.store(loading); }
+    int getLoadMapKind() const { return m_iLoadMapKind.load(); }
+    void setLoadMapKind(int mapKind) { m_iLoadMapKind.store(mapKind); }
+    /// The number of cached entries.
+    int getCount();
 
 private:
-    int m_position = -1;       ///< map kind of the preloaded board, -1 when reset
-    int m_removeAllCount = 0;  ///< RemoveAllPreLoad(false) calls
-    int m_purgeCount = 0;      ///< RemoveAllPreLoad(true) calls
-    std::vector<std::string> m_queued;  ///< files queued for preloading
+    /// Releases the entry's object (the caller holds the lock).
+    static void ReleaseData(PRELOADDATA& data);
+
+    std::map<std::string, PRELOADDATA> m_listData; ///< cached files by key
+    std::map<std::string, int> m_IgnoreList;        ///< keys kept by a clean-up without purge (value 1)
+    std::atomic<bool> m_isLoading{false};           ///< the loading worker fills the cache
+    std::atomic<int> m_iLoadMapKind{-1};            ///< map kind of the last preload, -1 when reset
+    bool m_bIgnoreListErase = false;                ///< the last clean-up purged
+    Q7CriticalSection m_lock;                       ///< guards the entries and the ignore list
 };

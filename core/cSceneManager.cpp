@@ -255,7 +255,7 @@ void cSceneManager::ChangeScene(SCENE target, bool force) {
         case SCENE_INGAMELOADING: {
             ROOMINFO* room = global()->getRoomInfo();
             int mapKind = room ? room->mapKind : 0;
-            if (cSingleton<cPreLoadManager>::sharedClass()->getPosition() != mapKind) {
+            if (cSingleton<cPreLoadManager>::sharedClass()->getLoadMapKind() != mapKind) {
                 _RemoveScene(SCENE_INGAME);
                 _InsertScene(SCENE_INGAME, CSceneGame::scene());
             }

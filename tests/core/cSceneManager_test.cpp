@@ -216,14 +216,14 @@ TEST_F(SceneManagerFixture, TheLoadingSceneRenewsTheGameSceneOnlyForAnotherMap) 
     net->setServerConnected(true);
     cSingleton<cRoom>::sharedClass()->getRoomInfo()->mapKind = 5;
 
-    cSingleton<cPreLoadManager>::sharedClass()->setPosition(5);
+    cSingleton<cPreLoadManager>::sharedClass()->setLoadMapKind(5);
     gfx::Scene* game = manager->GetScene(SCENE_INGAME, false);
     manager->ChangeScene(SCENE_INGAMELOADING, false);
     EXPECT_EQ(manager->GetScene(SCENE_INGAME, false), game) << "same map: the game scene stays";
     settle();
 
     showScene(SCENE_ROOM);
-    cSingleton<cPreLoadManager>::sharedClass()->setPosition(2);
+    cSingleton<cPreLoadManager>::sharedClass()->setLoadMapKind(2);
     manager->ChangeScene(SCENE_INGAMELOADING, false);
     gfx::Scene* renewed = manager->GetScene(SCENE_INGAME, false);
     EXPECT_NE(renewed, nullptr);
@@ -275,7 +275,7 @@ TEST_F(SceneManagerFixture, TheGameSceneReplacesARunningTransitionAtOnce) {
     registerRecording({SCENE_ROOM, SCENE_INGAMELOADING, SCENE_INGAME});
     showScene(SCENE_ROOM);
     net->setServerConnected(true);
-    cSingleton<cPreLoadManager>::sharedClass()->setPosition(0);
+    cSingleton<cPreLoadManager>::sharedClass()->setLoadMapKind(0);
     manager->ChangeScene(SCENE_INGAMELOADING, false);
     gfx::test::stepFrame(0.01f);
     ASSERT_NE(dynamic_cast<cVantorSlideTransition*>(gfx::Director::getInstance()->getRunningScene()), nullptr);

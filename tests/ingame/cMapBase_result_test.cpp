@@ -72,8 +72,8 @@ TEST_F(cMapBaseGameEndTest, GameResultStoresFreezesMarksAndLeadsToTheResultScene
     // Only the listed players' tokens play; the others (uid 0 records) do not.
     EXPECT_EQ((Strings{"@0 token1.PLAYER_ACTIVITY_WIN(200)", "@0 token0.PLAYER_ACTIVITY_LOSE(200)"}),
               callsOf({"token"}));
-    EXPECT_EQ((Strings{"spr/pop_result.q7spr", "spr/GameEffectEnd.q7spr"}),
-              cSingleton<cPreLoadManager>::sharedClass()->getQueuedPreLoads());
+    EXPECT_TRUE(cSingleton<cPreLoadManager>::sharedClass()->IsIgnoreList("spr/pop_result.q7spr"));
+    EXPECT_TRUE(cSingleton<cPreLoadManager>::sharedClass()->IsIgnoreList("spr/GameEffectEnd.q7spr"));
     EXPECT_EQ(4000, queue->GetMessageRemainTime(TELEGRAM::INGAME_GAMEOVER_EFFECT, nullptr, map.get()));
 
     // 4 s later the banner phase: the timer stops, and (no banner yet) the result scene follows at once.

@@ -97,8 +97,8 @@ TEST_F(cMapBaseStoryTest, TheStoryStepsReadTheirBytesAndWaitTheSecondsTheyGive) 
 TEST_F(cMapBaseStoryTest, TheStageEndQueuesTheResultFilesAndKeepsTheResult) {
     sendBody(30002, Fields().i32(6).i32(3).i32(12).u8(1));
     EXPECT_EQ((Strings{"GAMEOVER(3000,true,6,12)"}), calls());
-    EXPECT_EQ((Strings{"spr/pop_result.q7spr", "spr/GameEffectEnd.q7spr"}),
-              cSingleton<cPreLoadManager>::sharedClass()->getQueuedPreLoads());
+    EXPECT_TRUE(cSingleton<cPreLoadManager>::sharedClass()->IsIgnoreList("spr/pop_result.q7spr"));
+    EXPECT_TRUE(cSingleton<cPreLoadManager>::sharedClass()->IsIgnoreList("spr/GameEffectEnd.q7spr"));
     EXPECT_EQ(6, cSingleton<cGlobal>::sharedClass()->m_nSingleGameResult[0]);
 }
 

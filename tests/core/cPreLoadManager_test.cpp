@@ -1,0 +1,179 @@
+// @file Tests of the preload cache: entries, the ignore list through clean-ups, and a real loading worker.
+#include "core/cPreLoadManager.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "host/engine/EngineTestHooks.h"
+#include "host/engine/GLProgramCache.h"
+#include "host/engine/Ref.h"
+#include "host/render/Q7Thread.h"
+#include "support/Q7SprWriter.h"
+#include "support/ScopedTempDir.h"
+#include "ui/CCQ7Sprite.h"
+
+namespace {
+
+class cPreLoadManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gfx::test::resetEngine();
+        gfx::GLProgramCache::getInstance();  // made once on the main thread, as the director does
+        cPreLoadManager::purgeSharedClass();
+        cache = cPreLoadManager::sharedClass();
+        for (int i = 0; i < 4; ++i) {
+            Q7SprWriter w;
+            w.sheet(8, 8);
+            files.push_back(dir.file("pre" + std::to_string(i) + ".q7spr"));
+            ASSERT_TRUE(w.write(files.back()));
+        }
+    }
+    void TearDown() override {
+        cPreLoadManager::purgeSharedClass();
+        gfx::test::resetEngine();
+    }
+
+    testsupport::ScopedTempDir dir{"preload"};
+    std::vector<std::string> files;
+    cPreLoadManager* cache = nullptr;
+};
+
+TEST_F(cPreLoadManagerTest, AnEntryIsLoadedOnceAndAFailedLoadLeavesNone) {
+    cache->AddPreLoad(files[0], eRESOURCE_CACHE_TYPE_NORMAL);
+    gfx::Ref* first = cache->GetPreLoad(files[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(1u, first->getReferenceCount()) << "the cache holds the only reference";
+    cache->AddPreLoad(files[0], eRESOURCE_CACHE_TYPE_NORMAL);
+    EXPECT_EQ(first, cache->GetPreLoad(files[0])) << "the second call only checks";
+    EXPECT_EQ(1, cache->getCount());
+
+    std::string mapped = "stale";
+    EXPECT_EQ(first, cache->GetPreLoad(files[0], &mapped));
+    EXPECT_EQ(files[0], mapped);
+    EXPECT_EQ(files[0], dynamic_cast<CCQ7Sprite*>(first)->getFileName());
+    ASSERT_NE(cache->GetPreLoadData(files[0]), nullptr);
+    EXPECT_EQ(first, cache->GetPreLoadData(files[0])->object);
+
+    const std::string missing = dir.file("missing.q7spr");
+    cache->AddPreLoad(missing, eRESOURCE_CACHE_TYPE_NORMAL);
+    EXPECT_EQ(nullptr, cache->GetPreLoad(missing, &mapped));
+    EXPECT_EQ("", mapped);
+    EXPECT_EQ(nullptr, cache->GetPreLoadData(missing));
+    EXPECT_EQ(1, cache->getCount());
+
+    cache->RemovePreLoad(files[0]);
+    cache->RemovePreLoad(files[0]);
+    EXPECT_EQ(nullptr, cache->GetPreLoad(files[0]));
+    EXPECT_EQ(0, cache->getCount());
+}
+
+TEST_F(cPreLoadManagerTest, IgnoredKeysSurviveACleanUpAndComeBackAfterAPurge) {
+    cache->AddPreLoad(files[0], eRESOURCE_CACHE_TYPE_IGNORE);
+    cache->AddPreLoad(files[1], eRESOURCE_CACHE_TYPE_NORMAL);
+    cache->setLoadMapKind(3);
+    gfx::Ref* kept = cache->GetPreLoad(files[0]);
+
+    cache->RemoveAllPreLoad(false);
+    EXPECT_EQ(-1, cache->getLoadMapKind());
+    EXPECT_EQ(kept, cache->GetPreLoad(files[0])) << "the ignored sprite stays, the same object";
+    EXPECT_EQ(nullptr, cache->GetPreLoad(files[1]));
+
+    cache->RemoveAllPreLoad(true);
+    EXPECT_EQ(0, cache->getCount()) << "a purge drops the ignored entries too";
+    EXPECT_TRUE(cache->IsIgnoreList(files[0])) << "the list itself stays";
+    cache->RemoveAllPreLoad(false);
+    EXPECT_NE(nullptr, cache->GetPreLoad(files[0])) << "the first clean-up after a purge reloads the list";
+    EXPECT_EQ(1, cache->getCount());
+
+    cache->purgeAllPreLoadData();
+    EXPECT_EQ(0, cache->getCount());
+    EXPECT_FALSE(cache->IsIgnoreList(files[0]));
+    cache->RemoveAllPreLoad(false);
+    EXPECT_EQ(0, cache->getCount()) << "the emptied list reloads nothing";
+
+    cache->AddIgnoreList(files[2]);
+    cache->AddPreLoad(files[2], eRESOURCE_CACHE_TYPE_NORMAL);
+    cache->DelIgnoreList(files[2]);
+    cache->RemoveAllPreLoad(false);
+    EXPECT_EQ(0, cache->getCount()) << "a key taken off the list is dropped";
+}
+
+/// What the worker of the stress test does and counts.
+struct WorkerRun {
+    cPreLoadManager* cache = nullptr;
+    const std::vector<std::string>* files = nullptr;
+    std::atomic<int> passes{0};
+};
+
+unsigned int FillCache(void* arg) {
+    WorkerRun* run = static_cast<WorkerRun*>(arg);
+    for (int pass = 0; pass < 300; ++pass) {
+        for (size_t i = 0; i < run->files->size(); ++i) {
+            run->cache->AddPreLoad((*run->files)[i], (pass + static_cast<int>(i)) % 2);
+        }
+        run->passes.fetch_add(1);
+    }
+    run->cache->setIsLoading(false);
+    return 0;
+}
+
+TEST_F(cPreLoadManagerTest, AWorkerFillsTheCacheWhileTheMainThreadReadsAndCleansIt) {
+    WorkerRun run;
+    run.cache = cache;
+    run.files = &files;
+    Q7Thread worker;
+    cache->setIsLoading(true);
+    ASSERT_TRUE(worker.CreateThread(FillCache, &run));
+    int rounds = 0;
+    while (cache->getIsLoading()) {
+        for (const std::string& key : files) {
+            std::string mapped;
+            gfx::Ref* object = cache->GetPreLoad(key, &mapped);
+            EXPECT_EQ(object != nullptr, mapped == key);
+            cache->AddIgnoreList("spr/other.q7spr");
+            cache->DelIgnoreList("spr/other.q7spr");
+        }
+        if (++rounds % 7 == 0) cache->RemoveAllPreLoad(rounds % 14 == 0);
+    }
+    worker.Join();
+    EXPECT_EQ(300, run.passes.load());
+    EXPECT_LE(cache->getCount(), 4);
+    for (const std::string& key : files) {
+        if (gfx::Ref* object = cache->GetPreLoad(key)) {
+            EXPECT_EQ(1u, object->getReferenceCount());
+        }
+    }
+    cache->purgeAllPreLoadData();
+    EXPECT_EQ(0, cache->getCount());
+}
+
+/// The manager whose loading flag a second thread clears, and whether it has.
+struct LoadingFlag {
+    cPreLoadManager* cache = nullptr;
+    std::atomic<bool> cleared{false};
+};
+
+unsigned int ClearLoadingLater(void* arg) {
+    LoadingFlag* flag = static_cast<LoadingFlag*>(arg);
+    Q7Sleep(150);
+    flag->cleared.store(true);
+    flag->cache->setIsLoading(false);
+    return 0;
+}
+
+TEST_F(cPreLoadManagerTest, DestructionWaitsForTheLoadingFlag) {
+    cache->AddPreLoad(files[0], eRESOURCE_CACHE_TYPE_NORMAL);
+    cache->setIsLoading(true);
+    LoadingFlag flag;
+    flag.cache = cache;
+    Q7Thread worker;
+    ASSERT_TRUE(worker.CreateThread(ClearLoadingLater, &flag));
+    cPreLoadManager::purgeSharedClass();
+    EXPECT_TRUE(flag.cleared.load()) << "the destructor returned before the flag was cleared";
+    worker.Join();
+}
+
+}  // namespace
