@@ -14,6 +14,7 @@
 #include "story/CStoryModeManager.h"
 #include "story/STORYMODE.h"
 #include "text/CLocalizeManager.h"
+#include "text/SortOrders.h"
 #include "text/cUtil.h"
 
 namespace {
@@ -59,11 +60,6 @@ bool storyStageConditionHolds(int value, int shownEpisode) {
     const STORY_MODE_BASEINFO* base = STORYMODE::GetStoryModeBaseInfo(value);
     return base != nullptr && base->LimitLevel <= myLevel() &&
            CLocalizeManager::sharedClass()->getFuncStateMapKind(base->MapInfo) == 1;
-}
-
-bool byOrderThenId(const TutorialRewardInfo* a, const TutorialRewardInfo* b) {
-    if (a->npcDiceItemInfoUID != b->npcDiceItemInfoUID) return a->npcDiceItemInfoUID < b->npcDiceItemInfoUID;
-    return a->tutorialUID < b->tutorialUID;
 }
 
 }  // namespace
@@ -175,7 +171,7 @@ void cDataFileManager::getTutorialListWithType(int kind, std::vector<const Tutor
         if (info.tutorialUID > kLastOfferedTutorial || played(info.tutorialUID)) continue;
         out.push_back(&info);
     }
-    if (kind == 18) std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), byOrderThenId);
+    if (kind == 18) std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), _compareTuroialList);
 }
 
 void cDataFileManager::getTutorialListWithTypeAll(int kind, std::vector<const TutorialRewardInfo*>& out) const {
@@ -186,7 +182,7 @@ void cDataFileManager::getTutorialListWithTypeAll(int kind, std::vector<const Tu
     for (const auto& row : *tutorials)
         if (row.second.tutorialType == kind && TutorialKindConditionsPass(row.second, kind, place, true))
             out.push_back(&row.second);
-    if (kind == 18) std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), byOrderThenId);
+    if (kind == 18) std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), _compareTuroialList);
 }
 
 const TutorialRewardInfo* cDataFileManager::getFirstTutorialInfoWithType(int kind, int place) const {
