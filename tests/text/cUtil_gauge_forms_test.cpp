@@ -153,13 +153,12 @@ TEST_F(GaugeFormsTest, LabelsAreShortenedAndTheirButtonsOpenTheBalloon) {
     }
     EXPECT_EQ(text(layer, "<text>gageInfoText_4"), whole) << "a label without its button stays";
 
-    cGlobal* global = cSingleton<cGlobal>::sharedClass();
-    const int before = global->getSimpleTextBalloonCommandCount();
     CCQ7MenuItemSprite* balloonButton = layer->getControlAsCCQ7MenuItemSprite("<_btn>gageInfoText_2");
     ASSERT_NE(balloonButton, nullptr);
-    balloonButton->activate();
-    EXPECT_EQ(global->getSimpleTextBalloonCommandCount(), before + 1);
     EXPECT_EQ(balloonButton->getUserData(), layer);
+    constexpr int kTextBalloonTag = 606;
+    balloonButton->activate();
+    EXPECT_NE(balloonButton->getChildByTag(kTextBalloonTag), nullptr) << "the button opens the text balloon";
 }
 
 TEST_F(GaugeFormsTest, TheCardPowerListShowsValuedAbilitiesAndPadsToSeven) {
