@@ -152,7 +152,7 @@ cCardInfoScene* cUtil::AddCardInfo(CCQ7ScrollLayer* scroll, cCardTarnelItem* car
     if (!node || !node->InitCardInfo(row, card->GetHaveItem(), target, selector)) return nullptr;
     const float step = StepOf(node, scale);
     const size_t count = StripCards(container).size();
-    node->setScale(scale);
+    node->UpdateScale(scale);
     node->setPosition(static_cast<float>(count) * step, 0.0f);
     container->addChild(node);
     const gfx::Size size = container->getContentSize();
@@ -175,7 +175,8 @@ void cUtil::RemoveCardInfo(CCQ7ScrollLayer* scroll, int64_t ownedUid) {
             break;
         }
     if (found == cards.size()) return;
-    const float step = StepOf(cards[found], cards[found]->getScaleX());
+    // Every card of the strip took one step of its width.
+    const float step = container->getContentSize().width / static_cast<float>(cards.size());
     container->removeChild(cards[found], true);
     for (size_t i = found + 1; i < cards.size(); ++i) {
         const gfx::Vec2& at = cards[i]->getPosition();
