@@ -153,7 +153,7 @@ void cGlobal::removeLastAddMeBookMark() {
     for (auto it = m_BookMarkFriend->begin(); it != m_BookMarkFriend->end(); ++it) {
         if (!it->second || it->second->getInfo()->friendType != 1) continue;
         if (oldest == m_BookMarkFriend->end() ||
-            it->second->getInfo()->timeStamp < oldest->second->getInfo()->timeStamp)
+            it->second->getInfo()->regDate < oldest->second->getInfo()->regDate)
             oldest = it;
     }
     if (oldest == m_BookMarkFriend->end()) return;

@@ -329,8 +329,8 @@ void cSceneManager::EnterObserveGame(int64_t uid, eOBSERVE_SEARCH_TYPE source) {
         case eOBSERVE_SEARCH_TYPE_CLUB: {
             cClanManager* clan = cSingleton<cClanManager>::m_pInstance;
             cFamilyMemberInfo* member = clan ? clan->getMember(uid) : nullptr;
-            if (member && member->getInfo()->observeGame.i64UniqueKey > 0) {
-                record.game = member->getInfo()->observeGame;
+            if (member && member->getInfo()->ObserveInfo.i64UniqueKey > 0) {
+                record.game = member->getInfo()->ObserveInfo;
                 record.i64UserUID = uid;
             }
             break;

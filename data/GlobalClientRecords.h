@@ -10,6 +10,8 @@
 #include "data/FriendInviteInfo.h"
 #include "ingame/controller/GAMEOVERUSERINFO.h"
 #include "net/GlobalWireRecords.h"
+#include "net/RequestRecords.h"  // stEMBLEM_INFO
+#include "text/AbilityValues.h"  // stCOLLECTION_BUFF
 
 #pragma pack(push, 1)
 
@@ -53,42 +55,62 @@ enum eTUTORIAL_FLAG : int32_t {
 };
 
 #pragma pack(push, 1)
-/// The server's user record of the user-info answers (1,549 bytes). Only the fields used so far are named.
+/// The server's user detail record of the user-info answers (1,549 bytes): the cached part (0..951) and the
+/// week figures after it.
 struct _FRIEND_INFO {
-    int64_t userUID;            ///< +0 user uid
-    char NickName[65];          ///< +8 nickname (64 characters)
-    char Greeting[513];         ///< +73 greeting (512 characters)
-    stCHARINFO charInfo;        ///< +586 the equipped card and dice
-    OWNED_SKILL_INFO skillSlot[4];  ///< +730 the four accessory slots
-    int32_t MaxRankGrade;       ///< +826 best rank grade
-    int64_t MaxScore;           ///< +830 best score
-    uint8_t fields838[4];       ///< Not wired yet: the field before the totals (838..842)
-    int32_t totalWinNum;        ///< +842 wins in total
-    int32_t totalLoseNum;       ///< +846 losses in total
-    char nation[5];             ///< +850 nation code (4 characters)
-    uint8_t fields855[8];       ///< Not wired yet: the fields before the second best score (855..863)
-    int64_t MaxScore2;          ///< +863 second best score
-    uint8_t fields871[84];      ///< Not wired yet: the fields before the picture (871..955)
-    char snsPic[513];           ///< +955 picture text
-    uint8_t fields1468[36];     ///< Not wired yet: the fields before the scores (1468..1504)
-    int64_t score1504;          ///< +1504 a score (the companion's current score)
-    int64_t score1512;          ///< +1512 a score (the companion's fixed 300)
-    int32_t currentWeekRank;    ///< +1520 all-rank position
-    int32_t weekWinNum;         ///< +1524 week single-game wins
-    int32_t weekloseNum;        ///< +1528 week single-game losses
-    int32_t weekTeamWinNum;     ///< +1532 week team-game wins
-    int32_t weekTeamloseNum;    ///< +1536 week team-game losses
-    int32_t currentScore;       ///< +1540 score
-    uint8_t fields1544[5];      ///< Not wired yet: the last fields (1544..1549)
+    int64_t userUID;                 ///< +0 user uid
+    char NickName[65];               ///< +8 nickname (64 characters)
+    char Greeting[513];              ///< +73 greeting (512 characters)
+    stCHARINFO charInfo;             ///< +586 the equipped card and dice
+    OWNED_SKILL_INFO skillSlotinfo[4];  ///< +730 the four accessory slots
+    int32_t MaxRankGrade;            ///< +826 best rank tier
+    int64_t MaxScore;                ///< +830 best ranking score
+    int32_t MaxWinConsecutive;       ///< +838 longest winning streak
+    int32_t totalWinNum;             ///< +842 all-time wins
+    int32_t totalLoseNum;            ///< +846 all-time losses
+    char nation[5];                  ///< +850 nation code (4 characters)
+    int32_t totalTeamWinNum;         ///< +855 all-time team wins
+    int32_t totalTeamLoseNum;        ///< +859 all-time team losses
+    int64_t MaxScore2;               ///< +863 best second score
+    int32_t MaxrankLastWeek;         ///< +871 best rank of past weeks
+    int32_t snsType;                 ///< +875 social login kind
+    int32_t exp;                     ///< +879 experience
+    int32_t winConsecutive;          ///< +883 current winning streak
+    int32_t loseConsecutive;         ///< +887 current losing streak
+    USER_GAME_PLAY popularPoint;     ///< +891 popularity points
+    int64_t FamID;                   ///< +907 clan id (0 or less: none)
+    stEMBLEM_INFO EmblemInfo;        ///< +915 clan emblem
+    int32_t nVersion;                ///< +923 record version
+    stCOLLECTION_BUFF stEquipcharacterCollection[3];  ///< +927 equipped collection buffs
+    int32_t bNationPlayer;           ///< +951 1: a nation representative
+    char snsPic[512];                ///< +955 picture text (need not end in NUL)
+    char FamName[33];                ///< +1467 clan name
+    int32_t weekMaxWinConsecutive;   ///< +1500 longest winning streak of the week
+    int64_t currentWeekScore;        ///< +1504 this week's score
+    int64_t currentWeekScore2;       ///< +1512 this week's second score
+    int32_t currentWeekRank;         ///< +1520 all-rank position
+    int32_t weekWinNum;              ///< +1524 week single-game wins
+    int32_t weekloseNum;             ///< +1528 week single-game losses
+    int32_t weekTeamWinNum;          ///< +1532 week team-game wins
+    int32_t weekTeamloseNum;         ///< +1536 week team-game losses
+    int64_t currentScore;            ///< +1540 score
+    uint8_t bAlreadyFamilyInvited;   ///< +1548 set locally after a clan invitation
 };
 #pragma pack(pop)
 static_assert(sizeof(_FRIEND_INFO) == 1549, "_FRIEND_INFO is 1549 bytes");
 static_assert(offsetof(_FRIEND_INFO, Greeting) == 73 && offsetof(_FRIEND_INFO, charInfo) == 586 &&
-                  offsetof(_FRIEND_INFO, skillSlot) == 730 && offsetof(_FRIEND_INFO, MaxRankGrade) == 826 &&
-                  offsetof(_FRIEND_INFO, MaxScore) == 830 && offsetof(_FRIEND_INFO, totalWinNum) == 842 &&
-                  offsetof(_FRIEND_INFO, nation) == 850 && offsetof(_FRIEND_INFO, MaxScore2) == 863 &&
-                  offsetof(_FRIEND_INFO, snsPic) == 955 && offsetof(_FRIEND_INFO, score1504) == 1504 &&
-                  offsetof(_FRIEND_INFO, currentWeekRank) == 1520 && offsetof(_FRIEND_INFO, currentScore) == 1540,
+                  offsetof(_FRIEND_INFO, skillSlotinfo) == 730 && offsetof(_FRIEND_INFO, MaxRankGrade) == 826 &&
+                  offsetof(_FRIEND_INFO, MaxScore) == 830 && offsetof(_FRIEND_INFO, MaxWinConsecutive) == 838 &&
+                  offsetof(_FRIEND_INFO, totalWinNum) == 842 && offsetof(_FRIEND_INFO, nation) == 850 &&
+                  offsetof(_FRIEND_INFO, totalTeamWinNum) == 855 && offsetof(_FRIEND_INFO, MaxScore2) == 863 &&
+                  offsetof(_FRIEND_INFO, MaxrankLastWeek) == 871 && offsetof(_FRIEND_INFO, exp) == 879 &&
+                  offsetof(_FRIEND_INFO, popularPoint) == 891 && offsetof(_FRIEND_INFO, FamID) == 907 &&
+                  offsetof(_FRIEND_INFO, EmblemInfo) == 915 && offsetof(_FRIEND_INFO, nVersion) == 923 &&
+                  offsetof(_FRIEND_INFO, stEquipcharacterCollection) == 927 &&
+                  offsetof(_FRIEND_INFO, bNationPlayer) == 951 && offsetof(_FRIEND_INFO, snsPic) == 955 &&
+                  offsetof(_FRIEND_INFO, FamName) == 1467 && offsetof(_FRIEND_INFO, weekMaxWinConsecutive) == 1500 &&
+                  offsetof(_FRIEND_INFO, currentWeekScore) == 1504 && offsetof(_FRIEND_INFO, currentWeekRank) == 1520 &&
+                  offsetof(_FRIEND_INFO, currentScore) == 1540 && offsetof(_FRIEND_INFO, bAlreadyFamilyInvited) == 1548,
               "_FRIEND_INFO field offsets");
 
 /// The user-info popup's record: a copy of the server's user record, the figures shown and the fill time.

@@ -122,75 +122,136 @@ static_assert(sizeof(_ReceiveSPointTable) == 103 && offsetof(_ReceiveSPointTable
 #pragma pack(pop)
 
 #pragma pack(push, 1)
-/// The server's bookmark record (750 bytes). Only the fields used so far are named.
-///
-/// | Off | Type     | Field               |
-/// |   0 | int64    | frinedDBSeq         |
-/// |   8 | int64    | friendUserUID       |
-/// |  16 | int32    | snsType             |
-/// |  20 | char[65] | snsUID              |
-/// |  85 | char[65] | friendNickName      |
-/// | 166 | int32    | friendType          |
-/// | 170 | int64    | time stamp          |
+/// The server's bookmark record (750 bytes).
 struct BookMarkFriendInfo {
-    int64_t frinedDBSeq;        ///< the bookmark's sequence
-    int64_t friendUserUID;      ///< the friend's user uid
-    int32_t snsType;            ///< the friend's social login kind
-    char snsUID[65];            ///< the friend's social id, NUL-padded
-    char friendNickName[65];    ///< nickname, NUL-padded
-    int64_t score150;           ///< a score (the companion's weekly score)
-    int32_t winNum;             ///< wins
-    int32_t lose;               ///< losses
-    int32_t friendType;         ///< relation: 1 bookmarked the player; 2, 3, 4 the player's own (4 mutual)
-    int64_t timeStamp;          ///< when the relation was made
-    int64_t weekScore;          ///< weekly score
-    int32_t connectNO;          ///< database connection id
-    int32_t equipCardItemInfoID;    ///< equipped card item id
-    int32_t equipCardUpgradeLevel;  ///< level of the equipped card
-    uint8_t fields198[525];     ///< Not wired yet: log-in date, picture address and the other fields (198..723)
-    uint8_t bQuiescence;        ///< withdrawn
-    int32_t nMyPic;             ///< picture number
-    int32_t exp;                ///< experience
-    uint8_t fields732[4];       ///< Not wired yet: the field before the nation (732..736)
-    char nation[5];             ///< nation code (4 characters), NUL-padded
-    uint8_t nationPlayer;       ///< national player flag
-    int32_t ConsecutiveWin;     ///< consecutive wins
-    int32_t WeeklyPopularPoint; ///< weekly popular points
+    int64_t frinedDBSeq;            ///< +0 the relation's sequence (not read by the client)
+    int64_t friendUserUID;          ///< +8 the friend's user uid
+    int32_t snsType;                ///< +16 the friend's social login kind
+    char snsUID[65];                ///< +20 the friend's social id, NUL-padded
+    char friendNickName[65];        ///< +85 nickname, NUL-padded
+    int64_t score;                  ///< +150 total score (the companion's weekly score)
+    int32_t win;                    ///< +158 wins this week
+    int32_t lose;                   ///< +162 losses this week
+    int32_t friendType;             ///< +166 relation: 1 bookmarked the player; 2, 3, 4 the player's own (4 mutual)
+    int64_t regDate;                ///< +170 when the relation was registered, server seconds
+    int64_t weekScore;              ///< +178 this week's score
+    int32_t connectNO;              ///< +186 database connection id
+    int32_t equipCardItemInfoID;    ///< +190 equipped card item id
+    int32_t equipCardUpgradeLevel;  ///< +194 level of the equipped card
+    USER_OPTION userOption;         ///< +198 the friend's option flags
+    int64_t nLoginDate;             ///< +202 last log-in time, server seconds
+    char snsPicURL[513];            ///< +210 picture address, NUL-padded
+    uint8_t bQuiescence;            ///< +723 withdrawn
+    int32_t nMyPic;                 ///< +724 picture number
+    int32_t exp;                    ///< +728 experience
+    int32_t CurrentWeekRank;        ///< +732 this week's rank
+    char nation[5];                 ///< +736 nation code (4 characters), NUL-padded
+    uint8_t nationPlayer;           ///< +741 national player flag
+    int32_t ConsecutiveWin;         ///< +742 consecutive wins
+    int32_t WeeklyPopularPoint;     ///< +746 weekly popular points
 
     std::string nickName() const {
         return std::string(friendNickName, strnlen(friendNickName, sizeof(friendNickName) - 1));
     }
     std::string socialId() const { return std::string(snsUID, strnlen(snsUID, sizeof(snsUID) - 1)); }
+    std::string pictureUrl() const { return std::string(snsPicURL, strnlen(snsPicURL, sizeof(snsPicURL) - 1)); }
 };
 #pragma pack(pop)
 static_assert(sizeof(BookMarkFriendInfo) == 750, "BookMarkFriendInfo is 750 bytes");
 static_assert(offsetof(BookMarkFriendInfo, friendNickName) == 85, "nickname at 85");
 static_assert(offsetof(BookMarkFriendInfo, friendType) == 166, "relation at 166");
-static_assert(offsetof(BookMarkFriendInfo, score150) == 150 && offsetof(BookMarkFriendInfo, lose) == 162 &&
+static_assert(offsetof(BookMarkFriendInfo, score) == 150 && offsetof(BookMarkFriendInfo, win) == 158 &&
+                  offsetof(BookMarkFriendInfo, lose) == 162 && offsetof(BookMarkFriendInfo, regDate) == 170 &&
                   offsetof(BookMarkFriendInfo, weekScore) == 178 && offsetof(BookMarkFriendInfo, connectNO) == 186 &&
                   offsetof(BookMarkFriendInfo, equipCardUpgradeLevel) == 194 &&
+                  offsetof(BookMarkFriendInfo, userOption) == 198 && offsetof(BookMarkFriendInfo, nLoginDate) == 202 &&
+                  offsetof(BookMarkFriendInfo, snsPicURL) == 210 &&
                   offsetof(BookMarkFriendInfo, bQuiescence) == 723 && offsetof(BookMarkFriendInfo, nMyPic) == 724 &&
-                  offsetof(BookMarkFriendInfo, exp) == 728 && offsetof(BookMarkFriendInfo, nation) == 736 &&
-                  offsetof(BookMarkFriendInfo, nationPlayer) == 741 && offsetof(BookMarkFriendInfo, WeeklyPopularPoint) == 746,
+                  offsetof(BookMarkFriendInfo, exp) == 728 && offsetof(BookMarkFriendInfo, CurrentWeekRank) == 732 &&
+                  offsetof(BookMarkFriendInfo, nation) == 736 && offsetof(BookMarkFriendInfo, nationPlayer) == 741 &&
+                  offsetof(BookMarkFriendInfo, WeeklyPopularPoint) == 746,
               "bookmark field offsets");
 
 #pragma pack(push, 1)
-/// The server's clan member record (840 bytes). Only the fields used so far are named.
-///
-/// | Off | Type     | Field       |
-/// | 636 | char[65] | szNickName  |
-/// | 800 | 32 B     | observeGame |
+/// The server's clan member record (840 bytes): the member's database part (0..798), its online state, the game
+/// it plays and the golden-key update time.
 struct stFAMILY_MEMBER_INFO {
-    uint8_t fields[636];                ///< Not wired yet: the member fields before the nickname
-    char szNickName[65];                ///< nickname, NUL-padded
-    uint8_t fields2[99];                ///< Not wired yet: the member fields after the nickname
-    FRIEND_OBSERVE_GAME_INFO observeGame;  ///< the game the member plays (game key at 820, observers at 828)
-    uint8_t fields3[8];                 ///< Not wired yet: the last member fields
+    int64_t FamID;                  ///< +0 clan
+    int64_t userUID;                ///< +8 member's user uid
+    int32_t snsType;                ///< +16 social login type
+    char snsUID[65];                ///< +20 social id
+    char snsPicURL[513];            ///< +85 social picture address
+    int32_t nMyPic;                 ///< +598 own picture flag
+    int32_t DBConnectID;            ///< +602 database connection id
+    uint8_t MemberStatus;           ///< +606 1 join request, 6 member
+    uint8_t MemberGrade;            ///< +607 0 master, 1 vice master, 2 special, 3 normal
+    int64_t JoinDT;                 ///< +608 join time in milliseconds
+    int64_t JoinResultDT;           ///< +616 time of the join answer
+    int32_t iteminfoUID;            ///< +624 character card shown as the avatar
+    int32_t itemUpgradeLevel;       ///< +628 its upgrade level
+    int32_t ColorIndex;             ///< +632 foothold colour in the clan home (negative = not chosen)
+    char szNickName[65];            ///< +636 nickname, NUL-padded
+    int64_t LastLoginDT;            ///< +701 last login time
+    int64_t RP;                     ///< +709 ranking points earned for the clan
+    int64_t RPResetDT;              ///< +717 next reset of RP
+    int32_t lastWeek_AllRank;       ///< +725 last week's overall rank
+    uint8_t isSPointRejectFlag;     ///< +729 refuses hearts
+    int64_t LoginRingRewardTime;    ///< +730 last login reward time
+    int64_t GoldenKey_EventSeq;     ///< +738 event the key count belongs to
+    int64_t GoldenKey;              ///< +746 golden keys gathered
+    int32_t nGoldenKey_Reward;      ///< +754 golden-key reward state
+    int64_t SupportID;              ///< +758 the open item-support request
+    int64_t SupportEndDT;           ///< +766 its end
+    int64_t DonateDayPoint;         ///< +774 donation points today
+    int64_t DonateDayPointEndDT;    ///< +782 end of the donation day
+    int64_t DonateTotalPoint;       ///< +790 total donation points
+    uint8_t isOnline;               ///< +798 online
+    uint8_t isHideFlag;             ///< +799 hides the login state
+    FRIEND_OBSERVE_GAME_INFO ObserveInfo;  ///< +800 the game the member plays (game key at 820, observers at 828)
+    int64_t nLastUpdateTime_GoldenKey;     ///< +832 last golden-key update
 
     std::string nickName() const { return std::string(szNickName, strnlen(szNickName, sizeof(szNickName) - 1)); }
 };
 #pragma pack(pop)
 static_assert(sizeof(stFAMILY_MEMBER_INFO) == 840, "stFAMILY_MEMBER_INFO is 840 bytes");
 static_assert(offsetof(stFAMILY_MEMBER_INFO, szNickName) == 636, "nickname at 636");
-static_assert(offsetof(stFAMILY_MEMBER_INFO, observeGame) + offsetof(FRIEND_OBSERVE_GAME_INFO, i64UniqueKey) == 820,
+static_assert(offsetof(stFAMILY_MEMBER_INFO, ObserveInfo) + offsetof(FRIEND_OBSERVE_GAME_INFO, i64UniqueKey) == 820,
               "game key at 820");
+static_assert(offsetof(stFAMILY_MEMBER_INFO, snsPicURL) == 85 && offsetof(stFAMILY_MEMBER_INFO, DBConnectID) == 602 &&
+                  offsetof(stFAMILY_MEMBER_INFO, MemberGrade) == 607 && offsetof(stFAMILY_MEMBER_INFO, iteminfoUID) == 624 &&
+                  offsetof(stFAMILY_MEMBER_INFO, LastLoginDT) == 701 && offsetof(stFAMILY_MEMBER_INFO, RP) == 709 &&
+                  offsetof(stFAMILY_MEMBER_INFO, lastWeek_AllRank) == 725 &&
+                  offsetof(stFAMILY_MEMBER_INFO, LoginRingRewardTime) == 730 &&
+                  offsetof(stFAMILY_MEMBER_INFO, nGoldenKey_Reward) == 754 &&
+                  offsetof(stFAMILY_MEMBER_INFO, DonateTotalPoint) == 790 && offsetof(stFAMILY_MEMBER_INFO, isOnline) == 798 &&
+                  offsetof(stFAMILY_MEMBER_INFO, nLastUpdateTime_GoldenKey) == 832,
+              "clan member field offsets");
+
+#pragma pack(push, 1)
+/// One recommended player of the friend recommendation (703 bytes).
+struct _stRECOMMAND_FRIEND_INFO {
+    char snsUID[65];               ///< +0 social id
+    char snsNickName[65];          ///< +65 the nickname shown
+    int64_t i64UserUID;            ///< +130 user uid
+    int32_t equipCardItemInfoID;   ///< +138 equipped card
+    int32_t equipUpgradeLevel;     ///< +142 its level
+    char snsPicURL[513];           ///< +146 picture address
+    int32_t nMyPic;                ///< +659 picture choice
+    int32_t rank;                  ///< +663 all-rank position
+    int32_t totUserThisWeek;       ///< +667 ranked users this week
+    int32_t exp;                   ///< +671 experience
+    int32_t DBConnectID;           ///< +675 database connection id
+    int64_t weekRankScore;         ///< +679 this week's score
+    int32_t currentWeekTotalWin;   ///< +687 week single-game wins
+    int32_t currentWeekTotalLose;  ///< +691 week single-game losses
+    int32_t currentWeekTeamWin;    ///< +695 week team-game wins
+    int32_t currentWeekTeamLose;   ///< +699 week team-game losses
+};
+#pragma pack(pop)
+static_assert(sizeof(_stRECOMMAND_FRIEND_INFO) == 703, "_stRECOMMAND_FRIEND_INFO is 703 bytes");
+static_assert(offsetof(_stRECOMMAND_FRIEND_INFO, i64UserUID) == 130 && offsetof(_stRECOMMAND_FRIEND_INFO, snsPicURL) == 146 &&
+                  offsetof(_stRECOMMAND_FRIEND_INFO, rank) == 663 && offsetof(_stRECOMMAND_FRIEND_INFO, DBConnectID) == 675 &&
+                  offsetof(_stRECOMMAND_FRIEND_INFO, weekRankScore) == 679 &&
+                  offsetof(_stRECOMMAND_FRIEND_INFO, currentWeekTotalWin) == 687 &&
+                  offsetof(_stRECOMMAND_FRIEND_INFO, currentWeekTeamLose) == 699,
+              "recommended player field offsets");

@@ -24,15 +24,6 @@ struct stCUMLATIVE_LOGINTIME {
 };
 static_assert(sizeof(stCUMLATIVE_LOGINTIME) == 20, "stCUMLATIVE_LOGINTIME is 20 bytes");
 
-/// The user's option flags of a user record (4 bytes).
-struct USER_OPTION {
-    uint8_t isSPointRejectFlag;   ///< hearts refused
-    uint8_t isHideFlag;           ///< login information hidden
-    uint8_t bookmarkFriendOption; ///< bookmark option
-    uint8_t coppa;                ///< child protection
-};
-static_assert(sizeof(USER_OPTION) == 4, "USER_OPTION is 4 bytes");
-
 /// One membership entry of the VIP block (17 bytes).
 struct LOAD_VIP_INFO {
     int32_t VIP;    ///< membership kind
@@ -69,13 +60,6 @@ struct OWEND_OLD_VERSION_USER {
 };
 static_assert(sizeof(OWEND_OLD_VERSION_USER) == 16, "OWEND_OLD_VERSION_USER is 16 bytes");
 
-/// The weekly popularity of a user record (16 bytes).
-struct USER_GAME_PLAY {
-    int32_t WeeklyPopularPoint;        ///< this week's popular points
-    int32_t HighestWeeklyPopularPoint; ///< the best week's
-    int64_t WeeklyPopularPointReset;   ///< next reset, server seconds
-};
-static_assert(sizeof(USER_GAME_PLAY) == 16, "USER_GAME_PLAY is 16 bytes");
 
 
 /// The user record (2,587 bytes), stored as the server sent it. Offsets are in the static_asserts below.

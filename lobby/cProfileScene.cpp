@@ -17,3 +17,15 @@ cProfileScene* cProfileScene::create(const USERINFO* user, const gfx::Size& size
     card->setContentSize(size);
     return card;
 }
+
+cProfileScene* cProfileScene::createWithUserUID(int64_t uid, const gfx::Size& size) {
+    cProfileScene* card = new (std::nothrow) cProfileScene();
+    if (!card || !card->init()) {
+        delete card;
+        return nullptr;
+    }
+    card->autorelease();
+    card->m_userUid = uid;
+    card->setContentSize(size);
+    return card;
+}

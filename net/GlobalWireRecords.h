@@ -263,3 +263,24 @@ static_assert(offsetof(stCHARINFO, EnchantAbility) == 64 && offsetof(stCHARINFO,
               "stCHARINFO field offsets");
 
 #pragma pack(pop)
+
+#pragma pack(push, 1)
+
+/// The option flags of a user (4 bytes), in user and bookmark records.
+struct USER_OPTION {
+    uint8_t isSPointRejectFlag;   ///< hearts refused
+    uint8_t isHideFlag;           ///< login information hidden
+    uint8_t bookmarkFriendOption; ///< bookmark option: 0 none, 1 reject, 2 withdrawal
+    uint8_t coppa;                ///< child protection
+};
+static_assert(sizeof(USER_OPTION) == 4, "USER_OPTION is 4 bytes");
+
+/// The weekly popularity of a user (16 bytes), in user and user-detail records.
+struct USER_GAME_PLAY {
+    int32_t WeeklyPopularPoint;        ///< this week's popular points
+    int32_t HighestWeeklyPopularPoint; ///< the best week's
+    int64_t WeeklyPopularPointReset;   ///< next reset, server seconds
+};
+static_assert(sizeof(USER_GAME_PLAY) == 16, "USER_GAME_PLAY is 16 bytes");
+
+#pragma pack(pop)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,19 @@ class cBookMarkFriendInfo;
 class cFriendInfo;
 struct _RankSortInfo;
 struct _ALLRANK_REWARD_INFO;
+class CCQ7CharacterToken;
+class CCQ7ClippingLayer;
+class CUrlImageLayer;
+struct USERINFO;
+struct BookMarkFriendInfo;
+struct _stRECOMMAND_FRIEND_INFO;
+struct stFAMILY_MEMBER_INFO;
+class cAllRankInfo;
+template <class T>
+class CCQ7MutableArray;
 namespace gfx {
 class Action;
+class FiniteTimeAction;
 class Node;
 class Ref;
 class Touch;
@@ -157,14 +169,9 @@ public:
     static bool runCopyAction(gfx::Action* action, gfx::Node* node, bool stopSameTag);
     /// Stops the sprite's animation, sets its repeat flag, plays it, and adds it to `parent` when given.
     static void playSpriteAnimationToLoop(gfx::Node* parent, CCQ7Sprite* sprite);
-    // Not wired yet: will add the name plate of the room player at the seat (the "Name" UI of the file with
-    // the nickname in the player's name-plate colour, the character card and the dot animation) to the
-    // layer; adds nothing.
-    static void AddGameUINameWindow(gfx::Node* layer, const char* file, int seat) {
-        (void)layer;
-        (void)file;
-        (void)seat;
-    }
+    /// The name plate of the room player at the seat: the "Name" UI of the file with the nickname in the player's
+    /// name-plate colour, the character card and the dot animation, added to the layer (nothing for an empty seat).
+    static void AddGameUINameWindow(gfx::Node* layer, const char* file, int seat);
     /// Hides the node scaled to 0.01; after `delay` shows it, fading in over 0.2 s and growing back
     /// with an ease-back-out over 0.3 s.
     static void Actiontoshow(gfx::Node* node, float delay);
@@ -1063,6 +1070,76 @@ public:
     static cBookMarkFriendInfo* getNpcDataToFriendInfo();
     /// Opens the user-info popup of the companion (nothing without its bookmark).
     static void popToUserInfoForDrRevoz();
+
+    // --- bookmark events, the friend ranking list and the user-info record sources ---
+    /// Both players bookmarked each other: kept for later while matching (scene 9, alert index 1), the rolling
+    /// notice "mg4105" in the game, else the bookmark notice "s3104". False without a bookmark map.
+    static bool procEachRegistered(const char* nickname, int64_t uid);
+    /// Another player bookmarked the player ("mg4106" / "s2917", alert index 2); with 30 or more such entries the
+    /// oldest goes.
+    static void procRegisteredSomeone(const char* nickname);
+    /// The player's bookmark was accepted ("s2916", alert index 3).
+    static void ImRegistered(const char* nickname);
+    /// Stores the record into the bookmark of the same uid; nothing when there is none.
+    static void procUpdateBookMarkInfo(const BookMarkFriendInfo* record);
+    /// Appends the friend ranking: the ranked uids of the chosen cache (messenger friends, mutual bookmarks with a
+    /// nickname; those with an update time or withdrawn), then the other friends (last week: those who played),
+    /// then the other mutual bookmarks. Converted bookmarks are held by the list only.
+    static void SortRankList(CCQ7MutableArray<cFriendInfo>* list, bool lastWeek);
+    /// The player's rank figures and the bookmark list have arrived, and the messenger friends too unless the
+    /// player has no social id.
+    static bool getIsPossibleLobbyRank();
+    /// The all-rank entry of that rank, or null.
+    static cAllRankInfo* GetAllRankByRank(int rank);
+    /// The fillers of the user-info record from each source (see getUserInfoBasic); the grade rule lowers the
+    /// record's best rank grade to the grade of its rank and score.
+    static void getUserInfoToAllRankInfo(cAllRankInfo* rankInfo, _USER_POP_INFO& pop, const _FRIEND_INFO& info);
+    static void getUserInfoToPlayerInfoForRecommand(const _stRECOMMAND_FRIEND_INFO* recommend, _USER_POP_INFO& pop,
+                                                    const _FRIEND_INFO& info);
+    static void getUserInfoToClanMember(const stFAMILY_MEMBER_INFO* member, _USER_POP_INFO& pop,
+                                        const _FRIEND_INFO& info);
+    static void getUserInfoToFriend(cFriendInfo* friendInfo, _USER_POP_INFO& pop, const _FRIEND_INFO& info);
+    /// The record is cleared first; nothing more for an empty seat.
+    static void getUserInfoToPlayerInfo(int seat, _USER_POP_INFO& pop, const _FRIEND_INFO& info);
+    /// A computer player of the room seats (the last seat or backup holding the uid); nothing when none does.
+    static void getUserInfoToAIPlayerInfo(_USER_POP_INFO& pop, int64_t uid);
+    /// The player's own record: `info` is first completed from the player's card, accessories and figures.
+    static void getUserInfoToMyInfo(_USER_POP_INFO& pop, _FRIEND_INFO& info);
+    /// MaxRankGrade of the record takes the grade of (rank, score) when that is lower.
+    static void applyUserInfoGradeRule(_USER_POP_INFO& pop);
+
+    // --- the character token, photos, chance-card names and arrows ---
+    /// A token of "charspr/Base.q7spr" (token type other than 0) or "charspr/Base_lobby.q7spr": a random prop scene
+    /// in the lobby, the character sprite and the pedestal (for token type 1 tinted with the prop colour); stopped.
+    static CCQ7CharacterToken* getCharacterToken(int characterType, int level, int rank, int64_t score, int tokenType,
+                                                 int propType, const char* scene, bool flag);
+    /// Replaces the layer's token (tag 600) by the one of the card item; fitted into the layer or only centred on x.
+    static CCQ7CharacterToken* addCharacterToken(gfx::Node* layer, int itemId, int level, int rank, int64_t score,
+                                                 bool fit, int tokenType, int propType, const char* scene);
+    /// The token of the room player at seat 0..3 ("Idle", prop colour of the player colour).
+    static CCQ7CharacterToken* addInGameCharacterToken(gfx::Node* layer, int seat, int level);
+    /// The token of a user record (its card and level, prop colour of the seat).
+    static CCQ7CharacterToken* getInGameCharacterToken(const USERINFO* userInfo, int seat, const char* scene);
+    /// A picture-from-URL layer of the layer's size showing (owner, url).
+    static CUrlImageLayer* AddUserPhoto(gfx::Node* layer, const char* owner, const char* url);
+    /// The friend's small picture, or the "katrina" picture of "spr/lobby_gift.q7spr" without a friend.
+    static gfx::Node* AddMailUserPhoto(gfx::Node* layer, cFriendInfo* friendInfo);
+    static gfx::Node* AddMailUserPhotoWithInt64(gfx::Node* layer, int64_t uid);
+    /// Nothing for a uid of 0 or less.
+    static gfx::Node* AddMailUserPhotoWithString(gfx::Node* layer, int64_t uid);
+    /// The profile of the pending inviter when known (friend, mutual bookmark, nearby device, clan member), else
+    /// "DefaultPictureBlue.png" stretched to the layer.
+    static gfx::Node* SetProfileForFriendInvite(gfx::Node* layer, bool ignored);
+    /// "s1892", "s1893", "s1894" for 16, 17, 20; "" for other types.
+    static std::string getChanceCardName(int type);
+    /// The arrow scene of "spr/image.q7spr" in the layer control of an extended layer or popup, stretched, hidden.
+    static void setAniArrow(gfx::Node* node, const char* layerName, const char* scene, int tag);
+    /// Hides the button, plays the arrow over `delay` seconds, then runs the action and hides the arrow.
+    static void updateAniArrow(gfx::Node* node, const char* buttonName, const char* layerName,
+                               gfx::FiniteTimeAction* action, float delay, int tag);
+    /// Two decorative dice of the dice item thrown in the clipping window (container tag 672); `onDone` runs 2 s
+    /// after the second die's roll.
+    static void RunThrowDice(CCQ7ClippingLayer* clipLayer, int64_t diceId, int skin, std::function<void()> onDone);
 
     /// This week's rank cache.
     static cUtilRank rankingMan;

@@ -14,6 +14,7 @@
 #include "data/cFriendInfo.h"
 #include "data/cPlayer.h"
 #include "host/engine/UserDefault.h"
+#include "rules/CRgnInfo.h"
 #include "social/cBookMarkNoticeBox.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
@@ -192,7 +193,7 @@ void cUtil::convertBookmarkInfoToFriendInfo(cBookMarkFriendInfo* bookmark, cFrie
     info->setSnsUID(record.socialId());
     info->setUserUID(record.friendUserUID);
     info->setNickName(record.nickName());
-    // Not wired yet: the picture text (snsPicURL) once its bytes of the bookmark record are named.
+    info->setPictureURL(record.pictureUrl());
     info->setMyPic(record.nMyPic);
     info->setScore(record.weekScore);
     info->setDBConnectID(record.connectNO);
@@ -220,6 +221,9 @@ void cUtil::convertBookmarkInfoToFriendInfo(cBookMarkFriendInfo* bookmark, cFrie
     info->setWeeklyPopularPoint(record.WeeklyPopularPoint);
     info->setweekResetTime(bookmark->getweekResetTime());
     info->getObserveInfo() = bookmark->getObserveInfo();
+    cGlobal* global = Global();
+    CRgnInfo* region = global ? global->getRgnInfo() : nullptr;
+    info->setLevel(region ? region->GetExpToLevel(record.exp) : 1);
 }
 
 // --- the friend just below the player ---

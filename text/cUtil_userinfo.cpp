@@ -7,6 +7,7 @@
 
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
+#include "data/cAllRankInfo.h"
 #include "data/cBookMarkFriendInfo.h"
 #include "data/cCardTarnelItem.h"
 #include "data/cDataFileManager.h"
@@ -69,7 +70,7 @@ void cUtil::getUserInfoBasic(_USER_POP_INFO& pop, const _FRIEND_INFO& info) {
     pop.photoURL = Field(info.snsPic);
     pop.currentWinNum = info.weekWinNum;
     pop.currentLoseNum = info.weekloseNum;
-    pop.currentScore = info.currentScore;
+    pop.currentScore = static_cast<int32_t>(info.currentScore);
     pop.currentRank = info.currentWeekRank;
     pop.currentTeamWinNum = info.weekTeamWinNum;
     pop.currentTeamLoseNum = info.weekTeamloseNum;
@@ -82,21 +83,22 @@ stCHARINFO cUtil::getItemUIDToCharInfo(int64_t cardOwnedUid, int itemId, int dic
     cGlobal* global = Global();
     cInventory* inventory = global ? global->getInventory() : nullptr;
     cCardTarnelItem* card = inventory ? inventory->GetCardItem(cardOwnedUid) : nullptr;
-    if (!card) return info;
-    info.ownedItemUID = card->getOwnedItemUid();
-    info.itemInfoUID = card->getItemId();
-    int32_t abilities[13] = {};
-    if (!GetCardAbillityForOtherUser(abilities, itemId, card->getCardLevel())) {
-        std::memset(&info, 0, sizeof(info));
-        return info;
+    if (card) {
+        info.ownedItemUID = card->getOwnedItemUid();
+        info.itemInfoUID = card->getItemId();
+        int32_t abilities[13] = {};
+        if (!GetCardAbillityForOtherUser(abilities, itemId, card->getCardLevel())) {
+            std::memset(&info, 0, sizeof(info));
+            return info;
+        }
+        std::memcpy(info.Ability, abilities, sizeof(abilities));
     }
-    std::memcpy(info.Ability, abilities, sizeof(abilities));
-    if (cTarnelItem* dice = inventory->GetItemForItemInfoUID(diceItemId)) {
-        const stTARNEL_ITEM* record = dice->GetHaveItem();
-        info.EquipDiceOwnedItemUID = record->OwnedItemUID;
-        info.EquipDiceItemInfoUID = record->ItemInfoUID;
-        info.EquipDiceMaxEnchantNum = record->MaxEnchantNum;
-        info.EquipDiceEnchantNum = record->EnchantNum;
+    if (cTarnelItem* dice = inventory ? inventory->GetItemForItemInfoUID(diceItemId) : nullptr) {
+        const stTARNEL_ITEM owned = dice->getHaveItem();
+        info.EquipDiceOwnedItemUID = owned.OwnedItemUID;
+        info.EquipDiceItemInfoUID = owned.ItemInfoUID;
+        info.EquipDiceMaxEnchantNum = owned.MaxEnchantNum;
+        info.EquipDiceEnchantNum = owned.EnchantNum;
     }
     return info;
 }
@@ -137,8 +139,8 @@ void cUtil::checkAskFriendInfo(int64_t uid, int connectionId) {
     if (!global) return;
     const int64_t me = global->GetMyPlayerInfo()->getUserUid();
     if (STORYMODE::IsStoryMode() && uid != me) {
-        // The episode quest mode's computer-player popup comes with story mode; the tooltip for now.
-        cUserInfoToolTip::DotoShowcUserInfoToolTip(uid);
+        if (STORYMODE::IsEpisodeQuestMode()) cUserInfoPopup::showWihtAiInfo(uid);
+        else cUserInfoToolTip::DotoShowcUserInfoToolTip(uid);
         return;
     }
     if (getIsAIPlayer(uid)) {
@@ -162,6 +164,13 @@ void cUtil::checkAskFriendInfo(int64_t uid, int connectionId) {
             if (cBookMarkFriendInfo* bookmark = global->getBookMarkFriendInfo(uid)) {
                 connectionId = bookmark->getInfo()->connectNO;
                 known = true;
+            }
+            if (cGlobal::AllRankMap* ranks = global->getAllRankData()) {
+                auto rank = ranks->find(uid);
+                if (rank != ranks->end() && rank->second) {
+                    connectionId = rank->second->getDBConnectID();
+                    known = true;
+                }
             }
             if (uid == me) {
                 connectionId = global->GetMyPlayerInfo()->UI.DBConnectID;
@@ -206,9 +215,9 @@ cBookMarkFriendInfo* cUtil::getNpcDataToFriendInfo() {
     record.friendUserUID = kCompanionUid;
     CopyText(record.snsUID, std::to_string(kCompanionUid));
     CopyText(record.friendNickName, Text(Field(card->nameKey)));
-    record.score150 = score;
+    record.score = score;
     record.weekScore = score;
-    record.winNum = store->getIntegerForKey("AI_WIN", 0);
+    record.win = store->getIntegerForKey("AI_WIN", 0);
     record.lose = store->getIntegerForKey("AI_LOSE", 0);
     record.friendType = 4;
     record.connectNO = global->GetMyPlayerInfo()->UI.DBConnectID;
@@ -242,14 +251,14 @@ void cUtil::popToUserInfoForDrRevoz() {
     std::memcpy(info.nation, global->GetMyPlayerInfo()->UI.szNation, sizeof(info.nation));
     info.charInfo = getItemUIDToCharInfo(-1, row.itemUID, row.itemDiceUID);
     for (int i = 0; i < 4; ++i) {
-        info.skillSlot[i].SkillUID = row.skillId[i];
-        info.skillSlot[i].enchantNum = row.skillLevel[i];
+        info.skillSlotinfo[i].SkillUID = row.skillId[i];
+        info.skillSlotinfo[i].enchantNum = row.skillLevel[i];
     }
 
     _USER_POP_INFO pop;
-    pop.currentWinNum = record.winNum;
+    pop.currentWinNum = record.win;
     pop.currentLoseNum = record.lose;
-    pop.currentScore = static_cast<int32_t>(record.score150);
+    pop.currentScore = static_cast<int32_t>(record.score);
     pop.currentRank = -1;
     pop.dbConnID = record.connectNO;
     pop.stUserDetailInfo = info;
@@ -258,7 +267,7 @@ void cUtil::popToUserInfoForDrRevoz() {
     pop.stUserDetailInfo.totalWinNum = 14;
     pop.stUserDetailInfo.totalLoseNum = 7;
     pop.stUserDetailInfo.MaxScore2 = 300;
-    pop.stUserDetailInfo.score1504 = pop.currentScore;
-    pop.stUserDetailInfo.score1512 = 300;
+    pop.stUserDetailInfo.currentWeekScore = pop.currentScore;
+    pop.stUserDetailInfo.currentWeekScore2 = 300;
     cUserInfoPopup::showWihtUserInfo(pop);
 }

@@ -29,7 +29,7 @@ protected:
         cBookMarkFriendInfo* b = new cBookMarkFriendInfo();
         b->getInfo()->friendUserUID = uid;
         b->getInfo()->friendType = relation;
-        b->getInfo()->timeStamp = stamp;
+        b->getInfo()->regDate = stamp;
         std::strncpy(b->getInfo()->snsUID, socialId, sizeof(b->getInfo()->snsUID) - 1);
         (*global->getBookMarkFriend())[uid] = b;
         return b;

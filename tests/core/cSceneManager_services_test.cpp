@@ -322,8 +322,8 @@ TEST_F(SceneServicesTest, ObservingAFriendsGame) {
     EXPECT_EQ(keptPoints, 66);
 
     auto* member = new cFamilyMemberInfo();
-    member->getInfo()->observeGame = game;
-    member->getInfo()->observeGame.iCurrentObserveNum = 4;
+    member->getInfo()->ObserveInfo = game;
+    member->getInfo()->ObserveInfo.iCurrentObserveNum = 4;
     cSingleton<cClanManager>::sharedClass()->addMember(802, member);
     clearRequests();
     manager->EnterObserveGame(802, eOBSERVE_SEARCH_TYPE_CLUB);

@@ -181,8 +181,8 @@ TEST_F(UserInfoTest, CompanionFiguresFollowTheDayOfTheWeek) {
         ASSERT_NE(companion, nullptr);
         const BookMarkFriendInfo& record = *companion->getInfo();
         EXPECT_EQ(+record.weekScore, row.score) << "day " << row.day;
-        EXPECT_EQ(+record.score150, row.score);
-        EXPECT_EQ(+record.winNum, row.wins);
+        EXPECT_EQ(+record.score, row.score);
+        EXPECT_EQ(+record.win, row.wins);
         EXPECT_EQ(+record.lose, row.losses);
         EXPECT_EQ(+record.friendUserUID, cUtil::getCompanionUid());
         EXPECT_EQ(record.socialId(), "9223372036854760000");
@@ -224,8 +224,8 @@ TEST_F(UserInfoTest, TheCompanionsPopupOpensWithItsFixedFigures) {
     BookMarkFriendInfo record{};
     record.friendUserUID = cUtil::getCompanionUid();
     std::string("Companion").copy(record.friendNickName, 64);
-    record.score150 = 900;
-    record.winNum = 6;
+    record.score = 900;
+    record.win = 6;
     record.lose = 3;
     record.connectNO = 3;
     bookmark->setInfo(record);
@@ -244,10 +244,10 @@ TEST_F(UserInfoTest, TheCompanionsPopupOpensWithItsFixedFigures) {
     EXPECT_EQ(+shown.stUserDetailInfo.totalWinNum, 14);
     EXPECT_EQ(+shown.stUserDetailInfo.totalLoseNum, 7);
     EXPECT_EQ(+shown.stUserDetailInfo.MaxScore2, 300);
-    EXPECT_EQ(+shown.stUserDetailInfo.score1504, 900);
-    EXPECT_EQ(+shown.stUserDetailInfo.score1512, 300);
+    EXPECT_EQ(+shown.stUserDetailInfo.currentWeekScore, 900);
+    EXPECT_EQ(+shown.stUserDetailInfo.currentWeekScore2, 300);
     EXPECT_EQ(+shown.stUserDetailInfo.charInfo.itemInfoUID, 0);
-    EXPECT_EQ(+shown.stUserDetailInfo.skillSlot[0].SkillUID, 0);
+    EXPECT_EQ(+shown.stUserDetailInfo.skillSlotinfo[0].SkillUID, 0);
     EXPECT_STREQ(shown.stUserDetailInfo.nation, "kr");
 
     // With the row: the greeting and the four slots come from it.
@@ -255,8 +255,8 @@ TEST_F(UserInfoTest, TheCompanionsPopupOpensWithItsFixedFigures) {
     cUtil::popToUserInfoForDrRevoz();
     const _USER_POP_INFO& full = cUserInfoPopup::getLastShownForTest();
     EXPECT_STREQ(full.stUserDetailInfo.Greeting, "Hello");
-    EXPECT_EQ(+full.stUserDetailInfo.skillSlot[3].SkillUID, 703);
-    EXPECT_EQ(+full.stUserDetailInfo.skillSlot[3].enchantNum, 4);
+    EXPECT_EQ(+full.stUserDetailInfo.skillSlotinfo[3].SkillUID, 703);
+    EXPECT_EQ(+full.stUserDetailInfo.skillSlotinfo[3].enchantNum, 4);
 
     // A computer player outside the game scene opens the companion's popup instead of asking the server.
     cCallTrace::clear();
