@@ -233,12 +233,8 @@ TEST_F(SkillsTest, TheBoosterTextAddsCardDiceAndCollections) {
     // The player's own: a balloon in the parent, closing itself after 2 s.
     player()->UI.stCharInfo = info;
     std::copy(slots, slots + 3, player()->UI.stEquipcharacterCollection);
-    gfx::Node* parent = gfx::Node::create();
-    popups()->addChild(parent);
-    gfx::Node* anchor = gfx::Node::create();
-    anchor->setContentSize(gfx::Size(40, 20));
-    anchor->setPosition(gfx::Vec2(600, 300));
-    parent->addChild(anchor);
+    gfx::Node* parent = nullptr;
+    gfx::Node* anchor = balloonAnchor(parent);
     cUtil::addPlayerTotalBoosterDescription(anchor, parent, 7, 3, 260.0f);
     EXPECT_EQ(parent->getChildren().size(), 1u) << "no balloon for index 7";
     cUtil::addPlayerTotalBoosterDescription(anchor, parent, 8, 3, 260.0f);
