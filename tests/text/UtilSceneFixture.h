@@ -73,6 +73,16 @@ protected:
     scenemgr_test::RecordingScene* lobby() { return recording(SCENE_LOBBY); }
     /// The lobby's popup layer.
     gfx::Node* popups() { return lobby()->getPopupLayer(); }
+    /// A new parent on the popup layer holding a 40 x 20 anchor at (600, 300); answers the anchor.
+    gfx::Node* balloonAnchor(gfx::Node*& parent) {
+        parent = gfx::Node::create();
+        popups()->addChild(parent);
+        gfx::Node* anchor = gfx::Node::create();
+        anchor->setContentSize(gfx::Size(40, 20));
+        anchor->setPosition(gfx::Vec2(600, 300));
+        parent->addChild(anchor);
+        return anchor;
+    }
     /// Frames of 0.05 s covering `seconds`.
     static void step(float seconds) {
         for (float t = 0; t < seconds; t += 0.05f) gfx::test::stepFrame(0.05f);

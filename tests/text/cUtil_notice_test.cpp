@@ -158,12 +158,8 @@ TEST_F(NoticeTest, SimpleBalloonAndTextBalloonButton) {
 }
 
 TEST_F(NoticeTest, CollectionBalloonTextClosesItselfAfterTwoSeconds) {
-    gfx::Node* parent = gfx::Node::create();
-    popups()->addChild(parent);
-    gfx::Node* anchor = gfx::Node::create();
-    anchor->setContentSize(gfx::Size(40, 20));
-    anchor->setPosition(gfx::Vec2(600, 300));
-    parent->addChild(anchor);
+    gfx::Node* parent = nullptr;
+    gfx::Node* anchor = balloonAnchor(parent);
     cUtil::addBalloonText(anchor, parent, "a help text", 3, 260.0f);
     ASSERT_EQ(parent->getChildren().size(), 2u);
     auto* balloon = dynamic_cast<CCQ7ResizablePopupEx*>(parent->getChildren().back());

@@ -19,6 +19,7 @@
 #include "items/cMileageShopPopup.h"
 #include "story/STORYMODE.h"
 #include "text/cUtil.h"
+#include "ui/CCQ7ResizablePopupEx.h"
 
 namespace {
 
@@ -228,6 +229,22 @@ TEST_F(SkillsTest, TheBoosterTextAddsCardDiceAndCollections) {
     EXPECT_EQ(cUtil::getPlayerTotalBoosterText(&info, slots, 9), "Toll 0%");
     EXPECT_EQ(cUtil::getPlayerTotalBoosterText(&info, slots, 7), "");
     EXPECT_EQ(cUtil::getPlayerTotalBoosterText(&info, nullptr, 8), "Rent 12%");
+
+    // The player's own: a balloon in the parent, closing itself after 2 s.
+    player()->UI.stCharInfo = info;
+    std::copy(slots, slots + 3, player()->UI.stEquipcharacterCollection);
+    gfx::Node* parent = nullptr;
+    gfx::Node* anchor = balloonAnchor(parent);
+    cUtil::addPlayerTotalBoosterDescription(anchor, parent, 7, 3, 260.0f);
+    EXPECT_EQ(parent->getChildren().size(), 1u) << "no balloon for index 7";
+    cUtil::addPlayerTotalBoosterDescription(anchor, parent, 8, 3, 260.0f);
+    ASSERT_EQ(parent->getChildren().size(), 2u);
+    auto* balloon = dynamic_cast<CCQ7ResizablePopupEx*>(parent->getChildren().back());
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->getBodyText(), "Rent 16%");
+    EXPECT_FLOAT_EQ(balloon->getMaxPopupSize().width, 260.0f);
+    step(2.1f);
+    EXPECT_EQ(parent->getChildren().size(), 1u);
 }
 
 TEST_F(SkillsTest, SkinsOfADrawAndCubeSkillCounts) {
@@ -334,6 +351,7 @@ TEST_F(SkillsTest, ViewCountsAndOwnedItemValues) {
     cUtil::SetViewCollectionCountForType(9);
     EXPECT_EQ(store->getIntegerForKey("collectDiceViewCount", 0), 2);
     EXPECT_FALSE(cUtil::GetIsShowBalloonForType(3));
+    store->deleteValueForKey("collectDiceViewCount");
 
     addCharacter(5, 10, {{1, 10}, {0, 0}, {2, 20}});
     loadItems({Item(50001, 2, 5), Item(10001, 3), Item(60001, 4)});
