@@ -143,8 +143,9 @@ struct _ChatInfo {
     std::string text; ///< line
 };
 
-/// A chat report target. Not wired yet: the report fields.
+/// A chat report target: a speaker of the room chat whom the user may report.
 struct _ReportTargeInfo {
+    std::string name;    ///< the speaker's name, as the report list shows it
     int64_t userUID = 0; ///< reported user
 };
 

@@ -9,6 +9,8 @@
 ///
 /// | Off | Type  | Field        |
 /// |   0 | int32 | tutorialUID  |
+/// |   4 | char[16] | tutorialTitle |
+/// |  20 | char[16] | tutorialString |
 /// |  36 | int32 | seelType     |
 /// |  40 | int32 | mapIndex     |
 /// |  96 | int32 | needStage    |
@@ -19,7 +21,8 @@
 /// | 226 | int32 | nMaxLv       |
 struct TutorialRewardInfo {
     int32_t tutorialUID;     ///< the tutorial id (the key)
-    uint8_t fields[32];      ///< Not wired yet: the fields before the seed type
+    char tutorialTitle[16];  ///< string-table key of the title (of a content notice's text)
+    char tutorialString[16]; ///< string-table key of the description
     int32_t seelType;        ///< seed (stake) type of its game
     int32_t mapIndex;        ///< board (map kind) of its game, or the place of an out-game tutorial
     uint8_t fields2[52];     ///< the game's other settings, not read by the client's selection
@@ -33,6 +36,8 @@ struct TutorialRewardInfo {
 };
 #pragma pack(pop)
 static_assert(sizeof(TutorialRewardInfo) == 230, "TutorialRewardInfo is 230 bytes");
+static_assert(offsetof(TutorialRewardInfo, tutorialTitle) == 4 && offsetof(TutorialRewardInfo, tutorialString) == 20,
+              "title and description keys at 4 and 20");
 static_assert(offsetof(TutorialRewardInfo, seelType) == 36, "seed type at 36");
 static_assert(offsetof(TutorialRewardInfo, mapIndex) == 40, "map kind at 40");
 static_assert(offsetof(TutorialRewardInfo, tutorialType) == 100, "kind at 100");

@@ -11,6 +11,8 @@
 #include "data/cTarnelItemManager.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "items/cCharacterUpgradeResultPopup.h"
+#include "shop/cGachaScene.h"
+#include "story/CStoryModeWorldMap.h"
 #include "story/CStoryModeManager.h"
 #include "story/STORYMODE.h"
 #include "text/CLocalizeManager.h"
@@ -109,8 +111,10 @@ int cDataFileManager::TutorialPlaceOfCurrentScene() {
         case 19: return 7;
         case 20: return 8;
         case 22: return 9;
-        // Not wired yet: the shop scene's "indexOfView" property will give the place; 0 until it has views.
-        case 23: return 0;
+        case 23: {
+            const auto* shop = dynamic_cast<const cGachaScene*>(scenes->GetSceneBase(SCENE_GACHA));
+            return shop ? shop->onscriptCommandMessage("indexOfView", 0, 0) : 0;
+        }
         case 26: return 4;
         case 31: return 13;
         case 32: return 14;
@@ -130,8 +134,10 @@ bool cDataFileManager::TutorialKindConditionsPass(const TutorialRewardInfo& info
         if (kind != 16 || all || info.needStage <= 0) return true;
         if (place == kPlaceRoom) return user != nullptr && user->WinNum + user->LooseNum >= info.needStage;
         if (place == kPlaceStoryWorldMap) {
-            // Not wired yet: the story world map will tell the episode it shows; 0 (no world map) for now.
-            const int shownEpisode = 0;
+            cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+            const auto* map = scenes ? dynamic_cast<const CStoryModeWorldMap*>(scenes->GetSceneBase(SCENE_STORYMODE))
+                                     : nullptr;
+            const int shownEpisode = map ? map->getCurEpisode() : 0;  // 0 when the scene does not exist
             return storyStageConditionHolds(info.needStage, shownEpisode);
         }
         return true;

@@ -2,21 +2,30 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
-/// One game-history entry, owned by the global state's history map.
-class cGameResultHistoryInfo {
+#include "net/MsgWireRecords.h"
+
+/// One game-history entry: the server's 345-byte record, whose history it is and when it arrived. Owned by the
+/// global state's history map.
+class cGameResultHistoryInfo final {
 public:
-    cGameResultHistoryInfo() = default;
-    virtual ~cGameResultHistoryInfo() = default;
+    cGameResultHistoryInfo() { std::memset(&m_info, 0, sizeof(m_info)); }
+    ~cGameResultHistoryInfo() = default;
 
-    // Not wired yet: will keep the 345-byte history record; the target user for now.
-    int64_t getTargetUserUID() const { return m_targetUserUID; }
-    void setTargetUserUID(int64_t uid) { m_targetUserUID = uid; }
+    /// The held record (zero until set).
+    virtual const GameResultsHistory& getInfo() const { return m_info; }
+    /// Copies the 345 bytes in.
+    virtual void setInfo(const GameResultsHistory& info) { m_info = info; }
+    /// Whose history it is; −1 when not set.
+    virtual int64_t getTargetUserUID() const { return m_targetUserUID; }
+    virtual void setTargetUserUID(int64_t uid) { m_targetUserUID = uid; }
     /// Server time when the answer holding the entry arrived; −1 when not set.
-    int64_t getRequestTime() const { return m_requestTime; }
-    void setRequestTime(int64_t time) { m_requestTime = time; }
+    virtual int64_t getRequestTime() const { return m_requestTime; }
+    virtual void setRequestTime(int64_t time) { m_requestTime = time; }
 
 private:
-    int64_t m_targetUserUID = 0; ///< whose history it is
-    int64_t m_requestTime = -1;  ///< when the entry arrived, server seconds
+    GameResultsHistory m_info;    ///< the server's record
+    int64_t m_targetUserUID = -1; ///< whose history it is
+    int64_t m_requestTime = -1;   ///< when the entry arrived, server seconds
 };

@@ -22,6 +22,14 @@ public:
     void CheckAndSendLuckyGachaReset() { ++m_luckyGachaResetChecks; }
     int getRotationCardChecks() const { return m_rotationCardChecks; }
     int getLuckyGachaResetChecks() const { return m_luckyGachaResetChecks; }
+    // Not wired yet: will answer the tutorial scripts' queries ("indexOfView": 3 while the tab view exists);
+    // 0 for every query until the shop has its views.
+    int onscriptCommandMessage(const char* command, int a, int b) const {
+        (void)command;
+        (void)a;
+        (void)b;
+        return 0;
+    }
 
 protected:
     cGachaScene() = default;

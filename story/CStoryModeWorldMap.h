@@ -16,6 +16,13 @@ class CStoryModeWorldMap : public cSceneBase {
 public:
     ORVITH_SCENE_FACTORIES(CStoryModeWorldMap, SCENE_STORYMODE);
 
+    // Not wired yet: will answer the episode the world map shows (1 or more once it has loaded one); 0 (none)
+    // until the world map loads episodes.
+    int getCurEpisode() const { return m_curEpisode; }
+
 protected:
     CStoryModeWorldMap() = default;
+
+private:
+    int m_curEpisode = 0;  ///< the episode shown, 0 before one is loaded
 };
