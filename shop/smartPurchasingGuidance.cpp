@@ -26,3 +26,8 @@ void smartPurchasingGuidance::showPurchasingGuidance(int packageId, int sceneId)
 void smartPurchasingGuidance::updatePurchaseObjectTime(int kind, int value) {
     cCallTrace::recordCall("smartPurchasingGuidance::updatePurchaseObjectTime", std::to_string(kind) + "," + std::to_string(value));
 }
+
+smartPurchasingGuidanceObject* smartPurchasingGuidance::getPackage(int id) {
+    auto found = m_packages.find(id);
+    return found == m_packages.end() ? nullptr : &found->second;
+}

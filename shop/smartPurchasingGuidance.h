@@ -2,8 +2,19 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "core/cSingleton.h"
+
+/// One guided package: its id and how often it may still be bought.
+class smartPurchasingGuidanceObject {
+public:
+    int32_t id = 0;       ///< package id
+    int32_t count = 0;    ///< bought so far
+    int32_t maxCount = 0; ///< purchase limit
+    /// Purchases left: the limit minus the purchases made.
+    int32_t getRemainCount() const { return maxCount - count; }
+};
 
 /// The purchase guidance (cSingleton<smartPurchasingGuidance>). Only its singleton exists yet; the application object deletes it
 /// at the end of the process.
@@ -28,7 +39,12 @@ public:
     // Not wired yet: will record when a purchase object was shown (kind 1: the discount-diamond popup's day
     // of the year); records the call for now.
     void updatePurchaseObjectTime(int kind, int value);
+    // Not wired yet: the packages will come from the package table and the server's package records; until
+    // then only the ones a caller adds are known. The package of an id, null when it is not a guided package.
+    smartPurchasingGuidanceObject* getPackage(int id);
+    void addPackageForTest(const smartPurchasingGuidanceObject& package) { m_packages[package.id] = package; }
 
 private:
     int m_testOffer = 0;  ///< the offer a test set
+    std::map<int32_t, smartPurchasingGuidanceObject> m_packages; ///< known packages by id
 };
