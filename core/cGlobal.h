@@ -42,6 +42,16 @@ struct _CUBE_DATA_INFO;
 struct _ALLRANK_REWARD_INFO;
 struct _ITEM_INFO;
 struct BuffInfo;
+class cCardTarnelItem;
+class cSkillItem;
+struct SKILL_STORE_INFO;
+struct SKILL_UID_INFO;
+struct LUCKY_ITEM_PACK;
+struct LUCKY_ITEM_PACK_RESET;
+struct _stGetItemCount;
+
+/// Length of the reset period of the daily free records, seconds.
+extern int64_t TERM_REWARD_EVENT_ONDAY_RESET_TERM;
 
 /// The property table of cGlobal, in declaration (and virtual table) order: P(type, name, initial).
 /// Each row gives a virtual `get<name>` (returns a copy) then a virtual `set<name>`, and a member
@@ -643,9 +653,10 @@ public:
     std::vector<_MATPurchaseLog>& GetRemaintransactionMatJson() { return m_remainTransactionMatLog; }
     /// Fills the scene names the result view hides ("<scene>Single_conquer", "<scene>Single_human").
     void InitMapInfoString();
-    // Not wired yet: will start the store purchase that waited until the shop was ready
-    // (IsWaitingPurchase, WaitingPurchaseProductID); does nothing for now.
-    void UpdateWaitingInAppPurchase() {}
+    /// Starts the store purchase that waited (IsWaitingPurchase, WaitingPurchaseProductID) once
+    /// IsReadyToInAppPurchase holds: the event-store item bought out shows the store popup of type 3, any
+    /// other item sends the purchase start; the wait is cleared either way. Nothing while not ready.
+    void UpdateWaitingInAppPurchase();
     /// Closes the sender button's text balloon (child tag 606), or opens it with the user-data text of the
     /// font control the button names ("<_btn>" read as "<text>") in the layer held as the button's user data.
     void OnCommandSimpleTextBalloon(gfx::Ref* sender);
@@ -670,12 +681,8 @@ public:
     /// RgnInfoStoryMode in story mode, else RgnInfo.
     CRgnInfo* getRgnInfoWithMode();
 
-    // Not wired yet: will answer the seat's total damage value on the boss board; 0 until the boss board's
-    // attack values exist.
-    int GetTotalDemageValue(int seat) {
-        (void)seat;
-        return 0;
-    }
+    /// The seat's damage on the boss board: GetDemageValue of kinds 1 to 5 plus GetDamageValuebyCarrot.
+    int GetTotalDemageValue(int seat);
 
     // ---- Buffs, skill values, tickets and the maximum-enchant reward ----
     /// Overwrites the slot of the same buff uid; else, unless a slot holds the same skill, fills the first
@@ -701,6 +708,110 @@ public:
     bool getMaxEnchantRewardState() const { return m_MaxEnchantRewardState; }
     const OWNED_SKILL_INFO& getMaxEnchantRewardPresent() const { return m_PresentLuckyItem; }
     const MailBoxInfo& getMaxEnchantRewardMail() const { return m_MailLuckyItem; }
+
+    // ---- Applied skills, boss damage and the skill store ----
+    /// The strongest value of an effect type that the seated player's card and accessories give; 0 without
+    /// inventory, for a seat outside 0..3 or an empty seat.
+    int GetApplySkill(int effectType, int seat);
+    /// Does nothing: both out values keep what they held.
+    void GetApplySPlusSkill(int effectType, int seat, int& value, int& count) {
+        (void)effectType;
+        (void)seat;
+        (void)value;
+        (void)count;
+    }
+    /// One of the five damage parts (kinds 1 to 5) of a seat on the boss board; 0 without rules tables or seat.
+    int GetDemageValue(int kind, int seat);
+    /// Balance option 114 + n for the n carrot blocks whose tower belongs to the seat or a team-mate; 0 for none.
+    int GetDamageValuebyCarrot(int seat);
+    /// The name text of a skill-store entry (its accessory's client name, else its icon's); "" when unknown.
+    std::string GetSkillNameFromSkillStoreList(int storeIndex);
+    /// The skill-store shop item (category 14) of the store index; when none, the first item of the list when
+    /// firstWhenMissing is set, else null.
+    const _ITEM_INFO* getItemInfoForSkillStoreIndex(int storeIndex, bool firstWhenMissing);
+    /// That item's id, -1 when none.
+    int getItemInfoUIDForSkillStoreIndex(int storeIndex);
+    const SKILL_UID_INFO* getSkillInfo(int skillUid);
+    const SKILL_STORE_INFO* getSkillStoreInfo(int storeIndex);
+    cSkillItem* getSkillItem(int64_t ownedUid);
+    /// The inventory's bean state bits (1 growing, 2 ready); 0 without an inventory.
+    int checkMagicBeanState_EASE();
+
+    // ---- Store purchases, packages, lucky packs, daily records and instant items ----
+    /// Logged in, the current scene id above 3 and not 9, and the local player's uid above 0.
+    bool IsReadyToInAppPurchase();
+    /// Appends id unless it is already being bought.
+    void push_ItemUIDforBuying(int id);
+    bool isCheckingUID(int id) const;
+    void SetRankingPackageUser(const stRANKINGPACKAGE_USER& user) { m_RankingPackageUser = user; }
+    /// The user's ranking-package record (written in place by its packet).
+    stRANKINGPACKAGE_USER* GetRankingPackageUser() { return &m_RankingPackageUser; }
+    /// Some ranking-package row sells the item.
+    bool IsRankingPackageItem(int itemId);
+    /// End of the first row of the item and the user's kind, cut to the user's start + hours x 3600 when the row
+    /// has a duration; 0 when no row matches.
+    int64_t GetRankingPackageEnddate(int itemId);
+    /// The item of the first running row of the user's kind and group that can still be bought (with evenSoldOut
+    /// the remaining count is not looked at); -1 when none.
+    int canBuyRankingPackageItem(bool evenSoldOut);
+    /// Adds one received growth-package reward (several per package).
+    void InsertGrowPackageRewardInfo(const _stGROWTH_ITEM_INFO& record);
+    /// The package was bought (it has a reward entry).
+    bool IsHaveGrowPackage(int packageId) const;
+    /// Every package of the table was bought; false without any entry.
+    bool IsHaveGrowPackage();
+    bool IsReceivedGrowPackageReward(int packageId, int step) const;
+    /// The package was bought and not every reward row of it was received.
+    bool IsReceivedGrowPackageReward(int packageId);
+    /// The level of the first reward step (in step order) not yet received; 0 when all are.
+    int GetCanReceiveNextLevel(int packageId);
+    /// Regional function 38 on, the player's level inside the package's level limits and, with excludeOwned,
+    /// the package not bought.
+    bool IsCanBuyPackage(int packageId, bool excludeOwned);
+    /// Some package of the table passes IsCanBuyPackage.
+    bool IsCanBuyPackage(bool excludeOwned);
+    /// The first package that can be bought (owned ones excluded), else the last of the table (0 when empty).
+    int GetCanBuyPackageStockId();
+    /// Some buyable package (owned ones excluded) has a show row at or below the player's level.
+    bool IsShowGrowPackage();
+    void setLuckyGachaPack(const stLUCKY_ITEM_PACK& pack) { m_LuckyGachaPack = pack; }
+    stLUCKY_ITEM_PACK getLuckyGachaPack() const { return m_LuckyGachaPack; }
+    bool isLuckyGachaEnabled();
+    /// A pack is held, its end time is set and the server time is at most the end time + 1 (64-bit).
+    bool isLuckyGachaInitialized();
+    bool isLuckyGachaResetTimeExpired();
+    /// The player's rank tier is at most balance option 212.
+    bool isPlayerCorrectLuckyGachaGrade();
+    /// Asks the server once for a pack of the player's grade when the pack is missing or expired.
+    void initLuckyGacha();
+    const LUCKY_ITEM_PACK* GetLuckyItemPack(int itemId);
+    const LUCKY_ITEM_PACK_RESET* GetLuckyItemResetInfo(int index);
+    const _stGetItemCount* GetItemCount(int itemId);
+    int GetLuckyItemUnpackedCount(int itemId);
+    void SetMileageShopInfo(const std::map<int32_t, _USER_MILEAGE_SHOP_INFO>& map) { m_mapMileageShopInfo = map; }
+    const std::map<int32_t, _USER_MILEAGE_SHOP_INFO>& GetMileageShopInfo() const { return m_mapMileageShopInfo; }
+    void UpdateUserMileageShopInfo(const _USER_MILEAGE_SHOP_INFO& record) { m_mapMileageShopInfo[record.itemId] = record; }
+    _USER_MILEAGE_SHOP_INFO* GetUserMileageShopInof(int id);
+    /// Inserts the record unless its type is held.
+    void AddDailyFreeType(const _DailyFreeType& record) { m_MapDailyFreeType.insert({record.type, record}); }
+    void DelDailyFreeType(int type) { m_MapDailyFreeType.erase(type); }
+    void ClearDailyFreeType() { m_MapDailyFreeType.clear(); }
+    /// A copy of the record of the type; zeros when absent or when a new reset period has begun since its time
+    /// (the record is then deleted).
+    _DailyFreeType GetDailyFreeTyep(int type);
+    const _ITEM_INFO* getItemInfo(int itemId) { return GetItemInfo(itemId); }
+    const _ITEM_INFO* GetItemInfoForSelectItemUID() { return GetItemInfo(m_SelectItemInfoUID); }
+    cTarnelItem* GetItemForItemInfoUID(int itemId);
+    cCardTarnelItem* getCardTarnelItem(int64_t ownedUid);
+    cCardTarnelItem* GetMyEquipCard();
+    cTarnelItem* GetMyEquipDice();
+    /// Free boxes charged since the player's last charge (at most 5); 0 without the free-charge table.
+    int GetFreeChargeCount();
+    /// Seconds into the running charge interval; 0 when the player never charged.
+    int64_t GetFreeChargeLeftTime();
+    /// The price of the instant items chosen for the next game of the seed type (see the level window and
+    /// the ranking shield).
+    int64_t getUseInstantItemCost(int seedType);
 
     // ---- Room helpers ----
     /// 1 outside a room, else the occupied seats.
@@ -862,7 +973,7 @@ public:
     std::vector<std::string> m_vecRequestObserveList;             ///< identifiers waiting for the observe list
     std::map<int64_t, FRIEND_OBSERVE_GAME_INFO_RESULT> m_mapObserveGameInfo; ///< observable games
     std::map<int64_t, std::string> m_mapSendInviteInfo;           ///< sent invitations by user uid
-    std::map<int32_t, _stGROWTH_ITEM_INFO> m_mapGrowPackageReward; ///< growth-package rewards
+    std::multimap<int32_t, _stGROWTH_ITEM_INFO> m_mapGrowPackageReward; ///< growth-package rewards received
     std::map<int32_t, _USER_MILEAGE_SHOP_INFO> m_mapMileageShopInfo; ///< mileage shop purchases
     std::vector<int32_t> m_vecItemUIDForBuying;                   ///< item ids being bought
     bool m_bhasCumulativeTimeEventRewards = false;                ///< last computed "reward due"
@@ -899,6 +1010,7 @@ private:
     bool m_isCdnFromLAN = false;         ///< content-delivery override set
     int32_t m_observeGameRoomCount = 0;  ///< observable games counted
     std::vector<_MATPurchaseLog> m_remainTransactionMatLog;  ///< unfinished purchases for the attribution log
+    stLUCKY_ITEM_PACK m_LuckyGachaPack;  ///< the current lucky item pack
 };
 
 /// The global state, set at start-up from cSingleton<cGlobal>::sharedClass().

@@ -249,10 +249,32 @@ struct stSTORYMODE_GAMEENDINFO {
     int32_t stageId = 0; ///< stage
 };
 
-/// The ranking-package state of the user. Not wired yet: the package fields.
+#pragma pack(push, 1)
+/// The user's ranking-package state (28 bytes, the body of its packet): the group and kind -1 until known.
 struct stRANKINGPACKAGE_USER {
-    int64_t endDate = 0; ///< end of the offer, server seconds
+    int32_t dbIndex = 0;          ///< +0
+    int32_t dataIndex = 0;        ///< +4
+    int64_t startDate = 0;        ///< +8 when the user's offer began, server seconds
+    int32_t rankingGrade = -1;    ///< +16 the user's group
+    int32_t maxRankingGrade = -1; ///< +20
+    int32_t termVersion = -1;     ///< +24 the user's package kind
 };
+static_assert(sizeof(stRANKINGPACKAGE_USER) == 28 && offsetof(stRANKINGPACKAGE_USER, rankingGrade) == 16,
+              "stRANKINGPACKAGE_USER is 28 bytes");
+
+/// Number of accessory slots of a lucky item pack.
+const int LUCKY_ITEM_PACK_SLOTS_COUNT = 4;
+
+/// The current lucky item pack (32 bytes, also its wire form).
+struct stLUCKY_ITEM_PACK {
+    int32_t ItemUID = 0;                              ///< +0 shop item of the pack, 0 = no pack
+    int32_t ResetTimes = 0;                           ///< +4 resets done on this pack
+    int64_t EndDT = 0;                                ///< +8 server time at which the pack expires
+    int32_t ItemSlots[LUCKY_ITEM_PACK_SLOTS_COUNT] = {}; ///< +16 accessory ids, 0 or below = empty
+};
+static_assert(sizeof(stLUCKY_ITEM_PACK) == 32 && offsetof(stLUCKY_ITEM_PACK, EndDT) == 8,
+              "stLUCKY_ITEM_PACK is 32 bytes");
+#pragma pack(pop)
 
 #pragma pack(push, 1)
 /// The three-games play bonus counters (16 bytes).

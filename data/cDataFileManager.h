@@ -298,6 +298,8 @@ public:
     // ---- Shop, package and gacha lookups ----
 
     const _stPackageItem* getPackageItem(int id) const;
+    /// The growth packages of the table, by id.
+    const std::map<int, _stPackageItem>& GetPackageItemMap() const { return m_mapPackageItem; }
     const _stGrowPackageUIInfo* getGrowPackageUIInfo(int nStockID) const;
     /// Fills out with the package's rewards by level (the immediate reward at level 0; first of a level wins).
     void getPackageItemRewards(int id, std::map<int, _stPackageItemReward>& out) const;

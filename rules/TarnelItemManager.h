@@ -370,6 +370,7 @@ public:
     const _MILEAGEITEM* Get_MileageItem(int id) const;
     bool LoadRankingPackage(const char* path);
     const stRANKINGPACKAGE* GetRankingPackage(int key) const;
+    const std::map<int, stRANKINGPACKAGE>& GetRankingPackageMap() const { return m_mapRankingPackage; }
     bool Load_Ticket_Grow_Data(const char* path);
     /// The row keyed kind x 10 + grade, or null.
     const _TICKET_GROW_DATA* get_ticket_grow(int kind, int grade) const;

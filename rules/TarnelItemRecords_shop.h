@@ -72,9 +72,13 @@ struct _MILEAGEITEM {
 
 /// One row of "Data/RankingPackage.dat" (36 bytes), keyed by +12.
 struct stRANKINGPACKAGE {
-    int32_t values0[3];      ///< +0 read by the client
-    int32_t nPackageKey;     ///< +12 package key
-    int32_t values16[5];     ///< +16 read by the client
+    int32_t dataIndex;       ///< +0
+    int32_t packageStockID;  ///< +4 the item sold
+    int32_t saleTime;        ///< +8 hours the offer lasts from the user's start, 0 = to the end date
+    int32_t nPackageKey;     ///< +12 package key: the ranking grade (user group) the row is for
+    int32_t termVersion;     ///< +16 package kind
+    int64_t startDate;       ///< +20 server seconds
+    int64_t endDate;         ///< +28 server seconds
 };
 
 /// One row of "Data/TicketGrow.dat" (500 bytes), keyed by +0 x 10 + +8.
@@ -108,7 +112,9 @@ static_assert(sizeof(PACKAGE_ITEM) == 132, "PACKAGE_ITEM is 132 bytes");
 static_assert(sizeof(GROWTH_ITEM_BASE) == 40, "GROWTH_ITEM_BASE is 40 bytes");
 static_assert(sizeof(GROWTH_ITEM_LEVEL_INFO) == 16, "GROWTH_ITEM_LEVEL_INFO is 16 bytes");
 static_assert(sizeof(_MILEAGEITEM) == 78, "_MILEAGEITEM is 78 bytes");
-static_assert(sizeof(stRANKINGPACKAGE) == 36 && offsetof(stRANKINGPACKAGE, nPackageKey) == 12, "stRANKINGPACKAGE");
+static_assert(sizeof(stRANKINGPACKAGE) == 36 && offsetof(stRANKINGPACKAGE, nPackageKey) == 12 &&
+                  offsetof(stRANKINGPACKAGE, endDate) == 28,
+              "stRANKINGPACKAGE");
 static_assert(sizeof(_TICKET_GROW_DATA) == 500 && offsetof(_TICKET_GROW_DATA, nGrade) == 8, "_TICKET_GROW_DATA");
 static_assert(sizeof(_BUFF_ABILITY_INDEX) == 108, "_BUFF_ABILITY_INDEX is 108 bytes");
 static_assert(sizeof(_BUFF_SYSTEM_DATA_INFO) == 360, "_BUFF_SYSTEM_DATA_INFO is 360 bytes");

@@ -27,4 +27,7 @@ void smartPurchasingGuidance::updatePurchaseObjectTime(int kind, int value) {
     cCallTrace::recordCall("smartPurchasingGuidance::updatePurchaseObjectTime", std::to_string(kind) + "," + std::to_string(value));
 }
 
-const stSmartPackageInfo* smartPurchasingGuidance::getPackage(int) const { return m_testPackage; }
+smartPurchasingGuidanceObject* smartPurchasingGuidance::getPackage(int id) {
+    auto found = m_packages.find(id);
+    return found == m_packages.end() ? nullptr : &found->second;
+}

@@ -2,20 +2,24 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "core/cSingleton.h"
 
 #pragma pack(push, 1)
-/// The fields of a purchase-guidance package record that the JSON-described offers read.
-struct stSmartPackageInfo {
-    uint8_t fields0[4];      ///< Not wired yet: the first field of the package record
-    int32_t itemInfoUID;     ///< +4 item id of the package's store product
-    uint8_t fields8[40];     ///< Not wired yet: the package record's fields before the counts (8..48)
-    int32_t buyCount;        ///< +48 how many the user bought
-    int32_t maxBuyCount;     ///< +52 how many the user may buy
+/// One guided package, laid out as the package record the offers read.
+class smartPurchasingGuidanceObject {
+public:
+    int32_t id = 0;           ///< +0 package id
+    int32_t itemInfoUID = 0;  ///< +4 item id of the package's store product
+    uint8_t fields8[40] = {}; ///< Not wired yet: kind, condition value, place code and the other table fields (8..48)
+    int32_t count = 0;        ///< +48 bought so far
+    int32_t maxCount = 0;     ///< +52 purchase limit
+    /// Purchases left: the limit minus the purchases made.
+    int32_t getRemainCount() const { return maxCount - count; }
 };
 #pragma pack(pop)
-static_assert(sizeof(stSmartPackageInfo) == 56, "the read fields end at 56");
+static_assert(sizeof(smartPurchasingGuidanceObject) == 56, "the read fields end at 56");
 
 /// The purchase guidance (cSingleton<smartPurchasingGuidance>). Only its singleton exists yet; the application object deletes it
 /// at the end of the process.
@@ -40,12 +44,13 @@ public:
     // Not wired yet: will record when a purchase object was shown (kind 1: the discount-diamond popup's day
     // of the year); records the call for now.
     void updatePurchaseObjectTime(int kind, int value);
-    // Not wired yet: will answer the guided package of the id (null when it is not one); the package given to
-    // setPackageForTest (null before) for now.
-    const stSmartPackageInfo* getPackage(int packageId) const;
-    void setPackageForTest(const stSmartPackageInfo* package) { m_testPackage = package; }
+    // Not wired yet: the packages will come from the package table and the server's package records; until
+    // then only the ones a caller adds are known. The package of an id, null when it is not a guided package.
+    smartPurchasingGuidanceObject* getPackage(int id);
+    void addPackageForTest(const smartPurchasingGuidanceObject& package) { m_packages[package.id] = package; }
+    void clearPackagesForTest() { m_packages.clear(); }
 
 private:
     int m_testOffer = 0;  ///< the offer a test set
-    const stSmartPackageInfo* m_testPackage = nullptr;  ///< the package a test set, not owned
+    std::map<int32_t, smartPurchasingGuidanceObject> m_packages; ///< known packages by id
 };

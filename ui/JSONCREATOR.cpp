@@ -432,9 +432,9 @@ std::map<std::string, std::string> jsonpopupInterface::placeholders(cJSON* entry
             bool counted = false;
             if (kind == "smartpackage") {
                 smartPurchasingGuidance* guidance = cSingleton<smartPurchasingGuidance>::m_pInstance;
-                if (const stSmartPackageInfo* package = guidance ? guidance->getPackage(id) : nullptr) {
-                    limit = package->maxBuyCount;
-                    bought = package->buyCount;
+                if (const smartPurchasingGuidanceObject* package = guidance ? guidance->getPackage(id) : nullptr) {
+                    limit = package->maxCount;
+                    bought = package->count;
                     counted = true;
                     cItemInfo product;  // the package's store product
                     product.setItemInfo(cGlobal::sharedClass()->GetItemInfo(package->itemInfoUID), 0, 0);

@@ -27,15 +27,27 @@ void CObjectBlock::BLOCK_GAMEOVER_WARNING(int, CMessengerObject*, bool) {}
 void CObjectBlock::BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START(int, CMessengerObject*, int, int) {}
 void CObjectBlock::BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_END(int, CMessengerObject*, int, int) {}
 
-bool CObjectBlock::isPumProperty_IncludeTeam(int serverSeat) const {
-    if (!m_stStructInfo.bOwnerFlag || serverSeat < 0 || serverSeat > 3) return false;
-    const int owner = m_stStructInfo.OwnerServPNum;
+namespace {
+
+/// The owner (server seat) is the server seat or, in a team game, its team mate.
+bool IsSeatOrTeamMate(int owner, int serverSeat) {
+    if (serverSeat < 0 || serverSeat > 3) return false;
     if (owner == serverSeat) return true;
     cRoom* room = cSingleton<cRoom>::sharedClass();
     if (room->getRoomInfo()->cTeamFlag != 1) return false;
     const cPlayer* mine = room->GetPlayerInfo(room->GetPNum_ByServPN(serverSeat));
     const cPlayer* theirs = room->GetPlayerInfo(room->GetPNum_ByServPN(owner));
     return mine && theirs && mine->Ps.Team == theirs->Ps.Team;
+}
+
+}  // namespace
+
+bool CObjectBlock::isPumProperty_IncludeTeam(int serverSeat) const {
+    return m_stStructInfo.bOwnerFlag && IsSeatOrTeamMate(m_stStructInfo.OwnerServPNum, serverSeat);
+}
+
+bool CObjectBlock::isPNumPropertyTower_IncludeTeam(int serverSeat) const {
+    return m_stStructInfo.bTopOwnerFlag && IsSeatOrTeamMate(m_stStructInfo.iTopOwnerServPNum, serverSeat);
 }
 
 void CObjectBlock::BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP(int, CMessengerObject*) {}

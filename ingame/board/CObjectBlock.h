@@ -188,6 +188,8 @@ public:
     bool isPNumProperty(int serverSeat) const;
     /// The block is owned by an opponent of the server seat.
     bool isPNumProperty_Enemy(int serverSeat) const;
+    /// The block's tower (top) is owned by the server seat or, in a team game, by its team mate.
+    bool isPNumPropertyTower_IncludeTeam(int serverSeat) const;
     /// A corner block of the board (the first block of a side).
     bool isEdgeBlock() const;
     /// The block's construction price of a structure kind from the board definition (0 without one).

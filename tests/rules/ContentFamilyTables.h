@@ -451,7 +451,7 @@ private:
         for (int key : {5, 6}) {
             auto row = Zeroed<stRANKINGPACKAGE>();
             row.nPackageKey = key;
-            row.values0[0] = key;  // +0 repeats (not the key)
+            row.dataIndex = key;  // +0 repeats (not the key)
             rankingPackages.push_back(row);
         }
         for (const auto& t : {std::pair<int, int>{3, 2}, {3, 0}, {1, 2}}) {

@@ -321,7 +321,7 @@ protected:
                    {"k_beans", "##EMPTYINVEN##/##MAXINVEN##/##BEANCOUNT##"}});
     }
     void TearDown() override {
-        if (auto* guidance = cSingleton<smartPurchasingGuidance>::m_pInstance) guidance->setPackageForTest(nullptr);
+        if (auto* guidance = cSingleton<smartPurchasingGuidance>::m_pInstance) guidance->clearPackagesForTest();
         inventory()->ClearInven();
         inventory()->ClearSkillItemInven();
         inventory()->ClearCubeItemList();
@@ -358,11 +358,12 @@ TEST_F(JsonPopupStateTest, CountTextsComeFromTheSaleEventsThePackagesAndTheInven
     EXPECT_EQ("3/2/5", bodyText("k_counts", "buycount", R"(,"buycount":"501|1")"));
 
     EXPECT_EQ(" / / ", bodyText("k_counts", "smartpackage", R"(,"smartpackage":"12")")) << "no package";
-    stSmartPackageInfo package{};
+    smartPurchasingGuidanceObject package;
+    package.id = 12;
     package.itemInfoUID = 502;
-    package.buyCount = 1;
-    package.maxBuyCount = 4;
-    cSingleton<smartPurchasingGuidance>::sharedClass()->setPackageForTest(&package);
+    package.count = 1;
+    package.maxCount = 4;
+    cSingleton<smartPurchasingGuidance>::sharedClass()->addPackageForTest(package);
     EXPECT_EQ("3/1/4", bodyText("k_counts", "smartpackage", R"(,"smartpackage":"12")"));
     EXPECT_EQ(" [1,500|1,500]", bodyText("k_prices", "smartpackage", R"(,"smartpackage":"12")"));
     EXPECT_EQ(" [1,500|1,500]", bodyText("k_prices", "price|smartpackage", R"(,"price":"503","smartpackage":"12")"));
