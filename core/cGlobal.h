@@ -660,8 +660,8 @@ public:
     /// Closes the sender button's text balloon (child tag 606), or opens it with the user-data text of the
     /// font control the button names ("<_btn>" read as "<text>") in the layer held as the button's user data.
     void OnCommandSimpleTextBalloon(gfx::Ref* sender);
-    // Not wired yet: will answer whether the tutorial counts as played and reported; false for now.
-    bool isPlayedTutorialWithRegMessage(int /*tutorialId*/) { return false; }
+    /// A played flag is stored for the tutorial, or the tutorial manager has it in its report list.
+    bool isPlayedTutorialWithRegMessage(int tutorialId);
     _WEEK_DATA getWeekData() const { return m_WeekData; }
     void setWeekData(const _WEEK_DATA& data) { m_WeekData = data; }
     RESULT_REWARD_INFO getLastWeekRewardInfo() const { return m_LastWeekRewardInfo; }

@@ -244,10 +244,31 @@ struct SGameSceneResultData {
     SGameSceneResultData() { std::memset(static_cast<void*>(&m_GOR), 0, sizeof(m_GOR)); }
 };
 
-/// The end of the last story-mode game. Not wired yet: the story result fields.
+#pragma pack(push, 1)
+/// The end of the last story-mode game (84 bytes), filled from the stage end answer and read by the story result.
 struct stSTORYMODE_GAMEENDINFO {
-    int32_t stageId = 0; ///< stage
+    int32_t nStage = 0;                    ///< +0 the stage's new progress record (48 bytes): the stage id,
+    int32_t nScore = 0;                    ///< +4 its special-bonus bits after the game,
+    uint8_t stageInfo[40] = {};            ///< +8 and the rest of the record
+    int32_t nOriScore = 0;                 ///< +48 the special-bonus bits before the game (0 without a record)
+    int32_t nOriExp = 0;                   ///< +52 experience before the game
+    uint8_t bWin = 0;                      ///< +56 the stage was won
+    uint8_t reserved57[3] = {};            ///< +57
+    int32_t nBonusRewardFlag = 0;          ///< +60 1: the three-star bonus reward was granted by this game
+    int32_t nQuestRewardItemID = 0;        ///< +64 quest reward item (0 or less: from the stage's reward box)
+    int32_t nBonusRewardItemID_Cash = 0;   ///< +68 bonus reward item, cash
+    int32_t nBonusRewardItemID_Other = 0;  ///< +72 bonus reward item, other
+    int32_t nThreeStarRewardIndex = 0;     ///< +76 three-star reward index
+    uint8_t bNextOpen = 0;                 ///< +80 the first clear opened the next stage
+    uint8_t reserved81[3] = {};            ///< +81
 };
+#pragma pack(pop)
+static_assert(sizeof(stSTORYMODE_GAMEENDINFO) == 84, "stSTORYMODE_GAMEENDINFO is 84 bytes");
+static_assert(offsetof(stSTORYMODE_GAMEENDINFO, nOriScore) == 48 && offsetof(stSTORYMODE_GAMEENDINFO, bWin) == 56 &&
+                  offsetof(stSTORYMODE_GAMEENDINFO, nBonusRewardFlag) == 60 &&
+                  offsetof(stSTORYMODE_GAMEENDINFO, nThreeStarRewardIndex) == 76 &&
+                  offsetof(stSTORYMODE_GAMEENDINFO, bNextOpen) == 80,
+              "stSTORYMODE_GAMEENDINFO offsets");
 
 #pragma pack(push, 1)
 /// The user's ranking-package state (28 bytes, the body of its packet): the group and kind -1 until known.

@@ -160,13 +160,13 @@ TEST_F(cMapBaseGameEndTest, AStoryWinShowsTheSidesAndLeadsToTheStoryResult) {
     room()->GetPlayerInfo(1)->Ps.Team = 1;
     room()->GetPlayerInfo(2)->Ps.Team = 2;
     room()->GetPlayerInfo(3)->Ps.Team = 2;
-    cSingleton<cGlobal>::sharedClass()->m_stStoryModeGameEndInfo.stageId = 31;
+    cSingleton<cGlobal>::sharedClass()->m_stStoryModeGameEndInfo.nStage = 31;
     map->INGAME_STORYMODE_GAMEOVER(0, map.get(), true, 1, 0);
     EXPECT_EQ((Strings{"token0.PLAYER_ACTIVITY_WIN(200)", "token1.PLAYER_ACTIVITY_WIN(200)",
                        "token2.PLAYER_ACTIVITY_LOSE(200)", "token3.PLAYER_ACTIVITY_LOSE(200)"}),
               callsOf({"token"}));
     EXPECT_EQ(1500, queue->GetMessageRemainTime(TELEGRAM::INGAME_STORYMODE_GAMEOVER_EFFECT, nullptr, map.get()));
-    cSingleton<cGlobal>::sharedClass()->m_stStoryModeGameEndInfo.stageId = 0;
+    cSingleton<cGlobal>::sharedClass()->m_stStoryModeGameEndInfo.nStage = 0;
     advance(1520);
     EXPECT_TRUE(board->getGameEnd());
     EXPECT_EQ("1", resultOption());
