@@ -51,6 +51,9 @@ public:
     void setPlayingTutorialUIDForTest(int id) { m_playingTutorialUID = id; }
     // Not wired yet: will report a tutorial to the server; for now records the id.
     void RegSendTotorial(int id, bool flag);
+    // Not wired yet: will answer whether the tutorial is in the reported list that the settings keep; answers
+    // from the ids given to RegSendTotorial for now.
+    bool isPlayedTutorialInRegList(int id) const;
     // Not wired yet: will save the list of reported tutorials with the settings; for now counts.
     void saveRegSendTutorialList() { ++m_saveRegSendCount; }
     int getSaveRegSendTutorialListCount() const { return m_saveRegSendCount; }
