@@ -40,6 +40,8 @@ struct cJSON;
 struct ROOMINFO;
 struct _CUBE_DATA_INFO;
 struct _ALLRANK_REWARD_INFO;
+struct _ACHIEVEMENT_GROUP_DATA;
+struct _ACHIEVEMENT_INFO_DATA;
 struct _ITEM_INFO;
 struct BuffInfo;
 class cCardTarnelItem;
@@ -481,9 +483,6 @@ public:
     int GetRPEnterLimitValue(int seedType);
     /// True for the item ids of skill items (accessories): 1 to 9999.
     static bool isSkillItem(int id) { return id >= 1 && id <= 9999; }
-    /// Copies the six card item ids of a character collection of the item tables into cards (all 0 when the
-    /// collection or the tables are missing).
-    void getCharacterCollectionList(int collectionId, int cards[6]);
     /// Sizes the per-banner close times to the floating banners of the data tables (all 0) when empty; a
     /// filled list stays.
     void initEventBannerCloseTime();
@@ -636,8 +635,6 @@ public:
     /// The local player's tickets of a seed type: 1 business, 2 first, 4 and 5 the two VIP ticket counts of
     /// the user record; 0 for any other seed type.
     int GetHaveTicketCount(int seedType);
-    /// Whether a tutorial counts as played: its played flag is not 0, and with `anyPart` false it is 1.
-    bool isPlayedTutorial(int tutorialId, bool anyPart);
 
     // ---- Attribution log of unfinished store purchases ----
     /// One remembered purchase: product id, transaction id, amount, currency code.
@@ -660,8 +657,6 @@ public:
     /// Closes the sender button's text balloon (child tag 606), or opens it with the user-data text of the
     /// font control the button names ("<_btn>" read as "<text>") in the layer held as the button's user data.
     void OnCommandSimpleTextBalloon(gfx::Ref* sender);
-    /// A played flag is stored for the tutorial, or the tutorial manager has it in its report list.
-    bool isPlayedTutorialWithRegMessage(int tutorialId);
     _WEEK_DATA getWeekData() const { return m_WeekData; }
     void setWeekData(const _WEEK_DATA& data) { m_WeekData = data; }
     RESULT_REWARD_INFO getLastWeekRewardInfo() const { return m_LastWeekRewardInfo; }
@@ -919,11 +914,89 @@ public:
     std::string getEscapeIslandCardScanaName(int mapKind);
     std::string getMapEscapeIslandCardString(int mapKind);
 
-    // ---- Helpers of the level and phase rules ----
-    /// Sets the new flag of an existing new-icon entry; nothing for a type without an entry.
+    // ---- Collections, tutorial flags and new-icon marks (core/cGlobal_collections.cpp) ----
+    typedef std::vector<_USER_ACHIEVEMENT_LANDMARK> LandmarkList;
+    /// Appends the record to its collection, first removing the record of the same landmark id.
+    void SetUserCollectionAchievement(int collectionId, const _USER_ACHIEVEMENT_LANDMARK& record);
+    /// The collection's records; null when absent.
+    LandmarkList* GetUserCollectionAchievementList(int collectionId);
+    /// The collection's record of the landmark; null when absent.
+    _USER_ACHIEVEMENT_LANDMARK* GetUserCollectionAchievement(int collectionId, int landmarkId);
+    /// The collection's first record; null when absent or empty.
+    _USER_ACHIEVEMENT_LANDMARK* GetUserCollectionAchievementFirst(int collectionId);
+    void ClearUserCollectionAchievement() { m_mapUserCollectionAchievement.clear(); }
+    /// Every record collected (state 2) and at least the achievement's required count of them.
+    bool IsUserCollectionAchievementReward(int collectionId);
+    /// An eLandMarkCollectionReward_* state of the collection (2 when absent or empty; 0 for an unknown state).
+    int getUserCollectionAchievementReward(int collectionId);
+    /// Some collection's first record has its reward received (state 3).
+    bool IsReceivedReward();
+    /// The id of the first collection with a new record (state 1); -1 when none.
+    int IsUserCollectionNewMark();
+    /// Appends, in id order, every collection whose reward can be taken or that has a new record.
+    void setUserCollectionAllNewMarkList(std::vector<int>& list);
+    /// The achievement record of the id in the normal-play rules tables; null when absent.
+    const _ACHIEVEMENT_INFO_DATA* getAchievementInfoData(int id);
+    /// The record of the id in the achievement group; null when the group or the record is absent.
+    const _ACHIEVEMENT_GROUP_DATA* getAchievementGroupData(int groupId, int id);
+
+    /// Stores the record under its collection id (replacing the stored one).
+    void insertCharacterCollectionInfo(const stCharacterCollection& record);
+    bool isSetCharacterCollection(int collectionId, int cardId);
+    /// The slots holding a card (1 or above); 0 when absent.
+    int getCountCharacterCollection(int collectionId);
+    /// Copies the stored collection's six slots into cards (left untouched when absent).
+    void getCharacterCollectionList(int collectionId, int cards[6]);
+    /// Present and holding as many cards as the collection has (the item tables' count).
+    bool isAllCollectCharacterCard(int collectionId);
+    /// An eCharaterCollectionBuffInfo_* state: lock when absent or incomplete, else on or off by its buff flag.
+    int getStateCharacterBuffInfo(int collectionId);
+    bool isCollectionBuffOn(int collectionId);
+    /// The collection including the card (an id above 0) is complete; false without item tables.
+    bool isCollectionBuffOnByCardId(int cardId);
+    /// Every card of the collection has reached the maximum level of the collection's skill (true when the
+    /// collection or its table row is missing).
+    bool isCollectionBuffMaxLv(int collectionId);
+    /// Adds a level-0 buff entry for every character collection of the item tables that has none.
+    void initBuffLv();
+    /// Sets each complete collection's buff level to its lowest owned card level (see the definition).
+    void calculateBuffLv(bool markLevelUp);
+    /// Answers and clears the collection's level-up mark; false when absent.
+    bool isPlayBuffLvUp(int collectionId);
+    /// The collection's buff level; 0 when absent.
+    int getBuffLv(int collectionId);
+    /// Appends the cards of a received record that the stored one lacks; whether the record is complete.
+    bool getNewSetCharacterCollectionList(const stCharacterCollection* record, std::vector<int>& list);
+    /// Appends each collection of the item tables with an owned card not yet set in its stored collection.
+    void getNewCharacterCollectionList(std::vector<int>& list);
+
+    /// Stores or overwrites the dice's new flag.
+    void insertCollectionDiceItem(int diceId, bool isNew);
+    /// The dice's stored flag; false when absent.
+    bool haveDiceItem(int diceId);
+    /// Overwrites the exchange of the same id or appends it.
+    void AddExchangeAccomplish(const stNewCollection& record);
+    /// A copy of the exchange of the id; all zero when absent.
+    stNewCollection GetExchangeAccomplish(int id);
+
+    /// Stores a tutorial's flag; a stored 1 (finished for good) stays.
+    void setPlayedTutorialFlag(int tutorialId, int flag);
+    /// The tutorial's flag; 0 when absent.
+    int getPlayedTutorialFlag(int tutorialId);
+    /// Whether the tutorial has an entry.
+    bool isPlayedTutorial(int tutorialId);
+    /// Whether a tutorial counts as played: its played flag is not 0, and with `anyPart` false it is 1.
+    bool isPlayedTutorial(int tutorialId, bool anyPart);
+    /// An entry exists, else whether the tutorial manager has it in its reported list.
+    bool isPlayedTutorialWithRegMessage(int tutorialId);
+    std::map<int32_t, eTUTORIAL_FLAG>& getPlayedTutorialList() { return m_mapPlayedTutorialFlag; }
+
+    /// Sets or inserts the entry of the icon's type.
+    void AddNewIconType(const _stNewIcon& icon);
+    /// Sets the flag of an existing entry only.
     void SetIsNewToType(int type, bool isNew);
-    /// The name of a skill-store entry: its lucky-item name, else its icon's text; empty when unknown.
-    std::string GetSkillNameFromSkillStoreList(int storeIndex);
+    /// The stored entry ({0, false} when absent), not new while the type's function is switched off.
+    _stNewIcon GetNewIconType(int type);
 
     // ---- Other members (script-visible names) ----
     CEnableMapInfo m_EnableMapInfo;                               ///< map kinds of the current channel

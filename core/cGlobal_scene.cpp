@@ -168,21 +168,7 @@ int cGlobal::GetHaveTicketCount(int seedType) {
     }
 }
 
-bool cGlobal::isPlayedTutorial(int tutorialId, bool anyPart) {
-    auto found = m_mapPlayedTutorialFlag.find(tutorialId);
-    const int flag = found == m_mapPlayedTutorialFlag.end() ? 0 : static_cast<int>(found->second);
-    return flag != 0 && (anyPart || flag == 1);
-}
-
 int cGlobal::GetRPEnterLimitValue(int) { return 0; }
-
-void cGlobal::getCharacterCollectionList(int collectionId, int cards[6]) {
-    for (int slot = 0; slot < 6; ++slot) cards[slot] = 0;
-    const TarnelItemManager* items = GetTarnelItemManager();
-    const _CHARACTER_COLLECTION_DATA* collection = items ? items->GetCharacterCollectionSub(collectionId) : nullptr;
-    if (collection == nullptr) return;
-    for (int slot = 0; slot < 6; ++slot) cards[slot] = collection->values[slot];
-}
 
 void cGlobal::initEventBannerCloseTime() {
     if (!m_vecEventCloseTime.empty()) return;

@@ -202,10 +202,24 @@ struct _ACHIEVE_INFO {
 static_assert(sizeof(_ACHIEVE_INFO) == 8, "_ACHIEVE_INFO is 8 bytes");
 #pragma pack(pop)
 
-/// One collection buff level. Not wired yet: the buff fields.
+/// The buff level of one character collection.
 struct _stCollectionBuffInfo {
-    int32_t collectionId = 0; ///< collection id
-    int32_t level = 0;        ///< buff level
+    bool isLvUp = false; ///< one-shot mark: the level rose
+    int32_t nBuffLv = 0; ///< buff level
+};
+
+/// The reward state of a landmark collection.
+enum eLandMarkCollectionReward {
+    eLandMarkCollectionReward_IsGet = 1,          ///< the reward can be taken
+    eLandMarkCollectionReward_OutofCondition = 2, ///< not every landmark collected
+    eLandMarkCollectionReward_Received = 3,       ///< the reward was taken
+};
+
+/// The buff state of a character collection.
+enum eCharaterCollectionBuffInfo {
+    eCharaterCollectionBuffInfo_On = 1,   ///< complete, buff on
+    eCharaterCollectionBuffInfo_Off = 2,  ///< complete, buff off
+    eCharaterCollectionBuffInfo_Lock = 3, ///< incomplete or unknown
 };
 
 #pragma pack(push, 1)

@@ -93,7 +93,7 @@ bool cSkillManager::getBuffAbilitybyCollection(int collectionId, int32_t values[
     const cTarnelItemManager* items = inventory ? inventory->GetTarnelItemManager() : nullptr;
     if (items == nullptr) return false;
     const int needed = items->getMaxCharacterCollectionCount(collectionId);
-    int cards[6];
+    int cards[6] = {0, 0, 0, 0, 0, 0};  // a collection the user has not stored holds no card
     global->getCharacterCollectionList(collectionId, cards);
     int found = 0;
     int lowestLevel = 987654321;

@@ -113,6 +113,8 @@ public:
     const _REWARD_THREE_TIME_GAME* GetPlayBonusReward(int count) const;
     /// The number of the six card ids above 0 of a character collection; 0 when absent.
     int getMaxCharacterCollectionCount(int collectionId) const;
+    /// The character collections of the item tables, by collection id.
+    const std::map<int, _CHARACTER_COLLECTION_DATA>& getCharacterCollectionMap() const { return m_mapCharacterCollection; }
     /// The first collection (ascending id) listing the card in one of its six slots; -1 for a card id of
     /// 0 or below or when none does.
     int getIncludeIndexInCollectionList(int cardItemId) const;

@@ -94,15 +94,31 @@ static_assert(sizeof(OWNED_TIMELINE_EVENT) == 34, "OWNED_TIMELINE_EVENT is 34 by
 
 /// The national ranking week cycle (48 bytes); a reconnect zeroes its first 24 bytes.
 struct _NATION_WEEK_DATA {
-    uint8_t raw[48]; ///< Not wired yet: the ranking fields of the nation week
+    int64_t m_currentHourCycle; ///< +0 the current hour cycle
+    int64_t m_Week;             ///< +8 the week
+    int64_t m_WeekStartTime;    ///< +16 week start, server seconds
+    int64_t m_WeekEndTime;      ///< +24 week end, server seconds
+    int64_t m_HourStartTime;    ///< +32 hour cycle start, server seconds
+    int64_t m_HourEndTime;      ///< +40 hour cycle end, server seconds
 };
 static_assert(sizeof(_NATION_WEEK_DATA) == 48, "_NATION_WEEK_DATA is 48 bytes");
+static_assert(offsetof(_NATION_WEEK_DATA, m_WeekEndTime) == 24 && offsetof(_NATION_WEEK_DATA, m_HourEndTime) == 40,
+              "_NATION_WEEK_DATA field offsets");
 
 /// One nation of a national ranking list (33 bytes).
 struct strNationRankInfo {
-    uint8_t raw[33]; ///< Not wired yet: nation code, rank and score of one nation
+    char nation[5];       ///< +0 nation code (4 characters)
+    int64_t score;        ///< +5 score
+    int32_t rank;         ///< +13 rank
+    int32_t lastWeekRank; ///< +17 last week's rank
+    int32_t winCount;     ///< +21 wins
+    int64_t maxScore;     ///< +25 best score
 };
 static_assert(sizeof(strNationRankInfo) == 33, "strNationRankInfo is 33 bytes");
+static_assert(offsetof(strNationRankInfo, score) == 5 && offsetof(strNationRankInfo, rank) == 13 &&
+                  offsetof(strNationRankInfo, lastWeekRank) == 17 && offsetof(strNationRankInfo, winCount) == 21 &&
+                  offsetof(strNationRankInfo, maxScore) == 25,
+              "strNationRankInfo field offsets");
 
 /// The current ranking week as the server sent it (24 bytes).
 struct _WEEK_DATA {
@@ -221,9 +237,13 @@ struct _NOTICE_INFO {
     int32_t EVENT_FILE_MAIN;    ///< event-file kind; 0 or below: no event file
     int32_t EVENT_FILE_SUB;     ///< number put in place of each "?" of the event file's paths
     int32_t EVENT_FILE_THIRD;   ///< number put in place of each "!" of the event file's paths
-    uint8_t rest[12];           ///< Not wired yet: speech bubbles, hidden flag, banner id
+    int32_t SPEECH_BUBBLE_MAIN; ///< main speech bubble
+    int32_t SPEECH_BUBBLE_SUB;  ///< second speech bubble
+    int32_t value891;           ///< last value (its meaning is not given by the record)
 };
 static_assert(sizeof(_NOTICE_INFO) == 895, "_NOTICE_INFO is 895 bytes");
+static_assert(offsetof(_NOTICE_INFO, SPEECH_BUBBLE_MAIN) == 883 && offsetof(_NOTICE_INFO, value891) == 891,
+              "_NOTICE_INFO speech bubbles at 883");
 static_assert(offsetof(_NOTICE_INFO, START_DATETIME) == 594, "START_DATETIME at 594");
 static_assert(offsetof(_NOTICE_INFO, END_DATETIME) == 602, "END_DATETIME at 602");
 static_assert(offsetof(_NOTICE_INFO, EVENT_FILE_MAIN) == 871, "EVENT_FILE_MAIN at 871");

@@ -50,32 +50,43 @@ struct stCS_FAM_JOIN_ANS {
 };
 static_assert(sizeof(stCS_FAM_JOIN_ANS) == 9, "stCS_FAM_JOIN_ANS is 9 bytes");
 
-/// The clan record (595 bytes). Only the fields used so far are named.
-///
-/// | Off | Type      | Field        | Off | Type      | Field        |
-/// |   0 | int64     | FamID        |  73 | uint8     | cPlayAreaCD  |
-/// |   8 | char[33]  | FamName      |  74 | uint8     | cJoinType    |
-/// |  41 | 12 B      | (other)      |  75 | uint8     | cJoinGrade   |
-/// |  53 | 8 B       | EmblemInfo   |  76 | 97 B      | (other)      |
-/// |  61 | 8 B       | (other)      | 173 | char[181] | Introduce    |
-/// |  69 | int32     | PlayTime     | 354 | 241 B     | (other)      |
+/// The clan record (595 bytes).
 struct stFAMILY_INFO {
     int64_t FamID;              ///< clan id
     char FamName[33];           ///< clan name, NUL-padded
-    uint8_t fields41[12];       ///< Not wired yet: the clan fields before the emblem
+    int32_t FamLevel;           ///< clan level
+    int64_t FamExp;             ///< clan experience
     stEMBLEM_INFO EmblemInfo;   ///< the clan emblem
-    uint8_t fields61[8];        ///< Not wired yet: the clan fields before the play time
+    int64_t EmblemUpdateTime;   ///< last emblem change, server seconds
     int32_t PlayTime;           ///< play time kind
     uint8_t cPlayAreaCD;        ///< play area
     uint8_t cJoinType;          ///< how players join
     uint8_t cJoinGrade;         ///< grade needed to join
-    uint8_t fields76[97];       ///< Not wired yet: the clan fields before the introduction
+    int32_t MemberCount;        ///< members
+    int32_t MaxMemberCount;     ///< member limit
+    int64_t FamMasterUID;       ///< user uid of the clan master
+    char szMasterNickName[65];  ///< the master's nickname, NUL-padded
+    int32_t Permit[4];          ///< permission mask of member grade 0..3
     char Introduce[181];        ///< introduction text, NUL-padded
-    uint8_t fields354[241];     ///< Not wired yet: the clan fields after the introduction
+    char FamNotice[181];        ///< clan notice, NUL-padded
+    int64_t Family_RP;          ///< the clan's ranking points
+    int32_t FamilyRank;         ///< the clan's rank
+    int32_t FamilyRankTotCount; ///< clans ranked
+    int64_t GoldenKey_EventSeq; ///< golden-key event sequence
+    int64_t GoldenKey;          ///< golden keys
+    int32_t GoldenKeyRewardFlag; ///< golden-key reward state
+    int64_t DonatePoint;        ///< donation points
+    int64_t DonatePointResetDT; ///< donation reset, server seconds
+    int64_t DonateTotalPoint;   ///< donation points in total
 };
 static_assert(sizeof(stFAMILY_INFO) == 595, "stFAMILY_INFO is 595 bytes");
-static_assert(offsetof(stFAMILY_INFO, EmblemInfo) == 53 && offsetof(stFAMILY_INFO, PlayTime) == 69 &&
-                  offsetof(stFAMILY_INFO, cJoinGrade) == 75 && offsetof(stFAMILY_INFO, Introduce) == 173,
+static_assert(offsetof(stFAMILY_INFO, FamLevel) == 41 && offsetof(stFAMILY_INFO, EmblemInfo) == 53 &&
+                  offsetof(stFAMILY_INFO, PlayTime) == 69 && offsetof(stFAMILY_INFO, cJoinGrade) == 75 &&
+                  offsetof(stFAMILY_INFO, MemberCount) == 76 && offsetof(stFAMILY_INFO, FamMasterUID) == 84 &&
+                  offsetof(stFAMILY_INFO, szMasterNickName) == 92 && offsetof(stFAMILY_INFO, Permit) == 157 &&
+                  offsetof(stFAMILY_INFO, Introduce) == 173 && offsetof(stFAMILY_INFO, FamNotice) == 354 &&
+                  offsetof(stFAMILY_INFO, Family_RP) == 535 && offsetof(stFAMILY_INFO, GoldenKey) == 559 &&
+                  offsetof(stFAMILY_INFO, DonateTotalPoint) == 587,
               "stFAMILY_INFO field offsets");
 
 ORVITH_WIRE_RECORD(_EVENT_INFO_CL, 611);                // one running event

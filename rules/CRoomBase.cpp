@@ -94,7 +94,7 @@ void CRoomBase::ClearTurnMarks() { std::memset(m_cTurnMark, 0, sizeof(m_cTurnMar
 void CRoomBase::RealStartGame() {
     // 1. Playing, and the prepared game-information block to everybody.
     m_stRoomInfo.State = 1;
-    // Not wired yet: the room prepares the block's contents when the players enter; sent as prepared.
+    // The block is the room block the host kept when it prepared the start (all zero until then).
     CCommMsg msg;
     if (msg.SetHeader(SC_STARTINFO, GAME_START_INFO_SIZE)) {
         void* where = nullptr;

@@ -47,9 +47,12 @@ static_assert(offsetof(stChannelGuideInfo, iMaxLoan) == 100, "iMaxLoan at 100");
 struct _ACHIEVEMENT_INFO_DATA {
     int32_t iMapKind;        ///< +0 map kind (group key)
     int32_t iBoxIndex;       ///< +4 key of a group of "Data/AchievementGroup.dat"
-    uint8_t reserved8[114];  ///< +8 read by the client's views
+    uint8_t reserved8[106];  ///< +8 read by the client's views
+    int32_t iNeedCount;      ///< +114 landmarks the collection's reward requires
+    uint8_t reserved118[4];  ///< +118 read by the client's views
 };
 static_assert(sizeof(_ACHIEVEMENT_INFO_DATA) == 122, "_ACHIEVEMENT_INFO_DATA is 122 bytes");
+static_assert(offsetof(_ACHIEVEMENT_INFO_DATA, iNeedCount) == 114, "_ACHIEVEMENT_INFO_DATA need count");
 
 /// One row of "Data/AchievementGroup.dat", 16 bytes, grouped by box index.
 struct _ACHIEVEMENT_GROUP_DATA {

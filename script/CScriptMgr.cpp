@@ -1,6 +1,8 @@
 // @file The tutorial manager (state-keeping placeholder until the tutorial subsystem is built).
 #include "script/CScriptMgr.h"
 
+#include <algorithm>
+
 #include "core/cCallTrace.h"
 
 CScriptMgr* CScriptMgr::s_instance = nullptr;
@@ -38,6 +40,10 @@ bool CScriptMgr::isPlayedTutorialInRegList(int id) const {
 void CScriptMgr::RegSendTotorial(int id, bool flag) {
     m_sentTutorials.push_back(id);
     m_sentTutorialFlags.push_back(flag);
+}
+
+bool CScriptMgr::isPlayedTutorialInRegList(int id) const {
+    return std::find(m_sentTutorials.begin(), m_sentTutorials.end(), id) != m_sentTutorials.end();
 }
 
 void CScriptMgr::CloseScript(bool flag) {

@@ -123,6 +123,9 @@ public:
     /// Position in the turn order.
     int getTurnOrder() const { return m_nTurnOrder; }
     void setTurnOrder(int order) { m_nTurnOrder = order; }
+    /// The chance card the token shows (kept by the board), -1 none.
+    int getShownChanceCard() const { return m_nShownChanceCard; }
+    void setShownChanceCard(int card) { m_nShownChanceCard = card; }
     /// Attack value on the boss board.
     int getAttackValue() const { return m_nAttackValue; }
     void setAttackValue(int value) { m_nAttackValue = value; }
@@ -139,6 +142,7 @@ protected:
     int m_nLapCount = 0;       ///< salaries received
     int m_nIslandTurns = 0;    ///< island turns left
     int m_nTurnOrder = -1;     ///< position in the turn order, -1 none
+    int m_nShownChanceCard = -1;  ///< chance card shown at the token, -1 none
     int m_nAttackValue = 0;    ///< attack value on the boss board
     int m_nBubbleBlock = -1;   ///< pending stun bubble block
     int m_nAdventureLevel = 0;        ///< boss board: adventure level

@@ -67,3 +67,5 @@ bool IsSpecialRgn(int block) {
 
 }  // namespace BLOCK
 }  // namespace INGAME
+
+void addCharacterCard(gfx::Node*, const stCHARINFO&) {}

@@ -6,6 +6,14 @@
 #include "rules/RulesTypes.h"
 #include "rules/stSTRUCT_INFO.h"
 
+namespace gfx {
+class Node;
+}
+struct stCHARINFO;
+
+// Not wired yet: will add the character card view of the character record to the layer; does nothing.
+void addCharacterCard(gfx::Node* layer, const stCHARINFO& charInfo);
+
 /// Queries of the running game's board (board view).
 ///
 /// Points of attention:

@@ -584,8 +584,10 @@ void CBonusGame::UpdatePlayerInfo() {
             name->setTextColor(gfx::Color4B(rgb.r, rgb.g, rgb.b, 255));
         }
     }
-    // Not wired yet: "<_layer>token" will be emptied and show the better's character card (addCharacterCard of
-    // the board view) once the board view builds it.
+    if (gfx::Node* token = windowControl("<_layer>token")) {
+        token->removeAllChildren();
+        addCharacterCard(token, player->UI.stCharInfo);
+    }
 }
 
 void CBonusGame::UpdateGameCount() {

@@ -23,6 +23,7 @@
 #include "text/cStringTable.h"
 #include "ui/CCQ7ResizablePopupEx.h"
 #include "ui/CCQ7Sprite.h"
+#include "ui/CCQ7SpriteACT.h"
 
 namespace {
 
@@ -497,8 +498,8 @@ CCQ7ResizablePopupEx* cMapBase::alarmMessage(int alarmId) {
     const std::string key = tables->getIngameAlarmMultiScene(alarmId);
     if (key.size() <= 2 || key[0] == '.') return nullptr;
 
-    // Not wired yet: the file will be the board theme's variant of "spr/alarm.q7spr" (CCQ7SpriteACT::GetFileNameByMap).
-    CCQ7ResizablePopupEx* popup = CCQ7ResizablePopupEx::simplePopup("spr/alarm.q7spr", "notice", false, 3);
+    const Q7String file = CCQ7SpriteACT::GetFileNameByMap("spr/alarm.q7spr");
+    CCQ7ResizablePopupEx* popup = CCQ7ResizablePopupEx::simplePopup(file.c_str(), "notice", false, 3);
     if (!popup) return nullptr;
     cGlobal* global = cSingleton<cGlobal>::sharedClass();
     const ROOMINFO* room = global->getRoomInfo();

@@ -253,8 +253,8 @@ public:
     // --- game-over and story presentation (delay in ms and sender first) ---
     // The game end: the online banner (`INGAME_GAMEOVER_EFFECT`), the change to the result scene
     // (`INGAME_GAMEOVER`), the story end, its banner and its result; each posts its telegram with a delay.
-    // Not wired yet: the story stage elements (start effect, bonus guide, talk boxes, magic wand, mode notice)
-    // will show the story popups once story mode exists; their due forms do nothing.
+    // The story stage elements (start effect, bonus guide, talk boxes, magic wand, mode notice) show the story
+    // popups of the stage.
     virtual void INGAME_GAMEOVER(int delayMs, CMessengerObject* sender);
     virtual void INGAME_GAMEOVER_EFFECT(int delayMs, CMessengerObject* sender);
     /// Plays the sound effect (held back like the answers while the tutorial overlay is shown).

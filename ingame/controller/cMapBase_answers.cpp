@@ -10,13 +10,33 @@
 #include "ingame/controller/TelegramIds.h"
 #include "ingame/controller/TelegramPacks.h"
 #include "ingame/controller/cMapBaseDeferred.h"
+#include "ingame/controller/cMapBaseView.h"
 #include "net/cNet.h"
 #include "script/cScriptSystem.h"
+#include "story/STORYMODE.h"
+#include "story/StoryStagePopups.h"
 #include "ui/CCQ7ResizablePopupEx.h"
 
 namespace {
 
+constexpr int kStoryStagePopupTag = 0x1000002;  ///< the start effect and the magic wand
+constexpr int kMissionPopupTag = 0x1000003;     ///< the mission information
+constexpr int kSpecialNoticeTag = 0x1000005;    ///< the special-stage notice
+constexpr int kBonusGuideTag = 0x4000;          ///< the special bonus guide
+constexpr int kStoryPopupGroup = 0x2000000;     ///< z-order group of popup types 25 and 26
+constexpr int kSpecialNoticeBits = 0x80000 | 0x4000000;  ///< children the special-stage notice replaces
+constexpr int kStoryEndResourceBits = 0x40000;  ///< children dropped when the stage is won
+
 cNet* net() { return cSingleton<cNet>::sharedClass(); }
+
+/// The bonus guide of the game scene; made there when missing and `make` is set.
+STORYMODE::CGameGuideSpecialBonus* bonusGuide(CSceneGame* scene, bool make) {
+    auto* guide = dynamic_cast<STORYMODE::CGameGuideSpecialBonus*>(scene->getChildByTag(kBonusGuideTag));
+    if (guide || !make) return guide;
+    guide = STORYMODE::CGameGuideSpecialBonus::createPopup();
+    if (guide) scene->addChild(guide, kBonusGuideTag, kBonusGuideTag);
+    return guide;
+}
 
 cPlayer* myPlayer() { return cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo(); }
 
@@ -363,25 +383,60 @@ void cMapBase::INGAME_STORYMODE_GAMERESULT_UI(int delayMs, CMessengerObject* sen
 }
 
 void cMapBase::INGAME_STORYMODE_GAMESTART_EFFECT(int delayMs, CMessengerObject* sender) {
-    deferredBare(delayMs, sender, TELEGRAM::INGAME_STORYMODE_GAMESTART_EFFECT, false);
+    if (deferredBare(delayMs, sender, TELEGRAM::INGAME_STORYMODE_GAMESTART_EFFECT, false)) return;
+    if (gfx::Node* effect = STORYMODE::CGameStartEffectPopup::createPopup())
+        addChild(effect, kStoryStagePopupTag, kStoryStagePopupTag);
 }
 
 void cMapBase::INGAME_STORYMODE_VISIBLE_GAMEGUIDE(int delayMs, CMessengerObject* sender, int kind, bool flag) {
-    deferred<stNET_STORYMODE_GAMEUI_VISIBLE>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_VISIBLE_GAMEGUIDE, false,
-                                             [&](stNET_STORYMODE_GAMEUI_VISIBLE& pack) {
-                                                 pack.iKind = kind;
-                                                 pack.bFlag = flag ? 1 : 0;
-                                             });
+    if (deferred<stNET_STORYMODE_GAMEUI_VISIBLE>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_VISIBLE_GAMEGUIDE, false,
+                                                 [&](stNET_STORYMODE_GAMEUI_VISIBLE& pack) {
+                                                     pack.iKind = kind;
+                                                     pack.bFlag = flag ? 1 : 0;
+                                                 }))
+        return;
+    CSceneGame* scene = mapbase::gameScene();
+    if (!scene || STORYMODE::IsSpecialStageMode() || STORYMODE::IsEpisodeQuestMode()) return;
+    STORYMODE::CGameGuideSpecialBonus* guide = bonusGuide(scene, true);
+    if (!guide) return;
+    guide->setVisible(kind != 0);
+    if (kind == 1) guide->SetEffectStartOpen();
+    if (kind == 2) guide->SetViewAutoClose();
 }
 
 void cMapBase::INGAME_STORYMODE_UPDATE_GAMEGUIDE(int delayMs, CMessengerObject* sender, bool flag, int value,
                                                  int bonusKind) {
-    deferred<stNET_STORYMODE_GAMEUI_UPDATE>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_UPDATE_GAMEGUIDE, false,
-                                            [&](stNET_STORYMODE_GAMEUI_UPDATE& pack) {
-                                                pack.bFlag = flag ? 1 : 0;
-                                                pack.iValue = value;
-                                                pack.iBonusKind = bonusKind;
-                                            });
+    if (deferred<stNET_STORYMODE_GAMEUI_UPDATE>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_UPDATE_GAMEGUIDE, false,
+                                                [&](stNET_STORYMODE_GAMEUI_UPDATE& pack) {
+                                                    pack.bFlag = flag ? 1 : 0;
+                                                    pack.iValue = value;
+                                                    pack.iBonusKind = bonusKind;
+                                                }))
+        return;
+    CSceneGame* scene = mapbase::gameScene();
+    if (!scene) return;
+    if (!STORYMODE::IsSpecialStageMode() && !STORYMODE::IsEpisodeQuestMode()) {
+        if (STORYMODE::CGameGuideSpecialBonus* guide = bonusGuide(scene, false))
+            guide->UpdateUIAndEffect(flag, value, bonusKind);
+        if (flag) {
+            auto* mission = dynamic_cast<STORYMODE::CMissionInformationPopup*>(scene->getChildByTag(kMissionPopupTag));
+            if (!mission) {
+                mission = STORYMODE::CMissionInformationPopup::createPopup_MissionInformation();
+                if (mission) scene->addChild(mission, kMissionPopupTag, kMissionPopupTag);
+            }
+            if (mission) mission->SetSpecialBonusKind(bonusKind);
+            if (g_pObjBoard) g_pObjBoard->BOARD_BACKGROUND_DELETE(0, this, -1, 1);
+        }
+    }
+    if (!STORYMODE::IsWinCondition()) return;
+    scene->removeResource_End();
+    scene->removeChildByFrontBitTag(kStoryEndResourceBits);
+    cSingleton<cSoundManager>::sharedClass()->StopBGM();
+    if (g_pObjBoard) {
+        g_pObjBoard->BOARD_STOP_TIMER(0, this);
+        g_pObjBoard->BOARD_INVISIBLE_DICE_BTN(0, this);
+        g_pObjBoard->BOARD_INVISIBLE_DICE_GAUGE(0, this);
+    }
 }
 
 void cMapBase::INGAME_STORYMODE_EFFECT_GAMEGUIDE(int delayMs, CMessengerObject* sender) {
@@ -389,11 +444,18 @@ void cMapBase::INGAME_STORYMODE_EFFECT_GAMEGUIDE(int delayMs, CMessengerObject* 
 }
 
 void cMapBase::INGAME_STORYMODE_DIALOGBOX(int delayMs, CMessengerObject* sender, int dialogId) {
-    deferred<stNET_STORYMODE_DIALOGBOX>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_DIALOGBOX, false,
-                                        [&](stNET_STORYMODE_DIALOGBOX& pack) { pack.iDialogId = dialogId; });
+    if (!deferred<stNET_STORYMODE_DIALOGBOX>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_DIALOGBOX, false,
+                                             [&](stNET_STORYMODE_DIALOGBOX& pack) { pack.iDialogId = dialogId; }))
+        STORYMODE::CDialogBox::createDialogBox(dialogId);
 }
 
-void cMapBase::INGAME_STORYMODE_MAGICWAND(int, CMessengerObject*, int) {}
+void cMapBase::INGAME_STORYMODE_MAGICWAND(int, CMessengerObject*, int value) {
+    CSceneGame* scene = mapbase::gameScene();
+    if (!scene) return;
+    STORYMODE::cSpecialStageModeMagicWand* wand = create_func<STORYMODE::cSpecialStageModeMagicWand>::create(value);
+    if (g_pObjBoard) g_pObjBoard->BOARD_DEFAULT_FOCUS(0, this);
+    if (wand) scene->addChild(wand, kStoryStagePopupTag, kStoryStagePopupTag);
+}
 
 void cMapBase::INGAME_STORYMODE_MAGICSTRUCT_SELECT(int delayMs, CMessengerObject* sender, int serverSeat,
                                                    int value) {
@@ -415,9 +477,21 @@ void cMapBase::INGAME_STORYMODE_FORCETAKEOVER_SELECT(int delayMs, CMessengerObje
 
 void cMapBase::INGAME_STORYMODE_SPECIALMODENOTICE(int delayMs, CMessengerObject* sender, int serverSeat,
                                                   bool flag) {
-    deferred<stNET_SPECIAL_STAGE__MODE_NOTICE>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_SPECIALMODENOTICE, false,
-                                               [&](stNET_SPECIAL_STAGE__MODE_NOTICE& pack) {
-                                                   pack.iSvrPNum = serverSeat;
-                                                   pack.bFlag = flag ? 1 : 0;
-                                               });
+    if (deferred<stNET_SPECIAL_STAGE__MODE_NOTICE>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_SPECIALMODENOTICE, true,
+                                                   [&](stNET_SPECIAL_STAGE__MODE_NOTICE& pack) {
+                                                       pack.iSvrPNum = serverSeat;
+                                                       pack.bFlag = flag ? 1 : 0;
+                                                   }))
+        return;
+    CSceneGame* scene = mapbase::gameScene();
+    if (!scene) return;
+    scene->removeChildWithZorderTag(kStoryPopupGroup, 25);
+    scene->removeChildWithZorderTag(kStoryPopupGroup, 26);
+    scene->removeChildByFrontBitTag(kSpecialNoticeBits);
+    const int seat = mapbase::seatOf(serverSeat);
+    if (seat < 0 || !mapbase::seated(seat)) return;
+    STORYMODE::cSpecialStageModeNotice* notice = STORYMODE::cSpecialStageModeNotice::node();
+    if (!notice) return;
+    scene->addChild(notice, kSpecialNoticeTag, kSpecialNoticeTag);
+    NET_SPECIAL_STAGE_APPLY_MODE(static_cast<int>(notice->getDisplayTime() * 1000.0f), this, flag);
 }

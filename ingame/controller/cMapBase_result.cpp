@@ -10,6 +10,7 @@
 #include "ingame/board/INGAME_DATA.h"
 #include "ingame/controller/cMapBase.h"
 #include "ingame/controller/cMapBaseView.h"
+#include "ingame/scene/CGameEndPopup.h"
 #include "net/cNet.h"
 #include "story/CStoryModeManager.h"
 #include "ui/CCQ7SpriteACT.h"
@@ -264,9 +265,10 @@ void cMapBase::GameOverEffectNow() {
     const bool won = IsMyGameWin();
     ApplyGameChestKeyReward(won);
     if (state->m_nGameEndValue2 == 0 && !won) cSingleton<cSoundManager>::sharedClass()->PlaySE(27, false);
-    // Not wired yet: the end banner of the finish type (CGameEndPopup) comes with the result popups; without
-    // it there is no wait before the result scene.
-    const int wait = GameEndWaitMs(false, 0.0f);
+    const auto finish = static_cast<EFinishType>(state->m_nGameEndFinishType);
+    CGameEndPopup* banner = scene ? CGameEndPopup::GetGameEndPopup(finish, won) : nullptr;
+    if (banner) scene->addChild(banner, kEndBannerTag, kEndBannerTag);
+    const int wait = GameEndWaitMs(banner != nullptr, banner ? banner->aniGetLength() : 0.0f);
     if (won) addFireworks(scene);
     INGAME_GAMEOVER(wait, this);
 }
@@ -305,7 +307,7 @@ void cMapBase::StoryGameOverNow(bool won, int finishType, int value) {
                 view->PLAYER_ACTIVITY_WIN(200, this);
         }
         player(seat)->Ps.cChanceCardNo = 0;
-        // Not wired yet: the token's story marker value will be reset to -1 once the token shows it.
+        if (CObjectPlayer* view = token(seat)) view->setShownChanceCard(-1);
     }
     INGAME_STORYMODE_GAMEOVER_EFFECT(1500, this, won, finishType, value);
 }
@@ -315,10 +317,11 @@ void cMapBase::StoryGameOverEffectNow(bool won, int finishType, int) {
     if (!scene) return;
     if (g_pObjBoard) g_pObjBoard->setGameEnd(true);
     if (won) {
-        // Not wired yet: the won banner of the finish type will play and lead to the story result when it ends;
-        // without it the story result follows at once.
+        // A banner ends its own wait with the story result; without one the result follows at once.
+        CGameEndPopup* banner = CGameEndPopup::GetGameEndPopup(static_cast<EFinishType>(finishType), true);
+        if (banner) scene->addChild(banner, kEndBannerTag, kEndBannerTag);
         addFireworks(scene);
-        INGAME_STORYMODE_GAMERESULT_UI(0, this, global()->m_stStoryModeGameEndInfo);
+        if (!banner) INGAME_STORYMODE_GAMERESULT_UI(0, this, global()->m_stStoryModeGameEndInfo);
     } else {
         cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->setForcedTurnState(true);
         cSingleton<cNet>::sharedClass()->SendCS_STORY_RESULT_EFFECT_SKIP(0, true, true);

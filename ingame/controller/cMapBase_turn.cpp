@@ -7,13 +7,16 @@
 #include "core/cSoundManager.h"
 #include "data/GlobalOptionConstants.h"
 #include "data/cDataFileManager.h"
+#include "ingame/board/CBossMonster.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "ingame/controller/CMessenger.h"
 #include "ingame/controller/CSkillEventManager.h"
 #include "ingame/controller/TelegramIds.h"
 #include "ingame/controller/cMapBase.h"
 #include "ingame/controller/cMapBaseView.h"
+#include "ingame/scene/CObserveGamePopUp.h"
 #include "net/cNet.h"
+#include "rules/RulesTypes.h"
 #include "rules/TurnState.h"
 #include "rules/cCiceroneAi.h"
 #include "story/STORYMODE.h"
@@ -131,8 +134,8 @@ void cMapBase::RecvSC_SEND_GAME_INFO(const SScSendGameInfo& packet) {
         }
     }
     if (g_pObjBoard) g_pObjBoard->BOARD_HUD_BTNS(0, this);
-    // Not wired yet: an observer will get the observer popup and the observer count when the in-game
-    // popups exist.
+    if (room()->getGameObserver()) INGAME::POPUP::nodeFromUIPopup<CObserveGameNoticePopUp>(-1);
+    INGAME::POPUP::UpdateObserveCount();
 }
 
 // --- 23024: back from the background ---
@@ -155,7 +158,8 @@ void cMapBase::RecvSC_INGAME_REFRESH() {
         cPlayer* who = seated(seat) ? player(seat) : nullptr;
         panel->setHudTouchEnabled(who && !who->Ps.bBankruptFlag);
     }
-    // Not wired yet: on the boss board an active boss will refresh when the boss view exists.
+    if (mapKind() == MapKind_Adventure && g_pObjBossMonster && g_pObjBossMonster->isActive())
+        g_pObjBossMonster->BOSS_MONSTER_REFRESH(0, this);
 }
 
 // --- 25020: ping results ---
@@ -289,8 +293,8 @@ void cMapBase::RecvSC_TURN_STATE(const SScTurnState& packet) {
         if (roomInfo() && g_pObjBoard) g_pObjBoard->BOARD_CHANGE_TURN(0, this, seat, shown);
         if (isMine(seat) && scene) {
             scene->removeChildByTag(kDecisionPopupTag, true);
+            if (cUiPopupLayer* layer = scene->getPopupLayer()) layer->removeChildByTag(kDecisionPopupTag, true);
             scene->removeChildByFrontBitTag(kDecisionPopupBits);
-            // Not wired yet: the popup layer of the game scene will also lose its decision popups.
         }
     } else if (g_pObjBoard) {
         g_pObjBoard->BOARD_STOP_TIMER(0, this);
@@ -377,7 +381,8 @@ void cMapBase::RecvSC_TURN_CHANGED(const SScTurnChanged& packet) {
         else
             view->PLAYER_DEACTIVE(0, this, 128);
     }
-    // Not wired yet: on the boss board an active boss will forget its pending target when the boss view exists.
+    if (mapKind() == MapKind_Adventure && g_pObjBossMonster && g_pObjBossMonster->isActive())
+        g_pObjBossMonster->setHasTarget(false);
 }
 
 // --- 22024: automatic play ---

@@ -119,11 +119,11 @@ TEST_F(ClientSkillsTest, CollectionBuffsUseTheLowestCardLevelOnceEveryCardIsHeld
     inventory->LoadItemInfo();
     Q7LogCapture::Stop();
     const cSkillManager* skills = inventory->getSkillManager();
-    int cards[6];
-    cGlobal::sharedClass()->getCharacterCollectionList(11, cards);
-    EXPECT_EQ((std::vector<int>{20001, 20002, 20003, 20004, 20005, 20006}), std::vector<int>(cards, cards + 6));
-    cGlobal::sharedClass()->getCharacterCollectionList(12, cards);
-    EXPECT_EQ(0, cards[0]) << "an unknown collection gives no card";
+    // The user's stored collection names the cards the buff counts.
+    stCharacterCollection stored;
+    stored.groupIndex = 11;
+    for (int slot = 0; slot < 6; ++slot) stored.charStockId[slot] = 20001 + slot;
+    cGlobal::sharedClass()->insertCharacterCollectionInfo(stored);
     for (int slot = 0; slot < 5; ++slot) inventory->AddCardItem(new cCardTarnelItem(100 + slot, 20001 + slot, 6 - slot));
 
     int32_t values[13] = {}, maxValues[13] = {};

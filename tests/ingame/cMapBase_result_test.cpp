@@ -161,7 +161,9 @@ TEST_F(cMapBaseGameEndTest, AStoryWinShowsTheSidesAndLeadsToTheStoryResult) {
     room()->GetPlayerInfo(2)->Ps.Team = 2;
     room()->GetPlayerInfo(3)->Ps.Team = 2;
     cSingleton<cGlobal>::sharedClass()->m_stStoryModeGameEndInfo.nStage = 31;
+    tokens[2]->setShownChanceCard(12);
     map->INGAME_STORYMODE_GAMEOVER(0, map.get(), true, 1, 0);
+    EXPECT_EQ(-1, tokens[2]->getShownChanceCard()) << "the token shows no chance card any more";
     EXPECT_EQ((Strings{"token0.PLAYER_ACTIVITY_WIN(200)", "token1.PLAYER_ACTIVITY_WIN(200)",
                        "token2.PLAYER_ACTIVITY_LOSE(200)", "token3.PLAYER_ACTIVITY_LOSE(200)"}),
               callsOf({"token"}));
@@ -213,6 +215,32 @@ TEST_F(cMapBaseGameEndTest, StoryChoicesOfferBlocksWhenTheirTelegramArrives) {
     map->INGAME_STORYMODE_EFFECT_GAMEGUIDE(100, map.get());
     advance(120);
     EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(cMapBaseGameEndTest, StoryStageElementsClearWhatTheyReplace) {
+    // The special-stage notice first drops the popups of types 25 and 26 and the children it replaces.
+    scene->addChildWithZorderTag(gfx::Node::create(), 0x2000000, 25);
+    scene->addChildWithZorderTag(gfx::Node::create(), 0x2000000, 26);
+    scene->addChild(gfx::Node::create(), 0, 0x80000 | 3);
+    gfx::Node* kept = gfx::Node::create();
+    scene->addChildWithZorderTag(kept, 0x2000000, 27);
+    map->INGAME_STORYMODE_SPECIALMODENOTICE(0, map.get(), kMe, true);
+    EXPECT_EQ(nullptr, scene->getChildWithZorderTag(0x2000000, 25));
+    EXPECT_EQ(nullptr, scene->getChildWithZorderTag(0x2000000, 26));
+    EXPECT_EQ(nullptr, scene->getChildByTag(0x80000 | 3));
+    EXPECT_EQ(kept, scene->getChildWithZorderTag(0x2000000, 27));
+    EXPECT_TRUE(sentIds().empty()) << "no notice, so no mode is sent";
+
+    calls().clear();
+    map->INGAME_STORYMODE_MAGICWAND(0, map.get(), 3);
+    EXPECT_EQ((Strings{"BOARD_DEFAULT_FOCUS(0)"}), callsOf({"BOARD_"})) << "the wand focuses the board";
+    map->INGAME_STORYMODE_GAMESTART_EFFECT(0, map.get());
+    map->INGAME_STORYMODE_VISIBLE_GAMEGUIDE(0, map.get(), 1, true);
+    map->INGAME_STORYMODE_DIALOGBOX(0, map.get(), 4);
+    calls().clear();
+    map->INGAME_STORYMODE_UPDATE_GAMEGUIDE(0, map.get(), true, 2, 1);
+    EXPECT_EQ((Strings{"BOARD_BACKGROUND_DELETE(0,-1,true)"}), callsOf({"BOARD_"}))
+        << "a set flag removes the board background; the stage is not won";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ingame/controller/TelegramIds.h"
 #include "rules/TurnState.h"
 #include "rules/cCiceroneAi.h"
+#include "ui/cUiPopupLayer.h"
 
 namespace ingame_test {
 namespace {
@@ -201,11 +202,15 @@ TEST_F(cMapBaseTurnTest, TurnStatesShowTheCountdownOrStopIt) {
 
 TEST_F(cMapBaseTurnTest, TheOwnTurnStateRemovesPendingDecisionPopupsAndIdlesBlocks) {
     scene->addChild(gfx::Node::create(), 0, 606);
+    cUiPopupLayer* popups = cUiPopupLayer::create();
+    scene->setPopupLayer(popups);
+    popups->addChild(gfx::Node::create(), 0, 606);
     blockObjects[3]->changeState(9);
     send(21008, turnState(0, TURN_STATE_THROW_DICE, 9, 15, false));
     EXPECT_NE(nullptr, scene->getChildByTag(606)) << "another player's state keeps them";
     send(21008, turnState(kMe, TURN_STATE_THROW_DICE, 9, 15, false));
     EXPECT_EQ(nullptr, scene->getChildByTag(606));
+    EXPECT_EQ(nullptr, popups->getChildByTag(606)) << "the popup layer loses its decision popup too";
     EXPECT_EQ(1, blockObjects[3]->getState());
     EXPECT_EQ(2, cSingleton<cCiceroneAi>::sharedClass()->getComputingPlayingCount());
 }

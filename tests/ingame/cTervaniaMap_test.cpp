@@ -237,5 +237,20 @@ TEST_F(cTervaniaMapTest, HitPointsShowAfterTheBossesPendingDelayAndRewardsAreKep
     EXPECT_TRUE(calls().empty()) << "the counters are the boss view's";
 }
 
+TEST_F(cTervaniaMapTest, RefreshAndTurnChangesReachOnlyAnActiveBoss) {
+    sendEmpty(23024);
+    EXPECT_TRUE(callsOf({"boss."}).empty()) << "no boss on a block";
+    boss->setHasTarget(true);
+    send(21011, SScTurnChanged{kMe, 30, 125, 0});
+    EXPECT_TRUE(boss->getHasTarget());
+
+    boss->setActive(true);
+    calls().clear();
+    sendEmpty(23024);
+    EXPECT_EQ((Strings{"boss.BOSS_MONSTER_REFRESH(0)"}), callsOf({"boss."}));
+    send(21011, SScTurnChanged{kMe, 30, 125, 0});
+    EXPECT_FALSE(boss->getHasTarget()) << "the pending target is forgotten";
+}
+
 }  // namespace
 }  // namespace ingame_test

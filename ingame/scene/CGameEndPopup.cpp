@@ -1,0 +1,4 @@
+// @file The game-end banner.
+#include "ingame/scene/CGameEndPopup.h"
+
+CGameEndPopup* CGameEndPopup::GetGameEndPopup(EFinishType, bool) { return nullptr; }
