@@ -18,35 +18,8 @@ namespace {
 constexpr int kQuestKind = 13;  ///< special-ability kind of a story-unlocked skill (an episode quest)
 constexpr const char* kQuestScene = "quest_img";
 constexpr const char* kUnknownQuestFile = "charspr/unknown_episode.q7spr";
-
-/// The character type's special abilities at the level, built with the story's episode state.
-// Not wired yet: will be cUtil::getCharacterSpecialAbilityList(level, characterType, out, -1, false) once the
-// ability values build the list; the list stays empty until then.
-void QuestAbilities(int level, int characterType, std::vector<_stCharSpecialAbility>& out) {
-    (void)level;
-    (void)characterType;
-    (void)out;
-}
-
-/// The character type's special abilities at the level with the caller's episode state.
-// Not wired yet: will be cUtil::getCharacterSpecialAbilityList(level, characterType, out, episodeState, false) once
-// the ability values build the list; the list stays empty until then.
-void SpecialAbilities(int level, int characterType, std::vector<_stCharSpecialAbility>& out, int episodeState) {
-    (void)episodeState;
-    QuestAbilities(level, characterType, out);
-}
-
-/// The description of a card skill with its values and block name filled.
-// Not wired yet: will be cUtil::getCharacterSkillValue(characterType, openLevel, level, skillId, text, false) (the
-// skill's lucky-item text with "##VALUE##", "##VALUE2##" and "##BLOCKNAME##") once the skill values have it; empty
-// until then.
-std::string SkillDescription(int characterType, int openLevel, int level, int skillId) {
-    (void)characterType;
-    (void)openLevel;
-    (void)level;
-    (void)skillId;
-    return std::string();
-}
+/// Episode state of the special-ability list whose quests are open when story mode cleared their episode.
+constexpr int kStoryEpisodeState = -1;
 
 constexpr const char* kBalloonFile = "spr/My_Item_card.q7spr";
 constexpr const char* kBalloonScene = "help_balloon";
@@ -89,7 +62,7 @@ int cUtil::getEpisodeQuestState(int characterType, int questIndex, int level) {
     const int precondition = QuestPrecondition(characterType);
     if (precondition != eEpisodeStateUnknown) return precondition;
     std::vector<_stCharSpecialAbility> list;
-    QuestAbilities(level, characterType, list);
+    getCharacterSpecialAbilityList(level, characterType, list, kStoryEpisodeState, false);
     return getEpisodeQuestStateInList(list, questIndex, level);
 }
 
@@ -97,7 +70,7 @@ int cUtil::getEpisodeAllQuestState(int characterType, int level) {
     const int precondition = QuestPrecondition(characterType);
     if (precondition != eEpisodeStateUnknown) return precondition;
     std::vector<_stCharSpecialAbility> list;
-    QuestAbilities(level, characterType, list);
+    getCharacterSpecialAbilityList(level, characterType, list, kStoryEpisodeState, false);
     return getEpisodeAllQuestStateInList(list, level);
 }
 
@@ -162,7 +135,7 @@ std::string cUtil::getSpecialAbilityDescription(const _stCharSpecialAbility& ent
         return text;
     }
     if (entry.abilityType == 13 || entry.abilityType == 14) {
-        text = SkillDescription(characterType, entry.nOpenLevel, level, entry.abilityValue);
+        getCharacterSkillValue(characterType, entry.nOpenLevel, level, entry.abilityValue, text, false);
         if (!entry.isOpen) text += LevelText(entry.abilityType == 13 ? "mg13004" : "mg12032", entry.nOpenLevel);
     }
     return text;
@@ -175,7 +148,7 @@ void cUtil::addBalloonSpecialDescription(gfx::Node* anchor, int questState, int 
     const _ITEM_INFO* item = items ? items->GetItemInfo(itemId) : nullptr;
     if (!item) return;
     std::vector<_stCharSpecialAbility> list;
-    SpecialAbilities(level, item->characterType, list, questState);
+    getCharacterSpecialAbilityList(level, item->characterType, list, questState, false);
     const int index = anchor->getTag();
     if (index < 0 || index >= static_cast<int>(list.size())) return;
     const std::string text = getSpecialAbilityDescription(list[static_cast<size_t>(index)], item->characterType, level);

@@ -138,8 +138,7 @@ void cUtil::SetNewIconByType(int type, bool on) {
             store->flush();
         }
     }
-    // Not wired yet: the global state's new flag of the type (cGlobal::SetIsNewToType(type, on)) is set here once
-    // the global state has it.
+    cSingleton<cGlobal>::sharedClass()->SetIsNewToType(type, on);
     cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
     if (scenes && scenes->getCurScene()) cSingleton<cGNBManager>::sharedClass()->updateNew();
 }
@@ -269,10 +268,8 @@ bool cUtil::setLockButton(CCQ7MenuItemSpriteEx* button, gfx::Node* lockSprite, C
     if (state == 0) return false;
     if (locked && button) {
         button->setUserValue(level);
-        // Not wired yet: the callback becomes the global state's lock-button notice
-        // (cGlobal::OnCommandLockButtonTarget, which shows the level kept in the user value) once the global state
-        // has it; until then a locked button does nothing when pressed.
-        button->setCallback([](gfx::Ref*) {});
+        // A press shows the lock notice with the level kept in the user value.
+        button->setCallback([](gfx::Ref* sender) { cSingleton<cGlobal>::sharedClass()->OnCommandLockButtonTarget(sender); });
     }
     return true;
 }

@@ -14,10 +14,12 @@
 #include "items/cExchangeSystem.h"
 #include "lobby/cGNBManager.h"
 #include "social/cMailBox.h"
+#include "story/STORYMODE.h"
 #include "text/CLocalizeManager.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
+#include "ui/CCQ7ResizablePopupEx.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7UILayer.h"
 #include "ui/cNavigationSystem.h"
@@ -132,16 +134,21 @@ TEST_F(MarksTest, NewMarkTypesKeepTheirFlagsUnderTheirKeys) {
         EXPECT_FALSE(cUtil::GetNewIconByType(row.type)) << "false by default: " << row.type;
     }
 
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    global->SetNewIconType();
     cGNBManager* bars = cSingleton<cGNBManager>::sharedClass();
     cUtil::SetNewIconByType(9, true);
+    EXPECT_TRUE(global->getNewIconTypeMap()[9].isNew) << "the global state's flag follows";
     EXPECT_TRUE(store->getBoolForKey("isNewDiceItem", false));
     EXPECT_TRUE(cUtil::GetNewIconByType(9));
     EXPECT_EQ(bars->getUpdateNewCount(), 1) << "the bars refresh while a scene is current";
     cUtil::SetNewIconByType(9, false);
     EXPECT_FALSE(cUtil::GetNewIconByType(9));
 
+    EXPECT_FALSE(global->getNewIconTypeMap()[9].isNew);
     cUtil::SetNewIconByType(3, true);
     EXPECT_FALSE(cUtil::GetNewIconByType(3)) << "no key, nothing stored";
+    EXPECT_TRUE(global->getNewIconTypeMap()[3].isNew) << "but the global state's flag is set";
     EXPECT_EQ(bars->getUpdateNewCount(), 3) << "the bars refresh all the same";
 }
 
@@ -258,7 +265,7 @@ TEST_F(MarksTest, TheBadgeShowsTheCountAnd99PlusFrom100) {
 }
 
 TEST_F(MarksTest, LockButtonsCarryTheirUnlockLevels) {
-    loadTexts({{"mgi1535", "Lv.##LEVEL##"}});
+    loadTexts({{"mgi1535", "Lv.##LEVEL##"}, {"mg3049", "Opens at level ##LEVEL##"}});
     writeButtonFile();
     const struct {
         bool on;
@@ -292,17 +299,23 @@ TEST_F(MarksTest, LockButtonsCarryTheirUnlockLevels) {
         EXPECT_EQ(lock->isVisible(), row.locked) << row.what;
         EXPECT_EQ(font->isVisible(), row.locked) << row.what;
         EXPECT_EQ(font->getText(), "Lv." + std::to_string(row.limit)) << row.what;
+        popups()->removeChildByTag(536, true);
         button->activate();
         const bool lockCommand = row.locked && row.state != 0;
         EXPECT_EQ(counter.presses, lockCommand ? 0 : 1) << row.what << ": the lock command replaces the callback";
         EXPECT_EQ(button->getUserValue(), lockCommand ? row.limit : 0) << row.what;
+        auto* notice = dynamic_cast<CCQ7UILayer*>(popups()->getChildByTag(536));
+        EXPECT_EQ(notice != nullptr, lockCommand) << row.what << ": the press shows the lock notice";
+        if (notice) {
+            EXPECT_EQ(notice->getControlAsCCQ7Font("<text>body")->getText(), "Opens at level 30");
+        }
     }
     EXPECT_FALSE(cUtil::setLockButton(nullptr, nullptr, nullptr, 23, true)) << "nothing to change, state 0";
 }
 
 TEST_F(MarksTest, EpisodeQuestIndexesComeFromTheGrowthRows) {
-    // Character type 7: 10 levels; an ability row from 1, a skill without episode from 3, episode 501 from 5 and
-    // episode 502 from 8.
+    // Character type 7: 10 levels; an ability row from 1, a skill without episode from 3, episode 501 from 5,
+    // episode 502 from 8 and special ability 8 from 2.
     std::vector<_LEVELUP_COST_TABLE> costs;
     for (int level = 1; level <= 10; ++level) costs.push_back(_LEVELUP_COST_TABLE{70, level, level, 0});
     auto growth = [](int open, int ability, int skill, int episode) {
@@ -318,7 +331,7 @@ TEST_F(MarksTest, EpisodeQuestIndexesComeFromTheGrowthRows) {
         return row;
     };
     const std::vector<_CARD_GROWTH_TYPE> rows = {growth(1, 0, 0, 0), growth(3, 0, 900, 0), growth(5, 0, 901, 501),
-                                                 growth(8, 0, 902, 502)};
+                                                 growth(8, 0, 902, 502), growth(2, 8, 0, 0)};
     _CARD_ABILITY_TABLE_INFO card;
     std::memset(&card, 0, sizeof(card));
     card.characterType = 7;
@@ -336,8 +349,45 @@ TEST_F(MarksTest, EpisodeQuestIndexesComeFromTheGrowthRows) {
     for (const auto& l : levels) EXPECT_EQ(cUtil::getEpisodeQuestIndex(7, l.level), l.quest) << l.level;
     EXPECT_EQ(cUtil::getEpisodeQuestIndex(8, 10), -1) << "no such character";
 
+    STORYMODE::SetStoryModeClearForTest(501, true);
     EXPECT_EQ(cUtil::getEpisodeQuestState(7, 501, 9), eEpisodeStateLock) << "no card owned, whatever the story";
     EXPECT_EQ(cUtil::getEpisodeAllQuestState(7, 9), eEpisodeStateLock);
+
+    loadItems({Item(20007, 2, 7)});
+    stCARD_ITEM owned{77, 20007, 1, 1};
+    ASSERT_NE(inventory()->AddCardItem(&owned), nullptr);
+    const struct {
+        int quest, level, state;
+    } states[] = {{501, 9, eEpisodeStateClear},  {501, 4, eEpisodeStateLock}, {502, 7, eEpisodeStateLock},
+                  {502, 8, eEpisodeStatePerforming}, {503, 9, eEpisodeStateNone}};
+    for (const auto& st : states)
+        EXPECT_EQ(cUtil::getEpisodeQuestState(7, st.quest, st.level), st.state) << st.quest << " at " << st.level;
+    EXPECT_EQ(cUtil::getEpisodeAllQuestState(7, 9), eEpisodeStatePerforming) << "502 is open, not cleared";
+    EXPECT_EQ(cUtil::getEpisodeAllQuestState(7, 6), eEpisodeStateClear) << "only 501 so far, cleared";
+    EXPECT_EQ(cUtil::getEpisodeAllQuestState(7, 4), eEpisodeStateNone) << "no quest open yet";
+    STORYMODE::SetStoryModeClearForTest(501, false);
+    EXPECT_EQ(cUtil::getEpisodeQuestState(7, 501, 9), eEpisodeStatePerforming);
+
+    // The balloon of the special ability that the anchor's tag names: 0, 1 the quests, 2 the level skill, 3 the
+    // ability 8 row.
+    loadTexts({{"s4223", "Bonus B ##VALUE##%"}, {"mg12032", " (from Lv.##LEVEL##)"}});
+    gfx::Node* parent = gfx::Node::create();
+    popups()->addChild(parent);
+    gfx::Node* anchor = gfx::Node::create();
+    anchor->setContentSize(gfx::Size(40, 20));
+    anchor->setTag(3);
+    parent->addChild(anchor);
+    cUtil::addBalloonSpecialDescription(anchor, 3, 20007, 1, parent, 3, 260.0f);
+    ASSERT_EQ(parent->getChildren().size(), 2u);
+    auto* balloon = dynamic_cast<CCQ7ResizablePopupEx*>(parent->getChildren().back());
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->getBodyText(), "Bonus B 10% (from Lv.2)") << "not open at level 1: its value at maximum";
+    EXPECT_FLOAT_EQ(balloon->getMaxPopupSize().width, 260.0f);
+    step(2.1f);
+    EXPECT_EQ(parent->getChildren().size(), 1u) << "gone after 2 s";
+    anchor->setTag(9);
+    cUtil::addBalloonSpecialDescription(anchor, 3, 20007, 1, parent, 3, 260.0f);
+    EXPECT_EQ(parent->getChildren().size(), 1u) << "no ability of that index";
     cDataFileManager* held = cSingleton<cDataFileManager>::m_pInstance;
     cSingleton<cDataFileManager>::m_pInstance = nullptr;
     EXPECT_EQ(cUtil::getEpisodeQuestState(7, 501, 9), eEpisodeStateNone) << "no item tables";
