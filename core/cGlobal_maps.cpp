@@ -31,6 +31,7 @@
 #include "ui/cBalloonInterface.h"
 #include "ui/cSimpleBalloon.h"
 #include "ui/cUiPopupLayer.h"
+#include "text/GeometryUtil.h"
 
 namespace {
 
@@ -137,10 +138,7 @@ int cGlobal::CEnableMapInfo::GetMapIndex(int mapKind) const {
 int cGlobal::CEnableMapInfo::GetNextMapKind(int mapKind, int step) const {
     const int index = FindIdx(mapKind);
     if (index < 0) return 0;
-    const int count = GetMapCount();
-    int next = (index + step) % count;
-    if (next < 0) next += count;
-    return m_vecMapKind[static_cast<size_t>(next)];
+    return m_vecMapKind[static_cast<size_t>(GetRingArrayIdx(index + step, GetMapCount()))];
 }
 
 int cGlobal::CEnableMapInfo::GetRandomMapKind() const {

@@ -191,8 +191,9 @@ struct _CharacterRankBoardResource {
 
 /// One row of "Data/Episode_info.dat" (160 bytes).
 struct _stCharacterEpisodeInfo {
-    int32_t nIndex;         ///< +0 key
-    uint8_t reserved4[156]; ///< +4
+    int32_t nIndex;          ///< +0 key
+    char charFileName[32];   ///< +4 the character's file name (its "charspr/%s_episode.q7spr")
+    uint8_t reserved36[124]; ///< +36
     int32_t GetKey() const { return nIndex; }
 };
 
@@ -394,7 +395,8 @@ static_assert(sizeof(_CharacterData) == 336 && offsetof(_CharacterData, isShowLi
 static_assert(sizeof(_CharacterBoardResource) == 76, "_CharacterBoardResource is 76 bytes");
 static_assert(sizeof(_CharacterCardBg) == 260, "_CharacterCardBg is 260 bytes");
 static_assert(sizeof(_CharacterRankBoardResource) == 42, "_CharacterRankBoardResource is 42 bytes");
-static_assert(sizeof(_stCharacterEpisodeInfo) == 160, "_stCharacterEpisodeInfo is 160 bytes");
+static_assert(sizeof(_stCharacterEpisodeInfo) == 160 && offsetof(_stCharacterEpisodeInfo, charFileName) == 4,
+              "_stCharacterEpisodeInfo is 160 bytes");
 static_assert(sizeof(_stGetCardEffectData) == 162 && offsetof(_stGetCardEffectData, backCardEffect) == 132,
               "_stGetCardEffectData");
 static_assert(sizeof(_stCharacterCollectionBase) == 276 && offsetof(_stCharacterCollectionBase, nOnOff) == 268 &&

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "core/cSingleton.h"
 #include "host/engine/Ref.h"
@@ -39,7 +40,16 @@ public:
         return false;
     }
 
+    // Not wired yet: will answer 0 unless regional function 47 is on, else the number of exchange entries of the
+    // group whose state is 4; the count given by setStateRewardCountForTest for now (0 by default).
+    int getStateRewardCountWithGroup(int group) const {
+        const auto found = m_stateRewardCounts.find(group);
+        return found == m_stateRewardCounts.end() ? 0 : found->second;
+    }
+    void setStateRewardCountForTest(int group, int count) { m_stateRewardCounts[group] = count; }
+
 private:
+    std::map<int, int> m_stateRewardCounts;     ///< getStateRewardCountWithGroup answers by group
     int m_autoCompleteEventShowPopupCount = 0;  ///< AutoCompleteEventShowPopup calls
     int m_chestOpenAfterShowReward = -1;        ///< chest reward marker, -1 none
     int m_checkNewUIDCount = 0;                 ///< checkNewUID calls

@@ -39,6 +39,10 @@ public:
     bool getShowBack() const { return m_showBack; }
     cLeftBackUiDelegate* getBackDelegate() const { return m_backDelegate; }
 
+    // Not wired yet: will make the top and bottom bars, where present, refresh their new marks; counts the calls.
+    void updateNew() { ++m_updateNewCount; }
+    int getUpdateNewCount() const { return m_updateNewCount; }
+
     /// Asks the top bar to refresh its mail new-mark (the flag is the top bar's to read and clear).
     void setMailUpdate(bool update) { m_mailUpdate = update; }
     bool getMailUpdate() const { return m_mailUpdate; }
@@ -53,4 +57,5 @@ private:
     bool m_showBack = false;                        ///< back button shown
     cLeftBackUiDelegate* m_backDelegate = nullptr;  ///< back button delegate, not owned
     bool m_mailUpdate = false;                      ///< the top bar's mail new-mark waits for a refresh
+    int m_updateNewCount = 0;                       ///< updateNew calls
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/cSingleton.h"
 
@@ -46,6 +47,12 @@ public:
         m_mailCount = mails;
         m_receivedHeartCount = hearts;
     }
+    // Not wired yet: will append every mail of the mailbox that has not expired, highest key first; appends the
+    // list given by setLimitDateMailsForTest for now (the caller does not own the mails).
+    void getMailboxesByLimitDate(std::vector<cMailBoxInfo*>* out) const {
+        if (out) out->insert(out->end(), m_limitDateMails.begin(), m_limitDateMails.end());
+    }
+    void setLimitDateMailsForTest(const std::vector<cMailBoxInfo*>& mails) { m_limitDateMails = mails; }
     /// The mail of the uid: the tutorial's demonstration mail first.
     // Not wired yet: will then look among the mails the mailbox holds.
     cMailBoxInfo* getMailBoxInfo(int64_t mailUid) const;
@@ -62,4 +69,5 @@ private:
     int m_limitDateListCount = 0;  ///< receiveMailboxLimitDateListInLobby calls
     int m_scheduleCleanCount = 0;  ///< startScheduleCleanMailboxList calls
     int m_reconnectCount = 0;      ///< reconnect calls
+    std::vector<cMailBoxInfo*> m_limitDateMails;  ///< the list getMailboxesByLimitDate answers, not owned
 };

@@ -15,6 +15,7 @@
 #include "text/Currency.h"
 #include "text/ItemSortRecords.h"
 #include "text/cUtilRank.h"
+#include "text/NewMarkTypes.h"
 #include "ui/Q7String.h"
 
 class CCQ7Font;
@@ -33,6 +34,7 @@ class CCQ7ResizablePopupEx;
 class cItemInfo;
 class cCardInfoScene;
 class cLuckyItemInfoScene;
+class CCQ7MenuItemSpriteEx;
 class CCQ7Sprite;
 struct cJSON;
 struct ClientPush;
@@ -520,14 +522,74 @@ public:
     /// Queues a term attendance popup (sequence 22) for every term event of the kind that runs now; true when
     /// the kind has any term event.
     static bool LinkToTermEventInsert(int kind);
-    // Not wired yet: will remove the mission slide notices; counts the calls for now.
+    /// Removes the rolling notice (tag 502) from the current scene's popup layer.
     static void DotoRollSlideClear();
-    static int getDotoRollSlideClearCount();
-    // Not wired yet: will answer the stored new-mark flag of the feature type's settings key; false for now.
+    static const int kRollSlideTag = 502;
+
+    // --- new marks, count badges, lock buttons and episode quests (new-mark types 0..14) ---
+    /// The settings key of a new-mark type: 0 "isNewLuckyItem", 9 "isNewDiceItem", 10 "isNewJewelBox",
+    /// 12 "isNewIngameTutorial", 14 "isNewCardExchange"; "" for the others.
+    static std::string GetNewIconKeyByType(int type);
+    /// The stored flag of the type's key (false by default and for types without a key).
     static bool GetNewIconByType(int type);
+    /// Stores the flag under the type's key and flushes the store (types with a key only); then always sets the
+    /// global state's new flag of the type and, while a scene is current, refreshes the navigation bars' marks.
+    static void SetNewIconByType(int type, bool on);
+    /// The regional function of a new-mark type: 0 -> 25, 1 -> 26, 2 -> 31, 5 -> 23, 6 -> 32, 13 -> 33, 14 -> 47;
+    /// -1 for the others.
+    static int GetNewIconFuncIDByType(int type);
+    /// True for types above 14 and types without a function; otherwise the switches are refreshed for locks and
+    /// the answer is whether the function is on.
+    static bool CheckNewIconFuncOnOffByType(int type);
+    /// The item id is client option 4 or client option 5 (false without tables).
+    static bool checkNewDice(int itemId);
+    /// The number of waiting things of a NewItemCountType (0 for other types or without inventory).
+    static int getNewItemCount(int type);
+    /// Child tag of the count badge on its node.
+    static const int kNewCountBadgeTag = 5;
+    /// With n = getNewItemCount(type) above 0: `other` (when given) is hidden, and the node's badge (child tag 5, else
+    /// the UI layer "new_num" of "spr/image.q7spr" added with that tag and moved by half its size) shows n in
+    /// "<text>num", "99+" from 100 on. With n = 0 the badge is removed.
+    static void setNewItemCount(gfx::Node* node, gfx::Node* other, int type);
     /// Refreshes the regional switches for locks, then answers whether the function is locked: its state is 2
     /// or the player's level is below its unlock level. The state and the level go to the outputs when given.
     static bool isLockWithFuncID(int funcId, int* outState = nullptr, int* outLevel = nullptr);
+    /// Locks the button or not (setIsLocked(locked, flag)); the lock sprite and the level font ("mgi1535" with
+    /// "##LEVEL##") show only while locked. When the function's state is not 0, a locked button carries the unlock
+    /// level as its user value, its callback becomes the lock-button notice, and the answer is true; otherwise
+    /// false.
+    static bool setLockButton(CCQ7MenuItemSpriteEx* button, gfx::Node* lockSprite, CCQ7Font* levelFont, int funcId,
+                              bool flag);
+    /// The first positive quest (episode) of the character type's growth rows at the level (-1: the card's maximum
+    /// upgrade level); -1 when there is none.
+    static int getEpisodeQuestIndex(int characterType, int level);
+    /// An eEpisodeQuestState: 0 without item tables; 1 when the player owns no card of the type; otherwise the state
+    /// of the quest in the type's special-ability list at the level (getEpisodeQuestStateInList).
+    static int getEpisodeQuestState(int characterType, int questIndex, int level);
+    /// As getEpisodeQuestState over all quests (getEpisodeAllQuestStateInList).
+    static int getEpisodeAllQuestState(int characterType, int level);
+    /// The quest entry (kind 13) of that episode in a special-ability list built with the story's episode state:
+    /// 3 when it is open (the episode cleared), 1 when the level is below its opening level, else 2; 0 when the list
+    /// has no such entry.
+    static int getEpisodeQuestStateInList(const std::vector<_stCharSpecialAbility>& list, int questIndex, int level);
+    /// Over all quest entries: 2 as soon as one that is not cleared is open at the level; otherwise 3 when any is
+    /// cleared; otherwise 0.
+    static int getEpisodeAllQuestStateInList(const std::vector<_stCharSpecialAbility>& list, int level);
+    /// Clears the layer's children and adds the scene "quest_img" of "charspr/<name>_episode.q7spr" (else of
+    /// "charspr/unknown_episode.q7spr"), fitted into the layer; null when neither opens.
+    static CCQ7Sprite* getEpisodeQuestImage(gfx::Node* layer, const char* characterName);
+    /// The same with the file name of the character's episode row.
+    static CCQ7Sprite* getEpisodeQuestImage(gfx::Node* layer, int characterId);
+    /// The balloon text of a special ability: abilities 7, 8, 9, 10 the texts "s4225", "s4223", "s4226", "s4224"
+    /// with "##VALUE##" = the value (not open yet: the value it will have, and "mg12032" with "##LEVEL##" = the
+    /// opening level appended); skills (13, 14) their description with "mg13004" (13) or "mg12032" (14) appended
+    /// while not open; "" for other kinds.
+    static std::string getSpecialAbilityDescription(const _stCharSpecialAbility& entry, int characterType, int level);
+    /// The description balloon ("help_balloon" of "spr/My_Item_card.q7spr", at most (maxWidth, 500), closing on any
+    /// touch and after 2 s, placed by the parent control with a margin of 16) of the special ability that the
+    /// anchor's tag names in the list of the item's character at the level.
+    static void addBalloonSpecialDescription(gfx::Node* anchor, int questState, int itemId, int level,
+                                             gfx::Node* parent, int direction, float maxWidth);
     // --- item pictures and icon texts ---
     /// Ids 1 to 9,999 name accessory store entries, any other id an item of the item table.
     static bool isItemStoreId(int id) { return id >= 1 && id <= 9999; }

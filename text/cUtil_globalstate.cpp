@@ -1,4 +1,4 @@
-// @file cUtil: the action-link table, the term attendance popups it queues, the new-mark flags and the rank caches.
+// @file cUtil: the action-link table, the term attendance popups it queues and the rank caches.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -263,4 +263,3 @@ bool cUtil::LinkToTermEventInsert(int kind) {
     return !events.empty();
 }
 
-bool cUtil::GetNewIconByType(int) { return false; }

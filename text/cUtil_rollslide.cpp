@@ -1,14 +1,10 @@
-// @file The utility family's mission slide notices (so far their clearing).
+// @file The utility family's mission slide notices: their clearing.
+#include "core/cSceneManager.h"
 #include "text/cUtil.h"
-
-namespace {
-int g_rollSlideClearCount = 0;  // DotoRollSlideClear calls
-}  // namespace
+#include "ui/cUiPopupLayer.h"
 
 void cUtil::DotoRollSlideClear() {
-    ++g_rollSlideClearCount;
-}
-
-int cUtil::getDotoRollSlideClearCount() {
-    return g_rollSlideClearCount;
+    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    if (cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr)
+        layer->removeChildByTag(kRollSlideTag, true);
 }

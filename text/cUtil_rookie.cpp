@@ -3,12 +3,11 @@
 
 #include <utility>
 
+#include "core/cGlobal.h"
+
 bool checkRookieStartAndPopup(int mode, void* target, cMessageBox::CommandFunc callback1,
                               cMessageBox::CommandFunc callback2, cMessageBox::CommandFunc callback3) {
-    // Not wired yet: the result will be cGlobal::checkRookieStart(mode) (the global state's map and channel
-    // rules); until it exists every mode may start.
-    (void)mode;
-    const int result = 0;
+    const int result = cSingleton<cGlobal>::sharedClass()->checkRookieStart(mode);
     return showRookieStartPopup(result, target, std::move(callback1), std::move(callback2), std::move(callback3));
 }
 

@@ -24,6 +24,7 @@
 #include "rules/CRgnInfo.h"
 #include "story/STORYMODE.h"
 #include "text/STRINGUTIL.h"
+#include "text/SortOrders.h"
 #include "text/UtilTableAccess.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -254,13 +255,7 @@ void cUtil::getCharacterSpecialAbilityList(int level, int characterType, std::ve
         }
         list.push_back(entry);
     }
-    const auto group = [](const _stCharSpecialAbility& entry) {
-        return entry.abilityType == 13 ? 0 : entry.abilityType == 14 ? 1 : 2;
-    };
-    std::stable_sort(list.begin(), list.end(), [&group](const _stCharSpecialAbility& a, const _stCharSpecialAbility& b) {
-        if (group(a) != group(b)) return group(a) < group(b);
-        return a.nOpenLevel < b.nOpenLevel;
-    });
+    std::stable_sort(list.begin(), list.end(), compareCharSpecialAbility);
     out.insert(out.end(), list.begin(), list.end());
 }
 

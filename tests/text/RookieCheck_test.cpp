@@ -55,7 +55,10 @@ TEST_F(RookieCheckTest, ResultsBelowOneMayStartAndOthersRefuseWithoutABox) {
     EXPECT_TRUE(showRookieStartPopup(-4, this, callback(1), callback(2), callback(3)));
     EXPECT_FALSE(showRookieStartPopup(4, this, callback(1), callback(2), callback(3)));
     EXPECT_TRUE(boxes(cMessageBox::kMessageBoxTag).empty());
+    // The global state's check: 0 for a non-zero value, and for 0 without an equipped accessory above the grade limit.
     EXPECT_TRUE(checkRookieStartAndPopup(0, this, callback(1), callback(2), callback(3)));
+    EXPECT_TRUE(checkRookieStartAndPopup(5, this, callback(1), callback(2), callback(3)));
+    EXPECT_TRUE(boxes(cMessageBox::kMessageBoxTag).empty());
     EXPECT_TRUE(called.empty());
 }
 

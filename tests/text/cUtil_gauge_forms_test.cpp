@@ -153,12 +153,18 @@ TEST_F(GaugeFormsTest, LabelsAreShortenedAndTheirButtonsOpenTheBalloon) {
     }
     EXPECT_EQ(text(layer, "<text>gageInfoText_4"), whole) << "a label without its button stays";
 
+    // A press of the label's button opens the global state's text balloon on it.
+    Q7SprWriter gift;
+    gift.sheet(32, 16);
+    auto& balloonScene = gift.multiScene("gift_balloon", 1000);
+    balloonScene.bound(0, {0, 0}, {200, 80});
+    utiltest::TextTrack(balloonScene, "<text>body", 10, 70, 190, 10);
+    ASSERT_TRUE(writeSpr("spr/lobby.q7spr", gift));
     CCQ7MenuItemSprite* balloonButton = layer->getControlAsCCQ7MenuItemSprite("<_btn>gageInfoText_2");
     ASSERT_NE(balloonButton, nullptr);
     EXPECT_EQ(balloonButton->getUserData(), layer);
-    constexpr int kTextBalloonTag = 606;
     balloonButton->activate();
-    EXPECT_NE(balloonButton->getChildByTag(kTextBalloonTag), nullptr) << "the button opens the text balloon";
+    EXPECT_NE(balloonButton->getChildByTag(606), nullptr);
 }
 
 TEST_F(GaugeFormsTest, TheCardPowerListShowsValuedAbilitiesAndPadsToSeven) {

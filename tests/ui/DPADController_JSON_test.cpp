@@ -294,6 +294,22 @@ TEST_F(DPADNavigationTest, AGroupWithoutSelectableButtonsTakesTheKeyButSetsNoPre
     EXPECT_TRUE(squares(12.0f).empty()) << "no press point, no mark";
 }
 
+TEST_F(DPADNavigationTest, WithASelectionAndEveryButtonDisabledTheSearchEndsAtTheSelection) {
+    controller.buttons["b0"] = button(holder, 0, 0);
+    controller.buttons["b1"] = button(holder, 200, 0);
+    controller.buttons["b2"] = button(holder, 400, 0);
+    DPADGroup* g = group({"b0", "b1", "b2"});
+    ASSERT_TRUE(controller.OnDPADCommand(1013, 0.0f));
+    ASSERT_TRUE(controller.OnDPADCommand(1013, 0.0f));
+    ASSERT_EQ(g->getSelectedIndex(), 1);
+    DPADController_JSON::lastTouch = {};
+    for (const char* name : {"b0", "b1", "b2"}) static_cast<CCQ7MenuItemSprite*>(controller.buttons[name])->setEnabled(false);
+    EXPECT_TRUE(controller.OnDPADCommand(1012, 0.0f)) << "the key is handled";
+    EXPECT_EQ(g->getSelectedIndex(), 1) << "every button tried once, the selection tried last";
+    EXPECT_FALSE(DPADController_JSON::lastTouch.valid);
+    EXPECT_FALSE(controller.OnDPADCommand(1004, 0.0f)) << "nothing to press";
+}
+
 TEST_F(DPADNavigationTest, KeysOfNoGroupOrDisabledGroupsAreNotTaken) {
     controller.buttons["b0"] = button(holder, 0, 0);
     DPADGroup* g = group({"b0"});

@@ -192,3 +192,28 @@ TEST_F(ControllerButtonListTest, TheResizablePopupListsItsButtonsToo) {
     EXPECT_TRUE(popup->onPadKeyState(1013, true, 0.0f));
     EXPECT_EQ(selectedName(*popup), "<btn>gap");
 }
+
+TEST_F(ControllerButtonListTest, WithEveryButtonDisabledSteppingEndsAfterOnePass) {
+    CCQ7PopupEx* popup = build({});
+    ASSERT_NE(popup, nullptr);
+    for (const char* name : {"<btn>a", "<btn>gap", "<btn>b", "<btn>c"})
+        popup->getControlAsCCQ7MenuItemSprite(name)->setEnabled(false);
+    EXPECT_FALSE(popup->onPadKeyState(1011, true, 0.0f)) << "next tries each button once and gives up";
+    EXPECT_FALSE(popup->onPadKeyState(1010, true, 0.0f)) << "so does prev";
+    EXPECT_FALSE(popup->IonNextButton(4)) << "nothing left to try";
+    EXPECT_FALSE(popup->onPadKeyState(1004, true, 0.0f)) << "A moves on and finds nothing either";
+    EXPECT_TRUE(touches().empty()) << "no disabled button is pressed";
+}
+
+TEST_F(ControllerButtonListTest, AListOfOneDisabledButtonStillHighlightsIt) {
+    CCQ7PopupEx* popup = build({{"<dpad>remove", "<btn>a|<btn>gap|<btn>b"}});
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(names(*popup), (std::vector<std::string>{"<btn>c"}));
+    CCQ7MenuItemSprite* c = popup->getControlAsCCQ7MenuItemSprite("<btn>c");
+    c->setEnabled(false);
+    EXPECT_TRUE(popup->onPadKeyState(1011, true, 0.0f));
+    EXPECT_EQ(selectedName(*popup), "<btn>c");
+    EXPECT_NE(c->getActionByTag(IControllerButtonList::kBlinkActionTag), nullptr);
+    EXPECT_TRUE(popup->onPadKeyState(1004, true, 0.0f)) << "the only button is pressed, enabled or not";
+    EXPECT_EQ(touches().size(), 2u);
+}
