@@ -31,12 +31,6 @@ void CScriptMgr::RegScriptCallBackFunc(std::function<void()> callback) {
     m_scriptCallback = std::move(callback);
 }
 
-bool CScriptMgr::isPlayedTutorialInRegList(int id) const {
-    for (int sent : m_sentTutorials)
-        if (sent == id) return true;
-    return false;
-}
-
 void CScriptMgr::RegSendTotorial(int id, bool flag) {
     m_sentTutorials.push_back(id);
     m_sentTutorialFlags.push_back(flag);
