@@ -124,6 +124,7 @@ cGlobal::cGlobal()
 
 cGlobal::~cGlobal() {
     if (gGlobal == this) gGlobal = nullptr;
+    if (m_eventNoticeScheduled) unscheduleEventNotice();
     DestroyOwned(m_RgnInfo);
     DestroyOwned(m_RgnInfoStoryMode);
     DestroyOwned(m_GameServerInfo);

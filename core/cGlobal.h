@@ -51,6 +51,7 @@ struct SKILL_UID_INFO;
 struct LUCKY_ITEM_PACK;
 struct LUCKY_ITEM_PACK_RESET;
 struct _stGetItemCount;
+struct _SLEEPUSER_REWARD_INFO;
 
 /// Length of the reset period of the daily free records, seconds.
 extern int64_t TERM_REWARD_EVENT_ONDAY_RESET_TERM;
@@ -514,9 +515,8 @@ public:
     bool IsAbleTermEvent(int kind);
     /// Deletes the term event of seq from the inventory; whether it existed.
     bool StopTermEvent(int64_t seq);
-    /// Applies (state 1) or removes the overlay of an event of kind 9 (balance options) or 11 (item data).
-    /// Not wired yet: removing the kind-11 overlay will also restore the item data once the item tables keep
-    /// a saved copy; it only clears the flags for now.
+    /// Applies (state 1) or removes the overlay of an event of kind 9 (balance options) or 11 (item data);
+    /// removing it restores the saved options or item values.
     void UpdateSPointEvent(cEventInfo* event);
     /// Whether the applied overlay of the kind still runs; removes it when its event has expired or stopped.
     bool CheckSPointEvent(int kind);
@@ -553,6 +553,22 @@ public:
     void SaveCheckTime(const char* key);
     /// True when nothing is stored or 86,401 s have passed (the key is then emptied); false within a day.
     bool CheckOpenTime(const char* key);
+    /// Keeps the node and kind of the lobby's event countdown; for kinds 4 to 9 updates it at once and then
+    /// every 4 s (true), for any other kind stops it (false).
+    bool EventNotice(gfx::Node* node, int kind);
+    /// In the lobby: NoticeKind becomes the kind of the event ending first and the lobby shows its box.
+    void scheduleEventNoticeUpdate(float dt);
+    void unscheduleEventNotice();
+    /// Only in scenes 4 to 33: the first running floating banner whose row for the current scene has that
+    /// event number (its first field), copied into out (buyable); false when none.
+    bool getFloatingBannerInArray(int position, stFloatingData* out);
+    /// Only in scenes 4 to 33: appends every running, listed floating banner whose row for the current scene
+    /// has that event type and that is not in the list yet; a bought-out offer is left out, or kept as not
+    /// buyable with showSoldOut. Answers whether the list holds anything.
+    bool getFloatingBannerList(int position, std::vector<stFloatingData>& list, bool showSoldOut);
+    /// The reward's currency text ("##AMOUNT##", "##COMMA_AMOUNT##") followed by its item and skill names,
+    /// joined by ", "; "" for null.
+    std::string GetAttendancePaymentText(const _SLEEPUSER_REWARD_INFO* reward);
 
     // ---- Friends, invitations and observed games ----
     /// The messenger friend whose user uid is uid (a walk in key order); null when none.
@@ -808,6 +824,19 @@ public:
     /// the ranking shield).
     int64_t getUseInstantItemCost(int seedType);
 
+    // ---- Direct rewards ----
+    /// Takes the next direct reward of the type from the navigation system into the direct-reward record (its
+    /// type written into the record); IsDirectRecieve becomes false when there is none.
+    void DirectGetCommonFunc(int type);
+    /// Plays the reward effect of the stored record's type on the screen that owns it.
+    void DirectGetForGoods();
+    /// Shows the direct-reward popup on the popup layer; closing it runs CallbackDirectGet.
+    void DirectGetGoodsCommonFunc();
+    /// Goes on after the effect of the stored record's type (types 90 and 149: the next reward of the type).
+    void CallbackDirectGet(gfx::Node* sender);
+    /// The type of the stored direct reward.
+    int getDirectRewardType() const;
+
     // ---- Room helpers ----
     /// 1 outside a room, else the occupied seats.
     int getTotalUserNum();
@@ -1054,9 +1083,11 @@ public:
     downloadContentManager m_contentManager;                      ///< announced content packs and install callbacks
 
 private:
-    /// Drops the S-point overlay of kind 9 or 11 (balance options restored for kind 9).
+    /// Drops the S-point overlay of kind 9 or 11, restoring the saved balance options or item values.
     void RemoveSPointOverlay(int kind);
     bool IsBuffSlotActive(const OWNED_SKILL_BUFF_INFO& slot);
+    /// Whether the item has a running sale event; remain then gets its buy limit minus the player's purchases.
+    bool GetEventStoreRemain(int itemId, int64_t& remain);
     /// Runs the pending link action when the scene allows; answers false when the tick must end.
     bool RunPendingActionLink();
     /// Deletes every value of an owned map of pointers and empties it (nothing for null).
@@ -1084,6 +1115,7 @@ private:
     int32_t m_observeGameRoomCount = 0;  ///< observable games counted
     std::vector<_MATPurchaseLog> m_remainTransactionMatLog;  ///< unfinished purchases for the attribution log
     stLUCKY_ITEM_PACK m_LuckyGachaPack;  ///< the current lucky item pack
+    bool m_eventNoticeScheduled = false; ///< the 4 s countdown update runs
 };
 
 /// The global state, set at start-up from cSingleton<cGlobal>::sharedClass().

@@ -9,6 +9,7 @@
 #include "data/cEventInfo.h"
 #include "data/cInventory.h"
 #include "data/cTermEventInfo.h"
+#include "rules/TarnelItemManager.h"
 #include "host/engine/UserDefault.h"
 #include "host/render/Q7Json.h"
 
@@ -75,6 +76,7 @@ void cGlobal::RemoveSPointOverlay(int kind) {
         m_IsSPointApply = false;
         m_ApplySPointEventSeq = 0;
     } else if (kind == 11) {
+        if (TarnelItemManager* items = GetTarnelItemManager()) items->RestoreItemModifyInfo();
         m_IsSPointItemApply = false;
         m_ApplySPointItemEventSeq = 0;
     }

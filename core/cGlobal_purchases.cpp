@@ -58,9 +58,9 @@ void cGlobal::UpdateWaitingInAppPurchase() {
     if (item) {
         m_IAPItemInfoUID = item->itemInfoUID;
         m_CurProductID = m_WaitingPurchaseProductID;
-        cEventStoreInfo* sale = m_Inventory->GetEventStoreInfo(item->itemInfoUID);
+        int64_t remain = 0;
         cNet* net = cNet::sharedClass();
-        if (sale && static_cast<int64_t>(sale->GetStoreInfo()->buyLimit) - m_MyPlayer.getEventStoreBuyCount(sale->getSeq()) < 1)
+        if (GetEventStoreRemain(item->itemInfoUID, remain) && remain < 1)
             net->ShowIAPPopup(3, nullptr, -100);
         else
             net->SendCS_IAP_START(m_WaitingPurchaseProductID.c_str(), false, m_MyPlayer.getUserUid(),
@@ -68,6 +68,13 @@ void cGlobal::UpdateWaitingInAppPurchase() {
     }
     m_IsWaitingPurchase = false;
     m_WaitingPurchaseProductID.clear();
+}
+
+bool cGlobal::GetEventStoreRemain(int itemId, int64_t& remain) {
+    cEventStoreInfo* sale = m_Inventory ? m_Inventory->GetEventStoreInfo(itemId) : nullptr;
+    if (!sale) return false;
+    remain = static_cast<int64_t>(sale->GetStoreInfo()->buyLimit) - m_MyPlayer.getEventStoreBuyCount(sale->getSeq());
+    return true;
 }
 
 void cGlobal::push_ItemUIDforBuying(int id) {
@@ -121,9 +128,8 @@ int cGlobal::canBuyRankingPackageItem(bool evenSoldOut) {
             if (package->getRemainCount() > 0) return row.packageStockID;
             continue;
         }
-        cEventStoreInfo* sale = m_Inventory ? m_Inventory->GetEventStoreInfo(row.packageStockID) : nullptr;
-        if (sale && static_cast<int64_t>(sale->GetStoreInfo()->buyLimit) - m_MyPlayer.getEventStoreBuyCount(sale->getSeq()) > 0)
-            return row.packageStockID;
+        int64_t remain = 0;
+        if (GetEventStoreRemain(row.packageStockID, remain) && remain > 0) return row.packageStockID;
     }
     return -1;
 }
@@ -237,7 +243,8 @@ int PlayerRankTier(const TarnelItemManager* items, int64_t score) {
 }  // namespace
 
 bool cGlobal::isPlayerCorrectLuckyGachaGrade() {
-    return PlayerRankTier(GetTarnelItemManager(), m_MyPlayer.UI.weekRankScore) <= GetOptionData(0, 212);
+    const int tier = PlayerRankTier(GetTarnelItemManager(), m_MyPlayer.UI.weekRankScore);
+    return tier >= 0 && tier <= GetOptionData(0, 212);
 }
 
 void cGlobal::initLuckyGacha() {

@@ -13,6 +13,8 @@
 #include "net/RequestRecords.h"  // stEMBLEM_INFO
 #include "text/AbilityValues.h"  // stCOLLECTION_BUFF
 
+struct sFloatBanner;
+
 #pragma pack(push, 1)
 
 /// An attendance event state (32 bytes): kind, first value, second value, a zero int32, a zero int64 and a
@@ -297,6 +299,18 @@ struct stRANKINGPACKAGE_USER {
 static_assert(sizeof(stRANKINGPACKAGE_USER) == 28 && offsetof(stRANKINGPACKAGE_USER, rankingGrade) == 16,
               "stRANKINGPACKAGE_USER is 28 bytes");
 
+#pragma pack(pop)
+
+/// One floating banner: its notice, its row of the floating banner table (owned by the table holder) and
+/// whether it always shows and whether its offer can still be bought.
+struct stFloatingData {
+    _NOTICE_INFO noticeInfo{};
+    const sFloatBanner* BannerInfo = nullptr;
+    bool isAlways = false;
+    bool isEnableBuy = true;
+};
+
+#pragma pack(push, 1)
 /// Number of accessory slots of a lucky item pack.
 const int LUCKY_ITEM_PACK_SLOTS_COUNT = 4;
 

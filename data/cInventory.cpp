@@ -39,6 +39,7 @@ constexpr int kCategoryPeriodTicket = 10;
 constexpr int kCategoryGrowPackage = 20;
 constexpr int kCategoryFirstBuyPackage = 21;
 constexpr int kFuncFirstPurchaseView = 37;
+constexpr int kFuncLevelupPackageView = 38;
 constexpr int kFuncDiaTicketView = 39;
 
 /// Offsets of the event record fields read here.
@@ -874,13 +875,17 @@ void cInventory::filterShopListByEvent(const ItemRows& in, ItemRows& out) const 
 
 void cInventory::getShopListForPromotion(ItemRows& out) const {
     ItemRows work;
-    // Not wired yet: the growth packages come first (while none is held) and again after the tickets (once
-    // one is held) when the global state can tell whether a growth package may be bought now.
+    // Growth packages come first while not every one is held, else after the unbought diamond tickets.
+    cGlobal* global = Global();
+    const bool growOffered = global && FuncOn(kFuncLevelupPackageView) && global->IsCanBuyPackage(false);
+    const bool growAllHeld = growOffered && global->IsHaveGrowPackage();
+    if (growOffered && !growAllHeld) getShopListByCategory(kCategoryGrowPackage, work, true);
     if (FuncOn(kFuncFirstPurchaseView) && !hasAllFirstbuyPackage())
         getShopListByCategory(kCategoryFirstBuyPackage, work, true);
     for (int category : {kCategoryTicket, kCategoryDia, kCategoryDice, kCategoryGold})
         getShopListByCategory(category, work, true);
     getShopListDiaTicket(work, false);
+    if (growAllHeld) getShopListByCategory(kCategoryGrowPackage, work, true);
     getShopListDiaTicket(work, true);
     filterShopListByEvent(work, out);
 }

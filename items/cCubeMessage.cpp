@@ -12,3 +12,9 @@ void cCubeMessage::OnReceive(char* message, int id, int length) {
     m_lastId = id;
     m_lastLength = length;
 }
+
+void cCubeMessage::DirectGetEffectForGoodsCubeRewardPopup() {
+    cCallTrace::record("cCubeMessage::DirectGetEffectForGoodsCubeRewardPopup");
+}
+
+void cCubeMessage::DirectGetProcCubeRewardPopup(gfx::Node*) { cCallTrace::record("cCubeMessage::DirectGetProcCubeRewardPopup"); }

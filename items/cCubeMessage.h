@@ -7,6 +7,10 @@
 ///
 /// Points of attention:
 /// - Main thread only.
+namespace gfx {
+class Node;
+}
+
 class cCubeMessage {
 public:
     /// Percentage applied to the diamond cost of finishing a cube at once (100 unless changed).
@@ -16,6 +20,11 @@ public:
 
     // Not wired yet: will handle the cube messages; for now it records the id and length.
     void OnReceive(char* message, int id, int length);
+    // Not wired yet: will play the reward effect of a cube direct reward in the cube reward popup; records the
+    // call for now.
+    void DirectGetEffectForGoodsCubeRewardPopup();
+    // Not wired yet: will go on after the cube reward effect; records the call for now.
+    void DirectGetProcCubeRewardPopup(gfx::Node* sender);
 
     int getReceiveCount() const { return m_receiveCount; }
     int getLastId() const { return m_lastId; }

@@ -6,3 +6,5 @@
 void cLobbyScene::showLuckyBonusGame() { cCallTrace::record("cLobbyScene::showLuckyBonusGame"); }
 
 void cLobbyScene::distroyEventBanner() { cCallTrace::record("cLobbyScene::distroyEventBanner"); }
+
+void cLobbyScene::showEventTimeoutBox() { cCallTrace::record("cLobbyScene::showEventTimeoutBox"); }

@@ -19,6 +19,9 @@ public:
     void showLuckyBonusGame();
     // Not wired yet: will remove the lobby's event banner; records the call for now.
     void distroyEventBanner();
+    // Not wired yet: will show or refresh the lobby's event countdown box from the global state's NoticeKind;
+    // records the call for now.
+    void showEventTimeoutBox();
 
 protected:
     cLobbyScene() = default;

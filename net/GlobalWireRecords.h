@@ -237,16 +237,17 @@ struct _NOTICE_INFO {
     int32_t EVENT_FILE_MAIN;    ///< event-file kind; 0 or below: no event file
     int32_t EVENT_FILE_SUB;     ///< number put in place of each "?" of the event file's paths
     int32_t EVENT_FILE_THIRD;   ///< number put in place of each "!" of the event file's paths
-    int32_t SPEECH_BUBBLE_MAIN; ///< main speech bubble
-    int32_t SPEECH_BUBBLE_SUB;  ///< second speech bubble
-    int32_t value891;           ///< last value (its meaning is not given by the record)
+    int32_t SPEECH_BUBBLE_MAIN; ///< floating banners: the banner's id in the floating banner table
+    int32_t SPEECH_BUBBLE_SUB;  ///< speech bubble
+    int32_t version;            ///< version
 };
 static_assert(sizeof(_NOTICE_INFO) == 895, "_NOTICE_INFO is 895 bytes");
-static_assert(offsetof(_NOTICE_INFO, SPEECH_BUBBLE_MAIN) == 883 && offsetof(_NOTICE_INFO, value891) == 891,
+static_assert(offsetof(_NOTICE_INFO, SPEECH_BUBBLE_MAIN) == 883 && offsetof(_NOTICE_INFO, version) == 891,
               "_NOTICE_INFO speech bubbles at 883");
 static_assert(offsetof(_NOTICE_INFO, START_DATETIME) == 594, "START_DATETIME at 594");
 static_assert(offsetof(_NOTICE_INFO, END_DATETIME) == 602, "END_DATETIME at 602");
 static_assert(offsetof(_NOTICE_INFO, EVENT_FILE_MAIN) == 871, "EVENT_FILE_MAIN at 871");
+static_assert(offsetof(_NOTICE_INFO, SPEECH_BUBBLE_MAIN) == 883, "SPEECH_BUBBLE_MAIN at 883");
 
 /// How often the user bought the items of one sale event (16 bytes).
 struct EVENT_STORE_BUY_COUNT {

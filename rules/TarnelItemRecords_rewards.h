@@ -49,7 +49,12 @@ struct _RANK_TIER_INFO {
 struct _SLEEPUSER_REWARD_INFO {
     int32_t nThreshold;       ///< +0 the row applies when the given value reaches it
     int32_t nKind;            ///< +4 kind
-    uint8_t reserved8[104];   ///< +8 read by the client
+    int32_t currencyType;     ///< +8 currency of the reward
+    int32_t currencyValue;    ///< +12 its amount
+    int32_t itemInfoUID1;     ///< +16 first reward item
+    int32_t itemInfoUID2;     ///< +20 second reward item
+    int32_t skillUID;         ///< +24 skill-store index of the reward accessory
+    uint8_t reserved28[84];   ///< +28 texts and the box type, read by the client's views
     int32_t nActive;          ///< +112 1: active
 };
 

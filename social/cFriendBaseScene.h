@@ -22,6 +22,11 @@ public:
     // Not wired yet: will switch the shown friends tab; stored for now.
     virtual void setState(int state) { m_state = state; }
 
+    // Not wired yet: will play the reward effect of a friends direct reward; records the call for now.
+    void DirectGetEffectForGoodsFriendBaseScene();
+    // Not wired yet: will go on after the friends reward effect; records the call for now.
+    void DirectGetProcFriendBaseScene(gfx::Node* sender);
+
 protected:
     cFriendBaseScene() = default;
 

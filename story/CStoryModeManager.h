@@ -38,10 +38,14 @@ public:
     // settings allow; for now the record setLastClearStageInfo gave the episode, or null.
     const _stSTORY_STAGE_INFO* GetLastClearStageInfo(int episode) const;
     void setLastClearStageInfo(int episode, const _stSTORY_STAGE_INFO& info) { m_lastClear[episode] = info; }
+    // Not wired yet: will be the stage being played; the stage setCurrentStage gave (0 at first) for now.
+    int getCurrentStage() const { return m_currentStage; }
+    void setCurrentStage(int stage) { m_currentStage = stage; }
     int getEndStoryModeCount() const { return m_endStoryModeCount; }
     int getClearAllCount() const { return m_clearAllCount; }
 
 private:
+    int m_currentStage = 0;        ///< stage being played
     int m_changeSceneID = 0;       ///< scene to change to at the end of the story game
     int m_endStoryModeCount = 0;   ///< EndStoryMode calls
     int m_clearAllCount = 0;       ///< ClearAll calls

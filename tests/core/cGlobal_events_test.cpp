@@ -9,6 +9,7 @@
 #include "data/GlobalDataManager.h"
 #include "data/cEventInfo.h"
 #include "data/cInventory.h"
+#include "data/cTarnelItemManager.h"
 #include "data/cTermEventInfo.h"
 #include "host/engine/UserDefault.h"
 #include "host/render/Q7Json.h"
@@ -124,6 +125,40 @@ TEST_F(GlobalEventsTest, SPointOverlaysAreAppliedAndRestored) {
     EXPECT_FALSE(global->getIsSPointItemApply());
     EXPECT_EQ(0, global->getApplySPointItemEventSeq());
     global->getInventory()->setGlobalDataManager(nullptr);
+}
+
+/// Item tables with one item whose file value and overlay are set in memory.
+class OverlayItems : public cTarnelItemManager {
+public:
+    using cTarnelItemManager::m_mapItemFileValue;
+    using cTarnelItemManager::m_mapItemInfo;
+};
+
+TEST_F(GlobalEventsTest, RemovingTheItemOverlayRestoresTheItemValues) {
+    OverlayItems items;
+    _ITEM_INFO row{};
+    row.itemInfoUID = 300;
+    row.rewardSPointExp = 5;
+    items.m_mapItemInfo[300] = row;
+    items.m_mapItemFileValue[300] = _ITEM_MODIFY_INFO{300, 5};
+    items.SetItemModifyInfo({_ITEM_MODIFY_INFO{300, 50}});
+    global->getInventory()->setTarnelItemManager(&items);
+    ASSERT_EQ(50, global->GetItemInfo(300)->rewardSPointExp);
+
+    cEventInfo* event = addEvent(42, 11, 1, now() - 5, now() + 50);
+    global->UpdateSPointEvent(event);
+    EXPECT_TRUE(global->CheckSPointEvent(11));
+    EXPECT_EQ(50, global->GetItemInfo(300)->rewardSPointExp);  // still overlaid
+    put<int64_t>(event, 499, now());                            // expired: the check restores the items
+    EXPECT_FALSE(global->CheckSPointEvent(11));
+    EXPECT_EQ(5, global->GetItemInfo(300)->rewardSPointExp);
+    EXPECT_TRUE(items.GetItemModifyInfoList().empty());
+
+    items.SetItemModifyInfo({_ITEM_MODIFY_INFO{300, 70}});
+    global->UpdateSPointEvent(addEvent(43, 11, 1, now() - 5, now() + 50));
+    EXPECT_TRUE(global->StopEvent(43));
+    EXPECT_EQ(5, global->GetItemInfo(300)->rewardSPointExp);
+    global->getInventory()->setTarnelItemManager(nullptr);
 }
 
 TEST_F(GlobalEventsTest, NearEndKindPrefersTheFirstStartedNoticeEndingSoonest) {

@@ -378,4 +378,46 @@ TEST(InventoryMapsTest, SaleEventsAreRetainedAndReleasedBySetter) {
     EXPECT_TRUE(inventory.getStoreEventInfo().empty());
 }
 
+class PromotionTables : public cDataFileManager {
+public:
+    using cDataFileManager::m_mapPackageItem;
+};
+
+TEST_F(InventoryModelTest, PromotionListPutsGrowthPackagesFirstUntilEveryOneIsHeld) {
+    _ITEM_INFO first = Row(500, 20, 0, 1), second = Row(501, 20, 0, 2);
+    first.limitLevel = second.limitLevel = 99;
+    serveItems({first, second, Row(600, 2, 0, 1)});
+    EVENT_STORE_INFO sale = modeltest::Zeroed<EVENT_STORE_INFO>();
+    sale.iteminfoUID = 600;
+    sale.start_DateTime = global->getServerTime() - 1;
+    sale.end_DateTime = global->getServerTime() + 100;
+    inventory()->AddEventStoreInfo(&sale);
+    cSingleton<cDataFileManager>::purgeSharedClass();
+    auto* tables = new PromotionTables();
+    cSingleton<cDataFileManager>::m_pInstance = tables;
+    for (int id : {500, 501}) tables->m_mapPackageItem[id] = _stPackageItem{id, 0, {}, {}};
+    auto promotion = [&](bool growOn) {
+        cFunctionOnOff& switches = cSingleton<CLocalizeManager>::sharedClass()->getFunctionOnOff();
+        switches.setFuncData(38, "", "", growOn, 0, 0);
+        switches.setFuncDataServerOn(38, growOn);
+        switches.setFuncDataServerOn(37, false);
+        switches.setFuncDataServerOn(39, false);
+        switches.refreshFuncDatas();
+        cInventory::ItemRows rows;
+        inventory()->getShopListForPromotion(rows);
+        return ids(rows);
+    };
+    EXPECT_EQ(promotion(true), (std::vector<int>{500, 501, 600})) << "no package held: growth packages first";
+    _stGROWTH_ITEM_INFO held;
+    held.nGrowthItem = 500;
+    global->InsertGrowPackageRewardInfo(held);
+    EXPECT_EQ(promotion(true), (std::vector<int>{500, 501, 600})) << "one held, not all";
+    held.nGrowthItem = 501;
+    global->InsertGrowPackageRewardInfo(held);
+    EXPECT_EQ(promotion(true), (std::vector<int>{600, 500, 501})) << "every package held: after the tickets";
+    EXPECT_EQ(promotion(false), (std::vector<int>{600})) << "the growth-package switch is off";
+    cSingleton<CLocalizeManager>::purgeSharedClass();
+    cSingleton<cDataFileManager>::purgeSharedClass();
+}
+
 }  // namespace

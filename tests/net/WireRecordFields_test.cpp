@@ -47,7 +47,7 @@ TEST(WireRecordFields, NoticeAndClanRecordsHoldTheirFieldsAtTheirOffsets) {
     std::memset(&notice, 0, sizeof(notice));
     notice.SPEECH_BUBBLE_MAIN = 11;
     notice.SPEECH_BUBBLE_SUB = 12;
-    notice.value891 = 13;
+    notice.version = 13;
     EXPECT_EQ(LE(11, 4) + LE(12, 4) + LE(13, 4), At(notice, 883, 12));
 
     stFAMILY_INFO clan;

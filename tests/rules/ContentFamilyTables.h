@@ -308,7 +308,7 @@ private:
             row.nThreshold = s[0];
             row.nKind = s[1];
             row.nActive = s[2];
-            row.reserved8[0] = static_cast<uint8_t>(sleepRewards.size() + 1);
+            row.currencyType = static_cast<int32_t>(sleepRewards.size() + 1);
             sleepRewards.push_back(row);
         }
         returnRecommender.raw[0] = 1;

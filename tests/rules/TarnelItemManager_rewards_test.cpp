@@ -164,7 +164,7 @@ TEST_F(RewardTablesTest, SleepingPlayersGetTheLastActiveRowTheyReach) {
     for (const Row& row : {Row{70, 1, 2}, Row{100, 1, 2}, Row{30, 1, 1}, Row{29, 1, 0}, Row{30, 2, 4}, Row{99, 3, 0}}) {
         SCOPED_TRACE(std::to_string(row.value) + " kind " + std::to_string(row.kind));
         const _SLEEPUSER_REWARD_INFO* found = items.GetSleepUserReward(row.value, row.kind);
-        EXPECT_EQ(row.row, found != nullptr ? found->reserved8[0] : 0);
+        EXPECT_EQ(row.row, found != nullptr ? found->currencyType : 0);
     }
     // The list is emptied before the read, even when the read then fails.
     set.RemoveRelative("Data/SleepPlayerRewardItem.dat");

@@ -1,0 +1,20 @@
+// @file The player result view of the result scene (so far the members the global state calls).
+#pragma once
+
+#include "host/engine/Node.h"
+
+/// The player result view: child tag 2097159 of the result scene outside story mode. Made by `create` (autoreleased), owned by the node it is added to.
+///
+/// Points of attention:
+/// - Only the members the global state calls exist yet; the node shows nothing of its own.
+/// - Main thread only.
+class cResult : public gfx::Node {
+public:
+    /// A new node (autoreleased); null when it cannot be made.
+    static cResult* create();
+    // Not wired yet: will end (false) or start the wait for the play-bonus time reward; records the call for now.
+    void setPlayBonusTimeRewardWait(bool wait);
+
+protected:
+    cResult() = default;
+};

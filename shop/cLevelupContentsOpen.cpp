@@ -1,0 +1,20 @@
+// @file The level-up contents layer (so far the members the global state calls).
+#include "shop/cLevelupContentsOpen.h"
+
+#include <new>
+
+#include "core/cCallTrace.h"
+
+cLevelupContentsOpen* cLevelupContentsOpen::create() {
+    cLevelupContentsOpen* node = new (std::nothrow) cLevelupContentsOpen();
+    if (!node || !node->init()) {
+        delete node;
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
+void cLevelupContentsOpen::DirectGetEffectForGoodsLevelUp() { cCallTrace::record("cLevelupContentsOpen::DirectGetEffectForGoodsLevelUp"); }
+
+void cLevelupContentsOpen::DirectGetProcLevelUp(gfx::Node*, bool) { cCallTrace::record("cLevelupContentsOpen::DirectGetProcLevelUp"); }

@@ -1,0 +1,18 @@
+// @file The lucky bonus game popup (so far the members the global state calls).
+#include "shop/cLuckyBonusGamePopup.h"
+
+#include <new>
+
+#include "core/cCallTrace.h"
+
+cLuckyBonusGamePopup* cLuckyBonusGamePopup::create() {
+    cLuckyBonusGamePopup* node = new (std::nothrow) cLuckyBonusGamePopup();
+    if (!node || !node->init()) {
+        delete node;
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
+void cLuckyBonusGamePopup::DirectGetEffectForGoodsLuckyBonusRewardPopup() { cCallTrace::record("cLuckyBonusGamePopup::DirectGetEffectForGoodsLuckyBonusRewardPopup"); }

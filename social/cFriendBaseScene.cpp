@@ -1,0 +1,12 @@
+// @file The friends scene.
+#include "social/cFriendBaseScene.h"
+
+#include "core/cCallTrace.h"
+
+void cFriendBaseScene::DirectGetEffectForGoodsFriendBaseScene() {
+    cCallTrace::record("cFriendBaseScene::DirectGetEffectForGoodsFriendBaseScene");
+}
+
+void cFriendBaseScene::DirectGetProcFriendBaseScene(gfx::Node*) {
+    cCallTrace::record("cFriendBaseScene::DirectGetProcFriendBaseScene");
+}
