@@ -68,4 +68,3 @@ bool IsSpecialRgn(int block) {
 }  // namespace BLOCK
 }  // namespace INGAME
 
-void addCharacterCard(gfx::Node*, const stCHARINFO&) {}

@@ -11,8 +11,7 @@ class Node;
 }
 struct stCHARINFO;
 
-// Not wired yet: will add the character card view of the character record to the layer; does nothing.
-void addCharacterCard(gfx::Node* layer, const stCHARINFO& charInfo);
+#include "ingame/board/CharacterCardView.h"  // addCharacterCard
 
 /// Queries of the running game's board (board view).
 ///
