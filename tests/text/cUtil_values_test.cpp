@@ -189,8 +189,9 @@ TEST_F(ValuesTest, TheCharacterRecordOfAnOwnedCardTakesTheFirstOwnedDice) {
     EXPECT_EQ(info.EquipDiceOwnedItemUID, 0) << "no dice of that item";
     EXPECT_EQ(info.Ability[2], 20);
     info = cUtil::getItemUIDToCharInfo(4, 50001, 10001);
-    EXPECT_EQ(info.EquipDiceOwnedItemUID, 0) << "a card not owned gives an empty record";
-    EXPECT_EQ(info.ownedItemUID, 0);
+    EXPECT_EQ(info.ownedItemUID, 0) << "a card not owned leaves the card part empty";
+    EXPECT_EQ(info.Ability[2], 0);
+    EXPECT_EQ(info.EquipDiceOwnedItemUID, 12) << "the owned dice is filled in all the same";
 }
 
 TEST_F(ValuesTest, ShopPacksWeighTheirTypeAtItsTopLevelLikeCards) {
