@@ -9,7 +9,7 @@ cOverlayLabel* cOverlayLabel::create(const std::string& text, const std::string&
         delete label;
         return nullptr;
     }
-    label->m_text = text;
+    label->setString(text);
     label->m_fontName = fontName;
     label->m_fontSize = fontSize;
     label->setAnchorPoint(gfx::Vec2(0.5f, 0.5f));

@@ -55,6 +55,7 @@ void cPlayer::Clear() {
     Reset();
     m_itemBuyCounts.clear();
     bShutMouse = 0;
+    sPoint[0] = sPoint[1] = 0;
     m_iSvrPNum = 0;
     m_iPNum = 0;
 }

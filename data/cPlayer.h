@@ -424,6 +424,7 @@ public:
     int32_t m_iPNum = 0;               ///< client seat 0..3
     uint8_t bShutMouse = 0;            ///< cleared with the player
     PLAYSTATE Ps;                      ///< the play state
+    int32_t sPoint[2] = {0, 0};        ///< uses of dice functions 1 and 2 in the running game
 
 private:
     std::map<int64_t, EVENT_STORE_BUY_COUNT> m_eventStoreBuyCounts; ///< by sale-event sequence

@@ -1,6 +1,7 @@
 // @file The controller's handlers of a throw: the invitation, the dice with gauge and skills, the moves and forced moves.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "core/cGlobal.h"
 #include "core/cSoundManager.h"
@@ -240,8 +241,8 @@ void cMapBase::RecvSC_DONE_THROW_DICE(const SScDoneThrowDice& packet) {
     if (CUIHud* panel = hud(seat)) {
         if (packet.useDiceBooster) {
             panel->playEffectDoubleBooster();
-            // Not wired yet: the player's two double-booster counters will be cleared once the player record
-            // names them.
+            // The reserved double booster is used up (the own seat's record is the global state's player).
+            if (cPlayer* seatPlayer = player(seat)) seatPlayer->UI.DiceBoosterCount = 0;
         } else {
             panel->playOddEvenBooster();
         }
@@ -330,7 +331,7 @@ void cMapBase::RecvSC_USE_DICE_FUNC(const SScUseDiceFunc& packet) {
     if (!room()->IsMyPlayerWithSvrPNum(packet.iSvrPNum)) return;
     cPlayer* me = global()->GetMyPlayerInfo();
     me->Ps.cDiceItemCnt = packet.cDiceItemCnt;
-    // Not wired yet: the player record will keep the two dice-function use counters (sPoint) once it names them.
+    std::memcpy(me->sPoint, packet.sPoint, sizeof(me->sPoint));
     if (g_pObjBoard) g_pObjBoard->BOARD_USE_DICE_FUNC(0, this, packet.iDiceFuncKind);
 }
 

@@ -109,7 +109,9 @@ TEST_F(cMapBaseDiceTest, AChangedGatherCountDelaysTheButtonAndAnotherPlayersThro
     SScDoneThrowDice packet = dice(kMe, 1, 2);
     packet.nGatherCount = 2;
     packet.useDiceBooster = 1;
+    cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->UI.DiceBoosterCount = 1;
     send(21013, packet);
+    EXPECT_EQ(0, cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->UI.DiceBoosterCount) << "reservation used";
     EXPECT_EQ((Strings{"BOARD_INVISIBLE_DICE_BTN(2100)", "BOARD_INVISIBLE_DICE_GAUGE(800)",
                        "BOARD_DICE_THROW(1200,1,2,0,false,true)"}),
               callsOf({"BOARD_INVISIBLE", "BOARD_DICE_THROW"}));
@@ -197,8 +199,13 @@ TEST_F(cMapBaseDiceTest, TheDiceFunctionAndTheArrowOfThePacket) {
     EXPECT_TRUE(calls().empty()) << "only the own player's";
     use.iSvrPNum = kMe;
     use.cDiceItemCnt = 4;
+    use.sPoint[0] = 2;
+    use.sPoint[1] = 5;
     send(23011, use);
-    EXPECT_EQ(4, +(cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->Ps.cDiceItemCnt));
+    cPlayer* me = cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo();
+    EXPECT_EQ(4, +me->Ps.cDiceItemCnt);
+    EXPECT_EQ(2, me->sPoint[0]) << "the dice-function use counters are kept";
+    EXPECT_EQ(5, me->sPoint[1]);
     send(25052, SScArrowOnOff{3, 14});
     send(25052, SScArrowOnOff{3, -1});
     EXPECT_EQ((Strings{"BOARD_USE_DICE_FUNC(0,2)", "BOARD_ARRIVAL_MARK(0,14,true,3)", "BOARD_ARRIVAL_MARK(0,-1,false,3)"}),

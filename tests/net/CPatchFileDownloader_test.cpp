@@ -47,7 +47,9 @@ TEST(CPatchFileDownloaderResponseCheck, AResumeIsAcceptedOnlyAtItsOwnOffsetAndTr
         const Answer answer = CheckLines(c.lines, c.resumeFrom);
         EXPECT_EQ(c.accepted, answer.accepted) << c.name;
         EXPECT_EQ(c.resumeRefused, answer.resumeRefused) << c.name;
-        if (answer.accepted && c.resumeFrom > 0) EXPECT_EQ(c.resumeFrom, answer.rangeStart) << c.name;
+        if (answer.accepted && c.resumeFrom > 0) {
+            EXPECT_EQ(c.resumeFrom, answer.rangeStart) << c.name;
+        }
     }
 }
 
