@@ -10,6 +10,7 @@
 #include "rules/CRgnInfo.h"
 #include "rules/SkillRecords.h"
 #include "script/CScriptMgr.h"
+#include "text/cUtil.h"
 
 namespace {
 
@@ -349,7 +350,7 @@ void cGlobal::SetIsNewToType(int type, bool isNew) {
 _stNewIcon cGlobal::GetNewIconType(int type) {
     auto found = m_NewIconTypeMap.find(type);
     if (found == m_NewIconTypeMap.end()) return _stNewIcon();
-    // Not wired yet: the flag will also be forced false while the type's regional function is switched off
-    // (cUtil::CheckNewIconFuncOnOffByType); the stored entry is answered as it is for now.
-    return found->second;
+    _stNewIcon icon = found->second;
+    if (!cUtil::CheckNewIconFuncOnOffByType(icon.type)) icon.isNew = false;
+    return icon;
 }

@@ -281,6 +281,7 @@ void cExchangeInfo::updateImp() {
     const int type = getExchangeType();
     const int group = getExchangeGroup();
     if (!inventory || (type == 5 && group != kGroupCards && group != kGroupSkills)) return;
+    const stNewCollection accomplished = Global()->GetExchangeAccomplish(m_id);
     for (int slot = 0; slot < n; ++slot) {
         const int id = slotField(slot, kSlotItem);
         int have = 0;
@@ -305,9 +306,7 @@ void cExchangeInfo::updateImp() {
                 }
             }
         } else {
-            // Not wired yet: entry `slot` of the accomplish values of the global state's collection record of
-            // the id (cGlobal::GetExchangeAccomplish); 0 until the global state answers them.
-            have = 0;
+            have = accomplished.accomplish[slot];
         }
         m_collecting[slot] = have - getMaterialNeedCount(slot) * m_server.complete;
     }

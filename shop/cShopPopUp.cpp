@@ -1,10 +1,21 @@
-// @file The shop popup (so far the members the price checks call).
+// @file The shop popup (so far the members the price checks and the direct rewards call).
 #include "shop/cShopPopUp.h"
 
+#include <new>
 #include <string>
 
 #include "core/cCallTrace.h"
 #include "data/cItemInfo.h"
+
+cShopPopUp* cShopPopUp::node() {
+    cShopPopUp* popup = new (std::nothrow) cShopPopUp();
+    if (popup && popup->CCQ7Layer::init()) {
+        popup->autorelease();
+        return popup;
+    }
+    delete popup;
+    return nullptr;
+}
 
 void cShopPopUp::showForCurrency(int currencyType, int popupType, int tag) {
     cCallTrace::recordCall("cShopPopUp::show",

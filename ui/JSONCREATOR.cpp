@@ -30,6 +30,7 @@
 #include "shop/cShopPopUp.h"
 #include "shop/smartPurchasingGuidance.h"
 #include "text/cStringTable.h"
+#include "text/NewMarkTypes.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7FontEx.h"
@@ -178,17 +179,23 @@ int freeBeanSlots() {
     return held ? held->GetFreeMagicBeanSlotSize() : kMaxBeanSlots;
 }
 
-/// The bean state bits (1 growing, 2 ready) of the inventory; 0 without one.
-int beanState() {
-    cInventory* held = inventory();
-    return held ? held->checkMagicBeanState() : 0;
-}
+/// The bean state bits (1 growing, 2 ready); 0 without an inventory.
+int beanState() { return cGlobal::sharedClass()->checkMagicBeanState_EASE(); }
 
-// Not wired yet: will answer the new marks (missions with a ready reward, the new-icon flags of magic beans,
-// the lucky bonus and friends); false for now.
+// New-icon types of the marks.
+constexpr int kNewIconFriend = 8;
+constexpr int kNewIconMagicBean = 10;
+constexpr int kNewIconLuckyBonus = 11;
+
+/// The new mark of a kind: missions with a reward to take, or the new-icon flag of magic beans, the lucky
+/// bonus or friends; false for any other kind.
 bool newMark(const std::string& kind) {
-    (void)kind;
-    return false;
+    if (kind == "mission") return cUtil::getNewItemCount(eNewCountTypeTotalMission) > 0;
+    int type = -1;
+    if (kind == "magicbean") type = kNewIconMagicBean;
+    if (kind == "luckbonus") type = kNewIconLuckyBonus;
+    if (kind == "friend") type = kNewIconFriend;
+    return type >= 0 && cGlobal::sharedClass()->GetNewIconType(type).isNew;
 }
 
 }  // namespace

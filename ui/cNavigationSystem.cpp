@@ -12,6 +12,7 @@
 #include "net/cNet.h"
 #include "progress/cNotice.h"
 #include "rules/TarnelItemRecords.h"
+#include "shop/cShopPopUp.h"
 #include "social/cMailBox.h"
 #include "ui/cUiPopupLayer.h"
 
@@ -32,6 +33,8 @@ constexpr int kNewIconDice = 9;
 constexpr int kCategoryRankBox = 19;
 constexpr int kCategoryChoiceCard = 46;
 constexpr int kChoiceCardPopupTag = 250;
+constexpr int kShopPopupTag = 343;
+constexpr int kDirectGetInGame = 18;  ///< the direct-get kind that finishes in the game scene
 /// The currency whose over-cap notice is shown, and its text.
 constexpr int kCurrencyMysticPowder = 10;
 constexpr const char* kOverchargeNoticeKey = "mg4431";
@@ -167,7 +170,20 @@ void cNavigationSystem::ClearDirectRewardVector(int logKind) {
 void cNavigationSystem::RecieveDirectRewardVector(int64_t mailUID) {
     cMailBox* mailbox = cSingleton<cMailBox>::sharedClass();
     cMailBoxInfo* mail = mailUID != -1 ? mailbox->getMailBoxInfo(mailUID) : nullptr;
-    if (mail && mail->checkReceive(true)) {
+    bool finishInGame = false;
+    if (mail && !mail->checkReceive(true)) {
+        // The reward cannot be taken: the shop popup on screen ends the direct get.
+        cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+        cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
+        auto* shop = layer ? dynamic_cast<cShopPopUp*>(layer->getChildByTag(kShopPopupTag)) : nullptr;
+        if (shop && scenes->getCurSceneID() == SCENE_INGAME) {
+            shop->closePopup();
+            finishInGame = true;
+        } else if (shop) {
+            cGlobal* global = cGlobal::sharedClass();
+            shop->setOnClosePopupTarget(global, &cGlobal::CallbackDirectGet);
+        }
+    } else if (mail) {
         cInventory* inventory = Inventory();
         const _ITEM_INFO* item = inventory ? inventory->GetItemInfo(mail->getItemInfoId()) : nullptr;
         const int category = item ? item->category : -1;
@@ -184,11 +200,14 @@ void cNavigationSystem::RecieveDirectRewardVector(int64_t mailUID) {
         if (category == kCategoryRankBox) mailbox->setReceivedRankBox(true);
         cSingleton<cNet>::sharedClass()->SendCS_RECEIVED_MAILBOX(mail, true, nullptr);
     }
-    // Not wired yet: a mail that cannot be received will close the shop popup (tag 343) in the game scene and
-    // finish the direct get there, or make the global state's direct get its on-close target elsewhere.
     m_directRewards.erase(std::remove_if(m_directRewards.begin(), m_directRewards.end(),
                                          [mailUID](const _stDirectReward& r) { return r.nMailUid == mailUID; }),
                           m_directRewards.end());
+    if (finishInGame) {
+        cGlobal* global = cGlobal::sharedClass();
+        global->m_stDirectGetMailBoxInfo.logkind = kDirectGetInGame;
+        global->CallbackDirectGet(nullptr);
+    }
 }
 
 // --- actions after login ---

@@ -12,6 +12,7 @@
 #include "data/cInventory.h"
 #include "rules/CRgnInfo.h"
 #include "script/CScriptMgr.h"
+#include "text/CLocalizeManager.h"
 #include "tests/data/ClientTablesFixture.h"
 
 namespace {
@@ -290,6 +291,30 @@ TEST_F(GlobalCollectionsTest, DiceExchangesTutorialsAndNewIcons) {
     global->AddNewIconType(icon);
     EXPECT_FALSE(global->GetNewIconType(20).isNew);
     EXPECT_EQ(16u, global->getNewIconTypeMap().size()) << "types 0 to 14 from the start, and 20";
+}
+
+TEST_F(GlobalCollectionsTest, ANewIconIsNotNewWhileItsRegionalFunctionIsOff) {
+    _stNewIcon icon;
+    icon.type = 0;  // regional function 25
+    icon.isNew = true;
+    global->AddNewIconType(icon);
+    icon.type = 3;  // no regional function
+    global->AddNewIconType(icon);
+    CLocalizeManager* localize = CLocalizeManager::sharedClass();
+    const std::string key = localize->getFuncData(25).jsonKey;
+    ASSERT_FALSE(key.empty());
+    const auto setFunction = [&](bool on) {
+        const std::string json = "{\"" + key + "\":{\"Enable\":" + (on ? "1" : "0") + ",\"limitlevel\":0}}";
+        ASSERT_TRUE(localize->recvFuncEnableInfoJSON(json.c_str())) << json;
+    };
+
+    setFunction(false);
+    EXPECT_EQ(0, global->GetNewIconType(0).type);
+    EXPECT_FALSE(global->GetNewIconType(0).isNew) << "function 25 is off";
+    EXPECT_TRUE(global->getNewIconTypeMap()[0].isNew) << "the stored flag is kept";
+    EXPECT_TRUE(global->GetNewIconType(3).isNew) << "a type without a function is never switched off";
+    setFunction(true);
+    EXPECT_TRUE(global->GetNewIconType(0).isNew);
 }
 
 }  // namespace

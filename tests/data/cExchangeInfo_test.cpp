@@ -107,6 +107,42 @@ TEST_F(ExchangeInfoTest, EarlierCompletionsAndLockedCardsLowerTheCount) {
     exchange.stopTimer();
 }
 
+TEST_F(ExchangeInfoTest, OtherTypesCountTheGlobalStatesAccomplishValues) {
+    serveExchanges({Exchange(11, 3, 9, kNow - 10, kNow + 100, 1, {{20001, 0, 2}, {20002, 0, 3}})});
+    addCard(1, 20001, 7, false);  // owned cards do not count for type 3
+    stNewCollection accomplished;
+    accomplished.collectUID = 11;
+    accomplished.accomplish[0] = 5;
+    accomplished.accomplish[1] = 1;
+    accomplished.accomplish[2] = 40;  // beyond the exchange's materials
+    stNewCollection other;
+    other.collectUID = 12;
+    other.accomplish[1] = 90;
+    global->AddExchangeAccomplish(other);
+    cExchangeInfo exchange(11, false);
+    exchange.update();
+    EXPECT_EQ(exchange.getMaterialCollectingCount(0), 0) << "no record for the id yet";
+    EXPECT_EQ(exchange.getExchangeState(), 2);
+
+    global->AddExchangeAccomplish(accomplished);
+    stNewCollection record;
+    record.collectUID = 11;
+    record.complete = 1;
+    exchange.setServerInfo(&record);
+    exchange.update();
+    EXPECT_EQ(exchange.getMaterialCollectingCount(0), 3) << "5 accomplished less 2 x 1 completion";
+    EXPECT_EQ(exchange.getMaterialCollectingCount(1), 0) << "1 - 3 x 1 is below zero: shown as 0";
+    EXPECT_EQ(exchange.getMaterialCollectedCount(), 1);
+    EXPECT_EQ(exchange.getExchangeState(), 3);
+
+    accomplished.accomplish[1] = 6;
+    global->AddExchangeAccomplish(accomplished);
+    exchange.update();
+    EXPECT_EQ(exchange.getMaterialCollectingCount(1), 3);
+    EXPECT_EQ(exchange.getExchangeState(), 4);
+    exchange.stopTimer();
+}
+
 TEST_F(ExchangeInfoTest, MaterialsMatchAndEmptySlots) {
     serveExchanges({Exchange(9, 2, 1, kNow - 10, kNow + 100, 2, {{5, 1, 1}, {20001, 2, 1}}),
                     Exchange(10, 2, 1, kNow - 10, kNow + 100, 1, {})});

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "JsonPopupWriter.h"
 #include "core/cCallTrace.h"
@@ -435,6 +438,51 @@ TEST_F(JsonPopupStateTest, CardsTheBuyCommandAndThePurchaseGuideView) {
     ASSERT_NE(nullptr, quiet);
     EXPECT_EQ(nullptr, quiet->getChildByTag(341)) << "the setting hides it";
     cGlobal::sharedClass()->getOption()->setIgnoreDrawWithdrawal(false);
+}
+
+TEST_F(JsonPopupStateTest, NewMarksFollowMissionsAndTheNewIconFlags) {
+    // A "newmark" compare with the value (and compare text) hides the slot when the mark is set.
+    const auto marked = [this](const std::string& value, const std::string& compare) {
+        const std::string entry = R"([{"check":"newmark","value":")" + value + "\"" +
+                                  (compare.empty() ? "" : R"(,"compare":")" + compare + "\"") +
+                                  R"(,"enable":{"hide":"pop|<layer>slot"}}])";
+        jsonPopup* popup = show("m.json", Description("popup", ",\"name\":\"pop\"", "", "", "", entry));
+        if (!popup) return false;
+        const bool hidden = !popup->getControlAsCCNode("<layer>slot")->isVisible();
+        popup->removeFromParent();
+        return hidden;
+    };
+    const std::vector<std::pair<std::string, std::string>> marks = {
+        {"mission", ""}, {"magicbean", ""}, {"luckbonus", ""}, {"friend", ""}};
+    for (const auto& mark : marks) EXPECT_FALSE(marked(mark.first, mark.second)) << mark.first << ": nothing new";
+
+    for (int type : {8, 10, 11}) {
+        _stNewIcon icon;
+        icon.type = type;
+        icon.isNew = true;
+        cGlobal::sharedClass()->AddNewIconType(icon);
+    }
+    EXPECT_TRUE(marked("magicbean", "")) << "new-icon type 10";
+    EXPECT_TRUE(marked("luckbonus", "")) << "new-icon type 11";
+    EXPECT_TRUE(marked("friend", "")) << "new-icon type 8";
+    EXPECT_FALSE(marked("magicbean", "growth")) << "no bean grows";
+    EXPECT_FALSE(marked("magicbean", "complete")) << "no bean is ready";
+    EXPECT_FALSE(marked("mission", ""));
+
+    _EVENT_USER_INFO_CL mission;
+    std::memset(&mission, 0, sizeof(mission));
+    const auto put = [&mission](size_t at, int32_t value) { std::memcpy(mission.raw + at, &value, sizeof(value)); };
+    const int64_t seq = 1;
+    std::memcpy(mission.raw + 8, &seq, sizeof(seq));
+    put(56, 5);          // progress
+    put(120, 5);         // goal
+    put(156, 1);         // rewards
+    put(160, 200000001);  // a weekly mission
+    ASSERT_NE(nullptr, inventory()->AddEventUserInfo(&mission));
+    EXPECT_TRUE(marked("mission", "")) << "a finished mission with its reward left";
+    put(152, 1);  // the reward taken
+    inventory()->AddEventUserInfo(&mission);
+    EXPECT_FALSE(marked("mission", ""));
 }
 
 }  // namespace

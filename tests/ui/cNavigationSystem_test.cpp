@@ -5,6 +5,7 @@
 #include "core/SceneManagerTestSupport.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
+#include "data/GlobalOptionConstants.h"
 #include "core/cSceneBase.h"
 #include "data/cDummyData.h"
 #include "data/cInventory.h"
@@ -13,6 +14,8 @@
 #include "items/cChoiceCardListPopup.h"
 #include "rules/TarnelItemRecords.h"
 #include "script/CScriptMgr.h"
+#include "shop/cShopPopUp.h"
+#include "support/Q7SprWriter.h"
 #include "tests/rules/ContentDataSet.h"
 #include "tests/support/ScopedTempDir.h"
 #include "ui/cUiPopupLayer.h"
@@ -275,6 +278,70 @@ TEST_F(SceneManagerFixture, AChoiceCardMailOpensTheCardChoicePopupAndStaysStored
     scripts->release();
     inventory->setTarnelItemManager(nullptr);
     Q7FileUtils::ResetForTest();
+}
+
+// A mail whose diamonds would pass the cap cannot be received: in the game scene the shop popup closes and the
+// direct get finishes at once; in another scene the direct get runs when the shop popup closes.
+TEST_F(SceneManagerFixture, AnUnreceivableMailEndsTheDirectGetThroughTheShopPopup) {
+    registerRecording({SCENE_LOBBY, SCENE_INGAME});
+    testsupport::ScopedTempDir dir("navshop");
+    Q7SprWriter w;
+    w.sheet(32, 16);
+    w.scene("s", 500).cell(0, 0, 100, 40, -1, 0).bound(0, {0, 0}, {100, 40});
+    w.multiScene("pop", 1000).bound(0, {0, 0}, {400, 300});
+    const std::string file = dir.file("shop.q7spr");
+    ASSERT_TRUE(w.write(file));
+    const auto openShop = [&](SCENE scene) {
+        cShopPopUp* shop = cShopPopUp::node();
+        EXPECT_NE(nullptr, shop);
+        if (!shop) return shop;
+        EXPECT_TRUE(shop->initWithMultiSceneOfFile(file.c_str(), "pop", false, 0));
+        recording(scene)->getPopupLayer()->addChild(shop, 0, 343);
+        return shop;
+    };
+    const bool loaded = OPTION_CONSTANTS_LOADED;
+    const int64_t maxCoin = MAX_COIN;
+    OPTION_CONSTANTS_LOADED = true;
+    MAX_COIN = 1000;
+    cGlobal* global = cGlobal::sharedClass();
+    global->GetMyPlayerInfo()->UI.Coin = 900;
+    CScriptMgr* scripts = new CScriptMgr();
+    scripts->SetUseOutGameScript(true);
+    cDummyData* dummy = cSingleton<cDummyData>::sharedClass();
+    dummy->addMail(61, "t", "m", 0, 2, 500, 0);  // 500 diamonds
+    cCallTrace::setEnabled(true);
+    cCallTrace::clear();
+    const std::string finished = "cScriptLayer::DirectGetProcTutorialReward";
+
+    cNavigationSystem nav;
+    showScene(SCENE_INGAME);
+    gfx::RefPtr<cShopPopUp> inGame(openShop(SCENE_INGAME));
+    ASSERT_TRUE(inGame);
+    nav.AddDirectRewardVector(1, 90, 61);
+    nav.RecieveDirectRewardVector(61);
+    EXPECT_TRUE(inGame->getIsClosingPopup()) << "the shop popup of the game scene closes";
+    EXPECT_EQ(18, global->getDirectRewardType());
+    EXPECT_TRUE(cCallTrace::contains(finished)) << "the direct get of kind 18 finishes";
+    EXPECT_TRUE(nav.getDirectRewards().empty());
+
+    cCallTrace::clear();
+    showScene(SCENE_LOBBY);
+    gfx::RefPtr<cShopPopUp> lobby(openShop(SCENE_LOBBY));
+    ASSERT_TRUE(lobby);
+    nav.AddDirectRewardVector(1, 90, 61);
+    nav.RecieveDirectRewardVector(61);
+    EXPECT_FALSE(lobby->getIsClosingPopup()) << "elsewhere the shop popup stays";
+    EXPECT_FALSE(cCallTrace::contains(finished));
+    EXPECT_TRUE(nav.getDirectRewards().empty());
+    lobby->closePopup();
+    EXPECT_TRUE(cCallTrace::contains(finished)) << "its closing runs the direct get";
+
+    cCallTrace::reset();
+    cSingleton<cDummyData>::purgeSharedClass();
+    cSingleton<cMailBox>::purgeSharedClass();
+    scripts->release();
+    MAX_COIN = maxCoin;
+    OPTION_CONSTANTS_LOADED = loaded;
 }
 
 }  // namespace
