@@ -482,14 +482,14 @@ cBookMarkFriendInfo* cGlobal::getBookMarkFriendInfo(int64_t uid) {
 }
 
 int cGlobal::GetRelationshipFromFriendsList(int64_t uid) {
-    if (GetFriendInfo(uid)) return 1;
+    if (GetFriendInfo(uid)) return eRelationship_Facebook_Friend;
     cBookMarkFriendInfo* bookmark = getBookMarkFriendInfo(uid);
-    return bookmark && bookmark->getInfo()->friendType == 4 ? 2 : 0;
+    return bookmark && bookmark->getInfo()->friendType == 4 ? eRelationship_Bookmark_Friend : eRelationship_Unknown;
 }
 
 int cGlobal::GetRelationshipFromClanMemerList(int64_t uid) {
     cClanManager* clan = cSingleton<cClanManager>::m_pInstance;
-    return clan && clan->getMemberData(uid) ? 3 : 0;
+    return clan && clan->getMemberData(uid) ? eRelationship_Clan_Member : eRelationship_Unknown;
 }
 
 bool cGlobal::isShowFriendPicture(int64_t uid, int choice) {

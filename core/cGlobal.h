@@ -53,6 +53,14 @@ struct LUCKY_ITEM_PACK_RESET;
 struct _stGetItemCount;
 struct _SLEEPUSER_REWARD_INFO;
 
+/// How another user is related to the player (GetRelationship and its two sources).
+enum eRelationship {
+    eRelationship_Unknown = 0,
+    eRelationship_Facebook_Friend = 1,
+    eRelationship_Bookmark_Friend = 2,
+    eRelationship_Clan_Member = 3,
+};
+
 /// Length of the reset period of the daily free records, seconds.
 extern int64_t TERM_REWARD_EVENT_ONDAY_RESET_TERM;
 

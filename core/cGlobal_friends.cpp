@@ -119,7 +119,7 @@ int cGlobal::GetOnlineFriendCount() {
 
 int cGlobal::GetRelationship(int64_t uid) {
     const int clan = GetRelationshipFromClanMemerList(uid);
-    return clan != 0 ? clan : GetRelationshipFromFriendsList(uid);
+    return clan != eRelationship_Unknown ? clan : GetRelationshipFromFriendsList(uid);
 }
 
 int cGlobal::getInviteFriendType(int64_t uid) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/cGlobal.h"
 #include "data/cDataFileManager.h"
@@ -16,7 +17,9 @@
 #include "ingame/board/INGAME_DATA.h"
 #include "rules/CRgnInfo.h"
 #include "rules/SkillRecords.h"
+#include "text/AbilityValues.h"
 #include "text/cStringTable.h"
+#include "text/cUtil.h"
 
 namespace {
 
@@ -55,6 +58,22 @@ int cGlobal::GetApplySkill(int effectType, int seat) {
     cPlayer* player = SeatPlayer(seat);
     if (!player) return 0;
     int best = 0;
+    // The card's skills: its level and story skills that are open.
+    const TarnelItemManager* items = GetTarnelItemManager();
+    const _ITEM_INFO* card = items ? items->GetItemInfo(player->UI.stCharInfo.itemInfoUID) : nullptr;
+    const int abilityId = card ? card->characterType : -1;
+    const int cardLevel = player->UI.stCharInfo.nUpgradeLevel;
+    std::vector<_stCharSpecialAbility> abilities;
+    cUtil::getCharacterSpecialAbilityList(cardLevel, abilityId, abilities,
+                                          player->UI.stCharInfo.nEquipCardQuestCheck == 1 ? 3 : 2, false);
+    for (const _stCharSpecialAbility& ability : abilities) {
+        if ((ability.abilityType != 13 && ability.abilityType != 14) || !ability.isOpen) continue;
+        const int skillId = ability.abilityValue;
+        best = std::max(best, StrongestEffect(m_Inventory->GetSkillInfo(skillId), effectType, [&](int n) {
+                            return cUtil::getCharacterSkillValue(abilityId, ability.nOpenLevel, cardLevel, skillId, n,
+                                                                 false);
+                        }));
+    }
     // Accessories.
     for (const OWNED_SKILL_INFO& slot : player->UI.skillSlotinfo) {
         if (slot.SkillUID <= 0) continue;

@@ -8,12 +8,14 @@
 #include "core/cGlobal.h"
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
+#include "data/cRoom.h"
 #include "data/cSkillManager.h"
 #include "data/cTarnelItemManager.h"
 #include "ingame/GameFlowFixture.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "rules/CRgnInfo.h"
 #include "rules/SkillRecords.h"
+#include "text/UtilTablesFixture.h"
 
 namespace {
 
@@ -110,6 +112,70 @@ TEST_F(GlobalSkillsTest, AppliedSkillIsTheStrongestAccessoryEffectOfTheType) {
     global->GetApplySPlusSkill(41, 1, value, count);
     EXPECT_EQ(3, value);
     EXPECT_EQ(4, count);
+}
+
+/// Card tables loaded by the utility fixture: card item 50001 of character type 5 (top level 10) with a level
+/// skill 701 opening at 2, a story skill 702 (episode 7) opening at 3 and a level skill 703 opening at 8; the
+/// accessory skill 801 (20 .. 40 over 10 levels). Every skill carries effect 41.
+class GlobalCardSkillsTest : public utiltest::UtilTablesFixture {
+protected:
+    void SetUp() override {
+        UtilTablesFixture::SetUp();
+        skills = new utiltest::TestSkills();
+        tables->m_pSkillMgr.reset(skills);
+        global = cSingleton<cGlobal>::sharedClass();
+        global->getInventory()->setSkillManager(skills);
+        addCharacter(5, 10, {{1, 1}}, {Growth(2, 701), Growth(3, 702, 7), Growth(8, 703)});
+        loadItems({Item(50001, 2, 5)});
+        skills->add(701, {41, 10, 50});             // open at 2, card level 6: 10 + trunc(40 / 8 x 4)
+        skills->add(702, {3, 1, 1}, {41, 60, 60});  // the effect in its second place
+        skills->add(703, {41, 90, 90});
+        skills->add(801, {41, 20, 40}).MaxEnchantNum = 10;
+        info.userUID = 77;
+        info.stCharInfo.itemInfoUID = 50001;
+        info.stCharInfo.nUpgradeLevel = 6;
+        info.skillSlotinfo[1].SkillUID = 801;
+        info.skillSlotinfo[1].enchantNum = 4;  // 20 + trunc(20 / 10 x 4)
+    }
+    void TearDown() override {
+        cSingleton<cRoom>::sharedClass()->ClearPlayerInfo(false);
+        global->getInventory()->setSkillManager(nullptr);
+        UtilTablesFixture::TearDown();
+    }
+    static _CARD_GROWTH_TYPE Growth(int openLevel, int skill, int episode = 0) {
+        _CARD_GROWTH_TYPE row{};
+        row.openLevel = openLevel;
+        row.skillUID = skill;
+        row.episode = episode;
+        return row;
+    }
+    /// Client seat 2 takes the record.
+    int seated() {
+        cSingleton<cRoom>::sharedClass()->SetPlayerInfo(2, &info, nullptr, nullptr);
+        return 2;
+    }
+
+    cGlobal* global = nullptr;
+    utiltest::TestSkills* skills = nullptr;  ///< owned by the table holder
+    USERINFO info{};
+};
+
+TEST_F(GlobalCardSkillsTest, AppliedSkillTakesTheStrongestOpenCardSkillOrAccessory) {
+    // The level skill (30) beats the accessory (28); the story skill is locked without the card quest and the
+    // skill opening at 8 is still closed.
+    EXPECT_EQ(30, global->GetApplySkill(41, seated()));
+    EXPECT_EQ(0, global->GetApplySkill(40, seated()));
+    info.stCharInfo.nEquipCardQuestCheck = 1;
+    EXPECT_EQ(60, global->GetApplySkill(41, seated())) << "the story skill opens with the card quest";
+    info.stCharInfo.nEquipCardQuestCheck = 0;
+    info.stCharInfo.nUpgradeLevel = 8;
+    EXPECT_EQ(90, global->GetApplySkill(41, seated()));
+    info.stCharInfo.nUpgradeLevel = 6;
+    info.skillSlotinfo[1].enchantNum = 10;
+    EXPECT_EQ(40, global->GetApplySkill(41, seated())) << "an accessory stronger than the card";
+    info.skillSlotinfo[1].enchantNum = 4;
+    info.stCharInfo.itemInfoUID = 50002;  // no item row: no card skills
+    EXPECT_EQ(28, global->GetApplySkill(41, seated()));
 }
 
 TEST_F(GlobalSkillsTest, DamagePartsFollowTheAttackTableAndTheSkillBonuses) {

@@ -36,6 +36,16 @@ public:
     using SkillManager::m_mapCharPassiveGroup;
     using SkillManager::m_mapSkillStore;
     using SkillManager::m_mapSkillUID;
+
+    /// A skill row with its two details and no passive group.
+    SKILL_UID_INFO& add(int id, SKILL_DETAIL_INFO first, SKILL_DETAIL_INFO second = {}) {
+        SKILL_UID_INFO row{};
+        row.skillUID = id;
+        row.skillDetail[0] = first;
+        row.skillDetail[1] = second;
+        row.groupIdx = -1;
+        return m_mapSkillUID[id] = row;
+    }
 };
 
 /// The table holder with the tables the utility tests fill directly.

@@ -52,12 +52,7 @@ protected:
     }
     /// A skill row with its two details and no passive group.
     SKILL_UID_INFO& addSkill(int id, SKILL_DETAIL_INFO first, SKILL_DETAIL_INFO second = {}) {
-        SKILL_UID_INFO row{};
-        row.skillUID = id;
-        row.skillDetail[0] = first;
-        row.skillDetail[1] = second;
-        row.groupIdx = -1;
-        return skills->m_mapSkillUID[id] = row;
+        return skills->add(id, first, second);
     }
     /// Collection 1 with the skill 900 (MaxEnchantNum 5): luck 2..10, discount 4..8, ability 8 0..8.
     void addCollection() {
