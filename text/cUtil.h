@@ -1104,7 +1104,8 @@ public:
     /// The flag of the trimmed, lower-cased code ("Global" without a region row or scene); with function 14 on,
     /// the "National" mark (tag 323) is added or removed.
     static void SetNationFlag(gfx::Node* node, const char* code, bool showNational, bool ignored);
-    /// "ChanceCard_2" (16), "ChanceCard_3" (17), "ChanceCard_4" (20); "" for other types.
+    /// "ChanceCard_2" (16), "ChanceCard_3" (17), "ChanceCard_4" (20), the escape-island card scene of the map kind
+    /// (the room's inside a room, else the chosen one) for 7; "" for other types.
     static std::string getChanceCardMutilSceneName(int type);
 
     // --- user-info records and the user-info cache ---
@@ -1192,7 +1193,8 @@ public:
     /// The profile of the pending inviter when known (friend, mutual bookmark, nearby device, clan member), else
     /// "DefaultPictureBlue.png" stretched to the layer.
     static gfx::Node* SetProfileForFriendInvite(gfx::Node* layer, bool ignored);
-    /// "s1892", "s1893", "s1894" for 16, 17, 20; "" for other types.
+    /// "s1892", "s1893", "s1894" for 16, 17, 20, the escape-island card text of the map kind (as for the scene) for
+    /// 7; "" for other types.
     static std::string getChanceCardName(int type);
     /// The arrow scene of "spr/image.q7spr" in the layer control of an extended layer or popup, stretched, hidden.
     static void setAniArrow(gfx::Node* node, const char* layerName, const char* scene, int tag);
