@@ -754,9 +754,8 @@ public:
     static void setButtonPriceString(CCQ7PopupEx* popup, const cItemInfo* item, const char* suffix);
     static void setButtonPriceString(CCQ7ResizablePopupEx* popup, const cItemInfo* item, const char* suffix);
     /// Icon, price form (the popup forms for popups) and the named button's style (an extended layer's or
-    /// popup's button); "<_scene>buydone" and "<_text>buydone" are hidden.
-    // Not wired yet: the two "buydone" controls will be shown again for a growth package the player owns (the
-    // global state's growth-package records); they stay hidden for now.
+    /// popup's button); "<_scene>buydone" and "<_text>buydone" are shown only for a growth package the player
+    /// owns.
     static void setButtonPrice(CCQ7UILayer* layer, const cItemInfo* item, const char* suffix, const char* buttonName);
     /// "<btn>free" + suffix (else "<_btn>free" + suffix) and "<_text>price" + suffix shown only while the free-draw
     /// event allows a free buy of the item now.
@@ -774,6 +773,10 @@ public:
     static bool checkDiaBalaceForBuyItem(const _ITEM_INFO* row);
     /// The item's sale event exists and runs; with checkCount also the player bought it fewer times than its limit.
     static bool IsBuyPossibleEventItem(int itemId, bool checkCount);
+    /// The player owns the growth package and one of its reward steps needs a level at or below the player's
+    /// and is not received yet. Without argument: some growth package of the tables has such a step.
+    static bool isExistGrowthPackageReward(int packageId);
+    static bool isExistGrowthPackageReward();
     /// price x (100 - d) / 100 with the discount percent d (above 0) of the held diamond ticket's growth row;
     /// the price otherwise.
     static int convertVIPDisCount(int price);

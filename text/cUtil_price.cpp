@@ -1,12 +1,15 @@
 // @file cUtil: buy buttons (currency icon, price form, button style, free draw), the item forms of the pay check,
-// the balance and sale checks, the diamond-ticket discount, the purchase-date rules and the cube open price.
+// the balance and sale checks, the growth-package reward marks, the diamond-ticket discount, the purchase-date
+// rules and the cube open price.
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "core/cGlobal.h"
 #include "data/GlobalDataManager.h"
+#include "data/cDataFileManager.h"
 #include "data/cCubeItem.h"
 #include "data/cEventStoreInfo.h"
 #include "data/cInventory.h"
@@ -226,9 +229,10 @@ void cUtil::setButtonPrice(CCQ7UILayer* layer, const cItemInfo* item, const char
     else if (auto* resizable = dynamic_cast<CCQ7ResizablePopupEx*>(layer)) setButtonPriceString(resizable, item, suffix);
     else setButtonPriceString(layer, item, suffix);
     setAutoDiamonButtonStyle(ExtendedButton(layer, buttonName), type);
-    SetVisible(layer->getControl("<_scene>buydone"), false);
-    SetVisible(layer->getControl("<_text>buydone"), false);
-    // Not wired yet: both will be shown for a growth package the player already owns; hidden for now.
+    cGlobal* global = Global();
+    const bool owned = item->isGrowPackag() && global && global->IsHaveGrowPackage(item->getItemInfoUid());
+    SetVisible(layer->getControl("<_scene>buydone"), owned);
+    SetVisible(layer->getControl("<_text>buydone"), owned);
 }
 
 void cUtil::setButtonFreeBuy(CCQ7UILayer* layer, const cItemInfo* item, const char* suffix) {
@@ -281,6 +285,29 @@ bool cUtil::IsBuyPossibleEventItem(int itemId, bool checkCount) {
     if (!checkCount) return true;
     cPlayer* player = MyPlayer();
     return player && player->getEventStoreBuyCount(event->getSeq()) < event->GetStoreInfo()->buyLimit;
+}
+
+// --- growth packages ---
+
+bool cUtil::isExistGrowthPackageReward(int packageId) {
+    cGlobal* global = Global();
+    cDataFileManager* tables = Tables();
+    if (!global || !tables || !global->IsHaveGrowPackage(packageId)) return false;
+    std::map<int, _stPackageItemReward> rewards;
+    tables->getPackageItemRewards(packageId, rewards);
+    const int level = global->GetMyLevel();
+    // Keyed by the reward step; the row's third field is the level the step needs.
+    for (const auto& reward : rewards)
+        if (reward.second.value8 <= level && !global->IsReceivedGrowPackageReward(packageId, reward.first)) return true;
+    return false;
+}
+
+bool cUtil::isExistGrowthPackageReward() {
+    cDataFileManager* tables = Tables();
+    if (!tables) return false;
+    for (const auto& package : tables->GetPackageItemMap())
+        if (isExistGrowthPackageReward(package.first)) return true;
+    return false;
 }
 
 // --- discounts and dates ---

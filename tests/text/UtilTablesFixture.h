@@ -46,6 +46,8 @@ public:
     using cDataFileManager::m_mapCharacterRankBoard;
     using cDataFileManager::m_mapDialogueIcon;
     using cDataFileManager::m_mapMapInfo;
+    using cDataFileManager::m_mapPackageItem;
+    using cDataFileManager::m_multimapPackageItemReward;
     using cDataFileManager::m_mapNpcStatus;
     using cDataFileManager::m_mapProbabilityCount;
     using cDataFileManager::m_listFileChange;

@@ -19,6 +19,7 @@
 #include "items/cCubeMessage.h"
 #include "net/MsgWireRecords.h"
 #include "shop/cFreeGachaEvent.h"
+#include "tests/data/PlayerLevelFixture.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
@@ -42,6 +43,9 @@ protected:
         cSingleton<cGlobal>::sharedClass()->setServerTime(kNow);
     }
     void TearDown() override {
+        cGlobal* global = cSingleton<cGlobal>::sharedClass();
+        global->m_mapGrowPackageReward.clear();
+        global->setRgnInfo(nullptr);
         inventory()->ClearEventStoreInfo();
         inventory()->ClearCubeItemList();
         inventory()->setGlobalDataManager(nullptr);
@@ -142,6 +146,24 @@ protected:
         EXPECT_NE(font, nullptr) << name;
         return font ? font->getText().c_str() : "";
     }
+    /// Growth packages 400 and 401 (paying at purchase, step 0); 400 also at step 5 (level 10) and step 9
+    /// (level 20).
+    void growPackages() {
+        for (int id : {400, 401}) {
+            _stPackageItem package{};
+            package.id = id;
+            package.rewardId = id * 10;
+            tables->m_mapPackageItem[id] = package;
+        }
+        tables->m_multimapPackageItemReward.insert({400, _stPackageItemReward{400, 5, 10, 4005}});
+        tables->m_multimapPackageItemReward.insert({400, _stPackageItemReward{400, 9, 20, 4009}});
+    }
+    static void received(int packageId, int step) {
+        _stGROWTH_ITEM_INFO record;
+        record.nGrowthItem = packageId;
+        record.nGrowIndex = step;
+        cSingleton<cGlobal>::sharedClass()->InsertGrowPackageRewardInfo(record);
+    }
     /// Every control shown before the call.
     static void showAll(CCQ7UILayer* layer, const std::vector<const char*>& names) {
         for (const char* name : names)
@@ -240,6 +262,60 @@ TEST_F(PriceTest, PopupFormsShowTheSaleMarkExactlyWhileOnSale) {
     cUtil::setButtonPriceString(popup, &item, "1");
     EXPECT_FALSE(shown(popup, "<_scene>sale1"));
     EXPECT_TRUE(shown(popup, "<_text>money1"));
+}
+
+TEST_F(PriceTest, BoughtGrowthPackagesShowTheBuyDoneMark) {
+    writeButtonFile();
+    growPackages();
+    _ITEM_INFO package = Row(400, CURRENCY_COIN, 100);
+    package.category = 20;
+    _ITEM_INFO plain = Row(401, CURRENCY_COIN, 100);  // a package id, but not sold as a growth package
+    loadItems({package, plain});
+    CCQ7UILayerEx* layer = CCQ7UILayerEx::simpleUI("spr/shopbtn.q7spr", "btn");
+    ASSERT_NE(layer, nullptr);
+    received(401, 0);
+    const struct {
+        int itemId;
+        bool bought;
+        bool mark;
+    } cases[] = {{400, false, false}, {401, false, false}, {400, true, true}, {401, true, false}};
+    for (const auto& c : cases) {
+        if (c.bought) received(400, 0);
+        showAll(layer, {"<_scene>buydone", "<_text>buydone"});
+        cItemInfo item;
+        cItemInfo::createWidthLocalValue(item, inventory()->GetItemInfo(c.itemId), 0, 0);
+        cUtil::setButtonPrice(layer, &item, "1", "<btn>buy");
+        EXPECT_EQ(shown(layer, "<_scene>buydone"), c.mark) << c.itemId << " " << c.bought;
+        EXPECT_EQ(shown(layer, "<_text>buydone"), c.mark) << c.itemId << " " << c.bought;
+    }
+}
+
+TEST_F(PriceTest, GrowthPackageRewardsWaitForTheirLevelAndTheReceivedSteps) {
+    growPackages();
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    playerlevel::UseLevelTable(global);
+    playerlevel::SetMyLevel(global, 10);
+    EXPECT_FALSE(cUtil::isExistGrowthPackageReward(400)) << "not bought";
+    EXPECT_FALSE(cUtil::isExistGrowthPackageReward());
+    received(400, 0);
+    EXPECT_TRUE(cUtil::isExistGrowthPackageReward(400)) << "step 5 needs level 10";
+    EXPECT_TRUE(cUtil::isExistGrowthPackageReward());
+    EXPECT_FALSE(cUtil::isExistGrowthPackageReward(401));
+    received(400, 5);
+    const struct {
+        int level;
+        bool due;
+    } levels[] = {{10, false}, {19, false}, {20, true}, {30, true}};
+    for (const auto& c : levels) {
+        playerlevel::SetMyLevel(global, c.level);
+        EXPECT_EQ(cUtil::isExistGrowthPackageReward(400), c.due) << c.level;
+        EXPECT_EQ(cUtil::isExistGrowthPackageReward(), c.due) << c.level;
+    }
+    received(400, 9);
+    EXPECT_FALSE(cUtil::isExistGrowthPackageReward(400)) << "every step received";
+    received(401, 5);  // bought, but its purchase reward (step 0) is still open
+    EXPECT_TRUE(cUtil::isExistGrowthPackageReward(401));
+    EXPECT_TRUE(cUtil::isExistGrowthPackageReward());
 }
 
 TEST_F(PriceTest, DiamondButtonsTakeTheNoLineLook) {
