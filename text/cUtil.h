@@ -777,6 +777,11 @@ public:
     /// and is not received yet. Without argument: some growth package of the tables has such a step.
     static bool isExistGrowthPackageReward(int packageId);
     static bool isExistGrowthPackageReward();
+    /// The shop's new mark: a shop event (floating banner of position 3, sold-out ones too) not yet seen under
+    /// "StoreEvent_<event number>" (a first-buy offer, link 18, only with function 37; a growth package, link 10,
+    /// only with function 38); else function 39 with "EnableDiaTicketEvent" not set; else function 38 with a
+    /// growth-package reward waiting.
+    static bool isNewShopEvent();
     /// price x (100 - d) / 100 with the discount percent d (above 0) of the held diamond ticket's growth row;
     /// the price otherwise.
     static int convertVIPDisCount(int price);

@@ -52,6 +52,7 @@ public:
     using cDataFileManager::m_mapProbabilityCount;
     using cDataFileManager::m_listFileChange;
     using cDataFileManager::m_vecFamilyEmblem;
+    using cDataFileManager::m_vecFloatBanner;
     using cDataFileManager::m_vecTokenLevelSprite;
     using cDataFileManager::m_mapDiceBook;
     using cDataFileManager::m_mapGetItemCount;
