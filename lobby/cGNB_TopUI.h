@@ -17,6 +17,10 @@ class cGNB_TopUI : public CCQ7Layer, public cUiInterface {
 public:
     static cGNB_TopUI* create();
 
+    // Not wired yet: while set the bar will show coins net of the instant items in use; price colours already
+    // take it into account.
+    inline static bool coinDisplayWithIsntanceItem = false;
+
     // Not wired yet: will enable or disable every button of the bar; for now stores the switch.
     void setButtonEnable(bool enabled) { m_buttonEnabled = enabled; }
     bool getButtonEnable() const { return m_buttonEnabled; }

@@ -1,5 +1,5 @@
-// @file The utility family's access to the client tables: the table holder, its item and skill managers and
-// fixed text fields of table rows.
+// @file The utility family's access to the client tables: the table holder, its item and skill managers, fixed
+// text fields of table rows and the map kind the map rows are read for.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/cDataFileManager.h"
+#include "data/cRoom.h"
 #include "data/cSkillManager.h"
 #include "data/cTarnelItemManager.h"
 
@@ -23,6 +24,12 @@ inline cTarnelItemManager* Items() {
 inline cSkillManager* Skills() {
     cDataFileManager* tables = Tables();
     return tables ? tables->getSkillItem() : nullptr;
+}
+
+/// The map kind of the room record while in a room, else the one chosen.
+inline int CurrentMapKind() {
+    cRoom* room = cRoom::sharedClass();
+    return room->isInRoom() ? room->getRoomInfo()->mapKind : room->getSelectMapKind();
 }
 
 /// A fixed text field of a row (it need not end in NUL).

@@ -754,9 +754,8 @@ public:
     static void setButtonPriceString(CCQ7PopupEx* popup, const cItemInfo* item, const char* suffix);
     static void setButtonPriceString(CCQ7ResizablePopupEx* popup, const cItemInfo* item, const char* suffix);
     /// Icon, price form (the popup forms for popups) and the named button's style (an extended layer's or
-    /// popup's button); "<_scene>buydone" and "<_text>buydone" are hidden.
-    // Not wired yet: the two "buydone" controls will be shown again for a growth package the player owns (the
-    // global state's growth-package records); they stay hidden for now.
+    /// popup's button); "<_scene>buydone" and "<_text>buydone" are shown only for a growth package the player
+    /// owns.
     static void setButtonPrice(CCQ7UILayer* layer, const cItemInfo* item, const char* suffix, const char* buttonName);
     /// "<btn>free" + suffix (else "<_btn>free" + suffix) and "<_text>price" + suffix shown only while the free-draw
     /// event allows a free buy of the item now.
@@ -774,6 +773,15 @@ public:
     static bool checkDiaBalaceForBuyItem(const _ITEM_INFO* row);
     /// The item's sale event exists and runs; with checkCount also the player bought it fewer times than its limit.
     static bool IsBuyPossibleEventItem(int itemId, bool checkCount);
+    /// The player owns the growth package and one of its reward steps needs a level at or below the player's
+    /// and is not received yet. Without argument: some growth package of the tables has such a step.
+    static bool isExistGrowthPackageReward(int packageId);
+    static bool isExistGrowthPackageReward();
+    /// The shop's new mark: a shop event (floating banner of position 3, sold-out ones too) not yet seen under
+    /// "StoreEvent_<event number>" (a first-buy offer, link 18, only with function 37; a growth package, link 10,
+    /// only with function 38); else function 39 with "EnableDiaTicketEvent" not set; else function 38 with a
+    /// growth-package reward waiting.
+    static bool isNewShopEvent();
     /// price x (100 - d) / 100 with the discount percent d (above 0) of the held diamond ticket's growth row;
     /// the price otherwise.
     static int convertVIPDisCount(int price);
@@ -1104,7 +1112,8 @@ public:
     /// The flag of the trimmed, lower-cased code ("Global" without a region row or scene); with function 14 on,
     /// the "National" mark (tag 323) is added or removed.
     static void SetNationFlag(gfx::Node* node, const char* code, bool showNational, bool ignored);
-    /// "ChanceCard_2" (16), "ChanceCard_3" (17), "ChanceCard_4" (20); "" for other types.
+    /// "ChanceCard_2" (16), "ChanceCard_3" (17), "ChanceCard_4" (20), the escape-island card scene of the map kind
+    /// (the room's inside a room, else the chosen one) for 7; "" for other types.
     static std::string getChanceCardMutilSceneName(int type);
 
     // --- user-info records and the user-info cache ---
@@ -1192,7 +1201,8 @@ public:
     /// The profile of the pending inviter when known (friend, mutual bookmark, nearby device, clan member), else
     /// "DefaultPictureBlue.png" stretched to the layer.
     static gfx::Node* SetProfileForFriendInvite(gfx::Node* layer, bool ignored);
-    /// "s1892", "s1893", "s1894" for 16, 17, 20; "" for other types.
+    /// "s1892", "s1893", "s1894" for 16, 17, 20, the escape-island card text of the map kind (as for the scene) for
+    /// 7; "" for other types.
     static std::string getChanceCardName(int type);
     /// The arrow scene of "spr/image.q7spr" in the layer control of an extended layer or popup, stretched, hidden.
     static void setAniArrow(gfx::Node* node, const char* layerName, const char* scene, int tag);

@@ -254,7 +254,10 @@ gfx::Node* cUtil::SetProfileForFriendInvite(gfx::Node* layer, bool ignored) {
 std::string cUtil::getChanceCardName(int type) {
     const char* key = nullptr;
     switch (type) {
-    // Not wired yet: type 7 will be the escape-island card text of the current map kind (the map texts).
+    case 7: {
+        cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+        return global ? global->getMapEscapeIslandCardString(CurrentMapKind()) : std::string();
+    }
     case 16: key = "s1892"; break;
     case 17: key = "s1893"; break;
     case 20: key = "s1894"; break;

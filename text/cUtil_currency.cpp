@@ -13,9 +13,11 @@
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
 #include "data/cPlayer.h"
+#include "data/cRoom.h"
 #include "data/cSkillManager.h"
 #include "data/cTarnelItemManager.h"
 #include "host/engine/UserDefault.h"
+#include "lobby/cGNB_TopUI.h"
 #include "shop/cShopPopUp.h"
 #include "shop/smartPurchasingGuidance.h"
 #include "text/RandomValue.h"
@@ -174,7 +176,10 @@ void cUtil::setCurrencyPriceStringWithInventory(CCQ7Font* font, int type, int64_
     else font->setText(NumToMoney(price, 0, nullptr).c_str());
     if (alignTop) font->setVerticalAlignment(4);
     cPlayer* player = MyPlayer();
-    const int64_t owned = player ? player->getOwnCurrency(type) : 0;
+    int64_t owned = player ? player->getOwnCurrency(type) : 0;
+    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    if (cGNB_TopUI::coinDisplayWithIsntanceItem && global)
+        owned -= global->getUseInstantItemCost(cRoom::sharedClass()->getSelectSeedType());
     const char* key = owned < price ? lackKey : enoughKey;
     if (key) {
         const gfx::Color4B colour = strings->getFontColor(key);

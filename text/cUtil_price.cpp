@@ -1,21 +1,29 @@
 // @file cUtil: buy buttons (currency icon, price form, button style, free draw), the item forms of the pay check,
-// the balance and sale checks, the diamond-ticket discount, the purchase-date rules and the cube open price.
+// the balance and sale checks, the growth-package reward marks and the shop's new mark, the diamond-ticket discount, the purchase-date
+// rules and the cube open price.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "core/cGlobal.h"
+#include "data/ClientLobbyRecords.h"
 #include "data/GlobalDataManager.h"
 #include "data/cCubeItem.h"
+#include "data/cDataFileManager.h"
 #include "data/cEventStoreInfo.h"
 #include "data/cInventory.h"
 #include "data/cItemInfo.h"
 #include "data/cPlayer.h"
 #include "data/cRoom.h"
+#include "host/engine/UserDefault.h"
 #include "items/cCubeMessage.h"
 #include "platform/cIAPManager.h"
 #include "shop/cFreeGachaEvent.h"
+#include "text/LocalizeUtils.h"
 #include "text/SaturatingMath.h"
 #include "text/UtilTableAccess.h"
 #include "text/cUtil.h"
@@ -37,6 +45,13 @@ const char* const kEnoughKey = "mgi1990";
 /// The balance option of the days between purchases.
 const int kRebuyDaysOption = 64;
 const int64_t kSecondsPerDay = 86400;
+/// The floating-banner position of the shop's events, their link types and the regional functions they need.
+const int kStoreBannerPosition = 3;
+const int kFirstBuyLink = 18;
+const int kGrowPackageLink = 10;
+const int kFirstBuyFunction = 37;
+const int kGrowPackageFunction = 38;
+const int kDiaTicketFunction = 39;
 /// Byte offsets of fields the client reads from rows kept opaque in the rules tables.
 const size_t kTicketGrowDiscountOffset = 364;  ///< ticket growth: the store discount percent (int32)
 const size_t kCubeOpenUnitOffset = 8;          ///< cube row: seconds per open-at-once unit (int32)
@@ -226,9 +241,10 @@ void cUtil::setButtonPrice(CCQ7UILayer* layer, const cItemInfo* item, const char
     else if (auto* resizable = dynamic_cast<CCQ7ResizablePopupEx*>(layer)) setButtonPriceString(resizable, item, suffix);
     else setButtonPriceString(layer, item, suffix);
     setAutoDiamonButtonStyle(ExtendedButton(layer, buttonName), type);
-    SetVisible(layer->getControl("<_scene>buydone"), false);
-    SetVisible(layer->getControl("<_text>buydone"), false);
-    // Not wired yet: both will be shown for a growth package the player already owns; hidden for now.
+    cGlobal* global = Global();
+    const bool owned = item->isGrowPackag() && global && global->IsHaveGrowPackage(item->getItemInfoUid());
+    SetVisible(layer->getControl("<_scene>buydone"), owned);
+    SetVisible(layer->getControl("<_text>buydone"), owned);
 }
 
 void cUtil::setButtonFreeBuy(CCQ7UILayer* layer, const cItemInfo* item, const char* suffix) {
@@ -281,6 +297,49 @@ bool cUtil::IsBuyPossibleEventItem(int itemId, bool checkCount) {
     if (!checkCount) return true;
     cPlayer* player = MyPlayer();
     return player && player->getEventStoreBuyCount(event->getSeq()) < event->GetStoreInfo()->buyLimit;
+}
+
+// --- growth packages ---
+
+bool cUtil::isExistGrowthPackageReward(int packageId) {
+    cGlobal* global = Global();
+    cDataFileManager* tables = Tables();
+    if (!global || !tables || !global->IsHaveGrowPackage(packageId)) return false;
+    std::map<int, _stPackageItemReward> rewards;
+    tables->getPackageItemRewards(packageId, rewards);
+    const int level = global->GetMyLevel();
+    // Keyed by the reward step; the row's third field is the level the step needs.
+    for (const auto& reward : rewards)
+        if (reward.second.value8 <= level && !global->IsReceivedGrowPackageReward(packageId, reward.first)) return true;
+    return false;
+}
+
+bool cUtil::isExistGrowthPackageReward() {
+    cDataFileManager* tables = Tables();
+    if (!tables) return false;
+    for (const auto& package : tables->GetPackageItemMap())
+        if (isExistGrowthPackageReward(package.first)) return true;
+    return false;
+}
+
+bool cUtil::isNewShopEvent() {
+    gfx::UserDefault* store = gfx::UserDefault::getInstance();
+    std::vector<stFloatingData> banners;
+    if (cGlobal* global = Global()) global->getFloatingBannerList(kStoreBannerPosition, banners, true);
+    for (const stFloatingData& banner : banners) {
+        const sFloatBanner* row = banner.BannerInfo;
+        if (!row) continue;
+        char key[32];
+        std::snprintf(key, sizeof key, "StoreEvent_%d", row->eventNumber);
+        if (store && store->getBoolForKey(key, false)) continue;
+        if (row->linkType == kFirstBuyLink && !LocalizeUtils::IsEnableFuncID(kFirstBuyFunction)) continue;
+        if (row->linkType == kGrowPackageLink && !LocalizeUtils::IsEnableFuncID(kGrowPackageFunction)) continue;
+        return true;
+    }
+    if (LocalizeUtils::IsEnableFuncID(kDiaTicketFunction) &&
+        !(store && store->getBoolForKey("EnableDiaTicketEvent", false)))
+        return true;
+    return LocalizeUtils::IsEnableFuncID(kGrowPackageFunction) && isExistGrowthPackageReward();
 }
 
 // --- discounts and dates ---

@@ -265,7 +265,10 @@ void cUtil::SetNationFlag(gfx::Node* node, const char* code, bool showNational, 
 
 std::string cUtil::getChanceCardMutilSceneName(int type) {
     switch (type) {
-    // Not wired yet: type 7 will be the escape-island card scene of the current map kind (the map table).
+    case 7: {
+        cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+        return global ? global->getEscapeIslandCardScanaName(CurrentMapKind()) : std::string();
+    }
     case 16: return "ChanceCard_2";
     case 17: return "ChanceCard_3";
     case 20: return "ChanceCard_4";

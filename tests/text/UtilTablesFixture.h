@@ -55,10 +55,14 @@ public:
     using cDataFileManager::m_mapCharacterData;
     using cDataFileManager::m_mapCharacterRankBoard;
     using cDataFileManager::m_mapDialogueIcon;
+    using cDataFileManager::m_mapMapInfo;
+    using cDataFileManager::m_mapPackageItem;
+    using cDataFileManager::m_multimapPackageItemReward;
     using cDataFileManager::m_mapNpcStatus;
     using cDataFileManager::m_mapProbabilityCount;
     using cDataFileManager::m_listFileChange;
     using cDataFileManager::m_vecFamilyEmblem;
+    using cDataFileManager::m_vecFloatBanner;
     using cDataFileManager::m_vecTokenLevelSprite;
     using cDataFileManager::m_mapDiceBook;
     using cDataFileManager::m_mapGetItemCount;
@@ -145,6 +149,15 @@ protected:
         nameKey.copy(row.stringIndex, sizeof(row.stringIndex) - 1);
         amountKey.copy(row.formatIndex, sizeof(row.formatIndex) - 1);
         tables->m_mapIconInfo[kind].emplace(index, row);
+    }
+
+    /// A map-table row of the kind with its escape-island card text and scene.
+    void addMapRow(int mapKind, const std::string& cardText, const std::string& cardScene) {
+        _MAPINFO_DATA row{};
+        row.iMapKind = mapKind;
+        cardText.copy(row.strEscapeIslandCard, sizeof(row.strEscapeIslandCard) - 1);
+        cardScene.copy(row.strEscapeIslandCardScanaName, sizeof(row.strEscapeIslandCardScanaName) - 1);
+        tables->m_mapMapInfo[mapKind] = row;
     }
 
     /// Writes the packed records to the resource folder.

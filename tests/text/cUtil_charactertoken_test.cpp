@@ -239,9 +239,22 @@ TEST_F(CharacterTokenTest, PhotosAndTheirFallbacks) {
 }
 
 TEST_F(CharacterTokenTest, ChanceCardNames) {
-    loadTexts({{"s1892", "Two"}, {"s1893", "Three"}, {"s1894", "Four"}});
-    const std::pair<int, const char*> rows[] = {{16, "Two"}, {17, "Three"}, {20, "Four"}, {18, ""}, {0, ""}};
+    loadTexts({{"s1892", "Two"}, {"s1893", "Three"}, {"s1894", "Four"}, {"s1891", "Escape"}});
+    const std::pair<int, const char*> rows[] = {{16, "Two"}, {17, "Three"}, {20, "Four"}, {7, "Escape"}, {18, ""}, {0, ""}};
     for (const auto& row : rows) EXPECT_EQ(cUtil::getChanceCardName(row.first), row.second) << row.first;
+
+    // Type 7 names the escape-island card of the chosen map, or of the room's map inside a room.
+    addMapRow(3, "Rimeva card", "ChanceCard_Rimeva");
+    addMapRow(5, "Space card", "ChanceCard_Space");
+    cRoom* room = cRoom::sharedClass();
+    room->setSelectMapKind(3, false);
+    EXPECT_EQ(cUtil::getChanceCardName(7), "Rimeva card");
+    room->getRoomInfo()->RoomNum = 1;
+    room->getRoomInfo()->nUniqueKey = 1;
+    room->getRoomInfo()->mapKind = 5;
+    EXPECT_EQ(cUtil::getChanceCardName(7), "Space card");
+    room->getRoomInfo()->mapKind = 4;
+    EXPECT_EQ(cUtil::getChanceCardName(7), "Escape") << "a map without a row";
 }
 
 TEST_F(CharacterTokenTest, ArrowsPlayOverTheirDelayAndHideAfterwards) {

@@ -11,7 +11,9 @@
 #include "core/cSceneManager.h"
 #include "data/GlobalOptionConstants.h"
 #include "data/cPlayer.h"
+#include "data/cRoom.h"
 #include "data/cTarnelItemManager.h"
+#include "lobby/cGNB_TopUI.h"
 #include "shop/smartPurchasingGuidance.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -130,6 +132,34 @@ TEST_F(CurrencyTest, PriceColourFollowsTheBalance) {
     EXPECT_EQ(font->getTextColor(), enough);
     cUtil::setCurrencyPriceStringWithInventory(font, CURRENCY_GOLD, 500, true, "mgi1992", "mgi1990", true, false);
     EXPECT_EQ(manager->getMyInfoCallbackCount(), 1u) << "the font's callback is replaced, not added";
+}
+
+TEST_F(CurrencyTest, PriceColoursCountTheInstantItemsWhileTheBarShowsCoinsNetOfThem) {
+    const gfx::Color4B lack(200, 10, 10, 255);
+    const gfx::Color4B enough(10, 200, 10, 255);
+    loadColoured({{"mgi1992", "lack", lack}, {"mgi1990", "enough", enough}});
+    CCQ7Font* font = CCQ7Font::fontWithFile(CCQ7UILayer::s_defaultFontName.c_str(), 20, 0);
+    ASSERT_NE(font, nullptr);
+    _ITEM_INFO odd = Item(60001, 5);
+    odd.sellPrice = 300;
+    odd.seedType = cRoom::sharedClass()->getSelectSeedType();
+    loadItems({odd});
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    global->setUseODDItem(60001);
+    ASSERT_EQ(global->getUseInstantItemCost(odd.seedType), 300);
+    struct Row {
+        bool net;
+        int64_t balance;
+        bool lacks;
+    } rows[] = {{false, 1000, false}, {true, 1000, true}, {true, 1299, true}, {true, 1300, false}};
+    for (const Row& row : rows) {
+        cGNB_TopUI::coinDisplayWithIsntanceItem = row.net;
+        setGold(row.balance);
+        cUtil::setCurrencyPriceStringWithInventory(font, CURRENCY_GOLD, 1000, false, "mgi1992", "mgi1990", true, false);
+        EXPECT_EQ(font->getTextColor(), row.lacks ? lack : enough) << row.net << " " << row.balance;
+    }
+    cGNB_TopUI::coinDisplayWithIsntanceItem = false;
+    global->setUseODDItem(-1);
 }
 
 TEST_F(CurrencyTest, CheckCurrencyOpensTheOfferOrTheShop) {

@@ -16,9 +16,12 @@
 #include "data/cPlayer.h"
 #include "data/cRoom.h"
 #include "host/engine/Clock.h"
+#include "host/engine/UserDefault.h"
 #include "items/cCubeMessage.h"
 #include "net/MsgWireRecords.h"
 #include "shop/cFreeGachaEvent.h"
+#include "tests/data/PlayerLevelFixture.h"
+#include "text/CLocalizeManager.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
@@ -42,6 +45,13 @@ protected:
         cSingleton<cGlobal>::sharedClass()->setServerTime(kNow);
     }
     void TearDown() override {
+        cGlobal* global = cSingleton<cGlobal>::sharedClass();
+        global->m_mapGrowPackageReward.clear();
+        global->m_noticeFloatingBanner.clear();
+        global->setRgnInfo(nullptr);
+        for (const char* key : {"StoreEvent_71", "StoreEvent_72", "StoreEvent_73", "StoreEvent_74", "EnableDiaTicketEvent"})
+            gfx::UserDefault::getInstance()->deleteValueForKey(key);
+        CLocalizeManager::purgeSharedClass();
         inventory()->ClearEventStoreInfo();
         inventory()->ClearCubeItemList();
         inventory()->setGlobalDataManager(nullptr);
@@ -142,6 +152,51 @@ protected:
         EXPECT_NE(font, nullptr) << name;
         return font ? font->getText().c_str() : "";
     }
+    /// Growth packages 400 and 401 (paying at purchase, step 0); 400 also at step 5 (level 10) and step 9
+    /// (level 20).
+    void growPackages() {
+        for (int id : {400, 401}) {
+            _stPackageItem package{};
+            package.id = id;
+            package.rewardId = id * 10;
+            tables->m_mapPackageItem[id] = package;
+        }
+        tables->m_multimapPackageItemReward.insert({400, _stPackageItemReward{400, 5, 10, 4005}});
+        tables->m_multimapPackageItemReward.insert({400, _stPackageItemReward{400, 9, 20, 4009}});
+    }
+    static void received(int packageId, int step) {
+        _stGROWTH_ITEM_INFO record;
+        record.nGrowthItem = packageId;
+        record.nGrowIndex = step;
+        cSingleton<cGlobal>::sharedClass()->InsertGrowPackageRewardInfo(record);
+    }
+    /// A floating banner row of the position and link type with its running notice.
+    void addBanner(int eventNumber, int position, int linkType) {
+        auto* row = new sFloatBanner();
+        std::memset(row, 0, sizeof(*row));
+        row->eventNumber = eventNumber;
+        row->eventType = position;
+        row->linkType = linkType;
+        row->osCheck = 2;
+        row->showMaxLevel = 999;
+        row->stockID = -1;
+        tables->m_vecFloatBanner.push_back(row);
+        _NOTICE_INFO notice{};
+        notice.NOTICE_SEQ = eventNumber;
+        notice.KIND = 10;
+        notice.STATE = 1;
+        notice.START_DATETIME = kNow - 1;
+        notice.END_DATETIME = kNow + 1;
+        notice.SPEECH_BUBBLE_MAIN = eventNumber;
+        cSingleton<cGlobal>::sharedClass()->m_noticeFloatingBanner.push_back(notice);
+    }
+    static void setFunction(int id, bool on) {
+        cFunctionOnOff& switches = CLocalizeManager::sharedClass()->getFunctionOnOff();
+        switches.setFuncData(id, "", "", on, 0, 0);
+        switches.setFuncDataServerOn(id, on);
+        switches.refreshFuncDatas();
+    }
+    static void seen(const char* key, bool value = true) { gfx::UserDefault::getInstance()->setBoolForKey(key, value); }
     /// Every control shown before the call.
     static void showAll(CCQ7UILayer* layer, const std::vector<const char*>& names) {
         for (const char* name : names)
@@ -240,6 +295,101 @@ TEST_F(PriceTest, PopupFormsShowTheSaleMarkExactlyWhileOnSale) {
     cUtil::setButtonPriceString(popup, &item, "1");
     EXPECT_FALSE(shown(popup, "<_scene>sale1"));
     EXPECT_TRUE(shown(popup, "<_text>money1"));
+}
+
+TEST_F(PriceTest, BoughtGrowthPackagesShowTheBuyDoneMark) {
+    writeButtonFile();
+    growPackages();
+    _ITEM_INFO package = Row(400, CURRENCY_COIN, 100);
+    package.category = 20;
+    _ITEM_INFO plain = Row(401, CURRENCY_COIN, 100);  // a package id, but not sold as a growth package
+    loadItems({package, plain});
+    CCQ7UILayerEx* layer = CCQ7UILayerEx::simpleUI("spr/shopbtn.q7spr", "btn");
+    ASSERT_NE(layer, nullptr);
+    received(401, 0);
+    const struct {
+        int itemId;
+        bool bought;
+        bool mark;
+    } cases[] = {{400, false, false}, {401, false, false}, {400, true, true}, {401, true, false}};
+    for (const auto& c : cases) {
+        if (c.bought) received(400, 0);
+        showAll(layer, {"<_scene>buydone", "<_text>buydone"});
+        cItemInfo item;
+        cItemInfo::createWidthLocalValue(item, inventory()->GetItemInfo(c.itemId), 0, 0);
+        cUtil::setButtonPrice(layer, &item, "1", "<btn>buy");
+        EXPECT_EQ(shown(layer, "<_scene>buydone"), c.mark) << c.itemId << " " << c.bought;
+        EXPECT_EQ(shown(layer, "<_text>buydone"), c.mark) << c.itemId << " " << c.bought;
+    }
+}
+
+TEST_F(PriceTest, GrowthPackageRewardsWaitForTheirLevelAndTheReceivedSteps) {
+    growPackages();
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    playerlevel::UseLevelTable(global);
+    playerlevel::SetMyLevel(global, 10);
+    EXPECT_FALSE(cUtil::isExistGrowthPackageReward(400)) << "not bought";
+    EXPECT_FALSE(cUtil::isExistGrowthPackageReward());
+    received(400, 0);
+    EXPECT_TRUE(cUtil::isExistGrowthPackageReward(400)) << "step 5 needs level 10";
+    EXPECT_TRUE(cUtil::isExistGrowthPackageReward());
+    EXPECT_FALSE(cUtil::isExistGrowthPackageReward(401));
+    received(400, 5);
+    const struct {
+        int level;
+        bool due;
+    } levels[] = {{10, false}, {19, false}, {20, true}, {30, true}};
+    for (const auto& c : levels) {
+        playerlevel::SetMyLevel(global, c.level);
+        EXPECT_EQ(cUtil::isExistGrowthPackageReward(400), c.due) << c.level;
+        EXPECT_EQ(cUtil::isExistGrowthPackageReward(), c.due) << c.level;
+    }
+    received(400, 9);
+    EXPECT_FALSE(cUtil::isExistGrowthPackageReward(400)) << "every step received";
+    received(401, 5);  // bought, but its purchase reward (step 0) is still open
+    EXPECT_TRUE(cUtil::isExistGrowthPackageReward(401));
+    EXPECT_TRUE(cUtil::isExistGrowthPackageReward());
+}
+
+TEST_F(PriceTest, ShopNewMarkForUnseenEventsTheTicketOfferAndWaitingRewards) {
+    for (int id : {37, 38, 39}) setFunction(id, false);
+    addBanner(74, 2, 0);  // not a shop position
+    EXPECT_FALSE(cUtil::isNewShopEvent());
+
+    // Unseen events count while their function allows them, until seen.
+    struct Step {
+        int banner;
+        int linkType;
+        int function;  ///< the function the link needs, 0 for none
+    } steps[] = {{72, 18, 37}, {73, 10, 38}, {71, 0, 0}};
+    for (const Step& step : steps) {
+        addBanner(step.banner, 3, step.linkType);
+        const std::string key = "StoreEvent_" + std::to_string(step.banner);
+        if (step.function) {
+            EXPECT_FALSE(cUtil::isNewShopEvent()) << step.banner << " needs function " << step.function;
+            setFunction(step.function, true);
+        }
+        seen(key.c_str(), false);
+        EXPECT_TRUE(cUtil::isNewShopEvent()) << step.banner << " unseen";
+        seen(key.c_str());
+        EXPECT_FALSE(cUtil::isNewShopEvent()) << step.banner << " seen";
+        if (step.function) setFunction(step.function, false);
+    }
+
+    // The diamond ticket offer while function 39 is on and it was not seen.
+    setFunction(39, true);
+    EXPECT_TRUE(cUtil::isNewShopEvent());
+    seen("EnableDiaTicketEvent");
+    EXPECT_FALSE(cUtil::isNewShopEvent());
+
+    // A bought growth package whose purchase reward is still open, with function 38.
+    growPackages();
+    received(400, 5);
+    EXPECT_FALSE(cUtil::isNewShopEvent()) << "function 38 off";
+    setFunction(38, true);
+    EXPECT_TRUE(cUtil::isNewShopEvent());
+    received(400, 0);
+    EXPECT_FALSE(cUtil::isNewShopEvent()) << "step 9 needs level 20";
 }
 
 TEST_F(PriceTest, DiamondButtonsTakeTheNoLineLook) {

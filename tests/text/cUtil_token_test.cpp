@@ -7,6 +7,7 @@
 
 #include "UtilTablesFixture.h"
 #include "core/cGlobal.h"
+#include "data/cRoom.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7SpriteACT.h"
@@ -16,6 +17,10 @@ namespace {
 
 class TokenTest : public utiltest::UtilTablesFixture {
 protected:
+    void TearDown() override {
+        cSingleton<cRoom>::purgeSharedClass();
+        UtilTablesFixture::TearDown();
+    }
     void rankBoard(int key, int startRank, int startRankPro, const std::string& scene) {
         _CharacterRankBoardResource row{};
         row.index = key;
@@ -187,3 +192,22 @@ TEST_F(TokenTest, ClanEmblemsAndNationFlagsFallBack) {
 }
 
 }  // namespace
+
+TEST_F(TokenTest, ChanceCardScenesTakeTheEscapeIslandCardOfTheCurrentMap) {
+    const std::pair<int, const char*> fixed[] = {
+        {16, "ChanceCard_2"}, {17, "ChanceCard_3"}, {20, "ChanceCard_4"}, {7, "ChanceCard_1"}, {18, ""}, {0, ""}};
+    for (const auto& row : fixed) EXPECT_EQ(cUtil::getChanceCardMutilSceneName(row.first), row.second) << row.first;
+
+    addMapRow(3, "s_card3", "ChanceCard_Rimeva");
+    addMapRow(5, "s_card5", "ChanceCard_Space");
+    cRoom* room = cRoom::sharedClass();
+    room->setSelectMapKind(3, false);
+    EXPECT_EQ(cUtil::getChanceCardMutilSceneName(7), "ChanceCard_Rimeva") << "outside a room: the chosen map";
+    room->getRoomInfo()->RoomNum = 1;
+    room->getRoomInfo()->nUniqueKey = 1;
+    room->getRoomInfo()->mapKind = 5;
+    EXPECT_EQ(cUtil::getChanceCardMutilSceneName(7), "ChanceCard_Space") << "inside a room: the room's map";
+    room->getRoomInfo()->mapKind = 4;
+    EXPECT_EQ(cUtil::getChanceCardMutilSceneName(7), "ChanceCard_1") << "a map without a row";
+    EXPECT_EQ(cUtil::getChanceCardMutilSceneName(16), "ChanceCard_2");
+}
