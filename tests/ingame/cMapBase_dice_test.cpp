@@ -111,7 +111,7 @@ TEST_F(cMapBaseDiceTest, AChangedGatherCountDelaysTheButtonAndAnotherPlayersThro
     packet.useDiceBooster = 1;
     cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->UI.DiceBoosterCount = 1;
     send(21013, packet);
-    EXPECT_EQ(0, cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->UI.DiceBoosterCount) << "reservation used";
+    EXPECT_EQ(0, +cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->UI.DiceBoosterCount) << "reservation used";
     EXPECT_EQ((Strings{"BOARD_INVISIBLE_DICE_BTN(2100)", "BOARD_INVISIBLE_DICE_GAUGE(800)",
                        "BOARD_DICE_THROW(1200,1,2,0,false,true)"}),
               callsOf({"BOARD_INVISIBLE", "BOARD_DICE_THROW"}));
