@@ -112,7 +112,7 @@ int cDataFileManager::TutorialPlaceOfCurrentScene() {
         case 20: return 8;
         case 22: return 9;
         case 23: {
-            const auto* shop = dynamic_cast<const cGachaScene*>(scenes->GetSceneBase(SCENE_GACHA));
+            auto* shop = dynamic_cast<cGachaScene*>(scenes->GetSceneBase(SCENE_GACHA));
             return shop ? shop->onscriptCommandMessage("indexOfView", 0, 0) : 0;
         }
         case 26: return 4;

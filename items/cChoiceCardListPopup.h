@@ -17,6 +17,7 @@ class cMailBoxInfo;
 class cChoiceCardListPopup : public gfx::Node {
 public:
     friend struct create_func<cChoiceCardListPopup>;
+    using gfx::Node::init;
 
     // Not wired yet: will list the cards the choice card of the item offers and receive the mail with the
     // picked card; keeps the item id and the mail uid for now.

@@ -24,7 +24,7 @@ public:
     int getLuckyGachaResetChecks() const { return m_luckyGachaResetChecks; }
     // Not wired yet: will answer the tutorial scripts' queries ("indexOfView": 3 while the tab view exists);
     // 0 for every query until the shop has its views.
-    int onscriptCommandMessage(const char* command, int a, int b) const {
+    int onscriptCommandMessage(const char* command, int a, int b) override {
         (void)command;
         (void)a;
         (void)b;

@@ -14,6 +14,7 @@ struct _ITEM_INFO;
 /// - Main thread only.
 class cIAPNoticeBox : public gfx::Node {
 public:
+    using gfx::Node::init;
     /// A box initialised with the three values; null when init fails.
     static cIAPNoticeBox* create(int kind, const _ITEM_INFO* item, int code);
     // Not wired yet: will build the box of the kind (waiting, success with the item's picture and name,

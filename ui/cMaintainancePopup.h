@@ -25,6 +25,7 @@
 class cMaintainancePopup : public CCQ7PopupEx {
 public:
     friend struct create_func<cMaintainancePopup>;
+    using CCQ7PopupEx::init;
 
     /// A new notice on the current scene's popup layer, or null when it cannot be built.
     static cMaintainancePopup* show(std::string kind, int64_t endTime, std::vector<int>& rewards);
