@@ -23,7 +23,6 @@
 
 namespace {
 
-const int kPopupSequenceLuckyBonus = 62;
 const int kTagLuckyBonusPopup = 120;
 const int kTagLevelUpContents = 501;
 const int kTagResultView = 2097159;
@@ -76,7 +75,7 @@ void cGlobal::DirectGetForGoods() {
             if (cFriendBaseScene* friends = FriendsScene()) friends->DirectGetEffectForGoodsFriendBaseScene();
             break;
         case 58: {
-            gfx::Node* popup = cPopUpManager::sharedClass()->getChildBySequence(kPopupSequenceLuckyBonus);
+            gfx::Node* popup = cPopUpManager::sharedClass()->getChildBySequence(popup_sequence_lobby_lucky_bonus_popup);
             if (!popup) popup = PopupLayerChild(kTagLuckyBonusPopup);
             if (auto* bonus = dynamic_cast<cLuckyBonusGamePopup*>(popup)) bonus->DirectGetEffectForGoodsLuckyBonusRewardPopup();
             break;

@@ -114,7 +114,7 @@ void cReConnectScene::StartReConnect() {
     } else {
         global->Init();
     }
-    if (cInventory* inventory = global->getInventory()) inventory->LoadItemInfo();
+    if (cInventory* inventory = global->getInventory()) inventory->Init();
     global->LoadRgnInfo();
     cSingleton<cNationRankCache>::sharedClass()->init();
     cUtil::UpdateClientPush();

@@ -682,7 +682,7 @@ public:
     void MakeDiceOddEven(int& sum, int* dice);
     /// The dice the exact gauge of the dice accuracy skill gives: eleven bands of single-precision limits
     /// (0.09 -> 2, 0.18 -> 3, ... 0.9 -> 11, above -> 12; a gauge equal to a limit is in the band below
-    /// it), the first die drawn in the band's range with GetBigRandomValue. Answers the total.
+    /// it), the first die drawn uniformly in the band's range. Answers the total.
     int GetExactGaugeDice(float gauge, int* dice);
 
     // ---- Moving and arriving (CBoardProcessBase_move.cpp) ----

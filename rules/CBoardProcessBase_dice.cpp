@@ -104,7 +104,7 @@ int CBoardProcessBase::GetExactGaugeDice(float gauge, int* dice) {
     if (!dice) return 0;
     for (const GaugeBand& band : kGaugeBands) {
         if (gauge <= band.limit) {
-            dice[0] = GetBigRandomValue(band.first, band.last);
+            dice[0] = GetUniformRandomValue(band.first, band.last);  // every face of the band equally likely
             dice[1] = band.total - dice[0];
             return band.total;
         }

@@ -170,9 +170,10 @@ void CBoardProcessBase::ProcessTakeOver(bool remote) {
     const int monopoly = CheckSetMission(taker, block, true);
     CheckTakeOverDecideCnt(taker, block);
     CheckWinGame(taker);
-    // 5.9.
+    // 5.9. The takeover's own follow-up state gives way to the monopoly effect; any other state stands.
     if (room->GetRoomInfo()->State != 1) return;
-    if (monopoly && state == 0) SetTurnState(TURN_STATE_MONOPOLY_EFFECT, taker, false, false, 0);
+    const bool otherState = state != 0 && state != TURN_STATE_TAKE_OVER_DECIDE_EFFECT;
+    if (monopoly && !otherState) SetTurnState(TURN_STATE_MONOPOLY_EFFECT, taker, false, false, 0);
     if (endTurn) {
         DotoNextTurn();
     } else if (askBuild) {

@@ -117,16 +117,16 @@ void TarnelItemManager::ApplyModifyMap(const std::map<int, _ITEM_MODIFY_INFO>& v
 bool TarnelItemManager::GetSPointExpMinMax(int& min, int& max) const {
     min = 0;
     max = 0;
-    bool hasValue = false;
+    if (m_mapItemModify.empty() && m_mapItemFileValue.empty()) return false;
+    // A minimum of 0 counts as none yet: the next value replaces it. The maximum starts at 0.
     for (const std::map<int, _ITEM_MODIFY_INFO>* values : {&m_mapItemModify, &m_mapItemFileValue}) {
         for (const auto& entry : *values) {
             const int v = entry.second.value;
-            if (!hasValue || v < min) min = v;
-            if (!hasValue || v > max) max = v;
-            hasValue = true;
+            if (min == 0 || v < min) min = v;
+            if (v > max) max = v;
         }
     }
-    return hasValue;
+    return true;
 }
 
 // ---- Random boxes ----

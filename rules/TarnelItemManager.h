@@ -123,8 +123,9 @@ public:
     /// Empties the overlay and applies the file values.
     void RestoreItemModifyInfo();
     const std::map<int, _ITEM_MODIFY_INFO>& GetItemModifyInfoList() const { return m_mapItemModify; }
-    /// The smallest and largest value over the overlay and the file values (0 counts as a value);
-    /// false with both 0 when both maps are empty.
+    /// Walks the overlay, then the file values, from min = max = 0: a value replaces min when min is 0 or
+    /// the value is smaller, and max when it is larger (so a 0 never stays the minimum while another
+    /// value follows, and max is at least 0). False with both 0 when both maps are empty.
     bool GetSPointExpMinMax(int& min, int& max) const;
 
     // ---- Random boxes and the lucky chance ----
@@ -417,8 +418,9 @@ public:
 
     // ---- Clans, missions, collections, tutorials ----
 
-    /// The four grade masks from the 28-byte file; false, nothing changed, for an unreadable or
-    /// badly sized file.
+    /// The grade masks of grades 1..3 from the 28-byte file; grade 0 (the clan master) always holds every
+    /// permission (2147483647). A badly sized file: false, nothing changed. An unreadable file: false,
+    /// grade 0 every permission and grades 1..3 none.
     bool LoadFamilyPermit(const char* path);
     /// The mask of grade 0..3, else 0.
     int GetFamilyPermit(int grade) const;

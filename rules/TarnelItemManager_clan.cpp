@@ -13,6 +13,7 @@ namespace {
 constexpr int kFamilyGrades = 4;
 constexpr int kFamilyPermissions = 7;
 constexpr size_t kFamilyPermitFileSize = kFamilyGrades * kFamilyPermissions;
+constexpr int32_t kFamilyMasterPermit = 2147483647;  // grade 0, the clan master: every permission
 
 /// The composite keys of the clan tables, in 64 bits.
 int64_t Key3(int64_t a, int64_t b, int64_t c) { return a * 10000 + b * 100 + c; }
@@ -57,9 +58,11 @@ void TarnelItemManager::ClearClanTables() {
 bool TarnelItemManager::LoadFamilyPermit(const char* path) {
     if (!AcceptPath(path)) return false;
     DataFileBuffer file(path);
-    // Fails closed: without a readable file of the exact size no grade is granted anything by this load.
+    // The master holds every permission whatever the file says; the other grades fail closed.
     if (!file.found()) {
-        Q7Log("LoadFamilyPermit: \"%s\" cannot be read, no permission granted", path);
+        Q7Log("LoadFamilyPermit: \"%s\" cannot be read, only the master holds permissions", path);
+        const int32_t masks[kFamilyGrades] = {kFamilyMasterPermit, 0, 0, 0};
+        std::memcpy(m_nFamilyPermit, masks, sizeof(m_nFamilyPermit));
         return false;
     }
     if (file.size() != kFamilyPermitFileSize) return false;
@@ -67,6 +70,7 @@ bool TarnelItemManager::LoadFamilyPermit(const char* path) {
     for (int p = 0; p < kFamilyPermissions; ++p)
         for (int g = 0; g < kFamilyGrades; ++g)
             if (file.data()[kFamilyGrades * p + g] != 0) masks[g] |= 1 << (p + 1);
+    masks[0] = kFamilyMasterPermit;
     std::memcpy(m_nFamilyPermit, masks, sizeof(m_nFamilyPermit));
     return true;
 }

@@ -3,7 +3,7 @@
 
 #include "host/engine/Node.h"
 
-/// The lucky bonus game popup: in the popup queue as sequence 62, or tagged 120 on the popup layer. Made by `create` (autoreleased), owned by the node it is added to.
+/// The lucky bonus game popup: in the popup queue as `popup_sequence_lobby_lucky_bonus_popup` (62), or tagged 120 on the popup layer. Made by `create` (autoreleased), owned by the node it is added to.
 ///
 /// Points of attention:
 /// - Only the members the global state calls exist yet; the node shows nothing of its own.

@@ -40,8 +40,6 @@ namespace {
 int g_runActionLinkCount = 0; // runActionLink calls
 int g_lastRunActionLink = -1; // action of the last call
 
-constexpr int kMonthAttendanceSequence = 25;  // popup queue sequence of the monthly attendance
-constexpr int kTermAttendanceSequence = 22;   // popup queue sequence of the term attendances
 constexpr int kTermAttendanceKind = 115;      // term events of the term attendances
 constexpr int kMissionPopupTag = 47;          // the mission popup on the popup layer
 constexpr int kJsonPopupTag = 57;             // the JSON popup of kind 14 on the popup layer
@@ -133,7 +131,7 @@ void JsonPopupLink(int kind, const std::string& value) {
 /// The kind-4 link: the monthly attendance popup through the popup queue.
 void MonthAttendanceLink() {
     cPopUpManager* queue = PopupQueue();
-    if (queue->getChildBySequence(kMonthAttendanceSequence)) {
+    if (queue->getChildBySequence(popup_sequence_lobby_attendance_event)) {
         queue->activatePopupManager();
         return;
     }
@@ -141,7 +139,7 @@ void MonthAttendanceLink() {
     if (event.kind != -1) {
         cAttendanceEvent* popup = cAttendanceEvent::node();
         if (popup && popup->initPop(event, false)) {
-            queue->insertPopup(popup, kMonthAttendanceSequence, Scenes()->getCurSceneID());
+            queue->insertPopup(popup, popup_sequence_lobby_attendance_event, Scenes()->getCurSceneID());
             queue->activatePopupManager();
             return;
         }
@@ -215,7 +213,7 @@ void cUtil::runActionLink(int action, const std::string& value, int option) {
             break;
         case 17: {
             cPopUpManager* queue = PopupQueue();
-            if (queue->getChildBySequence(kTermAttendanceSequence)) queue->activatePopupManager();
+            if (queue->getChildBySequence(popup_sequence_lobby_attendance_term_popup)) queue->activatePopupManager();
             else if (LinkToTermEventInsert(kTermAttendanceKind)) queue->activatePopupManager();
             break;
         }
@@ -258,7 +256,7 @@ bool cUtil::LinkToTermEventInsert(int kind) {
         cTermAttendanceEvent* popup = cTermAttendanceEvent::node();
         if (!popup) continue;
         popup->InitPop(record, 0);
-        PopupQueue()->insertPopup(popup, kTermAttendanceSequence, Scenes()->getCurSceneID());
+        PopupQueue()->insertPopup(popup, popup_sequence_lobby_attendance_term_popup, Scenes()->getCurSceneID());
     }
     return !events.empty();
 }

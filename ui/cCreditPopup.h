@@ -3,7 +3,7 @@
 
 #include "ui/CCQ7PopupEx.h"
 
-/// The credits ("spr/pop_common.q7spr", "credit_popup"); tag 692, queue sequence 11 in any
+/// The credits ("spr/pop_common.q7spr", "credit_popup"); tag 692, queue sequence `popup_sequence_credit` in any
 /// scene; "<btn>close" closes it.
 ///
 /// Made by `ShowCredit`; owned by the popup queue until shown, then by the popup layer.
@@ -13,7 +13,6 @@
 class cCreditPopup : public CCQ7PopupEx {
 public:
     static constexpr int kTag = 692;
-    static constexpr int popup_sequence_credit = 11;
 
     /// Queues the credits; null when they cannot be built.
     static cCreditPopup* ShowCredit();

@@ -22,7 +22,6 @@ namespace {
 const char* const kTickKey = "cPopUpManager::schedulePopupUpdate";
 constexpr int kMessageBoxTag = 499;
 constexpr int kMailBoxTag = 124;
-constexpr int kManagedPopupZOrder = 0;
 
 cSceneManager* Scenes() { return cSingleton<cSceneManager>::m_pInstance; }
 
@@ -244,7 +243,7 @@ void cPopUpManager::showNextPopup() {
         _tagPOPUPINFO& info = entry.second;
         if (info.visible || (info.sceneID != sceneId && info.sceneID != POPUP_ANYWHERE)) continue;
         info.visible = true;
-        if (info.pPopNode) layer->addChild(info.pPopNode, kManagedPopupZOrder, kManagedPopupTag);
+        if (info.pPopNode) layer->addChild(info.pPopNode, zOrder_PopupLayer_Managed_Popups, kManagedPopupTag);
         return;
     }
 }

@@ -7,6 +7,7 @@
 #include "core/cSingleton.h"
 #include "host/engine/Node.h"
 #include "host/engine/Ref.h"
+#include "ui/PopupSequenceTypes.h"
 
 namespace gfx {
 class Node;

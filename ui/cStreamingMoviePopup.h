@@ -5,7 +5,7 @@
 #include "ui/Q7String.h"
 
 /// A movie page ("spr/pop_common.q7spr", "popup_movie") shown in its "<webview>movie" control;
-/// tag 691, queue sequence 10 in any scene; "<btn>close" closes it.
+/// tag 691, queue sequence `popup_sequence_streaming_movie` in any scene; "<btn>close" closes it.
 ///
 /// Made by `ShowMovie`; owned by the popup queue until shown, then by the popup layer.
 ///
@@ -14,7 +14,6 @@
 class cStreamingMoviePopup : public CCQ7PopupEx {
 public:
     static constexpr int kTag = 691;
-    static constexpr int popup_sequence_streaming_movie = 10;
 
     /// Queues the movie popup of the address; null when it cannot be built.
     static cStreamingMoviePopup* ShowMovie(Q7String url);

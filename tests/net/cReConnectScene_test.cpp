@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "NetTestFixture.h"
 #include "core/cGlobal.h"
 #include "core/cZoneManager.h"
+#include "data/cInventory.h"
 #include "net/cReconnectIndicatorScene.h"
 #include "support/ScopedTempDir.h"
 #include "text/CLocalizeManager.h"
@@ -117,6 +119,52 @@ TEST_F(cReConnectSceneTest, WithoutAServerStateTheBoxCarriesCode11) {
     EXPECT_EQ(0, net->getLastDisconnectBox().type);
     const std::string& tail = net->getLastDisconnectBox().tailText;
     EXPECT_EQ("\n(EC.11)", tail.substr(tail.size() - 8));
+}
+
+TEST_F(cReConnectSceneTest, AReconnectEmptiesTheInventoryButTheCardsAndReloadsTheTables) {
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    ASSERT_NE(nullptr, inventory);
+    stTARNEL_ITEM item;
+    std::memset(&item, 0, sizeof(item));
+    item.OwnedItemUID = 5;
+    item.ItemInfoUID = 60001;
+    ASSERT_NE(nullptr, inventory->AddItem(&item));
+    _EVENT_INFO_CL event;
+    std::memset(&event, 0, sizeof(event));
+    const int64_t eventSeq = 3;
+    std::memcpy(event.raw, &eventSeq, sizeof(eventSeq));
+    inventory->AddEventInfo(&event);
+    TERM_EVENT_INFO term;
+    std::memset(&term, 0, sizeof(term));
+    term.eventSeq = 4;
+    term.eventKind = 115;
+    inventory->AddTermEventInfo(&term);
+    _EVENT_USER_INFO_CL progress;
+    std::memset(&progress, 0, sizeof(progress));
+    std::memcpy(progress.raw + 8, &eventSeq, sizeof(eventSeq));
+    ASSERT_NE(nullptr, inventory->AddEventUserInfo(&progress));
+    const OWNED_SKILL_INFO skill{21, 300, 2, 1};
+    ASSERT_NE(nullptr, inventory->AddSkillItem(&skill));
+    const CUBE_INFO cube{31, 0, 0, 900, 1, 0};
+    ASSERT_NE(nullptr, inventory->AddCubeItem(&cube));
+    stCARD_ITEM card{11, 20005, 1, 1};
+    ASSERT_NE(nullptr, inventory->AddCardItem(&card));
+    ASSERT_NE(nullptr, inventory->GetEventInfo(3));
+    ASSERT_NE(nullptr, inventory->GetTermEventInfo(4));
+
+    cReConnectScene* scene = dynamic_cast<cReConnectScene*>(manager->GetSceneBase(SCENE_RECONNECT));
+    ASSERT_NE(nullptr, scene);
+    scene->StartReConnect();
+    settleBox();
+
+    EXPECT_EQ(0, inventory->GetItemCount());
+    EXPECT_EQ(nullptr, inventory->GetEventInfo(3));
+    EXPECT_EQ(nullptr, inventory->GetTermEventInfo(4));
+    EXPECT_EQ(nullptr, inventory->GetEventUserInfo(3));
+    EXPECT_EQ(nullptr, inventory->GetSkillItem(21));
+    EXPECT_EQ(nullptr, inventory->GetCubeItem(31));
+    EXPECT_EQ(1, inventory->GetCardItemCount()) << "owned cards stay";
+    EXPECT_NE(nullptr, inventory->GetTarnelItemManager()) << "the tables were loaded again";
 }
 
 TEST_F(cReConnectSceneTest, StartingTheSceneShowsTheWaitingTextAndReconnectsAfterAMoment) {

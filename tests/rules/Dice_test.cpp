@@ -166,14 +166,34 @@ TEST(Dice, ExactGaugeBandsHaveSinglePrecisionLimits) {
             EXPECT_EQ(band + 3, host.GetExactGaugeDice(std::nextafter(limits[band], 2.0f), dice)) << band;
         }
     }
+}
+
+TEST(Dice, ExactGaugeFirstDieIsUniformOverItsBand) {
+    RecordingHost host("exactuniform");
+    // A gauge inside each band with more than one first die: (gauge, first, last).
+    const struct {
+        float gauge;
+        int first;
+        int last;
+    } bands[] = {{0.25f, 1, 3}, {0.3f, 1, 4}, {0.4f, 1, 5}, {0.5f, 1, 6}, {0.6f, 2, 6}, {0.7f, 3, 6}, {0.8f, 4, 6}};
+    constexpr int kDraws = 6000;
     srand48(3);
-    std::vector<int> firsts;
-    for (int i = 0; i < 6; ++i) {
-        int dice[2] = {0, 0};
-        host.GetExactGaugeDice(0.5f, dice);
-        firsts.push_back(dice[0]);
+    for (const auto& band : bands) {
+        std::vector<int> counts(7, 0);
+        for (int i = 0; i < kDraws; ++i) {
+            int dice[2] = {0, 0};
+            host.GetExactGaugeDice(band.gauge, dice);
+            ASSERT_GE(dice[0], band.first) << band.gauge;
+            ASSERT_LE(dice[0], band.last) << band.gauge;
+            ++counts[dice[0]];
+        }
+        // Every face of the band, the top one too, near its share (a generous 15 % either way).
+        const int expected = kDraws / (band.last - band.first + 1);
+        for (int face = band.first; face <= band.last; ++face) {
+            EXPECT_GT(counts[face], expected * 85 / 100) << band.gauge << " face " << face;
+            EXPECT_LT(counts[face], expected * 115 / 100) << band.gauge << " face " << face;
+        }
     }
-    EXPECT_EQ(std::vector<int>({4, 5, 2, 2, 3, 3}), firsts);  // GetBigRandomValue(1, 6)
 }
 
 // ---- The throw request ----

@@ -147,7 +147,11 @@ TEST(TakeOver, TheLastCityOfAGroupOrAThirdMonopolyFollowTheTakeover) {
     EXPECT_EQ(1, +(host.GetStructInfo(11)->bMonopolyFlag));
     EXPECT_FALSE(host.Of(SC_MONOPOLY).empty());
     EXPECT_TRUE(host.room.gameOvers.empty());
-    EXPECT_EQ(TURN_STATE_TAKE_OVER_DECIDE_EFFECT, host.GetTurnState());  // the follow-up state stands
+    // The monopoly effect replaces the takeover's own follow-up; when it ends, so does the turn.
+    EXPECT_EQ((std::vector<int>{TURN_STATE_TAKE_OVER_DECIDE_EFFECT, TURN_STATE_MONOPOLY_EFFECT}), host.States());
+    EXPECT_EQ(TURN_STATE_MONOPOLY_EFFECT, host.GetTurnState());
+    host.Frame(100000);
+    EXPECT_EQ(1, host.GetNowTurnPNum());
 
     // Two monopolies already held: the third one, taken over, ends the game.
     EconomyHost win("takewin");
@@ -165,6 +169,53 @@ TEST(TakeOver, TheLastCityOfAGroupOrAThirdMonopolyFollowTheTakeover) {
     ASSERT_EQ(1u, win.room.gameOvers.size());
     EXPECT_EQ(FinishType_3Monopoly, win.room.gameOvers[0].first);
     EXPECT_EQ(0, win.room.gameOvers[0].second);
+}
+
+namespace {
+
+/// A board whose arrival rules after a takeover report `followUp` instead of the decide effect.
+class FollowUpHost : public EconomyHost {
+public:
+    FollowUpHost(const std::string& name, int followUp) : EconomyHost(name), m_followUp(followUp) {}
+    int ProcessPosTypeState(int pnum, int block, bool reprocessing, bool takeOverFollowUp, int& state,
+                            bool& nextTurn, bool& askBuild, bool arrival) override {
+        const int answer = EconomyHost::ProcessPosTypeState(pnum, block, reprocessing, takeOverFollowUp, state,
+                                                            nextTurn, askBuild, arrival);
+        if (m_followUp != TURN_STATE_TAKE_OVER_DECIDE_EFFECT) {
+            state = m_followUp;
+            if (m_followUp != 0) SetTurnState(m_followUp, pnum, false, false, 0);
+        }
+        return answer;
+    }
+
+private:
+    int m_followUp;
+};
+
+}  // namespace
+
+TEST(TakeOver, OnlyAnotherFollowUpStateHoldsBackTheMonopolyEffect) {
+    const struct {
+        const char* name;
+        int followUp;  // the state the arrival rules ask for
+        int expected;  // the state the takeover leaves the game in
+    } rows[] = {
+        {"none", 0, TURN_STATE_MONOPOLY_EFFECT},
+        {"the takeover's own effect", TURN_STATE_TAKE_OVER_DECIDE_EFFECT, TURN_STATE_MONOPOLY_EFFECT},
+        {"a black hole choice", TURN_STATE_BLACKHOLE_CHOOSE, TURN_STATE_BLACKHOLE_CHOOSE},
+    };
+    for (const auto& row : rows) {
+        FollowUpHost host("takefollowup", row.followUp);
+        AfterToll(host, 100000);
+        host.Own(9, 0, {0});
+        host.Own(11, 1, {0});
+        host.Stand(0, 11);
+        host.SetTurnState(TURN_STATE_TAKE_OVER_DECIDE, 0, true, true, 0);
+        const SCsTakeOver yes = {host.GetUserInfo(0)->iUserNum, 11, 1};
+        host.room.RecvTakeOver(0, &yes);
+        EXPECT_EQ(1, +(host.GetStructInfo(11)->bMonopolyFlag)) << row.name;
+        EXPECT_EQ(row.expected, host.GetTurnState()) << row.name;
+    }
 }
 
 TEST(TakeOver, RefusedTakeoversEndTheTurn) {

@@ -40,33 +40,47 @@ protected:
 
 // ---- Grade permissions ----
 
-TEST_F(ClanTablesTest, PermissionsComeFromTheFileForEveryGrade) {
-    ASSERT_TRUE(items.LoadFamilyPermit(permit.c_str()));
-    // Byte 4 x p + g set: grade g holds permission p + 1. Bytes 0 and 5: grade 0 permission 1, grade 1 permission 2.
-    EXPECT_EQ((std::vector<int>{2, 4, 0, 0}), Masks());
-    EXPECT_EQ(0, items.GetFamilyPermit(4));
-    EXPECT_EQ(0, items.GetFamilyPermit(-1));
-    set.WriteRelative(permit, std::string(28, '\x01'));
-    ASSERT_TRUE(items.LoadFamilyPermit(permit.c_str()));
-    EXPECT_EQ((std::vector<int>{254, 254, 254, 254}), Masks());  // permissions 1..7
+TEST_F(ClanTablesTest, TheMasterHoldsEveryPermissionTheOtherGradesTheFilesOnes) {
+    constexpr int kEvery = 2147483647;
+    // Byte 4 x p + g set: grade g holds permission p + 1. Bytes 0 and 5: grade 0 permission 1, grade 1
+    // permission 2; grade 0 is the master whatever the file says.
+    const struct {
+        const char* name;
+        std::string bytes;  // empty: the data set's file
+        std::vector<int> masks;
+    } rows[] = {
+        {"the data set's file", "", {kEvery, 4, 0, 0}},
+        {"every byte set", std::string(28, '\x01'), {kEvery, 254, 254, 254}},
+        {"no byte set", std::string(28, '\0'), {kEvery, 0, 0, 0}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (!row.bytes.empty()) set.WriteRelative(permit, row.bytes);
+        Items fresh;
+        ASSERT_TRUE(fresh.LoadFamilyPermit(permit.c_str()));
+        EXPECT_EQ(row.masks,
+                  (std::vector<int>{fresh.GetFamilyPermit(0), fresh.GetFamilyPermit(1), fresh.GetFamilyPermit(2),
+                                    fresh.GetFamilyPermit(3)}));
+        EXPECT_EQ(0, fresh.GetFamilyPermit(4));
+        EXPECT_EQ(0, fresh.GetFamilyPermit(-1));
+    }
 }
 
-TEST_F(ClanTablesTest, APermissionFileThatCannotBeUsedGrantsNothing) {
+TEST_F(ClanTablesTest, APermissionFileThatCannotBeUsedGrantsTheOtherGradesNothing) {
     ASSERT_TRUE(items.LoadFamilyPermit(permit.c_str()));
     for (size_t size : {size_t{27}, size_t{29}, size_t{0}}) {
         SCOPED_TRACE(size);
         set.WriteRelative(permit, std::string(size, '\x01'));
         EXPECT_FALSE(items.LoadFamilyPermit(permit.c_str()));
-        EXPECT_EQ((std::vector<int>{2, 4, 0, 0}), Masks());  // as they were
+        EXPECT_EQ((std::vector<int>{2147483647, 4, 0, 0}), Masks());  // as they were
     }
-    // An unreadable file: false, logged, and no grade (grade 0 neither) gets anything from it.
+    // An unreadable file: false, logged; the master keeps every permission, the other grades get none.
     set.RemoveRelative(permit);
-    Items fresh;
     Q7LogCapture::Start();
-    EXPECT_FALSE(fresh.LoadFamilyPermit(permit.c_str()));
+    EXPECT_FALSE(items.LoadFamilyPermit(permit.c_str()));
     const std::vector<std::string> log = Q7LogCapture::Stop();
-    EXPECT_TRUE(contenttest::LogContains(log, "no permission granted"));
-    for (int grade = 0; grade < 4; ++grade) EXPECT_EQ(0, fresh.GetFamilyPermit(grade));
+    EXPECT_TRUE(contenttest::LogContains(log, "only the master holds permissions"));
+    EXPECT_EQ((std::vector<int>{2147483647, 0, 0, 0}), Masks());
 }
 
 // ---- Join grades ----

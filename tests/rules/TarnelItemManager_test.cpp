@@ -362,18 +362,34 @@ TEST_F(ContentTablesTest, ModifyOverlayRoundTripAcrossAReload) {
     EXPECT_EQ(99, items.GetItemInfo(1001)->rewardSPointExp);
 }
 
-TEST_F(ContentTablesTest, SPointMinMaxCountsARealZero) {
+TEST_F(ContentTablesTest, SPointMinMaxTakesTheNextValueOverAMinimumOfZero) {
     Items items;
     int min = -1, max = -1;
     EXPECT_FALSE(items.GetSPointExpMinMax(min, max));
     EXPECT_EQ(0, min);
     EXPECT_EQ(0, max);
-    // Overlay only, the 0 first: both values count.
-    items.SetItemModifyInfo({{1, 0}, {2, 5}});
-    EXPECT_TRUE(items.GetSPointExpMinMax(min, max));
-    EXPECT_EQ(0, min);
-    EXPECT_EQ(5, max);
-    // With the file values (10 to 70 by item id / 100) and only negative overlay values.
+    // Overlay only, walked by item id.
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, int>> overlay;  // (item id, value)
+        int min;
+        int max;
+    } rows[] = {
+        {"a 0 first gives way to the next value", {{1, 0}, {2, 5}}, 5, 5},
+        {"a 0 last stays the minimum", {{1, 5}, {2, 0}}, 0, 5},
+        {"a 0 between is replaced by the value after it", {{1, 5}, {2, 0}, {3, 7}}, 7, 7},
+        {"only zeros", {{1, 0}, {2, 0}}, 0, 0},
+        {"negative values keep a maximum of 0", {{1, -4}, {2, -2}}, -4, 0},
+    };
+    for (const auto& row : rows) {
+        std::vector<_ITEM_MODIFY_INFO> list;
+        for (const auto& entry : row.overlay) list.push_back({entry.first, entry.second});
+        items.SetItemModifyInfo(list);
+        EXPECT_TRUE(items.GetSPointExpMinMax(min, max)) << row.name;
+        EXPECT_EQ(row.min, min) << row.name;
+        EXPECT_EQ(row.max, max) << row.name;
+    }
+    // The overlay first, then the file values (10 to 70 by item id / 100).
     ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
     items.SetItemModifyInfo({{1001, -3}});
     EXPECT_TRUE(items.GetSPointExpMinMax(min, max));

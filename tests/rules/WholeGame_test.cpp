@@ -294,3 +294,53 @@ TEST(WholeGame, SeededEconomyGamesAllFinishByMonopolyBankruptcyOrTheTurnLimit) {
     EXPECT_EQ(digests[7], host.room.digest);
     RANDOM_VALUE::SetSeedSourceForTest(nullptr);
 }
+
+// Seeded economy games: a takeover that completes the taker's colour group moves on from its own follow-up
+// state to the monopoly effect; other takeovers never do.
+TEST(WholeGame, SeededTakeoversThatCompleteAGroupEnterTheMonopolyEffect) {
+    RowDir dir("takeover");
+    ComputerGameHost host(dir.path, true);
+    ASSERT_TRUE(host.rowsLoaded);
+    int completing = 0;
+    int plain = 0;
+    for (long seed = 1; seed <= 60 && (completing < 2 || plain < 2); ++seed) {
+        ComputerGameHost::SeedEverything(seed);
+        host.NewGame(4, 20, 3600, false);
+        host.Play(33, 200000);
+        bool pending = false;    // a takeover whose follow-up state is not seen yet
+        bool completed = false;  // it completed the group of its block
+        int group = -1;
+        for (const std::vector<uint8_t>& packet : host.room.packets) {
+            const int id = Id(packet);
+            if (id == SC_TAKE_OVER) {
+                group = host.GetRgnInfo(Body<SScTakeOver>(packet).iRgnNum)->cGroupNo;
+                pending = true;
+                completed = false;
+            } else if (pending && id == SC_MONOPOLY && packet.size() >= CCommMsg::kHeaderSize + 2u) {
+                uint16_t count = 0;
+                std::memcpy(&count, packet.data() + CCommMsg::kHeaderSize, sizeof(count));
+                for (size_t i = 0; i < count; ++i) {
+                    const size_t at = CCommMsg::kHeaderSize + 2 + i * sizeof(SScMonopoly);
+                    if (at + sizeof(SScMonopoly) > packet.size()) break;
+                    SScMonopoly element;
+                    std::memcpy(&element, packet.data() + at, sizeof(element));
+                    if (element.iMGNum == group && element.bMonopoly == 1) completed = true;
+                }
+            } else if (pending && id == SC_TURN_STATE) {
+                const int state = Body<SScTurnState>(packet).iTurnState;
+                if (state == TURN_STATE_TAKE_OVER_DECIDE_EFFECT) continue;
+                if (completed) {
+                    EXPECT_EQ(TURN_STATE_MONOPOLY_EFFECT, state) << "seed " << seed;
+                    ++completing;
+                } else {
+                    EXPECT_NE(TURN_STATE_MONOPOLY_EFFECT, state) << "seed " << seed;
+                    ++plain;
+                }
+                pending = false;
+            }
+        }
+    }
+    EXPECT_GE(completing, 2);
+    EXPECT_GE(plain, 2);
+    RANDOM_VALUE::SetSeedSourceForTest(nullptr);
+}

@@ -185,14 +185,15 @@ TEST_F(ActionLinkTest, MonthlyAttendance) {
     event.kind = 3;
     cSingleton<cGlobal>::sharedClass()->setMonthAttendEvent(event);
     run(4, "", 0);
-    auto* popup = dynamic_cast<cAttendanceEvent*>(queue->getChildBySequence(25));
+    auto* popup = dynamic_cast<cAttendanceEvent*>(queue->getChildBySequence(popup_sequence_lobby_attendance_event));
     ASSERT_NE(popup, nullptr);
     const int kind = popup->getRecord().kind;  // a packed record: copied before it is compared
     EXPECT_EQ(kind, 3);
     EXPECT_TRUE(queue->isActive());
     queue->deactivatePopupManager();
     run(4, "", 0);
-    EXPECT_EQ(queue->getChildBySequence(25), popup) << "a queued attendance is only activated";
+    EXPECT_EQ(queue->getChildBySequence(popup_sequence_lobby_attendance_event), popup)
+        << "a queued attendance is only activated";
     EXPECT_TRUE(queue->isActive());
 }
 
@@ -222,7 +223,8 @@ TEST_F(ActionLinkTest, TermAttendancesRunningNow) {
     inventory->AddEventInfo(new cEventInfo(7, "Other kind", kNow - 20, kNow + 20));
     run(17, "", 0);
     EXPECT_TRUE(queue->isActive());
-    auto* popup = dynamic_cast<cTermAttendanceEvent*>(queue->getChildBySequence(22));
+    auto* popup =
+        dynamic_cast<cTermAttendanceEvent*>(queue->getChildBySequence(popup_sequence_lobby_attendance_term_popup));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getRecord().title, "Autumn") << "only the event that runs now";
     EXPECT_EQ(popup->getRecord().rewardTable, (std::vector<int32_t>{11, 12})) << "up to the first empty day";

@@ -60,6 +60,66 @@ TEST(cPopUpManagerTest, NodeReleaseDropsAShownOrNeverShownPopup) {
     EXPECT_TRUE(queuedGone);
 }
 
+TEST(cPopUpManagerTest, SequenceNumbersKeepTheScriptsValues) {
+    // Group boundaries: a group's end shares its number with the next group's first name.
+    const struct {
+        int value;
+        int expected;
+    } rows[] = {
+        {popup_sequence_none, 0},
+        {popup_sequence_buy_success, 8},
+        {popup_sequence_streaming_movie, 10},
+        {popup_sequence_credit, 11},
+        {popup_sequence_end, 12},
+        {popup_sequence_lobby_event_freeticket_reward, 12},
+        {popup_sequence_lobby_phase_content_pop_start, 45},
+        {popup_sequence_lobby_phase_content_pop_end, 55},
+        {popup_sequence_lobby_lucky_bonus_popup, 62},
+        {popup_sequence_lobby_clan_notice, 64},
+        {popup_sequence_lobby_end, 65},
+        {popup_sequence_champion_league_win_ticket, 65},
+        {popup_sequence_champion_league_event, 68},
+        {popup_sequence_champion_league_end, 69},
+        {popup_sequence_room_rookie_guide_popup, 69},
+        {popup_sequence_room_seed_ticket, 71},
+        {popup_sequence_room_invite_event, 73},
+        {popup_sequence_room_end, 74},
+        {popup_sequence_PurchasingGuidance_popup, 75},
+        {popup_sequence_PurchasingValue1, 76},
+        {popup_sequence_Purchasing_end, 77},
+        {popup_sequence_content_install, 77},
+        {popup_sequence_content_pogress, 78},
+        {popup_sequence_content_end, 79},
+        {zOrder_PopupLayer_Base, 0},
+        {zOrder_PopupLayer_Managed_Popups, 0},
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.expected, row.value);
+    // The lobby's own popups count on by one from 13, in this order.
+    const int lobby[] = {
+        popup_sequence_lobby_notice_http_popup, popup_sequence_lobby_notice_text_popup,
+        popup_sequence_lobby_nicknamechange_popup, popup_sequence_lobby_nicknameconfirm_popup,
+        popup_sequence_lobby_nicknamesuccess_popup, popup_sequence_lobby_newuser_gift,
+        popup_sequence_lobby_remainpurchase_popup, popup_sequence_lobby_daily, popup_sequence_lobby_roulette,
+        popup_sequence_lobby_attendance_term_popup, popup_sequence_lobby_attendance_event_pop,
+        popup_sequence_lobby_quiescencereward_popup, popup_sequence_lobby_attendance_event,
+        popup_sequence_lobby_attendance_event_multi_week, popup_sequence_lobby_attendance_event_reward,
+        popup_sequence_lobby_nation_player, popup_sequence_lobby_lastweekrank, popup_sequence_lobby_lastweekallrank,
+        popup_sequence_lobby_lastweeknationrank, popup_sequence_lobby_spsend_all_pop,
+        popup_sequence_lobby_forcestarttutotial, popup_sequence_lobby_explanation,
+        popup_sequence_lobby_gamehistoryscrolllayer, popup_sequence_lobby_notice_messagebox,
+        popup_sequence_lobby_gold_clover_event, popup_sequence_lobby_revive_gift_popup,
+        popup_sequence_lobby_event_banner_event, popup_sequence_lobby_vip_notice,
+        popup_sequence_lobby_vip_grade_warning, popup_sequence_lobby_vip_period_item_warning,
+        popup_sequence_lobby_plokaleague_reward, popup_sequence_lobby_bluetooth_notice,
+    };
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(13 + i, lobby[i]) << i;
+    const int rest[] = {popup_sequence_lobby_scene_pop,          popup_sequence_lobby_help,
+                        popup_sequence_lobby_diaticket_popup,    popup_sequence_lobby_reward_popup,
+                        popup_sequence_lobby_inventroy_popup,    popup_sequence_lobby_inventroy_popup_eft,
+                        popup_sequence_lobby_lucky_bonus_popup,  popup_sequence_lobby_mission_reward_pop};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(56 + i, rest[i]) << i;
+}
+
 TEST_F(SceneManagerFixture, TheManagedPopupIsAliveOnlyWithoutATag89ChildOnThePopupLayer) {
     cSingleton<cSceneManager>::sharedClass()->setCurScene(nullptr);
     EXPECT_FALSE(cPopUpManager::managedPopupStillAlive()) << "no current scene";

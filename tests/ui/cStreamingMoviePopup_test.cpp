@@ -29,13 +29,13 @@ TEST_F(cStreamingMoviePopupTest, AMovieQueuedWhileTheCreditsAreUpWaitsForThemAnd
     cCreditPopup* credits = cCreditPopup::ShowCredit();
     ASSERT_NE(nullptr, credits);
     cPopUpManager* queue = cSingleton<cPopUpManager>::sharedClass();
-    EXPECT_EQ(credits, queue->getChildBySequence(cCreditPopup::popup_sequence_credit));
+    EXPECT_EQ(credits, queue->getChildBySequence(popup_sequence_credit));
     step(0.6f);
     ASSERT_EQ(credits, onScreen());
 
     cStreamingMoviePopup* movie = cStreamingMoviePopup::ShowMovie("https://127.0.0.1/movie");
     ASSERT_NE(nullptr, movie);
-    EXPECT_EQ(movie, queue->getChildBySequence(cStreamingMoviePopup::popup_sequence_streaming_movie));
+    EXPECT_EQ(movie, queue->getChildBySequence(popup_sequence_streaming_movie));
     CCQ7WebViewLayer* view = movie->getControlAsCCQ7WebViewLayer("<webview>movie");
     ASSERT_NE(nullptr, view);
     EXPECT_EQ("https://127.0.0.1/movie", view->getUrl());
