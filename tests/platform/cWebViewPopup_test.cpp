@@ -10,36 +10,13 @@
 #include "platform/PTWebView.h"
 #include "platform/WithdrawalPopup.h"
 #include "platform/cWebViewPopup.h"
-#include "text/UtilSceneFixture.h"
+#include "WebViewFixture.h"
 #include "ui/CCQ7Font.h"
 #include "ui/cUiPopupLayer.h"
 
 namespace {
 
-class WebViewTest : public utiltest::UtilSceneFixture {
-protected:
-    void SetUp() override {
-        UtilSceneFixture::SetUp();
-        gfx::Director* director = gfx::Director::getInstance();
-        if (!director->getOpenGLView()) director->setOpenGLView(gfx::GLView::create("web view test"));
-        gfx::test::setLogicalWindowSize(gfx::Size(1280, 720));
-        Q7SprWriter common;
-        common.sheet(32, 16);
-        common.scene("okScene", 500).cell(0, 0, 100, 40, -1, 0).bound(0, {0, 0}, {100, 40});
-        auto& frame = common.multiScene("webview_frame", 1000);
-        frame.bound(0, {0, 0}, {800, 500});
-        frame.track("<layer>notice", 4).setScript("", 40, 440, 760, 40);
-        utiltest::TextTrack(frame, "<text>title", 40, 490, 760, 450);
-        auto& close = frame.track("<btn>close", 1);
-        close.scene = 0;
-        close.hasHeader = true;
-        close.header.x = 700;
-        close.header.y = 450;
-        ASSERT_TRUE(writeSpr("spr/pop_common.q7spr", common));
-    }
-    static gfx::GLView* view() { return gfx::Director::getInstance()->getOpenGLView(); }
-    cWebViewPopup* shown() { return dynamic_cast<cWebViewPopup*>(popups()->getChildByTag(cWebViewPopup::kTag)); }
-};
+using webview_test::WebViewTest;
 
 TEST_F(WebViewTest, AHandleIsInactiveUntilItHasARectangle) {
     PTWebView* web = PTWebView::node();
