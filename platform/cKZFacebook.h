@@ -1,4 +1,4 @@
-// @file The Facebook side of the platform SDK (so far only what the invitation popup calls).
+// @file The Facebook side of the platform SDK (so far the invitation calls, the profile request, the answers and their connect type).
 #pragma once
 
 class cKZResult;

@@ -1,4 +1,4 @@
-// @file The platform social channel (so far only connecting and logging out).
+// @file The platform social channel (so far connecting, logging out, the profile request, the answers and their connect type).
 #pragma once
 
 class cKZResult;

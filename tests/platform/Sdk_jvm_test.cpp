@@ -198,11 +198,18 @@ TEST_F(SdkJvm, ScreensOpenWithTheirStateAndParameter) {
     deliverAll();
 
     sdk_test::TermsScene* scene = showTermsScene();
-    testjvm::loadConfig("state.0x10006.json={\"state\":0}\nstate.0x10007.json={\"state\":1,\"coppa\":4}\n");
     cKZUIView::showTermsOfServiceView();
     cKZUIView::showTermsOfServiceViewCoppa();
     deliverAll();
-    EXPECT_EQ(scene->events, (std::vector<std::string>{"opened", "coppa 4"}));
+    EXPECT_EQ(scene->events, (std::vector<std::string>{"opened", "terms accepted", "opened coppa", "coppa 2"}))
+        << "by default the player reads and accepts, and is not under 13";
+    scene->events.clear();
+    testjvm::loadConfig("KZUIView.termsOpened=false\nstate.0x10006.json={\"state\":2}\n"
+                        "state.0x10007.json={\"state\":1,\"coppa\":4}\n");
+    cKZUIView::showTermsOfServiceView();
+    cKZUIView::showTermsOfServiceViewCoppa();
+    deliverAll();
+    EXPECT_EQ(scene->events, (std::vector<std::string>{"terms closed", "coppa 4"}));
 }
 
 class WebViewJvm : public webview_test::WebViewTest {
