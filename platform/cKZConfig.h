@@ -25,8 +25,10 @@ public:
     /// text does not read.
     static int getTimeZoneNum();
     static void setGameCode(const char* code);
+    static void setGameCode(const std::string& code) { setGameCode(code.c_str()); }
     /// Passes the flag true exactly when the zone is "dev" (case counts).
     static void setZone(const char* zone);
+    static void setZone(const std::string& zone) { setZone(zone.c_str()); }
     /// Passes the locale of the language code ("en" -> "en-us"); an unknown code passes nothing.
     static void setLanguage(const char* language);
     /// The locale `setLanguage` passes for a language code; "" when unknown.

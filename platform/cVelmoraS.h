@@ -45,6 +45,7 @@ public:
     static void selectChannelConnectOption(int state, int option);
     /// setWorld(0x100B, world).
     static void setWorld(const char* world);
+    static void setWorld(const std::string& world) { setWorld(world.c_str()); }
     /// Nothing when the Java method is missing.
     static void setWorld(int state, const char* world);
     static void issueOTP(int state);
