@@ -1,25 +1,59 @@
 // @file One answer of the platform SDK and the entry through which every answer arrives.
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "platform/cVelmoraEnum.h"
+
+class cJSONObject;
+
 /// One answer of the platform SDK as a value: the operation code (state), the result code, and
-/// the domain, message and JSON texts. `onResult` is the single entry of every answer.
+/// the domain, message and JSON texts. `onResult` is the single entry of every answer (and of every
+/// locally made failure): it hides the waiting indicator and hands the answer to the facade named by
+/// the state's group bit.
+///
+/// Made on the stack per answer; facades get a pointer valid only during their `onResult`.
 ///
 /// Points of attention:
 /// - Texts may be null at the entry; they are kept as empty texts.
+/// - `isState` is a bit test: a group bit alone matches every code of its group, and 0x1008 also
+///   matches 0x1009.
+/// - `toString` (the form written to the log) never shows the value of a "token" member.
 /// - Main thread only.
 class cKZResult {
 public:
-    int state = 0;         ///< operation code of the request
-    int result = 0;        ///< result code (0 success)
-    std::string domain;    ///< domain text
-    std::string message;   ///< message text
-    std::string json;      ///< JSON document text
+    int state = 0;                                  ///< operation code of the request
+    int result = cVelmoraEnum::RESULT_FAILURE;      ///< result code (0 success)
+    std::string domain;                             ///< where the SDK placed the error
+    std::string message;                            ///< the SDK's message
+    std::string json;                               ///< the answer's payload as JSON text
 
-    // Not wired yet: will hide the waiting indicator and route the answer to the facade named by the
-    // state's group bit; for now it only keeps the answer (getLastResult).
+    cKZResult() = default;
+    cKZResult(int stateCode, int resultCode, const char* domainText, const char* messageText, const char* jsonText);
+
+    int getState() const { return state; }
+    int getResult() const { return result; }
+    /// Parses the JSON text into `out`; false (and `out` left empty) for empty or malformed text.
+    bool getJSON(cJSONObject& out) const;
+    /// Every bit of `code` is set in the state.
+    bool isState(int code) const { return (state & code) == code; }
+    bool isResult(int code) const { return result == code; }
+    /// "KZResult State: 0x%05X, Result: 0x%05X" and ", Domain: ", ", Message: ", ", JSON: " for the
+    /// non-empty texts; the JSON with every "token" member's value replaced by "***".
+    std::string toString() const;
+
+    /// The entry of every answer (see the class comment).
     static void onResult(int state, int result, const char* domain, const char* message, const char* json);
-    // Not wired yet: the answer onResult received last (all empty before the first); goes once routing exists.
-    static const cKZResult& getLastResult();
+    /// `onResult` with result 0, empty domain and message.
+    static void onSuccess(int state, const char* json);
+    /// `onResult` with result 0x10001, empty domain and message.
+    static void onError(int state, const char* json);
+
+    /// Test hook: called with each answer after the indicator is hidden, before routing (empty: none).
+    static void setListenerForTest(std::function<void(const cKZResult&)> listener);
+
+    /// The JSON text with every "token" member (any depth, name compared without case) holding "***";
+    /// text that does not parse is withheld ("<N bytes>") when it mentions a token, else kept.
+    static std::string redactJSON(const std::string& json);
 };

@@ -1,19 +1,47 @@
-// @file The web view popup.
+// @file The web view popup: a frame, a title and one web view (server notices, the maintenance page).
 #pragma once
 
-/// The popup that shows a web page (a frame, a title and one web view). Only the members the scene manager,
-/// the network layer and the action links call exist yet.
+#include "ui/CCQ7PopupEx.h"
+
+class PTWebView;
+
+/// The popup of "spr/pop_common.q7spr" scene "webview_frame" showing one web page over "<layer>notice"
+/// (web view id 0); tag 32, z-order 0x10000001 in the current scene's popup layer; "<btn>close" closes it.
+///
+/// Made by `ShowWebViewPopup` (null without a current scene or when it cannot be built); owned by the
+/// popup layer. Its web view is a child of "<layer>notice" and goes with it.
 ///
 /// Points of attention:
+/// - The open animation is cut short: the popup stands at full size at once, its dim layer at 150.
+/// - Closing removes the web view (which closes the native view).
 /// - Main thread only.
-class cWebViewPopup {
+class cWebViewPopup : public CCQ7PopupEx {
 public:
-    cWebViewPopup() = delete;
+    static constexpr int kTag = 32;
+    static constexpr int kZOrder = 0x10000001;
 
-    // Not wired yet: will close the web view popup when one is open; counts the calls for now.
+    /// Creates the popup of the address and title (null: none) in the current scene's popup layer.
+    static cWebViewPopup* ShowWebViewPopup(const char* address, const char* title);
+    /// Destroys the web view popup (tag 32) and the withdrawal popup (tag 91) of the current scene's popup
+    /// layer; nothing when neither is open.
     static void CloseWebViewPopup();
-    static int getCloseCountForTest();
-    // Not wired yet: will open the web view popup of the address with the title (null: none); records the
-    // call for now.
-    static void ShowWebViewPopup(const char* address, const char* title);
+    static cWebViewPopup* node();
+
+    /// Builds the frame and the web view; false when the file or "<layer>notice" is missing.
+    bool initWebViewPopup(const char* address, const char* title);
+    void OnCommand(gfx::Node* sender, void* command);
+    /// The web view, null after closing.
+    PTWebView* getWebView() const { return m_webView; }
+
+    void onEnter() override;
+    void onClosePopup() override;
+
+protected:
+    cWebViewPopup() = default;
+
+private:
+    /// Stops the open animation at its end and the dim layer at 150.
+    void cutOpenAnimation();
+
+    PTWebView* m_webView = nullptr;  ///< child of "<layer>notice"; null after closing
 };

@@ -513,20 +513,24 @@ TEST_F(JniBridgeJvm, DeviceAndPlatformEntriesReachTheirReceivers) {
     EXPECT_FALSE(StaticCall("kr/co/ravnio/utils/MobileAppTrackerManager", "nativeCheckMatPreExistingUser", "()Z")
                      .callBool());
 
+    // States without a handler (0x200B, 0x200C): the answer arrives and is dropped after routing.
+    std::vector<cKZResult> seen;
+    cKZResult::setListenerForTest([&seen](const cKZResult& answer) { seen.push_back(answer); });
     StaticCall onResult("com/velmora/Y4/VelmoraS/KZResult", "NativeOnResult",
                         "(IILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
-    onResult.callVoid(0x1002, 0x50001, LocalString(env_, "dom").get(), LocalString(env_, "m\xC3\xA9g").get(),
+    onResult.callVoid(0x200B, 0x50001, LocalString(env_, "dom").get(), LocalString(env_, "m\xC3\xA9g").get(),
                       LocalString(env_, "{\"playerID\":\"P\"}").get());
-    const cKZResult& last = cKZResult::getLastResult();
-    EXPECT_EQ(last.state, 0x1002);
-    EXPECT_EQ(last.result, 0x50001);
-    EXPECT_EQ(last.domain, "dom");
-    EXPECT_EQ(last.message, "m\xC3\xA9g");
-    EXPECT_EQ(last.json, "{\"playerID\":\"P\"}");
-    onResult.callVoid(0x1005, 0, static_cast<jstring>(nullptr), static_cast<jstring>(nullptr),
+    onResult.callVoid(0x200C, 0, static_cast<jstring>(nullptr), static_cast<jstring>(nullptr),
                       static_cast<jstring>(nullptr));
-    EXPECT_EQ(last.state, 0x1005) << "an answer with null texts still arrives";
-    EXPECT_EQ(last.json, "");
+    cKZResult::setListenerForTest(nullptr);
+    ASSERT_EQ(seen.size(), 2u) << "an answer with null texts still arrives";
+    EXPECT_EQ(seen[0].state, 0x200B);
+    EXPECT_EQ(seen[0].result, 0x50001);
+    EXPECT_EQ(seen[0].domain, "dom");
+    EXPECT_EQ(seen[0].message, "m\xC3\xA9g");
+    EXPECT_EQ(seen[0].json, "{\"playerID\":\"P\"}");
+    EXPECT_EQ(seen[1].state, 0x200C);
+    EXPECT_EQ(seen[1].json, "");
 }
 
 TEST_F(JniBridgeJvm, FacebookPostResultIsLoggedWithoutThePlayersText) {

@@ -39,7 +39,6 @@ public final class SdkAnswers {
             "{\"googleplusID\":\"g-test-0001\",\"gamecenterID\":\"\"}");
         values.setProperty("KZPush.getAllowPushNotification.json",
             "{\"notice\":1,\"game\":1,\"nightNotice\":2}");
-        values.setProperty("KZUIView.showVelmoraUIView.json", "{\"state\":0,\"coppa\":0}");
     }
 
     /** Queues the answer of one SDK call with the default JSON of the method. */

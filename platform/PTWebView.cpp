@@ -1,0 +1,64 @@
+// @file One native web view drawn by the Java side above the GL view, and its game-side handle.
+#include "platform/PTWebView.h"
+
+#include <cmath>
+#include <new>
+
+#include "core/JniBridge.h"
+#include "host/engine/Director.h"
+#include "host/engine/GLView.h"
+
+PTWebView* PTWebView::node() {
+    PTWebView* view = new (std::nothrow) PTWebView();
+    if (view && view->init()) {
+        view->autorelease();
+        return view;
+    }
+    delete view;
+    return nullptr;
+}
+
+PTWebView::~PTWebView() { removeWebView(); }
+
+void PTWebView::keyboardOff() {
+    if (gfx::GLView* view = gfx::Director::getInstance()->getOpenGLView()) view->setIMEKeyboardState(false);
+}
+
+void PTWebView::setBoundRect(gfx::Node* node, const gfx::Rect& rect, int id) {
+    if (!node) return;
+    gfx::Director* director = gfx::Director::getInstance();
+    const gfx::Vec2 low = director->convertToUI(node->convertToWorldSpace(rect.origin));
+    const gfx::Vec2 high = director->convertToUI(
+        node->convertToWorldSpace(gfx::Vec2(rect.origin.x + rect.size.width, rect.origin.y + rect.size.height)));
+    m_x = low.x;
+    m_y = high.y;
+    m_width = std::fabs(high.x - low.x);
+    m_height = std::fabs(high.y - low.y);
+    m_id = id;
+}
+
+void PTWebView::ShowWebView(const char* address) {
+    if (m_id == -1 && m_x == 0.0f && m_y == 0.0f && m_width == 0.0f && m_height == 0.0f) return;
+    m_url = address ? address : "";
+    JShowWebView(m_id, static_cast<int>(m_x), static_cast<int>(m_y), static_cast<int>(m_width),
+                 static_cast<int>(m_height), m_url.c_str());
+}
+
+void PTWebView::UpdateURL(const char* address) {
+    m_url = address ? address : "";
+    JUpdateWebView(m_id, m_url.c_str());
+}
+
+void PTWebView::removeWebView() {
+    if (m_id < 0) return;
+    JCloseWebView(m_id);
+    keyboardOff();
+}
+
+void PTWebView::setVisible(bool visible) {
+    gfx::Layer::setVisible(visible);
+    if (visible) ShowWebView(m_url.c_str());
+    else removeWebView();
+}
+
+void PTWebView::keyboardWillShow(gfx::IMEKeyboardNotificationInfo&) { keyboardOff(); }
