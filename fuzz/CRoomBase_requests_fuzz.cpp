@@ -102,6 +102,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                               static_cast<int>(body.size())),
                         "the room takes every request id it lists");
     for (int tick = 0; tick < ticks && host.room.GetRoomInfo()->State == 1; ++tick) host.Frame(1000);
+    // Whatever the request said, the game stays a game on the board.
+    const int turnState = host.GetTurnState();
+    fuzzsupport::Expect(turnState >= 0 && turnState < MAX_TURN_STATE, "the turn state is one of the table's");
+    const int mover = host.GetNowTurnPNum();
+    fuzzsupport::Expect(mover >= 0 && mover < 4, "the player to move is seated");
+    for (int seat = 0; seat < 4; ++seat) {
+        const CGamePlayInfo* player = host.GetGamePlayInfo(seat);
+        fuzzsupport::Expect(player != nullptr && player->m_iPos >= 0 && player->m_iPos < RecordingHost::kBlocks,
+                            "every player stands on a block of the board");
+    }
     host.Clear();
     return 0;
 }
