@@ -1,7 +1,8 @@
 // @file Fuzzes the server messages as the client opens them: the message classes' `Get` (field, list, lead-list,
 // single-record and container messages) and the global state's own packets through `cGlobal::OnReceive`. The
-// input's first byte picks the class, the rest is the body of a plain message; every field, element and record
-// the open hands out must lie inside the opened body.
+// input's first byte picks the class (bit 7: the rest is the whole message as received, scrambled or compressed,
+// else the body of a plain message); every field, element and record the open hands out must lie inside the
+// opened body.
 #include <cstring>
 #include <list>
 #include <string>
@@ -302,6 +303,17 @@ std::string Seed(void (*open)(std::vector<char>&, int), const nettest::Fields& b
     return std::string();
 }
 
+constexpr size_t kInflateRoom = 65536;
+
+/// The bytes a server sends for a built message: compressed when over the limit, scrambled.
+std::string Sent(const CCommMsg& msg) {
+    std::vector<char> out(static_cast<size_t>(msg.GetTotalSize()) * 2 + 64);
+    const int sent = CCommMsg::PrepareSendCopy(msg.GetData(), msg.GetTotalSize(), out.data(), static_cast<int>(out.size()));
+    if (sent <= 0) return std::string();
+    CCommMsg::StampAndEncode(out.data(), sent, 9);
+    return std::string(out.data(), static_cast<size_t>(sent));
+}
+
 /// The body of a message the class built itself.
 std::string Built(const CCommMsg& msg) {
     return std::string(msg.GetData() + CCommMsg::kHeaderSize, static_cast<size_t>(msg.GetBodyLength()));
@@ -369,11 +381,32 @@ ORVITH_FUZZ_SEEDS(seeds) {
     seeds.push_back(Seed(&Open<CSC_RESULT_CUBE_ASSEMBLY_END>, Fields().i64(5).i32(1).u16(1).i64(9)));
     seeds.push_back(Seed(&Open<CSC_FAM_HOME_ENTER_LIST>, Fields().u8(1).u16(0)));
     seeds.push_back(Seed(&Open<MSG_SScChanceCardGet>, Fields().zeros(sizeof(SScChanceCardGet))));
+    {
+        // A long list as received: compressed and scrambled.
+        CSC_TARNEL_ITEM_LIST list;
+        list.Set();
+        for (int i = 0; i < 40; ++i) list.Add(&item);
+        const std::string sent = Sent(list.m_Msg);
+        const std::string pick = Seed(&Open<CSC_TARNEL_ITEM_LIST>, Fields());
+        seeds.push_back(std::string(1, static_cast<char>(pick[0] | 0x80)) + sent);
+        CSC_NOTICE notices;
+        _NOTICE_INFO notice{};
+        notices.Add(&notice);
+        const std::string pickNotices = Seed(&OpenNotices, Fields());
+        seeds.push_back(std::string(1, static_cast<char>(pickNotices[0] | 0x80)) + Sent(notices.m_Msg));
+    }
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    const Row& row = kRows[data[0] % kRowCount];
+    const Row& row = kRows[(data[0] & 0x7F) % kRowCount];
+    if (data[0] & 0x80) {
+        // As the ring hands a message over: a copy with room to inflate in place.
+        std::vector<char> message(data + 1, data + size);
+        message.resize(message.size() + kInflateRoom);
+        row.open(message, static_cast<int>(message.size()));
+        return 0;
+    }
     // The id is the global state's choice of packet; a class opens whatever body its handler hands it.
     const std::string plain = nettest::Plain(25093, nettest::Bytes(data + 1, data + size));
     // Exactly the message: a read past its end is an overread of the buffer.
