@@ -20,13 +20,30 @@ const char* const kFiles[] = {
     "PlayerLvReward.dat", "WaitingRoomBoardRatio.dat", "BossAtt.dat", "BossSkill.dat", "BossDice.dat",
     "UserAtt.dat", "AchievementInfo.dat", "AchievementGroup.dat", "TempleDownLandCondition.dat",
     "RgnInfo1.dat",  // not in the set: a channel-guide row may name it
+    "PlayerLvPoint.dat",  // the level point table: loaded when the list names it (the harness's list does)
 };
 const size_t kFileCount = sizeof(kFiles) / sizeof(kFiles[0]);
+
+/// A valid level point table: rows keyed by (players, rank).
+std::vector<GAME_RESULT_REWARD_INFO> LevelPoints() {
+    std::vector<GAME_RESULT_REWARD_INFO> rows;
+    for (int players = 2; players <= 4; ++players)
+        for (int rank = 1; rank <= players; ++rank) rows.push_back({players, rank, {10 * rank, 5, 1}});
+    return rows;
+}
+
+/// The online list with the level point table.
+std::vector<std::string> OnlineFilesWithPoints(const RulesDataSet& files) {
+    std::vector<std::string> list = files.OnlineFiles();
+    list.push_back(files.Path("PlayerLvPoint.dat"));
+    return list;
+}
 
 /// The data set of this process, written once, with the bytes each file had.
 struct DataSet {
     DataSet() : files("fuzz") {
         files.Write();
+        files.WriteRecords("PlayerLvPoint.dat", LevelPoints());
         files.LoadSeedConfig(options);
         for (const char* name : kFiles) original[name] = fuzzsupport::ReadFile(files.Path(name));
     }
@@ -82,6 +99,8 @@ void ReadTables(const CRgnInfo& rules) {
     for (int players = 0; players <= 4; ++players) rules.GetDownLandCondition(players);
     rules.GetAchievementInfoVecData_MapKind(1);
     rules.GetAchievementGroupData(5);
+    for (int players = 0; players <= 5; ++players)
+        for (int rank = 0; rank <= 5; ++rank) rules.GetGameResultRewardInfo(players, rank);
 }
 
 }  // namespace
@@ -89,7 +108,8 @@ void ReadTables(const CRgnInfo& rules) {
 ORVITH_FUZZ_SEEDS(seeds) {
     RulesDataSet set("fuzz_seeds");
     set.Write();
-    const size_t picks[] = {0, 3, 6, 7, 13, 14, 22};
+    set.WriteRecords("PlayerLvPoint.dat", LevelPoints());
+    const size_t picks[] = {0, 3, 6, 7, 13, 14, 22, 29};
     for (size_t pick : picks) {
         const bool story = kFiles[pick][0] == 'S';
         seeds.push_back(std::string(1, static_cast<char>(pick | (story ? 0x80 : 0))) +
@@ -106,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         std::unique_ptr<CRgnInfo> rules(story ? new CStoryModeRgnInfo() : new CRgnInfo());
         rules->SetGlobalDataManager(&set.options);
-        rules->Load(story ? set.files.StoryFiles() : set.files.OnlineFiles());
+        rules->Load(story ? set.files.StoryFiles() : OnlineFilesWithPoints(set.files));
         ReadTables(*rules);
     }
     const std::string& original = set.original[name];

@@ -1,5 +1,6 @@
-// @file Fuzzes the board themes' own packets on their controllers (theme park, boss raid, rule change) and the
-// story-mode packets on the plain controller: the input's first byte picks the packet, the rest is its body.
+// @file Fuzzes the board themes' own packets on their controllers (theme park, boss raid, rule change, the card
+// spinner board), the story-mode packets on the plain controller and the turn state on every theme's controller:
+// the input's first byte picks the packet, the rest is its body.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,14 +11,16 @@
 #include "host/engine/EngineTestHooks.h"
 #include "ingame/controller/cFantasyLandMap.h"
 #include "ingame/controller/cKitbrookMap.h"
+#include "ingame/controller/cPippetAndFriendsMap.h"
 #include "ingame/controller/cRimevaMap.h"
+#include "ingame/controller/cSpaceMap.h"
 #include "ingame/controller/cTervaniaMap.h"
 #include "story/STORYMODE.h"
 #include "tests/net/WireBytes.h"
 
 namespace {
 
-enum Theme { kPlain, kPark, kRaid, kTemple, kThemeCount };
+enum Theme { kPlain, kPark, kRaid, kTemple, kSpinner, kSpace, kThemeCount };
 
 struct Row {
     Theme theme;
@@ -34,6 +37,9 @@ const Row kRows[] = {
     {kPlain, 30008}, {kPlain, 30009}, {kPlain, 30010}, {kPlain, 30011}, {kPlain, 30012}, {kPlain, 30013},
     {kPlain, 30014}, {kPlain, 30015}, {kPlain, 30016}, {kPlain, 30017}, {kPlain, 30018}, {kPlain, 30019},
     {kPlain, 30020}, {kPlain, 30021}, {kPlain, 30022},
+    // The turn state, which every theme's controller handles, and the card spinner board's own packets.
+    {kPlain, 21008}, {kPark, 21008}, {kRaid, 21008}, {kTemple, 21008}, {kSpinner, 21008}, {kSpace, 21008},
+    {kSpinner, 23019}, {kSpinner, 23020},
 };
 constexpr size_t kRowCount = sizeof(kRows) / sizeof(kRows[0]);
 
@@ -41,7 +47,8 @@ struct Game {
     mapbasefuzz::Game& view = mapbasefuzz::TheGame("themes");
     gfx::RefPtr<CBossMonster> boss = CBossMonster::create();
     gfx::RefPtr<cMapBase> controllers[kThemeCount] = {cFantasyLandMap::node(), cRimevaMap::node(),
-                                                      cTervaniaMap::node(), cKitbrookMap::node()};
+                                                      cTervaniaMap::node(), cKitbrookMap::node(),
+                                                      cPippetAndFriendsMap::node(), cSpaceMap::node()};
     Game() { g_pObjBossMonster = boss.get(); }
 };
 
@@ -50,9 +57,10 @@ Game& TheGame() {
     return *game;
 }
 
-std::string Seed(int id, const nettest::Fields& body) {
+std::string Seed(int id, const nettest::Fields& body, Theme theme = kThemeCount) {
     for (size_t index = 0; index < kRowCount; ++index)
-        if (kRows[index].id == id) return std::string(1, static_cast<char>(index)) + body.str();
+        if (kRows[index].id == id && (theme == kThemeCount || kRows[index].theme == theme))
+            return std::string(1, static_cast<char>(index)) + body.str();
     return std::string();
 }
 
@@ -82,6 +90,13 @@ ORVITH_FUZZ_SEEDS(seeds) {
     seeds.push_back(Seed(30016, Fields().i32(2).i32(3).i32(9)));
     seeds.push_back(Seed(30018, Fields().i32(2)));
     seeds.push_back(Seed(30022, Fields().i32(1).i32(12)));
+    // The turn state: (server seat, state, seconds shown, table seconds, no deadline).
+    const int turnStates[][2] = {{kPlain, 5},   {kPark, 32},    {kRaid, 33},    {kRaid, 37},
+                                 {kTemple, 61}, {kTemple, 62}, {kSpinner, 22}, {kSpace, 28}};
+    for (const auto& turn : turnStates)
+        seeds.push_back(Seed(21008, Fields().i32(2).i32(turn[1]).i32(10).i32(10).u8(0), static_cast<Theme>(turn[0])));
+    seeds.push_back(Seed(23019, Fields().i32(2).i32(3).i32(1).u8(1).u8(0).u8(1).u8(0)));
+    seeds.push_back(Seed(23020, Fields().i32(2).i32(1)));
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

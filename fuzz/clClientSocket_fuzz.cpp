@@ -1,5 +1,6 @@
 // @file Fuzzes the receive side of a connection: the stream read by the socket, cut at "PT" into messages, kept
-// in the network client's ring and dispatched from it (opened in place) as the per-frame pump does.
+// in the network client's ring and dispatched from it (opened in place) as the per-frame pump does. Bit 6 of the
+// first byte reads through the proxy socket's receive (`clProxySocket::OnReceive`) instead of the plain one.
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,13 +16,14 @@
 namespace {
 
 /// A socket on one end of a local socket pair, taken as connected (the state after a completed connect).
-class PairedSocket : public clClientSocket {
+template <class Socket>
+class Paired : public Socket {
 public:
-    explicit PairedSocket(IClientSocketEventDelegate* delegate) : clClientSocket(delegate) {}
+    explicit Paired(IClientSocketEventDelegate* delegate) : Socket(delegate) {}
     void Attach(int descriptor) {
-        PrepareConnect(kDefaultConnectTimeout);
-        m_nSocket = descriptor;
-        m_bConnected = true;
+        this->PrepareConnect(clClientSocket::kDefaultConnectTimeout);
+        this->m_nSocket = descriptor;
+        this->m_bConnected = true;
     }
 };
 
@@ -56,9 +58,39 @@ size_t PeerSend(int peer, const uint8_t* data, size_t size) {
 }
 
 /// One frame of the program: the socket polls (sends, reads, frames), then one message leaves the ring.
-void Frame(PairedSocket& socket, cNet& net) {
+template <class Socket>
+void Frame(Socket& socket, cNet& net) {
     socket.Update();
     net.processPacketCallback();
+}
+
+/// Sends the stream to the socket in chunks and pumps until everything sent has left the ring.
+template <class Socket>
+void Run(const uint8_t* data, size_t size, cNet* net, int ends[2]) {
+    Paired<Socket> socket(net);
+    socket.Attach(ends[0]);  // the socket closes this end
+    Chunker chunks(data[0] & ~0x40);
+    const uint8_t* stream = data + 1;
+    size_t left = size - 1;
+    for (int stalls = 0; left > 0 && socket.GetSocket() >= 0 && stalls < 4;) {
+        const size_t sent = PeerSend(ends[1], stream, chunks.Next(left));
+        stream += sent;
+        left -= sent;
+        stalls = sent ? 0 : stalls + 1;
+        // The pair is full while the socket holds a message back for the ring: frames go by until it is empty.
+        if (!sent) {
+            while (net->getRing().GetReadAvail() > 0) net->processPacketCallback();
+        }
+        Frame(socket, *net);
+    }
+    // The stream is over: the pump keeps running until the ring is empty.
+    for (int frames = 0; frames < 4096 && (net->getRing().GetReadAvail() > 0 || socket.IsReceivePaused()) &&
+                         socket.GetSocket() >= 0;
+         ++frames) {
+        Frame(socket, *net);
+    }
+    while (net->getRing().GetReadAvail() > 0) net->processPacketCallback();
+    socket.CloseSocket();
 }
 
 }  // namespace
@@ -70,6 +102,7 @@ ORVITH_FUZZ_SEEDS(seeds) {
     seeds.push_back(std::string(1, '\0') + first + packed);
     seeds.push_back(std::string(1, '\x05') + "noise PT before " + first + empty + packed);
     seeds.push_back(std::string(1, '\x81') + packed.substr(0, 40) + first + empty);  // a cut message, then whole ones
+    seeds.push_back(std::string(1, '\x43') + first + packed.substr(0, 100) + empty);    // through the proxy socket
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -79,31 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) return 0;
     ::fcntl(ends[0], F_SETFL, ::fcntl(ends[0], F_GETFL) | O_NONBLOCK);
     ::fcntl(ends[1], F_SETFL, ::fcntl(ends[1], F_GETFL) | O_NONBLOCK);
-    {
-        PairedSocket socket(net);
-        socket.Attach(ends[0]);  // the socket closes this end
-        Chunker chunks(data[0]);
-        const uint8_t* stream = data + 1;
-        size_t left = size - 1;
-        for (int stalls = 0; left > 0 && socket.GetSocket() >= 0 && stalls < 4;) {
-            const size_t sent = PeerSend(ends[1], stream, chunks.Next(left));
-            stream += sent;
-            left -= sent;
-            stalls = sent ? 0 : stalls + 1;
-            // The pair is full while the socket holds a message back for the ring: frames go by until it is empty.
-            if (!sent) {
-                while (net->getRing().GetReadAvail() > 0) net->processPacketCallback();
-            }
-            Frame(socket, *net);
-        }
-        // The stream is over: the pump keeps running until the ring is empty.
-        for (int frames = 0; frames < 4096 && (net->getRing().GetReadAvail() > 0 || socket.IsReceivePaused()) &&
-                             socket.GetSocket() >= 0;
-             ++frames) {
-            Frame(socket, *net);
-        }
-        while (net->getRing().GetReadAvail() > 0) net->processPacketCallback();
-        socket.CloseSocket();
+    if (data[0] & 0x40) {
+        Run<clProxySocket>(data, size, net, ends);
+    } else {
+        Run<clClientSocket>(data, size, net, ends);
     }
     ::close(ends[1]);
     net->CloseAllSocket(true);

@@ -131,7 +131,7 @@ bool CPatchFileDownloader::downloadfile(const char* url) {
     if (!curl) return false;
     m_info->state = 4;
     m_info->setCurrentFile(url);
-    m_check.start(m_info->onDisk);
+    startResponse();
     bool ok = curl_easy_setopt(curl, CURLOPT_URL, url) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(m_check.resumeFrom)) ==
@@ -150,6 +150,8 @@ bool CPatchFileDownloader::downloadfile(const char* url) {
     }
     return true;
 }
+
+void CPatchFileDownloader::startResponse() { m_check.start(m_info ? m_info->onDisk.load() : 0); }
 
 size_t CPatchFileDownloader::onHeader(char* line, size_t size, size_t count, void* self) {
     CPatchFileDownloader* downloader = static_cast<CPatchFileDownloader*>(self);

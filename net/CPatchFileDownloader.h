@@ -82,9 +82,15 @@ public:
     bool isValid() const { return m_file != nullptr && m_info != nullptr; }
     bool resumeRefused() const { return m_check.resumeRefused; }
 
-private:
+    /// Before a transfer (`downloadfile` calls it): the header state starts over, resuming at the bytes on disk.
+    void startResponse();
+    /// libcurl's header callback (`self` is the downloader): one header line; 0 aborts the transfer.
     static size_t onHeader(char* line, size_t size, size_t count, void* self);
+    /// libcurl's write callback: appends a body chunk to the open file once the headers were accepted; 0 (the
+    /// transfer fails) before that or past kMaxFileBytes.
     static size_t onWrite(char* data, size_t size, size_t count, void* self);
+
+private:
 
     DOWNLOADINFO* m_info;      ///< the run's record, not owned
     CURLContextPtr& m_context; ///< the run's transfer handle

@@ -13,24 +13,19 @@
 
 namespace {
 
-/// The answer text with its size bound.
-struct AnswerSink {
-    std::string text;  ///< bytes received so far
-};
-
-size_t WriteAnswer(char* data, size_t size, size_t count, void* sink) {
-    if (!data || !sink || size == 0) return 0;
-    if (count > cHttpRequest::kMaxAnswerBytes / size) return 0;
-    const size_t bytes = size * count;
-    std::string& text = static_cast<AnswerSink*>(sink)->text;
-    if (text.size() + bytes > cHttpRequest::kMaxAnswerBytes) return 0;  // too long: the transfer fails
-    text.append(data, bytes);
-    return bytes;
-}
-
 cSceneManager* Scenes() { return cSingleton<cSceneManager>::m_pInstance; }
 
 }  // namespace
+
+size_t cHttpRequest::writeAnswer(char* data, size_t size, size_t count, void* answer) {
+    if (!data || !answer || size == 0) return 0;
+    if (count > kMaxAnswerBytes / size) return 0;
+    const size_t bytes = size * count;
+    std::string& text = *static_cast<std::string*>(answer);
+    if (text.size() + bytes > kMaxAnswerBytes) return 0;  // too long: the transfer fails
+    text.append(data, bytes);
+    return bytes;
+}
 
 cHttpRequest* cHttpRequest::sharedRequest() {
     static cHttpRequest instance;
@@ -92,7 +87,7 @@ int cHttpRequest::perform(std::string& answer) const {
         headers = curl_slist_append(headers, "Content-Type: application/json");
         headers = curl_slist_append(headers, "charsets: utf-8");
     }
-    AnswerSink sink;
+    std::string received;  // the answer, at most kMaxAnswerBytes
     bool ok = true;
     if (headers) ok = curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str()) == CURLE_OK;
@@ -102,8 +97,8 @@ int cHttpRequest::perform(std::string& answer) const {
     } else {
         ok = ok && curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L) == CURLE_OK;
     }
-    ok = ok && curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteAnswer) == CURLE_OK;
-    ok = ok && curl_easy_setopt(curl, CURLOPT_WRITEDATA, static_cast<void*>(&sink)) == CURLE_OK;
+    ok = ok && curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &cHttpRequest::writeAnswer) == CURLE_OK;
+    ok = ok && curl_easy_setopt(curl, CURLOPT_WRITEDATA, static_cast<void*>(&received)) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedLimitBytes) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, httptransfer::lowSpeedTime(kLowSpeedTimeSeconds)) ==
@@ -114,7 +109,7 @@ int cHttpRequest::perform(std::string& answer) const {
     curl_slist_free_all(headers);
 
     if (result == CURLE_OK) {
-        answer = std::move(sink.text);
+        answer = std::move(received);
         return 1;
     }
     Q7Log("cHttpRequest: %s failed (%d)", request.url.c_str(), static_cast<int>(result));

@@ -45,6 +45,9 @@ public:
     bool isShowIndicator() const { return m_showIndicator; }
     /// A request runs or its result has not been published yet.
     bool isBusy() const { return m_busy; }
+    /// libcurl's write callback: appends the chunk to the answer (`answer` is a std::string); 0 (the transfer
+    /// fails) when the answer would pass kMaxAnswerBytes.
+    static std::size_t writeAnswer(char* data, std::size_t size, std::size_t count, void* answer);
     /// Test hook: waits until the worker has ended (its result is then published by the next frame).
     void waitForWorkerForTest();
 
