@@ -84,6 +84,7 @@ gfx::Node* addBlockImage(gfx::Node* layer, CObjectBlock* block, bool withName) {
     if (withName && validSceneName(label)) {
         if (CCQ7SpriteACT* name = CCQ7SpriteACT::spriteSceneWithFile(kBlockNameFile, label.c_str())) sprite->addChild(name);
     }
+    sprite->aniMakeContentToCenter();
     const gfx::Size own = sprite->getContentSize();
     const gfx::Size room = layer->getContentSize();
     sprite->setAnchorPoint(gfx::Vec2(0.0f, 0.0f));

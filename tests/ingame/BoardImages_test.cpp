@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
+
 #include "GameFlowFixture.h"
 #include "core/cGlobal.h"
 #include "host/engine/ActionIntervals.h"
@@ -142,6 +144,67 @@ TEST_F(BoardImagesTest, TheBubbleScaleIsTheLargerRatioAndAtLeastOne) {
     EXPECT_FLOAT_EQ(1.5f, GetBubbleBondageScaleValue(gfx::Rect(0, 0, 150, 60)));
     EXPECT_FLOAT_EQ(2.0f, GetBubbleBondageScaleValue(gfx::Rect(5, 5, 120, 160)));
     EXPECT_FLOAT_EQ(1.0f, GetBubbleBondageScaleValue(gfx::Rect(0, 0, 50, 40))) << "smaller than the bubble";
+}
+
+/// Client block rows set directly.
+class BlockRows : public cDataFileManager {
+public:
+    void add(int block, const char* scene, const char* label) {
+        _RGNINFO_CLIENT row{};
+        row.iRgnNo = block;
+        std::strncpy(row.strBlockMultiScene, scene, sizeof(row.strBlockMultiScene) - 1);
+        std::strncpy(row.strBlockNameScene, label, sizeof(row.strBlockNameScene) - 1);
+        m_mapRgnInfoClient[block] = row;
+    }
+};
+
+TEST_F(BoardImagesTest, TheBlockPictureIsCentredInTheLayerWithItsNameLabelWhenAsked) {
+    Q7SprWriter blocks;
+    blocks.sheet(8, 8);
+    blocks.scene("dot", 500).cell(0, 0, 8, 8, -1, 0);
+    auto& picture = blocks.multiScene("Block_05", 1000);
+    picture.bound(0, {0, 0}, {60, 40});
+    picture.track("base", 1).scene = 0;
+    ASSERT_TRUE(writeSpr("GameBoardBlockBase.q7spr", blocks));
+    Q7SprWriter names;
+    names.sheet(8, 8);
+    names.scene("Name_05", 500).cell(0, 0, 8, 8, -1, 0);
+    ASSERT_TRUE(writeSpr("img_font_ingame.q7spr", names));
+    BlockRows rows;
+    rows.add(5, "Block_05", "Name_05");
+    rows.add(6, "Block_05", "0");
+    rows.add(7, "Missing", "-");
+    cDataFileManager* saved = gDataFileMan;
+    gDataFileMan = &rows;
+
+    gfx::RefPtr<gfx::Node> layer(gfx::Node::create());
+    layer->setContentSize(gfx::Size(200, 100));
+    gfx::Node* named = addBlockImage(layer.get(), blockObjects[5].get(), true);
+    ASSERT_NE(nullptr, named);
+    EXPECT_EQ(layer.get(), named->getParent());
+    EXPECT_EQ(-1, named->getLocalZOrder());
+    const gfx::Size size = named->getContentSize();
+    EXPECT_GT(size.width, 0.0f);
+    EXPECT_EQ(gfx::Vec2(100.0f - size.width / 2.0f, 50.0f - size.height / 2.0f), named->getPosition());
+    EXPECT_EQ(gfx::Vec2(0.0f, 0.0f), named->getAnchorPoint());
+    EXPECT_EQ(1u, named->getChildrenCount()) << "the name label";
+    gfx::Node* plain = addBlockImage(layer.get(), blockObjects[5].get(), false);
+    ASSERT_NE(nullptr, plain);
+    EXPECT_EQ(0u, plain->getChildrenCount());
+    gfx::Node* unnamed = addBlockImage(layer.get(), blockObjects[6].get(), true);
+    ASSERT_NE(nullptr, unnamed);
+    EXPECT_EQ(0u, unnamed->getChildrenCount()) << "\"0\" is no scene name";
+    EXPECT_EQ(nullptr, addBlockImage(layer.get(), blockObjects[7].get(), true)) << "no such picture";
+    EXPECT_EQ(nullptr, addBlockImage(layer.get(), blockObjects[8].get(), true)) << "no client row";
+    EXPECT_EQ(nullptr, addBlockImage(nullptr, blockObjects[5].get(), true));
+    EXPECT_EQ(nullptr, addBlockImage(layer.get(), nullptr, true));
+    EXPECT_EQ(3u, layer->getChildrenCount());
+
+    gfx::RefPtr<gfx::Node> big(gfx::Node::create());
+    addObjectBlockSprite(big.get(), blockObjects[5].get(), 1, false, true, nullptr);
+    EXPECT_FLOAT_EQ(1.1f, big->getScale());
+    EXPECT_EQ(1u, big->getChildrenCount());
+    gDataFileMan = saved;
 }
 
 /// A block that records which resort picture it is asked for.
