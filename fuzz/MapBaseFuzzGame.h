@@ -65,7 +65,7 @@ inline Game& TheGame(const char* folder) {
         g_pObjPlayer[seat] = game->tokens[seat].get();
         game->board->setHud(seat, seat == 1 ? CUIHUdTervania::create() : CUIHud::create());
     }
-    game->alarms = CAlarmBoard::create();
+    game->alarms = CAlarmBoard::node();
     g_pAlarmBoard = game->alarms.get();
     game->controller = cMapBase::node();
     return *game;

@@ -9,15 +9,8 @@
 #include "core/cOption.h"
 #include "data/cDataFileManager.h"
 #include "data/cRoom.h"
-#include "ingame/board/CObjectBlock.h"
-#include "ingame/board/CObjectBoard.h"
-#include "ingame/board/CObjectPlayer.h"
-#include "ingame/board/INGAME_DATA.h"
-#include "ingame/controller/CInGameData.h"
-#include "ingame/controller/cKitbrookMap.h"
-#include "ingame/scene/CSceneGame.h"
-#include "ingame/scene/cEasyModeInfoPopup.h"
 #include "rules/CRgnInfo.h"
+#include "rules/IBoardReader.h"
 #include "rules/stSTRUCT_INFO.h"
 #include "text/SaturatingMath.h"
 #include "script/CScriptMgr.h"
@@ -43,10 +36,16 @@ cRoom* room() { return cSingleton<cRoom>::sharedClass(); }
 const ROOMINFO* roomInfo() { return global()->getRoomInfo(); }
 int seedOf() { return roomInfo() ? roomInfo()->seedType : 0; }
 int mapKindOf() { return roomInfo() ? roomInfo()->mapKind : 0; }
-const stMapRgnInfo* boardInfo() { return INGAME::DATA::GetMapRgnInfo(); }
-CObjectBlock* blockView(int index) {
-    return index >= 0 && index < static_cast<int>(g_pObjBlock.size()) ? g_pObjBlock[static_cast<size_t>(index)] : nullptr;
-}
+IBoardReader* reader() { return cCiceroneAi::GetBoardReader(); }
+const stMapRgnInfo* boardInfo() { return reader() ? reader()->GetMapRgnInfo() : nullptr; }
+/// The record of a block object on the board, or null.
+const stSTRUCT_INFO* blockRecord(int index) { return reader() ? reader()->GetStructInfo(index) : nullptr; }
+bool ownedBy(int block, int serverSeat) { return reader() && reader()->IsOwnedBy(block, serverSeat); }
+bool ownedByTeam(int block, int serverSeat) { return reader() && reader()->IsOwnedByTeam(block, serverSeat); }
+bool ownedByEnemy(int block, int serverSeat) { return reader() && reader()->IsOwnedByEnemy(block, serverSeat); }
+bool hasBoard() { return reader() && reader()->HasBoard(); }
+int tokenBlock(int seat) { return reader() ? reader()->GetTokenBlock(seat) : 0; }
+int tokenLaps(int seat) { return reader() ? reader()->GetTokenLapCount(seat) : 0; }
 int posTypeOf(int index) {
     const stMapRgnInfo* board = boardInfo();
     return board ? board->GetPosType(index) : PosType_None;
@@ -55,7 +54,7 @@ bool isTour(int kind) { return kind == PosType_Tour || kind == PosType_Beach; }
 bool isCityOrTour(int kind) { return kind == PosType_State || isTour(kind); }
 int blockCount() {
     const stMapRgnInfo* board = boardInfo();
-    return board ? static_cast<int>(std::min<int64_t>(board->iBlockNum, static_cast<int64_t>(g_pObjBlock.size()))) : 0;
+    return board ? static_cast<int>(std::min<int64_t>(board->iBlockNum, reader()->GetBlockViewCount())) : 0;
 }
 bool sameLine(int block, int other) {
     const stMapRgnInfo* board = boardInfo();
@@ -69,12 +68,12 @@ bool highScriptRuns() {
     const CScriptMgr* tutorial = CScriptMgr::getInstance();
     return tutorial && tutorial->IsHighScriptRun();
 }
-int ability(int kind, int seat) { return g_pObjBoard ? g_pObjBoard->GetApplyAbility(kind, seat) : 0; }
+int ability(int kind, int seat) { return hasBoard() ? reader()->GetApplyAbility(kind, seat) : 0; }
 /// A price reduced by an ability in per mille, truncated toward zero.
 int64_t reduced(int64_t price, int perMille) {
     return price - static_cast<int64_t>(static_cast<double>(price) * perMille / 1000.0);
 }
-bool applies(EFinishType type) { return INGAME::DATA::IsApplyMonopoly(seedOf(), type); }
+bool applies(EFinishType type) { return reader() && reader()->IsApplyMonopoly(seedOf(), type); }
 
 }  // namespace
 
@@ -116,8 +115,8 @@ bool cCiceroneAi::IsCicerone(int pnum) const {
 bool cCiceroneAi::IsTurnStateTipRecommend(int) const { return !highScriptRuns() && !STORYMODE::IsStoryMode(); }
 
 bool cCiceroneAi::IsTurnStateTipDataOutput(int pnum, int state) const {
-    return g_pObjBoard && g_pObjBoard->getTurnState() == state && !g_pObjBoard->getTipShown() &&
-           g_pObjBoard->getNowTurnPNum() == pnum;
+    return hasBoard() && reader()->GetTurnState() == state && !reader()->GetTipShown() &&
+           reader()->GetNowTurnPNum() == pnum;
 }
 
 bool cCiceroneAi::isExcludeTurnState(int state) {
@@ -128,22 +127,21 @@ bool cCiceroneAi::isExcludeTurnState(int state) {
 
 void cCiceroneAi::computingPlaying(int pnum, int state) {
     ++m_nComputingPlayingCount;
-    if (g_pObjBoard) {
-        g_pObjBoard->removeEasyRecom();
-        g_pObjBoard->ClearTurnStateTipData();
+    if (hasBoard()) {
+        reader()->RemoveEasyRecom();
+        reader()->ClearTurnStateTipData();
     }
-    if (!IsTurnStateTipRecommend(state) || !g_pObjBoard) return;
+    if (!IsTurnStateTipRecommend(state) || !hasBoard()) return;
     const cDataFileManager* tables = dataTables();
     const _TURNSTATE_TIPDATA* tip = tables ? tables->GetTurnStateTipDate(seedOf(), state) : nullptr;
     if (!tip) return;
     const int delay = tip->iOutputTime * 1000;
     if (tip->iIsOutputThinkBox >= 0)
-        g_pObjBoard->BOARD_TURNSTATE_TIPDATA_OUTPUT_THINKBOX(delay, nullptr, pnum, state, tip->iIsOutputThinkBox);
+        reader()->ShowTipThinkBox(delay, pnum, state, tip->iIsOutputThinkBox);
     if (tip->iAdviceOfRevoz > 0)
-        g_pObjBoard->BOARD_TURNSTATE_TIPDATA_OUTPUT_ADVICE_OF_REVOZ(delay, nullptr, pnum, state, tip->iAdviceOfRevoz);
+        reader()->ShowTipAdvice(delay, pnum, state, tip->iAdviceOfRevoz);
     if (tip->iCenterTipTime >= 0)
-        g_pObjBoard->BOARD_TURNSTATE_TIPDATA_OUTPUT_CENTERBOX(tip->iCenterTipTime * 1000, nullptr, pnum, state,
-                                                              tip->iCenterTipTime, true);
+        reader()->ShowTipCenterBox(tip->iCenterTipTime * 1000, pnum, state, tip->iCenterTipTime, true);
 }
 
 void cCiceroneAi::computingPlayingTipsWithType(int pnum, int type) {
@@ -161,7 +159,7 @@ void cCiceroneAi::computingChanceCard(int pnum, int card) {
 }
 
 void cCiceroneAi::showRecommendGuideInfo(int type, const std::string& text) {
-    if (type < 0 || type >= RECOMMENDGUIDE_MAX) return;
+    if (type < 0 || type >= RECOMMENDGUIDE_MAX || !reader()) return;
     const cDataFileManager* tables = dataTables();
     const RECOMMEND_GUIDE_INFO* guide = tables ? tables->GetRecommendGuideInfoData(type, mapKindOf()) : nullptr;
     if (!guide) return;
@@ -172,29 +170,25 @@ void cCiceroneAi::showRecommendGuideInfo(int type, const std::string& text) {
                                                : (seed >= 0 && seed < 7 ? guide->iAutoCloseTime[seed] : 0);
     const std::string shown = text.empty() ? std::string(guide->strContent, strnlen(guide->strContent, sizeof(guide->strContent)))
                                            : text;
-    cEasyModeInfoPopup::ShowEasyModeInfoPopup(type, guide->iTouchHide == 1, static_cast<float>(value), shown);
+    reader()->ShowGuidePopup(type, guide->iTouchHide == 1, static_cast<float>(value), shown);
 }
 
 void cCiceroneAi::computingPlayingTips(int pnum, int block) {
-    if (!g_pObjBoard || !IsCicerone(pnum)) return;
+    if (!hasBoard() || !IsCicerone(pnum)) return;
     const int kind = posTypeOf(block);
     const int serverSeat = room()->GetServPNum_ByPN(pnum);
-    const CObjectBlock* view = blockView(block);
+    const stSTRUCT_INFO* record = blockRecord(block);
     int guide = -1;
     if (kind == PosType_Start) {
         guide = RECOMMENDGUIDE_START;
     } else if (checkPossibilityBuildLandMark(block)) {
         guide = RECOMMENDGUIDE_LANDMARK;
-    } else if (kind == PosType_Tour && view &&
-               (!view->getStructInfo().bOwnerFlag || view->isPumProperty_IncludeTeam(serverSeat))) {
+    } else if (kind == PosType_Tour && record && (!record->bOwnerFlag || ownedByTeam(block, serverSeat))) {
         guide = RECOMMENDGUIDE_TOUR;
     } else if (kind == PosType_Beach) {
         guide = RECOMMENDGUIDE_BEACH;
     } else if (kind == PosType_Temple && mapKindOf() == kRuleChangeMapKind) {
-        const CInGameData* data = cSingleton<CInGameData>::m_pInstance;
-        const CSceneGame* scene = data ? data->getGameScene() : nullptr;
-        const auto* controller = scene ? dynamic_cast<const cKitbrookMap*>(scene->getMapProcess()) : nullptr;
-        guide = controller && controller->getPendingChoice() != 0 ? RECOMMENDGUIDE_TEMPLE_PENDING : RECOMMENDGUIDE_TEMPLE;
+        guide = reader()->GetPendingRuleChoice() != 0 ? RECOMMENDGUIDE_TEMPLE_PENDING : RECOMMENDGUIDE_TEMPLE;
     }
     bool groupWhole = false;
     int multiple = 0;
@@ -213,9 +207,9 @@ void cCiceroneAi::computingPlayingTips(int pnum, int block) {
 }
 
 bool cCiceroneAi::checkPossibilityBuildLandMark(int block) const {
-    const CObjectBlock* view = blockView(block);
-    if (!view || posTypeOf(block) != PosType_State || !isHeld(0, block)) return false;
-    const stSTRUCT_CELL& cells = view->getStructInfo().stStruct;
+    const stSTRUCT_INFO* record = blockRecord(block);
+    if (!record || posTypeOf(block) != PosType_State || !isHeld(0, block)) return false;
+    const stSTRUCT_CELL& cells = record->stStruct;
     return cells.cCell[PROPERTY_KIND_LAND] && cells.cCell[PROPERTY_KIND_VILLA] && cells.cCell[PROPERTY_KIND_BUILDING] &&
            cells.cCell[PROPERTY_KIND_HOTEL];
 }
@@ -223,7 +217,7 @@ bool cCiceroneAi::checkPossibilityBuildLandMark(int block) const {
 // --- block recommendation ---
 
 void cCiceroneAi::computingSelecting(int kind, int sub) {
-    if (g_pObjBoard) g_pObjBoard->removeEasyRecom();
+    if (hasBoard()) reader()->RemoveEasyRecom();
     if (!IsCicerone()) return;
     int flags = 0;
     switch (kind) {
@@ -237,14 +231,11 @@ void cCiceroneAi::computingSelecting(int kind, int sub) {
     default: return;
     }
     const int best = GetRecommendBlock(flags, 0);
-    if (best > 0) {
-        if (CObjectBlock* view = blockView(best)) view->BLOCK_EASY_RECOM(0, nullptr);
-    }
+    if (best > 0) reader()->MarkEasyRecom(best);
 }
 
 bool cCiceroneAi::isHeld(int pnum, int block) const {
-    const CObjectBlock* view = blockView(block);
-    return view && view->isPumProperty_IncludeTeam(room()->GetServPNum_ByPN(pnum));
+    return ownedByTeam(block, room()->GetServPNum_ByPN(pnum));
 }
 
 int cCiceroneAi::colourGroupOf(int block) const {
@@ -257,26 +248,25 @@ void cCiceroneAi::GetBlockList(int flags, int pnum, std::vector<int>* list) cons
     if (!list) return;
     list->clear();
     const int serverSeat = room()->GetServPNum_ByPN(pnum);
-    const CObjectPlayer* token = pnum >= 0 && pnum < 4 ? g_pObjPlayer[pnum] : nullptr;
-    const int current = token ? token->getCurrentBlock() : 0;
-    const int laps = token ? token->getLapCount() : 0;
+    const int current = tokenBlock(pnum);
+    const int laps = tokenLaps(pnum);
     const CRgnInfo* rules = global()->getRgnInfoWithMode();
     const int count = blockCount();
     for (int block = 0; block < count; ++block) {
-        const CObjectBlock* view = blockView(block);
-        if (!view) continue;
+        const stSTRUCT_INFO* shown = blockRecord(block);
+        if (!shown) continue;
         const int kind = posTypeOf(block);
         if (isTour(kind)) {
             if (!(flags & CheckBlock_Tour)) continue;
         } else if (kind != PosType_State) {
             continue;
         }
-        const stSTRUCT_INFO& record = view->getStructInfo();
+        const stSTRUCT_INFO& record = *shown;
         if (kind == PosType_State) {
             if (IsOnlyStructBuild(&record, PROPERTY_KIND_LAND) && !(flags & CheckBlock_OnlyLand)) continue;
             if (record.stStruct.cCell[PROPERTY_KIND_LANDMARK] && !(flags & CheckBlock_LandMark)) continue;
-            if ((flags & CheckBlock_BuildableOnly) && view->isPumProperty_IncludeTeam(serverSeat) &&
-                !INGAME::BLOCK::IsAdditionalConstruction(&record, pnum)) {
+            if ((flags & CheckBlock_BuildableOnly) && ownedByTeam(block, serverSeat) &&
+                !reader()->IsAdditionalConstruction(record, pnum)) {
                 bool keep = false;
                 if ((flags & CheckBlock_NextLap) && block < current && rules) {
                     for (int missing = PROPERTY_KIND_VILLA; missing <= PROPERTY_KIND_HOTEL; ++missing) {
@@ -290,10 +280,10 @@ void cCiceroneAi::GetBlockList(int flags, int pnum, std::vector<int>* list) cons
         }
         const bool owned = record.bOwnerFlag != 0;
         if ((flags & CheckBlock_Empty) && !owned) list->push_back(block);
-        if (((flags & CheckBlock_Mine) && view->isPNumProperty(serverSeat)) ||
-            ((flags & CheckBlock_MineOrTeam) && view->isPumProperty_IncludeTeam(serverSeat)))
+        if (((flags & CheckBlock_Mine) && ownedBy(block, serverSeat)) ||
+            ((flags & CheckBlock_MineOrTeam) && ownedByTeam(block, serverSeat)))
             list->push_back(block);
-        if ((flags & CheckBlock_Enemy) && view->isPNumProperty_Enemy(serverSeat)) list->push_back(block);
+        if ((flags & CheckBlock_Enemy) && ownedByEnemy(block, serverSeat)) list->push_back(block);
     }
 }
 
@@ -315,15 +305,14 @@ void cCiceroneAi::GetRecommendBlock(int flags, int pnum, std::vector<stBlockComp
     const int seed = seedOf();
     const int mapKind = mapKindOf();
     const int serverSeat = room()->GetServPNum_ByPN(pnum);
-    const CObjectPlayer* token = pnum < 4 ? g_pObjPlayer[pnum] : nullptr;
-    const int current = token ? token->getCurrentBlock() : 0;
+    const int current = tokenBlock(pnum);
     const bool ignoreMoney = (flags & CheckBlock_IgnoreMoney) != 0;
     std::vector<int> blocks;
     GetBlockList(flags, pnum, &blocks);
     for (int block : blocks) {
-        CObjectBlock* view = blockView(block);
-        if (!view) continue;
-        const stSTRUCT_INFO record = view->getStructInfo();
+        const stSTRUCT_INFO* shown = blockRecord(block);
+        if (!shown) continue;
+        const stSTRUCT_INFO record = *shown;
         if (STORYMODE::IsSpecialModeActive(kStorySkipMode) && record.iSpecialMultiple == kStorySkipMultiple) continue;
         stBlockCompare candidate;
         candidate.iBlock = block;
@@ -340,7 +329,7 @@ void cCiceroneAi::GetRecommendBlock(int flags, int pnum, std::vector<stBlockComp
         const int kind = posTypeOf(block);
         bool done = false;
         bool dropped = false;
-        if (view->isPNumProperty_Enemy(serverSeat) && candidate.tCurToll > 0) {
+        if (ownedByEnemy(block, serverSeat) && candidate.tCurToll > 0) {
             const int64_t paid = (flags & CheckBlock_PayToll)
                                      ? reduced(candidate.tCurToll, ability(kAbilityPassMoneyDiscount, pnum))
                                      : 0;
@@ -373,7 +362,8 @@ void cCiceroneAi::GetRecommendBlock(int flags, int pnum, std::vector<stBlockComp
         if (!record.bOwnerFlag && isCityOrTour(kind) && (flags & CheckBlock_Build)) {
             bool bought = ignoreMoney;
             if (!bought) {
-                const int64_t land = reduced(view->getDefaultStructPrice(PROPERTY_KIND_LAND), ability(kAbilityBuildDiscount, pnum));
+                const int64_t land = reduced(reader()->GetDefaultStructPrice(block, PROPERTY_KIND_LAND),
+                                           ability(kAbilityBuildDiscount, pnum));
                 if (land > 0 && land <= money) {
                     candidate.tSpendMoney = SaturatingAdd(candidate.tSpendMoney, land);
                     money -= land;
@@ -387,11 +377,12 @@ void cCiceroneAi::GetRecommendBlock(int flags, int pnum, std::vector<stBlockComp
                 done = true;
             }
         }
-        if ((done || ((flags & CheckBlock_Build) && view->isPumProperty_IncludeTeam(serverSeat))) && kind == PosType_State) {
+        if ((done || ((flags & CheckBlock_Build) && ownedByTeam(block, serverSeat))) && kind == PosType_State) {
             const stSTRUCT_CELL& cells = record.stStruct;
             auto build = [&](int structKind) {
                 if (!ignoreMoney) {
-                    const int64_t price = reduced(view->getDefaultStructPrice(structKind), ability(kAbilityBuildDiscount, pnum));
+                    const int64_t price = reduced(reader()->GetDefaultStructPrice(block, structKind),
+                                              ability(kAbilityBuildDiscount, pnum));
                     if (price <= 0 || price > money) return;
                     candidate.tSpendMoney = SaturatingAdd(candidate.tSpendMoney, price);
                     money -= price;

@@ -8,6 +8,8 @@
 #include "core/cSingleton.h"
 #include "rules/RulesTypes.h"
 
+class IBoardReader;
+
 /// Guide types of the advisor's guide popups (0 to 27).
 enum eRECOMMENDGUIDETYPE {
     RECOMMENDGUIDE_GROUP_WHOLE = 0,
@@ -62,8 +64,9 @@ bool compareBlock(const stBlockCompare& a, const stBlockCompare& b);
 /// Reverse order: the lower opponents' kind, current toll, block number first.
 bool compareBlockReverse(const stBlockCompare& a, const stBlockCompare& b);
 
-/// The play advisor of the local player (cSingleton<cCiceroneAi>). It reads the board view and the rules
-/// tables, marks the block it recommends and opens guide popups; it never sends anything. Its block scoring
+/// The play advisor of the local player (cSingleton<cCiceroneAi>). It reads the board through the board reader
+/// and the rules tables, marks the block it recommends and opens guide popups through the reader; it never
+/// sends anything. Without a reader it sees no board. Its block scoring
 /// also serves story mode's automatic choices with their own flag sets.
 ///
 /// Points of attention:
@@ -80,6 +83,10 @@ public:
 
     /// Clears the guide counters (at construction and at the end of every game scene).
     void initialize();
+
+    /// The board the advisor reads (not owned; null: none). Process-wide, it outlives the advisor.
+    static void SetBoardReader(IBoardReader* reader) { s_pBoardReader = reader; }
+    static IBoardReader* GetBoardReader() { return s_pBoardReader; }
 
     /// False while a high-priority tutorial script runs; otherwise the advisor setting.
     bool IsCicerone() const;
@@ -133,6 +140,8 @@ public:
     int getTourMark(int block) const { return block >= 0 && block < kTourMarks ? m_nTourMark[block] : 0; }
 
 private:
+    static inline IBoardReader* s_pBoardReader = nullptr;  ///< the board read, not owned
+
     /// Held: owned by the seat or its team mate.
     bool isHeld(int pnum, int block) const;
     int colourGroupOf(int block) const;

@@ -2,6 +2,7 @@
 #include "ingame/board/CObjectBlock.h"
 
 #include <new>
+#include <string>
 
 #include "data/cRoom.h"
 #include "ingame/board/INGAME_DATA.h"
@@ -17,6 +18,15 @@ int CObjectBlock::OnMessage(defaulTel*, int, CMessengerObject*) { return 0; }
 void CObjectBlock::BLOCK_SHOWEFFECT_SKILLEVENT(int, CMessengerObject*, stSKILLEVENT_PARAMS*) {}
 
 void CObjectBlock::BLOCK_ALARM(int, CMessengerObject*, int, int) {}
+
+void CObjectBlock::SetAlarmPosition(gfx::Node* balloon) {
+    if (balloon) balloon->setPosition(getPosition());
+}
+
+CCQ7SpriteACT* CObjectBlock::getResortSpr(int, int colour, int resortKind, int) {
+    const int index = resortKind >= 1 && resortKind <= 3 ? resortKind - 1 : 2;
+    return getEffectKeepSpr(Q7String("Resort") + std::to_string(index).c_str(), 0, colour);
+}
 
 void CObjectBlock::RefreshBlock() {}
 void CObjectBlock::BLOCK_IDLE(int, CMessengerObject*) { changeState(1); }

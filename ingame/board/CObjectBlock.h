@@ -29,6 +29,11 @@ public:
     virtual void BLOCK_SHOWEFFECT_SKILLEVENT(int delayMs, CMessengerObject* sender, stSKILLEVENT_PARAMS* params);
     // Not wired yet: will show the block's alarm bubble `alarm` for `ms` milliseconds; does nothing.
     virtual void BLOCK_ALARM(int delayMs, CMessengerObject* sender, int alarm, int ms);
+    // Not wired yet: will put a balloon at the block's centre; puts it at the block's position.
+    virtual void SetAlarmPosition(gfx::Node* balloon);
+    // Not wired yet: will give the resort sprite of a kind (start, keep, end) in a colour for a resort kind 1..3;
+    // gives the keep sprite of "Resort0".."Resort2" in the colour.
+    virtual CCQ7SpriteACT* getResortSpr(int kind, int colour, int resortKind, int scene);
 
     // --- the game's flow ---
     // Not wired yet: will redraw the block from its record; does nothing.

@@ -15,6 +15,10 @@ void CObjectPlayer::PLAYER_SHOWEFFECT_SKILLEVENT(int, CMessengerObject*, stSKILL
 
 void CObjectPlayer::PLAYER_ALARM(int, CMessengerObject*, int, int) {}
 
+void CObjectPlayer::SetAlarmPosition(gfx::Node* balloon) {
+    if (balloon) balloon->setPosition(getPosition());
+}
+
 void CObjectPlayer::RefreshPlayer() {}
 void CObjectPlayer::PLAYER_ACTIVE(int, CMessengerObject*, unsigned char) {}
 void CObjectPlayer::PLAYER_DEACTIVE(int, CMessengerObject*, unsigned char) {}

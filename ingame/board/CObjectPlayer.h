@@ -28,6 +28,9 @@ public:
     virtual void PLAYER_SHOWEFFECT_SKILLEVENT(int delayMs, CMessengerObject* sender, stSKILLEVENT_PARAMS* params);
     // Not wired yet: will show the token's alarm bubble `alarm` for `ms` milliseconds; does nothing.
     virtual void PLAYER_ALARM(int delayMs, CMessengerObject* sender, int alarm, int ms);
+    // Not wired yet: will put a balloon over the token's top, kept inside the window; puts it at the token's
+    // position.
+    virtual void SetAlarmPosition(gfx::Node* balloon);
 
     // --- the game's flow ---
     // Not wired yet: will redraw the token on its block; does nothing.

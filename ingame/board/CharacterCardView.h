@@ -6,6 +6,6 @@ class Node;
 }
 struct stCHARINFO;
 
-// Not wired yet: will add the character card view of the record (card picture by item and level) to the layer;
-// for now it records the call ("addCharacterCard(<card item id>)") and adds nothing.
+/// Adds the card view of the record's card item (from the inventory's item rows), sized to the layer; nothing
+/// without a layer or an item row.
 void addCharacterCard(gfx::Node* layer, const stCHARINFO& charInfo);

@@ -7,9 +7,14 @@
 #include "core/cGlobal.h"
 #include "ingame/board/CAlarmBoard.h"
 #include "ingame/board/CObjectBoard.h"
+#include "ingame/board/CObjectBoardReader.h"
 #include "ingame/scene/CSceneGame.h"
+#include "rules/cCiceroneAi.h"
 
-CInGameData::CInGameData() { Init(); }
+CInGameData::CInGameData() {
+    cCiceroneAi::SetBoardReader(&CObjectBoardReader::shared());  // the advisor reads the board view
+    Init();
+}
 
 CInGameData::~CInGameData() { cCallTrace::record("~CInGameData"); }
 

@@ -28,6 +28,7 @@ enum eBEGINNERPOPUP_TYPE : int32_t {
 /// - `getPrevPnumByServPN` maps seats as the room stood at game over, not as it stands now.
 class CInGameData : public cSingleton<CInGameData> {
 public:
+    /// Also makes the board view the advisor's board reader.
     CInGameData();
     ~CInGameData() override;
 

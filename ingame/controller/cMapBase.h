@@ -220,9 +220,9 @@ public:
 
     /// Tag and z-order under the game scene.
     static constexpr int kSceneTag = 2049;
-    /// Tag and z-order of the alarm popups on the alarm board.
-    static constexpr int kAlarmTag = 4096;
-    static constexpr int kAlarmZOrder = 100;
+    /// Kind and number of the alarm popups on the alarm board (tag and z-order 4096 | 100: no block follows it).
+    static constexpr int kAlarmKind = 4096;
+    static constexpr int kAlarmNumber = 100;
     /// Tag of the screen image put on the result scene.
     static constexpr int kResultCaptureTag = 535;
 

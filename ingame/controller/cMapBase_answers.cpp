@@ -175,7 +175,7 @@ void cMapBase::NET_BLOCK_ALARM(int delayMs, CMessengerObject* sender, int alarmI
         return;
     CCQ7ResizablePopupEx* popup = alarmMessage(alarmId);
     if (popup && g_pAlarmBoard) {
-        g_pAlarmBoard->ALARM_CREATE(popup, kAlarmTag, kAlarmZOrder, static_cast<float>(displayMs));
+        g_pAlarmBoard->ALARM_CREATE(popup, kAlarmKind, kAlarmNumber, static_cast<float>(displayMs));
     }
 }
 

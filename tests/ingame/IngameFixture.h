@@ -475,10 +475,10 @@ public:
         board->autorelease();
         return board;
     }
-    void ALARM_CREATE(gfx::Node* popup, int tag, int zOrder, float ms) override {
-        calls().push_back("ALARM_CREATE(tag=" + std::to_string(tag) + ",z=" + std::to_string(zOrder) + ",ms=" +
+    void ALARM_CREATE(gfx::Node* popup, int kind, int number, float ms) override {
+        calls().push_back("ALARM_CREATE(kind=" + std::to_string(kind) + ",number=" + std::to_string(number) + ",ms=" +
                           std::to_string(static_cast<int>(ms)) + ")");
-        CAlarmBoard::ALARM_CREATE(popup, tag, zOrder, ms);
+        CAlarmBoard::ALARM_CREATE(popup, kind, number, ms);
     }
 };
 

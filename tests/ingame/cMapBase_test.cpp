@@ -170,13 +170,13 @@ TEST_F(cMapBaseAlarmTest, TheAlarmPopupShowsTheMessageOfTheMapKindOverTheHud) {
 TEST_F(cMapBaseAlarmTest, TheBlockAlarmGoesOnTheAlarmBoardAtOnceOrWhenDueAndIgnoresTheOverlay) {
     runtime->setScriptLayerForTest(true);
     controller->NET_BLOCK_ALARM(0, nullptr, 7, 2500);
-    EXPECT_EQ((std::vector<std::string>{"ALARM_CREATE(tag=4096,z=100,ms=2500)"}), calls());
-    EXPECT_NE(nullptr, alarmBoard->getChildByTag(4096));
+    EXPECT_EQ((std::vector<std::string>{"ALARM_CREATE(kind=4096,number=100,ms=2500)"}), calls());
+    EXPECT_NE(nullptr, alarmBoard->getChildByTag(4096 | 100));
     calls().clear();
     controller->NET_BLOCK_ALARM(500, nullptr, 7, 0);
     EXPECT_TRUE(calls().empty());
     advance(520);
-    EXPECT_EQ((std::vector<std::string>{"ALARM_CREATE(tag=4096,z=100,ms=0)"}), calls());
+    EXPECT_EQ((std::vector<std::string>{"ALARM_CREATE(kind=4096,number=100,ms=0)"}), calls());
     calls().clear();
     controller->NET_BLOCK_ALARM(0, nullptr, 8, 1000);
     EXPECT_TRUE(calls().empty()) << "no popup, nothing shown";
@@ -187,9 +187,9 @@ TEST_F(cMapBaseAlarmTest, ATimedAlarmRemovesItselfFromTheBoard) {
     gfx::Director::getInstance()->runWithScene(scene);
     scene->addChild(alarmBoard.get());
     controller->NET_BLOCK_ALARM(0, nullptr, 7, 100);
-    ASSERT_NE(nullptr, alarmBoard->getChildByTag(4096));
+    ASSERT_NE(nullptr, alarmBoard->getChildByTag(4096 | 100));
     gfx::test::stepFrames(8, 0.02f);
-    EXPECT_EQ(nullptr, alarmBoard->getChildByTag(4096));
+    EXPECT_EQ(nullptr, alarmBoard->getChildByTag(4096 | 100));
     scene->removeChild(alarmBoard.get());
 }
 

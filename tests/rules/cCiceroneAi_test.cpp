@@ -1,17 +1,145 @@
 // @file Tests of the play advisor: the monopoly check, candidate scoring with its flag sets, the orderings, the
-// block recommendation, the guide limits and the turn-state tips.
+// block recommendation, the guide limits and the turn-state tips, on a stand-in board reader.
 #include <gtest/gtest.h>
 
-#include "core/cOption.h"
-#include "data/cDataFileManager.h"
-#include "ingame/scene/cEasyModeInfoPopup.h"
-#include "rules/cCiceroneAi.h"
-#include "tests/ingame/GameFlowFixture.h"
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
-namespace ingame_test {
+#include "core/cGlobal.h"
+#include "core/cOption.h"
+#include "data/GlobalDataManager.h"
+#include "data/RoomSeats.h"
+#include "data/cDataFileManager.h"
+#include "data/cRoom.h"
+#include "rules/CRgnInfo.h"
+#include "rules/IBoardReader.h"
+#include "rules/cCiceroneAi.h"
+#include "rules/stSTRUCT_INFO.h"
+#include "story/STORYMODE.h"
+#include "support/ScopedTempDir.h"
+#include "tests/rules/RulesDataFiles.h"
+
 namespace {
 
 using Strings = std::vector<std::string>;
+
+cRoom* room() { return cSingleton<cRoom>::sharedClass(); }
+cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
+
+/// The board as the advisor reads it: block records, token blocks and laps, the board's turn state; what the
+/// advisor shows is recorded. Ownership follows the room's seats and teams.
+class StandInBoard : public IBoardReader {
+public:
+    static constexpr int kBlocks = 32;
+
+    const stMapRgnInfo* GetMapRgnInfo() const override {
+        const ROOMINFO* info = global()->getRoomInfo();
+        CRgnInfo* tables = global()->getRgnInfoWithMode();
+        return info && tables ? tables->GetMapRgnInfo(info->seedType, info->mapKind) : nullptr;
+    }
+    int GetBlockViewCount() const override { return kBlocks; }
+    const stSTRUCT_INFO* GetStructInfo(int block) const override {
+        return block >= 0 && block < kBlocks ? &records[block] : nullptr;
+    }
+    bool IsOwnedBy(int block, int serverSeat) const override {
+        const stSTRUCT_INFO* record = GetStructInfo(block);
+        return record && record->bOwnerFlag && record->OwnerServPNum == serverSeat;
+    }
+    bool IsOwnedByTeam(int block, int serverSeat) const override {
+        const stSTRUCT_INFO* record = GetStructInfo(block);
+        if (!record || !record->bOwnerFlag || serverSeat < 0 || serverSeat > 3) return false;
+        if (record->OwnerServPNum == serverSeat) return true;
+        if (room()->getRoomInfo()->cTeamFlag != 1) return false;
+        const cPlayer* mine = room()->GetPlayerInfo(room()->GetPNum_ByServPN(serverSeat));
+        const cPlayer* theirs = room()->GetPlayerInfo(room()->GetPNum_ByServPN(record->OwnerServPNum));
+        return mine && theirs && mine->Ps.Team == theirs->Ps.Team;
+    }
+    bool IsOwnedByEnemy(int block, int serverSeat) const override {
+        const stSTRUCT_INFO* record = GetStructInfo(block);
+        return record && record->bOwnerFlag &&
+               room()->checkEnemyByPnum(room()->GetPNum_ByServPN(serverSeat),
+                                        room()->GetPNum_ByServPN(record->OwnerServPNum));
+    }
+    int64_t GetDefaultStructPrice(int block, int kind) const override {
+        const stMapRgnInfo* board = GetMapRgnInfo();
+        const stRgnBlockInfo* info = board ? board->GetBlock(block) : nullptr;
+        return info ? info->GetPrice(kind, 0) : 0;
+    }
+    bool IsAdditionalConstruction(const stSTRUCT_INFO& record, int seat) const override {
+        if (!record.bOwnerFlag) return false;
+        for (int kind = PROPERTY_KIND_VILLA; kind <= PROPERTY_KIND_HOTEL; ++kind) {
+            if (record.stStruct.cCell[kind]) continue;
+            CRgnInfo* tables = global()->getRgnInfoWithMode();
+            return tables && GetTokenLapCount(seat) >= tables->GetLimitBuild(global()->getRoomInfo()->mapKind, kind);
+        }
+        return record.stStruct.cCell[PROPERTY_KIND_LANDMARK] == 0;
+    }
+    bool IsApplyMonopoly(int, EFinishType type) const override {
+        return type == FinishType_3Monopoly || type == FinishType_LineMonopoly || type == FinishType_AllTour;
+    }
+    int GetTokenBlock(int seat) const override { return seat >= 0 && seat < 4 ? tokenBlock[seat] : 0; }
+    int GetTokenLapCount(int seat) const override { return seat >= 0 && seat < 4 ? tokenLaps[seat] : 0; }
+    bool HasBoard() const override { return true; }
+    int GetApplyAbility(int, int) const override { return 0; }
+    int GetTurnState() const override { return turnState; }
+    bool GetTipShown() const override { return tipShown; }
+    int GetNowTurnPNum() const override { return nowTurn; }
+    int GetPendingRuleChoice() const override { return 0; }
+
+    void RemoveEasyRecom() override { calls.push_back("removeEasyRecom()"); }
+    void MarkEasyRecom(int block) override { calls.push_back("block" + std::to_string(block) + ".BLOCK_EASY_RECOM"); }
+    void ClearTurnStateTipData() override { calls.push_back("ClearTurnStateTipData()"); }
+    void ShowTipThinkBox(int delayMs, int seat, int state, int value) override {
+        calls.push_back("BOARD_TURNSTATE_TIPDATA_OUTPUT_THINKBOX(" + args({delayMs, seat, state, value}) + ")");
+    }
+    void ShowTipAdvice(int delayMs, int seat, int state, int value) override {
+        calls.push_back("BOARD_TURNSTATE_TIPDATA_OUTPUT_ADVICE_OF_REVOZ(" + args({delayMs, seat, state, value}) + ")");
+    }
+    void ShowTipCenterBox(int delayMs, int seat, int state, int value, bool flag) override {
+        calls.push_back("BOARD_TURNSTATE_TIPDATA_OUTPUT_CENTERBOX(" + args({delayMs, seat, state, value}) +
+                        (flag ? ",true)" : ",false)"));
+    }
+    void ShowGuidePopup(int type, bool first, float value, const std::string& text) override {
+        shown.type = type;
+        shown.first = first;
+        shown.value = value;
+        shown.text = text;
+        ++shown.count;
+    }
+
+    /// The calls that start with the prefix.
+    Strings callsOf(const std::string& prefix) const {
+        Strings out;
+        for (const std::string& call : calls)
+            if (call.compare(0, prefix.size(), prefix) == 0) out.push_back(call);
+        return out;
+    }
+
+    struct Shown {
+        int type = -1;
+        bool first = false;
+        float value = 0.0f;
+        std::string text;
+        int count = 0;
+    };
+    stSTRUCT_INFO records[kBlocks] = {};
+    int tokenBlock[4] = {0, 0, 0, 0};
+    int tokenLaps[4] = {0, 0, 0, 0};
+    int turnState = -1;
+    bool tipShown = false;
+    int nowTurn = -1;
+    Strings calls;
+    Shown shown;
+
+private:
+    static std::string args(std::initializer_list<int> values) {
+        std::string out;
+        for (int value : values) out += (out.empty() ? "" : ",") + std::to_string(value);
+        return out;
+    }
+};
 
 /// Client tables with guide rows (types 3 and 5 limited to 2 shows, 4, 7 and 13 unlimited) for map kind 0 and a
 /// turn-state tip of seed 1, state 13.
@@ -38,20 +166,59 @@ public:
     }
 };
 
-class cCiceroneAiTest : public GameFlowFixture {
+/// The board of the rules test set (32 blocks, 8 per line, groups of four blocks, start 0, island 8, tours 4
+/// and 18, beaches 10 and 26) with the local player at client seat 0 (server seat 2) and others at client
+/// seats 1..3 (server seats 0, 1, 3).
+class cCiceroneAiTest : public ::testing::Test {
 protected:
+    static constexpr int kMe = 2;  ///< the own server seat
+
     void SetUp() override {
-        GameFlowFixture::SetUp();
+        purge();
+        dir.reset(new testsupport::ScopedTempDir("advisor"));
+        files.reset(new RulesDataFiles(dir->path()));
+        files->Write();
+        files->LoadSeedConfig(balance);
+        auto* tables = new CRgnInfo();
+        tables->SetGlobalDataManager(&balance);
+        tablesLoaded = tables->Load(files->OnlineFiles()).empty();
+        global()->setRgnInfo(tables);
+        ROOMINFO* info = global()->getRoomInfo();
+        info->mapKind = MapKind_World_8;
+        info->seedType = 1;
+        cPlayer* me = global()->GetMyPlayerInfo();
+        me->UI.userUID = 9001;
+        me->m_iSvrPNum = kMe;
+        room()->setMyPosPNum(kMe);
+        room()->setNo1PosPNum(room()->GetPNum_ByServPN(0));
+        const USERINFO user = me->UI;
+        const PLAYSTATE state = me->Ps;
+        room()->SetPlayerInfo(0, &user, &state, nullptr);
+        room()->GetPlayerInfo(0)->m_iSvrPNum = kMe;
+        const int others[][2] = {{1, 0}, {2, 1}, {3, 3}};
+        for (const auto& other : others) {
+            roomtest::seatPlayer(*room(), other[0], 9001 + other[0], 0);
+            room()->GetPlayerInfo(other[0])->m_iSvrPNum = other[1];
+        }
+        STORYMODE::SetStoryModeForTest(false);
         saved = gDataFileMan;
-        gDataFileMan = &tables;
+        gDataFileMan = &advisorTables;
+        cCiceroneAi::SetBoardReader(&standIn);
         advisor = cSingleton<cCiceroneAi>::sharedClass();
-        cEasyModeInfoPopup::resetShown();
-        for (auto& view : blockObjects) view->quiet = true;
     }
     void TearDown() override {
+        cCiceroneAi::SetBoardReader(nullptr);
         gDataFileMan = saved;
-        GameFlowFixture::TearDown();
+        purge();
+        files.reset();
+        dir.reset();
     }
+    static void purge() {
+        cSingleton<cCiceroneAi>::purgeSharedClass();
+        cSingleton<cRoom>::purgeSharedClass();
+        cSingleton<cGlobal>::purgeSharedClass();
+    }
+
     /// Gives the blocks to a server seat with the structures (1 land .. 5 landmark).
     void give(std::initializer_list<int> blocks, int serverSeat, int structures = 1) {
         for (int block : blocks) {
@@ -59,8 +226,11 @@ protected:
             record.bOwnerFlag = 1;
             record.OwnerServPNum = serverSeat;
             for (int kind = 0; kind < structures; ++kind) record.stStruct.cCell[kind] = 1;
-            blockObjects[static_cast<size_t>(block)]->setStructInfo(record);
+            standIn.records[block] = record;
         }
+    }
+    void clearBoard() {
+        for (stSTRUCT_INFO& record : standIn.records) record = stSTRUCT_INFO{};
     }
     std::vector<int> order(int flags) {
         std::vector<stBlockCompare> list;
@@ -71,7 +241,12 @@ protected:
     }
     void setMoney(int64_t money) { room()->GetPlayerInfo(0)->Ps.tPlayMoney = money; }
 
-    AdvisorTables tables;
+    std::unique_ptr<testsupport::ScopedTempDir> dir;
+    std::unique_ptr<RulesDataFiles> files;
+    GlobalDataManager balance;
+    bool tablesLoaded = false;
+    StandInBoard standIn;
+    AdvisorTables advisorTables;
     cDataFileManager* saved = nullptr;
     cCiceroneAi* advisor = nullptr;
 };
@@ -96,7 +271,7 @@ TEST_F(cCiceroneAiTest, TheMonopolyCheckFindsTheKindAndTheNearWins) {
         {"nothing held", {}, 13, 0, false, 0},
     };
     for (const Row& row : rows) {
-        for (auto& view : blockObjects) view->setStructInfo(stSTRUCT_INFO{});
+        clearBoard();
         give({}, kMe);
         for (int block : row.held) give({block}, kMe);
         bool groupWhole = false;
@@ -108,7 +283,7 @@ TEST_F(cCiceroneAiTest, TheMonopolyCheckFindsTheKindAndTheNearWins) {
         EXPECT_EQ(row.nearFlags, nearFlags) << row.name;
     }
     // The opponents' check takes the first seated opponent that would complete something.
-    for (auto& view : blockObjects) view->setStructInfo(stSTRUCT_INFO{});
+    clearBoard();
     give({4, 18, 10}, 3);
     EXPECT_EQ(3, advisor->CheckMonopolyEnemy(0, 26));
     EXPECT_EQ(0, advisor->CheckMonopolyEnemy(3, 26)) << "the holder itself is nobody's opponent here";
@@ -123,7 +298,7 @@ TEST_F(cCiceroneAiTest, NeededBlocksAndNearWinSets) {
     EXPECT_FALSE(advisor->CheckExceptedMonopoly(0, 13, 21, FinishType_3Monopoly));
 
     // After a scoring pass the marks tell which near-win sets a block belongs to.
-    for (auto& view : blockObjects) view->setStructInfo(stSTRUCT_INFO{});
+    clearBoard();
     give({4, 18, 10, 1, 3, 5, 6}, kMe);
     setMoney(1000000);
     std::vector<stBlockCompare> list;
@@ -192,14 +367,14 @@ TEST_F(cCiceroneAiTest, CandidatesFollowTheSelectionFlags) {
     advisor->GetBlockList(0x8, 0, &list);
     EXPECT_EQ(12u, list.size()) << "the unowned cities";
     // 0x80 leaves out own cities that cannot grow now; 0x100 keeps one behind the player that can next lap.
-    tokens[0]->setCurrentBlock(20);
-    tokens[0]->setLapCount(1);  // villas allowed, buildings (2 laps) not yet
+    standIn.tokenBlock[0] = 20;
+    standIn.tokenLaps[0] = 1;  // villas allowed, buildings (2 laps) not yet
     advisor->GetBlockList(0x1 | 0x80, 0, &list);
     EXPECT_TRUE(list.empty());
     advisor->GetBlockList(0x1 | 0x80 | 0x100, 0, &list);
     EXPECT_EQ((std::vector<int>{5}), list);
     // The own and the own-or-team flags add a block once.
-    tokens[0]->setLapCount(4);
+    standIn.tokenLaps[0] = 4;
     advisor->GetBlockList(0x1 | 0x2, 0, &list);
     EXPECT_EQ((std::vector<int>{5}), list);
 }
@@ -207,7 +382,7 @@ TEST_F(cCiceroneAiTest, CandidatesFollowTheSelectionFlags) {
 TEST_F(cCiceroneAiTest, MoneyTollsAndTheIgnoreMoneyFlag) {
     give({9}, 0, 2);  // an opponent's city with a toll
     CRgnInfo* rules = cSingleton<cGlobal>::sharedClass()->getRgnInfo();
-    const stSTRUCT_INFO record = blockObjects[9]->getStructInfo();
+    const stSTRUCT_INFO record = standIn.records[9];
     const int64_t toll = rules->GetRealTollPrice(MapKind_World_8, 1, 9, &record);
     const int64_t take = rules->GetRealTakePrice(MapKind_World_8, 1, 9, &record);
     ASSERT_GT(toll, 0);
@@ -236,36 +411,34 @@ TEST_F(cCiceroneAiTest, MoneyTollsAndTheIgnoreMoneyFlag) {
 
 TEST_F(cCiceroneAiTest, TheRecommendationMarksTheBestBlockWithinItsKinds) {
     give({1, 3, 4, 5, 6}, kMe, 1);
-    tokens[0]->setLapCount(4);
+    standIn.tokenLaps[0] = 4;
     setMoney(100000000);
-    calls().clear();
-    for (auto& view : blockObjects) view->quiet = false;
     advisor->computingSelecting(4, 0);  // free build: own cities that can grow
-    EXPECT_EQ((Strings{"removeEasyRecom()"}), callsOf({"remove"}));
-    const Strings marks = callsOf({"block"});
+    EXPECT_EQ((Strings{"removeEasyRecom()"}), standIn.callsOf("remove"));
+    const Strings marks = standIn.callsOf("block");
     ASSERT_EQ(1u, marks.size());
     EXPECT_NE(std::string::npos, marks[0].find("BLOCK_EASY_RECOM")) << marks[0];
     for (int kind : {1, 9, 25}) {
-        calls().clear();
+        standIn.calls.clear();
         advisor->computingSelecting(kind, 0);
-        EXPECT_TRUE(callsOf({"block"}).empty()) << kind;
+        EXPECT_TRUE(standIn.callsOf("block").empty()) << kind;
     }
     // Switched off, nothing is marked.
-    calls().clear();
+    standIn.calls.clear();
     cSingleton<cGlobal>::sharedClass()->getOption()->setIsGamePlayGuide(false);
     advisor->computingSelecting(4, 0);
-    EXPECT_TRUE(callsOf({"block"}).empty());
+    EXPECT_TRUE(standIn.callsOf("block").empty());
     EXPECT_FALSE(advisor->IsCicerone(0));
 }
 
 TEST_F(cCiceroneAiTest, GuidesAreShownWithinTheirLimits) {
     for (int i = 0; i < 4; ++i) advisor->computingPlayingTipsWithType(0, 3);
     EXPECT_EQ(2, advisor->getGuideCount(3));
-    EXPECT_EQ(2, cEasyModeInfoPopup::lastShown().count);
-    EXPECT_EQ(3, cEasyModeInfoPopup::lastShown().type);
-    EXPECT_TRUE(cEasyModeInfoPopup::lastShown().first);
-    EXPECT_FLOAT_EQ(43.0f, cEasyModeInfoPopup::lastShown().value) << "the value of the room's seed";
-    EXPECT_EQ("GUIDE_TEXT", cEasyModeInfoPopup::lastShown().text);
+    EXPECT_EQ(2, standIn.shown.count);
+    EXPECT_EQ(3, standIn.shown.type);
+    EXPECT_TRUE(standIn.shown.first);
+    EXPECT_FLOAT_EQ(43.0f, standIn.shown.value) << "the value of the room's seed";
+    EXPECT_EQ("GUIDE_TEXT", standIn.shown.text);
     for (int i = 0; i < 5; ++i) advisor->computingPlayingTipsWithType(0, 7);
     EXPECT_EQ(5, advisor->getGuideCount(7)) << "a negative limit never stops a guide";
     // Another seat, an unknown type or another map kind shows nothing.
@@ -274,44 +447,57 @@ TEST_F(cCiceroneAiTest, GuidesAreShownWithinTheirLimits) {
     cSingleton<cGlobal>::sharedClass()->getRoomInfo()->mapKind = MapKind_ThemePark;
     advisor->showRecommendGuideInfo(5);
     EXPECT_EQ(0, advisor->getGuideCount(5));
-    scene->EndScene();
+    advisor->initialize();
     EXPECT_EQ(0, advisor->getGuideCount(3)) << "the end of the game scene starts the counts again";
 }
 
 TEST_F(cCiceroneAiTest, TheGuideAfterArrivingFollowsTheBlockAndTheMonopolyCheck) {
     advisor->computingPlayingTips(0, 18);
-    EXPECT_EQ(4, cEasyModeInfoPopup::lastShown().type) << "an unowned tour block";
+    EXPECT_EQ(4, standIn.shown.type) << "an unowned tour block";
     give({1, 3, 4, 5, 6}, kMe);
     advisor->computingPlayingTips(0, 7);
-    EXPECT_EQ(13, cEasyModeInfoPopup::lastShown().type) << "the line monopoly guide comes first";
-    const int shown = cEasyModeInfoPopup::lastShown().count;
+    EXPECT_EQ(13, standIn.shown.type) << "the line monopoly guide comes first";
+    const int shown = standIn.shown.count;
     advisor->computingPlayingTips(1, 7);
     advisor->computingPlayingTips(0, 0);  // the start block's guide has no row here
-    EXPECT_EQ(shown, cEasyModeInfoPopup::lastShown().count);
+    EXPECT_EQ(shown, standIn.shown.count);
 }
 
 TEST_F(cCiceroneAiTest, TurnStateTipsAndTheAdvisedStates) {
-    calls().clear();
     advisor->computingPlaying(0, 13);
     EXPECT_EQ((Strings{"removeEasyRecom()", "ClearTurnStateTipData()", "BOARD_TURNSTATE_TIPDATA_OUTPUT_THINKBOX(2000,0,13,1)",
                        "BOARD_TURNSTATE_TIPDATA_OUTPUT_ADVICE_OF_REVOZ(2000,0,13,3)",
                        "BOARD_TURNSTATE_TIPDATA_OUTPUT_CENTERBOX(5000,0,13,5,true)"}),
-              calls());
-    calls().clear();
+              standIn.calls);
+    standIn.calls.clear();
     STORYMODE::SetStoryModeForTest(true);
     advisor->computingPlaying(0, 13);
     STORYMODE::SetStoryModeForTest(false);
-    EXPECT_EQ((Strings{"removeEasyRecom()", "ClearTurnStateTipData()"}), calls()) << "no tips in a story game";
-    board->setTurnState(13);
-    board->setNowTurnPNum(0);
+    EXPECT_EQ((Strings{"removeEasyRecom()", "ClearTurnStateTipData()"}), standIn.calls) << "no tips in a story game";
+    standIn.turnState = 13;
+    standIn.nowTurn = 0;
     EXPECT_TRUE(advisor->IsTurnStateTipDataOutput(0, 13));
     EXPECT_FALSE(advisor->IsTurnStateTipDataOutput(1, 13));
     EXPECT_FALSE(advisor->IsTurnStateTipDataOutput(0, 12));
-    board->setTipShown(true);
+    standIn.tipShown = true;
     EXPECT_FALSE(advisor->IsTurnStateTipDataOutput(0, 13));
     for (int state : {12, 13, 14, 15}) EXPECT_FALSE(cCiceroneAi::isExcludeTurnState(state)) << state;
     for (int state : {0, 11, 16, 56}) EXPECT_TRUE(cCiceroneAi::isExcludeTurnState(state)) << state;
 }
 
+TEST_F(cCiceroneAiTest, WithoutABoardReaderTheAdvisorSeesNoBoard) {
+    give({1, 3, 4, 5, 6}, kMe);
+    cCiceroneAi::SetBoardReader(nullptr);
+    setMoney(100000000);
+    EXPECT_EQ(-1, advisor->GetRecommendBlock(0x1 | 0x10 | 0x20, 0));
+    EXPECT_EQ(0, advisor->CheckMonopoly(0, 7));
+    EXPECT_FALSE(advisor->IsTurnStateTipDataOutput(0, -1));
+    advisor->computingSelecting(4, 0);
+    advisor->computingPlaying(0, 13);
+    advisor->computingPlayingTipsWithType(0, 3);
+    EXPECT_EQ(0, advisor->getGuideCount(3)) << "nowhere to show it, not counted";
+    EXPECT_TRUE(standIn.calls.empty());
+    EXPECT_EQ(0, standIn.shown.count);
+}
+
 }  // namespace
-}  // namespace ingame_test

@@ -16,6 +16,7 @@
 #include "data/cRoom.h"
 #include "host/engine/Sprite.h"
 #include "ingame/board/cDiceObject.h"
+#include "items/cCardInfoScene.h"
 #include "lobby/cProfileScene.h"
 #include "net/CUrlImageLayer.h"
 #include "support/PictureBytes.h"
@@ -157,6 +158,7 @@ TEST_F(CharacterTokenTest, AddingATokenReplacesTheOldOneAndFitsIt) {
 
 TEST_F(CharacterTokenTest, TheNamePlateShowsTheNicknameInThePlayersColour) {
     loadTexts({{"plateName", "[##USERNAME##]"}});
+    loadItems({Item(50001, 2, 5)});  // the equipped card's item row
     Q7SprWriter w;
     w.sheet(32, 16);
     auto& plate = w.multiScene("Name", 1000);
@@ -184,7 +186,13 @@ TEST_F(CharacterTokenTest, TheNamePlateShowsTheNicknameInThePlayersColour) {
     EXPECT_EQ(name->getTextColor().r, expected.r);
     EXPECT_EQ(name->getTextColor().g, expected.g);
     EXPECT_EQ(name->getTextColor().b, expected.b);
-    EXPECT_TRUE(cCallTrace::contains("addCharacterCard(50001)"));
+    gfx::Node* card = ui->getControl("<layer>card");
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->getChildrenCount(), 1u);
+    auto* view = dynamic_cast<cCardInfoScene*>(card->getChildren().front());
+    ASSERT_NE(view, nullptr) << "the card view of the equipped card";
+    EXPECT_EQ(view->getItemInfoUid(), 50001);
+    EXPECT_EQ(view->getContentSize(), card->getContentSize());
     gfx::Node* dots = ui->getControl("<layer>DotAnimation");
     ASSERT_NE(dots, nullptr);
     ASSERT_EQ(dots->getChildrenCount(), 1u);
