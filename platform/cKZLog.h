@@ -3,6 +3,8 @@
 
 #include <picojson.h>
 
+#include <string>
+
 /// Turns an outer event-log record ("I_LogDes", "I_LogId", "I_LogDetailId", "I_PCSeq", "I_GameCode",
 /// "I_ChannelUserId") into one call of "JVelmoraSendLog" of the Java class "kr/co/ravnio/utils/Gateway".
 ///
