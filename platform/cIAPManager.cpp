@@ -1,12 +1,89 @@
-// @file The store bridge (so far only the product-list refresh).
+// @file The store bridge: product list, prices, purchases, consumption and unfinished purchases.
 #include "platform/cIAPManager.h"
+
+#include <cctype>
+#include <charconv>
 
 #include "core/JniBridge.h"
 #include "core/cCallTrace.h"
+#include "core/cGlobal.h"
+#include "core/cSingleton.h"
+
+namespace {
+
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+/// Whether text[at] is a group separator: a comma after a digit, followed by exactly three digits.
+bool isGroupSeparator(const std::string& text, size_t at) {
+    if (text[at] != ',' || at == 0 || !isDigit(text[at - 1]) || at + 3 >= text.size()) return false;
+    for (size_t i = at + 1; i <= at + 3; ++i)
+        if (!isDigit(text[i])) return false;
+    return at + 4 == text.size() || !isDigit(text[at + 4]);
+}
+
+}  // namespace
 
 void cIAPManager::GetSkuList() {
     cCallTrace::record("cIAPManager::GetSkuList");
     JGetSkuList();
 }
 
+void cIAPManager::GetRemainTransactions() { JGetRemainTransactions(); }
+
+void cIAPManager::SetZone(const char* zone) { JSetZone(zone ? zone : ""); }
+
+void cIAPManager::Purchase(long long, const char*, const char* productId) {
+    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    const std::string player = global ? global->getloginUUID() : std::string();
+    JPurchase(player.c_str(), kStoreName, productId ? productId : "");
+}
+
+void cIAPManager::ConsumeItems(int kind, const char* text) { JConsumeItems(kind, text ? text : ""); }
+
+std::string cIAPManager::GetPriceWithCurrencyCodeToProductID(const char* productId) {
+    const char* product = productId ? productId : "";
+    std::string price = JGetPriceWithCurrencyCodeToProductID(product);
+    return price.empty() ? JGetPriceToProductID(product) : price;
+}
+
+std::string cIAPManager::GetPriceToProductID(const char* productId) {
+    return GetPriceWithCurrencyCodeToProductID(productId);
+}
+
+float cIAPManager::GetPriceToProductID_FloatValue(const char* productId) {
+    return static_cast<float>(PriceTextToFloat(JGetPriceToProductID(productId ? productId : "")));
+}
+
 std::string cIAPManager::GetCurrencyCodeToProductID(const char*) { return " "; }
+
+double cIAPManager::PriceTextToFloat(const std::string& text) {
+    const size_t size = text.size();
+    size_t at = 0;
+    while (at < size && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    bool negative = false;
+    if (at < size && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
+    std::string number;
+    for (; at < size; ++at) {
+        if (isDigit(text[at])) number += text[at];
+        else if (!isGroupSeparator(text, at)) break;
+    }
+    std::string fraction;
+    if (at < size && text[at] == '.')
+        for (size_t i = at + 1; i < size && isDigit(text[i]); ++i) fraction += text[i];
+    if (number.empty() && fraction.empty()) return 0.0;
+    if (number.empty()) number = "0";
+    if (at < size && text[at] == '.') at += 1 + fraction.size();
+    if (!fraction.empty()) number += "." + fraction;
+    if (at < size && (text[at] == 'e' || text[at] == 'E')) {
+        size_t digit = at + 1;
+        if (digit < size && (text[digit] == '-' || text[digit] == '+')) ++digit;
+        if (digit < size && isDigit(text[digit])) {
+            number += 'e';
+            number.append(text, at + 1, digit - at - 1);
+            for (; digit < size && isDigit(text[digit]); ++digit) number += text[digit];
+        }
+    }
+    double value = 0.0;
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc()) return 0.0;
+    return negative ? -value : value;
+}
