@@ -56,6 +56,9 @@ struct Canvas {
     unsigned char* pixels;
 };
 
+/// x / 255 rounded down, exact for 0 <= x < 65535.
+inline unsigned div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
+
 inline void blend(unsigned char* p, unsigned r, unsigned g, unsigned b, unsigned a) {
     if (a == 0) return;
     if (a == 255) {
@@ -66,13 +69,34 @@ inline void blend(unsigned char* p, unsigned r, unsigned g, unsigned b, unsigned
         return;
     }
     const unsigned k = 255 - a;
-    p[0] = static_cast<unsigned char>((r * a + p[0] * k + 127) / 255);
-    p[1] = static_cast<unsigned char>((g * a + p[1] * k + 127) / 255);
-    p[2] = static_cast<unsigned char>((b * a + p[2] * k + 127) / 255);
-    p[3] = static_cast<unsigned char>(a + (p[3] * k + 127) / 255);
+    p[0] = static_cast<unsigned char>(div255(r * a + p[0] * k + 127));
+    p[1] = static_cast<unsigned char>(div255(g * a + p[1] * k + 127));
+    p[2] = static_cast<unsigned char>(div255(b * a + p[2] * k + 127));
+    p[3] = static_cast<unsigned char>(a + div255(p[3] * k + 127));
 }
 
-inline unsigned mul(unsigned x, unsigned y) { return (x * y + 127) / 255; }
+/// `count` pixels from `p` blended with one colour.
+inline void blendRun(unsigned char* p, int count, unsigned r, unsigned g, unsigned b, unsigned a) {
+    if (count <= 0 || a == 0) return;
+    if (a == 255) {
+        for (int i = 0; i < count; ++i, p += 4) {
+            p[0] = static_cast<unsigned char>(r);
+            p[1] = static_cast<unsigned char>(g);
+            p[2] = static_cast<unsigned char>(b);
+            p[3] = 255;
+        }
+        return;
+    }
+    const unsigned k = 255 - a, sr = r * a + 127, sg = g * a + 127, sb = b * a + 127;
+    for (int i = 0; i < count; ++i, p += 4) {
+        p[0] = static_cast<unsigned char>(div255(sr + p[0] * k));
+        p[1] = static_cast<unsigned char>(div255(sg + p[1] * k));
+        p[2] = static_cast<unsigned char>(div255(sb + p[2] * k));
+        p[3] = static_cast<unsigned char>(a + div255(p[3] * k + 127));
+    }
+}
+
+inline unsigned mul(unsigned x, unsigned y) { return div255(x * y + 127); }
 
 /// Window points to picture pixels (rows from the top).
 PictureAffine toPixels(int height) {
@@ -149,6 +173,16 @@ void scan(const Canvas& canvas, const PictureAffine& m, float x0, float y0, floa
     }
 }
 
+/// First pixel whose centre lies at or past `edge`.
+inline int firstCentreFrom(float edge) {
+    return static_cast<int>(std::max(-1.0e6f, std::min(1.0e6f, std::ceil(edge - 0.5f))));
+}
+
+/// Last pixel whose centre lies at or before `edge`.
+inline int lastCentreUpTo(float edge) {
+    return static_cast<int>(std::max(-1.0e6f, std::min(1.0e6f, std::floor(edge - 0.5f))));
+}
+
 void drawFill(const Canvas& canvas, const PictureAffine& m, const PictureItem& item, const Box& limit,
               unsigned alphaScale) {
     const unsigned fa = mul(item.color.a, alphaScale);
@@ -156,10 +190,40 @@ void drawFill(const Canvas& canvas, const PictureAffine& m, const PictureItem& i
     const bool outline = oa > 0;
     const float x0 = std::min(item.x0, item.x1), x1 = std::max(item.x0, item.x1);
     const float y0 = std::min(item.y0, item.y1), y1 = std::max(item.y0, item.y1);
-    const float su = std::sqrt(m.a * m.a + m.b * m.b);  // pixels per unit of x
-    const float sv = std::sqrt(m.c * m.c + m.d * m.d);  // pixels per unit of y
     const Color4B& f = item.color;
     const Color4B& o = item.outline;
+    if (m.b == 0.0f && m.c == 0.0f) {
+        // Axis-aligned: whole runs per row; the outline is the band of pixels within one of an edge.
+        const Vec2 p0 = m.apply(x0, y0), p1 = m.apply(x1, y1);
+        const float left = std::min(p0.x, p1.x), right = std::max(p0.x, p1.x);
+        const float top = std::min(p0.y, p1.y), bottom = std::max(p0.y, p1.y);
+        const Box box = Box{firstCentreFrom(left), firstCentreFrom(top), firstCentreFrom(right), firstCentreFrom(bottom)}
+                            .intersect(limit)
+                            .intersect({0, 0, canvas.width, canvas.height});
+        if (box.empty()) return;
+        // Inner box: centres more than one pixel inside every edge.
+        const int innerX0 = outline ? firstCentreFrom(left + 1.0f) : box.x0;
+        const int innerX1 = outline ? lastCentreUpTo(right - 1.0f) + 1 : box.x1;
+        const int innerY0 = outline ? firstCentreFrom(top + 1.0f) : box.y0;
+        const int innerY1 = outline ? lastCentreUpTo(bottom - 1.0f) + 1 : box.y1;
+        for (int j = box.y0; j < box.y1; ++j) {
+            unsigned char* row = canvas.pixels + (static_cast<std::size_t>(j) * static_cast<std::size_t>(canvas.width) +
+                                                  static_cast<std::size_t>(box.x0)) * 4;
+            if (j < innerY0 || j >= innerY1 || innerX0 >= innerX1) {
+                blendRun(row, box.x1 - box.x0, outline ? o.r : f.r, outline ? o.g : f.g, outline ? o.b : f.b,
+                         outline ? oa : fa);
+                continue;
+            }
+            const int a = std::max(box.x0, std::min(box.x1, innerX0));
+            const int b = std::max(a, std::min(box.x1, innerX1));
+            blendRun(row, a - box.x0, o.r, o.g, o.b, oa);
+            blendRun(row + static_cast<std::size_t>(a - box.x0) * 4, b - a, f.r, f.g, f.b, fa);
+            blendRun(row + static_cast<std::size_t>(b - box.x0) * 4, box.x1 - b, o.r, o.g, o.b, oa);
+        }
+        return;
+    }
+    const float su = std::sqrt(m.a * m.a + m.b * m.b);  // pixels per unit of x
+    const float sv = std::sqrt(m.c * m.c + m.d * m.d);  // pixels per unit of y
     scan(canvas, m, x0, y0, x1, y1, limit, [&](int i, int j, float u, float v) {
         unsigned char* p = canvas.pixels + (static_cast<std::size_t>(j) * static_cast<std::size_t>(canvas.width) +
                                             static_cast<std::size_t>(i)) * 4;
@@ -401,8 +465,10 @@ Picture draw(const PictureList& list, int width, int height) {
     Picture picture;
     picture.width = std::max(1, std::min(kMaxSide, width));
     picture.height = std::max(1, std::min(kMaxSide, height));
-    picture.rgba.assign(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4, 0);
-    for (std::size_t i = 3; i < picture.rgba.size(); i += 4) picture.rgba[i] = 255;
+    const std::size_t pixels = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+    picture.rgba.resize(pixels * 4);
+    const unsigned char black[4] = {0, 0, 0, 255};
+    for (std::size_t i = 0; i < pixels; ++i) std::memcpy(&picture.rgba[i * 4], black, 4);
     const Canvas canvas{picture.width, picture.height, picture.rgba.data()};
     drawList(canvas, list, toPixels(picture.height), Box{0, 0, picture.width, picture.height}, 255, 0);
     return picture;
@@ -420,6 +486,7 @@ bool writePng(const Picture& picture, const std::string& path) {
     image.width = static_cast<png_uint_32>(picture.width);
     image.height = static_cast<png_uint_32>(picture.height);
     image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;  // speed over size: flat colours compress well anyway
     if (!png_image_write_to_file(&image, path.c_str(), 0, picture.rgba.data(), 0, nullptr)) {
         log("picture: cannot write %s: %s", path.c_str(), image.message);
         png_image_free(&image);

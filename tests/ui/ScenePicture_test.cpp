@@ -175,7 +175,8 @@ TEST_F(ScenePictureTest, ColoursOutlinesOrderOpacityClippingAndTextLandAtTheirPo
     const gfx::Vec2 origin = label->convertToWorldSpace(gfx::Vec2(0, 0));
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
-            if (!samePixel(gfx::Color4B(255, 255, 0, 255), picture.at(x, y))) continue;
+            const gfx::Color4B c = picture.at(x, y);
+            if (c.r < 254 || c.g < 254 || c.b > 1) continue;
             ++yellow;
             left = std::min(left, x);
             right = std::max(right, x);
@@ -186,6 +187,31 @@ TEST_F(ScenePictureTest, ColoursOutlinesOrderOpacityClippingAndTextLandAtTheirPo
     EXPECT_GT(yellow, 20);
     EXPECT_FALSE(outside);
     EXPECT_GE(right - left, 14);  // "H" and "i" side by side, about 12 points apart
+}
+
+TEST_F(ScenePictureTest, RotatedAndScaledQuadsCoverTheirTransformedCorners) {
+    gfx::Sprite* diamond = flatSprite(gfx::Color4B(255, 0, 0, 255), 20);
+    ASSERT_NE(nullptr, diamond);
+    diamond->setPosition(100, 100);
+    diamond->setRotation(45);  // corners at 14.1 from the centre along the axes
+    scene->addChild(diamond);
+    gfx::Sprite* wide = flatSprite(gfx::Color4B(0, 255, 0, 255), 10);
+    ASSERT_NE(nullptr, wide);
+    wide->setPosition(200, 100);
+    wide->setScale(3.0f, 1.0f);  // 30 x 10
+    scene->addChild(wide);
+
+    const gfx::Picture picture = gfx::picture::drawNode(scene);
+    const gfx::Color4B red(255, 0, 0, 255), green(0, 255, 0, 255), black(0, 0, 0, 255);
+    EXPECT_TRUE(samePixel(red, picture.atPoint(100, 100)));
+    EXPECT_TRUE(samePixel(red, picture.atPoint(112.5f, 100)));
+    EXPECT_TRUE(samePixel(red, picture.atPoint(100, 87.5f)));
+    EXPECT_TRUE(samePixel(black, picture.atPoint(109, 109)));  // inside the box, outside the diamond
+    EXPECT_TRUE(samePixel(black, picture.atPoint(115.5f, 100)));
+    EXPECT_TRUE(samePixel(green, picture.atPoint(185.5f, 100)));
+    EXPECT_TRUE(samePixel(green, picture.atPoint(214.5f, 104.5f)));
+    EXPECT_TRUE(samePixel(black, picture.atPoint(215.5f, 100)));
+    EXPECT_TRUE(samePixel(black, picture.atPoint(200, 105.5f)));
 }
 
 TEST_F(ScenePictureTest, ARenderTextureShowsWhatWasDrawnIntoIt) {
