@@ -7,6 +7,7 @@
 #include "host/engine/Event.h"
 #include "host/engine/EventDispatcher.h"
 #include "host/engine/GLView.h"
+#include "host/engine/Picture.h"
 #include "host/engine/Scene.h"
 
 namespace gfx {
@@ -40,6 +41,7 @@ bool init(int frameWidth, int frameHeight) {
     if (frameWidth > 0 && frameHeight > 0) {
         GLView::setDefaultFrameSize(Size(static_cast<float>(frameWidth), static_cast<float>(frameHeight)));
     }
+    picture::startScreenshotsFromEnvironment();
     Application* app = Application::getInstance();
     if (!app) {
         if (!g_factory) {
@@ -68,6 +70,7 @@ bool init(int frameWidth, int frameHeight) {
 void frame(float dt) {
     Director* director = Director::getInstance();
     director->mainLoop(dt);
+    picture::afterFrame();
     Scene* running = director->getRunningScene();
     if (running != g_lastScene) {
         g_lastScene = running;
@@ -106,6 +109,7 @@ void resume() {
 }
 
 void shutdown() {
+    picture::finishScreenshots();
     Application* app = g_owned;
     g_owned = nullptr;
     delete app;

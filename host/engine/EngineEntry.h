@@ -15,7 +15,8 @@ void setApplicationFactory(Application* (*factory)());
 /// is applied to the GL view the application creates (when it made one). False when no
 /// application could be built or a hook answered false.
 bool init(int frameWidth, int frameHeight);
-/// One frame step of dt seconds (Director::mainLoop).
+/// One frame step of dt seconds (Director::mainLoop), then the screenshot of the frame when one is
+/// asked for (ORVITH_SCREENSHOT_DIR / ORVITH_SCREENSHOT_EVERY, read by init; see host/engine/Picture.h).
 void frame(float dt);
 
 /// Touches in frame pixels, top-left origin; nothing without a GL view.
@@ -32,7 +33,7 @@ bool keyUp(int keyCode);
 /// The app went to the background / came back.
 void pause();
 void resume();
-/// Deletes the application and resets the director.
+/// Writes the last screenshot when only that was asked for, deletes the application and resets the director.
 void shutdown();
 
 /// Called after a frame in which the running scene changed, with the new scene's

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "host/engine/PictureList.h"
 #include "host/engine/Director.h"
 #include "host/engine/EngineLog.h"
 #include "host/engine/GLStateCache.h"
@@ -47,6 +48,7 @@ void GLProgram::setUniformsForBuiltins() {
 void GLProgram::setUniformsForBuiltins(const Mat4& modelView) {
     const Mat4& projection = Director::getInstance()->getMatrix(Director::MatrixStack::Projection);
     Mat4 mvp = projection * modelView;
+    if (PictureList* picture = PictureList::target()) picture->noteModelView(modelView);
     setUniformLocationWithMatrix4fv(getUniformLocation(UNIFORM_NAME_P_MATRIX), projection.m, 1);
     setUniformLocationWithMatrix4fv(getUniformLocation(UNIFORM_NAME_MV_MATRIX), modelView.m, 1);
     setUniformLocationWithMatrix4fv(getUniformLocation(UNIFORM_NAME_MVP_MATRIX), mvp.m, 1);
@@ -68,6 +70,11 @@ void GLProgram::write(GLint location, const GLfloat* values, std::size_t n) {
     }
     if (!values || n == 0) return;
     std::vector<float> v(values, values + n);
+    if (PictureList* picture = PictureList::target()) {
+        if (n == 4 && uniformNames_[static_cast<std::size_t>(location)] == "u_textColor") {
+            picture->noteTextColor(values[0], values[1], values[2], values[3]);
+        }
+    }
     uniformValues_[static_cast<std::size_t>(location)] = v;
     uniformLog().push_back(UniformWrite{key_, uniformNames_[static_cast<std::size_t>(location)], std::move(v)});
 }

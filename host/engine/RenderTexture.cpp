@@ -1,6 +1,7 @@
 // @file An off-screen RGBA8888 drawing target with its own render queue and a sprite that shows it.
 #include "host/engine/RenderTexture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
@@ -46,6 +47,7 @@ bool RenderTexture::beginWithClear(float r, float g, float b, float a, float dep
     if (!begin()) return false;
     clearColor_ = Color4F(r, g, b, a);
     clearDepth_ = depth;
+    clearPicture();
     return true;
 }
 
@@ -53,11 +55,25 @@ bool RenderTexture::begin() {
     if (begun_) return false;
     begun_ = true;
     renderer_.clear();
+    if (PictureList::isEnabled()) {
+        // Lists already shown by a picture stay as they were: the texture records into a copy.
+        picture_ = picture_ ? std::make_shared<PictureList>(*picture_) : std::make_shared<PictureList>();
+    }
+    renderer_.setPictureList(picture_.get());
     return true;
 }
 
 void RenderTexture::clear(float r, float g, float b, float a) {
     clearColor_ = Color4F(r, g, b, a);
+    clearPicture();
+}
+
+void RenderTexture::clearPicture() {
+    if (!picture_) return;
+    const auto byte = [](float v) { return static_cast<GLubyte>(std::max(0.0f, std::min(1.0f, v)) * 255.0f + 0.5f); };
+    picture_ = std::make_shared<PictureList>();
+    if (begun_) renderer_.setPictureList(picture_.get());
+    picture_->setBackground(Color4B(byte(clearColor_.r), byte(clearColor_.g), byte(clearColor_.b), byte(clearColor_.a)));
 }
 
 void RenderTexture::end() {

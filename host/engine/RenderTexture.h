@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "host/engine/Node.h"
+#include "host/engine/PictureList.h"
 #include "host/engine/Renderer.h"
 #include "host/engine/Types.h"
 
@@ -83,10 +85,14 @@ public:
     static std::string encodeJpeg(int width, int height);
 
     void setOpacity(GLubyte opacity) override;
+    /// What was drawn into the texture while pictures were on (null when nothing was recorded).
+    std::shared_ptr<const PictureList> getPictureContent() const { return picture_; }
 
 protected:
     RenderTexture() = default;
     bool initWithSize(int width, int height);
+    /// The recorded content starts again from the clear colour.
+    void clearPicture();
 
 private:
     int width_ = 0;                      ///< pixels wide
@@ -99,6 +105,7 @@ private:
     unsigned int drawnVertices_ = 0;     ///< vertices run into the texture
     Color4F clearColor_;                 ///< last clear colour
     float clearDepth_ = 0.0f;            ///< last clear depth
+    std::shared_ptr<PictureList> picture_;  ///< recorded content (pictures on); a new list per begin
 };
 
 }  // namespace gfx

@@ -5,6 +5,7 @@
 
 #include "host/engine/EngineLog.h"
 #include "host/engine/GLStateCache.h"
+#include "host/engine/PictureList.h"
 
 namespace gfx {
 
@@ -23,6 +24,8 @@ void Renderer::render() {
     }
     rendering_ = true;
     executed_.clear();
+    if (pictureList_ && pictureList_->isScreen()) pictureList_->clear();
+    const PictureList::Target pictureTarget(pictureList_);
     // Commands a command queues run in this render too, after the sorted batch.
     while (!queue_.empty()) {
         std::vector<RenderCommand*> batch;
@@ -32,6 +35,7 @@ void Renderer::render() {
         });
         for (RenderCommand* command : batch) {
             executed_.push_back({command->getNode(), command->getGlobalZOrder(), command->getType()});
+            if (pictureList_) pictureList_->beginCommand(command->getModelView());
             command->execute();
         }
     }
@@ -51,8 +55,9 @@ void queueQuadCommand(Renderer* renderer, CustomCommand& command, const Node* no
     command.setNode(node);
     const bool setBlend = blend != nullptr;
     const BlendFunc pair = blend ? *blend : BlendFunc();
-    command.func = [renderer, setBlend, pair]() {
+    command.func = [renderer, setBlend, pair, node]() {
         if (setBlend) GLStateCache::blendFunc(pair.src, pair.dst);
+        if (PictureList* picture = PictureList::target()) picture->addNodeQuad(node);
         renderer->addDrawnBatches(1);
         renderer->addDrawnVertices(4);
     };

@@ -10,6 +10,7 @@
 namespace gfx {
 
 class Node;
+class PictureList;
 
 /// A queued draw command; owned by whoever queued it (usually a node member).
 ///
@@ -96,6 +97,10 @@ public:
     std::size_t getQueuedCount() const { return queue_.size(); }
     /// The commands the last render() ran, in run order.
     const std::vector<ExecutedCommand>& getExecutedCommands() const { return executed_; }
+    /// The list that records what render() draws (not owned; null: none, the default). A screen
+    /// list starts empty at each render().
+    void setPictureList(PictureList* list) { pictureList_ = list; }
+    PictureList* getPictureList() const { return pictureList_; }
 
 private:
     std::vector<RenderCommand*> queue_;       ///< not owned, arrival order
@@ -103,6 +108,7 @@ private:
     unsigned int drawnBatches_ = 0;           ///< draw calls counted by commands
     unsigned int drawnVertices_ = 0;          ///< vertices counted by commands
     bool rendering_ = false;                  ///< inside render()
+    PictureList* pictureList_ = nullptr;      ///< records the drawing, or null
 };
 
 /// Queues `command` as one textured quad of `node` at `globalZOrder`: when it runs it sets `blend`

@@ -27,6 +27,14 @@ bool Texture2D::initWithData(const void* data, std::size_t dataLen, int pixelsWi
         return false;
     contentSize_ = contentSize;
     name_ = g_nextName++;
+    if (PictureList::isEnabled()) {
+        auto pixels = std::make_shared<PicturePixels>();
+        pixels->width = pixelsWide;
+        pixels->height = pixelsHigh;
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        pixels->rgba.assign(bytes, bytes + dataLen);
+        picturePixels_ = std::move(pixels);
+    }
     return true;
 }
 

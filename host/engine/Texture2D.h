@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
+#include "host/engine/PictureList.h"
 #include "host/engine/Ref.h"
 #include "host/engine/Types.h"
 
@@ -30,11 +32,14 @@ public:
     void setAntiAliasTexParameters() { antiAlias_ = true; }
     void setAliasTexParameters() { antiAlias_ = false; }
     bool isAntiAliased() const { return antiAlias_; }
+    /// A copy of the pixels given to `initWithData`, kept only while pictures are on; else null.
+    const std::shared_ptr<const PicturePixels>& getPicturePixels() const { return picturePixels_; }
 
 private:
     Size contentSize_;      ///< the image's size in pixels
     GLuint name_ = 0;       ///< fake GL name, 0 before init
     bool antiAlias_ = true; ///< linear filtering
+    std::shared_ptr<const PicturePixels> picturePixels_;  ///< pixels for pictures, or null
 };
 
 }  // namespace gfx

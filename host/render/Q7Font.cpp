@@ -1,6 +1,7 @@
 // @file The renderer library's fonts: fixed metrics, glyph coverage, text and layout rendering through callbacks.
 #include "host/render/Q7Font.h"
 
+#include "host/engine/PictureList.h"
 #include "host/render/Q7DrawStats.h"
 #include "host/render/Q7FileUtils.h"
 #include "host/render/Q7Json.h"
@@ -383,6 +384,14 @@ void Q7Font::Render(float x, float y, const Lines& lines, const std::vector<floa
                     cb->Q7FontPushTransform();
                     cb->Q7FontTranslate(pen, baseline, 0);
                     ftglDrawStatsAdd(1, 4);
+                    if (gfx::PictureList* picture = gfx::PictureList::target()) {
+                        gfx::PictureAffine local;
+                        local.a = local.d = scale;
+                        local.tx = x + (p.dx + pen) * scale;
+                        local.ty = y + (p.dy + baseline) * scale;
+                        picture->addGlyph(cp, f, AdvanceOf(cp), gfx::Color4B(p.color.r, p.color.g, p.color.b, p.color.a),
+                                          local);
+                    }
                     cb->Q7FontPopTransform();
                 }
                 pen += AdvanceOf(cp) + (cp == ' ' ? gap : 0.0f);

@@ -16,5 +16,7 @@ void Q7Sheet::RenderSheet(const q7::Mat3& matrix, const Q7ColorB& color, const Q
     record.sheet = m_number;
     record.matrix = matrix;
     record.color = color;
+    record.lower = q7::Vec2(m_offsetX, m_offsetY);
+    record.upper = q7::Vec2(m_offsetX + static_cast<float>(m_width), m_offsetY + static_cast<float>(m_height));
     m_owner->DrawQuad(record, m_texture, effect);
 }

@@ -1,6 +1,7 @@
 // @file The renderer library's sprite resource: one ".q7spr" file, its sheets, clippers and texture modes.
 #include "host/render/Q7Sprite.h"
 
+#include "host/engine/PictureList.h"
 #include "host/render/CQ7GL.h"
 #include "host/render/Q7DrawStats.h"
 #include "host/render/Q7FileUtils.h"
@@ -165,12 +166,33 @@ void Q7Sprite::DrawQuad(const Q7DrawRecord& record, unsigned int texture, const 
     gl->EnableVertexAttribs(kVertexAttribPosColorTex);
     if (effect.blendSrc != 0 || effect.blendDst != 0) gl->BlendFunc(effect.blendSrc, effect.blendDst);
     q7drawStatsAdd(1, 4);
+    if (gfx::PictureList* picture = gfx::PictureList::target()) AddToPicture(*picture, record);
 
     std::lock_guard<std::mutex> guard(logLock());
     if (drawLog().size() >= kMaxDrawLog) return;
     drawLog().push_back(record);
     drawLog().back().file = m_fileName;
     drawLog().back().clipperDepth = GetClipperDepth();
+}
+
+void Q7Sprite::AddToPicture(gfx::PictureList& picture, const Q7DrawRecord& record) const
+{
+    // Sheets have no pixels here: each quad is a flat colour named after its file, scene and sheet.
+    std::string name = m_fileName;
+    const XSceneData* scene = m_ani && record.scene >= 0 ? m_ani->GetScenePt(record.scene) : nullptr;
+    if (scene) name += "#" + scene->name;
+    name += ":" + std::to_string(record.sheet);
+    const float* m = record.matrix.m;
+    gfx::PictureAffine local;
+    local.a = m[0];
+    local.b = m[1];
+    local.c = m[3];
+    local.d = m[4];
+    local.tx = m[6];
+    local.ty = m[7];
+    const Q7ColorB& c = record.color;
+    picture.addNamedQuad(local, record.lower.x, record.lower.y, record.upper.x, record.upper.y, name,
+                         gfx::Color4B(c.r, c.g, c.b, c.a));
 }
 
 const q7::Vec2* Q7Sprite::GetClipperQuad(int i) const

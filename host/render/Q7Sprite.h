@@ -10,6 +10,9 @@
 #include <vector>
 
 class Q7XSprAni;
+namespace gfx {
+class PictureList;
+}
 
 /// One drawn sheet or scene cell (test hook record).
 struct Q7DrawRecord {
@@ -21,6 +24,8 @@ struct Q7DrawRecord {
     q7::Mat3 matrix;          ///< drawing matrix
     Q7ColorB color;           ///< colour after overrides and overlay
     int clipperDepth = 0;     ///< clippers pushed at the time of the draw
+    q7::Vec2 lower;           ///< quad corner in the matrix's space (sheet offset, or the cell's origin)
+    q7::Vec2 upper;           ///< opposite corner (offset + size, or the cell's extents)
 };
 
 /// The renderer's sprite resource: one ".q7spr" file with its sheets and (when the file has
@@ -90,6 +95,8 @@ private:
     Q7Sprite() = default;
     ~Q7Sprite() override;
     bool Load(const char* path);
+    /// Adds the quad of a draw to the picture being recorded.
+    void AddToPicture(gfx::PictureList& picture, const Q7DrawRecord& record) const;
 
     std::string m_fileName;                   ///< path as asked
     std::vector<Q7Sheet*> m_sheets;           ///< owned sheets, by number

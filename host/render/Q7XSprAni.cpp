@@ -776,6 +776,7 @@ void Q7XSprAni::DrawSceneAt(const q7::Mat3& matrix, int index, unsigned int, con
         record.track = track;
         record.matrix = q7::Mat3::Translation(cell.ox, cell.oy) * matrix;
         record.color = drawColor;
+        record.upper = q7::Vec2(cell.ex, cell.ey);
         const Q7Sheet* sh = m_owner->GetSheetBySprNo(sheet);
         m_owner->DrawQuad(record, sh ? sh->GetTexture() : 0, effect);
     }
