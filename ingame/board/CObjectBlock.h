@@ -54,6 +54,11 @@ public:
     // Not wired yet: will answer the block's toll multiple and multiplier flag; 1.0 and false.
     virtual double getTollMultiple() const { return 1.0; }
     virtual bool getMultipleFlag() const { return false; }
+    // Not wired yet: will open the landmark's night look; does nothing.
+    virtual void BLOCK_LANDMARK_NIGHTOPEN(int delayMs, CMessengerObject* sender) {
+        (void)delayMs;
+        (void)sender;
+    }
     // Not wired yet: will play the block's tap mark; does nothing.
     virtual void clickEffect() {}
     // Not wired yet: will answer the block's tap for its state; does nothing.

@@ -10,7 +10,10 @@
 #include "core/cOption.h"
 #include "data/cRoom.h"
 #include "host/engine/Director.h"
+#include "host/engine/Actions.h"
+#include "host/engine/LayerColor.h"
 #include "ingame/board/CAlarmBoard.h"
+#include "ingame/board/CBossMonster.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "ingame/board/cDiceObject.h"
 #include "ingame/controller/CInGameData.h"
@@ -182,6 +185,7 @@ bool CObjectBoard::initBoard(int mapKind) {
         if (m_pDice[seat]) addChild(m_pDice[seat], 1);
     }
     m_nCurDiceType = 0;
+    DelGateLine(-1, -1);
 
     const int count = map ? static_cast<int>(map->iBlockNum) : 0;
     for (int seat = 0; seat < 4; ++seat) {
@@ -197,6 +201,12 @@ bool CObjectBoard::initBoard(int mapKind) {
             token->setColorDisc(disc);
         }
         g_pObjPlayer[seat] = token;
+    }
+
+    if (mapKind == 5 && map) {
+        // The boss board's towers stand from the start; the boss dice buttons come with the dice buttons.
+        for (CObjectBlock* block : g_pObjBlock)
+            if (block && map->GetPosType(block->getBlockIndex()) == 16) block->BLOCK_BUILD_TOWER(0, this, 0, 0);
     }
 
     char arrivalName[32];
@@ -248,6 +258,65 @@ void CObjectBoard::createBlock(int mapKind) {
         g_pObjBlock.push_back(block);
         block->BLOCK_INIT(0, this);
         addChild(block, 2 * rank);
+    }
+}
+
+CUIHud* CObjectBoard::createUIHudByMap() {
+    const ROOMINFO* room = cSingleton<cGlobal>::sharedClass()->getRoomInfo();
+    if (!room) return nullptr;
+    if (room->mapKind == 5) return CUIHUdTervania::create();
+    return CUIHud::create();
+}
+
+void CObjectBoard::createBoss(int blockIndex, int a, int b) {
+    (void)a;
+    (void)b;
+    (void)blockIndex;
+    const ROOMINFO* room = cSingleton<cGlobal>::sharedClass()->getRoomInfo();
+    if (!room || room->mapKind != 5 || g_pObjBossMonster) return;
+    // The boss's own placement on its block belongs to the boss object.
+    CBossMonster* boss = CBossMonster::create();
+    if (!boss) return;
+    addChild(boss, 2003);
+    g_pObjBossMonster = boss;
+}
+
+void CObjectBoard::changeBoardBg(bool night, bool quiet, bool warn) {
+    constexpr int kNightBackgroundTag = 2050;
+    constexpr int kNightDimTag = 5042;
+    gfx::Node* scene = cSingleton<CInGameData>::sharedClass()->getGameSceneLayer();
+    if (!night) {
+        if (scene) scene->removeChildByTag(kNightBackgroundTag);
+        removeChildByTag(kNightDimTag);
+        return;
+    }
+    if (scene && !scene->getChildByTag(kNightBackgroundTag)) {
+        if (CCQ7SpriteACT* back = CCQ7SpriteACT::spriteMultiSceneWithFile(kBoardBaseFile, "game_bg_night")) {
+            back->setVisible(false);
+            back->playAnimation();
+            back->runAction(gfx::Sequence::create(gfx::DelayTime::create(0.3f), gfx::Show::create(),
+                                                  gfx::FadeIn::create(0.3f)));
+            scene->addChild(back, kNightBackgroundTag, kNightBackgroundTag);
+        }
+    }
+    if (!getChildByTag(kNightDimTag)) {
+        if (gfx::LayerColor* dim = gfx::LayerColor::create(gfx::Color4B(0, 0, 0, 0))) {
+            dim->setScale(1.5f);
+            dim->runAction(gfx::FadeTo::create(0.1f, 50));
+            addChild(dim, -98, kNightDimTag);
+        }
+    }
+    if (quiet || !warn) return;
+    if (scene) {
+        if (CCQ7SpriteACT* text = CCQ7SpriteACT::spriteMultiSceneWithFile("spr/GameEffectWarning.q7spr", "Text_Night")) {
+            text->playAnimation();
+            text->timeToSayGoodbye(text->aniGetLength());
+            scene->addChild(text, 0x200001, 0x200001);
+        }
+    }
+    for (CObjectBlock* block : g_pObjBlock) {
+        if (block && IsStructBuild(&block->getStructInfo(), PROPERTY_KIND_LANDMARK))
+            block->BLOCK_LANDMARK_NIGHTOPEN(block->getBlockIndex() * 100, this);
     }
 }
 

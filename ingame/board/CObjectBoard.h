@@ -82,6 +82,13 @@ public:
     void createBlock(int mapKind);
     /// Adds the background effect sprite unless effects are reduced.
     void createGameBgEffect();
+    /// A new HUD for the room's map kind (the boss-raid HUD on map kind 5); null without room info.
+    CUIHud* createUIHudByMap();
+    /// The boss on a block (map kind 5 only, once), added with z-order 2003.
+    void createBoss(int blockIndex, int a, int b);
+    /// Night (true): the night background on the game scene, the dimming layer, and unless quiet or without
+    /// the warning, the night warning and the landmarks' night opening; day: both removed.
+    void changeBoardBg(bool night, bool quiet, bool warn);
     // Not wired yet: will also apply the channel guide's switches (first escape, odd/even, limits); checks the entry.
     bool initChannelGuideInfo();
 

@@ -1,7 +1,11 @@
 // @file The board's camera: focus, drag with zoom and clamp, the glide back, the game pad and the hidden chat unlock.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "data/ClientLobbyRecords.h"
+#include "data/cDataFileManager.h"
+#include "text/cStringTable.h"
 #include "host/engine/Actions.h"
 #include "host/engine/Director.h"
 #include "host/engine/Touch.h"
@@ -36,6 +40,16 @@ constexpr int kChatLayerTag = 0x8000000;
 #endif
 
 gfx::Size windowSize() { return gfx::Director::getInstance()->getWinSize(); }
+
+/// The alpha of the font colour of a block's label key (the client block record's toll key at file offset 98
+/// or its multiplier key at 114); 255 without a record or a string table.
+int labelAlpha(int blockIndex, bool tollKey) {
+    const _RGNINFO_CLIENT* row = gDataFileMan ? gDataFileMan->GetRgnInfoClient(blockIndex) : nullptr;
+    if (!row || !gStrTable) return 255;
+    char key[17] = {};
+    std::memcpy(key, tollKey ? row->toll : row->multiple, 16);
+    return gStrTable->getFontColor(key).a;
+}
 
 float clampTo(float v, float limit) {
     if (limit < 0.0f) return 0.0f;
@@ -178,14 +192,14 @@ void CObjectBoard::fadeLabels(bool dragStart) {
         const stRgnBlockInfo* info = block ? map->GetBlock(block->getBlockIndex()) : nullptr;
         if (!info || !info->reserved25) continue;  // the label flag
         const bool owned = block->getStructInfo().bOwnerFlag != 0;
-        // Without the client block record the label colours count as opaque.
+        const int index = block->getBlockIndex();
         if (dragStart) {
             block->changeStructOpacity(0xC7F, 0.3f, 75);
             block->changeStructOpacity(0x200, 0.3f, 0);
-            if (owned) block->changeStructOpacity(0x100, 0.3f, 255);
+            if (owned) block->changeStructOpacity(0x100, 0.3f, labelAlpha(index, true));
         } else {
             block->changeStructOpacity(0xC7F, 0.3f, 255);
-            block->changeStructOpacity(0x200, 0.3f, 255);
+            block->changeStructOpacity(0x200, 0.3f, labelAlpha(index, false));
             if (owned && (block->getTollMultiple() > 1.0 || block->getMultipleFlag()))
                 block->changeStructOpacity(0x100, 0.3f, 0);
         }

@@ -270,6 +270,32 @@ TEST_F(BoardLayoutTest, FourUnlockTapsDoNothingInADefaultBuild) {
 #endif
 }
 
+TEST_F(BoardLayoutTest, NightBackgroundComesAndGoesWithTheLandmarksOpening) {
+    CObjectBoard* board = makeBoard(1280, 720, 8);
+    stSTRUCT_INFO landmark{};
+    landmark.bOwnerFlag = 1;
+    landmark.stStruct.cCell[PROPERTY_KIND_LANDMARK] = 1;
+    g_pObjBlock[4]->setStructInfo(landmark);
+    board->changeBoardBg(true, false, true);
+    ASSERT_NE(board->getChildByTag(5042), nullptr);
+    board->changeBoardBg(true, true, true);  // a second night adds no second dimming layer
+    int dims = 0;
+    for (gfx::Node* child : board->getChildren()) dims += child->getTag() == 5042;
+    EXPECT_EQ(dims, 1);
+    board->changeBoardBg(false, false, false);
+    EXPECT_EQ(board->getChildByTag(5042), nullptr);
+}
+
+TEST_F(BoardLayoutTest, HudKindFollowsTheMapKind) {
+    CObjectBoard* board = makeBoard(1280, 720, 8);
+    gfx::RefPtr<CUIHud> plain = board->createUIHudByMap();
+    EXPECT_EQ(dynamic_cast<CUIHUdTervania*>(plain.get()), nullptr);
+    cSingleton<cGlobal>::sharedClass()->getRoomInfo()->mapKind = 5;
+    gfx::RefPtr<CUIHud> boss = board->createUIHudByMap();
+    EXPECT_NE(dynamic_cast<CUIHUdTervania*>(boss.get()), nullptr);
+    cSingleton<cGlobal>::sharedClass()->getRoomInfo()->mapKind = MapKind_World_8;
+}
+
 TEST_F(BoardLayoutTest, LayoutQueries) {
     EXPECT_EQ(INGAME::DATA::GetNextBlockIndex(31), 0);
     EXPECT_EQ(INGAME::DATA::GetPrevBlockIndex(0), 31);
