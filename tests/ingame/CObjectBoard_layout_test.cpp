@@ -46,7 +46,8 @@ protected:
     /// A board for a window and a map id (the map-region record's first field).
     CObjectBoard* makeBoard(float w, float h, int mapId) {
         gfx::test::setLogicalWindowSize(gfx::Size(w, h));
-        const_cast<stMapRgnInfo*>(INGAME::DATA::GetMapRgnInfo())->iSideBlockNum = mapId;
+        if (const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo())
+            const_cast<stMapRgnInfo*>(map)->iSideBlockNum = mapId;
         g_pObjBlock.clear();
         if (made) made->removeFromParent();
         made = CObjectBoard::createBoard(MapKind_World_8);
@@ -107,6 +108,28 @@ TEST_F(BoardLayoutTest, LayoutFitsEachWindowShapeAndMapId) {
         EXPECT_EQ(alarmBoard->getPosition(), board->getPosition());
         EXPECT_EQ(g_pObjBlock.size(), 32u);
     }
+}
+
+TEST_F(BoardLayoutTest, InitResetsThePerGameState) {
+    CObjectBoard* board = makeBoard(1280, 720, 8);
+    EXPECT_EQ(board->getNowTurnPNum(), 0);
+    EXPECT_EQ(board->getLast1stPlayer(), -1);
+    EXPECT_EQ(board->getKeypadSelectObjectIndex(), -1);
+    EXPECT_FALSE(board->getKeypadSelectMode());
+    EXPECT_FALSE(board->getGameStart());
+    EXPECT_FALSE(board->getGameEnd());
+    EXPECT_EQ(board->getCurDiceType(), 0);
+    EXPECT_TRUE(board->isTouchEnabled());
+    EXPECT_NE(board->getDiceObject(0), nullptr);
+    EXPECT_NE(scene->getChildByTag(0x8000000), nullptr);  // the chat layer outside tutorial and story games
+}
+
+TEST_F(BoardLayoutTest, MissingChannelGuideEntryFailsTheBoard) {
+    cSingleton<cGlobal>::sharedClass()->getRoomInfo()->seedType = 99;
+    g_pObjBoard = nullptr;
+    EXPECT_EQ(makeBoard(1280, 720, 8), nullptr);
+    EXPECT_EQ(g_pObjBoard, nullptr);
+    cSingleton<cGlobal>::sharedClass()->getRoomInfo()->seedType = 1;
 }
 
 TEST_F(BoardLayoutTest, MissingBackgroundKeepsScaleOneAndStillCreatesTheBlocks) {
