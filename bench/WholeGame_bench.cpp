@@ -10,18 +10,10 @@
 #include <map>
 #include <string>
 
+#include "BenchFolder.h"
 #include "tests/rules/ComputerGame.h"
 
 namespace {
-
-/// A private folder for the host's files (removed with them when the host is gone).
-std::string HostFolder(const char* name) {
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/orvith_bench_" + name + "_" +
-                            std::to_string(static_cast<long>(getpid()));
-    ::mkdir(dir.c_str(), 0755);
-    return dir;
-}
 
 void PlayGames(benchmark::State& state, const std::string& dir, bool economy);
 
@@ -30,14 +22,14 @@ void PlayGames(benchmark::State& state, const std::string& dir, bool economy);
 /// Counters: games per second, frames and packets per game, the share of games ended by each finish
 /// type, and games that did not end within the frame bound.
 void BM_WholeGame(benchmark::State& state) {
-    const std::string dir = HostFolder("wholegame");
+    const std::string dir = benchsupport::HostFolder("wholegame");
     PlayGames(state, dir, true);
     ::rmdir(dir.c_str());
 }
 
 /// The same games on the board without prices (walks, salaries and the island only).
 void BM_WholeGameWalkOnly(benchmark::State& state) {
-    const std::string dir = HostFolder("wholegame_walk");
+    const std::string dir = benchsupport::HostFolder("wholegame_walk");
     PlayGames(state, dir, false);
     ::rmdir(dir.c_str());
 }

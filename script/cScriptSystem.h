@@ -34,6 +34,9 @@ public:
     // Not wired yet: will tell the running tutorial which button was pressed; stores it.
     void setButtonClick(int button) { m_nButtonClick = button; }
     int getButtonClick() const { return m_nButtonClick; }
+    // Not wired yet: will be set by the script call LuaDisableIngameDrag; a plain flag.
+    bool getIngameDragLock() const { return m_bDragLock; }
+    void setIngameDragLock(bool locked) { m_bDragLock = locked; }
 
 private:
     int m_nUserNum = 0;                      ///< user number the scripted answers carry
@@ -41,6 +44,7 @@ private:
     bool m_bScriptLayer = false;             ///< the overlay is shown (test switch)
     std::vector<int> m_receivedMessages;     ///< telegram ids handed to OnMessage
     int m_nButtonClick = 0;                  ///< the last button pressed
+    bool m_bDragLock = false;                ///< the board may not be dragged
 };
 
 /// The tutorial runtime, or null.

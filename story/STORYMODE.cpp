@@ -26,6 +26,7 @@ bool IsSpecialStageMode() { return false; }
 bool IsEpisodeQuestMode() { return false; }
 
 bool IsWinCondition() { return false; }
+bool IsApplyMonopoly(int) { return true; }
 
 int GetEpisodeNumChangeViewID(int stage) { return stage / 1000; }
 

@@ -34,6 +34,8 @@ bool IsSpecialModeActive(int mode);
 bool IsSpecialStageMode();
 bool IsEpisodeQuestMode();
 bool IsWinCondition();
+// Not wired yet: will answer whether a monopoly finish applies in the story stage (not in episode quests); true.
+bool IsApplyMonopoly(int finishType);
 
 /// The episode number of a stage index (stage / 1000).
 int GetEpisodeNumChangeViewID(int stage);

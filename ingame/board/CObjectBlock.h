@@ -21,6 +21,48 @@ public:
     int OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender) override;
 
     int getBlockIndex() const { return m_nBlockIndex; }
+    /// The block's depths on the board: lower, upper and structure depth, and the depth base that tokens, the
+    /// parade car and effects add to.
+    void setDepths(int lower, int upper, int structure, int base) {
+        m_nLowerDepth = lower;
+        m_nUpperDepth = upper;
+        m_nStructDepth = structure;
+        m_nDepthBase = base;
+    }
+    int getLowerDepth() const { return m_nLowerDepth; }
+    int getUpperDepth() const { return m_nUpperDepth; }
+    int getStructDepth() const { return m_nStructDepth; }
+    int getDepthBase() const { return m_nDepthBase; }
+    // Not wired yet: will build the block's tile, label and structures; sets state 1.
+    virtual void BLOCK_INIT(int delayMs, CMessengerObject* sender) {
+        (void)sender;
+        if (delayMs < 1) changeState(1);
+    }
+    // Not wired yet: will answer the block's centre in board coordinates; the block's position.
+    virtual gfx::Vec2 getBlockCenterByBoard(bool corner) const {
+        (void)corner;
+        return getPosition();
+    }
+    // Not wired yet: will fade the block's structure parts chosen by the mask; records the last call.
+    virtual void changeStructOpacity(int mask, float duration, int opacity) {
+        (void)duration;
+        m_nLastOpacityMask = mask;
+        m_nLastOpacity = opacity;
+    }
+    int getLastOpacityMask() const { return m_nLastOpacityMask; }
+    int getLastOpacity() const { return m_nLastOpacity; }
+    // Not wired yet: will answer the block's toll multiple and multiplier flag; 1.0 and false.
+    virtual double getTollMultiple() const { return 1.0; }
+    virtual bool getMultipleFlag() const { return false; }
+    // Not wired yet: will open the landmark's night look; does nothing.
+    virtual void BLOCK_LANDMARK_NIGHTOPEN(int delayMs, CMessengerObject* sender) {
+        (void)delayMs;
+        (void)sender;
+    }
+    // Not wired yet: will play the block's tap mark; does nothing.
+    virtual void clickEffect() {}
+    // Not wired yet: will answer the block's tap for its state; does nothing.
+    virtual void clickBlock() {}
     /// The block's ownership and structure record.
     const stSTRUCT_INFO& getStructInfo() const { return m_stStructInfo; }
     void setStructInfo(const stSTRUCT_INFO& record) { m_stStructInfo = record; }
@@ -221,6 +263,12 @@ protected:
     CObjectBlock() = default;
 
     int m_nBlockIndex = -1;           ///< block index
+    int m_nLowerDepth = 0;            ///< depth of the block's lower parts
+    int m_nUpperDepth = 0;            ///< depth of its upper parts
+    int m_nStructDepth = 0;           ///< depth of its structures
+    int m_nDepthBase = 0;             ///< what tokens and effects on it add to
+    int m_nLastOpacityMask = 0;       ///< last structure fade: parts
+    int m_nLastOpacity = -1;          ///< and opacity
     stSTRUCT_INFO m_stStructInfo{};   ///< ownership and structures
     bool m_bMonopoly = false;         ///< monopoly mark shown
     int m_nMonopolyMulti = 0;         ///< its multiple

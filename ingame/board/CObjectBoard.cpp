@@ -1,7 +1,29 @@
-// @file The board placeholder: the board globals and the skill-event moment operation.
+// @file The board: its globals, creation, layout of background, camera, blocks and tokens, and its frame.
 #include "ingame/board/CObjectBoard.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <new>
+
+#include "core/DataLoadUtil.h"
+#include "core/cGlobal.h"
+#include "core/cOption.h"
+#include "data/cRoom.h"
+#include "host/engine/Director.h"
+#include "host/engine/Actions.h"
+#include "host/engine/LayerColor.h"
+#include "ingame/board/CAlarmBoard.h"
+#include "ingame/board/CBossMonster.h"
+#include "ingame/board/INGAME_DATA.h"
+#include "ingame/board/cDiceObject.h"
+#include "ingame/controller/CInGameData.h"
+#include "ingame/scene/CSceneGame.h"
+#include "ingame/scene/CUIPopUp.h"
+#include "ingame/scene/cChatUiLayer.h"
+#include "rules/CRgnInfo.h"
+#include "script/cScriptSystem.h"
+#include "story/STORYMODE.h"
+#include "ui/CCQ7SpriteACT.h"
 
 #include "ingame/board/CObjectBlock.h"
 #include "ingame/board/CObjectPlayer.h"
@@ -15,22 +37,367 @@ CObjectPlayer* g_pObjPlayer[4] = {nullptr, nullptr, nullptr, nullptr};
 CBossMonster* g_pObjBossMonster = nullptr;
 CAlarmBoard* g_pAlarmBoard = nullptr;
 
+float BOARD_POSITION_OFFSET_WIDTH = 0.0f;
+float BOARD_POSITION_OFFSET_HEIGHT = -15.0f;
+float BOARD_DEFAULT_VIEW_WIDTH = 0.0f;
+float BOARD_DEFAULT_VIEW_HEIGHT = 0.0f;
+float BOARD_IMAGE_VIEW_WIDTH_HALF = 740.0f;
+float BOARD_IMAGE_VIEW_HEIGHT_HALF = (910.0f - 15.0f) * 0.5f;
+
+void UpdateBoardDefaultView(const gfx::Rect& defaultBoardRect, int mapId) {
+    BOARD_POSITION_OFFSET_WIDTH = 0.0f;
+    BOARD_POSITION_OFFSET_HEIGHT = mapId == 6 ? -10.0f : -15.0f;
+    BOARD_DEFAULT_VIEW_WIDTH = defaultBoardRect.size.width;
+    BOARD_DEFAULT_VIEW_HEIGHT = defaultBoardRect.size.height;
+    BOARD_IMAGE_VIEW_WIDTH_HALF = 740.0f;
+    BOARD_IMAGE_VIEW_HEIGHT_HALF = (910.0f - std::abs(BOARD_POSITION_OFFSET_HEIGHT)) * 0.5f;
+}
+
+namespace {
+
+constexpr char kBoardBaseFile[] = "spr/GameBoardBlockBase.q7spr";
+constexpr int kBackgroundTag = 5041;
+constexpr int kChatLayerTag = 0x8000000;
+constexpr int kArrivalInfoTag = 5263;
+constexpr int kDiceNumTag = 5264;
+
+gfx::Size windowSize() { return gfx::Director::getInstance()->getWinSize(); }
+
+/// The chat layer, hidden, on the game scene (null without a game scene).
+cChatUiLayer* addChatLayer() {
+    gfx::Node* scene = cSingleton<CInGameData>::sharedClass()->getGameSceneLayer();
+    if (!scene) return nullptr;
+    cChatUiLayer* chat = cChatUiLayer::node();
+    if (!chat) return nullptr;
+    chat->InitChatUiLayer();
+    chat->setVisible(false);
+    scene->removeChildByTag(kChatLayerTag);
+    scene->addChild(chat, kChatLayerTag, kChatLayerTag);
+    return chat;
+}
+
+/// A script (tutorial) layer runs.
+bool scriptLayerShown() { return g_pScriptSystem && g_pScriptSystem->IsScriptLayer(); }
+
+}  // namespace
+
 CObjectBoard* CObjectBoard::create() {
     CObjectBoard* board = new (std::nothrow) CObjectBoard();
     return gfx::autoreleaseIfOk(board, board && board->init());
 }
 
-int CObjectBoard::OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender) {
-    if (messageId == TELEGRAM::BOARD_SKILLEVENT_PROCESS) {
-        if (auto* pack = dynamic_cast<stSKILLEVENT_PROCESS*>(telegram)) {
-            BOARD_SKILLEVENT_PROCESS(0, sender, pack->iPointOfTime, pack->iPNum, pack->iBlock);
-        }
-        return 1;
-    }
-    return 0;
+CObjectBoard* CObjectBoard::createBoard(int mapKind) {
+    gfx::RefPtr<CObjectBoard> board = node();
+    if (!board || !board->initBoard(mapKind)) return nullptr;
+    g_pObjBoard = board.get();
+    return board.get();
 }
 
-void CObjectBoard::BOARD_HUD_LUCKY_EFFECT(int, CMessengerObject*, int, ACTIVE_SKILL_INFO&, int) {}
+bool CObjectBoard::init() {
+    if (!CStateMachine::init()) return false;
+    for (CUIHud*& hud : m_pHud) {
+        if (hud) hud->release();
+        hud = nullptr;
+    }
+    if (scriptLayerShown() || STORYMODE::IsStoryMode()) {
+        m_pChatLayer = nullptr;
+        m_tappedBlocks.clear();
+    } else {
+        m_pChatLayer = addChatLayer();
+    }
+    m_bTouchActive = m_bDragging = m_bZoomCapped = false;
+    m_bGameEnd = m_bGameStart = false;
+    m_nTurnStateSequence = 0;
+    m_nNowTurnPNum = 0;
+    m_nCurDiceType = m_nReserveDiceType = m_nGatherCount = 0;
+    m_nKeypadSelectObjectIndex = -1;
+    m_bKeypadSelectMode = false;
+    m_nLast1stPlayer = -1;
+    setIsTouchEnabled(true);
+    setKeypadEnabled(true);
+    return true;
+}
+
+bool CObjectBoard::initChannelGuideInfo() {
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    const ROOMINFO* room = global->getRoomInfo();
+    CRgnInfo* tables = global->getRgnInfoWithMode();
+    return room && tables && tables->GetChannelGuideInfo(room->seedType, room->mapKind) != nullptr;
+}
+
+bool CObjectBoard::initBoard(int mapKind) {
+    const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
+    if (!initChannelGuideInfo()) {
+        showLoadError("Load Error : ChannelGuideInfo");
+        return false;
+    }
+    // The map id is the record's first field, the blocks per side.
+    const int mapId = map ? map->iSideBlockNum : 0;
+    char sceneName[32];
+    if (mapId == 8)
+        std::snprintf(sceneName, sizeof(sceneName), "%s", "game_bg");
+    else
+        std::snprintf(sceneName, sizeof(sceneName), "%02d_%s", mapId, "game_bg");
+    CCQ7SpriteACT* background = CCQ7SpriteACT::spriteMultiSceneWithFile(kBoardBaseFile, sceneName);
+    if (background) {
+        if (background->aniGetLength() >= 1.0f) background->playAnimation();
+        background->setPosition(gfx::Vec2(0, 0));
+        background->setAnchorPoint(gfx::Vec2(0, 0));
+        addChild(background, -100, kBackgroundTag);
+
+        const gfx::Rect bound = background->getScriptRect(sceneName, "<layer>cameraBound");
+        if (bound.size.width != 0.0f && bound.size.height != 0.0f) {
+            m_cameraBound[0] = bound.getMinX();
+            m_cameraBound[1] = bound.getMaxY();
+            m_cameraBound[2] = bound.getMaxX();
+            m_cameraBound[3] = bound.getMinY();
+        }
+        m_defaultBoardRect = background->getScriptRect(sceneName, "<layer>DefaultBoardRect");
+        UpdateBoardDefaultView(m_defaultBoardRect, mapId);
+        setContentSize(m_defaultBoardRect.size);
+        m_designSize = gfx::Size(1280.0f, 825.0f);
+
+        gfx::Rect& rect = m_defaultBoardRect;
+        const gfx::Size window = windowSize();
+        if (rect.size.width > 0.0f && rect.size.height > 0.0f) {
+            const float widthRatio = window.width / rect.size.width;
+            const float heightRatio = window.height / rect.size.height;
+            m_fFitScale = std::min(widthRatio, heightRatio);
+            const bool widthFits = heightRatio < widthRatio;
+            setScale(m_fFitScale);
+            const float dh = rect.size.height * m_fFitScale - rect.size.height;
+            const gfx::Vec2 v(rect.origin.x * m_fFitScale - rect.origin.x, rect.origin.y * m_fFitScale - rect.origin.y);
+            rect.origin.x -= v.x;
+            rect.origin.y -= 0.5f * dh - v.y;
+            m_defaultPosition = gfx::Vec2(-v.x, widthFits ? -rect.origin.y : rect.origin.y);
+            setPosition(m_defaultPosition);
+        }
+    }
+    // Worked out per board: a later board of another size gets its own limit.
+    m_fZoomLimit = m_fFitScale + 0.5f;
+
+    createBlock(mapKind);
+
+    cRoom* room = cSingleton<cRoom>::sharedClass();
+    for (int seat = 0; seat < 4; ++seat) {
+        if (!room->GetPlayerInfo(seat)) continue;
+        m_pDice[seat] = cDiceObject::PreLoad(seat);
+        if (m_pDice[seat]) addChild(m_pDice[seat], 1);
+    }
+    m_nCurDiceType = 0;
+    DelGateLine(-1, -1);
+
+    const int count = map ? static_cast<int>(map->iBlockNum) : 0;
+    for (int seat = 0; seat < 4; ++seat) {
+        if (!room->GetPlayerInfo(seat)) continue;
+        CObjectPlayer* token = CObjectPlayer::create(seat);
+        if (!token) continue;
+        const int block = std::max(0, token->getCurrentBlock());
+        const int base = count > 0 ? blockDepthBase(block < count ? block : 0, count) : 0;
+        addChild(token, base + 11 - seat);
+        if (CCQ7SpriteACT* disc = CCQ7SpriteACT::spriteSceneWithFile("spr/GameCharPanColor.q7spr", 0)) {
+            disc->setPosition(token->getPosition());
+            addChild(disc, base + 6 - seat);
+            token->setColorDisc(disc);
+        }
+        g_pObjPlayer[seat] = token;
+    }
+
+    if (mapKind == 5 && map) {
+        // The boss board's towers stand from the start; the boss dice buttons come with the dice buttons.
+        for (CObjectBlock* block : g_pObjBlock)
+            if (block && map->GetPosType(block->getBlockIndex()) == 16) block->BLOCK_BUILD_TOWER(0, this, 0, 0);
+    }
+
+    char arrivalName[32];
+    std::snprintf(arrivalName, sizeof(arrivalName), "num_info_%d", count);
+    if (CCQ7SpriteACT* info = CCQ7SpriteACT::spriteMultiSceneWithFile("spr/DiceInfo.q7spr", arrivalName)) {
+        info->setVisible(false);
+        addChild(info, 2013, kArrivalInfoTag);
+    }
+    if (CCQ7SpriteACT* diceNum = CCQ7SpriteACT::spriteMultiSceneWithFile("spr/DiceInfo.q7spr", "dice_num")) {
+        diceNum->setVisible(false);
+        addChild(diceNum, 2013, kDiceNumTag);
+    }
+    createGameBgEffect();
+    startSchedule();
+    return true;
+}
+
+int CObjectBoard::blockZOrder(int index, int count) {
+    const int half = count / 2;
+    const int rank = 2 * std::abs(index - half) - (index < half ? 1 : 0);
+    return 2 * rank;
+}
+
+int CObjectBoard::blockDepthBase(int index, int count) {
+    const int half = count / 2;
+    const int rank = 2 * std::abs(index - half) - (index < half ? 1 : 0);
+    return 51 * rank + 218;
+}
+
+void CObjectBoard::createBlock(int mapKind) {
+    (void)mapKind;
+    const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
+    const int count = map ? static_cast<int>(map->iBlockNum) : 0;
+    const int half = count / 2;
+    const int quarter = count / 4;
+    g_pObjBlock.clear();  // never keeps blocks of an earlier board
+    for (int i = 0; i < count; ++i) {
+        CObjectBlock* block = CObjectBlock::create(i);
+        if (!block) continue;
+        const int rank = 2 * std::abs(i - half) - (i < half ? 1 : 0);
+        const int d = 51 * rank;
+        int lower = d + 200;
+        int upper = d + 200;
+        if (i < quarter || i > half + quarter)
+            upper = d + 230;
+        else
+            lower = d + 230;
+        block->setDepths(lower, upper, d + 200, d + 218);
+        g_pObjBlock.push_back(block);
+        block->BLOCK_INIT(0, this);
+        addChild(block, 2 * rank);
+    }
+}
+
+CUIHud* CObjectBoard::createUIHudByMap() {
+    const ROOMINFO* room = cSingleton<cGlobal>::sharedClass()->getRoomInfo();
+    if (!room) return nullptr;
+    if (room->mapKind == 5) return CUIHUdTervania::create();
+    return CUIHud::create();
+}
+
+void CObjectBoard::createBoss(int blockIndex, int a, int b) {
+    (void)a;
+    (void)b;
+    (void)blockIndex;
+    const ROOMINFO* room = cSingleton<cGlobal>::sharedClass()->getRoomInfo();
+    if (!room || room->mapKind != 5 || g_pObjBossMonster) return;
+    // The boss's own placement on its block belongs to the boss object.
+    CBossMonster* boss = CBossMonster::create();
+    if (!boss) return;
+    addChild(boss, 2003);
+    g_pObjBossMonster = boss;
+}
+
+void CObjectBoard::changeBoardBg(bool night, bool quiet, bool warn) {
+    constexpr int kNightBackgroundTag = 2050;
+    constexpr int kNightDimTag = 5042;
+    gfx::Node* scene = cSingleton<CInGameData>::sharedClass()->getGameSceneLayer();
+    if (!night) {
+        if (scene) scene->removeChildByTag(kNightBackgroundTag);
+        removeChildByTag(kNightDimTag);
+        return;
+    }
+    if (scene && !scene->getChildByTag(kNightBackgroundTag)) {
+        if (CCQ7SpriteACT* back = CCQ7SpriteACT::spriteMultiSceneWithFile(kBoardBaseFile, "game_bg_night")) {
+            back->setVisible(false);
+            back->playAnimation();
+            back->runAction(gfx::Sequence::create(gfx::DelayTime::create(0.3f), gfx::Show::create(),
+                                                  gfx::FadeIn::create(0.3f)));
+            scene->addChild(back, kNightBackgroundTag, kNightBackgroundTag);
+        }
+    }
+    if (!getChildByTag(kNightDimTag)) {
+        if (gfx::LayerColor* dim = gfx::LayerColor::create(gfx::Color4B(0, 0, 0, 0))) {
+            dim->setScale(1.5f);
+            dim->runAction(gfx::FadeTo::create(0.1f, 50));
+            addChild(dim, -98, kNightDimTag);
+        }
+    }
+    if (quiet || !warn) return;
+    if (scene) {
+        if (CCQ7SpriteACT* text = CCQ7SpriteACT::spriteMultiSceneWithFile("spr/GameEffectWarning.q7spr", "Text_Night")) {
+            text->playAnimation();
+            text->timeToSayGoodbye(text->aniGetLength());
+            scene->addChild(text, 0x200001, 0x200001);
+        }
+    }
+    for (CObjectBlock* block : g_pObjBlock) {
+        if (block && IsStructBuild(&block->getStructInfo(), PROPERTY_KIND_LANDMARK))
+            block->BLOCK_LANDMARK_NIGHTOPEN(block->getBlockIndex() * 100, this);
+    }
+}
+
+void CObjectBoard::createGameBgEffect() {
+    cOption* option = cSingleton<cGlobal>::sharedClass()->getOption();
+    if (option && option->getIsEffectDownsize()) return;
+    CCQ7SpriteACT* effect = CCQ7SpriteACT::spriteMultiSceneWithFile(kBoardBaseFile, "game_bg_effect");
+    if (!effect) return;
+    effect->setPosition(gfx::Vec2(0, 0));
+    effect->setAnchorPoint(gfx::Vec2(0, 0));
+    effect->playAnimation();
+    addChild(effect, -99);
+}
+
+void CObjectBoard::Execute() {
+    if (++m_nFrameCounter > 10000) m_nFrameCounter = 0;
+    if (getState() != 1) {
+        if (getState() <= 0) changeState(1);
+        return;
+    }
+    if (m_nFrameCounter % 60 == 0) {
+        gfx::Node* scene = cSingleton<CInGameData>::sharedClass()->getGameSceneLayer();
+        for (gfx::Node* parent : {scene, static_cast<gfx::Node*>(this)}) {
+            if (!parent) continue;
+            std::vector<gfx::Node*> empty;
+            for (gfx::Node* child : parent->getChildren())
+                if (dynamic_cast<CUIPopUp*>(child) && child->getChildrenCount() == 0) empty.push_back(child);
+            for (gfx::Node* child : empty) parent->removeChild(child, true);
+        }
+    }
+    if (m_nFrameCounter % 30 == 0 && !m_bGameEnd) {
+        cRoom* room = cSingleton<cRoom>::sharedClass();
+        for (int seat = 0; seat < 4; ++seat)
+            if (room->GetPlayerInfo(seat)) BOARD_CHANGE_HUD_MONEY(0, this, seat);
+    }
+    // The HUD ranking and money sprites, the held chance cards and the gauge's in-out action join here with the
+    // HUD, card image and dice button operations.
+}
+
+void CObjectBoard::setScale(float scale) {
+    CStateMachine::setScale(scale);
+    if (g_pAlarmBoard && g_pAlarmBoard != static_cast<gfx::Node*>(this)) g_pAlarmBoard->setScale(scale);
+}
+
+void CObjectBoard::setPosition(const gfx::Vec2& position) {
+    CStateMachine::setPosition(position);
+    if (g_pAlarmBoard) g_pAlarmBoard->setPosition(position);
+}
+
+gfx::Action* CObjectBoard::runAction(gfx::Action* action) {
+    if (!action) return nullptr;
+    if (g_pAlarmBoard) {
+        if (gfx::Action* copy = action->clone()) g_pAlarmBoard->runAction(copy);
+    }
+    return CStateMachine::runAction(action);
+}
+
+void CObjectBoard::stopAllActions() {
+    if (g_pAlarmBoard) g_pAlarmBoard->stopAllActions();
+    CStateMachine::stopAllActions();
+}
+
+bool CObjectBoard::isCameraZoomed() const { return getScale() != m_fFitScale; }
+
+gfx::Vec2 CObjectBoard::getHudFaceCenterPosition(int seat) const {
+    CUIHud* hud = getHud(seat);
+    return hud ? hud->getHudFaceCenterPosition() : gfx::Vec2(0, 0);
+}
+
+int CObjectBoard::getBlockIndex(int index, int steps, bool backwards, int count) {
+    if (count <= 0) return 0;
+    int64_t result;
+    if (backwards) {
+        result = static_cast<int64_t>(index) - steps;
+        if (result < 0) result += count;
+    } else {
+        result = (static_cast<int64_t>(index) + steps) % count;
+    }
+    return result >= 0 && result < count ? static_cast<int>(result) : 0;
+}
+
 
 void CObjectBoard::BOARD_SKILLEVENT_PROCESS(int delayMs, CMessengerObject* sender, int pointOfTime, int seat,
                                             int block) {
@@ -47,11 +414,8 @@ void CObjectBoard::BOARD_SKILLEVENT_PROCESS(int delayMs, CMessengerObject* sende
                                                         TELEGRAM::BOARD_SKILLEVENT_PROCESS);
 }
 
-void CObjectBoard::BOARD_UPDATE_TOTAL_ATTACK_VALUE(int, CMessengerObject*, int) {}
 
-void CObjectBoard::BOARD_SHOWEFFECT_SKILLEVENT_BLOCKLIST(int, CMessengerObject*, stSKILLEVENT_PARAMS*) {}
 
-void CObjectBoard::BOARD_ALARM_EMOTICON(int, CMessengerObject*, int, char*, int, int) {}
 
 void CObjectBoard::ChangeStruct(int, CObjectBlock* block, stSTRUCT_INFO& record, int, int) {
     if (block) block->setStructInfo(record);
@@ -78,87 +442,15 @@ int CObjectBoard::getPlayerCountOnBlock(int block) const {
     return count;
 }
 
-void CObjectBoard::BOARD_GATE_LINE(int, CMessengerObject*, int, int, bool) {}
 void CObjectBoard::DelGateLine(int, int) {}
 void CObjectBoard::ClearDisplayMoney() {}
-void CObjectBoard::BOARD_DECIDED_PLAY_TURN_ANI_END(int, CMessengerObject*) {}
-void CObjectBoard::BOARD_DECIDED_PLAY_TURN_ANI(int, CMessengerObject*) {}
-void CObjectBoard::BOARD_DECIDED_PLAY_TURN(int, CMessengerObject*, int, int) {}
-void CObjectBoard::BOARD_POP_DECISION_PLAY_TURN(int, CMessengerObject*, int, int) {}
-void CObjectBoard::BOARD_OPENNIGHT(int, CMessengerObject*, bool) {}
-void CObjectBoard::BOARD_PARADE_CAR_COME_OUT(int, CMessengerObject*, int, bool) {}
-void CObjectBoard::BOARD_HUD_BTNS(int, CMessengerObject*) {}
 void CObjectBoard::ResetTintWhite() {}
-void CObjectBoard::BOARD_POP_NOTICE(int, CMessengerObject*, int, int) {}
-void CObjectBoard::BOARD_STOP_TIMER(int, CMessengerObject*) {}
-void CObjectBoard::BOARD_CHANGE_TURN(int, CMessengerObject*, int, int) {}
-void CObjectBoard::BOARD_BACKGROUND_DELETE(int, CMessengerObject*, int, bool) {}
-void CObjectBoard::BOARD_BACKGROUND_EXPANSION_DELETE(int, CMessengerObject*, int) {}
-void CObjectBoard::BOARD_CHANGE_PANNEL_TIME(int, CMessengerObject*) {}
-void CObjectBoard::BOARD_DEFAULT_FOCUS(int, CMessengerObject*) {}
-void CObjectBoard::BOARD_HUD_1ST_RECAPTURE(int, CMessengerObject*) {}
-void CObjectBoard::BOARD_MYTURN_EFFECT(int, CMessengerObject*) {}
-void CObjectBoard::BOARD_POP_CHATTING_WARNING_MYTURN(int, CMessengerObject*) {}
-void CObjectBoard::BOARD_MONOPOLY_WARNING(int, CMessengerObject*, int, int) {}
 void CObjectBoard::BOARD_ARRIVAL_POSISTION(bool, int, bool) {}
-void CObjectBoard::BOARD_ARRIVAL_MARK(int, CMessengerObject*, int, bool, int) {}
-void CObjectBoard::BOARD_DICE_CONTROL_ENVIRONMENT(int, CMessengerObject*, int, int, bool) {}
-void CObjectBoard::BOARD_VISIBLE_DICE_BTN(int, CMessengerObject*) {}
-void CObjectBoard::BOARD_INVISIBLE_DICE_BTN(int, CMessengerObject*) {}
-void CObjectBoard::BOARD_INVISIBLE_DICE_GAUGE(int, CMessengerObject*) {}
-void CObjectBoard::BOARD_INIT_POSITION_DICE(int, CMessengerObject*, int) {}
-void CObjectBoard::BOARD_VISIBLE_DICE_CONTROLEFFECT(int, CMessengerObject*, int, float) {}
-void CObjectBoard::BOARD_DICERESULT_EFFECT(int, CMessengerObject*, bool) {}
-void CObjectBoard::BOARD_DICE_GATHER_COUNT(int, CMessengerObject*, bool, int) {}
-void CObjectBoard::BOARD_DICE_THROW(int, CMessengerObject*, int, int, int, bool, bool) {}
-void CObjectBoard::BOARD_HUD_ABILITYEFFECT(int, CMessengerObject*, int, int, int, long long) {}
-void CObjectBoard::BOARD_USE_DICE_FUNC(int, CMessengerObject*, int) {}
-void CObjectBoard::BOARD_CHANGE_HUD_MONEY(int, CMessengerObject*, int) {}
-void CObjectBoard::BOARD_USE_HUD_RANKING(int, CMessengerObject*, int, bool) {}
-void CObjectBoard::BOARD_POP_DEL_AUTOPLAY(int, CMessengerObject*) {}
-void CObjectBoard::BOARD_POP_MAGICSTRUCT_SELECT(int, CMessengerObject*, int) {}
-void CObjectBoard::BOARD_POP_FORCEDTAKEOVER_SELECT(int, CMessengerObject*, int) {}
 
 // --- the theme boards and the story stages ---
 
-void CObjectBoard::BOARD_BEFORE_OPENNIGHT(int, CMessengerObject*) {}
-void CObjectBoard::BOARD_PARADE_CAR_MOVE(int, CMessengerObject*, int, int) {}
-void CObjectBoard::BOARD_PARADE_CAR_ARRIVAL(int, CMessengerObject*, unsigned char, int*, int) {}
-void CObjectBoard::BOARD_SELECT_POPUP_ARRIVAL_GATE(int, CMessengerObject*, int) {}
-void CObjectBoard::BOARD_KITBROOK_SPECIAL_BLOCK_CHANGE(int, CMessengerObject*, int) {}
-void CObjectBoard::BOARD_BOSS_REGEN_UPDATE(int, CMessengerObject*, int, int, int) {}
-void CObjectBoard::BOARD_BOSS_APPEAR_PROCESS(int, CMessengerObject*, int, int, int, int) {}
-void CObjectBoard::BOARD_BOSS_DICE_THROW(int, CMessengerObject*, int, int, int, bool, bool) {}
-void CObjectBoard::BOARD_HUD_DEMAGE_EFFECT(int, CMessengerObject*, int, int, bool) {}
-void CObjectBoard::BOARD_BOSS_ATTACK_CAST_EFFECT(int, CMessengerObject*, int, int, int, bool) {}
-void CObjectBoard::BOARD_BOSS_WEAKPOINT_DELETE(int, CMessengerObject*) {}
-void CObjectBoard::BOARD_POP_THROW_FESTIVAL_SELECT(int, CMessengerObject*, int, int) {}
-void CObjectBoard::BOARD_CREATE_CANNON(int, CMessengerObject*) {}
 
 
-void CObjectBoard::BOARD_BLOCK_FOCUS(int, CMessengerObject*, int, int, float) {}
-void CObjectBoard::BOARD_POP_STRUCT_ASK(int, CMessengerObject*, int, int, int) {}
-void CObjectBoard::BOARD_POP_SELECT_FREEBUILD_NOTICE(int, CMessengerObject*, int) {}
-void CObjectBoard::BOARD_POP_SELECT_OLYMPIC_NOTICE(int, CMessengerObject*, int, int) {}
-void CObjectBoard::BOARD_FLYING_MONEY(int, CMessengerObject*, bool, int, long long) {}
-void CObjectBoard::BOARD_FLYMONEY_AMOUNT(int, CMessengerObject*, long long) {}
-void CObjectBoard::BOARD_PLAY_USER_MONEY_STATE(int, CMessengerObject*, int, int, bool) {}
-void CObjectBoard::BOARD_CHANGE_PANNEL_GAINMONEY(int, CMessengerObject*) {}
-void CObjectBoard::BOARD_POP_MUST_SELL_FOR_TOLL(int, CMessengerObject*, int, long long, int) {}
-void CObjectBoard::BOARD_POP_TAKE_OVER(int, CMessengerObject*, long long, long long, long long, int, int, int, long long) {}
-void CObjectBoard::BOARD_CITY_DEED_PAPER_EFFECT(int, CMessengerObject*, int, int, int, int, int, long long) {}
-void CObjectBoard::BOARD_POP_TAX(int, CMessengerObject*, int, long long, long long, long long) {}
-void CObjectBoard::BOARD_POP_CHANCECARD_OPEN(int, CMessengerObject*, int, int, bool) {}
-void CObjectBoard::BOARD_POP_ATTACK_DEFENCE(int, CMessengerObject*, int, int, int, int) {}
-void CObjectBoard::BOARD_POP_TOLL_DEFENCE(int, CMessengerObject*, int, int, int, long long) {}
-void CObjectBoard::BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT(int, CMessengerObject*, int, int) {}
-void CObjectBoard::BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER(int, CMessengerObject*, int, int) {}
-void CObjectBoard::BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int, CMessengerObject*, int, int) {}
-void CObjectBoard::BOARD_HUD_GROW_LUCKY_EFFECT(int, CMessengerObject*, int, int, int, int, int, int) {}
-void CObjectBoard::BOARD_POP_ISLAND_CHARGE_CHOOSE(int, CMessengerObject*, int) {}
-void CObjectBoard::BOARD_SPACE_TRAVEL_CHOOSE(int, CMessengerObject*, int, ACTIVE_SKILL_INFO&, int) {}
-void CObjectBoard::BOARD_MAGICITEM_ARRIVAL_MARK(int, CMessengerObject*, int, bool, int) {}
-void CObjectBoard::BOARD_SELECT_BLACKHOLE_NOTICE(int, CMessengerObject*, int) {}
 void CObjectBoard::BOARD_POP_SHADOW_WANT_MOVE(int, CMessengerObject*, int) {}
 void CObjectBoard::BOARD_POP_LINE_WANT_MOVE(int, CMessengerObject*, int, bool) {}
 void CObjectBoard::BOARD_POP_SPACIAL_RGN_MOVE_CHOICE(int, CMessengerObject*, int, bool) {}
@@ -173,10 +465,4 @@ int CObjectBoard::GetApplyAbility(int kind, int seat) const {
 }
 
 void CObjectBoard::setApplyAbility(int kind, int seat, int value) { m_abilities[{kind, seat}] = value; }
-void CObjectBoard::BOARD_TURNSTATE_TIPDATA_OUTPUT_THINKBOX(int, CMessengerObject*, int, int, int) {}
-void CObjectBoard::BOARD_TURNSTATE_TIPDATA_OUTPUT_ADVICE_OF_REVOZ(int, CMessengerObject*, int, int, int) {}
-void CObjectBoard::BOARD_TURNSTATE_TIPDATA_OUTPUT_CENTERBOX(int, CMessengerObject*, int, int, int, bool) {}
 void CObjectBoard::ClearTurnStateTipData() {}
-void CObjectBoard::BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(int, CMessengerObject*, int, int) {}
-void CObjectBoard::BOARD_POP_SELECT_TOWER_NOTICE(int, CMessengerObject*, int) {}
-void CObjectBoard::BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(int, CMessengerObject*, int) {}

@@ -6,9 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include <set>
+
+#include "ingame/controller/CActiveSkillEffect.h"
 #include "ingame/controller/CStateMachine.h"
 #include "rules/ACTIVE_SKILL_INFO.h"
 #include "rules/stSTRUCT_INFO.h"
+#include "ui/Q7String.h"
 
 class CObjectBlock;
 class CObjectBoard;
@@ -16,6 +20,9 @@ class CObjectPlayer;
 class CBossMonster;
 class CAlarmBoard;
 class CUIHud;
+class cDiceObject;
+class cChatUiLayer;
+struct stMapRgnInfo;
 struct stSKILLEVENT_PARAMS;
 
 /// Pack of `BOARD_SKILLEVENT_PROCESS`.
@@ -36,21 +43,116 @@ extern CBossMonster* g_pObjBossMonster;
 /// The alarm board over the board, or null.
 extern CAlarmBoard* g_pAlarmBoard;
 
-/// The animated board of one game. Only the operations the controller and the skill events call exist yet;
-/// the presentation operations are virtual so that a board stand-in can record them.
+/// The board's default-view globals, set when the board is laid out.
+extern float BOARD_POSITION_OFFSET_WIDTH;
+extern float BOARD_POSITION_OFFSET_HEIGHT;
+extern float BOARD_DEFAULT_VIEW_WIDTH;
+extern float BOARD_DEFAULT_VIEW_HEIGHT;
+extern float BOARD_IMAGE_VIEW_WIDTH_HALF;
+extern float BOARD_IMAGE_VIEW_HEIGHT_HALF;
+/// Sets the default-view globals from the default board rectangle and the map id (blocks per side).
+void UpdateBoardDefaultView(const gfx::Rect& defaultBoardRect, int mapId);
+
+/// The animated board of one game: its background, camera and blocks, the tokens, and the telegram table of
+/// every delayed presentation call.
+///
+/// What always holds: a presentation operation called with a delay of 1 ms or more posts its telegram (its
+/// arguments copied into the record) and does nothing else; `OnMessage` runs it with delay 0 when due.
+/// Operations marked as not wired do nothing when they run.
 ///
 /// Points of attention:
 /// - Every operation takes the delay in ms first and the sender second.
+/// - The camera operations (`setScale`, `setPosition`, `runAction`, `stopAllActions`) move the alarm board too.
 /// - Main thread only.
 class CObjectBoard : public CStateMachine {
 public:
     /// Autoreleased, or null when the layer cannot be built.
     static CObjectBoard* create();
+    static CObjectBoard* node() { return create(); }
+    /// `node()` then `initBoard(mapKind)`; stores the board in `g_pObjBoard`. Null (and nothing stored) on failure.
+    static CObjectBoard* createBoard(int mapKind);
     /// Releases the HUDs.
     ~CObjectBoard() override;
 
-    // Not wired yet: will run the board's telegrams; handles BOARD_SKILLEVENT_PROCESS only (others answer 0).
+    /// Layer, state reset, touch and key pad on, the chat layer outside tutorial and story games.
+    bool init() override;
+    /// Lays out background, camera, blocks and tokens; false only when the channel guide entry is missing.
+    virtual bool initBoard(int mapKind);
+    /// Creates every block of the map-region record with its depths (board children, `g_pObjBlock`).
+    void createBlock(int mapKind);
+    /// Adds the background effect sprite unless effects are reduced.
+    void createGameBgEffect();
+    /// A new HUD for the room's map kind (the boss-raid HUD on map kind 5); null without room info.
+    CUIHud* createUIHudByMap();
+    /// The boss on a block (map kind 5 only, once), added with z-order 2003.
+    void createBoss(int blockIndex, int a, int b);
+    /// Night (true): the night background on the game scene, the dimming layer, and unless quiet or without
+    /// the warning, the night warning and the landmarks' night opening; day: both removed.
+    void changeBoardBg(bool night, bool quiet, bool warn);
+    // Not wired yet: will also apply the channel guide's switches (first escape, odd/even, limits); checks the entry.
+    bool initChannelGuideInfo();
+
+    /// Counts frames; the first frame turns state 1; then every 60th frame drops empty popups and every 30th
+    /// refreshes the seats' money until the game ends.
+    void Execute() override;
+
+    /// Runs the board's telegrams (ids 53..178, 300..308, 323, 324); 0 for every other id.
     int OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender) override;
+
+    // --- camera (the alarm board follows) ---
+    using CStateMachine::setScale;
+    void setScale(float scale) override;
+    void setPosition(const gfx::Vec2& position) override;
+    void setPosition(float x, float y) override { setPosition(gfx::Vec2(x, y)); }
+    /// Runs a clone of the action on the alarm board first, then the action on the board.
+    gfx::Action* runAction(gfx::Action* action);
+    void stopAllActions();
+
+    float getFitScale() const { return m_fFitScale; }
+    const gfx::Vec2& getDefaultPosition() const { return m_defaultPosition; }
+    const gfx::Rect& getDefaultBoardRect() const { return m_defaultBoardRect; }
+    /// min x, max y, max x, min y of the background's camera bound (all 0 without one).
+    const float* getCameraBound() const { return m_cameraBound; }
+    /// The drag zoom limit of this board (fit scale + 0.5).
+    float getZoomLimit() const { return m_fZoomLimit; }
+    bool isDragging() const { return m_bDragging; }
+    bool isTouchActive() const { return m_bTouchActive; }
+
+    // --- touch and game pad ---
+    bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
+    void onTouchMoved(gfx::Touch* touch, gfx::Event* event) override;
+    void onTouchEnded(gfx::Touch* touch, gfx::Event* event) override;
+    void onTouchCancelled(gfx::Touch* touch, gfx::Event* event) override;
+    /// The clamped board position for a drag target at a zoom.
+    gfx::Vec2 dragToBoardPosition(const gfx::Vec2& target, float scale);
+    /// The board position that centres a board point at a zoom; the point is overwritten with it too.
+    gfx::Vec2 convertToBoardPosition(gfx::Vec2& point, float scale);
+    /// Glides back to the default view after a drag.
+    void ResetMoveCamera();
+    /// Window size minus the default view at fit scale.
+    gfx::Size getBackgoundSpaceSize() const;
+    /// The game-pad handler: L1 toggles block selection, A/X/Y press the dice buttons, the d-pad walks blocks.
+    virtual bool onPadKeyState(int key, bool pressed, float dt);
+    /// Hidden chat unlock, only in debug builds made with ORVITH_DEBUG_CHAT_UNLOCK (elsewhere taps do nothing).
+    void pushCheatBlock(int blockIndex);
+    bool ChecktoCheatBlock();
+    void ClearCheatBlock() { m_tappedBlocks.clear(); }
+    const std::set<int>& getTappedBlocks() const { return m_tappedBlocks; }
+    // Not wired yet: will hide the game info panel's money tip; does nothing.
+    virtual void hideCenterTip() {}
+    // Not wired yet: will answer the current dice button's centre and shown state; none yet (false).
+    virtual bool getCurDiceBtnCenter(int button, gfx::Vec2& worldCentre, bool& selected) const;
+
+    /// The index moved by `steps` on a ring of `count` blocks (0 outside the ring).
+    static int getBlockIndex(int index, int steps, bool backwards, int count);
+    /// The face centre of a seat's HUD, (0, 0) without one.
+    gfx::Vec2 getHudFaceCenterPosition(int seat) const;
+    /// The z-order of a block on the board and its depth base (tokens, parade car and effects add to it).
+    static int blockZOrder(int index, int count);
+    static int blockDepthBase(int index, int count);
+    /// The dice object preloaded for a seat, or null.
+    cDiceObject* getDiceObject(int seat) const { return seat >= 0 && seat < 4 ? m_pDice[seat] : nullptr; }
+    int getFrameCounter() const { return m_nFrameCounter; }
 
     // Not wired yet: will show the skill's banner on the seat's HUD; does nothing.
     virtual void BOARD_HUD_LUCKY_EFFECT(int delayMs, CMessengerObject* sender, int seat, ACTIVE_SKILL_INFO& skill,
@@ -106,7 +208,7 @@ public:
     virtual void BOARD_BACKGROUND_EXPANSION_DELETE(int delayMs, CMessengerObject* sender, int kind);
     // Not wired yet: will redraw the panel of the game time left; does nothing.
     virtual void BOARD_CHANGE_PANNEL_TIME(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will return the camera to the board's default view; does nothing.
+    /// Scales to the fit scale and moves to the default position together in 0.7 s (ease in-out, rate 4).
     virtual void BOARD_DEFAULT_FOCUS(int delayMs, CMessengerObject* sender);
     // Not wired yet: will refresh the first-place marks of the HUDs; does nothing.
     virtual void BOARD_HUD_1ST_RECAPTURE(int delayMs, CMessengerObject* sender);
@@ -192,13 +294,13 @@ public:
     /// The dice type reserved for the next throw (1 the boss attack, 2 the story bomb, 0 none).
     int getReserveDiceType() const { return m_nReserveDiceType; }
     void setReserveDiceType(int type) { m_nReserveDiceType = type; }
-    // Not wired yet: the camera's zoom; the board has no camera yet (never zoomed).
-    virtual bool isCameraZoomed() const { return false; }
+    /// The camera is away from the fit scale.
+    virtual bool isCameraZoomed() const;
     // Not wired yet: the board's overlay node that the game end stops and hides; none yet (null).
     virtual gfx::Node* getOverlayNode() const { return nullptr; }
 
     // --- block changes, money, chance cards and selections ---
-    // Not wired yet: will move the camera to a block (speed, zoom); does nothing.
+    /// Zooms to fit scale + zoom and centres the block in durationMs (ease in-out, rate 2).
     virtual void BOARD_BLOCK_FOCUS(int delayMs, CMessengerObject* sender, int block, int speed, float zoom);
     // Not wired yet: will open the build popup for a block; does nothing.
     virtual void BOARD_POP_STRUCT_ASK(int delayMs, CMessengerObject* sender, int block, int serverSeat, int buildType);
@@ -312,6 +414,108 @@ public:
     const ForcedSale& getForcedSale() const { return m_forcedSale; }
     void setForcedSale(const ForcedSale& sale) { m_forcedSale = sale; }
 
+    // --- the further presentation operations of the telegram table ---
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_PLAY_MONEY(int delayMs, CMessengerObject* sender, int fromServerSeat, int toServerSeat, long long amount);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_DICE_THROW_DONE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_MUST_SELL_FOR_TOLL_CLICK(int delayMs, CMessengerObject* sender, long long amount);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_RESUME_TIMER(int delayMs, CMessengerObject* sender, int seat);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_USE_HUD_ALLRANKING(int delayMs, CMessengerObject* sender, bool show);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_READY_TRANSFERCITY(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_HUD_CLICK(int delayMs, CMessengerObject* sender, int serverSeat, int seat);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_HUD_LUCKY_EFFECT_POST(int delayMs, CMessengerObject* sender, int seat, CActiveSkillEffect& effect);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_HUD_LUCKY_EFFECT_END(int delayMs, CMessengerObject* sender, int seat, CActiveSkillEffect& effect);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_ADD_CHAT(int delayMs, CMessengerObject* sender, long long userId, char* text, int length, int kind, int x, int y);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_ALARM_CHAT(int delayMs, CMessengerObject* sender, int seat, char* text, int length, int x);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_ALARM_BLOCK_RECOME(int delayMs, CMessengerObject* sender, int seat, char* text, int length, int x);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_CHANGE_MONEY_HUD_EFFECT(int delayMs, CMessengerObject* sender, bool receive, int seat, long long amount);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_EFFECT_CLEAR(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_HOMESKILL_EFECT(int delayMs, CMessengerObject* sender, int seat, int block, int mode);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_BOSS_DESTROY_ALL_TOWER(int delayMs, CMessengerObject* sender, int keptBlock);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_BOSS_DESCRIPTION_ATTACK_SPOT(int delayMs, CMessengerObject* sender, int idleDelay);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_BOSS_VISIBLE_DICE_BTN(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_BOSS_INVISIBLE_DICE_BTN(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_BOSS_DICE_THROW_DONE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_BOSS_ATTACK_EFFECT(int delayMs, CMessengerObject* sender, int seat, int encounter, int value, bool doubled);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_HUD_ALERT_MESSAGE(int delayMs, CMessengerObject* sender, int seat, Q7String text);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_POP_DELETE_TOWER_NOTICE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_TRAINING_BACKGROUND_IN(int delayMs, CMessengerObject* sender, int seat);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_TRAINING_BACKGROUND_OUT(int delayMs, CMessengerObject* sender, int seat);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_LIRRA_ADMISSION_POPUP(int delayMs, CMessengerObject* sender, int seat);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_POP_CHATTING(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_POP_CHATTING_WARNING_ATTACK(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_POP_CHATTING_BALLOON(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_DELETE_CHATTING_BALLOON(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_POP_EMOTICON(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_POP_EMOTICON_BALLOON(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_DELETE_EMOTICON_BALLOON(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_POP_BANKRUPTCY(int delayMs, CMessengerObject* sender, int seat, long long amount, int count);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_POP_BANKLOANS(int delayMs, CMessengerObject* sender, int seat, long long amount, int count);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_POP_CHANCECARD_DOUBLE_SELECT_DEL_NOTICE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_POP_DELETE_OLYMPIC_NOTICE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_POP_CITY_INFO(int delayMs, CMessengerObject* sender, int block);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_POP_BLACKHOLE_INFO(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_POP_EXCHANGE_CITY_SELECT(int delayMs, CMessengerObject* sender, int seat, int step);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_POP_DEL_NOTICE(int delayMs, CMessengerObject* sender, int type);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_SELECT_TOUR_NOTICE(int delayMs, CMessengerObject* sender, int seat, int mask);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_DELETE_TOUR_NOTICE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_DELETE_BLACKHOLE_NOTICE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_DELETE_POPUP_ARRIVAL_GATE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_BACKGROUND_CREATE(int delayMs, CMessengerObject* sender, const char* sceneName, int type);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_GAMEINFO_PANEL(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_POP_DELETE_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_SET_STARTINFO(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    virtual void BOARD_POP_AUTOPLAY(int delayMs, CMessengerObject* sender);
+
     /// The number of tokens standing on a block.
     int getPlayerCountOnBlock(int block) const;
     /// The HUD of a client seat 0..3, or null; the board keeps one per seat.
@@ -328,6 +532,13 @@ public:
     /// Counts one more received turn state.
     void addTurnStateSequence() { ++m_nTurnStateSequence; }
     int getTurnStateSequence() const { return m_nTurnStateSequence; }
+    void setTurnStateSequence(int sequence) { m_nTurnStateSequence = sequence; }
+    bool getKeypadSelectMode() const { return m_bKeypadSelectMode; }
+    void setKeypadSelectMode(bool on) { m_bKeypadSelectMode = on; }
+    int getCurDiceType() const { return m_nCurDiceType; }
+    void setCurDiceType(int type) { m_nCurDiceType = type; }
+    int getLast1stPlayer() const { return m_nLast1stPlayer; }
+    void setLast1stPlayer(int seat) { m_nLast1stPlayer = seat; }
     void setKeypadSelectObjectIndex(int index) { m_nKeypadSelectObjectIndex = index; }
     int getKeypadSelectObjectIndex() const { return m_nKeypadSelectObjectIndex; }
     /// The own dice gather count the board shows.
@@ -344,6 +555,15 @@ public:
 protected:
     CObjectBoard() = default;
 
+    /// Queues a telegram for this board (null record for operations without arguments).
+    void postTelegram(defaulTel* telegram, int delayMs, CMessengerObject* sender, int messageId);
+    /// Clamps and applies a drag target.
+    void dragTo(const gfx::Vec2& worldPoint);
+    /// Fades the label parts of every labelled block (drag start: true).
+    void fadeLabels(bool dragStart);
+    /// Fades the popups of the game scene (drag start: to 20, else back to 255).
+    void fadePopups(bool dragStart);
+
     CUIHud* m_pHud[4] = {nullptr, nullptr, nullptr, nullptr};  ///< the seats' HUDs, retained
     int m_nNowTurnPNum = -1;              ///< client seat of the turn
     bool m_bGameStart = false;            ///< the game runs (the order draw is over)
@@ -359,4 +579,22 @@ protected:
     int m_nTollEffectCount = 0;           ///< toll effects played so far (stagger)
     ForcedSale m_forcedSale;              ///< the last forced-sale question
     std::map<std::pair<int, int>, int> m_abilities;  ///< (kind, seat) -> ability set
+    bool m_bKeypadSelectMode = false;     ///< game-pad block selection on
+    int m_nCurDiceType = 0;               ///< dice button type in use
+    int m_nLast1stPlayer = -1;            ///< last player ranked first, -1 none
+
+    gfx::Size m_designSize{1280.0f, 825.0f};  ///< the board's design size
+    gfx::Rect m_defaultBoardRect;         ///< the background's default board rectangle (adjusted)
+    float m_fFitScale = 1.0f;             ///< scale at which the board fits the window
+    float m_fZoomLimit = 1.5f;            ///< drag zoom limit, worked out at initBoard
+    gfx::Vec2 m_defaultPosition;          ///< board position at the fit scale
+    float m_cameraBound[4] = {0, 0, 0, 0};  ///< min x, max y, max x, min y
+    bool m_bTouchActive = false;          ///< a touch is being followed
+    bool m_bDragging = false;             ///< the touch moved past 20 points
+    bool m_bZoomCapped = false;           ///< the drag zoom reached the limit this touch
+    gfx::Vec2 m_touchStart;               ///< world point of the touch start (or drag start)
+    cDiceObject* m_pDice[4] = {nullptr, nullptr, nullptr, nullptr};  ///< preloaded dice (children)
+    cChatUiLayer* m_pChatLayer = nullptr; ///< the chat layer on the game scene, or null
+    int m_nFrameCounter = 0;              ///< Execute calls, 0..10000
+    std::set<int> m_tappedBlocks;         ///< hidden chat unlock: tapped blocks
 };

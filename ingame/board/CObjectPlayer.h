@@ -23,6 +23,9 @@ public:
     /// The block the token stands on or is passing.
     int getCurrentBlock() const { return m_nCurrentBlock; }
     void setCurrentBlock(int block) { m_nCurrentBlock = block; }
+    /// The colour disc under the token (a board child), or null.
+    gfx::Node* getColorDisc() const { return m_pColorDisc; }
+    void setColorDisc(gfx::Node* disc) { m_pColorDisc = disc; }
 
     // Not wired yet: will play a skill effect on the token; does nothing.
     virtual void PLAYER_SHOWEFFECT_SKILLEVENT(int delayMs, CMessengerObject* sender, stSKILLEVENT_PARAMS* params);
@@ -141,6 +144,7 @@ protected:
 
     int m_nPnum = -1;          ///< client seat
     int m_nCurrentBlock = 0;   ///< block under the token
+    gfx::Node* m_pColorDisc = nullptr;  ///< colour disc under the token (owned by the board)
     int m_nTargetBlock = 0;    ///< block the token walks to
     int m_nLapCount = 0;       ///< salaries received
     int m_nIslandTurns = 0;    ///< island turns left

@@ -1,6 +1,7 @@
 // @file The board view's queries of the running game's board: its definition, block indexes and finish rules.
 #pragma once
 
+#include <cstdint>
 #include <list>
 
 #include "rules/RulesTypes.h"
@@ -10,6 +11,7 @@ namespace gfx {
 class Node;
 }
 struct stCHARINFO;
+class CObjectBlock;
 
 #include "ingame/board/CharacterCardView.h"  // addCharacterCard
 
@@ -22,26 +24,46 @@ namespace DATA {
 
 /// The board definition of the running game (the room's seed and map kind in the tables in use), or null.
 const stMapRgnInfo* GetMapRgnInfo();
+/// False for the tables' empty markers "0" and "-" (and a null name).
+bool IsValidSceneName(const char* name);
 /// The block count of the running board, 0 without one.
 int GetBlockCount();
-/// The index wrapped into the running board (0 without a board).
-int GetValidBlockIndex(int block);
+/// The next block on the ring (0 past the last; 0 without a board).
+int GetNextBlockIndex(int block);
+/// The previous block on the ring (the last before 0; 0 without a board).
+int GetPrevBlockIndex(int block);
+/// The index wrapped into the running board with a 64-bit remainder (0 without a board).
+int GetValidBlockIndex(int64_t block);
 /// The index lies on the running board.
 bool IsValidBlockIndex(int block);
-// Not wired yet: will read the seed's switches of the three monopoly finishes; answers true for
-// finish types 1 to 3 (the monopoly finishes apply in every seed).
+/// The block's record in the board definition, null for an invalid index.
+const stRgnBlockInfo* GetStructRgnInfo(int block);
+/// A structure price (kind 0..4, column 0..3) of a block; 0 outside those or for an invalid block.
+int64_t GetStructPrice(int block, int kind, int column);
+/// The block's position type, 27 for an invalid index.
+int GetStructRgnInfoPosType(int block);
+/// Whether a monopoly finish applies: the channel guide's switch of that finish (1 triple, 2 line, 3 tourism
+/// monopoly, as the rules engine numbers them), then the story mode's own rule; false without the entry.
 bool IsApplyMonopoly(int seed, EFinishType type);
-// Not wired yet: will answer whether the story stage's win condition is met (story mode) or the current
-// scene's result view reports a win for the user; false (no result view) for now.
+/// Story games: the stage's win condition; else the current scene's result object's win flag (false without it).
 bool IsMyPlayerWin();
-
-// Not wired yet: will answer the length in ms of a receipt effect of the board view; 0 (no receipt effect yet).
-int GetReceiptTime(int kind);
-// Not wired yet: will derive the space-travel type from the candidate values of a travel choice; 0 (the
-// plain travel).
+/// Length in ms of a receipt effect step (0 .. 5; 0 for any other).
+int GetReceiptTime(int step);
+/// The travel choices the client offers for a list of travel types, as a bit mask (0x4 and 0x20 exclusive).
 int GetTravelTypeClient(const std::list<int>& values);
 
 }  // namespace DATA
+
+namespace BOARD {
+
+/// No board, or the board's game has started.
+bool IsGameTouchEnable();
+/// Like IsGameTouchEnable, and false while the tutorial locks dragging.
+bool IsGameDragEnable();
+/// 0..3 when the block is one of the four gate blocks (the first match), else -1.
+int GetGateBlockIndex(int block);
+
+}  // namespace BOARD
 
 namespace BLOCK {
 
@@ -50,8 +72,10 @@ namespace BLOCK {
 /// build limit of the running map kind for the first missing kind; with all four standing, while no landmark
 /// stands.
 bool IsAdditionalConstruction(const stSTRUCT_INFO* record, int seat);
-/// The block lies in a special region (its special-region byte is set).
+/// The block's position type is a special region (15 .. 26 except 18).
 bool IsSpecialRgn(int block);
+/// The first raised block in index order, or null.
+CObjectBlock* GetRaiseObjectBlock();
 
 }  // namespace BLOCK
 }  // namespace INGAME

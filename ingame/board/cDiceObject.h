@@ -19,6 +19,8 @@ public:
     // Not wired yet: will create the die's 3D model (the dice item's own model, else "model/Dice_Default.ASE") with
     // the level and maximum level; for now a plain node that keeps the three values (autoreleased).
     static cDiceObject* newDice(int64_t diceItem, int level, int maxLevel);
+    // Not wired yet: will preload the 3D model of the seat's dice item; for now a plain die of no item (-1).
+    static cDiceObject* PreLoad(int seat) { return newDice(-1, seat >= 0 ? 1 : 0, 1); }
     // Not wired yet: will add the dice item's effect sprite to the die; for now it only marks the effect on.
     void addDiceEffect();
     // Not wired yet: will roll the die in jumps and bounces to the target, landing with the face up (apart from the

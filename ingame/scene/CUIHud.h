@@ -15,6 +15,12 @@ class CUIHud : public gfx::Node {
 public:
     GFX_CREATE_FUNC(CUIHud)
 
+    // Not wired yet: will answer the centre of the HUD's face picture in world space; the HUD's position.
+    virtual gfx::Vec2 getHudFaceCenterPosition() const { return getPosition(); }
+    // Not wired yet: will show or hide the HUD's "<btn>Chat"; keeps the flag.
+    virtual bool isChatButtonVisible() const { return m_bChatButtonVisible; }
+    virtual void setChatButtonVisible(bool visible) { m_bChatButtonVisible = visible; }
+
     // Not wired yet: will show or clear the seat's automatic-play mark (level 0 none); keeps the level.
     virtual void setAutoPlayer(char level) { m_cAutoPlayer = level; }
     // Not wired yet: will show the bad-network mark; keeps the flag.
@@ -88,6 +94,7 @@ protected:
     int m_nTurn = 0;                ///< value of the turn counter (-2 hidden)
     float m_fTurnTimeLeft = 0.0f;   ///< seconds left on the turn timer
     bool m_bSelectArrow = false;    ///< selection arrow shown
+    bool m_bChatButtonVisible = false;  ///< the chat button shown
     long long m_llDisplayMoney = 0; ///< money added to the display
 };
 

@@ -26,6 +26,8 @@ public:
     CTextField* getTextField() { return m_textField; }
     // Not wired yet: will be set when the layer builds its input field; retains the field (null clears).
     void setTextField(CTextField* field);
+    // Not wired yet: will build the chat window's log, input and buttons; does nothing.
+    void InitChatUiLayer() {}
 
     // Not wired yet: will run the layer's commands ("<btn>send" sends the typed chat message); does nothing.
     virtual void OnCommand(gfx::Ref* sender, const char* command);

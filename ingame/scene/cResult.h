@@ -14,7 +14,12 @@ public:
     static cResult* create();
     // Not wired yet: will end (false) or start the wait for the play-bonus time reward; records the call for now.
     void setPlayBonusTimeRewardWait(bool wait);
+    // Not wired yet: will answer whether the local player won, from the game-over result; the stored flag.
+    bool getMyWinFlag() const { return m_bMyWin; }
+    void setMyWinFlag(bool won) { m_bMyWin = won; }
 
 protected:
     cResult() = default;
+
+    bool m_bMyWin = false;  ///< the local player won
 };

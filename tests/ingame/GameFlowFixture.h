@@ -28,6 +28,9 @@ protected:
         cSingleton<cCiceroneAi>::purgeSharedClass();
         dir.reset(new testsupport::ScopedTempDir("gameflow"));
         files.reset(new RulesDataFiles(dir->path()));
+        // The three monopoly finishes are on, as in the shipped channel guide.
+        for (stChannelGuideInfo& guide : files->channelGuide)
+            guide.iFinishKind1 = guide.iFinishKind2 = guide.iFinishKind3 = 1;
         files->Write();
         files->LoadSeedConfig(balance);
         auto* tables = new CRgnInfo();

@@ -208,14 +208,15 @@ TEST_F(cMapBaseChanceTest, CitiesExchangedAndTransferred) {
     blockObjects[5]->setStructInfo(city(kMe, 1));
     blockObjects[9]->setStructInfo(city(0, 2));
     send(23003, SScChangeCity{kMe, 0, 9, city(kMe, 2), 5, city(0, 1)});
-    EXPECT_EQ((Strings{"block9.BLOCK_UPDATE_STRUCT_COLOR(0,0)", "block9.BLOCK_EFFECT_CHANCECARD_ICON(0,3)",
-                       "block5.BLOCK_UPDATE_STRUCT_COLOR(0,1)", "block5.BLOCK_EFFECT_CHANCECARD_ICON(0,3)",
+    // The colour changes after receipt step 4 (1255 ms), the icons after step 3 (2300 ms at seed 1).
+    EXPECT_EQ((Strings{"block9.BLOCK_UPDATE_STRUCT_COLOR(1255,0)", "block9.BLOCK_EFFECT_CHANCECARD_ICON(2300,3)",
+                       "block5.BLOCK_UPDATE_STRUCT_COLOR(1255,1)", "block5.BLOCK_EFFECT_CHANCECARD_ICON(2300,3)",
                        "BOARD_CITY_DEED_PAPER_EFFECT(0,3,5,9,0,1,0)"}),
               calls());
     calls().clear();
     send(23004, SScTransferCity{kMe, 3, 9, city(3, 2)});
-    EXPECT_EQ((Strings{"BOARD_CITY_DEED_PAPER_EFFECT(0,2,9,-1,0,3,0)", "block9.BLOCK_UPDATE_STRUCT_COLOR(0,3)",
-                       "block9.BLOCK_EFFECT_CHANCECARD_ICON(0,3)", "hud0.TintToWhite(1.00)",
+    EXPECT_EQ((Strings{"BOARD_CITY_DEED_PAPER_EFFECT(0,2,9,-1,0,3,0)", "block9.BLOCK_UPDATE_STRUCT_COLOR(1255,3)",
+                       "block9.BLOCK_EFFECT_CHANCECARD_ICON(2300,3)", "hud0.TintToWhite(1.00)",
                        "hud0.setHudTouchEnabled(true)", "hud0.setSelectArrowVisible(false)"}),
               Strings(calls().begin(), calls().begin() + 6));
     const int32_t owner = blockObjects[9]->getStructInfo().OwnerServPNum;

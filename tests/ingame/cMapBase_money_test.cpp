@@ -220,7 +220,7 @@ TEST_F(cMapBaseMoneyTest, ATakeoverHandsTheCityOverAndShowsTheTakersDiscount) {
     const stSTRUCT_INFO record = blockObjects[9]->getStructInfo();
     const int64_t price = rules->GetRealTakePrice(MapKind_World_8, 1, 9, &record);
     const int wait = std::max(0, (rules->GetTurnStateData(45, 1).iTime - 1) * 1000);
-    EXPECT_EQ((Strings{"BOARD_CITY_DEED_PAPER_EFFECT(0,1,-1,9,0,1,4000)", "block9.BLOCK_UPDATE_STRUCT_COLOR(0,0)",
+    EXPECT_EQ((Strings{"BOARD_CITY_DEED_PAPER_EFFECT(0,1,-1,9,0,1,4000)", "block9.BLOCK_UPDATE_STRUCT_COLOR(1255,0)",
                        "BOARD_HUD_ABILITYEFFECT(" + std::to_string(wait) + ",0,6,20," +
                            std::to_string(static_cast<int64_t>(price * 0.2)) + ")",
                        "BOARD_STOP_TIMER(0)"}),
