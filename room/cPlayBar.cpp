@@ -10,3 +10,7 @@ void cPlayBar::OnCommandWithFriend(int64_t uid, int inviteType, int gameType, in
                                                                   "," + std::to_string(gameType) + "," +
                                                                   std::to_string(maxUser));
 }
+
+void cPlayBar::SetCloseAllPlayPopup(bool flag) {
+    cCallTrace::recordCall("cPlayBar::SetCloseAllPlayPopup", flag ? "1" : "0");
+}

@@ -9,4 +9,7 @@ public:
     // Not wired yet: will store the friend and invite type, set up the room choice and open the room for
     // playing with the friend; records the call ("cPlayBar::OnCommandWithFriend(uid,type,game,max)") for now.
     static void OnCommandWithFriend(int64_t uid, int inviteType, int gameType, int maxUser);
+    // Not wired yet: will close every play popup of the play bar; records the call
+    // ("cPlayBar::SetCloseAllPlayPopup(flag)") for now.
+    static void SetCloseAllPlayPopup(bool flag);
 };
