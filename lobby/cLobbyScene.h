@@ -15,6 +15,7 @@ namespace gfx {
 class Node;
 }
 class cTarnelItem;
+class UserBuffInfo;
 
 /// The lobby's handlers of messages owned by later families (account, my-info, inventory, friends, social
 /// points, mail, events, collections, story lists, ranks, login time, buffs): X(id, handler).
@@ -171,7 +172,19 @@ public:
 
     // --- scene life cycle ---
     bool init() override;
+    /// The entry steps, in order: counter, frame and bars, gift interval, comeback notice, preloads, the
+    /// player, other UI, auto-play result and last-week rank, social menu, event box, mailbox, first entry,
+    /// cube queue, event-notice schedule, banner, play bonus and VIP icon.
+    void StartScene() override;
+    void EndScene() override;
+    void onEnterTransitionDidFinish() override;
+    void ReconnectAfterProcess() override;
+    /// Back only: unless the base consumes it, hides the play bar or shows the terminate box.
+    void onKeyReleased(int keyCode, gfx::Event* event) override;
+    CCQ7UILayer* getUILayer() override;
     void OnReceive(char* data, int id, int length) override;
+    /// The refresh kinds 0, 2, 3, 6, 7, 32, 42, 44 and 45; any other does nothing.
+    void refresh(eVantorDataType kind, void* data) override;
 
     /// Copies the state that survives a restore from another instance; 0 for null.
     int RestoreScene(cLobbyScene* other);
@@ -208,6 +221,53 @@ public:
     void ClearSpDataQueue();
     size_t getSpDataCount() const { return m_QueueSpPopup.size(); }
 
+    // --- commands and screen parts ---
+    /// Command target of the lobby layer and the VIP sub-layer (`command` is the command name).
+    void OnCommand(gfx::Node* sender, void* command);
+    /// To the match modes (scene 6).
+    void OnCommandStart();
+    /// To my items (scene 26).
+    void OnCommandInventory();
+    void OnCommandSocialPlus(gfx::Node* sender, void* command);
+    void ShowSocialMenu(const char* multiScene);
+    void initSocialMenu();
+    void RemovePopup();
+    void setOtherUI();
+    void clearOtherUI();
+    /// Removes every child tagged 104 to 253 and forgets the lobby layer.
+    void clearChildren();
+    void preLoadResource();
+    void setLeftEventMenu();
+    void checkPhaseContentPopup();
+    /// The popup-layer child 124 when it is the gift scene, else null.
+    gfx::Node* GetGiftBox();
+    void removeEventNotice(gfx::Node* node);
+    /// "@LEFTMENU|open" / "@LEFTMENU|close": the left menu's buttons; anything else null.
+    gfx::Node* _getMainUIButtonNode(const char* name);
+    void UpdateState();
+    void didFinishMailboxReceiveAnimation(int) {}
+    void didEndRankEffect() {}
+
+    // --- the player display ---
+    void buildLobbyPlayer();
+    void setLobbyPlayer();
+    void setPlayerToken();
+    void setPlayerDice();
+    void setVisibleDice(bool visible);
+    void setPlayerInfo();
+    void setVIPIcon();
+    void showVIPDescriptionBalloon();
+    /// The buff ticker text of one kind ("" without a positive buff of that kind).
+    static std::string MakeBuffString(const UserBuffInfo& info, int kind, int64_t serverTime);
+    void UpdateUserBuffInfo();
+    void ShowUserBuffInfo();
+    void ShowPlayBonusInfo();
+    void updateRecordStatus(int state);
+    void changeCard();
+    void setBackEffect() {}
+    /// The lobby layer (child 106), null outside a visit.
+    CCQ7UILayer* getLobbyLayer() const { return m_pPlayerUI; }
+
     // --- message dispatch ---
     /// The whole message table, ascending by id.
     static const std::vector<ReceiveRow>& receiveTable();
@@ -231,6 +291,7 @@ public:
     static constexpr int kTagLobbyLayer = 106;
     static constexpr int kTagBuffTicker = 123;
     static constexpr int kTagToken = 600;
+    static constexpr int kTagVipMarks = 107;
     static constexpr int kMaxEnterCount = 100;
 
 protected:
@@ -244,6 +305,42 @@ private:
     void showMaintenanceAfterResult();
     void exitSpecialStageAfterResult();
     void resetTokenCache();
+    void showAutoPlayResult();
+    void RefreshLastWeekRank();
+    void reportFirstLobbyEntry();
+    void addCubeQueueLayer();
+    void checkEventNotice();
+    void buildFloatingEventBanner();
+    void activateNavigation();
+    void startReservedInGameTutorial(int id);
+    bool hasPendingContentPopup();
+    void checkLuckyBonusFromLeftMenu();
+    void showEntryOffers(bool tutorial);
+    void cleanUpRevealLeftOvers();
+    void sendPendingMessengerInvite();
+    void openStorySpecialStageIfReserved();
+    void stopMailboxCleanUp();
+    void reopenGuideAfterReconnect();
+    void closeLuckyBonusAfterReconnect();
+    void refreshLeftMenuItem(int64_t key);
+    void showMailboxReceiveEffect(void* mail);
+    void rebuildLeftMenuList();
+    bool isGiftScene(gfx::Node* node);
+    bool isLongPress(gfx::Node* sender);
+    void replayToken();
+    void setRankSceneTab(int tab);
+    void showDiaTicketPopup();
+    void setNavigationOption(int scene, const char* value);
+    void showPlatformAchievements();
+    void showPlatformLeaderboard();
+    void connectOSSocial();
+    void buildLeftMenu();
+    gfx::Node* leftMenuButton(bool open);
+    void addFreeBoxLayer();
+    void addRecordStatusWidget();
+    void addPlayBonusGauge();
+    void playTokenAnimation();
+    void equipPickedCard(int64_t ownedUid);
 
     int32_t m_willShowSPointTag = 0;
     bool m_sPlusCard = false;

@@ -12,4 +12,9 @@ public:
     // Not wired yet: will close every play popup of the play bar; records the call
     // ("cPlayBar::SetCloseAllPlayPopup(flag)") for now.
     static void SetCloseAllPlayPopup(bool flag);
+    // Not wired yet: will answer whether the play bar is shown; the test switch for now.
+    static bool isShown();
+    // Not wired yet: will hide the play bar; clears the test switch and records the call for now.
+    static void hide();
+    static void setShownForTest(bool shown);
 };
