@@ -257,10 +257,15 @@ public:
     void setPlayerInfo();
     void setVIPIcon();
     void showVIPDescriptionBalloon();
+    /// The VIP description: remaining days, then the ticket's ranking bonus, dia open, mystery store and
+    /// booster lines where they apply, joined with line breaks.
+    std::string VIPDescriptionText();
     /// The buff ticker text of one kind ("" without a positive buff of that kind).
     static std::string MakeBuffString(const UserBuffInfo& info, int kind, int64_t serverTime);
     void UpdateUserBuffInfo();
     void ShowUserBuffInfo();
+    void DelayedShowUserBuffInfo(float delay);
+    void ScheduleShowUserBuffInfo(float dt);
     void ShowPlayBonusInfo();
     void updateRecordStatus(int state);
     void changeCard();

@@ -1,6 +1,7 @@
 // @file The lobby's player display: the lobby layer, token, dice, rank button, VIP marks and buff ticker.
 #include "lobby/cLobbyScene.h"
 
+#include <cstring>
 #include <string>
 
 #include "core/cCallTrace.h"
@@ -12,9 +13,12 @@
 #include "host/engine/ActionComposites.h"
 #include "host/engine/ActionInstants.h"
 #include "host/engine/ActionIntervals.h"
+#include "host/engine/Director.h"
 #include "host/engine/UserDefault.h"
 #include "rules/SkillClientHelpers.h"
+#include "rules/TarnelItemManager.h"
 #include "rules/TarnelItemRecords.h"
+#include "rules/TarnelItemRecords_shop.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -22,6 +26,7 @@
 #include "ui/CCQ7Font.h"
 #include "ui/Q7String.h"
 #include "ui/cQ7UiLayer.h"
+#include "ui/cSimpleBalloon.h"
 
 namespace {
 
@@ -30,6 +35,7 @@ constexpr int kTagRankSlide = 105;
 constexpr int kVipTicketFirst = 100003;
 constexpr int kVipTicketSecond = 100004;
 constexpr int kFreeBoxOption = 57;
+constexpr const char* kShowBuffKey = "ScheduleShowUserBuffInfo";
 
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
 
@@ -167,7 +173,8 @@ void cLobbyScene::setPlayerInfo() {
     if (!me) return;
     if (g->getIsGettingRankInfo() && !button->isVisible()) {
         button->setVisible(true);
-        button->setPosition(gfx::Vec2(-400.0f, button->getPositionY()));
+        const float originX = gfx::Director::getInstance()->getVisibleOrigin().x;
+        button->setPosition(gfx::Vec2(originX - 400.0f, button->getPositionY()));
         const gfx::Size size = place->getContentSize();
         gfx::Action* slide = gfx::MoveTo::create(
             0.5f, gfx::Vec2(place->getPositionX() + size.width / 2, place->getPositionY() + size.height / 2));
@@ -202,8 +209,42 @@ void cLobbyScene::setVIPIcon() {
     vipLayer->addChild(marks, 0, kTagVipMarks);
 }
 
-// Not wired yet: will show the VIP description balloon on "<layer>VIP_balloon"; records the call for now.
-void cLobbyScene::showVIPDescriptionBalloon() { cCallTrace::record("cLobbyScene::showVIPDescriptionBalloon"); }
+void cLobbyScene::showVIPDescriptionBalloon() {
+    gfx::Node* anchor = m_pPlayerUI ? m_pPlayerUI->getControl("<layer>VIP_balloon") : nullptr;
+    const std::string text = VIPDescriptionText();
+    if (!anchor || text.empty()) return;
+    cSimpleBalloon* balloon =
+        cSimpleBalloon::showWithNodeCustom(anchor, text.c_str(), 607, "spr/lobby.q7spr", "VIP_balloon", 7, 3, nullptr);
+    if (balloon) balloon->setPositionY(balloon->getPositionY() + balloon->getContentSize().height / 2);
+}
+
+std::string cLobbyScene::VIPDescriptionText() {
+    cGlobal* g = global();
+    cPlayer* me = g->GetMyPlayerInfo();
+    if (!me) return std::string();
+    auto line = [](const char* key, const char* tag, int64_t value) {
+        Q7String text = cSingleton<cStringTable>::sharedClass()->getText(key);
+        text.Replace(tag, std::to_string(value).c_str());
+        return std::string(text.c_str());
+    };
+    std::string text = line("mg12019", "##TICKETDAY##", me->getDiaTicketRemainTimeDay());
+    TarnelItemManager* items = g->GetTarnelItemManager();
+    const _TICKET_GROW_DATA* grow = items ? items->get_ticket_grow(me->getDiaTicketItemUid(), 0) : nullptr;
+    if (!grow) return text;
+    // The row read as 32-bit words.
+    auto word = [grow](int index) {
+        int32_t value = 0;
+        std::memcpy(&value, reinterpret_cast<const char*>(grow) + index * 4, sizeof(value));
+        return value;
+    };
+    if (word(6) > 0) text += "\n" + line("mg12020", "##RankingBonus##", word(6));
+    if (const int diaOpen = 100 - word(7); diaOpen != 100) text += "\n" + line("mg12021", "##DiaOpen##", diaOpen);
+    if (word(91) > 0) text += "\n" + line("mg14219", "##MysteryStore##", word(91));
+    int boosters = 0;
+    for (int index = 88; index <= 90; ++index) boosters += word(index) >= 1 ? 1 : 0;
+    if (boosters > 0) text += "\n" + line("mg14220", "##BoosterItem##", boosters);
+    return text;
+}
 
 std::string cLobbyScene::MakeBuffString(const UserBuffInfo& info, int kind, int64_t serverTime) {
     const char* key = nullptr;
@@ -258,6 +299,15 @@ void cLobbyScene::UpdateUserBuffInfo() {
 }
 
 void cLobbyScene::ShowUserBuffInfo() { removeChildByTag(kTagBuffTicker, true); }
+
+void cLobbyScene::DelayedShowUserBuffInfo(float delay) {
+    schedule([this](float dt) { ScheduleShowUserBuffInfo(dt); }, delay, kShowBuffKey);
+}
+
+void cLobbyScene::ScheduleShowUserBuffInfo(float) {
+    unschedule(kShowBuffKey);
+    ShowUserBuffInfo();
+}
 
 void cLobbyScene::ShowPlayBonusInfo() {
     if (!m_pPlayerUI || !m_pPlayerUI->getControl("<layer>play_bonus")) return;

@@ -63,7 +63,7 @@ protected:
         ::mkdir((dir + "Data").c_str(), 0755);
         std::vector<fixture::FileEntry> entries;
         for (const auto& text : std::vector<std::pair<const char*, const char*>>{
-                 {"gs1543", "Gold +##BUFF_VALUE##% ##BUFF_TIME##"}, {"gs1561", "ended"}}) {
+                 {"gs1543", "Gold +##BUFF_VALUE##% ##BUFF_TIME##"}, {"gs1561", "ended"}, {"mg12019", "Days ##TICKETDAY##"}}) {
             fixture::FileEntry entry;
             entry.key = text.first;
             entry.text = text.second;
@@ -274,6 +274,10 @@ TEST_F(LobbySceneTest, VipMarksFollowTheDiaTicket) {
         EXPECT_EQ(marks != nullptr, vip) << ticket;
         lobby->EndScene();
     }
+    me->UI.SubScription_info.SubscriptionID = 100003;
+    const std::string text = lobby->VIPDescriptionText();
+    EXPECT_EQ(text.rfind("Days ", 0), 0u) << text;
+    EXPECT_EQ(text.find('\n'), std::string::npos) << "no ticket growth row: the days line alone";
 }
 
 TEST_F(LobbySceneTest, BuffTextsShowValueAndTimeOrTheEndedText) {
