@@ -162,7 +162,15 @@ TEST_F(LobbyReceiveTest, ResultCodesRunTheirActions) {
         {51, none, traced("cNet::closeMasterServerSocket", 0)},
         {52, none, traced("cNet::closeMasterServerSocket", 0)},
         {80, [](LobbyReceiveTest& t) { t.global->setAutoJoinCount(1); }, boxes(0)},
-        {80, [](LobbyReceiveTest& t) { t.global->setAutoJoinCount(2); }, boxes(1)},
+        {80,
+         [](LobbyReceiveTest& t) {
+             t.global->setAutoJoinCount(2);
+             t.lobby->getPopupLayer()->addChild(gfx::Node::create(), 0, 16);
+         },
+         [](LobbyReceiveTest& t) {
+             EXPECT_EQ(t.newBoxes(), 1);
+             EXPECT_EQ(t.lobby->getPopupLayer()->getChildByTag(16), nullptr) << "the invitation popup closes";
+         }},
         {92, [](LobbyReceiveTest& t) { t.global->setAutoJoinCount(1); }, boxes(0)},
         {92, [](LobbyReceiveTest& t) { t.global->setAutoJoinCount(3); }, boxes(1)},
         {100, none, traced("cNet::closeGameServerSocket", 0)},
@@ -243,6 +251,7 @@ TEST_F(LobbyReceiveTest, ResultCodesRunTheirActions) {
         manager->_RemoveScene(SCENE_LOBBY);
         manager->_InsertScene(SCENE_LOBBY, cLobbyScene::scene());
         showScene(SCENE_LOBBY);
+        lobby = dynamic_cast<cLobbyScene*>(manager->GetSceneBase(SCENE_LOBBY));
         global = cSingleton<cGlobal>::sharedClass();
         net->setServerConnected(true);
         net->setMasterConnected(true);

@@ -11,6 +11,7 @@
 #include "core/SceneManagerTestSupport.h"
 #include "core/cPreLoadManager.h"
 #include "data/UserBuffInfo.h"
+#include "data/cDataFileManager.h"
 #include "data/cPlayer.h"
 #include "host/engine/Event.h"
 #include "host/engine/UserDefault.h"
@@ -278,6 +279,21 @@ TEST_F(LobbySceneTest, VipMarksFollowTheDiaTicket) {
     const std::string text = lobby->VIPDescriptionText();
     EXPECT_EQ(text.rfind("Days ", 0), 0u) << text;
     EXPECT_EQ(text.find('\n'), std::string::npos) << "no ticket growth row: the days line alone";
+}
+
+TEST_F(LobbySceneTest, FreeBoxAndPlayBonusOpenAtTheClientOptionLevel) {
+    cDataFileManager* data = cSingleton<cDataFileManager>::sharedClass();
+    cPlayer* me = global->GetMyPlayerInfo();
+    ASSERT_NE(me, nullptr);
+    for (bool open : {false, true}) {
+        data->setClientOption(open ? me->GetLevel() : me->GetLevel() + 1, 57);
+        cCallTrace::clear();
+        lobby->StartScene();
+        EXPECT_EQ(cCallTrace::contains("cLobbyScene::addFreeBoxLayer"), open);
+        EXPECT_EQ(cCallTrace::contains("cLobbyScene::addPlayBonusGauge"), open);
+        lobby->EndScene();
+    }
+    data->setClientOption(0, 57);
 }
 
 TEST_F(LobbySceneTest, BuffTextsShowValueAndTimeOrTheEndedText) {
