@@ -17,6 +17,7 @@
 #include "host/engine/UserDefault.h"
 #include "lobby/cLobbyScene.h"
 #include "host/render/Q7FileUtils.h"
+#include "room/cMatchModeScene.h"
 #include "room/cPlayBar.h"
 #include "social/cMailBox.h"
 #include "support/Q7SprWriter.h"
@@ -160,6 +161,29 @@ TEST_F(LobbySceneTest, StartSceneRunsItsEntryStepsInOrder) {
     lobby->StartScene();
     EXPECT_EQ(lobby->getEnterCount(), 2);
     EXPECT_EQ(traceIndex("cLobbyScene::reportFirstLobbyEntry"), -1);
+}
+
+TEST_F(LobbySceneTest, AfterTheTransitionAReservedTutorialComesFirst) {
+    lobby->StartScene();
+    cMatchModeScene::s_iReserveDotoInGameTutorial = 3;
+    cCallTrace::clear();
+    lobby->onEnterTransitionDidFinish();
+    EXPECT_TRUE(cCallTrace::contains("cLobbyScene::startReservedInGameTutorial(3)"));
+    EXPECT_EQ(cMatchModeScene::s_iReserveDotoInGameTutorial, -1);
+    EXPECT_FALSE(cCallTrace::contains("cLobbyScene::showEntryOffers(1,0)")) << "the entry ends there";
+
+    cCallTrace::clear();
+    lobby->onEnterTransitionDidFinish();
+    const int menu = traceIndex("cLobbyScene::buildLeftMenu");
+    const int lucky = traceIndex("cLobbyScene::checkLuckyBonusFromLeftMenu");
+    const int offers = traceIndex("cLobbyScene::showEntryOffers(1,0)");
+    const int reveal = traceIndex("cLobbyScene::cleanUpRevealLeftOvers");
+    const int invite = traceIndex("cLobbyScene::sendPendingMessengerInvite");
+    EXPECT_GE(menu, 0);
+    EXPECT_GT(lucky, menu);
+    EXPECT_GT(offers, lucky);
+    EXPECT_GT(reveal, offers);
+    EXPECT_GT(invite, reveal);
 }
 
 TEST_F(LobbySceneTest, TheEntryCounterStopsAtOneHundred) {
