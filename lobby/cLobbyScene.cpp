@@ -15,6 +15,7 @@
 #include "room/cMatchModeScene.h"
 #include "room/cPlayBar.h"
 #include "script/CScriptMgr.h"
+#include "shop/smartPurchasingGuidance.h"
 #include "social/cMailBox.h"
 #include "text/cUtil.h"
 #include "ui/cMessageBox.h"
@@ -403,9 +404,23 @@ void cLobbyScene::startReservedInGameTutorial(int id) {
 bool cLobbyScene::hasPendingContentPopup() { return false; }
 // Not wired yet: will run the lucky-bonus check when the left menu holds an event of link type 7.
 void cLobbyScene::checkLuckyBonusFromLeftMenu() { cCallTrace::record("cLobbyScene::checkLuckyBonusFromLeftMenu"); }
-// Not wired yet: will show the purchase guidance, growth package or level-reward balloon of the visit.
 void cLobbyScene::showEntryOffers(bool tutorial) {
-    cCallTrace::recordCall("cLobbyScene::showEntryOffers", std::to_string(m_enterCount) + (tutorial ? ",1" : ",0"));
+    smartPurchasingGuidance* guidance = cSingleton<smartPurchasingGuidance>::sharedClass();
+    if (m_enterCount > 1) {
+        if (const int package = guidance->getSuccessPackage(10); package > 0) {
+            guidance->showPurchasingGuidance(package, SCENE_LOBBY);
+            return;
+        }
+    }
+    if (tutorial || showPurchasePopup()) return;
+    showVisitOffers();
+}
+// Not wired yet: will show the purchase popup due on entry (checkShowPurchasePopup(-1, 1)); shows none for now.
+bool cLobbyScene::showPurchasePopup() { return false; }
+// Not wired yet: will show the growth package on the second visit and the level-reward balloon on visits 2 to 9;
+// records the call ("cLobbyScene::showVisitOffers(count)") for now.
+void cLobbyScene::showVisitOffers() {
+    cCallTrace::recordCall("cLobbyScene::showVisitOffers", std::to_string(m_enterCount));
 }
 // Not wired yet: will let the reveal popup clean up its left-overs; records the call for now.
 void cLobbyScene::cleanUpRevealLeftOvers() { cCallTrace::record("cLobbyScene::cleanUpRevealLeftOvers"); }

@@ -321,6 +321,8 @@ private:
     bool hasPendingContentPopup();
     void checkLuckyBonusFromLeftMenu();
     void showEntryOffers(bool tutorial);
+    bool showPurchasePopup();
+    void showVisitOffers();
     void cleanUpRevealLeftOvers();
     void sendPendingMessengerInvite();
     void openStorySpecialStageIfReserved();

@@ -19,6 +19,7 @@
 #include "host/render/Q7FileUtils.h"
 #include "room/cMatchModeScene.h"
 #include "room/cPlayBar.h"
+#include "shop/smartPurchasingGuidance.h"
 #include "social/cMailBox.h"
 #include "support/Q7SprWriter.h"
 #include "support/TempPath.h"
@@ -170,13 +171,13 @@ TEST_F(LobbySceneTest, AfterTheTransitionAReservedTutorialComesFirst) {
     lobby->onEnterTransitionDidFinish();
     EXPECT_TRUE(cCallTrace::contains("cLobbyScene::startReservedInGameTutorial(3)"));
     EXPECT_EQ(cMatchModeScene::s_iReserveDotoInGameTutorial, -1);
-    EXPECT_FALSE(cCallTrace::contains("cLobbyScene::showEntryOffers(1,0)")) << "the entry ends there";
+    EXPECT_FALSE(cCallTrace::contains("cLobbyScene::showVisitOffers(1)")) << "the entry ends there";
 
     cCallTrace::clear();
     lobby->onEnterTransitionDidFinish();
     const int menu = traceIndex("cLobbyScene::buildLeftMenu");
     const int lucky = traceIndex("cLobbyScene::checkLuckyBonusFromLeftMenu");
-    const int offers = traceIndex("cLobbyScene::showEntryOffers(1,0)");
+    const int offers = traceIndex("cLobbyScene::showVisitOffers(1)");
     const int reveal = traceIndex("cLobbyScene::cleanUpRevealLeftOvers");
     const int invite = traceIndex("cLobbyScene::sendPendingMessengerInvite");
     EXPECT_GE(menu, 0);
@@ -184,6 +185,16 @@ TEST_F(LobbySceneTest, AfterTheTransitionAReservedTutorialComesFirst) {
     EXPECT_GT(offers, lucky);
     EXPECT_GT(reveal, offers);
     EXPECT_GT(invite, reveal);
+
+    // From the second visit a guided package of kind 10 comes before the other offers.
+    lobby->EndScene();
+    lobby->StartScene();
+    cSingleton<smartPurchasingGuidance>::sharedClass()->setSuccessPackageForTest(77);
+    cCallTrace::clear();
+    lobby->onEnterTransitionDidFinish();
+    EXPECT_TRUE(cCallTrace::contains("smartPurchasingGuidance::showPurchasingGuidance(77,4)"));
+    EXPECT_FALSE(cCallTrace::contains("cLobbyScene::showVisitOffers(2)"));
+    cSingleton<smartPurchasingGuidance>::purgeSharedClass();
 }
 
 TEST_F(LobbySceneTest, TheEntryCounterStopsAtOneHundred) {
