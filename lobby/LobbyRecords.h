@@ -1,6 +1,7 @@
 // @file Records of the lobby's own messages.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #pragma pack(push, 1)
@@ -15,4 +16,6 @@ struct USER_AUTOPLAY_HISTORY {
 
 #pragma pack(pop)
 
-static_assert(sizeof(USER_AUTOPLAY_HISTORY) == 24, "USER_AUTOPLAY_HISTORY is 24 bytes");
+static_assert(sizeof(USER_AUTOPLAY_HISTORY) == 24 && offsetof(USER_AUTOPLAY_HISTORY, rankPoint) == 4 &&
+                  offsetof(USER_AUTOPLAY_HISTORY, gold) == 12 && offsetof(USER_AUTOPLAY_HISTORY, isDisplay) == 20,
+              "USER_AUTOPLAY_HISTORY is 24 bytes");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -352,4 +353,15 @@ TEST_F(LobbySceneTest, WithoutBuffsTheTickerIsRemoved) {
     lobby->addChild(gfx::Node::create(), 0, cLobbyScene::kTagBuffTicker);
     lobby->UpdateUserBuffInfo();
     EXPECT_EQ(lobby->getChildByTag(cLobbyScene::kTagBuffTicker), nullptr);
+}
+
+TEST(LobbyRecords, AutoPlayHistoryHasItsWireBytes) {
+    USER_AUTOPLAY_HISTORY record{};
+    record.isVictory = 1;
+    record.rankPoint = 0x0102030405060708LL;
+    record.gold = 0x1112131415161718LL;
+    record.isDisplay = 0x21222324;
+    const unsigned char golden[24] = {0x01, 0x00, 0x00, 0x00, 0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01,
+                                      0x18, 0x17, 0x16, 0x15, 0x14, 0x13, 0x12, 0x11, 0x24, 0x23, 0x22, 0x21};
+    EXPECT_EQ(std::memcmp(&record, golden, sizeof(golden)), 0);
 }
