@@ -23,3 +23,5 @@ const _USER_POP_INFO& cUserInfoPopup::getLastShownForTest() { return g_lastShown
 void cUserInfoToolTip::DotoShowcUserInfoToolTip(int64_t uid) {
     cCallTrace::recordCall("cUserInfoToolTip::DotoShowcUserInfoToolTip", std::to_string(uid));
 }
+
+void cUserInfoPopup::updateHistoryInfo() { cCallTrace::record("cUserInfoPopup::updateHistoryInfo"); }

@@ -18,6 +18,8 @@ public:
     static void showWihtUserInfo(const _USER_POP_INFO& info);
     // Not wired yet: will open the popup of a computer player of the running game; records the call for now.
     static void showWihtAiInfo(int64_t uid);
+    // Not wired yet: will refresh the game history tab of the open popup; records the call for now.
+    static void updateHistoryInfo();
     /// The record the last showWihtUserInfo was given (tests).
     static const _USER_POP_INFO& getLastShownForTest();
 };

@@ -10,3 +10,20 @@ void cPlayBar::OnCommandWithFriend(int64_t uid, int inviteType, int gameType, in
                                                                   "," + std::to_string(gameType) + "," +
                                                                   std::to_string(maxUser));
 }
+
+void cPlayBar::SetCloseAllPlayPopup(bool flag) {
+    cCallTrace::recordCall("cPlayBar::SetCloseAllPlayPopup", flag ? "1" : "0");
+}
+
+namespace {
+bool g_playBarShown = false;  // test switch until the play bar exists
+}  // namespace
+
+bool cPlayBar::isShown() { return g_playBarShown; }
+
+void cPlayBar::hide() {
+    g_playBarShown = false;
+    cCallTrace::record("cPlayBar::hide");
+}
+
+void cPlayBar::setShownForTest(bool shown) { g_playBarShown = shown; }

@@ -9,4 +9,12 @@ public:
     // Not wired yet: will store the friend and invite type, set up the room choice and open the room for
     // playing with the friend; records the call ("cPlayBar::OnCommandWithFriend(uid,type,game,max)") for now.
     static void OnCommandWithFriend(int64_t uid, int inviteType, int gameType, int maxUser);
+    // Not wired yet: will close every play popup of the play bar; records the call
+    // ("cPlayBar::SetCloseAllPlayPopup(flag)") for now.
+    static void SetCloseAllPlayPopup(bool flag);
+    // Not wired yet: will answer whether the play bar is shown; the test switch for now.
+    static bool isShown();
+    // Not wired yet: will hide the play bar; clears the test switch and records the call for now.
+    static void hide();
+    static void setShownForTest(bool shown);
 };

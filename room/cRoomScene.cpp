@@ -42,3 +42,7 @@ bool cRoomScene::GameNotReadyStateMessageProcess() {
 void cRoomScene::UpdateUserPicture(const std::string& uid, const std::string& picture) {
     cCallTrace::recordCall("cRoomScene::UpdateUserPicture", uid + ", " + picture);
 }
+
+void cRoomScene::SetBalloonMessageForRC(int code) {
+    cCallTrace::recordCall("cRoomScene::SetBalloonMessageForRC", std::to_string(code));
+}

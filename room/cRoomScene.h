@@ -30,6 +30,9 @@ public:
     // Not wired yet: will show a member's profile picture in the room; records the call for now.
     void UpdateUserPicture(const std::string& uid, const std::string& picture);
     static void resetOutRoomForTest();
+    // Not wired yet: will show the result code's balloon on the mode-setting panel when the room has one;
+    // records the call ("cRoomScene::SetBalloonMessageForRC(code)") for now.
+    void SetBalloonMessageForRC(int code);
 
 protected:
     cRoomScene() = default;

@@ -16,3 +16,5 @@ cLuckyBonusGamePopup* cLuckyBonusGamePopup::create() {
 }
 
 void cLuckyBonusGamePopup::DirectGetEffectForGoodsLuckyBonusRewardPopup() { cCallTrace::record("cLuckyBonusGamePopup::DirectGetEffectForGoodsLuckyBonusRewardPopup"); }
+
+void cLuckyBonusGamePopup::clearRoulette() { cCallTrace::record("cLuckyBonusGamePopup::clearRoulette"); }

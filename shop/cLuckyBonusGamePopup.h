@@ -14,6 +14,8 @@ public:
     static cLuckyBonusGamePopup* create();
     // Not wired yet: will play the reward effect of a direct reward of the lucky bonus game; records the call for now.
     void DirectGetEffectForGoodsLuckyBonusRewardPopup();
+    // Not wired yet: will stop and clear the roulette after a refused receipt; records the call for now.
+    void clearRoulette();
 
 protected:
     cLuckyBonusGamePopup() = default;

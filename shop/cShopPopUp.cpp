@@ -33,3 +33,7 @@ void cShopPopUp::show(int popupType, const cItemInfo& item, int tag, int openTyp
                                                    std::to_string(item.getPackageVersion()) + "," +
                                                    std::to_string(tag) + "," + std::to_string(openType));
 }
+
+void cShopPopUp::showMaxInventoryError(int scene) {
+    cCallTrace::recordCall("cShopPopUp::showMaxInventoryError", std::to_string(scene));
+}

@@ -26,6 +26,9 @@ public:
     // the current scene; records the call ("cShopPopUp::show(type,itemId,packageIndex,packageVersion,tag,
     // open)") for now.
     static void show(int popupType, const cItemInfo& item, int tag, int openType);
+    // Not wired yet: will show the shop's inventory-full message leading to the scene; records the call
+    // ("cShopPopUp::showMaxInventoryError(scene)") for now.
+    static void showMaxInventoryError(int scene);
 
 protected:
     cShopPopUp() = default;

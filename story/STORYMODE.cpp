@@ -59,4 +59,9 @@ void SetGamePause() { cCallTrace::record("STORYMODE::SetGamePause"); }
 
 void SetStoryModeExit(int, int, int, bool) { cCallTrace::record("STORYMODE::SetStoryModeExit"); }
 
+bool OnReceive_RESULT_CODE(int code) {
+    cCallTrace::recordCall("STORYMODE::OnReceive_RESULT_CODE", std::to_string(code));
+    return false;
+}
+
 }  // namespace STORYMODE

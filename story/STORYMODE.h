@@ -57,4 +57,8 @@ void SetStoryModeClearForTest(int episode, bool cleared);
 // ("STORYMODE::checkNewIcon(level,flag)") for now.
 void checkNewIcon(int level, bool flag);
 
+// Not wired yet: will take the server result codes that story mode answers (true when taken); records the call
+// ("STORYMODE::OnReceive_RESULT_CODE(code)") and takes none for now.
+bool OnReceive_RESULT_CODE(int code);
+
 }  // namespace STORYMODE

@@ -1,0 +1,8 @@
+// @file The receiver of mailbox receipts (recording placeholder).
+#include "social/cMailBoxReceiver.h"
+
+#include "core/cCallTrace.h"
+
+void cMailBoxReceiver::onReceive(const void* info) {
+    cCallTrace::recordCall("cMailBoxReceiver::onReceive", info ? "info" : "null");
+}
