@@ -17,6 +17,7 @@
 #include "host/engine/UserDefault.h"
 #include "host/render/Q7Device.h"
 #include "host/render/Q7FileUtils.h"
+#include "host/render/Q7Log.h"
 #include "lobby/PatchConfig.h"
 #include "lobby/PatchSdkSeam.h"
 #include "lobby/cReqDownloadPatchPopup.h"
@@ -265,6 +266,7 @@ std::string cPatchScene::getFileSizeString(long long bytes) {
 void cPatchScene::updateState(eState state) {
     if (state == m_state) return;
     m_state = state;
+    Q7Log("cPatchScene: state %d", static_cast<int>(state));
     switch (state) {
         case STATE_IDLE: unscheduleAllCallbacks(); break;
         case STATE_LOAD_GAME_CONFIG: onLoadGameConfig(); break;
@@ -511,6 +513,7 @@ void cPatchScene::finishWithoutPatch() {
         return;
     }
     bar->stopAnimation();
+    bar->aniSetPlayLoop(false);
     bar->aniSetSpeed(kBarSpeedNoPatch);
     bar->aniSetProgressRatio(0.0f);
     bar->setPlayEndCallback([this](CCQ7Sprite* sprite) { endPatch(sprite); });

@@ -44,6 +44,8 @@ protected:
         cSingleton<cZoneManager>::purgeSharedClass();
         cZoneManager::setBuiltInBaseURL(server().url("/files"));
         registerRecording({SCENE_INTRO, SCENE_LOGIN});
+        manager->_RemoveScene(SCENE_PATCH);
+        manager->_InsertScene(SCENE_PATCH, cPatchScene::scene());
         showScene(SCENE_PATCH);
         manager->setCurScene(manager->GetSceneBase(SCENE_PATCH));
         manager->setCurSceneID(SCENE_PATCH);
