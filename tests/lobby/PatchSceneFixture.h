@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <thread>
@@ -34,6 +35,11 @@ protected:
 
     void SetUp() override {
         PatchFixture::SetUp();
+        // The server's files outlive a case: every case serves only what it puts itself.
+        for (const char* name : {"Real.GameConfig.json", "Real.ServerState.json", "Real.ServerConfig.w01.json",
+                                 "Real.ServerConfig.japan.json", "world.json", "shared.json", "lang.json", "p1.zip"}) {
+            std::remove((https().files + "/" + name).c_str());
+        }
         // The storage step hands the content-delivery folder to the localisation manager: keep it the root.
         Q7FileUtils::SetWritableRoot((root.path() + "/storage").c_str());
         Q7FileUtils::SetCDNDataPath((root.path() + "/").c_str());
