@@ -24,6 +24,7 @@ public:
     virtual bool init(long long size);
 
     void onCommand(gfx::Node* sender, void* command);
+    using CCQ7ResizablePopupEx::onCommand;
     void onKeyReleased(int keyCode, gfx::Event* event) override;
     /// Closes the prompt and delivers the answer later.
     void answer(bool yes);
