@@ -27,6 +27,7 @@
 #include "host/engine/EngineEntry.h"
 #include "host/engine/EngineLog.h"
 #include "host/engine/FileUtils.h"
+#include "core/cJSONScript.h"
 #include "host/engine/GLView.h"
 #include "host/engine/Scene.h"
 #include "host/engine/UserDefault.h"
@@ -240,6 +241,14 @@ bool cGameApp::applicationDidFinishLaunching() {
     }
 
     // Network and social network.
+    const std::string configBase = environmentSetting(kConfigBaseUrlEnv);
+    if (!configBase.empty()) cZoneManager::setBuiltInBaseURL(configBase);
+    const std::string configAuthority = environmentSetting(kConfigCaFileEnv);
+    if (!configAuthority.empty()) {
+        cJSONScript::TransferTestHooks transfer;
+        transfer.caInfo = configAuthority;
+        cJSONScript::setTransferTestHooks(transfer);
+    }
     CCommMsg::SetCompressSizeLimit(kCompressSizeLimit);
     cSingleton<cNet>::sharedClass()->startPacketProcess();
     const std::string consumerKey = environmentSetting(kTwitterKeyEnv);

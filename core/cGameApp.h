@@ -41,6 +41,10 @@ public:
     static constexpr int64_t kFreeCubeReminderSeconds = 180;  ///< reminder passes after longer absences
     static constexpr int kFreeCubeRemindNotification = 1113;  ///< local notification id of the reminder
     static constexpr const char* kTwitterKeyEnv = "ORVITH_TWITTER_KEY";        ///< consumer key setting
+    /// Deployment settings of the configuration server: its base address (replaces the built-in one) and
+    /// the certificate authority that signs it (the system store when unset).
+    static constexpr const char* kConfigBaseUrlEnv = "ORVITH_CONFIG_BASE_URL";
+    static constexpr const char* kConfigCaFileEnv = "ORVITH_CONFIG_CA_FILE";
     static constexpr const char* kTwitterSecretEnv = "ORVITH_TWITTER_SECRET";  ///< consumer secret setting
 
     cGameApp();

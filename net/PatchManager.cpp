@@ -330,8 +330,15 @@ void PatchManager::runInstall() {
 
 bool PatchManager::installStep(const PATCHFILE_LIST& step, CPatchFileDownloader& downloader) {
     const std::string& folder = folderOf(step.resourceType);
+    // Every archive of the step is fetched and checked before the first one is unpacked, so a file that
+    // fails its digest leaves the step's folder as it was.
+    std::vector<std::string> fetched;
+    auto dropFetched = [&fetched]() {
+        for (const std::string& path : fetched) cUtil::removeFile(path.c_str(), 3);
+    };
     for (size_t i = 0; i < step.files.size(); ++i) {
         if (m_info.stop) {
+            dropFetched();
             m_info.state = STATE_STOPPED;
             return false;
         }
@@ -342,11 +349,13 @@ bool PatchManager::installStep(const PATCHFILE_LIST& step, CPatchFileDownloader&
         const std::string path = folder + name;
         if (folder.empty() || !reachesWithoutLinks(folder, name)) {
             Q7Log("PatchManager: %s cannot be written safely", path.c_str());
+            dropFetched();
             m_info.state = STATE_FAILED;
             return false;
         }
         MkPath(path.c_str());
         if (!downloader.open(path.c_str())) {
+            dropFetched();
             m_info.state = STATE_FAILED;
             return false;
         }
@@ -365,20 +374,25 @@ bool PatchManager::installStep(const PATCHFILE_LIST& step, CPatchFileDownloader&
         }
         downloader.close();
         if (!downloaded) {
+            dropFetched();
             m_info.state = STATE_FAILED;
             return false;
         }
+        fetched.push_back(path);
         m_info.doneFiles += 1;
-        m_info.state = STATE_UNPACKING;
         const std::string& digest = i < step.digests.size() ? step.digests[i] : std::string();
         std::string actual;
         if (!digest.empty() && (!Sha256::ofFile(path.c_str(), actual) || actual != digest)) {
             Q7Log("PatchManager: %s does not match its listed digest", url.c_str());
-            cUtil::removeFile(path.c_str(), 3);
+            dropFetched();
             m_info.state = STATE_FAILED;
             return false;
         }
-        if (!_ExtractFile(path.c_str(), folder, &m_info)) {
+    }
+    m_info.state = STATE_UNPACKING;
+    for (size_t i = 0; i < fetched.size(); ++i) {
+        if (!_ExtractFile(fetched[i].c_str(), folder, &m_info)) {
+            for (size_t rest = i + 1; rest < fetched.size(); ++rest) cUtil::removeFile(fetched[rest].c_str(), 3);
             m_info.state = STATE_FAILED;
             return false;
         }

@@ -44,7 +44,9 @@ struct PATCHFILE_LIST {
 /// Points of attention:
 /// - Names in lists and archives that are empty, absolute, hold "..", a drive or a backslash at the start,
 ///   or reach the folder through a link are refused: the list, or the archive, fails.
-/// - A file with a listed "sha256" must match it before it is unpacked; a mismatch fails the run.
+/// - A file with a listed "sha256" must match it before it is unpacked; a mismatch fails the run. Every file
+///   of a step is fetched and checked before the first is unpacked, so a mismatch leaves the step's folder
+///   as it was.
 /// - Archives and lists come over https only; entries over kMaxEntryBytes fail the unpacking.
 /// - The owner reads the state and counters from the main thread while a worker runs, and starts the next
 ///   task only after the workers ended (a start while one runs is refused). The step list may be read only

@@ -355,6 +355,13 @@ bool Q7FileUtils::updateCDNDataPath(const char* versionInfoName)
     return true;
 }
 
+void Q7FileUtils::SetCDNDataPath(const char* path)
+{
+    FileState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    state.cdnDataPath = Folder(path);
+}
+
 bool Q7FileUtils::loadDataStorage()
 {
     std::string infoPath;
@@ -491,4 +498,7 @@ void Q7FileUtils::ResetForTest()
     state.writableRoot.clear();
     state.versionInfoName.clear();
     state.popupNotify = true;
+    setOptimizeResultForTest(-1);
+    setAvailSizeForTest(-1);
+    setOnlyCleanupForTest(false);
 }

@@ -82,6 +82,33 @@ public:
 
     /// The storage-move worker (host/render/Q7OptimizeDataStorage.h).
     using OptimizeDataStorageThread = Q7OptimizeDataStorageThread;
-    /// Starts the move on the worker; false for null or a run still going.
+    /// Starts the move on the worker; false for null or a run still going. A worker without folders
+    /// gets those of the move `initOptimize` chose.
     static bool optimizeDataStorageInfo(Q7OptimizeDataStorageThread* thread);
+
+    // --- data storages (host/render/Q7OptimizeDataStorage.cpp) ---
+    /// Tests of a storage root: it holds valid data; the data under a is newer than under b.
+    using DataStorageValidTest = bool (*)(const char* path);
+    using DataStorageGreaterTest = bool (*)(const char* a, const char* b);
+    /// Whether the data must move between the two storages: 0 nothing to move, 1 move without asking
+    /// (the other storage holds newer valid data), 2 and 3 ask (the test switch only). Chooses the move
+    /// that `optimizeDataStorageInfo` runs.
+    static int initOptimize(DataStorageValidTest valid, DataStorageGreaterTest greater);
+    /// Bytes of data in the storage the chosen move leaves.
+    static long long getUsedSizeCurrentStorage();
+    /// Bytes free where the chosen move goes.
+    static long long getAvailSizeToMoveStorage();
+    /// The old storage still needs a clean-up even when the player declines the move.
+    static bool checkOptimizeOnlyDataStorageCleanup();
+    /// The two storage roots: the internal one (writable root + "CDNData/") and the card
+    /// (writable root + "CardData/").
+    static std::string GetInternalDataStoragePath();
+    static std::string GetExternalDataStoragePath();
+    /// The content-delivery folder after a finished move ('/' appended).
+    static void SetCDNDataPath(const char* path);
+    /// Test hooks: the answer of initOptimize (-1: decide from the storages), the free bytes of the
+    /// target (-1: the file system's), the clean-up answer.
+    static void setOptimizeResultForTest(int result);
+    static void setAvailSizeForTest(long long bytes);
+    static void setOnlyCleanupForTest(bool cleanup);
 };

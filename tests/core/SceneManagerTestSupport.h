@@ -68,7 +68,8 @@ protected:
 /// An engine scene holding a RecordingScene layer with the id, autoreleased.
 inline gfx::Scene* makeRecordingScene(SCENE id) { return makeScene<RecordingScene>(id); }
 
-/// A fresh engine, fresh singletons and an initialised scene manager ({1, 2, 35, 36}) per test.
+/// A fresh engine, fresh singletons and an initialised scene manager ({1, 2, 35, 36}) per test; scene 2 is
+/// a recording scene.
 class SceneManagerFixture : public HostEngineFixture {
 protected:
     void SetUp() override {
@@ -117,6 +118,9 @@ private:
         cCallTrace::setEnabled(true);
         manager = cSingleton<cSceneManager>::sharedClass();
         manager->Init();
+        // The real start-up scene downloads its configuration as soon as it is entered: the start-up's
+        // own tests put it back.
+        registerRecording({SCENE_PATCH});
         net = cSingleton<cNet>::sharedClass();
     }
 

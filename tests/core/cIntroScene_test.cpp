@@ -101,6 +101,7 @@ TEST_F(cIntroSceneTest, AnIntroAfterTheFirstHandOverShowsOnlyTheMakersLogo) {
     manager->RestartApp();
     settle();
     ASSERT_EQ(manager->getCurSceneID(), SCENE_INTRO);
+    registerRecording({SCENE_PATCH});  // the restart built the real start-up scene again
     EXPECT_FALSE(intro()->getFirstRun());
     EXPECT_EQ(intro()->getStep(), 1);
     ASSERT_NE(logo(), nullptr);

@@ -54,7 +54,8 @@ TEST_F(SceneManagerFixture, EveryLiveSceneReceivesInAscendingIdBetweenTheLuaHook
     std::string message = messageWithZeroByte();
     manager->RecvPacketProcess(&message[0], 18016, static_cast<int>(message.size()));
 
-    EXPECT_EQ(receiverTrace(), (std::vector<std::string>{"CLua::callLuaFuncByFile", "scene 3", "scene 8", "scene 35",
+    EXPECT_EQ(receiverTrace(), (std::vector<std::string>{"CLua::callLuaFuncByFile", "scene 2", "scene 3", "scene 8",
+                                                         "scene 35",
                                                          "CLua::onReceive", "cCubeMessage::OnReceive",
                                                          "CLua::callLuaFuncByFile"}));
     const std::vector<CLua::HookCall>& hooks = CLua::sharedClass()->getHookCalls();

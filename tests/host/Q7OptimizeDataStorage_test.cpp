@@ -118,4 +118,48 @@ TEST_F(OptimizeDataStorageTest, SkippingAndMissingFoldersEndWithoutMoving) {
     EXPECT_FALSE(Q7FileUtils::optimizeDataStorageInfo(nullptr));
 }
 
+TEST_F(OptimizeDataStorageTest, OnlyAWholeMoveSwitchesTheContentDeliveryFolder) {
+    Q7FileUtils::SetCDNDataPath(from.c_str());
+    writeFile(root + "/blocked", 1);
+    {
+        RecordingMove move;
+        move.setFolders(from, root + "/blocked");
+        ASSERT_TRUE(Q7FileUtils::optimizeDataStorageInfo(&move));
+        move.Join();
+        EXPECT_EQ(Q7FileUtils::GetCDNDataPath(), from + "/");
+    }
+    RecordingMove move;
+    move.setFolders(from, to);
+    ASSERT_TRUE(Q7FileUtils::optimizeDataStorageInfo(&move));
+    move.Join();
+    EXPECT_EQ(Q7FileUtils::GetCDNDataPath(), to + "/");
+    Q7FileUtils::ResetForTest();
+}
+
+bool HasVersion(const char* path) { return fs::exists(std::string(path) + "v"); }
+bool Newer(const char*, const char*) { return true; }
+bool Older(const char*, const char*) { return false; }
+
+TEST_F(OptimizeDataStorageTest, TheCheckMovesNewerDataOnTheOtherStorageAndSizesTheMove) {
+    Q7FileUtils::SetWritableRoot(root.c_str());
+    const std::string internal = Q7FileUtils::GetInternalDataStoragePath();
+    const std::string card = Q7FileUtils::GetExternalDataStoragePath();
+    Q7FileUtils::SetCDNDataPath(internal.c_str());
+    EXPECT_EQ(Q7FileUtils::initOptimize(&HasVersion, &Newer), 0);  // nothing anywhere
+    writeFile(card + "v", 7);
+    EXPECT_EQ(Q7FileUtils::initOptimize(&HasVersion, &Newer), 1);
+    EXPECT_EQ(Q7FileUtils::getUsedSizeCurrentStorage(), 7);
+    writeFile(internal + "v", 3);
+    EXPECT_EQ(Q7FileUtils::initOptimize(&HasVersion, &Older), 0);  // the current data is not older
+    EXPECT_EQ(Q7FileUtils::initOptimize(&HasVersion, &Newer), 1);
+    EXPECT_GT(Q7FileUtils::getAvailSizeToMoveStorage(), 0);
+    Q7FileUtils::setOptimizeResultForTest(3);
+    Q7FileUtils::setAvailSizeForTest(5);
+    EXPECT_EQ(Q7FileUtils::initOptimize(&HasVersion, &Newer), 3);
+    EXPECT_EQ(Q7FileUtils::getUsedSizeCurrentStorage(), 3);  // the internal data would go to the card
+    EXPECT_EQ(Q7FileUtils::getAvailSizeToMoveStorage(), 5);
+    Q7FileUtils::ResetForTest();
+    EXPECT_FALSE(Q7FileUtils::checkOptimizeOnlyDataStorageCleanup());
+}
+
 }  // namespace

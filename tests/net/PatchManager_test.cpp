@@ -319,6 +319,24 @@ TEST_F(PatchManagerTest, ADigestMismatchFailsTheStepAndKeepsEarlierSteps) {
     EXPECT_TRUE(logged("does not match its listed digest"));
 }
 
+TEST_F(PatchManagerTest, AMismatchInAStepUnpacksNoneOfItsFiles) {
+    const std::string first = putZip("s1.zip", {{"first.dat", "new"}});
+    putZip("s2.zip", {{"second.dat", "2"}});
+    writeFile(shared("first.dat"), "old");
+    PatchManager patch;
+    ASSERT_TRUE(PatchManager::WriteVersion(folder(RESOURCE_SHARED), RESOURCE_SHARED, 0, ""));
+    ASSERT_EQ(readShared(patch, {net_test::PatchFixture::element(1, {"s1.zip", "s2.zip"}, "",
+                                                                 {Sha256::ofBytes(first.data(), first.size()),
+                                                                  Sha256::ofBytes("other", 5)})}),
+              PatchManager::STATE_LIST_READ);
+    EXPECT_EQ(install(patch), PatchManager::STATE_FAILED);
+    EXPECT_EQ(readFile(shared("first.dat")), "old") << "the matching archive of the step was not unpacked";
+    EXPECT_FALSE(exists(shared("second.dat")));
+    EXPECT_FALSE(exists(shared("s1.zip")));
+    EXPECT_FALSE(exists(shared("s2.zip")));
+    EXPECT_EQ(readFile(shared("VersionInfo.ini")), versionText(0));
+}
+
 TEST_F(PatchManagerTest, TransferFailuresRetriesAndRefusedSchemes) {
     const std::string bytes = putZip("r.zip", {{"r.dat", "r"}});
     const struct {
@@ -408,7 +426,9 @@ TEST_F(PatchManagerTest, StopPatchEndsBeforeTheNextFile) {
     patch.StopPatch();
     patch.waitForWorkersForTest();
     EXPECT_EQ(patch.getState(), PatchManager::STATE_STOPPED);
-    EXPECT_EQ(readFile(shared("s1.dat")), "1") << "the running file ends";
+    EXPECT_EQ(server().requestCount("/slow/400/s1.zip"), 1) << "the running file's transfer ends";
+    EXPECT_FALSE(exists(shared("s1.dat"))) << "a stopped step unpacks none of its files";
+    EXPECT_FALSE(exists(shared("s1.zip")));
     EXPECT_FALSE(exists(shared("s2.dat")));
     EXPECT_EQ(server().requestCount("/slow/400/s2.zip"), 0);
     EXPECT_EQ(readFile(shared("VersionInfo.ini")), versionText(0)) << "the step is not complete";

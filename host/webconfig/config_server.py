@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Stand-in of the configuration web server for the desktop run, listening on 127.0.0.1 only.
+
+Usage: config_server.py FOLDER
+Makes its own certificate authority and server certificate in FOLDER (openssl), then prints
+"PORT <port> <ca file>" once it listens and serves until it is terminated.
+
+Paths (the folder part before the file name is ignored, so any zone and version folder works):
+  .../<zone>.GameConfig.json      the zone's game configuration (patch lists and world request beside it)
+  .../<zone>.ServerState.json     the service open, one server "w01" on 127.0.0.1
+  .../<zone>.ServerConfig.<code>.json   an empty server configuration
+  .../shared.json, .../lang_<language>.json   patch lists with nothing to install
+  /world                           GET or POST: the world of every player is "w01"
+"""
+import http.server
+import json
+import os
+import ssl
+import subprocess
+import sys
+
+
+def make_certificates(folder):
+    ca_key = os.path.join(folder, "ca.key")
+    ca_pem = os.path.join(folder, "ca.pem")
+    key = os.path.join(folder, "server.key")
+    csr = os.path.join(folder, "server.csr")
+    pem = os.path.join(folder, "server.pem")
+    ext = os.path.join(folder, "server.ext")
+    quiet = {"stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL, "check": True}
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", ca_key, "-out", ca_pem,
+                    "-days", "2", "-subj", "/CN=Orvith desktop CA"], **quiet)
+    subprocess.run(["openssl", "req", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", csr,
+                    "-subj", "/CN=127.0.0.1"], **quiet)
+    with open(ext, "w") as out:
+        out.write("subjectAltName=IP:127.0.0.1\n")
+    subprocess.run(["openssl", "x509", "-req", "-in", csr, "-CA", ca_pem, "-CAkey", ca_key, "-CAcreateserial",
+                    "-out", pem, "-days", "2", "-extfile", ext], **quiet)
+    return ca_pem, pem, key
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    port = 0
+
+    def log_message(self, *args):
+        pass
+
+    def send_json(self, status, document):
+        body = json.dumps(document).encode("utf-8")
+        self.send_response(status)
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def do_POST(self):
+        self.answer()
+
+    def do_GET(self):
+        self.answer()
+
+    def answer(self):
+        length = int(self.headers.get("Content-Length") or 0)
+        if length > 0:
+            self.rfile.read(length)
+        path = self.path.split("?", 1)[0]
+        name = path.rsplit("/", 1)[-1]
+        base = "https://127.0.0.1:%d" % Handler.port
+        if path == "/world":
+            self.send_json(200, {"errorCode": 0, "resultData": [{"worldId": "w01"}]})
+        elif name.endswith(".GameConfig.json"):
+            self.send_json(200, {
+                "SupportLanguage": ["en"], "DefaultLanguage": "en",
+                "GameCode": "ORVITH", "KZSZone": "live", "SkuZone": "us",
+                "SharedPatchInfo": "##CURPATH##/shared.json",
+                "LanguagePatchInfo": "##CURPATH##/lang_##LANGUAGE##.json",
+                "ReqSize": 5024000,
+                "GetWorld": {"URL": base + "/world",
+                             "Param": {"gameCode": "##GAMECODE##", "playerID": "##PLAYERID##",
+                                       "joinedCountryCode": "##JOINEDCOUNTRY##", "time": "##TIME##"}},
+            })
+        elif name.endswith(".ServerState.json"):
+            self.send_json(200, {"AllServerState": "on",
+                                 "ServerList": [{"ServerCode": "w01", "MasterIP": "127.0.0.1",
+                                                 "MasterPort": 9000, "ServerState": "on"}]})
+        elif ".ServerConfig." in name:
+            self.send_json(200, {})
+        elif name == "shared.json" or name.startswith("lang_"):
+            self.send_json(200, {"UpdateBaseURL": "##CURPATH##/", "UpdateFileList": []})
+        else:
+            self.send_json(404, {"error": "not found"})
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.stderr.write("usage: config_server.py FOLDER\n")
+        return 2
+    folder = sys.argv[1]
+    os.makedirs(folder, exist_ok=True)
+    ca_pem, pem, key = make_certificates(folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(pem, key)
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+    Handler.port = server.server_address[1]
+    print("PORT %d %s" % (Handler.port, ca_pem), flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

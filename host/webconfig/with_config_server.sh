@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs a command with the configuration web server stand-in listening on 127.0.0.1: the command gets
+# ORVITH_CONFIG_BASE_URL and ORVITH_CONFIG_CA_FILE; the server and its folder go when the command ends.
+# Usage: with_config_server.sh COMMAND [ARGS...]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+web=$(mktemp -d)
+coproc WEB { exec python3 "$here/config_server.py" "$web"; }
+web_pid=$WEB_PID
+cleanup() {
+  kill "$web_pid" 2>/dev/null || true
+  wait "$web_pid" 2>/dev/null || true
+  rm -rf "$web"
+}
+trap cleanup EXIT
+read -r _ port authority <&"${WEB[0]}"
+export ORVITH_CONFIG_BASE_URL="https://127.0.0.1:$port/##ZONE##"
+export ORVITH_CONFIG_CA_FILE="$authority"
+"$@"
