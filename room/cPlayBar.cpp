@@ -10,3 +10,5 @@ void cPlayBar::OnCommandWithFriend(int64_t uid, int inviteType, int gameType, in
                                                                   "," + std::to_string(gameType) + "," +
                                                                   std::to_string(maxUser));
 }
+
+void cPlayBar::hideLayer() { cCallTrace::record("cPlayBar::hideLayer"); }

@@ -9,4 +9,8 @@ public:
     // Not wired yet: will store the friend and invite type, set up the room choice and open the room for
     // playing with the friend; records the call ("cPlayBar::OnCommandWithFriend(uid,type,game,max)") for now.
     static void OnCommandWithFriend(int64_t uid, int inviteType, int gameType, int maxUser);
+    // Not wired yet: will be the open play bar; null until the play bar is a screen.
+    inline static cPlayBar* Bar = nullptr;
+    // Not wired yet: will slide the open play bar out; records the call ("cPlayBar::hideLayer") for now.
+    static void hideLayer();
 };
