@@ -11,6 +11,7 @@
 #include "data/cDataFileManager.h"
 #include "data/cPlayer.h"
 #include "data/cRoom.h"
+#include "items/V49ChestOpenPopup.h"
 #include "lobby/cGNBManager.h"
 #include "lobby/cGNB_BottomUI.h"
 #include "lobby/cGNB_TopUI.h"
@@ -46,7 +47,7 @@ protected:
         showScene(SCENE_LOBBY);
         net->setServerConnected(true);
         ASSERT_TRUE(writeBarFile());
-        loadTexts({{"mg5343", "Opens at level ##GNBLEVEL##"}, {"mg11006", "Gold"}});
+        loadTexts({{"mg5343", "Opens at level ##GNBLEVEL##"}, {"mg11006", "Gold"}, {"mg2766", "Channel 1"}});
         // Menu table: community open from 1, missions and shop from 15, the guide from 15; no row for 3 and 6.
         const DropDownMenu rows[] = {{1, 1, {0, 0, 0, 0}}, {2, 15, {0, 0, 0, 0}}, {5, 15, {0, 0, 0, 0}},
                                      {9, 15, {0, 0, 0, 0}}, {8, 1, {0, 0, 0, 0}}};
@@ -91,6 +92,10 @@ protected:
         layerTrack(top, "<layer>balloon01", 100, 10);
         layerTrack(top, "<layer>balloon02", 150, 10);
         layerTrack(top, "<layer>balloon_gold", 200, 10);
+        layerTrack(top, "<layer>ID", 300, 10);
+        auto& info = w.multiScene("UI_top_button", 1000);
+        info.bound(0, {0, 0}, {300, 60});
+        utiltest::TextTrack(info, "<text>SceneInfo", 10, 50, 290, 10);
         auto& bottom = w.multiScene("Lobby_bottom", 1000);
         bottom.bound(0, {0, 0}, {1280, 80});
         x = 20;
@@ -445,6 +450,45 @@ TEST_F(GNBTest, BottomBarMarksTheShownSceneAndPlayReturnsFromOtherScenes) {
     bars()->GetBottomUI()->OnCommandClan();
     settle();
     EXPECT_EQ(SCENE_CLANMAIN, manager->getCurSceneID()) << "not a member: the clan main scene";
+}
+
+TEST_F(GNBTest, WhileTheChestRevealIsOpenOnlyDropsAreShownAndCommandsAreIgnored) {
+    player()->UI.Gold = 500;
+    player()->UI.Coin = 80;
+    buildLobbyBars();
+    cGNB_TopUI* top = bars()->GetTopUI();
+    ASSERT_NE(nullptr, top);
+    struct Chest : V49ChestOpenPopup {} chest;
+    V49ChestOpenPopup::isAlive = &chest;
+    player()->UI.Gold = 900;
+    player()->UI.Coin = 20;
+    top->refresh(VantorDataCurrencyEffect, nullptr);
+    EXPECT_EQ(cUtil::NumToMoney(20, -1, "_"), text(top, "<text>cry")) << "the spent currency drops at once";
+    step(2.0f);
+    EXPECT_EQ(cUtil::NumToMoney(500, -1, "_"), text(top, "<text>luna")) << "the gain waits for a later refresh";
+    top->OnCommand(nullptr, "<btn>more1");
+    EXPECT_FALSE(cCallTrace::contains("cCurrencyShopPopup::showWithState(7)"));
+    V49ChestOpenPopup::isAlive = nullptr;
+    top->refresh(VantorDataCurrencyEffect, nullptr);
+    step(2.0f);
+    EXPECT_EQ(cUtil::NumToMoney(900, -1, "_"), text(top, "<text>luna"));
+}
+
+TEST_F(GNBTest, TheRoomsBackButtonTitleFollowsTheChosenSeed) {
+    cSingleton<cRoom>::sharedClass()->setSelectSeedType(1);
+    showScene(SCENE_ROOM);
+    recording(SCENE_ROOM)->buildBaseUI(nullptr, nullptr, true, true, true, nullptr);
+    cGNB_TopUI* top = bars()->GetTopUI();
+    ASSERT_NE(nullptr, top);
+    ASSERT_NE(nullptr, top->getInfoLayer());
+    EXPECT_EQ(0, top->getInfoLayer()->getTag()) << "the back-button layer";
+    CCQ7Font* title = top->getInfoLayer()->getControlAsCCQ7Font("<text>SceneInfo");
+    ASSERT_NE(nullptr, title);
+    EXPECT_STREQ("Channel 1", title->getText().c_str());
+    EXPECT_TRUE(title->isVisible());
+    top->setTitle("", true);
+    EXPECT_FALSE(title->isVisible()) << "an empty title hides the text";
+    EXPECT_EQ(title, top->getControlByNameForJSON("<text>SceneInfo")) << "the info layer's controls are reachable";
 }
 
 }  // namespace
