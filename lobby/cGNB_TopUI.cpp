@@ -256,7 +256,7 @@ void cGNB_TopUI::showCurrency(const char* textName, const char* iconName, long l
 }
 
 void cGNB_TopUI::setGold(bool animated) {
-    if (currentAmount(TOP_KIND_GOLD) < 0 && !global()) return;
+    if (!global()) return;
     showCurrency("<text>luna", "<scene>coin", currentAmount(TOP_KIND_GOLD), m_gold, animated);
 }
 
