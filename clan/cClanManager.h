@@ -32,6 +32,9 @@ public:
     // Not wired yet: will answer whether the player belongs to a clan (the clan record); the flag given for now.
     bool isFamilyMember() const { return m_isFamilyMember; }
     void setIsFamilyMember(bool member) { m_isFamilyMember = member; }
+    // Not wired yet: will be set by the clan messages once the clan state is known; the stored flag for now.
+    bool isReady() const { return m_ready; }
+    void setReady(bool ready) { m_ready = ready; }
 
     // Not wired yet: will record the invited user with the invitation time for the clan's invitation list;
     // keeps the uid for now.
@@ -51,4 +54,5 @@ private:
     int64_t m_nGameChestKeyReward = 0;                ///< keys of the last game
     std::map<int64_t, cFamilyMemberInfo*> m_members;  ///< members by user uid, owned
     bool m_isFamilyMember = false;                    ///< the player belongs to a clan
+    bool m_ready = false;                             ///< the clan state is known
 };

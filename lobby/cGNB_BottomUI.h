@@ -1,16 +1,81 @@
-// @file The bottom navigation bar of a scene (so far its play button).
+// @file The bottom navigation bar of a scene: scene buttons, play button, lock and new marks.
 #pragma once
+
+#include <string>
+
+#include "core/SceneTypes.h"
+#include "ui/cQ7UiLayer.h"
 
 namespace gfx {
 class Node;
+class Vec2;
 }
 
-/// The bottom navigation bar with the play button.
-class cGNB_BottomUI {
+/// The bottom navigation bar ("spr/gnb.q7spr", "Lobby_bottom"): home, shop, my items, play, rank, collection and
+/// clan buttons. It marks the button of the scene now shown, locks buttons below their opening level, shows
+/// new marks and opens and closes the play bar. It sits on a scene as child tag 9.
+///
+/// Made by `node()` (autoreleased, null when the file does not load) for the navigation-bar manager; owned
+/// by the scene.
+///
+/// Points of attention:
+/// - Every command first starts the 2 s change-scene guard; commands during it are dropped.
+/// - Main thread only.
+class cGNB_BottomUI : public cQ7UiLayer {
 public:
-    // Not wired yet: will open the play bar; records the call for now.
-    void OnCommandPlay();
-    // Not wired yet: will answer the bar's control that a D-pad configuration names; null for now
-    // (the bar has no controls yet).
+    /// One scene button: the scene it leads to, its button and its text control.
+    struct BtnState {
+        SCENE scene = SCENE_NONE;
+        std::string button;
+        std::string text;
+    };
+    static constexpr int kPlayBarTag = 112;
+
+    static cGNB_BottomUI* node();
+    /// A bar without controls (hosts and tests).
+    static cGNB_BottomUI* create();
+
+    bool init() override;
+    void refresh(eVantorDataType kind, void* data) override;
+
+    void initButton();
+    void updateBtn();
+    void updatePlayBtn(bool show);
+    void updateNew();
+    float GetContentsHeight();
+    bool isTouched(const gfx::Vec2& point);
+    bool onPadKeyState(int key, bool pressed, float dt);
     gfx::Node* getControlByNameForJSON(const char* name);
+    void SetForceRankLock(bool lock);
+
+    /// The promotion balloon 1 s after init: rotation shop, else ranking package, then the lucky draw.
+    void SetShopNotiBalloon();
+    bool SetRotationShopBalloon();
+    bool SetRankingPackageBalloon();
+    bool SetLuckyGachaBalloon();
+    void OnCommandRotationCardShopBalloon();
+    void OnCommandRotationItemShopBalloon();
+    void OnCommandRankingPackageBalloon();
+    void OnCommandLuckyGachaBalloon();
+
+    void OnCommand(gfx::Node* sender, void* command);
+    /// Runs a named command as a press would.
+    void OnCommand(gfx::Node* sender, const char* command);
+    void OnCommandShop();
+    void OnCommandMyItem();
+    void OnCommandPlay();
+    void OnCommandExit();
+    void OnCommandRank();
+    void OnCommandCollection();
+    void OnCommandClan();
+
+protected:
+    cGNB_BottomUI() = default;
+
+private:
+    void setMark(const char* name, bool shown);
+    bool lockedWithBalloon(int menuId, const char* host);
+    /// A promotion balloon (group 11) on "<_layer>balloon01" whose touch runs the command; false without the host.
+    bool showPromotion(const char* key, void (cGNB_BottomUI::*command)());
+    bool m_loading = false;  ///< inside the layer build of init
 };

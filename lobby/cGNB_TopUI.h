@@ -1,50 +1,109 @@
-// @file The top navigation bar of a scene (so far the parts the scene base needs).
+// @file The top navigation bar of a scene: currencies, ID card or title with back button, menu buttons and marks.
 #pragma once
 
-#include "ui/CCQ7Layer.h"
-#include "ui/cUiInterface.h"
+#include <cstdint>
+
+#include "core/VantorDataType.h"
+#include "ui/cQ7UiLayer.h"
 
 class CCQ7MenuItemSprite;
+class CCQ7UILayerEx;
+class cLeftBackUiDelegate;
 
-/// The top navigation bar: currencies, shop shortcuts and the information buttons
-/// "<btn>more1" .. "<btn>more3". It sits on a scene layer as child tag 8.
+/// The top navigation bar ("spr/gnb.q7spr", "Lobby_top1", "Lobby_top2" in my items): gold, diamonds and card
+/// mileage counted up when they grow (shown at once when they drop), the lobby ID card or a scene title with
+/// the back button, the community, mission, mail, settings and guide buttons with their lock and new marks,
+/// and the sale marks of the currencies. It sits on a scene as child tag 8.
 ///
-/// Made by `create()` (autoreleased) for the navigation-bar manager; owned by the scene layer.
+/// Made by `node()` (autoreleased, null when the file does not load) for the navigation-bar manager; owned
+/// by the scene. `create()` makes a bar without controls (hosts and tests).
 ///
 /// Points of attention:
-/// - Controls are found by full track name; a missing control answers null.
-class cGNB_TopUI : public CCQ7Layer, public cUiInterface {
+/// - Displayed currency values start at the holdings at init; -1 means no value yet.
+/// - Commands are ignored while a chest reveal popup is open or a tutorial holds the top bar.
+/// - Main thread only.
+class cGNB_TopUI : public cQ7UiLayer {
 public:
+    enum TOP_KIND_CURRENCY { TOP_KIND_DIAMOND = 1, TOP_KIND_GOLD = 2, TOP_KIND_MILEAGE = 3 };
+    static constexpr int kMailUpdateActionTag = 106;
+    static constexpr float kMailUpdateDelay = 6.0f;
+
+    static cGNB_TopUI* node();
     static cGNB_TopUI* create();
 
-    // Not wired yet: while set the bar will show coins net of the instant items in use; price colours already
-    // take it into account.
+    /// While set the gold shows the holding minus the gold price of the chosen instant items.
     inline static bool coinDisplayWithIsntanceItem = false;
 
-    // Not wired yet: will enable or disable every button of the bar; for now stores the switch.
-    void setButtonEnable(bool enabled) { m_buttonEnabled = enabled; }
-    bool getButtonEnable() const { return m_buttonEnabled; }
-    // Not wired yet: will hide the sale effect of the shop button; for now counts the calls.
-    void hiddenSaleEffect() { ++m_hiddenSaleEffectCount; }
-    int getHiddenSaleEffectCount() const { return m_hiddenSaleEffectCount; }
-    // Not wired yet: will refresh the new marks of the currencies; for now counts the calls.
-    void setNewCurrency() { ++m_newCurrencyCount; }
-    int getNewCurrencyCount() const { return m_newCurrencyCount; }
-    // Not wired yet: will look the control up among the bar's UI controls; for now a direct
-    // child of that name that is a menu item, else null.
+    bool init() override;
+    void refresh(eVantorDataType kind, void* data) override;
+    void onExit() override;
+
+    void initButton();
+    void setInfoLayer(bool back);
+    void updateInfoLayer(bool back);
+    void setTitle(const char* key, bool styled);
+    static const char* getSceneName();
+    void setLevel(int level, bool animated);
+    void setNickName();
+
+    void setGold(bool animated);
+    void setDiamond(bool animated);
+    void setMileage(bool animated);
+    bool isMinusUpdateCurrency(int kind) const;
+    void setVisibleMileage(bool visible);
+    /// Count-up time of a currency difference: 0.2 s up to 100, then 0.04 s per 100 more, at most 0.6 s.
+    static float __countCoinTime(long long difference);
+
+    void updateNew();
+    void _updateMailNewMark();
+    void setMailUpdate();
+    void setNewCurrency();
+    static bool checkBonus(int category);
+    void hiddenSaleEffect();
+
+    void setButtonEnable(bool enabled);
+    void SetButtonEnableAll(bool enabled);
+    void setDelegate(cLeftBackUiDelegate* delegate) { m_delegate = delegate; }
+    cLeftBackUiDelegate* getDelegate() const { return m_delegate; }
     CCQ7MenuItemSprite* getControlAsCCQ7MenuItemSprite(const char* name);
-    // Not wired yet: will answer the bar's control that a D-pad configuration names; for now
-    // `getControlAsCCQ7MenuItemSprite`.
     gfx::Node* getControlByNameForJSON(const char* name);
-    // Not wired yet: will run a command of the bar ("<btn>more1" buy coins, "<btn>more2" buy diamonds);
-    // records the call for now.
+    CCQ7UILayerEx* getInfoLayer() const { return m_infoLayer; }
+
+    void OnCommand(gfx::Node* sender, void* command);
+    /// Runs a named command as a press would.
     void OnCommand(gfx::Node* sender, const char* command);
+    void OnCommandGold();
+    void OnCommandDia();
+    void OnCommandSocial();
+    void OnCommandMission();
+    void OnCommandMail();
+    void OnCommandOption();
+    void OnCommandGuide();
+    void OnCommandDescCurrency(int currencyType);
+    void OnCommandBack();
+
+    long long getDisplayedGold() const { return m_gold; }
+    long long getDisplayedDiamond() const { return m_diamond; }
+    long long getDisplayedMileage() const { return m_mileage; }
 
 protected:
     cGNB_TopUI() = default;
 
 private:
-    bool m_buttonEnabled = true;      ///< last setButtonEnable switch
-    int m_hiddenSaleEffectCount = 0;  ///< hiddenSaleEffect calls
-    int m_newCurrencyCount = 0;       ///< setNewCurrency calls
+    /// One currency: text and icon controls, the amount now and the displayed value.
+    void showCurrency(const char* textName, const char* iconName, long long amount, long long& displayed,
+                      bool animated);
+    long long currentAmount(int kind) const;
+    void setMark(const char* name, bool shown);
+    /// Locked: the lock balloon on the host; answers whether it was locked.
+    bool lockedWithBalloon(int menuId, const char* host, const char* balloonScene);
+
+    cLeftBackUiDelegate* m_delegate = nullptr;  ///< handles Back instead of the bar, not owned
+    CCQ7UILayerEx* m_infoLayer = nullptr;       ///< child of "<layer>ID", not retained
+    bool m_levelBalloonShown = false;
+    long long m_gold = -1;
+    long long m_diamond = -1;
+    long long m_mileage = -1;
+    bool m_mileageShown = false;
+    bool m_loading = false;  ///< inside the layer build of init
 };

@@ -27,3 +27,4 @@ void cPlayBar::hide() {
 }
 
 void cPlayBar::setShownForTest(bool shown) { g_playBarShown = shown; }
+void cPlayBar::hideLayer() { cCallTrace::record("cPlayBar::hideLayer"); }

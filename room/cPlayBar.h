@@ -17,4 +17,8 @@ public:
     // Not wired yet: will hide the play bar; clears the test switch and records the call for now.
     static void hide();
     static void setShownForTest(bool shown);
+    // Not wired yet: will be the open play bar; null until the play bar is a screen.
+    inline static cPlayBar* Bar = nullptr;
+    // Not wired yet: will slide the open play bar out; records the call ("cPlayBar::hideLayer") for now.
+    static void hideLayer();
 };

@@ -73,6 +73,10 @@ public:
     // Not wired yet: will set the lobby buttons' tutorial states for the level; records the level for now.
     void resetLobbyButtonControlState(int level) { m_resetLobbyButtonLevels.push_back(level); }
     const std::vector<int>& getResetLobbyButtonLevels() const { return m_resetLobbyButtonLevels; }
+    // Not wired yet: will answer whether the running tutorial holds a navigation bar (0 top, 1 bottom); the test
+    // switch for now.
+    bool isHoldGNBwithTutorial(int bar) const { return bar >= 0 && bar < 2 && m_holdGNB[bar]; }
+    void setHoldGNBForTest(int bar, bool hold) { if (bar >= 0 && bar < 2) m_holdGNB[bar] = hold; }
 
     int getReleaseScriptLayerCount() const { return m_releaseScriptLayerCount; }
     int getResetScriptValuesCount() const { return m_resetScriptValuesCount; }
@@ -84,6 +88,7 @@ private:
     static CScriptMgr* s_instance;       ///< the registered instance, not owned here
 
     bool m_tutorialRunning = false;      ///< a tutorial script state is active
+    bool m_holdGNB[2] = {false, false};  ///< the tutorial holds the top / bottom bar
     std::vector<int> m_resetLobbyButtonLevels; ///< levels given to resetLobbyButtonControlState
     bool m_highScriptRun = false;        ///< a high-level script runs
     bool m_useOutGameScript = false;     ///< an out-of-game tutorial script is in use

@@ -74,7 +74,7 @@ void ChangeSceneLink(const std::string& value, int scene) {
             scenes->ChangeScene(SCENE_LOBBY);
             return;
         case SCENE_ROOM:
-            cSingleton<cGNBManager>::sharedClass()->GetBottomUI()->OnCommandPlay();
+            if (cGNB_BottomUI* bar = cSingleton<cGNBManager>::sharedClass()->GetBottomUI()) bar->OnCommandPlay();
             return;
         case SCENE_GACHA:
             Global()->setGotoState(number);

@@ -10,6 +10,8 @@
 #include "core/cCallTrace.h"
 #include "core/cSceneManager.h"
 #include "host/engine/UserDefault.h"
+#include "lobby/cGNBManager.h"
+#include "lobby/cGNB_BottomUI.h"
 #include "lobby/cLobbyLeftMenu.h"
 #include "script/CScriptMgr.h"
 #include "text/CLocalizeManager.h"
@@ -318,6 +320,7 @@ TEST_F(GlobalMapsTest, MapTextsComeFromTheMapTableOrTheBuiltInNames) {
 TEST_F(GlobalMapsTest, RoomWithAFriendStartsFromThePlayBarOrTellsWhoMayInvite) {
     loadTexts({{"s6373", "Only the room owner can invite"}});
     cCallTrace::setEnabled(true);
+    lobby()->addChild(cGNB_BottomUI::create(), 100, cGNBManager::kBottomUITag);
     EXPECT_TRUE(global->EnterRoomForSelectFriend(0, 0, 1, 4));
     EXPECT_TRUE(cCallTrace::contains("cGNB_BottomUI::OnCommandPlay"));
     EXPECT_TRUE(global->EnterRoomForSelectFriend(55, 3, 1, 4)) << "outside a room the player owns it";

@@ -11,6 +11,7 @@
 #include "data/cTermEventInfo.h"
 #include "host/engine/Clock.h"
 #include "lobby/cGNBManager.h"
+#include "lobby/cGNB_BottomUI.h"
 #include "lobby/cGNB_TopUI.h"
 #include "net/cNet.h"
 #include "progress/MISSION.h"
@@ -91,6 +92,7 @@ TEST_F(ActionLinkTest, KindsOpenTheirScreens) {
     run(13, "couponview", 0);
     EXPECT_FALSE(traced("cKZUIView::showCouponView()")) << "regional function 4 is off";
     cCallTrace::clear();
+    lobby()->addChild(cGNB_BottomUI::create(), 100, cGNBManager::kBottomUITag);
     run(20, "", 0);
     EXPECT_TRUE(traced("cGNB_BottomUI::OnCommandPlay")) << "the friend selection starts from the play button";
     run(7, "", 0);
@@ -150,6 +152,7 @@ TEST_F(ActionLinkTest, SceneChanges) {
     run(15, "4", 6);
     EXPECT_EQ(manager->getCurSceneID(), SCENE_LOBBY);
     EXPECT_EQ(cMatchModeScene::s_iReserveDotoInGameTutorial, 4);
+    lobby()->addChild(cGNB_BottomUI::create(), 100, cGNBManager::kBottomUITag);
     run(15, "", 8);
     EXPECT_TRUE(traced("cGNB_BottomUI::OnCommandPlay"));
     EXPECT_EQ(manager->getCurSceneID(), SCENE_LOBBY) << "the play bar opens without a change";
@@ -170,9 +173,9 @@ TEST_F(ActionLinkTest, TopBarPurchaseCommands) {
     lobby()->addChild(bar, 0, cGNBManager::kTopUITag);
     cSingleton<cGNBManager>::sharedClass()->init(lobby(), true, false);
     run(13, "buydiamond", 0);
-    EXPECT_TRUE(traced("cGNB_TopUI::OnCommand(<btn>more2)"));
+    EXPECT_TRUE(traced("cCurrencyShopPopup::showWithState(8)"));
     run(13, "buycoin", 0);
-    EXPECT_TRUE(traced("cGNB_TopUI::OnCommand(<btn>more1)"));
+    EXPECT_TRUE(traced("cCurrencyShopPopup::showWithState(7)"));
 }
 
 TEST_F(ActionLinkTest, MonthlyAttendance) {
