@@ -203,14 +203,25 @@ TEST_F(LoginSceneTest, EachDestinationResultEndsAsItsTableSays) {
     }
 }
 
-TEST_F(LoginSceneTest, AnOverLongPlayerIdIsRefusedWithTheErrorBoxBeforeAnythingIsSent) {
-    cSingleton<cGlobal>::sharedClass()->setloginUUID(std::string(65, 'p'));
-    start();
-    ASSERT_TRUE(until([&] { return server.hasClient(0); }));
-    run(0.5f);
-    EXPECT_EQ(0, server.count(4001));
-    EXPECT_EQ("gs1203", cConnectionMessageBox::getLastErrorDisconnectText());
-    EXPECT_EQ(nullptr, net->getMasterSocket());
+TEST_F(LoginSceneTest, AnOverLongPlayerIdOrCountryIsRefusedWithTheErrorBoxBeforeAnythingIsSent) {
+    struct Row {
+        std::string id, country;
+    };
+    for (const Row& row : {Row{std::string(65, 'p'), "kr"}, Row{"player-1", "korea"}}) {
+        SCOPED_TRACE(row.country);
+        cGlobal* global = cSingleton<cGlobal>::sharedClass();
+        global->setloginUUID(row.id);
+        global->setCountry(row.country);
+        const int boxes = cConnectionMessageBox::getErrorDisconnectCount();
+        start();
+        ASSERT_TRUE(until([&] { return server.hasClient(0); }));
+        run(0.5f);
+        EXPECT_EQ(0, server.count(4001));
+        EXPECT_EQ(boxes + 1, cConnectionMessageBox::getErrorDisconnectCount());
+        EXPECT_EQ("gs1203", cConnectionMessageBox::getLastErrorDisconnectText());
+        EXPECT_EQ(nullptr, net->getMasterSocket());
+        server.closeClients();
+    }
 }
 
 TEST_F(LoginSceneTest, ShortBodiesOfTheLoginAnswersAreDroppedWithNoChange) {
