@@ -127,6 +127,7 @@ TEST_F(LoginSceneTest, TheWholeWalkSendsItsRecordsAppliesTheAccountAndReachesThe
     EXPECT_EQ(1, scene->getLoginFlags() & 1);
     EXPECT_EQ(5, scene->getConnectState());
     EXPECT_TRUE(cLoginScene::RevLastLoingPacket);
+    run(2.0f);  // a guest waits for the tap
     EXPECT_EQ(0, startsOf(SCENE_LOBBY));
 
     // The tap: the lobby at once, since 25191 has arrived.
@@ -321,6 +322,17 @@ TEST_F(LoginSceneTest, ARunningGameWhileTheGameSceneIsShownLogsInAgainWithoutCha
     ASSERT_TRUE(until([&] { return server.count(10030) > logins; }));
     EXPECT_EQ(SCENE_INGAME, manager->getCurSceneID());
     EXPECT_EQ(0, startsOf(SCENE_INGAMELOADING));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoginSceneTest, WithASocialAccountConnectedTheSceneMovesOnWithoutATap) {
+    cLoginScene* scene = start();
+    scene->setSocialConnected();
+    ASSERT_TRUE(until([&] { return manager->getCurSceneID() == SCENE_LOBBY; }, 200));
+    EXPECT_FALSE(scene->isWaitingTouch());
 }
 
 }  // namespace
