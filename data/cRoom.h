@@ -74,7 +74,25 @@ static_assert(offsetof(ROOMINFO, NickName) == 14 && offsetof(ROOMINFO, stRoomPla
                   offsetof(ROOMINFO, nMatchServerCount) == 157,
               "ROOMINFO field offsets");
 
+/// The whole room (10,971 bytes), sent when the client enters or observes a room; arrays by server seat.
+struct ENTERROOMINFO {
+    ROOMINFO Ri;                              ///< +0 the room
+    USERINFO Ui[4];                           ///< +161 a seat is empty when its userUID is not positive
+    PLAYSTATE Ps[4];                          ///< +10509
+    stETC_ROOM_INFO stEtcRoomInfo;            ///< +10745
+    stFAMILY_ROOM_INFO stfamilyInfo[4];       ///< +10775
+};
+static_assert(sizeof(ENTERROOMINFO) == 10971 && offsetof(ENTERROOMINFO, Ui) == 161 &&
+                  offsetof(ENTERROOMINFO, Ps) == 10509 && offsetof(ENTERROOMINFO, stEtcRoomInfo) == 10745 &&
+                  offsetof(ENTERROOMINFO, stfamilyInfo) == 10775,
+              "ENTERROOMINFO is 10,971 bytes");
+
 #pragma pack(pop)
+
+/// Ready states of PLAYSTATE::cReadyState.
+enum { READY_STATE_LOADING = 0, READY_STATE_NONE = 1, READY_STATE_READY = 2, READY_STATE_RESULT = 3 };
+/// Teams of PLAYSTATE::Team.
+enum { TEAM_NO_SINGLE = 0, TEAM_NO_A = 1, TEAM_NO_B = 2 };
 
 /// Room states of ROOMINFO::State.
 enum { ROOMSTATE_WAIT = 0, ROOMSTATE_PLAY = 1, ROOMSTATE_GARA = 2 };

@@ -12,7 +12,8 @@
 ///
 /// | Off | Type      | Field     |
 /// |   0 | char[129] | IP        |
-/// | 129 | int32     | Port      |
+/// | 129 | uint16    | Port      |
+/// | 131 | 2 bytes   | (unused)  |
 /// | 133 | int64     | SeqNo     |
 /// | 141 | uint16    | GroupNo   |
 /// | 143 | uint16    | ChanNo    |
@@ -20,7 +21,8 @@
 /// | 147 | bool      | bTest     |
 struct Ms_DestServerInfo {
     char IP[129];     ///< game server address text
-    int32_t Port;     ///< game server port
+    uint16_t Port;    ///< game server port, little-endian like every field
+    uint8_t unused[2]; ///< not read by the client
     int64_t SeqNo;    ///< assignment sequence
     uint16_t GroupNo; ///< channel group
     uint16_t ChanNo;  ///< channel number
@@ -28,7 +30,10 @@ struct Ms_DestServerInfo {
     uint8_t bTest;    ///< store-review (confirm) mode flag
 };
 static_assert(sizeof(Ms_DestServerInfo) == 148, "Ms_DestServerInfo is 148 bytes");
-static_assert(offsetof(Ms_DestServerInfo, bTest) == 147, "review flag at byte 147");
+static_assert(offsetof(Ms_DestServerInfo, Port) == 129 && offsetof(Ms_DestServerInfo, SeqNo) == 133 &&
+                  offsetof(Ms_DestServerInfo, GroupNo) == 141 && offsetof(Ms_DestServerInfo, SNum) == 145 &&
+                  offsetof(Ms_DestServerInfo, bTest) == 147,
+              "Ms_DestServerInfo field offsets");
 
 /// The channel-move order of a game-server move (14 bytes).
 struct CONNECT_MOVECHANINFO {

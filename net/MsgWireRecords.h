@@ -102,8 +102,38 @@ ORVITH_WIRE_RECORD(strNationPlayerInfo, 118);           // one player of the nat
 ORVITH_WIRE_RECORD(GameResultsHistory, 345);            // one finished game of the history
 ORVITH_WIRE_RECORD(_FRIEND_RANK, 139);                  // one friend of the friend ranking
 ORVITH_WIRE_RECORD(stChangeStructInfo, 17);             // one changed building
-ORVITH_WIRE_RECORD(USER_LOGIN_INFO, 84);                // a friend online
-ORVITH_WIRE_RECORD(USER_LOGOUT_INFO, 76);               // a friend offline
+/// A friend who is online (84 bytes).
+struct USER_LOGIN_INFO {
+    int64_t userUID;                      ///< +0
+    int64_t nLoginDate;                   ///< +8 server seconds
+    int32_t isHideFlag;                   ///< +16 1 hides the login state
+    int64_t FamID;                        ///< +20 clan id
+    stEMBLEM_INFO EmblemInfo;             ///< +28
+    int32_t ConsecutiveWin;               ///< +36
+    int32_t WeeklyPopularPoint;           ///< +40
+    int64_t weekResetTime;                ///< +44
+    FRIEND_OBSERVE_GAME_INFO ObserveInfo; ///< +52 the friend's game that can be watched
+};
+static_assert(sizeof(USER_LOGIN_INFO) == 84 && offsetof(USER_LOGIN_INFO, FamID) == 20 &&
+                  offsetof(USER_LOGIN_INFO, EmblemInfo) == 28 && offsetof(USER_LOGIN_INFO, weekResetTime) == 44 &&
+                  offsetof(USER_LOGIN_INFO, ObserveInfo) == 52,
+              "USER_LOGIN_INFO is 84 bytes");
+
+/// A friend who is offline (76 bytes): the online record without the login date.
+struct USER_LOGOUT_INFO {
+    int64_t userUID;                      ///< +0
+    int32_t isHideFlag;                   ///< +8
+    int64_t FamID;                        ///< +12
+    stEMBLEM_INFO EmblemInfo;             ///< +20
+    int32_t ConsecutiveWin;               ///< +28
+    int32_t WeeklyPopularPoint;           ///< +32
+    int64_t weekResetTime;                ///< +36
+    FRIEND_OBSERVE_GAME_INFO ObserveInfo; ///< +44
+};
+static_assert(sizeof(USER_LOGOUT_INFO) == 76 && offsetof(USER_LOGOUT_INFO, FamID) == 12 &&
+                  offsetof(USER_LOGOUT_INFO, EmblemInfo) == 20 && offsetof(USER_LOGOUT_INFO, weekResetTime) == 36 &&
+                  offsetof(USER_LOGOUT_INFO, ObserveInfo) == 44,
+              "USER_LOGOUT_INFO is 76 bytes");
 
 /// One colour group's monopoly state (element of 22018), 9 bytes: 0 iMGNum, 4 bMonopoly, 5 monopolyMulti.
 struct SScMonopoly {
@@ -127,7 +157,46 @@ struct stSTORY_SPECIALMODE_SPECIAL_TOLLUP {
 };
 static_assert(sizeof(stSTORY_SPECIALMODE_SPECIAL_TOLLUP) == 85, "stSTORY_SPECIALMODE_SPECIAL_TOLLUP is 85 bytes");
 
-ORVITH_WIRE_RECORD(ASK_LOGININFO_VELMORA, 2676);        // the login record the login scene fills
+/// The login record of 10030 (2,676 bytes), built zeroed; texts NUL-padded.
+struct ASK_LOGININFO_VELMORA {
+    int32_t iapType;          ///< +0 store type
+    int32_t loginType;        ///< +4
+    char loginUUID[65];       ///< +8 player id
+    uint8_t zero1[578];       ///< +73
+    int64_t seqNo;            ///< +651 player sequence number of the destination record
+    uint16_t groupNo;         ///< +659 destination record +141
+    uint16_t chanNo;          ///< +661 destination record +143
+    uint16_t serverNo;        ///< +663 destination record +145
+    int32_t withdrawRollback; ///< +665 1 cancels a pending account withdrawal
+    int32_t clientVersion;    ///< +669
+    char accessToken[1025];   ///< +673
+    char country[5];          ///< +1698
+    uint8_t zero2[301];       ///< +1703
+    char deviceLanguage[5];   ///< +2004
+    char gameLanguage[7];     ///< +2009
+    uint8_t one;              ///< +2016 always 1
+    char deviceLocale[11];    ///< +2017
+    char sdkVersion[17];      ///< +2028
+    char appVersion[17];      ///< +2045
+    char timeZone[11];        ///< +2062
+    int32_t timeZoneOffset;   ///< +2073 seconds
+    char region[51];          ///< +2077
+    int32_t serverNum;        ///< +2128
+    uint8_t zero3[326];       ///< +2132
+    char clientIP[66];        ///< +2458
+    char country2[5];         ///< +2524
+    char joinedCountry[5];    ///< +2529
+    char advertisingId[101];  ///< +2534
+    char deviceKey[41];       ///< +2635
+};
+static_assert(sizeof(ASK_LOGININFO_VELMORA) == 2676, "ASK_LOGININFO_VELMORA is 2676 bytes");
+static_assert(offsetof(ASK_LOGININFO_VELMORA, seqNo) == 651 && offsetof(ASK_LOGININFO_VELMORA, withdrawRollback) == 665 &&
+                  offsetof(ASK_LOGININFO_VELMORA, accessToken) == 673 && offsetof(ASK_LOGININFO_VELMORA, country) == 1698 &&
+                  offsetof(ASK_LOGININFO_VELMORA, deviceLanguage) == 2004 && offsetof(ASK_LOGININFO_VELMORA, one) == 2016 &&
+                  offsetof(ASK_LOGININFO_VELMORA, sdkVersion) == 2028 && offsetof(ASK_LOGININFO_VELMORA, timeZoneOffset) == 2073 &&
+                  offsetof(ASK_LOGININFO_VELMORA, serverNum) == 2128 && offsetof(ASK_LOGININFO_VELMORA, clientIP) == 2458 &&
+                  offsetof(ASK_LOGININFO_VELMORA, joinedCountry) == 2529 && offsetof(ASK_LOGININFO_VELMORA, deviceKey) == 2635,
+              "ASK_LOGININFO_VELMORA field offsets");
 ORVITH_WIRE_RECORD(_stSTORY_MODE_END_PACKET_DATA, 1513); // the story-stage result story mode fills
 
 /// One term event of the user (80 bytes): a periodic event with its join count and reset time.

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "RoomSeats.h"
+#include "net/MsgWireRecords.h"
 #include "core/cOption.h"
 #include "host/engine/UserDefault.h"
 #include "tests/data/ModelFixture.h"
@@ -53,6 +56,76 @@ TEST(cRoomRecords, RoomAndObserverGoldenBytes) {
     EXPECT_EQ(0x0102u, ReadLE(observerBytes, 8, 4));
     EXPECT_EQ(0x0304u, ReadLE(observerBytes, 77, 8));
     EXPECT_EQ(0x0506u, ReadLE(observerBytes, 91, 2));
+}
+
+TEST(cRoomRecords, RoomBlockPresenceAndDestinationGoldenBytes) {
+    // The room block: each part at its offset, arrays by server seat.
+    auto block = std::make_unique<ENTERROOMINFO>();
+    std::memset(block.get(), 0, sizeof(*block));
+    block->Ri.nMatchServerCount = 0x11223344;
+    block->Ui[1].userUID = 0x0102030405060708LL;
+    block->Ui[3].stCumlative_loginTime.nCumlative_LoginTime_UpdateTime = 0x55;
+    block->Ps[2].nAutoSellCount = 0x0A0B0C0D;
+    block->stEtcRoomInfo.bParadeCar = 1;
+    block->stfamilyInfo[3].FamilyName[31] = 'Z';
+    std::vector<uint8_t> bytes(sizeof(*block));
+    std::memcpy(bytes.data(), block.get(), bytes.size());
+    ASSERT_EQ(10971u, bytes.size());
+    EXPECT_EQ(0x11223344u, ReadLE(bytes, 157, 4));
+    EXPECT_EQ(0x0102030405060708ULL, ReadLE(bytes, 161 + 2587, 8));
+    EXPECT_EQ(0x55u, ReadLE(bytes, 161 + 3 * 2587 + 2579, 8));
+    EXPECT_EQ(0x0A0B0C0Du, ReadLE(bytes, 10509 + 2 * 59 + 55, 4));
+    EXPECT_EQ(1, bytes[10745 + 29]);
+    EXPECT_EQ('Z', bytes[10775 + 3 * 49 + 16 + 31]);
+
+    // A friend online and offline: the same fields, the offline one without the login date.
+    USER_LOGIN_INFO online = Zeroed<USER_LOGIN_INFO>();
+    online.userUID = 9;
+    online.nLoginDate = 0x0102;
+    online.isHideFlag = 1;
+    online.FamID = 0x0304;
+    online.EmblemInfo.Mark = 0x0506;
+    online.weekResetTime = 0x0708;
+    online.ObserveInfo.i64UniqueKey = 0x090A;
+    online.ObserveInfo.iCurrentObserveNum = 3;
+    const std::vector<uint8_t> onlineBytes = BytesOf(online);
+    ASSERT_EQ(84u, onlineBytes.size());
+    EXPECT_EQ(0x0102u, ReadLE(onlineBytes, 8, 8));
+    EXPECT_EQ(1u, ReadLE(onlineBytes, 16, 4));
+    EXPECT_EQ(0x0304u, ReadLE(onlineBytes, 20, 8));
+    EXPECT_EQ(0x0506u, ReadLE(onlineBytes, 28, 2));
+    EXPECT_EQ(0x0708u, ReadLE(onlineBytes, 44, 8));
+    EXPECT_EQ(0x090Au, ReadLE(onlineBytes, 52 + 20, 8));
+    EXPECT_EQ(3u, ReadLE(onlineBytes, 52 + 28, 4));
+    USER_LOGOUT_INFO offline = Zeroed<USER_LOGOUT_INFO>();
+    offline.isHideFlag = 1;
+    offline.FamID = 0x0304;
+    offline.weekResetTime = 0x0708;
+    offline.ObserveInfo.iCurrentObserveNum = 3;
+    const std::vector<uint8_t> offlineBytes = BytesOf(offline);
+    ASSERT_EQ(76u, offlineBytes.size());
+    EXPECT_EQ(1u, ReadLE(offlineBytes, 8, 4));
+    EXPECT_EQ(0x0304u, ReadLE(offlineBytes, 12, 8));
+    EXPECT_EQ(0x0708u, ReadLE(offlineBytes, 36, 8));
+    EXPECT_EQ(3u, ReadLE(offlineBytes, 44 + 28, 4));
+
+    // The destination record: the port is 16 bits little-endian at 129 and 130.
+    Ms_DestServerInfo dest = Zeroed<Ms_DestServerInfo>();
+    std::snprintf(dest.IP, sizeof(dest.IP), "10.0.0.1");
+    dest.Port = 0x1F90;
+    dest.SeqNo = 0x0102030405060708LL;
+    dest.GroupNo = 0x0A0B;
+    dest.SNum = 0x0C0D;
+    dest.bTest = 1;
+    const std::vector<uint8_t> destBytes = BytesOf(dest);
+    ASSERT_EQ(148u, destBytes.size());
+    EXPECT_EQ(0x90, destBytes[129]);
+    EXPECT_EQ(0x1F, destBytes[130]);
+    EXPECT_EQ(0u, ReadLE(destBytes, 131, 2));
+    EXPECT_EQ(0x0102030405060708ULL, ReadLE(destBytes, 133, 8));
+    EXPECT_EQ(0x0A0Bu, ReadLE(destBytes, 141, 2));
+    EXPECT_EQ(0x0C0Du, ReadLE(destBytes, 145, 2));
+    EXPECT_EQ(1, destBytes[147]);
 }
 
 TEST(cRoomSeats, MappingIsItsOwnInverseForEverySeatOfTheUser) {

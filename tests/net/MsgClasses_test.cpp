@@ -236,7 +236,7 @@ TEST(MsgClasses, ContainersRoundTripAndKeepRecordsReadBeforeAFailure) {
     ASSERT_EQ(1, parsed.Get(&wire[0], static_cast<int>(wire.size())));
     EXPECT_EQ(2u, parsed.m_Login.size());
     ASSERT_EQ(1u, parsed.m_Logout.size());
-    EXPECT_EQ(0x22, parsed.m_Logout.front().raw[75]);
+    EXPECT_EQ(0x22, reinterpret_cast<const uint8_t*>(&parsed.m_Logout.front())[75]);
     CSC_LOGIN_FRIENDINFO none;
     ASSERT_EQ(1, none.Set());
     EXPECT_EQ(Body().put<int32_t>(0).put<int32_t>(0).b, BodyOf(none.m_Msg));

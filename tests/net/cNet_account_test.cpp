@@ -50,7 +50,8 @@ protected:
 TEST_F(AccountBuildersTest, EveryBuilderWritesItsBodyExactly) {
     cSingleton<cZoneManager>::sharedClass()->setServerCode("europe");
     ASK_LOGININFO_VELMORA login;
-    for (size_t i = 0; i < sizeof(login.raw); ++i) login.raw[i] = static_cast<uint8_t>(i * 7);
+    auto* loginBytes = reinterpret_cast<uint8_t*>(&login);
+    for (size_t i = 0; i < sizeof(login); ++i) loginBytes[i] = static_cast<uint8_t>(i * 7);
     const CONNECT_MOVECHANINFO move{42, 9, 1234};
     const USER_OPTION option{1, 0, 2, 1};
     _stSTORY_MODE_END_PACKET_DATA result;

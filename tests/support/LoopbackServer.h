@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "host/server/cLoginStandIn.h"
 #include "net/CCommMsg.h"
 
 namespace loopback {
@@ -130,15 +131,7 @@ inline bool pumpUntil(const std::function<void()>& step, const std::function<boo
 /// A message on the wire as a server sends it: header, body, compressed when it pays, scrambled under
 /// `sequence`.
 inline std::string wireMessage(int id, const std::string& body, uint16_t sequence = 1) {
-    CCommMsg message;
-    message.SetHeader(id, CCommMsg::kHeaderSize + static_cast<int>(body.size()));
-    void* where = nullptr;
-    if (!body.empty()) message.PushData(&where, body.data(), static_cast<int>(body.size()));
-    std::vector<char> copy(static_cast<size_t>(message.GetTotalSize()) + 64);
-    const int size = CCommMsg::PrepareSendCopy(message.GetData(), message.GetTotalSize(), copy.data(),
-                                               static_cast<int>(copy.size()));
-    CCommMsg::StampAndEncode(copy.data(), size, sequence);
-    return std::string(copy.data(), static_cast<size_t>(size));
+    return standin::wireMessage(id, body, sequence);
 }
 
 /// A plain header-only message as a client builds it.

@@ -1,0 +1,110 @@
+// @file A master-server and game-server stand-in on 127.0.0.1: answers the login messages from a script of
+// canned records and records every message it receives.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+/// The canned answers of one login walk. Every answer can be replaced byte for byte (`bodyOverride`) or
+/// withheld (`silent`), so a test can play a misbehaving server.
+struct Script {
+    int32_t masterMinVersion = 1;   ///< 4000: lowest client version accepted
+    int32_t masterMaxVersion = 60;  ///< 4000: highest client version accepted
+    int32_t gameMinVersion = 1;     ///< 6000
+    int32_t gameMaxVersion = 60;    ///< 6000
+    int32_t destResult = 0;         ///< 16000 result
+    std::string gameHost = "127.0.0.1";  ///< 16000 address (the port is the stand-in's own game port)
+    int64_t seqNo = 4242;           ///< 16000 player sequence number
+    uint16_t groupNo = 3;           ///< 16000 group
+    uint16_t chanNo = 5;            ///< 16000 channel
+    uint16_t serverNo = 7;          ///< 16000 server number
+    uint8_t reviewMode = 0;         ///< 16000 store-review flag
+    int32_t mapKind = -1;           ///< 16004 map kind of a running game, -1 none
+    int32_t observe = 0;            ///< 16004 observe flag
+    int64_t userUID = 1001;         ///< 16006 user record
+    std::string nickName = "Tester";  ///< 16006 user record (empty: an account without a character)
+    int32_t exp = 120;              ///< 16006 user record
+    int64_t money = 50000;          ///< 16006 user record
+    int16_t groupNumber = 2;        ///< 16006 group number of the player block
+    int16_t channelNumber = 9;      ///< 16006 channel number of the player block
+    int64_t serverTime = 1800000000;  ///< 16006 and 25030
+    int32_t newLogin = 1;           ///< 16006 new-login flag
+    bool sendLastLoginPacket = true;  ///< send 25191 after the accept burst
+    std::map<int, std::string> bodyOverride;  ///< answer id -> body sent instead of the canned one
+    std::vector<int> silent;        ///< answer ids never sent
+};
+
+/// One message received by the stand-in.
+struct Received {
+    int server = 0;    ///< 0 master, 1 game
+    int id = 0;        ///< message id
+    std::string body;  ///< plain body (unscrambled, inflated)
+};
+
+/// The two listening servers and at most one client each. Nothing blocks: `poll` accepts, reads and
+/// answers what has arrived (waiting at most `timeoutMs` for something to happen).
+///
+/// Points of attention:
+/// - The ports are ephemeral unless given; 0 from a port getter means the listen failed.
+/// - Bytes that do not open as a message close that client (a real server would do the same).
+class LoginStandIn {
+public:
+    explicit LoginStandIn(Script script = Script(), unsigned short masterPort = 0, unsigned short gamePort = 0);
+    ~LoginStandIn();
+    LoginStandIn(const LoginStandIn&) = delete;
+    LoginStandIn& operator=(const LoginStandIn&) = delete;
+
+    unsigned short masterPort() const { return m_port[0]; }
+    unsigned short gamePort() const { return m_port[1]; }
+    Script& script() { return m_script; }
+
+    /// Accepts, reads and answers; false when nothing happened.
+    bool poll(int timeoutMs = 0);
+    /// Sends one message to the game (1) or master (0) client; false without that client.
+    bool push(int server, int id, const std::string& body);
+    /// Closes both clients.
+    void closeClients();
+    bool hasClient(int server) const { return m_client[server] >= 0; }
+
+    const std::vector<Received>& received() const { return m_received; }
+    /// How many messages with `id` arrived.
+    int count(int id) const;
+    /// The body of the last message with `id` ("" when none).
+    std::string last(int id) const;
+
+    // The canned bodies, also usable on their own.
+    static std::string versionBody(int32_t min, int32_t max);
+    std::string destBody() const;
+    std::string gameVersionBody() const;
+    std::string mapKindBody() const;
+    std::string acceptLoginBody() const;
+
+private:
+    void answer(int server, const Received& message);
+    void reply(int server, int id, const std::string& body);
+    bool readFrom(int server);
+    bool flush(int server);
+    void closeClient(int server);
+
+    Script m_script;
+    int m_listen[2] = {-1, -1};
+    int m_client[2] = {-1, -1};
+    unsigned short m_port[2] = {0, 0};
+    uint16_t m_sequence[2] = {0, 0};
+    std::string m_in[2];
+    std::string m_out[2];
+    std::vector<Received> m_received;
+};
+
+/// A message as a server sends it: header, body, compressed when it pays, scrambled under `sequence`;
+/// "" when it cannot be built.
+std::string wireMessage(int id, const std::string& body, uint16_t sequence);
+
+/// Runs the stand-in until SIGINT/SIGTERM; prints "master <port> game <port>" on one line first.
+int runMain(int argc, char** argv);
+
+}  // namespace standin

@@ -1,0 +1,338 @@
+// @file The login scene against the master-server and game-server stand-in on 127.0.0.1.
+#include "lobby/cLoginScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/SceneManagerTestSupport.h"
+#include "core/cZoneManager.h"
+#include "data/cRoom.h"
+#include "host/engine/Clock.h"
+#include "host/render/Q7Device.h"
+#include "host/server/cLoginStandIn.h"
+#include "net/cConnectionMessageBox.h"
+#include "net/cStaticScheduler.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+template <class T>
+T at(const std::string& body, size_t offset) {
+    T value{};
+    if (offset + sizeof(T) <= body.size()) std::memcpy(&value, body.data() + offset, sizeof(T));
+    return value;
+}
+std::string textAt(const std::string& body, size_t offset, size_t size) {
+    const std::string field = body.substr(offset, size);
+    return field.substr(0, field.find('\0'));
+}
+
+class LoginSceneTest : public scenemgr_test::SceneManagerFixture {
+protected:
+    void SetUp() override {
+        SceneManagerFixture::SetUp();
+        gfx::Clock::setWallSeconds(2000000);
+        q7SetNetworkStatusForTest(1);
+        registerRecording({SCENE_INTRO, SCENE_LOBBY, SCENE_CHARCREATE, SCENE_INGAMELOADING, SCENE_INGAME});
+        manager->_RemoveScene(SCENE_LOGIN);
+        manager->_InsertScene(SCENE_LOGIN, cLoginScene::scene());
+        cGlobal* global = cSingleton<cGlobal>::sharedClass();
+        global->setloginUUID("player-1");
+        global->setCountry("kr");
+        global->setJoinedCountry("kr");
+        global->setAccessToken("token-abc");
+        global->setRegion("seoul");
+        net->startPacketProcess();  // the launch starts the pump
+    }
+    void TearDown() override {
+        server.closeClients();
+        cSingleton<cStaticScheduler>::purgeSharedClass();
+        cSingleton<cZoneManager>::purgeSharedClass();
+        q7SetNetworkStatusForTest(1);
+        SceneManagerFixture::TearDown();
+        gfx::Clock::clearOverride();
+    }
+
+    /// Points the zone at the stand-in and starts the scene (the patch scene's change to scene 3).
+    cLoginScene* start() {
+        cSingleton<cZoneManager>::sharedClass()->setReviewServer("127.0.0.1", server.masterPort());
+        showScene(SCENE_LOGIN);
+        return login();
+    }
+    cLoginScene* login() { return dynamic_cast<cLoginScene*>(manager->GetSceneBase(SCENE_LOGIN)); }
+    /// Frames (0.02 s each, the stand-in answering between them) until `done` holds.
+    bool until(const std::function<bool()>& done, int rounds = 2000) {
+        return loopback::pumpUntil(
+            [this] {
+                server.poll(0);
+                gfx::test::stepFrame(0.02f);
+            },
+            done, rounds);
+    }
+    /// Runs frames for `seconds` of stepped time.
+    void run(float seconds) {
+        for (float t = 0; t < seconds; t += 0.02f) {
+            server.poll(0);
+            gfx::test::stepFrame(0.02f);
+        }
+    }
+    int startsOf(SCENE id) { return recording(id)->startCount; }
+
+    standin::LoginStandIn server;
+};
+
+TEST_F(LoginSceneTest, TheWholeWalkSendsItsRecordsAppliesTheAccountAndReachesTheLobbyAfterATap) {
+    cLoginScene* scene = start();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(7, scene->getConnectState());
+    ASSERT_TRUE(until([&] { return scene->isWaitingTouch(); }));
+
+    // 4001: login type, id, 0, country, server number (428 for the review server), 79 bytes.
+    const std::string ask = server.last(4001);
+    ASSERT_EQ(79u, ask.size());
+    EXPECT_EQ(1, at<int32_t>(ask, 0));
+    EXPECT_EQ("player-1", textAt(ask, 4, 65));
+    EXPECT_EQ(0, ask[69]);
+    EXPECT_EQ("kr", textAt(ask, 70, 5));
+    EXPECT_EQ(428, at<int32_t>(ask, 75));
+    // 9001 on the game server after 6000, then the 2,676-byte login record.
+    EXPECT_EQ(1, server.count(9001));
+    const std::string record = server.last(10030);
+    ASSERT_EQ(2676u, record.size());
+    EXPECT_EQ("player-1", textAt(record, 8, 65));
+    EXPECT_EQ(4242, at<int64_t>(record, 651));
+    EXPECT_EQ(3, at<uint16_t>(record, 659));
+    EXPECT_EQ(5, at<uint16_t>(record, 661));
+    EXPECT_EQ(7, at<uint16_t>(record, 663));
+    EXPECT_EQ(0, at<int32_t>(record, 665));
+    EXPECT_EQ(54, at<int32_t>(record, 669));
+    EXPECT_EQ("token-abc", textAt(record, 673, 1025));
+    EXPECT_EQ("kr", textAt(record, 1698, 5));
+    EXPECT_EQ(1, record[2016]);
+    EXPECT_EQ("seoul", textAt(record, 2077, 51));
+    EXPECT_EQ(428, at<int32_t>(record, 2128));
+    EXPECT_EQ("kr", textAt(record, 2529, 5));
+    for (size_t i = 73; i < 651; ++i) ASSERT_EQ(0, record[i]) << "byte " << i;
+
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    EXPECT_TRUE(global->getIsLogin());
+    EXPECT_EQ("Tester", global->getNickName());
+    EXPECT_EQ(2, global->getNowGroupNo());
+    EXPECT_EQ(9, global->getNowChannelNo());
+    EXPECT_EQ(1800000000, global->getServerTime());
+    ASSERT_NE(global->getGameServerInfo(), nullptr);
+    EXPECT_EQ(server.gamePort(), static_cast<unsigned short>(global->getGameServerInfo()->Port));
+    EXPECT_EQ(1, scene->getLoginFlags() & 1);
+    EXPECT_EQ(5, scene->getConnectState());
+    EXPECT_TRUE(cLoginScene::RevLastLoingPacket);
+    run(2.0f);  // a guest waits for the tap
+    EXPECT_EQ(0, startsOf(SCENE_LOBBY));
+
+    // The tap: the lobby at once, since 25191 has arrived.
+    scene->OnCommand(nullptr, const_cast<char*>("<btn>close"));
+    EXPECT_EQ(SCENE_LOBBY, manager->getCurSceneID());
+}
+
+TEST_F(LoginSceneTest, TheFollowUpRequestsOfTheAcceptSequenceGoOutInItsOrder) {
+    cLoginScene* scene = start();
+    ASSERT_TRUE(until([&] { return scene->isWaitingTouch(); }));
+    std::vector<int> order;
+    bool afterLogin = false;
+    for (const cNet::SentMessage& message : net->getSentMessages()) {
+        if (message.id == 10030) afterLogin = true;
+        if (afterLogin && (message.id == 13021 || message.id == 15057 || message.id == 15130)) order.push_back(message.id);
+    }
+    EXPECT_EQ((std::vector<int>{13021, 15057, 15130}), order);
+}
+
+TEST_F(LoginSceneTest, TheVersionWindowOfTheMasterServerDecidesWhetherTheDestinationIsAsked) {
+    struct Row {
+        int32_t min, max;
+        bool accepted;
+    };
+    for (const Row& row : {Row{54, 54, true}, Row{1, 60, true}, Row{55, 60, false}, Row{1, 53, false}}) {
+        SCOPED_TRACE(std::to_string(row.min) + ".." + std::to_string(row.max));
+        server.script().masterMinVersion = row.min;
+        server.script().masterMaxVersion = row.max;
+        server.script().silent = {16000};
+        const int before = server.count(4001);
+        start();
+        if (row.accepted) {
+            EXPECT_TRUE(until([&] { return server.count(4001) > before; }));
+        } else {
+            run(0.5f);
+            EXPECT_EQ(before, server.count(4001));
+            EXPECT_EQ(nullptr, net->getMasterSocket());
+        }
+        server.closeClients();
+    }
+}
+
+TEST_F(LoginSceneTest, EachDestinationResultEndsAsItsTableSays) {
+    struct Row {
+        int result;
+        const char* text;  ///< error box text, null when none
+        bool masterOpen;
+        bool intro;
+    };
+    const Row rows[] = {{1, "s1960", false, false}, {2, "s1961", false, false}, {3, nullptr, true, false},
+                        {5, "s1963", false, false}, {6, "s1963", false, false}, {7, "s1963", false, false},
+                        {8, "mg4110", false, false}, {4, nullptr, true, true},  {9, nullptr, true, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.result);
+        server.script().destResult = row.result;
+        const int boxes = cConnectionMessageBox::getErrorDisconnectCount();
+        const int asked = server.count(4001);
+        const int intro = startsOf(SCENE_INTRO);
+        start();
+        ASSERT_TRUE(until([&] { return server.count(4001) > asked; }));
+        run(0.3f);
+        EXPECT_EQ(0, static_cast<int>(cSingleton<cGlobal>::sharedClass()->getGameServerInfo()->Port));
+        EXPECT_EQ(0, server.count(9001));
+        if (row.text) {
+            EXPECT_EQ(boxes + 1, cConnectionMessageBox::getErrorDisconnectCount());
+            EXPECT_EQ(row.text, cConnectionMessageBox::getLastErrorDisconnectText());
+            EXPECT_EQ("mg3822", cConnectionMessageBox::getLastErrorDisconnectTitle());
+        }
+        if (!row.intro) {
+            EXPECT_EQ(row.masterOpen, net->getMasterSocket() != nullptr);
+        }
+        EXPECT_EQ(row.intro, startsOf(SCENE_INTRO) > intro);
+        server.closeClients();
+    }
+}
+
+TEST_F(LoginSceneTest, AnOverLongPlayerIdOrCountryIsRefusedWithTheErrorBoxBeforeAnythingIsSent) {
+    struct Row {
+        std::string id, country;
+    };
+    for (const Row& row : {Row{std::string(65, 'p'), "kr"}, Row{"player-1", "korea"}}) {
+        SCOPED_TRACE(row.country);
+        cGlobal* global = cSingleton<cGlobal>::sharedClass();
+        global->setloginUUID(row.id);
+        global->setCountry(row.country);
+        const int boxes = cConnectionMessageBox::getErrorDisconnectCount();
+        start();
+        ASSERT_TRUE(until([&] { return server.hasClient(0); }));
+        run(0.5f);
+        EXPECT_EQ(0, server.count(4001));
+        EXPECT_EQ(boxes + 1, cConnectionMessageBox::getErrorDisconnectCount());
+        EXPECT_EQ("gs1203", cConnectionMessageBox::getLastErrorDisconnectText());
+        EXPECT_EQ(nullptr, net->getMasterSocket());
+        server.closeClients();
+    }
+}
+
+TEST_F(LoginSceneTest, ShortBodiesOfTheLoginAnswersAreDroppedWithNoChange) {
+    struct Row {
+        int id;
+        int nextRequest;  ///< the request that a complete body would have caused
+    };
+    for (const Row& row : {Row{4000, 4001}, Row{16000, 6000}, Row{6000, 9001}, Row{16004, 10030}}) {
+        SCOPED_TRACE(row.id);
+        cSingleton<cGlobal>::sharedClass()->ClearGameServerInfo();
+        server.script().bodyOverride = {{row.id, std::string(3, '\x01')}};
+        const size_t before = server.received().size();
+        start();
+        run(1.0f);
+        int requests = 0;
+        for (size_t i = before; i < server.received().size(); ++i) requests += server.received()[i].id == row.nextRequest;
+        EXPECT_EQ(0, requests);
+        if (row.id == 16000) {
+            EXPECT_EQ(0, static_cast<int>(cSingleton<cGlobal>::sharedClass()->getGameServerInfo()->Port));
+        }
+        server.closeClients();
+    }
+}
+
+TEST_F(LoginSceneTest, AShortAcceptBodyInstallsNoAccount) {
+    server.script().bodyOverride = {{16006, server.acceptLoginBody().substr(0, 2699)}};
+    cLoginScene* scene = start();
+    ASSERT_TRUE(until([&] { return server.count(10030) > 0; }));
+    run(0.5f);
+    EXPECT_FALSE(cSingleton<cGlobal>::sharedClass()->getIsLogin());
+    EXPECT_EQ(0, scene->getLoginFlags() & 1);
+    EXPECT_FALSE(scene->isWaitingTouch());
+}
+
+TEST_F(LoginSceneTest, WithoutTheLastLoginPacketTheLobbyOpensAfterTheThirteenthCheck) {
+    server.script().sendLastLoginPacket = false;
+    cLoginScene* scene = start();
+    ASSERT_TRUE(until([&] { return scene->isWaitingTouch(); }));
+    EXPECT_FALSE(cLoginScene::RevLastLoingPacket);
+    scene->OnCommand(nullptr, const_cast<char*>("<btn>close"));
+    run(4.7f);  // twelve checks 0.4 s apart have run, each finding nothing
+    EXPECT_NE(SCENE_LOBBY, manager->getCurSceneID());
+    run(0.6f);
+    EXPECT_EQ(SCENE_LOBBY, manager->getCurSceneID());
+}
+
+TEST_F(LoginSceneTest, TheLastLoginPacketArrivingDuringTheWaitOpensTheLobbyAtTheNextCheck) {
+    server.script().sendLastLoginPacket = false;
+    cLoginScene* scene = start();
+    ASSERT_TRUE(until([&] { return scene->isWaitingTouch(); }));
+    scene->OnCommand(nullptr, const_cast<char*>("<btn>close"));
+    run(1.0f);
+    EXPECT_NE(SCENE_LOBBY, manager->getCurSceneID());
+    server.push(1, 25191, std::string());
+    run(0.5f);
+    EXPECT_EQ(SCENE_LOBBY, manager->getCurSceneID());
+}
+
+TEST_F(LoginSceneTest, ANewAccountGoesToCharacterCreationWithoutWaiting) {
+    server.script().nickName = "";
+    server.script().exp = 0;
+    server.script().sendLastLoginPacket = false;
+    cLoginScene* scene = start();
+    ASSERT_TRUE(until([&] { return scene->isWaitingTouch(); }));
+    EXPECT_FALSE(cSingleton<cGlobal>::sharedClass()->getIsCreateCharacter());
+    scene->OnCommand(nullptr, const_cast<char*>("<btn>guest"));
+    EXPECT_EQ(SCENE_CHARCREATE, manager->getCurSceneID());
+}
+
+TEST_F(LoginSceneTest, ARunningGameIsRejoinedObservedOrLoggedIntoAsItsFlagsSay) {
+    // Observed: the observer mark and the login record, no scene change.
+    server.script().mapKind = 5;
+    server.script().observe = 1;
+    start();
+    ASSERT_TRUE(until([&] { return server.count(10030) > 0; }));
+    EXPECT_TRUE(cSingleton<cRoom>::sharedClass()->getGameObserver());
+    EXPECT_EQ(5, static_cast<int>(cSingleton<cRoom>::sharedClass()->getRoomInfo()->mapKind));
+
+    // Rejoined from the login scene: the loading scene, no login record from here.
+    server.closeClients();
+    cSingleton<cRoom>::sharedClass()->setGameObserver(false);
+    server.script().observe = 0;
+    const int logins = server.count(10030);
+    start();
+    ASSERT_TRUE(until([&] { return startsOf(SCENE_INGAMELOADING) > 0; }));
+    EXPECT_EQ(logins, server.count(10030));
+    EXPECT_TRUE(cSingleton<cGlobal>::sharedClass()->getIsPlaydisconnect());
+}
+
+TEST_F(LoginSceneTest, ARunningGameWhileTheGameSceneIsShownLogsInAgainWithoutChangingScene) {
+    cLoginScene* scene = start();
+    ASSERT_TRUE(until([&] { return scene->isWaitingTouch(); }));
+    showScene(SCENE_INGAME);
+    const std::string body = std::string("\x05\0\0\0\0\0\0\0", 8);
+    const int logins = server.count(10030);
+    server.push(1, 16004, body);
+    ASSERT_TRUE(until([&] { return server.count(10030) > logins; }));
+    EXPECT_EQ(SCENE_INGAME, manager->getCurSceneID());
+    EXPECT_EQ(0, startsOf(SCENE_INGAMELOADING));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoginSceneTest, WithASocialAccountConnectedTheSceneMovesOnWithoutATap) {
+    cLoginScene* scene = start();
+    scene->setSocialConnected();
+    ASSERT_TRUE(until([&] { return manager->getCurSceneID() == SCENE_LOBBY; }, 200));
+    EXPECT_FALSE(scene->isWaitingTouch());
+}
+
+}  // namespace
