@@ -20,8 +20,14 @@ cJSONScript::TransferTestHooks& hooks() {
     return value;
 }
 
+/// Ends the transfer once the abort flag it is given is set.
+int AbortWhenAsked(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0;
+}
+
 /// Applies the transfer options of a document download; false when one is refused.
-bool configure(CURL* curl, const std::string& url, std::string* buffer, const cJSONScript::TransferTestHooks& test) {
+bool configure(CURL* curl, const std::string& url, std::string* buffer, const cJSONScript::TransferTestHooks& test,
+               const std::atomic<bool>* abort) {
     const long lowSpeedTime = test.lowSpeedTime > 0 ? test.lowSpeedTime : cJSONScript::kLowSpeedTimeSeconds;
     bool ok = true;
     ok = ok && curl_easy_setopt(curl, CURLOPT_URL, url.c_str()) == CURLE_OK;
@@ -40,6 +46,11 @@ bool configure(CURL* curl, const std::string& url, std::string* buffer, const cJ
     ok = ok && curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
     ok = ok && httptransfer::restrictSchemes(curl, url, httptransfer::Schemes::HttpsOnly);
     if (ok && !test.caInfo.empty()) ok = curl_easy_setopt(curl, CURLOPT_CAINFO, test.caInfo.c_str()) == CURLE_OK;
+    if (ok && abort) {
+        ok = curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &AbortWhenAsked) == CURLE_OK &&
+             curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(abort)) == CURLE_OK &&
+             curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L) == CURLE_OK;
+    }
     return ok;
 }
 
@@ -61,7 +72,7 @@ cJSONScript::TransferTestHooks cJSONScript::getTransferTestHooks() {
     return hooks();
 }
 
-int cJSONScript::load() {
+int cJSONScript::load(const std::atomic<bool>* abort) {
     clear();
     if (m_url.empty()) return LOAD_FAILED;
     CURL* curl = curl_easy_init();
@@ -69,7 +80,7 @@ int cJSONScript::load() {
 
     std::string buffer;
     const TransferTestHooks test = getTransferTestHooks();
-    const CURLcode result = configure(curl, m_url, &buffer, test) ? curl_easy_perform(curl) : CURLE_FAILED_INIT;
+    const CURLcode result = configure(curl, m_url, &buffer, test, abort) ? curl_easy_perform(curl) : CURLE_FAILED_INIT;
     curl_easy_cleanup(curl);
 
     if (result == CURLE_OPERATION_TIMEDOUT || result == CURLE_FTP_ACCEPT_TIMEOUT) return LOAD_TIMEOUT;

@@ -1,6 +1,7 @@
 // @file A JSON document downloaded over HTTPS, with the address it came from.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "ui/cJSONObject.h"
@@ -40,8 +41,10 @@ public:
     void setURL(const std::string& url) { m_url = url; }
     const std::string& getURL() const { return m_url; }
 
-    /// One GET of the address and a parse of the answer: LOAD_OK, LOAD_TIMEOUT or LOAD_FAILED.
-    int load();
+    /// One GET of the address and a parse of the answer: LOAD_OK, LOAD_TIMEOUT or LOAD_FAILED. When
+    /// `abort` is given and becomes true (from any thread), the transfer ends within about a second
+    /// (LOAD_FAILED).
+    int load(const std::atomic<bool>* abort = nullptr);
 
     /// The address without its query (from the first '?') and without its last path segment (from
     /// the last '/'); the address unchanged when it has no '/'.

@@ -46,11 +46,21 @@ CCQ7Sprite* LoadSprite(const std::string& file) {
 }  // namespace
 
 cPreLoadManager::~cPreLoadManager() {
-    while (m_isLoading.load()) Q7Sleep(100);
+    m_stop.store(true);
+    {
+        std::unique_lock<std::mutex> waiting(m_loadingLock);
+        m_loadingDone.wait(waiting, [this]() { return !m_isLoading.load(); });
+    }
     ScopedLock guard(m_lock);
     for (auto& entry : m_listData) ReleaseData(entry.second);
     m_listData.clear();
     m_IgnoreList.clear();
+}
+
+void cPreLoadManager::setIsLoading(bool loading) {
+    std::lock_guard<std::mutex> guard(m_loadingLock);
+    m_isLoading.store(loading);
+    if (!loading) m_loadingDone.notify_all();
 }
 
 void cPreLoadManager::ReleaseData(PRELOADDATA& data) {
@@ -59,6 +69,7 @@ void cPreLoadManager::ReleaseData(PRELOADDATA& data) {
 }
 
 void cPreLoadManager::AddPreLoad(const std::string& key, int type) {
+    if (m_stop.load()) return;
     const std::string mapped = CCQ7SpriteACT::GetFileNameByMap(key.c_str());
     if (type == eRESOURCE_CACHE_TYPE_IGNORE) AddIgnoreList(key);
     ScopedLock guard(m_lock);

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "core/cSingleton.h"
@@ -35,7 +37,8 @@ struct PRELOADDATA {
 /// - Look-ups answer pointers into the cache: use them on the main thread, and only while nothing removes
 ///   the entry (the worker only adds).
 /// - The load map kind is -1 after a reset; the loading scene sets it to the map kind it preloaded.
-/// - Destruction waits while the loading flag is set.
+/// - Destruction stops the loading worker: it raises the stop request (`AddPreLoad` then loads nothing and
+///   the worker ends before its next file) and waits, without polling, until the loading flag is cleared.
 class cPreLoadManager : public cSingleton<cPreLoadManager> {
 public:
     cPreLoadManager() = default;
@@ -65,8 +68,10 @@ public:
     bool IsIgnoreList(const std::string& key);
 
     bool getIsLoading() const { return m_isLoading.load(); }
-    /// Set by the loading scene's worker while it fills the cache.
-    void setIsLoading(bool loading) { m_isLoading.store(loading); }
+    /// Set by the loading scene's worker while it fills the cache; clearing it wakes a waiting destructor.
+    void setIsLoading(bool loading);
+    /// True once destruction began: the loading worker ends before its next file.
+    bool isStopping() const { return m_stop.load(); }
     int getLoadMapKind() const { return m_iLoadMapKind.load(); }
     void setLoadMapKind(int mapKind) { m_iLoadMapKind.store(mapKind); }
     /// The number of cached entries.
@@ -79,6 +84,9 @@ private:
     std::map<std::string, PRELOADDATA> m_listData; ///< cached files by key
     std::map<std::string, int> m_IgnoreList;        ///< keys kept by a clean-up without purge (value 1)
     std::atomic<bool> m_isLoading{false};           ///< the loading worker fills the cache
+    std::atomic<bool> m_stop{false};                ///< destruction began: nothing more is loaded
+    std::mutex m_loadingLock;                       ///< pairs `m_loadingDone` with `m_isLoading`
+    std::condition_variable m_loadingDone;          ///< signalled when the loading flag clears
     std::atomic<int> m_iLoadMapKind{-1};            ///< map kind of the last preload, -1 when reset
     bool m_bIgnoreListErase = false;                ///< the last clean-up purged
     Q7CriticalSection m_lock;                       ///< guards the entries and the ignore list

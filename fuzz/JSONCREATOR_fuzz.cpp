@@ -52,6 +52,8 @@ ORVITH_FUZZ_SEEDS(seeds) {
                                         R"([{"target":"r|<text>body","msg":"k","type":"magicbean|inventory","name":"?body","inventory":"7|2"}])",
                                         R"([{"check":"magicbean","normal":{"hide":"r|<btn>buy"}},{"check":"level","value":"1|3"}])")));
     seeds.push_back(Description("uilayer", ",\"parent\":\"<layer>slot\",\"enable\":[{\"check\":\"level\",\"compare\":\"< 5\"}]"));
+    // A number past the 64-bit range where a text is read (once a double-to-integer overflow).
+    seeds.push_back(R"({"init":{"file":1e19}})");
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

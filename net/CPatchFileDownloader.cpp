@@ -140,6 +140,9 @@ bool CPatchFileDownloader::downloadfile(const char* url) {
     ok = ok && curl_easy_setopt(curl, CURLOPT_HEADERDATA, static_cast<void*>(this)) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CPatchFileDownloader::onWrite) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_WRITEDATA, static_cast<void*>(this)) == CURLE_OK;
+    ok = ok && curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CPatchFileDownloader::onProgress) == CURLE_OK;
+    ok = ok && curl_easy_setopt(curl, CURLOPT_XFERINFODATA, static_cast<void*>(this)) == CURLE_OK;
+    ok = ok && curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L) == CURLE_OK;
     ok = ok && httptransfer::applyCommonOptions(curl, url, httptransfer::Schemes::HttpsOnly, kMaxRedirects);
     const CURLcode result = ok ? curl_easy_perform(curl) : CURLE_FAILED_INIT;
     std::fflush(m_file);
@@ -166,10 +169,16 @@ size_t CPatchFileDownloader::onWrite(char* data, size_t size, size_t count, void
     CPatchFileDownloader* downloader = static_cast<CPatchFileDownloader*>(self);
     if (!downloader || !data || !downloader->m_file || size == 0) return 0;
     if (!downloader->m_check.accepted || count > std::numeric_limits<size_t>::max() / size) return 0;
+    if (downloader->m_info->abort) return 0;
     const size_t bytes = size * count;
     const int64_t onDisk = downloader->m_info->onDisk;
     if (static_cast<uint64_t>(bytes) > static_cast<uint64_t>(kMaxFileBytes - onDisk)) return 0;  // too long
     const size_t written = std::fwrite(data, 1, bytes, downloader->m_file);
     downloader->m_info->onDisk = onDisk + static_cast<int64_t>(written);
     return written;
+}
+
+int CPatchFileDownloader::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const CPatchFileDownloader* downloader = static_cast<const CPatchFileDownloader*>(self);
+    return downloader && downloader->m_info && downloader->m_info->abort ? 1 : 0;
 }

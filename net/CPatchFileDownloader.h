@@ -8,6 +8,8 @@
 #include <mutex>
 #include <string>
 
+#include <curl/curl.h>
+
 class CURLContextPtr;
 
 /// The download record of a patch run: written by the patch workers, read by the owner on the main thread
@@ -20,6 +22,7 @@ struct DOWNLOADINFO {
     std::atomic<int32_t> doneFiles{0};    ///< files downloaded so far
     std::atomic<int32_t> state{0};        ///< PatchManager state
     std::atomic<bool> stop{false};        ///< stop before the next file
+    std::atomic<bool> abort{false};       ///< end the running transfer now (the owner is going away)
 
     /// The current file text: the URL while downloading, then each unpacked file's path.
     void setCurrentFile(const std::string& text) {
@@ -47,6 +50,7 @@ private:
 /// - When a resume is refused (200, another range start), `resumeRefused()` is true after the failed
 ///   transfer: the caller starts the file again from empty.
 /// - Worker thread only (one downloader per run).
+/// - The record's abort request ends a running transfer at once (it fails).
 class CPatchFileDownloader {
 public:
     static constexpr int64_t kMaxFileBytes = int64_t(4) << 30;  ///< largest patch file
@@ -89,6 +93,7 @@ public:
     /// libcurl's write callback: appends a body chunk to the open file once the headers were accepted; 0 (the
     /// transfer fails) before that or past kMaxFileBytes.
     static size_t onWrite(char* data, size_t size, size_t count, void* self);
+    static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
 
 private:
 

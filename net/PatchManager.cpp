@@ -55,9 +55,10 @@ std::atomic<bool> PatchManager::usingLocalCompress{false};
 PatchManager::PatchManager() = default;
 
 PatchManager::~PatchManager() {
-    while (workerRunning()) Q7Sleep(100);
-    delete m_listWorker;
-    delete m_installWorker;
+    m_info.stop = true;
+    m_info.abort = true;
+    if (m_listWorker) m_listWorker->Join();
+    if (m_installWorker) m_installWorker->Join();
 }
 
 bool PatchManager::workerRunning() {
@@ -101,8 +102,7 @@ void PatchManager::startListWorker() {
     takeFolders();
     m_info.state = 0;
     m_info.stop = false;
-    delete m_listWorker;
-    m_listWorker = new Q7Thread();
+    m_listWorker.reset(new Q7Thread());
     if (!m_listWorker->CreateThread(&PatchManager::ListWorker, this)) m_info.state = STATE_FAILED;
 }
 
@@ -144,8 +144,7 @@ void PatchManager::StartPatchIt() {
     }
     m_info.stop = false;
     m_info.state = 0;
-    delete m_installWorker;
-    m_installWorker = new Q7Thread();
+    m_installWorker.reset(new Q7Thread());
     if (!m_installWorker->CreateThread(&PatchManager::InstallWorker, this)) m_info.state = STATE_FAILED;
 }
 
@@ -176,15 +175,17 @@ unsigned int PatchManager::ListWorker(void* self) {
             }
         }
     }
-    if (ok) manager->finishLists();
+    if (manager->m_info.abort) manager->m_info.state = STATE_STOPPED;
+    else if (ok) manager->finishLists();
     else manager->m_info.state = STATE_FAILED;
     return 0;
 }
 
 bool PatchManager::readList(int resourceType, const std::string& location, const std::string& targetName) {
+    if (m_info.abort) return false;
     cJSONScript script;
     script.setURL(location);
-    if (script.load() != cJSONScript::LOAD_OK) {
+    if (script.load(&m_info.abort) != cJSONScript::LOAD_OK) {
         Q7Log("PatchManager: the patch list %s cannot be read", location.c_str());
         return false;
     }
@@ -365,6 +366,7 @@ bool PatchManager::installStep(const PATCHFILE_LIST& step, CPatchFileDownloader&
                 downloaded = true;
                 break;
             }
+            if (m_info.abort) break;  // the owner is going away: no retry
             const bool restart = downloader.resumeRefused();  // the partial file is dropped, not an attempt
             downloader.close();
             cUtil::removeFile(path.c_str(), 3);
@@ -375,7 +377,7 @@ bool PatchManager::installStep(const PATCHFILE_LIST& step, CPatchFileDownloader&
         downloader.close();
         if (!downloaded) {
             dropFetched();
-            m_info.state = STATE_FAILED;
+            m_info.state = m_info.abort ? STATE_STOPPED : STATE_FAILED;
             return false;
         }
         fetched.push_back(path);

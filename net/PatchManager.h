@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,8 @@ struct PATCHFILE_LIST {
 ///   task only after the workers ended (a start while one runs is refused). The step list may be read only
 ///   then as well.
 /// - Folders are taken from the localisation manager when a task starts.
-/// - The destructor waits (100 ms at a time) until the workers have ended.
+/// - The destructor stops the workers: it sets the stop and abort requests, which end a running transfer
+///   (list or file) within about a second, and joins them.
 class PatchManager {
 public:
     static constexpr int kClientVersion = 54;                ///< high word of the shared and language versions
@@ -184,7 +186,7 @@ private:
     bool m_singlePack = false;                    ///< the lists are those of one content pack
     std::vector<ContentPack> m_packs;             ///< announced packs, taken when the lists are read
     std::string m_folders[4];                     ///< folders of the resource types, taken at each start
-    Q7Thread* m_listWorker = nullptr;             ///< owned
-    Q7Thread* m_installWorker = nullptr;          ///< owned
+    std::unique_ptr<Q7Thread> m_listWorker;       ///< the list reader of the last start
+    std::unique_ptr<Q7Thread> m_installWorker;    ///< the installer of the last start
     DOWNLOADINFO m_info;                          ///< the download record
 };

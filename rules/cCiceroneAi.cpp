@@ -71,7 +71,7 @@ bool highScriptRuns() {
 int ability(int kind, int seat) { return hasBoard() ? reader()->GetApplyAbility(kind, seat) : 0; }
 /// A price reduced by an ability in per mille, truncated toward zero.
 int64_t reduced(int64_t price, int perMille) {
-    return price - static_cast<int64_t>(static_cast<double>(price) * perMille / 1000.0);
+    return SaturatingSub(price, TruncateToInt64(static_cast<double>(price) * perMille / 1000.0));
 }
 bool applies(EFinishType type) { return reader() && reader()->IsApplyMonopoly(seedOf(), type); }
 

@@ -47,7 +47,7 @@ void GetColorbyARGB(uint32_t argb, unsigned char& a, unsigned char& r, unsigned 
 int GetRingArrayIdx(int index, int size);
 
 /// Clan permissions: bit numbers in a grade's 32-bit permission set.
-enum eFAMILY_PERMIT {
+enum eFAMILY_PERMIT : int32_t {
     FM_PERMIT_NONE = 0,
     FM_PERMIT_INVITE = 1,
     FM_PERMIT_JOIN_ANSWER = 2,

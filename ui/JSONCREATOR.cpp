@@ -69,7 +69,9 @@ bool text(cJSON* object, const char* key, std::string& out) {
     if (cJSON_IsNumber(item)) {
         char buffer[48];
         const double value = item->valuedouble;
-        if (value == static_cast<double>(static_cast<long long>(value))) {
+        // Whole numbers in the 64-bit range print as integers; the range is checked before the conversion.
+        if (value >= -9223372036854775808.0 && value < 9223372036854775808.0 &&
+            value == static_cast<double>(static_cast<long long>(value))) {
             std::snprintf(buffer, sizeof(buffer), "%lld", static_cast<long long>(value));
         } else {
             std::snprintf(buffer, sizeof(buffer), "%g", value);

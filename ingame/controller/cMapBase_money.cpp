@@ -289,7 +289,7 @@ void cMapBase::RecvSC_TAKE_OVER_DECIDE(const SScTakeOverDecide& packet) {
     const int64_t price = packet.tTakeOverMoney;
     const bool scripted = g_pScriptSystem && g_pScriptSystem->IsScriptLayer();
     const int64_t discount =
-        scripted ? 0 : static_cast<int64_t>(static_cast<double>(price) * ability(kAbilityTakeover, seat) / 1000.0);
+        scripted ? 0 : TruncateToInt64(static_cast<double>(price) * ability(kAbilityTakeover, seat) / 1000.0);
     if (g_pObjBoard)
         g_pObjBoard->BOARD_POP_TAKE_OVER(1200, this, who->Ps.tPlayMoney, price, discount, seat, packet.iRgnNum,
                                          packet.iTakeOverType, packet.tTakeOverMoney);
@@ -315,7 +315,7 @@ void cMapBase::RecvSC_TAKE_OVER(const SScTakeOver& packet) {
     if (packet.tTakeMoney > 0 && takerAbility > 0 && view && rules && g_pObjBoard) {
         const stSTRUCT_INFO record = view->getStructInfo();
         const int64_t price = rules->GetRealTakePrice(mapKind(), seedOf(), packet.iRgnNum, &record);
-        const int64_t discount = static_cast<int64_t>(static_cast<double>(price) * takerAbility / 1000.0);
+        const int64_t discount = TruncateToInt64(static_cast<double>(price) * takerAbility / 1000.0);
         const int seconds = rules->GetTurnStateData(kTakeOverDecideEffectState, seedOf()).iTime;
         const int wait = std::max(0, (seconds - 1) * 1000);
         g_pObjBoard->BOARD_HUD_ABILITYEFFECT(wait, this, taker, kAbilityTakeover, takerAbility / 10, discount);

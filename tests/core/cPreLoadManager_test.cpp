@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/engine/EngineTestHooks.h"
@@ -173,6 +174,40 @@ TEST_F(cPreLoadManagerTest, DestructionWaitsForTheLoadingFlag) {
     ASSERT_TRUE(worker.CreateThread(ClearLoadingLater, &flag));
     cPreLoadManager::purgeSharedClass();
     EXPECT_TRUE(flag.cleared.load()) << "the destructor returned before the flag was cleared";
+    worker.Join();
+}
+
+/// A loading worker as the loading scene runs one: files until the cache asks it to stop.
+struct StoppableRun {
+    cPreLoadManager* cache = nullptr;
+    const std::vector<std::string>* files = nullptr;
+    std::atomic<int> added{0};
+    std::atomic<bool> sawStop{false};
+};
+
+unsigned int LoadUntilStopped(void* arg) {
+    StoppableRun* run = static_cast<StoppableRun*>(arg);
+    for (size_t i = 0; !run->cache->isStopping(); ++i) {
+        run->cache->AddPreLoad((*run->files)[i % run->files->size()], eRESOURCE_CACHE_TYPE_NORMAL);
+        run->cache->RemovePreLoad((*run->files)[(i + 2) % run->files->size()]);
+        run->added.fetch_add(1);
+    }
+    run->sawStop.store(true);
+    run->cache->AddPreLoad((*run->files)[0], eRESOURCE_CACHE_TYPE_NORMAL);  // refused: nothing loads now
+    run->cache->setIsLoading(false);
+    return 0;
+}
+
+TEST_F(cPreLoadManagerTest, DestructionStopsTheLoadingWorkerAndWaitsForIt) {
+    StoppableRun run;
+    run.cache = cache;
+    run.files = &files;
+    cache->setIsLoading(true);
+    Q7Thread worker;
+    ASSERT_TRUE(worker.CreateThread(LoadUntilStopped, &run));
+    while (run.added.load() < 3) std::this_thread::yield();
+    cPreLoadManager::purgeSharedClass();  // would wait for ever if the worker were not asked to stop
+    EXPECT_TRUE(run.sawStop.load()) << "the destructor returned before the worker stopped";
     worker.Join();
 }
 

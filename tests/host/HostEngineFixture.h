@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,10 @@ class HostEngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         gfx::test::resetEngine();
-        gfx::setLogSink([this](const std::string& line) { logLines.push_back(line); });
+        gfx::setLogSink([this](const std::string& line) {
+            std::lock_guard<std::mutex> guard(logLock);  // workers log too
+            logLines.push_back(line);
+        });
     }
     void TearDown() override {
         gfx::test::resetEngine();
@@ -31,11 +35,13 @@ protected:
     }
 
     bool logged(const std::string& fragment) const {
+        std::lock_guard<std::mutex> guard(logLock);
         for (const auto& line : logLines) {
             if (line.find(fragment) != std::string::npos) return true;
         }
         return false;
     }
 
-    std::vector<std::string> logLines;  ///< lines logged during the test
+    std::vector<std::string> logLines;  ///< lines logged during the test (read directly only while no worker runs)
+    mutable std::mutex logLock;         ///< guards logLines against the workers' lines
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -432,6 +433,36 @@ TEST_F(PatchManagerTest, StopPatchEndsBeforeTheNextFile) {
     EXPECT_FALSE(exists(shared("s2.dat")));
     EXPECT_EQ(server().requestCount("/slow/400/s2.zip"), 0);
     EXPECT_EQ(readFile(shared("VersionInfo.ini")), versionText(0)) << "the step is not complete";
+}
+
+TEST_F(PatchManagerTest, DestructionAbortsTheRunningTransferAndJoinsTheWorker) {
+    // Stalls are given ten minutes: only the abort lets the destructor return in time.
+    net_test::trustSuiteCA("ca.pem", 600);
+    const auto waitForRequest = [](const std::string& path, int count) {
+        for (int i = 0; i < 10000 && server().requestCount(path) < count; ++i) Q7Sleep(1);
+        return server().requestCount(path) >= count;
+    };
+
+    // The list worker, waiting for a list that never comes.
+    const int lists = server().requestCount("/stall");
+    auto reading = std::make_unique<PatchManager>();
+    reading->StartLoadPatchInfo(server().url("/stall").c_str(), fileUrl("lang.json").c_str(), "");
+    ASSERT_TRUE(waitForRequest("/stall", lists + 1));
+    reading.reset();
+
+    // The install worker, in the middle of a body that stops coming.
+    putZip("a.zip", {{"a.dat", std::string(4000, 'a')}});
+    auto installing = std::make_unique<PatchManager>();
+    ASSERT_TRUE(PatchManager::WriteVersion(folder(RESOURCE_SHARED), RESOURCE_SHARED, 0, ""));
+    ASSERT_EQ(readShared(*installing, {net_test::PatchFixture::element(1, {"a.zip"}, server().url("/stallbody/"))}),
+              PatchManager::STATE_LIST_READ);
+    const int files = server().requestCount("/stallbody/a.zip");
+    installing->StartPatchIt();
+    ASSERT_TRUE(waitForRequest("/stallbody/a.zip", files + 1));
+    installing.reset();
+    EXPECT_EQ(server().requestCount("/stallbody/a.zip"), files + 1) << "an aborted transfer is not retried";
+    EXPECT_FALSE(exists(shared("a.dat")));
+    EXPECT_EQ(readFile(shared("VersionInfo.ini")), versionText(0));
 }
 
 TEST_F(PatchManagerTest, WithoutATransferHandleNothingIsInstalled) {

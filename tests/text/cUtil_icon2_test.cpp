@@ -131,7 +131,8 @@ TEST_F(InfoNodeTest, CardStripStepsByCardWidthPlusGap) {
     for (size_t i = 0; i < nodes.size(); ++i) {
         EXPECT_FLOAT_EQ(nodes[i]->getPositionX(), 20.0f * static_cast<float>(i));
         EXPECT_FLOAT_EQ(nodes[i]->getScaleX(), 2.0f);
-        EXPECT_EQ(nodes[i]->getHaveItem().OwnedItemUID, uids[i]);
+        const int64_t uid = nodes[i]->getHaveItem().OwnedItemUID;  // packed: compared by value
+        EXPECT_EQ(uid, uids[i]);
         EXPECT_EQ(nodes[i]->getCardLevel(), 3);
     }
     EXPECT_FLOAT_EQ(scroll->getContainer()->getContentSize().width, 60.0f);
