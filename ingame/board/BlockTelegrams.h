@@ -47,3 +47,37 @@ struct stBLOCK_SELECT_CHANCECARD_ATTACK : defaulTel {
 };
 struct stBLOCK_SELECT_CHANCECARD_TRANSFERCITY : stBLOCK_SELECT_CHANCECARD_ATTACK {};
 struct stBLOCK_SELECT_CHANCECARD_CHANGECITY : stBLOCK_SELECT_CHANCECARD_ATTACK {};
+
+namespace BLOCK_TELEGRAM {
+enum : int {
+    BLOCK_BUILD_LAND = 187,
+    BLOCK_BUILD_VILLA = 188,
+    BLOCK_BUILD_BUILDING = 189,
+    BLOCK_BUILD_HOTEL = 190,
+    BLOCK_BUILD_LANDMARK = 191,
+    BLOCK_DESTROY_LAND = 192,
+    BLOCK_DESTROY_VILLA = 193,
+    BLOCK_DESTROY_BUILDING = 194,
+    BLOCK_DESTROY_HOTEL = 195,
+    BLOCK_DESTROY_LANDMARK = 196,
+    BLOCK_UPDATE_STRUCT_COLOR = 236,
+    BLOCK_REFRESH = 246,
+};
+}  // namespace BLOCK_TELEGRAM
+
+/// Land and resort build or destroy: colour, animation kind, resort kind.
+struct stSTRUCT_LAND_BUILD_DESTROY : defaulTel {
+    int32_t iColor = 0;
+    int32_t iKind = 0;
+    int32_t iResortKind = 0;
+};
+
+/// Villa, building, hotel and landmark build or destroy: colour and animation kind.
+struct stSTRUCT_BUILD_DESTROY : defaulTel {
+    int32_t iColor = 0;
+    int32_t iKind = 0;
+};
+
+struct stBLOCK_UPDATE_STRUCT_COLOR : defaulTel {
+    int32_t iColor = 0;
+};

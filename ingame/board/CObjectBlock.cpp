@@ -104,6 +104,41 @@ int CObjectBlock::OnMessage(defaulTel* telegram, int messageId, CMessengerObject
         case T::BLOCK_TOLL_TEXTBOX: BLOCK_TOLL_TEXTBOX(0, sender); return 1;
         case T::BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP: BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP(0, sender); return 1;
         case T::BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP: BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP(0, sender); return 1;
+        case T::BLOCK_BUILD_LAND:
+        case T::BLOCK_DESTROY_LAND: {
+            auto* t = dynamic_cast<stSTRUCT_LAND_BUILD_DESTROY*>(telegram);
+            if (!t) return 0;
+            if (messageId == T::BLOCK_BUILD_LAND)
+                BLOCK_BUILD_LAND(0, sender, t->iColor, t->iKind, t->iResortKind);
+            else
+                BLOCK_DESTROY_LAND(0, sender, t->iColor, t->iKind, t->iResortKind);
+            return 1;
+        }
+        case T::BLOCK_BUILD_VILLA: case T::BLOCK_BUILD_BUILDING: case T::BLOCK_BUILD_HOTEL:
+        case T::BLOCK_BUILD_LANDMARK: case T::BLOCK_DESTROY_VILLA: case T::BLOCK_DESTROY_BUILDING:
+        case T::BLOCK_DESTROY_HOTEL: case T::BLOCK_DESTROY_LANDMARK: {
+            auto* t = dynamic_cast<stSTRUCT_BUILD_DESTROY*>(telegram);
+            if (!t) return 0;
+            const int c = t->iColor, k = t->iKind;
+            switch (messageId) {
+                case T::BLOCK_BUILD_VILLA: BLOCK_BUILD_VILLA(0, sender, c, k); break;
+                case T::BLOCK_BUILD_BUILDING: BLOCK_BUILD_BUILDING(0, sender, c, k); break;
+                case T::BLOCK_BUILD_HOTEL: BLOCK_BUILD_HOTEL(0, sender, c, k); break;
+                case T::BLOCK_BUILD_LANDMARK: BLOCK_BUILD_LANDMARK(0, sender, c, k); break;
+                case T::BLOCK_DESTROY_VILLA: BLOCK_DESTROY_VILLA(0, sender, c, k); break;
+                case T::BLOCK_DESTROY_BUILDING: BLOCK_DESTROY_BUILDING(0, sender, c, k); break;
+                case T::BLOCK_DESTROY_HOTEL: BLOCK_DESTROY_HOTEL(0, sender, c, k); break;
+                default: BLOCK_DESTROY_LANDMARK(0, sender, c, k); break;
+            }
+            return 1;
+        }
+        case T::BLOCK_UPDATE_STRUCT_COLOR: {
+            auto* t = dynamic_cast<stBLOCK_UPDATE_STRUCT_COLOR*>(telegram);
+            if (!t) return 0;
+            BLOCK_UPDATE_STRUCT_COLOR(0, sender, t->iColor);
+            return 1;
+        }
+        case T::BLOCK_REFRESH: this->BLOCK_REFRESH(0, sender); return 1;
         default: return 0;
     }
 }
@@ -385,7 +420,6 @@ void CObjectBlock::BLOCK_SHOWEFFECT_SKILLEVENT(int, CMessengerObject*, stSKILLEV
 
 void CObjectBlock::BLOCK_ALARM(int, CMessengerObject*, int, int) {}
 
-void CObjectBlock::RefreshBlock() {}
 void CObjectBlock::BLOCK_IDLE(int delayMs, CMessengerObject* sender) {
     enterSelection(delayMs, sender, 1, BLOCK_TELEGRAM::BLOCK_IDLE);
 }
@@ -477,11 +511,8 @@ void CObjectBlock::BLOCK_MONOPOLY(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_MONOPOLY_TEXT(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_EFFECT_TOLLS_UP(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_EFFECT_TOLLS_FIREWORK(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_DESTROY_LAND(int, CMessengerObject*, int, int, int) {}
-void CObjectBlock::BLOCK_BUILD_LAND(int, CMessengerObject*, int, int, int) {}
 void CObjectBlock::BLOCK_EFFECT_TOLLS(int, CMessengerObject*, int, long long) {}
 void CObjectBlock::BLOCK_EFFECT_CHANCECARD_ICON(int, CMessengerObject*, int) {}
-void CObjectBlock::BLOCK_UPDATE_STRUCT_COLOR(int, CMessengerObject*, int) {}
 void CObjectBlock::BLOCK_BUILD_TOWER(int, CMessengerObject*, int, int) {}
 void CObjectBlock::BLOCK_ATTACK_RECOM(int, CMessengerObject*, int) {}
 void CObjectBlock::BLOCK_SELECT_CHANCECARD_ATTACK(int delayMs, CMessengerObject* sender, int serverSeat, int card) {
@@ -538,7 +569,6 @@ void CObjectBlock::BLOCK_ACTIVE_WHITE_HOLE(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_DEACTIVE_BLACK_HOLE(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_DEACTIVE_WHITE_HOLE(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_EFFECT_STUNBUBBLE_TRAP(int, CMessengerObject*, int) {}
-void CObjectBlock::ClearBuildAnimations() {}
 int CObjectBlock::checkTollUpEffectType(const stSTRUCT_INFO&) const { return 0; }
 
 bool CObjectBlock::isPNumProperty(int serverSeat) const {

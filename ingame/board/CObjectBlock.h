@@ -138,7 +138,7 @@ public:
     virtual void BLOCK_ALARM(int delayMs, CMessengerObject* sender, int alarm, int ms);
 
     // --- the game's flow ---
-    // Not wired yet: will redraw the block from its record; does nothing.
+    /// Rebuilds the block from its structure state (refresh).
     virtual void RefreshBlock();
     /// Back to idle (state 1).
     virtual void BLOCK_IDLE(int delayMs, CMessengerObject* sender);
@@ -230,11 +230,31 @@ public:
     virtual void BLOCK_EFFECT_TOLLS_UP(int delayMs, CMessengerObject* sender);
     // Not wired yet: will play the toll-rise firework; does nothing.
     virtual void BLOCK_EFFECT_TOLLS_FIREWORK(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the removal of a land in the old owner's colour; does nothing.
-    virtual void BLOCK_DESTROY_LAND(int delayMs, CMessengerObject* sender, int colour, int kind, int payTollCount);
-    // Not wired yet: will play the building of a land in the new owner's colour; does nothing.
-    virtual void BLOCK_BUILD_LAND(int delayMs, CMessengerObject* sender, int colour, int kind, int payTollCount);
-    // Not wired yet: will clear the block's running build animations; does nothing.
+    // --- structures (kind 1 animated, 2 UFO, 3 slow release, 4 silent) ---
+    /// Land, or a resort of the resort kind on tour and beach blocks, in the colour.
+    virtual void BLOCK_DESTROY_LAND(int delayMs, CMessengerObject* sender, int colour, int kind, int resortKind);
+    virtual void BLOCK_BUILD_LAND(int delayMs, CMessengerObject* sender, int colour, int kind, int resortKind);
+    virtual void BLOCK_BUILD_VILLA(int delayMs, CMessengerObject* sender, int colour, int kind);
+    virtual void BLOCK_BUILD_BUILDING(int delayMs, CMessengerObject* sender, int colour, int kind);
+    virtual void BLOCK_BUILD_HOTEL(int delayMs, CMessengerObject* sender, int colour, int kind);
+    virtual void BLOCK_BUILD_LANDMARK(int delayMs, CMessengerObject* sender, int colour, int kind);
+    virtual void BLOCK_DESTROY_VILLA(int delayMs, CMessengerObject* sender, int colour, int kind);
+    virtual void BLOCK_DESTROY_BUILDING(int delayMs, CMessengerObject* sender, int colour, int kind);
+    virtual void BLOCK_DESTROY_HOTEL(int delayMs, CMessengerObject* sender, int colour, int kind);
+    virtual void BLOCK_DESTROY_LANDMARK(int delayMs, CMessengerObject* sender, int colour, int kind);
+    /// Rebuilds the structures silently from the structure state.
+    void BLOCK_REFRESH(int delayMs, CMessengerObject* sender);
+    void refresh();
+    /// Creates (start then keep sprite, or the keep sprite alone for kind 4) or removes a structure node on the
+    /// board with its tag as z-order.
+    virtual void manageStruct(const char* name, int tag, int index, bool create, int kind, int colour);
+    /// Drops this block's pending build telegrams.
+    void BlockBuildActionClear();
+    /// The sheet index of a structure kind: land colour x 2, villa/building/hotel colour x 6 built and x 3
+    /// destroyed, landmark the landmark number - 1.
+    static int structSheetIndex(int propertyKind, int colour, bool build, int landmarkNumber);
+    int getResortKind() const { return m_nResortKind; }
+    /// Drops the pending build telegrams.
     virtual void ClearBuildAnimations();
     // Not wired yet: will compare the new record with the block's (0 none, 1 toll up, 2 fireworks); answers 0.
     virtual int checkTollUpEffectType(const stSTRUCT_INFO& record) const;
@@ -244,7 +264,7 @@ public:
     virtual void BLOCK_EFFECT_TOLLS(int delayMs, CMessengerObject* sender, int seat, long long amount);
     // Not wired yet: will show a chance-card icon on the block (0 removes it); does nothing.
     virtual void BLOCK_EFFECT_CHANCECARD_ICON(int delayMs, CMessengerObject* sender, int icon);
-    // Not wired yet: will repaint the block's structures in an owner colour; does nothing.
+    /// The owner colour of a takeover or city swap.
     virtual void BLOCK_UPDATE_STRUCT_COLOR(int delayMs, CMessengerObject* sender, int colour);
     // Not wired yet: will play a tower being built in a colour (-1 none); does nothing.
     virtual void BLOCK_BUILD_TOWER(int delayMs, CMessengerObject* sender, int kind, int colour);
@@ -346,6 +366,8 @@ protected:
     bool m_bMustSellMarker = false;   ///< the must-sell marker shows
     bool m_bTouchStartedInside = false;
     gfx::Vec2 m_basePosition;         ///< resting position
+    int m_nResortKind = 0;            ///< resort variant on tour and beach blocks
+    int m_nLandmarkNumber = 0;        ///< from the client block row
 
     int m_nBlockIndex = -1;           ///< block index
     int m_nLowerDepth = 0;            ///< depth of the block's lower parts

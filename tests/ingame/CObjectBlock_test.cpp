@@ -270,4 +270,151 @@ TEST_F(BlockTest, TollTextIsWorkedOutEveryTenthFrameOnly) {
     EXPECT_TRUE(block->getMoneyText().empty());
 }
 
+/// A block that records its structure calls (name, colour, kind) and still runs them.
+class StructProbe : public CObjectBlock {
+public:
+    static StructProbe* make(int index) {
+        auto* block = new StructProbe();
+        block->m_nBlockIndex = index;
+        block->init();
+        block->autorelease();
+        return block;
+    }
+    // Delayed calls post through the block's own path; due ones are recorded.
+    void BLOCK_BUILD_LAND(int d, CMessengerObject* s, int c, int k, int r) override {
+        if (d < 1) log.push_back("+land " + std::to_string(c) + "," + std::to_string(k) + "," + std::to_string(r));
+        CObjectBlock::BLOCK_BUILD_LAND(d, s, c, k, r);
+    }
+    void BLOCK_DESTROY_LAND(int d, CMessengerObject* s, int c, int k, int r) override {
+        if (d >= 1) return CObjectBlock::BLOCK_DESTROY_LAND(d, s, c, k, r);
+        log.push_back("-land " + std::to_string(k));
+    }
+#define PROBE_OP(OP, NAME, COLOUR)                                       \
+    void OP(int d, CMessengerObject* s, int c, int k) override {         \
+        if (d >= 1) return CObjectBlock::OP(d, s, c, k);                 \
+        add(NAME, COLOUR ? c : -1, k);                                   \
+    }
+    PROBE_OP(BLOCK_BUILD_VILLA, "+villa", true)
+    PROBE_OP(BLOCK_BUILD_BUILDING, "+building", true)
+    PROBE_OP(BLOCK_BUILD_HOTEL, "+hotel", true)
+    PROBE_OP(BLOCK_BUILD_LANDMARK, "+landmark", true)
+    PROBE_OP(BLOCK_DESTROY_VILLA, "-villa", false)
+    PROBE_OP(BLOCK_DESTROY_BUILDING, "-building", false)
+    PROBE_OP(BLOCK_DESTROY_HOTEL, "-hotel", false)
+    PROBE_OP(BLOCK_DESTROY_LANDMARK, "-landmark", false)
+#undef PROBE_OP
+    void BLOCK_OPEN_FESTIVAL(int, CMessengerObject*) override { log.push_back("festival"); }
+    void BLOCK_OPEN_BIGFESTIVAL(int, CMessengerObject*) override { log.push_back("bigfestival"); }
+    void BLOCK_ACTIVE_BLACK_HOLE(int, CMessengerObject*) override { log.push_back("blackhole"); }
+    std::string text() const {
+        std::string all;
+        for (const auto& l : log) all += (all.empty() ? "" : "|") + l;
+        return all;
+    }
+    std::vector<std::string> log;
+
+private:
+    void add(const char* name, int c, int k) {
+        log.push_back(std::string(name) + (c >= 0 ? " " + std::to_string(c) + "," : " ") + std::to_string(k));
+    }
+};
+
+TEST_F(BlockTest, RefreshRebuildsSilentlyFromTheStructureState) {
+    cRoom* room = cSingleton<cRoom>::sharedClass();
+    const int colour = room->GetColorBySvrPNum(kMe);
+    const std::string c = std::to_string(colour);
+    const std::string removed = "-land 4|-hotel 4|-building 4|-villa 4|-landmark 4|";
+    struct Row {
+        const char* name;
+        std::vector<int> kinds;
+        bool festival, olympic;
+        int hole;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {"land only", {PROPERTY_KIND_LAND}, false, false, 0, removed + "+land " + c + ",4,3"},
+        {"villa over land", {PROPERTY_KIND_LAND, PROPERTY_KIND_VILLA}, true, false, 0,
+         removed + "+villa " + c + ",4|festival"},
+        {"hotel and building", {PROPERTY_KIND_LAND, PROPERTY_KIND_BUILDING, PROPERTY_KIND_HOTEL}, true, true, 1,
+         removed + "+hotel " + c + ",4|+building " + c + ",4|bigfestival|blackhole"},
+        {"landmark", {PROPERTY_KIND_LAND, PROPERTY_KIND_VILLA, PROPERTY_KIND_LANDMARK}, false, false, 0,
+         removed + "+landmark " + c + ",4"},
+    };
+    for (const Row& row : rows) {
+        gfx::RefPtr<StructProbe> block = StructProbe::make(5);
+        board->addChild(block.get(), 10);
+        stSTRUCT_INFO info{};
+        info.bOwnerFlag = 1;
+        info.OwnerServPNum = kMe;
+        info.iPayTollCnt = 3;
+        info.bFestivalFlag = row.festival;
+        info.cOlympicCnt = row.olympic ? 1 : 0;
+        info.cBlackHole = static_cast<uint8_t>(row.hole);
+        for (int kind : row.kinds) SetStructBuild(&info, kind);
+        block->setStructInfo(info);
+        block->BLOCK_SELECT_FREE_BUILD(0, board.get());
+        block->RefreshBlock();
+        EXPECT_EQ(block->text(), row.expected) << row.name;
+        EXPECT_EQ(block->getState(), 1) << row.name;
+        block->removeFromParent();
+    }
+}
+
+TEST_F(BlockTest, RefreshWithoutTheOwnersRecordDoesNothing) {
+    gfx::RefPtr<StructProbe> block = StructProbe::make(5);
+    board->addChild(block.get(), 10);
+    stSTRUCT_INFO info{};
+    info.bOwnerFlag = 1;
+    info.OwnerServPNum = 7;  // no such seat
+    SetStructBuild(&info, PROPERTY_KIND_VILLA);
+    block->setStructInfo(info);
+    block->BLOCK_REFRESH(0, board.get());
+    EXPECT_TRUE(block->log.empty());
+    block->removeFromParent();
+}
+
+TEST_F(BlockTest, StructureSheetIndexes) {
+    EXPECT_EQ(CObjectBlock::structSheetIndex(PROPERTY_KIND_LAND, 3, true, 0), 6);
+    EXPECT_EQ(CObjectBlock::structSheetIndex(PROPERTY_KIND_LAND, 3, false, 0), 6);
+    EXPECT_EQ(CObjectBlock::structSheetIndex(PROPERTY_KIND_VILLA, 2, true, 0), 12);
+    EXPECT_EQ(CObjectBlock::structSheetIndex(PROPERTY_KIND_HOTEL, 2, false, 0), 6);
+    EXPECT_EQ(CObjectBlock::structSheetIndex(PROPERTY_KIND_BUILDING, 5, true, 0), 30);
+    EXPECT_EQ(CObjectBlock::structSheetIndex(PROPERTY_KIND_LANDMARK, 5, true, 4), 3);
+}
+
+TEST_F(BlockTest, DelayedBuildsRunWhenDueAndAreDroppedByTheBuildClear) {
+    gfx::RefPtr<StructProbe> block = StructProbe::make(5);
+    board->addChild(block.get(), 10);
+    block->BLOCK_BUILD_VILLA(300, board.get(), 2, 1);
+    block->BLOCK_BUILD_LAND(300, board.get(), 2, 1, 0);
+    block->BLOCK_DESTROY_HOTEL(300, board.get(), 1, 1);
+    advance(320);
+    EXPECT_EQ(block->text(), "+villa 2,1|+land 2,1,0|-hotel 1");
+    block->log.clear();
+    block->BLOCK_BUILD_VILLA(300, board.get(), 2, 1);
+    block->BLOCK_BUILD_LANDMARK(300, board.get(), 2, 1);
+    block->BLOCK_DESTROY_VILLA(300, board.get(), 2, 1);
+    block->ClearBuildAnimations();
+    advance(320);
+    EXPECT_EQ(block->text(), "-villa 1");
+    block->removeFromParent();
+}
+
+TEST_F(BlockTest, BuildStoresTheOwnerColourAndTheResortKind) {
+    CObjectBlock* block = makeBlock(5);
+    block->BLOCK_BUILD_VILLA(0, board.get(), 3, 4);
+    EXPECT_EQ(block->getOwnerColor(), 3);
+    block->BLOCK_UPDATE_STRUCT_COLOR(100, board.get(), 1);
+    EXPECT_EQ(block->getOwnerColor(), 3);
+    advance(120);
+    EXPECT_EQ(block->getOwnerColor(), 1);
+    const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
+    const int tour = 10;  // a beach block of the fixture's board
+    if (map->GetPosType(tour) == 1 || map->GetPosType(tour) == 2) {
+        CObjectBlock* beach = makeBlock(tour);
+        beach->BLOCK_BUILD_LAND(0, board.get(), 2, 4, 2);
+        EXPECT_EQ(beach->getResortKind(), 2);
+    }
+}
+
 }  // namespace
