@@ -1,11 +1,45 @@
-// @file The block placeholder.
+// @file One block: creation, states, lift, the tenth-frame labels, ownership and side queries.
 #include "ingame/board/CObjectBlock.h"
 
 #include <new>
 #include <string>
 
+#include "core/cGlobal.h"
 #include "data/cRoom.h"
+#include "host/engine/Actions.h"
+#include "ingame/board/BlockTelegrams.h"
+#include "ingame/board/CObjectBoard.h"
 #include "ingame/board/INGAME_DATA.h"
+#include "rules/CRgnInfo.h"
+#include "text/cUtil.h"
+
+bool CObjectBlock::m_AttackFlag = false;
+int CObjectBlock::m_AttackerSvrPNum = 0;
+int CObjectBlock::m_AttackUserNum = 0;
+int CObjectBlock::m_AttackGKNum = 0;
+int CObjectBlock::m_MyRgnNum = 0;
+int CObjectBlock::m_TargetRgnNum = 0;
+int CObjectBlock::m_targetServerPNum = 0;
+bool CObjectBlock::m_bChangeCity = false;
+
+namespace {
+
+constexpr int kActionFade = 10004;  // label and structure fades
+constexpr int kActionMove = 101;    // lift and return
+constexpr int kActionBlink = 102;
+constexpr int kTollTextBoxTag = 2015;  // added to the block's z-order
+
+/// The room and the rules tables of the running game, or null.
+const ROOMINFO* roomInfo() { return cSingleton<cGlobal>::sharedClass()->getRoomInfo(); }
+CRgnInfo* rgnTables() { return cSingleton<cGlobal>::sharedClass()->getRgnInfoWithMode(); }
+
+/// States whose leaving removes the touch-possible mark.
+bool HasTouchPossibleMark(int state) {
+    return (state >= 2 && state <= 10) || (state >= 16 && state <= 20) || state == 23 || state == 24 ||
+           (state >= 26 && state <= 29);
+}
+
+}  // namespace
 
 CObjectBlock* CObjectBlock::create(int blockIndex) {
     CObjectBlock* block = new (std::nothrow) CObjectBlock();
@@ -13,7 +47,375 @@ CObjectBlock* CObjectBlock::create(int blockIndex) {
     return gfx::autoreleaseIfOk(block, block && block->init());
 }
 
-int CObjectBlock::OnMessage(defaulTel*, int, CMessengerObject*) { return 0; }
+CObjectBlock* CObjectBlock::createBlock(int mapKind, int blockIndex) {
+    CObjectBlock* block = create(blockIndex);
+    if (block) block->m_nMapKind = mapKind;
+    return block;
+}
+
+void CObjectBlock::postTelegram(defaulTel* telegram, int delayMs, CMessengerObject* sender, int messageId) {
+    cSingleton<CMessenger>::sharedClass()->sendMessage1(telegram, delayMs, sender, this, messageId);
+}
+
+int CObjectBlock::OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender) {
+    namespace T = BLOCK_TELEGRAM;
+    switch (messageId) {
+        case T::BLOCK_INIT: BLOCK_INIT(0, sender); return 1;
+        case T::BLOCK_IDLE: BLOCK_IDLE(0, sender); return 1;
+        case T::BLOCK_UP: {
+            auto* t = dynamic_cast<stBLOCKUP*>(telegram);
+            if (!t) return 0;
+            this->BLOCK_UP(0, sender, t->bBlink, t->fDuration, t->bForce);
+            return 1;
+        }
+        case T::BLOCK_POS_ORIGIN: {
+            auto* t = dynamic_cast<stBLOCKPOSORIGIN*>(telegram);
+            if (!t) return 0;
+            this->BLOCK_POS_ORIGIN(0, sender, t->fDuration);
+            return 1;
+        }
+        case T::BLOCK_SELECT_OLYMPIC: BLOCK_SELECT_OLYMPIC(0, sender); return 1;
+        case T::BLOCK_SELECT_FREE_BUILD: BLOCK_SELECT_FREE_BUILD(0, sender); return 1;
+        case T::BLOCK_DONT_TOUCH_ME: BLOCK_DONT_TOUCH_ME(0, sender); return 1;
+        case T::BLOCK_SELECT_MAGIC_BUILD: BLOCK_SELECT_MAGIC_BUILD(0, sender); return 1;
+        case T::BLOCK_SELECT_FORCE_TAKEOVER: BLOCK_SELECT_FORCE_TAKEOVER(0, sender); return 1;
+        case T::BLOCK_SELECT_EXCHANGECITY: {
+            auto* t = dynamic_cast<stPNumTel*>(telegram);
+            if (!t) return 0;
+            BLOCK_SELECT_EXCHANGECITY(0, sender, t->iValue);
+            return 1;
+        }
+        case T::BLOCK_THROW_FESTIVAL: BLOCK_THROW_FESTIVAL(0, sender); return 1;
+        case T::BLOCK_SELECT_CHANCECARD_ATTACK:
+        case T::BLOCK_SELECT_CHANCECARD_TRANSFERCITY:
+        case T::BLOCK_SELECT_CHANCECARD_CHANGECITY: {
+            auto* t = dynamic_cast<stBLOCK_SELECT_CHANCECARD_ATTACK*>(telegram);
+            if (!t) return 0;
+            if (messageId == T::BLOCK_SELECT_CHANCECARD_ATTACK)
+                BLOCK_SELECT_CHANCECARD_ATTACK(0, sender, t->iAttackerSvrPNum, t->iCardNum);
+            else if (messageId == T::BLOCK_SELECT_CHANCECARD_TRANSFERCITY)
+                BLOCK_SELECT_CHANCECARD_TRANSFERCITY(0, sender, t->iAttackerSvrPNum, t->iCardNum);
+            else
+                BLOCK_SELECT_CHANCECARD_CHANGECITY(0, sender, t->iAttackerSvrPNum, t->iCardNum);
+            return 1;
+        }
+        case T::BLOCK_CHANGE_STATE_DICE_CONTROL: this->BLOCK_CHANGE_STATE_DICE_CONTROL(0, sender); return 1;
+        case T::BLOCK_CHANGE_STATE_DIMMED: this->BLOCK_CHANGE_STATE_DIMMED(0, sender); return 1;
+        case T::BLOCK_CHANGE_STATE_UNDIMMED: this->BLOCK_CHANGE_STATE_UNDIMMED(0, sender); return 1;
+        case T::BLOCK_TOLL_TEXTBOX: BLOCK_TOLL_TEXTBOX(0, sender); return 1;
+        case T::BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP: BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP(0, sender); return 1;
+        case T::BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP: BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP(0, sender); return 1;
+        case T::BLOCK_BUILD_LAND:
+        case T::BLOCK_DESTROY_LAND: {
+            auto* t = dynamic_cast<stSTRUCT_LAND_BUILD_DESTROY*>(telegram);
+            if (!t) return 0;
+            if (messageId == T::BLOCK_BUILD_LAND)
+                BLOCK_BUILD_LAND(0, sender, t->iColor, t->iKind, t->iResortKind);
+            else
+                BLOCK_DESTROY_LAND(0, sender, t->iColor, t->iKind, t->iResortKind);
+            return 1;
+        }
+        case T::BLOCK_BUILD_VILLA: case T::BLOCK_BUILD_BUILDING: case T::BLOCK_BUILD_HOTEL:
+        case T::BLOCK_BUILD_LANDMARK: case T::BLOCK_DESTROY_VILLA: case T::BLOCK_DESTROY_BUILDING:
+        case T::BLOCK_DESTROY_HOTEL: case T::BLOCK_DESTROY_LANDMARK: {
+            auto* t = dynamic_cast<stSTRUCT_BUILD_DESTROY*>(telegram);
+            if (!t) return 0;
+            const int c = t->iColor, k = t->iKind;
+            switch (messageId) {
+                case T::BLOCK_BUILD_VILLA: BLOCK_BUILD_VILLA(0, sender, c, k); break;
+                case T::BLOCK_BUILD_BUILDING: BLOCK_BUILD_BUILDING(0, sender, c, k); break;
+                case T::BLOCK_BUILD_HOTEL: BLOCK_BUILD_HOTEL(0, sender, c, k); break;
+                case T::BLOCK_BUILD_LANDMARK: BLOCK_BUILD_LANDMARK(0, sender, c, k); break;
+                case T::BLOCK_DESTROY_VILLA: BLOCK_DESTROY_VILLA(0, sender, c, k); break;
+                case T::BLOCK_DESTROY_BUILDING: BLOCK_DESTROY_BUILDING(0, sender, c, k); break;
+                case T::BLOCK_DESTROY_HOTEL: BLOCK_DESTROY_HOTEL(0, sender, c, k); break;
+                default: BLOCK_DESTROY_LANDMARK(0, sender, c, k); break;
+            }
+            return 1;
+        }
+        case T::BLOCK_UPDATE_STRUCT_COLOR: {
+            auto* t = dynamic_cast<stBLOCK_UPDATE_STRUCT_COLOR*>(telegram);
+            if (!t) return 0;
+            BLOCK_UPDATE_STRUCT_COLOR(0, sender, t->iColor);
+            return 1;
+        }
+        case T::BLOCK_REFRESH: this->BLOCK_REFRESH(0, sender); return 1;
+        default: return 0;
+    }
+}
+
+// --- creation and states ---
+
+void CObjectBlock::BLOCK_INIT(int delayMs, CMessengerObject* sender) {
+    if (delayMs >= 1) {
+        postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_INIT);
+        return;
+    }
+    changeState(0);
+}
+
+bool CObjectBlock::initBlock() {
+    m_nOwnerColor = 0;
+    m_nUpCount = 0;
+    m_nFrameCount = 0;
+    m_llLastToll = 0;
+    m_dLastMultiple = 0.0;
+    m_nPendingMultipleEffect = 0;
+    m_strMoneyText.clear();
+    m_strMultipleText.clear();
+    m_bTouchPossibleMark = m_bMustSellSelected = m_bMustSellMarker = m_bTouchStartedInside = false;
+    m_bRaised = false;
+    m_stStructInfo = stSTRUCT_INFO{};
+    m_mapEventInfo = sMapEventInfo{};
+    const stMapRgnInfo* board = INGAME::DATA::GetMapRgnInfo();
+    m_nSideBlockNum = board ? board->iSideBlockNum : 0;
+    m_nSide = m_nSideBlockNum > 0 ? m_nBlockIndex / m_nSideBlockNum : 0;
+    m_basePosition = getPosition();
+    return true;
+}
+
+void CObjectBlock::onChangeStateEnter() {
+    const int state = getState();
+    switch (state) {
+        case 0:
+            initBlock();
+            setPosition(getPosition() + gfx::Vec2(0, 150));
+            changeState(1);
+            break;
+        case 1:
+            if (!getParent()) break;
+            blockOpacityNormal(0.25f);
+            blockTintNormal(0.25f);
+            BLOCK_POS_ORIGIN(0, this, 0.25f);
+            break;
+        case 2: case 4: case 5: case 6: case 7: case 8: case 16: case 17: case 18: case 19: case 20: case 24:
+        case 26: case 27:
+            blockTintNormal(0.25f);
+            BLOCK_UP(0, this, true, 0.25f, false);
+            blockTouchPossibleEffect(true);
+            break;
+        case 3:
+            blockTintNormal(0.25f);
+            BLOCK_UP(0, this, false, 0.25f, false);
+            BLOCK_TOLL_TEXTBOX(0, this);
+            break;
+        case 9: case 10: case 11: case 12: case 23: case 25:
+            blockTintNormal(0.25f);
+            BLOCK_UP(0, this, false, 0.25f, false);
+            break;
+        case 14:
+            m_bMustSellMarker = true;
+            m_bMustSellSelected = false;
+            BLOCK_UP(0, this, true, 0.25f, false);
+            break;
+        case 15: case 22:
+            blockTint(0.25f, 128, 128, 128);
+            BLOCK_POS_ORIGIN(0, this, 0.25f);
+            break;
+        case 21:
+            blockOpacityNormal(0.25f);
+            blockTintNormal(0.25f);
+            BLOCK_TOLL_TEXTBOX(0, this);
+            break;
+        case 28: case 29:
+            blockTintNormal(0.25f);
+            BLOCK_UP(0, this, true, 0.25f, false);
+            break;
+        default: break;
+    }
+}
+
+void CObjectBlock::onChangeStateExit() {
+    const int state = getState();
+    if (HasTouchPossibleMark(state)) blockTouchPossibleEffect(false);
+    if (state == 14) {
+        m_bMustSellMarker = false;
+        m_bMustSellSelected = false;
+    }
+    if (gfx::Node* board = getParent()) board->removeChildByTag(getLocalZOrder() + kTollTextBoxTag);
+    cSingleton<CMessenger>::sharedClass()->RemoveMessage(BLOCK_TELEGRAM::BLOCK_TOLL_TEXTBOX, false, nullptr, this);
+}
+
+void CObjectBlock::Execute() {
+    const int state = getState();
+    if (state != 1 && state != 3 && state != 21 && state != 22) return;
+    if (!INGAME::DATA::GetMapRgnInfo()) return;
+    if (++m_nFrameCount > 10000) m_nFrameCount = 0;
+    if (m_nFrameCount % 10 != 0) return;
+    refreshLabels();
+}
+
+void CObjectBlock::refreshLabels() {
+    const stMapRgnInfo* board = INGAME::DATA::GetMapRgnInfo();
+    CRgnInfo* tables = rgnTables();
+    const ROOMINFO* room = roomInfo();
+    if (!board || !tables || !room) return;
+    const int seed = room->seedType;
+    const long long toll = tables->GetRealTollPrice(m_nMapKind, seed, m_nBlockIndex, &m_stStructInfo, 0);
+    if (toll != m_llLastToll) {
+        const stRgnBlockInfo* info = board->GetBlock(m_nBlockIndex);
+        if (info && info->reserved25 && m_stStructInfo.bOwnerFlag)
+            m_strMoneyText = cUtil::NumToMoney(toll, -1, "_");
+        else if (toll == 0)
+            m_strMoneyText.clear();
+        m_llLastToll = toll;
+    }
+    if (toll == 0 && m_llLastToll == 0 && !m_strMoneyText.empty()) m_strMoneyText.clear();
+
+    const double multiple = tables->GetOptionTollMoneyMutil(&m_stStructInfo, seed, false);
+    if (multiple != m_dLastMultiple && m_nPendingMultipleEffect != -1) {
+        m_strMultipleText = multiple <= 1.0 ? std::string() : "X" + std::to_string(static_cast<int>(multiple));
+        m_dLastMultiple = multiple;
+    }
+}
+
+// --- lift and tint ---
+
+void CObjectBlock::BLOCK_UP(int delayMs, CMessengerObject* sender, bool blink, float duration, bool force) {
+    if (m_bRaised && !force) return;
+    if (delayMs >= 1) {
+        auto* t = new stBLOCKUP();
+        t->bBlink = blink;
+        t->bForce = force;
+        t->fDuration = duration;
+        postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_UP);
+        return;
+    }
+    blockUp(duration, blink);
+}
+
+void CObjectBlock::BLOCK_POS_ORIGIN(int delayMs, CMessengerObject* sender, float duration) {
+    if (m_bRaised) return;
+    if (delayMs >= 1) {
+        auto* t = new stBLOCKPOSORIGIN();
+        t->fDuration = duration;
+        postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_POS_ORIGIN);
+        return;
+    }
+    blockPosOrigin(duration);
+}
+
+void CObjectBlock::moveParts(float duration, float lift) {
+    gfx::Node* board = getParent();
+    if (!board) return;
+    // Structures and marks stand on the board; each moves by the lift from where the block rests.
+    for (int tag = m_nLowerDepth + 4; tag <= m_nLowerDepth + 10; ++tag) {
+        gfx::Node* part = board->getChildByTag(tag);
+        if (!part) continue;
+        part->stopActionByTag(kActionMove);
+        gfx::Action* move = gfx::MoveBy::create(duration, gfx::Vec2(0, lift));
+        move->setTag(kActionMove);
+        part->runAction(move);
+    }
+}
+
+void CObjectBlock::blockUp(float duration, bool blink) {
+    moveParts(duration, 10.f);
+    if (blink) {
+        stopActionByTag(kActionBlink);
+        gfx::Action* tint = gfx::Sequence::create(
+            gfx::TintTo::create(0.5f, 255, 247, 0), gfx::TintTo::create(0.5f, 255, 255, 255),
+            gfx::TintTo::create(0.5f, 255, 247, 0), gfx::TintTo::create(0.5f, 255, 255, 255), nullptr);
+        tint->setTag(kActionBlink);
+        runAction(tint);
+    }
+    ++m_nUpCount;
+}
+
+void CObjectBlock::blockPosOrigin(float duration) {
+    if (m_nUpCount > 0) moveParts(duration, -10.f * static_cast<float>(m_nUpCount));
+    m_nUpCount = 0;
+}
+
+void CObjectBlock::blockOpacityNormal(float duration) {
+    stopActionByTag(kActionFade);
+    gfx::Action* fade = gfx::FadeTo::create(duration, 255);
+    fade->setTag(kActionFade);
+    runAction(fade);
+}
+
+void CObjectBlock::blockTint(float duration, int red, int green, int blue) {
+    runAction(gfx::TintTo::create(duration, static_cast<gfx::GLubyte>(red), static_cast<gfx::GLubyte>(green),
+                                  static_cast<gfx::GLubyte>(blue)));
+}
+
+void CObjectBlock::blockTintNormal(float duration) { blockTint(duration, 255, 255, 255); }
+
+void CObjectBlock::blockTouchPossibleEffect(bool on) {
+    m_bTouchPossibleMark = on && !isEdgeBlock();
+}
+
+void CObjectBlock::BLOCK_TOLL_TEXTBOX(int delayMs, CMessengerObject* sender) {
+    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_TOLL_TEXTBOX);
+}
+
+void CObjectBlock::BLOCK_CHANGE_STATE_DICE_CONTROL(int delayMs, CMessengerObject* sender) {
+    if (delayMs > 0) {
+        postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_CHANGE_STATE_DICE_CONTROL);
+        return;
+    }
+    if (getState() != 21) changeState(21);
+}
+
+void CObjectBlock::BLOCK_CHANGE_STATE_DIMMED(int delayMs, CMessengerObject* sender) {
+    if (delayMs > 0) {
+        postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_CHANGE_STATE_DIMMED);
+        return;
+    }
+    if (getState() != 22) changeState(22);
+}
+
+void CObjectBlock::BLOCK_CHANGE_STATE_UNDIMMED(int delayMs, CMessengerObject* sender) {
+    if (delayMs > 0) {
+        postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_CHANGE_STATE_UNDIMMED);
+        return;
+    }
+    if (getState() == 22) changeState(1);
+}
+
+void CObjectBlock::enterSelection(int delayMs, CMessengerObject* sender, int state, int messageId) {
+    if (delayMs >= 1) {
+        postTelegram(nullptr, delayMs, sender, messageId);
+        return;
+    }
+    changeState(state);
+}
+
+// --- queries ---
+
+gfx::Color3B CObjectBlock::GetPlayerColor(int colour) {
+    static const gfx::Color3B kColours[] = {{247, 66, 66},  {90, 123, 231}, {239, 214, 41},
+                                            {107, 181, 49}, {247, 82, 198}, {0, 198, 255}};
+    return colour >= 0 && colour < 6 ? kColours[colour] : kColours[0];
+}
+
+bool CObjectBlock::InsidePolygon(const float* xs, const float* ys, int count, gfx::Vec2 point) {
+    if (!xs || !ys || count < 3) return false;
+    bool inside = false;
+    for (int i = 0, j = count - 1; i < count; j = i++) {
+        if ((ys[i] > point.y) != (ys[j] > point.y) &&
+            point.x < xs[i] + (xs[j] - xs[i]) * (point.y - ys[i]) / (ys[j] - ys[i]))
+            inside = !inside;
+    }
+    return inside;
+}
+
+bool CObjectBlock::isLookingToLeftBlock() const {
+    const int n = m_nSideBlockNum, i = m_nBlockIndex;
+    return (n < i && i < 2 * n) || (3 * n < i && i < 4 * n);
+}
+bool CObjectBlock::isLookingToRightBlock() const {
+    const int n = m_nSideBlockNum, i = m_nBlockIndex;
+    return (0 < i && i < n) || (2 * n < i && i < 3 * n);
+}
+bool CObjectBlock::isTopBlock() const {
+    return m_nSideBlockNum <= m_nBlockIndex && m_nBlockIndex <= 3 * m_nSideBlockNum;
+}
+bool CObjectBlock::isBottomBlock() const {
+    return m_nBlockIndex < m_nSideBlockNum || m_nBlockIndex > 3 * m_nSideBlockNum;
+}
+bool CObjectBlock::isLeftBlock() const { return m_nBlockIndex < 2 * m_nSideBlockNum; }
+bool CObjectBlock::isRightBlock() const { return m_nBlockIndex > 2 * m_nSideBlockNum; }
 
 void CObjectBlock::BLOCK_SHOWEFFECT_SKILLEVENT(int, CMessengerObject*, stSKILLEVENT_PARAMS*) {}
 
@@ -28,11 +430,18 @@ CCQ7SpriteACT* CObjectBlock::getResortSpr(int, int colour, int resortKind, int) 
     return getEffectKeepSpr(Q7String("Resort") + std::to_string(index).c_str(), 0, colour);
 }
 
-void CObjectBlock::RefreshBlock() {}
-void CObjectBlock::BLOCK_IDLE(int, CMessengerObject*) { changeState(1); }
-void CObjectBlock::BLOCK_DONT_TOUCH_ME(int, CMessengerObject*) { changeState(15); }
-void CObjectBlock::BLOCK_SELECT_MAGIC_BUILD(int, CMessengerObject*) { changeState(9); }
-void CObjectBlock::BLOCK_SELECT_FORCE_TAKEOVER(int, CMessengerObject*) { changeState(9); }
+void CObjectBlock::BLOCK_IDLE(int delayMs, CMessengerObject* sender) {
+    enterSelection(delayMs, sender, 1, BLOCK_TELEGRAM::BLOCK_IDLE);
+}
+void CObjectBlock::BLOCK_DONT_TOUCH_ME(int delayMs, CMessengerObject* sender) {
+    enterSelection(delayMs, sender, 15, BLOCK_TELEGRAM::BLOCK_DONT_TOUCH_ME);
+}
+void CObjectBlock::BLOCK_SELECT_MAGIC_BUILD(int delayMs, CMessengerObject* sender) {
+    enterSelection(delayMs, sender, 16, BLOCK_TELEGRAM::BLOCK_SELECT_MAGIC_BUILD);
+}
+void CObjectBlock::BLOCK_SELECT_FORCE_TAKEOVER(int delayMs, CMessengerObject* sender) {
+    enterSelection(delayMs, sender, 17, BLOCK_TELEGRAM::BLOCK_SELECT_FORCE_TAKEOVER);
+}
 void CObjectBlock::BLOCK_GAMEOVER_WARNING(int, CMessengerObject*, bool) {}
 void CObjectBlock::BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START(int, CMessengerObject*, int, int) {}
 void CObjectBlock::BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_END(int, CMessengerObject*, int, int) {}
@@ -60,21 +469,40 @@ bool CObjectBlock::isPNumPropertyTower_IncludeTeam(int serverSeat) const {
     return m_stStructInfo.bTopOwnerFlag && IsSeatOrTeamMate(m_stStructInfo.iTopOwnerServPNum, serverSeat);
 }
 
-void CObjectBlock::BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP(int, CMessengerObject*) {}
+void CObjectBlock::BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP(int delayMs, CMessengerObject* sender) {
+    enterSelection(delayMs, sender, 23, BLOCK_TELEGRAM::BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP);
+}
+void CObjectBlock::BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP(int delayMs, CMessengerObject* sender) {
+    enterSelection(delayMs, sender, 24, BLOCK_TELEGRAM::BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP);
+}
 void CObjectBlock::BLOCK_BUILD_SPECIAL(int, CMessengerObject*, int, int) {}
 void CObjectBlock::BLOCK_BUILD_CARROT(int, CMessengerObject*, int, int, int) {}
 void CObjectBlock::BLOCK_CREATE_BOMB(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_BOMB_IS_GOT(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_EFFECT_TOLLS_UP_BY_BOMB(int, CMessengerObject*, int, int) {}
 void CObjectBlock::BLOCK_EFFECT_TOLLS_UP_BY_MAGICWAND(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_SELECT_EXCHANGECITY(int, CMessengerObject*, int) {}
-void CObjectBlock::BLOCK_THROW_FESTIVAL(int, CMessengerObject*) {}
+void CObjectBlock::BLOCK_SELECT_EXCHANGECITY(int delayMs, CMessengerObject* sender, int serverSeat) {
+    if (delayMs >= 1) {
+        auto* t = new stPNumTel();
+        t->iValue = serverSeat;
+        postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_SELECT_EXCHANGECITY);
+        return;
+    }
+    storeChoice(serverSeat, m_AttackGKNum);
+    changeState(18);
+}
+void CObjectBlock::BLOCK_THROW_FESTIVAL(int delayMs, CMessengerObject* sender) {
+    enterSelection(delayMs, sender, 20, BLOCK_TELEGRAM::BLOCK_THROW_FESTIVAL);
+}
 void CObjectBlock::BLOCK_TAKE_AIM(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_THROW_BOMB(int, CMessengerObject*, int) {}
 
-void CObjectBlock::BLOCK_SELECT_FREE_BUILD(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_SELECT_OLYMPIC(int, CMessengerObject*) {}
+void CObjectBlock::BLOCK_SELECT_FREE_BUILD(int delayMs, CMessengerObject* sender) {
+    enterSelection(delayMs, sender, 4, BLOCK_TELEGRAM::BLOCK_SELECT_FREE_BUILD);
+}
+void CObjectBlock::BLOCK_SELECT_OLYMPIC(int delayMs, CMessengerObject* sender) {
+    enterSelection(delayMs, sender, 2, BLOCK_TELEGRAM::BLOCK_SELECT_OLYMPIC);
+}
 void CObjectBlock::BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_DECREASE(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_GROW(int, CMessengerObject*) {}
@@ -93,16 +521,53 @@ void CObjectBlock::BLOCK_MONOPOLY(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_MONOPOLY_TEXT(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_EFFECT_TOLLS_UP(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_EFFECT_TOLLS_FIREWORK(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_DESTROY_LAND(int, CMessengerObject*, int, int, int) {}
-void CObjectBlock::BLOCK_BUILD_LAND(int, CMessengerObject*, int, int, int) {}
 void CObjectBlock::BLOCK_EFFECT_TOLLS(int, CMessengerObject*, int, long long) {}
 void CObjectBlock::BLOCK_EFFECT_CHANCECARD_ICON(int, CMessengerObject*, int) {}
-void CObjectBlock::BLOCK_UPDATE_STRUCT_COLOR(int, CMessengerObject*, int) {}
 void CObjectBlock::BLOCK_BUILD_TOWER(int, CMessengerObject*, int, int) {}
 void CObjectBlock::BLOCK_ATTACK_RECOM(int, CMessengerObject*, int) {}
-void CObjectBlock::BLOCK_SELECT_CHANCECARD_ATTACK(int, CMessengerObject*, int, int) {}
-void CObjectBlock::BLOCK_SELECT_CHANCECARD_CHANGECITY(int, CMessengerObject*, int, int) {}
-void CObjectBlock::BLOCK_SELECT_CHANCECARD_TRANSFERCITY(int, CMessengerObject*, int, int) {}
+void CObjectBlock::BLOCK_SELECT_CHANCECARD_ATTACK(int delayMs, CMessengerObject* sender, int serverSeat, int card) {
+    if (delayMs >= 1) {
+        auto* t = new stBLOCK_SELECT_CHANCECARD_ATTACK();
+        t->iAttackerSvrPNum = serverSeat;
+        t->iCardNum = card;
+        postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_SELECT_CHANCECARD_ATTACK);
+        return;
+    }
+    storeChoice(serverSeat, card);
+    changeState(5);
+}
+void CObjectBlock::BLOCK_SELECT_CHANCECARD_CHANGECITY(int delayMs, CMessengerObject* sender, int serverSeat,
+                                                      int card) {
+    if (delayMs >= 1) {
+        auto* t = new stBLOCK_SELECT_CHANCECARD_CHANGECITY();
+        t->iAttackerSvrPNum = serverSeat;
+        t->iCardNum = card;
+        postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_SELECT_CHANCECARD_CHANGECITY);
+        return;
+    }
+    storeChoice(serverSeat, card);
+    changeState(7);
+}
+void CObjectBlock::BLOCK_SELECT_CHANCECARD_TRANSFERCITY(int delayMs, CMessengerObject* sender, int serverSeat,
+                                                        int card) {
+    if (delayMs >= 1) {
+        auto* t = new stBLOCK_SELECT_CHANCECARD_TRANSFERCITY();
+        t->iAttackerSvrPNum = serverSeat;
+        t->iCardNum = card;
+        postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_SELECT_CHANCECARD_TRANSFERCITY);
+        return;
+    }
+    storeChoice(serverSeat, card);
+    changeState(6);
+}
+
+void CObjectBlock::storeChoice(int serverSeat, int card) {
+    m_AttackerSvrPNum = serverSeat;
+    m_AttackGKNum = card;
+    const cPlayer* me = cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo();
+    m_AttackUserNum = me ? me->UI.iUserNum : 0;
+    m_AttackFlag = false;
+}
 void CObjectBlock::BLOCK_EARTHQUAKE_BOUNCE(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_EFFECT_MAPEVENT_ITEM(int, CMessengerObject*, int, bool) {}
 void CObjectBlock::BLOCK_EFFECT_MAPEVENT_GET_ITEM(int, CMessengerObject*) {}
@@ -114,7 +579,6 @@ void CObjectBlock::BLOCK_ACTIVE_WHITE_HOLE(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_DEACTIVE_BLACK_HOLE(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_DEACTIVE_WHITE_HOLE(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_EFFECT_STUNBUBBLE_TRAP(int, CMessengerObject*, int) {}
-void CObjectBlock::ClearBuildAnimations() {}
 int CObjectBlock::checkTollUpEffectType(const stSTRUCT_INFO&) const { return 0; }
 
 bool CObjectBlock::isPNumProperty(int serverSeat) const {

@@ -5,6 +5,8 @@
 #include "rules/GamePacketRecords.h"
 #include "rules/stSTRUCT_INFO.h"
 
+#include <string>
+
 struct stSKILLEVENT_PARAMS;
 
 /// One block of the running game's board. Only what the controller and the skill events use exists yet; the
@@ -16,9 +18,75 @@ class CObjectBlock : public CStateMachine {
 public:
     /// Autoreleased, or null when the layer cannot be built.
     static CObjectBlock* create(int blockIndex);
+    /// As `create`, with the room's map kind stored.
+    static CObjectBlock* createBlock(int mapKind, int blockIndex);
 
-    // Not wired yet: will run the block's telegrams; answers 0 for every id.
+    // Not wired yet: will run every block telegram 179..294; runs the state, lift and choice ids (see
+    // BlockTelegrams.h) and answers 0 for the others.
     int OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender) override;
+
+    // --- states and frame ---
+    /// Every frame in states 1, 3, 21 and 22: every tenth frame the toll text, the multiplier and the marks.
+    void Execute() override;
+    void onChangeStateEnter() override;
+    void onChangeStateExit() override;
+    /// Clears the runtime fields, reads the side from the board record; false without a tile scene.
+    bool initBlock();
+
+    // --- class-wide choice values (one set for all blocks) ---
+    static bool m_AttackFlag;
+    static int m_AttackerSvrPNum;
+    static int m_AttackUserNum;
+    static int m_AttackGKNum;
+    static int m_MyRgnNum;
+    static int m_TargetRgnNum;
+    static int m_targetServerPNum;
+    static bool m_bChangeCity;
+
+    /// The owner-frame colour of a player colour 0..5 (colour 0 for any other value).
+    static gfx::Color3B GetPlayerColor(int colour);
+    /// Even-odd crossing test of the point against the polygon of `count` vertices.
+    static bool InsidePolygon(const float* xs, const float* ys, int count, gfx::Vec2 point);
+
+    // --- sides of the ring (n blocks per side) ---
+    bool isLookingToLeftBlock() const;
+    bool isLookingToRightBlock() const;
+    bool isTopBlock() const;
+    /// The bottom row: index below n or above 3n.
+    bool isBottomBlock() const;
+    bool isLeftBlock() const;
+    bool isRightBlock() const;
+    int getSide() const { return m_nSide; }
+    int getBlocksPerSide() const { return m_nSideBlockNum; }
+    int getMapKind() const { return m_nMapKind; }
+
+    // --- lift, tint and marks ---
+    virtual void blockUp(float duration, bool blink);
+    virtual void blockPosOrigin(float duration);
+    virtual void blockOpacityNormal(float duration);
+    virtual void blockTint(float duration, int red, int green, int blue);
+    virtual void blockTintNormal(float duration);
+    virtual void blockTouchPossibleEffect(bool on);
+    /// Lifts the block (ignored while raised by the rule-change theme unless forced).
+    void BLOCK_UP(int delayMs, CMessengerObject* sender, bool blink, float duration, bool force);
+    /// Returns the block to its base (ignored while raised by the rule-change theme).
+    void BLOCK_POS_ORIGIN(int delayMs, CMessengerObject* sender, float duration);
+    // Not wired yet: will show the toll text box over the block; posts 260 when delayed, does nothing at once.
+    virtual void BLOCK_TOLL_TEXTBOX(int delayMs, CMessengerObject* sender);
+    void BLOCK_CHANGE_STATE_DICE_CONTROL(int delayMs, CMessengerObject* sender);
+    void BLOCK_CHANGE_STATE_DIMMED(int delayMs, CMessengerObject* sender);
+    void BLOCK_CHANGE_STATE_UNDIMMED(int delayMs, CMessengerObject* sender);
+    int getUpCounter() const { return m_nUpCount; }
+    int getFrameCounter() const { return m_nFrameCount; }
+    bool hasTouchPossibleMark() const { return m_bTouchPossibleMark; }
+    bool isMustSellSelected() const { return m_bMustSellSelected; }
+    void setMustSellSelected(bool selected) { m_bMustSellSelected = selected; }
+    bool hasMustSellMarker() const { return m_bMustSellMarker; }
+    /// The text of the money label and of the multiplier label ("X%d").
+    const std::string& getMoneyText() const { return m_strMoneyText; }
+    const std::string& getMultipleText() const { return m_strMultipleText; }
+    long long getLastToll() const { return m_llLastToll; }
+    int getOwnerColor() const { return m_nOwnerColor; }
 
     int getBlockIndex() const { return m_nBlockIndex; }
     /// The block's depths on the board: lower, upper and structure depth, and the depth base that tokens, the
@@ -33,11 +101,8 @@ public:
     int getUpperDepth() const { return m_nUpperDepth; }
     int getStructDepth() const { return m_nStructDepth; }
     int getDepthBase() const { return m_nDepthBase; }
-    // Not wired yet: will build the block's tile, label and structures; sets state 1.
-    virtual void BLOCK_INIT(int delayMs, CMessengerObject* sender) {
-        (void)sender;
-        if (delayMs < 1) changeState(1);
-    }
+    /// State 0: builds the block, lifts it by 150 and goes to idle.
+    virtual void BLOCK_INIT(int delayMs, CMessengerObject* sender);
     // Not wired yet: will answer the block's centre in board coordinates; the block's position.
     virtual gfx::Vec2 getBlockCenterByBoard(bool corner) const {
         (void)corner;
@@ -51,9 +116,9 @@ public:
     }
     int getLastOpacityMask() const { return m_nLastOpacityMask; }
     int getLastOpacity() const { return m_nLastOpacity; }
-    // Not wired yet: will answer the block's toll multiple and multiplier flag; 1.0 and false.
-    virtual double getTollMultiple() const { return 1.0; }
-    virtual bool getMultipleFlag() const { return false; }
+    /// The toll multiplier last shown, and whether it shows (above 1).
+    virtual double getTollMultiple() const { return m_dLastMultiple; }
+    virtual bool getMultipleFlag() const { return m_dLastMultiple > 1.0; }
     // Not wired yet: will open the landmark's night look; does nothing.
     virtual void BLOCK_LANDMARK_NIGHTOPEN(int delayMs, CMessengerObject* sender) {
         (void)delayMs;
@@ -78,9 +143,9 @@ public:
     virtual CCQ7SpriteACT* getResortSpr(int kind, int colour, int resortKind, int scene);
 
     // --- the game's flow ---
-    // Not wired yet: will redraw the block from its record; does nothing.
+    /// Rebuilds the block from its structure state (refresh).
     virtual void RefreshBlock();
-    // Not wired yet: will return the block to its idle look; sets state 1.
+    /// Back to idle (state 1).
     virtual void BLOCK_IDLE(int delayMs, CMessengerObject* sender);
     // Not wired yet: will switch the block's game-over warning mark (owned: the owner's); does nothing.
     virtual void BLOCK_GAMEOVER_WARNING(int delayMs, CMessengerObject* sender, bool owned);
@@ -91,17 +156,17 @@ public:
     virtual void BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_END(int delayMs, CMessengerObject* sender, int seat,
                                                             int value);
 
-    // Not wired yet: will grey the block out as not selectable during a choice; sets state 15.
+    /// Not selectable during a choice (state 15).
     virtual void BLOCK_DONT_TOUCH_ME(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will offer the block for the story magic build; sets state 9.
+    /// Story magic build choice (state 16).
     virtual void BLOCK_SELECT_MAGIC_BUILD(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will offer the block for the story forced takeover; sets state 9.
+    /// Story forced takeover choice (state 17).
     virtual void BLOCK_SELECT_FORCE_TAKEOVER(int delayMs, CMessengerObject* sender);
 
     // --- the theme boards and the story stages ---
-    // Not wired yet: will offer the block for the rule-change board's land-up; does nothing.
+    /// The rule-change board's block-up choice (state 23).
     virtual void BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will offer the block for the rule-change board's build-up; does nothing.
+    /// The rule-change board's build-up choice (state 24).
     virtual void BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP(int delayMs, CMessengerObject* sender);
     // Not wired yet: will build a special structure (kind, look) on the block; does nothing.
     virtual void BLOCK_BUILD_SPECIAL(int delayMs, CMessengerObject* sender, int kind, int look);
@@ -115,9 +180,9 @@ public:
     virtual void BLOCK_EFFECT_TOLLS_UP_BY_BOMB(int delayMs, CMessengerObject* sender, int flag, int multiple);
     // Not wired yet: will play the magic wand's toll rise; does nothing.
     virtual void BLOCK_EFFECT_TOLLS_UP_BY_MAGICWAND(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will offer the block for the city exchange of a server seat; does nothing.
+    /// Story city exchange of a server seat, own city (state 18).
     virtual void BLOCK_SELECT_EXCHANGECITY(int delayMs, CMessengerObject* sender, int serverSeat);
-    // Not wired yet: will offer the block for a thrown festival; does nothing.
+    /// Story festival throw choice (state 20).
     virtual void BLOCK_THROW_FESTIVAL(int delayMs, CMessengerObject* sender);
     // Not wired yet: will play the cannon aiming at the block; does nothing.
     virtual void BLOCK_TAKE_AIM(int delayMs, CMessengerObject* sender);
@@ -130,9 +195,9 @@ public:
     bool isPumProperty_IncludeTeam(int serverSeat) const;
 
     // --- block changes, festivals and monopolies ---
-    // Not wired yet: will play the free-build offer on the block; does nothing.
+    /// Free build choice (state 4).
     virtual void BLOCK_SELECT_FREE_BUILD(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will offer an own block for the festival; does nothing.
+    /// Festival site choice (state 2).
     virtual void BLOCK_SELECT_OLYMPIC(int delayMs, CMessengerObject* sender);
     // Not wired yet: will play the automatic-build item effect; does nothing.
     virtual void BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD(int delayMs, CMessengerObject* sender);
@@ -170,11 +235,31 @@ public:
     virtual void BLOCK_EFFECT_TOLLS_UP(int delayMs, CMessengerObject* sender);
     // Not wired yet: will play the toll-rise firework; does nothing.
     virtual void BLOCK_EFFECT_TOLLS_FIREWORK(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the removal of a land in the old owner's colour; does nothing.
-    virtual void BLOCK_DESTROY_LAND(int delayMs, CMessengerObject* sender, int colour, int kind, int payTollCount);
-    // Not wired yet: will play the building of a land in the new owner's colour; does nothing.
-    virtual void BLOCK_BUILD_LAND(int delayMs, CMessengerObject* sender, int colour, int kind, int payTollCount);
-    // Not wired yet: will clear the block's running build animations; does nothing.
+    // --- structures (kind 1 animated, 2 UFO, 3 slow release, 4 silent) ---
+    /// Land, or a resort of the resort kind on tour and beach blocks, in the colour.
+    virtual void BLOCK_DESTROY_LAND(int delayMs, CMessengerObject* sender, int colour, int kind, int resortKind);
+    virtual void BLOCK_BUILD_LAND(int delayMs, CMessengerObject* sender, int colour, int kind, int resortKind);
+    virtual void BLOCK_BUILD_VILLA(int delayMs, CMessengerObject* sender, int colour, int kind);
+    virtual void BLOCK_BUILD_BUILDING(int delayMs, CMessengerObject* sender, int colour, int kind);
+    virtual void BLOCK_BUILD_HOTEL(int delayMs, CMessengerObject* sender, int colour, int kind);
+    virtual void BLOCK_BUILD_LANDMARK(int delayMs, CMessengerObject* sender, int colour, int kind);
+    virtual void BLOCK_DESTROY_VILLA(int delayMs, CMessengerObject* sender, int colour, int kind);
+    virtual void BLOCK_DESTROY_BUILDING(int delayMs, CMessengerObject* sender, int colour, int kind);
+    virtual void BLOCK_DESTROY_HOTEL(int delayMs, CMessengerObject* sender, int colour, int kind);
+    virtual void BLOCK_DESTROY_LANDMARK(int delayMs, CMessengerObject* sender, int colour, int kind);
+    /// Rebuilds the structures silently from the structure state.
+    void BLOCK_REFRESH(int delayMs, CMessengerObject* sender);
+    void refresh();
+    /// Creates (start then keep sprite, or the keep sprite alone for kind 4) or removes a structure node on the
+    /// board with its tag as z-order.
+    virtual void manageStruct(const char* name, int tag, int index, bool create, int kind, int colour);
+    /// Drops this block's pending build telegrams.
+    void BlockBuildActionClear();
+    /// The sheet index of a structure kind: land colour x 2, villa/building/hotel colour x 6 built and x 3
+    /// destroyed, landmark the landmark number - 1.
+    static int structSheetIndex(int propertyKind, int colour, bool build, int landmarkNumber);
+    int getResortKind() const { return m_nResortKind; }
+    /// Drops the pending build telegrams.
     virtual void ClearBuildAnimations();
     // Not wired yet: will compare the new record with the block's (0 none, 1 toll up, 2 fireworks); answers 0.
     virtual int checkTollUpEffectType(const stSTRUCT_INFO& record) const;
@@ -184,17 +269,15 @@ public:
     virtual void BLOCK_EFFECT_TOLLS(int delayMs, CMessengerObject* sender, int seat, long long amount);
     // Not wired yet: will show a chance-card icon on the block (0 removes it); does nothing.
     virtual void BLOCK_EFFECT_CHANCECARD_ICON(int delayMs, CMessengerObject* sender, int icon);
-    // Not wired yet: will repaint the block's structures in an owner colour; does nothing.
+    /// The owner colour of a takeover or city swap.
     virtual void BLOCK_UPDATE_STRUCT_COLOR(int delayMs, CMessengerObject* sender, int colour);
     // Not wired yet: will play a tower being built in a colour (-1 none); does nothing.
     virtual void BLOCK_BUILD_TOWER(int delayMs, CMessengerObject* sender, int kind, int colour);
     // Not wired yet: will mark the block as the attacker's target; does nothing.
     virtual void BLOCK_ATTACK_RECOM(int delayMs, CMessengerObject* sender, int attacker);
-    // Not wired yet: will make the block selectable for an attack card; does nothing.
+    /// Chance-card choices: store the card user and card in the class-wide values; states 5, 7 and 6.
     virtual void BLOCK_SELECT_CHANCECARD_ATTACK(int delayMs, CMessengerObject* sender, int serverSeat, int card);
-    // Not wired yet: will make the block selectable for the city-exchange card; does nothing.
     virtual void BLOCK_SELECT_CHANCECARD_CHANGECITY(int delayMs, CMessengerObject* sender, int serverSeat, int card);
-    // Not wired yet: will make the block selectable for the city-transfer card; does nothing.
     virtual void BLOCK_SELECT_CHANCECARD_TRANSFERCITY(int delayMs, CMessengerObject* sender, int serverSeat,
                                                       int card);
     // Not wired yet: will play the earthquake bounce; does nothing.
@@ -261,6 +344,35 @@ public:
 
 protected:
     CObjectBlock() = default;
+    /// Posts a telegram of this block to itself.
+    void postTelegram(defaulTel* telegram, int delayMs, CMessengerObject* sender, int messageId);
+    /// The class-wide values of a choice: the card user, the card, the own user number; not answered yet.
+    static void storeChoice(int serverSeat, int card);
+    /// Enters a selection state of a setter.
+    void enterSelection(int delayMs, CMessengerObject* sender, int state, int messageId);
+    /// The one move of lift and return: the tile and every placed part, tokens too.
+    void moveParts(float duration, float lift);
+    /// Toll text and multiplier of the tenth frame.
+    void refreshLabels();
+
+    int m_nMapKind = 0;               ///< room map kind
+    int m_nSideBlockNum = 0;          ///< blocks per side
+    int m_nSide = 0;                  ///< index / blocks per side
+    int m_nOwnerColor = 0;            ///< colour of the last built structure
+    int m_nUpCount = 0;               ///< blockUp calls since the last blockPosOrigin
+    int m_nFrameCount = 0;            ///< Execute calls, 0..10000
+    long long m_llLastToll = 0;       ///< toll on the money label
+    double m_dLastMultiple = 0.0;     ///< multiplier on its label
+    int m_nPendingMultipleEffect = 0; ///< start effect of the next multiplier change (-1 held)
+    std::string m_strMoneyText;       ///< money label text
+    std::string m_strMultipleText;    ///< multiplier label text
+    bool m_bTouchPossibleMark = false;///< the touch-possible mark shows
+    bool m_bMustSellSelected = false; ///< picked in the must-sell choice
+    bool m_bMustSellMarker = false;   ///< the must-sell marker shows
+    bool m_bTouchStartedInside = false;
+    gfx::Vec2 m_basePosition;         ///< resting position
+    int m_nResortKind = 0;            ///< resort variant on tour and beach blocks
+    int m_nLandmarkNumber = 0;        ///< from the client block row
 
     int m_nBlockIndex = -1;           ///< block index
     int m_nLowerDepth = 0;            ///< depth of the block's lower parts

@@ -221,14 +221,13 @@ int CObjectBoard::blockDepthBase(int index, int count) {
 }
 
 void CObjectBoard::createBlock(int mapKind) {
-    (void)mapKind;
     const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
     const int count = map ? static_cast<int>(map->iBlockNum) : 0;
     const int half = count / 2;
     const int quarter = count / 4;
     g_pObjBlock.clear();  // never keeps blocks of an earlier board
     for (int i = 0; i < count; ++i) {
-        CObjectBlock* block = CObjectBlock::create(i);
+        CObjectBlock* block = CObjectBlock::createBlock(mapKind, i);
         if (!block) continue;
         const int rank = 2 * std::abs(i - half) - (i < half ? 1 : 0);
         const int d = 51 * rank;
