@@ -6,8 +6,8 @@
 #include "core/cZoneManager.h"
 #include "fuzz/FuzzSupport.h"
 #include "lobby/PatchConfig.h"
-#include "lobby/PatchSdkSeam.h"
 #include "lobby/cPatchScene.h"
+#include "platform/cVelmoraS.h"
 #include "text/CLocalizeManager.h"
 #include "ui/cJSONObject.h"
 
@@ -24,7 +24,7 @@ ORVITH_FUZZ_SEEDS(seeds) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const std::string world = PatchSdk::getWorld(text);
+    const std::string world = cVelmoraS::getWorld(text);
     cJSONObject document;
     if (!document.parse(text.c_str())) {
         fuzzsupport::Expect(world.empty(), "an answer that does not parse names no world");

@@ -8,8 +8,9 @@
 #include "core/cGlobal.h"
 #include "core/cOption.h"
 #include "core/cZoneManager.h"
-#include "lobby/PatchSdkSeam.h"
 #include "lobby/cPatchScene.h"
+#include "platform/cIAPManager.h"
+#include "platform/cKZConfig.h"
 #include "platform/cKZUIView.h"
 #include "platform/cWebViewPopup.h"
 #include "text/CLocalizeManager.h"
@@ -149,9 +150,9 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 
 void applySdkConfig(const cJSONObject& doc) {
     std::string value;
-    if (doc.getParamString("GameCode", value)) PatchSdk::setGameCode(value);
-    if (doc.getParamString("KZSZone", value)) PatchSdk::setZone(value);
-    if (doc.getParamString("SkuZone", value)) PatchSdk::setStoreZone(value);
+    if (doc.getParamString("GameCode", value)) cKZConfig::setGameCode(value);
+    if (doc.getParamString("KZSZone", value)) cKZConfig::setZone(value);
+    if (doc.getParamString("SkuZone", value)) cIAPManager::SetZone(value.c_str());
     global()->setAutoShowNotice(stringOr(doc, "AutoShowNotice") == "on");
     global()->setenablePingCheck(stringOr(doc, "ShowPingTest") == "on");
     global()->setShowBannerNoticeLaunchCount(intOr(doc, "ShowBannerNoticeLaunchCount", 0));

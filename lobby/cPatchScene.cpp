@@ -19,13 +19,16 @@
 #include "host/render/Q7FileUtils.h"
 #include "host/render/Q7Log.h"
 #include "lobby/PatchConfig.h"
-#include "lobby/PatchSdkSeam.h"
 #include "lobby/cReqDownloadPatchPopup.h"
 #include "net/PatchManager.h"
 #include "net/cConnectionMessageBox.h"
 #include "net/cHttpRequest.h"
 #include "net/cNet.h"
+#include "platform/TovikLogAPI.h"
+#include "platform/cKZJPAcount.h"
 #include "platform/cKZOSSocial.h"
+#include "platform/cKZPush.h"
+#include "platform/cVelmoraS.h"
 #include "progress/cMapGuidePopupnew.h"
 #include "script/CLua.h"
 #include "text/CLocalizeManager.h"
@@ -51,7 +54,6 @@ const char kFirstPatchEndKey[] = "FirstPatchEnd";
 const char kTermsTask[] = "patch.terms";
 const char kEndPatchTask[] = "patch.endPatch";
 const char kPromptFallbackTask[] = "patch.promptFallback";
-const char kSdkPumpTask[] = "patch.sdkPump";
 constexpr int kKeyBack = 6;
 constexpr int kClientVersion = 54;
 constexpr int kFirstRemovedTag = 297;
@@ -125,8 +127,6 @@ void cPatchScene::StartScene() {
     m_patchApplied = false;
     showConnectingUi(false, nullptr);
     showPrecentUi(false);
-    // Not wired yet: until the SDK result entry routes answers itself, the scene takes them every frame.
-    schedule([](float) { PatchSdk::pumpAnswers(); }, kSdkPumpTask);
 }
 
 void cPatchScene::EndScene() {
@@ -303,7 +303,7 @@ void cPatchScene::updateState(eState state) {
             }
             break;
         case STATE_OS_SOCIAL_TIMEOUT:
-            PatchSdk::logAccountTimeOut(8);
+            TovikLogAPI::getInstance()->AccountTimeOut(8);
             updateState(STATE_SET_SERVER_CODE);
             break;
         default: showDisconnect(0, static_cast<int>(state) * 100 + 10); break;
@@ -374,16 +374,16 @@ void cPatchScene::updateLoadGameConfig(float) {
 
 // State 3.
 void cPatchScene::onVelmoraSInit() {
-    if (PatchSdk::createState() != 2) {
+    if (cVelmoraS::createState != 2) {
         if (m_loader) PatchConfig::applySdkConfig(*m_loader->getJSONScript());
-        PatchSdk::create();
+        cVelmoraS::create();
     }
     if (m_state != STATE_SDK_INIT) return;
     schedule(GFX_SCHEDULE_SELECTOR(cPatchScene::updateVelmoraSInit), kPollInterval);
 }
 
 void cPatchScene::updateVelmoraSInit(float) {
-    const int created = PatchSdk::createState();
+    const int created = cVelmoraS::createState;
     if (created == 0) return;
     unschedule(GFX_SCHEDULE_SELECTOR(cPatchScene::updateVelmoraSInit));
     if (created == 2) {
@@ -396,10 +396,9 @@ void cPatchScene::updateVelmoraSInit(float) {
 void cPatchScene::onSdkOpened() {
     if (m_loader) localize()->setLanguage(*m_loader->getJSONScript());
     cSingleton<cZoneManager>::sharedClass()->checkOldConnectZone();
-    PatchSdk::setChannelLoginCheck();
+    cVelmoraS::setChannelLoginCheck();
     updateState(STATE_TITLE);
-    const long long now = gfx::Clock::wallSeconds();
-    PatchSdk::logAppStart(now, std::string(), takeFirstTime(kFirstAppStartKey) ? 1 : 0);
+    TovikLogAPI::getInstance()->AppStart(gfx::Clock::wallSeconds(), "", takeFirstTime(kFirstAppStartKey));
 }
 
 // State 4.
@@ -430,11 +429,19 @@ void cPatchScene::endTitle(gfx::Node*) {
 
 // States 5 and 6.
 void cPatchScene::onShowTermsOfService() {
-    scheduleOnce([](float) { PatchSdk::showTermsOfServiceView(); }, kPollInterval, kTermsTask);
+    scheduleOnce([](float) { cKZUIView::showTermsOfServiceView(); }, kPollInterval, kTermsTask);
 }
 
 void cPatchScene::onShowTermsOfServiceCoppa() {
-    scheduleOnce([](float) { PatchSdk::showTermsOfServiceViewCoppa(); }, kPollInterval, kTermsTask);
+    scheduleOnce([](float) { cKZUIView::showTermsOfServiceViewCoppa(); }, kPollInterval, kTermsTask);
+}
+
+void cPatchScene::onTermsOfServiceViewOpened(bool coppa) {
+    if (coppa) {
+        m_termsCoppaOpened = true;
+    } else {
+        m_termsOpened = true;
+    }
 }
 
 void cPatchScene::callbackTermsOfService(bool closed) {
@@ -492,11 +499,11 @@ void cPatchScene::updateLoadPatchInfo(float) {
 void cPatchScene::patchDecision() {
     const int files = m_patchManager->getTotalFiles();
     if (takeFirstTime(kFirstPatchStartKey)) {
-        PatchSdk::logPatchStart(files, 1);
+        TovikLogAPI::getInstance()->PatchStart(files, true);
         updateState(STATE_DOWNLOAD);
         return;
     }
-    PatchSdk::logPatchStart(files, 0);
+    TovikLogAPI::getInstance()->PatchStart(files, false);
     if (files == 0 || m_patchManager->getInstallSize() > m_patchManager->getDownloadSize()) {
         updateState(STATE_DOWNLOAD);
     } else {
@@ -548,7 +555,7 @@ void cPatchScene::onDownloadCDN() {
         updateState(STATE_ERR_INTERNAL);
         return;
     }
-    m_reportedFiles = 0;
+    TovikLogAPI::getInstance()->setLastLoggedProgress(0);
     m_patchManager->StartPatchIt();
     if (cDataFileManager* tables = cSingleton<cDataFileManager>::sharedClass()) {
         tables->LoadGuideMapInfo("Data/GuideMapInfo.dat");
@@ -573,9 +580,10 @@ void cPatchScene::updateDownloadCDN(float) {
             updatePrecent(1.0f, 0, 0, 0, 0);
             return;
         }
-        if (index != 0 && index != m_reportedFiles) {
-            PatchSdk::logPatchContinue(index, done, files);
-            m_reportedFiles += 1;
+        TovikLogAPI* log = TovikLogAPI::getInstance();
+        if (index != 0 && index != log->getLastLoggedProgress()) {
+            log->PatchContinue(index, static_cast<int>(done), files);
+            log->setLastLoggedProgress(log->getLastLoggedProgress() + 1);
         }
         const float ratio = total > 0 ? static_cast<float>(static_cast<double>(done) / static_cast<double>(total)) : 0.0f;
         updatePrecent(ratio, index, files, static_cast<unsigned>(done), static_cast<unsigned>(total));
@@ -591,7 +599,7 @@ void cPatchScene::updateDownloadCDN(float) {
     if (state == PatchManager::STATE_INSTALLED) {
         m_sceneRestore = true;
         if (files > 0) {
-            PatchSdk::logPatchEnd(files, takeFirstTime(kFirstPatchEndKey) ? 1 : 0);
+            TovikLogAPI::getInstance()->PatchEnd(files, takeFirstTime(kFirstPatchEndKey));
             updatePrecent(1.0f, files, files, static_cast<unsigned>(done), static_cast<unsigned>(total));
         } else {
             updatePrecent(1.0f, 0, 0, 0, 0);
@@ -600,7 +608,7 @@ void cPatchScene::updateDownloadCDN(float) {
         return;
     }
     // A failed or stopped run (a file that did not match its digest among them): the old data stays in use.
-    PatchSdk::logPatchError(index, files);
+    TovikLogAPI::getInstance()->PatchError(index, files);
     updateState(STATE_ERR_DOWNLOAD);
 }
 
@@ -656,7 +664,7 @@ void cPatchScene::serverStateDecision() {
 
 // State 11.
 void cPatchScene::onVelmoraSSignIn() {
-    PatchSdk::login();
+    cVelmoraS::login();
     m_waitTimer = 0.0f;
     if (m_state != STATE_SIGN_IN) return;
     schedule(GFX_SCHEDULE_SELECTOR(cPatchScene::updateVelmoraSSignIn), kPollInterval);
@@ -675,7 +683,7 @@ void cPatchScene::updateVelmoraSSignIn(float dt) {
 }
 
 void cPatchScene::signInDone() {
-    PatchSdk::pushInit();
+    cKZPush::init();
     cOption* option = global()->getOption();
     if (option && option->getFirstRunApp()) {
         // The first run leaves the SDK's own push consent as it is: nothing is recorded without asking.
@@ -764,15 +772,15 @@ void cPatchScene::updateSetServerCode(float) {
         updateState(STATE_ERR_WORLD_WEB);
         return;
     }
-    const std::string world = PatchSdk::getWorld(response);
-    const cServerState* server = PatchSdk::getServerState(world, g->getWorld(), g->getRegion());
+    const std::string world = cVelmoraS::getWorld(response);
+    const cServerState* server = cVelmoraS::getServerState(world, g->getWorld(), g->getRegion());
     if (!server) {
         updateState(STATE_ERR_NO_SERVER);
         return;
     }
     const std::string code = server->getCode();
     cSingleton<cZoneManager>::sharedClass()->setServerCode(code);
-    PatchSdk::setWorld(code);
+    cVelmoraS::setWorld(code);
     if (code != world) g->setSendWorld(code);
     if (!server->isActive()) {
         updateState(STATE_LOAD_SERVER_CONFIG);
@@ -781,7 +789,7 @@ void cPatchScene::updateSetServerCode(float) {
     } else if (code != "japan") {
         updateState(STATE_CHANGE_NEXT_SCENE);
     } else {
-        PatchSdk::startAcountInfo(g->getloginUUID(), g->getRegion(), g->getGoogleplusID(), PatchSdk::GetDeviceKey(), 1);
+        cKZJPAcount::startAcountInfo(g->getloginUUID(), g->getRegion(), g->getGoogleplusID(), cVelmoraS::GetDeviceKey(), 1);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/SceneFactory.h"
 #include "core/cSceneBase.h"
 #include "host/engine/Scheduler.h"
+#include "platform/cKZUIView.h"
 
 class cJSONScriptLoader;
 class cJSONObject;
@@ -27,13 +28,14 @@ class Node;
 ///
 /// Points of attention:
 /// - A call of `updateState` with the current state does nothing.
-/// - The SDK answers reach the scene through `callbackTermsOfService`, `callbackTermsOfServiceCoppa`,
-///   `callbackOSSocial`, `callbackJPAcount` and the terms-opened setters; each ignores calls outside the
-///   state that expects it.
+/// - The SDK answers reach the scene through the SDK facades: the session state and the profile are polled
+///   (`cVelmoraS::createState`, `loginUUID`), the terms views' answers arrive as `cTermsOfServiceListener`
+///   calls from `cKZUIView::onResult`, and `callbackOSSocial` and `callbackJPAcount` end their waits; each
+///   ignores calls outside the state that expects it.
 /// - Patched data (search paths, string table, scripts) is taken up only after the whole patch installed
 ///   (manager state 16); a failed or refused patch keeps what was loaded.
 /// - `node()` / `create()` make the layer alone, without an engine scene or a scene id.
-class cPatchScene : public cSceneBase {
+class cPatchScene : public cSceneBase, public cTermsOfServiceListener {
 public:
     ORVITH_SCENE_FACTORIES(cPatchScene, SCENE_PATCH);
 
@@ -142,10 +144,10 @@ public:
     void EndResourceCopy();
     /// The storage move failed: the old storage stays in use, the player is told, then `EndResourceCopy`.
     void FailResourceCopy();
-    void callbackTermsOfService(bool closed);
-    void callbackTermsOfServiceCoppa(int answer);
-    void setTermsOpened(bool opened) { m_termsOpened = opened; }
-    void setTermsCoppaOpened(bool opened) { m_termsCoppaOpened = opened; }
+    /// Sets the terms-opened (coppa false) or the under-13-terms-opened flag.
+    void onTermsOfServiceViewOpened(bool coppa) override;
+    void callbackTermsOfService(bool closed) override;
+    void callbackTermsOfServiceCoppa(int answer) override;
     bool getTermsOpened() const { return m_termsOpened; }
     bool getTermsCoppaOpened() const { return m_termsCoppaOpened; }
     void callbackOSSocial(eOSSocialCallback answer);
@@ -246,7 +248,6 @@ private:
     cJSONScriptLoader* m_loader = nullptr; ///< retained; the document of the current step
     PatchManager* m_patchManager = nullptr;  ///< owned
     eLoaderDocument m_loaderDocument = LOADER_NONE;  ///< what the loader holds
-    int m_reportedFiles = 0;               ///< files reported to the event log during the download
     bool m_restarting = false;             ///< the reserved restart runs: no longer refused
     bool m_patchApplied = false;           ///< endPatch took the downloaded data up
     bool m_worldRequestStarted = false;    ///< the world request was accepted

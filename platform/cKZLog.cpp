@@ -4,6 +4,7 @@
 #include <jni.h>
 
 #include <string>
+#include <utility>
 
 #include "core/JavaCall.h"
 
@@ -30,7 +31,14 @@ std::string textOf(const picojson::object& record, const char* key) {
     return value && value->is<std::string>() ? value->get<std::string>() : std::string();
 }
 
+std::function<void(const picojson::object&)>& listener() {
+    static std::function<void(const picojson::object&)> hook;
+    return hook;
+}
+
 }  // namespace
+
+void cKZLog::setListenerForTest(std::function<void(const picojson::object&)> hook) { listener() = std::move(hook); }
 
 std::string cKZLog::DescriptionText(const picojson::object& record) {
     const picojson::value* description = member(record, "I_LogDes");
@@ -39,6 +47,7 @@ std::string cKZLog::DescriptionText(const picojson::object& record) {
 }
 
 void cKZLog::VelmoraSendLog(const picojson::object& record) {
+    if (listener()) listener()(record);
     javacall::StaticMethod call(kGatewayClass, "JVelmoraSendLog", kSendLogSignature);
     if (!call) return;
     const std::string gameCode = textOf(record, "I_GameCode");

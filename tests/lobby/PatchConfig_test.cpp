@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "PatchSceneFixture.h"
-#include "core/cCallTrace.h"
 #include "lobby/PatchConfig.h"
 #include "text/CLocalizeManager.h"
 #include "text/cUtil.h"
@@ -147,9 +146,7 @@ TEST_F(PatchConfigTest, TheSdkPartSetsTheSwitchesExactlyForOn) {
     EXPECT_FALSE(G()->getenablePingCheck());
     EXPECT_EQ(G()->getShowBannerNumber(), cGlobal::IntVector({3, 12}));
     EXPECT_TRUE(G()->getIsShowNoticeDuringAppReview());
-    EXPECT_TRUE(cCallTrace::contains("cIAPManager::SetZone(kr)"));
-    EXPECT_TRUE(cCallTrace::contains("cKZConfig::setZone(dev)"));
-    EXPECT_FALSE(cCallTrace::contains("cKZConfig::setGameCode"));
+    // The zones reach the Java side: checked by the JVM walk.
 }
 
 /// The server-state step inside the walk: maintenance or open.

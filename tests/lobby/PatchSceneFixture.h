@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "core/cGlobal.h"
 #include "core/cOption.h"
@@ -17,11 +19,13 @@
 #include "host/engine/UserDefault.h"
 #include "host/render/Q7Device.h"
 #include "host/render/Q7FileUtils.h"
-#include "lobby/PatchSdkSeam.h"
 #include "lobby/cPatchScene.h"
 #include "net/PatchTestFixture.h"
 #include "net/cHttpRequest.h"
+#include "platform/TovikLogAPI.h"
+#include "platform/cKZLog.h"
 #include "platform/cKZResult.h"
+#include "platform/cVelmoraS.h"
 #include "support/Q7SprWriter.h"
 
 namespace patch_test {
@@ -45,8 +49,15 @@ protected:
         Q7FileUtils::SetCDNDataPath((root.path() + "/").c_str());
         writePopupFiles();
         gfx::Clock::setWallSeconds(kNow);
-        PatchSdk::resetForTest();
-        cKZResult::onResult(0, 0, "", "", "");
+        cVelmoraS::createState = 0;
+        logs.clear();
+        cKZLog::setListenerForTest([this](const picojson::object& record) {
+            const auto detail = record.find("I_LogDetailId");
+            const int id = detail != record.end() && detail->second.is<int64_t>()
+                               ? static_cast<int>(detail->second.get<int64_t>())
+                               : -1;
+            logs.emplace_back(id, cKZLog::DescriptionText(record));
+        });
         cSingleton<cZoneManager>::purgeSharedClass();
         cZoneManager::setBuiltInBaseURL(server().url("/files"));
         registerRecording({SCENE_INTRO, SCENE_LOGIN});
@@ -69,8 +80,9 @@ protected:
         cSingleton<cZoneManager>::purgeSharedClass();
         cZoneManager::setBuiltInBaseURL("https://config.orvith-dice.invalid/##ZONE##/##VERSION##");
         gfx::Clock::clearOverride();
-        PatchSdk::resetForTest();
-        cKZResult::onResult(0, 0, "", "", "");
+        cVelmoraS::createState = 0;
+        cKZLog::setListenerForTest(nullptr);
+        TovikLogAPI::Release();
         PatchFixture::TearDown();
     }
 
@@ -92,10 +104,10 @@ protected:
         }
         gfx::test::stepFrames(2, 0.02f);
     }
-    /// The walk up to the patch list with the SDK answers given through the start-up's SDK calls: the
-    /// session exists, the terms are accepted and the player is not under 13.
+    /// The walk up to the patch list: the SDK answers that the session exists, the terms are accepted and the
+    /// player is not under 13.
     void runToPatchList() {
-        PatchSdk::deliver(0x1001, 0, std::string());
+        cKZResult::onResult(0x1001, 0, "", "", "");
         patch()->_DidFinishScene();
         ASSERT_TRUE(stepUntilState(cPatchScene::STATE_TERMS)) << "state " << state();
         patch()->callbackTermsOfService(false);
@@ -170,7 +182,16 @@ protected:
         put("world.json", "{\"errorCode\":0,\"resultData\":[{\"worldId\":\"" + world + "\"}]}");
     }
 
+    /// The description ("I_LogDes" JSON) of the last event-log record with the detail id; "" when none.
+    std::string logged(int detailId) const {
+        for (auto it = logs.rbegin(); it != logs.rend(); ++it) {
+            if (it->first == detailId) return it->second;
+        }
+        return std::string();
+    }
+
     std::function<void()> answer;  ///< runs before each stepped frame (the JVM tests deliver SDK answers)
+    std::vector<std::pair<int, std::string>> logs;  ///< event-log records sent: detail id and description
 };
 
 }  // namespace patch_test

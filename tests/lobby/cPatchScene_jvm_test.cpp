@@ -1,8 +1,10 @@
 // @file The start-up walk against the local configuration server and the Java SDK stand-in over stepped time.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "PatchSceneFixture.h"
-#include "core/cCallTrace.h"
+#include "lobby/PatchConfig.h"
+#include "ui/cJSONObject.h"
 #include "support/TestJvm.h"
 
 namespace {
@@ -58,7 +60,7 @@ TEST_F(PatchSceneJvmTest, ColdStartWalksEveryStateIntoTheLoginScene) {
     }
     EXPECT_EQ(at, polled.size()) << "states seen: " << ::testing::PrintToString(seen);
     // The OS social step waited its 30 s, then the world request chose the server.
-    EXPECT_TRUE(cCallTrace::contains("TovikLogAPI::AccountTimeOut(8)"));
+    EXPECT_THAT(logged(12), ::testing::HasSubstr("\"TimeOutType\":8"));
     EXPECT_EQ(cSingleton<cZoneManager>::sharedClass()->getServerCode(), "w01");
     EXPECT_EQ(G()->getloginUUID(), "TESTPLAYER0001");
     EXPECT_TRUE(G()->getSendWorld().empty());  // the world did not change
@@ -66,7 +68,20 @@ TEST_F(PatchSceneJvmTest, ColdStartWalksEveryStateIntoTheLoginScene) {
     EXPECT_GE(testjvm::callCount("VelmoraS.signIn"), 1);
     EXPECT_GE(testjvm::callCount("KZUIView.showVelmoraUIView"), 2);
     EXPECT_EQ(testjvm::lastArgs("KZConfig.setGameCode"), std::vector<std::string>({"G1"}));
-    EXPECT_TRUE(cCallTrace::contains("TovikLogAPI::AppStart(1800000000,,1)"));
+    ASSERT_FALSE(testjvm::lastArgs("KZConfig.setZone").empty());
+    EXPECT_EQ(testjvm::lastArgs("KZConfig.setZone")[0], "live");
+    EXPECT_THAT(logged(8), ::testing::HasSubstr("\"Now\":\"2027-01-15 08:00:00\",\"isFirstLaunched\":1"));
+    EXPECT_GE(testjvm::callCount("Gateway.JVelmoraSendLog"), 2);
+}
+
+TEST_F(PatchSceneJvmTest, TheSdkPartOfTheConfigurationSetsTheZonesOnTheJavaSide) {
+    cJSONObject doc;
+    ASSERT_TRUE(doc.parse("{\"SkuZone\":\"kr\",\"KZSZone\":\"dev\"}"));
+    PatchConfig::applySdkConfig(doc);
+    EXPECT_EQ(testjvm::lastArgs("VelmoraIap.SetZone"), std::vector<std::string>({"kr"}));
+    ASSERT_FALSE(testjvm::lastArgs("KZConfig.setZone").empty());
+    EXPECT_EQ(testjvm::lastArgs("KZConfig.setZone")[0], "dev");
+    EXPECT_EQ(testjvm::callCount("KZConfig.setGameCode"), 0);
 }
 
 TEST_F(PatchSceneJvmTest, SignInThatNeverAnswersGivesUpAfterThirtySecondsWithCode2810) {
@@ -86,6 +101,7 @@ TEST_F(PatchSceneJvmTest, SignInThatNeverAnswersGivesUpAfterThirtySecondsWithCod
 TEST_F(PatchSceneJvmTest, TermsClosedBeforeTheyOpenedShowsCode9AndAfterOpeningReturnsToTheIntro) {
     putGameConfig();
     putEmptyLists();
+    testjvm::setConfig("KZUIView.termsOpened", "false");  // closed without the view having shown
     testjvm::setConfig("state.0x10006.json", "{\"state\":2}");
     patch()->_DidFinishScene();
     ASSERT_TRUE(stepUntilState(cPatchScene::STATE_TERMS_CLOSED));

@@ -1,4 +1,5 @@
 // @file The start-up state machine without a Java side: its rules, failure codes, storage step and world step.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -109,7 +110,7 @@ TEST_F(PatchSceneTest, TheOsSocialWaitGivesUpAfterThirtySecondsAndGoesOnWithTheW
     gfx::test::stepFrames(29, 1.0f);
     EXPECT_EQ(state(), cPatchScene::STATE_OS_SOCIAL_CONNECT);
     gfx::test::stepFrames(2, 1.0f);
-    EXPECT_TRUE(cCallTrace::contains("TovikLogAPI::AccountTimeOut(8)"));
+    EXPECT_THAT(logged(12), ::testing::HasSubstr("\"TimeOutType\":8"));
     EXPECT_NE(state(), cPatchScene::STATE_OS_SOCIAL_CONNECT);
     patch()->callbackOSSocial(cPatchScene::OSSOCIAL_WAIT);  // late: dropped
     EXPECT_NE(state(), cPatchScene::STATE_OS_SOCIAL_WAIT);
@@ -132,11 +133,13 @@ TEST_F(PatchDownloadTest, TheFirstPatchDownloadsWithoutAskingAndIsTakenUpWhenWho
     runToPatchList();
     ASSERT_TRUE(stepUntil([&]() { return state() != cPatchScene::STATE_LOAD_PATCH_INFO; }));
     EXPECT_EQ(state(), cPatchScene::STATE_DOWNLOAD);  // no prompt for the first patch, whatever its size
-    EXPECT_TRUE(cCallTrace::contains("TovikLogAPI::PatchStart(1,1)"));
+    EXPECT_THAT(logged(6), ::testing::HasSubstr("\"PatchCount\":1,\"currentPatchVersion\":0,\"isFirstLaunched\":1"));
     EXPECT_TRUE(cCallTrace::contains("cMapGuidePopupnew::show(0,0)"));
     EXPECT_TRUE(patch()->isPercentVisible());
     ASSERT_TRUE(stepUntil([&]() { return state() != cPatchScene::STATE_DOWNLOAD; }));
-    EXPECT_TRUE(cCallTrace::contains("TovikLogAPI::PatchEnd(1,1)"));
+    EXPECT_THAT(logged(7), ::testing::HasSubstr("\"PatchCount\":1"));
+    EXPECT_THAT(logged(7), ::testing::HasSubstr("\"isFirstLaunched\":1"));
+    EXPECT_THAT(logged(10), ::testing::HasSubstr("\"progressCount\":1"));  // the one file's progress
     EXPECT_TRUE(patch()->getPatchApplied());
     EXPECT_EQ(readFile(shared() + "Data/new.dat"), "patched");
     EXPECT_FLOAT_EQ(patch()->getBarRatio(), 1.0f);
@@ -156,7 +159,7 @@ TEST_F(PatchDownloadTest, LaterPatchesAskFromTheConfiguredSizeOnExactlyAtTheThre
         runToPatchList();
         ASSERT_TRUE(stepUntil([&]() { return state() != cPatchScene::STATE_LOAD_PATCH_INFO; }));
         EXPECT_EQ(state(), row.next) << row.reqSize;
-        EXPECT_TRUE(cCallTrace::contains("TovikLogAPI::PatchStart(1,0)"));
+        EXPECT_THAT(logged(6), ::testing::HasSubstr("\"PatchCount\":1,\"currentPatchVersion\":0,\"isFirstLaunched\":0"));
         ASSERT_TRUE(stepUntil([&]() { return state() != cPatchScene::STATE_DOWNLOAD; }));
         drainLoader();
         std::error_code error;
@@ -188,7 +191,8 @@ TEST_F(PatchDownloadTest, ADigestMismatchKeepsTheOldFilesAndReportsCode2410) {
     runToPatchList();
     ASSERT_TRUE(stepUntil([&]() { return state() > cPatchScene::STATE_DOWNLOAD; }));
     EXPECT_EQ(state(), cPatchScene::STATE_ERR_DOWNLOAD);
-    EXPECT_TRUE(cCallTrace::contains("TovikLogAPI::PatchError(1,1)"));
+    EXPECT_THAT(logged(11), ::testing::HasSubstr("\"ErrorCount\":1"));
+    EXPECT_THAT(logged(11), ::testing::HasSubstr("\"PatchCount\":1"));
     EXPECT_FALSE(patch()->getPatchApplied());
     EXPECT_EQ(readFile(shared() + "Data/new.dat"), "old");
     EXPECT_EQ(disconnectCode(), 2410);
@@ -224,18 +228,42 @@ TEST_F(PatchSceneTest, AMissingJavaSideFailsTheSdkCreationAtOnceWithCode2710) {
     gfx::test::stepFrames(2, 0.02f);
     EXPECT_EQ(state(), cPatchScene::STATE_ERR_SDK_INIT);
     EXPECT_EQ(disconnectCode(), 2710);
-    EXPECT_EQ(cKZResult::getLastResult().state, 0);  // taken
-    EXPECT_TRUE(cCallTrace::contains("cKZConfig::setGameCode(G1)"));
-    EXPECT_TRUE(cCallTrace::contains("cKZConfig::setZone(live)"));
+    EXPECT_EQ(cVelmoraS::createState, 1);
 }
 
-TEST_F(PatchSceneTest, TheMissingMethodAnswerCarriesTheMethodAndItsSignatureAtOnce) {
-    PatchSdk::login();
-    EXPECT_TRUE(cCallTrace::contains("cKZResult::onResult(0x1002,0x90001,signIn(I)V)"));
-    EXPECT_EQ(cKZResult::getLastResult().state, 0);  // taken inside the call
-    PatchSdk::create();
-    EXPECT_TRUE(cCallTrace::contains("cKZResult::onResult(0x1001,0x90001,createSession(I)V)"));
-    EXPECT_EQ(PatchSdk::createState(), 1);
+TEST_F(PatchSceneTest, TheSdkAnswersReachTheSceneThroughTheResultEntry) {
+    // The sign-in without a Java side fails inside the call: the SDK's disconnect box, no player.
+    patch()->updateState(cPatchScene::STATE_SIGN_IN);
+    EXPECT_EQ(disconnectCode(), 2);
+    EXPECT_TRUE(G()->getloginUUID().empty());
+    patch()->updateState(cPatchScene::STATE_IDLE);
+    // The profile answer fills the player the sign-in wait looks for.
+    patch()->updateState(cPatchScene::STATE_SIGN_IN);
+    cKZResult::onResult(0x1005, 0, "", "", "{\"playerID\":\"P7\",\"region\":\"KR\"}");
+    gfx::test::stepFrames(1, 0.02f);
+    EXPECT_EQ(G()->getloginUUID(), "P7");
+    EXPECT_EQ(G()->getRegion(), "kr");
+    EXPECT_NE(state(), cPatchScene::STATE_SIGN_IN);
+
+    // The terms views (closing them is the JVM walk's): opened, then accepted; the under-13 view likewise.
+    const struct {
+        int sdkState;
+        const char* json;
+        cPatchScene::eState from;
+        cPatchScene::eState to;
+    } rows[] = {{0x10006, "{\"state\":0}", cPatchScene::STATE_TERMS, cPatchScene::STATE_TERMS},
+                {0x10006, "{\"state\":1}", cPatchScene::STATE_TERMS, cPatchScene::STATE_TERMS_COPPA},
+                {0x10007, "{\"state\":0}", cPatchScene::STATE_TERMS_COPPA, cPatchScene::STATE_TERMS_COPPA},
+                {0x10007, "{\"state\":1,\"coppa\":2}", cPatchScene::STATE_TERMS_COPPA,
+                 cPatchScene::STATE_LOAD_PATCH_INFO}};
+    for (const auto& row : rows) {
+        patch()->updateState(cPatchScene::STATE_IDLE);
+        patch()->updateState(row.from);
+        cKZResult::onResult(row.sdkState, 0, "", "", row.json);
+        EXPECT_EQ(state(), row.to) << row.json;
+    }
+    EXPECT_TRUE(patch()->getTermsOpened());
+    EXPECT_TRUE(patch()->getTermsCoppaOpened());
 }
 
 TEST_F(PatchSceneTest, GameConfigurationThatDoesNotLoadShowsCode2010) {
