@@ -6,9 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <fcntl.h>
 #include <malloc.h>
 #include <map>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "data/DataFileReaders.h"
@@ -54,6 +57,7 @@ public:
         Q7FileUtils::SetResourcePath(m_root.c_str());
         Q7FileUtils::SetIsPopupNotify(false);
     }
+    const std::string& root() const { return m_root; }
     ~BenchTable() {
         std::error_code error;
         std::filesystem::remove_all(m_root, error);
@@ -105,5 +109,25 @@ void BM_LoadToVector(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kFileBytes));
 }
 BENCHMARK(BM_LoadToVector)->Unit(benchmark::kMillisecond);
+
+/// The reference: the same bytes read() straight into a vector of records sized from the file.
+void BM_ReadIntoVector(benchmark::State& state) {
+    const std::string path = Table().root() + kName;
+    for (auto _ : state) {
+        const int fd = open(path.c_str(), O_RDONLY);
+        struct stat info;
+        if (fd < 0 || fstat(fd, &info) != 0) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        std::vector<BenchRecord> vec(static_cast<size_t>(info.st_size) / sizeof(BenchRecord));
+        const ssize_t got = read(fd, vec.data(), vec.size() * sizeof(BenchRecord));
+        close(fd);
+        if (got != static_cast<ssize_t>(kFileBytes)) state.SkipWithError("short read");
+        benchmark::DoNotOptimize(vec.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kFileBytes));
+}
+BENCHMARK(BM_ReadIntoVector)->Unit(benchmark::kMillisecond);
 
 } // namespace

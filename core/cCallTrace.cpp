@@ -1,4 +1,4 @@
-// @file Record of the calls made into not-yet-wired placeholder classes, for tests.
+// @file Record of the calls made into the library's seams (platform bridges, start-up and shut-down steps, placeholders), for tests.
 #include "core/cCallTrace.h"
 
 #include <algorithm>

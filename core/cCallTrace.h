@@ -1,19 +1,18 @@
-// @file Record of the calls made into not-yet-wired placeholder classes, for tests.
+// @file Record of the calls made into the library's seams (platform bridges, start-up and shut-down steps, placeholders), for tests.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
-/// Process-wide list of call names ("cSoundManager::Init", "~cNet") that members of subsystems not
-/// built yet (placeholders and thin bridges) append to, so tests can check the order in which
-/// start-up and shut-down reach them. Off by default: while off nothing is kept and the listener is
+/// Process-wide list of call names ("cSoundManager::Init", "~cNet") that members at the library's seams
+/// append to (platform bridges, network and scene start-up and shut-down steps, popups and the
+/// placeholders of subsystems not built yet), so tests can check the order in which they are reached. Off by default: while off nothing is kept and the listener is
 /// not called.
 ///
 /// Points of attention:
 /// - Main thread only; no lock.
-/// - Names only, except `recordCall`: placeholders of game features may add the game values they were
-///   given ("cKZUIView::showPromotionView(12)"); nothing secret (keys, tokens, user texts) is recorded.
+/// - Names only, except `recordCall`: a caller may add the game values it was given ("cKZUIView::showPromotionView(12)"); nothing secret (keys, tokens, user texts) is recorded.
 /// - The listener runs inside the recording call, before it returns; it may read any state but
 ///   must not record itself.
 /// - `reset` switches recording off, forgets the calls and drops the listener.

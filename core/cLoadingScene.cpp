@@ -1,5 +1,6 @@
 // @file The waiting indicator: Back-key block while shown, busy notice on the Back key, self-removal.
 #include "core/cLoadingScene.h"
+#include "ui/create_func.h"
 
 #include <new>
 
@@ -8,13 +9,9 @@
 #include "ui/CCQ7Sprite.h"
 
 cLoadingScene* cLoadingScene::node() {
-    cLoadingScene* indicator = new (std::nothrow) cLoadingScene();
-    if (indicator && indicator->init()) {
-        indicator->autorelease();
-        return indicator;
-    }
-    delete indicator;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) cLoadingScene(), [](cLoadingScene* indicator) {
+        return indicator->init();
+    });
 }
 
 bool cLoadingScene::init() {

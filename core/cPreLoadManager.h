@@ -35,7 +35,7 @@ struct PRELOADDATA {
 /// Points of attention:
 /// - Every operation takes the cache's re-entrant lock (the worker adds while the main thread looks up).
 /// - Look-ups answer pointers into the cache: use them on the main thread, and only while nothing removes
-///   the entry (the worker only adds).
+///   the entry (RemovePreLoad, a clean-up, and the worker adding the key again for another file remove it).
 /// - The load map kind is -1 after a reset; the loading scene sets it to the map kind it preloaded.
 /// - Destruction stops the loading worker: it raises the stop request (`AddPreLoad` then loads nothing and
 ///   the worker ends before its next file) and waits, without polling, until the loading flag is cleared.

@@ -126,13 +126,17 @@ bool LoadExcelDataToMultiMap(std::multimap<K, T>* map, const char* path, KeyFn k
 template <typename T>
 bool LoadExcelDataToVector(std::vector<T>* vec, const char* path, bool popupNotify) {
     if (vec == nullptr || datafile::IsEmptyPath(path)) return false;
+    static_assert(std::is_trivially_copyable<T>::value, "data-file records are plain bytes");
     datafile::PopupNotifyScope popup(popupNotify);
-    DataFileBuffer file(path);
-    if (!file.found() || file.size() == 0 || !file.isWholeRecords(sizeof(T))) return false;
-    const size_t count = file.recordCount(sizeof(T));
-    vec->clear();
-    vec->reserve(count);
-    for (size_t i = 0; i < count; ++i) vec->push_back(datafile::RecordAt<T>(file.data(), i));
+    // The bytes go straight into the records (one read); the container changes only on success.
+    std::vector<T> rows;
+    const bool read = Q7FileUtils::ReadFileInto(path, [&rows](unsigned long size) -> unsigned char* {
+        if (size == 0 || size % sizeof(T) != 0) return nullptr;
+        rows.resize(size / sizeof(T));
+        return reinterpret_cast<unsigned char*>(rows.data());
+    });
+    if (!read) return false;
+    vec->swap(rows);
     return true;
 }
 

@@ -1,16 +1,11 @@
 // @file The character card widget (so far the members the icon helpers call).
 #include "items/cCardInfoScene.h"
+#include "ui/create_func.h"
 
 #include <new>
 
 cCardInfoScene* cCardInfoScene::node() {
-    auto* scene = new (std::nothrow) cCardInfoScene();
-    if (scene && scene->init()) {
-        scene->autorelease();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) cCardInfoScene(), [](cCardInfoScene* scene) { return scene->init(); });
 }
 
 bool cCardInfoScene::InitCardInfo(const _ITEM_INFO* row, const stCARD_ITEM* owned, gfx::Ref* target,

@@ -1,18 +1,15 @@
 // @file The accessory (skill item) slot widget (so far the members the icon helpers call).
 #include "items/cLuckyItemInfoScene.h"
+#include "ui/create_func.h"
 
 #include <new>
 
 #include "data/cSkillItem.h"
 
 cLuckyItemInfoScene* cLuckyItemInfoScene::node() {
-    auto* scene = new (std::nothrow) cLuckyItemInfoScene();
-    if (scene && scene->init()) {
-        scene->autorelease();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) cLuckyItemInfoScene(), [](cLuckyItemInfoScene* scene) {
+        return scene->init();
+    });
 }
 
 bool cLuckyItemInfoScene::InitLuckyItemInfo(int skillId, gfx::Ref* target, gfx::SEL_MenuHandler selector, int level,

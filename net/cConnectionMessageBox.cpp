@@ -1,5 +1,6 @@
 // @file The message box of connection events.
 #include "net/cConnectionMessageBox.h"
+#include "ui/create_func.h"
 
 #include <new>
 
@@ -46,13 +47,9 @@ std::string textOf(const char* key) {
 }  // namespace
 
 cConnectionMessageBox* cConnectionMessageBox::node() {
-    cConnectionMessageBox* box = new (std::nothrow) cConnectionMessageBox();
-    if (box && box->CCQ7Layer::init()) {
-        box->autorelease();
-        return box;
-    }
-    delete box;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) cConnectionMessageBox(), [](cConnectionMessageBox* box) {
+        return box->CCQ7Layer::init();
+    });
 }
 
 cConnectionMessageBox::~cConnectionMessageBox() {

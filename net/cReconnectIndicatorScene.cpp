@@ -1,5 +1,6 @@
 // @file The reconnect indicator: Back-key block while shown, and the checks of its delayed actions.
 #include "net/cReconnectIndicatorScene.h"
+#include "ui/create_func.h"
 
 #include <new>
 
@@ -11,13 +12,9 @@
 #include "ui/CCQ7Sprite.h"
 
 cReconnectIndicatorScene* cReconnectIndicatorScene::node() {
-    cReconnectIndicatorScene* indicator = new (std::nothrow) cReconnectIndicatorScene();
-    if (indicator && indicator->init()) {
-        indicator->autorelease();
-        return indicator;
-    }
-    delete indicator;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) cReconnectIndicatorScene(), [](cReconnectIndicatorScene* indicator) {
+        return indicator->init();
+    });
 }
 
 bool cReconnectIndicatorScene::init() {

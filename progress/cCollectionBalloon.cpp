@@ -1,16 +1,13 @@
 // @file The balloon of the collection screens.
 #include "progress/cCollectionBalloon.h"
+#include "ui/create_func.h"
 
 #include <new>
 
 cCollectionBalloon* cCollectionBalloon::node() {
-    cCollectionBalloon* balloon = new (std::nothrow) cCollectionBalloon();
-    if (balloon && balloon->CCQ7Layer::init()) {
-        balloon->autorelease();
-        return balloon;
-    }
-    delete balloon;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) cCollectionBalloon(), [](cCollectionBalloon* balloon) {
+        return balloon->CCQ7Layer::init();
+    });
 }
 
 void cCollectionBalloon::setMaxSize(const gfx::Size& size) {

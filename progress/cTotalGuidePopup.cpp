@@ -1,5 +1,6 @@
 // @file The guide popup.
 #include "progress/cTotalGuidePopup.h"
+#include "ui/create_func.h"
 
 #include <new>
 #include <string>
@@ -21,13 +22,9 @@ void collectWebViews(gfx::Node* node, std::vector<gfx::RefPtr<CCQ7WebViewLayer>>
 }  // namespace
 
 cTotalGuidePopup* cTotalGuidePopup::create() {
-    cTotalGuidePopup* popup = new (std::nothrow) cTotalGuidePopup();
-    if (popup && popup->CCQ7Layer::init()) {
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) cTotalGuidePopup(), [](cTotalGuidePopup* popup) {
+        return popup->CCQ7Layer::init();
+    });
 }
 
 void cTotalGuidePopup::ShowGuidePopup(int page) {

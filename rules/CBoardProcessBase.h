@@ -19,6 +19,8 @@
 
 class CCommMsg;
 struct SCsBetting;
+struct SCsChangeStruct;
+struct SScDoneThrowDice;
 struct SScPlayMoneyState;
 struct BOSS_SKILL;
 struct MoneyInfo;
@@ -101,8 +103,8 @@ int calAniMoneyInt(int* target, int* current, int step);
 /// landmarks), CBoardProcessBase_toll.cpp (tolls, sales, loans, bankruptcy), CBoardProcessBase_takeover.cpp
 /// (takeovers), CBoardProcessBase_festival.cpp (festivals, tax, piggy bank), CBoardProcessBase_monopoly.cpp
 /// (monopolies and win checks), CBoardProcessBase_betting.cpp (the betting games),
-/// CBoardProcessBase_bokbulbok.cpp (the roulette card game), CBoardProcessBase_steps.cpp (the steps of later rules, each ending the
-/// turn or answering "nothing" until it is built).
+/// CBoardProcessBase_bokbulbok.cpp (the roulette card game), CBoardProcessBase_steps.cpp (estate,
+/// set-mission and most-expensive-block queries).
 ///
 /// Money is signed 64-bit and saturates at the limits; an amount computed in double precision is
 /// truncated toward zero through TruncateToInt64 (text/SaturatingMath.h).
@@ -980,6 +982,9 @@ protected:
     int GetPlayerBlock(int pnum);
     /// The current player's record; without one the turn ends (DotoNextTurn) and null is answered.
     CGamePlayInfo* GetTurnPlayInfoOrEndTurn();
+    /// The start of a turn step: null without a room; else GetTurnPlayInfoOrEndTurn (the turn ends
+    /// without the current player's record). The step goes on only with a record.
+    CGamePlayInfo* BeginTurnStep();
     /// The parameters of a computer player (computer-controlled with a slot 0..3), else null.
     STORYMODE::CStoryMode_AIPlayer* GetComputerPlayer(int pnum);
     /// The player is at automatic-play level 2.
@@ -1158,6 +1163,57 @@ protected:
     std::map<int, ACTIVE_SKILL_CHEAT_INFO> m_mapSkillCheat[4]; ///< the debug skill table by player, by type
 
 private:
+    // The steps of DotoNextTurn_TurnChanged1; a false (or, for the throw again, a true) stops the turn change.
+    /// Steps 2-3 in a playing room: the kept card, the per-turn answers, the one-time toll boosts and the
+    /// beach count of the block the player stands on.
+    bool TurnEndStandingBlock(int current);
+    /// Steps 4-6: the skills around the moves, the blackout countdown, the parade car and the roulette;
+    /// `current` follows the player the turn went back to.
+    bool TurnEndMoves(int& current);
+    /// Step 8: the beach marker and the two chance-card effect counters (once per turn).
+    void TurnEndCounters(int current);
+    /// Step 10: true when the player throws again after a double.
+    bool TurnEndThrowAgain(int current);
+    /// Step 11: the per-turn reset of everybody in the game; answers how many are in it.
+    int TurnEndResetPlayers(int current);
+    /// Steps 14-17: the change of player, the time limit, the turn change and the last-turn warnings.
+    bool TurnEndChangePlayer(int current, int next, int count);
+
+    // The steps of DotoBuildStruct; a false ends the turn without building.
+    /// Steps 4-5: not another team's block, and a block the player may build on.
+    bool BuildAllowedAt(int pnum, int block, const stSTRUCT_INFO& record, bool free);
+    /// Steps 2-3: the requested kinds after the hammer (applied to `work`, and to `record` when owned) and
+    /// the addable filter; then, unless free, the landmark rule and the lap limits. False: nothing to build.
+    bool BuildWantedKinds(const SCsChangeStruct& request, bool free, stSTRUCT_INFO& record, stSTRUCT_INFO& work,
+                          stSTRUCT_CELL& wanted);
+    /// Steps 6-8: the discounted price (`price`) and its payment; false (notified) when the player cannot pay.
+    bool PayBuild(int pnum, int block, const stSTRUCT_CELL& wanted, int64_t& price);
+    /// Steps 9-11: the structures and the owner into `record`, and the spending.
+    void PlaceBuild(int pnum, const stSTRUCT_CELL& wanted, int64_t price, stSTRUCT_INFO& work, stSTRUCT_INFO& record);
+    /// Steps 12-15: the build skills and message, the landmark hooks, the passive skill, the four lower structures.
+    void AfterBuild(int pnum, int block, const stSTRUCT_CELL& wanted, int lowerBefore);
+
+    // The steps of ProcessDoneThrowDice.
+    /// The drawn dice before the doubles, and how they were drawn.
+    struct ThrowDraw {
+        int dice[2] = {0, 0};
+        bool abilityDouble = false;  ///< the island escape ability threw a double
+        uint8_t controlled = 0;      ///< the gauge controlled the throw
+        uint8_t gatherFull = 0;      ///< the dice gather was full
+    };
+    /// Steps 3-5: the island escape ability, the gauge and the dice gather, else a plain draw.
+    void DrawThrowDice(int pnum, int parity, int* forcedDice, bool islandThrow, bool noControl,
+                       SScDoneThrowDice& result, ThrowDraw& draw);
+    /// Step 6: a computer player's planned weak throw; true when it chose the dice.
+    bool DrawComputerWeakThrow(int pnum, int parity, int* dice);
+    /// Steps 7-8: the default double chance, the double skills and the double booster.
+    void ApplyThrowDoubles(int pnum, int parity, bool computerChose, SScDoneThrowDice& result, int* dice);
+    /// Steps 10-12: the kind of walk and its skills, the dice-money skill, the island result.
+    void SetThrowResultKind(int pnum, bool islandThrow, bool abilityDouble, int total, bool isDouble,
+                            SScDoneThrowDice& result);
+    /// Step 16: a double gives another throw, else the double count ends.
+    void ApplyThrowAgain(int pnum, bool isDouble);
+
     CRulesTickSource* m_pTickSource = nullptr; ///< the tick source, not owned (null: the default)
     CRulesMonotonicClock m_clock;              ///< 64-bit monotonic extension of the tick
 };

@@ -277,10 +277,9 @@ void CBoardProcessBase::SettleBettingLoss(int pnum, int64_t stake, ACTIVE_SKILL_
 // ---- The card game ----
 
 void CBoardProcessBase::DotoBettingMacau() {
-    if (!GetRoom()) return;
-    const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetTurnPlayInfoOrEndTurn();
+    CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
+    const int pnum = GetNowTurnPNum();
     const int64_t stake = StartBettingGame(pnum, info->m_stBettingMacau.iBettingMoneyType);
     if (stake < 0) return;
     TakeBettingStake(pnum, stake);
@@ -290,11 +289,10 @@ void CBoardProcessBase::DotoBettingMacau() {
 }
 
 void CBoardProcessBase::ProcessBettingMacau() {
-    CRoomBase* room = GetRoom();
-    if (!room) return;
-    const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetTurnPlayInfoOrEndTurn();
+    CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
+    CRoomBase* room = GetRoom();
+    const int pnum = GetNowTurnPNum();
     SCsBettingMacau& answer = info->m_stBettingMacau;
     const int bets = info->m_iBettingCount;
     if (bets >= kMaxBets) return;
@@ -377,10 +375,9 @@ void CBoardProcessBase::ProcessBettingMacau() {
 // ---- The dice game ----
 
 void CBoardProcessBase::DotoBettingKangwon() {
-    if (!GetRoom()) return;
-    const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetTurnPlayInfoOrEndTurn();
+    CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
+    const int pnum = GetNowTurnPNum();
     if (StartBettingGame(pnum, info->m_stBettingKangwon.iBettingMoneyType) < 0) return;
     SetTurnState(TURN_STATE_BETTING_KANGWON, pnum, false, false, 0);
     SScBettingKangwon packet;
@@ -397,10 +394,9 @@ void CBoardProcessBase::DotoBettingKangwon() {
 }
 
 void CBoardProcessBase::ProcessBettingKangwon() {
-    if (!GetRoom()) return;
-    const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetTurnPlayInfoOrEndTurn();
+    CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
+    const int pnum = GetNowTurnPNum();
     SCsBettingKangwon& answer = info->m_stBettingKangwon;
     const int bets = info->m_iBettingCount;
     if (bets >= kMaxBets) return;
@@ -475,10 +471,9 @@ void CBoardProcessBase::ProcessBettingKangwon() {
 // ---- The pinball ----
 
 void CBoardProcessBase::DotoBettingPinball() {
+    if (!BeginTurnStep()) return;
     CRoomBase* room = GetRoom();
-    if (!room) return;
     const int pnum = GetNowTurnPNum();
-    if (!GetTurnPlayInfoOrEndTurn()) return;
     const int seed = room->GetRoomInfo()->seedType;
     if (GetPlayState(pnum)->tPlayMoney < GetOptionData(seed, Type_BettingPinball_Money_Low)) {
         SendGameNotify(pnum, GAME_NOTIFY_KIND_NOT_ENOUGH_SEED_MONEY, -1);
@@ -541,11 +536,10 @@ int CBoardProcessBase::GetRandomDetailHole(int hole) {
 }
 
 void CBoardProcessBase::ProcessBettingPinball() {
-    CRoomBase* room = GetRoom();
-    if (!room) return;
-    const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetTurnPlayInfoOrEndTurn();
+    CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
+    CRoomBase* room = GetRoom();
+    const int pnum = GetNowTurnPNum();
     SCsBettingPinball& answer = info->m_stBettingPinball;
     // The hole and the stake level come from the player: anything else than a hole 0..2 or a pinball
     // level 106..108 is taken as the time-out answer would take it.

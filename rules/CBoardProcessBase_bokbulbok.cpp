@@ -113,11 +113,10 @@ void CBoardProcessBase::ClearBokbulbokCard() {
 // ---- The spin and the card ----
 
 void CBoardProcessBase::ProcessBokbulbok() {
-    CRoomBase* room = GetRoom();
-    if (!room) return;
-    const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetTurnPlayInfoOrEndTurn();
+    CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
+    CRoomBase* room = GetRoom();
+    const int pnum = GetNowTurnPNum();
     if (GetRgnInfo(info->m_iPos)->ePosType != PosType_Bokbulbok) {
         DotoNextTurn();
         return;
@@ -158,10 +157,9 @@ void CBoardProcessBase::ProcessBokbulbok() {
 }
 
 void CBoardProcessBase::ProcessBokbulbokCardOpen() {
-    if (!GetRoom()) return;
-    const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetTurnPlayInfoOrEndTurn();
+    CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
+    const int pnum = GetNowTurnPNum();
     if (!IsValidCard(m_iBokbulbokCard) || !IsValidTarget(m_iBokbulbokTarget) ||
         GetRgnInfo(info->m_iPos)->ePosType != PosType_Bokbulbok) {
         ClearBokbulbokCard();

@@ -191,12 +191,11 @@ bool CBoardProcessBase::CheckLandMarkPrice(int pnum, int block) {
 // ---- The build ----
 
 void CBoardProcessBase::DotoBuildStruct(bool free) {
-    CRoomBase* room = GetRoom();
-    if (!room) return;
+    if (!GetRoom()) return;
     m_bNewOwner = 0;
-    const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetTurnPlayInfoOrEndTurn();
+    CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
+    const int pnum = GetNowTurnPNum();
     // 1. The current player's pending request on a city, tour or beach block.
     const SCsChangeStruct request = info->m_stChangeStruct;
     const int block = request.iRgnNum;
@@ -206,76 +205,97 @@ void CBoardProcessBase::DotoBuildStruct(bool free) {
         DotoNextTurn();
         return;
     }
-    const int posType = GetRgnInfo(block)->ePosType;
-    const int mapKind = GetMapKind();
-    const int seed = room->GetRoomInfo()->seedType;
-
-    // 4. Not another team's block (tested before the hammer, so that it never builds there).
-    const bool team = record->bOwnerFlag && IsMyAndTeamStruct(record, pnum);
-    if (record->bOwnerFlag && !team) {
+    // 4-5. Not another team's block (tested before the hammer, so that it never builds there), and where
+    // the player may build.
+    if (!BuildAllowedAt(pnum, block, *record, free)) {
         DotoNextTurn();
         return;
     }
+    const int lowerBefore = LowerCount(*record);
+    // 2-3. The kinds to build: the hammer's, the addable ones, the landmark rule and the lap limits.
+    stSTRUCT_INFO work = *record;
+    stSTRUCT_CELL wanted = {};
+    if (!BuildWantedKinds(request, free, *record, work, wanted)) {
+        DotoNextTurn();
+        return;
+    }
+    // 6-8. The price of the requested kinds, discounted, and the payment.
+    int64_t price = 0;
+    if (!PayBuild(pnum, block, wanted, price)) {
+        DotoNextTurn();
+        return;
+    }
+    // 9-11. The structures, the owner and the spending.
+    PlaceBuild(pnum, wanted, price, work, *record);
+    // 12-15. The build skills and message, the landmark hooks, the new owner's passive skill, the first
+    // four lower structures.
+    AfterBuild(pnum, block, wanted, lowerBefore);
+    // The finish warning goes out after the build effect; then the effect.
+    m_bFinishWarningPending = 1;
+    m_iFinishWarningPNum = pnum;
+    m_iFinishWarningRgn = block;
+    SetTurnState(TURN_STATE_BUILD_STRUCT_EFFECT, 0, true, false, 0);
+}
+
+bool CBoardProcessBase::BuildAllowedAt(int pnum, int block, const stSTRUCT_INFO& record, bool free) {
+    // 4. Not another team's block.
+    const bool team = record.bOwnerFlag && IsMyAndTeamStruct(&record, pnum);
+    if (record.bOwnerFlag && !team) return false;
     // 5. Where the player may build.
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
     const int pos = info->m_iPos;
     const int standsOn = GetRgnInfo(pos)->ePosType;
-    bool allowed = free || block == pos;
+    if (free || block == pos) return true;
     const bool remoteCard = standsOn == PosType_GoldenKey &&
                             (info->m_iChanceCardKind == kCardFreeChangeStruct ||
                              info->m_iChanceCardKind == kCardForceLandMarkBuild);
-    if (!allowed && (standsOn == PosType_Start || remoteCard) && team) allowed = true;
-    if (!allowed && mapKind == MapKind_TempleMap && (standsOn == PosType_Temple || m_iBuildOfferKind == kOfferLandUp))
-        allowed = true;
-    if (!allowed) {
-        DotoNextTurn();
-        return;
-    }
+    if ((standsOn == PosType_Start || remoteCard) && team) return true;
+    return GetMapKind() == MapKind_TempleMap && (standsOn == PosType_Temple || m_iBuildOfferKind == kOfferLandUp);
+}
 
+bool CBoardProcessBase::BuildWantedKinds(const SCsChangeStruct& request, bool free, stSTRUCT_INFO& record,
+                                         stSTRUCT_INFO& work, stSTRUCT_CELL& wanted) {
+    const int posType = GetRgnInfo(request.iRgnNum)->ePosType;
     // The requested kinds (cells read as built when non-zero).
-    stSTRUCT_CELL wanted = {};
     for (int kind = 0; kind < PROPERTY_KIND_MAX; ++kind) wanted.cCell[kind] = request.stSturctCell.cCell[kind] ? 1 : 0;
-    const int lowerBefore = LowerCount(*record);
     // 2. The hammer: the missing lower structures at once, without payment, and the landmark requested.
     // An unowned block keeps them only when the build goes through (no structures without an owner).
-    stSTRUCT_INFO work = *record;
     if ((m_iBuildOfferKind == kOfferHammer || m_iBuildOfferKind == kOfferHammerFree) && posType == PosType_State) {
         for (int kind = PROPERTY_KIND_LAND; kind < PROPERTY_KIND_LANDMARK; ++kind) {
             SetStructBuild(&work, kind);
             wanted.cCell[kind] = 0;
         }
         wanted.cCell[PROPERTY_KIND_LANDMARK] = 1;
-        if (record->bOwnerFlag) *record = work;
+        if (record.bOwnerFlag) record = work;
     }
     // Only kinds that can still be added are built (and paid).
     stSTRUCT_CELL addable = {};
     GetCanBuildStruct(&work, posType, &addable);
     for (int kind = 0; kind < PROPERTY_KIND_MAX; ++kind) wanted.cCell[kind] = wanted.cCell[kind] && addable.cCell[kind];
-    if (!AnyCell(wanted)) {
-        DotoNextTurn();
-        return;
-    }
+    if (!AnyCell(wanted)) return false;
     // 3. The landmark on the four lower structures, and the lap limits.
+    if (free) return true;
+    if (wanted.cCell[PROPERTY_KIND_LANDMARK] && !CanBuildLandMark(&work)) return false;
     CRgnInfo* tables = GetMainRgnInfo();
-    if (!free) {
-        if (wanted.cCell[PROPERTY_KIND_LANDMARK] && !CanBuildLandMark(&work)) {
-            DotoNextTurn();
-            return;
-        }
-        for (int kind = 0; kind < PROPERTY_KIND_MAX; ++kind) {
-            if (wanted.cCell[kind] && !(tables && tables->CheckLimitBuild(mapKind, info->m_iLapCount, kind))) {
-                DotoNextTurn();
-                return;
-            }
-        }
+    const int lapCount = GetGamePlayInfo(GetNowTurnPNum())->m_iLapCount;
+    for (int kind = 0; kind < PROPERTY_KIND_MAX; ++kind) {
+        if (wanted.cCell[kind] && !(tables && tables->CheckLimitBuild(GetMapKind(), lapCount, kind))) return false;
     }
+    return true;
+}
+
+bool CBoardProcessBase::PayBuild(int pnum, int block, const stSTRUCT_CELL& wanted, int64_t& price) {
     // 6. The price of the requested kinds, discounted.
+    const int mapKind = GetMapKind();
+    const int seed = GetRoom()->GetRoomInfo()->seedType;
+    CRgnInfo* tables = GetMainRgnInfo();
     stSTRUCT_INFO priced;
     std::memset(&priced, 0, sizeof(priced));
     priced.stStruct = wanted;
     const int ability = GetApplyAbility(Ability_Kind_Build_Discount, pnum);
     const double rate = ability / 1000.0;
     int64_t discount = 0;
-    int64_t price = tables ? tables->GetRealConPrice(mapKind, seed, block, &priced, &discount, rate, false) : 0;
+    price = tables ? tables->GetRealConPrice(mapKind, seed, block, &priced, &discount, rate, false) : 0;
     if (price < 0) {
         char head[256];
         std::snprintf(head, sizeof(head), "tConMoney:%lld map:%d seed:%d Rgn:%d tConDiscountMoney:%lld dBuildDiscount:%f",
@@ -287,41 +307,51 @@ void CBoardProcessBase::DotoBuildStruct(bool free) {
     PLAYSTATE* play = GetPlayState(pnum);
     if (play->tPlayMoney < price) {
         SendGameNotify(pnum, GAME_NOTIFY_KIND_NOT_ENOUGH_BUILD_MONEY, -1);
-        DotoNextTurn();
-        return;
+        return false;
     }
     play->tPlayMoney = SaturatingSub(play->tPlayMoney, price);
     ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
     SendPlayMoneyState(pnum, -1, price, MONEY_STATE_BUILD_STRUCT, 0.0f, empty, -1);
     if (discount > 0) SendAbilityDiscount(pnum, Ability_Kind_Build_Discount, ability, discount);
+    return true;
+}
 
+void CBoardProcessBase::PlaceBuild(int pnum, const stSTRUCT_CELL& wanted, int64_t price, stSTRUCT_INFO& work,
+                                   stSTRUCT_INFO& record) {
     // 9-10. The structures and the owner.
     for (int kind = 0; kind < PROPERTY_KIND_MAX; ++kind)
         if (wanted.cCell[kind]) SetStructBuild(&work, kind);
-    if (wanted.cCell[PROPERTY_KIND_LANDMARK] && mapKind == MapKind_ThemePark && room->GetEtcRoomInfo()->bThemeParkOpenNight)
+    if (wanted.cCell[PROPERTY_KIND_LANDMARK] && GetMapKind() == MapKind_ThemePark &&
+        GetRoom()->GetEtcRoomInfo()->bThemeParkOpenNight)
         work.bOpenNight = 1;
     if (!work.bOwnerFlag) {
         work.bOwnerFlag = 1;
         work.OwnerServPNum = pnum;
         m_bNewOwner = 1;
     }
-    *record = work;
+    record = work;
     // 11. Spending on the player's own block or a team mate's.
-    if (record->OwnerServPNum == pnum)
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    if (record.OwnerServPNum == pnum)
         info->m_tOwnBuildSpend = SaturatingAdd(info->m_tOwnBuildSpend, price);
     else
         info->m_tTeamBuildSpend = SaturatingAdd(info->m_tTeamBuildSpend, price);
+}
 
+void CBoardProcessBase::AfterBuild(int pnum, int block, const stSTRUCT_CELL& wanted, int lowerBefore) {
+    stSTRUCT_INFO* record = GetStructInfo(block);
+    const int posType = GetRgnInfo(block)->ePosType;
     // 12. The build skills, then the build message.
     CSkillActiveManager* skills = GetSkillActiveManager();
     bool landmarkBuilt = false;
     bool suppress = false;
+    ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
     if (skills) skills->SkillActiveBuildChance(pnum, block, lowerBefore, landmarkBuilt, suppress);
     if (!suppress) SendChangeStruct(SC_CHANGE_STRUCT, pnum, block, empty);
     // 13. The landmark hooks.
     if (wanted.cCell[PROPERTY_KIND_LANDMARK] || landmarkBuilt) {
         CheckLandMarkCnt(GetNowTurnPNum(), block);
-        if (!play->bAIPlayer) SetAchievementLandMark(pnum, block);
+        if (!GetPlayState(pnum)->bAIPlayer) SetAchievementLandMark(pnum, block);
     }
     // 14. The character passive skill of a new owner.
     if (m_bNewOwner) {
@@ -336,11 +366,6 @@ void CBoardProcessBase::DotoBuildStruct(bool free) {
     }
     // 15. The four lower structures stand for the first time.
     if (posType == PosType_State && lowerBefore < 4 && LowerCount(*record) == 4 && skills) skills->SkillActiveBuild3(pnum);
-    // The finish warning goes out after the build effect; then the effect.
-    m_bFinishWarningPending = 1;
-    m_iFinishWarningPNum = pnum;
-    m_iFinishWarningRgn = block;
-    SetTurnState(TURN_STATE_BUILD_STRUCT_EFFECT, 0, true, false, 0);
 }
 
 int CBoardProcessBase::DotoBuildStructAfterCheckWinGame(bool& next) {
@@ -508,10 +533,9 @@ void CBoardProcessBase::DotoFreeChangeStruct(int pnum, bool notify) {
 }
 
 void CBoardProcessBase::ProcessChangeStructFree() {
-    if (!GetRoom()) return;
-    const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetTurnPlayInfoOrEndTurn();
+    CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
+    const int pnum = GetNowTurnPNum();
     const SCsChangeStructShow choice = info->m_stChangeStructShow;
     const stSTRUCT_INFO* record = GetStructInfo(choice.iRgnNum);
     if (GetPNum(choice.iUserNum) != pnum || !choice.bUseFlag || !record || !record->bOwnerFlag ||

@@ -136,9 +136,6 @@ void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, 
         DotoNextTurn();
         return;
     }
-    PLAYSTATE* play = GetPlayState(pnum);
-    USERINFO* user = GetUserInfo(pnum);
-    ROOMINFO* roomInfo = room->GetRoomInfo();
     const int parity = info->m_iUseDiceFuncKind;
 
     // 2. A clean result.
@@ -149,9 +146,60 @@ void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, 
     result.stSkillDiceTarnelMoney.Clear();
     result.stSkillDiceAbility.Clear();
     result.stSkillDiceReverseMove.Clear();
-    int dice[2] = {0, 0};
+
+    // 3-5. The island escape ability, the gauge and the dice gather, the plain draw.
+    ThrowDraw draw;
+    DrawThrowDice(pnum, parity, forcedDice, islandThrow, noControl, result, draw);
+    // 6. The computer player's planned weak throw.
+    const bool computerChose = DrawComputerWeakThrow(pnum, parity, draw.dice);
+    // 7-8. The default double chance, double skills and the double booster.
+    ApplyThrowDoubles(pnum, parity, computerChose, result, draw.dice);
+
+    // 9. The final dice: forced dice, then a recorded answer.
+    int final[2] = {forcedDice ? forcedDice[0] : draw.dice[0], forcedDice ? forcedDice[1] : draw.dice[1]};
+    int recorded[3] = {0, 0, 0};
+    const bool usedRecording = set_action_play(5, recorded) != 0;
+    if (usedRecording) {
+        final[0] = recorded[0];
+        final[1] = recorded[1];
+    } else if (room->IsDebugSwitchOn()) {
+        Send_debug_message(5);
+        Send_debug_message(5);
+    }
+    const int total = final[0] + final[1];
+    const bool isDouble = final[0] == final[1];
+
+    // 10-12. Kind of walk and the skills shown with it, the dice-money skill, the island result.
+    SetThrowResultKind(pnum, islandThrow, draw.abilityDouble, total, isDouble, result);
+
+    // 13-14. The dice effect state and the result.
+    SetTurnState(TURN_STATE_THROW_DICE_EFFECT, pnum, false, false, 0);
+    result.iSvrPNum = pnum;
+    result.iDiceCount = 2;
+    result.iDice[0] = final[0];
+    result.iDice[1] = final[1];
+    result.iDice[2] = 0;
+    result.applyAbilityDiceGage = usedRecording ? 0 : draw.controlled;
+    result.nGatherCount = info->m_iDiceGatherCount;
+    result.bGatherFlag = draw.gatherFull;
+    SendPacketToAll(SC_DONE_THROW_DICE, &result, sizeof(result));
+
+    // 15. The walk to come.
+    info->m_iMovePNum = pnum;
+    info->m_iMoveDistance = total;
+    ++info->m_iThrowCount;
+
+    // 16. Doubles, unless the roulette card is moving other players.
+    if (m_bRouletteSequence) return;
+    ApplyThrowAgain(pnum, isDouble);
+}
+
+void CBoardProcessBase::DrawThrowDice(int pnum, int parity, int* forcedDice, bool islandThrow, bool noControl,
+                                      SScDoneThrowDice& result, ThrowDraw& draw) {
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    PLAYSTATE* play = GetPlayState(pnum);
+    int* dice = draw.dice;
     int sum = 0;
-    bool abilityDouble = false;
 
     // 3. The island escape ability.
     if (islandThrow && GetBigRandomValue(1, 1000) <= GetApplyAbility(Ability_Kind_Island_Escape, pnum)) {
@@ -159,13 +207,11 @@ void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, 
         dice[0] = die;
         dice[1] = die;
         sum = 2 * die;
-        abilityDouble = true;
+        draw.abilityDouble = true;
     }
 
     // 4. The gauge and the dice gather.
-    uint8_t controlled = 0;
-    uint8_t gatherFull = 0;
-    if (!islandThrow && !abilityDouble) {
+    if (!islandThrow && !draw.abilityDouble) {
         const int rnd = GetBigRandomValue(1, 1000);
         int chance = GetApplyAbility(Ability_Kind_Dice_Gage, pnum) + GetDefaultDiceGamePro();
         const int maxChance = GetMaxDefaultDiceGamePro();
@@ -174,12 +220,12 @@ void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, 
         const int maxGather = GetMaxDiceGatherCount();
         if (maxGather > 0 && info->m_iDiceGatherCount >= maxGather && allowed) {
             info->m_iDiceGatherCount = 0;
-            gatherFull = 1;
+            draw.gatherFull = 1;
             chance = 1000;
         }
         const float gauge = info->m_stDoneThrowDice.fDiceGageCount;
         if (gauge > 0.0f && gauge <= 1.0f && rnd <= chance && allowed) {
-            controlled = 1;
+            draw.controlled = 1;
             ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
             int value = 0;
             if (SkillActiveCheck(pnum, SKILL_TYPE_DICE_ACCURACY, skill, -1, true, true, 0, &value)) {
@@ -197,78 +243,76 @@ void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, 
             }
         } else {
             sum = GetDiceRandomValue(2, 12, &dice[0], &dice[1], parity);
-            controlled = 0;
+            draw.controlled = 0;
             if (allowed) ++info->m_iDiceGatherCount;
         }
     }
 
     // 5. Island throws without the ability double, and failed draws.
-    if (sum == 0) sum = GetDiceRandomValue(2, 12, &dice[0], &dice[1], parity);
+    if (sum == 0) GetDiceRandomValue(2, 12, &dice[0], &dice[1], parity);
+}
 
-    // 6. The computer player's planned weak throw.
-    bool computerChose = false;
+bool CBoardProcessBase::DrawComputerWeakThrow(int pnum, int parity, int* dice) {
+    CRoomBase* room = GetRoom();
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    PLAYSTATE* play = GetPlayState(pnum);
     const int blocks = GetMaxValidBlockNum();
-    if (play->bAIPlayer && play->nAi_number >= 0 && play->nAi_number <= 3 && blocks > 0) {
-        STORYMODE::CStoryMode_AIPlayer* ai = room->GetAIPlayer(play->nAi_number);
-        if (ai && ai->GetDumbAss(roomInfo->shMAXGameTurnCount - roomInfo->shLeftGameTurnCount)) {
-            const int kind = ai->GetDumbAssKind();
-            std::vector<int> totals;
-            for (int total = 2; total <= 12; ++total) {
-                const stSTRUCT_INFO* record = GetStructInfo((info->m_iPos + total) % blocks);
-                if (!record) continue;
-                const bool ownedByOther = record->bOwnerFlag && record->OwnerServPNum != pnum;
-                if ((kind == 1 && ownedByOther) || (kind == 2 && !ownedByOther)) totals.push_back(total);
-            }
-            if (!totals.empty()) {
-                const int total = totals[static_cast<size_t>(GetUniformRandomIndex(static_cast<int>(totals.size())))];
-                GetDiceRandomValue(total, total, &dice[0], &dice[1], parity);
-                computerChose = true;
-            }
-        }
+    if (!play->bAIPlayer || play->nAi_number < 0 || play->nAi_number > 3 || blocks <= 0) return false;
+    STORYMODE::CStoryMode_AIPlayer* ai = room->GetAIPlayer(play->nAi_number);
+    const ROOMINFO* roomInfo = room->GetRoomInfo();
+    if (!ai || !ai->GetDumbAss(roomInfo->shMAXGameTurnCount - roomInfo->shLeftGameTurnCount)) return false;
+    const int kind = ai->GetDumbAssKind();
+    std::vector<int> totals;
+    for (int total = 2; total <= 12; ++total) {
+        const stSTRUCT_INFO* record = GetStructInfo((info->m_iPos + total) % blocks);
+        if (!record) continue;
+        const bool ownedByOther = record->bOwnerFlag && record->OwnerServPNum != pnum;
+        if ((kind == 1 && ownedByOther) || (kind == 2 && !ownedByOther)) totals.push_back(total);
     }
+    if (totals.empty()) return false;
+    const int total = totals[static_cast<size_t>(GetUniformRandomIndex(static_cast<int>(totals.size())))];
+    GetDiceRandomValue(total, total, &dice[0], &dice[1], parity);
+    return true;
+}
 
+void CBoardProcessBase::ApplyThrowDoubles(int pnum, int parity, bool computerChose, SScDoneThrowDice& result,
+                                          int* dice) {
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    PLAYSTATE* play = GetPlayState(pnum);
+    USERINFO* user = GetUserInfo(pnum);
     // 7. The default double chance.
     const int doubleChance = GetDefaultDoubleGamePro(play->bAIPlayer != 0);
     if (!computerChose && doubleChance > 0 && DrawPercent() <= doubleChance) ForceDouble(dice);
 
     // 8. Double skills and the double booster, not with a parity item nor for a released islander.
-    if (parity == 0 && !info->m_bReleasedFromIsland) {
-        if (IsStored(info->m_stPendingDoubleSkill)) {
+    if (parity != 0 || info->m_bReleasedFromIsland) return;
+    if (IsStored(info->m_stPendingDoubleSkill)) {
+        ForceDouble(dice);
+        result.stSkillDiceFirstDouble = info->m_stPendingDoubleSkill;
+        info->m_stPendingDoubleSkill.Clear();
+    }
+    if (!IsStored(result.stSkillDiceFirstDouble) && info->m_iDoubleCount == 0) {
+        ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
+        const int percent = GetApplySkill(SKILL_TYPE_DICE_ABILITY_UP, pnum, skill, -1);
+        if (percent > 0 && DrawPercent() <= percent) {
+            AddSkillLimitCount(pnum, skill);
             ForceDouble(dice);
-            result.stSkillDiceFirstDouble = info->m_stPendingDoubleSkill;
-            info->m_stPendingDoubleSkill.Clear();
-        }
-        if (!IsStored(result.stSkillDiceFirstDouble) && info->m_iDoubleCount == 0) {
-            ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
-            const int percent = GetApplySkill(SKILL_TYPE_DICE_ABILITY_UP, pnum, skill, -1);
-            if (percent > 0 && DrawPercent() <= percent) {
-                AddSkillLimitCount(pnum, skill);
-                ForceDouble(dice);
-                result.stSkillDiceAbility = skill;
-            }
-        }
-        if (user->DiceBoosterCount == 1 && !IsStored(result.stSkillDiceFirstDouble) &&
-            !IsStored(result.stSkillDiceAbility)) {
-            ForceDouble(dice);
-            user->DiceBoosterCount = 0;
-            result.useDiceBooster = 1;
+            result.stSkillDiceAbility = skill;
         }
     }
-
-    // 9. The final dice: forced dice, then a recorded answer.
-    int final[2] = {forcedDice ? forcedDice[0] : dice[0], forcedDice ? forcedDice[1] : dice[1]};
-    int recorded[3] = {0, 0, 0};
-    const bool usedRecording = set_action_play(5, recorded) != 0;
-    if (usedRecording) {
-        final[0] = recorded[0];
-        final[1] = recorded[1];
-    } else if (room->IsDebugSwitchOn()) {
-        Send_debug_message(5);
-        Send_debug_message(5);
+    if (user->DiceBoosterCount == 1 && !IsStored(result.stSkillDiceFirstDouble) &&
+        !IsStored(result.stSkillDiceAbility)) {
+        ForceDouble(dice);
+        user->DiceBoosterCount = 0;
+        result.useDiceBooster = 1;
     }
-    const int total = final[0] + final[1];
-    const bool isDouble = final[0] == final[1];
+}
 
+void CBoardProcessBase::SetThrowResultKind(int pnum, bool islandThrow, bool abilityDouble, int total, bool isDouble,
+                                           SScDoneThrowDice& result) {
+    CRoomBase* room = GetRoom();
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    PLAYSTATE* play = GetPlayState(pnum);
     // 10. Kind of walk and the skills shown with it.
     result.bDoubleFlag = isDouble ? 1 : 0;
     result.iThrowDiceState = 1;
@@ -302,26 +346,10 @@ void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, 
     if (islandThrow && isDouble && !abilityDouble)
         result.applyAbilityIslandEscape =
             GetBigRandomValue(1, 1000) <= GetApplyAbilityNotCorrect(Ability_Kind_Island_Escape, pnum) ? 1 : 0;
+}
 
-    // 13-14. The dice effect state and the result.
-    SetTurnState(TURN_STATE_THROW_DICE_EFFECT, pnum, false, false, 0);
-    result.iSvrPNum = pnum;
-    result.iDiceCount = 2;
-    result.iDice[0] = final[0];
-    result.iDice[1] = final[1];
-    result.iDice[2] = 0;
-    result.applyAbilityDiceGage = usedRecording ? 0 : controlled;
-    result.nGatherCount = info->m_iDiceGatherCount;
-    result.bGatherFlag = gatherFull;
-    SendPacketToAll(SC_DONE_THROW_DICE, &result, sizeof(result));
-
-    // 15. The walk to come.
-    info->m_iMovePNum = pnum;
-    info->m_iMoveDistance = total;
-    ++info->m_iThrowCount;
-
-    // 16. Doubles, unless the roulette card is moving other players.
-    if (m_bRouletteSequence) return;
+void CBoardProcessBase::ApplyThrowAgain(int pnum, bool isDouble) {
+    CGamePlayInfo* info = GetGamePlayInfo(pnum);
     if (isDouble) {
         int other = pnum;
         for (int step = 0; step < 4; ++step) {

@@ -331,10 +331,9 @@ void CBoardProcessBase::DotoTax(int pnum) {
 }
 
 void CBoardProcessBase::ProcessTax() {
-    if (!GetRoom()) return;
-    const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetTurnPlayInfoOrEndTurn();
+    CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
+    const int pnum = GetNowTurnPNum();
     PLAYSTATE* play = GetPlayState(pnum);
     const int64_t tax = info->m_tTaxDue;
     if (play->tPlayMoney < tax) {

@@ -244,11 +244,10 @@ int64_t CBoardProcessBase::ProcessGetTakeSalary(int pnum) {
 // ---- Arriving ----
 
 void CBoardProcessBase::ProcessBoardBlock(bool arrival) {
-    CRoomBase* room = GetRoom();
-    if (!room) return;
-    const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetTurnPlayInfoOrEndTurn();
+    CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
+    CRoomBase* room = GetRoom();
+    const int pnum = GetNowTurnPNum();
     const int block = info->m_iPos;
     const int mapKind = GetMapKind();
     CSkillActiveManager* skills = GetSkillActiveManager();

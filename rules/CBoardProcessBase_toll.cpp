@@ -251,10 +251,9 @@ int64_t CBoardProcessBase::GetNeedLoanGold(int64_t shortfall) {
 }
 
 void CBoardProcessBase::ProcessMustForSell() {
-    if (!GetRoom()) return;
-    const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetTurnPlayInfoOrEndTurn();
+    CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
+    const int pnum = GetNowTurnPNum();
     if (info->m_stSellForToll.bSellFlag) {
         ProcessSellForToll();
     } else if (info->m_stAddLoan.bAddLoanFlag) {
@@ -496,11 +495,10 @@ void CBoardProcessBase::DotoForceSell(int pnum, int block, float delay, int) {
 // ---- Loans ----
 
 void CBoardProcessBase::ProcessAddLoan() {
-    CRoomBase* room = GetRoom();
-    if (!room) return;
-    const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetTurnPlayInfoOrEndTurn();
+    CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
+    CRoomBase* room = GetRoom();
+    const int pnum = GetNowTurnPNum();
     PLAYSTATE* play = GetPlayState(pnum);
     USERINFO* user = GetUserInfo(pnum);
     const int64_t need = info->m_tNeedMoney;

@@ -79,10 +79,9 @@ bool CBoardProcessBase::ProcessTravel() {
 }
 
 void CBoardProcessBase::ProcessSpaceTravelChoose() {
-    if (!GetRoom()) return;
-    const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetTurnPlayInfoOrEndTurn();
+    CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
+    const int pnum = GetNowTurnPNum();
     info->m_bTravelUsed = 1;
     const SCsSpaceTravel answer = info->m_stSpaceTravel;
     if (GetPNum(answer.iUserNum) != pnum) {
@@ -135,11 +134,10 @@ void CBoardProcessBase::ProcessSpaceTravelChoose() {
 }
 
 void CBoardProcessBase::ProcessSpaceTravelChoose_Auto() {
-    CRoomBase* room = GetRoom();
-    if (!room) return;
-    const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetTurnPlayInfoOrEndTurn();
+    CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
+    CRoomBase* room = GetRoom();
+    const int pnum = GetNowTurnPNum();
     const PLAYSTATE* play = GetPlayState(pnum);
     info->m_stSpaceTravel.iUserNum = GetUserInfo(pnum)->iUserNum;
     info->m_bTravelUsed = 1;
@@ -268,11 +266,10 @@ void CBoardProcessBase::ProcessIslandChargePay() {
 }
 
 void CBoardProcessBase::ProcessIslandChargePay_Auto() {
-    CRoomBase* room = GetRoom();
-    if (!room) return;
-    const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetTurnPlayInfoOrEndTurn();
+    CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
+    CRoomBase* room = GetRoom();
+    const int pnum = GetNowTurnPNum();
     const PLAYSTATE* play = GetPlayState(pnum);
     int choice = 0;
     if (play->cChanceCardNo == kEscapeCard) {

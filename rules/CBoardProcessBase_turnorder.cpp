@@ -27,9 +27,7 @@ void CBoardProcessBase::DotoNextTurn() {
 }
 
 bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
-    CRoomBase* room = GetRoom();
-    if (!room) return false;
-    ROOMINFO* roomInfo = room->GetRoomInfo();
+    if (!GetRoom()) return false;
     int current = GetNowTurnPNum();
 
     // 1. A finish warning goes out first; the turn resumes when its state is processed. Without a
@@ -38,45 +36,67 @@ bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
         SetTurnState(warning, current, false, false, 0);
         return false;
     }
-
     // 2-3. The block the player stands on, the kept card and the per-turn answers.
-    int initAnswer = 0;
-    if (roomInfo->State == 1) {
-        CGamePlayInfo* info = GetGamePlayInfo(current);
-        const int block = info ? static_cast<int>(info->m_iPos) : -1;
-        stSTRUCT_INFO* record = (block >= 0 && block < GetMaxValidBlockNum()) ? GetStructInfo(block) : nullptr;
-        SetKeepChanceCardUseState(0);
-        SetKeepChanceCardUseNo(0);
-        m_bTempleChoiceDone = 0;
-        initAnswer = DotoInitVariable(current);
-        if (initAnswer == 0 && record) {
-            bool changed = false;
-            // A toll charged on another team's block used up the block's one-time toll boosts. (On the
-            // player's own block they were set for the next visitor and stay.)
-            if (record->bOwnerFlag && !IsMyAndTeamStruct(record, current) && HasOneTimeTollBoost(*record)) {
-                DotoRgnChangeInitVariable(current, block, false, 1, 0);
-                changed = true;
-            }
-            if (GetRgnInfo(block)->ePosType == PosType_Beach && block != m_iLastBeachRgn && record->bOwnerFlag) {
-                // Remembered until the change of player, so a turn end that stops and is entered again
-                // does not count the same beach twice.
-                m_iLastBeachRgn = block;
-                if (record->iPayTollCnt < 3) {
-                    ++record->iPayTollCnt;
-                    changed = true;
-                }
-            }
-            if (changed) {
-                SendRgnChanged(current, block, 0);
-                if (CheckStoryModeGameEnd()) return false;
-            }
-        }
-    }
+    if (!TurnEndStandingBlock(current)) return false;
+    // 4-6. Skills, the blackout countdown, the parade car and the roulette.
+    if (!TurnEndMoves(current)) return false;
 
+    // 7. Gates and the next player.
+    ProcessGateErase();
+    const int next = GetNextTurnPnum(current);
+    if (!IsPlayerNumber(next)) return false;
+
+    // 8. Beach marker and the two chance-card effect counters.
+    TurnEndCounters(current);
+    // 9. The once-more rule.
+    if (DotoNextTurn_OnceMoreDoDice(current)) return false;
+    // 10. Throw again after a double.
+    if (TurnEndThrowAgain(current)) return false;
+    // 11. Per-turn reset of everybody in the game.
+    const int count = TurnEndResetPlayers(current);
+    // 12-13. The raised land of the rule-change board and its rule changes.
+    if (TempleTurnChange(next)) return false;
+    if (DotoChageRule(current, next, count, false)) return false;
+    // 14-17. Change of player, time limit, turn change and warnings.
+    return TurnEndChangePlayer(current, next, count);
+}
+
+bool CBoardProcessBase::TurnEndStandingBlock(int current) {
+    if (GetRoom()->GetRoomInfo()->State != 1) return true;
+    CGamePlayInfo* info = GetGamePlayInfo(current);
+    const int block = info ? static_cast<int>(info->m_iPos) : -1;
+    stSTRUCT_INFO* record = (block >= 0 && block < GetMaxValidBlockNum()) ? GetStructInfo(block) : nullptr;
+    SetKeepChanceCardUseState(0);
+    SetKeepChanceCardUseNo(0);
+    m_bTempleChoiceDone = 0;
     // The skill engine's turn-end reset entered a state (the deferred black-hole choice): the turn end
     // goes on once that state is processed.
-    if (initAnswer != 0) return false;
+    if (DotoInitVariable(current) != 0) return false;
+    if (!record) return true;
+    bool changed = false;
+    // A toll charged on another team's block used up the block's one-time toll boosts. (On the
+    // player's own block they were set for the next visitor and stay.)
+    if (record->bOwnerFlag && !IsMyAndTeamStruct(record, current) && HasOneTimeTollBoost(*record)) {
+        DotoRgnChangeInitVariable(current, block, false, 1, 0);
+        changed = true;
+    }
+    if (GetRgnInfo(block)->ePosType == PosType_Beach && block != m_iLastBeachRgn && record->bOwnerFlag) {
+        // Remembered until the change of player, so a turn end that stops and is entered again
+        // does not count the same beach twice.
+        m_iLastBeachRgn = block;
+        if (record->iPayTollCnt < 3) {
+            ++record->iPayTollCnt;
+            changed = true;
+        }
+    }
+    if (changed) {
+        SendRgnChanged(current, block, 0);
+        if (CheckStoryModeGameEnd()) return false;
+    }
+    return true;
+}
 
+bool CBoardProcessBase::TurnEndMoves(int& current) {
     // 4. Skills before the turn-end moves.
     CSkillActiveManager* skills = GetSkillActiveManager();
     if (skills && skills->DotoNextTurn_MoveProcess_Before(current)) return false;
@@ -105,65 +125,59 @@ bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
     if (skills && skills->DotoNextTurn_MoveProcess_After(current)) return false;
     // A borrowed turn that ended here handed the turn back to its owner: the turn goes on from the owner.
     current = GetNowTurnPNum();
+    return true;
+}
 
-    // 7. Gates and the next player.
-    ProcessGateErase();
-    const int next = GetNextTurnPnum(current);
-    if (!IsPlayerNumber(next)) return false;
-
-    // 8. Beach marker and the two chance-card effect counters.
+void CBoardProcessBase::TurnEndCounters(int current) {
     m_iLastBeachRgn = -1;
     // A turn change that stopped for an effect (the raised land, a rule change) and is run again does not
     // count the same turn twice.
-    if (IsPlayerNumber(current) && !m_bTurnEndCounted) {
-        m_bTurnEndCounted = 1;
-        PLAYSTATE* play = GetPlayState(current);
-        bool changed = false;
-        if (play->stGKState.cRipoffPricesTurn > 0) {
-            --play->stGKState.cRipoffPricesTurn;
-            changed = true;
-        }
-        if (play->stGKState.cAccidentTurn > 0) {
-            --play->stGKState.cAccidentTurn;
-            changed = true;
-        }
-        if (changed) SendGkState(current);
+    if (!IsPlayerNumber(current) || m_bTurnEndCounted) return;
+    m_bTurnEndCounted = 1;
+    PLAYSTATE* play = GetPlayState(current);
+    bool changed = false;
+    if (play->stGKState.cRipoffPricesTurn > 0) {
+        --play->stGKState.cRipoffPricesTurn;
+        changed = true;
     }
+    if (play->stGKState.cAccidentTurn > 0) {
+        --play->stGKState.cAccidentTurn;
+        changed = true;
+    }
+    if (changed) SendGkState(current);
+}
 
-    // 9. The once-more rule.
-    if (DotoNextTurn_OnceMoreDoDice(current)) return false;
-
-    // 10. Throw again after a double.
+bool CBoardProcessBase::TurnEndThrowAgain(int current) {
     CGamePlayInfo* currentInfo = GetGamePlayInfo(current);
-    if (currentInfo && IsPlay(current) && currentInfo->m_bThrowAgain) {
-        currentInfo->m_bThrowAgain = 0;
-        currentInfo->ResetChangeTurn(current, true);
-        ParadeCarMove();
-        DotoBossHpChange();
-        ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
-        SendDotoThrowDice(GetThrowDiceCount(current), true, false, empty);
-        return false;
-    }
+    if (!currentInfo || !IsPlay(current) || !currentInfo->m_bThrowAgain) return false;
+    currentInfo->m_bThrowAgain = 0;
+    currentInfo->ResetChangeTurn(current, true);
+    ParadeCarMove();
+    DotoBossHpChange();
+    ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
+    SendDotoThrowDice(GetThrowDiceCount(current), true, false, empty);
+    return true;
+}
 
-    // 11. Per-turn reset of everybody in the game.
+int CBoardProcessBase::TurnEndResetPlayers(int current) {
     int count = 0;
     for (int pnum = 0; pnum < 4; ++pnum) {
         if (!IsInGame(pnum)) continue;
         if (CGamePlayInfo* info = GetGamePlayInfo(pnum)) info->ResetChangeTurn(current, false);
         ++count;
     }
+    return count;
+}
 
-    // 12-13. The raised land of the rule-change board and its rule changes.
-    if (TempleTurnChange(next)) return false;
-    if (DotoChageRule(current, next, count, false)) return false;
-
+bool CBoardProcessBase::TurnEndChangePlayer(int current, int next, int count) {
+    CRoomBase* room = GetRoom();
+    ROOMINFO* roomInfo = room->GetRoomInfo();
     // 14. Change of player.
-    const int previous = current;
     m_bTurnEndCounted = 0;
     SetNowTurnPNum(next);
     ProcessRgnGkTurnDec(next);
     if (ProcessTurnVauleDec(count)) return false;
-    ProcessGlobalTurnVauleDec(previous, next);
+    ProcessGlobalTurnVauleDec(current, next);
 
     // 15. Time limit.
     if (roomInfo->shLeftGameTimeSec <= 0 && IsTimeOverFinish()) {

@@ -122,6 +122,10 @@ CGamePlayInfo* CBoardProcessBase::GetTurnPlayInfoOrEndTurn() {
     return info;
 }
 
+CGamePlayInfo* CBoardProcessBase::BeginTurnStep() {
+    return GetRoom() ? GetTurnPlayInfoOrEndTurn() : nullptr;
+}
+
 STORYMODE::CStoryMode_AIPlayer* CBoardProcessBase::GetComputerPlayer(int pnum) {
     CRoomBase* room = GetRoom();
     const PLAYSTATE* play = GetPlayState(pnum);

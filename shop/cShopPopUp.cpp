@@ -1,5 +1,6 @@
 // @file The shop popup (so far the members the price checks and the direct rewards call).
 #include "shop/cShopPopUp.h"
+#include "ui/create_func.h"
 
 #include <new>
 #include <string>
@@ -8,13 +9,9 @@
 #include "data/cItemInfo.h"
 
 cShopPopUp* cShopPopUp::node() {
-    cShopPopUp* popup = new (std::nothrow) cShopPopUp();
-    if (popup && popup->CCQ7Layer::init()) {
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) cShopPopUp(), [](cShopPopUp* popup) {
+        return popup->CCQ7Layer::init();
+    });
 }
 
 void cShopPopUp::showForCurrency(int currencyType, int popupType, int tag) {

@@ -404,8 +404,6 @@ public:
     /// The bookmark notice box with the text of a string-table key on the current scene (tag 497, top
     /// z-order), closing itself after 3 s; an earlier box of that tag is removed first.
     static void ShowBookMarkNoticeBox(const char* key);
-    /// True for the three user ids of computer players (the largest int64 minus 15,809 to minus 15,807).
-    static bool getIsAIPlayer(long long uid);
     /// The room invitation payload for friends who are not logged in (compact JSON of the six room keys as
     /// texts); "" outside a room.
     static std::string getInvitePushGameMessage();
@@ -1041,7 +1039,8 @@ public:
     static gfx::Size s_fAbilityGageEffectGageSize;
 
     // --- friends, bookmarks and rankings ---
-    /// The three computer-player uids 9,223,372,036,854,759,998 to 9,223,372,036,854,760,000.
+    /// The three computer-player uids 9,223,372,036,854,759,998 to 9,223,372,036,854,760,000 (the largest
+    /// int64 minus 15,809 to minus 15,807).
     static bool getIsAIPlayer(int64_t uid);
     /// a's score is greater than b's.
     static bool compareRank(const _RankSortInfo& a, const _RankSortInfo& b);

@@ -206,11 +206,6 @@ void cUtil::ShowBookMarkNoticeBox(const char* key) {
     showBookMarkNotice(cSingleton<cStringTable>::sharedClass()->getText(key).c_str());
 }
 
-bool cUtil::getIsAIPlayer(long long uid) {
-    constexpr long long kLast = INT64_MAX - 15807;
-    return uid >= kLast - 2 && uid <= kLast;
-}
-
 bool cUtil::CheckRunParamFriendInviteMsg(int kind, long long code) {
     if (kind == 2) return true;
     bool known = false;

@@ -1,7 +1,6 @@
 // @file MD5 digest (RFC 1321): block function, padding and the hexadecimal text helper.
 #include "text/md5.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -115,7 +114,11 @@ std::string Create_MD5(const char* text) {
     if (text) md5_append(&state, reinterpret_cast<const md5_byte_t*>(text), int(std::strlen(text)));
     md5_byte_t digest[16];
     md5_finish(&state, digest);
-    char hex[33];
-    for (int i = 0; i < 16; ++i) std::snprintf(hex + i * 2, 3, "%02x", digest[i]);
-    return std::string(hex, 32);
+    static const char kHex[] = "0123456789abcdef";
+    std::string hex(32, '0');
+    for (int i = 0; i < 16; ++i) {
+        hex[size_t(i) * 2] = kHex[digest[i] >> 4];
+        hex[size_t(i) * 2 + 1] = kHex[digest[i] & 15];
+    }
+    return hex;
 }

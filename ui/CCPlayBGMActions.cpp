@@ -1,5 +1,6 @@
 // @file Music fade-in and fade-out actions driving the volume through the audio helper.
 #include "ui/CCPlayBGMActions.h"
+#include "ui/create_func.h"
 
 #include <algorithm>
 #include <new>
@@ -25,13 +26,7 @@ float cappedFraction(float t) { return std::min(t, 1.0f); }
 
 template <class T>
 T* makeFade(float duration) {
-    T* action = new (std::nothrow) T();
-    if (action && action->initWithSound(duration)) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) T(), [&](T* action) { return action->initWithSound(duration); });
 }
 
 }  // namespace

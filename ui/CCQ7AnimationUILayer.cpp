@@ -1,5 +1,6 @@
 // @file The UI layer that plays its multi-scene as a timeline.
 #include "ui/CCQ7AnimationUILayer.h"
+#include "ui/create_func.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,13 +11,9 @@
 #include "ui/CCQ7Sprite.h"
 
 CCQ7AnimationUILayer* CCQ7AnimationUILayer::simpleUI(const char* file, const char* multiScene, bool autoplay) {
-    CCQ7AnimationUILayer* layer = new (std::nothrow) CCQ7AnimationUILayer();
-    if (layer && layer->initWithMultiSceneOfFile(file, multiScene, autoplay)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7AnimationUILayer(), [&](CCQ7AnimationUILayer* layer) {
+        return layer->initWithMultiSceneOfFile(file, multiScene, autoplay);
+    });
 }
 
 bool CCQ7AnimationUILayer::initWithMultiSceneOfFile(const char* file, const char* multiScene, bool autoplay) {

@@ -1,5 +1,6 @@
 // @file The animated UI layer screens use.
 #include "ui/CCQ7AnimationUILayerEx.h"
+#include "ui/create_func.h"
 
 #include <cmath>
 #include <new>
@@ -15,13 +16,9 @@
 #include "ui/cImgNumber.h"
 
 CCQ7AnimationUILayerEx* CCQ7AnimationUILayerEx::simpleUI(const char* file, const char* multiScene) {
-    CCQ7AnimationUILayerEx* layer = new (std::nothrow) CCQ7AnimationUILayerEx();
-    if (layer && layer->initWithMultiSceneOfFile(file, multiScene, true)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7AnimationUILayerEx(), [&](CCQ7AnimationUILayerEx* layer) {
+        return layer->initWithMultiSceneOfFile(file, multiScene, true);
+    });
 }
 
 CCQ7AnimationUILayerEx* CCQ7AnimationUILayerEx::createGameUI(const char* file, const char* multiScene) {

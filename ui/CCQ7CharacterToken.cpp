@@ -1,5 +1,6 @@
 // @file The character token.
 #include "ui/CCQ7CharacterToken.h"
+#include "ui/create_func.h"
 
 #include <algorithm>
 #include <new>
@@ -20,13 +21,9 @@ gfx::Size boundsOf(CCQ7Sprite* sprite) {
 }  // namespace
 
 CCQ7CharacterToken* CCQ7CharacterToken::simpleUI(const char* file, const char* multiScene) {
-    CCQ7CharacterToken* token = new (std::nothrow) CCQ7CharacterToken();
-    if (token && token->initWithMultiSceneOfFile(file, multiScene, true)) {
-        token->autorelease();
-        return token;
-    }
-    delete token;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7CharacterToken(), [&](CCQ7CharacterToken* token) {
+        return token->initWithMultiSceneOfFile(file, multiScene, true);
+    });
 }
 
 CCQ7CharacterToken* CCQ7CharacterToken::createGameUI(const char* name, const char* multiScene) {

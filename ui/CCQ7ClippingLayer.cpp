@@ -1,5 +1,6 @@
 // @file The clipping layer.
 #include "ui/CCQ7ClippingLayer.h"
+#include "ui/create_func.h"
 
 #include <algorithm>
 #include <new>
@@ -38,13 +39,9 @@ void applyScissor(bool wasEnabled, const gfx::GLint box[4]) {
 }  // namespace
 
 CCQ7ClippingLayer* CCQ7ClippingLayer::create() {
-    CCQ7ClippingLayer* layer = new (std::nothrow) CCQ7ClippingLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7ClippingLayer(), [](CCQ7ClippingLayer* layer) {
+        return layer->init();
+    });
 }
 
 CCQ7ClippingLayer* CCQ7ClippingLayer::createClippingLayer(const gfx::Rect& rect, gfx::Node* content) {

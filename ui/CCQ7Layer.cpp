@@ -1,5 +1,6 @@
 // @file The base layer of the UI framework.
 #include "ui/CCQ7Layer.h"
+#include "ui/create_func.h"
 
 #include <new>
 
@@ -7,13 +8,7 @@
 #include "text/NodeHelpers.h"
 
 CCQ7Layer* CCQ7Layer::create() {
-    CCQ7Layer* layer = new (std::nothrow) CCQ7Layer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7Layer(), [](CCQ7Layer* layer) { return layer->init(); });
 }
 
 CCQ7Layer::~CCQ7Layer() {

@@ -1,5 +1,6 @@
 // @file The menu of the UI framework.
 #include "ui/CCQ7Menu.h"
+#include "ui/create_func.h"
 
 #include <new>
 
@@ -9,13 +10,7 @@
 #include "text/NodeHelpers.h"
 
 CCQ7Menu* CCQ7Menu::menuWithItems(const std::vector<gfx::MenuItem*>& items) {
-    CCQ7Menu* menu = new (std::nothrow) CCQ7Menu();
-    if (menu && menu->initWithItems(items)) {
-        menu->autorelease();
-        return menu;
-    }
-    delete menu;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7Menu(), [&](CCQ7Menu* menu) { return menu->initWithItems(items); });
 }
 
 CCQ7Menu* CCQ7Menu::menuWithItem(gfx::MenuItem* item) {

@@ -1,5 +1,6 @@
 // @file The base node of everything the renderer library draws.
 #include "ui/CCQ7Node.h"
+#include "ui/create_func.h"
 
 #include <new>
 
@@ -9,13 +10,7 @@
 #include "host/engine/GLStateCache.h"
 
 CCQ7Node* CCQ7Node::node() {
-    CCQ7Node* node = new (std::nothrow) CCQ7Node();
-    if (node && node->init()) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7Node(), [](CCQ7Node* node) { return node->init(); });
 }
 
 CCQ7Node::CCQ7Node() {

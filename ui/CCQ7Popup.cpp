@@ -1,5 +1,6 @@
 // @file The popup of the UI framework.
 #include "ui/CCQ7Popup.h"
+#include "ui/create_func.h"
 
 #include <strings.h>
 
@@ -41,13 +42,9 @@ CCQ7Popup::CCQ7Popup() : m_bKeypadClose(s_eKeypadProcessType != kKeypadProcessTy
 CCQ7Popup::~CCQ7Popup() = default;
 
 CCQ7Popup* CCQ7Popup::simplePopup(const char* file, const char* multiScene, bool dim, int openActionType) {
-    CCQ7Popup* popup = new (std::nothrow) CCQ7Popup();
-    if (popup && popup->initWithMultiSceneOfFile(file, multiScene, dim, openActionType)) {
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7Popup(), [&](CCQ7Popup* popup) {
+        return popup->initWithMultiSceneOfFile(file, multiScene, dim, openActionType);
+    });
 }
 
 bool CCQ7Popup::initWithMultiSceneOfFile(const char* file, const char* multiScene, bool dim, int openActionType) {

@@ -1,5 +1,6 @@
 // @file The extended popup.
 #include "ui/CCQ7PopupEx.h"
+#include "ui/create_func.h"
 
 #include <new>
 #include <string>
@@ -40,13 +41,9 @@ CCQ7PopupEx::CCQ7PopupEx() {
 }
 
 CCQ7PopupEx* CCQ7PopupEx::simplePopup(const char* file, const char* multiScene, bool dim, int openActionType) {
-    CCQ7PopupEx* popup = new (std::nothrow) CCQ7PopupEx();
-    if (popup && popup->initWithMultiSceneOfFile(file, multiScene, dim, openActionType)) {
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7PopupEx(), [&](CCQ7PopupEx* popup) {
+        return popup->initWithMultiSceneOfFile(file, multiScene, dim, openActionType);
+    });
 }
 
 CCQ7PopupEx* CCQ7PopupEx::createGameUI(const char* gameFile, const char* multiScene, bool dim, int openActionType) {

@@ -1,5 +1,6 @@
 // @file The popup variant built from its own animation sprite.
 #include "ui/CCQ7PopupX.h"
+#include "ui/create_func.h"
 
 #include <strings.h>
 
@@ -56,13 +57,9 @@ CCQ7PopupX* CCQ7PopupX::simplePopup(const char* file, int multiSceneIndex, bool 
 
 CCQ7PopupX* CCQ7PopupX::simplePopup(bool centered, const char* file, const char* multiScene, bool dim,
                                     int openActionType) {
-    CCQ7PopupX* popup = new (std::nothrow) CCQ7PopupX();
-    if (popup && popup->load(file, multiScene, dim, openActionType, centered)) {
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7PopupX(), [&](CCQ7PopupX* popup) {
+        return popup->load(file, multiScene, dim, openActionType, centered);
+    });
 }
 
 bool CCQ7PopupX::initWithMultiSceneOfFile(const char* file, const char* multiScene, bool dim, int openActionType) {

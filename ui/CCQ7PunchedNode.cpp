@@ -1,5 +1,6 @@
 // @file A node that covers its area with a sprite except for one rectangular hole.
 #include "ui/CCQ7PunchedNode.h"
+#include "ui/create_func.h"
 
 #include <cmath>
 #include <new>
@@ -10,13 +11,9 @@
 
 CCQ7PunchedNode* CCQ7PunchedNode::nodeWithFile(const char* path)
 {
-    CCQ7PunchedNode* node = new (std::nothrow) CCQ7PunchedNode();
-    if (node && node->init() && node->initWithFile(path)) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7PunchedNode(), [&](CCQ7PunchedNode* node) {
+        return node->init() && node->initWithFile(path);
+    });
 }
 
 CCQ7PunchedNode* CCQ7PunchedNode::nodeWithSheet(const char* path, int sheet)

@@ -1,18 +1,13 @@
 // @file The radio menu.
 #include "ui/CCQ7RadioMenu.h"
+#include "ui/create_func.h"
 
 #include <new>
 
 #include "ui/CCQ7RadioMenuItemSprite.h"
 
 CCQ7RadioMenu* CCQ7RadioMenu::node() {
-    CCQ7RadioMenu* menu = new (std::nothrow) CCQ7RadioMenu();
-    if (menu && menu->init()) {
-        menu->autorelease();
-        return menu;
-    }
-    delete menu;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7RadioMenu(), [](CCQ7RadioMenu* menu) { return menu->init(); });
 }
 
 void CCQ7RadioMenu::checkRadioMenuItemSprite(bool check) {

@@ -54,14 +54,7 @@ void CCQ7ResizableBalloonByItem::prepareVariableControl() {
         return;
     }
 
-    m_minRect = m_uiRect;
-    m_bodyRecord = findTextRole("<text>body", "<_text>body", &m_bodyFont);
-    if (m_bodyRecord) m_bodyRecord->arrangeFlag = ARRANGE_STRETCH_W | ARRANGE_STRETCH_H;
-    m_tailRecord = findTextRole("<text>tail", "<_text>tail", &m_tailFont);
-    if (m_tailRecord) {
-        m_tailRecord->arrangeFlag = ARRANGE_STRETCH_W;
-        if (m_bodyRecord) m_bodyRecord->arrangeFlag = ARRANGE_STRETCH_W;
-    }
+    prepareBodyAndTail();
     m_titleRecord = findTextRole("<text>title", "<_text>title", &m_titleFont);
     if (m_titleRecord) m_titleRecord->arrangeFlag = ARRANGE_STRETCH_W | ARRANGE_FIXED_TOP;
     if (m_bodyRecord) m_bodyRect = rectInRoot(m_bodyRecord);
@@ -72,35 +65,24 @@ void CCQ7ResizableBalloonByItem::prepareVariableControl() {
 }
 
 void CCQ7ResizableBalloonByItem::arrangeControls(const gfx::Vec2& offset, bool tailMode) {
-    if (!m_uiNode || !m_resizeRecord || !m_resizeSprite) return;
-    tailMode = tailMode && m_tailRecord;
-    const gfx::Size growth(m_uiRect.size.width - m_minRect.size.width, m_uiRect.size.height - m_minRect.size.height);
-    for (gfx::Node* node : m_controlNodes) {
-        ControlProperty* record = getControlProperty(node);
-        if (!record) continue;
-        const bool item = record == m_itemRecord;
-        const bool role = item || record == m_bodyRecord || record == m_titleRecord || record == m_tailRecord;
-        if (record->parentControl && !role) continue;
-        const bool inside = record->parentControl && record->parentControl == m_resizeSprite;
-        gfx::Size size;
-        gfx::Vec2 pos;
-        arrangedSizeAndPosition(record, growth, offset, tailMode, size, pos);
-        float hx = growth.width / 2.0f;
-        float hy = growth.height / 2.0f;
-        if (inside) {
-            hx *= 2.0f;
-            hy *= 2.0f;
-        }
-        if (item) {
-            // The rows hang down from the layer's origin: it takes the whole growth.
-            pos = gfx::Vec2(record->boundRect.origin.x + growth.width, record->boundRect.origin.y + growth.height);
-            if (!inside) pos = pos + offset;
-        } else if (inside) {
-            pos = gfx::Vec2(record->boundRect.origin.x + size.width / 2.0f, record->boundRect.origin.y + size.height / 2.0f);
-        }
-        placeArranged(node, record, pos, size, hx, hy);
-        if (dynamic_cast<CCQ7Layer*>(node)) node->setContentSize(size);
-    }
+    cResizableBalloon::arrangeControls(offset, tailMode && m_tailRecord);
+}
+
+bool CCQ7ResizableBalloonByItem::arrangesNested(ControlProperty* record) const {
+    return record == m_itemRecord || cResizableBalloon::arrangesNested(record);
+}
+
+void CCQ7ResizableBalloonByItem::adjustArrangedPosition(ControlProperty* record, bool inside, const gfx::Size& growth,
+                                                        const gfx::Vec2& offset, gfx::Vec2& pos) const {
+    if (record != m_itemRecord) return;
+    // The rows hang down from the layer's origin: it takes the whole growth.
+    pos = gfx::Vec2(record->boundRect.origin.x + growth.width, record->boundRect.origin.y + growth.height);
+    if (!inside) pos = pos + offset;
+}
+
+void CCQ7ResizableBalloonByItem::afterArrange(gfx::Node* node, ControlProperty* record, const gfx::Size& size) {
+    cResizableBalloon::afterArrange(node, record, size);
+    if (dynamic_cast<CCQ7Layer*>(node)) node->setContentSize(size);
 }
 
 void CCQ7ResizableBalloonByItem::insertChild(gfx::Node* row, const char* text) {

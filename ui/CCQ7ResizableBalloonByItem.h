@@ -67,6 +67,14 @@ public:
 protected:
     CCQ7ResizableBalloonByItem();
 
+    /// The item layer is arranged even inside the frame.
+    bool arrangesNested(ControlProperty* record) const override;
+    /// The item layer takes the whole growth.
+    void adjustArrangedPosition(ControlProperty* record, bool inside, const gfx::Size& growth,
+                                const gfx::Vec2& offset, gfx::Vec2& pos) const override;
+    /// A layer control also takes the arranged size.
+    void afterArrange(gfx::Node* node, ControlProperty* record, const gfx::Size& size) override;
+
     ControlProperty* m_itemRecord = nullptr;  ///< the item layer's control property
     gfx::Node* m_itemLayer = nullptr;         ///< "<layer>body", else "<_layer>body"
     gfx::Vec2 m_insertOffset;                 ///< where the next row goes inside the item layer

@@ -1,5 +1,6 @@
 // @file The resizable popup: roles and arrange flags, measuring, resizing and arranging.
 #include "ui/CCQ7ResizablePopup.h"
+#include "ui/create_func.h"
 
 #include <algorithm>
 #include <new>
@@ -37,13 +38,9 @@ bool isResizeName(const char* name) { return name && q7stricmp(name, "<scene>res
 
 CCQ7ResizablePopup* CCQ7ResizablePopup::simplePopup(const char* file, const char* multiScene, bool dim,
                                                      int openActionType) {
-    CCQ7ResizablePopup* popup = new (std::nothrow) CCQ7ResizablePopup();
-    if (popup && popup->initWithMultiSceneOfFile(file, multiScene, dim, openActionType)) {
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7ResizablePopup(), [&](CCQ7ResizablePopup* popup) {
+        return popup->initWithMultiSceneOfFile(file, multiScene, dim, openActionType);
+    });
 }
 
 bool CCQ7ResizablePopup::initWithMultiSceneOfFile(const char* file, const char* multiScene, bool dim,
@@ -88,8 +85,7 @@ CCQ7ResizablePopup::ControlProperty* CCQ7ResizablePopup::findTextRole(const char
     return record;
 }
 
-void CCQ7ResizablePopup::prepareVariableControl() {
-    if (!m_uiNode) return;
+void CCQ7ResizablePopup::prepareBodyAndTail() {
     m_minRect = m_uiRect;
     m_bodyRecord = findTextRole("<text>body", "<_text>body", &m_bodyFont);
     if (m_bodyRecord) m_bodyRecord->arrangeFlag = ARRANGE_STRETCH_W | ARRANGE_STRETCH_H;
@@ -98,6 +94,11 @@ void CCQ7ResizablePopup::prepareVariableControl() {
         m_tailRecord->arrangeFlag = ARRANGE_STRETCH_W;
         if (m_bodyRecord) m_bodyRecord->arrangeFlag = ARRANGE_STRETCH_W;
     }
+}
+
+void CCQ7ResizablePopup::prepareVariableControl() {
+    if (!m_uiNode) return;
+    prepareBodyAndTail();
     if (!m_bodyRecord || !m_bodyFont) return;
 
     m_titleRecord = findTextRole("<text>title", "<_text>title", &m_titleFont);
@@ -215,8 +216,7 @@ void CCQ7ResizablePopup::arrangeControls(const gfx::Vec2& offset, bool tailMode)
     for (gfx::Node* node : m_controlNodes) {
         ControlProperty* record = getControlProperty(node);
         if (!record) continue;
-        const bool role = record == m_bodyRecord || record == m_titleRecord || record == m_tailRecord;
-        if (record->parentControl && !role) continue;
+        if (record->parentControl && !arrangesNested(record)) continue;
         const bool inside = record->parentControl && record->parentControl == m_resizeSprite;
         gfx::Size size;
         gfx::Vec2 pos;
@@ -228,9 +228,17 @@ void CCQ7ResizablePopup::arrangeControls(const gfx::Vec2& offset, bool tailMode)
             hx *= 2.0f;
             hy *= 2.0f;
         }
+        adjustArrangedPosition(record, inside, growth, offset, pos);
         placeArranged(node, record, pos, size, hx, hy);
     }
 }
+
+bool CCQ7ResizablePopup::arrangesNested(ControlProperty* record) const {
+    return record == m_bodyRecord || record == m_titleRecord || record == m_tailRecord;
+}
+
+void CCQ7ResizablePopup::adjustArrangedPosition(ControlProperty*, bool, const gfx::Size&, const gfx::Vec2&,
+                                                gfx::Vec2&) const {}
 
 void CCQ7ResizablePopup::arrangedSizeAndPosition(ControlProperty* record, const gfx::Size& growth,
                                                  const gfx::Vec2& offset, bool tailMode, gfx::Size& size,

@@ -95,6 +95,11 @@ protected:
     virtual gfx::Size defaultMaxSize() const;
     /// Extra placement of a non-font control after it took its position (the base: nothing).
     virtual void afterArrange(gfx::Node* node, ControlProperty* record, const gfx::Size& size);
+    /// Whether a control inside another one is arranged too (the base: the body, title and tail).
+    virtual bool arrangesNested(ControlProperty* record) const;
+    /// Last change of a control's arranged position before the fixing rules (the base: none).
+    virtual void adjustArrangedPosition(ControlProperty* record, bool inside, const gfx::Size& growth,
+                                        const gfx::Vec2& offset, gfx::Vec2& pos) const;
 
     /// Arrange flags of every other top-level control against the reference rectangle (the
     /// "<scene>resize" control becomes the resize record). `keepAuthored`: the record's own flags
@@ -109,6 +114,8 @@ protected:
     void placeArranged(gfx::Node* node, ControlProperty* record, gfx::Vec2 pos, const gfx::Size& size, float hx,
                        float hy);
 
+    /// The authored rectangle as the smallest, and the body and tail roles with their stretch flags.
+    void prepareBodyAndTail();
     /// The record's rectangle in the root's space (a child's origin converted through world space).
     gfx::Rect rectInRoot(ControlProperty* record) const;
     /// The record of the first existing name, and its node as a font.

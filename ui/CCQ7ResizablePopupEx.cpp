@@ -1,5 +1,6 @@
 // @file The extended resizable popup.
 #include "ui/CCQ7ResizablePopupEx.h"
+#include "ui/create_func.h"
 
 #include <cstring>
 #include <new>
@@ -30,13 +31,9 @@ CCQ7ResizablePopupEx::CCQ7ResizablePopupEx() { setControllerOwner(this); }
 
 CCQ7ResizablePopupEx* CCQ7ResizablePopupEx::simplePopup(const char* file, const char* multiScene, bool dim,
                                                          int openActionType) {
-    CCQ7ResizablePopupEx* popup = new (std::nothrow) CCQ7ResizablePopupEx();
-    if (popup && popup->initWithMultiSceneOfFile(file, multiScene, dim, openActionType)) {
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7ResizablePopupEx(), [&](CCQ7ResizablePopupEx* popup) {
+        return popup->initWithMultiSceneOfFile(file, multiScene, dim, openActionType);
+    });
 }
 
 CCQ7ResizablePopupEx* CCQ7ResizablePopupEx::simplePopup(const char* file, int multiSceneIndex, bool dim,

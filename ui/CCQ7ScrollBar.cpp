@@ -1,5 +1,6 @@
 // @file The scroll bar.
 #include "ui/CCQ7ScrollBar.h"
+#include "ui/create_func.h"
 
 #include <algorithm>
 #include <new>
@@ -10,13 +11,9 @@
 #include "ui/TimevalClock.h"
 
 CCQ7ScrollBar* CCQ7ScrollBar::createScrollBar(gfx::Node* owner, gfx::Node* content, int type) {
-    CCQ7ScrollBar* bar = new (std::nothrow) CCQ7ScrollBar();
-    if (bar && bar->gfx::Node::init() && bar->init(owner, content, type)) {
-        bar->autorelease();
-        return bar;
-    }
-    delete bar;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7ScrollBar(), [&](CCQ7ScrollBar* bar) {
+        return bar->gfx::Node::init() && bar->init(owner, content, type);
+    });
 }
 
 CCQ7ScrollBar::~CCQ7ScrollBar() {

@@ -1,5 +1,6 @@
 // @file The scroll layer.
 #include "ui/CCQ7ScrollLayer.h"
+#include "ui/create_func.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,13 +23,9 @@
 // --- the animated scroll ---
 
 CCQ7ScrollLayer::CCScrollMoveTo* CCQ7ScrollLayer::CCScrollMoveTo::create(float duration, const gfx::Vec2& position) {
-    CCScrollMoveTo* action = new (std::nothrow) CCScrollMoveTo();
-    if (action && action->initWithDuration(duration, position)) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCScrollMoveTo(), [&](CCScrollMoveTo* action) {
+        return action->initWithDuration(duration, position);
+    });
 }
 
 bool CCQ7ScrollLayer::CCScrollMoveTo::initWithDuration(float duration, const gfx::Vec2& position) {
@@ -62,13 +59,9 @@ CCQ7ScrollLayer::CCScrollMoveTo* CCQ7ScrollLayer::CCScrollMoveTo::clone() const 
 
 CCQ7ScrollLayer* CCQ7ScrollLayer::createScrollLayer(int type, const gfx::Rect& clip, CCQ7ScrollLayerDelegate* delegate,
                                                     int gap) {
-    CCQ7ScrollLayer* layer = new (std::nothrow) CCQ7ScrollLayer();
-    if (layer && layer->initScrollLayer(type, clip, delegate, gap)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7ScrollLayer(), [&](CCQ7ScrollLayer* layer) {
+        return layer->initScrollLayer(type, clip, delegate, gap);
+    });
 }
 
 CCQ7ScrollLayer::~CCQ7ScrollLayer() = default;

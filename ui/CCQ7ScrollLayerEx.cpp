@@ -1,5 +1,6 @@
 // @file The nesting scroll layer.
 #include "ui/CCQ7ScrollLayerEx.h"
+#include "ui/create_func.h"
 
 #include <algorithm>
 #include <new>
@@ -18,13 +19,9 @@
 
 CCQ7ScrollLayerEx* CCQ7ScrollLayerEx::createScrollLayer(int type, const gfx::Rect& clip,
                                                         CCQ7ScrollLayerDelegate* delegate, int gap) {
-    CCQ7ScrollLayerEx* layer = new (std::nothrow) CCQ7ScrollLayerEx();
-    if (layer && layer->initScrollLayer(type, clip, delegate, gap)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7ScrollLayerEx(), [&](CCQ7ScrollLayerEx* layer) {
+        return layer->initScrollLayer(type, clip, delegate, gap);
+    });
 }
 
 CCQ7ScrollLayerEx* CCQ7ScrollLayerEx::createFromMetaInfo(const char* meta, gfx::Rect* rect,

@@ -1,5 +1,6 @@
 // @file A diagnostic node that draws one textured square through its own vertex buffer.
 #include "ui/CCQ7TestNode.h"
+#include "ui/create_func.h"
 
 #include <cstddef>
 #include <new>
@@ -23,13 +24,7 @@ const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(byt
 
 CCQ7TestNode* CCQ7TestNode::create()
 {
-    CCQ7TestNode* node = new (std::nothrow) CCQ7TestNode();
-    if (node && node->init()) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7TestNode(), [](CCQ7TestNode* node) { return node->init(); });
 }
 
 CCQ7TestNode::~CCQ7TestNode()

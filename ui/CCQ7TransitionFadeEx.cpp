@@ -1,5 +1,6 @@
 // @file A fade scene transition that also frees the renderer's retained sprite textures when the scenes swap.
 #include "ui/CCQ7TransitionFadeEx.h"
+#include "ui/create_func.h"
 
 #include <new>
 
@@ -15,13 +16,9 @@ constexpr int kFadeLayerZOrder = 2;
 CCQ7TransitionFadeEx* CCQ7TransitionFadeEx::transitionWithDuration(float duration, gfx::Scene* scene,
                                                                    const gfx::Color3B& color)
 {
-    CCQ7TransitionFadeEx* transition = new (std::nothrow) CCQ7TransitionFadeEx();
-    if (transition && transition->initWithDuration(duration, scene, color)) {
-        transition->autorelease();
-        return transition;
-    }
-    delete transition;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7TransitionFadeEx(), [&](CCQ7TransitionFadeEx* transition) {
+        return transition->initWithDuration(duration, scene, color);
+    });
 }
 
 CCQ7TransitionFadeEx::~CCQ7TransitionFadeEx()

@@ -1,5 +1,6 @@
 // @file The UI layer built from one authored multi-scene: controls by track name, effect sprites, commands and touch.
 #include "ui/CCQ7UILayer.h"
+#include "ui/create_func.h"
 
 #include <cctype>
 #include <cstring>
@@ -122,13 +123,9 @@ bool CCQ7UILayer::CMetaInfo::matchPolicy(int policy, const char* name) const {
 // --- life cycle ---
 
 CCQ7UILayer* CCQ7UILayer::simpleUI(const char* file, const char* multiScene) {
-    CCQ7UILayer* layer = new (std::nothrow) CCQ7UILayer();
-    if (layer && layer->initWithMultiSceneOfFile(file, multiScene)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7UILayer(), [&](CCQ7UILayer* layer) {
+        return layer->initWithMultiSceneOfFile(file, multiScene);
+    });
 }
 
 CCQ7UILayer::~CCQ7UILayer() {

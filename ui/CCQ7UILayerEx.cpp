@@ -1,5 +1,6 @@
 // @file The extended UI layer: Lua command target, command handlers on, radio groups, screen anchoring and recursive touch.
 #include "ui/CCQ7UILayerEx.h"
+#include "ui/create_func.h"
 
 #include <new>
 
@@ -15,13 +16,9 @@
 CCQ7UILayerEx::CCQ7UILayerEx() { m_enableCommandHandler = true; }
 
 CCQ7UILayerEx* CCQ7UILayerEx::simpleUI(const char* file, const char* multiScene) {
-    CCQ7UILayerEx* layer = new (std::nothrow) CCQ7UILayerEx();
-    if (layer && layer->initWithMultiSceneOfFile(file, multiScene)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7UILayerEx(), [&](CCQ7UILayerEx* layer) {
+        return layer->initWithMultiSceneOfFile(file, multiScene);
+    });
 }
 
 CCQ7UILayerEx* CCQ7UILayerEx::createGameUI(const char* gameFile, const char* multiScene) {

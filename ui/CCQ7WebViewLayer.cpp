@@ -1,5 +1,6 @@
 // @file The web view layer.
 #include "ui/CCQ7WebViewLayer.h"
+#include "ui/create_func.h"
 
 #include <cmath>
 #include <new>
@@ -8,23 +9,15 @@
 #include "host/engine/GLView.h"
 
 CCQ7WebViewLayer* CCQ7WebViewLayer::node() {
-    CCQ7WebViewLayer* layer = new (std::nothrow) CCQ7WebViewLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7WebViewLayer(), [](CCQ7WebViewLayer* layer) {
+        return layer->init();
+    });
 }
 
 CCQ7WebViewLayer* CCQ7WebViewLayer::createWebViewLayer(const char* url, const gfx::Rect& rect) {
-    CCQ7WebViewLayer* layer = new (std::nothrow) CCQ7WebViewLayer();
-    if (layer && layer->init() && layer->initWebViewLayer(url, rect)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) CCQ7WebViewLayer(), [&](CCQ7WebViewLayer* layer) {
+        return layer->init() && layer->initWebViewLayer(url, rect);
+    });
 }
 
 CCQ7WebViewLayer::~CCQ7WebViewLayer() { DestroyWebView(); }

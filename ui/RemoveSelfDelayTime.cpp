@@ -1,18 +1,15 @@
 // @file A delay that removes its target from its parent when it finishes.
 #include "ui/RemoveSelfDelayTime.h"
+#include "ui/create_func.h"
 
 #include <new>
 
 #include "host/engine/Node.h"
 
 RemoveSelfDelayTime* RemoveSelfDelayTime::create(float duration) {
-    auto* action = new (std::nothrow) RemoveSelfDelayTime();
-    if (action && action->initWithDuration(duration)) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) RemoveSelfDelayTime(), [&](RemoveSelfDelayTime* action) {
+        return action->initWithDuration(duration);
+    });
 }
 
 RemoveSelfDelayTime* RemoveSelfDelayTime::clone() const { return copyTag(RemoveSelfDelayTime::create(duration_)); }

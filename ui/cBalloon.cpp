@@ -1,14 +1,11 @@
 // @file The balloon.
 #include "ui/cBalloon.h"
+#include "ui/create_func.h"
 
 #include <new>
 
 cBalloon* cBalloon::create() {
-    cBalloon* balloon = new (std::nothrow) cBalloon();
-    if (balloon && balloon->CCQ7Layer::init()) {
-        balloon->autorelease();
-        return balloon;
-    }
-    delete balloon;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) cBalloon(), [](cBalloon* balloon) {
+        return balloon->CCQ7Layer::init();
+    });
 }

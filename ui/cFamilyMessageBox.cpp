@@ -1,5 +1,6 @@
 // @file The clan feature's message box.
 #include "ui/cFamilyMessageBox.h"
+#include "ui/create_func.h"
 
 #include <new>
 #include <string>
@@ -40,13 +41,9 @@ std::string textOf(const char* key) {
 }  // namespace
 
 cFamilyMessageBox* cFamilyMessageBox::node() {
-    cFamilyMessageBox* box = new (std::nothrow) cFamilyMessageBox();
-    if (box && box->CCQ7Layer::init()) {
-        box->autorelease();
-        return box;
-    }
-    delete box;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) cFamilyMessageBox(), [](cFamilyMessageBox* box) {
+        return box->CCQ7Layer::init();
+    });
 }
 
 bool cFamilyMessageBox::initFamilyMessageBox(eType type) {

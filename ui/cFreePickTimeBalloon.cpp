@@ -1,18 +1,15 @@
 // @file The free-pick time balloon.
 #include "ui/cFreePickTimeBalloon.h"
+#include "ui/create_func.h"
 
 #include <new>
 
 #include "ui/CCQ7Font.h"
 
 cFreePickTimeBalloon* cFreePickTimeBalloon::node() {
-    cFreePickTimeBalloon* balloon = new (std::nothrow) cFreePickTimeBalloon();
-    if (balloon && balloon->init()) {
-        balloon->autorelease();
-        return balloon;
-    }
-    delete balloon;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) cFreePickTimeBalloon(), [](cFreePickTimeBalloon* balloon) {
+        return balloon->init();
+    });
 }
 
 bool cFreePickTimeBalloon::init() {

@@ -1,5 +1,6 @@
 // @file The image number.
 #include "ui/cImgNumber.h"
+#include "ui/create_func.h"
 
 #include <strings.h>
 
@@ -14,13 +15,9 @@
 #include "ui/CCQ7SpriteACT.h"
 
 cImgNumber* cImgNumber::ImgNumberWithFile(const char* file, const char* name) {
-    cImgNumber* number = new (std::nothrow) cImgNumber();
-    if (number && number->init() && (number->initWithFile(file, name, true) || number->initWithFile(file, name, false))) {
-        number->autorelease();
-        return number;
-    }
-    delete number;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) cImgNumber(), [&](cImgNumber* number) {
+        return number->init() && (number->initWithFile(file, name, true) || number->initWithFile(file, name, false));
+    });
 }
 
 bool cImgNumber::initWithFile(const char* file, const char* name, bool multiScene) {

@@ -1,5 +1,6 @@
 // @file The message box that reports invalid input.
 #include "ui/cInputErrorPopup.h"
+#include "ui/create_func.h"
 
 #include <new>
 
@@ -20,13 +21,9 @@ std::string textOf(const std::string& key) { return gStrTable ? gStrTable->getTe
 }  // namespace
 
 cInputErrorPopup* cInputErrorPopup::node() {
-    cInputErrorPopup* box = new (std::nothrow) cInputErrorPopup();
-    if (box && box->CCQ7Layer::init()) {
-        box->autorelease();
-        return box;
-    }
-    delete box;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) cInputErrorPopup(), [](cInputErrorPopup* box) {
+        return box->CCQ7Layer::init();
+    });
 }
 
 void cInputErrorPopup::show(const std::string& textKey, const std::string& titleKey) {

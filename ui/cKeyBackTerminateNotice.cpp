@@ -1,5 +1,6 @@
 // @file The Back-key exit notice.
 #include "ui/cKeyBackTerminateNotice.h"
+#include "ui/create_func.h"
 
 #include <new>
 
@@ -20,13 +21,9 @@ cUiPopupLayer* currentPopupLayer() {
 }  // namespace
 
 cKeyBackTerminateNotice* cKeyBackTerminateNotice::node() {
-    cKeyBackTerminateNotice* notice = new (std::nothrow) cKeyBackTerminateNotice();
-    if (notice && notice->init()) {
-        notice->autorelease();
-        return notice;
-    }
-    delete notice;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) cKeyBackTerminateNotice(), [](cKeyBackTerminateNotice* notice) {
+        return notice->init();
+    });
 }
 
 cKeyBackTerminateNotice* cKeyBackTerminateNotice::show() {

@@ -1,5 +1,6 @@
 // @file The common message box.
 #include "ui/cMessageBox.h"
+#include "ui/create_func.h"
 
 #include <algorithm>
 #include <cstring>
@@ -93,13 +94,7 @@ std::string replaced(std::string text, const std::string& token, const std::stri
 // --- the box ---
 
 cMessageBox* cMessageBox::node() {
-    cMessageBox* box = new (std::nothrow) cMessageBox();
-    if (box && box->CCQ7Layer::init()) {
-        box->autorelease();
-        return box;
-    }
-    delete box;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) cMessageBox(), [](cMessageBox* box) { return box->CCQ7Layer::init(); });
 }
 
 cMessageBox::~cMessageBox() {

@@ -1,5 +1,6 @@
 // @file The update notice of a new client version.
 #include "ui/cNewVersionMessagePopup.h"
+#include "ui/create_func.h"
 
 #include <cstring>
 #include <new>
@@ -26,13 +27,9 @@ bool isCommand(void* command, const char* name) {
 
 cNewVersionMessagePopup* cNewVersionMessagePopup::node(TYPE type) {
     if (type != CompulsorySetting && type != ChoiceSetting) return nullptr;
-    cNewVersionMessagePopup* popup = new (std::nothrow) cNewVersionMessagePopup();
-    if (popup && popup->init(type)) {
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) cNewVersionMessagePopup(), [&](cNewVersionMessagePopup* popup) {
+        return popup->init(type);
+    });
 }
 
 bool cNewVersionMessagePopup::init(TYPE type) {

@@ -1,14 +1,11 @@
 // @file The animated extended UI layer with the refresh interface.
 #include "ui/cQ7AnimationUiLayer.h"
+#include "ui/create_func.h"
 
 #include <new>
 
 cQ7AnimationUiLayer* cQ7AnimationUiLayer::create() {
-    cQ7AnimationUiLayer* layer = new (std::nothrow) cQ7AnimationUiLayer();
-    if (layer && layer->CCQ7Layer::init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) cQ7AnimationUiLayer(), [](cQ7AnimationUiLayer* layer) {
+        return layer->CCQ7Layer::init();
+    });
 }

@@ -1,14 +1,11 @@
 // @file The extended UI layer with the refresh interface, the base of most feature screens.
 #include "ui/cQ7UiLayer.h"
+#include "ui/create_func.h"
 
 #include <new>
 
 cQ7UiLayer* cQ7UiLayer::create() {
-    cQ7UiLayer* layer = new (std::nothrow) cQ7UiLayer();
-    if (layer && layer->CCQ7Layer::init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) cQ7UiLayer(), [](cQ7UiLayer* layer) {
+        return layer->CCQ7Layer::init();
+    });
 }

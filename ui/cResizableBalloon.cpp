@@ -1,5 +1,6 @@
 // @file The resizable balloon and its placement over a control.
 #include "ui/cResizableBalloon.h"
+#include "ui/create_func.h"
 
 #include <cmath>
 #include <new>
@@ -12,13 +13,9 @@
 #include "ui/CCQ7Sprite.h"
 
 cResizableBalloon* cResizableBalloon::create() {
-    cResizableBalloon* balloon = new (std::nothrow) cResizableBalloon();
-    if (balloon && balloon->CCQ7Layer::init()) {
-        balloon->autorelease();
-        return balloon;
-    }
-    delete balloon;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) cResizableBalloon(), [](cResizableBalloon* balloon) {
+        return balloon->CCQ7Layer::init();
+    });
 }
 
 bool cResizableBalloon::initWithMultiSceneOfFile(const char* file, const char* multiScene, bool dim,

@@ -1,5 +1,6 @@
 // @file The popup layer of a scene.
 #include "ui/cUiPopupLayer.h"
+#include "ui/create_func.h"
 
 #include <new>
 
@@ -16,13 +17,7 @@ CCQ7PopupEx* webViewPopup(cUiPopupLayer* layer) {
 }  // namespace
 
 cUiPopupLayer* cUiPopupLayer::create() {
-    cUiPopupLayer* layer = new (std::nothrow) cUiPopupLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) cUiPopupLayer(), [](cUiPopupLayer* layer) { return layer->init(); });
 }
 
 void cUiPopupLayer::closeAllpopup() { removeAllChildrenWithCleanup(true); }

@@ -1,18 +1,15 @@
 // @file The zoom action of a punched node's hole: the rectangle scaled about its centre.
 #include "ui/ccChangeRect.h"
+#include "ui/create_func.h"
 
 #include <new>
 
 #include "ui/CCQ7PunchedNode.h"
 
 ccChangeRect* ccChangeRect::create(float duration, float startScale, float endScale, const gfx::Rect& rect) {
-    auto* action = new (std::nothrow) ccChangeRect();
-    if (action && action->initWithTarget(duration, startScale, endScale, rect)) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
+    return init_autorelease(new (std::nothrow) ccChangeRect(), [&](ccChangeRect* action) {
+        return action->initWithTarget(duration, startScale, endScale, rect);
+    });
 }
 
 bool ccChangeRect::initWithTarget(float duration, float startScale, float endScale, const gfx::Rect& rect) {

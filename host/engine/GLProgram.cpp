@@ -16,6 +16,12 @@ std::vector<GLProgram::UniformWrite>& uniformLog() {
     return log;
 }
 
+/// Open recordings; the log is written only while one is open.
+int& uniformLogRecordings() {
+    static int open = 0;
+    return open;
+}
+
 }  // namespace
 
 GLProgram* GLProgram::create(const std::string& key, const std::vector<std::string>& uniforms) {
@@ -76,7 +82,8 @@ void GLProgram::write(GLint location, const GLfloat* values, std::size_t n) {
         }
     }
     uniformValues_[static_cast<std::size_t>(location)] = v;
-    uniformLog().push_back(UniformWrite{key_, uniformNames_[static_cast<std::size_t>(location)], std::move(v)});
+    if (uniformLogRecordings() > 0)
+        uniformLog().push_back(UniformWrite{key_, uniformNames_[static_cast<std::size_t>(location)], std::move(v)});
 }
 
 void GLProgram::setUniformLocationWith1f(GLint location, GLfloat f1) { write(location, &f1, 1); }
@@ -124,5 +131,11 @@ std::vector<float> GLProgram::getUniformValues(const char* name) const {
 const std::vector<GLProgram::UniformWrite>& GLProgram::getUniformLog() { return uniformLog(); }
 
 void GLProgram::clearUniformLog() { uniformLog().clear(); }
+
+GLProgram::UniformLogRecording::UniformLogRecording() { ++uniformLogRecordings(); }
+
+GLProgram::UniformLogRecording::~UniformLogRecording() {
+    if (--uniformLogRecordings() == 0) std::vector<UniformWrite>().swap(uniformLog());
+}
 
 }  // namespace gfx

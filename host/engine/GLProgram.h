@@ -88,8 +88,18 @@ public:
     std::vector<float> getUniformValues(const char* name) const;
 
     // --- test hooks ---
+    /// The uniform writes made while a recording is open (empty otherwise).
     static const std::vector<UniformWrite>& getUniformLog();
     static void clearUniformLog();
+    /// Records every uniform write into the log while it lives; the log is emptied and freed when the
+    /// last recording closes, so a long run that opens none keeps no log.
+    class UniformLogRecording {
+    public:
+        UniformLogRecording();
+        ~UniformLogRecording();
+        UniformLogRecording(const UniformLogRecording&) = delete;
+        UniformLogRecording& operator=(const UniformLogRecording&) = delete;
+    };
 
 private:
     GLProgram(const std::string& key, const std::vector<std::string>& uniforms);

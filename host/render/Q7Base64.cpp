@@ -5,7 +5,28 @@ namespace {
 
 const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
+/// The 6-bit value of every byte, -1 outside the alphabet.
+struct SextetTable {
+    signed char value[256];
+    constexpr SextetTable() : value()
+    {
+        for (int i = 0; i < 256; ++i) {
+            value[i] = -1;
+        }
+        for (int i = 0; i < 64; ++i) {
+            value[static_cast<unsigned char>(kAlphabet[i])] = static_cast<signed char>(i);
+        }
+    }
+};
+
+constexpr SextetTable kSextets;
+
 }  // namespace
+
+const signed char* base64SextetTable()
+{
+    return kSextets.value;
+}
 
 const char* base64Alphabet()
 {
@@ -14,12 +35,7 @@ const char* base64Alphabet()
 
 int base64SextetOf(char c)
 {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
+    return kSextets.value[static_cast<unsigned char>(c)];
 }
 
 int base64encode(const unsigned char* in, int length, char* out, int capacity)
@@ -77,28 +93,41 @@ int base64decode(const char* in, int length, unsigned char* out, int capacity)
     if (produced > capacity) {
         return -1;
     }
-    int written = 0;
-    for (int i = 0; i < length; i += 4) {
-        const bool last = (i + 4 == length);
-        const int kept = last ? 4 - padding : 4;
-        unsigned int group = 0;
-        for (int k = 0; k < 4; ++k) {
-            int sextet = 0;
-            if (k < kept) {
-                sextet = base64SextetOf(in[i + k]);
-                if (sextet < 0) {
-                    return -1;  // bad character, or '=' before the end
-                }
-            }
-            group = (group << 6) | static_cast<unsigned int>(sextet);
+    const signed char* table = kSextets.value;
+    const unsigned char* text = reinterpret_cast<const unsigned char*>(in);
+    const int whole = padding > 0 ? length - 4 : length;
+    unsigned char* write = out;
+    for (int i = 0; i < whole; i += 4) {
+        const int s0 = table[text[i]];
+        const int s1 = table[text[i + 1]];
+        const int s2 = table[text[i + 2]];
+        const int s3 = table[text[i + 3]];
+        if ((s0 | s1 | s2 | s3) < 0) {
+            return -1;  // bad character, or '=' before the end
         }
-        // The bits the padding leaves unused must be zero, as the encoder writes them.
-        if ((kept == 2 && (group & 0xFFFF) != 0) || (kept == 3 && (group & 0xFF) != 0)) {
+        const unsigned int group = (static_cast<unsigned int>(s0) << 18) | (static_cast<unsigned int>(s1) << 12) |
+                                   (static_cast<unsigned int>(s2) << 6) | static_cast<unsigned int>(s3);
+        write[0] = static_cast<unsigned char>(group >> 16);
+        write[1] = static_cast<unsigned char>(group >> 8);
+        write[2] = static_cast<unsigned char>(group);
+        write += 3;
+    }
+    if (padding > 0) {
+        const unsigned char* last = text + whole;
+        const int s0 = table[last[0]];
+        const int s1 = table[last[1]];
+        const int s2 = padding == 1 ? table[last[2]] : 0;
+        if ((s0 | s1 | s2) < 0) {
             return -1;
         }
-        out[written++] = static_cast<unsigned char>(group >> 16);
-        if (kept > 2) out[written++] = static_cast<unsigned char>(group >> 8);
-        if (kept > 3) out[written++] = static_cast<unsigned char>(group);
+        const unsigned int group = (static_cast<unsigned int>(s0) << 18) | (static_cast<unsigned int>(s1) << 12) |
+                                   (static_cast<unsigned int>(s2) << 6);
+        // The bits the padding leaves unused must be zero, as the encoder writes them.
+        if ((padding == 2 && (group & 0xFFFF) != 0) || (padding == 1 && (group & 0xFF) != 0)) {
+            return -1;
+        }
+        *write++ = static_cast<unsigned char>(group >> 16);
+        if (padding == 1) *write++ = static_cast<unsigned char>(group >> 8);
     }
-    return written;
+    return static_cast<int>(write - out);
 }

@@ -24,3 +24,6 @@ const char* base64Alphabet();
 
 /// The 6-bit value of a character of the standard alphabet, −1 for any other byte (padding included).
 int base64SextetOf(char c);
+
+/// 256 entries: the 6-bit value of each byte of the standard alphabet, −1 for any other byte.
+const signed char* base64SextetTable();

@@ -4,6 +4,7 @@
 #include "host/render/Q7Log.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +12,9 @@
 #include <minizip/unzip.h>
 #include <mutex>
 #include <new>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -132,32 +135,76 @@ std::string Resolve(const std::string& name)
 }
 
 /// The whole file as a new[] buffer (at least one byte allocated), or null.
+/// The buffer is sized from the file and filled by one read; a file that grows meanwhile is read to its end.
 unsigned char* ReadWholeFile(const std::string& path, unsigned long* size)
 {
-    FILE* file = fopen(path.c_str(), "rb");
-    if (file == nullptr) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         return nullptr;
     }
-    std::vector<unsigned char> bytes;
-    unsigned char chunk[65536];
-    size_t got = 0;
-    while ((got = fread(chunk, 1, sizeof(chunk), file)) > 0) {
-        bytes.insert(bytes.end(), chunk, chunk + got);
+    struct stat info;
+    size_t capacity = (fstat(fd, &info) == 0 && info.st_size > 0) ? static_cast<size_t>(info.st_size) : 0;
+    unsigned char* buffer = new (std::nothrow) unsigned char[capacity == 0 ? 1 : capacity];
+    size_t done = 0;
+    bool ok = buffer != nullptr;
+    while (ok) {
+        if (done == capacity) {
+            // At the size the file claimed: one more byte tells the end from a file that grew.
+            unsigned char probe = 0;
+            const ssize_t extra = read(fd, &probe, 1);
+            if (extra == 0) {
+                break;
+            }
+            if (extra < 0) {
+                ok = errno == EINTR;
+                continue;
+            }
+            const size_t grown = std::max<size_t>(capacity * 2, 65536);
+            unsigned char* larger = new (std::nothrow) unsigned char[grown];
+            if (larger == nullptr) {
+                ok = false;
+                break;
+            }
+            if (done > 0) {
+                memcpy(larger, buffer, done);
+            }
+            delete[] buffer;
+            buffer = larger;
+            capacity = grown;
+            buffer[done++] = probe;
+            continue;
+        }
+        const ssize_t got = read(fd, buffer + done, capacity - done);
+        if (got > 0) {
+            done += static_cast<size_t>(got);
+        } else if (got == 0) {
+            break;  // the file shrank
+        } else if (errno != EINTR) {
+            ok = false;
+        }
     }
-    const bool failed = ferror(file) != 0;
-    fclose(file);
-    if (failed) {
+    close(fd);
+    if (!ok) {
+        delete[] buffer;
         return nullptr;
     }
-    unsigned char* buffer = new (std::nothrow) unsigned char[bytes.empty() ? 1 : bytes.size()];
-    if (buffer == nullptr) {
-        return nullptr;
-    }
-    if (!bytes.empty()) {
-        memcpy(buffer, bytes.data(), bytes.size());
-    }
-    *size = static_cast<unsigned long>(bytes.size());
+    *size = static_cast<unsigned long>(done);
     return buffer;
+}
+
+/// Reads `size` bytes from an open file into `out`; false on a read error or an early end.
+bool ReadExactly(int fd, unsigned char* out, size_t size)
+{
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t got = read(fd, out + done, size - done);
+        if (got > 0) {
+            done += static_cast<size_t>(got);
+        } else if (got == 0 || errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void ReportMiss(const char* what, const std::string& name)
@@ -186,6 +233,29 @@ unsigned char* Q7FileUtils::GetFileData(const char* path, const char* mode, unsi
         ReportMiss("file", name);
     }
     return data;
+}
+
+bool Q7FileUtils::ReadFileInto(const char* path, const std::function<unsigned char*(unsigned long size)>& storage)
+{
+    if (path == nullptr || path[0] == '\0') {
+        return false;
+    }
+    const std::string name = Slashes(path);
+    const std::string found = Resolve(name);
+    const int fd = found.empty() ? -1 : open(found.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        ReportMiss("file", name);
+        return false;
+    }
+    struct stat info;
+    bool ok = fstat(fd, &info) == 0 && info.st_size >= 0;
+    if (ok) {
+        const size_t size = static_cast<size_t>(info.st_size);
+        unsigned char* out = storage(static_cast<unsigned long>(size));
+        ok = out != nullptr && ReadExactly(fd, out, size);
+    }
+    close(fd);
+    return ok;
 }
 
 bool Q7FileUtils::IsFileExist(const char* path)

@@ -1,6 +1,7 @@
 // @file The renderer library's file utilities: search paths, whole-file reads, package and data folders.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class Q7OptimizeDataStorageThread;
@@ -36,6 +37,11 @@ class Q7OptimizeDataStorageThread;
 class Q7FileUtils {
 public:
     static unsigned char* GetFileData(const char* path, const char* mode, unsigned long* size);
+    /// Reads the file `GetFileData` would find straight into storage the caller provides:
+    /// `storage` gets the file's size and answers where to write that many bytes (null
+    /// refuses). True when exactly that many bytes were read; false for a miss (logged as
+    /// `GetFileData` logs it), a refusal, or a file that is shorter than it claimed.
+    static bool ReadFileInto(const char* path, const std::function<unsigned char*(unsigned long size)>& storage);
     /// True when the name is a regular file as given, or is found through the search paths.
     static bool IsFileExist(const char* path);
     /// The full path under which the search paths find `name` (absolute names are answered

@@ -297,195 +297,209 @@ int cMapBase::OnMessage(defaulTel* telegram, int messageId, CMessengerObject* se
         if (g_pScriptSystem) g_pScriptSystem->OnMessage(telegram, messageId, sender, this);
         return 1;
     }
+    // The scene's effects first, then the players' answers; the other ids belong to the themes.
+    if (OnEffectTelegram(telegram, messageId, sender)) return 1;
+    if (OnAnswerTelegram(telegram, messageId, sender)) return 1;
+    return 0;  // 1022..1026 and 1035..1037 belong to the themes that post them
+}
+
+bool cMapBase::OnEffectTelegram(defaulTel* telegram, int messageId, CMessengerObject* sender) {
     switch (messageId) {
     case TELEGRAM::INGAME_PLAY_SOUND:
         if (auto* pack = dynamic_cast<stINGAME_PLAY_SOUND*>(telegram)) INGAME_PLAY_SOUND(0, sender, pack->iEffectId);
-        return 1;
+        return true;
     case TELEGRAM::NET_BLOCK_ALARM:
         if (auto* pack = dynamic_cast<stBLOCK_ALARM*>(telegram))
             NET_BLOCK_ALARM(0, sender, pack->iAlarmId, pack->iDisplayMs);
-        return 1;
+        return true;
     case TELEGRAM::INGAME_GAMEOVER:
         INGAME_GAMEOVER(0, sender);
-        return 1;
+        return true;
     case TELEGRAM::INGAME_GAMEOVER_EFFECT:
         INGAME_GAMEOVER_EFFECT(0, sender);
-        return 1;
+        return true;
     case TELEGRAM::INGAME_STORYMODE_GAMEOVER:
         if (auto* pack = dynamic_cast<stNET_STORYMODE_GAMEOVER_EFFECT*>(telegram))
             INGAME_STORYMODE_GAMEOVER(0, sender, pack->bWon != 0, pack->iFinishType, pack->iValue);
-        return 1;
+        return true;
     case TELEGRAM::INGAME_STORYMODE_GAMEOVER_EFFECT:
         if (auto* pack = dynamic_cast<stNET_STORYMODE_GAMEOVER_EFFECT*>(telegram))
             INGAME_STORYMODE_GAMEOVER_EFFECT(0, sender, pack->bWon != 0, pack->iFinishType, pack->iValue);
-        return 1;
+        return true;
     case TELEGRAM::INGAME_STORYMODE_GAMERESULT_UI:
         if (auto* pack = dynamic_cast<stNET_STORYMODE_GAMERESULT_UI*>(telegram))
             INGAME_STORYMODE_GAMERESULT_UI(0, sender, pack->stEndInfo);
-        return 1;
+        return true;
     case TELEGRAM::INGAME_STORYMODE_GAMESTART_EFFECT:
         INGAME_STORYMODE_GAMESTART_EFFECT(0, sender);
-        return 1;
+        return true;
     case TELEGRAM::INGAME_STORYMODE_VISIBLE_GAMEGUIDE:
         if (auto* pack = dynamic_cast<stNET_STORYMODE_GAMEUI_VISIBLE*>(telegram))
             INGAME_STORYMODE_VISIBLE_GAMEGUIDE(0, sender, pack->iKind, pack->bFlag != 0);
-        return 1;
+        return true;
     case TELEGRAM::INGAME_STORYMODE_UPDATE_GAMEGUIDE:
         if (auto* pack = dynamic_cast<stNET_STORYMODE_GAMEUI_UPDATE*>(telegram))
             INGAME_STORYMODE_UPDATE_GAMEGUIDE(0, sender, pack->bFlag != 0, pack->iValue, pack->iBonusKind);
-        return 1;
+        return true;
     case TELEGRAM::INGAME_STORYMODE_EFFECT_GAMEGUIDE:
         INGAME_STORYMODE_EFFECT_GAMEGUIDE(0, sender);
-        return 1;
+        return true;
     case TELEGRAM::INGAME_STORYMODE_DIALOGBOX:
         if (auto* pack = dynamic_cast<stNET_STORYMODE_DIALOGBOX*>(telegram))
             INGAME_STORYMODE_DIALOGBOX(0, sender, pack->iDialogId);
-        return 1;
+        return true;
     case TELEGRAM::INGAME_STORYMODE_RESERVED_320:
-        return 1;
+        return true;
     case TELEGRAM::INGAME_STORYMODE_MAGICSTRUCT_SELECT:
         if (auto* pack = dynamic_cast<stNET_SPECIAL_STAGE_MAGICSTRUCT*>(telegram))
             INGAME_STORYMODE_MAGICSTRUCT_SELECT(0, sender, pack->iSvrPNum, pack->iValue);
-        return 1;
+        return true;
     case TELEGRAM::INGAME_STORYMODE_FORCETAKEOVER_SELECT:
         if (auto* pack = dynamic_cast<stNET_SPECIAL_STAGE_FORCETAKEOVER*>(telegram))
             INGAME_STORYMODE_FORCETAKEOVER_SELECT(0, sender, pack->iSvrPNum);
-        return 1;
-    case TELEGRAM::NET_SELECET_CARD:
-        NET_SELECET_CARD(0, sender);
-        return 1;
-    case TELEGRAM::NET_DONE_THROW:
-        if (auto* pack = dynamic_cast<stNET_DONE_THROW*>(telegram))
-            NET_DONE_THROW(0, sender, pack->iGauge, pack->iValue);
-        return 1;
-    case TELEGRAM::NET_ASK_OUTROOM:
-        NET_ASK_OUTROOM(0, sender);
-        return 1;
-    case TELEGRAM::NET_DONE_MOVE_PLAYER:
-        NET_DONE_MOVE_PLAYER(0, sender);
-        return 1;
-    case TELEGRAM::NET_DONE_THROW_DICE_EFFECT:
-        NET_DONE_THROW_DICE_EFFECT(0, sender);
-        return 1;
-    case TELEGRAM::NET_CHANGE_STRUCT:
-        if (auto* pack = dynamic_cast<stNET_CHANGE_STRUCT*>(telegram))
-            NET_CHANGE_STRUCT(0, sender, pack->iBlock, pack->bFlag != 0, pack->stCell);
-        return 1;
-    case TELEGRAM::NET_ISLAND_CHARGE_PAY:
-        if (auto* pack = dynamic_cast<stNET_ISLAND_CHARGE_PAY*>(telegram))
-            NET_ISLAND_CHARGE_PAY(0, sender, pack->iChoice);
-        return 1;
-    case TELEGRAM::NET_CHANCE_CARD_CHECK:
-        if (auto* pack = dynamic_cast<stNET_CHANCE_CARD_CHECK*>(telegram))
-            NET_CHANCE_CARD_CHECK(0, sender, pack->bFlag1 != 0, pack->bFlag2 != 0);
-        return 1;
-    case TELEGRAM::NET_CREATE_OLYMPIC:
-        if (auto* pack = dynamic_cast<stNET_CREATE_OLYMPIC*>(telegram))
-            NET_CREATE_OLYMPIC(0, sender, pack->iValue, pack->bFlag != 0);
-        return 1;
-    case TELEGRAM::NET_SPACE_TRAVEL:
-        if (auto* pack = dynamic_cast<stNET_SPACE_TRAVEL*>(telegram))
-            NET_SPACE_TRAVEL(0, sender, pack->iValue, pack->bFlag != 0);
-        return 1;
-    case TELEGRAM::NET_BLACKHOLE:
-        if (auto* pack = dynamic_cast<stNET_BLACKHOLE*>(telegram))
-            NET_BLACKHOLE(0, sender, pack->iValue, pack->bFlag != 0);
-        return 1;
-    case TELEGRAM::NET_CHANGE_STRUCT_SHOW:
-        if (auto* pack = dynamic_cast<stNET_CHANGE_STRUCT_SHOW*>(telegram))
-            NET_CHANGE_STRUCT_SHOW(0, sender, pack->iValue, pack->bFlag != 0);
-        return 1;
-    case TELEGRAM::NET_RESERVED_1012:
-        return 1;
-    case TELEGRAM::NET_TAX_CHECK:
-        NET_TAX_CHECK(0, sender);
-        return 1;
-    case TELEGRAM::NET_TAKE_OVER:
-        if (auto* pack = dynamic_cast<stNET_TAKE_OVER*>(telegram)) NET_TAKE_OVER(0, sender, pack->bAccept != 0);
-        return 1;
-    case TELEGRAM::NET_ADD_LOAN:
-        NET_ADD_LOAN(0, sender);
-        return 1;
-    case TELEGRAM::NET_BANKRUPTCY:
-        NET_BANKRUPTCY(0, sender);
-        return 1;
-    case TELEGRAM::NET_DECIDED_PLAY_TURN:
-        if (auto* pack = dynamic_cast<stNET_DECIDED_PLAY_TURN*>(telegram))
-            NET_DECIDED_PLAY_TURN(0, sender, pack->iValue);
-        return 1;
-    case TELEGRAM::NET_KEEP_CHANCE_CARD_USE:
-        if (auto* pack = dynamic_cast<stNET_KEEP_CHANCE_CARD_USE*>(telegram))
-            NET_KEEP_CHANCE_CARD_USE(0, sender, pack->iValue, pack->bFlag != 0);
-        return 1;
-    case TELEGRAM::NET_AUTOPLAY:
-        if (auto* pack = dynamic_cast<stNET_AUTOPLAY*>(telegram))
-            NET_AUTOPLAY(0, sender, static_cast<char>(pack->cLevel));
-        return 1;
-    case TELEGRAM::NET_BOKBULBOK_CARD_OK:
-        NET_BOKBULBOK_CARD_OK(0, sender);
-        return 1;
-    case TELEGRAM::NET_BOKBULBOK_TARGET_MAKE_OK:
-        NET_BOKBULBOK_TARGET_MAKE_OK(0, sender);
-        return 1;
-    case TELEGRAM::NET_DONE_MOVE_PLAYER_GATE:
-        NET_DONE_MOVE_PLAYER_GATE(0, sender);
-        return 1;
-    case TELEGRAM::NET_STORY_EFFECT_SKIP:
-        if (auto* pack = dynamic_cast<stNET_STORY_EFFECT_SKIP*>(telegram))
-            NET_STORY_EFFECT_SKIP(0, sender, pack->iValue, pack->bFlag1 != 0, pack->bFlag2 != 0);
-        return 1;
-    case TELEGRAM::NET_SPECIAL_STAGE_EFFECT_DONE:
-        if (auto* pack = dynamic_cast<stNET_SPECIAL_STAGE_EFFECT_DONE*>(telegram))
-            NET_SPECIAL_STAGE_EFFECT_DONE(0, sender, pack->iValue);
-        return 1;
-    case TELEGRAM::NET_SPECIAL_STAGE_FORCETAKEOVER_SELECT:
-        if (auto* pack = dynamic_cast<stNET_SPECIAL_STAGE_FORCETAKEOVER_SELECT*>(telegram))
-            NET_SPECIAL_STAGE_FORCETAKEOVER_SELECT(0, sender, pack->iValue);
-        return 1;
-    case TELEGRAM::NET_FORCE_TAKE_OVER:
-        if (auto* pack = dynamic_cast<stNET_FORCE_TAKE_OVER*>(telegram))
-            NET_FORCE_TAKE_OVER(0, sender, pack->bAccept != 0, pack->iBlock);
-        return 1;
-    case TELEGRAM::NET_DONE_THROW_BOMB:
-        if (auto* pack = dynamic_cast<stNET_DONE_THROW*>(telegram))
-            NET_DONE_THROW_BOMB(0, sender, pack->iGauge, pack->iValue);
-        return 1;
-    case TELEGRAM::NET_SPECIAL_STAGE_APPLY_MODE:
-        if (auto* pack = dynamic_cast<stNET_SPECIAL_STAGE_APPLY_MODE*>(telegram))
-            NET_SPECIAL_STAGE_APPLY_MODE(0, sender, pack->bApply != 0);
-        return 1;
+        return true;
     case TELEGRAM::INGAME_STORYMODE_SPECIALMODENOTICE:
         if (auto* pack = dynamic_cast<stNET_SPECIAL_STAGE__MODE_NOTICE*>(telegram))
             INGAME_STORYMODE_SPECIALMODENOTICE(0, sender, pack->iSvrPNum, pack->bFlag != 0);
-        return 1;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool cMapBase::OnAnswerTelegram(defaulTel* telegram, int messageId, CMessengerObject* sender) {
+    switch (messageId) {
+    case TELEGRAM::NET_SELECET_CARD:
+        NET_SELECET_CARD(0, sender);
+        return true;
+    case TELEGRAM::NET_DONE_THROW:
+        if (auto* pack = dynamic_cast<stNET_DONE_THROW*>(telegram))
+            NET_DONE_THROW(0, sender, pack->iGauge, pack->iValue);
+        return true;
+    case TELEGRAM::NET_ASK_OUTROOM:
+        NET_ASK_OUTROOM(0, sender);
+        return true;
+    case TELEGRAM::NET_DONE_MOVE_PLAYER:
+        NET_DONE_MOVE_PLAYER(0, sender);
+        return true;
+    case TELEGRAM::NET_DONE_THROW_DICE_EFFECT:
+        NET_DONE_THROW_DICE_EFFECT(0, sender);
+        return true;
+    case TELEGRAM::NET_CHANGE_STRUCT:
+        if (auto* pack = dynamic_cast<stNET_CHANGE_STRUCT*>(telegram))
+            NET_CHANGE_STRUCT(0, sender, pack->iBlock, pack->bFlag != 0, pack->stCell);
+        return true;
+    case TELEGRAM::NET_ISLAND_CHARGE_PAY:
+        if (auto* pack = dynamic_cast<stNET_ISLAND_CHARGE_PAY*>(telegram))
+            NET_ISLAND_CHARGE_PAY(0, sender, pack->iChoice);
+        return true;
+    case TELEGRAM::NET_CHANCE_CARD_CHECK:
+        if (auto* pack = dynamic_cast<stNET_CHANCE_CARD_CHECK*>(telegram))
+            NET_CHANCE_CARD_CHECK(0, sender, pack->bFlag1 != 0, pack->bFlag2 != 0);
+        return true;
+    case TELEGRAM::NET_CREATE_OLYMPIC:
+        if (auto* pack = dynamic_cast<stNET_CREATE_OLYMPIC*>(telegram))
+            NET_CREATE_OLYMPIC(0, sender, pack->iValue, pack->bFlag != 0);
+        return true;
+    case TELEGRAM::NET_SPACE_TRAVEL:
+        if (auto* pack = dynamic_cast<stNET_SPACE_TRAVEL*>(telegram))
+            NET_SPACE_TRAVEL(0, sender, pack->iValue, pack->bFlag != 0);
+        return true;
+    case TELEGRAM::NET_BLACKHOLE:
+        if (auto* pack = dynamic_cast<stNET_BLACKHOLE*>(telegram))
+            NET_BLACKHOLE(0, sender, pack->iValue, pack->bFlag != 0);
+        return true;
+    case TELEGRAM::NET_CHANGE_STRUCT_SHOW:
+        if (auto* pack = dynamic_cast<stNET_CHANGE_STRUCT_SHOW*>(telegram))
+            NET_CHANGE_STRUCT_SHOW(0, sender, pack->iValue, pack->bFlag != 0);
+        return true;
+    case TELEGRAM::NET_RESERVED_1012:
+        return true;
+    case TELEGRAM::NET_TAX_CHECK:
+        NET_TAX_CHECK(0, sender);
+        return true;
+    case TELEGRAM::NET_TAKE_OVER:
+        if (auto* pack = dynamic_cast<stNET_TAKE_OVER*>(telegram)) NET_TAKE_OVER(0, sender, pack->bAccept != 0);
+        return true;
+    case TELEGRAM::NET_ADD_LOAN:
+        NET_ADD_LOAN(0, sender);
+        return true;
+    case TELEGRAM::NET_BANKRUPTCY:
+        NET_BANKRUPTCY(0, sender);
+        return true;
+    case TELEGRAM::NET_DECIDED_PLAY_TURN:
+        if (auto* pack = dynamic_cast<stNET_DECIDED_PLAY_TURN*>(telegram))
+            NET_DECIDED_PLAY_TURN(0, sender, pack->iValue);
+        return true;
+    case TELEGRAM::NET_KEEP_CHANCE_CARD_USE:
+        if (auto* pack = dynamic_cast<stNET_KEEP_CHANCE_CARD_USE*>(telegram))
+            NET_KEEP_CHANCE_CARD_USE(0, sender, pack->iValue, pack->bFlag != 0);
+        return true;
+    case TELEGRAM::NET_AUTOPLAY:
+        if (auto* pack = dynamic_cast<stNET_AUTOPLAY*>(telegram))
+            NET_AUTOPLAY(0, sender, static_cast<char>(pack->cLevel));
+        return true;
+    case TELEGRAM::NET_BOKBULBOK_CARD_OK:
+        NET_BOKBULBOK_CARD_OK(0, sender);
+        return true;
+    case TELEGRAM::NET_BOKBULBOK_TARGET_MAKE_OK:
+        NET_BOKBULBOK_TARGET_MAKE_OK(0, sender);
+        return true;
+    case TELEGRAM::NET_DONE_MOVE_PLAYER_GATE:
+        NET_DONE_MOVE_PLAYER_GATE(0, sender);
+        return true;
+    case TELEGRAM::NET_STORY_EFFECT_SKIP:
+        if (auto* pack = dynamic_cast<stNET_STORY_EFFECT_SKIP*>(telegram))
+            NET_STORY_EFFECT_SKIP(0, sender, pack->iValue, pack->bFlag1 != 0, pack->bFlag2 != 0);
+        return true;
+    case TELEGRAM::NET_SPECIAL_STAGE_EFFECT_DONE:
+        if (auto* pack = dynamic_cast<stNET_SPECIAL_STAGE_EFFECT_DONE*>(telegram))
+            NET_SPECIAL_STAGE_EFFECT_DONE(0, sender, pack->iValue);
+        return true;
+    case TELEGRAM::NET_SPECIAL_STAGE_FORCETAKEOVER_SELECT:
+        if (auto* pack = dynamic_cast<stNET_SPECIAL_STAGE_FORCETAKEOVER_SELECT*>(telegram))
+            NET_SPECIAL_STAGE_FORCETAKEOVER_SELECT(0, sender, pack->iValue);
+        return true;
+    case TELEGRAM::NET_FORCE_TAKE_OVER:
+        if (auto* pack = dynamic_cast<stNET_FORCE_TAKE_OVER*>(telegram))
+            NET_FORCE_TAKE_OVER(0, sender, pack->bAccept != 0, pack->iBlock);
+        return true;
+    case TELEGRAM::NET_DONE_THROW_BOMB:
+        if (auto* pack = dynamic_cast<stNET_DONE_THROW*>(telegram))
+            NET_DONE_THROW_BOMB(0, sender, pack->iGauge, pack->iValue);
+        return true;
+    case TELEGRAM::NET_SPECIAL_STAGE_APPLY_MODE:
+        if (auto* pack = dynamic_cast<stNET_SPECIAL_STAGE_APPLY_MODE*>(telegram))
+            NET_SPECIAL_STAGE_APPLY_MODE(0, sender, pack->bApply != 0);
+        return true;
     case TELEGRAM::NET_MOVE_SPECIAL_RGN_CHOICE_DONE:
         if (auto* pack = dynamic_cast<stMOVE_SPECIAL_RGN_CHOICE_DONE*>(telegram))
             NET_MOVE_SPECIAL_RGN_CHOICE_DONE(0, sender, pack->iFirst, pack->iSecond);
-        return 1;
+        return true;
     case TELEGRAM::NET_SHADOW_WANT_MOVE:
         if (auto* pack = dynamic_cast<stNET_SHADOW_WANT_MOVE*>(telegram))
             NET_SHADOW_WANT_MOVE(0, sender, pack->iFirst, pack->iSecond);
-        return 1;
+        return true;
     case TELEGRAM::NET_REMOTE_TAKE_OVER:
         if (auto* pack = dynamic_cast<stNET_REMOTE_TAKE_OVER*>(telegram))
             NET_REMOTE_TAKE_OVER(0, sender, pack->iFirst, pack->iSecond);
-        return 1;
+        return true;
     case TELEGRAM::NET_TRAVEL_MYLAND_MOVE_CHOICE:
         if (auto* pack = dynamic_cast<stNET_TRAVEL_MYLAND_MOVE_CHOICE*>(telegram))
             NET_TRAVEL_MYLAND_MOVE_CHOICE(0, sender, pack->iFirst, pack->iSecond);
-        return 1;
+        return true;
     case TELEGRAM::NET_TRAVEL_MYLAND_LINE_MOVE_CHOICE:
         if (auto* pack = dynamic_cast<stNET_TRAVEL_MYLAND_MOVE_CHOICE*>(telegram))
             NET_TRAVEL_MYLAND_LINE_MOVE_CHOICE(0, sender, pack->iFirst, pack->iSecond);
-        return 1;
+        return true;
     case TELEGRAM::NET_TRAVEL_SPECIAL_RGN_MOVE_CHOICE:
         if (auto* pack = dynamic_cast<stNET_TRAVEL_MYLAND_MOVE_CHOICE*>(telegram))
             NET_TRAVEL_SPECIAL_RGN_MOVE_CHOICE(0, sender, pack->iFirst, pack->iSecond);
-        return 1;
+        return true;
     case TELEGRAM::IGNORED:
-        return 1;
-    default:  // 1022..1026 and 1035..1037 belong to the themes that post them
-        return 0;
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -401,6 +401,12 @@ public:
     void setSpecialBuildBlock(int block) { m_nSpecialBuildBlock = block; }
 
 protected:
+    /// The telegrams of the scene's effects: sounds, the block alarm, game over and the story-mode UI
+    /// (true when handled).
+    bool OnEffectTelegram(defaulTel* telegram, int messageId, CMessengerObject* sender);
+    /// The telegrams of the players' answers sent to the game server (true when handled).
+    bool OnAnswerTelegram(defaulTel* telegram, int messageId, CMessengerObject* sender);
+
     cMapBase() = default;
 
     /// True while the tutorial overlay is shown: answers are then never sent to a server.

@@ -349,17 +349,18 @@ TEST_F(HolderLookupTest, EventNamesLoginTimeRewardsAndPuzzlePieces) {
 }
 
 TEST_F(HolderLookupTest, MapChangeRowOfTheMapKindElseTheLastOfAnyMap) {
-    struct Spec {
+    struct MapChangeRow {
         int popupKind, subKind, mapKind;
         const char* key;
     };
     set.mapChanges.clear();
-    for (const Spec& spec : {Spec{36, 0, 0, "any1"}, Spec{36, 0, 3, "map3a"}, Spec{36, 0, 0, "any2"},
-                             Spec{36, 0, 3, "map3b"}, Spec{36, 1, 5, "sub1"}, Spec{35, 0, 5, "kind35"}}) {
-        _MAPCHANGE_DATA row = ClientDataSet::Row<_MAPCHANGE_DATA>(spec.popupKind);
-        row.iSubKind = spec.subKind;
-        row.iMapKind = spec.mapKind;
-        ClientDataSet::SetText(row.texts[0].strTextStringKey, spec.key);
+    const MapChangeRow authored[] = {{36, 0, 0, "any1"}, {36, 0, 3, "map3a"}, {36, 0, 0, "any2"},
+                                     {36, 0, 3, "map3b"}, {36, 1, 5, "sub1"},  {35, 0, 5, "kind35"}};
+    for (const MapChangeRow& authoredRow : authored) {
+        _MAPCHANGE_DATA row = ClientDataSet::Row<_MAPCHANGE_DATA>(authoredRow.popupKind);
+        row.iSubKind = authoredRow.subKind;
+        row.iMapKind = authoredRow.mapKind;
+        ClientDataSet::SetText(row.texts[0].strTextStringKey, authoredRow.key);
         set.mapChanges.push_back(row);
     }
     load();

@@ -28,6 +28,7 @@ protected:
         GLProgram::clearUniformLog();
     }
     GLProgram* program(const char* key) { return GLProgramCache::getInstance()->getGLProgram(key); }
+    GLProgram::UniformLogRecording recording;
 };
 
 TEST_F(GLProgramCacheTest, EngineProgramsAreThereWithTheirUniforms) {

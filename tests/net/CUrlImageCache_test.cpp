@@ -49,7 +49,6 @@ TEST_F(CUrlImageCacheTest, EveryFailureFinishesWithoutData) {
         {"404", server().url("/files/missing.png")},
         {"no Content-Length", server().url("/nolength/a.png")},
         {"a cut body", server().url("/cutbody/a.png")},
-        {"a stalled body", server().url("/stallbody/a.png")},
         {"plain http", server().httpUrl("/files/a.png")},
         {"a redirect to plain http", server().url("/to-http/files/a.png")},
         {"a certificate for another host", server().wrongNameUrl("/files/a.png")},
@@ -67,6 +66,17 @@ TEST_F(CUrlImageCacheTest, EveryFailureFinishesWithoutData) {
     }
     EXPECT_EQ(server().requestCount("/files/a.png"), before) << "nothing over plain http";
     EXPECT_TRUE(logged("refused address"));
+}
+
+// A case of its own: it waits the stall time-out.
+TEST_F(CUrlImageCacheTest, AStalledBodyFinishesWithoutData) {
+    const std::string url = server().url("/stallbody/a.png");
+    EXPECT_EQ(cache()->GetUrlImageInfo("owner", url), nullptr);
+    cache()->waitForWorkerForTest();
+    URL_IMAGE_INFO* entry = cache()->findUrlImageInfo(url);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->state.load(), 2);
+    EXPECT_TRUE(entry->data.empty());
 }
 
 TEST_F(CUrlImageCacheTest, ClearingDuringADownloadDropsIt) {

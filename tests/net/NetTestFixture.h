@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,8 @@ protected:
         cSingleton<cStaticScheduler>::purgeSharedClass();
         q7SetNetworkStatusForTest(1);
         Q7FileUtils::ClearSearchPath();
-        std::remove((spriteDir + "spr/ReConnect.q7spr").c_str());
-        std::remove((spriteDir + "spr/pop_common.q7spr").c_str());
+        std::error_code error;
+        std::filesystem::remove_all(spriteDir, error);  // the files and both folders
         SceneManagerFixture::TearDown();
         gfx::Clock::clearOverride();
     }

@@ -351,7 +351,6 @@ TEST_F(PatchManagerTest, TransferFailuresRetriesAndRefusedSchemes) {
         {"404 fails after three attempts", server().url("/missing/"), PatchManager::STATE_FAILED, -1},
         {"plain http is refused", server().httpUrl("/files/"), PatchManager::STATE_FAILED, 0},
         {"a redirect to plain http is refused", server().url("/to-http/files/"), PatchManager::STATE_FAILED, -1},
-        {"a stalled body times out", server().url("/stallbody/"), PatchManager::STATE_FAILED, 3},
     };
     for (const auto& row : rows) {
         ::unlink(shared("r.dat").c_str());
@@ -370,6 +369,19 @@ TEST_F(PatchManagerTest, TransferFailuresRetriesAndRefusedSchemes) {
         EXPECT_FALSE(exists(shared("r.zip"))) << row.name << ": no partial file is left";
     }
     EXPECT_TRUE(logged("refused address"));
+}
+
+// One stalled transfer per case: each waits the stall time-out once.
+TEST_F(PatchManagerTest, AStalledBodyTimesOutAndTheNextAttemptResumesIt) {
+    putZip("s.zip", {{"s.dat", "s"}});
+    PatchManager patch;
+    ASSERT_TRUE(PatchManager::WriteVersion(folder(RESOURCE_SHARED), RESOURCE_SHARED, 0, ""));
+    ASSERT_EQ(readShared(patch, {net_test::PatchFixture::element(1, {"s.zip"}, server().url("/stallfirst/1/"))}),
+              PatchManager::STATE_LIST_READ);
+    EXPECT_EQ(install(patch), PatchManager::STATE_INSTALLED);
+    EXPECT_EQ(server().requestCount("/stallfirst/1/s.zip"), 2) << "the stalled attempt, then the rest";
+    EXPECT_EQ(readFile(shared("s.dat")), "s");
+    EXPECT_FALSE(exists(shared("s.zip")));
 }
 
 TEST_F(PatchManagerTest, APartialFileResumesOnlyOnAMatchingRange) {

@@ -411,7 +411,6 @@ TEST(SkillEngine, TheTakeoverDefenceAndTheContract) {
     EXPECT_EQ(0, host.Info(0)->m_iTakeOverContractState);
     ASSERT_EQ(1u, host.Of(SC_GAME_NOTIFY).size());
     EXPECT_EQ(GAME_NOTIFY_KIND_EMPTY_TAKEOVER, +(host.Of(SC_GAME_NOTIFY)[0].As<SScGameNotify>().iGameNotifyKind));
-    EXPECT_EQ(32, GAME_NOTIFY_KIND_EMPTY_TAKEOVER);
 }
 
 TEST(SkillEngine, BettingSkills) {

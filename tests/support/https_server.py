@@ -24,6 +24,7 @@ Files from FILES_DIR (every request is also appended to FILES_DIR/requests.log a
   /flaky/<k>/<name>     the first k requests of this path send half the body and close; then as /files/
   /cutbody/<name>       every request sends half the body and closes
   /stallbody/<name>     sends the headers and half the body, then never more
+  /stallfirst/<k>/<name> the first k requests of this path stall as /stallbody/; then as /files/
   /slow/<ms>/<name>     waits ms milliseconds before answering as /files/
 """
 import http.server
@@ -98,6 +99,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.write(data[: len(data) // 2])
         self.wfile.flush()
         self.close_connection = True
+
+    def stall_body(self, name):
+        data = self.read_file(name) or b"0123456789"
+        self.send_response(200)
+        self.send_header("Content-Type", self.content_type(name))
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        self.wfile.write(data[: len(data) // 2])
+        self.wfile.flush()
+        time.sleep(600)
 
     def serve_file(self, name, ranges=True):
         data = self.read_file(name)
@@ -201,14 +212,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
             else:
                 self.half_and_close(data, parts[2])
         elif len(parts) == 3 and parts[1] == "stallbody":
-            data = self.read_file(parts[2]) or b"0123456789"
-            self.send_response(200)
-            self.send_header("Content-Type", self.content_type(parts[2]))
-            self.send_header("Content-Length", str(len(data)))
-            self.end_headers()
-            self.wfile.write(data[: len(data) // 2])
-            self.wfile.flush()
-            time.sleep(600)
+            self.stall_body(parts[2])
+        elif len(parts) == 4 and parts[1] == "stallfirst" and parts[2].isdigit():
+            with FLAKY_LOCK:
+                seen = FLAKY_COUNTS.get(path, 0)
+                FLAKY_COUNTS[path] = seen + 1
+            if seen < int(parts[2]):
+                self.stall_body(parts[3])
+            else:
+                self.serve_file(parts[3])
         elif len(parts) == 4 and parts[1] == "slow" and parts[2].isdigit():
             time.sleep(int(parts[2]) / 1000.0)
             self.serve_file(parts[3])

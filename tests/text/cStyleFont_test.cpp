@@ -340,6 +340,7 @@ TEST_F(cStyleFontTest, DrawingRunsTheOutlinePassesThenTheTextPassWithStyleColour
     font->setText("a<style=s1770>b</style>c");
     font->setUseRenderTexture(false);
     scene->addChild(font);
+    gfx::GLProgram::UniformLogRecording recording;
     gfx::GLProgram::clearUniformLog();
     gfx::test::stepFrame(0.016f);
     std::vector<std::vector<float>> colours;

@@ -71,6 +71,7 @@ protected:
         ASSERT_TRUE(w.write(file));
     }
     void TearDown() override {
+        std::remove(file.c_str());
         gfx::setLogSink(nullptr);
         gfx::test::resetEngine();
     }

@@ -175,7 +175,7 @@ TEST_F(CCQ7PopupExTest, RadioTracksBecomeRadioButtonsInTheirOwnRadioMenus) {
     auto& m = w.multiScene("tabs", 1000);
     m.bound(0, {0, 0}, {400, 300});
     for (int i = 0; i < 2; ++i) addSceneTrack(m, i == 0 ? "<radio>a" : "<radio>b", 0, 20.0f + 150.0f * i, 20.0f);
-    const std::string tabs = testsupport::TempPath("CCQ7PopupEx_tabs.q7spr");
+    const std::string tabs = tempFile("CCQ7PopupEx_tabs.q7spr");
     ASSERT_TRUE(w.write(tabs));
     gfx::RefPtr<CCQ7PopupEx> popup(CCQ7PopupEx::simplePopup(tabs.c_str(), "tabs", false, 0));
     ASSERT_TRUE(popup);

@@ -100,6 +100,7 @@ protected:
         CCQ7AudioHelper::sharedHelper()->setSEOn(true);
     }
     void TearDown() override {
+        std::remove(file.c_str());
         CCQ7Sprite::SetSpriteErrorCallBack(nullptr);
         gfx::test::resetEngine();
     }

@@ -71,6 +71,7 @@ protected:
         ASSERT_TRUE(w.write(file));
     }
     void TearDown() override {
+        std::remove(file.c_str());
         CLua::setScriptPath(savedScriptPath.c_str());
         CLua::sharedClass()->setScriptEngineRegistered(false);
         CLua::sharedClass()->clearRecords();
@@ -161,6 +162,10 @@ TEST_F(CCQ7UILayerExTest, TallerTextGrowsTheUIRectangle) {
     m.track("<text>body", 4).setScript("<text>", 50, 120, 150, 100);
     const std::string path = testsupport::TempPath("CCQ7UILayerEx_resize.q7spr");
     ASSERT_TRUE(w.write(path));
+    struct Removed {
+        std::string path;
+        ~Removed() { std::remove(path.c_str()); }
+    } removed{path};
     FontExUILayer* layer = FontExUILayer::build(path, "m", fonts.fontPath);
     ASSERT_NE(nullptr, layer);
     CCQ7FontEx* body = layer->getControlAsCCQ7FontEx("<text>body");

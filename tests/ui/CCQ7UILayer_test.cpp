@@ -222,7 +222,7 @@ TEST_F(CCQ7UILayerTest, ChildBeforeAnyTopLevelControlHasNoParent) {
     addScriptTrack(m, "<_layer>orphan", "<layer>", 0, 50, 60, 0);
     addScriptTrack(m, "<layer>panel", "<layer>", 100, 200, 300, 100);
     addScriptTrack(m, "<_layer>inner", "<layer>", 110, 190, 150, 150);
-    const std::string path = testsupport::TempPath("CCQ7UILayer_orphan.q7spr");
+    const std::string path = tempFile("CCQ7UILayer_orphan.q7spr");
     ASSERT_TRUE(w.write(path));
     CCQ7UILayer* layer = CCQ7UILayer::simpleUI(path.c_str(), "m");
     ASSERT_NE(nullptr, layer);
@@ -247,7 +247,7 @@ TEST_F(CCQ7UILayerTest, LongNamesAreCutAndLaterDuplicatesWin) {
     addScriptTrack(m, longName, "<layer>", 0, 10, 10, 0);
     addScriptTrack(m, "<layer>twin", "<layer>", 0, 10, 10, 0);
     addScriptTrack(m, "<layer>twin", "<layer>", 0, 20, 20, 0);
-    const std::string path = testsupport::TempPath("CCQ7UILayer_names.q7spr");
+    const std::string path = tempFile("CCQ7UILayer_names.q7spr");
     ASSERT_TRUE(w.write(path));
     CCQ7UILayer* layer = CCQ7UILayer::simpleUI(path.c_str(), "m");
     ASSERT_NE(nullptr, layer);
@@ -294,7 +294,7 @@ TEST_F(CCQ7UILayerTest, TimelinePolicyDelaysLinkedControlsExceptExcludedOnes) {
     Q7SprWriter linked;
     linked.sheet(8, 8);
     linked.scene("pic", 400).cell(0, 0, 50, 50, -1, 0).bound(0, {0, 0}, {50, 50});
-    const std::string linkedPath = testsupport::TempPath("CCQ7UILayer_linked.q7spr");
+    const std::string linkedPath = tempFile("CCQ7UILayer_linked.q7spr");
     ASSERT_TRUE(linked.write(linkedPath));
     const std::string linkedName = linkedPath.substr(linkedPath.rfind('/') + 1);
 
@@ -308,7 +308,7 @@ TEST_F(CCQ7UILayerTest, TimelinePolicyDelaysLinkedControlsExceptExcludedOnes) {
         addScriptTrack(m, name, "<scene>", 0, 100, 100, 0, linkedName + "#pic");
         if (std::string(name) != "<scene>c") m.tracks.back().start = 500;
     }
-    const std::string path = testsupport::TempPath("CCQ7UILayer_timeline.q7spr");
+    const std::string path = tempFile("CCQ7UILayer_timeline.q7spr");
     ASSERT_TRUE(w.write(path));
     CCQ7UILayer* layer = CCQ7UILayer::simpleUI(path.c_str(), "m");
     ASSERT_NE(nullptr, layer);
@@ -367,7 +367,7 @@ TEST_F(CCQ7UILayerTest, TextTracksMapAlignmentCodesAndStyle) {
         t.option = i == 0 ? "relativeScale:true" : "relativeScale : true";
         ++i;
     }
-    const std::string path = testsupport::TempPath("CCQ7UILayer_text.q7spr");
+    const std::string path = tempFile("CCQ7UILayer_text.q7spr");
     ASSERT_TRUE(w.write(path));
     CCQ7UILayer* layer = CCQ7UILayer::simpleUI(path.c_str(), "m");
     ASSERT_NE(nullptr, layer);
@@ -498,7 +498,7 @@ TEST_F(CCQ7UILayerTest, ScriptCommandsRunOnlyFilesUnderTheScriptFolder) {
     const char* names[] = {"<btn>run.lua", "<btn>sub/ok.luac", "<btn>../evil.lua", "<btn>/abs.lua",
                            "<btn>sub/../../x.lua", "<btn>Script/toLuaScript/pre.lua"};
     for (const char* name : names) addSceneTrack(m, name, 0, 300, 10);
-    const std::string path = testsupport::TempPath("CCQ7UILayer_script.q7spr");
+    const std::string path = tempFile("CCQ7UILayer_script.q7spr");
     ASSERT_TRUE(w.write(path));
     ProbeUILayer* layer = ProbeUILayer::build(path, "main");
     ASSERT_NE(nullptr, layer);

@@ -25,6 +25,7 @@ protected:
         CQ7GL::ResetForTest();
         gfx::test::resetEngine();
     }
+    gfx::GLProgram::UniformLogRecording recording;
     gfx::GLProgram* program = nullptr;
 };
 

@@ -95,7 +95,7 @@ inline q7spr::MultiScene& buttonRowScene(Q7SprWriter& w, const std::string& name
 
 /// A fresh engine with a 1280 x 720 logical window and a running scene. `installDefaultFont`
 /// makes a fake font file the UI layers' default font and `writeSpr` a ".q7spr" fixture file;
-/// TearDown restores the font, removes the file and resets the engine.
+/// TearDown restores the font, removes every file of `writeSpr` and `tempFile` and resets the engine.
 class UILayerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -106,7 +106,8 @@ protected:
     }
     void TearDown() override {
         if (m_stringTableInstalled) cStringTable::purgeSharedClass();
-        if (!file.empty()) std::remove(file.c_str());
+        for (const std::string& path : m_tempFiles) std::remove(path.c_str());
+        m_tempFiles.clear();
         if (m_fontInstalled) {
             CCQ7UILayer::s_defaultFontName = m_savedFont;
             std::remove(fonts.fontPath.c_str());
@@ -129,9 +130,14 @@ protected:
         m_stringTableInstalled = true;
     }
 
-    /// Writes `w` to a per-process path made from `name`; the path is kept in `file`.
+    /// A per-process path made from `name`, removed by TearDown.
+    std::string tempFile(const std::string& name) {
+        m_tempFiles.push_back(testsupport::TempPath(name));
+        return m_tempFiles.back();
+    }
+    /// Writes `w` to `tempFile(name)`; the path is kept in `file`.
     bool writeSpr(const std::string& name, const Q7SprWriter& w) {
-        file = testsupport::TempPath(name);
+        file = tempFile(name);
         return w.write(file);
     }
 
@@ -140,6 +146,7 @@ protected:
     std::string file;  ///< the fixture file of `writeSpr`
 
 private:
+    std::vector<std::string> m_tempFiles;  ///< files TearDown removes
     std::string m_savedFont;
     bool m_fontInstalled = false;
     bool m_stringTableInstalled = false;

@@ -2,6 +2,9 @@
 package org.orvith.app;
 
 import java.io.File;
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Paths;
 import org.orvith.host.AnswerQueue;
 import org.orvith.host.CallLog;
 import org.orvith.host.GfxRenderer;
@@ -143,8 +146,23 @@ public final class DesktopActivity {
         GfxRenderer.nativeShutdown();
         printer.note("done: " + ran + " frames, " + printer.total() + " java calls, "
             + AnswerQueue.pending() + " answers left"
-            + (HostLoop.isStopRequested() ? ", terminated by the application" : ""));
+            + (HostLoop.isStopRequested() ? ", terminated by the application" : "")
+            + ", " + peakMemory());
         return 0;
+    }
+
+    /** The process's peak resident memory ("VmHWM" of /proc/self/status), or "peak memory unknown". */
+    static String peakMemory() {
+        try {
+            for (String line : Files.readAllLines(Paths.get("/proc/self/status"))) {
+                if (line.startsWith("VmHWM:")) {
+                    return "peak memory " + line.substring(6).trim();
+                }
+            }
+        } catch (IOException | SecurityException e) {
+            // reported as unknown below
+        }
+        return "peak memory unknown";
     }
 
     /** Runs up to `frames` frames; answers the number rendered. */
@@ -156,6 +174,7 @@ public final class DesktopActivity {
         int ran = 0;
         for (int i = 0; i < frames && !HostLoop.isStopRequested(); ++i) {
             if (i == pauseAt && i > 0) {
+                printer.note(peakMemory() + " after " + i + " frames");
                 printer.note("pause");
                 GfxRenderer.nativeOnPause();
                 printer.note("resume");
