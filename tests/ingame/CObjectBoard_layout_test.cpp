@@ -13,6 +13,7 @@
 #include "ingame/board/INGAME_DATA.h"
 #include "ingame/board/INGAME_KEYPAD.h"
 #include "BoardBackground.h"
+#include "support/ScenePicture.h"
 
 namespace {
 
@@ -107,6 +108,8 @@ TEST_F(BoardLayoutTest, LayoutFitsEachWindowShapeAndMapId) {
         EXPECT_EQ(alarmBoard->getScale(), board->getScale());
         EXPECT_EQ(alarmBoard->getPosition(), board->getPosition());
         EXPECT_EQ(g_pObjBlock.size(), 32u);
+        // ORVITH_TEST_PICTURES=DIR writes each laid-out board as a picture.
+        testsupport::writeScenePicture("board_map" + std::to_string(row.mapId), board);
     }
 }
 
