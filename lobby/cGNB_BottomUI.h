@@ -8,7 +8,7 @@
 
 namespace gfx {
 class Node;
-class Vec2;
+struct Vec2;
 }
 
 /// The bottom navigation bar ("spr/gnb.q7spr", "Lobby_bottom"): home, shop, my items, play, rank, collection and
