@@ -49,9 +49,6 @@ std::string fieldText(const char (&field)[N]) {
     return std::string(field, strnlen(field, N));
 }
 
-/// A scene name of the client tables: neither of their empty markers "0" and "-".
-bool validSceneName(const std::string& name) { return name != "0" && name != "-"; }
-
 /// The side of the board the block lies on (0..3), 0 without a board definition.
 int sideOf(const CObjectBlock& block) {
     const stMapRgnInfo* board = INGAME::DATA::GetMapRgnInfo();
@@ -81,7 +78,7 @@ gfx::Node* addBlockImage(gfx::Node* layer, CObjectBlock* block, bool withName) {
     CCQ7SpriteACT* sprite = CCQ7SpriteACT::spriteMultiSceneWithFile(kBlockFile, fieldText(row->strBlockMultiScene).c_str());
     if (!sprite) return nullptr;
     const std::string label = fieldText(row->strBlockNameScene);
-    if (withName && validSceneName(label)) {
+    if (withName && INGAME::DATA::IsValidSceneName(label.c_str())) {
         if (CCQ7SpriteACT* name = CCQ7SpriteACT::spriteSceneWithFile(kBlockNameFile, label.c_str())) sprite->addChild(name);
     }
     sprite->aniMakeContentToCenter();

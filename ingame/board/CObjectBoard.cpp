@@ -37,22 +37,6 @@ CObjectPlayer* g_pObjPlayer[4] = {nullptr, nullptr, nullptr, nullptr};
 CBossMonster* g_pObjBossMonster = nullptr;
 CAlarmBoard* g_pAlarmBoard = nullptr;
 
-float BOARD_POSITION_OFFSET_WIDTH = 0.0f;
-float BOARD_POSITION_OFFSET_HEIGHT = -15.0f;
-float BOARD_DEFAULT_VIEW_WIDTH = 0.0f;
-float BOARD_DEFAULT_VIEW_HEIGHT = 0.0f;
-float BOARD_IMAGE_VIEW_WIDTH_HALF = 740.0f;
-float BOARD_IMAGE_VIEW_HEIGHT_HALF = (910.0f - 15.0f) * 0.5f;
-
-void UpdateBoardDefaultView(const gfx::Rect& defaultBoardRect, int mapId) {
-    BOARD_POSITION_OFFSET_WIDTH = 0.0f;
-    BOARD_POSITION_OFFSET_HEIGHT = mapId == 6 ? -10.0f : -15.0f;
-    BOARD_DEFAULT_VIEW_WIDTH = defaultBoardRect.size.width;
-    BOARD_DEFAULT_VIEW_HEIGHT = defaultBoardRect.size.height;
-    BOARD_IMAGE_VIEW_WIDTH_HALF = 740.0f;
-    BOARD_IMAGE_VIEW_HEIGHT_HALF = (910.0f - std::abs(BOARD_POSITION_OFFSET_HEIGHT)) * 0.5f;
-}
-
 namespace {
 
 constexpr char kBoardBaseFile[] = "spr/GameBoardBlockBase.q7spr";
@@ -153,7 +137,7 @@ bool CObjectBoard::initBoard(int mapKind) {
             m_cameraBound[3] = bound.getMinY();
         }
         m_defaultBoardRect = background->getScriptRect(sceneName, "<layer>DefaultBoardRect");
-        UpdateBoardDefaultView(m_defaultBoardRect, mapId);
+        UpdateBoardDefaultView(m_defaultBoardRect);
         setContentSize(m_defaultBoardRect.size);
         m_designSize = gfx::Size(1280.0f, 825.0f);
 

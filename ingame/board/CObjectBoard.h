@@ -12,6 +12,7 @@
 #include "ingame/controller/CStateMachine.h"
 #include "rules/ACTIVE_SKILL_INFO.h"
 #include "rules/stSTRUCT_INFO.h"
+#include "ingame/board/BoardImages.h"
 #include "ui/Q7String.h"
 
 class CObjectBlock;
@@ -43,15 +44,6 @@ extern CBossMonster* g_pObjBossMonster;
 /// The alarm board over the board, or null.
 extern CAlarmBoard* g_pAlarmBoard;
 
-/// The board's default-view globals, set when the board is laid out.
-extern float BOARD_POSITION_OFFSET_WIDTH;
-extern float BOARD_POSITION_OFFSET_HEIGHT;
-extern float BOARD_DEFAULT_VIEW_WIDTH;
-extern float BOARD_DEFAULT_VIEW_HEIGHT;
-extern float BOARD_IMAGE_VIEW_WIDTH_HALF;
-extern float BOARD_IMAGE_VIEW_HEIGHT_HALF;
-/// Sets the default-view globals from the default board rectangle and the map id (blocks per side).
-void UpdateBoardDefaultView(const gfx::Rect& defaultBoardRect, int mapId);
 
 /// The animated board of one game: its background, camera and blocks, the tokens, and the telegram table of
 /// every delayed presentation call.
