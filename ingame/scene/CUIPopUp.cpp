@@ -8,6 +8,8 @@
 #include "data/ClientGuideRecords.h"
 #include "data/ClientLobbyRecords.h"
 #include "data/cDataFileManager.h"
+#include "core/cGlobal.h"
+#include "data/cPlayer.h"
 #include "data/cRoom.h"
 #include "host/engine/Actions.h"
 #include "host/engine/Director.h"
@@ -15,7 +17,9 @@
 #include "ingame/board/CObjectPlayer.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "ingame/controller/CInGameData.h"
+#include "ingame/board/CBossMonster.h"
 #include "ingame/controller/CMessenger.h"
+#include "ingame/controller/cMapBase.h"
 #include "ingame/scene/CSceneGame.h"
 #include "story/STORYMODE.h"
 #include "ui/CCQ7PopupX.h"
@@ -28,6 +32,7 @@ namespace {
 
 enum : int { kAutoCloseActionTag = 202, kRecommendTag = 201 };
 enum : int { kSceneGroup = 0x8000, kTimedNoticeGroup = 0x10000 };
+enum : int { kStoryTouchStopFlag = 256, kStoryTouchSkip = 256, kBossMapKind = 5, kTargetNameNotice = 39 };
 
 const char* const kNoticeFile = "spr/pop_notice_base.q7spr";
 
@@ -214,17 +219,43 @@ void CUINoticePopup::OnCommand(gfx::Node*, void* command) {
         PopupClose();
 }
 
+bool CUINoticePopup::isStoryTouchNotice() const {
+    const _INGAME_NOTICE* row = noticeRow();
+    return row && row->iStoryModeStop == 1 && STORYMODE::IsStoryModeMyPlayer(m_nSeat);
+}
+
+void CUINoticePopup::checktoException(bool enable) {
+    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    if (m_nNoticeId < 14 || m_nNoticeId > 23 || !room || room->getRoomInfo()->mapKind != kBossMapKind) return;
+    if (g_pObjBossMonster) g_pObjBossMonster->EnableGaugeBtn(enable);
+}
+
 CCQ7PopupX* CUINoticePopup::setNoticePopup(int noticeId) {
     if (CSceneGame* scene = gameScene()) scene->removeChildByFrontBitTag(kTimedNoticeGroup);
     m_nNoticeId = noticeId;
+    checktoException(false);
     const _INGAME_NOTICE* row = noticeRow();
     if (!row) return nullptr;
-    const std::string scene = fieldText(row->strMultiSceneName, sizeof(row->strMultiSceneName));
+    std::string scene = fieldText(row->strMultiSceneName, sizeof(row->strMultiSceneName));
+    const bool touchNotice = isStoryTouchNotice();
+    if (touchNotice) scene += "_Touch";
     if (!CreatePopup(kNoticeFile, scene.c_str(), false)) return nullptr;
     const std::string background = fieldText(row->strBgMultiSceneName, sizeof(row->strBgMultiSceneName));
     if (background != "-1") setNotice_BgMultiScene(background.c_str());
     setNotice_CancelBtn(row->iCancelType == 1);
-    if (row->iAutoCloseTime > 0) SetAutoClose(static_cast<float>(row->iAutoCloseTime));
+    if (touchNotice) {
+        setTouchMode(TouchMode::OneByOne);
+        setTouchEnabled(true);
+        cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+        const cPlayer* me = global ? global->GetMyPlayerInfo() : nullptr;
+        if (me && me->Ps.cAutoPlay == 2)
+            SetAutoClose(static_cast<float>(row->iAutoCloseTime));
+        else
+            STORYMODE::AddGameStopFlag(kStoryTouchStopFlag);
+        if (auto* touch = dynamic_cast<CCQ7Sprite*>(m_pPopup->getControl("<scene>touch"))) touch->playAnimation();
+    } else if (row->iAutoCloseTime > 0) {
+        SetAutoClose(static_cast<float>(row->iAutoCloseTime));
+    }
     if (row->iInBoardPopup == 1) m_pPopup->adjustUINodeToPivot(true);
     m_nPlacementKind = row->iInBoardPopup == 1 ? 2 : (row->iAutoCloseTime != 0 ? 3 : 1);
     return m_pPopup;
@@ -236,7 +267,24 @@ void CUINoticePopup::setNotice_BgMultiScene(const char* name) {
     if (g_pObjBoard) g_pObjBoard->BOARD_BACKGROUND_CREATE(0, nullptr, name, 0);
 }
 
+void CUINoticePopup::setReservedWordProcess(Q7String& text) {
+    CUIPopUp::setReservedWordProcess(text);
+    if (m_nNoticeId != kTargetNameNotice || m_nSeat < 0 || m_nSeat > 3) return;
+    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    const cPlayer* player = room ? room->GetPlayerInfo(m_nSeat) : nullptr;
+    if (player) text.Replace("##targetusername##", player->UI.nickName().c_str());
+}
+
+bool CUINoticePopup::onTouchBegan(gfx::Touch*, gfx::Event*) { return isStoryTouchNotice(); }
+
+void CUINoticePopup::onTouchEnded(gfx::Touch*, gfx::Event*) { SetAutoClose(0.001f); }
+
 void CUINoticePopup::PopupClose() {
+    if (isStoryTouchNotice()) {
+        CSceneGame* scene = gameScene();
+        if (cMapBase* map = scene ? scene->getMapProcess() : nullptr)
+            map->NET_STORY_EFFECT_SKIP(0, nullptr, kStoryTouchSkip, false, false);
+    }
     if (g_pObjBoard && m_bBoardBackground) {
         m_bBoardBackground = false;
         g_pObjBoard->BOARD_BACKGROUND_DELETE(0, nullptr, GetType(), false);

@@ -95,9 +95,9 @@ public:
     void OnCommand(gfx::Node* sender, void* command) override;
     /// Builds the notice of the id from its row ("spr/pop_notice_base.q7spr": scene, board background, cancel
     /// button, auto close, pivot, placement), first removing the timed notices of the game scene: the popup UI, or
-    /// null without a row or when the UI cannot be built.
-    // Not wired yet: will also run the story touch notice (touch to close, the story stop flag, "<scene>touch")
-    // and switch the boss board's gauge button; the notice is built without them.
+    /// null without a row or when the UI cannot be built. A story touch notice of the local player ("_Touch"
+    /// scene) closes by a touch, or by its time under automatic play; otherwise it holds the story game (stop
+    /// flag 256) until closed.
     virtual CCQ7PopupX* setNoticePopup(int noticeId);
     /// Creates the board background of the multi-scene and remembers to remove it on closing.
     virtual void setNotice_BgMultiScene(const char* name);
@@ -106,8 +106,14 @@ public:
     /// The row's auto-close time in seconds, 0 without a row.
     virtual int getAutoCloseTime() const;
 
-    /// Removes the board background the notice made, then the base close.
+    /// A story touch notice tells the controller its touch effect is done; the board background the notice made
+    /// is removed; then the base close.
     void PopupClose() override;
+    /// The base words, and for notice 39 "##targetusername##" (the seat's nickname).
+    void setReservedWordProcess(Q7String& text) override;
+    /// Claimed only by a story touch notice of the local player; its end closes the notice.
+    bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
+    void onTouchEnded(gfx::Touch* touch, gfx::Event* event) override;
     bool GetStopKeypadFlag() const override { return false; }
 
     /// 0 none, 1 scene, 2 board, 3 timed.
@@ -117,6 +123,10 @@ public:
 protected:
     CUINoticePopup() = default;
     const _INGAME_NOTICE* noticeRow() const;
+    /// Story mode, the row's touch flag and the local player's seat.
+    bool isStoryTouchNotice() const;
+    /// The boss board's gauge button for notices 14..23: enabled or not.
+    void checktoException(bool enable);
 
     int m_nNoticeId = 0;       ///< the notice id
     int m_nPlacementKind = 0;  ///< where the factory attaches the notice

@@ -12,7 +12,9 @@
 
 #include "IngameFixture.h"
 #include "data/ClientGuideRecords.h"
+#include "core/cGlobal.h"
 #include "data/ClientLobbyRecords.h"
+#include "data/cPlayer.h"
 #include "data/cDataFileManager.h"
 #include "host/engine/Director.h"
 #include "host/render/Q7FileUtils.h"
@@ -23,6 +25,7 @@
 #include "text/cStringTable.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7PopupX.h"
+#include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7SpriteACT.h"
 #include "ui/CCQ7UILayer.h"
 
@@ -123,16 +126,22 @@ protected:
         notices.sheet(32, 16);
         std::vector<_INGAME_NOTICE> rows;
         struct Row {
-            int id, autoClose, pivot;
+            int id, autoClose, pivot, touch;
             const char* background;
         };
-        for (const Row& r : {Row{1, 0, 0, "-1"}, Row{2, 3, 0, "-1"}, Row{3, 5, 1, "bg_board"}}) {
+        notices.scene("cell", 500).cell(0, 0, 100, 40, -1, 0).bound(0, {0, 0}, {100, 40});
+        auto& touchScene = notices.multiScene("notice_4_Touch", 1000);
+        touchScene.bound(0, {0, 0}, {400, 100});
+        touchScene.track("<scene>touch", 1).scene = 0;
+        for (const Row& r : {Row{1, 0, 0, 0, "-1"}, Row{2, 3, 0, 0, "-1"}, Row{3, 5, 1, 0, "bg_board"},
+                             Row{4, 2, 0, 1, "-1"}, Row{15, 0, 0, 0, "-1"}}) {
             const std::string name = "notice_" + std::to_string(r.id);
             notices.multiScene(name, 1000).bound(0, {0, 0}, {400, 100});
             _INGAME_NOTICE row{};
             row.iNoticeIndex = r.id;
             row.iAutoCloseTime = r.autoClose;
             row.iInBoardPopup = r.pivot;
+            row.iStoryModeStop = r.touch;
             std::snprintf(row.strMultiSceneName, sizeof(row.strMultiSceneName), "%s", name.c_str());
             std::snprintf(row.strBgMultiSceneName, sizeof(row.strBgMultiSceneName), "%s", r.background);
             rows.push_back(row);
@@ -255,6 +264,64 @@ TEST_F(PopupFactoryTest, ANoticeWithABoardBackgroundMakesItAndRemovesItOnClosing
     calls().clear();
     notice->PopupClose();
     EXPECT_EQ(std::vector<std::string>({"BOARD_BACKGROUND_DELETE(0,16,false)"}), calls());
+}
+
+TEST_F(PopupFactoryTest, AStoryTouchNoticeOfTheLocalPlayerHoldsTheGameUntilTouched) {
+    // Outside story mode: the plain scene, closing by its time, no touch claimed.
+    gfx::RefPtr<CUINoticeCenterPopup> plain(INGAME::POPUP::nodeFromUIPopup<CUINoticeCenterPopup>(0, 4));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(nullptr, plain->getPopupUI()->getControl("<scene>touch"));
+    EXPECT_FALSE(plain->onTouchBegan(nullptr, nullptr));
+    plain->PopupClose();
+
+    STORYMODE::SetStoryModeForTest(true);
+    gfx::RefPtr<CUINoticeCenterPopup> other(INGAME::POPUP::nodeFromUIPopup<CUINoticeCenterPopup>(1, 4));
+    ASSERT_TRUE(other);
+    EXPECT_EQ(nullptr, other->getPopupUI()->getControl("<scene>touch")) << "another seat's notice";
+    other->PopupClose();
+
+    gfx::RefPtr<CUINoticeCenterPopup> notice(INGAME::POPUP::nodeFromUIPopup<CUINoticeCenterPopup>(0, 4));
+    ASSERT_TRUE(notice);
+    auto* touch = dynamic_cast<CCQ7Sprite*>(notice->getPopupUI()->getControl("<scene>touch"));
+    ASSERT_NE(nullptr, touch) << "the touch scene";
+    EXPECT_TRUE(touch->aniIsPlaying());
+    EXPECT_EQ(256, STORYMODE::GetGameStopFlag());
+    for (int i = 0; i < 300; ++i) gfx::test::stepFrame(0.01f);
+    EXPECT_EQ(scene.get(), notice->getParent()) << "no time limit while it holds the game";
+    cNet* net = cSingleton<cNet>::sharedClass();
+    net->setServerConnected(true);
+    net->setRecordSentBytes(true);
+    ASSERT_NE(nullptr, scene->createMapProcess(0));
+    EXPECT_TRUE(notice->onTouchBegan(nullptr, nullptr));
+    notice->onTouchEnded(nullptr, nullptr);
+    gfx::test::stepFrame(0.01f);
+    EXPECT_EQ(nullptr, notice->getParent());
+    ASSERT_EQ(1u, net->getSentMessages().size()) << "the touch effect is done";
+    EXPECT_EQ(30023, net->getSentMessages()[0].id);
+
+    // Under automatic play it closes after its time and holds nothing.
+    STORYMODE::SetStoryModeForTest(true);
+    cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->Ps.cAutoPlay = 2;
+    gfx::RefPtr<CUINoticeCenterPopup> automatic(INGAME::POPUP::nodeFromUIPopup<CUINoticeCenterPopup>(0, 4));
+    ASSERT_TRUE(automatic);
+    EXPECT_EQ(0, STORYMODE::GetGameStopFlag());
+    for (int i = 0; i < 205; ++i) gfx::test::stepFrame(0.01f);
+    EXPECT_EQ(nullptr, automatic->getParent());
+}
+
+TEST_F(PopupFactoryTest, BossNoticesTurnTheGaugeButtonOffOnTheBossBoard) {
+    installBoss();
+    cSingleton<cGlobal>::sharedClass();  // made first: making it later resets the room record
+    cSingleton<cRoom>::sharedClass()->getRoomInfo()->mapKind = 3;
+    gfx::RefPtr<CUINoticeCenterPopup> elsewhere(INGAME::POPUP::nodeFromUIPopup<CUINoticeCenterPopup>(0, 15));
+    ASSERT_TRUE(elsewhere);
+    EXPECT_TRUE(boss->isGaugeBtnEnabled());
+    cSingleton<cRoom>::sharedClass()->getRoomInfo()->mapKind = 5;
+    gfx::RefPtr<CUINoticeCenterPopup> plain(INGAME::POPUP::nodeFromUIPopup<CUINoticeCenterPopup>(0, 1));
+    EXPECT_TRUE(boss->isGaugeBtnEnabled()) << "notice 1 is not a boss notice";
+    gfx::RefPtr<CUINoticeCenterPopup> notice(INGAME::POPUP::nodeFromUIPopup<CUINoticeCenterPopup>(0, 15));
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(boss->isGaugeBtnEnabled());
 }
 
 TEST_F(PopupFactoryTest, TheCountdownStartsTheApproachTimeBeforeTheTurnEnds) {
