@@ -11,10 +11,14 @@ namespace STORYMODE {
 
 namespace {
 bool g_storyModeForTest = false;  // switch behind IsStoryMode
+int g_gameStopFlags = 0;          // the stop flags
 int g_specialModeForTest = 0;     // switch behind GetSpecialModeType
 }  // namespace
 
 bool IsStoryMode() { return g_storyModeForTest; }
+
+void AddGameStopFlag(int flag) { g_gameStopFlags |= flag; }
+int GetGameStopFlag() { return g_gameStopFlags; }
 
 bool IsStoryModeMyPlayer(int seat) { return IsStoryMode() && seat == 0; }
 
@@ -45,7 +49,10 @@ const STORY_MODE_BASEINFO* GetStoryModeBaseInfo(int stage) {
     return gDataFileMan->getTarnelItem()->get_story_mode_BaseInfo(stage);
 }
 
-void SetStoryModeForTest(bool on) { g_storyModeForTest = on; }
+void SetStoryModeForTest(bool on) {
+    g_storyModeForTest = on;
+    g_gameStopFlags = 0;
+}
 
 void checkNewIcon(int level, bool flag) {
     cCallTrace::recordCall("STORYMODE::checkNewIcon", std::to_string(level) + (flag ? ",1" : ",0"));

@@ -46,6 +46,12 @@ int GetEpisodeFirstStageIndex(int episode);
 /// The stage's base record of the item tables, or null (stage 0 or below, or no item tables).
 const STORY_MODE_BASEINFO* GetStoryModeBaseInfo(int stage);
 
+// Not wired yet: will add the flag to the story game's stop flags (the turn flow waits while one is set); keeps
+// the flags for GetGameStopFlag for now.
+void AddGameStopFlag(int flag);
+// Not wired yet: the story game's stop flags (0 at start, cleared by the story-mode test switch).
+int GetGameStopFlag();
+
 // Not wired yet: test switch behind IsStoryMode until story mode exists (off at start).
 void SetStoryModeForTest(bool on);
 

@@ -26,6 +26,9 @@ public:
 
     // Not wired yet: will make the boss transparent; does nothing.
     virtual void BOSS_MONSTER_TRANSPARENT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will enable or disable the boss's gauge button; keeps the switch for isGaugeBtnEnabled.
+    virtual void EnableGaugeBtn(bool enable) { m_bGaugeBtnEnabled = enable; }
+    bool isGaugeBtnEnabled() const { return m_bGaugeBtnEnabled; }
     // Not wired yet: will play the boss entering a block; marks the boss active.
     virtual void BOSS_MONSTER_ACTIVITY_IN(int delayMs, CMessengerObject* sender, int block, bool flag);
     // Not wired yet: will show the boss's weak point to a seat; does nothing.
@@ -70,6 +73,7 @@ protected:
     CBossMonster() = default;
 
     bool m_bActive = false;               ///< on a block
+    bool m_bGaugeBtnEnabled = true;       ///< the gauge button takes presses
     int m_nAttackPNum = -1;               ///< current attacker's client seat
     bool m_bHasTarget = false;            ///< an attacker is aiming
     SScPlayMoneyState m_stRewardMoney{};  ///< reward payment to show

@@ -5,20 +5,34 @@
 #include <string>
 
 #include "core/cSoundManager.h"
+#include "data/ClientGuideRecords.h"
+#include "data/ClientLobbyRecords.h"
 #include "data/cDataFileManager.h"
+#include "core/cGlobal.h"
+#include "data/cPlayer.h"
+#include "data/cRoom.h"
 #include "host/engine/Actions.h"
 #include "host/engine/Director.h"
 #include "ingame/board/CObjectBoard.h"
+#include "ingame/board/CObjectPlayer.h"
+#include "ingame/board/INGAME_DATA.h"
 #include "ingame/controller/CInGameData.h"
+#include "ingame/board/CBossMonster.h"
+#include "ingame/controller/CMessenger.h"
+#include "ingame/controller/cMapBase.h"
 #include "ingame/scene/CSceneGame.h"
 #include "story/STORYMODE.h"
 #include "ui/CCQ7PopupX.h"
+#include "ui/CCQ7Font.h"
 #include "ui/CCQ7SpriteACT.h"
+#include "ui/Q7String.h"
+#include "text/cStringTable.h"
 
 namespace {
 
-enum : int { kAutoCloseActionTag = 202 };
+enum : int { kAutoCloseActionTag = 202, kRecommendTag = 201 };
 enum : int { kSceneGroup = 0x8000, kTimedNoticeGroup = 0x10000 };
+enum : int { kStoryTouchStopFlag = 256, kStoryTouchSkip = 256, kBossMapKind = 5, kTargetNameNotice = 39 };
 
 const char* const kNoticeFile = "spr/pop_notice_base.q7spr";
 
@@ -40,7 +54,13 @@ bool CUIPopUp::PreInit(int seat) {
     m_fApprochTime = 5.0f;
     m_nSeat = seat;
     setContentSize(gfx::Director::getInstance()->getLogicalWindowSize());
+    m_nCreationTime = CMessenger::currentTime();
+    setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(m_nCreationTime)));
     return true;
+}
+
+bool CUIPopUp::onPadKeyState(int key, bool pressed, float dt) {
+    return m_pPopup ? m_pPopup->onPadKeyState(key, pressed, dt) : false;
 }
 
 bool CUIPopUp::PostInit() {
@@ -76,7 +96,79 @@ bool CUIPopUp::CreatePopup(const char* file, const char* scene, bool dim) {
     addChild(popup);
     setKeypadEnabled(true);
     popup->setCommandTarget(this, &CUIPopUp::OnPreCommand);
+    SetChangeMapData();
+    Recommend();
     return true;
+}
+
+void CUIPopUp::Recommend() {
+    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    if (!m_pPopup || !gDataFileMan || !room) return;
+    const _RECOMMEND_UI_INFO* row = gDataFileMan->GetRecommendUIInfoData(GetType(), GetSubType());
+    if (!row) return;
+    int delay = row->iStoryModeRecommendDelayTime;
+    if (!STORYMODE::IsStoryMode()) {
+        const int seed = room->getRoomInfo()->seedType;
+        if (seed < 0 || seed >= static_cast<int>(sizeof(row->reserved142) / 4)) return;
+        std::memcpy(&delay, row->reserved142 + 4 * seed, sizeof(delay));
+    }
+    if (delay < 0) return;
+    const std::string name = fieldText(row->strControlName, sizeof(row->strControlName));
+    gfx::Node* control = m_pPopup->getControl(name.c_str());
+    if (!control || !control->getParent()) return;
+    const std::string file = fieldText(row->text44, sizeof(row->text44));
+    const std::string scene = fieldText(row->text108, sizeof(row->text108));
+    CCQ7SpriteACT* hint = CCQ7SpriteACT::spriteMultiSceneWithFile(file.c_str(), scene.c_str());
+    if (!hint) return;
+    const gfx::Size size = control->getContentSize();
+    const gfx::Vec2 at(control->getPosition().x + size.width * 0.5f, control->getPosition().y + size.height);
+    hint->setPosition(m_pPopup->convertToNodeSpace(control->getParent()->convertToWorldSpace(at)));
+    m_pPopup->addChild(hint, kRecommendTag, kRecommendTag);
+    if (delay > 0) {
+        hint->setVisible(false);
+        hint->runAction(gfx::Sequence::create(gfx::DelayTime::create(static_cast<float>(delay)),
+                                              gfx::CallFunc::create([hint]() {
+                                                  hint->setVisible(true);
+                                                  hint->playAnimation();
+                                              })));
+    } else {
+        hint->playAnimation();
+    }
+}
+
+void CUIPopUp::SetChangeMapData() {
+    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    if (!m_pPopup || !gDataFileMan || !room) return;
+    const _MAPCHANGE_DATA* row = gDataFileMan->GetMapChangeData(room->getRoomInfo()->mapKind, GetType(), GetSubType());
+    if (!row) return;
+    for (const TEXTCONTROL_DATA& entry : row->texts) {
+        const std::string name = fieldText(entry.strTextControl, sizeof(entry.strTextControl));
+        const std::string key = fieldText(entry.strTextStringKey, sizeof(entry.strTextStringKey));
+        if (!INGAME::DATA::IsValidSceneName(name.c_str()) || !INGAME::DATA::IsValidSceneName(key.c_str())) break;
+        auto* font = dynamic_cast<CCQ7Font*>(m_pPopup->getControl(name.c_str()));
+        if (!font) continue;
+        Q7String text = gStrTable ? gStrTable->getText(key.c_str()) : Q7String(key);
+        setReservedWordProcess(text);
+        font->setText(text.c_str());
+    }
+}
+
+void CUIPopUp::setReservedWordProcess(Q7String& text) {
+    if (m_nSeat < 0 || m_nSeat > 3 || !g_pObjPlayer[m_nSeat]) return;
+    const stRgnBlockInfo* block = INGAME::DATA::GetStructRgnInfo(g_pObjPlayer[m_nSeat]->getCurrentBlock());
+    if (!block) return;
+    const std::string key = fieldText(reinterpret_cast<const char*>(block->reserved0 + 4), 16);
+    const Q7String name = gStrTable ? gStrTable->getText(key.c_str()) : Q7String(key);
+    text.Replace("##BLOCKNAME##", name.c_str());
+}
+
+bool CUIPopUp::getSceneCtrlisVisible(const char* name) const {
+    gfx::Node* control = m_pPopup && name ? m_pPopup->getControl(name) : nullptr;
+    return control && control->isVisible();
+}
+
+void CUIPopUp::setSceneCtrlisVisible(const char* name, bool visible) {
+    if (gfx::Node* control = m_pPopup && name ? m_pPopup->getControl(name) : nullptr) control->setVisible(visible);
 }
 
 void CUIPopUp::OnPreCommand(gfx::Node* sender, void* command) {
@@ -127,17 +219,77 @@ void CUINoticePopup::OnCommand(gfx::Node*, void* command) {
         PopupClose();
 }
 
+bool CUINoticePopup::isStoryTouchNotice() const {
+    const _INGAME_NOTICE* row = noticeRow();
+    return row && row->iStoryModeStop == 1 && STORYMODE::IsStoryModeMyPlayer(m_nSeat);
+}
+
+void CUINoticePopup::checktoException(bool enable) {
+    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    if (m_nNoticeId < 14 || m_nNoticeId > 23 || !room || room->getRoomInfo()->mapKind != kBossMapKind) return;
+    if (g_pObjBossMonster) g_pObjBossMonster->EnableGaugeBtn(enable);
+}
+
 CCQ7PopupX* CUINoticePopup::setNoticePopup(int noticeId) {
     if (CSceneGame* scene = gameScene()) scene->removeChildByFrontBitTag(kTimedNoticeGroup);
     m_nNoticeId = noticeId;
+    checktoException(false);
     const _INGAME_NOTICE* row = noticeRow();
     if (!row) return nullptr;
-    const std::string scene = fieldText(row->strMultiSceneName, sizeof(row->strMultiSceneName));
+    std::string scene = fieldText(row->strMultiSceneName, sizeof(row->strMultiSceneName));
+    const bool touchNotice = isStoryTouchNotice();
+    if (touchNotice) scene += "_Touch";
     if (!CreatePopup(kNoticeFile, scene.c_str(), false)) return nullptr;
+    const std::string background = fieldText(row->strBgMultiSceneName, sizeof(row->strBgMultiSceneName));
+    if (background != "-1") setNotice_BgMultiScene(background.c_str());
     setNotice_CancelBtn(row->iCancelType == 1);
-    if (row->iAutoCloseTime > 0) SetAutoClose(static_cast<float>(row->iAutoCloseTime));
+    if (touchNotice) {
+        setTouchMode(TouchMode::OneByOne);
+        setTouchEnabled(true);
+        cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+        const cPlayer* me = global ? global->GetMyPlayerInfo() : nullptr;
+        if (me && me->Ps.cAutoPlay == 2)
+            SetAutoClose(static_cast<float>(row->iAutoCloseTime));
+        else
+            STORYMODE::AddGameStopFlag(kStoryTouchStopFlag);
+        if (auto* touch = dynamic_cast<CCQ7Sprite*>(m_pPopup->getControl("<scene>touch"))) touch->playAnimation();
+    } else if (row->iAutoCloseTime > 0) {
+        SetAutoClose(static_cast<float>(row->iAutoCloseTime));
+    }
+    if (row->iInBoardPopup == 1) m_pPopup->adjustUINodeToPivot(true);
     m_nPlacementKind = row->iInBoardPopup == 1 ? 2 : (row->iAutoCloseTime != 0 ? 3 : 1);
     return m_pPopup;
+}
+
+void CUINoticePopup::setNotice_BgMultiScene(const char* name) {
+    if (!name) return;
+    m_bBoardBackground = true;
+    if (g_pObjBoard) g_pObjBoard->BOARD_BACKGROUND_CREATE(0, nullptr, name, 0);
+}
+
+void CUINoticePopup::setReservedWordProcess(Q7String& text) {
+    CUIPopUp::setReservedWordProcess(text);
+    if (m_nNoticeId != kTargetNameNotice || m_nSeat < 0 || m_nSeat > 3) return;
+    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    const cPlayer* player = room ? room->GetPlayerInfo(m_nSeat) : nullptr;
+    if (player) text.Replace("##targetusername##", player->UI.nickName().c_str());
+}
+
+bool CUINoticePopup::onTouchBegan(gfx::Touch*, gfx::Event*) { return isStoryTouchNotice(); }
+
+void CUINoticePopup::onTouchEnded(gfx::Touch*, gfx::Event*) { SetAutoClose(0.001f); }
+
+void CUINoticePopup::PopupClose() {
+    if (isStoryTouchNotice()) {
+        CSceneGame* scene = gameScene();
+        if (cMapBase* map = scene ? scene->getMapProcess() : nullptr)
+            map->NET_STORY_EFFECT_SKIP(0, nullptr, kStoryTouchSkip, false, false);
+    }
+    if (g_pObjBoard && m_bBoardBackground) {
+        m_bBoardBackground = false;
+        g_pObjBoard->BOARD_BACKGROUND_DELETE(0, nullptr, GetType(), false);
+    }
+    CUIPopUp::PopupClose();
 }
 
 void CUINoticePopup::setNotice_CancelBtn(bool shown) {

@@ -2,11 +2,21 @@
 // popups of the themed boards use).
 #pragma once
 
+#include <cstdint>
 #include <new>
 
 #include "host/engine/Layer.h"
 
 class CCQ7PopupX;
+class Q7String;
+class CUIPopUp;
+
+namespace INGAME {
+namespace POPUP {
+template <class T, class... Args>
+T* nodeFromUIPopup(int seat, Args... args);
+}  // namespace POPUP
+}  // namespace INGAME
 struct _INGAME_NOTICE;
 
 /// Base of every popup shown while a board game runs: an engine layer owning one popup UI built from a
@@ -17,13 +27,16 @@ struct _INGAME_NOTICE;
 /// - Main thread only.
 class CUIPopUp : public gfx::Layer {
 public:
-    /// Initialises the layer for the seat: no popup UI yet, approach time 5 s, the window's size.
+    /// Forwarded to the popup UI's pad handling (false without a UI).
+    virtual bool onPadKeyState(int key, bool pressed, float dt);
+    /// Initialises the layer for the seat: no popup UI yet, approach time 5 s, the window's size, the creation
+    /// time (messenger clock, also the node's user data).
     virtual bool PreInit(int seat);
     /// False without a popup UI. Outside story mode and when `IsUseApprochTimer`, the countdown warning starts the
     /// approach time before the game scene's turn time runs out (at once, shortened, when less is left).
     virtual bool PostInit();
-    /// The popup UI of the multi-scene of the file (keypad on, every command to `OnPreCommand`) as a child; false
-    /// when it cannot be built.
+    /// The popup UI of the multi-scene of the file (keypad on, every command to `OnPreCommand`) as a child, its
+    /// texts rewritten for the map kind and its recommendation hint added; false when it cannot be built.
     virtual bool CreatePopup(const char* file, const char* scene, bool dim);
     /// The popup type.
     virtual int GetType() const = 0;
@@ -38,6 +51,20 @@ public:
     virtual void PopupClose();
     /// Closes after the seconds (0 or less: at once); a new call replaces the earlier timer.
     virtual void SetAutoClose(float seconds);
+    /// Sets the texts of the map-change row of (room map kind, type, sub-type) on their text controls (up to 6,
+    /// ending at the first invalid name or key), each through `setReservedWordProcess`.
+    virtual void SetChangeMapData();
+    /// The recommendation hint of the (type, sub-type) row of "Data/RecommendUI.dat" under its control (z-order and
+    /// tag 201), shown after the row's delay for story mode or the room's seed (negative: never).
+    virtual void Recommend();
+    /// Replaces "##BLOCKNAME##" by the region name of the block under the seat's token (seats 0..3).
+    virtual void setReservedWordProcess(Q7String& text);
+    virtual bool GetStopKeypadFlag() const { return true; }
+    virtual bool UpdatePopup() { return false; }
+
+    /// Visibility of a named control of the popup UI (false without it).
+    bool getSceneCtrlisVisible(const char* name) const;
+    void setSceneCtrlisVisible(const char* name, bool visible);
 
     /// The countdown sprite "BgTimer" of "spr/Bg_Timer.q7spr" in the popup UI's "<layer>dTimer", played from
     /// 9 s minus the approach time so that it ends with the turn.
@@ -46,6 +73,8 @@ public:
     CCQ7PopupX* getPopupUI() const { return m_pPopup; }
     int getSeat() const { return m_nSeat; }
     float getApprochTime() const { return m_fApprochTime; }
+    /// The messenger clock (ms) when the popup was initialised.
+    int64_t getCreationTime() const { return m_nCreationTime; }
 
 protected:
     CUIPopUp() = default;
@@ -53,6 +82,7 @@ protected:
     CCQ7PopupX* m_pPopup = nullptr;  ///< the popup UI (a child), null before and after closing
     float m_fApprochTime = 0.0f;     ///< seconds before the turn's limit at which the countdown warning starts
     int m_nSeat = -1;                ///< client seat of the player the popup concerns
+    int64_t m_nCreationTime = 0;     ///< messenger clock at `PreInit`
 };
 
 /// Base of the notice popups: a popup described by a row of the in-game notice table ("Data/IngameNotice.dat":
@@ -63,27 +93,57 @@ public:
     bool IsNoticePopup() const override { return true; }
     /// "<btn>closeBtn", "<btn>cancel" and "<btn>close" close the notice.
     void OnCommand(gfx::Node* sender, void* command) override;
-    /// Builds the notice of the id from its row ("spr/pop_notice_base.q7spr": scene, cancel button, auto close,
-    /// placement), first removing the timed notices of the game scene: the popup UI, or null without a row or when
-    /// the UI cannot be built.
-    // Not wired yet: will also create the row's board background, run the story touch notice (touch to close, the
-    // story stop flag, "<scene>touch"), switch the boss board's gauge button and place a pivot notice on its pivot;
-    // the notice is built without them.
+    /// Builds the notice of the id from its row ("spr/pop_notice_base.q7spr": scene, board background, cancel
+    /// button, auto close, pivot, placement), first removing the timed notices of the game scene: the popup UI, or
+    /// null without a row or when the UI cannot be built. A story touch notice of the local player ("_Touch"
+    /// scene) closes by a touch, or by its time under automatic play; otherwise it holds the story game (stop
+    /// flag 256) until closed.
     virtual CCQ7PopupX* setNoticePopup(int noticeId);
+    /// Creates the board background of the multi-scene and remembers to remove it on closing.
+    virtual void setNotice_BgMultiScene(const char* name);
     /// Shows or hides "<btn>cancel".
     virtual void setNotice_CancelBtn(bool shown);
     /// The row's auto-close time in seconds, 0 without a row.
     virtual int getAutoCloseTime() const;
 
+    /// A story touch notice tells the controller its touch effect is done; the board background the notice made
+    /// is removed; then the base close.
+    void PopupClose() override;
+    /// The base words, and for notice 39 "##targetusername##" (the seat's nickname).
+    void setReservedWordProcess(Q7String& text) override;
+    /// Claimed only by a story touch notice of the local player; its end closes the notice.
+    bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
+    void onTouchEnded(gfx::Touch* touch, gfx::Event* event) override;
+    bool GetStopKeypadFlag() const override { return false; }
+
     /// 0 none, 1 scene, 2 board, 3 timed.
     int getPlacementKind() const { return m_nPlacementKind; }
+    bool hasBoardBackground() const { return m_bBoardBackground; }
 
 protected:
     CUINoticePopup() = default;
     const _INGAME_NOTICE* noticeRow() const;
+    /// Story mode, the row's touch flag and the local player's seat.
+    bool isStoryTouchNotice() const;
+    /// The boss board's gauge button for notices 14..23: enabled or not.
+    void checktoException(bool enable);
 
     int m_nNoticeId = 0;       ///< the notice id
     int m_nPlacementKind = 0;  ///< where the factory attaches the notice
+    bool m_bBoardBackground = false;  ///< the notice created a board background
+};
+
+/// The plain notice of a notice row (type 16).
+class CUINoticeCenterPopup : public CUINoticePopup {
+public:
+    int GetType() const override { return 16; }
+    /// The notice of the id; false without it.
+    virtual bool initPopup(int noticeId) { return setNoticePopup(noticeId) != nullptr; }
+
+protected:
+    CUINoticeCenterPopup() = default;
+    template <class T, class... Args>
+    friend T* INGAME::POPUP::nodeFromUIPopup(int, Args...);
 };
 
 namespace INGAME {
