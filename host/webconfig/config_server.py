@@ -7,7 +7,8 @@ Makes its own certificate authority and server certificate in FOLDER (openssl), 
 
 Paths (the folder part before the file name is ignored, so any zone and version folder works):
   .../<zone>.GameConfig.json      the zone's game configuration (patch lists and world request beside it)
-  .../<zone>.ServerState.json     the service open, one server "w01" on 127.0.0.1
+  .../<zone>.ServerState.json     the service open, one server "w01": the master server of
+                                   ORVITH_MASTER_SERVER ("host:port", the login stand-in), else 127.0.0.1:9000
   .../<zone>.ServerConfig.<code>.json   an empty server configuration
   .../shared.json, .../lang_<language>.json   patch lists with nothing to install
   /world                           GET or POST: the world of every player is "w01"
@@ -18,6 +19,14 @@ import os
 import ssl
 import subprocess
 import sys
+
+
+def master_server():
+    """The master server named by ORVITH_MASTER_SERVER ("host:port"), else 127.0.0.1:9000."""
+    host, _, port = os.environ.get("ORVITH_MASTER_SERVER", "").rpartition(":")
+    if host and port.isdigit() and 0 < int(port) < 65536:
+        return host, int(port)
+    return "127.0.0.1", 9000
 
 
 def make_certificates(folder):
@@ -81,9 +90,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
                                        "joinedCountryCode": "##JOINEDCOUNTRY##", "time": "##TIME##"}},
             })
         elif name.endswith(".ServerState.json"):
+            host, port = master_server()
             self.send_json(200, {"AllServerState": "on",
-                                 "ServerList": [{"ServerCode": "w01", "MasterIP": "127.0.0.1",
-                                                 "MasterPort": 9000, "ServerState": "on"}]})
+                                 "ServerList": [{"ServerCode": "w01", "MasterIP": host,
+                                                 "MasterPort": port, "ServerState": "on"}]})
         elif ".ServerConfig." in name:
             self.send_json(200, {})
         elif name == "shared.json" or name.startswith("lang_"):
