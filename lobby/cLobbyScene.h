@@ -243,7 +243,7 @@ public:
     gfx::Node* GetGiftBox();
     void removeEventNotice(gfx::Node* node);
     /// "@LEFTMENU|open" / "@LEFTMENU|close": the left menu's buttons; anything else null.
-    gfx::Node* _getMainUIButtonNode(const char* name);
+    gfx::Node* _getMainUIButtonNode(const char* name) override;
     void UpdateState();
     void didFinishMailboxReceiveAnimation(int) {}
     void didEndRankEffect() {}

@@ -47,7 +47,6 @@ namespace {
 
 constexpr const char* kLoadingFile = "spr/Loading.q7spr";
 constexpr int kEffectTap = 7;
-constexpr int kBackKey = 6;
 constexpr int kPadConfirmKey = 1004;
 constexpr size_t kPlayerBlockSize = 2644;
 constexpr size_t kGroupNumberAt = 2595;

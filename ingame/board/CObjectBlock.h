@@ -249,6 +249,7 @@ public:
     virtual void BLOCK_DESTROY_LANDMARK(int delayMs, CMessengerObject* sender, int colour, int kind);
     /// Rebuilds the structures silently from the structure state.
     void BLOCK_REFRESH(int delayMs, CMessengerObject* sender);
+    using CStateMachine::refresh;
     void refresh();
     /// Creates (start then keep sprite, or the keep sprite alone for kind 4) or removes a structure node on the
     /// board with its tag as z-order.
