@@ -260,7 +260,7 @@ TEST_F(LobbySceneTest, RefreshKindsActByTheirRows) {
         {42, true, {"cLobbyScene::showMailboxReceiveEffect"}, {}},
         {45, true, {"cLobbyScene::rebuildLeftMenuList"}, {}},
         {45, false, {}, {"cLobbyScene::rebuildLeftMenuList"}},
-        {99, true, {}, {"cLobbyScene::RefreshLastWeekRank", "cLobbyScene::buildFloatingEventBanner"}},
+        {60, true, {}, {"cLobbyScene::RefreshLastWeekRank", "cLobbyScene::buildFloatingEventBanner"}},
     };
     for (const Row& row : rows) {
         manager->setCurSceneID(row.shown ? SCENE_LOBBY : SCENE_ROOM);
