@@ -115,6 +115,14 @@ bool LoginStandIn::poll(int timeoutMs) {
     return any;
 }
 
+bool LoginStandIn::waitFor(int id, int count, int timeoutMs) {
+    while (this->count(id) < count) {
+        // A poll woken only to write out answers is no sign of silence.
+        if (!poll(timeoutMs) && m_out[kMaster].empty() && m_out[kGame].empty()) return this->count(id) >= count;
+    }
+    return true;
+}
+
 bool LoginStandIn::readFrom(int server) {
     char buffer[65536];
     bool any = false;

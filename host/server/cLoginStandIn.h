@@ -64,6 +64,9 @@ public:
 
     /// Accepts, reads and answers; false when nothing happened.
     bool poll(int timeoutMs = 0);
+    /// Polls until `count` messages with `id` have arrived, each poll waiting for the sockets at most
+    /// `timeoutMs`; false when a poll found nothing more to read before that.
+    bool waitFor(int id, int count, int timeoutMs = 2000);
     /// Sends one message to the game (1) or master (0) client; false without that client.
     bool push(int server, int id, const std::string& body);
     /// Closes both clients.
