@@ -12,6 +12,7 @@
 #include "host/engine/Clock.h"
 #include "host/render/Q7Device.h"
 #include "host/server/cLoginStandIn.h"
+#include "net/CCommMsg.h"
 #include "net/cConnectionMessageBox.h"
 #include "net/cStaticScheduler.h"
 #include "platform/TovikLogAPI.h"
@@ -177,6 +178,34 @@ TEST_F(LoginSceneTest, TheLoginIsLoggedWithThePlayerSequenceOfTheDestination) {
     EXPECT_EQ("player-1", login->at("I_ChannelUserId").get<std::string>());
     const picojson::object& fields = login->at("I_LogDes").get<picojson::object>();
     EXPECT_EQ(cSingleton<cGlobal>::sharedClass()->GetMyLevel(), fields.at("Level").get<int64_t>());
+}
+
+TEST_F(LoginSceneTest, PastTheLoginTheStandInAnswersWhatTheLobbyAsksOnEntry) {
+    cLoginScene* scene = start();
+    ASSERT_TRUE(until([&] { return scene->isWaitingTouch(); }));
+    EXPECT_FALSE(cSingleton<cGlobal>::sharedClass()->getIsCumlativeLoginTimeReset());  // no reset pending
+    net->SendCS_ASK_SERVERTIME();
+    net->SendCS_REWARD_FREE_CUBE_REFILL();
+    net->SendCS_REQUEST_CUMLATIVE_LOGINTIME();
+    auto bodyOf = [&](int id) {
+        for (const auto& message : recording(SCENE_LOBBY)->received) {
+            if (message.id == id) return message.bytes.substr(CCommMsg::kHeaderSize);
+        }
+        return std::string("(none)");
+    };
+    ASSERT_TRUE(until([&] { return bodyOf(25214) != "(none)"; }));
+    const int64_t now = server.script().serverTime;
+    EXPECT_EQ(now, at<int64_t>(bodyOf(25030), 0));
+    const std::string refill = bodyOf(25130);
+    ASSERT_EQ(20u, refill.size());
+    EXPECT_EQ(now, at<int64_t>(refill, 0));
+    EXPECT_EQ(3, at<int32_t>(refill, 8));
+    EXPECT_EQ(now, at<int64_t>(refill, 12));
+    const std::string loginTime = bodyOf(25214);
+    ASSERT_EQ(20u, loginTime.size());
+    EXPECT_EQ(0, at<int32_t>(loginTime, 0));
+    EXPECT_EQ(now + 86400, at<int64_t>(loginTime, 4));
+    EXPECT_EQ(now, at<int64_t>(loginTime, 12));
 }
 
 TEST_F(LoginSceneTest, TheFollowUpRequestsOfTheAcceptSequenceGoOutInItsOrder) {
