@@ -452,8 +452,7 @@ void cSceneManager::updateInstallReq(float) {
         StartInstallContents();
         return;
     }
-    if (!cContentsInstallPopup::create(m_pPatchManager->getPackName().c_str(), m_pPatchManager->getDownloadSize(),
-                                       m_pPatchManager->getInstallSize()))
+    if (!cContentsInstallPopup::create(m_pPatchManager->getPackName(), m_pPatchManager->getDownloadSize()))
         installError();
 }
 

@@ -1,31 +1,40 @@
 // @file The popup that asks the player to install a content pack.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-#include "core/SceneFactory.h"
-#include "ui/CCQ7PopupEx.h"
+#include "ui/CCQ7ResizablePopupEx.h"
+#include "ui/create_func.h"
 
-/// Asks to install a content pack; its yes button starts the installation (cSceneManager::
-/// StartInstallContents). Sits on the current scene's popup layer.
-class cContentsInstallPopup : public CCQ7PopupEx {
+/// Asks to install a content pack of the given size ("CommonPopup1" of "spr/pop_common.q7spr"); its yes button
+/// starts the installation (`cSceneManager::StartInstallContents`) and closes it, other commands are the
+/// popup's own. At most one at a time: it sits on the current scene's popup layer under tag 77.
+///
+/// Made by `create` (or `node` and `init`); owned by its layer.
+class cContentsInstallPopup : public CCQ7ResizablePopupEx {
 public:
-    // Not wired yet: will build the popup showing the pack and its sizes; for now an empty popup added to the
-    // current scene's popup layer (null without one) that keeps the values.
-    static cContentsInstallPopup* create(const char* name, int64_t downloadSize, int64_t installSize);
-    /// The yes button: starts the installation and closes the popup.
-    void accept();
-    const std::string& getPackName() const { return m_name; }
-    int64_t getDownloadSize() const { return m_downloadSize; }
-    template <class U>
-    friend U* ::createSceneLayer();
+    friend struct create_func<cContentsInstallPopup>;
+    using CCQ7ResizablePopupEx::init;
+
+    static constexpr int kTag = 77;
+
+    /// A new prompt on the current scene's popup layer; null when one is shown already, or when it cannot be
+    /// built or shown. The name is kept but not shown.
+    static cContentsInstallPopup* create(const std::string& name, long long size);
+    /// An unbuilt popup (`init` builds it).
+    static cContentsInstallPopup* node();
+    bool init() override;
+
+    void setContentsName(const std::string& name) { m_contentsName = name; }
+    const std::string& getContentsName() const { return m_contentsName; }
+    /// The message with the size text in place of "##volume##".
+    void setMessage(long long size);
+    void OnCommand(gfx::Node* sender, void* command);
 
 protected:
     cContentsInstallPopup() = default;
 
 private:
-    std::string m_name;          ///< the pack
-    int64_t m_downloadSize = 0;  ///< bytes to download
-    int64_t m_installSize = 0;   ///< bytes installed
+    std::string m_contentsName;  ///< the pack
+    bool m_building = false;     ///< inside the layer build (which calls `init` again)
 };

@@ -25,6 +25,7 @@
 #include "net/cConnectionMessageBox.h"
 #include "net/cNet.h"
 #include "net/cStaticScheduler.h"
+#include "platform/TovikLogAPI.h"
 #include "platform/cIAPManager.h"
 #include "platform/cKZConfig.h"
 #include "platform/cKZFacebook.h"
@@ -182,6 +183,7 @@ void cLoginScene::loginGameServer(int withdrawRollback) {
     fill(login.advertisingId, sizeof(login.advertisingId), cKZConfig::getPlatformADID(), 100);
     fill(login.deviceKey, sizeof(login.deviceKey), cKZConfig::getKZDeviceKey(), 40);
     net()->SendCS_ASK_LOGIN(&login);
+    TovikLogAPI::getInstance()->LoadingEnd(TovikLogAPI::NowSeconds(), "");
     state->setIsPlaydisconnect(false);
 }
 
@@ -291,6 +293,7 @@ void cLoginScene::startGame(bool tapped) {
         }
         checkLastLoginPacket(0);
     } else {
+        TovikLogAPI::getInstance()->SignUp();
         scenes()->ChangeScene(SCENE_CHARCREATE);
     }
 }
@@ -432,6 +435,7 @@ void cLoginScene::onDestination(char* message, int length) {
             auto* dest = new Ms_DestServerInfo;
             std::memcpy(dest, answer.Field<1>(), sizeof(*dest));
             global()->setGameServerInfo(dest);
+            TovikLogAPI::getInstance()->setPCSeq(dest->SeqNo);
             connectGameServer();
             break;
         }
@@ -560,13 +564,17 @@ void cLoginScene::onAcceptLogin(char* message, int length) {
     }
     cSingleton<cStaticScheduler>::sharedClass()->Play();
     state->setCurrencyCode(cIAPManager::GetCurrencyCodeToProductID(""));
+    cIAPManager::GetRemainTransactions();
     cIAPManager::GetSkuList();
     if (cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance) data->LoadAiRewardInfo("Data/RewardValue.dat");
     cSingleton<cNavigationSystem>::sharedClass()->sendAllRegistAfterLoginMessage();
     net()->SendCS_ASK_USER_RANK_INFO();
     state->setIsNewLogin(newLogin == 1);
     state->setIsPlayDisconnectLogin(playDisconnectLogin != 0);
-    if (scenes()->getCurScene() == this) endConnect();
+    if (scenes()->getCurScene() == this) {
+        TovikLogAPI::getInstance()->Login();
+        endConnect();
+    }
     net()->SendCS_ASK_AUTH_EXTERNAL_LOGIN_CHECK();
     cUtil::SetKochavaEvent(state->getloginUUID().c_str(), "marketing_event", "cdn_complete");
     net()->SendCS_ASK_FAM_ITEM_SUPPORT_STATUS();

@@ -4,30 +4,40 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/SceneFactory.h"
-#include "ui/CCQ7PopupEx.h"
+#include "ui/CCQ7ResizablePopupEx.h"
+#include "ui/create_func.h"
 
-/// Asks whether to download the content of a board (the size shown as a file-size text) and calls back with
-/// the answer. Sits on the current scene's popup layer under tag 698.
-class cReqDownloadMAP_Popup : public CCQ7PopupEx {
+/// Asks whether to download the content of a board ("CommonPopup1" of "spr/pop_common.q7spr"): its size as a
+/// file-size text, a text of its own for board kind 3. The callback is told the answer once, when the popup
+/// closes: yes for "<btn>yesBtn", no for any other command and for the Back key.
+///
+/// Made by `create` on the current scene's popup layer under tag 698; owned by it.
+class cReqDownloadMAP_Popup : public CCQ7ResizablePopupEx {
 public:
+    friend struct create_func<cReqDownloadMAP_Popup>;
+    using CCQ7ResizablePopupEx::init;
+
     static constexpr int kTag = 698;
 
-    // Not wired yet: will build the popup with its texts and buttons; for now an empty popup added to the
-    // current scene's popup layer (null without one) that keeps the values and the callback.
-    static cReqDownloadMAP_Popup* create(int64_t size, int mapKind, std::function<void(bool)> answer);
-    /// The player's answer: the callback runs once and the popup closes.
-    void answer(bool yes);
-    int64_t getSize() const { return m_size; }
+    /// A new prompt on the current scene's popup layer; null when it cannot be built or shown.
+    static cReqDownloadMAP_Popup* create(long long size, int mapKind, std::function<void(bool)> answer);
+    virtual bool init(long long size, int mapKind);
+
+    void onCommand(gfx::Node* sender, void* command);
+    using CCQ7ResizablePopupEx::onCommand;
+    void onKeyReleased(int keyCode, gfx::Event* event) override;
+    /// Closes the popup; the callback, when one is set, is told `yes` (once).
+    void close(bool yes);
+
+    long long getSize() const { return m_size; }
     int getMapKind() const { return m_mapKind; }
-    template <class U>
-    friend U* ::createSceneLayer();
 
 protected:
     cReqDownloadMAP_Popup() = default;
 
 private:
-    int64_t m_size = 0;                   ///< bytes to download
+    long long m_size = 0;                 ///< bytes to download
     int m_mapKind = 0;                    ///< the board
     std::function<void(bool)> m_answer;   ///< told the answer once
+    bool m_closed = false;                ///< the popup was closed
 };

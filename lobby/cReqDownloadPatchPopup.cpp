@@ -9,20 +9,13 @@
 #include "host/engine/ActionIntervals.h"
 #include "core/cSoundManager.h"
 #include "lobby/PatchConfig.h"
+#include "lobby/PromptText.h"
 #include "lobby/cPatchScene.h"
-#include "text/cStringTable.h"
-#include "ui/CCQ7Font.h"
 #include "ui/cUiPopupLayer.h"
 
 namespace {
 
 constexpr int kKeyBack = 6;
-
-std::string textOf(const char* key) { return cSingleton<cStringTable>::sharedClass()->getText(key); }
-
-void setCaption(CCQ7UILayer* layer, const char* control, const char* key) {
-    if (CCQ7Font* font = layer->getControlAsCCQ7Font(control)) font->setText(textOf(key).c_str());
-}
 
 }  // namespace
 
@@ -38,11 +31,11 @@ cReqDownloadPatchPopup* cReqDownloadPatchPopup::create(long long size) {
 
 bool cReqDownloadPatchPopup::init(long long size) {
     if (!initWithMultiSceneOfFile("spr/pop_common.q7spr", "CommonPopup_reqDownload", true, 1)) return false;
-    setCaption(this, "<_text>noBtnText", "mg1131");
-    setCaption(this, "<_text>yesBtnText", "mg3591");
+    prompttext::setCaption(this, "<_text>noBtnText", "mg1131");
+    prompttext::setCaption(this, "<_text>yesBtnText", "mg3591");
     const std::string body =
-        PatchConfig::replaceAll(textOf("mg3586"), "##volume##", cPatchScene::getFileSizeString(size));
-    resizeWithText(body.c_str(), textOf("mg2065").c_str());
+        PatchConfig::replaceAll(prompttext::of("mg3586"), "##volume##", cPatchScene::getFileSizeString(size));
+    resizeWithText(body.c_str(), prompttext::of("mg2065").c_str());
     setCommandTarget(this, &cReqDownloadPatchPopup::onCommand);
     return true;
 }

@@ -4,6 +4,8 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/select.h>
 #include <unistd.h>
 
@@ -170,6 +172,10 @@ int clClientSocket::ConnectAddress(size_t index) {
         HandleOnConnect(_ERROR_NONBLOCK);
         return 0;
     }
+    // Every message goes out whole in one send: no small writes to coalesce. Without this a message sent
+    // while an earlier one waits for the server's (delayed) acknowledgement is held back for that time.
+    int noDelay = 1;
+    ::setsockopt(m_nSocket, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
     if (::connect(m_nSocket, address, static_cast<socklen_t>(m_AddressLengths[index])) != 0 && errno != EINPROGRESS) {
         HandleOnConnect(_ERROR_CONNECT);
         return 0;

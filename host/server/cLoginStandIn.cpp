@@ -115,6 +115,14 @@ bool LoginStandIn::poll(int timeoutMs) {
     return any;
 }
 
+bool LoginStandIn::waitFor(int id, int count, int timeoutMs) {
+    while (this->count(id) < count) {
+        // A poll woken only to write out answers is no sign of silence.
+        if (!poll(timeoutMs) && m_out[kMaster].empty() && m_out[kGame].empty()) return this->count(id) >= count;
+    }
+    return true;
+}
+
 bool LoginStandIn::readFrom(int server) {
     char buffer[65536];
     bool any = false;
@@ -174,7 +182,27 @@ void LoginStandIn::answer(int server, const Received& message) {
         put<int64_t>(time, m_script.serverTime);
         reply(kGame, 25030, time);
         if (m_script.sendLastLoginPacket) reply(kGame, 25191, std::string());
+    } else if (server == kGame && message.id == 15028) {
+        std::string time;
+        put<int64_t>(time, m_script.serverTime);
+        reply(kGame, 25030, time);
+    } else if (server == kGame && message.id == 15080) {
+        // The free boxes are full again: last opened now.
+        std::string refill;
+        put<int64_t>(refill, m_script.serverTime);
+        put<int32_t>(refill, m_script.freeBoxes);
+        put<int64_t>(refill, m_script.serverTime);
+        reply(kGame, 25130, refill);
+    } else if (server == kGame && message.id == 15137) {
+        reply(kGame, 25214, loginTimeBody());
     }
+}
+
+std::string LoginStandIn::loginTimeBody() const {
+    stCUMLATIVE_LOGINTIME record{};
+    record.nCumlative_LoginTime_ResetTime = m_script.serverTime + 86400;
+    record.nCumlative_LoginTime_UpdateTime = m_script.serverTime;
+    return std::string(reinterpret_cast<const char*>(&record), sizeof(record));
 }
 
 void LoginStandIn::reply(int server, int id, const std::string& body) {
@@ -271,6 +299,8 @@ std::string LoginStandIn::acceptLoginBody() const {
     user.exp = m_script.exp;
     user.tUserMoney = m_script.money;
     user.UNum = 11;
+    // The day's login time runs until a day after the server time (no reset pending at login).
+    std::memcpy(&user.stCumlative_loginTime, loginTimeBody().data(), sizeof(user.stCumlative_loginTime));
     std::memcpy(&block[0], &user, sizeof(user));
     std::memcpy(&block[2595], &m_script.groupNumber, sizeof(int16_t));
     std::memcpy(&block[2597], &m_script.channelNumber, sizeof(int16_t));

@@ -1,5 +1,6 @@
 // @file A master-server and game-server stand-in on 127.0.0.1: answers the login messages from a script of
-// canned records and records every message it receives.
+// canned records and records every message it receives. Past the login it answers what the lobby asks on
+// entry: the server time (15028), the free-box refill (15080) and the day's login time (15137).
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,7 @@ struct Script {
     int64_t serverTime = 1800000000;  ///< 16006 and 25030
     int32_t newLogin = 1;           ///< 16006 new-login flag
     bool sendLastLoginPacket = true;  ///< send 25191 after the accept burst
+    int32_t freeBoxes = 3;          ///< 25130 (the answer to 15080) free boxes left
     std::map<int, std::string> bodyOverride;  ///< answer id -> body sent instead of the canned one
     std::vector<int> silent;        ///< answer ids never sent
 };
@@ -64,6 +66,9 @@ public:
 
     /// Accepts, reads and answers; false when nothing happened.
     bool poll(int timeoutMs = 0);
+    /// Polls until `count` messages with `id` have arrived, each poll waiting for the sockets at most
+    /// `timeoutMs`; false when a poll found nothing more to read before that.
+    bool waitFor(int id, int count, int timeoutMs = 2000);
     /// Sends one message to the game (1) or master (0) client; false without that client.
     bool push(int server, int id, const std::string& body);
     /// Closes both clients.
@@ -82,6 +87,8 @@ public:
     std::string gameVersionBody() const;
     std::string mapKindBody() const;
     std::string acceptLoginBody() const;
+    /// The day's login-time record of the user record and of 25214 (the answer to 15137).
+    std::string loginTimeBody() const;
 
 private:
     void answer(int server, const Received& message);

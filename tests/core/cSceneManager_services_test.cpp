@@ -387,12 +387,16 @@ TEST_F(TutorialStartTest, AsksForTheBoardsContentFirst) {
     EXPECT_EQ(ask->getSize(), 15728640);
     EXPECT_EQ(ask->getMapKind(), 5);
     EXPECT_TRUE(manager->GotoIngameTutorial(302)) << "no second start while it asks";
-    ask->answer(false);
+    ask->onCommand(nullptr, static_cast<void*>(const_cast<char*>("<btn>noBtn")));
     EXPECT_FALSE(scripts.GetUseInGameScript()) << "refused: both script modes off";
     EXPECT_EQ(manager->getCurSceneID(), SCENE_LOBBY);
+    step(1.0f);  // the refused prompt's close
+    ASSERT_EQ(popups()->getChildByTag(698), nullptr);
 
     ASSERT_TRUE(manager->GotoIngameTutorial(302));
-    dynamic_cast<cReqDownloadMAP_Popup*>(popups()->getChildByTag(698))->answer(true);
+    ask = dynamic_cast<cReqDownloadMAP_Popup*>(popups()->getChildByTag(698));
+    ASSERT_NE(ask, nullptr);
+    ask->onCommand(nullptr, static_cast<void*>(const_cast<char*>("<btn>yesBtn")));
     settle();
     EXPECT_EQ(manager->getCurSceneID(), SCENE_INGAMELOADING);
     const int mapKind = global->getRoomInfo()->mapKind;
@@ -496,9 +500,9 @@ TEST_F(ContentPackTest, AskedInstallationStoppedOrFailed) {
     auto* ask = dynamic_cast<cContentsInstallPopup*>(popups()->getChildren().empty() ? nullptr
                                                                                       : popups()->getChildren().back());
     ASSERT_NE(ask, nullptr) << "the player is asked";
-    EXPECT_EQ(ask->getPackName(), "map_7");
+    EXPECT_EQ(ask->getContentsName(), "map_7");
     EXPECT_FALSE(manager->isInstallingNow());
-    ask->accept();
+    ask->OnCommand(nullptr, const_cast<char*>("<btn>yesBtn"));
     EXPECT_TRUE(manager->isInstallingNow());
     manager->stopInstallContents();
     poll();

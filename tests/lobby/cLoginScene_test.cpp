@@ -12,9 +12,13 @@
 #include "host/engine/Clock.h"
 #include "host/render/Q7Device.h"
 #include "host/server/cLoginStandIn.h"
+#include "net/CCommMsg.h"
 #include "net/cConnectionMessageBox.h"
 #include "net/cStaticScheduler.h"
+#include "platform/TovikLogAPI.h"
+#include "platform/cKZLog.h"
 #include "support/LoopbackServer.h"
+#include "text/md5.h"
 
 namespace {
 
@@ -45,8 +49,12 @@ protected:
         global->setAccessToken("token-abc");
         global->setRegion("seoul");
         net->startPacketProcess();  // the launch starts the pump
+        TovikLogAPI::Release();
+        cKZLog::setListenerForTest([this](const picojson::object& record) { logs.push_back(record); });
     }
     void TearDown() override {
+        cKZLog::setListenerForTest(nullptr);
+        TovikLogAPI::Release();
         server.closeClients();
         cSingleton<cStaticScheduler>::purgeSharedClass();
         cSingleton<cZoneManager>::purgeSharedClass();
@@ -79,8 +87,32 @@ protected:
         }
     }
     int startsOf(SCENE id) { return recording(id)->startCount; }
+    /// How many messages with `id` the client has handed to its sockets.
+    int sentCount(int id) {
+        int sent = 0;
+        for (const cNet::SentMessage& message : net->getSentMessages()) sent += message.id == id;
+        return sent;
+    }
+
+    /// The event-log records sent, as "logId.detailId".
+    std::vector<std::string> logIds() const {
+        std::vector<std::string> ids;
+        for (const picojson::object& record : logs) {
+            ids.push_back(std::to_string(record.at("I_LogId").get<int64_t>()) + "." +
+                          std::to_string(record.at("I_LogDetailId").get<int64_t>()));
+        }
+        return ids;
+    }
+    const picojson::object* logOf(int64_t logId, int64_t detailId) const {
+        for (const picojson::object& record : logs) {
+            if (record.at("I_LogId").get<int64_t>() == logId && record.at("I_LogDetailId").get<int64_t>() == detailId)
+                return &record;
+        }
+        return nullptr;
+    }
 
     standin::LoginStandIn server;
+    std::vector<picojson::object> logs;
 };
 
 TEST_F(LoginSceneTest, TheWholeWalkSendsItsRecordsAppliesTheAccountAndReachesTheLobbyAfterATap) {
@@ -133,6 +165,47 @@ TEST_F(LoginSceneTest, TheWholeWalkSendsItsRecordsAppliesTheAccountAndReachesThe
     // The tap: the lobby at once, since 25191 has arrived.
     scene->OnCommand(nullptr, const_cast<char*>("<btn>close"));
     EXPECT_EQ(SCENE_LOBBY, manager->getCurSceneID());
+}
+
+TEST_F(LoginSceneTest, TheLoginIsLoggedWithThePlayerSequenceOfTheDestination) {
+    cLoginScene* scene = start();
+    ASSERT_TRUE(until([&] { return scene->isWaitingTouch(); }));
+    // The loading end when the login record goes out, the login when it is accepted.
+    EXPECT_EQ((std::vector<std::string>{"1.9", "1.2"}), logIds());
+    const picojson::object* login = logOf(1, 2);
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ("4242", login->at("I_PCSeq").get<std::string>());
+    EXPECT_EQ("player-1", login->at("I_ChannelUserId").get<std::string>());
+    const picojson::object& fields = login->at("I_LogDes").get<picojson::object>();
+    EXPECT_EQ(cSingleton<cGlobal>::sharedClass()->GetMyLevel(), fields.at("Level").get<int64_t>());
+}
+
+TEST_F(LoginSceneTest, PastTheLoginTheStandInAnswersWhatTheLobbyAsksOnEntry) {
+    cLoginScene* scene = start();
+    ASSERT_TRUE(until([&] { return scene->isWaitingTouch(); }));
+    EXPECT_FALSE(cSingleton<cGlobal>::sharedClass()->getIsCumlativeLoginTimeReset());  // no reset pending
+    net->SendCS_ASK_SERVERTIME();
+    net->SendCS_REWARD_FREE_CUBE_REFILL();
+    net->SendCS_REQUEST_CUMLATIVE_LOGINTIME();
+    auto bodyOf = [&](int id) {
+        for (const auto& message : recording(SCENE_LOBBY)->received) {
+            if (message.id == id) return message.bytes.substr(CCommMsg::kHeaderSize);
+        }
+        return std::string("(none)");
+    };
+    ASSERT_TRUE(until([&] { return bodyOf(25214) != "(none)"; }));
+    const int64_t now = server.script().serverTime;
+    EXPECT_EQ(now, at<int64_t>(bodyOf(25030), 0));
+    const std::string refill = bodyOf(25130);
+    ASSERT_EQ(20u, refill.size());
+    EXPECT_EQ(now, at<int64_t>(refill, 0));
+    EXPECT_EQ(3, at<int32_t>(refill, 8));
+    EXPECT_EQ(now, at<int64_t>(refill, 12));
+    const std::string loginTime = bodyOf(25214);
+    ASSERT_EQ(20u, loginTime.size());
+    EXPECT_EQ(0, at<int32_t>(loginTime, 0));
+    EXPECT_EQ(now + 86400, at<int64_t>(loginTime, 4));
+    EXPECT_EQ(now, at<int64_t>(loginTime, 12));
 }
 
 TEST_F(LoginSceneTest, TheFollowUpRequestsOfTheAcceptSequenceGoOutInItsOrder) {
@@ -290,6 +363,11 @@ TEST_F(LoginSceneTest, ANewAccountGoesToCharacterCreationWithoutWaiting) {
     EXPECT_FALSE(cSingleton<cGlobal>::sharedClass()->getIsCreateCharacter());
     scene->OnCommand(nullptr, const_cast<char*>("<btn>guest"));
     EXPECT_EQ(SCENE_CHARCREATE, manager->getCurSceneID());
+    // The sign-up record carries the hash of the player id, never the id in its place.
+    const picojson::object* signUp = logOf(1, 1);
+    ASSERT_NE(signUp, nullptr);
+    EXPECT_EQ(Create_MD5("player-1"),
+              signUp->at("I_LogDes").get<picojson::object>().at("Hashed_ChannelUserId").get<std::string>());
 }
 
 TEST_F(LoginSceneTest, ARunningGameIsRejoinedObservedOrLoggedIntoAsItsFlagsSay) {
@@ -312,15 +390,17 @@ TEST_F(LoginSceneTest, ARunningGameIsRejoinedObservedOrLoggedIntoAsItsFlagsSay) 
     EXPECT_TRUE(cSingleton<cGlobal>::sharedClass()->getIsPlaydisconnect());
 }
 
-// Disabled: under clang (and sometimes gcc) no second login record arrives within the pumped frames.
-TEST_F(LoginSceneTest, DISABLED_ARunningGameWhileTheGameSceneIsShownLogsInAgainWithoutChangingScene) {
+TEST_F(LoginSceneTest, ARunningGameWhileTheGameSceneIsShownLogsInAgainWithoutChangingScene) {
     cLoginScene* scene = start();
     ASSERT_TRUE(until([&] { return scene->isWaitingTouch(); }));
     showScene(SCENE_INGAME);
     const std::string body = std::string("\x05\0\0\0\0\0\0\0", 8);
     const int logins = server.count(10030);
+    const int sent = sentCount(10030);
     server.push(1, 16004, body);
-    ASSERT_TRUE(until([&] { return server.count(10030) > logins; }));
+    // The client sends the record in the frame that takes the answer; the stand-in then waits for its bytes.
+    ASSERT_TRUE(until([&] { return sentCount(10030) > sent; }));
+    ASSERT_TRUE(server.waitFor(10030, logins + 1));
     EXPECT_EQ(SCENE_INGAME, manager->getCurSceneID());
     EXPECT_EQ(0, startsOf(SCENE_INGAMELOADING));
 }

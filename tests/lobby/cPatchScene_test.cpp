@@ -127,23 +127,40 @@ protected:
     std::string shared() { return folder(RESOURCE_SHARED); }
 };
 
-// Disabled: under clang the one file's progress record is not logged before the download ends.
-TEST_F(PatchDownloadTest, DISABLED_TheFirstPatchDownloadsWithoutAskingAndIsTakenUpWhenWhole) {
+TEST_F(PatchDownloadTest, TheFirstPatchDownloadsWithoutAskingAndIsTakenUpWhenWhole) {
     putGameConfig(",\"ReqSize\":1");
-    serveOnePatch();
+    putZip("p1.zip", {{"Data/new.dat", "patched"}});
+    putZip("p2.zip", {{"Data/lang.dat", "translated"}});
+    putList("shared.json", {element(1, {"p1.zip"})});
+    // The language archive is held by the server until the case has seen the first file's progress.
+    const std::string gate = https().files + "/gate-p2";
+    std::remove(gate.c_str());
+    put("lang.json", "{\"UpdateBaseURL\":\"" + server().url("/gate/gate-p2/") + "\",\"UpdateFileList\":[" +
+                         element(1, {"p2.zip"}) + "]}");
     runToPatchList();
     ASSERT_TRUE(stepUntil([&]() { return state() != cPatchScene::STATE_LOAD_PATCH_INFO; }));
     EXPECT_EQ(state(), cPatchScene::STATE_DOWNLOAD);  // no prompt for the first patch, whatever its size
-    EXPECT_THAT(logged(6), ::testing::HasSubstr("\"PatchCount\":1,\"currentPatchVersion\":0,\"isFirstLaunched\":1"));
+    EXPECT_THAT(logged(6), ::testing::HasSubstr("\"PatchCount\":2,\"currentPatchVersion\":0,\"isFirstLaunched\":1"));
     EXPECT_TRUE(cCallTrace::contains("cMapGuidePopupnew::show(0,0)"));
     EXPECT_TRUE(patch()->isPercentVisible());
+
+    ASSERT_TRUE(stepUntil([&]() { return !logged(10).empty() || state() != cPatchScene::STATE_DOWNLOAD; }));
+    EXPECT_THAT(logged(10), ::testing::HasSubstr("\"PatchCount\":2,\"currentFileSize\":"));
+    EXPECT_THAT(logged(10), ::testing::HasSubstr("\"progressCount\":1"));
+    EXPECT_EQ(state(), cPatchScene::STATE_DOWNLOAD);
+    EXPECT_FALSE(patch()->getPatchApplied());  // half a patch is never taken up
+    EXPECT_TRUE(logged(7).empty());
+    PatchFixture::writeFile(gate, "open");
+
     ASSERT_TRUE(stepUntil([&]() { return state() != cPatchScene::STATE_DOWNLOAD; }));
-    EXPECT_THAT(logged(7), ::testing::HasSubstr("\"PatchCount\":1"));
+    EXPECT_THAT(logged(7), ::testing::HasSubstr("\"PatchCount\":2"));
     EXPECT_THAT(logged(7), ::testing::HasSubstr("\"isFirstLaunched\":1"));
-    EXPECT_THAT(logged(10), ::testing::HasSubstr("\"progressCount\":1"));  // the one file's progress
     EXPECT_TRUE(patch()->getPatchApplied());
     EXPECT_EQ(readFile(shared() + "Data/new.dat"), "patched");
+    EXPECT_EQ(readFile(folder(RESOURCE_LANGUAGE) + "Data/lang.dat"), "translated");
     EXPECT_FLOAT_EQ(patch()->getBarRatio(), 1.0f);
+    std::remove(gate.c_str());
+    std::remove((https().files + "/p2.zip").c_str());
 }
 
 TEST_F(PatchDownloadTest, LaterPatchesAskFromTheConfiguredSizeOnExactlyAtTheThreshold) {

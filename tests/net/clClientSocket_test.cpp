@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 
 #include <string>
 #include <vector>
@@ -304,6 +305,17 @@ TEST_F(ClientSocketTest, SendsAreNumberedFromOneAndTheCountRestartsAfterAReconne
     EXPECT_TRUE(loopback::pumpUntil([&] { again.receive(); }, [&] { return again.received().size() >= 16; }));
     ASSERT_TRUE(loopback::takeMessage(again.received(), opened));
     EXPECT_EQ(1, opened.sequence);
+}
+
+TEST_F(ClientSocketTest, SmallMessagesAreNotHeldBackBehindAnUnacknowledgedOne) {
+    // Each message is written whole: the socket sends without waiting for the server's acknowledgement.
+    Server server;
+    clClientSocket socket(&delegate);
+    connect(socket, server);
+    int noDelay = 0;
+    socklen_t length = sizeof(noDelay);
+    ASSERT_EQ(0, ::getsockopt(socket.GetSocket(), IPPROTO_TCP, TCP_NODELAY, &noDelay, &length));
+    EXPECT_NE(0, noDelay);
 }
 
 TEST_F(ClientSocketTest, ASendThatCannotBeQueuedClosesTheConnectionWithNotice) {

@@ -26,6 +26,7 @@ Files from FILES_DIR (every request is also appended to FILES_DIR/requests.log a
   /stallbody/<name>     sends the headers and half the body, then never more
   /stallfirst/<k>/<name> the first k requests of this path stall as /stallbody/; then as /files/
   /slow/<ms>/<name>     waits ms milliseconds before answering as /files/
+  /gate/<key>/<name>    holds the answer until the file FILES_DIR/<key> exists (at most 60 s); then as /files/
 """
 import http.server
 import json
@@ -221,6 +222,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.stall_body(parts[3])
             else:
                 self.serve_file(parts[3])
+        elif len(parts) == 4 and parts[1] == "gate" and FILES_DIR and "." not in parts[2]:
+            key = os.path.join(FILES_DIR, parts[2])
+            end = time.monotonic() + 60
+            while not os.path.exists(key) and time.monotonic() < end:
+                time.sleep(0.005)
+            self.serve_file(parts[3])
         elif len(parts) == 4 and parts[1] == "slow" and parts[2].isdigit():
             time.sleep(int(parts[2]) / 1000.0)
             self.serve_file(parts[3])

@@ -26,7 +26,8 @@ inline void TextTrack(q7spr::MultiScene& m, const std::string& name, int l, int 
 }
 
 /// The scene manager fixture with a recording lobby shown and current, a resource folder holding
-/// "spr/pop_common.q7spr" ("NoTitle_OneLine" with "<text>1"; "server_alert_ingame" with "<text>body") and
+/// "spr/pop_common.q7spr" ("NoTitle_OneLine" with "<text>1"; "server_alert_ingame" with "<text>body";
+/// "CommonPopup1" with title, body, "<btn>yesBtn" and "<btn>noBtn" and their captions) and
 /// "spr/My_Item_card.q7spr" ("Card_stat" with the two stat texts; "help_balloon" with "<text>body"), a fake
 /// default font, and `loadTexts` for the string table.
 class UtilSceneFixture : public scenemgr_test::SceneManagerFixture {
@@ -100,6 +101,20 @@ private:
         alert.bound(0, {0, 0}, {300, 100});
         TextTrack(alert, "<bound>", 0, 100, 300, 0);
         TextTrack(alert, "<text>body", 20, 80, 280, 20);
+        auto& ask = common.multiScene("CommonPopup1", 1000);
+        ask.bound(0, {0, 0}, {400, 200});
+        TextTrack(ask, "<bound>", 0, 200, 400, 0);
+        TextTrack(ask, "<text>title", 20, 190, 380, 160);
+        TextTrack(ask, "<text>body", 20, 150, 380, 70);
+        for (const auto& button : {std::make_pair("yes", 250.0f), std::make_pair("no", 100.0f)}) {
+            auto& track = ask.track(std::string("<btn>") + button.first + "Btn", 1);
+            track.scene = 0;
+            track.hasHeader = true;
+            track.header.x = button.second;
+            track.header.y = 30;
+            TextTrack(ask, std::string("<_text>") + button.first + "BtnText", static_cast<int>(button.second) - 60, 45,
+                      static_cast<int>(button.second) + 60, 15);
+        }
         Q7SprWriter card;
         card.sheet(32, 16);
         auto& stat = card.multiScene("Card_stat", 1000);

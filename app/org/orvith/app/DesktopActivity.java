@@ -5,6 +5,8 @@ import java.io.File;
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Paths;
+import java.util.ArrayList;
+import java.util.List;
 import org.orvith.host.AnswerQueue;
 import org.orvith.host.CallLog;
 import org.orvith.host.GfxRenderer;
@@ -16,11 +18,14 @@ import org.orvith.host.StandInConfig;
  * 1280x720 headless surface, then per frame delivers one queued Java answer and renders, pausing
  * and resuming once half-way. Prints one line per scene change and per Java call (repeats folded).
  *
- * Usage: DesktopActivity [--lib PATH] [--frames N] [--fast] [--config FILE]
+ * Usage: DesktopActivity [--lib PATH] [--frames N] [--fast] [--config FILE] [--tap SCENE:X,Y]... [--until SCENE]
  * - --lib: the library file; without it System.loadLibrary("orvith").
  * - --frames: how many frames (default: about 3 s at the animation interval).
  * - --fast: no sleeping; every frame gets exactly the animation interval as its delta.
  * - --config: a properties file of canned answers (see StandInConfig).
+ * - --tap: while the scene named SCENE runs (as reported by onSceneChanged), a finger taps the frame
+ *   pixel (X, Y), y down, once every TAP_PERIOD frames: the scripted player of the desktop run.
+ * - --until: the run ends UNTIL_FRAMES frames after the scene named SCENE started (or after --frames).
  *
  * Exit status: 0 after a clean run (also when the library asked to terminate), 1 when the library
  * cannot be loaded or the engine does not start, 2 for bad arguments.
@@ -29,6 +34,57 @@ public final class DesktopActivity {
     static final int WIDTH = 1280;
     static final int HEIGHT = 720;
     static final int MAX_LINE = 160;
+    static final int TAP_PERIOD = 30;
+    static final int TAP_ID = 0;
+    static final int UNTIL_FRAMES = 60;
+
+    /** A scripted tap: the scene it waits for and the frame pixel it taps. */
+    static final class Tap {
+        final String scene;
+        final float x;
+        final float y;
+
+        Tap(String scene, float x, float y) {
+            this.scene = scene;
+            this.x = x;
+            this.y = y;
+        }
+
+        /** "SCENE:X,Y"; null when malformed. */
+        static Tap parse(String text) {
+            int colon = text.lastIndexOf(':');
+            int comma = text.lastIndexOf(',');
+            if (colon <= 0 || comma < colon) {
+                return null;
+            }
+            try {
+                float x = Float.parseFloat(text.substring(colon + 1, comma));
+                float y = Float.parseFloat(text.substring(comma + 1));
+                if (!(x >= 0 && x < WIDTH && y >= 0 && y < HEIGHT)) {
+                    return null;
+                }
+                return new Tap(text.substring(0, colon), x, y);
+            } catch (NumberFormatException e) {
+                return null;
+            }
+        }
+    }
+
+    /** The scene that runs now, from the library's scene-change reports ("" before the first). */
+    static final class SceneWatch implements CallLog.Listener {
+        private volatile String current = "";
+
+        @Override
+        public void onCall(CallLog.Entry entry) {
+            if (entry.key().equals("GfxRenderer.onSceneChanged") && entry.args.length > 0) {
+                current = entry.args[0];
+            }
+        }
+
+        String current() {
+            return current;
+        }
+    }
 
     private DesktopActivity() {}
 
@@ -83,6 +139,8 @@ public final class DesktopActivity {
         String config = null;
         int frames = -1;
         boolean fast = false;
+        List<Tap> taps = new ArrayList<>();
+        String until = null;
         for (int i = 0; i < args.length; ++i) {
             String arg = args[i];
             boolean hasValue = i + 1 < args.length;
@@ -92,6 +150,14 @@ public final class DesktopActivity {
                 lib = args[++i];
             } else if (arg.equals("--config") && hasValue) {
                 config = args[++i];
+            } else if (arg.equals("--tap") && hasValue) {
+                Tap tap = Tap.parse(args[++i]);
+                if (tap == null) {
+                    return usage("bad tap " + args[i]);
+                }
+                taps.add(tap);
+            } else if (arg.equals("--until") && hasValue) {
+                until = args[++i];
             } else if (arg.equals("--frames") && hasValue) {
                 try {
                     frames = Integer.parseInt(args[++i]);
@@ -121,6 +187,8 @@ public final class DesktopActivity {
 
         Printer printer = new Printer();
         CallLog.addListener(printer);
+        SceneWatch scenes = new SceneWatch();
+        CallLog.addListener(scenes);
         HostLoop.reset();
         try {
             if (!GfxRenderer.nativeInit(WIDTH, HEIGHT)) {
@@ -141,7 +209,7 @@ public final class DesktopActivity {
         if (frames < 0) {
             frames = (int) Math.round(3.0 / interval);
         }
-        int ran = loop(printer, frames, interval, fast);
+        int ran = loop(printer, frames, interval, fast, taps, scenes, until);
         printer.flush();
         GfxRenderer.nativeShutdown();
         printer.note("done: " + ran + " frames, " + printer.total() + " java calls, "
@@ -166,13 +234,16 @@ public final class DesktopActivity {
     }
 
     /** Runs up to `frames` frames; answers the number rendered. */
-    private static int loop(Printer printer, int frames, double interval, boolean fast) {
+    private static int loop(Printer printer, int frames, double interval, boolean fast, List<Tap> taps,
+                            SceneWatch scenes, String until) {
         long intervalNanos = (long) (interval * 1e9);
         long next = System.nanoTime() + intervalNanos;
         long last = next - 2 * intervalNanos;
         int pauseAt = frames / 2;
         int ran = 0;
-        for (int i = 0; i < frames && !HostLoop.isStopRequested(); ++i) {
+        int end = frames;
+        boolean reached = false;
+        for (int i = 0; i < end && !HostLoop.isStopRequested(); ++i) {
             if (i == pauseAt && i > 0) {
                 printer.note(peakMemory() + " after " + i + " frames");
                 printer.note("pause");
@@ -181,6 +252,9 @@ public final class DesktopActivity {
                 GfxRenderer.nativeOnResume();
             }
             AnswerQueue.deliverNext();
+            if (i % TAP_PERIOD == TAP_PERIOD - 1) {
+                tapIn(printer, taps, scenes.current());
+            }
             float dt = (float) interval;
             if (!fast) {
                 long now = System.nanoTime();
@@ -189,12 +263,29 @@ public final class DesktopActivity {
             }
             GfxRenderer.nativeRender(dt);
             ++ran;
+            if (until != null && !reached && until.equals(scenes.current())) {
+                reached = true;
+                end = Math.min(frames, i + 1 + UNTIL_FRAMES);
+                printer.note("until " + until + ": " + (end - i - 1) + " more frames");
+            }
             if (!fast) {
                 sleepUntil(next);
                 next += intervalNanos;
             }
         }
         return ran;
+    }
+
+    /** Taps every scripted point that waits for `scene`: a touch that begins and ends in place. */
+    private static void tapIn(Printer printer, List<Tap> taps, String scene) {
+        for (Tap tap : taps) {
+            if (!tap.scene.equals(scene)) {
+                continue;
+            }
+            printer.note("tap   " + scene + " at " + Math.round(tap.x) + "," + Math.round(tap.y));
+            GfxRenderer.nativeTouchesBegin(TAP_ID, tap.x, tap.y);
+            GfxRenderer.nativeTouchesEnd(TAP_ID, tap.x, tap.y);
+        }
     }
 
     private static void sleepUntil(long deadline) {
@@ -211,7 +302,9 @@ public final class DesktopActivity {
 
     private static int usage(String problem) {
         System.err.println(problem);
-        System.err.println("usage: DesktopActivity [--lib PATH] [--frames N] [--fast] [--config FILE]");
+        System.err.println(
+            "usage: DesktopActivity [--lib PATH] [--frames N] [--fast] [--config FILE] [--tap SCENE:X,Y]..."
+            + " [--until SCENE]");
         return 2;
     }
 }

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs a command with the master-server and game-server stand-in listening on 127.0.0.1: the command gets
+# ORVITH_MASTER_SERVER ("127.0.0.1:<master port>"); the stand-in stops when the command ends.
+# Usage: with_login_standin.sh STANDIN_PROGRAM COMMAND [ARGS...]
+set -euo pipefail
+[ $# -ge 2 ] || { echo "usage: $0 STANDIN_PROGRAM COMMAND [ARGS...]" >&2; exit 2; }
+program=$1
+shift
+coproc STANDIN { exec "$program"; }
+standin_pid=$STANDIN_PID
+cleanup() {
+  kill "$standin_pid" 2>/dev/null || true
+  wait "$standin_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+read -r _ master_port _ _ <&"${STANDIN[0]}" || { echo "the login stand-in did not start" >&2; exit 1; }
+export ORVITH_MASTER_SERVER="127.0.0.1:$master_port"
+"$@"
