@@ -174,6 +174,8 @@ void LoginStandIn::answer(int server, const Received& message) {
         put<int64_t>(time, m_script.serverTime);
         reply(kGame, 25030, time);
         if (m_script.sendLastLoginPacket) reply(kGame, 25191, std::string());
+    } else if (server == kGame) {
+        answerRoom(message);
     }
 }
 

@@ -34,6 +34,14 @@ struct Script {
     int64_t serverTime = 1800000000;  ///< 16006 and 25030
     int32_t newLogin = 1;           ///< 16006 new-login flag
     bool sendLastLoginPacket = true;  ///< send 25191 after the accept burst
+    // The room protocol (cRoomStandIn.cpp).
+    int32_t instanceResult = 0;     ///< 18043 result
+    int32_t recommendMapKind = 2;   ///< 18043 recommended map kind
+    int16_t roomNum = 77;           ///< 16009 room number of a created room
+    int64_t roomKey = 990001;       ///< 16009 unique key of a created room
+    int32_t outRoomState = 0;       ///< 16011 out-room state
+    int32_t enterChanResult = 0;    ///< 16008 result
+    std::string enterRoomBody;      ///< 16010 body answering 9006 (ENTERROOMINFO + flag); none when empty
     std::map<int, std::string> bodyOverride;  ///< answer id -> body sent instead of the canned one
     std::vector<int> silent;        ///< answer ids never sent
 };
@@ -83,6 +91,16 @@ public:
     std::string mapKindBody() const;
     std::string acceptLoginBody() const;
 
+    /// Answers a room request of the game client; false for any other message.
+    bool answerRoom(const Received& message);
+    /// The room created by the last 9005 (zero before).
+    const std::string& roomRecord() const { return m_room; }
+    /// Bodies of room messages the server sends of its own accord.
+    static std::string readyBody(int32_t serverSeat, uint8_t state, int32_t result);
+    static std::string userEnterBody(int32_t serverSeat, int64_t uid, const std::string& nick);
+    static std::string userOutBody(int64_t uid);
+    static std::string masterChangeBody(int32_t unum, int64_t uid);
+
 private:
     void answer(int server, const Received& message);
     void reply(int server, int id, const std::string& body);
@@ -98,6 +116,7 @@ private:
     std::string m_in[2];
     std::string m_out[2];
     std::vector<Received> m_received;
+    std::string m_room;  ///< the ROOMINFO of the created room
 };
 
 /// A message as a server sends it: header, body, compressed when it pays, scrambled under `sequence`;
