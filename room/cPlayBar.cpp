@@ -10,9 +10,12 @@
 #include "core/cSoundManager.h"
 #include "data/GlobalOptionConstants.h"
 #include "data/cDataFileManager.h"
+#include "data/cEventInfo.h"
+#include "data/cInventory.h"
 #include "data/cRoom.h"
 #include "host/engine/Actions.h"
 #include "host/engine/LayerColor.h"
+#include "host/engine/Touch.h"
 #include "lobby/cGNBManager.h"
 #include "lobby/cGNB_BottomUI.h"
 #include "net/cNet.h"
@@ -22,6 +25,7 @@
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
+#include "ui/cSimpleBalloon.h"
 #include "ui/cUiPopupLayer.h"
 
 namespace {
@@ -34,6 +38,7 @@ constexpr const char* kHotTimeKey = "cPlayBar::hotTime";
 constexpr const char* kSpecialStageKey = "cPlayBar::specialStage";
 constexpr int kHotTimeKinds[4] = {21, 3, 22, 147};
 
+constexpr int kBalloonTag = 606;
 bool g_shownForTest = false;
 
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
@@ -44,7 +49,6 @@ int64_t clientOption(int index) {
     cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance;
     return data ? data->getClientOption(index) : 0;
 }
-int level() { return global()->GetMyLevel(); }
 
 }  // namespace
 
@@ -85,6 +89,7 @@ void cPlayBar::onExit() {
     unschedule(kSpecialStageKey);
     unschedule(kHotTimeKey);
     m_hotTimeRunning = false;
+    m_hotTimeBanner = nullptr;
     if (Bar == this) Bar = nullptr;
     CCQ7UILayerEx::onExit();
 }
@@ -140,12 +145,30 @@ void cPlayBar::setBackColorLayer() {
 
 bool cPlayBar::onTouchBegan(gfx::Touch* touch, gfx::Event* event) {
     if (m_isAnimation) return true;
-    // Not wired yet: a touch outside "<layer>touchBound" (or on "<scene>close") closes the bar.
+    auto inside = [touch](gfx::Node* node) {
+        return node && node->getParent() &&
+               node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(touch->getLocation()));
+    };
+    gfx::Node* bound = getControl("<layer>touchBound");
+    if (touch && bound && (!inside(bound) || inside(getControl("<scene>close")))) {
+        hideLayer();
+        return true;
+    }
     CCQ7UILayerEx::onTouchBegan(touch, event);
     return true;
 }
 
+void cPlayBar::showLockBalloon(const char* anchor, int level) {
+    gfx::Node* host = getControl(anchor);
+    if (!host || cPlayBar::level() >= level) return;
+    Q7String text = gStrTable ? gStrTable->getText("mg11032") : Q7String("mg11032");
+    text.Replace("##CHANNELOPENLV##", std::to_string(level).c_str());
+    cSimpleBalloon::showInNodeCustom(host, text.c_str(), kBalloonTag, kFile, "help_balloon", 7, 2, nullptr);
+}
+
 // --- commands ---
+
+int cPlayBar::level() { return global()->GetMyLevel(); }
 
 bool cPlayBar::commandDelay() {
     return cUtil::CheckAndSetCommandDelay(0.3f, nullptr, cRoomScene::kCommandDelayKey);
@@ -169,16 +192,22 @@ void cPlayBar::OnCommand(gfx::Node*, void* command) {
         OnCommandStoryMode();
     } else if (name == "<btn>specialStage") {
         OnCommandStorySpecialStageMode(false);
+    } else if (name == "<btn>team2") {
+        showLockBalloon("<_layer>balloonteam", static_cast<int>(clientOption(kOptionTeamLevel)));
+    } else if (name == "<btn>multi_d") {
+        showLockBalloon("<_layer>balloon01", static_cast<int>(clientOption(kOptionMultiLevel)));
+    } else if (name == "<btn>saga_d") {
+        showLockBalloon("<_layer>balloon02", static_cast<int>(clientOption(kOptionStoryLevel)));
     }
-    // Not wired yet: the lock balloons ("<btn>team2", "<btn>multi_d", "<btn>saga_d", "<btn>specialStage_d")
-    // and the hot-time balloon ("<btn>hot_time") come with the balloons of the bar.
+    // Not wired yet: the special-stage and hot-time balloons ("<btn>specialStage_d", "<btn>hot_time") come
+    // with story mode and the hot-time bonus texts.
 }
 
 void cPlayBar::OnCommandMulti() {
     if (commandDelay()) return;
     m_playStarted = true;
     room()->setRoomInfo(0, 2);
-    if (level() < clientOption(kOptionQuickMatchLevel)) {
+    if (cPlayBar::level() < clientOption(kOptionQuickMatchLevel)) {
         cGlobal* g = global();
         cSingleton<cNet>::sharedClass()->SendCS_SET_INSTANCE_ITEM(1, 0, 0, g->getRankingShield_flag(), 0, 2,
                                                                   g->getUseODDItem(), g->getUseDiceBooster(),
@@ -281,7 +310,7 @@ void cPlayBar::setInfo() {
     auto show = [this](const char* name, bool visible) {
         if (gfx::Node* node = getControl(name)) node->setVisible(visible);
     };
-    const int lv = level();
+    const int lv = cPlayBar::level();
     show("<btn>multi_d", lv < clientOption(kOptionMultiLevel));
     show("<btn>saga_d", lv < clientOption(kOptionStoryLevel));
     show("<_scene>saga_d", lv < clientOption(kOptionStoryLevel));
@@ -293,29 +322,49 @@ void cPlayBar::setInfo() {
     room()->setSelectSeedType(1);
 }
 
-void cPlayBar::setHotTimeLayer() {
+int cPlayBar::hotTimeBits(int64_t* earliestEnd) {
     int bits = 0;
     int64_t end = 0;
     const int64_t now = global()->getServerTime();
+    cInventory* inventory = global()->getInventory();
     for (int i = 0; i < 4; ++i) {
-        const int64_t until = global()->GetEventEndTime(kHotTimeKinds[i]);
-        if (!global()->checkValidEvent(kHotTimeKinds[i]) || until <= now) continue;
+        const cEventInfo* event = inventory ? inventory->GetEventInfoByKind(kHotTimeKinds[i]) : nullptr;
+        if (!event || event->getStartTime() >= now || event->getEndTime() <= now || event->getState() <= 0) continue;
         bits |= 1 << i;
-        if (end == 0 || until < end) end = until;
+        if (end == 0 || event->getEndTime() < end) end = event->getEndTime();
     }
-    if (bits == 0) return;
+    if (earliestEnd) *earliestEnd = end;
+    return bits;
+}
+
+const char* cPlayBar::hotTimeScene(int bits) {
+    if (bits == 0) return nullptr;
+    if (bits == 8) return "Reward_Special_time";
+    return bits > 8 ? "Reward_hot_special" : "Reward_hot_time";
+}
+
+void cPlayBar::setHotTimeLayer() {
+    int64_t end = 0;
+    const char* scene = hotTimeScene(hotTimeBits(&end));
+    if (!scene) return;
     m_hotTimeEnd = end;
     m_hotTimeRunning = true;
-    // Not wired yet: the banner scene ("Reward_Special_time", "Reward_hot_special", "Reward_hot_time") and
-    // its idle animation are drawn with the bar's artwork.
+    if (gfx::Node* host = getControl("<layer>hot_time")) {
+        if (CCQ7UILayerEx* banner = CCQ7UILayerEx::simpleUI(kFile, scene)) {
+            banner->setCommandTarget(this, &cPlayBar::OnCommand);
+            host->addChild(banner, 0, 100);
+            m_hotTimeBanner = banner;
+        }
+    }
     processHotTime(0);
-    schedule([this](float dt) { processHotTime(dt); }, 1.0f, kHotTimeKey);
+    if (m_hotTimeRunning) schedule([this](float dt) { processHotTime(dt); }, 1.0f, kHotTimeKey);
 }
 
 void cPlayBar::processHotTime(float) {
     const int64_t left = m_hotTimeEnd - global()->getServerTime();
     if (left > 0) {
-        if (CCQ7Font* text = getControlAsCCQ7Font("<text>time")) {
+        CCQ7Font* text = m_hotTimeBanner ? m_hotTimeBanner->getControlAsCCQ7Font("<text>time") : nullptr;
+        if (text) {
             Q7String time;
             cUtil::GetTimeStr_DISPLAYTIME(left, &time);
             const std::string head = gStrTable ? gStrTable->getText("mg5659").c_str() : "mg5659";
@@ -325,7 +374,12 @@ void cPlayBar::processHotTime(float) {
     }
     unschedule(kHotTimeKey);
     m_hotTimeRunning = false;
-    if (gfx::Node* banner = getControl("<layer>hot_time")) banner->setVisible(false);
+    if (m_hotTimeBanner) m_hotTimeBanner->setVisible(false);
+    m_hotTimeBanner = nullptr;
+    if (gfx::Node* host = getControl("<layer>hot_time")) {
+        host->runAction(gfx::Sequence::create(gfx::DelayTime::create(0.01f),
+                                              gfx::CallFunc::create([host] { host->removeAllChildren(); })));
+    }
 }
 
 void cPlayBar::UpdatespecialStageleftTime(float) {

@@ -53,6 +53,12 @@ public:
 
     /// The locks and marks of the entries, and the room's seed type 1.
     void setInfo();
+    /// Bits 0 to 3 of the running events of kinds 21, 3, 22 and 147 (started, not ended, state positive);
+    /// the earliest end among them goes to `earliestEnd`.
+    static int hotTimeBits(int64_t* earliestEnd);
+    /// The banner scene of the bits: only kind 147 "Reward_Special_time", 147 with others
+    /// "Reward_hot_special", else "Reward_hot_time"; null without bits.
+    static const char* hotTimeScene(int bits);
     void setHotTimeLayer();
     void processHotTime(float dt);
     void UpdatespecialStageleftTime(float dt);
@@ -79,6 +85,9 @@ protected:
 
 private:
     static bool commandDelay();
+    static int level();
+    /// The lock balloon of an entry at `anchor` while the level is below `level`.
+    void showLockBalloon(const char* anchor, int level);
 
     bool m_playStarted = false;       ///< quick match or play with friends started
     gfx::Node* m_backColor = nullptr; ///< dimming layer under the bottom bar (not owned)
@@ -86,4 +95,5 @@ private:
     bool m_commandLock = true;        ///< commands ignored until the slide-in ends
     bool m_hotTimeRunning = false;    ///< the hot-time timer runs
     int64_t m_hotTimeEnd = 0;         ///< earliest end of the running hot-time events
+    CCQ7UILayerEx* m_hotTimeBanner = nullptr; ///< the banner in "<layer>hot_time" (owned by it)
 };

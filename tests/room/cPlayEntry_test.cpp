@@ -9,6 +9,7 @@
 #include "core/cGlobal.h"
 #include "data/GlobalDataManager.h"
 #include "data/GlobalOptionConstants.h"
+#include "data/cEventInfo.h"
 #include "data/cInventory.h"
 #include "data/cRoom.h"
 #include "data/cTarnelItemManager.h"
@@ -140,6 +141,16 @@ protected:
         gfx::test::stepFrames(40, 0.02f);
         return bar;
     }
+    void addEvent(int64_t seq, int kind, int state, int64_t start, int64_t end) {
+        cEventInfo* e = new cEventInfo();
+        auto put = [e](size_t offset, auto value) { std::memcpy(e->GetEventInfo().raw + offset, &value, sizeof(value)); };
+        put(0, seq);
+        put(395, static_cast<int32_t>(kind));
+        put(399, static_cast<int32_t>(state));
+        put(491, start);
+        put(499, end);
+        global->getInventory()->AddEventInfo(e);
+    }
     cPlayPopup* shownPopup() { return dynamic_cast<cPlayPopup*>(popups()->getChildByTag(cPlayPopup::kTag)); }
 
     cGlobal* global = nullptr;
@@ -221,6 +232,50 @@ TEST_F(PlayEntryTest, TheBarSlidesInLocksEntriesBelowTheirLevelAndLeavesWithItsT
     EXPECT_EQ(nullptr, bar->getParent());
     EXPECT_EQ(nullptr, cPlayBar::Bar);
     EXPECT_FALSE(bar->isHotTimeRunning());
+}
+
+TEST_F(PlayEntryTest, HotTimeEventsChooseTheBannerAndItsTimerStopsAtTheEndOrWithTheBar) {
+    const int64_t now = global->getServerTime();
+    struct Case {
+        std::vector<int> kinds;
+        const char* scene;
+    };
+    const Case cases[] = {{{}, nullptr},
+                          {{147}, "Reward_Special_time"},
+                          {{147, 21}, "Reward_hot_special"},
+                          {{21, 22}, "Reward_hot_time"}};
+    int64_t seq = 1;
+    for (const Case& c : cases) {
+        global->getInventory()->setEventInfo({});
+        for (int kind : c.kinds) addEvent(seq++, kind, 1, now - 10, now + 5);
+        const char* scene = cPlayBar::hotTimeScene(cPlayBar::hotTimeBits(nullptr));
+        EXPECT_STREQ(c.scene, scene) << c.kinds.size();
+    }
+    // A stopped event (state 0) and one not yet started do not count.
+    global->getInventory()->setEventInfo({});
+    addEvent(seq++, 21, 0, now - 10, now + 5);
+    addEvent(seq++, 3, 1, now + 10, now + 50);
+    EXPECT_EQ(0, cPlayBar::hotTimeBits(nullptr));
+
+    // The timer runs while the event lasts (stepped server time) and stops itself at its end.
+    global->getInventory()->setEventInfo({});
+    addEvent(seq++, 22, 1, now - 10, now + 2);
+    cPlayBar* bar = showBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isHotTimeRunning());
+    global->setServerTime(now + 3);
+    gfx::test::stepFrames(60, 0.02f);
+    EXPECT_FALSE(bar->isHotTimeRunning());
+    // A running timer dies with the bar.
+    global->setServerTime(now);
+    bar->removeFromParent();
+    cPlayBar* second = showBar();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->isHotTimeRunning());
+    gfx::RefPtr<cPlayBar> keep(second);
+    second->removeFromParent();
+    EXPECT_FALSE(second->isHotTimeRunning());
+    EXPECT_EQ(nullptr, cPlayBar::Bar);
 }
 
 // ---- play popup ----
