@@ -269,4 +269,57 @@ TEST_F(RoomProtocolTest, ASecondCreateInOneVisitSendsNothing) {
     EXPECT_EQ(1, server.count(9005));
 }
 
+TEST_F(RoomProtocolTest, AGuestsReadyAndSeatsFollowTheServerSeatTranslation) {
+    server.script().enterRoomBody = enterRoomBody(true);
+    net->SendCS_ASK_ENTERROOM(40, kMyUNum, 5005, kMyUid, 2, 9, -1);
+    ASSERT_TRUE(until([&] { return room()->isInRoom(); }));
+    // In the room as a guest: the instance-item answer readies me.
+    roomScene()->sendInstanceItem();
+    ASSERT_TRUE(until([&] { return server.count(11003) == 1; }));
+    EXPECT_EQ(READY_STATE_READY, server.last(11003)[4]);
+    const std::string items = server.last(10032);
+    EXPECT_EQ(1, at<int32_t>(items, 8)) << "in-room flag";
+    EXPECT_EQ(4, at<int32_t>(items, 20)) << "the room's maximum";
+    // 19001 for server seat 0 is the master at client seat 1.
+    server.push(1, 19001, standin::LoginStandIn::readyBody(0, READY_STATE_READY, 0));
+    ASSERT_TRUE(until([&] { return room()->GetPlayerInfo(1)->Ps.cReadyState == READY_STATE_READY; }));
+    EXPECT_EQ(0, server.count(10022)) << "a guest never starts";
+    // A user the server seats at server seat 3 sits at client seat 3; one at seat -1 takes the first free seat.
+    server.push(1, 19006, standin::LoginStandIn::userEnterBody(3, 4004, "Third"));
+    server.push(1, 19006, standin::LoginStandIn::userEnterBody(-1, 5005, "Fourth"));
+    ASSERT_TRUE(until([&] { return room()->GetPlayerPNum(5005) >= 0; }));
+    EXPECT_EQ(3, room()->GetPlayerPNum(4004));
+    EXPECT_EQ(2, room()->GetPlayerPNum(5005));
+    EXPECT_EQ(4, room()->getRoomInfo()->NowUserNum);
+    // The room is full: a further seat -1 is ignored.
+    server.push(1, 19006, standin::LoginStandIn::userEnterBody(-1, 6006, "Fifth"));
+    run(0.2f);
+    EXPECT_EQ(-1, room()->GetPlayerPNum(6006));
+    EXPECT_EQ(4, room()->getRoomInfo()->NowUserNum);
+}
+
+TEST_F(RoomProtocolTest, RefusalsAndOutOfRangeAnswersChangeNothing) {
+    cCallTrace::clear();
+    // 18044 with map kind 9 opens nothing; 18022 result 1039 outside a room changes nothing.
+    std::string recommend(4, '\0');
+    recommend[0] = 9;
+    server.push(1, 18044, recommend);
+    room()->setSelectMapKind(1, false);
+    std::string change;
+    for (int32_t v : {4, 1039, 1}) change.append(reinterpret_cast<const char*>(&v), sizeof(v));
+    server.push(1, 18022, change);
+    run(0.3f);
+    EXPECT_FALSE(cCallTrace::contains("cRoomScene::openRecommandMap(9)"));
+    EXPECT_EQ(1, room()->getSelectMapKind());
+    // A refused channel entry drops the pending room; a result of 0 or below succeeds.
+    global()->setAutoJoinRoomNum(40);
+    server.script().enterChanResult = 1;
+    net->SendCS_ASK_ENTERCHAN(4, 6);
+    ASSERT_TRUE(until([&] { return global()->getAutoJoinRoomNum() == -1; }));
+    EXPECT_EQ(2, global()->getNowGroupNo());
+    server.script().enterChanResult = -1;
+    net->SendCS_ASK_ENTERCHAN(4, 6);
+    ASSERT_TRUE(until([&] { return global()->getNowGroupNo() == 4; }));
+}
+
 }  // namespace
