@@ -2,7 +2,9 @@
 // delay, the item pricing rules, the game request bytes, the map download check and the recommendation run.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@
 #include "room/cMapSelectLayer.h"
 #include "room/cPlayBar.h"
 #include "room/cPlayPopup.h"
+#include "room/cRoomScene.h"
+#include "host/server/cLoginStandIn.h"
+#include "support/LoopbackServer.h"
 #include "rules/TarnelItemRecords_rewards.h"
 #include "rules/TarnelItemRecords_shop.h"
 #include "text/UtilTablesFixture.h"
@@ -173,6 +178,40 @@ TEST_F(PlayEntryTest, QuickMatchBelowTheQuickMatchLevelSendsTheRequestAtOnceWith
     EXPECT_EQ(nullptr, shownPopup());
     EXPECT_TRUE(room()->isQuickMatch());
     EXPECT_TRUE(bar->getPlayStarted());
+}
+
+TEST_F(PlayEntryTest, QuickMatchFromTheBarReachesTheMatchingSceneThroughTheStandIn) {
+    standin::LoginStandIn server;
+    registerRecording({SCENE_INGAMELOADING});
+    manager->_RemoveScene(SCENE_ROOM);
+    manager->_InsertScene(SCENE_ROOM, cRoomScene::scene());
+    net->setServerConnected(false);
+    global->setIsLogin(true);
+    net->startPacketProcess();
+    net->connectToGameServer("127.0.0.1", server.gamePort());
+    auto until = [&](const std::function<bool()>& done) {
+        return loopback::pumpUntil(
+            [&] {
+                server.poll(1);
+                gfx::test::stepFrame(0.02f);
+            },
+            done, 1000);
+    };
+    ASSERT_TRUE(until([&] { return server.hasClient(1) && net->checkServerScoket(); }));
+    tables->setClientOption(10, 61);
+    cPlayBar* bar = showBar();
+    ASSERT_NE(bar, nullptr);
+    bar->OnCommand(nullptr, const_cast<char*>("<btn>private"));
+    ASSERT_TRUE(until([&] { return manager->getCurSceneID() == SCENE_INGAMELOADING; }));
+    // 10032 at once, 9005 without Secret (quick flag 1), the room stored from 16009.
+    EXPECT_EQ(instanceBody({1, 0, 0, 0, 0, 2}, {}), server.last(10032));
+    const std::string create = server.last(9005);
+    ASSERT_GE(create.size(), 1u + sizeof(ROOMINFO));
+    EXPECT_EQ(1, create[0]);
+    EXPECT_EQ(0, create[1 + offsetof(ROOMINFO, Secret)]);
+    EXPECT_EQ(77, room()->getRoomInfo()->RoomNum);
+    net->CloseAllSocket(true);
+    server.closeClients();
 }
 
 TEST_F(PlayEntryTest, QuickMatchAtTheLevelOpensThePlayPopupAndTwoQuickTapsRunOnlyTheFirst) {
