@@ -345,6 +345,18 @@ void cPlayPopup::UpdateGoldCard() {
     setVisible("<btn>buy_gold", !angel);
     setVisible("<scene>buy_d", angel);
     setVisible("<scene>buy_gold_d", angel);
+    auto price = [this](const char* control, int item, const char* lackKey, const char* enoughKey) {
+        const _ITEM_INFO* row = itemInfo(item);
+        CCQ7Font* font = getControlAsCCQ7Font(control);
+        if (row && font)
+            cUtil::setCurrencyPriceStringWithInventory(font, row->currencyType, static_cast<int64_t>(row->sellPrice),
+                                                      false, lackKey, enoughKey, false, false);
+    };
+    price("<_text>buy_card", kAngelCard, "mgi2410", "mgi2409");
+    price("<_text>buy_card_d", kAngelCard, "mgi2410", "mgi12008");
+    const int random = held ? kRandomCardAgain : kRandomCardFirst;
+    price("<_text>buy_gold", random, "mgi2410", "mgi12009");
+    price("<_text>buy_gold_d", random, "mgi2410", "mgi12010");
 }
 
 void cPlayPopup::onCommandAngel() {

@@ -508,6 +508,7 @@ void cRoomScene::OnSC_ACCEPT_OUTROOM(char* data, int length) {
     if (state != 2) g->RoomInfoClear();
     if (cPlayer* player = me()) player->ResetPlayState();
     if (state == 4) {
+        g->setStartSceneMessage(static_cast<eSTARTSCENE_MESSAGE_TYPE>(1));
         g->setSceneOutRoomTarget(SCENE_LOBBY);
     }
     if (state != 0 && state != 3 && state != 4) return;

@@ -422,6 +422,37 @@ TEST_F(PlayEntryTest, AMissingMapAsksForTheDownloadAndSendsOnlyWhenAccepted) {
     EXPECT_EQ(1u, sent(10032).size());
 }
 
+TEST_F(PlayEntryTest, GoldCardsAreBoughtWithTheMarkedItemsCostAndTheAngelCardDisablesBoth) {
+    addItem(cPlayPopup::kAngelCard, 0, 300);
+    addItem(cPlayPopup::kRandomCardFirst, 0, 100);
+    global->setUseODDItem(501);  // 100 marked
+    cPlayPopup* popup = cPlayPopup::show();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(100, popup->markedCost(5));
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>buy"));
+    // 9012: my user number, the angel card, one, then three zero flags.
+    ASSERT_EQ(1u, sent(9012).size());
+    std::string body;
+    for (int32_t v : {11, cPlayPopup::kAngelCard, 1}) body.append(reinterpret_cast<const char*>(&v), sizeof(v));
+    body.append(3, '\0');
+    EXPECT_EQ(body, sent(9012)[0]);
+    // Not enough gold for the random card with the marked booster: nothing is sent.
+    global->GetMyPlayerInfo()->UI.Gold = 150;
+    gfx::test::stepFrames(16, 0.02f);
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>buy_gold"));
+    EXPECT_EQ(1u, sent(9012).size());
+    // Holding the angel card disables both purchases.
+    global->GetMyPlayerInfo()->UI.RandomGoldCardID = cPlayPopup::kAngelCardId;
+    popup->UpdateGoldCard();
+    EXPECT_FALSE(popup->getControl("<btn>buy")->isVisible());
+    EXPECT_FALSE(popup->getControl("<btn>buy_gold")->isVisible());
+    global->GetMyPlayerInfo()->UI.Gold = 100000;
+    gfx::test::stepFrames(16, 0.02f);
+    popup->onCommandAngel();
+    popup->onCommandRandom();
+    EXPECT_EQ(1u, sent(9012).size());
+}
+
 TEST_F(PlayEntryTest, APendingRecommendationBlocksThePopupsCommands) {
     cPlayPopup* popup = cPlayPopup::show();
     ASSERT_NE(popup, nullptr);
