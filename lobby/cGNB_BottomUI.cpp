@@ -16,6 +16,7 @@
 #include "items/V49ChestOpenPopup.h"
 #include "lobby/cGNBManager.h"
 #include "room/cRankScene.h"
+#include "room/cPlayBar.h"
 #include "room/cRoomScene.h"
 #include "script/CScriptMgr.h"
 #include "text/cUtil.h"
@@ -285,8 +286,14 @@ void cGNB_BottomUI::OnCommandPlay() {
         changeScene(SCENE_LOBBY);
         return;
     }
-    // Not wired yet: will open or close the play bar (tag 112) in "<layer>playbar"; records the press for now.
     cCallTrace::record("cGNB_BottomUI::OnCommandPlay");
+    gfx::Node* host = getControl("<layer>playbar");
+    if (!host) return;
+    if (auto* bar = dynamic_cast<cPlayBar*>(host->getChildByTag(cPlayBar::kTag))) {
+        if (!bar->getIsAnimation()) bar->hideLayer();
+        return;
+    }
+    if (cPlayBar* bar = cPlayBar::create()) host->addChild(bar, 0, cPlayBar::kTag);
 }
 
 void cGNB_BottomUI::OnCommandExit() {

@@ -552,7 +552,7 @@ void cGNB_TopUI::OnCommandBack() {
         return;
     }
     if (cPlayBar::Bar) {
-        cPlayBar::hideLayer();
+        cPlayBar::Bar->hideLayer();
         return;
     }
     const SCENE scene = currentScene();

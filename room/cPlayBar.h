@@ -1,24 +1,99 @@
-// @file The play bar of the lobby (so far its with-friend command).
+// @file The play bar: the strip of ways into a game that slides up over the current scene.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
-/// The play bar from which the player starts a game.
-class cPlayBar {
+#include "core/SceneFactory.h"
+#include "ui/CCQ7UILayerEx.h"
+
+/// The play bar opened by the bottom bar's play button (tag 112 in its "<layer>playbar"). Quick match
+/// ("<btn>private"), team play with friends ("<btn>team"), story mode, the special stage and the arena
+/// reward; entries the level has not opened show their lock. Every play entry passes the start hurdle
+/// first and takes the shared command delay (0.3 s, key 10009).
+///
+/// Points of attention:
+/// - `Bar` points at the shown bar between its enter transition and its exit; leaving the stage stops its
+///   timers (special stage, hot time, golden key).
+/// - While it slides touches are swallowed and `hideLayer` does nothing; commands wait for the slide-in.
+class cPlayBar : public CCQ7UILayerEx {
 public:
-    // Not wired yet: will store the friend and invite type, set up the room choice and open the room for
-    // playing with the friend; records the call ("cPlayBar::OnCommandWithFriend(uid,type,game,max)") for now.
+    static constexpr const char* kFile = "spr/SelectChannel.q7spr";
+    static constexpr int kTag = 112;
+    static constexpr int kTagHurdlePopup = 609;
+    static constexpr int kTagArenaRewardPopup = 98;
+    static constexpr int kTagSpecialStagePopup = 481;
+
+    /// Builds the bar; null when its authored scene cannot be opened.
+    static cPlayBar* create();
+    /// The bar that is shown, null when none.
+    inline static cPlayBar* Bar = nullptr;
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+
+    void showAnimation(bool show);
+    void hideLayer();
+    void setBackColorLayer();
+    void OnCommand(gfx::Node* node, void* command);
+    void OnCommandMulti();
+    /// Stores the friend and invite type, sets the room choice and opens the play popup.
     static void OnCommandWithFriend(int64_t uid, int inviteType, int gameType, int maxUser);
-    // Not wired yet: will close every play popup of the play bar; records the call
-    // ("cPlayBar::SetCloseAllPlayPopup(flag)") for now.
-    static void SetCloseAllPlayPopup(bool flag);
-    // Not wired yet: will answer whether the play bar is shown; the test switch for now.
+    void OnCommandStoryMode();
+    void OnCommandStorySpecialStageMode(bool restore);
+    void OnCommandRewardPopup();
+    /// Runs `next` unless the start hurdle stops it (then the hurdle request runs it on its yes button).
+    static void checkHurdle(std::function<void()> next);
+    /// 2 while today's games reach balance option 188 before the reset date, else 0.
+    static int getStartHurdle();
+    /// Closes the play-related popups of the current scene (see the popup tags).
+    static void SetCloseAllPlayPopup(bool viaClose);
+    bool onPadKeyState(int key, bool pressed, float dt);
+
+    /// The locks and marks of the entries, and the room's seed type 1.
+    void setInfo();
+    /// Bits 0 to 3 of the running events of kinds 21, 3, 22 and 147 (started, not ended, state positive);
+    /// the earliest end among them goes to `earliestEnd`.
+    static int hotTimeBits(int64_t* earliestEnd);
+    /// The banner scene of the bits: only kind 147 "Reward_Special_time", 147 with others
+    /// "Reward_hot_special", else "Reward_hot_time"; null without bits.
+    static const char* hotTimeScene(int bits);
+    void setHotTimeLayer();
+    void processHotTime(float dt);
+    void UpdatespecialStageleftTime(float dt);
+
+    /// A bar is shown (or a test says so).
     static bool isShown();
-    // Not wired yet: will hide the play bar; clears the test switch and records the call for now.
+    /// Slides the shown bar away; records "cPlayBar::hide".
     static void hide();
     static void setShownForTest(bool shown);
-    // Not wired yet: will be the open play bar; null until the play bar is a screen.
-    inline static cPlayBar* Bar = nullptr;
-    // Not wired yet: will slide the open play bar out; records the call ("cPlayBar::hideLayer") for now.
-    static void hideLayer();
+
+    bool getIsAnimation() const { return m_isAnimation; }
+    void setIsAnimation(bool on) { m_isAnimation = on; }
+    bool getDisableCommandTouch() const { return m_commandLock; }
+    void setDisableCommandTouch(bool on) { m_commandLock = on; }
+    bool getPlayStarted() const { return m_playStarted; }
+    bool isHotTimeRunning() const { return m_hotTimeRunning; }
+
+    bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
+
+protected:
+    cPlayBar() = default;
+    /// Opens the authored scene and sets the bar up; false when the scene cannot be opened.
+    bool build();
+
+private:
+    static bool commandDelay();
+    static int level();
+    /// The lock balloon of an entry at `anchor` while the level is below `level`.
+    void showLockBalloon(const char* anchor, int level);
+
+    bool m_playStarted = false;       ///< quick match or play with friends started
+    gfx::Node* m_backColor = nullptr; ///< dimming layer under the bottom bar (not owned)
+    bool m_isAnimation = false;       ///< sliding in or out
+    bool m_commandLock = true;        ///< commands ignored until the slide-in ends
+    bool m_hotTimeRunning = false;    ///< the hot-time timer runs
+    int64_t m_hotTimeEnd = 0;         ///< earliest end of the running hot-time events
+    CCQ7UILayerEx* m_hotTimeBanner = nullptr; ///< the banner in "<layer>hot_time" (owned by it)
 };

@@ -1,39 +1,145 @@
-// @file The room scene (so far only its scene factories).
+// @file The room scene and the client side of the room protocol.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/SceneFactory.h"
 #include "core/cSceneBase.h"
 
-/// Scene SCENE_ROOM (the room scene): the layer of the engine scene that `scene()` makes, child tag 6.
+namespace gfx {
+class Node;
+}  // namespace gfx
+
+/// Scene SCENE_ROOM (the waiting room) and the controller of the room protocol: its `OnReceive` runs for
+/// every received message whatever scene is shown, keeps the room state of `cRoom` and `cGlobal` current and
+/// opens the scenes and popups the answers lead to.
 ///
 /// Made once by the scene manager's registry and owned by its engine scene.
 ///
 /// Points of attention:
 /// - `node()` / `create()` make the layer alone, without an engine scene or a scene id.
-// Not wired yet: the scene's own content (the room protocol and its panels) comes with its subsystem;
-// until then it has the scene base's behaviour only.
+/// - Every handler drops a body shorter than it reads (nothing changed).
+/// - Server seats are translated to client seats with `cRoom::GetPNum_ByServPN`; messages for seats or
+///   users that are not present are ignored.
+/// - Main thread only.
 class cRoomScene : public cSceneBase {
 public:
     ORVITH_SCENE_FACTORIES(cRoomScene, SCENE_ROOM);
 
-    // Not wired yet: will leave the room (ready cancelled first, leave-observe or leave-room request)
-    // and record the target for the room scene's exit; outside a room or in story mode it changes to
-    // the target at once. For now: the change at once outside a room or in story mode, else the
-    // target is recorded (getOutRoomTargetForTest).
+    /// Tags of the popups the protocol opens or closes in the current popup layer.
+    static constexpr int kTagInviteFriendPopup = 257;
+    static constexpr int kTagPlayPopup = 266;
+    static constexpr int kTagFriendListPopup = 313;
+    static constexpr int kTagInviteWaitPopup = 696;
+    static constexpr int kTagGameReadyPopup = 697;
+    static constexpr int kTagDownloadContentPopup = 698;
+    /// Delay key of the shared command delay.
+    static constexpr int kCommandDelayKey = 10009;
+
+    /// The invitation-event guide was shown once in this process.
+    static bool inviteEvent_Oncepopup;
+
+    // --- scene life cycle ---
+    void StartScene() override;
+    void EndScene() override;
+    void ReconnectAfterProcess() override;
+    void OnReceive(char* data, int id, int length) override;
+
+    // --- operations other screens call ---
+    /// Sends 9005 for a friend room built from the room choices; at most once per scene visit.
+    void createRoom();
+    /// Sends 10032 with the room's (in a room) or the chosen (outside) values and the marked items.
+    void sendInstanceItem();
+    /// Called when the game starts: heart charge time, currency refresh, removes `node`, scene 9.
+    void StartGame(gfx::Node* node);
+    /// In a room the select-friend invitation; outside `createRoom`.
+    void friendInviteForSelectFriend();
+    /// The empty slot's operation: in a room the invitation choice; outside `createRoom`.
+    void inviteFriend();
+    /// Hands a chat line to the players panel.
+    void SetChatMsg(int64_t uid, const char* text);
+    bool isRoomRequested() const { return m_roomRequested; }
+
+    /// Leaves the room towards `target`: outside a room or in story mode the change happens at once;
+    /// otherwise a ready guest cancels first, 15087 (observer) or 9007 is sent and the change waits for the
+    /// answer.
     static void setOutRoom(SCENE target);
+    /// The stored leave target (the global state's SceneOutRoomTarget).
     static int getOutRoomTargetForTest();
+    static void resetOutRoomForTest();
     /// True outside the room scene; in it false while the command delay of tag 10009 runs on the current
     /// scene, false after the notice "s6356" while the player is marked ready, else true.
     static bool GameNotReadyStateMessageProcess();
+    /// The room scene of the registry, or null.
+    static cRoomScene* get();
+
     // Not wired yet: will show a member's profile picture in the room; records the call for now.
     void UpdateUserPicture(const std::string& uid, const std::string& picture);
-    static void resetOutRoomForTest();
     // Not wired yet: will show the result code's balloon on the mode-setting panel when the room has one;
     // records the call ("cRoomScene::SetBalloonMessageForRC(code)") for now.
     void SetBalloonMessageForRC(int code);
 
+    // --- handlers (body: the whole message as received) ---
+    void OnSC_LOGIN_ACCEPTED(char* data, int length);
+    void OnSC_ACCEPT_ENTERCHAN(char* data, int length);
+    void OnSC_ACCEPT_CREATEROOM(char* data, int length);
+    void OnSC_ACCEPT_ENTERROOM(char* data, int length);
+    void OnSC_ACCEPT_OUTROOM(char* data, int length);
+    void OnSC_BUY_TARNEL_ITEM_GOLD_CARD(char* data, int length);
+    void OnSC_BUY_TARNEL_ITEM_FRIEND_TICKET(char* data, int length);
+    void OnSC_FRIEND_MATCH(char* data, int length);
+    void OnSC_SLOT_CHANGE(char* data, int length);
+    void OnSC_STARTINFO(char* data, int length);
+    void OnSC_CHAT_REPORT(char* data, int length);
+    void OnSC_CHANGE_MAP(char* data, int length);
+    void OnSC_GARA_START(char* data, int length);
+    void OnSC_SET_INSTANCE_ITEM(char* data, int length);
+    void OnSC_REQUEST_RECOMMAND_MAP(char* data, int length);
+    void OnSC_SELECT_TEAM(char* data, int length);
+    void OnSC_READY(char* data, int length);
+    void OnSC_AUTO_MATCH_ROOM_INFO(char* data, int length);
+    void OnSC_USEROUTROOM(char* data, int length);
+    void OnSC_CHANGEROOMMASTER(char* data, int length);
+    void OnSC_USERENTERROOM(char* data, int length);
+    void OnSC_GAMEOVERRESULT(char* data, int length);
+    void OnSC_INSERT_AUTO_MATCH_ROOM(char* data, int length);
+    void OnSC_ROOM_LOADING_FLAG(char* data, int length);
+    void OnSC_UPDATE_ROOM_USERINFO(char* data, int length);
+    void OnSC_REUSED_ROOM(char* data, int length);
+    void OnSC_NO_ACTION(char* data, int length);
+
 protected:
     cRoomScene() = default;
+
+private:
+    /// Refreshes the current scene with the data kind (the room scene and its panels when shown).
+    void refreshKind(int kind);
+    /// Updates the room screen when scene 8 is shown.
+    void UpdateInfo();
+    /// The invitation pending from the friend flow, else the invitation choice popup.
+    void sendInviteOrOpenChoice();
+    /// Friend and bookmarked-friend names from the seats of a room block.
+    void refreshFriendNames(const char* nick, int64_t uid);
+    /// Outside a room: clears the seats (keeping mine) and the observing state.
+    void clearSeatsAndObserving(bool keepMine);
+
+    // Not wired yet: will open the invitation choice popup (cInviteSelectEventPopup while term event 142
+    // runs, else cInviteSelectPopup) with tag 257; records "cRoomScene::openInviteChoice(event)" for now.
+    void openInviteChoice();
+    // Not wired yet: will open cRecommandMap for the map kind; records "cRoomScene::openRecommandMap(kind)".
+    void openRecommandMap(int mapKind);
+    // Not wired yet: will tell the matching and loading scene (redraw a seat, matching ended, restart the
+    // computer-player wait, start-together check, loading state); records "cRoomScene::loading(what,arg)".
+    void tellLoadingScene(const char* what, int arg);
+    // Not wired yet: will mark the shown clan home as holding (or no longer holding) a room and let it
+    // re-enter; records "cRoomScene::clanHome(flag)".
+    void tellClanHome(bool holdsRoom);
+    // Not wired yet: will open the game-ready popup for the entering user; records the call for now.
+    void openGameReadyPopup(int64_t uid);
+    // Not wired yet: will let the mode panel follow the server's map; records the call for now.
+    void modePanelFollowServerMap();
+
+    bool m_roomRequested = false;  ///< a create request was sent in this scene visit
 };

@@ -195,6 +195,8 @@ void LoginStandIn::answer(int server, const Received& message) {
         reply(kGame, 25130, refill);
     } else if (server == kGame && message.id == 15137) {
         reply(kGame, 25214, loginTimeBody());
+    } else if (server == kGame) {
+        answerRoom(message);
     }
 }
 

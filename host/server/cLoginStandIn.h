@@ -36,6 +36,14 @@ struct Script {
     int32_t newLogin = 1;           ///< 16006 new-login flag
     bool sendLastLoginPacket = true;  ///< send 25191 after the accept burst
     int32_t freeBoxes = 3;          ///< 25130 (the answer to 15080) free boxes left
+    // The room protocol (cRoomStandIn.cpp).
+    int32_t instanceResult = 0;     ///< 18043 result
+    int32_t recommendMapKind = 2;   ///< 18043 recommended map kind
+    int16_t roomNum = 77;           ///< 16009 room number of a created room
+    int64_t roomKey = 990001;       ///< 16009 unique key of a created room
+    int32_t outRoomState = 0;       ///< 16011 out-room state
+    int32_t enterChanResult = 0;    ///< 16008 result
+    std::string enterRoomBody;      ///< 16010 body answering 9006 (ENTERROOMINFO + flag); none when empty
     std::map<int, std::string> bodyOverride;  ///< answer id -> body sent instead of the canned one
     std::vector<int> silent;        ///< answer ids never sent
 };
@@ -90,6 +98,16 @@ public:
     /// The day's login-time record of the user record and of 25214 (the answer to 15137).
     std::string loginTimeBody() const;
 
+    /// Answers a room request of the game client; false for any other message.
+    bool answerRoom(const Received& message);
+    /// The room created by the last 9005 (zero before).
+    const std::string& roomRecord() const { return m_room; }
+    /// Bodies of room messages the server sends of its own accord.
+    static std::string readyBody(int32_t serverSeat, uint8_t state, int32_t result);
+    static std::string userEnterBody(int32_t serverSeat, int64_t uid, const std::string& nick);
+    static std::string userOutBody(int64_t uid);
+    static std::string masterChangeBody(int32_t unum, int64_t uid);
+
 private:
     void answer(int server, const Received& message);
     void reply(int server, int id, const std::string& body);
@@ -105,6 +123,7 @@ private:
     std::string m_in[2];
     std::string m_out[2];
     std::vector<Received> m_received;
+    std::string m_room;  ///< the ROOMINFO of the created room
 };
 
 /// A message as a server sends it: header, body, compressed when it pays, scrambled under `sequence`;

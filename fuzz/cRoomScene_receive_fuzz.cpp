@@ -1,0 +1,61 @@
+// @file Fuzzes the room protocol's dispatch: the first input byte chooses a message id, the rest is the body.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "fuzz/FuzzSupport.h"
+#include "host/engine/EngineTestHooks.h"
+#include "room/cRoomScene.h"
+#include "tests/net/WireBytes.h"
+
+namespace {
+
+const int kIds[] = {16006, 16008, 16009, 16010, 16011, 17003, 17004, 17012, 18000, 18001, 18020, 18021, 18022,
+                    18027, 18029, 18043, 18044, 19000, 19001, 19002, 19004, 19005, 19006, 19010, 20000, 25065,
+                    25103, 25105};
+constexpr size_t kIdCount = sizeof(kIds) / sizeof(kIds[0]);
+
+cRoomScene* Room() {
+    static gfx::RefPtr<cRoomScene> room;
+    if (!room) room = cRoomScene::node();
+    return room.get();
+}
+
+char IndexOf(int id) {
+    for (size_t i = 0; i < kIdCount; ++i)
+        if (kIds[i] == id) return static_cast<char>(i);
+    return 0;
+}
+
+std::string Seed(int id, const nettest::Fields& body) { return std::string(1, IndexOf(id)) + body.str(); }
+
+}  // namespace
+
+ORVITH_FUZZ_INIT() {
+    gfx::test::resetEngine();
+    Room();
+}
+
+ORVITH_FUZZ_SEEDS(seeds) {
+    using nettest::Fields;
+    seeds.push_back(Seed(16008, Fields().i32(0).i16(2).i16(9)));
+    seeds.push_back(Seed(16009, Fields().zeros(161)));
+    seeds.push_back(Seed(16010, Fields().zeros(10975)));
+    seeds.push_back(Seed(16011, Fields().i32(3)));
+    seeds.push_back(Seed(18043, Fields().i32(0).i32(3)));
+    seeds.push_back(Seed(19000, Fields().u8(1).zeros(32)));
+    seeds.push_back(Seed(19001, Fields().i32(1).u8(2).i32(0)));
+    seeds.push_back(Seed(19002, Fields().zeros(8).i32(0).i32(2).i32(9).i32(40)));
+    seeds.push_back(Seed(19005, Fields().i32(0).i32(11).zeros(8)));
+    seeds.push_back(Seed(19006, Fields().i32(-1).i32(0).zeros(2587 + 49)));
+    seeds.push_back(Seed(25065, Fields().zeros(16).i32(1044)));
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    const int id = kIds[data[0] % kIdCount];
+    const nettest::Bytes body(data + 1, data + size);
+    std::string message = nettest::Plain(static_cast<int16_t>(id), body);
+    Room()->OnReceive(&message[0], id, static_cast<int>(message.size()));
+    return 0;
+}

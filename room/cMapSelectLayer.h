@@ -1,0 +1,69 @@
+// @file The map selection roll of the play popup.
+#pragma once
+
+#include "ui/CCQ7UILayerEx.h"
+
+class cPlayPopup;
+
+/// The carousel of board maps inside the play popup: three maps at a time from the enabled-map list, rolled
+/// by arrows or a swipe (room master only), the centre map stored as the room's selected map kind (saved).
+/// With a recommended map kind it turns right one map at a time until that map is centred, then releases
+/// the play popup; a recommended kind the list does not hold ends the run after one full turn.
+///
+/// Points of attention:
+/// - A guest sees the centre map only and cannot roll.
+/// - One roll takes `kRollSeconds`; the next step of a recommendation run follows 0.5 s after its end.
+class cMapSelectLayer : public CCQ7UILayerEx {
+public:
+    static constexpr const char* kFile = "spr/SelectChannel.q7spr";
+    static constexpr float kRollSeconds = 0.45f;
+    static constexpr int kLeftRollTag = 100;
+    static constexpr int kRightRollTag = 99;
+
+    /// Builds the roll for the owner (may be null) with the recommended map kind (-1 none).
+    static cMapSelectLayer* create(int recommendMapKind, cPlayPopup* owner);
+
+    void setInfo();
+    /// Steps the centre by `step` (wrapping) and redraws the three slots.
+    void updateRoll(int tag, int step, bool animate);
+    void goLeft() { updateRoll(kRightRollTag, -1, true); }
+    void goRight() { updateRoll(kLeftRollTag, 1, true); }
+    /// One step of the recommendation run (see the class comment).
+    void updateRecommandMapKind();
+    /// The three slot indices (left, centre, right).
+    void setStageIndex(int* out) const;
+    /// The map kind at an index of the enabled-map list.
+    int getMapKind(int index) const;
+    void OnCommand(gfx::Node* node, void* command);
+
+    bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
+    void onTouchMoved(gfx::Touch* touch, gfx::Event* event) override;
+    void onTouchEnded(gfx::Touch* touch, gfx::Event* event) override;
+
+    int getCenterIndex() const { return m_centerIndex; }
+    int getMapCount() const { return m_mapCount; }
+    int getRecommendMapKind() const { return m_recommendMapKind; }
+    bool isRolling() const { return m_rolling; }
+    bool specialEvent(int mapKind) const { return mapKind >= 0 && mapKind < 9 && m_special[mapKind]; }
+
+protected:
+    cMapSelectLayer() = default;
+    bool initWith(int recommendMapKind, cPlayPopup* owner);
+
+private:
+    /// The centre slot: lock state, name, selection (saved) and the owner's start button.
+    void updateMapInfo(int mapKind, bool guest);
+    void finishRecommendation();
+    static bool isMaster();
+
+    float m_touchX = 0;          ///< touch start x
+    float m_touchY = 0;          ///< touch start y
+    bool m_armed = false;        ///< the touch began inside the roll
+    int m_centerIndex = 0;       ///< index of the centre map
+    int m_mapCount = 0;          ///< maps in the enabled-map list
+    int m_recommendMapKind = -1; ///< map to turn to, -1 none
+    int m_recommendSteps = 0;    ///< steps taken by the recommendation run
+    bool m_rolling = false;      ///< a roll is playing
+    cPlayPopup* m_owner = nullptr; ///< the play popup (not owned)
+    bool m_special[9] = {};      ///< running special map event per map kind
+};

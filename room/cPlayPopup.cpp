@@ -1,0 +1,476 @@
+// @file The play popup.
+#include "room/cPlayPopup.h"
+
+#include <cstdio>
+#include <new>
+#include <cstring>
+#include <string>
+
+#include "core/cGlobal.h"
+#include "core/cOption.h"
+#include "core/cSceneManager.h"
+#include "core/cSoundManager.h"
+#include "data/cDataFileManager.h"
+#include "data/cRoom.h"
+#include "lobby/cGNB_TopUI.h"
+#include "lobby/cReqDownloadMAP_Popup.h"
+#include "net/cNet.h"
+#include "room/cMapSelectLayer.h"
+#include "room/cRoomScene.h"
+#include "rules/TarnelItemManager.h"
+#include "rules/TarnelItemRecords.h"
+#include "rules/TarnelItemRecords_shop.h"
+#include "script/CScriptMgr.h"
+#include "text/cStringTable.h"
+#include "text/cUtil.h"
+#include "ui/CCQ7Font.h"
+#include "ui/cUiPopupLayer.h"
+
+namespace {
+
+constexpr int kCurrencyGold = 5;
+constexpr int kDelayKey = cRoomScene::kCommandDelayKey;
+constexpr float kDelay = 0.3f;
+// Fields of the ticket-growth row that make a booster free (odd/even, pay, double), as int32 indices.
+constexpr int kVipField[3] = {88, 89, 90};
+
+cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
+cRoom* room() { return cSingleton<cRoom>::sharedClass(); }
+cPlayer* me() { return global()->GetMyPlayerInfo(); }
+void playSE(int id) {
+    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(id, false);
+}
+const _ITEM_INFO* itemInfo(int uid) { return uid > 0 ? global()->getItemInfo(uid) : nullptr; }
+int shieldPrice() {
+    const TarnelItemManager* items = global()->GetTarnelItemManager();
+    return items ? items->GetRankShieldprice(cUtil::GetMyGrade_AllRankRewardInfo()) : -1;
+}
+bool isMaster() { return global()->isMaster(); }
+std::string text(const char* key) { return gStrTable ? std::string(gStrTable->getText(key).c_str()) : std::string(key); }
+/// The level lies in the free-item window of balance options 136 and 137.
+bool inFreeLevelWindow() {
+    const int64_t level = global()->GetMyLevel();
+    return global()->GetOptionData(136) <= level && level <= global()->GetOptionData(137);
+}
+
+}  // namespace
+
+cPlayPopup* cPlayPopup::create() {
+    cPlayPopup* layer = new (std::nothrow) cPlayPopup();
+    if (layer && layer->build()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+cPlayPopup* cPlayPopup::show() {
+    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
+    if (!layer) return nullptr;
+    cPlayPopup* popup = create();
+    if (!popup) return nullptr;
+    layer->removeChildByTag(kTag, true);
+    layer->addChild(popup, 0, kTag);
+    return popup;
+}
+
+bool cPlayPopup::build() {
+    const char* scene = global()->isUseRankingShield() ? "select_map" : "select_map_noshield";
+    if (!initWithMultiSceneOfFile(kFile, scene, true, 1)) return false;
+    setCommandTarget(this, &cPlayPopup::OnCommand);
+    cGNB_TopUI::coinDisplayWithIsntanceItem = true;
+    setModeInfo();
+    setInfo();
+    setRollLayer();
+    buildContent();
+    return true;
+}
+
+void cPlayPopup::setVisible(const char* name, bool visible) {
+    if (gfx::Node* node = getControl(name)) node->setVisible(visible);
+}
+
+void cPlayPopup::setText(const char* name, const std::string& text) {
+    if (CCQ7Font* font = getControlAsCCQ7Font(name)) font->setText(text.c_str());
+}
+
+// --- map choice, title and start button ---
+
+void cPlayPopup::setModeInfo() {
+    if (!isMaster()) return;
+    cGlobal* g = global();
+    const int seed = room()->getSelectSeedType();
+    const int level = g->GetMyLevel();
+    int best = 0;
+    int bestLevel = -1;
+    for (int kind = 0; kind <= 8; ++kind) {
+        int opens = 0;
+        if (g->IsEnableMapKind(seed, kind, 1, &opens)) continue;
+        g->IsEnableMapKind(seed, kind, 0, &opens);
+        if (opens > 0 && opens <= level && opens > bestLevel) {
+            best = kind;
+            bestLevel = opens;
+        }
+    }
+    cOption* option = g->getOption();
+    if (best != 0 && option && best != option->getMapRecommend()) {
+        m_recommendMapKind = best;
+        option->setMapRecommendSave(best);
+    } else if (option) {
+        room()->setSelectMapKind(option->getRoomMapType(), false);
+    }
+    int opens = 0;
+    if (g->CheckMapLock(room()->getSelectMapKind(), &opens, -1)) {
+        const int first = g->GetEnableMapKind(seed, level);
+        if (first >= 0) room()->setSelectMapKind(first, true);
+    }
+}
+
+void cPlayPopup::setInfo() {
+    setText("<text>title", text(room()->getSelectGameType() == 1 ? "mg11039" : "mg11038"));
+    updateBtn(false, 0, !isMaster());
+}
+
+void cPlayPopup::updateBtn(bool locked, int level, bool hide) {
+    gfx::Node* button = getControl("<btn>OK_d");
+    if (!button) return;
+    button->setVisible(locked && !hide);
+    button->setTag(level);
+}
+
+void cPlayPopup::setRollLayer() {
+    gfx::Node* host = getControl("<layer>rolling");
+    if (!host) return;
+    if (cMapSelectLayer* roll = cMapSelectLayer::create(m_recommendMapKind, this)) host->addChild(roll);
+}
+
+// --- items ---
+
+void cPlayPopup::buildContent() {
+    const std::vector<int> uids = cSingleton<cDataFileManager>::sharedClass()->getRoomItemInfoUID();
+    for (int slot = 0; slot < 4; ++slot) m_itemUid[slot] = slot < 3 && slot < static_cast<int>(uids.size()) ? uids[slot] : 0;
+    for (int slot = 0; slot < 4; ++slot) setItemImage(slot, false);
+    if (room()->getSelectSeedType() != 0) {
+        setItemCheck();
+    } else {
+        for (bool& tick : m_tick) tick = false;
+    }
+    updatePrice();
+    UpdateGoldCard();
+    updateVIPBtnState();
+}
+
+void cPlayPopup::setItemImage(int slot, bool ticked) {
+    char name[32];
+    std::snprintf(name, sizeof(name), "<_scene>check%02d", slot + 1);
+    setVisible(name, ticked);
+    std::snprintf(name, sizeof(name), "<_scene>check_f%02d", slot + 1);
+    setVisible(name, ticked);
+}
+
+bool cPlayPopup::isEnableBuyItem() { return global()->GetMyLevel() >= global()->GetOptionData(135); }
+
+bool cPlayPopup::vipFree(int slot) {
+    cPlayer* player = me();
+    const TarnelItemManager* items = global()->GetTarnelItemManager();
+    if (slot < 0 || slot > 2 || !player || !items || !player->hasDiaTicket()) return false;
+    const _TICKET_GROW_DATA* grow = items->get_ticket_grow(player->getDiaTicketItemUid(), 0);
+    if (!grow) return false;
+    int32_t value = 0;
+    std::memcpy(&value, reinterpret_cast<const char*>(grow) + kVipField[slot] * 4, sizeof(value));
+    return value > 0;
+}
+
+bool cPlayPopup::isEnableFreeBuyItem(int slot) {
+    if (slot >= 0 && slot <= 2) return inFreeLevelWindow() || vipFree(slot);
+    if (slot == 3) return shieldPrice() == 0;
+    return false;
+}
+
+int64_t cPlayPopup::slotPrice(int slot) {
+    if (slot == 3) return shieldPrice();
+    const _ITEM_INFO* row = itemInfo(getItemUid(slot));
+    return row ? static_cast<int64_t>(row->sellPrice) : -1;
+}
+
+int cPlayPopup::slotCurrency(int slot) {
+    if (slot == 3) return kCurrencyGold;
+    const _ITEM_INFO* row = itemInfo(getItemUid(slot));
+    return row ? row->currencyType : 0;
+}
+
+int64_t cPlayPopup::markedCost(int currency) {
+    cGlobal* g = global();
+    int64_t cost = 0;
+    if (!inFreeLevelWindow()) {
+        const int marks[3] = {g->getUseODDItem(), g->getUseWithDrawBooster(), g->getUseDiceBooster()};
+        for (int slot = 0; slot < 3; ++slot) {
+            const _ITEM_INFO* row = marks[slot] > 0 ? itemInfo(marks[slot]) : nullptr;
+            if (row && row->currencyType == currency && !vipFree(slot)) cost += static_cast<int64_t>(row->sellPrice);
+        }
+    }
+    if (currency == kCurrencyGold && g->getRankingShield_flag() != 0) {
+        const int shield = shieldPrice();
+        if (shield > 0) cost += shield;
+    }
+    return cost;
+}
+
+void cPlayPopup::setItemData(int slot, bool ticked) {
+    cGlobal* g = global();
+    const int uid = ticked ? m_itemUid[slot] : -1;
+    switch (slot) {
+        case 0: g->setUseODDItem(uid); break;
+        case 1: g->setUseWithDrawBooster(uid); break;
+        case 2: g->setUseDiceBooster(uid); break;
+        case 3: g->setRankingShield_flag(ticked ? 1 : 0); break;
+        default: break;
+    }
+}
+
+bool cPlayPopup::canBuyItem(int slot) {
+    cPlayer* player = me();
+    if (!player) return false;
+    if (slot == 3) {
+        if (shieldPrice() < 0) return false;
+        return player->hasCurrency(kCurrencyGold, markedCost(kCurrencyGold));
+    }
+    if (!itemInfo(getItemUid(slot))) return false;
+    const int currency = slotCurrency(slot);
+    return player->hasCurrency(currency, markedCost(currency));
+}
+
+bool cPlayPopup::checkItem(int slot, bool wanted) {
+    if (slot < 0 || slot > 3) return false;
+    m_tick[slot] = wanted;
+    setItemData(slot, wanted);
+    const bool payable = canBuyItem(slot);
+    m_tick[slot] = wanted && payable;
+    setItemData(slot, m_tick[slot]);
+    setItemImage(slot, m_tick[slot]);
+    return wanted && !payable;
+}
+
+void cPlayPopup::setAllItemCheck(bool ticked) {
+    for (int slot = 0; slot < 4; ++slot) {
+        m_tick[slot] = ticked;
+        setItemData(slot, ticked);
+        setItemImage(slot, ticked);
+    }
+}
+
+void cPlayPopup::setAllItemCheckWithData() {
+    cGlobal* g = global();
+    const int marks[4] = {g->getUseODDItem(), g->getUseWithDrawBooster(), g->getUseDiceBooster(),
+                          g->getRankingShield_flag()};
+    for (int slot = 0; slot < 4; ++slot) {
+        m_tick[slot] = isEnableFreeBuyItem(slot) || marks[slot] > 0;
+        setItemData(slot, m_tick[slot]);
+        setItemImage(slot, m_tick[slot]);
+    }
+}
+
+void cPlayPopup::setItemCheck() {
+    if (isEnableBuyItem()) {
+        setAllItemCheckWithData();
+    } else {
+        setAllItemCheck(false);
+    }
+    if (cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance) scenes->updateCurrentScene(VantorDataCurrency, nullptr);
+    updatePrice();
+}
+
+void cPlayPopup::clickItemBuy(int slot) {
+    const bool failed = checkItem(slot, !m_tick[slot]);
+    if (!m_tick[slot] && failed) {
+        const int64_t price = slotPrice(slot);
+        cUtil::checkCurrency(kCurrencyGold, (price > 0 ? price : 0) + markedCost(kCurrencyGold));
+    }
+    // Not wired yet: the item balloon (cRoomBuyItemBalloon) shows while the slot is ticked.
+    if (cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance) scenes->updateCurrentScene(VantorDataCurrency, nullptr);
+    updatePrice();
+}
+
+void cPlayPopup::updatePrice() {
+    char name[32];
+    for (int slot = 0; slot < 4; ++slot) {
+        const int64_t price = slotPrice(slot);
+        if (price < 0) continue;
+        std::snprintf(name, sizeof(name), "<_text>amount%02d", slot + 1);
+        if (isEnableFreeBuyItem(slot)) {
+            setText(name, text("mg2462"));
+        } else if (m_tick[slot]) {
+            setText(name, cUtil::NumToMoney(price, 0, ","));
+        } else if (CCQ7Font* font = getControlAsCCQ7Font(name)) {
+            cUtil::setCurrencyPriceStringWithInventory(font, kCurrencyGold, price, true, "mgi1992", "in1289", true, true);
+        }
+    }
+}
+
+void cPlayPopup::updateVIPBtnState() {
+    cPlayer* player = me();
+    const bool ticket = player && player->hasDiaTicket();
+    const int ticketUid = ticket ? player->getDiaTicketItemUid() : 0;
+    char name[40];
+    for (int slot = 0; slot < 4; ++slot) {
+        const bool vip = ticket && vipFree(slot);
+        const int n = slot + 1;
+        std::snprintf(name, sizeof(name), "<_scene>check_f%02d_VIP", n);
+        setVisible(name, vip);
+        std::snprintf(name, sizeof(name), "<_scene>vip%d", n);
+        setVisible(name, vip && ticketUid == 100003);
+        std::snprintf(name, sizeof(name), "<_scene>vip%d_1", n);
+        setVisible(name, vip && ticketUid == 100004);
+        std::snprintf(name, sizeof(name), "<_scene>coin0%d", n);
+        setVisible(name, !vip);
+    }
+}
+
+// --- gold cards ---
+
+bool cPlayPopup::hasAngelCard() {
+    cPlayer* player = me();
+    return player && player->UI.RandomGoldCardID == kAngelCardId;
+}
+
+void cPlayPopup::UpdateGoldCard() {
+    cPlayer* player = me();
+    const bool held = player && player->UI.RandomGoldCardID > 0;
+    setVisible("<_scene>chance_card", !held);
+    setVisible("<_scene>buy_card", held);
+    const bool angel = hasAngelCard();
+    setVisible("<btn>buy", !angel);
+    setVisible("<btn>buy_gold", !angel);
+    setVisible("<scene>buy_d", angel);
+    setVisible("<scene>buy_gold_d", angel);
+    auto price = [this](const char* control, int item, const char* lackKey, const char* enoughKey) {
+        const _ITEM_INFO* row = itemInfo(item);
+        CCQ7Font* font = getControlAsCCQ7Font(control);
+        if (row && font)
+            cUtil::setCurrencyPriceStringWithInventory(font, row->currencyType, static_cast<int64_t>(row->sellPrice),
+                                                      false, lackKey, enoughKey, false, false);
+    };
+    price("<_text>buy_card", kAngelCard, "mgi2410", "mgi2409");
+    price("<_text>buy_card_d", kAngelCard, "mgi2410", "mgi12008");
+    const int random = held ? kRandomCardAgain : kRandomCardFirst;
+    price("<_text>buy_gold", random, "mgi2410", "mgi12009");
+    price("<_text>buy_gold_d", random, "mgi2410", "mgi12010");
+}
+
+void cPlayPopup::onCommandAngel() {
+    cPlayer* player = me();
+    const _ITEM_INFO* row = itemInfo(kAngelCard);
+    if (!player || !row || hasAngelCard()) return;
+    const int64_t cost = markedCost(row->currencyType) + static_cast<int64_t>(row->sellPrice);
+    if (!cUtil::checkCurrency(row->currencyType, cost)) return;
+    cSingleton<cNet>::sharedClass()->SendCS_BUY_TARNEL_ITEM_GOLD_CARD(player->UI.UNum, kAngelCard, 1);
+    m_lastAngel = true;
+}
+
+void cPlayPopup::onCommandRandom() {
+    cPlayer* player = me();
+    if (!player || hasAngelCard()) return;
+    const int item = player->UI.RandomGoldCardID > 0 ? kRandomCardAgain : kRandomCardFirst;
+    const _ITEM_INFO* row = itemInfo(item);
+    if (!row) return;
+    // Not wired yet: the free draw of term event 99 comes with the term reward items; every draw is paid.
+    const int64_t cost = markedCost(row->currencyType) + static_cast<int64_t>(row->sellPrice);
+    if (!cUtil::checkCurrency(row->currencyType, cost)) return;
+    cSingleton<cNet>::sharedClass()->SendCS_BUY_TARNEL_ITEM_GOLD_CARD(player->UI.UNum, item, 1);
+    m_lastAngel = false;
+}
+
+void cPlayPopup::ReceiveBuyGoldCard() {
+    setVisible("<_scene>chance_card", false);
+    // Not wired yet: the reveal animation ("select_map_cardeft1" / "select_map_cardeft2") plays before the
+    // card is shown; the card shows at once and commands wait for the command delay.
+    cUtil::CheckAndSetCommandDelay(kDelay, nullptr, kDelayKey);
+    UpdateGoldCard();
+}
+
+// --- start and close ---
+
+void cPlayPopup::OnCommandPlay() {
+    const int mapKind = room()->getSelectMapKind();
+    if (cUtil::isDownloadedMap(mapKind)) {
+        _sendGameStartMessage(true);
+        return;
+    }
+    // Not wired yet: the content list carries no pack size; the prompt shows the usual pack size for now.
+    gfx::RefPtr<cPlayPopup> keep(this);
+    cReqDownloadMAP_Popup::create(kMapPackBytes, mapKind, [keep](bool go) { keep->_sendGameStartMessage(go); });
+}
+
+void cPlayPopup::_sendGameStartMessage(bool go) {
+    if (!go) return;
+    cGlobal* g = global();
+    cNet* net = cSingleton<cNet>::sharedClass();
+    const int odd = g->getUseODDItem();
+    const int dice = g->getUseDiceBooster();
+    const int pay = g->getUseWithDrawBooster();
+    const int shield = g->getRankingShield_flag();
+    if (room()->isInRoom()) {
+        const ROOMINFO* info = room()->getRoomInfo();
+        net->SendCS_SET_INSTANCE_ITEM(1, info->mapKind, 1, shield, info->cTeamFlag, info->MaxUserNum, odd, dice, pay);
+    } else {
+        net->SendCS_SET_INSTANCE_ITEM(1, 0, 0, shield, room()->getSelectGameType(), room()->getSelectMaxUser(), odd,
+                                      dice, pay);
+    }
+}
+
+void cPlayPopup::onCancelClose() {
+    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    const SCENE shown = scenes ? scenes->getCurSceneID() : SCENE_LOBBY;
+    const bool leaveToLobby = shown == SCENE_MATCHMODE || shown == SCENE_ROOM || shown == SCENE_INGAMELOADING;
+    cRoomScene::setOutRoom(leaveToLobby ? SCENE_LOBBY : shown);
+    cGNB_TopUI::coinDisplayWithIsntanceItem = false;
+    if (scenes) scenes->updateCurrentScene(VantorDataCurrency, nullptr);
+}
+
+void cPlayPopup::onKeyReleased(int keyCode, gfx::Event* event) {
+    constexpr int kKeyBack = 6;
+    if (keyCode != kKeyBack) {
+        CCQ7PopupEx::onKeyReleased(keyCode, event);
+        return;
+    }
+    if (m_closing) return;
+    CCQ7PopupEx::onKeyReleased(keyCode, event);
+    m_closing = true;
+    onCancelClose();
+    closePopup();
+}
+
+void cPlayPopup::OnCommand(gfx::Node*, void* command) {
+    if (!command) return;
+    if (cUtil::CheckAndSetCommandDelay(kDelay, nullptr, kDelayKey)) return;
+    const std::string name = static_cast<const char*>(command);
+    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
+    if (m_recommendMapKind != -1) return;
+    if (name.compare(0, 10, "<btn>item_") == 0 && name.size() >= 12) {
+        const int slot = std::atoi(name.c_str() + 10) - 1;
+        if (slot < 0 || slot > 3) return;
+        playSE(52);
+        clickItemBuy(slot);
+        return;
+    }
+    if (name == "<btn>buy") {
+        playSE(52);
+        onCommandAngel();
+    } else if (name == "<btn>buy_gold") {
+        playSE(52);
+        onCommandRandom();
+    } else if (name == "<btn>close") {
+        playSE(7);
+        m_closing = true;
+        onCancelClose();
+        closePopup();
+    } else if (name == "<btn>OK") {
+        playSE(7);
+        OnCommandPlay();
+    } else if (name == "<btn>OK_d" || name == "<btn>guide" || name == "<btn>fortuneCard") {
+        playSE(7);
+        // Not wired yet: the locked-start, guide and fortune balloons come with the room balloons.
+    }
+}
