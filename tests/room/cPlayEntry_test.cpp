@@ -413,12 +413,12 @@ TEST_F(PlayEntryTest, AMissingMapAsksForTheDownloadAndSendsOnlyWhenAccepted) {
     auto* ask = dynamic_cast<cReqDownloadMAP_Popup*>(popups()->getChildByTag(cReqDownloadMAP_Popup::kTag));
     ASSERT_NE(ask, nullptr);
     EXPECT_EQ(4, ask->getMapKind());
-    ask->answer(false);
+    ask->close(false);
     EXPECT_EQ(0u, sent(10032).size());
     popup->OnCommandPlay();
     ask = dynamic_cast<cReqDownloadMAP_Popup*>(popups()->getChildByTag(cReqDownloadMAP_Popup::kTag));
     ASSERT_NE(ask, nullptr);
-    ask->answer(true);
+    ask->close(true);
     EXPECT_EQ(1u, sent(10032).size());
 }
 
