@@ -415,6 +415,7 @@ TEST_F(PlayEntryTest, AMissingMapAsksForTheDownloadAndSendsOnlyWhenAccepted) {
     EXPECT_EQ(4, ask->getMapKind());
     ask->close(false);
     EXPECT_EQ(0u, sent(10032).size());
+    gfx::test::stepFrames(60, 0.02f);  // the closed prompt leaves its layer
     popup->OnCommandPlay();
     ask = dynamic_cast<cReqDownloadMAP_Popup*>(popups()->getChildByTag(cReqDownloadMAP_Popup::kTag));
     ASSERT_NE(ask, nullptr);
