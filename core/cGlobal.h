@@ -537,6 +537,7 @@ public:
     /// Replaces or inserts a banner-store record by its banner id; null is ignored.
     void SetBannerStoreInfo(const _USER_BANNER_INFO* record);
     bool GetUserBannerInfo(int id, _USER_BANNER_INFO* out) const;
+    const std::map<int32_t, _USER_BANNER_INFO>& getUserBannerInfoMap() const { return m_mapUserBannerInfo; }
     void RemoveBannerStoreInfo(int id) { m_mapUserBannerInfo.erase(id); }
     void AddTimeLineEvent(const OWNED_TIMELINE_EVENT& record) { m_TimeLineEventList.push_back(record); }
     void ClearTimeLineEventList() { m_TimeLineEventList.clear(); }

@@ -48,6 +48,14 @@ public:
     gfx::Node* getControlByNameForJSON(const char* name);
     void SetForceRankLock(bool lock);
 
+    /// Lobby only, while the clan golden-key gathering runs: "mg11279" (group 13), closing after 5 s.
+    void showClanEventBalloon();
+    /// Lobby only: the special-time board event (kind 147) balloon (group 14), shown after 1 s.
+    void NotifySpecailTimeOnBoard();
+    static constexpr int kClanEventBalloonGroup = 13;
+    static constexpr int kSpecialTimeBalloonGroup = 14;
+    static constexpr int kSpecialTimeEventKind = 147;
+
     /// The promotion balloon 1 s after init: rotation shop, else ranking package, then the lucky draw.
     void SetShopNotiBalloon();
     bool SetRotationShopBalloon();
@@ -77,5 +85,6 @@ private:
     bool lockedWithBalloon(int menuId, const char* host);
     /// A promotion balloon (group 11) on "<_layer>balloon01" whose touch runs the command; false without the host.
     bool showPromotion(const char* key, void (cGNB_BottomUI::*command)());
+    bool showPromotionText(const std::string& text, void (cGNB_BottomUI::*command)());
     bool m_loading = false;  ///< inside the layer build of init
 };
