@@ -174,7 +174,7 @@ void cGNB_BottomUI::updateNew() {
     cClanManager* clan = cSingleton<cClanManager>::m_pInstance;
     setMark("<_scene>new4", clan && (goldenKeyGathering(clan) || clan->checkShowShowNewInvite() ||
                                      clan->getNewFamilyChatCount() > 0 || clan->getItemSupportCount() >= 1));
-    cInventory* inventory = cSingleton<cInventory>::m_pInstance;
+    cInventory* inventory = global() ? global()->getInventory() : nullptr;
     setMark("<_scene>new2", manager->getForceNew(5) || (inventory && inventory->hasFreeBuyItemInShopList()) ||
                                 cUtil::isNewShopEvent());
     cGlobal* g = global();
@@ -365,7 +365,7 @@ bool cGNB_BottomUI::showPromotionText(const std::string& text, void (cGNB_Bottom
 
 bool cGNB_BottomUI::SetRotationShopBalloon() {
     cGlobal* g = global();
-    cInventory* inventory = cSingleton<cInventory>::m_pInstance;
+    cInventory* inventory = global() ? global()->getInventory() : nullptr;
     cTarnelItemManager* items = gDataFileMan ? gDataFileMan->getTarnelItem() : nullptr;
     if (!g || currentScene() != SCENE_LOBBY || !inventory || !items) return false;
     const int level = g->GetMyLevel();
@@ -429,7 +429,7 @@ void cGNB_BottomUI::NotifySpecailTimeOnBoard() {
     CScriptMgr* scripts = CScriptMgr::getInstance();
     if (currentScene() != SCENE_LOBBY || (scripts && scripts->isTutorialRunning()) || popupLayerBusy()) return;
     cGlobal* g = global();
-    cInventory* inventory = cSingleton<cInventory>::m_pInstance;
+    cInventory* inventory = global() ? global()->getInventory() : nullptr;
     cTarnelItemManager* items = gDataFileMan ? gDataFileMan->getTarnelItem() : nullptr;
     cEventInfo* event = inventory ? inventory->GetEventInfoByKind(kSpecialTimeEventKind) : nullptr;
     if (!g || !event || !items) return;

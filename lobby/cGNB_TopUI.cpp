@@ -670,7 +670,7 @@ void cGNB_TopUI::setMailUpdate() {
 }
 
 bool cGNB_TopUI::checkBonus(int category) {
-    cInventory* inventory = cSingleton<cInventory>::m_pInstance;
+    cInventory* inventory = global() ? global()->getInventory() : nullptr;
     if (!inventory) return false;
     cInventory::ItemRows rows;
     inventory->getShopListByCategory(category, rows, true);
