@@ -135,25 +135,25 @@ void cGNB_BottomUI::setMark(const char* name, bool shown) {
 
 void cGNB_BottomUI::initButton() {
     for (const stGnbBtnLockInfo& entry : kLockEntries) {
-        if (!getControl(entry.button.c_str()) || !cGNBManager::getMenu(entry.menuId)) continue;
-        setMark(entry.lockSprite.c_str(), cGNBManager::isMenuLocked(entry.menuId));
+        if (!getControl(entry.strBtnName.c_str()) || !cGNBManager::getMenu(entry.gnbType)) continue;
+        setMark(entry.strLockName.c_str(), cGNBManager::isMenuLocked(entry.gnbType));
     }
 }
 
 void cGNB_BottomUI::updateBtn() {
     const SCENE shown = currentScene();
     for (const BtnState& state : kSceneButtons) {
-        CCQ7MenuItemSprite* button = getControlAsCCQ7MenuItemSprite(state.button.c_str());
+        CCQ7MenuItemSprite* button = getControlAsCCQ7MenuItemSprite(state.btnName.c_str());
         if (!button) continue;
-        bool enabled = state.scene != shown;
-        if (state.scene == SCENE_CLANMAIN && shown == SCENE_CLANHOME) enabled = false;
+        bool enabled = state.eScene != shown;
+        if (state.eScene == SCENE_CLANMAIN && shown == SCENE_CLANHOME) enabled = false;
         button->setIsEnabled(enabled);
-        const std::string selected = state.text + "_s";
-        if (state.scene == SCENE_LOBBY) {
-            setMark(state.text.c_str(), true);
+        const std::string selected = state.textName + "_s";
+        if (state.eScene == SCENE_LOBBY) {
+            setMark(state.textName.c_str(), true);
             setMark(selected.c_str(), false);
         } else {
-            setMark(state.text.c_str(), enabled);
+            setMark(state.textName.c_str(), enabled);
             setMark(selected.c_str(), !enabled);
         }
     }

@@ -25,9 +25,9 @@ class cGNB_BottomUI : public cQ7UiLayer {
 public:
     /// One scene button: the scene it leads to, its button and its text control.
     struct BtnState {
-        SCENE scene = SCENE_NONE;
-        std::string button;
-        std::string text;
+        SCENE eScene = SCENE_NONE;  ///< scene the button leads to
+        std::string btnName;        ///< button control
+        std::string textName;       ///< text control; its selected twin has "_s" appended
     };
     static constexpr int kPlayBarTag = 112;
 
@@ -77,7 +77,7 @@ public:
     void OnCommandCollection();
     void OnCommandClan();
 
-protected:
+    /// A bar without its file (the script binding constructs one; `node()` builds it).
     cGNB_BottomUI() = default;
 
 private:

@@ -159,8 +159,8 @@ void cGNB_TopUI::setMark(const char* name, bool shown) {
 
 void cGNB_TopUI::initButton() {
     for (const stGnbBtnLockInfo& entry : kLockEntries) {
-        if (!getControl(entry.button.c_str())) continue;
-        setMark(entry.lockSprite.c_str(), cGNBManager::isMenuLocked(entry.menuId));
+        if (!getControl(entry.strBtnName.c_str())) continue;
+        setMark(entry.strLockName.c_str(), cGNBManager::isMenuLocked(entry.gnbType));
     }
 }
 

@@ -114,7 +114,7 @@ public:
     long long getDisplayedDiamond() const { return m_diamond; }
     long long getDisplayedMileage() const { return m_mileage; }
 
-protected:
+    /// A bar without its file (the script binding constructs one; `node()` builds it).
     cGNB_TopUI() = default;
 
 private:
