@@ -598,6 +598,7 @@ public:
     cFriendInfo* GetJuniorFriend();
     /// FriendInvite false; the inviter, group, channel, room, room key, type and seed type -1.
     void ResetFriendInviteInfo();
+    FriendInviteInfo& getFriendInviteInfo() { return m_friendInviteInfo; }
     /// Stores the text of a sent invitation under uid (replacing an earlier one).
     void AddSendInviteInfo(int64_t uid, const std::string& text) { m_mapSendInviteInfo[uid] = text; }
     /// The text of the invitation sent to uid; "" when none.

@@ -646,10 +646,21 @@ void cGNB_TopUI::didEndMailboxReceive(MailboxReceiveInfo* info) {
 void cGNB_TopUI::updateNew() {
     cGNBManager* manager = bars();
     cGlobal* g = global();
-    setMark("<_scene>new1", (g && g->GetNewIconType(8).isNew) || manager->getForceNew(1));
+    bool inviteReward = false;
+    if (g && g->getFacebookID().size() >= 2) {
+        int step = 0;
+        inviteReward = g->getFriendInviteInfo().IsEnableReward(g->GetAppFriendCount(), step);
+    }
+    setMark("<_scene>new1", (g && g->GetNewIconType(8).isNew) || inviteReward || manager->getForceNew(1));
     setMark("<_scene>new2", cUtil::getNewItemCount(4) >= 1 || manager->getForceNew(2));
     setNewCurrency();
     setMailUpdate();
+    _updateGuideNewMark();
+}
+
+void cGNB_TopUI::_updateGuideNewMark() {
+    CScriptMgr* scripts = CScriptMgr::getInstance();
+    setMark("<_scene>new5", scripts && scripts->getEnableRetryTutorial());
 }
 
 void cGNB_TopUI::_updateMailNewMark() {

@@ -85,6 +85,7 @@ public:
     void updateNew();
     void _updateMailNewMark();
     void setMailUpdate();
+    void _updateGuideNewMark();
     void setNewCurrency();
     static bool checkBonus(int category);
     void hiddenSaleEffect();

@@ -93,7 +93,7 @@ protected:
             x += 50;
         }
         for (const char* name : {"<_scene>lock01", "<_scene>lock02", "<_scene>lock03", "<_scene>lock04",
-                                 "<_scene>lock05", "<_scene>new1", "<_scene>new2", "<_scene>new3"}) {
+                                 "<_scene>lock05", "<_scene>new1", "<_scene>new2", "<_scene>new3", "<_scene>new5"}) {
             sceneTrack(top, name, x, 40);
             x += 10;
         }
@@ -371,6 +371,12 @@ TEST_F(GNBTest, ForcedNewMarksOutliveTheBarsAndTheirButtonsClearThem) {
     EXPECT_TRUE(shown(top, "<_scene>new3"));
     bars()->forceNewClear();
     EXPECT_FALSE(bars()->getForceNew(8));
+
+    // The guide's mark follows the tutorial manager's retry state.
+    EXPECT_FALSE(shown(top, "<_scene>new5"));
+    scripts->setEnableRetryTutorial(true);
+    bars()->updateNew();
+    EXPECT_TRUE(shown(top, "<_scene>new5"));
 }
 
 TEST_F(GNBTest, TopCommandsOpenTheirScreens) {
