@@ -31,6 +31,7 @@
 #include "ui/MessageBoxFixture.h"
 #include "ui/cSimpleBalloon.h"
 #include "ui/selfCloseNodes.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -229,9 +230,9 @@ TEST_F(GNBTest, TheLockTableLocksButtonsBelowTheirOpeningLevelAndShowsOneBalloon
     EXPECT_TRUE(cGNBManager::isMenuLocked(2));
     EXPECT_FALSE(cGNBManager::isMenuLocked(3));
 
-    const int links = cUtil::getRunActionLinkCount();
+    const int links = testprobe::actionLinkCount();
     top->OnCommand(nullptr, "<btn>mission");
-    EXPECT_EQ(links, cUtil::getRunActionLinkCount()) << "a locked menu does nothing else";
+    EXPECT_EQ(links, testprobe::actionLinkCount()) << "a locked menu does nothing else";
     ASSERT_EQ(1, lockBalloons());
     bool found = false;
     for (gfx::Node* child : lobby()->getChildren()) {
@@ -247,7 +248,7 @@ TEST_F(GNBTest, TheLockTableLocksButtonsBelowTheirOpeningLevelAndShowsOneBalloon
     EXPECT_EQ(1, lockBalloons()) << "the shop's lock balloon replaces the mission's";
     EXPECT_EQ(SCENE_LOBBY, manager->getCurSceneID());
     top->OnCommand(nullptr, "<btn>guide");
-    EXPECT_EQ(links, cUtil::getRunActionLinkCount()) << "a locked guide does nothing";
+    EXPECT_EQ(links, testprobe::actionLinkCount()) << "a locked guide does nothing";
 }
 
 TEST_F(GNBTest, BottomCommandsAndTheBackCommandShareTheTwoSecondGuard) {
