@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/cSingleton.h"
+#include "data/ClientLobbyRecords.h"
 #include "host/engine/Ref.h"
 
 class cFamilyMemberInfo;
@@ -41,10 +42,24 @@ public:
     void AddFamilySendInviteUser(int64_t uid) { m_sentInvites.insert(uid); }
     bool isFamilySendInviteUser(int64_t uid) const { return m_sentInvites.count(uid) != 0; }
 
-    // Not wired yet: will answer whether a clan golden-key event runs (the clan event messages); false.
-    bool GetGoldenKeyEventState() const { return false; }
-    // Not wired yet: will answer whether it is the golden-key gathering time (the clan chest state); false.
-    bool isGoldenKeyGatherTime() const { return false; }
+    // Not wired yet: will answer the state of the clan golden-key event (3 while it runs; the clan event
+    // messages); the stored state, 0 by default, for now.
+    int GetGoldenKeyEventState() const { return m_goldenKeyEventState; }
+    void setGoldenKeyEventStateForTest(int state) { m_goldenKeyEventState = state; }
+    // Not wired yet: will answer whether it is the golden-key gathering time (the clan chest state); the stored
+    // flag, false by default, for now.
+    bool isGoldenKeyGatherTime() const { return m_goldenKeyGatherTime; }
+    void setGoldenKeyGatherTimeForTest(bool open) { m_goldenKeyGatherTime = open; }
+    // Not wired yet: will answer whether a new clan invitation is to be shown (the invitation list); false.
+    bool checkShowShowNewInvite() const { return false; }
+    // Not wired yet: will answer the unread clan chat messages (the clan chat list); 0.
+    int getNewFamilyChatCount() const { return 0; }
+    // Not wired yet: will answer the entries of the clan's item-support list (the item support protocol); 0.
+    int getItemSupportCount() const { return 0; }
+    // Not wired yet: will answer the player's clan id (the clan record); 0 (no clan) for now.
+    int getFamID() const { return 0; }
+    // Not wired yet: will answer the emblem of the player's clan (the clan record); an empty emblem for now.
+    stFAMILY_EMBLEM_LIST_DATA getMyFamilyEmblem() const { return stFAMILY_EMBLEM_LIST_DATA{}; }
     /// The chest keys the last game awards the player's clan (shown by the clan home), 0 none.
     int64_t getGameChestKeyReward() const { return m_nGameChestKeyReward; }
     void setGameChestKeyReward(int64_t keys) { m_nGameChestKeyReward = keys; }
@@ -55,4 +70,6 @@ private:
     std::map<int64_t, cFamilyMemberInfo*> m_members;  ///< members by user uid, owned
     bool m_isFamilyMember = false;                    ///< the player belongs to a clan
     bool m_ready = false;                             ///< the clan state is known
+    int m_goldenKeyEventState = 0;                    ///< state of the golden-key event
+    bool m_goldenKeyGatherTime = false;               ///< the golden-key gathering time is open
 };

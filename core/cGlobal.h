@@ -537,6 +537,7 @@ public:
     /// Replaces or inserts a banner-store record by its banner id; null is ignored.
     void SetBannerStoreInfo(const _USER_BANNER_INFO* record);
     bool GetUserBannerInfo(int id, _USER_BANNER_INFO* out) const;
+    const std::map<int32_t, _USER_BANNER_INFO>& getUserBannerInfoMap() const { return m_mapUserBannerInfo; }
     void RemoveBannerStoreInfo(int id) { m_mapUserBannerInfo.erase(id); }
     void AddTimeLineEvent(const OWNED_TIMELINE_EVENT& record) { m_TimeLineEventList.push_back(record); }
     void ClearTimeLineEventList() { m_TimeLineEventList.clear(); }
@@ -597,6 +598,7 @@ public:
     cFriendInfo* GetJuniorFriend();
     /// FriendInvite false; the inviter, group, channel, room, room key, type and seed type -1.
     void ResetFriendInviteInfo();
+    FriendInviteInfo& getFriendInviteInfo() { return m_friendInviteInfo; }
     /// Stores the text of a sent invitation under uid (replacing an earlier one).
     void AddSendInviteInfo(int64_t uid, const std::string& text) { m_mapSendInviteInfo[uid] = text; }
     /// The text of the invitation sent to uid; "" when none.

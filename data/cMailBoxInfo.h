@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
+#include "host/engine/Types.h"
 #include "net/GlobalWireRecords.h"
 
 struct _ITEM_INFO;
@@ -79,6 +81,22 @@ private:
 };
 
 /// The summary a finished receive-all hands to the top bar's receive effect.
+/// Slots: 0 gold, 1 diamonds, 2 hearts, 3 card potions, 4 magic item potions, 5 menu items; 6 and 7 hold the
+/// world start point of the fly-in (x, y as floats).
 struct MailboxReceiveInfo {
+    enum Slot { kGold = 0, kDiamond = 1, kHeart = 2, kCardPotion = 3, kMagicPotion = 4, kMenuItem = 5 };
+
     int32_t values[8] = {};  ///< filled by the mailbox manager
+
+    int32_t count(Slot slot) const { return values[slot]; }
+    gfx::Vec2 getStartPoint() const {
+        gfx::Vec2 point;
+        std::memcpy(&point.x, &values[6], sizeof point.x);
+        std::memcpy(&point.y, &values[7], sizeof point.y);
+        return point;
+    }
+    void setStartPoint(const gfx::Vec2& point) {
+        std::memcpy(&values[6], &point.x, sizeof point.x);
+        std::memcpy(&values[7], &point.y, sizeof point.y);
+    }
 };

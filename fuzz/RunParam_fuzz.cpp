@@ -1,9 +1,12 @@
 // @file Fuzzes the launch parameters: the JSON text the Java side hands over, parsed and acted on as the
 // program does, every question answered yes.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/cGlobal.h"
+#include "core/cProbe.h"
 #include "core/cZoneManager.h"
 #include "data/cRoom.h"
 #include "fuzz/FuzzSupport.h"
@@ -13,7 +16,24 @@
 
 namespace {
 
+/// Keeps the confirmation that waits last, so that the harness can answer it.
+class Confirmations : public cProbe::Listener {
+public:
+    void confirmationWaiting(std::function<bool(bool)> answer) override { last = std::move(answer); }
+    bool answerLast(bool yes) {
+        std::function<bool(bool)> answer = std::move(last);
+        last = nullptr;
+        return answer && answer(yes);
+    }
+
+private:
+    std::function<bool(bool)> last;
+};
+
+Confirmations g_confirmations;
+
 void LogIn() {
+    cProbe::setListener(&g_confirmations);
     cGlobal* global = cSingleton<cGlobal>::sharedClass();
     global->setIsLogin(true);
     global->setIsCreateCharacter(true);
@@ -40,7 +60,7 @@ ORVITH_FUZZ_SEEDS(seeds) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     cUtil::ReceiveRunParamInfo(text.c_str());
-    while (cMessageBox::answerLastConfirmForTest(true)) {
+    while (g_confirmations.answerLast(true)) {
     }
     if (cNet* net = cSingleton<cNet>::m_pInstance) net->clearSentMessages();
     cSingleton<cGlobal>::sharedClass()->setRunActionLink(-1, "", 0);

@@ -1,6 +1,9 @@
 // @file The chest-opening popup.
 #pragma once
 
+#include <vector>
+
+#include "social/cMailboxReceiveEffect.h"
 #include "ui/CCQ7Layer.h"
 
 /// The popup that shows what a chest gave. Only the members the scene manager calls exist yet.
@@ -20,10 +23,17 @@ public:
     void onDisconnect() { ++m_disconnectCount; }
     int getDisconnectCountForTest() const { return m_disconnectCount; }
 
+    // Not wired yet: will replay the queued currency fly-ins (forced) when the reveal ends; queues a copy for now.
+    void insertCurrencyEffect(const _st_MailBoxReceviEffectInfo* effect) {
+        if (effect) m_currencyEffects.push_back(*effect);
+    }
+    const std::vector<_st_MailBoxReceviEffectInfo>& getCurrencyEffectsForTest() const { return m_currencyEffects; }
+
 protected:
     V49ChestOpenPopup() = default;
 
 private:
     int m_reconnectCount = 0;  ///< onReconnect calls
     int m_disconnectCount = 0; ///< onDisconnect calls
+    std::vector<_st_MailBoxReceviEffectInfo> m_currencyEffects;  ///< fly-ins queued for the end of the reveal
 };

@@ -17,9 +17,9 @@ struct DropDownMenu;
 
 /// One lockable menu button of a bar: menu id (key of "Data/Dropdownmenu.dat"), button and lock mark names.
 struct stGnbBtnLockInfo {
-    int menuId = 0;
-    std::string button;
-    std::string lockSprite;
+    int gnbType = 0;          ///< menu id
+    std::string strBtnName;   ///< button control
+    std::string strLockName;  ///< lock mark control
 };
 
 /// The navigation-bar manager (cSingleton<cGNBManager>): builds the top bar (child tag 8) and the bottom

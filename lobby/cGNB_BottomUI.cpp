@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "clan/cClanManager.h"
 #include "core/cCallTrace.h"
@@ -11,7 +13,12 @@
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
+#include "data/cCardTarnelItem.h"
+#include "data/cEventInfo.h"
 #include "data/cInventory.h"
+#include "data/cTarnelItemManager.h"
+#include "data/cSkillManager.h"
+#include "text/STRINGUTIL.h"
 #include "data/cRoom.h"
 #include "items/V49ChestOpenPopup.h"
 #include "lobby/cGNBManager.h"
@@ -69,6 +76,15 @@ void pushAndChange(SCENE target) {
     changeScene(target);
 }
 
+/// The clan golden-key gathering time is open with the event running (state 3).
+bool goldenKeyGathering(const cClanManager* clan) {
+    return clan->isGoldenKeyGatherTime() && clan->GetGoldenKeyEventState() == 3;
+}
+
+std::string textOf(const char* key) {
+    return gStrTable ? std::string(gStrTable->getText(key).c_str()) : std::string(key);
+}
+
 bool inRoom() {
     cRoom* room = cSingleton<cRoom>::m_pInstance;
     return room && room->isInRoom();
@@ -106,8 +122,11 @@ bool cGNB_BottomUI::init() {
     initButton();
     updateNew();
     updateBtn();
+    showClanEventBalloon();
     runAction(gfx::Sequence::create(gfx::DelayTime::create(1.0f), gfx::CallFunc::create([this] { SetShopNotiBalloon(); })));
+    NotifySpecailTimeOnBoard();
     cLayout::setPositionByAnchor(this, cLayout::eVerticalAnchor_Bottom);
+    setKeypadEnabled(true);
     return true;
 }
 
@@ -117,25 +136,25 @@ void cGNB_BottomUI::setMark(const char* name, bool shown) {
 
 void cGNB_BottomUI::initButton() {
     for (const stGnbBtnLockInfo& entry : kLockEntries) {
-        if (!getControl(entry.button.c_str()) || !cGNBManager::getMenu(entry.menuId)) continue;
-        setMark(entry.lockSprite.c_str(), cGNBManager::isMenuLocked(entry.menuId));
+        if (!getControl(entry.strBtnName.c_str()) || !cGNBManager::getMenu(entry.gnbType)) continue;
+        setMark(entry.strLockName.c_str(), cGNBManager::isMenuLocked(entry.gnbType));
     }
 }
 
 void cGNB_BottomUI::updateBtn() {
     const SCENE shown = currentScene();
     for (const BtnState& state : kSceneButtons) {
-        CCQ7MenuItemSprite* button = getControlAsCCQ7MenuItemSprite(state.button.c_str());
+        CCQ7MenuItemSprite* button = getControlAsCCQ7MenuItemSprite(state.btnName.c_str());
         if (!button) continue;
-        bool enabled = state.scene != shown;
-        if (state.scene == SCENE_CLANMAIN && shown == SCENE_CLANHOME) enabled = false;
+        bool enabled = state.eScene != shown;
+        if (state.eScene == SCENE_CLANMAIN && shown == SCENE_CLANHOME) enabled = false;
         button->setIsEnabled(enabled);
-        const std::string selected = state.text + "_s";
-        if (state.scene == SCENE_LOBBY) {
-            setMark(state.text.c_str(), true);
+        const std::string selected = state.textName + "_s";
+        if (state.eScene == SCENE_LOBBY) {
+            setMark(state.textName.c_str(), true);
             setMark(selected.c_str(), false);
         } else {
-            setMark(state.text.c_str(), enabled);
+            setMark(state.textName.c_str(), enabled);
             setMark(selected.c_str(), !enabled);
         }
     }
@@ -154,18 +173,28 @@ void cGNB_BottomUI::updatePlayBtn(bool show) {
 void cGNB_BottomUI::updateNew() {
     cGNBManager* manager = bars();
     cClanManager* clan = cSingleton<cClanManager>::m_pInstance;
-    setMark("<_scene>new4", clan && clan->isGoldenKeyGatherTime() && clan->GetGoldenKeyEventState());
-    cInventory* inventory = cSingleton<cInventory>::m_pInstance;
+    setMark("<_scene>new4", clan && (goldenKeyGathering(clan) || clan->checkShowShowNewInvite() ||
+                                     clan->getNewFamilyChatCount() > 0 || clan->getItemSupportCount() >= 1));
+    cInventory* inventory = global() ? global()->getInventory() : nullptr;
     setMark("<_scene>new2", manager->getForceNew(5) || (inventory && inventory->hasFreeBuyItemInShopList()) ||
                                 cUtil::isNewShopEvent());
     cGlobal* g = global();
-    setMark("<_scene>new1", (g && (g->GetNewIconType(9).isNew || g->GetNewIconType(0).isNew)) ||
+    bool newCard = false;
+    if (g && inventory && g->GetMyEquipCard()) {
+        std::vector<cCardTarnelItem*> cards;
+        inventory->GetCardItemList(&cards);
+        newCard = std::any_of(cards.begin(), cards.end(), [](cCardTarnelItem* card) { return card->getIsNew(); });
+    }
+    setMark("<_scene>new1", (g && (g->GetNewIconType(9).isNew || g->GetNewIconType(0).isNew)) || newCard ||
                                 manager->getForceNew(6));
     gfx::Node* collectionLock = getControl("<_scene>lock03");
     if (collectionLock && collectionLock->isVisible()) {
         setMark("<_scene>new3", false);
     } else {
-        setMark("<_scene>new3", (g && g->IsUserCollectionNewMark() != -1) || manager->getForceNew(8));
+        std::vector<int> newCharacters;
+        if (g) g->getNewCharacterCollectionList(newCharacters);
+        setMark("<_scene>new3", (g && g->IsUserCollectionNewMark() != -1) || !newCharacters.empty() ||
+                                    manager->getForceNew(8));
     }
 }
 
@@ -328,9 +357,12 @@ void cGNB_BottomUI::SetShopNotiBalloon() {
 }
 
 bool cGNB_BottomUI::showPromotion(const char* key, void (cGNB_BottomUI::*command)()) {
+    return showPromotionText(textOf(key), command);
+}
+
+bool cGNB_BottomUI::showPromotionText(const std::string& text, void (cGNB_BottomUI::*command)()) {
     gfx::Node* host = getControl("<_layer>balloon01");
     if (!host) return false;
-    const std::string text = gStrTable ? std::string(gStrTable->getText(key).c_str()) : std::string(key);
     cSimpleBalloon* balloon = cSimpleBalloon::showInNodeCustom(host, text.c_str(), cGNBManager::kLockBalloonGroup,
                                                                kFile, "lock01_balloon", 3, 3, nullptr);
     if (!balloon) return false;
@@ -339,8 +371,98 @@ bool cGNB_BottomUI::showPromotion(const char* key, void (cGNB_BottomUI::*command
 }
 
 bool cGNB_BottomUI::SetRotationShopBalloon() {
-    // Not wired yet: will offer the card or accessory rotation shop from the user banners; shows nothing for now.
+    cGlobal* g = global();
+    cInventory* inventory = global() ? global()->getInventory() : nullptr;
+    cTarnelItemManager* items = gDataFileMan ? gDataFileMan->getTarnelItem() : nullptr;
+    if (!g || currentScene() != SCENE_LOBBY || !inventory || !items) return false;
+    const int level = g->GetMyLevel();
+    const int64_t cardLevel = gDataFileMan->getClientOption(70);
+    const int64_t accessoryLevel = gDataFileMan->getClientOption(71);
+    gfx::UserDefault* store = gfx::UserDefault::getInstance();
+    const double cardNotice = store ? store->getDoubleForKey("rotation_card_shop_notice_time", 0.0) : 0.0;
+    const double accessoryNotice = store ? store->getDoubleForKey("rotation_item_shop_notice_time", 0.0) : 0.0;
+    const double now = static_cast<double>(g->getServerTime());
+    cSkillManager* skills = gDataFileMan->getSkillItem();
+    bool card = false;
+    bool accessory = false;
+    int cardGrade = 0;
+    int accessoryGrade = 0;
+    for (const auto& entry : g->getUserBannerInfoMap()) {
+        const _USER_BANNER_INFO& banner = entry.second;
+        if (banner.bannerKind == 1 && level >= cardLevel && cardNotice < now) {
+            for (int slot = 0; slot < 3; ++slot) {
+                if (!items->GetItemInfo(banner.itemId[slot])) continue;
+                const int grade = cUtil::GetCardGradeBy(banner.itemId[slot]);
+                if (grade > 2) {
+                    card = true;
+                    cardGrade = std::max(cardGrade, grade);
+                }
+            }
+        } else if (banner.bannerKind == 2 && level >= accessoryLevel && accessoryNotice < now) {
+            for (int slot = 0; slot < 2; ++slot) {
+                const SKILL_UID_INFO* skill = skills ? skills->GetSkillUIDInfo(banner.itemId[slot]) : nullptr;
+                if (skill && skill->itemGrade > 2) {
+                    accessory = true;
+                    accessoryGrade = std::max(accessoryGrade, static_cast<int>(skill->itemGrade));
+                }
+            }
+        }
+    }
+    if (accessory) {
+        std::string shown = textOf("mg12040");
+        STRINGUTIL::replace(shown, "##GRADE##", accessoryGrade);
+        return showPromotionText(shown, &cGNB_BottomUI::OnCommandRotationItemShopBalloon);
+    }
+    if (card) {
+        std::string shown = textOf("mg12039");
+        STRINGUTIL::replace(shown, "##GRADE##", cardGrade);
+        return showPromotionText(shown, &cGNB_BottomUI::OnCommandRotationCardShopBalloon);
+    }
     return false;
+}
+
+void cGNB_BottomUI::showClanEventBalloon() {
+    cClanManager* clan = cSingleton<cClanManager>::m_pInstance;
+    if (currentScene() != SCENE_LOBBY || !clan || !goldenKeyGathering(clan)) return;
+    gfx::Node* host = getControl("<_layer>balloon03");
+    if (!host) return;
+    cSimpleBalloon* balloon = cSimpleBalloon::showWithNodeCustom(host, textOf("mg11279").c_str(),
+                                                                 kClanEventBalloonGroup, kFile, "lock01_balloon", 0,
+                                                                 3, nullptr);
+    if (balloon) balloon->SetAutoCloseTime(5.0f);
+}
+
+void cGNB_BottomUI::NotifySpecailTimeOnBoard() {
+    CScriptMgr* scripts = CScriptMgr::getInstance();
+    if (currentScene() != SCENE_LOBBY || (scripts && scripts->isTutorialRunning()) || popupLayerBusy()) return;
+    cGlobal* g = global();
+    cInventory* inventory = global() ? global()->getInventory() : nullptr;
+    cTarnelItemManager* items = gDataFileMan ? gDataFileMan->getTarnelItem() : nullptr;
+    cEventInfo* event = inventory ? inventory->GetEventInfoByKind(kSpecialTimeEventKind) : nullptr;
+    if (!g || !event || !items) return;
+    const int64_t now = g->getServerTime();
+    const int mapValue = event->getCondition(0);
+    if (!(event->getStartTime() < now && now < event->getEndTime()) || mapValue <= 0) return;
+    bool flags[9] = {};
+    const int boards = items->GetMapEventinfobyMapKind(mapValue, -1, flags);
+    if (boards < 1) return;
+    std::string board;
+    if (boards == 1) {
+        for (int kind = 0; kind < 9; ++kind) {
+            if (flags[kind]) board = textOf(g->getMapName(kind).c_str());
+        }
+    } else {
+        board = textOf("ms1089");
+    }
+    std::string shown = textOf("mg17031");
+    STRINGUTIL::replace(shown, "##SPECIALMAP##", board.c_str());
+    gfx::Node* host = getControl("<_layer>balloon05");
+    if (!host) return;
+    cSimpleBalloon* balloon = cSimpleBalloon::showInNodeCustom(host, shown.c_str(), kSpecialTimeBalloonGroup, kFile,
+                                                               "NotifySpecialTime_balloon", 3, 3, nullptr);
+    if (!balloon) return;
+    balloon->setVisible(false);
+    balloon->runAction(gfx::Sequence::create(gfx::DelayTime::create(1.0f), gfx::Show::create()));
 }
 
 bool cGNB_BottomUI::SetRankingPackageBalloon() {

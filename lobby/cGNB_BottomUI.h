@@ -25,9 +25,9 @@ class cGNB_BottomUI : public cQ7UiLayer {
 public:
     /// One scene button: the scene it leads to, its button and its text control.
     struct BtnState {
-        SCENE scene = SCENE_NONE;
-        std::string button;
-        std::string text;
+        SCENE eScene = SCENE_NONE;  ///< scene the button leads to
+        std::string btnName;        ///< button control
+        std::string textName;       ///< text control; its selected twin has "_s" appended
     };
     static constexpr int kPlayBarTag = 112;
 
@@ -47,6 +47,14 @@ public:
     bool onPadKeyState(int key, bool pressed, float dt);
     gfx::Node* getControlByNameForJSON(const char* name);
     void SetForceRankLock(bool lock);
+
+    /// Lobby only, while the clan golden-key gathering runs: "mg11279" (group 13), closing after 5 s.
+    void showClanEventBalloon();
+    /// Lobby only: the special-time board event (kind 147) balloon (group 14), shown after 1 s.
+    void NotifySpecailTimeOnBoard();
+    static constexpr int kClanEventBalloonGroup = 13;
+    static constexpr int kSpecialTimeBalloonGroup = 14;
+    static constexpr int kSpecialTimeEventKind = 147;
 
     /// The promotion balloon 1 s after init: rotation shop, else ranking package, then the lucky draw.
     void SetShopNotiBalloon();
@@ -69,7 +77,7 @@ public:
     void OnCommandCollection();
     void OnCommandClan();
 
-protected:
+    /// A bar without its file (the script binding constructs one; `node()` builds it).
     cGNB_BottomUI() = default;
 
 private:
@@ -77,5 +85,6 @@ private:
     bool lockedWithBalloon(int menuId, const char* host);
     /// A promotion balloon (group 11) on "<_layer>balloon01" whose touch runs the command; false without the host.
     bool showPromotion(const char* key, void (cGNB_BottomUI::*command)());
+    bool showPromotionText(const std::string& text, void (cGNB_BottomUI::*command)());
     bool m_loading = false;  ///< inside the layer build of init
 };

@@ -1,9 +1,12 @@
 // @file The top navigation bar of a scene.
 #include "lobby/cGNB_TopUI.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
@@ -19,7 +22,12 @@
 #include "host/engine/ActionEase.h"
 #include "host/engine/ActionInstants.h"
 #include "host/engine/ActionIntervals.h"
+#include "clan/cClanManager.h"
+#include "data/cMailBoxInfo.h"
 #include "items/V49ChestOpenPopup.h"
+#include "progress/cLevelupRewardBalloon.h"
+#include "rules/CRgnInfo.h"
+#include "social/cMailboxReceiveEffect.h"
 #include "lobby/cGNBManager.h"
 #include "lobby/cLeftBackUiDelegate.h"
 #include "lobby/cOptionPopup.h"
@@ -36,6 +44,7 @@
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7Sprite.h"
+#include "ui/CCQ7SpriteActions.h"
 #include "ui/cLayout.h"
 #include "ui/cNavigationSystem.h"
 #include "ui/cSimpleBalloon.h"
@@ -69,6 +78,25 @@ void playClick() {
 }
 
 bool chestRevealShown() { return V49ChestOpenPopup::isAlive && V49ChestOpenPopup::isAlive->isVisible(); }
+
+/// The rules' level table, or null when none is loaded.
+CRgnInfo* levelTable() {
+    cGlobal* g = global();
+    CRgnInfo* rules = g ? g->getRgnInfo() : nullptr;
+    return rules && rules->GetExpToLevel(0) > 0 ? rules : nullptr;
+}
+
+/// Where `exp` stands between the start of `level` and the start of the next (a zero span counts as 1).
+float levelRatio(const CRgnInfo* table, int level, long long exp) {
+    const long long base = table->GetLevelToMaxExp(level);
+    long long span = table->GetLevelToMaxExp(level + 1) - base;
+    if (span == 0) span = 1;
+    return static_cast<float>(static_cast<double>(exp - base) / static_cast<double>(span));
+}
+
+bool mailResultShown() { return cMailboxReceiveResultPopup::isShowed(); }
+
+bool mailEffectShown() { return cMailboxReceiveEffect::isShowed(); }
 
 /// Changes to a scene through the scene manager.
 void changeScene(SCENE target) {
@@ -131,8 +159,8 @@ void cGNB_TopUI::setMark(const char* name, bool shown) {
 
 void cGNB_TopUI::initButton() {
     for (const stGnbBtnLockInfo& entry : kLockEntries) {
-        if (!getControl(entry.button.c_str())) continue;
-        setMark(entry.lockSprite.c_str(), cGNBManager::isMenuLocked(entry.menuId));
+        if (!getControl(entry.strBtnName.c_str())) continue;
+        setMark(entry.strLockName.c_str(), cGNBManager::isMenuLocked(entry.gnbType));
     }
 }
 
@@ -145,7 +173,7 @@ void cGNB_TopUI::setInfoLayer(bool back) {
         m_infoLayer = CCQ7UILayerEx::simpleUI(kFile, back ? "UI_top_button" : "Lobby_ID");
         if (m_infoLayer) {
             host->setVisible(true);
-            host->addChild(m_infoLayer, 0, back ? 0 : 22);
+            host->addChild(m_infoLayer, 0, back ? kBackInfoLayerTag : kLobbyCardTag);
             m_infoLayer->setCommandTarget(this,
                                           static_cast<void (cGNB_TopUI::*)(gfx::Node*, void*)>(&cGNB_TopUI::OnCommand));
         }
@@ -166,16 +194,53 @@ void cGNB_TopUI::updateInfoLayer(bool back) {
         setTitle(title, false);
         return;
     }
-    setLevel(-1, false);
+    updateLobbyCard();
+}
+
+void cGNB_TopUI::updateLobbyCard() {
+    cGlobal* g = global();
+    if (!m_infoLayer || !g) return;
+    if (CRgnInfo* table = levelTable()) {
+        const long long before = g->getBeforeExp();
+        const int level = table->GetExpToLevel(before);
+        const float ratio = levelRatio(table, level, before);
+        updateInfoLayerGauge(ratio, ratio, 0.0f, 0.0f);
+        setLevel(level, false);
+    } else {
+        setLevel(-1, false);
+    }
     setNickName();
+    setShowLevelBalloon(false);
+    if (gfx::Node* host = m_infoLayer->getControl("<layer>clan_emblem")) {
+        host->removeAllChildren();
+        cClanManager* clan = cSingleton<cClanManager>::m_pInstance;
+        const int clanId = clan ? clan->getFamID() : 0;
+        cUtil::addClanEmblem(host, clanId, clan ? clan->getMyFamilyEmblem() : stFAMILY_EMBLEM_LIST_DATA{});
+    }
+}
+
+void cGNB_TopUI::applyTitleStyle(CCQ7Font* font, const char* key) {
+    cStringTable* strings = cSingleton<cStringTable>::m_pInstance;
+    const _stringTableData* entry = strings ? strings->getTableData(key) : nullptr;
+    if (!entry) return;
+    if (entry->font && *entry->font) font->setFontFile(entry->font);
+    font->setFontSize(static_cast<float>(entry->size));
+    font->setTextAlignment(entry->halign);
+    font->setVerticalAlignment(entry->valign);
+    if (entry->isUsing(STRING_STYLE_OUTLINE)) {
+        font->setOutline(entry->style->outlineColor, entry->style->outlineWidth, font->getOutlineQuality());
+        font->enableOutline(true);
+    } else {
+        font->enableOutline(false);
+    }
 }
 
 void cGNB_TopUI::setTitle(const char* key, bool styled) {
-    (void)styled;
     if (!m_infoLayer) return;
     CCQ7Font* font = m_infoLayer->getControlAsCCQ7Font("<text>SceneInfo");
     if (!font) return;
     const std::string title = key && *key ? text(key) : std::string();
+    if (!title.empty() && styled) applyTitleStyle(font, key);
     font->setText(title.c_str());
     font->setVisible(!title.empty());
 }
@@ -197,7 +262,14 @@ void cGNB_TopUI::setLevel(int level, bool animated) {
     if (!m_infoLayer) return;
     CCQ7Font* font = m_infoLayer->getControlAsCCQ7Font("<text>ID_Level");
     if (!font) return;
-    if (level == -1) level = global() ? global()->GetMyLevel() : 1;
+    if (level == -1) {
+        CRgnInfo* table = levelTable();
+        if (table && global()) {
+            level = table->GetExpToLevel(global()->getBeforeExp());
+        } else {
+            level = global() ? global()->GetMyLevel() : 1;
+        }
+    }
     std::string shown = text("mgi1202");
     STRINGUTIL::replace(shown, "##LEVEL##", level);
     font->setText(shown.c_str());
@@ -239,14 +311,19 @@ long long cGNB_TopUI::currentAmount(int kind) const {
     }
 }
 
-void cGNB_TopUI::showCurrency(const char* textName, const char* iconName, long long amount, long long& displayed,
-                              bool animated) {
+void cGNB_TopUI::showCurrency(const char* textName, const char* iconName, int effectType, long long amount,
+                              long long& displayed, bool animated) {
     CCQ7Font* font = getControlAsCCQ7Font(textName);
     if (!font) return;
     font->stopAllActions();
     if (animated && (displayed == -1 || displayed < amount)) {
         const long long from = displayed == -1 ? 0 : displayed;
-        const float delay = getControl(iconName) ? 0.9f : 0.1f;
+        gfx::Node* icon = getControl(iconName);
+        if (icon) {
+            cMailboxReceiveEndEffect::show(static_cast<eMailboxEffectType>(effectType),
+                                           cUtil::getNodeCenterWorldPosition(icon), static_cast<int>(amount - from));
+        }
+        const float delay = icon ? 0.9f : 0.1f;
         font->runAction(gfx::Sequence::create(gfx::DelayTime::create(delay),
                                               CCActionNumbering::create(__countCoinTime(amount - from), from, amount)));
     } else {
@@ -257,17 +334,17 @@ void cGNB_TopUI::showCurrency(const char* textName, const char* iconName, long l
 
 void cGNB_TopUI::setGold(bool animated) {
     if (!global()) return;
-    showCurrency("<text>luna", "<scene>coin", currentAmount(TOP_KIND_GOLD), m_gold, animated);
+    showCurrency("<text>luna", "<scene>coin", MailboxEffectReceiveGold, currentAmount(TOP_KIND_GOLD), m_gold, animated);
 }
 
 void cGNB_TopUI::setDiamond(bool animated) {
     if (!global()) return;
-    showCurrency("<text>cry", "<scene>ruby", currentAmount(TOP_KIND_DIAMOND), m_diamond, animated);
+    showCurrency("<text>cry", "<scene>ruby", MailboxEffectReceiveDia, currentAmount(TOP_KIND_DIAMOND), m_diamond, animated);
 }
 
 void cGNB_TopUI::setMileage(bool animated) {
     if (!global()) return;
-    showCurrency("<text>point", "<scene>m", currentAmount(TOP_KIND_MILEAGE), m_mileage, animated);
+    showCurrency("<text>point", "<scene>m", MailboxEffectReceiveCardMileage, currentAmount(TOP_KIND_MILEAGE), m_mileage, animated);
 }
 
 bool cGNB_TopUI::isMinusUpdateCurrency(int kind) const {
@@ -288,7 +365,6 @@ void cGNB_TopUI::setVisibleMileage(bool visible) {
 }
 
 void cGNB_TopUI::refresh(eVantorDataType kind, void* data) {
-    (void)data;
     switch (kind) {
         case VantorDataAll:
             setGold(false);
@@ -310,12 +386,13 @@ void cGNB_TopUI::refresh(eVantorDataType kind, void* data) {
             setNickName();
             break;
         case VantorDataCurrency:
+            if (mailEffectShown() || mailResultShown()) break;
             setGold(false);
             setDiamond(false);
             setMileage(false);
             break;
         case VantorDataCurrencyEffect:
-            if (chestRevealShown()) {
+            if (mailEffectShown() || mailResultShown() || chestRevealShown()) {
                 if (isMinusUpdateCurrency(TOP_KIND_GOLD)) setGold(false);
                 if (isMinusUpdateCurrency(TOP_KIND_DIAMOND)) setDiamond(false);
                 if (isMinusUpdateCurrency(TOP_KIND_MILEAGE)) setMileage(false);
@@ -332,9 +409,18 @@ void cGNB_TopUI::refresh(eVantorDataType kind, void* data) {
             setDiamond(true);
             break;
         case VantorDataNavigation:
+            setMailUpdate();
+            break;
         case VantorDataMailBoxHeart:
+            setMailUpdate();
+            didEndMailboxReceive(static_cast<cReceiveSocialPointInfo*>(data));
+            break;
         case VantorDataMailBoxItem:
             setMailUpdate();
+            didEndMailboxReceive(static_cast<cMailBoxInfo*>(data));
+            break;
+        case VantorDataMailboxDidEndReceive:
+            didEndMailboxReceive(static_cast<MailboxReceiveInfo*>(data));
             break;
         default:
             break;
@@ -346,13 +432,235 @@ void cGNB_TopUI::onExit() {
     cQ7UiLayer::onExit();
 }
 
+void cGNB_TopUI::onEnterTransitionDidFinish() {
+    cQ7UiLayer::onEnterTransitionDidFinish();
+    checkEXPUpdate();
+}
+
+namespace {
+
+/// Closes the level balloon state of the shown top bar 0.01 s after its balloon closed.
+void levelBalloonClosed() {
+    cGNB_TopUI* bar = bars()->GetTopUI();
+    if (!bar) return;
+    bar->runAction(gfx::Sequence::create(gfx::DelayTime::create(0.01f), gfx::CallFunc::create([] {
+        if (cGNB_TopUI* shown = bars()->GetTopUI()) shown->setShowLevelBalloon(false);
+    })));
+}
+
+/// The ranking point bonus as shown: one decimal when it has a fraction.
+std::string bonusText(float bonus) {
+    char buffer[32];
+    const bool whole = static_cast<float>(static_cast<long long>(bonus)) == bonus;
+    std::snprintf(buffer, sizeof buffer, whole ? "%.0f" : "%.1f", static_cast<double>(bonus));
+    return buffer;
+}
+
+}  // namespace
+
+void cGNB_TopUI::onCallbackBalloon(gfx::Node*) { levelBalloonClosed(); }
+
+void cGNB_TopUI::setShowLevelBalloon(bool show) {
+    cGNB_TopUI* bar = bars()->GetTopUI();
+    if (!bar || !bar->m_infoLayer) return;
+    gfx::Node* id = bar->getControl("<layer>ID");
+    if (!id || id->getChildByTag(kLobbyCardTag) != bar->m_infoLayer) return;
+    gfx::Node* host = bar->m_infoLayer->getControl("<layer>balloon");
+    if (!host) return;
+    bar->m_levelBalloonShown = show;
+    cGlobal* g = global();
+    if (show && g) {
+        const std::string bonus = bonusText(g->getMyRankingPointBonus());
+        if (bonus != "0") {
+            std::string shown = text("mg3560");
+            STRINGUTIL::replace(shown, "##BONUS##", bonus.c_str());
+            cSimpleBalloon* balloon = cSimpleBalloon::showWithNodeCustom(host, shown.c_str(), kLevelBalloonGroup,
+                                                                         kFile, "Lv_balloon", 7, 3, nullptr);
+            if (balloon) balloon->setOnClosePopupTarget(bars(), [](gfx::Node*) { levelBalloonClosed(); });
+        }
+    }
+    if (CCQ7Font* progress = bar->m_infoLayer->getControlAsCCQ7Font("<text>NN")) {
+        progress->setVisible(show);
+        if (show && g) {
+            std::string shown = progress->getOriginalText().c_str();
+            STRINGUTIL::replace(shown, "##EXP##", static_cast<int>(g->getMyLevelPercent() * 100.0f));
+            progress->setText(shown.c_str());
+        }
+    }
+}
+
+void cGNB_TopUI::checkEXPUpdate() {
+    cGlobal* g = global();
+    CRgnInfo* table = levelTable();
+    const cPlayer* player = g ? g->GetMyPlayerInfo() : nullptr;
+    // Without the lobby card (bars rebuilt before their info layer) the experience is kept for the next entry.
+    if (currentScene() != SCENE_LOBBY || !table || !player || !m_infoLayer) return;
+    long long before = g->getBeforeExp();
+    const long long exp = player->UI.exp;
+    if (before >= exp) return;
+    g->setBeforeExp(static_cast<int32_t>(exp));
+    const int levelNow = table->GetExpToLevel(exp);
+    std::vector<gfx::FiniteTimeAction*> steps;
+    float elapsed = 0.0f;
+    for (int level = table->GetExpToLevel(before); level <= levelNow && level > 0; ++level) {
+        const long long top = table->GetLevelToMaxExp(level + 1);
+        const float from = levelRatio(table, level, before);
+        const float to = levelRatio(table, level, std::min(exp, top));
+        steps.push_back(gfx::CallFunc::create([this, from, to] { updateInfoLayerGauge(from, to, 0.3f, 0.5f); }));
+        if (level < levelNow) {
+            const float popAt = elapsed + 0.8f;
+            steps.push_back(gfx::DelayTime::create(0.8f));
+            if (level + 1 == levelNow) {
+                if (!m_levelBalloonShown) steps.push_back(gfx::CallFunc::create([this] { setShowLevelBalloon(true); }));
+                if (CCQ7Layer* host = getControlAsCCQ7Layer("<layer>eft_lobby_bg_infor_hand")) {
+                    cLevelupRewardBalloon::RegistAnimationType = cLevelupRewardBalloon::kLevelUp;
+                    cLevelupRewardBalloon::show(host, cLevelupRewardBalloon::kLevelUp, popAt + 0.2f);
+                }
+            }
+            CCQ7Font* levelText = m_infoLayer ? m_infoLayer->getControlAsCCQ7Font("<text>ID_Level") : nullptr;
+            CCQ7Sprite* pop = levelText ? CCQ7Sprite::spriteMultiSceneWithFile(kFile, "lv_text_eff") : nullptr;
+            if (pop && levelText->getParent()) {
+                levelText->getParent()->addChild(pop, levelText->getLocalZOrder() + 1);
+                pop->setPosition(levelText->getPosition());
+                pop->setVisible(false);
+                const int next = level + 1;
+                pop->runAction(gfx::Sequence::create(
+                    gfx::DelayTime::create(popAt), gfx::CallFunc::create([pop] {
+                        pop->playAnimation();
+                        pop->setVisible(true);
+                    }),
+                    gfx::DelayTime::create(0.3f), gfx::CallFunc::create([this, next] { setLevel(next, true); })));
+            }
+            elapsed = popAt + 0.6f;
+            steps.push_back(gfx::DelayTime::create(0.6f));
+        }
+        before = top + 1;
+    }
+    if (!steps.empty()) runAction(gfx::Sequence::create(steps));
+}
+
+void cGNB_TopUI::updateInfoLayerGauge(float from, float to, float duration, float delay) {
+    gfx::Node* layer = m_infoLayer ? m_infoLayer->getControl("<layer>gage") : nullptr;
+    if (!layer) return;
+    constexpr int kWhiteTag = 1;
+    constexpr int kYellowTag = 2;
+    constexpr int kFxTag = 3;
+    auto* white = dynamic_cast<CCQ7Sprite*>(layer->getChildByTag(kWhiteTag));
+    if (!white) {
+        white = CCQ7Sprite::spriteMultiSceneWithFile("spr/gauge01.q7spr", "gauge_white_s");
+        if (!white) return;
+        layer->addChild(white, 0, kWhiteTag);
+    }
+    if (from < 0.0f) from = 0.0f;
+    if (to == from) {
+        cUtil::UpdateGauge(white, from);
+        return;
+    }
+    cUtil::UpdateGauge(white, from);
+    layer->removeChildByTag(kYellowTag, true);
+    const float end = std::min(to, 1.0f);
+    CCQ7Sprite* yellow = CCQ7Sprite::spriteMultiSceneWithFile("spr/gauge01.q7spr", "gauge_yellow_s");
+    if (yellow) {
+        yellow->setOpacity(96);
+        const gfx::Size bound = yellow->getScriptRect(yellow->aniGetDrawingNo(), "<bound>").size;
+        const gfx::Size& size = layer->getContentSize();
+        if (bound.width != 0.0f) yellow->setScaleX(size.width / bound.width);
+        if (bound.height != 0.0f) yellow->setScaleY((size.height + 2.0f) / bound.height);
+        layer->addChild(yellow, 1, kYellowTag);
+        yellow->aniSetProgressRatio(from);
+        yellow->runAction(gfx::Sequence::create(gfx::DelayTime::create(delay),
+                                                CCQ7ActPlayRatioTo::create(duration, end),
+                                                gfx::CallFunc::create([white, end] { cUtil::UpdateGauge(white, end); })));
+    } else {
+        white->runAction(gfx::Sequence::create(gfx::DelayTime::create(delay), CCQ7ActPlayRatioTo::create(duration, end)));
+    }
+    layer->removeChildByTag(kFxTag, true);
+    if (CCQ7Sprite* fx = CCQ7Sprite::spriteMultiSceneWithFile(kFile, "gauge_fx")) {
+        fx->setVisible(false);
+        layer->addChild(fx, 4, kFxTag);
+        fx->runAction(gfx::Sequence::create(gfx::DelayTime::create(duration + delay), gfx::CallFunc::create([fx] {
+            fx->playAnimation();
+            fx->setVisible(true);
+        })));
+    }
+}
+
+void cGNB_TopUI::didEndMailboxReceive(cMailBoxInfo* mail) {
+    if (!mail || mail->isExpired() || mailResultShown()) return;
+    MailboxReceiveInfo info;
+    switch (mail->getCategory()) {
+        case 1: info.values[MailboxReceiveInfo::kGold] = 1; break;
+        case 0: info.values[MailboxReceiveInfo::kDiamond] = 1; break;
+        case 8: info.values[MailboxReceiveInfo::kMenuItem] = 1; break;
+        case 2: info.values[MailboxReceiveInfo::kHeart] = 1; break;
+        case 22: info.values[MailboxReceiveInfo::kCardPotion] = 1; break;
+        case 23: info.values[MailboxReceiveInfo::kMagicPotion] = 1; break;
+        default: break;
+    }
+    cNavigationSystem* navigation = cSingleton<cNavigationSystem>::sharedClass();
+    info.setStartPoint(navigation->GetStartPosMailReceiveEft());
+    navigation->SetStartPosMailReceiveEft(cLayout::getScreenCenter());
+    didEndMailboxReceive(&info);
+}
+
+void cGNB_TopUI::didEndMailboxReceive(cReceiveSocialPointInfo* heart) {
+    if (!heart || mailResultShown()) return;
+    MailboxReceiveInfo info;
+    info.values[MailboxReceiveInfo::kHeart] = 1;
+    info.setStartPoint(cLayout::getScreenCenter());
+    didEndMailboxReceive(&info);
+}
+
+void cGNB_TopUI::didEndMailboxReceive(MailboxReceiveInfo* info) {
+    if (!info) return;
+    const gfx::Vec2 start = info->getStartPoint();
+    int order = 0;
+    const struct {
+        MailboxReceiveInfo::Slot slot;
+        const char* icon;
+        eMailboxEffectType type;
+    } currencies[] = {{MailboxReceiveInfo::kGold, "<scene>coin", MailboxEffectReceiveGold},
+                      {MailboxReceiveInfo::kDiamond, "<scene>ruby", MailboxEffectReceiveDia}};
+    for (const auto& currency : currencies) {
+        gfx::Node* icon = getControl(currency.icon);
+        if (info->count(currency.slot) < 1 || !icon) continue;
+        _st_MailBoxReceviEffectInfo effect;
+        effect.m_index = order++;
+        effect.m_type = currency.type;
+        effect.m_start = start;
+        effect.m_end = cUtil::getNodeCenterWorldPosition(icon);
+        effect.m_nCount = info->count(currency.slot);
+        cMailboxReceiveEffect::show(&effect, false);
+    }
+    gfx::Node* menu = getControl("<btn>menu");
+    if (info->count(MailboxReceiveInfo::kMenuItem) >= 1 && menu) {
+        const gfx::Size& size = menu->getContentSize();
+        gfx::Vec2 target = cUtil::getNodeCenterWorldPosition(menu);
+        target.x -= size.width / 2.0f;
+        target.y += size.height;
+        cMailboxReceiveEffect::show(order, MailboxEffectReceiveMenuItem, start, target, this,
+                                    info->count(MailboxReceiveInfo::kMenuItem));
+    }
+}
+
 void cGNB_TopUI::updateNew() {
     cGNBManager* manager = bars();
     cGlobal* g = global();
-    setMark("<_scene>new1", (g && g->GetNewIconType(8).isNew) || manager->getForceNew(1));
+    bool inviteReward = false;
+    if (g && g->getFacebookID().size() >= 2) {
+        int step = 0;
+        inviteReward = g->getFriendInviteInfo().IsEnableReward(g->GetAppFriendCount(), step);
+    }
+    setMark("<_scene>new1", (g && g->GetNewIconType(8).isNew) || inviteReward || manager->getForceNew(1));
     setMark("<_scene>new2", cUtil::getNewItemCount(4) >= 1 || manager->getForceNew(2));
     setNewCurrency();
     setMailUpdate();
+    _updateGuideNewMark();
+}
+
+void cGNB_TopUI::_updateGuideNewMark() {
+    CScriptMgr* scripts = CScriptMgr::getInstance();
+    setMark("<_scene>new5", scripts && scripts->getEnableRetryTutorial());
 }
 
 void cGNB_TopUI::_updateMailNewMark() {
@@ -373,7 +681,7 @@ void cGNB_TopUI::setMailUpdate() {
 }
 
 bool cGNB_TopUI::checkBonus(int category) {
-    cInventory* inventory = cSingleton<cInventory>::m_pInstance;
+    cInventory* inventory = global() ? global()->getInventory() : nullptr;
     if (!inventory) return false;
     cInventory::ItemRows rows;
     inventory->getShopListByCategory(category, rows, true);
@@ -463,13 +771,7 @@ void cGNB_TopUI::OnCommand(gfx::Node*, const char* command) {
     if (name == "<btn>desc_gold") return OnCommandDescCurrency(5);
     if (name == "<btn>desc_ruby") return OnCommandDescCurrency(2);
     if (name == "<btn>desc_m") return OnCommandDescCurrency(15);
-    if (name == "<btn>info2") {
-        if (m_infoLayer) {
-            m_levelBalloonShown = !m_levelBalloonShown;
-            if (gfx::Node* nn = m_infoLayer->getControl("<text>NN")) nn->setVisible(m_levelBalloonShown);
-        }
-        return;
-    }
+    if (name == "<btn>info2") return setShowLevelBalloon(!m_levelBalloonShown);
     if (name == "<btn>Back") return OnCommandBack();
     if (cUtil::GameReadyStateMessageProcess()) return;
     if (name == "<btn>more1") return OnCommandGold();

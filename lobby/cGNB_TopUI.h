@@ -4,11 +4,16 @@
 #include <cstdint>
 
 #include "core/VantorDataType.h"
+#include "social/cMailboxReceiveEffect.h"
 #include "ui/cQ7UiLayer.h"
 
+class CCQ7Font;
 class CCQ7MenuItemSprite;
 class CCQ7UILayerEx;
 class cLeftBackUiDelegate;
+class cMailBoxInfo;
+class cReceiveSocialPointInfo;
+struct MailboxReceiveInfo;
 
 /// The top navigation bar ("spr/gnb.q7spr", "Lobby_top1", "Lobby_top2" in my items): gold, diamonds and card
 /// mileage counted up when they grow (shown at once when they drop), the lobby ID card or a scene title with
@@ -21,12 +26,18 @@ class cLeftBackUiDelegate;
 /// Points of attention:
 /// - Displayed currency values start at the holdings at init; -1 means no value yet.
 /// - Commands are ignored while a chest reveal popup is open or a tutorial holds the top bar.
+/// - The level-up sequence runs at the end of each entry transition in the lobby, from the experience the bar
+///   showed last (`cGlobal::getBeforeExp`) to the player's experience now.
 /// - Main thread only.
-class cGNB_TopUI : public cQ7UiLayer {
+class cGNB_TopUI : public cQ7UiLayer, public cMailboxReceiveEffectDelegate {
 public:
     enum TOP_KIND_CURRENCY { TOP_KIND_DIAMOND = 1, TOP_KIND_GOLD = 2, TOP_KIND_MILEAGE = 3 };
     static constexpr int kMailUpdateActionTag = 106;
     static constexpr float kMailUpdateDelay = 6.0f;
+    /// Tags of the info layer: with the back button, and the lobby ID card.
+    static constexpr int kBackInfoLayerTag = 0;
+    static constexpr int kLobbyCardTag = 22;
+    static constexpr int kLevelBalloonGroup = 10;
 
     static cGNB_TopUI* node();
     static cGNB_TopUI* create();
@@ -37,6 +48,9 @@ public:
     bool init() override;
     void refresh(eVantorDataType kind, void* data) override;
     void onExit() override;
+    /// The engine's own, then the level-up sequence.
+    void onEnterTransitionDidFinish() override;
+    void didFinishMailboxReceiveAnimation(eMailboxEffectType) override {}
 
     void initButton();
     void setInfoLayer(bool back);
@@ -45,6 +59,20 @@ public:
     static const char* getSceneName();
     void setLevel(int level, bool animated);
     void setNickName();
+    /// The level balloon of the lobby card (group 10) with the ranking point bonus, and the progress text.
+    void setShowLevelBalloon(bool show);
+    bool isLevelBalloonShown() const { return m_levelBalloonShown; }
+    /// In the lobby, plays the gauge, level pops and balloons from the experience shown last to the current one.
+    void checkEXPUpdate();
+    /// The card's gauge from `from` to `to` over `duration` seconds after `delay` (at once when equal).
+    void updateInfoLayerGauge(float from, float to, float duration, float delay);
+    void updateEXPGauge(int, int, float) {}
+    void onCallbackBalloon(gfx::Node* balloon);
+
+    /// Fly-ins of goods received from the mailbox (null data does nothing).
+    void didEndMailboxReceive(MailboxReceiveInfo* info);
+    void didEndMailboxReceive(cReceiveSocialPointInfo* heart);
+    void didEndMailboxReceive(cMailBoxInfo* mail);
 
     void setGold(bool animated);
     void setDiamond(bool animated);
@@ -57,6 +85,7 @@ public:
     void updateNew();
     void _updateMailNewMark();
     void setMailUpdate();
+    void _updateGuideNewMark();
     void setNewCurrency();
     static bool checkBonus(int category);
     void hiddenSaleEffect();
@@ -86,15 +115,19 @@ public:
     long long getDisplayedDiamond() const { return m_diamond; }
     long long getDisplayedMileage() const { return m_mileage; }
 
-protected:
+    /// A bar without its file (the script binding constructs one; `node()` builds it).
     cGNB_TopUI() = default;
 
 private:
     /// One currency: text and icon controls, the amount now and the displayed value.
-    void showCurrency(const char* textName, const char* iconName, long long amount, long long& displayed,
-                      bool animated);
+    void showCurrency(const char* textName, const char* iconName, int effectType, long long amount,
+                      long long& displayed, bool animated);
     long long currentAmount(int kind) const;
     void setMark(const char* name, bool shown);
+    /// Lobby card: gauge, level, nickname, level balloon and clan emblem.
+    void updateLobbyCard();
+    /// Font, size, alignments and edge stroke of the key's string-table entry.
+    static void applyTitleStyle(CCQ7Font* font, const char* key);
     /// Locked: the lock balloon on the host; answers whether it was locked.
     bool lockedWithBalloon(int menuId, const char* host, const char* balloonScene);
 

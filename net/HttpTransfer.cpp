@@ -3,15 +3,12 @@
 
 #include <strings.h>
 
-#include <atomic>
-
 #include "core/cJSONScript.h"
+#include "core/cProbe.h"
 
 namespace httptransfer {
 
 namespace {
-
-std::atomic<bool> g_handleFails{false};
 
 bool startsWith(const std::string& url, const char* prefix) {
     const size_t size = std::char_traits<char>::length(prefix);
@@ -53,8 +50,10 @@ long lowSpeedTime(long seconds) {
     return test > 0 ? test : seconds;
 }
 
-CURL* newHandle() { return g_handleFails.load() ? nullptr : curl_easy_init(); }
+CURL* newHandle() {
+    cProbe::Listener* probe = cProbe::listener();
+    return probe && probe->failHttpHandleCreation() ? nullptr : curl_easy_init();
+}
 
-void setHandleCreationFailsForTest(bool fails) { g_handleFails.store(fails); }
 
 }  // namespace httptransfer

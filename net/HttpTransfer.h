@@ -38,9 +38,7 @@ bool applyTestCertificates(CURL* curl);
 /// The low-speed time to use: a test's shorter value, else `seconds`.
 long lowSpeedTime(long seconds);
 
-/// A new easy handle, or null (also while a test makes creation fail).
+/// A new easy handle, or null (also when the probe listener makes creation fail).
 CURL* newHandle();
-/// Test hook: makes newHandle() answer null while set.
-void setHandleCreationFailsForTest(bool fails);
 
 }  // namespace httptransfer

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/cCallTrace.h"
+#include "core/cProbe.h"
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
@@ -29,9 +30,6 @@ constexpr const char* kNo = "<btn>noBtn";
 constexpr const char* kOk = "<btn>okBtn";
 constexpr const char* kClose = "<btn>closeBtn";
 
-int s_errorDisconnectCount = 0;  ///< ShowMessageBoxErrorDisconnect calls
-std::string s_lastText;          ///< its last text key
-std::string s_lastTitle;         ///< its last title key
 
 cSceneManager* Scenes() { return cSingleton<cSceneManager>::m_pInstance; }
 
@@ -104,9 +102,9 @@ cConnectionMessageBox* cConnectionMessageBox::ShowMessageBoxError(int resultCode
 cConnectionMessageBox* cConnectionMessageBox::ShowMessageBoxErrorDisconnect(const char* textKey,
                                                                             const char* titleKey) {
     cCallTrace::record("cConnectionMessageBox::ShowMessageBoxErrorDisconnect");
-    ++s_errorDisconnectCount;
-    s_lastText = textKey ? textKey : "";
-    s_lastTitle = titleKey ? titleKey : "";
+    if (cProbe::Listener* probe = cProbe::listener()) {
+        probe->errorDisconnectBoxShown(textKey ? textKey : "", titleKey ? titleKey : "");
+    }
     return build(0, textOf(textKey), titleKey, nullptr, nullptr, [](cConnectionMessageBox*, const std::string& c) {
         if (c == kYes || c == kOk || c == kClose) toIntro();
     }, true);
@@ -178,8 +176,3 @@ cNewVersionMessagePopup* cConnectionMessageBox::ShowMessageBoxNewVersion(cNewVer
     return popup;
 }
 
-int cConnectionMessageBox::getErrorDisconnectCount() { return s_errorDisconnectCount; }
-
-const std::string& cConnectionMessageBox::getLastErrorDisconnectText() { return s_lastText; }
-
-const std::string& cConnectionMessageBox::getLastErrorDisconnectTitle() { return s_lastTitle; }

@@ -48,11 +48,6 @@ public:
     static cConnectionMessageBox* s_pWithDrawalRollback;
     static cConnectionMessageBox* s_pWithDrawal;
 
-    /// Test views of ShowMessageBoxErrorDisconnect: calls and the last keys.
-    static int getErrorDisconnectCount();
-    static const std::string& getLastErrorDisconnectText();
-    static const std::string& getLastErrorDisconnectTitle();
-
 protected:
     cConnectionMessageBox() = default;
 

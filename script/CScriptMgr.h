@@ -77,6 +77,10 @@ public:
     // switch for now.
     bool isHoldGNBwithTutorial(int bar) const { return bar >= 0 && bar < 2 && m_holdGNB[bar]; }
     void setHoldGNBForTest(int bar, bool hold) { if (bar >= 0 && bar < 2) m_holdGNB[bar] = hold; }
+    // Not wired yet: will answer whether a finished tutorial may be retried from the guide (the top bar's guide
+    // new mark); the stored flag, false at creation, for now.
+    bool getEnableRetryTutorial() const { return m_bEnableRetryTutorial; }
+    void setEnableRetryTutorial(bool enable) { m_bEnableRetryTutorial = enable; }
 
     int getReleaseScriptLayerCount() const { return m_releaseScriptLayerCount; }
     int getResetScriptValuesCount() const { return m_resetScriptValuesCount; }
@@ -89,6 +93,7 @@ private:
 
     bool m_tutorialRunning = false;      ///< a tutorial script state is active
     bool m_holdGNB[2] = {false, false};  ///< the tutorial holds the top / bottom bar
+    bool m_bEnableRetryTutorial = false; ///< a finished tutorial may be retried from the guide
     std::vector<int> m_resetLobbyButtonLevels; ///< levels given to resetLobbyButtonControlState
     bool m_highScriptRun = false;        ///< a high-level script runs
     bool m_useOutGameScript = false;     ///< an out-of-game tutorial script is in use

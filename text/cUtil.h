@@ -514,9 +514,6 @@ public:
     // --- action links, new marks, rank caches ---
     /// Runs an action link of the 22-kind table (screens, popups, web pages, scene changes).
     static void runActionLink(int action, const std::string& value, int option);
-    /// Test views: the number of runActionLink calls and the action of the last.
-    static int getRunActionLinkCount();
-    static int getLastRunActionLink();
     /// Queues a term attendance popup (sequence 22) for every term event of the kind that runs now; true when
     /// the kind has any term event.
     static bool LinkToTermEventInsert(int kind);

@@ -6,6 +6,7 @@
 #include "clan/cClanManager.h"
 #include "core/SceneTypes.h"
 #include "core/cCallTrace.h"
+#include "core/cProbe.h"
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
@@ -37,8 +38,6 @@
 #include "ui/cWebViewPopup.h"
 
 namespace {
-int g_runActionLinkCount = 0; // runActionLink calls
-int g_lastRunActionLink = -1; // action of the last call
 
 constexpr int kTermAttendanceKind = 115;      // term events of the term attendances
 constexpr int kMissionPopupTag = 47;          // the mission popup on the popup layer
@@ -154,8 +153,7 @@ cUtilRank cUtil::lastWeekRankingMan;
 
 void cUtil::runActionLink(int action, const std::string& value, int option) {
     cCallTrace::record("cUtil::runActionLink");
-    ++g_runActionLinkCount;
-    g_lastRunActionLink = action;
+    if (cProbe::Listener* probe = cProbe::listener()) probe->actionLinkRun(action);
     const int number = std::atoi(value.c_str());
     cSceneManager* scenes = Scenes();
     switch (action) {
@@ -234,9 +232,7 @@ void cUtil::runActionLink(int action, const std::string& value, int option) {
     }
 }
 
-int cUtil::getRunActionLinkCount() { return g_runActionLinkCount; }
 
-int cUtil::getLastRunActionLink() { return g_lastRunActionLink; }
 
 bool cUtil::LinkToTermEventInsert(int kind) {
     cInventory* inventory = Global()->getInventory();

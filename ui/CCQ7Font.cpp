@@ -98,6 +98,16 @@ bool CCQ7Font::initWithFile(const char* path, float size, int quality) {
     return true;
 }
 
+bool CCQ7Font::setFontFile(const char* path) {
+    if (path == nullptr || path[0] == '\0' || !Q7FileUtils::IsFileExist(path)) return false;
+    Q7Font* font = Q7Font::Font(path, m_textureFaceSize);
+    if (font == nullptr) return false;
+    if (m_pFont != nullptr) m_pFont->Release();
+    m_pFont = font;
+    m_simpleMetric.reset();
+    return true;
+}
+
 // --- text ---
 
 void CCQ7Font::setText(const char* text) {

@@ -80,6 +80,9 @@ public:
 
     /// Opens the font; false when one is already loaded or the file cannot be opened.
     bool initWithFile(const char* path, float size, int quality);
+    /// Draws with another font file at the same face size and font size; false (font kept) when it cannot be
+    /// opened.
+    bool setFontFile(const char* path);
 
     // --- drawing ---
     void onDraw(const gfx::Mat4& transform, std::uint32_t flags) override;

@@ -12,6 +12,7 @@
 #include "core/cDevice.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
+#include "core/cProbe.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
@@ -59,11 +60,6 @@ const Layout kLayouts[] = {
     {"spr/tutorial.q7spr", "TutorialPopup_1"},
 };
 
-int g_showCount = 0;      // boxes made
-std::string g_lastText;   // text key of the last box
-std::string g_lastTitle;  // title key of the last box
-/// The answer of the last confirmation, shared with its box so that it runs once.
-std::shared_ptr<std::function<void(bool)>> g_lastConfirm;
 
 bool isCommand(void* command, const char* name) {
     return command && std::strcmp(static_cast<const char*>(command), name) == 0;
@@ -150,9 +146,7 @@ cMessageBox* cMessageBox::prepareBox(int type, const char* textKey, const char* 
                                      CommandFunc func) {
     cMessageBox* box = node();
     if (!box) return nullptr;
-    ++g_showCount;
-    g_lastText = textKey ? textKey : "";
-    g_lastTitle = titleKey ? titleKey : "";
+    if (cProbe::Listener* probe = cProbe::listener()) probe->messageBoxMade(textKey ? textKey : "", titleKey ? titleKey : "");
     box->InitMessageBox(type);
     if (target && func) box->setCommandTarget(target, std::move(func));
     return box;
@@ -348,7 +342,7 @@ cMessageBox* cMessageBox::ShowPlokaSendMessageBox(int sendKind, int64_t userId, 
     }
     cMessageBox* box = node();
     if (!box) return nullptr;
-    ++g_showCount;
+    if (cProbe::Listener* probe = cProbe::listener()) probe->messageBoxMadeWithoutKeys();
     box->InitMessageBox(boxType);
     box->setResultType(sendKind);
     box->setTargetID(userId);
@@ -366,7 +360,7 @@ cMessageBox* cMessageBox::ShowPlokaSendMessageBox(int sendKind, int64_t userId, 
     if (!friendInfo || friendInfo->getMessageBlocked() || userId <= 0) return nullptr;
     cMessageBox* box = node();
     if (!box) return nullptr;
-    ++g_showCount;
+    if (cProbe::Listener* probe = cProbe::listener()) probe->messageBoxMadeWithoutKeys();
     box->InitMessageBox(1);
     box->setResultType(PLOKA_SEND_TYPE_REVIVE_GIFT);
     box->setTargetID(userId);
@@ -499,12 +493,20 @@ void cMessageBox::OnCommandStoryModeExit(gfx::Node* /*sender*/, void* /*command*
     STORYMODE::SetStoryModeExit(0, 0, 0, false);
 }
 
-// --- confirmations and the callers' test hooks ---
+// --- confirmations ---
 
 cMessageBox* cMessageBox::ShowConfirmMessageBox(const char* textKey, const char* titleKey,
                                                 std::function<void(bool)> answer) {
     auto once = std::make_shared<std::function<void(bool)>>(std::move(answer));
-    g_lastConfirm = once;
+    if (cProbe::Listener* probe = cProbe::listener()) {
+        probe->confirmationWaiting([once](bool yes) {
+            if (!*once) return false;
+            std::function<void(bool)> call = std::move(*once);
+            *once = nullptr;
+            call(yes);
+            return true;
+        });
+    }
     cMessageBox* box = CreateMessageBox(1, textKey, titleKey);
     if (!box) return nullptr;
     box->setCommandTarget(box, [box, once](gfx::Node*, void* command) {
@@ -517,19 +519,3 @@ cMessageBox* cMessageBox::ShowConfirmMessageBox(const char* textKey, const char*
     });
     return addOnTop(box, kMessageBoxTag);
 }
-
-bool cMessageBox::answerLastConfirmForTest(bool yes) {
-    std::shared_ptr<std::function<void(bool)>> once = std::move(g_lastConfirm);
-    g_lastConfirm = nullptr;
-    if (!once || !*once) return false;
-    std::function<void(bool)> call = std::move(*once);
-    *once = nullptr;
-    call(yes);
-    return true;
-}
-
-int cMessageBox::getShowCount() { return g_showCount; }
-
-const char* cMessageBox::getLastText() { return g_lastText.c_str(); }
-
-const char* cMessageBox::getLastTitle() { return g_lastTitle.c_str(); }

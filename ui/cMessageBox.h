@@ -176,13 +176,6 @@ public:
     /// A yes/no box (type 1) that calls `answer` once: true for "<btn>yesBtn", false for any other
     /// command; on top.
     static cMessageBox* ShowConfirmMessageBox(const char* textKey, const char* titleKey, std::function<void(bool)> answer);
-    /// Test hook: answers the last confirmation (once) as its buttons would; false when none waits.
-    static bool answerLastConfirmForTest(bool yes);
-
-    /// Test hook of the callers: boxes made so far, and the keys of the last one.
-    static int getShowCount();
-    static const char* getLastText();
-    static const char* getLastTitle();
 
 protected:
     cMessageBox() = default;

@@ -27,6 +27,7 @@
 #include "script/CScriptMgr.h"
 #include "shop/cGachaScene.h"
 #include "text/cUtil.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -124,10 +125,10 @@ TEST_F(GlobalJobsTest, LinkActionRunsOnceWhereTheSceneAllowsIt) {
     for (const Row& row : rows) {
         show(row.scene);
         global->setRunActionLink(7, "event", 2);
-        const int before = cUtil::getRunActionLinkCount();
+        const int before = testprobe::actionLinkCount();
         global->GlobalScheduler(0.2f);
         global->GlobalScheduler(0.2f);  // a one-shot: a second tick runs nothing more
-        EXPECT_EQ(row.runs ? 1 : 0, cUtil::getRunActionLinkCount() - before) << row.name;
+        EXPECT_EQ(row.runs ? 1 : 0, testprobe::actionLinkCount() - before) << row.name;
         EXPECT_EQ(row.staysPending ? 7 : -1, global->getRunActionLink().iAction) << row.name;
     }
 }
@@ -135,21 +136,21 @@ TEST_F(GlobalJobsTest, LinkActionRunsOnceWhereTheSceneAllowsIt) {
 TEST_F(GlobalJobsTest, LinkActionSetDuringThePatchSceneRunsOnceInTheLobby) {
     show(SCENE_PATCH);
     global->setRunActionLink(12, "", 0);
-    const int before = cUtil::getRunActionLinkCount();
+    const int before = testprobe::actionLinkCount();
     global->GlobalScheduler(0.2f);
     show(SCENE_LOGIN);
     global->GlobalScheduler(0.2f);
-    EXPECT_EQ(0, cUtil::getRunActionLinkCount() - before);
+    EXPECT_EQ(0, testprobe::actionLinkCount() - before);
     show(SCENE_LOBBY);
     global->GlobalScheduler(0.2f);
     global->GlobalScheduler(0.2f);
-    EXPECT_EQ(1, cUtil::getRunActionLinkCount() - before);
-    EXPECT_EQ(12, cUtil::getLastRunActionLink());
+    EXPECT_EQ(1, testprobe::actionLinkCount() - before);
+    EXPECT_EQ(12, testprobe::lastActionLink());
 }
 
 TEST_F(GlobalJobsTest, LinkActionWaitsForTheSocketAndTheReconnectIndicator) {
     global->setRunActionLink(5, "", 0);
-    const int before = cUtil::getRunActionLinkCount();
+    const int before = testprobe::actionLinkCount();
 
     cNet::sharedClass()->setServerConnected(false);
     global->GlobalScheduler(0.2f);
@@ -165,14 +166,14 @@ TEST_F(GlobalJobsTest, LinkActionWaitsForTheSocketAndTheReconnectIndicator) {
     lobby->removeChild(indicator, true);
     global->GlobalScheduler(0.2f);
     EXPECT_EQ(-1, global->getRunActionLink().iAction);
-    EXPECT_EQ(1, cUtil::getRunActionLinkCount() - before);
+    EXPECT_EQ(1, testprobe::actionLinkCount() - before);
 }
 
 TEST_F(GlobalJobsTest, LinkActionIsDroppedWithoutASceneOrDuringATutorial) {
     CScriptMgr* scripts = new CScriptMgr();
     scripts->setTutorialRunningForTest(true);
     global->setRunActionLink(5, "", 0);
-    const int before = cUtil::getRunActionLinkCount();
+    const int before = testprobe::actionLinkCount();
     global->GlobalScheduler(0.2f);
     EXPECT_EQ(-1, global->getRunActionLink().iAction);
     scripts->release();
@@ -181,7 +182,7 @@ TEST_F(GlobalJobsTest, LinkActionIsDroppedWithoutASceneOrDuringATutorial) {
     global->setRunActionLink(6, "", 0);
     global->GlobalScheduler(0.2f);
     EXPECT_EQ(-1, global->getRunActionLink().iAction);
-    EXPECT_EQ(0, cUtil::getRunActionLinkCount() - before);
+    EXPECT_EQ(0, testprobe::actionLinkCount() - before);
 }
 
 // ---- Shop checks and free-box refill ----

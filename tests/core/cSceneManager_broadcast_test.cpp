@@ -15,6 +15,7 @@
 #include "ui/cMessageBox.h"
 
 #include "core/SceneManagerTestSupport.h"
+#include "support/ProbeRecorder.h"
 
 using scenemgr_test::RecordingScene;
 using scenemgr_test::SceneManagerFixture;
@@ -292,13 +293,13 @@ TEST_F(SceneManagerFixture, TheBuildInformationShowsZoneBuildAndContentVersions)
 
 TEST_F(SceneManagerFixture, TheStartSceneMessageIsShownOnceAndCleared) {
     cGlobal* state = cSingleton<cGlobal>::sharedClass();
-    const int shown = cMessageBox::getShowCount();
+    const int shown = testprobe::messageBoxCount();
     state->setStartSceneMessage(eSTARTSCENE_MESSAGE_TYPE_RPLIMIT);
     manager->StartSceneMessage();
     manager->StartSceneMessage();
-    EXPECT_EQ(cMessageBox::getShowCount(), shown + 1);
-    EXPECT_STREQ(cMessageBox::getLastText(), "mg5784");
-    EXPECT_STREQ(cMessageBox::getLastTitle(), "mg2065");
+    EXPECT_EQ(testprobe::messageBoxCount(), shown + 1);
+    EXPECT_STREQ(testprobe::lastMessageBoxText(), "mg5784");
+    EXPECT_STREQ(testprobe::lastMessageBoxTitle(), "mg2065");
     EXPECT_EQ(state->getStartSceneMessage(), eSTARTSCENE_MESSAGE_TYPE_NONE);
 }
 

@@ -35,6 +35,7 @@
 #include "ui/cMessageBox.h"
 #include "ui/cNavigationSystem.h"
 #include "ui/cUiPopupLayer.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -510,15 +511,15 @@ TEST_F(ContentPackTest, AskedInstallationStoppedOrFailed) {
     EXPECT_EQ(manager->isInstalledContents("map_7"), 0);
 
     done.clear();
-    const int boxes = cMessageBox::getShowCount();
+    const int boxes = testprobe::messageBoxCount();
     serveList("missing.zip");
     ASSERT_TRUE(request(true));
     poll();
     poll();
     EXPECT_EQ(done, std::vector<int>{-1}) << "failed";
-    EXPECT_EQ(cMessageBox::getShowCount(), boxes + 1);
-    EXPECT_STREQ(cMessageBox::getLastText(), "mg1306");
-    EXPECT_STREQ(cMessageBox::getLastTitle(), "mg1305");
+    EXPECT_EQ(testprobe::messageBoxCount(), boxes + 1);
+    EXPECT_STREQ(testprobe::lastMessageBoxText(), "mg1306");
+    EXPECT_STREQ(testprobe::lastMessageBoxTitle(), "mg1305");
     EXPECT_FALSE(manager->StartInstallContents()) << "no installer left";
 }
 

@@ -24,6 +24,7 @@
 #include "ui/cNavigationSystem.h"
 
 #include "core/SceneManagerTestSupport.h"
+#include "support/ProbeRecorder.h"
 
 using scenemgr_test::RecordingScene;
 using scenemgr_test::SceneManagerFixture;
@@ -309,10 +310,10 @@ TEST_F(SceneManagerFixture, APendingLinkActionRunsOnceWhenALaterSceneIsEntered) 
         net->setServerConnected(true);
         // Option 8 (the play bar) keeps a scene-change link from changing the scene itself.
         cSingleton<cGlobal>::sharedClass()->setRunActionLink(row.action, "value", 8);
-        const int runs = cUtil::getRunActionLinkCount();
+        const int runs = testprobe::actionLinkCount();
         manager->ChangeScene(row.target, false);
         EXPECT_EQ(manager->getCurSceneID(), row.target) << row.name << ": the action left the scene alone";
-        EXPECT_EQ(cUtil::getRunActionLinkCount() - runs, row.runs ? 1 : 0) << row.name;
+        EXPECT_EQ(testprobe::actionLinkCount() - runs, row.runs ? 1 : 0) << row.name;
         EXPECT_EQ(cSingleton<cGlobal>::sharedClass()->getRunActionLink().iAction, row.cleared ? -1 : row.action)
             << row.name;
     }

@@ -11,19 +11,27 @@
 #include "data/cDataFileManager.h"
 #include "data/cPlayer.h"
 #include "data/cRoom.h"
+#include "data/cMailBoxInfo.h"
+#include "data/cSocialPointInfo.h"
 #include "items/V49ChestOpenPopup.h"
 #include "lobby/cGNBManager.h"
 #include "lobby/cGNB_BottomUI.h"
 #include "lobby/cGNB_TopUI.h"
 #include "lobby/cLeftBackUiDelegate.h"
+#include "progress/cLevelupRewardBalloon.h"
 #include "script/CScriptMgr.h"
+#include "social/cMailboxReceiveEffect.h"
+#include "tests/data/PlayerLevelFixture.h"
+#include "text/StringTableFileWriter.h"
 #include "text/UtilSceneFixture.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSprite.h"
+#include "ui/CCQ7Sprite.h"
 #include "ui/MessageBoxFixture.h"
 #include "ui/cSimpleBalloon.h"
 #include "ui/selfCloseNodes.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -47,7 +55,8 @@ protected:
         showScene(SCENE_LOBBY);
         net->setServerConnected(true);
         ASSERT_TRUE(writeBarFile());
-        loadTexts({{"mg5343", "Opens at level ##GNBLEVEL##"}, {"mg11006", "Gold"}, {"mg2766", "Channel 1"}});
+        loadTexts({{"mg5343", "Opens at level ##GNBLEVEL##"}, {"mg11006", "Gold"}, {"mg2766", "Channel 1"},
+                   {"mgi1202", "Lv ##LEVEL##"}});
         // Menu table: community open from 1, missions and shop from 15, the guide from 15; no row for 3 and 6.
         const DropDownMenu rows[] = {{1, 1, {0, 0, 0, 0}}, {2, 15, {0, 0, 0, 0}}, {5, 15, {0, 0, 0, 0}},
                                      {9, 15, {0, 0, 0, 0}}, {8, 1, {0, 0, 0, 0}}};
@@ -61,6 +70,8 @@ protected:
     void TearDown() override {
         delete scripts;
         cGNB_TopUI::coinDisplayWithIsntanceItem = false;
+        cLevelupRewardBalloon::RegistAnimationType = 0;
+        V49ChestOpenPopup::isAlive = nullptr;
         cSingleton<selfCloseNodes>::purgeSharedClass();
         cSingleton<cGNBManager>::purgeSharedClass();
         cSingleton<cClanManager>::purgeSharedClass();
@@ -77,12 +88,13 @@ protected:
         top.bound(0, {0, 0}, {1280, 80});
         float x = 20;
         for (const char* name : {"<btn>more1", "<btn>more2", "<btn>community", "<btn>mission", "<btn>gift",
-                                 "<btn>setting", "<btn>guide", "<btn>Back", "<btn>desc_gold", "<scene>coin"}) {
+                                 "<btn>setting", "<btn>guide", "<btn>Back", "<btn>desc_gold", "<scene>coin",
+                                 "<scene>ruby", "<btn>menu", "<btn>info2"}) {
             sceneTrack(top, name, x, 40);
             x += 50;
         }
         for (const char* name : {"<_scene>lock01", "<_scene>lock02", "<_scene>lock03", "<_scene>lock04",
-                                 "<_scene>lock05", "<_scene>new1", "<_scene>new2", "<_scene>new3"}) {
+                                 "<_scene>lock05", "<_scene>new1", "<_scene>new2", "<_scene>new3", "<_scene>new5"}) {
             sceneTrack(top, name, x, 40);
             x += 10;
         }
@@ -93,9 +105,18 @@ protected:
         layerTrack(top, "<layer>balloon02", 150, 10);
         layerTrack(top, "<layer>balloon_gold", 200, 10);
         layerTrack(top, "<layer>ID", 300, 10);
+        layerTrack(top, "<layer>eft_lobby_bg_infor_hand", 400, 10);
         auto& info = w.multiScene("UI_top_button", 1000);
         info.bound(0, {0, 0}, {300, 60});
         utiltest::TextTrack(info, "<text>SceneInfo", 10, 50, 290, 10);
+        auto& card = w.multiScene("Lobby_ID", 1000);
+        card.bound(0, {0, 0}, {300, 60});
+        utiltest::TextTrack(card, "<text>ID_Level", 10, 50, 90, 10);
+        utiltest::TextTrack(card, "<text>ID_name", 100, 50, 200, 10);
+        utiltest::TextTrack(card, "<text>NN", 210, 50, 290, 10);
+        layerTrack(card, "<layer>gage", 10, 0);
+        layerTrack(card, "<layer>balloon", 100, 0);
+        for (const char* name : {"lv_text_eff", "gauge_fx"}) w.multiScene(name, 300).bound(0, {0, 0}, {20, 20});
         auto& bottom = w.multiScene("Lobby_bottom", 1000);
         bottom.bound(0, {0, 0}, {1280, 80});
         x = 20;
@@ -107,12 +128,15 @@ protected:
         for (const char* name :
              {"<_scene>txt_home", "<_scene>txt_home_s", "<_scene>txt_shop", "<_scene>txt_shop_s", "<_scene>txt_clan",
               "<_scene>txt_clan_s", "<_scene>lock01", "<_scene>lock02", "<_scene>lock03", "<_scene>new1",
-              "<_scene>new2", "<_scene>new3"}) {
+              "<_scene>new2", "<_scene>new3", "<_scene>new4"}) {
             sceneTrack(bottom, name, x, 40);
             x += 10;
         }
         layerTrack(bottom, "<_layer>balloon01", 100, 10);
-        for (const char* name : {"lock01_balloon", "lock02_balloon", "currency_balloon"}) {
+        layerTrack(bottom, "<_layer>balloon03", 200, 10);
+        layerTrack(bottom, "<_layer>balloon05", 300, 10);
+        for (const char* name : {"lock01_balloon", "lock02_balloon", "lock03_balloon", "currency_balloon", "Lv_balloon",
+                                 "NotifySpecialTime_balloon"}) {
             auto& m = w.multiScene(name, 1000);
             m.bound(0, {0, 0}, {120, 60});
             m.track("<bound>", 4).setScript("<bound>", 0, 60, 120, 0);
@@ -120,7 +144,15 @@ protected:
             utiltest::TextTrack(m, "<text>body", 10, 50, 110, 10);
             m.track("<layer>00", 4).setScript("", 0, 400, 600, 0);
         }
-        return writeSpr("spr/gnb.q7spr", w);
+        if (!writeSpr("spr/gnb.q7spr", w)) return false;
+        Q7SprWriter gauges;
+        gauges.sheet(32, 16);
+        for (const char* name : {"gauge_white_s", "gauge_yellow_s"}) {
+            auto& m = gauges.multiScene(name, 1000);
+            m.bound(0, {0, 0}, {40, 10});
+            m.track("<bound>", 4).setScript("<bound>", 0, 10, 40, 0);
+        }
+        return writeSpr("spr/gauge01.q7spr", gauges);
     }
 
     cGNBManager* bars() { return cSingleton<cGNBManager>::sharedClass(); }
@@ -131,7 +163,7 @@ protected:
         gfx::Node* control = bar->getControl(name);
         return control && control->isVisible();
     }
-    static std::string text(cQ7UiLayer* bar, const char* name) {
+    static std::string text(CCQ7UILayer* bar, const char* name) {
         CCQ7Font* font = bar->getControlAsCCQ7Font(name);
         return font ? font->getText().c_str() : "<none>";
     }
@@ -198,9 +230,9 @@ TEST_F(GNBTest, TheLockTableLocksButtonsBelowTheirOpeningLevelAndShowsOneBalloon
     EXPECT_TRUE(cGNBManager::isMenuLocked(2));
     EXPECT_FALSE(cGNBManager::isMenuLocked(3));
 
-    const int links = cUtil::getRunActionLinkCount();
+    const int links = testprobe::actionLinkCount();
     top->OnCommand(nullptr, "<btn>mission");
-    EXPECT_EQ(links, cUtil::getRunActionLinkCount()) << "a locked menu does nothing else";
+    EXPECT_EQ(links, testprobe::actionLinkCount()) << "a locked menu does nothing else";
     ASSERT_EQ(1, lockBalloons());
     bool found = false;
     for (gfx::Node* child : lobby()->getChildren()) {
@@ -216,7 +248,7 @@ TEST_F(GNBTest, TheLockTableLocksButtonsBelowTheirOpeningLevelAndShowsOneBalloon
     EXPECT_EQ(1, lockBalloons()) << "the shop's lock balloon replaces the mission's";
     EXPECT_EQ(SCENE_LOBBY, manager->getCurSceneID());
     top->OnCommand(nullptr, "<btn>guide");
-    EXPECT_EQ(links, cUtil::getRunActionLinkCount()) << "a locked guide does nothing";
+    EXPECT_EQ(links, testprobe::actionLinkCount()) << "a locked guide does nothing";
 }
 
 TEST_F(GNBTest, BottomCommandsAndTheBackCommandShareTheTwoSecondGuard) {
@@ -340,6 +372,12 @@ TEST_F(GNBTest, ForcedNewMarksOutliveTheBarsAndTheirButtonsClearThem) {
     EXPECT_TRUE(shown(top, "<_scene>new3"));
     bars()->forceNewClear();
     EXPECT_FALSE(bars()->getForceNew(8));
+
+    // The guide's mark follows the tutorial manager's retry state.
+    EXPECT_FALSE(shown(top, "<_scene>new5"));
+    scripts->setEnableRetryTutorial(true);
+    bars()->updateNew();
+    EXPECT_TRUE(shown(top, "<_scene>new5"));
 }
 
 TEST_F(GNBTest, TopCommandsOpenTheirScreens) {
@@ -472,6 +510,180 @@ TEST_F(GNBTest, WhileTheChestRevealIsOpenOnlyDropsAreShownAndCommandsAreIgnored)
     top->refresh(VantorDataCurrencyEffect, nullptr);
     step(2.0f);
     EXPECT_EQ(cUtil::NumToMoney(900, -1, "_"), text(top, "<text>luna"));
+}
+
+TEST_F(GNBTest, EnteringTheLobbyAfterTwoLevelsFillsTheGaugeLevelByLevelAndPopsEachLevel) {
+    playerlevel::UseLevelTable(global);  // level n from (n - 1) x 100
+    global->setBeforeExp(150);
+    player()->UI.exp = 350;
+    buildLobbyBars();
+    cGNB_TopUI* top = bars()->GetTopUI();
+    ASSERT_NE(nullptr, top);
+    CCQ7UILayerEx* card = top->getInfoLayer();
+    ASSERT_NE(nullptr, card);
+    ASSERT_EQ(cGNB_TopUI::kLobbyCardTag, card->getTag());
+    const auto gauge = [&] {
+        auto* white = dynamic_cast<CCQ7Sprite*>(card->getControl("<layer>gage")->getChildByTag(1));
+        return white ? white->aniGetProgressRatio() : -1.0f;
+    };
+    step(0.3f);
+    EXPECT_EQ("Lv 2", text(card, "<text>ID_Level")) << "the card shows the experience it showed last";
+    EXPECT_NEAR(0.5f, gauge(), 0.01f);
+
+    cCallTrace::clear();
+    top->onEnterTransitionDidFinish();
+    EXPECT_EQ(350, global->getBeforeExp());
+    EXPECT_EQ(2u, cLevelupRewardBalloon::RegistAnimationType);
+    EXPECT_TRUE(cCallTrace::contains("cLevelupRewardBalloon::show(2,2400)")) << "for the last level, 0.2 s after it";
+    step(1.0f);
+    EXPECT_EQ("Lv 2", text(card, "<text>ID_Level"));
+    step(0.2f);
+    EXPECT_EQ("Lv 3", text(card, "<text>ID_Level")) << "0.8 s + 0.3 s";
+    EXPECT_NEAR(1.0f, gauge(), 0.01f) << "the first level filled to its end";
+    EXPECT_FALSE(top->isLevelBalloonShown());
+    step(1.05f);
+    EXPECT_TRUE(top->isLevelBalloonShown()) << "the balloon of the last step";
+    EXPECT_TRUE(card->getControl("<text>NN")->isVisible());
+    int levelBalloons = 0;
+    for (gfx::Node* child : lobby()->getChildren()) levelBalloons += child->getTag() == 10 ? 1 : 0;
+    EXPECT_EQ(0, levelBalloons) << "a ranking point bonus of 0 shows no balloon";
+    EXPECT_EQ("Lv 3", text(card, "<text>ID_Level"));
+    step(0.3f);
+    EXPECT_EQ("Lv 4", text(card, "<text>ID_Level"));
+    step(2.0f);
+    EXPECT_NEAR(0.5f, gauge(), 0.01f) << "the gauge ends at the current experience";
+
+    // Nothing more to show: a second entry plays nothing.
+    cCallTrace::clear();
+    top->checkEXPUpdate();
+    EXPECT_FALSE(cCallTrace::contains("cLevelupRewardBalloon::show(2,2400)"));
+    top->OnCommand(nullptr, "<btn>info2");
+    EXPECT_FALSE(top->isLevelBalloonShown()) << "the info button toggles the balloon";
+    EXPECT_FALSE(card->getControl("<text>NN")->isVisible());
+}
+
+TEST_F(GNBTest, ReceivedGoodsFlyToTheirCountersInOrderAndGainsBurstAtTheIcon) {
+    buildLobbyBars();
+    cGNB_TopUI* top = bars()->GetTopUI();
+    ASSERT_NE(nullptr, top);
+    MailboxReceiveInfo received;
+    received.values[MailboxReceiveInfo::kGold] = 3;
+    received.values[MailboxReceiveInfo::kDiamond] = 2;
+    received.values[MailboxReceiveInfo::kHeart] = 4;
+    received.values[MailboxReceiveInfo::kMenuItem] = 1;
+    received.setStartPoint(gfx::Vec2(10.0f, 20.0f));
+    cCallTrace::clear();
+    top->refresh(VantorDataMailboxDidEndReceive, &received);
+    EXPECT_EQ((std::vector<std::string>{"cMailboxReceiveEffect::show(0,0,3)", "cMailboxReceiveEffect::show(1,1,2)",
+                                        "cMailboxReceiveEffect::show(2,3,1)"}),
+              cCallTrace::calls())
+        << "gold, diamonds, then the menu item; hearts fly nowhere";
+    const _st_MailBoxReceviEffectInfo& menu = cMailboxReceiveEffect::lastForTest();
+    gfx::Node* button = top->getControl("<btn>menu");
+    const gfx::Vec2 centre = cUtil::getNodeCenterWorldPosition(button);
+    EXPECT_FLOAT_EQ(centre.x - button->getContentSize().width / 2.0f, menu.m_end.x);
+    EXPECT_FLOAT_EQ(centre.y + button->getContentSize().height, menu.m_end.y);
+    EXPECT_FLOAT_EQ(10.0f, menu.m_start.x);
+    EXPECT_EQ(static_cast<cMailboxReceiveEffectDelegate*>(top), menu.m_pDelegate);
+
+    // While a chest reveal is open the fly-ins wait in it.
+    struct Chest : V49ChestOpenPopup {} chest;
+    V49ChestOpenPopup::isAlive = &chest;
+    cCallTrace::clear();
+    top->refresh(VantorDataMailboxDidEndReceive, &received);
+    EXPECT_TRUE(cCallTrace::calls().empty());
+    ASSERT_EQ(3u, chest.getCurrencyEffectsForTest().size());
+    EXPECT_EQ(2, chest.getCurrencyEffectsForTest()[1].m_nCount);
+    V49ChestOpenPopup::isAlive = nullptr;
+
+    // A heart plays no fly-in; null data does nothing.
+    cReceiveSocialPointInfo heart;
+    cCallTrace::clear();
+    top->refresh(VantorDataMailBoxHeart, &heart);
+    top->refresh(VantorDataMailboxDidEndReceive, nullptr);
+    top->refresh(VantorDataMailBoxItem, nullptr);
+    EXPECT_TRUE(cCallTrace::calls().empty());
+
+    // A counted-up gain bursts at its icon with the difference; a drop does not.
+    player()->UI.Gold = 1000;
+    top->refresh(VantorDataCurrency, nullptr);
+    player()->UI.Gold = 1500;
+    top->refresh(VantorDataCurrencyEffect_Gold, nullptr);
+    EXPECT_TRUE(cCallTrace::contains("cMailboxReceiveEndEffect::show(0,500)"));
+    player()->UI.Coin = 0;
+    cCallTrace::clear();
+    top->refresh(VantorDataCurrencyEffect_Diamond, nullptr);
+    EXPECT_TRUE(cCallTrace::calls().empty());
+}
+
+TEST_F(GNBTest, AStyledTitleTakesItsEntrysSizeAlignmentsAndStroke) {
+    fixture::FileStyle stroke;
+    stroke.outline = gfx::Color4B(10, 20, 30, 255);
+    stroke.outlineWidth = 2.0f;
+    fixture::FileEntry styled;
+    styled.key = "mg5263";
+    styled.text = "Shop";
+    styled.size = 28;
+    styled.halign = 2;
+    styled.valign = 6;
+    styled.style = 0;
+    fixture::FileEntry plain;
+    plain.key = "mg5264";
+    plain.text = "My items";
+    plain.size = 18;
+    ASSERT_TRUE(writeFile("Data/ADD_ALL_EX", fixture::CurrentFormat({{styled, plain}}, {stroke})));
+    ASSERT_TRUE(cSingleton<cStringTable>::sharedClass()->load("Data/ADD_ALL_EX"));
+    showScene(SCENE_GACHA);
+    recording(SCENE_GACHA)->buildBaseUI(nullptr, nullptr, true, true, true, nullptr);
+    cGNB_TopUI* top = bars()->GetTopUI();
+    ASSERT_NE(nullptr, top);
+    ASSERT_NE(nullptr, top->getInfoLayer());
+    CCQ7Font* title = top->getInfoLayer()->getControlAsCCQ7Font("<text>SceneInfo");
+    ASSERT_NE(nullptr, title);
+    const float authored = title->getFontSize();
+
+    top->setTitle("mg5263", false);
+    EXPECT_FLOAT_EQ(authored, title->getFontSize()) << "unstyled: the authored look stays";
+    bars()->setTitle("mg5263");
+    EXPECT_STREQ("Shop", title->getText().c_str());
+    EXPECT_FLOAT_EQ(28.0f, title->getFontSize());
+    EXPECT_EQ(2, title->getLayoutAlignment());
+    EXPECT_EQ(6, title->getVertAlignment());
+    EXPECT_TRUE(title->isOutlineEnabled());
+    EXPECT_EQ(30, title->getOutlineColor().b);
+    EXPECT_FLOAT_EQ(2.0f, title->getOutlineWidth());
+    bars()->setTitle("mg5264");
+    EXPECT_FLOAT_EQ(18.0f, title->getFontSize());
+    EXPECT_FALSE(title->isOutlineEnabled()) << "an entry without a stroke style has none";
+}
+
+TEST_F(GNBTest, TheClanEventBalloonShowsInTheLobbyWhileTheGoldenKeyGatheringRuns) {
+    loadTexts({{"mg11279", "Keys!"}});
+    cClanManager* clan = cSingleton<cClanManager>::sharedClass();
+    clan->setGoldenKeyGatherTimeForTest(true);
+    const auto clanBalloons = [&] {
+        int count = 0;
+        for (gfx::Node* child : lobby()->getChildren()) {
+            auto* balloon = dynamic_cast<cSimpleBalloon*>(child);
+            count += balloon && balloon->getTag() == cGNB_BottomUI::kClanEventBalloonGroup &&
+                     !balloon->getIsClosingPopup();
+        }
+        return count;
+    };
+    buildLobbyBars();
+    EXPECT_EQ(0, clanBalloons()) << "the gathering time alone is not enough";
+    EXPECT_FALSE(shown(bars()->GetBottomUI(), "<_scene>new4"));
+    clan->setGoldenKeyEventStateForTest(3);
+    buildLobbyBars();
+    EXPECT_EQ(1, clanBalloons());
+    EXPECT_TRUE(shown(bars()->GetBottomUI(), "<_scene>new4"));
+    step(5.5f);
+    EXPECT_EQ(0, clanBalloons()) << "it closes by itself after 5 s";
+    showScene(SCENE_GACHA);
+    recording(SCENE_GACHA)->buildBaseUI(nullptr, nullptr, true, true, true, nullptr);
+    int elsewhere = 0;
+    for (gfx::Node* child : recording(SCENE_GACHA)->getChildren()) elsewhere += child->getTag() == 13 ? 1 : 0;
+    EXPECT_EQ(0, elsewhere) << "lobby only";
 }
 
 TEST_F(GNBTest, TheRoomsBackButtonTitleFollowsTheChosenSeed) {

@@ -11,6 +11,7 @@
 #include "progress/cNoticeBox.h"
 #include "script/CScriptMgr.h"
 #include "ui/cMessageBox.h"
+#include "support/ProbeRecorder.h"
 
 using nettest::Fields;
 using nettest::Plain;
@@ -26,7 +27,7 @@ public:
 protected:
     void SetUp() override {
         SceneManagerFixture::SetUp();
-        boxBase = cMessageBox::getShowCount();
+        boxBase = testprobe::messageBoxCount();
         manager->_RemoveScene(SCENE_LOBBY);
         manager->_InsertScene(SCENE_LOBBY, cLobbyScene::scene());
         registerRecording({SCENE_ROOM, SCENE_INGAME});
@@ -45,7 +46,7 @@ protected:
 
 public:
     /// Message boxes made since boxBase was taken.
-    int newBoxes() const { return cMessageBox::getShowCount() - boxBase; }
+    int newBoxes() const { return testprobe::messageBoxCount() - boxBase; }
 
     cLobbyScene* lobby = nullptr;
     cGlobal* global = nullptr;
@@ -86,11 +87,11 @@ TEST_F(LobbyReceiveTest, AnIdOutsideTheTableChangesNothing) {
 // --- server texts ---
 
 TEST_F(LobbyReceiveTest, ServerTextsGoToTheNoticeBoxesByKind) {
-    const int shown = cNoticeBox::getShowCountForTest();
+    const int shown = testprobe::noticeBoxCount();
     receive(102, Fields().i32(0).i16(5).text("hello", 5).u8(0).i32(0));
-    EXPECT_EQ(cNoticeBox::getShowCountForTest(), shown + 1);
-    EXPECT_EQ(cNoticeBox::getLastTextForTest(), "hello");
-    EXPECT_FLOAT_EQ(cNoticeBox::getLastSecondsForTest(), 10.0f);
+    EXPECT_EQ(testprobe::noticeBoxCount(), shown + 1);
+    EXPECT_EQ(testprobe::lastNoticeBoxText(), "hello");
+    EXPECT_FLOAT_EQ(testprobe::lastNoticeBoxSeconds(), 10.0f);
 
     cCallTrace::clear();
     receive(102, Fields().i32(1).i16(7).text("rolling", 7).u8(0).i32(0));
@@ -110,9 +111,9 @@ TEST_F(LobbyReceiveTest, ServerTextsGoToTheNoticeBoxesByKind) {
     };
     for (const Row& row : ignored) {
         cCallTrace::clear();
-        const int before = cNoticeBox::getShowCountForTest();
+        const int before = testprobe::noticeBoxCount();
         receive(102, row.body);
-        EXPECT_EQ(cNoticeBox::getShowCountForTest(), before) << row.name;
+        EXPECT_EQ(testprobe::noticeBoxCount(), before) << row.name;
         EXPECT_FALSE(cCallTrace::contains("cRollNoticeBox::ShowNoticeBox(abc)")) << row.name;
     }
 }
@@ -149,7 +150,7 @@ TEST_F(LobbyReceiveTest, ResultCodesRunTheirActions) {
         {6, none,
          [](LobbyReceiveTest& t) {
              EXPECT_EQ(t.newBoxes(), 1);
-             EXPECT_STREQ(cMessageBox::getLastTitle(), "mg3822");
+             EXPECT_STREQ(testprobe::lastMessageBoxTitle(), "mg3822");
          }},
         {17, none, boxes(0)},  // no item selected for purchase
         {105, none, traced("cShopPopUp::showMaxInventoryError(26)", 0)},
@@ -191,7 +192,7 @@ TEST_F(LobbyReceiveTest, ResultCodesRunTheirActions) {
         {1027, none,
          [](LobbyReceiveTest& t) {
              EXPECT_EQ(t.newBoxes(), 1);
-             EXPECT_STREQ(cMessageBox::getLastTitle(), "gs1562");
+             EXPECT_STREQ(testprobe::lastMessageBoxTitle(), "gs1562");
          }},
         {1061, none, traced("cFacebookMessagePopup::showOtherUser", 0)},
         {1089, none, traced("cUserInfoPopup::updateHistoryInfo", 0)},
@@ -258,7 +259,7 @@ TEST_F(LobbyReceiveTest, ResultCodesRunTheirActions) {
         global->setIsLogin(true);
         global->getRoomInfo()->RoomNum = 3;
         row.before(*this);
-        boxBase = cMessageBox::getShowCount();
+        boxBase = testprobe::messageBoxCount();
         cCallTrace::clear();
         resultCode(row.code);
         row.check(*this);

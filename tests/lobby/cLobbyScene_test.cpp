@@ -28,6 +28,7 @@
 #include "text/cStringTable.h"
 #include "ui/cMessageBox.h"
 #include "ui/cUiPopupLayer.h"
+#include "support/ProbeRecorder.h"
 
 using scenemgr_test::SceneManagerFixture;
 
@@ -90,7 +91,7 @@ protected:
         manager->setCurSceneID(SCENE_LOBBY);
         global = cSingleton<cGlobal>::sharedClass();
         gfx::UserDefault::getInstance()->setBoolForKey("FirstInLobby", false);
-        boxBase = cMessageBox::getShowCount();
+        boxBase = testprobe::messageBoxCount();
     }
     void TearDown() override {
         cPlayBar::setShownForTest(false);
@@ -282,18 +283,18 @@ TEST_F(LobbySceneTest, RefreshKindsActByTheirRows) {
 
 TEST_F(LobbySceneTest, BackShowsTheTerminateBoxOrHidesThePlayBar) {
     lobby->onKeyReleased(6, nullptr);
-    EXPECT_EQ(cMessageBox::getShowCount() - boxBase, 1);
-    EXPECT_STREQ(cMessageBox::getLastText(), "s1724");
+    EXPECT_EQ(testprobe::messageBoxCount() - boxBase, 1);
+    EXPECT_STREQ(testprobe::lastMessageBoxText(), "s1724");
 
-    boxBase = cMessageBox::getShowCount();
+    boxBase = testprobe::messageBoxCount();
     cPlayBar::setShownForTest(true);
     cCallTrace::clear();
     lobby->onKeyReleased(6, nullptr);
     EXPECT_TRUE(cCallTrace::contains("cPlayBar::hide"));
-    EXPECT_EQ(cMessageBox::getShowCount(), boxBase) << "the bar only hides";
+    EXPECT_EQ(testprobe::messageBoxCount(), boxBase) << "the bar only hides";
 
     lobby->onKeyReleased(5, nullptr);
-    EXPECT_EQ(cMessageBox::getShowCount(), boxBase) << "other keys do nothing";
+    EXPECT_EQ(testprobe::messageBoxCount(), boxBase) << "other keys do nothing";
 }
 
 // --- player display ---

@@ -18,6 +18,7 @@
 #include "platform/TovikLogAPI.h"
 #include "platform/cKZLog.h"
 #include "support/LoopbackServer.h"
+#include "support/ProbeRecorder.h"
 #include "text/md5.h"
 
 namespace {
@@ -256,7 +257,7 @@ TEST_F(LoginSceneTest, EachDestinationResultEndsAsItsTableSays) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.result);
         server.script().destResult = row.result;
-        const int boxes = cConnectionMessageBox::getErrorDisconnectCount();
+        const int boxes = testprobe::errorDisconnectCount();
         const int asked = server.count(4001);
         const int intro = startsOf(SCENE_INTRO);
         start();
@@ -265,9 +266,9 @@ TEST_F(LoginSceneTest, EachDestinationResultEndsAsItsTableSays) {
         EXPECT_EQ(0, static_cast<int>(cSingleton<cGlobal>::sharedClass()->getGameServerInfo()->Port));
         EXPECT_EQ(0, server.count(9001));
         if (row.text) {
-            EXPECT_EQ(boxes + 1, cConnectionMessageBox::getErrorDisconnectCount());
-            EXPECT_EQ(row.text, cConnectionMessageBox::getLastErrorDisconnectText());
-            EXPECT_EQ("mg3822", cConnectionMessageBox::getLastErrorDisconnectTitle());
+            EXPECT_EQ(boxes + 1, testprobe::errorDisconnectCount());
+            EXPECT_EQ(row.text, testprobe::lastErrorDisconnectText());
+            EXPECT_EQ("mg3822", testprobe::lastErrorDisconnectTitle());
         }
         if (!row.intro) {
             EXPECT_EQ(row.masterOpen, net->getMasterSocket() != nullptr);
@@ -286,13 +287,13 @@ TEST_F(LoginSceneTest, AnOverLongPlayerIdOrCountryIsRefusedWithTheErrorBoxBefore
         cGlobal* global = cSingleton<cGlobal>::sharedClass();
         global->setloginUUID(row.id);
         global->setCountry(row.country);
-        const int boxes = cConnectionMessageBox::getErrorDisconnectCount();
+        const int boxes = testprobe::errorDisconnectCount();
         start();
         ASSERT_TRUE(until([&] { return server.hasClient(0); }));
         run(0.5f);
         EXPECT_EQ(0, server.count(4001));
-        EXPECT_EQ(boxes + 1, cConnectionMessageBox::getErrorDisconnectCount());
-        EXPECT_EQ("gs1203", cConnectionMessageBox::getLastErrorDisconnectText());
+        EXPECT_EQ(boxes + 1, testprobe::errorDisconnectCount());
+        EXPECT_EQ("gs1203", testprobe::lastErrorDisconnectText());
         EXPECT_EQ(nullptr, net->getMasterSocket());
         server.closeClients();
     }

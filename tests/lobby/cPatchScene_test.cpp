@@ -14,6 +14,7 @@
 #include "lobby/cResourceCopyPopup.h"
 #include "ui/cMessageBox.h"
 #include "ui/cUiPopupLayer.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -370,13 +371,13 @@ TEST_F(PatchStorageTest, AFailedMoveKeepsTheOldStorageAndTellsThePlayer) {
     fs::create_directories(Q7FileUtils::GetInternalDataStoragePath() + "Shared");
     // The destination file is a folder: the copy fails half-way.
     fs::create_directories(Q7FileUtils::GetInternalDataStoragePath() + "Shared/a.dat");
-    const int boxes = cMessageBox::getShowCount();
+    const int boxes = testprobe::messageBoxCount();
     runToStorage();
     ASSERT_NE(copyPopup(), nullptr);
     copyPopup()->waitForWorkerForTest();
     gfx::test::stepFrames(2, 0.02f);
     EXPECT_GT(state(), cPatchScene::STATE_CHECK_DATA_STORAGE);
-    EXPECT_EQ(cMessageBox::getShowCount(), boxes + 1);
+    EXPECT_EQ(testprobe::messageBoxCount(), boxes + 1);
     EXPECT_TRUE(fs::exists(card + "Shared/a.dat"));  // the data stays where it was
     EXPECT_EQ(Q7FileUtils::GetCDNDataPath(), Q7FileUtils::GetInternalDataStoragePath());
     EXPECT_TRUE(fs::exists(card + "Shared/VersionInfo.ini"));
@@ -385,15 +386,15 @@ TEST_F(PatchStorageTest, AFailedMoveKeepsTheOldStorageAndTellsThePlayer) {
 TEST_F(PatchStorageTest, TheQuestionAsksBeforeAMoveAndKeepsItselfOpenWhenTheDataDoesNotFit) {
     Q7FileUtils::setOptimizeResultForTest(2);
     Q7FileUtils::setAvailSizeForTest(100);
-    const int boxes = cMessageBox::getShowCount();
+    const int boxes = testprobe::messageBoxCount();
     runToStorage();
     ASSERT_EQ(state(), cPatchScene::STATE_CHECK_DATA_STORAGE);
     cUiPopupLayer* layer = patch()->getPopupLayer();
     ASSERT_NE(layer->getChildByTag(cPatchScene::kTagStorageQuestion), nullptr);
-    EXPECT_EQ(cMessageBox::getShowCount(), boxes + 1);
+    EXPECT_EQ(testprobe::messageBoxCount(), boxes + 1);
     char yes[] = "<btn>yesBtn";
     patch()->OnAcceptMoveFileCommand(nullptr, yes);
-    EXPECT_EQ(cMessageBox::getShowCount(), boxes + 2);  // too little space
+    EXPECT_EQ(testprobe::messageBoxCount(), boxes + 2);  // too little space
     EXPECT_NE(layer->getChildByTag(cPatchScene::kTagStorageQuestion), nullptr);
     EXPECT_EQ(state(), cPatchScene::STATE_CHECK_DATA_STORAGE);
     char no[] = "<btn>noBtn";
@@ -452,9 +453,9 @@ TEST_F(PatchWorldTest, WebFailuresAndUnknownWorldsTakeTheirCodes) {
         resetAll();
         SetUp();
         putWorld();
-        httptransfer::setHandleCreationFailsForTest(row.noHandle);
+        testprobe::setHttpHandleCreationFails(row.noHandle);
         runWorldStep(server().url(row.path));
-        httptransfer::setHandleCreationFailsForTest(false);
+        testprobe::setHttpHandleCreationFails(false);
         EXPECT_EQ(disconnectCode(), row.code) << row.path;
     }
     resetAll();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "net/HttpTransfer.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -21,9 +22,9 @@ TEST(CURLContextPtrTest, MadeOnDemandKeptAndReleased) {
     EXPECT_EQ(context.getCtx(false), nullptr);
     context.releaseCtx();
 
-    httptransfer::setHandleCreationFailsForTest(true);
+    testprobe::setHttpHandleCreationFails(true);
     EXPECT_EQ(context.getCtx(true), nullptr) << "creation failure";
-    httptransfer::setHandleCreationFailsForTest(false);
+    testprobe::setHttpHandleCreationFails(false);
 }
 
 }  // namespace

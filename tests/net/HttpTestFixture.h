@@ -9,6 +9,7 @@
 #include "core/cJSONScript.h"
 #include "net/HttpTransfer.h"
 #include "support/HttpsTestServer.h"
+#include "support/ProbeRecorder.h"
 
 namespace net_test {
 
@@ -47,7 +48,7 @@ protected:
     }
     void TearDown() override {
         cJSONScript::clearTransferTestHooks();
-        httptransfer::setHandleCreationFailsForTest(false);
+        testprobe::setHttpHandleCreationFails(false);
         SceneManagerFixture::TearDown();
     }
 

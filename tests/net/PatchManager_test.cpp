@@ -14,6 +14,7 @@
 #include "platform/TovikLogAPI.h"
 #include "text/CompressUtil.h"
 #include "text/Sha256.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -482,9 +483,9 @@ TEST_F(PatchManagerTest, WithoutATransferHandleNothingIsInstalled) {
     PatchManager patch;
     ASSERT_TRUE(PatchManager::WriteVersion(folder(RESOURCE_SHARED), RESOURCE_SHARED, 0, ""));
     ASSERT_EQ(readShared(patch, {net_test::PatchFixture::element(1, {"h.zip"})}), PatchManager::STATE_LIST_READ);
-    httptransfer::setHandleCreationFailsForTest(true);
+    testprobe::setHttpHandleCreationFails(true);
     EXPECT_EQ(install(patch), PatchManager::STATE_FAILED);
-    httptransfer::setHandleCreationFailsForTest(false);
+    testprobe::setHttpHandleCreationFails(false);
     EXPECT_FALSE(exists(shared("h.dat")));
     EXPECT_EQ(server().requestCount("/files/h.zip"), 0);
     EXPECT_TRUE(logged("no transfer handle"));

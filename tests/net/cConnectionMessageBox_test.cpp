@@ -9,6 +9,7 @@
 #include "core/cGlobal.h"
 #include "core/cZoneManager.h"
 #include "ui/MessageBoxFixture.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -95,10 +96,10 @@ TEST_F(cConnectionMessageBoxTest, ErrorBoxesReconnectOrLeaveForTheIntro) {
     EXPECT_TRUE(error->getIsClosingPopup());
     settle();
 
-    const int before = cConnectionMessageBox::getErrorDisconnectCount();
+    const int before = testprobe::errorDisconnectCount();
     cConnectionMessageBox* leave = cConnectionMessageBox::ShowMessageBoxErrorDisconnect("gs1203", "mg3822");
     ASSERT_NE(nullptr, leave);
-    EXPECT_EQ(before + 1, cConnectionMessageBox::getErrorDisconnectCount());
+    EXPECT_EQ(before + 1, testprobe::errorDisconnectCount());
     ASSERT_TRUE(leave->sendCommand("<btn>okBtn"));
     settle();
     EXPECT_EQ(SCENE_INTRO, manager->getCurSceneID());

@@ -9,6 +9,7 @@
 #include "host/engine/EngineTestHooks.h"
 #include "net/HttpTestFixture.h"
 #include "ui/cJSONObject.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(cHttpRequestTest, ReportsEachOutcomeThroughTheGlobalState) {
     std::string answer;
     EXPECT_EQ(run(server().url("/big/" + std::to_string(cHttpRequest::kMaxAnswerBytes)), &answer), 1);
     EXPECT_EQ(answer.size(), cHttpRequest::kMaxAnswerBytes) << "an answer of exactly the limit is taken";
-    httptransfer::setHandleCreationFailsForTest(true);
+    testprobe::setHttpHandleCreationFails(true);
     EXPECT_EQ(run(server().url("/doc.json")), 2) << "no transfer handle";
     EXPECT_TRUE(logged("cHttpRequest: ")) << "failures are logged";
 }

@@ -16,6 +16,7 @@
 #include "net/cConnectionMessageBox.h"
 #include "net/cNet.h"
 #include "script/CScriptMgr.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -155,16 +156,16 @@ TEST_F(AccountBuildersTest, EveryBuilderWritesItsBodyExactly) {
 }
 
 TEST_F(AccountBuildersTest, MasterRequestTooLongShowsTheErrorBoxAndClosesTheMasterConnection) {
-    const int boxes = cConnectionMessageBox::getErrorDisconnectCount();
+    const int boxes = testprobe::errorDisconnectCount();
     expectRefused([](cNet* n) { return n->SendMS_ASK_DESTSERVERINFO(1, std::string(65, 'a').c_str(), 0, "KR", 3); },
                   "account id of 65 characters");
-    EXPECT_EQ(cConnectionMessageBox::getErrorDisconnectCount(), boxes + 1);
-    EXPECT_EQ(cConnectionMessageBox::getLastErrorDisconnectText(), "gs1203");
-    EXPECT_EQ(cConnectionMessageBox::getLastErrorDisconnectTitle(), "mg3822");
+    EXPECT_EQ(testprobe::errorDisconnectCount(), boxes + 1);
+    EXPECT_EQ(testprobe::lastErrorDisconnectText(), "gs1203");
+    EXPECT_EQ(testprobe::lastErrorDisconnectTitle(), "mg3822");
     EXPECT_FALSE(net->checkMasterScoket()) << "the master connection is closed";
     net->setMasterConnected(true);
     expectRefused([](cNet* n) { return n->SendMS_ASK_DESTSERVERINFO(1, "acc", 1, "KOREA", 3); }, "code of 5");
-    EXPECT_EQ(cConnectionMessageBox::getErrorDisconnectCount(), boxes + 2);
+    EXPECT_EQ(testprobe::errorDisconnectCount(), boxes + 2);
 }
 
 TEST_F(AccountBuildersTest, ProfilePictureKinds) {

@@ -27,6 +27,7 @@
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/cMessageBox.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -291,11 +292,11 @@ TEST_F(SocialBuildersTest, MailReceiptStopsAtTheTicketLimit) {
 
     global->GetMyPlayerInfo()->UI.BusinessTicketCount = 8;
     global->setSelectItemInfoUID(0);
-    const int shown = cMessageBox::getShowCount();
+    const int shown = testprobe::messageBoxCount();
     expectRefused([&](cNet* n) { return n->SendCS_RECEIVED_MAILBOX(&mail, false, nullptr); }, "one ticket too many");
-    EXPECT_EQ(cMessageBox::getShowCount(), shown + 1);
-    EXPECT_STREQ(cMessageBox::getLastText(), "mg4289");
-    EXPECT_STREQ(cMessageBox::getLastTitle(), "mg3822");
+    EXPECT_EQ(testprobe::messageBoxCount(), shown + 1);
+    EXPECT_STREQ(testprobe::lastMessageBoxText(), "mg4289");
+    EXPECT_STREQ(testprobe::lastMessageBoxTitle(), "mg3822");
     EXPECT_EQ(global->getSelectItemInfoUID(), 0) << "the item id is stored only for a request that goes out";
 
     record.itemInfoUID = 99;  // no catalogue row: no ticket check

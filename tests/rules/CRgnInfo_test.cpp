@@ -19,6 +19,7 @@
 #include "rules/CStoryModeRgnInfo.h"
 #include "tests/rules/RulesDataSet.h"
 #include "ui/cMessageBox.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -885,7 +886,7 @@ TEST_F(GlobalRgnInfoTest, AFailedLoadShowsItsTextInAMessageBox) {
     for (const Row& row : rows) {
         set.Write();
         row.breakSet(set);
-        const int shown = cMessageBox::getShowCount();
+        const int shown = testprobe::messageBoxCount();
         if (row.story)
             global->LoadRgnInfoStoryMode();
         else
@@ -893,12 +894,12 @@ TEST_F(GlobalRgnInfoTest, AFailedLoadShowsItsTextInAMessageBox) {
         CRgnInfo* rules = row.story ? global->getRgnInfoStoryMode() : global->getRgnInfo();
         ASSERT_NE(nullptr, rules) << row.name;
         if (row.text == nullptr) {
-            EXPECT_EQ(shown, cMessageBox::getShowCount()) << row.name;
+            EXPECT_EQ(shown, testprobe::messageBoxCount()) << row.name;
             EXPECT_NE(nullptr, rules->GetMapRgnInfo(6, MapKind_TempleMap)) << row.name;
         } else {
-            EXPECT_EQ(shown + 1, cMessageBox::getShowCount()) << row.name;
-            EXPECT_STREQ(row.text, cMessageBox::getLastText()) << row.name;
-            EXPECT_STREQ(row.title, cMessageBox::getLastTitle()) << row.name;
+            EXPECT_EQ(shown + 1, testprobe::messageBoxCount()) << row.name;
+            EXPECT_STREQ(row.text, testprobe::lastMessageBoxText()) << row.name;
+            EXPECT_STREQ(row.title, testprobe::lastMessageBoxTitle()) << row.name;
         }
     }
 }

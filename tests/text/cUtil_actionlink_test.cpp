@@ -22,6 +22,7 @@
 #include "ui/JSONCREATOR.h"
 #include "ui/cNavigationSystem.h"
 #include "ui/cPopUpManager.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -83,9 +84,9 @@ TEST_F(ActionLinkTest, KindsOpenTheirScreens) {
         run(row.kind, row.value, row.option);
         EXPECT_TRUE(traced(row.call)) << row.kind << " " << row.value;
     }
-    const int counted = cUtil::getRunActionLinkCount();
+    const int counted = testprobe::actionLinkCount();
     for (int kind : {2, 8, 9, 22, 40, -3}) run(kind, "x", 1);
-    EXPECT_EQ(cUtil::getRunActionLinkCount(), counted + 6);
+    EXPECT_EQ(testprobe::actionLinkCount(), counted + 6);
     EXPECT_EQ(manager->getCurSceneID(), SCENE_LOBBY) << "kinds without an action change nothing";
 
     cCallTrace::clear();

@@ -14,6 +14,7 @@
 #include "text/cUtil.h"
 #include "text/cUtilRank.h"
 #include "ui/cMessageBox.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -116,18 +117,18 @@ TEST_F(RankTest, BookmarkQuestionsCountTheRightRelations) {
     setMe(1, 0);
     for (int i = 0; i < 25; ++i) addBookmark(100 + i, 2 + i % 3);
     for (int i = 0; i < 5; ++i) addBookmark(200 + i, 1);
-    const int before = cMessageBox::getShowCount();
+    const int before = testprobe::messageBoxCount();
     cUtil::requestionBookMarking("Ann", nullptr);
-    EXPECT_EQ(cMessageBox::getShowCount(), before) << "30 entries: the notice instead of the question";
+    EXPECT_EQ(testprobe::messageBoxCount(), before) << "30 entries: the notice instead of the question";
     ASSERT_NE(lobby()->getChildByTag(497), nullptr);
 
     cUtil::requestionBookMarking("Ann", 999, nullptr, true);
-    EXPECT_EQ(cMessageBox::getShowCount(), before + 1) << "25 own bookmarks: asked";
-    EXPECT_STREQ(cMessageBox::getLastText(), "add Ann?");
+    EXPECT_EQ(testprobe::messageBoxCount(), before + 1) << "25 own bookmarks: asked";
+    EXPECT_STREQ(testprobe::lastMessageBoxText(), "add Ann?");
     cUtil::requestionBookMarking("Ann", 100, nullptr, true);
-    EXPECT_STREQ(cMessageBox::getLastText(), "s3056") << "already an own bookmark";
+    EXPECT_STREQ(testprobe::lastMessageBoxText(), "s3056") << "already an own bookmark";
     cUtil::requestionBookMarking("Ann", 999, nullptr, false);
-    EXPECT_EQ(cMessageBox::getShowCount(), before + 2) << "without check nothing is shown";
+    EXPECT_EQ(testprobe::messageBoxCount(), before + 2) << "without check nothing is shown";
 
     EXPECT_TRUE(cUtil::checkEnoughAddBookMarkFriend());
     for (int i = 0; i < 30; ++i) addBookmark(300 + i, 3);

@@ -23,6 +23,7 @@
 #include "social/cInviteWaitPopup.h"
 #include "text/cUtil.h"
 #include "ui/cMessageBox.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
         cSingleton<cZoneManager>::sharedClass()->setServerCode("w1");
         m_savedLevel = INVITE_RESPONE_INGAME_LIMIT_LEVEL;
         INVITE_RESPONE_INGAME_LIMIT_LEVEL = 1;
-        while (cMessageBox::answerLastConfirmForTest(false)) {
+        while (testprobe::answerLastConfirm(false)) {
         }
         net->setServerConnected(true);
         net->setRecordSentBytes(true);
@@ -59,7 +60,7 @@ protected:
     }
     void TearDown() override {
         INVITE_RESPONE_INGAME_LIMIT_LEVEL = m_savedLevel;
-        cMessageBox::answerLastConfirmForTest(false);
+        testprobe::answerLastConfirm(false);
         cSingleton<cZoneManager>::purgeSharedClass();
         cSingleton<cClanManager>::purgeSharedClass();
         UtilSceneFixture::TearDown();
@@ -164,9 +165,9 @@ TEST_F(RunParamTest, LinksFromOutsideOpenOnlySafeTargets) {
 
 TEST_F(RunParamTest, RoomInvitationAsksBeforeItJoins) {
     cUtil::ReceiveRunParamInfo(invite("w1", kNow - 999).c_str());
-    EXPECT_EQ(cMessageBox::getLastText(), std::string(cUtil::kLinkRoomInviteConfirmKey));
+    EXPECT_EQ(testprobe::lastMessageBoxText(), std::string(cUtil::kLinkRoomInviteConfirmKey));
     EXPECT_TRUE(net->getSentMessages().empty()) << "nothing before the player answers";
-    ASSERT_TRUE(cMessageBox::answerLastConfirmForTest(true));
+    ASSERT_TRUE(testprobe::answerLastConfirm(true));
     EXPECT_EQ(sent(9004), Bodies{Body().i32(3).i32(4).str()}) << "first the other channel";
     EXPECT_EQ(global->getAutoJoinRoomNum(), 55);
     EXPECT_EQ(global->getAutoJoinRoomNumUniqueKey(), 900000000000000123LL);
@@ -179,60 +180,60 @@ TEST_F(RunParamTest, RoomInvitationAsksBeforeItJoins) {
     global->setNowChannelNo(4);
     global->setFriendInviteUID(77);
     cUtil::ReceiveRunParamInfo(invite("w1", kNow).c_str());
-    ASSERT_TRUE(cMessageBox::answerLastConfirmForTest(true));
+    ASSERT_TRUE(testprobe::answerLastConfirm(true));
     EXPECT_EQ(sent(9006), Bodies{Body().i32(55).i32(7).i64(900000000000000123LL).i64(42).i32(3).i32(4).i64(77).str()})
         << "in the invited channel the room is entered at once";
 
     net->clearSentMessages();
     cUtil::ReceiveRunParamInfo(invite("w1", kNow).c_str());
-    ASSERT_TRUE(cMessageBox::answerLastConfirmForTest(false));
+    ASSERT_TRUE(testprobe::answerLastConfirm(false));
     EXPECT_TRUE(net->getSentMessages().empty()) << "refused by the player";
 }
 
 TEST_F(RunParamTest, RoomInvitationChecks) {
-    const int shownBefore = cMessageBox::getShowCount();
+    const int shownBefore = testprobe::messageBoxCount();
     cUtil::ReceiveRunParamInfo(invite("w1", kNow - 1000).c_str());
     cUtil::ReceiveRunParamInfo(R"({"WORLD":"w1","GROUP":1,"CHANNEL":2,"ROOMSEQ":5,"ROOMNUM":0,"INVITETIME":1})");
     cUtil::ReceiveRunParamInfo(invite("", kNow).c_str());
-    EXPECT_EQ(cMessageBox::getShowCount(), shownBefore) << "too old or incomplete: nothing";
+    EXPECT_EQ(testprobe::messageBoxCount(), shownBefore) << "too old or incomplete: nothing";
 
     global->getOption()->setOneWorldServerFlag(false);
     cUtil::ReceiveRunParamInfo(invite("w2", kNow).c_str());
-    EXPECT_EQ(cMessageBox::getLastText(), std::string("mg3555")) << "another world";
-    EXPECT_EQ(cMessageBox::getLastTitle(), std::string("mg3822"));
-    EXPECT_FALSE(cMessageBox::answerLastConfirmForTest(true));
+    EXPECT_EQ(testprobe::lastMessageBoxText(), std::string("mg3555")) << "another world";
+    EXPECT_EQ(testprobe::lastMessageBoxTitle(), std::string("mg3822"));
+    EXPECT_FALSE(testprobe::answerLastConfirm(true));
     global->getOption()->setOneWorldServerFlag(true);
     cUtil::ReceiveRunParamInfo(invite("w2", kNow).c_str());
-    EXPECT_TRUE(cMessageBox::answerLastConfirmForTest(false)) << "one world: the world does not matter";
+    EXPECT_TRUE(testprobe::answerLastConfirm(false)) << "one world: the world does not matter";
 
     INVITE_RESPONE_INGAME_LIMIT_LEVEL = 2;
     cUtil::ReceiveRunParamInfo(invite("w1", kNow).c_str());
-    EXPECT_FALSE(cMessageBox::answerLastConfirmForTest(true)) << "below the level";
+    EXPECT_FALSE(testprobe::answerLastConfirm(true)) << "below the level";
     INVITE_RESPONE_INGAME_LIMIT_LEVEL = 1;
     registerRecording({SCENE_GACHA});
     showScene(SCENE_GACHA);
     cUtil::ReceiveRunParamInfo(invite("w1", kNow).c_str());
-    EXPECT_FALSE(cMessageBox::answerLastConfirmForTest(true)) << "only in the login and lobby scenes";
+    EXPECT_FALSE(testprobe::answerLastConfirm(true)) << "only in the login and lobby scenes";
     showScene(SCENE_LOBBY);
     global->setIsLogin(false);
     cUtil::ReceiveRunParamInfo(invite("w1", kNow).c_str());
-    EXPECT_FALSE(cMessageBox::answerLastConfirmForTest(true)) << "only logged in";
+    EXPECT_FALSE(testprobe::answerLastConfirm(true)) << "only logged in";
     EXPECT_TRUE(net->getSentMessages().empty());
 }
 
 TEST_F(RunParamTest, FriendRequestsAskOrWaitForTheLogin) {
     cUtil::ReceiveRunParamInfo(R"({"FRIENDINVITE":"\"4158\"","FRIENDINVITETIME":1})");
-    EXPECT_EQ(cMessageBox::getLastText(), std::string(cUtil::kLinkFriendRequestConfirmKey));
-    ASSERT_TRUE(cMessageBox::answerLastConfirmForTest(true));
+    EXPECT_EQ(testprobe::lastMessageBoxText(), std::string(cUtil::kLinkFriendRequestConfirmKey));
+    ASSERT_TRUE(testprobe::answerLastConfirm(true));
     EXPECT_EQ(sent(13023), Bodies{Body().i64(4158).i32(1).str()}) << "an invite link";
 
     cUtil::ReceiveRunParamInfo(R"({"FRIENDINVITE":4158})");
     cUtil::ReceiveRunParamInfo(R"({"FRIENDINVITE":0,"FRIENDINVITETIME":1})");
-    EXPECT_FALSE(cMessageBox::answerLastConfirmForTest(true)) << "no time, or no code: ignored";
+    EXPECT_FALSE(testprobe::answerLastConfirm(true)) << "no time, or no code: ignored";
 
     addBookmarks(0, 42);  // code 4158 = 42 x 99
     cUtil::ReceiveRunParamInfo(R"({"FRIENDINVITE":4158,"FRIENDINVITETIME":1})");
-    EXPECT_FALSE(cMessageBox::answerLastConfirmForTest(true)) << "already bookmarked";
+    EXPECT_FALSE(testprobe::answerLastConfirm(true)) << "already bookmarked";
 
     global->setIsLogin(false);
     cUtil::ReceiveRunParamInfo(R"({"FRIENDINVITE":990,"FRIENDINVITETIME":1})");
@@ -279,7 +280,7 @@ TEST_F(RunParamTest, InvitationPayloadOfTheCurrentRoom) {
     const std::string payload = cUtil::getInvitePushGameMessage();
     global->setNowGroupNo(9);
     cUtil::ReceiveRunParamInfo(payload.c_str());
-    ASSERT_TRUE(cMessageBox::answerLastConfirmForTest(true));
+    ASSERT_TRUE(testprobe::answerLastConfirm(true));
     EXPECT_EQ(sent(9004), Bodies{Body().i32(1).i32(2).str()});
 }
 

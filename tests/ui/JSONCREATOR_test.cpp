@@ -24,6 +24,7 @@
 #include "text/UtilSceneFixture.h"
 #include "ui/CCQ7FontEx.h"
 #include "ui/CCQ7Layer.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -167,10 +168,10 @@ TEST_F(JsonPopupTest, LayersControlsTextsAndComparesFollowTheDescription) {
     EXPECT_TRUE(popup->hasCommand("<btn>buy"));
     EXPECT_TRUE(jsonpopupInterface::isJSONFileOpened("k.json"));
 
-    const int links = cUtil::getRunActionLinkCount();
+    const int links = testprobe::actionLinkCount();
     ASSERT_TRUE(popup->sendCommand("<btn>buy"));
-    EXPECT_EQ(links + 1, cUtil::getRunActionLinkCount());
-    EXPECT_EQ(3, cUtil::getLastRunActionLink());
+    EXPECT_EQ(links + 1, testprobe::actionLinkCount());
+    EXPECT_EQ(3, testprobe::lastActionLink());
     EXPECT_TRUE(popup->getIsClosingPopup()) << "\"close\": closed before the link";
 }
 
@@ -180,11 +181,11 @@ TEST_F(JsonPopupTest, TheFirstBindingOfACommandWinsAndUnboundCommandsDoNothing) 
         R"({"target":"pop|<btn>close","command":"other"},{"command":"selfclose"}])";
     jsonPopup* popup = show("l.json", Description("popup", ",\"name\":\"pop\"", "", control));
     ASSERT_NE(nullptr, popup);
-    const int links = cUtil::getRunActionLinkCount();
+    const int links = testprobe::actionLinkCount();
     ASSERT_TRUE(popup->sendCommand("<btn>close"));
     EXPECT_FALSE(popup->getIsClosingPopup()) << "an unknown command binds nothing";
     ASSERT_TRUE(popup->sendCommand("<btn>buy"));
-    EXPECT_EQ(links, cUtil::getRunActionLinkCount()) << "the second binding was ignored";
+    EXPECT_EQ(links, testprobe::actionLinkCount()) << "the second binding was ignored";
     EXPECT_TRUE(popup->getIsClosingPopup());
 }
 

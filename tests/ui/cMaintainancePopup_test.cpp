@@ -15,6 +15,7 @@
 #include "ui/CCQ7FontEx.h"
 #include "ui/CCQ7Layer.h"
 #include "ui/cMaintainanceRewardItem.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -120,14 +121,14 @@ TEST_F(cMaintainancePopupTest, ThePlayerIdIsCopiedOnceAndTheCommunityLinkIsTheFi
     cGlobal::sharedClass()->setloginUUID("PID-4711");
     cMaintainancePopup* popup = open("update", 60, {101});
     ASSERT_NE(nullptr, popup);
-    const int notices = cNoticeBox::getShowCountForTest();
+    const int notices = testprobe::noticeBoxCount();
     ASSERT_TRUE(popup->sendCommand("<btn>showPID"));
     EXPECT_TRUE(popup->getShowPID());
-    EXPECT_EQ(notices + 1, cNoticeBox::getShowCountForTest());
-    EXPECT_EQ("PID-4711", cNoticeBox::getLastTextForTest());
-    EXPECT_FLOAT_EQ(1.0f, cNoticeBox::getLastSecondsForTest());
+    EXPECT_EQ(notices + 1, testprobe::noticeBoxCount());
+    EXPECT_EQ("PID-4711", testprobe::lastNoticeBoxText());
+    EXPECT_FLOAT_EQ(1.0f, testprobe::lastNoticeBoxSeconds());
     ASSERT_TRUE(popup->sendCommand("<btn>showPID"));
-    EXPECT_EQ(notices + 1, cNoticeBox::getShowCountForTest()) << "later presses do nothing";
+    EXPECT_EQ(notices + 1, testprobe::noticeBoxCount()) << "later presses do nothing";
 
     // Community rows: priority 2, then two of priority 1; the first of those is run as link 12.
     std::vector<_stCommunityInfo> rows(3);
@@ -142,10 +143,10 @@ TEST_F(cMaintainancePopupTest, ThePlayerIdIsCopiedOnceAndTheCommunityLinkIsTheFi
                           std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof(rows[0]))));
     cDataFileManager* tables = cSingleton<cDataFileManager>::sharedClass();
     ASSERT_TRUE(tables->LoadCommunityUrlData("Data/Community.dat"));
-    const int links = cUtil::getRunActionLinkCount();
+    const int links = testprobe::actionLinkCount();
     ASSERT_TRUE(popup->sendCommand("<btn>community"));
-    EXPECT_EQ(links + 1, cUtil::getRunActionLinkCount());
-    EXPECT_EQ(12, cUtil::getLastRunActionLink());
+    EXPECT_EQ(links + 1, testprobe::actionLinkCount());
+    EXPECT_EQ(12, testprobe::lastActionLink());
 
     std::vector<_stCommunityInfo> none(1);
     std::memset(none.data(), 0, sizeof(none[0]));
@@ -154,7 +155,7 @@ TEST_F(cMaintainancePopupTest, ThePlayerIdIsCopiedOnceAndTheCommunityLinkIsTheFi
     ASSERT_TRUE(writeFile("Data/Community.dat", std::string(reinterpret_cast<const char*>(none.data()), sizeof(none[0]))));
     ASSERT_TRUE(tables->LoadCommunityUrlData("Data/Community.dat"));
     ASSERT_TRUE(popup->sendCommand("<btn>community"));
-    EXPECT_EQ(links + 1, cUtil::getRunActionLinkCount()) << "no row of priority 1: nothing";
+    EXPECT_EQ(links + 1, testprobe::actionLinkCount()) << "no row of priority 1: nothing";
     cSingleton<cDataFileManager>::purgeSharedClass();
 }
 

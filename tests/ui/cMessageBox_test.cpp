@@ -22,6 +22,7 @@
 #include "ui/CCQ7PopupEx.h"
 #include "ui/cInputErrorPopup.h"
 #include "ui/cMessageBox.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -89,11 +90,11 @@ TEST_F(cMessageBoxTest, EachTypeLoadsItsLayoutFilledFromTheKeysOnTopOfThePopupLa
     EXPECT_EQ(boxes(499).size(), 9u) << "boxes stack; there is no queue";
 
     // A key missing from the table shows as it stands; the counters follow the boxes made.
-    const int made = cMessageBox::getShowCount();
+    const int made = testprobe::messageBoxCount();
     cMessageBox* finished = cMessageBox::ShowMessageBox(0, "A finished text", nullptr);
     EXPECT_EQ(finished->getBodyText(), "A finished text");
-    EXPECT_EQ(cMessageBox::getShowCount(), made + 1);
-    EXPECT_STREQ(cMessageBox::getLastText(), "A finished text");
+    EXPECT_EQ(testprobe::messageBoxCount(), made + 1);
+    EXPECT_STREQ(testprobe::lastMessageBoxText(), "A finished text");
 }
 
 TEST_F(cMessageBoxTest, TheDefaultHandlerTellsTheTutorialAndClosesAReceiverTakesTheCommands) {
@@ -128,9 +129,9 @@ TEST_F(cMessageBoxTest, TheDefaultHandlerTellsTheTutorialAndClosesAReceiverTakes
     cMessageBox* result = cMessageBox::ShowMessageBoxError(12345);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->getLocalZOrder(), 0);
-    EXPECT_STREQ(cMessageBox::getLastTitle(), "mg1305");
+    EXPECT_STREQ(testprobe::lastMessageBoxTitle(), "mg1305");
     cMessageBox::ShowMessageBoxError("k_body", nullptr);
-    EXPECT_STREQ(cMessageBox::getLastTitle(), "Error");
+    EXPECT_STREQ(testprobe::lastMessageBoxTitle(), "Error");
     EXPECT_EQ(cMessageBox::ShowMessageBoxErrorNotAddChild("k_body", "k_title")->getParent(), nullptr);
 }
 
@@ -191,7 +192,7 @@ TEST_F(cMessageBoxTest, NamedBoxesCarryTheirHandlers) {
     registerRecording({SCENE_MYITEMMAIN});
     cMessageBox* move = cMessageBox::ShowMoveInventory();
     ASSERT_NE(move, nullptr);
-    EXPECT_STREQ(cMessageBox::getLastText(), "s1836");
+    EXPECT_STREQ(testprobe::lastMessageBoxText(), "s1836");
     ASSERT_TRUE(move->sendCommand("<btn>yesBtn"));
     EXPECT_FALSE(move->getIsClosingPopup());
     EXPECT_EQ(manager->getCurSceneID(), SCENE_MYITEMMAIN);
@@ -206,9 +207,9 @@ TEST_F(cMessageBoxTest, NamedBoxesCarryTheirHandlers) {
     EXPECT_EQ(posted->getBodyText(), "Posted");
     EXPECT_FALSE(global->getReqTimeLine());
 
-    EXPECT_STREQ(cMessageBox::getLastText(), "gs1049");
+    EXPECT_STREQ(testprobe::lastMessageBoxText(), "gs1049");
     cMessageBox::showMessageDeveloping();
-    EXPECT_STREQ(cMessageBox::getLastText(), "mg1089");
+    EXPECT_STREQ(testprobe::lastMessageBoxText(), "mg1089");
     EXPECT_EQ(cMessageBox::ShowMoveCubeInventoryNotAddChild()->getParent(), nullptr);
 
     // Automatic hearts: the count goes into the text; any button sends them and closes.

@@ -24,6 +24,7 @@
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/cMessageBox.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -140,18 +141,18 @@ TEST_F(cPostMessagePopupJvmTest, ShowsThePlayersCardAndNickname) {
 TEST_F(cPostMessagePopupJvmTest, DirectModePostsOrTellsTheAppIsMissing) {
     cPostMessagePopup* popup = open(false);
     ASSERT_NE(popup, nullptr);
-    const int notices = cNoticeBox::getShowCountForTest();
+    const int notices = testprobe::noticeBoxCount();
     ASSERT_TRUE(popup->sendCommand("<btn>watsapp"));
-    EXPECT_EQ(cNoticeBox::getShowCountForTest(), notices + 1);
-    EXPECT_EQ(cNoticeBox::getLastTextForTest(), "no WhatsApp");
-    EXPECT_FLOAT_EQ(cNoticeBox::getLastSecondsForTest(), 10.0f);
+    EXPECT_EQ(testprobe::noticeBoxCount(), notices + 1);
+    EXPECT_EQ(testprobe::lastNoticeBoxText(), "no WhatsApp");
+    EXPECT_FLOAT_EQ(testprobe::lastNoticeBoxSeconds(), 10.0f);
     EXPECT_EQ(posts(), 0) << "nothing posted";
 
     installed(0, true);
     ASSERT_TRUE(popup->sendCommand("<btn>watsapp"));
     EXPECT_EQ(testjvm::lastArgs("Gateway.SendPostMessageToSocial"), (Args{"0", "Play with Tovi (4158)"}));
     EXPECT_TRUE(cCallTrace::contains("TovikLogAPI::InviteFriend(0)"));
-    EXPECT_EQ(cNoticeBox::getShowCountForTest(), notices + 1);
+    EXPECT_EQ(testprobe::noticeBoxCount(), notices + 1);
     EXPECT_EQ(popup->getParent(), popups()) << "the popup stays open after posting";
 
     gfx::RefPtr<cPostMessagePopup> kept(popup);
@@ -163,12 +164,12 @@ TEST_F(cPostMessagePopupJvmTest, DirectModePostsOrTellsTheAppIsMissing) {
 TEST_F(cPostMessagePopupJvmTest, ConfirmModeAsksOnlyInARoomWithTheInviteParameters) {
     cPostMessagePopup* popup = open(true);
     ASSERT_NE(popup, nullptr);
-    const int boxes = cMessageBox::getShowCount();
-    const int notices = cNoticeBox::getShowCountForTest();
+    const int boxes = testprobe::messageBoxCount();
+    const int notices = testprobe::noticeBoxCount();
     ASSERT_TRUE(popup->sendCommand("<btn>watsapp"));
-    EXPECT_EQ(cMessageBox::getShowCount(), boxes) << "outside a room nothing is shown";
+    EXPECT_EQ(testprobe::messageBoxCount(), boxes) << "outside a room nothing is shown";
     EXPECT_EQ(popup->getInviteParam(), "");
-    EXPECT_EQ(cNoticeBox::getShowCountForTest(), notices) << "not a missing app either";
+    EXPECT_EQ(testprobe::noticeBoxCount(), notices) << "not a missing app either";
 
     enterRoom();
     const unsigned char key[3] = {0x5a, 0x13, 0x77};
@@ -178,9 +179,9 @@ TEST_F(cPostMessagePopupJvmTest, ConfirmModeAsksOnlyInARoomWithTheInviteParamete
     setenv("ORVITH_INVITE_GAME_SCHEME", "orvith", 1);
     setenv("ORVITH_INVITE_APP_NUMBER", "1234567890123", 1);
     ASSERT_TRUE(popup->sendCommand("<btn>watsapp"));
-    EXPECT_EQ(cMessageBox::getShowCount(), boxes + 1);
-    EXPECT_STREQ(cMessageBox::getLastText(), "Invite through WhatsApp?");
-    EXPECT_STREQ(cMessageBox::getLastTitle(), "WhatsApp invite");
+    EXPECT_EQ(testprobe::messageBoxCount(), boxes + 1);
+    EXPECT_STREQ(testprobe::lastMessageBoxText(), "Invite through WhatsApp?");
+    EXPECT_STREQ(testprobe::lastMessageBoxTitle(), "WhatsApp invite");
     EXPECT_EQ(popup->getMessengerType(), 0);
     EXPECT_EQ(popup->getMessengerName(), "WhatsApp");
     const std::string param = popup->getInviteParam();
@@ -204,7 +205,7 @@ TEST_F(cPostMessagePopupJvmTest, ConfirmModeAsksOnlyInARoomWithTheInviteParamete
     gfx::Node* box = gfx::Node::create();
     popups()->addChild(box, 0, cPostMessagePopup::kConfirmBoxTag);
     ASSERT_TRUE(popup->sendCommand("<btn>wechat"));
-    EXPECT_EQ(cMessageBox::getShowCount(), boxes + 1);
+    EXPECT_EQ(testprobe::messageBoxCount(), boxes + 1);
     EXPECT_EQ(popup->getMessengerType(), 0);
     popup->OnCommandSNS(nullptr, const_cast<char*>("<btn>noBtn"));
     EXPECT_EQ(popups()->getChildByTag(cPostMessagePopup::kConfirmBoxTag), nullptr) << "the box closes on any answer";
@@ -233,17 +234,17 @@ TEST_F(cPostMessagePopupJvmTest, TheJoinLinkIsPostedOrTheFailureShown) {
         installed(0, row.installed);
         global->setInviteURL(https().server->url(std::string("/files/") + row.file));
         const int before = posts();
-        const int boxes = cMessageBox::getShowCount();
+        const int boxes = testprobe::messageBoxCount();
         const int requests = https().server->requestCount(std::string("/files/") + row.file);
         ASSERT_TRUE(popup->sendCommand("<btn>watsapp")) << row.name;
-        ASSERT_EQ(cMessageBox::getShowCount(), boxes + 1) << row.name << ": the confirmation";
+        ASSERT_EQ(testprobe::messageBoxCount(), boxes + 1) << row.name << ": the confirmation";
         popup->OnCommandSNS(nullptr, const_cast<char*>("<btn>yesBtn"));
         finishRequest();
         EXPECT_EQ(https().server->requestCount(std::string("/files/") + row.file), requests + 1) << row.name;
         EXPECT_EQ(posts() - before, row.posts) << row.name;
-        EXPECT_EQ(cMessageBox::getShowCount(), boxes + 1 + (*row.box ? 1 : 0)) << row.name;
+        EXPECT_EQ(testprobe::messageBoxCount(), boxes + 1 + (*row.box ? 1 : 0)) << row.name;
         if (*row.box) {
-            EXPECT_STREQ(cMessageBox::getLastText(), row.box) << row.name;
+            EXPECT_STREQ(testprobe::lastMessageBoxText(), row.box) << row.name;
         }
         EXPECT_EQ(global->getRequestWebState(), 0) << row.name << ": the poll resets the state";
         EXPECT_EQ(global->getRequestWebServerData(), "") << row.name;
@@ -271,14 +272,14 @@ TEST_F(cPostMessagePopupJvmTest, ABusyWebRequestIsNeverTakenForTheInvitationsAns
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(cHttpRequest::sharedRequest()->GetRequestHttp(https().server->url("/stall"), "", 0, false, false), "");
     ASSERT_TRUE(popup->sendCommand("<btn>watsapp"));
-    const int boxes = cMessageBox::getShowCount();
+    const int boxes = testprobe::messageBoxCount();
     const int before = posts();
     popup->OnCommandSNS(nullptr, const_cast<char*>("<btn>yesBtn"));
-    EXPECT_EQ(cMessageBox::getShowCount(), boxes + 1);
-    EXPECT_STREQ(cMessageBox::getLastText(), "WhatsApp failed");
+    EXPECT_EQ(testprobe::messageBoxCount(), boxes + 1);
+    EXPECT_STREQ(testprobe::lastMessageBoxText(), "WhatsApp failed");
     finishRequest();
     EXPECT_EQ(posts(), before) << "the other request's answer is not the link";
-    EXPECT_EQ(cMessageBox::getShowCount(), boxes + 1);
+    EXPECT_EQ(testprobe::messageBoxCount(), boxes + 1);
 }
 
 TEST_F(cPostMessagePopupJvmTest, FacebookInvitesSignsInOrIsBlocked) {

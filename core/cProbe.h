@@ -1,0 +1,44 @@
+// @file The seam through which the library tells an installed listener about the events tests observe.
+#pragma once
+
+#include <functional>
+
+/// One process-wide listener that hears the message boxes, notices, disconnect boxes and action links the
+/// library shows or runs, and is asked whether a new HTTP handle is to fail. The library keeps nothing of
+/// these itself: with no listener (the default) the reports go nowhere and no handle fails.
+///
+/// Points of attention:
+/// - The listener is not owned; it must outlive every report (tests install one for the whole program).
+/// - `failHttpHandleCreation` is asked on the HTTP worker threads; every other report comes from the main
+///   thread.
+/// - Reports are made inside the reporting call, before it returns.
+class cProbe {
+public:
+    cProbe() = delete;
+
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        /// A message box was made with these text and title keys (empty for none).
+        virtual void messageBoxMade(const char* textKey, const char* titleKey) { (void)textKey, (void)titleKey; }
+        /// A message box was made whose texts are filled later (the send boxes).
+        virtual void messageBoxMadeWithoutKeys() {}
+        /// A yes/no confirmation waits; `answer` answers it as its buttons would, once (false when it already was).
+        virtual void confirmationWaiting(std::function<bool(bool)> answer) { (void)answer; }
+        /// The disconnect box that returns to the intro scene was asked for.
+        virtual void errorDisconnectBoxShown(const char* textKey, const char* titleKey) {
+            (void)textKey, (void)titleKey;
+        }
+        /// A timed notice (toast) was shown.
+        virtual void noticeBoxShown(const char* text, float seconds) { (void)text, (void)seconds; }
+        /// A link action was run.
+        virtual void actionLinkRun(int action) { (void)action; }
+        /// Asked before an HTTP handle is made (any thread); true makes the creation fail.
+        virtual bool failHttpHandleCreation() { return false; }
+    };
+
+    /// Installs the listener (null removes it).
+    static void setListener(Listener* listener);
+    /// The installed listener, or null.
+    static Listener* listener();
+};

@@ -1,0 +1,90 @@
+// @file Test support: the probe listener every test program installs before main.
+#include "ProbeRecorder.h"
+
+#include <atomic>
+#include <functional>
+#include <utility>
+
+#include "core/cProbe.h"
+
+namespace {
+
+class Recorder : public cProbe::Listener {
+public:
+    void messageBoxMade(const char* textKey, const char* titleKey) override {
+        ++boxes;
+        boxText = textKey;
+        boxTitle = titleKey;
+    }
+    void messageBoxMadeWithoutKeys() override { ++boxes; }
+    void confirmationWaiting(std::function<bool(bool)> answer) override { confirm = std::move(answer); }
+    void errorDisconnectBoxShown(const char* textKey, const char* titleKey) override {
+        ++disconnects;
+        disconnectText = textKey;
+        disconnectTitle = titleKey;
+    }
+    void noticeBoxShown(const char* text, float seconds) override {
+        ++notices;
+        noticeText = text;
+        noticeSeconds = seconds;
+    }
+    void actionLinkRun(int action) override {
+        ++links;
+        lastLink = action;
+    }
+    bool failHttpHandleCreation() override { return failHandles.load(); }
+
+    int boxes = 0;
+    std::string boxText;
+    std::string boxTitle;
+    std::function<bool(bool)> confirm;
+    int disconnects = 0;
+    std::string disconnectText;
+    std::string disconnectTitle;
+    int notices = 0;
+    std::string noticeText;
+    float noticeSeconds = 0.0f;
+    int links = 0;
+    int lastLink = -1;
+    std::atomic<bool> failHandles{false};
+};
+
+/// Lives for the whole program (never destroyed, so late reports at exit stay safe).
+Recorder& recorder() {
+    static Recorder* instance = [] {
+        auto* made = new Recorder();
+        cProbe::setListener(made);
+        return made;
+    }();
+    return *instance;
+}
+
+[[maybe_unused]] const bool g_installed = (recorder(), true);
+
+}  // namespace
+
+namespace testprobe {
+
+int messageBoxCount() { return recorder().boxes; }
+const char* lastMessageBoxText() { return recorder().boxText.c_str(); }
+const char* lastMessageBoxTitle() { return recorder().boxTitle.c_str(); }
+bool answerLastConfirm(bool yes) {
+    std::function<bool(bool)> answer = std::move(recorder().confirm);
+    recorder().confirm = nullptr;
+    return answer && answer(yes);
+}
+
+int errorDisconnectCount() { return recorder().disconnects; }
+const std::string& lastErrorDisconnectText() { return recorder().disconnectText; }
+const std::string& lastErrorDisconnectTitle() { return recorder().disconnectTitle; }
+
+int noticeBoxCount() { return recorder().notices; }
+const std::string& lastNoticeBoxText() { return recorder().noticeText; }
+float lastNoticeBoxSeconds() { return recorder().noticeSeconds; }
+
+int actionLinkCount() { return recorder().links; }
+int lastActionLink() { return recorder().lastLink; }
+
+void setHttpHandleCreationFails(bool fails) { recorder().failHandles.store(fails); }
+
+}  // namespace testprobe
