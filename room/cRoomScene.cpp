@@ -1,6 +1,8 @@
 // @file The room scene (so far its leaving of the room towards another scene).
 #include "room/cRoomScene.h"
 
+#include <cstring>
+
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
@@ -45,4 +47,9 @@ void cRoomScene::UpdateUserPicture(const std::string& uid, const std::string& pi
 
 void cRoomScene::SetBalloonMessageForRC(int code) {
     cCallTrace::recordCall("cRoomScene::SetBalloonMessageForRC", std::to_string(code));
+}
+
+void cRoomScene::SetChatMsg(long long uid, const char* text) {
+    cCallTrace::recordCall("cRoomScene::SetChatMsg",
+                           std::to_string(uid) + "," + std::to_string(text ? std::strlen(text) : 0));
 }

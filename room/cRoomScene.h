@@ -34,6 +34,15 @@ public:
     // records the call ("cRoomScene::SetBalloonMessageForRC(code)") for now.
     void SetBalloonMessageForRC(int code);
 
+    // Not wired yet: will add a chat line of a room member to the room's chat; records the call
+    // ("cRoomScene::SetChatMsg(uid,text length)") for now.
+    void SetChatMsg(long long uid, const char* text);
+    // Not wired yet: will guard the room's game start against a second request; a plain flag for now.
+    void setStartGameGuard(bool on) { m_startGameGuard = on; }
+    bool getStartGameGuard() const { return m_startGameGuard; }
+
 protected:
     cRoomScene() = default;
+
+    bool m_startGameGuard = false;  ///< a game start was requested
 };

@@ -6,6 +6,7 @@
 #include "core/cCallTrace.h"
 #include "data/cDataFileManager.h"
 #include "data/cTarnelItemManager.h"
+#include "story/CStoryModeManager.h"
 
 namespace STORYMODE {
 
@@ -13,6 +14,7 @@ namespace {
 bool g_storyModeForTest = false;  // switch behind IsStoryMode
 int g_gameStopFlags = 0;          // the stop flags
 int g_specialModeForTest = 0;     // switch behind GetSpecialModeType
+bool g_resultPopupForTest = false; // switch behind IsViewGameResultPopup
 }  // namespace
 
 bool IsStoryMode() { return g_storyModeForTest; }
@@ -47,6 +49,19 @@ int GetEpisodeFirstStageIndex(int episode) {
 const STORY_MODE_BASEINFO* GetStoryModeBaseInfo(int stage) {
     if (stage <= 0 || !gDataFileMan || !gDataFileMan->getTarnelItem()) return nullptr;
     return gDataFileMan->getTarnelItem()->get_story_mode_BaseInfo(stage);
+}
+
+bool IsViewGameResultPopup() { return g_resultPopupForTest; }
+void SetViewGameResultPopupForTest(bool shown) { g_resultPopupForTest = shown; }
+
+gfx::Node* createPausePopup(bool flag) {
+    cCallTrace::recordCall("STORYMODE::createPausePopup", flag ? "1" : "0");
+    return nullptr;
+}
+
+const STORY_MODE_BASEINFO* GetStoryModeBaseInfo() {
+    const CStoryModeManager* manager = cSingleton<CStoryModeManager>::m_pInstance;
+    return manager ? GetStoryModeBaseInfo(manager->getCurrentStage()) : nullptr;
 }
 
 void SetStoryModeForTest(bool on) {
