@@ -19,6 +19,10 @@ static_assert(sizeof(_stSTORY_STAGE_INFO_SPECIAL) == 24, "_stSTORY_STAGE_INFO_SP
 
 namespace STORYMODE {
 
+// Not wired yet: test switch behind IsSpecialStageMode until the special stages exist (off at start, cleared by
+// the story-mode test switch).
+void SetSpecialStageModeForTest(bool on);
+
 /// The special stages of story mode (cSingleton<STORYMODE::CStorySpecialStageModeManager>). Only its singleton exists yet; the application object deletes it
 /// at the end of the process.
 ///

@@ -7,6 +7,7 @@
 #include "data/cDataFileManager.h"
 #include "data/cTarnelItemManager.h"
 #include "story/CStoryModeManager.h"
+#include "story/CStorySpecialStageModeManager.h"
 
 namespace STORYMODE {
 
@@ -15,6 +16,7 @@ bool g_storyModeForTest = false;  // switch behind IsStoryMode
 int g_gameStopFlags = 0;          // the stop flags
 int g_specialModeForTest = 0;     // switch behind GetSpecialModeType
 bool g_resultPopupForTest = false; // switch behind IsViewGameResultPopup
+bool g_specialStageForTest = false; // switch behind IsSpecialStageMode
 }  // namespace
 
 bool IsStoryMode() { return g_storyModeForTest; }
@@ -27,7 +29,8 @@ bool IsStoryModeMyPlayer(int seat) { return IsStoryMode() && seat == 0; }
 bool IsVisibleDiceGuage() { return true; }
 
 bool IsSpecialModeActive(int) { return false; }
-bool IsSpecialStageMode() { return false; }
+bool IsSpecialStageMode() { return g_specialStageForTest; }
+void SetSpecialStageModeForTest(bool on) { g_specialStageForTest = on; }
 
 bool IsEpisodeQuestMode() { return false; }
 
@@ -67,6 +70,7 @@ const STORY_MODE_BASEINFO* GetStoryModeBaseInfo() {
 void SetStoryModeForTest(bool on) {
     g_storyModeForTest = on;
     g_gameStopFlags = 0;
+    g_specialStageForTest = false;
 }
 
 void checkNewIcon(int level, bool flag) {

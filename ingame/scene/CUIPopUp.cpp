@@ -190,6 +190,7 @@ void CUIPopUp::changCtrlMultiScene(const char* name, const char* kind, void* dat
                 font->addChild(styled);
                 styled->setVisible(true);
             }
+            font->setVisible(true);
         }
         return;
     }

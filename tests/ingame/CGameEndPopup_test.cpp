@@ -15,7 +15,9 @@
 #include "host/engine/Scene.h"
 #include "host/engine/Director.h"
 #include "host/render/Q7FileUtils.h"
+#include "core/cPreLoadManager.h"
 #include "core/cSceneManager.h"
+#include "ui/cNavigationSystem.h"
 #include "ingame/scene/CSceneGame.h"
 #include "rules/StoryPacketRecords.h"
 #include "story/CStoryModeManager.h"
@@ -299,4 +301,7 @@ TEST_F(GameEndPopupTest, AStoryGameRoutedThroughTheGameSceneEndsOnTheBannerAndIt
     EXPECT_TRUE(cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->getForcedTurnState());
     scene->removeFromParentAndCleanup(true);
     cSingleton<cSceneManager>::purgeSharedClass();
+    cSingleton<cNavigationSystem>::purgeSharedClass();
+    cSingleton<cPreLoadManager>::purgeSharedClass();
+    cSingleton<STORYMODE::CStoryModeManager>::purgeSharedClass();
 }

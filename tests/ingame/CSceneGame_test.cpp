@@ -28,6 +28,7 @@
 #include "ingame/controller/cSpaceMap.h"
 #include "ingame/controller/cTervaniaMap.h"
 #include "ingame/controller/TelegramIds.h"
+#include "ingame/scene/CUIPopUp.h"
 #include "ingame/scene/cChatUiLayer.h"
 #include "ingame/scene/hud/CGameHudBtnLayer.h"
 #include "ingame/scene/popups/CPurchasePopUp.h"
@@ -382,6 +383,31 @@ TEST_F(SceneGameTest, DuringTheTutorialTheAutoPlayNoticeReachesNeitherController
     EXPECT_EQ(1, runtime->getStopProcessCountForTest()) << "other messages end with the stop step";
 }
 
+TEST_F(SceneGameTest, TheSpecialStageCheckEndsStoryModeOnceAfterACardChange) {
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    auto* relay = cSingleton<STORYMODE::CNetworkManager>::sharedClass();
+    global->setisChangeToCardUID(true);
+    receive(nettest::Plain(17006, nettest::Bytes()));
+    EXPECT_EQ(0, relay->getEndCheckCountForTest()) << "only in a special stage";
+    STORYMODE::SetStoryModeForTest(true);
+    STORYMODE::SetSpecialStageModeForTest(true);
+    receive(nettest::Plain(17006, nettest::Bytes()));
+    receive(nettest::Plain(17006, nettest::Bytes()));
+    EXPECT_EQ(1, relay->getEndCheckCountForTest());
+    EXPECT_FALSE(global->getisChangeToCardUID());
+    EXPECT_EQ(1, cSingleton<STORYMODE::CStorySpecialStageModeManager>::sharedClass()->getClearInfoCountForTest());
+    STORYMODE::SetStoryModeForTest(false);
+}
+
+TEST_F(SceneGameTest, AHandlerThatStopsEarlySkipsTheTutorialStopStep) {
+    tutorial->SetUseInGameScript(true);
+    cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->Ps.nLodingFlag = 0;
+    receiveBlock(18020, roomBlock());
+    EXPECT_EQ(0, runtime->getStopProcessCountForTest());
+    receive(chatMessage(300, 9003, 1, "hi"));
+    EXPECT_EQ(1, runtime->getStopProcessCountForTest());
+}
+
 // ---- 18020 ----
 
 TEST_F(SceneGameTest, StartInformationStoresTheRoomAndSeatsAndChangesToTheGame) {
@@ -439,6 +465,13 @@ TEST_F(SceneGameTest, ReentryRebuildsTheRoomClampsTheSeatCountAndRemovesTheGameP
     EXPECT_EQ(4000, +room()->GetPlayerInfo(3)->Ps.tPlayMoney);
     EXPECT_EQ((Strings{"8003"}), removed) << "the popups go, the group 0x1000 stays";
     EXPECT_EQ((Strings{"10!", "10!", "10!"}), test->changes);
+}
+
+TEST_F(SceneGameTest, AShortReentryIsIgnored) {
+    receive(nettest::Plain(19007, nettest::Bytes(10970)));
+    EXPECT_TRUE(sentIds().empty());
+    EXPECT_TRUE(test->changes.empty());
+    EXPECT_FALSE(cSingleton<cGlobal>::sharedClass()->getReconnected());
 }
 
 TEST_F(SceneGameTest, ReentryWithoutTheRoomMasterLeavesTheRoom) {
@@ -734,10 +767,35 @@ TEST_F(SceneGameTest, TheLeaveCommandsSendTheirRequestsOnYesOnly) {
     EXPECT_TRUE(sentIds().empty());
     test->CommandLeaveGame(nullptr, yes);
     EXPECT_EQ((std::vector<int>{15087}), sentIds());
+}
+
+/// The must-sell-for-toll popup as the board holds it.
+class TollPopup : public CUIPopUp {
+public:
+    static TollPopup* make() {
+        auto* popup = new TollPopup();
+        return gfx::autoreleaseIfOk(popup, popup->init());
+    }
+    int GetType() const override { return 17; }
+    void PopupClose() override {
+        ++closed;
+        CUIPopUp::PopupClose();
+    }
+    int closed = 0;
+};
+
+TEST_F(SceneGameTest, TheStoryLeaveDeclaresBankruptcyAndClosesTheMustSellPopup) {
     attachController(1);
+    TollPopup* popup = TollPopup::make();
+    board->addChild(popup, 0x8000 | 17, 0x8000 | 17);
+    char no[] = "<btn>noBtn";
+    test->CommandStoryModeLeaveGame(nullptr, no);
+    EXPECT_EQ(0, popup->closed);
+    EXPECT_TRUE(sentIds().empty());
+    char yes[] = "<btn>yesBtn";
     test->CommandStoryModeLeaveGame(nullptr, yes);
-    EXPECT_EQ(15087, sentIds().at(0));
-    EXPECT_EQ(2u, sentIds().size()) << "the bankruptcy";
+    EXPECT_EQ(1, popup->closed);
+    EXPECT_EQ(1u, sentIds().size()) << "the bankruptcy";
 }
 
 TEST_F(SceneGameTest, TheChatSenderSendsTextsAndKeepsTheDeveloperCommandsInDebugBuilds) {
