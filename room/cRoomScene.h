@@ -109,6 +109,9 @@ public:
     void OnSC_UPDATE_ROOM_USERINFO(char* data, int length);
     void OnSC_REUSED_ROOM(char* data, int length);
     void OnSC_NO_ACTION(char* data, int length);
+    // Not wired yet: will guard the room's game start against a second request; a plain flag for now.
+    void setStartGameGuard(bool on) { m_startGameGuard = on; }
+    bool getStartGameGuard() const { return m_startGameGuard; }
 
 protected:
     cRoomScene() = default;
@@ -142,4 +145,5 @@ private:
     void modePanelFollowServerMap();
 
     bool m_roomRequested = false;  ///< a create request was sent in this scene visit
+    bool m_startGameGuard = false;  ///< a game start was requested
 };

@@ -46,6 +46,10 @@ public:
     void SetUseOutGameScript(bool use) { m_useOutGameScript = use; }
     bool GetUseInGameScript() const { return m_useInGameScript; }
     void SetUseInGameScript(bool use) { m_useInGameScript = use; }
+    // Not wired yet: will load the tutorial script of a tutorial record (none closes the tutorial); records the
+    // index for now.
+    void loadInGameScript(int index) { m_loadedInGameScripts.push_back(index); }
+    const std::vector<int>& getLoadedInGameScriptsForTest() const { return m_loadedInGameScripts; }
     // Not wired yet: will answer the id of the playing tutorial; the test value.
     int getPlayingTutorialUID() const { return m_playingTutorialUID; }
     void setPlayingTutorialUIDForTest(int id) { m_playingTutorialUID = id; }
@@ -109,4 +113,5 @@ private:
     std::vector<int> m_clearedScriptIndexes;  ///< ids given to onClearScriptIndex
     int m_saveRegSendCount = 0;          ///< saveRegSendTutorialList calls
     std::vector<std::string> m_commands;  ///< commands given to onCommand
+    std::vector<int> m_loadedInGameScripts;  ///< indexes given to loadInGameScript
 };

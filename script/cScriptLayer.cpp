@@ -2,6 +2,12 @@
 #include "script/cScriptLayer.h"
 
 #include "core/cCallTrace.h"
+#include "host/engine/Ref.h"
+
+cScriptLayer* cScriptLayer::node() {
+    auto* layer = new cScriptLayer();
+    return gfx::autoreleaseIfOk(layer, layer->init());
+}
 
 void cScriptLayer::DirectGetEffectForGoodsTutorialReward() { cCallTrace::record("cScriptLayer::DirectGetEffectForGoodsTutorialReward"); }
 

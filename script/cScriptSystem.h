@@ -38,7 +38,18 @@ public:
     bool getIngameDragLock() const { return m_bDragLock; }
     void setIngameDragLock(bool locked) { m_bDragLock = locked; }
 
+    // Not wired yet: will finish the scripted process step when it is step 5; counts the calls for now.
+    void StopProcess() { ++m_nStopProcessCount; }
+    int getStopProcessCountForTest() const { return m_nStopProcessCount; }
+    // Not wired yet: will suspend the tutorial coroutine; counts the calls for now.
+    void ScriptWait() { ++m_nScriptWaitCount; }
+    int getScriptWaitCountForTest() const { return m_nScriptWaitCount; }
+    /// Nothing to do: the coroutine goes on by its own next step.
+    void ScriptResume() {}
+
 private:
+    int m_nStopProcessCount = 0;             ///< StopProcess calls
+    int m_nScriptWaitCount = 0;              ///< ScriptWait calls
     int m_nUserNum = 0;                      ///< user number the scripted answers carry
     stSTRUCT_CELL m_stChangeStructCell{};    ///< the structures chosen in the build popup
     bool m_bScriptLayer = false;             ///< the overlay is shown (test switch)

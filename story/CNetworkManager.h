@@ -27,7 +27,19 @@ public:
         return false;
     }
 
+    // Not wired yet: will tell the relay whether the stage-end message must be sent again; stored.
+    void setIsRetryGameEndPacket(bool retry) { m_retryGameEnd = retry; }
+    bool getIsRetryGameEndPacket() const { return m_retryGameEnd; }
+    // Not wired yet: will end story mode when its local connection is gone; counts the calls for now.
+    void EndStoryMode_CheckNetworkSocket(bool flag) {
+        (void)flag;
+        ++m_endCheckCount;
+    }
+    int getEndCheckCountForTest() const { return m_endCheckCount; }
+
 private:
+    bool m_retryGameEnd = false;  ///< last value given to setIsRetryGameEndPacket
+    int m_endCheckCount = 0;      ///< EndStoryMode_CheckNetworkSocket calls
     bool m_reconnect = false;  ///< last value given to SetStoryModeReconnect
 };
 

@@ -1,6 +1,7 @@
 // @file The story manager: the running story game's stage, its end and its scene change.
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "core/cSingleton.h"
@@ -41,11 +42,26 @@ public:
     // Not wired yet: will be the stage being played; the stage setCurrentStage gave (0 at first) for now.
     int getCurrentStage() const { return m_currentStage; }
     void setCurrentStage(int stage) { m_currentStage = stage; }
+    // Not wired yet: will store the stage record the story messages keep; stores it under its stage id (+0).
+    void SetStageInfo(const _stSTORY_STAGE_INFO* info);
+    // Not wired yet: will be the finish type, start time (server seconds) and turn count of the running story
+    // game; the values the test setter gave (0 at first) for now.
+    int getGameFinishType() const { return m_finishType; }
+    int64_t getStartTime() const { return m_startTime; }
+    int getTurnCount() const { return m_turnCount; }
+    void setGameValuesForTest(int finishType, int64_t startTime, int turnCount) {
+        m_finishType = finishType;
+        m_startTime = startTime;
+        m_turnCount = turnCount;
+    }
     int getEndStoryModeCount() const { return m_endStoryModeCount; }
     int getClearAllCount() const { return m_clearAllCount; }
 
 private:
     int m_currentStage = 0;        ///< stage being played
+    int m_finishType = 0;          ///< finish type of the story game
+    int64_t m_startTime = 0;       ///< start of the story game, server seconds
+    int m_turnCount = 0;           ///< turns played in the story game
     int m_changeSceneID = 0;       ///< scene to change to at the end of the story game
     int m_endStoryModeCount = 0;   ///< EndStoryMode calls
     int m_clearAllCount = 0;       ///< ClearAll calls

@@ -14,4 +14,13 @@ const CStorySpecialStageModeManager::SpecialStageInfo* CStorySpecialStageModeMan
     return found == m_entries.end() ? nullptr : &found->second;
 }
 
+void CStorySpecialStageModeManager::ClearInfo() {
+    m_entries.clear();
+    ++m_clearCount;
+}
+
+void CStorySpecialStageModeManager::AddSpecialStageInfo(const _stSTORY_STAGE_INFO_SPECIAL* info, bool, bool) {
+    if (info) m_added.push_back(*info);
+}
+
 }  // namespace STORYMODE

@@ -3,10 +3,25 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "core/cSingleton.h"
 
+#pragma pack(push, 1)
+/// One played special stage (24 bytes): its group, three counters and its time.
+struct _stSTORY_STAGE_INFO_SPECIAL {
+    int32_t nGroup;     ///< +0 the special-stage group
+    int32_t values[3];  ///< +4
+    int64_t time;       ///< +16
+};
+#pragma pack(pop)
+static_assert(sizeof(_stSTORY_STAGE_INFO_SPECIAL) == 24, "_stSTORY_STAGE_INFO_SPECIAL is 24 bytes");
+
 namespace STORYMODE {
+
+// Not wired yet: test switch behind IsSpecialStageMode until the special stages exist (off at start, cleared by
+// the story-mode test switch).
+void SetSpecialStageModeForTest(bool on);
 
 /// The special stages of story mode (cSingleton<STORYMODE::CStorySpecialStageModeManager>). Only its singleton exists yet; the application object deletes it
 /// at the end of the process.
@@ -29,7 +44,16 @@ public:
     const SpecialStageInfo* GetSpecialStageInfo(int group) const;
     void setSpecialStageInfo(int group, const SpecialStageInfo& info) { m_entries[group] = info; }
 
+    // Not wired yet: will clear the special-stage state; empties the entries and counts for now.
+    void ClearInfo();
+    int getClearInfoCountForTest() const { return m_clearCount; }
+    // Not wired yet: will add a played special stage to its group's record; keeps the records for now.
+    void AddSpecialStageInfo(const _stSTORY_STAGE_INFO_SPECIAL* info, bool a, bool b);
+    const std::vector<_stSTORY_STAGE_INFO_SPECIAL>& getAddedForTest() const { return m_added; }
+
 private:
+    int m_clearCount = 0;                          ///< ClearInfo calls
+    std::vector<_stSTORY_STAGE_INFO_SPECIAL> m_added;  ///< records given to AddSpecialStageInfo
     std::map<int, SpecialStageInfo> m_entries;  ///< entries by group
 };
 

@@ -6,6 +6,8 @@
 #include "core/cCallTrace.h"
 #include "data/cDataFileManager.h"
 #include "data/cTarnelItemManager.h"
+#include "story/CStoryModeManager.h"
+#include "story/CStorySpecialStageModeManager.h"
 
 namespace STORYMODE {
 
@@ -13,6 +15,8 @@ namespace {
 bool g_storyModeForTest = false;  // switch behind IsStoryMode
 int g_gameStopFlags = 0;          // the stop flags
 int g_specialModeForTest = 0;     // switch behind GetSpecialModeType
+bool g_resultPopupForTest = false; // switch behind IsViewGameResultPopup
+bool g_specialStageForTest = false; // switch behind IsSpecialStageMode
 }  // namespace
 
 bool IsStoryMode() { return g_storyModeForTest; }
@@ -25,7 +29,8 @@ bool IsStoryModeMyPlayer(int seat) { return IsStoryMode() && seat == 0; }
 bool IsVisibleDiceGuage() { return true; }
 
 bool IsSpecialModeActive(int) { return false; }
-bool IsSpecialStageMode() { return false; }
+bool IsSpecialStageMode() { return g_specialStageForTest; }
+void SetSpecialStageModeForTest(bool on) { g_specialStageForTest = on; }
 
 bool IsEpisodeQuestMode() { return false; }
 
@@ -49,9 +54,23 @@ const STORY_MODE_BASEINFO* GetStoryModeBaseInfo(int stage) {
     return gDataFileMan->getTarnelItem()->get_story_mode_BaseInfo(stage);
 }
 
+bool IsViewGameResultPopup() { return g_resultPopupForTest; }
+void SetViewGameResultPopupForTest(bool shown) { g_resultPopupForTest = shown; }
+
+gfx::Node* createPausePopup(bool flag) {
+    cCallTrace::recordCall("STORYMODE::createPausePopup", flag ? "1" : "0");
+    return nullptr;
+}
+
+const STORY_MODE_BASEINFO* GetStoryModeBaseInfo() {
+    const CStoryModeManager* manager = cSingleton<CStoryModeManager>::m_pInstance;
+    return manager ? GetStoryModeBaseInfo(manager->getCurrentStage()) : nullptr;
+}
+
 void SetStoryModeForTest(bool on) {
     g_storyModeForTest = on;
     g_gameStopFlags = 0;
+    g_specialStageForTest = false;
 }
 
 void checkNewIcon(int level, bool flag) {

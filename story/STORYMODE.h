@@ -2,6 +2,9 @@
 #pragma once
 
 struct STORY_MODE_BASEINFO;
+namespace gfx {
+class Node;
+}
 
 /// Free functions of story mode that scenes and the application object call.
 ///
@@ -62,6 +65,15 @@ void SetStoryModeClearForTest(int episode, bool cleared);
 // Not wired yet: will mark the story features that open at the level as new; records the call
 // ("STORYMODE::checkNewIcon(level,flag)") for now.
 void checkNewIcon(int level, bool flag);
+
+// Not wired yet: will answer whether the story result popup is shown; the test switch below (off at start).
+bool IsViewGameResultPopup();
+void SetViewGameResultPopupForTest(bool shown);
+// Not wired yet: will add the story pause popup to the game scene of a story game once and return it; records
+// the call ("STORYMODE::createPausePopup(flag)") and returns null for now.
+gfx::Node* createPausePopup(bool flag);
+// Not wired yet: the current stage's base record; the record of the story manager's current stage for now.
+const STORY_MODE_BASEINFO* GetStoryModeBaseInfo();
 
 // Not wired yet: will take the server result codes that story mode answers (true when taken); records the call
 // ("STORYMODE::OnReceive_RESULT_CODE(code)") and takes none for now.

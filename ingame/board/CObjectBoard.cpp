@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <new>
 
 #include "core/DataLoadUtil.h"
+#include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
 #include "data/cRoom.h"
@@ -416,6 +418,12 @@ void CObjectBoard::setHud(int seat, CUIHud* hud) {
     if (hud) hud->retain();
     if (m_pHud[seat]) m_pHud[seat]->release();
     m_pHud[seat] = hud;
+}
+
+void CObjectBoard::openParade(const int* seats, int count, int mode) {
+    std::string args;
+    for (int i = 0; seats && i < count; ++i) args += std::to_string(seats[i]) + ",";
+    cCallTrace::recordCall("CObjectBoard::openParade", args + std::to_string(mode));
 }
 
 int CObjectBoard::getPlayerCountOnBlock(int block) const {

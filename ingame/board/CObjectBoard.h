@@ -23,6 +23,7 @@ class CAlarmBoard;
 class CUIHud;
 class cDiceObject;
 class cChatUiLayer;
+class CGameHudBtnLayer;
 struct stMapRgnInfo;
 struct stSKILLEVENT_PARAMS;
 
@@ -513,6 +514,16 @@ public:
     /// The HUD of a client seat 0..3, or null; the board keeps one per seat.
     CUIHud* getHud(int seat) const { return seat >= 0 && seat < 4 ? m_pHud[seat] : nullptr; }
     void setHud(int seat, CUIHud* hud);
+    /// The chat layer on the game scene (null in tutorial and story games).
+    cChatUiLayer* getChatLayer() const { return m_pChatLayer; }
+    void setChatLayer(cChatUiLayer* layer) { m_pChatLayer = layer; }
+    // Not wired yet: the board will make its HUD button layer with the HUDs; the layer given here (not
+    // retained, null at first) for now.
+    CGameHudBtnLayer* getHudBtnLayer() const { return m_pHudBtnLayer; }
+    void setHudBtnLayer(CGameHudBtnLayer* layer) { m_pHudBtnLayer = layer; }
+    // Not wired yet: will open the parade for the seats (the gate lines and the parade cars); records the call
+    // ("CObjectBoard::openParade(seats,mode)") for now.
+    virtual void openParade(const int* seats, int count, int mode);
 
     /// The client seat whose turn it is.
     int getNowTurnPNum() const { return m_nNowTurnPNum; }
@@ -587,6 +598,7 @@ protected:
     gfx::Vec2 m_touchStart;               ///< world point of the touch start (or drag start)
     cDiceObject* m_pDice[4] = {nullptr, nullptr, nullptr, nullptr};  ///< preloaded dice (children)
     cChatUiLayer* m_pChatLayer = nullptr; ///< the chat layer on the game scene, or null
+    CGameHudBtnLayer* m_pHudBtnLayer = nullptr;  ///< the HUD button layer, not retained, or null
     int m_nFrameCounter = 0;              ///< Execute calls, 0..10000
     std::set<int> m_tappedBlocks;         ///< hidden chat unlock: tapped blocks
 };

@@ -14,6 +14,7 @@
 #include "host/engine/Actions.h"
 #include "host/engine/Director.h"
 #include "ingame/board/CObjectBoard.h"
+#include "ingame/board/CObjectBlock.h"
 #include "ingame/board/CObjectPlayer.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "ingame/controller/CInGameData.h"
@@ -24,6 +25,9 @@
 #include "story/STORYMODE.h"
 #include "ui/CCQ7PopupX.h"
 #include "ui/CCQ7Font.h"
+#include "ui/CCQ7FontEx.h"
+#include "ui/CCQ7RecurseActions.h"
+#include "ui/CCQ7UILayer.h"
 #include "ui/CCQ7SpriteACT.h"
 #include "ui/Q7String.h"
 #include "text/cStringTable.h"
@@ -169,6 +173,81 @@ bool CUIPopUp::getSceneCtrlisVisible(const char* name) const {
 
 void CUIPopUp::setSceneCtrlisVisible(const char* name, bool visible) {
     if (gfx::Node* control = m_pPopup && name ? m_pPopup->getControl(name) : nullptr) control->setVisible(visible);
+}
+
+void CUIPopUp::changCtrlMultiScene(const char* name, const char* kind, void* data) {
+    gfx::Node* control = m_pPopup && name && kind ? m_pPopup->getControl(name) : nullptr;
+    if (!control) return;
+    const std::string type = CCQ7UILayer::typeTokenFromString(name);
+    if (type == "<text>" || type == "<_text>") {
+        auto* font = dynamic_cast<CCQ7Font*>(control);
+        if (!font) return;
+        if (!std::strcmp(kind, "<text>")) {
+            font->setText(data ? static_cast<const char*>(data) : "");
+        } else if (!std::strcmp(kind, "<text_table>") && data) {
+            font->setText("");
+            if (CCQ7FontEx* styled = gStrTable ? gStrTable->getFont(static_cast<const char*>(data)) : nullptr) {
+                font->addChild(styled);
+                styled->setVisible(true);
+            }
+            font->setVisible(true);
+        }
+        return;
+    }
+    if ((type == "<scene>" || type == "<_scene>") && !std::strcmp(kind, "<scene>") && data) {
+        if (const CCQ7UILayer::ControlProperty* record = m_pPopup->getControlProperty(name))
+            if (CCQ7Sprite* main = m_pPopup->GetMainSpr())
+                if (XOverrideInfo* info = main->aniGetOverrideTrackInfo(record->trackNo))
+                    info->flags |= XOVERRIDE_HIDE;
+        control->removeAllChildrenWithCleanup(true);
+        control->addChild(static_cast<gfx::Node*>(data));
+    }
+}
+
+void CUIPopUp::SetCityInfo(int block) {
+    if (!m_pPopup) return;
+    if (const stRgnBlockInfo* region = INGAME::DATA::GetStructRgnInfo(block)) {
+        const std::string key = fieldText(reinterpret_cast<const char*>(region->reserved0 + 4), 16);
+        const Q7String name = gStrTable ? gStrTable->getText(key.c_str()) : Q7String(key);
+        changCtrlMultiScene("<text>blockName", "<text>", const_cast<char*>(name.c_str()));
+    }
+    const _RGNINFO_CLIENT* row = gDataFileMan ? gDataFileMan->GetRgnInfoClient(block) : nullptr;
+    if (!row) return;
+    const std::string title = fieldText(row->strTitleBarColor, sizeof(row->strTitleBarColor));
+    if (INGAME::DATA::IsValidSceneName(title.c_str())) {
+        if (CCQ7SpriteACT* bar =
+                CCQ7SpriteACT::spriteMultiSceneWithFile(m_pPopup->getSprFileName().c_str(), title.c_str()))
+            changCtrlMultiScene("<scene>titlebar", "<scene>", bar);
+    }
+    const std::string clipName = fieldText(row->strTitleClipName, sizeof(row->strTitleClipName));
+    gfx::Node* clip = m_pPopup->getControl("<layer>clip");
+    if (!clip || !INGAME::DATA::IsValidSceneName(clipName.c_str())) return;
+    CCQ7SpriteACT* sprite = CCQ7SpriteACT::spriteSceneWithFile("spr/pop_buy_infor.q7spr", clipName.c_str());
+    if (!sprite) sprite = CCQ7SpriteACT::spriteSceneWithFile("spr/pop_buy_infor_base.q7spr", clipName.c_str());
+    if (sprite) clip->addChild(sprite);
+}
+
+void CUIPopUp::SetBlockToViewAction(int block) {
+    gfx::Node* content = m_pPopup ? m_pPopup->getUINode() : nullptr;
+    if (!content) return;
+    gfx::Vec2 start = content->getPosition();
+    if (g_pObjBoard && block >= 0 && block < static_cast<int>(g_pObjBlock.size()) && g_pObjBlock[block]) {
+        const gfx::Vec2 world = g_pObjBoard->convertToWorldSpace(g_pObjBlock[block]->getBlockCenterByBoard(false));
+        gfx::Node* parent = content->getParent();
+        start = parent ? parent->convertToNodeSpace(world) : world;
+    }
+    const gfx::Size window = gfx::Director::getInstance()->getWinSize();
+    const gfx::Vec2 centreWorld(window.width * 0.5f, window.height * 0.5f);
+    gfx::Node* parent = content->getParent();
+    const gfx::Vec2 centre = parent ? parent->convertToNodeSpace(centreWorld) : centreWorld;
+    content->stopAllActions();
+    content->setScale(0.15f);
+    content->setOpacity(0);
+    content->setPosition(start);
+    content->runAction(gfx::Spawn::create(gfx::EaseExponentialIn::create(gfx::ScaleTo::create(0.2f, 1.0f)),
+                                          gfx::EaseOut::create(gfx::RotateBy::create(0.23f, 360.0f), 1.0f),
+                                          CCQ7RecurseFadeTo::create(0.4f, 255, false),
+                                          gfx::MoveTo::create(0.2f, centre)));
 }
 
 void CUIPopUp::OnPreCommand(gfx::Node* sender, void* command) {

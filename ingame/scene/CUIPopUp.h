@@ -66,6 +66,16 @@ public:
     bool getSceneCtrlisVisible(const char* name) const;
     void setSceneCtrlisVisible(const char* name, bool visible);
 
+    /// Puts data on the named control: kind "<text>" sets a text control's text (data: the text), "<text_table>"
+    /// replaces it by the styled string-table text (data: the key), "<scene>" replaces a scene control's content
+    /// by a node (data: the node; the control's authored track is no longer drawn). Other pairs: nothing.
+    void changCtrlMultiScene(const char* name, const char* kind, void* data);
+    /// The block's name on "<text>blockName", its title-bar multi-scene on "<scene>titlebar" and its clip sprite in
+    /// "<layer>clip" (from "spr/pop_buy_infor.q7spr", else "spr/pop_buy_infor_base.q7spr").
+    void SetCityInfo(int block);
+    /// The popup content flies out of the block to the window centre: scale 0.15 to 1, a full turn, a fade in.
+    void SetBlockToViewAction(int block);
+
     /// The countdown sprite "BgTimer" of "spr/Bg_Timer.q7spr" in the popup UI's "<layer>dTimer", played from
     /// 9 s minus the approach time so that it ends with the turn.
     void SetApprochTimer();

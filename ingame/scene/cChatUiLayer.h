@@ -29,6 +29,9 @@ public:
     // Not wired yet: will build the chat window's log, input and buttons; does nothing.
     void InitChatUiLayer() {}
 
+    // Not wired yet: will open or close the chat window with its slide; shows or hides the layer for now.
+    void ShowChat(bool show) { setVisible(show); }
+
     // Not wired yet: will run the layer's commands ("<btn>send" sends the typed chat message); does nothing.
     virtual void OnCommand(gfx::Ref* sender, const char* command);
 

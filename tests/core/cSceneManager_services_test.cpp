@@ -18,6 +18,7 @@
 #include "data/cDataFileManager.h"
 #include "data/cFriendInfo.h"
 #include "data/cRoom.h"
+#include "ingame/scene/CSceneGame.h"
 #include "lobby/cContentsInstallPopup.h"
 #include "lobby/cReqDownloadMAP_Popup.h"
 #include "net/PatchManager.h"
@@ -377,7 +378,11 @@ TEST_F(TutorialStartTest, StartsOnceOnADownloadedBoard) {
     const int seedType = global->getRoomInfo()->seedType;
     EXPECT_EQ(mapKind, 0);
     EXPECT_EQ(seedType, 2);
-    EXPECT_EQ(cSingleton<cNavigationSystem>::sharedClass()->getRegSceneOptionData(SCENE_INGAME), "401");
+    // The game scene made again for the tutorial's board took the tutorial kind (the option less 100).
+    auto* game = dynamic_cast<CSceneGame*>(manager->GetSceneBase(SCENE_INGAME));
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getTutorialKind(), 301);
+    EXPECT_EQ(cSingleton<cNavigationSystem>::sharedClass()->getRegSceneOptionData(SCENE_INGAME), "") << "taken";
     EXPECT_EQ(cSingleton<cNavigationSystem>::sharedClass()->peekSceneOptionData(37), "") << "taken once";
 }
 

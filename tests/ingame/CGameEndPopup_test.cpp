@@ -15,6 +15,11 @@
 #include "host/engine/Scene.h"
 #include "host/engine/Director.h"
 #include "host/render/Q7FileUtils.h"
+#include "core/cPreLoadManager.h"
+#include "core/cSceneManager.h"
+#include "ui/cNavigationSystem.h"
+#include "ingame/scene/CSceneGame.h"
+#include "rules/StoryPacketRecords.h"
 #include "story/CStoryModeManager.h"
 #include "story/STORYMODE.h"
 #include "support/Q7SprWriter.h"
@@ -258,4 +263,45 @@ TEST_F(GameEndPopupTest, InStoryModeTheCloseSendsTheEffectSkip) {
     ASSERT_EQ(std::vector<int>({30023}), sentIds());
     EXPECT_EQ(Fields().i32(0).u8(1).u8(1).str(), sentBody(0).substr(0, 6));
     EXPECT_TRUE(receiver.received.empty()) << "the story result ends the wait";
+}
+
+TEST_F(GameEndPopupTest, AStoryGameRoutedThroughTheGameSceneEndsOnTheBannerAndItsCloseSkipsTheEffect) {
+    STORYMODE::SetStoryModeForTest(true);
+    seat(0, 2, 9001);
+    seat(1, 0, 9002);
+    installBoard(4, {0, 1, -1, -1});
+    cSingleton<cSceneManager>::sharedClass()->setCurSceneID(SCENE_INGAME);
+    gfx::RefPtr<CSceneGame> scene(CSceneGame::node());
+    ASSERT_TRUE(scene);
+    gfx::Director::getInstance()->getRunningScene()->addChild(scene.get());
+    ASSERT_NE(nullptr, scene->createMapProcess(0));
+    auto deliver = [&scene](int id, const auto& record) {
+        nettest::Bytes body(sizeof(record));
+        std::memcpy(body.data(), &record, sizeof(record));
+        std::string message = nettest::Plain(static_cast<int16_t>(id), body);
+        scene->OnReceive(&message[0], id, static_cast<int>(message.size()));
+    };
+    // The story server's start effect, then the stage won by the turn limit one second later.
+    deliver(30000, stSSC_STORYMODE_STARTEFFECT{0});
+    stSSC_STORYMODE_GAMEEND end{};
+    end.iResult = 7;
+    end.iDelaySec = 1;
+    end.bWin = 1;
+    deliver(30002, end);
+    EXPECT_EQ(nullptr, scene->getChildByTag(0x200005)) << "the banner waits for the packet's delay";
+    advance(1000);
+    advance(1600);
+    auto* banner = dynamic_cast<CGameEndPopup*>(scene->getChildByTag(0x200005));
+    ASSERT_NE(nullptr, banner) << "the won stage ends on the banner";
+    EXPECT_TRUE(board->getGameEnd());
+    EXPECT_TRUE(sentIds().empty());
+    EXPECT_TRUE(banner->onPadKeyState(1004, true, 0.0f));
+    frames(2);
+    ASSERT_EQ(std::vector<int>({30023}), sentIds()) << "closing it asks the story server to skip the effect";
+    EXPECT_TRUE(cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->getForcedTurnState());
+    scene->removeFromParentAndCleanup(true);
+    cSingleton<cSceneManager>::purgeSharedClass();
+    cSingleton<cNavigationSystem>::purgeSharedClass();
+    cSingleton<cPreLoadManager>::purgeSharedClass();
+    cSingleton<STORYMODE::CStoryModeManager>::purgeSharedClass();
 }

@@ -465,3 +465,98 @@ TEST_F(PopupFactoryTest, MapTextsAndTheRecommendationHintComeFromTheirRows) {
     EXPECT_EQ("", text(other.get(), "<text>a")) << "no row for that map kind";
     EXPECT_EQ(nullptr, other->getPopupUI()->getChildByTag(201)) << "a negative delay shows no hint";
 }
+
+TEST_F(PopupFactoryTest, CityInformationFillsTheNamedControlsOfThePopup) {
+    FILE* file = std::fopen((dir.path() + "/tovi.ttf").c_str(), "wb");
+    ASSERT_NE(nullptr, file);
+    std::fputs("font", file);
+    std::fclose(file);
+    const std::string font = CCQ7UILayer::s_defaultFontName;
+    CCQ7UILayer::s_defaultFontName = dir.path() + "/tovi.ttf";
+    Q7SprWriter city;
+    city.sheet(32, 16);
+    city.scene("dot", 500).cell(0, 0, 8, 8, -1, 0).bound(0, {0, 0}, {8, 8});
+    auto& m = city.multiScene("city", 1000);
+    m.bound(0, {0, 0}, {400, 300});
+    m.track("<text>blockName", 4).setScript("k_info", 0, 100, 200, 60);
+    m.track("<scene>titlebar", 1).scene = 0;
+    m.track("<layer>clip", 4).setScript("", 100, 200, 140, 180);
+    city.multiScene("bar_red", 1000).bound(0, {0, 0}, {300, 20});
+    ASSERT_TRUE(city.write(dir.path() + "/spr/city.q7spr"));
+    Q7SprWriter base;
+    base.sheet(32, 16);
+    base.scene("clip_seoul", 500).cell(0, 0, 40, 40, -1, 0).bound(0, {0, 0}, {40, 40});
+    ASSERT_TRUE(base.write(dir.path() + "/spr/pop_buy_infor_base.q7spr"));
+    _RGNINFO_CLIENT row{};
+    row.iRgnNo = 2;
+    std::snprintf(row.strTitleBarColor, sizeof(row.strTitleBarColor), "bar_red");
+    std::snprintf(row.strTitleClipName, sizeof(row.strTitleClipName), "clip_seoul");
+    file = std::fopen((dir.path() + "/Data/RgnInfoCL7.dat").c_str(), "wb");
+    ASSERT_NE(nullptr, file);
+    ASSERT_EQ(1u, std::fwrite(&row, sizeof(row), 1, file));
+    std::fclose(file);
+    ASSERT_TRUE(gDataFileMan->LoadRgnInfoClient(7));
+
+    class CityPopup : public ProbePopup {
+    public:
+        bool initPopup(int type, bool, bool) override {
+            m_type = type;
+            return CreatePopup("spr/city.q7spr", "city", false);
+        }
+    };
+    gfx::RefPtr<CUIPopUp> popup(INGAME::POPUP::nodeFromUIPopup<CityPopup>(0, 12, false, true));
+    ASSERT_TRUE(popup);
+    CCQ7PopupX* ui = popup->getPopupUI();
+    popup->SetCityInfo(2);
+    gfx::Node* bar = ui->getControl("<scene>titlebar");
+    ASSERT_NE(nullptr, bar);
+    ASSERT_EQ(1u, bar->getChildren().size()) << "the title bar's multi-scene replaces the control's content";
+    const CCQ7UILayer::ControlProperty* record = ui->getControlProperty("<scene>titlebar");
+    ASSERT_NE(nullptr, record);
+    EXPECT_TRUE(ui->GetMainSpr()->aniGetOverrideTrackInfo(record->trackNo)->flags & XOVERRIDE_HIDE)
+        << "the authored track is not drawn any more";
+    EXPECT_EQ(1u, ui->getControl("<layer>clip")->getChildren().size()) << "from the base file";
+    popup->SetCityInfo(3);  // no row: nothing more
+    EXPECT_EQ(1u, ui->getControl("<layer>clip")->getChildren().size());
+
+    auto* name = dynamic_cast<CCQ7Font*>(ui->getControl("<text>blockName"));
+    ASSERT_NE(nullptr, name);
+    char seoul[] = "Seoul";
+    popup->changCtrlMultiScene("<text>blockName", "<text>", seoul);
+    EXPECT_EQ("Seoul", std::string(name->getText().c_str()));
+    popup->changCtrlMultiScene("<text>blockName", "<scene>", gfx::Node::create());
+    EXPECT_EQ("Seoul", std::string(name->getText().c_str())) << "a scene is not put on a text control";
+    EXPECT_TRUE(name->getChildren().empty());
+    char text[] = "x";
+    popup->changCtrlMultiScene("<scene>titlebar", "<text>", text);
+    EXPECT_EQ(1u, bar->getChildren().size()) << "a text is not put on a scene control";
+    popup->changCtrlMultiScene("<text>missing", "<text>", text);
+    CCQ7UILayer::s_defaultFontName = font;
+}
+
+TEST_F(PopupFactoryTest, ThePopupFliesOutOfTheBlockToTheWindowCentre) {
+    gfx::test::setLogicalWindowSize(gfx::Size(1280, 720));
+    blockObjects[1]->setPosition(gfx::Vec2(100.0f, 50.0f));
+    board->setPosition(gfx::Vec2(10.0f, 20.0f));
+    gfx::RefPtr<ProbePopup> popup(probe(12, false));
+    ASSERT_TRUE(popup);
+    gfx::Node* content = popup->getPopupUI()->getUINode();
+    ASSERT_NE(nullptr, content);
+    popup->SetBlockToViewAction(1);
+    const gfx::Vec2 start = content->getParent()->convertToWorldSpace(content->getPosition());
+    EXPECT_NEAR(110.0f, start.x, 0.5f);
+    EXPECT_NEAR(70.0f, start.y, 0.5f);
+    EXPECT_FLOAT_EQ(0.15f, content->getScale());
+    EXPECT_EQ(0, content->getOpacity());
+    gfx::test::stepFrames(1, 0.0f);
+    gfx::test::stepFrames(20, 0.01f);
+    EXPECT_GT(content->getOpacity(), 60);
+    EXPECT_LT(content->getOpacity(), 200) << "the fade takes 0.4 s";
+    gfx::test::stepFrames(30, 0.01f);
+    const gfx::Vec2 end = content->getParent()->convertToWorldSpace(content->getPosition());
+    EXPECT_NEAR(640.0f, end.x, 0.5f);
+    EXPECT_NEAR(360.0f, end.y, 0.5f);
+    EXPECT_FLOAT_EQ(1.0f, content->getScale());
+    EXPECT_EQ(255, content->getOpacity());
+    EXPECT_NEAR(360.0f, content->getRotation(), 0.5f);
+}
