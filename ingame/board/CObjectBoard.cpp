@@ -425,7 +425,6 @@ int CObjectBoard::getPlayerCountOnBlock(int block) const {
     return count;
 }
 
-void CObjectBoard::DelGateLine(int, int) {}
 void CObjectBoard::ClearDisplayMoney() {}
 void CObjectBoard::ResetTintWhite() {}
 void CObjectBoard::BOARD_ARRIVAL_POSISTION(bool, int, bool) {}
