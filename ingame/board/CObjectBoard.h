@@ -510,6 +510,19 @@ public:
 
     /// The number of tokens standing on a block.
     int getPlayerCountOnBlock(int block) const;
+    // Not wired yet: the channel guide's first-escape-island switch, set by initChannelGuideInfo; false for now.
+    bool getFirstEscapeIsland() const { return m_bFirstEscapeIsland; }
+    void setFirstEscapeIsland(bool on) { m_bFirstEscapeIsland = on; }
+    // Not wired yet: will show a seat's island balloon with the turns left; does nothing.
+    virtual void showIslandAlarm(int seat, int turns) {
+        (void)seat;
+        (void)turns;
+    }
+    // Not wired yet: will show a seat's island-escape balloon; does nothing.
+    virtual void showEscapeIslandAlarm(int seat, bool escaped) {
+        (void)seat;
+        (void)escaped;
+    }
 
     // --- gate lines and the parade (theme park) ---
     /// One drawn rail between two gates (gate indexes 0..3).
@@ -629,4 +642,5 @@ protected:
     int m_nFrameCounter = 0;              ///< Execute calls, 0..10000
     std::set<int> m_tappedBlocks;         ///< hidden chat unlock: tapped blocks
     std::vector<GateLine> m_gateLines;    ///< drawn gate lines in insertion order
+    bool m_bFirstEscapeIsland = false;    ///< the first island stay may be left free
 };
