@@ -396,11 +396,12 @@ gfx::Node* CObjectPlayer::alarmMessage(int alarmId, const char* nameText) {
     const cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance;
     const _IngameAlarm* row = tables ? tables->getIngameAlarm(alarmId) : nullptr;
     if (!row) return nullptr;
+    // As the controller's balloons: a row whose scene text is "." or two characters or fewer shows nothing.
+    const std::string scene = tables->getIngameAlarmMultiScene(alarmId);
+    if (scene.size() <= 2 || scene[0] == '.') return nullptr;
     const ROOMINFO* room = cSingleton<cGlobal>::sharedClass()->getRoomInfo();
     const std::string message = tables->getIngameAlarmMessage(alarmId, room ? room->mapKind : 0);
-    if (message.size() <= 2 || message[0] == '.') return nullptr;
     const Q7String file = CCQ7SpriteACT::GetFileNameByMap("spr/alarm.q7spr");
-    const std::string scene = tables->getIngameAlarmMultiScene(alarmId);
     CCQ7ResizablePopupEx* popup = CCQ7ResizablePopupEx::simplePopup(file.c_str(), scene.c_str(), false, 3);
     if (!popup) return nullptr;
     popup->resizeWithText(cSingleton<cStringTable>::sharedClass()->getText(message.c_str()).c_str(), nullptr);

@@ -362,6 +362,17 @@ TEST_F(TokenTest, DelayedCallsRunWhenDue) {
     EXPECT_EQ(discs[0]->getOpacity(), 128);
 }
 
+TEST_F(TokenTest, SuccessFailAndDiceComeBackToIdleAfterThreeSeconds) {
+    me()->PLAYER_ACTIVITY_SUCCESS(0, nullptr);
+    EXPECT_TRUE(queue->IsValidMessage(TELEGRAM::PLAYER_ACTIVITY_IDLE, me(), me()));
+    EXPECT_NEAR(static_cast<double>(queue->GetMessageRemainTime(TELEGRAM::PLAYER_ACTIVITY_IDLE, me(), me())), 3000, 20);
+    advance(3020);
+    EXPECT_FALSE(queue->IsValidMessage(TELEGRAM::PLAYER_ACTIVITY_IDLE, me(), me()));
+    me()->PLAYER_ACTIVITY_DICE(0, nullptr);
+    me()->PLAYER_ACTIVITY_FAIL(0, nullptr);
+    EXPECT_TRUE(queue->IsValidMessage(TELEGRAM::PLAYER_ACTIVITY_IDLE, me(), me()));
+}
+
 TEST_F(TokenTest, BankruptTokenIgnoresTurnMarksAndRefreshHidesIt) {
     me()->PLAYER_BANKRUPT(0, nullptr);
     EXPECT_TRUE(me()->getBankrupt());
