@@ -251,4 +251,30 @@ TEST_F(ParadeTest, ParadeTakesTheRailOfCarriedTokensOnGates) {
     EXPECT_EQ(lines(), "2>3[2-3] ");
 }
 
+TEST_F(ParadeTest, ParadeOnACornerGivesTextsOnBothSidesButNotOnTheCarsBlock) {
+    std::vector<std::string> parade = {"ParadeBlock_5"};
+    for (int n = 1; n <= 5; ++n) parade.push_back("TextUser_" + std::to_string(n));
+    for (int n = 1; n <= 4; ++n) {
+        parade.push_back("Parade_0" + std::to_string(n) + "_B");
+        parade.push_back("Parade_0" + std::to_string(n) + "_T");
+    }
+    writeFile("spr/GameEffectParade.q7spr", parade, 1000);
+    plain->setNowTurnPNum(0);
+    ASSERT_NE(comeOut(6), nullptr);
+    plain->BOARD_PARADE_CAR_MOVE(0, nullptr, 8, 0);
+    frames(2.02f);
+    // Block 8 is the first of side 1: sides 1 and 0 are paraded. Seat 0 on 3 (side 0), seat 1 on 10 (side 1),
+    // seat 2 on the car's block, seat 3 on 20 (side 2).
+    const int at[4] = {3, 10, 8, 20};
+    for (int seat = 0; seat < 4; ++seat) tokens[seat]->setCurrentBlock(at[seat]);
+    const size_t before = plain->getChildrenCount();
+    int seats[4] = {2, 0, 1, 3};
+    plain->BOARD_PARADE_CAR_ARRIVAL(0, nullptr, 4, seats, 0);
+    std::vector<std::string> texts;
+    for (gfx::Node* child : plain->getChildren())
+        if (child->getLocalZOrder() == 5268) texts.push_back(std::to_string(static_cast<int>(child->getPositionX())));
+    EXPECT_EQ(texts, (std::vector<std::string>{"130", "200"})) << "over blocks 3 and 10 only";
+    EXPECT_GT(plain->getChildrenCount(), before + 2) << "and the side effects";
+}
+
 }  // namespace
