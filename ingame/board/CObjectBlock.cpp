@@ -604,3 +604,8 @@ int64_t CObjectBlock::getDefaultStructPrice(int kind) const {
 void CObjectBlock::BLOCK_KITBROOK_REMOTE_BUILD_EFFECT(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_RAISE_PRECEDENCE_EFFECT(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_RAISE_RELEASE(int, CMessengerObject*) {}
+
+void CObjectBlock::BLOCK_EFFECT_TOUR(int, CMessengerObject*, int) {}
+void CObjectBlock::BLOCK_EFFECT_ISLAND(int, CMessengerObject*) {}
+void CObjectBlock::BLOCK_EFFECT_SALARY(int, CMessengerObject*, long long, int) {}
+void CObjectBlock::BLOCK_KITBROOK_HERMES_EFFECT(int, CMessengerObject*) {}

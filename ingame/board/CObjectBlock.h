@@ -343,8 +343,28 @@ public:
     const sMapEventInfo& getMapEventInfo() const { return m_mapEventInfo; }
     void setMapEventInfo(const sMapEventInfo& info) { m_mapEventInfo = info; }
 
+    // --- what tokens and the parade car use ---
+    // Not wired yet: will play the world-tour mark of a player; does nothing yet.
+    virtual void BLOCK_EFFECT_TOUR(int delayMs, CMessengerObject* sender, int player);
+    // Not wired yet: will play the island corner's effect; does nothing yet.
+    virtual void BLOCK_EFFECT_ISLAND(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show the salary a player takes on the start block; does nothing yet.
+    virtual void BLOCK_EFFECT_SALARY(int delayMs, CMessengerObject* sender, long long amount, int player);
+    // Not wired yet: will play the firecracker effect; does nothing yet.
+    virtual void BLOCK_KITBROOK_HERMES_EFFECT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will answer the token stand point, raised while the block is raised; the board centre.
+    virtual gfx::Vec2 getBlockPositionByPlayer() const { return getBlockCenterByBoard(true); }
+    // Not wired yet: will bounce the tile, labels and parts (tag 104) when a token lands; does nothing.
+    virtual void blockBounce() {}
+    // Not wired yet: will dim (true) or restore the story bomb standing on the block; does nothing.
+    virtual void UpdateBombOpacity(bool covered) { (void)covered; }
+    /// Theme park: the gate block the block's rail leads to, -1 none.
+    int getGateTarget() const { return m_nGateTarget; }
+    void setGateTarget(int block) { m_nGateTarget = block; }
+
 protected:
     CObjectBlock() = default;
+    int m_nGateTarget = -1;  ///< theme park: block the rail leads to
     /// Posts a telegram of this block to itself.
     void postTelegram(defaulTel* telegram, int delayMs, CMessengerObject* sender, int messageId);
     /// The class-wide values of a choice: the card user, the card, the own user number; not answered yet.

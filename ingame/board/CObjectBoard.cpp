@@ -29,6 +29,9 @@
 
 #include "ingame/board/CObjectBlock.h"
 #include "ingame/board/CObjectPlayer.h"
+#include "data/cDataFileManager.h"
+#include "data/cTarnelItemManager.h"
+#include "rules/TarnelItemRecords.h"
 #include "ingame/scene/CUIHud.h"
 #include "ingame/controller/CSkillEventManager.h"
 #include "ingame/controller/TelegramIds.h"
@@ -174,18 +177,24 @@ bool CObjectBoard::initBoard(int mapKind) {
     DelGateLine(-1, -1);
 
     const int count = map ? static_cast<int>(map->iBlockNum) : 0;
+    cTarnelItemManager* items = cSingleton<cDataFileManager>::m_pInstance
+                                    ? cSingleton<cDataFileManager>::m_pInstance->getTarnelItem()
+                                    : nullptr;
     for (int seat = 0; seat < 4; ++seat) {
-        if (!room->GetPlayerInfo(seat)) continue;
-        CObjectPlayer* token = CObjectPlayer::create(seat);
+        cPlayer* player = room->GetPlayerInfo(seat);
+        if (!player) continue;
+        const _ITEM_INFO* character = items ? items->GetItemInfo(player->UI.stCharInfo.itemInfoUID) : nullptr;
+        CObjectPlayer* token = CObjectPlayer::createPlayer(character, player->GetPlayerColor(), seat);
         if (!token) continue;
         const int block = std::max(0, token->getCurrentBlock());
         const int base = count > 0 ? blockDepthBase(block < count ? block : 0, count) : 0;
-        addChild(token, base + 11 - seat);
+        addChild(token, base + 7);
         if (CCQ7SpriteACT* disc = CCQ7SpriteACT::spriteSceneWithFile("spr/GameCharPanColor.q7spr", 0)) {
             disc->setPosition(token->getPosition());
-            addChild(disc, base + 6 - seat);
+            addChild(disc, base + 2);
             token->setColorDisc(disc);
         }
+        token->calZorder();
         g_pObjPlayer[seat] = token;
     }
 
@@ -433,7 +442,6 @@ int CObjectBoard::getPlayerCountOnBlock(int block) const {
     return count;
 }
 
-void CObjectBoard::DelGateLine(int, int) {}
 void CObjectBoard::ClearDisplayMoney() {}
 void CObjectBoard::ResetTintWhite() {}
 void CObjectBoard::BOARD_ARRIVAL_POSISTION(bool, int, bool) {}

@@ -167,9 +167,9 @@ public:
     virtual gfx::Node* getHudAnchorNode() const { return nullptr; }
 
     // --- the game's flow (delay in ms and sender first, as every presentation operation) ---
-    // Not wired yet: will draw the gate line from a gate block to its linked gate; does nothing.
+    /// Stores the rail target on the gate block and draws the line to the target gate (the flag is unused).
     virtual void BOARD_GATE_LINE(int delayMs, CMessengerObject* sender, int block, int target, bool flag);
-    // Not wired yet: will remove the gate lines of a block (-1: of every block); does nothing.
+    /// Removes the line starting at a gate block (block indexes; -1 for every block clears the list).
     virtual void DelGateLine(int block, int target);
     // Not wired yet: will clear the money the board shows flying and counting; does nothing.
     virtual void ClearDisplayMoney();
@@ -183,7 +183,7 @@ public:
     virtual void BOARD_POP_DECISION_PLAY_TURN(int delayMs, CMessengerObject* sender, int variant, int firstSeat);
     // Not wired yet: will switch the theme park to night (true) or day; does nothing.
     virtual void BOARD_OPENNIGHT(int delayMs, CMessengerObject* sender, bool night);
-    // Not wired yet: will create the parade car on a block; does nothing.
+    /// Creates the parade car on a block (story special stage: one more sleigh).
     virtual void BOARD_PARADE_CAR_COME_OUT(int delayMs, CMessengerObject* sender, int block, bool story);
     // Not wired yet: will show the HUD buttons of the game; does nothing.
     virtual void BOARD_HUD_BTNS(int delayMs, CMessengerObject* sender);
@@ -255,10 +255,10 @@ public:
     // --- the theme boards and the story stages ---
     // Not wired yet: will play the dusk before the theme park's night; does nothing.
     virtual void BOARD_BEFORE_OPENNIGHT(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will move parade car `car` (0 the theme park's, story sleighs from 0) to a block; does nothing.
+    /// Drives parade car `car` (0 the theme park's, story sleighs from 0) to a block.
     virtual void BOARD_PARADE_CAR_MOVE(int delayMs, CMessengerObject* sender, int block, int car);
-    // Not wired yet: will mark the tokens of the carried players (four spn, -1 after the last) with the parade
-    // effect of car `car`; does nothing.
+    /// Opens the parade of car `car` over its side(s), with a text over the carried players' tokens (four
+    /// server seats); the count is carried but not read.
     virtual void BOARD_PARADE_CAR_ARRIVAL(int delayMs, CMessengerObject* sender, unsigned char count, int* serverSeats,
                                           int car);
     // Not wired yet: will open the theme-park gate choice of a seat; does nothing.
@@ -511,6 +511,58 @@ public:
 
     /// The number of tokens standing on a block.
     int getPlayerCountOnBlock(int block) const;
+    // Not wired yet: the channel guide's first-escape-island switch, set by initChannelGuideInfo; false for now.
+    bool getFirstEscapeIsland() const { return m_bFirstEscapeIsland; }
+    void setFirstEscapeIsland(bool on) { m_bFirstEscapeIsland = on; }
+    // Not wired yet: will show a seat's island balloon with the turns left; does nothing.
+    virtual void showIslandAlarm(int seat, int turns) {
+        (void)seat;
+        (void)turns;
+    }
+    // Not wired yet: will show a seat's island-escape balloon; does nothing.
+    virtual void showEscapeIslandAlarm(int seat, bool escaped) {
+        (void)seat;
+        (void)escaped;
+    }
+
+    // --- gate lines and the parade (theme park) ---
+    /// One drawn rail between two gates (gate indexes 0..3).
+    struct GateLine {
+        int from = -1;      ///< gate where the line starts
+        int to = -1;        ///< gate where it ends
+        int tag = -1;       ///< tag of its sprite on the board (5000 + multi-scene number), -1 without one
+        bool both = false;  ///< runs both ways
+    };
+    static constexpr int kGateLineTagBase = 5000;
+    static constexpr int kGateRailEffectTag = 5040;
+    static constexpr int kParadeCarTagBase = 5045;
+    /// Block indexes, turned into gate indexes.
+    void AddGateLine(int blockA, int blockB);
+    void AddGateLineWithGateIndex(int a, int b);
+    /// Removes the line leaving gate a (a two-way line leaves the opposite one-way line behind); b only
+    /// matters for two-way lines starting at b.
+    void DelGateLineWithGateIndex(int a, int b);
+    /// A line runs from a to b (or a two-way line between them).
+    bool GetGateLineWithGateIndex(int a, int b) const;
+    /// "%d-%d" (from, to), or "%d-%d-F" (smaller, larger) for a two-way line; "0-1" for a negative index.
+    static Q7String GetGateLineMultiSceneNameWithGateIndex(int a, int b, bool both);
+    static Q7String GetGateLineMultiSceneName(int blockA, int blockB, bool both);
+    /// Removes every line sprite and empties the list.
+    void ClearGateLine();
+    const std::vector<GateLine>& getGateLines() const { return m_gateLines; }
+    /// The rail animation of a ride from one gate block to another (tag 5040, z-order 102).
+    void showGateRailEffect(int fromBlock, int toBlock);
+    /// Parade car n (the board child 5045 + n), or null.
+    class CParadeCar* GetParadeCarPtr(int n) const;
+    /// Creates parade car 0 (or, in a story special stage, the next free of three) on a block.
+    void createParadeCar(int block, bool specialStage);
+    void moveParadeCar(int block, int n);
+    /// The parade effect over one side of the board, at parade car 0's block.
+    void drawParadeLineEffect(int side);
+    /// The parade of car `carIndex`; `serverSeats` holds four server seats (null: nothing).
+    void openParade(const int* serverSeats, int carIndex);
+    /// Keeps a text of bounding box `rect` inside the default view height minus the margin.
+    static float UpdateParadeText(float y, const gfx::Rect& rect, float margin);
     /// The HUD of a client seat 0..3, or null; the board keeps one per seat.
     CUIHud* getHud(int seat) const { return seat >= 0 && seat < 4 ? m_pHud[seat] : nullptr; }
     void setHud(int seat, CUIHud* hud);
@@ -601,4 +653,6 @@ protected:
     CGameHudBtnLayer* m_pHudBtnLayer = nullptr;  ///< the HUD button layer, not retained, or null
     int m_nFrameCounter = 0;              ///< Execute calls, 0..10000
     std::set<int> m_tappedBlocks;         ///< hidden chat unlock: tapped blocks
+    std::vector<GateLine> m_gateLines;    ///< drawn gate lines in insertion order
+    bool m_bFirstEscapeIsland = false;    ///< the first island stay may be left free
 };

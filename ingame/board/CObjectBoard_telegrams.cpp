@@ -1487,39 +1487,6 @@ void CObjectBoard::BOARD_DELETE_POPUP_ARRIVAL_GATE(int delayMs, CMessengerObject
     if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_DELETE_POPUP_ARRIVAL_GATE);
 }
 
-void CObjectBoard::BOARD_GATE_LINE(int delayMs, CMessengerObject* sender, int block, int targetBlock, bool flag) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_GATE_LINE();
-    t->iBlock = block;
-    t->iTargetBlock = targetBlock;
-    t->bFlag = flag;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_GATE_LINE);
-}
-
-void CObjectBoard::BOARD_PARADE_CAR_COME_OUT(int delayMs, CMessengerObject* sender, int block, bool specialStage) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_PARADE_CAR_COME_OUT();
-    t->iBlock = block;
-    postTelegram(t, delayMs, sender, specialStage ? kParadeCarComeOutSpecial : TELEGRAM::BOARD_PARADE_CAR_COME_OUT);
-}
-
-void CObjectBoard::BOARD_PARADE_CAR_MOVE(int delayMs, CMessengerObject* sender, int steps, int car) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_PARADE_CAR_MOVE();
-    t->iSteps = steps;
-    t->iCar = car;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_PARADE_CAR_MOVE);
-}
-
-void CObjectBoard::BOARD_PARADE_CAR_ARRIVAL(int delayMs, CMessengerObject* sender, unsigned char count, int* serverSeats, int car) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_PARADE_CAR_ARRIVAL();
-    t->cCount = count;
-    for (int k = 0; k < 4 && serverSeats; ++k) t->iServerSeats[k] = serverSeats[k];
-    t->iCar = car;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_PARADE_CAR_ARRIVAL);
-}
-
 void CObjectBoard::BOARD_BEFORE_OPENNIGHT(int delayMs, CMessengerObject* sender) {
     if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_BEFORE_OPENNIGHT);
 }

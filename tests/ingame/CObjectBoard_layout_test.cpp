@@ -28,6 +28,14 @@ protected:
         ASSERT_TRUE(tablesLoaded);
         sprites.reset(new testsupport::ScopedTempDir("boardbg"));
         ASSERT_TRUE(writeBoardBackground(sprites->path(), {"game_bg", "05_game_bg", "06_game_bg"}, {"06_game_bg"}));
+        // The tokens' placeholder character file and the colour disc.
+        Q7SprWriter token;
+        token.sheet(8, 8);
+        token.scene("cell", 500).cell(0, 0, 8, 8, -1, 0);
+        token.multiScene("playerObj", 500).track("<layer>body", 1).scene = 0;
+        ::mkdir((sprites->path() + "/charspr").c_str(), 0755);
+        ASSERT_TRUE(token.write(sprites->path() + "/charspr/unknown_char.q7spr"));
+        ASSERT_TRUE(token.write(sprites->path() + "/spr/GameCharPanColor.q7spr"));
         Q7FileUtils::addSearchPath((sprites->path() + "/").c_str(), 0, 0);
         // The layout creates its own blocks and tokens.
         g_pObjBlock.clear();
@@ -161,7 +169,9 @@ TEST_F(BoardLayoutTest, BlockDepthsFollowTheirDistanceFromTheFarCorner) {
     }
     for (int seat = 0; seat < 4; ++seat) {
         ASSERT_NE(g_pObjPlayer[seat], nullptr);
-        EXPECT_EQ(g_pObjPlayer[seat]->getLocalZOrder(), 1799 + 11 - seat);  // all on block 0
+        EXPECT_EQ(g_pObjPlayer[seat]->getLocalZOrder(), 1799 + 7);  // all on block 0, none active
+        ASSERT_NE(g_pObjPlayer[seat]->getColorDisc(), nullptr);
+        EXPECT_EQ(g_pObjPlayer[seat]->getColorDisc()->getLocalZOrder(), 1799 + 2);
     }
 }
 

@@ -1,0 +1,503 @@
+// @file The token's walk (hops with their timing, the salary pause, the bump and the launch, the disc and
+// camera in lockstep), the forced move and the gate ride.
+#include <algorithm>
+#include <vector>
+
+#include "core/cGlobal.h"
+#include "core/cSoundManager.h"
+#include "data/cRoom.h"
+#include "host/engine/Actions.h"
+#include "ingame/board/CObjectBlock.h"
+#include "ingame/board/CObjectBoard.h"
+#include "ingame/board/CObjectPlayer.h"
+#include "ingame/board/CParadeCar.h"
+#include "ingame/board/PlayerTelegrams.h"
+#include "ingame/board/INGAME_DATA.h"
+#include "ingame/controller/CInGameData.h"
+#include "ingame/controller/CMessenger.h"
+#include "ingame/controller/TelegramIds.h"
+#include "ingame/controller/cMapBase.h"
+#include "ingame/scene/CSceneGame.h"
+#include "rules/CRgnInfo.h"
+#include "rules/RulesTypes.h"
+#include "rules/cCiceroneAi.h"
+#include "script/CScriptMgr.h"
+#include "story/STORYMODE.h"
+#include "host/render/Q7XSprAni.h"
+#include "ui/CCQ7SpriteACT.h"
+
+namespace {
+
+constexpr int kPosTypeIsland = 5;
+constexpr int kPosTypeTravel = 6;
+constexpr int kPosTypeTowerTop = 16;
+constexpr float kGateRideInterval = 0.01f;
+
+using Steps = std::vector<gfx::FiniteTimeAction*>;
+
+CObjectBlock* blockAt(int index) {
+    return index >= 0 && index < static_cast<int>(g_pObjBlock.size()) ? g_pObjBlock[static_cast<size_t>(index)]
+                                                                        : nullptr;
+}
+
+/// The turn-state effect time of the room's seed, in ms (0 without the tables).
+int effectTimeMs(int key) {
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    CRgnInfo* tables = global->getRgnInfoWithMode();
+    const ROOMINFO* room = global->getRoomInfo();
+    return tables && room ? tables->GetTurnStateEffectTime(room->seedType, key) : 0;
+}
+
+cMapBase* controller() {
+    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CSceneGame* scene = data ? data->getGameScene() : nullptr;
+    return scene ? scene->getMapProcess() : nullptr;
+}
+
+gfx::FiniteTimeAction* run(std::vector<gfx::FiniteTimeAction*>& steps) {
+    return steps.size() == 1 ? steps[0] : gfx::Sequence::create(steps);
+}
+
+/// The island notice of an arrival: 40 (42 in story mode) on the first round with the first-escape rule,
+/// else 37.
+int islandNotice(int laps, bool firstEscape) {
+    if (laps == 0 && firstEscape) return STORYMODE::IsStoryMode() ? 42 : 40;
+    return 37;
+}
+
+}  // namespace
+
+int CObjectPlayer::stepBlock(int block) const {
+    return m_bMoveBackward ? INGAME::DATA::GetPrevBlockIndex(block) : INGAME::DATA::GetNextBlockIndex(block);
+}
+
+bool CObjectPlayer::isMine() const { return cSingleton<cRoom>::sharedClass()->IsMyPlayerWithPNum(m_nPnum); }
+
+void CObjectPlayer::move(int target, bool backward, int laps, int moveKind) {
+    m_bMoveBackward = backward;
+    m_nExtraLaps = laps;
+    m_nMoveKind = moveKind;
+    m_bArrivalMarkPending = true;
+    const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
+    const int n = map ? static_cast<int>(map->iBlockNum) : 0;
+    const int c = m_nCurrentBlock;
+    int steps = backward ? c - target : target - c;
+    if (steps < 0) steps += n;
+    steps += laps * n;
+
+    CObjectBlock* from = blockAt(c);
+    if (!from) return;
+    bool corner = from->isEdgeBlock();
+    CObjectBoard* board = g_pObjBoard;
+    const bool mine = isMine();
+    const int start = map ? map->iStartBlockNum : -1;
+    const int blocked = m_nOriginalMovePos;
+
+    Steps main, disc, camera;
+    if (steps < 1) {
+        if (board) board->BOARD_ARRIVAL_MARK(0, this, blocked >= 0 ? blocked : target, false, m_nPnum);
+    } else {
+        main.push_back(gfx::CallFuncN::create([this](gfx::Node* node) { moveStart(node); }));
+        const bool bouncing = getActionByTag(kActiveBounceTag) != nullptr;
+        if (bouncing) stopActionByTag(kActiveBounceTag);
+        main.push_back(gfx::ScaleTo::create(0.1f, bouncing || getScale() > 1.0f ? 1.1f : 1.0f));
+        disc.push_back(gfx::DelayTime::create(0.1f));
+        camera.push_back(gfx::DelayTime::create(0.1f));
+    }
+
+    CObjectBlock* raised = moveKind == 5 ? INGAME::BLOCK::GetRaiseObjectBlock() : nullptr;
+    const float fit = board ? board->getFitScale() : 1.0f;
+    const float salaryPause = static_cast<float>(effectTimeMs(1)) * 0.001f;
+    bool previousLaunch = false;
+    bool salaryPending = m_bSalaryPending;
+    int reached = c;
+    for (int i = 0; i < steps; ++i) {
+        const int hopFrom = reached;
+        reached = stepBlock(reached);
+        CObjectBlock* next = blockAt(reached);
+        if (!next) continue;
+        const gfx::Vec2 p = next->getBlockCenterByBoard(true);
+        const bool last = i == steps - 1;
+        float d = 0;
+        float h = 0;
+        if (last) {
+            if (blocked >= 0) {
+                d = 0.16f, h = 46;
+            } else if (previousLaunch) {
+                d = 0.8f, h = 76;
+            } else {
+                d = 0.3f, h = 40;
+            }
+        } else if (m_bFastMove) {
+            d = 0.05f, h = 10;
+        } else if (previousLaunch) {
+            d = 0.8f, h = 155;
+        } else if (reached == start && target != 0) {
+            d = 0.3f, h = 55;
+        } else if (steps <= 4) {
+            d = 0.16f, h = 46;
+        } else if (steps >= 10) {
+            d = 0.1f, h = 34;
+        } else {
+            d = 0.13f, h = 40;
+        }
+        previousLaunch = false;
+
+        corner = corner || next->isEdgeBlock();
+        if (corner && map && map->iSideBlockNum == 6) {
+            h = std::max(h, 55.0f);
+            d += 0.02f;
+            corner = false;
+        }
+
+        if (raised && raised->getBlockIndex() == reached) {
+            main.push_back(gfx::CallFuncN::create([this](gfx::Node* node) { moveJumpOver(node); }));
+            main.push_back(gfx::DelayTime::create(0.8f));
+            for (int k = 0; k < 5; ++k) {
+                main.push_back(gfx::EaseBounceOut::create(gfx::MoveBy::create(0.03f, gfx::Vec2(0, -5))));
+                main.push_back(gfx::EaseBounceOut::create(gfx::MoveBy::create(0.04f, gfx::Vec2(0, 7.5f))));
+                main.push_back(gfx::EaseBounceOut::create(gfx::MoveBy::create(0.03f, gfx::Vec2(0, -2.5f))));
+            }
+            CObjectBlock* before = blockAt(hopFrom);
+            const gfx::Vec2 over = before ? before->getBlockCenterByBoard(true) : getPosition();
+            main.push_back(gfx::MoveTo::create(0.275f, gfx::Vec2(over.x, over.y + 360)));
+            disc.push_back(gfx::DelayTime::create(1.575f));
+            if (board)
+                camera.push_back(gfx::Spawn::create(gfx::MoveTo::create(1.575f, board->getDefaultPosition()),
+                                                    gfx::ScaleTo::create(1.575f, fit), nullptr));
+            previousLaunch = true;
+            d = 0.8f, h = 155;
+        }
+
+        main.push_back(gfx::Spawn::create(
+            gfx::JumpTo::create(d, p, h, 1),
+            gfx::Sequence::create(gfx::DelayTime::create(d / 2),
+                                  gfx::CallFuncN::create([this](gfx::Node* node) { moveZorder(node); }), nullptr),
+            nullptr));
+        main.push_back(gfx::CallFuncN::create([this](gfx::Node* node) { moving(node); }));
+        disc.push_back(gfx::Spawn::create(
+            gfx::MoveTo::create(d, p),
+            gfx::Sequence::create(gfx::ScaleTo::create(d / 2, 0.6f, 0.3f), gfx::ScaleTo::create(d / 2, 1.0f, 1.0f),
+                                  nullptr),
+            nullptr));
+        if (mine && board) {
+            if (i == 0) {
+                camera.push_back(gfx::DelayTime::create(d));
+            } else {
+                gfx::Vec2 point = p;
+                const gfx::Vec2 to = board->convertToBoardPosition(point, fit + 0.5f);
+                camera.push_back(gfx::Spawn::create(gfx::ScaleTo::create(d, fit + 0.5f), gfx::MoveTo::create(d, to),
+                                                    nullptr));
+            }
+        }
+        if (reached == start && salaryPending) {
+            main.push_back(gfx::DelayTime::create(salaryPause));
+            disc.push_back(gfx::DelayTime::create(salaryPause));
+            camera.push_back(gfx::DelayTime::create(salaryPause));
+            salaryPending = false;  // paid once, at this pass
+        }
+    }
+
+    if (blocked >= 0) {
+        const int after = stepBlock(target);
+        CObjectBlock* bumped = INGAME::DATA::IsValidBlockIndex(after) ? blockAt(after) : nullptr;
+        CObjectBlock* destination = blockAt(target);
+        if (bumped && destination) {
+            m_bArrivalMarkPending = false;
+            const int side = map ? map->iSideBlockNum : 0;
+            const bool bottomRow = after <= side || after > 3 * side;
+            const bool plus = (!backward && bottomRow) || (backward && !bottomRow);
+            gfx::Vec2 q = bumped->getBlockPositionByPlayer();
+            q.x += plus ? 30.0f : -30.0f;
+            main.push_back(gfx::JumpTo::create(0.16f, q, 46, 1));
+            main.push_back(gfx::CallFuncN::create([this](gfx::Node* node) { moveCrashActivity(node); }));
+            main.push_back(gfx::JumpTo::create(0.3f, destination->getBlockPositionByPlayer(), 40, 1));
+            main.push_back(gfx::CallFuncN::create([this](gfx::Node* node) { moveFailActivity(node); }));
+        }
+    }
+
+    if (steps > 0 && mine && board && camera.size() > 1) board->runAction(run(camera));
+    main.push_back(gfx::CallFuncN::create([this](gfx::Node* node) { moveEnd(node); }));
+
+    stopAllActions();
+    gfx::FiniteTimeAction* walk = run(main);
+    runAction(walk);
+    m_bTrailOn = true;
+    m_fTailTime = 0;
+    m_fAfterimageTimer[0] = 0.07f;
+    m_fAfterimageTimer[1] = 0.04f;
+    m_fAfterimageCount = 0;
+    m_fTailLength = walk->getDuration() + 0.7f;
+    tailEffectRefresh();
+    if (m_pColorDisc && !disc.empty()) m_pColorDisc->runAction(run(disc));
+    if (board) board->BOARD_SKILLEVENT_PROCESS(0, this, 1, m_nPnum, m_nCurrentBlock);
+}
+
+void CObjectPlayer::moveStart(gfx::Node*) { UpdateBlockPosition(false); }
+
+void CObjectPlayer::moveZorder(gfx::Node*) {
+    m_nCurrentBlock = stepBlock(m_nCurrentBlock);
+    calZorder();
+}
+
+void CObjectPlayer::moveSound() {
+    cSingleton<cSoundManager>::sharedClass()->PlaySE(m_bFastMove ? 4 : 3, false);
+}
+
+void CObjectPlayer::moving(gfx::Node*) {
+    moveSound();
+    const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
+    CObjectBoard* board = g_pObjBoard;
+    CObjectBlock* block = blockAt(m_nCurrentBlock);
+    if (map && m_nCurrentBlock == map->iStartBlockNum && m_bSalaryPending) {
+        const long long money = m_salaryRecord.tChangedPlayMoney;
+        if (block) block->BLOCK_EFFECT_SALARY(effectTimeMs(1001), this, money, m_nPnum);
+        if (board) {
+            board->BOARD_CHANGE_MONEY_HUD_EFFECT(effectTimeMs(1002), this, true, m_nPnum, money);
+            board->BOARD_HUD_1ST_RECAPTURE(500, this);
+        }
+        m_bSalaryPending = false;
+        if (board) board->BOARD_SKILLEVENT_PROCESS(0, this, 5, m_nPnum, m_nCurrentBlock);
+    }
+    if (m_nBubbleBlock >= 0 && m_nBubbleBlock == m_nCurrentBlock) {
+        PLAYER_SET_BUBBLE_BONDAGE(0, this, m_nCurrentBlock);
+        if (block) block->BLOCK_EFFECT_STUNBUBBLE_TRAP(0, this, 0);
+    }
+    checkArrivalMark();
+    if (block) block->blockBounce();
+    if (board) board->BOARD_SKILLEVENT_PROCESS(0, this, 3, m_nPnum, m_nCurrentBlock);
+}
+
+void CObjectPlayer::cancelArrivalMark() {
+    // Pending arrival-mark telegrams of this token are dropped, not run.
+    cSingleton<CMessenger>::sharedClass()->RemoveMessage(TELEGRAM::BOARD_ARRIVAL_MARK, false, this, nullptr);
+}
+
+void CObjectPlayer::checkArrivalMark() {
+    if (!m_bArrivalMarkPending) return;
+    if (m_nCurrentBlock != m_nTargetBlock && stepBlock(m_nCurrentBlock) != m_nTargetBlock) return;
+    cancelArrivalMark();
+    if (g_pObjBoard) g_pObjBoard->BOARD_ARRIVAL_MARK(0, this, m_nTargetBlock, false, m_nPnum);
+    m_bArrivalMarkPending = false;
+}
+
+void CObjectPlayer::moveCrashActivity(gfx::Node*) {
+    cancelArrivalMark();
+    CObjectBoard* board = g_pObjBoard;
+    if (board) board->BOARD_ARRIVAL_MARK(0, this, m_nTargetBlock, true, m_nPnum);
+    const int after = stepBlock(m_nTargetBlock);
+    CObjectBlock* raised = INGAME::BLOCK::GetRaiseObjectBlock();
+    if (board && raised && INGAME::DATA::IsValidBlockIndex(after) && raised->getBlockIndex() == after) {
+        if (CCQ7SpriteACT* spark = CCQ7SpriteACT::spriteMultiSceneWithFile("spr/GameRaiseBlock.q7spr", "spark_hit")) {
+            spark->setPosition(raised->getBlockPositionByPlayer());
+            spark->setVolatilize(true);
+            spark->playAnimation();
+            board->addChild(spark, 2099);
+        }
+    }
+}
+
+void CObjectPlayer::moveFailActivity(gfx::Node*) {
+    PLAYER_ACTIVITY_FAIL(0, this);
+    cancelArrivalMark();
+    if (g_pObjBoard) g_pObjBoard->BOARD_ARRIVAL_MARK(0, this, m_nTargetBlock, false, m_nPnum);
+}
+
+void CObjectPlayer::moveJumpOver(gfx::Node*) {
+    PLAYER_KITBROOK_HERMES_ICON(1000, nullptr, true);
+    if (CObjectBlock* block = blockAt(m_nCurrentBlock)) block->BLOCK_KITBROOK_HERMES_EFFECT(0, nullptr);
+}
+
+void CObjectPlayer::moveEnd(gfx::Node*) {
+    m_bFastMove = false;
+    const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
+    if (!map) return;
+    CObjectBoard* board = g_pObjBoard;
+    CObjectBlock* block = blockAt(m_nCurrentBlock);
+    const bool mine = isMine();
+    const bool firstEscape = board && board->getFirstEscapeIsland();
+    const int kind = map->GetPosType(m_nCurrentBlock);
+    if (kind == kPosTypeIsland) {
+        if (block && !(m_nLapCount == 0 && firstEscape)) block->BLOCK_EFFECT_ISLAND(0, this);
+        if (mine && board) board->BOARD_POP_NOTICE(0, this, islandNotice(m_nLapCount, firstEscape), 0);
+    } else if (kind == kPosTypeTravel) {
+        if (block) block->BLOCK_EFFECT_TOUR(0, this, m_nPnum);
+        if (mine && board) board->BOARD_POP_NOTICE(0, this, 25, 0);
+    }
+    if (cMapBase* map2 = controller()) {
+        if (m_nMoveKind == 3)
+            map2->NET_DONE_MOVE_PLAYER_GATE(0, this);
+        else
+            map2->NET_DONE_MOVE_PLAYER(0, this);
+    }
+    UpdateBlockPosition(true);
+    if (mine && board) board->BOARD_DEFAULT_FOCUS(kind == kPosTypeTowerTop ? 2000 : 0, this);
+
+    cCiceroneAi* advisor = cSingleton<cCiceroneAi>::sharedClass();
+    const ROOMINFO* room = cSingleton<cGlobal>::sharedClass()->getRoomInfo();
+    if (advisor->IsCicerone(m_nPnum) && room) {
+        if (room->mapKind == MapKind_ThemePark && board) {
+            const int cars = STORYMODE::IsSpecialStageMode() ? 3 : 1;
+            for (int k = 0; k < cars; ++k) {
+                const CParadeCar* car = board->GetParadeCarPtr(k);
+                if (car && car->getRgnNum() == m_nCurrentBlock) advisor->computingPlayingTipsWithType(m_nPnum, 15);
+            }
+        } else if (room->mapKind == MapKind_Adventure && !g_pObjBossMonster && kind == kPosTypeTowerTop) {
+            advisor->computingPlayingTipsWithType(m_nPnum, 23);
+        }
+    }
+    checkArrivalMark();
+    m_nOriginalMovePos = -1;
+    m_fTailTime = 0;
+    m_bTrailOn = false;
+    m_fTailLength = 1.0f;
+    advisor->computingPlayingTips(m_nPnum, m_nCurrentBlock);
+    if (board) board->BOARD_SKILLEVENT_PROCESS(0, this, 2, m_nPnum, m_nCurrentBlock);
+}
+
+// --- forced move ---
+
+void CObjectPlayer::PLAYER_FORCEMOVE(int delayMs, CMessengerObject* sender, int block, int kind) {
+    if (delayMs >= 1) {
+        auto* t = new stPLAYER_FORCEMOVE();
+        t->iTargetBlock = block;
+        t->iKind = kind;
+        postSelf(t, delayMs, sender, TELEGRAM::PLAYER_FORCEMOVE);
+        return;
+    }
+    const int origin = m_nCurrentBlock;
+    m_nCurrentBlock = block;
+    CObjectBlock* from = blockAt(origin);
+    CObjectBlock* to = blockAt(block);
+    if (!from || !to) return;
+    const gfx::Vec2 f = from->getBlockPositionByPlayer();
+    const gfx::Vec2 g = to->getBlockPositionByPlayer();
+    CScriptMgr* tutorial = CScriptMgr::getInstance();
+    cSingleton<cSoundManager>::sharedClass()->PlaySE(tutorial && tutorial->isTutorialRunning() ? 57 : 50, false);
+
+    const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
+    CObjectBoard* board = g_pObjBoard;
+    const bool firstEscape = board && board->getFirstEscapeIsland();
+    if (map && block == map->iIslandBlockNum) {
+        if (!(m_nLapCount == 0 && firstEscape)) to->BLOCK_EFFECT_ISLAND(1000, this);
+        if (isMine() && board) {
+            const bool atOnce = STORYMODE::IsStoryMode() && origin == block;
+            board->BOARD_POP_NOTICE(atOnce ? 0 : 1000, this, islandNotice(m_nLapCount, firstEscape), 0);
+        }
+    } else if (map && block == map->iTravelBlockNum) {
+        to->BLOCK_EFFECT_TOUR(1000, this, m_nPnum);
+    }
+
+    int arrivalDelay = 1000;
+    cMapBase* answer = controller();
+    stopAllActions();
+    if (kind == 1) {
+        arrivalDelay = 2000;
+        if (answer) answer->NET_DONE_MOVE_PLAYER(2000, this);
+        PLAYER_ACTIVITY_SUCCESS(0, this);
+        const int side = from->getSide();
+        const float skew = side == 0 || side == 1 ? -45.0f : (side == 2 || side == 3 ? 45.0f : 0.0f);
+        runAction(gfx::Sequence::create(
+            gfx::EaseSineInOut::create(gfx::Spawn::create(gfx::MoveBy::create(0.25f, gfx::Vec2(0, 30)),
+                                                          gfx::ScaleTo::create(0.25f, 1.4f), nullptr)),
+            gfx::DelayTime::create(0.3f),
+            gfx::EaseBackInOut::create(gfx::Spawn::create(gfx::MoveTo::create(0.7f, f),
+                                                          gfx::SkewTo::create(0.7f, skew, 0),
+                                                          gfx::ScaleTo::create(0.7f, 0), nullptr)),
+            gfx::Hide::create(), gfx::DelayTime::create(0.2f), gfx::MoveTo::create(0.2f, g),
+            gfx::CallFunc::create([this] {
+                setSkewX(0);
+                setSkewY(0);
+                setScale(0);
+                calZorder();
+            }),
+            gfx::Show::create(),
+            gfx::Spawn::create(gfx::JumpTo::create(0.4f, g, 250, 1),
+                               gfx::Sequence::create(gfx::ScaleTo::create(0.2f, 1.4f), gfx::ScaleTo::create(0.2f, 1.0f),
+                                                     nullptr),
+                               nullptr),
+            nullptr));
+        if (m_pColorDisc)
+            m_pColorDisc->runAction(gfx::Sequence::create(gfx::DelayTime::create(0.25f), gfx::Hide::create(),
+                                                          gfx::MoveTo::create(0.4f, g), gfx::DelayTime::create(1.7f),
+                                                          gfx::Show::create(), nullptr));
+    } else {
+        runAction(gfx::Sequence::create(
+            gfx::EaseIn::create(gfx::MoveTo::create(0.4f, gfx::Vec2(getPosition().x, m_designSize.height + 100)), 5),
+            gfx::MoveTo::create(0.2f, gfx::Vec2(g.x, m_designSize.height + 100)),
+            gfx::EaseIn::create(gfx::MoveTo::create(0.4f, g), 5), gfx::CallFunc::create([this] { calZorder(); }),
+            nullptr));
+        if (m_pColorDisc)
+            m_pColorDisc->runAction(gfx::Sequence::create(gfx::DelayTime::create(0.4f), gfx::Hide::create(),
+                                                          gfx::DelayTime::create(0.2f), gfx::MoveTo::create(0.4f, g),
+                                                          gfx::Show::create(), nullptr));
+        if (answer) answer->NET_DONE_MOVE_PLAYER(1000, this);
+    }
+    if (board) {
+        board->BOARD_SKILLEVENT_PROCESS(0, this, 1, m_nPnum, origin);
+        board->BOARD_SKILLEVENT_PROCESS(arrivalDelay, this, 2, m_nPnum, block);
+    }
+}
+
+// --- gate ride ---
+
+void CObjectPlayer::PLAYER_GATE_MOVE(int delayMs, CMessengerObject* sender, int unused, int gateEnd, int laps) {
+    if (delayMs >= 1) {
+        auto* t = new stPLAYER_GATE_MOVE();
+        t->iUnused = unused;
+        t->iGateEnd = gateEnd;
+        t->iLaps = laps;
+        postSelf(t, delayMs, sender, TELEGRAM::PLAYER_GATE_MOVE);
+        return;
+    }
+    CObjectBoard* board = g_pObjBoard;
+    if (board) {
+        if (board->getPlayerCountOnBlock(m_nCurrentBlock) <= 1) board->DelGateLine(m_nCurrentBlock, gateEnd);
+        board->showGateRailEffect(m_nCurrentBlock, gateEnd);
+    }
+    m_strGateScene = CObjectBoard::GetGateLineMultiSceneName(m_nCurrentBlock, gateEnd, false);
+    m_fGateRideTime = 0;
+    m_nCurrentBlock = gateEnd;
+    m_nExtraLaps = laps;
+    runAction(gfx::Sequence::create(gfx::DelayTime::create(2.0f), gfx::CallFunc::create([this] { calZorder(); }),
+                                    nullptr));
+    schedule([this](float dt) { renderGateMove(dt); }, kGateRideInterval, "gateRide");
+}
+
+void CObjectPlayer::renderGateMove(float dt) {
+    CObjectBoard* board = g_pObjBoard;
+    auto* rail = board ? dynamic_cast<CCQ7SpriteACT*>(board->getChildByTag(CObjectBoard::kGateRailEffectTag))
+                       : nullptr;
+    if (!rail) {
+        stopGateMove();
+        return;
+    }
+    m_fGateRideTime += dt * 1000.0f;
+    const int scene = rail->getMultiSceneNo(m_strGateScene.c_str());
+    const XSCRIPT_DATA* start = rail->getScriptInfo(scene, "start_player_move");
+    if (!start || rail->getScriptDelay(scene, "start_player_move") * 1000.0f > m_fGateRideTime) return;
+    const XSCRIPT_DATA* stop = rail->getScriptInfo(scene, "stop_player_move");
+    if (!stop || rail->getScriptDelay(scene, "stop_player_move") * 1000.0f <= m_fGateRideTime) {
+        stopGateMove();
+        move(m_nTargetBlock, false, m_nExtraLaps, 3);
+        return;
+    }
+    const int named = rail->getTrackNo(scene, "target");
+    const XTrackData* track = rail->getTrack(scene, named >= 0 ? named : 3);
+    if (!track) return;
+    const unsigned int now = static_cast<unsigned int>(m_fGateRideTime);
+    const unsigned int local = now > track->start ? now - track->start : 0;
+    const XInterpolValue key = track->GetInterpol_Scene(local);
+    // The centre of the cell the track draws: its position plus half the drawn scene's size.
+    gfx::Vec2 at(key.x, key.y);
+    if (const int* drawn = track->GetDataAsScene()) {
+        const gfx::Rect cell =
+            rail->getBoundingRect(CCQ7Sprite::kDrawingTypeScene, *drawn, static_cast<float>(local) / 1000.0f, true);
+        at.x += cell.origin.x + cell.size.width / 2;
+        at.y += cell.origin.y + cell.size.height / 2;
+    }
+    setPosition(at);
+    if (m_pColorDisc) m_pColorDisc->setPosition(at);
+}
+
+void CObjectPlayer::stopGateMove() { unschedule("gateRide"); }
