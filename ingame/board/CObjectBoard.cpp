@@ -429,12 +429,6 @@ void CObjectBoard::setHud(int seat, CUIHud* hud) {
     m_pHud[seat] = hud;
 }
 
-void CObjectBoard::openParade(const int* seats, int count, int mode) {
-    std::string args;
-    for (int i = 0; seats && i < count; ++i) args += std::to_string(seats[i]) + ",";
-    cCallTrace::recordCall("CObjectBoard::openParade", args + std::to_string(mode));
-}
-
 int CObjectBoard::getPlayerCountOnBlock(int block) const {
     int count = 0;
     for (CObjectPlayer* token : g_pObjPlayer)

@@ -560,7 +560,7 @@ public:
     /// The parade effect over one side of the board, at parade car 0's block.
     void drawParadeLineEffect(int side);
     /// The parade of car `carIndex`; `serverSeats` holds four server seats (null: nothing).
-    void openParade(const int* serverSeats, int carIndex);
+    virtual void openParade(const int* serverSeats, int carIndex);
     /// Keeps a text of bounding box `rect` inside the default view height minus the margin.
     static float UpdateParadeText(float y, const gfx::Rect& rect, float margin);
     /// The HUD of a client seat 0..3, or null; the board keeps one per seat.
@@ -573,9 +573,6 @@ public:
     // retained, null at first) for now.
     CGameHudBtnLayer* getHudBtnLayer() const { return m_pHudBtnLayer; }
     void setHudBtnLayer(CGameHudBtnLayer* layer) { m_pHudBtnLayer = layer; }
-    // Not wired yet: will open the parade for the seats (the gate lines and the parade cars); records the call
-    // ("CObjectBoard::openParade(seats,mode)") for now.
-    virtual void openParade(const int* seats, int count, int mode);
 
     /// The client seat whose turn it is.
     int getNowTurnPNum() const { return m_nNowTurnPNum; }

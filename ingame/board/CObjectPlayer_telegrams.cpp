@@ -20,6 +20,8 @@
 #include "ingame/controller/TelegramIds.h"
 #include "ingame/scene/CSceneGame.h"
 #include "ingame/scene/CUIHud.h"
+#include "script/CScriptMgr.h"
+#include "script/cScriptSystem.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7CharacterToken.h"
@@ -190,6 +192,8 @@ void CObjectPlayer::PLAYER_MOVE(int delayMs, CMessengerObject* sender, int block
     PLAYER_DELETE_ALARM(0, this);
     m_bFastMove = fast;
     move(block, backwards, laps, moveKind);
+    const CScriptMgr* scripts = CScriptMgr::getInstance();
+    if (scripts && scripts->GetUseInGameScript() && g_pScriptSystem) g_pScriptSystem->StopProcess();
 }
 
 void CObjectPlayer::PLAYER_READY_SALARY_MONEY(CMessengerObject*, SScUserMoneyState* record) {

@@ -344,7 +344,7 @@ void CSceneGame::NET_CHEAT(int, CStateMachine*, char kind, char* text) {
     }
     if (std::strcmp(text, "/openParade") == 0) {
         const int seats[4] = {0, 1, 2, 3};
-        if (g_pObjBoard) g_pObjBoard->openParade(seats, 4, 0);
+        if (g_pObjBoard) g_pObjBoard->openParade(seats, 0);
         return;
     }
     if (std::strcmp(text, "/luck_magnet") == 0) return;

@@ -69,6 +69,11 @@ public:
                           std::to_string(length) + ")");
     }
     void BOARD_SET_STARTINFO(int delayMs, CMessengerObject*) override { rec("BOARD_SET_STARTINFO", delayMs); }
+    void openParade(const int* seats, int carIndex) override {
+        std::string args;
+        for (int i = 0; i < 4; ++i) args += std::to_string(seats[i]) + ",";
+        calls().push_back("openParade(" + args + std::to_string(carIndex) + ")");
+    }
 };
 
 /// The game scene with its scene changes recorded and a recording board.
@@ -811,7 +816,7 @@ TEST_F(SceneGameTest, TheChatSenderSendsTextsAndKeepsTheDeveloperCommandsInDebug
     test->NET_CHEAT(0, nullptr, 1, discon);
 #ifndef NDEBUG
     EXPECT_EQ(1u, sentIds().size()) << "no developer command reaches the server";
-    EXPECT_TRUE(cCallTrace::contains("CObjectBoard::openParade(0,1,2,3,0)"));
+    EXPECT_EQ(1, std::count(calls().begin(), calls().end(), "openParade(0,1,2,3,0)"));
     EXPECT_TRUE(cCallTrace::contains("cNet::closeGameServerSocket"));
 #else
     EXPECT_EQ(4u, sentIds().size());
