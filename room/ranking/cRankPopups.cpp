@@ -33,7 +33,7 @@ cGlobal* Global() { return cSingleton<cGlobal>::sharedClass(); }
 
 template <class T>
 T* Finish(T* popup) {
-    if (popup && popup->init()) {
+    if (popup && popup->initPopup()) {
         popup->autorelease();
         return popup;
     }
@@ -64,7 +64,12 @@ const _RegionInfo* RegionOf(const std::string& code) {
     if (code.empty()) return nullptr;
     std::string lower = code;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return cSingleton<cDataFileManager>::sharedClass()->getRegionInfo(lower);
+    // The table lookup falls back to the player's own region: only an exact row counts here.
+    const _RegionInfo* region = cSingleton<cDataFileManager>::sharedClass()->getRegionInfo(lower);
+    if (!region) return nullptr;
+    std::string found(region->countryCode, strnlen(region->countryCode, sizeof(region->countryCode)));
+    std::transform(found.begin(), found.end(), found.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return found == lower ? region : nullptr;
 }
 
 bool InitRankingPopup(CCQ7PopupEx* popup, const char* multiScene) {
@@ -79,7 +84,7 @@ bool InitRankingPopup(CCQ7PopupEx* popup, const char* multiScene) {
 
 cNationInfoPopup* cNationInfoPopup::node() { return Finish(new (std::nothrow) cNationInfoPopup()); }
 
-bool cNationInfoPopup::init() {
+bool cNationInfoPopup::initPopup() {
     if (!ranking::InitRankingPopup(this, "info_0_N")) return false;
     setCommandTarget(this, &cNationInfoPopup::OnCommand);
     return true;
@@ -177,13 +182,13 @@ void cNationInfoPopup::addLike(int64_t uid) {
 
 cNationPlayerGainPopup* cNationPlayerGainPopup::node() { return Finish(new (std::nothrow) cNationPlayerGainPopup()); }
 
-bool cNationPlayerGainPopup::init() { return ranking::InitRankingPopup(this, "nationalPerks"); }
+bool cNationPlayerGainPopup::initPopup() { return ranking::InitRankingPopup(this, "nationalPerks"); }
 
 // --- hall of fame ---
 
 cHallOfFame* cHallOfFame::node() { return Finish(new (std::nothrow) cHallOfFame()); }
 
-bool cHallOfFame::init() {
+bool cHallOfFame::initPopup() {
     if (!ranking::InitRankingPopup(this, "pop_competition_N")) return false;
     setCommandTarget(this, &cHallOfFame::OnCommand);
     return true;
@@ -249,7 +254,7 @@ void cHallOfFame::OnCommand(gfx::Node*, void* command) {
 
 cLastWeekAllRank* cLastWeekAllRank::node() { return Finish(new (std::nothrow) cLastWeekAllRank()); }
 
-bool cLastWeekAllRank::init() {
+bool cLastWeekAllRank::initPopup() {
     if (!ranking::InitRankingPopup(this, "lastweeklyreward_N")) return false;
     setCommandTarget(this, &cLastWeekAllRank::OnCommand);
     setOnClosePopupTarget(this, &cLastWeekAllRank::OnCallFuncClose);
@@ -319,7 +324,7 @@ cLastWeekNationRank* cLastWeekNationRank::node() {
     return popup;
 }
 
-bool cLastWeekNationRank::init() {
+bool cLastWeekNationRank::initPopup() {
     if (!ranking::InitRankingPopup(this, "info_1_N")) return false;
     setCommandTarget(this, &cLastWeekNationRank::OnCommand);
     return true;

@@ -47,7 +47,7 @@ public:
     /// Builds the popup of the answer's players and adds it (tag 563) when the nation is in the region table.
     static cNationInfoPopup* openFromAnswer(const std::string& code, const std::vector<strNationPlayerInfo>& players);
 
-    bool init() override;
+    bool initPopup();
     virtual std::string getNationCode() const { return m_code; }
     virtual void setNationCode(const std::string& code) { m_code = code; }
     virtual int getWinCount() const { return m_winCount; }
@@ -90,7 +90,7 @@ private:
 class cNationPlayerGainPopup : public CCQ7PopupEx {
 public:
     static cNationPlayerGainPopup* node();
-    bool init() override;
+    bool initPopup();
 
 protected:
     cNationPlayerGainPopup() = default;
@@ -100,7 +100,7 @@ protected:
 class cHallOfFame : public CCQ7PopupEx {
 public:
     static cHallOfFame* node();
-    bool init() override;
+    bool initPopup();
 
     virtual std::map<int, _stHallOfFame>& getHallOfFameList() { return m_list; }
     virtual int getCurrentYear() const { return m_year; }
@@ -134,7 +134,7 @@ private:
 class cLastWeekAllRank : public CCQ7PopupEx {
 public:
     static cLastWeekAllRank* node();
-    bool init() override;
+    bool initPopup();
     /// Fills the popup; false when the player was not ranked (the nation popup is asked instead and the popup
     /// closes).
     bool InitLastWeekAllRank(const RESULT_TOTAL_REWARD_INFO& result);
@@ -157,7 +157,7 @@ private:
 class cLastWeekNationRank : public CCQ7PopupEx {
 public:
     static cLastWeekNationRank* node();
-    bool init() override;
+    bool initPopup();
     void initLastWeekNationRank();
     void SetMyNationPreData();
     void ScheduleGaugeAnimation(float dt);

@@ -708,7 +708,11 @@ void cRankScene::UpdateClanRankList() {
     for (const stSC_FAMILY_RANK_INFO& row : Clan()->getRankList()) {
         m_lastShownRank = row.info.FamilyRank;
         if (!scroll) continue;
-        auto* item = ClanRankInfoDisplayLayer::create(row, "clan_list_N", this, [](gfx::Node*, void*) {});
+        const int64_t clanId = row.info.FamID;
+        auto* item = ClanRankInfoDisplayLayer::create(row, "clan_list_N", this, [clanId](gfx::Node*, void* command) {
+            const char* name = static_cast<const char*>(command);
+            if (name && std::strcmp(name, "<btn>list") == 0) Net()->SendCS_FAM_INFO(clanId, 1);
+        });
         if (item) scroll->addItemWithTag(item, row.info.FamilyRank);
     }
     if (scroll) {
@@ -752,20 +756,54 @@ void cRankScene::SetFriendRankInfo() {
     const int64_t myScore = me ? me->UI.weekRankScore : 0;
     const ranking::FriendOrder order = ranking::OrderFriends(entries, myScore, cUtil::getIsMyWeekPlayData());
     const int64_t myUid = me ? me->getUserUid() : 0;
+    CCQ7ScrollLayer* scroll = entries.empty() ? nullptr : listScroll();
+    if (scroll) {
+        scroll->removeAllItems();
+        scroll->lockUpdateItem();
+    }
+    auto addRow = [&](cFriendInfo* info, int tag) {
+        m_friendRowTags.push_back(tag);
+        m_friendRowUids.push_back(info ? info->getUserUID() : myUid);
+        if (!scroll) return;
+        _FriendRankDisplayInfo row;
+        row.position = tag;
+        if (info) {
+            row.rank = info->getRank();
+            row.nickName = info->getNickName();
+            row.score = info->getScore();
+            row.userUID = info->getUserUID();
+            row.pictureURL = info->getPictureSmall();
+            row.nation = info->getNationCode();
+            row.nationPlayer = info->getNationPlayer();
+            row.singleWin = info->getWeekSingleWinNum();
+            row.singleLose = info->getWeekSingleLoseNum();
+            row.famID = info->getFamID();
+            row.emblem = info->getEmblemInfo();
+        } else if (me) {
+            row.rank = g->getMyCurrentAllRank();
+            row.nickName = me->UI.nickName();
+            row.score = me->UI.weekRankScore;
+            row.userUID = myUid;
+            row.nation = Code(me->UI.szNation, sizeof(me->UI.szNation));
+            row.nationPlayer = me->UI.bNationPlayer != 0;
+            row.famID = me->UI.FamID;
+            row.emblem = Clan()->getFamilyInfo().EmblemInfo;
+        }
+        if (auto* item = FriendRankInfoDisplayLayer::create(row, "list_N", this, [](gfx::Node*, void*) {}))
+            scroll->addItemWithTag(item, tag);
+    };
     if (!entries.empty()) {
         for (size_t r = 0; r < order.rows.size(); ++r) {
-            if (r == order.myRowBefore) {
-                m_friendRowTags.push_back(order.myTag);
-                m_friendRowUids.push_back(myUid);
-            }
-            cFriendInfo* info = friends.objectAtIndex(order.rows[r].first);
-            m_friendRowTags.push_back(order.rows[r].second);
-            m_friendRowUids.push_back(info ? info->getUserUID() : 0);
+            if (r == order.myRowBefore) addRow(nullptr, order.myTag);
+            addRow(friends.objectAtIndex(order.rows[r].first), order.rows[r].second);
         }
-        if (order.myRowBefore >= order.rows.size()) {
-            m_friendRowTags.push_back(order.myTag);
-            m_friendRowUids.push_back(myUid);
-        }
+        if (order.myRowBefore >= order.rows.size()) addRow(nullptr, order.myTag);
+    }
+    if (scroll) {
+        scroll->unlockUpdateItem();
+        const int count = static_cast<int>(m_friendRowTags.size());
+        if (gfx::Node* item = scroll->getItemByTag(std::max(1, std::min(order.myPosition, count - 2))))
+            scroll->scrollToItem(item, 0.0f, 0.075f);
     }
     startRemainSchedule();
 }

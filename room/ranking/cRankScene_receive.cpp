@@ -122,10 +122,11 @@ void cRankScene::OnSC_RESULT_RANK_INFO(char* data, int length) {
     cPlayer* me = g->GetMyPlayerInfo();
     const int64_t myUid = me ? me->getUserUid() : -1;
     for (const _FRIEND_RANK& row : rows) {
-        cAllRankInfo*& info = (*map)[row.userUID];
+        const int64_t uid = row.userUID;  // the rows are packed: no reference into them
+        cAllRankInfo*& info = (*map)[uid];
         if (!info) {
             info = new cAllRankInfo();
-            info->setUserUID(row.userUID);
+            info->setUserUID(uid);
         }
         info->setDBConnectID(row.DBConnectID);
         info->setItemInfoUID(row.itemInfoUID);
@@ -144,13 +145,13 @@ void cRankScene::OnSC_RESULT_RANK_INFO(char* data, int length) {
         info->setItemLevel(row.ItemUpgradeLevel);
         info->setFamID(static_cast<int>(static_cast<uint32_t>(row.FamID & 0xffffffff)));
         info->getEmblemInfo() = row.EmblemInfo;
-        if (row.userUID == myUid) {
+        if (uid == myUid) {
             if (kind == eRANKING_GROUP_KIND_GLOBAL) g->setMyCurrentAllRank(row.rank);
             info->setItemInfoUID(me->UI.stCharInfo.itemInfoUID);
         }
         if (static_cast<int64_t>(row.weekTotalWinNum) + row.weekTotalLoseNum > 0 && row.score == 0) info->setRank(total);
         info->setAverageRank(ranking::AverageRank(row.rank, total));
-        if (cBookMarkFriendInfo* bookmark = g->getBookMarkFriendInfo(row.userUID)) {
+        if (cBookMarkFriendInfo* bookmark = g->getBookMarkFriendInfo(uid)) {
             if (kind == eRANKING_GROUP_KIND_GLOBAL) bookmark->setCurrentWeekRank(row.rank);
             bookmark->getInfo()->weekScore = row.score;
         }

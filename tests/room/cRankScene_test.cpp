@@ -60,11 +60,20 @@ protected:
         me->UI.userUID = kMyUid;
         std::memcpy(me->UI.szNation, "KOR", 4);
         me->UI.stCharInfo.itemInfoUID = 5555;
+        manager->_RemoveScene(SCENE_RANKBASE);
+        manager->_InsertScene(SCENE_RANKBASE, cRankScene::scene());
         rank = dynamic_cast<cRankScene*>(manager->GetSceneBase(SCENE_RANKBASE));
         ASSERT_NE(rank, nullptr);
-        showScene(SCENE_RANKBASE);
+        global->setGotoState(cRankScene::TAB_ALL);
+        showScene(SCENE_RANKBASE);  // starts the scene
         net->setRecordSentBytes(true);
         net->clearSentMessages();
+    }
+    /// Shows the scene again on the tab (the scene manager starts it).
+    void reopen(int tab) {
+        rank->EndScene();
+        global->setGotoState(tab);
+        showScene(SCENE_RANKBASE);
     }
     void TearDown() override {
         cSingleton<cNationRankCache>::purgeSharedClass();
@@ -232,7 +241,7 @@ TEST_F(RankSceneTest, RowFieldsLastPlaceAverageAndOwnCard) {
 TEST_F(RankSceneTest, FreshnessOverSteppedTime) {
     weekStartedADayAgo();
     global->setMyCurrentAllRankTotalUser(30);
-    rank->StartScene();
+    reopen(cRankScene::TAB_ALL);
     EXPECT_EQ(rank->getShownView(), cRankScene::eView::AllRank);
     ASSERT_EQ(sent(10017).size(), 1u) << "entering always asks";
     EXPECT_EQ(sent(10017)[0], Body(Fields().i32(2).i32(0).i32(30)));
@@ -252,7 +261,7 @@ TEST_F(RankSceneTest, CalculationWindowShowsTheReadyViewAndCountsDown) {
     _WEEK_DATA week{1, kNow - 600, kNow + 7 * 86400};
     global->setWeekData(week);
     global->setMyWeekwinNum(1);
-    rank->StartScene();
+    reopen(cRankScene::TAB_ALL);
     EXPECT_EQ(rank->getShownView(), cRankScene::eView::AllRankCalc);
     EXPECT_TRUE(sent(10017).empty());
     EXPECT_TRUE(global->getCalcAllRank()) << "the first tick inside the window sets the flag";
@@ -273,7 +282,7 @@ TEST_F(RankSceneTest, NationTabAsksPreviousRanksThenTheWeekThenShowsTheList) {
     cycle.m_Week = 33;
     cycle.m_HourEndTime = kNow + 100;
     global->setNationWeekData(cycle);
-    rank->StartScene();
+    reopen(cRankScene::TAB_ALL);
     net->clearSentMessages();
     rank->runCommand("<btn>total");
     ASSERT_EQ(sent(10042).size(), 1u);
@@ -343,7 +352,7 @@ TEST_F(RankSceneTest, NationViewsByTheWeekAndTheCalculationFlag) {
         {7 * 3600, true, cRankScene::eView::NationCalc},
         {7 * 3600, false, cRankScene::eView::NationNormal},
     };
-    rank->StartScene();
+    reopen(cRankScene::TAB_ALL);
     for (const Row& row : rows) {
         global->setWeekData(_WEEK_DATA{1, kNow - row.weekStartAgo, kNow - row.weekStartAgo + 7 * 86400});
         global->setIsCalcNationData(row.calculating);
@@ -352,7 +361,6 @@ TEST_F(RankSceneTest, NationViewsByTheWeekAndTheCalculationFlag) {
     }
     global->setIsCalcNationData(true);
     rank->runCommand("<btn>total");
-    EXPECT_EQ(rank->getRemainText(), rank->getRemainText().empty() ? "" : rank->getRemainText());
     ASSERT_EQ(rank->getCalcTimeTexts().size(), 4u);
     rank->EndScene();
 }
@@ -376,7 +384,7 @@ TEST_F(RankSceneTest, NationAnswersKeepTheCachesCurrent) {
     EXPECT_TRUE(global->getIsCalcNationData());
     receive(18056, Fields().i32(1).i32(1));
     EXPECT_FALSE(global->getIsCalcNationData());
-    EXPECT_EQ(global->GetMyPlayerInfo()->UI.bNationPlayer, 1);
+    EXPECT_EQ(int{global->GetMyPlayerInfo()->UI.bNationPlayer}, 1);
     EXPECT_EQ(gfx::UserDefault::getInstance()->getIntegerForKey("NationPlayerCycle", 0), 12);
     receive(18056, Fields().i32(0).i32(1));
     EXPECT_EQ(gfx::UserDefault::getInstance()->getIntegerForKey("NationPlayerCycle", 0), 12) << "same cycle";
@@ -384,7 +392,7 @@ TEST_F(RankSceneTest, NationAnswersKeepTheCachesCurrent) {
     // 18054: the nation change.
     receive(18054, Fields().i32(1).i32(0).text("BRA", 5));
     EXPECT_STREQ(global->GetMyPlayerInfo()->UI.szNation, "BRA");
-    EXPECT_EQ(global->GetMyPlayerInfo()->UI.nNationChangeCount, 1);
+    EXPECT_EQ(int{global->GetMyPlayerInfo()->UI.nNationChangeCount}, 1);
     EXPECT_EQ(gfx::UserDefault::getInstance()->getStringForKey("nationCache", ""), "BRA");
     receive(18054, Fields().i32(0).i32(1122).text("JPN", 5));
     EXPECT_STREQ(global->GetMyPlayerInfo()->UI.szNation, "BRA") << "a refusal leaves the data";
@@ -432,7 +440,7 @@ TEST_F(RankSceneTest, NationDetailAsksPlayersAndOpensThePopupWithOneLikePerCycle
     ASSERT_EQ(sent(10041).size(), 1u);
     receive(18057, Fields().i64(99).i32(0));
     EXPECT_EQ(popup->getNationMemberList().at(1).likeCount, 5);
-    EXPECT_EQ(global->GetMyPlayerInfo()->UI.nNationLike_index, 5);
+    EXPECT_EQ(int64_t{global->GetMyPlayerInfo()->UI.nNationLike_index}, 5);
     popup->runCommand("<btn>recommend", 99);
     EXPECT_EQ(sent(10041).size(), 1u) << "a second like in the same cycle sends nothing";
 
@@ -506,15 +514,16 @@ TEST_F(RankSceneTest, ClanRowsPageAndFillThePlayersClan) {
         }
         receive(25156, body);
     };
-    rank->StartScene();
+    reopen(cRankScene::TAB_CLAN);
+    EXPECT_EQ(sent(15115).size(), 1u) << "opening on the clan tab asks around the player's clan";
     net->clearSentMessages();
     rank->runCommand("<btn>clan");
     ASSERT_EQ(sent(15115).size(), 1u) << "around the player's clan";
     clanAnswer(1, 50);
     cClanManager* clan = cSingleton<cClanManager>::sharedClass();
     EXPECT_EQ(clan->getRankList().size(), 50u);
-    EXPECT_EQ(clan->getFamilyInfo().FamilyRank, 3);
-    EXPECT_EQ(clan->getFamilyInfo().Family_RP, 300);
+    EXPECT_EQ(int{clan->getFamilyInfo().FamilyRank}, 3);
+    EXPECT_EQ(int64_t{clan->getFamilyInfo().Family_RP}, 300);
     EXPECT_TRUE(rank->getClanListHasMore());
     EXPECT_EQ(rank->getLastShownRank(), 50);
     rank->scrollLayerScrolling(false, true);
@@ -592,7 +601,7 @@ TEST_F(RankSceneTest, UnrankedLastWeekAsksTheNationPopupInstead) {
     for (const auto& row : nations(2)) prev.rec(row);
     receive(18058, prev);
     EXPECT_FALSE(cSingleton<cNationRankCache>::sharedClass()->getIsRequestLastWeekPopup());
-    EXPECT_EQ(cSingleton<cNationRankCache>::sharedClass()->getCurrentNationBlock()[1].rank, 2);
+    EXPECT_EQ(int{cSingleton<cNationRankCache>::sharedClass()->getCurrentNationBlock()[1].rank}, 2);
     EXPECT_EQ(cSingleton<cNationRankCache>::sharedClass()->getReceivePrevCount(), 0) << "the graph array is untouched";
 }
 
