@@ -122,6 +122,7 @@ public:
     const std::array<int, 5>& getPrevRanks() const { return m_prevRanks; }
     const std::array<float, 5>& getGraphTargets() const { return m_graphTargets; }
     int getNationRowsShown() const { return m_nationRowsShown; }
+    bool isGraphRunning() const { return m_graphScheduled; }
     /// Ranks of the all-users rows in list order (tags of the list).
     const std::vector<int>& getAllRankRows() const { return m_allRankRows; }
     /// Tags of the friend rows in list order; the player's own row carries `kMyRowMark` in `getFriendRowUids`.

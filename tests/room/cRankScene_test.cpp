@@ -20,6 +20,8 @@
 #include "room/ranking/RankingRecords.h"
 #include "room/ranking/cRankPopups.h"
 #include "text/CLocalizeManager.h"
+#include "ui/cMessageBox.h"
+#include "ui/cNavigationSystem.h"
 
 using nettest::Fields;
 using scenemgr_test::SceneManagerFixture;
@@ -618,4 +620,58 @@ TEST_F(RankSceneTest, BackDuringTheBoxEffectEndsItForTheDelegate) {
     effect->EndEffect(effect);
     EXPECT_EQ(delegate.ends, 2);
     effect->release();
+}
+
+// --- tabs and commands ---
+
+TEST_F(RankSceneTest, OpeningTabFromTheNavigationOptionAndTheNationSwitch) {
+    for (bool nationOn : {true, false}) {
+        setFunction(14, nationOn);
+        cSingleton<cNavigationSystem>::sharedClass()->setSceneOptionData(SCENE_RANKBASE, "2");
+        reopen(cRankScene::TAB_CLAN);
+        EXPECT_EQ(rank->getTabState(), nationOn ? cRankScene::TAB_NATION : cRankScene::TAB_ALL) << nationOn;
+    }
+    reopen(cRankScene::TAB_FRIEND);
+    EXPECT_EQ(rank->getTabState(), cRankScene::TAB_FRIEND) << "the goto state without an option";
+    EXPECT_EQ(global->getGotoState(), 0);
+}
+
+TEST_F(RankSceneTest, GroupKindSwitchBestButtonAndMyNation) {
+    setFunction(2, true);
+    global->setMyCurrentAllRankTotalUser(100);
+    rank->SetAllrankKind(eRANKING_GROUP_KIND_GLOBAL);
+    EXPECT_EQ(rank->getGroupKind(), eRANKING_GROUP_KIND_GLOBAL);
+    ASSERT_EQ(sent(10017).size(), 1u);
+    EXPECT_EQ(sent(10017)[0], Body(Fields().i32(0).i32(0).i32(49))) << "the top of the new group";
+    rank->SetAllrankKind(eRANKING_GROUP_KIND_GLOBAL);
+    EXPECT_EQ(sent(10017).size(), 1u) << "the same kind asks nothing";
+    rankAnswer(eRANKING_GROUP_KIND_TIER, 1, 10);
+    EXPECT_EQ(mapSize(), 0u) << "the old group's late answer is dropped";
+
+    const int boxes = cMessageBox::getShowCount();
+    ASSERT_EQ(rank->getHasMyAllRank(), 0);
+    rank->OnCommandAllRankList("<btn>best");
+    EXPECT_EQ(cMessageBox::getShowCount(), boxes + 1) << "no current rank: a message box";
+    EXPECT_EQ(rank->getHasMyAllRank(), 0) << "the top view stays";
+
+    // In the first six hours of the week the own-nation detail does nothing.
+    global->setWeekData(_WEEK_DATA{1, kNow - 3600, kNow + 7 * 86400 - 3600});
+    net->clearSentMessages();
+    rank->OnCommandNationRankList("<btn>mynational");
+    EXPECT_TRUE(sent(10042).empty());
+    global->setWeekData(_WEEK_DATA{1, kNow - 86400, kNow + 6 * 86400});
+    global->setIsCalcNationData(false);
+    rank->OnCommandNationRankList("<btn>mynational");
+    EXPECT_EQ(sent(10042).size(), 1u);
+}
+
+TEST_F(RankSceneTest, GraphWithoutTargetsStopsOnTheFirstTick) {
+    setFunction(14, true);
+    weekStartedADayAgo();
+    cSingleton<cNationRankCache>::sharedClass()->setNationRankCacheTime(kNow);
+    rank->runCommand("<btn>total");
+    ASSERT_EQ(rank->getShownView(), cRankScene::eView::NationNormal);
+    EXPECT_TRUE(rank->isGraphRunning());
+    gfx::test::stepFrames(1, 0.02f);
+    EXPECT_FALSE(rank->isGraphRunning());
 }
