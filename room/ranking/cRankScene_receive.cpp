@@ -302,7 +302,7 @@ void cRankScene::OnSC_NATION_PLAYER(char* data, int length) {
         if (cache->getNationGettingState() == 1) {
             popup = cNationPlayerGainPopup::node();
         } else if (cache->getNationGettingState() == 2) {
-            popup = cMessageBox::ShowMessageBox(0, "mg3818", "mg3817", static_cast<gfx::Node*>(nullptr));
+            popup = cMessageBox::CreateMessageBox(0, "mg3818", "mg3817");  // the queue shows it
         }
         if (popup) cSingleton<cPopUpManager>::sharedClass()->insertPopup(popup, kQueueNationPlayer, scenes->getCurSceneID(), false, kQueueOption);
         cache->setNationGettingState(0);

@@ -390,6 +390,11 @@ TEST_F(RankSceneTest, NationAnswersKeepTheCachesCurrent) {
     EXPECT_EQ(gfx::UserDefault::getInstance()->getIntegerForKey("NationPlayerCycle", 0), 12);
     receive(18056, Fields().i32(0).i32(1));
     EXPECT_EQ(gfx::UserDefault::getInstance()->getIntegerForKey("NationPlayerCycle", 0), 12) << "same cycle";
+    week.m_currentHourCycle = 13;
+    receive(25083, Fields().rec(week));
+    receive(18056, Fields().i32(0).i32(1));
+    EXPECT_EQ(gfx::UserDefault::getInstance()->getIntegerForKey("NationPlayerCycle", 0), 0) << "the title was lost";
+    EXPECT_EQ(cSingleton<cNationRankCache>::sharedClass()->getNationGettingState(), 0) << "the news was shown";
 
     // 18054: the nation change.
     receive(18054, Fields().i32(1).i32(0).text("BRA", 5));
