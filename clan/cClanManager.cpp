@@ -1,6 +1,9 @@
 // @file The clan state.
 #include "clan/cClanManager.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "clan/cFamilyMemberInfo.h"
 #include "core/cCallTrace.h"
 
@@ -29,4 +32,32 @@ void cClanManager::addMember(int64_t uid, cFamilyMemberInfo* member) {
 
 void cClanManager::setFamilyRoomInviteTime(int64_t uid, int64_t time) {
     if (cFamilyMemberInfo* member = getMember(uid)) member->setRoomInviteTime(time);
+}
+
+void cClanManager::updateFamilyInfoToRankInfo(const stSC_FAMILY_RANK_INFO& row) {
+    m_familyInfo.FamID = row.info.FamID;
+    m_familyInfo.FamilyRank = row.info.FamilyRank;
+    m_familyInfo.Family_RP = row.info.FamilyRankScore;
+    m_familyInfo.FamilyRankTotCount = row.info.FamilyRankTotCount;
+    m_familyInfo.MemberCount = row.info.MemberCount;
+    m_familyInfo.MaxMemberCount = row.info.MaxMemberCount;
+    m_familyInfo.EmblemInfo = row.EmblemInfo;
+    std::memcpy(m_familyInfo.FamName, row.FamName, sizeof(m_familyInfo.FamName));
+    m_familyInfo.FamName[sizeof(m_familyInfo.FamName) - 1] = '\0';
+}
+
+void cClanManager::addRankList(const stSC_FAMILY_RANK_INFO& row) {
+    for (stSC_FAMILY_RANK_INFO& held : m_rankList) {
+        if (held.info.FamID == row.info.FamID) {
+            held = row;
+            return;
+        }
+    }
+    m_rankList.push_back(row);
+}
+
+void cClanManager::sortRankList() {
+    std::stable_sort(m_rankList.begin(), m_rankList.end(), [](const stSC_FAMILY_RANK_INFO& a, const stSC_FAMILY_RANK_INFO& b) {
+        return a.info.FamilyRank < b.info.FamilyRank;
+    });
 }

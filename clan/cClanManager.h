@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "core/cSingleton.h"
 #include "data/ClientLobbyRecords.h"
 #include "host/engine/Ref.h"
+#include "net/MsgWireRecords.h"
 
 class cFamilyMemberInfo;
 
@@ -64,7 +66,28 @@ public:
     int64_t getGameChestKeyReward() const { return m_nGameChestKeyReward; }
     void setGameChestKeyReward(int64_t keys) { m_nGameChestKeyReward = keys; }
 
+    // --- clan ranking ---
+    /// The clan ranking rows in the order received (rank order).
+    const std::vector<stSC_FAMILY_RANK_INFO>& getRankList() const { return m_rankList; }
+    void clearRankList() { m_rankList.clear(); }
+    /// Adds a row; a row of a clan already listed replaces it.
+    void addRankList(const stSC_FAMILY_RANK_INFO& row);
+    /// Orders the rows by rank (equal ranks keep their order).
+    void sortRankList();
+    /// Server time of the last clan ranking answer shown (0: ask again).
+    int64_t getLastRequestFamilyRankData() const { return m_lastRequestFamilyRankData; }
+    void setLastRequestFamilyRankData(int64_t time) { m_lastRequestFamilyRankData = time; }
+    /// The player's clan record.
+    stFAMILY_INFO& getFamilyInfo() { return m_familyInfo; }
+    /// Copies a ranking row of the player's clan into the clan record.
+    void updateFamilyInfoToRankInfo(const stSC_FAMILY_RANK_INFO& row);
+    // Not wired yet: will check the player's member grade against the clan's permission mask; false for now.
+    bool checkPermit(int permit) const { return permit < 0; }
+
 private:
+    std::vector<stSC_FAMILY_RANK_INFO> m_rankList;    ///< clan ranking rows
+    int64_t m_lastRequestFamilyRankData = 0;          ///< clan ranking fetch time, server seconds
+    stFAMILY_INFO m_familyInfo{};                     ///< the player's clan
     std::set<int64_t> m_sentInvites;                  ///< users invited into the clan
     int64_t m_nGameChestKeyReward = 0;                ///< keys of the last game
     std::map<int64_t, cFamilyMemberInfo*> m_members;  ///< members by user uid, owned

@@ -132,11 +132,20 @@ struct _USER_POP_INFO {
     void clear() { *this = _USER_POP_INFO(); }
 };
 
-/// The three texts of a friend row of the ranking list.
+/// One friend row of the friend ranking.
 struct _FriendRankDisplayInfo {
-    std::string name;   ///< the friend's name
-    std::string score;  ///< the score text
-    std::string rank;   ///< the rank text
+    int position = 0;         ///< the number shown
+    int rank = 0;             ///< all-users rank
+    std::string nickName;
+    int64_t score = 0;        ///< this week's score
+    int64_t userUID = 0;
+    std::string pictureURL;   ///< small picture
+    std::string nation;       ///< nation code
+    bool nationPlayer = false;
+    int singleWin = 0;
+    int singleLose = 0;
+    int64_t famID = 0;
+    stEMBLEM_INFO emblem{};
 };
 
 /// The two texts of one clan chat line.

@@ -11,27 +11,28 @@
 
 /// One entry of the national ranking.
 struct _stNationalRankList {
-    int32_t value1 = -1;      ///< first value
-    int32_t value2 = -1;      ///< second value
-    char nationCode[5] = {};  ///< nation code, up to four characters
-    int32_t value3 = -1;      ///< third value
-    int64_t value64 = 0;      ///< 64-bit value
-    int32_t value4 = 0;       ///< fourth value
-    /// First, second and third values -1, the code empty, the 64-bit and fourth values 0.
+    int32_t key = -1;          ///< position in the list (0-based, rank order)
+    int32_t rank = -1;         ///< rank this week
+    char nationCode[5] = {};   ///< nation code, up to four characters
+    int32_t lastWeekRank = -1; ///< rank last week
+    int64_t score = 0;         ///< score
+    int32_t winCount = 0;      ///< wins
+    /// Key, rank and last-week rank -1, the code empty, score and wins 0.
     void clear() { *this = _stNationalRankList(); }
 };
 
-/// One hall-of-fame period.
+/// One week of the hall of fame: its first three nations.
 struct _stHallOfFame {
-    int64_t periodStart = 0;  ///< period start, server seconds
-    int64_t periodEnd = 0;    ///< period end, server seconds
-    int32_t value1 = 0;       ///< first value
-    int32_t value2 = 0;       ///< second value
-    int32_t value3 = 0;       ///< third value
-    std::string firstNation;  ///< nation code of the first nation
-    std::string secondNation; ///< nation code of the second nation
-    std::string thirdNation;  ///< nation code of the third nation
-    int32_t value4 = 0;       ///< one more value
+    /// One place of the week.
+    struct Place {
+        int32_t rank = 0;       ///< place 1..3
+        std::string nation;     ///< nation code
+        int32_t winCount = 0;   ///< wins
+        int64_t score = 0;      ///< score
+    };
+    int64_t periodStart = 0;  ///< week start, server seconds
+    int64_t periodEnd = 0;    ///< week end, server seconds
+    Place places[3];          ///< places 1, 2 and 3
 };
 
 /// The national rank cache (cSingleton<cNationRankCache>, also reached as gNationCache).
@@ -79,9 +80,9 @@ public:
     virtual int getNationGettingState() const { return m_nationGettingState; }
     virtual void setNationGettingState(int state) { m_nationGettingState = state; }
 
-    /// The current national block: six entries as the server sends them.
+    /// The last-week popup's block: six entries as the server sends them (row 0 this week, row 1 last week).
     strNationRankInfo* getCurrentNationBlock() { return m_currentBlock; }
-    /// The previous-ranking block: six entries, getReceivePrevCount of them valid.
+    /// The previous-weeks graph block: six entries, getReceivePrevCount of them valid.
     strNationRankInfo* getPrevNationBlock() { return m_prevBlock; }
 
 private:

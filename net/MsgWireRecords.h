@@ -89,18 +89,80 @@ static_assert(offsetof(stFAMILY_INFO, FamLevel) == 41 && offsetof(stFAMILY_INFO,
                   offsetof(stFAMILY_INFO, DonateTotalPoint) == 587,
               "stFAMILY_INFO field offsets");
 
+/// One row of the all-users ranking (139 bytes); texts NUL-padded.
+struct _FRIEND_RANK {
+    int64_t userUID;          ///< +0
+    int32_t DBConnectID;      ///< +8 database shard of the user
+    int32_t itemInfoUID;      ///< +12 character card shown
+    int32_t ItemUpgradeLevel; ///< +16 its upgrade level
+    char nickName[65];        ///< +20
+    int32_t rank;             ///< +85 this week, 1 best
+    int64_t score;            ///< +89 ranking score this week
+    int32_t rankLastWeek;     ///< +97
+    int32_t weekTotalWinNum;  ///< +101
+    int32_t weekTotalLoseNum; ///< +105
+    int32_t weekTeamWinNum;   ///< +109
+    int32_t weekTeamLoseNum;  ///< +113
+    char nation[5];           ///< +117 nation code, 4 characters
+    uint8_t nationPlayer;     ///< +122 1: a nation player
+    int64_t FamID;            ///< +123 clan id, 0 none
+    stEMBLEM_INFO EmblemInfo; ///< +131 clan emblem
+};
+static_assert(sizeof(_FRIEND_RANK) == 139, "_FRIEND_RANK is 139 bytes");
+static_assert(offsetof(_FRIEND_RANK, rank) == 85 && offsetof(_FRIEND_RANK, score) == 89 &&
+                  offsetof(_FRIEND_RANK, rankLastWeek) == 97 && offsetof(_FRIEND_RANK, nation) == 117 &&
+                  offsetof(_FRIEND_RANK, nationPlayer) == 122 && offsetof(_FRIEND_RANK, FamID) == 123 &&
+                  offsetof(_FRIEND_RANK, EmblemInfo) == 131,
+              "_FRIEND_RANK field offsets");
+
+/// One player of a nation (118 bytes).
+struct strNationPlayerInfo {
+    int64_t userUID;            ///< +0
+    int32_t itemInfoUID;        ///< +8 character card shown
+    int32_t ItemUpgradeLevel;   ///< +12
+    char nickName[65];          ///< +16
+    char nation[5];             ///< +81
+    int64_t rank;               ///< +86
+    int64_t totalRankUserCount; ///< +94
+    int64_t score;              ///< +102
+    int64_t likeCount;          ///< +110
+};
+static_assert(sizeof(strNationPlayerInfo) == 118, "strNationPlayerInfo is 118 bytes");
+static_assert(offsetof(strNationPlayerInfo, nation) == 81 && offsetof(strNationPlayerInfo, rank) == 86 &&
+                  offsetof(strNationPlayerInfo, likeCount) == 110,
+              "strNationPlayerInfo field offsets");
+
+/// A clan's ranking figures (44 bytes).
+struct FAMILY_RANK_INFO {
+    int64_t FamID;                      ///< +0
+    int32_t FamilyRank;                 ///< +8
+    int32_t Last_FamilyRank;            ///< +12
+    int64_t FamilyRankScore;            ///< +16
+    int32_t FamilyRankTotCount;         ///< +24
+    int32_t MemberCount;                ///< +28
+    int32_t MaxMemberCount;             ///< +32
+    int64_t updateDateTime_FamilyScore; ///< +36
+};
+static_assert(sizeof(FAMILY_RANK_INFO) == 44, "FAMILY_RANK_INFO is 44 bytes");
+
+/// One clan of the clan ranking (85 bytes).
+struct stSC_FAMILY_RANK_INFO {
+    FAMILY_RANK_INFO info;    ///< +0
+    stEMBLEM_INFO EmblemInfo; ///< +44
+    char FamName[33];         ///< +52 NUL-padded
+};
+static_assert(sizeof(stSC_FAMILY_RANK_INFO) == 85 && offsetof(stSC_FAMILY_RANK_INFO, FamName) == 52,
+              "stSC_FAMILY_RANK_INFO is 85 bytes");
+
 ORVITH_WIRE_RECORD(_EVENT_INFO_CL, 611);                // one running event
 ORVITH_WIRE_RECORD(_EVENT_USER_INFO_CL, 164);           // the user's progress in one event
 ORVITH_WIRE_RECORD(SEND_SPOINT_INFO_RESULT_CL, 40);     // the result of one point gift
 ORVITH_WIRE_RECORD(_stSTORY_STAGE_INFO, 48);            // one story stage's state
-ORVITH_WIRE_RECORD(stSC_FAMILY_RANK_INFO, 85);          // one clan of the clan ranking
 ORVITH_WIRE_RECORD(stSC_FAM_JOIN_ANS, 12);              // a clan join answer as the server sends it
 ORVITH_WIRE_RECORD(stFAM_HOME_PLAYER_INFO, 32);         // one player in the clan home
 ORVITH_WIRE_RECORD(stSC_FAM_CHAT_LIST, 268);            // one clan chat line
 ORVITH_WIRE_RECORD(stFamInviteInfo, 73);                // one clan invitation
-ORVITH_WIRE_RECORD(strNationPlayerInfo, 118);           // one player of the national week ranking
 ORVITH_WIRE_RECORD(GameResultsHistory, 345);            // one finished game of the history
-ORVITH_WIRE_RECORD(_FRIEND_RANK, 139);                  // one friend of the friend ranking
 ORVITH_WIRE_RECORD(stChangeStructInfo, 17);             // one changed building
 /// A friend who is online (84 bytes).
 struct USER_LOGIN_INFO {

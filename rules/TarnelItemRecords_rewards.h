@@ -24,18 +24,25 @@ struct _PLAY_REWARD_INFO {
 };
 
 /// One row of "Data/AllRankRewardInfoPro.dat" (graded list) or "Data/AllRankRewardInfo.dat" (rank list), 136 bytes.
+/// Texts are NUL-padded string-table keys.
 struct _ALLRANK_REWARD_INFO {
-    int32_t nIndex;          ///< +0 grade
-    int32_t nTier;           ///< +4 tier
-    int32_t nMaxRank;        ///< +8 highest rank covered by a rank-list row (-1: none)
-    int32_t nReward[4];      ///< +12 the four reward values
-    uint8_t reserved28[36];  ///< +28
-    char szEmblem[20];       ///< +64 emblem name of a grade
-    int32_t nMinScore;       ///< +84 lowest ranking score of a grade
-    uint8_t reserved88[12];  ///< +88
-    char szGradeName[16];    ///< +100 grade name key
-    uint8_t reserved116[16]; ///< +116
-    int32_t nShieldPrice;    ///< +132 price of the ranking shield of a grade
+    int32_t nIndex;                      ///< +0 grade
+    int32_t nTier;                       ///< +4 tier
+    int32_t nMaxRank;                    ///< +8 minRank: the last rank a rank-list row covers (-1: none)
+    int32_t nReward[4];                  ///< +12 currencyType (2 ruby, 5 gold), currencyValue, itemInfoUID1,
+                                         ///< itemInfoUID2 (-1 when none)
+    char nickName_Index[16];             ///< +28
+    char message_Index_Basic[16];        ///< +44
+    int32_t boxType_Basic;               ///< +60
+    char szEmblem[16];                   ///< +64 emblem name of a grade
+    int32_t ResetRatio;                  ///< +80
+    int32_t nMinScore;                   ///< +84 InitializationLimitPoint: lowest ranking score of a grade
+    int32_t gradeShieldPoint;            ///< +88
+    int32_t gradeDownSetScore;           ///< +92
+    int32_t default_score;               ///< +96 the score a new week starts from (-1: kept)
+    char szGradeName[16];                ///< +100 gradeNameIndex: grade name key
+    char tierNameIndex[16];              ///< +116 tier name key
+    int32_t nShieldPrice;                ///< +132 price of the ranking shield of a grade
 };
 
 /// One row of "Data/TierInfoPro.dat" (12 bytes).
@@ -134,8 +141,10 @@ static_assert(offsetof(_RANK_REWARD_INFO, nPercent) == 12 && offsetof(_RANK_REWA
               "_RANK_REWARD_INFO offsets");
 static_assert(sizeof(_PLAY_REWARD_INFO) == 52, "_PLAY_REWARD_INFO is 52 bytes");
 static_assert(sizeof(_ALLRANK_REWARD_INFO) == 136 && offsetof(_ALLRANK_REWARD_INFO, nMaxRank) == 8 &&
-                  offsetof(_ALLRANK_REWARD_INFO, szEmblem) == 64 && offsetof(_ALLRANK_REWARD_INFO, nMinScore) == 84 &&
-                  offsetof(_ALLRANK_REWARD_INFO, nShieldPrice) == 132,
+                  offsetof(_ALLRANK_REWARD_INFO, boxType_Basic) == 60 && offsetof(_ALLRANK_REWARD_INFO, szEmblem) == 64 &&
+                  offsetof(_ALLRANK_REWARD_INFO, ResetRatio) == 80 && offsetof(_ALLRANK_REWARD_INFO, nMinScore) == 84 &&
+                  offsetof(_ALLRANK_REWARD_INFO, default_score) == 96 && offsetof(_ALLRANK_REWARD_INFO, szGradeName) == 100 &&
+                  offsetof(_ALLRANK_REWARD_INFO, tierNameIndex) == 116 && offsetof(_ALLRANK_REWARD_INFO, nShieldPrice) == 132,
               "_ALLRANK_REWARD_INFO");
 static_assert(sizeof(_RANK_TIER_INFO) == 12, "_RANK_TIER_INFO is 12 bytes");
 static_assert(sizeof(_SLEEPUSER_REWARD_INFO) == 116 && offsetof(_SLEEPUSER_REWARD_INFO, nActive) == 112,

@@ -19,7 +19,7 @@ TEST(cNationRankCache, InitEmptiesEverythingAndTheSettersTakeTheMaps) {
     cache.setReceivePrevCount(3);
     cache.setIsRequestLastWeekPopup(true);
     cache.setNationGettingState(2);
-    (*cache.getHallOfFameCache())[1][2].firstNation = "KR";
+    (*cache.getHallOfFameCache())[1][2].places[0].nation = "KR";
     auto* list = new cNationRankCache::NationListMap();
     (*list)[0].clear();
     cache.setmapNationList(list);
@@ -46,27 +46,27 @@ TEST(cNationRankCache, InitEmptiesEverythingAndTheSettersTakeTheMaps) {
 
 TEST(cNationRankCache, RecordsStartAsTheRankingExpects) {
     _stNationalRankList entry;
-    entry.value64 = 9;
+    entry.score = 9;
     entry.nationCode[0] = 'K';
     entry.clear();
-    EXPECT_EQ(-1, entry.value1);
-    EXPECT_EQ(-1, entry.value2);
-    EXPECT_EQ(-1, entry.value3);
-    EXPECT_EQ(0, entry.value64);
-    EXPECT_EQ(0, entry.value4);
+    EXPECT_EQ(-1, entry.key);
+    EXPECT_EQ(-1, entry.rank);
+    EXPECT_EQ(-1, entry.lastWeekRank);
+    EXPECT_EQ(0, entry.score);
+    EXPECT_EQ(0, entry.winCount);
     EXPECT_EQ('\0', entry.nationCode[0]);
 
     _stHallOfFame source;
-    source.firstNation = "KR";
-    source.secondNation = "JP";
-    source.thirdNation = "US";
+    source.places[0].nation = "KR";
+    source.places[1].nation = "JP";
+    source.places[2].nation = "US";
     {
         _stHallOfFame copy = source;
-        EXPECT_EQ("JP", copy.secondNation);
+        EXPECT_EQ("JP", copy.places[1].nation);
         _stHallOfFame moved = std::move(copy);
-        EXPECT_EQ("US", moved.thirdNation);
+        EXPECT_EQ("US", moved.places[2].nation);
     }
-    EXPECT_EQ("KR", source.firstNation) << "the source keeps its codes";
+    EXPECT_EQ("KR", source.places[0].nation) << "the source keeps its codes";
 
     cAllRankInfo row;
     EXPECT_EQ(-1, row.getUserUID());

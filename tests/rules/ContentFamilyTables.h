@@ -293,7 +293,7 @@ private:
             row.nIndex = g;
             row.nMinScore = scores[g];
             row.nShieldPrice = 400 - 100 * g;
-            std::snprintf(row.szEmblem, sizeof(row.szEmblem), "emblem%d", g);
+            std::snprintf(row.szEmblem, sizeof(row.szEmblem), "emblem%d", g & 7);
             gradedRanks.push_back(row);
         }
         for (int rank : {1, 10, 100}) {

@@ -1,0 +1,400 @@
+// @file The ranking popups.
+#include "room/ranking/cRankPopups.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <ctime>
+
+#include "core/cGlobal.h"
+#include "core/cSceneManager.h"
+#include "data/ClientLobbyRecords.h"
+#include "data/cDataFileManager.h"
+#include "data/cPlayer.h"
+#include "host/engine/Clock.h"
+#include "net/cNet.h"
+#include "room/cRankScene.h"
+#include "room/ranking/RankingRules.h"
+#include "rules/TarnelItemManager.h"
+#include "rules/TarnelItemRecords_rewards.h"
+#include "text/CLocalizeManager.h"
+#include "text/cStringTable.h"
+#include "text/cUtil.h"
+#include "ui/CCQ7Font.h"
+#include "ui/cMessageBox.h"
+
+namespace {
+constexpr const char* kRankingFile = "spr/ranking.q7spr";
+constexpr int kNationRankFunc = 14;
+constexpr int kFirstHallOfFameYear = 2016;
+constexpr int kBackKey = 6;
+
+cGlobal* Global() { return cSingleton<cGlobal>::sharedClass(); }
+
+template <class T>
+T* Finish(T* popup) {
+    if (popup && popup->initPopup()) {
+        popup->autorelease();
+        return popup;
+    }
+    delete popup;
+    return nullptr;
+}
+
+int CurrentUtcYear() {
+    std::tm fields{};
+    if (!gfx::Clock::utcTime(gfx::Clock::wallSeconds(), &fields)) return 0;
+    return fields.tm_year + 1900;
+}
+}  // namespace
+
+namespace ranking {
+
+void SetControlText(CCQ7UILayer* layer, const char* name, const std::string& text) {
+    if (!layer) return;
+    if (auto* font = dynamic_cast<CCQ7Font*>(layer->getControl(name))) font->setText(text.c_str());
+}
+
+void SetControlVisible(CCQ7UILayer* layer, const char* name, bool visible) {
+    if (!layer) return;
+    if (gfx::Node* node = layer->getControl(name)) node->setVisible(visible);
+}
+
+const _RegionInfo* RegionOf(const std::string& code) {
+    if (code.empty()) return nullptr;
+    std::string lower = code;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    // The table lookup falls back to the player's own region: only an exact row counts here.
+    const _RegionInfo* region = cSingleton<cDataFileManager>::sharedClass()->getRegionInfo(lower);
+    if (!region) return nullptr;
+    std::string found(region->countryCode, strnlen(region->countryCode, sizeof(region->countryCode)));
+    std::transform(found.begin(), found.end(), found.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return found == lower ? region : nullptr;
+}
+
+bool InitRankingPopup(CCQ7PopupEx* popup, const char* multiScene) {
+    if (popup->initWithMultiSceneOfFile(kRankingFile, multiScene, true, 1)) return true;
+    // Missing layouts are skipped: the popup keeps its state without controls.
+    return popup->CCQ7UILayer::init();
+}
+
+}  // namespace ranking
+
+// --- nation information ---
+
+cNationInfoPopup* cNationInfoPopup::node() { return Finish(new (std::nothrow) cNationInfoPopup()); }
+
+bool cNationInfoPopup::initPopup() {
+    if (!ranking::InitRankingPopup(this, "info_0_N")) return false;
+    setCommandTarget(this, &cNationInfoPopup::OnCommand);
+    return true;
+}
+
+cNationInfoPopup* cNationInfoPopup::find() {
+    cUiPopupLayer* popups = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer();
+    return popups ? dynamic_cast<cNationInfoPopup*>(popups->getChildByTag(cRankScene::kTagNationInfo)) : nullptr;
+}
+
+cNationInfoPopup* cNationInfoPopup::openFromAnswer(const std::string& code, const std::vector<strNationPlayerInfo>& players) {
+    cNationInfoPopup* popup = node();
+    if (!popup) return nullptr;
+    for (const strNationPlayerInfo& player : players) {
+        _stNationMember member;
+        member.userUID = player.userUID;
+        member.itemInfoUID = player.itemInfoUID;
+        member.itemLevel = player.ItemUpgradeLevel;
+        member.nickName.assign(player.nickName, strnlen(player.nickName, 64));
+        member.rank = player.rank;
+        member.totalUsers = player.totalRankUserCount;
+        member.score = player.score;
+        member.likeCount = player.likeCount;
+        popup->m_members[static_cast<int>(player.rank - 1)] = member;
+    }
+    cNationRankCache* cache = cSingleton<cNationRankCache>::sharedClass();
+    if (cNationRankCache::NationListMap* list = cache->getmapNationList()) {
+        for (const auto& entry : *list) {
+            if (code == std::string(entry.second.nationCode, strnlen(entry.second.nationCode, 5))) {
+                popup->m_rank = entry.second.rank;
+                popup->m_score = entry.second.score;
+                break;
+            }
+        }
+    }
+    const strNationRankInfo* graph = cache->getPrevNationBlock();
+    for (int i = 0; i < 5; ++i) popup->m_prevRanks[static_cast<size_t>(i)] = graph[i + 1].rank;
+    popup->m_maxScore = graph[0].maxScore;
+    popup->m_winCount = graph[0].winCount;
+    popup->m_code = code;
+    popup->m_region = ranking::RegionOf(code);
+    if (!popup->m_region) return nullptr;
+    popup->SetNationInfoUI();
+    cUiPopupLayer* layer = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer();
+    if (!layer) return nullptr;
+    layer->removeChildByTag(cRankScene::kTagNationInfo, true);
+    layer->addChild(popup, 0, cRankScene::kTagNationInfo);
+    return popup;
+}
+
+void cNationInfoPopup::SetNationInfoUI() {
+    if (!m_region) return;
+    std::string rank = cSingleton<cStringTable>::sharedClass()->getText("mgi1667").c_str();
+    ranking::SetControlText(this, "<text>rank", rank.empty() ? std::to_string(m_rank) : rank);
+    ranking::SetControlText(this, "<text>nation", cSingleton<cStringTable>::sharedClass()->getText(m_region->stringIndex).c_str());
+    ranking::SetControlText(this, "<text>myNationScore", cUtil::NumToMoney(m_score, -1, ","));
+    ranking::SetControlText(this, "<text>score2", cUtil::NumToMoney(m_maxScore, -1, ","));
+    ranking::SetControlText(this, "<text>best2", std::to_string(m_winCount));
+    m_targets = ranking::GraphTargets(m_prevRanks, 1.0f);
+    ranking::SetControlVisible(this, "<text>player_body2", m_members.empty());
+}
+
+void cNationInfoPopup::runCommand(const std::string& name, int64_t uid) {
+    if (name == "<btn>close") {
+        closePopup();
+    } else if (name == "<btn>recommend") {
+        cGlobal* g = Global();
+        cPlayer* me = g->GetMyPlayerInfo();
+        const int64_t cycle = g->getNationWeekData().m_currentHourCycle;
+        if (me && static_cast<int32_t>(me->UI.nNationLike_index) == static_cast<int32_t>(cycle)) {
+            cMessageBox::ShowMessageBox(0, "mg3120", "mg3822");
+        } else if (uid > 0) {
+            cSingleton<cNet>::sharedClass()->SendCS_ASK_NATIONPLAYER_LIKE(uid);
+        }
+    }
+}
+
+void cNationInfoPopup::OnCommand(gfx::Node* node, void* command) {
+    const char* name = static_cast<const char*>(command);
+    if (!name) return;
+    runCommand(name, node ? static_cast<int64_t>(node->getTag()) : 0);
+}
+
+void cNationInfoPopup::addLike(int64_t uid) {
+    for (auto& entry : m_members) {
+        if (entry.second.userUID == uid) {
+            ++entry.second.likeCount;
+            SetNationInfoUI();
+            return;
+        }
+    }
+}
+
+// --- nation player ---
+
+cNationPlayerGainPopup* cNationPlayerGainPopup::node() { return Finish(new (std::nothrow) cNationPlayerGainPopup()); }
+
+bool cNationPlayerGainPopup::initPopup() { return ranking::InitRankingPopup(this, "nationalPerks"); }
+
+// --- hall of fame ---
+
+cHallOfFame* cHallOfFame::node() { return Finish(new (std::nothrow) cHallOfFame()); }
+
+bool cHallOfFame::initPopup() {
+    if (!ranking::InitRankingPopup(this, "pop_competition_N")) return false;
+    setCommandTarget(this, &cHallOfFame::OnCommand);
+    return true;
+}
+
+std::string cHallOfFame::getTimeToDate(int64_t seconds) {
+    std::tm fields{};
+    if (!gfx::Clock::utcTime(seconds, &fields)) return std::string();
+    char text[24];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &fields);
+    return text;
+}
+
+void cHallOfFame::SetHallOfFame() {
+    ranking::SetControlText(this, "<_text>years", std::to_string(m_year));
+    ranking::SetControlVisible(this, "<_scene>in_arrow", m_order == 0);
+    ranking::SetControlVisible(this, "<_scene>in_arrow_up", m_order == 1);
+    m_leftEnabled = m_year > kFirstHallOfFameYear;
+    m_rightEnabled = m_year != CurrentUtcYear();
+    ranking::SetControlVisible(this, "<text>text1", m_list.empty());
+    ranking::SetControlVisible(this, "<text>text2", m_list.empty());
+    m_shownWeeks.clear();
+    std::vector<int> keys;
+    for (const auto& entry : m_list) keys.push_back(entry.first);
+    if (m_order == 0) std::reverse(keys.begin(), keys.end());
+    for (int key : keys) {
+        const _stHallOfFame& week = m_list[key];
+        // A week with a nation missing from the region table is left out.
+        bool known = true;
+        for (const _stHallOfFame::Place& place : week.places) known = known && ranking::RegionOf(place.nation) != nullptr;
+        if (known) m_shownWeeks.push_back(key);
+    }
+}
+
+void cHallOfFame::runCommand(const std::string& name) {
+    if (name == "<btn>close") {
+        closePopup();
+    } else if (name == "<btn>recent") {
+        m_order = m_order == 0 ? 1 : 0;
+        SetHallOfFame();
+    } else if (name == "<btn>left" || name == "<btn>right") {
+        if ((name == "<btn>left" && !m_leftEnabled) || (name == "<btn>right" && !m_rightEnabled)) return;
+        cSceneManager* scenes = cSingleton<cSceneManager>::sharedClass();
+        auto* scene = dynamic_cast<cRankScene*>(scenes->getCurScene());
+        if (!scene || scenes->getCurSceneID() != SCENE_RANKBASE) return;
+        const int year = m_year + (name == "<btn>left" ? -1 : 1);
+        cNationRankCache* cache = cSingleton<cNationRankCache>::sharedClass();
+        cNationRankCache::HallOfFameMap* fame = cache->getHallOfFameCache();
+        if (!ranking::IsStale(Global()->getServerTime(), cache->getHallOfFameCacheTime(), ranking::kHallOfFameFreshSeconds) &&
+            fame && fame->count(year)) {
+            scene->popToHallOfFame(year);
+        } else {
+            cSingleton<cNet>::sharedClass()->SendCS_ASK_HALL_OF_FAME(year);
+        }
+    }
+}
+
+void cHallOfFame::OnCommand(gfx::Node*, void* command) {
+    if (const char* name = static_cast<const char*>(command)) runCommand(name);
+}
+
+// --- last week, all users ---
+
+cLastWeekAllRank* cLastWeekAllRank::node() { return Finish(new (std::nothrow) cLastWeekAllRank()); }
+
+bool cLastWeekAllRank::initPopup() {
+    if (!ranking::InitRankingPopup(this, "lastweeklyreward_N")) return false;
+    setCommandTarget(this, &cLastWeekAllRank::OnCommand);
+    setOnClosePopupTarget(this, &cLastWeekAllRank::OnCallFuncClose);
+    return true;
+}
+
+bool cLastWeekAllRank::askLastWeekNation() {
+    cGlobal::NationRankMap* map = Global()->getLastWeekNationInfo();
+    if (!cSingleton<CLocalizeManager>::sharedClass()->IsEnableFuncID(kNationRankFunc) || !map || map->empty()) return false;
+    cPlayer* me = Global()->GetMyPlayerInfo();
+    if (!me) return false;
+    char code[5] = {};
+    std::memcpy(code, me->UI.szNation, 4);
+    cSingleton<cNationRankCache>::sharedClass()->setIsRequestLastWeekPopup(true);
+    return cSingleton<cNet>::sharedClass()->SendCS_ASK_NATIONLASTRANK(code);
+}
+
+bool cLastWeekAllRank::InitLastWeekAllRank(const RESULT_TOTAL_REWARD_INFO& result) {
+    m_totalPlay = result.nTotalPlay;
+    cGlobal* g = Global();
+    const int rank = g->getMyLastWeekAllRank();
+    if (rank <= 0) {
+        setOnClosePopupTarget(nullptr, CloseFunc());
+        askLastWeekNation();
+        return false;
+    }
+    const int64_t score = g->getMyLastWeekRankScore();
+    const TarnelItemManager* items = g->GetTarnelItemManager();
+    int grade = -1;
+    const _ALLRANK_REWARD_INFO* row =
+        items && items->GetGrade_AllRankRewardInfoPro(score, grade) ? items->GetAllRankRewardInfoProToGrade(grade) : nullptr;
+    std::string shown = "-";
+    if (row) shown = g->getMyLastWeekAllRankTotalUser() < 1 ? "0" : std::to_string(rank);
+    ranking::SetControlText(this, "<text>grade", shown);
+    ranking::SetControlText(this, "<text>numberofplay_num", cUtil::NumToMoney(result.nTotalPlay, -1, ","));
+    ranking::SetControlText(this, "<text>number", cUtil::NumToMoney(result.nPlayRewardGold, -1, ","));
+    return true;
+}
+
+std::pair<int64_t, std::string> cLastWeekAllRank::resetInfo(int64_t lastWeekScore) {
+    const TarnelItemManager* items = Global()->GetTarnelItemManager();
+    int64_t start = lastWeekScore;
+    int grade = -1;
+    if (items && items->GetGrade_AllRankRewardInfoPro(lastWeekScore, grade)) {
+        const _ALLRANK_REWARD_INFO* row = items->GetAllRankRewardInfoProToGrade(grade);
+        if (row && row->default_score != -1) start = row->default_score;
+    }
+    std::string name;
+    if (items && items->GetGrade_AllRankRewardInfoPro(start, grade))
+        if (const _ALLRANK_REWARD_INFO* row = items->GetAllRankRewardInfoProToGrade(grade))
+            name.assign(row->szGradeName, strnlen(row->szGradeName, sizeof(row->szGradeName)));
+    return {start, name};
+}
+
+void cLastWeekAllRank::OnCallFuncClose(gfx::Node*) { askLastWeekNation(); }
+
+void cLastWeekAllRank::OnCommand(gfx::Node*, void* command) {
+    const char* name = static_cast<const char*>(command);
+    if (name && std::strcmp(name, "<btn>close") == 0) closePopup();
+}
+
+// --- last week, nation ---
+
+cLastWeekNationRank* cLastWeekNationRank::node() {
+    cLastWeekNationRank* popup = Finish(new (std::nothrow) cLastWeekNationRank());
+    if (popup) popup->initLastWeekNationRank();
+    return popup;
+}
+
+bool cLastWeekNationRank::initPopup() {
+    if (!ranking::InitRankingPopup(this, "info_1_N")) return false;
+    setCommandTarget(this, &cLastWeekNationRank::OnCommand);
+    return true;
+}
+
+void cLastWeekNationRank::initLastWeekNationRank() {
+    m_targets = {};
+    SetMyNationPreData();
+    m_listed.clear();
+    if (cGlobal::NationRankMap* map = Global()->getLastWeekNationInfo()) {
+        for (const auto& entry : *map) {
+            const std::string code(entry.second.nation, strnlen(entry.second.nation, 5));
+            if (ranking::RegionOf(code)) m_listed.push_back(code);
+        }
+    }
+    schedule([this](float dt) { ScheduleGaugeAnimation(dt); }, 0.0f, "graph");
+}
+
+void cLastWeekNationRank::SetMyNationPreData() {
+    const strNationRankInfo* rows = cSingleton<cNationRankCache>::sharedClass()->getCurrentNationBlock();
+    const bool ranked = rows[1].rank > 0;
+    ranking::SetControlText(this, "<text>myNationScore", ranked ? cUtil::NumToMoney(rows[1].score, -1, ",") : "-");
+    ranking::SetControlVisible(this, "<text>thisweek", false);
+    std::array<int, 5> ranks{};
+    for (int i = 0; i < 5; ++i) ranks[static_cast<size_t>(i)] = rows[i + 1].rank;
+    m_targets = ranking::GraphTargets(ranks, 1.0f);
+}
+
+void cLastWeekNationRank::ScheduleGaugeAnimation(float) {
+    // The bars are authored animations; without them there is nothing to grow.
+    unschedule("graph");
+}
+
+void cLastWeekNationRank::OnCommand(gfx::Node*, void* command) {
+    const char* name = static_cast<const char*>(command);
+    if (name && std::strcmp(name, "<btn>close") == 0) {
+        unschedule("graph");
+        closePopup();
+    }
+}
+
+// --- reward box ---
+
+cRankRewardBoxOpenEffect* cRankRewardBoxOpenEffect::create(cRankRewardBoxOpenEffectDelegate* delegate, int itemID) {
+    auto* popup = new (std::nothrow) cRankRewardBoxOpenEffect();
+    if (popup && popup->init(delegate, itemID)) {
+        popup->autorelease();
+        return popup;
+    }
+    delete popup;
+    return nullptr;
+}
+
+bool cRankRewardBoxOpenEffect::init(cRankRewardBoxOpenEffectDelegate* delegate, int itemID) {
+    if (!initRankRewardEffect(itemID)) return false;
+    setDelegate(delegate);
+    return true;
+}
+
+bool cRankRewardBoxOpenEffect::initRankRewardEffect(int) {
+    if (!ranking::InitRankingPopup(this, "box_open_layer")) return false;
+    setIsKeypad_closePopupEnabled(false);
+    return true;
+}
+
+void cRankRewardBoxOpenEffect::EndEffect(gfx::Node*) {
+    if (m_delegate) m_delegate->didEndRankEffect();
+}
+
+void cRankRewardBoxOpenEffect::onKeyReleased(int keyCode, gfx::Event* event) {
+    if (keyCode == kBackKey) EndEffect(this);
+    CCQ7PopupEx::onKeyReleased(keyCode, event);
+}

@@ -1,0 +1,809 @@
+// @file The ranking scene: life cycle, tabs, the remaining-time text, the graph and each tab's views.
+#include "room/cRankScene.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "clan/cClanManager.h"
+#include "core/cGlobal.h"
+#include "core/cSceneManager.h"
+#include "data/cAllRankInfo.h"
+#include "data/cDataFileManager.h"
+#include "data/cFriendInfo.h"
+#include "data/cPlayer.h"
+#include "data/ClientLobbyRecords.h"
+#include "host/engine/Clock.h"
+#include "host/engine/UserDefault.h"
+#include "net/cNet.h"
+#include "platform/cKZConfig.h"
+#include "room/ranking/RankListDisplayObject.h"
+#include "room/ranking/RankingRules.h"
+#include "room/ranking/cRankPopups.h"
+#include "text/CLocalizeManager.h"
+#include "text/STRINGUTIL.h"
+#include "text/cStringTable.h"
+#include "text/cUtil.h"
+#include "ui/CCQ7MenuItemSpriteEx.h"
+#include "ui/CCQ7MutableArray.h"
+#include "ui/CCQ7ScrollLayer.h"
+#include "ui/CCQ7UILayerEx.h"
+#include "ui/cMessageBox.h"
+#include "ui/cNavigationSystem.h"
+
+namespace {
+
+constexpr const char* kRankingFile = "spr/ranking.q7spr";
+constexpr int kFuncRankAll = 2;
+constexpr int kFuncNationRank = 14;
+constexpr int kGroupKindOption = 75;
+constexpr int kDisabledFuncCode = 1000;
+constexpr int kNationPage = 20;
+constexpr int kBackKey = 6;
+constexpr int kLobby = 4;
+constexpr const char* kRemainKey = "rankRemain";
+constexpr const char* kGraphKey = "rankGraph";
+/// Length of a graph bar's animation when its layout is missing.
+constexpr float kDefaultBarLength = 1.0f;
+
+cGlobal* Global() { return cSingleton<cGlobal>::sharedClass(); }
+cNet* Net() { return cSingleton<cNet>::sharedClass(); }
+cNationRankCache* Cache() { return cSingleton<cNationRankCache>::sharedClass(); }
+cClanManager* Clan() { return cSingleton<cClanManager>::sharedClass(); }
+bool FuncOn(int id) { return cSingleton<CLocalizeManager>::sharedClass()->IsEnableFuncID(id); }
+std::string TableText(const char* key) { return cSingleton<cStringTable>::sharedClass()->getText(key).c_str(); }
+std::string Code(const char* bytes, size_t size) { return std::string(bytes, strnlen(bytes, size)); }
+
+int CurrentUtcYear() {
+    std::tm fields{};
+    if (!gfx::Clock::utcTime(gfx::Clock::wallSeconds(), &fields)) return 0;
+    return fields.tm_year + 1900;
+}
+
+std::string MyNation() {
+    cPlayer* me = Global()->GetMyPlayerInfo();
+    return me ? Code(me->UI.szNation, sizeof(me->UI.szNation)) : std::string();
+}
+
+}  // namespace
+
+cRankScene::~cRankScene() { delete m_hallOfFameList; }
+
+void cRankScene::setHallOfFameList(std::map<int, _stHallOfFame>* list) {
+    if (list != m_hallOfFameList) delete m_hallOfFameList;
+    m_hallOfFameList = list;
+}
+
+bool cRankScene::init() {
+    if (!cSceneBase::init()) return false;
+    m_tabState = TAB_ALL;
+    m_hallOfFameList = new std::map<int, _stHallOfFame>();
+    m_myNationRow.clear();
+    return true;
+}
+
+bool cRankScene::isCurrent() { return cSingleton<cSceneManager>::sharedClass()->getCurSceneID() == SCENE_RANKBASE; }
+
+int64_t cRankScene::now() { return Global()->getServerTime(); }
+
+int cRankScene::defaultGroupKind() {
+    return cSingleton<cDataFileManager>::sharedClass()->getClientOption(kGroupKindOption) > 0 ? eRANKING_GROUP_KIND_GLOBAL
+                                                                                              : eRANKING_GROUP_KIND_TIER;
+}
+
+void cRankScene::computeHasMyAllRank() {
+    cGlobal* g = Global();
+    cPlayer* me = g->GetMyPlayerInfo();
+    m_hasMyAllRank = (g->getMyCurrentAllRank() >= 1 && me && me->UI.weekRankScore > 0) ? 1 : 0;
+}
+
+CCQ7UILayer* cRankScene::getUILayer() { return m_uiLayer; }
+
+// --- life cycle ---
+
+void cRankScene::StartScene() {
+    buildBaseUI("spr/bg2.q7spr", "bg", true, true, true, nullptr);
+    m_uiLayer = CCQ7UILayerEx::simpleUI("spr/lobby_tabbg.q7spr", "lobbyBg_ranking_2");
+    gfx::Node* holder = m_uiLayer;
+    if (m_uiLayer) {
+        m_uiLayer->setCommandTarget(this, &cRankScene::OnCommand);
+        m_myRankingLayer = m_uiLayer->getControl("<layer>myranking");
+    } else {
+        // Without its layout the scene keeps its state; the tab views hang under a bare node.
+        holder = gfx::Node::create();
+    }
+    if (!holder) return;
+    if (!m_myRankingLayer) {
+        m_myRankingLayer = gfx::Node::create();
+        holder->addChild(m_myRankingLayer);
+    }
+    addChild(holder, 1, kTagUILayer);
+
+    const std::string option = cSingleton<cNavigationSystem>::sharedClass()->getRegSceneOptionData(SCENE_RANKBASE);
+    int tab = -1;
+    if (!option.empty()) {
+        tab = std::atoi(option.c_str());
+    } else {
+        tab = Global()->getGotoState();
+        Global()->setGotoState(0);
+    }
+    if (tab >= TAB_CLAN && tab <= TAB_FRIEND) m_tabState = tab;
+    if (!FuncOn(kFuncNationRank) && m_tabState == TAB_NATION) m_tabState = TAB_ALL;
+    m_groupKind = defaultGroupKind();
+    computeHasMyAllRank();
+    cPlayer* me = Global()->GetMyPlayerInfo();
+    m_clanViewOfMyClan = (me && me->UI.FamID > 0 && Clan()->isFamilyMember()) ? 1 : 0;
+    Global()->setLastRequestAllRankData(0);
+    ranking::SetControlVisible(m_uiLayer, "<text>time_1", false);
+    ranking::SetControlVisible(m_uiLayer, "<text>time", false);
+    InitTab();
+    UpdateContent();
+}
+
+void cRankScene::EndScene() {
+    cSceneBase::EndScene();
+    unschedule(kRemainKey);
+    unschedule(kGraphKey);
+    m_remainScheduled = m_graphScheduled = false;
+    std::fill(std::begin(m_tabButtons), std::end(m_tabButtons), nullptr);
+    if (m_myRankingLayer) m_myRankingLayer->removeAllChildren();
+    m_myRankingLayer = nullptr;
+    m_tabState = TAB_ALL;
+    m_view = eView::None;
+    removeChildByTag(kTagUILayer, true);
+    m_uiLayer = nullptr;
+}
+
+void cRankScene::ReconnectAfterProcess() {
+    if (cUiPopupLayer* popups = getPopupLayer()) popups->removeAllChildren();
+    Cache()->setNationRankCacheTime(0);
+    Cache()->setHallOfFameCacheTime(0);
+    Cache()->setNationLastRankCacheTime(0);
+}
+
+void cRankScene::onKeyReleased(int keyCode, gfx::Event*) {
+    if (keyCode != kBackKey || _keyBackClicked()) return;
+    Global()->PrevScene(kLobby, 0);
+}
+
+// --- tabs ---
+
+void cRankScene::InitTab() {
+    if (!m_uiLayer) return;
+    static const char* const kButtons[4] = {"<btn>clan", "<btn>myranking", "<btn>total", "<btn>friend"};
+    for (int i = 1; i <= 4; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "<_scene>new%d", i);
+        ranking::SetControlVisible(m_uiLayer, name, false);
+    }
+    for (int i = 0; i < 4; ++i)
+        if (!m_tabButtons[i]) m_tabButtons[i] = m_uiLayer->getControl(kButtons[i]);
+    const bool nation = FuncOn(kFuncNationRank);
+    if (m_tabButtons[TAB_NATION]) m_tabButtons[TAB_NATION]->setVisible(nation);
+    if (m_tabButtons[TAB_FRIEND]) m_tabButtons[TAB_FRIEND]->setVisible(!nation);
+}
+
+void cRankScene::UpdateTabState() {
+    for (int i = 0; i < 4; ++i) {
+        auto* button = dynamic_cast<CCQ7MenuItemSpriteEx*>(m_tabButtons[i]);
+        if (button) button->setEnabled(i != m_tabState);
+    }
+}
+
+void cRankScene::UpdateContent() {
+    if (!m_myRankingLayer) return;
+    m_myRankingLayer->removeAllChildren();
+    m_view = eView::None;
+    m_myRegion = ranking::RegionOf(MyNation());
+    UpdateTabState();
+    unschedule(kRemainKey);
+    unschedule(kGraphKey);
+    m_remainScheduled = m_graphScheduled = false;
+    m_nationRowsShown = 0;
+    cGlobal* g = Global();
+    const int64_t t = now();
+    switch (m_tabState) {
+        case TAB_CLAN:
+            SetClanRankInfo();
+            if (ranking::IsStale(t, Clan()->getLastRequestFamilyRankData())) {
+                if (m_clanViewOfMyClan == 1)
+                    SetClanRankMyList();
+                else
+                    Net()->SendCS_ASK_FAMILY_RANK_RANGE(0, 49);
+            } else {
+                UpdateClanRankList();
+            }
+            break;
+        case TAB_ALL: {
+            const int64_t start = g->getWeekData().m_WeekStartTime;
+            if (ranking::IsAllRankCalculating(start, t) || !cUtil::getIsMyWeekPlayData()) {
+                SetReadyToAllRank();
+                break;
+            }
+            SetAllRankInfo();
+            if (ranking::IsStale(t, g->getLastRequestAllRankData())) {
+                if (m_hasMyAllRank == 1)
+                    SetMyAllRankInfo();
+                else
+                    askAllRankTop();
+            } else {
+                UpdateAllRankInfo();
+            }
+            break;
+        }
+        case TAB_NATION:
+            m_prevRankTarget = 0;
+            if (ranking::IsStale(t, Cache()->getNationRankCacheTime()))
+                Net()->SendCS_ASK_NATIONLASTRANK(MyNation().c_str());
+            else
+                checkUIState();
+            break;
+        case TAB_FRIEND:
+            SetFriendRankInfo();
+            break;
+        default:
+            break;
+    }
+}
+
+void cRankScene::OnCommand(gfx::Node*, void* command) {
+    if (const char* name = static_cast<const char*>(command)) runCommand(name);
+}
+
+void cRankScene::runCommand(const std::string& name) {
+    if (name == "<btn>myranking") {
+        if (!FuncOn(kFuncRankAll)) {
+            cMessageBox::ShowMessageBoxError(kDisabledFuncCode);
+            return;
+        }
+        Global()->setLastRequestAllRankData(0);
+        m_tabState = TAB_ALL;
+        computeHasMyAllRank();
+        m_groupKind = defaultGroupKind();
+        UpdateContent();
+    } else if (name == "<btn>total") {
+        if (!FuncOn(kFuncNationRank)) {
+            cMessageBox::ShowMessageBoxError(kDisabledFuncCode);
+            return;
+        }
+        m_tabState = TAB_NATION;
+        UpdateContent();
+    } else if (name == "<btn>friend") {
+        m_tabState = TAB_FRIEND;
+        UpdateContent();
+    } else if (name == "<btn>clan") {
+        Clan()->setLastRequestFamilyRankData(0);
+        m_tabState = TAB_CLAN;
+        UpdateContent();
+    } else if (name == "<btn>mylist") {
+        if (cPlayer* me = Global()->GetMyPlayerInfo()) cUtil::checkAskFriendInfo(me->getUserUid(), -1);
+    }
+}
+
+CCQ7UILayerEx* cRankScene::makeListLayer(const char* multiScene, eView view) {
+    m_view = view;
+    if (!m_myRankingLayer) return nullptr;
+    m_myRankingLayer->removeChildByTag(kTagListLayer, true);
+    CCQ7UILayerEx* layer = CCQ7UILayerEx::simpleUI(kRankingFile, multiScene);
+    if (!layer) return nullptr;
+    m_myRankingLayer->addChild(layer, 0, kTagListLayer);
+    return layer;
+}
+
+CCQ7ScrollLayer* cRankScene::listScroll() {
+    if (!m_myRankingLayer) return nullptr;
+    auto* layer = dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer));
+    CCQ7ScrollLayer* scroll = layer ? layer->getControlAsCCQ7ScrollLayer("<scroll>list") : nullptr;
+    if (scroll) scroll->setDelegate(this);
+    return scroll;
+}
+
+void cRankScene::startRemainSchedule() {
+    rankingRemainSchedule(0.0f);
+    if (m_remainScheduled) return;
+    m_remainScheduled = true;
+    schedule([this](float dt) { rankingRemainSchedule(dt); }, 1.0f, kRemainKey);
+}
+
+void cRankScene::startGraph(CCQ7UILayerEx*) {
+    m_graphTargets = ranking::GraphTargets(m_prevRanks, kDefaultBarLength);
+    std::fill(std::begin(m_graphTimes), std::end(m_graphTimes), 0.0f);
+    std::fill(std::begin(m_graphDone), std::end(m_graphDone), false);
+    if (m_graphScheduled) return;
+    m_graphScheduled = true;
+    schedule([this](float dt) { ScheduleGaugeAnimation(dt); }, 0.0f, kGraphKey);
+}
+
+void cRankScene::ScheduleGaugeAnimation(float dt) {
+    int done = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (!m_graphDone[i] && m_graphTimes[i] >= m_graphTargets[static_cast<size_t>(i)]) m_graphDone[i] = true;
+        if (m_graphDone[i]) {
+            ++done;
+            continue;
+        }
+        m_graphTimes[i] = std::min({m_graphTimes[i] + dt, kDefaultBarLength - 0.001f, m_graphTargets[static_cast<size_t>(i)]});
+    }
+    if (done == 5) {
+        unschedule(kGraphKey);
+        m_graphScheduled = false;
+    }
+}
+
+void cRankScene::rankingRemainSchedule(float) {
+    if (!m_myRankingLayer || m_view == eView::None) return;
+    cGlobal* g = Global();
+    const int64_t t = now();
+    const _WEEK_DATA week = g->getWeekData();
+    const bool calculating = ranking::IsAllRankCalculating(week.m_WeekStartTime, t);
+    Q7String display;
+    if (m_tabState == TAB_NATION) {
+        const _NATION_WEEK_DATA cycle = g->getNationWeekData();
+        if (cycle.m_HourEndTime > t && !g->getIsCalcNationData()) {
+            cUtil::GetTimeStr_DISPLAYTIME(cycle.m_HourEndTime - t, &display);
+            m_remainText = TableText("mg3095") + display.c_str();
+        } else {
+            m_remainText = TableText("mg3103");
+        }
+        ranking::SetControlText(m_uiLayer, "<text>time_1", m_remainText);
+        ranking::SetControlVisible(m_uiLayer, "<text>time_1", true);
+        ranking::SetControlVisible(m_uiLayer, "<text>time", false);
+        return;
+    }
+    if (calculating) {
+        char minutes[24];
+        std::snprintf(minutes, sizeof minutes, "%02lld",
+                      static_cast<long long>(((week.m_WeekStartTime - t + 1800) % 3600) / 60));
+        m_remainText = TableText("mg2553");
+        STRINGUTIL::replace(m_remainText, "##rankmin##", minutes);
+        if (m_tabState == TAB_ALL && !g->getCalcAllRank()) {
+            g->setCalcAllRank(true);
+            UpdateContent();
+            return;
+        }
+    } else {
+        if (week.m_WeekEndTime < t) {
+            m_remainText = TableText("mg1242");
+        } else {
+            cUtil::GetTimeStr_DISPLAYTIME(week.m_WeekEndTime - t, &display);
+            m_remainText = TableText("mg3093") + display.c_str();
+        }
+        if (m_tabState == TAB_ALL && g->getCalcAllRank()) {
+            g->setCalcAllRank(false);
+            UpdateContent();
+            return;
+        }
+    }
+    ranking::SetControlText(m_uiLayer, "<text>time", m_remainText);
+    ranking::SetControlVisible(m_uiLayer, "<text>time", true);
+    ranking::SetControlVisible(m_uiLayer, "<text>time_1", false);
+}
+
+void cRankScene::scrollLayerScrolling(bool top, bool bottom) {
+    if (top) {
+        if (m_tabState == TAB_ALL) AddAllRankList(false);
+        if (m_tabState == TAB_CLAN) AddClanRankList(false);
+    }
+    if (bottom) {
+        if (m_tabState == TAB_ALL) AddAllRankList(true);
+        if (m_tabState == TAB_NATION) AddNationRankList();
+        if (m_tabState == TAB_CLAN) AddClanRankList(true);
+    }
+}
+
+void cRankScene::scrollOnChangeVisible(gfx::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+// --- all users ---
+
+void cRankScene::sendAllRankWindow(int start, int end) {
+    Net()->SendCS_ASK_RANK_INFO(start, end, static_cast<eRANKING_GROUP_KIND>(m_groupKind));
+}
+
+void cRankScene::askAllRankTop() {
+    const ranking::Window window = ranking::AllRankTop(Global()->getMyCurrentAllRankTotalUser());
+    sendAllRankWindow(window.start, window.end);
+}
+
+void cRankScene::SetAllRankInfo() {
+    CCQ7UILayerEx* layer = makeListLayer("total_ranking_N", eView::AllRank);
+    if (layer) layer->setCommandTarget(this, &cRankScene::OnCommand);
+    ranking::SetControlText(layer, "<_text>best", TableText(m_hasMyAllRank == 1 ? "mg3079" : "mg3080"));
+    startRemainSchedule();
+}
+
+void cRankScene::SetReadyToAllRank() {
+    makeListLayer("total_0_N", eView::AllRankCalc);
+    startRemainSchedule();
+}
+
+void cRankScene::SetMyAllRankInfo() {
+    cGlobal* g = Global();
+    cPlayer* me = g->GetMyPlayerInfo();
+    if (!ranking::IsStale(now(), g->getLastRequestAllRankData()) && me && g->GetAllRankInfo(me->getUserUid())) {
+        m_hasMyAllRank = 1;
+        UpdateAllRankInfo();
+        return;
+    }
+    sendAllRankWindow(ranking::AllRankAroundMe().start, ranking::AllRankAroundMe().end);
+}
+
+void cRankScene::UpdateAllRankInfo() {
+    m_allRankRows.clear();
+    std::vector<std::pair<int, int64_t>> order;
+    if (cGlobal::AllRankMap* map = Global()->getAllRankData())
+        for (const auto& entry : *map) order.emplace_back(entry.second->getRank(), entry.first);
+    std::sort(order.begin(), order.end());
+    CCQ7ScrollLayer* scroll = listScroll();
+    if (scroll) {
+        scroll->removeAllItems();
+        scroll->lockUpdateItem();
+    }
+    for (const auto& row : order) {
+        m_allRankRows.push_back(row.first);
+        m_lastShownRank = row.first;
+        if (!scroll) continue;
+        AllRankInfoDisplayLayer* item = AllRankInfoDisplayLayer::create(row.second, "list_N", this, [this](gfx::Node* node, void* command) {
+            if (const char* name = static_cast<const char*>(command)) OnCommandAllRankList(name, node ? node->getTag() : 0);
+        });
+        if (item) scroll->addItemWithTag(item, row.first);
+    }
+    if (scroll) {
+        scroll->unlockUpdateItem();
+        gfx::Node* anchor = m_paging ? scroll->getItemByTag(m_anchorRank) : nullptr;
+        if (anchor) scroll->scrollToItem(anchor, 0.5f, 0.0f);
+    }
+    m_paging = false;
+}
+
+void cRankScene::AddAllRankList(bool down) {
+    if (m_paging) return;
+    const ranking::Window window =
+        down ? ranking::AllRankPageBelow(m_lastShownRank, Global()->getMyCurrentAllRankTotalUser())
+             : ranking::AllRankPageAbove(m_allRankRows.empty() ? 0 : m_allRankRows.front());
+    if (!window.send) return;
+    m_anchorRank = window.anchor;
+    m_paging = true;
+    m_pagingDown = window.down;
+    sendAllRankWindow(window.start, window.end);
+}
+
+void cRankScene::SetAllrankKind(int kind) {
+    if (!FuncOn(kFuncRankAll)) {
+        cMessageBox::ShowMessageBoxError(kDisabledFuncCode);
+        return;
+    }
+    if (kind != m_groupKind) {
+        Global()->setLastRequestAllRankData(0);
+        m_groupKind = kind;
+        if (m_hasMyAllRank == 1)
+            SetMyAllRankInfo();
+        else
+            askAllRankTop();
+    }
+}
+
+void cRankScene::OnCommandAllRankList(const std::string& name, int64_t uid) {
+    cGlobal* g = Global();
+    if (name == "<btn>list") {
+        cUtil::checkAskFriendInfo(uid, -1);
+    } else if (name == "<btn>best") {
+        if (m_hasMyAllRank == 1) {
+            m_hasMyAllRank = 0;
+            const bool bestCachedIsTop = !m_allRankRows.empty() && m_allRankRows.front() == 1;
+            if (ranking::IsStale(now(), g->getLastRequestAllRankData()) || g->getMyCurrentAllRank() > 0 || !bestCachedIsTop)
+                askAllRankTop();
+        } else if (g->getMyCurrentAllRank() < 1) {
+            cMessageBox::ShowMessageBox(0, "mg5809", "mg3385");
+        } else {
+            m_hasMyAllRank = 1;
+            SetMyAllRankInfo();
+        }
+    } else if (name == "<_btn>list01") {
+        SetAllrankKind(eRANKING_GROUP_KIND_TIER);
+    } else if (name == "<_btn>list02") {
+        SetAllrankKind(eRANKING_GROUP_KIND_GLOBAL);
+    } else if (name == "<_btn>list03") {
+        SetAllrankKind(eRANKING_GROUP_KIND_COUNTRY);
+    }
+}
+
+// --- nation ---
+
+void cRankScene::checkUIState() {
+    cGlobal* g = Global();
+    const _WEEK_DATA week = g->getWeekData();
+    const int64_t t = now();
+    if (ranking::IsNationPreparation(week.m_WeekStartTime, week.m_WeekEndTime, t)) {
+        SetReadyToRank();
+    } else if (g->getIsCalcNationData()) {
+        SetCalculateNationRank();
+    } else if (!ranking::IsStale(t, Cache()->getNationRankCacheTime())) {
+        SetInternationalRank();
+    } else {
+        Net()->SendCS_ASK_NATION_RANK_WEEK(g->getNationWeekData().m_Week);
+    }
+}
+
+void cRankScene::recievedPrevRankToList() {
+    m_prevRanks = {};
+    m_myNationRow.clear();
+    if (!m_myRegion) m_myRegion = ranking::RegionOf(MyNation());
+    if (!m_myRegion) return;
+    cNationRankCache* cache = Cache();
+    const strNationRankInfo* rows = cache->getPrevNationBlock();
+    const int count = std::min(cache->getReceivePrevCount(), int{cNationRankCache::kNationBlockEntries});
+    for (int b = 0; b < count; ++b) {
+        if (b == 0) {
+            m_myNationRow.rank = rows[0].rank;
+            std::memcpy(m_myNationRow.nationCode, m_myRegion->countryCode, 4);
+            m_myNationRow.score = rows[0].score;
+            m_myNationRow.winCount = rows[0].winCount;
+            m_myNationWinCount = rows[0].winCount;
+            if (rows[0].score > 0) {
+                gfx::UserDefault* settings = gfx::UserDefault::getInstance();
+                settings->setIntegerForKey("nationRankCache", rows[0].rank);
+                settings->setDoubleForKey("nationScoreCache", static_cast<double>(rows[0].score) / 10000.0);
+                settings->setStringForKey("nationCache", MyNation());
+                settings->flush();
+            }
+        } else if (b <= 5) {
+            m_prevRanks[static_cast<size_t>(b - 1)] = rows[b].rank;
+        }
+    }
+    checkUIState();
+}
+
+void cRankScene::SetInternationalRank() {
+    if (!m_myRankingLayer || !m_myRegion) return;
+    const std::string mine = MyNation();
+    cNationRankCache::NationListMap* list = Cache()->getmapNationList();
+    if (list) {
+        for (const auto& entry : *list) {
+            if (Code(entry.second.nationCode, 5) == mine) {
+                m_myNationRow.rank = entry.second.rank;
+                m_myNationRow.score = entry.second.score;
+                m_myNationRow.winCount = entry.second.winCount;
+            }
+        }
+    }
+    CCQ7UILayerEx* layer = makeListLayer("nationrank_N", eView::NationNormal);
+    ranking::SetControlText(layer, "<_text>rank", m_myNationRow.rank < 1 ? "-" : std::to_string(m_myNationRow.rank));
+    ranking::SetControlText(layer, "<text>myNationScore", cUtil::NumToMoney(m_myNationRow.score, -1, ","));
+    ranking::SetControlVisible(layer, "<text>lastweek", false);
+    m_nationRowsShown = 0;
+    AddNationRankList();
+    startRemainSchedule();
+    startGraph(layer);
+}
+
+void cRankScene::AddNationRankList() {
+    cNationRankCache::NationListMap* list = Cache()->getmapNationList();
+    if (!list) return;
+    CCQ7ScrollLayer* scroll = listScroll();
+    if (scroll) scroll->lockUpdateItem();
+    const int first = m_nationRowsShown;
+    int added = 0;
+    for (auto it = list->find(first); it != list->end() && added < kNationPage; ++it, ++added) {
+        if (!scroll) continue;
+        auto* row = InternationalRankInfoDisplayLayer::create(it->second, "list_0_N", this, [this](gfx::Node* node, void* command) {
+            if (const char* name = static_cast<const char*>(command)) OnCommandNationRankList(name, node ? node->getTag() : -1);
+        });
+        if (row) scroll->addItemWithTag(row, it->second.key);
+    }
+    m_nationRowsShown += added;
+    if (scroll) {
+        scroll->unlockUpdateItem();
+        if (gfx::Node* item = scroll->getItemByTag(first)) scroll->scrollToItem(item, 0.5f, 0.0f);
+    }
+}
+
+void cRankScene::SetCalculateNationRank() {
+    makeListLayer("nationrank_N", eView::NationCalc);
+    m_calcTimeTexts.clear();
+    for (const auto& times : ranking::NationCalcTimes(cKZConfig::getTimeZoneNum()))
+        m_calcTimeTexts.push_back(times.first + " - " + times.second);
+    startRemainSchedule();
+    startGraph(nullptr);
+}
+
+void cRankScene::SetReadyToRank() {
+    makeListLayer("nationrank_N", eView::NationPrep);
+    startRemainSchedule();
+    startGraph(nullptr);
+}
+
+void cRankScene::OnCommandNationRankList(const std::string& name, int key) {
+    cGlobal* g = Global();
+    cNationRankCache* cache = Cache();
+    if (name == "<btn>list" || name == "<_btn>info") {
+        cNationRankCache::NationListMap* list = cache->getmapNationList();
+        auto row = list ? list->find(key) : cNationRankCache::NationListMap::iterator();
+        if (!list || row == list->end()) return;
+        std::memcpy(m_selectedNation, row->second.nationCode, 5);
+        m_selectedNation[4] = '\0';
+        m_prevRankTarget = 1;
+        Net()->SendCS_ASK_NATIONLASTRANK(m_selectedNation);
+    } else if (name == "<btn>mynational") {
+        const _WEEK_DATA week = g->getWeekData();
+        if (ranking::IsNationPreparation(week.m_WeekStartTime, week.m_WeekEndTime, now()) || g->getIsCalcNationData()) return;
+        std::memset(m_selectedNation, 0, sizeof(m_selectedNation));
+        std::memcpy(m_selectedNation, MyNation().c_str(), std::min<size_t>(MyNation().size(), 4));
+        m_prevRankTarget = 1;
+        Net()->SendCS_ASK_NATIONLASTRANK(m_selectedNation);
+    } else if (name == "<btn>info") {
+        const int year = CurrentUtcYear();
+        if (m_hallOfFameList) m_hallOfFameList->clear();
+        cNationRankCache::HallOfFameMap* fame = cache->getHallOfFameCache();
+        if (fame && fame->count(year) &&
+            !ranking::IsStale(now(), cache->getHallOfFameCacheTime(), ranking::kHallOfFameFreshSeconds))
+            popToHallOfFame(year);
+        else
+            Net()->SendCS_ASK_HALL_OF_FAME(year);
+    }
+}
+
+void cRankScene::popToHallOfFame(int year) {
+    cUiPopupLayer* popups = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer();
+    if (!popups) return;
+    auto* popup = dynamic_cast<cHallOfFame*>(popups->getChildByTag(kTagHallOfFame));
+    const bool created = popup == nullptr;
+    if (created) popup = cHallOfFame::node();
+    if (!popup) return;
+    popup->setCurrentYear(year);
+    std::map<int, _stHallOfFame>& list = popup->getHallOfFameList();
+    list.clear();
+    cNationRankCache::HallOfFameMap* fame = Cache()->getHallOfFameCache();
+    if (fame) {
+        auto cached = fame->find(year);
+        if (cached != fame->end()) {
+            int key = 0;
+            for (const auto& week : cached->second) list[key++] = week.second;
+        }
+    }
+    popup->SetHallOfFame();
+    if (created) popups->addChild(popup, 0, kTagHallOfFame);
+}
+
+// --- clans ---
+
+void cRankScene::SetClanRankInfo() {
+    CCQ7UILayerEx* layer = makeListLayer("Clan_ranking_N", eView::Clan);
+    (void)layer;
+    SetMyClanInfo();
+    startRemainSchedule();
+}
+
+void cRankScene::SetMyClanInfo() {
+    // The player's clan panel is drawn from the clan record once its layout is present.
+    auto* layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
+    if (!layer) return;
+    cPlayer* me = Global()->GetMyPlayerInfo();
+    const bool member = me && me->UI.FamID > 0 && Clan()->isFamilyMember();
+    const stFAMILY_INFO& clan = Clan()->getFamilyInfo();
+    ranking::SetControlText(layer, "<text>clanName", member ? Code(clan.FamName, sizeof(clan.FamName)) : TableText("mg11208"));
+    ranking::SetControlText(layer, "<text>score", member ? cUtil::NumToMoney(clan.Family_RP, -1, ",") : TableText("mg11209"));
+    ranking::SetControlVisible(layer, "<text>NoData", false);
+}
+
+void cRankScene::SetClanRankMyList() {
+    const int myRank = Clan()->getFamilyInfo().FamilyRank;
+    for (const stSC_FAMILY_RANK_INFO& row : Clan()->getRankList()) {
+        if (row.info.FamilyRank == myRank && myRank > 0) {
+            UpdateClanRankList();
+            return;
+        }
+    }
+    Net()->SendCS_ASK_FAMILY_RANK_RANGE(-1, 50);
+}
+
+void cRankScene::UpdateClanRankList() {
+    CCQ7ScrollLayer* scroll = listScroll();
+    if (scroll) {
+        scroll->removeAllItems();
+        scroll->lockUpdateItem();
+    }
+    for (const stSC_FAMILY_RANK_INFO& row : Clan()->getRankList()) {
+        m_lastShownRank = row.info.FamilyRank;
+        if (!scroll) continue;
+        const int64_t clanId = row.info.FamID;
+        auto* item = ClanRankInfoDisplayLayer::create(row, "clan_list_N", this, [clanId](gfx::Node*, void* command) {
+            const char* name = static_cast<const char*>(command);
+            if (name && std::strcmp(name, "<btn>list") == 0) Net()->SendCS_FAM_INFO(clanId, 1);
+        });
+        if (item) scroll->addItemWithTag(item, row.info.FamilyRank);
+    }
+    if (scroll) {
+        scroll->unlockUpdateItem();
+        if (m_paging && m_pagingDown)
+            if (gfx::Node* anchor = scroll->getItemByTag(m_anchorRank)) scroll->scrollToItem(anchor, 0.0f, 0.075f);
+    }
+    if (m_paging && m_pagingDown) m_pagingDown = false;
+    m_paging = false;
+}
+
+void cRankScene::AddClanRankList(bool down) {
+    if (m_paging) return;
+    const std::vector<stSC_FAMILY_RANK_INFO>& list = Clan()->getRankList();
+    const ranking::Window window = down ? ranking::ClanPageBelow(m_lastShownRank, m_clanHasMore)
+                                        : ranking::ClanPageAbove(list.empty() ? 0 : list.front().info.FamilyRank);
+    if (!window.send) return;
+    m_anchorRank = window.anchor;
+    m_paging = true;
+    m_pagingDown = window.down;
+    Net()->SendCS_ASK_FAMILY_RANK_RANGE(window.start, window.end);
+}
+
+// --- friends ---
+
+void cRankScene::SetFriendRankInfo() {
+    if (!m_myRankingLayer) return;
+    CCQ7UILayerEx* layer = makeListLayer("friend_ranking_N", eView::Friend);
+    (void)layer;
+    m_friendRowTags.clear();
+    m_friendRowUids.clear();
+    CCQ7MutableArray<cFriendInfo> friends;
+    cUtil::SortRankList(&friends, false);
+    std::vector<ranking::FriendEntry> entries;
+    for (size_t i = 0; i < friends.count(); ++i) {
+        cFriendInfo* info = friends.objectAtIndex(i);
+        entries.push_back({info ? info->getRank() : 0, info ? info->getScore() : 0});
+    }
+    cGlobal* g = Global();
+    cPlayer* me = g->GetMyPlayerInfo();
+    const int64_t myScore = me ? me->UI.weekRankScore : 0;
+    const ranking::FriendOrder order = ranking::OrderFriends(entries, myScore, cUtil::getIsMyWeekPlayData());
+    const int64_t myUid = me ? me->getUserUid() : 0;
+    CCQ7ScrollLayer* scroll = entries.empty() ? nullptr : listScroll();
+    if (scroll) {
+        scroll->removeAllItems();
+        scroll->lockUpdateItem();
+    }
+    auto addRow = [&](cFriendInfo* info, int tag) {
+        m_friendRowTags.push_back(tag);
+        m_friendRowUids.push_back(info ? info->getUserUID() : myUid);
+        if (!scroll) return;
+        _FriendRankDisplayInfo row;
+        row.position = tag;
+        if (info) {
+            row.rank = info->getRank();
+            row.nickName = info->getNickName();
+            row.score = info->getScore();
+            row.userUID = info->getUserUID();
+            row.pictureURL = info->getPictureSmall();
+            row.nation = info->getNationCode();
+            row.nationPlayer = info->getNationPlayer();
+            row.singleWin = info->getWeekSingleWinNum();
+            row.singleLose = info->getWeekSingleLoseNum();
+            row.famID = info->getFamID();
+            row.emblem = info->getEmblemInfo();
+        } else if (me) {
+            row.rank = g->getMyCurrentAllRank();
+            row.nickName = me->UI.nickName();
+            row.score = me->UI.weekRankScore;
+            row.userUID = myUid;
+            row.nation = Code(me->UI.szNation, sizeof(me->UI.szNation));
+            row.nationPlayer = me->UI.bNationPlayer != 0;
+            row.famID = me->UI.FamID;
+            row.emblem = Clan()->getFamilyInfo().EmblemInfo;
+        }
+        if (auto* item = FriendRankInfoDisplayLayer::create(row, "list_N", this, [](gfx::Node*, void*) {}))
+            scroll->addItemWithTag(item, tag);
+    };
+    if (!entries.empty()) {
+        for (size_t r = 0; r < order.rows.size(); ++r) {
+            if (r == order.myRowBefore) addRow(nullptr, order.myTag);
+            addRow(friends.objectAtIndex(order.rows[r].first), order.rows[r].second);
+        }
+        if (order.myRowBefore >= order.rows.size()) addRow(nullptr, order.myTag);
+    }
+    if (scroll) {
+        scroll->unlockUpdateItem();
+        const int count = static_cast<int>(m_friendRowTags.size());
+        if (gfx::Node* item = scroll->getItemByTag(std::max(1, std::min(order.myPosition, count - 2))))
+            scroll->scrollToItem(item, 0.0f, 0.075f);
+    }
+    startRemainSchedule();
+}

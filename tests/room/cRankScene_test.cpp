@@ -1,0 +1,682 @@
+// @file Tests of the ranking scene: its answers and caches, request windows, freshness, tab views and popups.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "clan/cClanManager.h"
+#include "core/SceneManagerTestSupport.h"
+#include "data/ClientLobbyRecords.h"
+#include "data/cAllRankInfo.h"
+#include "data/cDataFileManager.h"
+#include "data/cNationRankCache.h"
+#include "data/cPlayer.h"
+#include "host/engine/Clock.h"
+#include "host/engine/UserDefault.h"
+#include "net/WireBytes.h"
+#include "room/cRankScene.h"
+#include "room/ranking/RankListDisplayObject.h"
+#include "room/ranking/RankingRecords.h"
+#include "room/ranking/cRankPopups.h"
+#include "text/CLocalizeManager.h"
+#include "ui/cMessageBox.h"
+#include "ui/cNavigationSystem.h"
+
+using nettest::Fields;
+using scenemgr_test::SceneManagerFixture;
+
+namespace {
+
+constexpr int64_t kNow = 1800000000;  // server seconds of the tests
+constexpr int64_t kMyUid = 4242;
+
+/// The data tables with region rows the tests add.
+class RegionTables : public cDataFileManager {
+public:
+    using cDataFileManager::m_mapRegionInfo;
+    void addRegion(const std::string& lower, const char* nameKey) {
+        _RegionInfo row{};
+        lower.copy(row.countryCode, sizeof(row.countryCode) - 1);
+        std::strncpy(row.stringIndex, nameKey, sizeof(row.stringIndex) - 1);
+        m_mapRegionInfo[lower] = row;
+    }
+};
+
+class RankSceneTest : public SceneManagerFixture {
+protected:
+    void SetUp() override {
+        SceneManagerFixture::SetUp();
+        gfx::Clock::setWallSeconds(kNow);
+        cSingleton<cNationRankCache>::purgeSharedClass();
+        cSingleton<cClanManager>::purgeSharedClass();
+        cSingleton<cDataFileManager>::purgeSharedClass();
+        tables = new RegionTables();
+        cSingleton<cDataFileManager>::m_pInstance = tables;
+        tables->addRegion("kor", "nation_kor");
+        tables->addRegion("jpn", "nation_jpn");
+        tables->addRegion("bra", "nation_bra");
+        global = cSingleton<cGlobal>::sharedClass();
+        global->setServerTime(kNow);
+        cPlayer* me = global->GetMyPlayerInfo();
+        me->UI.userUID = kMyUid;
+        std::memcpy(me->UI.szNation, "KOR", 4);
+        me->UI.stCharInfo.itemInfoUID = 5555;
+        manager->_RemoveScene(SCENE_RANKBASE);
+        manager->_InsertScene(SCENE_RANKBASE, cRankScene::scene());
+        rank = dynamic_cast<cRankScene*>(manager->GetSceneBase(SCENE_RANKBASE));
+        ASSERT_NE(rank, nullptr);
+        global->setGotoState(cRankScene::TAB_ALL);
+        showScene(SCENE_RANKBASE);  // starts the scene
+        net->setRecordSentBytes(true);
+        net->clearSentMessages();
+    }
+    /// Shows the scene again on the tab (the scene manager starts it).
+    void reopen(int tab) {
+        rank->EndScene();
+        global->setGotoState(tab);
+        showScene(SCENE_RANKBASE);
+    }
+    void TearDown() override {
+        cSingleton<cNationRankCache>::purgeSharedClass();
+        cSingleton<cClanManager>::purgeSharedClass();
+        cSingleton<cDataFileManager>::purgeSharedClass();
+        CLocalizeManager::purgeSharedClass();
+        gfx::UserDefault::getInstance()->deleteValueForKey("NationPlayerCycle");
+        gfx::UserDefault::getInstance()->deleteValueForKey("nationRankCache");
+        gfx::UserDefault::getInstance()->deleteValueForKey("nationScoreCache");
+        gfx::UserDefault::getInstance()->deleteValueForKey("nationCache");
+        gfx::Clock::clearOverride();
+        SceneManagerFixture::TearDown();
+    }
+
+    void receive(int id, const Fields& body) {
+        std::string message = nettest::Plain(static_cast<int16_t>(id), body.bytes());
+        manager->RecvPacketProcess(&message[0], id, static_cast<int>(message.size()));
+    }
+    void setFunction(int id, bool on) {
+        CLocalizeManager* localize = CLocalizeManager::sharedClass();
+        const std::string key = localize->getFuncData(id).jsonKey;
+        ASSERT_FALSE(key.empty()) << id;
+        const std::string json = "{\"" + key + "\":{\"Enable\":" + (on ? "1" : "0") + ",\"limitlevel\":0}}";
+        ASSERT_TRUE(localize->recvFuncEnableInfoJSON(json.c_str()));
+    }
+    /// A week that started a day ago, so neither the all-users nor the nation calculation window is open.
+    void weekStartedADayAgo() {
+        _WEEK_DATA week{1, kNow - 86400, kNow + 6 * 86400};
+        global->setWeekData(week);
+        global->setIsCalcNationData(false);
+        global->setMyWeekwinNum(1);
+    }
+
+    static _FRIEND_RANK Row(int64_t uid, int rankValue, int64_t score, int wins = 1) {
+        _FRIEND_RANK row{};
+        row.userUID = uid;
+        row.DBConnectID = 3;
+        row.itemInfoUID = 100;
+        row.ItemUpgradeLevel = 2;
+        std::snprintf(row.nickName, sizeof row.nickName, "user%lld", static_cast<long long>(uid));
+        row.rank = rankValue;
+        row.score = score;
+        row.weekTotalWinNum = wins;
+        std::memcpy(row.nation, "JPN", 4);
+        row.FamID = 0x500000007LL;
+        return row;
+    }
+    /// 18016 with the kind and rows of ranks first..last (uid = 100000 + rank).
+    void rankAnswer(int kind, int first, int last) {
+        Fields body;
+        body.i32(kind).u16(static_cast<uint16_t>(last >= first ? last - first + 1 : 0));
+        for (int r = first; r <= last; ++r) body.rec(Row(100000 + r, r, 1000000 - r));
+        receive(18016, body);
+    }
+    size_t mapSize() { return global->getAllRankData() ? global->getAllRankData()->size() : 0; }
+    /// The sent messages of an id, as their bodies.
+    std::vector<std::string> sent(int id) {
+        std::vector<std::string> bodies;
+        for (const auto& m : net->getSentMessages())
+            if (m.id == id) bodies.push_back(m.bytes.size() > 16 ? m.bytes.substr(16) : std::string());
+        return bodies;
+    }
+    static std::string Body(const Fields& f) { return f.str(); }
+    std::vector<strNationRankInfo> nations(int count) {
+        std::vector<strNationRankInfo> rows;
+        const char* codes[] = {"JPN", "KOR", "BRA"};
+        for (int i = 0; i < count; ++i) {
+            strNationRankInfo row{};
+            std::memcpy(row.nation, i < 3 ? codes[i] : "XXX", 4);
+            row.rank = i + 1;
+            row.score = 1000 - i;
+            row.lastWeekRank = i + 2;
+            row.winCount = i;
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    RegionTables* tables = nullptr;
+    cGlobal* global = nullptr;
+    cRankScene* rank = nullptr;
+};
+
+}  // namespace
+
+// --- all users ---
+
+TEST_F(RankSceneTest, PagesMergeAndThePruningFollowsTheDirection) {
+    global->setMyCurrentAllRankTotalUser(1000);
+    rankAnswer(eRANKING_GROUP_KIND_TIER, 1, 150);
+    ASSERT_EQ(mapSize(), 150u);
+    EXPECT_EQ(rank->getLastShownRank(), 150);
+    EXPECT_EQ(global->getLastRequestAllRankData(), kNow);
+
+    rank->AddAllRankList(true);
+    ASSERT_EQ(sent(10017).size(), 1u);
+    EXPECT_EQ(sent(10017)[0], Body(Fields().i32(2).i32(150).i32(199)));
+    EXPECT_TRUE(rank->isPaging());
+    rank->AddAllRankList(true);
+    EXPECT_EQ(sent(10017).size(), 1u) << "one page at a time";
+
+    rankAnswer(eRANKING_GROUP_KIND_TIER, 151, 250);
+    ASSERT_EQ(mapSize(), 200u) << "merged, then pruned to 200";
+    EXPECT_EQ(global->GetAllRankInfo(100000 + 50), nullptr) << "paging down drops the best ranks";
+    EXPECT_NE(global->GetAllRankInfo(100000 + 51), nullptr);
+    EXPECT_NE(global->GetAllRankInfo(100000 + 250), nullptr);
+    EXPECT_FALSE(rank->isPaging());
+    EXPECT_EQ(rank->getAllRankRows().front(), 51);
+
+    // Upwards from rank 51: the worst ranks go.
+    rank->AddAllRankList(false);
+    EXPECT_EQ(sent(10017).back(), Body(Fields().i32(2).i32(0).i32(49)));
+    rankAnswer(eRANKING_GROUP_KIND_TIER, 1, 50);
+    EXPECT_EQ(mapSize(), 200u);
+    EXPECT_NE(global->GetAllRankInfo(100000 + 1), nullptr);
+    EXPECT_EQ(global->GetAllRankInfo(100000 + 201), nullptr);
+
+    // An answer while not paging replaces the rows.
+    rankAnswer(eRANKING_GROUP_KIND_TIER, 1, 30);
+    EXPECT_EQ(mapSize(), 30u);
+}
+
+TEST_F(RankSceneTest, EmptyPageAndLateAnswersOfAnotherKindChangeNothing) {
+    global->setMyCurrentAllRankTotalUser(1000);
+    rankAnswer(eRANKING_GROUP_KIND_TIER, 1, 40);
+    rank->AddAllRankList(true);
+    ASSERT_TRUE(rank->isPaging());
+    rankAnswer(eRANKING_GROUP_KIND_GLOBAL, 41, 60);
+    EXPECT_EQ(mapSize(), 40u) << "another group kind is dropped";
+    EXPECT_FALSE(rank->isPaging());
+
+    rank->AddAllRankList(true);
+    global->setLastRequestAllRankData(7);
+    rankAnswer(eRANKING_GROUP_KIND_TIER, 1, 0);
+    EXPECT_EQ(mapSize(), 40u);
+    EXPECT_FALSE(rank->isPaging());
+    EXPECT_EQ(global->getLastRequestAllRankData(), 7) << "an empty page is no complete answer";
+}
+
+TEST_F(RankSceneTest, RowFieldsLastPlaceAverageAndOwnCard) {
+    global->setMyCurrentAllRankTotalUser(1000);
+    Fields body;
+    body.i32(eRANKING_GROUP_KIND_TIER).u16(3);
+    body.rec(Row(1, 1, 900));
+    body.rec(Row(2, 1000, 0, 3));  // played, score 0: last place
+    body.rec(Row(kMyUid, 500, 10));
+    receive(18016, body);
+    cAllRankInfo* first = global->GetAllRankInfo(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getAverageRank(), 1);
+    EXPECT_EQ(first->getNickName(), "user1");
+    EXPECT_EQ(first->getNationCode(), "JPN");
+    EXPECT_EQ(first->getFamID(), 7) << "the low 32 bits of the clan id";
+    EXPECT_EQ(first->getItemLevel(), 2);
+    EXPECT_EQ(first->getWeekSingleWinNum(), 1);
+    cAllRankInfo* last = global->GetAllRankInfo(2);
+    EXPECT_EQ(last->getRank(), 1000);
+    EXPECT_EQ(last->getAverageRank(), 100);
+    cAllRankInfo* mine = global->GetAllRankInfo(kMyUid);
+    EXPECT_EQ(mine->getItemInfoUID(), 5555) << "the card the player uses now";
+    EXPECT_EQ(mine->getAverageRank(), 50);
+    EXPECT_EQ(global->getMyCurrentAllRank(), 0) << "only the global group sets the player's rank";
+}
+
+TEST_F(RankSceneTest, FreshnessOverSteppedTime) {
+    weekStartedADayAgo();
+    global->setMyCurrentAllRankTotalUser(30);
+    reopen(cRankScene::TAB_ALL);
+    EXPECT_EQ(rank->getShownView(), cRankScene::eView::AllRank);
+    ASSERT_EQ(sent(10017).size(), 1u) << "entering always asks";
+    EXPECT_EQ(sent(10017)[0], Body(Fields().i32(2).i32(0).i32(30)));
+    rankAnswer(eRANKING_GROUP_KIND_TIER, 1, 30);
+
+    gfx::Clock::advanceSeconds(60);
+    rank->UpdateContent();
+    EXPECT_EQ(sent(10017).size(), 1u) << "60 s old is still fresh";
+    EXPECT_EQ(rank->getAllRankRows().size(), 30u);
+    gfx::Clock::advanceSeconds(1);
+    rank->UpdateContent();
+    EXPECT_EQ(sent(10017).size(), 2u) << "older than 60 s asks again";
+    rank->EndScene();
+}
+
+TEST_F(RankSceneTest, CalculationWindowShowsTheReadyViewAndCountsDown) {
+    _WEEK_DATA week{1, kNow - 600, kNow + 7 * 86400};
+    global->setWeekData(week);
+    global->setMyWeekwinNum(1);
+    reopen(cRankScene::TAB_ALL);
+    EXPECT_EQ(rank->getShownView(), cRankScene::eView::AllRankCalc);
+    EXPECT_TRUE(sent(10017).empty());
+    EXPECT_TRUE(global->getCalcAllRank()) << "the first tick inside the window sets the flag";
+    gfx::Clock::advanceSeconds(1200);
+    gfx::test::stepFrames(2, 0.6f);
+    EXPECT_EQ(rank->getShownView(), cRankScene::eView::AllRank) << "the window ended: rebuilt once";
+    EXPECT_FALSE(global->getCalcAllRank());
+    EXPECT_EQ(sent(10017).size(), 1u);
+    rank->EndScene();
+}
+
+// --- nation ---
+
+TEST_F(RankSceneTest, NationTabAsksPreviousRanksThenTheWeekThenShowsTheList) {
+    setFunction(14, true);
+    weekStartedADayAgo();
+    _NATION_WEEK_DATA cycle{};
+    cycle.m_Week = 33;
+    cycle.m_HourEndTime = kNow + 100;
+    global->setNationWeekData(cycle);
+    reopen(cRankScene::TAB_ALL);
+    net->clearSentMessages();
+    rank->runCommand("<btn>total");
+    ASSERT_EQ(sent(10042).size(), 1u);
+    EXPECT_EQ(sent(10042)[0], Body(Fields().text("KOR", 5)));
+
+    // Previous ranks: this week 4, then 3, 0, 7, 1, 0.
+    Fields prev;
+    prev.text("KOR", 5).i32(1).u16(7);
+    const int ranks[] = {4, 3, 0, 7, 1, 0, 9};
+    for (int r : ranks) {
+        strNationRankInfo row{};
+        std::memcpy(row.nation, "KOR", 4);
+        row.rank = r;
+        row.score = 5000;
+        row.winCount = 2;
+        prev.rec(row);
+    }
+    receive(18058, prev);
+    EXPECT_EQ(cSingleton<cNationRankCache>::sharedClass()->getReceivePrevCount(), 6) << "at most 6 rows";
+    EXPECT_EQ(rank->getPrevRanks(), (std::array<int, 5>{3, 0, 7, 1, 0}));
+    EXPECT_EQ(rank->getMyNationRow().rank, 4);
+    EXPECT_EQ(gfx::UserDefault::getInstance()->getIntegerForKey("nationRankCache", 0), 4);
+    ASSERT_EQ(sent(10045).size(), 1u) << "the nation list is not fresh";
+    EXPECT_EQ(sent(10045)[0], Body(Fields().i64(33)));
+
+    Fields week;
+    week.i64(0).i32(0).u16(45);
+    std::vector<strNationRankInfo> rows = nations(45);
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) week.rec(*it);  // any order: sorted by rank
+    receive(18052, week);
+    EXPECT_EQ(rank->getShownView(), cRankScene::eView::NationNormal);
+    auto* list = cSingleton<cNationRankCache>::sharedClass()->getmapNationList();
+    ASSERT_EQ(list->size(), 45u);
+    EXPECT_EQ(list->at(0).rank, 1);
+    EXPECT_EQ(list->at(44).key, 44);
+    EXPECT_EQ(rank->getNationRowsShown(), 20);
+    rank->scrollLayerScrolling(false, true);
+    EXPECT_EQ(rank->getNationRowsShown(), 40);
+    rank->scrollLayerScrolling(false, true);
+    EXPECT_EQ(rank->getNationRowsShown(), 45);
+    rank->scrollLayerScrolling(false, true);
+    EXPECT_EQ(rank->getNationRowsShown(), 45);
+    EXPECT_FLOAT_EQ(rank->getGraphTargets()[2], 0.1f);
+
+    // Within 60 s the cached list is shown without a request.
+    net->clearSentMessages();
+    rank->runCommand("<btn>friend");
+    rank->runCommand("<btn>total");
+    EXPECT_TRUE(sent(10042).empty());
+    EXPECT_EQ(rank->getShownView(), cRankScene::eView::NationNormal);
+    gfx::Clock::advanceSeconds(61);
+    rank->runCommand("<btn>total");
+    EXPECT_EQ(sent(10042).size(), 1u);
+    rank->EndScene();
+}
+
+TEST_F(RankSceneTest, NationViewsByTheWeekAndTheCalculationFlag) {
+    setFunction(14, true);
+    cSingleton<cNationRankCache>::sharedClass()->setNationRankCacheTime(kNow);
+    struct Row {
+        int64_t weekStartAgo;
+        bool calculating;
+        cRankScene::eView view;
+    } rows[] = {
+        {3600, false, cRankScene::eView::NationPrep},
+        {3600, true, cRankScene::eView::NationPrep},
+        {7 * 3600, true, cRankScene::eView::NationCalc},
+        {7 * 3600, false, cRankScene::eView::NationNormal},
+    };
+    reopen(cRankScene::TAB_ALL);
+    for (const Row& row : rows) {
+        global->setWeekData(_WEEK_DATA{1, kNow - row.weekStartAgo, kNow - row.weekStartAgo + 7 * 86400});
+        global->setIsCalcNationData(row.calculating);
+        rank->runCommand("<btn>total");
+        EXPECT_EQ(rank->getShownView(), row.view) << row.weekStartAgo << " " << row.calculating;
+    }
+    global->setIsCalcNationData(true);
+    rank->runCommand("<btn>total");
+    ASSERT_EQ(rank->getCalcTimeTexts().size(), 4u);
+    rank->EndScene();
+}
+
+TEST_F(RankSceneTest, NationAnswersKeepTheCachesCurrent) {
+    // 18055 replaces last week's rows.
+    cGlobal::NationRankMap* last = global->getLastWeekNationInfo();
+    (*last)[7] = strNationRankInfo{};
+    Fields cycle;
+    _NATION_WEEK_DATA week{};
+    week.m_currentHourCycle = 12;
+    cycle.rec(week).u16(2);
+    for (const auto& row : nations(2)) cycle.rec(row);
+    receive(18055, cycle);
+    ASSERT_EQ(last->size(), 2u) << "a new week shows only its own rows";
+    EXPECT_EQ(std::string(last->at(0).nation), "JPN");
+    EXPECT_EQ(global->getNationWeekData().m_currentHourCycle, 12);
+
+    // 25082 marks the calculation, 18056 ends it and announces a new nation player once per cycle.
+    receive(25082, Fields().rec(week));
+    EXPECT_TRUE(global->getIsCalcNationData());
+    receive(18056, Fields().i32(1).i32(1));
+    EXPECT_FALSE(global->getIsCalcNationData());
+    EXPECT_EQ(int{global->GetMyPlayerInfo()->UI.bNationPlayer}, 1);
+    EXPECT_EQ(gfx::UserDefault::getInstance()->getIntegerForKey("NationPlayerCycle", 0), 12);
+    receive(18056, Fields().i32(0).i32(1));
+    EXPECT_EQ(gfx::UserDefault::getInstance()->getIntegerForKey("NationPlayerCycle", 0), 12) << "same cycle";
+    week.m_currentHourCycle = 13;
+    receive(25083, Fields().rec(week));
+    receive(18056, Fields().i32(0).i32(1));
+    EXPECT_EQ(gfx::UserDefault::getInstance()->getIntegerForKey("NationPlayerCycle", 0), 0) << "the title was lost";
+    EXPECT_EQ(cSingleton<cNationRankCache>::sharedClass()->getNationGettingState(), 0) << "the news was shown";
+
+    // 18054: the nation change.
+    receive(18054, Fields().i32(1).i32(0).text("BRA", 5));
+    EXPECT_STREQ(global->GetMyPlayerInfo()->UI.szNation, "BRA");
+    EXPECT_EQ(int{global->GetMyPlayerInfo()->UI.nNationChangeCount}, 1);
+    EXPECT_EQ(gfx::UserDefault::getInstance()->getStringForKey("nationCache", ""), "BRA");
+    receive(18054, Fields().i32(0).i32(1122).text("JPN", 5));
+    EXPECT_STREQ(global->GetMyPlayerInfo()->UI.szNation, "BRA") << "a refusal leaves the data";
+
+    // A truncated body is dropped.
+    receive(18058, Fields().text("KOR", 5).i32(1).u16(3));
+    EXPECT_EQ(cSingleton<cNationRankCache>::sharedClass()->getNationLastRankCacheTime(), 0);
+}
+
+TEST_F(RankSceneTest, NationDetailAsksPlayersAndOpensThePopupWithOneLikePerCycle) {
+    _NATION_WEEK_DATA cycle{};
+    cycle.m_Week = 21;
+    cycle.m_currentHourCycle = 5;
+    global->setNationWeekData(cycle);
+    auto* list = new cNationRankCache::NationListMap();
+    _stNationalRankList jpn;
+    jpn.key = 0;
+    jpn.rank = 1;
+    std::memcpy(jpn.nationCode, "JPN", 4);
+    jpn.score = 777;
+    (*list)[0] = jpn;
+    cSingleton<cNationRankCache>::sharedClass()->setmapNationList(list);
+
+    rank->OnCommandNationRankList("<btn>list", 0);
+    EXPECT_STREQ(rank->getSelectedNation(), "JPN");
+    EXPECT_EQ(rank->getPrevRankTarget(), 1);
+    ASSERT_EQ(sent(10042).size(), 1u);
+    receive(18058, Fields().text("JPN", 5).i32(1).u16(0));
+    ASSERT_EQ(sent(10046).size(), 1u);
+    EXPECT_EQ(sent(10046)[0], Body(Fields().i64(21).text("JPN", 5)));
+
+    strNationPlayerInfo player{};
+    player.userUID = 99;
+    std::strcpy(player.nickName, "Bo");
+    player.rank = 2;
+    player.likeCount = 4;
+    receive(18053, Fields().i64(0).i32(0).text("JPN", 5).u16(1).rec(player));
+    cNationInfoPopup* popup = cNationInfoPopup::find();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getRank(), 1);
+    EXPECT_EQ(popup->getScore(), 777);
+    ASSERT_EQ(popup->getNationMemberList().count(1), 1u) << "keyed by rank - 1";
+
+    popup->runCommand("<btn>recommend", 99);
+    ASSERT_EQ(sent(10041).size(), 1u);
+    receive(18057, Fields().i64(99).i32(0));
+    EXPECT_EQ(popup->getNationMemberList().at(1).likeCount, 5);
+    EXPECT_EQ(int64_t{global->GetMyPlayerInfo()->UI.nNationLike_index}, 5);
+    popup->runCommand("<btn>recommend", 99);
+    EXPECT_EQ(sent(10041).size(), 1u) << "a second like in the same cycle sends nothing";
+
+    // A nation missing from the region table opens nothing.
+    receive(18053, Fields().i64(0).i32(0).text("ZZZ", 5).u16(0));
+    EXPECT_EQ(cNationInfoPopup::find(), popup);
+}
+
+TEST_F(RankSceneTest, HallOfFameAssemblesPartsAndReplacesTheYear) {
+    auto part = [](int year, int marker, int weeks, const char* third) {
+        Fields body;
+        body.i32(year).i32(marker);
+        for (int slot = 0; slot < 27; ++slot) {
+            for (int place = 0; place < 3; ++place) {
+                stFameInfo_Nation row{};
+                if (slot < weeks) {
+                    row.nWeek = slot + 1;
+                    row.nRank = place + 1;
+                    std::memcpy(row.szNation, place == 2 ? third : "KOR", 3);
+                    row.WeekStartTime = 1000 * (slot + 1);
+                }
+                body.rec(row);
+            }
+        }
+        return body;
+    };
+    receive(18059, part(2025, 1, 3, "JPN"));
+    EXPECT_EQ(rank->getHallOfFameList()->size(), 3u) << "a part before the last only accumulates";
+    receive(18059, part(2025, 2, 2, "ZZZ"));
+    auto* fame = cSingleton<cNationRankCache>::sharedClass()->getHallOfFameCache();
+    ASSERT_EQ(fame->count(2025), 1u);
+    EXPECT_EQ(fame->at(2025).size(), 5u);
+    EXPECT_TRUE(rank->getHallOfFameList()->empty());
+    auto* popup = dynamic_cast<cHallOfFame*>(manager->getCurScenePopupLayer()->getChildByTag(cRankScene::kTagHallOfFame));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getCurrentYear(), 2025);
+    EXPECT_EQ(popup->getShownWeeks(), (std::vector<int>{2, 1, 0})) << "newest first; weeks with unknown nations left out";
+    popup->runCommand("<btn>recent");
+    EXPECT_EQ(popup->getShownWeeks(), (std::vector<int>{0, 1, 2}));
+
+    receive(18059, part(2025, 2, 1, "BRA"));
+    EXPECT_EQ(fame->at(2025).size(), 1u) << "a complete answer replaces the cached year";
+
+    popup->setCurrentYear(2016);
+    popup->SetHallOfFame();
+    EXPECT_FALSE(popup->isLeftEnabled());
+    net->clearSentMessages();
+    popup->setCurrentYear(2020);
+    popup->SetHallOfFame();
+    gfx::Clock::advanceSeconds(60);
+    popup->runCommand("<btn>left");
+    ASSERT_EQ(sent(10044).size(), 1u) << "a year not cached is asked";
+    EXPECT_EQ(sent(10044)[0], Body(Fields().i32(2019)));
+}
+
+// --- clans ---
+
+TEST_F(RankSceneTest, ClanRowsPageAndFillThePlayersClan) {
+    global->GetMyPlayerInfo()->UI.FamID = 3003;
+    cSingleton<cClanManager>::sharedClass()->setIsFamilyMember(true);
+    auto clanAnswer = [&](int first, int last) {
+        Fields body;
+        body.u16(static_cast<uint16_t>(last - first + 1));
+        for (int r = first; r <= last; ++r) {
+            stSC_FAMILY_RANK_INFO row{};
+            row.info.FamID = 3000 + r;
+            row.info.FamilyRank = r;
+            row.info.FamilyRankScore = 100 * r;
+            std::snprintf(row.FamName, sizeof row.FamName, "clan%d", r);
+            body.rec(row);
+        }
+        receive(25156, body);
+    };
+    reopen(cRankScene::TAB_CLAN);
+    EXPECT_EQ(sent(15115).size(), 1u) << "opening on the clan tab asks around the player's clan";
+    net->clearSentMessages();
+    rank->runCommand("<btn>clan");
+    ASSERT_EQ(sent(15115).size(), 1u) << "around the player's clan";
+    clanAnswer(1, 50);
+    cClanManager* clan = cSingleton<cClanManager>::sharedClass();
+    EXPECT_EQ(clan->getRankList().size(), 50u);
+    EXPECT_EQ(int{clan->getFamilyInfo().FamilyRank}, 3);
+    EXPECT_EQ(int64_t{clan->getFamilyInfo().Family_RP}, 300);
+    EXPECT_TRUE(rank->getClanListHasMore());
+    EXPECT_EQ(rank->getLastShownRank(), 50);
+    rank->scrollLayerScrolling(false, true);
+    ASSERT_EQ(sent(15115).size(), 2u);
+    EXPECT_TRUE(rank->isPaging());
+    clanAnswer(51, 70);
+    EXPECT_EQ(clan->getRankList().size(), 70u);
+    EXPECT_FALSE(rank->getClanListHasMore());
+    net->clearSentMessages();
+    rank->scrollLayerScrolling(false, true);
+    EXPECT_TRUE(sent(15115).empty()) << "the last page was not full";
+    rank->EndScene();
+}
+
+// --- friends ---
+
+TEST_F(RankSceneTest, ReconnectResetsTheNationFetchTimes) {
+    cNationRankCache* cache = cSingleton<cNationRankCache>::sharedClass();
+    cache->setNationRankCacheTime(kNow);
+    cache->setHallOfFameCacheTime(kNow);
+    cache->setNationLastRankCacheTime(kNow);
+    rank->ReconnectAfterProcess();
+    EXPECT_EQ(cache->getNationRankCacheTime(), 0);
+    EXPECT_EQ(cache->getHallOfFameCacheTime(), 0);
+    EXPECT_EQ(cache->getNationLastRankCacheTime(), 0);
+}
+
+// --- rows ---
+
+TEST_F(RankSceneTest, RowsBuildTheirDisplayOnlyWhenFirstVisible) {
+    rankAnswer(eRANKING_GROUP_KIND_TIER, 1, 3);
+    AllRankInfoDisplayLayer* row = AllRankInfoDisplayLayer::create(100001, "list_N", nullptr, nullptr);
+    ASSERT_NE(row, nullptr);
+    row->retain();
+    EXPECT_FALSE(row->isBuilt());
+    row->setVisible(false);
+    EXPECT_FALSE(row->isBuilt()) << "never shown, never built";
+    rank->scrollOnChangeVisible(row, true);
+    EXPECT_TRUE(row->isBuilt());
+    EXPECT_TRUE(row->isFilled());
+    row->release();
+
+    AllRankInfoDisplayLayer* pruned = AllRankInfoDisplayLayer::create(999, "list_N", nullptr, nullptr);
+    ASSERT_NE(pruned, nullptr);
+    pruned->retain();
+    pruned->setVisible(true);
+    EXPECT_TRUE(pruned->isBuilt());
+    EXPECT_FALSE(pruned->isFilled()) << "a uid no longer in the map stays empty";
+    pruned->release();
+
+    int delta = 0;
+    EXPECT_EQ(InternationalRankInfoDisplayLayer::movementText(3, 5, delta), "2");
+    EXPECT_EQ(delta, 2) << "risen: blue";
+    EXPECT_EQ(InternationalRankInfoDisplayLayer::movementText(3, 0, delta), "-") << "new this week";
+    EXPECT_EQ(InternationalRankInfoDisplayLayer::movementText(4, 2, delta), "2");
+    EXPECT_EQ(delta, -2) << "fallen: red";
+}
+
+// --- last week ---
+
+TEST_F(RankSceneTest, UnrankedLastWeekAsksTheNationPopupInstead) {
+    setFunction(14, true);
+    (*global->getLastWeekNationInfo())[0] = nations(1)[0];
+    global->setMyLastWeekAllRank(0);
+    cLastWeekAllRank* popup = cLastWeekAllRank::node();
+    ASSERT_NE(popup, nullptr);
+    RESULT_TOTAL_REWARD_INFO result{};
+    EXPECT_FALSE(popup->InitLastWeekAllRank(result));
+    ASSERT_EQ(sent(10042).size(), 1u);
+    EXPECT_TRUE(cSingleton<cNationRankCache>::sharedClass()->getIsRequestLastWeekPopup());
+
+    // The answer goes to the last-week popup's array and queues the nation popup.
+    Fields prev;
+    prev.text("KOR", 5).i32(1).u16(2);
+    for (const auto& row : nations(2)) prev.rec(row);
+    receive(18058, prev);
+    EXPECT_FALSE(cSingleton<cNationRankCache>::sharedClass()->getIsRequestLastWeekPopup());
+    EXPECT_EQ(int{cSingleton<cNationRankCache>::sharedClass()->getCurrentNationBlock()[1].rank}, 2);
+    EXPECT_EQ(cSingleton<cNationRankCache>::sharedClass()->getReceivePrevCount(), 0) << "the graph array is untouched";
+}
+
+TEST_F(RankSceneTest, BackDuringTheBoxEffectEndsItForTheDelegate) {
+    struct Delegate : cRankRewardBoxOpenEffectDelegate {
+        int ends = 0;
+        void didEndRankEffect() override { ++ends; }
+    } delegate;
+    cRankRewardBoxOpenEffect* effect = cRankRewardBoxOpenEffect::create(&delegate, 10);
+    ASSERT_NE(effect, nullptr);
+    effect->retain();
+    effect->onKeyReleased(6, nullptr);
+    EXPECT_EQ(delegate.ends, 1);
+    effect->EndEffect(effect);
+    EXPECT_EQ(delegate.ends, 2);
+    effect->release();
+}
+
+// --- tabs and commands ---
+
+TEST_F(RankSceneTest, OpeningTabFromTheNavigationOptionAndTheNationSwitch) {
+    for (bool nationOn : {true, false}) {
+        setFunction(14, nationOn);
+        cSingleton<cNavigationSystem>::sharedClass()->setSceneOptionData(SCENE_RANKBASE, "2");
+        reopen(cRankScene::TAB_CLAN);
+        EXPECT_EQ(rank->getTabState(), nationOn ? cRankScene::TAB_NATION : cRankScene::TAB_ALL) << nationOn;
+    }
+    reopen(cRankScene::TAB_FRIEND);
+    EXPECT_EQ(rank->getTabState(), cRankScene::TAB_FRIEND) << "the goto state without an option";
+    EXPECT_EQ(global->getGotoState(), 0);
+}
+
+TEST_F(RankSceneTest, GroupKindSwitchBestButtonAndMyNation) {
+    setFunction(2, true);
+    global->setMyCurrentAllRankTotalUser(100);
+    rank->SetAllrankKind(eRANKING_GROUP_KIND_GLOBAL);
+    EXPECT_EQ(rank->getGroupKind(), eRANKING_GROUP_KIND_GLOBAL);
+    ASSERT_EQ(sent(10017).size(), 1u);
+    EXPECT_EQ(sent(10017)[0], Body(Fields().i32(0).i32(0).i32(49))) << "the top of the new group";
+    rank->SetAllrankKind(eRANKING_GROUP_KIND_GLOBAL);
+    EXPECT_EQ(sent(10017).size(), 1u) << "the same kind asks nothing";
+    rankAnswer(eRANKING_GROUP_KIND_TIER, 1, 10);
+    EXPECT_EQ(mapSize(), 0u) << "the old group's late answer is dropped";
+
+    const int boxes = cMessageBox::getShowCount();
+    ASSERT_EQ(rank->getHasMyAllRank(), 0);
+    rank->OnCommandAllRankList("<btn>best");
+    EXPECT_EQ(cMessageBox::getShowCount(), boxes + 1) << "no current rank: a message box";
+    EXPECT_EQ(rank->getHasMyAllRank(), 0) << "the top view stays";
+
+    // In the first six hours of the week the own-nation detail does nothing.
+    global->setWeekData(_WEEK_DATA{1, kNow - 3600, kNow + 7 * 86400 - 3600});
+    net->clearSentMessages();
+    rank->OnCommandNationRankList("<btn>mynational");
+    EXPECT_TRUE(sent(10042).empty());
+    global->setWeekData(_WEEK_DATA{1, kNow - 86400, kNow + 6 * 86400});
+    global->setIsCalcNationData(false);
+    rank->OnCommandNationRankList("<btn>mynational");
+    EXPECT_EQ(sent(10042).size(), 1u);
+}
+
+TEST_F(RankSceneTest, GraphWithoutTargetsStopsOnTheFirstTick) {
+    setFunction(14, true);
+    weekStartedADayAgo();
+    cSingleton<cNationRankCache>::sharedClass()->setNationRankCacheTime(kNow);
+    rank->runCommand("<btn>total");
+    ASSERT_EQ(rank->getShownView(), cRankScene::eView::NationNormal);
+    EXPECT_TRUE(rank->isGraphRunning());
+    gfx::test::stepFrames(1, 0.02f);
+    EXPECT_FALSE(rank->isGraphRunning());
+}
