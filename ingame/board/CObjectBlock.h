@@ -21,8 +21,8 @@ public:
     /// As `create`, with the room's map kind stored.
     static CObjectBlock* createBlock(int mapKind, int blockIndex);
 
-    // Not wired yet: will run every block telegram 179..294; runs the state, lift and choice ids (see
-    // BlockTelegrams.h) and answers 0 for the others.
+    /// Runs the operation of a block telegram (179..294 without 263..265) at once with the record's arguments;
+    /// 0 for other ids and for a record of the wrong type.
     int OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender) override;
 
     // --- states and frame ---
@@ -73,6 +73,23 @@ public:
     void BLOCK_POS_ORIGIN(int delayMs, CMessengerObject* sender, float duration);
     // Not wired yet: will show the toll text box over the block; posts 260 when delayed, does nothing at once.
     virtual void BLOCK_TOLL_TEXTBOX(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will switch the tile to the client row's scene name + "_after"; keeps the flag.
+    void BLOCK_ACTIVITY_CHANGE(int delayMs, CMessengerObject* sender);
+    /// The block's z-order becomes structure depth + 2, or its own z-order again.
+    void BLOCK_ZORDER_RAISE(int delayMs, CMessengerObject* sender);
+    void BLOCK_ZORDER_ORIGIN(int delayMs, CMessengerObject* sender);
+    /// Fades the block and its parts to an opacity over `duration` seconds.
+    void BLOCK_OPACITY(int delayMs, CMessengerObject* sender, float duration, int opacity);
+    virtual void blockOpacityAction(float duration, int opacity);
+    /// Tints the block over `ms` milliseconds.
+    void BLOCK_TINT_TO(int delayMs, CMessengerObject* sender, int ms, int red, int green, int blue);
+    /// Fades the block and all its children over `ms` milliseconds.
+    void BLOCK_OPCITY_TO(int delayMs, CMessengerObject* sender, int ms, int opacity);
+    /// The z-order the block was added with (its own).
+    void setBaseZOrder(int zOrder) { m_nBaseZOrder = zOrder; }
+    bool isZOrderRaised() const { return m_bZOrderRaised; }
+    bool isActivityAfter() const { return m_bActivityAfter; }
+    int getBaseZOrder() const { return m_nBaseZOrder; }
     void BLOCK_CHANGE_STATE_DICE_CONTROL(int delayMs, CMessengerObject* sender);
     void BLOCK_CHANGE_STATE_DIMMED(int delayMs, CMessengerObject* sender);
     void BLOCK_CHANGE_STATE_UNDIMMED(int delayMs, CMessengerObject* sender);
@@ -86,6 +103,8 @@ public:
     const std::string& getMoneyText() const { return m_strMoneyText; }
     const std::string& getMultipleText() const { return m_strMultipleText; }
     long long getLastToll() const { return m_llLastToll; }
+    /// The start effect the next multiplier change plays (-1 while a toll-raising telegram waits).
+    int getPendingMultipleEffect() const { return m_nPendingMultipleEffect; }
     int getOwnerColor() const { return m_nOwnerColor; }
 
     int getBlockIndex() const { return m_nBlockIndex; }
@@ -119,15 +138,23 @@ public:
     /// The toll multiplier last shown, and whether it shows (above 1).
     virtual double getTollMultiple() const { return m_dLastMultiple; }
     virtual bool getMultipleFlag() const { return m_dLastMultiple > 1.0; }
-    // Not wired yet: will open the landmark's night look; does nothing.
-    virtual void BLOCK_LANDMARK_NIGHTOPEN(int delayMs, CMessengerObject* sender) {
-        (void)delayMs;
-        (void)sender;
-    }
-    // Not wired yet: will play the block's tap mark; does nothing.
-    virtual void clickEffect() {}
-    // Not wired yet: will answer the block's tap for its state; does nothing.
-    virtual void clickBlock() {}
+    // Not wired yet: will open the landmark's night look; posts 249 when delayed, nothing at once.
+    virtual void BLOCK_LANDMARK_NIGHTOPEN(int delayMs, CMessengerObject* sender);
+    /// Plays the block's tap mark ("BlockSelect" / "Base") on the board.
+    virtual void clickEffect();
+    /// Answers a tap for the block's state (the tutorial takes every tap while its layer runs).
+    virtual void clickBlock();
+    /// Touch: a touch that starts inside the polygon is also the board's (drag); a release inside taps.
+    bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
+    void onTouchMoved(gfx::Touch* touch, gfx::Event* event) override;
+    void onTouchEnded(gfx::Touch* touch, gfx::Event* event) override;
+    void onTouchCancelled(gfx::Touch* touch, gfx::Event* event) override;
+    /// The collision quadrilateral in world coordinates (normally read from the block's scene).
+    void setTouchPolygon(const float* xs, const float* ys);
+    /// The sale price of the block's structures with the owner's abilities (zeros when the owner has left).
+    long long getBlockRealSellPrice() const;
+    /// Sends the story magic build of this block (landmark only over a hotel).
+    void BLOCK_MAGIC_BUILD(int delayMs, CMessengerObject* sender);
     /// The block's ownership and structure record.
     const stSTRUCT_INFO& getStructInfo() const { return m_stStructInfo; }
     void setStructInfo(const stSTRUCT_INFO& record) { m_stStructInfo = record; }
@@ -147,8 +174,8 @@ public:
     virtual void RefreshBlock();
     /// Back to idle (state 1).
     virtual void BLOCK_IDLE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will switch the block's game-over warning mark (owned: the owner's); does nothing.
-    virtual void BLOCK_GAMEOVER_WARNING(int delayMs, CMessengerObject* sender, bool owned);
+    // Not wired yet: will switch the block's game-over warning mark of a kind; posts 242 when delayed.
+    virtual void BLOCK_GAMEOVER_WARNING(int delayMs, CMessengerObject* sender, int kind);
     // Not wired yet: will play the shadow item's leave effect; does nothing.
     virtual void BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START(int delayMs, CMessengerObject* sender, int seat,
                                                               int value);
@@ -168,8 +195,9 @@ public:
     virtual void BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP(int delayMs, CMessengerObject* sender);
     /// The rule-change board's build-up choice (state 24).
     virtual void BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will build a special structure (kind, look) on the block; does nothing.
-    virtual void BLOCK_BUILD_SPECIAL(int delayMs, CMessengerObject* sender, int kind, int look);
+    /// The rule-change board's special structure (sheet index, animation kind) at tag lower depth + 10.
+    virtual void BLOCK_BUILD_SPECIAL(int delayMs, CMessengerObject* sender, int index, int kind);
+    virtual void BLOCK_DESTROY_SPECIAL(int delayMs, CMessengerObject* sender, int index, int kind);
     // Not wired yet: will play the boss board's top structure (kind, new and previous colour, -1 none); does nothing.
     virtual void BLOCK_BUILD_CARROT(int delayMs, CMessengerObject* sender, int kind, int colour, int previousColour);
     // Not wired yet: will put a story bomb on the block; does nothing.
@@ -274,6 +302,8 @@ public:
     virtual void BLOCK_UPDATE_STRUCT_COLOR(int delayMs, CMessengerObject* sender, int colour);
     // Not wired yet: will play a tower being built in a colour (-1 none); does nothing.
     virtual void BLOCK_BUILD_TOWER(int delayMs, CMessengerObject* sender, int kind, int colour);
+    /// Removes the boss board's tower.
+    virtual void BLOCK_DESTROY_TOWER(int delayMs, CMessengerObject* sender, int kind, int colour);
     // Not wired yet: will mark the block as the attacker's target; does nothing.
     virtual void BLOCK_ATTACK_RECOM(int delayMs, CMessengerObject* sender, int attacker);
     /// Chance-card choices: store the card user and card in the class-wide values; states 5, 7 and 6.
@@ -315,13 +345,15 @@ public:
     bool isRaiseBlock() const { return m_bRaised; }
     void setRaiseBlock(bool raised) { m_bRaised = raised; }
 
+    /// The block is owned by the player of a client seat (0..3).
+    bool isPNumProperty(int seat) const;
     /// The block is owned by the server seat.
-    bool isPNumProperty(int serverSeat) const;
+    bool isSrvPNumProperty(int serverSeat) const;
     /// The block is owned by an opponent of the server seat.
     bool isPNumProperty_Enemy(int serverSeat) const;
     /// The block's tower (top) is owned by the server seat or, in a team game, by its team mate.
     bool isPNumPropertyTower_IncludeTeam(int serverSeat) const;
-    /// A corner block of the board (the first block of a side).
+    /// A corner block: the start corner or one of the three special corners of the board record.
     bool isEdgeBlock() const;
     /// The block's construction price of a structure kind from the board definition (0 without one).
     int64_t getDefaultStructPrice(int kind) const;
@@ -343,6 +375,52 @@ public:
     const sMapEventInfo& getMapEventInfo() const { return m_mapEventInfo; }
     void setMapEventInfo(const sMapEventInfo& info) { m_mapEventInfo = info; }
 
+    // --- effects of the special corners, tolls and themes (posted when delayed) ---
+    // Not wired yet: will play the world-tour mark of a player; posts 206 when delayed.
+    virtual void BLOCK_EFFECT_TOUR(int delayMs, CMessengerObject* sender, int player);
+    // Not wired yet: will return the world-tour corner to its idle look; posts 209 when delayed.
+    virtual void BLOCK_EFFECT_IDLE_TOUR(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will return the festival corner to its idle look; posts 221 when delayed.
+    virtual void BLOCK_EFFECT_IDLE_OLYMPIC_BLOCK(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the island corner's effect; posts 222 when delayed.
+    virtual void BLOCK_EFFECT_ISLAND(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will end the island corner's effect; posts 223 when delayed.
+    virtual void BLOCK_DELETE_EFFECT_ISLAND(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will return the island corner to its idle look; posts 224 when delayed.
+    virtual void BLOCK_EFFECT_IDLE_ISLAND(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show the salary a player takes on the start block; posts 225 when delayed.
+    virtual void BLOCK_EFFECT_SALARY(int delayMs, CMessengerObject* sender, long long amount, int player);
+    // Not wired yet: will show or remove the odd/even reach marker; posts 241 when delayed.
+    virtual void BLOCK_EFFECT_ODD_EVEN(int delayMs, CMessengerObject* sender, bool on);
+    // Not wired yet: will remove the block's alarm balloon; posts 245 when delayed.
+    virtual void BLOCK_DELETE_ALARM(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show the recommendation marker of a kind; posts 247 when delayed.
+    virtual void BLOCK_RECOM(int delayMs, CMessengerObject* sender, int kind, bool flag);
+    // Not wired yet: will play the multiplier effect (pending start effect, multiplier); posts 255 when delayed.
+    virtual void BLOCK_MULTIPLE_EFFECT(int delayMs, CMessengerObject* sender, int pending, int multiple);
+    // Not wired yet: will show or remove the reachable-block marker; posts 261 when delayed.
+    virtual void BLOCK_ACTIVE_EFFECT(int delayMs, CMessengerObject* sender, bool on);
+    // Not wired yet: will show the home skill's box of a skill; posts 262 when delayed.
+    virtual void BLOCK_HOMESKILL_EFFECT(int delayMs, CMessengerObject* sender, int skill);
+    // Not wired yet: will raise the block on the rule-change board; posts 269 when delayed.
+    virtual void BLOCK_RAISE_EFFECT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the rule-change board's special-block effect; posts 273 when delayed.
+    virtual void BLOCK_KITBROOK_SPECIAL_BLOCK_EFFECT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the rule-change board's new special-block look; posts 274 when delayed.
+    virtual void BLOCK_KITBROOK_SPECIAL_BLOCK_NEWFEATURE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the rule-change board's new start-block look; posts 275 when delayed.
+    virtual void BLOCK_KITBROOK_START_BLOCK_NEWFEATURE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the firecracker effect; posts 278 when delayed.
+    virtual void BLOCK_KITBROOK_HERMES_EFFECT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show the map-event coin line of an amount; posts 289 when delayed.
+    virtual void BLOCK_EFFECT_MAPEVENT_LINEITEM(int delayMs, CMessengerObject* sender, int amount);
+    // Not wired yet: will start the stop effect when the owner has the matching skill; posts 291 when delayed.
+    virtual void BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_CHECK(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the stop effect's start and loop; posts 292 when delayed.
+    virtual void BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_START(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the stop effect's end; posts 293 when delayed.
+    virtual void BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_END(int delayMs, CMessengerObject* sender);
+
 protected:
     CObjectBlock() = default;
     /// Posts a telegram of this block to itself.
@@ -355,6 +433,14 @@ protected:
     void moveParts(float duration, float lift);
     /// Toll text and multiplier of the tenth frame.
     void refreshLabels();
+    /// The class-wide answer of a picked target: answered, the owner and this block.
+    void answerTarget();
+    /// The own city of a city swap: every block becomes pickable (`targetState`) or not (15).
+    void pickOwnCity(int targetState, int advisorKind);
+    /// The must-sell marker ("Select" or "SelectComplete") over the block, and the choice's toggle.
+    void showMustSellMarker();
+    void removeMustSellMarker();
+    void toggleMustSell();
 
     int m_nMapKind = 0;               ///< room map kind
     int m_nSideBlockNum = 0;          ///< blocks per side
@@ -371,10 +457,14 @@ protected:
     bool m_bMustSellSelected = false; ///< picked in the must-sell choice
     bool m_bMustSellMarker = false;   ///< the must-sell marker shows
     bool m_bTouchStartedInside = false;
+    gfx::Node* m_pMustSellMarker = nullptr;  ///< board child while state 14 shows it
+    bool m_bZOrderRaised = false;     ///< the block's z-order is structure depth + 2
+    bool m_bActivityAfter = false;    ///< the tile shows the row's "_after" scene
     gfx::Vec2 m_basePosition;         ///< resting position
     int m_nResortKind = 0;            ///< resort variant on tour and beach blocks
     int m_nLandmarkNumber = 0;        ///< from the client block row
 
+    int m_nBaseZOrder = 0;            ///< z-order the block was added with
     int m_nBlockIndex = -1;           ///< block index
     int m_nLowerDepth = 0;            ///< depth of the block's lower parts
     int m_nUpperDepth = 0;            ///< depth of its upper parts

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr int kLandTag = 4, kHotelTag = 5, kBuildingTag = 6, kVillaTag = 7, kLandmarkTag = 8, kSpecialTag = 10;
+constexpr int kLandTag = 4, kHotelTag = 5, kBuildingTag = 6, kVillaTag = 7, kLandmarkTag = 8, kTowerTag = 9,
+              kSpecialTag = 10;
 
 /// Posts a structure telegram of two ints.
 defaulTel* structRecord(int colour, int kind) {
@@ -191,4 +192,45 @@ void CObjectBlock::refresh() {
         BLOCK_DEACTIVE_WHITE_HOLE(0, this);
     }
     changeState(1);
+}
+
+void CObjectBlock::BLOCK_BUILD_SPECIAL(int delayMs, CMessengerObject* sender, int index, int kind) {
+    if (delayMs >= 1) {
+        postTelegram(structRecord(index, kind), delayMs, sender, BLOCK_TELEGRAM::BLOCK_BUILD_SPECIAL);
+        return;
+    }
+    manageStruct("Special", m_nLowerDepth + kSpecialTag, m_nMapKind == 8 ? 0 : index, true, kind, m_nOwnerColor);
+}
+
+void CObjectBlock::BLOCK_DESTROY_SPECIAL(int delayMs, CMessengerObject* sender, int index, int kind) {
+    if (delayMs >= 1) {
+        postTelegram(structRecord(index, kind), delayMs, sender, BLOCK_TELEGRAM::BLOCK_DESTROY_SPECIAL);
+        return;
+    }
+    manageStruct("Special", m_nLowerDepth + kSpecialTag, index, false, kind, m_nOwnerColor);
+}
+
+void CObjectBlock::BLOCK_BUILD_TOWER(int delayMs, CMessengerObject* sender, int kind, int colour) {
+    if (delayMs >= 1) postTelegram(structRecord(colour, kind), delayMs, sender, BLOCK_TELEGRAM::BLOCK_BUILD_TOWER);
+}
+
+void CObjectBlock::BLOCK_DESTROY_TOWER(int delayMs, CMessengerObject* sender, int kind, int colour) {
+    if (delayMs >= 1) {
+        postTelegram(structRecord(colour, kind), delayMs, sender, BLOCK_TELEGRAM::BLOCK_DESTROY_TOWER);
+        return;
+    }
+    manageStruct("Tower", m_nLowerDepth + kTowerTag, 0, false, kind, colour);
+}
+
+void CObjectBlock::BLOCK_BUILD_CARROT(int delayMs, CMessengerObject* sender, int kind, int colour, int oldColour) {
+    if (delayMs < 1) return;
+    auto* t = new stSTRUCT_BUILD_DESTROY();
+    t->iColor = kind;  // the carrot's record: kind, colour, previous colour
+    t->iKind = colour;
+    t->iThird = oldColour;
+    postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_BUILD_CARROT);
+}
+
+void CObjectBlock::BLOCK_LANDMARK_NIGHTOPEN(int delayMs, CMessengerObject* sender) {
+    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_LANDMARK_NIGHTOPEN);
 }
