@@ -160,8 +160,19 @@ public:
     // Not wired yet: will show an emoticon balloon over the seat's token; does nothing.
     virtual void BOARD_ALARM_EMOTICON(int delayMs, CMessengerObject* sender, int seat, char* text, int length,
                                       int kind);
-    // Not wired yet: will apply the record to the block with its build animation; stores the record on the block.
-    virtual void ChangeStruct(int serverSeat, CObjectBlock* block, stSTRUCT_INFO& record, int mode, int delay);
+    /// Applies a new structure record to a block: the structures that go are destroyed and those that come are
+    /// built in timed steps in the owner's colour (tour and beach blocks redraw their resort).
+    virtual void ChangeStruct(int serverSeat, CObjectBlock* block, stSTRUCT_INFO& record, int changeKind,
+                              int startDelay);
+    /// Destroy then build on a normal block; the block takes the record.
+    virtual void changeStructMsg(int block, int serverSeat, const stSTRUCT_INFO& record, int startDelay,
+                                 int changeKind);
+    /// The destroy and build steps of a change; each answers the delay at which the next step may start.
+    int destoryStructMsg(int startDelay, int block, int serverSeat, const stSTRUCT_INFO& record, int changeKind);
+    int buildStructMsg(int startDelay, int block, int serverSeat, const stSTRUCT_INFO& record, int changeKind);
+    /// The tourist count of a tour block the seat takes (1 + its or its team's other tour blocks); the other
+    /// blocks are redrawn with it.
+    int TourBlockVirtualPayTollCnt(int serverSeat, int block);
     // Not wired yet: the HUD anchor node the alarm popups are placed under; none yet (null).
     virtual gfx::Node* getHudAnchorNode() const { return nullptr; }
 
