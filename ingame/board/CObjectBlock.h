@@ -1,4 +1,4 @@
-// @file One block of the board (so far its number, its records and the operations the controller calls).
+// @file One block of the board: its states, structures, telegrams, tap answers and the operations the controller calls.
 #pragma once
 
 #include "ingame/controller/CStateMachine.h"
@@ -127,12 +127,10 @@ public:
         (void)corner;
         return getPosition();
     }
-    // Not wired yet: will fade the block's structure parts chosen by the mask; records the last call.
-    virtual void changeStructOpacity(int mask, float duration, int opacity) {
-        (void)duration;
-        m_nLastOpacityMask = mask;
-        m_nLastOpacity = opacity;
-    }
+    /// Fades the structure parts chosen by the mask (0x1 land, 0x2 villa, 0x4 building, 0x8 hotel, 0x10 landmark,
+    /// 0x40 festival mark, 0x400 the raised-effect and status nodes) over `duration`; the last call is kept.
+    /// The label (0x100, 0x200) and token (0x20) bits wait for those nodes.
+    virtual void changeStructOpacity(int mask, float duration, int opacity);
     int getLastOpacityMask() const { return m_nLastOpacityMask; }
     int getLastOpacity() const { return m_nLastOpacity; }
     /// The toll multiplier last shown, and whether it shows (above 1).
@@ -159,9 +157,9 @@ public:
     const stSTRUCT_INFO& getStructInfo() const { return m_stStructInfo; }
     void setStructInfo(const stSTRUCT_INFO& record) { m_stStructInfo = record; }
 
-    // Not wired yet: will play a skill effect on the block; does nothing.
+    // Not wired yet: will play a skill effect on the block; posts its telegram when delayed.
     virtual void BLOCK_SHOWEFFECT_SKILLEVENT(int delayMs, CMessengerObject* sender, stSKILLEVENT_PARAMS* params);
-    // Not wired yet: will show the block's alarm bubble `alarm` for `ms` milliseconds; does nothing.
+    // Not wired yet: will show the block's alarm bubble `alarm` for `ms` milliseconds; posts its telegram when delayed.
     virtual void BLOCK_ALARM(int delayMs, CMessengerObject* sender, int alarm, int ms);
     // Not wired yet: will put a balloon at the block's centre; puts it at the block's position.
     virtual void SetAlarmPosition(gfx::Node* balloon);
@@ -176,10 +174,10 @@ public:
     virtual void BLOCK_IDLE(int delayMs, CMessengerObject* sender);
     // Not wired yet: will switch the block's game-over warning mark of a kind; posts 242 when delayed.
     virtual void BLOCK_GAMEOVER_WARNING(int delayMs, CMessengerObject* sender, int kind);
-    // Not wired yet: will play the shadow item's leave effect; does nothing.
+    // Not wired yet: will play the shadow item's leave effect; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START(int delayMs, CMessengerObject* sender, int seat,
                                                               int value);
-    // Not wired yet: will play the shadow item's arrive effect; does nothing.
+    // Not wired yet: will play the shadow item's arrive effect; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_END(int delayMs, CMessengerObject* sender, int seat,
                                                             int value);
 
@@ -198,23 +196,23 @@ public:
     /// The rule-change board's special structure (sheet index, animation kind) at tag lower depth + 10.
     virtual void BLOCK_BUILD_SPECIAL(int delayMs, CMessengerObject* sender, int index, int kind);
     virtual void BLOCK_DESTROY_SPECIAL(int delayMs, CMessengerObject* sender, int index, int kind);
-    // Not wired yet: will play the boss board's top structure (kind, new and previous colour, -1 none); does nothing.
+    // Not wired yet: will play the boss board's top structure (kind, new and previous colour, -1 none); posts its telegram when delayed.
     virtual void BLOCK_BUILD_CARROT(int delayMs, CMessengerObject* sender, int kind, int colour, int previousColour);
-    // Not wired yet: will put a story bomb on the block; does nothing.
+    // Not wired yet: will put a story bomb on the block; posts its telegram when delayed.
     virtual void BLOCK_CREATE_BOMB(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the bomb being taken from the block; does nothing.
+    // Not wired yet: will play the bomb being taken from the block; posts its telegram when delayed.
     virtual void BLOCK_BOMB_IS_GOT(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play a bomb's toll rise (special flag, multiple); does nothing.
+    // Not wired yet: will play a bomb's toll rise (special flag, multiple); posts its telegram when delayed.
     virtual void BLOCK_EFFECT_TOLLS_UP_BY_BOMB(int delayMs, CMessengerObject* sender, int flag, int multiple);
-    // Not wired yet: will play the magic wand's toll rise; does nothing.
+    // Not wired yet: will play the magic wand's toll rise; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_TOLLS_UP_BY_MAGICWAND(int delayMs, CMessengerObject* sender);
     /// Story city exchange of a server seat, own city (state 18).
     virtual void BLOCK_SELECT_EXCHANGECITY(int delayMs, CMessengerObject* sender, int serverSeat);
     /// Story festival throw choice (state 20).
     virtual void BLOCK_THROW_FESTIVAL(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the cannon aiming at the block; does nothing.
+    // Not wired yet: will play the cannon aiming at the block; posts its telegram when delayed.
     virtual void BLOCK_TAKE_AIM(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play a bomb of a server seat hitting the block; does nothing.
+    // Not wired yet: will play a bomb of a server seat hitting the block; posts its telegram when delayed.
     virtual void BLOCK_THROW_BOMB(int delayMs, CMessengerObject* sender, int serverSeat);
 
 
@@ -227,41 +225,41 @@ public:
     virtual void BLOCK_SELECT_FREE_BUILD(int delayMs, CMessengerObject* sender);
     /// Festival site choice (state 2).
     virtual void BLOCK_SELECT_OLYMPIC(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the automatic-build item effect; does nothing.
+    // Not wired yet: will play the automatic-build item effect; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the toll-multiplier decrease effect; does nothing.
+    // Not wired yet: will play the toll-multiplier decrease effect; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_DECREASE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the toll-multiplier growth effect; does nothing.
+    // Not wired yet: will play the toll-multiplier growth effect; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_GROW(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will remove every festival mark of the block; does nothing.
+    // Not wired yet: will remove every festival mark of the block; posts its telegram when delayed.
     virtual void BLOCK_DELETE_ALL_FESTIVAL(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the block's festival mark; does nothing.
+    // Not wired yet: will show the block's festival mark; posts its telegram when delayed.
     virtual void BLOCK_OPEN_FESTIVAL(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the big-festival mark; does nothing.
+    // Not wired yet: will show the big-festival mark; posts its telegram when delayed.
     virtual void BLOCK_OPEN_BIGFESTIVAL(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the festival (olympic) mark; does nothing.
+    // Not wired yet: will show the festival (olympic) mark; posts its telegram when delayed.
     virtual void BLOCK_OPEN_OLYMPIC(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will remove the festival (olympic) mark; does nothing.
+    // Not wired yet: will remove the festival (olympic) mark; posts its telegram when delayed.
     virtual void BLOCK_DELETE_OLYMPIC(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will remove the festival effect; does nothing.
+    // Not wired yet: will remove the festival effect; posts its telegram when delayed.
     virtual void BLOCK_DELETE_EFFECT_OLYMPIC(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the festival effect of the block; does nothing.
+    // Not wired yet: will play the festival effect of the block; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_OLYMPIC(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the festival block's own effect; does nothing.
+    // Not wired yet: will play the festival block's own effect; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_OLYMPIC_BLOCK(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the festival end effect; does nothing.
+    // Not wired yet: will play the festival end effect; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_END_OLYMPIC(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the festival effect of a created festival; does nothing.
+    // Not wired yet: will play the festival effect of a created festival; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_FESTIVAL(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play fireworks over the block; does nothing.
+    // Not wired yet: will play fireworks over the block; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_BLOCK_FIREWORKS(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the block's monopoly mark; does nothing.
+    // Not wired yet: will show the block's monopoly mark; posts its telegram when delayed.
     virtual void BLOCK_MONOPOLY(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the monopoly text over the block; does nothing.
+    // Not wired yet: will show the monopoly text over the block; posts its telegram when delayed.
     virtual void BLOCK_MONOPOLY_TEXT(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the toll-rise effect; does nothing.
+    // Not wired yet: will play the toll-rise effect; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_TOLLS_UP(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the toll-rise firework; does nothing.
+    // Not wired yet: will play the toll-rise firework; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_TOLLS_FIREWORK(int delayMs, CMessengerObject* sender);
     // --- structures (kind 1 animated, 2 UFO, 3 slow release, 4 silent) ---
     /// Land, or a resort of the resort kind on tour and beach blocks, in the colour.
@@ -294,52 +292,52 @@ public:
     virtual int checkTollUpEffectType(const stSTRUCT_INFO& record) const;
 
     // --- money, takeovers and chance cards ---
-    // Not wired yet: will show the toll a seat paid on the block; does nothing.
+    // Not wired yet: will show the toll a seat paid on the block; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_TOLLS(int delayMs, CMessengerObject* sender, int seat, long long amount);
-    // Not wired yet: will show a chance-card icon on the block (0 removes it); does nothing.
+    // Not wired yet: will show a chance-card icon on the block (0 removes it); posts its telegram when delayed.
     virtual void BLOCK_EFFECT_CHANCECARD_ICON(int delayMs, CMessengerObject* sender, int icon);
     /// The owner colour of a takeover or city swap.
     virtual void BLOCK_UPDATE_STRUCT_COLOR(int delayMs, CMessengerObject* sender, int colour);
-    // Not wired yet: will play a tower being built in a colour (-1 none); does nothing.
+    // Not wired yet: will play a tower being built in a colour (-1 none); posts its telegram when delayed.
     virtual void BLOCK_BUILD_TOWER(int delayMs, CMessengerObject* sender, int kind, int colour);
     /// Removes the boss board's tower.
     virtual void BLOCK_DESTROY_TOWER(int delayMs, CMessengerObject* sender, int kind, int colour);
-    // Not wired yet: will mark the block as the attacker's target; does nothing.
+    // Not wired yet: will mark the block as the attacker's target; posts its telegram when delayed.
     virtual void BLOCK_ATTACK_RECOM(int delayMs, CMessengerObject* sender, int attacker);
     /// Chance-card choices: store the card user and card in the class-wide values; states 5, 7 and 6.
     virtual void BLOCK_SELECT_CHANCECARD_ATTACK(int delayMs, CMessengerObject* sender, int serverSeat, int card);
     virtual void BLOCK_SELECT_CHANCECARD_CHANGECITY(int delayMs, CMessengerObject* sender, int serverSeat, int card);
     virtual void BLOCK_SELECT_CHANCECARD_TRANSFERCITY(int delayMs, CMessengerObject* sender, int serverSeat,
                                                       int card);
-    // Not wired yet: will play the earthquake bounce; does nothing.
+    // Not wired yet: will play the earthquake bounce; posts its telegram when delayed.
     virtual void BLOCK_EARTHQUAKE_BOUNCE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show a map-event item on the block (serial number, animated); does nothing.
+    // Not wired yet: will show a map-event item on the block (serial number, animated); posts its telegram when delayed.
     virtual void BLOCK_EFFECT_MAPEVENT_ITEM(int delayMs, CMessengerObject* sender, int serial, bool animate);
-    // Not wired yet: will play the taking of the block's map-event item; does nothing.
+    // Not wired yet: will play the taking of the block's map-event item; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_MAPEVENT_GET_ITEM(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will put the advisor's recommendation mark on the block; does nothing.
+    // Not wired yet: will put the advisor's recommendation mark on the block; posts its telegram when delayed.
     virtual void BLOCK_EASY_RECOM(int delayMs, CMessengerObject* sender);
 
     // --- travel, holes and bubbles ---
-    // Not wired yet: will play the world-tour start effect; does nothing.
+    // Not wired yet: will play the world-tour start effect; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_START_TOUR(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will remove the world-tour start effect; does nothing.
+    // Not wired yet: will remove the world-tour start effect; posts its telegram when delayed.
     virtual void BLOCK_DELETE_EFFECT_START_TOUR(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will show the black hole on the block; does nothing.
+    // Not wired yet: will show the black hole on the block; posts its telegram when delayed.
     virtual void BLOCK_ACTIVE_BLACK_HOLE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the white hole on the block; does nothing.
+    // Not wired yet: will show the white hole on the block; posts its telegram when delayed.
     virtual void BLOCK_ACTIVE_WHITE_HOLE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will remove the black hole; does nothing.
+    // Not wired yet: will remove the black hole; posts its telegram when delayed.
     virtual void BLOCK_DEACTIVE_BLACK_HOLE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will remove the white hole; does nothing.
+    // Not wired yet: will remove the white hole; posts its telegram when delayed.
     virtual void BLOCK_DEACTIVE_WHITE_HOLE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the block's stun-bubble trap state (0 removes); does nothing.
+    // Not wired yet: will show the block's stun-bubble trap state (0 removes); posts its telegram when delayed.
     virtual void BLOCK_EFFECT_STUNBUBBLE_TRAP(int delayMs, CMessengerObject* sender, int trapState);
-    // Not wired yet: will play the rule-change board's remote-build effect; does nothing.
+    // Not wired yet: will play the rule-change board's remote-build effect; posts its telegram when delayed.
     virtual void BLOCK_KITBROOK_REMOTE_BUILD_EFFECT(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the raised-block effect of the rule-change board; does nothing.
+    // Not wired yet: will play the raised-block effect of the rule-change board; posts its telegram when delayed.
     virtual void BLOCK_RAISE_PRECEDENCE_EFFECT(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will lower a raised block; does nothing.
+    // Not wired yet: will lower a raised block; posts its telegram when delayed.
     virtual void BLOCK_RAISE_RELEASE(int delayMs, CMessengerObject* sender);
     /// The block is raised on the rule-change board.
     bool isRaiseBlock() const { return m_bRaised; }

@@ -3,6 +3,8 @@
 #include "ingame/board/BlockTelegrams.h"
 #include "ingame/board/CObjectBlock.h"
 #include "ingame/board/CObjectBoard.h"
+#include "ingame/board/CObjectPlayer.h"
+#include "ingame/scene/CUIHud.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "rules/stSTRUCT_INFO.h"
 
@@ -172,4 +174,29 @@ int CObjectBoard::TourBlockVirtualPayTollCnt(int serverSeat, int block) {
         view->setStructInfo(info);
     }
     return n;
+}
+
+void CObjectBoard::cityDeedPaperEffect(int kind, int blockA, int blockB, int seatA, int seatB, long long amount) {
+    (void)kind;
+    (void)amount;
+    cRoom* room = cSingleton<cRoom>::sharedClass();
+    if (seatA == seatB || seatA < 0 || seatA > 3 || seatB < 0 || seatB > 3) return;
+    if (!room->GetPlayerInfo(seatA) || !room->GetPlayerInfo(seatB)) return;
+    for (CObjectBlock* view : g_pObjBlock) {
+        if (!view) continue;
+        const int index = view->getBlockIndex();
+        if (index == blockA || index == blockB) {
+            view->BLOCK_ACTIVE_EFFECT(0, this, true);
+            view->BLOCK_IDLE(0, this);
+        } else {
+            view->BLOCK_CHANGE_STATE_DIMMED(0, this);
+            view->BLOCK_ACTIVE_EFFECT(0, this, false);
+        }
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+        if (!room->GetPlayerInfo(seat)) continue;
+        if (CUIHud* hud = getHud(seat)) hud->SetTurnColor(seat == seatA || seat == seatB);
+        if (g_pObjPlayer[seat]) g_pObjPlayer[seat]->PLAYER_DEACTIVE(0, this, 128);
+    }
+    BOARD_EFFECT_CLEAR(INGAME::DATA::GetReceiptTime(0) + INGAME::DATA::GetReceiptTime(1), this);
 }

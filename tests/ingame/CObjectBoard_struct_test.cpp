@@ -115,7 +115,7 @@ TEST_F(StructChangeTest, DestroyThenBuildInTimedSteps) {
         StepProbe* block = probe(5);
         block->setStructInfo(record(kMe, row.before));
         stSTRUCT_INFO next = record(kMe, row.after);
-        board->ChangeStruct(kMe, block, next, row.changeKind, row.start);
+        board->CObjectBoard::ChangeStruct(kMe, block, next, row.changeKind, row.start);
         Strings expected = row.expected;
         expected.push_back("stopcheck");
         EXPECT_EQ(expected, block->log) << row.name;
@@ -127,7 +127,7 @@ TEST_F(StructChangeTest, DestroyThenBuildInTimedSteps) {
     StepProbe* block = probe(6);
     block->setStructInfo(record(0, {L, V}));
     stSTRUCT_INFO next = record(kMe, {L, V, B});
-    board->ChangeStruct(kMe, block, next, 3, 1400);
+    board->CObjectBoard::ChangeStruct(kMe, block, next, 3, 1400);
     EXPECT_EQ((Strings{"+building@1400 " + me + ",3", "stopcheck"}), block->log);
     (void)other;
 }
@@ -139,7 +139,7 @@ TEST_F(StructChangeTest, LosingTheBlockRemovesItsFestivalsAndItsQueuedBuilds) {
     block->CObjectBlock::BLOCK_BUILD_VILLA(2000, board.get(), 1, 1);
     block->CObjectBlock::BLOCK_UPDATE_STRUCT_COLOR(2000, board.get(), 3);
     stSTRUCT_INFO next = record(-1, {});
-    board->ChangeStruct(kMe, block, next, 1, 0);
+    board->CObjectBoard::ChangeStruct(kMe, block, next, 1, 0);
     EXPECT_FALSE(queue->IsValidMessage(BLOCK_TELEGRAM::BLOCK_BUILD_VILLA, nullptr, block));
     EXPECT_FALSE(queue->IsValidMessage(BLOCK_TELEGRAM::BLOCK_UPDATE_STRUCT_COLOR, nullptr, block));
     EXPECT_EQ(block->getOwnerColor(), 3);
@@ -159,24 +159,24 @@ TEST_F(StructChangeTest, TourBlocksCountTheOwnersTourBlocks) {
     const std::string me = colour(kMe);
 
     stSTRUCT_INFO owned = record(kMe, {L}, 0);
-    board->ChangeStruct(kMe, first, owned, 0, 0);
+    board->CObjectBoard::ChangeStruct(kMe, first, owned, 0, 0);
     EXPECT_EQ((Strings{"+land@1000 " + me + ",0,1"}), first->log);
     EXPECT_EQ(countOf(first), 1);
     first->log.clear();
 
     // The second tour block counts 2, and the first is redrawn with 2.
-    board->ChangeStruct(kMe, second, owned, 0, 0);
+    board->CObjectBoard::ChangeStruct(kMe, second, owned, 0, 0);
     EXPECT_EQ((Strings{"+land@1000 " + me + ",0,2"}), second->log);
     EXPECT_EQ((Strings{"-land@0 " + me + ",0,1", "+land@1000 " + me + ",0,2"}), first->log);
     EXPECT_EQ(countOf(first), 2);
     EXPECT_EQ(countOf(second), 2);
 
     // A beach block bought with no count shows one resort; selling it removes it.
-    board->ChangeStruct(kMe, beach, owned, 0, 0);
+    board->CObjectBoard::ChangeStruct(kMe, beach, owned, 0, 0);
     EXPECT_EQ((Strings{"+land@1000 " + me + ",0,1"}), beach->log);
     beach->log.clear();
     stSTRUCT_INFO sold = record(-1, {});
-    board->ChangeStruct(kMe, beach, sold, 0, 0);
+    board->CObjectBoard::ChangeStruct(kMe, beach, sold, 0, 0);
     EXPECT_EQ((Strings{"-land@0 " + me + ",0,1"}), beach->log);
     EXPECT_FALSE(beach->getStructInfo().bOwnerFlag);
     const int land = beach->getStructInfo().stStruct.cCell[L];
@@ -184,8 +184,55 @@ TEST_F(StructChangeTest, TourBlocksCountTheOwnersTourBlocks) {
     // The same owner and count again changes nothing.
     second->log.clear();
     stSTRUCT_INFO same = record(kMe, {L}, 2);
-    board->ChangeStruct(kMe, second, same, 0, 0);
+    board->CObjectBoard::ChangeStruct(kMe, second, same, 0, 0);
     EXPECT_TRUE(second->log.empty());
+}
+
+TEST_F(StructChangeTest, CityExchangeLightsTheTwoBlocksAndSeatsUntilTheReceiptIsDone) {
+    // Real blocks of the board at 3, 5 and 7.
+    std::vector<gfx::RefPtr<CObjectBlock>> real;
+    for (int index : {3, 5, 7}) {
+        real.emplace_back(CObjectBlock::createBlock(MapKind_World_8, index));
+        board->addChild(real.back().get(), 2 * index);
+        real.back()->BLOCK_INIT(0, board.get());
+        g_pObjBlock[static_cast<size_t>(index)] = real.back().get();
+    }
+    calls().clear();
+    board->CObjectBoard::BOARD_CITY_DEED_PAPER_EFFECT(0, board.get(), 0, 3, 7, 1, 1, 100);  // with himself: nothing
+    board->CObjectBoard::BOARD_CITY_DEED_PAPER_EFFECT(0, board.get(), 0, 3, 7, 1, 5, 100);  // no such seat: nothing
+    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(real[1]->getState(), 1);
+
+    board->CObjectBoard::BOARD_CITY_DEED_PAPER_EFFECT(0, board.get(), 0, 3, 7, 1, 2, 100);
+    EXPECT_EQ(real[0]->getState(), 1);
+    EXPECT_EQ(real[1]->getState(), 22);
+    EXPECT_EQ(real[2]->getState(), 1);
+    for (int seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(board->getHud(seat)->getTurnColor(), seat == 1 || seat == 2) << seat;
+    EXPECT_EQ(callsOf({"token"}).size(), 4u);
+    // Seed 1: the restore comes after 550 + 1350 ms.
+    const int64_t wait = queue->GetMessageRemainTime(TELEGRAM::BOARD_EFFECT_CLEAR, nullptr, board.get());
+    EXPECT_EQ(wait, 1900);
+    for (auto& block : real) block->removeFromParent();
+}
+
+TEST_F(StructChangeTest, StructureFadeReachesOnlyThePartsOfTheMask) {
+    gfx::RefPtr<gfx::Scene> running(gfx::Scene::create());
+    gfx::Director::getInstance()->runWithScene(running.get());
+    running->addChild(board.get());
+    StepProbe* block = probe(5);
+    block->setDepths(230, 200, 400, 218);
+    gfx::RefPtr<gfx::Node> land = gfx::Node::create(), villa = gfx::Node::create(), mark = gfx::Node::create();
+    board->addChild(land.get(), 234, 234);
+    board->addChild(villa.get(), 237, 237);
+    board->addChild(mark.get(), 5 + 5392, 5 + 5392);
+    block->changeStructOpacity(0x2 | 0x400, 0.3f, 75);
+    advance(400);
+    EXPECT_EQ(villa->getOpacity(), 75);
+    EXPECT_EQ(mark->getOpacity(), 75);
+    EXPECT_EQ(land->getOpacity(), 255);
+    EXPECT_EQ(block->getLastOpacityMask(), 0x402);
+    board->removeFromParent();
 }
 
 }  // namespace

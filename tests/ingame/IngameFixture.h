@@ -105,7 +105,10 @@ public:
     void ChangeStruct(int serverSeat, CObjectBlock* block, stSTRUCT_INFO& record, int mode, int delay) override {
         calls().push_back("ChangeStruct(spn=" + std::to_string(serverSeat) + ",block=" +
                           std::to_string(block->getBlockIndex()) + ")");
-        CObjectBoard::ChangeStruct(serverSeat, block, record, mode, delay);
+        // The controller's tests look at the call and the stored record, not at the structure steps.
+        (void)mode;
+        (void)delay;
+        block->setStructInfo(record);
     }
     gfx::Node* getHudAnchorNode() const override { return hudAnchor; }
 
