@@ -116,7 +116,7 @@ int cGlobal::GetDemageValue(int kind, int seat) {
             const stMapRgnInfo* board = INGAME::DATA::GetMapRgnInfo();
             for (int block = 0; board && block < board->iBlockNum && block < static_cast<int>(g_pObjBlock.size()); ++block) {
                 const CObjectBlock* object = g_pObjBlock[static_cast<size_t>(block)];
-                if (object && object->isPNumProperty(serverSeat) && object->getOlympic()) ++key;
+                if (object && object->isSrvPNumProperty(serverSeat) && object->getOlympic()) ++key;
             }
             const int skill = GetApplySkill(42, seat);
             int value = attack(4, key) + (skill > 0 ? skill * key : 0);

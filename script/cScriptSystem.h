@@ -1,6 +1,7 @@
 // @file The tutorial runtime (so far what the in-game controller asks of it).
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "host/engine/Node.h"
@@ -31,6 +32,12 @@ public:
     // Not wired yet: will answer the player's requests from the tutorial script; records the ids, answers 0.
     int OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender, CMessengerObject* receiver);
     const std::vector<int>& getReceivedMessages() const { return m_receivedMessages; }
+    // Not wired yet: will hand a block tap (the block's state and index) to the running tutorial; records them.
+    void clickBlock(CMessengerObject* block, int state, int blockIndex) {
+        (void)block;
+        m_blockClicks.push_back({state, blockIndex});
+    }
+    const std::vector<std::pair<int, int>>& getBlockClicks() const { return m_blockClicks; }
     // Not wired yet: will tell the running tutorial which button was pressed; stores it.
     void setButtonClick(int button) { m_nButtonClick = button; }
     int getButtonClick() const { return m_nButtonClick; }
@@ -54,6 +61,7 @@ private:
     stSTRUCT_CELL m_stChangeStructCell{};    ///< the structures chosen in the build popup
     bool m_bScriptLayer = false;             ///< the overlay is shown (test switch)
     std::vector<int> m_receivedMessages;     ///< telegram ids handed to OnMessage
+    std::vector<std::pair<int, int>> m_blockClicks;  ///< (state, block index) of the taps handed over
     int m_nButtonClick = 0;                  ///< the last button pressed
     bool m_bDragLock = false;                ///< the board may not be dragged
 };

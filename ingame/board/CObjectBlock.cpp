@@ -57,93 +57,6 @@ void CObjectBlock::postTelegram(defaulTel* telegram, int delayMs, CMessengerObje
     cSingleton<CMessenger>::sharedClass()->sendMessage1(telegram, delayMs, sender, this, messageId);
 }
 
-int CObjectBlock::OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender) {
-    namespace T = BLOCK_TELEGRAM;
-    switch (messageId) {
-        case T::BLOCK_INIT: BLOCK_INIT(0, sender); return 1;
-        case T::BLOCK_IDLE: BLOCK_IDLE(0, sender); return 1;
-        case T::BLOCK_UP: {
-            auto* t = dynamic_cast<stBLOCKUP*>(telegram);
-            if (!t) return 0;
-            this->BLOCK_UP(0, sender, t->bBlink, t->fDuration, t->bForce);
-            return 1;
-        }
-        case T::BLOCK_POS_ORIGIN: {
-            auto* t = dynamic_cast<stBLOCKPOSORIGIN*>(telegram);
-            if (!t) return 0;
-            this->BLOCK_POS_ORIGIN(0, sender, t->fDuration);
-            return 1;
-        }
-        case T::BLOCK_SELECT_OLYMPIC: BLOCK_SELECT_OLYMPIC(0, sender); return 1;
-        case T::BLOCK_SELECT_FREE_BUILD: BLOCK_SELECT_FREE_BUILD(0, sender); return 1;
-        case T::BLOCK_DONT_TOUCH_ME: BLOCK_DONT_TOUCH_ME(0, sender); return 1;
-        case T::BLOCK_SELECT_MAGIC_BUILD: BLOCK_SELECT_MAGIC_BUILD(0, sender); return 1;
-        case T::BLOCK_SELECT_FORCE_TAKEOVER: BLOCK_SELECT_FORCE_TAKEOVER(0, sender); return 1;
-        case T::BLOCK_SELECT_EXCHANGECITY: {
-            auto* t = dynamic_cast<stPNumTel*>(telegram);
-            if (!t) return 0;
-            BLOCK_SELECT_EXCHANGECITY(0, sender, t->iValue);
-            return 1;
-        }
-        case T::BLOCK_THROW_FESTIVAL: BLOCK_THROW_FESTIVAL(0, sender); return 1;
-        case T::BLOCK_SELECT_CHANCECARD_ATTACK:
-        case T::BLOCK_SELECT_CHANCECARD_TRANSFERCITY:
-        case T::BLOCK_SELECT_CHANCECARD_CHANGECITY: {
-            auto* t = dynamic_cast<stBLOCK_SELECT_CHANCECARD_ATTACK*>(telegram);
-            if (!t) return 0;
-            if (messageId == T::BLOCK_SELECT_CHANCECARD_ATTACK)
-                BLOCK_SELECT_CHANCECARD_ATTACK(0, sender, t->iAttackerSvrPNum, t->iCardNum);
-            else if (messageId == T::BLOCK_SELECT_CHANCECARD_TRANSFERCITY)
-                BLOCK_SELECT_CHANCECARD_TRANSFERCITY(0, sender, t->iAttackerSvrPNum, t->iCardNum);
-            else
-                BLOCK_SELECT_CHANCECARD_CHANGECITY(0, sender, t->iAttackerSvrPNum, t->iCardNum);
-            return 1;
-        }
-        case T::BLOCK_CHANGE_STATE_DICE_CONTROL: this->BLOCK_CHANGE_STATE_DICE_CONTROL(0, sender); return 1;
-        case T::BLOCK_CHANGE_STATE_DIMMED: this->BLOCK_CHANGE_STATE_DIMMED(0, sender); return 1;
-        case T::BLOCK_CHANGE_STATE_UNDIMMED: this->BLOCK_CHANGE_STATE_UNDIMMED(0, sender); return 1;
-        case T::BLOCK_TOLL_TEXTBOX: BLOCK_TOLL_TEXTBOX(0, sender); return 1;
-        case T::BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP: BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP(0, sender); return 1;
-        case T::BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP: BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP(0, sender); return 1;
-        case T::BLOCK_BUILD_LAND:
-        case T::BLOCK_DESTROY_LAND: {
-            auto* t = dynamic_cast<stSTRUCT_LAND_BUILD_DESTROY*>(telegram);
-            if (!t) return 0;
-            if (messageId == T::BLOCK_BUILD_LAND)
-                BLOCK_BUILD_LAND(0, sender, t->iColor, t->iKind, t->iResortKind);
-            else
-                BLOCK_DESTROY_LAND(0, sender, t->iColor, t->iKind, t->iResortKind);
-            return 1;
-        }
-        case T::BLOCK_BUILD_VILLA: case T::BLOCK_BUILD_BUILDING: case T::BLOCK_BUILD_HOTEL:
-        case T::BLOCK_BUILD_LANDMARK: case T::BLOCK_DESTROY_VILLA: case T::BLOCK_DESTROY_BUILDING:
-        case T::BLOCK_DESTROY_HOTEL: case T::BLOCK_DESTROY_LANDMARK: {
-            auto* t = dynamic_cast<stSTRUCT_BUILD_DESTROY*>(telegram);
-            if (!t) return 0;
-            const int c = t->iColor, k = t->iKind;
-            switch (messageId) {
-                case T::BLOCK_BUILD_VILLA: BLOCK_BUILD_VILLA(0, sender, c, k); break;
-                case T::BLOCK_BUILD_BUILDING: BLOCK_BUILD_BUILDING(0, sender, c, k); break;
-                case T::BLOCK_BUILD_HOTEL: BLOCK_BUILD_HOTEL(0, sender, c, k); break;
-                case T::BLOCK_BUILD_LANDMARK: BLOCK_BUILD_LANDMARK(0, sender, c, k); break;
-                case T::BLOCK_DESTROY_VILLA: BLOCK_DESTROY_VILLA(0, sender, c, k); break;
-                case T::BLOCK_DESTROY_BUILDING: BLOCK_DESTROY_BUILDING(0, sender, c, k); break;
-                case T::BLOCK_DESTROY_HOTEL: BLOCK_DESTROY_HOTEL(0, sender, c, k); break;
-                default: BLOCK_DESTROY_LANDMARK(0, sender, c, k); break;
-            }
-            return 1;
-        }
-        case T::BLOCK_UPDATE_STRUCT_COLOR: {
-            auto* t = dynamic_cast<stBLOCK_UPDATE_STRUCT_COLOR*>(telegram);
-            if (!t) return 0;
-            BLOCK_UPDATE_STRUCT_COLOR(0, sender, t->iColor);
-            return 1;
-        }
-        case T::BLOCK_REFRESH: this->BLOCK_REFRESH(0, sender); return 1;
-        default: return 0;
-    }
-}
-
 // --- creation and states ---
 
 void CObjectBlock::BLOCK_INIT(int delayMs, CMessengerObject* sender) {
@@ -204,8 +117,8 @@ void CObjectBlock::onChangeStateEnter() {
             BLOCK_UP(0, this, false, 0.25f, false);
             break;
         case 14:
-            m_bMustSellMarker = true;
             m_bMustSellSelected = false;
+            showMustSellMarker();
             BLOCK_UP(0, this, true, 0.25f, false);
             break;
         case 15: case 22:
@@ -229,7 +142,7 @@ void CObjectBlock::onChangeStateExit() {
     const int state = getState();
     if (HasTouchPossibleMark(state)) blockTouchPossibleEffect(false);
     if (state == 14) {
-        m_bMustSellMarker = false;
+        removeMustSellMarker();
         m_bMustSellSelected = false;
     }
     if (gfx::Node* board = getParent()) board->removeChildByTag(getLocalZOrder() + kTollTextBoxTag);
@@ -417,9 +330,7 @@ bool CObjectBlock::isBottomBlock() const {
 bool CObjectBlock::isLeftBlock() const { return m_nBlockIndex < 2 * m_nSideBlockNum; }
 bool CObjectBlock::isRightBlock() const { return m_nBlockIndex > 2 * m_nSideBlockNum; }
 
-void CObjectBlock::BLOCK_SHOWEFFECT_SKILLEVENT(int, CMessengerObject*, stSKILLEVENT_PARAMS*) {}
 
-void CObjectBlock::BLOCK_ALARM(int, CMessengerObject*, int, int) {}
 
 void CObjectBlock::SetAlarmPosition(gfx::Node* balloon) {
     if (balloon) balloon->setPosition(getPosition());
@@ -442,9 +353,6 @@ void CObjectBlock::BLOCK_SELECT_MAGIC_BUILD(int delayMs, CMessengerObject* sende
 void CObjectBlock::BLOCK_SELECT_FORCE_TAKEOVER(int delayMs, CMessengerObject* sender) {
     enterSelection(delayMs, sender, 17, BLOCK_TELEGRAM::BLOCK_SELECT_FORCE_TAKEOVER);
 }
-void CObjectBlock::BLOCK_GAMEOVER_WARNING(int, CMessengerObject*, bool) {}
-void CObjectBlock::BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START(int, CMessengerObject*, int, int) {}
-void CObjectBlock::BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_END(int, CMessengerObject*, int, int) {}
 
 namespace {
 
@@ -475,16 +383,10 @@ void CObjectBlock::BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP(int delayMs, CMes
 void CObjectBlock::BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP(int delayMs, CMessengerObject* sender) {
     enterSelection(delayMs, sender, 24, BLOCK_TELEGRAM::BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP);
 }
-void CObjectBlock::BLOCK_BUILD_SPECIAL(int, CMessengerObject*, int, int) {}
-void CObjectBlock::BLOCK_BUILD_CARROT(int, CMessengerObject*, int, int, int) {}
-void CObjectBlock::BLOCK_CREATE_BOMB(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_BOMB_IS_GOT(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_EFFECT_TOLLS_UP_BY_BOMB(int, CMessengerObject*, int, int) {}
-void CObjectBlock::BLOCK_EFFECT_TOLLS_UP_BY_MAGICWAND(int, CMessengerObject*) {}
 void CObjectBlock::BLOCK_SELECT_EXCHANGECITY(int delayMs, CMessengerObject* sender, int serverSeat) {
     if (delayMs >= 1) {
-        auto* t = new stPNumTel();
-        t->iValue = serverSeat;
+        auto* t = new stBLOCK_SELECT_CHANCECARD_CHANGECITY();
+        t->iAttackerSvrPNum = serverSeat;
         postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_SELECT_EXCHANGECITY);
         return;
     }
@@ -494,8 +396,6 @@ void CObjectBlock::BLOCK_SELECT_EXCHANGECITY(int delayMs, CMessengerObject* send
 void CObjectBlock::BLOCK_THROW_FESTIVAL(int delayMs, CMessengerObject* sender) {
     enterSelection(delayMs, sender, 20, BLOCK_TELEGRAM::BLOCK_THROW_FESTIVAL);
 }
-void CObjectBlock::BLOCK_TAKE_AIM(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_THROW_BOMB(int, CMessengerObject*, int) {}
 
 void CObjectBlock::BLOCK_SELECT_FREE_BUILD(int delayMs, CMessengerObject* sender) {
     enterSelection(delayMs, sender, 4, BLOCK_TELEGRAM::BLOCK_SELECT_FREE_BUILD);
@@ -503,28 +403,6 @@ void CObjectBlock::BLOCK_SELECT_FREE_BUILD(int delayMs, CMessengerObject* sender
 void CObjectBlock::BLOCK_SELECT_OLYMPIC(int delayMs, CMessengerObject* sender) {
     enterSelection(delayMs, sender, 2, BLOCK_TELEGRAM::BLOCK_SELECT_OLYMPIC);
 }
-void CObjectBlock::BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_DECREASE(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_GROW(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_DELETE_ALL_FESTIVAL(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_OPEN_FESTIVAL(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_OPEN_BIGFESTIVAL(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_OPEN_OLYMPIC(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_DELETE_OLYMPIC(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_DELETE_EFFECT_OLYMPIC(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_EFFECT_OLYMPIC(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_EFFECT_OLYMPIC_BLOCK(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_EFFECT_END_OLYMPIC(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_EFFECT_FESTIVAL(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_EFFECT_BLOCK_FIREWORKS(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_MONOPOLY(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_MONOPOLY_TEXT(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_EFFECT_TOLLS_UP(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_EFFECT_TOLLS_FIREWORK(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_EFFECT_TOLLS(int, CMessengerObject*, int, long long) {}
-void CObjectBlock::BLOCK_EFFECT_CHANCECARD_ICON(int, CMessengerObject*, int) {}
-void CObjectBlock::BLOCK_BUILD_TOWER(int, CMessengerObject*, int, int) {}
-void CObjectBlock::BLOCK_ATTACK_RECOM(int, CMessengerObject*, int) {}
 void CObjectBlock::BLOCK_SELECT_CHANCECARD_ATTACK(int delayMs, CMessengerObject* sender, int serverSeat, int card) {
     if (delayMs >= 1) {
         auto* t = new stBLOCK_SELECT_CHANCECARD_ATTACK();
@@ -568,20 +446,13 @@ void CObjectBlock::storeChoice(int serverSeat, int card) {
     m_AttackUserNum = me ? me->UI.iUserNum : 0;
     m_AttackFlag = false;
 }
-void CObjectBlock::BLOCK_EARTHQUAKE_BOUNCE(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_EFFECT_MAPEVENT_ITEM(int, CMessengerObject*, int, bool) {}
-void CObjectBlock::BLOCK_EFFECT_MAPEVENT_GET_ITEM(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_EASY_RECOM(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_EFFECT_START_TOUR(int, CMessengerObject*, int) {}
-void CObjectBlock::BLOCK_DELETE_EFFECT_START_TOUR(int, CMessengerObject*, int) {}
-void CObjectBlock::BLOCK_ACTIVE_BLACK_HOLE(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_ACTIVE_WHITE_HOLE(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_DEACTIVE_BLACK_HOLE(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_DEACTIVE_WHITE_HOLE(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_EFFECT_STUNBUBBLE_TRAP(int, CMessengerObject*, int) {}
-int CObjectBlock::checkTollUpEffectType(const stSTRUCT_INFO&) const { return 0; }
 
-bool CObjectBlock::isPNumProperty(int serverSeat) const {
+bool CObjectBlock::isPNumProperty(int seat) const {
+    if (seat < 0 || seat > 3 || !m_stStructInfo.bOwnerFlag) return false;
+    return cSingleton<cRoom>::sharedClass()->GetPNum_ByServPN(m_stStructInfo.OwnerServPNum) == seat;
+}
+
+bool CObjectBlock::isSrvPNumProperty(int serverSeat) const {
     return m_stStructInfo.bOwnerFlag && m_stStructInfo.OwnerServPNum == serverSeat;
 }
 
@@ -593,7 +464,111 @@ bool CObjectBlock::isPNumProperty_Enemy(int serverSeat) const {
 
 bool CObjectBlock::isEdgeBlock() const {
     const stMapRgnInfo* board = INGAME::DATA::GetMapRgnInfo();
-    return board && board->iSideBlockNum > 0 && m_nBlockIndex >= 0 && m_nBlockIndex % board->iSideBlockNum == 0;
+    if (!board || m_nBlockIndex < 0) return false;
+    const int i = m_nBlockIndex;
+    return i == board->iStartBlockNum || i == board->iIslandBlockNum || i == board->iEventBlockNum ||
+           i == board->iTravelBlockNum;
+}
+
+long long CObjectBlock::getBlockRealSellPrice() const {
+    CRgnInfo* tables = rgnTables();
+    const ROOMINFO* room = roomInfo();
+    if (!tables || !room) return 0;
+    double conRate = 0.0, sellRate = 0.0;
+    cRoom* seats = cSingleton<cRoom>::sharedClass();
+    const int owner = seats->GetPNum_ByServPN(m_stStructInfo.OwnerServPNum);
+    if (m_stStructInfo.bOwnerFlag && g_pObjBoard && seats->GetPlayerInfo(owner)) {
+        conRate = g_pObjBoard->GetApplyAbility(4, owner) / 1000.0;
+        sellRate = g_pObjBoard->GetApplyAbility(2, owner) / 1000.0;
+    }
+    return tables->GetRealSellPrice(m_nMapKind, room->seedType, m_nBlockIndex, &m_stStructInfo, nullptr, conRate,
+                                    sellRate);
+}
+
+// --- order, opacity and tint ---
+
+void CObjectBlock::BLOCK_ACTIVITY_CHANGE(int delayMs, CMessengerObject* sender) {
+    if (delayMs >= 1) {
+        postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_ACTIVITY_CHANGE);
+        return;
+    }
+    m_bActivityAfter = true;
+}
+
+void CObjectBlock::BLOCK_ZORDER_RAISE(int delayMs, CMessengerObject* sender) {
+    if (delayMs >= 1) {
+        postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_ZORDER_RAISE);
+        return;
+    }
+    gfx::Node* board = getParent();
+    if (!board) return;
+    if (!m_bZOrderRaised) m_nBaseZOrder = getLocalZOrder();
+    m_bZOrderRaised = true;
+    board->reorderChild(this, m_nStructDepth + 2);
+}
+
+void CObjectBlock::BLOCK_ZORDER_ORIGIN(int delayMs, CMessengerObject* sender) {
+    if (delayMs >= 1) {
+        postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_ZORDER_ORIGIN);
+        return;
+    }
+    gfx::Node* board = getParent();
+    if (!board || !m_bZOrderRaised) return;
+    m_bZOrderRaised = false;
+    board->reorderChild(this, m_nBaseZOrder);
+}
+
+void CObjectBlock::BLOCK_OPACITY(int delayMs, CMessengerObject* sender, float duration, int opacity) {
+    if (delayMs >= 1) {
+        auto* t = new stBLOCK_OPACITY();
+        t->fDuration = duration;
+        t->cOpacity = static_cast<uint8_t>(opacity);
+        postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_OPACITY);
+        return;
+    }
+    blockOpacityAction(duration, opacity);
+}
+
+void CObjectBlock::blockOpacityAction(float duration, int opacity) {
+    const auto value = static_cast<gfx::GLubyte>(opacity < 0 ? 0 : opacity > 255 ? 255 : opacity);
+    stopActionByTag(kActionFade);
+    gfx::Action* fade = gfx::FadeTo::create(duration, value);
+    fade->setTag(kActionFade);
+    runAction(fade);
+}
+
+void CObjectBlock::BLOCK_TINT_TO(int delayMs, CMessengerObject* sender, int ms, int red, int green, int blue) {
+    if (delayMs >= 1) {
+        auto* t = new stBLOCK_TINT_TO();
+        t->iDurationMs = ms;
+        t->cRed = static_cast<uint8_t>(red);
+        t->cGreen = static_cast<uint8_t>(green);
+        t->cBlue = static_cast<uint8_t>(blue);
+        postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_TINT_TO);
+        return;
+    }
+    blockTint(static_cast<float>(ms) / 1000.f, red, green, blue);
+}
+
+namespace {
+
+/// Fades a node and every node below it.
+void FadeTree(gfx::Node* node, float duration, gfx::GLubyte opacity) {
+    node->runAction(gfx::FadeTo::create(duration, opacity));
+    for (gfx::Node* child : node->getChildren()) FadeTree(child, duration, opacity);
+}
+
+}  // namespace
+
+void CObjectBlock::BLOCK_OPCITY_TO(int delayMs, CMessengerObject* sender, int ms, int opacity) {
+    if (delayMs >= 1) {
+        auto* t = new stBLOCK_OPCITY_TO();
+        t->iDurationMs = ms;
+        t->cOpacity = static_cast<uint8_t>(opacity);
+        postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_OPCITY_TO);
+        return;
+    }
+    FadeTree(this, static_cast<float>(ms) / 1000.f, static_cast<gfx::GLubyte>(opacity < 0 ? 0 : opacity > 255 ? 255 : opacity));
 }
 
 int64_t CObjectBlock::getDefaultStructPrice(int kind) const {
@@ -601,11 +576,3 @@ int64_t CObjectBlock::getDefaultStructPrice(int kind) const {
     const stRgnBlockInfo* info = board ? board->GetBlock(m_nBlockIndex) : nullptr;
     return info ? info->GetPrice(kind, 0) : 0;
 }
-void CObjectBlock::BLOCK_KITBROOK_REMOTE_BUILD_EFFECT(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_RAISE_PRECEDENCE_EFFECT(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_RAISE_RELEASE(int, CMessengerObject*) {}
-
-void CObjectBlock::BLOCK_EFFECT_TOUR(int, CMessengerObject*, int) {}
-void CObjectBlock::BLOCK_EFFECT_ISLAND(int, CMessengerObject*) {}
-void CObjectBlock::BLOCK_EFFECT_SALARY(int, CMessengerObject*, long long, int) {}
-void CObjectBlock::BLOCK_KITBROOK_HERMES_EFFECT(int, CMessengerObject*) {}

@@ -1,4 +1,4 @@
-// @file One block of the board (so far its number, its records and the operations the controller calls).
+// @file One block of the board: its states, structures, telegrams, tap answers and the operations the controller calls.
 #pragma once
 
 #include "ingame/controller/CStateMachine.h"
@@ -21,8 +21,8 @@ public:
     /// As `create`, with the room's map kind stored.
     static CObjectBlock* createBlock(int mapKind, int blockIndex);
 
-    // Not wired yet: will run every block telegram 179..294; runs the state, lift and choice ids (see
-    // BlockTelegrams.h) and answers 0 for the others.
+    /// Runs the operation of a block telegram (179..294 without 263..265) at once with the record's arguments;
+    /// 0 for other ids and for a record of the wrong type.
     int OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender) override;
 
     // --- states and frame ---
@@ -73,6 +73,23 @@ public:
     void BLOCK_POS_ORIGIN(int delayMs, CMessengerObject* sender, float duration);
     // Not wired yet: will show the toll text box over the block; posts 260 when delayed, does nothing at once.
     virtual void BLOCK_TOLL_TEXTBOX(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will switch the tile to the client row's scene name + "_after"; keeps the flag.
+    void BLOCK_ACTIVITY_CHANGE(int delayMs, CMessengerObject* sender);
+    /// The block's z-order becomes structure depth + 2, or its own z-order again.
+    void BLOCK_ZORDER_RAISE(int delayMs, CMessengerObject* sender);
+    void BLOCK_ZORDER_ORIGIN(int delayMs, CMessengerObject* sender);
+    /// Fades the block and its parts to an opacity over `duration` seconds.
+    void BLOCK_OPACITY(int delayMs, CMessengerObject* sender, float duration, int opacity);
+    virtual void blockOpacityAction(float duration, int opacity);
+    /// Tints the block over `ms` milliseconds.
+    void BLOCK_TINT_TO(int delayMs, CMessengerObject* sender, int ms, int red, int green, int blue);
+    /// Fades the block and all its children over `ms` milliseconds.
+    void BLOCK_OPCITY_TO(int delayMs, CMessengerObject* sender, int ms, int opacity);
+    /// The z-order the block was added with (its own).
+    void setBaseZOrder(int zOrder) { m_nBaseZOrder = zOrder; }
+    bool isZOrderRaised() const { return m_bZOrderRaised; }
+    bool isActivityAfter() const { return m_bActivityAfter; }
+    int getBaseZOrder() const { return m_nBaseZOrder; }
     void BLOCK_CHANGE_STATE_DICE_CONTROL(int delayMs, CMessengerObject* sender);
     void BLOCK_CHANGE_STATE_DIMMED(int delayMs, CMessengerObject* sender);
     void BLOCK_CHANGE_STATE_UNDIMMED(int delayMs, CMessengerObject* sender);
@@ -86,6 +103,8 @@ public:
     const std::string& getMoneyText() const { return m_strMoneyText; }
     const std::string& getMultipleText() const { return m_strMultipleText; }
     long long getLastToll() const { return m_llLastToll; }
+    /// The start effect the next multiplier change plays (-1 while a toll-raising telegram waits).
+    int getPendingMultipleEffect() const { return m_nPendingMultipleEffect; }
     int getOwnerColor() const { return m_nOwnerColor; }
 
     int getBlockIndex() const { return m_nBlockIndex; }
@@ -108,33 +127,39 @@ public:
         (void)corner;
         return getPosition();
     }
-    // Not wired yet: will fade the block's structure parts chosen by the mask; records the last call.
-    virtual void changeStructOpacity(int mask, float duration, int opacity) {
-        (void)duration;
-        m_nLastOpacityMask = mask;
-        m_nLastOpacity = opacity;
-    }
+    /// Fades the structure parts chosen by the mask (0x1 land, 0x2 villa, 0x4 building, 0x8 hotel, 0x10 landmark,
+    /// 0x40 festival mark, 0x400 the raised-effect and status nodes) over `duration`; the last call is kept.
+    /// The label (0x100, 0x200) and token (0x20) bits wait for those nodes.
+    virtual void changeStructOpacity(int mask, float duration, int opacity);
     int getLastOpacityMask() const { return m_nLastOpacityMask; }
     int getLastOpacity() const { return m_nLastOpacity; }
     /// The toll multiplier last shown, and whether it shows (above 1).
     virtual double getTollMultiple() const { return m_dLastMultiple; }
     virtual bool getMultipleFlag() const { return m_dLastMultiple > 1.0; }
-    // Not wired yet: will open the landmark's night look; does nothing.
-    virtual void BLOCK_LANDMARK_NIGHTOPEN(int delayMs, CMessengerObject* sender) {
-        (void)delayMs;
-        (void)sender;
-    }
-    // Not wired yet: will play the block's tap mark; does nothing.
-    virtual void clickEffect() {}
-    // Not wired yet: will answer the block's tap for its state; does nothing.
-    virtual void clickBlock() {}
+    // Not wired yet: will open the landmark's night look; posts 249 when delayed, nothing at once.
+    virtual void BLOCK_LANDMARK_NIGHTOPEN(int delayMs, CMessengerObject* sender);
+    /// Plays the block's tap mark ("BlockSelect" / "Base") on the board.
+    virtual void clickEffect();
+    /// Answers a tap for the block's state (the tutorial takes every tap while its layer runs).
+    virtual void clickBlock();
+    /// Touch: a touch that starts inside the polygon is also the board's (drag); a release inside taps.
+    bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
+    void onTouchMoved(gfx::Touch* touch, gfx::Event* event) override;
+    void onTouchEnded(gfx::Touch* touch, gfx::Event* event) override;
+    void onTouchCancelled(gfx::Touch* touch, gfx::Event* event) override;
+    /// The collision quadrilateral in world coordinates (normally read from the block's scene).
+    void setTouchPolygon(const float* xs, const float* ys);
+    /// The sale price of the block's structures with the owner's abilities (zeros when the owner has left).
+    long long getBlockRealSellPrice() const;
+    /// Sends the story magic build of this block (landmark only over a hotel).
+    void BLOCK_MAGIC_BUILD(int delayMs, CMessengerObject* sender);
     /// The block's ownership and structure record.
     const stSTRUCT_INFO& getStructInfo() const { return m_stStructInfo; }
     void setStructInfo(const stSTRUCT_INFO& record) { m_stStructInfo = record; }
 
-    // Not wired yet: will play a skill effect on the block; does nothing.
+    // Not wired yet: will play a skill effect on the block; posts its telegram when delayed.
     virtual void BLOCK_SHOWEFFECT_SKILLEVENT(int delayMs, CMessengerObject* sender, stSKILLEVENT_PARAMS* params);
-    // Not wired yet: will show the block's alarm bubble `alarm` for `ms` milliseconds; does nothing.
+    // Not wired yet: will show the block's alarm bubble `alarm` for `ms` milliseconds; posts its telegram when delayed.
     virtual void BLOCK_ALARM(int delayMs, CMessengerObject* sender, int alarm, int ms);
     // Not wired yet: will put a balloon at the block's centre; puts it at the block's position.
     virtual void SetAlarmPosition(gfx::Node* balloon);
@@ -147,12 +172,12 @@ public:
     virtual void RefreshBlock();
     /// Back to idle (state 1).
     virtual void BLOCK_IDLE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will switch the block's game-over warning mark (owned: the owner's); does nothing.
-    virtual void BLOCK_GAMEOVER_WARNING(int delayMs, CMessengerObject* sender, bool owned);
-    // Not wired yet: will play the shadow item's leave effect; does nothing.
+    // Not wired yet: will switch the block's game-over warning mark of a kind; posts 242 when delayed.
+    virtual void BLOCK_GAMEOVER_WARNING(int delayMs, CMessengerObject* sender, int kind);
+    // Not wired yet: will play the shadow item's leave effect; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START(int delayMs, CMessengerObject* sender, int seat,
                                                               int value);
-    // Not wired yet: will play the shadow item's arrive effect; does nothing.
+    // Not wired yet: will play the shadow item's arrive effect; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_END(int delayMs, CMessengerObject* sender, int seat,
                                                             int value);
 
@@ -168,25 +193,26 @@ public:
     virtual void BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP(int delayMs, CMessengerObject* sender);
     /// The rule-change board's build-up choice (state 24).
     virtual void BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will build a special structure (kind, look) on the block; does nothing.
-    virtual void BLOCK_BUILD_SPECIAL(int delayMs, CMessengerObject* sender, int kind, int look);
-    // Not wired yet: will play the boss board's top structure (kind, new and previous colour, -1 none); does nothing.
+    /// The rule-change board's special structure (sheet index, animation kind) at tag lower depth + 10.
+    virtual void BLOCK_BUILD_SPECIAL(int delayMs, CMessengerObject* sender, int index, int kind);
+    virtual void BLOCK_DESTROY_SPECIAL(int delayMs, CMessengerObject* sender, int index, int kind);
+    // Not wired yet: will play the boss board's top structure (kind, new and previous colour, -1 none); posts its telegram when delayed.
     virtual void BLOCK_BUILD_CARROT(int delayMs, CMessengerObject* sender, int kind, int colour, int previousColour);
-    // Not wired yet: will put a story bomb on the block; does nothing.
+    // Not wired yet: will put a story bomb on the block; posts its telegram when delayed.
     virtual void BLOCK_CREATE_BOMB(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the bomb being taken from the block; does nothing.
+    // Not wired yet: will play the bomb being taken from the block; posts its telegram when delayed.
     virtual void BLOCK_BOMB_IS_GOT(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play a bomb's toll rise (special flag, multiple); does nothing.
+    // Not wired yet: will play a bomb's toll rise (special flag, multiple); posts its telegram when delayed.
     virtual void BLOCK_EFFECT_TOLLS_UP_BY_BOMB(int delayMs, CMessengerObject* sender, int flag, int multiple);
-    // Not wired yet: will play the magic wand's toll rise; does nothing.
+    // Not wired yet: will play the magic wand's toll rise; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_TOLLS_UP_BY_MAGICWAND(int delayMs, CMessengerObject* sender);
     /// Story city exchange of a server seat, own city (state 18).
     virtual void BLOCK_SELECT_EXCHANGECITY(int delayMs, CMessengerObject* sender, int serverSeat);
     /// Story festival throw choice (state 20).
     virtual void BLOCK_THROW_FESTIVAL(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the cannon aiming at the block; does nothing.
+    // Not wired yet: will play the cannon aiming at the block; posts its telegram when delayed.
     virtual void BLOCK_TAKE_AIM(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play a bomb of a server seat hitting the block; does nothing.
+    // Not wired yet: will play a bomb of a server seat hitting the block; posts its telegram when delayed.
     virtual void BLOCK_THROW_BOMB(int delayMs, CMessengerObject* sender, int serverSeat);
 
 
@@ -199,41 +225,41 @@ public:
     virtual void BLOCK_SELECT_FREE_BUILD(int delayMs, CMessengerObject* sender);
     /// Festival site choice (state 2).
     virtual void BLOCK_SELECT_OLYMPIC(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the automatic-build item effect; does nothing.
+    // Not wired yet: will play the automatic-build item effect; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the toll-multiplier decrease effect; does nothing.
+    // Not wired yet: will play the toll-multiplier decrease effect; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_DECREASE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the toll-multiplier growth effect; does nothing.
+    // Not wired yet: will play the toll-multiplier growth effect; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_GROW(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will remove every festival mark of the block; does nothing.
+    // Not wired yet: will remove every festival mark of the block; posts its telegram when delayed.
     virtual void BLOCK_DELETE_ALL_FESTIVAL(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the block's festival mark; does nothing.
+    // Not wired yet: will show the block's festival mark; posts its telegram when delayed.
     virtual void BLOCK_OPEN_FESTIVAL(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the big-festival mark; does nothing.
+    // Not wired yet: will show the big-festival mark; posts its telegram when delayed.
     virtual void BLOCK_OPEN_BIGFESTIVAL(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the festival (olympic) mark; does nothing.
+    // Not wired yet: will show the festival (olympic) mark; posts its telegram when delayed.
     virtual void BLOCK_OPEN_OLYMPIC(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will remove the festival (olympic) mark; does nothing.
+    // Not wired yet: will remove the festival (olympic) mark; posts its telegram when delayed.
     virtual void BLOCK_DELETE_OLYMPIC(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will remove the festival effect; does nothing.
+    // Not wired yet: will remove the festival effect; posts its telegram when delayed.
     virtual void BLOCK_DELETE_EFFECT_OLYMPIC(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the festival effect of the block; does nothing.
+    // Not wired yet: will play the festival effect of the block; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_OLYMPIC(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the festival block's own effect; does nothing.
+    // Not wired yet: will play the festival block's own effect; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_OLYMPIC_BLOCK(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the festival end effect; does nothing.
+    // Not wired yet: will play the festival end effect; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_END_OLYMPIC(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the festival effect of a created festival; does nothing.
+    // Not wired yet: will play the festival effect of a created festival; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_FESTIVAL(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play fireworks over the block; does nothing.
+    // Not wired yet: will play fireworks over the block; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_BLOCK_FIREWORKS(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the block's monopoly mark; does nothing.
+    // Not wired yet: will show the block's monopoly mark; posts its telegram when delayed.
     virtual void BLOCK_MONOPOLY(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the monopoly text over the block; does nothing.
+    // Not wired yet: will show the monopoly text over the block; posts its telegram when delayed.
     virtual void BLOCK_MONOPOLY_TEXT(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the toll-rise effect; does nothing.
+    // Not wired yet: will play the toll-rise effect; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_TOLLS_UP(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the toll-rise firework; does nothing.
+    // Not wired yet: will play the toll-rise firework; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_TOLLS_FIREWORK(int delayMs, CMessengerObject* sender);
     // --- structures (kind 1 animated, 2 UFO, 3 slow release, 4 silent) ---
     /// Land, or a resort of the resort kind on tour and beach blocks, in the colour.
@@ -266,62 +292,66 @@ public:
     virtual int checkTollUpEffectType(const stSTRUCT_INFO& record) const;
 
     // --- money, takeovers and chance cards ---
-    // Not wired yet: will show the toll a seat paid on the block; does nothing.
+    // Not wired yet: will show the toll a seat paid on the block; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_TOLLS(int delayMs, CMessengerObject* sender, int seat, long long amount);
-    // Not wired yet: will show a chance-card icon on the block (0 removes it); does nothing.
+    // Not wired yet: will show a chance-card icon on the block (0 removes it); posts its telegram when delayed.
     virtual void BLOCK_EFFECT_CHANCECARD_ICON(int delayMs, CMessengerObject* sender, int icon);
     /// The owner colour of a takeover or city swap.
     virtual void BLOCK_UPDATE_STRUCT_COLOR(int delayMs, CMessengerObject* sender, int colour);
-    // Not wired yet: will play a tower being built in a colour (-1 none); does nothing.
+    // Not wired yet: will play a tower being built in a colour (-1 none); posts its telegram when delayed.
     virtual void BLOCK_BUILD_TOWER(int delayMs, CMessengerObject* sender, int kind, int colour);
-    // Not wired yet: will mark the block as the attacker's target; does nothing.
+    /// Removes the boss board's tower.
+    virtual void BLOCK_DESTROY_TOWER(int delayMs, CMessengerObject* sender, int kind, int colour);
+    // Not wired yet: will mark the block as the attacker's target; posts its telegram when delayed.
     virtual void BLOCK_ATTACK_RECOM(int delayMs, CMessengerObject* sender, int attacker);
     /// Chance-card choices: store the card user and card in the class-wide values; states 5, 7 and 6.
     virtual void BLOCK_SELECT_CHANCECARD_ATTACK(int delayMs, CMessengerObject* sender, int serverSeat, int card);
     virtual void BLOCK_SELECT_CHANCECARD_CHANGECITY(int delayMs, CMessengerObject* sender, int serverSeat, int card);
     virtual void BLOCK_SELECT_CHANCECARD_TRANSFERCITY(int delayMs, CMessengerObject* sender, int serverSeat,
                                                       int card);
-    // Not wired yet: will play the earthquake bounce; does nothing.
+    // Not wired yet: will play the earthquake bounce; posts its telegram when delayed.
     virtual void BLOCK_EARTHQUAKE_BOUNCE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show a map-event item on the block (serial number, animated); does nothing.
+    // Not wired yet: will show a map-event item on the block (serial number, animated); posts its telegram when delayed.
     virtual void BLOCK_EFFECT_MAPEVENT_ITEM(int delayMs, CMessengerObject* sender, int serial, bool animate);
-    // Not wired yet: will play the taking of the block's map-event item; does nothing.
+    // Not wired yet: will play the taking of the block's map-event item; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_MAPEVENT_GET_ITEM(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will put the advisor's recommendation mark on the block; does nothing.
+    // Not wired yet: will put the advisor's recommendation mark on the block; posts its telegram when delayed.
     virtual void BLOCK_EASY_RECOM(int delayMs, CMessengerObject* sender);
 
     // --- travel, holes and bubbles ---
-    // Not wired yet: will play the world-tour start effect; does nothing.
+    // Not wired yet: will play the world-tour start effect; posts its telegram when delayed.
     virtual void BLOCK_EFFECT_START_TOUR(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will remove the world-tour start effect; does nothing.
+    // Not wired yet: will remove the world-tour start effect; posts its telegram when delayed.
     virtual void BLOCK_DELETE_EFFECT_START_TOUR(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will show the black hole on the block; does nothing.
+    // Not wired yet: will show the black hole on the block; posts its telegram when delayed.
     virtual void BLOCK_ACTIVE_BLACK_HOLE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the white hole on the block; does nothing.
+    // Not wired yet: will show the white hole on the block; posts its telegram when delayed.
     virtual void BLOCK_ACTIVE_WHITE_HOLE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will remove the black hole; does nothing.
+    // Not wired yet: will remove the black hole; posts its telegram when delayed.
     virtual void BLOCK_DEACTIVE_BLACK_HOLE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will remove the white hole; does nothing.
+    // Not wired yet: will remove the white hole; posts its telegram when delayed.
     virtual void BLOCK_DEACTIVE_WHITE_HOLE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the block's stun-bubble trap state (0 removes); does nothing.
+    // Not wired yet: will show the block's stun-bubble trap state (0 removes); posts its telegram when delayed.
     virtual void BLOCK_EFFECT_STUNBUBBLE_TRAP(int delayMs, CMessengerObject* sender, int trapState);
-    // Not wired yet: will play the rule-change board's remote-build effect; does nothing.
+    // Not wired yet: will play the rule-change board's remote-build effect; posts its telegram when delayed.
     virtual void BLOCK_KITBROOK_REMOTE_BUILD_EFFECT(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the raised-block effect of the rule-change board; does nothing.
+    // Not wired yet: will play the raised-block effect of the rule-change board; posts its telegram when delayed.
     virtual void BLOCK_RAISE_PRECEDENCE_EFFECT(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will lower a raised block; does nothing.
+    // Not wired yet: will lower a raised block; posts its telegram when delayed.
     virtual void BLOCK_RAISE_RELEASE(int delayMs, CMessengerObject* sender);
     /// The block is raised on the rule-change board.
     bool isRaiseBlock() const { return m_bRaised; }
     void setRaiseBlock(bool raised) { m_bRaised = raised; }
 
+    /// The block is owned by the player of a client seat (0..3).
+    bool isPNumProperty(int seat) const;
     /// The block is owned by the server seat.
-    bool isPNumProperty(int serverSeat) const;
+    bool isSrvPNumProperty(int serverSeat) const;
     /// The block is owned by an opponent of the server seat.
     bool isPNumProperty_Enemy(int serverSeat) const;
     /// The block's tower (top) is owned by the server seat or, in a team game, by its team mate.
     bool isPNumPropertyTower_IncludeTeam(int serverSeat) const;
-    /// A corner block of the board (the first block of a side).
+    /// A corner block: the start corner or one of the three special corners of the board record.
     bool isEdgeBlock() const;
     /// The block's construction price of a structure kind from the board definition (0 without one).
     int64_t getDefaultStructPrice(int kind) const;
@@ -343,15 +373,52 @@ public:
     const sMapEventInfo& getMapEventInfo() const { return m_mapEventInfo; }
     void setMapEventInfo(const sMapEventInfo& info) { m_mapEventInfo = info; }
 
-    // --- what tokens and the parade car use ---
-    // Not wired yet: will play the world-tour mark of a player; does nothing yet.
+    // --- effects of the special corners, tolls and themes (posted when delayed) ---
+    // Not wired yet: will play the world-tour mark of a player; posts 206 when delayed.
     virtual void BLOCK_EFFECT_TOUR(int delayMs, CMessengerObject* sender, int player);
-    // Not wired yet: will play the island corner's effect; does nothing yet.
+    // Not wired yet: will return the world-tour corner to its idle look; posts 209 when delayed.
+    virtual void BLOCK_EFFECT_IDLE_TOUR(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will return the festival corner to its idle look; posts 221 when delayed.
+    virtual void BLOCK_EFFECT_IDLE_OLYMPIC_BLOCK(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the island corner's effect; posts 222 when delayed.
     virtual void BLOCK_EFFECT_ISLAND(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the salary a player takes on the start block; does nothing yet.
+    // Not wired yet: will end the island corner's effect; posts 223 when delayed.
+    virtual void BLOCK_DELETE_EFFECT_ISLAND(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will return the island corner to its idle look; posts 224 when delayed.
+    virtual void BLOCK_EFFECT_IDLE_ISLAND(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show the salary a player takes on the start block; posts 225 when delayed.
     virtual void BLOCK_EFFECT_SALARY(int delayMs, CMessengerObject* sender, long long amount, int player);
-    // Not wired yet: will play the firecracker effect; does nothing yet.
+    // Not wired yet: will show or remove the odd/even reach marker; posts 241 when delayed.
+    virtual void BLOCK_EFFECT_ODD_EVEN(int delayMs, CMessengerObject* sender, bool on);
+    // Not wired yet: will remove the block's alarm balloon; posts 245 when delayed.
+    virtual void BLOCK_DELETE_ALARM(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show the recommendation marker of a kind; posts 247 when delayed.
+    virtual void BLOCK_RECOM(int delayMs, CMessengerObject* sender, int kind, bool flag);
+    // Not wired yet: will play the multiplier effect (pending start effect, multiplier); posts 255 when delayed.
+    virtual void BLOCK_MULTIPLE_EFFECT(int delayMs, CMessengerObject* sender, int pending, int multiple);
+    // Not wired yet: will show or remove the reachable-block marker; posts 261 when delayed.
+    virtual void BLOCK_ACTIVE_EFFECT(int delayMs, CMessengerObject* sender, bool on);
+    // Not wired yet: will show the home skill's box of a skill; posts 262 when delayed.
+    virtual void BLOCK_HOMESKILL_EFFECT(int delayMs, CMessengerObject* sender, int skill);
+    // Not wired yet: will raise the block on the rule-change board; posts 269 when delayed.
+    virtual void BLOCK_RAISE_EFFECT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the rule-change board's special-block effect; posts 273 when delayed.
+    virtual void BLOCK_KITBROOK_SPECIAL_BLOCK_EFFECT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the rule-change board's new special-block look; posts 274 when delayed.
+    virtual void BLOCK_KITBROOK_SPECIAL_BLOCK_NEWFEATURE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the rule-change board's new start-block look; posts 275 when delayed.
+    virtual void BLOCK_KITBROOK_START_BLOCK_NEWFEATURE(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the firecracker effect; posts 278 when delayed.
     virtual void BLOCK_KITBROOK_HERMES_EFFECT(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will show the map-event coin line of an amount; posts 289 when delayed.
+    virtual void BLOCK_EFFECT_MAPEVENT_LINEITEM(int delayMs, CMessengerObject* sender, int amount);
+    // Not wired yet: will start the stop effect when the owner has the matching skill; posts 291 when delayed.
+    virtual void BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_CHECK(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the stop effect's start and loop; posts 292 when delayed.
+    virtual void BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_START(int delayMs, CMessengerObject* sender);
+    // Not wired yet: will play the stop effect's end; posts 293 when delayed.
+    virtual void BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_END(int delayMs, CMessengerObject* sender);
+    // --- what tokens and the parade car use ---
     // Not wired yet: will answer the token stand point, raised while the block is raised; the board centre.
     virtual gfx::Vec2 getBlockPositionByPlayer() const { return getBlockCenterByBoard(true); }
     // Not wired yet: will bounce the tile, labels and parts (tag 104) when a token lands; does nothing.
@@ -375,6 +442,14 @@ protected:
     void moveParts(float duration, float lift);
     /// Toll text and multiplier of the tenth frame.
     void refreshLabels();
+    /// The class-wide answer of a picked target: answered, the owner and this block.
+    void answerTarget();
+    /// The own city of a city swap: every block becomes pickable (`targetState`) or not (15).
+    void pickOwnCity(int targetState, int advisorKind);
+    /// The must-sell marker ("Select" or "SelectComplete") over the block, and the choice's toggle.
+    void showMustSellMarker();
+    void removeMustSellMarker();
+    void toggleMustSell();
 
     int m_nMapKind = 0;               ///< room map kind
     int m_nSideBlockNum = 0;          ///< blocks per side
@@ -391,10 +466,14 @@ protected:
     bool m_bMustSellSelected = false; ///< picked in the must-sell choice
     bool m_bMustSellMarker = false;   ///< the must-sell marker shows
     bool m_bTouchStartedInside = false;
+    gfx::Node* m_pMustSellMarker = nullptr;  ///< board child while state 14 shows it
+    bool m_bZOrderRaised = false;     ///< the block's z-order is structure depth + 2
+    bool m_bActivityAfter = false;    ///< the tile shows the row's "_after" scene
     gfx::Vec2 m_basePosition;         ///< resting position
     int m_nResortKind = 0;            ///< resort variant on tour and beach blocks
     int m_nLandmarkNumber = 0;        ///< from the client block row
 
+    int m_nBaseZOrder = 0;            ///< z-order the block was added with
     int m_nBlockIndex = -1;           ///< block index
     int m_nLowerDepth = 0;            ///< depth of the block's lower parts
     int m_nUpperDepth = 0;            ///< depth of its upper parts

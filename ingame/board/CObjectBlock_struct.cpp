@@ -3,11 +3,15 @@
 #include "ingame/board/CObjectBlock.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "data/cRoom.h"
+#include "host/engine/Actions.h"
 #include "ui/CCQ7SpriteACT.h"
+
+#include <vector>
 
 namespace {
 
-constexpr int kLandTag = 4, kHotelTag = 5, kBuildingTag = 6, kVillaTag = 7, kLandmarkTag = 8, kSpecialTag = 10;
+constexpr int kLandTag = 4, kHotelTag = 5, kBuildingTag = 6, kVillaTag = 7, kLandmarkTag = 8, kTowerTag = 9,
+              kSpecialTag = 10;
 
 /// Posts a structure telegram of two ints.
 defaulTel* structRecord(int colour, int kind) {
@@ -191,4 +195,74 @@ void CObjectBlock::refresh() {
         BLOCK_DEACTIVE_WHITE_HOLE(0, this);
     }
     changeState(1);
+}
+
+void CObjectBlock::BLOCK_BUILD_SPECIAL(int delayMs, CMessengerObject* sender, int index, int kind) {
+    if (delayMs >= 1) {
+        postTelegram(structRecord(index, kind), delayMs, sender, BLOCK_TELEGRAM::BLOCK_BUILD_SPECIAL);
+        return;
+    }
+    manageStruct("Special", m_nLowerDepth + kSpecialTag, m_nMapKind == 8 ? 0 : index, true, kind, m_nOwnerColor);
+}
+
+void CObjectBlock::BLOCK_DESTROY_SPECIAL(int delayMs, CMessengerObject* sender, int index, int kind) {
+    if (delayMs >= 1) {
+        postTelegram(structRecord(index, kind), delayMs, sender, BLOCK_TELEGRAM::BLOCK_DESTROY_SPECIAL);
+        return;
+    }
+    manageStruct("Special", m_nLowerDepth + kSpecialTag, index, false, kind, m_nOwnerColor);
+}
+
+void CObjectBlock::BLOCK_BUILD_TOWER(int delayMs, CMessengerObject* sender, int kind, int colour) {
+    if (delayMs >= 1) postTelegram(structRecord(colour, kind), delayMs, sender, BLOCK_TELEGRAM::BLOCK_BUILD_TOWER);
+}
+
+void CObjectBlock::BLOCK_DESTROY_TOWER(int delayMs, CMessengerObject* sender, int kind, int colour) {
+    if (delayMs >= 1) {
+        postTelegram(structRecord(colour, kind), delayMs, sender, BLOCK_TELEGRAM::BLOCK_DESTROY_TOWER);
+        return;
+    }
+    manageStruct("Tower", m_nLowerDepth + kTowerTag, 0, false, kind, colour);
+}
+
+void CObjectBlock::BLOCK_BUILD_CARROT(int delayMs, CMessengerObject* sender, int kind, int colour, int oldColour) {
+    if (delayMs < 1) return;
+    auto* t = new stSTRUCT_BUILD_DESTROY();
+    t->iColor = kind;  // the carrot's record: kind, colour, previous colour
+    t->iKind = colour;
+    t->iThird = oldColour;
+    postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_BUILD_CARROT);
+}
+
+void CObjectBlock::BLOCK_LANDMARK_NIGHTOPEN(int delayMs, CMessengerObject* sender) {
+    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_LANDMARK_NIGHTOPEN);
+}
+
+void CObjectBlock::changeStructOpacity(int mask, float duration, int opacity) {
+    m_nLastOpacityMask = mask;
+    m_nLastOpacity = opacity;
+    gfx::Node* board = getParent();
+    if (!board) return;
+    const auto value = static_cast<gfx::GLubyte>(opacity < 0 ? 0 : opacity > 255 ? 255 : opacity);
+    std::vector<int> tags;
+    const int L = m_nLowerDepth;
+    if (mask & 0x1) tags.push_back(L + kLandTag);
+    if (mask & 0x2) tags.push_back(L + kVillaTag);
+    if (mask & 0x4) tags.push_back(L + kBuildingTag);
+    if (mask & 0x8) tags.push_back(L + kHotelTag);
+    if (mask & 0x10) tags.push_back(L + kLandmarkTag);
+    if (mask & 0x40) tags.push_back(m_nUpperDepth + 4);
+    if (mask & 0x400) {
+        for (int tag : {m_nStructDepth + 3, m_nStructDepth + 48, m_nBlockIndex + 5351, m_nBlockIndex + 5392,
+                        L + kTowerTag, L + kSpecialTag})
+            tags.push_back(tag);
+    }
+    for (int tag : tags) {
+        gfx::Node* part = board->getChildByTag(tag);
+        if (!part) continue;
+        part->stopActionByTag(10004);
+        gfx::Action* fade = gfx::FadeTo::create(duration, value);
+        fade->setTag(10004);
+        part->runAction(fade);
+    }
 }

@@ -411,9 +411,6 @@ void CObjectBoard::BOARD_SKILLEVENT_PROCESS(int delayMs, CMessengerObject* sende
 
 
 
-void CObjectBoard::ChangeStruct(int, CObjectBlock* block, stSTRUCT_INFO& record, int, int) {
-    if (block) block->setStructInfo(record);
-}
 
 CObjectBoard::~CObjectBoard() {
     for (CUIHud*& hud : m_pHud) {

@@ -161,8 +161,22 @@ public:
     // Not wired yet: will show an emoticon balloon over the seat's token; does nothing.
     virtual void BOARD_ALARM_EMOTICON(int delayMs, CMessengerObject* sender, int seat, char* text, int length,
                                       int kind);
-    // Not wired yet: will apply the record to the block with its build animation; stores the record on the block.
-    virtual void ChangeStruct(int serverSeat, CObjectBlock* block, stSTRUCT_INFO& record, int mode, int delay);
+    /// Applies a new structure record to a block: the structures that go are destroyed and those that come are
+    /// built in timed steps in the owner's colour (tour and beach blocks redraw their resort).
+    virtual void ChangeStruct(int serverSeat, CObjectBlock* block, stSTRUCT_INFO& record, int changeKind,
+                              int startDelay);
+    /// Destroy then build on a normal block; the block takes the record.
+    virtual void changeStructMsg(int block, int serverSeat, const stSTRUCT_INFO& record, int startDelay,
+                                 int changeKind);
+    /// The destroy and build steps of a change; each answers the delay at which the next step may start.
+    int destoryStructMsg(int startDelay, int block, int serverSeat, const stSTRUCT_INFO& record, int changeKind);
+    int buildStructMsg(int startDelay, int block, int serverSeat, const stSTRUCT_INFO& record, int changeKind);
+    /// The tourist count of a tour block the seat takes (1 + its or its team's other tour blocks); the other
+    /// blocks are redrawn with it.
+    int TourBlockVirtualPayTollCnt(int serverSeat, int block);
+    // Not wired yet: will also open the take-over-expansion popup and fly each block's receipt between the two
+    // HUDs; lights the two blocks and seats, dims the rest and restores the board after the receipt's time.
+    void cityDeedPaperEffect(int kind, int blockA, int blockB, int seatA, int seatB, long long amount);
     // Not wired yet: the HUD anchor node the alarm popups are placed under; none yet (null).
     virtual gfx::Node* getHudAnchorNode() const { return nullptr; }
 
@@ -315,7 +329,8 @@ public:
     // Not wired yet: will open the takeover popup; does nothing.
     virtual void BOARD_POP_TAKE_OVER(int delayMs, CMessengerObject* sender, long long money, long long price,
                                      long long discount, int seat, int block, int kind, long long takeOverMoney);
-    // Not wired yet: will play the title-deed effect of a city changing hands; does nothing.
+    /// The city exchange between two client seats: the two blocks and seats are lit, the others dimmed, and the
+    /// board is restored after the receipt's time.
     virtual void BOARD_CITY_DEED_PAPER_EFFECT(int delayMs, CMessengerObject* sender, int kind, int blockA, int blockB,
                                               int seatA, int seatB, long long money);
     // Not wired yet: will open the tax popup (seat, money, tax, the ability's saving); does nothing.

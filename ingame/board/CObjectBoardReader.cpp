@@ -36,7 +36,7 @@ const stSTRUCT_INFO* CObjectBoardReader::GetStructInfo(int block) const {
 
 bool CObjectBoardReader::IsOwnedBy(int block, int serverSeat) const {
     const CObjectBlock* view = blockView(block);
-    return view && view->isPNumProperty(serverSeat);
+    return view && view->isSrvPNumProperty(serverSeat);
 }
 
 bool CObjectBoardReader::IsOwnedByTeam(int block, int serverSeat) const {

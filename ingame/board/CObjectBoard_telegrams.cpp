@@ -1009,7 +1009,10 @@ void CObjectBoard::BOARD_FLYMONEY_AMOUNT(int delayMs, CMessengerObject* sender, 
 }
 
 void CObjectBoard::BOARD_CITY_DEED_PAPER_EFFECT(int delayMs, CMessengerObject* sender, int kind, int blockA, int blockB, int seatA, int seatB, long long money) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) {
+        cityDeedPaperEffect(kind, blockA, blockB, seatA, seatB, money);
+        return;
+    }
     auto* t = new stBOARD_CITY_DEED_PAPER_EFFECT();
     t->iKind = kind;
     t->iBlockA = blockA;

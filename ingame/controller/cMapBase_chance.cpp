@@ -236,7 +236,7 @@ void cMapBase::RecvSC_ATTACK_CHOOSE(const SScAttackChoose& packet) {
         if (!view) continue;
         const stSTRUCT_INFO& record = view->getStructInfo();
         if (cityMove) {
-            if (view->isPNumProperty(packet.iSvrPNum) && !record.stStruct.cCell[PROPERTY_KIND_LANDMARK]) {
+            if (view->isSrvPNumProperty(packet.iSvrPNum) && !record.stStruct.cCell[PROPERTY_KIND_LANDMARK]) {
                 if (card == kCardExchange)
                     view->BLOCK_SELECT_CHANCECARD_CHANGECITY(0, this, packet.iSvrPNum, card);
                 else

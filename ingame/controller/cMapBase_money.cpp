@@ -256,7 +256,7 @@ void cMapBase::RecvSC_SELL_FOR_TOLL(const SScSellForToll& packet) {
             view->BLOCK_BUILD_TOWER(2500, this, 0, colourOf(seller));
             topChanged = true;
         }
-        if (view->isPNumProperty(seller) && !entry.bOwnerFlag && g_pObjBoard) {
+        if (view->isSrvPNumProperty(seller) && !entry.bOwnerFlag && g_pObjBoard) {
             g_pObjBoard->ChangeStruct(seller, view, entry, 1, stagger);
             stagger += 100;
         }

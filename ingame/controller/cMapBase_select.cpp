@@ -236,7 +236,7 @@ void cMapBase::RecvSC_TRAVEL_MYLAND_MOVE_CHOICE(const SScTravelMyLandMoveChoice&
     if (!INGAME::DATA::IsValidBlockIndex(own)) return;
     const int spn = packet.iSvrPNum;
     selectBlocks(kStateMyLandMove, [own, spn](const CObjectBlock& candidate) {
-        return candidate.getBlockIndex() != own && candidate.isPNumProperty(spn);
+        return candidate.getBlockIndex() != own && candidate.isSrvPNumProperty(spn);
     });
     finishMoveChoice(seat, kStateMyLandMove);
 }

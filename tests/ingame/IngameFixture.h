@@ -105,7 +105,10 @@ public:
     void ChangeStruct(int serverSeat, CObjectBlock* block, stSTRUCT_INFO& record, int mode, int delay) override {
         calls().push_back("ChangeStruct(spn=" + std::to_string(serverSeat) + ",block=" +
                           std::to_string(block->getBlockIndex()) + ")");
-        CObjectBoard::ChangeStruct(serverSeat, block, record, mode, delay);
+        // The controller's tests look at the call and the stored record, not at the structure steps.
+        (void)mode;
+        (void)delay;
+        block->setStructInfo(record);
     }
     gfx::Node* getHudAnchorNode() const override { return hudAnchor; }
 
@@ -187,6 +190,15 @@ public:
     void BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT(int a0, CMessengerObject*, int a2, int a3) override { rec("BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT", a0, a2, a3); }
     void BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER(int a0, CMessengerObject*, int a2, int a3) override { rec("BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER", a0, a2, a3); }
     void BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int a0, CMessengerObject*, int a2, int a3) override { rec("BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE", a0, a2, a3); }
+    void BOARD_POP_CITY_INFO(int a0, CMessengerObject*, int a2) override { rec("BOARD_POP_CITY_INFO", a0, a2); }
+    void BOARD_POP_DELETE_OLYMPIC_NOTICE(int a0, CMessengerObject*) override { rec("BOARD_POP_DELETE_OLYMPIC_NOTICE", a0); }
+    void BOARD_DELETE_TOUR_NOTICE(int a0, CMessengerObject*) override { rec("BOARD_DELETE_TOUR_NOTICE", a0); }
+    void BOARD_READY_TRANSFERCITY(int a0, CMessengerObject*) override { rec("BOARD_READY_TRANSFERCITY", a0); }
+    void BOARD_POP_CHANCECARD_DOUBLE_SELECT_DEL_NOTICE(int a0, CMessengerObject*) override { rec("BOARD_POP_CHANCECARD_DOUBLE_SELECT_DEL_NOTICE", a0); }
+    void BOARD_DELETE_BLACKHOLE_NOTICE(int a0, CMessengerObject*) override { rec("BOARD_DELETE_BLACKHOLE_NOTICE", a0); }
+    void BOARD_POP_DEL_NOTICE(int a0, CMessengerObject*, int a2) override { rec("BOARD_POP_DEL_NOTICE", a0, a2); }
+    void BOARD_MUST_SELL_FOR_TOLL_CLICK(int a0, CMessengerObject*, long long a2) override { rec("BOARD_MUST_SELL_FOR_TOLL_CLICK", a0, a2); }
+    void BOARD_POP_DELETE_TOWER_NOTICE(int a0, CMessengerObject*) override { rec("BOARD_POP_DELETE_TOWER_NOTICE", a0); }
     void BOARD_HUD_GROW_LUCKY_EFFECT(int a0, CMessengerObject*, int a2, int a3, int a4, int a5, int a6, int a7) override { rec("BOARD_HUD_GROW_LUCKY_EFFECT", a0, a2, a3, a4, a5, a6, a7); }
     void BOARD_POP_ISLAND_CHARGE_CHOOSE(int a0, CMessengerObject*, int a2) override { rec("BOARD_POP_ISLAND_CHARGE_CHOOSE", a0, a2); }
     void BOARD_MAGICITEM_ARRIVAL_MARK(int a0, CMessengerObject*, int a2, bool a3, int a4) override { rec("BOARD_MAGICITEM_ARRIVAL_MARK", a0, a2, a3, a4); }
@@ -243,7 +255,7 @@ public:
     void BLOCK_IDLE(int a0, CMessengerObject*) override { rec("BLOCK_IDLE", a0);
         CObjectBlock::BLOCK_IDLE(a0, nullptr);
     }
-    void BLOCK_GAMEOVER_WARNING(int a0, CMessengerObject*, bool a2) override { rec("BLOCK_GAMEOVER_WARNING", a0, a2); }
+    void BLOCK_GAMEOVER_WARNING(int a0, CMessengerObject*, int a2) override { rec("BLOCK_GAMEOVER_WARNING", a0, a2 != 0); }
     void BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START(int a0, CMessengerObject*, int a2, int a3) override { rec("BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START", a0, a2, a3); }
     void BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_END(int a0, CMessengerObject*, int a2, int a3) override { rec("BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_END", a0, a2, a3); }
     void BLOCK_DONT_TOUCH_ME(int a0, CMessengerObject*) override { rec("BLOCK_DONT_TOUCH_ME", a0);
