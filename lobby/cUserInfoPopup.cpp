@@ -42,7 +42,9 @@
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7ScrollLayer.h"
 #include "ui/CCQ7UILayerEx.h"
+#include "progress/cCollectionBalloon.h"
 #include "ui/cMessageBox.h"
+#include "ui/cSimpleBalloon.h"
 #include "ui/cUiPopupLayer.h"
 
 namespace {
@@ -577,14 +579,54 @@ void cUserInfoPopup::setHistoryInfo() {
 
 void cUserInfoPopup::setBalloon(int kind) {
     const _FRIEND_INFO& user = m_info.stUserDetailInfo;
-    const char* key = nullptr;
-    switch (kind) {
-    case 1: key = user.bNationPlayer == 1 ? "mg3441" : "mg3443"; break;
-    case 3: key = "mg11215"; break;
-    case 4: key = "mg14131"; break;
-    default: return;
+    if (kind == 3 || kind == 4) {
+        CCQ7UILayerEx* page = getItemInfoLayer();
+        gfx::Node* host = nullptr;
+        if (kind == 3) {
+            gfx::Node* clanHost = page ? page->getControl("<layer>clan") : nullptr;
+            auto* box = clanHost ? dynamic_cast<CCQ7UILayer*>(clanHost->getChildByTag(kPageTag)) : nullptr;
+            host = box ? box->getControl("<_layer>balloon") : nullptr;
+        } else {
+            host = page ? page->getControl("<layer>buff_balloon") : nullptr;
+        }
+        if (!host) return;
+        cSimpleBalloon::showWithNodeCustom(host, Text(kind == 3 ? "mg11215" : "mg14131").c_str(), kBalloonGroup,
+                                           kFile, kind == 3 ? "balloon" : "buff_balloon", 3, 2, nullptr);
+        return;
     }
-    cUtil::ShowNoticeMessage(key);
+    std::string text;
+    const char* button = nullptr;
+    const std::string nation = Field(user.nation);
+    switch (kind) {
+    case 0: {
+        button = "<btn>icon2";
+        bool listed = false;
+        cGlobal* global = Global();
+        if (cGlobal::NationRankMap* ranks = global ? global->getLastWeekNationInfo() : nullptr)
+            for (const auto& entry : *ranks) listed = listed || Field(entry.second.nation) == nation;
+        text = Text(listed ? "mg3677" : "mg3442");
+        break;
+    }
+    case 1:
+        button = "<btn>icon1";
+        text = Text(user.bNationPlayer == 1 ? "mg3441" : "mg3443");
+        break;
+    case 2: {
+        button = "<btn>flag";
+        cDataFileManager* tables = utiltables::Tables();
+        const _RegionInfo* region = tables ? tables->getRegionInfo(nation) : nullptr;
+        text = Replaced("mgi1774", "##NATIONALNAME##", region ? Text(Field(region->stringIndex).c_str()) : nation);
+        break;
+    }
+    default:
+        return;
+    }
+    gfx::Node* control = getControl(button);
+    cCollectionBalloon* balloon = control ? cCollectionBalloon::node() : nullptr;
+    if (!balloon || !balloon->InitWithMessage(kFile, "balloon", text.c_str(), 2)) return;
+    balloon->SetPositionByParentControl(this, control, kBalloonOffset, 2);
+    balloon->SetAutoCloseTime(kBalloonSeconds);
+    m_lastBalloonText = text;
 }
 
 // ---- computer players ----
@@ -704,7 +746,7 @@ void cUserInfoPopup::onCommand(gfx::Node* node, void* command) {
         cMapBase* map = game ? game->getMapProcess() : nullptr;
         cPlayer* me = Global() ? Global()->GetMyPlayerInfo() : nullptr;
         if (map && me) {
-            if (me->Ps.cAutoPlay == 2) {
+            if (me->Ps.cAutoPlay != 0) {
                 if (node) setEnabledControl(getBottomLayer(), "<btn>autoPlay", false);
                 map->NET_AUTOPLAY(0, nullptr, 0);
             } else {
@@ -712,8 +754,8 @@ void cUserInfoPopup::onCommand(gfx::Node* node, void* command) {
             }
         }
         closePopup();
-    } else if (Is(name, "<btn>icon1")) {
-        setBalloon(1);
+    } else if (Is(name, "<btn>icon1") || Is(name, "<btn>icon2") || Is(name, "<btn>flag")) {
+        setBalloon(Is(name, "<btn>icon1") ? 1 : Is(name, "<btn>icon2") ? 0 : 2);
     } else if (Is(name, "<btn>more")) {
         if (getActionByTag(kMoreActionTag)) return;
         gfx::Action* lock = gfx::DelayTime::create(kMoreLockSeconds);

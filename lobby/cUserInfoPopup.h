@@ -43,6 +43,9 @@ public:
     static constexpr int kMoreActionTag = 11009;
     static constexpr float kMoreLockSeconds = 2.0f;
     static constexpr const char* kFile = "spr/info_pop.q7spr";
+    static constexpr int kBalloonGroup = 607;
+    static constexpr float kBalloonOffset = 25.0f;
+    static constexpr float kBalloonSeconds = 5.0f;
 
     static cUserInfoPopup* node(bool stage);
     ~cUserInfoPopup() override;
@@ -113,6 +116,8 @@ public:
     bool isComputerPlayer() const;
     /// The text key of the message row of the history list ("" when rows of games show).
     const std::string& getHistoryMessage() const { return m_historyMessage; }
+    /// The text of the last nation balloon shown.
+    const std::string& getLastBalloonText() const { return m_lastBalloonText; }
 
     template <class U>
     friend struct create_func;
@@ -134,6 +139,7 @@ private:
     bool m_historyRequested = false;                 ///< the all-time tab was chosen
     bool m_stage = false;                            ///< the stage variant
     std::string m_historyMessage;                    ///< message row key of the history list
+    std::string m_lastBalloonText;                   ///< text of the last nation balloon
 };
 
 /// The short tooltip over a seat's HUD in story mode: card and dice luck and discount; closes after 10 s.

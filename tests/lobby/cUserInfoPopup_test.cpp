@@ -11,6 +11,10 @@
 #include "data/ClientLobbyRecords.h"
 #include "data/cGameResultHistoryInfo.h"
 #include "host/engine/Clock.h"
+#include "data/cRoom.h"
+#include "ingame/controller/CInGameData.h"
+#include "ingame/controller/cMapBase.h"
+#include "ingame/scene/CSceneGame.h"
 #include "ingame/scene/cResult.h"
 #include "lobby/cGameResultHistoryLayer.h"
 #include "lobby/cPlayerStatInfoTab.h"
@@ -28,7 +32,11 @@ protected:
         ProfileFixture::SetUp();
         ASSERT_TRUE(writeInfoFile());
         loadTexts({{"mg3262", "##RATE##%"}, {"mgi2335", "##WIN##W"}, {"mgi2336", "##LOSE##L"}, {"mg2554", "none"},
-                   {"mg3263", "asking"}, {"mg2253", "empty"}, {"mg14143", "Lv ##LEVEL##"}});
+                   {"mg3263", "asking"}, {"mg2253", "empty"}, {"mg14143", "Lv ##LEVEL##"},
+                   {"mg3441", "representative"}, {"mg3443", "not a representative"},
+                   {"mgi1774", "from ##NATIONALNAME##"}, {"s2330", "too soon"}, {"mg3822", "notice"},
+                   {"mgi2160", "luck ##CURRENTLUCK##+##DICELUCK##"},
+                   {"mgi2162", "sale ##CURRENTDISCOUNT##+##DICEDISCOUNT##"}});
         openRanking(true);
         gfx::Clock::setWallSeconds(100000);
         global->setServerTimeDiff(0);
@@ -60,15 +68,18 @@ protected:
             for (const char* t : texts) utiltest::TextTrack(m, t, 0, 20, 100, 0);
             for (const char* l : layers) m.track(l, 4).setScript("", 0, 100, 100, 0);
         };
-        scene("infopop1_N", {"<btn>user", "<btn>stat", "<btn>weekly", "<btn>total", "<btn>exit"},
+        scene("infopop1_N", {"<btn>user", "<btn>stat", "<btn>weekly", "<btn>total", "<btn>exit", "<btn>icon1", "<btn>flag"},
               {"<_text>user", "<_text>user_d", "<_text>stat", "<_text>stat_d", "<_text>weekly", "<_text>weekly_d",
                "<_text>total", "<_text>total_d", "<text>nickname"},
               {"<layer>info", "<layer>info_weekly", "<layer>btn", "<scroll>list"});
         scene("stage_Info_Pop", {}, {"<text>txt_Lv"}, {});
-        scene("infoPop_user_N_2", {"<btn>buff_on", "<btn>buff_off"}, {"<text>greeting", "<text>txt_Lv"},
+        scene("infoPop_user_N_2", {"<btn>buff_on", "<btn>buff_off", "<_btn>edit"}, {"<text>greeting", "<text>txt_Lv"},
               {"<layer>clan", "<_layer>FB"});
         scene("Clan_info", {"<btn>more", "<btn>info"}, {"<text>clan_name"}, {});
         scene("btn_layer4_N", {}, {}, {});
+        scene("btn_layer3_N", {"<btn>autoPlay"}, {}, {});
+        scene("balloon", {}, {"<text>body"}, {});
+        scene("practice_info01_N", {}, {"<_text>txt_fortune", "<_text>txt_Sale"}, {});
         scene("btn_layer5_N", {"<btn>btn_add2", "<btn>invite_clan", "<btn>invite_clan_d"}, {"<_text>add_d"}, {});
         scene("infoPop_weekly_N", {}, {"<text>total_rate", "<text>single_rate", "<text>team_rate", "<text>score1"}, {});
         scene("infoPop_total_N", {}, {"<text>score1", "<text>total_rate"}, {});
@@ -332,6 +343,83 @@ TEST_F(cUserInfoPopupTest, BookmarkClanInfoAndInviteSendTheirBytes) {
     popup->onCommandInviteClub();
     EXPECT_EQ(sentBodies(15121), (std::vector<std::string>{Body().i64(profiletest::kOwnUid).i32(3).i64(77).str()}));
     EXPECT_TRUE(popup->getInfo().stUserDetailInfo.bAlreadyFamilyInvited);
+}
+
+TEST_F(cUserInfoPopupTest, InTheGameSceneItHangsInTheGameLayerAndSwitchesAutoPlay) {
+    registerRecording({SCENE_INGAME});
+    showScene(SCENE_INGAME);
+    gfx::RefPtr<CSceneGame> game = CSceneGame::node();
+    recording(SCENE_INGAME)->addChild(game.get());
+    cSingleton<CInGameData>::sharedClass()->setGameScene(game.get());
+    ASSERT_NE(cMapBase::createMapProcess(game.get()), nullptr);
+    global->GetMyPlayerInfo()->UI.iUserNum = 7;
+    global->GetMyPlayerInfo()->Ps.cAutoPlay = 0;
+
+    _USER_POP_INFO own = other(profiletest::kOwnUid);
+    cUserInfoPopup* popup = cUserInfoPopup::show(&own, eInfoPopupType_My, eInfoViewType_User);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getParent(), game.get());
+    EXPECT_EQ(popup->getTag(), cUserInfoPopup::kInGameGroup | cUserInfoPopup::kInGameIndex);
+    EXPECT_EQ(cUserInfoPopup::get(), popup);
+    ASSERT_NE(popup->getBottomLayer(), nullptr);
+    EXPECT_NE(popup->getBottomLayer()->getControl("<btn>autoPlay"), nullptr) << "the in-game buttons";
+    popup->onCommand(nullptr, const_cast<char*>("<btn>autoPlay"));
+    EXPECT_EQ(sentBodies(13011), (std::vector<std::string>{Body().i32(7).u8(2).str()})) << "switched on";
+
+    global->GetMyPlayerInfo()->Ps.cAutoPlay = 2;
+    cUserInfoPopup* again = cUserInfoPopup::show(&own, eInfoPopupType_My, eInfoViewType_User);
+    int count = 0;
+    for (gfx::Node* child : game->getChildren()) count += dynamic_cast<cUserInfoPopup*>(child) != nullptr;
+    EXPECT_EQ(count, 1) << "the second replaces the first";
+    again->onCommand(nullptr, const_cast<char*>("<btn>autoPlay"));
+    EXPECT_EQ(sentBodies(13011).size(), 2u);
+    EXPECT_EQ(sentBodies(13011)[1], Body().i32(7).u8(0).str()) << "switched off";
+    cSingleton<CInGameData>::sharedClass()->setGameScene(nullptr);
+}
+
+TEST_F(cUserInfoPopupTest, NationBalloonsTellTheRepresentativeAndRegion) {
+    _USER_POP_INFO info = other();
+    info.stUserDetailInfo.bNationPlayer = 1;
+    std::strcpy(info.stUserDetailInfo.nation, "kr");
+    cUserInfoPopup* popup = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
+    ASSERT_NE(popup, nullptr);
+    popup->onCommand(nullptr, const_cast<char*>("<btn>icon1"));
+    EXPECT_EQ(popup->getLastBalloonText(), "representative");
+    popup->onCommand(nullptr, const_cast<char*>("<btn>flag"));
+    EXPECT_EQ(popup->getLastBalloonText(), "from kr") << "no region row: the code";
+}
+
+TEST_F(cUserInfoPopupTest, GreetingEditWaitsTenSeconds) {
+    _USER_POP_INFO own = other(profiletest::kOwnUid);
+    cUserInfoPopup* popup = cUserInfoPopup::show(&own, eInfoPopupType_My, eInfoViewType_User);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->getItemInfoLayer(), nullptr);
+    EXPECT_TRUE(popup->getItemInfoLayer()->getControl("<_btn>edit")->isVisible()) << "own profile in the lobby";
+    global->setLastChangeGreetingTime(global->getServerTime() - 10);
+    const size_t before = popups()->getChildrenCount() + lobby()->getChildrenCount();
+    popup->onCommand(nullptr, const_cast<char*>("<_btn>edit"));
+    EXPECT_GT(popups()->getChildrenCount() + lobby()->getChildrenCount(), before) << "the \"s2330\" box";
+
+    _USER_POP_INFO info = other();
+    cUserInfoPopup* others = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
+    EXPECT_FALSE(others->getItemInfoLayer()->getControl("<_btn>edit")->isVisible());
+}
+
+TEST_F(cUserInfoPopupTest, SeatTooltipShowsLuckAndClosesAfterTenSeconds) {
+    USERINFO seated = user(77, "Seat");
+    cRoom::sharedClass()->SetPlayerInfo(2, &seated, nullptr, nullptr);
+    cUserInfoToolTip* tip = create_func<cUserInfoToolTip>::create(int64_t{77}, 1);
+    ASSERT_NE(tip, nullptr);
+    gfx::RefPtr<cUserInfoToolTip> keep(tip);
+    popups()->addChild(tip);
+    EXPECT_EQ(text(tip, "<_text>txt_fortune").rfind("luck ", 0), 0u);
+    EXPECT_EQ(text(tip, "<_text>txt_fortune").find("##"), std::string::npos);
+    step(9.9f);
+    EXPECT_EQ(tip->getParent(), popups());
+    step(0.2f);
+    EXPECT_EQ(tip->getParent(), nullptr) << "gone after 10 s";
+    EXPECT_EQ(create_func<cUserInfoToolTip>::create(int64_t{12345}, 1), nullptr) << "not seated";
+    cRoom::sharedClass()->ClearPlayerInfo(true);
 }
 
 }  // namespace
