@@ -40,6 +40,13 @@ public:
     // keeps the uid for now.
     void AddFamilySendInviteUser(int64_t uid) { m_sentInvites.insert(uid); }
     bool isFamilySendInviteUser(int64_t uid) const { return m_sentInvites.count(uid) != 0; }
+    bool CheckFamilySendInviteUser(int64_t uid) const { return isFamilySendInviteUser(uid); }
+    // Not wired yet: will answer whether the player's clan grade holds the right (1: invite members) from the
+    // clan's grade and permission settings; answers whether the player belongs to a clan for now.
+    bool checkPermit(int right) const { return right == 1 && m_isFamilyMember; }
+    // Not wired yet: will answer whether the user asked to join the player's clan (the join request list);
+    // false for now.
+    bool isJoinWaitUser(int64_t uid) const { return uid != 0 && false; }
 
     // Not wired yet: will answer whether a clan golden-key event runs (the clan event messages); false.
     bool GetGoldenKeyEventState() const { return false; }

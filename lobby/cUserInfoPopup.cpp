@@ -41,6 +41,10 @@
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7ScrollLayer.h"
+#include "ui/CCQ7Sprite.h"
+#include "text/LocalizeUtils.h"
+#include "data/cTarnelItemManager.h"
+#include "rules/TarnelItemRecords_rewards.h"
 #include "ui/CCQ7UILayerEx.h"
 #include "progress/cCollectionBalloon.h"
 #include "ui/cMessageBox.h"
@@ -331,9 +335,55 @@ void cUserInfoPopup::setUserInfo() {
     }
     for (const char* name : {"<scene>icon1_off", "<scene>icon2_off", "<btn>icon1", "<btn>icon2"})
         SetVisibleControl(this, name, false);
-    if (gfx::Node* flag = getControl("<_layer>flag"))
-        cUtil::SetNationFlag(flag, Field(m_info.stUserDetailInfo.nation).c_str(), false, false);
-    if (m_type != eInfoPopupType_Stage) SetVisibleControl(this, "<btn>VIP", false);
+    const _FRIEND_INFO& user = m_info.stUserDetailInfo;
+    if (LocalizeUtils::IsEnableFuncID(14)) {
+        const char* next = "<_layer>icon1";
+        if (user.bNationPlayer == 1) {
+            if (addFittedIcon(getControl("<_layer>icon1"), "gold_5p0")) SetVisibleControl(this, "<btn>icon1", true);
+            next = "<_layer>icon2";
+        }
+        const char* place = nullptr;
+        cGlobal* global = Global();
+        if (cGlobal::NationRankMap* ranks = global ? global->getLastWeekNationInfo() : nullptr) {
+            for (const auto& entry : *ranks) {
+                if (Field(entry.second.nation) != Field(user.nation)) continue;
+                const int at = entry.second.lastWeekRank;
+                place = at == 1 ? "gold_5p" : at == 2 ? "gold_3p" : at == 3 ? "gold_2p" : nullptr;
+            }
+        }
+        if (place && addFittedIcon(getControl(next), place)) SetVisibleControl(this, "<btn>icon2", true);
+    } else {
+        for (const char* name : {"<scene>buff_bg", "<btn>icon1", "<btn>icon2"}) SetVisibleControl(this, name, false);
+    }
+    if (gfx::Node* flag = getControl("<_layer>flag")) cUtil::SetNationFlag(flag, Field(user.nation).c_str(), false, false);
+    if (m_type == eInfoPopupType_Stage) return;
+    SetVisibleControl(this, "<btn>VIP", false);
+    cPlayer* me = Global() ? Global()->GetMyPlayerInfo() : nullptr;
+    if (isOwn() && me && me->hasDiaTicket()) {
+        SetVisibleControl(this, "<btn>VIP", true);
+        if (gfx::Node* layer = getControl("<_layer>VIP")) {
+            layer->removeAllChildren();
+            if (CCQ7UILayer* vip = CCQ7UILayer::simpleUI(kFile, "VIP")) {
+                const int ticket = me->UI.SubScription_info.SubscriptionID;
+                SetVisibleControl(vip, "<scene>vip01", ticket == 100003);
+                SetVisibleControl(vip, "<scene>vip02", ticket == 100004);
+                layer->addChild(vip);
+            }
+        }
+    }
+}
+
+bool cUserInfoPopup::addFittedIcon(gfx::Node* layer, const char* scene) {
+    if (!layer) return false;
+    CCQ7Sprite* icon = CCQ7Sprite::spriteSceneWithFile("spr/img_country.q7spr", scene);
+    if (!icon) return false;
+    const gfx::Size& own = icon->getContentSize();
+    const gfx::Size& room = layer->getContentSize();
+    if (own.width > 0 && own.height > 0 && room.width > 0 && room.height > 0)
+        icon->setScale(std::min(room.width / own.width, room.height / own.height));
+    icon->setPosition(gfx::Vec2(room.width / 2.0f, room.height / 2.0f));
+    layer->addChild(icon);
+    return true;
 }
 
 void cUserInfoPopup::setChangeButton() {
@@ -378,7 +428,24 @@ void cUserInfoPopup::setItmeInfo() {
     for (const stCOLLECTION_BUFF& buff : user.stEquipcharacterCollection) buffs = buffs || buff.nCollectionID > 0;
     SetVisibleControl(page, "<btn>buff_on", buffs);
     SetVisibleControl(page, "<btn>buff_off", !buffs);
+    cTarnelItemManager* items = utiltables::Items();
+    const _ITEM_INFO* card = items ? items->GetItemInfo(user.charInfo.itemInfoUID) : nullptr;
+    if (card) setText(page, "<text>name_character", Text(Field(card->nameKey).c_str()));
+    if (gfx::Node* token = page->getControl("<layer>token")) {
+        token->setVisible(true);
+        cUtil::addCharacterToken(token, user.charInfo.itemInfoUID, user.charInfo.nUpgradeLevel, m_info.currentRank,
+                                 m_info.currentScore, true, 0, 0, "Idle");
+    }
+    if (gfx::Node* dice = page->getControl("<_layer>Dice")) {
+        dice->removeChildByTag(kDiceIconTag);
+        if (const _ITEM_INFO* item = items ? items->GetItemInfo(user.charInfo.EquipDiceItemInfoUID) : nullptr) {
+            const std::string file = "spr/" + Field(item->imageFileName);
+            if (CCQ7Sprite* icon = cUtil::AddItemIcon(dice, file.c_str(), Field(item->imageSceneName).c_str(), false, 0))
+                icon->setTag(kDiceIconTag);
+        }
+    }
     setText(page, "<text>txt_Lv", Replaced("mgi2161", "##CARDLEVEL##", std::to_string(user.charInfo.nUpgradeLevel)));
+    setCurrentRankInfo();
     int32_t abilities[13] = {};
     if (cUtil::GetCardAbillityForOtherUser(abilities, user.charInfo.itemInfoUID, user.charInfo.nUpgradeLevel)) {
         std::string luck = Replaced("mgi2358", "##CURRENTLUCK##", std::to_string(cUtil::GetCalcLuckyAbillity(abilities)));
@@ -401,6 +468,39 @@ void cUserInfoPopup::setItmeInfo() {
         }
     }
     setFamilyInfo();
+}
+
+void cUserInfoPopup::setCurrentRankInfo() {
+    CCQ7UILayerEx* page = getItemInfoLayer();
+    if (!page) return;
+    const int rank = m_info.currentRank;
+    const int64_t score = m_info.currentScore;
+    const bool weekly = m_info.currentWinNum + m_info.currentLoseNum > 0;
+    std::string text = Text("mg3203");
+    if (rank >= 1 || weekly) {
+        if (const _ALLRANK_REWARD_INFO* tier = cUtil::GetAllRankRewardInfo(rank >= 1 ? rank : 0, score, 0, false))
+            text = Text(Field(tier->szGradeName).c_str());
+    }
+    cGlobal* global = Global();
+    if (global && global->getMyCurrentAllRankTotalUser() > 0 && rank >= 1 && rank <= 300)
+        text = Replaced("mg3596", "##ranking##", std::to_string(rank));
+    if (gfx::Node* emblem = page->getControl("<_layer>rank")) cUtil::addRankEmblem(emblem, score, rank);
+    setText(page, "<_text>grade", text);
+    setText(page, "<_text>score_number", cUtil::NumToMoney(score, -1, nullptr));
+    cDataFileManager* tables = utiltables::Tables();
+    const bool locked = tables && !tables->CheckUseMenuListData(7);
+    SetVisibleControl(page, "<scene>lockbg", locked);
+    SetVisibleControl(page, "<scene>bg", !locked);
+    if (locked) {
+        const DropDownMenu* menu = tables->GetMenuListData(7);
+        std::string lock = Text("mg3203");
+        if (auto* font = page->getControlAsCCQ7Font("<_text>lock")) {
+            lock = font->getOriginalText().c_str();
+            const size_t at = lock.find("##RANKINGLEVEL##");
+            if (at != std::string::npos) lock.replace(at, 16, std::to_string(menu ? menu->openLevel : 0));
+            font->setText(lock.c_str());
+        }
+    }
 }
 
 void cUserInfoPopup::setFamilyInfo() {
@@ -448,10 +548,11 @@ void cUserInfoPopup::setBottomButton(bool invited) {
     const bool alreadyInvited = m_info.stUserDetailInfo.bAlreadyFamilyInvited;
     const bool userHasClan = m_info.stUserDetailInfo.FamID > 0;
     const bool inMyClan = clan->isFamilyMember() && clan->getMember(uid) != nullptr;
-    const bool canInvite = !userHasClan && clan->isFamilyMember() && !alreadyInvited;
+    const bool canInvite = !userHasClan && clan->checkPermit(1) && !alreadyInvited && !clan->isJoinWaitUser(uid);
     SetVisibleControl(page, "<btn>invite_clan", canInvite);
     SetVisibleControl(page, "<btn>invite_clan_d", !inMyClan && !canInvite);
-    setText(page, "<_text>invite_clan_d", Text(userHasClan ? "mg11194" : alreadyInvited ? "mg11241" : "mg11194"));
+    const char* inviteKey = userHasClan ? (inMyClan ? "mg11240" : "mg11194") : alreadyInvited ? "mg11241" : "mg11194";
+    setText(page, "<_text>invite_clan_d", Text(inviteKey));
     SetVisibleControl(page, "<scene>myClan", !clan->isFamilyMember() || inMyClan);
     if (!clan->isFamilyMember()) setText(page, "<_text>myClan", Text("mg11242"));
     SetVisibleControl(page, "<btn>btn_add2", !isFriend && !pending);
@@ -516,7 +617,7 @@ void cUserInfoPopup::setTotalInfo() {
     std::string tier = Text("mg1252");
     if (games) {
         if (const _ALLRANK_REWARD_INFO* reward = cUtil::GetAllRankRewardInfo(user.MaxrankLastWeek, user.MaxScore, 0, true))
-            tier = Text(reinterpret_cast<const char*>(reward) + 100);
+            tier = Text(Field(reward->szGradeName).c_str());
         if (user.MaxrankLastWeek >= 1 && user.MaxrankLastWeek <= 300)
             tier = Replaced("mg3596", "##ranking##", std::to_string(user.MaxrankLastWeek));
     }
@@ -687,6 +788,24 @@ void cUserInfoPopup::onCommandInviteClub() {
     if (Net()->SendCS_FAMILY_INVITE_OFFER(connection, uid)) setBottomButton(true);
 }
 
+const char* cUserInfoPopup::inviteBalloonKey() const {
+    const int64_t uid = m_info.stUserDetailInfo.userUID;
+    cClanManager* clan = cSingleton<cClanManager>::sharedClass();
+    if (m_info.stUserDetailInfo.FamID > 0) return "mg11236";
+    if (m_info.stUserDetailInfo.bAlreadyFamilyInvited || clan->isFamilySendInviteUser(uid)) return "mg11235";
+    if (clan->checkPermit(1)) return "mg11194";
+    return "mg11234";
+}
+
+void cUserInfoPopup::onCommandInviteClubBalloon() {
+    CCQ7UILayerEx* page = getBottomLayer();
+    gfx::Node* host = page ? page->getControl("<_layer>balloon") : nullptr;
+    if (!host) return;
+    // A simple balloon closes by itself after 5 s.
+    cSimpleBalloon::showWithNodeCustom(host, Text(inviteBalloonKey()).c_str(), kBalloonGroup, kFile, "club_balloon", 3, 2,
+                                       nullptr);
+}
+
 void cUserInfoPopup::onCommand(gfx::Node* node, void* command) {
     const char* name = static_cast<const char*>(command);
     if (!name) return;
@@ -767,6 +886,8 @@ void cUserInfoPopup::onCommand(gfx::Node* node, void* command) {
         if (scene != SCENE_INGAMELOADING && scene != SCENE_INGAME) setBalloon(3);
     } else if (Is(name, "<btn>invite_clan")) {
         onCommandInviteClub();
+    } else if (Is(name, "<btn>invite_clan_d")) {
+        onCommandInviteClubBalloon();
     } else if (Is(name, "<btn>buff_on") || Is(name, "<btn>buff_off")) {
         setBalloon(4);
     } else {

@@ -44,6 +44,7 @@ public:
     static constexpr float kMoreLockSeconds = 2.0f;
     static constexpr const char* kFile = "spr/info_pop.q7spr";
     static constexpr int kBalloonGroup = 607;
+    static constexpr int kDiceIconTag = 103;
     static constexpr float kBalloonOffset = 25.0f;
     static constexpr float kBalloonSeconds = 5.0f;
 
@@ -97,6 +98,10 @@ public:
     void setBalloon(int kind);
     void onCommand(gfx::Node* node, void* command);
     void onCommandInviteClub();
+    void onCommandInviteClubBalloon();
+    /// The text key of the clan invitation balloon.
+    const char* inviteBalloonKey() const;
+    void setCurrentRankInfo();
     void closeCheckAddFriendPopup();
     void SetVisibleControl(gfx::Node* layer, const char* name, bool visible);
     void setEnabledControl(gfx::Node* layer, const char* name, bool enabled);
@@ -131,6 +136,7 @@ private:
     void setText(gfx::Node* layer, const char* name, const std::string& text);
     void setWinLoseTexts(CCQ7UILayerEx* page, int wins, int losses, int teamWins, int teamLosses);
     void makeEmptyHistoryInfo(const char* key);
+    bool addFittedIcon(gfx::Node* layer, const char* scene);
     void sendBookmark();
 
     _USER_POP_INFO m_info;                           ///< the shown record

@@ -422,4 +422,53 @@ TEST_F(cUserInfoPopupTest, SeatTooltipShowsLuckAndClosesAfterTenSeconds) {
     cRoom::sharedClass()->ClearPlayerInfo(true);
 }
 
+constexpr int64_t kComputerUid = 9223372036854759999LL;
+
+TEST_F(cUserInfoPopupTest, InvitingAComputerPlayerOnlyMarksItInvited) {
+    cSingleton<cClanManager>::sharedClass()->setIsFamilyMember(true);
+    _USER_POP_INFO info = other(kComputerUid);
+    info.stUserDetailInfo.FamID = 0;
+    cUserInfoPopup* popup = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
+    ASSERT_NE(popup, nullptr);
+    CCQ7UILayerEx* buttons = popup->getBottomLayer();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_TRUE(buttons->getControl("<btn>invite_clan")->isVisible());
+    EXPECT_STREQ(popup->inviteBalloonKey(), "mg11194");
+    popup->onCommandInviteClub();
+    EXPECT_TRUE(sentBodies(15121).empty()) << "no message for a computer player";
+    EXPECT_TRUE(popup->getInfo().stUserDetailInfo.bAlreadyFamilyInvited);
+    buttons = popup->getBottomLayer();
+    EXPECT_FALSE(buttons->getControl("<btn>invite_clan")->isVisible());
+    EXPECT_TRUE(buttons->getControl("<btn>invite_clan_d")->isVisible());
+    EXPECT_STREQ(popup->inviteBalloonKey(), "mg11235") << "invited";
+    popup->onCommand(nullptr, const_cast<char*>("<btn>btn_add2"));
+    EXPECT_TRUE(sentBodies(13023).empty()) << "a computer player gets the notice, not a bookmark";
+}
+
+TEST_F(cUserInfoPopupTest, HistoryRowHidesEmptySeatsAndBookmarksOnlyRealPlayers) {
+    GameResultsHistory record{};
+    record.userUID[0] = 501;
+    record.userUID[1] = kComputerUid;
+    std::strcpy(record.nickName[0], "Ann");
+    record.score[0] = 120;
+    record.snsType[0] = 0;
+    cGameResultHistoryLayer* row = cGameResultHistoryLayer::node();
+    ASSERT_NE(row, nullptr);
+    gfx::RefPtr<cGameResultHistoryLayer> keep(row);
+    ASSERT_TRUE(row->Init(record, true));
+    EXPECT_TRUE(row->getControl("<text>id_1")->isVisible());
+    EXPECT_EQ(text(row, "<text>id_1"), "Ann");
+    EXPECT_FALSE(row->getControl("<text>id_3")->isVisible()) << "the empty seat";
+    EXPECT_FALSE(row->getControl("<btn>fplus3")->isVisible());
+
+    row->OnCommand(nullptr, const_cast<char*>("<btn>fplus2"));
+    EXPECT_EQ(row->getSelected(), 2);
+    row->bookMarkMsgBox(nullptr, const_cast<char*>("<btn>yesBtn"));
+    EXPECT_TRUE(sentBodies(13023).empty()) << "the computer player gets the notice";
+    EXPECT_EQ(row->getSelected(), 0);
+    row->OnCommand(nullptr, const_cast<char*>("<btn>fplus1"));
+    row->bookMarkMsgBox(nullptr, const_cast<char*>("<btn>yesBtn"));
+    EXPECT_EQ(sentBodies(13023), (std::vector<std::string>{Body().i64(501).i32(0).str()}));
+}
+
 }  // namespace
