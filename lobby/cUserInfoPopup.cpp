@@ -29,6 +29,7 @@
 #include "ingame/controller/cMapBase.h"
 #include "ingame/scene/CSceneGame.h"
 #include "ingame/scene/cResult.h"
+#include "lobby/cGNBManager.h"
 #include "lobby/cGameResultHistoryLayer.h"
 #include "lobby/cPlayerStatInfoTab.h"
 #include "lobby/cProfileScene.h"
@@ -39,6 +40,7 @@
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
+#include "ui/CCQ7Layer.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7ScrollLayer.h"
 #include "ui/CCQ7Sprite.h"
@@ -834,7 +836,8 @@ void cUserInfoPopup::onCommand(gfx::Node* node, void* command) {
         Sound(10);
         cDataFileManager* tables = utiltables::Tables();
         if (tables && !tables->CheckUseMenuListData(7)) {
-            cUtil::ShowNoticeMessage("lock01_balloon");
+            CCQ7Layer* host = getControlAsCCQ7Layer(Is(name, "<btn>weekly") ? "<_layer>balloon1" : "<_layer>balloon2");
+            cSingleton<cGNBManager>::sharedClass()->showBalloon(cGNBManager::getMenu(7), host, "lock01_balloon");
         } else {
             m_view = Is(name, "<btn>weekly") ? eInfoViewType_Weekly : eInfoViewType_Total;
             if (m_view == eInfoViewType_Total) m_historyRequested = true;
