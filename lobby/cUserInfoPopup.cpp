@@ -457,6 +457,7 @@ void cUserInfoPopup::setItmeInfo() {
         setText(page, "<text>txt_Sale", sale);
     }
     setGreting();
+    setBottomButton(false);
     if (gfx::Node* picture = page->getControl("<_layer>FB")) {
         picture->removeAllChildren();
         USERINFO shown{};
@@ -521,7 +522,6 @@ void cUserInfoPopup::setFamilyInfo() {
 }
 
 void cUserInfoPopup::setBottomButton(bool invited) {
-    if (m_view != eInfoViewType_User && m_type != eInfoPopupType_Stage) return;
     const int scene = SceneId();
     if (m_type == eInfoPopupType_Stage) {
         replacePage(getControl("<layer>mode"), "difficulty");

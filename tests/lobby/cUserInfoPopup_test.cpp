@@ -253,6 +253,8 @@ TEST_F(cUserInfoPopupTest, WeeklyPageShowsTruncatedRates) {
     EXPECT_EQ(text(page, "<text>total_rate"), "70%");
     EXPECT_EQ(text(page, "<text>team_rate"), "66%");
     EXPECT_EQ(text(page, "<text>single_rate"), "71%") << "5 of 7 single games";
+    ASSERT_TRUE(popup->sendCommand("<btn>user"));
+    EXPECT_NE(popup->getBottomLayer(), nullptr) << "the user page brings its buttons";
 }
 
 TEST_F(cUserInfoPopupTest, AllTimeBestIsRaisedToThisWeeksScore) {
