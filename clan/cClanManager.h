@@ -43,6 +43,13 @@ public:
     // keeps the uid for now.
     void AddFamilySendInviteUser(int64_t uid) { m_sentInvites.insert(uid); }
     bool isFamilySendInviteUser(int64_t uid) const { return m_sentInvites.count(uid) != 0; }
+    bool CheckFamilySendInviteUser(int64_t uid) const { return isFamilySendInviteUser(uid); }
+    // Not wired yet: will answer whether the player's clan grade holds the right (1: invite members) from the
+    // clan's grade and permission settings; answers whether the player belongs to a clan for now.
+    bool checkPermit(int right) const { return right == 1 && m_isFamilyMember; }
+    // Not wired yet: will answer whether the user asked to join the player's clan (the join request list);
+    // false for now.
+    bool isJoinWaitUser(int64_t uid) const { return uid != 0 && false; }
 
     // Not wired yet: will answer the state of the clan golden-key event (3 while it runs; the clan event
     // messages); the stored state, 0 by default, for now.
@@ -81,8 +88,6 @@ public:
     stFAMILY_INFO& getFamilyInfo() { return m_familyInfo; }
     /// Copies a ranking row of the player's clan into the clan record.
     void updateFamilyInfoToRankInfo(const stSC_FAMILY_RANK_INFO& row);
-    // Not wired yet: will check the player's member grade against the clan's permission mask; false for now.
-    bool checkPermit(int permit) const { return permit < 0; }
 
 private:
     std::vector<stSC_FAMILY_RANK_INFO> m_rankList;    ///< clan ranking rows

@@ -175,8 +175,11 @@ struct _CharacterBoardResource {
 
 /// One row of "Data/CharacterCardBg.dat" (260 bytes).
 struct _CharacterCardBg {
-    int32_t index;          ///< +0 key
-    uint8_t reserved4[256]; ///< +4
+    int32_t index;              ///< +0 key: the character grade
+    char background[64];        ///< +4 background scene of "spr/SmallCardBg.q7spr" (need not end in NUL)
+    char cardFrame[64];         ///< +68 cover scene
+    char cardEffectBack[64];    ///< +132 effect behind the card
+    char cardEffectFront[64];   ///< +196 effect in front of the card
     int32_t GetKey() const { return index; }
 };
 
@@ -393,7 +396,9 @@ static_assert(sizeof(_CharacterData) == 336 && offsetof(_CharacterData, isShowLi
                   offsetof(_CharacterData, grade) == 328,
               "_CharacterData");
 static_assert(sizeof(_CharacterBoardResource) == 76, "_CharacterBoardResource is 76 bytes");
-static_assert(sizeof(_CharacterCardBg) == 260, "_CharacterCardBg is 260 bytes");
+static_assert(sizeof(_CharacterCardBg) == 260 && offsetof(_CharacterCardBg, cardFrame) == 68 &&
+                  offsetof(_CharacterCardBg, cardEffectFront) == 196,
+              "_CharacterCardBg is 260 bytes");
 static_assert(sizeof(_CharacterRankBoardResource) == 42, "_CharacterRankBoardResource is 42 bytes");
 static_assert(sizeof(_stCharacterEpisodeInfo) == 160 && offsetof(_stCharacterEpisodeInfo, charFileName) == 4,
               "_stCharacterEpisodeInfo is 160 bytes");

@@ -424,6 +424,11 @@ public:
     const std::vector<TokenLevelSpriteInfo>& getTokenLevelSprites() const { return m_vecTokenLevelSprite; }
     const std::map<int, _CharacterRankBoardResource>& getCharacterRankBoards() const { return m_mapCharacterRankBoard; }
     const std::map<int, _CharacterBoardResource>& getCharacterBoards() const { return m_mapCharacterBoard; }
+    /// The card background row of a character grade, or null.
+    const _CharacterCardBg* getCharacterCardBg(int grade) const {
+        auto found = m_mapCharacterCardBg.find(grade);
+        return found == m_mapCharacterCardBg.end() ? nullptr : &found->second;
+    }
     /// The community links of the current language, in table order.
     const std::vector<CCommunityInfo>& getCommunityInfoList() const { return m_vecCommunityInfo; }
     /// The number of floating banners held.

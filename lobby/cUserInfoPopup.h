@@ -1,34 +1,171 @@
-// @file The user-info popup and its short tooltip (so far the members the user-info cache calls).
+// @file The user-info popup (user page, statistics, weekly and all-time records with the game history) and the
+// seat tooltip of story mode.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "data/GlobalClientRecords.h"
+#include "net/MsgWireRecords.h"
+#include "ui/CCQ7PopupEx.h"
+#include "ui/create_func.h"
 
-/// The user-info popup. Only the members the user-info cache calls exist yet.
+class cGameResultHistoryInfo;
+class CCQ7UILayerEx;
+
+/// Whose profile the popup shows.
+enum eInfoPopupType { eInfoPopupType_My = 0, eInfoPopupType_Other = 1, eInfoPopupType_Stage = 2 };
+/// The popup's tab.
+enum eInfoViewType { eInfoViewType_User = 0, eInfoViewType_Stat = 1, eInfoViewType_Weekly = 2, eInfoViewType_Total = 3 };
+
+/// One player's profile ("spr/info_pop.q7spr" "infopop1_N"): the user page, the statistics tab, this week's
+/// record and the all-time record with the newest games. Always tag 53; placed by scene (`place`).
+///
+/// Always holds: the popup keeps its own copy of the record; the history is asked for only when the all-time
+/// tab was chosen and the cached history is empty or its oldest entry is 300 s old or more.
 ///
 /// Points of attention:
+/// - In the game scene the popup hangs in the game's UI layer (group 0x2000000, index 25), under the result
+///   view when one shows (also in the result scene); elsewhere in the current scene's popup layer.
 /// - Main thread only.
-class cUserInfoPopup {
+class cUserInfoPopup : public CCQ7PopupEx {
 public:
-    cUserInfoPopup() = delete;
+    static constexpr int kTag = 53;
+    static constexpr int kPageTag = 1000;
+    static constexpr int kFirstHistoryTag = 1001;
+    static constexpr int kHistoryRows = 7;
+    static constexpr int kConfirmTag = 55;
+    static constexpr int kResultViewTag = 0x200007;
+    static constexpr int kInGameGroup = 0x2000000;
+    static constexpr int kInGameIndex = 25;
+    static constexpr int64_t kHistoryRefreshSeconds = 300;
+    static constexpr int kMoreActionTag = 11009;
+    static constexpr float kMoreLockSeconds = 2.0f;
+    static constexpr const char* kFile = "spr/info_pop.q7spr";
+    static constexpr int kBalloonGroup = 607;
+    static constexpr int kDiceIconTag = 103;
+    static constexpr float kBalloonOffset = 25.0f;
+    static constexpr float kBalloonSeconds = 5.0f;
 
-    // Not wired yet: will open the popup on the current scene with a copy of the record; keeps the record and
-    // records the call ("cUserInfoPopup::showWihtUserInfo(uid)") for now.
+    static cUserInfoPopup* node(bool stage);
+    ~cUserInfoPopup() override;
+    /// Loads "Episode_Info_Pop" / "stage_Info_Pop" (stage) or "infopop1_N"; false when the file is missing.
+    virtual bool init(bool stage);
+    using CCQ7PopupEx::init;
+
+    /// A new popup with the record, placed by scene; null when it cannot be made.
+    static cUserInfoPopup* show(const _USER_POP_INFO* info, eInfoPopupType type, eInfoViewType view);
+    /// The own profile or another user's, in the view the one-shot request asks for (1 or 2), else the user view.
     static void showWihtUserInfo(const _USER_POP_INFO& info);
-    // Not wired yet: will open the popup of a computer player of the running game; records the call for now.
-    static void showWihtAiInfo(int64_t uid);
-    // Not wired yet: will refresh the game history tab of the open popup; records the call for now.
+    static void showWihtUserInfo(const _USER_POP_INFO* info) {
+        if (info) showWihtUserInfo(*info);
+    }
+    /// The computer-player variant of a seated user; only in the game and result scenes (else null).
+    static cUserInfoPopup* showWihtAiInfo(int64_t uid);
+    static cUserInfoPopup* showAI(int64_t uid) { return showWihtAiInfo(uid); }
+    /// The open popup where the placement rules put it, or null.
+    static cUserInfoPopup* get();
+    /// Hangs the popup where its scene wants it (replacing an older one).
+    static void place(cUserInfoPopup* popup);
+    static void updateGreting();
+    static void updateBottomButton(bool invited);
     static void updateHistoryInfo();
-    /// The record the last showWihtUserInfo was given (tests).
+    /// The record the last showWihtUserInfo was given.
     static const _USER_POP_INFO& getLastShownForTest();
+
+    /// Win rate in percent, truncated: 0 without games.
+    static int winRate(int wins, int losses);
+    /// The cached histories of the user, newest end date first.
+    static std::vector<const cGameResultHistoryInfo*> historyOf(int64_t uid);
+    /// The history must be asked again: nothing cached, or its oldest entry fetched 300 s or more ago.
+    static bool historyNeedsRefresh(int64_t uid, int64_t now);
+
+    void setInfo(const _USER_POP_INFO* info, eInfoPopupType type, eInfoViewType view);
+    void setTab(eInfoViewType view);
+    void setView();
+    void setUserInfo();
+    void setGreting();
+    void setChangeButton();
+    void setBottomButton(bool invited);
+    void setItmeInfo();
+    void setStatInfo();
+    void setWeeklyInfo();
+    void setTotalInfo();
+    void setHistoryInfo();
+    void setFamilyInfo();
+    void setInfoAI(int64_t uid);
+    void setBalloon(int kind);
+    void onCommand(gfx::Node* node, void* command);
+    void onCommandInviteClub();
+    void onCommandInviteClubBalloon();
+    /// The text key of the clan invitation balloon.
+    const char* inviteBalloonKey() const;
+    void setCurrentRankInfo();
+    void closeCheckAddFriendPopup();
+    void SetVisibleControl(gfx::Node* layer, const char* name, bool visible);
+    void setEnabledControl(gfx::Node* layer, const char* name, bool enabled);
+
+    /// The user page (child 1000 of "<layer>info"), the weekly / statistics page and the bottom buttons.
+    CCQ7UILayerEx* getItemInfoLayer() const;
+    CCQ7UILayerEx* getRecordLayer() const;
+    CCQ7UILayerEx* getBottomLayer() const;
+    /// The rows of the all-time list (tags 1000 to 1007).
+    gfx::Node* getListHost() const;
+
+    const _USER_POP_INFO& getInfo() const { return m_info; }
+    eInfoPopupType getType() const { return m_type; }
+    eInfoViewType getView() const { return m_view; }
+    bool isHistoryRequested() const { return m_historyRequested; }
+    bool isStage() const { return m_stage; }
+    bool isComputerPlayer() const;
+    /// The text key of the message row of the history list ("" when rows of games show).
+    const std::string& getHistoryMessage() const { return m_historyMessage; }
+    /// The text of the last nation balloon shown.
+    const std::string& getLastBalloonText() const { return m_lastBalloonText; }
+
+    template <class U>
+    friend struct create_func;
+
+protected:
+    cUserInfoPopup() = default;
+
+private:
+    bool isOwn() const { return m_type == eInfoPopupType_My; }
+    CCQ7UILayerEx* replacePage(gfx::Node* host, const char* scene);
+    void setText(gfx::Node* layer, const char* name, const std::string& text);
+    void setWinLoseTexts(CCQ7UILayerEx* page, int wins, int losses, int teamWins, int teamLosses);
+    void makeEmptyHistoryInfo(const char* key);
+    bool addFittedIcon(gfx::Node* layer, const char* scene);
+    void sendBookmark();
+
+    _USER_POP_INFO m_info;                           ///< the shown record
+    eInfoPopupType m_type = eInfoPopupType_Other;    ///< whose profile
+    eInfoViewType m_view = eInfoViewType_User;       ///< the tab
+    bool m_historyRequested = false;                 ///< the all-time tab was chosen
+    bool m_stage = false;                            ///< the stage variant
+    std::string m_historyMessage;                    ///< message row key of the history list
+    std::string m_lastBalloonText;                   ///< text of the last nation balloon
 };
 
-/// The short user tooltip of story mode.
-class cUserInfoToolTip {
+/// The short tooltip over a seat's HUD in story mode: card and dice luck and discount; closes after 10 s.
+class cUserInfoToolTip : public CCQ7PopupEx {
 public:
-    cUserInfoToolTip() = delete;
+    static constexpr float kShowSeconds = 10.0f;
 
-    // Not wired yet: will show the tooltip of the user; records the call for now.
-    static void DotoShowcUserInfoToolTip(int64_t uid);
+    /// Opens the tooltip of the seated user on that seat's HUD ("<layer>info"); nothing when the user is not
+    /// seated or the HUD is missing.
+    static cUserInfoToolTip* DotoShowcUserInfoToolTip(int64_t uid);
+    ~cUserInfoToolTip() override;
+    /// Loads "practice_info%02d_N" by the HUD's style and fills it from the seat's record; false when the user
+    /// is not seated or the file is missing.
+    virtual bool init(int64_t uid, int style);
+    using CCQ7PopupEx::init;
+    void DotoClose();
+
+    template <class U>
+    friend struct create_func;
+
+protected:
+    cUserInfoToolTip() = default;
 };

@@ -162,7 +162,6 @@ ORVITH_WIRE_RECORD(stSC_FAM_JOIN_ANS, 12);              // a clan join answer as
 ORVITH_WIRE_RECORD(stFAM_HOME_PLAYER_INFO, 32);         // one player in the clan home
 ORVITH_WIRE_RECORD(stSC_FAM_CHAT_LIST, 268);            // one clan chat line
 ORVITH_WIRE_RECORD(stFamInviteInfo, 73);                // one clan invitation
-ORVITH_WIRE_RECORD(GameResultsHistory, 345);            // one finished game of the history
 ORVITH_WIRE_RECORD(stChangeStructInfo, 17);             // one changed building
 /// A friend who is online (84 bytes).
 struct USER_LOGIN_INFO {
@@ -276,5 +275,32 @@ struct TERM_EVENT_INFO {
 static_assert(sizeof(TERM_EVENT_INFO) == 80 && offsetof(TERM_EVENT_INFO, resetDate) == 16 &&
                   offsetof(TERM_EVENT_INFO, termCount) == 40 && offsetof(TERM_EVENT_INFO, eventMessageView) == 76,
               "TERM_EVENT_INFO");
+
+/// One finished game of a user's history as the server reports it (345 bytes). Nicknames need not end in NUL.
+struct GameResultsHistory {
+    int64_t index;                 ///< +0 history entry key
+    int64_t userUID[3];            ///< +8 the other three players, 0 for an empty seat
+    int64_t score[4];              ///< +32 ranking scores of the three others, then of the user
+    char nickName[3][65];          ///< +64 nicknames of the three others
+    uint8_t bankrupt[4];           ///< +259 bankrupt flags of the three others, then of the user
+    uint8_t win;                   ///< +263 the user won
+    uint8_t teamFlag;              ///< +264 0 single game, else team game
+    int64_t gameEndDate;           ///< +265 end time (server seconds)
+    int32_t finishType;            ///< +273 EFinishType
+    int32_t mapKind;               ///< +277 map kind
+    int32_t seedType;              ///< +281 seed type
+    int64_t addGold[4];            ///< +285 gold won by each
+    int32_t snsType[4];            ///< +317 social login kinds of the three others, then of the user
+    int64_t myWeekRankScore;       ///< +333 the user's weekly ranking score
+    int32_t gradeShieldLeftCount;  ///< +341 grade shields left
+};
+static_assert(sizeof(GameResultsHistory) == 345, "GameResultsHistory is 345 bytes");
+static_assert(offsetof(GameResultsHistory, score) == 32 && offsetof(GameResultsHistory, nickName) == 64 &&
+                  offsetof(GameResultsHistory, bankrupt) == 259 && offsetof(GameResultsHistory, win) == 263 &&
+                  offsetof(GameResultsHistory, teamFlag) == 264 && offsetof(GameResultsHistory, gameEndDate) == 265 &&
+                  offsetof(GameResultsHistory, finishType) == 273 && offsetof(GameResultsHistory, addGold) == 285 &&
+                  offsetof(GameResultsHistory, snsType) == 317 && offsetof(GameResultsHistory, myWeekRankScore) == 333 &&
+                  offsetof(GameResultsHistory, gradeShieldLeftCount) == 341,
+              "GameResultsHistory field offsets");
 
 #pragma pack(pop)

@@ -17,9 +17,12 @@ public:
     // Not wired yet: will answer whether the local player won, from the game-over result; the stored flag.
     bool getMyWinFlag() const { return m_bMyWin; }
     void setMyWinFlag(bool won) { m_bMyWin = won; }
+    /// The z-order for the next popup hung under the view; each call takes the next one.
+    int takeChildZOrder() { return m_childZOrder++; }
 
 protected:
     cResult() = default;
 
     bool m_bMyWin = false;  ///< the local player won
+    int m_childZOrder = 1;  ///< z-order of the next popup child
 };

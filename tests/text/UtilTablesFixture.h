@@ -52,6 +52,7 @@ public:
 class TestTables : public cDataFileManager {
 public:
     using cDataFileManager::m_mapCharacterBoard;
+    using cDataFileManager::m_mapCharacterCardBg;
     using cDataFileManager::m_mapCharacterData;
     using cDataFileManager::m_mapCharacterRankBoard;
     using cDataFileManager::m_mapDialogueIcon;

@@ -243,7 +243,7 @@ TEST_F(CharacterTokenTest, PhotosAndTheirFallbacks) {
     auto* profile = dynamic_cast<cProfileScene*>(cUtil::SetProfileForFriendInvite(target(), false));
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->getUserUid(), 555);
-    EXPECT_FLOAT_EQ(profile->getContentSize().width, 100.0f);
+    EXPECT_EQ(profile->getBuildCount(), 1) << "built from the bookmark";
 }
 
 TEST_F(CharacterTokenTest, ChanceCardNames) {

@@ -132,7 +132,7 @@ TEST_F(cPostMessagePopupJvmTest, ShowsThePlayersCardAndNickname) {
     }
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->getUserUid(), 42);
-    EXPECT_EQ(card->getContentSize(), slot->getContentSize());
+    EXPECT_EQ(card->getBuildCount(), 1) << "built from the player's record";
     ASSERT_NE(popup->getControlAsCCQ7Font("<_text>player01"), nullptr);
     EXPECT_STREQ(popup->getControlAsCCQ7Font("<_text>player01")->getOriginalText().c_str(), "Tovi");
     EXPECT_EQ(cUtil::GetUserCsCode(), 42 * 99);

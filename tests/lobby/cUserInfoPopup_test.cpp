@@ -1,0 +1,476 @@
+// @file Tests of the user-info popup: placement, views, requests with their bytes, records and the history.
+#include "lobby/cUserInfoPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "ProfileFixture.h"
+#include "clan/cClanManager.h"
+#include "data/ClientLobbyRecords.h"
+#include "data/cGameResultHistoryInfo.h"
+#include "host/engine/Clock.h"
+#include "data/cRoom.h"
+#include "ingame/controller/CInGameData.h"
+#include "ingame/controller/cMapBase.h"
+#include "ingame/scene/CSceneGame.h"
+#include "ingame/scene/cResult.h"
+#include "lobby/cGameResultHistoryLayer.h"
+#include "lobby/cPlayerStatInfoTab.h"
+#include "net/WireBytes.h"
+#include "net/cNet.h"
+#include "ui/CCQ7Font.h"
+
+namespace {
+
+using Body = nettest::Fields;
+
+class cUserInfoPopupTest : public profiletest::ProfileFixture {
+protected:
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        ASSERT_TRUE(writeInfoFile());
+        loadTexts({{"mg3262", "##RATE##%"}, {"mgi2335", "##WIN##W"}, {"mgi2336", "##LOSE##L"}, {"mg2554", "none"},
+                   {"mg3263", "asking"}, {"mg2253", "empty"}, {"mg14143", "Lv ##LEVEL##"},
+                   {"mg3441", "representative"}, {"mg3443", "not a representative"},
+                   {"mgi1774", "from ##NATIONALNAME##"}, {"s2330", "too soon"}, {"mg3822", "notice"},
+                   {"mgi2160", "luck ##CURRENTLUCK##+##DICELUCK##"},
+                   {"mgi2162", "sale ##CURRENTDISCOUNT##+##DICEDISCOUNT##"}});
+        openRanking(true);
+        gfx::Clock::setWallSeconds(100000);
+        global->setServerTimeDiff(0);
+        global->setIsLogin(true);
+        if (!global->getGameHistory()) global->setGameHistory(new cGlobal::GameHistoryMap());
+        net = cSingleton<cNet>::sharedClass();
+        net->setServerConnected(true);
+        net->setRecordSentBytes(true);
+        net->clearSentMessages();
+    }
+    void TearDown() override {
+        if (cGlobal::GameHistoryMap* history = global->getGameHistory()) {
+            for (auto& entry : *history) delete entry.second;
+            history->clear();
+        }
+        net->clearSentMessages();
+        cSingleton<cClanManager>::purgeSharedClass();
+        ProfileFixture::TearDown();
+    }
+
+    bool writeInfoFile() {
+        Q7SprWriter w = buttonAndPanelWriter();
+        auto scene = [&w](const char* name, std::vector<const char*> buttons, std::vector<const char*> texts,
+                          std::vector<const char*> layers) {
+            auto& m = w.multiScene(name, 1000);
+            m.bound(0, {0, 0}, {400, 300});
+            m.track("<bound>", 4).setScript("<bound>", 0, 300, 400, 0);
+            for (const char* b : buttons) addSceneTrack(m, b, 0, 0, 0);
+            for (const char* t : texts) utiltest::TextTrack(m, t, 0, 20, 100, 0);
+            for (const char* l : layers) m.track(l, 4).setScript("", 0, 100, 100, 0);
+        };
+        scene("infopop1_N", {"<btn>user", "<btn>stat", "<btn>weekly", "<btn>total", "<btn>exit", "<btn>icon1", "<btn>flag"},
+              {"<_text>user", "<_text>user_d", "<_text>stat", "<_text>stat_d", "<_text>weekly", "<_text>weekly_d",
+               "<_text>total", "<_text>total_d", "<text>nickname"},
+              {"<layer>info", "<layer>info_weekly", "<layer>btn", "<scroll>list"});
+        scene("stage_Info_Pop", {}, {"<text>txt_Lv"}, {});
+        scene("infoPop_user_N_2", {"<btn>buff_on", "<btn>buff_off", "<_btn>edit"}, {"<text>greeting", "<text>txt_Lv"},
+              {"<layer>clan", "<_layer>FB"});
+        scene("Clan_info", {"<btn>more", "<btn>info"}, {"<text>clan_name"}, {});
+        scene("btn_layer4_N", {}, {}, {});
+        scene("btn_layer3_N", {"<btn>autoPlay"}, {}, {});
+        scene("balloon", {}, {"<text>body"}, {});
+        scene("practice_info01_N", {}, {"<_text>txt_fortune", "<_text>txt_Sale"}, {});
+        scene("btn_layer5_N", {"<btn>btn_add2", "<btn>invite_clan", "<btn>invite_clan_d"}, {"<_text>add_d"}, {});
+        scene("infoPop_weekly_N", {}, {"<text>total_rate", "<text>single_rate", "<text>team_rate", "<text>score1"}, {});
+        scene("infoPop_total_N", {}, {"<text>score1", "<text>total_rate"}, {});
+        scene("infoPop_totallist1", {}, {"<_text>text"}, {});
+        for (const char* row : {"infoPop_totallist_1_N", "infoPop_totallist_2_N"})
+            scene(row, {"<btn>fplus1", "<btn>fplus2", "<btn>fplus3"}, {"<text>id_1", "<text>id_2", "<text>id_3"}, {});
+        scene("stat_pop", {}, {"<text>stat_minigame_chr", "<text>stat_minigame_total", "<text>stat_minigame_lock"}, {});
+        return writeSpr("spr/info_pop.q7spr", w);
+    }
+
+    /// The ranking menu (7) opens at level 1 (open) or at level 99 (locked).
+    void openRanking(bool open) {
+        DropDownMenu menu{};
+        menu.id = 7;
+        menu.openLevel = open ? 0 : 99;
+        ASSERT_TRUE(writeRecords("Data/MenuList.dat", std::vector<DropDownMenu>{menu}));
+        ASSERT_TRUE(tables->LoadMenuListData("Data/MenuList.dat"));
+    }
+    static _USER_POP_INFO other(int64_t uid = 77) {
+        _USER_POP_INFO info;
+        info.stUserDetailInfo.userUID = uid;
+        std::strcpy(info.stUserDetailInfo.NickName, "Other");
+        info.stUserDetailInfo.snsType = 0;
+        info.stUserDetailInfo.FamID = 900;
+        info.stUserDetailInfo.totalWinNum = 5;
+        info.stUserDetailInfo.totalLoseNum = 5;
+        info.dbConnID = 3;
+        return info;
+    }
+    static std::string text(gfx::Node* layer, const char* name) {
+        auto* ui = dynamic_cast<CCQ7UILayer*>(layer);
+        CCQ7Font* font = ui ? ui->getControlAsCCQ7Font(name) : nullptr;
+        return font ? std::string(font->getOriginalText().c_str()) : std::string("<missing>");
+    }
+    std::vector<std::string> sentBodies(int id) const { return nettest::BodiesOf(net->getSentMessages(), id); }
+    void addHistory(int64_t key, int64_t uid, int64_t endDate, int64_t requestTime) {
+        auto* info = new cGameResultHistoryInfo();
+        GameResultsHistory record{};
+        record.index = key;
+        record.gameEndDate = endDate;
+        record.userUID[0] = 500 + key;
+        info->setInfo(record);
+        info->setTargetUserUID(uid);
+        info->setRequestTime(requestTime);
+        (*global->getGameHistory())[key] = info;
+    }
+
+    cNet* net = nullptr;
+};
+
+TEST(cUserInfoPopupRecords, WinRateIsTruncatedNotRounded) {
+    const struct {
+        int wins, losses, rate;
+    } rows[] = {{7, 3, 70}, {2, 1, 66}, {0, 0, 0}, {1, 2, 33}, {5, 0, 100}, {0, 4, 0}};
+    for (const auto& row : rows)
+        EXPECT_EQ(cUserInfoPopup::winRate(row.wins, row.losses), row.rate) << row.wins << "/" << row.losses;
+}
+
+TEST(cUserInfoPopupRecords, HistoryRecordGoldenBytes) {
+    GameResultsHistory record{};
+    record.index = 0x0102030405060708LL;
+    record.userUID[0] = 9;
+    record.score[3] = 1234;
+    std::strcpy(record.nickName[2], "Zed");
+    record.bankrupt[3] = 1;
+    record.win = 1;
+    record.teamFlag = 2;
+    record.gameEndDate = 0x1122334455667788LL;
+    record.gradeShieldLeftCount = 0x0A0B0C0D;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+    EXPECT_EQ(bytes[0], 0x08);
+    EXPECT_EQ(bytes[7], 0x01);
+    EXPECT_EQ(bytes[8], 9);
+    EXPECT_EQ(bytes[56], 0xD2);
+    EXPECT_EQ(bytes[57], 0x04);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes + 64 + 130), 3), "Zed");
+    EXPECT_EQ(bytes[262], 1);
+    EXPECT_EQ(bytes[263], 1);
+    EXPECT_EQ(bytes[264], 2);
+    EXPECT_EQ(bytes[265], 0x88);
+    EXPECT_EQ(bytes[272], 0x11);
+    EXPECT_EQ(bytes[341], 0x0D);
+    EXPECT_EQ(bytes[344], 0x0A);
+}
+
+TEST(cUserInfoPopupRecords, HistoryRowReadsUnterminatedNicknamesSafely) {
+    GameResultsHistory record;
+    std::memset(&record, 'x', sizeof(record));
+    record.score[0] = record.score[1] = record.score[2] = 0;
+    record.bankrupt[3] = 1;
+    const GameHistoryRowTexts texts = cGameResultHistoryLayer::describe(record);
+    EXPECT_EQ(texts.nickName[0].size(), 65u) << "bounded by the field";
+    EXPECT_TRUE(texts.bankruptShown);
+    EXPECT_TRUE(texts.won);
+}
+
+TEST_F(cUserInfoPopupTest, PlacedWithTag53ReplacingTheOlderOne) {
+    _USER_POP_INFO info = other();
+    cUserInfoPopup* first = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getParent(), popups());
+    EXPECT_EQ(first->getTag(), 53);
+    cUserInfoPopup* second = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
+    EXPECT_EQ(cUserInfoPopup::get(), second);
+    int count = 0;
+    for (gfx::Node* child : popups()->getChildren()) count += child->getTag() == 53;
+    EXPECT_EQ(count, 1) << "the second replaces the first";
+}
+
+TEST_F(cUserInfoPopupTest, InTheResultSceneItHangsUnderTheResultView) {
+    registerRecording({SCENE_GAMERESULT});
+    showScene(SCENE_GAMERESULT);
+    cResult* result = cResult::create();
+    recording(SCENE_GAMERESULT)->addChild(result, 0, cUserInfoPopup::kResultViewTag);
+    _USER_POP_INFO info = other();
+    cUserInfoPopup* first = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getParent(), result);
+    const int firstZ = first->getLocalZOrder();
+    cUserInfoPopup* second = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
+    EXPECT_EQ(second->getParent(), result);
+    EXPECT_EQ(second->getLocalZOrder(), firstZ + 1) << "the view's running counter";
+    EXPECT_EQ(result->getChildrenCount(), 1u);
+    EXPECT_EQ(cUserInfoPopup::get(), second);
+    EXPECT_EQ(cUserInfoPopup::showWihtAiInfo(77) != nullptr, true) << "the computer-player variant shows here";
+}
+
+TEST_F(cUserInfoPopupTest, ComputerPlayerVariantShowsNothingInTheLobby) {
+    EXPECT_EQ(cUserInfoPopup::showWihtAiInfo(77), nullptr);
+    EXPECT_EQ(cUserInfoPopup::get(), nullptr);
+}
+
+TEST_F(cUserInfoPopupTest, OneShotViewRequestIsUsedOnce) {
+    _USER_POP_INFO own = other(profiletest::kOwnUid);
+    global->setInfoPopupViewType(2);
+    cUserInfoPopup::showWihtUserInfo(own);
+    ASSERT_NE(cUserInfoPopup::get(), nullptr);
+    EXPECT_EQ(cUserInfoPopup::get()->getView(), eInfoViewType_Weekly);
+    EXPECT_EQ(cUserInfoPopup::get()->getType(), eInfoPopupType_My);
+    EXPECT_EQ(global->getInfoPopupViewType(), 0);
+    cUserInfoPopup::showWihtUserInfo(own);
+    EXPECT_EQ(cUserInfoPopup::get()->getView(), eInfoViewType_User);
+}
+
+TEST_F(cUserInfoPopupTest, TabsShowTheSelectedTextAndPage) {
+    _USER_POP_INFO info = other();
+    cUserInfoPopup* popup = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->getControl("<_text>user_d")->isVisible());
+    EXPECT_FALSE(popup->getControl("<_text>user")->isVisible());
+    EXPECT_TRUE(popup->getControl("<layer>info")->isVisible());
+    EXPECT_NE(popup->getItemInfoLayer(), nullptr);
+    EXPECT_TRUE(popup->sendCommand("<btn>stat"));
+    EXPECT_EQ(popup->getView(), eInfoViewType_Stat);
+    EXPECT_TRUE(popup->getControl("<_text>stat_d")->isVisible());
+    EXPECT_FALSE(popup->getControl("<layer>info")->isVisible());
+    EXPECT_TRUE(popup->getControl("<layer>info_weekly")->isVisible());
+    EXPECT_NE(dynamic_cast<cPlayerStatInfoTab*>(popup->getControl("<layer>info_weekly")->getChildByTag(1000)), nullptr);
+}
+
+TEST_F(cUserInfoPopupTest, WeeklyPageShowsTruncatedRates) {
+    _USER_POP_INFO info = other();
+    info.currentWinNum = 7;
+    info.currentLoseNum = 3;
+    info.currentTeamWinNum = 2;
+    info.currentTeamLoseNum = 1;
+    cUserInfoPopup* popup = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_Weekly);
+    ASSERT_NE(popup, nullptr);
+    CCQ7UILayerEx* page = popup->getRecordLayer();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(text(page, "<text>total_rate"), "70%");
+    EXPECT_EQ(text(page, "<text>team_rate"), "66%");
+    EXPECT_EQ(text(page, "<text>single_rate"), "71%") << "5 of 7 single games";
+    ASSERT_TRUE(popup->sendCommand("<btn>user"));
+    EXPECT_NE(popup->getBottomLayer(), nullptr) << "the user page brings its buttons";
+}
+
+TEST_F(cUserInfoPopupTest, AllTimeBestIsRaisedToThisWeeksScore) {
+    _USER_POP_INFO info = other();
+    info.stUserDetailInfo.MaxScore = 100;
+    info.stUserDetailInfo.currentWeekScore = 2500;
+    cUserInfoPopup* popup = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_Total);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(+popup->getInfo().stUserDetailInfo.MaxScore, 2500);
+    gfx::Node* page = popup->getListHost()->getChildByTag(1000);
+    EXPECT_EQ(text(page, "<text>score1"), "2,500");
+    EXPECT_EQ(text(page, "<text>total_rate"), "50%");
+}
+
+TEST_F(cUserInfoPopupTest, HistoryIsAskedOnlyWhenOldOrMissing) {
+    _USER_POP_INFO info = other();
+    cUserInfoPopup* popup = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->sendCommand("<btn>total"));
+    EXPECT_EQ(sentBodies(15047), (std::vector<std::string>{Body().i32(3).i64(77).str()})) << "nothing cached: asked";
+    EXPECT_EQ(popup->getHistoryMessage(), "mg3263");
+
+    const int64_t now = global->getServerTime();
+    addHistory(1, 77, 10, now);
+    cUserInfoPopup::updateHistoryInfo();
+    EXPECT_EQ(popup->getHistoryMessage(), "") << "the answer's games are listed";
+    ASSERT_TRUE(popup->sendCommand("<btn>user"));
+    ASSERT_TRUE(popup->sendCommand("<btn>total"));
+    EXPECT_EQ(sentBodies(15047).size(), 1u) << "fresh cache: not asked again";
+    EXPECT_NE(popup->getListHost()->getChildByTag(1001), nullptr);
+
+    gfx::Clock::setWallSeconds(100000 + 299);
+    ASSERT_TRUE(popup->sendCommand("<btn>total"));
+    EXPECT_EQ(sentBodies(15047).size(), 1u) << "299 s old";
+    gfx::Clock::setWallSeconds(100000 + 300);
+    ASSERT_TRUE(popup->sendCommand("<btn>total"));
+    EXPECT_EQ(sentBodies(15047).size(), 2u) << "300 s old: asked again";
+}
+
+TEST_F(cUserInfoPopupTest, LockedRankingKeepsTheView) {
+    openRanking(false);
+    _USER_POP_INFO info = other();
+    cUserInfoPopup* popup = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->sendCommand("<btn>weekly"));
+    EXPECT_EQ(popup->getView(), eInfoViewType_User);
+    ASSERT_TRUE(popup->sendCommand("<btn>total"));
+    EXPECT_EQ(popup->getView(), eInfoViewType_User);
+    EXPECT_TRUE(sentBodies(15047).empty());
+}
+
+TEST_F(cUserInfoPopupTest, HistoryListsTheNewestSeven) {
+    const int64_t now = global->getServerTime();
+    for (int i = 1; i <= 9; ++i) addHistory(i, 77, 1000 + i, now);
+    addHistory(20, 88, 5000, now);
+    _USER_POP_INFO info = other();
+    cUserInfoPopup* popup = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_Total);
+    ASSERT_NE(popup, nullptr);
+    gfx::Node* list = popup->getListHost();
+    for (int row = 0; row < 7; ++row) {
+        auto* layer = dynamic_cast<cGameResultHistoryLayer*>(list->getChildByTag(1001 + row));
+        ASSERT_NE(layer, nullptr) << row;
+        EXPECT_EQ(+layer->getRecord().gameEndDate, 1009 - row) << "newest first";
+    }
+    EXPECT_EQ(list->getChildByTag(1008), nullptr);
+
+    _USER_POP_INFO fresh = other(99);
+    fresh.stUserDetailInfo.totalWinNum = 0;
+    fresh.stUserDetailInfo.totalLoseNum = 0;
+    cUserInfoPopup* none = cUserInfoPopup::show(&fresh, eInfoPopupType_Other, eInfoViewType_Total);
+    EXPECT_EQ(none->getHistoryMessage(), "mg2554") << "no game at all";
+}
+
+TEST_F(cUserInfoPopupTest, BookmarkClanInfoAndInviteSendTheirBytes) {
+    registerRecording({SCENE_INGAME});
+    _USER_POP_INFO info = other();
+    cUserInfoPopup* popup = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
+    ASSERT_NE(popup, nullptr);
+    popup->onCommand(nullptr, const_cast<char*>("<btn>yesBtn"));
+    EXPECT_EQ(sentBodies(13023), (std::vector<std::string>{Body().i64(77).i32(0).str()}))
+        << "the bookmark request: " << net->getLastRefusal();
+
+    popup->onCommand(nullptr, const_cast<char*>("<btn>more"));
+    popup->onCommand(nullptr, const_cast<char*>("<btn>more"));
+    EXPECT_EQ(sentBodies(15092), (std::vector<std::string>{Body().i32(1).i64(900).str()})) << "twice within 2 s: one request";
+
+    cSingleton<cClanManager>::sharedClass()->setIsFamilyMember(true);
+    popup->onCommandInviteClub();
+    EXPECT_EQ(sentBodies(15121), (std::vector<std::string>{Body().i64(profiletest::kOwnUid).i32(3).i64(77).str()}));
+    EXPECT_TRUE(popup->getInfo().stUserDetailInfo.bAlreadyFamilyInvited);
+}
+
+TEST_F(cUserInfoPopupTest, InTheGameSceneItHangsInTheGameLayerAndSwitchesAutoPlay) {
+    registerRecording({SCENE_INGAME});
+    showScene(SCENE_INGAME);
+    gfx::RefPtr<CSceneGame> game = CSceneGame::node();
+    recording(SCENE_INGAME)->addChild(game.get());
+    cSingleton<CInGameData>::sharedClass()->setGameScene(game.get());
+    ASSERT_NE(cMapBase::createMapProcess(game.get()), nullptr);
+    global->GetMyPlayerInfo()->UI.iUserNum = 7;
+    global->GetMyPlayerInfo()->Ps.cAutoPlay = 0;
+
+    _USER_POP_INFO own = other(profiletest::kOwnUid);
+    cUserInfoPopup* popup = cUserInfoPopup::show(&own, eInfoPopupType_My, eInfoViewType_User);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getParent(), game.get());
+    EXPECT_EQ(popup->getTag(), cUserInfoPopup::kInGameGroup | cUserInfoPopup::kInGameIndex);
+    EXPECT_EQ(cUserInfoPopup::get(), popup);
+    ASSERT_NE(popup->getBottomLayer(), nullptr);
+    EXPECT_NE(popup->getBottomLayer()->getControl("<btn>autoPlay"), nullptr) << "the in-game buttons";
+    popup->onCommand(nullptr, const_cast<char*>("<btn>autoPlay"));
+    EXPECT_EQ(sentBodies(13011), (std::vector<std::string>{Body().i32(7).u8(2).str()})) << "switched on";
+
+    global->GetMyPlayerInfo()->Ps.cAutoPlay = 2;
+    cUserInfoPopup* again = cUserInfoPopup::show(&own, eInfoPopupType_My, eInfoViewType_User);
+    int count = 0;
+    for (gfx::Node* child : game->getChildren()) count += dynamic_cast<cUserInfoPopup*>(child) != nullptr;
+    EXPECT_EQ(count, 1) << "the second replaces the first";
+    again->onCommand(nullptr, const_cast<char*>("<btn>autoPlay"));
+    EXPECT_EQ(sentBodies(13011).size(), 2u);
+    EXPECT_EQ(sentBodies(13011)[1], Body().i32(7).u8(0).str()) << "switched off";
+    cSingleton<CInGameData>::sharedClass()->setGameScene(nullptr);
+}
+
+TEST_F(cUserInfoPopupTest, NationBalloonsTellTheRepresentativeAndRegion) {
+    _USER_POP_INFO info = other();
+    info.stUserDetailInfo.bNationPlayer = 1;
+    std::strcpy(info.stUserDetailInfo.nation, "kr");
+    cUserInfoPopup* popup = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
+    ASSERT_NE(popup, nullptr);
+    popup->onCommand(nullptr, const_cast<char*>("<btn>icon1"));
+    EXPECT_EQ(popup->getLastBalloonText(), "representative");
+    popup->onCommand(nullptr, const_cast<char*>("<btn>flag"));
+    EXPECT_EQ(popup->getLastBalloonText(), "from kr") << "no region row: the code";
+}
+
+TEST_F(cUserInfoPopupTest, GreetingEditWaitsTenSeconds) {
+    _USER_POP_INFO own = other(profiletest::kOwnUid);
+    cUserInfoPopup* popup = cUserInfoPopup::show(&own, eInfoPopupType_My, eInfoViewType_User);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->getItemInfoLayer(), nullptr);
+    EXPECT_TRUE(popup->getItemInfoLayer()->getControl("<_btn>edit")->isVisible()) << "own profile in the lobby";
+    global->setLastChangeGreetingTime(global->getServerTime() - 10);
+    const size_t before = popups()->getChildrenCount() + lobby()->getChildrenCount();
+    popup->onCommand(nullptr, const_cast<char*>("<_btn>edit"));
+    EXPECT_GT(popups()->getChildrenCount() + lobby()->getChildrenCount(), before) << "the \"s2330\" box";
+
+    _USER_POP_INFO info = other();
+    cUserInfoPopup* others = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
+    EXPECT_FALSE(others->getItemInfoLayer()->getControl("<_btn>edit")->isVisible());
+}
+
+TEST_F(cUserInfoPopupTest, SeatTooltipShowsLuckAndClosesAfterTenSeconds) {
+    USERINFO seated = user(77, "Seat");
+    cRoom::sharedClass()->SetPlayerInfo(2, &seated, nullptr, nullptr);
+    cUserInfoToolTip* tip = create_func<cUserInfoToolTip>::create(int64_t{77}, 1);
+    ASSERT_NE(tip, nullptr);
+    gfx::RefPtr<cUserInfoToolTip> keep(tip);
+    popups()->addChild(tip);
+    EXPECT_EQ(text(tip, "<_text>txt_fortune").rfind("luck ", 0), 0u);
+    EXPECT_EQ(text(tip, "<_text>txt_fortune").find("##"), std::string::npos);
+    step(9.9f);
+    EXPECT_EQ(tip->getParent(), popups());
+    step(0.2f);
+    EXPECT_EQ(tip->getParent(), nullptr) << "gone after 10 s";
+    EXPECT_EQ(create_func<cUserInfoToolTip>::create(int64_t{12345}, 1), nullptr) << "not seated";
+    cRoom::sharedClass()->ClearPlayerInfo(true);
+}
+
+constexpr int64_t kComputerUid = 9223372036854759999LL;
+
+TEST_F(cUserInfoPopupTest, InvitingAComputerPlayerOnlyMarksItInvited) {
+    cSingleton<cClanManager>::sharedClass()->setIsFamilyMember(true);
+    _USER_POP_INFO info = other(kComputerUid);
+    info.stUserDetailInfo.FamID = 0;
+    cUserInfoPopup* popup = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
+    ASSERT_NE(popup, nullptr);
+    CCQ7UILayerEx* buttons = popup->getBottomLayer();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_TRUE(buttons->getControl("<btn>invite_clan")->isVisible());
+    EXPECT_STREQ(popup->inviteBalloonKey(), "mg11194");
+    popup->onCommandInviteClub();
+    EXPECT_TRUE(sentBodies(15121).empty()) << "no message for a computer player";
+    EXPECT_TRUE(popup->getInfo().stUserDetailInfo.bAlreadyFamilyInvited);
+    buttons = popup->getBottomLayer();
+    EXPECT_FALSE(buttons->getControl("<btn>invite_clan")->isVisible());
+    EXPECT_TRUE(buttons->getControl("<btn>invite_clan_d")->isVisible());
+    EXPECT_STREQ(popup->inviteBalloonKey(), "mg11235") << "invited";
+    popup->onCommand(nullptr, const_cast<char*>("<btn>btn_add2"));
+    EXPECT_TRUE(sentBodies(13023).empty()) << "a computer player gets the notice, not a bookmark";
+}
+
+TEST_F(cUserInfoPopupTest, HistoryRowHidesEmptySeatsAndBookmarksOnlyRealPlayers) {
+    GameResultsHistory record{};
+    record.userUID[0] = 501;
+    record.userUID[1] = kComputerUid;
+    std::strcpy(record.nickName[0], "Ann");
+    record.score[0] = 120;
+    record.snsType[0] = 0;
+    cGameResultHistoryLayer* row = cGameResultHistoryLayer::node();
+    ASSERT_NE(row, nullptr);
+    gfx::RefPtr<cGameResultHistoryLayer> keep(row);
+    ASSERT_TRUE(row->Init(record, true));
+    EXPECT_TRUE(row->getControl("<text>id_1")->isVisible());
+    EXPECT_EQ(text(row, "<text>id_1"), "Ann");
+    EXPECT_FALSE(row->getControl("<text>id_3")->isVisible()) << "the empty seat";
+    EXPECT_FALSE(row->getControl("<btn>fplus3")->isVisible());
+
+    row->OnCommand(nullptr, const_cast<char*>("<btn>fplus2"));
+    EXPECT_EQ(row->getSelected(), 2);
+    row->bookMarkMsgBox(nullptr, const_cast<char*>("<btn>yesBtn"));
+    EXPECT_TRUE(sentBodies(13023).empty()) << "the computer player gets the notice";
+    EXPECT_EQ(row->getSelected(), 0);
+    row->OnCommand(nullptr, const_cast<char*>("<btn>fplus1"));
+    row->bookMarkMsgBox(nullptr, const_cast<char*>("<btn>yesBtn"));
+    EXPECT_EQ(sentBodies(13023), (std::vector<std::string>{Body().i64(501).i32(0).str()}));
+}
+
+}  // namespace
