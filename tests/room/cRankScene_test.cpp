@@ -17,6 +17,7 @@
 #include "net/WireBytes.h"
 #include "room/cRankScene.h"
 #include "room/ranking/RankListDisplayObject.h"
+#include "support/ProbeRecorder.h"
 #include "room/ranking/RankingRecords.h"
 #include "room/ranking/cRankPopups.h"
 #include "text/CLocalizeManager.h"
@@ -653,10 +654,10 @@ TEST_F(RankSceneTest, GroupKindSwitchBestButtonAndMyNation) {
     rankAnswer(eRANKING_GROUP_KIND_TIER, 1, 10);
     EXPECT_EQ(mapSize(), 0u) << "the old group's late answer is dropped";
 
-    const int boxes = cMessageBox::getShowCount();
+    const int boxes = testprobe::messageBoxCount();
     ASSERT_EQ(rank->getHasMyAllRank(), 0);
     rank->OnCommandAllRankList("<btn>best");
-    EXPECT_EQ(cMessageBox::getShowCount(), boxes + 1) << "no current rank: a message box";
+    EXPECT_EQ(testprobe::messageBoxCount(), boxes + 1) << "no current rank: a message box";
     EXPECT_EQ(rank->getHasMyAllRank(), 0) << "the top view stays";
 
     // In the first six hours of the week the own-nation detail does nothing.
