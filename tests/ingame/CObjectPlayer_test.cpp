@@ -222,7 +222,11 @@ TEST_F(TokenTest, SalaryPausesAllThreeSequencesOnceAtTheStartBlock) {
 
 TEST_F(TokenTest, CornerHopsLastLongerAndRiseHigherOnASixBlockSide) {
     stMapRgnInfo* map = const_cast<stMapRgnInfo*>(INGAME::DATA::GetMapRgnInfo());
-    map->iSideBlockNum = 6;
+    const stMapRgnInfo saved = *map;
+    map->iSideBlockNum = 6;  // corners 0, 6, 12, 18
+    map->iIslandBlockNum = 6;
+    map->iEventBlockNum = 12;
+    map->iTravelBlockNum = 18;
     me()->setCurrentBlock(3);
     me()->setPosition(gfx::Vec2(300, 200));
     me()->setTargetBlock(7);
@@ -232,7 +236,7 @@ TEST_F(TokenTest, CornerHopsLastLongerAndRiseHigherOnASixBlockSide) {
     EXPECT_NEAR(me()->getPositionY(), 255.f, 0.01f);
     frames(0.09f);
     EXPECT_TRUE(At(me()->getPosition(), 600, 200));
-    map->iSideBlockNum = 8;
+    *map = saved;
 }
 
 TEST_F(TokenTest, BlockedWalkBumpsShortOfTheNextBlockAndFallsBack) {
