@@ -1,0 +1,226 @@
+// @file The nearby controller: payload checks, duplicates, room members, rows, countdowns and the own payload.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/cGlobal.h"
+#include "data/cBookMarkFriendInfo.h"
+#include "data/cFriendInfo.h"
+#include "data/cPlayer.h"
+#include "data/cRoom.h"
+#include "host/render/Q7Json.h"
+#include "platform/BluetoothInterface.h"
+#include "platform/BluetoothScanPop.h"
+#include "text/UtilSceneFixture.h"
+
+namespace {
+
+std::string payload(const std::string& uid, const std::string& name = "Near", const std::string& extra = "") {
+    return "{\"group\":\"1\",\"channel\":\"2\",\"roomcode\":\"\",\"unique\":\"\",\"username\":\"" + name +
+           "\",\"picture\":\"https://pic.test/a.png\",\"useruid\":\"" + uid + "\",\"snsuid\":\"s" + uid +
+           "\",\"snstype\":\"3\"" + extra + "}";
+}
+
+class BluetoothTest : public utiltest::UtilSceneFixture {
+protected:
+    void SetUp() override {
+        UtilSceneFixture::SetUp();
+        cSingleton<BluetoothInterface>::purgeSharedClass();
+        nearby = BluetoothInterface::sharedClass();
+        nearby->initBluetooth();
+    }
+    void TearDown() override {
+        cSingleton<BluetoothInterface>::purgeSharedClass();
+        cSingleton<cRoom>::purgeSharedClass();
+        UtilSceneFixture::TearDown();
+    }
+    std::vector<std::string> listedUids() {
+        std::vector<std::string> out;
+        for (BluetoothItem* item : nearby->getItemList()) out.push_back(item->userUid);
+        return out;
+    }
+    BluetoothInterface* nearby = nullptr;
+};
+
+TEST_F(BluetoothTest, APayloadBecomesOneItemWithItsTexts) {
+    nearby->scannedPayload(payload("1001"));
+    ASSERT_EQ(nearby->getItemList().size(), 1u);
+    BluetoothItem* item = nearby->GetItem(1001);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->group, "1");
+    EXPECT_EQ(item->channel, "2");
+    EXPECT_EQ(item->userName, "Near");
+    EXPECT_EQ(item->picture, "https://pic.test/a.png");
+    EXPECT_EQ(item->snsUid, "s1001");
+    EXPECT_EQ(item->snsType, "3");
+    EXPECT_FLOAT_EQ(item->invitingTime, -1.0f) << "no pending re-invite time";
+    EXPECT_EQ(nearby->GetItem(1002), nullptr);
+}
+
+TEST_F(BluetoothTest, DuplicatesRoomMembersAndHostilePayloadsAreIgnored) {
+    USERINFO seated{};
+    seated.userUID = 2002;
+    cSingleton<cRoom>::sharedClass()->SetPlayerInfo(1, &seated, nullptr, nullptr);
+    const std::string longName(65, 'n');
+    const std::string longPicture = "https://pic.test/" + std::string(500, 'p');
+    const char* hostile[] = {
+        "",
+        "not json",
+        "[\"useruid\",\"5\"]",
+        "{\"useruid\":5}",                                   // a number, not a text
+        "{\"username\":\"x\"}",                              // no user uid
+        "{\"useruid\":\"12a\"}",
+        "{\"useruid\":\"-4\"}",
+        "{\"useruid\":\"0\"}",
+        "{\"useruid\":\"99999999999999999999\"}",            // beyond 64 bits
+        "{\"useruid\":\"6\",\"picture\":\"file:///etc/passwd\"}",
+        "{\"useruid\":\"6\",\"picture\":\"javascript:alert(1)\"}",
+        "{\"useruid\":\"6\",\"snstype\":\"x\"}",
+        "{\"useruid\":\"6\",\"group\":\"1;2\"}",
+        "{\"useruid\":\"6\",\"username\":\"a\\u0007b\"}",
+    };
+    for (const char* text : hostile) nearby->scannedPayload(text);
+    nearby->scannedPayload("{\"useruid\":\"6\",\"username\":\"" + longName + "\"}");
+    nearby->scannedPayload("{\"useruid\":\"6\",\"picture\":\"" + longPicture + "\"}");
+    EXPECT_TRUE(nearby->getItemList().empty());
+
+    nearby->scannedPayload(payload("1001"));
+    nearby->scannedPayload(payload("1001", "Again"));
+    nearby->scannedPayload(payload("2002"));  // already in the room
+    nearby->scannedPayload("{\"useruid\":\"7\"}");  // missing members stay empty
+    EXPECT_EQ(listedUids(), (std::vector<std::string>{"1001", "7"}));
+    EXPECT_EQ(nearby->GetItem(1001)->userName, "Near") << "the first payload is kept";
+    EXPECT_TRUE(nearby->checkDuplicateItem("1001"));
+    EXPECT_FALSE(nearby->checkDuplicateItem("2002"));
+}
+
+TEST_F(BluetoothTest, NothingIsListedBeforeInitialisation) {
+    cSingleton<BluetoothInterface>::purgeSharedClass();
+    nearby = BluetoothInterface::sharedClass();
+    nearby->scannedPayload(payload("1001"));
+    nearby->updateItemList(payload("1001"));
+    EXPECT_TRUE(nearby->getItemList().empty());
+    EXPECT_TRUE(nearby->checkDuplicateItem("5")) << "not initialised counts as listed";
+    EXPECT_EQ(nearby->GetItem(1001), nullptr);
+    EXPECT_FALSE(nearby->startScan());
+    EXPECT_FALSE(nearby->startAdvertising());
+    EXPECT_FALSE(nearby->isSupportAdvertising());
+}
+
+TEST_F(BluetoothTest, AnOpenScanPopupGetsARowPerItem) {
+    BluetoothScanPop* popup = BluetoothScanPop::node();
+    ASSERT_NE(popup, nullptr);
+    popups()->addChild(popup, 0, BluetoothInterface::kScanPopupTag);
+    const size_t before = popup->getChildrenCount();
+    nearby->scannedPayload(payload("1001"));
+    nearby->scannedPayload(payload("1001"));
+    nearby->scannedPayload(payload("1002"));
+    EXPECT_EQ(popup->getChildrenCount(), before + 2);
+    EXPECT_EQ(listedUids(), (std::vector<std::string>{"1001", "1002"}));
+}
+
+TEST_F(BluetoothTest, CountdownsStartFromTheReinviteTimesAndRunOverSteppedTime) {
+    cGlobal* global = cGlobal::sharedClass();
+    cFriendInfo* friendInfo = new cFriendInfo();
+    friendInfo->setUserUID(1001);
+    friendInfo->setUpdateInvitingTime(4.0f);
+    (*global->getFriendData())["1001"] = friendInfo;
+    cBookMarkFriendInfo* bookmark = new cBookMarkFriendInfo();
+    bookmark->setUpdateInvitingTime(6.0f);
+    (*global->getBookMarkFriend())[1001] = bookmark;
+    ASSERT_EQ(global->GetFriendInfo(1001), friendInfo);
+    ASSERT_EQ(global->getBookMarkFriendInfo(1001), bookmark);
+
+    nearby->scannedPayload(payload("1001"));
+    nearby->scannedPayload(payload("1002"));
+    nearby->scannedPayload(payload("1003"));
+    BluetoothItem* first = nearby->GetItem(1001);
+    BluetoothItem* third = nearby->GetItem(1003);
+    EXPECT_FLOAT_EQ(first->invitingTime, 6.0f) << "the larger of the two";
+    third->invitingTime = 3.0f;
+
+    nearby->updateInvitingTime(1.0f);
+    EXPECT_FLOAT_EQ(first->invitingTime, 5.0f);
+    EXPECT_FLOAT_EQ(nearby->GetItem(1002)->invitingTime, -1.0f) << "no countdown stays";
+    nearby->setBusy(true);
+    nearby->updateInvitingTime(0.5f);
+    nearby->updateInvitingTime(0.5f);
+    EXPECT_FLOAT_EQ(first->invitingTime, 5.0f) << "held while the list changes";
+    nearby->setBusy(false);
+    nearby->removeItem("1002");
+    nearby->updateInvitingTime(0.25f);
+    EXPECT_FLOAT_EQ(first->invitingTime, 3.75f) << "the held time is applied at the next update";
+    EXPECT_FLOAT_EQ(third->invitingTime, 0.75f) << "removing an item keeps the others running";
+    EXPECT_EQ(listedUids(), (std::vector<std::string>{"1001", "1003"}));
+    nearby->updateInvitingTime(1.0f);
+    nearby->updateInvitingTime(1.0f);
+    EXPECT_FLOAT_EQ(third->invitingTime, -0.25f) << "lowered while above 0, then left";
+}
+
+TEST_F(BluetoothTest, TheRemainingSearchTimeTicksBySecondsAndLosesTheBackgroundTime) {
+    nearby->setRemain(120.0f);
+    nearby->updateRemain(0.016f);
+    EXPECT_EQ(nearby->getRemain(), 119) << "one second per tick, whatever the delta";
+    nearby->applicationWillEnterForeground(30);
+    EXPECT_EQ(nearby->getRemain(), 89);
+    nearby->setRemain(2.5f);
+    EXPECT_EQ(nearby->getRemain(), 2) << "truncated";
+    nearby->stop();
+    EXPECT_EQ(nearby->getRemain(), -1);
+}
+
+TEST_F(BluetoothTest, InvitationsAndClearingTheList) {
+    nearby->scannedPayload(payload("1001"));
+    nearby->setInvite(1001, std::string(80, 'a'), std::string(600, 'p'));
+    ASSERT_EQ(nearby->getInviteList().count(1001), 1u);
+    const BluetoothInviteInfo& invite = nearby->getInviteList()[1001];
+    EXPECT_EQ(std::strlen(invite.name), 64u);
+    EXPECT_EQ(std::strlen(invite.picture), 512u);
+    nearby->setInvite(1001, "Near", "https://pic.test/b.png");
+    EXPECT_STREQ(nearby->getInviteList()[1001].name, "Near") << "replaced";
+    EXPECT_EQ(nearby->getInvite(1001), nullptr) << "no invitation is ever answered";
+    nearby->clearItemList();
+    EXPECT_TRUE(nearby->getItemList().empty());
+    EXPECT_TRUE(nearby->getInviteList().empty());
+}
+
+TEST_F(BluetoothTest, TheOwnPayloadDescribesTheLocalPlayerAndStartsNothing) {
+    cGlobal* global = cGlobal::sharedClass();
+    global->setNowGroupNo(4);
+    global->setNowChannelNo(12);
+    USERINFO& me = global->GetMyPlayerInfo()->UI;
+    me.userUID = 123456789012LL;
+    std::strcpy(me.NickName, "Me \"quoted\"");
+    std::strcpy(me.snsPicURL, "https://pic.test/me.png");
+    std::strcpy(me.snsUID, "fb77");
+    me.snsType = 2;
+    EXPECT_FALSE(nearby->startAdvertisingAndScan());
+    EXPECT_TRUE(nearby->startAdvertising());
+    EXPECT_TRUE(nearby->isScanning());
+    EXPECT_EQ(nearby->getOwnPayload(),
+              "{\"group\":\"4\",\"channel\":\"12\",\"roomcode\":\"\",\"unique\":\"\",\"username\":\"Me "
+              "\\\"quoted\\\"\",\"picture\":\"https://pic.test/me.png\",\"useruid\":\"123456789012\","
+              "\"snsuid\":\"fb77\",\"snstype\":\"2\"}");
+    std::unique_ptr<BluetoothItem> back(BluetoothItem::info(nearby->getOwnPayload()));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->userName, "Me \"quoted\"");
+    nearby->setAdvertisingSupported(false);
+    EXPECT_FALSE(nearby->startScan());
+    EXPECT_FALSE(nearby->isScanning());
+}
+
+TEST_F(BluetoothTest, ClosingPopupsAndADeniedRadioCloseTheScanPopup) {
+    nearby->closePopups();  // none open: nothing
+    BluetoothScanPop* popup = BluetoothScanPop::node();
+    popups()->addChild(popup, 0, BluetoothInterface::kScanPopupTag);
+    EXPECT_TRUE(nearby->startScan());
+    nearby->setRemain(60.0f);
+    nearby->bluetoothDenied();
+    EXPECT_FALSE(nearby->isScanning()) << "the scan is stopped";
+    EXPECT_EQ(nearby->getRemain(), -1);
+}
+
+}  // namespace
