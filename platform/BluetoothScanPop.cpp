@@ -1,9 +1,29 @@
 // @file The nearby-player scan popup and its rows (so far the members the nearby controller calls).
 #include "platform/BluetoothScanPop.h"
 
-#include <new>
+#include <strings.h>
 
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "core/cGlobal.h"
+#include "core/cSoundManager.h"
+#include "data/cRoom.h"
+#include "host/engine/Director.h"
+#include "host/engine/Scheduler.h"
+#include "lobby/PatchConfig.h"
+#include "lobby/PromptText.h"
+#include "lobby/cProfileScene.h"
+#include "net/cNet.h"
 #include "platform/BluetoothInterface.h"
+#include "platform/TovikLogAPI.h"
+#include "ui/CCQ7FontEx.h"
+
+namespace {
+constexpr int kEffectTap = 7;
+constexpr float kInviteWait = 10.0f;
+}  // namespace
 
 BluetoothScanPop* BluetoothScanPop::node() {
     BluetoothScanPop* popup = new (std::nothrow) BluetoothScanPop();
@@ -26,7 +46,107 @@ void BluetoothScanPop::addItemBluetoothRoom(gfx::Node* row) {
 
 cBluetoothRoomListView* cBluetoothRoomListView::create(BluetoothItem* item) {
     if (!item) return nullptr;
-    auto* row = new cBluetoothRoomListView();
+    cBluetoothRoomListView* row = new (std::nothrow) cBluetoothRoomListView();
+    if (!row || !row->initWithMultiSceneOfFile("spr/invite.q7spr", "bluetooth_list_N")) {
+        delete row;
+        return nullptr;
+    }
     row->autorelease();
+    row->setInfo(item);
     return row;
+}
+
+void cBluetoothRoomListView::setInfo(BluetoothItem* item) {
+    m_remainWait = item->invitingTime;
+    m_initialWait = item->invitingTime;
+    m_userId = std::strtoll(item->userUid.c_str(), nullptr, 10);
+    m_snsUid = item->snsUid;
+    m_snsType = std::atoi(item->snsType.c_str());
+    m_userName = item->userName;
+    setProfile();
+    setBluetoothRoom(m_userName);
+    setCommandTarget(this, &cBluetoothRoomListView::OnCommand);
+}
+
+void cBluetoothRoomListView::setProfile() {
+    gfx::Node* frame = getControl("<layer>frame");
+    if (!frame) return;
+    if (cProfileScene* picture = cProfileScene::createWithUserUID(m_userId, frame->getContentSize()))
+        frame->addChild(picture);
+}
+
+void cBluetoothRoomListView::setBluetoothRoom(const std::string& name) {
+    if (CCQ7FontEx* font = getControlAsCCQ7FontEx("<text>name")) font->setText(name.c_str());
+    setLogin(true, false);
+    if (m_remainWait > 0.0f) startCountdown();
+}
+
+void cBluetoothRoomListView::startCountdown() {
+    updateBluetoothRoom(0.0f);
+    if (m_remainWait > 0.0f)
+        gfx::Director::getInstance()->getScheduler()->schedule(
+            schedule_selector(cBluetoothRoomListView::updateBluetoothRoom), this, 0.0f, false);
+}
+
+void cBluetoothRoomListView::setControlVisible(const char* name, bool visible) {
+    if (gfx::Node* control = getControl(name)) control->setVisible(visible);
+}
+
+void cBluetoothRoomListView::setLogin(bool login, bool off) {
+    setControlVisible("<btn>invite", login && !off);
+    setControlVisible("<_text>invite_wait", login && !off);
+    setControlVisible("<scene>invite_off", !login && !off);
+    setControlVisible("<_text>invite_off", !login && !off);
+    setControlVisible("<btn>off", off);
+    setControlVisible("<_text>off", off);
+    if (off) prompttext::setCaption(this, "<_text>off", login ? "mg5708" : "mg17001");
+}
+
+void cBluetoothRoomListView::setWaitTime(long long seconds) {
+    setControlVisible("<btn>invite", seconds <= 0);
+    setControlVisible("<scene>invite_off", seconds > 0);
+    if (seconds <= 0) return;
+    if (CCQ7FontEx* font = getControlAsCCQ7FontEx("<_text>invite_wait")) {
+        const std::string text =
+            PatchConfig::replaceAll(prompttext::of("mgi1543"), "##INVITETIME##", std::to_string(seconds));
+        font->setText(text.c_str());
+    }
+}
+
+void cBluetoothRoomListView::updateBluetoothRoom(float dt) {
+    gfx::Scheduler* scheduler = gfx::Director::getInstance()->getScheduler();
+    if (m_userId == 0) {
+        scheduler->unschedule(schedule_selector(cBluetoothRoomListView::updateBluetoothRoom), this);
+        return;
+    }
+    m_remainWait -= dt;
+    if (m_remainWait <= 0.0f) {
+        scheduler->unschedule(schedule_selector(cBluetoothRoomListView::updateBluetoothRoom), this);
+        m_remainWait = 0.0f;
+    }
+    setWaitTime(static_cast<long long>(m_remainWait));
+}
+
+void cBluetoothRoomListView::inviteBluetoothRoom() {
+    m_remainWait = kInviteWait;
+    m_initialWait = kInviteWait;
+    startCountdown();
+    TovikLogAPI::getInstance()->InvitePlayGame(8);
+}
+
+void cBluetoothRoomListView::sendInvite() {
+    cRoom* room = cSingleton<cRoom>::sharedClass();
+    cSingleton<cNet>::sharedClass()->SendCS_INVITE_FRIEND(m_userId, m_snsType, m_snsUid, room->getRoomInfo()->RoomNum,
+                                                          2, 0);
+    TovikLogAPI::getInstance()->InvitePlayGame(7);
+    cGlobal::sharedClass()->AddSendInviteInfo(m_userId, m_userName);
+    inviteBluetoothRoom();
+}
+
+void cBluetoothRoomListView::OnCommand(gfx::Node* /*sender*/, void* command) {
+    cSingleton<cSoundManager>::sharedClass()->PlaySE(kEffectTap, false);
+    const char* name = static_cast<const char*>(command);
+    if (!name) return;
+    if (strcasecmp(name, "<btn>invite") == 0) sendInvite();
+    // Not wired yet: "<btn>off" will show the self-closing balloon "mg2784" (tag 575) in "<_layer>balloon".
 }

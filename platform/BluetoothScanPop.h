@@ -4,6 +4,8 @@
 #include "ui/CCQ7PopupEx.h"
 #include "ui/CCQ7UILayerEx.h"
 
+#include <string>
+
 class BluetoothItem;
 
 /// The scan popup (tag 262 in the popup layer): the search for nearby players and their rows.
@@ -21,10 +23,39 @@ public:
     void addItemBluetoothRoom(gfx::Node* row);
 };
 
-/// One nearby player's row in the scan popup.
+/// One nearby player's row in the scan popup: picture, name and an invite button that waits 10 s after
+/// each invitation.
+///
+/// Points of attention:
+/// - The wait countdown runs on the director's scheduler every frame while above 0.
+/// - Main thread only.
 class cBluetoothRoomListView : public CCQ7UILayerEx {
 public:
-    // Not wired yet: will build the row from scene "bluetooth_list_N" of "spr/invite.q7spr" and the item;
-    // for now an empty layer, null for no item.
+    /// The row of an item from scene "bluetooth_list_N" of "spr/invite.q7spr"; null for no item or no scene.
     static cBluetoothRoomListView* create(BluetoothItem* item);
+
+    void setInfo(BluetoothItem* item);
+    void setProfile();
+    void setBluetoothRoom(const std::string& name);
+    void setLogin(bool login, bool off);
+    void setWaitTime(long long seconds);
+    void updateBluetoothRoom(float dt);
+    void inviteBluetoothRoom();
+    void sendInvite();
+    void setControlVisible(const char* name, bool visible);
+    void OnCommand(gfx::Node* sender, void* command);
+
+    float getRemainWait() const { return m_remainWait; }
+    long long getUserId() const { return m_userId; }
+
+private:
+    cBluetoothRoomListView() = default;
+    void startCountdown();
+
+    float m_remainWait = 0.0f;   ///< seconds until the next invitation
+    float m_initialWait = 0.0f;  ///< the wait it started from
+    long long m_userId = 0;
+    std::string m_snsUid;
+    int m_snsType = 0;
+    std::string m_userName;
 };

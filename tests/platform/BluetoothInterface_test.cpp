@@ -14,7 +14,13 @@
 #include "host/render/Q7Json.h"
 #include "platform/BluetoothInterface.h"
 #include "platform/BluetoothScanPop.h"
+#include "core/cCallTrace.h"
+#include "host/engine/Director.h"
+#include "host/engine/Scheduler.h"
+#include "net/WireBytes.h"
+#include "net/cNet.h"
 #include "text/UtilSceneFixture.h"
+#include "ui/CCQ7FontEx.h"
 
 namespace {
 
@@ -31,6 +37,36 @@ protected:
         cSingleton<BluetoothInterface>::purgeSharedClass();
         nearby = BluetoothInterface::sharedClass();
         nearby->initBluetooth();
+        Q7SprWriter invite;
+        invite.sheet(32, 16);
+        invite.scene("okScene", 500).cell(0, 0, 100, 40, -1, 0).bound(0, {0, 0}, {100, 40});
+        auto& row = invite.multiScene("bluetooth_list_N", 1000);
+        row.bound(0, {0, 0}, {600, 80});
+        row.track("<layer>frame", 4).setScript("", 0, 80, 80, 0);
+        utiltest::TextTrack(row, "<text>name", 90, 70, 300, 10);
+        auto& button = row.track("<btn>invite", 1);
+        button.scene = 0;
+        button.hasHeader = true;
+        button.header.x = 400;
+        button.header.y = 20;
+        auto& off = row.track("<scene>invite_off", 1);
+        off.scene = 0;
+        off.hasHeader = true;
+        off.header.x = 400;
+        off.header.y = 20;
+        utiltest::TextTrack(row, "<_text>invite_wait", 400, 70, 590, 10);
+        ASSERT_TRUE(writeSpr("spr/invite.q7spr", invite));
+        loadTexts({{"mgi1543", "Wait ##INVITETIME## s"}});
+    }
+    /// One frame of dt seconds.
+    static void step(float dt) { gfx::Director::getInstance()->getScheduler()->update(dt); }
+    static std::string text(CCQ7UILayerEx* layer, const char* name) {
+        CCQ7FontEx* font = layer->getControlAsCCQ7FontEx(name);
+        return font ? font->getText() : "(none)";
+    }
+    static bool visible(CCQ7UILayerEx* layer, const char* name) {
+        gfx::Node* control = layer->getControl(name);
+        return control && control->isVisible();
     }
     void TearDown() override {
         cSingleton<BluetoothInterface>::purgeSharedClass();
@@ -221,6 +257,58 @@ TEST_F(BluetoothTest, ClosingPopupsAndADeniedRadioCloseTheScanPopup) {
     nearby->bluetoothDenied();
     EXPECT_FALSE(nearby->isScanning()) << "the scan is stopped";
     EXPECT_EQ(nearby->getRemain(), -1);
+}
+
+TEST_F(BluetoothTest, InvitingFromARowSendsTheInvitationAndWaitsTenSeconds) {
+    cNet* net = cNet::sharedClass();
+    net->setServerConnected(true);
+    net->setRecordSentBytes(true);
+    net->clearSentMessages();
+    cSingleton<cRoom>::sharedClass()->getRoomInfo()->RoomNum = 55;
+    nearby->scannedPayload(payload("1001"));
+    cBluetoothRoomListView* row = cBluetoothRoomListView::create(nearby->GetItem(1001));
+    ASSERT_NE(row, nullptr);
+    gfx::RefPtr<cBluetoothRoomListView> keep(row);
+    EXPECT_EQ(text(row, "<text>name"), "Near");
+    EXPECT_TRUE(visible(row, "<btn>invite"));
+    EXPECT_FALSE(visible(row, "<scene>invite_off"));
+
+    cCallTrace::setEnabled(true);
+    cCallTrace::clear();
+    row->OnCommand(row, const_cast<char*>("<btn>invite"));
+    EXPECT_EQ(nettest::BodiesOf(net->getSentMessages(), 11006),
+              std::vector<std::string>{nettest::Fields().i64(1001).i16(55).i32(2).i32(3).text("s1001", 65).i32(0).str()});
+    std::vector<std::string> logged;
+    for (const std::string& call : cCallTrace::calls())
+        if (call.rfind("TovikLogAPI::InvitePlayGame", 0) == 0) logged.push_back(call);
+    cCallTrace::setEnabled(false);
+    EXPECT_EQ(logged, (std::vector<std::string>{"TovikLogAPI::InvitePlayGame(7)", "TovikLogAPI::InvitePlayGame(8)"}))
+        << "two events, sent then waiting";
+    EXPECT_EQ(cGlobal::sharedClass()->GetSendInviteInfo(1001), "Near");
+    EXPECT_EQ(text(row, "<_text>invite_wait"), "Wait 10 s");
+    EXPECT_FALSE(visible(row, "<btn>invite"));
+    EXPECT_TRUE(visible(row, "<scene>invite_off"));
+
+    for (int i = 0; i < 10; ++i) step(0.5f);
+    EXPECT_EQ(text(row, "<_text>invite_wait"), "Wait 5 s") << "halfway after 5 s";
+    for (int i = 0; i < 12; ++i) step(0.5f);
+    EXPECT_FLOAT_EQ(row->getRemainWait(), 0.0f);
+    EXPECT_TRUE(visible(row, "<btn>invite")) << "the button is back at 0";
+    EXPECT_FALSE(visible(row, "<scene>invite_off"));
+    net->setRecordSentBytes(false);
+}
+
+TEST_F(BluetoothTest, ARowStartsWithThePendingReinviteTime) {
+    nearby->scannedPayload(payload("1001"));
+    BluetoothItem* item = nearby->GetItem(1001);
+    item->invitingTime = 3.5f;
+    cBluetoothRoomListView* row = cBluetoothRoomListView::create(item);
+    ASSERT_NE(row, nullptr);
+    gfx::RefPtr<cBluetoothRoomListView> keep(row);
+    EXPECT_EQ(text(row, "<_text>invite_wait"), "Wait 3 s");
+    step(1.0f);
+    EXPECT_EQ(text(row, "<_text>invite_wait"), "Wait 2 s");
+    EXPECT_EQ(cBluetoothRoomListView::create(nullptr), nullptr);
 }
 
 }  // namespace
