@@ -280,8 +280,7 @@ void BluetoothInterface::updateRemain(float /*dt*/) {
         gfx::Director::getInstance()->getScheduler()->unschedule(schedule_selector(BluetoothInterface::updateRemain), this);
         return;
     }
-    // Not wired yet: will show the whole remaining seconds in the open scan popup
-    // (BluetoothScanPop::updateBluetoothRemainSec).
+    if (BluetoothScanPop* popup = openScanPopup()) popup->updateBluetoothRemainSec(static_cast<int>(m_remain));
 }
 
 void BluetoothInterface::applicationWillEnterForeground(int seconds) {

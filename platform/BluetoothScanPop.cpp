@@ -3,6 +3,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -18,7 +20,9 @@
 #include "net/cNet.h"
 #include "platform/BluetoothInterface.h"
 #include "platform/TovikLogAPI.h"
+#include "progress/cNoticeBox.h"
 #include "ui/CCQ7FontEx.h"
+#include "ui/CCQ7ScrollLayerEx.h"
 
 namespace {
 constexpr int kEffectTap = 7;
@@ -40,8 +44,131 @@ void BluetoothScanPop::stopScan() {
     if (nearby && nearby->isScanning()) nearby->stop();
 }
 
+BluetoothScanPop* BluetoothScanPop::simplePopup() {
+    BluetoothScanPop* popup = new (std::nothrow) BluetoothScanPop();
+    if (!popup || !popup->initWithMultiSceneOfFile("spr/invite.q7spr", "bluetooth1_N", true, 1)) {
+        delete popup;
+        return nullptr;
+    }
+    popup->autorelease();
+    popup->setCommandTarget(popup, &BluetoothScanPop::OnCommand);
+    if (gfx::Node* holder = popup->getControl("<scene>Bluetooth_img")) {
+        if (CCQ7UILayerEx* effect = CCQ7UILayerEx::simpleUI("spr/invite.q7spr", "bluetooth1_ef")) {
+            effect->setVisible(false);
+            holder->addChild(effect, 0, kEffectTag);
+        }
+    }
+    if (CCQ7ScrollLayerEx* list = popup->getControlAsCCQ7ScrollLayerEx("<scroll>list")) {
+        list->setScrollType(0);
+        list->setVisible(true);
+    }
+    popup->setupBodyUI(kBodySearching);
+    return popup;
+}
+
+void BluetoothScanPop::setupBodyUI(int state) {
+    m_bodyState = state;
+    CCQ7ScrollLayerEx* list = getControlAsCCQ7ScrollLayerEx("<scroll>list");
+    gfx::Node* holder = getControl("<scene>Bluetooth_img");
+    gfx::Node* effect = holder ? holder->getChildByTag(kEffectTag) : nullptr;
+    auto show = [this](const char* name, bool visible) {
+        if (gfx::Node* control = getControl(name)) control->setVisible(visible);
+    };
+    if (state == kBodySearching) {
+        if (list) list->removeAllItems();
+        show("<text>invite", true);
+        show("<text>info", true);
+        show("<text>serching", true);
+        show("<text>info2", false);
+        if (getControl("<text>info2") && getControl("<text>time")) updateBluetoothRemainSec(120);
+        show("<btn>Bluetooth_btn_reset", false);
+        if (effect) effect->setVisible(true);
+    } else if (state == kBodySearchEnded) {
+        BluetoothInterface* nearby = cSingleton<BluetoothInterface>::m_pInstance;
+        const bool empty = (!list || list->getItemCount() == 0) && (!nearby || nearby->getInviteList().empty());
+        show("<text>info2", empty);
+        show("<text>time", false);
+        show("<text>serching", false);
+        show("<btn>Bluetooth_btn_reset", true);
+        if (effect) effect->setVisible(false);
+    }
+}
+
+void BluetoothScanPop::updateBluetoothRemainSec(int seconds) {
+    CCQ7FontEx* font = getControlAsCCQ7FontEx("<text>time");
+    if (!font) return;
+    char minutes[16];
+    char rest[16];
+    std::snprintf(minutes, sizeof(minutes), "%02d", seconds / 60);
+    std::snprintf(rest, sizeof(rest), "%02d", seconds % 60);
+    std::string text = PatchConfig::replaceAll(prompttext::of("mgi1599"), "##Btmin##", minutes);
+    text = PatchConfig::replaceAll(text, "##Btsec##", rest);
+    font->setText(text.c_str());
+}
+
 void BluetoothScanPop::addItemBluetoothRoom(gfx::Node* row) {
-    if (row) addChild(row);
+    if (!row) return;
+    if (CCQ7ScrollLayerEx* list = getControlAsCCQ7ScrollLayerEx("<scroll>list")) {
+        list->lockUpdateItem();
+        list->addItem(row);
+        list->unlockUpdateItem();
+    } else {
+        addChild(row);
+    }
+}
+
+void BluetoothScanPop::rebuildList() {
+    CCQ7ScrollLayerEx* list = getControlAsCCQ7ScrollLayerEx("<scroll>list");
+    BluetoothInterface* nearby = cSingleton<BluetoothInterface>::m_pInstance;
+    if (!list || !nearby) return;
+    const int oldCount = list->getItemCount();
+    const float oldPosition = list->getScrollPos();
+    list->lockUpdateItem();
+    list->removeAllItems();
+    for (BluetoothItem* item : nearby->getItemList())
+        if (cBluetoothRoomListView* row = cBluetoothRoomListView::create(item)) list->addItem(row);
+    list->unlockUpdateItem();
+    const int newCount = list->getItemCount();
+    const float position = newCount == 0 ? 0.0f : std::min(1.0f, oldPosition * oldCount / newCount);
+    list->scrollTo(position, 0.0f);
+}
+
+void BluetoothScanPop::setInviteItem(long long uid) {
+    BluetoothInterface* nearby = cSingleton<BluetoothInterface>::m_pInstance;
+    if (!nearby) return;
+    if (BluetoothItem* item = nearby->GetItem(uid)) nearby->setInvite(uid, item->userName, item->picture);
+    nearby->removeItem(std::to_string(uid));
+    const ROOMINFO* room = cSingleton<cRoom>::sharedClass()->getRoomInfo();
+    if (room->NowUserNum == room->MaxUserNum) {
+        gfx::RefPtr<BluetoothScanPop> keep(this);
+        nearby->stop();
+        closePopup(nullptr);
+        return;
+    }
+    rebuildList();
+}
+
+void BluetoothScanPop::OnCommand(gfx::Node* sender, void* command) {
+    cSingleton<cSoundManager>::sharedClass()->PlaySE(kEffectTap, false);
+    const char* name = static_cast<const char*>(command);
+    if (!name) return;
+    gfx::RefPtr<BluetoothScanPop> keep(this);
+    BluetoothInterface* nearby = BluetoothInterface::sharedClass();
+    if (strcasecmp(name, "<btn>Bluetooth_btn_reset") == 0) {
+        nearby->stop();
+        nearby->clearItemList();
+        setupBodyUI(kBodySearching);
+        if (!nearby->isSupportAdvertising()) {
+            cNoticeBox::ShowNoticeBox(prompttext::of("mg2755").c_str(), 10.0f);
+            closePopup(nullptr);
+        }
+        nearby->startAdvertisingAndScan();
+    } else if (strcasecmp(name, "<btn>close") == 0) {
+        stopScan();
+        closePopup(nullptr);
+    } else {
+        CCQ7PopupEx::onCommand(sender, name);
+    }
 }
 
 cBluetoothRoomListView* cBluetoothRoomListView::create(BluetoothItem* item) {

@@ -14,13 +14,33 @@ class BluetoothItem;
 /// - Main thread only.
 class BluetoothScanPop : public CCQ7PopupEx {
 public:
+    enum { kBodySearching = 1, kBodySearchEnded = 2 };
+    static constexpr int kEffectTag = 2;
+
     /// An empty popup (no scene), autoreleased; null on failure.
     static BluetoothScanPop* node();
+    /// The popup of scene "bluetooth1_N" of "spr/invite.q7spr" (dim, open action 1) in its searching body;
+    /// null without the scene.
+    static BluetoothScanPop* simplePopup();
     /// Stops the nearby controller when it is scanning.
     static void stopScan();
-    // Not wired yet: will append the row to "<scroll>list" between a lock and an unlock of the list's item
-    // update; keeps it as a plain child for now.
+
+    /// 1 searching, 2 search ended.
+    void setupBodyUI(int state);
+    int getBodyState() const { return m_bodyState; }
+    /// "<text>time" shows "mgi1599" with the minutes and seconds.
+    void updateBluetoothRemainSec(int seconds);
+    /// Appends the row to "<scroll>list" (as a plain child without the list).
     void addItemBluetoothRoom(gfx::Node* row);
+    /// An invited nearby user entered the room.
+    void setInviteItem(long long uid);
+    void OnCommand(gfx::Node* sender, void* command);
+
+private:
+    BluetoothScanPop() = default;
+    void rebuildList();
+
+    int m_bodyState = kBodySearching;
 };
 
 /// One nearby player's row in the scan popup: picture, name and an invite button that waits 10 s after

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,9 @@
 #include "net/WireBytes.h"
 #include "net/cNet.h"
 #include "text/UtilSceneFixture.h"
+#include "progress/cNoticeBox.h"
 #include "ui/CCQ7FontEx.h"
+#include "ui/CCQ7ScrollLayerEx.h"
 
 namespace {
 
@@ -55,16 +58,38 @@ protected:
         off.header.x = 400;
         off.header.y = 20;
         utiltest::TextTrack(row, "<_text>invite_wait", 400, 70, 590, 10);
+        auto& pop = invite.multiScene("bluetooth1_N", 1001);
+        pop.bound(0, {0, 0}, {800, 500});
+        for (const char* name : {"<text>invite", "<text>info", "<text>info2", "<text>serching", "<text>time"})
+            utiltest::TextTrack(pop, name, 40, 490, 760, 450);
+        pop.track("<scroll>list", 4).setScript("v", 40, 400, 760, 100);
+        for (const char* name : {"<btn>Bluetooth_btn_reset", "<btn>close"}) {
+            auto& btn = pop.track(name, 1);
+            btn.scene = 0;
+            btn.hasHeader = true;
+            btn.header.x = 700;
+            btn.header.y = 40;
+        }
         ASSERT_TRUE(writeSpr("spr/invite.q7spr", invite));
-        loadTexts({{"mgi1543", "Wait ##INVITETIME## s"}});
+        loadTexts({{"mgi1543", "Wait ##INVITETIME## s"}, {"mgi1599", "##Btmin##:##Btsec##"}, {"mg2755", "No radio"}});
+    }
+    BluetoothScanPop* openPopup() {
+        BluetoothScanPop* popup = BluetoothScanPop::simplePopup();
+        if (popup) popups()->addChild(popup, 0, BluetoothInterface::kScanPopupTag);
+        return popup;
+    }
+    static CCQ7ScrollLayerEx* list(BluetoothScanPop* popup) {
+        return popup->getControlAsCCQ7ScrollLayerEx("<scroll>list");
     }
     /// One frame of dt seconds.
     static void step(float dt) { gfx::Director::getInstance()->getScheduler()->update(dt); }
-    static std::string text(CCQ7UILayerEx* layer, const char* name) {
+    template <class Layer>
+    static std::string text(Layer* layer, const char* name) {
         CCQ7FontEx* font = layer->getControlAsCCQ7FontEx(name);
         return font ? font->getText() : "(none)";
     }
-    static bool visible(CCQ7UILayerEx* layer, const char* name) {
+    template <class Layer>
+    static bool visible(Layer* layer, const char* name) {
         gfx::Node* control = layer->getControl(name);
         return control && control->isVisible();
     }
@@ -147,15 +172,72 @@ TEST_F(BluetoothTest, NothingIsListedBeforeInitialisation) {
 }
 
 TEST_F(BluetoothTest, AnOpenScanPopupGetsARowPerItem) {
-    BluetoothScanPop* popup = BluetoothScanPop::node();
+    BluetoothScanPop* popup = openPopup();
     ASSERT_NE(popup, nullptr);
-    popups()->addChild(popup, 0, BluetoothInterface::kScanPopupTag);
-    const size_t before = popup->getChildrenCount();
     nearby->scannedPayload(payload("1001"));
     nearby->scannedPayload(payload("1001"));
     nearby->scannedPayload(payload("1002"));
-    EXPECT_EQ(popup->getChildrenCount(), before + 2);
+    EXPECT_EQ(list(popup)->getItemCount(), 2);
     EXPECT_EQ(listedUids(), (std::vector<std::string>{"1001", "1002"}));
+}
+
+TEST_F(BluetoothTest, WithoutARowTheItemIsDropped) {
+    BluetoothScanPop* popup = BluetoothScanPop::node();  // the rows' scene is missing too
+    popups()->addChild(popup, 0, BluetoothInterface::kScanPopupTag);
+    ASSERT_TRUE(std::filesystem::remove(root() + "/spr/invite.q7spr"));
+    nearby->scannedPayload(payload("1001"));
+    EXPECT_TRUE(nearby->getItemList().empty());
+}
+
+TEST_F(BluetoothTest, TheScanPopupBodiesAndTheRemainingTime) {
+    BluetoothScanPop* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getBodyState(), BluetoothScanPop::kBodySearching);
+    EXPECT_EQ(text(popup, "<text>time"), "02:00");
+    EXPECT_FALSE(visible(popup, "<text>info2"));
+    EXPECT_FALSE(visible(popup, "<btn>Bluetooth_btn_reset"));
+    nearby->setRemain(75.0f);
+    nearby->updateRemain(0.0f);
+    EXPECT_EQ(text(popup, "<text>time"), "01:14");
+    popup->setupBodyUI(BluetoothScanPop::kBodySearchEnded);
+    EXPECT_TRUE(visible(popup, "<text>info2")) << "nobody found, nobody invited";
+    EXPECT_FALSE(visible(popup, "<text>time"));
+    EXPECT_TRUE(visible(popup, "<btn>Bluetooth_btn_reset"));
+    nearby->scannedPayload(payload("1001"));
+    popup->setupBodyUI(BluetoothScanPop::kBodySearchEnded);
+    EXPECT_FALSE(visible(popup, "<text>info2"));
+}
+
+TEST_F(BluetoothTest, AnInvitedUserEnteringTheRoomLeavesTheListAndAFullRoomClosesThePopup) {
+    ROOMINFO* room = cSingleton<cRoom>::sharedClass()->getRoomInfo();
+    room->MaxUserNum = 4;
+    room->NowUserNum = 2;
+    BluetoothScanPop* popup = openPopup();
+    for (const char* uid : {"1001", "1002", "1003"}) nearby->scannedPayload(payload(uid));
+    popup->setInviteItem(1002);
+    EXPECT_EQ(listedUids(), (std::vector<std::string>{"1001", "1003"}));
+    EXPECT_EQ(list(popup)->getItemCount(), 2) << "rebuilt";
+    ASSERT_EQ(nearby->getInviteList().count(1002), 1u);
+    EXPECT_STREQ(nearby->getInviteList()[1002].picture, "https://pic.test/a.png");
+    EXPECT_FALSE(popup->getIsClosingPopup());
+    room->NowUserNum = 4;
+    popup->setInviteItem(1001);
+    EXPECT_TRUE(popup->getIsClosingPopup()) << "the last seat was taken";
+}
+
+TEST_F(BluetoothTest, ResetWithoutAdvertisingShowsTheNoticeAndCloses) {
+    BluetoothScanPop* popup = openPopup();
+    nearby->scannedPayload(payload("1001"));
+    popup->setupBodyUI(BluetoothScanPop::kBodySearchEnded);
+    nearby->setAdvertisingSupported(false);
+    const int shown = cNoticeBox::getShowCountForTest();
+    popup->OnCommand(popup, const_cast<char*>("<btn>Bluetooth_btn_reset"));
+    EXPECT_TRUE(nearby->getItemList().empty());
+    EXPECT_EQ(popup->getBodyState(), BluetoothScanPop::kBodySearching);
+    EXPECT_EQ(cNoticeBox::getShowCountForTest(), shown + 1);
+    EXPECT_EQ(cNoticeBox::getLastTextForTest(), "No radio");
+    EXPECT_FLOAT_EQ(cNoticeBox::getLastSecondsForTest(), 10.0f);
+    EXPECT_TRUE(popup->getIsClosingPopup());
 }
 
 TEST_F(BluetoothTest, CountdownsStartFromTheReinviteTimesAndRunOverSteppedTime) {
@@ -250,13 +332,15 @@ TEST_F(BluetoothTest, TheOwnPayloadDescribesTheLocalPlayerAndStartsNothing) {
 
 TEST_F(BluetoothTest, ClosingPopupsAndADeniedRadioCloseTheScanPopup) {
     nearby->closePopups();  // none open: nothing
-    BluetoothScanPop* popup = BluetoothScanPop::node();
-    popups()->addChild(popup, 0, BluetoothInterface::kScanPopupTag);
+    BluetoothScanPop* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    gfx::RefPtr<BluetoothScanPop> keep(popup);
     EXPECT_TRUE(nearby->startScan());
     nearby->setRemain(60.0f);
     nearby->bluetoothDenied();
     EXPECT_FALSE(nearby->isScanning()) << "the scan is stopped";
     EXPECT_EQ(nearby->getRemain(), -1);
+    EXPECT_TRUE(popup->getIsClosingPopup() || !popup->getParent());
 }
 
 TEST_F(BluetoothTest, InvitingFromARowSendsTheInvitationAndWaitsTenSeconds) {
