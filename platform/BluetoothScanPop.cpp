@@ -22,11 +22,15 @@
 #include "platform/TovikLogAPI.h"
 #include "progress/cNoticeBox.h"
 #include "ui/CCQ7FontEx.h"
+#include "ui/cSimpleBalloon.h"
 #include "ui/CCQ7ScrollLayerEx.h"
 
 namespace {
 constexpr int kEffectTap = 7;
 constexpr float kInviteWait = 10.0f;
+constexpr int kBalloonTag = 575;
+constexpr int kBusyTag = 100;
+constexpr float kBusySeconds = 3.0f;
 }  // namespace
 
 BluetoothScanPop* BluetoothScanPop::node() {
@@ -274,6 +278,29 @@ void cBluetoothRoomListView::OnCommand(gfx::Node* /*sender*/, void* command) {
     cSingleton<cSoundManager>::sharedClass()->PlaySE(kEffectTap, false);
     const char* name = static_cast<const char*>(command);
     if (!name) return;
-    if (strcasecmp(name, "<btn>invite") == 0) sendInvite();
-    // Not wired yet: "<btn>off" will show the self-closing balloon "mg2784" (tag 575) in "<_layer>balloon".
+    if (strcasecmp(name, "<btn>invite") == 0) {
+        sendInvite();
+    } else if (strcasecmp(name, "<btn>off") == 0) {
+        if (gfx::Node* anchor = getControl("<_layer>balloon"))
+            cSimpleBalloon::showWithNodeCustom(anchor, prompttext::of("mg2784").c_str(), kBalloonTag,
+                                               "spr/invite.q7spr", "balloon", 0, 3, nullptr);
+    }
+}
+
+void cBluetoothRoomListView::showBusy(int kind) {
+    gfx::Node* layer = getControl("<layer>refusal");
+    if (!layer) return;
+    CCQ7PopupEx* notice = CCQ7PopupEx::simplePopup("spr/invite.q7spr", "invite_list_refusal", false, 3);
+    if (!notice) return;
+    if (kind != 3) prompttext::setCaption(notice, "<_text>text", kind == 6 ? "mg4432" : "mg2889");
+    layer->removeChildByTag(kBusyTag, true);
+    layer->addChild(notice, 0, kBusyTag);
+    unschedule(schedule_selector(cBluetoothRoomListView::endBusy));
+    scheduleOnce(schedule_selector(cBluetoothRoomListView::endBusy), kBusySeconds);
+}
+
+void cBluetoothRoomListView::endBusy(float /*dt*/) {
+    gfx::Node* layer = getControl("<layer>refusal");
+    if (auto* notice = dynamic_cast<CCQ7PopupEx*>(layer ? layer->getChildByTag(kBusyTag) : nullptr))
+        notice->closePopup(nullptr);
 }

@@ -63,6 +63,10 @@ public:
     void inviteBluetoothRoom();
     void sendInvite();
     void setControlVisible(const char* name, bool visible);
+    /// In "<layer>refusal" the notice "mg2889" ("mg4432" for kind 6; kind 3 keeps the scene's text), tag 100,
+    /// closed after 3 s by endBusy.
+    void showBusy(int kind);
+    void endBusy(float dt = 0.0f);
     void OnCommand(gfx::Node* sender, void* command);
 
     float getRemainWait() const { return m_remainWait; }

@@ -58,6 +58,10 @@ protected:
         off.header.x = 400;
         off.header.y = 20;
         utiltest::TextTrack(row, "<_text>invite_wait", 400, 70, 590, 10);
+        row.track("<layer>refusal", 4).setScript("", 300, 80, 600, 0);
+        auto& refusal = invite.multiScene("invite_list_refusal", 1002);
+        refusal.bound(0, {0, 0}, {200, 40});
+        utiltest::TextTrack(refusal, "<_text>text", 0, 40, 200, 0);
         auto& pop = invite.multiScene("bluetooth1_N", 1001);
         pop.bound(0, {0, 0}, {800, 500});
         for (const char* name : {"<text>invite", "<text>info", "<text>info2", "<text>serching", "<text>time"})
@@ -71,7 +75,8 @@ protected:
             btn.header.y = 40;
         }
         ASSERT_TRUE(writeSpr("spr/invite.q7spr", invite));
-        loadTexts({{"mgi1543", "Wait ##INVITETIME## s"}, {"mgi1599", "##Btmin##:##Btsec##"}, {"mg2755", "No radio"}});
+        loadTexts({{"mgi1543", "Wait ##INVITETIME## s"}, {"mgi1599", "##Btmin##:##Btsec##"}, {"mg2755", "No radio"}, {"mg2889", "Busy"},
+                   {"mg4432", "Playing"}});
     }
     BluetoothScanPop* openPopup() {
         BluetoothScanPop* popup = BluetoothScanPop::simplePopup();
@@ -393,6 +398,26 @@ TEST_F(BluetoothTest, ARowStartsWithThePendingReinviteTime) {
     step(1.0f);
     EXPECT_EQ(text(row, "<_text>invite_wait"), "Wait 2 s");
     EXPECT_EQ(cBluetoothRoomListView::create(nullptr), nullptr);
+}
+
+TEST_F(BluetoothTest, TheBusyNoticeShowsItsTextAndClosesAfterThreeSeconds) {
+    nearby->scannedPayload(payload("1001"));
+    cBluetoothRoomListView* row = cBluetoothRoomListView::create(nearby->GetItem(1001));
+    ASSERT_NE(row, nullptr);
+    popups()->addChild(row);
+    row->showBusy(6);
+    gfx::Node* layer = row->getControl("<layer>refusal");
+    auto* notice = dynamic_cast<CCQ7PopupEx*>(layer->getChildByTag(100));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(text(notice, "<_text>text"), "Playing");
+    row->showBusy(1);
+    notice = dynamic_cast<CCQ7PopupEx*>(layer->getChildByTag(100));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(text(notice, "<_text>text"), "Busy") << "one notice at a time";
+    step(2.9f);
+    EXPECT_FALSE(notice->getIsClosingPopup());
+    step(0.2f);
+    EXPECT_TRUE(notice->getIsClosingPopup());
 }
 
 }  // namespace
