@@ -1,6 +1,7 @@
-// @file The social-network poster on the Java side (so far its start with the application credentials).
+// @file The social-network poster on the Java side (its start with the application credentials and the posts).
 #include "platform/cTwitter.h"
 
+#include "core/JavaCall.h"
 #include "core/cCallTrace.h"
 #include "host/engine/JniHelper.h"
 
@@ -21,4 +22,11 @@ void cTwitter::init(const char* consumerKey, const char* consumerSecret) {
     if (key) info.env->DeleteLocalRef(key);
     if (secret) info.env->DeleteLocalRef(secret);
     info.env->DeleteLocalRef(info.classID);
+}
+
+void cTwitter::tweets(const char* text) {
+    javacall::StaticMethod call(kTwitterClass, "tweets", "(Ljava/lang/String;)V");
+    if (!call) return;
+    javacall::JavaText value(call.env(), text ? text : "");
+    call.callVoid(value.get());
 }

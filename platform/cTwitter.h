@@ -1,4 +1,4 @@
-// @file The social-network poster on the Java side (so far its start with the application credentials).
+// @file The social-network poster on the Java side (its start with the application credentials and the posts).
 #pragma once
 
 /// Static bridge to "com/velmora/Y4/Twitter/TwitterManager" on the Java side.
@@ -14,4 +14,6 @@ public:
     /// Java "init" (Ljava/lang/String;Ljava/lang/String;)V with the consumer key and secret
     /// (null texts pass as "").
     static void init(const char* consumerKey, const char* consumerSecret);
+    /// Java "tweets" (Ljava/lang/String;)V with the text (null passes "").
+    static void tweets(const char* text);
 };

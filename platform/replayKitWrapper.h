@@ -1,4 +1,4 @@
-// @file The screen recorder wrapper (so far only the recorder state).
+// @file The screen recorder wrapper: support, start, and the recorder state sent to the recording indicators.
 #pragma once
 
 #include "core/cSingleton.h"
@@ -7,13 +7,27 @@
 /// (cSingleton<replayKitWrapper>, made on first use).
 ///
 /// Points of attention:
+/// - Broadcasting is not supported: its queries answer false and its operations do nothing.
 /// - Main thread only.
 class replayKitWrapper : public cSingleton<replayKitWrapper> {
 public:
-    // Not wired yet: will forward the state to the lobby's and the HUD's recording indicators; for now
-    // it keeps the state (getRecordStatus).
-    void onReceiveRecordStatus(int state) { m_recordStatus = state; }
-    // Not wired yet: the state last received (0 before any).
+    /// The Java side's answer (false when the method is missing).
+    bool isSupportRecordFunction() const;
+    /// Broadcast or record support, that is record support.
+    bool isSupportReplayKitFunction() const { return isSupportBroadcastFunction() || isSupportRecordFunction(); }
+    bool isSupportBroadcastFunction() const { return false; }
+    bool isRecording() const { return false; }
+    bool isBroadcasting() const { return false; }
+    /// Java StartRecord with the text of "mg14168".
+    void startRecord();
+    void stopRecord() {}
+    void startBroadcast() {}
+    void stopBroadcast() {}
+    void onReceiveBroadcastStatus(int /*state*/) {}
+    void setRelativeUIPoint(float /*x*/, float /*y*/) {}
+    /// Keeps the state and hands it to the lobby's indicator when the lobby is current.
+    void onReceiveRecordStatus(int state);
+    /// The state last received (0 before any).
     int getRecordStatus() const { return m_recordStatus; }
 
 private:

@@ -339,6 +339,8 @@ public:
     const ACHIEVEMENT_INFO* GetAchievementKind(int kind) const;
     /// Empties out, then appends every row of the kind in file order.
     void GetAllAchievementByKind(int kind, std::vector<const ACHIEVEMENT_INFO*>& out) const;
+    /// Every achievement row in file order.
+    const std::vector<ACHIEVEMENT_INFO>& GetAchievementList() const { return m_vecAchievementKind; }
 
     // ---- Shop, packages, growth items, mileage, tickets, buffs ----
 

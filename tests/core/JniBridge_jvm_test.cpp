@@ -557,14 +557,14 @@ public:
 
 TEST_F(JniBridgeJvm, ShortRangeEventsReachTheListener) {
     RecordingShortRange listener;
-    ShortRangeCommunications::getInstance()->setListener(&listener);
+    ShortRangeCommunications::getInstance()->setShortRangeCommunicationsInterface(&listener);
     StaticCall(kShortRange, "nativeOnStart", "()V").callVoid();
     StaticCall(kShortRange, "nativeOnStop", "(I)V").callVoid(4);
     StaticCall(kShortRange, "nativeBluetoothDenied", "()V").callVoid();
     StaticCall scanned(kShortRange, "nativeScannedPayload", "(Ljava/lang/String;)V");
     scanned.callVoid(LocalString(env_, "{\"group\":\"1\"}").get());
     scanned.callVoid(static_cast<jstring>(nullptr));
-    ShortRangeCommunications::getInstance()->setListener(nullptr);
+    ShortRangeCommunications::getInstance()->setShortRangeCommunicationsInterface(nullptr);
     StaticCall(kShortRange, "nativeOnStart", "()V").callVoid();  // no listener: dropped
     EXPECT_EQ(listener.events, (std::vector<std::string>{"start", "stop", "denied", "payload {\"group\":\"1\"}"}));
 }

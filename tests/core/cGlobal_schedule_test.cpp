@@ -267,6 +267,10 @@ TEST_F(GlobalJobsTest, FriendTimersCountDownToZeroAndStop) {
     bookmark->setUpdateInvitingTime(3.0f);
     (*global->getBookMarkFriend())[9] = bookmark;
     BluetoothInterface* nearby = BluetoothInterface::sharedClass();
+    nearby->initBluetooth();
+    BluetoothItem* item = new BluetoothItem("1", "2", "", "", "n", "", "77", "", "0");
+    item->invitingTime = 5.0f;
+    nearby->getItemList().push_back(item);
 
     global->UpdateFriendTime(1.0f);
     global->UpdateFriendTime(1.0f);
@@ -274,7 +278,7 @@ TEST_F(GlobalJobsTest, FriendTimersCountDownToZeroAndStop) {
     EXPECT_FLOAT_EQ(-0.5f, friendInfo->getUpdateInvitingTime());  // lowered while above 0, then left
     EXPECT_FLOAT_EQ(0.0f, friendInfo->getUpdateAppInvitingTime());
     EXPECT_FLOAT_EQ(0.0f, bookmark->getUpdateInvitingTime());
-    EXPECT_FLOAT_EQ(3.0f, nearby->getInvitingTimeElapsed());
+    EXPECT_FLOAT_EQ(2.0f, item->invitingTime);  // the nearby countdowns run with the friend timer
 }
 
 TEST_F(GlobalJobsTest, CumulativeLoginTimeResetAsksOnceAndDropsExpiredRewards) {
