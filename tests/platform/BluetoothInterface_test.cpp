@@ -21,6 +21,7 @@
 #include "net/WireBytes.h"
 #include "net/cNet.h"
 #include "text/UtilSceneFixture.h"
+#include "support/ProbeRecorder.h"
 #include "progress/cNoticeBox.h"
 #include "ui/CCQ7FontEx.h"
 #include "ui/CCQ7ScrollLayerEx.h"
@@ -235,13 +236,13 @@ TEST_F(BluetoothTest, ResetWithoutAdvertisingShowsTheNoticeAndCloses) {
     nearby->scannedPayload(payload("1001"));
     popup->setupBodyUI(BluetoothScanPop::kBodySearchEnded);
     nearby->setAdvertisingSupported(false);
-    const int shown = cNoticeBox::getShowCountForTest();
+    const int shown = testprobe::noticeBoxCount();
     popup->OnCommand(popup, const_cast<char*>("<btn>Bluetooth_btn_reset"));
     EXPECT_TRUE(nearby->getItemList().empty());
     EXPECT_EQ(popup->getBodyState(), BluetoothScanPop::kBodySearching);
-    EXPECT_EQ(cNoticeBox::getShowCountForTest(), shown + 1);
-    EXPECT_EQ(cNoticeBox::getLastTextForTest(), "No radio");
-    EXPECT_FLOAT_EQ(cNoticeBox::getLastSecondsForTest(), 10.0f);
+    EXPECT_EQ(testprobe::noticeBoxCount(), shown + 1);
+    EXPECT_EQ(testprobe::lastNoticeBoxText(), "No radio");
+    EXPECT_FLOAT_EQ(testprobe::lastNoticeBoxSeconds(), 10.0f);
     EXPECT_TRUE(popup->getIsClosingPopup());
 }
 
