@@ -17,6 +17,7 @@
 /// - Main thread only.
 class cPlayerStatInfoTab : public CCQ7UILayerEx {
 public:
+    using CCQ7UILayerEx::onCommand;
     static constexpr int kAbilityCount = 13;
 
     static cPlayerStatInfoTab* node();

@@ -31,6 +31,7 @@ enum eInfoViewType { eInfoViewType_User = 0, eInfoViewType_Stat = 1, eInfoViewTy
 /// - Main thread only.
 class cUserInfoPopup : public CCQ7PopupEx {
 public:
+    using CCQ7PopupEx::onCommand;
     static constexpr int kTag = 53;
     static constexpr int kPageTag = 1000;
     static constexpr int kFirstHistoryTag = 1001;

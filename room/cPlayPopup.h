@@ -16,6 +16,7 @@
 /// - Commands take the shared command delay (0.3 s, key 10009).
 class cPlayPopup : public CCQ7PopupEx {
 public:
+    using CCQ7PopupEx::setVisible;
     static constexpr int kTag = 266;
     static constexpr const char* kFile = "spr/SelectChannel.q7spr";
     static constexpr int kAngelCard = 70019;

@@ -56,6 +56,7 @@ protected:
 /// A row of the all-users list: keeps the uid and reads the rank map when it builds.
 class AllRankInfoDisplayLayer : public RankListDisplayObject<long long, AllRankInfoDisplayLayer> {
 public:
+    using RankListDisplayObject::init;
     /// Always succeeds (an empty row without the layout).
     bool init(const long long& uid, const char* scene, void* target, CommandFunc command) {
         initRow(uid, scene, target, std::move(command));
@@ -73,6 +74,7 @@ private:
 class InternationalRankInfoDisplayLayer
     : public RankListDisplayObject<_stNationalRankList, InternationalRankInfoDisplayLayer> {
 public:
+    using RankListDisplayObject::init;
     bool init(const _stNationalRankList& row, const char* scene, void* target, CommandFunc command) {
         return initRow(row, scene, target, std::move(command));
     }
@@ -84,6 +86,7 @@ public:
 /// A row of the friend ranking.
 class FriendRankInfoDisplayLayer : public RankListDisplayObject<_FriendRankDisplayInfo, FriendRankInfoDisplayLayer> {
 public:
+    using RankListDisplayObject::init;
     bool init(const _FriendRankDisplayInfo& row, const char* scene, void* target, CommandFunc command) {
         return initRow(row, scene, target, std::move(command));
     }
@@ -95,6 +98,7 @@ public:
 /// A row of the clan list.
 class ClanRankInfoDisplayLayer : public RankListDisplayObject<stSC_FAMILY_RANK_INFO, ClanRankInfoDisplayLayer> {
 public:
+    using RankListDisplayObject::init;
     bool init(const stSC_FAMILY_RANK_INFO& row, const char* scene, void* target, CommandFunc command) {
         return initRow(row, scene, target, std::move(command));
     }

@@ -184,6 +184,7 @@ public:
 /// The opening of a ranking reward box.
 class cRankRewardBoxOpenEffect : public CCQ7PopupEx {
 public:
+    using CCQ7PopupEx::init;
     static cRankRewardBoxOpenEffect* create(cRankRewardBoxOpenEffectDelegate* delegate, int itemID);
     bool init(cRankRewardBoxOpenEffectDelegate* delegate, int itemID);
     bool initRankRewardEffect(int itemID);
