@@ -18,6 +18,8 @@
 class cPlayerStatInfoTab : public CCQ7UILayerEx {
 public:
     using CCQ7UILayerEx::onCommand;
+    /// A command text given directly goes to this class's handler.
+    void onCommand(gfx::Node* node, char* command) { onCommand(node, static_cast<void*>(command)); }
     static constexpr int kAbilityCount = 13;
 
     static cPlayerStatInfoTab* node();

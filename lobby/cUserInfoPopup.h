@@ -32,6 +32,8 @@ enum eInfoViewType { eInfoViewType_User = 0, eInfoViewType_Stat = 1, eInfoViewTy
 class cUserInfoPopup : public CCQ7PopupEx {
 public:
     using CCQ7PopupEx::onCommand;
+    /// A command text given directly goes to this class's handler.
+    void onCommand(gfx::Node* node, char* command) { onCommand(node, static_cast<void*>(command)); }
     static constexpr int kTag = 53;
     static constexpr int kPageTag = 1000;
     static constexpr int kFirstHistoryTag = 1001;

@@ -374,7 +374,7 @@ TEST_F(cUserInfoPopupTest, InTheGameSceneItHangsInTheGameLayerAndSwitchesAutoPla
     for (gfx::Node* child : game->getChildren()) count += dynamic_cast<cUserInfoPopup*>(child) != nullptr;
     EXPECT_EQ(count, 1) << "the second replaces the first";
     again->onCommand(nullptr, const_cast<char*>("<btn>autoPlay"));
-    EXPECT_EQ(sentBodies(13011).size(), 2u);
+    ASSERT_EQ(sentBodies(13011).size(), 2u);
     EXPECT_EQ(sentBodies(13011)[1], Body().i32(7).u8(0).str()) << "switched off";
     cSingleton<CInGameData>::sharedClass()->setGameScene(nullptr);
 }
