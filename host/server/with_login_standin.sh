@@ -6,7 +6,8 @@ set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: $0 STANDIN_PROGRAM COMMAND [ARGS...]" >&2; exit 2; }
 program=$1
 shift
-coproc STANDIN { exec "$program"; }
+# The stand-in is a program of its own: a sanitizer runtime preloaded for the command is not for it.
+coproc STANDIN { exec env -u LD_PRELOAD "$program"; }
 standin_pid=$STANDIN_PID
 cleanup() {
   kill "$standin_pid" 2>/dev/null || true
