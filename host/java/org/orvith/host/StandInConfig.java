@@ -28,6 +28,7 @@ public final class StandInConfig {
     public static final String WRITABLE_PATH_PROPERTY = "orvith.writablePath";
 
     private static final Properties values = new Properties();
+    private static long generation;
 
     static {
         reset();
@@ -35,8 +36,14 @@ public final class StandInConfig {
 
     private StandInConfig() {}
 
+    /** Counts the resets: a stand-in keeping state of its own starts it afresh when this changes. */
+    public static synchronized long generation() {
+        return generation;
+    }
+
     /** Drops every override and loads the built-in defaults. */
     public static synchronized void reset() {
+        ++generation;
         values.clear();
         values.setProperty("Gateway.GetVersionName", "1.0.0");
         values.setProperty("Gateway.GetWritablePath", defaultWritablePath());

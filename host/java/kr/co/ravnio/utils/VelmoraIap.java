@@ -1,7 +1,6 @@
 // @file Stand-in of the store: prices, purchases, left-over purchases and the product list.
 package kr.co.ravnio.utils;
 
-import java.util.concurrent.atomic.AtomicLong;
 import org.orvith.host.AnswerQueue;
 import org.orvith.host.CallLog;
 import org.orvith.host.JsonText;
@@ -22,7 +21,9 @@ import org.orvith.host.StandInConfig;
  */
 public final class VelmoraIap {
     private static final String NAME = "VelmoraIap";
-    private static final AtomicLong purchases = new AtomicLong();
+    // Purchases are numbered from 1 again after every reset of the canned answers.
+    private static long purchaseGeneration = -1;
+    private static long purchases;
 
     private VelmoraIap() {}
 
@@ -47,9 +48,18 @@ public final class VelmoraIap {
         if (mode.equals("error")) {
             AnswerQueue.post("VelmoraIap.NativePurchasesError", VelmoraIap::NativePurchasesError);
         } else if (mode.equals("purchase")) {
-            final String json = purchaseJson(purchases.incrementAndGet(), payload);
+            final String json = purchaseJson(nextPurchaseNumber(), payload);
             AnswerQueue.post("VelmoraIap.NativePurchases", () -> NativePurchases(json));
         }
+    }
+
+    private static synchronized long nextPurchaseNumber() {
+        final long generation = StandInConfig.generation();
+        if (generation != purchaseGeneration) {
+            purchaseGeneration = generation;
+            purchases = 0;
+        }
+        return ++purchases;
     }
 
     /** One purchase object as the store reports it. */
