@@ -19,6 +19,7 @@
 #include "social/cMailBox.h"
 #include "text/cUtil.h"
 #include "ui/cMessageBox.h"
+#include "ui/cNavigationSystem.h"
 #include "ui/cPopUpManager.h"
 #include "ui/cQ7UiLayer.h"
 #include "ui/cUiPopupLayer.h"
@@ -448,13 +449,14 @@ bool cLobbyScene::isGiftScene(gfx::Node*) { return false; }
 bool cLobbyScene::isLongPress(gfx::Node*) { return false; }
 // Not wired yet: will rebuild the token with the equipped card and play its animation once when idle.
 void cLobbyScene::replayToken() { cCallTrace::record("cLobbyScene::replayToken"); }
-// Not wired yet: will set the ranking scene's tab; records the call for now.
-void cLobbyScene::setRankSceneTab(int tab) { cCallTrace::recordCall("cLobbyScene::setRankSceneTab", std::to_string(tab)); }
+void cLobbyScene::setRankSceneTab(int tab) {
+    // The ranking scene takes its opening tab from its navigation option when it starts.
+    cSingleton<cNavigationSystem>::sharedClass()->setSceneOptionData(SCENE_RANKBASE, tab);
+}
 // Not wired yet: will open the dia-ticket shop popup (tag 344) with the player's ticket preselected.
 void cLobbyScene::showDiaTicketPopup() { cCallTrace::record("cLobbyScene::showDiaTicketPopup"); }
-// Not wired yet: will set the navigation option of the scene; records the call for now.
 void cLobbyScene::setNavigationOption(int scene, const char* value) {
-    cCallTrace::recordCall("cLobbyScene::setNavigationOption", std::to_string(scene) + "," + value);
+    cSingleton<cNavigationSystem>::sharedClass()->setSceneOptionData(scene, value);
 }
 // Not wired yet: will show the platform achievements; records the call for now.
 void cLobbyScene::showPlatformAchievements() { cCallTrace::record("cLobbyScene::showPlatformAchievements"); }

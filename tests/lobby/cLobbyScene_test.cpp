@@ -27,6 +27,7 @@
 #include "text/StringTableFileWriter.h"
 #include "text/cStringTable.h"
 #include "ui/cMessageBox.h"
+#include "ui/cNavigationSystem.h"
 #include "ui/cUiPopupLayer.h"
 #include "support/ProbeRecorder.h"
 
@@ -365,4 +366,12 @@ TEST(LobbyRecords, AutoPlayHistoryHasItsWireBytes) {
     const unsigned char golden[24] = {0x01, 0x00, 0x00, 0x00, 0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01,
                                       0x18, 0x17, 0x16, 0x15, 0x14, 0x13, 0x12, 0x11, 0x24, 0x23, 0x22, 0x21};
     EXPECT_EQ(std::memcmp(&record, golden, sizeof(golden)), 0);
+}
+
+TEST_F(LobbySceneTest, RankAndDiceButtonsLeaveTheOpeningViewForTheSceneTheyOpen) {
+    cNavigationSystem* nav = cSingleton<cNavigationSystem>::sharedClass();
+    lobby->OnCommand(nullptr, const_cast<char*>("<btn>rank"));
+    EXPECT_EQ(nav->getRegSceneOptionData(SCENE_RANKBASE), "3") << "the friend tab";
+    lobby->OnCommand(nullptr, const_cast<char*>("<btn>dice"));
+    EXPECT_EQ(nav->getRegSceneOptionData(SCENE_MYITEMMAIN), "Dice");
 }
