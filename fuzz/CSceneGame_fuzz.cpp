@@ -17,7 +17,6 @@
 namespace {
 
 const int kIds[] = {18020, 19007, 21006, 18046, 18047, 17006};
-constexpr size_t kIdCount = sizeof(kIds) / sizeof(kIds[0]);
 
 /// The game scene without scene changes (the harness keeps it current).
 class FuzzScene : public CSceneGame {
@@ -45,11 +44,7 @@ Game& TheGame() {
     return *game;
 }
 
-std::string Seed(int id, const nettest::Fields& body) {
-    for (size_t index = 0; index < kIdCount; ++index)
-        if (kIds[index] == id) return std::string(1, static_cast<char>(index)) + body.str();
-    return std::string();
-}
+std::string Seed(int id, const nettest::Fields& body) { return fuzzsupport::IdSeed(kIds, id, body.str()); }
 
 }  // namespace
 
@@ -88,7 +83,7 @@ ORVITH_FUZZ_SEEDS(seeds) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     Game& game = TheGame();
-    const int id = kIds[data[0] % kIdCount];
+    const int id = fuzzsupport::IdOf(kIds, data[0]);
     std::string message = nettest::Plain(static_cast<int16_t>(id), nettest::Bytes(data + 1, data + size));
     game.scene->OnReceive(&message[0], id, static_cast<int>(message.size()));
     return 0;

@@ -39,6 +39,20 @@ inline bool WriteFile(const std::string& path, const std::string& bytes) {
 /// The whole file; "" when it cannot be read.
 std::string ReadFile(const std::string& path);
 
+/// Harnesses of a message dispatch: an input's first byte chooses the message id from the harness's table, the
+/// rest is the body. `IdOf` is the id an input chooses; `IdSeed` the seed that chooses `id` (a table id) with
+/// `body`.
+template <size_t N>
+int IdOf(const int (&ids)[N], uint8_t firstByte) {
+    return ids[firstByte % N];
+}
+template <size_t N>
+std::string IdSeed(const int (&ids)[N], int id, const std::string& body) {
+    for (size_t index = 0; index < N; ++index)
+        if (ids[index] == id) return std::string(1, static_cast<char>(index)) + body;
+    return std::string(1, '\0') + body;
+}
+
 /// A promise of the reader checked by a harness: when it does not hold, says which and aborts (a finding).
 void Expect(bool holds, const char* promise);
 

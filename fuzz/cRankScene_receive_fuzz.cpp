@@ -12,7 +12,6 @@
 namespace {
 
 const int kIds[] = {18016, 18052, 18053, 18054, 18055, 18056, 18057, 18058, 18059, 25082, 25083, 25156};
-constexpr size_t kIdCount = sizeof(kIds) / sizeof(kIds[0]);
 
 cRankScene* Rank() {
     static gfx::RefPtr<cRankScene> rank;
@@ -20,13 +19,7 @@ cRankScene* Rank() {
     return rank.get();
 }
 
-char IndexOf(int id) {
-    for (size_t i = 0; i < kIdCount; ++i)
-        if (kIds[i] == id) return static_cast<char>(i);
-    return 0;
-}
-
-std::string Seed(int id, const nettest::Fields& body) { return std::string(1, IndexOf(id)) + body.str(); }
+std::string Seed(int id, const nettest::Fields& body) { return fuzzsupport::IdSeed(kIds, id, body.str()); }
 
 }  // namespace
 
@@ -65,7 +58,7 @@ ORVITH_FUZZ_SEEDS(seeds) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    const int id = kIds[data[0] % kIdCount];
+    const int id = fuzzsupport::IdOf(kIds, data[0]);
     const nettest::Bytes body(data + 1, data + size);
     std::string message = nettest::Plain(static_cast<int16_t>(id), body);
     Rank()->OnReceive(&message[0], id, static_cast<int>(message.size()));

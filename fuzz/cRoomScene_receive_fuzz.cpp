@@ -13,7 +13,6 @@ namespace {
 const int kIds[] = {16006, 16008, 16009, 16010, 16011, 17003, 17004, 17012, 18000, 18001, 18020, 18021, 18022,
                     18027, 18029, 18043, 18044, 19000, 19001, 19002, 19004, 19005, 19006, 19010, 20000, 25065,
                     25103, 25105};
-constexpr size_t kIdCount = sizeof(kIds) / sizeof(kIds[0]);
 
 cRoomScene* Room() {
     static gfx::RefPtr<cRoomScene> room;
@@ -21,13 +20,7 @@ cRoomScene* Room() {
     return room.get();
 }
 
-char IndexOf(int id) {
-    for (size_t i = 0; i < kIdCount; ++i)
-        if (kIds[i] == id) return static_cast<char>(i);
-    return 0;
-}
-
-std::string Seed(int id, const nettest::Fields& body) { return std::string(1, IndexOf(id)) + body.str(); }
+std::string Seed(int id, const nettest::Fields& body) { return fuzzsupport::IdSeed(kIds, id, body.str()); }
 
 }  // namespace
 
@@ -53,7 +46,7 @@ ORVITH_FUZZ_SEEDS(seeds) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    const int id = kIds[data[0] % kIdCount];
+    const int id = fuzzsupport::IdOf(kIds, data[0]);
     const nettest::Bytes body(data + 1, data + size);
     std::string message = nettest::Plain(static_cast<int16_t>(id), body);
     Room()->OnReceive(&message[0], id, static_cast<int>(message.size()));
