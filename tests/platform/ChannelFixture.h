@@ -15,6 +15,7 @@
 #include "net/HttpTestFixture.h"
 #include "net/cHttpRequest.h"
 #include "net/cNet.h"
+#include "platform/TovikLogAPI.h"
 #include "platform/cChannelMessageBox.h"
 #include "platform/cKZAcount.h"
 #include "platform/cKZJPAcount.h"
@@ -59,6 +60,7 @@ protected:
         net->setServerConnected(false);
         net->clearSentMessages();
         gfx::test::stepFrames(2, 0.02f);
+        TovikLogAPI::Release();
         UtilSceneFixture::TearDown();
     }
 
