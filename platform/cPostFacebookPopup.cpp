@@ -4,6 +4,7 @@
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
+#include "host/engine/Director.h"
 #include "host/engine/RenderTexture.h"
 #include "host/render/Q7FileUtils.h"
 #include "platform/PopupInputField.h"
@@ -18,7 +19,12 @@ constexpr const char* kKeyboardKey = "cPostFacebookPopup::keyboard";
 }  // namespace
 
 bool cPostFacebookPopup::init() {
-    if (!CCQ7PopupEx::initWithMultiSceneOfFile("spr/pop_common.q7spr", "CommonPopup2", true, 1)) return false;
+    // Loading the scene runs the layer's own init again.
+    if (m_building) return CCQ7PopupEx::init();
+    m_building = true;
+    const bool loaded = CCQ7PopupEx::initWithMultiSceneOfFile("spr/pop_common.q7spr", "CommonPopup2", true, 1);
+    m_building = false;
+    if (!loaded) return false;
     setCommandTarget(this, &cPostFacebookPopup::onCommand);
     m_textField = popupinput::replaceControl(this, "<text>body", "mg1812", 12.0f, -1);
     if (!m_textField) {
@@ -49,7 +55,10 @@ void cPostFacebookPopup::onCommand(gfx::Node*, void* command) {
         const std::string path = Q7FileUtils::GetTempPath() + kCaptureName;
         const std::string text = m_textField ? m_textField->getContext() : std::string();
         cSceneBase* scene = cSingleton<cSceneManager>::sharedClass()->getCurScene();
-        gfx::RenderTexture* capture = scene ? ccq7CreateCaptureImageFromScreen(scene) : nullptr;
+        const gfx::Size window = gfx::Director::getInstance()->getWinSize();
+        gfx::RenderTexture* capture =
+            scene ? ccq7CreateCaptureImage(scene, 0, 0, static_cast<int>(window.width), static_cast<int>(window.height))
+                  : nullptr;
         if (capture && capture->saveToFile(path)) cKZFacebook::facebookPostImage(kPostState, text, path);
         closePopup();
     } else if (name == "<btn>closeBtn") {

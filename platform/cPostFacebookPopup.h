@@ -34,4 +34,5 @@ protected:
 
 private:
     CTextField* m_textField = nullptr;  ///< owned by the popup's layer
+    bool m_building = false;            ///< the scene is being loaded
 };
