@@ -641,9 +641,6 @@ public:
     /// Copies the social nickname (64 bytes) and picture address (512 bytes) into the player's record.
     void updateMyPlayerFacebookInfo();
     /// Forgets the social account and releases every messenger friend.
-    /// The running take-over check while logged in (the lobby forwards 18065 and 18066 to it); not owned.
-    cKZJPAcount* getJPAcountInstance() const { return m_jpAcountInstance; }
-    void setJPAcountInstance(cKZJPAcount* check) { m_jpAcountInstance = check; }
     void clearGlobalFacebookInfo();
     std::string getPictureSmall() const { return makeUrlPictureSmall(m_Picture); }
     /// Whether the player's level is below the invitation level of the selected channel's guide row (stored

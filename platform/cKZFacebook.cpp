@@ -161,8 +161,8 @@ int cKZFacebook::pendingKeyOf(int type) {
     switch (type) {
         case AUTH_FACEBOOK: return WorkingRegistry::CS_ASK_AUTH_EXTERNAL;
         case AUTH_OSSOCIAL:
-        case AUTH_OSSOCIAL_LOGOUT: return WorkingRegistry::CS_ASK_AUTH_EXTERNAL_OSSOCIAL;
-        default: return WorkingRegistry::CS_ASK_AUTH_EXTERNAL_GAMECENTER;
+        case AUTH_OSSOCIAL_LOGOUT: return kPendingOSSocialKey;
+        default: return kPendingGameCenterKey;
     }
 }
 

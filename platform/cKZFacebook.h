@@ -59,6 +59,10 @@ public:
     static void updateScene();
     /// Reports an external account id (15034) at once while logged in, else as the pending report of its type.
     static void sendAuthExternal(int type, const std::string& id);
+    /// The after-login keys of the game-service and game-center reports (the Facebook report keeps
+    /// `WorkingRegistry::CS_ASK_AUTH_EXTERNAL`); one pending report per type.
+    static constexpr int kPendingOSSocialKey = 6;
+    static constexpr int kPendingGameCenterKey = 7;
     /// The pending after-login key of a report type.
     static int pendingKeyOf(int type);
 

@@ -34,7 +34,6 @@ void cKZJPAcount::startAcountInfo(const std::string& playerId, const std::string
     check->autorelease();
     check->retain();
     pInstance = check;
-    if (global()->getIsLogin()) global()->setJPAcountInstance(check);
     check->start(playerId, region, serviceId, deviceKey, requestFlag);
 }
 
@@ -42,7 +41,6 @@ void cKZJPAcount::endAcountInfo() {
     cKZJPAcount* check = pInstance;
     if (!check) return;
     pInstance = nullptr;
-    if (global()->getJPAcountInstance() == check) global()->setJPAcountInstance(nullptr);
     check->end();
     check->autorelease();
 }

@@ -10,8 +10,8 @@ struct USERINFO;
 
 /// Asks whether an account of the earlier edition should be taken over: on a master connection of its own
 /// (4003 / 16002, the choice 4004 / 16003) before login, or through the game server (10050 / 18065,
-/// 10051 / 18066) while logged in, when the lobby forwards the answers. At most one runs (`pInstance`; while
-/// logged in the global state holds it too).
+/// 10051 / 18066) while logged in, when the lobby forwards the answers to `pInstance` (`isLoggedIn()`). At most
+/// one runs (`pInstance`).
 ///
 /// Points of attention:
 /// - States 1 to 3 show no waiting indicator.

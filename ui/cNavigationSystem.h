@@ -39,8 +39,6 @@ struct WorkingRegistry {
         CS_ASK_SERVERTIME = 3,
         CS_AUTOPLAY = 4,
         CS_ASK_FACEBOOK_LINK = 5,
-        CS_ASK_AUTH_EXTERNAL_OSSOCIAL = 6,    ///< the platform game-service id (15034 type 2)
-        CS_ASK_AUTH_EXTERNAL_GAMECENTER = 7,  ///< the game-center id (15034 type 4)
     };
 };
 

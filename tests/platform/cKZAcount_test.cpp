@@ -208,7 +208,7 @@ TEST_F(AccountCheckTest, AWorldRequestWithoutAnAddressFailsAtOnce) {
 TEST_F(AccountCheckTest, TheTakeOverCheckAsksChoosesAndGoesOnOverItsOwnConnection) {
     cKZJPAcount::startAcountInfo("P2", "jp", "gs-1", "dk-1", 1);
     ASSERT_TRUE(runUntil([&]() { return shown<cAccountJPPopup>(510) != nullptr; }));
-    EXPECT_FALSE(cSingleton<cGlobal>::sharedClass()->getJPAcountInstance()) << "held by the global state only when logged in";
+    EXPECT_FALSE(cKZJPAcount::pInstance->isLoggedIn());
     const std::string ask = server.last(4003);
     ASSERT_EQ(ask.size(), 203u);
     EXPECT_EQ(ask[4], 1) << "the request flag";
@@ -246,7 +246,7 @@ TEST_F(AccountCheckTest, TheTakeOverCheckWhileLoggedInGoesThroughTheGameServer) 
     cKZJPAcount::startAcountInfo("P2", "jp", "gs-1", "dk-1", 1);
     cKZJPAcount* check = cKZJPAcount::pInstance;
     ASSERT_NE(check, nullptr);
-    EXPECT_EQ(g->getJPAcountInstance(), check);
+    EXPECT_TRUE(check->isLoggedIn()) << "the lobby forwards the game server's answers to it";
     EXPECT_EQ(check->getState(), 4);
     ASSERT_FALSE(net->getSentMessages().empty());
     EXPECT_EQ(net->getSentMessages().back().id, 10050);
@@ -276,7 +276,6 @@ TEST_F(AccountCheckTest, TheTakeOverCheckWhileLoggedInGoesThroughTheGameServer) 
     EXPECT_TRUE(g->getAfterDisConnect());
     EXPECT_NE(shown(531), nullptr);
     EXPECT_EQ(cKZJPAcount::pInstance, nullptr);
-    EXPECT_EQ(g->getJPAcountInstance(), nullptr);
     g->setAfterDisConnect(false);
 }
 

@@ -51,6 +51,7 @@ TEST(KZResultValue, TheTokenNeverReachesTheLog) {
     const Row rows[] = {
         {"{\"playerID\":\"P1\",\"token\":\"s3cr3t\"}", "{\"playerID\":\"P1\",\"token\":\"***\"}"},
         {"{\"a\":{\"Token\":\"s3cr3t\"},\"b\":[{\"token\":1}]}", "{\"a\":{\"Token\":\"***\"},\"b\":[{\"token\":\"***\"}]}"},
+        {"{\"OTP\":\"55501234\",\"playerID\":\"P1\"}", "{\"OTP\":\"***\",\"playerID\":\"P1\"}"},
         {"{\"tokens\":2}", "{\"tokens\":2}"},
         {"{\"token\":\"s3cr3t\"", "<17 bytes>"},
         {"not json", "not json"},
