@@ -393,9 +393,14 @@ void cLoginScene::OnReceive(char* message, int id, int length) {
         }
         case 25069:
             global()->updateMyPlayerFacebookInfo();
+            if (global()->getIsLogin()) {
+                cKZFacebook::updateScene();
+                cKZFacebook::getFriendList();
+            }
             break;
         case 25070:
             global()->updateMyPlayerFacebookInfo();
+            if (scenes()->getCurSceneID() != SCENE_LOBBY) cKZFacebook::updateScene();
             net()->SendCS_ASK_FRIEND_LIST();
             break;
         case 25095:
@@ -571,6 +576,7 @@ void cLoginScene::onAcceptLogin(char* message, int length) {
     net()->SendCS_ASK_USER_RANK_INFO();
     state->setIsNewLogin(newLogin == 1);
     state->setIsPlayDisconnectLogin(playDisconnectLogin != 0);
+    cKZFacebook::sendFacebookStateToServer();
     if (scenes()->getCurScene() == this) {
         TovikLogAPI::getInstance()->Login();
         endConnect();

@@ -48,6 +48,20 @@ inline bool callStateText(const char* className, const char* method, const char*
     return true;
 }
 
+/// A void method taking the state and two texts; false (after reporting) when it is missing.
+inline bool callStateTexts(const char* className, const char* method, const char* signature, int state,
+                           const char* first, const char* second) {
+    javacall::StaticMethod call(className, method, signature);
+    if (!call) {
+        reportMissing(state, method, signature);
+        return false;
+    }
+    javacall::JavaText one(call.env(), first);
+    javacall::JavaText two(call.env(), second);
+    call.callVoid(static_cast<jint>(state), one.get(), two.get());
+    return true;
+}
+
 /// A method without arguments answering a String; "" when it is missing.
 inline std::string callText(const char* className, const char* method) {
     javacall::StaticMethod call(className, method, "()Ljava/lang/String;");

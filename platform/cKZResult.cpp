@@ -24,21 +24,22 @@ std::function<void(const cKZResult&)>& listener() {
     return s_listener;
 }
 
-bool isTokenKey(const char* key) {
-    if (!key) return false;
-    static const char kToken[] = "token";
+/// The members whose values are secrets: the session token and the one-time transfer code.
+bool equalsNoCase(const char* key, const char* secret) {
     size_t i = 0;
-    for (; key[i] && kToken[i]; ++i) {
-        if (std::tolower(static_cast<unsigned char>(key[i])) != kToken[i]) return false;
+    for (; key[i] && secret[i]; ++i) {
+        if (std::tolower(static_cast<unsigned char>(key[i])) != secret[i]) return false;
     }
-    return key[i] == '\0' && kToken[i] == '\0';
+    return key[i] == '\0' && secret[i] == '\0';
 }
+
+bool isTokenKey(const char* key) { return key && (equalsNoCase(key, "token") || equalsNoCase(key, "otp")); }
 
 bool mentionsToken(const std::string& text) {
     std::string lower;
     lower.reserve(text.size());
     for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower.find("token") != std::string::npos;
+    return lower.find("token") != std::string::npos || lower.find("otp") != std::string::npos;
 }
 
 void redactTree(cJSON* item) {

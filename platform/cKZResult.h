@@ -19,7 +19,7 @@ class cJSONObject;
 /// - Texts may be null at the entry; they are kept as empty texts.
 /// - `isState` is a bit test: a group bit alone matches every code of its group, and 0x1008 also
 ///   matches 0x1009.
-/// - `toString` (the form written to the log) never shows the value of a "token" member.
+/// - `toString` (the form written to the log) never shows the value of a "token" or "OTP" member.
 /// - Main thread only.
 class cKZResult {
 public:
@@ -40,7 +40,7 @@ public:
     bool isState(int code) const { return (state & code) == code; }
     bool isResult(int code) const { return result == code; }
     /// "KZResult State: 0x%05X, Result: 0x%05X" and ", Domain: ", ", Message: ", ", JSON: " for the
-    /// non-empty texts; the JSON with every "token" member's value replaced by "***".
+    /// non-empty texts; the JSON with every "token" and "OTP" member's value replaced by "***".
     std::string toString() const;
 
     /// The entry of every answer (see the class comment).
@@ -53,7 +53,7 @@ public:
     /// Test hook: called with each answer after the indicator is hidden, before routing (empty: none).
     static void setListenerForTest(std::function<void(const cKZResult&)> listener);
 
-    /// The JSON text with every "token" member (any depth, name compared without case) holding "***";
-    /// text that does not parse is withheld ("<N bytes>") when it mentions a token, else kept.
+    /// The JSON text with every "token" and "OTP" member (any depth, name compared without case) holding "***";
+    /// text that does not parse is withheld ("<N bytes>") when it mentions either, else kept.
     static std::string redactJSON(const std::string& json);
 };

@@ -1,30 +1,60 @@
-// @file The one-time transfer code input popup (so far only its text field).
+// @file The one-time transfer code input popup: a digits-only field of 8 to 12 characters, checked before the SDK sees it.
 #pragma once
 
-#include "ui/CCQ7Layer.h"
+#include <string>
+
+#include "ui/CCQ7PopupEx.h"
 
 class CTextField;
+class CreateCustomIMEDelegate;
 
-/// The one-time transfer code input popup. Made by `node()` (autoreleased) and owned by the layer it is added to.
+/// "OTPInput" of "spr/Connection.q7spr" (tag 526): a text input in place of "<text>OTP" (limit 12). The code
+/// is checked on "<btn>input" and whenever the keyboard closes (unless it closes because "<btn>input" or
+/// "<btn>close" is being pressed): digits only ("s1974" otherwise), at least 8 characters ("s6388"
+/// otherwise); a good code goes to the SDK (`cVelmoraS::checkOTPCode`), a refused one clears the field.
+///
+/// Made by `show()` (on the current scene's popup layer) or `node()` (an empty popup without its scene);
+/// owned by its parent.
 ///
 /// Points of attention:
-/// - Only the text field exists yet; the field is retained by the popup until it is replaced or
-///   the popup is destroyed.
+/// - The typed code is a secret: it is never logged.
+/// - The field is retained by the popup until it is replaced or the popup is destroyed.
 /// - Main thread only.
-class cOTPCodeInputPopup : public CCQ7Layer {
+class cOTPCodeInputPopup : public CCQ7PopupEx {
 public:
-    // Not wired yet: will build the popup from its authored multi-scene; for now an empty layer.
+    static constexpr int kTag = 526;
+    static constexpr int kMaxLength = 12;
+    static constexpr int kMinLength = 8;
+
     static cOTPCodeInputPopup* node();
+    static cOTPCodeInputPopup* show();
+    /// The open input popup of the current scene, or null.
+    static cOTPCodeInputPopup* get();
+    /// Closes the open input popup (nothing when none).
+    static void close();
     ~cOTPCodeInputPopup() override;
 
-    // Not wired yet: will be the input field built in place of the popup's text control; null until set.
+    /// The SDK refused the code: clears the field and shows "<text>Warning".
+    void updateError();
+    /// Checks the typed code and hands a good one to the SDK; false when it was refused.
+    bool checkInput();
+    /// Whether a code is well formed: digits only, 8 to 12 characters (UTF-8 characters counted).
+    static bool isCodeWellFormed(const std::string& code, const char** refusalKey = nullptr);
+
     CTextField* getTextField() { return m_textField; }
-    // Not wired yet: will be set when the popup builds its input field; retains the field (null clears).
+    /// Retains the field (null clears).
     void setTextField(CTextField* field);
 
 protected:
     cOTPCodeInputPopup() = default;
+    bool initInput();
+    void onCommand(gfx::Node* sender, void* command);
+    /// The keyboard closed.
+    void onKeyboardClosed();
 
 private:
-    CTextField* m_textField = nullptr;  ///< the input field, retained; null when none
+    bool isButtonPressed(const char* name) const;
+
+    CTextField* m_textField = nullptr;            ///< the input field, retained; null when none
+    CreateCustomIMEDelegate* m_imeDelegate = nullptr;  ///< owned
 };

@@ -108,6 +108,24 @@ struct cVelmoraEnum {
         CUSTOMER_SUPPORT_MAIN = 0,
     };
 
+    /// Which account check found another player.
+    enum eAcountType {
+        ACOUNT_OSSOCIAL = 1,          ///< the platform game service, linked by the player
+        ACOUNT_OSSOCIAL_STARTUP = 2,  ///< the platform game service, during start-up
+        ACOUNT_FACEBOOK = 3,
+        ACOUNT_OTP = 4,               ///< a one-time transfer code
+    };
+
+    /// States of the account checks; they only move forward.
+    enum eAcountState {
+        ACOUNT_STATE_NONE = 0,
+        ACOUNT_STATE_GET_WORLD = 1,
+        ACOUNT_STATE_SERVER_STATE = 2,
+        ACOUNT_STATE_CONNECT = 3,
+        ACOUNT_STATE_ASK = 4,
+        ACOUNT_STATE_ERROR = 5,
+    };
+
     enum eOTPType {
         OTP_NEW = 0,
         OTP_GIVE_UP = 1,

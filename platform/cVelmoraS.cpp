@@ -2,6 +2,7 @@
 #include "platform/cVelmoraS.h"
 
 #include <cstdio>
+#include <ctime>
 
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
@@ -11,7 +12,12 @@
 #include "net/cNet.h"
 #include "platform/KZJavaCall.h"
 #include "platform/cKZFacebook.h"
+#include "platform/TovikLogAPI.h"
+#include "platform/cKZAcount.h"
 #include "platform/cKZOSSocial.h"
+#include "platform/cOTPCodeInputPopup.h"
+#include "platform/cOTPCodeMessagePopup.h"
+#include "platform/cOTPCodeOutputPopup.h"
 #include "text/STRINGUTIL.h"
 #include "ui/cJSONObject.h"
 
@@ -40,11 +46,6 @@ bool isTrue(const cJSONObject& json, const char* key) {
     return json.getParamString(key, value) && lower(value) == "true";
 }
 
-void traceResult(const char* name, const cKZResult* result) {
-    char state[16];
-    std::snprintf(state, sizeof state, "0x%X", static_cast<unsigned>(result ? result->getState() : 0));
-    cCallTrace::recordCall(name, state);
-}
 
 }  // namespace
 
@@ -218,8 +219,108 @@ void cVelmoraS::onSetWorld(cKZResult* result) {
     global()->setWorld(lower(textOf(json, "world")));
 }
 
-void cVelmoraS::onIssueOTP(cKZResult* result) { traceResult("cVelmoraS::onIssueOTP", result); }
+void cVelmoraS::getOTPCode(int type) {
+    cSingleton<cSceneManager>::sharedClass()->BuildIndicator(true);
+    issueOTP(type == cVelmoraEnum::OTP_NEW ? cVelmoraEnum::STATE_ISSUE_OTP : cVelmoraEnum::STATE_ISSUE_OTP_GIVE_UP);
+}
 
-void cVelmoraS::onRequestOTPInfo(cKZResult* result) { traceResult("cVelmoraS::onRequestOTPInfo", result); }
+void cVelmoraS::checkOTPCode(const std::string& code) {
+    cSingleton<cSceneManager>::sharedClass()->BuildIndicator(true);
+    requestOTPInfo(cVelmoraEnum::STATE_REQUEST_OTP_INFO, code.c_str());
+}
 
-void cVelmoraS::onCopyPlayerIDWithOTP(cKZResult* result) { traceResult("cVelmoraS::onCopyPlayerIDWithOTP", result); }
+void cVelmoraS::inputOTPCode(const std::string& code) {
+    cSingleton<cSceneManager>::sharedClass()->BuildIndicator(true);
+    copyPlayerIDWithOTP(cVelmoraEnum::STATE_COPY_PLAYER_ID_WITH_OTP, code.c_str());
+}
+
+long long cVelmoraS::getRetryTime(const cKZResult* result) {
+    if (!result) return 0;
+    cJSONObject json;
+    result->getJSON(json);
+    std::string text;
+    if (!json.getParamString("retryDatetime", text)) return 0;
+    std::tm utc{};
+    if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d", &utc.tm_year, &utc.tm_mon, &utc.tm_mday, &utc.tm_hour,
+                    &utc.tm_min, &utc.tm_sec) != 6)
+        return 0;
+    utc.tm_year -= 1900;
+    utc.tm_mon -= 1;
+    // The fields are UTC: no local-time conversion (and no daylight-saving guess) is involved.
+    const time_t epoch = timegm(&utc);
+    return epoch == static_cast<time_t>(-1) ? 0 : static_cast<long long>(epoch);
+}
+
+void cVelmoraS::onIssueOTP(cKZResult* result) {
+    if (!result || result->getState() == cVelmoraEnum::STATE_ISSUE_OTP_GIVE_UP) return;
+    if (!result->isResult(cVelmoraEnum::RESULT_SUCCESS)) {
+        cOTPCodeMessagePopup::showFailure(3);
+        return;
+    }
+    cJSONObject json;
+    result->getJSON(json);
+    std::string code;
+    if (!json.getParamString("OTP", code)) {
+        cOTPCodeMessagePopup::showFailure(4);
+        return;
+    }
+    cOTPCodeOutputPopup::show(code);
+}
+
+void cVelmoraS::onRequestOTPInfo(cKZResult* result) {
+    if (!result) return;
+    switch (result->getResult()) {
+        case cVelmoraEnum::RESULT_SUCCESS: {
+            cOTPCodeInputPopup::close();
+            cJSONObject json;
+            result->getJSON(json);
+            std::string code;
+            std::string player;
+            std::string region;
+            if (!json.getParamString("OTP", code)) {
+                cOTPCodeMessagePopup::showFailure(5);
+            } else if (!json.getParamString("playerID", player)) {
+                cOTPCodeMessagePopup::showFailure(6);
+            } else if (!json.getParamString("region", region)) {
+                cOTPCodeMessagePopup::showFailure(7);
+            } else {
+                cKZAcount::startAcountInfo(cVelmoraEnum::ACOUNT_OTP, player, lower(region), code);
+            }
+            return;
+        }
+        case cVelmoraEnum::RESULT_TIMEOUT:
+            TovikLogAPI::getInstance()->AccountTimeOut(4);
+            cOTPCodeInputPopup::close();
+            cOTPCodeMessagePopup::showFailure(8);
+            return;
+        case cVelmoraEnum::RESULT_OTP_WRONG:
+            if (cOTPCodeInputPopup* input = cOTPCodeInputPopup::get()) input->updateError();
+            return;
+        case cVelmoraEnum::RESULT_OTP_EXPIRED:
+            cOTPCodeInputPopup::close();
+            cOTPCodeMessagePopup::showExpiration();
+            return;
+        case cVelmoraEnum::RESULT_OTP_RESTRICTED:
+            cOTPCodeInputPopup::close();
+            cOTPCodeMessagePopup::showRestriction(getRetryTime(result));
+            return;
+        default:
+            cOTPCodeInputPopup::close();
+            cOTPCodeMessagePopup::showFailure(9);
+            return;
+    }
+}
+
+void cVelmoraS::onCopyPlayerIDWithOTP(cKZResult* result) {
+    if (!result) return;
+    switch (result->getResult()) {
+        case cVelmoraEnum::RESULT_SUCCESS: cOTPCodeMessagePopup::showSuccess(); return;
+        case cVelmoraEnum::RESULT_TIMEOUT:
+            TovikLogAPI::getInstance()->AccountTimeOut(5);
+            cOTPCodeMessagePopup::showFailure(10);
+            return;
+        case cVelmoraEnum::RESULT_OTP_EXPIRED: cOTPCodeMessagePopup::showExpiration(); return;
+        case cVelmoraEnum::RESULT_OTP_RESTRICTED: cOTPCodeMessagePopup::showRestriction(getRetryTime(result)); return;
+        default: cOTPCodeMessagePopup::showFailure(11); return;
+    }
+}

@@ -48,6 +48,13 @@ public:
     static void setWorld(const std::string& world) { setWorld(world.c_str()); }
     /// Nothing when the Java method is missing.
     static void setWorld(int state, const char* world);
+    /// Shows the waiting indicator; issueOTP with 0x1007 for type 0 (a new code), else 0x1008 (the shown code
+    /// is given up).
+    static void getOTPCode(int type);
+    /// Shows the waiting indicator; requestOTPInfo(0x1009, code).
+    static void checkOTPCode(const std::string& code);
+    /// Shows the waiting indicator; copyPlayerIDWithOTP(0x100A, code).
+    static void inputOTPCode(const std::string& code);
     static void issueOTP(int state);
     static void requestOTPInfo(int state, const char* code);
     static void copyPlayerIDWithOTP(int state, const char* code);
@@ -72,12 +79,12 @@ public:
     static void onRequestMyProfile(cKZResult* result);
     static void onSetChannelSignIn(cKZResult* result);
     static void onSetWorld(cKZResult* result);
-    // Not wired yet: will show the issued transfer code or its failure (0x1008 is ignored); records the
-    // result ("cVelmoraS::onIssueOTP(0x1007)") for now.
+    /// 0x1007: the code popup, or failure reason 3 (result) / 4 (no "OTP"); 0x1008 is not shown.
     static void onIssueOTP(cKZResult* result);
-    // Not wired yet: will start the account check of the code's player or show the code's failure;
-    // records the result for now.
+    /// 0x1009: a known code starts the account check of its player (type 4); else its failure message.
     static void onRequestOTPInfo(cKZResult* result);
-    // Not wired yet: will show the transfer's success or failure message; records the result for now.
+    /// 0x100A: the transfer's success, expiry, restriction or failure message.
     static void onCopyPlayerIDWithOTP(cKZResult* result);
+    /// The epoch second of the answer's "retryDatetime" (a UTC "Y-M-DTh:m:s" text); 0 without one.
+    static long long getRetryTime(const cKZResult* result);
 };

@@ -1,6 +1,7 @@
 // @file The friend search input popup (so far only its text field).
 #include "social/cFindFriendInputPopup.h"
 
+#include "core/cCallTrace.h"
 #include "ui/CTextField.h"
 
 cFindFriendInputPopup* cFindFriendInputPopup::node() {
@@ -22,4 +23,9 @@ void cFindFriendInputPopup::setTextField(CTextField* field) {
     if (field) field->retain();
     if (m_textField) m_textField->release();
     m_textField = field;
+}
+
+bool cFindFriendInputPopup::InitFindFriendInput() {
+    cCallTrace::record("cFindFriendInputPopup::InitFindFriendInput");
+    return true;
 }

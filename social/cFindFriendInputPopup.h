@@ -16,6 +16,8 @@ public:
     // Not wired yet: will build the popup from its authored multi-scene; for now an empty layer.
     static cFindFriendInputPopup* node();
     ~cFindFriendInputPopup() override;
+    // Not wired yet: will build the search input from its authored scene; records the call and succeeds for now.
+    bool InitFindFriendInput();
 
     // Not wired yet: will be the input field built in place of the popup's text control; null until set.
     CTextField* getTextField() { return m_textField; }

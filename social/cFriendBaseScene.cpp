@@ -10,3 +10,7 @@ void cFriendBaseScene::DirectGetEffectForGoodsFriendBaseScene() {
 void cFriendBaseScene::DirectGetProcFriendBaseScene(gfx::Node*) {
     cCallTrace::record("cFriendBaseScene::DirectGetProcFriendBaseScene");
 }
+
+void cFriendBaseScene::ResetRefreshTime() { cCallTrace::record("cFriendBaseScene::ResetRefreshTime"); }
+
+void cFriendBaseScene::UpdateFriendScene() { cCallTrace::record("cFriendBaseScene::UpdateFriendScene"); }

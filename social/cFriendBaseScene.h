@@ -26,6 +26,10 @@ public:
     void DirectGetEffectForGoodsFriendBaseScene();
     // Not wired yet: will go on after the friends reward effect; records the call for now.
     void DirectGetProcFriendBaseScene(gfx::Node* sender);
+    // Not wired yet: will forget when the lists were fetched, so the next update asks again; records the call.
+    void ResetRefreshTime();
+    // Not wired yet: will rebuild the friend lists from the social data; records the call for now.
+    void UpdateFriendScene();
 
 protected:
     cFriendBaseScene() = default;

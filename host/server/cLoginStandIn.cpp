@@ -193,11 +193,42 @@ void LoginStandIn::answer(int server, const Received& message) {
         put<int32_t>(refill, m_script.freeBoxes);
         put<int64_t>(refill, m_script.serverTime);
         reply(kGame, 25130, refill);
+    } else if (server == kMaster && message.id == 4002) {
+        std::string body;
+        put<int32_t>(body, m_script.accountFound);
+        put<int32_t>(body, 0);
+        reply(kMaster, 16001, body + accountRecord());
+    } else if (server == kMaster && message.id == 4003) {
+        std::string body;
+        put<int32_t>(body, m_script.jpA);
+        put<int32_t>(body, m_script.jpB);
+        reply(kMaster, 16002, body + accountRecord());
+    } else if (server == kMaster && message.id == 4004) {
+        std::string body;
+        put<int32_t>(body, m_script.jpUsingResult);
+        reply(kMaster, 16003, body);
+    } else if (server == kGame && message.id == 10050) {
+        std::string body;
+        put<int32_t>(body, m_script.accountFound);
+        reply(kGame, 18065, body + accountRecord());
+    } else if (server == kGame && message.id == 10051) {
+        std::string body;
+        put<int32_t>(body, m_script.jpUsingResult);
+        reply(kGame, 18066, body);
     } else if (server == kGame && message.id == 15137) {
         reply(kGame, 25214, loginTimeBody());
     } else if (server == kGame) {
         answerRoom(message);
     }
+}
+
+std::string LoginStandIn::accountRecord() const {
+    USERINFO user{};
+    user.userUID = m_script.accountUID;
+    copyText(user.NickName, sizeof(user.NickName), m_script.accountNick);
+    user.exp = m_script.accountExp;
+    user.UNum = 21;
+    return std::string(reinterpret_cast<const char*>(&user), sizeof(user));
 }
 
 std::string LoginStandIn::loginTimeBody() const {

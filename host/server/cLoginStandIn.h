@@ -44,6 +44,14 @@ struct Script {
     int32_t outRoomState = 0;       ///< 16011 out-room state
     int32_t enterChanResult = 0;    ///< 16008 result
     std::string enterRoomBody;      ///< 16010 body answering 9006 (ENTERROOMINFO + flag); none when empty
+    // The account checks (4002 -> 16001, 4003 -> 16002, 4004 -> 16003; 10050 -> 18065, 10051 -> 18066).
+    int32_t accountFound = 1;       ///< 16001 found flag; 18065 found flag
+    int64_t accountUID = 2002;      ///< the account record of 16001, 16002 and 18065
+    std::string accountNick = "Earlier";  ///< its nickname
+    int32_t accountExp = 900;       ///< its experience
+    int32_t jpA = 1;                ///< 16002 value A
+    int32_t jpB = 0;                ///< 16002 value B
+    int32_t jpUsingResult = 1;      ///< 16003 and 18066 result
     std::map<int, std::string> bodyOverride;  ///< answer id -> body sent instead of the canned one
     std::vector<int> silent;        ///< answer ids never sent
 };
@@ -97,6 +105,8 @@ public:
     std::string acceptLoginBody() const;
     /// The day's login-time record of the user record and of 25214 (the answer to 15137).
     std::string loginTimeBody() const;
+    /// The account record the account checks are answered with.
+    std::string accountRecord() const;
 
     /// Answers a room request of the game client; false for any other message.
     bool answerRoom(const Received& message);

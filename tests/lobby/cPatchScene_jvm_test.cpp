@@ -59,8 +59,10 @@ TEST_F(PatchSceneJvmTest, ColdStartWalksEveryStateIntoTheLoginScene) {
         if (at < polled.size() && s == polled[at]) ++at;
     }
     EXPECT_EQ(at, polled.size()) << "states seen: " << ::testing::PrintToString(seen);
-    // The OS social step waited its 30 s, then the world request chose the server.
-    EXPECT_THAT(logged(12), ::testing::HasSubstr("\"TimeOutType\":8"));
+    // The OS social step signed in silently (no 30 s wait), then the world request chose the server.
+    EXPECT_THAT(logged(12), ::testing::Not(::testing::HasSubstr("\"TimeOutType\":8")));
+    EXPECT_EQ(G()->getGoogleplusID(), "g-test-0001");
+    EXPECT_EQ(testjvm::lastArgs("KZGooglePlus.requestMyProfile"), std::vector<std::string>({"0x4007"}));
     EXPECT_EQ(cSingleton<cZoneManager>::sharedClass()->getServerCode(), "w01");
     EXPECT_EQ(G()->getloginUUID(), "TESTPLAYER0001");
     EXPECT_TRUE(G()->getSendWorld().empty());  // the world did not change
@@ -82,6 +84,25 @@ TEST_F(PatchSceneJvmTest, TheSdkPartOfTheConfigurationSetsTheZonesOnTheJavaSide)
     ASSERT_FALSE(testjvm::lastArgs("KZConfig.setZone").empty());
     EXPECT_EQ(testjvm::lastArgs("KZConfig.setZone")[0], "dev");
     EXPECT_EQ(testjvm::callCount("KZConfig.setGameCode"), 0);
+}
+
+TEST_F(PatchSceneJvmTest, TheOsSocialWaitGivesUpAfterThirtySecondsAndALateAnswerStillSignsInSilently) {
+    testjvm::setConfig("state.0x4002.answer", "false");
+    patch()->updateState(cPatchScene::STATE_OS_SOCIAL_CONNECT);
+    gfx::test::stepFrames(29, 1.0f);
+    EXPECT_EQ(state(), cPatchScene::STATE_OS_SOCIAL_CONNECT);
+    gfx::test::stepFrames(2, 1.0f);
+    EXPECT_THAT(logged(12), ::testing::HasSubstr("\"TimeOutType\":8"));
+    EXPECT_NE(state(), cPatchScene::STATE_OS_SOCIAL_CONNECT);
+    patch()->updateState(cPatchScene::STATE_IDLE);
+    // The answer after the wait: handled by the channel alone, the start-up is not moved back.
+    testjvm::setConfig("state.0x4002.answer", "true");
+    cKZResult::onResult(0x4002, 0, "", "", "{}");
+    while (testjvm::deliverNextAnswer()) {
+    }
+    EXPECT_EQ(state(), cPatchScene::STATE_IDLE);
+    EXPECT_EQ(testjvm::lastArgs("KZGooglePlus.requestMyProfile"), std::vector<std::string>({"0x4007"}));
+    EXPECT_EQ(G()->getGoogleplusID(), "g-test-0001");
 }
 
 TEST_F(PatchSceneJvmTest, SignInThatNeverAnswersGivesUpAfterThirtySecondsWithCode2810) {

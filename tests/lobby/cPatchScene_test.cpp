@@ -12,6 +12,9 @@
 #include "core/cJSONScriptLoader.h"
 #include "lobby/cReqDownloadPatchPopup.h"
 #include "lobby/cResourceCopyPopup.h"
+#include "platform/cKZJPAcount.h"
+#include "platform/cChannelMessageBox.h"
+#include "platform/cKZOSSocial.h"
 #include "ui/cMessageBox.h"
 #include "ui/cUiPopupLayer.h"
 #include "support/ProbeRecorder.h"
@@ -106,14 +109,27 @@ TEST_F(PatchSceneTest, OsSocialAnswersMoveTheChannelStep) {
     EXPECT_TRUE(G()->getloginUUID().empty());
 }
 
-TEST_F(PatchSceneTest, TheOsSocialWaitGivesUpAfterThirtySecondsAndGoesOnWithTheWorld) {
+TEST_F(PatchSceneTest, AStartUpConnectOfferingOptionsSelectsOptionThreeWithoutAsking) {
     patch()->updateState(cPatchScene::STATE_OS_SOCIAL_CONNECT);
-    gfx::test::stepFrames(29, 1.0f);
-    EXPECT_EQ(state(), cPatchScene::STATE_OS_SOCIAL_CONNECT);
-    gfx::test::stepFrames(2, 1.0f);
-    EXPECT_THAT(logged(12), ::testing::HasSubstr("\"TimeOutType\":8"));
-    EXPECT_NE(state(), cPatchScene::STATE_OS_SOCIAL_CONNECT);
-    patch()->callbackOSSocial(cPatchScene::OSSOCIAL_WAIT);  // late: dropped
+    std::vector<std::pair<int, int>> answers;
+    cKZResult::setListenerForTest([&](const cKZResult& answer) { answers.emplace_back(answer.state, answer.result); });
+    cKZResult::onResult(0x4002, 0x50003, "", "", "{}");
+    cKZResult::setListenerForTest(nullptr);
+    ASSERT_GE(answers.size(), 2u);
+    EXPECT_EQ(answers[1], std::make_pair(0x4005, 0x90001)) << "option 3 asked silently (the missing method answers)";
+    EXPECT_EQ(patch()->getPopupLayer()->getChildByTag(523), nullptr) << "no new-account box for the start-up";
+}
+
+TEST_F(PatchSceneTest, WithoutAJavaSideTheChannelStepWaitsForThePlayerToCloseTheFailure) {
+    patch()->updateState(cPatchScene::STATE_OS_SOCIAL_CONNECT);
+    // The missing connect method answers at once: the step waits (state 13) behind the channel's failure box.
+    EXPECT_EQ(state(), cPatchScene::STATE_OS_SOCIAL_WAIT);
+    gfx::test::stepFrames(40, 1.0f);
+    EXPECT_EQ(state(), cPatchScene::STATE_OS_SOCIAL_WAIT) << "no time-out while waiting in state 13";
+    auto* box = dynamic_cast<cChannelMessageBox*>(patch()->getPopupLayer()->getChildByTag(520));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getUserValue(), 1) << "the start-up's failure: its button tells the patch scene to go on";
+    cKZOSSocial::callbackPatchScene(true);
     EXPECT_NE(state(), cPatchScene::STATE_OS_SOCIAL_WAIT);
 }
 
@@ -500,6 +516,7 @@ TEST_F(PatchWorldTest, CompulsoryUpdateAndTheJapanAccountCheckTakeTheirBranches)
     putWorld("japan");
     runWorldStep(std::string());
     EXPECT_TRUE(cCallTrace::contains("cKZJPAcount::startAcountInfo(,1)"));
+    cKZJPAcount::endAcountInfo();
     EXPECT_EQ(state(), cPatchScene::STATE_SET_SERVER_CODE);
     patch()->callbackJPAcount();
     settle();
