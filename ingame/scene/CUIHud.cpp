@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 #include <strings.h>
 
@@ -25,7 +26,13 @@
 #include "net/cNet.h"
 #include "rules/BOARD_BASE_UTILITIES.h"
 #include "rules/CRgnInfo.h"
+#include "rules/SkillClientHelpers.h"
+#include "data/cSkillManager.h"
 #include "rules/TarnelItemManager.h"
+#include "rules/TarnelItemRecords_events.h"
+#include "data/cDataFileManager.h"
+#include "data/cInventory.h"
+#include "host/engine/Menu.h"
 #include "script/CScriptMgr.h"
 #include "story/STORYMODE.h"
 #include "text/LocalizeUtils.h"
@@ -33,6 +40,7 @@
 #include "text/cUtil.h"
 #include "progress/cTotalGuidePopup.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
+#include "ui/CCQ7UILayerEx.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7PopupX.h"
@@ -47,6 +55,7 @@ namespace {
 const char* const kHudFile = "spr/hud.q7spr";
 const char* const kTimerFile = "spr/Timer.q7spr";
 const char* const kSelectFile = "spr/GameSelectUser.q7spr";
+const char* const kLuckyFile = "spr/GameEffectLuckyitem.q7spr";
 
 enum : int {
     kShownEffectTag = 950,
@@ -60,6 +69,9 @@ enum : int {
     kChatBalloonTag = 1007,
     kHudBtnLayerTag = 262144,
     kSoundClick = 7,
+    kLuckyIconTag = 999,
+    kLuckyInfoTag = 100,
+    kLuckySlots = 4,
     kAdventureMapKind = 5,
     kTurnStateThrowDice = 5,
 };
@@ -126,6 +138,9 @@ CUIHud::~CUIHud() {
     for (HudEffect& effect : m_effects)
         if (effect.layer) effect.layer->release();
     m_effects.clear();
+    for (LuckyItem& item : m_luckyItems)
+        if (item.layer) item.layer->release();
+    m_luckyItems.clear();
     m_pendingMoney.clear();
 }
 
@@ -892,8 +907,299 @@ void CUIHud::onCommand(gfx::Node*, void* data) {
             g_pObjBoard->BOARD_HUD_CLICK(0, nullptr, m_nServerSeat, m_nSeat);
         }
     } else if (strcasecmp(command, "<btn>icon") == 0) {
-        // Not wired yet: will replay the map-event panel's animation; the panel comes with the map event.
+        PlayMapEventAnimation();
     }
     (void)room;
     if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(kSoundClick, false);
+}
+
+// --- ability and card-skill animations ---
+
+void CUIHud::viewAbilityEffect(int kind, int percent, long long gold) {
+    if (kind < 0 || kind > 12 || !m_pUILayer) return;
+    const bool discount = kind == 2 || kind == 4 || kind == 6 || kind == 11;
+    char scene[32];
+    std::snprintf(scene, sizeof scene, discount ? "ability_Discount%02d" : "ability_luck%02d", m_nSlot + 1);
+    CCQ7AnimationUILayerEx* layer = CCQ7AnimationUILayerEx::simpleUI(kHudFile, scene);
+    if (!layer) return;
+    Q7String text;
+    GetAbilityEffectString(text, kind);
+    if (percent < 0) percent = g_pObjBoard ? g_pObjBoard->GetApplyAbility(kind, m_nSeat) / 10 : 0;
+    text.Replace("##DISCOUNTPER##", std::to_string(percent).c_str());
+    text.Replace("##DISCOUNTGOLD##", std::to_string(gold).c_str());
+    if (auto* luck = dynamic_cast<CCQ7Font*>(layer->getControl("<_text>luck"))) luck->setText(text.c_str());
+    layer->stopAnimation();
+    layer->setVolatilize(true);
+    SetHudEffect(layer, false, 0);
+}
+
+void CUIHud::PlayCardSkillEffect(const CActiveSkillEffect& effect) {
+    const int type = effect.GetSkillActiveType();
+    if ((type != 1 && type != 2) || !m_pUILayer) return;
+    const std::string scene = format(type == 1 ? "ability_skill0%d" : "ability_home0%d", m_nSlot + 1);
+    CCQ7AnimationUILayerEx* layer = CCQ7AnimationUILayerEx::simpleUI(kHudFile, scene.c_str());
+    if (!layer) return;
+    fillLuckyItemInfo(layer, effect);
+    layer->stopAnimation();
+    layer->setVolatilize(true);
+    SetHudEffect(layer, false, 0);
+}
+
+// --- lucky items ---
+
+// Not wired yet: will fill the panel with the board's lucky-item info filling (name, description, subject and icons
+// of the item's client row); leaves the panel as authored.
+void CUIHud::fillLuckyItemInfo(CCQ7UILayer* layer, const CActiveSkillEffect& effect) {
+    (void)layer;
+    (void)effect;
+}
+
+CCQ7UILayer* CUIHud::getLuckyItemLayer(std::size_t index) const {
+    if (index >= m_luckyItems.size()) return nullptr;
+    auto entry = m_luckyItems.begin();
+    std::advance(entry, static_cast<long>(index));
+    return entry->layer;
+}
+
+void CUIHud::SetLuckyItemEffectPreview() {
+    const int n = std::min(static_cast<int>(m_luckyItems.size()) + m_nLuckyPreviews, 3);
+    ++m_nLuckyPreviews;
+    gfx::Node* layer = control("<layer>luckyitem_C");
+    if (!layer) return;
+    const std::string scene = format("LuckItem_Hud_%d_N", m_nSlot * 4 + n + 1);
+    if (CCQ7SpriteACT* flash = CCQ7SpriteACT::spriteSceneWithFile(kLuckyFile, scene.c_str())) {
+        flash->setVolatilize(true);
+        flash->playAnimation();
+        layer->addChild(flash);
+    }
+}
+
+void CUIHud::seatLuckyItem(std::size_t index) {
+    CCQ7UILayer* slot = getLuckyItemLayer(index);
+    gfx::Node* seat = control(format("<layer>itemlucky%02d", static_cast<int>(index) + 1).c_str());
+    if (!slot) return;
+    gfx::RefPtr<CCQ7UILayer> keep(slot);
+    if (slot->getParent()) slot->removeFromParentAndCleanup(false);
+    if (seat) seat->addChild(slot);
+}
+
+void CUIHud::dropLuckyItem(std::list<LuckyItem>::iterator entry) {
+    if (entry->layer) {
+        entry->layer->removeFromParentAndCleanup(true);
+        entry->layer->release();
+    }
+    m_luckyItems.erase(entry);
+}
+
+void CUIHud::SetLuckyItemEffect(const CActiveSkillEffect& effect) {
+    for (auto entry = m_luckyItems.begin(); entry != m_luckyItems.end(); ++entry) {
+        if (entry->effect.GetSkillUID() == effect.GetSkillUID() &&
+            entry->effect.m_stSkill.iSkillType == effect.m_stSkill.iSkillType) {
+            dropLuckyItem(entry);
+            break;
+        }
+    }
+    m_nLuckyPreviews = std::max(0, m_nLuckyPreviews - 1);
+    if (!m_pUILayer) return;
+    CCQ7UILayer* slot = CCQ7UILayerEx::simpleUI(kLuckyFile, "LuckItem_Slot");
+    if (!slot) return;
+    slot->retain();
+    m_luckyItems.push_back({effect, slot});
+    if (gfx::Node* icon = slot->getControl("<_layer>itemlucky")) {
+        const bool grown = effect.m_nGrowSkillUID >= 1 && effect.m_nValue1 >= 1;
+        cUtil::AddSkillIconButton(icon, effect.GetSkillUID(), kLuckyIconTag, this,
+                                  GFX_MENU_SELECTOR(CUIHud::onCommandLuckyItem), grown);
+    }
+    if (gfx::Node* bg = slot->getControl("<scene>bg")) {
+        bg->runAction(gfx::Sequence::create(gfx::ScaleTo::create(0.01f, 0.1f), gfx::ScaleTo::create(0.1f, 1.1f),
+                                            gfx::ScaleTo::create(0.05f, 1.0f)));
+        bg->runAction(gfx::Sequence::create(gfx::DelayTime::create(14.5f), CCQ7RecurseFadeTo::create(0.5f, 0, false)));
+    }
+    if (gfx::Node* front = slot->getControl("<_layer>fronteffect")) {
+        if (CCQ7SpriteACT* open = CCQ7SpriteACT::spriteSceneWithFile(kLuckyFile, "LuckItem_Slot_Open")) {
+            open->setVolatilize(true);
+            open->playAnimation();
+            front->addChild(open);
+        }
+    }
+    if (m_luckyItems.size() <= kLuckySlots) {
+        seatLuckyItem(m_luckyItems.size() - 1);
+        return;
+    }
+    dropLuckyItem(m_luckyItems.begin());
+    AdvanceLuckyitemEffect();
+}
+
+void CUIHud::DeleteLuckyItemEffect(int skillId, int skillType) {
+    if (skillId < 1) {
+        if (m_luckyItems.size() >= kLuckySlots + 1) dropLuckyItem(m_luckyItems.begin());
+    } else {
+        for (auto entry = m_luckyItems.begin(); entry != m_luckyItems.end(); ++entry) {
+            if (entry->effect.GetSkillUID() == skillId && entry->effect.m_stSkill.iSkillType == skillType) {
+                dropLuckyItem(entry);
+                break;
+            }
+        }
+    }
+    AdvanceLuckyitemEffect();
+}
+
+void CUIHud::AdvanceLuckyitemEffect() {
+    for (std::size_t i = 0; i < m_luckyItems.size(); ++i) seatLuckyItem(i);
+}
+
+void CUIHud::viewLuckyItemInfo(int skillId, int skillType) {
+    gfx::Node* layer = control("<layer>luckyitem_Y4");
+    if (!layer) return;
+    const LuckyItem* found = nullptr;
+    for (const LuckyItem& item : m_luckyItems)
+        if (item.effect.GetSkillUID() == skillId && item.effect.m_stSkill.iSkillType == skillType) found = &item;
+    layer->removeAllChildren();
+    CCQ7AnimationUILayerEx* info = CCQ7AnimationUILayerEx::simpleUI(kLuckyFile, "LuckItem_info");
+    if (!info) return;
+    if (found) fillLuckyItemInfo(info, found->effect);
+    info->playAnimation();
+    info->setVolatilize(true);
+    layer->addChild(info, 0, kLuckyInfoTag);
+}
+
+void CUIHud::viewLuckyItemtoDisappear() {
+    gfx::Node* layer = control("<layer>luckyitem_Y4");
+    auto* info = layer ? dynamic_cast<CCQ7AnimationUILayerEx*>(layer->getChildByTag(kLuckyInfoTag)) : nullptr;
+    if (info) info->aniSetCurrentTime(std::max(0.0f, info->aniGetLength() - 0.1f));
+}
+
+void CUIHud::SetLuckyItemEffectEnd(const CActiveSkillEffect& effect) {
+    DeleteLuckyItemEffect(effect.GetSkillUID(), effect.m_stSkill.iSkillType);
+    viewLuckyItemtoDisappear();
+}
+
+void CUIHud::onCommandLuckyItem(gfx::Ref* sender) {
+    auto* button = dynamic_cast<gfx::Node*>(sender);
+    if (!button) return;
+    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(kSoundClick, false);
+    for (const LuckyItem& item : m_luckyItems) {
+        gfx::Node* holder = item.layer ? item.layer->getControl("<_layer>itemlucky") : nullptr;
+        gfx::Node* icon = holder ? holder->getChildByTag(kLuckyIconTag) : nullptr;
+        bool owns = false;
+        for (gfx::Node* node = button; node && !owns; node = node->getParent()) owns = node == icon;
+        const std::int64_t data = button->getUserValue();
+        if (owns && (data == 0 || data == item.effect.GetSkillUID())) {
+            viewLuckyItemInfo(item.effect.GetSkillUID(), item.effect.m_stSkill.iSkillType);
+            return;
+        }
+    }
+}
+
+gfx::Node* CUIHud::setluckyitemEffect(ACTIVE_SKILL_INFO& skill, int, const char* name) {
+    gfx::Node* holder = gfx::Node::create();
+    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    const cInventory* inventory = global ? global->getInventory() : nullptr;
+    const SkillManager* skills = inventory ? inventory->getSkillManager() : nullptr;
+    if (!holder || !name || !skills || !skills->GetSkillUIDInfo(skill.iSkillUID)) return holder;
+    CCQ7PopupX* popup = CCQ7PopupX::simplePopup(kLuckyFile, name, false, 1);
+    if (!popup) return holder;
+    const float length = CCQ7SpriteACT::getAniLengthQ7UILayer(kLuckyFile, name);
+    popup->runAction(gfx::Sequence::create(gfx::DelayTime::create(std::max(0.0f, length - 0.2f)),
+                                           CCQ7RecurseFadeTo::create(0.2f, 0, false)));
+    popup->runAction(gfx::Sequence::create(gfx::DelayTime::create(length), gfx::RemoveSelf::create()));
+    popup->setIsTouchEnabled(false);
+    if (gfx::Node* inner = popup->getUINode()) {
+        inner->setOpacity(255);
+        inner->setScale(1.0f);
+    }
+    CActiveSkillEffect effect;
+    effect.m_stSkill = skill;
+    fillLuckyItemInfo(popup, effect);
+    holder->addChild(popup);
+    return holder;
+}
+
+// --- map event ---
+
+void CUIHud::CreateMapEventInfo() {
+    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    const int serial = global ? global->getMapEventInfoSerialNum() : 0;
+    gfx::Node* layer = control("<layer>special_time");
+    const cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance;
+    const _stMapEventInfo_effect* row = data && serial >= 1 ? data->GetMapEventInfoEffect(serial) : nullptr;
+    if (!layer || !row) return;
+    const std::string name(row->strHudImg, strnlen(row->strHudImg, sizeof row->strHudImg));
+    layer->removeAllChildren();
+    m_pMapEventPanel = CCQ7UILayerEx::simpleUI(kHudFile, name.c_str());
+    m_pMapEventAnimation = nullptr;
+    if (!m_pMapEventPanel) return;
+    m_pMapEventPanel->setCommandTarget(this, &CUIHud::onCommand);
+    layer->addChild(m_pMapEventPanel);
+    gfx::Node* eft = m_pMapEventPanel->getControl("<layer>eft");
+    CCQ7SpriteACT* animation = eft ? CCQ7SpriteACT::spriteSceneWithFile(kHudFile, (name + "_eft").c_str()) : nullptr;
+    if (!animation) return;
+    animation->stopAnimation();
+    animation->setVisible(false);
+    eft->addChild(animation);
+    m_pMapEventAnimation = animation;
+    if (auto* reward = dynamic_cast<CCQ7Font*>(m_pMapEventPanel->getControl("<_text>reward"))) reward->setText("0");
+}
+
+void CUIHud::PlayMapEventAnimation() {
+    auto* animation = dynamic_cast<CCQ7SpriteACT*>(m_pMapEventAnimation);
+    if (!animation || animation->getVolatilize()) return;
+    animation->stopAllActions();
+    animation->setVisible(true);
+    animation->aniSetCurrentTime(0.0f);
+    animation->pauseAnimation();
+    const float length = animation->aniGetLength();
+    animation->runAction(gfx::Sequence::create(
+        gfx::DelayTime::create(2.0f), gfx::CallFunc::create([animation]() { animation->playAnimation(); }),
+        gfx::DelayTime::create(std::min(0.5f, length)), gfx::Hide::create()));
+}
+
+void CUIHud::UpdateMapEventInfo(const sMapEventInfo_CurrencyReward* currency, const sMapEventInfo_StockReward* stock) {
+    if (!currency || !stock) return;
+    PlayMapEventAnimation();
+    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    const TarnelItemManager* items = global ? global->GetTarnelItemManager() : nullptr;
+    const MAP_EVENT_INFO* event = items ? items->GetMapEventInfo(global->getMapEventInfoSerialNum()) : nullptr;
+    bool summed = false;
+    if (event) {
+        int32_t a = 0, b = 0;
+        std::memcpy(&a, reinterpret_cast<const uint8_t*>(event) + 20, sizeof a);
+        std::memcpy(&b, reinterpret_cast<const uint8_t*>(event) + 32, sizeof b);
+        summed = a == b;
+    }
+    long long shownValue = -1;
+    int icon = -1;
+    auto counts = [&](long long value, long long remembered, int index) {
+        if (value > 0 && value > remembered) {
+            shownValue = value;
+            icon = index;
+        }
+    };
+    if (summed) {
+        const long long now = static_cast<long long>(currency[0].iCurrencyValue) + currency[1].iCurrencyValue;
+        const long long before = static_cast<long long>(m_lastCurrency[0].iCurrencyValue) + m_lastCurrency[1].iCurrencyValue;
+        counts(now, before, currency[0].iCurrencyType);
+    } else {
+        for (int i = 0; i < 2; ++i) counts(currency[i].iCurrencyValue, m_lastCurrency[i].iCurrencyValue, currency[i].iCurrencyType);
+    }
+    for (int i = 0; i < 2; ++i) counts(stock[i].nItemnCount, m_lastStock[i].nItemnCount, i);
+    std::memcpy(m_lastCurrency, currency, sizeof m_lastCurrency);
+    std::memcpy(m_lastStock, stock, sizeof m_lastStock);
+    m_nMapEventIcon = icon;
+    if (!m_pMapEventPanel) return;
+    if (shownValue > 0) {
+        if (auto* reward = dynamic_cast<CCQ7Font*>(m_pMapEventPanel->getControl("<_text>reward")))
+            reward->setText(money(shownValue).c_str());
+    }
+    const char* scene = "i_logo";
+    switch (icon) {
+    case 0: scene = "i_cardpack"; break;
+    case 1: scene = "i_itembox"; break;
+    case 2: scene = "i_dia"; break;
+    case 5: scene = "i_gold"; break;
+    case 15: scene = "i_milege"; break;
+    default: break;
+    }
+    if (auto* sprite = dynamic_cast<CCQ7Sprite*>(m_pMapEventPanel->getControl("<_scene>icon")))
+        sprite->setSceneWithName(scene);
 }

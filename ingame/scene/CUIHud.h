@@ -8,6 +8,7 @@
 
 #include "host/engine/Layer.h"
 #include "ingame/board/INGAME_KEYPAD.h"
+#include "ingame/controller/CActiveSkillEffect.h"
 #include "rules/GamePacketRecords.h"
 
 struct ACTIVE_SKILL_INFO;
@@ -131,22 +132,42 @@ public:
     /// Moves and scales the panel for a dialogue (on), or back (off), over the duration.
     void SetHudScaleEffect(bool on, float duration, float x, float y, float scaleX, float scaleY, int anchor);
 
-    // Not wired yet: will build the floating lucky-item effect node of the fired skill under the effect name
-    // (the betting view passes "LuckyItem_Bonusgame"); none yet (null).
-    virtual gfx::Node* setluckyitemEffect(ACTIVE_SKILL_INFO& skill, int seat, const char* name) {
-        (void)skill;
-        (void)seat;
-        (void)name;
-        return nullptr;
-    }
-    // Not wired yet: will create the HUD's map-event panel; does nothing.
-    virtual void CreateMapEventInfo() {}
-    // Not wired yet: will show the seat's map-event rewards (arrays of the packet's reward count); does nothing.
+    /// An ability effect (kind 0..12) queued without money; a negative percent reads the board's ability / 10.
+    void viewAbilityEffect(int kind, int percent, long long gold);
+    /// A card skill's animation (active type 1 "ability_skill0%d", 2 "ability_home0%d") queued without money.
+    void PlayCardSkillEffect(const CActiveSkillEffect& effect);
+    void viewCardSkillEffect(const CActiveSkillEffect& effect) { PlayCardSkillEffect(effect); }
+
+    // --- lucky items ---
+    /// The preview flash of the next slot.
+    void SetLuckyItemEffectPreview();
+    /// A slot for the effect (the same skill's old slot goes; the oldest goes past 4 shown).
+    void SetLuckyItemEffect(const CActiveSkillEffect& effect);
+    void SetLuckyItemEffectEnd(const CActiveSkillEffect& effect);
+    /// A skill id below 1 drops the oldest only when 5 or more are held.
+    void DeleteLuckyItemEffect(int skillId, int skillType);
+    /// Re-seats every slot by list position from "<layer>itemlucky01".
+    void AdvanceLuckyitemEffect();
+    void viewLuckyItemInfo(int skillId, int skillType);
+    void viewLuckyItemtoDisappear();
+    void onCommandLuckyItem(gfx::Ref* sender);
+    /// The floating lucky-item effect node of a fired skill in the popup of the multi-scene name (the betting view
+    /// passes "LuckyItem_Bonusgame"); an empty node for a skill the skill table does not know.
+    virtual gfx::Node* setluckyitemEffect(ACTIVE_SKILL_INFO& skill, int seat, const char* name);
+    std::size_t getLuckyItemCount() const { return m_luckyItems.size(); }
+    int getLuckyPreviewsPending() const { return m_nLuckyPreviews; }
+    /// The slot layer of the list position, or null.
+    CCQ7UILayer* getLuckyItemLayer(std::size_t index) const;
+
+    // --- map event ---
+    /// The map event's panel into "<layer>special_time" (while a map event runs).
+    virtual void CreateMapEventInfo();
+    /// Plays the panel and shows the most counting reward's amount and icon.
     virtual void UpdateMapEventInfo(const sMapEventInfo_CurrencyReward* currency,
-                                    const sMapEventInfo_StockReward* stock) {
-        (void)currency;
-        (void)stock;
-    }
+                                    const sMapEventInfo_StockReward* stock);
+    void PlayMapEventAnimation();
+    /// The icon index last shown (-1 none: "i_logo").
+    int getMapEventIcon() const { return m_nMapEventIcon; }
 
     // --- balloons ---
     void CreateEmoticonBalloon();
@@ -226,6 +247,15 @@ protected:
     /// Runs (wait min(length - 0.1, 2.0) - from, NextHudEffect) tagged 10013 on the HUD.
     void scheduleNextEffect(float wait);
     void writeMoney(const char* control, long long value) const;
+    /// Fills a lucky-item info panel from the effect.
+    static void fillLuckyItemInfo(CCQ7UILayer* layer, const CActiveSkillEffect& effect);
+    /// One lucky-item slot: the effect and its retained "LuckItem_Slot" layer.
+    struct LuckyItem {
+        CActiveSkillEffect effect;       ///< copy of the fired effect
+        CCQ7UILayer* layer = nullptr;    ///< retained slot layer
+    };
+    void seatLuckyItem(std::size_t index);
+    void dropLuckyItem(std::list<LuckyItem>::iterator entry);
     void clearState();
 
     CCQ7PopupX* m_pUILayer = nullptr;           ///< the panel (a child), or null
@@ -255,6 +285,13 @@ protected:
     bool m_bInPlay = false;                     ///< the seat is in play
     bool m_bSelectArrow = false;                ///< selection arrow shown
     bool m_bChatButtonVisible = false;          ///< "<btn>Chat" shown
+    std::list<LuckyItem> m_luckyItems;          ///< lucky-item slots, oldest first
+    int m_nLuckyPreviews = 0;                   ///< previews shown whose effect has not arrived
+    CCQ7UILayer* m_pMapEventPanel = nullptr;    ///< the map-event panel (a child of the panel), or null
+    CCQ7Sprite* m_pMapEventAnimation = nullptr; ///< its "%s_eft" animation, or null
+    sMapEventInfo_CurrencyReward m_lastCurrency[2] = {};  ///< last map-event currency rewards
+    sMapEventInfo_StockReward m_lastStock[2] = {};        ///< last map-event stock rewards
+    int m_nMapEventIcon = -1;                   ///< icon index last shown
 };
 
 /// The HUD of the boss board: also the player's adventure level and attack value.

@@ -20,6 +20,7 @@
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7UILayer.h"
 #include "ui/cImgNumber.h"
+#include "ingame/controller/CActiveSkillEffect.h"
 
 using namespace ingame_test;
 
@@ -84,7 +85,9 @@ protected:
                 t.option = "num,digits,-,0";
             }
             for (const char* layer : {"<_layer>hudTurnColor", "<_layer>autoIcon", "<layer>timer", "<_layer>face",
-                                      "<_layer>myPlayer", "<layer>balloon", "<layer>firstplace", "<_layer>hud_winner"})
+                                      "<_layer>myPlayer", "<layer>balloon", "<layer>firstplace", "<_layer>hud_winner",
+                                      "<layer>itemlucky01", "<layer>itemlucky02", "<layer>itemlucky03",
+                                      "<layer>itemlucky04", "<layer>luckyitem_C", "<layer>luckyitem_Y4"})
                 m.track(layer, 4).setScript("", 0, 50, 50, 0);
             m.track("<_text>bankruptcy", 4).setScript("k_bankrupt", 0, 100, 100, 50);
             const std::pair<const char*, const char*> scenes[] = {
@@ -99,7 +102,24 @@ protected:
                 t.header.y = 60;
             }
         }
+        for (const char* name : {"ability_luck02", "ability_Discount02"}) {
+            auto& m = hud.multiScene(name, 1000);
+            m.bound(0, {0, 0}, {100, 50});
+            m.track("<_text>luck", 4).setScript("k_luck", 0, 100, 100, 50);
+        }
         ASSERT_TRUE(hud.write(dir.path() + "/spr/hud.q7spr"));
+
+        Q7SprWriter lucky;
+        lucky.sheet(32, 16);
+        lucky.scene("plain", 500).cell(0, 0, 40, 20, -1, 0).bound(0, {0, 0}, {40, 20});
+        for (int n = 1; n <= 16; ++n)
+            lucky.scene("LuckItem_Hud_" + std::to_string(n) + "_N", 500).cell(0, 0, 10, 10, -1, 0);
+        auto& slot = lucky.multiScene("LuckItem_Slot", 1000);
+        slot.bound(0, {0, 0}, {60, 60});
+        slot.track("<_layer>itemlucky", 4).setScript("", 0, 60, 60, 0);
+        slot.track("<_layer>fronteffect", 4).setScript("", 0, 60, 60, 0);
+        lucky.multiScene("LuckItem_info", 1500).bound(0, {0, 0}, {60, 60});
+        ASSERT_TRUE(lucky.write(dir.path() + "/spr/GameEffectLuckyitem.q7spr"));
 
         Q7SprWriter digits;
         digits.sheet(32, 16);
@@ -450,4 +470,95 @@ TEST_F(HudTest, TheOwnExitButtonAsksToLeaveAndMarksTheLeaving) {
     board->setGameStart(false);
     mine->onCommand(nullptr, const_cast<char*>("<btn>exit"));
     EXPECT_EQ(1u, sentIds().size());
+}
+
+TEST_F(HudTest, LuckyItemSlotsHoldFourShownAndReseatInListOrder) {
+    CUIHud* hud = makeHud(1);
+    auto effectOf = [](int skill, int type) {
+        CActiveSkillEffect effect;
+        effect.m_stSkill.iSkillUID = skill;
+        effect.m_stSkill.iSkillType = type;
+        return effect;
+    };
+    gfx::Node* previews = hud->getUILayer()->getControl("<layer>luckyitem_C");
+    hud->SetLuckyItemEffectPreview();
+    hud->SetLuckyItemEffectPreview();
+    EXPECT_EQ(2, hud->getLuckyPreviewsPending());
+    EXPECT_EQ(2u, previews->getChildrenCount());
+    for (int skill = 1; skill <= 4; ++skill) hud->SetLuckyItemEffect(effectOf(skill, 1));
+    EXPECT_EQ(0, hud->getLuckyPreviewsPending()) << "never below 0";
+    ASSERT_EQ(4u, hud->getLuckyItemCount());
+    auto seatOf = [hud](std::size_t index) -> std::string {
+        CCQ7UILayer* layer = hud->getLuckyItemLayer(index);
+        for (int n = 1; n <= 4; ++n) {
+            char name[32];
+            std::snprintf(name, sizeof name, "<layer>itemlucky%02d", n);
+            if (layer && layer->getParent() == hud->getUILayer()->getControl(name)) return name + 7;
+        }
+        return "-";
+    };
+    EXPECT_EQ("itemlucky01", seatOf(0));
+    EXPECT_EQ("itemlucky04", seatOf(3));
+
+    // The fifth drops the oldest; everything moves up one seat.
+    CCQ7UILayer* second = hud->getLuckyItemLayer(1);
+    hud->SetLuckyItemEffect(effectOf(5, 1));
+    ASSERT_EQ(4u, hud->getLuckyItemCount());
+    EXPECT_EQ(second, hud->getLuckyItemLayer(0));
+    EXPECT_EQ("itemlucky01", seatOf(0));
+    EXPECT_EQ("itemlucky04", seatOf(3));
+    // The same skill again replaces its own slot, at the end.
+    CCQ7UILayer* fourth = hud->getLuckyItemLayer(2);
+    hud->SetLuckyItemEffect(effectOf(3, 1));
+    ASSERT_EQ(4u, hud->getLuckyItemCount());
+    EXPECT_EQ(second, hud->getLuckyItemLayer(0));
+    EXPECT_EQ(fourth, hud->getLuckyItemLayer(1));
+    // A skill id below 1 drops nothing under 5 entries; a known one goes and the rest re-seat.
+    hud->DeleteLuckyItemEffect(0, 0);
+    EXPECT_EQ(4u, hud->getLuckyItemCount());
+    CCQ7UILayer* last = hud->getLuckyItemLayer(3);
+    hud->DeleteLuckyItemEffect(2, 1);
+    ASSERT_EQ(3u, hud->getLuckyItemCount());
+    EXPECT_EQ(last, hud->getLuckyItemLayer(2));
+    EXPECT_EQ("itemlucky03", seatOf(2));
+    hud->DeleteLuckyItemEffect(2, 2);
+    EXPECT_EQ(3u, hud->getLuckyItemCount()) << "the skill type must match too";
+
+    // The info view of a slot, and its jump to the end.
+    hud->viewLuckyItemInfo(3, 1);
+    gfx::Node* info = hud->getUILayer()->getControl("<layer>luckyitem_Y4")->getChildByTag(100);
+    ASSERT_NE(nullptr, info);
+    hud->SetLuckyItemEffectEnd(effectOf(3, 1));
+    EXPECT_EQ(2u, hud->getLuckyItemCount());
+    EXPECT_NEAR(1.4f, dynamic_cast<CCQ7AnimationUILayerEx*>(info)->aniGetCurrentTime(), 0.01f);
+}
+
+TEST_F(HudTest, AbilityEffectsChooseTheirSceneAndQueueWithoutMoney) {
+    CUIHud* hud = makeHud(1);
+    hud->viewAbilityEffect(13, 10, 100);
+    EXPECT_EQ(nullptr, hud->getChildByTag(950)) << "kinds above 12 are ignored";
+    hud->viewAbilityEffect(2, 10, 100);
+    auto* shown = dynamic_cast<CCQ7AnimationUILayerEx*>(hud->getChildByTag(950));
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ("ability_Discount02", shown->getMultiSceneName());
+    hud->viewAbilityEffect(0, -1, 0);
+    ASSERT_EQ(1u, hud->getQueuedEffectCount());
+    EXPECT_EQ(0, hud->getDisplayMoney());
+}
+
+TEST_F(HudTest, MapEventRewardsShowTheLastValueThatCounts) {
+    CUIHud* hud = makeHud(1);
+    sMapEventInfo_CurrencyReward currency[2] = {{5, 100}, {2, 0}};
+    sMapEventInfo_StockReward stock[2] = {{0, 0}, {0, 0}};
+    hud->UpdateMapEventInfo(currency, stock);
+    EXPECT_EQ(5, hud->getMapEventIcon());
+    hud->UpdateMapEventInfo(currency, stock);
+    EXPECT_EQ(-1, hud->getMapEventIcon()) << "nothing above the remembered rewards";
+    currency[1].iCurrencyValue = 3;
+    stock[1].nItemnCount = 4;
+    hud->UpdateMapEventInfo(currency, stock);
+    EXPECT_EQ(1, hud->getMapEventIcon()) << "a stock reward counts by its position, after the currencies";
+    currency[0].iCurrencyValue = 50;
+    hud->UpdateMapEventInfo(currency, stock);
+    EXPECT_EQ(-1, hud->getMapEventIcon());
 }
