@@ -14,6 +14,7 @@
 #include "host/render/Q7FileUtils.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
+#include "text/CLocalizeManager.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7PopupX.h"
@@ -561,4 +562,44 @@ TEST_F(HudTest, MapEventRewardsShowTheLastValueThatCounts) {
     currency[0].iCurrencyValue = 50;
     hud->UpdateMapEventInfo(currency, stock);
     EXPECT_EQ(-1, hud->getMapEventIcon());
+}
+
+TEST_F(HudTest, AComputerPlayersAutoPlayMarkFollowsItsChangeTurn) {
+    cFunctionOnOff& switches = CLocalizeManager::sharedClass()->getFunctionOnOff();
+    auto setFunction = [&switches](bool on) {
+        switches.setFuncData(51, "", "", on, 0, 0);
+        switches.setFuncDataServerOn(51, on);
+        switches.refreshFuncDatas();
+    };
+    CUIHud* hud = makeHud(1);
+    gfx::Node* mark = hud->getUILayer()->getControl("<_layer>autoIcon");
+    ASSERT_NE(nullptr, mark);
+    cPlayer* bot = player(1);
+    bot->Ps.bAIPlayer = 1;
+    struct Case {
+        bool function;
+        int changeTurn;
+        char expected;
+    };
+    // Ten turns played (30 at the start, 20 left).
+    const Case cases[] = {{true, 3, 2}, {true, 10, 0}, {true, 0, 0}, {false, 3, 0}};
+    for (const Case& c : cases) {
+        setFunction(c.function);
+        bot->Ps.nAI_Change_Auto_Turn = c.changeTurn;
+        hud->setAutoPlayer(c.expected == 2 ? 0 : 2);
+        EXPECT_EQ(c.expected, hud->getAutoPlayer()) << c.changeTurn;
+        EXPECT_EQ(c.expected == 2, mark->isVisible()) << c.changeTurn;
+    }
+    setFunction(false);
+    bot->Ps.bAIPlayer = 0;
+    hud->setBadNetworkFlag(true);
+    hud->setAutoPlayer(2);
+    EXPECT_FALSE(hud->getBadNetworkFlag()) << "state 2 clears the bad-network mark";
+    EXPECT_TRUE(mark->isVisible());
+
+    // The own HUD closes the board's auto-play popup when the state goes to 0.
+    CUIHud* mine = makeHud(0);
+    calls().clear();
+    mine->setAutoPlayer(0);
+    EXPECT_EQ(std::vector<std::string>{"BOARD_POP_DEL_AUTOPLAY(0)"}, calls());
 }
