@@ -882,7 +882,6 @@ void CUIHud::onCommand(gfx::Node*, void* data) {
     if (isMine()) {
         if (CScriptMgr* script = CScriptMgr::getInstance()) script->onCommand(command);
     }
-    cRoom* room = theRoom();
     cGlobal* global = cSingleton<cGlobal>::m_pInstance;
     if (strcasecmp(command, "<btn>exit") == 0) {
         cPlayer* own = global ? global->GetMyPlayerInfo() : nullptr;
@@ -909,7 +908,6 @@ void CUIHud::onCommand(gfx::Node*, void* data) {
     } else if (strcasecmp(command, "<btn>icon") == 0) {
         PlayMapEventAnimation();
     }
-    (void)room;
     if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(kSoundClick, false);
 }
 
