@@ -1069,6 +1069,7 @@ public:
     uint8_t m_GameOverResult[3196] = {};                          ///< the last game result body (19010), for the result scene
     int32_t m_nSingleGameResult[3] = {0, 0, 0};                   ///< the three single-game result values
     bool m_bGameEnded = false;                                    ///< the running game has ended (HUDs keep their marks)
+    uint8_t m_cLeftDuringGame = 0;                                ///< the player asked to leave from the HUD exit button
     int32_t m_nGameEndFinishType = 0;                             ///< EFinishType of the last game, set by its result
     int32_t m_nGameEndValue2 = 0;                                 ///< second end value of the last game (0 = none)
     cKZJPAcount* m_jpAcountInstance = nullptr;                    ///< running account check, not owned

@@ -3,6 +3,7 @@
 
 #include "core/JniBridge.h"
 #include "core/cSceneManager.h"
+#include "ingame/scene/hud/CGameHudBtnLayer.h"
 #include "lobby/cLobbyScene.h"
 #include "text/cStringTable.h"
 
@@ -19,6 +20,9 @@ void replayKitWrapper::onReceiveRecordStatus(int state) {
     if (scenes->getCurSceneID() == SCENE_LOBBY) {
         if (auto* lobby = dynamic_cast<cLobbyScene*>(scenes->getCurScene())) lobby->updateRecordStatus(state);
     }
-    // Not wired yet: in the game scene (10) the HUD button layer (child tag 0x40000) will get
-    // CGameHudBtnLayer::updateRecordStatus with the state; that layer is not built yet.
+    if (scenes->getCurSceneID() == SCENE_INGAME) {
+        gfx::Node* scene = scenes->getCurScene();
+        if (auto* buttons = scene ? dynamic_cast<CGameHudBtnLayer*>(scene->getChildByTag(CGameHudBtnLayer::kTag)) : nullptr)
+            buttons->updateRecordStatus(state);
+    }
 }

@@ -690,6 +690,15 @@ void CObjectPlayer::PLAYER_ATTACK_ALARM(int delayMs, CMessengerObject* sender, i
         if (CCQ7PopupX* popup = CCQ7PopupX::simplePopup("spr/GradeUp.q7spr", scene, false, 1)) {
             popup->adjustUINodeToPivot(false);
             popup->setPosition(GetTokenTopPosition() + getPosition());
+            for (int seat = 0; seat < 4 && g_pObjBoard; ++seat) {
+                CUIHud* hud = g_pObjBoard->getHud(seat);
+                gfx::Size overlap;
+                if (hud && hud->checkOverlap(g_pObjBoard, popup->getPosition() + popup->getUIRect().origin,
+                                             popup->getUIRect().size, overlap)) {
+                    popup->setPositionY(popup->getPositionY() - overlap.height);
+                    break;
+                }
+            }
             if (CCQ7Font* text = popup->getControlAsCCQ7Font("<_text>message")) {
                 Q7String value = cSingleton<cStringTable>::sharedClass()->getText(
                     newValue > oldValue ? "ad_s3025" : "ad_s3026");
@@ -727,6 +736,7 @@ void CObjectPlayer::PLAYER_BANKRUPT(int delayMs, CMessengerObject* sender) {
             g_pObjBoard->addChild(layer, getLocalZOrder());
         }
     }
+    if (CUIHud* hud = g_pObjBoard ? g_pObjBoard->getHud(m_nPnum) : nullptr) hud->SetBankrupt();
     if (isMine() && g_pObjBoard) g_pObjBoard->BOARD_POP_DEL_AUTOPLAY(0, this);
     PLAYER_BANKRUPT_END(2500, nullptr, 0.5f);
 }

@@ -1,101 +1,297 @@
-// @file One player's HUD of a running game (so far the switches the controller sets) and the boss board's HUD.
+// @file One player's HUD of a running game: the panel, counting money, rank, turn timer, marks and the effect queue;
+// and the boss board's HUD.
 #pragma once
 
-#include "host/engine/Node.h"
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "host/engine/Layer.h"
+#include "ingame/board/INGAME_KEYPAD.h"
+#include "ingame/controller/CActiveSkillEffect.h"
 #include "rules/GamePacketRecords.h"
 
 struct ACTIVE_SKILL_INFO;
+class CCQ7AnimationUILayerEx;
+class CCQ7PopupX;
+class CCQ7Sprite;
+class CCQ7UILayer;
+class cPlayer;
 
-/// The HUD of one seat, held by the board. Only what the controller sets exists yet; the switches are
-/// virtual so that a HUD stand-in can record them.
+/// The HUD of one seat, held by the board (one per client seat). `doHud` builds its panel from "spr/hud.q7spr" at
+/// the slot's screen corner; `setHud` fills it and snaps the money; later money changes arrive as targets that the
+/// per-frame `update` counts toward by a step fixed when the target was set (1/16 of the gap), keeping the pending
+/// display money out of the shown cash.
+///
+/// Made by `create`/`node`/`creatUIHud` (autoreleased, null on failure); owned by the board.
+///
+/// Always holds:
+/// - Without a panel (an empty seat, or before `doHud`) every operation that needs it does nothing.
+/// - One queued HUD animation shows at a time, as the child tagged 950; the one before it is tagged 951 until the
+///   next advance removes it.
 ///
 /// Points of attention:
+/// - `SetBankrupt` chooses the targets by the HUD's own seat (a bankrupt HUD counts down to 0 whoever is watching).
+/// - The bank counter is kept but never advanced nor drawn.
 /// - Main thread only.
-class CUIHud : public gfx::Node {
+class CUIHud : public gfx::Layer, public CCIngameKeypadDelegate {
 public:
     GFX_CREATE_FUNC(CUIHud)
+    static CUIHud* node() { return create(); }
+    static CUIHud* creatUIHud() { return create(); }
+    ~CUIHud() override;
 
-    // Not wired yet: will answer the centre of the HUD's face picture in world space; the HUD's position.
-    virtual gfx::Vec2 getHudFaceCenterPosition() const { return getPosition(); }
-    // Not wired yet: will show or hide the HUD's "<btn>Chat"; keeps the flag.
-    virtual bool isChatButtonVisible() const { return m_bChatButtonVisible; }
-    virtual void setChatButtonVisible(bool visible) { m_bChatButtonVisible = visible; }
+    /// Content size = the logical window size, all state cleared, shown rank -1.
+    bool init() override;
+    /// Counts the turn time down, advances the cash and total counters, redraws the rank.
+    void update(float dt) override;
 
-    // Not wired yet: will show or clear the seat's automatic-play mark (level 0 none); keeps the level.
-    virtual void setAutoPlayer(char level) { m_cAutoPlayer = level; }
-    // Not wired yet: will show the bad-network mark; keeps the flag.
-    virtual void setBadNetworkFlag(bool bad) { m_bBadNetwork = bad; }
-    // Not wired yet: will show or hide the own HUD's exit button; keeps the flag.
-    virtual void setExitBtnVisible(bool visible) { m_bExitBtnVisible = visible; }
-    // Not wired yet: will colour the HUD as the one whose turn it is; keeps the flag.
-    virtual void SetTurnColor(bool on) { m_bTurnColor = on; }
-    // Not wired yet: will close the HUD's win effect; does nothing.
-    virtual void CloseWinEffect() {}
-    // Not wired yet: will play the double-booster effect; does nothing.
-    virtual void playEffectDoubleBooster() {}
-    // Not wired yet: will play the odd-even booster effect; does nothing.
-    virtual void playOddEvenBooster() {}
-    // Not wired yet: will switch every touch of the HUD; keeps the flag.
-    virtual void setHudTouchEnabled(bool enabled) { m_bTouchEnabled = enabled; }
-    // Not wired yet: will show the HUD as a seat in play; keeps the flag.
+    // --- virtual operations, in slot order ---
+    /// Does nothing; the key is not handled.
+    bool onIngamePadKeyState(int key, bool pressed) override;
+    /// The panel of the slot: "hud_%d" (slot + 1) of "spr/hud.q7spr", no dim, open type 1; null when missing.
+    virtual CCQ7PopupX* createHudPopup(int slot);
+    /// "hud_btn_adventure" on the boss board (map kind 5), else "hud_btn".
+    virtual const char* getHudBtnMSceneName() const;
+    /// (Re)builds the HUD of the server seat at the slot's corner; `noPanel` leaves the seat without a panel.
+    virtual void doHud(const void* itemInfo, int serverSeat, int slot, bool noPanel);
+    /// Puts the money at its final values without counting, the rank, the bankrupt marks, and fills the panel.
+    virtual void setHud(cPlayer* player, long long totalAsset, int rank, bool bankrupt);
+    /// The theme HUD's second panel; nothing here.
+    virtual void setAdditionalHud() {}
+    /// Counting targets (a new target fixes the step).
+    virtual void setAsset(long long value);
+    virtual void setTotalAsset(long long value);
+    virtual void setBankMoney(long long value);
+    /// Ranks by the total target; ties go to the player who moves earlier.
+    virtual void setRanking();
+    virtual int getRanking() const;
+    virtual int getTurnOrderNum() const;
+    /// One counting step of `displayed` toward `target` by `step` (clamped); answers the new displayed value.
+    virtual long long calAniMoney(const long long* target, long long* displayed, long long step);
+
+    // --- money ---
+    /// Pending display money: amounts already in the cash but not yet counted on screen.
+    virtual void AddDisplayMoney(long long amount);
+    /// Removes the first entry equal to the amount.
+    void DelMoneyDisplay(long long amount);
+    void ClearDisplayMoney() { m_pendingMoney.clear(); }
+
+    // --- marks and switches ---
+    void SetBankrupt();
+    void SetBankruptImage();
+    /// Stores the state (recomputed for a computer player), shows the auto-play mark at 2 and opens or closes the
+    /// board's auto-play popup for the own player.
+    virtual void setAutoPlayer(char state);
+    virtual void setBadNetworkFlag(bool bad);
+    virtual void setExitBtnVisible(bool visible);
+    /// "<btn>back" enabled or not.
+    virtual void SetIsHudTouchEnable(bool enabled);
+    /// The controller's name of the touch switch: the same.
+    virtual void setHudTouchEnabled(bool enabled) { SetIsHudTouchEnable(enabled); }
+    /// Marks the seat as in play (kept for the controller's refresh).
     virtual void setInPlay(bool inPlay) { m_bInPlay = inPlay; }
-    // Not wired yet: will reset the HUD's tint to white at once; does nothing.
-    virtual void ResetTintWhite() {}
-    // Not wired yet: will build the floating lucky-item effect node of the fired skill under the effect name
-    // (the betting view passes "LuckyItem_Bonusgame"); none yet (null).
-    virtual gfx::Node* setluckyitemEffect(ACTIVE_SKILL_INFO& skill, int seat, const char* name) {
-        (void)skill;
-        (void)seat;
-        (void)name;
-        return nullptr;
-    }
-    // Not wired yet: will show the turn counter with the value (-2 hides it); keeps the value.
-    virtual void setTurn(int value) { m_nTurn = value; }
-    // Not wired yet: will count down the turn timer that the board starts; answers the seconds last set
-    // with setTurnTimeLeft.
+    /// Shows or hides "<btn>Chat" of the panel.
+    virtual void setChatButtonVisible(bool visible);
+    virtual bool isChatButtonVisible() const { return m_bChatButtonVisible; }
+    /// The panel tints back to white over the seconds (a target choice dims the others); at once for Reset.
+    virtual void TintToWhite(float seconds);
+    virtual void ResetTintWhite();
+
+    // --- rank ---
+    void UpdateRankUI();
+
+    // --- turn ---
+    /// Seconds of a new turn (0 lights the colour only), or -1 end, -2 pause the bar, -3 resume it.
+    virtual void setTurn(int seconds);
+    virtual void SetTurnColor(bool on);
+    void CreateHurryTimer();
+    void RemoveHurryTimer();
+    void timerEnd() {}
     virtual float getTurnTimeLeft() const { return m_fTurnTimeLeft; }
     void setTurnTimeLeft(float seconds) { m_fTurnTimeLeft = seconds; }
-    // Not wired yet: will tint the HUD back to white over the seconds; does nothing.
-    virtual void TintToWhite(float seconds) { (void)seconds; }
-    // Not wired yet: will show or hide the HUD's selection arrow; keeps the flag.
-    virtual void setSelectArrowVisible(bool visible) { m_bSelectArrow = visible; }
-    // Not wired yet: will add to the money the HUD shows; keeps the sum.
-    virtual void AddDisplayMoney(long long amount) { m_llDisplayMoney += amount; }
-    // Not wired yet: will play the salary-booster effect; does nothing.
-    virtual void playEffectWithDrawBooster() {}
-    // Not wired yet: will create the HUD's map-event panel; does nothing.
-    virtual void CreateMapEventInfo() {}
-    // Not wired yet: will show the seat's map-event rewards (arrays of the packet's reward count); does nothing.
-    virtual void UpdateMapEventInfo(const sMapEventInfo_CurrencyReward* currency,
-                                    const sMapEventInfo_StockReward* stock) {
-        (void)currency;
-        (void)stock;
-    }
 
+    // --- effects ---
+    /// Queues (or shows) a HUD animation; a money one counts its amount on its "<_imgNum>money".
+    void SetHudEffect(CCQ7AnimationUILayerEx* layer, bool countsMoney, long long amount);
+    void NextHudEffect();
+    /// Booster kinds: 0 odd/even dice, 1 salary, 2 double.
+    void playEffectVipBooster(int kind);
+    void playEffectSalaryBooster() { playEffectVipBooster(1); }
+    /// The controller's name of the salary booster: the same.
+    virtual void playEffectWithDrawBooster() { playEffectSalaryBooster(); }
+    virtual void playEffectDoubleBooster() { playEffectVipBooster(2); }
+    /// Kind 0 only while the board's dice button marks an odd/even button.
+    virtual void playOddEvenBooster();
+    void clearEffectBooster();
+    void PlayEffectWin();
+    virtual void CloseWinEffect();
+    void Set1stRecaptureEffect();
+    /// Target choice: the arrow on, or off with the "Choice%d" flash.
+    virtual void setSelectArrowVisible(bool visible);
+    /// Moves and scales the panel for a dialogue (on), or back (off), over the duration.
+    void SetHudScaleEffect(bool on, float duration, float x, float y, float scaleX, float scaleY, int anchor);
+
+    /// An ability effect (kind 0..12) queued without money; a negative percent reads the board's ability / 10.
+    void viewAbilityEffect(int kind, int percent, long long gold);
+    /// A card skill's animation (active type 1 "ability_skill0%d", 2 "ability_home0%d") queued without money.
+    void PlayCardSkillEffect(const CActiveSkillEffect& effect);
+    void viewCardSkillEffect(const CActiveSkillEffect& effect) { PlayCardSkillEffect(effect); }
+
+    // --- lucky items ---
+    /// The preview flash of the next slot.
+    void SetLuckyItemEffectPreview();
+    /// A slot for the effect (the same skill's old slot goes; the oldest goes past 4 shown).
+    void SetLuckyItemEffect(const CActiveSkillEffect& effect);
+    void SetLuckyItemEffectEnd(const CActiveSkillEffect& effect);
+    /// A skill id below 1 drops the oldest only when 5 or more are held.
+    void DeleteLuckyItemEffect(int skillId, int skillType);
+    /// Re-seats every slot by list position from "<layer>itemlucky01".
+    void AdvanceLuckyitemEffect();
+    void viewLuckyItemInfo(int skillId, int skillType);
+    void viewLuckyItemtoDisappear();
+    void onCommandLuckyItem(gfx::Ref* sender);
+    /// The floating lucky-item effect node of a fired skill in the popup of the multi-scene name (the betting view
+    /// passes "LuckyItem_Bonusgame"); an empty node for a skill the skill table does not know.
+    virtual gfx::Node* setluckyitemEffect(ACTIVE_SKILL_INFO& skill, int seat, const char* name);
+    std::size_t getLuckyItemCount() const { return m_luckyItems.size(); }
+    int getLuckyPreviewsPending() const { return m_nLuckyPreviews; }
+    /// The slot layer of the list position, or null.
+    CCQ7UILayer* getLuckyItemLayer(std::size_t index) const;
+
+    // --- map event ---
+    /// The map event's panel into "<layer>special_time" (while a map event runs).
+    virtual void CreateMapEventInfo();
+    /// Plays the panel and shows the most counting reward's amount and icon.
+    virtual void UpdateMapEventInfo(const sMapEventInfo_CurrencyReward* currency,
+                                    const sMapEventInfo_StockReward* stock);
+    void PlayMapEventAnimation();
+    /// The icon index last shown (-1 none: "i_logo").
+    int getMapEventIcon() const { return m_nMapEventIcon; }
+
+    // --- balloons ---
+    void CreateEmoticonBalloon();
+    void DeleteEmoticonBalloon();
+    void CreateChattingBalloon();
+    void DeleteChattingBalloon();
+
+    // --- geometry ---
+    /// World centre of "<_layer>face"; (0,0) without a panel.
+    virtual gfx::Vec2 getHudFaceCenterPosition() const;
+    /// Whether the panel (moved by the HUD position, in `node` space when given) meets the rectangle; on a hit
+    /// `overlap` = (0, rectangle top - panel bottom).
+    bool checkOverlap(gfx::Node* node, const gfx::Vec2& position, const gfx::Size& size, gfx::Size& overlap) const;
+
+    // --- commands ---
+    void onCommand(gfx::Node* sender, void* command);
+
+    // --- state ---
+    int getServerSeat() const { return m_nServerSeat; }
+    int getSeat() const { return m_nSeat; }
+    int getSlot() const { return m_nSlot; }
+    int getPlayerColor() const { return m_nColor; }
+    int getRank() const { return m_nRank; }
+    void setRank(int rank) { m_nRank = rank; }
+    int getShownRank() const { return m_nShownRank; }
+    bool getRankingEnabled() const { return m_bRankingEnabled; }
+    void setRankingEnabled(bool on) { m_bRankingEnabled = on; }
+    long long getAssetTarget() const { return m_llAsset[0]; }
+    long long getAssetDisplayed() const { return m_llAsset[1]; }
+    long long getAssetStep() const { return m_llAsset[2]; }
+    long long getTotalTarget() const { return m_llTotal[0]; }
+    long long getTotalDisplayed() const { return m_llTotal[1]; }
+    long long getTotalStep() const { return m_llTotal[2]; }
+    long long getBankTarget() const { return m_llBank[0]; }
+    long long getBankDisplayed() const { return m_llBank[1]; }
+    /// Sum of the pending display money.
+    long long getDisplayMoney() const;
+    const std::list<long long>& getPendingMoney() const { return m_pendingMoney; }
     char getAutoPlayer() const { return m_cAutoPlayer; }
+    bool getBankruptPending() const { return m_bBankruptPending; }
     bool getBadNetworkFlag() const { return m_bBadNetwork; }
     bool getExitBtnVisible() const { return m_bExitBtnVisible; }
     bool getTurnColor() const { return m_bTurnColor; }
     bool getHudTouchEnabled() const { return m_bTouchEnabled; }
     bool getInPlay() const { return m_bInPlay; }
     int getTurn() const { return m_nTurn; }
+    float getTurnTime() const { return m_fTurnTime; }
     bool getSelectArrowVisible() const { return m_bSelectArrow; }
-    long long getDisplayMoney() const { return m_llDisplayMoney; }
+    CCQ7PopupX* getUILayer() const { return m_pUILayer; }
+    CCQ7Sprite* getTimerBar() const { return m_pTimerBar; }
+    std::size_t getQueuedEffectCount() const { return m_effects.size(); }
+    /// True for the own player's HUD (client seat 0).
+    bool isMine() const { return m_nSeat == 0; }
+
+    /// One counter's target rule: nothing when equal; else the target and the step |(displayed - v) >> 4|, at least 1.
+    static void setCountTarget(long long value, long long& target, long long displayed, long long& step);
 
 protected:
-    CUIHud() = default;
+    CUIHud();
 
-    char m_cAutoPlayer = 0;         ///< automatic-play level shown
-    bool m_bBadNetwork = false;     ///< bad-network mark
-    bool m_bExitBtnVisible = true;  ///< exit button shown
-    bool m_bTurnColor = false;      ///< turn colour on
-    bool m_bTouchEnabled = true;    ///< the HUD takes touches
-    bool m_bInPlay = false;         ///< the seat is in play
-    int m_nTurn = 0;                ///< value of the turn counter (-2 hidden)
-    float m_fTurnTimeLeft = 0.0f;   ///< seconds left on the turn timer
-    bool m_bSelectArrow = false;    ///< selection arrow shown
-    bool m_bChatButtonVisible = false;  ///< the chat button shown
-    long long m_llDisplayMoney = 0; ///< money added to the display
+    /// One queued HUD animation.
+    struct HudEffect {
+        CCQ7AnimationUILayerEx* layer = nullptr;  ///< retained while queued
+        bool countsMoney = false;                 ///< counts its amount on "<_imgNum>money"
+        long long amount = 0;                     ///< money amount
+    };
+
+    /// The seat's room player, or null.
+    cPlayer* seatPlayer() const;
+    /// A control of the panel, or null.
+    gfx::Node* control(const char* name) const;
+    void showControl(const char* name, bool visible) const;
+    /// Fills the panel from the player (card, bar, team, house, name, emblem, flag).
+    void SetHudExpansion(cPlayer* player);
+    /// Releases the layer's pending money and counts its amount on its "<_imgNum>money".
+    void startEffectMoney(const HudEffect& effect);
+    /// Runs (wait min(length - 0.1, 2.0) - from, NextHudEffect) tagged 10013 on the HUD.
+    void scheduleNextEffect(float wait);
+    void writeMoney(const char* control, long long value) const;
+    /// Fills a lucky-item info panel from the effect.
+    static void fillLuckyItemInfo(CCQ7UILayer* layer, const CActiveSkillEffect& effect);
+    /// One lucky-item slot: the effect and its retained "LuckItem_Slot" layer.
+    struct LuckyItem {
+        CActiveSkillEffect effect;       ///< copy of the fired effect
+        CCQ7UILayer* layer = nullptr;    ///< retained slot layer
+    };
+    void seatLuckyItem(std::size_t index);
+    void dropLuckyItem(std::list<LuckyItem>::iterator entry);
+    void clearState();
+
+    CCQ7PopupX* m_pUILayer = nullptr;           ///< the panel (a child), or null
+    gfx::Node* m_pAdditionalUILayer = nullptr;  ///< the theme HUD's second panel (a child), or null
+    CCQ7Sprite* m_pTimerBar = nullptr;          ///< "<_scene>timeBar" of the panel, or null
+    int m_nServerSeat = -1;                     ///< server seat of the player
+    int m_nSeat = -1;                           ///< client seat 0..3
+    int m_nColor = 0;                           ///< the player's colour
+    int m_nSlot = 0;                            ///< screen corner 0..3
+    long long m_llAsset[3] = {0, 0, 0};         ///< cash target, displayed, step
+    long long m_llTotal[3] = {0, 0, 0};         ///< total target, displayed, step
+    long long m_llBank[3] = {0, 0, 0};          ///< bank target, displayed, step
+    int m_nRank = 0;                            ///< rank in this game (0 none)
+    int m_nShownRank = -1;                      ///< rank last drawn
+    bool m_bRankingEnabled = false;             ///< the board ranks this HUD
+    char m_cAutoPlayer = 0;                     ///< auto-play state last set
+    bool m_bBankruptPending = false;            ///< bankrupt picture still to draw
+    float m_fTurnTimeLeft = 0.0f;               ///< seconds left of the turn
+    float m_fTurnTime = 0.0f;                   ///< seconds of the turn
+    int m_nTurn = 0;                            ///< value last given to setTurn
+    std::list<HudEffect> m_effects;             ///< queued HUD animations
+    std::list<long long> m_pendingMoney;        ///< pending display money
+    bool m_bBadNetwork = false;                 ///< bad-network mark
+    bool m_bExitBtnVisible = false;             ///< exit button shown
+    bool m_bTurnColor = false;                  ///< turn colour switched on
+    bool m_bTouchEnabled = true;                ///< "<btn>back" enabled
+    bool m_bInPlay = false;                     ///< the seat is in play
+    bool m_bSelectArrow = false;                ///< selection arrow shown
+    bool m_bChatButtonVisible = false;          ///< "<btn>Chat" shown
+    std::list<LuckyItem> m_luckyItems;          ///< lucky-item slots, oldest first
+    int m_nLuckyPreviews = 0;                   ///< previews shown whose effect has not arrived
+    CCQ7UILayer* m_pMapEventPanel = nullptr;    ///< the map-event panel (a child of the panel), or null
+    CCQ7Sprite* m_pMapEventAnimation = nullptr; ///< its "%s_eft" animation, or null
+    sMapEventInfo_CurrencyReward m_lastCurrency[2] = {};  ///< last map-event currency rewards
+    sMapEventInfo_StockReward m_lastStock[2] = {};        ///< last map-event stock rewards
+    int m_nMapEventIcon = -1;                   ///< icon index last shown
 };
 
 /// The HUD of the boss board: also the player's adventure level and attack value.

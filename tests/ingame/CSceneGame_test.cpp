@@ -206,7 +206,7 @@ protected:
         toast.bound(0, {0, 0}, {200, 100});
         toast.track("<text>body", 4).setScript("", 0, 0, 200, 100);
         ASSERT_TRUE(common.write(dir->path() + "/spr/pop_common.q7spr"));
-        auto& hud = common.multiScene("hud", 1000);
+        auto& hud = common.multiScene("ingame_btn", 1000);
         hud.bound(0, {0, 0}, {200, 100});
         hud.track("<btn>Guide", 1).scene = 0;
         ASSERT_TRUE(common.write(dir->path() + "/spr/hud.q7spr"));
@@ -826,7 +826,7 @@ TEST_F(SceneGameTest, TheChatSenderSendsTextsAndKeepsTheDeveloperCommandsInDebug
 TEST_F(SceneGameTest, TheGuideButtonFadesInOverTheScriptsDuration) {
     writeSprites();
     gfx::RefPtr<CGameHudBtnLayer> buttons = CGameHudBtnLayer::create();
-    ASSERT_TRUE(buttons->initWithMultiSceneOfFile("spr/hud.q7spr", "hud"));
+    ASSERT_TRUE(buttons);
     gfx::Node* guide = buttons->getControl("<btn>Guide");
     ASSERT_NE(nullptr, guide);
     board->setHudBtnLayer(buttons.get());

@@ -1,22 +1,58 @@
-// @file The HUD button layer of the board (so far a plain UI layer whose controls are looked up by name).
+// @file The game's HUD button row (pause, emoticons, chat, guide, observers, chat marks, recording indicator).
 #pragma once
 
-#include "ui/CCQ7UILayer.h"
+#include <string>
+#include <vector>
 
-/// The layer of the game's HUD buttons (guide, chat, emoticon, settings), owned by the board.
+#include "ingame/board/INGAME_KEYPAD.h"
+#include "ui/CCQ7UILayerEx.h"
+#include "ui/create_func.h"
+
+/// The row of game buttons beside the HUDs, built from "ingame_btn" ("ingame_btn_story" in story mode) of
+/// "spr/hud.q7spr". The game scene keeps it as its child with tag 262144.
+///
+/// Made by `create_func<CGameHudBtnLayer>::create` (autoreleased, null when the multi-scene is missing); owned
+/// by its parent.
+///
+/// Always holds:
+/// - The game-pad list names the visible buttons in the order stop, emoticon, Chat, Chat_OFF, Guide.
+/// - Between two `clearChatBtnNew` calls only the first `setChatBtnNew` acts.
 ///
 /// Points of attention:
+/// - Commands act only while game touches are enabled; names compare without case except "<btn>stop".
 /// - Main thread only.
-// Not wired yet: the layer's own buttons and their commands come with the HUD buttons; until then it is the
-// UI layer of whatever multi-scene it was made from.
-class CGameHudBtnLayer : public CCQ7UILayer {
+class CGameHudBtnLayer : public CCQ7UILayerEx, public create_func<CGameHudBtnLayer>, public CCIngameKeypadDelegate {
 public:
-    /// Autoreleased, or null when the layer cannot be built.
-    static CGameHudBtnLayer* create() {
-        auto* layer = new CGameHudBtnLayer();
-        return gfx::autoreleaseIfOk(layer, layer->init());
-    }
+    using create_func<CGameHudBtnLayer>::create;
+    /// Tag of the layer in the game scene.
+    static constexpr int kTag = 262144;
+    /// Tag of the recording indicator in "<layer>recording".
+    static constexpr int kRecordTag = 253;
+
+    /// Builds the row, places it, shows the buttons of the game and clears the chat marks.
+    bool init() override;
+    /// Shows the buttons by the kind of game (tutorial, story, normal) and rebuilds the game-pad list.
+    void setVisibleBtns();
+    /// The new-message mark of a chat kind (3 friend, 4 clan).
+    void setChatBtnNew(int kind);
+    void clearChatBtnNew();
+    /// "<btn>Observer" with the observer count, hidden without observers.
+    void setObserverCount();
+    /// Refreshes the recording indicator.
+    void updateRecordStatus(int state);
+    void onCommand(gfx::Node* sender, void* command);
+    /// Presses the focused button of the game-pad list; false with an empty list or a missing, disabled button.
+    bool onIngamePadKeyState(int key, bool pressed) override;
+
+    bool getChatNewFlag() const { return m_bChatNew; }
+    const std::vector<std::string>& getPadButtons() const { return m_padButtons; }
 
 protected:
+    friend struct create_func<CGameHudBtnLayer>;
     CGameHudBtnLayer() = default;
+
+    void show(const char* name, bool visible);
+
+    bool m_bChatNew = false;                ///< a chat mark was set since the last clear
+    std::vector<std::string> m_padButtons;  ///< visible buttons for the game pad
 };
