@@ -11,6 +11,7 @@
 #include "core/cSceneManager.h"
 #include "data/ClientItemRecords.h"
 #include "data/ClientLobbyRecords.h"
+#include "data/cEventInfo.h"
 #include "host/engine/Actions.h"
 #include "host/engine/Touch.h"
 #include "host/engine/UserDefault.h"
@@ -47,6 +48,9 @@ struct ItemRows : cTarnelItemManager {
 struct TableRows : cDataFileManager {
     static std::vector<_GuideChestInfo>& chests(cDataFileManager* tables) {
         return tables->*(&TableRows::m_vecGuideChestInfo);
+    }
+    static std::vector<_stEmblemEffectResource>& effects(cDataFileManager* tables) {
+        return tables->*(&TableRows::m_vecEmblemEffect);
     }
 };
 
@@ -143,6 +147,19 @@ protected:
     void receive(cMatchModeScene* scene, int id, const std::string& payload) {
         std::string message = nettest::Plain(static_cast<int16_t>(id), nettest::Bytes(payload.begin(), payload.end()));
         scene->OnReceive(&message[0], id, static_cast<int>(message.size()));
+    }
+
+    /// A running event of the kind with its first CONDITION_OPTION value.
+    void addEvent(int64_t seq, int kind, int64_t start, int64_t end, int32_t bonus) {
+        cEventInfo* e = new cEventInfo();
+        auto put = [e](size_t offset, auto value) { std::memcpy(e->GetEventInfo().raw + offset, &value, sizeof(value)); };
+        put(0, seq);
+        put(395, static_cast<int32_t>(kind));
+        put(399, static_cast<int32_t>(1));
+        put(491, start);
+        put(499, end);
+        put(555, bonus);
+        global->getInventory()->AddEventInfo(e);
     }
 
     CLocalizeManager* localize = nullptr;
@@ -402,6 +419,32 @@ TEST_F(MatchModeTest, ASwipeOfMoreThan32UnitsMovesTheRoll) {
     touch.setTouchInfo(1, 100, 650);
     ui->onTouchBegan(&touch, nullptr);
     EXPECT_FALSE(ui->isArmed());
+}
+
+TEST_F(MatchModeTest, TheHotTimeBannerCountsDownToTheEarliestEndAndItsBalloonNamesTheBonus) {
+    loadSeeds(false);
+    loadTexts({{"mg5659", "Left "}, {"mg14041", "Both +##BONUS##"}, {"mg14044", "Gold +##BONUS##"}});
+    const int64_t now = global->getServerTime();
+    addEvent(1, 21, now - 10, now + 5, 50);
+    addEvent(2, 3, now - 10, now + 3, 30);
+    addEvent(3, 22, now + 10, now + 50, 70);  // not started
+    EXPECT_EQ(3, cChannelSelectLayer::hotTimeBits(nullptr));
+    EXPECT_EQ("Both +30", cChannelSelectLayer::hotTimeBalloonText(3)) << "the last counting event's bonus";
+    cMatchModeScene* scene = showMatchMode();
+    ASSERT_NE(scene, nullptr);
+    cChannelSelectLayer* ui = scene->getMainUi();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->isHotTimeRunning());
+    gfx::Node* host = ui->getControl("<layer>hot_time");
+    ASSERT_NE(host, nullptr);
+    auto* banner = dynamic_cast<CCQ7UILayer*>(host->getChildByTag(cChannelSelectLayer::kHotTimeTag));
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(now + 3, banner->getUserValue()) << "the earliest end";
+    EXPECT_EQ(0u, std::string(banner->getControlAsCCQ7Font("<text>time")->getText().c_str()).find("Left "));
+    global->setServerTime(now + 4);
+    gfx::test::stepFrames(55, 0.02f);
+    EXPECT_FALSE(ui->isHotTimeRunning());
+    EXPECT_TRUE(host->getChildren().empty());
 }
 
 // ---- the cards ----
@@ -694,6 +737,59 @@ TEST_F(MatchModeTest, AnEmblemTapScrollsItToTheCentreAndTheCentreOneOnlyRefreshe
     gfx::test::stepFrames(11, 0.02f);
     EXPECT_EQ(right, view->centreItem());
     EXPECT_EQ(right->getRecord()->nIndex, popup->getShownGrade());
+}
+
+TEST_F(MatchModeTest, ATouchEndsOnTheNextItemInTheDirectionOfItsLastMove) {
+    setTiers();
+    cArenaRewardInfoPopup* popup = cArenaRewardInfoPopup::show(4);
+    ASSERT_NE(popup, nullptr);
+    cArenaScrollView* view = popup->getScrollView();
+    ASSERT_NE(view, nullptr);
+    const int start = view->getOffset();
+    const gfx::Vec2 inside = view->convertToWorldSpace(gfx::Vec2(500, 100));
+    gfx::Touch touch;
+    touch.setTouchInfo(1, inside.x, inside.y);
+    ASSERT_TRUE(view->onTouchBegan(&touch, nullptr));
+    touch.setTouchInfo(1, inside.x - 20, inside.y);
+    view->onTouchMoved(&touch, nullptr);
+    view->onTouchEnded(&touch, nullptr);
+    gfx::test::stepFrames(12, 0.02f);
+    EXPECT_EQ(start + view->getSpacing(), view->getOffset()) << "a move to the left goes to the next item";
+    EXPECT_EQ(3, popup->getShownGrade());
+    // Outside the view a touch is not taken.
+    gfx::Touch outside;
+    const gfx::Vec2 far = view->convertToWorldSpace(gfx::Vec2(-50, -400));
+    outside.setTouchInfo(2, far.x, far.y);
+    EXPECT_FALSE(view->onTouchBegan(&outside, nullptr));
+}
+
+TEST_F(MatchModeTest, TheCentredEmblemShowsItsEffectsUnlessItsRecordNamesNoFile) {
+    setTiers();
+    _stEmblemEffectResource shown{};
+    shown.id = 2;
+    copyText(shown.sprName, sizeof(shown.sprName), "spr/pop_arena_reward.q7spr");
+    copyText(shown.frameEffect, sizeof(shown.frameEffect), "card_0");
+    _stEmblemEffectResource empty{};
+    empty.id = 3;
+    copyText(empty.sprName, sizeof(empty.sprName), "-1");
+    copyText(empty.frameEffect, sizeof(empty.frameEffect), "card_0");
+    TableRows::effects(tables) = {shown, empty};
+    cArenaRewardInfoPopup* two = cArenaRewardInfoPopup::create(2);
+    ASSERT_NE(two, nullptr);
+    gfx::RefPtr<cArenaRewardInfoPopup> keepTwo(two);
+    cRotationEmblemItem* centre = two->getScrollView()->centreItem();
+    ASSERT_NE(centre, nullptr);
+    EXPECT_TRUE(centre->isEffectVisible());
+    EXPECT_NE(nullptr, centre->getControl("<layer>emblem")->getChildByTag(704));
+    for (cRotationEmblemItem* other : two->getScrollView()->getVisibleItems()) {
+        if (other == centre) continue;
+        EXPECT_FALSE(other->isEffectVisible());
+    }
+    cArenaRewardInfoPopup* three = cArenaRewardInfoPopup::create(3);
+    ASSERT_NE(three, nullptr);
+    gfx::RefPtr<cArenaRewardInfoPopup> keepThree(three);
+    EXPECT_FALSE(three->getScrollView()->centreItem()->isEffectVisible());
+    EXPECT_EQ(nullptr, three->getScrollView()->centreItem()->getControl("<layer>emblem")->getChildByTag(704));
 }
 
 TEST_F(MatchModeTest, TierRewardsAreSortedAndLaidOutInTheLargestFittingScene) {
