@@ -486,6 +486,28 @@ TEST_F(MatchModeTest, CardsShowTheirTicketsAndSeedTwoAsksForTheTicketUntilOneIsH
     EXPECT_EQ(SCENE_LOBBY, manager->getCurSceneID()) << "the channel is entered from the lobby";
 }
 
+TEST_F(MatchModeTest, CardButtonsOpenTheRewardPagesTheMapGuideAndTheFriendPlay) {
+    loadSeeds(false);
+    cMatchModeScene::SaveSeedNum(1);
+    cMatchModeScene* scene = showMatchMode();
+    ASSERT_NE(scene, nullptr);
+    cSeedUILayer* card = scene->cardInSlot("<_layer>center");
+    ASSERT_NE(card, nullptr);
+    gfx::test::stepFrames(30, 0.02f);
+    card->onCommand(nullptr, const_cast<char*>("<btn>img_cube"));
+    cChannelRewardInfoPopup* pages = nullptr;
+    for (gfx::Node* child : scene->getPopupLayer()->getChildren())
+        if (auto* found = dynamic_cast<cChannelRewardInfoPopup*>(child)) pages = found;
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(1, pages->getPage()) << "the seed type is the page";
+    cCallTrace::clear();
+    card->onCommand(nullptr, const_cast<char*>("<_btn>info"));
+    EXPECT_TRUE(cCallTrace::contains("cMapGuidePopupnew::show(107,0)"));
+    // The roll's own commands: the friend play presses the bottom bar's play button.
+    scene->OnCommand(nullptr, const_cast<char*>("<btn>Bluetooth01"));
+    EXPECT_EQ("<btn>Bluetooth01", tutorials->getCommandsForTest().back());
+}
+
 TEST_F(MatchModeTest, ALockedSeedSixCardHidesItsDetailsBelowTheFunctionLevel) {
     loadSeeds(true);
     setFunc(52, 1, 3);
@@ -596,6 +618,43 @@ TEST_F(MatchModeTest, AReservedTutorialStartsWithTheSceneAndTheCommandsReachThei
     scene->OnCommand(nullptr, const_cast<char*>("<btn>tutorial"));
     EXPECT_NE(nullptr, scene->getPopupLayer()->getChildByTag(97));
     EXPECT_EQ("<btn>tutorial", tutorials->getCommandsForTest().back());
+}
+
+TEST_F(MatchModeTest, ScriptCommandsOpenTheGuideHideTheRollAndFillIt) {
+    loadSeeds(true);
+    cMatchModeScene* scene = showMatchMode();
+    ASSERT_NE(scene, nullptr);
+    scene->onscriptCommandMessage("ShowMatchGuidePopup", 0, 0);
+    auto* guide = dynamic_cast<cMatchChannelGuidePopUp*>(scene->getPopupLayer()->getChildByTag(cMatchChannelGuidePopUp::kTag));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(103, guide->getKind());
+    scene->onscriptCommandMessage("ShowHideChannelRoll", 0, 0);
+    EXPECT_FALSE(scene->getMainUi()->getControl("<layer>rolling")->isVisible());
+    scene->onscriptCommandMessage("ShowHideChannelRoll", 1, 0);
+    EXPECT_TRUE(scene->getMainUi()->getControl("<layer>rolling")->isVisible());
+    scene->onscriptCommandMessage("SetMultiSeedUI", 3, 0);
+    EXPECT_EQ(3, scene->getCenterIndex());
+    EXPECT_TRUE(scene->IsMultiSeedSelectEnable());
+    scene->onscriptCommandMessage("SetMultiSeedUI", 7, 0);
+    EXPECT_EQ(3, scene->getCenterIndex()) << "values above 6 are ignored";
+}
+
+TEST_F(MatchModeTest, BackGoesToThePreviousSceneOrTheLobbyAndEndingRemovesTheUi) {
+    loadSeeds(false);
+    registerRecording({SCENE_LOBBY, SCENE_RANKBASE});
+    cMatchModeScene* scene = showMatchMode();
+    ASSERT_NE(scene, nullptr);
+    global->AddPrevScene(SCENE_RANKBASE, 0);
+    scene->onKeyReleased(6, nullptr);
+    settle();
+    EXPECT_EQ(SCENE_RANKBASE, manager->getCurSceneID());
+    EXPECT_EQ(nullptr, scene->getChildByTag(cMatchModeScene::tagMatchMode_MainUi));
+    showScene(SCENE_MATCHMODE);
+    settle();
+    ASSERT_NE(nullptr, scene->getChildByTag(cMatchModeScene::tagMatchMode_MainUi));
+    scene->onKeyReleased(6, nullptr);
+    settle();
+    EXPECT_EQ(SCENE_LOBBY, manager->getCurSceneID());
 }
 
 // ---- channel guide and reward chests ----
