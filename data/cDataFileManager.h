@@ -245,6 +245,8 @@ public:
     int getCostumePointModifier(int index) const;
     /// Copies the lucky-item client row into out; false when absent or out is null.
     bool GetLuckyItemClientInfo(int itemUID, stLUCKY_ITEM_CLIENT_INFO* out) const;
+    /// Every lucky-item client row by item uid.
+    const std::map<int, stLUCKY_ITEM_CLIENT_INFO>& GetLuckyItemClientInfoMap() const { return m_mapLuckyItemClientInfo; }
     const _LuckyItemGachaSpr* GetLuckyItemGatchaSpr(int skillStoreID) const;
     /// The first row of the index in icon kind 0 to 5, else null.
     const _IconInfo* GetIconInfo(int kind, int index) const;

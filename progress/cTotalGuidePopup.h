@@ -19,9 +19,20 @@ public:
     // Not wired yet: will open the guide popup on the page; records the call for now.
     static void ShowGuidePopup(int page);
 
+    // Not wired yet: will build the guide popup of the guide on the page; stores both for now.
+    void InitGuideInfo(int guide, int page) {
+        m_guide = guide;
+        m_page = page;
+    }
+    int getGuide() const { return m_guide; }
+    int getPage() const { return m_page; }
     /// Closes the native view of every web view layer under the popup and removes the layers.
     void RemoveAllWebView();
 
 protected:
     cTotalGuidePopup() = default;
+
+private:
+    int m_guide = 0;  ///< guide given to InitGuideInfo
+    int m_page = 0;   ///< page given to InitGuideInfo
 };

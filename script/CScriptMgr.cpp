@@ -2,6 +2,7 @@
 #include "script/CScriptMgr.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "core/cCallTrace.h"
 
@@ -38,6 +39,15 @@ void CScriptMgr::RegSendTotorial(int id, bool flag) {
 
 bool CScriptMgr::isPlayedTutorialInRegList(int id) const {
     return std::find(m_sentTutorials.begin(), m_sentTutorials.end(), id) != m_sentTutorials.end();
+}
+
+void CScriptMgr::onRemoveRegSendTutorial(int id) {
+    for (size_t i = m_sentTutorials.size(); i-- > 0;) {
+        if (m_sentTutorials[i] != id) continue;
+        m_sentTutorials.erase(m_sentTutorials.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i < m_sentTutorialFlags.size())
+            m_sentTutorialFlags.erase(m_sentTutorialFlags.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 void CScriptMgr::CloseScript(bool flag) {

@@ -86,6 +86,20 @@ public:
     bool getEnableRetryTutorial() const { return m_bEnableRetryTutorial; }
     void setEnableRetryTutorial(bool enable) { m_bEnableRetryTutorial = enable; }
 
+    // Not wired yet: will take the tutorial out of the list of tutorials to report; removes it from the ids
+    // recorded by RegSendTotorial for now.
+    void onRemoveRegSendTutorial(int id);
+    // Not wired yet: will send the list of tutorials to report again (10047); counts for now.
+    void sendRegTutorialList() { ++m_sendRegListCount; }
+    int getSendRegTutorialListCount() const { return m_sendRegListCount; }
+    /// The retry counter of tutorial reports (failed answers in a row).
+    int getRegSendFailCount() const { return m_regSendFailCount; }
+    void setRegSendFailCount(int count) { m_regSendFailCount = count; }
+    // Not wired yet: will start the out-of-game tutorial of the current scene when one is due and answer
+    // whether it started; the test switch (false) for now.
+    bool checkStartOutGameScript() const { return m_outGameScriptDue; }
+    void setOutGameScriptDueForTest(bool due) { m_outGameScriptDue = due; }
+
     int getReleaseScriptLayerCount() const { return m_releaseScriptLayerCount; }
     int getResetScriptValuesCount() const { return m_resetScriptValuesCount; }
     int getCloseScriptCount() const { return m_closeScriptCount; }
@@ -114,4 +128,7 @@ private:
     int m_saveRegSendCount = 0;          ///< saveRegSendTutorialList calls
     std::vector<std::string> m_commands;  ///< commands given to onCommand
     std::vector<int> m_loadedInGameScripts;  ///< indexes given to loadInGameScript
+    int m_sendRegListCount = 0;          ///< sendRegTutorialList calls
+    int m_regSendFailCount = 0;          ///< failed tutorial reports in a row
+    bool m_outGameScriptDue = false;     ///< checkStartOutGameScript's answer
 };

@@ -23,6 +23,11 @@ void smartPurchasingGuidance::showPurchasingGuidance(int packageId, int sceneId)
                            std::to_string(packageId) + "," + std::to_string(sceneId));
 }
 
+void smartPurchasingGuidance::checkShowPurchasePopup(int kind, int flag) {
+    cCallTrace::recordCall("smartPurchasingGuidance::checkShowPurchasePopup",
+                           std::to_string(kind) + "," + std::to_string(flag));
+}
+
 void smartPurchasingGuidance::updatePurchaseObjectTime(int kind, int value) {
     cCallTrace::recordCall("smartPurchasingGuidance::updatePurchaseObjectTime", std::to_string(kind) + "," + std::to_string(value));
 }

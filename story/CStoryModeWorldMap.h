@@ -16,6 +16,10 @@ class CStoryModeWorldMap : public cSceneBase {
 public:
     ORVITH_SCENE_FACTORIES(CStoryModeWorldMap, SCENE_STORYMODE);
 
+    // Not wired yet: the world map will play its open effect of this kind when it starts (1: opened from the
+    // play bar or a seed card); stored for now.
+    static inline int s_iMapOpenEffectKind = 0;
+
     // Not wired yet: will answer the episode the world map shows (1 or more once it has loaded one); 0 (none)
     // until the world map loads episodes.
     int getCurEpisode() const { return m_curEpisode; }
