@@ -21,6 +21,8 @@
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
 #include "text/cUtil.h"
+#include "ui/CCQ7Font.h"
+#include "ui/CCQ7Popup.h"
 #include "ui/CCQ7UILayer.h"
 
 namespace {
@@ -170,7 +172,28 @@ protected:
         tower.scene("s", 100).cell(0, 0, 8, 8, -1, 0);
         for (const char* name : {"1_a_2", "1_b", "1_c", "carrot_idle1", "chan_t_carrot1"})
             tower.multiScene(name, 200).track("tcv", 1).scene = 0;
+        auto& document = tower.multiScene("document_1", 200);
+        document.track("<scene>document", 1).scene = 0;
+        for (const char* stamp : {"<scene>stamp1", "<scene>stamp2", "<scene>stamp3"}) document.track(stamp, 1).scene = 0;
         ASSERT_TRUE(tower.write(dir.path() + "/spr/GameStructSealTower.q7spr"));
+
+        Q7SprWriter night;
+        night.sheet(8, 8);
+        night.scene("s", 100).cell(0, 0, 8, 8, -1, 0);
+        for (const char* name : {"Block_1_B", "Block_1_T", "01_Start_Text"}) night.multiScene(name, 300).track("t", 1).scene = 0;
+        ASSERT_TRUE(night.write(dir.path() + "/spr/GameStructLandMark.q7spr"));
+
+        Q7SprWriter sell;
+        sell.sheet(8, 8);
+        sell.scene("s", 100).cell(0, 0, 8, 8, -1, 0);
+        for (const char* name : {"Select", "SelectComplete"}) {
+            auto& marker = sell.multiScene(name, 300);
+            marker.bound(0, {0, 0}, {80, 40});
+            marker.track("<scene>bg", 1).scene = 0;
+            marker.track("<_text>money", 4).setScript("0", 0, 30, 80, 10);
+            marker.track("<_text>SelectComplete", 4).setScript("done", 0, 40, 80, 30);
+        }
+        ASSERT_TRUE(sell.write(dir.path() + "/spr/GameWinMustSellEffect.q7spr"));
     }
 
     ViewBlock* makeBlock(int index, int mapKind = MapKind_World_8) {
@@ -429,6 +452,69 @@ TEST_F(BlockViewTest, CarrotChainsByKind) {
     ASSERT_NE(nullptr, idle);
     EXPECT_EQ("carrot_idle1", idle->getMultiSceneName());
     EXPECT_EQ(1u, childrenTagged(230 + 9).size()) << "the old carrot went";
+}
+
+TEST_F(BlockViewTest, TheSealTowerDocumentHidesTheFilledStamps) {
+    ViewBlock* block = makeBlock(5, 5);
+    stSTRUCT_INFO info{};
+    info.topCount = 1;  // two stamps filled
+    block->setStructInfo(info);
+    block->BLOCK_BUILD_TOWER(0, board.get(), 0, -1);
+    auto* document = dynamic_cast<CCQ7UILayer*>(board->getChildByTag(230 + 9));
+    ASSERT_NE(nullptr, document);
+    EXPECT_EQ(230 + 9, document->getLocalZOrder()) << "a bottom block";
+    EXPECT_FALSE(document->getControl("<scene>stamp1")->isVisible());
+    EXPECT_FALSE(document->getControl("<scene>stamp2")->isVisible());
+    EXPECT_TRUE(document->getControl("<scene>stamp3")->isVisible());
+    block->BLOCK_BUILD_TOWER(0, board.get(), 0, -1);
+    EXPECT_EQ(document, board->getChildByTag(230 + 9)) << "an existing document is kept";
+    block->BLOCK_DESTROY_TOWER(0, board.get(), 4, -1);
+    EXPECT_EQ(nullptr, board->getChildByTag(230 + 9));
+}
+
+TEST_F(BlockViewTest, TheNightLookPlaysThenRebuildsTheLandmark) {
+    ViewBlock* block = makeBlock(5, 4);
+    block->changeNightOpenLandMark();
+    EXPECT_EQ(nullptr, board->getChildByTag(230 + 8)) << "nothing without a landmark";
+    stSTRUCT_INFO info{};
+    info.bOwnerFlag = 1;
+    info.OwnerServPNum = kMe;
+    SetStructBuild(&info, PROPERTY_KIND_LANDMARK);
+    block->setStructInfo(info);
+    block->BLOCK_BUILD_LANDMARK(0, board.get(), 1, 4);
+    gfx::Node* day = board->getChildByTag(230 + 8);
+    ASSERT_NE(nullptr, day);
+    const size_t children = block->getChildrenCount();
+    block->BLOCK_LANDMARK_NIGHTOPEN(0, board.get());
+    EXPECT_EQ(children + 1, block->getChildrenCount()) << "the back layer on the block";
+    EXPECT_EQ(day, board->getChildByTag(230 + 8));
+    frames(20);
+    gfx::Node* night = board->getChildByTag(230 + 8);
+    ASSERT_NE(nullptr, night);
+    EXPECT_NE(day, night) << "rebuilt when the front layer ends";
+    EXPECT_EQ(children, block->getChildrenCount()) << "the back layer removed itself";
+}
+
+TEST_F(BlockViewTest, TheMustSellMarkerShowsTheSalePrice) {
+    ViewBlock* block = makeBlock(5);
+    stSTRUCT_INFO owned{};
+    owned.bOwnerFlag = 1;
+    owned.OwnerServPNum = kMe;
+    SetStructBuild(&owned, PROPERTY_KIND_LAND);
+    SetStructBuild(&owned, PROPERTY_KIND_VILLA);
+    block->setStructInfo(owned);
+    block->changeState(14);
+    CCQ7Popup* marker = nullptr;
+    for (gfx::Node* child : board->getChildren())
+        if (auto* popup = dynamic_cast<CCQ7Popup*>(child)) marker = popup;
+    ASSERT_NE(nullptr, marker);
+    EXPECT_EQ(block->getLocalZOrder() + 5048, marker->getLocalZOrder());
+    auto* money = marker->getControlAsCCQ7Font("<_text>money");
+    ASSERT_NE(nullptr, money);
+    EXPECT_EQ(cUtil::NumToMoney(block->getBlockRealSellPrice(), -1, "_"), std::string(money->getText().c_str()));
+    EXPECT_EQ(0, money->getOpacity());
+    frames(40);
+    EXPECT_EQ(255, money->getOpacity()) << "faded in after 0.2 s";
 }
 
 }  // namespace
