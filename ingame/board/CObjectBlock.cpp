@@ -208,9 +208,6 @@ void CObjectBlock::blockTouchPossibleEffect(bool on) {
     addChild(shown, m_nUpperDepth, kTouchPossibleTag);
 }
 
-void CObjectBlock::BLOCK_TOLL_TEXTBOX(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_TOLL_TEXTBOX);
-}
 
 void CObjectBlock::BLOCK_CHANGE_STATE_DICE_CONTROL(int delayMs, CMessengerObject* sender) {
     if (delayMs > 0) {

@@ -102,8 +102,12 @@ public:
     void BLOCK_UP(int delayMs, CMessengerObject* sender, bool blink, float duration, bool force);
     /// Returns the block to its base (ignored while raised by the rule-change theme).
     void BLOCK_POS_ORIGIN(int delayMs, CMessengerObject* sender, float duration);
-    // Not wired yet: will show the toll text box over the block; posts 260 when delayed, does nothing at once.
+    /// The toll information box of the own player (bankrupt warning, big-win banner or home skill) on the board
+    /// at the block's z-order + 2015; a toll of 0 on an enemy's block asks again after 1 s.
     virtual void BLOCK_TOLL_TEXTBOX(int delayMs, CMessengerObject* sender);
+    /// What the toll box shows: none, the retry, the bankrupt warning, the big-win banner or the home skill.
+    enum { kTollBoxNone = 0, kTollBoxRetry, kTollBoxBankrupt, kTollBoxBigWin, kTollBoxHomeSkill };
+    int tollTextBoxKind(int* skill);
     /// Switches the tile to the client row's scene name + "_after".
     void BLOCK_ACTIVITY_CHANGE(int delayMs, CMessengerObject* sender);
     /// The block's z-order becomes structure depth + 2, or its own z-order again.
@@ -543,6 +547,9 @@ protected:
     template <class Fn>
     void forEachPart(Fn fn);
     void removeOwnerFrame(bool animated);
+    // Not wired yet: will ask the board for the own player's total sale value (money presentation); sums the
+    // sale prices of the own player's blocks.
+    virtual long long myTotalSellPrice() const;
     /// Villa, building or hotel taken by the UFO: rises and shrinks, gone after 2 s.
     void ufoDestroy(int tag);
     // Not wired yet: will read the boss-raid room info (byte 39 negative, or short 36 and bytes 38, 39 zero);

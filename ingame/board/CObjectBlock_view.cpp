@@ -16,6 +16,8 @@
 #include "ingame/board/CObjectPlayer.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "rules/CRgnInfo.h"
+#include "rules/cCiceroneAi.h"
+#include "story/STORYMODE.h"
 #include "text/NodeHelpers.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -27,6 +29,9 @@ namespace {
 constexpr const char* kBlockFile = "spr/GameBoardBlockBase.q7spr";
 constexpr const char* kBlockNameFile = "spr/img_font_ingame.q7spr";
 constexpr const char* kStatusFile = "spr/GameEffectBlackOut.q7spr";
+constexpr const char* kTollBoxFile = "spr/GameEffectbigwin.q7spr";
+constexpr const char* kSkillIconFile = "spr/My_Item_acc_SkillIcon.q7spr";
+constexpr int kTollTextBoxZ = 2015;
 constexpr int kActionFade = 10004;
 constexpr int kActionBlink = 102;
 constexpr int kBubbleAction = 500;
@@ -555,4 +560,112 @@ void CObjectBlock::refreshStatusMark(int slot, int turns) {
     state.extra.reset();
     blockTint(0.5f, 255, 255, 255);
     BLOCK_ALARM(0, this, kind.alarm, 4000);
+}
+
+// --- the toll information box ---
+
+long long CObjectBlock::myTotalSellPrice() const {
+    const int mine = cSingleton<cRoom>::sharedClass()->GetServPNum_ByPN(0);
+    long long total = 0;
+    for (CObjectBlock* block : g_pObjBlock)
+        if (block && block->isSrvPNumProperty(mine)) total += block->getBlockRealSellPrice();
+    return total;
+}
+
+int CObjectBlock::tollTextBoxKind(int* skill) {
+    const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
+    if (!map) return kTollBoxNone;
+    bool hasSkill = false;
+    if (CObjectPlayer* own = g_pObjPlayer[0]) {
+        const auto found = own->getHomeSkillBlocks().find(m_nBlockIndex);
+        if (found != own->getHomeSkillBlocks().end()) {
+            hasSkill = true;
+            if (skill) *skill = found->second;
+        }
+    }
+    const bool landmark = IsStructBuild(&m_stStructInfo, PROPERTY_KIND_LANDMARK);
+    const int posType = map->GetPosType(m_nBlockIndex);
+    if (posType < 0 || posType > 2) return hasSkill ? kTollBoxHomeSkill : kTollBoxNone;
+    cRoom* room = cSingleton<cRoom>::sharedClass();
+    const int mine = room->GetServPNum_ByPN(0);
+    auto bigWin = [&]() {
+        const int monopoly = cSingleton<cCiceroneAi>::sharedClass()->CheckMonopoly(0, m_nBlockIndex);
+        return monopoly >= 1 && monopoly <= 3;
+    };
+    if (m_stStructInfo.bOwnerFlag) {
+        if (!isPNumProperty_Enemy(mine)) return kTollBoxNone;
+        CRgnInfo* tables = cSingleton<cGlobal>::sharedClass()->getRgnInfoWithMode();
+        const ROOMINFO* info = cSingleton<cGlobal>::sharedClass()->getRoomInfo();
+        long long toll = tables && info ? tables->GetRealTollPrice(m_nMapKind, info->seedType, m_nBlockIndex,
+                                                                   &m_stStructInfo, 0)
+                                        : 0;
+        if (toll == 0) return kTollBoxRetry;
+        if (g_pObjBoard) toll -= toll * g_pObjBoard->GetApplyAbility(11, 0) / 1000;
+        if (myTotalSellPrice() < toll) return kTollBoxBankrupt;
+        if (bigWin()) return kTollBoxBigWin;
+        return hasSkill && !landmark ? kTollBoxHomeSkill : kTollBoxNone;
+    }
+    if (bigWin()) return kTollBoxBigWin;
+    return hasSkill && !landmark ? kTollBoxHomeSkill : kTollBoxNone;
+}
+
+void CObjectBlock::BLOCK_TOLL_TEXTBOX(int delayMs, CMessengerObject* sender) {
+    if (delayMs >= 1) {
+        postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_TOLL_TEXTBOX);
+        return;
+    }
+    if (STORYMODE::GetSpecialModeType() == 3) return;
+    int skill = 0;
+    const int kind = tollTextBoxKind(&skill);
+    if (kind == kTollBoxRetry) {
+        BLOCK_TOLL_TEXTBOX(1000, this);
+        return;
+    }
+    gfx::Node* board = getParent();
+    if (kind == kTollBoxNone || !board) return;
+    CCQ7UILayer* box = CCQ7UILayer::simpleUI(kTollBoxFile, ("Line" + std::to_string(m_nSide)).c_str());
+    if (!box) return;
+    setWorldPositionWithNode(box);
+    if (m_nUpCount > 0) box->setPosition(box->getPosition() + gfx::Vec2(0, 10));
+    if (gfx::Node* bg = box->getControl("<scene>bg")) bg->setVisible(false);
+    if (CCQ7Sprite* win = box->getControlAsCCQ7Sprite("<scene>bigwin")) {
+        win->setVisible(kind == kTollBoxBigWin);
+        if (kind == kTollBoxBigWin) win->playAnimation();
+    }
+    CCQ7Sprite* once = box->getControlAsCCQ7Sprite("<scene>Bankrupt");
+    CCQ7Sprite* loop = box->getControlAsCCQ7Sprite("<scene>Bankrupt_loop");
+    if (once) once->setVisible(false);
+    if (loop) loop->setVisible(false);
+    if (kind == kTollBoxBankrupt) {
+        const float length = once ? once->aniGetLength() : 0.0f;
+        if (once) {
+            once->setVisible(true);
+            once->playAnimation();
+            once->runAction(gfx::Sequence::create(gfx::DelayTime::create(length), gfx::Hide::create(), nullptr));
+        }
+        if (loop) {
+            loop->aniSetPlayLoop(true);
+            gfx::RefPtr<CCQ7Sprite> keep(loop);
+            loop->runAction(gfx::Sequence::create(gfx::DelayTime::create(length), gfx::Show::create(),
+                                                  gfx::CallFunc::create([keep]() { keep->playAnimation(); }), nullptr));
+        }
+    }
+    if (gfx::Node* holder = box->getControl("<layer>homeskill")) {
+        holder->setVisible(kind == kTollBoxHomeSkill);
+        if (kind == kTollBoxHomeSkill) {
+            if (CCQ7UILayer* chance = CCQ7UILayer::simpleUI(kTollBoxFile, "Chance_1")) {
+                stLUCKY_ITEM_CLIENT_INFO item{};
+                const cDataFileManager* tables = dataTables();
+                gfx::Node* iconHolder = chance->getControl("<_layer>skill_Icon");
+                if (iconHolder && tables && tables->GetLuckyItemClientInfo(skill, &item)) {
+                    const std::string scene = fieldText(item.cIconSceneName);
+                    if (CCQ7SpriteACT* icon = fileSprite(kSkillIconFile, scene)) iconHolder->addChild(icon);
+                }
+                holder->addChild(chance);
+            }
+        }
+    }
+    const int tag = getLocalZOrder() + kTollTextBoxZ;
+    board->removeChildByTag(tag);
+    board->addChild(box, tag, tag);
 }

@@ -194,6 +194,16 @@ protected:
             marker.track("<_text>SelectComplete", 4).setScript("done", 0, 40, 80, 30);
         }
         ASSERT_TRUE(sell.write(dir.path() + "/spr/GameWinMustSellEffect.q7spr"));
+
+        Q7SprWriter box;
+        box.sheet(8, 8);
+        box.scene("s", 100).cell(0, 0, 8, 8, -1, 0);
+        box.scene("long", 200).cell(0, 0, 8, 8, -1, 0);
+        auto& line = box.multiScene("Line0", 300);
+        for (const char* name : {"<scene>bg", "<scene>bigwin", "<scene>Bankrupt", "<scene>Bankrupt_loop"})
+            line.track(name, 1).scene = 1;
+        script(line, "<layer>homeskill", "", 0, 20, 20, 0);
+        ASSERT_TRUE(box.write(dir.path() + "/spr/GameEffectbigwin.q7spr"));
     }
 
     ViewBlock* makeBlock(int index, int mapKind = MapKind_World_8) {
@@ -515,6 +525,43 @@ TEST_F(BlockViewTest, TheMustSellMarkerShowsTheSalePrice) {
     EXPECT_EQ(0, money->getOpacity());
     frames(40);
     EXPECT_EQ(255, money->getOpacity()) << "faded in after 0.2 s";
+}
+
+TEST_F(BlockViewTest, TheTollBoxWarnsOfBankruptcyOnAnEnemysBlockOnly) {
+    ViewBlock* block = makeBlock(5);
+    stSTRUCT_INFO info{};
+    info.bOwnerFlag = 1;
+    info.OwnerServPNum = 0;  // an opponent
+    SetStructBuild(&info, PROPERTY_KIND_LAND);
+    block->setStructInfo(info);
+    block->changeState(3);
+    const int tag = block->getLocalZOrder() + 2015;
+    auto* box = dynamic_cast<CCQ7UILayer*>(board->getChildByTag(tag));
+    ASSERT_NE(nullptr, box) << "no sale value covers the toll";
+    EXPECT_EQ(tag, box->getLocalZOrder());
+    EXPECT_FALSE(box->getControl("<scene>bg")->isVisible());
+    EXPECT_FALSE(box->getControl("<scene>bigwin")->isVisible());
+    EXPECT_FALSE(box->getControl("<layer>homeskill")->isVisible());
+    EXPECT_TRUE(box->getControl("<scene>Bankrupt")->isVisible());
+    EXPECT_FALSE(box->getControl("<scene>Bankrupt_loop")->isVisible());
+    frames(15);
+    EXPECT_FALSE(box->getControl("<scene>Bankrupt")->isVisible());
+    EXPECT_TRUE(box->getControl("<scene>Bankrupt_loop")->isVisible()) << "the loop follows the first warning";
+    block->BLOCK_IDLE(0, board.get());
+    EXPECT_EQ(nullptr, board->getChildByTag(tag)) << "a state change removes it";
+
+    info.OwnerServPNum = kMe;
+    block->setStructInfo(info);
+    block->BLOCK_CHANGE_STATE_DICE_CONTROL(0, board.get());
+    EXPECT_EQ(nullptr, board->getChildByTag(tag)) << "nothing on the own block";
+
+    info.OwnerServPNum = 0;
+    info.cBlackOutCnt = 2;  // no toll now: asked again after a second
+    block->setStructInfo(info);
+    block->BLOCK_IDLE(0, board.get());
+    block->BLOCK_CHANGE_STATE_DICE_CONTROL(0, board.get());
+    EXPECT_EQ(nullptr, board->getChildByTag(tag));
+    EXPECT_TRUE(queue->IsValidMessage(BLOCK_TELEGRAM::BLOCK_TOLL_TEXTBOX, nullptr, block));
 }
 
 }  // namespace
