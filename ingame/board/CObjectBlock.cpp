@@ -510,3 +510,15 @@ int64_t CObjectBlock::getDefaultStructPrice(int kind) const {
     const stRgnBlockInfo* info = board ? board->GetBlock(m_nBlockIndex) : nullptr;
     return info ? info->GetPrice(kind, 0) : 0;
 }
+
+int64_t CObjectBlock::getRealStructPrice(int kind, int seat) const {
+    const int64_t price = getDefaultStructPrice(kind);
+    const int discount = g_pObjBoard ? g_pObjBoard->GetApplyAbility(4, seat) : 0;
+    return price - price * discount / 1000;
+}
+
+long long CObjectBlock::getBlockRealTollPrice() const {
+    CRgnInfo* tables = rgnTables();
+    const ROOMINFO* room = roomInfo();
+    return tables && room ? tables->GetRealTollPrice(m_nMapKind, room->seedType, m_nBlockIndex, &m_stStructInfo, 0) : 0;
+}

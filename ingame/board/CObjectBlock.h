@@ -423,6 +423,12 @@ public:
     bool isEdgeBlock() const;
     /// The block's construction price of a structure kind from the board definition (0 without one).
     int64_t getDefaultStructPrice(int kind) const;
+    /// The construction price less the seat's discount (ability 4, per mille).
+    int64_t getRealStructPrice(int kind, int seat) const;
+    /// The toll of the block as it stands.
+    long long getBlockRealTollPrice() const;
+    /// Takes the structure record the controller sent.
+    virtual void setOwnerStructInfo(const stSTRUCT_INFO& record) { m_stStructInfo = record; }
 
     /// The monopoly mark the block shows and its multiple.
     bool getMonopoly() const { return m_bMonopoly; }

@@ -371,6 +371,7 @@ void CObjectBlock::BLOCK_REFRESH(int delayMs, CMessengerObject* sender) {
 void CObjectBlock::RefreshBlock() { refresh(); }
 
 void CObjectBlock::refresh() {
+    if (cSingleton<cGlobal>::sharedClass()->m_bGameEnded) return;
     cRoom* room = cSingleton<cRoom>::sharedClass();
     const stSTRUCT_INFO& info = m_stStructInfo;
     int colour = 0;
