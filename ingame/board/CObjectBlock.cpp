@@ -45,7 +45,12 @@ bool HasTouchPossibleMark(int state) {
 CObjectBlock* CObjectBlock::create(int blockIndex) {
     CObjectBlock* block = new (std::nothrow) CObjectBlock();
     if (block) block->m_nBlockIndex = blockIndex;
-    return gfx::autoreleaseIfOk(block, block && block->init());
+    const bool ok = block && block->init();
+    if (ok) {
+        block->setContentSize(gfx::Size(1280.0f, 825.0f));
+        block->setIsTouchEnabled(true);
+    }
+    return gfx::autoreleaseIfOk(block, ok);
 }
 
 CObjectBlock* CObjectBlock::createBlock(int mapKind, int blockIndex) {

@@ -13,10 +13,13 @@
 
 struct stSKILLEVENT_PARAMS;
 
-/// One block of the running game's board. Only what the controller and the skill events use exists yet; the
-/// presentation operations are virtual so that a board stand-in can record them.
+/// One block of the running game's board: its tile and labels (children), the structures, marks and effects it
+/// places on the board (siblings, by tag), its selection states and their tap answers, and the delayed
+/// presentation operations the controller calls (virtual, so that a theme or a stand-in can replace them).
 ///
 /// Points of attention:
+/// - The anchors are read once from the block's scene; they follow the block when it is moved.
+/// - Status marks share one tag on the board: the block keeps its own references to them.
 /// - Main thread only.
 class CObjectBlock : public CStateMachine {
 public:

@@ -17,6 +17,7 @@
 #include "host/render/Q7FileUtils.h"
 #include "host/render/Q7XSprAni.h"
 #include "ingame/board/BlockTelegrams.h"
+#include "ingame/board/BoardReceipt.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
@@ -116,6 +117,7 @@ protected:
         script(act, "<effect>Land", "effectStart,*,ms,Fx\nKeepEffect,*,ms,Fx");
         script(act, "<linkBound>", "", 30, 35, 40, 25);
         script(act, "<effect>Villa", "effectStart,*,ms,Fx\nKeepEffect,*,ms,Fx\nEffectEnd,*,ms,Fx");
+        script(act, "<effect>Hotel", "KeepEffect,*,ms,Fx");
         script(act, "<linkBound>", "", 12, 14, 16, 8);
         script(act, "<effect>Character", "effectStart,*,ms,Fx");
         script(act, "<linkBound>", "", 20, 10, 60, 2);
@@ -204,6 +206,16 @@ protected:
             line.track(name, 1).scene = 1;
         script(line, "<layer>homeskill", "", 0, 20, 20, 0);
         ASSERT_TRUE(box.write(dir.path() + "/spr/GameEffectbigwin.q7spr"));
+
+        Q7SprWriter receipt;
+        receipt.sheet(8, 8);
+        receipt.scene("s", 100).cell(0, 0, 8, 8, -1, 0);
+        auto& card = receipt.multiScene("Block", 300);
+        for (const char* name : {"<scene>shadow_1", "<scene>shadow_2", "<scene>shadow_3", "<scene>shadow_4"})
+            card.track(name, 1).scene = 0;
+        for (const char* name : {"<_layer>1_1", "<_layer>2_1", "<_layer>2_2", "<_layer>resort"})
+            script(card, name, "", 0, 20, 20, 0);
+        ASSERT_TRUE(receipt.write(dir.path() + "/spr/GameEffectReceipt.q7spr"));
     }
 
     ViewBlock* makeBlock(int index, int mapKind = MapKind_World_8) {
@@ -562,6 +574,46 @@ TEST_F(BlockViewTest, TheTollBoxWarnsOfBankruptcyOnAnEnemysBlockOnly) {
     block->BLOCK_CHANGE_STATE_DICE_CONTROL(0, board.get());
     EXPECT_EQ(nullptr, board->getChildByTag(tag));
     EXPECT_TRUE(queue->IsValidMessage(BLOCK_TELEGRAM::BLOCK_TOLL_TEXTBOX, nullptr, block));
+}
+
+TEST_F(BlockViewTest, TheReceiptShowsTheStructuresTurningToTheTakersColour) {
+    ViewBlock* block = makeBlock(5);
+    stSTRUCT_INFO info{};
+    info.bOwnerFlag = 1;
+    info.OwnerServPNum = kMe;
+    for (int kind : {PROPERTY_KIND_LAND, PROPERTY_KIND_VILLA, PROPERTY_KIND_HOTEL}) SetStructBuild(&info, kind);
+    block->setStructInfo(info);
+    gfx::RefPtr<CCQ7UILayer> popup(CCQ7UILayer::simpleUI("spr/GameEffectReceipt.q7spr", "Block"));
+    ASSERT_TRUE(popup);
+    running->addChild(popup.get());
+    SetReceiptBlockSprite(popup.get(), block, 1, 3);
+    EXPECT_TRUE(popup->getControl("<scene>shadow_2")->isVisible()) << "two structures";
+    EXPECT_FALSE(popup->getControl("<scene>shadow_1")->isVisible());
+    gfx::Node* first = popup->getControl("<_layer>2_1");
+    ASSERT_EQ(2u, first->getChildrenCount()) << "the villa in both colours";
+    EXPECT_EQ(2u, popup->getControl("<_layer>2_2")->getChildrenCount()) << "the hotel";
+    EXPECT_EQ(0u, popup->getControl("<_layer>1_1")->getChildrenCount());
+    gfx::Node* from = first->getChildren().front();
+    gfx::Node* to = first->getChildren().back();
+    EXPECT_TRUE(from->isVisible());
+    EXPECT_FALSE(to->isVisible());
+    EXPECT_FLOAT_EQ(1.1f, to->getScale());
+    frames(64);  // receipt time 4: 1.255 s
+    EXPECT_FALSE(from->isVisible());
+    EXPECT_TRUE(to->isVisible());
+
+    ViewBlock* beach = makeBlock(10);
+    stSTRUCT_INFO resort{};
+    resort.bOwnerFlag = 1;
+    resort.OwnerServPNum = kMe;
+    resort.iPayTollCnt = 3;
+    SetStructBuild(&resort, PROPERTY_KIND_LAND);
+    beach->setStructInfo(resort);
+    SetReceiptBlockSprite(popup.get(), beach, 3, 3);
+    EXPECT_TRUE(popup->getControl("<scene>shadow_4")->isVisible());
+    EXPECT_FALSE(popup->getControl("<scene>shadow_2")->isVisible());
+    EXPECT_EQ(2u, popup->getControl("<_layer>resort")->getChildrenCount());
+    popup->removeFromParent();
 }
 
 }  // namespace
