@@ -12,6 +12,7 @@
 #include "ingame/board/INGAME_DATA.h"
 #include "rules/CRgnInfo.h"
 #include "text/cUtil.h"
+#include "ui/CCQ7SpriteACT.h"
 
 bool CObjectBlock::m_AttackFlag = false;
 int CObjectBlock::m_AttackerSvrPNum = 0;
@@ -25,9 +26,9 @@ bool CObjectBlock::m_bChangeCity = false;
 namespace {
 
 constexpr int kActionFade = 10004;  // label and structure fades
-constexpr int kActionMove = 101;    // lift and return
-constexpr int kActionBlink = 102;
 constexpr int kTollTextBoxTag = 2015;  // added to the block's z-order
+constexpr int kTouchPossibleTag = 1001;
+constexpr const char* kTouchPossibleFile = "spr/GameEffectMonopoly.q7spr";
 
 /// The room and the rules tables of the running game, or null.
 const ROOMINFO* roomInfo() { return cSingleton<cGlobal>::sharedClass()->getRoomInfo(); }
@@ -44,7 +45,12 @@ bool HasTouchPossibleMark(int state) {
 CObjectBlock* CObjectBlock::create(int blockIndex) {
     CObjectBlock* block = new (std::nothrow) CObjectBlock();
     if (block) block->m_nBlockIndex = blockIndex;
-    return gfx::autoreleaseIfOk(block, block && block->init());
+    const bool ok = block && block->init();
+    if (ok) {
+        block->setContentSize(gfx::Size(1280.0f, 825.0f));
+        block->setIsTouchEnabled(true);
+    }
+    return gfx::autoreleaseIfOk(block, ok);
 }
 
 CObjectBlock* CObjectBlock::createBlock(int mapKind, int blockIndex) {
@@ -67,38 +73,24 @@ void CObjectBlock::BLOCK_INIT(int delayMs, CMessengerObject* sender) {
     changeState(0);
 }
 
-bool CObjectBlock::initBlock() {
-    m_nOwnerColor = 0;
-    m_nUpCount = 0;
-    m_nFrameCount = 0;
-    m_llLastToll = 0;
-    m_dLastMultiple = 0.0;
-    m_nPendingMultipleEffect = 0;
-    m_strMoneyText.clear();
-    m_strMultipleText.clear();
-    m_bTouchPossibleMark = m_bMustSellSelected = m_bMustSellMarker = m_bTouchStartedInside = false;
-    m_bRaised = false;
-    m_stStructInfo = stSTRUCT_INFO{};
-    m_mapEventInfo = sMapEventInfo{};
-    const stMapRgnInfo* board = INGAME::DATA::GetMapRgnInfo();
-    m_nSideBlockNum = board ? board->iSideBlockNum : 0;
-    m_nSide = m_nSideBlockNum > 0 ? m_nBlockIndex / m_nSideBlockNum : 0;
-    m_basePosition = getPosition();
-    return true;
-}
-
 void CObjectBlock::onChangeStateEnter() {
     const int state = getState();
     switch (state) {
-        case 0:
+        case 0: {
             initBlock();
             setPosition(getPosition() + gfx::Vec2(0, 150));
+            const stMapRgnInfo* board = INGAME::DATA::GetMapRgnInfo();
+            if (m_nMapKind == 4 && m_pTile && board && board->GetPosType(m_nBlockIndex) == 15) {
+                if (CCQ7SpriteACT* gate = getEffectKeepSpr("gate", 0, -1)) m_pTile->addChild(gate);
+            }
             changeState(1);
             break;
+        }
         case 1:
             if (!getParent()) break;
             blockOpacityNormal(0.25f);
             blockTintNormal(0.25f);
+            if (CCQ7SpriteACT* effect = GetMultipleEffect()) effect->runAction(gfx::FadeTo::create(0.5f, 255));
             BLOCK_POS_ORIGIN(0, this, 0.25f);
             break;
         case 2: case 4: case 5: case 6: case 7: case 8: case 16: case 17: case 18: case 19: case 20: case 24:
@@ -122,8 +114,10 @@ void CObjectBlock::onChangeStateEnter() {
             BLOCK_UP(0, this, true, 0.25f, false);
             break;
         case 15: case 22:
+            if (m_pTile) m_pTile->stopActionByTag(100);
             blockTint(0.25f, 128, 128, 128);
             BLOCK_POS_ORIGIN(0, this, 0.25f);
+            if (CCQ7SpriteACT* effect = GetMultipleEffect()) effect->runAction(gfx::FadeTo::create(0.5f, 64));
             break;
         case 21:
             blockOpacityNormal(0.25f);
@@ -158,30 +152,6 @@ void CObjectBlock::Execute() {
     refreshLabels();
 }
 
-void CObjectBlock::refreshLabels() {
-    const stMapRgnInfo* board = INGAME::DATA::GetMapRgnInfo();
-    CRgnInfo* tables = rgnTables();
-    const ROOMINFO* room = roomInfo();
-    if (!board || !tables || !room) return;
-    const int seed = room->seedType;
-    const long long toll = tables->GetRealTollPrice(m_nMapKind, seed, m_nBlockIndex, &m_stStructInfo, 0);
-    if (toll != m_llLastToll) {
-        const stRgnBlockInfo* info = board->GetBlock(m_nBlockIndex);
-        if (info && info->reserved25 && m_stStructInfo.bOwnerFlag)
-            m_strMoneyText = cUtil::NumToMoney(toll, -1, "_");
-        else if (toll == 0)
-            m_strMoneyText.clear();
-        m_llLastToll = toll;
-    }
-    if (toll == 0 && m_llLastToll == 0 && !m_strMoneyText.empty()) m_strMoneyText.clear();
-
-    const double multiple = tables->GetOptionTollMoneyMutil(&m_stStructInfo, seed, false);
-    if (multiple != m_dLastMultiple && m_nPendingMultipleEffect != -1) {
-        m_strMultipleText = multiple <= 1.0 ? std::string() : "X" + std::to_string(static_cast<int>(multiple));
-        m_dLastMultiple = multiple;
-    }
-}
-
 // --- lift and tint ---
 
 void CObjectBlock::BLOCK_UP(int delayMs, CMessengerObject* sender, bool blink, float duration, bool force) {
@@ -208,38 +178,6 @@ void CObjectBlock::BLOCK_POS_ORIGIN(int delayMs, CMessengerObject* sender, float
     blockPosOrigin(duration);
 }
 
-void CObjectBlock::moveParts(float duration, float lift) {
-    gfx::Node* board = getParent();
-    if (!board) return;
-    // Structures and marks stand on the board; each moves by the lift from where the block rests.
-    for (int tag = m_nLowerDepth + 4; tag <= m_nLowerDepth + 10; ++tag) {
-        gfx::Node* part = board->getChildByTag(tag);
-        if (!part) continue;
-        part->stopActionByTag(kActionMove);
-        gfx::Action* move = gfx::MoveBy::create(duration, gfx::Vec2(0, lift));
-        move->setTag(kActionMove);
-        part->runAction(move);
-    }
-}
-
-void CObjectBlock::blockUp(float duration, bool blink) {
-    moveParts(duration, 10.f);
-    if (blink) {
-        stopActionByTag(kActionBlink);
-        gfx::Action* tint = gfx::Sequence::create(
-            gfx::TintTo::create(0.5f, 255, 247, 0), gfx::TintTo::create(0.5f, 255, 255, 255),
-            gfx::TintTo::create(0.5f, 255, 247, 0), gfx::TintTo::create(0.5f, 255, 255, 255), nullptr);
-        tint->setTag(kActionBlink);
-        runAction(tint);
-    }
-    ++m_nUpCount;
-}
-
-void CObjectBlock::blockPosOrigin(float duration) {
-    if (m_nUpCount > 0) moveParts(duration, -10.f * static_cast<float>(m_nUpCount));
-    m_nUpCount = 0;
-}
-
 void CObjectBlock::blockOpacityNormal(float duration) {
     stopActionByTag(kActionFade);
     gfx::Action* fade = gfx::FadeTo::create(duration, 255);
@@ -255,12 +193,26 @@ void CObjectBlock::blockTint(float duration, int red, int green, int blue) {
 void CObjectBlock::blockTintNormal(float duration) { blockTint(duration, 255, 255, 255); }
 
 void CObjectBlock::blockTouchPossibleEffect(bool on) {
-    m_bTouchPossibleMark = on && !isEdgeBlock();
+    if (isEdgeBlock()) {
+        m_bTouchPossibleMark = false;
+        return;
+    }
+    removeChildByTag(kTouchPossibleTag);
+    m_bTouchPossibleMark = on;
+    if (!on) return;
+    const std::string side = std::to_string(m_nSide + 1);
+    CCQ7SpriteACT* start = CCQ7SpriteACT::spriteMultiSceneWithFile(kTouchPossibleFile, ("Block_select_start" + side).c_str());
+    CCQ7SpriteACT* loop = CCQ7SpriteACT::spriteMultiSceneWithFile(kTouchPossibleFile, ("Block_select_ing" + side).c_str());
+    if (loop) loop->aniSetPlayLoop(true);
+    if (start && loop) start->addNextSpr(loop, nullptr);
+    CCQ7SpriteACT* shown = start ? start : loop;
+    if (!shown) return;
+    const _stateSprite* at = getEffect("Select", "effectStart");
+    shown->setPosition(at ? at->rect.origin : gfx::Vec2());
+    shown->playAnimation();
+    addChild(shown, m_nUpperDepth, kTouchPossibleTag);
 }
 
-void CObjectBlock::BLOCK_TOLL_TEXTBOX(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_TOLL_TEXTBOX);
-}
 
 void CObjectBlock::BLOCK_CHANGE_STATE_DICE_CONTROL(int delayMs, CMessengerObject* sender) {
     if (delayMs > 0) {
@@ -334,11 +286,6 @@ bool CObjectBlock::isRightBlock() const { return m_nBlockIndex > 2 * m_nSideBloc
 
 void CObjectBlock::SetAlarmPosition(gfx::Node* balloon) {
     if (balloon) balloon->setPosition(getPosition());
-}
-
-CCQ7SpriteACT* CObjectBlock::getResortSpr(int, int colour, int resortKind, int) {
-    const int index = resortKind >= 1 && resortKind <= 3 ? resortKind - 1 : 2;
-    return getEffectKeepSpr(Q7String("Resort") + std::to_string(index).c_str(), 0, colour);
 }
 
 void CObjectBlock::BLOCK_IDLE(int delayMs, CMessengerObject* sender) {
@@ -487,14 +434,6 @@ long long CObjectBlock::getBlockRealSellPrice() const {
 
 // --- order, opacity and tint ---
 
-void CObjectBlock::BLOCK_ACTIVITY_CHANGE(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_ACTIVITY_CHANGE);
-        return;
-    }
-    m_bActivityAfter = true;
-}
-
 void CObjectBlock::BLOCK_ZORDER_RAISE(int delayMs, CMessengerObject* sender) {
     if (delayMs >= 1) {
         postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_ZORDER_RAISE);
@@ -575,4 +514,16 @@ int64_t CObjectBlock::getDefaultStructPrice(int kind) const {
     const stMapRgnInfo* board = INGAME::DATA::GetMapRgnInfo();
     const stRgnBlockInfo* info = board ? board->GetBlock(m_nBlockIndex) : nullptr;
     return info ? info->GetPrice(kind, 0) : 0;
+}
+
+int64_t CObjectBlock::getRealStructPrice(int kind, int seat) const {
+    const int64_t price = getDefaultStructPrice(kind);
+    const int discount = g_pObjBoard ? g_pObjBoard->GetApplyAbility(4, seat) : 0;
+    return price - price * discount / 1000;
+}
+
+long long CObjectBlock::getBlockRealTollPrice() const {
+    CRgnInfo* tables = rgnTables();
+    const ROOMINFO* room = roomInfo();
+    return tables && room ? tables->GetRealTollPrice(m_nMapKind, room->seedType, m_nBlockIndex, &m_stStructInfo, 0) : 0;
 }

@@ -7,12 +7,19 @@
 
 #include <string>
 
+#include "host/engine/Ref.h"
+#include "ui/CCQ7FontEx.h"
+#include "ui/CCQ7SpriteACT.h"
+
 struct stSKILLEVENT_PARAMS;
 
-/// One block of the running game's board. Only what the controller and the skill events use exists yet; the
-/// presentation operations are virtual so that a board stand-in can record them.
+/// One block of the running game's board: its tile and labels (children), the structures, marks and effects it
+/// places on the board (siblings, by tag), its selection states and their tap answers, and the delayed
+/// presentation operations the controller calls (virtual, so that a theme or a stand-in can replace them).
 ///
 /// Points of attention:
+/// - The anchors are read once from the block's scene; they follow the block when it is moved.
+/// - Status marks share one tag on the board: the block keeps its own references to them.
 /// - Main thread only.
 class CObjectBlock : public CStateMachine {
 public:
@@ -30,8 +37,35 @@ public:
     void Execute() override;
     void onChangeStateEnter() override;
     void onChangeStateExit() override;
-    /// Clears the runtime fields, reads the side from the board record; false without a tile scene.
+    /// Clears the runtime fields, reads the side from the board record, builds the tile, its printed name, the
+    /// anchors and the labels from the client block row; false when the row's tile scene cannot be read.
     bool initBlock();
+    /// The board positions of the block's parts from the effects of its scene (kept where an effect is missing).
+    virtual void initBlockObjPosition();
+    /// The landmark number and the money and multiplier labels from the client block row.
+    void initBlockClientInfo();
+    /// A label of a string-table style fitted to the rectangle of `anchorName` / "effectStart", centred on it
+    /// and added to the block (z 1); null without that rectangle.
+    CCQ7FontEx* makeTextFont(const char* style, const char* anchorName, float size, const gfx::Color4B& colour,
+                             float rotX, float rotY);
+    void removeTextFont(CCQ7FontEx* font);
+    /// The skew and rotation of a label on the block's side.
+    virtual void UpdateBlockTextFontRotation(CCQ7FontEx* font);
+
+    /// Board positions of the block's parts (the labels' are inside the block).
+    struct Anchors {
+        gfx::Vec2 land, villa, building, hotel, landmark, festival, selectBase, selectPoint, island, olympic, tour,
+            blackout, special, mapEvent, money, multiple, resort[4], tokenStand, centre;
+    };
+    /// One status mark (sickness, blackout, yellow dust, boss-theme yellow dust).
+    struct StatusMark {
+        gfx::RefPtr<gfx::Node> mark;       ///< keep sprite on the board
+        gfx::RefPtr<gfx::Node> animation;  ///< start animation on the board (or the loop without a start)
+        gfx::RefPtr<gfx::Node> loop;       ///< loop chained to the start
+        gfx::RefPtr<gfx::Node> extra;      ///< yellow dust's extra loop
+        gfx::RefPtr<CCQ7SpriteACT> number; ///< turns left, child of the mark
+        int turns = 0;                     ///< cached turns
+    };
 
     // --- class-wide choice values (one set for all blocks) ---
     static bool m_AttackFlag;
@@ -71,9 +105,13 @@ public:
     void BLOCK_UP(int delayMs, CMessengerObject* sender, bool blink, float duration, bool force);
     /// Returns the block to its base (ignored while raised by the rule-change theme).
     void BLOCK_POS_ORIGIN(int delayMs, CMessengerObject* sender, float duration);
-    // Not wired yet: will show the toll text box over the block; posts 260 when delayed, does nothing at once.
+    /// The toll information box of the own player (bankrupt warning, big-win banner or home skill) on the board
+    /// at the block's z-order + 2015; a toll of 0 on an enemy's block asks again after 1 s.
     virtual void BLOCK_TOLL_TEXTBOX(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will switch the tile to the client row's scene name + "_after"; keeps the flag.
+    /// What the toll box shows: none, the retry, the bankrupt warning, the big-win banner or the home skill.
+    enum { kTollBoxNone = 0, kTollBoxRetry, kTollBoxBankrupt, kTollBoxBigWin, kTollBoxHomeSkill };
+    int tollTextBoxKind(int* skill);
+    /// Switches the tile to the client row's scene name + "_after".
     void BLOCK_ACTIVITY_CHANGE(int delayMs, CMessengerObject* sender);
     /// The block's z-order becomes structure depth + 2, or its own z-order again.
     void BLOCK_ZORDER_RAISE(int delayMs, CMessengerObject* sender);
@@ -103,9 +141,26 @@ public:
     const std::string& getMoneyText() const { return m_strMoneyText; }
     const std::string& getMultipleText() const { return m_strMultipleText; }
     long long getLastToll() const { return m_llLastToll; }
+    /// The tile, the labels and the owner frame (null when absent).
+    CCQ7SpriteACT* getTile() const { return m_pTile.get(); }
+    CCQ7FontEx* getMoneyLabel() const { return m_pMoneyLabel.get(); }
+    CCQ7FontEx* getMultipleLabel() const { return m_pMultipleLabel.get(); }
+    gfx::Node* getOwnerFrame() const { return m_pOwnerFrame.get(); }
+    /// Status mark 0 sickness, 1 blackout, 2 yellow dust, 3 boss-theme yellow dust: the mark on the board (null
+    /// without one) and its cached turns.
+    gfx::Node* getStatusMark(int slot) const { return slot >= 0 && slot < 4 ? m_statusMarks[slot].mark.get() : nullptr; }
+    CCQ7SpriteACT* getStatusNumber(int slot) const {
+        return slot >= 0 && slot < 4 ? m_statusMarks[slot].number.get() : nullptr;
+    }
+    int getStatusTurns(int slot) const { return slot >= 0 && slot < 4 ? m_statusMarks[slot].turns : 0; }
+    /// The anchors where the block stands now (read at creation, they follow a moved block).
+    Anchors getAnchors() const;
+    /// The multiplier effect (child 1003), or null.
+    CCQ7SpriteACT* GetMultipleEffect() const;
     /// The start effect the next multiplier change plays (-1 while a toll-raising telegram waits).
     int getPendingMultipleEffect() const { return m_nPendingMultipleEffect; }
     int getOwnerColor() const { return m_nOwnerColor; }
+    int getLandmarkNumber() const { return m_nLandmarkNumber; }
 
     int getBlockIndex() const { return m_nBlockIndex; }
     /// The block's depths on the board: lower, upper and structure depth, and the depth base that tokens, the
@@ -122,11 +177,16 @@ public:
     int getDepthBase() const { return m_nDepthBase; }
     /// State 0: builds the block, lifts it by 150 and goes to idle.
     virtual void BLOCK_INIT(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will answer the block's centre in board coordinates; the block's position.
-    virtual gfx::Vec2 getBlockCenterByBoard(bool corner) const {
-        (void)corner;
-        return getPosition();
-    }
+    /// Board position of the block plus the origin of its "activity_Idle" activity.
+    void getPositionByBlock(float* x, float* y) const;
+    gfx::Vec2 getBlockOriginByBoard() const;
+    /// The block's centre inside the block: the "Character" effect's origin on corners (or when asked), else
+    /// the centre of the tile (of the "activity_Idle" rectangle while the tile has no size).
+    gfx::Vec2 getBlockCenterByBlock(bool corner) const;
+    /// The same centre in board coordinates.
+    virtual gfx::Vec2 getBlockCenterByBoard(bool corner) const;
+    /// The index is a multiple of the blocks per side.
+    bool isCornerIndex() const;
     /// Fades the structure parts chosen by the mask (0x1 land, 0x2 villa, 0x4 building, 0x8 hotel, 0x10 landmark,
     /// 0x40 festival mark, 0x400 the raised-effect and status nodes) over `duration`; the last call is kept.
     /// The label (0x100, 0x200) and token (0x20) bits wait for those nodes.
@@ -136,7 +196,7 @@ public:
     /// The toll multiplier last shown, and whether it shows (above 1).
     virtual double getTollMultiple() const { return m_dLastMultiple; }
     virtual bool getMultipleFlag() const { return m_dLastMultiple > 1.0; }
-    // Not wired yet: will open the landmark's night look; posts 249 when delayed, nothing at once.
+    /// The landmark's night look (theme park).
     virtual void BLOCK_LANDMARK_NIGHTOPEN(int delayMs, CMessengerObject* sender);
     /// Plays the block's tap mark ("BlockSelect" / "Base") on the board.
     virtual void clickEffect();
@@ -163,8 +223,8 @@ public:
     virtual void BLOCK_ALARM(int delayMs, CMessengerObject* sender, int alarm, int ms);
     // Not wired yet: will put a balloon at the block's centre; puts it at the block's position.
     virtual void SetAlarmPosition(gfx::Node* balloon);
-    // Not wired yet: will give the resort sprite of a kind (start, keep, end) in a colour for a resort kind 1..3;
-    // gives the keep sprite of "Resort0".."Resort2" in the colour.
+    /// The resort sprite of a kind (0 start, 1 keep, 2 end) in a colour for a resort kind 1..3: the recoloured
+    /// one, else the colour's own file "spr/GameStructResort%d.q7spr".
     virtual CCQ7SpriteACT* getResortSpr(int kind, int colour, int resortKind, int scene);
 
     // --- the game's flow ---
@@ -196,7 +256,7 @@ public:
     /// The rule-change board's special structure (sheet index, animation kind) at tag lower depth + 10.
     virtual void BLOCK_BUILD_SPECIAL(int delayMs, CMessengerObject* sender, int index, int kind);
     virtual void BLOCK_DESTROY_SPECIAL(int delayMs, CMessengerObject* sender, int index, int kind);
-    // Not wired yet: will play the boss board's top structure (kind, new and previous colour, -1 none); posts its telegram when delayed.
+    /// The boss board's carrot (kind 4 keep, 5 old colour's end then start and keep, 0 change, else idle).
     virtual void BLOCK_BUILD_CARROT(int delayMs, CMessengerObject* sender, int kind, int colour, int previousColour);
     // Not wired yet: will put a story bomb on the block; posts its telegram when delayed.
     virtual void BLOCK_CREATE_BOMB(int delayMs, CMessengerObject* sender);
@@ -282,6 +342,17 @@ public:
     virtual void manageStruct(const char* name, int tag, int index, bool create, int kind, int colour);
     /// Drops this block's pending build telegrams.
     void BlockBuildActionClear();
+    /// Recolours every structure to its keep sprite in the colour (take-over, city swap).
+    void changeStructColor(int colour);
+    /// The landmark's night look, then the landmark rebuilt silently.
+    void changeNightOpenLandMark();
+    /// Recolours the sprite's "tcv" track, or the first keyframes of its "base" layers.
+    void setLandMarkColor(CCQ7SpriteACT* sprite, int colour);
+    /// A resort sprite (kind 0 start, 1 keep looping, 2 end) of "spr/GameStructResort.q7spr" recoloured through
+    /// its "tcv" track; null when that track cannot be coloured. Scene number = side + 1 unless given (> 0).
+    CCQ7SpriteACT* getResortSprTCV(int kind, int colour, int resortKind, int scene);
+    /// The boss board's carrot sprite (kind 0 start, 1 keep looping, 2 end), playing.
+    CCQ7SpriteACT* getCarrotSpr(int kind, int colour, int scene);
     /// The sheet index of a structure kind: land colour x 2, villa/building/hotel colour x 6 built and x 3
     /// destroyed, landmark the landmark number - 1.
     static int structSheetIndex(int propertyKind, int colour, bool build, int landmarkNumber);
@@ -298,7 +369,7 @@ public:
     virtual void BLOCK_EFFECT_CHANCECARD_ICON(int delayMs, CMessengerObject* sender, int icon);
     /// The owner colour of a takeover or city swap.
     virtual void BLOCK_UPDATE_STRUCT_COLOR(int delayMs, CMessengerObject* sender, int colour);
-    // Not wired yet: will play a tower being built in a colour (-1 none); posts its telegram when delayed.
+    /// The boss board's seal tower document and its stamps (kind 4 silent).
     virtual void BLOCK_BUILD_TOWER(int delayMs, CMessengerObject* sender, int kind, int colour);
     /// Removes the boss board's tower.
     virtual void BLOCK_DESTROY_TOWER(int delayMs, CMessengerObject* sender, int kind, int colour);
@@ -355,6 +426,12 @@ public:
     bool isEdgeBlock() const;
     /// The block's construction price of a structure kind from the board definition (0 without one).
     int64_t getDefaultStructPrice(int kind) const;
+    /// The construction price less the seat's discount (ability 4, per mille).
+    int64_t getRealStructPrice(int kind, int seat) const;
+    /// The toll of the block as it stands.
+    long long getBlockRealTollPrice() const;
+    /// Takes the structure record the controller sent.
+    virtual void setOwnerStructInfo(const stSTRUCT_INFO& record) { m_stStructInfo = record; }
 
     /// The monopoly mark the block shows and its multiple.
     bool getMonopoly() const { return m_bMonopoly; }
@@ -419,8 +496,9 @@ public:
     // Not wired yet: will play the stop effect's end; posts 293 when delayed.
     virtual void BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_END(int delayMs, CMessengerObject* sender);
     // --- what tokens and the parade car use ---
-    // Not wired yet: will answer the token stand point, raised while the block is raised; the board centre.
-    virtual gfx::Vec2 getBlockPositionByPlayer() const { return getBlockCenterByBoard(true); }
+    /// The token stand point, raised by client option 79 while the block is raised (the corner centre before
+    /// the anchors are read).
+    virtual gfx::Vec2 getBlockPositionByPlayer() const;
     // Not wired yet: will bounce the tile, labels and parts (tag 104) when a token lands; does nothing.
     virtual void blockBounce() {}
     // Not wired yet: will dim (true) or restore the story bomb standing on the block; does nothing.
@@ -438,8 +516,6 @@ protected:
     static void storeChoice(int serverSeat, int card);
     /// Enters a selection state of a setter.
     void enterSelection(int delayMs, CMessengerObject* sender, int state, int messageId);
-    /// The one move of lift and return: the tile and every placed part, tokens too.
-    void moveParts(float duration, float lift);
     /// Toll text and multiplier of the tenth frame.
     void refreshLabels();
     /// The class-wide answer of a picked target: answered, the owner and this block.
@@ -472,6 +548,41 @@ protected:
     gfx::Vec2 m_basePosition;         ///< resting position
     int m_nResortKind = 0;            ///< resort variant on tour and beach blocks
     int m_nLandmarkNumber = 0;        ///< from the client block row
+
+    /// Every tenth frame: the four status marks.
+    void refreshStatusMarks();
+    void refreshStatusMark(int slot, int turns);
+    /// Calls `fn(node, target)` for every part that moves with the block (tile, labels, structures, marks).
+    template <class Fn>
+    void forEachPart(Fn fn);
+    void removeOwnerFrame(bool animated);
+    // Not wired yet: will ask the board for the own player's total sale value (money presentation); sums the
+    // sale prices of the own player's blocks.
+    virtual long long myTotalSellPrice() const;
+    /// Villa, building or hotel taken by the UFO: rises and shrinks, gone after 2 s.
+    void ufoDestroy(int tag);
+    // Not wired yet: will read the boss-raid room info (byte 39 negative, or short 36 and bytes 38, 39 zero);
+    // answers true, so a refresh keeps a tower that has stamps.
+    virtual bool isTowerPhaseOver() const;
+    // Not wired yet: will ask the boss-raid room info whether tokens on a tower fade while a stamp lands; false.
+    virtual bool isTowerFadeAllowed() const;
+    /// The stamp count of the block's boss tower data (0 without).
+    int getTowerStampMax() const;
+    /// The seal tower's z-order: upper depth + 9 on top blocks, lower depth + 9 on bottom blocks, else 0.
+    int towerZOrder() const;
+
+    Anchors m_anchors;
+    bool m_bAnchorsRead = false;                 ///< initBlockObjPosition ran
+    gfx::Vec2 m_anchorBase;                      ///< the block's base when the anchors were read
+    gfx::RefPtr<CCQ7SpriteACT> m_pTile;          ///< "activity_Idle" in the row's scene, child z 1
+    gfx::Rect m_tileRect;                        ///< the tile's bounds in the scene
+    std::string m_strTileScene;                  ///< the row's scene name
+    std::string m_strMoneyStyle;                 ///< string-table style of the money label
+    std::string m_strMultipleStyle;              ///< and of the multiplier label
+    gfx::RefPtr<CCQ7FontEx> m_pMoneyLabel;       ///< toll text, child z 1
+    gfx::RefPtr<CCQ7FontEx> m_pMultipleLabel;    ///< "X%d", child z 1
+    gfx::RefPtr<gfx::Node> m_pOwnerFrame;        ///< "Select" frame in the owner's colour while raised
+    StatusMark m_statusMarks[4];
 
     int m_nBaseZOrder = 0;            ///< z-order the block was added with
     int m_nBlockIndex = -1;           ///< block index

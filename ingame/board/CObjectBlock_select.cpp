@@ -19,6 +19,8 @@
 #include "net/cNet.h"
 #include "rules/cCiceroneAi.h"
 #include "script/cScriptSystem.h"
+#include "text/cUtil.h"
+#include "ui/CCQ7Font.h"
 #include "ui/CCQ7Popup.h"
 #include "ui/CCQ7SpriteACT.h"
 
@@ -277,6 +279,17 @@ void CObjectBlock::showMustSellMarker() {
                                                m_bMustSellSelected ? "SelectComplete" : "Select", false, 0);
     if (!marker) return;
     marker->setIsTouchEnabled(false);
+    if (gfx::Node* inner = marker->getUINode()) inner->setScale(1.3f);
+    marker->adjustUINodeToPivot(true);
+    if (CCQ7Font* money = marker->getControlAsCCQ7Font("<_text>money"))
+        money->setText(cUtil::NumToMoney(getBlockRealSellPrice(), -1, "_").c_str());
+    for (const char* name : {"<_text>money", "<_text>SelectComplete"}) {
+        gfx::Node* text = marker->getControl(name);
+        if (!text) continue;
+        text->setOpacity(0);
+        text->runAction(gfx::Sequence::create(gfx::DelayTime::create(0.2f), gfx::FadeTo::create(0.5f, 255), nullptr));
+    }
+    if (CCQ7Sprite* bg = marker->getControlAsCCQ7Sprite("<scene>bg")) bg->playAnimation();
     marker->setPosition(getBlockCenterByBoard(false) + gfx::Vec2(0, 20));
     board->addChild(marker, getLocalZOrder() + kMustSellMarkerZ);
     m_pMustSellMarker = marker;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameFlowFixture.h"
+#include "core/cGlobal.h"
 #include "ingame/board/BlockTelegrams.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "text/cUtil.h"
@@ -360,7 +361,7 @@ TEST_F(BlockTest, RefreshRebuildsSilentlyFromTheStructureState) {
     }
 }
 
-TEST_F(BlockTest, RefreshWithoutTheOwnersRecordDoesNothing) {
+TEST_F(BlockTest, RefreshWithoutTheOwnersRecordOrAfterTheGameDoesNothing) {
     gfx::RefPtr<StructProbe> block = StructProbe::make(5);
     board->addChild(block.get(), 10);
     stSTRUCT_INFO info{};
@@ -370,6 +371,15 @@ TEST_F(BlockTest, RefreshWithoutTheOwnersRecordDoesNothing) {
     block->setStructInfo(info);
     block->BLOCK_REFRESH(0, board.get());
     EXPECT_TRUE(block->log.empty());
+    // Nor once the game is over, whoever owns the block.
+    info.OwnerServPNum = kMe;
+    block->setStructInfo(info);
+    cSingleton<cGlobal>::sharedClass()->m_bGameEnded = true;
+    block->BLOCK_REFRESH(0, board.get());
+    cSingleton<cGlobal>::sharedClass()->m_bGameEnded = false;
+    EXPECT_TRUE(block->log.empty());
+    block->BLOCK_REFRESH(0, board.get());
+    EXPECT_FALSE(block->log.empty());
     block->removeFromParent();
 }
 
