@@ -2,6 +2,7 @@
 // boss and bomb dice, the control effect and the dice control environment.
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "core/cGlobal.h"
@@ -681,8 +682,8 @@ void CObjectBoard::pressReverseButton(cDiceItem* item) {
         cDiceItem* button = buttons[side];
         if (button != item || !button) continue;
         if (button->isSelected()) {
+            button->setIsEnabled(true);  // a disabled button ignores the unselect
             button->unselected();
-            button->setIsEnabled(true);
         } else {
             button->selected();
             button->setIsEnabled(false);
@@ -856,8 +857,11 @@ void CObjectBoard::BOARD_DICE_GATHER_COUNT(int delayMs, CMessengerObject* sender
         const std::string idleName = idle;
         if (success) {
             sprite->aniSetPlayLoop(false);
-            sprite->setPlayEndCallback([idleName](CCQ7Sprite* s) {
-                s->setPlayEndCallback(nullptr);
+            // Once: the success plays out, then the idle marks loop.
+            auto switched = std::make_shared<bool>(false);
+            sprite->setPlayEndCallback([idleName, switched](CCQ7Sprite* s) {
+                if (*switched) return;
+                *switched = true;
                 s->aniSetPlayLoop(true);
                 s->setMultiSceneWithName(idleName.c_str(), true);
             });

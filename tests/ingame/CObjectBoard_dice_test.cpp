@@ -13,6 +13,7 @@
 #include "host/render/Q7FileUtils.h"
 #include "ingame/board/cDiceMenu.h"
 #include "ingame/board/cDiceObject.h"
+#include "ingame/controller/TelegramIds.h"
 #include "ingame/controller/cTervaniaMap.h"
 #include "story/CStorySpecialStageModeManager.h"
 #include "support/Q7SprWriter.h"
@@ -72,6 +73,7 @@ protected:
                   3000, 20);
         writeFile("spr/AdventureBossNum.q7spr", {"adv_weak_attack_success"}, 3000, 20);
         writeFile("spr/specialstage.q7spr", {"Bomb_Explosion_img"}, 500, 20);
+        writeFile("spr/GameDiceEffect_Item.q7spr", {"Effect_ItemUse"}, 500, 20);
         q7spr::AseMesh mesh;
         mesh.name = "die";
         mesh.vertices = {{-10, 0, -10}, {10, 20, 10}};
@@ -560,6 +562,100 @@ TEST_F(DiceBoardTest, TheGamePadFindsTheShownDiceButton) {
     EXPECT_FALSE(selected);
     ASSERT_TRUE(plain->getCurDiceBtnCenter(2, centre, selected));
     EXPECT_NEAR(centre.x, 1000, 1e-3) << "button 2 is the odd button";
+}
+
+TEST_F(DiceBoardTest, AReleaseOnTheOtherRowButtonRestoresTheFirstAndActivatesTheOther) {
+    plain->BOARD_VISIBLE_DICE_BTN(0, map.get());
+    stDiceBtnInfo* normal = info();
+    plain->pressOddButton(normal->oddBtn);
+    ASSERT_TRUE(normal->oddBtn->isSelected());
+    net->clearSentMessages();
+    touch("began", 1000, 200);
+    touch("moved", 1200, 200);
+    EXPECT_FALSE(normal->oddBtn->isSelected());
+    EXPECT_TRUE(normal->evenBtn->isSelected());
+    touch("ended", 1200, 200);
+    EXPECT_EQ(normal->choice, 2) << "the even button settled the choice";
+    EXPECT_TRUE(normal->evenSelected);
+    EXPECT_FALSE(normal->oddSelected);
+    ASSERT_EQ(sent(13014).size(), 1u);
+    EXPECT_EQ(field<int32_t>(sent(13014)[0], 4), 2);
+}
+
+TEST_F(DiceBoardTest, PressingDuringAutoPlayEndsItAndTheTutorialGatesTheButtons) {
+    plain->BOARD_VISIBLE_DICE_BTN(0, map.get());
+    cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->Ps.cAutoPlay = 2;
+    touch("began", 1100, 100);
+    ASSERT_EQ(sent(13011).size(), 1u) << "auto-play switched off";
+    EXPECT_EQ(static_cast<uint8_t>(sent(13011)[0][4]), 0);
+    touch("cancelled", 1100, 100);
+    EXPECT_TRUE(sent(12009).empty()) << "a cancel activates nothing";
+    cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->Ps.cAutoPlay = 0;
+
+    g_pScriptSystem->setScriptLayerForTest(true);
+    g_pScriptSystem->setControlMode(true);
+    plain->pressDiceButton(info()->diceBtn);
+    EXPECT_FALSE(queue->IsValidMessage(TELEGRAM::NET_DONE_THROW, nullptr, map.get())) << "control 300 is not set";
+    g_pScriptSystem->SetCtrl(300, 1);
+    g_pScriptSystem->SetCtrl(301, 1);
+    plain->pressDiceButton(info()->diceBtn);
+    EXPECT_TRUE(queue->IsValidMessage(TELEGRAM::NET_DONE_THROW, nullptr, map.get())) << "held for the tutorial";
+    EXPECT_TRUE(sent(12009).empty());
+    g_pScriptSystem->setControlMode(false);
+}
+
+TEST_F(DiceBoardTest, GatherMarksChargePopupAndResultText) {
+    plain->BOARD_VISIBLE_DICE_BTN(0, map.get());
+    plain->BOARD_DICE_GATHER_COUNT(0, map.get(), true, 2);
+    EXPECT_EQ(plain->getGatherCount(), 2);
+    auto* front = dynamic_cast<CCQ7Sprite*>(info()->frontBorder->getChildByTag(229));
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->getMultiSceneName(), "Eft_Border_2_success_F");
+    ASSERT_NE(info()->backBorder->getChildByTag(230), nullptr);
+    frames(0.5f);
+    EXPECT_EQ(front->getMultiSceneName(), "Eft_Border_2_idle_F") << "the idle marks follow the success";
+
+    size_t before = plain->getChildrenCount();
+    plain->BOARD_USE_DICE_FUNC(0, map.get(), 3);
+    EXPECT_EQ(plain->getChildrenCount(), before) << "only kinds 1 and 2";
+    plain->BOARD_USE_DICE_FUNC(0, map.get(), 1);
+    ASSERT_EQ(plain->getChildrenCount(), before + 1);
+    EXPECT_EQ(plain->getChildren().back()->getLocalZOrder(), 2011);
+    frames(1.6f);
+    EXPECT_EQ(plain->getChildrenCount(), before) << "it closes itself after 1.5 s";
+
+    plain->BOARD_DICERESULT_EFFECT(0, map.get(), true);
+    bool control = false;
+    for (gfx::Node* child : info()->menu->getChildren())
+        if (auto* sprite = dynamic_cast<CCQ7SpriteACT*>(child)) control = sprite->getMultiSceneName() == "text_control";
+    EXPECT_TRUE(control);
+}
+
+TEST_F(DiceBoardTest, TheAbilityEffectOfAThrowIsPostedForTheLanding) {
+    plain->BOARD_DICE_THROW(0, map.get(), 3, 4, 1, true, false);
+    EXPECT_TRUE(queue->IsValidMessage(TELEGRAM::BOARD_HUD_ABILITYEFFECT, nullptr, plain.get()));
+    EXPECT_EQ(queue->GetMessageRemainTime(TELEGRAM::BOARD_HUD_ABILITYEFFECT, nullptr, plain.get()), 1450);
+    advance(1500);
+    auto* number = dynamic_cast<CCQ7AnimationUILayerEx*>(plain->getChildByTag(5261));
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->getMultiSceneName(), "number_7_card_n");
+}
+
+TEST_F(DiceBoardTest, TheFrontAndBackButtonsToggleAndSendTheirSide) {
+    STORYMODE::SetSpecialModeTypeForTest(3);
+    plain->createDicebySpecialModetype();
+    plain->setReserveDiceType(2);
+    plain->BOARD_VISIBLE_DICE_BTN(0, map.get());
+    cDiceItem* back = info(2)->evenBtn;
+    plain->pressReverseButton(back);
+    EXPECT_TRUE(back->isSelected());
+    EXPECT_FALSE(back->getIsEnabled());
+    ASSERT_EQ(sent(30032).size(), 1u);
+    EXPECT_EQ(field<int32_t>(sent(30032)[0], 4), 1) << "the back side";
+    plain->pressReverseButton(back);
+    EXPECT_FALSE(back->isSelected());
+    EXPECT_TRUE(back->getIsEnabled());
+    EXPECT_EQ(sent(30032).size(), 1u);
 }
 
 }  // namespace
