@@ -94,6 +94,7 @@ public:
     /// Where the last roll ends (its third landing point).
     const gfx::Vec2& getLandingPoint() const { return m_finalPoint; }
     const gfx::Vec2& getJumpPoint(int i) const { return m_points[i < 0 ? 0 : i > 2 ? 2 : i]; }
+    float getJumpDuration(int i) const { return m_jumpDurations[i < 0 ? 0 : i > 2 ? 2 : i]; }
     float getRollDuration() const { return m_rollDuration; }
     float getElapsed() const { return m_elapsed; }
     float getStartDelay() const { return m_startDelay; }

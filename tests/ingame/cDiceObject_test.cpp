@@ -168,6 +168,7 @@ TEST_F(DiceObjectTest, EachFaceLandsUpOnTheThirdPointWithTheSeededDraws) {
         EXPECT_FLOAT_EQ(d->getLandingPoint().x, p3.x);
         EXPECT_FLOAT_EQ(d->getLandingPoint().y, p3.y);
         EXPECT_FLOAT_EQ(d->getRollDuration(), 1.05f);
+        EXPECT_FLOAT_EQ(d->getJumpDuration(0) + d->getJumpDuration(1) + d->getJumpDuration(2), 0.9f);
 
         frames(0.5f);
         EXPECT_EQ(d->getBounceCount(), 0) << "still in the first jump after the delay";

@@ -344,7 +344,7 @@ TEST_F(CharacterTokenTest, TwoDecorativeDiceLandApartAndReportTheEnd) {
         if (round == 0) {
             EXPECT_FLOAT_EQ(first->getPositionX(), 155.0f) << "the dice start outside the window";
             EXPECT_FLOAT_EQ(first->getPositionY(), -82.5f);
-            step(3.0f);
+            step(2.9f);  // the second die rolls 0.15 + 0.9 s
             EXPECT_EQ(done, 0);
             step(0.3f);
             EXPECT_EQ(done, 1) << "2 s after the second die's roll";
