@@ -34,6 +34,7 @@ void BM_BoardFrame(benchmark::State& state) {
         RulesDataFiles files(dir);
         files.Write();
         ingame_test::writeBoardBackground(dir, {"game_bg"});
+        ingame_test::writeDieModel(dir);
         Q7FileUtils::addSearchPath((dir + "/").c_str(), 0, 0);
         GlobalDataManager balance;
         files.LoadSeedConfig(balance);

@@ -1,6 +1,7 @@
 // @file The tutorial runtime (so far what the in-game controller asks of it).
 #pragma once
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,17 @@ public:
     /// Nothing to do: the coroutine goes on by its own next step.
     void ScriptResume() {}
 
+    // Not wired yet: the tutorial's control values (the scripts set them through their library); a plain map
+    // (0 for a value never set) for now.
+    int GetCtrl(int n) const {
+        auto it = m_controls.find(n);
+        return it == m_controls.end() ? 0 : it->second;
+    }
+    void SetCtrl(int n, int value) { m_controls[n] = value; }
+    // Not wired yet: will be the tutorial's control mode (the script drives the board's buttons); a plain flag.
+    bool getControlMode() const { return m_bControlMode; }
+    void setControlMode(bool on) { m_bControlMode = on; }
+
 private:
     int m_nStopProcessCount = 0;             ///< StopProcess calls
     int m_nScriptWaitCount = 0;              ///< ScriptWait calls
@@ -64,6 +76,8 @@ private:
     std::vector<std::pair<int, int>> m_blockClicks;  ///< (state, block index) of the taps handed over
     int m_nButtonClick = 0;                  ///< the last button pressed
     bool m_bDragLock = false;                ///< the board may not be dragged
+    std::map<int, int> m_controls;           ///< control values by number
+    bool m_bControlMode = false;             ///< the script drives the board's buttons
 };
 
 /// The tutorial runtime, or null.

@@ -51,7 +51,12 @@ public:
     void AddSpecialStageInfo(const _stSTORY_STAGE_INFO_SPECIAL* info, bool a, bool b);
     const std::vector<_stSTORY_STAGE_INFO_SPECIAL>& getAddedForTest() const { return m_added; }
 
+    // Not wired yet: will answer the coins a bomb takes in the running special stage; the value set below (0).
+    int64_t GetloseMoneybyBomb() const { return m_loseMoneyByBomb; }
+    void setLoseMoneyByBombForTest(int64_t coins) { m_loseMoneyByBomb = coins; }
+
 private:
+    int64_t m_loseMoneyByBomb = 0;                 ///< GetloseMoneybyBomb's answer
     int m_clearCount = 0;                          ///< ClearInfo calls
     std::vector<_stSTORY_STAGE_INFO_SPECIAL> m_added;  ///< records given to AddSpecialStageInfo
     std::map<int, SpecialStageInfo> m_entries;  ///< entries by group

@@ -17,6 +17,8 @@ int g_gameStopFlags = 0;          // the stop flags
 int g_specialModeForTest = 0;     // switch behind GetSpecialModeType
 bool g_resultPopupForTest = false; // switch behind IsViewGameResultPopup
 bool g_specialStageForTest = false; // switch behind IsSpecialStageMode
+int g_eventDiceControlForTest = 0;  // value behind GetEventDiceControl
+bool g_arrowRecomForTest = false;   // switch behind IsStoryModeArrowRecom
 }  // namespace
 
 bool IsStoryMode() { return g_storyModeForTest; }
@@ -27,6 +29,13 @@ int GetGameStopFlag() { return g_gameStopFlags; }
 bool IsStoryModeMyPlayer(int seat) { return IsStoryMode() && seat == 0; }
 
 bool IsVisibleDiceGuage() { return true; }
+
+bool IsShowAbilityEffect(int) { return true; }
+
+int GetEventDiceControl() { return g_eventDiceControlForTest; }
+void SetEventDiceControlForTest(int value) { g_eventDiceControlForTest = value; }
+bool IsStoryModeArrowRecom() { return g_arrowRecomForTest; }
+void SetStoryModeArrowRecomForTest(bool on) { g_arrowRecomForTest = on; }
 
 bool IsSpecialModeActive(int) { return false; }
 bool IsSpecialStageMode() { return g_specialStageForTest; }
@@ -71,6 +80,8 @@ void SetStoryModeForTest(bool on) {
     g_storyModeForTest = on;
     g_gameStopFlags = 0;
     g_specialStageForTest = false;
+    g_eventDiceControlForTest = 0;
+    g_arrowRecomForTest = false;
 }
 
 void checkNewIcon(int level, bool flag) {

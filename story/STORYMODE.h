@@ -26,6 +26,17 @@ void SetStoryModeExit(int stage, int world, int value, bool showMap);
 // Not wired yet: will answer whether the stage shows the dice gauge; true (every online game shows it).
 bool IsVisibleDiceGuage();
 
+// Not wired yet: will answer whether an ability's HUD effect is shown in the current story stage; true.
+bool IsShowAbilityEffect(int ability);
+
+// Not wired yet: will answer the story event's dice control (above 0: the stage guides the throw); the test
+// value below (0 at start).
+int GetEventDiceControl();
+void SetEventDiceControlForTest(int value);
+// Not wired yet: will answer whether the stage recommends the dice button with arrows; the test switch below.
+bool IsStoryModeArrowRecom();
+void SetStoryModeArrowRecomForTest(bool on);
+
 // Not wired yet: will answer the special mode of the running special stage; the test switch below (0 at start).
 int GetSpecialModeType();
 // Not wired yet: test switch behind GetSpecialModeType until the special stages exist.

@@ -166,11 +166,14 @@ bool CObjectBoard::initBoard(int mapKind) {
     m_fZoomLimit = m_fFitScale + 0.5f;
 
     createBlock(mapKind);
+    createDiceBtn();
 
     cRoom* room = cSingleton<cRoom>::sharedClass();
     for (int seat = 0; seat < 4; ++seat) {
-        if (!room->GetPlayerInfo(seat)) continue;
-        m_pDice[seat] = cDiceObject::PreLoad(seat);
+        const cPlayer* player = room->GetPlayerInfo(seat);
+        if (!player) continue;
+        const stCHARINFO& dice = player->UI.stCharInfo;
+        m_pDice[seat] = cDiceObject::PreLoad(dice.EquipDiceOwnedItemUID == -1 ? -1 : dice.EquipDiceItemInfoUID);
         if (m_pDice[seat]) addChild(m_pDice[seat], 1);
     }
     m_nCurDiceType = 0;
@@ -199,9 +202,12 @@ bool CObjectBoard::initBoard(int mapKind) {
     }
 
     if (mapKind == 5 && map) {
-        // The boss board's towers stand from the start; the boss dice buttons come with the dice buttons.
+        createBossDiceBtn();
+        // The boss board's towers stand from the start.
         for (CObjectBlock* block : g_pObjBlock)
             if (block && map->GetPosType(block->getBlockIndex()) == 16) block->BLOCK_BUILD_TOWER(0, this, 0, 0);
+    } else {
+        createDicebySpecialModetype();
     }
 
     char arrivalName[32];
@@ -346,8 +352,9 @@ void CObjectBoard::Execute() {
         for (int seat = 0; seat < 4; ++seat)
             if (room->GetPlayerInfo(seat)) BOARD_CHANGE_HUD_MONEY(0, this, seat);
     }
-    // The HUD ranking and money sprites, the held chance cards and the gauge's in-out action join here with the
-    // HUD, card image and dice button operations.
+    // The HUD ranking and money sprites and the held chance cards join here with the HUD and card image
+    // operations.
+    DiceGaugeInOutAction();
 }
 
 void CObjectBoard::setScale(float scale) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "rules/ACTIVE_SKILL_INFO.h"
 #include "rules/stSTRUCT_INFO.h"
 #include "ingame/board/BoardImages.h"
+#include "ingame/board/stDiceBtnInfo.h"
 #include "ui/Q7String.h"
 
 class CObjectBlock;
@@ -22,6 +25,8 @@ class CBossMonster;
 class CAlarmBoard;
 class CUIHud;
 class cDiceObject;
+class cDiceItem;
+class CCQ7Font;
 class cChatUiLayer;
 class CGameHudBtnLayer;
 struct stMapRgnInfo;
@@ -133,7 +138,8 @@ public:
     const std::set<int>& getTappedBlocks() const { return m_tappedBlocks; }
     // Not wired yet: will hide the game info panel's money tip; does nothing.
     virtual void hideCenterTip() {}
-    // Not wired yet: will answer the current dice button's centre and shown state; none yet (false).
+    /// The world centre of a button of the current dice set (0 dice, 1 even, 2 odd) and whether it is held;
+    /// false unless the set is shown (visible state 1..3) and has that button.
     virtual bool getCurDiceBtnCenter(int button, gfx::Vec2& worldCentre, bool& selected) const;
 
     /// The index moved by `steps` on a ring of `count` blocks (0 outside the ring).
@@ -229,31 +235,31 @@ public:
     virtual void BOARD_ARRIVAL_POSISTION(bool show, int block, bool reversed);
     // Not wired yet: will set or clear a seat's arrival arrow on a block; does nothing.
     virtual void BOARD_ARRIVAL_MARK(int delayMs, CMessengerObject* sender, int block, bool on, int seat);
-    // Not wired yet: will prepare the dice-control gauge of a seat from a block; does nothing.
+    /// Marks the blocks 2..12 (24 when the move is doubled) steps from a block reachable, dims the others.
     virtual void BOARD_DICE_CONTROL_ENVIRONMENT(int delayMs, CMessengerObject* sender, int seat, int block,
                                                 bool reversed);
-    // Not wired yet: will show the dice button; does nothing.
+    /// Shows the reserved (else the normal) dice set: visible state 1, then its gather marks.
     virtual void BOARD_VISIBLE_DICE_BTN(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will hide the dice button; does nothing.
+    /// The current dice set goes to visible state 5; the blocks' odd/even marks are cleared.
     virtual void BOARD_INVISIBLE_DICE_BTN(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will hide the dice gauge; does nothing.
+    /// The current dice set goes to visible state 6.
     virtual void BOARD_INVISIBLE_DICE_GAUGE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will put the dice at a seat's throwing position; does nothing.
+    /// Does nothing at once (a delay posts its telegram).
     virtual void BOARD_INIT_POSITION_DICE(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will show the dice-control effect at a gauge position (0 to 1); does nothing.
+    /// The control effect of a controlled throw on the current gauge (section 1..3; the value is not shown).
     virtual void BOARD_VISIBLE_DICE_CONTROLEFFECT(int delayMs, CMessengerObject* sender, int sizeClass,
                                                   float position);
-    // Not wired yet: will play the dice result effect; does nothing.
+    /// "text_control" (controlled) or "text_random" over the dice menu.
     virtual void BOARD_DICERESULT_EFFECT(int delayMs, CMessengerObject* sender, bool section);
-    // Not wired yet: will show the gathered-dice counter; does nothing.
+    /// The gather marks of the count on the dice button's borders (the success effect first); stores the count.
     virtual void BOARD_DICE_GATHER_COUNT(int delayMs, CMessengerObject* sender, bool gathered, int count);
-    // Not wired yet: will throw the 3D dice showing the two values for a seat; does nothing.
+    /// Stores the values and flags and throws the two 3D dice of the seat.
     virtual void BOARD_DICE_THROW(int delayMs, CMessengerObject* sender, int die1, int die2, int seat, bool section,
                                   bool flag);
     // Not wired yet: will show an ability banner on a seat's HUD; does nothing.
     virtual void BOARD_HUD_ABILITYEFFECT(int delayMs, CMessengerObject* sender, int seat, int kind, int percent,
                                          long long money);
-    // Not wired yet: will show the dice function used; does nothing.
+    /// The odd/even charge popup for kinds 1 and 2 (closes after 1.5 s).
     virtual void BOARD_USE_DICE_FUNC(int delayMs, CMessengerObject* sender, int kind);
     // Not wired yet: will refresh a seat's money on its HUD; does nothing.
     virtual void BOARD_CHANGE_HUD_MONEY(int delayMs, CMessengerObject* sender, int seat);
@@ -284,7 +290,7 @@ public:
     // Not wired yet: will play the boss appearing for a seat; does nothing.
     virtual void BOARD_BOSS_APPEAR_PROCESS(int delayMs, CMessengerObject* sender, int bossId, int maxHp, int hp,
                                            int seat);
-    // Not wired yet: will throw the attack dice against the boss; does nothing.
+    /// Stores the values and flags and throws the boss dice of the seat.
     virtual void BOARD_BOSS_DICE_THROW(int delayMs, CMessengerObject* sender, int die1, int die2, int seat,
                                        bool success, bool section);
     // Not wired yet: will show a seat's damage on its HUD; does nothing.
@@ -425,7 +431,7 @@ public:
     // --- the further presentation operations of the telegram table ---
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_PLAY_MONEY(int delayMs, CMessengerObject* sender, int fromServerSeat, int toServerSeat, long long amount);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Tells the controller that the dice effect is done.
     virtual void BOARD_DICE_THROW_DONE(int delayMs, CMessengerObject* sender);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_MUST_SELL_FOR_TOLL_CLICK(int delayMs, CMessengerObject* sender, long long amount);
@@ -457,11 +463,11 @@ public:
     virtual void BOARD_BOSS_DESTROY_ALL_TOWER(int delayMs, CMessengerObject* sender, int keptBlock);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_BOSS_DESCRIPTION_ATTACK_SPOT(int delayMs, CMessengerObject* sender, int idleDelay);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Shows the boss dice set directly (outside the visible states).
     virtual void BOARD_BOSS_VISIBLE_DICE_BTN(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Unselects and disables the boss dice buttons and fades the menu out.
     virtual void BOARD_BOSS_INVISIBLE_DICE_BTN(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Lets the boss number play out and removes the boss dice and the weak-point effect.
     virtual void BOARD_BOSS_DICE_THROW_DONE(int delayMs, CMessengerObject* sender);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_BOSS_ATTACK_EFFECT(int delayMs, CMessengerObject* sender, int seat, int encounter, int value, bool doubled);
@@ -523,6 +529,63 @@ public:
     virtual void BOARD_SET_STARTINFO(int delayMs, CMessengerObject* sender);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_POP_AUTOPLAY(int delayMs, CMessengerObject* sender);
+
+    // --- dice buttons, gauge and throws ---
+    /// The normal dice set (type 0): button, odd and even buttons, gauge, menu and arrows.
+    void createDiceBtn();
+    /// A dice button placed by the background's "<layer>diceLayer" / "<layer>diceTouch"; null when not made.
+    cDiceItem* createDiceBtn(int type, const char* file, const char* scene, void (CObjectBoard::*handler)(cDiceItem*),
+                             bool mapFile);
+    cDiceItem* createOddBtn(int type, const char* file, const char* scene, void (CObjectBoard::*handler)(cDiceItem*));
+    cDiceItem* createEvenBtn(int type, const char* file, const char* scene, void (CObjectBoard::*handler)(cDiceItem*));
+    /// The story front/back pair at the odd and even places.
+    void createReverseBtn(int type, const char* file, const char* scene, void (CObjectBoard::*handler)(cDiceItem*));
+    void createBossDiceBtn();
+    void createBombDiceBtn();
+    /// The bomb dice in the story special stage of mode type 3, else nothing.
+    void createDicebySpecialModetype();
+    void createGauge(int type, const char* file, const char* scene, const char* effectScene, int zOrder, int tag);
+    void createDiceMenu(int type, bool withBorders);
+    void createDiceExplain(int type, const char* file, const char* scene, const gfx::Vec2& offset);
+    /// A new state of the type; false when it exists.
+    bool createBtnInfo(int type);
+    stDiceBtnInfo* getDiceBtnInfo(int type) const;
+    stDiceBtnInfo* getCurDiceBtnInfo() const { return getDiceBtnInfo(m_nCurDiceType); }
+    cDiceItem* GetDiceBTN() const;
+    /// Every frame: a held dice button runs the gauge (state 3), its release returns to state 2.
+    void DiceGaugeInOutAction();
+    void pressDiceButton(cDiceItem* item);
+    void pressOddButton(cDiceItem* item);
+    void pressEvenButton(cDiceItem* item);
+    void pressReverseButton(cDiceItem* item);
+    /// The power sent for a gauge ratio (1..100).
+    static int gaugePower(float ratio);
+    /// Marks the blocks an odd (or even) total reaches from the local token.
+    void renderOddBlocks(bool even);
+    /// Takes (or gives back) an odd/even charge of the local player.
+    void UseDiceOddEvenProcess(bool take);
+    /// The dice button images (and for type 0 the gauge scene) of a type.
+    void resetDiceBtnSpr(int type, bool hasBooster);
+    /// "s2813" with the local player's odd/even charges left and their maximum.
+    void SetDicePerMaxDice(CCQ7Font* font);
+    /// Empty on the board.
+    virtual void playingDiceGauge() {}
+    virtual void stopDiceGauge() {}
+    /// The two 3D dice of a seat's throw; `callback` (or `throwDiceEnd`) after the second die lands.
+    void throwDice(int seat, std::function<void()> callback);
+    void throwDiceEnd(gfx::Node* node);
+    void throwBossDice(int seat);
+    void throwBossDiceEnd(gfx::Node* node);
+    /// The start point of a seat's throw in board space (30 points outside its screen corner); false for a
+    /// game position outside 0..3.
+    bool diceStartPoint(int seat, gfx::Vec2& start) const;
+    int getDiceValue(int i) const { return i == 0 ? m_nDie1 : m_nDie2; }
+    bool getDiceAbilityEffect() const { return m_bDiceAbilityEffect; }
+    bool getDiceDoubleEffect() const { return m_bDiceDoubleEffect; }
+    bool getWeakPointHit() const { return m_bWeakPointHit; }
+    /// The odd/even buttons are offered (the channel's level rule).
+    bool getOddEvenVisible() const { return m_bOddEvenVisible; }
+    void setOddEvenVisible(bool on) { m_bOddEvenVisible = on; }
 
     /// The number of tokens standing on a block.
     int getPlayerCountOnBlock(int block) const;
@@ -667,4 +730,11 @@ protected:
     std::set<int> m_tappedBlocks;         ///< hidden chat unlock: tapped blocks
     std::vector<GateLine> m_gateLines;    ///< drawn gate lines in insertion order
     bool m_bFirstEscapeIsland = false;    ///< the first island stay may be left free
+    std::map<int, std::unique_ptr<stDiceBtnInfo>> m_diceBtnInfo;  ///< dice sets by eDiceType
+    int m_nDie1 = 0;                      ///< die values of the current throw
+    int m_nDie2 = 0;
+    bool m_bDiceAbilityEffect = false;    ///< the throw's ability effect
+    bool m_bDiceDoubleEffect = false;     ///< the throw's double effect
+    bool m_bWeakPointHit = false;         ///< the last boss throw hit the weak point
+    bool m_bOddEvenVisible = false;       ///< the odd/even buttons are offered
 };

@@ -219,7 +219,6 @@ void CObjectBoard::fadePopups(bool dragStart) {
 
 // --- game pad ---
 
-bool CObjectBoard::getCurDiceBtnCenter(int, gfx::Vec2&, bool&) const { return false; }
 
 bool CObjectBoard::onPadKeyState(int key, bool pressed, float) {
     if (key == kKeyL1 && pressed) {

@@ -797,48 +797,6 @@ void CObjectBoard::BOARD_FLYING_MONEY(int delayMs, CMessengerObject* sender, boo
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_FLYING_MONEY);
 }
 
-void CObjectBoard::BOARD_INIT_POSITION_DICE(int delayMs, CMessengerObject* sender, int seat) {
-    if (delayMs < 1) return;
-    auto* t = new stPNumTel();
-    t->iValue = seat;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_INIT_POSITION_DICE);
-}
-
-void CObjectBoard::BOARD_INVISIBLE_DICE_BTN(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_INVISIBLE_DICE_BTN);
-}
-
-void CObjectBoard::BOARD_VISIBLE_DICE_BTN(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_VISIBLE_DICE_BTN);
-}
-
-void CObjectBoard::BOARD_DICE_THROW(int delayMs, CMessengerObject* sender, int die1, int die2, int seat, bool abilityEffect, bool doubleEffect) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_DICE_THROW();
-    t->iDie1 = die1;
-    t->iDie2 = die2;
-    t->iSeat = seat;
-    t->bAbilityEffect = abilityEffect;
-    t->bDoubleEffect = doubleEffect;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_DICE_THROW);
-}
-
-void CObjectBoard::BOARD_DICE_THROW_DONE(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_DICE_THROW_DONE);
-}
-
-void CObjectBoard::BOARD_INVISIBLE_DICE_GAUGE(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_INVISIBLE_DICE_GAUGE);
-}
-
-void CObjectBoard::BOARD_DICE_GATHER_COUNT(int delayMs, CMessengerObject* sender, bool success, int count) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_DICE_GATHER_COUNT();
-    t->bSuccess = success;
-    t->iCount = count;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_DICE_GATHER_COUNT);
-}
-
 void CObjectBoard::BOARD_MUST_SELL_FOR_TOLL_CLICK(int delayMs, CMessengerObject* sender, long long amount) {
     if (delayMs < 1) return;
     auto* t = new stBOARD_MUST_SELL_FOR_TOLL_CLICK();
@@ -1027,13 +985,6 @@ void CObjectBoard::BOARD_EFFECT_CLEAR(int delayMs, CMessengerObject* sender) {
     if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_EFFECT_CLEAR);
 }
 
-void CObjectBoard::BOARD_USE_DICE_FUNC(int delayMs, CMessengerObject* sender, int kind) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_USE_DICE_FUNC();
-    t->iKind = kind;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_USE_DICE_FUNC);
-}
-
 void CObjectBoard::BOARD_HUD_ABILITYEFFECT(int delayMs, CMessengerObject* sender, int seat, int kind, int percent, long long money) {
     if (delayMs < 1) return;
     auto* t = new stBOARD_HUD_ABILITYEFFECT();
@@ -1048,15 +999,6 @@ void CObjectBoard::BOARD_HUD_1ST_RECAPTURE(int delayMs, CMessengerObject* sender
     if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_HUD_1ST_RECAPTURE);
 }
 
-void CObjectBoard::BOARD_DICE_CONTROL_ENVIRONMENT(int delayMs, CMessengerObject* sender, int seat, int block, bool backwards) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_DICE_CONTROL_ENVIRONMENT();
-    t->iSeat = seat;
-    t->iBlock = block;
-    t->bBackwards = backwards;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_DICE_CONTROL_ENVIRONMENT);
-}
-
 void CObjectBoard::BOARD_MYTURN_EFFECT(int delayMs, CMessengerObject* sender) {
     if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_MYTURN_EFFECT);
 }
@@ -1068,13 +1010,6 @@ void CObjectBoard::BOARD_SPACE_TRAVEL_CHOOSE(int delayMs, CMessengerObject* send
     t->stSkill = skill;
     t->iTravelType = travelType;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_SPACE_TRAVEL_CHOOSE);
-}
-
-void CObjectBoard::BOARD_DICERESULT_EFFECT(int delayMs, CMessengerObject* sender, bool controlled) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_DICERESULT_EEFFECT();
-    t->bControlled = controlled;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_DICERESULT_EFFECT);
 }
 
 void CObjectBoard::BOARD_HUD_BTNS(int delayMs, CMessengerObject* sender) {
@@ -1121,29 +1056,6 @@ void CObjectBoard::BOARD_BOSS_DESCRIPTION_ATTACK_SPOT(int delayMs, CMessengerObj
     auto* t = new stBOSS_DESCRIPTION_ATTACK_SPOT();
     t->iIdleDelay = idleDelay;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_BOSS_DESCRIPTION_ATTACK_SPOT);
-}
-
-void CObjectBoard::BOARD_BOSS_VISIBLE_DICE_BTN(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_BOSS_VISIBLE_DICE_BTN);
-}
-
-void CObjectBoard::BOARD_BOSS_INVISIBLE_DICE_BTN(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_BOSS_INVISIBLE_DICE_BTN);
-}
-
-void CObjectBoard::BOARD_BOSS_DICE_THROW(int delayMs, CMessengerObject* sender, int die1, int die2, int seat, bool weakPointHit, bool abilityEffect) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_BOSS_DICE_THROW();
-    t->iDie1 = die1;
-    t->iDie2 = die2;
-    t->iSeat = seat;
-    t->bWeakPointHit = weakPointHit;
-    t->bAbilityEffect = abilityEffect;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_BOSS_DICE_THROW);
-}
-
-void CObjectBoard::BOARD_BOSS_DICE_THROW_DONE(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_BOSS_DICE_THROW_DONE);
 }
 
 void CObjectBoard::BOARD_BOSS_ATTACK_CAST_EFFECT(int delayMs, CMessengerObject* sender, int seat, int value, int hp, bool success) {
@@ -1655,13 +1567,5 @@ void CObjectBoard::BOARD_DECIDED_PLAY_TURN_ANI(int delayMs, CMessengerObject* se
 
 void CObjectBoard::BOARD_DECIDED_PLAY_TURN_ANI_END(int delayMs, CMessengerObject* sender) {
     if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_DECIDED_PLAY_TURN_ANI_END);
-}
-
-void CObjectBoard::BOARD_VISIBLE_DICE_CONTROLEFFECT(int delayMs, CMessengerObject* sender, int section, float value) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_DICE_GAUGEEFFECT();
-    t->iSection = section;
-    t->fValue = value;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_VISIBLE_DICE_CONTROLEFFECT);
 }
 

@@ -30,4 +30,13 @@ inline bool writeBoardBackground(const std::string& root, std::initializer_list<
     return w.write(root + "/spr/GameBoardBlockBase.q7spr");
 }
 
+/// Writes `<root>/model/Dice_Default.ASE`: one die mesh 20 points high.
+inline bool writeDieModel(const std::string& root) {
+    q7spr::AseMesh mesh;
+    mesh.name = "die";
+    mesh.vertices = {{-10, 0, -10}, {10, 20, 10}};
+    ::mkdir((root + "/model").c_str(), 0755);
+    return Q7SprWriter::writeText(root + "/model/Dice_Default.ASE", q7spr::aseText(0, 10, 30, 160, {mesh}));
+}
+
 }  // namespace ingame_test

@@ -28,6 +28,7 @@ protected:
         ASSERT_TRUE(tablesLoaded);
         sprites.reset(new testsupport::ScopedTempDir("boardbg"));
         ASSERT_TRUE(writeBoardBackground(sprites->path(), {"game_bg", "05_game_bg", "06_game_bg"}, {"06_game_bg"}));
+        ASSERT_TRUE(writeDieModel(sprites->path()));
         // The tokens' placeholder character file and the colour disc.
         Q7SprWriter token;
         token.sheet(8, 8);

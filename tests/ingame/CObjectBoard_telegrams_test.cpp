@@ -752,20 +752,27 @@ TEST_F(BoardTelegramTest, EveryDelayedCallArrivesAsTheImmediateCall) {
     EXPECT_EQ(cases().size(), 133u);
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
+        // The calls of this operation (an operation that runs may call others).
+        auto own = [&c] {
+            std::vector<std::string> out;
+            for (const std::string& call : calls())
+                if (call.compare(0, std::strlen(c.name) + 1, std::string(c.name) + "(") == 0) out.push_back(call);
+            return out;
+        };
         Args args;
         calls().clear();
         c.call(stand.get(), 0, args);
-        ASSERT_EQ(calls().size(), 1u);
-        const std::string atOnce = calls()[0];
+        ASSERT_EQ(own().size(), 1u);
+        const std::string atOnce = own()[0];
         calls().clear();
         c.call(stand.get(), 40, args);
         ASSERT_TRUE(queue->IsValidMessage(c.id, nullptr, stand.get()));
         ASSERT_EQ(calls().size(), 1u);  // only the posting call
         std::strcpy(args.text, "gone");  // the record holds its own copy
         advance(60);
-        ASSERT_EQ(calls().size(), 2u);
-        EXPECT_EQ(calls()[1], atOnce);
-        EXPECT_EQ(withoutDelay(calls()[0]), withoutDelay(atOnce));
+        ASSERT_EQ(own().size(), 2u);
+        EXPECT_EQ(own()[1], atOnce);
+        EXPECT_EQ(withoutDelay(own()[0]), withoutDelay(atOnce));
     }
 }
 
@@ -775,9 +782,13 @@ TEST_F(BoardTelegramTest, DiceThrowKeepsItsDoubleEffectFlagWhenDelayed) {
     stand->BOARD_PARADE_CAR_MOVE(100, nullptr, 5, 2);
     calls().clear();
     advance(120);
-    EXPECT_EQ(calls(), (std::vector<std::string>{"BOARD_DICE_THROW(0,3,4,1,true,false)",
-                                                 "BOARD_DICE_CONTROL_ENVIRONMENT(0,2,7,true)",
-                                                 "BOARD_PARADE_CAR_MOVE(0,5,2)"}));
+    std::vector<std::string> delivered;  // the three calls (the throw and the marks call further operations)
+    for (const std::string& call : calls())
+        for (const char* name : {"BOARD_DICE_THROW(", "BOARD_DICE_CONTROL_ENVIRONMENT(", "BOARD_PARADE_CAR_MOVE("})
+            if (call.compare(0, std::strlen(name), name) == 0) delivered.push_back(call);
+    EXPECT_EQ(delivered, (std::vector<std::string>{"BOARD_DICE_THROW(0,3,4,1,true,false)",
+                                        "BOARD_DICE_CONTROL_ENVIRONMENT(0,2,7,true)",
+                                        "BOARD_PARADE_CAR_MOVE(0,5,2)"}));
 }
 
 TEST_F(BoardTelegramTest, GatherCountRecordHoldsTheCountFirst) {

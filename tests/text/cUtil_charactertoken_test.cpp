@@ -302,6 +302,10 @@ TEST_F(CharacterTokenTest, ArrowsPlayOverTheirDelayAndHideAfterwards) {
 
 
 TEST_F(CharacterTokenTest, TwoDecorativeDiceLandApartAndReportTheEnd) {
+    q7spr::AseMesh die;
+    die.name = "die";
+    die.vertices = {{-10, 0, -10}, {10, 20, 10}};
+    ASSERT_TRUE(writeFile("model/Dice_Default.ASE", q7spr::aseText(0, 10, 30, 160, {die})));
     CCQ7ClippingLayer* clip = CCQ7ClippingLayer::create();
     ASSERT_NE(clip, nullptr);
     clip->initClippingRect(gfx::Rect(0, 0, 200, 100));
@@ -333,14 +337,14 @@ TEST_F(CharacterTokenTest, TwoDecorativeDiceLandApartAndReportTheEnd) {
         cDiceObject* first = behind->getRollDuration() < front->getRollDuration() ? behind : front;
         cDiceObject* second = first == behind ? front : behind;
         EXPECT_FLOAT_EQ(second->getRollDuration() - first->getRollDuration(), 0.15f);
-        const gfx::Vec2 a = first->getLandingPoint();
-        const gfx::Vec2 b = second->getLandingPoint();
+        const gfx::Vec2 a = first->getTarget();
+        const gfx::Vec2 b = second->getTarget();
         EXPECT_TRUE(a.x >= 0 && a.x <= 50 && a.y >= -30 && a.y <= -10) << a.x << "," << a.y;
         EXPECT_TRUE(b.x - a.x >= -25 && b.x - a.x <= 25 && b.y - a.y >= -10 && b.y - a.y <= 10) << b.x << "," << b.y;
         if (round == 0) {
             EXPECT_FLOAT_EQ(first->getPositionX(), 155.0f) << "the dice start outside the window";
             EXPECT_FLOAT_EQ(first->getPositionY(), -82.5f);
-            step(3.0f);
+            step(2.9f);  // the second die rolls 0.15 + 0.9 s
             EXPECT_EQ(done, 0);
             step(0.3f);
             EXPECT_EQ(done, 1) << "2 s after the second die's roll";
