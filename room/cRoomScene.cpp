@@ -10,6 +10,12 @@
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
+#include "core/cPreLoadManager.h"
+#include "ingame/controller/cMapBase.h"
+#include "ingame/scene/CSceneGame.h"
+#include "ingame/scene/cChatUiLayer.h"
+#include "ui/CTextField.h"
+#include "ui/cNavigationSystem.h"
 #include "core/cSceneManager.h"
 #include "data/GlobalOptionConstants.h"
 #include "data/cBookMarkFriendInfo.h"
@@ -20,6 +26,7 @@
 #include "net/cNet.h"
 #include "room/cPlayBar.h"
 #include "room/cPlayPopup.h"
+#include "room/RoomSceneSupport.h"
 #include "story/STORYMODE.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -28,61 +35,9 @@
 
 bool cRoomScene::inviteEvent_Oncepopup = false;
 
+using namespace roomscene;
+
 namespace {
-
-constexpr const char* kErrorTitle = "mg3822";
-constexpr int kClientOptionQuickMatchLevel = 61;  // co_selectmap_openlv
-constexpr int kClientOptionGameModeLevel = 51;    // co_game_mode_openlv
-constexpr int kClientOption1vs1InviteLevel = 78;  // co_1vs1_friend_invite_openlv
-
-cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
-cRoom* room() { return cSingleton<cRoom>::sharedClass(); }
-cNet* net() { return cSingleton<cNet>::sharedClass(); }
-cSceneManager* scenes() { return cSingleton<cSceneManager>::m_pInstance; }
-SCENE shown() { return scenes() ? scenes()->getCurSceneID() : static_cast<SCENE>(-1); }
-cPlayer* me() { return global()->GetMyPlayerInfo(); }
-ROOMINFO* info() { return room()->getRoomInfo(); }
-
-cUiPopupLayer* popupLayer() {
-    cSceneBase* scene = scenes() ? scenes()->getCurScene() : nullptr;
-    return scene ? scene->getPopupLayer() : nullptr;
-}
-gfx::Node* popupWithTag(int tag) {
-    cUiPopupLayer* layer = popupLayer();
-    return layer ? layer->getChildByTag(tag) : nullptr;
-}
-void removePopup(int tag) {
-    if (gfx::Node* node = popupWithTag(tag)) node->removeFromParent();
-}
-void changeScene(SCENE target) {
-    if (scenes()) scenes()->ChangeScene(target, false);
-}
-void errorBox(int code) {
-    cMessageBox::ShowMessageBoxError(cUtil::GetStringForResultCode(code).c_str(), kErrorTitle);
-}
-int64_t clientOption(int index) {
-    cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance;
-    return data ? data->getClientOption(index) : 0;
-}
-bool isMaster() { return me() && info()->userUID == me()->getUserUid(); }
-int myServerSeat() { return room()->getMyPosPNum(); }
-
-/// The fields of a message body taken in order; any short take leaves `ok` false.
-class Body {
-public:
-    Body(char* data, int length) : m_ok(m_msg.GetHeader(data, length) != 0) {}
-    template <class T>
-    T take() {
-        T value{};
-        if (m_ok && !m_msg.TakeData(&value, static_cast<int>(sizeof(T)))) m_ok = false;
-        return value;
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    CCommMsg m_msg;
-    bool m_ok;
-};
 
 /// Every other seated player (client seats 1 to 3) is ready.
 bool othersReady() {
@@ -119,6 +74,7 @@ cRoomScene* cRoomScene::get() {
 
 void cRoomScene::StartScene() {
     m_roomRequested = false;
+    clearFriendTimes();
     // Not wired yet: the room layer, panels and chat layer of the room screen are built with that screen.
     if (!room()->isInRoom()) clearSeatsAndObserving(true);
     if (global()->getGameInviteUID() != 0) createRoom();
@@ -174,10 +130,15 @@ void cRoomScene::OnReceive(char* data, int id, int length) {
         {20000, &cRoomScene::OnSC_INSERT_AUTO_MATCH_ROOM},
         {25065, &cRoomScene::OnSC_ROOM_LOADING_FLAG},
         {25103, &cRoomScene::OnSC_UPDATE_ROOM_USERINFO},
+        {24000, &cRoomScene::OnSC_LOGIN_FRIENDINFO},
+        {24001, &cRoomScene::OnSC_LOGIN_BOOKMARKFRIENDINFO},
         {25105, &cRoomScene::OnSC_REUSED_ROOM},
+        {25181, &cRoomScene::OnSC_ACCEPT_ENTER_OBSERVE_ROOM},
+        {25182, &cRoomScene::OnSC_FAIL_ENTER_OBSERVE_ROOM},
+        {25183, &cRoomScene::OnSC_JOIN_OBSERVE_ROOM},
+        {25184, &cRoomScene::OnSC_ACCEPT_LEAVE_OBSERVE_ROOM},
+        {25185, &cRoomScene::OnSC_OBSERVER_LIST_IN_ROOM},
     };
-    // Not wired yet: friends' presence (24000, 24001) and observing (25181 to 25185) come with the friend
-    // presence part of the room.
     for (const Row& row : kTable) {
         if (row.id == id) {
             (this->*(row.handler))(data, length);
@@ -285,6 +246,16 @@ void cRoomScene::SetBalloonMessageForRC(int code) {
 
 // --- helpers ---
 
+cChatUiLayer* cRoomScene::getChatLayerUI() {
+    cUiPopupLayer* layer = getPopupLayer();
+    return layer ? dynamic_cast<cChatUiLayer*>(layer->getChildByTag(kTagRoomChat)) : nullptr;
+}
+
+void cRoomScene::endChatTyping() {
+    cChatUiLayer* chat = getChatLayerUI();
+    if (CTextField* field = chat ? chat->getTextField() : nullptr) field->onClickTrackMode(false);
+}
+
 void cRoomScene::refreshKind(int kind) {
     cSceneBase* scene = scenes() ? scenes()->getCurScene() : nullptr;
     if (scene) scene->refreshAll(static_cast<eVantorDataType>(kind), nullptr);
@@ -325,9 +296,6 @@ void cRoomScene::openRecommandMap(int mapKind) {
 }
 void cRoomScene::tellLoadingScene(const char* what, int arg) {
     cCallTrace::recordCall("cRoomScene::loading", std::string(what) + "," + std::to_string(arg));
-}
-void cRoomScene::tellClanHome(bool holdsRoom) {
-    if (shown() == SCENE_CLANHOME) cCallTrace::recordCall("cRoomScene::clanHome", holdsRoom ? "1" : "0");
 }
 void cRoomScene::openGameReadyPopup(int64_t uid) {
     cCallTrace::recordCall("cRoomScene::openGameReadyPopup", std::to_string(uid));
@@ -411,7 +379,7 @@ void cRoomScene::OnSC_ACCEPT_CREATEROOM(char* data, int length) {
         net()->SendCS_SELECT_TEAM(player->UI.UNum, TEAM_NO_A);
     }
     g->setBeforeExp(static_cast<int32_t>(player->UI.exp));
-    tellClanHome(true);
+    markClanHome(true);
     if (info()->Secret != 0) {
         if (!STORYMODE::IsStoryMode() && !room()->isQuickMatch()) {
             net()->SendCS_READY(player->UI.UNum, READY_STATE_READY);
@@ -455,13 +423,7 @@ void cRoomScene::OnSC_ACCEPT_ENTERROOM(char* data, int length) {
     g->setMatchCancelEnableFlag(cancelFlag);
     room()->setSelectDefaultRoomInfo();
     clearSeatsAndObserving(false);
-    room()->setMyPosPNum(mySeat < 0 ? 0 : mySeat);
-    room()->setNo1PosPNum(room()->GetPNum_ByServPN(0));
-    for (int seat = 0; seat < 4; ++seat) {
-        if (block->Ui[seat].userUID <= 0) continue;
-        room()->SetPlayerInfo(room()->GetPNum_ByServPN(seat), &block->Ui[seat], &block->Ps[seat],
-                              &block->stfamilyInfo[seat]);
-    }
+    seatRoomBlock(*block, mySeat < 0 ? 0 : mySeat);
     if (info()->cTeamFlag == CTEAM_TEAM && info()->State == ROOMSTATE_WAIT && info()->Secret == 1) {
         int teamA = 0;
         for (int seat = 0; seat < 4; ++seat) {
@@ -470,7 +432,7 @@ void cRoomScene::OnSC_ACCEPT_ENTERROOM(char* data, int length) {
         net()->SendCS_SELECT_TEAM(player->UI.UNum, teamA < 2 ? TEAM_NO_A : TEAM_NO_B);
     }
     g->setBeforeExp(static_cast<int32_t>(player->UI.exp));
-    tellClanHome(true);
+    markClanHome(true);
     if (shown() != SCENE_INGAME) {
         if (info()->Secret != 0) {
             if (g->getAcceptingInvite()) {
@@ -497,7 +459,7 @@ void cRoomScene::OnSC_ACCEPT_OUTROOM(char* data, int length) {
     if (!body.ok()) return;
     cGlobal* g = global();
     m_roomRequested = false;
-    tellClanHome(false);
+    markClanHome(false);
     if (!room()->isInRoom()) return;
     if (state == 3 && isMaster()) net()->SendCS_REQUEST_RECOMMAND_MAP(info()->seedType, info()->cTeamFlag);
     g->m_chatList.clear();
@@ -529,21 +491,27 @@ void cRoomScene::OnSC_ACCEPT_OUTROOM(char* data, int length) {
             net()->SendCS_ASK_ENTERCHAN(g->getFriendInviteGroupNum(), g->getFriendInviteChannelNum());
         }
     } else if (g->GetMyLevel() > INVITE_RESPONE_INGAME_LIMIT_LEVEL && shown() != SCENE_MATCHMODE) {
-        // Not wired yet: the result scene's return flag and the board controller's way to the result come
-        // with the game scenes; until then the result scene counts as left with its flag clear.
-        if (shown() != SCENE_GAMERESULT) {
-            if (shown() == SCENE_ROOM) {
-                g->setSceneOutRoomTarget(0);
-                g->PrevScene(target, 0);
-            } else {
-                g->setSceneOutRoomTarget(0);
-                g->DeleteAllPrevScene();
-                changeScene(target);
-            }
+        const SCENE scene = shown();
+        if (scene == SCENE_ROOM) {
+            g->setSceneOutRoomTarget(0);
+            endChatTyping();
+            g->PrevScene(target, 0);
+        } else if (scene == SCENE_INGAME && g->getResultReturn()) {
+            cSingleton<cPreLoadManager>::sharedClass()->AddPreLoad("spr/pop_result.q7spr", 1);
+            cSingleton<cNavigationSystem>::sharedClass()->setSceneOptionData(SCENE_GAMERESULT,
+                                                                            room()->getGameObserver() ? "2" : "0");
+            auto* game = scenes() ? dynamic_cast<CSceneGame*>(scenes()->GetSceneBase(SCENE_INGAME)) : nullptr;
+            if (cMapBase* board = game ? game->getMapProcess() : nullptr) board->gotoResultScene();
+        } else if (scene != SCENE_GAMERESULT || g->getResultReturn()) {
+            endChatTyping();
+            g->DeleteAllPrevScene();
+            changeScene(target);
         }
     } else {
+        endChatTyping();
         changeScene(SCENE_LOBBY);
     }
+    g->setResultReturn(false);
     g->setSceneOutRoomTarget(0);
 }
 

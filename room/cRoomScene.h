@@ -7,10 +7,14 @@
 
 #include "core/SceneFactory.h"
 #include "core/cSceneBase.h"
+#include "room/cUserSlotDelegate.h"
 
 namespace gfx {
 class Node;
 }  // namespace gfx
+class cModeSetting;
+class cPlayersSetting;
+class cRoomFriendListPopup;
 
 /// Scene SCENE_ROOM (the waiting room) and the controller of the room protocol: its `OnReceive` runs for
 /// every received message whatever scene is shown, keeps the room state of `cRoom` and `cGlobal` current and
@@ -24,12 +28,16 @@ class Node;
 /// - Server seats are translated to client seats with `cRoom::GetPNum_ByServPN`; messages for seats or
 ///   users that are not present are ignored.
 /// - Main thread only.
-class cRoomScene : public cSceneBase {
+class cRoomScene : public cSceneBase, public cUserSlotDelegate {
 public:
     ORVITH_SCENE_FACTORIES(cRoomScene, SCENE_ROOM);
 
     /// Tags of the popups the protocol opens or closes in the current popup layer.
+    static constexpr int kTagSeedTicketPopup = 256;
     static constexpr int kTagInviteFriendPopup = 257;
+    static constexpr int kTagInviteEvent = 258;
+    static constexpr int kTagRoomChat = 308;
+    static constexpr int kTagToolTip = 314;
     static constexpr int kTagPlayPopup = 266;
     static constexpr int kTagFriendListPopup = 313;
     static constexpr int kTagInviteWaitPopup = 696;
@@ -46,6 +54,8 @@ public:
     void EndScene() override;
     void ReconnectAfterProcess() override;
     void OnReceive(char* data, int id, int length) override;
+    /// The popup layer's child 308 (the room chat layer), or null.
+    cChatUiLayer* getChatLayerUI() override;
 
     // --- operations other screens call ---
     /// Sends 9005 for a friend room built from the room choices; at most once per scene visit.
@@ -57,7 +67,7 @@ public:
     /// In a room the select-friend invitation; outside `createRoom`.
     void friendInviteForSelectFriend();
     /// The empty slot's operation: in a room the invitation choice; outside `createRoom`.
-    void inviteFriend();
+    void inviteFriend() override;
     /// Hands a chat line to the players panel.
     void SetChatMsg(int64_t uid, const char* text);
     bool isRoomRequested() const { return m_roomRequested; }
@@ -80,6 +90,32 @@ public:
     // Not wired yet: will show the result code's balloon on the mode-setting panel when the room has one;
     // records the call ("cRoomScene::SetBalloonMessageForRC(code)") for now.
     void SetBalloonMessageForRC(int code);
+
+    // --- friend presence and observing ---
+    /// Seconds the held friend list is shown before it is asked again, and the window of one request.
+    static constexpr int kFriendRefreshSeconds = 10;
+    static constexpr int kFriendRequestSeconds = 60;
+    /// Opens the room friend list, asking the server first (13028) when the held list is due.
+    void showFriendListPopup();
+    /// The popup layer's child 313, or null.
+    cRoomFriendListPopup* getFriendListPopup();
+    void updateFriendListPopup();
+    /// The server time has reached the friend-list refresh time.
+    bool checkCanRefreshFriend();
+    /// The map download answer while entering an observed game: scene 9 after 0.001 s, or 15087.
+    void _sendObserveGameStartMessage(bool ok);
+    int64_t getFriendRefreshTime() const { return m_friendRefreshTime; }
+    int64_t getFriendRequestTime() const { return m_friendRequestTime; }
+    bool getFriendListAsked() const { return m_friendListAsked; }
+    bool getFriendListChanged() const { return m_friendListChanged; }
+
+    void OnSC_LOGIN_FRIENDINFO(char* data, int length);
+    void OnSC_LOGIN_BOOKMARKFRIENDINFO(char* data, int length);
+    void OnSC_ACCEPT_ENTER_OBSERVE_ROOM(char* data, int length);
+    void OnSC_FAIL_ENTER_OBSERVE_ROOM(char* data, int length);
+    void OnSC_JOIN_OBSERVE_ROOM(char* data, int length);
+    void OnSC_ACCEPT_LEAVE_OBSERVE_ROOM(char* data, int length);
+    void OnSC_OBSERVER_LIST_IN_ROOM(char* data, int length);
 
     // --- handlers (body: the whole message as received) ---
     void OnSC_LOGIN_ACCEPTED(char* data, int length);
@@ -136,14 +172,22 @@ private:
     // Not wired yet: will tell the matching and loading scene (redraw a seat, matching ended, restart the
     // computer-player wait, start-together check, loading state); records "cRoomScene::loading(what,arg)".
     void tellLoadingScene(const char* what, int arg);
-    // Not wired yet: will mark the shown clan home as holding (or no longer holding) a room and let it
-    // re-enter; records "cRoomScene::clanHome(flag)".
-    void tellClanHome(bool holdsRoom);
     // Not wired yet: will open the game-ready popup for the entering user; records the call for now.
     void openGameReadyPopup(int64_t uid);
     // Not wired yet: will let the mode panel follow the server's map; records the call for now.
     void modePanelFollowServerMap();
 
+    /// Clears the friend-list times and flags.
+    void clearFriendTimes();
+    /// Takes the room chat input out of typing mode.
+    void endChatTyping();
+    /// Marks a shown clan home as holding a room or not; unmarking lets it enter again.
+    void markClanHome(bool holdsRoom);
+
     bool m_roomRequested = false;  ///< a create request was sent in this scene visit
+    int64_t m_friendRefreshTime = 0;  ///< server seconds before which the held friend list is shown
+    int64_t m_friendRequestTime = 0;  ///< server seconds until which the last presence request counts
+    bool m_friendListAsked = false;   ///< the presence answer opens the friend list
+    bool m_friendListChanged = false; ///< a presence answer changed a friend's state
     bool m_startGameGuard = false;  ///< a game start was requested
 };

@@ -10,3 +10,11 @@ void cFriendBaseScene::DirectGetEffectForGoodsFriendBaseScene() {
 void cFriendBaseScene::DirectGetProcFriendBaseScene(gfx::Node*) {
     cCallTrace::record("cFriendBaseScene::DirectGetProcFriendBaseScene");
 }
+
+void cFriendBaseScene::Receive_LOGIN_FRIENDINFO(bool changed) {
+    cCallTrace::recordCall("cFriendBaseScene::Receive_LOGIN_FRIENDINFO", changed ? "1" : "0");
+}
+
+void cFriendBaseScene::Receive_LOGIN_BOOKMARKFRIENDINFO(bool changed) {
+    cCallTrace::recordCall("cFriendBaseScene::Receive_LOGIN_BOOKMARKFRIENDINFO", changed ? "1" : "0");
+}

@@ -26,6 +26,12 @@ public:
     void DirectGetEffectForGoodsFriendBaseScene();
     // Not wired yet: will go on after the friends reward effect; records the call for now.
     void DirectGetProcFriendBaseScene(gfx::Node* sender);
+    // Not wired yet: will redraw the friend lists after a presence answer; records
+    // "cFriendBaseScene::Receive_LOGIN_FRIENDINFO(changed)" for now.
+    void Receive_LOGIN_FRIENDINFO(bool changed);
+    // Not wired yet: will redraw the bookmarked-friend list after a presence answer; records
+    // "cFriendBaseScene::Receive_LOGIN_BOOKMARKFRIENDINFO(changed)" for now.
+    void Receive_LOGIN_BOOKMARKFRIENDINFO(bool changed);
 
 protected:
     cFriendBaseScene() = default;

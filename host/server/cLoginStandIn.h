@@ -44,6 +44,11 @@ struct Script {
     int32_t outRoomState = 0;       ///< 16011 out-room state
     int32_t enterChanResult = 0;    ///< 16008 result
     std::string enterRoomBody;      ///< 16010 body answering 9006 (ENTERROOMINFO + flag); none when empty
+    // Friend presence and observing (cObserveStandIn.cpp).
+    std::string friendPresenceBody;   ///< 24000 body answering 13028; none when empty
+    std::string bookmarkPresenceBody; ///< 24001 body answering 13029; none when empty
+    std::string observeEnterBody;     ///< 25181 body answering 15085; when empty 25182 with observeFailBody
+    std::string observeFailBody;      ///< 25182 body (FRIEND_OBSERVE_GAME_INFO_RESULT + result)
     std::map<int, std::string> bodyOverride;  ///< answer id -> body sent instead of the canned one
     std::vector<int> silent;        ///< answer ids never sent
 };
@@ -100,6 +105,8 @@ public:
 
     /// Answers a room request of the game client; false for any other message.
     bool answerRoom(const Received& message);
+    /// Answers a presence or observing request; false for any other message.
+    bool answerObserve(const Received& message);
     /// The room created by the last 9005 (zero before).
     const std::string& roomRecord() const { return m_room; }
     /// Bodies of room messages the server sends of its own accord.
