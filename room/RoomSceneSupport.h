@@ -3,13 +3,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/cGlobal.h"
+#include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
+#include "core/cSoundManager.h"
 #include "data/cDataFileManager.h"
 #include "data/cRoom.h"
 #include "net/CCommMsg.h"
 #include "net/cNet.h"
+#include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/cMessageBox.h"
 #include "ui/cUiPopupLayer.h"
@@ -52,6 +56,27 @@ inline int64_t clientOption(int index) {
 }
 inline bool isMaster() { return me() && info()->userUID == me()->getUserUid(); }
 inline int myServerSeat() { return room()->getMyPosPNum(); }
+/// My ready state is READY_STATE_READY (the state 19001 keeps).
+inline bool iAmReady() { return me() && me()->Ps.cReadyState == READY_STATE_READY; }
+
+/// The string table's text of the key (the key itself without a table).
+inline std::string text(const char* key) {
+    return gStrTable ? std::string(gStrTable->getText(key).c_str()) : std::string(key ? key : "");
+}
+inline void playSE(int id) {
+    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(id, false);
+}
+/// Writes the instance-item choice of a position (0..2 the item uid or -1; 3 the shield flag).
+inline void writeItemChoice(int pos, int uid, bool on) {
+    cGlobal* g = global();
+    switch (pos) {
+        case 0: g->setUseODDItem(on ? uid : -1); break;
+        case 1: g->setUseWithDrawBooster(on ? uid : -1); break;
+        case 2: g->setUseDiceBooster(on ? uid : -1); break;
+        case 3: g->setRankingShield_flag(on ? 1 : 0); break;
+        default: break;
+    }
+}
 
 /// Seats a room block: my client seat position is `mySeat`, the first-seat number the client seat of server
 /// seat 0, and every server seat with a positive user uid is filled.

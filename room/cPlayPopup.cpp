@@ -16,6 +16,7 @@
 #include "lobby/cReqDownloadMAP_Popup.h"
 #include "net/cNet.h"
 #include "room/cMapSelectLayer.h"
+#include "room/RoomSceneSupport.h"
 #include "room/cRoomScene.h"
 #include "rules/TarnelItemManager.h"
 #include "rules/TarnelItemRecords.h"
@@ -219,15 +220,7 @@ int64_t cPlayPopup::markedCost(int currency) {
 }
 
 void cPlayPopup::setItemData(int slot, bool ticked) {
-    cGlobal* g = global();
-    const int uid = ticked ? m_itemUid[slot] : -1;
-    switch (slot) {
-        case 0: g->setUseODDItem(uid); break;
-        case 1: g->setUseWithDrawBooster(uid); break;
-        case 2: g->setUseDiceBooster(uid); break;
-        case 3: g->setRankingShield_flag(ticked ? 1 : 0); break;
-        default: break;
-    }
+    if (slot >= 0 && slot < 4) roomscene::writeItemChoice(slot, m_itemUid[slot], ticked);
 }
 
 bool cPlayPopup::canBuyItem(int slot) {

@@ -27,6 +27,15 @@
 #include "room/cPlayBar.h"
 #include "room/cPlayPopup.h"
 #include "room/RoomSceneSupport.h"
+#include "room/cModeSetting.h"
+#include "room/cPlayersSetting.h"
+#include "room/cReadyPopup.h"
+#include "room/cRoomBuyItemBalloon.h"
+#include "core/cSoundManager.h"
+#include "lobby/cGNBManager.h"
+#include "lobby/cGNB_TopUI.h"
+#include "platform/BluetoothScanPop.h"
+#include "text/RandomValue.h"
 #include "story/STORYMODE.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -74,11 +83,19 @@ cRoomScene* cRoomScene::get() {
 
 void cRoomScene::StartScene() {
     m_roomRequested = false;
+    m_startGameGuard = false;
     clearFriendTimes();
-    // Not wired yet: the room layer, panels and chat layer of the room screen are built with that screen.
+    buildBaseUI("spr/bg2.q7spr", "bg", true, true, true, nullptr);
+    initForStart();
+    clearRoomUI();
+    buildRoomUI();
+    buildChatPopup();
     if (!room()->isInRoom()) clearSeatsAndObserving(true);
     if (global()->getGameInviteUID() != 0) createRoom();
     UpdateInfo();
+    if (scenes()) scenes()->HideKeyboard();
+    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance)
+        sound->PlaySE(42 + static_cast<int>(RANDOM_VALUE::generate(0, 2)), false);
     global()->DeleteAllPrevScene();
 }
 
@@ -86,8 +103,10 @@ void cRoomScene::EndScene() {
     removeChildByTag(606);
     removeChildByTag(496);
     global()->setAcceptingInvite(false);
+    global()->m_eEnterRoomType = ENTER_ROOM_NORMAL;
     global()->m_iEnterRoomFriendUID = 0;
     global()->m_eEnterRoomInviteType = 0;
+    clearRoomUI();
     cSceneBase::EndScene();
 }
 
@@ -178,6 +197,8 @@ void cRoomScene::sendInstanceItem() {
 }
 
 void cRoomScene::StartGame(gfx::Node* node) {
+    if (m_startGameGuard) return;
+    m_startGameGuard = true;
     cPlayer* player = me();
     if (player && player->GetHaveSPoint() == 5) player->UI.sPointChargedTime = global()->getServerTime();
     refreshKind(VantorDataCurrency);
@@ -187,8 +208,7 @@ void cRoomScene::StartGame(gfx::Node* node) {
 
 void cRoomScene::friendInviteForSelectFriend() {
     if (room()->isInRoom()) {
-        // Not wired yet: the select-friend invitation of the room screen comes with that screen.
-        cCallTrace::record("cRoomScene::sendInviteForSelectFriend");
+        sendInviteForSelectFriend();
         return;
     }
     createRoom();
@@ -196,15 +216,14 @@ void cRoomScene::friendInviteForSelectFriend() {
 
 void cRoomScene::inviteFriend() {
     if (room()->isInRoom()) {
-        openInviteChoice();
+        showInviteSelectPopup();
         return;
     }
     createRoom();
 }
 
 void cRoomScene::SetChatMsg(int64_t uid, const char* text) {
-    // Not wired yet: the players panel shows the chat line; records the call for now.
-    cCallTrace::recordCall("cRoomScene::SetChatMsg", std::to_string(uid) + "," + (text ? text : ""));
+    if (m_playersSetting) m_playersSetting->setChatMsg(uid, text);
 }
 
 void cRoomScene::setOutRoom(SCENE target) {
@@ -229,19 +248,17 @@ void cRoomScene::resetOutRoomForTest() { global()->setSceneOutRoomTarget(0); }
 bool cRoomScene::GameNotReadyStateMessageProcess() {
     if (shown() != SCENE_ROOM) return true;
     if (cUtil::CheckCommandDelay(nullptr, kCommandDelayKey, true)) return false;
-    if (global()->isReady()) {
+    if (iAmReady()) {
         cUtil::ShowNoticeMessage("s6356");
         return false;
     }
     return true;
 }
 
-void cRoomScene::UpdateUserPicture(const std::string& uid, const std::string& picture) {
-    cCallTrace::recordCall("cRoomScene::UpdateUserPicture", uid + ", " + picture);
-}
+void cRoomScene::UpdateUserPicture(const std::string&, const std::string&) {}
 
-void cRoomScene::SetBalloonMessageForRC(int code) {
-    cCallTrace::recordCall("cRoomScene::SetBalloonMessageForRC", std::to_string(code));
+void cRoomScene::SetBalloonMessageForRC(int) {
+    if (m_modeSetting) m_modeSetting->SetBalloonMessageForRC();
 }
 
 // --- helpers ---
@@ -261,16 +278,13 @@ void cRoomScene::refreshKind(int kind) {
     if (scene) scene->refreshAll(static_cast<eVantorDataType>(kind), nullptr);
 }
 
-void cRoomScene::UpdateInfo() {
-    if (shown() == SCENE_ROOM) refreshKind(VantorDataMatch);
-}
 
 void cRoomScene::sendInviteOrOpenChoice() {
     if (global()->m_iEnterRoomFriendUID != 0) {
         cUtil::SendInviteFriendFromEnterRoomInfo(true);
         return;
     }
-    if (popupLayer()) openInviteChoice();
+    if (popupLayer()) showInviteSelectPopup();
 }
 
 void cRoomScene::refreshFriendNames(const char* nick, int64_t uid) {
@@ -288,19 +302,9 @@ void cRoomScene::clearSeatsAndObserving(bool keepMine) {
     room()->ClearAllObserveGame();
 }
 
-void cRoomScene::openInviteChoice() {
-    cCallTrace::recordCall("cRoomScene::openInviteChoice", global()->IsAbleTermEvent(142) ? "1" : "0");
-}
-void cRoomScene::openRecommandMap(int mapKind) {
-    cCallTrace::recordCall("cRoomScene::openRecommandMap", std::to_string(mapKind));
-}
 void cRoomScene::tellLoadingScene(const char* what, int arg) {
     cCallTrace::recordCall("cRoomScene::loading", std::string(what) + "," + std::to_string(arg));
 }
-void cRoomScene::openGameReadyPopup(int64_t uid) {
-    cCallTrace::recordCall("cRoomScene::openGameReadyPopup", std::to_string(uid));
-}
-void cRoomScene::modePanelFollowServerMap() { cCallTrace::record("cRoomScene::modePanelFollowServerMap"); }
 
 // --- handlers ---
 
@@ -549,13 +553,15 @@ void cRoomScene::OnSC_SLOT_CHANGE(char* data, int length) {
     if (!body.ok() || maxUsers < 0 || maxUsers > 4) return;
     info()->MaxUserNum = static_cast<uint8_t>(maxUsers);
     room()->setRoomInfo(room()->isInRoom() ? info()->cTeamFlag : room()->getSelectGameType(), maxUsers);
-    refreshKind(VantorDataMatch);
+    UpdateRoomProperty(true);
+    UpdateRoomScene();
 }
 
 void cRoomScene::OnSC_STARTINFO(char*, int) {
     info()->State = ROOMSTATE_PLAY;
     global()->setFriendInvite(false);
     if (scenes()) scenes()->BuildFriendInvite(false);
+    endChatTyping();
 }
 
 void cRoomScene::OnSC_CHAT_REPORT(char* data, int length) {
@@ -583,8 +589,8 @@ void cRoomScene::OnSC_CHANGE_MAP(char* data, int length) {
     info()->mapKind = mapKind;
     if (!room()->isInRoom()) {
         room()->setSelectMapKind(mapKind, save != 0);
-    } else if (!isMaster()) {
-        modePanelFollowServerMap();
+    } else if (!isMaster() && m_modeSetting) {
+        m_modeSetting->ChangeMapFromServer();
     }
 }
 
@@ -643,7 +649,7 @@ void cRoomScene::OnSC_REQUEST_RECOMMAND_MAP(char* data, int length) {
     Body body(data, length);
     const int32_t mapKind = body.take<int32_t>();
     if (!body.ok()) return;
-    if (popupLayer() && mapKind >= 0 && mapKind <= 8) openRecommandMap(mapKind);
+    if (popupLayer() && mapKind >= 0 && mapKind <= 8) cRecommandMap::show(mapKind);
 }
 
 void cRoomScene::OnSC_SELECT_TEAM(char* data, int length) {
@@ -668,6 +674,7 @@ void cRoomScene::OnSC_SELECT_TEAM(char* data, int length) {
     }
     refreshKind(VantorDataMatchButton);
     UpdateInfo();
+    updateChannelName();
 }
 
 void cRoomScene::OnSC_READY(char* data, int length) {
@@ -686,8 +693,9 @@ void cRoomScene::OnSC_READY(char* data, int length) {
         if (!isMaster() && state == READY_STATE_NONE) {
             cSceneBase* scene = scenes() ? scenes()->getCurScene() : nullptr;
             if (scene && (scene->getInforButtonState() == 1 || scene->getInforButtonState() == 2)) {
-                // Not wired yet: the top bar receives "<btn>more1" / "<btn>more2" (the information button).
-                cCallTrace::recordCall("cRoomScene::topBarCommand", std::to_string(scene->getInforButtonState()));
+                cGNBManager* bars = cSingleton<cGNBManager>::m_pInstance;
+                if (cGNB_TopUI* top = bars ? bars->GetTopUI() : nullptr)
+                    top->OnCommand(nullptr, scene->getInforButtonState() == 1 ? "<btn>more1" : "<btn>more2");
                 scene->setInforButtonState(0);
             }
         }
@@ -791,7 +799,7 @@ void cRoomScene::OnSC_CHANGEROOMMASTER(char* data, int length) {
     }
     if (shown() == SCENE_ROOM) {
         UpdateInfo();
-        modePanelFollowServerMap();
+        if (m_modeSetting) m_modeSetting->ChangeMapFromServer();
         refreshKind(VantorDataMatchButton);
     }
     if (!iAmMaster || shown() == SCENE_INGAME || shown() == SCENE_GAMERESULT) return;
@@ -854,15 +862,19 @@ void cRoomScene::OnSC_USERENTERROOM(char* data, int length) {
         slot.cGender = user->Sex != 0 ? 1 : 0;
         slot.tUserMoney = user->tUserMoney;
     }
-    if (isMaster() && popupWithTag(kTagFriendListPopup)) cCallTrace::record("cRoomScene::updateFriendListPopup");
-    if (shown() == SCENE_ROOM) UpdateInfo();
+    if (isMaster()) updateFriendListPopup();
+    if (shown() == SCENE_ROOM) {
+        UpdateInfo();
+        if (auto* scan = dynamic_cast<BluetoothScanPop*>(popupWithTag(kTagNearbyScanPopup))) scan->setInviteItem(user->userUID);
+    }
+    if (global()->m_eEnterRoomType == ENTER_ROOM_FRIEND_SELECT) closeToolTip();
     if (shown() == SCENE_INGAMELOADING) {
         if (isMaster()) tellLoadingScene("restartComputerWait", 0);
         tellLoadingScene("updateUserInfoByPNum", client);
     }
     if (popupWithTag(kTagInviteWaitPopup)) {
         removePopup(kTagInviteWaitPopup);
-        openGameReadyPopup(user->userUID);
+        cGameReadyPopup::show(*user);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "data/cFriendInfo.h"
 #include "net/MsgWireRecords.h"
 #include "social/cFriendBaseScene.h"
+#include "social/cInviteSelectPopup.h"
 #include "social/cRoomFriendListPopup.h"
 #include "data/GlobalOptionConstants.h"
 #include "data/cRoom.h"
@@ -150,7 +151,8 @@ TEST_F(RoomProtocolTest, AFriendRoomReadiesTheMasterOpensTheInvitationAndStartsW
     ASSERT_TRUE(until([&] { return server.count(11003) == 1; }));
     EXPECT_EQ(1, server.count(11002));
     EXPECT_EQ(READY_STATE_READY, server.last(11003)[4]);
-    EXPECT_TRUE(cCallTrace::contains("cRoomScene::openInviteChoice(0)"));
+    EXPECT_NE(nullptr, dynamic_cast<cInviteSelectPopup*>(
+                           manager->getCurScene()->getPopupLayer()->getChildByTag(cRoomScene::kTagInviteFriendPopup)));
     ASSERT_TRUE(until([&] { return global()->GetMyPlayerInfo()->Ps.cReadyState == READY_STATE_READY; }));
 
     // A friend enters at server seat 1 and readies: two of four seated in a team room -> matching (11013).
