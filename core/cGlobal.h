@@ -151,7 +151,6 @@ extern int64_t TERM_REWARD_EVENT_ONDAY_RESET_TERM;
     P(bool, FirstRandomMatchGuideSolo, true)                                                \
     P(bool, FirstRandomMatchGuideTeam, true)                                                \
     P(bool, FriendInvite, false)                                                            \
-    P(bool, ResultReturn, false)                                                            \
     P(int64_t, FriendInviteUID, -1)                                                         \
     P(int16_t, FriendInviteGroupNum, -1)                                                    \
     P(int16_t, FriendInviteChannelNum, -1)                                                  \

@@ -17,6 +17,7 @@
 #include "net/cNet.h"
 #include "room/cMapSelectLayer.h"
 #include "room/RoomSceneSupport.h"
+#include "room/cRoomBuyItemBalloon.h"
 #include "room/cRoomScene.h"
 #include "rules/TarnelItemManager.h"
 #include "rules/TarnelItemRecords.h"
@@ -281,7 +282,12 @@ void cPlayPopup::clickItemBuy(int slot) {
         const int64_t price = slotPrice(slot);
         cUtil::checkCurrency(kCurrencyGold, (price > 0 ? price : 0) + markedCost(kCurrencyGold));
     }
-    // Not wired yet: the item balloon (cRoomBuyItemBalloon) shows while the slot is ticked.
+    gfx::Node* anchor = getControl("<btn>item_01");
+    if (m_tick[slot]) {
+        cRoomBuyItemBalloon::showWithParam(anchor, static_cast<eRoomItemType>(slot));
+    } else {
+        cRoomBuyItemBalloon::removeWithParam(anchor, static_cast<eRoomItemType>(slot));
+    }
     if (cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance) scenes->updateCurrentScene(VantorDataCurrency, nullptr);
     updatePrice();
 }

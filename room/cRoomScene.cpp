@@ -43,6 +43,7 @@
 #include "ui/cUiPopupLayer.h"
 
 bool cRoomScene::inviteEvent_Oncepopup = false;
+bool cRoomScene::s_resultReturn = false;
 
 using namespace roomscene;
 
@@ -500,13 +501,13 @@ void cRoomScene::OnSC_ACCEPT_OUTROOM(char* data, int length) {
             g->setSceneOutRoomTarget(0);
             endChatTyping();
             g->PrevScene(target, 0);
-        } else if (scene == SCENE_INGAME && g->getResultReturn()) {
+        } else if (scene == SCENE_INGAME && getResultReturn()) {
             cSingleton<cPreLoadManager>::sharedClass()->AddPreLoad("spr/pop_result.q7spr", 1);
             cSingleton<cNavigationSystem>::sharedClass()->setSceneOptionData(SCENE_GAMERESULT,
                                                                             room()->getGameObserver() ? "2" : "0");
             auto* game = scenes() ? dynamic_cast<CSceneGame*>(scenes()->GetSceneBase(SCENE_INGAME)) : nullptr;
             if (cMapBase* board = game ? game->getMapProcess() : nullptr) board->gotoResultScene();
-        } else if (scene != SCENE_GAMERESULT || g->getResultReturn()) {
+        } else if (scene != SCENE_GAMERESULT || getResultReturn()) {
             endChatTyping();
             g->DeleteAllPrevScene();
             changeScene(target);
@@ -515,7 +516,7 @@ void cRoomScene::OnSC_ACCEPT_OUTROOM(char* data, int length) {
         endChatTyping();
         changeScene(SCENE_LOBBY);
     }
-    g->setResultReturn(false);
+    setResultReturn(false);
     g->setSceneOutRoomTarget(0);
 }
 

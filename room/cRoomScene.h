@@ -56,6 +56,10 @@ public:
 
     /// The invitation-event guide was shown once in this process.
     static bool inviteEvent_Oncepopup;
+    /// The result-return flag: the result scene lets the out-room answer leave it (set by the result side,
+    /// cleared by the out-room and observer-leave answers).
+    static bool getResultReturn() { return s_resultReturn; }
+    static void setResultReturn(bool on) { s_resultReturn = on; }
 
     // --- scene life cycle ---
     /// Clears the friend times and flags and the room UI pointers.
@@ -195,6 +199,7 @@ public:
 
 protected:
     cRoomScene() = default;
+    static bool s_resultReturn;
 
 private:
     /// Refreshes the current scene with the data kind (the room scene and its panels when shown).

@@ -323,7 +323,7 @@ void cRoomScene::OnSC_ACCEPT_LEAVE_OBSERVE_ROOM(char* data, int length) {
     endChatTyping();
     g->DeleteAllPrevScene();
     changeScene(target);
-    g->setResultReturn(false);
+    setResultReturn(false);
     g->setSceneOutRoomTarget(0);
 }
 

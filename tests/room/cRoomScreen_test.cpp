@@ -534,18 +534,30 @@ TEST_F(RoomScreenTest, TheTeamButtonWhileReadyShowsTheTooltipAndSendsNothing) {
     EXPECT_EQ(TEAM_NO_B, sent(11002)[0][4]);
 }
 
-TEST_F(RoomScreenTest, AChatLineShowsOnTheSpeakersSlotOnly) {
+TEST_F(RoomScreenTest, AChatLineShowsOnTheSpeakersSlotOnlyForSixSeconds) {
+    ASSERT_TRUE(writeScenes("spr/ChatUI.q7spr", {{"chatbox", {200, 60}}}, true));
     holdRoom(4, {kMe, 2});
     enterRoomScene();
     cPlayersSetting* players = roomScene()->GetPlayersSetting();
     players->setUserSlots(VantorDataMatch);
-    roomScene()->SetChatMsg(777, "nobody");
-    for (int seat = 0; seat < 4; ++seat) {
+    auto balloonAt = [&](int seat) {
         gfx::Node* place = players->getSlot(seat) ? players->getSlot(seat)->getControl("<layer>chatpos") : nullptr;
-        if (place) {
-            EXPECT_EQ(nullptr, place->getChildByTag(cPlayerSlot::kTagChatBalloon));
-        }
-    }
+        return place ? place->getChildByTag(cPlayerSlot::kTagChatBalloon) : nullptr;
+    };
+    roomScene()->SetChatMsg(777, "nobody");
+    for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(nullptr, balloonAt(seat)) << seat;
+    roomScene()->SetChatMsg(2, "hello");
+    EXPECT_NE(nullptr, balloonAt(1));
+    EXPECT_EQ(nullptr, balloonAt(0));
+    step(5.5f);
+    EXPECT_NE(nullptr, balloonAt(1));
+    step(1.0f);
+    EXPECT_EQ(nullptr, balloonAt(1));
+    // With the chat-ignore option nothing shows.
+    global->getOption()->setChildChatLock(true);
+    roomScene()->SetChatMsg(2, "hello");
+    EXPECT_EQ(nullptr, balloonAt(1));
+    global->getOption()->setChildChatLock(false);
 }
 
 // ---- ready-items popup and item balloon ----
