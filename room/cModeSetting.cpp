@@ -155,6 +155,7 @@ bool cModeSetting::checkAndMessageMapLevel() {
 }
 
 bool cModeSetting::checkGameStart() {
+    // Missing tickets will also open the seed ticket popup (tag 256) once it exists.
     const int seed = room()->isInRoom() ? info()->seedType : room()->getSelectSeedType();
     return global()->CheckTicket(seed);
 }
@@ -234,7 +235,7 @@ void cModeSetting::buildMagicCube() {
 }
 
 void cModeSetting::buildPlayBonus() {
-    // The play-bonus gauge (from client option 57) is the lobby's panel; see the room report.
+    // The play-bonus gauge (cPlayBonusInfo from client option 57 in "<layer>play_bonus") is not built yet.
     (void)kOptionPlayBonusLevel;
 }
 

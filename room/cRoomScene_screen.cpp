@@ -242,7 +242,7 @@ void cRoomScene::EnterDidFinishSub() {
             queuePopup(cMessageBox::CreateMessageBox(0, body.c_str(), "mg5153"), 0, kOrderRookieGuide);
         }
     }
-    // 2. Seed tickets: the seed ticket popup belongs to the channel screens (see the room report).
+    // 2. Missing tickets will queue the seed ticket popup (tag 256, order 71) once it exists.
     (void)kOrderSeedTicket;
     // 3. Invitation event.
     int seated = 0;

@@ -228,6 +228,24 @@ TEST_F(RoomProtocolTest, LeavingSendsTheRequestAndChangesSceneOnTheAnswer) {
     EXPECT_FALSE(roomScene()->isRoomRequested());
 }
 
+TEST_F(RoomProtocolTest, TheResultSceneIsLeftOnTheOutRoomAnswerOnlyWithItsReturnFlag) {
+    const int32_t savedLevel = INVITE_RESPONE_INGAME_LIMIT_LEVEL;
+    INVITE_RESPONE_INGAME_LIMIT_LEVEL = 0;  // level 1 is above it
+    createFriendRoom(0, 2);
+    showScene(SCENE_GAMERESULT);
+    cRoomScene::setOutRoom(SCENE_LOBBY);
+    ASSERT_TRUE(until([&] { return !room()->isInRoom(); }));
+    run(0.1f);
+    EXPECT_EQ(SCENE_GAMERESULT, manager->getCurSceneID()) << "the flag is clear: the result stays";
+    EXPECT_EQ(0, global()->getSceneOutRoomTarget());
+    createFriendRoom(0, 2);
+    cRoomScene::setResultReturn(true);
+    cRoomScene::setOutRoom(SCENE_LOBBY);
+    ASSERT_TRUE(until([&] { return manager->getCurSceneID() == SCENE_LOBBY; }));
+    EXPECT_FALSE(cRoomScene::getResultReturn());
+    INVITE_RESPONE_INGAME_LIMIT_LEVEL = savedLevel;
+}
+
 TEST_F(RoomProtocolTest, AUserLeavingFreesTheSeatAndTheMasterLeavesToo) {
     createFriendRoom(0, 2);
     server.push(1, 19006, standin::LoginStandIn::userEnterBody(1, 3003, "Friend"));
