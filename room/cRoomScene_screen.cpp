@@ -18,7 +18,6 @@
 #include "room/cPlayersSetting.h"
 #include "room/cRoomBuyItemBalloon.h"
 #include "room/cRoomScene.h"
-#include "script/CScriptMgr.h"
 #include "social/cInviteSelectPopup.h"
 #include "text/RandomValue.h"
 #include "text/cStringTable.h"
@@ -220,9 +219,8 @@ void cRoomScene::onEnterTransitionDidFinish() {
         if (auto* anchor = dynamic_cast<CCQ7Layer*>(m_modeSetting->getControl("<layer>eft_lobby_bg_infor_hand")))
             cLevelupRewardBalloon::show(anchor, 1, 0);
     }
-    CScriptMgr* scripts = CScriptMgr::getInstance();
-    gfx::RefPtr<cRoomScene> keep(this);
-    if (scripts && scripts->checkStartOutGameScript([keep] { keep->EnterDidFinishSub(); })) return;
+    // An out-game tutorial due in this scene will run first and call EnterDidFinishSub at its end; none is
+    // started yet.
     EnterDidFinishSub();
 }
 

@@ -74,12 +74,6 @@ public:
     void CloseScript(bool flag);
     // Not wired yet: will start an out-of-game tutorial that waits for the current scene; counts.
     void checkPlayOutGameScript();
-    // Not wired yet: will start the out-of-game tutorial due in the current scene and call `onEnd` when it ends;
-    // none is ever due for now (false, `onEnd` not kept).
-    bool checkStartOutGameScript(const std::function<void()>& onEnd) {
-        (void)onEnd;
-        return false;
-    }
     // Not wired yet: will set the lobby buttons' tutorial states for the level; records the level for now.
     void resetLobbyButtonControlState(int level) { m_resetLobbyButtonLevels.push_back(level); }
     const std::vector<int>& getResetLobbyButtonLevels() const { return m_resetLobbyButtonLevels; }
