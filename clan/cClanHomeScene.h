@@ -16,6 +16,16 @@ class cClanHomeScene : public cSceneBase {
 public:
     ORVITH_SCENE_FACTORIES(cClanHomeScene, SCENE_CLANHOME);
 
+    /// A room is held while the clan home is shown (created, entered or observed there).
+    bool getHoldRoom() const { return m_holdRoom; }
+    void setHoldRoom(bool hold) { m_holdRoom = hold; }
+    // Not wired yet: will enter the clan home again (members, chest, donations); records
+    // "cClanHomeScene::enterClanHome(again)" for now.
+    void enterClanHome(bool again);
+
 protected:
     cClanHomeScene() = default;
+
+private:
+    bool m_holdRoom = false;  ///< a room is held
 };

@@ -12,7 +12,7 @@ namespace {
 
 const int kIds[] = {16006, 16008, 16009, 16010, 16011, 17003, 17004, 17012, 18000, 18001, 18020, 18021, 18022,
                     18027, 18029, 18043, 18044, 19000, 19001, 19002, 19004, 19005, 19006, 19010, 20000, 25065,
-                    25103, 25105};
+                    25103, 25105, 24000, 24001, 25181, 25182, 25183, 25184, 25185};
 
 cRoomScene* Room() {
     static gfx::RefPtr<cRoomScene> room;
@@ -42,6 +42,13 @@ ORVITH_FUZZ_SEEDS(seeds) {
     seeds.push_back(Seed(19005, Fields().i32(0).i32(11).zeros(8)));
     seeds.push_back(Seed(19006, Fields().i32(-1).i32(0).zeros(2587 + 49)));
     seeds.push_back(Seed(25065, Fields().zeros(16).i32(1044)));
+    seeds.push_back(Seed(24000, Fields().i32(1).zeros(84).i32(1).zeros(76)));
+    seeds.push_back(Seed(24001, Fields().i32(0).i32(2).zeros(152)));
+    seeds.push_back(Seed(25181, Fields().zeros(10971).i32(0).zeros(8).i16(1).zeros(93)));
+    seeds.push_back(Seed(25182, Fields().zeros(48).i32(1198)));
+    seeds.push_back(Seed(25183, Fields().zeros(93)));
+    seeds.push_back(Seed(25184, Fields().i32(61).zeros(8)));
+    seeds.push_back(Seed(25185, Fields().i16(2).zeros(186)));
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -16,6 +16,10 @@ public:
     /// The popup while one is shown, else null.
     static V49ChestOpenPopup* isAlive;
 
+    // Not wired yet: will answer whether a chest opening may be asked now (no opening is running); true
+    // while no popup is shown for now.
+    static bool isEnableOpenRequest() { return isAlive == nullptr; }
+
     // Not wired yet: will ask the server again for the chest result after a reconnect; counts for now.
     void onReconnect(bool reconnected);
     int getReconnectCountForTest() const { return m_reconnectCount; }

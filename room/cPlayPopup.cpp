@@ -16,6 +16,8 @@
 #include "lobby/cReqDownloadMAP_Popup.h"
 #include "net/cNet.h"
 #include "room/cMapSelectLayer.h"
+#include "room/RoomSceneSupport.h"
+#include "room/cRoomBuyItemBalloon.h"
 #include "room/cRoomScene.h"
 #include "rules/TarnelItemManager.h"
 #include "rules/TarnelItemRecords.h"
@@ -219,15 +221,7 @@ int64_t cPlayPopup::markedCost(int currency) {
 }
 
 void cPlayPopup::setItemData(int slot, bool ticked) {
-    cGlobal* g = global();
-    const int uid = ticked ? m_itemUid[slot] : -1;
-    switch (slot) {
-        case 0: g->setUseODDItem(uid); break;
-        case 1: g->setUseWithDrawBooster(uid); break;
-        case 2: g->setUseDiceBooster(uid); break;
-        case 3: g->setRankingShield_flag(ticked ? 1 : 0); break;
-        default: break;
-    }
+    if (slot >= 0 && slot < 4) roomscene::writeItemChoice(slot, m_itemUid[slot], ticked);
 }
 
 bool cPlayPopup::canBuyItem(int slot) {
@@ -288,7 +282,12 @@ void cPlayPopup::clickItemBuy(int slot) {
         const int64_t price = slotPrice(slot);
         cUtil::checkCurrency(kCurrencyGold, (price > 0 ? price : 0) + markedCost(kCurrencyGold));
     }
-    // Not wired yet: the item balloon (cRoomBuyItemBalloon) shows while the slot is ticked.
+    gfx::Node* anchor = getControl("<btn>item_01");
+    if (m_tick[slot]) {
+        cRoomBuyItemBalloon::showWithParam(anchor, static_cast<eRoomItemType>(slot));
+    } else {
+        cRoomBuyItemBalloon::removeWithParam(anchor, static_cast<eRoomItemType>(slot));
+    }
     if (cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance) scenes->updateCurrentScene(VantorDataCurrency, nullptr);
     updatePrice();
 }

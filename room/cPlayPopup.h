@@ -65,7 +65,7 @@ public:
     int64_t slotPrice(int slot);
     /// The price of the marked items in the currency: boosters of that currency that are not VIP-free (none
     /// inside the free-level window), plus for gold the shield price of the arena grade when marked.
-    int64_t markedCost(int currency);
+    static int64_t markedCost(int currency);
     /// The currency of a slot's item (5 for the shield); 0 without one.
     int slotCurrency(int slot);
 
@@ -82,7 +82,7 @@ private:
     void setVisible(const char* name, bool visible);
     void setText(const char* name, const std::string& text);
     /// The VIP ticket makes slot 0..2 free.
-    bool vipFree(int slot);
+    static bool vipFree(int slot);
 
     bool m_tick[4] = {false, false, false, false};  ///< item tick flags
     int m_itemUid[4] = {0, 0, 0, 0};                ///< room item uids of the seed

@@ -10,6 +10,12 @@
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
+#include "core/cPreLoadManager.h"
+#include "ingame/controller/cMapBase.h"
+#include "ingame/scene/CSceneGame.h"
+#include "ingame/scene/cChatUiLayer.h"
+#include "ui/CTextField.h"
+#include "ui/cNavigationSystem.h"
 #include "core/cSceneManager.h"
 #include "data/GlobalOptionConstants.h"
 #include "data/cBookMarkFriendInfo.h"
@@ -20,6 +26,16 @@
 #include "net/cNet.h"
 #include "room/cPlayBar.h"
 #include "room/cPlayPopup.h"
+#include "room/RoomSceneSupport.h"
+#include "room/cModeSetting.h"
+#include "room/cPlayersSetting.h"
+#include "room/cReadyPopup.h"
+#include "room/cRoomBuyItemBalloon.h"
+#include "core/cSoundManager.h"
+#include "lobby/cGNBManager.h"
+#include "lobby/cGNB_TopUI.h"
+#include "platform/BluetoothScanPop.h"
+#include "text/RandomValue.h"
 #include "story/STORYMODE.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -27,62 +43,11 @@
 #include "ui/cUiPopupLayer.h"
 
 bool cRoomScene::inviteEvent_Oncepopup = false;
+bool cRoomScene::s_resultReturn = false;
+
+using namespace roomscene;
 
 namespace {
-
-constexpr const char* kErrorTitle = "mg3822";
-constexpr int kClientOptionQuickMatchLevel = 61;  // co_selectmap_openlv
-constexpr int kClientOptionGameModeLevel = 51;    // co_game_mode_openlv
-constexpr int kClientOption1vs1InviteLevel = 78;  // co_1vs1_friend_invite_openlv
-
-cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
-cRoom* room() { return cSingleton<cRoom>::sharedClass(); }
-cNet* net() { return cSingleton<cNet>::sharedClass(); }
-cSceneManager* scenes() { return cSingleton<cSceneManager>::m_pInstance; }
-SCENE shown() { return scenes() ? scenes()->getCurSceneID() : static_cast<SCENE>(-1); }
-cPlayer* me() { return global()->GetMyPlayerInfo(); }
-ROOMINFO* info() { return room()->getRoomInfo(); }
-
-cUiPopupLayer* popupLayer() {
-    cSceneBase* scene = scenes() ? scenes()->getCurScene() : nullptr;
-    return scene ? scene->getPopupLayer() : nullptr;
-}
-gfx::Node* popupWithTag(int tag) {
-    cUiPopupLayer* layer = popupLayer();
-    return layer ? layer->getChildByTag(tag) : nullptr;
-}
-void removePopup(int tag) {
-    if (gfx::Node* node = popupWithTag(tag)) node->removeFromParent();
-}
-void changeScene(SCENE target) {
-    if (scenes()) scenes()->ChangeScene(target, false);
-}
-void errorBox(int code) {
-    cMessageBox::ShowMessageBoxError(cUtil::GetStringForResultCode(code).c_str(), kErrorTitle);
-}
-int64_t clientOption(int index) {
-    cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance;
-    return data ? data->getClientOption(index) : 0;
-}
-bool isMaster() { return me() && info()->userUID == me()->getUserUid(); }
-int myServerSeat() { return room()->getMyPosPNum(); }
-
-/// The fields of a message body taken in order; any short take leaves `ok` false.
-class Body {
-public:
-    Body(char* data, int length) : m_ok(m_msg.GetHeader(data, length) != 0) {}
-    template <class T>
-    T take() {
-        T value{};
-        if (m_ok && !m_msg.TakeData(&value, static_cast<int>(sizeof(T)))) m_ok = false;
-        return value;
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    CCommMsg m_msg;
-    bool m_ok;
-};
 
 /// Every other seated player (client seats 1 to 3) is ready.
 bool othersReady() {
@@ -119,10 +84,19 @@ cRoomScene* cRoomScene::get() {
 
 void cRoomScene::StartScene() {
     m_roomRequested = false;
-    // Not wired yet: the room layer, panels and chat layer of the room screen are built with that screen.
+    m_startGameGuard = false;
+    clearFriendTimes();
+    buildBaseUI("spr/bg2.q7spr", "bg", true, true, true, nullptr);
+    initForStart();
+    clearRoomUI();
+    buildRoomUI();
+    buildChatPopup();
     if (!room()->isInRoom()) clearSeatsAndObserving(true);
     if (global()->getGameInviteUID() != 0) createRoom();
     UpdateInfo();
+    if (scenes()) scenes()->HideKeyboard();
+    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance)
+        sound->PlaySE(42 + static_cast<int>(RANDOM_VALUE::generate(0, 2)), false);
     global()->DeleteAllPrevScene();
 }
 
@@ -130,8 +104,10 @@ void cRoomScene::EndScene() {
     removeChildByTag(606);
     removeChildByTag(496);
     global()->setAcceptingInvite(false);
+    global()->m_eEnterRoomType = ENTER_ROOM_NORMAL;
     global()->m_iEnterRoomFriendUID = 0;
     global()->m_eEnterRoomInviteType = 0;
+    clearRoomUI();
     cSceneBase::EndScene();
 }
 
@@ -174,10 +150,15 @@ void cRoomScene::OnReceive(char* data, int id, int length) {
         {20000, &cRoomScene::OnSC_INSERT_AUTO_MATCH_ROOM},
         {25065, &cRoomScene::OnSC_ROOM_LOADING_FLAG},
         {25103, &cRoomScene::OnSC_UPDATE_ROOM_USERINFO},
+        {24000, &cRoomScene::OnSC_LOGIN_FRIENDINFO},
+        {24001, &cRoomScene::OnSC_LOGIN_BOOKMARKFRIENDINFO},
         {25105, &cRoomScene::OnSC_REUSED_ROOM},
+        {25181, &cRoomScene::OnSC_ACCEPT_ENTER_OBSERVE_ROOM},
+        {25182, &cRoomScene::OnSC_FAIL_ENTER_OBSERVE_ROOM},
+        {25183, &cRoomScene::OnSC_JOIN_OBSERVE_ROOM},
+        {25184, &cRoomScene::OnSC_ACCEPT_LEAVE_OBSERVE_ROOM},
+        {25185, &cRoomScene::OnSC_OBSERVER_LIST_IN_ROOM},
     };
-    // Not wired yet: friends' presence (24000, 24001) and observing (25181 to 25185) come with the friend
-    // presence part of the room.
     for (const Row& row : kTable) {
         if (row.id == id) {
             (this->*(row.handler))(data, length);
@@ -217,6 +198,8 @@ void cRoomScene::sendInstanceItem() {
 }
 
 void cRoomScene::StartGame(gfx::Node* node) {
+    if (m_startGameGuard) return;
+    m_startGameGuard = true;
     cPlayer* player = me();
     if (player && player->GetHaveSPoint() == 5) player->UI.sPointChargedTime = global()->getServerTime();
     refreshKind(VantorDataCurrency);
@@ -226,8 +209,7 @@ void cRoomScene::StartGame(gfx::Node* node) {
 
 void cRoomScene::friendInviteForSelectFriend() {
     if (room()->isInRoom()) {
-        // Not wired yet: the select-friend invitation of the room screen comes with that screen.
-        cCallTrace::record("cRoomScene::sendInviteForSelectFriend");
+        sendInviteForSelectFriend();
         return;
     }
     createRoom();
@@ -235,15 +217,14 @@ void cRoomScene::friendInviteForSelectFriend() {
 
 void cRoomScene::inviteFriend() {
     if (room()->isInRoom()) {
-        openInviteChoice();
+        showInviteSelectPopup();
         return;
     }
     createRoom();
 }
 
 void cRoomScene::SetChatMsg(int64_t uid, const char* text) {
-    // Not wired yet: the players panel shows the chat line; records the call for now.
-    cCallTrace::recordCall("cRoomScene::SetChatMsg", std::to_string(uid) + "," + (text ? text : ""));
+    if (m_playersSetting) m_playersSetting->setChatMsg(uid, text);
 }
 
 void cRoomScene::setOutRoom(SCENE target) {
@@ -268,38 +249,43 @@ void cRoomScene::resetOutRoomForTest() { global()->setSceneOutRoomTarget(0); }
 bool cRoomScene::GameNotReadyStateMessageProcess() {
     if (shown() != SCENE_ROOM) return true;
     if (cUtil::CheckCommandDelay(nullptr, kCommandDelayKey, true)) return false;
-    if (global()->isReady()) {
+    if (iAmReady()) {
         cUtil::ShowNoticeMessage("s6356");
         return false;
     }
     return true;
 }
 
-void cRoomScene::UpdateUserPicture(const std::string& uid, const std::string& picture) {
-    cCallTrace::recordCall("cRoomScene::UpdateUserPicture", uid + ", " + picture);
-}
+void cRoomScene::UpdateUserPicture(const std::string&, const std::string&) {}
 
-void cRoomScene::SetBalloonMessageForRC(int code) {
-    cCallTrace::recordCall("cRoomScene::SetBalloonMessageForRC", std::to_string(code));
+void cRoomScene::SetBalloonMessageForRC(int) {
+    if (m_modeSetting) m_modeSetting->SetBalloonMessageForRC();
 }
 
 // --- helpers ---
+
+cChatUiLayer* cRoomScene::getChatLayerUI() {
+    cUiPopupLayer* layer = getPopupLayer();
+    return layer ? dynamic_cast<cChatUiLayer*>(layer->getChildByTag(kTagRoomChat)) : nullptr;
+}
+
+void cRoomScene::endChatTyping() {
+    cChatUiLayer* chat = getChatLayerUI();
+    if (CTextField* field = chat ? chat->getTextField() : nullptr) field->onClickTrackMode(false);
+}
 
 void cRoomScene::refreshKind(int kind) {
     cSceneBase* scene = scenes() ? scenes()->getCurScene() : nullptr;
     if (scene) scene->refreshAll(static_cast<eVantorDataType>(kind), nullptr);
 }
 
-void cRoomScene::UpdateInfo() {
-    if (shown() == SCENE_ROOM) refreshKind(VantorDataMatch);
-}
 
 void cRoomScene::sendInviteOrOpenChoice() {
     if (global()->m_iEnterRoomFriendUID != 0) {
         cUtil::SendInviteFriendFromEnterRoomInfo(true);
         return;
     }
-    if (popupLayer()) openInviteChoice();
+    if (popupLayer()) showInviteSelectPopup();
 }
 
 void cRoomScene::refreshFriendNames(const char* nick, int64_t uid) {
@@ -317,22 +303,9 @@ void cRoomScene::clearSeatsAndObserving(bool keepMine) {
     room()->ClearAllObserveGame();
 }
 
-void cRoomScene::openInviteChoice() {
-    cCallTrace::recordCall("cRoomScene::openInviteChoice", global()->IsAbleTermEvent(142) ? "1" : "0");
-}
-void cRoomScene::openRecommandMap(int mapKind) {
-    cCallTrace::recordCall("cRoomScene::openRecommandMap", std::to_string(mapKind));
-}
 void cRoomScene::tellLoadingScene(const char* what, int arg) {
     cCallTrace::recordCall("cRoomScene::loading", std::string(what) + "," + std::to_string(arg));
 }
-void cRoomScene::tellClanHome(bool holdsRoom) {
-    if (shown() == SCENE_CLANHOME) cCallTrace::recordCall("cRoomScene::clanHome", holdsRoom ? "1" : "0");
-}
-void cRoomScene::openGameReadyPopup(int64_t uid) {
-    cCallTrace::recordCall("cRoomScene::openGameReadyPopup", std::to_string(uid));
-}
-void cRoomScene::modePanelFollowServerMap() { cCallTrace::record("cRoomScene::modePanelFollowServerMap"); }
 
 // --- handlers ---
 
@@ -411,7 +384,7 @@ void cRoomScene::OnSC_ACCEPT_CREATEROOM(char* data, int length) {
         net()->SendCS_SELECT_TEAM(player->UI.UNum, TEAM_NO_A);
     }
     g->setBeforeExp(static_cast<int32_t>(player->UI.exp));
-    tellClanHome(true);
+    markClanHome(true);
     if (info()->Secret != 0) {
         if (!STORYMODE::IsStoryMode() && !room()->isQuickMatch()) {
             net()->SendCS_READY(player->UI.UNum, READY_STATE_READY);
@@ -455,13 +428,7 @@ void cRoomScene::OnSC_ACCEPT_ENTERROOM(char* data, int length) {
     g->setMatchCancelEnableFlag(cancelFlag);
     room()->setSelectDefaultRoomInfo();
     clearSeatsAndObserving(false);
-    room()->setMyPosPNum(mySeat < 0 ? 0 : mySeat);
-    room()->setNo1PosPNum(room()->GetPNum_ByServPN(0));
-    for (int seat = 0; seat < 4; ++seat) {
-        if (block->Ui[seat].userUID <= 0) continue;
-        room()->SetPlayerInfo(room()->GetPNum_ByServPN(seat), &block->Ui[seat], &block->Ps[seat],
-                              &block->stfamilyInfo[seat]);
-    }
+    seatRoomBlock(*block, mySeat < 0 ? 0 : mySeat);
     if (info()->cTeamFlag == CTEAM_TEAM && info()->State == ROOMSTATE_WAIT && info()->Secret == 1) {
         int teamA = 0;
         for (int seat = 0; seat < 4; ++seat) {
@@ -470,7 +437,7 @@ void cRoomScene::OnSC_ACCEPT_ENTERROOM(char* data, int length) {
         net()->SendCS_SELECT_TEAM(player->UI.UNum, teamA < 2 ? TEAM_NO_A : TEAM_NO_B);
     }
     g->setBeforeExp(static_cast<int32_t>(player->UI.exp));
-    tellClanHome(true);
+    markClanHome(true);
     if (shown() != SCENE_INGAME) {
         if (info()->Secret != 0) {
             if (g->getAcceptingInvite()) {
@@ -497,7 +464,7 @@ void cRoomScene::OnSC_ACCEPT_OUTROOM(char* data, int length) {
     if (!body.ok()) return;
     cGlobal* g = global();
     m_roomRequested = false;
-    tellClanHome(false);
+    markClanHome(false);
     if (!room()->isInRoom()) return;
     if (state == 3 && isMaster()) net()->SendCS_REQUEST_RECOMMAND_MAP(info()->seedType, info()->cTeamFlag);
     g->m_chatList.clear();
@@ -529,21 +496,27 @@ void cRoomScene::OnSC_ACCEPT_OUTROOM(char* data, int length) {
             net()->SendCS_ASK_ENTERCHAN(g->getFriendInviteGroupNum(), g->getFriendInviteChannelNum());
         }
     } else if (g->GetMyLevel() > INVITE_RESPONE_INGAME_LIMIT_LEVEL && shown() != SCENE_MATCHMODE) {
-        // Not wired yet: the result scene's return flag and the board controller's way to the result come
-        // with the game scenes; until then the result scene counts as left with its flag clear.
-        if (shown() != SCENE_GAMERESULT) {
-            if (shown() == SCENE_ROOM) {
-                g->setSceneOutRoomTarget(0);
-                g->PrevScene(target, 0);
-            } else {
-                g->setSceneOutRoomTarget(0);
-                g->DeleteAllPrevScene();
-                changeScene(target);
-            }
+        const SCENE scene = shown();
+        if (scene == SCENE_ROOM) {
+            g->setSceneOutRoomTarget(0);
+            endChatTyping();
+            g->PrevScene(target, 0);
+        } else if (scene == SCENE_INGAME && getResultReturn()) {
+            cSingleton<cPreLoadManager>::sharedClass()->AddPreLoad("spr/pop_result.q7spr", 1);
+            cSingleton<cNavigationSystem>::sharedClass()->setSceneOptionData(SCENE_GAMERESULT,
+                                                                            room()->getGameObserver() ? "2" : "0");
+            auto* game = scenes() ? dynamic_cast<CSceneGame*>(scenes()->GetSceneBase(SCENE_INGAME)) : nullptr;
+            if (cMapBase* board = game ? game->getMapProcess() : nullptr) board->gotoResultScene();
+        } else if (scene != SCENE_GAMERESULT || getResultReturn()) {
+            endChatTyping();
+            g->DeleteAllPrevScene();
+            changeScene(target);
         }
     } else {
+        endChatTyping();
         changeScene(SCENE_LOBBY);
     }
+    setResultReturn(false);
     g->setSceneOutRoomTarget(0);
 }
 
@@ -581,13 +554,15 @@ void cRoomScene::OnSC_SLOT_CHANGE(char* data, int length) {
     if (!body.ok() || maxUsers < 0 || maxUsers > 4) return;
     info()->MaxUserNum = static_cast<uint8_t>(maxUsers);
     room()->setRoomInfo(room()->isInRoom() ? info()->cTeamFlag : room()->getSelectGameType(), maxUsers);
-    refreshKind(VantorDataMatch);
+    UpdateRoomProperty(true);
+    UpdateRoomScene();
 }
 
 void cRoomScene::OnSC_STARTINFO(char*, int) {
     info()->State = ROOMSTATE_PLAY;
     global()->setFriendInvite(false);
     if (scenes()) scenes()->BuildFriendInvite(false);
+    endChatTyping();
 }
 
 void cRoomScene::OnSC_CHAT_REPORT(char* data, int length) {
@@ -615,8 +590,8 @@ void cRoomScene::OnSC_CHANGE_MAP(char* data, int length) {
     info()->mapKind = mapKind;
     if (!room()->isInRoom()) {
         room()->setSelectMapKind(mapKind, save != 0);
-    } else if (!isMaster()) {
-        modePanelFollowServerMap();
+    } else if (!isMaster() && m_modeSetting) {
+        m_modeSetting->ChangeMapFromServer();
     }
 }
 
@@ -675,7 +650,7 @@ void cRoomScene::OnSC_REQUEST_RECOMMAND_MAP(char* data, int length) {
     Body body(data, length);
     const int32_t mapKind = body.take<int32_t>();
     if (!body.ok()) return;
-    if (popupLayer() && mapKind >= 0 && mapKind <= 8) openRecommandMap(mapKind);
+    if (popupLayer() && mapKind >= 0 && mapKind <= 8) cRecommandMap::show(mapKind);
 }
 
 void cRoomScene::OnSC_SELECT_TEAM(char* data, int length) {
@@ -700,6 +675,7 @@ void cRoomScene::OnSC_SELECT_TEAM(char* data, int length) {
     }
     refreshKind(VantorDataMatchButton);
     UpdateInfo();
+    updateChannelName();
 }
 
 void cRoomScene::OnSC_READY(char* data, int length) {
@@ -718,8 +694,9 @@ void cRoomScene::OnSC_READY(char* data, int length) {
         if (!isMaster() && state == READY_STATE_NONE) {
             cSceneBase* scene = scenes() ? scenes()->getCurScene() : nullptr;
             if (scene && (scene->getInforButtonState() == 1 || scene->getInforButtonState() == 2)) {
-                // Not wired yet: the top bar receives "<btn>more1" / "<btn>more2" (the information button).
-                cCallTrace::recordCall("cRoomScene::topBarCommand", std::to_string(scene->getInforButtonState()));
+                cGNBManager* bars = cSingleton<cGNBManager>::m_pInstance;
+                if (cGNB_TopUI* top = bars ? bars->GetTopUI() : nullptr)
+                    top->OnCommand(nullptr, scene->getInforButtonState() == 1 ? "<btn>more1" : "<btn>more2");
                 scene->setInforButtonState(0);
             }
         }
@@ -823,7 +800,7 @@ void cRoomScene::OnSC_CHANGEROOMMASTER(char* data, int length) {
     }
     if (shown() == SCENE_ROOM) {
         UpdateInfo();
-        modePanelFollowServerMap();
+        if (m_modeSetting) m_modeSetting->ChangeMapFromServer();
         refreshKind(VantorDataMatchButton);
     }
     if (!iAmMaster || shown() == SCENE_INGAME || shown() == SCENE_GAMERESULT) return;
@@ -886,15 +863,19 @@ void cRoomScene::OnSC_USERENTERROOM(char* data, int length) {
         slot.cGender = user->Sex != 0 ? 1 : 0;
         slot.tUserMoney = user->tUserMoney;
     }
-    if (isMaster() && popupWithTag(kTagFriendListPopup)) cCallTrace::record("cRoomScene::updateFriendListPopup");
-    if (shown() == SCENE_ROOM) UpdateInfo();
+    if (isMaster()) updateFriendListPopup();
+    if (shown() == SCENE_ROOM) {
+        UpdateInfo();
+        if (auto* scan = dynamic_cast<BluetoothScanPop*>(popupWithTag(kTagNearbyScanPopup))) scan->setInviteItem(user->userUID);
+    }
+    if (global()->m_eEnterRoomType == ENTER_ROOM_FRIEND_SELECT) closeToolTip();
     if (shown() == SCENE_INGAMELOADING) {
         if (isMaster()) tellLoadingScene("restartComputerWait", 0);
         tellLoadingScene("updateUserInfoByPNum", client);
     }
     if (popupWithTag(kTagInviteWaitPopup)) {
         removePopup(kTagInviteWaitPopup);
-        openGameReadyPopup(user->userUID);
+        cGameReadyPopup::show(*user);
     }
 }
 

@@ -7,10 +7,21 @@
 
 #include "core/SceneFactory.h"
 #include "core/cSceneBase.h"
+#include "room/cUserSlotDelegate.h"
 
 namespace gfx {
 class Node;
 }  // namespace gfx
+class cModeSetting;
+class cPlayersSetting;
+class cRoomFriendListPopup;
+
+/// How the next room is entered (the global state's m_eEnterRoomType).
+enum ENTER_ROOM_TYPE : uint32_t {
+    ENTER_ROOM_NORMAL = 0,
+    ENTER_ROOM_WITH_FRIEND = 1,
+    ENTER_ROOM_FRIEND_SELECT = 2,
+};
 
 /// Scene SCENE_ROOM (the waiting room) and the controller of the room protocol: its `OnReceive` runs for
 /// every received message whatever scene is shown, keeps the room state of `cRoom` and `cGlobal` current and
@@ -24,14 +35,19 @@ class Node;
 /// - Server seats are translated to client seats with `cRoom::GetPNum_ByServPN`; messages for seats or
 ///   users that are not present are ignored.
 /// - Main thread only.
-class cRoomScene : public cSceneBase {
+class cRoomScene : public cSceneBase, public cUserSlotDelegate {
 public:
     ORVITH_SCENE_FACTORIES(cRoomScene, SCENE_ROOM);
 
     /// Tags of the popups the protocol opens or closes in the current popup layer.
+    static constexpr int kTagSeedTicketPopup = 256;
     static constexpr int kTagInviteFriendPopup = 257;
+    static constexpr int kTagInviteEvent = 258;
+    static constexpr int kTagRoomChat = 308;
+    static constexpr int kTagToolTip = 314;
     static constexpr int kTagPlayPopup = 266;
     static constexpr int kTagFriendListPopup = 313;
+    static constexpr int kTagNearbyScanPopup = 262;
     static constexpr int kTagInviteWaitPopup = 696;
     static constexpr int kTagGameReadyPopup = 697;
     static constexpr int kTagDownloadContentPopup = 698;
@@ -40,12 +56,55 @@ public:
 
     /// The invitation-event guide was shown once in this process.
     static bool inviteEvent_Oncepopup;
+    /// The result-return flag: the result scene lets the out-room answer leave it (set by the result side,
+    /// cleared by the out-room and observer-leave answers).
+    static bool getResultReturn() { return s_resultReturn; }
+    static void setResultReturn(bool on) { s_resultReturn = on; }
 
     // --- scene life cycle ---
+    /// Clears the friend times and flags and the room UI pointers.
+    bool init() override;
     void StartScene() override;
     void EndScene() override;
     void ReconnectAfterProcess() override;
     void OnReceive(char* data, int id, int length) override;
+    /// The popup layer's child 308 (the room chat layer), or null.
+    cChatUiLayer* getChatLayerUI() override;
+
+    void onEnterTransitionDidFinish() override;
+    /// Back (6): the base handling, else a visible chat closes, else the top bar's back command.
+    void onKeyReleased(int keyCode, gfx::Event* event) override;
+
+    // --- the screen ---
+    void buildRoomUI();
+    void buildChatPopup();
+    void removeRoomChildByTag();
+    void clearRoomUI();
+    void initRoomUI();
+    /// Prepares the room choices when the scene is entered.
+    void initForStart();
+    /// The guides queued after entering (card level, seed tickets, invitation guides).
+    void EnterDidFinishSub();
+    void UpdateRoomProperty(bool withMode);
+    /// `UpdateRoomProperty(false)` and the scene refresh with 17 (scene 8 only).
+    void UpdateInfo();
+    void UpdateFriendPlayTicket() {}
+    void UpdateRoomScene();
+    void updateChannelName();
+    cModeSetting* GetModeSetting() const { return m_modeSetting; }
+    cPlayersSetting* GetPlayersSetting() const { return m_playersSetting; }
+    gfx::Node* GetRoomLayer() const { return m_roomLayer; }
+    void refresh(eVantorDataType kind, void* data) override;
+    using cSceneBase::refresh;
+    /// Replaces the tooltip (tag 314) by one with the text, closed after the seconds.
+    void showToolTip(const char* text, float seconds);
+    void closeToolTip();
+    /// The invitation choice (the event variant while term event 142 runs), tag 257.
+    void showInviteSelectPopup();
+    /// Sends the invitation held by the enter-room information, with the tooltip "mg5774".
+    void sendInviteForSelectFriend();
+    void SetInviteFriendEventBalloon();
+    int onscriptCommandMessage(const char*, int, int) override { return 0; }
 
     // --- operations other screens call ---
     /// Sends 9005 for a friend room built from the room choices; at most once per scene visit.
@@ -57,7 +116,7 @@ public:
     /// In a room the select-friend invitation; outside `createRoom`.
     void friendInviteForSelectFriend();
     /// The empty slot's operation: in a room the invitation choice; outside `createRoom`.
-    void inviteFriend();
+    void inviteFriend() override;
     /// Hands a chat line to the players panel.
     void SetChatMsg(int64_t uid, const char* text);
     bool isRoomRequested() const { return m_roomRequested; }
@@ -75,11 +134,36 @@ public:
     /// The room scene of the registry, or null.
     static cRoomScene* get();
 
-    // Not wired yet: will show a member's profile picture in the room; records the call for now.
+    /// Forwarded by the scene manager while scene 8 is shown; no action.
     void UpdateUserPicture(const std::string& uid, const std::string& picture);
-    // Not wired yet: will show the result code's balloon on the mode-setting panel when the room has one;
-    // records the call ("cRoomScene::SetBalloonMessageForRC(code)") for now.
+    /// The lobby's result-code handler: the mode panel's balloon (no action there).
     void SetBalloonMessageForRC(int code);
+
+    // --- friend presence and observing ---
+    /// Seconds the held friend list is shown before it is asked again, and the window of one request.
+    static constexpr int kFriendRefreshSeconds = 10;
+    static constexpr int kFriendRequestSeconds = 60;
+    /// Opens the room friend list, asking the server first (13028) when the held list is due.
+    void showFriendListPopup();
+    /// The popup layer's child 313, or null.
+    cRoomFriendListPopup* getFriendListPopup();
+    void updateFriendListPopup();
+    /// The server time has reached the friend-list refresh time.
+    bool checkCanRefreshFriend();
+    /// The map download answer while entering an observed game: scene 9 after 0.001 s, or 15087.
+    void _sendObserveGameStartMessage(bool ok);
+    int64_t getFriendRefreshTime() const { return m_friendRefreshTime; }
+    int64_t getFriendRequestTime() const { return m_friendRequestTime; }
+    bool getFriendListAsked() const { return m_friendListAsked; }
+    bool getFriendListChanged() const { return m_friendListChanged; }
+
+    void OnSC_LOGIN_FRIENDINFO(char* data, int length);
+    void OnSC_LOGIN_BOOKMARKFRIENDINFO(char* data, int length);
+    void OnSC_ACCEPT_ENTER_OBSERVE_ROOM(char* data, int length);
+    void OnSC_FAIL_ENTER_OBSERVE_ROOM(char* data, int length);
+    void OnSC_JOIN_OBSERVE_ROOM(char* data, int length);
+    void OnSC_ACCEPT_LEAVE_OBSERVE_ROOM(char* data, int length);
+    void OnSC_OBSERVER_LIST_IN_ROOM(char* data, int length);
 
     // --- handlers (body: the whole message as received) ---
     void OnSC_LOGIN_ACCEPTED(char* data, int length);
@@ -109,18 +193,17 @@ public:
     void OnSC_UPDATE_ROOM_USERINFO(char* data, int length);
     void OnSC_REUSED_ROOM(char* data, int length);
     void OnSC_NO_ACTION(char* data, int length);
-    // Not wired yet: will guard the room's game start against a second request; a plain flag for now.
+    /// Set by `StartGame` (a second start is ignored); cleared by the game scene's start and by entering scene 8.
     void setStartGameGuard(bool on) { m_startGameGuard = on; }
     bool getStartGameGuard() const { return m_startGameGuard; }
 
 protected:
     cRoomScene() = default;
+    static bool s_resultReturn;
 
 private:
     /// Refreshes the current scene with the data kind (the room scene and its panels when shown).
     void refreshKind(int kind);
-    /// Updates the room screen when scene 8 is shown.
-    void UpdateInfo();
     /// The invitation pending from the friend flow, else the invitation choice popup.
     void sendInviteOrOpenChoice();
     /// Friend and bookmarked-friend names from the seats of a room block.
@@ -128,22 +211,24 @@ private:
     /// Outside a room: clears the seats (keeping mine) and the observing state.
     void clearSeatsAndObserving(bool keepMine);
 
-    // Not wired yet: will open the invitation choice popup (cInviteSelectEventPopup while term event 142
-    // runs, else cInviteSelectPopup) with tag 257; records "cRoomScene::openInviteChoice(event)" for now.
-    void openInviteChoice();
-    // Not wired yet: will open cRecommandMap for the map kind; records "cRoomScene::openRecommandMap(kind)".
-    void openRecommandMap(int mapKind);
     // Not wired yet: will tell the matching and loading scene (redraw a seat, matching ended, restart the
     // computer-player wait, start-together check, loading state); records "cRoomScene::loading(what,arg)".
     void tellLoadingScene(const char* what, int arg);
-    // Not wired yet: will mark the shown clan home as holding (or no longer holding) a room and let it
-    // re-enter; records "cRoomScene::clanHome(flag)".
-    void tellClanHome(bool holdsRoom);
-    // Not wired yet: will open the game-ready popup for the entering user; records the call for now.
-    void openGameReadyPopup(int64_t uid);
-    // Not wired yet: will let the mode panel follow the server's map; records the call for now.
-    void modePanelFollowServerMap();
 
+    /// Clears the friend-list times and flags.
+    void clearFriendTimes();
+    /// Takes the room chat input out of typing mode.
+    void endChatTyping();
+    /// Marks a shown clan home as holding a room or not; unmarking lets it enter again.
+    void markClanHome(bool holdsRoom);
+
+    gfx::Node* m_roomLayer = nullptr;             ///< the room layer, owned by the scene
+    cPlayersSetting* m_playersSetting = nullptr;  ///< owned by its control
+    cModeSetting* m_modeSetting = nullptr;        ///< owned by its control
     bool m_roomRequested = false;  ///< a create request was sent in this scene visit
+    int64_t m_friendRefreshTime = 0;  ///< server seconds before which the held friend list is shown
+    int64_t m_friendRequestTime = 0;  ///< server seconds until which the last presence request counts
+    bool m_friendListAsked = false;   ///< the presence answer opens the friend list
+    bool m_friendListChanged = false; ///< a presence answer changed a friend's state
     bool m_startGameGuard = false;  ///< a game start was requested
 };

@@ -30,6 +30,12 @@ public:
     void ResetRefreshTime();
     // Not wired yet: will rebuild the friend lists from the social data; records the call for now.
     void UpdateFriendScene();
+    // Not wired yet: will redraw the friend lists after a presence answer; records
+    // "cFriendBaseScene::Receive_LOGIN_FRIENDINFO(changed)" for now.
+    void Receive_LOGIN_FRIENDINFO(bool changed);
+    // Not wired yet: will redraw the bookmarked-friend list after a presence answer; records
+    // "cFriendBaseScene::Receive_LOGIN_BOOKMARKFRIENDINFO(changed)" for now.
+    void Receive_LOGIN_BOOKMARKFRIENDINFO(bool changed);
 
 protected:
     cFriendBaseScene() = default;

@@ -52,6 +52,11 @@ struct Script {
     int32_t jpA = 1;                ///< 16002 value A
     int32_t jpB = 0;                ///< 16002 value B
     int32_t jpUsingResult = 1;      ///< 16003 and 18066 result
+    // Friend presence and observing (cObserveStandIn.cpp).
+    std::string friendPresenceBody;   ///< 24000 body answering 13028; none when empty
+    std::string bookmarkPresenceBody; ///< 24001 body answering 13029; none when empty
+    std::string observeEnterBody;     ///< 25181 body answering 15085; when empty 25182 with observeFailBody
+    std::string observeFailBody;      ///< 25182 body (FRIEND_OBSERVE_GAME_INFO_RESULT + result)
     std::map<int, std::string> bodyOverride;  ///< answer id -> body sent instead of the canned one
     std::vector<int> silent;        ///< answer ids never sent
 };
@@ -110,6 +115,8 @@ public:
 
     /// Answers a room request of the game client; false for any other message.
     bool answerRoom(const Received& message);
+    /// Answers a presence or observing request; false for any other message.
+    bool answerObserve(const Received& message);
     /// The room created by the last 9005 (zero before).
     const std::string& roomRecord() const { return m_room; }
     /// Bodies of room messages the server sends of its own accord.

@@ -113,7 +113,7 @@ bool LoginStandIn::answerRoom(const Received& message) {
             return true;
         }
         default:
-            return false;
+            return answerObserve(message);
     }
 }
 

@@ -10,6 +10,12 @@
 
 #include "core/SceneManagerTestSupport.h"
 #include "core/cGlobal.h"
+#include "data/cBookMarkFriendInfo.h"
+#include "data/cFriendInfo.h"
+#include "net/MsgWireRecords.h"
+#include "social/cFriendBaseScene.h"
+#include "social/cInviteSelectPopup.h"
+#include "social/cRoomFriendListPopup.h"
 #include "data/GlobalOptionConstants.h"
 #include "data/cRoom.h"
 #include "host/server/cLoginStandIn.h"
@@ -145,7 +151,8 @@ TEST_F(RoomProtocolTest, AFriendRoomReadiesTheMasterOpensTheInvitationAndStartsW
     ASSERT_TRUE(until([&] { return server.count(11003) == 1; }));
     EXPECT_EQ(1, server.count(11002));
     EXPECT_EQ(READY_STATE_READY, server.last(11003)[4]);
-    EXPECT_TRUE(cCallTrace::contains("cRoomScene::openInviteChoice(0)"));
+    EXPECT_NE(nullptr, dynamic_cast<cInviteSelectPopup*>(
+                           manager->getCurScene()->getPopupLayer()->getChildByTag(cRoomScene::kTagInviteFriendPopup)));
     ASSERT_TRUE(until([&] { return global()->GetMyPlayerInfo()->Ps.cReadyState == READY_STATE_READY; }));
 
     // A friend enters at server seat 1 and readies: two of four seated in a team room -> matching (11013).
@@ -219,6 +226,24 @@ TEST_F(RoomProtocolTest, LeavingSendsTheRequestAndChangesSceneOnTheAnswer) {
     EXPECT_EQ(0, at<int32_t>(out, 16));
     ASSERT_TRUE(until([&] { return !room()->isInRoom(); }));
     EXPECT_FALSE(roomScene()->isRoomRequested());
+}
+
+TEST_F(RoomProtocolTest, TheResultSceneIsLeftOnTheOutRoomAnswerOnlyWithItsReturnFlag) {
+    const int32_t savedLevel = INVITE_RESPONE_INGAME_LIMIT_LEVEL;
+    INVITE_RESPONE_INGAME_LIMIT_LEVEL = 0;  // level 1 is above it
+    createFriendRoom(0, 2);
+    showScene(SCENE_GAMERESULT);
+    cRoomScene::setOutRoom(SCENE_LOBBY);
+    ASSERT_TRUE(until([&] { return !room()->isInRoom(); }));
+    run(0.1f);
+    EXPECT_EQ(SCENE_GAMERESULT, manager->getCurSceneID()) << "the flag is clear: the result stays";
+    EXPECT_EQ(0, global()->getSceneOutRoomTarget());
+    createFriendRoom(0, 2);
+    cRoomScene::setResultReturn(true);
+    cRoomScene::setOutRoom(SCENE_LOBBY);
+    ASSERT_TRUE(until([&] { return manager->getCurSceneID() == SCENE_LOBBY; }));
+    EXPECT_FALSE(cRoomScene::getResultReturn());
+    INVITE_RESPONE_INGAME_LIMIT_LEVEL = savedLevel;
 }
 
 TEST_F(RoomProtocolTest, AUserLeavingFreesTheSeatAndTheMasterLeavesToo) {
@@ -320,6 +345,246 @@ TEST_F(RoomProtocolTest, RefusalsAndOutOfRangeAnswersChangeNothing) {
     server.script().enterChanResult = -1;
     net->SendCS_ASK_ENTERCHAN(4, 6);
     ASSERT_TRUE(until([&] { return global()->getNowGroupNo() == 4; }));
+}
+
+
+// ---- friend presence and observing ----
+
+/// A 24000 / 24001 body: the online list then the offline list.
+std::string presenceBody(const std::vector<USER_LOGIN_INFO>& on, const std::vector<USER_LOGOUT_INFO>& off) {
+    std::string body;
+    const int32_t onCount = static_cast<int32_t>(on.size());
+    body.append(reinterpret_cast<const char*>(&onCount), sizeof(onCount));
+    for (const USER_LOGIN_INFO& r : on) body.append(reinterpret_cast<const char*>(&r), sizeof(r));
+    const int32_t offCount = static_cast<int32_t>(off.size());
+    body.append(reinterpret_cast<const char*>(&offCount), sizeof(offCount));
+    for (const USER_LOGOUT_INFO& r : off) body.append(reinterpret_cast<const char*>(&r), sizeof(r));
+    return body;
+}
+USER_LOGIN_INFO online(int64_t uid, int32_t hide = 0, int64_t clan = 0) {
+    USER_LOGIN_INFO r{};
+    r.userUID = uid;
+    r.nLoginDate = 1234;
+    r.isHideFlag = hide;
+    r.FamID = clan;
+    r.WeeklyPopularPoint = 7;
+    r.ObserveInfo.i64UniqueKey = 88;
+    return r;
+}
+USER_LOGOUT_INFO offline(int64_t uid) {
+    USER_LOGOUT_INFO r{};
+    r.userUID = uid;
+    return r;
+}
+
+class RoomFriendsTest : public RoomProtocolTest {
+protected:
+    void SetUp() override {
+        RoomProtocolTest::SetUp();
+        manager->_RemoveScene(SCENE_FRIENDBASE);
+        manager->_InsertScene(SCENE_FRIENDBASE, cFriendBaseScene::scene());
+        auto* friends = new cGlobal::FriendDataMap();
+        for (int64_t uid : {3003, 4004}) {
+            cFriendInfo* f = new cFriendInfo();
+            f->setUserUID(uid);
+            (*friends)["sns-" + std::to_string(uid)] = f;
+        }
+        global()->setFriendData(friends);
+        auto* marks = new cGlobal::BookMarkFriendMap();
+        cBookMarkFriendInfo* mark = new cBookMarkFriendInfo();
+        mark->getInfo()->friendUserUID = 5005;
+        (*marks)[5005] = mark;
+        global()->setBookMarkFriend(marks);
+        base = 1800000000;
+        global()->setServerTime(base);
+        cCallTrace::clear();
+    }
+    /// The block of an observed game: the master at server seat 0, the friend (3003) at seat 2.
+    std::string observeBody(bool withFriend) {
+        auto block = std::make_unique<ENTERROOMINFO>();
+        std::memset(block.get(), 0, sizeof(ENTERROOMINFO));
+        block->Ri.RoomNum = 61;
+        block->Ri.nUniqueKey = 7007;
+        block->Ri.userUID = 2002;
+        block->Ri.NowUserNum = 2;
+        block->Ri.MaxUserNum = 2;
+        block->Ri.State = ROOMSTATE_PLAY;
+        block->Ui[0].userUID = 2002;
+        std::strcpy(block->Ui[0].NickName, "Host");
+        if (withFriend) {
+            block->Ui[2].userUID = 3003;
+            block->Ui[2].stGamePlay.WeeklyPopularPoint = 42;
+            std::strcpy(block->Ui[2].NickName, "Buddy");
+        }
+        std::string body(reinterpret_cast<const char*>(block.get()), sizeof(ENTERROOMINFO));
+        auto put = [&body](auto v) { body.append(reinterpret_cast<const char*>(&v), sizeof(v)); };
+        put(int32_t{0});
+        put(int64_t{3003});
+        put(uint16_t{1});
+        JOIN_OBSERVE_GAME_PLAYER_INFO observer{};
+        observer.userUID = 9009;
+        std::strcpy(observer.NickName, "Watcher");
+        put(observer);
+        return body;
+    }
+    cFriendInfo* friendOf(int64_t uid) { return global()->GetFriendInfo(uid); }
+    int64_t base = 0;
+};
+
+TEST_F(RoomFriendsTest, TheFriendListIsAskedAgainOnlyAfterItsTenSecondWindow) {
+    roomScene()->showFriendListPopup();
+    ASSERT_TRUE(until([&] { return server.count(13028) == 1; }));
+    EXPECT_TRUE(roomScene()->getFriendListAsked());
+    EXPECT_EQ(base + 10, roomScene()->getFriendRefreshTime());
+    EXPECT_EQ(base + 60, roomScene()->getFriendRequestTime());
+    EXPECT_FALSE(roomScene()->checkCanRefreshFriend());
+    // Within 10 s: the held list opens, nothing is asked.
+    global()->setServerTime(base + 9);
+    roomScene()->showFriendListPopup();
+    EXPECT_TRUE(cCallTrace::contains("cRoomFriendListPopup::show"));
+    ASSERT_NE(nullptr, roomScene()->getFriendListPopup());
+    run(0.2f);
+    EXPECT_EQ(1, server.count(13028));
+    // After 10 s the list is asked again, even while it is open.
+    global()->setServerTime(base + 10);
+    EXPECT_TRUE(roomScene()->checkCanRefreshFriend());
+    roomScene()->showFriendListPopup();
+    ASSERT_TRUE(until([&] { return server.count(13028) == 2; }));
+    EXPECT_EQ(base + 70, roomScene()->getFriendRequestTime());
+}
+
+TEST_F(RoomFriendsTest, PresenceUpdatesFriendsAndTellsTheFriendsSceneOnlyOfOnlineOrClanChanges) {
+    server.push(1, 24000, presenceBody({online(3003), online(7777)}, {offline(4004)}));
+    ASSERT_TRUE(until([&] { return friendOf(3003)->getIsLogin(); }));
+    EXPECT_EQ(7, friendOf(3003)->getWeeklyPopularPoint());
+    EXPECT_EQ(88, static_cast<int64_t>(friendOf(3003)->getObserveInfo().i64UniqueKey));
+    EXPECT_NEAR(static_cast<double>(base), friendOf(3003)->getLastLoginUpdateTime(), 2.0);
+    EXPECT_FALSE(friendOf(4004)->getIsLogin());
+    EXPECT_TRUE(cCallTrace::contains("cFriendBaseScene::Receive_LOGIN_FRIENDINFO(1)"));
+    EXPECT_EQ(0, server.count(13029)) << "outside a room no bookmark request";
+    // Only the hidden flag changes: the list is marked changed, the friends scene hears no change.
+    cCallTrace::clear();
+    server.push(1, 24000, presenceBody({online(3003, 1)}, {}));
+    ASSERT_TRUE(until([&] { return friendOf(3003)->getHideLoginInfo(); }));
+    EXPECT_TRUE(cCallTrace::contains("cFriendBaseScene::Receive_LOGIN_FRIENDINFO(0)"));
+    EXPECT_TRUE(roomScene()->getFriendListChanged());
+    // A clan change counts as a change.
+    cCallTrace::clear();
+    server.push(1, 24000, presenceBody({online(3003, 1, 55)}, {}));
+    ASSERT_TRUE(until([&] { return friendOf(3003)->getFamID() == 55; }));
+    EXPECT_TRUE(cCallTrace::contains("cFriendBaseScene::Receive_LOGIN_FRIENDINFO(1)"));
+    // A body cut inside a record changes nothing.
+    std::string cut = presenceBody({online(4004)}, {});
+    cut.resize(cut.size() - 5);
+    server.push(1, 24000, cut);
+    run(0.2f);
+    EXPECT_FALSE(friendOf(4004)->getIsLogin());
+}
+
+TEST_F(RoomFriendsTest, InARoomPresenceAsksForBookmarksAndTheirAnswerOpensOrUpdatesTheList) {
+    createFriendRoom(0, 2);
+    server.script().friendPresenceBody = presenceBody({online(3003)}, {});
+    server.script().bookmarkPresenceBody = presenceBody({online(5005)}, {});
+    roomScene()->showFriendListPopup();
+    ASSERT_TRUE(until([&] { return global()->getBookMarkFriendInfo(5005)->getIsOnLine(); }));
+    EXPECT_EQ(1, server.count(13029));
+    EXPECT_EQ(1234, global()->getBookMarkFriendInfo(5005)->getLastLoginTime());
+    // The asked list opens with the bookmark answer and the flag is cleared.
+    EXPECT_TRUE(cCallTrace::contains("cRoomFriendListPopup::show"));
+    EXPECT_FALSE(roomScene()->getFriendListAsked());
+    // A later change with the list open updates it.
+    cCallTrace::clear();
+    server.push(1, 24001, presenceBody({}, {offline(5005)}));
+    ASSERT_TRUE(until([&] { return !global()->getBookMarkFriendInfo(5005)->getIsOnLine(); }));
+    EXPECT_TRUE(cCallTrace::contains("cRoomFriendListPopup::updateFriendList"));
+    EXPECT_FALSE(roomScene()->getFriendListChanged());
+}
+
+TEST_F(RoomFriendsTest, OutsideARoomABookmarkAnswerOpensNothing) {
+    roomScene()->showFriendListPopup();
+    cCallTrace::clear();
+    server.push(1, 24001, presenceBody({online(5005)}, {}));
+    ASSERT_TRUE(until([&] { return global()->getBookMarkFriendInfo(5005)->getIsOnLine(); }));
+    EXPECT_FALSE(cCallTrace::contains("cRoomFriendListPopup::show"));
+}
+
+TEST_F(RoomFriendsTest, ObservingAFriendEntersAsObserverAndLeavesThroughTheObserverRequest) {
+    server.script().observeEnterBody = observeBody(true);
+    FRIEND_OBSERVE_GAME_INFO_RESULT target{};
+    target.game.iGroupNum = 2;
+    target.game.iChannelNum = 9;
+    target.game.iRoomNum = 61;
+    target.game.i64UniqueKey = 7007;
+    target.i64UserUID = 3003;
+    global()->AddObserveGameRoomList(target);
+    manager->EnterObserveGame(3003, eOBSERVE_SEARCH_TYPE_NONE);
+    ASSERT_TRUE(until([&] { return room()->getGameObserver(); }));
+    const std::string ask = server.last(15085);
+    EXPECT_EQ(61, at<int32_t>(ask, 0));
+    EXPECT_EQ(7007, at<int64_t>(ask, 8));
+    EXPECT_EQ(kMyUid, at<int64_t>(ask, 16));
+    EXPECT_EQ(3003, at<int64_t>(ask, 24));
+    // The friend's server seat is my seat position; the observed game and the observers are held.
+    EXPECT_EQ(2, room()->getMyPosPNum());
+    EXPECT_EQ(3003, room()->GetPlayerInfo(0)->getUserUid());
+    EXPECT_EQ(7007, static_cast<int64_t>(room()->GetObserveGameInfo().game.i64UniqueKey));
+    EXPECT_EQ(42, static_cast<int64_t>(room()->GetObserveGameInfo().i64WeeklyPopularPoint));
+    EXPECT_EQ(1, static_cast<int64_t>(room()->GetObserveGameInfo().game.iCurrentObserveNum));
+    EXPECT_NE(nullptr, room()->GetObservePlayerInfo(9009));
+    ASSERT_TRUE(until([&] { return manager->getCurSceneID() == SCENE_INGAMELOADING; }));
+    // Others join and leave the observers; another user's leave keeps me in.
+    JOIN_OBSERVE_GAME_PLAYER_INFO joiner{};
+    joiner.userUID = 9010;
+    server.push(1, 25183, std::string(reinterpret_cast<const char*>(&joiner), sizeof(joiner)));
+    ASSERT_TRUE(until([&] { return room()->GetObservePlayerCount() == 2; }));
+    const int32_t roomNum = 61;
+    std::string leave(reinterpret_cast<const char*>(&roomNum), sizeof(roomNum));
+    const int64_t other = 9009;
+    leave.append(reinterpret_cast<const char*>(&other), sizeof(other));
+    server.push(1, 25184, leave);
+    ASSERT_TRUE(until([&] { return room()->GetObservePlayerCount() == 1; }));
+    EXPECT_TRUE(room()->getGameObserver());
+    // Leaving: 15087 instead of 9007, and the answer for my uid ends observing.
+    cRoomScene::setOutRoom(SCENE_LOBBY);
+    ASSERT_TRUE(until([&] { return manager->getCurSceneID() == SCENE_LOBBY; }));
+    EXPECT_EQ(61, at<int32_t>(server.last(15087), 0));
+    EXPECT_EQ(kMyUid, at<int64_t>(server.last(15087), 4));
+    EXPECT_EQ(0, server.count(9007));
+    EXPECT_FALSE(room()->getGameObserver());
+    EXPECT_FALSE(room()->isInRoom());
+    EXPECT_EQ(0, global()->getSceneOutRoomTarget());
+}
+
+TEST_F(RoomFriendsTest, ARoomBlockWithoutTheFriendLeavesObservingAtOnce) {
+    server.push(1, 25181, observeBody(false));
+    ASSERT_TRUE(until([&] { return server.count(15087) == 1; }));
+    EXPECT_EQ(61, at<int32_t>(server.last(15087), 0));
+    EXPECT_FALSE(room()->getGameObserver());
+}
+
+TEST_F(RoomFriendsTest, AFailedObserveKeepsOrRemovesTheWatchableGameAndReturnsToTheLobby) {
+    FRIEND_OBSERVE_GAME_INFO_RESULT kept{};
+    kept.game.i64UniqueKey = 7007;
+    kept.i64UserUID = 3003;
+    global()->AddObserveGameRoomList(kept);
+    room()->SetObserveGameInfo(kept);
+    showScene(SCENE_INGAMELOADING);
+    auto failBody = [](int64_t key, int32_t result) {
+        FRIEND_OBSERVE_GAME_INFO_RESULT r{};
+        r.game.i64UniqueKey = key;
+        r.i64UserUID = 3003;
+        std::string body(reinterpret_cast<const char*>(&r), sizeof(r));
+        body.append(reinterpret_cast<const char*>(&result), sizeof(result));
+        return body;
+    };
+    server.push(1, 25182, failBody(7008, 1198));
+    ASSERT_TRUE(until([&] { return manager->getCurSceneID() == SCENE_LOBBY; }));
+    ASSERT_NE(nullptr, global()->GetObserveGameRoomInfoFromList(3003));
+    EXPECT_EQ(7008, static_cast<int64_t>(global()->GetObserveGameRoomInfoFromList(3003)->game.i64UniqueKey));
+    EXPECT_EQ(0, static_cast<int64_t>(room()->GetObserveGameInfo().game.i64UniqueKey));
+    // A record without a running game removes the friend's entry.
+    server.push(1, 25182, failBody(0, 1199));
+    ASSERT_TRUE(until([&] { return global()->GetObserveGameRoomInfoFromList(3003) == nullptr; }));
 }
 
 }  // namespace
