@@ -22,6 +22,7 @@
 #include "room/RoomSceneSupport.h"
 #include "room/cReadyPopup.h"
 #include "room/cRoomScene.h"
+#include "room/cSeedTicketPopup.h"
 #include "script/CScriptMgr.h"
 #include "text/RandomValue.h"
 #include "text/cStringTable.h"
@@ -155,9 +156,10 @@ bool cModeSetting::checkAndMessageMapLevel() {
 }
 
 bool cModeSetting::checkGameStart() {
-    // Missing tickets will also open the seed ticket popup (tag 256) once it exists.
     const int seed = room()->isInRoom() ? info()->seedType : room()->getSelectSeedType();
-    return global()->CheckTicket(seed);
+    if (global()->CheckTicket(seed)) return true;
+    cSeedTicketPopup::show(seed, false);
+    return false;
 }
 
 int cModeSetting::getStartHurdle() {

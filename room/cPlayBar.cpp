@@ -19,8 +19,10 @@
 #include "lobby/cGNBManager.h"
 #include "lobby/cGNB_BottomUI.h"
 #include "net/cNet.h"
+#include "room/cArenaRewardInfoPopup.h"
 #include "room/cPlayPopup.h"
 #include "room/cRoomScene.h"
+#include "rules/TarnelItemManager.h"
 #include "script/CScriptMgr.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -249,8 +251,15 @@ void cPlayBar::OnCommandStorySpecialStageMode(bool restore) {
 
 void cPlayBar::OnCommandRewardPopup() {
     if (commandDelay()) return;
-    // Not wired yet: the arena reward information popup (tag 98) comes with the arena tiers.
-    cCallTrace::record("cPlayBar::OnCommandRewardPopup");
+    cPlayer* player = global()->GetMyPlayerInfo();
+    cInventory* inventory = global()->getInventory();
+    cTarnelItemManager* items = inventory ? inventory->GetTarnelItemManager() : nullptr;
+    if (!player || !items) return;
+    int grade = 0;
+    if (!items->GetGrade_AllRankRewardInfoPro(player->UI.weekRankScore, grade)) return;
+    const _ALLRANK_REWARD_INFO* tier = items->GetAllRankRewardInfoPro(grade, 0);
+    if (!tier) return;
+    cArenaRewardInfoPopup::show(tier->nIndex);
 }
 
 // --- start hurdle ---

@@ -18,6 +18,7 @@
 #include "room/cPlayersSetting.h"
 #include "room/cRoomBuyItemBalloon.h"
 #include "room/cRoomScene.h"
+#include "room/cSeedTicketPopup.h"
 #include "social/cInviteSelectPopup.h"
 #include "text/RandomValue.h"
 #include "text/cStringTable.h"
@@ -240,8 +241,8 @@ void cRoomScene::EnterDidFinishSub() {
             queuePopup(cMessageBox::CreateMessageBox(0, body.c_str(), "mg5153"), 0, kOrderRookieGuide);
         }
     }
-    // 2. Missing tickets will queue the seed ticket popup (tag 256, order 71) once it exists.
-    (void)kOrderSeedTicket;
+    // 2. Missing tickets.
+    if (!g->CheckTicket(seed)) queuePopup(cSeedTicketPopup::create(seed, true), cSeedTicketPopup::kTag, kOrderSeedTicket);
     // 3. Invitation event.
     int seated = 0;
     for (int s = 0; s < 4; ++s) seated += room()->checkPlayerUserID(s) ? 1 : 0;

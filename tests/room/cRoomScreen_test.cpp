@@ -470,6 +470,19 @@ TEST_F(RoomScreenTest, StartOnMapZeroNeverAsksForTheDownloadAndTheSeedChoosesThe
     EXPECT_EQ(READY_STATE_NONE, sent(11003)[0][4]);
 }
 
+TEST_F(RoomScreenTest, TheGameStartCheckPassesOnlyWithTheSeedsTickets) {
+    enterRoomScene();
+    cModeSetting* mode = roomScene()->GetModeSetting();
+    ASSERT_NE(nullptr, mode);
+    room()->setSelectSeedType(1);
+    EXPECT_TRUE(mode->checkGameStart()) << "seed 1 uses no ticket";
+    room()->setSelectSeedType(2);
+    global->GetMyPlayerInfo()->UI.FirstTicketCount = 0;
+    EXPECT_FALSE(mode->checkGameStart());
+    global->GetMyPlayerInfo()->UI.FirstTicketCount = 1;
+    EXPECT_TRUE(mode->checkGameStart());
+}
+
 TEST_F(RoomScreenTest, TheDailyGameLimitAsksFirstAndContinuesOnlyWhenAccepted) {
     options.SetOptionData(0, 188, 5);
     cPlayer* me = global->GetMyPlayerInfo();
