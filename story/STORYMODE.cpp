@@ -37,6 +37,10 @@ bool IsEpisodeQuestMode() { return false; }
 bool IsWinCondition() { return false; }
 bool IsApplyMonopoly(int) { return true; }
 
+long long GetStroyModeWinCurrencyValue() { return 0; }
+int GetStoryModeMaxTurnCount() { return 0; }
+bool IsShowAbilityEffect(int) { return true; }
+
 int GetEpisodeNumChangeViewID(int stage) { return stage / 1000; }
 
 int GetPrevStageIndex(int stage, int episode) {

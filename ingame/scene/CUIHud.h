@@ -5,6 +5,11 @@
 #include "rules/GamePacketRecords.h"
 
 struct ACTIVE_SKILL_INFO;
+class CActiveSkillEffect;
+class CCQ7AnimationUILayerEx;
+class CCQ7PopupX;
+class Q7String;
+class cPlayer;
 
 /// The HUD of one seat, held by the board. Only what the controller sets exists yet; the switches are
 /// virtual so that a HUD stand-in can record them.
@@ -96,6 +101,55 @@ protected:
     bool m_bSelectArrow = false;    ///< selection arrow shown
     bool m_bChatButtonVisible = false;  ///< the chat button shown
     long long m_llDisplayMoney = 0; ///< money added to the display
+
+public:
+    // --- what the board view calls (bodies in CUIHud_board.cpp) ---
+    // Not wired yet: will (re)build the panel of the server seat at the slot's corner; keeps the seat and slot.
+    virtual void doHud(const void* itemInfo, int serverSeat, int slot, bool noPanel);
+    // Not wired yet: will fill the panel and snap the money; sets the three targets and the rank.
+    virtual void setHud(cPlayer* player, long long totalAsset, int rank, bool bankrupt);
+    // Not wired yet: will count toward the targets; keeps them.
+    virtual void setAsset(long long value) { m_llAssetTarget = value; }
+    virtual void setTotalAsset(long long value) { m_llTotalTarget = value; }
+    virtual void setBankMoney(long long value) { m_llBankTarget = value; }
+    // Not wired yet: will rank the seat by the total target; does nothing.
+    virtual void setRanking() {}
+    void setRankingEnabled(bool on) { m_bRankingEnabled = on; }
+    bool getRankingEnabled() const { return m_bRankingEnabled; }
+    long long getAssetTarget() const { return m_llAssetTarget; }
+    long long getTotalTarget() const { return m_llTotalTarget; }
+    long long getBankTarget() const { return m_llBankTarget; }
+    int getServerSeat() const { return m_nServerSeat; }
+    int getSlot() const { return m_nSlot; }
+    // Not wired yet: will empty the pending display money; clears the sum.
+    void ClearDisplayMoney() { m_llDisplayMoney = 0; }
+    // Not wired yet: will count the seat's money down to its end and draw the bankrupt mark; does nothing.
+    virtual void SetBankrupt() {}
+    // Not wired yet: will queue the HUD animation (a money one counting its amount); shows the first as the
+    // child tagged 950 and drops the pending amount.
+    void SetHudEffect(CCQ7AnimationUILayerEx* layer, bool countsMoney, long long amount);
+    // Not wired yet: will play the first-place recapture effect; does nothing.
+    virtual void Set1stRecaptureEffect() {}
+    // Not wired yet: will move and scale the panel for a dialogue; does nothing.
+    void SetHudScaleEffect(bool on, float duration, float x, float y, float scaleX, float scaleY, int anchor);
+    // Not wired yet: will queue the ability animation of a kind; does nothing.
+    virtual void viewAbilityEffect(int kind, int percent, long long gold);
+    // Not wired yet: will queue the card-skill animation; does nothing.
+    virtual void viewCardSkillEffect(CActiveSkillEffect& effect);
+    // Not wired yet: will play the lucky-item preview, show the item's slot and end it; do nothing.
+    virtual void SetLuckyItemEffectPreview() {}
+    virtual void SetLuckyItemEffect(CActiveSkillEffect& effect);
+    virtual void SetLuckyItemEffectEnd(CActiveSkillEffect& effect);
+    // Not wired yet: the panel built by doHud; none yet (null).
+    CCQ7PopupX* getUILayer() const { return nullptr; }
+
+protected:
+    int m_nServerSeat = -1;            ///< server seat given to doHud
+    int m_nSlot = 0;                   ///< screen corner given to doHud
+    long long m_llAssetTarget = 0;     ///< cash target
+    long long m_llTotalTarget = 0;     ///< total assets target
+    long long m_llBankTarget = 0;      ///< bank money target
+    bool m_bRankingEnabled = false;    ///< the board ranks this HUD
 };
 
 /// The HUD of the boss board: also the player's adventure level and attack value.
@@ -115,4 +169,13 @@ protected:
 
     int m_nAdventureLevel = 0;  ///< adventure level shown
     int m_nAttackValue = 0;     ///< attack value shown
+
+public:
+    // Not wired yet: will show the damage of a boss attack (flag: success); does nothing.
+    virtual void viewDamageEffect(bool flag, int amount) {
+        (void)flag;
+        (void)amount;
+    }
+    // Not wired yet: will show an alert text; does nothing.
+    virtual void viewAlertMessage(const Q7String& text) { (void)text; }
 };

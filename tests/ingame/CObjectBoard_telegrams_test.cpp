@@ -752,20 +752,28 @@ TEST_F(BoardTelegramTest, EveryDelayedCallArrivesAsTheImmediateCall) {
     EXPECT_EQ(cases().size(), 133u);
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
+        // The calls of this operation (an operation at once may make further calls, e.g. a payment's flights).
+        auto own = [&c]() {
+            std::vector<std::string> out;
+            for (const std::string& call : calls())
+                if (call.compare(0, std::strlen(c.name) + 1, std::string(c.name) + "(") == 0) out.push_back(call);
+            return out;
+        };
         Args args;
         calls().clear();
         c.call(stand.get(), 0, args);
-        ASSERT_EQ(calls().size(), 1u);
-        const std::string atOnce = calls()[0];
+        ASSERT_EQ(own().size(), 1u);
+        const std::string atOnce = own()[0];
+        advance(3000);  // what the call at once posted itself
         calls().clear();
         c.call(stand.get(), 40, args);
         ASSERT_TRUE(queue->IsValidMessage(c.id, nullptr, stand.get()));
         ASSERT_EQ(calls().size(), 1u);  // only the posting call
         std::strcpy(args.text, "gone");  // the record holds its own copy
         advance(60);
-        ASSERT_EQ(calls().size(), 2u);
-        EXPECT_EQ(calls()[1], atOnce);
-        EXPECT_EQ(withoutDelay(calls()[0]), withoutDelay(atOnce));
+        ASSERT_EQ(own().size(), 2u);
+        EXPECT_EQ(own()[1], atOnce);
+        EXPECT_EQ(withoutDelay(own()[0]), withoutDelay(atOnce));
     }
 }
 
