@@ -159,6 +159,7 @@ bool CObjectBoard::initBoard(int mapKind) {
     // Worked out per board: a later board of another size gets its own limit.
     m_fZoomLimit = m_fFitScale + 0.5f;
 
+    createGameInfoPanel();
     createBlock(mapKind);
 
     cRoom* room = cSingleton<cRoom>::sharedClass();
@@ -206,6 +207,10 @@ bool CObjectBoard::initBoard(int mapKind) {
         addChild(info, 2013, kArrivalInfoTag);
     }
     if (CCQ7AnimationUILayerEx* diceNum = CCQ7AnimationUILayerEx::simpleUI("spr/DiceInfo.q7spr", "dice_num")) {
+        for (int i = 1; i <= 12; ++i) {
+            const std::string control = "<scene>" + std::to_string(i);
+            if (gfx::Node* distance = diceNum->getControl(control)) distance->setVisible(false);
+        }
         addChild(diceNum, 2013, kDiceNumTag);
     }
     createGameBgEffect();

@@ -15,9 +15,11 @@
 #include "data/cTarnelItemManager.h"
 #include "host/engine/Actions.h"
 #include "ingame/board/CObjectBlock.h"
+#include "ingame/board/BoardTelegrams.h"
 #include "ingame/board/CObjectBoard.h"
 #include "ingame/board/CObjectPlayer.h"
 #include "ingame/board/INGAME_DATA.h"
+#include "ingame/controller/TelegramIds.h"
 #include "ingame/scene/CUIHud.h"
 #include "net/GlobalWireRecords.h"
 #include "rules/CRgnInfo.h"
@@ -293,6 +295,15 @@ void CObjectBoard::changeHudMoneyNow(int seat) {
 
 void CObjectBoard::playUserMoneyStateNow(int seat, int kind, bool flag) {
     if (!room()->checkPlayerUserID(seat) || seat < 0 || seat > 3) return;
+    if (g_pScriptSystem && g_pScriptSystem->IsScriptLayer()) {
+        // The tutorial holds the gesture back: retried at the next delivery.
+        auto* retry = new stBOARD_PLAY_USER_MONEY_STATE();
+        retry->iSeat = seat;
+        retry->iKind = kind;
+        retry->bFlag = flag;
+        postTelegram(retry, 0, this, TELEGRAM::BOARD_PLAY_USER_MONEY_STATE);
+        return;
+    }
     CObjectPlayer* token = g_pObjPlayer[seat];
     if (!token) return;
     const bool success = flag ? (kind == 2 || kind == 5) : kind == 3;
