@@ -66,7 +66,8 @@ void removeEmoticonAndGuide() {
     if (CSceneGame* scene = gameScene()) scene->removeChildByFrontBitTag(kEmoticonPopupBits | kGuidePopupBits);
 }
 
-std::string text(const char* key) { return cSingleton<cStringTable>::sharedClass()->getText(key); }
+/// The string-table text of a key (the key itself without a table).
+std::string text(const char* key) { return gStrTable ? std::string(gStrTable->getText(key)) : std::string(key); }
 
 /// A 16-byte key field as text.
 std::string keyOf(const char (&field)[16]) { return utiltables::Field(field); }
@@ -543,26 +544,41 @@ void SetLuckyItemInfo(CCQ7UILayer* layer, int value, const CActiveSkillEffect& e
     stLUCKY_ITEM_CLIENT_INFO row{};
     cDataFileManager* files = utiltables::Tables();
     if (!layer || skillId <= 0 || !files || !files->GetLuckyItemClientInfo(skillId, &row)) return;
+    // The grown-skill values: level (first), target (third), now (fourth).
     const bool grown = effect.m_nGrowSkillUID > 0 && effect.m_nValue1 > 0;
+    const bool growing = effect.m_nGrowSkillUID > 0 && !grown;
     const bool cardSkill = effect.m_stSkill.nType != 0;
-    if (CCQ7Font* name = layer->getControlAsCCQ7Font("<_text>itemname")) name->setText(text(keyOf(row.name).c_str()).c_str());
+    const std::string nameKey = grown ? keyOf(row.inGameGrowEffectTitleKey) : keyOf(row.name);
+    if (CCQ7Font* name = layer->getControlAsCCQ7Font("<_text>itemname")) name->setText(text(nameKey.c_str()).c_str());
     if (CCQ7Font* info = layer->getControlAsCCQ7Font("<_text>iteminfo")) {
-        Q7String line(text(keyOf(cardSkill ? row.inGameEffectKey2 : row.descKey).c_str()));
+        const char (*key)[16] = &row.inGameEffectKey;
+        if (grown)
+            key = &row.inGameGrowEffectContentKey;
+        else if (growing || cardSkill)
+            key = &row.inGameEffectKey2;
+        Q7String line(text(keyOf(*key).c_str()));
         if (grown) {
             line.Replace("##GROWUP##", std::to_string(effect.m_nValue1).c_str());
             line.Replace("##GROWUPNOW##", std::to_string(effect.m_nValue2).c_str());
         }
         line.Replace(cardSkill ? "##VALUE2##" : "##VALUE##",
-                     std::to_string(cUtil::getSkillValueInGame(skillId, effect.m_stSkill.iActiveType, value, cardSkill)).c_str());
+                     std::to_string(cUtil::getSkillValueInGame(skillId, effect.m_stSkill.iActiveType, value, cardSkill))
+                         .c_str());
         if (effect.m_stSkill.iLimitSkill_MaxCount > 0 && effect.m_stSkill.iLimitSkill_RemainCount >= 0) {
             line.Replace("##ActiveNum_Now##", std::to_string(effect.m_stSkill.iLimitSkill_RemainCount).c_str());
             line.Replace("##ActiveNum_Max##", std::to_string(effect.m_stSkill.iLimitSkill_MaxCount).c_str());
         }
         info->setText(line.c_str());
+        const float room = layer->getContentSize().width;
+        const float width = info->getTextBounding().size.width;
+        if (room > 0.0f && width > room) info->setScale(room / width);
     }
-    if (CCQ7Font* subject = layer->getControlAsCCQ7Font("<_text>subject")) subject->setText(text(keyOf(row.summary).c_str()).c_str());
+    const std::string subjectKey = grown ? keyOf(row.inGameGrowEffectTitleKey) : keyOf(row.inGameEffectStringKey);
+    if (CCQ7Font* subject = layer->getControlAsCCQ7Font("<_text>subject"))
+        subject->setText(text(subjectKey.c_str()).c_str());
     if (gfx::Node* icon = layer->getControl("<_layer>skill_icon"))
-        cUtil::AddSprSceneIcon(icon, "spr/My_Item_acc_SkillIcon.q7spr", utiltables::Field(row.cIconSceneName).c_str());
+        cUtil::AddSprSceneIcon(icon, "spr/My_Item_acc_SkillIcon.q7spr",
+                               utiltables::Field(grown ? row.cGrowIconSceneName : row.cIconSceneName).c_str());
     if (gfx::Node* lucky = layer->getControl("<_layer>itemlucky"))
         cUtil::AddSkillIcon(lucky, skillId, -1, grown, false, grown);
 }

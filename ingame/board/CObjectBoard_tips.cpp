@@ -29,7 +29,10 @@ constexpr int kMoneyTipTag = 0x8000 | 33;
 
 cRoom* room() { return cSingleton<cRoom>::sharedClass(); }
 CSceneGame* gameScene() { return cSingleton<CInGameData>::sharedClass()->getGameScene(); }
-std::string text(const std::string& key) { return cSingleton<cStringTable>::sharedClass()->getText(key.c_str()); }
+/// The string-table text of a key (the key itself without a table).
+std::string text(const std::string& key) {
+    return gStrTable ? std::string(gStrTable->getText(key.c_str())) : key;
+}
 
 /// The tip row of the room's seed and the turn state, or null.
 const _TURNSTATE_TIPDATA* tipRow(int turnState) {

@@ -135,11 +135,11 @@ public:
     // Not wired yet: will queue the ability animation of a kind; does nothing.
     virtual void viewAbilityEffect(int kind, int percent, long long gold);
     // Not wired yet: will queue the card-skill animation; does nothing.
-    virtual void viewCardSkillEffect(CActiveSkillEffect& effect);
+    virtual void viewCardSkillEffect(const CActiveSkillEffect& effect);
     // Not wired yet: will play the lucky-item preview, show the item's slot and end it; do nothing.
     virtual void SetLuckyItemEffectPreview() {}
-    virtual void SetLuckyItemEffect(CActiveSkillEffect& effect);
-    virtual void SetLuckyItemEffectEnd(CActiveSkillEffect& effect);
+    virtual void SetLuckyItemEffect(const CActiveSkillEffect& effect);
+    virtual void SetLuckyItemEffectEnd(const CActiveSkillEffect& effect);
     // Not wired yet: the panel built by doHud; none yet (null).
     CCQ7PopupX* getUILayer() const { return nullptr; }
 

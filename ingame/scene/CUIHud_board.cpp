@@ -32,6 +32,6 @@ void CUIHud::SetHudEffect(CCQ7AnimationUILayerEx* layer, bool countsMoney, long 
 
 void CUIHud::SetHudScaleEffect(bool, float, float, float, float, float, int) {}
 void CUIHud::viewAbilityEffect(int, int, long long) {}
-void CUIHud::viewCardSkillEffect(CActiveSkillEffect&) {}
-void CUIHud::SetLuckyItemEffect(CActiveSkillEffect&) {}
-void CUIHud::SetLuckyItemEffectEnd(CActiveSkillEffect&) {}
+void CUIHud::viewCardSkillEffect(const CActiveSkillEffect&) {}
+void CUIHud::SetLuckyItemEffect(const CActiveSkillEffect&) {}
+void CUIHud::SetLuckyItemEffectEnd(const CActiveSkillEffect&) {}

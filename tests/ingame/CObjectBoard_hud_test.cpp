@@ -12,6 +12,7 @@
 #include "host/engine/Scene.h"
 #include "host/render/Q7FileUtils.h"
 #include "ingame/controller/TelegramIds.h"
+#include "ingame/scene/CUIPopUp.h"
 #include "net/GlobalWireRecords.h"
 #include "support/Q7SprWriter.h"
 #include "ui/FakeFontFolder.h"
@@ -20,6 +21,8 @@
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7PopupX.h"
 #include "ui/cImgNumber.h"
+#include "ui/CCQ7AnimationUILayerEx.h"
+#include "data/ClientItemRecords.h"
 
 namespace {
 
@@ -45,11 +48,11 @@ public:
     }
     void Set1stRecaptureEffect() override { rec("Set1stRecaptureEffect"); }
     void SetLuckyItemEffectPreview() override { rec("SetLuckyItemEffectPreview"); }
-    void SetLuckyItemEffect(CActiveSkillEffect& effect) override { rec("SetLuckyItemEffect", effect.GetSkillUID()); }
-    void SetLuckyItemEffectEnd(CActiveSkillEffect& effect) override {
+    void SetLuckyItemEffect(const CActiveSkillEffect& effect) override { rec("SetLuckyItemEffect", effect.GetSkillUID()); }
+    void SetLuckyItemEffectEnd(const CActiveSkillEffect& effect) override {
         rec("SetLuckyItemEffectEnd", effect.GetSkillUID());
     }
-    void viewCardSkillEffect(CActiveSkillEffect& effect) override { rec("viewCardSkillEffect", effect.GetSkillUID()); }
+    void viewCardSkillEffect(const CActiveSkillEffect& effect) override { rec("viewCardSkillEffect", effect.GetSkillUID()); }
     void viewAbilityEffect(int kind, int percent, long long gold) override {
         rec("viewAbilityEffect", kind, percent, gold);
     }
@@ -95,6 +98,7 @@ protected:
     void SetUp() override {
         GameFlowFixture::SetUp();
         ASSERT_TRUE(tablesLoaded);
+        cSingleton<cStringTable>::purgeSharedClass();  // no string table: a text is its key
         hudBoard = HudBoard::make();
         g_pObjBoard = hudBoard.get();
         // A running scene, so that scheduled callbacks and timed removals run.
@@ -122,7 +126,7 @@ protected:
         scene->removeFromParent();
         hudBoard.reset();
         running.reset();
-        cSingleton<cStringTable>::purgeSharedClass();  // the texts asked made an unloaded table
+        cSingleton<cStringTable>::purgeSharedClass();
         for (auto& hud : myHuds) hud.reset();
         GameFlowFixture::TearDown();
     }
@@ -585,6 +589,104 @@ TEST_F(BoardHudTest, EffectClearLightsTheTurnSeatAndTheHomeSkillReachesTheThrows
     EXPECT_TRUE(callsOf({"block"}).empty());
 }
 
+TEST_F(BoardHudTest, HidingTheArrivalMarkHidesTheLuckyItemFlagToo) {
+    testsupport::ScopedTempDir files("arrival");
+    Q7SprWriter mark;
+    mark.sheet(8, 8);
+    mark.scene("cell", 100).cell(0, 0, 8, 8, -1, 0);
+    mark.multiScene("arrival mark", 500).track("<layer>x", 1).scene = 0;
+    mark.multiScene("flag", 500).track("<layer>x", 1).scene = 0;
+    ::mkdir((files.path() + "/spr").c_str(), 0755);
+    ASSERT_TRUE(mark.write(files.path() + "/spr/GameEffectArrivalMark.q7spr"));
+    ASSERT_TRUE(mark.write(files.path() + "/spr/GameEffectBoardLuckyitem.q7spr"));
+    Q7FileUtils::addSearchPath((files.path() + "/").c_str(), 0, 0);
+    for (auto& view : blockObjects) hudBoard->addChild(view.get(), 2 * 3);
+
+    hudBoard->BOARD_MAGICITEM_ARRIVAL_MARK(0, map.get(), 7, true, 0);
+    gfx::Node* flag = hudBoard->getChildByTag(5556);
+    ASSERT_NE(nullptr, flag);
+    EXPECT_TRUE(flag->isVisible());
+    EXPECT_EQ(blockObjects[7]->getLocalZOrder() + 6, flag->getLocalZOrder());
+    hudBoard->BOARD_ARRIVAL_MARK(0, map.get(), 7, true, 0);
+    hudBoard->BOARD_ARRIVAL_MARK(0, map.get(), 7, false, 0);
+    EXPECT_FALSE(flag->isVisible());
+    hudBoard->BOARD_MAGICITEM_ARRIVAL_MARK(0, map.get(), 99, true, 0);  // an invalid block changes nothing
+    EXPECT_FALSE(flag->isVisible());
+    for (auto& view : blockObjects) view->removeFromParent();
+    Q7FileUtils::ClearSearchPath();
+}
+
+TEST_F(BoardHudTest, TheLuckyItemInfoPanelTakesTheKeysOfItsMode) {
+    testsupport::ScopedTempDir files("luckyinfo");
+    FakeFontFolder fonts;
+    ASSERT_TRUE(fonts.make((files.path() + "/font_XXXXXX").c_str()));
+    const std::string savedFont = CCQ7UILayer::s_defaultFontName;
+    CCQ7UILayer::s_defaultFontName = fonts.fontPath;
+    Q7SprWriter w;
+    w.sheet(8, 8);
+    w.scene("cell", 100).cell(0, 0, 8, 8, -1, 0);
+    auto& m = w.multiScene("LuckItem_info", 500);
+    m.bound(0, {0, 0}, {400, 200});
+    m.track("<_text>itemname", 4).setScript("<text>", 0, 200, 400, 160);
+    m.track("<_text>iteminfo", 4).setScript("<text>", 0, 150, 400, 100);
+    m.track("<_text>subject", 4).setScript("<text>", 0, 90, 400, 50);
+    ::mkdir((files.path() + "/spr").c_str(), 0755);
+    ::mkdir((files.path() + "/Data").c_str(), 0755);
+    ASSERT_TRUE(w.write(files.path() + "/spr/lucky.q7spr"));
+    stLUCKY_ITEM_CLIENT_INFO row{};
+    row.itemUID = 321;
+    std::snprintf(row.name, sizeof(row.name), "k_name");
+    std::snprintf(row.inGameEffectKey, sizeof(row.inGameEffectKey), "k_plain");
+    std::snprintf(row.inGameEffectKey2, sizeof(row.inGameEffectKey2), "k_card");
+    std::snprintf(row.inGameEffectStringKey, sizeof(row.inGameEffectStringKey), "k_subject");
+    std::snprintf(row.inGameGrowEffectTitleKey, sizeof(row.inGameGrowEffectTitleKey), "k_grown");
+    std::snprintf(row.inGameGrowEffectContentKey, sizeof(row.inGameGrowEffectContentKey), "k_growninfo");
+    std::snprintf(row.inGameEffectSound, sizeof(row.inGameEffectSound), "-1");
+    FILE* file = std::fopen((files.path() + "/Data/LuckyItemClientInfo.dat").c_str(), "wb");
+    ASSERT_NE(nullptr, file);
+    std::fwrite(&row, sizeof(row), 1, file);
+    std::fclose(file);
+    Q7FileUtils::addSearchPath((files.path() + "/").c_str(), 0, 0);
+    gDataFileMan = cSingleton<cDataFileManager>::sharedClass();
+    ASSERT_TRUE(gDataFileMan->LoadLuckyItemClientInfo("Data/LuckyItemClientInfo.dat"));
+
+    struct Case {
+        int growUid, growKind, growLevel, cardType;
+        const char *name, *info, *subject;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, "k_name", "k_plain", "k_subject"},
+        {0, 0, 0, 1, "k_name", "k_card", "k_subject"},
+        {321, 0, 0, 0, "k_name", "k_card", "k_subject"},          // growing
+        {321, 0, 2, 0, "k_grown", "k_growninfo", "k_grown"},      // grown
+    };
+    for (const Case& c : cases) {
+        CCQ7PopupX* layer = CCQ7PopupX::simplePopup("spr/lucky.q7spr", "LuckItem_info", false, 0);
+        ASSERT_NE(nullptr, layer);
+        gfx::RefPtr<CCQ7PopupX> keep(layer);
+        CActiveSkillEffect effect;
+        effect.m_stSkill.iSkillUID = 321;
+        effect.m_stSkill.nType = c.cardType;
+        effect.m_nGrowSkillUID = c.growUid;
+        effect.m_nGrowSkillActiveType = c.growKind;
+        effect.m_nValue1 = c.growLevel;
+        SetLuckyItemInfo(layer, 5, effect);
+        SCOPED_TRACE(c.info);
+        EXPECT_EQ(c.name, std::string(layer->getControlAsCCQ7Font("<_text>itemname")->getText()));
+        EXPECT_EQ(c.info, std::string(layer->getControlAsCCQ7Font("<_text>iteminfo")->getText()));
+        EXPECT_EQ(c.subject, std::string(layer->getControlAsCCQ7Font("<_text>subject")->getText()));
+    }
+    CCQ7PopupX* unknown = CCQ7PopupX::simplePopup("spr/lucky.q7spr", "LuckItem_info", false, 0);
+    ASSERT_NE(nullptr, unknown);
+    CActiveSkillEffect none;
+    none.m_stSkill.iSkillUID = 999;
+    SetLuckyItemInfo(unknown, 5, none);
+    EXPECT_EQ("", std::string(unknown->getControlAsCCQ7Font("<_text>itemname")->getText())) << "no row: untouched";
+    SetLuckyItemInfo(nullptr, 5, none);
+    CCQ7UILayer::s_defaultFontName = savedFont;
+    Q7FileUtils::ClearSearchPath();
+}
+
 // --- turn-state tips ---
 
 class BoardTipTest : public BoardHudTest {
@@ -597,7 +699,7 @@ protected:
         row.iOutputTime = 3;
         row.iIsOutputThinkBox = 1;
         for (auto& key : row.strThinkBoxString) std::snprintf(key, sizeof(key), "-1");
-        row.iCenterTipTime = -1;
+        row.iCenterTipTime = 0;
         FILE* file = std::fopen((data.path() + "/Data/TurnStateTip1.dat").c_str(), "wb");
         ASSERT_NE(nullptr, file);
         std::fwrite(&row, sizeof(row), 1, file);
@@ -639,6 +741,32 @@ TEST_F(BoardTipTest, TheGateKeepsTipsForOtherSeatsOldSequencesAndTheOwnTurn) {
     hudBoard->BOARD_TURNSTATE_TIPDATA_OUTPUT_THINKBOX(0, map.get(), 2, 13, 8);
     advance(30000);
     EXPECT_EQ(4u, only("THINKBOX").size()) << "no repetition was posted";
+}
+
+TEST_F(BoardTipTest, TheCentreBoxIsNeverShownForTheOwnTurnAndASecondReplacesTheFirst) {
+    Q7SprWriter notice;
+    notice.sheet(8, 8);
+    notice.scene("cell", 100).cell(0, 0, 8, 8, -1, 0);
+    notice.multiScene("CenterTip", 500).bound(0, {0, 0}, {200, 100});
+    ::mkdir((data.path() + "/spr").c_str(), 0755);
+    ASSERT_TRUE(notice.write(data.path() + "/spr/pop_notice_base.q7spr"));
+    hudBoard->setNowTurnPNum(0);
+    hudBoard->BOARD_TURNSTATE_TIPDATA_OUTPUT_CENTERBOX(0, map.get(), 0, 13, 0, false);
+    EXPECT_EQ(nullptr, hudBoard->getChildByTag(0x8000 | 32)) << "never for my own turn";
+    hudBoard->setNowTurnPNum(3);
+    hudBoard->BOARD_TURNSTATE_TIPDATA_OUTPUT_CENTERBOX(0, map.get(), 3, 13, 0, false);
+    gfx::Node* first = hudBoard->getChildByTag(0x8000 | 32);
+    ASSERT_NE(nullptr, first);
+    EXPECT_NE(nullptr, dynamic_cast<CUINoticeCenterPopup*>(first));
+    hudBoard->BOARD_TURNSTATE_TIPDATA_OUTPUT_CENTERBOX(0, map.get(), 3, 13, 0, false);
+    int boxes = 0;
+    for (gfx::Node* child : hudBoard->getChildren()) boxes += child->getTag() == (0x8000 | 32) ? 1 : 0;
+    EXPECT_EQ(1, boxes);
+    hudBoard->BOARD_TURNSTATE_TIPDATA_OUTPUT_CENTERBOX(0, map.get(), 3, 13, 5, false);
+    EXPECT_EQ(nullptr, hudBoard->getChildByTag(0x8000 | 32)) << "an old sequence removes the box and shows none";
+    hudBoard->BOARD_TURNSTATE_TIPDATA_OUTPUT_CENTERBOX(0, map.get(), 3, 13, 0, false);
+    hudBoard->ClearTurnStateTipData();
+    EXPECT_EQ(nullptr, hudBoard->getChildByTag(0x8000 | 32));
 }
 
 }  // namespace
