@@ -16,14 +16,18 @@ struct stChannelGuideInfo {
     int32_t iGkProIndex;         ///< +20 chance-card probability group of human players, -1 none
     int32_t iAiGkProIndex;       ///< +24 chance-card probability group of computer players, -1 none
     int32_t iFirstLapIsland;     ///< +28 first-lap island switch (non-zero: on)
-    uint8_t reserved32[16];      ///< +32 carried
+    uint8_t reserved32[8];       ///< +32 carried
+    int32_t iOddEvenLevel;       ///< +40 lowest level offered the odd/even dice (0 or below: never)
+    uint8_t reserved44[4];       ///< +44 carried
     int32_t iNeedLevel;          ///< +48 level required to enter
     int32_t iThreePlayerLevel;   ///< +52 level of the three-player game
     int32_t iFourPlayerLevel;    ///< +56 level of the four-player game
     uint8_t reserved60[4];       ///< +60 carried
     int32_t iInviteLevel;        ///< +64 invitation level
     int32_t iMatchModeOnOff;     ///< +68 open flag read by the match-mode screen (non-zero: on)
-    uint8_t reserved72[12];      ///< +72 carried
+    int32_t iLoanOnOff;          ///< +72 loan switch
+    int32_t iTurnLimit;          ///< +76 turn limit of the game
+    int32_t iTimeLimit;          ///< +80 time limit of the game, seconds
     int32_t iBettingOnOff;       ///< +84 betting mini-game switch; 0 turns the betting view off
     int32_t iFinishKind1;        ///< +88 finish kind 1 allowed (0: not)
     int32_t iFinishKind2;        ///< +92 finish kind 2 allowed (0: not)
@@ -41,6 +45,8 @@ static_assert(offsetof(stChannelGuideInfo, iGkProIndex) == 20, "iGkProIndex at 2
 static_assert(offsetof(stChannelGuideInfo, iNeedLevel) == 48, "iNeedLevel at 48");
 static_assert(offsetof(stChannelGuideInfo, iMatchModeOnOff) == 68, "iMatchModeOnOff at 68");
 static_assert(offsetof(stChannelGuideInfo, iBettingOnOff) == 84, "iBettingOnOff at 84");
+static_assert(offsetof(stChannelGuideInfo, iOddEvenLevel) == 40 && offsetof(stChannelGuideInfo, iTimeLimit) == 80,
+              "odd/even level at 40, time limit at 80");
 static_assert(offsetof(stChannelGuideInfo, iMaxLoan) == 100, "iMaxLoan at 100");
 
 /// One row of "Data/AchievementInfo.dat", 122 bytes, grouped by map kind.

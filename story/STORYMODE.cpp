@@ -46,6 +46,9 @@ bool IsEpisodeQuestMode() { return false; }
 bool IsWinCondition() { return false; }
 bool IsApplyMonopoly(int) { return true; }
 
+long long GetStroyModeWinCurrencyValue() { return 0; }
+int GetStoryModeMaxTurnCount() { return 0; }
+
 int GetEpisodeNumChangeViewID(int stage) { return stage / 1000; }
 
 int GetPrevStageIndex(int stage, int episode) {

@@ -90,4 +90,9 @@ const STORY_MODE_BASEINFO* GetStoryModeBaseInfo();
 // ("STORYMODE::OnReceive_RESULT_CODE(code)") and takes none for now.
 bool OnReceive_RESULT_CODE(int code);
 
+// Not wired yet: will answer the story stage's win currency value (the game info panel's total) and its turn
+// limit; 0 until story mode exists.
+long long GetStroyModeWinCurrencyValue();
+int GetStoryModeMaxTurnCount();
+
 }  // namespace STORYMODE

@@ -25,6 +25,7 @@
 #include "rules/CRgnInfo.h"
 #include "script/cScriptSystem.h"
 #include "story/STORYMODE.h"
+#include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7SpriteACT.h"
 
 #include "ingame/board/CObjectBlock.h"
@@ -107,13 +108,6 @@ bool CObjectBoard::init() {
     return true;
 }
 
-bool CObjectBoard::initChannelGuideInfo() {
-    cGlobal* global = cSingleton<cGlobal>::sharedClass();
-    const ROOMINFO* room = global->getRoomInfo();
-    CRgnInfo* tables = global->getRgnInfoWithMode();
-    return room && tables && tables->GetChannelGuideInfo(room->seedType, room->mapKind) != nullptr;
-}
-
 bool CObjectBoard::initBoard(int mapKind) {
     const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
     if (!initChannelGuideInfo()) {
@@ -165,6 +159,7 @@ bool CObjectBoard::initBoard(int mapKind) {
     // Worked out per board: a later board of another size gets its own limit.
     m_fZoomLimit = m_fFitScale + 0.5f;
 
+    createGameInfoPanel();
     createBlock(mapKind);
     createDiceBtn();
 
@@ -212,12 +207,16 @@ bool CObjectBoard::initBoard(int mapKind) {
 
     char arrivalName[32];
     std::snprintf(arrivalName, sizeof(arrivalName), "num_info_%d", count);
-    if (CCQ7SpriteACT* info = CCQ7SpriteACT::spriteMultiSceneWithFile("spr/DiceInfo.q7spr", arrivalName)) {
+    // UI layers: the throw distances place the scenes of "dice_num" at the number layer's controls.
+    if (CCQ7AnimationUILayerEx* info = CCQ7AnimationUILayerEx::simpleUI("spr/DiceInfo.q7spr", arrivalName)) {
         info->setVisible(false);
         addChild(info, 2013, kArrivalInfoTag);
     }
-    if (CCQ7SpriteACT* diceNum = CCQ7SpriteACT::spriteMultiSceneWithFile("spr/DiceInfo.q7spr", "dice_num")) {
-        diceNum->setVisible(false);
+    if (CCQ7AnimationUILayerEx* diceNum = CCQ7AnimationUILayerEx::simpleUI("spr/DiceInfo.q7spr", "dice_num")) {
+        for (int i = 1; i <= 12; ++i) {
+            const std::string control = "<scene>" + std::to_string(i);
+            if (gfx::Node* distance = diceNum->getControl(control)) distance->setVisible(false);
+        }
         addChild(diceNum, 2013, kDiceNumTag);
     }
     createGameBgEffect();
@@ -349,8 +348,12 @@ void CObjectBoard::Execute() {
     }
     if (m_nFrameCounter % 30 == 0 && !m_bGameEnd) {
         cRoom* room = cSingleton<cRoom>::sharedClass();
-        for (int seat = 0; seat < 4; ++seat)
-            if (room->GetPlayerInfo(seat)) BOARD_CHANGE_HUD_MONEY(0, this, seat);
+        for (int seat = 0; seat < 4; ++seat) {
+            if (!room->GetPlayerInfo(seat)) continue;
+            BOARD_CHANGE_HUD_MONEY(0, this, seat);
+            if (CUIHud* hud = getHud(seat)) hud->setRanking();
+            setNowMoneySpr(seat);
+        }
     }
     // The HUD ranking and money sprites and the held chance cards join here with the HUD and card image
     // operations.
@@ -440,9 +443,7 @@ int CObjectBoard::getPlayerCountOnBlock(int block) const {
     return count;
 }
 
-void CObjectBoard::ClearDisplayMoney() {}
 void CObjectBoard::ResetTintWhite() {}
-void CObjectBoard::BOARD_ARRIVAL_POSISTION(bool, int, bool) {}
 
 // --- the theme boards and the story stages ---
 
@@ -452,14 +453,6 @@ void CObjectBoard::BOARD_POP_SHADOW_WANT_MOVE(int, CMessengerObject*, int) {}
 void CObjectBoard::BOARD_POP_LINE_WANT_MOVE(int, CMessengerObject*, int, bool) {}
 void CObjectBoard::BOARD_POP_SPACIAL_RGN_MOVE_CHOICE(int, CMessengerObject*, int, bool) {}
 void CObjectBoard::BOARD_POP_REMOTE_TAKE_OVER(int, CMessengerObject*, int) {}
-void CObjectBoard::AddDisplayMoney(int, long long) {}
-void CObjectBoard::refreshTotalGameMoney(long long) {}
 void CObjectBoard::removeEasyRecom() {}
 
-int CObjectBoard::GetApplyAbility(int kind, int seat) const {
-    auto found = m_abilities.find({kind, seat});
-    return found == m_abilities.end() ? 0 : found->second;
-}
 
-void CObjectBoard::setApplyAbility(int kind, int seat, int value) { m_abilities[{kind, seat}] = value; }
-void CObjectBoard::ClearTurnStateTipData() {}

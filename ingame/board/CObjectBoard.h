@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <set>
+#include <string>
 
 #include "ingame/controller/CActiveSkillEffect.h"
 #include "ingame/controller/CStateMachine.h"
@@ -29,6 +30,8 @@ class cDiceItem;
 class CCQ7Font;
 class cChatUiLayer;
 class CGameHudBtnLayer;
+class CCQ7PopupX;
+class CCQ7UILayer;
 struct stMapRgnInfo;
 struct stSKILLEVENT_PARAMS;
 
@@ -87,7 +90,8 @@ public:
     /// Night (true): the night background on the game scene, the dimming layer, and unless quiet or without
     /// the warning, the night warning and the landmarks' night opening; day: both removed.
     void changeBoardBg(bool night, bool quiet, bool warn);
-    // Not wired yet: will also apply the channel guide's switches (first escape, odd/even, limits); checks the entry.
+    /// Applies the channel guide's switches (first escape, odd/even, limits) and the easy-build switch; false
+    /// without the entry or when its client block table does not load.
     bool initChannelGuideInfo();
 
     /// Counts frames; the first frame turns state 1; then every 60th frame drops empty popups and every 30th
@@ -136,8 +140,9 @@ public:
     bool ChecktoCheatBlock();
     void ClearCheatBlock() { m_tappedBlocks.clear(); }
     const std::set<int>& getTappedBlocks() const { return m_tappedBlocks; }
-    // Not wired yet: will hide the game info panel's money tip; does nothing.
-    virtual void hideCenterTip() {}
+    /// The money tip balloon of the game info panel: shown, or removed when it is shown (a toggle); hidden.
+    void showCenterTip();
+    virtual void hideCenterTip();
     /// The world centre of a button of the current dice set (0 dice, 1 even, 2 odd) and whether it is held;
     /// false unless the set is shown (visible state 1..3) and has that button.
     virtual bool getCurDiceBtnCenter(int button, gfx::Vec2& worldCentre, bool& selected) const;
@@ -153,7 +158,7 @@ public:
     cDiceObject* getDiceObject(int seat) const { return seat >= 0 && seat < 4 ? m_pDice[seat] : nullptr; }
     int getFrameCounter() const { return m_nFrameCounter; }
 
-    // Not wired yet: will show the skill's banner on the seat's HUD; does nothing.
+    /// A fired lucky item or card skill on the seat's HUD (a lucky item's effect follows 500 ms later).
     virtual void BOARD_HUD_LUCKY_EFFECT(int delayMs, CMessengerObject* sender, int seat, ACTIVE_SKILL_INFO& skill,
                                         int target);
     /// Plays the skill events of a moment (`CSkillEventManager::EventProcess`), after the delay through a telegram.
@@ -191,7 +196,7 @@ public:
     virtual void BOARD_GATE_LINE(int delayMs, CMessengerObject* sender, int block, int target, bool flag);
     /// Removes the line starting at a gate block (block indexes; -1 for every block clears the list).
     virtual void DelGateLine(int block, int target);
-    // Not wired yet: will clear the money the board shows flying and counting; does nothing.
+    /// Empties the pending display money of every seat's HUD.
     virtual void ClearDisplayMoney();
     // Not wired yet: will end the turn-order animation and clear its cards; does nothing.
     virtual void BOARD_DECIDED_PLAY_TURN_ANI_END(int delayMs, CMessengerObject* sender);
@@ -205,35 +210,36 @@ public:
     virtual void BOARD_OPENNIGHT(int delayMs, CMessengerObject* sender, bool night);
     /// Creates the parade car on a block (story special stage: one more sleigh).
     virtual void BOARD_PARADE_CAR_COME_OUT(int delayMs, CMessengerObject* sender, int block, bool story);
-    // Not wired yet: will show the HUD buttons of the game; does nothing.
+    /// Creates the HUD button layer on the game scene (z-order and tag 0x40000) unless it is there.
     virtual void BOARD_HUD_BTNS(int delayMs, CMessengerObject* sender);
     // Not wired yet: will reset the board's tint to white at once; does nothing.
     virtual void ResetTintWhite();
     // Not wired yet: will show board notice `notice` (the second value names a seat where it needs one).
     virtual void BOARD_POP_NOTICE(int delayMs, CMessengerObject* sender, int notice, int value);
-    // Not wired yet: will stop the turn timer; does nothing.
+    /// Every HUD's turn timer stops (-2).
     virtual void BOARD_STOP_TIMER(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will move the turn mark to a seat and start its timer with `seconds`; does nothing.
+    /// The seat's HUD gets the turn value (seconds or a code), the others -1; seat -1: all -1.
     virtual void BOARD_CHANGE_TURN(int delayMs, CMessengerObject* sender, int seat, int seconds);
     // Not wired yet: will remove the board's background overlay (-1: all); does nothing.
     virtual void BOARD_BACKGROUND_DELETE(int delayMs, CMessengerObject* sender, int kind, bool flag);
     // Not wired yet: will remove an expansion layer of the board background; does nothing.
     virtual void BOARD_BACKGROUND_EXPANSION_DELETE(int delayMs, CMessengerObject* sender, int kind);
-    // Not wired yet: will redraw the panel of the game time left; does nothing.
+    /// Redraws the game info panel's time and turns left.
     virtual void BOARD_CHANGE_PANNEL_TIME(int delayMs, CMessengerObject* sender);
     /// Scales to the fit scale and moves to the default position together in 0.7 s (ease in-out, rate 4).
     virtual void BOARD_DEFAULT_FOCUS(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will refresh the first-place marks of the HUDs; does nothing.
+    /// Finds the leader (cash + estate; ties to the greater turn order) and plays its HUD's recapture effect
+    /// when the leader changed after the first turn.
     virtual void BOARD_HUD_1ST_RECAPTURE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the own-turn effect; does nothing.
+    /// The my-turn banner on the game scene (0x400002) unless the own player is held by a chance-card state.
     virtual void BOARD_MYTURN_EFFECT(int delayMs, CMessengerObject* sender);
     // Not wired yet: will show the chat warning of the own turn; does nothing.
     virtual void BOARD_POP_CHATTING_WARNING_MYTURN(int delayMs, CMessengerObject* sender);
     // Not wired yet: will show a seat's near-monopoly warning (the result of the monopoly check); does nothing.
     virtual void BOARD_MONOPOLY_WARNING(int delayMs, CMessengerObject* sender, int seat, int result);
-    // Not wired yet: will mark (show) or clear the blocks the coming throw can reach; does nothing.
+    /// Shows (or hides) the distance numbers 1..12 on the blocks ahead (behind when reversed) of a block.
     virtual void BOARD_ARRIVAL_POSISTION(bool show, int block, bool reversed);
-    // Not wired yet: will set or clear a seat's arrival arrow on a block; does nothing.
+    /// Shows the arrival mark bouncing on a block, or hides it (and the lucky-item flag).
     virtual void BOARD_ARRIVAL_MARK(int delayMs, CMessengerObject* sender, int block, bool on, int seat);
     /// Marks the blocks 2..12 (24 when the move is doubled) steps from a block reachable, dims the others.
     virtual void BOARD_DICE_CONTROL_ENVIRONMENT(int delayMs, CMessengerObject* sender, int seat, int block,
@@ -256,14 +262,14 @@ public:
     /// Stores the values and flags and throws the two 3D dice of the seat.
     virtual void BOARD_DICE_THROW(int delayMs, CMessengerObject* sender, int die1, int die2, int seat, bool section,
                                   bool flag);
-    // Not wired yet: will show an ability banner on a seat's HUD; does nothing.
+    /// The ability animation on a seat's HUD when the seat has that ability and the story stage shows it.
     virtual void BOARD_HUD_ABILITYEFFECT(int delayMs, CMessengerObject* sender, int seat, int kind, int percent,
                                          long long money);
     /// The odd/even charge popup for kinds 1 and 2 (closes after 1.5 s).
     virtual void BOARD_USE_DICE_FUNC(int delayMs, CMessengerObject* sender, int kind);
-    // Not wired yet: will refresh a seat's money on its HUD; does nothing.
+    /// Sets a seat's HUD cash, total assets and bank money (all 0 when bankrupt); nothing once the game ended.
     virtual void BOARD_CHANGE_HUD_MONEY(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will switch the ranking display of a seat's HUD; does nothing.
+    /// Switches the ranking display of a seat's HUD and redraws its rank.
     virtual void BOARD_USE_HUD_RANKING(int delayMs, CMessengerObject* sender, int seat, bool on);
     // Not wired yet: will remove the automatic-play popup; does nothing.
     virtual void BOARD_POP_DEL_AUTOPLAY(int delayMs, CMessengerObject* sender);
@@ -293,7 +299,7 @@ public:
     /// Stores the values and flags and throws the boss dice of the seat.
     virtual void BOARD_BOSS_DICE_THROW(int delayMs, CMessengerObject* sender, int die1, int die2, int seat,
                                        bool success, bool section);
-    // Not wired yet: will show a seat's damage on its HUD; does nothing.
+    /// The own seat's boss-raid HUD shows the damage (the emoticon and guide popups go first).
     virtual void BOARD_HUD_DEMAGE_EFFECT(int delayMs, CMessengerObject* sender, int seat, int sum, bool success);
     // Not wired yet: will play a seat's attack cast on the boss (value, hit points, success); does nothing.
     virtual void BOARD_BOSS_ATTACK_CAST_EFFECT(int delayMs, CMessengerObject* sender, int seat, int value, int hp,
@@ -321,13 +327,13 @@ public:
     virtual void BOARD_POP_SELECT_FREEBUILD_NOTICE(int delayMs, CMessengerObject* sender, int seat);
     // Not wired yet: will show the festival selection notice with its level; does nothing.
     virtual void BOARD_POP_SELECT_OLYMPIC_NOTICE(int delayMs, CMessengerObject* sender, int seat, int level);
-    // Not wired yet: will play money flying to (true) or from a seat's HUD; does nothing.
+    /// Money flies into (true) or out of a seat's corner; the receiving HUD counts 2 s later, the paying at once.
     virtual void BOARD_FLYING_MONEY(int delayMs, CMessengerObject* sender, bool toSeat, int seat, long long amount);
-    // Not wired yet: will show the flying amount; does nothing.
+    /// The amount counting up in the middle of the board (tag 5266) for 1.5 s.
     virtual void BOARD_FLYMONEY_AMOUNT(int delayMs, CMessengerObject* sender, long long amount);
-    // Not wired yet: will play a seat's money-state effect of a money kind (gain flag); does nothing.
+    /// The token's success or failure gesture for a money kind (retried while the tutorial layer is shown).
     virtual void BOARD_PLAY_USER_MONEY_STATE(int delayMs, CMessengerObject* sender, int seat, int kind, bool gain);
-    // Not wired yet: will refresh the panel's total gain display; does nothing.
+    /// `refreshTotalGameMoney` with the room's total gained money.
     virtual void BOARD_CHANGE_PANNEL_GAINMONEY(int delayMs, CMessengerObject* sender);
     // Not wired yet: will open the forced-sale popup (seat, shortfall, loans left); does nothing.
     virtual void BOARD_POP_MUST_SELL_FOR_TOLL(int delayMs, CMessengerObject* sender, int seat, long long shortfall,
@@ -358,7 +364,8 @@ public:
     // Not wired yet: will show the two-step notice of the exchange card; does nothing.
     virtual void BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int delayMs, CMessengerObject* sender, int seat,
                                                                     int card);
-    // Not wired yet: will show a growing skill's banner on a seat's HUD; does nothing.
+    /// As BOARD_HUD_LUCKY_EFFECT for a grown skill (the five grown-skill values; the card branch when the second
+    /// is not 0).
     virtual void BOARD_HUD_GROW_LUCKY_EFFECT(int delayMs, CMessengerObject* sender, int seat, int skillUid, int type,
                                              int value, int maxValue, int flag);
     // Not wired yet: will open the island escape-payment question; does nothing.
@@ -366,7 +373,7 @@ public:
     // Not wired yet: will start the space-travel destination choice; does nothing.
     virtual void BOARD_SPACE_TRAVEL_CHOOSE(int delayMs, CMessengerObject* sender, int seat, ACTIVE_SKILL_INFO& skill,
                                            int travelType);
-    // Not wired yet: will set the arrival mark of an item move; does nothing.
+    /// Shows or hides the lucky-item flag (tag 5556) on a block.
     virtual void BOARD_MAGICITEM_ARRIVAL_MARK(int delayMs, CMessengerObject* sender, int block, bool on, int seat);
     // Not wired yet: will show the black-hole selection notice; does nothing.
     virtual void BOARD_SELECT_BLACKHOLE_NOTICE(int delayMs, CMessengerObject* sender, int seat);
@@ -384,27 +391,28 @@ public:
     virtual void BOARD_POP_SELECT_TOWER_NOTICE(int delayMs, CMessengerObject* sender, int seat);
     // Not wired yet: will show the rule-change board's special-block selection notice; does nothing.
     virtual void BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will add an amount to a seat's displayed money; does nothing.
+    /// Keeps an amount out of a seat's shown cash until its animation starts.
     virtual void AddDisplayMoney(int seat, long long amount);
-    // Not wired yet: will show the game's total money; does nothing.
+    /// Shows the total money in play on the game info panel (a tenth of it; the story win value in story mode);
+    /// a changed value plays the panel's money effect.
     virtual void refreshTotalGameMoney(long long total);
     // Not wired yet: will remove every recommendation mark of the blocks; does nothing.
     virtual void removeEasyRecom();
-    // Not wired yet: will answer the seat's total of an ability kind (per mille) from its cards and items; answers
-    // the value set with setApplyAbility (0 by default).
+    /// The seat's ability of a kind 0..12 (per mille): its card's two ability tables and its three character
+    /// collections, corrected by the item tables; 0 outside the ranges.
     virtual int GetApplyAbility(int kind, int seat) const;
-    void setApplyAbility(int kind, int seat, int value);
 
-    // Not wired yet: will show the think box of a turn-state tip for the seat; does nothing.
+    /// The thinking balloon of another player's turn state (repeated by the row's interval while the turn-state
+    /// sequence is current).
     virtual void BOARD_TURNSTATE_TIPDATA_OUTPUT_THINKBOX(int delayMs, CMessengerObject* sender, int seat, int state,
                                                          int value);
-    // Not wired yet: will show the advice of a turn-state tip for the seat; does nothing.
+    /// The advisor's guide text of the turn state for the own player.
     virtual void BOARD_TURNSTATE_TIPDATA_OUTPUT_ADVICE_OF_REVOZ(int delayMs, CMessengerObject* sender, int seat,
                                                                 int state, int value);
-    // Not wired yet: will show the centre box of a turn-state tip for the seat; does nothing.
+    /// The centre box naming another player and its decision (board child 0x8000 | 32); the flag is unused.
     virtual void BOARD_TURNSTATE_TIPDATA_OUTPUT_CENTERBOX(int delayMs, CMessengerObject* sender, int seat, int state,
                                                           int value, bool flag);
-    // Not wired yet: will remove the shown turn-state tips; does nothing.
+    /// Removes the thinking balloon and the centre box.
     virtual void ClearTurnStateTipData();
     /// The turn state the board shows and whether its tips were shown already.
     int getTurnState() const { return m_nTurnState; }
@@ -429,23 +437,23 @@ public:
     void setForcedSale(const ForcedSale& sale) { m_forcedSale = sale; }
 
     // --- the further presentation operations of the telegram table ---
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// A payment between two server seats: money flies out and in, the amount shows 500 ms later (0: nothing).
     virtual void BOARD_PLAY_MONEY(int delayMs, CMessengerObject* sender, int fromServerSeat, int toServerSeat, long long amount);
     /// Tells the controller that the dice effect is done.
     virtual void BOARD_DICE_THROW_DONE(int delayMs, CMessengerObject* sender);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_MUST_SELL_FOR_TOLL_CLICK(int delayMs, CMessengerObject* sender, long long amount);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// The seat's HUD timer resumes (-3), the others -1 (seat -1: all -1).
     virtual void BOARD_RESUME_TIMER(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// BOARD_USE_HUD_RANKING for every seat in the game.
     virtual void BOARD_USE_HUD_ALLRANKING(int delayMs, CMessengerObject* sender, bool show);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_READY_TRANSFERCITY(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// A touched HUD: the user's information, or the target of a transfer-city card while one is chosen.
     virtual void BOARD_HUD_CLICK(int delayMs, CMessengerObject* sender, int serverSeat, int seat);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// The lucky item's slot on the HUD, its sound, and its end 15 s later.
     virtual void BOARD_HUD_LUCKY_EFFECT_POST(int delayMs, CMessengerObject* sender, int seat, CActiveSkillEffect& effect);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Ends the lucky item's slot on the HUD.
     virtual void BOARD_HUD_LUCKY_EFFECT_END(int delayMs, CMessengerObject* sender, int seat, CActiveSkillEffect& effect);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_ADD_CHAT(int delayMs, CMessengerObject* sender, long long userId, char* text, int length, int kind, int x, int y);
@@ -453,11 +461,11 @@ public:
     virtual void BOARD_ALARM_CHAT(int delayMs, CMessengerObject* sender, int seat, char* text, int length, int x);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_ALARM_BLOCK_RECOME(int delayMs, CMessengerObject* sender, int seat, char* text, int length, int x);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// The HUD's money pile, and the amount's money animation queued on the HUD.
     virtual void BOARD_CHANGE_MONEY_HUD_EFFECT(int delayMs, CMessengerObject* sender, bool receive, int seat, long long amount);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Blocks undimmed and idle; the turn seat's HUD and token lit, the others dimmed.
     virtual void BOARD_EFFECT_CLEAR(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// The home-skill effect on the blocks a seat's throw can reach (mode 0) or on all but travel (mode 1).
     virtual void BOARD_HOMESKILL_EFECT(int delayMs, CMessengerObject* sender, int seat, int block, int mode);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_BOSS_DESTROY_ALL_TOWER(int delayMs, CMessengerObject* sender, int keptBlock);
@@ -471,7 +479,7 @@ public:
     virtual void BOARD_BOSS_DICE_THROW_DONE(int delayMs, CMessengerObject* sender);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_BOSS_ATTACK_EFFECT(int delayMs, CMessengerObject* sender, int seat, int encounter, int value, bool doubled);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// The boss-raid HUD's alert text (the emoticon and guide popups go first).
     virtual void BOARD_HUD_ALERT_MESSAGE(int delayMs, CMessengerObject* sender, int seat, Q7String text);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_POP_DELETE_TOWER_NOTICE(int delayMs, CMessengerObject* sender);
@@ -521,11 +529,11 @@ public:
     virtual void BOARD_DELETE_POPUP_ARRIVAL_GATE(int delayMs, CMessengerObject* sender);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_BACKGROUND_CREATE(int delayMs, CMessengerObject* sender, const char* sceneName, int type);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Shows the game info panel unless one of the board children 5211..5213 is there, else hides it.
     virtual void BOARD_GAMEINFO_PANEL(int delayMs, CMessengerObject* sender);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_POP_DELETE_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// One HUD per player in seating order from the own player, then the one-second game clock.
     virtual void BOARD_SET_STARTINFO(int delayMs, CMessengerObject* sender);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_POP_AUTOPLAY(int delayMs, CMessengerObject* sender);
@@ -589,7 +597,7 @@ public:
 
     /// The number of tokens standing on a block.
     int getPlayerCountOnBlock(int block) const;
-    // Not wired yet: the channel guide's first-escape-island switch, set by initChannelGuideInfo; false for now.
+    /// The channel guide's first-escape-island switch.
     bool getFirstEscapeIsland() const { return m_bFirstEscapeIsland; }
     void setFirstEscapeIsland(bool on) { m_bFirstEscapeIsland = on; }
     // Not wired yet: will show a seat's island balloon with the turns left; does nothing.
@@ -682,8 +690,92 @@ public:
     int getLeftMinutes() const { return m_nLeftMinutes; }
     int getLeftSeconds() const { return m_nLeftSeconds; }
 
+    // --- start info, game info panel, money and HUD presentation ---
+    int getGameLimitTime() const { return m_nGameLimitTime; }
+    void setGameLimitTime(int seconds) { m_nGameLimitTime = seconds; }
+    int getGameLimitTurn() const { return m_nGameLimitTurn; }
+    void setGameLimitTurn(int turns) { m_nGameLimitTurn = turns; }
+    bool getEasyBuildPopup() const { return m_bEasyBuildPopup; }
+    void setEasyBuildPopup(bool on) { m_bEasyBuildPopup = on; }
+    long long getTotalAssetMoney() const { return m_llTotalAssetMoney; }
+    void setTotalAssetMoney(long long money) { m_llTotalAssetMoney = money; }
+    long long getMyTotalSellPrice() const { return m_llMyTotalSellPrice; }
+    void setMyTotalSellPrice(long long money) { m_llMyTotalSellPrice = money; }
+    /// Set while a transfer-city target is chosen on the HUDs (read and cleared by BOARD_HUD_CLICK).
+    bool getTransferCityFlag() const { return m_bTransferCity; }
+    void setTransferCityFlag(bool on) { m_bTransferCity = on; }
+    /// The game info panel ("boardbase", or "boardstage" in story mode) at z-order 103, the total money and the
+    /// time and turns left.
+    void createGameInfoPanel();
+    CCQ7PopupX* getGameInfoPanel() const { return m_pGameInfoPanel; }
+    /// The panel's "time left / turns left" text.
+    void updateTurnTime(int minutes, int seconds, int turns);
+    /// The one-second game clock: one second less, never below 0:00; then the panel is redrawn.
+    void limitTimeCallbak(float dt);
+    /// 0 hides the panel, another value shows it (while a tutorial runs a hidden panel stays hidden for 1).
+    void setGameInfoPanelVisible(int option);
+    /// The money pile of a seat's HUD: none below twice the starting money, silver below four times, else gold.
+    void setNowMoneySpr(int seat);
+    /// Digit sprites of an amount's money text, centred in rect when it has a width, removed after lifetime.
+    static void Render_NumWonSprMutilScene(gfx::Node* parent, const gfx::Rect& rect, long long amount,
+                                           const char* spriteFile, const char* multiScene, float lifetime,
+                                           bool flag);
+    /// "a_3_out" and the like: the position letter, the 5-step class and "_out" or "_in".
+    std::string GetFlyMoneySprName(int position, long long amount, bool out) const;
+    /// The amount's class against the seed's starting money (5 or 7 steps; reversed: 6 or 8 minus it).
+    int GetEffectFlyMoneySprClass5(long long amount, bool reversed) const;
+    int GetEffectFlyMoneySprClass7(long long amount, bool reversed) const;
+    /// The screen corner of a client seat (0 the own player), -1 outside 0..3; its letter "a".."d", else "e".
+    int GetGamePositionByPNum(int seat) const;
+    const char* GetGamePositionAlphabetByPNum(int seat) const;
+    /// The construction value of every block the seat owns.
+    long long GetTotEstate(int seat) const;
+    /// My sell value: my state, tour and beach blocks at their sale price with my abilities, plus my cash.
+    void UpdateMyTotalSellPrice();
+    /// The structure is the seat's or (team games) its team-mate's.
+    bool IsMyAndTeamStruct(const stSTRUCT_INFO* structure, int seat) const;
+    /// The seed's dice gather limit, 0 without the balance data or outside seeds 0..6.
+    int GetMaxGatherCount() const;
+
 protected:
     CObjectBoard() = default;
+
+    // The work at once of the delayed operations of the start info, money, HUD and tip presentation.
+    void playMoneyNow(int fromServerSeat, int toServerSeat, long long amount);
+    void flyingMoneyNow(bool receive, int seat, long long amount);
+    void changeHudMoneyNow(int seat);
+    void changeMoneyHudEffectNow(bool receive, int seat, long long amount);
+    void flyMoneyAmountNow(long long amount);
+    void playUserMoneyStateNow(int seat, int kind, bool flag);
+    void setStartInfoNow();
+    void changeTurnNow(int seat, int state);
+    void resumeTimerNow(int seat);
+    void stopTimerNow();
+    void gameInfoPanelNow();
+    void changePanelTimeNow();
+    void changePanelGainMoneyNow();
+    void arrivalMarkNow(int block, bool show, int extra);
+    void magicItemArrivalMarkNow(int block, bool show, int extra);
+    void useHudRankingNow(int seat, bool show);
+    void useHudAllRankingNow(bool show);
+    void hudClickNow(int serverSeat, int seat);
+    void hudLuckyEffectNow(int seat, const ACTIVE_SKILL_INFO& skill);
+    void hudGrowLuckyEffectNow(int seat, int a, int b, int c, int d, int e);
+    /// The lucky item or card skill of an effect on the seat's HUD (the card branch when `cardSkill`).
+    void showLuckyEffect(int seat, CActiveSkillEffect& effect, bool cardSkill);
+    void hudLuckyEffectPostNow(int seat, CActiveSkillEffect& effect);
+    void hudLuckyEffectEndNow(int seat, CActiveSkillEffect& effect);
+    void effectClearNow();
+    void hudAbilityEffectNow(int seat, int ability, int kind, long long amount);
+    void hud1stRecaptureNow();
+    void myTurnEffectNow();
+    void hudBtnsNow();
+    void homeSkillEffectNow(int seat, int block, int mode);
+    void hudDamageEffectNow(int seat, int amount, bool flag);
+    void hudAlertMessageNow(int seat, const Q7String& text);
+    void thinkBoxNow(int seat, int turnState, int sequence);
+    void adviceNow(int seat, int turnState, int sequence);
+    void centerBoxNow(int seat, int turnState, int sequence);
 
     /// Queues a telegram for this board (null record for operations without arguments).
     void postTelegram(defaulTel* telegram, int delayMs, CMessengerObject* sender, int messageId);
@@ -708,7 +800,6 @@ protected:
     bool m_bTipShown = false;             ///< its tips were shown
     int m_nTollEffectCount = 0;           ///< toll effects played so far (stagger)
     ForcedSale m_forcedSale;              ///< the last forced-sale question
-    std::map<std::pair<int, int>, int> m_abilities;  ///< (kind, seat) -> ability set
     bool m_bKeypadSelectMode = false;     ///< game-pad block selection on
     int m_nCurDiceType = 0;               ///< dice button type in use
     int m_nLast1stPlayer = -1;            ///< last player ranked first, -1 none
@@ -737,4 +828,19 @@ protected:
     bool m_bDiceDoubleEffect = false;     ///< the throw's double effect
     bool m_bWeakPointHit = false;         ///< the last boss throw hit the weak point
     bool m_bOddEvenVisible = false;       ///< the odd/even buttons are offered
+    int m_nGameLimitTime = 0;             ///< game time limit, seconds
+    int m_nGameLimitTurn = 0;             ///< game turn limit
+    bool m_bEasyBuildPopup = false;       ///< the easy-build purchase popup is in use
+    long long m_llTotalAssetMoney = 0;    ///< total money shown on the game info panel
+    long long m_llMyTotalSellPrice = 0;   ///< my total sell value
+    bool m_bTransferCity = false;         ///< a transfer-city target is being chosen
+    CCQ7PopupX* m_pGameInfoPanel = nullptr;  ///< the game info panel (a child), or null
+    gfx::Node* m_pArrivalMark = nullptr;  ///< the arrival mark (a child, created on first use), or null
 };
+
+/// Fills a lucky-item info panel from the effect's skill (name, description, subject, icons); nothing without a
+/// layer, a skill or its client row.
+void SetLuckyItemInfo(CCQ7UILayer* layer, int value, const CActiveSkillEffect& effect);
+/// The story dialogue effects 1..6 on the own HUD (seat 0): grow and back, bankrupt and back, the two money
+/// scenes switched.
+void SetInGameEffect(int effect);

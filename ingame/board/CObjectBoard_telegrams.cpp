@@ -780,7 +780,7 @@ int CObjectBoard::OnMessage(defaulTel* telegram, int messageId, CMessengerObject
 // --- the delayed forms (the work at once belongs to each operation's own subject) ---
 
 void CObjectBoard::BOARD_PLAY_MONEY(int delayMs, CMessengerObject* sender, int fromServerSeat, int toServerSeat, long long amount) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return playMoneyNow(fromServerSeat, toServerSeat, amount);
     auto* t = new stBOARD_PLAY_MONEY();
     t->iFromServerSeat = fromServerSeat;
     t->iToServerSeat = toServerSeat;
@@ -789,7 +789,7 @@ void CObjectBoard::BOARD_PLAY_MONEY(int delayMs, CMessengerObject* sender, int f
 }
 
 void CObjectBoard::BOARD_FLYING_MONEY(int delayMs, CMessengerObject* sender, bool toSeat, int seat, long long amount) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return flyingMoneyNow(toSeat, seat, amount);
     auto* t = new stBOARD_FLYING_MONEY();
     t->bToSeat = toSeat;
     t->iSeat = seat;
@@ -805,7 +805,7 @@ void CObjectBoard::BOARD_MUST_SELL_FOR_TOLL_CLICK(int delayMs, CMessengerObject*
 }
 
 void CObjectBoard::BOARD_ARRIVAL_MARK(int delayMs, CMessengerObject* sender, int block, bool show, int seat) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return arrivalMarkNow(block, show, seat);
     auto* t = new stBOARD_ARRIVAL_MARK();
     t->iBlock = block;
     t->bShow = show;
@@ -814,7 +814,7 @@ void CObjectBoard::BOARD_ARRIVAL_MARK(int delayMs, CMessengerObject* sender, int
 }
 
 void CObjectBoard::BOARD_MAGICITEM_ARRIVAL_MARK(int delayMs, CMessengerObject* sender, int block, bool show, int seat) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return magicItemArrivalMarkNow(block, show, seat);
     auto* t = new stBOARD_ARRIVAL_MARK();
     t->iBlock = block;
     t->bShow = show;
@@ -823,7 +823,7 @@ void CObjectBoard::BOARD_MAGICITEM_ARRIVAL_MARK(int delayMs, CMessengerObject* s
 }
 
 void CObjectBoard::BOARD_CHANGE_TURN(int delayMs, CMessengerObject* sender, int seat, int seconds) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return changeTurnNow(seat, seconds);
     auto* t = new stBOARD_CHANGE_TURN();
     t->iSeat = seat;
     t->iSeconds = seconds;
@@ -831,18 +831,19 @@ void CObjectBoard::BOARD_CHANGE_TURN(int delayMs, CMessengerObject* sender, int 
 }
 
 void CObjectBoard::BOARD_RESUME_TIMER(int delayMs, CMessengerObject* sender, int seat) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return resumeTimerNow(seat);
     auto* t = new stPNumTel();
     t->iValue = seat;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_RESUME_TIMER);
 }
 
 void CObjectBoard::BOARD_STOP_TIMER(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_STOP_TIMER);
+    if (delayMs < 1) return stopTimerNow();
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_STOP_TIMER);
 }
 
 void CObjectBoard::BOARD_USE_HUD_RANKING(int delayMs, CMessengerObject* sender, int seat, bool show) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return useHudRankingNow(seat, show);
     auto* t = new stBOARD_USE_HUD_RANKING();
     t->iSeat = seat;
     t->bShow = show;
@@ -850,14 +851,14 @@ void CObjectBoard::BOARD_USE_HUD_RANKING(int delayMs, CMessengerObject* sender, 
 }
 
 void CObjectBoard::BOARD_USE_HUD_ALLRANKING(int delayMs, CMessengerObject* sender, bool show) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return useHudAllRankingNow(show);
     auto* t = new stBOARD_USE_HUD_ALLRANKING();
     t->bShow = show;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_USE_HUD_ALLRANKING);
 }
 
 void CObjectBoard::BOARD_CHANGE_HUD_MONEY(int delayMs, CMessengerObject* sender, int seat) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return changeHudMoneyNow(seat);
     auto* t = new stPNumTel();
     t->iValue = seat;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_CHANGE_HUD_MONEY);
@@ -868,7 +869,7 @@ void CObjectBoard::BOARD_READY_TRANSFERCITY(int delayMs, CMessengerObject* sende
 }
 
 void CObjectBoard::BOARD_HUD_CLICK(int delayMs, CMessengerObject* sender, int serverSeat, int seat) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return hudClickNow(serverSeat, seat);
     auto* t = new stBOARD_HUD_CLICK();
     t->iServerSeat = serverSeat;
     t->iSeat = seat;
@@ -876,7 +877,7 @@ void CObjectBoard::BOARD_HUD_CLICK(int delayMs, CMessengerObject* sender, int se
 }
 
 void CObjectBoard::BOARD_HUD_LUCKY_EFFECT(int delayMs, CMessengerObject* sender, int seat, ACTIVE_SKILL_INFO& skill, int extra) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return hudLuckyEffectNow(seat, skill);
     auto* t = new stBOARD_ACTIVE_SKILL_INFO();
     t->iSeat = seat;
     t->stSkill = skill;
@@ -885,7 +886,7 @@ void CObjectBoard::BOARD_HUD_LUCKY_EFFECT(int delayMs, CMessengerObject* sender,
 }
 
 void CObjectBoard::BOARD_HUD_GROW_LUCKY_EFFECT(int delayMs, CMessengerObject* sender, int seat, int skillUid, int type, int value, int maxValue, int flag) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return hudGrowLuckyEffectNow(seat, skillUid, type, value, maxValue, flag);
     auto* t = new stBOARD_GROW_SKILL_INFO();
     t->iSeat = seat;
     t->iSkillUid = skillUid;
@@ -897,7 +898,7 @@ void CObjectBoard::BOARD_HUD_GROW_LUCKY_EFFECT(int delayMs, CMessengerObject* se
 }
 
 void CObjectBoard::BOARD_HUD_LUCKY_EFFECT_POST(int delayMs, CMessengerObject* sender, int seat, CActiveSkillEffect& effect) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return hudLuckyEffectPostNow(seat, effect);
     auto* t = new stBOARD_HUD_LUCKY_EFFECT();
     t->iSeat = seat;
     t->effect = effect;
@@ -905,7 +906,7 @@ void CObjectBoard::BOARD_HUD_LUCKY_EFFECT_POST(int delayMs, CMessengerObject* se
 }
 
 void CObjectBoard::BOARD_HUD_LUCKY_EFFECT_END(int delayMs, CMessengerObject* sender, int seat, CActiveSkillEffect& effect) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return hudLuckyEffectEndNow(seat, effect);
     auto* t = new stBOARD_HUD_LUCKY_EFFECT();
     t->iSeat = seat;
     t->effect = effect;
@@ -951,7 +952,7 @@ void CObjectBoard::BOARD_ALARM_BLOCK_RECOME(int delayMs, CMessengerObject* sende
 }
 
 void CObjectBoard::BOARD_CHANGE_MONEY_HUD_EFFECT(int delayMs, CMessengerObject* sender, bool receive, int seat, long long amount) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return changeMoneyHudEffectNow(receive, seat, amount);
     auto* t = new stBOARD_CHANGE_MONEY_HUD_EFFECT();
     t->bReceive = receive;
     t->iSeat = seat;
@@ -960,7 +961,7 @@ void CObjectBoard::BOARD_CHANGE_MONEY_HUD_EFFECT(int delayMs, CMessengerObject* 
 }
 
 void CObjectBoard::BOARD_FLYMONEY_AMOUNT(int delayMs, CMessengerObject* sender, long long amount) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return flyMoneyAmountNow(amount);
     auto* t = new stBOARD_FLYMONEY_AMOUNT();
     t->llAmount = amount;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_FLYMONEY_AMOUNT);
@@ -982,11 +983,12 @@ void CObjectBoard::BOARD_CITY_DEED_PAPER_EFFECT(int delayMs, CMessengerObject* s
 }
 
 void CObjectBoard::BOARD_EFFECT_CLEAR(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_EFFECT_CLEAR);
+    if (delayMs < 1) return effectClearNow();
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_EFFECT_CLEAR);
 }
 
 void CObjectBoard::BOARD_HUD_ABILITYEFFECT(int delayMs, CMessengerObject* sender, int seat, int kind, int percent, long long money) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return hudAbilityEffectNow(seat, kind, percent, money);
     auto* t = new stBOARD_HUD_ABILITYEFFECT();
     t->iSeat = seat;
     t->iKind = kind;
@@ -996,11 +998,13 @@ void CObjectBoard::BOARD_HUD_ABILITYEFFECT(int delayMs, CMessengerObject* sender
 }
 
 void CObjectBoard::BOARD_HUD_1ST_RECAPTURE(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_HUD_1ST_RECAPTURE);
+    if (delayMs < 1) return hud1stRecaptureNow();
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_HUD_1ST_RECAPTURE);
 }
 
 void CObjectBoard::BOARD_MYTURN_EFFECT(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_MYTURN_EFFECT);
+    if (delayMs < 1) return myTurnEffectNow();
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_MYTURN_EFFECT);
 }
 
 void CObjectBoard::BOARD_SPACE_TRAVEL_CHOOSE(int delayMs, CMessengerObject* sender, int seat, ACTIVE_SKILL_INFO& skill, int travelType) {
@@ -1013,11 +1017,12 @@ void CObjectBoard::BOARD_SPACE_TRAVEL_CHOOSE(int delayMs, CMessengerObject* send
 }
 
 void CObjectBoard::BOARD_HUD_BTNS(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_HUD_BTNS);
+    if (delayMs < 1) return hudBtnsNow();
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_HUD_BTNS);
 }
 
 void CObjectBoard::BOARD_HOMESKILL_EFECT(int delayMs, CMessengerObject* sender, int seat, int block, int mode) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return homeSkillEffectNow(seat, block, mode);
     auto* t = new stHOMESKILL_EFFECT();
     t->iSeat = seat;
     t->iBlock = block;
@@ -1083,7 +1088,7 @@ void CObjectBoard::BOARD_BOSS_WEAKPOINT_DELETE(int delayMs, CMessengerObject* se
 }
 
 void CObjectBoard::BOARD_HUD_DEMAGE_EFFECT(int delayMs, CMessengerObject* sender, int seat, int sum, bool success) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return hudDamageEffectNow(seat, sum, success);
     auto* t = new stBOARD_HUD_DEMAGE_EFFECT();
     t->iSeat = seat;
     t->iSum = sum;
@@ -1092,7 +1097,7 @@ void CObjectBoard::BOARD_HUD_DEMAGE_EFFECT(int delayMs, CMessengerObject* sender
 }
 
 void CObjectBoard::BOARD_HUD_ALERT_MESSAGE(int delayMs, CMessengerObject* sender, int seat, Q7String text) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return hudAlertMessageNow(seat, text);
     auto* t = new stBOARD_HUD_ALERT_MESSAGE();
     t->iSeat = seat;
     t->strText = text;
@@ -1414,7 +1419,7 @@ void CObjectBoard::BOARD_OPENNIGHT(int delayMs, CMessengerObject* sender, bool n
 }
 
 void CObjectBoard::BOARD_TURNSTATE_TIPDATA_OUTPUT_THINKBOX(int delayMs, CMessengerObject* sender, int seat, int turnState, int sequence) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return thinkBoxNow(seat, turnState, sequence);
     auto* t = new stNET_TURNSTATE_TIPDATA();
     t->iSeat = seat;
     t->iTurnState = turnState;
@@ -1423,7 +1428,7 @@ void CObjectBoard::BOARD_TURNSTATE_TIPDATA_OUTPUT_THINKBOX(int delayMs, CMesseng
 }
 
 void CObjectBoard::BOARD_TURNSTATE_TIPDATA_OUTPUT_ADVICE_OF_REVOZ(int delayMs, CMessengerObject* sender, int seat, int turnState, int sequence) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return adviceNow(seat, turnState, sequence);
     auto* t = new stNET_TURNSTATE_TIPDATA();
     t->iSeat = seat;
     t->iTurnState = turnState;
@@ -1432,7 +1437,7 @@ void CObjectBoard::BOARD_TURNSTATE_TIPDATA_OUTPUT_ADVICE_OF_REVOZ(int delayMs, C
 }
 
 void CObjectBoard::BOARD_TURNSTATE_TIPDATA_OUTPUT_CENTERBOX(int delayMs, CMessengerObject* sender, int seat, int turnState, int sequence, bool flag) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return centerBoxNow(seat, turnState, sequence);
     auto* t = new stNET_TURNSTATE_TIPDATA();
     t->iSeat = seat;
     t->iTurnState = turnState;
@@ -1483,7 +1488,8 @@ void CObjectBoard::BOARD_BACKGROUND_EXPANSION_DELETE(int delayMs, CMessengerObje
 }
 
 void CObjectBoard::BOARD_GAMEINFO_PANEL(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_GAMEINFO_PANEL);
+    if (delayMs < 1) return gameInfoPanelNow();
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_GAMEINFO_PANEL);
 }
 
 void CObjectBoard::BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(int delayMs, CMessengerObject* sender, int seat) {
@@ -1517,7 +1523,7 @@ void CObjectBoard::BOARD_CREATE_CANNON(int delayMs, CMessengerObject* sender) {
 }
 
 void CObjectBoard::BOARD_PLAY_USER_MONEY_STATE(int delayMs, CMessengerObject* sender, int seat, int kind, bool flag) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return playUserMoneyStateNow(seat, kind, flag);
     auto* t = new stBOARD_PLAY_USER_MONEY_STATE();
     t->iSeat = seat;
     t->iKind = kind;
@@ -1526,7 +1532,8 @@ void CObjectBoard::BOARD_PLAY_USER_MONEY_STATE(int delayMs, CMessengerObject* se
 }
 
 void CObjectBoard::BOARD_SET_STARTINFO(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_SET_STARTINFO);
+    if (delayMs < 1) return setStartInfoNow();
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_SET_STARTINFO);
 }
 
 void CObjectBoard::BOARD_POP_AUTOPLAY(int delayMs, CMessengerObject* sender) {
@@ -1538,11 +1545,13 @@ void CObjectBoard::BOARD_POP_DEL_AUTOPLAY(int delayMs, CMessengerObject* sender)
 }
 
 void CObjectBoard::BOARD_CHANGE_PANNEL_GAINMONEY(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_CHANGE_PANNEL_GAINMONEY);
+    if (delayMs < 1) return changePanelGainMoneyNow();
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_CHANGE_PANNEL_GAINMONEY);
 }
 
 void CObjectBoard::BOARD_CHANGE_PANNEL_TIME(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_CHANGE_PANNEL_TIME);
+    if (delayMs < 1) return changePanelTimeNow();
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_CHANGE_PANNEL_TIME);
 }
 
 void CObjectBoard::BOARD_POP_DECISION_PLAY_TURN(int delayMs, CMessengerObject* sender, int variant, int firstSeat) {

@@ -12,10 +12,12 @@
 #include "rules/GamePacketRecords.h"
 
 struct ACTIVE_SKILL_INFO;
+class CActiveSkillEffect;
 class CCQ7AnimationUILayerEx;
 class CCQ7PopupX;
 class CCQ7Sprite;
 class CCQ7UILayer;
+class Q7String;
 class cPlayer;
 
 /// The HUD of one seat, held by the board (one per client seat). `doHud` builds its panel from "spr/hud.q7spr" at
@@ -126,24 +128,24 @@ public:
     void clearEffectBooster();
     void PlayEffectWin();
     virtual void CloseWinEffect();
-    void Set1stRecaptureEffect();
+    virtual void Set1stRecaptureEffect();
     /// Target choice: the arrow on, or off with the "Choice%d" flash.
     virtual void setSelectArrowVisible(bool visible);
     /// Moves and scales the panel for a dialogue (on), or back (off), over the duration.
     void SetHudScaleEffect(bool on, float duration, float x, float y, float scaleX, float scaleY, int anchor);
 
     /// An ability effect (kind 0..12) queued without money; a negative percent reads the board's ability / 10.
-    void viewAbilityEffect(int kind, int percent, long long gold);
+    virtual void viewAbilityEffect(int kind, int percent, long long gold);
     /// A card skill's animation (active type 1 "ability_skill0%d", 2 "ability_home0%d") queued without money.
     void PlayCardSkillEffect(const CActiveSkillEffect& effect);
-    void viewCardSkillEffect(const CActiveSkillEffect& effect) { PlayCardSkillEffect(effect); }
+    virtual void viewCardSkillEffect(const CActiveSkillEffect& effect) { PlayCardSkillEffect(effect); }
 
     // --- lucky items ---
     /// The preview flash of the next slot.
-    void SetLuckyItemEffectPreview();
+    virtual void SetLuckyItemEffectPreview();
     /// A slot for the effect (the same skill's old slot goes; the oldest goes past 4 shown).
-    void SetLuckyItemEffect(const CActiveSkillEffect& effect);
-    void SetLuckyItemEffectEnd(const CActiveSkillEffect& effect);
+    virtual void SetLuckyItemEffect(const CActiveSkillEffect& effect);
+    virtual void SetLuckyItemEffectEnd(const CActiveSkillEffect& effect);
     /// A skill id below 1 drops the oldest only when 5 or more are held.
     void DeleteLuckyItemEffect(int skillId, int skillType);
     /// Re-seats every slot by list position from "<layer>itemlucky01".
@@ -311,4 +313,13 @@ protected:
 
     int m_nAdventureLevel = 0;  ///< adventure level shown
     int m_nAttackValue = 0;     ///< attack value shown
+
+public:
+    // Not wired yet: will show the damage of a boss attack (flag: success); does nothing.
+    virtual void viewDamageEffect(bool flag, int amount) {
+        (void)flag;
+        (void)amount;
+    }
+    // Not wired yet: will show an alert text; does nothing.
+    virtual void viewAlertMessage(const Q7String& text) { (void)text; }
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <list>
 #include <string>
 
@@ -38,6 +39,14 @@ protected:
         ASSERT_TRUE(token.write(sprites->path() + "/charspr/unknown_char.q7spr"));
         ASSERT_TRUE(token.write(sprites->path() + "/spr/GameCharPanColor.q7spr"));
         Q7FileUtils::addSearchPath((sprites->path() + "/").c_str(), 0, 0);
+        // The client block table of the channel guide's client map (0).
+        ::mkdir((sprites->path() + "/Data").c_str(), 0755);
+        _RGNINFO_CLIENT row{};
+        FILE* table = std::fopen((sprites->path() + "/Data/RgnInfoCL0.dat").c_str(), "wb");
+        ASSERT_NE(nullptr, table);
+        ASSERT_EQ(1u, std::fwrite(&row, sizeof(row), 1, table));
+        std::fclose(table);
+        gDataFileMan = cSingleton<cDataFileManager>::sharedClass();
         // The layout creates its own blocks and tokens.
         g_pObjBlock.clear();
         for (auto& t : g_pObjPlayer) t = nullptr;

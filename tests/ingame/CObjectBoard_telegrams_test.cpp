@@ -752,8 +752,8 @@ TEST_F(BoardTelegramTest, EveryDelayedCallArrivesAsTheImmediateCall) {
     EXPECT_EQ(cases().size(), 133u);
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
-        // The calls of this operation (an operation that runs may call others).
-        auto own = [&c] {
+        // The calls of this operation (an operation at once may make further calls, e.g. a payment's flights).
+        auto own = [&c]() {
             std::vector<std::string> out;
             for (const std::string& call : calls())
                 if (call.compare(0, std::strlen(c.name) + 1, std::string(c.name) + "(") == 0) out.push_back(call);
@@ -764,6 +764,7 @@ TEST_F(BoardTelegramTest, EveryDelayedCallArrivesAsTheImmediateCall) {
         c.call(stand.get(), 0, args);
         ASSERT_EQ(own().size(), 1u);
         const std::string atOnce = own()[0];
+        advance(3000);  // what the call at once posted itself
         calls().clear();
         c.call(stand.get(), 40, args);
         ASSERT_TRUE(queue->IsValidMessage(c.id, nullptr, stand.get()));

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,13 @@ public:
         block->setStructInfo(record);
     }
     gfx::Node* getHudAnchorNode() const override { return hudAnchor; }
+    /// The abilities the controller's tests give the seats ((kind, seat) -> value; 0 when not given).
+    int GetApplyAbility(int kind, int seat) const override {
+        auto found = abilities.find({kind, seat});
+        return found == abilities.end() ? 0 : found->second;
+    }
+    void setApplyAbility(int kind, int seat, int value) { abilities[{kind, seat}] = value; }
+    std::map<std::pair<int, int>, int> abilities;
 
     template <class... A>
     void rec(const char* name, A... args) {
@@ -252,6 +260,7 @@ public:
         calls().push_back(callText("block" + std::to_string(m_nBlockIndex) + ".", name, args...));
     }
     void RefreshBlock() override { rec("RefreshBlock"); }
+    void BLOCK_HOMESKILL_EFFECT(int a0, CMessengerObject*, int a2) override { rec("BLOCK_HOMESKILL_EFFECT", a0, a2); }
     void BLOCK_IDLE(int a0, CMessengerObject*) override { rec("BLOCK_IDLE", a0);
         CObjectBlock::BLOCK_IDLE(a0, nullptr);
     }
