@@ -314,6 +314,14 @@ public:
     void showRankRewardBoxEffect(int64_t value);
     /// The lucky-bonus popup: popup-queue sequence 62, else popup-layer child 120; null when none.
     static cLuckyBonusGamePopup* findLuckyBonusPopup();
+    /// The toast key of a refused bookmark request ("" for the empty toast).
+    static std::string failedBookmarkKey(int reason, int64_t uid);
+    /// The name an invited player is known by: the sent invitation's, else the friend's, the bookmark's, the
+    /// nearby invitation's or the clan member's; "" when none.
+    static std::string inviteAnswerName(int64_t uid);
+    /// The toast of an invitation answer ("gs1173" when accepted, else "mg11049", with the name); "" without a
+    /// name.
+    static std::string inviteAnswerText(int64_t uid, int answer);
     /// The social friends the server named as recommenders, in arrival order.
     const std::vector<int64_t>& getRecommenders() const { return m_recommenders; }
 

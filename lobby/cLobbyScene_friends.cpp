@@ -80,7 +80,8 @@ void cLobbyScene::OnSC_BOOKMARK_FRIEND_LIST(char* data, int length) {
     int requests = 0;
     for (BookMarkFriendInfo& record : records) {
         record.CurrentWeekRank = rankFix(record.weekScore, record.win, record.lose, record.CurrentWeekRank);
-        cBookMarkFriendInfo*& held = (*map)[record.friendUserUID];
+        const int64_t uid = record.friendUserUID;
+        cBookMarkFriendInfo*& held = (*map)[uid];
         if (!held) held = new cBookMarkFriendInfo();
         held->setInfo(record);
         held->setCurrentWeekRank(record.CurrentWeekRank);
@@ -208,33 +209,36 @@ void cLobbyScene::OnSC_RESULT_BOOKMARK_WEEKSCORE_LIST(char* data, int length) {
     }
 }
 
+std::string cLobbyScene::failedBookmarkKey(int reason, int64_t uid) {
+    switch (reason) {
+    case 0: return "mg4111";
+    case 1:
+        if (cBookMarkFriendInfo* bookmark = global()->getBookMarkFriendInfo(uid)) {
+            const int type = bookmark->getInfo()->friendType;
+            if (type == 3) return "mg3283";
+            if (type == 4) return "mg2546";
+        }
+        return "";
+    case 2:
+    case 3: return "mg2549";
+    case 4:
+    case 6: return "mg3296";
+    case 5: return "mg2547";
+    default: return "";
+    }
+}
+
 void cLobbyScene::OnSC_FAILED_BOOKMARKFRIEND(char* data, int length) {
     cGamePacketReader in(data, length);
     int64_t uid = 0;
     int32_t reason = 0;
     if (!(in.Take(&uid) && in.Take(&reason))) return;
     if (shownScene() == SCENE_INGAMELOADING) return;
-    const char* key = nullptr;
-    switch (reason) {
-    case 0: key = "mg4111"; break;
-    case 1:
-        if (cBookMarkFriendInfo* bookmark = global()->getBookMarkFriendInfo(uid)) {
-            const int type = bookmark->getInfo()->friendType;
-            if (type == 3) key = "mg3283";
-            if (type == 4) key = "mg2546";
-        }
-        break;
-    case 2:
-    case 3: key = "mg2549"; break;
-    case 4:
-    case 6: key = "mg3296"; break;
-    case 5: key = "mg2547"; break;
-    default: break;
-    }
-    if (key) {
-        cUtil::ShowNoticeMessage(key);
-    } else {
+    const std::string key = failedBookmarkKey(reason, uid);
+    if (key.empty()) {
         cUtil::ShowNoticeMessageText("");
+    } else {
+        cUtil::ShowNoticeMessage(key.c_str());
     }
 }
 
@@ -477,30 +481,35 @@ void cLobbyScene::OnSC_INVITE_FRIEND(char* data, int length) {
     scenes()->CheckFriendInviteResponse();
 }
 
+std::string cLobbyScene::inviteAnswerName(int64_t uid) {
+    cGlobal* g = global();
+    std::string name = g->GetSendInviteInfo(uid);
+    if (!name.empty()) return name;
+    if (cFriendInfo* friendInfo = g->GetFriendInfo(uid)) return friendInfo->getNickName();
+    if (cBookMarkFriendInfo* bookmark = g->getBookMarkFriendInfo(uid)) return bookmark->getInfo()->nickName();
+    if (const BluetoothInviteInfo* nearby = cSingleton<BluetoothInterface>::sharedClass()->getInvite(uid))
+        return fieldText(nearby->name, sizeof(nearby->name));
+    if (cFamilyMemberInfo* member = cSingleton<cClanManager>::sharedClass()->getMember(uid))
+        return fieldText(member->getInfo()->szNickName, sizeof(member->getInfo()->szNickName));
+    return "";
+}
+
+std::string cLobbyScene::inviteAnswerText(int64_t uid, int answer) {
+    const std::string name = inviteAnswerName(uid);
+    if (name.empty()) return "";
+    Q7String text = cSingleton<cStringTable>::sharedClass()->getText(answer == 0 ? "gs1173" : "mg11049");
+    text.Replace("##NICKNAME##", name.c_str());
+    text.Replace("##player##", name.c_str());
+    return text.c_str();
+}
+
 void cLobbyScene::OnSC_RESPONSE_INVITE(char* data, int length) {
     cGamePacketReader in(data, length);
     int64_t uid = 0;
     int32_t answer = 0;
     if (!(in.Take(&uid) && in.Take(&answer))) return;
-    cGlobal* g = global();
-    std::string name = g->GetSendInviteInfo(uid);
-    if (name.empty()) {
-        if (cFriendInfo* friendInfo = g->GetFriendInfo(uid)) {
-            name = friendInfo->getNickName();
-        } else if (cBookMarkFriendInfo* bookmark = g->getBookMarkFriendInfo(uid)) {
-            name = bookmark->getInfo()->nickName();
-        } else if (const BluetoothInviteInfo* nearby = cSingleton<BluetoothInterface>::sharedClass()->getInvite(uid)) {
-            name = fieldText(nearby->name, sizeof(nearby->name));
-        } else if (cFamilyMemberInfo* member = cSingleton<cClanManager>::sharedClass()->getMember(uid)) {
-            name = fieldText(member->getInfo()->szNickName, sizeof(member->getInfo()->szNickName));
-        }
-    }
-    if (!name.empty()) {
-        Q7String text = cSingleton<cStringTable>::sharedClass()->getText(answer == 0 ? "gs1173" : "mg11049");
-        text.Replace("##NICKNAME##", name.c_str());
-        text.Replace("##player##", name.c_str());
-        cUtil::ShowNoticeMessageText(text.c_str());
-    }
+    const std::string text = inviteAnswerText(uid, answer);
+    if (!text.empty()) cUtil::ShowNoticeMessageText(text.c_str());
     removeShownPopup(kTagInviteWait);
     removeShownPopup(kTagGameReady);
 }

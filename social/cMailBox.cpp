@@ -14,7 +14,8 @@ cMailBox::~cMailBox() {
 
 void cMailBox::AddMailboxInfo(const _MailBoxInfo* record) {
     if (!record || record->mailUID == 0) return;
-    cMailBoxInfo*& held = m_mails[record->mailUID];
+    const int64_t uid = record->mailUID;
+    cMailBoxInfo*& held = m_mails[uid];
     if (!held) held = new cMailBoxInfo();
     held->SetInfo(record);
 }

@@ -13,7 +13,11 @@
 #include "core/cGlobal.h"
 #include "data/cInventory.h"
 #include "data/cTarnelItemManager.h"
+#include "host/engine/UserDefault.h"
+#include "items/cExchangeSystem.h"
 #include "items/cMyItemMain.h"
+#include "platform/BluetoothInterface.h"
+#include "text/CLocalizeManager.h"
 #include "lobby/cLobbyScene.h"
 #include "net/WireBytes.h"
 #include "rules/TarnelItemRecords.h"
@@ -63,6 +67,10 @@ protected:
     void TearDown() override {
         if (cGlobal* g = cSingleton<cGlobal>::m_pInstance) g->getInventory()->setTarnelItemManager(nullptr);
         cSingleton<smartPurchasingGuidance>::purgeSharedClass();
+        cSingleton<CLocalizeManager>::purgeSharedClass();
+        cSingleton<BluetoothInterface>::purgeSharedClass();
+        cSingleton<cExchangeSystem>::purgeSharedClass();
+        gfx::UserDefault::getInstance()->deleteValueForKey("PickedCardUID");
         SceneManagerFixture::TearDown();
     }
 

@@ -82,6 +82,7 @@ TEST_F(LobbyMessageTest, WithdrawalAndAChangedLoginChannelReturnToTheIntro) {
 
 TEST_F(LobbyMessageTest, AWorldChangeRestartsOnlyForAnotherWorld) {
     cZoneManager* zones = cSingleton<cZoneManager>::sharedClass();
+    const std::string before = zones->getServerCode();
     zones->setServerCode("w2");
     receive(18063, Fields().i32(1).text("w2", 51));
     settle();
@@ -96,6 +97,7 @@ TEST_F(LobbyMessageTest, AWorldChangeRestartsOnlyForAnotherWorld) {
     settle();
     EXPECT_EQ(zones->getServerCode(), "");
     EXPECT_EQ(manager->getCurSceneID(), SCENE_INTRO);
+    zones->setServerCode(before);
 }
 
 TEST_F(LobbyMessageTest, AGameServerMoveStoresTheMoveAndReconnects) {
