@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "clan/cClanHomeScene.h"
@@ -23,9 +25,33 @@
 #include "rules/TarnelItemRecords.h"
 #include "shop/smartPurchasingGuidance.h"
 #include "social/cMailBox.h"
+#include "host/render/Q7FileUtils.h"
 #include "support/ProbeRecorder.h"
+#include "tests/support/ScopedTempDir.h"
+#include "text/StringTableFileWriter.h"
+#include "text/cStringTable.h"
 
 namespace lobbytest {
+
+/// Writes a string table of exactly these entries into the folder, puts the folder on the search path and
+/// loads it (the caller purges the table and clears the search path).
+inline void loadTexts(const testsupport::ScopedTempDir& dir,
+                      const std::vector<std::pair<const char*, const char*>>& texts) {
+    std::vector<fixture::FileEntry> entries;
+    for (const auto& text : texts) {
+        fixture::FileEntry entry;
+        entry.key = text.first;
+        entry.text = text.second;
+        entries.push_back(entry);
+    }
+    const std::string table = fixture::CurrentFormat({entries});
+    FILE* out = std::fopen(dir.file("ADD_ALL_EX").c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(table.data(), 1, table.size(), out);
+    std::fclose(out);
+    Q7FileUtils::addSearchPath((dir.path() + "/").c_str(), 2, 3);
+    ASSERT_TRUE(cSingleton<cStringTable>::sharedClass()->load("ADD_ALL_EX"));
+}
 
 /// Item tables filled directly.
 class TestItems : public cTarnelItemManager {

@@ -65,25 +65,11 @@ protected:
         }
         ASSERT_TRUE(m.write(dir.file("spr/lobby_mission.q7spr")));
 
-        std::vector<fixture::FileEntry> entries;
-        for (const auto& t : std::vector<std::pair<const char*, const char*>>{
+        lobbytest::loadTexts(dir, {
                  {"mg2993", "From"}, {"s1987", "the game"}, {"mg3891", "Gift"}, {"mg3968", "Box"}, {"mg1262", "OK"},
                  {"gs1174", "##COMMA_AMOUNT## dia"}, {"gs1175", "##COMMA_AMOUNT## gold"}, {"gs1176", "##COMMA_AMOUNT## hearts"},
                  {"s4044", "[##VALUE##]"}, {"it77", "Crown"}, {"hello", "Hello there"}, {"mg3892", "Mission"},
-                 {"mg3893", "Done"}, {"mgi1800", "You get ##NumberUnit##"}, {"ms9", "Win ##Condition_Option1## games"}}) {
-            fixture::FileEntry entry;
-            entry.key = t.first;
-            entry.text = t.second;
-            entries.push_back(entry);
-        }
-        const std::string table = fixture::CurrentFormat({entries});
-        FILE* out = std::fopen(dir.file("ADD_ALL_EX").c_str(), "wb");
-        ASSERT_NE(out, nullptr);
-        std::fwrite(table.data(), 1, table.size(), out);
-        std::fclose(out);
-        Q7FileUtils::addSearchPath((dir.path() + "/").c_str(), 2, 3);
-        ASSERT_TRUE(cSingleton<cStringTable>::sharedClass()->load("ADD_ALL_EX"));
-
+                 {"mg3893", "Done"}, {"mgi1800", "You get ##NumberUnit##"}, {"ms9", "Win ##Condition_Option1## games"}});
         tables = cSingleton<cDataFileManager>::sharedClass();
         tables->clearData();
         global->getInventory()->setTarnelItemManager(tables->getTarnelItem());

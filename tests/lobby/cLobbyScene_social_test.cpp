@@ -82,23 +82,7 @@ protected:
         invite.seedType = 6;
         return Fields().rec(invite);
     }
-    /// The string table holds exactly these entries.
-    void loadTexts(const std::vector<std::pair<const char*, const char*>>& texts) {
-        std::vector<fixture::FileEntry> entries;
-        for (const auto& text : texts) {
-            fixture::FileEntry entry;
-            entry.key = text.first;
-            entry.text = text.second;
-            entries.push_back(entry);
-        }
-        const std::string table = fixture::CurrentFormat({entries});
-        FILE* out = std::fopen(dir.file("ADD_ALL_EX").c_str(), "wb");
-        ASSERT_NE(out, nullptr);
-        std::fwrite(table.data(), 1, table.size(), out);
-        std::fclose(out);
-        Q7FileUtils::addSearchPath((dir.path() + "/").c_str(), 2, 3);
-        ASSERT_TRUE(cSingleton<cStringTable>::sharedClass()->load("ADD_ALL_EX"));
-    }
+    void loadTexts(const std::vector<std::pair<const char*, const char*>>& texts) { lobbytest::loadTexts(dir, texts); }
 
     testsupport::ScopedTempDir dir{"lobbysocial"};
 };
