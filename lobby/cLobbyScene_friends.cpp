@@ -22,6 +22,8 @@
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "text/cUtilRank.h"
+#include "ui/CCQ7Sprite.h"
+#include "ui/CCQ7UILayer.h"
 #include "ui/Q7String.h"
 #include "ui/cMessageBox.h"
 
@@ -62,9 +64,11 @@ void cLobbyScene::updateFriendNewMark() {
     showFriendNewMarks(anyRequest);
 }
 
-// Not wired yet: will start the new-icon action on the lobby layer's "<_scene>newFriend" and show or hide the
-// friends scene's "<_scene>new2"; records the call ("cLobbyScene::showFriendNewMarks(0|1)") for now.
+// Not wired yet: will also show or hide the friends scene's "<_scene>new2" (and remove child 5 of its
+// "<_layer>new3_1" when hidden); shows the lobby layer's mark and records the call
+// ("cLobbyScene::showFriendNewMarks(0|1)") for now.
 void cLobbyScene::showFriendNewMarks(bool shown) {
+    if (m_pPlayerUI) cUtil::insertNewIconAction(dynamic_cast<CCQ7Sprite*>(m_pPlayerUI->getControl("<_scene>newFriend")), shown);
     cCallTrace::recordCall("cLobbyScene::showFriendNewMarks", shown ? "1" : "0");
 }
 
