@@ -1,4 +1,5 @@
 // @file Fuzzes the lobby's message dispatch: the first input byte chooses a row of its table, the rest is the body.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "data/cPlayer.h"
 #include "lobby/LobbyRecords.h"
 #include "lobby/cLobbyScene.h"
+#include "net/cNet.h"
 #include "tests/net/WireBytes.h"
 
 namespace {
@@ -98,8 +100,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     const std::vector<cLobbyScene::ReceiveRow>& table = cLobbyScene::receiveTable();
     const cLobbyScene::ReceiveRow& row = table[data[0] % table.size()];
-    const nettest::Bytes body(data + 1, data + size);
+    nettest::Bytes body(data + 1, data + size);
+    // A game-server move connects to the address it carries: keep it on the loopback.
+    constexpr size_t kMoveAddress = 129;
+    if (row.id == 21007 && body.size() >= kMoveAddress) {
+        std::fill(body.begin(), body.begin() + kMoveAddress, 0);
+        const char loopback[] = "127.0.0.1";
+        std::copy(loopback, loopback + sizeof(loopback) - 1, body.begin());
+    }
     std::string message = nettest::Plain(static_cast<int16_t>(row.id), body);
     Lobby()->OnReceive(&message[0], row.id, static_cast<int>(message.size()));
+    if (row.id == 21007) cSingleton<cNet>::sharedClass()->closeGameServerSocket();
     return 0;
 }
