@@ -1,7 +1,11 @@
 // @file The clan home scene (so far only its scene factories).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/SceneFactory.h"
+#include "core/cCallTrace.h"
 #include "core/cSceneBase.h"
 
 /// Scene SCENE_CLANHOME (the clan home scene): the layer of the engine scene that `scene()` makes, child tag 6.
@@ -22,6 +26,13 @@ public:
     // Not wired yet: will enter the clan home again (members, chest, donations); records
     // "cClanHomeScene::enterClanHome(again)" for now.
     void enterClanHome(bool again);
+    // Not wired yet: will refresh the donation views of the changed item ids; records the call
+    // ("cClanHomeScene::OnInventoryValueChanged(id,id,...)") for now.
+    void OnInventoryValueChanged(const std::vector<int>& itemIds) {
+        std::string ids;
+        for (int id : itemIds) ids += (ids.empty() ? "" : ",") + std::to_string(id);
+        cCallTrace::recordCall("cClanHomeScene::OnInventoryValueChanged", ids);
+    }
 
 protected:
     cClanHomeScene() = default;

@@ -1,9 +1,32 @@
 // @file The chest-opening popup (the members the scene manager calls).
 #include "items/V49ChestOpenPopup.h"
 
+#include <new>
+#include <string>
+
+#include "core/cCallTrace.h"
+
 V49ChestOpenPopup* V49ChestOpenPopup::isAlive = nullptr;
 
 void V49ChestOpenPopup::onReconnect(bool reconnected) {
     (void)reconnected;
     ++m_reconnectCount;
 }
+
+V49ChestOpenPopup* V49ChestOpenPopup::createWithChest(int chestType, int itemId) {
+    auto* popup = new (std::nothrow) V49ChestOpenPopup();
+    if (!popup || !popup->init()) {
+        delete popup;
+        return nullptr;
+    }
+    popup->autorelease();
+    cCallTrace::recordCall("V49ChestOpenPopup::create", std::to_string(chestType) + "," + std::to_string(itemId));
+    return popup;
+}
+
+void V49ChestOpenPopup::insertItem(int itemType, int itemId, int64_t count, bool isNew) {
+    cCallTrace::recordCall("V49ChestOpenPopup::insertItem", std::to_string(itemType) + "," + std::to_string(itemId) +
+                                                                "," + std::to_string(count) + "," + (isNew ? "1" : "0"));
+}
+
+void V49ChestOpenPopup::doneInserItem() { cCallTrace::record("V49ChestOpenPopup::doneInserItem"); }

@@ -1,6 +1,8 @@
 // @file The chest-opening popup.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "social/cMailboxReceiveEffect.h"
@@ -19,6 +21,14 @@ public:
     // Not wired yet: will answer whether a chest opening may be asked now (no opening is running); true
     // while no popup is shown for now.
     static bool isEnableOpenRequest() { return isAlive == nullptr; }
+    // Not wired yet: will build the reveal of a chest of the type for the item; a bare popup (autoreleased) that
+    // records the call ("V49ChestOpenPopup::create(chestType,itemId)") for now.
+    static V49ChestOpenPopup* createWithChest(int chestType, int itemId);
+    // Not wired yet: will queue one revealed item (item type 1 a card) with its count and new flag; records the
+    // call ("V49ChestOpenPopup::insertItem(type,id,count,new)") for now.
+    void insertItem(int itemType, int itemId, int64_t count, bool isNew);
+    // Not wired yet: will start the reveal of the queued items; records the call for now.
+    void doneInserItem();
 
     // Not wired yet: will ask the server again for the chest result after a reconnect; counts for now.
     void onReconnect(bool reconnected);

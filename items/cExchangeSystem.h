@@ -24,6 +24,16 @@ public:
     // Not wired yet: will set the new mark when an open exchange id is not in the saved list, save the list
     // and refresh the lobby's new-mark button; counts the calls for now.
     void checkNewUID() { ++m_checkNewUIDCount; }
+    // Not wired yet: will recompute the exchanges of the group (1 cards, 2 accessories) and their new marks;
+    // counts the calls per group for now.
+    void updateWithGroup(int group, bool refresh) {
+        (void)refresh;
+        ++m_updateWithGroupCounts[group];
+    }
+    int getUpdateWithGroupCount(int group) const {
+        const auto found = m_updateWithGroupCounts.find(group);
+        return found == m_updateWithGroupCounts.end() ? 0 : found->second;
+    }
     int getCheckNewUIDCount() const { return m_checkNewUIDCount; }
     // Not wired yet: will show the event notice kept for the current scene (scene option
     // 1002) when the scene can show rolling notices; for now counts the calls.
@@ -53,4 +63,5 @@ private:
     int m_autoCompleteEventShowPopupCount = 0;  ///< AutoCompleteEventShowPopup calls
     int m_chestOpenAfterShowReward = -1;        ///< chest reward marker, -1 none
     int m_checkNewUIDCount = 0;                 ///< checkNewUID calls
+    std::map<int, int> m_updateWithGroupCounts;  ///< updateWithGroup calls by group
 };

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "net/GlobalWireRecords.h"
+
 #pragma pack(push, 1)
 
 /// A game the server played for the absent player, shown once by the lobby (24 bytes).
@@ -14,7 +16,122 @@ struct USER_AUTOPLAY_HISTORY {
     int32_t isDisplay;  ///< +20
 };
 
+/// The counters and currencies of the player's record that 18008 carries (124 bytes).
+struct USER_LOW_INFO {
+    int32_t WinNum;              ///< +0
+    int32_t LooseNum;            ///< +4
+    int32_t iTeamWinNum;         ///< +8
+    int32_t iTeamLooseNum;       ///< +12
+    int32_t iDayWinNum;          ///< +16
+    int32_t iDayLooseNum;        ///< +20
+    int32_t winConsecutive;      ///< +24
+    int32_t loseConsecutive;     ///< +28
+    int32_t ALGPoint;            ///< +32
+    int64_t tUserMoney;          ///< +36
+    int64_t Coin;                ///< +44
+    int64_t Coin_P;              ///< +52
+    int64_t sPoint;              ///< +60
+    int64_t sPoint_P;            ///< +68
+    int64_t sPointChargedTime;   ///< +76
+    int64_t Gold;                ///< +84
+    int64_t Gold_P;              ///< +92
+    int64_t mysticPowder;        ///< +100
+    int64_t tCardExpPosion;      ///< +108
+    int64_t tMagicItemExpPotion; ///< +116
+};
+
+/// One heart to send as the send list carries it (28 bytes).
+struct SEND_SPOINT_INFO_CL {
+    int32_t _recvDBConnectID; ///< +0
+    int64_t _recvUserUID;     ///< +4
+    int32_t _cloverType;      ///< +12
+    int32_t _snsType;         ///< +16
+    int64_t _snsUID;          ///< +20
+};
+
+/// A room invitation (627 bytes).
+struct INVITE_FRIEND_INFO {
+    int64_t inviterUID;       ///< +0
+    int32_t groupNum;         ///< +8 used as 16 bits
+    int32_t channelNum;       ///< +12 used as 16 bits
+    int32_t roomNum;          ///< +16 used as 16 bits
+    int64_t roomUniqueKey;    ///< +20
+    int32_t inviteType;       ///< +28 0 social friend, 1 bookmark, 3 clan member
+    char nickName[65];        ///< +32
+    char message[513];        ///< +97
+    char nation[5];           ///< +610
+    int32_t value615;         ///< +615 not read
+    int32_t seedType;         ///< +619 used as 16 bits
+    int32_t value623;         ///< +623 not read
+};
+
+/// One friend's score row of 23032 (258 bytes).
+struct UserScoreInfo {
+    int32_t DBConnectID;            ///< +0
+    int32_t level;                  ///< +4
+    int64_t userUID;                ///< +8
+    int64_t currentScore;           ///< +16
+    int64_t lastWeekScore;          ///< +24
+    int64_t updateDateTime;         ///< +32
+    uint8_t playLastWeek;           ///< +40
+    uint8_t bQuiescence;            ///< +41
+    uint8_t OPTION[4];              ///< +42 social-point block, hide login, refuse invitation, child lock
+    int32_t snsType;                ///< +46
+    char snsUID[65];                ///< +50
+    char nickName[65];              ///< +115
+    int32_t equipCardItemInfoID;    ///< +180
+    int32_t equipCardUpgradeLevel;  ///< +184
+    int32_t nMyPic;                 ///< +188
+    int32_t weekSingleWinNum;       ///< +192
+    int32_t weekSingleLoseNum;      ///< +196
+    int32_t weekTeamWinNum;         ///< +200
+    int32_t weekTeamLoseNum;        ///< +204
+    int32_t CurrentWeekRank;        ///< +208
+    int64_t i64LoginDate;           ///< +212
+    char nation[5];                 ///< +220
+    uint8_t nationPlayer;           ///< +225
+    int32_t weekMaxWinConsecutive;  ///< +226
+    int32_t weekWinConsecutive;     ///< +230
+    int64_t currentWeekScore;       ///< +234
+    int64_t currentWeekScore2;      ///< +242
+    int32_t ConsecutiveWin;         ///< +250
+    int32_t WeeklyPopularPoint;     ///< +254
+};
+
+/// One rank entry parallel to the score rows of 23032 (12 bytes).
+struct USER_SCORE_RANK {
+    int32_t value0;        ///< +0
+    int32_t value4;        ///< +4
+    int32_t lastWeekRank;  ///< +8
+};
+
+/// A mail delivered to the player (475 bytes); its log kind (+463) and event sequence (+467) are the mail
+/// record's last fields.
+struct SEND_MAIL_INFO {
+    uint8_t head[12];   ///< +0 not read
+    _MailBoxInfo mail;  ///< +12
+};
+
 #pragma pack(pop)
+
+static_assert(sizeof(USER_LOW_INFO) == 124 && offsetof(USER_LOW_INFO, ALGPoint) == 32 &&
+                  offsetof(USER_LOW_INFO, tUserMoney) == 36 && offsetof(USER_LOW_INFO, sPointChargedTime) == 76 &&
+                  offsetof(USER_LOW_INFO, mysticPowder) == 100 && offsetof(USER_LOW_INFO, tMagicItemExpPotion) == 116,
+              "USER_LOW_INFO is 124 bytes");
+static_assert(sizeof(SEND_SPOINT_INFO_CL) == 28, "SEND_SPOINT_INFO_CL is 28 bytes");
+static_assert(sizeof(INVITE_FRIEND_INFO) == 627 && offsetof(INVITE_FRIEND_INFO, nickName) == 32 &&
+                  offsetof(INVITE_FRIEND_INFO, message) == 97 && offsetof(INVITE_FRIEND_INFO, nation) == 610 &&
+                  offsetof(INVITE_FRIEND_INFO, seedType) == 619,
+              "INVITE_FRIEND_INFO is 627 bytes");
+static_assert(sizeof(UserScoreInfo) == 258 && offsetof(UserScoreInfo, OPTION) == 42 &&
+                  offsetof(UserScoreInfo, nickName) == 115 && offsetof(UserScoreInfo, CurrentWeekRank) == 208 &&
+                  offsetof(UserScoreInfo, i64LoginDate) == 212 && offsetof(UserScoreInfo, weekWinConsecutive) == 230 &&
+                  offsetof(UserScoreInfo, ConsecutiveWin) == 250 && offsetof(UserScoreInfo, WeeklyPopularPoint) == 254,
+              "UserScoreInfo is 258 bytes");
+static_assert(sizeof(USER_SCORE_RANK) == 12, "USER_SCORE_RANK is 12 bytes");
+static_assert(sizeof(SEND_MAIL_INFO) == 475 && offsetof(SEND_MAIL_INFO, mail) + offsetof(_MailBoxInfo, logkind) == 463 &&
+                  offsetof(SEND_MAIL_INFO, mail) + offsetof(_MailBoxInfo, eventSeq) == 467,
+              "SEND_MAIL_INFO is 475 bytes");
 
 static_assert(sizeof(USER_AUTOPLAY_HISTORY) == 24 && offsetof(USER_AUTOPLAY_HISTORY, rankPoint) == 4 &&
                   offsetof(USER_AUTOPLAY_HISTORY, gold) == 12 && offsetof(USER_AUTOPLAY_HISTORY, isDisplay) == 20,

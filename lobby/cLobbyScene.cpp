@@ -439,8 +439,6 @@ void cLobbyScene::closeLuckyBonusAfterReconnect() {}
 void cLobbyScene::refreshLeftMenuItem(int64_t key) {
     cCallTrace::recordCall("cLobbyScene::refreshLeftMenuItem", std::to_string(key));
 }
-// Not wired yet: will play the mailbox receive effect of the mail; records the call for now.
-void cLobbyScene::showMailboxReceiveEffect(void*) { cCallTrace::record("cLobbyScene::showMailboxReceiveEffect"); }
 // Not wired yet: will rebuild the left-menu list; records the call for now.
 void cLobbyScene::rebuildLeftMenuList() { cCallTrace::record("cLobbyScene::rebuildLeftMenuList"); }
 // Not wired yet: will answer whether the node is the gift scene; false for now.

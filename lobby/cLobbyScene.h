@@ -10,16 +10,20 @@
 #include "core/SceneFactory.h"
 #include "core/cSceneBase.h"
 #include "lobby/LobbyRecords.h"
+#include "room/ranking/cRankPopups.h"
 
 namespace gfx {
 class Node;
 }
 class cTarnelItem;
 class UserBuffInfo;
+class cLuckyBonusGamePopup;
+struct USERINFO;
+struct stCARD_ITEM;
 
-/// The lobby's handlers of messages owned by later families (account, my-info, inventory, friends, social
-/// points, mail, events, collections, story lists, ranks, login time, buffs): X(id, handler).
-#define ORVITH_LOBBY_LATER_HANDLERS(X)                                                                             \
+/// The lobby's handlers of the account, connection, configuration, my-info, currency, option, inventory, item,
+/// free-box, friend, bookmark, user-info, social-point, invitation and mail messages: X(id, handler).
+#define ORVITH_LOBBY_HANDLERS(X)                                                                                   \
     X(16014, OnSC_ACCOUNT_BLOCK)                                                                                   \
     X(17005, OnSC_DELETE_TARNEL_ITEM)                                                                              \
     X(17006, OnSC_CHANGEMYINFO)                                                                                    \
@@ -33,18 +37,9 @@ class UserBuffInfo;
     X(18017, OnSC_APP_REVIEW_REWARD)                                                                               \
     X(18019, OnSC_USE_FREE_RANDOM_BOX)                                                                             \
     X(18026, OnSC_PRESENTATION)                                                                                    \
-    X(18030, OnSC_NOTICE)                                                                                          \
-    X(18031, OnSC_EVENT)                                                                                           \
-    X(18032, OnSC_EVENT_UPDATE)                                                                                    \
-    X(18033, OnSC_EVENT_LIST)                                                                                      \
-    X(18034, OnSC_EVENT_UPDATE_LIST)                                                                               \
-    X(18035, OnSC_EVENT_STORE)                                                                                     \
-    X(18036, OnSC_EVENT_STOP)                                                                                      \
-    X(18037, OnSC_EVENT_STOP_LIST)                                                                                 \
     X(18050, OnSC_TARNEL_ITEM_CARD_INVENTORY)                                                                      \
     X(18051, OnSC_TARNEL_ITEM_DICE_INVENTORY)                                                                      \
     X(18063, OnSC_RESULT_SET_WORLD)                                                                                \
-    X(18064, OnSC_NEW_COLLECTION_RESULT)                                                                           \
     X(18065, OnSC_SC_RES_JPUID)                                                                                    \
     X(18066, OnSC_RES_JPUSING)                                                                                     \
     X(19015, OnSC_TARNEL_ITEM_LIST)                                                                                \
@@ -53,26 +48,17 @@ class UserBuffInfo;
     X(19018, OnSC_TARNEL_ITEM_NICKNAME_RESET)                                                                      \
     X(20001, OnSC_SPOINT_SEND_LIST)                                                                                \
     X(20002, OnSC_SPOINT_RECEIVE_LIST)                                                                             \
-    X(20003, OnSC_RESULT_SCORE_RANK_INFO_LIST)                                                                     \
     X(20005, OnSC_RESULT_USEROPTION)                                                                               \
     X(20006, OnSC_RESULT_SEND_MAIL_INFO)                                                                           \
     X(20007, OnSC_RESULT_SEND_SPOINT_INFO)                                                                         \
     X(20009, OnSC_SUCCESS_LOGIN_REWARDCOIN)                                                                        \
     X(20010, OnSC_ADD_SPOINT)                                                                                      \
     X(20011, OnSC_INVITE_FRIEND)                                                                                   \
-    X(20013, OnSC_USER_RANK_INFO)                                                                                  \
-    X(20014, OnSC_UPDATE_RANK_INFO)                                                                                \
     X(21000, OnSC_ACCOUNT_WITHDRAWAL)                                                                              \
     X(21001, OnSC_SET_OPTION)                                                                                      \
     X(21002, OnSC_SNS_INVITE_FRIEND)                                                                               \
-    X(21003, OnSC_RENEW_WEEK)                                                                                      \
     X(21005, OnSC_UPDATE_INSTANT_ITEM)                                                                             \
     X(21007, OnSC_DESTCHANNELINFO)                                                                                 \
-    X(23025, OnSC_TERMJOINEVENT)                                                                                   \
-    X(23026, OnSC_TERMEVENTINFO)                                                                                   \
-    X(23027, OnSC_TERMEVENTINFO_LIST)                                                                              \
-    X(23028, OnSC_LIST_GAME_RESULTS_HISTORY)                                                                       \
-    X(23029, OnSC_NEW_GAME_RESLUTS_HISTORY)                                                                        \
     X(23031, OnSC_BOOKMARK_FRIEND_LIST)                                                                            \
     X(23032, OnSC_RESULT_BOOKMARK_WEEKSCORE_LIST)                                                                  \
     X(23033, OnSC_ADD_BOOKMARKFRIEND)                                                                              \
@@ -82,53 +68,75 @@ class UserBuffInfo;
     X(23037, OnSC_CHAGE_ITEMMODIFYINFO)                                                                            \
     X(25001, OnSC_RESULT_CASH_BALANCE)                                                                             \
     X(25003, OnSC_FUNCTION_ONOFF)                                                                                  \
-    X(25009, OnSC_RESULT_SUBMIT_TIME_LINE)                                                                         \
-    X(25010, OnSC_TIME_LINE_EVENT_LIST)                                                                            \
-    X(25011, OnSC_COMPLETE_TUTORIAL_LIST)                                                                          \
     X(25019, OnSC_MAIL_BOX_LIMIT_DATE_LIST)                                                                        \
-    X(25022, OnSC_USERAUTOPLAYHISTORY)                                                                             \
-    X(25024, OnSC_RESULT_UPDATE_TOTALRANK_REWARD)                                                                  \
     X(25025, OnSC_RETURN_RECOMMENDER_INFO)                                                                         \
     X(25030, OnSC_ASK_SERVERTIME)                                                                                  \
-    X(25032, OnSC_SET_SKILL_BUFF)                                                                                  \
-    X(25033, OnSCL45_MULTI_ATTEND_LIST)                                                                            \
-    X(25056, OnSC_ACHIEVE_LIST)                                                                                    \
-    X(25057, OnSC_ACHIEVE_UPDATE)                                                                                  \
     X(25060, OnSC_SC_SUBSCRIPTION_INFO)                                                                            \
-    X(25068, OnSC_STORY_STAGE_INFO_LIST)                                                                           \
     X(25071, OnSC_FRIENDCOUNT_EVENT)                                                                               \
     X(25073, OnSC_FAILED_BOOKMARKFRIEND)                                                                           \
-    X(25076, OnSC_STORY_MODE_EP_REWARD_LIST)                                                                       \
-    X(25078, OnSC_CARD_COLLECTION_INFO)                                                                            \
-    X(25079, OnSC_CARD_COLLECTION_COMPLETE_INFO)                                                                   \
-    X(25080, OnSC_LUCKYITEM_COLLECTION_INFO)                                                                       \
-    X(25081, OnSC_LUCKYITEM_COLLECTION_COMPLETE_INFO)                                                              \
     X(25086, OnSC_TUTORIAL_REWARD_ITEM_TO_INVEN)                                                                   \
     X(25087, OnSC_TUTORIAL_REWARD_CUBE_TO_INVEN)                                                                   \
     X(25088, OnSC_TUTORIAL_REWARD_SKILL_TO_INVEN)                                                                  \
     X(25089, OnSC_TUTORIAL_REWARD_CURRENCY)                                                                        \
     X(25091, OnSC_PACKAGE_LIST)                                                                                    \
-    X(25099, OnSC_NEW_COLLECTION_LIST)                                                                             \
     X(25100, OnSC_ACCEPT_AUTH_EXTERNAL)                                                                            \
     X(25101, OnSC_SEND_FRIEND_PLAYCOUNT)                                                                           \
-    X(25103, OnSC_UPDATE_ROOM_USERINFO)                                                                            \
-    X(25106, OnSC_DICE_COLLECTION_INFO)                                                                            \
     X(25112, OnSC_CARD_ITEM_LIST)                                                                                  \
     X(25113, OnSC_UPDATE_CARD_ITEM_LIST)                                                                           \
-    X(25115, OnSC_STORY_STAGE_SPECIAL_MODE_LIST)                                                                   \
     X(25124, OnSC_OWNED_SKILL_UPDATE_LIST)                                                                         \
-    X(25125, OnSC_NEW_COLLECTION_ACCOMPLISH_UPDATE_LIST)                                                           \
     X(25126, OnSC_VELMORA_PUSH)                                                                                    \
-    X(25128, OnSC_RANKING_PACKAGE)                                                                                 \
     X(25130, OnSC_REWARD_FREE_BOX_REFILL)                                                                          \
     X(25131, OnSC_ERROR_REWARD_FREE_CUBE)                                                                          \
-    X(25132, OnSC_CHANGE_ROOMINFO)                                                                                 \
-    X(25133, OnSC_THREE_TIME_REWARD)                                                                               \
     X(25178, OnSC_FRIEND_OBSERVE_LIST)                                                                             \
     X(25179, OnSC_RECV_CHEERUP_POINT)                                                                              \
     X(25180, OnSC_SENT_CHEERUP_POINT)                                                                              \
     X(25186, OnSC_UPDATE_CHEERUP_POINT)                                                                            \
-    X(25187, OnSC_SENT_CHEERUP_POINT_LIST)                                                                         \
+    X(25187, OnSC_SENT_CHEERUP_POINT_LIST)
+
+/// The lobby's handlers of messages owned by later families (events, notices, collections, story lists, ranks,
+/// game history, auto-play, room info, login time, attendance, buffs): X(id, handler).
+#define ORVITH_LOBBY_LATER_HANDLERS(X)                                                                             \
+    X(18030, OnSC_NOTICE)                                                                                          \
+    X(18031, OnSC_EVENT)                                                                                           \
+    X(18032, OnSC_EVENT_UPDATE)                                                                                    \
+    X(18033, OnSC_EVENT_LIST)                                                                                      \
+    X(18034, OnSC_EVENT_UPDATE_LIST)                                                                               \
+    X(18035, OnSC_EVENT_STORE)                                                                                     \
+    X(18036, OnSC_EVENT_STOP)                                                                                      \
+    X(18037, OnSC_EVENT_STOP_LIST)                                                                                 \
+    X(18064, OnSC_NEW_COLLECTION_RESULT)                                                                           \
+    X(20003, OnSC_RESULT_SCORE_RANK_INFO_LIST)                                                                     \
+    X(20013, OnSC_USER_RANK_INFO)                                                                                  \
+    X(20014, OnSC_UPDATE_RANK_INFO)                                                                                \
+    X(21003, OnSC_RENEW_WEEK)                                                                                      \
+    X(23025, OnSC_TERMJOINEVENT)                                                                                   \
+    X(23026, OnSC_TERMEVENTINFO)                                                                                   \
+    X(23027, OnSC_TERMEVENTINFO_LIST)                                                                              \
+    X(23028, OnSC_LIST_GAME_RESULTS_HISTORY)                                                                       \
+    X(23029, OnSC_NEW_GAME_RESLUTS_HISTORY)                                                                        \
+    X(25009, OnSC_RESULT_SUBMIT_TIME_LINE)                                                                         \
+    X(25010, OnSC_TIME_LINE_EVENT_LIST)                                                                            \
+    X(25011, OnSC_COMPLETE_TUTORIAL_LIST)                                                                          \
+    X(25022, OnSC_USERAUTOPLAYHISTORY)                                                                             \
+    X(25024, OnSC_RESULT_UPDATE_TOTALRANK_REWARD)                                                                  \
+    X(25032, OnSC_SET_SKILL_BUFF)                                                                                  \
+    X(25033, OnSCL45_MULTI_ATTEND_LIST)                                                                            \
+    X(25056, OnSC_ACHIEVE_LIST)                                                                                    \
+    X(25057, OnSC_ACHIEVE_UPDATE)                                                                                  \
+    X(25068, OnSC_STORY_STAGE_INFO_LIST)                                                                           \
+    X(25076, OnSC_STORY_MODE_EP_REWARD_LIST)                                                                       \
+    X(25078, OnSC_CARD_COLLECTION_INFO)                                                                            \
+    X(25079, OnSC_CARD_COLLECTION_COMPLETE_INFO)                                                                   \
+    X(25080, OnSC_LUCKYITEM_COLLECTION_INFO)                                                                       \
+    X(25081, OnSC_LUCKYITEM_COLLECTION_COMPLETE_INFO)                                                              \
+    X(25099, OnSC_NEW_COLLECTION_LIST)                                                                             \
+    X(25103, OnSC_UPDATE_ROOM_USERINFO)                                                                            \
+    X(25106, OnSC_DICE_COLLECTION_INFO)                                                                            \
+    X(25115, OnSC_STORY_STAGE_SPECIAL_MODE_LIST)                                                                   \
+    X(25125, OnSC_NEW_COLLECTION_ACCOMPLISH_UPDATE_LIST)                                                           \
+    X(25128, OnSC_RANKING_PACKAGE)                                                                                 \
+    X(25132, OnSC_CHANGE_ROOMINFO)                                                                                 \
+    X(25133, OnSC_THREE_TIME_REWARD)                                                                               \
     X(25214, OnSC_REQUEST_CUMLATIVE_LOGINTIME)                                                                     \
     X(25215, OnSC_CUMLATIVE_LOGINTIME_REWARD_INFO)                                                                 \
     X(25216, OnSC_REQUEST_CUMLATIVE_LOGINTIME_REWARD)
@@ -152,7 +160,7 @@ class UserBuffInfo;
 /// - `node()` / `create()` make the layer alone, without an engine scene or a scene id.
 /// - Every handler drops a body that does not parse whole (nothing changed).
 /// - Main thread only.
-class cLobbyScene : public cSceneBase {
+class cLobbyScene : public cSceneBase, public cRankRewardBoxOpenEffectDelegate {
 public:
     ORVITH_SCENE_FACTORIES(cLobbyScene, SCENE_LOBBY);
     ~cLobbyScene() override;
@@ -246,7 +254,7 @@ public:
     gfx::Node* _getMainUIButtonNode(const char* name) override;
     void UpdateState();
     void didFinishMailboxReceiveAnimation(int) {}
-    void didEndRankEffect() {}
+    void didEndRankEffect() override {}
 
     // --- the player display ---
     void buildLobbyPlayer();
@@ -280,9 +288,42 @@ public:
     void OnSC_RESULT_CODE(char* data, int length);
     void OnSC_VERSION_CONTROL(char* data, int length);
 #define ORVITH_LOBBY_DECLARE(id, name) void name(char* data, int length);
+    ORVITH_LOBBY_HANDLERS(ORVITH_LOBBY_DECLARE)
     ORVITH_LOBBY_LATER_HANDLERS(ORVITH_LOBBY_DECLARE)
     ORVITH_LOBBY_DROPPED_HANDLERS(ORVITH_LOBBY_DECLARE)
 #undef ORVITH_LOBBY_DECLARE
+
+    /// The new values the purchase guidance compares with the held record.
+    struct PlayerCounters {
+        int32_t dayWin;
+        int32_t dayLose;
+        int32_t winStreak;
+        int32_t loseStreak;
+        int64_t gold;
+        int64_t goldP;
+        int64_t coin;
+        int64_t coinP;
+    };
+    /// Reports each changed counter to the purchase guidance (kinds 10, 11, 9, 2, 1, 7, 8); runs before the
+    /// new values are stored.
+    static void updateChangeValue4PurchasingGuidance(const USERINFO& held, const PlayerCounters& next);
+    /// The rank a bookmark or score row is stored with: -1 for an unranked row (week score 0 or less and no
+    /// games), the all-rank total of users (last place) for a rank below 1, else the rank.
+    static int rankFix(int64_t weekScore, int win, int lose, int rank);
+    /// Shows the rank reward box effect (tag 136 on the shown popup layer) with the lobby as its delegate.
+    void showRankRewardBoxEffect(int64_t value);
+    /// The lucky-bonus popup: popup-queue sequence 62, else popup-layer child 120; null when none.
+    static cLuckyBonusGamePopup* findLuckyBonusPopup();
+    /// The toast key of a refused bookmark request ("" for the empty toast).
+    static std::string failedBookmarkKey(int reason, int64_t uid);
+    /// The name an invited player is known by: the sent invitation's, else the friend's, the bookmark's, the
+    /// nearby invitation's or the clan member's; "" when none.
+    static std::string inviteAnswerName(int64_t uid);
+    /// The toast of an invitation answer ("gs1173" when accepted, else "mg11049", with the name); "" without a
+    /// name.
+    static std::string inviteAnswerText(int64_t uid, int answer);
+    /// The social friends the server named as recommenders, in arrival order.
+    const std::vector<int64_t>& getRecommenders() const { return m_recommenders; }
 
     // Not wired yet: will open the lobby's lucky bonus game; records the call for now.
     void showLuckyBonusGame();
@@ -347,7 +388,24 @@ private:
     void addRecordStatusWidget();
     void addPlayBonusGauge();
     void playTokenAnimation();
-    void equipPickedCard(int64_t ownedUid);
+    /// Makes the card picked on this device (its 32-bit uid) the global picked card and equips it when owned.
+    void equipPickedCard(int64_t picked);
+    void refreshOpenItemPopupButtons();
+    void refreshRoomFriendList();
+    /// 18050 and 18051.
+    void inventorySizeGrew(char* data, int length, bool dice);
+    /// 19016 (whole) and 25124.
+    void skillList(char* data, int length, bool whole);
+    /// 25112 (whole) and 25113.
+    void cardList(char* data, int length, bool whole);
+    void revealTutorialCards(int tutorialId, const std::vector<stCARD_ITEM>& cards);
+    /// Content type 8 new exactly when some bookmark has relation 1.
+    void updateFriendNewMark();
+    void showFriendNewMarks(bool shown);
+    /// The room seat (or backup seat) holding the uid; -1 when none.
+    static int roomSeatOf(int64_t uid);
+    /// Answers the invitation with 3 and forgets it.
+    static void declineInvite(int64_t inviter, int16_t group, int16_t channel);
 
     int32_t m_willShowSPointTag = 0;
     bool m_sPlusCard = false;
@@ -381,4 +439,5 @@ private:
     float m_buffAreaHeight = 0.0f;
     float m_buffOriginX = 0.0f;
     float m_buffOriginY = 0.0f;
+    std::vector<int64_t> m_recommenders;
 };

@@ -8,13 +8,16 @@
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/UserBuffInfo.h"
+#include "data/cCardTarnelItem.h"
 #include "data/cDataFileManager.h"
+#include "data/cInventory.h"
 #include "data/cPlayer.h"
 #include "host/engine/ActionComposites.h"
 #include "host/engine/ActionInstants.h"
 #include "host/engine/ActionIntervals.h"
 #include "host/engine/Director.h"
 #include "host/engine/UserDefault.h"
+#include "net/cNet.h"
 #include "rules/SkillClientHelpers.h"
 #include "rules/TarnelItemManager.h"
 #include "rules/TarnelItemRecords.h"
@@ -38,6 +41,7 @@ constexpr int kFreeBoxOption = 57;
 constexpr const char* kShowBuffKey = "ScheduleShowUserBuffInfo";
 
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
+cNet* net() { return cSingleton<cNet>::sharedClass(); }
 
 std::string tableText(const char* key) {
     return std::string(cSingleton<cStringTable>::sharedClass()->getText(key).c_str());
@@ -346,7 +350,19 @@ void cLobbyScene::addRecordStatusWidget() { cCallTrace::record("cLobbyScene::add
 void cLobbyScene::addPlayBonusGauge() { cCallTrace::record("cLobbyScene::addPlayBonusGauge"); }
 // Not wired yet: will play the token's animation once; records the call for now.
 void cLobbyScene::playTokenAnimation() { cCallTrace::record("cLobbyScene::playTokenAnimation"); }
-// Not wired yet: will set the picked card globally and equip it when it is in the inventory; records the call.
-void cLobbyScene::equipPickedCard(int64_t ownedUid) {
-    cCallTrace::recordCall("cLobbyScene::equipPickedCard", std::to_string(ownedUid));
+void cLobbyScene::equipPickedCard(int64_t picked) {
+    cGlobal* g = global();
+    g->setPickedCardUID(static_cast<int32_t>(picked));
+    cInventory* inventory = g->getInventory();
+    cPlayer* me = g->GetMyPlayerInfo();
+    if (!inventory || !me) return;
+    // The store keeps 32 bits of the card uid: find the owned card in that width.
+    for (const auto& entry : inventory->getCardInvenList()) {
+        cCardTarnelItem* card = entry.second;
+        if (!card || static_cast<int32_t>(card->getOwnedItemUid()) != static_cast<int32_t>(picked)) continue;
+        const _ITEM_INFO* row = g->GetItemInfo(card->getItemInfoUid());
+        net()->SendCS_EQUIP_TARNEL_ITEM(me->UI.UNum, row ? row->itemType : 0, card->getOwnedItemUid());
+        g->setisChangeToCardUID(true);
+        return;
+    }
 }

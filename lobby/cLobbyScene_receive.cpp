@@ -12,6 +12,7 @@
 #include "data/cRoom.h"
 #include "items/V49ChestOpenPopup.h"
 #include "items/cCubeMessage.h"
+#include "lobby/cLobbyScene_support.h"
 #include "lobby/cUserInfoPopup.h"
 #include "net/MsgClasses_Field.h"
 #include "net/cConnectionMessageBox.h"
@@ -34,33 +35,14 @@
 #include "ui/cPopUpManager.h"
 #include "ui/cUiPopupLayer.h"
 
+using namespace lobbyrx;
+
 namespace {
 
 constexpr const char* kErrorTitle = "mg3822";
 constexpr int kSeqLuckyBonus = 62;
 constexpr int kTagLuckyBonusPopup = 120;
 constexpr int kTagInvitationPopup = 16;
-
-cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
-cSceneManager* scenes() { return cSingleton<cSceneManager>::sharedClass(); }
-cNet* net() { return cSingleton<cNet>::sharedClass(); }
-
-SCENE shownScene() { return scenes()->getCurSceneID(); }
-
-/// The popup layer of the shown scene, or null.
-cUiPopupLayer* shownPopupLayer() {
-    cSceneBase* scene = scenes()->getCurScene();
-    return scene ? scene->getPopupLayer() : nullptr;
-}
-
-gfx::Node* shownPopup(int tag) {
-    cUiPopupLayer* layer = shownPopupLayer();
-    return layer ? layer->getChildByTag(tag) : nullptr;
-}
-
-void removeShownPopup(int tag) {
-    if (cUiPopupLayer* layer = shownPopupLayer()) layer->removeChildByTag(tag, true);
-}
 
 std::string resultText(int code) { return std::string(cUtil::GetStringForResultCode(code).c_str()); }
 
@@ -90,6 +72,7 @@ const std::vector<cLobbyScene::ReceiveRow>& cLobbyScene::receiveTable() {
             {25008, &cLobbyScene::OnSC_VERSION_CONTROL, "OnSC_VERSION_CONTROL"},
         };
 #define ORVITH_LOBBY_ROW(id, name) rows.push_back({id, &cLobbyScene::name, #name});
+        ORVITH_LOBBY_HANDLERS(ORVITH_LOBBY_ROW)
         ORVITH_LOBBY_LATER_HANDLERS(ORVITH_LOBBY_ROW)
         ORVITH_LOBBY_DROPPED_HANDLERS(ORVITH_LOBBY_ROW)
 #undef ORVITH_LOBBY_ROW
@@ -353,8 +336,8 @@ void cLobbyScene::exitSpecialStageAfterResult() { cCallTrace::record("cLobbyScen
 
 #define ORVITH_LOBBY_LATER(id, name) \
     void cLobbyScene::name(char*, int) {}
-// Not wired yet: each handler below will parse its message and update the model it belongs to (account,
-// my-info, inventory, friends, social points, mail, events, collections, story lists, ranks, login time,
+// Not wired yet: each handler below will parse its message and update the model it belongs to (events,
+// notices, collections, story lists, ranks, game history, auto-play, room info, login time, attendance,
 // buffs); for now the dispatch records that it was reached ("cLobbyScene::<handler>").
 ORVITH_LOBBY_LATER_HANDLERS(ORVITH_LOBBY_LATER)
 #undef ORVITH_LOBBY_LATER

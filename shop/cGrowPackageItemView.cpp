@@ -8,3 +8,5 @@
 void cGrowPackageItemView::show(int packageId) {
     cCallTrace::recordCall("cGrowPackageItemView::show", std::to_string(packageId));
 }
+
+void cGrowPackageItemView::DirectReceiveEffect(gfx::Node*) { cCallTrace::record("cGrowPackageItemView::DirectReceiveEffect"); }

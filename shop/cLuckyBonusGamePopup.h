@@ -1,6 +1,8 @@
 // @file The lucky bonus game popup (so far the members the global state calls).
 #pragma once
 
+#include <cstdint>
+
 #include "host/engine/Node.h"
 
 /// The lucky bonus game popup: in the popup queue as `popup_sequence_lobby_lucky_bonus_popup` (62), or tagged 120 on the popup layer. Made by `create` (autoreleased), owned by the node it is added to.
@@ -16,7 +18,19 @@ public:
     void DirectGetEffectForGoodsLuckyBonusRewardPopup();
     // Not wired yet: will stop and clear the roulette after a refused receipt; records the call for now.
     void clearRoulette();
+    // Not wired yet: will show the item won by a free spin (the value, whether the item is the first value, the
+    // flag); records the call ("cLuckyBonusGamePopup::ShowGotchRandomItem(item,value,first,flag)") for now.
+    void ShowGotchRandomItem(int item, int value, bool itemIsFirstValue, bool flag);
+    // Not wired yet: will answer whether the popup waits for the mail of a direct receipt; the uid given to
+    // setWaitSendMailForTest for now.
+    bool CheckWaitSendMail(int64_t mailUid) const { return mailUid != 0 && mailUid == m_waitMailUid; }
+    void setWaitSendMailForTest(int64_t mailUid) { m_waitMailUid = mailUid; }
+    // Not wired yet: will show the result of the direct receipt it waited for; records the call for now.
+    void DirectResultGetting();
 
 protected:
     cLuckyBonusGamePopup() = default;
+
+private:
+    int64_t m_waitMailUid = 0;  ///< the mail the popup waits for, 0 none
 };

@@ -13,6 +13,14 @@ void smartPurchasingGuidance::updatePlayerAction(int kind, int64_t value) {
     cCallTrace::recordCall("smartPurchasingGuidance::updatePlayerAction", std::to_string(kind) + "," + std::to_string(value));
 }
 
+void smartPurchasingGuidance::updatePlayerState(const char*, int count) {
+    cCallTrace::recordCall("smartPurchasingGuidance::updatePlayerState", std::to_string(count));
+}
+
+void smartPurchasingGuidance::changedDice(int diceItemId) {
+    cCallTrace::recordCall("smartPurchasingGuidance::changedDice", std::to_string(diceItemId));
+}
+
 int smartPurchasingGuidance::getSuccessPackage(int situation) {
     cCallTrace::recordCall("smartPurchasingGuidance::getSuccessPackage", std::to_string(situation));
     return m_testOffer;

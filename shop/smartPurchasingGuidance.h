@@ -35,6 +35,11 @@ public:
     // Not wired yet: will record a player action (kind 16: the gold held; kind 6: the level) for the offers;
     // records the call ("smartPurchasingGuidance::updatePlayerAction(kind,value)") for now.
     void updatePlayerAction(int kind, int64_t value);
+    // Not wired yet: will take the server's package records (16 bytes each) as the player's package state;
+    // records the call ("smartPurchasingGuidance::updatePlayerState(count)") for now.
+    void updatePlayerState(const char* records, int count);
+    // Not wired yet: will note the newly equipped dice item for the offers; records the call for now.
+    void changedDice(int diceItemId);
     // Not wired yet: will answer the package offered for the situation (50: a price the player cannot pay),
     // 0 when none; the offer given to setSuccessPackageForTest (0 before) for now.
     int getSuccessPackage(int situation);

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "core/cSingleton.h"
 
 class cMailBoxInfo;
+struct _MailBoxInfo;
 
 /// The mailbox cache (cSingleton<cMailBox>): the player's mails as the server lists them.
 ///
@@ -15,8 +18,37 @@ class cMailBoxInfo;
 class cMailBox : public cSingleton<cMailBox> {
 public:
     cMailBox();
-    // Not wired yet: will free the cached mails.
+    /// Frees the mails held.
     ~cMailBox() override;
+    cMailBox(const cMailBox&) = delete;
+    cMailBox& operator=(const cMailBox&) = delete;
+
+    /// Keeps a copy of a delivered mail under its uid (replacing one of the same uid); an empty mail is ignored.
+    void AddMailboxInfo(const _MailBoxInfo* record);
+    /// The mails held.
+    int getHeldMailCount() const { return static_cast<int>(m_mails.size()); }
+    // Not wired yet: will apply a receipt (goods, effects, lists) and then drop the mail; drops the mail held
+    // under the uid and records the call ("cMailBox::receiveMailbox(uid)") for now.
+    void receiveMailbox(int64_t mailUid);
+    // Not wired yet: will ask the server for the expiring-mail list; counts for now.
+    void receiveMailboxLimitDateList() { ++m_limitDateAskCount; }
+    int getLimitDateAskCount() const { return m_limitDateAskCount; }
+    // Not wired yet: will take the expiring-mail list (the bytes after its length, then the trailing block);
+    // keeps the bytes for now.
+    void onReceiveMailboxLimitDateList(const std::string& listBytes) { m_lastLimitDateList = listBytes; }
+    const std::string& getLastLimitDateListForTest() const { return m_lastLimitDateList; }
+    // Not wired yet: will drop the accepted heart of the friend and refresh the heart list; records the call
+    // ("cMailBox::onReceiveHeart(uid)") for now.
+    void onReceiveHeart(int64_t friendUid);
+    // Not wired yet: will take the list of hearts the player may send (count records of 28 bytes); records the
+    // call ("cMailBox::onReceiveSpointSendList(count)") for now.
+    void onReceiveSpointSendList(const std::string& records, int count);
+    // Not wired yet: will take the list of received hearts (the bytes of the message); records the call
+    // ("cMailBox::onReceiveSpointReceiveList(bytes)") for now.
+    void onReceiveSpointReceiveList(const std::string& listBytes);
+    // Not wired yet: will ask the server for the received-heart list again; counts for now.
+    void receiveSpointReceiveList() { ++m_heartListAskCount; }
+    int getHeartListAskCount() const { return m_heartListAskCount; }
 
     // Not wired yet: will empty the mails and the receive state for a new login; counts the calls.
     void initialize() { ++m_initializeCount; }
@@ -53,8 +85,7 @@ public:
         if (out) out->insert(out->end(), m_limitDateMails.begin(), m_limitDateMails.end());
     }
     void setLimitDateMailsForTest(const std::vector<cMailBoxInfo*>& mails) { m_limitDateMails = mails; }
-    /// The mail of the uid: the tutorial's demonstration mail first.
-    // Not wired yet: will then look among the mails the mailbox holds.
+    /// The mail of the uid: the tutorial's demonstration mail first, then the mails held; null when none.
     cMailBoxInfo* getMailBoxInfo(int64_t mailUid) const;
     void setReceivedRankBox(bool received) { m_receivedRankBox = received; }
     bool getReceivedRankBox() const { return m_receivedRankBox; }
@@ -70,4 +101,8 @@ private:
     int m_scheduleCleanCount = 0;  ///< startScheduleCleanMailboxList calls
     int m_reconnectCount = 0;      ///< reconnect calls
     std::vector<cMailBoxInfo*> m_limitDateMails;  ///< the list getMailboxesByLimitDate answers, not owned
+    std::map<int64_t, cMailBoxInfo*> m_mails;     ///< the mails held by uid, owned
+    int m_limitDateAskCount = 0;                  ///< receiveMailboxLimitDateList calls
+    int m_heartListAskCount = 0;                  ///< receiveSpointReceiveList calls
+    std::string m_lastLimitDateList;              ///< the last expiring-mail list bytes
 };

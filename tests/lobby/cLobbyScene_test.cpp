@@ -259,7 +259,6 @@ TEST_F(LobbySceneTest, RefreshKindsActByTheirRows) {
         {7, false, {"cLobbyScene::refreshLeftMenuItem(812)"}, {"cLobbyScene::buildFloatingEventBanner"}},
         {32, true, {"cLobbyScene::buildFloatingEventBanner"}, {}},
         {32, false, {}, {"cLobbyScene::buildFloatingEventBanner"}},
-        {42, true, {"cLobbyScene::showMailboxReceiveEffect"}, {}},
         {45, true, {"cLobbyScene::rebuildLeftMenuList"}, {}},
         {45, false, {}, {"cLobbyScene::rebuildLeftMenuList"}},
         {60, true, {}, {"cLobbyScene::RefreshLastWeekRank", "cLobbyScene::buildFloatingEventBanner"}},
