@@ -556,8 +556,7 @@ protected:
     template <class Fn>
     void forEachPart(Fn fn);
     void removeOwnerFrame(bool animated);
-    // Not wired yet: will ask the board for the own player's total sale value (money presentation); sums the
-    // sale prices of the own player's blocks.
+    /// The own player's total sale value, as the board counts it.
     virtual long long myTotalSellPrice() const;
     /// Villa, building or hotel taken by the UFO: rises and shrinks, gone after 2 s.
     void ufoDestroy(int tag);

@@ -565,11 +565,9 @@ void CObjectBlock::refreshStatusMark(int slot, int turns) {
 // --- the toll information box ---
 
 long long CObjectBlock::myTotalSellPrice() const {
-    const int mine = cSingleton<cRoom>::sharedClass()->GetServPNum_ByPN(0);
-    long long total = 0;
-    for (CObjectBlock* block : g_pObjBlock)
-        if (block && block->isSrvPNumProperty(mine)) total += block->getBlockRealSellPrice();
-    return total;
+    if (!g_pObjBoard) return 0;
+    g_pObjBoard->UpdateMyTotalSellPrice();
+    return g_pObjBoard->getMyTotalSellPrice();
 }
 
 int CObjectBlock::tollTextBoxKind(int* skill) {

@@ -84,20 +84,6 @@ int OddEvenCharges() {
     return me ? me->Ps.cDiceItemCnt : 0;
 }
 
-// Not wired yet: the board's GetMaxGatherCount will answer this (the gather limit of the room's seed); the
-// same rule here until it exists.
-int GatherLimit() {
-    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
-    GlobalDataManager* balance = tables ? tables->getGlobalData() : nullptr;
-    const ROOMINFO* room = cSingleton<cGlobal>::sharedClass()->getRoomInfo();
-    if (!balance || !room || room->seedType < 0 || room->seedType > 6) return 0;
-    return balance->GetSeedCfg(room->seedType).nMaxDiceGatherCount;
-}
-
-// Not wired yet: the board's GetGamePositionByPNum will answer this (the seat's screen corner from the turn
-// list); the client seat itself (the local player 0) until it exists.
-int GamePositionOf(int seat) { return seat >= 0 && seat < 4 ? seat : -1; }
-
 void FadeOutAndHide(gfx::Node* node, float seconds) {
     if (!node) return;
     node->stopAllActions();
@@ -594,7 +580,7 @@ static void PressOddEven(CObjectBoard* board, cDiceItem* item, const OddEvenSide
         mineSelected = false;
         if (info->oddEvenInUse && !otherSelected) board->UseDiceOddEvenProcess(false);
     } else {
-        const int limit = GatherLimit();
+        const int limit = board->GetMaxGatherCount();
         if (!(limit != 0 && limit == board->getGatherCount())) {
             const std::string roll = side.roll;
             info->diceBtn->setMultiSceneOfFileWithText(MapFile(kDiceBaseFile).c_str(), roll.c_str(),
@@ -696,7 +682,7 @@ void CObjectBoard::pressReverseButton(cDiceItem* item) {
 void CObjectBoard::resetDiceBtnSpr(int type, bool hasBooster) {
     stDiceBtnInfo* info = getDiceBtnInfo(type);
     if (!info || !info->diceBtn || !info->gauge || !info->menu) return;
-    const int limit = GatherLimit();
+    const int limit = GetMaxGatherCount();
     const bool atLimit = limit > 0 && limit == m_nGatherCount;
     if (type == DICE_TYPE_NORMAL) {
         if (atLimit)
@@ -876,7 +862,7 @@ void CObjectBoard::BOARD_DICE_GATHER_COUNT(int delayMs, CMessengerObject* sender
 bool CObjectBoard::diceStartPoint(int seat, gfx::Vec2& start) const {
     const gfx::Size window = gfx::Director::getInstance()->getWinSize();
     gfx::Vec2 screen;
-    switch (GamePositionOf(seat)) {
+    switch (GetGamePositionByPNum(seat)) {
     case 0: screen = gfx::Vec2(window.width + 30, -30); break;
     case 1: screen = gfx::Vec2(-30, -30); break;
     case 2: screen = gfx::Vec2(-30, window.height + 30); break;
@@ -1191,6 +1177,7 @@ void CObjectBoard::BOARD_DICE_CONTROL_ENVIRONMENT(int delayMs, CMessengerObject*
     }
     const cPlayer* player = Room()->GetPlayerInfo(seat);
     if (!player) return;
+    UpdateMyTotalSellPrice();
     const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
     if (map) {
         const int reach = player->Ps.stGKState.cMoveX2 ? 24 : 12;

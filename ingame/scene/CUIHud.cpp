@@ -20,6 +20,7 @@
 #include "ingame/board/CObjectPlayer.h"
 #include "ingame/board/CharacterCardView.h"
 #include "ingame/board/INGAME_DATA.h"
+#include "ingame/board/stDiceBtnInfo.h"
 #include "ingame/controller/CInGameData.h"
 #include "ingame/controller/cMapBase.h"
 #include "ingame/scene/CSceneGame.h"
@@ -103,19 +104,6 @@ bool seatInGame(int seat) {
     cRoom* room = theRoom();
     cPlayer* player = room && seat >= 0 && seat < 4 ? room->GetPlayerInfo(seat) : nullptr;
     return player && player->getUserUid() > 0;
-}
-
-/// The construction total of the blocks the server seat owns.
-long long seatEstate(int serverSeat) {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
-    const ROOMINFO* room = roomInfo();
-    CRgnInfo* rules = global ? global->getRgnInfoWithMode() : nullptr;
-    if (!rules || !room || g_pObjBlock.empty()) return 0;
-    std::vector<stSTRUCT_INFO> records;
-    records.reserve(g_pObjBlock.size());
-    for (CObjectBlock* block : g_pObjBlock) records.push_back(block ? block->getStructInfo() : stSTRUCT_INFO{});
-    return BOARD_BASE_UTILITIES::GetTotEstate(rules, records.data(), static_cast<int>(records.size()), serverSeat,
-                                              room->mapKind, room->seedType);
 }
 
 std::string format(const char* pattern, int value) {
@@ -535,7 +523,7 @@ void CUIHud::SetBankrupt() {
         setBankMoney(0);
     } else {
         setAsset(player->Ps.tPlayMoney);
-        const long long estate = seatEstate(m_nServerSeat);
+        const long long estate = g_pObjBoard ? g_pObjBoard->GetTotEstate(m_nSeat) : 0;
         setTotalAsset(player->Ps.tPlayMoney + estate);
         setBankMoney(player->UI.tUserMoney);
     }
@@ -727,9 +715,10 @@ void CUIHud::playEffectVipBooster(int kind) {
                                            CCQ7RecurseFadeTo::create(0.2f, 0, false), gfx::Hide::create()));
 }
 
-// Not wired yet: will play only while the board's current dice button marks an odd/even button (the dice
-// buttons keep that); plays the odd/even flash.
-void CUIHud::playOddEvenBooster() { playEffectVipBooster(0); }
+void CUIHud::playOddEvenBooster() {
+    const stDiceBtnInfo* info = g_pObjBoard ? g_pObjBoard->getCurDiceBtnInfo() : nullptr;
+    if (info && info->choice != 0) playEffectVipBooster(0);
+}
 
 void CUIHud::clearEffectBooster() {
     for (const auto& kind : kBoosterControls) {
@@ -945,11 +934,8 @@ void CUIHud::PlayCardSkillEffect(const CActiveSkillEffect& effect) {
 
 // --- lucky items ---
 
-// Not wired yet: will fill the panel with the board's lucky-item info filling (name, description, subject and icons
-// of the item's client row); leaves the panel as authored.
 void CUIHud::fillLuckyItemInfo(CCQ7UILayer* layer, const CActiveSkillEffect& effect) {
-    (void)layer;
-    (void)effect;
+    SetLuckyItemInfo(layer, 0, effect);
 }
 
 CCQ7UILayer* CUIHud::getLuckyItemLayer(std::size_t index) const {
