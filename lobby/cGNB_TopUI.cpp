@@ -818,7 +818,7 @@ void cGNB_TopUI::OnCommandMail() {
 
 void cGNB_TopUI::OnCommandOption() {
     if (lockedWithBalloon(4, "<layer>balloon04", "lock03_balloon")) return;
-    cOptionPopup::show(1, 0);
+    cOptionPopup::show(cOptionPopup::TAB_SETTING, cOptionViewInterface::EFFECT_NONE);
 }
 
 void cGNB_TopUI::OnCommandGuide() {

@@ -23,8 +23,14 @@ std::string cChannelMessageBox::text(const char* key, const char* marker, const 
 cChannelMessageBox* cChannelMessageBox::showBox(int type, const std::string& body, const std::string& title,
                                                 const char* yesKey, const char* noKey, int tag, Handler handler,
                                                 int64_t userValue) {
-    cChannelMessageBox* box =
-        init_autorelease(new (std::nothrow) cChannelMessageBox(), [](cChannelMessageBox* b) { return b->CCQ7Layer::init(); });
+    return showMade(new (std::nothrow) cChannelMessageBox(), type, body, title, yesKey, noKey, tag, std::move(handler),
+                    userValue);
+}
+
+cChannelMessageBox* cChannelMessageBox::showMade(cChannelMessageBox* made, int type, const std::string& body,
+                                                 const std::string& title, const char* yesKey, const char* noKey,
+                                                 int tag, Handler handler, int64_t userValue) {
+    cChannelMessageBox* box = init_autorelease(made, [](cChannelMessageBox* b) { return b->CCQ7Layer::init(); });
     if (!box) return nullptr;
     box->InitMessageBox(type);
     box->m_handler = std::move(handler);

@@ -39,6 +39,10 @@ public:
 
 protected:
     cChannelMessageBox() = default;
+    /// `showBox` for a box already allocated (of a derived kind); takes it over, null when it cannot be made.
+    static cChannelMessageBox* showMade(cChannelMessageBox* made, int type, const std::string& body,
+                                        const std::string& title, const char* yesKey, const char* noKey, int tag,
+                                        Handler handler, int64_t userValue);
     void onCommand(gfx::Node* sender, void* command);
 
 private:

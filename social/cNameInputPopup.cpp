@@ -1,6 +1,9 @@
 // @file The nickname input popup (so far only its text field).
 #include "social/cNameInputPopup.h"
 
+#include <string>
+
+#include "core/cCallTrace.h"
 #include "ui/CTextField.h"
 
 cNameInputPopup* cNameInputPopup::node() {
@@ -11,6 +14,12 @@ cNameInputPopup* cNameInputPopup::node() {
     }
     layer->autorelease();
     return layer;
+}
+
+cNameInputPopup* cNameInputPopup::InitNameInput(bool change, int item, int price) {
+    cCallTrace::recordCall("cNameInputPopup::InitNameInput",
+                           std::to_string(change ? 1 : 0) + "," + std::to_string(item) + "," + std::to_string(price));
+    return node();
 }
 
 cNameInputPopup::~cNameInputPopup() {

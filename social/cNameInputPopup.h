@@ -16,6 +16,9 @@ public:
     // Not wired yet: will build the popup from its authored multi-scene; for now an empty layer.
     static cNameInputPopup* node();
     ~cNameInputPopup() override;
+    // Not wired yet: will build the nickname input (first naming or a change, with its item and price);
+    // answers an empty popup and records the call ("cNameInputPopup::InitNameInput(change,item,price)") for now.
+    static cNameInputPopup* InitNameInput(bool change, int item, int price);
 
     // Not wired yet: will be the input field built in place of the popup's text control; null until set.
     CTextField* getTextField() { return m_textField; }

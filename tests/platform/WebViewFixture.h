@@ -33,6 +33,29 @@ protected:
         close.header.x = 700;
         close.header.y = 450;
         ASSERT_TRUE(writeSpr("spr/pop_common.q7spr", common));
+        ASSERT_TRUE(writeWithdrawal());
+    }
+    /// "spr/Withdrawal.q7spr" with "CommonPopup0": "<layer>body", "<text>body", the two tab buttons and scenes,
+    /// "<btn>closeBtn" and "<btn>yesBtn".
+    bool writeWithdrawal() {
+        Q7SprWriter w;
+        w.sheet(32, 16);
+        w.scene("okScene", 500).cell(0, 0, 100, 40, -1, 0).bound(0, {0, 0}, {100, 40});
+        auto& m = w.multiScene("CommonPopup0", 1000);
+        m.bound(0, {0, 0}, {800, 500});
+        m.track("<layer>body", 4).setScript("", 40, 400, 760, 60);
+        utiltest::TextTrack(m, "<text>body", 40, 400, 760, 60);
+        float x = 40;
+        for (const char* name : {"<btn>btn_01", "<btn>btn_02", "<scene>btn_01", "<scene>btn_02", "<btn>closeBtn",
+                                 "<btn>yesBtn"}) {
+            auto& track = m.track(name, 1);
+            track.scene = 0;
+            track.hasHeader = true;
+            track.header.x = x;
+            track.header.y = 450;
+            x += 110;
+        }
+        return writeSpr("spr/Withdrawal.q7spr", w);
     }
     static gfx::GLView* view() { return gfx::Director::getInstance()->getOpenGLView(); }
     cWebViewPopup* shown() { return dynamic_cast<cWebViewPopup*>(popups()->getChildByTag(cWebViewPopup::kTag)); }

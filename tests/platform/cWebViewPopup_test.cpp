@@ -102,7 +102,7 @@ TEST_F(WebViewTest, ClosingFindsTheWebViewAndWithdrawalPopupsByTag) {
     gfx::Node* other = gfx::Node::create();
     popups()->addChild(other, 0, cWebViewPopup::kTag + 1);
     ASSERT_NE(cWebViewPopup::ShowWebViewPopup("https://notice.test/4", "Notice"), nullptr);
-    WithdrawalPopup* withdrawal = WithdrawalPopup::node();
+    WithdrawalPopup* withdrawal = WithdrawalPopup::node("ko");
     ASSERT_NE(withdrawal, nullptr);
     popups()->addChild(withdrawal, 0, WithdrawalPopup::kTag);
     cWebViewPopup::CloseWebViewPopup();
