@@ -18,8 +18,11 @@
 #include "lobby/cLobbyScene.h"
 #include "lobby/cLobbyScene_support.h"
 #include "platform/BluetoothInterface.h"
+#include "platform/cKZJPAcount.h"
+#include "platform/cServerSelectPopup.h"
 #include "platform/cVelmoraS.h"
 #include "progress/cBlockedUserPopup.h"
+#include "room/cRoomScene.h"
 #include "rules/TarnelItemManager.h"
 #include "shop/cDiaTicketResultPopup.h"
 #include "shop/smartPurchasingGuidance.h"
@@ -90,7 +93,13 @@ void cLobbyScene::OnSC_RESULT_SET_WORLD(char* data, int length) {
     int32_t result = 0;
     char world[51];
     if (!(in.Take(&result) && in.Take(&world))) return;
-    if (result == 0) return;
+    if (result == 0) {
+        if (cServerSelectConfirmPopup* confirm = cServerSelectConfirmPopup::get()) {
+            confirm->close();
+            cMessageBox::ShowMessageBox(0, "mg4040", "mg3822");
+        }
+        return;
+    }
     const std::string worldId = fieldText(world, sizeof(world));
     cVelmoraS::setWorld(worldId);
     cZoneManager* zones = cSingleton<cZoneManager>::sharedClass();
@@ -117,18 +126,15 @@ void cLobbyScene::OnSC_DESTCHANNELINFO(char* data, int length) {
     n->startPacketProcess();
 }
 
-// Not wired yet: will pass the whole message to the running account check (cKZJPAcount::onSC_CheckJPUID);
-// checks the header and that a check runs for now.
+// Answers of the account check that runs while logged in go to it whole.
 void cLobbyScene::OnSC_SC_RES_JPUID(char* data, int length) {
-    cGamePacketReader in(data, length);
-    if (!in.IsGood() || !global()->m_jpAcountInstance) return;
+    cKZJPAcount* check = cKZJPAcount::pInstance;
+    if (check && check->isLoggedIn()) check->onSC_CheckJPUID(data, length);
 }
 
-// Not wired yet: will pass the whole message to the running account check (cKZJPAcount::onSC_CheckJPUSING);
-// checks the header and that a check runs for now.
 void cLobbyScene::OnSC_RES_JPUSING(char* data, int length) {
-    cGamePacketReader in(data, length);
-    if (!in.IsGood() || !global()->m_jpAcountInstance) return;
+    cKZJPAcount* check = cKZJPAcount::pInstance;
+    if (check && check->isLoggedIn()) check->onSC_CheckJPUSING(data, length);
 }
 
 void cLobbyScene::OnSC_ACCEPT_AUTH_EXTERNAL(char* data, int length) {
@@ -368,10 +374,8 @@ void cLobbyScene::OnSC_RESULT_USEROPTION(char* data, int length) {
     }
 }
 
-// Not wired yet: will refresh the room scene's friend list popup (cRoomScene::updateFriendListPopup) when the room
-// scene exists; records the call for now.
 void cLobbyScene::refreshRoomFriendList() {
-    if (scenes()->GetSceneBase(SCENE_ROOM)) cCallTrace::record("cLobbyScene::refreshRoomFriendList");
+    if (auto* room = dynamic_cast<cRoomScene*>(scenes()->GetSceneBase(SCENE_ROOM))) room->updateFriendListPopup();
 }
 
 void cLobbyScene::OnSC_TARNEL_ITEM_NICKNAME_RESET(char* data, int length) {
@@ -440,6 +444,7 @@ void cLobbyScene::OnSC_UPDATE_INSTANT_ITEM(char* data, int length) {
         ui.PKvipTicketCount = vip;
         ui.PKvvipTicketCount = vvip;
     }
+    if (cRoomScene* room = shownSceneAs<cRoomScene>(SCENE_ROOM)) room->UpdateFriendPlayTicket();
 }
 
 void cLobbyScene::OnSC_SUCCESS_LOGIN_REWARDCOIN(char*, int) {}

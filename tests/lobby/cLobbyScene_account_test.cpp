@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LobbyMessageFixture.h"
+#include "support/ProbeRecorder.h"
 #include "core/cOption.h"
 #include "core/cZoneManager.h"
 #include "data/GlobalDataManager.h"
@@ -17,6 +18,7 @@
 #include "host/engine/UserDefault.h"
 #include "items/cExchangeSystem.h"
 #include "lobby/LobbyRecords.h"
+#include "platform/cServerSelectPopup.h"
 #include "rules/TarnelItemManager.h"
 #include "shop/cLuckyBonusGamePopup.h"
 #include "text/CLocalizeManager.h"
@@ -89,9 +91,16 @@ TEST_F(LobbyMessageTest, AWorldChangeRestartsOnlyForAnotherWorld) {
     EXPECT_EQ(manager->getCurSceneID(), SCENE_LOBBY) << "same world";
     EXPECT_EQ(zones->getServerCode(), "w2");
 
+    const int boxes = testprobe::messageBoxCount();
     receive(18063, Fields().i32(0).text("w9", 51));
     settle();
     EXPECT_EQ(zones->getServerCode(), "w2") << "a refused change keeps the world";
+    EXPECT_EQ(testprobe::messageBoxCount(), boxes) << "no confirmation open: nothing to tell";
+    ASSERT_NE(cServerSelectConfirmPopup::show("w9"), nullptr);
+    receive(18063, Fields().i32(0).text("w9", 51));
+    EXPECT_EQ(testprobe::messageBoxCount(), boxes + 1) << "the open confirmation is answered";
+    EXPECT_STREQ(testprobe::lastMessageBoxText(), "mg4040");
+    settle();
 
     receive(18063, Fields().i32(1).text("w9", 51));
     settle();
