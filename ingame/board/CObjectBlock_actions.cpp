@@ -373,10 +373,7 @@ void CObjectBlock::raiseReleaseNow() {
     boardEffect(kRaiseFile, letter + "_end", getPosition(), getLocalZOrder() - 1, m_nStructDepth + 1, true);
     const float down = CCQ7SpriteACT::getScriptDelayFromTrack(kRaiseFile, "LB_end", "land_down");
     const int downMs = static_cast<int>(down * 1000.0f);
-    const bool raised = m_bRaised;
-    m_bRaised = false;  // the return is not ignored
     BLOCK_POS_ORIGIN(0, this, down);
-    m_bRaised = raised;
     BLOCK_ZORDER_ORIGIN(downMs, this);
     fadeNeighbours(down, 0.3f, downMs);
     if (auto* map8 = dynamic_cast<cKitbrookMap*>(controller())) map8->NET_KITBROOK_LAND_UP_DOWN_EFFECT(downMs, this);

@@ -17,8 +17,11 @@
 #include "host/render/Q7FileUtils.h"
 #include "host/render/Q7XSprAni.h"
 #include "ingame/board/BlockTelegrams.h"
+#include "ingame/board/BoardImages.h"
 #include "ingame/board/BoardReceipt.h"
 #include "ingame/board/CObjectBomb.h"
+#include "ingame/controller/cKitbrookMap.h"
+#include "ingame/scene/CSceneGame.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
@@ -264,6 +267,19 @@ protected:
         bomb.multiScene("Out", 400).track("t", 1).scene = 0;
         bomb.multiScene("In_msg", 100).track("t", 1).scene = 0;
         ASSERT_TRUE(bomb.write(dir.path() + "/spr/specialstage_bomb.q7spr"));
+
+        Q7SprWriter raise;
+        raise.sheet(8, 8);
+        raise.scene("s", 100).cell(0, 0, 8, 8, -1, 0);
+        auto& upBack = raise.multiScene("LB_up_back", 100);
+        upBack.track("land_start", 4).setScript("", 0, 0, 0, 0, 200);
+        upBack.track("land_up", 4).setScript("", 0, 0, 0, 0, 700);
+        raise.multiScene("LB_end", 100).track("land_down", 4).setScript("", 0, 0, 0, 0, 300);
+        std::string letter;
+        GetRaiseEffectAlphabetWithPosType(INGAME::DATA::GetMapRgnInfo()->GetPosType(5), 0, letter);
+        for (const char* suffix : {"_up_back", "_idle", "_up_top", "_end"})
+            raise.multiScene(letter + suffix, 400).track("t", 1).scene = 0;
+        ASSERT_TRUE(raise.write(dir.path() + "/spr/GameRaiseBlock.q7spr"));
 
         Q7SprWriter multi;
         multi.sheet(8, 8);
@@ -922,6 +938,33 @@ TEST_F(BlockViewTest, ABombFallsIntoItsIdleLoopAndLeavesAfterItsOutAnimation) {
     frames(5);  // 0.54 s > 0.4 + 0.1
     EXPECT_EQ(nullptr, bomb->getParent());
     EXPECT_EQ(nullptr, block->getBomb());
+}
+
+
+TEST_F(BlockViewTest, TheRaiseIsForcedAndTheControllerHearsAtTheEndOfTheRise) {
+    gfx::RefPtr<cKitbrookMap> kit(cKitbrookMap::node());
+    scene->addChild(kit.get(), CSceneGame::kMapProcessTag, CSceneGame::kMapProcessTag);
+    ViewBlock* block = makeBlock(5);
+    CMessenger* queue = cSingleton<CMessenger>::sharedClass();
+    block->setRaiseBlock(true);  // as the controller does first
+    block->BLOCK_RAISE_EFFECT(0, board.get());
+    EXPECT_TRUE(block->isZOrderRaised());
+    EXPECT_NE(nullptr, board->getChildByTag(400 + 1)) << "the back sprite";
+    EXPECT_EQ(700, queue->GetMessageRemainTime(TELEGRAM::NET_KITBROOK_LAND_UP_DOWN_EFFECT, nullptr, kit.get()))
+        << "start 200 ms + rise 0.5 s";
+    EXPECT_EQ(200, queue->GetMessageRemainTime(BLOCK_TELEGRAM::BLOCK_UP, nullptr, block));
+    frames(40);
+    EXPECT_GT(block->getUpCounter(), 0) << "raised although the raised flag is set";
+    block->BLOCK_POS_ORIGIN(0, board.get(), 0.1f);
+    EXPECT_GT(block->getUpCounter(), 0) << "an ordinary return is ignored while raised";
+
+    block->setRaiseBlock(false);  // as the controller does first
+    block->BLOCK_RAISE_RELEASE(0, board.get());
+    EXPECT_EQ(300, queue->GetMessageRemainTime(TELEGRAM::NET_KITBROOK_LAND_UP_DOWN_EFFECT, nullptr, kit.get()));
+    EXPECT_EQ(300, queue->GetMessageRemainTime(BLOCK_TELEGRAM::BLOCK_ZORDER_ORIGIN, nullptr, block));
+    EXPECT_EQ(0, block->getUpCounter()) << "the release returns it";
+    queue->RemoveMessagesOfObject(kit.get());
+    kit->removeFromParent();
 }
 
 }  // namespace
