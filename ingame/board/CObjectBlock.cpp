@@ -148,6 +148,7 @@ void CObjectBlock::Execute() {
     if (state != 1 && state != 3 && state != 21 && state != 22) return;
     if (!INGAME::DATA::GetMapRgnInfo()) return;
     if (++m_nFrameCount > 10000) m_nFrameCount = 0;
+    if (m_bSpecialBlock) checkSpecialBlock();
     if (m_nFrameCount % 10 != 0) return;
     refreshLabels();
 }
@@ -184,13 +185,6 @@ void CObjectBlock::blockOpacityNormal(float duration) {
     fade->setTag(kActionFade);
     runAction(fade);
 }
-
-void CObjectBlock::blockTint(float duration, int red, int green, int blue) {
-    runAction(gfx::TintTo::create(duration, static_cast<gfx::GLubyte>(red), static_cast<gfx::GLubyte>(green),
-                                  static_cast<gfx::GLubyte>(blue)));
-}
-
-void CObjectBlock::blockTintNormal(float duration) { blockTint(duration, 255, 255, 255); }
 
 void CObjectBlock::blockTouchPossibleEffect(bool on) {
     if (isEdgeBlock()) {
@@ -283,10 +277,6 @@ bool CObjectBlock::isLeftBlock() const { return m_nBlockIndex < 2 * m_nSideBlock
 bool CObjectBlock::isRightBlock() const { return m_nBlockIndex > 2 * m_nSideBlockNum; }
 
 
-
-void CObjectBlock::SetAlarmPosition(gfx::Node* balloon) {
-    if (balloon) balloon->setPosition(getPosition());
-}
 
 void CObjectBlock::BLOCK_IDLE(int delayMs, CMessengerObject* sender) {
     enterSelection(delayMs, sender, 1, BLOCK_TELEGRAM::BLOCK_IDLE);
@@ -466,14 +456,6 @@ void CObjectBlock::BLOCK_OPACITY(int delayMs, CMessengerObject* sender, float du
         return;
     }
     blockOpacityAction(duration, opacity);
-}
-
-void CObjectBlock::blockOpacityAction(float duration, int opacity) {
-    const auto value = static_cast<gfx::GLubyte>(opacity < 0 ? 0 : opacity > 255 ? 255 : opacity);
-    stopActionByTag(kActionFade);
-    gfx::Action* fade = gfx::FadeTo::create(duration, value);
-    fade->setTag(kActionFade);
-    runAction(fade);
 }
 
 void CObjectBlock::BLOCK_TINT_TO(int delayMs, CMessengerObject* sender, int ms, int red, int green, int blue) {

@@ -6,12 +6,14 @@
 #include "rules/stSTRUCT_INFO.h"
 
 #include <string>
+#include <vector>
 
 #include "host/engine/Ref.h"
 #include "ui/CCQ7FontEx.h"
 #include "ui/CCQ7SpriteACT.h"
 
 struct stSKILLEVENT_PARAMS;
+class CObjectBomb;
 
 /// One block of the running game's board: its tile and labels (children), the structures, marks and effects it
 /// places on the board (siblings, by tag), its selection states and their tap answers, and the delayed
@@ -219,9 +221,9 @@ public:
 
     // Not wired yet: will play a skill effect on the block; posts its telegram when delayed.
     virtual void BLOCK_SHOWEFFECT_SKILLEVENT(int delayMs, CMessengerObject* sender, stSKILLEVENT_PARAMS* params);
-    // Not wired yet: will show the block's alarm bubble `alarm` for `ms` milliseconds; posts its telegram when delayed.
+    /// The alarm balloon of a kind over the block for `ms` milliseconds (nothing for a kind without text).
     virtual void BLOCK_ALARM(int delayMs, CMessengerObject* sender, int alarm, int ms);
-    // Not wired yet: will put a balloon at the block's centre; puts it at the block's position.
+    /// Puts a balloon at the block's centre.
     virtual void SetAlarmPosition(gfx::Node* balloon);
     /// The resort sprite of a kind (0 start, 1 keep, 2 end) in a colour for a resort kind 1..3: the recoloured
     /// one, else the colour's own file "spr/GameStructResort%d.q7spr".
@@ -232,12 +234,12 @@ public:
     virtual void RefreshBlock();
     /// Back to idle (state 1).
     virtual void BLOCK_IDLE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will switch the block's game-over warning mark of a kind; posts 242 when delayed.
+    /// One more loss ends the game: the tile pulses five times (kind 0 red with arrow, laser and red block, 1 and others yellow, 2 green).
     virtual void BLOCK_GAMEOVER_WARNING(int delayMs, CMessengerObject* sender, int kind);
-    // Not wired yet: will play the shadow item's leave effect; posts its telegram when delayed.
+    /// The shadow item's start ("cloak_1" and "2nin_1") over the block.
     virtual void BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START(int delayMs, CMessengerObject* sender, int seat,
                                                               int value);
-    // Not wired yet: will play the shadow item's arrive effect; posts its telegram when delayed.
+    /// The shadow item's end ("cloak_2" and "2nin_2") over the block.
     virtual void BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_END(int delayMs, CMessengerObject* sender, int seat,
                                                             int value);
 
@@ -258,21 +260,21 @@ public:
     virtual void BLOCK_DESTROY_SPECIAL(int delayMs, CMessengerObject* sender, int index, int kind);
     /// The boss board's carrot (kind 4 keep, 5 old colour's end then start and keep, 0 change, else idle).
     virtual void BLOCK_BUILD_CARROT(int delayMs, CMessengerObject* sender, int kind, int colour, int previousColour);
-    // Not wired yet: will put a story bomb on the block; posts its telegram when delayed.
+    /// Story special stage: a bomb on the block, beside its centre.
     virtual void BLOCK_CREATE_BOMB(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the bomb being taken from the block; posts its telegram when delayed.
+    /// The bomb on the block leaves.
     virtual void BLOCK_BOMB_IS_GOT(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play a bomb's toll rise (special flag, multiple); posts its telegram when delayed.
+    /// Stores the special flag and multiple, the toll-raised banner; the next change plays the bomb start.
     virtual void BLOCK_EFFECT_TOLLS_UP_BY_BOMB(int delayMs, CMessengerObject* sender, int flag, int multiple);
-    // Not wired yet: will play the magic wand's toll rise; posts its telegram when delayed.
+    /// The toll-raised banner; the next multiplier change plays the festival start.
     virtual void BLOCK_EFFECT_TOLLS_UP_BY_MAGICWAND(int delayMs, CMessengerObject* sender);
     /// Story city exchange of a server seat, own city (state 18).
     virtual void BLOCK_SELECT_EXCHANGECITY(int delayMs, CMessengerObject* sender, int serverSeat);
     /// Story festival throw choice (state 20).
     virtual void BLOCK_THROW_FESTIVAL(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the cannon aiming at the block; posts its telegram when delayed.
+    /// The aim over the block, removed after 3 s.
     virtual void BLOCK_TAKE_AIM(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play a bomb of a server seat hitting the block; posts its telegram when delayed.
+    /// A bomb exploding on the block.
     virtual void BLOCK_THROW_BOMB(int delayMs, CMessengerObject* sender, int serverSeat);
 
 
@@ -285,41 +287,41 @@ public:
     virtual void BLOCK_SELECT_FREE_BUILD(int delayMs, CMessengerObject* sender);
     /// Festival site choice (state 2).
     virtual void BLOCK_SELECT_OLYMPIC(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the automatic-build item effect; posts its telegram when delayed.
+    /// The automatic-build item effect at the block's origin.
     virtual void BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the toll-multiplier decrease effect; posts its telegram when delayed.
+    /// The toll-multiplier decrease ("contract_1").
     virtual void BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_DECREASE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the toll-multiplier growth effect; posts its telegram when delayed.
+    /// The toll-multiplier growth ("contract_2").
     virtual void BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_GROW(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will remove every festival mark of the block; posts its telegram when delayed.
+    /// Removes the festival mark.
     virtual void BLOCK_DELETE_ALL_FESTIVAL(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the block's festival mark; posts its telegram when delayed.
+    /// The festival mark ("Festival" chain) at upper depth + 4.
     virtual void BLOCK_OPEN_FESTIVAL(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the big-festival mark; posts its telegram when delayed.
+    /// The festival mark of both ("BigFestival").
     virtual void BLOCK_OPEN_BIGFESTIVAL(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the festival (olympic) mark; posts its telegram when delayed.
+    /// The olympic mark ("Olympic", user data 9999).
     virtual void BLOCK_OPEN_OLYMPIC(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will remove the festival (olympic) mark; posts its telegram when delayed.
+    /// Removes the mark; a block still festive without olympic level reopens the festival mark 200 ms later.
     virtual void BLOCK_DELETE_OLYMPIC(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will remove the festival effect; posts its telegram when delayed.
+    /// Ends the festival corner's effect.
     virtual void BLOCK_DELETE_EFFECT_OLYMPIC(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the festival effect of the block; posts its telegram when delayed.
+    /// The "Worldcup" banner.
     virtual void BLOCK_EFFECT_OLYMPIC(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the festival block's own effect; posts its telegram when delayed.
+    /// The festival corner's arrival.
     virtual void BLOCK_EFFECT_OLYMPIC_BLOCK(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the festival end effect; posts its telegram when delayed.
+    /// The festival corner's leaving (or its end when nothing shows).
     virtual void BLOCK_EFFECT_END_OLYMPIC(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the festival effect of a created festival; posts its telegram when delayed.
+    /// The festival banner; the next multiplier change plays the festival start.
     virtual void BLOCK_EFFECT_FESTIVAL(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play fireworks over the block; posts its telegram when delayed.
+    /// Fireworks over the block.
     virtual void BLOCK_EFFECT_BLOCK_FIREWORKS(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the block's monopoly mark; posts its telegram when delayed.
+    /// The next multiplier change plays the monopoly start (held while the telegram waits).
     virtual void BLOCK_MONOPOLY(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the monopoly text over the block; posts its telegram when delayed.
+    /// The colour-monopoly banner.
     virtual void BLOCK_MONOPOLY_TEXT(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the toll-rise effect; posts its telegram when delayed.
+    /// The toll-raised banner; the next multiplier change plays the festival start.
     virtual void BLOCK_EFFECT_TOLLS_UP(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the toll-rise firework; posts its telegram when delayed.
+    /// The festival firework over the block.
     virtual void BLOCK_EFFECT_TOLLS_FIREWORK(int delayMs, CMessengerObject* sender);
     // --- structures (kind 1 animated, 2 UFO, 3 slow release, 4 silent) ---
     /// Land, or a resort of the resort kind on tour and beach blocks, in the colour.
@@ -359,11 +361,11 @@ public:
     int getResortKind() const { return m_nResortKind; }
     /// Drops the pending build telegrams.
     virtual void ClearBuildAnimations();
-    // Not wired yet: will compare the new record with the block's (0 none, 1 toll up, 2 fireworks); answers 0.
+    /// 1 when a toll-raising value of the new record rose (festival, olympic level, monopoly, structures, factors), else -1.
     virtual int checkTollUpEffectType(const stSTRUCT_INFO& record) const;
 
     // --- money, takeovers and chance cards ---
-    // Not wired yet: will show the toll a seat paid on the block; posts its telegram when delayed.
+    /// The toll pop-up and money of a payer (client seat); the toll-discount ability banner at 1450 ms when the amount differs from the toll.
     virtual void BLOCK_EFFECT_TOLLS(int delayMs, CMessengerObject* sender, int seat, long long amount);
     // Not wired yet: will show a chance-card icon on the block (0 removes it); posts its telegram when delayed.
     virtual void BLOCK_EFFECT_CHANCECARD_ICON(int delayMs, CMessengerObject* sender, int icon);
@@ -380,7 +382,7 @@ public:
     virtual void BLOCK_SELECT_CHANCECARD_CHANGECITY(int delayMs, CMessengerObject* sender, int serverSeat, int card);
     virtual void BLOCK_SELECT_CHANCECARD_TRANSFERCITY(int delayMs, CMessengerObject* sender, int serverSeat,
                                                       int card);
-    // Not wired yet: will play the earthquake bounce; posts its telegram when delayed.
+    /// The earthquake effect of the block's side.
     virtual void BLOCK_EARTHQUAKE_BOUNCE(int delayMs, CMessengerObject* sender);
     // Not wired yet: will show a map-event item on the block (serial number, animated); posts its telegram when delayed.
     virtual void BLOCK_EFFECT_MAPEVENT_ITEM(int delayMs, CMessengerObject* sender, int serial, bool animate);
@@ -390,25 +392,25 @@ public:
     virtual void BLOCK_EASY_RECOM(int delayMs, CMessengerObject* sender);
 
     // --- travel, holes and bubbles ---
-    // Not wired yet: will play the world-tour start effect; posts its telegram when delayed.
+    /// The world-tour corner: the player's tour mark is cleared and the leaving plays.
     virtual void BLOCK_EFFECT_START_TOUR(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will remove the world-tour start effect; posts its telegram when delayed.
+    /// Clears the tour mark of a player (of all for a value outside 0..3), then the idle check.
     virtual void BLOCK_DELETE_EFFECT_START_TOUR(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will show the black hole on the block; posts its telegram when delayed.
+    /// The black hole (start, then its loop) at the token stand point, with its banner.
     virtual void BLOCK_ACTIVE_BLACK_HOLE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the white hole on the block; posts its telegram when delayed.
+    /// The white hole, as the black one.
     virtual void BLOCK_ACTIVE_WHITE_HOLE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will remove the black hole; posts its telegram when delayed.
+    /// The black hole's end replaces it.
     virtual void BLOCK_DEACTIVE_BLACK_HOLE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will remove the white hole; posts its telegram when delayed.
+    /// The white hole's end replaces it.
     virtual void BLOCK_DEACTIVE_WHITE_HOLE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the block's stun-bubble trap state (0 removes); posts its telegram when delayed.
+    /// The stun bubble: start then idle loop; 0 plays its end in its place.
     virtual void BLOCK_EFFECT_STUNBUBBLE_TRAP(int delayMs, CMessengerObject* sender, int trapState);
-    // Not wired yet: will play the rule-change board's remote-build effect; posts its telegram when delayed.
+    /// The rule-change board's remote-build effect.
     virtual void BLOCK_KITBROOK_REMOTE_BUILD_EFFECT(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the raised-block effect of the rule-change board; posts its telegram when delayed.
+    /// The raise 300 ms later.
     virtual void BLOCK_RAISE_PRECEDENCE_EFFECT(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will lower a raised block; posts its telegram when delayed.
+    /// Lowers a raised block: end effect, return, z-order, neighbours' fade and the controller's answer at the land-down time.
     virtual void BLOCK_RAISE_RELEASE(int delayMs, CMessengerObject* sender);
     /// The block is raised on the rule-change board.
     bool isRaiseBlock() const { return m_bRaised; }
@@ -451,58 +453,97 @@ public:
     void setMapEventInfo(const sMapEventInfo& info) { m_mapEventInfo = info; }
 
     // --- effects of the special corners, tolls and themes (posted when delayed) ---
-    // Not wired yet: will play the world-tour mark of a player; posts 206 when delayed.
+    /// The world-tour corner: the player's (0..3) tour mark is set and the arrival plays.
     virtual void BLOCK_EFFECT_TOUR(int delayMs, CMessengerObject* sender, int player);
-    // Not wired yet: will return the world-tour corner to its idle look; posts 209 when delayed.
+    /// The world-tour corner's idle check.
     virtual void BLOCK_EFFECT_IDLE_TOUR(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will return the festival corner to its idle look; posts 221 when delayed.
+    /// The festival corner's idle check.
     virtual void BLOCK_EFFECT_IDLE_OLYMPIC_BLOCK(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the island corner's effect; posts 222 when delayed.
+    /// The island corner's arrival.
     virtual void BLOCK_EFFECT_ISLAND(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will end the island corner's effect; posts 223 when delayed.
+    /// The island corner's leaving, then its idle check.
     virtual void BLOCK_DELETE_EFFECT_ISLAND(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will return the island corner to its idle look; posts 224 when delayed.
+    /// The island corner's idle check.
     virtual void BLOCK_EFFECT_IDLE_ISLAND(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the salary a player takes on the start block; posts 225 when delayed.
+    /// The salary pop-up over the block, raised by the seat's token height; then the gain-money panel.
     virtual void BLOCK_EFFECT_SALARY(int delayMs, CMessengerObject* sender, long long amount, int player);
-    // Not wired yet: will show or remove the odd/even reach marker; posts 241 when delayed.
+    /// The reach marker ("BlockSelect" / "Point") on or off.
     virtual void BLOCK_EFFECT_ODD_EVEN(int delayMs, CMessengerObject* sender, bool on);
-    // Not wired yet: will remove the block's alarm balloon; posts 245 when delayed.
+    /// Removes the block's alarm balloon.
     virtual void BLOCK_DELETE_ALARM(int delayMs, CMessengerObject* sender);
     // Not wired yet: will show the recommendation marker of a kind; posts 247 when delayed.
     virtual void BLOCK_RECOM(int delayMs, CMessengerObject* sender, int kind, bool flag);
-    // Not wired yet: will play the multiplier effect (pending start effect, multiplier); posts 255 when delayed.
+    /// The looping multiplier effect of the multiplier's row (child 1003) and the pending start effect (child 1002, 1 and 4 festival, 2 monopoly, 5 bomb); the pending effect is used up.
     virtual void BLOCK_MULTIPLE_EFFECT(int delayMs, CMessengerObject* sender, int pending, int multiple);
-    // Not wired yet: will show or remove the reachable-block marker; posts 261 when delayed.
+    /// The reach marker of other choices on or off.
     virtual void BLOCK_ACTIVE_EFFECT(int delayMs, CMessengerObject* sender, bool on);
     // Not wired yet: will show the home skill's box of a skill; posts 262 when delayed.
     virtual void BLOCK_HOMESKILL_EFFECT(int delayMs, CMessengerObject* sender, int skill);
-    // Not wired yet: will raise the block on the rule-change board; posts 269 when delayed.
+    /// Raises the block (forced), its raise sprites, the neighbours' fade and the controller's answer after the rise.
     virtual void BLOCK_RAISE_EFFECT(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the rule-change board's special-block effect; posts 273 when delayed.
+    /// The rule-change board's special-block effect.
     virtual void BLOCK_KITBROOK_SPECIAL_BLOCK_EFFECT(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the rule-change board's new special-block look; posts 274 when delayed.
+    /// The new special-block look, then the tile's "_after" scene.
     virtual void BLOCK_KITBROOK_SPECIAL_BLOCK_NEWFEATURE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the rule-change board's new start-block look; posts 275 when delayed.
+    /// The new start-block look.
     virtual void BLOCK_KITBROOK_START_BLOCK_NEWFEATURE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the firecracker effect; posts 278 when delayed.
+    /// The firecracker effect.
     virtual void BLOCK_KITBROOK_HERMES_EFFECT(int delayMs, CMessengerObject* sender);
     // Not wired yet: will show the map-event coin line of an amount; posts 289 when delayed.
     virtual void BLOCK_EFFECT_MAPEVENT_LINEITEM(int delayMs, CMessengerObject* sender, int amount);
     // Not wired yet: will start the stop effect when the owner has the matching skill; posts 291 when delayed.
     virtual void BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_CHECK(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the stop effect's start and loop; posts 292 when delayed.
+    /// The stop effect's start and its paused loop at the token stand point.
     virtual void BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_START(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the stop effect's end; posts 293 when delayed.
+    /// The stop effect's end replaces it.
     virtual void BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_END(int delayMs, CMessengerObject* sender);
+    // --- special corners (11 island, 12 festival, 13 world tour), festival marks, multiplier effect ---
+    /// Sets the special flag and tag when the block is one of the board record's three special corners.
+    void initSpecialBlock();
+    bool isSpecialBlock() const { return m_bSpecialBlock; }
+    /// 11 island, 12 festival corner, 13 world tour; 0 on other blocks.
+    int GetSpecialBlockTag() const { return m_nSpecialTag; }
+    /// The corner's front sprite, else its back sprite (null when neither is shown).
+    CCQ7SpriteACT* GetSpecialBlockEffect() const;
+    /// The state of the shown sprite (0 arrival, 1 occupied, 2 leaving, 3 idle), -1 when none.
+    int GetSpecialBlockEffectState() const;
+    void ClearSpecialBlockEffect();
+    /// A fresh front or back sprite of a state at the corner's anchor; null without a tag or outside 0..3.
+    CCQ7SpriteACT* GetNewSpecialBlockEffect(int state, bool front);
+    /// Shows a state; with `chain` the leaving (and the arrival, except on the festival corner) runs the idle
+    /// check when it ends. False when nothing could be shown.
+    bool SetSpecialBlockEffect(int state, bool chain);
+    void SetSpecialBlockEffectEnd();
+    /// Every frame on special corners: an occupied island or world tour nobody stands on any more ends.
+    void checkSpecialBlock();
+    /// Occupied while a token stands on the corner (with its tour mark on the world tour), else idle.
+    void checkSpecialBlockIdle();
+    bool getTourMark(int player) const { return player >= 0 && player < 4 && m_bTourMark[player]; }
+    /// The festival mark node on the board (upper depth + 4), or null.
+    gfx::Node* getFestivalMark() const;
+
+    /// The alarm balloon of a kind at the block ("OlympicInit" anchor), or null when the kind shows nothing.
+    gfx::Node* alarmMessage(int kind);
+    /// Token height of the last toll's payer.
+    float getPayerTokenHeight() const { return m_fPayerTokenHeight; }
+
     // --- what tokens and the parade car use ---
     /// The token stand point, raised by client option 79 while the block is raised (the corner centre before
     /// the anchors are read).
     virtual gfx::Vec2 getBlockPositionByPlayer() const;
-    // Not wired yet: will bounce the tile, labels and parts (tag 104) when a token lands; does nothing.
-    virtual void blockBounce() {}
-    // Not wired yet: will dim (true) or restore the story bomb standing on the block; does nothing.
-    virtual void UpdateBombOpacity(bool covered) { (void)covered; }
+    /// Bounces the tile, labels and parts (action tag 104) when a token lands.
+    virtual void blockBounce();
+    /// Story special stage: dims (true) or restores the bomb standing on the block.
+    virtual void UpdateBombOpacity(bool covered);
+    /// The action (or a copy) on the front parts, the back parts, or both (chained sprites too).
+    virtual void blockRunAction(gfx::FiniteTimeAction* action, bool copy);
+    virtual void blockFrontAction(gfx::FiniteTimeAction* action, bool copy);
+    virtual void blockBackAction(gfx::FiniteTimeAction* action, bool copy);
+    /// Small local moves of 0.055 s up and down, on every part.
+    gfx::FiniteTimeAction* blockEarthquakeAction();
+    void blockEarthquake();
+    /// The story bomb lying on the block, or null.
+    CObjectBomb* getBomb() const;
     /// Theme park: the gate block the block's rail leads to, -1 none.
     int getGateTarget() const { return m_nGateTarget; }
     void setGateTarget(int block) { m_nGateTarget = block; }
@@ -598,4 +639,45 @@ protected:
     bool m_bRaised = false;           ///< raised on the rule-change board
     char m_cBlackHole = 0;            ///< 0 none, 1 black hole, 2 white hole
     sMapEventInfo m_mapEventInfo{};   ///< map-event rewards of the block
+    bool m_bSpecialBlock = false;     ///< one of the three special corners
+    int m_nSpecialTag = 0;            ///< 11, 12 or 13 on special corners
+    bool m_bTourMark[4] = {};         ///< world tour: players who arrived by the corner
+    /// Replaces the festival mark with the effect chain of a group (user data set on the olympic one).
+    void openFestivalMark(const char* group, bool olympic);
+    void removeFestivalMark();
+    /// The festival banner; on a story special stage the block's mark becomes the big festival (or opens).
+    void festivalTextNow();
+    /// The immediate forms of the effect operations.
+    void multipleEffectNow(int pending, int multiple);
+    void tourEffectNow(int messageId, int player);
+    float m_fPayerTokenHeight = 0.0f; ///< token height of the last toll's payer
+    void alarmNow(int kind, int ms);
+    void deleteAlarmNow();
+    void salaryNow(long long amount, int seat);
+    void tollsNow(int payer, long long amount);
+    void gameOverWarningNow(int kind);
+    /// A self-removing text popup (or UI layer) of a file over the block's centre, raised, at board z 2097.
+    void textBanner(const char* file, const char* scene, float raise, bool uiLayer);
+    /// A self-removing sprite on the board.
+    void effectSprite(const char* file, const std::string& scene, gfx::Vec2 at, int z);
+    std::vector<gfx::Node*> frontParts() const;
+    std::vector<gfx::Node*> backParts() const;
+    /// A playing sprite of a file on the board (replacing the node of `tag` when given), self-removing or not.
+    CCQ7SpriteACT* boardEffect(const char* file, const std::string& scene, gfx::Vec2 at, int z, int tag,
+                               bool selfRemoving);
+    /// `first` followed by the looping `loop` (paused at its end when asked).
+    CCQ7SpriteACT* boardEffectPair(const char* file, const std::string& first, const std::string& loop, gfx::Vec2 at,
+                                   int z, int tag, bool paused);
+    /// The immediate form of the argument-less effect operations.
+    void effectNow(int messageId);
+    void shadowEffectNow(bool start);
+    void stunBubbleNow(int trapState);
+    void reachMarkerNow(bool on);
+    /// The ring neighbours fade out now and back in after `inDelayMs`.
+    void fadeNeighbours(float outSeconds, float inSeconds, int inDelayMs);
+    void raiseNow();
+    void raiseReleaseNow();
+    void createBombNow();
+    /// Counts the tokens standing on the corner (with their tour mark on the world tour; other marks cleared).
+    int countTokensOnCorner();
 };

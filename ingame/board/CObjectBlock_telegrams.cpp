@@ -278,6 +278,8 @@ int CObjectBlock::OnMessage(defaulTel* telegram, int messageId, CMessengerObject
     }
 }
 
+constexpr const char* kTextBaseFile = "spr/GameEffectTextBase.q7spr";
+
 // --- delayed forms of the effect operations (their presentation belongs to the effect files) ---
 
 /// An operation without arguments: posted when delayed, else `BODY` runs.
@@ -290,53 +292,55 @@ int CObjectBlock::OnMessage(defaulTel* telegram, int messageId, CMessengerObject
         BODY;                                                                 \
     }
 
-BLOCK_OP0(BLOCK_OPEN_FESTIVAL, (void)0)
-BLOCK_OP0(BLOCK_OPEN_OLYMPIC, (void)0)
-BLOCK_OP0(BLOCK_OPEN_BIGFESTIVAL, (void)0)
-BLOCK_OP0(BLOCK_DELETE_OLYMPIC, (void)0)
-BLOCK_OP0(BLOCK_DELETE_ALL_FESTIVAL, (void)0)
-BLOCK_OP0(BLOCK_EFFECT_IDLE_TOUR, (void)0)
-BLOCK_OP0(BLOCK_EFFECT_BLOCK_FIREWORKS, (void)0)
-BLOCK_OP0(BLOCK_EFFECT_OLYMPIC_BLOCK, (void)0)
-BLOCK_OP0(BLOCK_EFFECT_END_OLYMPIC, (void)0)
-BLOCK_OP0(BLOCK_DELETE_EFFECT_OLYMPIC, (void)0)
-BLOCK_OP0(BLOCK_EFFECT_OLYMPIC, (void)0)
-BLOCK_OP0(BLOCK_EFFECT_IDLE_OLYMPIC_BLOCK, (void)0)
-BLOCK_OP0(BLOCK_EFFECT_ISLAND, (void)0)
-BLOCK_OP0(BLOCK_DELETE_EFFECT_ISLAND, (void)0)
-BLOCK_OP0(BLOCK_EFFECT_IDLE_ISLAND, (void)0)
-BLOCK_OP0(BLOCK_EFFECT_TOLLS_FIREWORK, (void)0)
-BLOCK_OP0(BLOCK_MONOPOLY_TEXT, (void)0)
-BLOCK_OP0(BLOCK_EARTHQUAKE_BOUNCE, (void)0)
-BLOCK_OP0(BLOCK_DELETE_ALARM, (void)0)
+BLOCK_OP0(BLOCK_OPEN_FESTIVAL, openFestivalMark("Festival", false))
+BLOCK_OP0(BLOCK_OPEN_OLYMPIC, openFestivalMark("Olympic", true))
+BLOCK_OP0(BLOCK_OPEN_BIGFESTIVAL, openFestivalMark("BigFestival", false))
+BLOCK_OP0(BLOCK_DELETE_OLYMPIC, removeFestivalMark();
+          if (m_stStructInfo.bFestivalFlag && !m_stStructInfo.cOlympicCnt) BLOCK_OPEN_FESTIVAL(200, this))
+BLOCK_OP0(BLOCK_DELETE_ALL_FESTIVAL, removeFestivalMark())
+BLOCK_OP0(BLOCK_EFFECT_IDLE_TOUR, checkSpecialBlockIdle())
+BLOCK_OP0(BLOCK_EFFECT_BLOCK_FIREWORKS,
+          effectSprite("spr/GameEffectOlympicBlock.q7spr", "Fireworks", getBlockCenterByBlock(false) + getPosition(), 2097))
+BLOCK_OP0(BLOCK_EFFECT_OLYMPIC_BLOCK, SetSpecialBlockEffect(0, true))
+BLOCK_OP0(BLOCK_EFFECT_END_OLYMPIC, if (!SetSpecialBlockEffect(2, false)) SetSpecialBlockEffectEnd())
+BLOCK_OP0(BLOCK_DELETE_EFFECT_OLYMPIC, SetSpecialBlockEffectEnd())
+BLOCK_OP0(BLOCK_EFFECT_OLYMPIC, textBanner(kTextBaseFile, "Worldcup", 80.0f, false))
+BLOCK_OP0(BLOCK_EFFECT_IDLE_OLYMPIC_BLOCK, checkSpecialBlockIdle())
+BLOCK_OP0(BLOCK_EFFECT_ISLAND, SetSpecialBlockEffect(0, true))
+BLOCK_OP0(BLOCK_DELETE_EFFECT_ISLAND, SetSpecialBlockEffect(2, true))
+BLOCK_OP0(BLOCK_EFFECT_IDLE_ISLAND, checkSpecialBlockIdle())
+BLOCK_OP0(BLOCK_EFFECT_TOLLS_FIREWORK, textBanner("spr/GameEffectBoardLuckyitem.q7spr", "firework_festival", 0.0f, true))
+BLOCK_OP0(BLOCK_MONOPOLY_TEXT, textBanner(kTextBaseFile, "ColorMonopoly", 100.0f, false))
+BLOCK_OP0(BLOCK_EARTHQUAKE_BOUNCE, effectNow(T::BLOCK_EARTHQUAKE_BOUNCE))
+BLOCK_OP0(BLOCK_DELETE_ALARM, deleteAlarmNow())
 BLOCK_OP0(BLOCK_EASY_RECOM, (void)0)
-BLOCK_OP0(BLOCK_CREATE_BOMB, (void)0)
-BLOCK_OP0(BLOCK_TAKE_AIM, (void)0)
-BLOCK_OP0(BLOCK_BOMB_IS_GOT, (void)0)
-BLOCK_OP0(BLOCK_RAISE_EFFECT, (void)0)
-BLOCK_OP0(BLOCK_RAISE_RELEASE, (void)0)
-BLOCK_OP0(BLOCK_RAISE_PRECEDENCE_EFFECT, (void)0)
-BLOCK_OP0(BLOCK_KITBROOK_REMOTE_BUILD_EFFECT, (void)0)
-BLOCK_OP0(BLOCK_KITBROOK_SPECIAL_BLOCK_EFFECT, (void)0)
-BLOCK_OP0(BLOCK_KITBROOK_SPECIAL_BLOCK_NEWFEATURE, (void)0)
-BLOCK_OP0(BLOCK_KITBROOK_START_BLOCK_NEWFEATURE, (void)0)
-BLOCK_OP0(BLOCK_KITBROOK_HERMES_EFFECT, (void)0)
-BLOCK_OP0(BLOCK_ACTIVE_BLACK_HOLE, (void)0)
-BLOCK_OP0(BLOCK_DEACTIVE_BLACK_HOLE, (void)0)
-BLOCK_OP0(BLOCK_ACTIVE_WHITE_HOLE, (void)0)
-BLOCK_OP0(BLOCK_DEACTIVE_WHITE_HOLE, (void)0)
-BLOCK_OP0(BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_GROW, (void)0)
-BLOCK_OP0(BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_DECREASE, (void)0)
+BLOCK_OP0(BLOCK_CREATE_BOMB, effectNow(T::BLOCK_CREATE_BOMB))
+BLOCK_OP0(BLOCK_TAKE_AIM, effectNow(T::BLOCK_TAKE_AIM))
+BLOCK_OP0(BLOCK_BOMB_IS_GOT, effectNow(T::BLOCK_BOMB_IS_GOT))
+BLOCK_OP0(BLOCK_RAISE_EFFECT, effectNow(T::BLOCK_RAISE_EFFECT))
+BLOCK_OP0(BLOCK_RAISE_RELEASE, effectNow(T::BLOCK_RAISE_RELEASE))
+BLOCK_OP0(BLOCK_RAISE_PRECEDENCE_EFFECT, effectNow(T::BLOCK_RAISE_PRECEDENCE_EFFECT))
+BLOCK_OP0(BLOCK_KITBROOK_REMOTE_BUILD_EFFECT, effectNow(T::BLOCK_KITBROOK_REMOTE_BUILD_EFFECT))
+BLOCK_OP0(BLOCK_KITBROOK_SPECIAL_BLOCK_EFFECT, effectNow(T::BLOCK_KITBROOK_SPECIAL_BLOCK_EFFECT))
+BLOCK_OP0(BLOCK_KITBROOK_SPECIAL_BLOCK_NEWFEATURE, effectNow(T::BLOCK_KITBROOK_SPECIAL_BLOCK_NEWFEATURE))
+BLOCK_OP0(BLOCK_KITBROOK_START_BLOCK_NEWFEATURE, effectNow(T::BLOCK_KITBROOK_START_BLOCK_NEWFEATURE))
+BLOCK_OP0(BLOCK_KITBROOK_HERMES_EFFECT, effectNow(T::BLOCK_KITBROOK_HERMES_EFFECT))
+BLOCK_OP0(BLOCK_ACTIVE_BLACK_HOLE, effectNow(T::BLOCK_ACTIVE_BLACK_HOLE))
+BLOCK_OP0(BLOCK_DEACTIVE_BLACK_HOLE, effectNow(T::BLOCK_DEACTIVE_BLACK_HOLE))
+BLOCK_OP0(BLOCK_ACTIVE_WHITE_HOLE, effectNow(T::BLOCK_ACTIVE_WHITE_HOLE))
+BLOCK_OP0(BLOCK_DEACTIVE_WHITE_HOLE, effectNow(T::BLOCK_DEACTIVE_WHITE_HOLE))
+BLOCK_OP0(BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_GROW, effectNow(T::BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_GROW))
+BLOCK_OP0(BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_DECREASE, effectNow(T::BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_DECREASE))
 BLOCK_OP0(BLOCK_EFFECT_MAPEVENT_GET_ITEM, (void)0)
 BLOCK_OP0(BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_CHECK, (void)0)
-BLOCK_OP0(BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_START, (void)0)
-BLOCK_OP0(BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_END, (void)0)
-BLOCK_OP0(BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD, (void)0)
+BLOCK_OP0(BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_START, effectNow(T::BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_START))
+BLOCK_OP0(BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_END, effectNow(T::BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_END))
+BLOCK_OP0(BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD, effectNow(T::BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD))
 #undef BLOCK_OP0
 
 /// The toll-raising effects: while their telegram waits, the next multiplier change plays no start effect; at
 /// once they name the start effect the next change plays.
-#define BLOCK_PENDING_OP0(OP, PENDING)                                        \
+#define BLOCK_PENDING_OP0(OP, PENDING, BODY)                                  \
     void CObjectBlock::OP(int delayMs, CMessengerObject* sender) {            \
         if (delayMs >= 1) {                                                   \
             m_nPendingMultipleEffect = -1;                                    \
@@ -344,12 +348,13 @@ BLOCK_OP0(BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD, (void)0)
             return;                                                           \
         }                                                                     \
         m_nPendingMultipleEffect = PENDING;                                   \
+        BODY;                                                                 \
     }
 
-BLOCK_PENDING_OP0(BLOCK_EFFECT_FESTIVAL, 1)
-BLOCK_PENDING_OP0(BLOCK_MONOPOLY, 2)
-BLOCK_PENDING_OP0(BLOCK_EFFECT_TOLLS_UP, 3)
-BLOCK_PENDING_OP0(BLOCK_EFFECT_TOLLS_UP_BY_MAGICWAND, 4)
+BLOCK_PENDING_OP0(BLOCK_EFFECT_FESTIVAL, 1, festivalTextNow())
+BLOCK_PENDING_OP0(BLOCK_MONOPOLY, 2, (void)0)
+BLOCK_PENDING_OP0(BLOCK_EFFECT_TOLLS_UP, 3, textBanner(kTextBaseFile, "Festival2", 80.0f, true))
+BLOCK_PENDING_OP0(BLOCK_EFFECT_TOLLS_UP_BY_MAGICWAND, 4, textBanner(kTextBaseFile, "Festival2", 80.0f, true))
 #undef BLOCK_PENDING_OP0
 
 void CObjectBlock::BLOCK_EFFECT_TOLLS_UP_BY_BOMB(int delayMs, CMessengerObject* sender, int flag, int multiple) {
@@ -364,29 +369,38 @@ void CObjectBlock::BLOCK_EFFECT_TOLLS_UP_BY_BOMB(int delayMs, CMessengerObject* 
     m_stStructInfo.iSpecialFlag = flag;
     m_stStructInfo.iSpecialMultiple = multiple;
     m_nPendingMultipleEffect = 5;
+    textBanner(kTextBaseFile, "Festival2", 80.0f, true);
 }
 
 /// An operation of one int carried in `stPNumTel`.
-#define BLOCK_OP_INT(OP)                                                      \
+#define BLOCK_OP_INT(OP, BODY)                                                \
     void CObjectBlock::OP(int delayMs, CMessengerObject* sender, int value) { \
-        if (delayMs >= 1) postTelegram(intRecord(value), delayMs, sender, T::OP); \
+        if (delayMs >= 1) {                                                   \
+            postTelegram(intRecord(value), delayMs, sender, T::OP);           \
+            return;                                                           \
+        }                                                                     \
+        BODY;                                                                 \
     }
-BLOCK_OP_INT(BLOCK_EFFECT_TOUR)
-BLOCK_OP_INT(BLOCK_EFFECT_START_TOUR)
-BLOCK_OP_INT(BLOCK_DELETE_EFFECT_START_TOUR)
-BLOCK_OP_INT(BLOCK_THROW_BOMB)
+BLOCK_OP_INT(BLOCK_EFFECT_TOUR, tourEffectNow(T::BLOCK_EFFECT_TOUR, value))
+BLOCK_OP_INT(BLOCK_EFFECT_START_TOUR, tourEffectNow(T::BLOCK_EFFECT_START_TOUR, value))
+BLOCK_OP_INT(BLOCK_DELETE_EFFECT_START_TOUR, tourEffectNow(T::BLOCK_DELETE_EFFECT_START_TOUR, value))
+BLOCK_OP_INT(BLOCK_THROW_BOMB, boardEffect("spr/specialstage_bomb.q7spr", "Bomb_Explosion_eft", getBlockCenterByBoard(false), m_nDepthBase + 9, 0, true))
 #undef BLOCK_OP_INT
 
 /// An operation of one int (and a flag) carried in a record of `stBLOCK_ONE_INT`.
-#define BLOCK_OP_ONE(OP, RECORD)                                              \
+#define BLOCK_OP_ONE(OP, RECORD, BODY)                                        \
     void CObjectBlock::OP(int delayMs, CMessengerObject* sender, int value) { \
-        if (delayMs >= 1) postTelegram(oneInt<RECORD>(value), delayMs, sender, T::OP); \
+        if (delayMs >= 1) {                                                   \
+            postTelegram(oneInt<RECORD>(value), delayMs, sender, T::OP);      \
+            return;                                                           \
+        }                                                                     \
+        BODY;                                                                 \
     }
-BLOCK_OP_ONE(BLOCK_GAMEOVER_WARNING, stBLOCK_GAMEOVER_WARNING)
-BLOCK_OP_ONE(BLOCK_ATTACK_RECOM, stBLOCK_ATTACK_RECOM)
-BLOCK_OP_ONE(BLOCK_EFFECT_CHANCECARD_ICON, stBLOCK_EFFECT_CHANCECARD_ICON)
-BLOCK_OP_ONE(BLOCK_EFFECT_MAPEVENT_LINEITEM, stBLOCK_EFFECT_MAPEVENT_LINEITEM)
-BLOCK_OP_ONE(BLOCK_EFFECT_STUNBUBBLE_TRAP, stBLOCK_EFFECT_STUNBUBBLE_TRAP)
+BLOCK_OP_ONE(BLOCK_GAMEOVER_WARNING, stBLOCK_GAMEOVER_WARNING, gameOverWarningNow(value))
+BLOCK_OP_ONE(BLOCK_ATTACK_RECOM, stBLOCK_ATTACK_RECOM, (void)value)
+BLOCK_OP_ONE(BLOCK_EFFECT_CHANCECARD_ICON, stBLOCK_EFFECT_CHANCECARD_ICON, (void)value)
+BLOCK_OP_ONE(BLOCK_EFFECT_MAPEVENT_LINEITEM, stBLOCK_EFFECT_MAPEVENT_LINEITEM, (void)value)
+BLOCK_OP_ONE(BLOCK_EFFECT_STUNBUBBLE_TRAP, stBLOCK_EFFECT_STUNBUBBLE_TRAP, stunBubbleNow(value))
 #undef BLOCK_OP_ONE
 
 void CObjectBlock::BLOCK_RECOM(int delayMs, CMessengerObject* sender, int kind, bool flag) {
@@ -407,7 +421,10 @@ void CObjectBlock::BLOCK_HOMESKILL_EFFECT(int delayMs, CMessengerObject* sender,
 }
 
 void CObjectBlock::BLOCK_EFFECT_SALARY(int delayMs, CMessengerObject* sender, long long amount, int player) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) {
+        salaryNow(amount, player);
+        return;
+    }
     auto* t = new stBLOCK_EFFECT_SALARY();
     t->llAmount = amount;
     t->iPlayer = player;
@@ -415,7 +432,10 @@ void CObjectBlock::BLOCK_EFFECT_SALARY(int delayMs, CMessengerObject* sender, lo
 }
 
 void CObjectBlock::BLOCK_EFFECT_TOLLS(int delayMs, CMessengerObject* sender, int seat, long long amount) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) {
+        tollsNow(seat, amount);
+        return;
+    }
     auto* t = new stBLOCK_EFFECT_TOLLS();
     t->iPlayer = seat;
     t->llAmount = amount;
@@ -423,7 +443,10 @@ void CObjectBlock::BLOCK_EFFECT_TOLLS(int delayMs, CMessengerObject* sender, int
 }
 
 void CObjectBlock::BLOCK_MULTIPLE_EFFECT(int delayMs, CMessengerObject* sender, int pending, int multiple) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) {
+        multipleEffectNow(pending, multiple);
+        return;
+    }
     auto* t = new stBLOCK_MULTIPLE_EFFECT();
     t->iFirst = pending;
     t->iSecond = multiple;
@@ -431,21 +454,30 @@ void CObjectBlock::BLOCK_MULTIPLE_EFFECT(int delayMs, CMessengerObject* sender, 
 }
 
 void CObjectBlock::BLOCK_EFFECT_ODD_EVEN(int delayMs, CMessengerObject* sender, bool on) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) {
+        reachMarkerNow(on);
+        return;
+    }
     auto* t = new stBLOCK_EFFECT_ODD_EVEN();
     t->bOn = on;
     postTelegram(t, delayMs, sender, T::BLOCK_EFFECT_ODD_EVEN);
 }
 
 void CObjectBlock::BLOCK_ACTIVE_EFFECT(int delayMs, CMessengerObject* sender, bool on) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) {
+        reachMarkerNow(on);
+        return;
+    }
     auto* t = new stBLOCK_ACTIVE_EFFECT();
     t->bOn = on;
     postTelegram(t, delayMs, sender, T::BLOCK_ACTIVE_EFFECT);
 }
 
 void CObjectBlock::BLOCK_ALARM(int delayMs, CMessengerObject* sender, int alarm, int ms) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) {
+        alarmNow(alarm, ms);
+        return;
+    }
     auto* t = new stBLOCK_ALARM();
     t->iAlarmId = alarm;
     t->iDisplayMs = ms;
@@ -464,7 +496,10 @@ void CObjectBlock::BLOCK_SHOWEFFECT_SKILLEVENT(int delayMs, CMessengerObject* se
 
 void CObjectBlock::BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START(int delayMs, CMessengerObject* sender, int seat,
                                                                int value) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) {
+        shadowEffectNow(true);
+        return;
+    }
     auto* t = new stBLOCK_EFFECT_SHADOW_INSULZA();
     t->iSeat = seat;
     t->iValue = value;
@@ -473,11 +508,13 @@ void CObjectBlock::BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START(int delayMs, CMe
 
 void CObjectBlock::BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_END(int delayMs, CMessengerObject* sender, int seat,
                                                              int value) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) {
+        shadowEffectNow(false);
+        return;
+    }
     auto* t = new stBLOCK_EFFECT_SHADOW_INSULZA();
     t->iSeat = seat;
     t->iValue = value;
     postTelegram(t, delayMs, sender, T::BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_END);
 }
 
-int CObjectBlock::checkTollUpEffectType(const stSTRUCT_INFO&) const { return 0; }

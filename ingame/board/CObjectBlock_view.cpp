@@ -146,6 +146,7 @@ bool CObjectBlock::initBlock() {
     initBlockObjPosition();
     if (m_pTile) addChild(m_pTile.get(), 1);
     initBlockClientInfo();
+    initSpecialBlock();
     return true;
 }
 

@@ -17,7 +17,11 @@
 #include "host/render/Q7FileUtils.h"
 #include "host/render/Q7XSprAni.h"
 #include "ingame/board/BlockTelegrams.h"
+#include "ingame/board/BoardImages.h"
 #include "ingame/board/BoardReceipt.h"
+#include "ingame/board/CObjectBomb.h"
+#include "ingame/controller/cKitbrookMap.h"
+#include "ingame/scene/CSceneGame.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
@@ -33,6 +37,13 @@ using namespace ingame_test;
 /// Client block rows set directly.
 class BlockRows : public cDataFileManager {
 public:
+    void multipleRow(int threshold, const char* file, const char* scene) {
+        _MULTIPLE_EFFECT_DATA row{};
+        row.iMultiple = threshold;
+        std::strncpy(row.strFileName, file, sizeof(row.strFileName) - 1);
+        std::strncpy(row.strMultiSceneName, scene, sizeof(row.strMultiSceneName) - 1);
+        m_mapMultipleEffect[threshold] = row;
+    }
     void add(int block, const char* activity, const char* scene, const char* label, int landmark,
              const char* toll, const char* multiple) {
         _RGNINFO_CLIENT row{};
@@ -61,9 +72,15 @@ public:
     void BLOCK_ALARM(int delayMs, CMessengerObject*, int alarm, int ms) override {
         log.push_back("alarm " + std::to_string(delayMs) + "," + std::to_string(alarm) + "," + std::to_string(ms));
     }
-    void BLOCK_MULTIPLE_EFFECT(int, CMessengerObject*, int pending, int multiple) override {
+    void BLOCK_MULTIPLE_EFFECT(int delayMs, CMessengerObject* sender, int pending, int multiple) override {
         log.push_back("multiple " + std::to_string(pending) + "," + std::to_string(multiple));
+        if (realMultiple) CObjectBlock::BLOCK_MULTIPLE_EFFECT(delayMs, sender, pending, multiple);
     }
+    void BLOCK_OPEN_FESTIVAL(int delayMs, CMessengerObject* sender) override {
+        log.push_back("festival " + std::to_string(delayMs));
+        CObjectBlock::BLOCK_OPEN_FESTIVAL(delayMs, sender);
+    }
+    bool realMultiple = false;
     std::vector<std::string> log;
 };
 
@@ -128,6 +145,8 @@ protected:
         script(act, "<effect>LandMark", "KeepEffect,*,ms,Base\nEffectStart,*,ms,Fx");
         script(act, "<effect>Buff_Sickness", "KeepEffect,*,ms,Mark\nNumber,*,ms,Fx");
         script(act, "<effect>Buff_BlackOut", "KeepEffect,*,ms,Mark");
+        script(act, "<effect>Olympic", "effectStart,*,ms,Fx\nKeepEffect,*,ms,Fx");
+        script(act, "<effect>BigFestival", "effectStart,*,ms,Fx");
         auto& idle = base.multiScene("Idle", 1000);
         idle.bound(0, {0, 0}, {60, 40});
         idle.track("t", 1).scene = 0;
@@ -216,6 +235,57 @@ protected:
         for (const char* name : {"<_layer>1_1", "<_layer>2_1", "<_layer>2_2", "<_layer>resort"})
             script(card, name, "", 0, 20, 20, 0);
         ASSERT_TRUE(receipt.write(dir.path() + "/spr/GameEffectReceipt.q7spr"));
+
+        // The corners: arrival 0.2 s, leaving 0.3 s, occupied and idle loops.
+        const char* corners[][2] = {{"GameEffectIsland", "island_"}, {"GameEffectOlympic", "Olympic_"},
+                                    {"GameEffectWorldTour", "spaceship_"}};
+        for (auto& corner : corners) {
+            Q7SprWriter fx;
+            fx.sheet(8, 8);
+            fx.scene("s", 100).cell(0, 0, 8, 8, -1, 0);
+            const unsigned lengths[] = {200, 400, 300, 400};
+            for (int state = 0; state < 4; ++state)
+                for (const char* part : {"_front", "_back"})
+                    fx.multiScene(std::string(corner[1]) + char('a' + state) + part, lengths[state]).track("t", 1).scene = 0;
+            ASSERT_TRUE(fx.write(dir.path() + "/spr/" + corner[0] + ".q7spr"));
+        }
+        Q7SprWriter warning;
+        warning.sheet(8, 8);
+        warning.scene("s", 100).cell(0, 0, 8, 8, -1, 0);
+        for (const char* name : {"Eft_Arrow_01", "Eft_Laser_01", "Eft_Block_Red_01", "Tolls", "Money"})
+            warning.multiScene(name, 600).track("t", 1).scene = 0;
+        ASSERT_TRUE(warning.write(dir.path() + "/spr/GameEffectBlockWarning.q7spr"));
+        ASSERT_TRUE(warning.write(dir.path() + "/spr/GameEffectPassMoney.q7spr"));
+
+        Q7SprWriter bomb;
+        bomb.sheet(8, 8);
+        bomb.scene("s", 100).cell(0, 0, 8, 8, -1, 0);
+        auto& obj = bomb.multiScene("bombObj", 100);
+        script(obj, "<activity>", "activity_In,*,ms,In\nactivity_Idle,*,ms,Idle\nactivity_Out,*,ms,Out");
+        bomb.multiScene("In", 300).track("t", 1).scene = 0;
+        bomb.multiScene("Idle", 200).track("t", 1).scene = 0;
+        bomb.multiScene("Out", 400).track("t", 1).scene = 0;
+        bomb.multiScene("In_msg", 100).track("t", 1).scene = 0;
+        ASSERT_TRUE(bomb.write(dir.path() + "/spr/specialstage_bomb.q7spr"));
+
+        Q7SprWriter raise;
+        raise.sheet(8, 8);
+        raise.scene("s", 100).cell(0, 0, 8, 8, -1, 0);
+        auto& upBack = raise.multiScene("LB_up_back", 100);
+        upBack.track("land_start", 4).setScript("", 0, 0, 0, 0, 200);
+        upBack.track("land_up", 4).setScript("", 0, 0, 0, 0, 700);
+        raise.multiScene("LB_end", 100).track("land_down", 4).setScript("", 0, 0, 0, 0, 300);
+        std::string letter;
+        GetRaiseEffectAlphabetWithPosType(INGAME::DATA::GetMapRgnInfo()->GetPosType(5), 0, letter);
+        for (const char* suffix : {"_up_back", "_idle", "_up_top", "_end"})
+            raise.multiScene(letter + suffix, 400).track("t", 1).scene = 0;
+        ASSERT_TRUE(raise.write(dir.path() + "/spr/GameRaiseBlock.q7spr"));
+
+        Q7SprWriter multi;
+        multi.sheet(8, 8);
+        multi.scene("s", 100).cell(0, 0, 8, 8, -1, 0);
+        for (const char* name : {"Multi_1", "Block_Monopoly1", "Block_Start1"}) multi.multiScene(name, 500).track("t", 1).scene = 0;
+        ASSERT_TRUE(multi.write(dir.path() + "/spr/GameEffectMonopoly.q7spr"));
     }
 
     ViewBlock* makeBlock(int index, int mapKind = MapKind_World_8) {
@@ -614,6 +684,287 @@ TEST_F(BlockViewTest, TheReceiptShowsTheStructuresTurningToTheTakersColour) {
     EXPECT_FALSE(popup->getControl("<scene>shadow_2")->isVisible());
     EXPECT_EQ(2u, popup->getControl("<_layer>resort")->getChildrenCount());
     popup->removeFromParent();
+}
+
+
+// --- special corners, festival marks and the multiplier effect ---
+
+TEST_F(BlockViewTest, TheIslandStaysOccupiedUntilTheLastTokenLeaves) {
+    const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
+    ASSERT_NE(nullptr, map);
+    ViewBlock* island = makeBlock(map->iIslandBlockNum);
+    ASSERT_TRUE(island->isSpecialBlock());
+    EXPECT_EQ(11, island->GetSpecialBlockTag());
+    EXPECT_FALSE(makeBlock(5)->isSpecialBlock());
+    EXPECT_EQ(-1, island->GetSpecialBlockEffectState());
+    for (int seat = 0; seat < 4; ++seat) tokens[seat]->setCurrentBlock(seat < 2 ? map->iIslandBlockNum : 3);
+
+    island->BLOCK_EFFECT_ISLAND(100, board.get());
+    EXPECT_EQ(-1, island->GetSpecialBlockEffectState()) << "posted";
+    frames(6);
+    EXPECT_EQ(0, island->GetSpecialBlockEffectState());
+    EXPECT_NE(nullptr, board->getChildByTag(230 + 11)) << "front at lower depth + tag";
+    EXPECT_NE(nullptr, board->getChildByTag(200 + 11)) << "back at upper depth + tag";
+    frames(12);  // the 0.2 s arrival ends: two tokens stand there
+    EXPECT_EQ(1, island->GetSpecialBlockEffectState());
+    tokens[0]->setCurrentBlock(3);
+    frames(3);
+    EXPECT_EQ(1, island->GetSpecialBlockEffectState()) << "one token is left";
+    tokens[1]->setCurrentBlock(3);
+    frames(3);
+    EXPECT_EQ(2, island->GetSpecialBlockEffectState()) << "nobody: leaving";
+    frames(16);
+    EXPECT_EQ(3, island->GetSpecialBlockEffectState()) << "idle after the leaving";
+}
+
+TEST_F(BlockViewTest, TheFestivalCornerPlaysOnceAndReturnsToIdle) {
+    const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
+    ViewBlock* corner = makeBlock(map->iEventBlockNum);
+    ASSERT_EQ(12, corner->GetSpecialBlockTag());
+    corner->BLOCK_EFFECT_OLYMPIC_BLOCK(0, board.get());
+    ASSERT_EQ(0, corner->GetSpecialBlockEffectState());
+    EXPECT_FALSE(corner->GetSpecialBlockEffect()->aniGetPlayLoop()) << "the festival corner does not loop";
+    frames(20);
+    EXPECT_EQ(0, corner->GetSpecialBlockEffectState()) << "no chained idle on the festival corner's arrival";
+    corner->BLOCK_DELETE_EFFECT_OLYMPIC(0, board.get());
+    frames(2);
+    EXPECT_EQ(3, corner->GetSpecialBlockEffectState()) << "ended: idle";
+
+    corner->BLOCK_EFFECT_OLYMPIC_BLOCK(0, board.get());
+    corner->BLOCK_EFFECT_END_OLYMPIC(0, board.get());
+    EXPECT_EQ(2, corner->GetSpecialBlockEffectState());
+    frames(20);
+    EXPECT_EQ(2, corner->GetSpecialBlockEffectState()) << "the end effect does not chain";
+    corner->BLOCK_EFFECT_IDLE_OLYMPIC_BLOCK(0, board.get());
+    EXPECT_EQ(3, corner->GetSpecialBlockEffectState());
+}
+
+TEST_F(BlockViewTest, TheWorldTourCountsOnlyTokensWithTheirTourMark) {
+    const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
+    ViewBlock* tour = makeBlock(map->iTravelBlockNum);
+    ASSERT_EQ(13, tour->GetSpecialBlockTag());
+    for (int seat = 0; seat < 4; ++seat) tokens[seat]->setCurrentBlock(map->iTravelBlockNum);
+    tour->BLOCK_EFFECT_TOUR(0, board.get(), 2);
+    EXPECT_TRUE(tour->getTourMark(2));
+    EXPECT_FALSE(tour->getTourMark(0));
+    frames(12);
+    EXPECT_EQ(1, tour->GetSpecialBlockEffectState()) << "seat 2 arrived by the corner";
+    tokens[2]->setCurrentBlock(5);
+    frames(2);
+    EXPECT_FALSE(tour->getTourMark(2)) << "a mark of a token that left is cleared";
+    EXPECT_EQ(3, tour->GetSpecialBlockEffectState()) << "the others stand there without a mark";
+
+    tokens[2]->setCurrentBlock(map->iTravelBlockNum);
+    tour->BLOCK_EFFECT_TOUR(0, board.get(), 2);
+    tour->BLOCK_EFFECT_START_TOUR(0, board.get(), 2);
+    EXPECT_EQ(2, tour->GetSpecialBlockEffectState());
+    frames(18);
+    EXPECT_EQ(3, tour->GetSpecialBlockEffectState());
+}
+
+TEST_F(BlockViewTest, TheMultiplierEffectFollowsItsRowAndPlaysThePendingStartOnce) {
+    rows.multipleRow(2, "spr/GameEffectMonopoly.q7spr", "Multi_");
+    ViewBlock* block = makeBlock(5);
+    block->realMultiple = true;
+    block->BLOCK_MULTIPLE_EFFECT(0, board.get(), 0, 1);
+    EXPECT_EQ(nullptr, block->GetMultipleEffect()) << "no row below 2";
+    block->BLOCK_MONOPOLY(100, board.get());
+    EXPECT_EQ(-1, block->getPendingMultipleEffect()) << "held while the telegram waits";
+    frames(6);
+    EXPECT_EQ(2, block->getPendingMultipleEffect());
+    block->BLOCK_MULTIPLE_EFFECT(0, board.get(), block->getPendingMultipleEffect(), 4);
+    ASSERT_NE(nullptr, block->GetMultipleEffect());
+    EXPECT_TRUE(block->GetMultipleEffect()->aniGetPlayLoop());
+    EXPECT_EQ(2, block->GetMultipleEffect()->getLocalZOrder());
+    ASSERT_NE(nullptr, block->getChildByTag(1002)) << "the monopoly start";
+    EXPECT_EQ(0, block->getPendingMultipleEffect());
+    block->realMultiple = false;  // the tenth-frame refresh of the unbuilt block would show its own multiplier
+    frames(30);
+    block->realMultiple = true;
+    EXPECT_EQ(nullptr, block->getChildByTag(1002)) << "the start removed itself";
+    EXPECT_NE(nullptr, block->GetMultipleEffect());
+    block->BLOCK_MULTIPLE_EFFECT(0, board.get(), 0, 4);
+    EXPECT_EQ(nullptr, block->getChildByTag(1002)) << "nothing pending: no start";
+    block->BLOCK_MULTIPLE_EFFECT(0, board.get(), 0, 1);
+    EXPECT_EQ(nullptr, block->GetMultipleEffect());
+}
+
+TEST_F(BlockViewTest, FestivalMarksReplaceEachOtherAndTheOlympicDeleteReopensTheFestival) {
+    ViewBlock* block = makeBlock(5);
+    block->BLOCK_OPEN_OLYMPIC(0, board.get());
+    gfx::Node* mark = block->getFestivalMark();
+    ASSERT_NE(nullptr, mark);
+    EXPECT_EQ(200 + 4, mark->getLocalZOrder());
+    block->BLOCK_OPEN_BIGFESTIVAL(0, board.get());
+    EXPECT_EQ(1u, childrenTagged(200 + 4).size()) << "replaced";
+    block->BLOCK_DELETE_ALL_FESTIVAL(0, board.get());
+    EXPECT_EQ(nullptr, block->getFestivalMark());
+
+    block->BLOCK_OPEN_OLYMPIC(0, board.get());
+    stSTRUCT_INFO info{};
+    info.bFestivalFlag = 1;  // still festive, olympic level gone
+    block->setStructInfo(info);
+    block->log.clear();
+    block->BLOCK_DELETE_OLYMPIC(0, board.get());
+    EXPECT_EQ(nullptr, block->getFestivalMark());
+    ASSERT_EQ(1u, block->log.size());
+    EXPECT_EQ("festival 200", block->log[0]);
+    info.cOlympicCnt = 1;
+    block->setStructInfo(info);
+    block->log.clear();
+    block->BLOCK_DELETE_OLYMPIC(0, board.get());
+    EXPECT_TRUE(block->log.empty());
+}
+
+
+// --- tolls, warnings, tints and bombs ---
+
+TEST_F(BlockViewTest, TheTollPopupGoesToTheAlarmBoardAndTheMoneyToTheBoard) {
+    ViewBlock* block = makeBlock(5);
+    calls().clear();
+    block->BLOCK_EFFECT_TOLLS(0, board.get(), 1, 12000);
+    bool created = false;
+    for (const std::string& call : calls()) created |= call.find("ALARM_CREATE(kind=4096,number=5,ms=2000") == 0;
+    EXPECT_TRUE(created);
+    EXPECT_FLOAT_EQ(tokens[1]->GetTokenHeight(), block->getPayerTokenHeight());
+    std::vector<gfx::Node*> money;
+    for (gfx::Node* child : board->getChildren())
+        if (child->getLocalZOrder() == 2014) money.push_back(child);
+    ASSERT_EQ(1u, money.size());
+    gfx::RefPtr<gfx::Node> kept(money[0]);
+    EXPECT_EQ(block->getBlockCenterByBoard(false), kept->getPosition());
+    frames(40);
+    EXPECT_EQ(nullptr, kept->getParent()) << "self-removing";
+}
+
+TEST_F(BlockViewTest, TheGameOverWarningPulsesTheTileAndShowsArrowAndLaser) {
+    ViewBlock* block = makeBlock(5);
+    block->BLOCK_GAMEOVER_WARNING(0, board.get(), 0);
+    gfx::Node* arrow = board->getChildByTag(5 + 5129);
+    gfx::Node* laser = board->getChildByTag(5 + 5170);
+    ASSERT_NE(nullptr, arrow);
+    ASSERT_NE(nullptr, laser);
+    EXPECT_EQ(218 + 9, arrow->getLocalZOrder());
+    EXPECT_EQ(218, laser->getLocalZOrder());
+    EXPECT_EQ(0, arrow->getOpacity()) << "fades in";
+    frames(25);  // the first pulse reached its colour
+    EXPECT_EQ(255, block->getTile()->getColor().r);
+    EXPECT_NEAR(55, block->getTile()->getColor().g, 4);
+    EXPECT_EQ(255, arrow->getOpacity());
+    frames(10);
+    EXPECT_EQ(nullptr, board->getChildByTag(5 + 5129)) << "gone after the arrow's length";
+    block->BLOCK_GAMEOVER_WARNING(0, board.get(), 2);
+    frames(25);
+    EXPECT_NEAR(87, block->getTile()->getColor().r, 4) << "kind 2 pulses green";
+    EXPECT_EQ(nullptr, board->getChildByTag(5 + 5129)) << "no arrow for kind 2";
+}
+
+TEST_F(BlockViewTest, TintNormalTakesTheStrongestStatusColour) {
+    ViewBlock* block = makeBlock(5);
+    block->BLOCK_DONT_TOUCH_ME(0, board.get());  // no tenth-frame status marks
+    stSTRUCT_INFO info{};
+    info.cBlackOutCnt = 2;
+    info.cDiseaseWideCnt = 3;
+    block->setStructInfo(info);
+    block->blockTintNormal(0.1f);
+    frames(8);
+    EXPECT_EQ(90, block->getTile()->getColor().r) << "blackout wins over sickness";
+    info.cYellowSandCnt = 1;
+    block->setStructInfo(info);
+    block->blockTintNormal(0.1f);
+    frames(8);
+    EXPECT_EQ(198, block->getTile()->getColor().r);
+    block->setStructInfo(stSTRUCT_INFO{});
+    block->blockTintNormal(0.1f);
+    frames(8);
+    EXPECT_EQ(255, block->getTile()->getColor().g);
+}
+
+TEST_F(BlockViewTest, TollUpTypeAnswersOneOnlyForARise) {
+    ViewBlock* block = makeBlock(5);
+    stSTRUCT_INFO now{};
+    now.cOlympicCnt = 1;
+    now.iFestivalMultiple = 2;
+    SetStructBuild(&now, PROPERTY_KIND_LAND);
+    block->setStructInfo(now);
+    struct Case {
+        const char* what;
+        void (*change)(stSTRUCT_INFO&);
+        int expected;
+    };
+    const Case cases[] = {
+        {"same", [](stSTRUCT_INFO&) {}, -1},
+        {"festival set", [](stSTRUCT_INFO& s) { s.bFestivalFlag = 1; }, 1},
+        {"olympic level up", [](stSTRUCT_INFO& s) { s.cOlympicCnt = 2; }, 1},
+        {"olympic level down", [](stSTRUCT_INFO& s) { s.cOlympicCnt = 0; }, -1},
+        {"villa built", [](stSTRUCT_INFO& s) { SetStructBuild(&s, PROPERTY_KIND_VILLA); }, 1},
+        {"factor grew", [](stSTRUCT_INFO& s) { s.iFestivalMultiple = 4; }, 1},
+        {"monopoly", [](stSTRUCT_INFO& s) { s.bMonopolyFlag = 1; }, 1},
+        {"doubling", [](stSTRUCT_INFO& s) { s.ucPassMoneyMultiCnt = 1; }, 1},
+    };
+    for (const Case& c : cases) {
+        stSTRUCT_INFO next = now;
+        c.change(next);
+        EXPECT_EQ(c.expected, block->checkTollUpEffectType(next)) << c.what;
+    }
+}
+
+TEST_F(BlockViewTest, ABombFallsIntoItsIdleLoopAndLeavesAfterItsOutAnimation) {
+    ViewBlock* block = makeBlock(5);
+    block->BLOCK_CREATE_BOMB(0, board.get());
+    gfx::RefPtr<CObjectBomb> bomb(block->getBomb());
+    ASSERT_NE(nullptr, bomb.get());
+    EXPECT_EQ(5, bomb->getBlockIndex());
+    ASSERT_NE(nullptr, bomb->getCurrentSprite());
+    EXPECT_FALSE(bomb->getCurrentSprite()->aniGetPlayLoop()) << "the entry plays once";
+    const size_t messages = g_pAlarmBoard->getChildrenCount();
+    EXPECT_GE(messages, 1u) << "the entry's message";
+    frames(18);  // the 0.3 s entry is over
+    EXPECT_TRUE(bomb->getCurrentSprite()->aniGetPlayLoop()) << "idle loop";
+    EXPECT_EQ(1u, bomb->getChildrenCount()) << "the entry sprite was replaced";
+
+    bomb->UpdateBombOpacity(true);
+    bomb->UpdateBombOpacity(true);
+    frames(15);
+    EXPECT_EQ(64, bomb->getOpacity());
+    bomb->UpdateBombOpacity(false);
+    frames(15);
+    EXPECT_EQ(255, bomb->getOpacity());
+
+    block->BLOCK_BOMB_IS_GOT(0, board.get());
+    EXPECT_FALSE(bomb->getCurrentSprite()->aniGetPlayLoop());
+    frames(22);  // 0.44 s: still there
+    EXPECT_EQ(board.get(), bomb->getParent());
+    frames(5);  // 0.54 s > 0.4 + 0.1
+    EXPECT_EQ(nullptr, bomb->getParent());
+    EXPECT_EQ(nullptr, block->getBomb());
+}
+
+
+TEST_F(BlockViewTest, TheRaiseIsForcedAndTheControllerHearsAtTheEndOfTheRise) {
+    gfx::RefPtr<cKitbrookMap> kit(cKitbrookMap::node());
+    scene->addChild(kit.get(), CSceneGame::kMapProcessTag, CSceneGame::kMapProcessTag);
+    ViewBlock* block = makeBlock(5);
+    CMessenger* queue = cSingleton<CMessenger>::sharedClass();
+    block->setRaiseBlock(true);  // as the controller does first
+    block->BLOCK_RAISE_EFFECT(0, board.get());
+    EXPECT_TRUE(block->isZOrderRaised());
+    EXPECT_NE(nullptr, board->getChildByTag(400 + 1)) << "the back sprite";
+    EXPECT_EQ(700, queue->GetMessageRemainTime(TELEGRAM::NET_KITBROOK_LAND_UP_DOWN_EFFECT, nullptr, kit.get()))
+        << "start 200 ms + rise 0.5 s";
+    EXPECT_EQ(200, queue->GetMessageRemainTime(BLOCK_TELEGRAM::BLOCK_UP, nullptr, block));
+    frames(40);
+    EXPECT_GT(block->getUpCounter(), 0) << "raised although the raised flag is set";
+    block->BLOCK_POS_ORIGIN(0, board.get(), 0.1f);
+    EXPECT_GT(block->getUpCounter(), 0) << "an ordinary return is ignored while raised";
+
+    block->setRaiseBlock(false);  // as the controller does first
+    block->BLOCK_RAISE_RELEASE(0, board.get());
+    EXPECT_EQ(300, queue->GetMessageRemainTime(TELEGRAM::NET_KITBROOK_LAND_UP_DOWN_EFFECT, nullptr, kit.get()));
+    EXPECT_EQ(300, queue->GetMessageRemainTime(BLOCK_TELEGRAM::BLOCK_ZORDER_ORIGIN, nullptr, block));
+    EXPECT_EQ(0, block->getUpCounter()) << "the release returns it";
+    queue->RemoveMessagesOfObject(kit.get());
+    kit->removeFromParent();
 }
 
 }  // namespace
