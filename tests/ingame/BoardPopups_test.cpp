@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameFlowFixture.h"
+#include "host/engine/Director.h"
 #include "host/render/Q7FileUtils.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "ingame/scene/popups/CMoneyPopUps.h"
@@ -462,4 +463,58 @@ TEST_F(BoardPopupsTest, DimmedBackgroundsAndBoardPopupsAreRemovedByType) {
     EXPECT_EQ(nullptr, real->getChildByTag(5212));
     EXPECT_EQ(-1, expansion->getTag());
     EXPECT_GT(expansion->getNumberOfRunningActions(), 0u);
+}
+
+namespace {
+
+/// A timed notice whose auto-close time and creation time the test sets.
+class TimedNotice : public CUINoticeCenterPopup {
+public:
+    static TimedNotice* make(int autoClose, int64_t created) {
+        auto* notice = new TimedNotice();
+        notice->PreInit(0);
+        notice->m_nAutoClose = autoClose;
+        notice->m_nCreationTime = created;
+        notice->autorelease();
+        return notice;
+    }
+    int getAutoCloseTime() const override { return m_nAutoClose; }
+
+private:
+    int m_nAutoClose = 0;
+};
+
+}  // namespace
+
+TEST_F(BoardPopupsTest, OnlyOneTimedNoticeOrAlarmShowsAtATime) {
+    gfx::Scene* running = gfx::Scene::create();
+    gfx::Director::getInstance()->runWithScene(running);
+    running->addChild(scene.get());
+    running->addChild(g_pAlarmBoard);
+    advance(5000);
+    const int64_t now = CMessenger::currentTime();
+    gfx::RefPtr<TimedNotice> notice(TimedNotice::make(5, now - 3000));
+    notice->SetAutoClose(5.0f);
+    scene->addChild(notice.get(), 0x10000 | 16, 0x10000 | 16);
+    gfx::RefPtr<CCQ7PopupX> alarm(CCQ7PopupX::simplePopup("spr/pop_notice_base.q7spr", "Tax", false, 0));
+    ASSERT_TRUE(alarm);
+    alarm->setUserValue(now);
+    g_pAlarmBoard->addChild(alarm.get(), 2048 | 2, 2048 | 2);
+    alarm->timeToSayGoodbye(4.0f);
+    g_pObjBoard->ChangePopupOrder();
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_FALSE(alarm->isVisible());
+    advance(1100);
+    EXPECT_EQ(nullptr, notice->getParent()) << "closes 1 s from now";
+    EXPECT_TRUE(alarm->isVisible());
+    EXPECT_FLOAT_EQ(4.0f, alarm->getGoodbyeDelay());
+    // While the deed notice is open, alarms are hidden.
+    gfx::RefPtr<CTakeoverExpansionPopUp> deed(CTakeoverExpansionPopUp::createPopup(1, 2, 3, 0, 1, 0));
+    ASSERT_TRUE(deed);
+    g_pObjBoard->addChild(deed.get(), 65536, 5214);
+    g_pObjBoard->ChangePopupOrder();
+    EXPECT_FALSE(alarm->isVisible());
+    deed->removeFromParent();
+    scene->removeFromParent();
+    g_pAlarmBoard->removeFromParent();
 }
