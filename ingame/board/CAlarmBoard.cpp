@@ -79,13 +79,15 @@ void CAlarmBoard::ALARM_CREATE(gfx::Node* balloon, int kind, int number, float c
     if (!balloon) return;
     ALARM_ADD(balloon, kind, number);
     balloon->setUserValue(CMessenger::currentTime());
+    if (closeMs > 0.0f) {
+        const float seconds = closeMs / 1000.0f;
+        if (auto* resizable = dynamic_cast<CCQ7ResizablePopupEx*>(balloon))
+            resizable->timeToSayGoodbye(seconds);
+        else if (auto* popup = dynamic_cast<CCQ7PopupX*>(balloon))
+            popup->timeToSayGoodbye(seconds);
+    }
+    // Ordered once its close time is set.
     changeBoardPopupOrder();
-    if (closeMs <= 0.0f) return;
-    const float seconds = closeMs / 1000.0f;
-    if (auto* resizable = dynamic_cast<CCQ7ResizablePopupEx*>(balloon))
-        resizable->timeToSayGoodbye(seconds);
-    else if (auto* popup = dynamic_cast<CCQ7PopupX*>(balloon))
-        popup->timeToSayGoodbye(seconds);
 }
 
 void CAlarmBoard::ALARM_DELETE(int kind, int number) {
@@ -128,4 +130,6 @@ void CAlarmBoard::ALARM_BLOCK_POSITION_UPDATE(gfx::Node* node, int block) {
     if (CObjectBlock* owner = g_pObjBlock[static_cast<size_t>(block)]) owner->SetAlarmPosition(node);
 }
 
-void CAlarmBoard::changeBoardPopupOrder() {}
+void CAlarmBoard::changeBoardPopupOrder() {
+    if (g_pObjBoard) g_pObjBoard->ChangePopupOrder();
+}

@@ -73,8 +73,7 @@ protected:
     CAlarmBoard() = default;
 
 private:
-    // Not wired yet: will have the board re-order its timed notices and player alarms by age; does nothing
-    // until the board offers that order.
+    /// The board re-orders its timed notices and player alarms by age.
     void changeBoardPopupOrder();
 
     gfx::Size m_designSize;

@@ -185,8 +185,8 @@ public:
     /// The tourist count of a tour block the seat takes (1 + its or its team's other tour blocks); the other
     /// blocks are redrawn with it.
     int TourBlockVirtualPayTollCnt(int serverSeat, int block);
-    // Not wired yet: will also open the take-over-expansion popup and fly each block's receipt between the two
-    // HUDs; lights the two blocks and seats, dims the rest and restores the board after the receipt's time.
+    // Not wired yet: will also fly each block's receipt towards the notice's block anchors; opens the
+    // take-over-expansion notice (5214), lights the two blocks and seats, dims the rest and restores the board.
     void cityDeedPaperEffect(int kind, int blockA, int blockB, int seatA, int seatB, long long amount);
     // Not wired yet: the HUD anchor node the alarm popups are placed under; none yet (null).
     virtual gfx::Node* getHudAnchorNode() const { return nullptr; }
@@ -220,10 +220,15 @@ public:
     virtual void BOARD_STOP_TIMER(int delayMs, CMessengerObject* sender);
     /// The seat's HUD gets the turn value (seconds or a code), the others -1; seat -1: all -1.
     virtual void BOARD_CHANGE_TURN(int delayMs, CMessengerObject* sender, int seat, int seconds);
-    // Not wired yet: will remove the board's background overlay (-1: all); does nothing.
+    /// Removes the dimmed background (5211); with the popup flag first the board popup of the type (-1: every
+    /// board popup; a type without a popup keeps the background).
     virtual void BOARD_BACKGROUND_DELETE(int delayMs, CMessengerObject* sender, int kind, bool flag);
-    // Not wired yet: will remove an expansion layer of the board background; does nothing.
+    /// Fades out and removes the take-over-expansion background of type 1 or 2 (type 1 then orders the notices).
     virtual void BOARD_BACKGROUND_EXPANSION_DELETE(int delayMs, CMessengerObject* sender, int kind);
+    /// At most one timed notice or player alarm shows at a time, each after the previous one closes.
+    void ChangePopupOrder();
+    /// Removes the timed notices of the game scene and every player alarm.
+    void ClearPopupOrder();
     /// Redraws the game info panel's time and turns left.
     virtual void BOARD_CHANGE_PANNEL_TIME(int delayMs, CMessengerObject* sender);
     /// Scales to the fit scale and moves to the default position together in 0.7 s (ease in-out, rate 4).
@@ -321,7 +326,7 @@ public:
     // --- block changes, money, chance cards and selections ---
     /// Zooms to fit scale + zoom and centres the block in durationMs (ease in-out, rate 2).
     virtual void BOARD_BLOCK_FOCUS(int delayMs, CMessengerObject* sender, int block, int speed, float zoom);
-    // Not wired yet: will open the build popup for a block; does nothing.
+    /// Opens the city, landmark or tour purchase of the block for the buyer.
     virtual void BOARD_POP_STRUCT_ASK(int delayMs, CMessengerObject* sender, int block, int serverSeat, int buildType);
     // Not wired yet: will show the free-build selection notice; does nothing.
     virtual void BOARD_POP_SELECT_FREEBUILD_NOTICE(int delayMs, CMessengerObject* sender, int seat);
@@ -338,14 +343,14 @@ public:
     // Not wired yet: will open the forced-sale popup (seat, shortfall, loans left); does nothing.
     virtual void BOARD_POP_MUST_SELL_FOR_TOLL(int delayMs, CMessengerObject* sender, int seat, long long shortfall,
                                               int loanCount);
-    // Not wired yet: will open the takeover popup; does nothing.
+    /// Opens the takeover question (money, price, reduction, seat, block, price kind, fixed cost).
     virtual void BOARD_POP_TAKE_OVER(int delayMs, CMessengerObject* sender, long long money, long long price,
                                      long long discount, int seat, int block, int kind, long long takeOverMoney);
     /// The city exchange between two client seats: the two blocks and seats are lit, the others dimmed, and the
     /// board is restored after the receipt's time.
     virtual void BOARD_CITY_DEED_PAPER_EFFECT(int delayMs, CMessengerObject* sender, int kind, int blockA, int blockB,
                                               int seatA, int seatB, long long money);
-    // Not wired yet: will open the tax popup (seat, money, tax, the ability's saving); does nothing.
+    /// Opens the tax popup (seat, money, tax, the ability's saving).
     virtual void BOARD_POP_TAX(int delayMs, CMessengerObject* sender, int seat, long long money, long long tax,
                                long long saving);
     // Not wired yet: will open the drawn chance card; does nothing.
@@ -503,9 +508,9 @@ public:
     virtual void BOARD_POP_EMOTICON_BALLOON(int delayMs, CMessengerObject* sender);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_DELETE_EMOTICON_BALLOON(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Closes the sale popups and opens the bankruptcy question; every block back to state 1.
     virtual void BOARD_POP_BANKRUPTCY(int delayMs, CMessengerObject* sender, int seat, long long amount, int count);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Closes the sale popups and opens the bank loan; every block back to state 1.
     virtual void BOARD_POP_BANKLOANS(int delayMs, CMessengerObject* sender, int seat, long long amount, int count);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_POP_CHANCECARD_DOUBLE_SELECT_DEL_NOTICE(int delayMs, CMessengerObject* sender);
@@ -527,7 +532,7 @@ public:
     virtual void BOARD_DELETE_BLACKHOLE_NOTICE(int delayMs, CMessengerObject* sender);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_DELETE_POPUP_ARRIVAL_GATE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Adds the dimmed background of the type (5211, or 5212 / 5213 for types 1 and 2) when it is not there.
     virtual void BOARD_BACKGROUND_CREATE(int delayMs, CMessengerObject* sender, const char* sceneName, int type);
     /// Shows the game info panel unless one of the board children 5211..5213 is there, else hides it.
     virtual void BOARD_GAMEINFO_PANEL(int delayMs, CMessengerObject* sender);
@@ -695,6 +700,7 @@ public:
     void setGameLimitTime(int seconds) { m_nGameLimitTime = seconds; }
     int getGameLimitTurn() const { return m_nGameLimitTurn; }
     void setGameLimitTurn(int turns) { m_nGameLimitTurn = turns; }
+    /// Easy-build mode of the purchase popups: structures cannot be toggled and the money left is hidden.
     bool getEasyBuildPopup() const { return m_bEasyBuildPopup; }
     void setEasyBuildPopup(bool on) { m_bEasyBuildPopup = on; }
     long long getTotalAssetMoney() const { return m_llTotalAssetMoney; }

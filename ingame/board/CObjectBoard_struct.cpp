@@ -4,6 +4,7 @@
 #include "ingame/board/CObjectBlock.h"
 #include "ingame/board/CObjectBoard.h"
 #include "ingame/board/CObjectPlayer.h"
+#include "ingame/scene/popups/CTakeoverPopUp.h"
 #include "ingame/scene/CUIHud.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "rules/stSTRUCT_INFO.h"
@@ -177,8 +178,7 @@ int CObjectBoard::TourBlockVirtualPayTollCnt(int serverSeat, int block) {
 }
 
 void CObjectBoard::cityDeedPaperEffect(int kind, int blockA, int blockB, int seatA, int seatB, long long amount) {
-    (void)kind;
-    (void)amount;
+    enum : int { kTakeoverExpansionZ = 65536, kTakeoverExpansionTag = 5214 };
     cRoom* room = cSingleton<cRoom>::sharedClass();
     if (seatA == seatB || seatA < 0 || seatA > 3 || seatB < 0 || seatB > 3) return;
     if (!room->GetPlayerInfo(seatA) || !room->GetPlayerInfo(seatB)) return;
@@ -198,5 +198,8 @@ void CObjectBoard::cityDeedPaperEffect(int kind, int blockA, int blockB, int sea
         if (CUIHud* hud = getHud(seat)) hud->SetTurnColor(seat == seatA || seat == seatB);
         if (g_pObjPlayer[seat]) g_pObjPlayer[seat]->PLAYER_DEACTIVE(0, this, 128);
     }
+    removeChildByTag(kTakeoverExpansionTag, true);
+    if (CTakeoverExpansionPopUp* notice = CTakeoverExpansionPopUp::createPopup(kind, blockA, blockB, seatA, seatB, amount))
+        addChild(notice, kTakeoverExpansionZ, kTakeoverExpansionTag);
     BOARD_EFFECT_CLEAR(INGAME::DATA::GetReceiptTime(0) + INGAME::DATA::GetReceiptTime(1), this);
 }

@@ -24,12 +24,6 @@ std::string textCopy(const char* text, int length) {
     return std::string(text, static_cast<size_t>(length));
 }
 
-/// Copies a zero-terminated text into a fixed field, cut to fit.
-void copyText(char* field, size_t size, const char* text) {
-    std::memset(field, 0, size);
-    if (text) std::strncpy(field, text, size - 1);
-}
-
 /// The player hides other players' emoticons.
 bool ignoresEmoticons() {
     cOption* option = cSingleton<cGlobal>::sharedClass()->getOption();
@@ -797,12 +791,6 @@ void CObjectBoard::BOARD_FLYING_MONEY(int delayMs, CMessengerObject* sender, boo
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_FLYING_MONEY);
 }
 
-void CObjectBoard::BOARD_MUST_SELL_FOR_TOLL_CLICK(int delayMs, CMessengerObject* sender, long long amount) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_MUST_SELL_FOR_TOLL_CLICK();
-    t->llAmount = amount;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_MUST_SELL_FOR_TOLL_CLICK);
-}
 
 void CObjectBoard::BOARD_ARRIVAL_MARK(int delayMs, CMessengerObject* sender, int block, bool show, int seat) {
     if (delayMs < 1) return arrivalMarkNow(block, show, seat);
@@ -1143,14 +1131,6 @@ void CObjectBoard::BOARD_UPDATE_TOTAL_ATTACK_VALUE(int delayMs, CMessengerObject
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_UPDATE_TOTAL_ATTACK_VALUE);
 }
 
-void CObjectBoard::BOARD_POP_STRUCT_ASK(int delayMs, CMessengerObject* sender, int block, int serverSeat, int askKind) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_POP_STRUCT_ASK();
-    t->iBlock = block;
-    t->iServerSeat = serverSeat;
-    t->iAskKind = askKind;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_STRUCT_ASK);
-}
 
 void CObjectBoard::BOARD_POP_CHATTING(int delayMs, CMessengerObject* sender) {
     if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_CHATTING);
@@ -1184,28 +1164,7 @@ void CObjectBoard::BOARD_DELETE_EMOTICON_BALLOON(int delayMs, CMessengerObject* 
     if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_DELETE_EMOTICON_BALLOON);
 }
 
-void CObjectBoard::BOARD_POP_TAX(int delayMs, CMessengerObject* sender, int seat, long long money, long long tax, long long saving) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_POP_TAX();
-    t->iSeat = seat;
-    t->llMoney = money;
-    t->llTax = tax;
-    t->llSaving = saving;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_TAX);
-}
 
-void CObjectBoard::BOARD_POP_TAKE_OVER(int delayMs, CMessengerObject* sender, long long money, long long price, long long discount, int seat, int block, int kind, long long takeOverMoney) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_POP_TAKE_OVER();
-    t->llMoney = money;
-    t->llPrice = price;
-    t->llDiscount = discount;
-    t->iSeat = seat;
-    t->iBlock = block;
-    t->iKind = kind;
-    t->llTakeOverMoney = takeOverMoney;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_TAKE_OVER);
-}
 
 void CObjectBoard::BOARD_POP_ATTACK_DEFENCE(int delayMs, CMessengerObject* sender, int serverSeat, int card, int block, int attackerCard) {
     if (delayMs < 1) return;
@@ -1234,23 +1193,7 @@ void CObjectBoard::BOARD_POP_SELECT_FREEBUILD_NOTICE(int delayMs, CMessengerObje
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_SELECT_FREEBUILD_NOTICE);
 }
 
-void CObjectBoard::BOARD_POP_BANKRUPTCY(int delayMs, CMessengerObject* sender, int seat, long long amount, int count) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_POP_BANKRUPTCY();
-    t->iSeat = seat;
-    t->llAmount = amount;
-    t->iCount = count;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_BANKRUPTCY);
-}
 
-void CObjectBoard::BOARD_POP_BANKLOANS(int delayMs, CMessengerObject* sender, int seat, long long amount, int count) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_POP_BANKLOANS();
-    t->iSeat = seat;
-    t->llAmount = amount;
-    t->iCount = count;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_BANKLOANS);
-}
 
 void CObjectBoard::BOARD_POP_ISLAND_CHARGE_CHOOSE(int delayMs, CMessengerObject* sender, int seat) {
     if (delayMs < 1) return;
@@ -1307,14 +1250,6 @@ void CObjectBoard::BOARD_POP_DELETE_OLYMPIC_NOTICE(int delayMs, CMessengerObject
     if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_DELETE_OLYMPIC_NOTICE);
 }
 
-void CObjectBoard::BOARD_POP_MUST_SELL_FOR_TOLL(int delayMs, CMessengerObject* sender, int seat, long long shortfall, int loanCount) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_POP_MUST_SELL_FOR_TOLL();
-    t->iSeat = seat;
-    t->llShortfall = shortfall;
-    t->iLoanCount = loanCount;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_MUST_SELL_FOR_TOLL);
-}
 
 void CObjectBoard::BOARD_POP_CHANCECARD_OPEN(int delayMs, CMessengerObject* sender, int card, int seat, bool show) {
     if (delayMs < 1) return;
@@ -1325,12 +1260,6 @@ void CObjectBoard::BOARD_POP_CHANCECARD_OPEN(int delayMs, CMessengerObject* send
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_CHANCECARD_OPEN);
 }
 
-void CObjectBoard::BOARD_POP_CITY_INFO(int delayMs, CMessengerObject* sender, int block) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_POP_CITY_INFO();
-    t->iBlock = block;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_CITY_INFO);
-}
 
 void CObjectBoard::BOARD_POP_BLACKHOLE_INFO(int delayMs, CMessengerObject* sender) {
     if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_BLACKHOLE_INFO);
@@ -1464,28 +1393,8 @@ void CObjectBoard::BOARD_SHOWEFFECT_SKILLEVENT_BLOCKLIST(int delayMs, CMessenger
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_SHOWEFFECT_SKILLEVENT_BLOCKLIST);
 }
 
-void CObjectBoard::BOARD_BACKGROUND_CREATE(int delayMs, CMessengerObject* sender, const char* sceneName, int type) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_BACKGROUND_CREATE();
-    copyText(t->szSceneName, sizeof(t->szSceneName), sceneName);
-    t->iType = type;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_BACKGROUND_CREATE);
-}
 
-void CObjectBoard::BOARD_BACKGROUND_DELETE(int delayMs, CMessengerObject* sender, int type, bool withPopup) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_BACKGROUND_DELETE();
-    t->iType = type;
-    t->bWithPopup = withPopup;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_BACKGROUND_DELETE);
-}
 
-void CObjectBoard::BOARD_BACKGROUND_EXPANSION_DELETE(int delayMs, CMessengerObject* sender, int type) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_BACKGROUND_DELETE();
-    t->iType = type;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_BACKGROUND_EXPANSION_DELETE);
-}
 
 void CObjectBoard::BOARD_GAMEINFO_PANEL(int delayMs, CMessengerObject* sender) {
     if (delayMs < 1) return gameInfoPanelNow();

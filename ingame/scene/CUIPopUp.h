@@ -129,14 +129,14 @@ public:
     /// 0 none, 1 scene, 2 board, 3 timed.
     int getPlacementKind() const { return m_nPlacementKind; }
     bool hasBoardBackground() const { return m_bBoardBackground; }
+    /// The boss board's gauge button for notices 14..23: enabled or not.
+    void checktoException(bool enable);
 
 protected:
     CUINoticePopup() = default;
     const _INGAME_NOTICE* noticeRow() const;
     /// Story mode, the row's touch flag and the local player's seat.
     bool isStoryTouchNotice() const;
-    /// The boss board's gauge button for notices 14..23: enabled or not.
-    void checktoException(bool enable);
 
     int m_nNoticeId = 0;       ///< the notice id
     int m_nPlacementKind = 0;  ///< where the factory attaches the notice

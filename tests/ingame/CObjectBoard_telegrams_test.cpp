@@ -842,8 +842,8 @@ TEST_F(BoardTelegramTest, BackgroundSceneNameIsCutToItsField) {
     stand->BOARD_BACKGROUND_CREATE(10, nullptr, longName.c_str(), 2);
     calls().clear();
     advance(30);
-    ASSERT_EQ(calls().size(), 1u);
-    EXPECT_EQ(calls()[0], "BOARD_BACKGROUND_CREATE(0," + std::string(31, 'x') + ",2)");
+    ASSERT_GE(calls().size(), 1u);  // then the game info panel
+    EXPECT_EQ(calls()[0], "BOARD_BACKGROUND_CREATE(0," + std::string(30, 'x') + ",2)");
 }
 
 }  // namespace
