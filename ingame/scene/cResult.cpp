@@ -21,6 +21,7 @@
 #include "ingame/controller/CMessenger.h"
 #include "ingame/controller/TelegramIds.h"
 #include "ingame/scene/cGameResultScene.h"
+#include "ingame/scene/result/cGameRewardBonusPopup.h"
 #include "rules/CRgnInfo.h"
 #include "script/CScriptMgr.h"
 #include "text/cUtil.h"
@@ -492,6 +493,8 @@ void cResult::OnCommand(gfx::Node*, void* command) {
             if (global()->GetMyPlayerInfo()->m_nGamePlayReward <= 0) m_popupPhase = 2;
             m_waitTime = 0.0f;
         }
+    } else if (name == "<btn>reward") {
+        cGameRewardBonusPopup::OpenBonusRewardPopup();
     }
 }
 

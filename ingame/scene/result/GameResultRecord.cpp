@@ -144,4 +144,32 @@ Targets ComputeTargets(const GAMEOVERUSERINFO& mine, const SGameSceneResultData&
 
 int64_t Percent(int64_t value, int64_t rate) { return value * rate / 100; }
 
+Breakdown ComputeBreakdown(const GAMEOVERUSERINFO& mine, const Figures& f, const int32_t collect[3]) {
+    Breakdown b;
+    const int64_t rateExp = mine.nCollectRate[0], rateGold = mine.nCollectRate[1], rateScore = mine.nCollectRate[2];
+    const int64_t secondExp = mine.nSecondRate[0], secondGold = mine.nSecondRate[1], secondScore = mine.nSecondRate[2];
+    auto& c = b.cell;
+    c[0][0] = f.fullScore;
+    c[0][1] = f.fullGold;
+    c[0][2] = f.exp;
+    c[1][0] = f.fullScore > 0 ? Percent(f.fullScore, rateScore + collect[2]) : 0;
+    c[1][1] = Percent(f.fullGold, rateGold + collect[1]);
+    c[1][2] = Percent(f.exp, rateExp + collect[0]);
+    c[3][0] = f.fullScore > 0 ? Percent(f.fullScore, secondScore) : 0;
+    c[3][1] = Percent(f.fullGold, secondGold);
+    c[3][2] = Percent(f.exp, secondExp);
+    c[4][0] = mine.scoreBonusA[2];
+    c[5][0] = mine.scoreBonusA[3];
+    c[5][1] = mine.goldBonus[1];
+    c[5][2] = f.exp > 0 ? static_cast<int64_t>(mine.expHotTime) : 0;
+    c[6][0] = static_cast<int64_t>(mine.scoreBonusA[0]) + static_cast<int64_t>(mine.scoreBonusB);
+    c[6][1] = static_cast<int64_t>(mine.goldBonus[2]) + static_cast<int64_t>(mine.goldBonus[3]) +
+              static_cast<int64_t>(mine.goldBonus[4]);
+    for (int row = 1; row < 7; ++row) {
+        if (f.abuseMode) c[row][0] = c[row][1] = 0;
+        if (f.goldCancelled) c[row][1] = 0;
+    }
+    return b;
+}
+
 }  // namespace gameresult

@@ -57,6 +57,13 @@ struct Targets {
 };
 Targets ComputeTargets(const GAMEOVERUSERINFO& mine, const SGameSceneResultData& data);
 
+/// The reward breakdown: 7 rows (base, collection, skill, second bonus, part 431, hot time, other parts) x 3
+/// columns (score, gold, experience). `collect` holds the collection rates (%) for experience, gold and score.
+struct Breakdown {
+    int64_t cell[7][3] = {};
+};
+Breakdown ComputeBreakdown(const GAMEOVERUSERINFO& mine, const Figures& figures, const int32_t collect[3]);
+
 /// (value x rate) / 100 in 64-bit integers.
 int64_t Percent(int64_t value, int64_t rate);
 

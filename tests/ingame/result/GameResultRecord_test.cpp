@@ -256,3 +256,48 @@ TEST(GameResultRecord, PercentStaysExactForLargeMoney) {
     EXPECT_EQ(16777217, gameresult::Percent(16777217, 100)) << "single-precision floats would round this";
     EXPECT_EQ(-3, gameresult::Percent(-7, 50));
 }
+
+TEST(GameResultRecord, TheBreakdownRowsComeFromTheRatesAndParts) {
+    GAMEOVERUSERINFO mine;
+    std::memset(static_cast<void*>(&mine), 0, sizeof(mine));
+    mine.nCollectRate[0] = 10;  // experience
+    mine.nCollectRate[1] = 20;  // gold
+    mine.nCollectRate[2] = 30;  // score
+    mine.nSecondRate[0] = 1;
+    mine.nSecondRate[1] = 2;
+    mine.nSecondRate[2] = 3;
+    mine.scoreBonusA[0] = 4;
+    mine.scoreBonusA[2] = 5;
+    mine.scoreBonusA[3] = 6;
+    mine.scoreBonusB = 7;
+    mine.goldBonus[1] = 8;
+    mine.goldBonus[2] = 9;
+    mine.goldBonus[3] = 10;
+    mine.goldBonus[4] = 11;
+    mine.expHotTime = 12;
+    gameresult::Figures f;
+    f.fullScore = 1000;
+    f.fullGold = 16777217;  // exact in 64-bit integers, not in a float
+    f.exp = 200;
+    const int32_t collect[3] = {5, 5, 5};
+    const gameresult::Breakdown b = gameresult::ComputeBreakdown(mine, f, collect);
+    const int64_t expected[7][3] = {{1000, 16777217, 200}, {350, 4194304, 30}, {0, 0, 0}, {30, 335544, 2},
+                                    {5, 0, 0},           {6, 8, 12},          {11, 30, 0}};
+    for (int row = 0; row < 7; ++row)
+        for (int col = 0; col < 3; ++col) EXPECT_EQ(expected[row][col], b.cell[row][col]) << row << "," << col;
+
+    f.abuseMode = true;
+    f.fullScore = -50;
+    const gameresult::Breakdown abuse = gameresult::ComputeBreakdown(mine, f, collect);
+    EXPECT_EQ(-50, abuse.cell[0][0]) << "row 1 stays";
+    for (int row = 1; row < 7; ++row) {
+        EXPECT_EQ(0, abuse.cell[row][0]) << row;
+        EXPECT_EQ(0, abuse.cell[row][1]) << row;
+    }
+    EXPECT_EQ(12, abuse.cell[5][2]);
+    f.abuseMode = false;
+    f.goldCancelled = true;
+    const gameresult::Breakdown cancelled = gameresult::ComputeBreakdown(mine, f, collect);
+    for (int row = 1; row < 7; ++row) EXPECT_EQ(0, cancelled.cell[row][1]) << row;
+    EXPECT_EQ(0, cancelled.cell[1][0]) << "no collection share of a negative score";
+}

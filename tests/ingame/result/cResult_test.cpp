@@ -217,3 +217,4 @@ TEST_F(ResultTest, TheResultTelegramsAreTaken) {
         EXPECT_EQ(ours ? 1 : 0, view->OnMessage(nullptr, id, nullptr)) << id;
     }
 }
+
