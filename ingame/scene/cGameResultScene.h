@@ -1,21 +1,49 @@
-// @file The game result scene (so far only its scene factories).
+// @file The game result scene: one result view over a dim layer, the result-time messages and the coin sound.
 #pragma once
 
 #include "core/SceneFactory.h"
 #include "core/cSceneBase.h"
 
-/// Scene SCENE_GAMERESULT (the game result scene): the layer of the engine scene that `scene()` makes, child tag 6.
+/// Scene SCENE_GAMERESULT, shown after a game: the player result (view kind 0) over a dim layer.
 ///
-/// Made once by the scene manager's registry and owned by its engine scene.
+/// Made once by the scene manager's registry and owned by its engine scene; each visit runs `StartScene` and
+/// `EndScene`. It handles 20008, 18028, 25018, 25133 and 17006 and owns the looping coin-count sound.
 ///
 /// Points of attention:
 /// - `node()` / `create()` make the layer alone, without an engine scene or a scene id.
-// Not wired yet: the scene's own content (the results, rewards and result popups) comes with its subsystem;
-// until then it has the scene base's behaviour only.
+/// - The result view leaves the scene by changing to the lobby. Main thread only.
 class cGameResultScene : public cSceneBase {
 public:
     ORVITH_SCENE_FACTORIES(cGameResultScene, SCENE_GAMERESULT);
 
+    static constexpr int kTagDim = 0x200000;       ///< the dim layer (z 101)
+    static constexpr int kTagView = 0x200007;      ///< the result view (z 102)
+    static constexpr int kTagCoinSound = 113;      ///< the coin-count loop action
+
+    void StartScene() override;
+    void EndScene() override;
+    void OnReceive(char* data, int id, int length) override;
+    void ChangeBGM() override;
+    void onKeyReleased(int key, gfx::Event* event) override;
+    void onEnterTransitionDidFinish() override;
+
+    /// Starts the coin-count loop (effect 53 every 2.98 s) unless it runs.
+    void playCoinCountSound();
+    /// Stops the playing coin effect and the loop.
+    void stopCoinCountSound();
+    /// The Back key's own answer: nothing.
+    void didClickBack() {}
+    void onscriptCommandMessage() {}
+
+    int getViewKind() const { return m_viewKind; }
+    unsigned int getCoinCountSound() const { return m_coinSound; }
+
 protected:
     cGameResultScene() = default;
+
+private:
+    void playCoinOnce();
+
+    int m_viewKind = 0;            ///< 0 player result, 1 story result, 2 observer result
+    unsigned int m_coinSound = 0;  ///< the playing coin effect, 0 when none
 };

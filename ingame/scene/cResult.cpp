@@ -1,9 +1,72 @@
-// @file The player result view of the result scene (so far the members the global state calls).
+// @file The player result view: the result popup, its twelve reward steps, skips, the sub-popup queue and the end.
 #include "ingame/scene/cResult.h"
 
 #include <new>
+#include <string>
 
 #include "core/cCallTrace.h"
+#include "core/cGlobal.h"
+#include "core/cSceneManager.h"
+#include "core/cSoundManager.h"
+#include "data/GlobalClientRecords.h"
+#include "data/cFriendInfo.h"
+#include "data/cPlayer.h"
+#include "data/cRoom.h"
+#include "host/engine/ActionComposites.h"
+#include "host/engine/ActionInstants.h"
+#include "host/engine/Actions.h"
+#include "host/engine/Director.h"
+#include "host/engine/Scene.h"
+#include "ingame/controller/CInGameData.h"
+#include "ingame/controller/CMessenger.h"
+#include "ingame/controller/TelegramIds.h"
+#include "ingame/scene/cGameResultScene.h"
+#include "ingame/scene/result/cGameRewardBonusPopup.h"
+#include "rules/CRgnInfo.h"
+#include "script/CScriptMgr.h"
+#include "text/cUtil.h"
+#include "text/cUtilRank.h"
+#include "ui/CCActionNumbering.h"
+#include "ui/CCQ7AnimationUILayerEx.h"
+#include "ui/CCQ7PopupX.h"
+#include "ui/cImgNumber.h"
+
+namespace {
+
+constexpr const char* kFile = "spr/pop_result.q7spr";
+constexpr int kKeyBack = 6;
+constexpr int kSoundClick = 7;
+constexpr float kCountSeconds = 1.0f;
+constexpr int kSceneLobby = 4;
+const char* const kPlayWaitKey = "playBonusWait";
+
+cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
+
+void click() {
+    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(kSoundClick, false);
+}
+
+bool tutorialRuns() {
+    CScriptMgr* tutorial = cSingleton<CScriptMgr>::m_pInstance;
+    return tutorial && tutorial->isTutorialRunning();
+}
+
+/// An effect of the result file, not added anywhere; null when the file lacks it.
+CCQ7AnimationUILayerEx* effect(const char* name) { return CCQ7AnimationUILayerEx::simpleUI(kFile, name); }
+float lengthOf(CCQ7AnimationUILayer* layer) { return layer ? layer->aniGetLength() : 0.0f; }
+
+/// The minimum current step a skip to `target` needs.
+int skipMinimum(int target) {
+    switch (target) {
+        case 6: return 2;
+        case 8: return 7;
+        case 10: return 10;
+        case 12: return 11;
+        default: return 0;
+    }
+}
+
+}  // namespace
 
 cResult* cResult::create() {
     cResult* node = new (std::nothrow) cResult();
@@ -15,6 +78,593 @@ cResult* cResult::create() {
     return node;
 }
 
+bool cResult::init() {
+    if (!CStateMachine::init()) return false;
+    setKeypadEnabled(true);
+    setVisible(false);
+    setOpacity(0);
+    runAction(gfx::Sequence::create(gfx::FadeTo::create(0.0f, 0), gfx::Show::create(), gfx::FadeIn::create(0.1f)));
+    return true;
+}
+
+void cResult::Exit() {
+    m_popupCounter = 0;
+    unschedule(schedule_selector(cResult::procCheckToEndShow));
+}
+
+// ---- the record ----
+
+void cResult::sortFinalUserRank() {
+    if (m_result) gameresult::SortFinalUserRank(*m_result);
+}
+
+const GAMEOVERUSERINFO* cResult::myRecord() const {
+    return m_result && m_myRankIndex >= 0 && m_myRankIndex < 4 ? &m_result->Gui[m_myRankIndex] : nullptr;
+}
+
+void cResult::SetResultInfo(GAMEOVERRESULT* result) {
+    if (!result) return;
+    m_result = result;
+    m_myResult = nullptr;
+    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::sharedClass();
+    const ROOMINFO* prev = data ? data->getPrevRoomInfo() : nullptr;
+    gameresult::Normalise(*result, prev && prev->cTeamFlag == 1);
+    sortFinalUserRank();
+    for (int i = 0; i < 4; ++i) {
+        const GAMEOVERUSERINFO& record = result->Gui[i];
+        if (record.userUID == 0 || !data) continue;
+        const int seat = data->getPrevPnumByServPN(record.nServPNum);
+        if (seat < 0 || seat > 3 || !room->IsMyPlayerWithPNum(seat)) continue;
+        m_myRankIndex = i;
+        m_bMyWin = record.bLose == 0;
+    }
+
+    m_popup = CCQ7PopupX::simplePopup(kFile, "Reward_N", false, 1);
+    if (m_popup) {
+        addChild(m_popup, 1);
+        InvisibleRewardIcon(false);
+        cGlobal* state = global();
+        GAMEOVERUSERINFO* mine = m_myRankIndex >= 0 ? &result->Gui[m_myRankIndex] : nullptr;
+        if (prev && mine) {
+            const int64_t boss[4] = {state->GetOptionData(200), state->GetOptionData(201), state->GetOptionData(202),
+                                     state->GetOptionData(203)};
+            CRgnInfo* tables = prev->mapKind == 8 ? state->getRgnInfoWithMode() : nullptr;
+            const double temple = tables ? tables->GetResultTemple_Bankrupt(prev->seedType) : 0.0;
+            const int32_t multiplier = gameresult::MonopolyMultiplier(gameresult::FinishType(*result), prev->mapKind,
+                                                                      temple, boss, m_bMyWin);
+            if (state->getInGameAbuseLimit()) state->setInGameAbuseLimit(false);
+            m_figures = gameresult::ComputeFigures(*mine, state->m_stGameSceneResultData, state->m_cLeftDuringGame != 0,
+                                                   multiplier);
+            m_bonus = gameresult::ComputeBonus(*mine, m_figures, state->m_stGameSceneResultData);
+            m_targets = gameresult::ComputeTargets(*mine, state->m_stGameSceneResultData);
+        }
+        m_steps = {{kStepTitle, &cResult::SetRewardTitle},
+                   {kStepScore, &cResult::SetRewardScore},
+                   {kStepGold, &cResult::SetRewardGold},
+                   {kStepExp, &cResult::SetRewardExp},
+                   {kStepCube, &cResult::SetRewardCube},
+                   {kStepRewardDone, &cResult::SetRewardRewardDone},
+                   {kStepMonopoly, &cResult::SetRewardMonopoly},
+                   {kStepMonopolyDone, &cResult::SetRewardMonopolyDone},
+                   {kStepBonus, &cResult::SetRewardBonusValue},
+                   {kStepBonusDone, &cResult::SetRewardBonusValueDone},
+                   {kStepPlayCount, &cResult::SetRewardbyPlayedCount},
+                   {kStepPlayedDone, &cResult::SetRewardPlayedDone}};
+        m_skip = {kStepTitle, kStepRewardDone, kStepMonopolyDone, kStepBonusDone, kStepPlayedDone};
+        m_curStep = 0;
+        UpdateDelayFuncEff(kStepDelay, kStepTitle);
+        m_popup->setCommandTarget(this, &cResult::OnCommand);
+        schedule(schedule_selector(cResult::procPopupDisplay), 0.1f);
+        m_myResult = m_popup;
+        if (gfx::Node* touch = control("<text>touchthescreen")) touch->setVisible(false);
+    }
+
+    cPlayer* me = global()->GetMyPlayerInfo();
+    if (me->m_stRewardThreeTimeGame.nRewardFlag != 0) queuePopup(500);
+    if (global()->m_stGameSceneResultData.m_bRcvSC_PLAYER_EXP_RANKSCORE) SetAnotherResultPop();
+    if (me->m_nGamePlayReward > 0) {
+        m_popupPhase = 1;
+        m_waitTime = 99999.0f;
+    } else {
+        m_popupPhase = m_popupQueue.empty() ? 0 : 1;
+    }
+}
+
+// ---- the step engine ----
+
+void cResult::UpdateDelayFuncEff(float delay, int step) {
+    if (step < m_curStep) return;
+    m_curStep = step;
+    if (!m_skip.empty() && m_skip.front() < step) m_skip.pop_front();
+    gfx::Action* call = gfx::Sequence::create(gfx::DelayTime::create(delay),
+                                              gfx::CallFunc::create([this] { UpdateRsultFuncEffbyNextStep(); }));
+    call->setTag(kTagStep);
+    runAction(call);
+}
+
+void cResult::UpdateRsultFuncEffbyNextStep() { runStep(m_curStep); }
+
+bool cResult::runStep(int step) {
+    auto found = m_steps.find(step);
+    if (found == m_steps.end()) return false;
+    m_stepsRun |= 1u << step;
+    ++m_stepRuns[step];
+    return (this->*found->second)();
+}
+
+int cResult::getStepRuns(int step) const {
+    auto found = m_stepRuns.find(step);
+    return found == m_stepRuns.end() ? 0 : found->second;
+}
+
+bool cResult::ProcessSkipEff() {
+    if (m_skip.empty()) return false;
+    const int target = m_skip.front();
+    if (m_curStep >= skipMinimum(target)) {
+        m_curStep = target;
+        m_skip.pop_front();
+        UpdateDelayFuncEff(0.0f, target);
+    }
+    return true;
+}
+
+gfx::Node* cResult::control(const char* name) const { return m_popup ? m_popup->getControl(name) : nullptr; }
+
+void cResult::setNumber(const char* name, int64_t value) {
+    if (auto* number = dynamic_cast<cImgNumber*>(control(name))) {
+        number->stopAllActions();
+        number->SetText(cUtil::NumToMoney(value, -1, "_").c_str(), true);
+    }
+}
+
+const char* cResult::scoreNumberName(bool other) const {
+    const bool defeated = m_figures.fullScore < 0;
+    if (!other) return defeated ? "<imgNum>score_number_defeated" : "<imgNum>score_number";
+    if (m_figures.fullScore == 0) return "<imgNum>score_number";
+    return defeated ? "<imgNum>score_number" : "<imgNum>score_number_defeated";
+}
+
+void cResult::InvisibleRewardIcon(bool show) {
+    for (const char* name : {"<scene>trophy", "<scene>gold", "<scene>exp"})
+        if (gfx::Node* n = control(name)) n->setVisible(show);
+    for (const char* name : {"<imgNum>score_number", "<imgNum>coin_number", "<imgNum>exp_number",
+                             "<imgNum>score_number_defeated"}) {
+        gfx::Node* n = control(name);
+        if (!n) continue;
+        n->setVisible(show);
+        if (!show)
+            if (auto* number = dynamic_cast<cImgNumber*>(n)) number->SetText("0", true);
+    }
+    for (const char* name : {"<text>score", "<text>coin", "<text>exp", "<text>cube", "<text>cubename"}) {
+        gfx::Node* n = control(name);
+        if (!n) continue;
+        n->setVisible(show);
+        if (show) {
+            n->stopAllActions();
+            n->setScale(1.0f);
+            n->setOpacity(255);
+        }
+    }
+    if (gfx::Node* dark = control("<scene>dark")) dark->setVisible(false);
+    if (show) {
+        if (gfx::Node* other = control(scoreNumberName(true))) other->setVisible(false);
+    } else {
+        for (const char* name : {"<btn>reward", "<btn>OK"})
+            if (gfx::Node* n = control(name)) n->setVisible(false);
+    }
+}
+
+bool cResult::SetRewardTitle() {
+    stopAllActions();
+    const bool hot = myRecord() && gameresult::EventCount(*myRecord()) > 0;
+    float length = 0.0f;
+    if (gfx::Node* layer = control("<layer>Eft_Reward_Title")) {
+        if (CCQ7AnimationUILayerEx* title = effect(hot ? "Eft_Reward_Title_hot_time" : "Eft_Reward_Title")) {
+            title->SetSectionLoop(true, 2.0f, 5.9f);
+            layer->addChild(title);
+            length = lengthOf(title);
+        }
+    }
+    UpdateDelayFuncEff(length * 0.2f, kStepScore);
+    return true;
+}
+
+void cResult::countUpStep(int next, const char* number, int64_t value, bool counts) {
+    static const char* const kIcons[] = {"Eft_Reward_Icon_Throphy", "Eft_Reward_Icon_Gold", "Eft_Reward_Icon_Exp"};
+    static const char* const kIconLayers[] = {"<layer>trophy_eft", "<layer>gold_eft", "<layer>exp_eft"};
+    static const char* const kItemLayers[] = {"<layer>eft_item_1", "<layer>eft_item_2", "<layer>eft_item_3"};
+    static const char* const kTexts[] = {"<text>score", "<text>coin", "<text>exp"};
+    const int row = next - kStepGold;  // 0 score, 1 gold, 2 experience
+    float iconLength = 0.0f, glowLength = 0.0f;
+    if (gfx::Node* layer = control(kIconLayers[row])) {
+        layer->removeAllChildrenWithCleanup(true);
+        if (CCQ7AnimationUILayerEx* icon = effect(kIcons[row])) {
+            layer->addChild(icon);
+            iconLength = lengthOf(icon);
+        }
+    }
+    if (gfx::Node* text = control(kTexts[row])) {
+        text->setVisible(false);
+        cUtil::Actiontoshow(text, 0.0f);
+    }
+    CCQ7AnimationUILayerEx* glow = nullptr;
+    if (gfx::Node* layer = control(kItemLayers[row])) {
+        layer->removeAllChildrenWithCleanup(true);
+        if ((glow = effect("Eft_Reward_On_None"))) {
+            glow->setVisible(false);
+            layer->addChild(glow);
+            glowLength = lengthOf(glow);
+        }
+    }
+    if (auto* shown = dynamic_cast<cImgNumber*>(control(number))) {
+        shown->setVisible(true);
+        shown->SetText("0", true);
+        std::vector<gfx::FiniteTimeAction*> parts{gfx::DelayTime::create(0.1f * iconLength)};
+        if (counts) {
+            parts.push_back(gfx::CallFunc::create([this] { playScoreSoundEffect(); }));
+            parts.push_back(CCActionNumbering::create(kCountSeconds, 0, value));
+            parts.push_back(gfx::CallFunc::create([this] { stopScoreSoundEffect(); }));
+        }
+        if (glow)
+            parts.push_back(gfx::CallFunc::create([glow, glowLength] {
+                glow->setVisible(true);
+                glow->runAction(gfx::Sequence::create(gfx::DelayTime::create(glowLength), gfx::RemoveSelf::create()));
+            }));
+        shown->runAction(gfx::Sequence::create(parts));
+    }
+    UpdateDelayFuncEff(0.1f * iconLength + (counts ? kCountSeconds : 0.0f) + 0.2f * glowLength, next);
+}
+
+bool cResult::SetRewardScore() {
+    countUpStep(kStepGold, scoreNumberName(false), m_figures.scoreFirst, m_figures.scoreFirst != 0);
+    return true;
+}
+
+bool cResult::SetRewardGold() {
+    countUpStep(kStepExp, "<imgNum>coin_number", m_figures.goldFirst, m_figures.goldFirst > 0);
+    return true;
+}
+
+bool cResult::SetRewardExp() {
+    countUpStep(kStepCube, "<imgNum>exp_number", m_figures.exp, m_figures.exp > 0);
+    return true;
+}
+
+bool cResult::SetRewardCube() {
+    stopScoreSoundEffect();
+    float length = 0.0f;
+    if (gfx::Node* layer = control("<layer>eft_cube")) {
+        layer->removeAllChildrenWithCleanup(true);
+        if (CCQ7AnimationUILayerEx* cube = effect("Eft_Reward_Cube")) {
+            layer->addChild(cube);
+            length = lengthOf(cube);
+        }
+    }
+    if (gfx::Node* text = control("<text>cube")) {
+        text->setVisible(false);
+        cUtil::Actiontoshow(text, 0.0f);
+    }
+    UpdateDelayFuncEff(0.85f * length, kStepRewardDone);
+    return true;
+}
+
+bool cResult::SetRewardRewardDone() {
+    stopAllActions();
+    for (const char* name : {"<layer>trophy_eft", "<layer>exp_eft", "<layer>cube", "<layer>gold_eft",
+                             "<layer>eft_item_1", "<layer>eft_item_2", "<layer>eft_item_3", "<layer>eft_cube"})
+        if (gfx::Node* layer = control(name)) layer->removeAllChildrenWithCleanup(true);
+    InvisibleRewardIcon(true);
+    setNumber(scoreNumberName(false), m_figures.scoreFirst);
+    setNumber("<imgNum>coin_number", m_figures.goldFirst);
+    setNumber("<imgNum>exp_number", m_figures.exp);
+    stopScoreSoundEffect();
+    UpdateDelayFuncEff(kStepDelay, kStepMonopoly);
+    return true;
+}
+
+bool cResult::SetRewardMonopoly() {
+    if (!m_bMyWin || m_figures.multiplier <= 0) {
+        UpdateDelayFuncEff(0.0f, kStepMonopolyDone);
+        return true;
+    }
+    // Without the authored effect the multiplier counts up at once.
+    float length = 0.0f;
+    if (gfx::Node* layer = control("<layer>monopoly")) {
+        if (gfx::Node* ui = layer->getChildByTag(1)) ui->setVisible(true);
+        if (auto* sprite = dynamic_cast<CCQ7AnimationUILayer*>(layer->getChildByTag(2))) {
+            sprite->setVisible(true);
+            length = lengthOf(sprite);
+        }
+    }
+    if (auto* score = dynamic_cast<cImgNumber*>(control(scoreNumberName(false))))
+        if (m_figures.fullScore > 0)
+            score->runAction(gfx::Sequence::create(
+                gfx::DelayTime::create(0.8f * length), gfx::CallFunc::create([this] { playScoreSoundEffect(); }),
+                CCActionNumbering::create(kCountSeconds, m_figures.scoreFirst, m_figures.fullScore),
+                gfx::CallFunc::create([this] { stopScoreSoundEffect(); })));
+    if (auto* gold = dynamic_cast<cImgNumber*>(control("<imgNum>coin_number")))
+        if (m_figures.fullGold > 0 && !m_figures.goldCancelled)
+            gold->runAction(gfx::Sequence::create(
+                gfx::DelayTime::create(0.8f * length),
+                CCActionNumbering::create(kCountSeconds, m_figures.goldFirst, m_figures.fullGold)));
+    UpdateDelayFuncEff(0.8f * length + 2.0f, kStepMonopolyDone);
+    return true;
+}
+
+bool cResult::SetRewardMonopolyDone() {
+    stopAllActions();
+    if (gfx::Node* layer = control("<layer>monopoly")) {
+        layer->stopAllActions();
+        if (m_bMyWin) layer->removeChildByTag(2, true);
+    }
+    if (m_bMyWin && m_figures.multiplier > 0) {
+        for (const char* name : {"<layer>eft_item_1", "<layer>eft_item_2"})
+            if (gfx::Node* layer = control(name)) layer->removeAllChildrenWithCleanup(true);
+        setNumber(scoreNumberName(false), m_figures.fullScore);
+        setNumber("<imgNum>coin_number", m_figures.fullGold);
+    }
+    stopScoreSoundEffect();
+    UpdateDelayFuncEff(kStepDelay, kStepBonus);
+    return true;
+}
+
+bool cResult::SetRewardBonusValue() {
+    const int64_t sums[3] = {m_bonus.score, m_bonus.gold, m_bonus.exp};
+    const int64_t from[3] = {m_figures.fullScore, m_figures.fullGold, m_figures.exp};
+    const int64_t to[3] = {m_targets.score, m_targets.gold, m_targets.exp};
+    const char* numbers[3] = {scoreNumberName(false), "<imgNum>coin_number", "<imgNum>exp_number"};
+    float last = 0.0f;
+    for (int row = 0; row < 3; ++row) {
+        if ((m_figures.abuseMode && row != 2) || sums[row] <= 0) continue;
+        float length = 0.0f;
+        const std::string layerName = "<layer>eft_hot_time_bonus" + std::to_string(row + 1);
+        if (gfx::Node* layer = control(layerName.c_str()))
+            if (CCQ7AnimationUILayerEx* bonus = effect("Eft_Reward_hot_time_bonus")) {
+                layer->addChild(bonus);
+                length = lengthOf(bonus);
+            }
+        last = length;
+        if (auto* number = dynamic_cast<cImgNumber*>(control(numbers[row])))
+            number->runAction(gfx::Sequence::create(gfx::DelayTime::create(length),
+                                                    CCActionNumbering::create(kCountSeconds, from[row], to[row])));
+    }
+    UpdateDelayFuncEff(last + 1.2f, kStepBonusDone);
+    return true;
+}
+
+bool cResult::SetRewardBonusValueDone() {
+    stopAllActions();
+    const int64_t sums[3] = {m_bonus.score, m_bonus.gold, m_bonus.exp};
+    const int64_t to[3] = {m_targets.score, m_targets.gold, m_targets.exp};
+    const char* numbers[3] = {scoreNumberName(false), "<imgNum>coin_number", "<imgNum>exp_number"};
+    for (int row = 0; row < 3; ++row) {
+        if ((m_figures.abuseMode && row != 2) || sums[row] <= 0) continue;
+        const std::string layerName = "<layer>eft_hot_time_bonus" + std::to_string(row + 1);
+        if (gfx::Node* layer = control(layerName.c_str())) layer->removeAllChildrenWithCleanup(true);
+        setNumber(numbers[row], to[row]);
+    }
+    UpdateDelayFuncEff(kStepDelay, kStepPlayCount);
+    return true;
+}
+
+bool cResult::SetRewardbyPlayedCount() {
+    m_waitTime = m_playCountTime;
+    if (!m_skip.empty()) m_skip.pop_front();
+    UpdateDelayFuncEff(m_playCountTime, kStepPlayedDone);
+    return true;
+}
+
+bool cResult::SetRewardPlayedDone() {
+    stopAllActions();
+    stopScoreSoundEffect();
+    schedule(schedule_selector(cResult::procCheckToEndShow), 0.1f);
+    return true;
+}
+
+void cResult::procCheckToEndShow(float) {
+    if (m_popupPhase != 0) return;
+    for (const char* name : {"<btn>reward", "<btn>OK"})
+        if (gfx::Node* n = control(name)) n->setVisible(true);
+    if (gfx::Node* touch = control("<text>touchthescreen")) {
+        touch->setVisible(true);
+        touch->runAction(gfx::RepeatForever::create(gfx::Sequence::create(
+            gfx::FadeTo::create(0.3f, 255), gfx::DelayTime::create(1.0f), gfx::FadeTo::create(0.2f, 64))));
+    }
+    unschedule(schedule_selector(cResult::procCheckToEndShow));
+}
+
+// ---- commands, keys, the end ----
+
+void cResult::OnCommand(gfx::Node*, void* command) {
+    if (!command) return;
+    click();
+    const std::string name(static_cast<const char*>(command));
+    if (name == "<btn>OK") {
+        if (m_popupPhase == 0)
+            endResult();
+        else if (m_popupPhase == 1)
+            m_popupPhase = 2;
+    } else if (name == "<btn>close") {
+        if (ProcessSkipEff()) return;
+        if (m_popupPhase == 0) {
+            endResult();
+        } else if (m_popupPhase == 1) {
+            if (global()->GetMyPlayerInfo()->m_nGamePlayReward <= 0) m_popupPhase = 2;
+            m_waitTime = 0.0f;
+        }
+    } else if (name == "<btn>reward") {
+        cGameRewardBonusPopup::OpenBonusRewardPopup();
+    }
+}
+
+void cResult::onKeyReleased(int key, gfx::Event*) {
+    if (key != kKeyBack || tutorialRuns()) return;
+    if (IsEnableCommandNextStep(true)) return;
+    if (gfx::Node* levelUp = getChildByTag(501)) {
+        if (auto* layer = dynamic_cast<gfx::Layer*>(levelUp)) layer->onKeyReleased(key, nullptr);
+        return;
+    }
+    if (m_popupPhase == 0) {
+        click();
+        endResult();
+    } else if (m_popupPhase == 1) {
+        m_waitTime = 0.0f;
+    } else {
+        for (auto& [tag, shown] : m_popupQueue) {
+            if (!shown) continue;
+            if (gfx::Node* child = getChildByTag(tag)) {
+                child->removeFromParentAndCleanup(true);
+                break;
+            }
+        }
+    }
+}
+
+bool cResult::IsEnableCommandNextStep(bool remove) {
+    gfx::Scene* scene = gfx::Director::getInstance()->getRunningScene();
+    gfx::Node* overlay = nullptr;
+    if (scene)
+        for (gfx::Node* child : scene->getChildren())
+            if (child->getLocalZOrder() == 0x4000000 && child->getTag() == 24) overlay = child;
+    if (!overlay) overlay = getChildByTag(512);
+    if (overlay && remove) overlay->removeFromParentAndCleanup(true);
+    return overlay != nullptr;
+}
+
+void cResult::playScoreSoundEffect() {
+    if (auto* scene = dynamic_cast<cGameResultScene*>(cSingleton<cSceneManager>::sharedClass()->getCurScene()))
+        scene->playCoinCountSound();
+}
+
+void cResult::stopScoreSoundEffect() {
+    if (auto* scene = dynamic_cast<cGameResultScene*>(cSingleton<cSceneManager>::sharedClass()->getCurScene()))
+        scene->stopCoinCountSound();
+}
+
+void cResult::endResult() {
+    if (getActionByTag(kTagEnd) || m_endBlocked) return;
+    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->StopSE();
+    stopScoreSoundEffect();
+    // The scene's EndScene applies the pending result values once.
+    if (cRoom* room = cSingleton<cRoom>::m_pInstance) room->ClearBackupPlayerInfo();
+    gfx::Action* leave = gfx::Sequence::create(gfx::DelayTime::create(0.1f), gfx::CallFunc::create([] {
+        cSingleton<cSceneManager>::sharedClass()->ChangeScene(static_cast<SCENE>(kSceneLobby), false);
+    }));
+    leave->setTag(kTagEnd);
+    runAction(leave);
+}
+
 void cResult::setPlayBonusTimeRewardWait(bool wait) {
     cCallTrace::recordCall("cResult::setPlayBonusTimeRewardWait", wait ? "true" : "false");
+    // A timer, not an action: the steps that stop every action of the view must not cancel the wait.
+    if (!wait) {
+        unschedule(kPlayWaitKey);
+        m_endBlocked = false;
+        return;
+    }
+    m_endBlocked = true;
+    if (isScheduled(kPlayWaitKey)) return;
+    scheduleOnce([this](float) { m_endBlocked = false; }, 10.0f, kPlayWaitKey);
+}
+
+// ---- sub-popups ----
+
+void cResult::SetAnotherResultPop() {
+    cGlobal* state = global();
+    const SGameSceneResultData& data = state->m_stGameSceneResultData;
+    cPlayer* me = state->GetMyPlayerInfo();
+    if (m_bMyWin) {
+        if (data.m_totalRankScore != data.m_oldWeekRankScore) {
+            const int64_t uid = me->getUserUid();
+            m_oldRank = cUtil::GetRank(uid, false);
+            me->UI.weekRankScore = data.m_totalRankScore < 0 ? 0 : data.m_totalRankScore;
+            ApplyGameOverResultRankScore();
+            cUtil::rankingMan.ApplyScoreCache();
+            cUtil::rankingMan.Sort();
+            m_newRank = cUtil::GetRank(uid, false);
+        }
+    } else {
+        ApplyGameOverResultRankScore();
+        if (data.m_rankingShieldScore != 0) {
+            m_rpDefence = true;
+            queuePopup(505);
+        }
+    }
+    if (m_figures.abuseMode) queuePopup(508);
+}
+
+void cResult::ApplyGameOverResultRankScore() {
+    if (!m_result) return;
+    cGlobal* state = global();
+    const int64_t myUid = state->GetMyPlayerInfo()->getUserUid();
+    for (int i = 0; i < 4; ++i) {
+        const GAMEOVERUSERINFO& record = m_result->Gui[i];
+        const int64_t uid = record.userUID;
+        int64_t key = 0;
+        cFriendInfo* friendInfo = nullptr;
+        if (i == m_myRankIndex)
+            key = myUid;
+        else if ((friendInfo = state->GetFriendInfo(uid)))
+            key = friendInfo->getUserUID();
+        if (key <= 0 || cUtil::getIsAIPlayer(key)) continue;
+        cUtil::eraseUserInfoCacheData(uid);
+        int64_t score = static_cast<int64_t>(record.rankScoreBefore) + static_cast<int64_t>(record.scoreChange);
+        if (score < 0) score = 0;
+        cUtil::rankingMan.AddScoreInfo(_RankSortInfo{score, key});
+        cUtil::rankingMan.AddScoreInfoCache(_RankSortInfo{score, key});
+        if (friendInfo) {
+            friendInfo->setNickName(record.szNickName);
+            friendInfo->setScore(score);
+            if (friendInfo->getUpdateDateTime() == 0) friendInfo->setUpdateDateTime(state->getServerTime());
+        }
+    }
+}
+
+void cResult::UpdateDefenceRPInfo() {
+    if (auto* number = dynamic_cast<cImgNumber*>(control(scoreNumberName(false)))) number->SetText("0", true);
+    if (m_result && m_myRankIndex >= 0) m_result->Gui[m_myRankIndex].scoreChange = 0;
+}
+
+void cResult::procPopupDisplay(float dt) {
+    if (m_popupPhase == 2 || tutorialRuns()) {
+        if (IsEnableCommandNextStep(false) || tutorialRuns()) return;
+        for (const auto& [tag, shown] : m_popupQueue)
+            if (getChildByTag(tag)) return;
+        for (auto& [tag, shown] : m_popupQueue) {
+            if (shown) continue;
+            shown = true;
+            ++m_popupCounter;
+            showPopup(tag);
+            return;
+        }
+        unschedule(schedule_selector(cResult::procPopupDisplay));
+        m_popupPhase = 0;
+    } else if (m_popupPhase == 1) {
+        if (m_waitTime > 0.0f) {
+            m_waitTime -= dt;
+            return;
+        }
+        if (!IsEnableCommandNextStep(false) && !m_gameRewardSelect) m_popupPhase = 2;
+    }
+}
+
+int cResult::OnMessage(defaulTel*, int messageId, CMessengerObject*) {
+    switch (messageId) {
+        case TELEGRAM::RESULT_POP_GAMEOVER_SCORE_BREAKING:
+        case TELEGRAM::RESULT_POP_GAMEOVER_LEVELUP:
+        case TELEGRAM::RESULT_POP_GAMEOVER_RANKUP:
+        case TELEGRAM::RESULT_POP_GAMEOVER_DEFENCE_RP_CONFIRM:
+        case TELEGRAM::RESULT_POP_GAMEOVER_THREE_TIME_REWARD:
+        case TELEGRAM::RESULT_POP_GAMEOVER_RECOMMEND:
+        case TELEGRAM::RESULT_POP_ABUSE_DEFENCE:
+        case TELEGRAM::RESULT_POP_GAMEOVER_GRADE_UP_DOWN: return 1;
+        default: return 0;
+    }
+}
+
+void cResult::showPopup(int tag) {
+    m_shownPopups.push_back(tag);
+    if (tag == 505 && m_rpDefence) UpdateDefenceRPInfo();
+    if (tag == 502) stopScoreSoundEffect();
 }

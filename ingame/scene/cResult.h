@@ -1,28 +1,177 @@
-// @file The player result view of the result scene (so far the members the global state calls).
+// @file The player result view: the result popup, its twelve reward steps, skips, the sub-popup queue and the end.
 #pragma once
 
-#include "host/engine/Node.h"
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <vector>
 
-/// The player result view: child tag 2097159 of the result scene outside story mode. Made by `create` (autoreleased), owned by the node it is added to.
+#include "ingame/controller/CStateMachine.h"
+#include "ingame/controller/GAMEOVERUSERINFO.h"
+#include "ingame/scene/result/GameResultRecord.h"
+
+class CCQ7PopupX;
+
+/// The player's view of a finished game on the result scene (child tag 0x200007). `SetResultInfo` normalises
+/// and sorts the game-over result, finds the local record, computes the reward figures and starts the step
+/// sequence: 1 title, 2 score, 3 gold, 4 experience, 5 cube, 6 reward done, 7 monopoly, 8 monopoly done, 9 bonus,
+/// 10 bonus done, 11 play count, 12 played done. A touch of "<btn>close" skips to the next skip target when the
+/// current step has reached its minimum. After the sequence the queued sub-popups show one at a time in tag
+/// order, then OK leaves to the lobby 0.1 s later.
 ///
 /// Points of attention:
-/// - Only the members the global state calls exist yet; the node shows nothing of its own.
+/// - Steps only move forward; steps 1, 6, 8, 10 and 12 stop every running action of the view when they start.
+/// - `Result` points at the global state's copy of the game-over result (not owned).
 /// - Main thread only.
-class cResult : public gfx::Node {
+class cResult : public CStateMachine {
 public:
-    /// A new node (autoreleased); null when it cannot be made.
+    enum eEffStep {
+        kStepTitle = 1,
+        kStepScore,
+        kStepGold,
+        kStepExp,
+        kStepCube,
+        kStepRewardDone,
+        kStepMonopoly,
+        kStepMonopolyDone,
+        kStepBonus,
+        kStepBonusDone,
+        kStepPlayCount,
+        kStepPlayedDone,
+    };
+    static constexpr int kTagStep = 116;     ///< the delayed step call
+    static constexpr int kTagEnd = 911;      ///< the delayed change to the lobby
+    static constexpr float kStepDelay = 0.2f;
+
+    /// A new view (autoreleased); null when it cannot be made.
     static cResult* create();
-    // Not wired yet: will end (false) or start the wait for the play-bonus time reward; records the call for now.
+    static cResult* node() { return create(); }
+
+    // --- virtual operations, in slot order ---
+    virtual bool getMyWinFlag() const { return m_bMyWin; }
+    virtual void setMyWinFlag(bool won) { m_bMyWin = won; }
+    virtual int getMyRankIndex() const { return m_myRankIndex; }
+    virtual void setMyRankIndex(int index) { m_myRankIndex = index; }
+    virtual bool getRpDefence() const { return m_rpDefence; }
+    virtual void setRpDefence(bool due) { m_rpDefence = due; }
+    virtual CCQ7PopupX* getMyResult() const { return m_myResult; }
+    virtual void setMyResult(CCQ7PopupX* popup) { m_myResult = popup; }
+    virtual bool getGameRewardSelect() const { return m_gameRewardSelect; }
+    virtual void setGameRewardSelect(bool select) { m_gameRewardSelect = select; }
+    virtual GAMEOVERRESULT* getResult() const { return m_result; }
+    virtual void setResult(GAMEOVERRESULT* result) { m_result = result; }
+    /// The final ranking order of the four records.
+    virtual void sortFinalUserRank();
+    /// The whole set-up of the view; ignored for a null pointer.
+    virtual void SetResultInfo(GAMEOVERRESULT* result);
+    /// Runs the RESULT_POP_* telegrams 325..335 (not 329..331).
+    int OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender) override;
+
+    void Enter() override {}
+    void Execute() override {}
+    void Exit() override;
+
+    // --- the step engine ---
+    /// Makes `step` current (unless below the current one) and runs it after `delay` seconds.
+    void UpdateDelayFuncEff(float delay, int step);
+    /// Runs the step that is current when the call fires.
+    void UpdateRsultFuncEffbyNextStep();
+    /// The touch skip; true when it was taken as a skip attempt (the skip list was not empty).
+    bool ProcessSkipEff();
+    int getCurrentStep() const { return m_curStep; }
+    const std::deque<int>& getSkipList() const { return m_skip; }
+    /// Bit n set when step n has run (for the sequence's order).
+    uint32_t getStepsRun() const { return m_stepsRun; }
+    int getStepRuns(int step) const;
+
+    // --- commands, keys, the end ---
+    void OnCommand(gfx::Node* sender, void* command);
+    void onKeyReleased(int key, gfx::Event* event) override;
+    /// True blocks the end for up to 10 s; false clears the block.
     void setPlayBonusTimeRewardWait(bool wait);
-    // Not wired yet: will answer whether the local player won, from the game-over result; the stored flag.
-    bool getMyWinFlag() const { return m_bMyWin; }
-    void setMyWinFlag(bool won) { m_bMyWin = won; }
+    bool isEndBlocked() const { return m_endBlocked; }
+    /// True when a blocking overlay exists; with `remove` it is removed.
+    bool IsEnableCommandNextStep(bool remove);
+    void playScoreSoundEffect();
+    void stopScoreSoundEffect();
+    void SetNextFuncEff(float) {}
+    /// Leaves to the lobby 0.1 s later (once; not while the end is blocked).
+    void endResult();
+
+    // --- sub-popups ---
+    /// Queues a tag (once).
+    void queuePopup(int tag) { m_popupQueue.emplace(tag, false); }
+    const std::map<int, bool>& getPopupQueue() const { return m_popupQueue; }
+    /// Decides which sub-popups apply (the experience and rank-score message has arrived).
+    void SetAnotherResultPop();
+    /// The 0.1 s check of the popup phase.
+    void procPopupDisplay(float dt);
+    /// Opens the sub-popup of a tag at once.
+    void showPopup(int tag);
+    /// The tags opened so far, in order.
+    const std::vector<int>& getShownPopups() const { return m_shownPopups; }
+    int getPopupPhase() const { return m_popupPhase; }
+    void setPopupPhase(int phase) { m_popupPhase = phase; }
+    float getWaitTime() const { return m_waitTime; }
+    int getPopupCounter() const { return m_popupCounter; }
     /// The z-order for the next popup hung under the view; each call takes the next one.
-    int takeChildZOrder() { return m_childZOrder++; }
+    int takeChildZOrder() { return ++m_popupCounter; }
+
+    const gameresult::Figures& getFigures() const { return m_figures; }
+    const GAMEOVERUSERINFO* myRecord() const;
+    /// The rank-point protection: the score number shows 0 and my record's score change becomes 0.
+    void UpdateDefenceRPInfo();
+    /// Puts the four records' new scores into this week's rank cache.
+    void ApplyGameOverResultRankScore();
 
 protected:
     cResult() = default;
+    bool init() override;
 
-    bool m_bMyWin = false;  ///< the local player won
-    int m_childZOrder = 1;  ///< z-order of the next popup child
+private:
+    using StepFunc = bool (cResult::*)();
+    bool runStep(int step);
+    bool SetRewardTitle();
+    bool SetRewardScore();
+    bool SetRewardGold();
+    bool SetRewardExp();
+    bool SetRewardCube();
+    bool SetRewardRewardDone();
+    bool SetRewardMonopoly();
+    bool SetRewardMonopolyDone();
+    bool SetRewardBonusValue();
+    bool SetRewardBonusValueDone();
+    bool SetRewardbyPlayedCount();
+    bool SetRewardPlayedDone();
+    void procCheckToEndShow(float dt);
+    void countUpStep(int next, const char* number, int64_t value, bool counts);
+    gfx::Node* control(const char* name) const;
+    void setNumber(const char* name, int64_t value);
+    const char* scoreNumberName(bool other) const;
+    void InvisibleRewardIcon(bool show);
+
+    bool m_bMyWin = false;
+    int m_myRankIndex = -1;
+    bool m_rpDefence = false;
+    bool m_gameRewardSelect = false;
+    GAMEOVERRESULT* m_result = nullptr;
+    CCQ7PopupX* m_popup = nullptr;
+    CCQ7PopupX* m_myResult = nullptr;
+    std::map<int, bool> m_popupQueue;
+    std::vector<int> m_shownPopups;
+    int m_popupCounter = 0;
+    int m_oldRank = 0;
+    int m_newRank = 0;
+    int m_popupPhase = 0;
+    float m_waitTime = 0.0f;
+    std::map<int, StepFunc> m_steps;
+    std::deque<int> m_skip;
+    int m_curStep = 0;
+    uint32_t m_stepsRun = 0;
+    std::map<int, int> m_stepRuns;
+    gameresult::Figures m_figures;
+    gameresult::BonusSums m_bonus;
+    gameresult::Targets m_targets;
+    bool m_endBlocked = false;
+    float m_playCountTime = 1.0f;
 };

@@ -1,0 +1,167 @@
+// @file Tests of the result scene: the view it builds, its messages (whole and truncated) and the coin sound.
+#include "ingame/scene/cGameResultScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "ResultFixture.h"
+#include "core/cGlobal.h"
+#include "core/cSceneManager.h"
+#include "data/GlobalClientRecords.h"
+#include "data/cPlayer.h"
+#include "data/cRoom.h"
+#include "ingame/controller/CInGameData.h"
+#include "ingame/scene/cResult.h"
+#include "ui/cNavigationSystem.h"
+
+using namespace ingame_test;
+
+namespace {
+
+/// A message: a 16-byte header then the body.
+std::string message(const std::string& body) { return std::string(16, '\0') + body; }
+template <class T>
+void put(std::string& body, T value) {
+    body.append(reinterpret_cast<const char*>(&value), sizeof(value));
+}
+
+class ResultSceneTest : public ResultFixture {
+protected:
+    void SetUp() override {
+        ResultFixture::SetUp();
+        state = cSingleton<cGlobal>::sharedClass();
+        state->m_stGameSceneResultData = SGameSceneResultData();
+        std::memset(state->m_GameOverResult, 0, sizeof(state->m_GameOverResult));
+        scene = cGameResultScene::node();
+        running->addChild(scene);
+        cSingleton<cSceneManager>::sharedClass()->setCurSceneID(SCENE_GAMERESULT);
+    }
+    void TearDown() override {
+        cSingleton<cSceneManager>::sharedClass()->setCurSceneID(SCENE_NONE);
+        ResultFixture::TearDown();
+    }
+    void receive(int id, const std::string& body) {
+        std::string bytes = message(body);
+        scene->OnReceive(&bytes[0], id, static_cast<int>(bytes.size()));
+    }
+    static std::string expRankScore() {
+        std::string b;
+        put<int64_t>(b, 1500);  // rank score after
+        put<int32_t>(b, 100);   // experience before
+        put<int32_t>(b, 180);   // experience after
+        put<int32_t>(b, 30);    // experience bonus
+        put<int64_t>(b, 77);    // gold of a player who left
+        put<int32_t>(b, 0);
+        put<int32_t>(b, 1);     // level-up
+        put<int64_t>(b, -40);   // score of a player who left
+        put<int64_t>(b, 25);    // protection
+        put<int32_t>(b, 3);     // lose count
+        put<int32_t>(b, 1);     // gold cancelled
+        put<int32_t>(b, 0);     // abuse A
+        put<int32_t>(b, 2);     // abuse B
+        return b;
+    }
+
+    cGlobal* state = nullptr;
+    cGameResultScene* scene = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ResultSceneTest, TheExperienceAndRankScoreMessageIsStoredWholeOrNotAtAll) {
+    const std::string whole = expRankScore();
+    receive(20008, whole.substr(0, whole.size() - 1));
+    EXPECT_FALSE(state->m_stGameSceneResultData.m_bRcvSC_PLAYER_EXP_RANKSCORE) << "a truncated body is dropped";
+    receive(20008, whole);
+    const SGameSceneResultData& d = state->m_stGameSceneResultData;
+    EXPECT_TRUE(d.m_bRcvSC_PLAYER_EXP_RANKSCORE);
+    EXPECT_EQ(1500, d.m_totalRankScore);
+    EXPECT_EQ(100, d.m_nowExp);
+    EXPECT_EQ(180, d.m_nextExp);
+    EXPECT_EQ(30, d.m_addExp_Booster);
+    EXPECT_EQ(77, d.m_rewardGold);
+    EXPECT_TRUE(d.m_levelUP);
+    EXPECT_EQ(-40, d.m_weekRankScore);
+    EXPECT_EQ(25, d.m_rankingShieldScore);
+    EXPECT_EQ(3, d.m_loseStack);
+    EXPECT_TRUE(d.m_bDayForPlayMoneyGameCountOver);
+    EXPECT_FALSE(d.m_bFriendAbuse);
+    EXPECT_TRUE(d.m_bRoomAbuse);
+    EXPECT_EQ(180, static_cast<int>(state->GetMyPlayerInfo()->UI.exp));
+}
+
+TEST_F(ResultSceneTest, RankScoreAndGameRewardMessages) {
+    std::string score;
+    put<int32_t>(score, 30);
+    put<int64_t>(score, 999);
+    receive(18028, score);
+    EXPECT_EQ(0, state->m_stGameSceneResultData.m_weekRankScore) << "only kind 31";
+    std::string kind31;
+    put<int32_t>(kind31, 31);
+    put<int64_t>(kind31, 999);
+    receive(18028, kind31);
+    EXPECT_EQ(999, state->m_stGameSceneResultData.m_weekRankScore);
+    EXPECT_EQ(999, static_cast<int64_t>(state->GetMyPlayerInfo()->UI.weekRankScore));
+
+    std::string reward;
+    put<int32_t>(reward, 4100);
+    put<int32_t>(reward, 1);
+    put<int32_t>(reward, 5);
+    put<int32_t>(reward, 0);
+    receive(25018, reward);
+    cPlayer* me = state->GetMyPlayerInfo();
+    EXPECT_EQ(4100, me->m_nGamePlayReward);
+    EXPECT_EQ(1, me->m_nRewardCubeCheck);
+    EXPECT_EQ(5, me->m_nGamePlayBonusReward);
+    EXPECT_EQ("", cSingleton<cNavigationSystem>::sharedClass()->peekSceneOptionData(1007)) << "no play-count record";
+    stRewardThreeTimeGame played{};
+    played.nPlayMaxCount = 3;
+    played.rewardInfo.nThreeTimePlayCount = 2;
+    put(reward, played);
+    receive(25018, reward);
+    EXPECT_EQ(3, me->m_stRewardThreeTimeGame.nPlayMaxCount);
+    EXPECT_EQ("1", cSingleton<cNavigationSystem>::sharedClass()->peekSceneOptionData(1007));
+}
+
+TEST_F(ResultSceneTest, ThePlayBonusRecordIsTakenOnlyWhileTheSceneIsShown) {
+    stRewardThreeTimeGame played{};
+    played.rewardInfo.nThreeTimePlayCount = 7;
+    std::string body;
+    put(body, played);
+    cSingleton<cSceneManager>::sharedClass()->setCurSceneID(SCENE_LOBBY);
+    receive(25133, body);
+    EXPECT_FALSE(state->getHasDirectPlayBonus());
+    cSingleton<cSceneManager>::sharedClass()->setCurSceneID(SCENE_GAMERESULT);
+    receive(25133, body.substr(0, 43));
+    EXPECT_FALSE(state->getHasDirectPlayBonus()) << "a short record is dropped";
+    receive(25133, body);
+    EXPECT_TRUE(state->getHasDirectPlayBonus());
+    EXPECT_EQ(7, state->m_PlayBonusRewardInfo.nThreeTimePlayCount);
+    state->setHasDirectPlayBonus(false);
+}
+
+TEST_F(ResultSceneTest, AnUnknownViewKindShowsThePlayerResultOverTheDim) {
+    cSingleton<cNavigationSystem>::sharedClass()->setSceneOptionData(SCENE_GAMERESULT, 3);
+    scene->StartScene();
+    EXPECT_EQ(0, scene->getViewKind());
+    EXPECT_NE(nullptr, dynamic_cast<cResult*>(scene->getChildByTag(cGameResultScene::kTagView)));
+    gfx::Node* dim = scene->getChildByTag(cGameResultScene::kTagDim);
+    ASSERT_NE(nullptr, dim);
+    advance(120);
+    EXPECT_EQ(200, dim->getOpacity());
+    scene->EndScene();
+    EXPECT_EQ(nullptr, scene->getChildByTag(cGameResultScene::kTagView));
+    EXPECT_EQ(nullptr, scene->getChildByTag(cGameResultScene::kTagDim));
+}
+
+TEST_F(ResultSceneTest, TheCoinSoundLoopsUntilStopped) {
+    scene->playCoinCountSound();
+    EXPECT_NE(nullptr, scene->getActionByTag(cGameResultScene::kTagCoinSound));
+    advance(3000);
+    EXPECT_NE(nullptr, scene->getActionByTag(cGameResultScene::kTagCoinSound));
+    scene->stopCoinCountSound();
+    EXPECT_EQ(nullptr, scene->getActionByTag(cGameResultScene::kTagCoinSound));
+    EXPECT_EQ(0u, scene->getCoinCountSound());
+}

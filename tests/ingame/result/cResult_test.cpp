@@ -1,0 +1,220 @@
+// @file Tests of the player result: the step sequence, skips and their minima, the popup phases, the sub-popup
+// queue order and the end.
+#include "ingame/scene/cResult.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "ResultFixture.h"
+#include "core/cGlobal.h"
+#include "core/cSceneManager.h"
+#include "data/GlobalClientRecords.h"
+#include "data/cPlayer.h"
+#include "ingame/controller/CInGameData.h"
+#include "ingame/controller/TelegramIds.h"
+#include "ui/CCQ7PopupX.h"
+#include "ui/cImgNumber.h"
+
+using namespace ingame_test;
+
+namespace {
+
+class ResultTest : public ResultFixture {
+protected:
+    void SetUp() override {
+        ResultFixture::SetUp();
+        state = cSingleton<cGlobal>::sharedClass();
+        seat(0, 2, 9001);
+        seat(1, 0, 11);
+        cSingleton<CInGameData>::sharedClass()->cachePrevRoomInfo();
+        std::memset(state->m_GameOverResult, 0, sizeof(state->m_GameOverResult));
+        state->m_stGameSceneResultData = SGameSceneResultData();
+        state->GetMyPlayerInfo()->ClearReward();
+        result = reinterpret_cast<GAMEOVERRESULT*>(state->m_GameOverResult);
+        result->Gui[0].userUID = 11;
+        result->Gui[0].nServPNum = 0;
+        result->Gui[0].bLose = 1;
+        result->Gui[1].userUID = 9001;
+        result->Gui[1].nServPNum = 2;
+        result->Gui[1].bLose = 0;
+        result->Gui[1].scoreChange = 500;
+        result->Gui[1].goldBase = 3000;
+        result->Gui[1].goldTotal = 3000;
+        state->m_stGameSceneResultData.m_nowExp = 10;
+        state->m_stGameSceneResultData.m_nextExp = 30;
+    }
+    void TearDown() override {
+        view = nullptr;
+        ResultFixture::TearDown();
+    }
+    void setFinishType(int32_t type) { std::memcpy(result->etc, &type, sizeof(type)); }
+    cResult* make() {
+        view = cResult::create();
+        running->addChild(view, 102, 0x200007);
+        view->SetResultInfo(result);
+        return view;
+    }
+    void touch(const char* command) { view->OnCommand(nullptr, const_cast<char*>(command)); }
+    /// Seconds of frames of 20 ms.
+    static void run(float seconds) { advance(static_cast<int>(seconds * 1000.0f + 0.5f)); }
+
+    cGlobal* state = nullptr;
+    GAMEOVERRESULT* result = nullptr;
+    cResult* view = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ResultTest, TheRecordIsSortedAndTheLocalWinnerFound) {
+    make();
+    EXPECT_EQ(9001, static_cast<int64_t>(result->Gui[0].userUID)) << "the winner moves first";
+    EXPECT_EQ(0, view->getMyRankIndex());
+    EXPECT_TRUE(view->getMyWinFlag());
+    EXPECT_EQ(1, result->Gui[2].bLose) << "empty seats lose";
+    EXPECT_EQ(500, view->getFigures().fullScore);
+    EXPECT_EQ(20, view->getFigures().exp);
+    ASSERT_NE(nullptr, view->getMyResult());
+}
+
+TEST_F(ResultTest, TheStepsRunInOrderWithTheirDelays) {
+    make();
+    EXPECT_EQ(1, view->getCurrentStep());
+    EXPECT_EQ(0u, view->getStepsRun()) << "step 1 waits for the step delay";
+    // Unauthored effects take no time: what remains are the count-ups (1 s each) and the fixed delays.
+    struct Mark {
+        float at;
+        int lastRun;
+    } marks[] = {{0.26f, 2}, {1.20f, 2}, {1.30f, 3}, {2.30f, 4}, {3.30f, 6}, {3.40f, 6}, {3.60f, 8},
+                 {3.80f, 9}, {4.80f, 9}, {5.00f, 10}, {5.20f, 11}, {6.00f, 11}, {6.30f, 12}};
+    float now = 0.0f;
+    for (const Mark& m : marks) {
+        run(m.at - now);
+        now = m.at;
+        for (int step = 1; step <= 12; ++step)
+            EXPECT_EQ(step <= m.lastRun ? 1 : 0, view->getStepRuns(step)) << "step " << step << " at " << m.at;
+    }
+    EXPECT_TRUE(view->getSkipList().empty());
+    run(0.2f);
+    EXPECT_TRUE(view->getMyResult()->getControl("<btn>OK")->isVisible()) << "the end check shows OK in phase 0";
+}
+
+TEST_F(ResultTest, ATouchBeforeTheTitleStartsItAtOnceAndItRunsOnce) {
+    make();
+    touch("<btn>close");
+    run(0.02f);
+    EXPECT_EQ(1, view->getStepRuns(1));
+    run(0.4f);
+    EXPECT_EQ(1, view->getStepRuns(1)) << "the pending start was cancelled";
+}
+
+TEST_F(ResultTest, SkipsNeedTheirMinimumStep) {
+    make();
+    run(0.3f);
+    ASSERT_EQ(1, view->getStepRuns(2));  // counting the score
+    touch("<btn>close");
+    run(0.02f);
+    EXPECT_EQ(1, view->getStepRuns(6)) << "a touch during the count-up jumps to step 6";
+    EXPECT_EQ(0, view->getStepRuns(3)) << "the pending steps were cancelled";
+    EXPECT_EQ(0, view->getStepRuns(5));
+    run(0.5f);
+    ASSERT_EQ(1, view->getStepRuns(9));
+    ASSERT_EQ(0, view->getStepRuns(10));
+    ASSERT_FALSE(view->getSkipList().empty());
+    EXPECT_EQ(10, view->getSkipList().front());
+    touch("<btn>close");
+    run(0.02f);
+    EXPECT_EQ(1, view->getStepRuns(10)) << "step 9 already made step 10 current, so the bonus rows end at once";
+    EXPECT_EQ(12, view->getSkipList().front());
+}
+
+TEST_F(ResultTest, ASkipBelowItsMinimumStepIsRefused) {
+    make();
+    touch("<btn>close");  // starts the title: current step 1
+    touch("<btn>close");  // a skip to step 6 needs step 2
+    EXPECT_EQ(1, view->getCurrentStep());
+    ASSERT_FALSE(view->getSkipList().empty());
+    EXPECT_EQ(6, view->getSkipList().front()) << "the refused skip keeps its target";
+    run(0.04f);
+    EXPECT_EQ(0, view->getStepRuns(6));
+    EXPECT_EQ(1, view->getStepRuns(2));
+}
+
+TEST_F(ResultTest, ALoserHasNoMultiplierAndStepSevenTakesNoTime) {
+    setFinishType(2);
+    result->Gui[1].bLose = 1;
+    result->Gui[0].bLose = 0;
+    make();
+    EXPECT_FALSE(view->getMyWinFlag());
+    EXPECT_EQ(0, view->getFigures().multiplier);
+    run(0.3f);
+    touch("<btn>close");  // to step 6
+    run(0.24f);
+    ASSERT_EQ(1, view->getStepRuns(7));
+    EXPECT_EQ(1, view->getStepRuns(8)) << "step 8 follows step 7 at once";
+}
+
+TEST_F(ResultTest, AWinnerByALineMonopolySeesAThirdFirst) {
+    setFinishType(2);
+    result->Gui[1].scoreChange = 900;
+    result->Gui[1].goldBase = 3000;
+    make();
+    EXPECT_EQ(3, view->getFigures().multiplier);
+    EXPECT_EQ(300, view->getFigures().scoreFirst);
+    EXPECT_EQ(1000, view->getFigures().goldFirst);
+}
+
+TEST_F(ResultTest, WithARewardItemOkOnlyMovesThePhaseOn) {
+    state->GetMyPlayerInfo()->m_nGamePlayReward = 44;
+    make();
+    EXPECT_EQ(1, view->getPopupPhase());
+    EXPECT_GT(view->getWaitTime(), 90000.0f);
+    touch("<btn>OK");
+    EXPECT_EQ(2, view->getPopupPhase());
+    run(0.2f);
+    EXPECT_EQ(0, view->getPopupPhase()) << "an empty queue ends the phases";
+    touch("<btn>OK");
+    EXPECT_NE(nullptr, view->getActionByTag(cResult::kTagEnd)) << "the later OK leaves";
+}
+
+TEST_F(ResultTest, WhileThePlayBonusIsAwaitedOkWaitsUpToTenSeconds) {
+    make();
+    view->setPlayBonusTimeRewardWait(true);
+    touch("<btn>OK");
+    EXPECT_EQ(nullptr, view->getActionByTag(cResult::kTagEnd));
+    run(10.1f);
+    EXPECT_FALSE(view->isEndBlocked());
+    view->setPlayBonusTimeRewardWait(true);
+    view->setPlayBonusTimeRewardWait(false);
+    EXPECT_FALSE(view->isEndBlocked());
+    touch("<btn>OK");
+    EXPECT_NE(nullptr, view->getActionByTag(cResult::kTagEnd));
+}
+
+TEST_F(ResultTest, SubPopupsShowOneAtATimeInTagOrder) {
+    make();
+    for (int tag : {508, 502, 505, 500}) view->queuePopup(tag);
+    view->queuePopup(502);
+    EXPECT_EQ(4u, view->getPopupQueue().size()) << "a tag is queued once";
+    view->setPopupPhase(2);
+    run(0.12f);
+    ASSERT_EQ(std::vector<int>({500}), view->getShownPopups());
+    EXPECT_EQ(1, view->getPopupCounter());
+    gfx::Node* open = gfx::Node::create();
+    view->addChild(open, 1, 500);  // the first popup is still open
+    run(0.3f);
+    EXPECT_EQ(std::vector<int>({500}), view->getShownPopups()) << "the next waits until the first is closed";
+    open->removeFromParentAndCleanup(true);
+    run(0.5f);
+    EXPECT_EQ(std::vector<int>({500, 502, 505, 508}), view->getShownPopups());
+    EXPECT_EQ(0, view->getPopupPhase());
+}
+
+TEST_F(ResultTest, TheResultTelegramsAreTaken) {
+    make();
+    for (int id = 325; id <= 336; ++id) {
+        const bool ours = id <= 335 && (id < 329 || id > 331);
+        EXPECT_EQ(ours ? 1 : 0, view->OnMessage(nullptr, id, nullptr)) << id;
+    }
+}
+
