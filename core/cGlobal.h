@@ -1043,7 +1043,7 @@ public:
     std::list<_NOTICE_INFO> m_notice;                             ///< rolling notices
     std::list<_NOTICE_INFO> m_ScrollEventInfos;                   ///< scroll events
     std::list<_NOTICE_INFO> m_noticeFloatingBanner;               ///< floating banners
-    std::list<_ChatInfo> m_chatList;                              ///< clan chat lines
+    std::list<_ChatInfo> m_chatList;                              ///< the chat log, oldest first (at most 100)
     std::vector<_ReportTargeInfo> m_ReportTargetList;             ///< chat report targets
     std::vector<int64_t> m_ReviveGiftFriendList;                  ///< user uids of the revive-gift friends
     std::vector<int64_t> m_vecSaveUID;                            ///< saved uids

@@ -110,6 +110,10 @@ public:
     /// Client version put for "##VERSION##".
     static const int kClientVersion = 54;
 
+    /// The developer overlay of debug information is shown (toggled from the chat input).
+    bool getShowDebugInfo() const { return m_showDebugInfo; }
+    void setShowDebugInfo(bool show) { m_showDebugInfo = show; }
+
 private:
     /// Moves to zone with base address code (scrambled or plain); false when code is not https.
     bool switchZone(int zone, const std::string& code);
@@ -121,4 +125,5 @@ private:
     std::map<std::string, cServerState*> m_serverList; ///< code -> owned entry
     bool m_buildInfo;                                  ///< show build information in test zones
     bool m_attachQA;                                   ///< attach-QA switch of the Java side
+    bool m_showDebugInfo = false;                      ///< the debug-information overlay is on
 };

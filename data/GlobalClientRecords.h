@@ -148,10 +148,14 @@ struct _FriendRankDisplayInfo {
     stEMBLEM_INFO emblem{};
 };
 
-/// The two texts of one clan chat line.
+/// One line of the chat log.
 struct _ChatInfo {
-    std::string name; ///< speaker
-    std::string text; ///< line
+    std::string name;     ///< speaker
+    std::string text;     ///< line
+    int64_t userUID = 0;  ///< speaker's user id (0 for a system line)
+    bool isMine = false;  ///< written by the user
+    int chatKind = 0;     ///< 1 room, 3 friend, 4 clan
+    bool isSystem = false; ///< a notice of the client, not a user's line
 };
 
 /// A chat report target: a speaker of the room chat whom the user may report.

@@ -169,7 +169,7 @@ public:
     // Not wired yet: will play a skill effect over a list of blocks; does nothing.
     virtual void BOARD_SHOWEFFECT_SKILLEVENT_BLOCKLIST(int delayMs, CMessengerObject* sender,
                                                        stSKILLEVENT_PARAMS* params);
-    // Not wired yet: will show an emoticon balloon over the seat's token; does nothing.
+    /// The emoticon balloon of "(a,b)" at the seat's HUD (a text emoticon as a chat balloon); other texts show nothing.
     virtual void BOARD_ALARM_EMOTICON(int delayMs, CMessengerObject* sender, int seat, char* text, int length,
                                       int kind);
     /// Applies a new structure record to a block: the structures that go are destroyed and those that come are
@@ -238,7 +238,7 @@ public:
     virtual void BOARD_HUD_1ST_RECAPTURE(int delayMs, CMessengerObject* sender);
     /// The my-turn banner on the game scene (0x400002) unless the own player is held by a chance-card state.
     virtual void BOARD_MYTURN_EFFECT(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the chat warning of the own turn; does nothing.
+    /// The chat tip "Qchat_tip2" (tag 1003) while the chat window is shown, closing after 8 s.
     virtual void BOARD_POP_CHATTING_WARNING_MYTURN(int delayMs, CMessengerObject* sender);
     // Not wired yet: will show a seat's near-monopoly warning (the result of the monopoly check); does nothing.
     virtual void BOARD_MONOPOLY_WARNING(int delayMs, CMessengerObject* sender, int seat, int result);
@@ -460,11 +460,13 @@ public:
     virtual void BOARD_HUD_LUCKY_EFFECT_POST(int delayMs, CMessengerObject* sender, int seat, CActiveSkillEffect& effect);
     /// Ends the lucky item's slot on the HUD.
     virtual void BOARD_HUD_LUCKY_EFFECT_END(int delayMs, CMessengerObject* sender, int seat, CActiveSkillEffect& effect);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// An emoticon text of another player: exactly "(a,b)" with two integers.
+    static bool parseEmoticonText(const char* text, int length, int& first, int& second);
+    /// A chat line into the chat window by the receive rules of its kind; marks the HUD chat button.
     virtual void BOARD_ADD_CHAT(int delayMs, CMessengerObject* sender, long long userId, char* text, int length, int kind, int x, int y);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// A chat balloon at the seat's HUD (replacing the one shown).
     virtual void BOARD_ALARM_CHAT(int delayMs, CMessengerObject* sender, int seat, char* text, int length, int x);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// "<block,value" text: that block plays its recommendation mark.
     virtual void BOARD_ALARM_BLOCK_RECOME(int delayMs, CMessengerObject* sender, int seat, char* text, int length, int x);
     /// The HUD's money pile, and the amount's money animation queued on the HUD.
     virtual void BOARD_CHANGE_MONEY_HUD_EFFECT(int delayMs, CMessengerObject* sender, bool receive, int seat, long long amount);
@@ -494,19 +496,19 @@ public:
     virtual void BOARD_TRAINING_BACKGROUND_OUT(int delayMs, CMessengerObject* sender, int seat);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_LIRRA_ADMISSION_POPUP(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Closes the observer-count and emoticon popups and shows the chat window without its tips.
     virtual void BOARD_POP_CHATTING(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// The chat tip "Qchat_tip3" (tag 1004) while the chat window is shown, closing after 8 s.
     virtual void BOARD_POP_CHATTING_WARNING_ATTACK(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// My HUD's chatting balloon.
     virtual void BOARD_POP_CHATTING_BALLOON(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Removes my HUD's chatting balloon.
     virtual void BOARD_DELETE_CHATTING_BALLOON(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Opens the emoticon popup, or closes it when open.
     virtual void BOARD_POP_EMOTICON(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// My HUD's emoticon balloon, except in a tutorial or with the emoticon popup open.
     virtual void BOARD_POP_EMOTICON_BALLOON(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Removes my HUD's emoticon balloon.
     virtual void BOARD_DELETE_EMOTICON_BALLOON(int delayMs, CMessengerObject* sender);
     /// Closes the sale popups and opens the bankruptcy question; every block back to state 1.
     virtual void BOARD_POP_BANKRUPTCY(int delayMs, CMessengerObject* sender, int seat, long long amount, int count);

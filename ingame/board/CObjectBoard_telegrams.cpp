@@ -18,12 +18,6 @@ R* telegramOf(defaulTel* telegram) {
     return dynamic_cast<R*>(telegram);
 }
 
-/// `length` bytes of the text (none for a null text or a negative length).
-std::string textCopy(const char* text, int length) {
-    if (!text || length <= 0) return std::string();
-    return std::string(text, static_cast<size_t>(length));
-}
-
 /// The player hides other players' emoticons.
 bool ignoresEmoticons() {
     cOption* option = cSingleton<cGlobal>::sharedClass()->getOption();
@@ -901,44 +895,6 @@ void CObjectBoard::BOARD_HUD_LUCKY_EFFECT_END(int delayMs, CMessengerObject* sen
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_HUD_LUCKY_EFFECT_END);
 }
 
-void CObjectBoard::BOARD_ADD_CHAT(int delayMs, CMessengerObject* sender, long long userId, char* text, int length, int kind, int x, int y) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_ADD_CHAT();
-    t->llUserId = userId;
-    t->strText = textCopy(text, length);
-    t->iKind = kind;
-    t->iX = x;
-    t->iY = y;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_ADD_CHAT);
-}
-
-void CObjectBoard::BOARD_ALARM_CHAT(int delayMs, CMessengerObject* sender, int seat, char* text, int length, int x) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_ALARM_CHAT();
-    t->iSeat = seat;
-    t->strText = textCopy(text, length);
-    t->iX = x;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_ALARM_CHAT);
-}
-
-void CObjectBoard::BOARD_ALARM_EMOTICON(int delayMs, CMessengerObject* sender, int seat, char* text, int length, int x) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_ALARM_EMOTICON();
-    t->iSeat = seat;
-    t->strText = textCopy(text, length);
-    t->iX = x;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_ALARM_EMOTICON);
-}
-
-void CObjectBoard::BOARD_ALARM_BLOCK_RECOME(int delayMs, CMessengerObject* sender, int seat, char* text, int length, int x) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_ALARM_BLOCK_RECOME();
-    t->iSeat = seat;
-    t->strText = textCopy(text, length);
-    t->iX = x;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_ALARM_BLOCK_RECOME);
-}
-
 void CObjectBoard::BOARD_CHANGE_MONEY_HUD_EFFECT(int delayMs, CMessengerObject* sender, bool receive, int seat, long long amount) {
     if (delayMs < 1) return changeMoneyHudEffectNow(receive, seat, amount);
     auto* t = new stBOARD_CHANGE_MONEY_HUD_EFFECT();
@@ -1131,38 +1087,6 @@ void CObjectBoard::BOARD_UPDATE_TOTAL_ATTACK_VALUE(int delayMs, CMessengerObject
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_UPDATE_TOTAL_ATTACK_VALUE);
 }
 
-
-void CObjectBoard::BOARD_POP_CHATTING(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_CHATTING);
-}
-
-void CObjectBoard::BOARD_POP_CHATTING_WARNING_MYTURN(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_CHATTING_WARNING_MYTURN);
-}
-
-void CObjectBoard::BOARD_POP_CHATTING_WARNING_ATTACK(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_CHATTING_WARNING_ATTACK);
-}
-
-void CObjectBoard::BOARD_POP_CHATTING_BALLOON(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_CHATTING_BALLOON);
-}
-
-void CObjectBoard::BOARD_DELETE_CHATTING_BALLOON(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_DELETE_CHATTING_BALLOON);
-}
-
-void CObjectBoard::BOARD_POP_EMOTICON(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_EMOTICON);
-}
-
-void CObjectBoard::BOARD_POP_EMOTICON_BALLOON(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_EMOTICON_BALLOON);
-}
-
-void CObjectBoard::BOARD_DELETE_EMOTICON_BALLOON(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_DELETE_EMOTICON_BALLOON);
-}
 
 
 
