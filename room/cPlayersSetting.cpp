@@ -12,6 +12,7 @@
 #include "host/engine/ActionInstants.h"
 #include "host/engine/ActionIntervals.h"
 #include "host/engine/Director.h"
+#include "ingame/scene/cChatUiLayer.h"
 #include "room/RoomSceneSupport.h"
 #include "room/cModeSetting.h"
 #include "room/cRoomScene.h"
@@ -155,7 +156,11 @@ void cPlayersSetting::setChatMsg(int64_t uid, const char* line) {
         cPlayer* player = slot ? slot->getPlayer() : nullptr;
         if (!player || player->getUserUid() != uid) continue;
         slot->SetChat(line);
-        // The room chat log line (cChatUiLayer::AddChat) comes with the chat layer.
+        cRoomScene* scene = cRoomScene::get();
+        if (cChatUiLayer* chat = scene ? scene->getChatLayerUI() : nullptr) {
+            const std::string nick(player->UI.NickName, strnlen(player->UI.NickName, sizeof(player->UI.NickName)));
+            chat->AddChat(slot->isMyPlayer(), nick.c_str(), line, uid, 1, false);
+        }
         return;
     }
 }

@@ -570,7 +570,8 @@ void cRoomScene::OnSC_CHAT_REPORT(char* data, int length) {
     const int32_t result = body.take<int32_t>();
     if (!body.ok()) return;
     cMessageBox::ShowMessageBox(0, result != 0 ? "s2238" : "s2175", kErrorTitle);
-    // Not wired yet: the chat layer remembers the report time (with the room's chat layer).
+    if (result != 0) return;
+    if (cChatUiLayer* chat = getChatLayerUI()) chat->setLastChatReportTime(global()->getServerTime());
 }
 
 void cRoomScene::OnSC_CHANGE_MAP(char* data, int length) {

@@ -452,7 +452,7 @@ public:
     virtual void BOARD_RESUME_TIMER(int delayMs, CMessengerObject* sender, int seat);
     /// BOARD_USE_HUD_RANKING for every seat in the game.
     virtual void BOARD_USE_HUD_ALLRANKING(int delayMs, CMessengerObject* sender, bool show);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Sets the transfer-city flag: the next HUD touch picks the target.
     virtual void BOARD_READY_TRANSFERCITY(int delayMs, CMessengerObject* sender);
     /// A touched HUD: the user's information, or the target of a transfer-city card while one is chosen.
     virtual void BOARD_HUD_CLICK(int delayMs, CMessengerObject* sender, int serverSeat, int seat);

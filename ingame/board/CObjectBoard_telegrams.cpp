@@ -847,7 +847,8 @@ void CObjectBoard::BOARD_CHANGE_HUD_MONEY(int delayMs, CMessengerObject* sender,
 }
 
 void CObjectBoard::BOARD_READY_TRANSFERCITY(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_READY_TRANSFERCITY);
+    if (delayMs >= 1) return postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_READY_TRANSFERCITY);
+    setTransferCityFlag(true);
 }
 
 void CObjectBoard::BOARD_HUD_CLICK(int delayMs, CMessengerObject* sender, int serverSeat, int seat) {

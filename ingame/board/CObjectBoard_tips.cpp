@@ -131,6 +131,7 @@ void CObjectBoard::centerBoxNow(int seat, int turnState, int sequence) {
         }
         if (line) line->setText(named(key).c_str());
     }
+    ClearPopupOrder();
     addChild(box.get(), kCenterBoxTag, kCenterBoxTag);
 }
 

@@ -545,7 +545,8 @@ TEST_F(BoardHudTest, AnAbilityEffectNeedsTheAbility) {
 TEST_F(BoardHudTest, AHudClickChoosesTheTransferTargetButNotTheAttackersOwnSeat) {
     CObjectBlock::m_AttackerSvrPNum = 2;
     CObjectBlock::m_AttackUserNum = 7;
-    hudBoard->setTransferCityFlag(true);
+    hudBoard->BOARD_READY_TRANSFERCITY(0, map.get());
+    ASSERT_TRUE(hudBoard->getTransferCityFlag());
     hudBoard->BOARD_HUD_CLICK(0, map.get(), 2, 0);
     EXPECT_TRUE(sentIds().empty());
     EXPECT_TRUE(hudBoard->getTransferCityFlag()) << "the choice stays open";

@@ -20,6 +20,7 @@
 #include "items/cReqFullMagicChest.h"
 #include "lobby/cReqDownloadMAP_Popup.h"
 #include "net/cNet.h"
+#include "net/WireBytes.h"
 #include "room/cModeSetting.h"
 #include "room/cPlayersSetting.h"
 #include "room/cReadyPopup.h"
@@ -547,6 +548,21 @@ TEST_F(RoomScreenTest, TheTeamButtonWhileReadyShowsTheTooltipAndSendsNothing) {
     EXPECT_EQ(TEAM_NO_B, sent(11002)[0][4]);
 }
 
+TEST_F(RoomScreenTest, AnAcceptedChatReportStartsTheChatLayersCoolDown) {
+    enterRoomScene();
+    cChatUiLayer* chat = roomScene()->getChatLayerUI();
+    ASSERT_NE(nullptr, chat);
+    chat->setLastChatReportTime(0);
+    auto answer = [&](int32_t result) {
+        std::string message = nettest::Plain(18021, nettest::Fields().i32(result).bytes());
+        roomScene()->OnSC_CHAT_REPORT(&message[0], static_cast<int>(message.size()));
+    };
+    answer(1);
+    EXPECT_EQ(0, chat->getLastChatReportTime()) << "a refused report starts no cool-down";
+    answer(0);
+    EXPECT_EQ(global->getServerTime(), chat->getLastChatReportTime());
+}
+
 TEST_F(RoomScreenTest, AChatLineShowsOnTheSpeakersSlotOnlyForSixSeconds) {
     ASSERT_TRUE(writeScenes("spr/ChatUI.q7spr", {{"chatbox", {200, 60}}}, true));
     holdRoom(4, {kMe, 2});
@@ -559,9 +575,15 @@ TEST_F(RoomScreenTest, AChatLineShowsOnTheSpeakersSlotOnlyForSixSeconds) {
     };
     roomScene()->SetChatMsg(777, "nobody");
     for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(nullptr, balloonAt(seat)) << seat;
+    global->m_chatList.clear();
     roomScene()->SetChatMsg(2, "hello");
     EXPECT_NE(nullptr, balloonAt(1));
     EXPECT_EQ(nullptr, balloonAt(0));
+    ASSERT_EQ(1u, global->m_chatList.size()) << "the line reaches the room's chat log";
+    EXPECT_EQ("hello", global->m_chatList.back().text);
+    EXPECT_EQ(2, global->m_chatList.back().userUID);
+    EXPECT_EQ(1, global->m_chatList.back().chatKind);
+    EXPECT_FALSE(global->m_chatList.back().isMine);
     step(5.5f);
     EXPECT_NE(nullptr, balloonAt(1));
     step(1.0f);

@@ -255,7 +255,7 @@ TEST_F(DeviceSceneTest, ReadyCheckOfTheRoomScene) {
     cUtil::SetCommandDelay(0.3f, nullptr, 10009);
     EXPECT_TRUE(cUtil::GameReadyStateMessageProcess()) << "a press is still being debounced";
     cUtil::RemoveCommandDelay(nullptr, 10009);
-    cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->Ps.PlayState = 2;
+    cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->Ps.cReadyState = READY_STATE_READY;
     EXPECT_TRUE(cUtil::GameReadyStateMessageProcess()) << "marked ready";
     EXPECT_EQ(recording(SCENE_ROOM)->getPopupLayer()->getChildren().size(), 1u) << "with the notice";
 }
