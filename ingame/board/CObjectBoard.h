@@ -662,8 +662,7 @@ public:
     /// The chat layer on the game scene (null in tutorial and story games).
     cChatUiLayer* getChatLayer() const { return m_pChatLayer; }
     void setChatLayer(cChatUiLayer* layer) { m_pChatLayer = layer; }
-    // Not wired yet: the board will make its HUD button layer with the HUDs; the layer given here (not
-    // retained, null at first) for now.
+    /// The HUD button layer `BOARD_HUD_BTNS` made on the game scene (not retained; null before).
     CGameHudBtnLayer* getHudBtnLayer() const { return m_pHudBtnLayer; }
     void setHudBtnLayer(CGameHudBtnLayer* layer) { m_pHudBtnLayer = layer; }
 
