@@ -3,8 +3,12 @@
 #include "ingame/board/CAlarmBoard.h"
 
 #include <new>
+#include <string>
 #include <vector>
 
+#include "core/cGlobal.h"
+#include "data/cDataFileManager.h"
+#include "data/cRoom.h"
 #include "host/engine/Ref.h"
 #include "ingame/board/BoardImages.h"
 #include "ingame/board/CObjectBlock.h"
@@ -12,8 +16,11 @@
 #include "ingame/board/CObjectPlayer.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "ingame/controller/CMessenger.h"
+#include "text/cStringTable.h"
 #include "ui/CCQ7PopupX.h"
 #include "ui/CCQ7ResizablePopupEx.h"
+#include "ui/CCQ7Sprite.h"
+#include "ui/CCQ7SpriteACT.h"
 
 namespace {
 constexpr int kPlayerBits[4] = {2, 4, 8, 16};
@@ -128,6 +135,27 @@ void CAlarmBoard::ALARM_POSITION_UPDATE(gfx::Node* node, int seat) {
 void CAlarmBoard::ALARM_BLOCK_POSITION_UPDATE(gfx::Node* node, int block) {
     if (!node || !INGAME::DATA::IsValidBlockIndex(block) || block >= static_cast<int>(g_pObjBlock.size())) return;
     if (CObjectBlock* owner = g_pObjBlock[static_cast<size_t>(block)]) owner->SetAlarmPosition(node);
+}
+
+CCQ7ResizablePopupEx* CAlarmBoard::createAlarmBalloon(int alarmId) {
+    const cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance;
+    if (!tables || !tables->getIngameAlarm(alarmId)) return nullptr;
+    const std::string scene = tables->getIngameAlarmMultiScene(alarmId);
+    if (scene.size() <= 2 || scene[0] == '.') return nullptr;
+    const ROOMINFO* room = cSingleton<cGlobal>::sharedClass()->getRoomInfo();
+    const std::string message = tables->getIngameAlarmMessage(alarmId, room ? room->mapKind : 0);
+    const Q7String file = CCQ7SpriteACT::GetFileNameByMap("spr/alarm.q7spr");
+    CCQ7ResizablePopupEx* popup = CCQ7ResizablePopupEx::simplePopup(file.c_str(), scene.c_str(), false, 3);
+    if (!popup) return nullptr;
+    popup->resizeWithText(cSingleton<cStringTable>::sharedClass()->getText(message.c_str()).c_str(), nullptr);
+    popup->setIsTouchEnabled(false);
+    popup->setIsKeypad_closePopupEnabled(false);
+    popup->setIsKeypad_stopEnabled(false);
+    if (CCQ7Sprite* indicator = popup->getControlAsCCQ7Sprite("<scene>indicator")) {
+        indicator->aniSetPlayLoop(true);
+        indicator->playAnimation();
+    }
+    return popup;
 }
 
 void CAlarmBoard::changeBoardPopupOrder() {

@@ -14,6 +14,8 @@
 /// Points of attention:
 /// - Main thread only.
 /// - A timed resizable balloon is left to its own timer by `ALARM_DELETE`.
+class CCQ7ResizablePopupEx;
+
 class CAlarmBoard : public CStateMachine {
 public:
     static constexpr int kPlayerKind = 0x800;
@@ -35,6 +37,11 @@ public:
     void Execute() override;
     /// Handles no telegram (0 for every id).
     int OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender) override;
+
+    /// The balloon of an in-game alarm row ("spr/alarm.q7spr" by map, its message of the room's map kind, no
+    /// touch or keypad, the indicator looping); null without the row or when its scene is "." or 2 characters
+    /// or fewer.
+    static CCQ7ResizablePopupEx* createAlarmBalloon(int alarmId);
 
     /// The player bit of a seat: 2, 4, 8, 16 for seats 0..3, 2 for any other value.
     static int GetTagConvertPNum(int seat);

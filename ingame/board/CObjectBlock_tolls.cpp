@@ -36,8 +36,6 @@ constexpr const char* kPassMoneyFile = "spr/GameEffectPassMoney.q7spr";
 constexpr const char* kSalaryFile = "spr/GameEffectGetSalary.q7spr";
 constexpr const char* kWarningFile = "spr/GameEffectBlockWarning.q7spr";
 
-const cDataFileManager* dataTables() { return gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance; }
-
 std::string withSide(const char* pattern, int side) {
     char text[96];
     std::snprintf(text, sizeof text, pattern, side + 1);
@@ -72,23 +70,8 @@ void CObjectBlock::SetAlarmPosition(gfx::Node* balloon) {
 }
 
 gfx::Node* CObjectBlock::alarmMessage(int kind) {
-    const cDataFileManager* tables = dataTables();
-    if (!tables || !tables->getIngameAlarm(kind)) return nullptr;
-    const std::string scene = tables->getIngameAlarmMultiScene(kind);
-    if (scene.size() <= 2 || scene[0] == '.') return nullptr;
-    const ROOMINFO* room = cSingleton<cGlobal>::sharedClass()->getRoomInfo();
-    const std::string message = tables->getIngameAlarmMessage(kind, room ? room->mapKind : 0);
-    const Q7String file = CCQ7SpriteACT::GetFileNameByMap("spr/alarm.q7spr");
-    CCQ7ResizablePopupEx* popup = CCQ7ResizablePopupEx::simplePopup(file.c_str(), scene.c_str(), false, 3);
+    CCQ7ResizablePopupEx* popup = CAlarmBoard::createAlarmBalloon(kind);
     if (!popup) return nullptr;
-    popup->resizeWithText(cSingleton<cStringTable>::sharedClass()->getText(message.c_str()).c_str(), nullptr);
-    popup->setIsTouchEnabled(false);
-    popup->setIsKeypad_closePopupEnabled(false);
-    popup->setIsKeypad_stopEnabled(false);
-    if (CCQ7Sprite* indicator = popup->getControlAsCCQ7Sprite("<scene>indicator")) {
-        indicator->aniSetPlayLoop(true);
-        indicator->playAnimation();
-    }
     if (const _stateSprite* at = getEffect("OlympicInit", "effectStart"))
         popup->setPosition(at->rect.origin + getPosition());
     return popup;

@@ -397,21 +397,8 @@ void CObjectPlayer::PLAYER_KITBROOK_HERMES_ICON(int delayMs, CMessengerObject* s
 // --- balloons ---
 
 gfx::Node* CObjectPlayer::alarmMessage(int alarmId, const char* nameText) {
-    const cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance;
-    const _IngameAlarm* row = tables ? tables->getIngameAlarm(alarmId) : nullptr;
-    if (!row) return nullptr;
-    // As the controller's balloons: a row whose scene text is "." or two characters or fewer shows nothing.
-    const std::string scene = tables->getIngameAlarmMultiScene(alarmId);
-    if (scene.size() <= 2 || scene[0] == '.') return nullptr;
-    const ROOMINFO* room = cSingleton<cGlobal>::sharedClass()->getRoomInfo();
-    const std::string message = tables->getIngameAlarmMessage(alarmId, room ? room->mapKind : 0);
-    const Q7String file = CCQ7SpriteACT::GetFileNameByMap("spr/alarm.q7spr");
-    CCQ7ResizablePopupEx* popup = CCQ7ResizablePopupEx::simplePopup(file.c_str(), scene.c_str(), false, 3);
+    CCQ7ResizablePopupEx* popup = CAlarmBoard::createAlarmBalloon(alarmId);
     if (!popup) return nullptr;
-    popup->resizeWithText(cSingleton<cStringTable>::sharedClass()->getText(message.c_str()).c_str(), nullptr);
-    popup->setIsTouchEnabled(false);
-    popup->setIsKeypad_closePopupEnabled(false);
-    popup->setIsKeypad_stopEnabled(false);
     popup->adjustUINodeToPivot(false);
     if (CCQ7Font* name = popup->getControlAsCCQ7Font("<text>name")) {
         const int colour = cSingleton<cRoom>::sharedClass()->GetColorByPNum(m_nPnum);
@@ -420,10 +407,6 @@ gfx::Node* CObjectPlayer::alarmMessage(int alarmId, const char* nameText) {
             name->setTextColor(gfx::Color4B(rgb.r, rgb.g, rgb.b, 255));
         }
         name->setText(nameText ? nameText : "");
-    }
-    if (CCQ7Sprite* indicator = popup->getControlAsCCQ7Sprite("<scene>indicator")) {
-        indicator->aniSetPlayLoop(true);
-        indicator->playAnimation();
     }
     SetAlarmPosition(popup);
     return popup;
