@@ -15,6 +15,9 @@
 #include "ingame/scene/CSceneGame.h"
 #include "rules/RulesTypes.h"
 #include "rules/cCiceroneAi.h"
+#include "core/cGlobal.h"
+#include "data/cInventory.h"
+#include "data/cSkillManager.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
 #include "ui/CCQ7UILayer.h"
@@ -23,6 +26,12 @@ namespace {
 
 using namespace ingame_test;
 using Strings = std::vector<std::string>;
+
+/// Skill rows set directly.
+class StopSkills : public cSkillManager {
+public:
+    using cSkillManager::m_mapSkillUID;
+};
 
 class BoardThemeTest : public GameFlowFixture {
 protected:
@@ -176,6 +185,64 @@ TEST_F(BoardThemeTest, TheSpecialBlockEffectPlaysOnTheFirstSpecialBlockOfTheToke
     calls().clear();
     board->CObjectBoard::BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(0, board.get(), 5, 0);
     EXPECT_TRUE(calls().empty()) << "no such seat";
+}
+
+TEST_F(BoardThemeTest, TheStopSkillEndsAtMoveStartAndStartsAtArrivalOnTheOwnersLandmark) {
+    StopSkills skills;
+    SKILL_UID_INFO stop{};
+    stop.skillUID = 700;
+    stop.skillDetail[0] = SKILL_DETAIL_INFO{709, 5, 5};
+    stop.MaxEnchantNum = 1;
+    skills.m_mapSkillUID[700] = stop;
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    global->getInventory()->setSkillManager(&skills);
+    room()->GetPlayerInfo(1)->UI.skillSlotinfo[0].SkillUID = 700;  // client seat 1 is server seat 0
+    ASSERT_GT(global->GetApplySkill(709, 1), 0);
+    stSTRUCT_INFO landmark{};
+    landmark.bOwnerFlag = 1;
+    landmark.OwnerServPNum = 0;
+    SetStructBuild(&landmark, PROPERTY_KIND_LANDMARK);
+    blockObjects[9]->setStructInfo(landmark);
+    struct Case {
+        int pointOfTime, seat, block;
+        Strings expected;
+    };
+    const Case cases[] = {
+        {1, 1, 9, {"block9.BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_END(0)"}},
+        {2, 1, 9, {"block9.BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_START(0)"}},
+        {3, 1, 9, {}},   // a block passed
+        {2, 2, 9, {}},   // not the owner, no skill
+        {2, 1, 40, {}},  // no such block
+    };
+    for (const Case& c : cases) {
+        calls().clear();
+        board->CObjectBoard::BOARD_SKILLEVENT_PROCESS(0, board.get(), c.pointOfTime, c.seat, c.block);
+        EXPECT_EQ(c.expected, callsOf({"block"})) << c.pointOfTime << "/" << c.seat;
+    }
+    // The block's own check after a structure change: a built block of the skill's owner starts it once.
+    CObjectBlock* block = blockObjects[9].get();
+    board->addChild(block);
+    calls().clear();
+    block->BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_CHECK(0, board.get());
+    EXPECT_EQ((Strings{"block9.BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_START(0)"}), callsOf({"block"}));
+    board->addChild(gfx::Node::create(), 0, 5900 + 9);  // the stop effect the start puts up
+    calls().clear();
+    block->BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_CHECK(0, board.get());
+    EXPECT_TRUE(callsOf({"block"}).empty()) << "already shown";
+
+    stSTRUCT_INFO land = landmark;
+    SetStructEmpty(&land, PROPERTY_KIND_LANDMARK);
+    SetStructBuild(&land, PROPERTY_KIND_LAND);
+    block->setStructInfo(land);
+    calls().clear();
+    board->CObjectBoard::BOARD_SKILLEVENT_PROCESS(0, board.get(), 2, 1, 9);
+    EXPECT_TRUE(callsOf({"block"}).empty()) << "only a landmark stops at arrival";
+    block->setStructInfo(stSTRUCT_INFO{});
+    block->BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_CHECK(0, board.get());
+    EXPECT_EQ(nullptr, board->getChildByTag(5900 + 9)) << "a sold block drops it";
+    block->removeFromParent();
+    room()->GetPlayerInfo(1)->UI.skillSlotinfo[0].SkillUID = 0;
+    global->getInventory()->setSkillManager(nullptr);
 }
 
 }  // namespace
