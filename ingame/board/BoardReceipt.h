@@ -2,6 +2,8 @@
 // the taker's.
 #pragma once
 
+#include "host/engine/Types.h"
+
 namespace gfx {
 class Node;
 }  // namespace gfx
@@ -19,3 +21,8 @@ void SetTakeOverSprite(gfx::Node* layer, CCQ7SpriteACT* sprite, int colour);
 /// hotel in "<_layer>n_1", "<_layer>n_2", ... (n of them), a resort pair of the tourist count in
 /// "<_layer>resort"; the matching "<scene>shadow_%d" shows and the others hide.
 void SetReceiptBlockSprite(CCQ7UILayer* popup, CObjectBlock* block, int fromColour, int toColour);
+/// The receipt flight of a block handed from one client seat to another: the receipt popup (z-order and tag 4100
+/// on the game scene) jumps from the giver's HUD face to `target` (world), waits, and jumps on to the taker's
+/// HUD face, growing and fading in and out, with the block's name and structures changing colour; the arrival
+/// effect (4101) plays at the taker's HUD when the flight ends. Nothing without a game scene, a board or the block.
+void SetReceiptBlockEffect(int block, int fromSeat, int toSeat, gfx::Vec2 target);

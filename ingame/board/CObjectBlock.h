@@ -219,7 +219,8 @@ public:
     const stSTRUCT_INFO& getStructInfo() const { return m_stStructInfo; }
     void setStructInfo(const stSTRUCT_INFO& record) { m_stStructInfo = record; }
 
-    // Not wired yet: will play a skill effect on the block; posts its telegram when delayed.
+    /// A skill event's UI layer (its name + "_%d" of the side + 1) of its file at the block origin (sub-kind 0),
+    /// centre (1) or token stand point (other); a copy of the record travels when delayed.
     virtual void BLOCK_SHOWEFFECT_SKILLEVENT(int delayMs, CMessengerObject* sender, stSKILLEVENT_PARAMS* params);
     /// The alarm balloon of a kind over the block for `ms` milliseconds (nothing for a kind without text).
     virtual void BLOCK_ALARM(int delayMs, CMessengerObject* sender, int alarm, int ms);
@@ -367,7 +368,8 @@ public:
     // --- money, takeovers and chance cards ---
     /// The toll pop-up and money of a payer (client seat); the toll-discount ability banner at 1450 ms when the amount differs from the toll.
     virtual void BLOCK_EFFECT_TOLLS(int delayMs, CMessengerObject* sender, int seat, long long amount);
-    // Not wired yet: will show a chance-card icon on the block (0 removes it); posts its telegram when delayed.
+    /// The "ChanceIcon" start effect of an icon (its scene moved by the icon) over the block, replacing the one
+    /// shown; a negative icon only removes it.
     virtual void BLOCK_EFFECT_CHANCECARD_ICON(int delayMs, CMessengerObject* sender, int icon);
     /// The owner colour of a takeover or city swap.
     virtual void BLOCK_UPDATE_STRUCT_COLOR(int delayMs, CMessengerObject* sender, int colour);
@@ -375,7 +377,7 @@ public:
     virtual void BLOCK_BUILD_TOWER(int delayMs, CMessengerObject* sender, int kind, int colour);
     /// Removes the boss board's tower.
     virtual void BLOCK_DESTROY_TOWER(int delayMs, CMessengerObject* sender, int kind, int colour);
-    // Not wired yet: will mark the block as the attacker's target; posts its telegram when delayed.
+    /// The recommendation marker on a block a kept card can attack (board child 10001; the value is not read).
     virtual void BLOCK_ATTACK_RECOM(int delayMs, CMessengerObject* sender, int attacker);
     /// Chance-card choices: store the card user and card in the class-wide values; states 5, 7 and 6.
     virtual void BLOCK_SELECT_CHANCECARD_ATTACK(int delayMs, CMessengerObject* sender, int serverSeat, int card);
@@ -384,11 +386,13 @@ public:
                                                       int card);
     /// The earthquake effect of the block's side.
     virtual void BLOCK_EARTHQUAKE_BOUNCE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show a map-event item on the block (serial number, animated); posts its telegram when delayed.
+    /// The map event's item of the block's reward (its picture + "_idle" of "spr/map_event.q7spr") at the centre;
+    /// nothing on a block without a reward (the flag is not read).
     virtual void BLOCK_EFFECT_MAPEVENT_ITEM(int delayMs, CMessengerObject* sender, int serial, bool animate);
-    // Not wired yet: will play the taking of the block's map-event item; posts its telegram when delayed.
+    /// The item's "_end" scene replaces its idle effect.
     virtual void BLOCK_EFFECT_MAPEVENT_GET_ITEM(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will put the advisor's recommendation mark on the block; posts its telegram when delayed.
+    /// After 1.5 s the looping easy-mode mark (corner, or the side's variant) at the block origin, raised by 10
+    /// (board child 5044).
     virtual void BLOCK_EASY_RECOM(int delayMs, CMessengerObject* sender);
 
     // --- travel, holes and bubbles ---
@@ -408,7 +412,7 @@ public:
     virtual void BLOCK_EFFECT_STUNBUBBLE_TRAP(int delayMs, CMessengerObject* sender, int trapState);
     /// The rule-change board's remote-build effect.
     virtual void BLOCK_KITBROOK_REMOTE_BUILD_EFFECT(int delayMs, CMessengerObject* sender);
-    /// The raise 300 ms later.
+    /// The raise 300 ms later, the board's focus on the block (at 300 ms, 0.5 s) and its default focus at 1300 ms.
     virtual void BLOCK_RAISE_PRECEDENCE_EFFECT(int delayMs, CMessengerObject* sender);
     /// Lowers a raised block: end effect, return, z-order, neighbours' fade and the controller's answer at the land-down time.
     virtual void BLOCK_RAISE_RELEASE(int delayMs, CMessengerObject* sender);
@@ -471,13 +475,13 @@ public:
     virtual void BLOCK_EFFECT_ODD_EVEN(int delayMs, CMessengerObject* sender, bool on);
     /// Removes the block's alarm balloon.
     virtual void BLOCK_DELETE_ALARM(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the recommendation marker of a kind; posts 247 when delayed.
+    /// The looping recommendation marker of a kind at the centre (board child 5043; the flag is not read).
     virtual void BLOCK_RECOM(int delayMs, CMessengerObject* sender, int kind, bool flag);
     /// The looping multiplier effect of the multiplier's row (child 1003) and the pending start effect (child 1002, 1 and 4 festival, 2 monopoly, 5 bomb); the pending effect is used up.
     virtual void BLOCK_MULTIPLE_EFFECT(int delayMs, CMessengerObject* sender, int pending, int multiple);
     /// The reach marker of other choices on or off.
     virtual void BLOCK_ACTIVE_EFFECT(int delayMs, CMessengerObject* sender, bool on);
-    // Not wired yet: will show the home skill's box of a skill; posts 262 when delayed.
+    /// The toll box with the home skill ("Chance_2") of a skill on a purchasable block without landmark.
     virtual void BLOCK_HOMESKILL_EFFECT(int delayMs, CMessengerObject* sender, int skill);
     /// Raises the block (forced), its raise sprites, the neighbours' fade and the controller's answer after the rise.
     virtual void BLOCK_RAISE_EFFECT(int delayMs, CMessengerObject* sender);
@@ -489,9 +493,9 @@ public:
     virtual void BLOCK_KITBROOK_START_BLOCK_NEWFEATURE(int delayMs, CMessengerObject* sender);
     /// The firecracker effect.
     virtual void BLOCK_KITBROOK_HERMES_EFFECT(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the map-event coin line of an amount; posts 289 when delayed.
+    /// The map event's coin line of an amount ("Coinline_%d" of the side + 1) at the map-event anchor.
     virtual void BLOCK_EFFECT_MAPEVENT_LINEITEM(int delayMs, CMessengerObject* sender, int amount);
-    // Not wired yet: will start the stop effect when the owner has the matching skill; posts 291 when delayed.
+    /// Starts the stop effect on a built block whose owner has the stop skill (709); removes it otherwise.
     virtual void BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_CHECK(int delayMs, CMessengerObject* sender);
     /// The stop effect's start and its paused loop at the token stand point.
     virtual void BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_START(int delayMs, CMessengerObject* sender);
@@ -680,4 +684,36 @@ protected:
     void createBombNow();
     /// Counts the tokens standing on the corner (with their tour mark on the world tour; other marks cleared).
     int countTokensOnCorner();
+
+public:
+    // --- block effects: names, layer actions, markers, map events, skill events ---
+    /// The string-table key of the block's name (its region record; empty without one), and its text.
+    std::string getBlockNameKey() const;
+    std::string getBlockName() const;
+    /// Copies of the action on the nodes `blockOpacityAction` fades (a fade back to full opacity).
+    virtual void LayerOpacityNormal(gfx::FiniteTimeAction* action);
+    /// The nodes `blockTint` tints take the colour, then run copies of the action.
+    virtual void LayerTint(gfx::FiniteTimeAction* action, int red, int green, int blue);
+    /// The nodes the fades and tints run on (null entries left out).
+    std::vector<gfx::Node*> opacityNodes() const;
+    std::vector<gfx::Node*> tintNodes() const;
+    /// The map-event item's scene shown (without "_idle"), empty when none.
+    const std::string& getMapEventScene() const { return m_strMapEventScene; }
+
+protected:
+    /// The toll box of a kind; the home skill's layer is the scene given.
+    void showTollBox(int kind, int skill, const char* chanceScene);
+    void homeSkillEffectNow(int skill);
+    void skillEventNow(const stSKILLEVENT_PARAMS& params);
+    void chanceCardIconNow(int icon);
+    /// A looping marker of "spr/Block_Recom.q7spr" at the centre under a board tag.
+    void recomMarkNow(const std::string& scene, int tag);
+    void recomNow(int kind);
+    void attackRecomNow();
+    void easyRecomNow();
+    void mapEventItemNow(int serial);
+    void mapEventGetItemNow();
+    void mapEventLineItemNow(int amount);
+    void stopCheckNow();
+    std::string m_strMapEventScene;  ///< the map-event item's picture
 };

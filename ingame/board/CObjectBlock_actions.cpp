@@ -120,21 +120,59 @@ void CObjectBlock::blockRunAction(gfx::FiniteTimeAction* action, bool copy) {
 
 // --- tint and fade ---
 
+std::vector<gfx::Node*> CObjectBlock::tintNodes() const {
+    std::vector<gfx::Node*> out;
+    auto add = [&out](gfx::Node* node) {
+        if (node) out.push_back(node);
+    };
+    add(const_cast<CObjectBlock*>(this));
+    add(m_pTile.get());
+    if (m_stStructInfo.bOwnerFlag) add(m_pMoneyLabel.get());
+    if (m_dLastMultiple > 1.0 || getFestivalMark()) add(m_pMultipleLabel.get());
+    if (gfx::Node* board = getParent()) {
+        if (auto* tower = dynamic_cast<CCQ7UILayer*>(board->getChildByTag(m_nStructDepth + 3)))
+            for (const char* name : {"<scene>document", "<scene>stamp1", "<scene>stamp2"}) add(tower->getControl(name));
+    }
+    for (gfx::Node* node : backParts()) add(node);
+    return out;
+}
+
+std::vector<gfx::Node*> CObjectBlock::opacityNodes() const {
+    std::vector<gfx::Node*> out;
+    auto add = [&out](gfx::Node* node) {
+        if (node) out.push_back(node);
+    };
+    add(const_cast<CObjectBlock*>(this));
+    add(m_pTile.get());
+    const bool multiple = m_dLastMultiple > 1.0 || getFestivalMark();
+    if (multiple) add(m_pMultipleLabel.get());
+    else add(m_pMoneyLabel.get());
+    if (gfx::Node* board = getParent()) {
+        for (int offset : {5310, 5433, 5474, 5515, 5269, 5557}) add(board->getChildByTag(m_nBlockIndex + offset));
+        add(board->getChildByTag(m_nStructDepth + 3));
+    }
+    for (gfx::Node* node : backParts()) add(node);
+    for (CObjectPlayer* token : g_pObjPlayer)
+        if (token && token->getCurrentBlock() == m_nBlockIndex && token->getTargetBlock() == m_nBlockIndex)
+            add(token);
+    return out;
+}
+
 void CObjectBlock::blockTint(float duration, int red, int green, int blue) {
     const auto r = static_cast<gfx::GLubyte>(red), g = static_cast<gfx::GLubyte>(green),
                b = static_cast<gfx::GLubyte>(blue);
     gfx::RefPtr<gfx::FiniteTimeAction> tint(gfx::TintTo::create(duration, r, g, b));
-    runOn(this, tint.get(), true, kActionTint);
-    runOn(m_pTile.get(), tint.get(), true, kActionTint);
-    if (m_stStructInfo.bOwnerFlag) runOn(m_pMoneyLabel.get(), tint.get(), true, kActionTint);
-    if (m_dLastMultiple > 1.0 || getFestivalMark()) runOn(m_pMultipleLabel.get(), tint.get(), true, kActionTint);
-    if (gfx::Node* board = getParent()) {
-        if (auto* tower = dynamic_cast<CCQ7UILayer*>(board->getChildByTag(m_nStructDepth + 3))) {
-            for (const char* name : {"<scene>document", "<scene>stamp1", "<scene>stamp2"})
-                runOn(tower->getControl(name), tint.get(), true, kActionTint);
-        }
+    for (gfx::Node* node : tintNodes()) runOn(node, tint.get(), true, kActionTint);
+}
+
+void CObjectBlock::LayerTint(gfx::FiniteTimeAction* action, int red, int green, int blue) {
+    gfx::RefPtr<gfx::FiniteTimeAction> keep(action);
+    const gfx::Color3B colour(static_cast<gfx::GLubyte>(red), static_cast<gfx::GLubyte>(green),
+                              static_cast<gfx::GLubyte>(blue));
+    for (gfx::Node* node : tintNodes()) {
+        node->setColor(colour);
+        runOn(node, action, true, kActionTint);
     }
-    for (gfx::Node* node : backParts()) runOn(node, tint.get(), true, kActionTint);
 }
 
 void CObjectBlock::blockTintNormal(float duration) {
@@ -150,21 +188,12 @@ void CObjectBlock::blockTintNormal(float duration) {
 void CObjectBlock::blockOpacityAction(float duration, int opacity) {
     const auto value = static_cast<gfx::GLubyte>(opacity < 0 ? 0 : opacity > 255 ? 255 : opacity);
     gfx::RefPtr<gfx::FiniteTimeAction> fade(gfx::FadeTo::create(duration, value));
-    runOn(this, fade.get(), true, kActionFade);
-    runOn(m_pTile.get(), fade.get(), true, kActionFade);
-    const bool multiple = m_dLastMultiple > 1.0 || getFestivalMark();
-    if (!multiple) runOn(m_pMoneyLabel.get(), fade.get(), true, kActionFade);
-    if (multiple) runOn(m_pMultipleLabel.get(), fade.get(), true, kActionFade);
-    gfx::Node* board = getParent();
-    if (board) {
-        for (int offset : {5310, 5433, 5474, 5515, 5269, 5557})
-            runOn(board->getChildByTag(m_nBlockIndex + offset), fade.get(), true, kActionFade);
-        runOn(board->getChildByTag(m_nStructDepth + 3), fade.get(), true, kActionFade);
-    }
-    for (gfx::Node* node : backParts()) runOn(node, fade.get(), true, kActionFade);
-    for (CObjectPlayer* token : g_pObjPlayer)
-        if (token && token->getCurrentBlock() == m_nBlockIndex && token->getTargetBlock() == m_nBlockIndex)
-            runOn(token, fade.get(), true, kActionFade);
+    for (gfx::Node* node : opacityNodes()) runOn(node, fade.get(), true, kActionFade);
+}
+
+void CObjectBlock::LayerOpacityNormal(gfx::FiniteTimeAction* action) {
+    gfx::RefPtr<gfx::FiniteTimeAction> keep(action);
+    for (gfx::Node* node : opacityNodes()) runOn(node, action, true, kActionFade);
 }
 
 // --- bounce and earthquake ---
@@ -298,7 +327,13 @@ void CObjectBlock::effectNow(int messageId) {
             break;
         case T::BLOCK_RAISE_EFFECT: raiseNow(); break;
         case T::BLOCK_RAISE_RELEASE: raiseReleaseNow(); break;
-        case T::BLOCK_RAISE_PRECEDENCE_EFFECT: BLOCK_RAISE_EFFECT(300, this); break;
+        case T::BLOCK_RAISE_PRECEDENCE_EFFECT:
+            BLOCK_RAISE_EFFECT(300, this);
+            if (g_pObjBoard) {
+                g_pObjBoard->BOARD_BLOCK_FOCUS(300, this, i, 500, 0.5f);
+                g_pObjBoard->BOARD_DEFAULT_FOCUS(1300, this);
+            }
+            break;
         default: break;
     }
 }

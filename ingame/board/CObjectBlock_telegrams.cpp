@@ -313,7 +313,7 @@ BLOCK_OP0(BLOCK_EFFECT_TOLLS_FIREWORK, textBanner("spr/GameEffectBoardLuckyitem.
 BLOCK_OP0(BLOCK_MONOPOLY_TEXT, textBanner(kTextBaseFile, "ColorMonopoly", 100.0f, false))
 BLOCK_OP0(BLOCK_EARTHQUAKE_BOUNCE, effectNow(T::BLOCK_EARTHQUAKE_BOUNCE))
 BLOCK_OP0(BLOCK_DELETE_ALARM, deleteAlarmNow())
-BLOCK_OP0(BLOCK_EASY_RECOM, (void)0)
+BLOCK_OP0(BLOCK_EASY_RECOM, easyRecomNow())
 BLOCK_OP0(BLOCK_CREATE_BOMB, effectNow(T::BLOCK_CREATE_BOMB))
 BLOCK_OP0(BLOCK_TAKE_AIM, effectNow(T::BLOCK_TAKE_AIM))
 BLOCK_OP0(BLOCK_BOMB_IS_GOT, effectNow(T::BLOCK_BOMB_IS_GOT))
@@ -331,8 +331,8 @@ BLOCK_OP0(BLOCK_ACTIVE_WHITE_HOLE, effectNow(T::BLOCK_ACTIVE_WHITE_HOLE))
 BLOCK_OP0(BLOCK_DEACTIVE_WHITE_HOLE, effectNow(T::BLOCK_DEACTIVE_WHITE_HOLE))
 BLOCK_OP0(BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_GROW, effectNow(T::BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_GROW))
 BLOCK_OP0(BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_DECREASE, effectNow(T::BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_DECREASE))
-BLOCK_OP0(BLOCK_EFFECT_MAPEVENT_GET_ITEM, (void)0)
-BLOCK_OP0(BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_CHECK, (void)0)
+BLOCK_OP0(BLOCK_EFFECT_MAPEVENT_GET_ITEM, mapEventGetItemNow())
+BLOCK_OP0(BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_CHECK, stopCheckNow())
 BLOCK_OP0(BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_START, effectNow(T::BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_START))
 BLOCK_OP0(BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_END, effectNow(T::BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_END))
 BLOCK_OP0(BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD, effectNow(T::BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD))
@@ -397,24 +397,24 @@ BLOCK_OP_INT(BLOCK_THROW_BOMB, boardEffect("spr/specialstage_bomb.q7spr", "Bomb_
         BODY;                                                                 \
     }
 BLOCK_OP_ONE(BLOCK_GAMEOVER_WARNING, stBLOCK_GAMEOVER_WARNING, gameOverWarningNow(value))
-BLOCK_OP_ONE(BLOCK_ATTACK_RECOM, stBLOCK_ATTACK_RECOM, (void)value)
-BLOCK_OP_ONE(BLOCK_EFFECT_CHANCECARD_ICON, stBLOCK_EFFECT_CHANCECARD_ICON, (void)value)
-BLOCK_OP_ONE(BLOCK_EFFECT_MAPEVENT_LINEITEM, stBLOCK_EFFECT_MAPEVENT_LINEITEM, (void)value)
+BLOCK_OP_ONE(BLOCK_ATTACK_RECOM, stBLOCK_ATTACK_RECOM, attackRecomNow())
+BLOCK_OP_ONE(BLOCK_EFFECT_CHANCECARD_ICON, stBLOCK_EFFECT_CHANCECARD_ICON, chanceCardIconNow(value))
+BLOCK_OP_ONE(BLOCK_EFFECT_MAPEVENT_LINEITEM, stBLOCK_EFFECT_MAPEVENT_LINEITEM, mapEventLineItemNow(value))
 BLOCK_OP_ONE(BLOCK_EFFECT_STUNBUBBLE_TRAP, stBLOCK_EFFECT_STUNBUBBLE_TRAP, stunBubbleNow(value))
 #undef BLOCK_OP_ONE
 
 void CObjectBlock::BLOCK_RECOM(int delayMs, CMessengerObject* sender, int kind, bool flag) {
-    if (delayMs >= 1) postTelegram(oneInt<stBLOCK_RECOM>(kind, flag), delayMs, sender, T::BLOCK_RECOM);
+    if (delayMs < 1) return recomNow(kind);
+    postTelegram(oneInt<stBLOCK_RECOM>(kind, flag), delayMs, sender, T::BLOCK_RECOM);
 }
 
 void CObjectBlock::BLOCK_EFFECT_MAPEVENT_ITEM(int delayMs, CMessengerObject* sender, int serial, bool animate) {
-    if (delayMs >= 1)
-        postTelegram(oneInt<stBLOCK_EFFECT_MAPEVENT_ITEM>(serial, animate), delayMs, sender,
-                     T::BLOCK_EFFECT_MAPEVENT_ITEM);
+    if (delayMs < 1) return mapEventItemNow(serial);
+    postTelegram(oneInt<stBLOCK_EFFECT_MAPEVENT_ITEM>(serial, animate), delayMs, sender, T::BLOCK_EFFECT_MAPEVENT_ITEM);
 }
 
 void CObjectBlock::BLOCK_HOMESKILL_EFFECT(int delayMs, CMessengerObject* sender, int skill) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return homeSkillEffectNow(skill);
     auto* t = new stHOMESKILL_EFFECT();
     t->iSeat = skill;  // the block's record carries the skill in its first int
     postTelegram(t, delayMs, sender, T::BLOCK_HOMESKILL_EFFECT);
@@ -485,7 +485,10 @@ void CObjectBlock::BLOCK_ALARM(int delayMs, CMessengerObject* sender, int alarm,
 }
 
 void CObjectBlock::BLOCK_SHOWEFFECT_SKILLEVENT(int delayMs, CMessengerObject* sender, stSKILLEVENT_PARAMS* params) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) {
+        if (params) skillEventNow(*params);
+        return;
+    }
     auto* t = new stSKILLEVENT_MESSAGE();
     if (params) {
         t->stParams = *params;

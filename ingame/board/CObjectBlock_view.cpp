@@ -620,8 +620,12 @@ void CObjectBlock::BLOCK_TOLL_TEXTBOX(int delayMs, CMessengerObject* sender) {
         BLOCK_TOLL_TEXTBOX(1000, this);
         return;
     }
+    if (kind != kTollBoxNone) showTollBox(kind, skill, "Chance_1");
+}
+
+void CObjectBlock::showTollBox(int kind, int skill, const char* chanceScene) {
     gfx::Node* board = getParent();
-    if (kind == kTollBoxNone || !board) return;
+    if (!board) return;
     CCQ7UILayer* box = CCQ7UILayer::simpleUI(kTollBoxFile, ("Line" + std::to_string(m_nSide)).c_str());
     if (!box) return;
     setWorldPositionWithNode(box);
@@ -652,7 +656,7 @@ void CObjectBlock::BLOCK_TOLL_TEXTBOX(int delayMs, CMessengerObject* sender) {
     if (gfx::Node* holder = box->getControl("<layer>homeskill")) {
         holder->setVisible(kind == kTollBoxHomeSkill);
         if (kind == kTollBoxHomeSkill) {
-            if (CCQ7UILayer* chance = CCQ7UILayer::simpleUI(kTollBoxFile, "Chance_1")) {
+            if (CCQ7UILayer* chance = CCQ7UILayer::simpleUI(kTollBoxFile, chanceScene)) {
                 stLUCKY_ITEM_CLIENT_INFO item{};
                 const cDataFileManager* tables = dataTables();
                 gfx::Node* iconHolder = chance->getControl("<_layer>skill_Icon");

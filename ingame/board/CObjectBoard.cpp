@@ -405,11 +405,7 @@ int CObjectBoard::getBlockIndex(int index, int steps, bool backwards, int count)
 
 void CObjectBoard::BOARD_SKILLEVENT_PROCESS(int delayMs, CMessengerObject* sender, int pointOfTime, int seat,
                                             int block) {
-    if (delayMs < 1) {
-        cSingleton<CSkillEventManager>::sharedClass()->EventProcess(static_cast<eSkillPointOfTime>(pointOfTime), seat,
-                                                                     block);
-        return;
-    }
+    if (delayMs < 1) return skillEventProcessNow(pointOfTime, seat, block);
     auto* pack = new stSKILLEVENT_PROCESS();
     pack->iPointOfTime = pointOfTime;
     pack->iPNum = seat;
@@ -453,6 +449,5 @@ void CObjectBoard::BOARD_POP_SHADOW_WANT_MOVE(int, CMessengerObject*, int) {}
 void CObjectBoard::BOARD_POP_LINE_WANT_MOVE(int, CMessengerObject*, int, bool) {}
 void CObjectBoard::BOARD_POP_SPACIAL_RGN_MOVE_CHOICE(int, CMessengerObject*, int, bool) {}
 void CObjectBoard::BOARD_POP_REMOTE_TAKE_OVER(int, CMessengerObject*, int) {}
-void CObjectBoard::removeEasyRecom() {}
 
 

@@ -161,12 +161,14 @@ public:
     /// A fired lucky item or card skill on the seat's HUD (a lucky item's effect follows 500 ms later).
     virtual void BOARD_HUD_LUCKY_EFFECT(int delayMs, CMessengerObject* sender, int seat, ACTIVE_SKILL_INFO& skill,
                                         int target);
-    /// Plays the skill events of a moment (`CSkillEventManager::EventProcess`), after the delay through a telegram.
+    /// Plays the skill events of a moment (`CSkillEventManager::EventProcess`), after the delay through a telegram;
+    /// at move start and arrival a landmark of a seat with the stop skill ends or starts its stop effect first.
     virtual void BOARD_SKILLEVENT_PROCESS(int delayMs, CMessengerObject* sender, int pointOfTime, int seat,
                                           int block);
     // Not wired yet: will refresh the seat's total attack value on the boss board; does nothing.
     virtual void BOARD_UPDATE_TOTAL_ATTACK_VALUE(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will play a skill effect over a list of blocks; does nothing.
+    /// A skill effect over a range of blocks (the count before, around or from the centre block), each block
+    /// playing the effect's "_block" variant (with its corner suffix on corners).
     virtual void BOARD_SHOWEFFECT_SKILLEVENT_BLOCKLIST(int delayMs, CMessengerObject* sender,
                                                        stSKILLEVENT_PARAMS* params);
     /// The emoticon balloon of "(a,b)" at the seat's HUD (a text emoticon as a chat balloon); other texts show nothing.
@@ -185,8 +187,8 @@ public:
     /// The tourist count of a tour block the seat takes (1 + its or its team's other tour blocks); the other
     /// blocks are redrawn with it.
     int TourBlockVirtualPayTollCnt(int serverSeat, int block);
-    // Not wired yet: will also fly each block's receipt towards the notice's block anchors; opens the
-    // take-over-expansion notice (5214), lights the two blocks and seats, dims the rest and restores the board.
+    /// Opens the take-over-expansion notice (5214), flies each block's receipt towards the notice's block
+    /// anchors, lights the two blocks and seats, dims the rest and restores the board.
     void cityDeedPaperEffect(int kind, int blockA, int blockB, int seatA, int seatB, long long amount);
     // Not wired yet: the HUD anchor node the alarm popups are placed under; none yet (null).
     virtual gfx::Node* getHudAnchorNode() const { return nullptr; }
@@ -206,7 +208,7 @@ public:
     virtual void BOARD_DECIDED_PLAY_TURN(int delayMs, CMessengerObject* sender, int seat, int slot);
     // Not wired yet: will open the turn-order card popup; does nothing.
     virtual void BOARD_POP_DECISION_PLAY_TURN(int delayMs, CMessengerObject* sender, int variant, int firstSeat);
-    // Not wired yet: will switch the theme park to night (true) or day; does nothing.
+    /// The theme park's night toggles and the background follows (the flag keeps it quiet); advisor tip 17.
     virtual void BOARD_OPENNIGHT(int delayMs, CMessengerObject* sender, bool night);
     /// Creates the parade car on a block (story special stage: one more sleigh).
     virtual void BOARD_PARADE_CAR_COME_OUT(int delayMs, CMessengerObject* sender, int block, bool story);
@@ -240,7 +242,8 @@ public:
     virtual void BOARD_MYTURN_EFFECT(int delayMs, CMessengerObject* sender);
     /// The chat tip "Qchat_tip2" (tag 1003) while the chat window is shown, closing after 8 s.
     virtual void BOARD_POP_CHATTING_WARNING_MYTURN(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show a seat's near-monopoly warning (the result of the monopoly check); does nothing.
+    /// The danger (an enemy's) or opportunity banner of a finish type 1..3 on the game scene, and the advisor's
+    /// tip when that finish is in force on the seed; other types show nothing.
     virtual void BOARD_MONOPOLY_WARNING(int delayMs, CMessengerObject* sender, int seat, int result);
     /// Shows (or hides) the distance numbers 1..12 on the blocks ahead (behind when reversed) of a block.
     virtual void BOARD_ARRIVAL_POSISTION(bool show, int block, bool reversed);
@@ -284,7 +287,7 @@ public:
     virtual void BOARD_POP_FORCEDTAKEOVER_SELECT(int delayMs, CMessengerObject* sender, int seat);
 
     // --- the theme boards and the story stages ---
-    // Not wired yet: will play the dusk before the theme park's night; does nothing.
+    /// The night warning and advisor tip 16.
     virtual void BOARD_BEFORE_OPENNIGHT(int delayMs, CMessengerObject* sender);
     /// Drives parade car `car` (0 the theme park's, story sleighs from 0) to a block.
     virtual void BOARD_PARADE_CAR_MOVE(int delayMs, CMessengerObject* sender, int block, int car);
@@ -294,7 +297,8 @@ public:
                                           int car);
     // Not wired yet: will open the theme-park gate choice of a seat; does nothing.
     virtual void BOARD_SELECT_POPUP_ARRIVAL_GATE(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will change the rule-change board's special blocks to a rule type; does nothing.
+    /// The rule-change board's new rule: mode 0 the special blocks, 1 the start blocks play their new look; then
+    /// notice 51 and the default focus.
     virtual void BOARD_KITBROOK_SPECIAL_BLOCK_CHANGE(int delayMs, CMessengerObject* sender, int ruleType);
     // Not wired yet: will update the boss (id, full hit points, hit points); does nothing.
     virtual void BOARD_BOSS_REGEN_UPDATE(int delayMs, CMessengerObject* sender, int bossId, int maxHp, int hp);
@@ -390,7 +394,8 @@ public:
     virtual void BOARD_POP_SPACIAL_RGN_MOVE_CHOICE(int delayMs, CMessengerObject* sender, int seat, bool flag);
     // Not wired yet: will open the remote-takeover choice of the seat; does nothing.
     virtual void BOARD_POP_REMOTE_TAKE_OVER(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will play the rule-change board's special block effect for a seat and block; does nothing.
+    /// The first special block on the side of the seat's token plays its effect (the value is not read; nothing
+    /// while the token stands on the start block).
     virtual void BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(int delayMs, CMessengerObject* sender, int seat, int block);
     // Not wired yet: will show the boss board's tower selection notice; does nothing.
     virtual void BOARD_POP_SELECT_TOWER_NOTICE(int delayMs, CMessengerObject* sender, int seat);
@@ -401,7 +406,7 @@ public:
     /// Shows the total money in play on the game info panel (a tenth of it; the story win value in story mode);
     /// a changed value plays the panel's money effect.
     virtual void refreshTotalGameMoney(long long total);
-    // Not wired yet: will remove every recommendation mark of the blocks; does nothing.
+    /// Removes the easy-mode recommendation mark (board child 5044).
     virtual void removeEasyRecom();
     /// The seat's ability of a kind 0..12 (per mille): its card's two ability tables and its three character
     /// collections, corrected by the item tables; 0 outside the ranges.
@@ -843,6 +848,23 @@ protected:
     bool m_bTransferCity = false;         ///< a transfer-city target is being chosen
     CCQ7PopupX* m_pGameInfoPanel = nullptr;  ///< the game info panel (a child), or null
     gfx::Node* m_pArrivalMark = nullptr;  ///< the arrival mark (a child, created on first use), or null
+
+public:
+    // --- theme, warning and skill-event effects ---
+    /// The theme park's night is open (each `BOARD_OPENNIGHT` toggles it).
+    bool isNightOpen() const { return m_bNightOpen; }
+    /// The "Text_NightComing" warning on the game scene (0x200001), closing after its animation.
+    void renderNightOpenWarning();
+
+protected:
+    void beforeOpenNightNow();
+    void openNightNow(bool quiet);
+    void monopolyWarningNow(int seat, int finishType);
+    void skillEventBlockListNow(const stSKILLEVENT_PARAMS& params);
+    void skillEventProcessNow(int pointOfTime, int seat, int block);
+    void kitbrookSpecialBlockEffectNow(int seat);
+    void kitbrookSpecialBlockChangeNow(int mode);
+    bool m_bNightOpen = false;  ///< the theme park's night is open
 };
 
 /// Fills a lucky-item info panel from the effect's skill (name, description, subject, icons); nothing without a

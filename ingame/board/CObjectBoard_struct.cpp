@@ -2,6 +2,7 @@
 #include "data/cRoom.h"
 #include "ingame/board/BlockTelegrams.h"
 #include "ingame/board/CObjectBlock.h"
+#include "ingame/board/BoardReceipt.h"
 #include "ingame/board/CObjectBoard.h"
 #include "ingame/board/CObjectPlayer.h"
 #include "ingame/scene/popups/CTakeoverPopUp.h"
@@ -182,6 +183,13 @@ void CObjectBoard::cityDeedPaperEffect(int kind, int blockA, int blockB, int sea
     cRoom* room = cSingleton<cRoom>::sharedClass();
     if (seatA == seatB || seatA < 0 || seatA > 3 || seatB < 0 || seatB > 3) return;
     if (!room->GetPlayerInfo(seatA) || !room->GetPlayerInfo(seatB)) return;
+    removeChildByTag(kTakeoverExpansionTag, true);
+    CTakeoverExpansionPopUp* notice = CTakeoverExpansionPopUp::createPopup(kind, blockA, blockB, seatA, seatB, amount);
+    if (notice) {
+        addChild(notice, kTakeoverExpansionZ, kTakeoverExpansionTag);
+        if (blockA >= 0) SetReceiptBlockEffect(blockA, seatA, seatB, notice->GetBlockPosition(1));
+        if (blockB >= 0) SetReceiptBlockEffect(blockB, seatB, seatA, notice->GetBlockPosition(2));
+    }
     for (CObjectBlock* view : g_pObjBlock) {
         if (!view) continue;
         const int index = view->getBlockIndex();
@@ -198,8 +206,5 @@ void CObjectBoard::cityDeedPaperEffect(int kind, int blockA, int blockB, int sea
         if (CUIHud* hud = getHud(seat)) hud->SetTurnColor(seat == seatA || seat == seatB);
         if (g_pObjPlayer[seat]) g_pObjPlayer[seat]->PLAYER_DEACTIVE(0, this, 128);
     }
-    removeChildByTag(kTakeoverExpansionTag, true);
-    if (CTakeoverExpansionPopUp* notice = CTakeoverExpansionPopUp::createPopup(kind, blockA, blockB, seatA, seatB, amount))
-        addChild(notice, kTakeoverExpansionZ, kTakeoverExpansionTag);
     BOARD_EFFECT_CLEAR(INGAME::DATA::GetReceiptTime(0) + INGAME::DATA::GetReceiptTime(1), this);
 }

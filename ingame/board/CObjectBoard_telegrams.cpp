@@ -1262,11 +1262,12 @@ void CObjectBoard::BOARD_DELETE_POPUP_ARRIVAL_GATE(int delayMs, CMessengerObject
 }
 
 void CObjectBoard::BOARD_BEFORE_OPENNIGHT(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_BEFORE_OPENNIGHT);
+    if (delayMs < 1) return beforeOpenNightNow();
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_BEFORE_OPENNIGHT);
 }
 
 void CObjectBoard::BOARD_OPENNIGHT(int delayMs, CMessengerObject* sender, bool night) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return openNightNow(night);
     auto* t = new stBOARD_OPENNIGHT();
     t->bNight = night;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_OPENNIGHT);
@@ -1301,7 +1302,7 @@ void CObjectBoard::BOARD_TURNSTATE_TIPDATA_OUTPUT_CENTERBOX(int delayMs, CMessen
 }
 
 void CObjectBoard::BOARD_MONOPOLY_WARNING(int delayMs, CMessengerObject* sender, int seat, int finishType) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return monopolyWarningNow(seat, finishType);
     auto* t = new stNET_MONOPOLY_WARNING();
     t->iSeat = seat;
     t->iFinishType = finishType;
@@ -1309,7 +1310,10 @@ void CObjectBoard::BOARD_MONOPOLY_WARNING(int delayMs, CMessengerObject* sender,
 }
 
 void CObjectBoard::BOARD_SHOWEFFECT_SKILLEVENT_BLOCKLIST(int delayMs, CMessengerObject* sender, stSKILLEVENT_PARAMS* params) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) {
+        if (params) skillEventBlockListNow(*params);
+        return;
+    }
     auto* t = new stSKILLEVENT_MESSAGE();
     if (params) {
         t->stParams = *params;
@@ -1338,7 +1342,7 @@ void CObjectBoard::BOARD_POP_DELETE_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(int 
 }
 
 void CObjectBoard::BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(int delayMs, CMessengerObject* sender, int seat, int value) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return kitbrookSpecialBlockEffectNow(seat);
     auto* t = new stKITBROOKMAP_SPECIALEFFECT();
     t->iSeat = seat;
     t->iValue = value;
@@ -1346,7 +1350,7 @@ void CObjectBoard::BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(int delayMs, CMessengerOb
 }
 
 void CObjectBoard::BOARD_KITBROOK_SPECIAL_BLOCK_CHANGE(int delayMs, CMessengerObject* sender, int mode) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return kitbrookSpecialBlockChangeNow(mode);
     auto* t = new stKITBROOKMAP_SPECIALCHANGE();
     t->iMode = mode;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_KITBROOK_SPECIAL_BLOCK_CHANGE);

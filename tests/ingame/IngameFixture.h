@@ -335,6 +335,12 @@ public:
     void BLOCK_RAISE_PRECEDENCE_EFFECT(int a0, CMessengerObject*) override { rec("BLOCK_RAISE_PRECEDENCE_EFFECT", a0); }
     void BLOCK_RAISE_RELEASE(int a0, CMessengerObject*) override { rec("BLOCK_RAISE_RELEASE", a0); }
     int checkTollUpEffectType(const stSTRUCT_INFO&) const override { return tollUpEffect; }
+    // --- the board's theme and skill-event effects ---
+    void BLOCK_KITBROOK_SPECIAL_BLOCK_EFFECT(int a0, CMessengerObject*) override { rec("BLOCK_KITBROOK_SPECIAL_BLOCK_EFFECT", a0); }
+    void BLOCK_KITBROOK_SPECIAL_BLOCK_NEWFEATURE(int a0, CMessengerObject*) override { rec("BLOCK_KITBROOK_SPECIAL_BLOCK_NEWFEATURE", a0); }
+    void BLOCK_KITBROOK_START_BLOCK_NEWFEATURE(int a0, CMessengerObject*) override { rec("BLOCK_KITBROOK_START_BLOCK_NEWFEATURE", a0); }
+    void BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_START(int a0, CMessengerObject*) override { rec("BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_START", a0); }
+    void BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_END(int a0, CMessengerObject*) override { rec("BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_END", a0); }
 
     bool quiet = false;  ///< records nothing (for boards whose every block would fill the log)
     int tollUpEffect = 0;  ///< what the toll-up comparison answers
