@@ -955,3 +955,14 @@ TEST_F(ChoicePopupsTest, BlackHoleInformationNeverCoversADecision) {
     board->CObjectBoard::BOARD_POP_BLACKHOLE_INFO(0, nullptr);
     EXPECT_EQ(nullptr, scene->getChildWithZorderTag(0x2000000, 27));
 }
+
+TEST_F(ChoicePopupsTest, DuringTheTutorialTheTimersEndPicksTheFirstCard) {
+    runtime->setScriptLayerForTest(true);
+    scene->setTurnTime(4);  // the 2 s timer starts at once
+    gfx::RefPtr<CDecisionTurnPopUp> popup(INGAME::POPUP::nodeFromUIPopup<CDecisionTurnPopUp>(-1, 2, 0));
+    ASSERT_TRUE(popup);
+    step(1.5f);
+    EXPECT_TRUE(answersGiven().empty());
+    step(0.7f);
+    EXPECT_EQ(std::vector<std::string>{"map.NET_DECIDED_PLAY_TURN(0,0)"}, answersGiven());
+}
