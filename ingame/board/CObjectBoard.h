@@ -200,13 +200,13 @@ public:
     virtual void DelGateLine(int block, int target);
     /// Empties the pending display money of every seat's HUD.
     virtual void ClearDisplayMoney();
-    // Not wired yet: will end the turn-order animation and clear its cards; does nothing.
+    /// Drops a pending turn-order popup telegram and removes the turn-order popup.
     virtual void BOARD_DECIDED_PLAY_TURN_ANI_END(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will play the turn-order result animation; does nothing.
+    /// The starting card flies to its HUD, the HUD rankings follow (1.7 s) with the turn-order sound.
     virtual void BOARD_DECIDED_PLAY_TURN_ANI(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show a seat's drawn turn-order card in its slot; does nothing.
+    /// Records the seat as the picker of the card and shows the pick on the turn-order popup.
     virtual void BOARD_DECIDED_PLAY_TURN(int delayMs, CMessengerObject* sender, int seat, int slot);
-    // Not wired yet: will open the turn-order card popup; does nothing.
+    /// Clears the other popups and opens the turn-order cards (card count, starting seat).
     virtual void BOARD_POP_DECISION_PLAY_TURN(int delayMs, CMessengerObject* sender, int variant, int firstSeat);
     /// The theme park's night toggles and the background follows (the flag keeps it quiet); advisor tip 17.
     virtual void BOARD_OPENNIGHT(int delayMs, CMessengerObject* sender, bool night);
@@ -279,11 +279,11 @@ public:
     virtual void BOARD_CHANGE_HUD_MONEY(int delayMs, CMessengerObject* sender, int seat);
     /// Switches the ranking display of a seat's HUD and redraws its rank.
     virtual void BOARD_USE_HUD_RANKING(int delayMs, CMessengerObject* sender, int seat, bool on);
-    // Not wired yet: will remove the automatic-play popup; does nothing.
+    /// Removes the auto-play popups (scene kind 0x800000).
     virtual void BOARD_POP_DEL_AUTOPLAY(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the story magic-build choice notice of a seat; does nothing.
+    /// Opens the story magic-build choice notice of a seat (closing the old one).
     virtual void BOARD_POP_MAGICSTRUCT_SELECT(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will show the story forced-takeover choice notice of a seat; does nothing.
+    /// Opens the story forced-takeover choice notice of a seat (closing the old one).
     virtual void BOARD_POP_FORCEDTAKEOVER_SELECT(int delayMs, CMessengerObject* sender, int seat);
 
     // --- the theme boards and the story stages ---
@@ -295,7 +295,7 @@ public:
     /// server seats); the count is carried but not read.
     virtual void BOARD_PARADE_CAR_ARRIVAL(int delayMs, CMessengerObject* sender, unsigned char count, int* serverSeats,
                                           int car);
-    // Not wired yet: will open the theme-park gate choice of a seat; does nothing.
+    /// Opens the arrival-gate choice notice of a seat (the camera stays).
     virtual void BOARD_SELECT_POPUP_ARRIVAL_GATE(int delayMs, CMessengerObject* sender, int seat);
     /// The rule-change board's new rule: mode 0 the special blocks, 1 the start blocks play their new look; then
     /// notice 51 and the default focus.
@@ -315,7 +315,7 @@ public:
                                                bool success);
     // Not wired yet: will remove the boss's weak point; does nothing.
     virtual void BOARD_BOSS_WEAKPOINT_DELETE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will show the thrown-festival selection notice; does nothing.
+    /// Opens the thrown-festival choice notice with its value.
     virtual void BOARD_POP_THROW_FESTIVAL_SELECT(int delayMs, CMessengerObject* sender, int seat, int value);
     // Not wired yet: will show the story cannon; does nothing.
     virtual void BOARD_CREATE_CANNON(int delayMs, CMessengerObject* sender);
@@ -332,9 +332,9 @@ public:
     virtual void BOARD_BLOCK_FOCUS(int delayMs, CMessengerObject* sender, int block, int speed, float zoom);
     /// Opens the city, landmark or tour purchase of the block for the buyer.
     virtual void BOARD_POP_STRUCT_ASK(int delayMs, CMessengerObject* sender, int block, int serverSeat, int buildType);
-    // Not wired yet: will show the free-build selection notice; does nothing.
+    /// Opens the free-build choice notice.
     virtual void BOARD_POP_SELECT_FREEBUILD_NOTICE(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will show the festival selection notice with its level; does nothing.
+    /// Opens the festival choice notice with its level (closing the old one).
     virtual void BOARD_POP_SELECT_OLYMPIC_NOTICE(int delayMs, CMessengerObject* sender, int seat, int level);
     /// Money flies into (true) or out of a seat's corner; the receiving HUD counts 2 s later, the paying at once.
     virtual void BOARD_FLYING_MONEY(int delayMs, CMessengerObject* sender, bool toSeat, int seat, long long amount);
@@ -357,34 +357,34 @@ public:
     /// Opens the tax popup (seat, money, tax, the ability's saving).
     virtual void BOARD_POP_TAX(int delayMs, CMessengerObject* sender, int seat, long long money, long long tax,
                                long long saving);
-    // Not wired yet: will open the drawn chance card; does nothing.
+    /// Opens the drawn chance card; a shown card appears after the board's card animation.
     virtual void BOARD_POP_CHANCECARD_OPEN(int delayMs, CMessengerObject* sender, int card, int seat, bool special);
-    // Not wired yet: will open the attack-defence question; does nothing.
+    /// Asks the server seat whether to spend its defence card against an attack.
     virtual void BOARD_POP_ATTACK_DEFENCE(int delayMs, CMessengerObject* sender, int serverSeat, int card, int block,
                                           int attackerCard);
-    // Not wired yet: will open the toll-defence question; does nothing.
+    /// Asks the server seat whether to spend its defence card against a toll.
     virtual void BOARD_POP_TOLL_DEFENCE(int delayMs, CMessengerObject* sender, int serverSeat, int card, int block,
                                         long long toll);
-    // Not wired yet: will show the block-selection notice of a card; does nothing.
+    /// Opens the block-select notice of a card's sub-type.
     virtual void BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT(int delayMs, CMessengerObject* sender, int seat, int card);
-    // Not wired yet: will show the two-step notice of the transfer card; does nothing.
+    /// Opens the transfer guide, or moves the open one to the step.
     virtual void BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER(int delayMs, CMessengerObject* sender, int seat,
                                                                     int card);
-    // Not wired yet: will show the two-step notice of the exchange card; does nothing.
+    /// Opens the exchange guide, or moves the open one to the step.
     virtual void BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int delayMs, CMessengerObject* sender, int seat,
                                                                     int card);
     /// As BOARD_HUD_LUCKY_EFFECT for a grown skill (the five grown-skill values; the card branch when the second
     /// is not 0).
     virtual void BOARD_HUD_GROW_LUCKY_EFFECT(int delayMs, CMessengerObject* sender, int seat, int skillUid, int type,
                                              int value, int maxValue, int flag);
-    // Not wired yet: will open the island escape-payment question; does nothing.
+    /// Opens the island escape choice of a seat.
     virtual void BOARD_POP_ISLAND_CHARGE_CHOOSE(int delayMs, CMessengerObject* sender, int seat);
     // Not wired yet: will start the space-travel destination choice; does nothing.
     virtual void BOARD_SPACE_TRAVEL_CHOOSE(int delayMs, CMessengerObject* sender, int seat, ACTIVE_SKILL_INFO& skill,
                                            int travelType);
     /// Shows or hides the lucky-item flag (tag 5556) on a block.
     virtual void BOARD_MAGICITEM_ARRIVAL_MARK(int delayMs, CMessengerObject* sender, int block, bool on, int seat);
-    // Not wired yet: will show the black-hole selection notice; does nothing.
+    /// Opens the black-hole choice notice (closing the old one).
     virtual void BOARD_SELECT_BLACKHOLE_NOTICE(int delayMs, CMessengerObject* sender, int seat);
     // Not wired yet: will open the shadow-move choice of the seat; does nothing.
     virtual void BOARD_POP_SHADOW_WANT_MOVE(int delayMs, CMessengerObject* sender, int seat);
@@ -397,9 +397,9 @@ public:
     /// The first special block on the side of the seat's token plays its effect (the value is not read; nothing
     /// while the token stands on the start block).
     virtual void BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(int delayMs, CMessengerObject* sender, int seat, int block);
-    // Not wired yet: will show the boss board's tower selection notice; does nothing.
+    /// Opens the boss board's tower choice notice (closing the old one).
     virtual void BOARD_POP_SELECT_TOWER_NOTICE(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will show the rule-change board's special-block selection notice; does nothing.
+    /// Opens the rule-change board's special-block choice notice.
     virtual void BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(int delayMs, CMessengerObject* sender, int seat);
     /// Keeps an amount out of a seat's shown cash until its animation starts.
     virtual void AddDisplayMoney(int seat, long long amount);
@@ -493,7 +493,7 @@ public:
     virtual void BOARD_BOSS_ATTACK_EFFECT(int delayMs, CMessengerObject* sender, int seat, int encounter, int value, bool doubled);
     /// The boss-raid HUD's alert text (the emoticon and guide popups go first).
     virtual void BOARD_HUD_ALERT_MESSAGE(int delayMs, CMessengerObject* sender, int seat, Q7String text);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Closes the tower choice notice.
     virtual void BOARD_POP_DELETE_TOWER_NOTICE(int delayMs, CMessengerObject* sender);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_TRAINING_BACKGROUND_IN(int delayMs, CMessengerObject* sender, int seat);
@@ -519,35 +519,35 @@ public:
     virtual void BOARD_POP_BANKRUPTCY(int delayMs, CMessengerObject* sender, int seat, long long amount, int count);
     /// Closes the sale popups and opens the bank loan; every block back to state 1.
     virtual void BOARD_POP_BANKLOANS(int delayMs, CMessengerObject* sender, int seat, long long amount, int count);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Closes the exchange, then the transfer guide.
     virtual void BOARD_POP_CHANCECARD_DOUBLE_SELECT_DEL_NOTICE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Closes the festival choice notice.
     virtual void BOARD_POP_DELETE_OLYMPIC_NOTICE(int delayMs, CMessengerObject* sender);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_POP_CITY_INFO(int delayMs, CMessengerObject* sender, int block);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Opens the black-hole information unless a decision popup is on the scene.
     virtual void BOARD_POP_BLACKHOLE_INFO(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Opens the story city-exchange notice at its step (closing the old one).
     virtual void BOARD_POP_EXCHANGE_CITY_SELECT(int delayMs, CMessengerObject* sender, int seat, int step);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_POP_DEL_NOTICE(int delayMs, CMessengerObject* sender, int type);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Opens the travel choice notice of the flags (closing the old one).
     virtual void BOARD_SELECT_TOUR_NOTICE(int delayMs, CMessengerObject* sender, int seat, int mask);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Closes the travel choice notice.
     virtual void BOARD_DELETE_TOUR_NOTICE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Closes the black-hole choice notice.
     virtual void BOARD_DELETE_BLACKHOLE_NOTICE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Closes the arrival-gate choice notice.
     virtual void BOARD_DELETE_POPUP_ARRIVAL_GATE(int delayMs, CMessengerObject* sender);
     /// Adds the dimmed background of the type (5211, or 5212 / 5213 for types 1 and 2) when it is not there.
     virtual void BOARD_BACKGROUND_CREATE(int delayMs, CMessengerObject* sender, const char* sceneName, int type);
     /// Shows the game info panel unless one of the board children 5211..5213 is there, else hides it.
     virtual void BOARD_GAMEINFO_PANEL(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Closes the special-block choice notice.
     virtual void BOARD_POP_DELETE_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(int delayMs, CMessengerObject* sender);
     /// One HUD per player in seating order from the own player, then the one-second game clock.
     virtual void BOARD_SET_STARTINFO(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Opens the auto-play warning (level 1) or badge; nothing in the tutorial or after the game-over result.
     virtual void BOARD_POP_AUTOPLAY(int delayMs, CMessengerObject* sender);
 
     // --- dice buttons, gauge and throws ---
@@ -865,6 +865,33 @@ protected:
     void kitbrookSpecialBlockEffectNow(int seat);
     void kitbrookSpecialBlockChangeNow(int mode);
     bool m_bNightOpen = false;  ///< the theme park's night is open
+
+    // --- choice popups: chance cards, defence, block choices, auto-play, turn order, island escape ---
+public:
+    /// The client seat that took turn-order card 0..3, -1 while it is free (or for another index).
+    int getTurnCardOwner(int card) const { return card >= 0 && card < 4 ? m_nTurnCardOwner[card] : -1; }
+    void setTurnCardOwner(int card, int seat) {
+        if (card >= 0 && card < 4) m_nTurnCardOwner[card] = seat;
+    }
+
+private:
+    void chanceCardOpenNow(int card, int seat, bool show);
+    /// Opens the block choice notice of the popup type (value: the level, flags, step or card sub-type).
+    void choiceNoticeNow(int type, int seat, int value);
+    void doubleSelectNoticeNow(int type, int seat, int step);
+    void closeDoubleSelectNow();
+    void defenceNow(bool toll, int serverSeat, int card, int block, long long value);
+    void islandChargeNow(int seat);
+    void blackHoleInfoNow();
+    void autoPlayNow();
+    void delAutoPlayNow();
+    void decisionPlayTurnNow(int cardCount, int startingSeat);
+    void decidedPlayTurnNow(int seat, int card);
+    void decidedPlayTurnAniNow();
+    void decidedPlayTurnAniEndNow();
+    /// "close board popup n": the board popup of the type and the dimmed background go.
+    void closeBoardPopup(int type);
+    int m_nTurnCardOwner[4] = {-1, -1, -1, -1};  ///< turn-order card pickers (client seats), -1 while free
 };
 
 /// Fills a lucky-item info panel from the effect's skill (name, description, subject, icons); nothing without a

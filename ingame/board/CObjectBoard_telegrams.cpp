@@ -1050,14 +1050,15 @@ void CObjectBoard::BOARD_HUD_ALERT_MESSAGE(int delayMs, CMessengerObject* sender
 }
 
 void CObjectBoard::BOARD_POP_SELECT_TOWER_NOTICE(int delayMs, CMessengerObject* sender, int seat) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return choiceNoticeNow(11, seat, 0);
     auto* t = new stPNumTel();
     t->iValue = seat;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_SELECT_TOWER_NOTICE);
 }
 
 void CObjectBoard::BOARD_POP_DELETE_TOWER_NOTICE(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_DELETE_TOWER_NOTICE);
+    if (delayMs < 1) return closeBoardPopup(11);
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_DELETE_TOWER_NOTICE);
 }
 
 void CObjectBoard::BOARD_TRAINING_BACKGROUND_IN(int delayMs, CMessengerObject* sender, int seat) {
@@ -1092,7 +1093,7 @@ void CObjectBoard::BOARD_UPDATE_TOTAL_ATTACK_VALUE(int delayMs, CMessengerObject
 
 
 void CObjectBoard::BOARD_POP_ATTACK_DEFENCE(int delayMs, CMessengerObject* sender, int serverSeat, int card, int block, int attackerCard) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return defenceNow(false, serverSeat, card, block, attackerCard);
     auto* t = new stBOARD_POP_ATTACK_DEFENCE();
     t->iServerSeat = serverSeat;
     t->iCard = card;
@@ -1102,7 +1103,7 @@ void CObjectBoard::BOARD_POP_ATTACK_DEFENCE(int delayMs, CMessengerObject* sende
 }
 
 void CObjectBoard::BOARD_POP_TOLL_DEFENCE(int delayMs, CMessengerObject* sender, int serverSeat, int card, int block, long long toll) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return defenceNow(true, serverSeat, card, block, toll);
     auto* t = new stBOARD_POP_TOLL_DEFENCE();
     t->iServerSeat = serverSeat;
     t->iCard = card;
@@ -1112,7 +1113,7 @@ void CObjectBoard::BOARD_POP_TOLL_DEFENCE(int delayMs, CMessengerObject* sender,
 }
 
 void CObjectBoard::BOARD_POP_SELECT_FREEBUILD_NOTICE(int delayMs, CMessengerObject* sender, int seat) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return choiceNoticeNow(6, seat, 0);
     auto* t = new stPNumTel();
     t->iValue = seat;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_SELECT_FREEBUILD_NOTICE);
@@ -1121,7 +1122,7 @@ void CObjectBoard::BOARD_POP_SELECT_FREEBUILD_NOTICE(int delayMs, CMessengerObje
 
 
 void CObjectBoard::BOARD_POP_ISLAND_CHARGE_CHOOSE(int delayMs, CMessengerObject* sender, int seat) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return islandChargeNow(seat);
     auto* t = new stPNumTel();
     t->iValue = seat;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_ISLAND_CHARGE_CHOOSE);
@@ -1136,7 +1137,7 @@ void CObjectBoard::BOARD_POP_NOTICE(int delayMs, CMessengerObject* sender, int n
 }
 
 void CObjectBoard::BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT(int delayMs, CMessengerObject* sender, int seat, int card) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return choiceNoticeNow(15, seat, card);
     auto* t = new stBOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT();
     t->iSeat = seat;
     t->iCard = card;
@@ -1144,7 +1145,7 @@ void CObjectBoard::BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT(int delayMs, CMessen
 }
 
 void CObjectBoard::BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER(int delayMs, CMessengerObject* sender, int seat, int step) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return doubleSelectNoticeNow(13, seat, step);
     auto* t = new stBOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER();
     t->iSeat = seat;
     t->iStep = step;
@@ -1152,7 +1153,7 @@ void CObjectBoard::BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER(int delayM
 }
 
 void CObjectBoard::BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int delayMs, CMessengerObject* sender, int seat, int step) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return doubleSelectNoticeNow(14, seat, step);
     auto* t = new stBOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE();
     t->iSeat = seat;
     t->iStep = step;
@@ -1160,11 +1161,12 @@ void CObjectBoard::BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int delayM
 }
 
 void CObjectBoard::BOARD_POP_CHANCECARD_DOUBLE_SELECT_DEL_NOTICE(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_CHANCECARD_DOUBLE_SELECT_DEL_NOTICE);
+    if (delayMs < 1) return closeDoubleSelectNow();
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_CHANCECARD_DOUBLE_SELECT_DEL_NOTICE);
 }
 
 void CObjectBoard::BOARD_POP_SELECT_OLYMPIC_NOTICE(int delayMs, CMessengerObject* sender, int seat, int level) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return choiceNoticeNow(5, seat, level);
     auto* t = new stBOARD_POP_SELECT_OLYMPIC_NOTICE();
     t->iSeat = seat;
     t->iLevel = level;
@@ -1172,12 +1174,13 @@ void CObjectBoard::BOARD_POP_SELECT_OLYMPIC_NOTICE(int delayMs, CMessengerObject
 }
 
 void CObjectBoard::BOARD_POP_DELETE_OLYMPIC_NOTICE(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_DELETE_OLYMPIC_NOTICE);
+    if (delayMs < 1) return closeBoardPopup(5);
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_DELETE_OLYMPIC_NOTICE);
 }
 
 
 void CObjectBoard::BOARD_POP_CHANCECARD_OPEN(int delayMs, CMessengerObject* sender, int card, int seat, bool show) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return chanceCardOpenNow(card, seat, show);
     auto* t = new stBOARD_POP_CHANCECARD_OPEN();
     t->iCard = card;
     t->iSeat = seat;
@@ -1187,11 +1190,12 @@ void CObjectBoard::BOARD_POP_CHANCECARD_OPEN(int delayMs, CMessengerObject* send
 
 
 void CObjectBoard::BOARD_POP_BLACKHOLE_INFO(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_BLACKHOLE_INFO);
+    if (delayMs < 1) return blackHoleInfoNow();
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_BLACKHOLE_INFO);
 }
 
 void CObjectBoard::BOARD_POP_EXCHANGE_CITY_SELECT(int delayMs, CMessengerObject* sender, int seat, int step) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return choiceNoticeNow(39, seat, step);
     auto* t = new stBOARD_POP_EXCHANGE_CITY_SELECT();
     t->iSeat = seat;
     t->iStep = step;
@@ -1199,7 +1203,7 @@ void CObjectBoard::BOARD_POP_EXCHANGE_CITY_SELECT(int delayMs, CMessengerObject*
 }
 
 void CObjectBoard::BOARD_POP_THROW_FESTIVAL_SELECT(int delayMs, CMessengerObject* sender, int seat, int value) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return choiceNoticeNow(37, seat, value);
     auto* t = new stBOARD_POP_THROW_FESTIVAL_SELECT();
     t->iSeat = seat;
     t->iValue = value;
@@ -1207,14 +1211,14 @@ void CObjectBoard::BOARD_POP_THROW_FESTIVAL_SELECT(int delayMs, CMessengerObject
 }
 
 void CObjectBoard::BOARD_POP_MAGICSTRUCT_SELECT(int delayMs, CMessengerObject* sender, int seat) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return choiceNoticeNow(35, seat, 0);
     auto* t = new stPNumTel();
     t->iValue = seat;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_MAGICSTRUCT_SELECT);
 }
 
 void CObjectBoard::BOARD_POP_FORCEDTAKEOVER_SELECT(int delayMs, CMessengerObject* sender, int seat) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return choiceNoticeNow(38, seat, 0);
     auto* t = new stPNumTel();
     t->iValue = seat;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_FORCEDTAKEOVER_SELECT);
@@ -1228,7 +1232,7 @@ void CObjectBoard::BOARD_POP_DEL_NOTICE(int delayMs, CMessengerObject* sender, i
 }
 
 void CObjectBoard::BOARD_SELECT_TOUR_NOTICE(int delayMs, CMessengerObject* sender, int seat, int mask) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return choiceNoticeNow(7, seat, mask);
     auto* t = new stBOARD_SELECT_TOUR_NOTICE();
     t->iSeat = seat;
     t->iMask = mask;
@@ -1236,29 +1240,32 @@ void CObjectBoard::BOARD_SELECT_TOUR_NOTICE(int delayMs, CMessengerObject* sende
 }
 
 void CObjectBoard::BOARD_DELETE_TOUR_NOTICE(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_DELETE_TOUR_NOTICE);
+    if (delayMs < 1) return closeBoardPopup(7);
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_DELETE_TOUR_NOTICE);
 }
 
 void CObjectBoard::BOARD_SELECT_BLACKHOLE_NOTICE(int delayMs, CMessengerObject* sender, int seat) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return choiceNoticeNow(8, seat, 0);
     auto* t = new stPNumTel();
     t->iValue = seat;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_SELECT_BLACKHOLE_NOTICE);
 }
 
 void CObjectBoard::BOARD_DELETE_BLACKHOLE_NOTICE(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_DELETE_BLACKHOLE_NOTICE);
+    if (delayMs < 1) return closeBoardPopup(8);
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_DELETE_BLACKHOLE_NOTICE);
 }
 
 void CObjectBoard::BOARD_SELECT_POPUP_ARRIVAL_GATE(int delayMs, CMessengerObject* sender, int seat) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return choiceNoticeNow(9, seat, 0);
     auto* t = new stPNumTel();
     t->iValue = seat;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_SELECT_POPUP_ARRIVAL_GATE);
 }
 
 void CObjectBoard::BOARD_DELETE_POPUP_ARRIVAL_GATE(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_DELETE_POPUP_ARRIVAL_GATE);
+    if (delayMs < 1) return closeBoardPopup(9);
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_DELETE_POPUP_ARRIVAL_GATE);
 }
 
 void CObjectBoard::BOARD_BEFORE_OPENNIGHT(int delayMs, CMessengerObject* sender) {
@@ -1331,14 +1338,15 @@ void CObjectBoard::BOARD_GAMEINFO_PANEL(int delayMs, CMessengerObject* sender) {
 }
 
 void CObjectBoard::BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(int delayMs, CMessengerObject* sender, int seat) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return choiceNoticeNow(49, seat, 0);
     auto* t = new stPNumTel();
     t->iValue = seat;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE);
 }
 
 void CObjectBoard::BOARD_POP_DELETE_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_DELETE_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE);
+    if (delayMs < 1) return closeBoardPopup(49);
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_DELETE_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE);
 }
 
 void CObjectBoard::BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(int delayMs, CMessengerObject* sender, int seat, int value) {
@@ -1375,11 +1383,13 @@ void CObjectBoard::BOARD_SET_STARTINFO(int delayMs, CMessengerObject* sender) {
 }
 
 void CObjectBoard::BOARD_POP_AUTOPLAY(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_AUTOPLAY);
+    if (delayMs < 1) return autoPlayNow();
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_AUTOPLAY);
 }
 
 void CObjectBoard::BOARD_POP_DEL_AUTOPLAY(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_DEL_AUTOPLAY);
+    if (delayMs < 1) return delAutoPlayNow();
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_DEL_AUTOPLAY);
 }
 
 void CObjectBoard::BOARD_CHANGE_PANNEL_GAINMONEY(int delayMs, CMessengerObject* sender) {
@@ -1393,7 +1403,7 @@ void CObjectBoard::BOARD_CHANGE_PANNEL_TIME(int delayMs, CMessengerObject* sende
 }
 
 void CObjectBoard::BOARD_POP_DECISION_PLAY_TURN(int delayMs, CMessengerObject* sender, int variant, int firstSeat) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return decisionPlayTurnNow(variant, firstSeat);
     auto* t = new stBOARD_POP_DECISION_PLAY_TURN();
     t->iVariant = variant;
     t->iFirstSeat = firstSeat;
@@ -1401,7 +1411,7 @@ void CObjectBoard::BOARD_POP_DECISION_PLAY_TURN(int delayMs, CMessengerObject* s
 }
 
 void CObjectBoard::BOARD_DECIDED_PLAY_TURN(int delayMs, CMessengerObject* sender, int seat, int card) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return decidedPlayTurnNow(seat, card);
     auto* t = new stBOARD_DECIDED_PLAY_TURN();
     t->iSeat = seat;
     t->iCard = card;
@@ -1409,10 +1419,12 @@ void CObjectBoard::BOARD_DECIDED_PLAY_TURN(int delayMs, CMessengerObject* sender
 }
 
 void CObjectBoard::BOARD_DECIDED_PLAY_TURN_ANI(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_DECIDED_PLAY_TURN_ANI);
+    if (delayMs < 1) return decidedPlayTurnAniNow();
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_DECIDED_PLAY_TURN_ANI);
 }
 
 void CObjectBoard::BOARD_DECIDED_PLAY_TURN_ANI_END(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_DECIDED_PLAY_TURN_ANI_END);
+    if (delayMs < 1) return decidedPlayTurnAniEndNow();
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_DECIDED_PLAY_TURN_ANI_END);
 }
 
