@@ -14,7 +14,7 @@
 #include "host/engine/UserDefault.h"
 #include "ingame/controller/cGamePacketReader.h"
 #include "items/cMyItemMain.h"
-#include "lobby/cCharCreateSuccessPopup.h"
+#include "items/cCharCreateSuccessPopup.h"
 #include "lobby/cLobbyScene.h"
 #include "items/cItemPopupButtons.h"
 #include "progress/cCollectionAchievementScene.h"
