@@ -58,6 +58,10 @@ public:
     // Not wired yet: will answer whether it is the golden-key gathering time (the clan chest state); the stored
     // flag, false by default, for now.
     bool isGoldenKeyGatherTime() const { return m_goldenKeyGatherTime; }
+    // Not wired yet: will answer whether the golden-key chest event runs (the clan event messages); the
+    // stored flag, false by default, for now.
+    bool isGoldenKeyEvent() const { return m_goldenKeyEvent; }
+    void setGoldenKeyEventForTest(bool on) { m_goldenKeyEvent = on; }
     void setGoldenKeyGatherTimeForTest(bool open) { m_goldenKeyGatherTime = open; }
     // Not wired yet: will answer whether a new clan invitation is to be shown (the invitation list); false.
     bool checkShowShowNewInvite() const { return false; }
@@ -100,4 +104,5 @@ private:
     bool m_ready = false;                             ///< the clan state is known
     int m_goldenKeyEventState = 0;                    ///< state of the golden-key event
     bool m_goldenKeyGatherTime = false;               ///< the golden-key gathering time is open
+    bool m_goldenKeyEvent = false;                    ///< the golden-key chest event runs
 };

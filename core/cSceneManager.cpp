@@ -28,7 +28,7 @@
 #include "ingame/scene/cInGameLoadingScene.h"
 #include "items/cExchangeSystem.h"
 #include "items/cMyItemMain.h"
-#include "lobby/cCharacterCreateSceneV49.h"
+#include "items/cCharacterCreateSceneV49.h"
 #include "lobby/cLobbyScene.h"
 #include "lobby/cLoginScene.h"
 #include "lobby/cOptionPopup.h"

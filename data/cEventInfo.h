@@ -34,6 +34,12 @@ public:
     int32_t getCondition(int index) const { return index >= 0 && index < 8 ? readField<int32_t>(407 + 4 * index) : 0; }
     int64_t getRecordStartTime() const { return readField<int64_t>(491); }
     int64_t getRecordEndTime() const { return readField<int64_t>(499); }
+    /// GET_LIMIT_DATETIME: the last moment the event's reward can be taken.
+    int64_t getGetLimitTime() const { return readField<int64_t>(507); }
+    /// CONDITION_OPTION[index] (0 outside 0..7).
+    int32_t getConditionOption(int index) const {
+        return index >= 0 && index < 8 ? readField<int32_t>(555 + 4 * index) : 0;
+    }
 
     /// The title text at 8 (up to its NUL, at most the 386 bytes before the kind), start and end (int64 server
     /// seconds at 491 and 499) and the ten daily reward item ids (int32 from 439).

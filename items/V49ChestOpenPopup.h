@@ -21,6 +21,16 @@ public:
     // Not wired yet: will answer whether a chest opening may be asked now (no opening is running); true
     // while no popup is shown for now.
     static bool isEnableOpenRequest() { return isAlive == nullptr; }
+    // Not wired yet: will remove what an interrupted reveal left on the current scene; counts for now.
+    static void checkSullage() { ++s_sullageChecks; }
+    inline static int s_sullageChecks = 0;  ///< checkSullage calls
+    // Not wired yet: will forget the node as the popup to close when the reveal ends; clears it when it is the
+    // stored one.
+    void removeCloseTarget(gfx::Node* node) {
+        if (m_closeTarget == node) m_closeTarget = nullptr;
+    }
+    void setCloseTarget(gfx::Node* node) { m_closeTarget = node; }
+    gfx::Node* getCloseTarget() const { return m_closeTarget; }
     // Not wired yet: will build the reveal of a chest of the type for the item; a bare popup (autoreleased) that
     // records the call ("V49ChestOpenPopup::create(chestType,itemId)") for now.
     static V49ChestOpenPopup* createWithChest(int chestType, int itemId);
@@ -47,6 +57,7 @@ protected:
     V49ChestOpenPopup() = default;
 
 private:
+    gfx::Node* m_closeTarget = nullptr;  ///< popup closed when the reveal ends (not owned)
     int m_reconnectCount = 0;  ///< onReconnect calls
     int m_disconnectCount = 0; ///< onDisconnect calls
     std::vector<_st_MailBoxReceviEffectInfo> m_currencyEffects;  ///< fly-ins queued for the end of the reveal

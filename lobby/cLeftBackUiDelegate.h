@@ -7,7 +7,7 @@
 /// - Objects are never deleted through this interface (its destructor is protected).
 class cLeftBackUiDelegate {
 public:
-    // Not wired yet: the back button of the navigation bars will call it instead of going back.
+    /// The top bar's back button calls it instead of going back.
     virtual void didClickBack() {}
 
 protected:

@@ -387,22 +387,10 @@ gfx::Node* cLobbyScene::_getMainUIButtonNode(const char* name) {
 void cLobbyScene::showAutoPlayResult() { cCallTrace::record("cLobbyScene::showAutoPlayResult"); }
 // Not wired yet: will refresh the last-week rank box; records the call for now.
 void cLobbyScene::RefreshLastWeekRank() { cCallTrace::record("cLobbyScene::RefreshLastWeekRank"); }
-// Not wired yet: will report the tutorial-completion attribution event and log "FirstLobbyIn"; records the call.
-void cLobbyScene::reportFirstLobbyEntry() { cCallTrace::record("cLobbyScene::reportFirstLobbyEntry"); }
-// Not wired yet: will add the cube queue layer ("spr/Inventory_Cube.q7spr", "new_cube") to "<layer>acc".
-void cLobbyScene::addCubeQueueLayer() { cCallTrace::record("cLobbyScene::addCubeQueueLayer"); }
 // Not wired yet: will update the lobby's event notice every second; records the call for now.
 void cLobbyScene::checkEventNotice() { cCallTrace::record("cLobbyScene::checkEventNotice"); }
 // Not wired yet: will rebuild the floating event banner; records the call for now.
 void cLobbyScene::buildFloatingEventBanner() { cCallTrace::record("cLobbyScene::buildFloatingEventBanner"); }
-// Not wired yet: will mark the navigation interfaces "main" and "leftmenu" active; records the call for now.
-void cLobbyScene::activateNavigation() { cCallTrace::record("cLobbyScene::activateNavigation"); }
-// Not wired yet: will start the reserved in-game tutorial through the scene manager; records the call.
-void cLobbyScene::startReservedInGameTutorial(int id) {
-    cCallTrace::recordCall("cLobbyScene::startReservedInGameTutorial", std::to_string(id));
-}
-// Not wired yet: will answer whether the tutorial manager's content popup list is pending; false for now.
-bool cLobbyScene::hasPendingContentPopup() { return false; }
 // Not wired yet: will run the lucky-bonus check when the left menu holds an event of link type 7.
 void cLobbyScene::checkLuckyBonusFromLeftMenu() { cCallTrace::record("cLobbyScene::checkLuckyBonusFromLeftMenu"); }
 void cLobbyScene::showEntryOffers(bool tutorial) {
@@ -416,52 +404,19 @@ void cLobbyScene::showEntryOffers(bool tutorial) {
     if (tutorial || showPurchasePopup()) return;
     showVisitOffers();
 }
-// Not wired yet: will show the purchase popup due on entry (checkShowPurchasePopup(-1, 1)); shows none for now.
-bool cLobbyScene::showPurchasePopup() { return false; }
-// Not wired yet: will show the growth package on the second visit and the level-reward balloon on visits 2 to 9;
-// records the call ("cLobbyScene::showVisitOffers(count)") for now.
-void cLobbyScene::showVisitOffers() {
-    cCallTrace::recordCall("cLobbyScene::showVisitOffers", std::to_string(m_enterCount));
-}
-// Not wired yet: will let the reveal popup clean up its left-overs; records the call for now.
-void cLobbyScene::cleanUpRevealLeftOvers() { cCallTrace::record("cLobbyScene::cleanUpRevealLeftOvers"); }
-// Not wired yet: will send the pending messenger friend invitation; records the call for now.
-void cLobbyScene::sendPendingMessengerInvite() { cCallTrace::record("cLobbyScene::sendPendingMessengerInvite"); }
-// Not wired yet: will press Play and open the story special-stage mode when the world map reserved it.
-void cLobbyScene::openStorySpecialStageIfReserved() {}
-// Not wired yet: will stop the mailbox's periodic clean-up; records the call for now.
-void cLobbyScene::stopMailboxCleanUp() { cCallTrace::record("cLobbyScene::stopMailboxCleanUp"); }
-// Not wired yet: will reopen the guide popup's tab without its web views after a reconnect.
-void cLobbyScene::reopenGuideAfterReconnect() {}
-// Not wired yet: will close the lucky-bonus popup (queue sequence 62, else tag 120) after a reconnect.
-void cLobbyScene::closeLuckyBonusAfterReconnect() {}
 // Not wired yet: will refresh the left-menu item of the key; records the call for now.
 void cLobbyScene::refreshLeftMenuItem(int64_t key) {
     cCallTrace::recordCall("cLobbyScene::refreshLeftMenuItem", std::to_string(key));
 }
 // Not wired yet: will rebuild the left-menu list; records the call for now.
 void cLobbyScene::rebuildLeftMenuList() { cCallTrace::record("cLobbyScene::rebuildLeftMenuList"); }
-// Not wired yet: will answer whether the node is the gift scene; false for now.
-bool cLobbyScene::isGiftScene(gfx::Node*) { return false; }
-// Not wired yet: will answer whether the sender is a menu item flagged as a long press; false for now.
-bool cLobbyScene::isLongPress(gfx::Node*) { return false; }
-// Not wired yet: will rebuild the token with the equipped card and play its animation once when idle.
-void cLobbyScene::replayToken() { cCallTrace::record("cLobbyScene::replayToken"); }
 void cLobbyScene::setRankSceneTab(int tab) {
     // The ranking scene takes its opening tab from its navigation option when it starts.
     cSingleton<cNavigationSystem>::sharedClass()->setSceneOptionData(SCENE_RANKBASE, tab);
 }
-// Not wired yet: will open the dia-ticket shop popup (tag 344) with the player's ticket preselected.
-void cLobbyScene::showDiaTicketPopup() { cCallTrace::record("cLobbyScene::showDiaTicketPopup"); }
 void cLobbyScene::setNavigationOption(int scene, const char* value) {
     cSingleton<cNavigationSystem>::sharedClass()->setSceneOptionData(scene, value);
 }
-// Not wired yet: will show the platform achievements; records the call for now.
-void cLobbyScene::showPlatformAchievements() { cCallTrace::record("cLobbyScene::showPlatformAchievements"); }
-// Not wired yet: will show the default leaderboard; records the call for now.
-void cLobbyScene::showPlatformLeaderboard() { cCallTrace::record("cLobbyScene::showPlatformLeaderboard"); }
-// Not wired yet: will start the OS social connect; records the call for now.
-void cLobbyScene::connectOSSocial() { cCallTrace::record("cLobbyScene::connectOSSocial"); }
 // Not wired yet: will create the left menu and add it to the lobby layer (z 102, tag 245); records the call.
 void cLobbyScene::buildLeftMenu() { cCallTrace::record("cLobbyScene::buildLeftMenu"); }
 // Not wired yet: will answer the left menu's open or close button; null for now.

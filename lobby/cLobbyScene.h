@@ -339,6 +339,8 @@ public:
     static constexpr int kTagToken = 600;
     static constexpr int kTagVipMarks = 107;
     static constexpr int kMaxEnterCount = 100;
+    static constexpr int kDiaTicketShopCategory = 10;
+    static constexpr int kTagRecordStatus = 253;  ///< the recorder's status widget in "<layer>recording"  ///< shop list whose first two rows are the dia tickets
 
 protected:
     cLobbyScene() = default;
@@ -421,6 +423,7 @@ private:
     CCQ7UILayer* m_pPlayerUI = nullptr;  ///< the lobby layer (child 106), not retained
     int32_t m_showEventKind = -1;
     int32_t m_enterCount = 0;
+    bool m_tokenAnimating = false;  ///< the token plays its one-time animation
     int32_t m_nLastListNumber = 0;
     bool m_bIsAskNextRank = false;
     bool m_bIsAddList = false;

@@ -14,8 +14,10 @@
 #include "host/engine/UserDefault.h"
 #include "ingame/controller/cGamePacketReader.h"
 #include "items/cMyItemMain.h"
-#include "lobby/cCharCreateSuccessPopup.h"
+#include "items/cCharCreateSuccessPopup.h"
 #include "lobby/cLobbyScene.h"
+#include "items/cItemPopupButtons.h"
+#include "progress/cCollectionAchievementScene.h"
 #include "lobby/cLobbyScene_support.h"
 #include "platform/BluetoothInterface.h"
 #include "platform/cKZJPAcount.h"
@@ -312,13 +314,12 @@ void cLobbyScene::OnSC_CHANGEMYLOWINFO(char* data, int length) {
     refreshOpenItemPopupButtons();
 }
 
-// Not wired yet: will refresh the buttons of the open character-upgrade (606), dice detail (668), dice upgrade
-// (675) and mileage-shop purchase (596) popups and notify the collections scene (event 9); records the tags of
-// the open ones for now.
 void cLobbyScene::refreshOpenItemPopupButtons() {
     for (int tag : {606, 668, 675, 596}) {
-        if (shownPopup(tag)) cCallTrace::recordCall("cLobbyScene::refreshOpenItemPopupButtons", std::to_string(tag));
+        if (gfx::Node* popup = shownPopup(tag)) cItemPopupButtons::refresh(popup, tag);
     }
+    if (auto* collections = shownSceneAs<cCollectionAchievementScene>(SCENE_COLLECTION_ACHIEVEMENT))
+        collections->notify(9, nullptr);
 }
 
 void cLobbyScene::OnSC_RESULT_CASH_BALANCE(char* data, int length) {

@@ -7,10 +7,12 @@
 #include "clan/cClanManager.h"
 #include "clan/cFamilyMemberInfo.h"
 #include "core/cCallTrace.h"
+#include "core/cSceneManager.h"
 #include "data/FriendInviteInfo.h"
 #include "data/cAllRankInfo.h"
 #include "data/cBookMarkFriendInfo.h"
 #include "data/cFriendInfo.h"
+#include "social/cFriendBaseScene.h"
 #include "data/cRoom.h"
 #include "ingame/controller/cGamePacketReader.h"
 #include "lobby/cLobbyScene.h"
@@ -64,12 +66,14 @@ void cLobbyScene::updateFriendNewMark() {
     showFriendNewMarks(anyRequest);
 }
 
-// Not wired yet: will also show or hide the friends scene's "<_scene>new2" (and remove child 5 of its
-// "<_layer>new3_1" when hidden); shows the lobby layer's mark and records the call
-// ("cLobbyScene::showFriendNewMarks(0|1)") for now.
 void cLobbyScene::showFriendNewMarks(bool shown) {
     if (m_pPlayerUI) cUtil::insertNewIconAction(dynamic_cast<CCQ7Sprite*>(m_pPlayerUI->getControl("<_scene>newFriend")), shown);
     cCallTrace::recordCall("cLobbyScene::showFriendNewMarks", shown ? "1" : "0");
+    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    if (scenes && scenes->getCurSceneID() == SCENE_FRIENDBASE) {
+        if (auto* friends = dynamic_cast<cFriendBaseScene*>(scenes->GetSceneBase(SCENE_FRIENDBASE)))
+            friends->setRequestNewMark(shown);
+    }
 }
 
 // --- bookmarks ---

@@ -1,5 +1,9 @@
 // @file The lobby's player display: the lobby layer, token, dice, rank button, VIP marks and buff ticker.
 #include "lobby/cLobbyScene.h"
+#include "host/engine/Director.h"
+#include "platform/cRecordStatusWidget.h"
+#include "platform/replayKitWrapper.h"
+#include "shop/cRewardFreeBoxLayer.h"
 
 #include <cstring>
 #include <string>
@@ -342,14 +346,28 @@ void cLobbyScene::changeCard() {
     equipPickedCard(picked);
 }
 
-// Not wired yet: will add the free-box layer (cRewardFreeBoxLayer) to "<layer>freebox"; records the call.
-void cLobbyScene::addFreeBoxLayer() { cCallTrace::record("cLobbyScene::addFreeBoxLayer"); }
-// Not wired yet: will hand the recorder its relative point and add the status widget (tag 253).
-void cLobbyScene::addRecordStatusWidget() { cCallTrace::record("cLobbyScene::addRecordStatusWidget"); }
+void cLobbyScene::addFreeBoxLayer() {
+    cCallTrace::record("cLobbyScene::addFreeBoxLayer");
+    gfx::Node* host = m_pPlayerUI ? m_pPlayerUI->getControl("<layer>freebox") : nullptr;
+    if (!host) return;
+    if (cRewardFreeBoxLayer* box = cRewardFreeBoxLayer::create()) host->addChild(box);
+}
+
+void cLobbyScene::addRecordStatusWidget() {
+    cCallTrace::record("cLobbyScene::addRecordStatusWidget");
+    gfx::Node* host = m_pPlayerUI ? m_pPlayerUI->getControl("<layer>recording") : nullptr;
+    if (!host) return;
+    gfx::Director* director = gfx::Director::getInstance();
+    const gfx::Vec2 world = host->convertToWorldSpace(gfx::Vec2::ZERO);
+    const gfx::Vec2 origin = director->getVisibleOrigin();
+    const gfx::Size window = director->getLogicalWindowSize();
+    if (window.width > 0 && window.height > 0)
+        cSingleton<replayKitWrapper>::sharedClass()->setRelativeUIPoint((world.x + origin.x) / window.width,
+                                                                        (world.y + origin.y) / window.height);
+    cRecordStatusWidget::create(host, kTagRecordStatus, true);
+}
 // Not wired yet: will add the play bonus gauge (tag 249) to "<layer>play_bonus"; records the call.
 void cLobbyScene::addPlayBonusGauge() { cCallTrace::record("cLobbyScene::addPlayBonusGauge"); }
-// Not wired yet: will play the token's animation once; records the call for now.
-void cLobbyScene::playTokenAnimation() { cCallTrace::record("cLobbyScene::playTokenAnimation"); }
 void cLobbyScene::equipPickedCard(int64_t picked) {
     cGlobal* g = global();
     g->setPickedCardUID(static_cast<int32_t>(picked));

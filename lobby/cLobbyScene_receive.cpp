@@ -1,5 +1,7 @@
 // @file The lobby's message dispatch, the server result codes, the server texts and the version control.
 #include "lobby/cLobbyScene.h"
+#include "lobby/cPatchScene.h"
+#include "ui/cMaintainancePopup.h"
 
 #include <algorithm>
 #include <cstring>
@@ -325,9 +327,11 @@ void cLobbyScene::resultCodeNotTakenByStory(int code) {
     }
 }
 
-// Not wired yet: will show the maintenance popup with the type text, end time and rewards the start-up state
-// machine last received; records the call for now.
-void cLobbyScene::showMaintenanceAfterResult() { cCallTrace::record("cLobbyScene::showMaintenanceAfterResult"); }
+void cLobbyScene::showMaintenanceAfterResult() {
+    cCallTrace::record("cLobbyScene::showMaintenanceAfterResult");
+    cMaintainancePopup::show(cPatchScene::s_strMaintainanceType, cPatchScene::s_i64MaintainanceEndTime,
+                             cPatchScene::s_vecMaintainanceRewardItem);
+}
 
 // Not wired yet: will leave the story special stage after its refusal box closes; records the call for now.
 void cLobbyScene::exitSpecialStageAfterResult() { cCallTrace::record("cLobbyScene::exitSpecialStageAfterResult"); }

@@ -121,9 +121,15 @@ void cOptionPopup::onCommand(gfx::Node*, void* command) {
 }
 
 void cOptionPopup::StartIntro() {
-    // Not wired yet: will stop the music and play "movie/opening.mp4" full screen through the renderer's video
-    // player with this popup as observer (music 5 again on its events 1, 4, 5, 6 and 7); sends the keep-time
-    // request and records the call for now.
+    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->StopBGM();
     cSingleton<cNet>::sharedClass()->SendCS_KEEPTIME_EXPAND();
     cCallTrace::recordCall("cOptionPopup::StartIntro", "");
+    Q7FullScreenVideoPlayer* player = Q7FullScreenVideoPlayer::getInstance();
+    player->setScalingMode(0);
+    player->play("movie/opening.mp4", this);
+}
+
+void cOptionPopup::onVideoEvent(int event) {
+    if (event != 1 && (event < 4 || event > 7)) return;
+    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlayBGM(5, true, true, true);
 }

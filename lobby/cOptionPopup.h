@@ -1,6 +1,7 @@
 // @file The option popup: settings, account and language tabs, and the views they share.
 #pragma once
 
+#include "host/render/Q7FullScreenVideoPlayer.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/CCQ7UILayerEx.h"
 
@@ -41,8 +42,12 @@ public:
 /// Points of attention:
 /// - Choosing the tab already shown only refreshes it.
 /// - Main thread only.
-class cOptionPopup : public CCQ7PopupEx {
+class cOptionPopup : public CCQ7PopupEx, public Q7FullScreenVideoPlayer::IEventObserver {
 public:
+    /// Music 5 again when the opening movie starts, pauses, stops, fails or ends.
+    void onVideoEvent(int event) override;
+    void addRef() override { retain(); }
+    void Release() override { release(); }
     enum eTab { TAB_NONE = 0, TAB_SETTING = 1, TAB_ACCOUNT = 2, TAB_LANGUAGE = 3 };
     static constexpr int kTag = 17;
 

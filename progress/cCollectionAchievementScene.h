@@ -16,6 +16,17 @@ class cCollectionAchievementScene : public cSceneBase {
 public:
     ORVITH_SCENE_FACTORIES(cCollectionAchievementScene, SCENE_COLLECTION_ACHIEVEMENT);
 
+    // Not wired yet: will tell the scene's observers of the event (9: the player's items changed); counts for
+    // now.
+    void notify(int event, void* data) {
+        (void)data;
+        if (event == 9) ++m_itemEvents;
+    }
+    int getItemEventCountForTest() const { return m_itemEvents; }
+
 protected:
     cCollectionAchievementScene() = default;
+
+private:
+    int m_itemEvents = 0;  ///< item-change events told
 };

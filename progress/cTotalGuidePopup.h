@@ -28,6 +28,9 @@ public:
     int getPage() const { return m_page; }
     /// Closes the native view of every web view layer under the popup and removes the layers.
     void RemoveAllWebView();
+    // Not wired yet: will rebuild the current main tab (its web views anew); counts for now.
+    void reopenCurrentMainTab() { ++m_reopenCount; }
+    int getReopenCountForTest() const { return m_reopenCount; }
 
 protected:
     cTotalGuidePopup() = default;
@@ -35,4 +38,5 @@ protected:
 private:
     int m_guide = 0;  ///< guide given to InitGuideInfo
     int m_page = 0;   ///< page given to InitGuideInfo
+    int m_reopenCount = 0;  ///< reopenCurrentMainTab calls
 };

@@ -3,7 +3,9 @@
 
 #include "ui/CCQ7UILayerEx.h"
 
+class CCQ7AnimationUILayerEx;
 class cPlayPopup;
+class cSimpleBalloon;
 
 /// The carousel of board maps inside the play popup: three maps at a time from the enabled-map list, rolled
 /// by arrows or a swipe (room master only), the centre map stored as the room's selected map kind (saved).
@@ -12,11 +14,15 @@ class cPlayPopup;
 ///
 /// Points of attention:
 /// - A guest sees the centre map only and cannot roll.
-/// - One roll takes `kRollSeconds`; the next step of a recommendation run follows 0.5 s after its end.
+/// - One roll takes the length of its roll layer's animation; the next step of a recommendation run follows
+///   0.5 s after its end.
 class cMapSelectLayer : public CCQ7UILayerEx {
 public:
     static constexpr const char* kFile = "spr/SelectChannel.q7spr";
-    static constexpr float kRollSeconds = 0.45f;
+    static constexpr int kArrowTag = 708;
+    static constexpr int kBalloonTag = 326;
+    static constexpr float kBalloonSeconds = 2.0f;  ///< the map and guide balloons close by themselves
+    static constexpr int kSpecialMapEventKind = 147;
     static constexpr int kLeftRollTag = 100;
     static constexpr int kRightRollTag = 99;
 
@@ -24,6 +30,10 @@ public:
     static cMapSelectLayer* create(int recommendMapKind, cPlayPopup* owner);
 
     void setInfo();
+    /// "MapRoll_Left" (z and tag 100, shown, at its end, looping 0.44 to 0.45 s) and "MapRoll_Right" (99,
+    /// hidden) in "<layer>rolling".
+    void setRollLayer();
+    CCQ7AnimationUILayerEx* getRollLayer(int tag);
     /// Steps the centre by `step` (wrapping) and redraws the three slots.
     void updateRoll(int tag, int step, bool animate);
     void goLeft() { updateRoll(kRightRollTag, -1, true); }
@@ -35,6 +45,12 @@ public:
     /// The map kind at an index of the enabled-map list.
     int getMapKind(int index) const;
     void OnCommand(gfx::Node* node, void* command);
+    /// The special-event balloons beside the centre: the nearest flagged map on each side.
+    void updateSpecialMapEventBtnIcon(bool hide);
+    void setSelectEff();
+    void goldCardImageChange();
+    void OnViewBalloonMapIcon();
+    void OnShowGuidePopup();
 
     bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
     void onTouchMoved(gfx::Touch* touch, gfx::Event* event) override;
@@ -52,7 +68,13 @@ protected:
 
 private:
     /// The centre slot: lock state, name, selection (saved) and the owner's start button.
-    void updateMapInfo(int mapKind, bool guest);
+    void updateMapInfo(CCQ7UILayerEx* ui, int mapKind, int slot, bool guest);
+    void addSpecialEffect(gfx::Node* host);
+    /// The "Map_Layer" UI of the centre slot of the shown roll layer, or null.
+    CCQ7UILayerEx* centreSlotUI();
+    /// A "help_balloon" at the centre UI's anchor with the key's text, closing after 2 s.
+    cSimpleBalloon* showSlotBalloon(const char* anchor, const char* key);
+    static constexpr const char* kSlotLayers[3] = {"<_layer>left", "<_layer>center", "<_layer>right"};
     void finishRecommendation();
     static bool isMaster();
 
@@ -64,6 +86,7 @@ private:
     int m_recommendMapKind = -1; ///< map to turn to, -1 none
     int m_recommendSteps = 0;    ///< steps taken by the recommendation run
     bool m_rolling = false;      ///< a roll is playing
+    int m_rollSerial = 0;        ///< redraws so far; the latest one's timer ends the roll
     cPlayPopup* m_owner = nullptr; ///< the play popup (not owned)
     bool m_special[9] = {};      ///< running special map event per map kind
 };

@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "clan/cClanManager.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
@@ -17,15 +18,24 @@
 #include "host/engine/Actions.h"
 #include "host/engine/LayerColor.h"
 #include "host/engine/Touch.h"
+#include "items/cReqFullMagicChest.h"
 #include "lobby/cGNBManager.h"
 #include "lobby/cGNB_BottomUI.h"
 #include "net/cNet.h"
 #include "room/cArenaRewardInfoPopup.h"
 #include "room/cPlayPopup.h"
+#include "room/cReadyPopup.h"
 #include "room/cRoomScene.h"
+#include "rules/TarnelItemRecords_rewards.h"
 #include "script/CScriptMgr.h"
+#include "social/cInviteWaitPopup.h"
+#include "story/CStoryModeManager.h"
+#include "story/CStoryModeWorldMap.h"
+#include "story/CStorySpecialStageMode.h"
+#include "story/CStorySpecialStageModeManager.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
+#include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7Font.h"
 #include "ui/cSimpleBalloon.h"
 #include "ui/cUiPopupLayer.h"
@@ -38,6 +48,8 @@ constexpr int kOptionStoryLevel = 59;
 constexpr int kOptionQuickMatchLevel = 61;
 constexpr const char* kHotTimeKey = "cPlayBar::hotTime";
 constexpr const char* kSpecialStageKey = "cPlayBar::specialStage";
+constexpr const char* kGoldenKeyKey = "cPlayBar::goldenKey";
+constexpr int kGoldenKeyEventKind = 143;
 constexpr int kHotTimeKinds[4] = {21, 3, 22, 147};
 
 constexpr int kBalloonTag = 606;
@@ -50,6 +62,16 @@ cUiPopupLayer* popupLayer() { return scenes() ? scenes()->getCurScenePopupLayer(
 int64_t clientOption(int index) {
     cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance;
     return data ? data->getClientOption(index) : 0;
+}
+std::string text(const char* key) { return gStrTable ? gStrTable->getText(key).c_str() : key; }
+/// The weekday of today's special stages, and whether the story special mode of that week is open.
+int specialWeek() {
+    auto* specials = cSingleton<STORYMODE::CStorySpecialStageModeManager>::m_pInstance;
+    return specials ? specials->getNeedWeek() : -1;
+}
+bool specialModeOpen() {
+    cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance;
+    return data && data->IsOpenStorySpecialMode(specialWeek());
 }
 
 }  // namespace
@@ -76,8 +98,8 @@ bool cPlayBar::build() {
 void cPlayBar::onEnter() {
     CCQ7UILayerEx::onEnter();
     setInfo();
-    // Not wired yet: the arena emblem (setRank) and the golden-key chest (setGoldedKeyEvent) come with the
-    // arena tiers and the clan event.
+    setRank();
+    setGoldedKeyEvent();
     setHotTimeLayer();
 }
 
@@ -90,6 +112,7 @@ void cPlayBar::onEnterTransitionDidFinish() {
 void cPlayBar::onExit() {
     unschedule(kSpecialStageKey);
     unschedule(kHotTimeKey);
+    unschedule(kGoldenKeyKey);
     m_hotTimeRunning = false;
     m_hotTimeBanner = nullptr;
     if (Bar == this) Bar = nullptr;
@@ -163,9 +186,56 @@ bool cPlayBar::onTouchBegan(gfx::Touch* touch, gfx::Event* event) {
 void cPlayBar::showLockBalloon(const char* anchor, int level) {
     gfx::Node* host = getControl(anchor);
     if (!host || cPlayBar::level() >= level) return;
-    Q7String text = gStrTable ? gStrTable->getText("mg11032") : Q7String("mg11032");
-    text.Replace("##CHANNELOPENLV##", std::to_string(level).c_str());
-    cSimpleBalloon::showInNodeCustom(host, text.c_str(), kBalloonTag, kFile, "help_balloon", 7, 2, nullptr);
+    Q7String line = gStrTable ? gStrTable->getText("mg11032") : Q7String("mg11032");
+    line.Replace("##CHANNELOPENLV##", std::to_string(level).c_str());
+    cSimpleBalloon::showInNodeCustom(host, line.c_str(), kBalloonTag, kFile, "help_balloon", 7, 2, nullptr);
+}
+
+void cPlayBar::playLoop(const char* layer, const char* scene) {
+    gfx::Node* host = getControl(layer);
+    if (!host) return;
+    host->removeAllChildren();
+    if (CCQ7AnimationUILayerEx* effect = CCQ7AnimationUILayerEx::simpleUI(kFile, scene)) {
+        effect->aniSetPlayLoop(true);
+        host->addChild(effect);
+    }
+}
+
+void cPlayBar::viewSpecialStagerestricted() {
+    gfx::Node* host = getControl("<_layer>balloon03");
+    if (!host || specialModeOpen()) return;
+    cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance;
+    const int open = data ? data->GetOpenStorySpecialMode(specialWeek()) : 0;
+    Q7String line = gStrTable ? gStrTable->getText("mg5300") : Q7String("mg5300");
+    line.Replace("##NUM1##", std::to_string(open / 1000).c_str());
+    line.Replace("##NUM2##", std::to_string(open % 1000).c_str());
+    cSimpleBalloon::showInNodeCustom(host, line.c_str(), kBalloonTag, kFile, "help_balloon", 1, 2, nullptr);
+}
+
+const char* cPlayBar::hotTimeBalloonKey(int bits) {
+    static const char* const keys[8] = {nullptr,   "mg14044", "mg14045", "mg14041",
+                                        "mg14046", "mg14042", "mg14043", "mg14040"};
+    return bits >= 1 && bits <= 7 ? keys[bits] : nullptr;
+}
+
+void cPlayBar::viewHotTimeBalloon() {
+    gfx::Node* host = getControl("<_layer>hot_balloon");
+    if (!host) return;
+    const int64_t now = global()->getServerTime();
+    cInventory* inventory = global()->getInventory();
+    int bits = 0;
+    int bonus = 0;
+    for (int i = 0; i < 3; ++i) {
+        const cEventInfo* event = inventory ? inventory->GetEventInfoByKind(kHotTimeKinds[i]) : nullptr;
+        if (!event || event->getStartTime() >= now || event->getEndTime() <= now || event->getState() <= 0) continue;
+        bonus = event->getConditionOption(0);
+        if (bonus > 0) bits |= 1 << i;
+    }
+    const char* key = hotTimeBalloonKey(bits);
+    if (!key) return;
+    Q7String line = gStrTable ? gStrTable->getText(key) : Q7String(key);
+    line.Replace("##BONUS##", std::to_string(bonus).c_str());
+    cSimpleBalloon::showInNodeCustom(host, line.c_str(), kBalloonTag, kFile, "Hot_time_balloon", 7, 2, nullptr);
 }
 
 // --- commands ---
@@ -200,9 +270,11 @@ void cPlayBar::OnCommand(gfx::Node*, void* command) {
         showLockBalloon("<_layer>balloon01", static_cast<int>(clientOption(kOptionMultiLevel)));
     } else if (name == "<btn>saga_d") {
         showLockBalloon("<_layer>balloon02", static_cast<int>(clientOption(kOptionStoryLevel)));
+    } else if (name == "<btn>specialStage_d") {
+        viewSpecialStagerestricted();
+    } else if (name == "<btn>hot_time") {
+        viewHotTimeBalloon();
     }
-    // Not wired yet: the special-stage and hot-time balloons ("<btn>specialStage_d", "<btn>hot_time") come
-    // with story mode and the hot-time bonus texts.
 }
 
 void cPlayBar::OnCommandMulti() {
@@ -238,15 +310,22 @@ void cPlayBar::OnCommandWithFriend(int64_t uid, int inviteType, int gameType, in
 void cPlayBar::OnCommandStoryMode() {
     if (commandDelay()) return;
     if (scenes() && scenes()->getCurSceneID() == SCENE_STORYMODE) showAnimation(false);
-    // Not wired yet: the story manager's stage list and the world map's open effect come with story mode.
+    auto* story = cSingleton<STORYMODE::CStoryModeManager>::m_pInstance;
+    if (!story || !story->getRecvStageList()) return;
     global()->AddPrevScene();
+    CStoryModeWorldMap::s_iMapOpenEffectKind = 1;
     if (scenes()) scenes()->ChangeScene(SCENE_STORYMODE, false);
 }
 
 void cPlayBar::OnCommandStorySpecialStageMode(bool restore) {
     if (commandDelay()) return;
-    // Not wired yet: the special-stage selection popup (tag 481) comes with story mode.
     cCallTrace::recordCall("cPlayBar::OnCommandStorySpecialStageMode", restore ? "1" : "0");
+    CStorySpecialStageMode* picker = CStorySpecialStageMode::node();
+    cUiPopupLayer* layer = popupLayer();
+    if (!picker || !layer) return;
+    layer->removeChildByTag(kTagSpecialStagePopup, true);
+    if (restore) picker->UpdatePrevMode();
+    layer->addChild(picker, 0, kTagSpecialStagePopup);
 }
 
 void cPlayBar::OnCommandRewardPopup() {
@@ -280,13 +359,8 @@ void cPlayBar::checkHurdle(std::function<void()> next) {
         if (next) next();
         return;
     }
-    // Not wired yet: the hurdle request (cReqFullMagicChest) shows its request type and runs `next` on its
-    // yes button; until then a plain node holds tag 609 and the continuation is dropped.
     cCallTrace::recordCall("cPlayBar::hurdle", std::to_string(hurdle));
-    if (layer) {
-        gfx::Node* holder = gfx::Node::create();
-        if (holder) layer->addChild(holder, 0, kTagHurdlePopup);
-    }
+    if (layer) cReqFullMagicChest::show(layer, hurdle, std::move(next));
 }
 
 void cPlayBar::SetCloseAllPlayPopup(bool viaClose) {
@@ -297,10 +371,10 @@ void cPlayBar::SetCloseAllPlayPopup(bool viaClose) {
         for (int tag : {696, 697, 266, 267, 313, 257}) layer->removeChildByTag(tag, true);
         return;
     }
-    // Not wired yet: the invite-wait and game-ready popups close through their own close operations (the
-    // game-ready popup leaves the room); until then every play popup is removed the same way.
+    if (auto* wait = dynamic_cast<cInviteWaitPopup*>(layer->getChildByTag(cInviteWaitPopup::kTag))) wait->PopupClose();
+    if (auto* ready = dynamic_cast<cGameReadyPopup*>(layer->getChildByTag(cGameReadyPopup::kTag))) ready->PopupClose();
     if (auto* popup = dynamic_cast<cPlayPopup*>(layer->getChildByTag(cPlayPopup::kTag))) popup->closePopup();
-    for (int tag : {696, 697, 267, 313, 257}) layer->removeChildByTag(tag, true);
+    for (int tag : {267, 313, 257}) layer->removeChildByTag(tag, true);
 }
 
 bool cPlayBar::onPadKeyState(int key, bool pressed, float) {
@@ -321,11 +395,19 @@ void cPlayBar::setInfo() {
     };
     const int lv = cPlayBar::level();
     show("<btn>multi_d", lv < clientOption(kOptionMultiLevel));
+    if (lv >= clientOption(kOptionMultiLevel)) playLoop("<layer>multi_fx", "multi_fx");
     show("<btn>saga_d", lv < clientOption(kOptionStoryLevel));
     show("<_scene>saga_d", lv < clientOption(kOptionStoryLevel));
-    // Not wired yet: the special stage of the week (story special mode) comes with story mode; it shows
-    // closed until then.
-    show("<_text>SS_time", false);
+    if (lv >= clientOption(kOptionStoryLevel)) playLoop("<layer>saga_fx", "saga_fx");
+    if (specialModeOpen()) {
+        UpdatespecialStageleftTime(0);
+        schedule([this](float dt) { UpdatespecialStageleftTime(dt); }, 1.0f, kSpecialStageKey);
+        show("<btn>specialStage_d", false);
+        show("<_scene>specialStage_d", false);
+        playLoop("<layer>specialStage_fx", "specialStage_fx");
+    } else {
+        show("<_text>SS_time", false);
+    }
     show("<btn>team2", lv < clientOption(kOptionTeamLevel));
     show("<_scene>event", global()->IsAbleTermEvent(142));
     room()->setSelectSeedType(1);
@@ -367,6 +449,12 @@ void cPlayBar::setHotTimeLayer() {
     }
     processHotTime(0);
     if (m_hotTimeRunning) schedule([this](float dt) { processHotTime(dt); }, 1.0f, kHotTimeKey);
+    if (gfx::Node* host = getControl("<layer>hot_time")) {
+        if (CCQ7AnimationUILayerEx* idle = CCQ7AnimationUILayerEx::simpleUI(kFile, (std::string(scene) + "_eft_idle").c_str())) {
+            idle->aniSetPlayLoop(true);
+            host->addChild(idle);
+        }
+    }
 }
 
 void cPlayBar::processHotTime(float) {
@@ -392,7 +480,79 @@ void cPlayBar::processHotTime(float) {
 }
 
 void cPlayBar::UpdatespecialStageleftTime(float) {
-    // Not wired yet: the special-stage end time comes with story mode.
+    auto* specials = cSingleton<STORYMODE::CStorySpecialStageModeManager>::m_pInstance;
+    if (!specials) return;
+    const int64_t now = global()->getServerTime();
+    gfx::Node* node = getControl("<_text>SS_time");
+    if (specials->getEndTime() < now) {
+        if (auto* story = cSingleton<STORYMODE::CStoryModeManager>::m_pInstance) story->ResetDayCntStageInfo();
+        specials->MakeSpecialStageInfolist();
+        cUiPopupLayer* layer = popupLayer();
+        if (auto* picker = layer ? dynamic_cast<CStorySpecialStageMode*>(layer->getChildByTag(kTagSpecialStagePopup))
+                                 : nullptr)
+            picker->UpdateAfterCharge();
+        if (node) node->setVisible(false);
+        return;
+    }
+    if (CCQ7Font* label = getControlAsCCQ7Font("<_text>SS_time")) {
+        Q7String left;
+        cUtil::GetTimeStr_DISPLAYTIME2(specials->getEndTime() - now, &left);
+        label->setText((text("mg5138") + left.c_str()).c_str());
+        label->setVisible(true);
+    }
+}
+
+void cPlayBar::setRank() {
+    cPlayer* player = global()->GetMyPlayerInfo();
+    cInventory* inventory = global()->getInventory();
+    cTarnelItemManager* items = inventory ? inventory->GetTarnelItemManager() : nullptr;
+    if (!player || !items) return;
+    if (gfx::Node* emblem = getControl("<_layer>ranking"))
+        cUtil::addRankEmblem(emblem, player->UI.weekRankScore, player->UI.totUserRankThisWeek);
+    if (CCQ7Font* label = getControlAsCCQ7Font("<_text>Arena")) {
+        int grade = 0;
+        const _ALLRANK_REWARD_INFO* tier =
+            items->GetGrade_AllRankRewardInfoPro(player->UI.weekRankScore, grade) ? items->GetAllRankRewardInfoPro(grade, 0)
+                                                                                  : nullptr;
+        std::string name;
+        if (tier) {
+            const std::string key(tier->tierNameIndex, strnlen(tier->tierNameIndex, sizeof(tier->tierNameIndex)));
+            name = text(key.c_str());
+        }
+        label->setText(name.c_str());
+    }
+}
+
+void cPlayBar::setGoldedKeyEvent() {
+    onGoldenKeyEventTime(0);
+    cClanManager* clan = cSingleton<cClanManager>::m_pInstance;
+    if (clan && clan->isGoldenKeyEvent() && !clan->isGoldenKeyGatherTime() && isGoldenKeyActive())
+        schedule([this](float dt) { onGoldenKeyEventTime(dt); }, 1.0f, kGoldenKeyKey);
+}
+
+bool cPlayBar::isGoldenKeyActive() {
+    cInventory* inventory = global()->getInventory();
+    const cEventInfo* event = inventory ? inventory->GetEventInfoByKind(kGoldenKeyEventKind) : nullptr;
+    const int64_t now = global()->getServerTime();
+    return event && event->getStartTime() <= now && event->getEndTime() >= now && event->getGetLimitTime() > now;
+}
+
+void cPlayBar::onGoldenKeyEventTime(float) {
+    const bool active = isGoldenKeyActive();
+    for (const char* name : {"<_scene>clan_chest", "<scene>time_clanchest", "<text>clan_chest_"})
+        if (gfx::Node* node = getControl(name)) node->setVisible(active);
+    if (gfx::Node* node = getControl("<text>explain")) node->setVisible(!active);
+    if (!active) {
+        unschedule(kGoldenKeyKey);
+        return;
+    }
+    cInventory* inventory = global()->getInventory();
+    const cEventInfo* event = inventory ? inventory->GetEventInfoByKind(kGoldenKeyEventKind) : nullptr;
+    if (CCQ7Font* label = getControlAsCCQ7Font("<_text>time_clanchest"); label && event) {
+        Q7String left;
+        cUtil::GetTimeStr_DISPLAYTIME2(event->getGetLimitTime() - global()->getServerTime(), &left);
+        label->setText((text("mgi11066") + left.c_str()).c_str());
+    }
 }
 
 // --- the shown bar ---

@@ -62,6 +62,19 @@ public:
     void setHotTimeLayer();
     void processHotTime(float dt);
     void UpdatespecialStageleftTime(float dt);
+    /// The arena emblem in "<_layer>ranking" and the tier name in "<_text>Arena".
+    void setRank();
+    /// Shows the golden-key chest and runs its 1 s timer while the clan event runs before its gather time.
+    void setGoldedKeyEvent();
+    void onGoldenKeyEventTime(float dt);
+    /// The event of kind 143 has started, not ended, and its reward can still be taken.
+    static bool isGoldenKeyActive();
+    /// The balloon of a closed special stage ("mg5300" with its opening stage).
+    void viewSpecialStagerestricted();
+    /// The bonus balloon of the running hot-time events of kinds 21, 3 and 22.
+    void viewHotTimeBalloon();
+    /// The balloon key of the hot-time bits 1 to 7; null otherwise.
+    static const char* hotTimeBalloonKey(int bits);
 
     /// A bar is shown (or a test says so).
     static bool isShown();
@@ -88,6 +101,8 @@ private:
     static int level();
     /// The lock balloon of an entry at `anchor` while the level is below `level`.
     void showLockBalloon(const char* anchor, int level);
+    /// A looping animation of the bar's file in the layer control (its children replaced).
+    void playLoop(const char* layer, const char* scene);
 
     bool m_playStarted = false;       ///< quick match or play with friends started
     gfx::Node* m_backColor = nullptr; ///< dimming layer under the bottom bar (not owned)

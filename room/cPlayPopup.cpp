@@ -10,7 +10,10 @@
 #include "core/cOption.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
+#include "data/ClientLobbyRecords.h"
 #include "data/cDataFileManager.h"
+#include "data/cInventory.h"
+#include "data/cTermEventInfo.h"
 #include "data/cRoom.h"
 #include "lobby/cGNB_TopUI.h"
 #include "lobby/cReqDownloadMAP_Popup.h"
@@ -25,7 +28,12 @@
 #include "script/CScriptMgr.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
+#include "host/engine/ActionInstants.h"
+#include "host/engine/Actions.h"
+#include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7Font.h"
+#include "ui/CCQ7Sprite.h"
+#include "ui/cSimpleBalloon.h"
 #include "ui/cUiPopupLayer.h"
 
 namespace {
@@ -139,7 +147,7 @@ void cPlayPopup::updateBtn(bool locked, int level, bool hide) {
     gfx::Node* button = getControl("<btn>OK_d");
     if (!button) return;
     button->setVisible(locked && !hide);
-    button->setTag(level);
+    button->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(level)));
 }
 
 void cPlayPopup::setRollLayer() {
@@ -374,19 +382,81 @@ void cPlayPopup::onCommandRandom() {
     const int item = player->UI.RandomGoldCardID > 0 ? kRandomCardAgain : kRandomCardFirst;
     const _ITEM_INFO* row = itemInfo(item);
     if (!row) return;
-    // Not wired yet: the free draw of term event 99 comes with the term reward items; every draw is paid.
-    const int64_t cost = markedCost(row->currencyType) + static_cast<int64_t>(row->sellPrice);
+    const int64_t cost = isFreeRandomDraw() ? 0 : markedCost(row->currencyType) + static_cast<int64_t>(row->sellPrice);
     if (!cUtil::checkCurrency(row->currencyType, cost)) return;
     cSingleton<cNet>::sharedClass()->SendCS_BUY_TARNEL_ITEM_GOLD_CARD(player->UI.UNum, item, 1);
     m_lastAngel = false;
 }
 
+bool cPlayPopup::isFreeRandomDraw() {
+    cInventory* inventory = global()->getInventory();
+    cTermEventInfo* term = inventory ? inventory->GetTermEventInfoByKind(kFreeDrawEvent) : nullptr;
+    const TarnelItemManager* items = global()->GetTarnelItemManager();
+    if (!term || !items) return false;
+    const TERM_EVENT_INFO* info = term->GetTermEventInfo();
+    int left = items->GetTermRewardItemInfoCount(kFreeDrawEvent);
+    if (global()->getServerTime() < info->resetDate) left -= info->joinCount;
+    return left >= 1 && inFreeLevelWindow();
+}
+
 void cPlayPopup::ReceiveBuyGoldCard() {
     setVisible("<_scene>chance_card", false);
-    // Not wired yet: the reveal animation ("select_map_cardeft1" / "select_map_cardeft2") plays before the
-    // card is shown; the card shows at once and commands wait for the command delay.
-    cUtil::CheckAndSetCommandDelay(kDelay, nullptr, kDelayKey);
-    UpdateGoldCard();
+    if (gfx::Node* cards = getControl("<_layer>cards")) cards->removeAllChildren();
+    const char* scene = m_lastAngel ? "select_map_cardeft1" : "select_map_cardeft2";
+    gfx::Node* host = getControl("<layer>card_effect");
+    CCQ7AnimationUILayerEx* reveal = host ? CCQ7AnimationUILayerEx::simpleUI(kFile, scene) : nullptr;
+    if (!reveal) {
+        UpdateGoldCard();
+        return;
+    }
+    const float length = reveal->aniGetLength();
+    CCQ7Sprite* sprite = reveal->GetMainSpr();
+    const float viewPoint = sprite ? sprite->getScriptDelay(scene, "card_view_point") : 0.0f;
+    host->addChild(reveal);
+    reveal->playAnimation();
+    reveal->runAction(gfx::Sequence::create(gfx::DelayTime::create(length), gfx::RemoveSelf::create()));
+    gfx::RefPtr<cPlayPopup> keep(this);
+    runAction(gfx::Sequence::create(gfx::DelayTime::create(viewPoint),
+                                    gfx::CallFunc::create([keep] { keep->UpdateGoldCard(); })));
+    cUtil::CheckAndSetCommandDelay(length, nullptr, kDelayKey);
+}
+
+const _stFortuneCardData* cPlayPopup::GetSelectFortuneCardInfo() {
+    cPlayer* player = me();
+    cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance;
+    if (!player || !data) return nullptr;
+    return data->GetFortuneCardData(room()->getSelectMapKind(), player->UI.RandomGoldCardID);
+}
+
+cSimpleBalloon* cPlayPopup::showBalloon(const char* anchor, const std::string& line, int tag, const char* scene,
+                                        int resize, int tail, float shiftY) {
+    gfx::Node* host = getControl(anchor);
+    if (!host) return nullptr;
+    cSimpleBalloon* balloon =
+        cSimpleBalloon::showInNodeCustom(host, line.c_str(), tag, kFile, scene, resize, tail, nullptr);
+    if (balloon && shiftY != 0.0f)
+        balloon->setPositionY(balloon->getPositionY() + shiftY * balloon->getResizedSize().height / 2);
+    return balloon;
+}
+
+void cPlayPopup::viewPlayresticted(int level) {
+    if (global()->GetMyLevel() >= level) return;
+    showBalloon("<layer>balloonok", text("mg11063"), kTagLockBalloon, "help_balloon", 3, 2, 0.0f);
+}
+
+void cPlayPopup::viewGuideBalloon() {
+    showBalloon("<layer>balloon_guide", text("mg12046"), kTagGuideBalloon, "balloon_guide", 0, 3, 1.0f);
+}
+
+void cPlayPopup::viewFortuneBalloon() {
+    const _stFortuneCardData* card = GetSelectFortuneCardInfo();
+    if (!card) return;
+    const std::string subject(card->strSubjectKey, strnlen(card->strSubjectKey, sizeof(card->strSubjectKey)));
+    const std::string contents(card->strContentsKey, strnlen(card->strContentsKey, sizeof(card->strContentsKey)));
+    Q7String line = gStrTable ? gStrTable->getText("mgi12015") : Q7String("mgi12015");
+    line.Replace("##FortuneCardN##", text(subject.c_str()).c_str());
+    line.Replace("##FortuneCardD##", text(contents.c_str()).c_str());
+    showBalloon("<layer>balloon_fortune", line.c_str(), kTagFortuneBalloon, "balloon_fortuneCard", 8, 3, -1.0f);
 }
 
 // --- start and close ---
@@ -397,7 +467,6 @@ void cPlayPopup::OnCommandPlay() {
         _sendGameStartMessage(true);
         return;
     }
-    // Not wired yet: the content list carries no pack size; the prompt shows the usual pack size for now.
     gfx::RefPtr<cPlayPopup> keep(this);
     cReqDownloadMAP_Popup::create(kMapPackBytes, mapKind, [keep](bool go) { keep->_sendGameStartMessage(go); });
 }
@@ -468,8 +537,15 @@ void cPlayPopup::OnCommand(gfx::Node*, void* command) {
     } else if (name == "<btn>OK") {
         playSE(7);
         OnCommandPlay();
-    } else if (name == "<btn>OK_d" || name == "<btn>guide" || name == "<btn>fortuneCard") {
+    } else if (name == "<btn>OK_d") {
         playSE(7);
-        // Not wired yet: the locked-start, guide and fortune balloons come with the room balloons.
+        gfx::Node* button = getControl("<btn>OK_d");
+        viewPlayresticted(button ? static_cast<int>(reinterpret_cast<intptr_t>(button->getUserData())) : 0);
+    } else if (name == "<btn>guide") {
+        playSE(7);
+        viewGuideBalloon();
+    } else if (name == "<btn>fortuneCard") {
+        playSE(7);
+        viewFortuneBalloon();
     }
 }

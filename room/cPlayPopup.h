@@ -6,6 +6,11 @@
 #include "core/SceneFactory.h"
 #include "ui/CCQ7PopupEx.h"
 
+#include <string>
+
+struct _stFortuneCardData;
+class cSimpleBalloon;
+
 /// The last screen before a game is requested: four instance items (three boosters and the ranking shield)
 /// priced with the VIP, free-level and shield rules, the random gold card, and the start button that sends
 /// 10032 once the map's content is there. Sits in the current popup layer under tag 266.
@@ -24,6 +29,10 @@ public:
     static constexpr int kRandomCardAgain = 70004;
     static constexpr int kAngelCardId = 17;  ///< RandomGoldCardID of the angel card
     static constexpr int64_t kMapPackBytes = 15728640;  ///< size shown by the map download prompt
+    static constexpr int kFreeDrawEvent = 99;       ///< term event of the free random gold card
+    static constexpr int kTagLockBalloon = 606;     ///< locked-start balloon
+    static constexpr int kTagGuideBalloon = 326;    ///< map guide balloon
+    static constexpr int kTagFortuneBalloon = 327;  ///< fortune text balloon
 
     /// Builds the popup; null when the authored scene cannot be opened.
     static cPlayPopup* create();
@@ -49,7 +58,15 @@ public:
     void updatePrice();
     void updateVIPBtnState();
     void UpdateGoldCard();
+    /// Hides the card, plays the reveal of the last purchase and shows the new card at its "card_view_point";
+    /// commands wait for the reveal's length.
     void ReceiveBuyGoldCard();
+    /// Term event 99 still has free draws left in the period and the level lies in the free-item window.
+    static bool isFreeRandomDraw();
+    /// The fortune record of the held card for the selected map kind, or null.
+    static const _stFortuneCardData* GetSelectFortuneCardInfo();
+    /// The locked-start balloon while the level is below `level`.
+    void viewPlayresticted(int level);
     void onCommandAngel();
     void onCommandRandom();
     bool hasAngelCard();
@@ -81,6 +98,11 @@ private:
     void buildContent();
     void setVisible(const char* name, bool visible);
     void setText(const char* name, const std::string& text);
+    /// A balloon of the popup's file at the anchor, moved by `shiftY` times half its resized height.
+    cSimpleBalloon* showBalloon(const char* anchor, const std::string& line, int tag, const char* scene, int resize,
+                                int tail, float shiftY);
+    void viewGuideBalloon();
+    void viewFortuneBalloon();
     /// The VIP ticket makes slot 0..2 free.
     static bool vipFree(int slot);
 

@@ -42,6 +42,10 @@ public:
     /// Stores the script callback; an empty function clears it.
     void RegScriptCallBackFunc(std::function<void()> callback);
     bool hasScriptCallBack() const { return static_cast<bool>(m_scriptCallback); }
+    // Not wired yet: will answer whether the tutorial's content popup list waits to be shown (the phase
+    // scripts); the value setContentPopupListPending gave (false) for now.
+    bool isContentPopupListPending() const { return m_contentPopupPending; }
+    void setContentPopupListPending(bool pending) { m_contentPopupPending = pending; }
     bool GetUseOutGameScript() const { return m_useOutGameScript; }
     void SetUseOutGameScript(bool use) { m_useOutGameScript = use; }
     bool GetUseInGameScript() const { return m_useInGameScript; }
@@ -114,6 +118,7 @@ private:
     bool m_bEnableRetryTutorial = false; ///< a finished tutorial may be retried from the guide
     std::vector<int> m_resetLobbyButtonLevels; ///< levels given to resetLobbyButtonControlState
     bool m_highScriptRun = false;        ///< a high-level script runs
+    bool m_contentPopupPending = false;  ///< the content popup list waits
     bool m_useOutGameScript = false;     ///< an out-of-game tutorial script is in use
     bool m_useInGameScript = false;      ///< the in-game tutorial script is in use
     int m_playingTutorialUID = 0;        ///< id of the playing tutorial

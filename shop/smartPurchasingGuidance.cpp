@@ -31,9 +31,10 @@ void smartPurchasingGuidance::showPurchasingGuidance(int packageId, int sceneId)
                            std::to_string(packageId) + "," + std::to_string(sceneId));
 }
 
-void smartPurchasingGuidance::checkShowPurchasePopup(int kind, int flag) {
+bool smartPurchasingGuidance::checkShowPurchasePopup(int kind, int flag) {
     cCallTrace::recordCall("smartPurchasingGuidance::checkShowPurchasePopup",
                            std::to_string(kind) + "," + std::to_string(flag));
+    return false;
 }
 
 void smartPurchasingGuidance::updatePurchaseObjectTime(int kind, int value) {

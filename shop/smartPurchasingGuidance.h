@@ -46,9 +46,10 @@ public:
     void setSuccessPackageForTest(int packageId) { m_testOffer = packageId; }
     // Not wired yet: will show the offered package on the scene; records the call for now.
     void showPurchasingGuidance(int packageId, int sceneId);
-    // Not wired yet: will let the guidance decide whether to show its purchase popup (kind -1: any); records
-    // the call ("smartPurchasingGuidance::checkShowPurchasePopup(kind,flag)") for now.
-    void checkShowPurchasePopup(int kind, int flag);
+    // Not wired yet: will let the guidance decide whether to show its purchase popup (kind -1: any) and answer
+    // whether it showed one; records the call ("smartPurchasingGuidance::checkShowPurchasePopup(kind,flag)")
+    // and answers false for now.
+    bool checkShowPurchasePopup(int kind, int flag);
     // Not wired yet: will record when a purchase object was shown (kind 1: the discount-diamond popup's day
     // of the year); records the call for now.
     void updatePurchaseObjectTime(int kind, int value);

@@ -22,6 +22,11 @@ public:
     // Not wired yet: will switch the shown friends tab; stored for now.
     virtual void setState(int state) { m_state = state; }
 
+    // Not wired yet: will show or hide the friend-request mark "<_scene>new2" (hidden: also remove child 5 of
+    // "<_layer>new3_1"); keeps the flag for now.
+    void setRequestNewMark(bool shown) { m_requestNewMark = shown; }
+    bool getRequestNewMark() const { return m_requestNewMark; }
+
     // Not wired yet: will play the reward effect of a friends direct reward; records the call for now.
     void DirectGetEffectForGoodsFriendBaseScene();
     // Not wired yet: will go on after the friends reward effect; records the call for now.
@@ -42,4 +47,5 @@ protected:
 
 private:
     int m_state = 0;  ///< shown friends tab
+    bool m_requestNewMark = false;  ///< the friend-request mark is shown
 };

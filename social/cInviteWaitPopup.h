@@ -17,6 +17,8 @@ public:
     const std::string& getNickname() const { return m_nickname; }
     int getInviteType() const { return m_inviteType; }
     bool getLoggedIn() const { return m_loggedIn; }
+    /// Leaves the room towards the current scene and closes.
+    void PopupClose();
     template <class U>
     friend U* ::createSceneLayer();
 

@@ -59,6 +59,9 @@ public:
     // Not wired yet: will start the periodic clean-up of expired mails; counts for now.
     void startScheduleCleanMailboxList() { ++m_scheduleCleanCount; }
     int getScheduleCleanCount() const { return m_scheduleCleanCount; }
+    // Not wired yet: will stop the periodic clean-up of expired mails; counts for now.
+    void stopScheduleCleanMailboxList() { ++m_stopScheduleCleanCount; }
+    int getStopScheduleCleanCount() const { return m_stopScheduleCleanCount; }
     // Not wired yet: will ask for the mail lists again after a reconnect; counts for now.
     void reconnect() { ++m_reconnectCount; }
     int getReconnectCount() const { return m_reconnectCount; }
@@ -98,6 +101,7 @@ private:
     int m_autoSendCloverCount = 0;  ///< autoSendClover calls
     int m_initializeCount = 0; ///< initialize calls
     int m_limitDateListCount = 0;  ///< receiveMailboxLimitDateListInLobby calls
+    int m_stopScheduleCleanCount = 0;  ///< stopScheduleCleanMailboxList calls
     int m_scheduleCleanCount = 0;  ///< startScheduleCleanMailboxList calls
     int m_reconnectCount = 0;      ///< reconnect calls
     std::vector<cMailBoxInfo*> m_limitDateMails;  ///< the list getMailboxesByLimitDate answers, not owned

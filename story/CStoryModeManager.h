@@ -30,6 +30,9 @@ public:
     // Not wired yet: the story answers will set it when the stage list (25068) has arrived; stored.
     void setRecvStageList(bool received) { m_recvStageList = received; }
     bool getRecvStageList() const { return m_recvStageList; }
+    // Not wired yet: will set the plays of today of every stage record to 0; counts for now.
+    void ResetDayCntStageInfo() { ++m_resetDayCount; }
+    int getResetDayCountForTest() const { return m_resetDayCount; }
 
     // Not wired yet: will hold the story game's turn flow on the local server; stored.
     void setForcedTurnState(bool forced) { m_forcedTurnState = forced; }
@@ -69,6 +72,7 @@ private:
     int m_changeSceneID = 0;       ///< scene to change to at the end of the story game
     int m_endStoryModeCount = 0;   ///< EndStoryMode calls
     int m_clearAllCount = 0;       ///< ClearAll calls
+    int m_resetDayCount = 0;       ///< ResetDayCntStageInfo calls
     bool m_recvStageList = false;  ///< the stage list has arrived
     bool m_forcedTurnState = false; ///< the turn flow is held
     std::map<int, _stSTORY_STAGE_INFO> m_stageInfo;  ///< stage records by stage

@@ -55,8 +55,23 @@ public:
     int64_t GetloseMoneybyBomb() const { return m_loseMoneyByBomb; }
     void setLoseMoneyByBombForTest(int64_t coins) { m_loseMoneyByBomb = coins; }
 
+    // Not wired yet: will answer the weekday (1 Sunday to 7 Saturday) of today's special stages from the
+    // server time; the value setNeedWeekForTest gave (-1: none) for now.
+    int getNeedWeek() const { return m_needWeek; }
+    void setNeedWeekForTest(int week) { m_needWeek = week; }
+    // Not wired yet: will answer the server time at which today's special stages end (the next local
+    // midnight); the value setEndTimeForTest gave (0) for now.
+    int64_t getEndTime() const { return m_endTime; }
+    void setEndTimeForTest(int64_t time) { m_endTime = time; }
+    // Not wired yet: will rebuild the special stages open today from the server time; counts for now.
+    void MakeSpecialStageInfolist() { ++m_makeListCount; }
+    int getMakeListCountForTest() const { return m_makeListCount; }
+
 private:
     int64_t m_loseMoneyByBomb = 0;                 ///< GetloseMoneybyBomb's answer
+    int m_needWeek = -1;                           ///< weekday of today's special stages, -1 none
+    int64_t m_endTime = 0;                         ///< end of today's special stages, server seconds
+    int m_makeListCount = 0;                       ///< MakeSpecialStageInfolist calls
     int m_clearCount = 0;                          ///< ClearInfo calls
     std::vector<_stSTORY_STAGE_INFO_SPECIAL> m_added;  ///< records given to AddSpecialStageInfo
     std::map<int, SpecialStageInfo> m_entries;  ///< entries by group

@@ -16,6 +16,7 @@
 #include "net/cNet.h"
 #include "progress/cRollNoticeBox.h"
 #include "room/cRankScene.h"
+#include "room/cRoomScene.h"
 #include "room/ranking/RankingRecords.h"
 #include "room/ranking/RankingRules.h"
 #include "room/ranking/cRankPopups.h"
@@ -252,7 +253,10 @@ void cRankScene::OnSC_NATION_CODE_CHANGE(char* data, int length) {
     settings->setStringForKey("nationCache", Code(me->UI.szNation, sizeof(me->UI.szNation)));
     settings->flush();
     if (isCurrent()) UpdateContent();
-    // The room scene's nation display and the option popup take the new code through the refresh.
+    // The room shows the nation on its player slots; the option popup shows it on its account tab.
+    if (scenes->getCurSceneID() == SCENE_ROOM) {
+        if (auto* room = dynamic_cast<cRoomScene*>(scenes->GetSceneBase(SCENE_ROOM))) room->refresh(VantorDataAll, nullptr);
+    }
     scenes->UpdateOption();
     cUtil::eraseUserInfoCacheData(me->getUserUid());
 }

@@ -23,7 +23,7 @@
 #include "ingame/scene/cInGameLoadingScene.h"
 #include "items/cExchangeSystem.h"
 #include "items/cMyItemMain.h"
-#include "lobby/cCharacterCreateSceneV49.h"
+#include "items/cCharacterCreateSceneV49.h"
 #include "lobby/cGNBManager.h"
 #include "lobby/cGNB_TopUI.h"
 #include "lobby/cLeftBackUiDelegate.h"

@@ -91,6 +91,7 @@ protected:
         auto& slot = spr.multiScene("pop_112slot", 1000);
         slot.bound(0, {0, 0}, {280, 40});
         slot.track("<text>id", 4).setScript("scrolltype:auto", 0, 40, 280, 0);
+        for (const char* tip : {"Qchat_tip2", "Qchat_tip3"}) spr.multiScene(tip, 1000).bound(0, {0, 0}, {200, 60});
         ASSERT_TRUE(spr.write(dir.path() + "/spr/ChatUI.q7spr"));
         std::ofstream(dir.path() + "/tovi.ttf") << "font";
     }
@@ -353,6 +354,35 @@ TEST_F(ChatLayerTest, BoardAddsLinesByTheReceiveRulesOfTheirKind) {
     add(42, "while chat is off", 1);
     EXPECT_TRUE(global->m_chatList.empty() || global->m_chatList.back().text != "while chat is off");
     board->setChatLayer(nullptr);
+}
+
+TEST_F(ChatLayerTest, WarningTipsShowOnlyOnTheOpenWindowCloseAfterEightSecondsAndGoWhenItReopens) {
+    installBoard(4, {0, 0, -1, -1});
+    auto window = makeWindow();
+    window->onEnter();  // the tips' timers run on a window that is on the stage
+    board->setChatLayer(window.get());
+    window->setVisible(false);
+    board->CObjectBoard::BOARD_POP_CHATTING_WARNING_MYTURN(0, nullptr);
+    EXPECT_EQ(nullptr, window->getChildByTag(1003)) << "no tip on a hidden window";
+    window->setVisible(true);
+    board->CObjectBoard::BOARD_POP_CHATTING_WARNING_MYTURN(0, nullptr);
+    board->CObjectBoard::BOARD_POP_CHATTING_WARNING_ATTACK(0, nullptr);
+    ASSERT_NE(nullptr, window->getChildByTag(1003));
+    ASSERT_NE(nullptr, window->getChildByTag(1004));
+    board->CObjectBoard::BOARD_POP_CHATTING_WARNING_MYTURN(0, nullptr);
+    int tips = 0;
+    for (gfx::Node* child : window->getChildren()) tips += child->getTag() == 1003;
+    EXPECT_EQ(1, tips) << "a new tip replaces the old one";
+    gfx::test::stepFrames(300, 0.03f);  // 9 s
+    EXPECT_EQ(nullptr, window->getChildByTag(1003));
+    EXPECT_EQ(nullptr, window->getChildByTag(1004));
+
+    board->CObjectBoard::BOARD_POP_CHATTING_WARNING_ATTACK(0, nullptr);
+    ASSERT_NE(nullptr, window->getChildByTag(1004));
+    board->CObjectBoard::BOARD_POP_CHATTING(0, nullptr);
+    EXPECT_EQ(nullptr, window->getChildByTag(1004)) << "opening the window clears the tips";
+    board->setChatLayer(nullptr);
+    window->onExit();
 }
 
 }  // namespace

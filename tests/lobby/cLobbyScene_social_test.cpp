@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LobbyMessageFixture.h"
+#include "social/cFriendBaseScene.h"
 #include "clan/cClanManager.h"
 #include "clan/cFamilyMemberInfo.h"
 #include "data/FriendInviteInfo.h"
@@ -490,4 +491,17 @@ TEST_F(LobbySocialTest, TheLobbysMailEffectRecordLeavesTheFlyInToTheTopBar) {
     lobby->refresh(VantorDataMailBoxItem, nullptr);
     EXPECT_FALSE(cCallTrace::contains("cMailboxReceiveEffect::show")) << "the lobby itself plays nothing";
     delete mail;
+}
+
+TEST_F(LobbySocialTest, TheShownFriendsSceneFollowsTheFriendRequestMark) {
+    manager->_RemoveScene(SCENE_FRIENDBASE);
+    manager->_InsertScene(SCENE_FRIENDBASE, cFriendBaseScene::scene());
+    auto* friends = dynamic_cast<cFriendBaseScene*>(manager->GetSceneBase(SCENE_FRIENDBASE));
+    ASSERT_NE(friends, nullptr);
+    manager->setCurSceneID(SCENE_FRIENDBASE);
+    receive(23031, Fields().u16(1).rec(Bookmark(12, 1, 40, 1, 1, 0)));
+    EXPECT_TRUE(friends->getRequestNewMark()) << "a bookmark of type 1 is a request";
+    receive(23031, Fields().u16(0));
+    EXPECT_FALSE(friends->getRequestNewMark());
+    manager->setCurSceneID(SCENE_LOBBY);
 }

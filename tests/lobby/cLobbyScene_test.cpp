@@ -21,7 +21,10 @@
 #include "room/cMatchModeScene.h"
 #include "room/cPlayBar.h"
 #include "shop/smartPurchasingGuidance.h"
+#include "progress/cTotalGuidePopup.h"
+#include "script/CScriptMgr.h"
 #include "social/cMailBox.h"
+#include "story/CStoryModeWorldMap.h"
 #include "support/Q7SprWriter.h"
 #include "support/TempPath.h"
 #include "text/StringTableFileWriter.h"
@@ -373,4 +376,43 @@ TEST_F(LobbySceneTest, RankAndDiceButtonsLeaveTheOpeningViewForTheSceneTheyOpen)
     EXPECT_EQ(nav->getRegSceneOptionData(SCENE_RANKBASE), "3") << "the friend tab";
     lobby->OnCommand(nullptr, const_cast<char*>("<btn>dice"));
     EXPECT_EQ(nav->getRegSceneOptionData(SCENE_MYITEMMAIN), "Dice");
+}
+
+// --- services the entry, the reconnect and the commands reach ---
+
+TEST_F(LobbySceneTest, EntryReconnectAndCommandStepsReachTheServicesTheyBelongTo) {
+    cMailBox* mail = cSingleton<cMailBox>::sharedClass();
+    lobby->StartScene();
+    // A pending content popup list runs the phase check, which marks story content new.
+    CScriptMgr scripts;
+    CScriptMgr* script = CScriptMgr::getInstance();
+    ASSERT_EQ(script, &scripts);
+    script->setContentPopupListPending(true);
+    gfx::UserDefault::getInstance()->setBoolForKey("PHASE_STORYMODE_STAGE", true);
+    // A special stage reserved by the world map is opened and the reservation cleared.
+    CStoryModeWorldMap::s_iMapOpenEffectKind = 7;
+    lobby->onEnterTransitionDidFinish();
+    EXPECT_FALSE(gfx::UserDefault::getInstance()->getBoolForKey("PHASE_STORYMODE_STAGE", true));
+    EXPECT_EQ(CStoryModeWorldMap::s_iMapOpenEffectKind, 0);
+    script->setContentPopupListPending(false);
+
+    // After a reconnect the guide reopens its tab and the lucky-bonus popup closes.
+    cUiPopupLayer* layer = lobby->getPopupLayer();
+    ASSERT_NE(layer, nullptr);
+    cTotalGuidePopup* guide = cTotalGuidePopup::create();
+    ASSERT_NE(guide, nullptr);
+    layer->addChild(guide, 0, cTotalGuidePopup::kTag);
+    layer->addChild(gfx::Node::create(), 0, 120);
+    lobby->ReconnectAfterProcess();
+    EXPECT_EQ(guide->getReopenCountForTest(), 1);
+    EXPECT_EQ(layer->getChildByTag(120), nullptr);
+
+    // The VIP button offers the dia tickets of shop list 10, none held.
+    cCallTrace::clear();
+    lobby->OnCommand(nullptr, const_cast<char*>("<btn>VIP"));
+    EXPECT_TRUE(cCallTrace::contains("cShopDiaTicketPopup::show(0,-1)"));
+
+    const int stops = mail->getStopScheduleCleanCount();
+    lobby->EndScene();
+    EXPECT_EQ(mail->getStopScheduleCleanCount(), stops + 1) << "the mailbox clean-up stops with the lobby";
 }

@@ -11,6 +11,7 @@
 #include "core/cOption.h"
 #include "core/cSoundManager.h"
 #include "data/cDataFileManager.h"
+#include "host/engine/EngineTestHooks.h"
 #include "host/engine/UserDefault.h"
 #include "ui/cJSONObject.h"
 #include "data/cPlayer.h"
@@ -381,3 +382,22 @@ TEST_F(OptionPopupTest, TheStandAlonePopupAsksOnlyForAnotherLanguage) {
 }
 
 }  // namespace
+
+TEST_F(OptionPopupTest, TheOpeningMoviePlaysFullScreenAndTheMusicReturnsAtItsEnd) {
+    cOptionPopup* popup = cOptionPopup::show(cOptionPopup::TAB_SETTING, cOptionViewInterface::EFFECT_NONE);
+    ASSERT_NE(popup, nullptr);
+    cSoundManager* sound = cSingleton<cSoundManager>::sharedClass();
+    sound->PlayBGM(1, true, true, true);
+    gfx::test::stepFrames(1, 0.02f);  // the pool lets go of the new popup
+    const unsigned refs = popup->getReferenceCount();
+    popup->StartIntro();
+    Q7FullScreenVideoPlayer* player = Q7FullScreenVideoPlayer::getInstance();
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_EQ(player->getLastPath(), "movie/opening.mp4");
+    EXPECT_EQ(player->getScalingMode(), 0);
+    EXPECT_EQ(popup->getReferenceCount(), refs + 1) << "the player holds its observer while the movie runs";
+    gfx::test::stepFrames(2, 0.02f);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(popup->getReferenceCount(), refs);
+    EXPECT_EQ(sound->getCurBGM(), 5);
+}

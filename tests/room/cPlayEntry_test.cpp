@@ -24,9 +24,24 @@
 #include "room/cRoomScene.h"
 #include "host/server/cLoginStandIn.h"
 #include "support/LoopbackServer.h"
+#include "rules/TarnelItemRecords_events.h"
 #include "rules/TarnelItemRecords_rewards.h"
 #include "rules/TarnelItemRecords_shop.h"
 #include "text/UtilTablesFixture.h"
+#include "clan/cClanManager.h"
+#include "core/cCallTrace.h"
+#include "data/cTermEventInfo.h"
+#include "items/cReqFullMagicChest.h"
+#include "social/cInviteWaitPopup.h"
+#include "story/CStoryModeManager.h"
+#include "story/CStoryModeWorldMap.h"
+#include "story/CStorySpecialStageMode.h"
+#include "story/CStorySpecialStageModeManager.h"
+#include "ui/CCQ7AnimationUILayerEx.h"
+#include "ui/CCQ7Font.h"
+#include "ui/MessageBoxFixture.h"
+#include "ui/cSimpleBalloon.h"
+#include "ui/selfCloseNodes.h"
 
 namespace {
 
@@ -36,10 +51,17 @@ struct ItemRows : cTarnelItemManager {
     static std::map<int64_t, _TICKET_GROW_DATA>& grow(cTarnelItemManager* items) {
         return items->*(&ItemRows::m_mapTicketGrow);
     }
+    static std::map<int, std::map<int, _TERM_DAILY_EVENT_REWARD_ITEM_INFO>>& termRewards(cTarnelItemManager* items) {
+        return items->*(&ItemRows::m_mapTermDailyReward);
+    }
     static std::vector<_ALLRANK_REWARD_INFO>& grades(cTarnelItemManager* items) {
         return items->*(&ItemRows::m_vecAllRankRewardPro);
     }
 };
+
+void layerTrack(q7spr::MultiScene& m, const std::string& name, int l, int t, int r, int b) {
+    m.track(name, 4).setScript("", l, t, r, b);
+}
 
 void sceneTrack(q7spr::MultiScene& m, const std::string& name, float x, float y) {
     auto& t = m.track(name, 1);
@@ -83,6 +105,11 @@ protected:
         setShieldPrice(40);
     }
     void TearDown() override {
+        cSingleton<selfCloseNodes>::purgeSharedClass();
+        STORYMODE::CStoryModeManager::purgeSharedClass();
+        STORYMODE::CStorySpecialStageModeManager::purgeSharedClass();
+        cClanManager::purgeSharedClass();
+        global->getInventory()->setEventInfo({});
         global->getInventory()->setGlobalDataManager(nullptr);
         cGNB_TopUI::coinDisplayWithIsntanceItem = false;
         UtilTablesFixture::TearDown();
@@ -109,23 +136,66 @@ protected:
         Q7SprWriter w;
         w.sheet(32, 16);
         w.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+        w.scene("tail", 500).cell(-5, -5, 5, 5, -1, 0).bound(0, {-5, -5}, {5, 5});
         auto& bar = w.multiScene("SelectChannel", 1000);
         bar.bound(0, {0, 0}, {1280, 300});
         float x = 20;
-        for (const char* name : {"<scene>bg", "<btn>private", "<btn>team", "<btn>team2", "<btn>close", "<btn>multi_d"}) {
+        for (const char* name : {"<scene>bg", "<btn>private", "<btn>team", "<btn>team2", "<btn>close", "<btn>multi_d",
+                                 "<btn>specialStage_d", "<_scene>specialStage_d", "<_scene>clan_chest",
+                                 "<scene>time_clanchest"}) {
             sceneTrack(bar, name, x, 100);
             x += 60;
         }
+        for (const char* name : {"<_text>SS_time", "<_text>time_clanchest", "<_text>Arena", "<text>clan_chest_",
+                                 "<text>explain"})
+            utiltest::TextTrack(bar, name, 10, 250, 300, 220);
+        for (const char* name : {"<_layer>balloon03", "<_layer>hot_balloon", "<layer>hot_time", "<_layer>ranking"})
+            layerTrack(bar, name, 400, 250, 500, 200);
+        for (const char* name : {"help_balloon", "Hot_time_balloon", "balloon_guide", "balloon_fortuneCard"}) {
+            auto& m = w.multiScene(name, 1000);
+            m.bound(0, {0, 0}, {120, 60});
+            m.track("<bound>", 4).setScript("<bound>", 0, 60, 120, 0);
+            msgbox_test::balloonFrameTracks(m);
+            utiltest::TextTrack(m, "<text>body", 10, 50, 110, 10);
+        }
+        auto& reveal = w.multiScene("select_map_cardeft2", 1000);
+        reveal.bound(0, {0, 0}, {100, 100});
+        reveal.track("card_view_point", 4).setScript("", 0, 0, 0, 0, 400);
+        // The map roll: its main scene, two roll layers of 0.45 s and the slot UI.
+        auto& main = w.multiScene("MapRoll_Main", 1000);
+        main.bound(0, {0, 0}, {900, 500});
+        layerTrack(main, "<layer>rolling", 0, 500, 900, 0);
+        for (const char* name : {"<btn>arrow_01", "<btn>arrow_02"}) sceneTrack(main, name, 450, 20);
+        for (const char* name : {"<layer>arrow_01", "<layer>arrow_02", "<layer>MapSelectEft"})
+            layerTrack(main, name, 0, 40, 40, 0);
+        for (const char* roll : {"MapRoll_Left", "MapRoll_Right"}) {
+            auto& m = w.multiScene(roll, 450);
+            m.bound(0, {0, 0}, {900, 500});
+            for (const char* slot : {"<_layer>left", "<_layer>left_bg", "<_layer>center", "<_layer>center_bg",
+                                     "<_layer>right", "<_layer>right_bg"})
+                layerTrack(m, slot, 0, 400, 250, 0);
+        }
+        auto& slotUi = w.multiScene("Map_Layer", 1000);
+        slotUi.bound(0, {0, 0}, {250, 400});
+        for (const char* name : {"<scene>lock", "<btn>guide", "<scene>bg_2", "<btn>map", "<scene>i_special_time"})
+            sceneTrack(slotUi, name, 100, 100);
+        for (const char* name : {"<_text>lock", "<text>map_name"}) utiltest::TextTrack(slotUi, name, 10, 60, 240, 40);
+        for (const char* name : {"<layer>img", "<_layer>map01", "<layer>specialtimeeft", "<layer>balloon",
+                                 "<layer>balloon_guide"})
+            layerTrack(slotUi, name, 0, 400, 250, 0);
         for (const char* scene : {"select_map", "select_map_noshield"}) {
             auto& popup = w.multiScene(scene, 1000);
             popup.bound(0, {0, 0}, {1000, 600});
             x = 20;
             for (const char* name : {"<btn>OK", "<btn>OK_d", "<btn>close", "<btn>item_01", "<btn>item_02",
                                      "<btn>item_03", "<btn>item_04", "<_scene>check01", "<_scene>check02",
-                                     "<btn>buy", "<btn>buy_gold"}) {
+                                     "<btn>buy", "<btn>buy_gold", "<_scene>chance_card"}) {
                 sceneTrack(popup, name, x, 100);
                 x += 40;
             }
+            for (const char* name : {"<layer>balloonok", "<layer>balloon_guide", "<layer>balloon_fortune",
+                                     "<layer>card_effect", "<_layer>cards"})
+                layerTrack(popup, name, 500, 300, 600, 200);
             utiltest::TextTrack(popup, "<text>title", 10, 590, 400, 560);
             utiltest::TextTrack(popup, "<_text>amount01", 10, 50, 100, 30);
         }
@@ -501,8 +571,8 @@ TEST_F(PlayEntryTest, TheRecommendationRunTurnsRightToTheMapAndReleasesThePopup)
     cMapSelectLayer* roll = cMapSelectLayer::create(target, popup);
     ASSERT_NE(roll, nullptr);
     popup->addChild(roll);
-    // 1 s, then one step each 0.45 s roll + 0.5 s.
-    gfx::test::stepFrames(55, 0.02f);
+    // The first step follows 0.5 s after the opening draw; each roll takes the roll layer's 0.45 s.
+    gfx::test::stepFrames(30, 0.02f);
     EXPECT_EQ(1, roll->getCenterIndex());
     EXPECT_EQ(target, popup->getRecommendMapKind());
     popup->OnCommand(nullptr, const_cast<char*>("<btn>OK"));
@@ -529,6 +599,258 @@ TEST_F(PlayEntryTest, ARecommendedMapOutsideTheListEndsTheRunAfterOneFullTurn) {
     const int index = roll->getCenterIndex();
     gfx::test::stepFrames(100, 0.02f);
     EXPECT_EQ(index, roll->getCenterIndex());
+}
+
+
+// ---- play bar: special stage, golden key, arena, story, hurdle and closing ----
+
+/// The text of the first balloon shown inside the node, or "" when none.
+std::string balloonIn(gfx::Node* node) {
+    if (!node) return "";
+    for (gfx::Node* child : node->getChildren())
+        if (auto* balloon = dynamic_cast<cSimpleBalloon*>(child)) {
+            CCQ7Font* text = balloon->getControlAsCCQ7Font("<text>body");
+            return text ? text->getText().c_str() : "?";
+        }
+    return "";
+}
+
+TEST_F(PlayEntryTest, AClosedSpecialStageExplainsItsOpeningStageAndTheTimerResetsTheDayAtItsEnd) {
+    loadTexts({{"mg5300", "After ##NUM1##-##NUM2##"}, {"mg5138", "Left "}});
+    cPlayBar* bar = showBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->getControl("<_text>SS_time")->isVisible()) << "no special mode open";
+    bar->OnCommand(nullptr, const_cast<char*>("<btn>specialStage_d"));
+    const int open = tables->GetOpenStorySpecialMode(-1);
+    EXPECT_EQ("After " + std::to_string(open / 1000) + "-" + std::to_string(open % 1000),
+              balloonIn(bar->getControl("<_layer>balloon03")));
+
+    // The timer: before the end it shows the time left, after it the day starts over.
+    auto* specials = STORYMODE::CStorySpecialStageModeManager::sharedClass();
+    auto* story = STORYMODE::CStoryModeManager::sharedClass();
+    const int64_t now = global->getServerTime();
+    specials->setEndTimeForTest(now + 3600);
+    bar->UpdatespecialStageleftTime(1.0f);
+    CCQ7Font* left = bar->getControlAsCCQ7Font("<_text>SS_time");
+    EXPECT_TRUE(left->isVisible());
+    EXPECT_EQ(0u, std::string(left->getText().c_str()).find("Left "));
+    EXPECT_EQ(0, story->getResetDayCountForTest());
+
+    gfx::test::stepFrames(16, 0.02f);
+    bar->OnCommandStorySpecialStageMode(true);
+    auto* picker = dynamic_cast<CStorySpecialStageMode*>(popups()->getChildByTag(cPlayBar::kTagSpecialStagePopup));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(1, picker->getPrevModeCountForTest()) << "restored to the stage played last";
+    specials->setEndTimeForTest(now - 1);
+    bar->UpdatespecialStageleftTime(1.0f);
+    EXPECT_FALSE(left->isVisible());
+    EXPECT_EQ(1, story->getResetDayCountForTest());
+    EXPECT_EQ(1, specials->getMakeListCountForTest());
+    EXPECT_EQ(1, picker->getAfterChargeCountForTest()) << "the open picker redraws";
+}
+
+TEST_F(PlayEntryTest, TheGoldenKeyChestShowsWhileItsRewardCanBeTakenAndItsTimerStopsItself) {
+    const int64_t now = global->getServerTime();
+    addEvent(1, 143, 1, now - 10, now + 100);
+    int64_t limit = now + 2;
+    std::memcpy(global->getInventory()->GetEventInfoByKind(143)->GetEventInfo().raw + 507, &limit, sizeof(limit));
+    cClanManager::sharedClass()->setGoldenKeyEventForTest(true);
+    loadTexts({{"mgi11066", "Chest "}});
+    cPlayBar* bar = showBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->getControl("<_scene>clan_chest")->isVisible());
+    EXPECT_FALSE(bar->getControl("<text>explain")->isVisible());
+    EXPECT_EQ(0u, std::string(bar->getControlAsCCQ7Font("<_text>time_clanchest")->getText().c_str()).find("Chest "));
+    global->setServerTime(now + 2);  // the limit is reached: the explanation replaces the chest
+    gfx::test::stepFrames(60, 0.02f);
+    EXPECT_FALSE(bar->getControl("<_scene>clan_chest")->isVisible());
+    EXPECT_TRUE(bar->getControl("<text>explain")->isVisible());
+    global->setServerTime(now);
+    gfx::test::stepFrames(60, 0.02f);
+    EXPECT_FALSE(bar->getControl("<_scene>clan_chest")->isVisible()) << "the timer stopped itself";
+}
+
+TEST_F(PlayEntryTest, HotTimeBalloonKeysFollowTheBonusEventsAndShowTheBonus) {
+    const struct {
+        int bits;
+        const char* key;
+    } keys[] = {{0, nullptr},      {1, "mg14044"}, {2, "mg14045"}, {3, "mg14041"}, {4, "mg14046"},
+                {5, "mg14042"},    {6, "mg14043"}, {7, "mg14040"}, {8, nullptr}};
+    for (const auto& k : keys) EXPECT_STREQ(k.key, cPlayBar::hotTimeBalloonKey(k.bits)) << k.bits;
+    const int64_t now = global->getServerTime();
+    addEvent(1, 21, 1, now - 10, now + 100);
+    addEvent(2, 22, 1, now - 10, now + 100);
+    int32_t bonus = 30;
+    std::memcpy(global->getInventory()->GetEventInfoByKind(21)->GetEventInfo().raw + 555, &bonus, sizeof(bonus));
+    std::memcpy(global->getInventory()->GetEventInfoByKind(22)->GetEventInfo().raw + 555, &bonus, sizeof(bonus));
+    loadTexts({{"mg14042", "Gold and dice +##BONUS##"}});
+    cPlayBar* bar = showBar();
+    ASSERT_NE(bar, nullptr);
+    bar->OnCommand(nullptr, const_cast<char*>("<btn>hot_time"));
+    EXPECT_EQ("Gold and dice +30", balloonIn(bar->getControl("<_layer>hot_balloon")));
+}
+
+TEST_F(PlayEntryTest, StoryModeWaitsForTheStageListAndOpensTheWorldMapWithItsEffect) {
+    cPlayBar* bar = showBar();
+    ASSERT_NE(bar, nullptr);
+    CStoryModeWorldMap::s_iMapOpenEffectKind = 0;
+    bar->OnCommandStoryMode();
+    EXPECT_EQ(0, CStoryModeWorldMap::s_iMapOpenEffectKind) << "no stage list yet";
+    STORYMODE::CStoryModeManager::sharedClass()->setRecvStageList(true);
+    gfx::test::stepFrames(16, 0.02f);
+    bar->OnCommandStoryMode();
+    EXPECT_EQ(1, CStoryModeWorldMap::s_iMapOpenEffectKind);
+    CStoryModeWorldMap::s_iMapOpenEffectKind = 0;
+}
+
+TEST_F(PlayEntryTest, TheHurdleRequestRunsTheQuickMatchOnlyWhenContinued) {
+    tables->setClientOption(10, 61);
+    cPlayer* me = global->GetMyPlayerInfo();
+    me->UI.nDayForGameCount = TYPE_DAY_FOR_GAMEMONEY_GAMECOUNT;
+    me->UI.nDayForGameCount_ResetDate = global->getServerTime() + 3600;
+    cPlayBar* bar = showBar();
+    ASSERT_NE(bar, nullptr);
+    bar->OnCommand(nullptr, const_cast<char*>("<btn>private"));
+    gfx::Node* request = popups()->getChildByTag(cReqFullMagicChest::kTag);
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(0u, sent(10032).size());
+    gfx::test::stepFrames(16, 0.02f);
+    cReqFullMagicChest::continueRequest(request);
+    EXPECT_EQ(1u, sent(10032).size()) << "the quick match continues after the yes button";
+}
+
+TEST_F(PlayEntryTest, ClosingThePlayPopupsThroughTheirOwnCloseLeavesTheRoomFromTheInviteWait) {
+    cInviteWaitPopup* wait = cInviteWaitPopup::node();
+    ASSERT_NE(wait, nullptr);
+    ASSERT_TRUE(wait->initWithMultiSceneOfFile(cPlayPopup::kFile, "select_map", false, 0));
+    popups()->addChild(wait, 0, cInviteWaitPopup::kTag);
+    gfx::Node* other = gfx::Node::create();
+    popups()->addChild(other, 0, 313);
+    cPlayBar::SetCloseAllPlayPopup(true);
+    EXPECT_EQ(nullptr, popups()->getChildByTag(313));
+    EXPECT_TRUE(wait->getIsClosingPopup()) << "closed through its own close";
+}
+
+// ---- play popup: free draw, reveal, balloons ----
+
+TEST_F(PlayEntryTest, TheRandomCardIsFreeWhileTermEvent99HasDrawsLeftInTheLevelWindow) {
+    ROOMINFO* info = room()->getRoomInfo();
+    info->RoomNum = 3;
+    info->nUniqueKey = 4;
+    info->seedType = 1;
+    options.SetOptionData(1, 136, 1);
+    options.SetOptionData(1, 137, 10);
+    EXPECT_FALSE(cPlayPopup::isFreeRandomDraw()) << "no term event";
+    TERM_EVENT_INFO term{};
+    term.eventSeq = 9;
+    term.eventKind = 99;
+    term.joinCount = 1;
+    term.resetDate = global->getServerTime() + 100;
+    global->getInventory()->AddTermEventInfo(&term);
+    EXPECT_FALSE(cPlayPopup::isFreeRandomDraw()) << "no reward rows left after the one draw used";
+    ItemRows::termRewards(items)[99][1] = _TERM_DAILY_EVENT_REWARD_ITEM_INFO{};
+    ItemRows::termRewards(items)[99][2] = _TERM_DAILY_EVENT_REWARD_ITEM_INFO{};
+    EXPECT_TRUE(cPlayPopup::isFreeRandomDraw()) << "two rows, one used";
+    global->getInventory()->setTermEventInfo({});
+    term.resetDate = global->getServerTime();  // a new period: the used draw no longer counts
+    global->getInventory()->AddTermEventInfo(&term);
+    ItemRows::termRewards(items)[99].erase(2);
+    EXPECT_TRUE(cPlayPopup::isFreeRandomDraw());
+    options.SetOptionData(1, 137, 0);  // outside the level window
+    EXPECT_FALSE(cPlayPopup::isFreeRandomDraw());
+    global->getInventory()->setTermEventInfo({});
+    ItemRows::termRewards(items).clear();
+    std::memset(info, 0, sizeof(ROOMINFO));
+}
+
+TEST_F(PlayEntryTest, TheRevealShowsTheNewCardAtItsViewPointAndTheBalloonsExplain) {
+    loadTexts({{"mg11063", "Locked"}, {"mg12046", "Guide"}});
+    cPlayPopup* popup = cPlayPopup::show();
+    ASSERT_NE(popup, nullptr);
+    gfx::Node* effect = popup->getControl("<layer>card_effect");
+    ASSERT_NE(effect, nullptr);
+    const size_t before = effect->getChildrenCount();
+    popup->ReceiveBuyGoldCard();  // after a random purchase
+    EXPECT_EQ(before + 1, effect->getChildrenCount());
+    EXPECT_FALSE(popup->getControl("<_scene>chance_card")->isVisible());
+    gfx::test::stepFrames(10, 0.02f);  // 0.2 s: before the view point
+    EXPECT_FALSE(popup->getControl("<_scene>chance_card")->isVisible());
+    gfx::test::stepFrames(15, 0.02f);  // 0.5 s: the card (none held) is drawn again
+    EXPECT_TRUE(popup->getControl("<_scene>chance_card")->isVisible());
+    gfx::test::stepFrames(30, 0.02f);
+    EXPECT_EQ(before, effect->getChildrenCount()) << "the reveal removes itself after its length";
+
+    popup->updateBtn(true, 30, false);
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>OK_d"));
+    EXPECT_EQ("Locked", balloonIn(popup->getControl("<layer>balloonok")));
+    gfx::test::stepFrames(16, 0.02f);
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>guide"));
+    EXPECT_EQ("Guide", balloonIn(popup->getControl("<layer>balloon_guide")));
+}
+
+// ---- map roll: slots and guides ----
+
+TEST_F(PlayEntryTest, TheRollFillsThreeSlotsForTheMasterAndOnlyTheCentreForAGuest) {
+    room()->setSelectMapKind(0, false);
+    cPlayPopup* popup = cPlayPopup::show();
+    ASSERT_NE(popup, nullptr);
+    cMapSelectLayer* roll = cMapSelectLayer::create(-1, popup);
+    ASSERT_NE(roll, nullptr);
+    gfx::RefPtr<cMapSelectLayer> keep(roll);
+    lobby()->addChild(roll);
+    CCQ7AnimationUILayerEx* left = roll->getRollLayer(cMapSelectLayer::kLeftRollTag);
+    ASSERT_NE(left, nullptr);
+    EXPECT_FALSE(roll->getRollLayer(cMapSelectLayer::kRightRollTag)->isVisible());
+    auto slotUi = [&](CCQ7AnimationUILayerEx* layer, const char* slot, int tag) {
+        gfx::Node* holder = layer->getControl(slot);
+        return holder ? dynamic_cast<CCQ7UILayerEx*>(holder->getChildByTag(tag)) : nullptr;
+    };
+    ASSERT_NE(slotUi(left, "<_layer>left", 0), nullptr);
+    ASSERT_NE(slotUi(left, "<_layer>center", 1), nullptr);
+    EXPECT_FALSE(slotUi(left, "<_layer>left", 0)->getControl("<btn>guide")->isVisible());
+    EXPECT_TRUE(slotUi(left, "<_layer>left", 0)->isVisible());
+    EXPECT_TRUE(roll->getControl("<btn>arrow_01")->isVisible());
+
+    // Rolling right uses the left roll layer for its 0.45 s, then the centre shows the next map.
+    roll->goRight();
+    EXPECT_TRUE(roll->isRolling());
+    gfx::test::stepFrames(20, 0.02f);
+    EXPECT_TRUE(roll->isRolling());
+    gfx::test::stepFrames(10, 0.02f);
+    EXPECT_FALSE(roll->isRolling());
+
+    // A guest: no arrows, the side slots hidden.
+    ROOMINFO* info = room()->getRoomInfo();
+    info->RoomNum = 3;
+    info->nUniqueKey = 4;
+    info->userUID = 999;
+    roll->updateRoll(cMapSelectLayer::kLeftRollTag, 0, true);
+    EXPECT_FALSE(roll->getControl("<btn>arrow_01")->isVisible());
+    EXPECT_FALSE(slotUi(left, "<_layer>left", 0)->isVisible());
+    EXPECT_TRUE(slotUi(left, "<_layer>center", 1)->isVisible());
+    std::memset(info, 0, sizeof(ROOMINFO));
+}
+
+TEST_F(PlayEntryTest, TheGuideOfTheRandomMapIsABalloonThatClosesAfterTwoSeconds) {
+    room()->setSelectMapKind(cGlobal::CEnableMapInfo::MapKind_Random, false);
+    global->m_EnableMapInfo.Reload();
+    if (global->m_EnableMapInfo.FindIdx(cGlobal::CEnableMapInfo::MapKind_Random) < 0)
+        GTEST_SKIP() << "the random map is not in the enabled list";
+    cMapSelectLayer* roll = cMapSelectLayer::create(-1, nullptr);
+    ASSERT_NE(roll, nullptr);
+    gfx::RefPtr<cMapSelectLayer> keep(roll);
+    lobby()->addChild(roll);
+    loadTexts({{"mg5600", "Random map"}});
+    cCallTrace::clear();
+    roll->OnCommand(nullptr, const_cast<char*>("<btn>guide"));
+    EXPECT_FALSE(cCallTrace::contains("cMapGuidePopupnew::show"));
+    CCQ7AnimationUILayerEx* left = roll->getRollLayer(cMapSelectLayer::kLeftRollTag);
+    gfx::Node* centre = left->getControl("<_layer>center")->getChildByTag(1);
+    auto* ui = dynamic_cast<CCQ7UILayerEx*>(centre);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ("Random map", balloonIn(ui->getControl("<layer>balloon_guide")));
+    gfx::test::stepFrames(110, 0.02f);
+    EXPECT_EQ("", balloonIn(ui->getControl("<layer>balloon_guide")));
 }
 
 }  // namespace
