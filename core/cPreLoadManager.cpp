@@ -4,6 +4,8 @@
 #include <new>
 #include <vector>
 
+#include "host/engine/Director.h"
+#include "host/engine/Scheduler.h"
 #include "host/render/Q7Sprite.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7SpriteACT.h"
@@ -52,8 +54,10 @@ cPreLoadManager::~cPreLoadManager() {
         m_loadingDone.wait(waiting, [this]() { return !m_isLoading.load(); });
     }
     ScopedLock guard(m_lock);
-    for (auto& entry : m_listData) ReleaseData(entry.second);
+    for (auto& entry : m_listData) ReleaseData(*entry.second);
     m_listData.clear();
+    for (Entry& entry : m_released) ReleaseData(*entry);
+    m_released.clear();
     m_IgnoreList.clear();
 }
 
@@ -68,23 +72,63 @@ void cPreLoadManager::ReleaseData(PRELOADDATA& data) {
     data.object = nullptr;
 }
 
+void cPreLoadManager::deferRelease(Entry entry) {
+    const bool first = m_released.empty();
+    m_released.push_back(std::move(entry));
+    if (!first) return;
+    // The drain runs on the main thread and finds the cache alive there (it is destroyed on that thread).
+    if (gfx::Director* director = gfx::Director::getInstance()) {
+        director->getScheduler()->performOnMainThread([]() {
+            if (cPreLoadManager* cache = cSingleton<cPreLoadManager>::m_pInstance) cache->drainReleased();
+        });
+    }
+}
+
+void cPreLoadManager::drainReleased() {
+    std::vector<Entry> released;
+    {
+        ScopedLock guard(m_lock);
+        released.swap(m_released);
+    }
+    for (Entry& entry : released) ReleaseData(*entry);
+}
+
+int cPreLoadManager::getReleasePendingCount() {
+    ScopedLock guard(m_lock);
+    return static_cast<int>(m_released.size());
+}
+
 void cPreLoadManager::AddPreLoad(const std::string& key, int type) {
     if (m_stop.load()) return;
-    const std::string mapped = CCQ7SpriteACT::GetFileNameByMap(key.c_str());
+    AddPreLoadMapped(key, CCQ7SpriteACT::GetFileNameByMap(key.c_str()), type);
+}
+
+void cPreLoadManager::AddPreLoadMapped(const std::string& key, const std::string& mapped, int type) {
+    if (m_stop.load()) return;
     if (type == eRESOURCE_CACHE_TYPE_IGNORE) AddIgnoreList(key);
-    ScopedLock guard(m_lock);
-    auto found = m_listData.find(key);
-    if (found != m_listData.end()) {
-        if (found->second.object && found->second.fileName == mapped) return;
-        ReleaseData(found->second);
-        m_listData.erase(found);
+    {
+        ScopedLock guard(m_lock);
+        auto found = m_listData.find(key);
+        if (found != m_listData.end() && found->second->object && found->second->fileName == mapped) return;
     }
+    // Parsed outside the lock: look-ups on the main thread do not wait for the file.
     CCQ7Sprite* sprite = LoadSprite(mapped);
     if (!sprite) return;
-    PRELOADDATA data;
-    data.fileName = mapped;
-    data.object = sprite;
-    m_listData.emplace(key, data);
+    auto data = std::make_shared<PRELOADDATA>();
+    data->fileName = mapped;
+    data->object = sprite;
+    ScopedLock guard(m_lock);
+    auto found = m_listData.find(key);
+    if (found == m_listData.end()) {
+        m_listData.emplace(key, std::move(data));
+        return;
+    }
+    if (found->second->object && found->second->fileName == mapped) {
+        deferRelease(std::move(data));  // filled meanwhile: the entry stays, this sprite goes
+        return;
+    }
+    deferRelease(std::move(found->second));
+    found->second = std::move(data);
 }
 
 gfx::Ref* cPreLoadManager::GetPreLoad(const std::string& key) { return GetPreLoad(key, nullptr); }
@@ -96,47 +140,49 @@ gfx::Ref* cPreLoadManager::GetPreLoad(const std::string& key, std::string* mappe
         if (mapped) mapped->clear();
         return nullptr;
     }
-    if (mapped) *mapped = found->second.fileName;
-    return found->second.object;
+    if (mapped) *mapped = found->second->fileName;
+    return found->second->object;
 }
 
 PRELOADDATA* cPreLoadManager::GetPreLoadData(const std::string& key) {
     ScopedLock guard(m_lock);
     auto found = m_listData.find(key);
-    return found == m_listData.end() ? nullptr : &found->second;
+    return found == m_listData.end() ? nullptr : found->second.get();
 }
 
 void cPreLoadManager::RemovePreLoad(const std::string& key) {
     ScopedLock guard(m_lock);
     auto found = m_listData.find(key);
     if (found == m_listData.end()) return;
-    ReleaseData(found->second);
+    ReleaseData(*found->second);
     m_listData.erase(found);
 }
 
 void cPreLoadManager::RemoveAllPreLoad(bool purge) {
-    ScopedLock guard(m_lock);
-    m_iLoadMapKind.store(-1);
-    for (auto it = m_listData.begin(); it != m_listData.end();) {
-        if (!purge) {
-            // Kept when its key, or the file its sprite loaded, is on the ignore list.
-            const CCQ7Sprite* sprite = dynamic_cast<const CCQ7Sprite*>(it->second.object);
-            if (m_IgnoreList.count(it->first) || (sprite && m_IgnoreList.count(sprite->getFileName()))) {
-                ++it;
-                continue;
-            }
-        }
-        ReleaseData(it->second);
-        it = m_listData.erase(it);
-    }
-    if (purge) {
-        m_bIgnoreListErase = true;
-        return;
-    }
-    if (!m_bIgnoreListErase) return;
-    m_bIgnoreListErase = false;
     std::vector<std::string> keys;
-    for (const auto& entry : m_IgnoreList) keys.push_back(entry.first);
+    {
+        ScopedLock guard(m_lock);
+        m_iLoadMapKind.store(-1);
+        for (auto it = m_listData.begin(); it != m_listData.end();) {
+            if (!purge) {
+                // Kept when its key, or the file its sprite loaded, is on the ignore list.
+                const CCQ7Sprite* sprite = dynamic_cast<const CCQ7Sprite*>(it->second->object);
+                if (m_IgnoreList.count(it->first) || (sprite && m_IgnoreList.count(sprite->getFileName()))) {
+                    ++it;
+                    continue;
+                }
+            }
+            ReleaseData(*it->second);
+            it = m_listData.erase(it);
+        }
+        if (purge) {
+            m_bIgnoreListErase = true;
+            return;
+        }
+        if (!m_bIgnoreListErase) return;
+        m_bIgnoreListErase = false;
+        for (const auto& entry : m_IgnoreList) keys.push_back(entry.first);
+    }
     for (const std::string& key : keys) AddPreLoad(key, eRESOURCE_CACHE_TYPE_NORMAL);
 }
 

@@ -4,8 +4,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "core/cSingleton.h"
 #include "host/render/Q7Thread.h"
@@ -33,9 +35,13 @@ struct PRELOADDATA {
 /// clean-up without purge.
 ///
 /// Points of attention:
-/// - Every operation takes the cache's re-entrant lock (the worker adds while the main thread looks up).
-/// - Look-ups answer pointers into the cache: use them on the main thread, and only while nothing removes
-///   the entry (RemovePreLoad, a clean-up, and the worker adding the key again for another file remove it).
+/// - Every operation takes the cache's re-entrant lock (the worker adds while the main thread looks up);
+///   a file is parsed outside the lock.
+/// - Only `AddPreLoad` / `AddPreLoadMapped`, `setIsLoading` and `isStopping` may be called off the main
+///   thread. Off the main thread an add only inserts: an entry it replaces, or a sprite it loaded for a key
+///   filled meanwhile, waits in the cache until a drain on the main thread releases it (the add posts one).
+/// - Look-ups answer pointers for the main thread: an entry the worker replaced stays alive until that drain
+///   (the next frame); RemovePreLoad and the clean-ups, called on the main thread, release at once.
 /// - The load map kind is -1 after a reset; the loading scene sets it to the map kind it preloaded.
 /// - Destruction stops the loading worker: it raises the stop request (`AddPreLoad` then loads nothing and
 ///   the worker ends before its next file) and waits, without polling, until the loading flag is cleared.
@@ -50,6 +56,8 @@ public:
     /// first). An entry of the same key and mapped name stays; another entry of the key is replaced. A file
     /// that does not load leaves no entry.
     void AddPreLoad(const std::string& key, int type);
+    /// The same with the mapped file name given (the worker gets it from the main thread).
+    void AddPreLoadMapped(const std::string& key, const std::string& mapped, int type);
     /// The loaded object of the key, or null.
     gfx::Ref* GetPreLoad(const std::string& key);
     /// The same, writing the mapped file name through `mapped` (empty when absent; null is allowed).
@@ -76,12 +84,20 @@ public:
     void setLoadMapKind(int mapKind) { m_iLoadMapKind.store(mapKind); }
     /// The number of cached entries.
     int getCount();
+    /// Main thread: releases the entries and sprites the worker replaced or did not keep.
+    void drainReleased();
+    /// The number of entries and sprites waiting for `drainReleased`.
+    int getReleasePendingCount();
 
 private:
+    using Entry = std::shared_ptr<PRELOADDATA>;
     /// Releases the entry's object (the caller holds the lock).
     static void ReleaseData(PRELOADDATA& data);
+    /// Keeps the entry for the next main-thread drain and posts one (the caller holds the lock).
+    void deferRelease(Entry entry);
 
-    std::map<std::string, PRELOADDATA> m_listData; ///< cached files by key
+    std::map<std::string, Entry> m_listData;        ///< cached files by key
+    std::vector<Entry> m_released;                  ///< replaced or unkept entries waiting for the drain
     std::map<std::string, int> m_IgnoreList;        ///< keys kept by a clean-up without purge (value 1)
     std::atomic<bool> m_isLoading{false};           ///< the loading worker fills the cache
     std::atomic<bool> m_stop{false};                ///< destruction began: nothing more is loaded

@@ -8,9 +8,11 @@
 #include <thread>
 #include <vector>
 
+#include "host/engine/Director.h"
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/GLProgramCache.h"
 #include "host/engine/Ref.h"
+#include "host/engine/Scheduler.h"
 #include "host/render/Q7Thread.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
@@ -209,6 +211,23 @@ TEST_F(cPreLoadManagerTest, DestructionStopsTheLoadingWorkerAndWaitsForIt) {
     cPreLoadManager::purgeSharedClass();  // would wait for ever if the worker were not asked to stop
     EXPECT_TRUE(run.sawStop.load()) << "the destructor returned before the worker stopped";
     worker.Join();
+}
+
+TEST_F(cPreLoadManagerTest, AReplacedSpriteStaysAliveUntilTheMainThreadDrains) {
+    cache->AddPreLoadMapped("spr/board.q7spr", files[0], eRESOURCE_CACHE_TYPE_NORMAL);
+    gfx::Ref* looked = cache->GetPreLoad("spr/board.q7spr");
+    PRELOADDATA* entry = cache->GetPreLoadData("spr/board.q7spr");
+    ASSERT_NE(nullptr, looked);
+    cache->AddPreLoadMapped("spr/board.q7spr", files[1], eRESOURCE_CACHE_TYPE_NORMAL);  // another map kind's file
+    std::string mapped;
+    EXPECT_NE(looked, cache->GetPreLoad("spr/board.q7spr", &mapped));
+    EXPECT_EQ(files[1], mapped);
+    EXPECT_EQ(1, cache->getReleasePendingCount());
+    EXPECT_EQ(1u, looked->getReferenceCount()) << "the replaced sprite is still alive";
+    EXPECT_EQ(files[0], entry->fileName) << "so is the entry handed out";
+    gfx::Director::getInstance()->getScheduler()->runFunctionsFromOtherThreads();  // the posted drain
+    EXPECT_EQ(0, cache->getReleasePendingCount());
+    EXPECT_EQ(1, cache->getCount());
 }
 
 }  // namespace
