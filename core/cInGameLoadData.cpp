@@ -170,7 +170,7 @@ unsigned int cInGameLoadData::PreLoadThread(void* arg) {
             break;
         }
         const auto& file = files[next];
-        if (!file.first.empty()) cache->AddPreLoadMapped(file.first, file.second, 0);
+        if (!file.first.empty()) cache->AddPreLoadFromWorker(file.first, file.second);
         ++next;
         self->setCurCount(static_cast<int>(files.size() - next));
     }

@@ -54,10 +54,10 @@ cPreLoadManager::~cPreLoadManager() {
         m_loadingDone.wait(waiting, [this]() { return !m_isLoading.load(); });
     }
     ScopedLock guard(m_lock);
-    for (auto& entry : m_listData) ReleaseData(*entry.second);
+    for (auto& entry : m_listData) ReleaseData(entry.second);
     m_listData.clear();
-    for (Entry& entry : m_released) ReleaseData(*entry);
-    m_released.clear();
+    for (Pending& pending : m_pending) pending.resource->Release();
+    m_pending.clear();
     m_IgnoreList.clear();
 }
 
@@ -72,32 +72,6 @@ void cPreLoadManager::ReleaseData(PRELOADDATA& data) {
     data.object = nullptr;
 }
 
-void cPreLoadManager::deferRelease(Entry entry) {
-    const bool first = m_released.empty();
-    m_released.push_back(std::move(entry));
-    if (!first) return;
-    // The drain runs on the main thread and finds the cache alive there (it is destroyed on that thread).
-    if (gfx::Director* director = gfx::Director::getInstance()) {
-        director->getScheduler()->performOnMainThread([]() {
-            if (cPreLoadManager* cache = cSingleton<cPreLoadManager>::m_pInstance) cache->drainReleased();
-        });
-    }
-}
-
-void cPreLoadManager::drainReleased() {
-    std::vector<Entry> released;
-    {
-        ScopedLock guard(m_lock);
-        released.swap(m_released);
-    }
-    for (Entry& entry : released) ReleaseData(*entry);
-}
-
-int cPreLoadManager::getReleasePendingCount() {
-    ScopedLock guard(m_lock);
-    return static_cast<int>(m_released.size());
-}
-
 void cPreLoadManager::AddPreLoad(const std::string& key, int type) {
     if (m_stop.load()) return;
     AddPreLoadMapped(key, CCQ7SpriteACT::GetFileNameByMap(key.c_str()), type);
@@ -109,26 +83,67 @@ void cPreLoadManager::AddPreLoadMapped(const std::string& key, const std::string
     {
         ScopedLock guard(m_lock);
         auto found = m_listData.find(key);
-        if (found != m_listData.end() && found->second->object && found->second->fileName == mapped) return;
+        if (found != m_listData.end() && found->second.object && found->second.fileName == mapped) return;
     }
-    // Parsed outside the lock: look-ups on the main thread do not wait for the file.
-    CCQ7Sprite* sprite = LoadSprite(mapped);
-    if (!sprite) return;
-    auto data = std::make_shared<PRELOADDATA>();
-    data->fileName = mapped;
-    data->object = sprite;
+    // Parsed outside the lock: the worker's adds and look-ups do not wait for the file.
+    if (CCQ7Sprite* sprite = LoadSprite(mapped)) storeLoaded(key, mapped, sprite);
+}
+
+void cPreLoadManager::storeLoaded(const std::string& key, const std::string& mapped, gfx::Ref* sprite) {
     ScopedLock guard(m_lock);
-    auto found = m_listData.find(key);
-    if (found == m_listData.end()) {
-        m_listData.emplace(key, std::move(data));
+    PRELOADDATA& data = m_listData[key];
+    if (data.object && data.fileName == mapped) {
+        sprite->release();  // filled meanwhile: the entry stays
         return;
     }
-    if (found->second->object && found->second->fileName == mapped) {
-        deferRelease(std::move(data));  // filled meanwhile: the entry stays, this sprite goes
+    ReleaseData(data);
+    data.fileName = mapped;
+    data.object = sprite;
+}
+
+void cPreLoadManager::AddPreLoadFromWorker(const std::string& key, const std::string& mapped) {
+    if (m_stop.load()) return;
+    {
+        ScopedLock guard(m_lock);
+        auto found = m_listData.find(key);
+        if (found != m_listData.end() && found->second.object && found->second.fileName == mapped) return;
+        for (const Pending& pending : m_pending)
+            if (pending.key == key && pending.mapped == mapped) return;
+    }
+    // The renderer parses and keeps the file; the node is made from it on the main thread.
+    Q7Sprite* resource = Q7Sprite::Sprite(mapped.c_str());
+    if (!resource) return;
+    ScopedLock guard(m_lock);
+    if (m_stop.load()) {
+        resource->Release();
         return;
     }
-    deferRelease(std::move(found->second));
-    found->second = std::move(data);
+    const bool first = m_pending.empty();
+    m_pending.push_back(Pending{key, mapped, resource});
+    if (!first) return;
+    // The finish runs on the main thread and finds the cache alive there (it is destroyed on that thread).
+    if (gfx::Director* director = gfx::Director::getInstance()) {
+        director->getScheduler()->performOnMainThread([]() {
+            if (cPreLoadManager* cache = cSingleton<cPreLoadManager>::m_pInstance) cache->finishPending();
+        });
+    }
+}
+
+void cPreLoadManager::finishPending() {
+    std::vector<Pending> pending;
+    {
+        ScopedLock guard(m_lock);
+        pending.swap(m_pending);
+    }
+    for (Pending& file : pending) {
+        if (CCQ7Sprite* sprite = LoadSprite(file.mapped)) storeLoaded(file.key, file.mapped, sprite);
+        file.resource->Release();
+    }
+}
+
+int cPreLoadManager::getPendingCount() {
+    ScopedLock guard(m_lock);
+    return static_cast<int>(m_pending.size());
 }
 
 gfx::Ref* cPreLoadManager::GetPreLoad(const std::string& key) { return GetPreLoad(key, nullptr); }
@@ -136,53 +151,55 @@ gfx::Ref* cPreLoadManager::GetPreLoad(const std::string& key) { return GetPreLoa
 gfx::Ref* cPreLoadManager::GetPreLoad(const std::string& key, std::string* mapped) {
     ScopedLock guard(m_lock);
     auto found = m_listData.find(key);
-    if (found == m_listData.end()) {
+    if (found == m_listData.end() || !found->second.object) {
         if (mapped) mapped->clear();
         return nullptr;
     }
-    if (mapped) *mapped = found->second->fileName;
-    return found->second->object;
+    if (mapped) *mapped = found->second.fileName;
+    return found->second.object;
 }
 
 PRELOADDATA* cPreLoadManager::GetPreLoadData(const std::string& key) {
     ScopedLock guard(m_lock);
     auto found = m_listData.find(key);
-    return found == m_listData.end() ? nullptr : found->second.get();
+    return found == m_listData.end() || !found->second.object ? nullptr : &found->second;
 }
 
 void cPreLoadManager::RemovePreLoad(const std::string& key) {
     ScopedLock guard(m_lock);
     auto found = m_listData.find(key);
     if (found == m_listData.end()) return;
-    ReleaseData(*found->second);
+    ReleaseData(found->second);
     m_listData.erase(found);
 }
 
 void cPreLoadManager::RemoveAllPreLoad(bool purge) {
     std::vector<std::string> keys;
+    std::vector<Pending> dropped;
     {
         ScopedLock guard(m_lock);
         m_iLoadMapKind.store(-1);
+        dropped.swap(m_pending);
         for (auto it = m_listData.begin(); it != m_listData.end();) {
             if (!purge) {
                 // Kept when its key, or the file its sprite loaded, is on the ignore list.
-                const CCQ7Sprite* sprite = dynamic_cast<const CCQ7Sprite*>(it->second->object);
+                const CCQ7Sprite* sprite = dynamic_cast<const CCQ7Sprite*>(it->second.object);
                 if (m_IgnoreList.count(it->first) || (sprite && m_IgnoreList.count(sprite->getFileName()))) {
                     ++it;
                     continue;
                 }
             }
-            ReleaseData(*it->second);
+            ReleaseData(it->second);
             it = m_listData.erase(it);
         }
         if (purge) {
             m_bIgnoreListErase = true;
-            return;
+        } else if (m_bIgnoreListErase) {
+            m_bIgnoreListErase = false;
+            for (const auto& entry : m_IgnoreList) keys.push_back(entry.first);
         }
-        if (!m_bIgnoreListErase) return;
-        m_bIgnoreListErase = false;
-        for (const auto& entry : m_IgnoreList) keys.push_back(entry.first);
     }
+    for (Pending& file : dropped) file.resource->Release();
     for (const std::string& key : keys) AddPreLoad(key, eRESOURCE_CACHE_TYPE_NORMAL);
 }
 

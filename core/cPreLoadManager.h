@@ -4,7 +4,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 namespace gfx {
 class Ref;
 }
+class Q7Sprite;
 
 /// How a preloaded file is kept.
 enum eRESOURCE_CACHE_TYPE {
@@ -37,13 +37,13 @@ struct PRELOADDATA {
 /// Points of attention:
 /// - Every operation takes the cache's re-entrant lock (the worker adds while the main thread looks up);
 ///   a file is parsed outside the lock.
-/// - Only `AddPreLoad` / `AddPreLoadMapped`, `setIsLoading` and `isStopping` may be called off the main
-///   thread. Off the main thread an add only inserts: an entry it replaces, or a sprite it loaded for a key
-///   filled meanwhile, waits in the cache until a drain on the main thread releases it (the add posts one).
-/// - Look-ups answer pointers for the main thread: an entry the worker replaced stays alive until that drain
-///   (the next frame); RemovePreLoad and the clean-ups, called on the main thread, release at once.
+/// - Only `AddPreLoadFromWorker`, `setIsLoading` and `isStopping` may be called off the main thread. The
+///   worker only parses the file and queues it; the sprite is made on the main thread when it runs the posted
+///   `finishPending` (the next frame), so every sprite is made, replaced and released on the main thread.
+/// - Look-ups answer pointers for the main thread, valid until the main thread itself removes the entry
+///   (RemovePreLoad, a clean-up, a main-thread add replacing it).
 /// - The load map kind is -1 after a reset; the loading scene sets it to the map kind it preloaded.
-/// - Destruction stops the loading worker: it raises the stop request (`AddPreLoad` then loads nothing and
+/// - Destruction stops the loading worker: it raises the stop request (an add then loads nothing and
 ///   the worker ends before its next file) and waits, without polling, until the loading flag is cleared.
 class cPreLoadManager : public cSingleton<cPreLoadManager> {
 public:
@@ -56,8 +56,11 @@ public:
     /// first). An entry of the same key and mapped name stays; another entry of the key is replaced. A file
     /// that does not load leaves no entry.
     void AddPreLoad(const std::string& key, int type);
-    /// The same with the mapped file name given (the worker gets it from the main thread).
+    /// The same with the mapped file name given.
     void AddPreLoadMapped(const std::string& key, const std::string& mapped, int type);
+    /// Worker thread: parses the mapped file (an ordinary entry) and queues it for `finishPending`; nothing when
+    /// the key already holds that file or waits for it, or while stopping.
+    void AddPreLoadFromWorker(const std::string& key, const std::string& mapped);
     /// The loaded object of the key, or null.
     gfx::Ref* GetPreLoad(const std::string& key);
     /// The same, writing the mapped file name through `mapped` (empty when absent; null is allowed).
@@ -84,20 +87,25 @@ public:
     void setLoadMapKind(int mapKind) { m_iLoadMapKind.store(mapKind); }
     /// The number of cached entries.
     int getCount();
-    /// Main thread: releases the entries and sprites the worker replaced or did not keep.
-    void drainReleased();
-    /// The number of entries and sprites waiting for `drainReleased`.
-    int getReleasePendingCount();
+    /// Main thread: makes the sprites of the files the worker parsed and stores them.
+    void finishPending();
+    /// The number of parsed files waiting for `finishPending`.
+    int getPendingCount();
 
 private:
-    using Entry = std::shared_ptr<PRELOADDATA>;
+    /// A file the worker parsed: the key, the mapped name and the parsed resource (one share held).
+    struct Pending {
+        std::string key;
+        std::string mapped;
+        Q7Sprite* resource = nullptr;
+    };
     /// Releases the entry's object (the caller holds the lock).
     static void ReleaseData(PRELOADDATA& data);
-    /// Keeps the entry for the next main-thread drain and posts one (the caller holds the lock).
-    void deferRelease(Entry entry);
+    /// Main thread: stores the loaded sprite under the key, releasing an entry of another file.
+    void storeLoaded(const std::string& key, const std::string& mapped, gfx::Ref* sprite);
 
-    std::map<std::string, Entry> m_listData;        ///< cached files by key
-    std::vector<Entry> m_released;                  ///< replaced or unkept entries waiting for the drain
+    std::map<std::string, PRELOADDATA> m_listData;  ///< cached files by key
+    std::vector<Pending> m_pending;                 ///< parsed by the worker, waiting for the main thread
     std::map<std::string, int> m_IgnoreList;        ///< keys kept by a clean-up without purge (value 1)
     std::atomic<bool> m_isLoading{false};           ///< the loading worker fills the cache
     std::atomic<bool> m_stop{false};                ///< destruction began: nothing more is loaded

@@ -49,9 +49,11 @@ protected:
         gfx::test::resetEngine();
     }
 
-    /// Waits for the worker of `data` to end (a real thread: no frame time involved).
+    /// Waits for the worker of `data` to end (a real thread: no frame time involved), then lets the main thread
+    /// make the sprites of the files it parsed.
     static void waitForEnd(cInGameLoadData& data) {
         while (data.getQ7thread() && data.getQ7thread()->IsThreadRunning()) std::this_thread::yield();
+        gfx::Director::getInstance()->getScheduler()->runFunctionsFromOtherThreads();
     }
 
     testsupport::ScopedTempDir dir{"preloadworker"};
@@ -159,11 +161,12 @@ TEST_F(cInGameLoadDataTest, StartsStopsRestartsAndDeletionsWhileTheMainThreadRea
                 break;  // deleted while it runs
         }
         data->release();  // joins the worker
+        scheduler->runFunctionsFromOtherThreads();
         EXPECT_FALSE(cache->getIsLoading()) << "round " << round;
         EXPECT_LE(cache->getCount(), 53);
     }
     scheduler->runFunctionsFromOtherThreads();
-    EXPECT_EQ(0, cache->getReleasePendingCount());
+    EXPECT_EQ(0, cache->getPendingCount());
 }
 
 TEST_F(cInGameLoadDataTest, TheCacheWaitsForARunningWorkerWhenItIsDestroyed) {
