@@ -154,6 +154,7 @@ void cInGameLoadingScene::StartScene() {
     for (bool& done : m_gaugeFinished) done = false;
     g->m_chatList.clear();
     m_aiRequested = false;
+    m_loadingCompleteSent = false;
     m_elapsed = 0.0f;
     m_storyRemaining = 0.0f;
     m_tip.clear();
@@ -316,7 +317,12 @@ bool cInGameLoadingScene::reserveRestartApp() {
     return true;
 }
 
-void cInGameLoadingScene::gameLoadingComplete() { net()->SendCS_GAME_LOADING_COMPLETE(); }
+void cInGameLoadingScene::gameLoadingComplete() {
+    // Matching may end between two loading ticks: both paths then ask, the server hears it once.
+    if (m_loadingCompleteSent) return;
+    m_loadingCompleteSent = true;
+    net()->SendCS_GAME_LOADING_COMPLETE();
+}
 
 // --- matching ---
 

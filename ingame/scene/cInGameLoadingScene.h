@@ -44,7 +44,7 @@ public:
     bool reserveRestartApp();
     bool getMatchedReconnect() const { return m_matchedReconnect; }
     void setMatchedReconnect(bool matched) { m_matchedReconnect = matched; }
-    /// Sends loading complete (15044).
+    /// Sends loading complete (15044), once per visit.
     void gameLoadingComplete();
 
     // --- called by the room protocol ---
@@ -124,6 +124,7 @@ private:
     gfx::RefPtr<cInGameLoadData> m_preload;  ///< the preload of this visit, or null
     bool m_savedLazy = false;       ///< the lazy texture mode before loading
     bool m_aiRequested = false;     ///< the computer-player request (or the leave) went out
+    bool m_loadingCompleteSent = false;  ///< loading complete went out in this visit
     float m_elapsed = 0.0f;         ///< seconds of matching counted by the tick
     float m_aiWaitLimit = 0.0f;     ///< elapsed time of the computer-player request, 0 = never
     float m_fastStartTimer = 0.0f;  ///< seconds before the master asks early, 0 = off

@@ -445,3 +445,44 @@ TEST(LoadingImagePick, TheFirstRowWhoseRunningSumIsGreaterThanTheDrawWins) {
     EXPECT_EQ(2, cInGameLoadingScene::pickLoadingImage(rows, weights, 3, 14));
     EXPECT_EQ(-1, cInGameLoadingScene::pickLoadingImage(rows, weights, 3, 15));
 }
+
+TEST_F(LoadingSceneTest, AFailedInstallWithAnErrorBoxOpenLeavesWhenTheBoxCloses) {
+    start();
+    net->clearSentMessages();
+    CCQ7UILayer* box = CCQ7UILayer::simpleUI("spr/matching.q7spr", "user_card_0");
+    ASSERT_NE(nullptr, box);
+    scene->getPopupLayer()->addChild(box, 0, 499);
+    scene->onDownloadContentComplete(-1);
+    advance(2000);
+    EXPECT_TRUE(sentWith(kOutRoom).empty()) << "waits for the box";
+    box->destroyUI();
+    ASSERT_EQ(1u, sentWith(kOutRoom).size());
+    EXPECT_EQ(0, leaveReason(sentWith(kOutRoom)[0]));
+}
+
+TEST_F(LoadingSceneTest, AfterAReconnectTheRoomIsLeftUnlessAMatchedGameIsRejoined) {
+    start();
+    scene->ReconnectBeforeProcess();
+    EXPECT_EQ(nullptr, scene->getPreload()) << "the preload went with the screens";
+    EXPECT_EQ(nullptr, scene->getMatchingUi());
+    net->clearSentMessages();
+    scene->setMatchedReconnect(true);
+    scene->ReconnectAfterProcess();
+    EXPECT_TRUE(sentWith(kOutRoom).empty());
+    scene->setMatchedReconnect(false);
+    scene->ReconnectAfterProcess();
+    ASSERT_EQ(1u, sentWith(kOutRoom).size());
+    EXPECT_EQ(0, leaveReason(sentWith(kOutRoom)[0]));
+}
+
+TEST_F(LoadingSceneTest, MatchingEndingBetweenTwoLoadingTicksStillSendsLoadingCompleteOnce) {
+    global->getRoomInfo()->mapKind = 4;
+    start();
+    cInGameLoadData* preload = scene->getPreload();
+    ASSERT_NE(nullptr, preload);
+    while (preload->getQ7thread()->IsThreadRunning()) std::this_thread::yield();
+    global->getRoomInfo()->State = 2;
+    scene->didEndMatch();  // the preload is over: loading complete in 2 s; the next tick sees it too
+    advance(3000);
+    EXPECT_EQ(1u, sentWith(kLoadingComplete).size());
+}
