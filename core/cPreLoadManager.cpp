@@ -4,6 +4,8 @@
 #include <new>
 #include <vector>
 
+#include "host/engine/Director.h"
+#include "host/engine/Scheduler.h"
 #include "host/render/Q7Sprite.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7SpriteACT.h"
@@ -54,6 +56,8 @@ cPreLoadManager::~cPreLoadManager() {
     ScopedLock guard(m_lock);
     for (auto& entry : m_listData) ReleaseData(entry.second);
     m_listData.clear();
+    for (Pending& pending : m_pending) pending.resource->Release();
+    m_pending.clear();
     m_IgnoreList.clear();
 }
 
@@ -70,21 +74,76 @@ void cPreLoadManager::ReleaseData(PRELOADDATA& data) {
 
 void cPreLoadManager::AddPreLoad(const std::string& key, int type) {
     if (m_stop.load()) return;
-    const std::string mapped = CCQ7SpriteACT::GetFileNameByMap(key.c_str());
+    AddPreLoadMapped(key, CCQ7SpriteACT::GetFileNameByMap(key.c_str()), type);
+}
+
+void cPreLoadManager::AddPreLoadMapped(const std::string& key, const std::string& mapped, int type) {
+    if (m_stop.load()) return;
     if (type == eRESOURCE_CACHE_TYPE_IGNORE) AddIgnoreList(key);
-    ScopedLock guard(m_lock);
-    auto found = m_listData.find(key);
-    if (found != m_listData.end()) {
-        if (found->second.object && found->second.fileName == mapped) return;
-        ReleaseData(found->second);
-        m_listData.erase(found);
+    {
+        ScopedLock guard(m_lock);
+        auto found = m_listData.find(key);
+        if (found != m_listData.end() && found->second.object && found->second.fileName == mapped) return;
     }
-    CCQ7Sprite* sprite = LoadSprite(mapped);
-    if (!sprite) return;
-    PRELOADDATA data;
+    // Parsed outside the lock: the worker's adds and look-ups do not wait for the file.
+    if (CCQ7Sprite* sprite = LoadSprite(mapped)) storeLoaded(key, mapped, sprite);
+}
+
+void cPreLoadManager::storeLoaded(const std::string& key, const std::string& mapped, gfx::Ref* sprite) {
+    ScopedLock guard(m_lock);
+    PRELOADDATA& data = m_listData[key];
+    if (data.object && data.fileName == mapped) {
+        sprite->release();  // filled meanwhile: the entry stays
+        return;
+    }
+    ReleaseData(data);
     data.fileName = mapped;
     data.object = sprite;
-    m_listData.emplace(key, data);
+}
+
+void cPreLoadManager::AddPreLoadFromWorker(const std::string& key, const std::string& mapped) {
+    if (m_stop.load()) return;
+    {
+        ScopedLock guard(m_lock);
+        auto found = m_listData.find(key);
+        if (found != m_listData.end() && found->second.object && found->second.fileName == mapped) return;
+        for (const Pending& pending : m_pending)
+            if (pending.key == key && pending.mapped == mapped) return;
+    }
+    // The renderer parses and keeps the file; the node is made from it on the main thread.
+    Q7Sprite* resource = Q7Sprite::Sprite(mapped.c_str());
+    if (!resource) return;
+    ScopedLock guard(m_lock);
+    if (m_stop.load()) {
+        resource->Release();
+        return;
+    }
+    const bool first = m_pending.empty();
+    m_pending.push_back(Pending{key, mapped, resource});
+    if (!first) return;
+    // The finish runs on the main thread and finds the cache alive there (it is destroyed on that thread).
+    if (gfx::Director* director = gfx::Director::getInstance()) {
+        director->getScheduler()->performOnMainThread([]() {
+            if (cPreLoadManager* cache = cSingleton<cPreLoadManager>::m_pInstance) cache->finishPending();
+        });
+    }
+}
+
+void cPreLoadManager::finishPending() {
+    std::vector<Pending> pending;
+    {
+        ScopedLock guard(m_lock);
+        pending.swap(m_pending);
+    }
+    for (Pending& file : pending) {
+        if (CCQ7Sprite* sprite = LoadSprite(file.mapped)) storeLoaded(file.key, file.mapped, sprite);
+        file.resource->Release();
+    }
+}
+
+int cPreLoadManager::getPendingCount() {
+    ScopedLock guard(m_lock);
+    return static_cast<int>(m_pending.size());
 }
 
 gfx::Ref* cPreLoadManager::GetPreLoad(const std::string& key) { return GetPreLoad(key, nullptr); }
@@ -92,7 +151,7 @@ gfx::Ref* cPreLoadManager::GetPreLoad(const std::string& key) { return GetPreLoa
 gfx::Ref* cPreLoadManager::GetPreLoad(const std::string& key, std::string* mapped) {
     ScopedLock guard(m_lock);
     auto found = m_listData.find(key);
-    if (found == m_listData.end()) {
+    if (found == m_listData.end() || !found->second.object) {
         if (mapped) mapped->clear();
         return nullptr;
     }
@@ -103,7 +162,7 @@ gfx::Ref* cPreLoadManager::GetPreLoad(const std::string& key, std::string* mappe
 PRELOADDATA* cPreLoadManager::GetPreLoadData(const std::string& key) {
     ScopedLock guard(m_lock);
     auto found = m_listData.find(key);
-    return found == m_listData.end() ? nullptr : &found->second;
+    return found == m_listData.end() || !found->second.object ? nullptr : &found->second;
 }
 
 void cPreLoadManager::RemovePreLoad(const std::string& key) {
@@ -115,28 +174,32 @@ void cPreLoadManager::RemovePreLoad(const std::string& key) {
 }
 
 void cPreLoadManager::RemoveAllPreLoad(bool purge) {
-    ScopedLock guard(m_lock);
-    m_iLoadMapKind.store(-1);
-    for (auto it = m_listData.begin(); it != m_listData.end();) {
-        if (!purge) {
-            // Kept when its key, or the file its sprite loaded, is on the ignore list.
-            const CCQ7Sprite* sprite = dynamic_cast<const CCQ7Sprite*>(it->second.object);
-            if (m_IgnoreList.count(it->first) || (sprite && m_IgnoreList.count(sprite->getFileName()))) {
-                ++it;
-                continue;
-            }
-        }
-        ReleaseData(it->second);
-        it = m_listData.erase(it);
-    }
-    if (purge) {
-        m_bIgnoreListErase = true;
-        return;
-    }
-    if (!m_bIgnoreListErase) return;
-    m_bIgnoreListErase = false;
     std::vector<std::string> keys;
-    for (const auto& entry : m_IgnoreList) keys.push_back(entry.first);
+    std::vector<Pending> dropped;
+    {
+        ScopedLock guard(m_lock);
+        m_iLoadMapKind.store(-1);
+        dropped.swap(m_pending);
+        for (auto it = m_listData.begin(); it != m_listData.end();) {
+            if (!purge) {
+                // Kept when its key, or the file its sprite loaded, is on the ignore list.
+                const CCQ7Sprite* sprite = dynamic_cast<const CCQ7Sprite*>(it->second.object);
+                if (m_IgnoreList.count(it->first) || (sprite && m_IgnoreList.count(sprite->getFileName()))) {
+                    ++it;
+                    continue;
+                }
+            }
+            ReleaseData(it->second);
+            it = m_listData.erase(it);
+        }
+        if (purge) {
+            m_bIgnoreListErase = true;
+        } else if (m_bIgnoreListErase) {
+            m_bIgnoreListErase = false;
+            for (const auto& entry : m_IgnoreList) keys.push_back(entry.first);
+        }
+    }
+    for (Pending& file : dropped) file.resource->Release();
     for (const std::string& key : keys) AddPreLoad(key, eRESOURCE_CACHE_TYPE_NORMAL);
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "core/cSingleton.h"
 #include "host/render/Q7Thread.h"
@@ -13,6 +14,7 @@
 namespace gfx {
 class Ref;
 }
+class Q7Sprite;
 
 /// How a preloaded file is kept.
 enum eRESOURCE_CACHE_TYPE {
@@ -33,11 +35,15 @@ struct PRELOADDATA {
 /// clean-up without purge.
 ///
 /// Points of attention:
-/// - Every operation takes the cache's re-entrant lock (the worker adds while the main thread looks up).
-/// - Look-ups answer pointers into the cache: use them on the main thread, and only while nothing removes
-///   the entry (RemovePreLoad, a clean-up, and the worker adding the key again for another file remove it).
+/// - Every operation takes the cache's re-entrant lock (the worker adds while the main thread looks up);
+///   a file is parsed outside the lock.
+/// - Only `AddPreLoadFromWorker`, `setIsLoading` and `isStopping` may be called off the main thread. The
+///   worker only parses the file and queues it; the sprite is made on the main thread when it runs the posted
+///   `finishPending` (the next frame), so every sprite is made, replaced and released on the main thread.
+/// - Look-ups answer pointers for the main thread, valid until the main thread itself removes the entry
+///   (RemovePreLoad, a clean-up, a main-thread add replacing it).
 /// - The load map kind is -1 after a reset; the loading scene sets it to the map kind it preloaded.
-/// - Destruction stops the loading worker: it raises the stop request (`AddPreLoad` then loads nothing and
+/// - Destruction stops the loading worker: it raises the stop request (an add then loads nothing and
 ///   the worker ends before its next file) and waits, without polling, until the loading flag is cleared.
 class cPreLoadManager : public cSingleton<cPreLoadManager> {
 public:
@@ -50,6 +56,11 @@ public:
     /// first). An entry of the same key and mapped name stays; another entry of the key is replaced. A file
     /// that does not load leaves no entry.
     void AddPreLoad(const std::string& key, int type);
+    /// The same with the mapped file name given.
+    void AddPreLoadMapped(const std::string& key, const std::string& mapped, int type);
+    /// Worker thread: parses the mapped file (an ordinary entry) and queues it for `finishPending`; nothing when
+    /// the key already holds that file or waits for it, or while stopping.
+    void AddPreLoadFromWorker(const std::string& key, const std::string& mapped);
     /// The loaded object of the key, or null.
     gfx::Ref* GetPreLoad(const std::string& key);
     /// The same, writing the mapped file name through `mapped` (empty when absent; null is allowed).
@@ -76,12 +87,25 @@ public:
     void setLoadMapKind(int mapKind) { m_iLoadMapKind.store(mapKind); }
     /// The number of cached entries.
     int getCount();
+    /// Main thread: makes the sprites of the files the worker parsed and stores them.
+    void finishPending();
+    /// The number of parsed files waiting for `finishPending`.
+    int getPendingCount();
 
 private:
+    /// A file the worker parsed: the key, the mapped name and the parsed resource (one share held).
+    struct Pending {
+        std::string key;
+        std::string mapped;
+        Q7Sprite* resource = nullptr;
+    };
     /// Releases the entry's object (the caller holds the lock).
     static void ReleaseData(PRELOADDATA& data);
+    /// Main thread: stores the loaded sprite under the key, releasing an entry of another file.
+    void storeLoaded(const std::string& key, const std::string& mapped, gfx::Ref* sprite);
 
-    std::map<std::string, PRELOADDATA> m_listData; ///< cached files by key
+    std::map<std::string, PRELOADDATA> m_listData;  ///< cached files by key
+    std::vector<Pending> m_pending;                 ///< parsed by the worker, waiting for the main thread
     std::map<std::string, int> m_IgnoreList;        ///< keys kept by a clean-up without purge (value 1)
     std::atomic<bool> m_isLoading{false};           ///< the loading worker fills the cache
     std::atomic<bool> m_stop{false};                ///< destruction began: nothing more is loaded

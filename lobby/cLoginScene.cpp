@@ -17,6 +17,7 @@
 #include "data/cDataFileManager.h"
 #include "data/cPlayer.h"
 #include "data/cRoom.h"
+#include "ingame/scene/cInGameLoadingScene.h"
 #include "host/engine/Actions.h"
 #include "items/cCubeMessage.h"
 #include "lobby/cLobbyLeftMenu.h"
@@ -511,6 +512,9 @@ void cLoginScene::onRunningGame(char* message, int length) {
         loginGameServer(0);
     } else {
         scenes()->ChangeScene(SCENE_INGAMELOADING);
+        // The loading scene logs in by itself once its preload ends.
+        if (auto* loading = dynamic_cast<cInGameLoadingScene*>(scenes()->GetSceneBase(SCENE_INGAMELOADING)))
+            loading->setMatchedReconnect(true);
     }
 }
 

@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
 #include "core/cPreLoadManager.h"
 #include "ingame/controller/cMapBase.h"
 #include "ingame/scene/CSceneGame.h"
 #include "ingame/scene/cChatUiLayer.h"
+#include "ingame/scene/cInGameLoadingScene.h"
 #include "ui/CTextField.h"
 #include "ui/cNavigationSystem.h"
 #include "core/cSceneManager.h"
@@ -303,8 +303,8 @@ void cRoomScene::clearSeatsAndObserving(bool keepMine) {
     room()->ClearAllObserveGame();
 }
 
-void cRoomScene::tellLoadingScene(const char* what, int arg) {
-    cCallTrace::recordCall("cRoomScene::loading", std::string(what) + "," + std::to_string(arg));
+cInGameLoadingScene* cRoomScene::loadingScene() {
+    return scenes() ? dynamic_cast<cInGameLoadingScene*>(scenes()->GetSceneBase(SCENE_INGAMELOADING)) : nullptr;
 }
 
 // --- handlers ---
@@ -446,7 +446,7 @@ void cRoomScene::OnSC_ACCEPT_ENTERROOM(char* data, int length) {
             }
         } else if (shown() == SCENE_INGAMELOADING) {
             for (int seat = 1; seat < 4; ++seat) {
-                if (room()->checkPlayerUserID(seat)) tellLoadingScene("updateUserInfoByPNum", seat);
+                if (room()->checkPlayerUserID(seat) && loadingScene()) loadingScene()->updateUserInfoByPNum(seat, true);
             }
         } else {
             changeScene(SCENE_INGAMELOADING);
@@ -604,7 +604,7 @@ void cRoomScene::OnSC_GARA_START(char* data, int length) {
     info()->State = ROOMSTATE_GARA;
     info()->MaxUserNum = info()->NowUserNum;
     if (shown() == SCENE_INGAMELOADING) {
-        tellLoadingScene("didEndMatch", 0);
+        if (cInGameLoadingScene* loading = loadingScene()) loading->didEndMatch();
     } else {
         StartGame(nullptr);
         if (cSceneBase* scene = scenes() ? scenes()->getCurScene() : nullptr) scene->SetInforButtonEnable(false);
@@ -764,7 +764,7 @@ void cRoomScene::OnSC_USEROUTROOM(char* data, int length) {
     if (info()->NowUserNum > 0) --info()->NowUserNum;
     const SCENE scene = shown();
     if (scene == SCENE_INGAMELOADING) {
-        tellLoadingScene("updateUserInfoByPNum", client);
+        if (cInGameLoadingScene* loading = loadingScene()) loading->updateUserInfoByPNum(client, false);
         return;
     }
     if (scene == SCENE_INGAME || scene == SCENE_GAMERESULT) return;
@@ -797,7 +797,11 @@ void cRoomScene::OnSC_CHANGEROOMMASTER(char* data, int length) {
     if (iAmMaster) {
         if (player->Ps.cReadyState == READY_STATE_READY) net()->SendCS_READY(player->UI.UNum, READY_STATE_NONE);
         g->setMatchCancelEnableFlag(1);
-        if (shown() == SCENE_INGAMELOADING) tellLoadingScene("masterChanged", 0);
+        cInGameLoadingScene* loading = shown() == SCENE_INGAMELOADING ? loadingScene() : nullptr;
+        if (loading) {
+            loading->setCancelBTNState(true, true);
+            loading->resetAiWaitTime();
+        }
     }
     if (shown() == SCENE_ROOM) {
         UpdateInfo();
@@ -871,8 +875,10 @@ void cRoomScene::OnSC_USERENTERROOM(char* data, int length) {
     }
     if (global()->m_eEnterRoomType == ENTER_ROOM_FRIEND_SELECT) closeToolTip();
     if (shown() == SCENE_INGAMELOADING) {
-        if (isMaster()) tellLoadingScene("restartComputerWait", 0);
-        tellLoadingScene("updateUserInfoByPNum", client);
+        if (cInGameLoadingScene* loading = loadingScene()) {
+            if (isMaster()) loading->resetAiWaitTime();
+            loading->updateUserInfoByPNum(client, true);
+        }
     }
     if (popupWithTag(kTagInviteWaitPopup)) {
         removePopup(kTagInviteWaitPopup);
@@ -886,7 +892,7 @@ void cRoomScene::OnSC_GAMEOVERRESULT(char*, int) {
 
 void cRoomScene::OnSC_INSERT_AUTO_MATCH_ROOM(char*, int) {
     info()->Secret = 0;
-    tellLoadingScene("CheckStartTogetherMember", 0);
+    if (cInGameLoadingScene* loading = loadingScene()) loading->CheckStartTogetherMember();
     changeScene(SCENE_INGAMELOADING);
 }
 
@@ -904,7 +910,7 @@ void cRoomScene::OnSC_ROOM_LOADING_FLAG(char* data, int length) {
         const int client = room()->GetPNum_ByServPN(seat);
         if (room()->checkPlayerUserID(client)) room()->GetPlayerInfo(client)->Ps.nLodingFlag = flags[seat];
     }
-    if (shown() == SCENE_INGAMELOADING) tellLoadingScene("updateLoadingUi", 0);
+    if (shown() == SCENE_INGAMELOADING && loadingScene()) loadingScene()->updateLoadingUi();
 }
 
 void cRoomScene::OnSC_UPDATE_ROOM_USERINFO(char* data, int length) {

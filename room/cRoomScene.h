@@ -12,6 +12,7 @@
 namespace gfx {
 class Node;
 }  // namespace gfx
+class cInGameLoadingScene;
 class cModeSetting;
 class cPlayersSetting;
 class cRoomFriendListPopup;
@@ -211,9 +212,8 @@ private:
     /// Outside a room: clears the seats (keeping mine) and the observing state.
     void clearSeatsAndObserving(bool keepMine);
 
-    // Not wired yet: will tell the matching and loading scene (redraw a seat, matching ended, restart the
-    // computer-player wait, start-together check, loading state); records "cRoomScene::loading(what,arg)".
-    void tellLoadingScene(const char* what, int arg);
+    /// The matching and loading scene of the registry, or null.
+    static cInGameLoadingScene* loadingScene();
 
     /// Clears the friend-list times and flags.
     void clearFriendTimes();

@@ -16,6 +16,7 @@
 #include "host/engine/LayerColor.h"
 #include "ingame/controller/CMessenger.h"
 #include "ingame/scene/cResult.h"
+#include "ingame/scene/result/cResultObserve.h"
 #include "lobby/cGNBManager.h"
 #include "net/cNet.h"
 #include "story/CNetworkManager.h"
@@ -71,6 +72,11 @@ void cGameResultScene::StartScene() {
     }
     if (m_viewKind == 0) {
         if (cResult* view = cResult::create()) {
+            addChild(view, 102, kTagView);
+            view->SetResultInfo(reinterpret_cast<GAMEOVERRESULT*>(global()->m_GameOverResult));
+        }
+    } else if (m_viewKind == 2) {
+        if (cResultObserve* view = cResultObserve::create()) {
             addChild(view, 102, kTagView);
             view->SetResultInfo(reinterpret_cast<GAMEOVERRESULT*>(global()->m_GameOverResult));
         }

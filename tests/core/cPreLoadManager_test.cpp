@@ -8,9 +8,11 @@
 #include <thread>
 #include <vector>
 
+#include "host/engine/Director.h"
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/GLProgramCache.h"
 #include "host/engine/Ref.h"
+#include "host/engine/Scheduler.h"
 #include "host/render/Q7Thread.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
@@ -113,7 +115,8 @@ unsigned int FillCache(void* arg) {
     WorkerRun* run = static_cast<WorkerRun*>(arg);
     for (int pass = 0; pass < 300; ++pass) {
         for (size_t i = 0; i < run->files->size(); ++i) {
-            run->cache->AddPreLoad((*run->files)[i], (pass + static_cast<int>(i)) % 2);
+            const std::string& file = (*run->files)[(i + static_cast<size_t>(pass)) % run->files->size()];
+            run->cache->AddPreLoadFromWorker(file, file);
         }
         run->passes.fetch_add(1);
     }
@@ -128,8 +131,10 @@ TEST_F(cPreLoadManagerTest, AWorkerFillsTheCacheWhileTheMainThreadReadsAndCleans
     Q7Thread worker;
     cache->setIsLoading(true);
     ASSERT_TRUE(worker.CreateThread(FillCache, &run));
+    gfx::Scheduler* scheduler = gfx::Director::getInstance()->getScheduler();
     int rounds = 0;
     while (cache->getIsLoading()) {
+        scheduler->runFunctionsFromOtherThreads();  // the frames make the parsed files' sprites
         for (const std::string& key : files) {
             std::string mapped;
             gfx::Ref* object = cache->GetPreLoad(key, &mapped);
@@ -140,6 +145,8 @@ TEST_F(cPreLoadManagerTest, AWorkerFillsTheCacheWhileTheMainThreadReadsAndCleans
         if (++rounds % 7 == 0) cache->RemoveAllPreLoad(rounds % 14 == 0);
     }
     worker.Join();
+    scheduler->runFunctionsFromOtherThreads();
+    EXPECT_EQ(0, cache->getPendingCount());
     EXPECT_EQ(300, run.passes.load());
     EXPECT_LE(cache->getCount(), 4);
     for (const std::string& key : files) {
@@ -188,12 +195,12 @@ struct StoppableRun {
 unsigned int LoadUntilStopped(void* arg) {
     StoppableRun* run = static_cast<StoppableRun*>(arg);
     for (size_t i = 0; !run->cache->isStopping(); ++i) {
-        run->cache->AddPreLoad((*run->files)[i % run->files->size()], eRESOURCE_CACHE_TYPE_NORMAL);
-        run->cache->RemovePreLoad((*run->files)[(i + 2) % run->files->size()]);
+        const std::string& file = (*run->files)[i % run->files->size()];
+        run->cache->AddPreLoadFromWorker(file, file + (i % 2 ? "" : ".missing"));
         run->added.fetch_add(1);
     }
     run->sawStop.store(true);
-    run->cache->AddPreLoad((*run->files)[0], eRESOURCE_CACHE_TYPE_NORMAL);  // refused: nothing loads now
+    run->cache->AddPreLoadFromWorker((*run->files)[0], (*run->files)[0]);  // refused: nothing loads now
     run->cache->setIsLoading(false);
     return 0;
 }
@@ -209,6 +216,37 @@ TEST_F(cPreLoadManagerTest, DestructionStopsTheLoadingWorkerAndWaitsForIt) {
     cPreLoadManager::purgeSharedClass();  // would wait for ever if the worker were not asked to stop
     EXPECT_TRUE(run.sawStop.load()) << "the destructor returned before the worker stopped";
     worker.Join();
+}
+
+TEST_F(cPreLoadManagerTest, AFileTheWorkerParsedBecomesAnEntryOnTheMainThread) {
+    struct Add {
+        cPreLoadManager* cache;
+        std::string file;
+    } add{cache, files[0]};
+    Q7Thread worker;
+    ASSERT_TRUE(worker.CreateThread(
+        [](void* arg) -> unsigned int {
+            Add* a = static_cast<Add*>(arg);
+            a->cache->AddPreLoadFromWorker("spr/board.q7spr", a->file);
+            a->cache->AddPreLoadFromWorker("spr/board.q7spr", a->file);  // waits already: not parsed again
+            return 0;
+        },
+        &add));
+    worker.Join();
+    EXPECT_EQ(nullptr, cache->GetPreLoad("spr/board.q7spr")) << "no sprite made off the main thread";
+    EXPECT_EQ(1, cache->getPendingCount());
+    gfx::Director::getInstance()->getScheduler()->runFunctionsFromOtherThreads();  // the posted finish
+    EXPECT_EQ(0, cache->getPendingCount());
+    std::string mapped;
+    gfx::Ref* object = cache->GetPreLoad("spr/board.q7spr", &mapped);
+    ASSERT_NE(nullptr, object);
+    EXPECT_EQ(files[0], mapped);
+    EXPECT_EQ(1u, object->getReferenceCount());
+
+    cache->AddPreLoadMapped("spr/board.q7spr", files[1], eRESOURCE_CACHE_TYPE_NORMAL);  // another map kind's file
+    EXPECT_NE(object, cache->GetPreLoad("spr/board.q7spr", &mapped));
+    EXPECT_EQ(files[1], mapped);
+    EXPECT_EQ(1, cache->getCount());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ingame/board/CObjectBoard.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "ingame/controller/CInGameData.h"
+#include "ingame/scene/CObserveGamePopUp.h"
 #include "ingame/scene/CSceneGame.h"
 #include "platform/cRecordStatusWidget.h"
 #include "platform/replayKitWrapper.h"
@@ -216,8 +217,7 @@ void CGameHudBtnLayer::onCommand(gfx::Node*, void* data) {
             removeSceneChild(kObserverPopupTag);
         } else {
             removeSceneChild(kEmoticonPopupTag);
-            // Not wired yet: will open INGAME::POPUP::nodeFromUIPopup<CObserverCountPopUp>(-1), the observer-count
-            // popup of the observer popups; nothing opens yet.
+            INGAME::POPUP::nodeFromUIPopup<CObserverCountPopUp>(-1);
         }
     }
 }
