@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/cSingleton.h"
@@ -55,7 +57,22 @@ public:
     int64_t GetloseMoneybyBomb() const { return m_loseMoneyByBomb; }
     void setLoseMoneyByBombForTest(int64_t coins) { m_loseMoneyByBomb = coins; }
 
+    /// What the rule notice of a special stage shows: the effect's sprite file and multi-scene, title and contents
+    /// keys.
+    struct StageNotice {
+        std::string file;
+        std::string multiScene;
+        std::string titleKey;
+        std::string contentsKey;
+    };
+    // Not wired yet: will answer the running special stage's record; the record set below (none at start).
+    const StageNotice* GetCurSpecialStageNotice() const { return m_notice.get(); }
+    void setCurSpecialStageNoticeForTest(const StageNotice* notice) {
+        m_notice.reset(notice ? new StageNotice(*notice) : nullptr);
+    }
+
 private:
+    std::unique_ptr<StageNotice> m_notice;         ///< GetCurSpecialStageNotice's answer
     int64_t m_loseMoneyByBomb = 0;                 ///< GetloseMoneybyBomb's answer
     int m_clearCount = 0;                          ///< ClearInfo calls
     std::vector<_stSTORY_STAGE_INFO_SPECIAL> m_added;  ///< records given to AddSpecialStageInfo

@@ -214,7 +214,7 @@ public:
     virtual void BOARD_HUD_BTNS(int delayMs, CMessengerObject* sender);
     // Not wired yet: will reset the board's tint to white at once; does nothing.
     virtual void ResetTintWhite();
-    // Not wired yet: will show board notice `notice` (the second value names a seat where it needs one).
+    /// The centred notice of a notice row for a seat; a timed notice (sub-type 3) joins the popup order.
     virtual void BOARD_POP_NOTICE(int delayMs, CMessengerObject* sender, int notice, int value);
     /// Every HUD's turn timer stops (-2).
     virtual void BOARD_STOP_TIMER(int delayMs, CMessengerObject* sender);
@@ -340,7 +340,7 @@ public:
     virtual void BOARD_PLAY_USER_MONEY_STATE(int delayMs, CMessengerObject* sender, int seat, int kind, bool gain);
     /// `refreshTotalGameMoney` with the room's total gained money.
     virtual void BOARD_CHANGE_PANNEL_GAINMONEY(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will open the forced-sale popup (seat, shortfall, loans left); does nothing.
+    /// The sale for the toll: the seat's blocks offered (state 14), the others not (15), the popup of type 17.
     virtual void BOARD_POP_MUST_SELL_FOR_TOLL(int delayMs, CMessengerObject* sender, int seat, long long shortfall,
                                               int loanCount);
     /// Opens the takeover question (money, price, reduction, seat, block, price kind, fixed cost).
@@ -375,7 +375,7 @@ public:
                                              int value, int maxValue, int flag);
     // Not wired yet: will open the island escape-payment question; does nothing.
     virtual void BOARD_POP_ISLAND_CHARGE_CHOOSE(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will start the space-travel destination choice; does nothing.
+    /// The space-travel destination choice: blocks selectable (3) unless the travel type bars them (15).
     virtual void BOARD_SPACE_TRAVEL_CHOOSE(int delayMs, CMessengerObject* sender, int seat, ACTIVE_SKILL_INFO& skill,
                                            int travelType);
     /// Shows or hides the lucky-item flag (tag 5556) on a block.
@@ -446,7 +446,7 @@ public:
     virtual void BOARD_PLAY_MONEY(int delayMs, CMessengerObject* sender, int fromServerSeat, int toServerSeat, long long amount);
     /// Tells the controller that the dice effect is done.
     virtual void BOARD_DICE_THROW_DONE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// The new total of the blocks marked for sale, to the sale popup on the board.
     virtual void BOARD_MUST_SELL_FOR_TOLL_CLICK(int delayMs, CMessengerObject* sender, long long amount);
     /// The seat's HUD timer resumes (-3), the others -1 (seat -1: all -1).
     virtual void BOARD_RESUME_TIMER(int delayMs, CMessengerObject* sender, int seat);
@@ -518,13 +518,13 @@ public:
     virtual void BOARD_POP_CHANCECARD_DOUBLE_SELECT_DEL_NOTICE(int delayMs, CMessengerObject* sender);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_POP_DELETE_OLYMPIC_NOTICE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// The block information popup for the own seat, unless a decision popup is on the scene.
     virtual void BOARD_POP_CITY_INFO(int delayMs, CMessengerObject* sender, int block);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_POP_BLACKHOLE_INFO(int delayMs, CMessengerObject* sender);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_POP_EXCHANGE_CITY_SELECT(int delayMs, CMessengerObject* sender, int seat, int step);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Closes the board popup of the type with the dimmed background.
     virtual void BOARD_POP_DEL_NOTICE(int delayMs, CMessengerObject* sender, int type);
     // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_SELECT_TOUR_NOTICE(int delayMs, CMessengerObject* sender, int seat, int mask);
@@ -607,16 +607,10 @@ public:
     /// The channel guide's first-escape-island switch.
     bool getFirstEscapeIsland() const { return m_bFirstEscapeIsland; }
     void setFirstEscapeIsland(bool on) { m_bFirstEscapeIsland = on; }
-    // Not wired yet: will show a seat's island balloon with the turns left; does nothing.
-    virtual void showIslandAlarm(int seat, int turns) {
-        (void)seat;
-        (void)turns;
-    }
-    // Not wired yet: will show a seat's island-escape balloon; does nothing.
-    virtual void showEscapeIslandAlarm(int seat, bool escaped) {
-        (void)seat;
-        (void)escaped;
-    }
+    /// A seat's island balloon with the turns left, at its token for 4 s.
+    virtual void showIslandAlarm(int seat, int turns);
+    /// A seat's island-escape balloon, at its token for 2 s.
+    virtual void showEscapeIslandAlarm(int seat, bool escaped);
 
     // --- gate lines and the parade (theme park) ---
     /// One drawn rail between two gates (gate indexes 0..3).
@@ -843,6 +837,13 @@ protected:
     bool m_bTransferCity = false;         ///< a transfer-city target is being chosen
     CCQ7PopupX* m_pGameInfoPanel = nullptr;  ///< the game info panel (a child), or null
     gfx::Node* m_pArrivalMark = nullptr;  ///< the arrival mark (a child, created on first use), or null
+
+public:
+    // --- centred notices and the special-stage rule notice ---
+    /// 0 without a notice row, 2 a board notice, 3 a timed notice, 1 otherwise.
+    static int GetNoticePopupType(int notice);
+    /// The special stage's rule notice on the game scene; the seconds it stays (0 when none is shown).
+    float showSpecailModeNotice();
 };
 
 /// Fills a lucky-item info panel from the effect's skill (name, description, subject, icons); nothing without a
