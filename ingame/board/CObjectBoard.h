@@ -188,8 +188,8 @@ public:
     // Not wired yet: will also fly each block's receipt towards the notice's block anchors; opens the
     // take-over-expansion notice (5214), lights the two blocks and seats, dims the rest and restores the board.
     void cityDeedPaperEffect(int kind, int blockA, int blockB, int seatA, int seatB, long long amount);
-    // Not wired yet: the HUD anchor node the alarm popups are placed under; none yet (null).
-    virtual gfx::Node* getHudAnchorNode() const { return nullptr; }
+    /// The HUD button layer, under which the in-game alarm popups are placed (null before `BOARD_HUD_BTNS`).
+    virtual gfx::Node* getHudAnchorNode() const;
 
     // --- the game's flow (delay in ms and sender first, as every presentation operation) ---
     /// Stores the rail target on the gate block and draws the line to the target gate (the flag is unused).
@@ -212,7 +212,7 @@ public:
     virtual void BOARD_PARADE_CAR_COME_OUT(int delayMs, CMessengerObject* sender, int block, bool story);
     /// Creates the HUD button layer on the game scene (z-order and tag 0x40000) unless it is there.
     virtual void BOARD_HUD_BTNS(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will reset the board's tint to white at once; does nothing.
+    /// The board's own colour back to white at once (after the game comes back from the background).
     virtual void ResetTintWhite();
     /// The centred notice of a notice row for a seat; a timed notice (sub-type 3) joins the popup order.
     virtual void BOARD_POP_NOTICE(int delayMs, CMessengerObject* sender, int notice, int value);
@@ -382,13 +382,17 @@ public:
     virtual void BOARD_MAGICITEM_ARRIVAL_MARK(int delayMs, CMessengerObject* sender, int block, bool on, int seat);
     // Not wired yet: will show the black-hole selection notice; does nothing.
     virtual void BOARD_SELECT_BLACKHOLE_NOTICE(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will open the shadow-move choice of the seat; does nothing.
+    // Not wired yet: will open the player-to-follow notice `CPopupSelectPlayer` (seat) through the popup factory
+    // once the block-choice notices exist; does nothing.
     virtual void BOARD_POP_SHADOW_WANT_MOVE(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will open the line-move choice of the seat (flag: from a travel block or skill); does nothing.
+    // Not wired yet: will open `CPopupTravelMyLandLineChoice` (seat, flag: from a travel block or skill) through
+    // the popup factory once the block-choice notices exist; does nothing.
     virtual void BOARD_POP_LINE_WANT_MOVE(int delayMs, CMessengerObject* sender, int seat, bool flag);
-    // Not wired yet: will open the special-region move choice of the seat (flag: from a travel block); does nothing.
+    // Not wired yet: will open `CPopupTravelSpecialRgnMoveChoice` (seat, flag: from a travel block) through the
+    // popup factory once the block-choice notices exist; does nothing.
     virtual void BOARD_POP_SPACIAL_RGN_MOVE_CHOICE(int delayMs, CMessengerObject* sender, int seat, bool flag);
-    // Not wired yet: will open the remote-takeover choice of the seat; does nothing.
+    // Not wired yet: will open `CPopupRemoteTakeOver` (seat) through the popup factory once the block-choice
+    // notices exist; does nothing.
     virtual void BOARD_POP_REMOTE_TAKE_OVER(int delayMs, CMessengerObject* sender, int seat);
     // Not wired yet: will play the rule-change board's special block effect for a seat and block; does nothing.
     virtual void BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(int delayMs, CMessengerObject* sender, int seat, int block);
@@ -401,7 +405,7 @@ public:
     /// Shows the total money in play on the game info panel (a tenth of it; the story win value in story mode);
     /// a changed value plays the panel's money effect.
     virtual void refreshTotalGameMoney(long long total);
-    // Not wired yet: will remove every recommendation mark of the blocks; does nothing.
+    /// Removes the easy-mode recommendation marks (board children 5044).
     virtual void removeEasyRecom();
     /// The seat's ability of a kind 0..12 (per mille): its card's two ability tables and its three character
     /// collections, corrected by the item tables; 0 outside the ranges.

@@ -22,6 +22,7 @@
 #include "ingame/controller/TelegramIds.h"
 #include "ingame/scene/CSceneGame.h"
 #include "ingame/scene/CUIPopUp.h"
+#include "ingame/scene/hud/CGameHudBtnLayer.h"
 #include "ingame/scene/popups/CCityInfoPopUp.h"
 #include "ingame/scene/popups/CMustSelForTollPopUp.h"
 #include "rules/RulesTypes.h"
@@ -47,6 +48,7 @@ enum : int {
     kIslandAlarmBit = 0x20,
     kEscapeAlarmBit = 0x40,
     kTravelSound = 38,
+    kEasyRecomTag = 5044,
 };
 enum : int { kStateSelectable = 3, kStateOffered = 14, kStateNotOffered = 15 };
 
@@ -272,3 +274,11 @@ float CObjectBoard::showSpecailModeNotice() {
     scene->addChild(popup, kPopupGroup);
     return seconds;
 }
+
+// ---- the HUD anchor and the board's tint ----
+
+gfx::Node* CObjectBoard::getHudAnchorNode() const { return m_pHudBtnLayer; }
+
+void CObjectBoard::ResetTintWhite() { setColor(gfx::Color3B(255, 255, 255)); }
+
+void CObjectBoard::removeEasyRecom() { removeTag(this, kEasyRecomTag); }

@@ -619,3 +619,17 @@ TEST_F(SalePopupsTest, TheSpecialStageNoticeStaysForItsEffectAndOneSecond) {
             }
     EXPECT_EQ(2, shownNotices);
 }
+
+TEST_F(SalePopupsTest, TheTintResetsToWhiteAndTheEasyMarksLeave) {
+    gfx::RefPtr<CObjectBoard> real(CObjectBoard::create());
+    ASSERT_TRUE(real);
+    EXPECT_EQ(nullptr, real->getHudAnchorNode()) << "before the HUD buttons are made";
+    real->setColor(gfx::Color3B(80, 80, 80));
+    real->ResetTintWhite();
+    EXPECT_EQ(255, real->getColor().r);
+    EXPECT_EQ(255, real->getColor().b);
+    // The easy-mode recommendation marks leave the board.
+    for (int i = 0; i < 2; ++i) real->addChild(gfx::Node::create(), 0, 5044);
+    real->removeEasyRecom();
+    EXPECT_EQ(nullptr, real->getChildByTag(5044));
+}
