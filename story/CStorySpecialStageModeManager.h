@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/cSingleton.h"
@@ -66,8 +68,22 @@ public:
     // Not wired yet: will rebuild the special stages open today from the server time; counts for now.
     void MakeSpecialStageInfolist() { ++m_makeListCount; }
     int getMakeListCountForTest() const { return m_makeListCount; }
+    /// What the rule notice of a special stage shows: the effect's sprite file and multi-scene, title and contents
+    /// keys.
+    struct StageNotice {
+        std::string file;
+        std::string multiScene;
+        std::string titleKey;
+        std::string contentsKey;
+    };
+    // Not wired yet: will answer the running special stage's record; the record set below (none at start).
+    const StageNotice* GetCurSpecialStageNotice() const { return m_notice.get(); }
+    void setCurSpecialStageNoticeForTest(const StageNotice* notice) {
+        m_notice.reset(notice ? new StageNotice(*notice) : nullptr);
+    }
 
 private:
+    std::unique_ptr<StageNotice> m_notice;         ///< GetCurSpecialStageNotice's answer
     int64_t m_loseMoneyByBomb = 0;                 ///< GetloseMoneybyBomb's answer
     int m_needWeek = -1;                           ///< weekday of today's special stages, -1 none
     int64_t m_endTime = 0;                         ///< end of today's special stages, server seconds

@@ -439,15 +439,9 @@ int CObjectBoard::getPlayerCountOnBlock(int block) const {
     return count;
 }
 
-void CObjectBoard::ResetTintWhite() {}
-
 // --- the theme boards and the story stages ---
 
 
 
-void CObjectBoard::BOARD_POP_SHADOW_WANT_MOVE(int, CMessengerObject*, int) {}
-void CObjectBoard::BOARD_POP_LINE_WANT_MOVE(int, CMessengerObject*, int, bool) {}
-void CObjectBoard::BOARD_POP_SPACIAL_RGN_MOVE_CHOICE(int, CMessengerObject*, int, bool) {}
-void CObjectBoard::BOARD_POP_REMOTE_TAKE_OVER(int, CMessengerObject*, int) {}
 
 

@@ -190,8 +190,8 @@ public:
     /// Opens the take-over-expansion notice (5214), flies each block's receipt towards the notice's block
     /// anchors, lights the two blocks and seats, dims the rest and restores the board.
     void cityDeedPaperEffect(int kind, int blockA, int blockB, int seatA, int seatB, long long amount);
-    // Not wired yet: the HUD anchor node the alarm popups are placed under; none yet (null).
-    virtual gfx::Node* getHudAnchorNode() const { return nullptr; }
+    /// The HUD button layer, under which the in-game alarm popups are placed (null before `BOARD_HUD_BTNS`).
+    virtual gfx::Node* getHudAnchorNode() const;
 
     // --- the game's flow (delay in ms and sender first, as every presentation operation) ---
     /// Stores the rail target on the gate block and draws the line to the target gate (the flag is unused).
@@ -214,9 +214,9 @@ public:
     virtual void BOARD_PARADE_CAR_COME_OUT(int delayMs, CMessengerObject* sender, int block, bool story);
     /// Creates the HUD button layer on the game scene (z-order and tag 0x40000) unless it is there.
     virtual void BOARD_HUD_BTNS(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will reset the board's tint to white at once; does nothing.
+    /// The board's own colour back to white at once (after the game comes back from the background).
     virtual void ResetTintWhite();
-    // Not wired yet: will show board notice `notice` (the second value names a seat where it needs one).
+    /// The centred notice of a notice row for a seat; a timed notice (sub-type 3) joins the popup order.
     virtual void BOARD_POP_NOTICE(int delayMs, CMessengerObject* sender, int notice, int value);
     /// Every HUD's turn timer stops (-2).
     virtual void BOARD_STOP_TIMER(int delayMs, CMessengerObject* sender);
@@ -344,7 +344,7 @@ public:
     virtual void BOARD_PLAY_USER_MONEY_STATE(int delayMs, CMessengerObject* sender, int seat, int kind, bool gain);
     /// `refreshTotalGameMoney` with the room's total gained money.
     virtual void BOARD_CHANGE_PANNEL_GAINMONEY(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will open the forced-sale popup (seat, shortfall, loans left); does nothing.
+    /// The sale for the toll: the seat's blocks offered (state 14), the others not (15), the popup of type 17.
     virtual void BOARD_POP_MUST_SELL_FOR_TOLL(int delayMs, CMessengerObject* sender, int seat, long long shortfall,
                                               int loanCount);
     /// Opens the takeover question (money, price, reduction, seat, block, price kind, fixed cost).
@@ -379,20 +379,20 @@ public:
                                              int value, int maxValue, int flag);
     /// Opens the island escape choice of a seat.
     virtual void BOARD_POP_ISLAND_CHARGE_CHOOSE(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will start the space-travel destination choice; does nothing.
+    /// The space-travel destination choice: blocks selectable (3) unless the travel type bars them (15).
     virtual void BOARD_SPACE_TRAVEL_CHOOSE(int delayMs, CMessengerObject* sender, int seat, ACTIVE_SKILL_INFO& skill,
                                            int travelType);
     /// Shows or hides the lucky-item flag (tag 5556) on a block.
     virtual void BOARD_MAGICITEM_ARRIVAL_MARK(int delayMs, CMessengerObject* sender, int block, bool on, int seat);
     /// Opens the black-hole choice notice (closing the old one).
     virtual void BOARD_SELECT_BLACKHOLE_NOTICE(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will open the shadow-move choice of the seat; does nothing.
+    /// Opens the player-to-follow notice `CPopupSelectPlayer` of the seat.
     virtual void BOARD_POP_SHADOW_WANT_MOVE(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will open the line-move choice of the seat (flag: from a travel block or skill); does nothing.
+    /// Opens the line-move notice `CPopupTravelMyLandLineChoice` (flag: from a travel block or skill).
     virtual void BOARD_POP_LINE_WANT_MOVE(int delayMs, CMessengerObject* sender, int seat, bool flag);
-    // Not wired yet: will open the special-region move choice of the seat (flag: from a travel block); does nothing.
+    /// Opens the special-region notice `CPopupTravelSpecialRgnMoveChoice` (flag: from a travel block).
     virtual void BOARD_POP_SPACIAL_RGN_MOVE_CHOICE(int delayMs, CMessengerObject* sender, int seat, bool flag);
-    // Not wired yet: will open the remote-takeover choice of the seat; does nothing.
+    /// Opens the remote-takeover notice `CPopupRemoteTakeOver` of the seat.
     virtual void BOARD_POP_REMOTE_TAKE_OVER(int delayMs, CMessengerObject* sender, int seat);
     /// The first special block on the side of the seat's token plays its effect (the value is not read; nothing
     /// while the token stands on the start block).
@@ -406,7 +406,7 @@ public:
     /// Shows the total money in play on the game info panel (a tenth of it; the story win value in story mode);
     /// a changed value plays the panel's money effect.
     virtual void refreshTotalGameMoney(long long total);
-    /// Removes the easy-mode recommendation mark (board child 5044).
+    /// Removes the easy-mode recommendation marks (board children 5044).
     virtual void removeEasyRecom();
     /// The seat's ability of a kind 0..12 (per mille): its card's two ability tables and its three character
     /// collections, corrected by the item tables; 0 outside the ranges.
@@ -451,7 +451,7 @@ public:
     virtual void BOARD_PLAY_MONEY(int delayMs, CMessengerObject* sender, int fromServerSeat, int toServerSeat, long long amount);
     /// Tells the controller that the dice effect is done.
     virtual void BOARD_DICE_THROW_DONE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// The new total of the blocks marked for sale, to the sale popup on the board.
     virtual void BOARD_MUST_SELL_FOR_TOLL_CLICK(int delayMs, CMessengerObject* sender, long long amount);
     /// The seat's HUD timer resumes (-3), the others -1 (seat -1: all -1).
     virtual void BOARD_RESUME_TIMER(int delayMs, CMessengerObject* sender, int seat);
@@ -523,13 +523,13 @@ public:
     virtual void BOARD_POP_CHANCECARD_DOUBLE_SELECT_DEL_NOTICE(int delayMs, CMessengerObject* sender);
     /// Closes the festival choice notice.
     virtual void BOARD_POP_DELETE_OLYMPIC_NOTICE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// The block information popup for the own seat, unless a decision popup is on the scene.
     virtual void BOARD_POP_CITY_INFO(int delayMs, CMessengerObject* sender, int block);
     /// Opens the black-hole information unless a decision popup is on the scene.
     virtual void BOARD_POP_BLACKHOLE_INFO(int delayMs, CMessengerObject* sender);
     /// Opens the story city-exchange notice at its step (closing the old one).
     virtual void BOARD_POP_EXCHANGE_CITY_SELECT(int delayMs, CMessengerObject* sender, int seat, int step);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
+    /// Closes the board popup of the type with the dimmed background.
     virtual void BOARD_POP_DEL_NOTICE(int delayMs, CMessengerObject* sender, int type);
     /// Opens the travel choice notice of the flags (closing the old one).
     virtual void BOARD_SELECT_TOUR_NOTICE(int delayMs, CMessengerObject* sender, int seat, int mask);
@@ -612,16 +612,10 @@ public:
     /// The channel guide's first-escape-island switch.
     bool getFirstEscapeIsland() const { return m_bFirstEscapeIsland; }
     void setFirstEscapeIsland(bool on) { m_bFirstEscapeIsland = on; }
-    // Not wired yet: will show a seat's island balloon with the turns left; does nothing.
-    virtual void showIslandAlarm(int seat, int turns) {
-        (void)seat;
-        (void)turns;
-    }
-    // Not wired yet: will show a seat's island-escape balloon; does nothing.
-    virtual void showEscapeIslandAlarm(int seat, bool escaped) {
-        (void)seat;
-        (void)escaped;
-    }
+    /// A seat's island balloon with the turns left, at its token for 4 s.
+    virtual void showIslandAlarm(int seat, int turns);
+    /// A seat's island-escape balloon, at its token for 2 s.
+    virtual void showEscapeIslandAlarm(int seat, bool escaped);
 
     // --- gate lines and the parade (theme park) ---
     /// One drawn rail between two gates (gate indexes 0..3).
@@ -892,6 +886,11 @@ private:
     /// "close board popup n": the board popup of the type and the dimmed background go.
     void closeBoardPopup(int type);
     int m_nTurnCardOwner[4] = {-1, -1, -1, -1};  ///< turn-order card pickers (client seats), -1 while free
+    // --- centred notices and the special-stage rule notice ---
+    /// 0 without a notice row, 2 a board notice, 3 a timed notice, 1 otherwise.
+    static int GetNoticePopupType(int notice);
+    /// The special stage's rule notice on the game scene; the seconds it stays (0 when none is shown).
+    float showSpecailModeNotice();
 };
 
 /// Fills a lucky-item info panel from the effect's skill (name, description, subject, icons); nothing without a

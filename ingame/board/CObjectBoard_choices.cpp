@@ -236,3 +236,21 @@ void CObjectBoard::decidedPlayTurnAniEndNow() {
         queue->RemoveMessage(TELEGRAM::BOARD_POP_DECISION_PLAY_TURN, false, nullptr, this);
     removeKind(gameScene(), kTurnOrderTag);
 }
+
+// ---- move choices the controller asks for (always at once) ----
+
+void CObjectBoard::BOARD_POP_SHADOW_WANT_MOVE(int, CMessengerObject*, int seat) {
+    INGAME::POPUP::nodeFromUIPopup<CPopupSelectPlayer>(seat);
+}
+
+void CObjectBoard::BOARD_POP_LINE_WANT_MOVE(int, CMessengerObject*, int seat, bool flag) {
+    INGAME::POPUP::nodeFromUIPopup<CPopupTravelMyLandLineChoice>(seat, flag);
+}
+
+void CObjectBoard::BOARD_POP_SPACIAL_RGN_MOVE_CHOICE(int, CMessengerObject*, int seat, bool flag) {
+    INGAME::POPUP::nodeFromUIPopup<CPopupTravelSpecialRgnMoveChoice>(seat, flag);
+}
+
+void CObjectBoard::BOARD_POP_REMOTE_TAKE_OVER(int, CMessengerObject*, int seat) {
+    INGAME::POPUP::nodeFromUIPopup<CPopupRemoteTakeOver>(seat);
+}

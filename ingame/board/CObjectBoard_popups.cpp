@@ -11,6 +11,7 @@
 #include "ui/CCQ7ResizablePopupEx.h"
 
 #include "data/cRoom.h"
+#include "ingame/board/BoardPopupNodes.h"
 #include "ingame/board/BoardTelegrams.h"
 #include "ingame/board/CObjectBlock.h"
 #include "ingame/board/CObjectBoard.h"
@@ -27,12 +28,12 @@
 #include "ui/CCQ7RecurseActions.h"
 #include "ui/CCQ7SpriteACT.h"
 
+using namespace boardpopups;
+
 namespace {
 
 enum : int {
     kPopupGroup = 0x8000,
-    kEmoticonGroup = 0x80000,
-    kGuideGroup = 0x4000000,
     kNoticeBackgroundTag = 5211,
     kExpansionBackgroundTag1 = 5212,
     kExpansionBackgroundTag2 = 5213,
@@ -47,32 +48,6 @@ enum : int {
 };
 
 const char* const kNoticeFile = "spr/pop_notice_base.q7spr";
-
-CSceneGame* gameScene() {
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
-    return data ? data->getGameScene() : nullptr;
-}
-
-/// Removes every child whose tag is not negative and shares a bit with `bits`.
-void removeKind(gfx::Node* parent, int bits) {
-    if (!parent) return;
-    std::vector<gfx::Node*> doomed;
-    for (gfx::Node* child : parent->getChildren())
-        if (child && child->getTag() >= 0 && (child->getTag() & bits)) doomed.push_back(child);
-    for (gfx::Node* child : doomed) parent->removeChild(child, true);
-}
-
-/// Removes every child with exactly that tag.
-void removeTag(gfx::Node* parent, int tag) {
-    while (parent && parent->getChildByTag(tag)) parent->removeChildByTag(tag, true);
-}
-
-/// The emoticon and guide popups leave the game scene.
-void clearOverlays() {
-    CSceneGame* scene = gameScene();
-    removeKind(scene, kEmoticonGroup);
-    removeKind(scene, kGuideGroup);
-}
 
 int clientSeatOf(int serverSeat) {
     cRoom* room = cSingleton<cRoom>::m_pInstance;
@@ -244,32 +219,6 @@ void CObjectBoard::BOARD_POP_BANKLOANS(int delayMs, CMessengerObject* sender, in
     BOARD_BACKGROUND_DELETE(0, this, kBankruptcyType, true);
     INGAME::POPUP::nodeFromUIPopup<CBankLoanPopUp>(seat, amount, count);
     setEveryBlockState(1);
-}
-
-// ---- sale for the toll and city information ----
-
-void CObjectBoard::BOARD_POP_MUST_SELL_FOR_TOLL(int delayMs, CMessengerObject* sender, int seat, long long shortfall,
-                                                int loanCount) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_POP_MUST_SELL_FOR_TOLL();
-    t->iSeat = seat;
-    t->llShortfall = shortfall;
-    t->iLoanCount = loanCount;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_MUST_SELL_FOR_TOLL);
-}
-
-void CObjectBoard::BOARD_MUST_SELL_FOR_TOLL_CLICK(int delayMs, CMessengerObject* sender, long long amount) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_MUST_SELL_FOR_TOLL_CLICK();
-    t->llAmount = amount;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_MUST_SELL_FOR_TOLL_CLICK);
-}
-
-void CObjectBoard::BOARD_POP_CITY_INFO(int delayMs, CMessengerObject* sender, int block) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_POP_CITY_INFO();
-    t->iBlock = block;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_CITY_INFO);
 }
 
 // ---- order of timed notices ----

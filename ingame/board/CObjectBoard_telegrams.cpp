@@ -952,15 +952,6 @@ void CObjectBoard::BOARD_MYTURN_EFFECT(int delayMs, CMessengerObject* sender) {
     postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_MYTURN_EFFECT);
 }
 
-void CObjectBoard::BOARD_SPACE_TRAVEL_CHOOSE(int delayMs, CMessengerObject* sender, int seat, ACTIVE_SKILL_INFO& skill, int travelType) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_USER_SELECT();
-    t->iSeat = seat;
-    t->stSkill = skill;
-    t->iTravelType = travelType;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_SPACE_TRAVEL_CHOOSE);
-}
-
 void CObjectBoard::BOARD_HUD_BTNS(int delayMs, CMessengerObject* sender) {
     if (delayMs < 1) return hudBtnsNow();
     postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_HUD_BTNS);
@@ -1128,14 +1119,6 @@ void CObjectBoard::BOARD_POP_ISLAND_CHARGE_CHOOSE(int delayMs, CMessengerObject*
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_ISLAND_CHARGE_CHOOSE);
 }
 
-void CObjectBoard::BOARD_POP_NOTICE(int delayMs, CMessengerObject* sender, int notice, int seat) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_POP_NOTICE();
-    t->iNotice = notice;
-    t->iSeat = seat;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_NOTICE);
-}
-
 void CObjectBoard::BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT(int delayMs, CMessengerObject* sender, int seat, int card) {
     if (delayMs < 1) return choiceNoticeNow(15, seat, card);
     auto* t = new stBOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT();
@@ -1222,13 +1205,6 @@ void CObjectBoard::BOARD_POP_FORCEDTAKEOVER_SELECT(int delayMs, CMessengerObject
     auto* t = new stPNumTel();
     t->iValue = seat;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_FORCEDTAKEOVER_SELECT);
-}
-
-void CObjectBoard::BOARD_POP_DEL_NOTICE(int delayMs, CMessengerObject* sender, int type) {
-    if (delayMs < 1) return;
-    auto* t = new stBOARD_POP_UP_TYPE();
-    t->iType = type;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_DEL_NOTICE);
 }
 
 void CObjectBoard::BOARD_SELECT_TOUR_NOTICE(int delayMs, CMessengerObject* sender, int seat, int mask) {

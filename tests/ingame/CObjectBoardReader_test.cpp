@@ -3,8 +3,13 @@
 #include "ingame/board/CObjectBoardReader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "GameFlowFixture.h"
+#include "core/SceneTypes.h"
+#include "core/cSceneManager.h"
+#include "host/render/Q7FileUtils.h"
+#include "support/Q7SprWriter.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "ingame/scene/cEasyModeInfoPopup.h"
 #include "rules/cCiceroneAi.h"
@@ -19,7 +24,6 @@ protected:
     void SetUp() override {
         GameFlowFixture::SetUp();
         for (auto& view : blockObjects) view->quiet = true;
-        cEasyModeInfoPopup::resetShown();
     }
     CObjectBoardReader& reader = CObjectBoardReader::shared();
 };
@@ -80,10 +84,24 @@ TEST_F(CObjectBoardReaderTest, ShowsReachTheBoardTheBlocksAndTheGuidePopup) {
     EXPECT_EQ((Strings{"removeEasyRecom()", "block9.BLOCK_EASY_RECOM(0)", "ClearTurnStateTipData()",
                        "BOARD_TURNSTATE_TIPDATA_OUTPUT_THINKBOX(2000,0,13,1)"}),
               calls());
+    // The guide balloon shows on the game scene while it is the current scene.
+    Q7SprWriter alarm;
+    alarm.sheet(32, 16);
+    alarm.scene("cell", 500).cell(0, 0, 10, 10, -1, 0).bound(0, {0, 0}, {10, 10});
+    alarm.multiScene("talk", 1000).bound(0, {0, 0}, {100, 50});
+    ::mkdir((dir->path() + "/spr").c_str(), 0755);
+    ASSERT_TRUE(alarm.write(dir->path() + "/spr/alarm.q7spr"));
+    Q7FileUtils::addSearchPath((dir->path() + "/").c_str(), 2, 3);
+    cSceneManager* scenes = cSingleton<cSceneManager>::sharedClass();
+    scenes->setCurScene(scene.get());
+    scenes->setCurSceneID(SCENE_INGAME);
     reader.ShowGuidePopup(5, true, 4.5f, "text");
-    EXPECT_EQ(5, cEasyModeInfoPopup::lastShown().type);
-    EXPECT_TRUE(cEasyModeInfoPopup::lastShown().first);
-    EXPECT_EQ("text", cEasyModeInfoPopup::lastShown().text);
+    auto* balloon = dynamic_cast<cEasyModeInfoPopup*>(scene->getChildByTag(cEasyModeInfoPopup::kBalloonTag));
+    ASSERT_NE(nullptr, balloon);
+    EXPECT_EQ(5, balloon->getHintType());
+    scenes->setCurScene(nullptr);
+    scenes->setCurSceneID(SCENE_NONE);
+    Q7FileUtils::ClearSearchPath();
 }
 
 TEST_F(CObjectBoardReaderTest, OutsideAGameEveryQueryAnswersNone) {

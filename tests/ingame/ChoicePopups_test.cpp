@@ -697,6 +697,21 @@ TEST_F(ChoicePopupsTest, OpenersCloseTheOldNoticeAndFocusWhereTheyShould) {
     EXPECT_EQ(std::vector<std::string>{"BOARD_SELECT_BLACKHOLE_NOTICE(0,2)"}, callsOf({"BOARD_SELECT_BLACKHOLE_NOTICE"}));
 }
 
+TEST_F(ChoicePopupsTest, TheControllersMoveChoicesOpenTheirNotices) {
+    const std::vector<std::pair<void (*)(CObjectBoard*), int>> cases = {
+        {[](CObjectBoard* b) { b->CObjectBoard::BOARD_POP_SHADOW_WANT_MOVE(0, nullptr, 0); }, 50},
+        {[](CObjectBoard* b) { b->CObjectBoard::BOARD_POP_REMOTE_TAKE_OVER(0, nullptr, 0); }, 51},
+        {[](CObjectBoard* b) { b->CObjectBoard::BOARD_POP_LINE_WANT_MOVE(0, nullptr, 0, true); }, 53},
+        {[](CObjectBoard* b) { b->CObjectBoard::BOARD_POP_SPACIAL_RGN_MOVE_CHOICE(0, nullptr, 0, false); }, 54},
+    };
+    for (const auto& c : cases) {
+        c.first(board.get());
+        auto* popup = dynamic_cast<CUIPopUp*>(scene->getChildWithZorderTag(0x8000, c.second));
+        ASSERT_NE(nullptr, popup) << c.second;
+        popup->PopupClose();
+    }
+}
+
 // ---- auto-play ----
 
 TEST_F(ChoicePopupsTest, TheBadgeSendsAtMostOneStopPerTwoSecondsOfServerTime) {

@@ -27,6 +27,8 @@ void reopenSale(int seat, long long missing, int loans) {
 
 // ---- the bank loan ----
 
+int CBankLoanPopUp::subscriptionLoanValue() const { return popupcommon::subscriptionLoanValue(); }
+
 bool CBankLoanPopUp::initPopup(long long missing, int loans) {
     if (!CreatePopup(kNoticeFile, "BankLoan", false)) return false;
     m_llMissing = missing;

@@ -26,9 +26,8 @@ protected:
     CBankLoanPopUp() = default;
     template <class T, class... Args>
     friend T* INGAME::POPUP::nodeFromUIPopup(int, Args...);
-    // Not wired yet: will read the loan value of the local subscription's ticket-growth row (the data model has
-    // no such table yet); answers 0, no discount.
-    virtual int subscriptionLoanValue() const { return 0; }
+    /// The loan value of the local subscription's ticket-growth row (0: no discount).
+    virtual int subscriptionLoanValue() const;
 
 private:
     int64_t m_llMissing = 0;

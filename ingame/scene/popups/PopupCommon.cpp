@@ -3,6 +3,8 @@
 
 #include <strings.h>
 
+#include <cstring>
+
 #include "core/cGlobal.h"
 #include "data/cPlayer.h"
 #include "ingame/board/BoardReceipt.h"
@@ -12,6 +14,8 @@
 #include "ingame/controller/cMapBase.h"
 #include "ingame/scene/CSceneGame.h"
 #include "rules/CRgnInfo.h"
+#include "rules/TarnelItemManager.h"
+#include "rules/TarnelItemRecords_shop.h"
 #include "script/cScriptSystem.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -105,5 +109,18 @@ void putKeptSprite(CCQ7PopupX* popup, const char* layer, CObjectBlock* block, co
 }
 
 bool is(const char* command, const char* name) { return command && name && strcasecmp(command, name) == 0; }
+
+int subscriptionLoanValue() {
+    constexpr size_t kLoanValueOffset = 496;
+    const cPlayer* player = me();
+    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    const TarnelItemManager* items = global ? global->GetTarnelItemManager() : nullptr;
+    if (!player || !items || !player->hasDiaTicket()) return 0;
+    const _TICKET_GROW_DATA* row = items->get_ticket_grow(player->getDiaTicketItemUid(), 0);
+    if (!row) return 0;
+    int32_t value = 0;
+    std::memcpy(&value, reinterpret_cast<const uint8_t*>(row) + kLoanValueOffset, sizeof value);
+    return value;
+}
 
 }  // namespace popupcommon

@@ -55,5 +55,8 @@ void putKeptSprite(CCQ7PopupX* popup, const char* layer, CObjectBlock* block, co
                    int colour);
 /// Case-insensitive equality of a command and a control name.
 bool is(const char* command, const char* name);
+/// The loan value (percent off the loan fee) of the local player's subscription's ticket-growth row; 0 without
+/// a subscription or row.
+int subscriptionLoanValue();
 
 }  // namespace popupcommon
