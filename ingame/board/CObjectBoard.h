@@ -324,8 +324,8 @@ public:
     void setReserveDiceType(int type) { m_nReserveDiceType = type; }
     /// The camera is away from the fit scale.
     virtual bool isCameraZoomed() const;
-    // Not wired yet: the board's overlay node that the game end stops and hides; none yet (null).
-    virtual gfx::Node* getOverlayNode() const { return nullptr; }
+    /// The overlay over the board that the game end stops and hides: the game scene's tutorial overlay, or null.
+    virtual gfx::Node* getOverlayNode() const;
 
     // --- block changes, money, chance cards and selections ---
     /// Zooms to fit scale + zoom and centres the block in durationMs (ease in-out, rate 2).

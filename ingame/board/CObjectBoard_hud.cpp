@@ -617,3 +617,8 @@ void SetInGameEffect(int effect) {
             break;
     }
 }
+
+gfx::Node* CObjectBoard::getOverlayNode() const {
+    CSceneGame* scene = gameScene();
+    return scene ? scene->GetScriptLayer() : nullptr;
+}
