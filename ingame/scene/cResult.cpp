@@ -1,6 +1,7 @@
 // @file The player result view: the result popup, its twelve reward steps, skips, the sub-popup queue and the end.
 #include "ingame/scene/cResult.h"
 
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "data/GlobalClientRecords.h"
 #include "data/cFriendInfo.h"
 #include "data/cPlayer.h"
+#include "data/cDataFileManager.h"
 #include "data/cRoom.h"
 #include "host/engine/ActionComposites.h"
 #include "host/engine/ActionInstants.h"
@@ -22,6 +24,13 @@
 #include "ingame/controller/TelegramIds.h"
 #include "ingame/scene/cGameResultScene.h"
 #include "ingame/scene/result/cGameRewardBonusPopup.h"
+#include "ingame/scene/result/cRankUp.h"
+#include "ingame/scene/result/cRecordBreaking.h"
+#include "platform/cAbuseDefencePopup.h"
+#include "rules/RgnTableRecords.h"
+#include "shop/cLevelupContentsOpen.h"
+#include "social/CFriendRecommendPopup.h"
+#include "text/CLocalizeManager.h"
 #include "rules/CRgnInfo.h"
 #include "script/CScriptMgr.h"
 #include "text/cUtil.h"
@@ -574,7 +583,16 @@ void cResult::SetAnotherResultPop() {
     cGlobal* state = global();
     const SGameSceneResultData& data = state->m_stGameSceneResultData;
     cPlayer* me = state->GetMyPlayerInfo();
+    const int level = me->GetLevel();
+    auto minimum = [](int kind) { return gDataFileMan ? gDataFileMan->GetGameResultPopup(kind) : 0; };
+    const int64_t counted = static_cast<int64_t>(me->UI.WinNum) + static_cast<int64_t>(me->UI.LooseNum);
+    const bool played = counted > (gDataFileMan ? gDataFileMan->getClientOption(40) : 0);
+    if (data.m_levelUP && level >= minimum(0) && gDataFileMan) {
+        const stLevelRewardTableInfo* row = gDataFileMan->GetLevelRewardTableInfo(level);
+        if (row && row->reserved4 != 0) queuePopup(501);
+    }
     if (m_bMyWin) {
+        if (played && data.m_totalRankScore > data.m_oldMaxRankScore && level >= minimum(3)) queuePopup(502);
         if (data.m_totalRankScore != data.m_oldWeekRankScore) {
             const int64_t uid = me->getUserUid();
             m_oldRank = cUtil::GetRank(uid, false);
@@ -586,12 +604,30 @@ void cResult::SetAnotherResultPop() {
         }
     } else {
         ApplyGameOverResultRankScore();
-        if (data.m_rankingShieldScore != 0) {
+        if (data.m_rankingShieldScore != 0 && level >= minimum(5)) {
             m_rpDefence = true;
             queuePopup(505);
         }
     }
+    if (played && level >= minimum(1)) queuePopup(506);
+    bool recommend = false;
+    for (int i = 0; m_result && i < 4 && !recommend; ++i) recommend = isRecommendable(m_result->Gui[i]);
+    if (recommend && level >= minimum(4)) queuePopup(507);
     if (m_figures.abuseMode) queuePopup(508);
+}
+
+bool cResult::isRecommendable(const GAMEOVERUSERINFO& record) const {
+    const int64_t uid = record.userUID;
+    if (uid <= 0) return false;
+    cRoom* room = cSingleton<cRoom>::sharedClass();
+    const int seat = room->GetPNum_ByServPN(record.nServPNum);
+    if (seat < 0 || seat > 3 || room->IsMyPlayerWithPNum(seat)) return false;
+    if (global()->GetFriendInfo(uid)) return false;
+    if (cPlayer* backup = room->GetPlayerInfoForBackup(seat)) {
+        const uint8_t option = reinterpret_cast<const uint8_t*>(&backup->UI)[149];
+        if (option == 1 || option == 3) return false;
+    }
+    return !cUtil::getIsAIPlayer(uid);
 }
 
 void cResult::ApplyGameOverResultRankScore() {
@@ -649,22 +685,110 @@ void cResult::procPopupDisplay(float dt) {
     }
 }
 
-int cResult::OnMessage(defaulTel*, int messageId, CMessengerObject*) {
+int cResult::OnMessage(defaulTel* telegram, int messageId, CMessengerObject*) {
     switch (messageId) {
-        case TELEGRAM::RESULT_POP_GAMEOVER_SCORE_BREAKING:
-        case TELEGRAM::RESULT_POP_GAMEOVER_LEVELUP:
+        case TELEGRAM::RESULT_POP_GAMEOVER_SCORE_BREAKING: RESULT_POP_GAMEOVER_SCORE_BREAKING(0, nullptr); return 1;
+        case TELEGRAM::RESULT_POP_GAMEOVER_LEVELUP: RESULT_POP_GAMEOVER_LEVELUP(0, nullptr); return 1;
         case TELEGRAM::RESULT_POP_GAMEOVER_RANKUP:
-        case TELEGRAM::RESULT_POP_GAMEOVER_DEFENCE_RP_CONFIRM:
-        case TELEGRAM::RESULT_POP_GAMEOVER_THREE_TIME_REWARD:
+            if (auto* pack = dynamic_cast<stRESULT_POP_GAMEOVER_RANKUP*>(telegram))
+                RESULT_POP_GAMEOVER_RANKUP(0, nullptr, pack->nNewRank, pack->nOldRank, pack->nScore);
+            return 1;
+        case TELEGRAM::RESULT_POP_GAMEOVER_DEFENCE_RP_CONFIRM: RESULT_POP_GAMEOVER_DEFENCE_RP_CONFIRM(0, nullptr); return 1;
+        case TELEGRAM::RESULT_POP_GAMEOVER_THREE_TIME_REWARD: RESULT_POP_GAMEOVER_THREE_TIME_REWARD(0, nullptr); return 1;
         case TELEGRAM::RESULT_POP_GAMEOVER_RECOMMEND:
-        case TELEGRAM::RESULT_POP_ABUSE_DEFENCE:
-        case TELEGRAM::RESULT_POP_GAMEOVER_GRADE_UP_DOWN: return 1;
+            if (auto* pack = dynamic_cast<stRESULT_POP_GAMEOVER_RECOMMEND*>(telegram))
+                RESULT_POP_GAMEOVER_RECOMMEND(0, nullptr, &pack->stResult);
+            return 1;
+        case TELEGRAM::RESULT_POP_ABUSE_DEFENCE: RESULT_POP_ABUSE_DEFENCE(0, nullptr); return 1;
+        case TELEGRAM::RESULT_POP_GAMEOVER_GRADE_UP_DOWN: RESULT_POP_GAMEOVER_GRADE_UP_DOWN(0, nullptr); return 1;
         default: return 0;
     }
 }
 
+bool cResult::postLater(defaulTel* telegram, int delayMs, CMessengerObject* sender, int id) {
+    if (delayMs < 1) {
+        delete telegram;
+        return false;
+    }
+    telegram->iReserved = 0;
+    cSingleton<CMessenger>::sharedClass()->sendMessage1(telegram, delayMs, sender, this, id);
+    return true;
+}
+
 void cResult::showPopup(int tag) {
     m_shownPopups.push_back(tag);
-    if (tag == 505 && m_rpDefence) UpdateDefenceRPInfo();
-    if (tag == 502) stopScoreSoundEffect();
+    const SGameSceneResultData& data = global()->m_stGameSceneResultData;
+    switch (tag) {
+        case 500: RESULT_POP_GAMEOVER_THREE_TIME_REWARD(0, nullptr); break;
+        case 501: RESULT_POP_GAMEOVER_LEVELUP(0, nullptr); break;
+        case 502: RESULT_POP_GAMEOVER_SCORE_BREAKING(0, nullptr); break;
+        case 503:
+            RESULT_POP_GAMEOVER_RANKUP(0, nullptr, m_newRank, m_oldRank, data.m_totalRankScore);
+            break;
+        case 505: RESULT_POP_GAMEOVER_DEFENCE_RP_CONFIRM(0, nullptr); break;
+        case 506: RESULT_POP_GAMEOVER_GRADE_UP_DOWN(0, nullptr); break;
+        case 507: RESULT_POP_GAMEOVER_RECOMMEND(0, nullptr, m_result); break;
+        case 508: RESULT_POP_ABUSE_DEFENCE(0, nullptr); break;
+        default: break;
+    }
+}
+
+void cResult::RESULT_POP_GAMEOVER_THREE_TIME_REWARD(int delayMs, CMessengerObject* sender) {
+    if (postLater(new defaulTel(), delayMs, sender, TELEGRAM::RESULT_POP_GAMEOVER_THREE_TIME_REWARD)) return;
+    cCallTrace::record("cResult::RESULT_POP_GAMEOVER_THREE_TIME_REWARD");
+}
+
+void cResult::RESULT_POP_GAMEOVER_LEVELUP(int delayMs, CMessengerObject* sender) {
+    if (postLater(new defaulTel(), delayMs, sender, TELEGRAM::RESULT_POP_GAMEOVER_LEVELUP)) return;
+    const int level = global()->GetMyPlayerInfo()->GetLevel();
+    CLocalizeManager* localize = cSingleton<CLocalizeManager>::m_pInstance;
+    if (localize && level <= localize->GetFuncMaxLV()) cLevelupContentsOpen::show(level, this, m_popupCounter, 501);
+}
+
+void cResult::RESULT_POP_GAMEOVER_SCORE_BREAKING(int delayMs, CMessengerObject* sender) {
+    if (postLater(new defaulTel(), delayMs, sender, TELEGRAM::RESULT_POP_GAMEOVER_SCORE_BREAKING)) return;
+    stopScoreSoundEffect();
+    SGameSceneResultData& data = global()->m_stGameSceneResultData;
+    if (cRecordBreaking* record = cRecordBreaking::create()) {
+        addChild(record, m_popupCounter, 502);
+        record->SetRecordBreakingInfo(data.m_totalRankScore, data.m_oldMaxRankScore);
+    }
+    global()->GetMyPlayerInfo()->UI.MaxRankScore = data.m_totalRankScore;
+}
+
+void cResult::RESULT_POP_GAMEOVER_RANKUP(int delayMs, CMessengerObject* sender, int newRank, int oldRank,
+                                         int64_t score) {
+    auto* pack = new stRESULT_POP_GAMEOVER_RANKUP();
+    pack->nNewRank = newRank;
+    pack->nOldRank = oldRank;
+    pack->nScore = score;
+    if (postLater(pack, delayMs, sender, TELEGRAM::RESULT_POP_GAMEOVER_RANKUP)) return;
+    if (cRankUp* rankUp = cRankUp::createRankUp(score)) {
+        rankUp->SetRankUpInfo(newRank, oldRank);
+        addChild(rankUp, m_popupCounter, 503);
+    }
+}
+
+void cResult::RESULT_POP_GAMEOVER_DEFENCE_RP_CONFIRM(int delayMs, CMessengerObject* sender) {
+    if (postLater(new defaulTel(), delayMs, sender, TELEGRAM::RESULT_POP_GAMEOVER_DEFENCE_RP_CONFIRM)) return;
+    if (!m_rpDefence) return;
+    UpdateDefenceRPInfo();
+}
+
+void cResult::RESULT_POP_GAMEOVER_GRADE_UP_DOWN(int delayMs, CMessengerObject* sender) {
+    if (postLater(new defaulTel(), delayMs, sender, TELEGRAM::RESULT_POP_GAMEOVER_GRADE_UP_DOWN)) return;
+    cCallTrace::record("cResult::RESULT_POP_GAMEOVER_GRADE_UP_DOWN");
+}
+
+void cResult::RESULT_POP_GAMEOVER_RECOMMEND(int delayMs, CMessengerObject* sender, const GAMEOVERRESULT* result) {
+    if (!result) return;
+    auto* pack = new stRESULT_POP_GAMEOVER_RECOMMEND();
+    std::memcpy(static_cast<void*>(&pack->stResult), result, sizeof(GAMEOVERRESULT));
+    if (postLater(pack, delayMs, sender, TELEGRAM::RESULT_POP_GAMEOVER_RECOMMEND)) return;
+    if (CFriendRecommendPopup* popup = CFriendRecommendPopup::createPopup(m_result)) addChild(popup, 1, 507);
+}
+
+void cResult::RESULT_POP_ABUSE_DEFENCE(int delayMs, CMessengerObject* sender) {
+    if (postLater(new defaulTel(), delayMs, sender, TELEGRAM::RESULT_POP_ABUSE_DEFENCE)) return;
+    if (cAbuseDefencePopup* popup = cAbuseDefencePopup::createAbuseDefencePopup()) addChild(popup, 1, 508);
 }

@@ -6,11 +6,24 @@
 #include <map>
 #include <vector>
 
+#include "ingame/controller/CMessenger.h"
 #include "ingame/controller/CStateMachine.h"
 #include "ingame/controller/GAMEOVERUSERINFO.h"
 #include "ingame/scene/result/GameResultRecord.h"
 
 class CCQ7PopupX;
+
+/// Telegram 327: the rank-up popup's ranks and score.
+struct stRESULT_POP_GAMEOVER_RANKUP : defaulTel {
+    int nNewRank = 0;
+    int nOldRank = 0;
+    int64_t nScore = 0;
+};
+
+/// Telegram 333: a copy of the game-over result for the friend recommendations.
+struct stRESULT_POP_GAMEOVER_RECOMMEND : defaulTel {
+    GAMEOVERRESULT stResult;
+};
 
 /// The player's view of a finished game on the result scene (child tag 0x200007). `SetResultInfo` normalises
 /// and sorts the game-over result, finds the local record, computes the reward figures and starts the step
@@ -108,6 +121,17 @@ public:
     void procPopupDisplay(float dt);
     /// Opens the sub-popup of a tag at once.
     void showPopup(int tag);
+    // --- the popups' operations: with a delay of 1 ms or more a telegram to the view, else at once ---
+    void RESULT_POP_GAMEOVER_SCORE_BREAKING(int delayMs, CMessengerObject* sender);
+    void RESULT_POP_GAMEOVER_LEVELUP(int delayMs, CMessengerObject* sender);
+    void RESULT_POP_GAMEOVER_RANKUP(int delayMs, CMessengerObject* sender, int newRank, int oldRank, int64_t score);
+    void RESULT_POP_GAMEOVER_DEFENCE_RP_CONFIRM(int delayMs, CMessengerObject* sender);
+    void RESULT_POP_GAMEOVER_THREE_TIME_REWARD(int delayMs, CMessengerObject* sender);
+    void RESULT_POP_GAMEOVER_RECOMMEND(int delayMs, CMessengerObject* sender, const GAMEOVERRESULT* result);
+    void RESULT_POP_ABUSE_DEFENCE(int delayMs, CMessengerObject* sender);
+    void RESULT_POP_GAMEOVER_GRADE_UP_DOWN(int delayMs, CMessengerObject* sender);
+    int getOldRank() const { return m_oldRank; }
+    int getNewRank() const { return m_newRank; }
     /// The tags opened so far, in order.
     const std::vector<int>& getShownPopups() const { return m_shownPopups; }
     int getPopupPhase() const { return m_popupPhase; }
@@ -131,6 +155,10 @@ protected:
 private:
     using StepFunc = bool (cResult::*)();
     bool runStep(int step);
+    /// Posts the telegram to this view when the delay is 1 ms or more (true), else deletes it (false).
+    bool postLater(defaulTel* telegram, int delayMs, CMessengerObject* sender, int id);
+    /// Whether another seat of the result may be recommended as a friend.
+    bool isRecommendable(const GAMEOVERUSERINFO& record) const;
     bool SetRewardTitle();
     bool SetRewardScore();
     bool SetRewardGold();

@@ -64,6 +64,10 @@ struct Breakdown {
 };
 Breakdown ComputeBreakdown(const GAMEOVERUSERINFO& mine, const Figures& figures, const int32_t collect[3]);
 
+/// The collection rates (%) of the breakdown from the 13 collection buff totals: experience (ability 7), gold
+/// (ability 8) and score (ability 9).
+void CollectionRates(const int32_t totals[13], int32_t out[3]);
+
 /// (value x rate) / 100 in 64-bit integers.
 int64_t Percent(int64_t value, int64_t rate);
 

@@ -301,3 +301,13 @@ TEST(GameResultRecord, TheBreakdownRowsComeFromTheRatesAndParts) {
     for (int row = 1; row < 7; ++row) EXPECT_EQ(0, cancelled.cell[row][1]) << row;
     EXPECT_EQ(0, cancelled.cell[1][0]) << "no collection share of a negative score";
 }
+
+TEST(GameResultRecord, TheCollectionRatesAreTheExperienceGoldAndScoreBuffs) {
+    int32_t totals[13] = {};
+    for (int i = 0; i < 13; ++i) totals[i] = 100 + i;
+    int32_t rates[3];
+    gameresult::CollectionRates(totals, rates);
+    EXPECT_EQ(107, rates[0]) << "experience: ability 7";
+    EXPECT_EQ(108, rates[1]) << "gold: ability 8";
+    EXPECT_EQ(109, rates[2]) << "score: ability 9";
+}

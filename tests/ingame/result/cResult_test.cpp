@@ -8,17 +8,33 @@
 
 #include "ResultFixture.h"
 #include "core/cGlobal.h"
+#include "core/cCallTrace.h"
 #include "core/cSceneManager.h"
+#include "data/cDataFileManager.h"
+#include "ingame/controller/CMessenger.h"
+#include "ingame/scene/result/cRecordBreaking.h"
+#include "rules/RgnTableRecords.h"
 #include "data/GlobalClientRecords.h"
 #include "data/cPlayer.h"
 #include "ingame/controller/CInGameData.h"
 #include "ingame/controller/TelegramIds.h"
+#include "ingame/scene/result/cGameRewardBonusPopup.h"
+#include "ui/CCQ7Font.h"
+#include "ui/CCQ7MenuItemSprite.h"
+#include "ui/CCQ7PopupEx.h"
 #include "ui/CCQ7PopupX.h"
 #include "ui/cImgNumber.h"
 
 using namespace ingame_test;
 
 namespace {
+
+/// The table holder with the result's tables open to the tests.
+class ResultTables : public cDataFileManager {
+public:
+    using cDataFileManager::m_mapGameResultPopup;
+    using cDataFileManager::m_mapPlayerLvReward;
+};
 
 class ResultTest : public ResultFixture {
 protected:
@@ -206,6 +222,11 @@ TEST_F(ResultTest, SubPopupsShowOneAtATimeInTagOrder) {
     EXPECT_EQ(std::vector<int>({500}), view->getShownPopups()) << "the next waits until the first is closed";
     open->removeFromParentAndCleanup(true);
     run(0.5f);
+    ASSERT_EQ(std::vector<int>({500, 502}), view->getShownPopups());
+    gfx::Node* record = view->getChildByTag(502);
+    ASSERT_NE(nullptr, record) << "the new best score ceremony waits for its close";
+    record->removeFromParentAndCleanup(true);
+    run(0.5f);
     EXPECT_EQ(std::vector<int>({500, 502, 505, 508}), view->getShownPopups());
     EXPECT_EQ(0, view->getPopupPhase());
 }
@@ -218,3 +239,137 @@ TEST_F(ResultTest, TheResultTelegramsAreTaken) {
     }
 }
 
+
+TEST_F(ResultTest, TheBreakdownPopupFillsItsCellsFromTheRecord) {
+    GAMEOVERUSERINFO& mine = result->Gui[1];
+    mine.nCollectRate[1] = 10;  // gold, row 2
+    mine.nSecondRate[0] = 50;   // experience, row 4
+    mine.scoreBonusA[2] = 40;   // score part 431, row 5
+    mine.goldBonus[1] = 7;      // gold hot time, row 6
+    mine.expHotTime = 5;
+    state->m_stGameSceneResultData.m_addExp_Booster = 3;
+    make();
+    gfx::RefPtr<cGameRewardBonusPopup> popup(cGameRewardBonusPopup::create());
+    ASSERT_NE(nullptr, popup.get());
+    auto text = [&](const char* name) {
+        auto* font = dynamic_cast<CCQ7Font*>(popup->getControl(name));
+        return font ? std::string(font->getText().c_str()) : std::string("<none>");
+    };
+    EXPECT_EQ("500", text("<text>total01"));
+    EXPECT_EQ("3,000", text("<text>total02"));
+    EXPECT_EQ("20", text("<text>total03")) << "experience 12 (20 less the bonus 3 and the hot-time 5) plus 3 + 5";
+    EXPECT_EQ("k_total", text("<text>list01")) << "a winner keeps the row's title";
+    struct Cell {
+        const char* name;
+        const char* shown;
+    } cells[] = {{"<text>num01_1", "460"},  {"<text>num01_2", "3,000"}, {"<text>num01_3", "12"},
+                 {"<text>num02_1", "-"},    {"<text>num02_2", "300"},   {"<text>num02_3", "-"},
+                 {"<text>num03_1", "-"},    {"<text>num03_2", "-"},     {"<text>num03_3", "-"},
+                 {"<text>num04_3", "6"},    {"<text>num05_1", "40"},    {"<text>num06_2", "7"},
+                 {"<text>num06_3", "5"},    {"<text>num07_1", "-"},     {"<text>num07_2", "-"}};
+    for (const Cell& c : cells) EXPECT_EQ(c.shown, text(c.name)) << c.name;
+    for (int row = 1; row <= 7; ++row) {
+        char name[16];
+        std::snprintf(name, sizeof(name), "<btn>list%02d", row);
+        ASSERT_NE(nullptr, popup->getControl(name));
+        EXPECT_EQ(row, static_cast<int>(popup->getControl(name)->getUserValue())) << name;
+    }
+}
+
+TEST_F(ResultTest, ALoserSeesTheLoseTitleInTheBreakdown) {
+    result->Gui[1].bLose = 1;
+    result->Gui[0].bLose = 0;
+    make();
+    gfx::RefPtr<cGameRewardBonusPopup> popup(cGameRewardBonusPopup::create());
+    ASSERT_NE(nullptr, popup.get());
+    auto* font = dynamic_cast<CCQ7Font*>(popup->getControl("<text>list01"));
+    ASSERT_NE(nullptr, font);
+    EXPECT_EQ("mg14055", std::string(font->getText().c_str()));
+}
+
+TEST_F(ResultTest, TheQueueTakesTheSubPopupsWhoseRulesHold) {
+    ResultTables tables;
+    gDataFileMan = &tables;
+    cPlayer* me = state->GetMyPlayerInfo();
+    me->UI.WinNum = 4;
+    SGameSceneResultData& data = state->m_stGameSceneResultData;
+    data.m_bRcvSC_PLAYER_EXP_RANKSCORE = true;
+    data.m_totalRankScore = 1500;
+    data.m_oldMaxRankScore = 1000;
+    data.m_oldWeekRankScore = 1500;  // unchanged: no rank computation
+    data.m_levelUP = true;
+    tables.m_mapPlayerLvReward[me->GetLevel()] = stLevelRewardTableInfo{0, 7, 0};
+    make();
+    std::vector<int> queued;
+    for (const auto& entry : view->getPopupQueue()) queued.push_back(entry.first);
+    EXPECT_EQ(std::vector<int>({501, 502, 506, 507}), queued) << "507: the other seat is a person, not a friend";
+    EXPECT_EQ(0, view->getOldRank()) << "a winner whose rank score did not change gets no rank computation";
+    gDataFileMan = nullptr;
+}
+
+TEST_F(ResultTest, BelowTheMinimumLevelsTheirPopupsAreNotQueued) {
+    ResultTables tables;
+    gDataFileMan = &tables;
+    for (int kind : {0, 1, 3, 4, 5}) tables.m_mapGameResultPopup[kind] = _GAME_RESULT_POPUP{kind, 99};
+    cPlayer* me = state->GetMyPlayerInfo();
+    me->UI.WinNum = 4;
+    result->Gui[1].bLose = 1;
+    result->Gui[0].bLose = 0;
+    SGameSceneResultData& data = state->m_stGameSceneResultData;
+    data.m_bRcvSC_PLAYER_EXP_RANKSCORE = true;
+    data.m_rankingShieldScore = 30;
+    data.m_levelUP = true;
+    tables.m_mapPlayerLvReward[me->GetLevel()] = stLevelRewardTableInfo{0, 7, 0};
+    make();
+    EXPECT_FALSE(view->getRpDefence()) << "a loser below the level of kind 5 gets no protection notice";
+    EXPECT_TRUE(view->getPopupQueue().empty());
+    gDataFileMan = nullptr;
+}
+
+TEST_F(ResultTest, ALoserWithAProtectionAmountGetsTheNotice) {
+    result->Gui[1].bLose = 1;
+    result->Gui[0].bLose = 0;
+    state->m_stGameSceneResultData.m_bRcvSC_PLAYER_EXP_RANKSCORE = true;
+    state->m_stGameSceneResultData.m_rankingShieldScore = 30;
+    make();
+    EXPECT_TRUE(view->getRpDefence());
+    EXPECT_EQ(1u, view->getPopupQueue().count(505));
+}
+
+TEST_F(ResultTest, ADelayedPopupOperationWaitsForItsTelegram) {
+    make();
+    cCallTrace::setEnabled(true);
+    cCallTrace::clear();
+    view->RESULT_POP_GAMEOVER_THREE_TIME_REWARD(200, nullptr);
+    EXPECT_FALSE(cCallTrace::contains("cResult::RESULT_POP_GAMEOVER_THREE_TIME_REWARD"));
+    run(0.1f);
+    EXPECT_FALSE(cCallTrace::contains("cResult::RESULT_POP_GAMEOVER_THREE_TIME_REWARD"));
+    run(0.15f);
+    EXPECT_TRUE(cCallTrace::contains("cResult::RESULT_POP_GAMEOVER_THREE_TIME_REWARD")) << "telegram 332 ran it";
+    cCallTrace::reset();
+}
+
+TEST_F(ResultTest, TheNewBestScoreCountsUpThenItsButtonsWork) {
+    state->m_stGameSceneResultData.m_totalRankScore = 2000;
+    state->m_stGameSceneResultData.m_oldMaxRankScore = 1200;
+    make();
+    view->RESULT_POP_GAMEOVER_RANKUP(0, nullptr, 3, 5, 2000);  // no rank-up scene in the file is fine
+    view->showPopup(502);
+    auto* record = dynamic_cast<cRecordBreaking*>(view->getChildByTag(502));
+    ASSERT_NE(nullptr, record);
+    EXPECT_EQ(2000, static_cast<int64_t>(state->GetMyPlayerInfo()->UI.MaxRankScore)) << "the best score moves on";
+    auto* number = dynamic_cast<cImgNumber*>(record->getPopup()->getControl("<imgNum>score1"));
+    ASSERT_NE(nullptr, number);
+    auto* close = record->getPopup()->getControlAsCCQ7MenuItemSprite("<btn>popClose");
+    ASSERT_NE(nullptr, close);
+    EXPECT_FALSE(close->getIsEnabled()) << "disabled while counting";
+    run(0.5f);
+    EXPECT_NEAR(1000.0, static_cast<double>(record->getElapsed()) * 2000.0, 40.0);
+    run(0.6f);
+    EXPECT_FLOAT_EQ(1.0f, record->getElapsed());
+    EXPECT_EQ("2,000", std::string(number->getText().c_str()));
+    EXPECT_TRUE(close->getIsEnabled());
+    record->OnCommand(nullptr, const_cast<char*>("<btn>popClose"));
+    run(0.4f);
+    EXPECT_EQ(nullptr, view->getChildByTag(502)) << "closing removes the ceremony";
+}
