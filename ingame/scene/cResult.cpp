@@ -1,6 +1,7 @@
 // @file The player result view: the result popup, its twelve reward steps, skips, the sub-popup queue and the end.
 #include "ingame/scene/cResult.h"
 
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
@@ -28,16 +29,23 @@
 #include "ingame/scene/result/cRecordBreaking.h"
 #include "platform/cAbuseDefencePopup.h"
 #include "rules/RgnTableRecords.h"
+#include "rules/TarnelItemManager.h"
 #include "shop/cLevelupContentsOpen.h"
 #include "social/CFriendRecommendPopup.h"
 #include "text/CLocalizeManager.h"
 #include "rules/CRgnInfo.h"
 #include "script/CScriptMgr.h"
+#include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "text/cUtilRank.h"
 #include "ui/CCActionNumbering.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
+#include "ui/CCQ7Font.h"
 #include "ui/CCQ7PopupX.h"
+#include "ui/CCQ7SpriteACT.h"
+#include "ui/CCQ7UILayerEx.h"
+#include "ui/Q7String.h"
+#include "ui/cLayout.h"
 #include "ui/cImgNumber.h"
 
 namespace {
@@ -147,6 +155,7 @@ void cResult::SetResultInfo(GAMEOVERRESULT* result) {
                                                    multiplier);
             m_bonus = gameresult::ComputeBonus(*mine, m_figures, state->m_stGameSceneResultData);
             m_targets = gameresult::ComputeTargets(*mine, state->m_stGameSceneResultData);
+            if (m_bMyWin) prepareMonopolyEffect(gameresult::FinishType(*result), prev->mapKind);
         }
         m_steps = {{kStepTitle, &cResult::SetRewardTitle},
                    {kStepScore, &cResult::SetRewardScore},
@@ -167,6 +176,7 @@ void cResult::SetResultInfo(GAMEOVERRESULT* result) {
         schedule(schedule_selector(cResult::procPopupDisplay), 0.1f);
         m_myResult = m_popup;
         if (gfx::Node* touch = control("<text>touchthescreen")) touch->setVisible(false);
+        if (m_bMyWin) addFireworks();
     }
 
     cPlayer* me = global()->GetMyPlayerInfo();
@@ -178,6 +188,61 @@ void cResult::SetResultInfo(GAMEOVERRESULT* result) {
     } else {
         m_popupPhase = m_popupQueue.empty() ? 0 : 1;
     }
+}
+
+void cResult::prepareMonopolyEffect(int32_t finishType, int mapKind) {
+    struct Effect {
+        const char* ui;
+        const char* sprite;
+        int value;  // "##VALUE##" of "<text>Tourism", 0 none
+    } kind{nullptr, nullptr, 0};
+    switch (finishType) {
+        case 0:
+            if (mapKind == 8) kind = {"Effect_Bankrupt_N", "Eft_Reward_Monopoly_Triple", 0};
+            break;
+        case 1: kind = {"Effect_Monopoly_Triple_N", "Eft_Reward_Monopoly_Triple", 0}; break;
+        case 2:
+        case 4: kind = {"Effect_Monopoly_Line_N", "Eft_Reward_Monopoly_Line", 0}; break;
+        case 3:
+        case 5: kind = {"Effect_Tourism_N", "Eft_Reward_Monopoly_Magic", 0}; break;
+        case 8:
+        case 9:
+        case 10:
+        case 11: kind = {"Effect_GraduateLirra", "Eft_Reward_Monopoly_Line", finishType - 7}; break;
+        default: break;
+    }
+    gfx::Node* layer = control("<layer>monopoly");
+    if (!kind.ui || !layer) return;
+    if (CCQ7UILayerEx* ui = CCQ7UILayerEx::simpleUI(kFile, kind.ui)) {
+        if (kind.value > 0)
+            if (CCQ7Font* text = ui->getControlAsCCQ7Font("<text>Tourism")) {
+                Q7String value(text->getText().c_str());
+                value.Replace("##VALUE##", std::to_string(kind.value).c_str());
+                text->setText(value.c_str());
+            }
+        ui->setVisible(false);
+        layer->addChild(ui, 0, 1);
+    }
+    if (CCQ7AnimationUILayerEx* sprite = effect(kind.sprite)) {
+        sprite->setVisible(false);
+        sprite->stopAnimation();
+        sprite->aniSetPlayLoop(false);
+        layer->addChild(sprite, 0, 2);
+    }
+}
+
+void cResult::addFireworks() {
+    gfx::Node* scene = cSingleton<cSceneManager>::sharedClass()->getCurScene();
+    if (!scene) scene = getParent();
+    CCQ7SpriteACT* fireworks = scene ? CCQ7SpriteACT::spriteMultiSceneWithFile("spr/GameEffectEnd.q7spr", "Fireworks")
+                                     : nullptr;
+    if (!fireworks) return;
+    fireworks->setPosition(cLayout::getScreenCenter());
+    fireworks->aniSetPlayLoop(true);
+    fireworks->playAnimation();
+    const float length = fireworks->aniGetLength();
+    fireworks->runAction(gfx::Sequence::create(gfx::DelayTime::create(length * 2.0f), gfx::RemoveSelf::create()));
+    scene->addChild(fireworks, kTagFireworks, kTagFireworks);
 }
 
 // ---- the step engine ----
@@ -418,25 +483,72 @@ bool cResult::SetRewardMonopolyDone() {
     return true;
 }
 
+namespace {
+
+/// "mg14033" with the bonus sum.
+std::string bonusText(int64_t sum) {
+    Q7String text(gStrTable ? gStrTable->getText("mg14033").c_str() : "mg14033");
+    text.Replace("##BONUS##", cUtil::NumToMoney(sum, -1, "_").c_str());
+    return text.c_str();
+}
+
+std::string rowName(const char* format, int row) {
+    char name[48];
+    std::snprintf(name, sizeof(name), format, row);
+    return name;
+}
+
+}  // namespace
+
+bool cResult::bonusRowShown(int row) const {
+    const int64_t sums[3] = {m_bonus.score, m_bonus.gold, m_bonus.exp};
+    return !(m_figures.abuseMode && row != 3) && sums[row - 1] > 0;
+}
+
+bool cResult::bonusRowHot(int row) const {
+    return row == 1 ? m_bonus.hotScore : row == 2 ? m_bonus.hotGold : m_bonus.hotExp;
+}
+
+gfx::Node* cResult::addHotTimeBackground(int row) {
+    gfx::Node* layer = control(rowName("<layer>eft_hot_time_bg%d", row).c_str());
+    if (!layer) return nullptr;
+    CCQ7AnimationUILayerEx* bg = effect("Eft_Reward_hot_time_bg");
+    if (!bg) return nullptr;
+    bg->aniSetPlayLoop(true);
+    bg->playAnimation();
+    const gfx::Size size = layer->getContentSize();
+    bg->setPosition(size.width / 2.0f, size.height / 2.0f);
+    layer->addChild(bg, 0, 1);
+    return bg;
+}
+
 bool cResult::SetRewardBonusValue() {
     const int64_t sums[3] = {m_bonus.score, m_bonus.gold, m_bonus.exp};
     const int64_t from[3] = {m_figures.fullScore, m_figures.fullGold, m_figures.exp};
     const int64_t to[3] = {m_targets.score, m_targets.gold, m_targets.exp};
     const char* numbers[3] = {scoreNumberName(false), "<imgNum>coin_number", "<imgNum>exp_number"};
     float last = 0.0f;
-    for (int row = 0; row < 3; ++row) {
-        if ((m_figures.abuseMode && row != 2) || sums[row] <= 0) continue;
+    for (int row = 1; row <= 3; ++row) {
+        if (!bonusRowShown(row)) continue;
+        if (CCQ7Font* text = m_popup->getControlAsCCQ7Font(rowName("<text>bonus_%02d", row).c_str()))
+            text->setText(bonusText(sums[row - 1]).c_str());
         float length = 0.0f;
-        const std::string layerName = "<layer>eft_hot_time_bonus" + std::to_string(row + 1);
-        if (gfx::Node* layer = control(layerName.c_str()))
+        if (gfx::Node* layer = control(rowName("<layer>eft_hot_time_bonus%d", row).c_str()))
             if (CCQ7AnimationUILayerEx* bonus = effect("Eft_Reward_hot_time_bonus")) {
+                bonus->setUserValue(row);
+                bonus->playAnimation();
                 layer->addChild(bonus);
                 length = lengthOf(bonus);
             }
+        if (bonusRowHot(row))
+            if (gfx::Node* bg = addHotTimeBackground(row)) {
+                bg->setVisible(false);
+                bg->runAction(gfx::Sequence::create(gfx::DelayTime::create(length + 1.0f), gfx::Show::create()));
+            }
         last = length;
-        if (auto* number = dynamic_cast<cImgNumber*>(control(numbers[row])))
-            number->runAction(gfx::Sequence::create(gfx::DelayTime::create(length),
-                                                    CCActionNumbering::create(kCountSeconds, from[row], to[row])));
+        if (auto* number = dynamic_cast<cImgNumber*>(control(numbers[row - 1])))
+            number->runAction(gfx::Sequence::create(
+                gfx::DelayTime::create(length), CCActionNumbering::create(kCountSeconds, from[row - 1], to[row - 1])));
     }
     UpdateDelayFuncEff(last + 1.2f, kStepBonusDone);
     return true;
@@ -447,11 +559,25 @@ bool cResult::SetRewardBonusValueDone() {
     const int64_t sums[3] = {m_bonus.score, m_bonus.gold, m_bonus.exp};
     const int64_t to[3] = {m_targets.score, m_targets.gold, m_targets.exp};
     const char* numbers[3] = {scoreNumberName(false), "<imgNum>coin_number", "<imgNum>exp_number"};
-    for (int row = 0; row < 3; ++row) {
-        if ((m_figures.abuseMode && row != 2) || sums[row] <= 0) continue;
-        const std::string layerName = "<layer>eft_hot_time_bonus" + std::to_string(row + 1);
-        if (gfx::Node* layer = control(layerName.c_str())) layer->removeAllChildrenWithCleanup(true);
-        setNumber(numbers[row], to[row]);
+    for (int row = 1; row <= 3; ++row) {
+        if (!bonusRowShown(row)) continue;
+        if (CCQ7Font* text = m_popup->getControlAsCCQ7Font(rowName("<text>bonus_%02d", row).c_str()))
+            text->setText(bonusText(sums[row - 1]).c_str());
+        if (gfx::Node* layer = control(rowName("<layer>eft_hot_time_bonus%d", row).c_str()))
+            layer->removeAllChildrenWithCleanup(true);
+        if (bonusRowHot(row)) {
+            gfx::Node* layer = control(rowName("<layer>eft_hot_time_bg%d", row).c_str());
+            if (layer && layer->getChildrenCount() == 0) {
+                addHotTimeBackground(row);
+            } else if (layer) {
+                layer->stopAllActions();
+                if (gfx::Node* bg = layer->getChildByTag(1)) {
+                    bg->stopAllActions();
+                    bg->setVisible(true);
+                }
+            }
+        }
+        setNumber(numbers[row - 1], to[row - 1]);
     }
     UpdateDelayFuncEff(kStepDelay, kStepPlayCount);
     return true;
@@ -777,7 +903,21 @@ void cResult::RESULT_POP_GAMEOVER_DEFENCE_RP_CONFIRM(int delayMs, CMessengerObje
 
 void cResult::RESULT_POP_GAMEOVER_GRADE_UP_DOWN(int delayMs, CMessengerObject* sender) {
     if (postLater(new defaulTel(), delayMs, sender, TELEGRAM::RESULT_POP_GAMEOVER_GRADE_UP_DOWN)) return;
-    cCallTrace::record("cResult::RESULT_POP_GAMEOVER_GRADE_UP_DOWN");
+    cGlobal* state = global();
+    TarnelItemManager* items = state->GetTarnelItemManager();
+    if (!items) return;
+    auto typeOf = [items](int64_t score, int none) {
+        int grade = -1;
+        return items->GetGrade_AllRankRewardInfoPro(score, grade) ? grade + 3 : none;
+    };
+    const SGameSceneResultData& data = state->m_stGameSceneResultData;
+    const int before = typeOf(state->getMyBeforeAllScore(), 9999);
+    const int after = typeOf(data.m_totalRankScore, -1);
+    if (after < 0) return;
+    const int kind = gameresult::GradeChangeKind(before, after, data.m_loseStack, data.m_rankingShieldScore);
+    if (kind < 0) return;
+    // The grade popup itself is not built yet: the decided kind is recorded.
+    cCallTrace::recordCall("cResult::RESULT_POP_GAMEOVER_GRADE_UP_DOWN", std::to_string(kind));
 }
 
 void cResult::RESULT_POP_GAMEOVER_RECOMMEND(int delayMs, CMessengerObject* sender, const GAMEOVERRESULT* result) {

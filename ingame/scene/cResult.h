@@ -55,6 +55,7 @@ public:
     static constexpr int kTagStep = 116;     ///< the delayed step call
     static constexpr int kTagEnd = 911;      ///< the delayed change to the lobby
     static constexpr float kStepDelay = 0.2f;
+    static constexpr int kTagFireworks = 0x400001;  ///< the winner's fireworks on the current scene
 
     /// A new view (autoreleased); null when it cannot be made.
     static cResult* create();
@@ -177,6 +178,16 @@ private:
     void setNumber(const char* name, int64_t value);
     const char* scoreNumberName(bool other) const;
     void InvisibleRewardIcon(bool show);
+    /// The effect UI (tag 1) and sprite (tag 2) of the finish type in "<layer>monopoly", both hidden.
+    void prepareMonopolyEffect(int32_t finishType, int mapKind);
+    /// The looping fireworks on the current scene, removed after twice their length.
+    void addFireworks();
+    /// Bonus rows 1 score, 2 gold, 3 experience: shown when the sum is > 0 (only row 3 in abuse mode); hot when
+    /// the row's hot-time part applies.
+    bool bonusRowShown(int row) const;
+    bool bonusRowHot(int row) const;
+    /// The looping hot-time background of the row (tag 1, centred); null without the layer or the effect.
+    gfx::Node* addHotTimeBackground(int row);
 
     bool m_bMyWin = false;
     int m_myRankIndex = -1;

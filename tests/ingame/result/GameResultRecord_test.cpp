@@ -311,3 +311,15 @@ TEST(GameResultRecord, TheCollectionRatesAreTheExperienceGoldAndScoreBuffs) {
     EXPECT_EQ(108, rates[1]) << "gold: ability 8";
     EXPECT_EQ(109, rates[2]) << "score: ability 9";
 }
+
+TEST(GameResultRecord, TheGradeChangeKindComparesTheGradeTypes) {
+    struct Case {
+        int before, after, loses;
+        int64_t protection;
+        int kind;
+    } cases[] = {{9999, 5, 0, 0, 0}, {6, 5, 0, 0, 0},  {5, 6, 0, 0, 1}, {5, 5, 1, 0, 2},
+                 {5, 5, 0, 0, -1},   {5, 5, 2, 30, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.kind, gameresult::GradeChangeKind(c.before, c.after, c.loses, c.protection))
+            << c.before << "->" << c.after << " loses " << c.loses;
+}

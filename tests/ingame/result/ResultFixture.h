@@ -116,6 +116,8 @@ protected:
             t.scene = 0;
             t.hasHeader = true;
         }
+        pop.multiScene("Effect_Monopoly_Line_N", 1000).bound(0, {0, 0}, {200, 100});
+        pop.multiScene("Eft_Reward_Monopoly_Line", 1000).bound(0, {0, 0}, {200, 100});
         auto& line = pop.multiScene("TimeLine", 1000);
         line.bound(0, {0, 0}, {400, 300});
         for (const char* button :
@@ -127,6 +129,14 @@ protected:
         line.track("<_layer>item", 4).setScript("", 0, 50, 50, 0);
         line.track("<_text>item", 4).setScript("k_item", 0, 100, 100, 50);
         ASSERT_TRUE(pop.write(dir.path() + "/spr/pop_result.q7spr"));
+
+        Q7SprWriter end;
+        end.sheet(32, 16);
+        end.scene("spark", 500).cell(0, 0, 20, 20, -1, 0).bound(0, {0, 0}, {20, 20});
+        auto& fireworks = end.multiScene("Fireworks", 1000);
+        fireworks.bound(0, {0, 0}, {200, 200});
+        fireworks.track("spark", 1).scene = 0;
+        ASSERT_TRUE(end.write(dir.path() + "/spr/GameEffectEnd.q7spr"));
 
         Q7SprWriter digits;
         digits.sheet(32, 16);

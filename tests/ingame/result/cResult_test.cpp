@@ -373,3 +373,55 @@ TEST_F(ResultTest, TheNewBestScoreCountsUpThenItsButtonsWork) {
     run(0.4f);
     EXPECT_EQ(nullptr, view->getChildByTag(502)) << "closing removes the ceremony";
 }
+
+TEST_F(ResultTest, AWinnerByALineMonopolyGetsItsHiddenEffectThenSeesItInStepSeven) {
+    setFinishType(2);
+    make();
+    gfx::Node* layer = view->getMyResult()->getControl("<layer>monopoly");
+    ASSERT_NE(nullptr, layer);
+    gfx::Node* ui = layer->getChildByTag(1);
+    ASSERT_NE(nullptr, ui);
+    ASSERT_NE(nullptr, layer->getChildByTag(2));
+    EXPECT_FALSE(ui->isVisible());
+    EXPECT_FALSE(layer->getChildByTag(2)->isVisible());
+    run(0.3f);
+    touch("<btn>close");  // to step 6, step 7 after the step delay
+    run(0.24f);
+    ASSERT_EQ(1, view->getStepRuns(7));
+    EXPECT_TRUE(ui->isVisible());
+    EXPECT_TRUE(layer->getChildByTag(2)->isVisible());
+}
+
+TEST_F(ResultTest, ALoserGetsNoMonopolyEffectAndNoFireworks) {
+    setFinishType(2);
+    result->Gui[1].bLose = 1;
+    result->Gui[0].bLose = 0;
+    make();
+    EXPECT_EQ(0, view->getMyResult()->getControl("<layer>monopoly")->getChildrenCount());
+    EXPECT_EQ(nullptr, running->getChildByTag(cResult::kTagFireworks));
+}
+
+TEST_F(ResultTest, TheWinnersFireworksGoAfterTwiceTheirLength) {
+    make();
+    gfx::Node* fireworks = running->getChildByTag(cResult::kTagFireworks);
+    ASSERT_NE(nullptr, fireworks) << "added where the view lives";
+    run(1.9f);
+    EXPECT_NE(nullptr, running->getChildByTag(cResult::kTagFireworks));
+    run(0.2f);
+    EXPECT_EQ(nullptr, running->getChildByTag(cResult::kTagFireworks));
+}
+
+TEST_F(ResultTest, TheBonusRowsWithASumShowTheirText) {
+    result->Gui[1].goldBonus[0] = 200;  // a gold bonus part: row 2
+    make();
+    run(0.3f);
+    touch("<btn>close");  // step 6
+    run(0.5f);
+    ASSERT_EQ(1, view->getStepRuns(9));
+    auto text = [&](const char* name) {
+        return std::string(view->getMyResult()->getControlAsCCQ7Font(name)->getText().c_str());
+    };
+    EXPECT_EQ("", text("<text>bonus_01")) << "no score bonus: untouched";
+    EXPECT_EQ("mg14033", text("<text>bonus_02"));
+    EXPECT_EQ("", text("<text>bonus_03"));
+}
