@@ -12,6 +12,7 @@
 #include "core/cSceneManager.h"
 #include "data/cDataFileManager.h"
 #include "ingame/controller/CMessenger.h"
+#include "ingame/scene/result/cRankUp.h"
 #include "ingame/scene/result/cRecordBreaking.h"
 #include "rules/RgnTableRecords.h"
 #include "data/GlobalClientRecords.h"
@@ -424,4 +425,26 @@ TEST_F(ResultTest, TheBonusRowsWithASumShowTheirText) {
     EXPECT_EQ("", text("<text>bonus_01")) << "no score bonus: untouched";
     EXPECT_EQ("mg14033", text("<text>bonus_02"));
     EXPECT_EQ("", text("<text>bonus_03"));
+}
+
+TEST_F(ResultTest, TheRankUpTelegramCarriesItsRanksToTheCeremony) {
+    make();
+    std::strcpy(state->GetMyPlayerInfo()->UI.NickName, "me");
+    view->RESULT_POP_GAMEOVER_RANKUP(100, nullptr, 3, 5, 2000);
+    EXPECT_EQ(nullptr, view->getChildByTag(503));
+    run(0.15f);
+    auto* rankUp = dynamic_cast<cRankUp*>(view->getChildByTag(503));
+    ASSERT_NE(nullptr, rankUp) << "telegram 327 opened it";
+    EXPECT_EQ(3, rankUp->getCurRank());
+    EXPECT_EQ(5, rankUp->getOldRank());
+    EXPECT_EQ(2000, rankUp->getHighScore());
+    auto* rank = dynamic_cast<cImgNumber*>(rankUp->getPopup()->getControl("<_imgNum>Info_2_rank"));
+    ASSERT_NE(nullptr, rank);
+    EXPECT_EQ("3", std::string(rank->getText().c_str()));
+    EXPECT_EQ("me", std::string(rankUp->getPopup()->getControlAsCCQ7Font("<_text>Info_2_text_1")->getText().c_str()));
+    rankUp->OnCommand(nullptr, const_cast<char*>("<btn>popClose"));
+    run(0.4f);
+    EXPECT_NE(nullptr, view->getChildByTag(503)) << "the layer goes 0.5 s after the close";
+    run(0.2f);
+    EXPECT_EQ(nullptr, view->getChildByTag(503));
 }
