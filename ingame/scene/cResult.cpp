@@ -462,8 +462,25 @@ bool cResult::SetRewardMonopoly() {
             gold->runAction(gfx::Sequence::create(
                 gfx::DelayTime::create(0.8f * length),
                 CCActionNumbering::create(kCountSeconds, m_figures.goldFirst, m_figures.fullGold)));
+    for (int which = 1; which <= 2; ++which)
+        if (multiplierShown(which)) addMultiplierScene(which, true);
     UpdateDelayFuncEff(0.8f * length + 2.0f, kStepMonopolyDone);
     return true;
+}
+
+bool cResult::multiplierShown(int which) const {
+    if (which == 1) return m_figures.fullScore > 0;
+    return m_figures.fullGold > 0 && !m_figures.goldCancelled;
+}
+
+void cResult::addMultiplierScene(int which, bool animated) {
+    gfx::Node* layer = control(which == 1 ? "<layer>win1" : "<layer>win2");
+    if (!layer) return;
+    const std::string scene = "x" + std::to_string(m_figures.multiplier);
+    CCQ7SpriteACT* mark = CCQ7SpriteACT::spriteSceneWithFile(kFile, scene.c_str());
+    if (!mark) return;
+    layer->addChild(mark);
+    if (animated) cUtil::Actiontoshow(mark, 0.0f);
 }
 
 bool cResult::SetRewardMonopolyDone() {
@@ -477,6 +494,20 @@ bool cResult::SetRewardMonopolyDone() {
             if (gfx::Node* layer = control(name)) layer->removeAllChildrenWithCleanup(true);
         setNumber(scoreNumberName(false), m_figures.fullScore);
         setNumber("<imgNum>coin_number", m_figures.fullGold);
+        for (int which = 1; which <= 2; ++which) {
+            if (!multiplierShown(which)) continue;
+            gfx::Node* layer = control(which == 1 ? "<layer>win1" : "<layer>win2");
+            if (layer && layer->getChildrenCount() == 0) {
+                addMultiplierScene(which, false);
+            } else if (layer) {
+                for (gfx::Node* child : layer->getChildren()) {
+                    child->stopAllActions();
+                    child->setVisible(true);
+                    child->setScale(1.0f);
+                    child->setOpacity(255);
+                }
+            }
+        }
     }
     stopScoreSoundEffect();
     UpdateDelayFuncEff(kStepDelay, kStepBonus);

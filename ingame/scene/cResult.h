@@ -180,6 +180,10 @@ private:
     void InvisibleRewardIcon(bool show);
     /// The effect UI (tag 1) and sprite (tag 2) of the finish type in "<layer>monopoly", both hidden.
     void prepareMonopolyEffect(int32_t finishType, int mapKind);
+    /// Whether the multiplier mark of the score (1) or the gold (2) is shown: a full value > 0, gold not cancelled.
+    bool multiplierShown(int which) const;
+    /// Adds the scene "x<multiplier>" to "<layer>win1" / "<layer>win2" (shown by an action when animated).
+    void addMultiplierScene(int which, bool animated);
     /// The looping fireworks on the current scene, removed after twice their length.
     void addFireworks();
     /// Bonus rows 1 score, 2 gold, 3 experience: shown when the sum is > 0 (only row 3 in abuse mode); hot when

@@ -41,6 +41,7 @@ protected:
         Q7SprWriter pop;
         pop.sheet(32, 16);
         pop.scene("plain", 500).cell(0, 0, 40, 20, -1, 0).bound(0, {0, 0}, {40, 20});
+        pop.scene("x3", 500).cell(0, 0, 40, 20, -1, 0).bound(0, {0, 0}, {40, 20});
         auto& reward = pop.multiScene("Reward_N", 1000);
         reward.bound(0, {0, 0}, {800, 600});
         for (const char* number : {"<imgNum>score_number", "<imgNum>score_number_defeated", "<imgNum>coin_number",

@@ -448,3 +448,23 @@ TEST_F(ResultTest, TheRankUpTelegramCarriesItsRanksToTheCeremony) {
     run(0.2f);
     EXPECT_EQ(nullptr, view->getChildByTag(503));
 }
+
+TEST_F(ResultTest, TheMultiplierMarksAreInTheirLayersAfterTheMonopolySteps) {
+    setFinishType(2);
+    state->m_stGameSceneResultData.m_bDayForPlayMoneyGameCountOver = true;  // gold cancelled: no gold mark
+    make();
+    gfx::Node* score = view->getMyResult()->getControl("<layer>win1");
+    gfx::Node* gold = view->getMyResult()->getControl("<layer>win2");
+    ASSERT_NE(nullptr, score);
+    ASSERT_NE(nullptr, gold);
+    run(0.3f);
+    touch("<btn>close");  // step 6
+    run(0.24f);
+    ASSERT_EQ(1, view->getStepRuns(7));
+    EXPECT_EQ(1, static_cast<int>(score->getChildrenCount())) << "x3 for the score";
+    EXPECT_EQ(0, static_cast<int>(gold->getChildrenCount())) << "gold is cancelled";
+    touch("<btn>close");  // skip to step 8
+    run(0.02f);
+    ASSERT_EQ(1, view->getStepRuns(8));
+    EXPECT_EQ(1, static_cast<int>(score->getChildrenCount())) << "kept, not added twice";
+}
