@@ -2,6 +2,7 @@
 #include "shop/cLevelupContentsOpen.h"
 
 #include <new>
+#include <string>
 
 #include "core/cCallTrace.h"
 
@@ -18,3 +19,8 @@ cLevelupContentsOpen* cLevelupContentsOpen::create() {
 void cLevelupContentsOpen::DirectGetEffectForGoodsLevelUp() { cCallTrace::record("cLevelupContentsOpen::DirectGetEffectForGoodsLevelUp"); }
 
 void cLevelupContentsOpen::DirectGetProcLevelUp(gfx::Node*, bool) { cCallTrace::record("cLevelupContentsOpen::DirectGetProcLevelUp"); }
+
+void cLevelupContentsOpen::show(int level, gfx::Node*, int zOrder, int tag) {
+    cCallTrace::recordCall("cLevelupContentsOpen::show",
+                           std::to_string(level) + "," + std::to_string(zOrder) + "," + std::to_string(tag));
+}

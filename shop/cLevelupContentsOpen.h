@@ -12,6 +12,9 @@ class cLevelupContentsOpen : public gfx::Node {
 public:
     /// A new node (autoreleased); null when it cannot be made.
     static cLevelupContentsOpen* create();
+    // Not wired yet: will show the contents opened at the level on the parent (z-order, tag); records
+    // "cLevelupContentsOpen::show(level,z,tag)" and adds nothing (a shown node would wait for its close) for now.
+    static void show(int level, gfx::Node* parent, int zOrder, int tag);
     // Not wired yet: will play the reward effect of a level-up direct reward; records the call for now.
     void DirectGetEffectForGoodsLevelUp();
     // Not wired yet: will go on with the level-up ceremony after the reward effect; records the call for now.

@@ -19,6 +19,8 @@ bool g_resultPopupForTest = false; // switch behind IsViewGameResultPopup
 bool g_specialStageForTest = false; // switch behind IsSpecialStageMode
 int g_eventDiceControlForTest = 0;  // value behind GetEventDiceControl
 bool g_arrowRecomForTest = false;   // switch behind IsStoryModeArrowRecom
+bool g_episodeQuestForTest = false; // switch behind IsEpisodeQuestMode
+bool g_winConditionForTest = false; // switch behind IsWinCondition
 }  // namespace
 
 bool IsStoryMode() { return g_storyModeForTest; }
@@ -41,9 +43,11 @@ bool IsSpecialModeActive(int) { return false; }
 bool IsSpecialStageMode() { return g_specialStageForTest; }
 void SetSpecialStageModeForTest(bool on) { g_specialStageForTest = on; }
 
-bool IsEpisodeQuestMode() { return false; }
+bool IsEpisodeQuestMode() { return g_episodeQuestForTest; }
+void SetEpisodeQuestModeForTest(bool on) { g_episodeQuestForTest = on; }
 
-bool IsWinCondition() { return false; }
+bool IsWinCondition() { return g_winConditionForTest; }
+void SetWinConditionForTest(bool won) { g_winConditionForTest = won; }
 bool IsApplyMonopoly(int) { return true; }
 
 long long GetStroyModeWinCurrencyValue() { return 0; }
@@ -85,6 +89,8 @@ void SetStoryModeForTest(bool on) {
     g_specialStageForTest = false;
     g_eventDiceControlForTest = 0;
     g_arrowRecomForTest = false;
+    g_episodeQuestForTest = false;
+    g_winConditionForTest = false;
 }
 
 void checkNewIcon(int level, bool flag) {

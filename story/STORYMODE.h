@@ -48,6 +48,9 @@ bool IsSpecialModeActive(int mode);
 bool IsSpecialStageMode();
 bool IsEpisodeQuestMode();
 bool IsWinCondition();
+// Not wired yet: test switches behind IsEpisodeQuestMode and IsWinCondition until story mode exists.
+void SetEpisodeQuestModeForTest(bool on);
+void SetWinConditionForTest(bool won);
 // Not wired yet: will answer whether a monopoly finish applies in the story stage (not in episode quests); true.
 bool IsApplyMonopoly(int finishType);
 

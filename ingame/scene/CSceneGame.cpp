@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/cGlobal.h"
+#include "ingame/controller/GAMEOVERUSERINFO.h"
 #include "core/cOption.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
@@ -525,4 +526,19 @@ bool CSceneGame::OnSC_CHATDATA(char* data, int length) {
         }
     }
     return true;
+}
+
+bool CSceneGame::isMyTeamWin() const {
+    cGlobal* state = cSingleton<cGlobal>::m_pInstance;
+    if (!state) return false;
+    GAMEOVERRESULT result;
+    std::memcpy(static_cast<void*>(&result), state->m_GameOverResult, sizeof(result));
+    const int64_t me = state->GetMyPlayerInfo()->getUserUid();
+    const GAMEOVERUSERINFO* mine = nullptr;
+    for (const GAMEOVERUSERINFO& record : result.Gui)
+        if (me != 0 && record.userUID == me) mine = &record;
+    if (!mine) return false;
+    for (const GAMEOVERUSERINFO& record : result.Gui)
+        if (record.userUID != 0 && record.nTeam == mine->nTeam && record.bLose == 0) return true;
+    return false;
 }

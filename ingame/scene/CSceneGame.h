@@ -101,9 +101,9 @@ public:
     virtual void removeResource_End();
     // Not wired yet: will record the winner for the clan information; does nothing.
     virtual void compareWinnerAndSetCCMInfo() {}
-    // Not wired yet: will answer whether the local team won a team game (room mode 2); false until the team
-    // result view exists.
-    virtual bool isMyTeamWin() const { return false; }
+    /// Whether the local player's team won: a record of the held game-over result of the local player's team has
+    /// lose flag 0; false without the local player's record.
+    virtual bool isMyTeamWin() const;
 
     /// Copies the first other seated player with a nickname (seats 1..3) and asks for that player's picture.
     void SetPKModeRivalUserInfo();

@@ -18,10 +18,15 @@
 #include "ingame/scene/cResult.h"
 #include "ingame/scene/result/cResultObserve.h"
 #include "lobby/cGNBManager.h"
+#include "lobby/cGNB_TopUI.h"
 #include "net/cNet.h"
 #include "story/CNetworkManager.h"
 #include "story/CStorySpecialStageModeManager.h"
 #include "story/STORYMODE.h"
+#include "story/StoryResultPopups.h"
+#include "social/cMailboxReceiveEffect.h"
+#include "text/cUtil.h"
+#include "ui/cLayout.h"
 #include "text/cByteReader.h"
 #include "ui/cNavigationSystem.h"
 
@@ -75,6 +80,11 @@ void cGameResultScene::StartScene() {
             addChild(view, 102, kTagView);
             view->SetResultInfo(reinterpret_cast<GAMEOVERRESULT*>(global()->m_GameOverResult));
         }
+    } else if (m_viewKind == 1) {
+        if (CCQ7PopupX* popup = storyResultPopup()) {
+            popup->enableAutoCloseByTouch(false, false);
+            addChild(popup, 103, kTagView);
+        }
     } else if (m_viewKind == 2) {
         if (cResultObserve* view = cResultObserve::create()) {
             addChild(view, 102, kTagView);
@@ -92,6 +102,24 @@ void cGameResultScene::StartScene() {
         }
     }
     m_coinSound = 0;
+}
+
+CCQ7PopupX* cGameResultScene::storyResultPopup() {
+    constexpr const char* file = "spr/pop_result.q7spr";
+    const stSTORYMODE_GAMEENDINFO& info = global()->m_stStoryModeGameEndInfo;
+    if (!STORYMODE::IsWinCondition()) return CGameResultFailPopup::simplePopup(file, "Fail_N", info.nStage, false, 0);
+    if (STORYMODE::IsEpisodeQuestMode()) return CEpisodeQuestResult::simplePopup(file, "Quest_result", false, 0);
+    if (STORYMODE::IsSpecialStageMode()) return CGameSpecialModeRewardPopup::node();
+    return CGameResultPopup::simplePopup(file, "storyMpde_Reward_N", info, false, 0);
+}
+
+void cGameResultScene::SetMailboxEffect() {
+    cGNBManager* bars = cSingleton<cGNBManager>::m_pInstance;
+    cGNB_TopUI* top = bars ? bars->GetTopUI() : nullptr;
+    gfx::Node* gift = top ? top->getControl("<btn>gift") : nullptr;
+    if (!gift) return;
+    cMailboxReceiveEffect::show(0, MailboxEffectReceiveExchange, cLayout::getScreenCenter(),
+                                cUtil::getNodeCenterWorldPosition(gift), nullptr, 1);
 }
 
 void cGameResultScene::EndScene() {

@@ -4,7 +4,10 @@
 #include "core/SceneFactory.h"
 #include "core/cSceneBase.h"
 
-/// Scene SCENE_GAMERESULT, shown after a game: the player result (view kind 0) over a dim layer.
+class CCQ7PopupX;
+
+/// Scene SCENE_GAMERESULT, shown after a game: the player result (view kind 0) or the story result popup (1)
+/// over a dim layer.
 ///
 /// Made once by the scene manager's registry and owned by its engine scene; each visit runs `StartScene` and
 /// `EndScene`. It handles 20008, 18028, 25018, 25133 and 17006 and owns the looping coin-count sound.
@@ -34,6 +37,8 @@ public:
     /// The Back key's own answer: nothing.
     void didClickBack() {}
     void onscriptCommandMessage() {}
+    /// The received-goods flight (kind 5) from the screen centre to the top bar's "<btn>gift", when both exist.
+    void SetMailboxEffect();
 
     int getViewKind() const { return m_viewKind; }
     unsigned int getCoinCountSound() const { return m_coinSound; }
@@ -43,6 +48,8 @@ protected:
 
 private:
     void playCoinOnce();
+    /// The story result popup of the stage's outcome (view kind 1); null when it cannot be made.
+    CCQ7PopupX* storyResultPopup();
 
     int m_viewKind = 0;            ///< 0 player result, 1 story result, 2 observer result
     unsigned int m_coinSound = 0;  ///< the playing coin effect, 0 when none

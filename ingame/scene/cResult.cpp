@@ -1,6 +1,8 @@
 // @file The player result view: the result popup, its twelve reward steps, skips, the sub-popup queue and the end.
 #include "ingame/scene/cResult.h"
 
+#include <cstdio>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "data/GlobalClientRecords.h"
 #include "data/cFriendInfo.h"
 #include "data/cPlayer.h"
+#include "data/cDataFileManager.h"
 #include "data/cRoom.h"
 #include "host/engine/ActionComposites.h"
 #include "host/engine/ActionInstants.h"
@@ -22,13 +25,28 @@
 #include "ingame/controller/TelegramIds.h"
 #include "ingame/scene/cGameResultScene.h"
 #include "ingame/scene/result/cGameRewardBonusPopup.h"
+#include "ingame/scene/popups/CDefencePopUps.h"
+#include "ingame/scene/result/cRankUp.h"
+#include "ingame/scene/result/cRecordBreaking.h"
+#include "platform/cAbuseDefencePopup.h"
+#include "rules/RgnTableRecords.h"
+#include "rules/TarnelItemManager.h"
+#include "shop/cLevelupContentsOpen.h"
+#include "social/CFriendRecommendPopup.h"
+#include "text/CLocalizeManager.h"
 #include "rules/CRgnInfo.h"
 #include "script/CScriptMgr.h"
+#include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "text/cUtilRank.h"
 #include "ui/CCActionNumbering.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
+#include "ui/CCQ7Font.h"
 #include "ui/CCQ7PopupX.h"
+#include "ui/CCQ7SpriteACT.h"
+#include "ui/CCQ7UILayerEx.h"
+#include "ui/Q7String.h"
+#include "ui/cLayout.h"
 #include "ui/cImgNumber.h"
 
 namespace {
@@ -138,6 +156,7 @@ void cResult::SetResultInfo(GAMEOVERRESULT* result) {
                                                    multiplier);
             m_bonus = gameresult::ComputeBonus(*mine, m_figures, state->m_stGameSceneResultData);
             m_targets = gameresult::ComputeTargets(*mine, state->m_stGameSceneResultData);
+            if (m_bMyWin) prepareMonopolyEffect(gameresult::FinishType(*result), prev->mapKind);
         }
         m_steps = {{kStepTitle, &cResult::SetRewardTitle},
                    {kStepScore, &cResult::SetRewardScore},
@@ -158,6 +177,7 @@ void cResult::SetResultInfo(GAMEOVERRESULT* result) {
         schedule(schedule_selector(cResult::procPopupDisplay), 0.1f);
         m_myResult = m_popup;
         if (gfx::Node* touch = control("<text>touchthescreen")) touch->setVisible(false);
+        if (m_bMyWin) addFireworks();
     }
 
     cPlayer* me = global()->GetMyPlayerInfo();
@@ -169,6 +189,61 @@ void cResult::SetResultInfo(GAMEOVERRESULT* result) {
     } else {
         m_popupPhase = m_popupQueue.empty() ? 0 : 1;
     }
+}
+
+void cResult::prepareMonopolyEffect(int32_t finishType, int mapKind) {
+    struct Effect {
+        const char* ui;
+        const char* sprite;
+        int value;  // "##VALUE##" of "<text>Tourism", 0 none
+    } kind{nullptr, nullptr, 0};
+    switch (finishType) {
+        case 0:
+            if (mapKind == 8) kind = {"Effect_Bankrupt_N", "Eft_Reward_Monopoly_Triple", 0};
+            break;
+        case 1: kind = {"Effect_Monopoly_Triple_N", "Eft_Reward_Monopoly_Triple", 0}; break;
+        case 2:
+        case 4: kind = {"Effect_Monopoly_Line_N", "Eft_Reward_Monopoly_Line", 0}; break;
+        case 3:
+        case 5: kind = {"Effect_Tourism_N", "Eft_Reward_Monopoly_Magic", 0}; break;
+        case 8:
+        case 9:
+        case 10:
+        case 11: kind = {"Effect_GraduateLirra", "Eft_Reward_Monopoly_Line", finishType - 7}; break;
+        default: break;
+    }
+    gfx::Node* layer = control("<layer>monopoly");
+    if (!kind.ui || !layer) return;
+    if (CCQ7UILayerEx* ui = CCQ7UILayerEx::simpleUI(kFile, kind.ui)) {
+        if (kind.value > 0)
+            if (CCQ7Font* text = ui->getControlAsCCQ7Font("<text>Tourism")) {
+                Q7String value(text->getText().c_str());
+                value.Replace("##VALUE##", std::to_string(kind.value).c_str());
+                text->setText(value.c_str());
+            }
+        ui->setVisible(false);
+        layer->addChild(ui, 0, 1);
+    }
+    if (CCQ7AnimationUILayerEx* sprite = effect(kind.sprite)) {
+        sprite->setVisible(false);
+        sprite->stopAnimation();
+        sprite->aniSetPlayLoop(false);
+        layer->addChild(sprite, 0, 2);
+    }
+}
+
+void cResult::addFireworks() {
+    gfx::Node* scene = cSingleton<cSceneManager>::sharedClass()->getCurScene();
+    if (!scene) scene = getParent();
+    CCQ7SpriteACT* fireworks = scene ? CCQ7SpriteACT::spriteMultiSceneWithFile("spr/GameEffectEnd.q7spr", "Fireworks")
+                                     : nullptr;
+    if (!fireworks) return;
+    fireworks->setPosition(cLayout::getScreenCenter());
+    fireworks->aniSetPlayLoop(true);
+    fireworks->playAnimation();
+    const float length = fireworks->aniGetLength();
+    fireworks->runAction(gfx::Sequence::create(gfx::DelayTime::create(length * 2.0f), gfx::RemoveSelf::create()));
+    scene->addChild(fireworks, kTagFireworks, kTagFireworks);
 }
 
 // ---- the step engine ----
@@ -388,8 +463,25 @@ bool cResult::SetRewardMonopoly() {
             gold->runAction(gfx::Sequence::create(
                 gfx::DelayTime::create(0.8f * length),
                 CCActionNumbering::create(kCountSeconds, m_figures.goldFirst, m_figures.fullGold)));
+    for (int which = 1; which <= 2; ++which)
+        if (multiplierShown(which)) addMultiplierScene(which, true);
     UpdateDelayFuncEff(0.8f * length + 2.0f, kStepMonopolyDone);
     return true;
+}
+
+bool cResult::multiplierShown(int which) const {
+    if (which == 1) return m_figures.fullScore > 0;
+    return m_figures.fullGold > 0 && !m_figures.goldCancelled;
+}
+
+void cResult::addMultiplierScene(int which, bool animated) {
+    gfx::Node* layer = control(which == 1 ? "<layer>win1" : "<layer>win2");
+    if (!layer) return;
+    const std::string scene = "x" + std::to_string(m_figures.multiplier);
+    CCQ7SpriteACT* mark = CCQ7SpriteACT::spriteSceneWithFile(kFile, scene.c_str());
+    if (!mark) return;
+    layer->addChild(mark);
+    if (animated) cUtil::Actiontoshow(mark, 0.0f);
 }
 
 bool cResult::SetRewardMonopolyDone() {
@@ -403,10 +495,63 @@ bool cResult::SetRewardMonopolyDone() {
             if (gfx::Node* layer = control(name)) layer->removeAllChildrenWithCleanup(true);
         setNumber(scoreNumberName(false), m_figures.fullScore);
         setNumber("<imgNum>coin_number", m_figures.fullGold);
+        for (int which = 1; which <= 2; ++which) {
+            if (!multiplierShown(which)) continue;
+            gfx::Node* layer = control(which == 1 ? "<layer>win1" : "<layer>win2");
+            if (layer && layer->getChildrenCount() == 0) {
+                addMultiplierScene(which, false);
+            } else if (layer) {
+                for (gfx::Node* child : layer->getChildren()) {
+                    child->stopAllActions();
+                    child->setVisible(true);
+                    child->setScale(1.0f);
+                    child->setOpacity(255);
+                }
+            }
+        }
     }
     stopScoreSoundEffect();
     UpdateDelayFuncEff(kStepDelay, kStepBonus);
     return true;
+}
+
+namespace {
+
+/// "mg14033" with the bonus sum.
+std::string bonusText(int64_t sum) {
+    Q7String text(gStrTable ? gStrTable->getText("mg14033").c_str() : "mg14033");
+    text.Replace("##BONUS##", cUtil::NumToMoney(sum, -1, "_").c_str());
+    return text.c_str();
+}
+
+std::string rowName(const char* format, int row) {
+    char name[48];
+    std::snprintf(name, sizeof(name), format, row);
+    return name;
+}
+
+}  // namespace
+
+bool cResult::bonusRowShown(int row) const {
+    const int64_t sums[3] = {m_bonus.score, m_bonus.gold, m_bonus.exp};
+    return !(m_figures.abuseMode && row != 3) && sums[row - 1] > 0;
+}
+
+bool cResult::bonusRowHot(int row) const {
+    return row == 1 ? m_bonus.hotScore : row == 2 ? m_bonus.hotGold : m_bonus.hotExp;
+}
+
+gfx::Node* cResult::addHotTimeBackground(int row) {
+    gfx::Node* layer = control(rowName("<layer>eft_hot_time_bg%d", row).c_str());
+    if (!layer) return nullptr;
+    CCQ7AnimationUILayerEx* bg = effect("Eft_Reward_hot_time_bg");
+    if (!bg) return nullptr;
+    bg->aniSetPlayLoop(true);
+    bg->playAnimation();
+    const gfx::Size size = layer->getContentSize();
+    bg->setPosition(size.width / 2.0f, size.height / 2.0f);
+    layer->addChild(bg, 0, 1);
+    return bg;
 }
 
 bool cResult::SetRewardBonusValue() {
@@ -415,19 +560,27 @@ bool cResult::SetRewardBonusValue() {
     const int64_t to[3] = {m_targets.score, m_targets.gold, m_targets.exp};
     const char* numbers[3] = {scoreNumberName(false), "<imgNum>coin_number", "<imgNum>exp_number"};
     float last = 0.0f;
-    for (int row = 0; row < 3; ++row) {
-        if ((m_figures.abuseMode && row != 2) || sums[row] <= 0) continue;
+    for (int row = 1; row <= 3; ++row) {
+        if (!bonusRowShown(row)) continue;
+        if (CCQ7Font* text = m_popup->getControlAsCCQ7Font(rowName("<text>bonus_%02d", row).c_str()))
+            text->setText(bonusText(sums[row - 1]).c_str());
         float length = 0.0f;
-        const std::string layerName = "<layer>eft_hot_time_bonus" + std::to_string(row + 1);
-        if (gfx::Node* layer = control(layerName.c_str()))
+        if (gfx::Node* layer = control(rowName("<layer>eft_hot_time_bonus%d", row).c_str()))
             if (CCQ7AnimationUILayerEx* bonus = effect("Eft_Reward_hot_time_bonus")) {
+                bonus->setUserValue(row);
+                bonus->playAnimation();
                 layer->addChild(bonus);
                 length = lengthOf(bonus);
             }
+        if (bonusRowHot(row))
+            if (gfx::Node* bg = addHotTimeBackground(row)) {
+                bg->setVisible(false);
+                bg->runAction(gfx::Sequence::create(gfx::DelayTime::create(length + 1.0f), gfx::Show::create()));
+            }
         last = length;
-        if (auto* number = dynamic_cast<cImgNumber*>(control(numbers[row])))
-            number->runAction(gfx::Sequence::create(gfx::DelayTime::create(length),
-                                                    CCActionNumbering::create(kCountSeconds, from[row], to[row])));
+        if (auto* number = dynamic_cast<cImgNumber*>(control(numbers[row - 1])))
+            number->runAction(gfx::Sequence::create(
+                gfx::DelayTime::create(length), CCActionNumbering::create(kCountSeconds, from[row - 1], to[row - 1])));
     }
     UpdateDelayFuncEff(last + 1.2f, kStepBonusDone);
     return true;
@@ -438,11 +591,25 @@ bool cResult::SetRewardBonusValueDone() {
     const int64_t sums[3] = {m_bonus.score, m_bonus.gold, m_bonus.exp};
     const int64_t to[3] = {m_targets.score, m_targets.gold, m_targets.exp};
     const char* numbers[3] = {scoreNumberName(false), "<imgNum>coin_number", "<imgNum>exp_number"};
-    for (int row = 0; row < 3; ++row) {
-        if ((m_figures.abuseMode && row != 2) || sums[row] <= 0) continue;
-        const std::string layerName = "<layer>eft_hot_time_bonus" + std::to_string(row + 1);
-        if (gfx::Node* layer = control(layerName.c_str())) layer->removeAllChildrenWithCleanup(true);
-        setNumber(numbers[row], to[row]);
+    for (int row = 1; row <= 3; ++row) {
+        if (!bonusRowShown(row)) continue;
+        if (CCQ7Font* text = m_popup->getControlAsCCQ7Font(rowName("<text>bonus_%02d", row).c_str()))
+            text->setText(bonusText(sums[row - 1]).c_str());
+        if (gfx::Node* layer = control(rowName("<layer>eft_hot_time_bonus%d", row).c_str()))
+            layer->removeAllChildrenWithCleanup(true);
+        if (bonusRowHot(row)) {
+            gfx::Node* layer = control(rowName("<layer>eft_hot_time_bg%d", row).c_str());
+            if (layer && layer->getChildrenCount() == 0) {
+                addHotTimeBackground(row);
+            } else if (layer) {
+                layer->stopAllActions();
+                if (gfx::Node* bg = layer->getChildByTag(1)) {
+                    bg->stopAllActions();
+                    bg->setVisible(true);
+                }
+            }
+        }
+        setNumber(numbers[row - 1], to[row - 1]);
     }
     UpdateDelayFuncEff(kStepDelay, kStepPlayCount);
     return true;
@@ -574,7 +741,16 @@ void cResult::SetAnotherResultPop() {
     cGlobal* state = global();
     const SGameSceneResultData& data = state->m_stGameSceneResultData;
     cPlayer* me = state->GetMyPlayerInfo();
+    const int level = me->GetLevel();
+    auto minimum = [](int kind) { return gDataFileMan ? gDataFileMan->GetGameResultPopup(kind) : 0; };
+    const int64_t counted = static_cast<int64_t>(me->UI.WinNum) + static_cast<int64_t>(me->UI.LooseNum);
+    const bool played = counted > (gDataFileMan ? gDataFileMan->getClientOption(40) : 0);
+    if (data.m_levelUP && level >= minimum(0) && gDataFileMan) {
+        const stLevelRewardTableInfo* row = gDataFileMan->GetLevelRewardTableInfo(level);
+        if (row && row->reserved4 != 0) queuePopup(501);
+    }
     if (m_bMyWin) {
+        if (played && data.m_totalRankScore > data.m_oldMaxRankScore && level >= minimum(3)) queuePopup(502);
         if (data.m_totalRankScore != data.m_oldWeekRankScore) {
             const int64_t uid = me->getUserUid();
             m_oldRank = cUtil::GetRank(uid, false);
@@ -586,12 +762,30 @@ void cResult::SetAnotherResultPop() {
         }
     } else {
         ApplyGameOverResultRankScore();
-        if (data.m_rankingShieldScore != 0) {
+        if (data.m_rankingShieldScore != 0 && level >= minimum(5)) {
             m_rpDefence = true;
             queuePopup(505);
         }
     }
+    if (played && level >= minimum(1)) queuePopup(506);
+    bool recommend = false;
+    for (int i = 0; m_result && i < 4 && !recommend; ++i) recommend = isRecommendable(m_result->Gui[i]);
+    if (recommend && level >= minimum(4)) queuePopup(507);
     if (m_figures.abuseMode) queuePopup(508);
+}
+
+bool cResult::isRecommendable(const GAMEOVERUSERINFO& record) const {
+    const int64_t uid = record.userUID;
+    if (uid <= 0) return false;
+    cRoom* room = cSingleton<cRoom>::sharedClass();
+    const int seat = room->GetPNum_ByServPN(record.nServPNum);
+    if (seat < 0 || seat > 3 || room->IsMyPlayerWithPNum(seat)) return false;
+    if (global()->GetFriendInfo(uid)) return false;
+    if (cPlayer* backup = room->GetPlayerInfoForBackup(seat)) {
+        const uint8_t option = reinterpret_cast<const uint8_t*>(&backup->UI)[149];
+        if (option == 1 || option == 3) return false;
+    }
+    return !cUtil::getIsAIPlayer(uid);
 }
 
 void cResult::ApplyGameOverResultRankScore() {
@@ -649,22 +843,125 @@ void cResult::procPopupDisplay(float dt) {
     }
 }
 
-int cResult::OnMessage(defaulTel*, int messageId, CMessengerObject*) {
+int cResult::OnMessage(defaulTel* telegram, int messageId, CMessengerObject*) {
     switch (messageId) {
-        case TELEGRAM::RESULT_POP_GAMEOVER_SCORE_BREAKING:
-        case TELEGRAM::RESULT_POP_GAMEOVER_LEVELUP:
+        case TELEGRAM::RESULT_POP_GAMEOVER_SCORE_BREAKING: RESULT_POP_GAMEOVER_SCORE_BREAKING(0, nullptr); return 1;
+        case TELEGRAM::RESULT_POP_GAMEOVER_LEVELUP: RESULT_POP_GAMEOVER_LEVELUP(0, nullptr); return 1;
         case TELEGRAM::RESULT_POP_GAMEOVER_RANKUP:
-        case TELEGRAM::RESULT_POP_GAMEOVER_DEFENCE_RP_CONFIRM:
-        case TELEGRAM::RESULT_POP_GAMEOVER_THREE_TIME_REWARD:
+            if (auto* pack = dynamic_cast<stRESULT_POP_GAMEOVER_RANKUP*>(telegram))
+                RESULT_POP_GAMEOVER_RANKUP(0, nullptr, pack->nNewRank, pack->nOldRank, pack->nScore);
+            return 1;
+        case TELEGRAM::RESULT_POP_GAMEOVER_DEFENCE_RP_CONFIRM: RESULT_POP_GAMEOVER_DEFENCE_RP_CONFIRM(0, nullptr); return 1;
+        case TELEGRAM::RESULT_POP_GAMEOVER_THREE_TIME_REWARD: RESULT_POP_GAMEOVER_THREE_TIME_REWARD(0, nullptr); return 1;
         case TELEGRAM::RESULT_POP_GAMEOVER_RECOMMEND:
-        case TELEGRAM::RESULT_POP_ABUSE_DEFENCE:
-        case TELEGRAM::RESULT_POP_GAMEOVER_GRADE_UP_DOWN: return 1;
+            if (auto* pack = dynamic_cast<stRESULT_POP_GAMEOVER_RECOMMEND*>(telegram))
+                RESULT_POP_GAMEOVER_RECOMMEND(0, nullptr, &pack->stResult);
+            return 1;
+        case TELEGRAM::RESULT_POP_ABUSE_DEFENCE: RESULT_POP_ABUSE_DEFENCE(0, nullptr); return 1;
+        case TELEGRAM::RESULT_POP_GAMEOVER_GRADE_UP_DOWN: RESULT_POP_GAMEOVER_GRADE_UP_DOWN(0, nullptr); return 1;
         default: return 0;
     }
 }
 
+bool cResult::postLater(defaulTel* telegram, int delayMs, CMessengerObject* sender, int id) {
+    if (delayMs < 1) {
+        delete telegram;
+        return false;
+    }
+    telegram->iReserved = 0;
+    cSingleton<CMessenger>::sharedClass()->sendMessage1(telegram, delayMs, sender, this, id);
+    return true;
+}
+
 void cResult::showPopup(int tag) {
     m_shownPopups.push_back(tag);
-    if (tag == 505 && m_rpDefence) UpdateDefenceRPInfo();
-    if (tag == 502) stopScoreSoundEffect();
+    const SGameSceneResultData& data = global()->m_stGameSceneResultData;
+    switch (tag) {
+        case 500: RESULT_POP_GAMEOVER_THREE_TIME_REWARD(0, nullptr); break;
+        case 501: RESULT_POP_GAMEOVER_LEVELUP(0, nullptr); break;
+        case 502: RESULT_POP_GAMEOVER_SCORE_BREAKING(0, nullptr); break;
+        case 503:
+            RESULT_POP_GAMEOVER_RANKUP(0, nullptr, m_newRank, m_oldRank, data.m_totalRankScore);
+            break;
+        case 505: RESULT_POP_GAMEOVER_DEFENCE_RP_CONFIRM(0, nullptr); break;
+        case 506: RESULT_POP_GAMEOVER_GRADE_UP_DOWN(0, nullptr); break;
+        case 507: RESULT_POP_GAMEOVER_RECOMMEND(0, nullptr, m_result); break;
+        case 508: RESULT_POP_ABUSE_DEFENCE(0, nullptr); break;
+        default: break;
+    }
+}
+
+void cResult::RESULT_POP_GAMEOVER_THREE_TIME_REWARD(int delayMs, CMessengerObject* sender) {
+    if (postLater(new defaulTel(), delayMs, sender, TELEGRAM::RESULT_POP_GAMEOVER_THREE_TIME_REWARD)) return;
+    cCallTrace::record("cResult::RESULT_POP_GAMEOVER_THREE_TIME_REWARD");
+}
+
+void cResult::RESULT_POP_GAMEOVER_LEVELUP(int delayMs, CMessengerObject* sender) {
+    if (postLater(new defaulTel(), delayMs, sender, TELEGRAM::RESULT_POP_GAMEOVER_LEVELUP)) return;
+    const int level = global()->GetMyPlayerInfo()->GetLevel();
+    CLocalizeManager* localize = cSingleton<CLocalizeManager>::m_pInstance;
+    if (localize && level <= localize->GetFuncMaxLV()) cLevelupContentsOpen::show(level, this, m_popupCounter, 501);
+}
+
+void cResult::RESULT_POP_GAMEOVER_SCORE_BREAKING(int delayMs, CMessengerObject* sender) {
+    if (postLater(new defaulTel(), delayMs, sender, TELEGRAM::RESULT_POP_GAMEOVER_SCORE_BREAKING)) return;
+    stopScoreSoundEffect();
+    SGameSceneResultData& data = global()->m_stGameSceneResultData;
+    if (cRecordBreaking* record = cRecordBreaking::create()) {
+        addChild(record, m_popupCounter, 502);
+        record->SetRecordBreakingInfo(data.m_totalRankScore, data.m_oldMaxRankScore);
+    }
+    global()->GetMyPlayerInfo()->UI.MaxRankScore = data.m_totalRankScore;
+}
+
+void cResult::RESULT_POP_GAMEOVER_RANKUP(int delayMs, CMessengerObject* sender, int newRank, int oldRank,
+                                         int64_t score) {
+    auto* pack = new stRESULT_POP_GAMEOVER_RANKUP();
+    pack->nNewRank = newRank;
+    pack->nOldRank = oldRank;
+    pack->nScore = score;
+    if (postLater(pack, delayMs, sender, TELEGRAM::RESULT_POP_GAMEOVER_RANKUP)) return;
+    if (cRankUp* rankUp = cRankUp::createRankUp(score)) {
+        rankUp->SetRankUpInfo(newRank, oldRank);
+        addChild(rankUp, m_popupCounter, 503);
+    }
+}
+
+void cResult::RESULT_POP_GAMEOVER_DEFENCE_RP_CONFIRM(int delayMs, CMessengerObject* sender) {
+    if (postLater(new defaulTel(), delayMs, sender, TELEGRAM::RESULT_POP_GAMEOVER_DEFENCE_RP_CONFIRM)) return;
+    if (!m_rpDefence) return;
+    if (cDefenceRPConfirm* notice = cDefenceRPConfirm::node()) addChild(notice, m_popupCounter, 505);
+    UpdateDefenceRPInfo();
+}
+
+void cResult::RESULT_POP_GAMEOVER_GRADE_UP_DOWN(int delayMs, CMessengerObject* sender) {
+    if (postLater(new defaulTel(), delayMs, sender, TELEGRAM::RESULT_POP_GAMEOVER_GRADE_UP_DOWN)) return;
+    cGlobal* state = global();
+    TarnelItemManager* items = state->GetTarnelItemManager();
+    if (!items) return;
+    auto typeOf = [items](int64_t score, int none) {
+        int grade = -1;
+        return items->GetGrade_AllRankRewardInfoPro(score, grade) ? grade + 3 : none;
+    };
+    const SGameSceneResultData& data = state->m_stGameSceneResultData;
+    const int before = typeOf(state->getMyBeforeAllScore(), 9999);
+    const int after = typeOf(data.m_totalRankScore, -1);
+    if (after < 0) return;
+    const int kind = gameresult::GradeChangeKind(before, after, data.m_loseStack, data.m_rankingShieldScore);
+    if (kind < 0) return;
+    // The grade popup itself is not built yet: the decided kind is recorded.
+    cCallTrace::recordCall("cResult::RESULT_POP_GAMEOVER_GRADE_UP_DOWN", std::to_string(kind));
+}
+
+void cResult::RESULT_POP_GAMEOVER_RECOMMEND(int delayMs, CMessengerObject* sender, const GAMEOVERRESULT* result) {
+    if (!result) return;
+    auto* pack = new stRESULT_POP_GAMEOVER_RECOMMEND();
+    std::memcpy(static_cast<void*>(&pack->stResult), result, sizeof(GAMEOVERRESULT));
+    if (postLater(pack, delayMs, sender, TELEGRAM::RESULT_POP_GAMEOVER_RECOMMEND)) return;
+    if (CFriendRecommendPopup* popup = CFriendRecommendPopup::createPopup(m_result)) addChild(popup, 1, 507);
+}
+
+void cResult::RESULT_POP_ABUSE_DEFENCE(int delayMs, CMessengerObject* sender) {
+    if (postLater(new defaulTel(), delayMs, sender, TELEGRAM::RESULT_POP_ABUSE_DEFENCE)) return;
+    if (cAbuseDefencePopup* popup = cAbuseDefencePopup::createAbuseDefencePopup()) addChild(popup, 1, 508);
 }

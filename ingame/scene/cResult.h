@@ -6,11 +6,24 @@
 #include <map>
 #include <vector>
 
+#include "ingame/controller/CMessenger.h"
 #include "ingame/controller/CStateMachine.h"
 #include "ingame/controller/GAMEOVERUSERINFO.h"
 #include "ingame/scene/result/GameResultRecord.h"
 
 class CCQ7PopupX;
+
+/// Telegram 327: the rank-up popup's ranks and score.
+struct stRESULT_POP_GAMEOVER_RANKUP : defaulTel {
+    int nNewRank = 0;
+    int nOldRank = 0;
+    int64_t nScore = 0;
+};
+
+/// Telegram 333: a copy of the game-over result for the friend recommendations.
+struct stRESULT_POP_GAMEOVER_RECOMMEND : defaulTel {
+    GAMEOVERRESULT stResult;
+};
 
 /// The player's view of a finished game on the result scene (child tag 0x200007). `SetResultInfo` normalises
 /// and sorts the game-over result, finds the local record, computes the reward figures and starts the step
@@ -42,6 +55,7 @@ public:
     static constexpr int kTagStep = 116;     ///< the delayed step call
     static constexpr int kTagEnd = 911;      ///< the delayed change to the lobby
     static constexpr float kStepDelay = 0.2f;
+    static constexpr int kTagFireworks = 0x400001;  ///< the winner's fireworks on the current scene
 
     /// A new view (autoreleased); null when it cannot be made.
     static cResult* create();
@@ -108,6 +122,17 @@ public:
     void procPopupDisplay(float dt);
     /// Opens the sub-popup of a tag at once.
     void showPopup(int tag);
+    // --- the popups' operations: with a delay of 1 ms or more a telegram to the view, else at once ---
+    void RESULT_POP_GAMEOVER_SCORE_BREAKING(int delayMs, CMessengerObject* sender);
+    void RESULT_POP_GAMEOVER_LEVELUP(int delayMs, CMessengerObject* sender);
+    void RESULT_POP_GAMEOVER_RANKUP(int delayMs, CMessengerObject* sender, int newRank, int oldRank, int64_t score);
+    void RESULT_POP_GAMEOVER_DEFENCE_RP_CONFIRM(int delayMs, CMessengerObject* sender);
+    void RESULT_POP_GAMEOVER_THREE_TIME_REWARD(int delayMs, CMessengerObject* sender);
+    void RESULT_POP_GAMEOVER_RECOMMEND(int delayMs, CMessengerObject* sender, const GAMEOVERRESULT* result);
+    void RESULT_POP_ABUSE_DEFENCE(int delayMs, CMessengerObject* sender);
+    void RESULT_POP_GAMEOVER_GRADE_UP_DOWN(int delayMs, CMessengerObject* sender);
+    int getOldRank() const { return m_oldRank; }
+    int getNewRank() const { return m_newRank; }
     /// The tags opened so far, in order.
     const std::vector<int>& getShownPopups() const { return m_shownPopups; }
     int getPopupPhase() const { return m_popupPhase; }
@@ -131,6 +156,10 @@ protected:
 private:
     using StepFunc = bool (cResult::*)();
     bool runStep(int step);
+    /// Posts the telegram to this view when the delay is 1 ms or more (true), else deletes it (false).
+    bool postLater(defaulTel* telegram, int delayMs, CMessengerObject* sender, int id);
+    /// Whether another seat of the result may be recommended as a friend.
+    bool isRecommendable(const GAMEOVERUSERINFO& record) const;
     bool SetRewardTitle();
     bool SetRewardScore();
     bool SetRewardGold();
@@ -149,6 +178,20 @@ private:
     void setNumber(const char* name, int64_t value);
     const char* scoreNumberName(bool other) const;
     void InvisibleRewardIcon(bool show);
+    /// The effect UI (tag 1) and sprite (tag 2) of the finish type in "<layer>monopoly", both hidden.
+    void prepareMonopolyEffect(int32_t finishType, int mapKind);
+    /// Whether the multiplier mark of the score (1) or the gold (2) is shown: a full value > 0, gold not cancelled.
+    bool multiplierShown(int which) const;
+    /// Adds the scene "x<multiplier>" to "<layer>win1" / "<layer>win2" (shown by an action when animated).
+    void addMultiplierScene(int which, bool animated);
+    /// The looping fireworks on the current scene, removed after twice their length.
+    void addFireworks();
+    /// Bonus rows 1 score, 2 gold, 3 experience: shown when the sum is > 0 (only row 3 in abuse mode); hot when
+    /// the row's hot-time part applies.
+    bool bonusRowShown(int row) const;
+    bool bonusRowHot(int row) const;
+    /// The looping hot-time background of the row (tag 1, centred); null without the layer or the effect.
+    gfx::Node* addHotTimeBackground(int row);
 
     bool m_bMyWin = false;
     int m_myRankIndex = -1;

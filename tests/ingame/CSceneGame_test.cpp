@@ -849,3 +849,31 @@ TEST_F(SceneGameTest, TheGuideButtonFadesInOverTheScriptsDuration) {
 }
 
 }  // namespace
+
+// ---- team result ----
+
+TEST_F(SceneGameTest, TheLocalTeamWinsWhenARecordOfItsTeamWon) {
+    cGlobal* state = cSingleton<cGlobal>::sharedClass();
+    const int64_t me = state->GetMyPlayerInfo()->getUserUid();
+    auto* result = reinterpret_cast<GAMEOVERRESULT*>(state->m_GameOverResult);
+    std::memset(static_cast<void*>(result), 0, sizeof(GAMEOVERRESULT));
+    EXPECT_FALSE(test->isMyTeamWin()) << "no record of the local player";
+    struct Seat {
+        int64_t uid;
+        uint8_t team, lose;
+    };
+    auto fill = [&](std::initializer_list<Seat> seats) {
+        int i = 0;
+        for (const Seat& s : seats) {
+            result->Gui[i].userUID = s.uid;
+            result->Gui[i].nTeam = s.team;
+            result->Gui[i].bLose = s.lose;
+            ++i;
+        }
+    };
+    fill({{me, 1, 1}, {501, 1, 0}, {502, 2, 1}, {503, 2, 1}});
+    EXPECT_TRUE(test->isMyTeamWin()) << "the team mate won";
+    fill({{me, 1, 1}, {501, 1, 1}, {502, 2, 0}, {0, 1, 0}});
+    EXPECT_FALSE(test->isMyTeamWin()) << "an empty record of the team does not count";
+    std::memset(static_cast<void*>(result), 0, sizeof(GAMEOVERRESULT));
+}

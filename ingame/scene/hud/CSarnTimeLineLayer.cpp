@@ -7,11 +7,14 @@
 #include "core/cGlobal.h"
 #include "data/cInventory.h"
 #include "net/GlobalWireRecords.h"
+#include "platform/TovikLogAPI.h"
+#include "platform/cTwitter.h"
 #include "rules/TarnelItemRecords.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7PopupX.h"
+#include "ui/Q7String.h"
 
 bool CSarnTimeLineLayer::CheckEvent(int kind) {
     m_eventType = kind;
@@ -56,4 +59,12 @@ void CSarnTimeLineLayer::SetControls() {
         text->setTextAlignment(CCQ7Font::kTextAlignment_Center);
         text->setText(gStrTable ? gStrTable->getText(key.c_str()).c_str() : key.c_str());
     }
+}
+
+void CSarnTimeLineLayer::PostBoast(const char* key, const char* placeholder, const std::string& value) {
+    Q7String text(gStrTable ? gStrTable->getText(key).c_str() : key);
+    text.Replace(placeholder, value.c_str());
+    cUtil::getLocalTimeYYYYMMDD(text, "##DATE##");
+    cTwitter::tweets(text.c_str());
+    TovikLogAPI::getInstance()->boast(1);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "host/engine/Layer.h"
 
@@ -20,6 +21,9 @@ public:
     bool CheckEvent(int kind);
     /// Shows the On or Off bonus button and the reward item of the popup (nothing without a popup).
     void SetControls();
+    /// Posts the text of `key` with `placeholder` replaced by `value` and "##DATE##" by today's date to the
+    /// social network, and logs a boast.
+    static void PostBoast(const char* key, const char* placeholder, const std::string& value);
 
     bool getEventActive() const { return m_eventActive; }
     void setEventActive(bool value) { m_eventActive = value; }

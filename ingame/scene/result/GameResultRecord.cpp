@@ -144,6 +144,17 @@ Targets ComputeTargets(const GAMEOVERUSERINFO& mine, const SGameSceneResultData&
 
 int64_t Percent(int64_t value, int64_t rate) { return value * rate / 100; }
 
+int GradeChangeKind(int typeBefore, int typeAfter, int32_t loseCount, int64_t protection) {
+    if (typeBefore == typeAfter) return loseCount >= 1 && protection == 0 ? 2 : -1;
+    return typeAfter >= typeBefore ? 1 : 0;
+}
+
+void CollectionRates(const int32_t totals[13], int32_t out[3]) {
+    out[0] = totals[7];
+    out[1] = totals[8];
+    out[2] = totals[9];
+}
+
 Breakdown ComputeBreakdown(const GAMEOVERUSERINFO& mine, const Figures& f, const int32_t collect[3]) {
     Breakdown b;
     const int64_t rateExp = mine.nCollectRate[0], rateGold = mine.nCollectRate[1], rateScore = mine.nCollectRate[2];

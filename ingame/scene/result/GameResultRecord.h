@@ -64,6 +64,14 @@ struct Breakdown {
 };
 Breakdown ComputeBreakdown(const GAMEOVERUSERINFO& mine, const Figures& figures, const int32_t collect[3]);
 
+/// The collection rates (%) of the breakdown from the 13 collection buff totals: experience (ability 7), gold
+/// (ability 8) and score (ability 9).
+void CollectionRates(const int32_t totals[13], int32_t out[3]);
+
+/// The grade change shown after a game: 0 up, 1 down, 2 caution, -1 none. A grade's type is its index + 3
+/// (9999: no grade before); equal types give the caution only with a lose count of 1 or more and no protection.
+int GradeChangeKind(int typeBefore, int typeAfter, int32_t loseCount, int64_t protection);
+
 /// (value x rate) / 100 in 64-bit integers.
 int64_t Percent(int64_t value, int64_t rate);
 

@@ -59,8 +59,10 @@ void cGameRewardBonusPopup::setInfo(cResult* result) {
     const GAMEOVERUSERINFO* mine = result ? result->myRecord() : nullptr;
     if (!mine) return;
     const gameresult::Figures& figures = result->getFigures();
-    // Not wired yet: the collection buff totals that feed row 2 are not mapped to the three columns yet; 0 each.
-    const int32_t collect[3] = {0, 0, 0};
+    int32_t totals[13] = {};
+    cUtil::getCollecitonBuffTotalArrValue(totals);
+    int32_t collect[3];
+    gameresult::CollectionRates(totals, collect);
     const gameresult::Breakdown table = gameresult::ComputeBreakdown(*mine, figures, collect);
     const gameresult::BonusSums bonus =
         gameresult::ComputeBonus(*mine, figures, cSingleton<cGlobal>::sharedClass()->m_stGameSceneResultData);

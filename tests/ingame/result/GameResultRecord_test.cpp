@@ -301,3 +301,25 @@ TEST(GameResultRecord, TheBreakdownRowsComeFromTheRatesAndParts) {
     for (int row = 1; row < 7; ++row) EXPECT_EQ(0, cancelled.cell[row][1]) << row;
     EXPECT_EQ(0, cancelled.cell[1][0]) << "no collection share of a negative score";
 }
+
+TEST(GameResultRecord, TheCollectionRatesAreTheExperienceGoldAndScoreBuffs) {
+    int32_t totals[13] = {};
+    for (int i = 0; i < 13; ++i) totals[i] = 100 + i;
+    int32_t rates[3];
+    gameresult::CollectionRates(totals, rates);
+    EXPECT_EQ(107, rates[0]) << "experience: ability 7";
+    EXPECT_EQ(108, rates[1]) << "gold: ability 8";
+    EXPECT_EQ(109, rates[2]) << "score: ability 9";
+}
+
+TEST(GameResultRecord, TheGradeChangeKindComparesTheGradeTypes) {
+    struct Case {
+        int before, after, loses;
+        int64_t protection;
+        int kind;
+    } cases[] = {{9999, 5, 0, 0, 0}, {6, 5, 0, 0, 0},  {5, 6, 0, 0, 1}, {5, 5, 1, 0, 2},
+                 {5, 5, 0, 0, -1},   {5, 5, 2, 30, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.kind, gameresult::GradeChangeKind(c.before, c.after, c.loses, c.protection))
+            << c.before << "->" << c.after << " loses " << c.loses;
+}

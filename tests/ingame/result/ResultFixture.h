@@ -41,6 +41,7 @@ protected:
         Q7SprWriter pop;
         pop.sheet(32, 16);
         pop.scene("plain", 500).cell(0, 0, 40, 20, -1, 0).bound(0, {0, 0}, {40, 20});
+        pop.scene("x3", 500).cell(0, 0, 40, 20, -1, 0).bound(0, {0, 0}, {40, 20});
         auto& reward = pop.multiScene("Reward_N", 1000);
         reward.bound(0, {0, 0}, {800, 600});
         for (const char* number : {"<imgNum>score_number", "<imgNum>score_number_defeated", "<imgNum>coin_number",
@@ -61,6 +62,63 @@ protected:
             t.scene = 0;
             t.hasHeader = true;
         }
+        for (const char* story : {"Fail_N", "Quest_result", "storyMpde_Reward_N"}) {
+            auto& m = pop.multiScene(story, 500);
+            m.bound(0, {0, 0}, {400, 300});
+            m.track("<text>title", 4).setScript("k_title", 0, 100, 100, 50);
+        }
+        auto& breakdown = pop.multiScene("Reward_Popup", 1000);
+        breakdown.bound(0, {0, 0}, {800, 600});
+        // The extended popup's texts are text tracks (their script form needs the string table).
+        auto textTrack = [](q7spr::MultiScene& m, const char* name, const char* key) {
+            auto& t = m.track(name, 4);
+            t.hasText = true;
+            t.text.rect[2] = 100;
+            t.text.rect[3] = 50;
+            t.text2 = key;
+        };
+        for (const char* text : {"<text>total01", "<text>total02", "<text>total03", "<text>list01"})
+            textTrack(breakdown, text, "k_total");
+        char cell[48];
+        for (int row = 1; row <= 7; ++row) {
+            std::snprintf(cell, sizeof(cell), "<btn>list%02d", row);
+            auto& b = breakdown.track(cell, 1);
+            b.scene = 0;
+            b.hasHeader = true;
+            for (int col = 1; col <= 3; ++col) {
+                std::snprintf(cell, sizeof(cell), "<text>num%02d_%d", row, col);
+                textTrack(breakdown, cell, "k_num");
+            }
+        }
+        auto& score = pop.multiScene("popMyScore_N", 1000);
+        score.bound(0, {0, 0}, {800, 600});
+        {
+            auto& t = score.track("<imgNum>score1", 4);
+            t.setScript("imgnum", 100, 10, 250, 40);
+            t.option = "num,digits,-,0";
+        }
+        score.track("<text>popOldScore", 4).setScript("k_old", 0, 100, 100, 50);
+        for (const char* button : {"<btn>submit", "<btn>popClose", "<btn>Twitter"}) {
+            auto& t = score.track(button, 1);
+            t.scene = 0;
+            t.hasHeader = true;
+        }
+        auto& ranking = pop.multiScene("popMyRanking_N", 1000);
+        ranking.bound(0, {0, 0}, {800, 600});
+        for (const char* number : {"<_imgNum>Info_1_rank", "<_imgNum>Info_2_rank"}) {
+            auto& t = ranking.track(number, 4);
+            t.setScript("imgnum", 100, 10, 250, 40);
+            t.option = "num,digits,-,0";
+        }
+        for (const char* text : {"<_text>Info_2_text_1", "<_text>Info_2_text_2"})
+            ranking.track(text, 4).setScript("k_info", 0, 100, 100, 50);
+        for (const char* button : {"<btn>submit", "<btn>popClose"}) {
+            auto& t = ranking.track(button, 1);
+            t.scene = 0;
+            t.hasHeader = true;
+        }
+        pop.multiScene("Effect_Monopoly_Line_N", 1000).bound(0, {0, 0}, {200, 100});
+        pop.multiScene("Eft_Reward_Monopoly_Line", 1000).bound(0, {0, 0}, {200, 100});
         auto& line = pop.multiScene("TimeLine", 1000);
         line.bound(0, {0, 0}, {400, 300});
         for (const char* button :
@@ -72,6 +130,14 @@ protected:
         line.track("<_layer>item", 4).setScript("", 0, 50, 50, 0);
         line.track("<_text>item", 4).setScript("k_item", 0, 100, 100, 50);
         ASSERT_TRUE(pop.write(dir.path() + "/spr/pop_result.q7spr"));
+
+        Q7SprWriter end;
+        end.sheet(32, 16);
+        end.scene("spark", 500).cell(0, 0, 20, 20, -1, 0).bound(0, {0, 0}, {20, 20});
+        auto& fireworks = end.multiScene("Fireworks", 1000);
+        fireworks.bound(0, {0, 0}, {200, 200});
+        fireworks.track("spark", 1).scene = 0;
+        ASSERT_TRUE(end.write(dir.path() + "/spr/GameEffectEnd.q7spr"));
 
         Q7SprWriter digits;
         digits.sheet(32, 16);

@@ -14,6 +14,9 @@
 #include "data/cRoom.h"
 #include "ingame/controller/CInGameData.h"
 #include "ingame/scene/cResult.h"
+#include "story/CStorySpecialStageModeManager.h"
+#include "story/STORYMODE.h"
+#include "story/StoryResultPopups.h"
 #include "ui/cNavigationSystem.h"
 
 using namespace ingame_test;
@@ -164,4 +167,44 @@ TEST_F(ResultSceneTest, TheCoinSoundLoopsUntilStopped) {
     scene->stopCoinCountSound();
     EXPECT_EQ(nullptr, scene->getActionByTag(cGameResultScene::kTagCoinSound));
     EXPECT_EQ(0u, scene->getCoinCountSound());
+}
+
+TEST_F(ResultSceneTest, AStoryResultShowsThePopupOfTheStagesOutcome) {
+    state->m_stStoryModeGameEndInfo = stSTORYMODE_GAMEENDINFO();
+    state->m_stStoryModeGameEndInfo.nStage = 1203;
+    state->m_stStoryModeGameEndInfo.nBonusRewardFlag = 1;
+    struct Case {
+        bool won, quest, special;
+        const char* what;
+    };
+    for (const Case& c : {Case{false, false, false, "lost"}, Case{true, true, false, "quest"},
+                          Case{true, false, false, "stage"}, Case{true, false, true, "special"}}) {
+        STORYMODE::SetStoryModeForTest(true);
+        STORYMODE::SetWinConditionForTest(c.won);
+        STORYMODE::SetEpisodeQuestModeForTest(c.quest);
+        STORYMODE::SetSpecialStageModeForTest(c.special);
+        cSingleton<cNavigationSystem>::sharedClass()->setSceneOptionData(SCENE_GAMERESULT, 1);
+        scene->StartScene();
+        EXPECT_EQ(1, scene->getViewKind()) << c.what;
+        gfx::Node* view = scene->getChildByTag(cGameResultScene::kTagView);
+        EXPECT_EQ(nullptr, dynamic_cast<cResult*>(view)) << c.what << ": no player result";
+        if (!c.won) {
+            auto* fail = dynamic_cast<CGameResultFailPopup*>(view);
+            ASSERT_NE(nullptr, fail) << c.what;
+            EXPECT_EQ(1203, fail->getStage());
+            EXPECT_EQ(103, fail->getLocalZOrder());
+        } else if (c.quest) {
+            EXPECT_NE(nullptr, dynamic_cast<CEpisodeQuestResult*>(view)) << c.what;
+        } else if (c.special) {
+            EXPECT_EQ(nullptr, view) << "the special stage's reward popup is not built yet";
+        } else {
+            auto* reward = dynamic_cast<CGameResultPopup*>(view);
+            ASSERT_NE(nullptr, reward) << c.what;
+            EXPECT_EQ(1, static_cast<int>(reward->getEndInfo().nBonusRewardFlag)) << "the story game-end record is handed over";
+        }
+        EXPECT_NE(nullptr, scene->getChildByTag(cGameResultScene::kTagDim)) << c.what;
+        scene->EndScene();
+        EXPECT_EQ(nullptr, scene->getChildByTag(cGameResultScene::kTagView)) << c.what;
+    }
+    STORYMODE::SetStoryModeForTest(false);
 }

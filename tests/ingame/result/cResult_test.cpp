@@ -4,21 +4,40 @@
 
 #include <gtest/gtest.h>
 
+#include "ingame/scene/popups/CDefencePopUps.h"
+
 #include <cstring>
 
 #include "ResultFixture.h"
 #include "core/cGlobal.h"
+#include "core/cCallTrace.h"
 #include "core/cSceneManager.h"
+#include "data/cDataFileManager.h"
+#include "ingame/controller/CMessenger.h"
+#include "ingame/scene/result/cRankUp.h"
+#include "ingame/scene/result/cRecordBreaking.h"
+#include "rules/RgnTableRecords.h"
 #include "data/GlobalClientRecords.h"
 #include "data/cPlayer.h"
 #include "ingame/controller/CInGameData.h"
 #include "ingame/controller/TelegramIds.h"
+#include "ingame/scene/result/cGameRewardBonusPopup.h"
+#include "ui/CCQ7Font.h"
+#include "ui/CCQ7MenuItemSprite.h"
+#include "ui/CCQ7PopupEx.h"
 #include "ui/CCQ7PopupX.h"
 #include "ui/cImgNumber.h"
 
 using namespace ingame_test;
 
 namespace {
+
+/// The table holder with the result's tables open to the tests.
+class ResultTables : public cDataFileManager {
+public:
+    using cDataFileManager::m_mapGameResultPopup;
+    using cDataFileManager::m_mapPlayerLvReward;
+};
 
 class ResultTest : public ResultFixture {
 protected:
@@ -206,6 +225,11 @@ TEST_F(ResultTest, SubPopupsShowOneAtATimeInTagOrder) {
     EXPECT_EQ(std::vector<int>({500}), view->getShownPopups()) << "the next waits until the first is closed";
     open->removeFromParentAndCleanup(true);
     run(0.5f);
+    ASSERT_EQ(std::vector<int>({500, 502}), view->getShownPopups());
+    gfx::Node* record = view->getChildByTag(502);
+    ASSERT_NE(nullptr, record) << "the new best score ceremony waits for its close";
+    record->removeFromParentAndCleanup(true);
+    run(0.5f);
     EXPECT_EQ(std::vector<int>({500, 502, 505, 508}), view->getShownPopups());
     EXPECT_EQ(0, view->getPopupPhase());
 }
@@ -218,3 +242,233 @@ TEST_F(ResultTest, TheResultTelegramsAreTaken) {
     }
 }
 
+
+TEST_F(ResultTest, TheBreakdownPopupFillsItsCellsFromTheRecord) {
+    GAMEOVERUSERINFO& mine = result->Gui[1];
+    mine.nCollectRate[1] = 10;  // gold, row 2
+    mine.nSecondRate[0] = 50;   // experience, row 4
+    mine.scoreBonusA[2] = 40;   // score part 431, row 5
+    mine.goldBonus[1] = 7;      // gold hot time, row 6
+    mine.expHotTime = 5;
+    state->m_stGameSceneResultData.m_addExp_Booster = 3;
+    make();
+    gfx::RefPtr<cGameRewardBonusPopup> popup(cGameRewardBonusPopup::create());
+    ASSERT_NE(nullptr, popup.get());
+    auto text = [&](const char* name) {
+        auto* font = dynamic_cast<CCQ7Font*>(popup->getControl(name));
+        return font ? std::string(font->getText().c_str()) : std::string("<none>");
+    };
+    EXPECT_EQ("500", text("<text>total01"));
+    EXPECT_EQ("3,000", text("<text>total02"));
+    EXPECT_EQ("20", text("<text>total03")) << "experience 12 (20 less the bonus 3 and the hot-time 5) plus 3 + 5";
+    EXPECT_EQ("k_total", text("<text>list01")) << "a winner keeps the row's title";
+    struct Cell {
+        const char* name;
+        const char* shown;
+    } cells[] = {{"<text>num01_1", "460"},  {"<text>num01_2", "3,000"}, {"<text>num01_3", "12"},
+                 {"<text>num02_1", "-"},    {"<text>num02_2", "300"},   {"<text>num02_3", "-"},
+                 {"<text>num03_1", "-"},    {"<text>num03_2", "-"},     {"<text>num03_3", "-"},
+                 {"<text>num04_3", "6"},    {"<text>num05_1", "40"},    {"<text>num06_2", "7"},
+                 {"<text>num06_3", "5"},    {"<text>num07_1", "-"},     {"<text>num07_2", "-"}};
+    for (const Cell& c : cells) EXPECT_EQ(c.shown, text(c.name)) << c.name;
+    for (int row = 1; row <= 7; ++row) {
+        char name[16];
+        std::snprintf(name, sizeof(name), "<btn>list%02d", row);
+        ASSERT_NE(nullptr, popup->getControl(name));
+        EXPECT_EQ(row, static_cast<int>(popup->getControl(name)->getUserValue())) << name;
+    }
+}
+
+TEST_F(ResultTest, ALoserSeesTheLoseTitleInTheBreakdown) {
+    result->Gui[1].bLose = 1;
+    result->Gui[0].bLose = 0;
+    make();
+    gfx::RefPtr<cGameRewardBonusPopup> popup(cGameRewardBonusPopup::create());
+    ASSERT_NE(nullptr, popup.get());
+    auto* font = dynamic_cast<CCQ7Font*>(popup->getControl("<text>list01"));
+    ASSERT_NE(nullptr, font);
+    EXPECT_EQ("mg14055", std::string(font->getText().c_str()));
+}
+
+TEST_F(ResultTest, TheQueueTakesTheSubPopupsWhoseRulesHold) {
+    ResultTables tables;
+    gDataFileMan = &tables;
+    cPlayer* me = state->GetMyPlayerInfo();
+    me->UI.WinNum = 4;
+    SGameSceneResultData& data = state->m_stGameSceneResultData;
+    data.m_bRcvSC_PLAYER_EXP_RANKSCORE = true;
+    data.m_totalRankScore = 1500;
+    data.m_oldMaxRankScore = 1000;
+    data.m_oldWeekRankScore = 1500;  // unchanged: no rank computation
+    data.m_levelUP = true;
+    tables.m_mapPlayerLvReward[me->GetLevel()] = stLevelRewardTableInfo{0, 7, 0};
+    make();
+    std::vector<int> queued;
+    for (const auto& entry : view->getPopupQueue()) queued.push_back(entry.first);
+    EXPECT_EQ(std::vector<int>({501, 502, 506, 507}), queued) << "507: the other seat is a person, not a friend";
+    EXPECT_EQ(0, view->getOldRank()) << "a winner whose rank score did not change gets no rank computation";
+    gDataFileMan = nullptr;
+}
+
+TEST_F(ResultTest, BelowTheMinimumLevelsTheirPopupsAreNotQueued) {
+    ResultTables tables;
+    gDataFileMan = &tables;
+    for (int kind : {0, 1, 3, 4, 5}) tables.m_mapGameResultPopup[kind] = _GAME_RESULT_POPUP{kind, 99};
+    cPlayer* me = state->GetMyPlayerInfo();
+    me->UI.WinNum = 4;
+    result->Gui[1].bLose = 1;
+    result->Gui[0].bLose = 0;
+    SGameSceneResultData& data = state->m_stGameSceneResultData;
+    data.m_bRcvSC_PLAYER_EXP_RANKSCORE = true;
+    data.m_rankingShieldScore = 30;
+    data.m_levelUP = true;
+    tables.m_mapPlayerLvReward[me->GetLevel()] = stLevelRewardTableInfo{0, 7, 0};
+    make();
+    EXPECT_FALSE(view->getRpDefence()) << "a loser below the level of kind 5 gets no protection notice";
+    EXPECT_TRUE(view->getPopupQueue().empty());
+    gDataFileMan = nullptr;
+}
+
+TEST_F(ResultTest, ALoserWithAProtectionAmountGetsTheNotice) {
+    result->Gui[1].bLose = 1;
+    result->Gui[0].bLose = 0;
+    state->m_stGameSceneResultData.m_bRcvSC_PLAYER_EXP_RANKSCORE = true;
+    state->m_stGameSceneResultData.m_rankingShieldScore = 30;
+    make();
+    EXPECT_TRUE(view->getRpDefence());
+    EXPECT_EQ(1u, view->getPopupQueue().count(505));
+    view->RESULT_POP_GAMEOVER_DEFENCE_RP_CONFIRM(0, nullptr);
+    EXPECT_NE(nullptr, dynamic_cast<cDefenceRPConfirm*>(view->getChildByTag(505))) << "the protection notice shows";
+}
+
+TEST_F(ResultTest, ADelayedPopupOperationWaitsForItsTelegram) {
+    make();
+    cCallTrace::setEnabled(true);
+    cCallTrace::clear();
+    view->RESULT_POP_GAMEOVER_THREE_TIME_REWARD(200, nullptr);
+    EXPECT_FALSE(cCallTrace::contains("cResult::RESULT_POP_GAMEOVER_THREE_TIME_REWARD"));
+    run(0.1f);
+    EXPECT_FALSE(cCallTrace::contains("cResult::RESULT_POP_GAMEOVER_THREE_TIME_REWARD"));
+    run(0.15f);
+    EXPECT_TRUE(cCallTrace::contains("cResult::RESULT_POP_GAMEOVER_THREE_TIME_REWARD")) << "telegram 332 ran it";
+    cCallTrace::reset();
+}
+
+TEST_F(ResultTest, TheNewBestScoreCountsUpThenItsButtonsWork) {
+    state->m_stGameSceneResultData.m_totalRankScore = 2000;
+    state->m_stGameSceneResultData.m_oldMaxRankScore = 1200;
+    make();
+    view->RESULT_POP_GAMEOVER_RANKUP(0, nullptr, 3, 5, 2000);  // no rank-up scene in the file is fine
+    view->showPopup(502);
+    auto* record = dynamic_cast<cRecordBreaking*>(view->getChildByTag(502));
+    ASSERT_NE(nullptr, record);
+    EXPECT_EQ(2000, static_cast<int64_t>(state->GetMyPlayerInfo()->UI.MaxRankScore)) << "the best score moves on";
+    auto* number = dynamic_cast<cImgNumber*>(record->getPopup()->getControl("<imgNum>score1"));
+    ASSERT_NE(nullptr, number);
+    auto* close = record->getPopup()->getControlAsCCQ7MenuItemSprite("<btn>popClose");
+    ASSERT_NE(nullptr, close);
+    EXPECT_FALSE(close->getIsEnabled()) << "disabled while counting";
+    run(0.5f);
+    EXPECT_NEAR(1000.0, static_cast<double>(record->getElapsed()) * 2000.0, 40.0);
+    run(0.6f);
+    EXPECT_FLOAT_EQ(1.0f, record->getElapsed());
+    EXPECT_EQ("2,000", std::string(number->getText().c_str()));
+    EXPECT_TRUE(close->getIsEnabled());
+    record->OnCommand(nullptr, const_cast<char*>("<btn>popClose"));
+    run(0.4f);
+    EXPECT_EQ(nullptr, view->getChildByTag(502)) << "closing removes the ceremony";
+}
+
+TEST_F(ResultTest, AWinnerByALineMonopolyGetsItsHiddenEffectThenSeesItInStepSeven) {
+    setFinishType(2);
+    make();
+    gfx::Node* layer = view->getMyResult()->getControl("<layer>monopoly");
+    ASSERT_NE(nullptr, layer);
+    gfx::Node* ui = layer->getChildByTag(1);
+    ASSERT_NE(nullptr, ui);
+    ASSERT_NE(nullptr, layer->getChildByTag(2));
+    EXPECT_FALSE(ui->isVisible());
+    EXPECT_FALSE(layer->getChildByTag(2)->isVisible());
+    run(0.3f);
+    touch("<btn>close");  // to step 6, step 7 after the step delay
+    run(0.24f);
+    ASSERT_EQ(1, view->getStepRuns(7));
+    EXPECT_TRUE(ui->isVisible());
+    EXPECT_TRUE(layer->getChildByTag(2)->isVisible());
+}
+
+TEST_F(ResultTest, ALoserGetsNoMonopolyEffectAndNoFireworks) {
+    setFinishType(2);
+    result->Gui[1].bLose = 1;
+    result->Gui[0].bLose = 0;
+    make();
+    EXPECT_EQ(0, view->getMyResult()->getControl("<layer>monopoly")->getChildrenCount());
+    EXPECT_EQ(nullptr, running->getChildByTag(cResult::kTagFireworks));
+}
+
+TEST_F(ResultTest, TheWinnersFireworksGoAfterTwiceTheirLength) {
+    make();
+    gfx::Node* fireworks = running->getChildByTag(cResult::kTagFireworks);
+    ASSERT_NE(nullptr, fireworks) << "added where the view lives";
+    run(1.9f);
+    EXPECT_NE(nullptr, running->getChildByTag(cResult::kTagFireworks));
+    run(0.2f);
+    EXPECT_EQ(nullptr, running->getChildByTag(cResult::kTagFireworks));
+}
+
+TEST_F(ResultTest, TheBonusRowsWithASumShowTheirText) {
+    result->Gui[1].goldBonus[0] = 200;  // a gold bonus part: row 2
+    make();
+    run(0.3f);
+    touch("<btn>close");  // step 6
+    run(0.5f);
+    ASSERT_EQ(1, view->getStepRuns(9));
+    auto text = [&](const char* name) {
+        return std::string(view->getMyResult()->getControlAsCCQ7Font(name)->getText().c_str());
+    };
+    EXPECT_EQ("", text("<text>bonus_01")) << "no score bonus: untouched";
+    EXPECT_EQ("mg14033", text("<text>bonus_02"));
+    EXPECT_EQ("", text("<text>bonus_03"));
+}
+
+TEST_F(ResultTest, TheRankUpTelegramCarriesItsRanksToTheCeremony) {
+    make();
+    std::strcpy(state->GetMyPlayerInfo()->UI.NickName, "me");
+    view->RESULT_POP_GAMEOVER_RANKUP(100, nullptr, 3, 5, 2000);
+    EXPECT_EQ(nullptr, view->getChildByTag(503));
+    run(0.15f);
+    auto* rankUp = dynamic_cast<cRankUp*>(view->getChildByTag(503));
+    ASSERT_NE(nullptr, rankUp) << "telegram 327 opened it";
+    EXPECT_EQ(3, rankUp->getCurRank());
+    EXPECT_EQ(5, rankUp->getOldRank());
+    EXPECT_EQ(2000, rankUp->getHighScore());
+    auto* rank = dynamic_cast<cImgNumber*>(rankUp->getPopup()->getControl("<_imgNum>Info_2_rank"));
+    ASSERT_NE(nullptr, rank);
+    EXPECT_EQ("3", std::string(rank->getText().c_str()));
+    EXPECT_EQ("me", std::string(rankUp->getPopup()->getControlAsCCQ7Font("<_text>Info_2_text_1")->getText().c_str()));
+    rankUp->OnCommand(nullptr, const_cast<char*>("<btn>popClose"));
+    run(0.4f);
+    EXPECT_NE(nullptr, view->getChildByTag(503)) << "the layer goes 0.5 s after the close";
+    run(0.2f);
+    EXPECT_EQ(nullptr, view->getChildByTag(503));
+}
+
+TEST_F(ResultTest, TheMultiplierMarksAreInTheirLayersAfterTheMonopolySteps) {
+    setFinishType(2);
+    state->m_stGameSceneResultData.m_bDayForPlayMoneyGameCountOver = true;  // gold cancelled: no gold mark
+    make();
+    gfx::Node* score = view->getMyResult()->getControl("<layer>win1");
+    gfx::Node* gold = view->getMyResult()->getControl("<layer>win2");
+    ASSERT_NE(nullptr, score);
+    ASSERT_NE(nullptr, gold);
+    run(0.3f);
+    touch("<btn>close");  // step 6
+    run(0.24f);
+    ASSERT_EQ(1, view->getStepRuns(7));
+    EXPECT_EQ(1, static_cast<int>(score->getChildrenCount())) << "x3 for the score";
+    EXPECT_EQ(0, static_cast<int>(gold->getChildrenCount())) << "gold is cancelled";
+    touch("<btn>close");  // skip to step 8
+    run(0.02f);
+    ASSERT_EQ(1, view->getStepRuns(8));
+    EXPECT_EQ(1, static_cast<int>(score->getChildrenCount())) << "kept, not added twice";
+}
