@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "clan/cClanManager.h"
 #include "core/cGlobal.h"
 #include "ingame/controller/GAMEOVERUSERINFO.h"
 #include "core/cOption.h"
@@ -541,4 +542,20 @@ bool CSceneGame::isMyTeamWin() const {
     for (const GAMEOVERUSERINFO& record : result.Gui)
         if (record.userUID != 0 && record.nTeam == mine->nTeam && record.bLose == 0) return true;
     return false;
+}
+
+void CSceneGame::compareWinnerAndSetCCMInfo() {
+    m_ccmWinnerUID = 0;
+    m_ccmWinnerClanMember = false;
+    cGlobal* state = cSingleton<cGlobal>::m_pInstance;
+    if (!state) return;
+    GAMEOVERRESULT result;
+    std::memcpy(static_cast<void*>(&result), state->m_GameOverResult, sizeof(result));
+    for (const GAMEOVERUSERINFO& record : result.Gui) {
+        if (record.userUID == 0 || record.bLose != 0) continue;
+        m_ccmWinnerUID = record.userUID;
+        break;
+    }
+    cClanManager* clan = cSingleton<cClanManager>::m_pInstance;
+    m_ccmWinnerClanMember = m_ccmWinnerUID != 0 && clan && clan->getMember(m_ccmWinnerUID) != nullptr;
 }

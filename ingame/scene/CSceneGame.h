@@ -99,8 +99,11 @@ public:
     void removeResource();
     virtual void removeResource_Refresh();
     virtual void removeResource_End();
-    // Not wired yet: will record the winner for the clan information; does nothing.
-    virtual void compareWinnerAndSetCCMInfo() {}
+    /// Records the winner of the held game-over result for the clan information: the first record with lose
+    /// flag 0, and whether that winner is a member of the player's clan.
+    virtual void compareWinnerAndSetCCMInfo();
+    int64_t getCCMWinnerUID() const { return m_ccmWinnerUID; }
+    bool getCCMWinnerIsClanMember() const { return m_ccmWinnerClanMember; }
     /// Whether the local player's team won: a record of the held game-over result of the local player's team has
     /// lose flag 0; false without the local player's record.
     virtual bool isMyTeamWin() const;
@@ -164,4 +167,6 @@ protected:
     uint8_t m_arenaResult[40] = {};     ///< the arena block of the result
     gfx::Node* m_pScriptLayer = nullptr; ///< the tutorial overlay (a child), or null
     int m_nTutorialKind = -1;           ///< tutorial record index, -1 none
+    int64_t m_ccmWinnerUID = 0;          ///< the winner compareWinnerAndSetCCMInfo recorded, 0 none
+    bool m_ccmWinnerClanMember = false;  ///< that winner belongs to the player's clan
 };

@@ -875,5 +875,10 @@ TEST_F(SceneGameTest, TheLocalTeamWinsWhenARecordOfItsTeamWon) {
     EXPECT_TRUE(test->isMyTeamWin()) << "the team mate won";
     fill({{me, 1, 1}, {501, 1, 1}, {502, 2, 0}, {0, 1, 0}});
     EXPECT_FALSE(test->isMyTeamWin()) << "an empty record of the team does not count";
+    test->compareWinnerAndSetCCMInfo();
+    EXPECT_EQ(502, test->getCCMWinnerUID()) << "the first record that did not lose";
+    EXPECT_FALSE(test->getCCMWinnerIsClanMember());
     std::memset(static_cast<void*>(result), 0, sizeof(GAMEOVERRESULT));
+    test->compareWinnerAndSetCCMInfo();
+    EXPECT_EQ(0, test->getCCMWinnerUID()) << "no winner";
 }
