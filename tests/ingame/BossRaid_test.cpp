@@ -930,3 +930,22 @@ TEST_F(BossRaidTest, TowerBlocksReadThePhaseAndTheFadeFromTheRoomRecord) {
     record->playLevel[1] = 0x0100;
     EXPECT_FALSE(block->isTowerFadeAllowed());
 }
+
+TEST_F(BossRaidTest, AHitAddsItsDamageAndDuringTheTutorialExactlyTheServersNeverLess) {
+    TestBoss* boss = makeBoss(1000, 1000);
+    ASSERT_NE(nullptr, boss);
+    boss->damage = 100;
+    boss->skill = 50;
+    boss->BOSS_MONSTER_DEMAGE_EFFECT(0, nullptr, 0, 900, true);
+    EXPECT_EQ(300, boss->getGaugeValue()) << "doubled 200, plus 50 % of it";
+    boss->setDiceNum(8);
+    boss->BOSS_MONSTER_DEMAGE_EFFECT(0, nullptr, 0, 900, false);
+    EXPECT_EQ(300, boss->getGaugeValue()) << "a dice sum without a percentage adds nothing";
+
+    tutorial->SetUseInGameScript(true);
+    boss->BOSS_MONSTER_DEMAGE_EFFECT(0, nullptr, 0, 650, true);
+    EXPECT_EQ(350, boss->getGaugeValue()) << "the server's 1000 - 650";
+    boss->BOSS_MONSTER_DEMAGE_EFFECT(0, nullptr, 0, 900, true);
+    EXPECT_EQ(350, boss->getGaugeValue()) << "never a negative amount";
+    tutorial->SetUseInGameScript(false);
+}
