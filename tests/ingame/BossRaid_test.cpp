@@ -949,3 +949,26 @@ TEST_F(BossRaidTest, AHitAddsItsDamageAndDuringTheTutorialExactlyTheServersNever
     EXPECT_EQ(350, boss->getGaugeValue()) << "never a negative amount";
     tutorial->SetUseInGameScript(false);
 }
+
+TEST_F(BossRaidTest, TheGaugeSitsOnTheBackgroundsPlaceAndPlaysWithItsCallbackLater) {
+    Q7SprWriter w;
+    base(w);
+    auto& background = ms(w, "game_bg", 500);
+    background.track("<layer>gaugeInactive", 4).setScript("", 100, 50, 300, 90);
+    write(w, "spr/boss_board_bg.q7spr");
+    gfx::RefPtr<CCQ7Sprite> back = CCQ7Sprite::spriteMultiSceneWithFile("spr/boss_board_bg.q7spr", "game_bg");
+    ASSERT_NE(nullptr, back.get());
+    board->addChild(back.get(), 0, 5041);
+    TestBoss* boss = makeBoss(1000, 1000);
+    ASSERT_NE(nullptr, boss);
+    const gfx::Vec2 place = back->getScriptRect("game_bg", "<layer>gaugeInactive").origin;
+    EXPECT_FLOAT_EQ(place.x, boss->getGaugeLayer()->getPositionX()) << "placed at creation";
+    EXPECT_FLOAT_EQ(place.y, boss->getGaugeLayer()->getPositionY());
+    int called = 0;
+    boss->updatePosBossHpGauge(true, false, [&called]() { ++called; });
+    advance(380);
+    EXPECT_EQ(0, called);
+    advance(40);
+    EXPECT_EQ(1, called) << "the callback runs 0.4 s after the gauge plays";
+    back->removeFromParent();
+}
