@@ -605,10 +605,10 @@ protected:
     virtual long long myTotalSellPrice() const;
     /// Villa, building or hotel taken by the UFO: rises and shrinks, gone after 2 s.
     void ufoDestroy(int tag);
-    // Not wired yet: will read the boss-raid room info (byte 39 negative, or short 36 and bytes 38, 39 zero);
-    // answers true, so a refresh keeps a tower that has stamps.
+    /// The boss-raid room info says the towers count stamps (its byte 39 negative, or its short at 36 and bytes 38
+    /// and 39 all zero); false without the record.
     virtual bool isTowerPhaseOver() const;
-    // Not wired yet: will ask the boss-raid room info whether tokens on a tower fade while a stamp lands; false.
+    /// The boss-raid room info lets tokens on a tower fade while a stamp lands (its byte 9 is 0); false without it.
     virtual bool isTowerFadeAllowed() const;
     /// The stamp count of the block's boss tower data (0 without).
     int getTowerStampMax() const;

@@ -445,10 +445,6 @@ void CObjectBlock::BLOCK_DESTROY_SPECIAL(int delayMs, CMessengerObject* sender, 
     manageStruct("Special", m_nLowerDepth + kSpecialTag, index, false, kind, m_nOwnerColor);
 }
 
-bool CObjectBlock::isTowerPhaseOver() const { return true; }
-
-bool CObjectBlock::isTowerFadeAllowed() const { return false; }
-
 int CObjectBlock::getTowerStampMax() const {
     CRgnInfo* tables = cSingleton<cGlobal>::sharedClass()->getRgnInfoWithMode();
     const BOSS_ATT* att = tables ? tables->GetBossAtt(m_nBlockIndex) : nullptr;

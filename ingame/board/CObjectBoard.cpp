@@ -268,16 +268,14 @@ CUIHud* CObjectBoard::createUIHudByMap() {
 }
 
 void CObjectBoard::createBoss(int blockIndex, int a, int b) {
-    (void)a;
-    (void)b;
-    (void)blockIndex;
     const ROOMINFO* room = cSingleton<cGlobal>::sharedClass()->getRoomInfo();
     if (!room || room->mapKind != 5 || g_pObjBossMonster) return;
-    // The boss's own placement on its block belongs to the boss object.
-    CBossMonster* boss = CBossMonster::create();
+    const bool valid = blockIndex >= 0 && blockIndex < static_cast<int>(g_pObjBlock.size()) &&
+                       INGAME::DATA::IsValidBlockIndex(blockIndex) && g_pObjBlock[static_cast<size_t>(blockIndex)];
+    const int side = valid ? g_pObjBlock[static_cast<size_t>(blockIndex)]->getSide() : 0;
+    CBossMonster* boss = CBossMonster::createBossMonster(blockIndex, side, b, a);
     if (!boss) return;
     addChild(boss, 2003);
-    g_pObjBossMonster = boss;
 }
 
 void CObjectBoard::changeBoardBg(bool night, bool quiet, bool warn) {

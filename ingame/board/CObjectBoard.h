@@ -165,7 +165,6 @@ public:
     /// at move start and arrival a landmark of a seat with the stop skill ends or starts its stop effect first.
     virtual void BOARD_SKILLEVENT_PROCESS(int delayMs, CMessengerObject* sender, int pointOfTime, int seat,
                                           int block);
-    // Not wired yet: will refresh the seat's total attack value on the boss board; does nothing.
     virtual void BOARD_UPDATE_TOTAL_ATTACK_VALUE(int delayMs, CMessengerObject* sender, int seat);
     /// A skill effect over a range of blocks (the count before, around or from the centre block), each block
     /// playing the effect's "_block" variant (with its corner suffix on corners).
@@ -300,9 +299,7 @@ public:
     /// The rule-change board's new rule: mode 0 the special blocks, 1 the start blocks play their new look; then
     /// notice 51 and the default focus.
     virtual void BOARD_KITBROOK_SPECIAL_BLOCK_CHANGE(int delayMs, CMessengerObject* sender, int ruleType);
-    // Not wired yet: will update the boss (id, full hit points, hit points); does nothing.
     virtual void BOARD_BOSS_REGEN_UPDATE(int delayMs, CMessengerObject* sender, int bossId, int maxHp, int hp);
-    // Not wired yet: will play the boss appearing for a seat; does nothing.
     virtual void BOARD_BOSS_APPEAR_PROCESS(int delayMs, CMessengerObject* sender, int bossId, int maxHp, int hp,
                                            int seat);
     /// Stores the values and flags and throws the boss dice of the seat.
@@ -310,14 +307,11 @@ public:
                                        bool success, bool section);
     /// The own seat's boss-raid HUD shows the damage (the emoticon and guide popups go first).
     virtual void BOARD_HUD_DEMAGE_EFFECT(int delayMs, CMessengerObject* sender, int seat, int sum, bool success);
-    // Not wired yet: will play a seat's attack cast on the boss (value, hit points, success); does nothing.
     virtual void BOARD_BOSS_ATTACK_CAST_EFFECT(int delayMs, CMessengerObject* sender, int seat, int value, int hp,
                                                bool success);
-    // Not wired yet: will remove the boss's weak point; does nothing.
     virtual void BOARD_BOSS_WEAKPOINT_DELETE(int delayMs, CMessengerObject* sender);
     /// Opens the thrown-festival choice notice with its value.
     virtual void BOARD_POP_THROW_FESTIVAL_SELECT(int delayMs, CMessengerObject* sender, int seat, int value);
-    // Not wired yet: will show the story cannon; does nothing.
     virtual void BOARD_CREATE_CANNON(int delayMs, CMessengerObject* sender);
     /// The dice type reserved for the next throw (1 the boss attack, 2 the story bomb, 0 none).
     int getReserveDiceType() const { return m_nReserveDiceType; }
@@ -479,9 +473,7 @@ public:
     virtual void BOARD_EFFECT_CLEAR(int delayMs, CMessengerObject* sender);
     /// The home-skill effect on the blocks a seat's throw can reach (mode 0) or on all but travel (mode 1).
     virtual void BOARD_HOMESKILL_EFECT(int delayMs, CMessengerObject* sender, int seat, int block, int mode);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_BOSS_DESTROY_ALL_TOWER(int delayMs, CMessengerObject* sender, int keptBlock);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_BOSS_DESCRIPTION_ATTACK_SPOT(int delayMs, CMessengerObject* sender, int idleDelay);
     /// Shows the boss dice set directly (outside the visible states).
     virtual void BOARD_BOSS_VISIBLE_DICE_BTN(int delayMs, CMessengerObject* sender);
@@ -489,17 +481,13 @@ public:
     virtual void BOARD_BOSS_INVISIBLE_DICE_BTN(int delayMs, CMessengerObject* sender);
     /// Lets the boss number play out and removes the boss dice and the weak-point effect.
     virtual void BOARD_BOSS_DICE_THROW_DONE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_BOSS_ATTACK_EFFECT(int delayMs, CMessengerObject* sender, int seat, int encounter, int value, bool doubled);
     /// The boss-raid HUD's alert text (the emoticon and guide popups go first).
     virtual void BOARD_HUD_ALERT_MESSAGE(int delayMs, CMessengerObject* sender, int seat, Q7String text);
     /// Closes the tower choice notice.
     virtual void BOARD_POP_DELETE_TOWER_NOTICE(int delayMs, CMessengerObject* sender);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_TRAINING_BACKGROUND_IN(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_TRAINING_BACKGROUND_OUT(int delayMs, CMessengerObject* sender, int seat);
-    // Not wired yet: will present the call; does nothing at once (a delay posts its telegram).
     virtual void BOARD_LIRRA_ADMISSION_POPUP(int delayMs, CMessengerObject* sender, int seat);
     /// Closes the observer-count and emoticon popups and shows the chat window without its tips.
     virtual void BOARD_POP_CHATTING(int delayMs, CMessengerObject* sender);
@@ -886,11 +874,35 @@ private:
     /// "close board popup n": the board popup of the type and the dimmed background go.
     void closeBoardPopup(int type);
     int m_nTurnCardOwner[4] = {-1, -1, -1, -1};  ///< turn-order card pickers (client seats), -1 while free
+
+public:
     // --- centred notices and the special-stage rule notice ---
     /// 0 without a notice row, 2 a board notice, 3 a timed notice, 1 otherwise.
     static int GetNoticePopupType(int notice);
     /// The special stage's rule notice on the game scene; the seconds it stays (0 when none is shown).
     float showSpecailModeNotice();
+
+    // --- boss effects (boss-raid board) ---
+public:
+    /// "cast_effect_%02d" (the block's side + 1) on the board, closing itself; its length in whole ms (0 for an
+    /// invalid block). The first and third arguments have no effect.
+    int showBossAttackCastEffect(int unused, int block, int unused2);
+    /// The same with "attack_effect_%02d"; answers the effect's "<scene>pang" track value.
+    int playBossAttackEffect(int unused, int block, int unused2);
+
+protected:
+    void bossRegenUpdateNow(int bossId, int maxHp, int hp);
+    void bossAppearProcessNow(int block);
+    void bossDestroyAllTowerNow(int keptBlock);
+    void bossDescriptionAttackSpotNow(int idleDelay);
+    void bossAttackCastEffectNow(int seat, int encounter, int value, bool doubled);
+    void bossAttackEffectNow(int seat, int encounter, int value, bool doubled);
+    void bossWeakPointDeleteNow();
+    void trainingBackgroundInNow(int seat);
+    void trainingBackgroundOutNow(int seat);
+    void lirraAdmissionPopupNow(int block);
+    void updateTotalAttackValueNow(int seat);
+    void createCannonNow();
 };
 
 /// Fills a lucky-item info panel from the effect's skill (name, description, subject, icons); nothing without a

@@ -4,6 +4,7 @@
 
 #include "core/cGlobal.h"
 #include "core/cOption.h"
+#include "data/cRoom.h"
 #include "ingame/board/BoardTelegrams.h"
 #include "ingame/board/CObjectBoard.h"
 #include "ingame/controller/TelegramIds.h"
@@ -967,7 +968,7 @@ void CObjectBoard::BOARD_HOMESKILL_EFECT(int delayMs, CMessengerObject* sender, 
 }
 
 void CObjectBoard::BOARD_BOSS_REGEN_UPDATE(int delayMs, CMessengerObject* sender, int bossId, int maxHp, int hp) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return bossRegenUpdateNow(bossId, maxHp, hp);
     auto* t = new stBOARD_BOSS_REGEN_UPDATE();
     t->iValue0 = bossId;
     t->iValue1 = maxHp;
@@ -976,7 +977,7 @@ void CObjectBoard::BOARD_BOSS_REGEN_UPDATE(int delayMs, CMessengerObject* sender
 }
 
 void CObjectBoard::BOARD_BOSS_APPEAR_PROCESS(int delayMs, CMessengerObject* sender, int bossId, int maxHp, int hp, int seat) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return bossAppearProcessNow(bossId);
     auto* t = new stBOARD_BOSS_REGEN_UPDATE();
     t->iValue0 = bossId;
     t->iValue1 = maxHp;
@@ -986,21 +987,21 @@ void CObjectBoard::BOARD_BOSS_APPEAR_PROCESS(int delayMs, CMessengerObject* send
 }
 
 void CObjectBoard::BOARD_BOSS_DESTROY_ALL_TOWER(int delayMs, CMessengerObject* sender, int keptBlock) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return bossDestroyAllTowerNow(keptBlock);
     auto* t = new stBOARD_BOSS_REGEN_UPDATE();
     t->iValue0 = keptBlock;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_BOSS_DESTROY_ALL_TOWER);
 }
 
 void CObjectBoard::BOARD_BOSS_DESCRIPTION_ATTACK_SPOT(int delayMs, CMessengerObject* sender, int idleDelay) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return bossDescriptionAttackSpotNow(idleDelay);
     auto* t = new stBOSS_DESCRIPTION_ATTACK_SPOT();
     t->iIdleDelay = idleDelay;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_BOSS_DESCRIPTION_ATTACK_SPOT);
 }
 
 void CObjectBoard::BOARD_BOSS_ATTACK_CAST_EFFECT(int delayMs, CMessengerObject* sender, int seat, int value, int hp, bool success) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return bossAttackCastEffectNow(seat, value, hp, success);
     auto* t = new stBOARD_BOSS_ATTACK_EFFECT();
     t->iValue0 = seat;
     t->iValue1 = value;
@@ -1010,7 +1011,7 @@ void CObjectBoard::BOARD_BOSS_ATTACK_CAST_EFFECT(int delayMs, CMessengerObject* 
 }
 
 void CObjectBoard::BOARD_BOSS_ATTACK_EFFECT(int delayMs, CMessengerObject* sender, int seat, int encounter, int value, bool doubled) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return bossAttackEffectNow(seat, encounter, value, doubled);
     auto* t = new stBOARD_BOSS_ATTACK_EFFECT();
     t->iValue0 = seat;
     t->iValue1 = encounter;
@@ -1020,7 +1021,8 @@ void CObjectBoard::BOARD_BOSS_ATTACK_EFFECT(int delayMs, CMessengerObject* sende
 }
 
 void CObjectBoard::BOARD_BOSS_WEAKPOINT_DELETE(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_BOSS_WEAKPOINT_DELETE);
+    if (delayMs < 1) return bossWeakPointDeleteNow();
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_BOSS_WEAKPOINT_DELETE);
 }
 
 void CObjectBoard::BOARD_HUD_DEMAGE_EFFECT(int delayMs, CMessengerObject* sender, int seat, int sum, bool success) {
@@ -1053,28 +1055,30 @@ void CObjectBoard::BOARD_POP_DELETE_TOWER_NOTICE(int delayMs, CMessengerObject* 
 }
 
 void CObjectBoard::BOARD_TRAINING_BACKGROUND_IN(int delayMs, CMessengerObject* sender, int seat) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return trainingBackgroundInNow(seat);
     auto* t = new stPNumTel();
     t->iValue = seat;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_TRAINING_BACKGROUND_IN);
 }
 
 void CObjectBoard::BOARD_TRAINING_BACKGROUND_OUT(int delayMs, CMessengerObject* sender, int seat) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return trainingBackgroundOutNow(seat);
     auto* t = new stPNumTel();
     t->iValue = seat;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_TRAINING_BACKGROUND_OUT);
 }
 
 void CObjectBoard::BOARD_LIRRA_ADMISSION_POPUP(int delayMs, CMessengerObject* sender, int seat) {
-    if (delayMs < 1) return;
+    if (delayMs < 1) return lirraAdmissionPopupNow(seat);
     auto* t = new stBOARD_BOSS_REGEN_UPDATE();
     t->iValue0 = seat;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_LIRRA_ADMISSION_POPUP);
 }
 
 void CObjectBoard::BOARD_UPDATE_TOTAL_ATTACK_VALUE(int delayMs, CMessengerObject* sender, int seat) {
-    if (delayMs < 1) return;
+    const ROOMINFO* room = cSingleton<cGlobal>::sharedClass()->getRoomInfo();
+    if (!room || room->mapKind != 5) return;
+    if (delayMs < 1) return updateTotalAttackValueNow(seat);
     auto* t = new stPNumTel();
     t->iValue = seat;
     postTelegram(t, delayMs, sender, TELEGRAM::BOARD_UPDATE_TOTAL_ATTACK_VALUE);
@@ -1341,7 +1345,8 @@ void CObjectBoard::BOARD_KITBROOK_SPECIAL_BLOCK_CHANGE(int delayMs, CMessengerOb
 }
 
 void CObjectBoard::BOARD_CREATE_CANNON(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_CREATE_CANNON);
+    if (delayMs < 1) return createCannonNow();
+    postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_CREATE_CANNON);
 }
 
 void CObjectBoard::BOARD_PLAY_USER_MONEY_STATE(int delayMs, CMessengerObject* sender, int seat, int kind, bool flag) {

@@ -385,7 +385,7 @@ void cTervaniaMap::OnSC_BOSS_HP_CHANGE(char* packet, int length) {
 void cTervaniaMap::OnSC_BOSS_REWARD_WITHDRAW_UPDATE(char* packet, int length) {
     SScBossRewardWithDrawUpdate reward{};
     if (ReadGamePacketRecord(packet, length, &reward) && g_pObjBossMonster)
-        g_pObjBossMonster->setAttackRewordMoney(reward.sScPlayMoneyState);
+        g_pObjBossMonster->setWithdrawMoney(reward.sScPlayMoneyState);
 }
 
 void cTervaniaMap::OnSC_BOSS_REWARD_TOLL_UPDATE(char* packet, int length) {

@@ -296,30 +296,63 @@ protected:
     int m_nMapEventIcon = -1;                   ///< icon index last shown
 };
 
-/// The HUD of the boss board: also the player's adventure level and attack value.
+/// The HUD of the boss-raid board: a second panel under the player's panel with the adventure level and a
+/// counting attack value, point gains, the boss damage effect, the alert banner and, for the own player, the
+/// help popup that breaks the attack value down.
+///
+/// Always holds:
+/// - Without the second panel (an empty seat) the attack value stays as it was.
+/// - The shown attack value counts toward the target by |(shown - target) >> 4| (at least 1) per frame.
+///
+/// Points of attention:
+/// - The help popup lives on the game scene (z-order and tag 0x2000000 | 45) until closed or reopened.
+/// - Main thread only.
 class CUIHUdTervania : public CUIHud {
 public:
     GFX_CREATE_FUNC(CUIHUdTervania)
+    static CUIHUdTervania* node() { return create(); }
+    static CUIHUdTervania* creatUIHud() { return create(); }
 
-    // Not wired yet: will show the adventure level; keeps it.
-    virtual void setAdventureLevel(int level) { m_nAdventureLevel = level; }
-    // Not wired yet: will show the attack value; keeps it.
-    virtual void setAttackValue(int value) { m_nAttackValue = value; }
+    bool init() override;
+    /// The base update, then one step of the attack counter (or a refresh of the help popup once it landed).
+    void update(float dt) override;
+    /// The base panel, then the second panel of "spr/Additional_hud.q7spr".
+    void doHud(const void* itemInfo, int serverSeat, int slot, bool noPanel) override;
+    /// The base filling, then the adventure level and the attack value of the seat.
+    void setHud(cPlayer* player, long long totalAsset, int rank, bool bankrupt) override;
+
+    /// A new attack target (only with the supporting panel and when it differs).
+    virtual void setAttackValue(int value);
+    virtual void setAdventureLevel(int level);
+    /// The boss damage animation with the dice's percentage (200 + the weak-hit skill when doubled).
+    virtual void viewDamageEffect(bool doubled, int dice);
+    /// The alert banner over the panel.
+    virtual void viewAlertMessage(const Q7String& text);
+    /// The banner "alert_message_%02d" (slot + 1) with the text, playing and volatile; null without the file.
+    static CCQ7AnimationUILayerEx* setAlertMessage(int slot, const Q7String& text);
+    /// A point gain shown after `delaySeconds` + 1.5 s; the attack value then counts to `attack`.
+    virtual void updatePoint(float delaySeconds, int points, int attack);
+    /// Counts an image number from the value held in its tag to twice that value.
+    void aniDamage2XEffect(gfx::Node* node);
+    void showGuidePointPopup();
+    void updateGuidePointPopup();
+    void onCommand(gfx::Node* sender, void* command);
+
     int getAdventureLevel() const { return m_nAdventureLevel; }
-    int getAttackValue() const { return m_nAttackValue; }
+    int getAttackValue() const { return m_nAttackTarget; }
+    int getAttackDisplayed() const { return m_nAttackDisplayed; }
+    int getAttackStep() const { return m_nAttackStep; }
+    CCQ7UILayer* getSupportingPanel() const { return m_pSupportingPanel; }
 
 protected:
     CUIHUdTervania() = default;
 
-    int m_nAdventureLevel = 0;  ///< adventure level shown
-    int m_nAttackValue = 0;     ///< attack value shown
+    /// A control of the supporting panel, else of the second panel; null when missing.
+    gfx::Node* panelControl(const char* name) const;
 
-public:
-    // Not wired yet: will show the damage of a boss attack (flag: success); does nothing.
-    virtual void viewDamageEffect(bool flag, int amount) {
-        (void)flag;
-        (void)amount;
-    }
-    // Not wired yet: will show an alert text; does nothing.
-    virtual void viewAlertMessage(const Q7String& text) { (void)text; }
+    int m_nAdventureLevel = 0;                  ///< adventure level shown
+    int m_nAttackTarget = 0;                    ///< attack value to show
+    int m_nAttackDisplayed = 0;                 ///< attack value shown now
+    int m_nAttackStep = 0;                      ///< counting step
+    CCQ7UILayer* m_pSupportingPanel = nullptr;  ///< "supporting_right" (a child of the second panel), or null
 };

@@ -645,7 +645,11 @@ const std::vector<Case>& cases() {
         {114, "BOARD_TRAINING_BACKGROUND_IN", [](BoardStandIn* b, int d, Args&) { b->BOARD_TRAINING_BACKGROUND_IN(d, nullptr, 13); }},
         {115, "BOARD_TRAINING_BACKGROUND_OUT", [](BoardStandIn* b, int d, Args&) { b->BOARD_TRAINING_BACKGROUND_OUT(d, nullptr, 14); }},
         {116, "BOARD_LIRRA_ADMISSION_POPUP", [](BoardStandIn* b, int d, Args&) { b->BOARD_LIRRA_ADMISSION_POPUP(d, nullptr, 15); }},
-        {117, "BOARD_UPDATE_TOTAL_ATTACK_VALUE", [](BoardStandIn* b, int d, Args&) { b->BOARD_UPDATE_TOTAL_ATTACK_VALUE(d, nullptr, 16); }},
+        {117, "BOARD_UPDATE_TOTAL_ATTACK_VALUE", [](BoardStandIn* b, int d, Args&) {
+             // Only the boss-raid board posts it.
+             cSingleton<cGlobal>::sharedClass()->getRoomInfo()->mapKind = 5;
+             b->BOARD_UPDATE_TOTAL_ATTACK_VALUE(d, nullptr, 16);
+         }},
         {118, "BOARD_POP_STRUCT_ASK", [](BoardStandIn* b, int d, Args&) { b->BOARD_POP_STRUCT_ASK(d, nullptr, 17, 18, 19); }},
         {119, "BOARD_POP_CHATTING", [](BoardStandIn* b, int d, Args&) { b->BOARD_POP_CHATTING(d, nullptr); }},
         {120, "BOARD_POP_CHATTING_WARNING_MYTURN", [](BoardStandIn* b, int d, Args&) { b->BOARD_POP_CHATTING_WARNING_MYTURN(d, nullptr); }},

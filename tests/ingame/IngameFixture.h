@@ -231,6 +231,16 @@ public:
 
     bool isCameraZoomed() const override { return zoomed; }
 
+    // --- boss raid: the alert and the payment are recorded, then run ---
+    void BOARD_HUD_ALERT_MESSAGE(int a0, CMessengerObject* sender, int a2, Q7String a3) override {
+        rec("BOARD_HUD_ALERT_MESSAGE", a0, a2, std::string(a3.c_str()));
+        CObjectBoard::BOARD_HUD_ALERT_MESSAGE(a0, sender, a2, a3);
+    }
+    void BOARD_PLAY_MONEY(int a0, CMessengerObject* sender, int a2, int a3, long long a4) override {
+        rec("BOARD_PLAY_MONEY", a0, a2, a3, a4);
+        CObjectBoard::BOARD_PLAY_MONEY(a0, sender, a2, a3, a4);
+    }
+
     bool zoomed = false;  ///< what the camera reports
 
     gfx::Node* hudAnchor = nullptr;  ///< what alarm popups are placed under
@@ -417,7 +427,7 @@ public:
     void BOSS_MONSTER_TRANSPARENT(int a0, CMessengerObject*) override { rec("BOSS_MONSTER_TRANSPARENT", a0); }
     void BOSS_MONSTER_ACTIVITY_IN(int a0, CMessengerObject*, int a2, bool a3) override {
         rec("BOSS_MONSTER_ACTIVITY_IN", a0, a2, a3);
-        CBossMonster::BOSS_MONSTER_ACTIVITY_IN(a0, nullptr, a2, a3);
+        setActive(true);  // the entry ends lit (the stand-in has no activities to play)
     }
     void BOSS_MONSTER_SHOW_WEAK_POINT(int a0, CMessengerObject*, int a2, int a3) override { rec("BOSS_MONSTER_SHOW_WEAK_POINT", a0, a2, a3); }
     void BOSS_MONSTER_HP_CHANGE(int a0, CMessengerObject*, int a2, bool a3, bool a4) override { rec("BOSS_MONSTER_HP_CHANGE", a0, a2, a3, a4); }

@@ -228,7 +228,7 @@ TEST_F(cTervaniaMapTest, HitPointsShowAfterTheBossesPendingDelayAndRewardsAreKep
     SScBossRewardWithDrawUpdate payment{};
     payment.sScPlayMoneyState.tChangedPlayMoney = 99;
     send(25040, payment);
-    const int64_t kept = boss->getAttackRewordMoney().tChangedPlayMoney;
+    const int64_t kept = boss->getWithdrawMoney().tChangedPlayMoney;
     EXPECT_EQ(99, kept);
     calls().clear();
     for (int id : {25044, 25045, 25046}) send(id, SScBossCounterDestroyStructUpdate{});
