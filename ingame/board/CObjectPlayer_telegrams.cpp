@@ -31,6 +31,8 @@
 #include "ui/CCQ7SpriteACT.h"
 
 namespace {
+constexpr float kAttackAlarmSeconds = 1.25f;
+
 
 constexpr const char* kStateFile = "spr/GameEffectGkState.q7spr";
 constexpr const char* kBubbleFile = "spr/GameEffectBoardLuckyitem.q7spr";
@@ -668,6 +670,7 @@ void CObjectPlayer::PLAYER_ATTACK_ALARM(int delayMs, CMessengerObject* sender, i
         postSelf(t, delayMs, sender, TELEGRAM::PLAYER_ATTACK_ALARM);
         return;
     }
+    float shown = kAttackAlarmSeconds;  // the popup's "<scene>bg" animation, when it has one
     if (newValue != oldValue) {
         const char* scene = newValue > oldValue ? "attack_up" : "attack_down";
         if (CCQ7PopupX* popup = CCQ7PopupX::simplePopup("spr/GradeUp.q7spr", scene, false, 1)) {
@@ -689,12 +692,14 @@ void CObjectPlayer::PLAYER_ATTACK_ALARM(int delayMs, CMessengerObject* sender, i
                               std::to_string(newValue > oldValue ? newValue - oldValue : oldValue - newValue).c_str());
                 text->setText(value.c_str());
             }
+            if (auto* bg = dynamic_cast<CCQ7Sprite*>(popup->getControl("<scene>bg")); bg && bg->aniGetLength() > 0)
+                shown = bg->aniGetLength();
             if (g_pObjBoard) g_pObjBoard->addChild(popup, getLocalZOrder() + 32);
-            popup->runAction(gfx::Sequence::create(gfx::DelayTime::create(1.25f), gfx::RemoveSelf::create(), nullptr));
+            popup->runAction(gfx::Sequence::create(gfx::DelayTime::create(shown), gfx::RemoveSelf::create(), nullptr));
         }
     }
     if (auto* hud = dynamic_cast<CUIHUdTervania*>(g_pObjBoard ? g_pObjBoard->getHud(m_nPnum) : nullptr))
-        hud->setAttackValue(newValue);
+        hud->updatePoint(animate ? shown : 0.0f, newValue - oldValue, newValue);
     m_nAttackValue = newValue;
 }
 
