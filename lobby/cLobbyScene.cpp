@@ -403,8 +403,6 @@ void cLobbyScene::startReservedInGameTutorial(int id) {
 }
 // Not wired yet: will answer whether the tutorial manager's content popup list is pending; false for now.
 bool cLobbyScene::hasPendingContentPopup() { return false; }
-// Not wired yet: will run the lucky-bonus check when the left menu holds an event of link type 7.
-void cLobbyScene::checkLuckyBonusFromLeftMenu() { cCallTrace::record("cLobbyScene::checkLuckyBonusFromLeftMenu"); }
 void cLobbyScene::showEntryOffers(bool tutorial) {
     smartPurchasingGuidance* guidance = cSingleton<smartPurchasingGuidance>::sharedClass();
     if (m_enterCount > 1) {
@@ -435,12 +433,6 @@ void cLobbyScene::stopMailboxCleanUp() { cCallTrace::record("cLobbyScene::stopMa
 void cLobbyScene::reopenGuideAfterReconnect() {}
 // Not wired yet: will close the lucky-bonus popup (queue sequence 62, else tag 120) after a reconnect.
 void cLobbyScene::closeLuckyBonusAfterReconnect() {}
-// Not wired yet: will refresh the left-menu item of the key; records the call for now.
-void cLobbyScene::refreshLeftMenuItem(int64_t key) {
-    cCallTrace::recordCall("cLobbyScene::refreshLeftMenuItem", std::to_string(key));
-}
-// Not wired yet: will rebuild the left-menu list; records the call for now.
-void cLobbyScene::rebuildLeftMenuList() { cCallTrace::record("cLobbyScene::rebuildLeftMenuList"); }
 // Not wired yet: will answer whether the node is the gift scene; false for now.
 bool cLobbyScene::isGiftScene(gfx::Node*) { return false; }
 // Not wired yet: will answer whether the sender is a menu item flagged as a long press; false for now.
@@ -462,12 +454,6 @@ void cLobbyScene::showPlatformAchievements() { cCallTrace::record("cLobbyScene::
 void cLobbyScene::showPlatformLeaderboard() { cCallTrace::record("cLobbyScene::showPlatformLeaderboard"); }
 // Not wired yet: will start the OS social connect; records the call for now.
 void cLobbyScene::connectOSSocial() { cCallTrace::record("cLobbyScene::connectOSSocial"); }
-// Not wired yet: will create the left menu and add it to the lobby layer (z 102, tag 245); records the call.
-void cLobbyScene::buildLeftMenu() { cCallTrace::record("cLobbyScene::buildLeftMenu"); }
-// Not wired yet: will answer the left menu's open or close button; null for now.
-gfx::Node* cLobbyScene::leftMenuButton(bool) { return nullptr; }
-
-void cLobbyScene::showLuckyBonusGame() { cCallTrace::record("cLobbyScene::showLuckyBonusGame"); }
 
 void cLobbyScene::distroyEventBanner() { cCallTrace::record("cLobbyScene::distroyEventBanner"); }
 
