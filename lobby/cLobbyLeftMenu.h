@@ -89,6 +89,8 @@ public:
     int getLuckySlot() const { return m_luckySlot; }
     const gfx::Vec2& getLuckyPosition() const { return m_luckyPosition; }
     const std::vector<gfx::Node*>& getButtonNodes() const { return m_buttonNodes; }
+    /// The panel root's X as built (the X of a panel with more than ten buttons).
+    int getBaseX() const { return m_baseX; }
 
     /// "@LEFTMENU|menu<k>": the k-th entry button (from 1); else null.
     gfx::Node* GetControlNodeByDPADJSON(const char* name) override;
