@@ -391,10 +391,6 @@ void cLobbyScene::RefreshLastWeekRank() { cCallTrace::record("cLobbyScene::Refre
 void cLobbyScene::reportFirstLobbyEntry() { cCallTrace::record("cLobbyScene::reportFirstLobbyEntry"); }
 // Not wired yet: will add the cube queue layer ("spr/Inventory_Cube.q7spr", "new_cube") to "<layer>acc".
 void cLobbyScene::addCubeQueueLayer() { cCallTrace::record("cLobbyScene::addCubeQueueLayer"); }
-// Not wired yet: will update the lobby's event notice every second; records the call for now.
-void cLobbyScene::checkEventNotice() { cCallTrace::record("cLobbyScene::checkEventNotice"); }
-// Not wired yet: will rebuild the floating event banner; records the call for now.
-void cLobbyScene::buildFloatingEventBanner() { cCallTrace::record("cLobbyScene::buildFloatingEventBanner"); }
 // Not wired yet: will mark the navigation interfaces "main" and "leftmenu" active; records the call for now.
 void cLobbyScene::activateNavigation() { cCallTrace::record("cLobbyScene::activateNavigation"); }
 // Not wired yet: will start the reserved in-game tutorial through the scene manager; records the call.
@@ -455,6 +451,4 @@ void cLobbyScene::showPlatformLeaderboard() { cCallTrace::record("cLobbyScene::s
 // Not wired yet: will start the OS social connect; records the call for now.
 void cLobbyScene::connectOSSocial() { cCallTrace::record("cLobbyScene::connectOSSocial"); }
 
-void cLobbyScene::distroyEventBanner() { cCallTrace::record("cLobbyScene::distroyEventBanner"); }
 
-void cLobbyScene::showEventTimeoutBox() { cCallTrace::record("cLobbyScene::showEventTimeoutBox"); }

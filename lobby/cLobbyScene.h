@@ -10,7 +10,9 @@
 
 #include "core/SceneFactory.h"
 #include "core/cSceneBase.h"
+#include "data/ClientLobbyRecords.h"
 #include "lobby/LobbyRecords.h"
+#include "net/MsgWireRecords.h"
 #include "room/ranking/cRankPopups.h"
 
 namespace gfx {
@@ -332,10 +334,10 @@ public:
     const std::vector<int64_t>& getRecommenders() const { return m_recommenders; }
 
     void showLuckyBonusGame();
-    // Not wired yet: will remove the lobby's event banner; records the call for now.
+    /// Stops the scheduled work of the floating event banner.
     void distroyEventBanner();
-    // Not wired yet: will show or refresh the lobby's event countdown box from the global state's NoticeKind;
-    // records the call for now.
+    /// The event time-out box of the event ending first: shown with its notice's text while a minute or more
+    /// remains, hidden before its start; a notice with less than a minute left is dropped and the box hidden.
     void showEventTimeoutBox();
 
     /// Child tags of the lobby node.
@@ -464,4 +466,27 @@ public:
     /// The lucky bonus game popup: always with `direct` (added to the popup layer), else queued (sequence 62)
     /// only when a free spin of the term event is due; whether it was shown or queued.
     bool CheckToVisibleLuckyBonus(bool direct);
+    using NoticeRows = std::map<int, EventNoticeString>;
+    /// The next event kind after `kind` (from the start when unknown) whose notice row is visible and whose event
+    /// runs now, searching round to `kind` itself; -1 when none.
+    int getNextEventKind(int kind);
+    /// The first kind of the rows whose notice is visible and whose event runs now; -1 when none.
+    static int getActiveEventKind(NoticeRows::const_iterator from, NoticeRows::const_iterator to);
+    /// (rate bonus + 100) / 100 of the running event of the kind.
+    static double getEventNoticeRate(int kind);
+    /// Puts the notice of the kind into the hot-time slot (fading in after 0.25 s); whether it was shown.
+    bool showEventNotice(int kind);
+    /// End of a notice's animation: replays it when its kind is still the next, else fades it out and shows
+    /// the next kind.
+    void changeEventNotice(gfx::Node* node);
+    /// Fits the background to the wider of the title and the message.
+    static void resizeEventNoticeText(CCQ7UILayer* notice);
+    /// An event added (18031, each of 18033).
+    void OnscEventSub(const _EVENT_INFO_CL& record);
+    /// The player's progress in an event (18032, each of 18034).
+    void OnscEventUpdateSub(const _EVENT_USER_INFO_CL& record);
+    /// An event stopped (18036, each of 18037).
+    void OnscEventStopSub(int64_t seq);
+    /// A term event (23026, each of 23027, and 23025).
+    void OnscTermeventInfoSub(const TERM_EVENT_INFO& record);
 };
