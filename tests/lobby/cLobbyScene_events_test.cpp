@@ -20,6 +20,8 @@
 #include "progress/MISSION.h"
 #include "progress/cLobbyEventTimeoutBox.h"
 #include "script/CScriptMgr.h"
+#include "shop/cLuckyBonusGamePopup.h"
+#include "ui/cUiPopupLayer.h"
 #include "shop/cFreeGachaEvent.h"
 #include "support/Q7SprWriter.h"
 #include "support/TempPath.h"
@@ -36,6 +38,7 @@ constexpr int64_t kNow = 1700000000;
 
 class EventTables : public cDataFileManager {
 public:
+    using cDataFileManager::m_mapDropDownMenu;
     using cDataFileManager::m_mapEventNoticeString;
     using cDataFileManager::m_mapMissionInfo;
 };
@@ -337,6 +340,30 @@ TEST_F(LobbyEventTest, TheNoticeRateIsTheBonusOverOneHundred) {
     addEvent({71, 4, 1, kNow - 100, kNow + 1000, 0, 50});
     EXPECT_DOUBLE_EQ(cLobbyScene::getEventNoticeRate(4), 1.5);
     EXPECT_DOUBLE_EQ(cLobbyScene::getEventNoticeRate(8), 1.0) << "no event: no bonus";
+}
+
+// --- the lucky bonus ---
+
+TEST_F(LobbyEventTest, TheLuckyBonusIsQueuedOnlyWhenAFreeSpinIsDue) {
+    gPopMgr = cSingleton<cPopUpManager>::sharedClass();
+    gfx::UserDefault* settings = gfx::UserDefault::getInstance();
+    settings->setStringForKey("FirstLuckyBonusGame", "0");
+    tables->m_mapDropDownMenu[5] = new DropDownMenu{5, 1, {0, 0, 0, 0}};
+    cLuckyBonusGamePopup::setNextFreeTimeForTest(kNow + 3600);
+    const size_t before = gPopMgr->getQueuedCount();
+    EXPECT_FALSE(lobby->CheckToVisibleLuckyBonus(false)) << "no free spin of the term event";
+    cLuckyBonusGamePopup::setFreeSpinForTest(true);
+    EXPECT_TRUE(lobby->CheckToVisibleLuckyBonus(false));
+    EXPECT_EQ(gPopMgr->getQueuedCount(), before + 1);
+    EXPECT_EQ(settings->getStringForKey("FirstLuckyBonusGame", ""), std::to_string(kNow + 3600));
+    EXPECT_FALSE(lobby->CheckToVisibleLuckyBonus(false)) << "the next free time lies ahead";
+    EXPECT_TRUE(lobby->CheckToVisibleLuckyBonus(true)) << "shown directly whatever is due";
+    ASSERT_NE(lobby->getPopupLayer(), nullptr);
+    EXPECT_NE(lobby->getPopupLayer()->getChildByTag(120), nullptr);
+    cLuckyBonusGamePopup::setFreeSpinForTest(false);
+    settings->deleteValueForKey("FirstLuckyBonusGame");
+    cSingleton<cPopUpManager>::purgeSharedClass();
+    gPopMgr = nullptr;
 }
 
 // --- the hot-time slot over stepped time ---
