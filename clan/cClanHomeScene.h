@@ -34,6 +34,11 @@ public:
         cCallTrace::recordCall("cClanHomeScene::OnInventoryValueChanged", ids);
     }
 
+    // Not wired yet: will refresh the clan-home chest of the chest event (kind 143); records the call for now.
+    void updateEventChest() { cCallTrace::record("cClanHomeScene::updateEventChest"); }
+    // Not wired yet: will refresh the item-support event (kind 146) of the clan home; records the call for now.
+    void updateItemSupportEvent() { cCallTrace::record("cClanHomeScene::updateItemSupportEvent"); }
+
 protected:
     cClanHomeScene() = default;
 

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
+
+#include "data/GlobalClientRecords.h"
 
 #include "core/cSingleton.h"
 #include "host/engine/Ref.h"
@@ -58,10 +61,47 @@ public:
     }
     void setStateRewardCountForTest(int group, int count) { m_stateRewardCounts[group] = count; }
 
+    // Not wired yet: will drop every exchange and rebuild them from the tables; forgets the server records and
+    // counts the calls for now.
+    void init() {
+        m_serverInfo.clear();
+        ++m_initCount;
+    }
+    int getInitCount() const { return m_initCount; }
+    // Not wired yet: will hand the server's record to the exchange of its id; keeps the record by id for now.
+    void setServerInfo(const stNewCollection& record) { m_serverInfo[record.collectUID] = record; }
+    const std::map<int, stNewCollection>& getServerInfoForTest() const { return m_serverInfo; }
+    // Not wired yet: will answer the group of the exchange of the id (-1 when there is none); the group set by
+    // setExchangeGroupForTest for now.
+    int getExchangeGroup(int exchangeId) const {
+        const auto found = m_groups.find(exchangeId);
+        return found == m_groups.end() ? -1 : found->second;
+    }
+    void setExchangeGroupForTest(int exchangeId, int group) { m_groups[exchangeId] = group; }
+    // Not wired yet: will answer whether the exchange shows its new-reward popups; the test switch for now.
+    bool getIsShowNewRewardPopup() const { return m_showNewRewardPopup; }
+    void setIsShowNewRewardPopupForTest(bool show) { m_showNewRewardPopup = show; }
+    // Not wired yet: will show the popup of the rewards that became ready; counts the calls for now.
+    void showNewRewardPopup() { ++m_showNewRewardPopupCount; }
+    int getShowNewRewardPopupCount() const { return m_showNewRewardPopupCount; }
+    // Not wired yet: will answer whether some exchange has a new item; the test switch for now.
+    bool isHasNewItem() const { return m_hasNewItem; }
+    void setHasNewItemForTest(bool has) { m_hasNewItem = has; }
+    // Not wired yet: will tie an event (kinds 144, 145) to its event exchange; keeps the sequences for now.
+    void insertEventSeq(int64_t eventSeq) { m_eventSeqs.push_back(eventSeq); }
+    const std::vector<int64_t>& getEventSeqsForTest() const { return m_eventSeqs; }
+
 private:
     std::map<int, int> m_stateRewardCounts;     ///< getStateRewardCountWithGroup answers by group
     int m_autoCompleteEventShowPopupCount = 0;  ///< AutoCompleteEventShowPopup calls
     int m_chestOpenAfterShowReward = -1;        ///< chest reward marker, -1 none
     int m_checkNewUIDCount = 0;                 ///< checkNewUID calls
     std::map<int, int> m_updateWithGroupCounts;  ///< updateWithGroup calls by group
+    std::map<int, stNewCollection> m_serverInfo;  ///< server records by exchange id
+    std::map<int, int> m_groups;                 ///< exchange groups by id
+    std::vector<int64_t> m_eventSeqs;            ///< events given to insertEventSeq
+    bool m_hasNewItem = false;                   ///< isHasNewItem's answer
+    bool m_showNewRewardPopup = false;           ///< getIsShowNewRewardPopup's answer
+    int m_showNewRewardPopupCount = 0;           ///< showNewRewardPopup calls
+    int m_initCount = 0;                         ///< init calls
 };

@@ -387,12 +387,6 @@ gfx::Node* cLobbyScene::_getMainUIButtonNode(const char* name) {
 void cLobbyScene::showAutoPlayResult() { cCallTrace::record("cLobbyScene::showAutoPlayResult"); }
 // Not wired yet: will refresh the last-week rank box; records the call for now.
 void cLobbyScene::RefreshLastWeekRank() { cCallTrace::record("cLobbyScene::RefreshLastWeekRank"); }
-// Not wired yet: will update the lobby's event notice every second; records the call for now.
-void cLobbyScene::checkEventNotice() { cCallTrace::record("cLobbyScene::checkEventNotice"); }
-// Not wired yet: will rebuild the floating event banner; records the call for now.
-void cLobbyScene::buildFloatingEventBanner() { cCallTrace::record("cLobbyScene::buildFloatingEventBanner"); }
-// Not wired yet: will run the lucky-bonus check when the left menu holds an event of link type 7.
-void cLobbyScene::checkLuckyBonusFromLeftMenu() { cCallTrace::record("cLobbyScene::checkLuckyBonusFromLeftMenu"); }
 void cLobbyScene::showEntryOffers(bool tutorial) {
     smartPurchasingGuidance* guidance = cSingleton<smartPurchasingGuidance>::sharedClass();
     if (m_enterCount > 1) {
@@ -404,12 +398,6 @@ void cLobbyScene::showEntryOffers(bool tutorial) {
     if (tutorial || showPurchasePopup()) return;
     showVisitOffers();
 }
-// Not wired yet: will refresh the left-menu item of the key; records the call for now.
-void cLobbyScene::refreshLeftMenuItem(int64_t key) {
-    cCallTrace::recordCall("cLobbyScene::refreshLeftMenuItem", std::to_string(key));
-}
-// Not wired yet: will rebuild the left-menu list; records the call for now.
-void cLobbyScene::rebuildLeftMenuList() { cCallTrace::record("cLobbyScene::rebuildLeftMenuList"); }
 void cLobbyScene::setRankSceneTab(int tab) {
     // The ranking scene takes its opening tab from its navigation option when it starts.
     cSingleton<cNavigationSystem>::sharedClass()->setSceneOptionData(SCENE_RANKBASE, tab);
@@ -417,13 +405,5 @@ void cLobbyScene::setRankSceneTab(int tab) {
 void cLobbyScene::setNavigationOption(int scene, const char* value) {
     cSingleton<cNavigationSystem>::sharedClass()->setSceneOptionData(scene, value);
 }
-// Not wired yet: will create the left menu and add it to the lobby layer (z 102, tag 245); records the call.
-void cLobbyScene::buildLeftMenu() { cCallTrace::record("cLobbyScene::buildLeftMenu"); }
-// Not wired yet: will answer the left menu's open or close button; null for now.
-gfx::Node* cLobbyScene::leftMenuButton(bool) { return nullptr; }
 
-void cLobbyScene::showLuckyBonusGame() { cCallTrace::record("cLobbyScene::showLuckyBonusGame"); }
 
-void cLobbyScene::distroyEventBanner() { cCallTrace::record("cLobbyScene::distroyEventBanner"); }
-
-void cLobbyScene::showEventTimeoutBox() { cCallTrace::record("cLobbyScene::showEventTimeoutBox"); }

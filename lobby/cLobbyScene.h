@@ -3,13 +3,16 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/SceneFactory.h"
 #include "core/cSceneBase.h"
+#include "data/ClientLobbyRecords.h"
 #include "lobby/LobbyRecords.h"
+#include "net/MsgWireRecords.h"
 #include "room/ranking/cRankPopups.h"
 
 namespace gfx {
@@ -96,6 +99,27 @@ struct stCARD_ITEM;
 /// The lobby's handlers of messages owned by later families (events, notices, collections, story lists, ranks,
 /// game history, auto-play, room info, login time, attendance, buffs): X(id, handler).
 #define ORVITH_LOBBY_LATER_HANDLERS(X)                                                                             \
+    X(20003, OnSC_RESULT_SCORE_RANK_INFO_LIST)                                                                     \
+    X(20013, OnSC_USER_RANK_INFO)                                                                                  \
+    X(20014, OnSC_UPDATE_RANK_INFO)                                                                                \
+    X(21003, OnSC_RENEW_WEEK)                                                                                      \
+    X(23028, OnSC_LIST_GAME_RESULTS_HISTORY)                                                                       \
+    X(23029, OnSC_NEW_GAME_RESLUTS_HISTORY)                                                                        \
+    X(25022, OnSC_USERAUTOPLAYHISTORY)                                                                             \
+    X(25024, OnSC_RESULT_UPDATE_TOTALRANK_REWARD)                                                                  \
+    X(25032, OnSC_SET_SKILL_BUFF)                                                                                  \
+    X(25033, OnSCL45_MULTI_ATTEND_LIST)                                                                            \
+    X(25103, OnSC_UPDATE_ROOM_USERINFO)                                                                            \
+    X(25128, OnSC_RANKING_PACKAGE)                                                                                 \
+    X(25132, OnSC_CHANGE_ROOMINFO)                                                                                 \
+    X(25133, OnSC_THREE_TIME_REWARD)                                                                               \
+    X(25214, OnSC_REQUEST_CUMLATIVE_LOGINTIME)                                                                     \
+    X(25215, OnSC_CUMLATIVE_LOGINTIME_REWARD_INFO)                                                                 \
+    X(25216, OnSC_REQUEST_CUMLATIVE_LOGINTIME_REWARD)
+
+/// The lobby's handlers of the event, term event, notice, timeline, collection, achievement, story and tutorial
+/// list messages: X(id, handler).
+#define ORVITH_LOBBY_EVENT_HANDLERS(X)                                                                             \
     X(18030, OnSC_NOTICE)                                                                                          \
     X(18031, OnSC_EVENT)                                                                                           \
     X(18032, OnSC_EVENT_UPDATE)                                                                                    \
@@ -105,22 +129,12 @@ struct stCARD_ITEM;
     X(18036, OnSC_EVENT_STOP)                                                                                      \
     X(18037, OnSC_EVENT_STOP_LIST)                                                                                 \
     X(18064, OnSC_NEW_COLLECTION_RESULT)                                                                           \
-    X(20003, OnSC_RESULT_SCORE_RANK_INFO_LIST)                                                                     \
-    X(20013, OnSC_USER_RANK_INFO)                                                                                  \
-    X(20014, OnSC_UPDATE_RANK_INFO)                                                                                \
-    X(21003, OnSC_RENEW_WEEK)                                                                                      \
     X(23025, OnSC_TERMJOINEVENT)                                                                                   \
     X(23026, OnSC_TERMEVENTINFO)                                                                                   \
     X(23027, OnSC_TERMEVENTINFO_LIST)                                                                              \
-    X(23028, OnSC_LIST_GAME_RESULTS_HISTORY)                                                                       \
-    X(23029, OnSC_NEW_GAME_RESLUTS_HISTORY)                                                                        \
     X(25009, OnSC_RESULT_SUBMIT_TIME_LINE)                                                                         \
     X(25010, OnSC_TIME_LINE_EVENT_LIST)                                                                            \
     X(25011, OnSC_COMPLETE_TUTORIAL_LIST)                                                                          \
-    X(25022, OnSC_USERAUTOPLAYHISTORY)                                                                             \
-    X(25024, OnSC_RESULT_UPDATE_TOTALRANK_REWARD)                                                                  \
-    X(25032, OnSC_SET_SKILL_BUFF)                                                                                  \
-    X(25033, OnSCL45_MULTI_ATTEND_LIST)                                                                            \
     X(25056, OnSC_ACHIEVE_LIST)                                                                                    \
     X(25057, OnSC_ACHIEVE_UPDATE)                                                                                  \
     X(25068, OnSC_STORY_STAGE_INFO_LIST)                                                                           \
@@ -130,16 +144,9 @@ struct stCARD_ITEM;
     X(25080, OnSC_LUCKYITEM_COLLECTION_INFO)                                                                       \
     X(25081, OnSC_LUCKYITEM_COLLECTION_COMPLETE_INFO)                                                              \
     X(25099, OnSC_NEW_COLLECTION_LIST)                                                                             \
-    X(25103, OnSC_UPDATE_ROOM_USERINFO)                                                                            \
     X(25106, OnSC_DICE_COLLECTION_INFO)                                                                            \
     X(25115, OnSC_STORY_STAGE_SPECIAL_MODE_LIST)                                                                   \
-    X(25125, OnSC_NEW_COLLECTION_ACCOMPLISH_UPDATE_LIST)                                                           \
-    X(25128, OnSC_RANKING_PACKAGE)                                                                                 \
-    X(25132, OnSC_CHANGE_ROOMINFO)                                                                                 \
-    X(25133, OnSC_THREE_TIME_REWARD)                                                                               \
-    X(25214, OnSC_REQUEST_CUMLATIVE_LOGINTIME)                                                                     \
-    X(25215, OnSC_CUMLATIVE_LOGINTIME_REWARD_INFO)                                                                 \
-    X(25216, OnSC_REQUEST_CUMLATIVE_LOGINTIME_REWARD)
+    X(25125, OnSC_NEW_COLLECTION_ACCOMPLISH_UPDATE_LIST)
 
 /// Messages the lobby accepts and drops (other receivers of the broadcast may act on them): X(id, handler).
 #define ORVITH_LOBBY_DROPPED_HANDLERS(X)                                                                           \
@@ -290,6 +297,7 @@ public:
 #define ORVITH_LOBBY_DECLARE(id, name) void name(char* data, int length);
     ORVITH_LOBBY_HANDLERS(ORVITH_LOBBY_DECLARE)
     ORVITH_LOBBY_LATER_HANDLERS(ORVITH_LOBBY_DECLARE)
+    ORVITH_LOBBY_EVENT_HANDLERS(ORVITH_LOBBY_DECLARE)
     ORVITH_LOBBY_DROPPED_HANDLERS(ORVITH_LOBBY_DECLARE)
 #undef ORVITH_LOBBY_DECLARE
 
@@ -325,12 +333,11 @@ public:
     /// The social friends the server named as recommenders, in arrival order.
     const std::vector<int64_t>& getRecommenders() const { return m_recommenders; }
 
-    // Not wired yet: will open the lobby's lucky bonus game; records the call for now.
     void showLuckyBonusGame();
-    // Not wired yet: will remove the lobby's event banner; records the call for now.
+    /// Stops the scheduled work of the floating event banner.
     void distroyEventBanner();
-    // Not wired yet: will show or refresh the lobby's event countdown box from the global state's NoticeKind;
-    // records the call for now.
+    /// The event time-out box of the event ending first: shown with its notice's text while a minute or more
+    /// remains, hidden before its start; a notice with less than a minute left is dropped and the box hidden.
     void showEventTimeoutBox();
 
     /// Child tags of the lobby node.
@@ -443,4 +450,46 @@ private:
     float m_buffOriginX = 0.0f;
     float m_buffOriginY = 0.0f;
     std::vector<int64_t> m_recommenders;
+
+    // --- events, notices, collections, story and tutorial lists ---
+public:
+    /// A 128-byte collection bit set of the wire: bit n is bit (n mod 8) of byte n / 8.
+    struct CollectionBits {
+        static constexpr int kBits = 1024;
+        uint8_t bytes[128] = {};
+        /// False outside 0..1023.
+        bool test(int bit) const;
+    };
+    // Not wired yet: will be the card collection table of the data tables (row key to its collection bit); the
+    // rows put here for now.
+    static std::map<int, int32_t>& cardCollectionTable();
+    /// Stores the collected state of every card collection row; marks new only the rows that turned collected
+    /// once a set was received before.
+    static void applyCardCollection(const CollectionBits& bits);
+    /// The lucky bonus game popup: always with `direct` (added to the popup layer), else queued (sequence 62)
+    /// only when a free spin of the term event is due; whether it was shown or queued.
+    bool CheckToVisibleLuckyBonus(bool direct);
+    using NoticeRows = std::map<int, EventNoticeString>;
+    /// The next event kind after `kind` (from the start when unknown) whose notice row is visible and whose event
+    /// runs now, searching round to `kind` itself; -1 when none.
+    int getNextEventKind(int kind);
+    /// The first kind of the rows whose notice is visible and whose event runs now; -1 when none.
+    static int getActiveEventKind(NoticeRows::const_iterator from, NoticeRows::const_iterator to);
+    /// (rate bonus + 100) / 100 of the running event of the kind.
+    static double getEventNoticeRate(int kind);
+    /// Puts the notice of the kind into the hot-time slot (fading in after 0.25 s); whether it was shown.
+    bool showEventNotice(int kind);
+    /// End of a notice's animation: replays it when its kind is still the next, else fades it out and shows
+    /// the next kind.
+    void changeEventNotice(gfx::Node* node);
+    /// Fits the background to the wider of the title and the message.
+    static void resizeEventNoticeText(CCQ7UILayer* notice);
+    /// An event added (18031, each of 18033).
+    void OnscEventSub(const _EVENT_INFO_CL& record);
+    /// The player's progress in an event (18032, each of 18034).
+    void OnscEventUpdateSub(const _EVENT_USER_INFO_CL& record);
+    /// An event stopped (18036, each of 18037).
+    void OnscEventStopSub(int64_t seq);
+    /// A term event (23026, each of 23027, and 23025).
+    void OnscTermeventInfoSub(const TERM_EVENT_INFO& record);
 };

@@ -76,6 +76,7 @@ const std::vector<cLobbyScene::ReceiveRow>& cLobbyScene::receiveTable() {
 #define ORVITH_LOBBY_ROW(id, name) rows.push_back({id, &cLobbyScene::name, #name});
         ORVITH_LOBBY_HANDLERS(ORVITH_LOBBY_ROW)
         ORVITH_LOBBY_LATER_HANDLERS(ORVITH_LOBBY_ROW)
+        ORVITH_LOBBY_EVENT_HANDLERS(ORVITH_LOBBY_ROW)
         ORVITH_LOBBY_DROPPED_HANDLERS(ORVITH_LOBBY_ROW)
 #undef ORVITH_LOBBY_ROW
         std::sort(rows.begin(), rows.end(), [](const ReceiveRow& a, const ReceiveRow& b) { return a.id < b.id; });
@@ -332,9 +333,6 @@ void cLobbyScene::showMaintenanceAfterResult() {
     cMaintainancePopup::show(cPatchScene::s_strMaintainanceType, cPatchScene::s_i64MaintainanceEndTime,
                              cPatchScene::s_vecMaintainanceRewardItem);
 }
-
-// Not wired yet: will leave the story special stage after its refusal box closes; records the call for now.
-void cLobbyScene::exitSpecialStageAfterResult() { cCallTrace::record("cLobbyScene::exitSpecialStageAfterResult"); }
 
 // --- handlers of later families ---
 

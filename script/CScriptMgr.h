@@ -81,6 +81,16 @@ public:
     // Not wired yet: will set the lobby buttons' tutorial states for the level; records the level for now.
     void resetLobbyButtonControlState(int level) { m_resetLobbyButtonLevels.push_back(level); }
     const std::vector<int>& getResetLobbyButtonLevels() const { return m_resetLobbyButtonLevels; }
+    // Not wired yet: will unlock (or lock) the lobby button of a tutorial id 300 to 399; records the unlocked
+    // ids in call order for now.
+    void setLobbyButtonControl(int id, bool unlock, bool flag) {
+        (void)flag;
+        if (unlock) m_unlockedLobbyButtons.push_back(id);
+    }
+    const std::vector<int>& getUnlockedLobbyButtonsForTest() const { return m_unlockedLobbyButtons; }
+    // Not wired yet: will rebuild the list of cleared tutorials from the played flags; counts the calls for now.
+    void initClearTutorialList() { ++m_initClearTutorialListCount; }
+    int getInitClearTutorialListCount() const { return m_initClearTutorialListCount; }
     // Not wired yet: will answer whether the running tutorial holds a navigation bar (0 top, 1 bottom); the test
     // switch for now.
     bool isHoldGNBwithTutorial(int bar) const { return bar >= 0 && bar < 2 && m_holdGNB[bar]; }
@@ -117,6 +127,8 @@ private:
     bool m_holdGNB[2] = {false, false};  ///< the tutorial holds the top / bottom bar
     bool m_bEnableRetryTutorial = false; ///< a finished tutorial may be retried from the guide
     std::vector<int> m_resetLobbyButtonLevels; ///< levels given to resetLobbyButtonControlState
+    std::vector<int> m_unlockedLobbyButtons;   ///< ids given to setLobbyButtonControl with unlock
+    int m_initClearTutorialListCount = 0;      ///< initClearTutorialList calls
     bool m_highScriptRun = false;        ///< a high-level script runs
     bool m_contentPopupPending = false;  ///< the content popup list waits
     bool m_useOutGameScript = false;     ///< an out-of-game tutorial script is in use

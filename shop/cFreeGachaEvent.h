@@ -20,6 +20,13 @@ public:
     /// The item id (not 0) is one of the six free items of the free-draw term event.
     bool isFreeGachaItem(int itemId) const;
 
+    // Not wired yet: will take the free-draw term event the lobby received; counts the calls for now.
+    void didAddFreeGachaTermEventInfo() { ++m_didAddCount; }
+    int getDidAddCountForTest() const { return m_didAddCount; }
+
     /// Term event kind of the free draws.
     static constexpr int kTermEventKind = 114;
+
+private:
+    int m_didAddCount = 0;  ///< didAddFreeGachaTermEventInfo calls
 };

@@ -7,6 +7,9 @@
 
 #include "core/cCallTrace.h"
 
+bool cLuckyBonusGamePopup::s_freeSpinForTest = false;
+int64_t cLuckyBonusGamePopup::s_nextFreeTimeForTest = 0;
+
 cLuckyBonusGamePopup* cLuckyBonusGamePopup::create() {
     cLuckyBonusGamePopup* node = new (std::nothrow) cLuckyBonusGamePopup();
     if (!node || !node->init()) {

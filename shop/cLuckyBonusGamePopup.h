@@ -28,9 +28,18 @@ public:
     // Not wired yet: will show the result of the direct receipt it waited for; records the call for now.
     void DirectResultGetting();
 
+    // Not wired yet: will answer whether the lucky-bonus term event has a free spin left; the test switch.
+    static bool checkTermEventFreeLuckyBonus() { return s_freeSpinForTest; }
+    static void setFreeSpinForTest(bool free) { s_freeSpinForTest = free; }
+    // Not wired yet: will answer the server time of the next free spin; the value set for tests (0).
+    static int64_t getNextFreeTime() { return s_nextFreeTimeForTest; }
+    static void setNextFreeTimeForTest(int64_t time) { s_nextFreeTimeForTest = time; }
+
 protected:
     cLuckyBonusGamePopup() = default;
 
 private:
+    static bool s_freeSpinForTest;          ///< checkTermEventFreeLuckyBonus's answer
+    static int64_t s_nextFreeTimeForTest;   ///< getNextFreeTime's answer
     int64_t m_waitMailUid = 0;  ///< the mail the popup waits for, 0 none
 };

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "core/cSingleton.h"
 #include "net/MsgWireRecords.h"
@@ -61,6 +62,24 @@ public:
         m_startTime = startTime;
         m_turnCount = turnCount;
     }
+    // Not wired yet: will empty the user's stage table that the story screens read; empties the records kept by
+    // AddStageInfo for now.
+    void ClearStageInfo() { m_addedStages.clear(); }
+    // Not wired yet: will add a stage record to the stage table; keeps the records in order and stores the stage
+    // (SetStageInfo) for now.
+    void AddStageInfo(const _stSTORY_STAGE_INFO* info) {
+        if (!info) return;
+        m_addedStages.push_back(*info);
+        SetStageInfo(info);
+    }
+    const std::vector<_stSTORY_STAGE_INFO>& getAddedStagesForTest() const { return m_addedStages; }
+    // Not wired yet: will empty the episode reward table; empties the records kept by AddEpisodeInfo for now.
+    void ClearEpisodeInfo() { m_episodes.clear(); }
+    // Not wired yet: will add an episode reward record; keeps the records in order for now.
+    void AddEpisodeInfo(const _stSTORY_MODE_EP_REWARD* info) {
+        if (info) m_episodes.push_back(*info);
+    }
+    const std::vector<_stSTORY_MODE_EP_REWARD>& getEpisodesForTest() const { return m_episodes; }
     int getEndStoryModeCount() const { return m_endStoryModeCount; }
     int getClearAllCount() const { return m_clearAllCount; }
 
@@ -76,6 +95,8 @@ private:
     bool m_recvStageList = false;  ///< the stage list has arrived
     bool m_forcedTurnState = false; ///< the turn flow is held
     std::map<int, _stSTORY_STAGE_INFO> m_stageInfo;  ///< stage records by stage
+    std::vector<_stSTORY_STAGE_INFO> m_addedStages;  ///< records given to AddStageInfo
+    std::vector<_stSTORY_MODE_EP_REWARD> m_episodes;  ///< records given to AddEpisodeInfo
     std::map<int, _stSTORY_STAGE_INFO> m_lastClear;  ///< last cleared stage by episode
 };
 

@@ -49,6 +49,8 @@ public:
     // Not wired yet: will clear the special-stage state; empties the entries and counts for now.
     void ClearInfo();
     int getClearInfoCountForTest() const { return m_clearCount; }
+    // Not wired yet: will empty the special-stage records; empties the records kept by AddSpecialStageInfo.
+    void ClearSpecialStageInfo() { m_added.clear(); }
     // Not wired yet: will add a played special stage to its group's record; keeps the records for now.
     void AddSpecialStageInfo(const _stSTORY_STAGE_INFO_SPECIAL* info, bool a, bool b);
     const std::vector<_stSTORY_STAGE_INFO_SPECIAL>& getAddedForTest() const { return m_added; }

@@ -1,0 +1,255 @@
+// @file Tests of the lobby's collection, exchange, story and played-tutorial list messages, from bytes to model.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "LobbyMessageFixture.h"
+#include "data/TutorialRewardInfo.h"
+#include "data/cDataFileManager.h"
+#include "script/CScriptMgr.h"
+#include "story/CNetworkManager.h"
+#include "story/CStoryModeManager.h"
+#include "story/CStorySpecialStageModeManager.h"
+
+using lobbytest::LobbyMessageTest;
+using nettest::Fields;
+
+namespace {
+
+class CollectionTables : public cDataFileManager {
+public:
+    using cDataFileManager::m_mapDiceBook;
+};
+
+/// The lobby fixture with an empty table holder, a tutorial manager and an empty card collection table.
+class LobbyCollectionTest : public LobbyMessageTest {
+protected:
+    void SetUp() override {
+        LobbyMessageTest::SetUp();
+        cSingleton<cDataFileManager>::purgeSharedClass();
+        tables = new CollectionTables();
+        cSingleton<cDataFileManager>::m_pInstance = tables;
+        script = new CScriptMgr();
+        cLobbyScene::cardCollectionTable().clear();
+        global->setReceivedCardCollection(false);
+        global->getMapCardCollection()->clear();
+        global->getMapNewCardCollection()->clear();
+    }
+    void TearDown() override {
+        cLobbyScene::cardCollectionTable().clear();
+        script->release();
+        cSingleton<cDataFileManager>::purgeSharedClass();
+        STORYMODE::CStoryModeManager::purgeSharedClass();
+        STORYMODE::CStorySpecialStageModeManager::purgeSharedClass();
+        STORYMODE::CNetworkManager::purgeSharedClass();
+        LobbyMessageTest::TearDown();
+    }
+
+    /// A 128-byte bit set with exactly these bits.
+    static Fields bits(const std::vector<int>& set) {
+        uint8_t bytes[128] = {};
+        for (int bit : set) bytes[bit / 8] |= static_cast<uint8_t>(1u << (bit % 8));
+        return Fields().bytes(bytes, sizeof(bytes));
+    }
+    std::map<int, bool> collected() const { return *global->getMapCardCollection(); }
+    std::map<int, bool> marks() const { return *global->getMapNewCardCollection(); }
+
+    CollectionTables* tables = nullptr;
+    CScriptMgr* script = nullptr;
+};
+
+cExchangeSystem* exchange() { return cSingleton<cExchangeSystem>::sharedClass(); }
+
+stNewCollection record(int uid, int complete) {
+    stNewCollection r;
+    r.collectUID = uid;
+    r.accomplish[0] = uid * 10;
+    r.complete = complete;
+    return r;
+}
+
+}  // namespace
+
+// --- card and dice collections ---
+
+TEST_F(LobbyCollectionTest, TheFirstCardSetOnlyFillsTheMapAndLaterSetsMarkWhatTurnedCollected) {
+    // Row keys 1..4 with their bits; key 3 has no row and is skipped.
+    cLobbyScene::cardCollectionTable() = {{1, 9}, {2, 700}, {4, 1023}, {7, 5}};
+    receive(25078, bits({9, 1023}));
+    EXPECT_EQ(collected(), (std::map<int, bool>{{1, true}, {2, false}, {4, true}}))
+        << "keys 1 to the row count (4); key 7 lies beyond it";
+    EXPECT_TRUE(marks().empty()) << "nothing is new in the first set";
+    EXPECT_TRUE(global->getReceivedCardCollection());
+
+    receive(25078, bits({700}));
+    EXPECT_EQ(collected(), (std::map<int, bool>{{1, false}, {2, true}, {4, false}}));
+    EXPECT_EQ(marks(), (std::map<int, bool>{{700, true}})) << "only the row that turned collected; lost ones not";
+
+    cLobbyScene::cardCollectionTable()[3] = 64;  // a row the held map does not know yet
+    receive(25078, bits({700}));
+    EXPECT_EQ(marks(), (std::map<int, bool>{{64, true}, {700, true}})) << "a row new to the map is marked";
+}
+
+TEST_F(LobbyCollectionTest, ATruncatedBitSetChangesNothing) {
+    cLobbyScene::cardCollectionTable() = {{1, 0}};
+    receiveTruncated(25078, bits({0}), [&](size_t n) {
+        EXPECT_TRUE(collected().empty()) << n;
+        EXPECT_FALSE(global->getReceivedCardCollection()) << n;
+    });
+    tables->m_mapDiceBook[30001] = _DiceBook{30001, 3, 1};
+    receiveTruncated(25106, bits({3}), [&](size_t n) { EXPECT_FALSE(global->haveDiceItem(30001)) << n; });
+}
+
+TEST_F(LobbyCollectionTest, TheDiceSetIsReadAtEachBookRowsReleaseOrder) {
+    tables->m_mapDiceBook[30001] = _DiceBook{30001, 3, 1};
+    tables->m_mapDiceBook[30002] = _DiceBook{30002, 1000, 1};
+    tables->m_mapDiceBook[30003] = _DiceBook{30003, 4, 1};
+    receive(25106, bits({3, 1000}));
+    EXPECT_TRUE(global->haveDiceItem(30001));
+    EXPECT_TRUE(global->haveDiceItem(30002));
+    EXPECT_FALSE(global->haveDiceItem(30003));
+    EXPECT_EQ(global->getMapDiceCollection()->count(30003), 1u) << "an uncollected dice is stored too";
+}
+
+// --- collection exchanges ---
+
+TEST_F(LobbyCollectionTest, TheExchangeListResetsTheSystemAndStoresEveryRecord) {
+    receive(25099, Fields().u16(2).rec(record(5, 1)).rec(record(8, 0)));
+    EXPECT_EQ(exchange()->getInitCount(), 1);
+    EXPECT_EQ(exchange()->getServerInfoForTest().size(), 2u);
+    EXPECT_EQ(global->GetExchangeAccomplish(8).accomplish[0], 80);
+    receiveTruncated(25099, Fields().u16(1).rec(record(9, 0)), [&](size_t n) {
+        EXPECT_EQ(exchange()->getInitCount(), 1) << n;
+        EXPECT_EQ(global->GetExchangeAccomplish(9).collectUID, 0) << n;
+    });
+}
+
+TEST_F(LobbyCollectionTest, AnExchangeResultRefreshesItsGroupOnlyOnSuccess) {
+    exchange()->setExchangeGroupForTest(5, 2);
+    receive(18064, Fields().i32(0).rec(record(5, 1)));
+    EXPECT_EQ(exchange()->getUpdateWithGroupCount(2), 0);
+    EXPECT_EQ(exchange()->getServerInfoForTest().at(5).complete, 1) << "the record is stored whatever the result";
+    receive(18064, Fields().i32(1).rec(record(5, 2)));
+    EXPECT_EQ(exchange()->getUpdateWithGroupCount(2), 1);
+    EXPECT_EQ(exchange()->getServerInfoForTest().at(5).complete, 2);
+}
+
+TEST_F(LobbyCollectionTest, AnAccomplishedExchangeShowsItsPopupOrWaitsForTheChest) {
+    exchange()->setExchangeGroupForTest(5, 1);
+    exchange()->setIsShowNewRewardPopupForTest(true);
+    receive(25125, Fields().u16(2).rec(record(5, 1)).rec(record(6, 1)));
+    EXPECT_EQ(exchange()->getUpdateWithGroupCount(1), 1);
+    EXPECT_EQ(exchange()->getShowNewRewardPopupCount(), 1);
+    EXPECT_EQ(exchange()->getChestOpenAfterShowReward(), 6) << "exchange 6 is unknown: opened after the reward";
+
+    script->setTutorialRunningForTest(true);
+    exchange()->SetChestOpenAfterShowReward(-1);
+    receive(25125, Fields().u16(1).rec(record(5, 3)));
+    EXPECT_EQ(exchange()->getShowNewRewardPopupCount(), 1) << "no popup during a tutorial";
+    EXPECT_EQ(exchange()->getChestOpenAfterShowReward(), -1);
+    EXPECT_EQ(global->GetExchangeAccomplish(5).complete, 3) << "the record is stored during a tutorial too";
+}
+
+// --- story lists ---
+
+namespace {
+
+_stSTORY_STAGE_INFO stage(int32_t index, int32_t score) {
+    _stSTORY_STAGE_INFO s{};
+    std::memcpy(s.raw, &index, 4);
+    std::memcpy(s.raw + 4, &score, 4);
+    return s;
+}
+
+}  // namespace
+
+TEST_F(LobbyCollectionTest, TheStageListReplacesTheTableAndAMalformedOneKeepsIt) {
+    STORYMODE::CStoryModeManager* story = STORYMODE::CStoryModeManager::sharedClass();
+    receive(25068, Fields().u16(2).rec(stage(101, 3)).rec(stage(102, 1)));
+    ASSERT_EQ(story->getAddedStagesForTest().size(), 2u);
+    ASSERT_NE(story->GetStageInfo(102), nullptr);
+    EXPECT_TRUE(story->getRecvStageList());
+
+    story->setRecvStageList(false);
+    receiveTruncated(25068, Fields().u16(1).rec(stage(103, 2)), [&](size_t n) {
+        EXPECT_EQ(story->getAddedStagesForTest().size(), 2u) << n << ": the old table stays";
+        EXPECT_FALSE(story->getRecvStageList()) << n;
+    });
+    receive(25068, Fields().u16(3).rec(stage(1, 0)));  // count beyond the body
+    EXPECT_EQ(story->getAddedStagesForTest().size(), 2u);
+
+    receive(25068, Fields().u16(0));
+    EXPECT_TRUE(story->getAddedStagesForTest().empty());
+    EXPECT_TRUE(story->getRecvStageList()) << "an empty list still marks the list as received";
+}
+
+TEST_F(LobbyCollectionTest, EpisodeRewardsAndSpecialStagesAreReplacedWhole) {
+    STORYMODE::CStoryModeManager* story = STORYMODE::CStoryModeManager::sharedClass();
+    STORYMODE::CStorySpecialStageModeManager* special = STORYMODE::CStorySpecialStageModeManager::sharedClass();
+    _stSTORY_MODE_EP_REWARD reward{};
+    reward.raw[0] = 7;
+    receive(25076, Fields().u16(2).rec(reward).rec(reward));
+    EXPECT_EQ(story->getEpisodesForTest().size(), 2u);
+    receive(25076, Fields().u16(2).rec(reward));
+    EXPECT_EQ(story->getEpisodesForTest().size(), 2u) << "a short list keeps the table";
+    EXPECT_FALSE(story->getRecvStageList()) << "the rewards set no received mark";
+
+    _stSTORY_STAGE_INFO_SPECIAL played{};
+    played.nGroup = 4;
+    receive(25115, Fields().u16(1).rec(played));
+    ASSERT_EQ(special->getAddedForTest().size(), 1u);
+    EXPECT_EQ(special->getAddedForTest()[0].nGroup, 4);
+    receive(25115, Fields().u16(1).zeros(23));
+    EXPECT_EQ(special->getAddedForTest().size(), 1u);
+    receive(25115, Fields().u16(0));
+    EXPECT_TRUE(special->getAddedForTest().empty());
+}
+
+TEST_F(LobbyCollectionTest, WithoutAStoryManagerTheListsAreDropped) {
+    receive(25068, Fields().u16(1).rec(stage(1, 1)));
+    receive(25115, Fields().u16(0));
+    EXPECT_EQ(STORYMODE::CStoryModeManager::m_pInstance, nullptr);
+    EXPECT_EQ(STORYMODE::CStorySpecialStageModeManager::m_pInstance, nullptr);
+}
+
+// --- played tutorials ---
+
+namespace {
+
+TutorialRewardInfo buttonRow(int id, int minLevel) {
+    TutorialRewardInfo row{};
+    row.tutorialUID = id;
+    row.tutorialType = 19;
+    row.nMinLv = minLevel;
+    row.nMaxLv = -1;
+    return row;
+}
+
+_USER_TUTORIAL_INFO played(int kind, int flag) { return _USER_TUTORIAL_INFO{kind, flag}; }
+
+}  // namespace
+
+TEST_F(LobbyCollectionTest, TheTutorialListStoresFlagsAndUnlocksLobbyButtons) {
+    tables->setTutorialInfoForTest(buttonRow(310, 1));  // required level equal to the player's (1)
+    tables->setTutorialInfoForTest(buttonRow(311, 0));  // no required level: never by level
+    tables->setTutorialInfoForTest(buttonRow(420, 1));  // outside 300..399
+    receive(25011, Fields().u16(3).rec(played(350, 0)).rec(played(5, 1)).rec(played(399, 2)));
+    EXPECT_EQ(script->getResetLobbyButtonLevels(), (std::vector<int>{-1}));
+    EXPECT_EQ(script->getUnlockedLobbyButtonsForTest(), (std::vector<int>{350, 399, 310}))
+        << "listed kinds 300..399 whatever their flag, then the rows reached by level";
+    EXPECT_EQ(global->getPlayedTutorialFlag(5), 1);
+    EXPECT_EQ(global->getPlayedTutorialFlag(399), 2);
+    EXPECT_EQ(script->getInitClearTutorialListCount(), 1);
+    EXPECT_EQ(script->getSentTutorials(), (std::vector<int>{310}));
+    EXPECT_EQ(script->getSentTutorialFlags(), (std::vector<bool>{false}));
+}
+
+TEST_F(LobbyCollectionTest, AMalformedTutorialListChangesNoFlag) {
+    global->setPlayedTutorialFlag(7, 2);
+    receiveTruncated(25011, Fields().u16(2).rec(played(7, 0)).rec(played(350, 1)), [&](size_t n) {
+        EXPECT_EQ(global->getPlayedTutorialFlag(7), 2) << n;
+        EXPECT_TRUE(script->getResetLobbyButtonLevels().empty()) << n;
+        EXPECT_TRUE(script->getUnlockedLobbyButtonsForTest().empty()) << n;
+    });
+}
