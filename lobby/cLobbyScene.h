@@ -460,8 +460,7 @@ public:
         /// False outside 0..1023.
         bool test(int bit) const;
     };
-    // Not wired yet: will be the card collection table of the data tables (row key to its collection bit); the
-    // rows put here for now.
+    /// The card collection rows (row key to its collection bit) of the collection book.
     static std::map<int, int32_t>& cardCollectionTable();
     /// Stores the collected state of every card collection row; marks new only the rows that turned collected
     /// once a set was received before.

@@ -8,6 +8,7 @@
 #include "items/cExchangeSystem.h"
 #include "lobby/cLobbyLeftMenu.h"
 #include "lobby/cLobbyScene.h"
+#include "progress/cCardCollectionTable.h"
 #include "lobby/cLobbyScene_support.h"
 #include "platform/AchievementManager.h"
 #include "script/CScriptMgr.h"
@@ -44,10 +45,7 @@ bool cLobbyScene::CollectionBits::test(int bit) const {
     return (bytes[bit / 8] >> (bit % 8)) & 1;
 }
 
-std::map<int, int32_t>& cLobbyScene::cardCollectionTable() {
-    static std::map<int, int32_t> rows;
-    return rows;
-}
+std::map<int, int32_t>& cLobbyScene::cardCollectionTable() { return cCardCollectionTable::rows(); }
 
 void cLobbyScene::applyCardCollection(const CollectionBits& bits) {
     cGlobal* g = global();
