@@ -8,8 +8,8 @@
 #include "items/cExchangeSystem.h"
 #include "lobby/cLobbyLeftMenu.h"
 #include "lobby/cLobbyScene.h"
-#include "progress/cCardCollectionTable.h"
 #include "lobby/cLobbyScene_support.h"
+#include "progress/cCardCollectionTable.h"
 #include "platform/AchievementManager.h"
 #include "script/CScriptMgr.h"
 
