@@ -383,10 +383,6 @@ gfx::Node* cLobbyScene::_getMainUIButtonNode(const char* name) {
 
 // --- stand-ins of later families ---
 
-// Not wired yet: will show the pending auto-play result popup; records the call for now.
-void cLobbyScene::showAutoPlayResult() { cCallTrace::record("cLobbyScene::showAutoPlayResult"); }
-// Not wired yet: will refresh the last-week rank box; records the call for now.
-void cLobbyScene::RefreshLastWeekRank() { cCallTrace::record("cLobbyScene::RefreshLastWeekRank"); }
 // Not wired yet: will report the tutorial-completion attribution event and log "FirstLobbyIn"; records the call.
 void cLobbyScene::reportFirstLobbyEntry() { cCallTrace::record("cLobbyScene::reportFirstLobbyEntry"); }
 // Not wired yet: will add the cube queue layer ("spr/Inventory_Cube.q7spr", "new_cube") to "<layer>acc".

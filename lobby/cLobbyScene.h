@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,22 +106,12 @@ struct stCARD_ITEM;
     X(18036, OnSC_EVENT_STOP)                                                                                      \
     X(18037, OnSC_EVENT_STOP_LIST)                                                                                 \
     X(18064, OnSC_NEW_COLLECTION_RESULT)                                                                           \
-    X(20003, OnSC_RESULT_SCORE_RANK_INFO_LIST)                                                                     \
-    X(20013, OnSC_USER_RANK_INFO)                                                                                  \
-    X(20014, OnSC_UPDATE_RANK_INFO)                                                                                \
-    X(21003, OnSC_RENEW_WEEK)                                                                                      \
     X(23025, OnSC_TERMJOINEVENT)                                                                                   \
     X(23026, OnSC_TERMEVENTINFO)                                                                                   \
     X(23027, OnSC_TERMEVENTINFO_LIST)                                                                              \
-    X(23028, OnSC_LIST_GAME_RESULTS_HISTORY)                                                                       \
-    X(23029, OnSC_NEW_GAME_RESLUTS_HISTORY)                                                                        \
     X(25009, OnSC_RESULT_SUBMIT_TIME_LINE)                                                                         \
     X(25010, OnSC_TIME_LINE_EVENT_LIST)                                                                            \
     X(25011, OnSC_COMPLETE_TUTORIAL_LIST)                                                                          \
-    X(25022, OnSC_USERAUTOPLAYHISTORY)                                                                             \
-    X(25024, OnSC_RESULT_UPDATE_TOTALRANK_REWARD)                                                                  \
-    X(25032, OnSC_SET_SKILL_BUFF)                                                                                  \
-    X(25033, OnSCL45_MULTI_ATTEND_LIST)                                                                            \
     X(25056, OnSC_ACHIEVE_LIST)                                                                                    \
     X(25057, OnSC_ACHIEVE_UPDATE)                                                                                  \
     X(25068, OnSC_STORY_STAGE_INFO_LIST)                                                                           \
@@ -130,10 +121,24 @@ struct stCARD_ITEM;
     X(25080, OnSC_LUCKYITEM_COLLECTION_INFO)                                                                       \
     X(25081, OnSC_LUCKYITEM_COLLECTION_COMPLETE_INFO)                                                              \
     X(25099, OnSC_NEW_COLLECTION_LIST)                                                                             \
-    X(25103, OnSC_UPDATE_ROOM_USERINFO)                                                                            \
     X(25106, OnSC_DICE_COLLECTION_INFO)                                                                            \
     X(25115, OnSC_STORY_STAGE_SPECIAL_MODE_LIST)                                                                   \
-    X(25125, OnSC_NEW_COLLECTION_ACCOMPLISH_UPDATE_LIST)                                                           \
+    X(25125, OnSC_NEW_COLLECTION_ACCOMPLISH_UPDATE_LIST)
+
+/// The lobby's handlers of the rank, game-history, auto-play, room-info, login-time, attendance, buff and
+/// play-bonus messages: X(id, handler).
+#define ORVITH_LOBBY_RANK_HANDLERS(X)                                                                              \
+    X(20003, OnSC_RESULT_SCORE_RANK_INFO_LIST)                                                                     \
+    X(20013, OnSC_USER_RANK_INFO)                                                                                  \
+    X(20014, OnSC_UPDATE_RANK_INFO)                                                                                \
+    X(21003, OnSC_RENEW_WEEK)                                                                                      \
+    X(23028, OnSC_LIST_GAME_RESULTS_HISTORY)                                                                       \
+    X(23029, OnSC_NEW_GAME_RESLUTS_HISTORY)                                                                        \
+    X(25022, OnSC_USERAUTOPLAYHISTORY)                                                                             \
+    X(25024, OnSC_RESULT_UPDATE_TOTALRANK_REWARD)                                                                  \
+    X(25032, OnSC_SET_SKILL_BUFF)                                                                                  \
+    X(25033, OnSCL45_MULTI_ATTEND_LIST)                                                                            \
+    X(25103, OnSC_UPDATE_ROOM_USERINFO)                                                                            \
     X(25128, OnSC_RANKING_PACKAGE)                                                                                 \
     X(25132, OnSC_CHANGE_ROOMINFO)                                                                                 \
     X(25133, OnSC_THREE_TIME_REWARD)                                                                               \
@@ -290,6 +295,7 @@ public:
 #define ORVITH_LOBBY_DECLARE(id, name) void name(char* data, int length);
     ORVITH_LOBBY_HANDLERS(ORVITH_LOBBY_DECLARE)
     ORVITH_LOBBY_LATER_HANDLERS(ORVITH_LOBBY_DECLARE)
+    ORVITH_LOBBY_RANK_HANDLERS(ORVITH_LOBBY_DECLARE)
     ORVITH_LOBBY_DROPPED_HANDLERS(ORVITH_LOBBY_DECLARE)
 #undef ORVITH_LOBBY_DECLARE
 
@@ -440,4 +446,20 @@ private:
     float m_buffOriginX = 0.0f;
     float m_buffOriginY = 0.0f;
     std::vector<int64_t> m_recommenders;
+
+    // Rank, game history, auto-play, login time, attendance and play bonus.
+public:
+    /// Commands of the auto-play result popup.
+    void OnAutoPlayPopupCommand(gfx::Node* node, void* command);
+    /// The auto-play result popup closes: the server is told it was shown (15024).
+    void callbackCloseAutoPlayResult(gfx::Node* node);
+    /// Closes the auto-play result popup (child 122 of "<layer>auto_play_result").
+    void closeAutoPlayResult();
+    /// Social ids of the friends that got a score row since the last complete friend-score answer.
+    const std::set<std::string>& getScoreRowKeys() const { return m_scoreRowKeys; }
+    static constexpr int kTagAutoPlayPopup = 122;
+    static constexpr int kTagPlayBonus = 249;
+
+private:
+    std::set<std::string> m_scoreRowKeys;
 };

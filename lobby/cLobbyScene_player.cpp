@@ -346,8 +346,6 @@ void cLobbyScene::changeCard() {
 void cLobbyScene::addFreeBoxLayer() { cCallTrace::record("cLobbyScene::addFreeBoxLayer"); }
 // Not wired yet: will hand the recorder its relative point and add the status widget (tag 253).
 void cLobbyScene::addRecordStatusWidget() { cCallTrace::record("cLobbyScene::addRecordStatusWidget"); }
-// Not wired yet: will add the play bonus gauge (tag 249) to "<layer>play_bonus"; records the call.
-void cLobbyScene::addPlayBonusGauge() { cCallTrace::record("cLobbyScene::addPlayBonusGauge"); }
 // Not wired yet: will play the token's animation once; records the call for now.
 void cLobbyScene::playTokenAnimation() { cCallTrace::record("cLobbyScene::playTokenAnimation"); }
 void cLobbyScene::equipPickedCard(int64_t picked) {

@@ -74,6 +74,7 @@ const std::vector<cLobbyScene::ReceiveRow>& cLobbyScene::receiveTable() {
 #define ORVITH_LOBBY_ROW(id, name) rows.push_back({id, &cLobbyScene::name, #name});
         ORVITH_LOBBY_HANDLERS(ORVITH_LOBBY_ROW)
         ORVITH_LOBBY_LATER_HANDLERS(ORVITH_LOBBY_ROW)
+        ORVITH_LOBBY_RANK_HANDLERS(ORVITH_LOBBY_ROW)
         ORVITH_LOBBY_DROPPED_HANDLERS(ORVITH_LOBBY_ROW)
 #undef ORVITH_LOBBY_ROW
         std::sort(rows.begin(), rows.end(), [](const ReceiveRow& a, const ReceiveRow& b) { return a.id < b.id; });
