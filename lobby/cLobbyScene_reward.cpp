@@ -32,7 +32,8 @@ cCumulativeLoginTimePopup* shownLoginTimePopup() {
     return dynamic_cast<cCumulativeLoginTimePopup*>(shownPopup(cCumulativeLoginTimePopup::kTag));
 }
 
-/// The left menu rechecks its new marks.
+// Not wired yet: will let the left menu recheck its new marks (cLobbyLeftMenu::get()->checkCommandNew() once the
+// menu has it); records the call for now.
 void recheckLeftMenuMarks() { cCallTrace::record("cLobbyLeftMenu::checkCommandNew"); }
 
 }  // namespace
