@@ -321,6 +321,10 @@ struct stFloatingData {
     const sFloatBanner* BannerInfo = nullptr;
     bool isAlways = false;
     bool isEnableBuy = true;
+
+    /// The order of the floating entries: always-shown first, then buyable, then (both with a banner row) by
+    /// ascending banner sort value, then by ascending end time, then by ascending notice sequence.
+    bool operator<(const stFloatingData& other) const;
 };
 
 #pragma pack(push, 1)

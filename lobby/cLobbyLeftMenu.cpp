@@ -451,6 +451,6 @@ void cLobbyLeftMenu::OnCommandCumulativeLoginTime(gfx::Node*, void*) {
         popup->updateStatus();
         return;
     }
-    if (cCumulativeLoginTimePopup* popup = create_func<cCumulativeLoginTimePopup>::create())
+    if (cCumulativeLoginTimePopup* popup = cCumulativeLoginTimePopup::node())
         layer->addChild(popup, 0, kTagCumulativePopup);
 }

@@ -383,10 +383,6 @@ gfx::Node* cLobbyScene::_getMainUIButtonNode(const char* name) {
 
 // --- stand-ins of later families ---
 
-// Not wired yet: will show the pending auto-play result popup; records the call for now.
-void cLobbyScene::showAutoPlayResult() { cCallTrace::record("cLobbyScene::showAutoPlayResult"); }
-// Not wired yet: will refresh the last-week rank box; records the call for now.
-void cLobbyScene::RefreshLastWeekRank() { cCallTrace::record("cLobbyScene::RefreshLastWeekRank"); }
 void cLobbyScene::showEntryOffers(bool tutorial) {
     smartPurchasingGuidance* guidance = cSingleton<smartPurchasingGuidance>::sharedClass();
     if (m_enterCount > 1) {

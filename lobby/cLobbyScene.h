@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,27 +97,6 @@ struct stCARD_ITEM;
     X(25186, OnSC_UPDATE_CHEERUP_POINT)                                                                            \
     X(25187, OnSC_SENT_CHEERUP_POINT_LIST)
 
-/// The lobby's handlers of messages owned by later families (events, notices, collections, story lists, ranks,
-/// game history, auto-play, room info, login time, attendance, buffs): X(id, handler).
-#define ORVITH_LOBBY_LATER_HANDLERS(X)                                                                             \
-    X(20003, OnSC_RESULT_SCORE_RANK_INFO_LIST)                                                                     \
-    X(20013, OnSC_USER_RANK_INFO)                                                                                  \
-    X(20014, OnSC_UPDATE_RANK_INFO)                                                                                \
-    X(21003, OnSC_RENEW_WEEK)                                                                                      \
-    X(23028, OnSC_LIST_GAME_RESULTS_HISTORY)                                                                       \
-    X(23029, OnSC_NEW_GAME_RESLUTS_HISTORY)                                                                        \
-    X(25022, OnSC_USERAUTOPLAYHISTORY)                                                                             \
-    X(25024, OnSC_RESULT_UPDATE_TOTALRANK_REWARD)                                                                  \
-    X(25032, OnSC_SET_SKILL_BUFF)                                                                                  \
-    X(25033, OnSCL45_MULTI_ATTEND_LIST)                                                                            \
-    X(25103, OnSC_UPDATE_ROOM_USERINFO)                                                                            \
-    X(25128, OnSC_RANKING_PACKAGE)                                                                                 \
-    X(25132, OnSC_CHANGE_ROOMINFO)                                                                                 \
-    X(25133, OnSC_THREE_TIME_REWARD)                                                                               \
-    X(25214, OnSC_REQUEST_CUMLATIVE_LOGINTIME)                                                                     \
-    X(25215, OnSC_CUMLATIVE_LOGINTIME_REWARD_INFO)                                                                 \
-    X(25216, OnSC_REQUEST_CUMLATIVE_LOGINTIME_REWARD)
-
 /// The lobby's handlers of the event, term event, notice, timeline, collection, achievement, story and tutorial
 /// list messages: X(id, handler).
 #define ORVITH_LOBBY_EVENT_HANDLERS(X)                                                                             \
@@ -147,6 +127,27 @@ struct stCARD_ITEM;
     X(25106, OnSC_DICE_COLLECTION_INFO)                                                                            \
     X(25115, OnSC_STORY_STAGE_SPECIAL_MODE_LIST)                                                                   \
     X(25125, OnSC_NEW_COLLECTION_ACCOMPLISH_UPDATE_LIST)
+
+/// The lobby's handlers of the rank, game-history, auto-play, room-info, login-time, attendance, buff and
+/// play-bonus messages: X(id, handler).
+#define ORVITH_LOBBY_RANK_HANDLERS(X)                                                                              \
+    X(20003, OnSC_RESULT_SCORE_RANK_INFO_LIST)                                                                     \
+    X(20013, OnSC_USER_RANK_INFO)                                                                                  \
+    X(20014, OnSC_UPDATE_RANK_INFO)                                                                                \
+    X(21003, OnSC_RENEW_WEEK)                                                                                      \
+    X(23028, OnSC_LIST_GAME_RESULTS_HISTORY)                                                                       \
+    X(23029, OnSC_NEW_GAME_RESLUTS_HISTORY)                                                                        \
+    X(25022, OnSC_USERAUTOPLAYHISTORY)                                                                             \
+    X(25024, OnSC_RESULT_UPDATE_TOTALRANK_REWARD)                                                                  \
+    X(25032, OnSC_SET_SKILL_BUFF)                                                                                  \
+    X(25033, OnSCL45_MULTI_ATTEND_LIST)                                                                            \
+    X(25103, OnSC_UPDATE_ROOM_USERINFO)                                                                            \
+    X(25128, OnSC_RANKING_PACKAGE)                                                                                 \
+    X(25132, OnSC_CHANGE_ROOMINFO)                                                                                 \
+    X(25133, OnSC_THREE_TIME_REWARD)                                                                               \
+    X(25214, OnSC_REQUEST_CUMLATIVE_LOGINTIME)                                                                     \
+    X(25215, OnSC_CUMLATIVE_LOGINTIME_REWARD_INFO)                                                                 \
+    X(25216, OnSC_REQUEST_CUMLATIVE_LOGINTIME_REWARD)
 
 /// Messages the lobby accepts and drops (other receivers of the broadcast may act on them): X(id, handler).
 #define ORVITH_LOBBY_DROPPED_HANDLERS(X)                                                                           \
@@ -296,8 +297,8 @@ public:
     void OnSC_VERSION_CONTROL(char* data, int length);
 #define ORVITH_LOBBY_DECLARE(id, name) void name(char* data, int length);
     ORVITH_LOBBY_HANDLERS(ORVITH_LOBBY_DECLARE)
-    ORVITH_LOBBY_LATER_HANDLERS(ORVITH_LOBBY_DECLARE)
     ORVITH_LOBBY_EVENT_HANDLERS(ORVITH_LOBBY_DECLARE)
+    ORVITH_LOBBY_RANK_HANDLERS(ORVITH_LOBBY_DECLARE)
     ORVITH_LOBBY_DROPPED_HANDLERS(ORVITH_LOBBY_DECLARE)
 #undef ORVITH_LOBBY_DECLARE
 
@@ -491,4 +492,19 @@ public:
     void OnscEventStopSub(int64_t seq);
     /// A term event (23026, each of 23027, and 23025).
     void OnscTermeventInfoSub(const TERM_EVENT_INFO& record);
+    // Rank, game history, auto-play, login time, attendance and play bonus.
+public:
+    /// Commands of the auto-play result popup.
+    void OnAutoPlayPopupCommand(gfx::Node* node, void* command);
+    /// The auto-play result popup closes: the server is told it was shown (15024).
+    void callbackCloseAutoPlayResult(gfx::Node* node);
+    /// Closes the auto-play result popup (child 122 of "<layer>auto_play_result").
+    void closeAutoPlayResult();
+    /// Social ids of the friends that got a score row since the last complete friend-score answer.
+    const std::set<std::string>& getScoreRowKeys() const { return m_scoreRowKeys; }
+    static constexpr int kTagAutoPlayPopup = 122;
+    static constexpr int kTagPlayBonus = 249;
+
+private:
+    std::set<std::string> m_scoreRowKeys;
 };

@@ -366,8 +366,6 @@ void cLobbyScene::addRecordStatusWidget() {
                                                                         (world.y + origin.y) / window.height);
     cRecordStatusWidget::create(host, kTagRecordStatus, true);
 }
-// Not wired yet: will add the play bonus gauge (tag 249) to "<layer>play_bonus"; records the call.
-void cLobbyScene::addPlayBonusGauge() { cCallTrace::record("cLobbyScene::addPlayBonusGauge"); }
 void cLobbyScene::equipPickedCard(int64_t picked) {
     cGlobal* g = global();
     g->setPickedCardUID(static_cast<int32_t>(picked));

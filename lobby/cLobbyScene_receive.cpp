@@ -75,8 +75,8 @@ const std::vector<cLobbyScene::ReceiveRow>& cLobbyScene::receiveTable() {
         };
 #define ORVITH_LOBBY_ROW(id, name) rows.push_back({id, &cLobbyScene::name, #name});
         ORVITH_LOBBY_HANDLERS(ORVITH_LOBBY_ROW)
-        ORVITH_LOBBY_LATER_HANDLERS(ORVITH_LOBBY_ROW)
         ORVITH_LOBBY_EVENT_HANDLERS(ORVITH_LOBBY_ROW)
+        ORVITH_LOBBY_RANK_HANDLERS(ORVITH_LOBBY_ROW)
         ORVITH_LOBBY_DROPPED_HANDLERS(ORVITH_LOBBY_ROW)
 #undef ORVITH_LOBBY_ROW
         std::sort(rows.begin(), rows.end(), [](const ReceiveRow& a, const ReceiveRow& b) { return a.id < b.id; });
@@ -333,16 +333,6 @@ void cLobbyScene::showMaintenanceAfterResult() {
     cMaintainancePopup::show(cPatchScene::s_strMaintainanceType, cPatchScene::s_i64MaintainanceEndTime,
                              cPatchScene::s_vecMaintainanceRewardItem);
 }
-
-// --- handlers of later families ---
-
-#define ORVITH_LOBBY_LATER(id, name) \
-    void cLobbyScene::name(char*, int) {}
-// Not wired yet: each handler below will parse its message and update the model it belongs to (events,
-// notices, collections, story lists, ranks, game history, auto-play, room info, login time, attendance,
-// buffs); for now the dispatch records that it was reached ("cLobbyScene::<handler>").
-ORVITH_LOBBY_LATER_HANDLERS(ORVITH_LOBBY_LATER)
-#undef ORVITH_LOBBY_LATER
 
 // Accepted and dropped: these bodies are for other receivers of the broadcast.
 #define ORVITH_LOBBY_DROPPED(id, name) \

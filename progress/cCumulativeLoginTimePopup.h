@@ -1,29 +1,43 @@
-// @file The cumulative login-time reward popup (so far what the lobby's left menu calls).
+// @file The cumulative login-time popup (so far the refresh calls the lobby and its left menu make on it).
 #pragma once
 
-#include "host/engine/Node.h"
-#include "ui/create_func.h"
+#include <string>
 
-/// The cumulative login-time reward popup: popup-layer child 44, made by `create_func<...>::create()`.
+#include "core/SceneFactory.h"
+#include "core/cCallTrace.h"
+#include "ui/CCQ7PopupEx.h"
+
+/// The popup of the cumulative login time and its time rewards (child 44 of the popup layer).
 ///
 /// Points of attention:
 /// - Main thread only.
-class cCumulativeLoginTimePopup : public gfx::Node {
+class cCumulativeLoginTimePopup : public CCQ7PopupEx {
 public:
-    // Not wired yet: will build the popup and its reward widgets; an empty node for now.
-    bool init() override { return gfx::Node::init(); }
-    // Not wired yet: will build or refresh the reward widgets; counts the calls for now.
-    void updateRewards(bool refresh) {
-        (void)refresh;
+    static constexpr int kTag = 44;
+
+    // Not wired yet: will build the popup with its time and reward rows; an empty popup for now.
+    static cCumulativeLoginTimePopup* node() { return createSceneLayer<cCumulativeLoginTimePopup>(); }
+    // Not wired yet: will redraw the logged-in time; records the call for now.
+    void updateCumulativeTime() { cCallTrace::record("cCumulativeLoginTimePopup::updateCumulativeTime"); }
+    // Not wired yet: will rebuild the reward rows (all of them when told to); records and counts the call for now.
+    void updateRewards(bool all) {
         ++m_updateRewardsCount;
+        cCallTrace::recordCall("cCumulativeLoginTimePopup::updateRewards", all ? "1" : "0");
     }
-    // Not wired yet: will enable the claim button while rewards wait; counts the calls for now.
-    void updateStatus() { ++m_updateStatusCount; }
+    // Not wired yet: will redraw the claim buttons and the remaining time; records and counts the call for now.
+    void updateStatus() {
+        ++m_updateStatusCount;
+        cCallTrace::record("cCumulativeLoginTimePopup::updateStatus");
+    }
+    // Not wired yet: will mark the reward row of the index as taken; records the call for now.
+    void updateRewardBy(int rewardIndex) {
+        cCallTrace::recordCall("cCumulativeLoginTimePopup::updateRewardBy", std::to_string(rewardIndex));
+    }
     int getUpdateRewardsCount() const { return m_updateRewardsCount; }
     int getUpdateStatusCount() const { return m_updateStatusCount; }
 
-    template <class T>
-    friend struct create_func;
+    template <class U>
+    friend U* ::createSceneLayer();
 
 protected:
     cCumulativeLoginTimePopup() = default;

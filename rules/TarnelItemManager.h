@@ -273,6 +273,8 @@ public:
     const std::vector<_OLD_VERSION_REWARD>* Get_OLD_Version_Reward(int kind) const;
     /// Appends the active rows (+4 is 1); the held value comes from the first row that has one.
     bool LoadRewardThreeTimeGame(const char* path);
+    /// The held value of the three-games rows: the games a play bonus needs.
+    int32_t GetRewardThreeTimeGameValue() const { return m_nRewardThreeTimeGameValue; }
     /// A key already held fails the load at once.
     bool LoadAlbumRewardInfo(const char* path);
     const _ALBUM_REWARD_INFO* GetAlbuminfo(int id) const;

@@ -68,6 +68,8 @@ protected:
         vip.bound(0, {0, 0}, {40, 40});
         vip.track("<_scene>icon01", 1).scene = 0;
         vip.track("<_scene>icon02", 1).scene = 0;
+        auto& bonus = w.multiScene("play_bonus", 1000);
+        bonus.bound(0, {0, 0}, {40, 40});
         ASSERT_TRUE(w.write(dir + "spr/lobby.q7spr"));
         ::mkdir((dir + "Data").c_str(), 0755);
         std::vector<fixture::FileEntry> entries;
@@ -330,7 +332,7 @@ TEST_F(LobbySceneTest, FreeBoxAndPlayBonusOpenAtTheClientOptionLevel) {
         cCallTrace::clear();
         lobby->StartScene();
         EXPECT_EQ(cCallTrace::contains("cLobbyScene::addFreeBoxLayer"), open);
-        EXPECT_EQ(cCallTrace::contains("cLobbyScene::addPlayBonusGauge"), open);
+        EXPECT_EQ(control("<layer>play_bonus")->getChildByTag(cLobbyScene::kTagPlayBonus) != nullptr, open);
         lobby->EndScene();
     }
     data->setClientOption(0, 57);

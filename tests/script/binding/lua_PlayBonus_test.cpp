@@ -1,0 +1,79 @@
+// @file Tests of the play bonus, roll selector and floating entry binding through the real Lua interpreter.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+extern "C" {
+#include <lauxlib.h>
+#include <lualib.h>
+}
+#include <tolua++.h>
+
+#include "data/GlobalClientRecords.h"
+#include "host/engine/EngineTestHooks.h"
+#include "lobby/cRollSelectLayer.h"
+#include "script/binding/lua_PlayBonus.h"
+
+namespace {
+
+class RecordingRoll : public cRollSelectLayer {
+public:
+    RecordingRoll() = default;
+    void updateRoll(int tag, int direction, bool flag) override { rolls.push_back({tag, direction + (flag ? 10 : 0)}); }
+    std::vector<std::pair<int, int>> rolls;
+};
+
+class PlayBonusBindingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gfx::test::resetEngine();
+        L = luaL_newstate();
+        luaL_openlibs(L);
+        ASSERT_EQ(1, tolua_PlayBonus_open(L));
+    }
+    void TearDown() override { lua_close(L); }
+    std::string run(const std::string& chunk) {
+        if (luaL_dostring(L, chunk.c_str()) == 0) return "";
+        std::string error = lua_tostring(L, -1);
+        lua_pop(L, 1);
+        return error;
+    }
+    lua_State* L = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PlayBonusBindingTest, ConstantsKeepTheirValues) {
+    ASSERT_EQ(run("assert(PlayBonusInfoCreateType_Lobby == 0 and PlayBonusInfoCreateType_Room == 1)\n"
+                  "assert(eRollSelectLayer_RightRoll == 99 and eRollSelectLayer_LeftRoll == 100)\n"
+                  "assert(eRollSelectLayer_RollCnt == 2 and eRollSelectLayer_VisibleCnt == 3)\n"
+                  "assert(eRollSelectLayer_LeftBtn == -1 and eRollSelectLayer_NoneMove == 0 and eRollSelectLayer_RightBtn == 1)"),
+              "");
+}
+
+TEST_F(PlayBonusBindingTest, FloatingEntriesCompareWithTheNativeOrder) {
+    ASSERT_EQ(run("local a = stFloatingData:new_local()\n"
+                  "local b = stFloatingData:new_local()\n"
+                  "assert(not (a < b) and not (b < a))\n"
+                  "a.isAlways = true\n"
+                  "assert(a < b and not (b < a))\n"
+                  "b.isAlways = true\n"
+                  "b.isEnableBuy = false\n"
+                  "assert(a < b and a.isEnableBuy and not b.isEnableBuy)"),
+              "");
+}
+
+TEST_F(PlayBonusBindingTest, RollCommandsReachTheSelectorAndANilObjectIsAnError) {
+    RecordingRoll roll;
+    tolua_pushusertype(L, &roll, "cRollSelectLayer");
+    lua_setglobal(L, "roll");
+    ASSERT_EQ(run("roll:goLeft()\nroll:goRight()\nroll:updateRoll(100, 1, true)\n"
+                  "assert(roll:getRollLayer(99) == nil)\nassert(roll:setRollLayer('spr/none.q7spr', 'a', 'b') == false)"),
+              "");
+    EXPECT_EQ(roll.rolls, (std::vector<std::pair<int, int>>{{99, -1}, {100, 1}, {100, 11}}));
+    EXPECT_NE(run("cRollSelectLayer.goLeft(nil)"), "");
+    EXPECT_EQ(run("assert(cPlayBonusInfo.create(PlayBonusInfoCreateType_Lobby) == nil)\ncPlayBonusInfo.SkipEffectSecond()"), "")
+        << "without the panel's sprite file no panel is made";
+}
