@@ -7,6 +7,7 @@
 
 #include "core/cOption.h"
 #include "ingame/scene/cChatUiLayer.h"
+#include "lobby/cPlayBonusInfo.h"
 #include "core/cSoundManager.h"
 #include "data/GlobalDataManager.h"
 #include "host/engine/ActionComposites.h"
@@ -237,8 +238,12 @@ void cModeSetting::buildMagicCube() {
 }
 
 void cModeSetting::buildPlayBonus() {
-    // The play-bonus gauge (cPlayBonusInfo from client option 57 in "<layer>play_bonus") is not built yet.
-    (void)kOptionPlayBonusLevel;
+    gfx::Node* host = getControl("<layer>play_bonus");
+    if (!host || global()->GetMyLevel() < clientOption(kOptionPlayBonusLevel)) return;
+    if (cPlayBonusInfo* panel = create_func<cPlayBonusInfo>::create(PlayBonusInfoCreateType_Room)) {
+        host->addChild(panel);
+        panel->setInfo();
+    }
 }
 
 void cModeSetting::OnCommand(gfx::Node* node, void* command) {
