@@ -18,6 +18,7 @@
 #include "host/engine/UserDefault.h"
 #include "net/cNet.h"
 #include "platform/cKZConfig.h"
+#include "progress/cRankingGuidePopup.h"
 #include "room/ranking/RankListDisplayObject.h"
 #include "room/ranking/RankingRules.h"
 #include "room/ranking/cRankPopups.h"
@@ -501,6 +502,8 @@ void cRankScene::OnCommandAllRankList(const std::string& name, int64_t uid) {
             m_hasMyAllRank = 1;
             SetMyAllRankInfo();
         }
+    } else if (name == "<btn>info" || name == "<btn>reward") {
+        cRankingGuidePopup::show(cRankingGuidePopup::TAB_MY_RANKING);
     } else if (name == "<_btn>list01") {
         SetAllrankKind(eRANKING_GROUP_KIND_TIER);
     } else if (name == "<_btn>list02") {
@@ -633,6 +636,8 @@ void cRankScene::OnCommandNationRankList(const std::string& name, int key) {
         std::memcpy(m_selectedNation, MyNation().c_str(), std::min<size_t>(MyNation().size(), 4));
         m_prevRankTarget = 1;
         Net()->SendCS_ASK_NATIONLASTRANK(m_selectedNation);
+    } else if (name == "<btn>info_02") {
+        cRankingGuidePopup::show(cRankingGuidePopup::TAB_NATION);
     } else if (name == "<btn>info") {
         const int year = CurrentUtcYear();
         if (m_hallOfFameList) m_hallOfFameList->clear();
