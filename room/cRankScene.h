@@ -45,6 +45,7 @@ public:
     static constexpr int kTagHallOfFame = 564;
     static constexpr int kTagLastWeekNation = 566;
     static constexpr int kTagCountryPopup = 562;
+    static constexpr int kTagActionBalloon = 567;
 
     virtual int getTabState() { return m_tabState; }
     virtual void setTabState(int state) { m_tabState = state; }
@@ -105,6 +106,15 @@ public:
     void AddClanRankList(bool down);
     // friends
     void SetFriendRankInfo();
+    /// "<btn>best", "<btn>info", "<btn>facebook", "<btn>mylist" of the friend view.
+    void OnCommandFriendInfo(const std::string& name);
+    /// "<btn>list" of a user row (uid of the row), "<btn>01".."<btn>03" of the action balloon, "<btn>info".
+    void OnCommandRankList(const std::string& name, int64_t uid);
+    /// Opens the action balloon at the list row of the user; nothing when no row carries the uid.
+    void ShowBalloon(int64_t uid);
+    void ShowBalloonImp(gfx::Node* row, int64_t uid);
+    /// The player counts as connected to the social network (an account id of two characters or more).
+    static bool isSocialConnected();
 
     // --- state read by the tabs and the tests ---
     eView getShownView() const { return m_view; }
@@ -161,6 +171,8 @@ private:
     void startRemainSchedule();
     void startGraph(CCQ7UILayerEx* layer);
     void sendAllRankWindow(int start, int end);
+    /// The clan id of a user of the friend ranking (the player's own clan for the player), 0 when none.
+    int64_t clanOfUser(int64_t uid);
 
     int m_tabState = TAB_ALL;
     std::map<int, _stHallOfFame>* m_hallOfFameList = nullptr;  ///< owned
@@ -194,4 +206,5 @@ private:
     bool m_graphScheduled = false;
     float m_graphTimes[5] = {};
     bool m_graphDone[5] = {};
+    int64_t m_balloonUid = 0;  ///< the user of the open action balloon
 };

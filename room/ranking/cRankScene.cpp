@@ -18,6 +18,8 @@
 #include "host/engine/UserDefault.h"
 #include "net/cNet.h"
 #include "platform/cKZConfig.h"
+#include "platform/cKZFacebook.h"
+#include "platform/cSelectCountryPopup.h"
 #include "progress/cRankingGuidePopup.h"
 #include "room/ranking/RankListDisplayObject.h"
 #include "room/ranking/RankingRules.h"
@@ -32,6 +34,11 @@
 #include "ui/CCQ7UILayerEx.h"
 #include "ui/cMessageBox.h"
 #include "ui/cNavigationSystem.h"
+#include "ui/cUiPopupLayer.h"
+#include "room/cArenaRewardInfoPopup.h"
+#include "data/cBookMarkFriendInfo.h"
+#include "core/cOption.h"
+#include "core/cSoundManager.h"
 
 namespace {
 
@@ -55,6 +62,10 @@ cClanManager* Clan() { return cSingleton<cClanManager>::sharedClass(); }
 bool FuncOn(int id) { return cSingleton<CLocalizeManager>::sharedClass()->IsEnableFuncID(id); }
 std::string TableText(const char* key) { return cSingleton<cStringTable>::sharedClass()->getText(key).c_str(); }
 std::string Code(const char* bytes, size_t size) { return std::string(bytes, strnlen(bytes, size)); }
+
+void PlayEffect(int id) {
+    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(id, false);
+}
 
 int CurrentUtcYear() {
     std::tm fields{};
@@ -636,6 +647,11 @@ void cRankScene::OnCommandNationRankList(const std::string& name, int key) {
         std::memcpy(m_selectedNation, MyNation().c_str(), std::min<size_t>(MyNation().size(), 4));
         m_prevRankTarget = 1;
         Net()->SendCS_ASK_NATIONLASTRANK(m_selectedNation);
+    } else if (name == "<btn>country") {
+        if (cUiPopupLayer* popups = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer()) {
+            popups->removeChildByTag(kTagCountryPopup, true);
+            if (cSelectCountryPopup* country = cSelectCountryPopup::node()) popups->addChild(country, 0, kTagCountryPopup);
+        }
     } else if (name == "<btn>info_02") {
         cRankingGuidePopup::show(cRankingGuidePopup::TAB_NATION);
     } else if (name == "<btn>info") {
@@ -746,7 +762,11 @@ void cRankScene::AddClanRankList(bool down) {
 void cRankScene::SetFriendRankInfo() {
     if (!m_myRankingLayer) return;
     CCQ7UILayerEx* layer = makeListLayer("friend_ranking_N", eView::Friend);
-    (void)layer;
+    if (layer) {
+        layer->setCommandTarget(this, [this](gfx::Node*, void* command) {
+            if (const char* name = static_cast<const char*>(command)) OnCommandFriendInfo(name);
+        });
+    }
     m_friendRowTags.clear();
     m_friendRowUids.clear();
     CCQ7MutableArray<cFriendInfo> friends;
@@ -794,8 +814,11 @@ void cRankScene::SetFriendRankInfo() {
             row.famID = me->UI.FamID;
             row.emblem = Clan()->getFamilyInfo().EmblemInfo;
         }
-        if (auto* item = FriendRankInfoDisplayLayer::create(row, "list_N", this, [](gfx::Node*, void*) {}))
-            scroll->addItemWithTag(item, tag);
+        const int64_t uid = row.userUID;
+        auto* item = FriendRankInfoDisplayLayer::create(row, "list_N", this, [this, uid](gfx::Node*, void* command) {
+            if (const char* name = static_cast<const char*>(command)) OnCommandRankList(name, uid);
+        });
+        if (item) scroll->addItemWithTag(item, tag);
     };
     if (!entries.empty()) {
         for (size_t r = 0; r < order.rows.size(); ++r) {
@@ -811,4 +834,126 @@ void cRankScene::SetFriendRankInfo() {
             scroll->scrollToItem(item, 0.0f, 0.075f);
     }
     startRemainSchedule();
+}
+
+bool cRankScene::isSocialConnected() { return Global()->getFacebookID().size() >= 2; }
+
+void cRankScene::OnCommandFriendInfo(const std::string& name) {
+    PlayEffect(7);
+    cGlobal* g = Global();
+    if (name == "<btn>best") {
+        cUiPopupLayer* popups = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer();
+        cBestRewardPopup* popup = popups ? cBestRewardPopup::node() : nullptr;
+        if (!popup) return;
+        popup->SetBestReward();
+        popups->addChild(popup);
+    } else if (name == "<btn>info") {
+        cRankingGuidePopup::show(cRankingGuidePopup::TAB_NATION);
+    } else if (name == "<btn>facebook") {
+        cOption* option = g->getOption();
+        if (option && option->isChildChatLock()) {
+            cUtil::ShowNoticeMessage("mg11216");
+        } else if (!isSocialConnected()) {
+            cKZFacebook::connect(0);
+        } else {
+            Net()->SendCS_KEEPTIME_EXPAND();
+            cKZFacebook::inviteFriends();
+        }
+    } else if (name == "<btn>mylist") {
+        cPlayer* me = g->GetMyPlayerInfo();
+        if (me) cUtil::checkAskFriendInfo(me->getUserUid(), -1);
+    }
+}
+
+int64_t cRankScene::clanOfUser(int64_t uid) {
+    cGlobal* g = Global();
+    if (g->IsMyPlayerWithUserUID(uid)) {
+        cPlayer* me = g->GetMyPlayerInfo();
+        return me && me->UI.FamID > 0 && Clan()->isFamilyMember() ? me->UI.FamID : 0;
+    }
+    if (cFriendInfo* info = g->GetFriendInfo(uid)) return info->getFamID();
+    if (cBookMarkFriendInfo* info = g->getBookMarkFriendInfo(uid)) return info->getFamID();
+    return 0;
+}
+
+void cRankScene::OnCommandRankList(const std::string& name, int64_t uid) {
+    PlayEffect(7);
+    cGlobal* g = Global();
+    auto closeBalloon = []() {
+        if (cUiPopupLayer* popups = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer())
+            popups->removeChildByTag(kTagActionBalloon, true);
+    };
+    if (name == "<btn>list") {
+        if (Clan()->checkPermit(1) || clanOfUser(uid) > 0)
+            ShowBalloon(uid);
+        else
+            cUtil::checkAskFriendInfo(uid, -1);
+    } else if (name == "<btn>01") {
+        cUtil::checkAskFriendInfo(uid, -1);
+        closeBalloon();
+    } else if (name == "<btn>02") {
+        const int64_t clan = clanOfUser(uid);
+        if (clan > 0) Net()->SendCS_FAM_INFO(clan, 1);
+        closeBalloon();
+    } else if (name == "<btn>03") {
+        int shard = 0;
+        if (cFriendInfo* info = g->GetFriendInfo(uid))
+            shard = info->getDBConnectID();
+        else if (cBookMarkFriendInfo* mark = g->getBookMarkFriendInfo(uid))
+            shard = mark->getInfo()->connectNO;
+        Net()->SendCS_FAMILY_INVITE_OFFER(shard, uid);
+        closeBalloon();
+    } else if (name == "<btn>info") {
+        cRankingGuidePopup::show(cRankingGuidePopup::TAB_MY_RANKING);
+    }
+}
+
+void cRankScene::ShowBalloon(int64_t uid) {
+    CCQ7ScrollLayer* scroll = listScroll();
+    if (!scroll) return;
+    for (int i = 0; i < scroll->getItemCount(); ++i) {
+        auto* row = dynamic_cast<FriendRankInfoDisplayLayer*>(scroll->getItemByIndex(i));
+        if (row && row->getData().userUID == uid) {
+            ShowBalloonImp(row, uid);
+            return;
+        }
+    }
+}
+
+void cRankScene::ShowBalloonImp(gfx::Node* row, int64_t uid) {
+    cUiPopupLayer* popups = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer();
+    if (!popups || !row) return;
+    popups->removeChildByTag(kTagActionBalloon, true);
+    CCQ7UILayerEx* balloon = CCQ7UILayerEx::simpleUI("spr/friend.q7spr", "btn_balloon");
+    if (!balloon) return;
+    m_balloonUid = uid;
+    auto* layer = dynamic_cast<CCQ7UILayer*>(row);
+    gfx::Node* anchor = layer ? layer->getControl("<layer>btn_balloon") : nullptr;
+    if (!anchor) anchor = row;
+    gfx::Vec2 world = anchor->convertToWorldSpace(gfx::Vec2(0, 0));
+    // Keep the balloon inside the list's view: scroll by the overflow and move the balloon with it.
+    if (CCQ7ScrollLayer* scroll = listScroll()) {
+        const gfx::Vec2 bottomLeft = scroll->convertToWorldSpace(gfx::Vec2(0, 0));
+        const float top = bottomLeft.y + scroll->getContentSize().height;
+        const float half = balloon->getContentSize().height / 2;
+        float overflow = 0;
+        if (world.y + half > top) overflow = world.y + half - top;
+        if (world.y - half < bottomLeft.y) overflow = world.y - half - bottomLeft.y;
+        gfx::Node* content = scroll->getContainer();
+        if (overflow != 0 && content) {
+            content->setPositionY(content->getPositionY() - overflow);
+            scroll->updateItemVisible();
+            world.y -= overflow;
+        }
+    }
+    balloon->setPosition(popups->convertToNodeSpace(world));
+    balloon->setCommandTarget(this, [this](gfx::Node*, void* command) {
+        if (const char* name = static_cast<const char*>(command)) OnCommandRankList(name, m_balloonUid);
+    });
+    const bool member = clanOfUser(uid) > 0;
+    ranking::SetControlVisible(balloon, "<btn>02", member);
+    ranking::SetControlVisible(balloon, "<btn>03", !member);
+    if (auto* invite = dynamic_cast<CCQ7MenuItemSpriteEx*>(balloon->getControl("<btn>03")))
+        invite->setEnabled(!Clan()->CheckFamilySendInviteUser(uid));
+    popups->addChild(balloon, 0, kTagActionBalloon);
 }

@@ -681,3 +681,219 @@ TEST_F(RankSceneTest, GraphWithoutTargetsStopsOnTheFirstTick) {
     gfx::test::stepFrames(1, 0.02f);
     EXPECT_FALSE(rank->isGraphRunning());
 }
+
+// --- popups and the action balloon of the friend ranking (with layouts) ---
+
+#include <filesystem>
+
+#include "core/cCallTrace.h"
+#include "data/cFriendInfo.h"
+#include "core/cOption.h"
+#include "host/render/Q7FileUtils.h"
+#include "platform/cSelectCountryPopup.h"
+#include "progress/cRankingGuidePopup.h"
+#include "room/cArenaRewardInfoPopup.h"
+#include "support/Q7SprWriter.h"
+#include "support/ScopedTempDir.h"
+#include "ui/CCQ7MenuItemSpriteEx.h"
+#include "ui/cUiPopupLayer.h"
+
+namespace {
+
+void RankButton(q7spr::MultiScene& m, const std::string& name, float x, float y) {
+    auto& t = m.track(name, 1);
+    t.scene = 0;
+    t.hasHeader = true;
+    t.header.x = x;
+    t.header.y = y;
+}
+
+/// The ranking scene over layouts: its tab layer, the friend view with rows, the best-player popup, the guide,
+/// the country popup and the action balloon.
+class RankScenePopupTest : public RankSceneTest {
+protected:
+    void SetUp() override {
+        Q7FileUtils::ResetForTest();
+        Q7FileUtils::SetResourcePath((root.path() + "/").c_str());
+        ASSERT_TRUE(writeLayouts());
+        RankSceneTest::SetUp();
+        setFunction(14, false);  // the friend tab is shown instead of the nation tab
+        auto* friends = new cGlobal::FriendDataMap();
+        (*friends)["a"] = makeFriend(701, "Ann", 500, 0, 3);
+        (*friends)["b"] = makeFriend(702, "Bo", 300, 99, 5);
+        global->setFriendData(friends);
+        global->setBookMarkFriend(new cGlobal::BookMarkFriendMap());
+        global->GetMyPlayerInfo()->UI.weekRankScore = 400;
+        global->setMyWeekwinNum(1);
+        cCallTrace::clear();
+    }
+    void TearDown() override {
+        global->GetMyPlayerInfo()->UI.weekRankScore = 0;
+        global->setFacebookID("");
+        global->getOption()->setChildChatLock(false);
+        RankSceneTest::TearDown();
+        Q7FileUtils::ResetForTest();
+    }
+    static cFriendInfo* makeFriend(int64_t uid, const char* name, int64_t score, int64_t clan, int shard) {
+        auto* info = new cFriendInfo();
+        info->setUserUID(uid);
+        info->setIsFriend(true);
+        info->setNickName(name);
+        info->setScore(score);
+        info->setFamID(clan);
+        info->setDBConnectID(shard);
+        info->setUpdateDateTime(1);
+        return info;
+    }
+    bool writeSpr(const std::string& relative, const Q7SprWriter& w) {
+        std::filesystem::create_directories(std::filesystem::path(root.path() + "/" + relative).parent_path());
+        return w.write(root.path() + "/" + relative);
+    }
+    bool writeLayouts() {
+        Q7SprWriter tabs;
+        tabs.sheet(32, 16);
+        tabs.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+        auto& scene = tabs.multiScene("lobbyBg_ranking_2", 1000);
+        scene.bound(0, {0, 0}, {1280, 720});
+        scene.track("<layer>myranking", 4).setScript("", 0, 720, 1280, 0);
+        tabs.multiScene("lobbyBg_Popup", 1000).bound(0, {0, 0}, {800, 600});
+        if (!writeSpr("spr/lobby_tabbg.q7spr", tabs)) return false;
+
+        Q7SprWriter w;
+        w.sheet(32, 16);
+        w.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+        auto& view = w.multiScene("friend_ranking_N", 1000);
+        view.bound(0, {0, 0}, {1000, 600});
+        view.track("<scroll>list", 4).setScript("<scroll>", 0, 500, 1000, 0);
+        RankButton(view, "<btn>best", 900, 560);
+        RankButton(view, "<btn>facebook", 800, 560);
+        RankButton(view, "<btn>mylist", 700, 560);
+        auto& row = w.multiScene("list_N", 1000);
+        row.bound(0, {0, 0}, {1000, 100});
+        RankButton(row, "<btn>list", 500, 50);
+        row.track("<layer>btn_balloon", 4).setScript("", 900, 60, 940, 40);
+        w.multiScene("BestPlayer", 1000).bound(0, {0, 0}, {600, 400});
+        if (!writeSpr("spr/ranking.q7spr", w)) return false;
+
+        Q7SprWriter f;
+        f.sheet(32, 16);
+        f.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+        auto& balloon = f.multiScene("btn_balloon", 1000);
+        balloon.bound(0, {0, 0}, {200, 120});
+        RankButton(balloon, "<btn>01", 100, 100);
+        RankButton(balloon, "<btn>02", 100, 60);
+        RankButton(balloon, "<btn>03", 100, 20);
+        if (!writeSpr("spr/friend.q7spr", f)) return false;
+
+        Q7SprWriter c;
+        c.sheet(32, 16);
+        c.multiScene("SelectCountry_N", 1000).bound(0, {0, 0}, {800, 600});
+        return writeSpr("spr/SelectCountry.q7spr", c);
+    }
+    cUiPopupLayer* popupLayer() { return manager->getCurScenePopupLayer(); }
+    gfx::Node* popup(int tag) { return popupLayer()->getChildByTag(tag); }
+    template <class T>
+    int countOf() {
+        int n = 0;
+        for (gfx::Node* child : popupLayer()->getChildren()) n += dynamic_cast<T*>(child) != nullptr;
+        return n;
+    }
+
+    testsupport::ScopedTempDir root{"rankpopups"};
+};
+
+}  // namespace
+
+TEST_F(RankScenePopupTest, FriendViewOpensTheBestPlayersTheGuideAndTheMessengerCommands) {
+    rank->runCommand("<btn>friend");
+    ASSERT_EQ(rank->getShownView(), cRankScene::eView::Friend);
+    EXPECT_EQ(rank->getFriendRowTags(), (std::vector<int>{1, 2, 3})) << "Ann 500, the player 400, Bo 300";
+
+    rank->OnCommandFriendInfo("<btn>best");
+    EXPECT_EQ(countOf<cBestRewardPopup>(), 1);
+    rank->OnCommandFriendInfo("<btn>info");
+    auto* guide = dynamic_cast<cRankingGuidePopup*>(popup(cRankingGuidePopup::kTag));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getTab(), cRankingGuidePopup::TAB_NATION);
+    rank->OnCommandRankList("<btn>info", 0);
+    guide = dynamic_cast<cRankingGuidePopup*>(popup(cRankingGuidePopup::kTag));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getTab(), cRankingGuidePopup::TAB_MY_RANKING);
+
+    // Messenger: blocked, not connected, connected.
+    global->getOption()->setChildChatLock(true);
+    rank->OnCommandFriendInfo("<btn>facebook");
+    EXPECT_FALSE(cCallTrace::contains("cKZFacebook::connect(0)"));
+    EXPECT_TRUE(sent(15055).empty());
+    global->getOption()->setChildChatLock(false);
+    global->setFacebookID("x");
+    rank->OnCommandFriendInfo("<btn>facebook");
+    EXPECT_TRUE(cCallTrace::contains("cKZFacebook::connect(0)")) << "one character is not connected";
+    EXPECT_TRUE(sent(15055).empty());
+    cCallTrace::clear();
+    global->setFacebookID("fb");
+    rank->OnCommandFriendInfo("<btn>facebook");
+    EXPECT_FALSE(cCallTrace::contains("cKZFacebook::connect(0)"));
+    EXPECT_EQ(sent(15055).size(), 1u) << "the connection is kept alive";
+    EXPECT_TRUE(cCallTrace::contains("cKZFacebook::inviteFriends"));
+}
+
+TEST_F(RankScenePopupTest, ActionBalloonOfAFriendRowAndItsButtons) {
+    rank->runCommand("<btn>friend");
+    ASSERT_EQ(rank->getShownView(), cRankScene::eView::Friend);
+
+    // Without clan rights a friend outside any clan opens the user information at once.
+    rank->OnCommandRankList("<btn>list", 701);
+    EXPECT_EQ(popup(cRankScene::kTagActionBalloon), nullptr);
+
+    // A clan member gets the balloon with the clan button.
+    rank->OnCommandRankList("<btn>list", 702);
+    auto* balloon = dynamic_cast<CCQ7UILayer*>(popup(cRankScene::kTagActionBalloon));
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_TRUE(balloon->getControl("<btn>02")->isVisible());
+    EXPECT_FALSE(balloon->getControl("<btn>03")->isVisible());
+    ASSERT_TRUE(balloon->sendCommand("<btn>02"));
+    ASSERT_EQ(sent(15092).size(), 1u);
+    EXPECT_EQ(sent(15092)[0], Body(Fields().i32(1).i64(99)));
+    EXPECT_EQ(popup(cRankScene::kTagActionBalloon), nullptr) << "each button closes the balloon";
+
+    // A player with clan rights invites a friend outside any clan; an invited friend's button is disabled.
+    cPlayer* me = global->GetMyPlayerInfo();
+    me->UI.FamID = 55;
+    cSingleton<cClanManager>::sharedClass()->setIsFamilyMember(true);
+    rank->OnCommandRankList("<btn>list", 701);
+    balloon = dynamic_cast<CCQ7UILayer*>(popup(cRankScene::kTagActionBalloon));
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_FALSE(balloon->getControl("<btn>02")->isVisible());
+    ASSERT_TRUE(balloon->getControl("<btn>03")->isVisible());
+    EXPECT_TRUE(dynamic_cast<CCQ7MenuItemSpriteEx*>(balloon->getControl("<btn>03"))->isEnabled());
+    ASSERT_TRUE(balloon->sendCommand("<btn>03"));
+    ASSERT_EQ(sent(15121).size(), 1u);
+    EXPECT_EQ(sent(15121)[0], Body(Fields().i64(kMyUid).i32(3).i64(701)));
+    rank->OnCommandRankList("<btn>list", 701);
+    balloon = dynamic_cast<CCQ7UILayer*>(popup(cRankScene::kTagActionBalloon));
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_FALSE(dynamic_cast<CCQ7MenuItemSpriteEx*>(balloon->getControl("<btn>03"))->isEnabled())
+        << "already invited";
+    rank->OnCommandRankList("<btn>list", 701);
+    int balloons = 0;
+    for (gfx::Node* child : popupLayer()->getChildren()) balloons += child->getTag() == cRankScene::kTagActionBalloon;
+    EXPECT_EQ(balloons, 1) << "a new balloon replaces the open one";
+
+    // The player's own row: the clan button asks the player's clan.
+    gfx::Clock::setWallSeconds(kNow + 2);  // past the one-second guard of 15092
+    rank->OnCommandRankList("<btn>02", kMyUid);
+    ASSERT_EQ(sent(15092).size(), 2u);
+    EXPECT_EQ(sent(15092)[1], Body(Fields().i32(1).i64(55)));
+    me->UI.FamID = 0;
+    cSingleton<cClanManager>::sharedClass()->setIsFamilyMember(false);
+}
+
+TEST_F(RankScenePopupTest, CountryButtonReplacesTheCountryPopup) {
+    rank->OnCommandNationRankList("<btn>country");
+    ASSERT_NE(dynamic_cast<cSelectCountryPopup*>(popup(cRankScene::kTagCountryPopup)), nullptr);
+    gfx::Node* first = popup(cRankScene::kTagCountryPopup);
+    rank->OnCommandNationRankList("<btn>country");
+    EXPECT_NE(popup(cRankScene::kTagCountryPopup), first);
+    EXPECT_EQ(countOf<cSelectCountryPopup>(), 1);
+}
