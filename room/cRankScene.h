@@ -138,6 +138,8 @@ public:
     /// Tags of the friend rows in list order; the player's own row carries `kMyRowMark` in `getFriendRowUids`.
     const std::vector<int>& getFriendRowTags() const { return m_friendRowTags; }
     const std::vector<int64_t>& getFriendRowUids() const { return m_friendRowUids; }
+    /// The tag (rank) of the row the list scrolled to last (0 before any).
+    int getScrolledTag() const { return m_scrolledTag; }
     /// The remaining-time text last shown and its label.
     const std::string& getRemainText() const { return m_remainText; }
     /// The calculation view's four lines ("HH:MM - HH:MM").
@@ -171,6 +173,10 @@ private:
     void startRemainSchedule();
     void startGraph(CCQ7UILayerEx* layer);
     void sendAllRankWindow(int start, int end);
+    /// Rows that fit the list's view (at least 1).
+    static int visibleRows(CCQ7ScrollLayer* scroll);
+    /// Scrolls the all-users list so that the player's row sits in the middle.
+    void scrollAroundMe(CCQ7ScrollLayer* scroll);
     /// The clan id of a user of the friend ranking (the player's own clan for the player), 0 when none.
     int64_t clanOfUser(int64_t uid);
 
@@ -206,5 +212,6 @@ private:
     bool m_graphScheduled = false;
     float m_graphTimes[5] = {};
     bool m_graphDone[5] = {};
-    int64_t m_balloonUid = 0;  ///< the user of the open action balloon
+    int64_t m_balloonUid = 0;
+    int m_scrolledTag = 0;  ///< the user of the open action balloon
 };

@@ -465,9 +465,35 @@ void cRankScene::UpdateAllRankInfo() {
     if (scroll) {
         scroll->unlockUpdateItem();
         gfx::Node* anchor = m_paging ? scroll->getItemByTag(m_anchorRank) : nullptr;
-        if (anchor) scroll->scrollToItem(anchor, 0.5f, 0.0f);
+        if (anchor) {
+            scroll->scrollToItem(anchor, 0.5f, 0.0f);
+            m_scrolledTag = m_anchorRank;
+        } else if (m_hasMyAllRank == 1) {
+            scrollAroundMe(scroll);
+        }
     }
     m_paging = false;
+}
+
+int cRankScene::visibleRows(CCQ7ScrollLayer* scroll) {
+    gfx::Node* first = scroll ? scroll->getItemByIndex(0) : nullptr;
+    const float row = first ? scroll->itemContentSize(first).height : 0.0f;
+    const int fit = row > 0 ? static_cast<int>(scroll->getContentSize().height / row) : 1;
+    return std::max(1, fit);
+}
+
+void cRankScene::scrollAroundMe(CCQ7ScrollLayer* scroll) {
+    cGlobal* g = Global();
+    cPlayer* me = g->GetMyPlayerInfo();
+    cAllRankInfo* mine = me ? g->GetAllRankInfo(me->getUserUid()) : nullptr;
+    const int count = scroll ? scroll->getItemCount() : 0;
+    if (!mine || count == 0) return;
+    const int last = scroll->getItemByIndex(count - 1)->getTag();
+    const int tag = ranking::AroundMeTag(mine->getRank(), visibleRows(scroll), last);
+    if (gfx::Node* item = scroll->getItemByTag(tag)) {
+        scroll->scrollToItem(item, 0.0f, 0.0f);
+        m_scrolledTag = tag;
+    }
 }
 
 void cRankScene::AddAllRankList(bool down) {
@@ -711,11 +737,15 @@ void cRankScene::SetMyClanInfo() {
 
 void cRankScene::SetClanRankMyList() {
     const int myRank = Clan()->getFamilyInfo().FamilyRank;
-    for (const stSC_FAMILY_RANK_INFO& row : Clan()->getRankList()) {
-        if (row.info.FamilyRank == myRank && myRank > 0) {
-            UpdateClanRankList();
-            return;
+    CCQ7ScrollLayer* scroll = listScroll();
+    const int count = scroll ? scroll->getItemCount() : 0;
+    if (myRank > 0 && count > 0 && scroll->getItemByTag(myRank)) {
+        const int tag = ranking::ClanMyRowTag(myRank, scroll->getItemByIndex(count - 1)->getTag());
+        if (gfx::Node* item = scroll->getItemByTag(tag)) {
+            scroll->scrollToItem(item, 0.5f, 0.0f);
+            m_scrolledTag = tag;
         }
+        return;
     }
     Net()->SendCS_ASK_FAMILY_RANK_RANGE(-1, 50);
 }
@@ -738,8 +768,21 @@ void cRankScene::UpdateClanRankList() {
     }
     if (scroll) {
         scroll->unlockUpdateItem();
-        if (m_paging && m_pagingDown)
-            if (gfx::Node* anchor = scroll->getItemByTag(m_anchorRank)) scroll->scrollToItem(anchor, 0.0f, 0.075f);
+        const int count = scroll->getItemCount();
+        if (m_paging && m_pagingDown) {
+            if (gfx::Node* anchor = scroll->getItemByTag(m_anchorRank)) {
+                scroll->scrollToItem(anchor, 0.0f, 0.075f);
+                m_scrolledTag = m_anchorRank;
+            }
+        } else if (m_clanViewOfMyClan == 1 && count > 0) {
+            const int tag = ranking::ClanCentreTag(Clan()->getFamilyInfo().FamilyRank, visibleRows(scroll),
+                                                   scroll->getItemByIndex(0)->getTag(),
+                                                   scroll->getItemByIndex(count - 1)->getTag());
+            if (gfx::Node* item = scroll->getItemByTag(tag)) {
+                scroll->scrollToItem(item, 0.0f, 0.075f);
+                m_scrolledTag = tag;
+            }
+        }
     }
     if (m_paging && m_pagingDown) m_pagingDown = false;
     m_paging = false;

@@ -773,6 +773,12 @@ protected:
         RankButton(row, "<btn>list", 500, 50);
         row.track("<layer>btn_balloon", 4).setScript("", 900, 60, 940, 40);
         w.multiScene("BestPlayer", 1000).bound(0, {0, 0}, {600, 400});
+        for (const char* name : {"total_ranking_N", "Clan_ranking_N"}) {
+            auto& list = w.multiScene(name, 1000);
+            list.bound(0, {0, 0}, {1000, 600});
+            list.track("<scroll>list", 4).setScript("<scroll>", 0, 500, 1000, 0);
+        }
+        w.multiScene("clan_list_N", 1000).bound(0, {0, 0}, {1000, 100});
         if (!writeSpr("spr/ranking.q7spr", w)) return false;
 
         Q7SprWriter f;
@@ -896,4 +902,41 @@ TEST_F(RankScenePopupTest, CountryButtonReplacesTheCountryPopup) {
     rank->OnCommandNationRankList("<btn>country");
     EXPECT_NE(popup(cRankScene::kTagCountryPopup), first);
     EXPECT_EQ(countOf<cSelectCountryPopup>(), 1);
+}
+
+TEST_F(RankScenePopupTest, ListsScrollAroundThePlayerAndThePlayersClan) {
+    weekStartedADayAgo();
+    setFunction(2, true);
+    global->setMyCurrentAllRankTotalUser(1000);
+    global->setMyCurrentAllRank(20);
+    rank->runCommand("<btn>myranking");
+    ASSERT_EQ(rank->getHasMyAllRank(), 1);
+    ASSERT_EQ(sent(10017).size(), 1u);
+    EXPECT_EQ(sent(10017)[0], Body(Fields().i32(2).i32(-1).i32(50))) << "around the player";
+    Fields body;
+    body.i32(eRANKING_GROUP_KIND_TIER).u16(50);
+    for (int r = 1; r <= 50; ++r) body.rec(Row(r == 20 ? kMyUid : 100000 + r, r, 1000000 - r));
+    receive(18016, body);
+    ASSERT_EQ(rank->getAllRankRows().size(), 50u);
+    EXPECT_EQ(rank->getScrolledTag(), 19) << "five rows fit: rank 20 in the middle";
+
+    global->GetMyPlayerInfo()->UI.FamID = 3030;
+    cSingleton<cClanManager>::sharedClass()->setIsFamilyMember(true);
+    reopen(cRankScene::TAB_CLAN);
+    Fields clans;
+    clans.u16(50);
+    for (int r = 1; r <= 50; ++r) {
+        stSC_FAMILY_RANK_INFO row{};
+        row.info.FamID = 3000 + r;
+        row.info.FamilyRank = r;
+        clans.rec(row);
+    }
+    receive(25156, clans);
+    EXPECT_EQ(rank->getScrolledTag(), 28) << "the player's clan (rank 30) centred";
+    net->clearSentMessages();
+    rank->SetClanRankMyList();
+    EXPECT_TRUE(sent(15115).empty()) << "the listed clan is scrolled to without a request";
+    EXPECT_EQ(rank->getScrolledTag(), 30);
+    global->GetMyPlayerInfo()->UI.FamID = 0;
+    cSingleton<cClanManager>::sharedClass()->setIsFamilyMember(false);
 }
