@@ -142,38 +142,8 @@ void cRankingGuidePopup::SetBottomRewardInfo(CCQ7UILayer* ui) {
     bool byScore = false;
     cUtil::GetAllRankRewardInfoIndex(rank, score, position, byScore);
 
+    FillGradeRows(ui);
     char name[48];
-    char marker[32];
-    int previousLast = 1;
-    for (int i = 1; i <= 9; ++i) {
-        const _ALLRANK_REWARD_INFO* record =
-            i <= 3 ? items->GetAllRankRewardInfoToGrade(i - 1) : items->GetAllRankRewardInfoProToGrade(i - 4);
-        if (!record) continue;
-        std::snprintf(name, sizeof name, "<layer>item%02d", i);
-        if (gfx::Node* host = ui->getControl(name)) {
-            if (CCQ7UILayer* reward = GetRewardUILayer(record)) host->addChild(reward);
-        }
-        std::snprintf(name, sizeof name, "<text>percent%d", i);
-        std::string text = FontText(ui, name);
-        if (i >= 4) {
-            char grade[32];
-            std::snprintf(grade, sizeof grade, "<text>Grade%d", i);
-            SetFontText(ui, grade, TableText(Field(record->szGradeName, sizeof(record->szGradeName)).c_str()));
-            std::snprintf(marker, sizeof marker, "##Grade%d_MinRank##", i - 3);
-            STRINGUTIL::replace(text, marker, cUtil::NumToMoney(record->nMinScore, -1, ","));
-        } else if (i == 1) {
-            STRINGUTIL::replace(text, "##FirstMaxRank##", std::to_string(record->nMaxRank));
-        } else if (i == 2) {
-            STRINGUTIL::replace(text, "##SecondMaxRank##", std::to_string(previousLast + 1));
-            STRINGUTIL::replace(text, "##SecondMinRank##", std::to_string(record->nMaxRank));
-        } else {
-            STRINGUTIL::replace(text, "##ThirdMaxRank##", std::to_string(previousLast + 1));
-            STRINGUTIL::replace(text, "##ThirdMinRank##", std::to_string(record->nMaxRank));
-        }
-        SetFontText(ui, name, text);
-        previousLast = record->nMaxRank;
-    }
-
     char animation[32];
     if (byScore) {
         std::snprintf(name, sizeof name, "<layer>arena%d", position + 1);
@@ -207,6 +177,43 @@ void cRankingGuidePopup::SetBottomRewardInfo(CCQ7UILayer* ui) {
     }
     host->addChild(view);
     m_tierLayer = name;
+}
+
+void cRankingGuidePopup::FillGradeRows(CCQ7UILayer* ui) {
+    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    cTarnelItemManager* items = tables ? tables->getTarnelItem() : nullptr;
+    if (!items || !ui) return;
+    char name[48];
+    char marker[32];
+    int previousLast = 1;
+    for (int i = 1; i <= 9; ++i) {
+        const _ALLRANK_REWARD_INFO* record =
+            i <= 3 ? items->GetAllRankRewardInfoToGrade(i - 1) : items->GetAllRankRewardInfoProToGrade(i - 4);
+        if (!record) continue;
+        std::snprintf(name, sizeof name, "<layer>item%02d", i);
+        if (gfx::Node* host = ui->getControl(name)) {
+            if (CCQ7UILayer* reward = GetRewardUILayer(record)) host->addChild(reward);
+        }
+        std::snprintf(name, sizeof name, "<text>percent%d", i);
+        std::string text = FontText(ui, name);
+        if (i >= 4) {
+            char grade[32];
+            std::snprintf(grade, sizeof grade, "<text>Grade%d", i);
+            SetFontText(ui, grade, TableText(Field(record->szGradeName, sizeof(record->szGradeName)).c_str()));
+            std::snprintf(marker, sizeof marker, "##Grade%d_MinRank##", i - 3);
+            STRINGUTIL::replace(text, marker, cUtil::NumToMoney(record->nMinScore, -1, ","));
+        } else if (i == 1) {
+            STRINGUTIL::replace(text, "##FirstMaxRank##", std::to_string(record->nMaxRank));
+        } else if (i == 2) {
+            STRINGUTIL::replace(text, "##SecondMaxRank##", std::to_string(previousLast + 1));
+            STRINGUTIL::replace(text, "##SecondMinRank##", std::to_string(record->nMaxRank));
+        } else {
+            STRINGUTIL::replace(text, "##ThirdMaxRank##", std::to_string(previousLast + 1));
+            STRINGUTIL::replace(text, "##ThirdMinRank##", std::to_string(record->nMaxRank));
+        }
+        SetFontText(ui, name, text);
+        previousLast = record->nMaxRank;
+    }
 }
 
 CCQ7UILayer* cRankingGuidePopup::GetRewardUILayer(const _ALLRANK_REWARD_INFO* record) {

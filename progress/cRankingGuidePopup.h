@@ -32,7 +32,10 @@ public:
     void updateGradeInfo();
     void SetBottomRewardInfo(CCQ7UILayer* ui);
     /// "reward_currency_item" (currency only) or "reward_currency_item2" filled from the record; null when none.
-    CCQ7UILayer* GetRewardUILayer(const _ALLRANK_REWARD_INFO* record);
+    static CCQ7UILayer* GetRewardUILayer(const _ALLRANK_REWARD_INFO* record);
+    /// The nine grade rows of a ranking layout: rows 1 to 3 the rank brackets, 4 to 9 the score grades (their
+    /// reward layouts in "<layer>item%02d", their bounds written into the authored "<text>percent%d").
+    static void FillGradeRows(CCQ7UILayer* ui);
     void OnCommand(gfx::Node* node, void* command);
 
     int getTab() const { return m_tab; }

@@ -85,6 +85,22 @@ public:
     void UpdateAllRankInfo();
     void AddAllRankList(bool down);
     void SetAllrankKind(int kind);
+    /// The grade table in "<layer>NotMyRank" of the all-users view (hidden at first).
+    void SetInitAllRankInfo(CCQ7UILayer* layer);
+    /// The player's panel ("myrank_N" in "<layer>myrank"): tier emblem, grade name or rank, score.
+    void SetMyRank(CCQ7UILayer* layer);
+    void SetMyInfoForAllRank();
+    /// The reward of the player's current position ("<_scene>item", "<_text>item_num").
+    void SetMyRankReward(CCQ7UILayer* layer, int rank, int64_t score);
+    void SetAllRankButtonText();
+    /// The list (true) or the grade table (false).
+    void SetAllRankMyInfo(bool show);
+    void showAllRankDropBox(bool show);
+    void updateAllRAnkDropBox();
+    bool isDropBoxShown() const { return m_dropBoxShown; }
+    /// The grade text and the reward text of the player's panel, as last shown.
+    const std::string& getMyGradeText() const { return m_myGradeText; }
+    const std::string& getMyRewardText() const { return m_myRewardText; }
     void OnCommandAllRankList(const std::string& name, int64_t uid = 0);
     /// Asks the top window of the all-users list.
     void askAllRankTop();
@@ -213,5 +229,8 @@ private:
     float m_graphTimes[5] = {};
     bool m_graphDone[5] = {};
     int64_t m_balloonUid = 0;
-    int m_scrolledTag = 0;  ///< the user of the open action balloon
+    int m_scrolledTag = 0;
+    bool m_dropBoxShown = false;
+    std::string m_myGradeText;
+    std::string m_myRewardText;  ///< the user of the open action balloon
 };

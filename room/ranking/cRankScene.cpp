@@ -28,6 +28,8 @@
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
+#include "data/cTarnelItemManager.h"
+#include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
 #include "ui/CCQ7MutableArray.h"
 #include "ui/CCQ7ScrollLayer.h"
@@ -421,13 +423,173 @@ void cRankScene::askAllRankTop() {
 
 void cRankScene::SetAllRankInfo() {
     CCQ7UILayerEx* layer = makeListLayer("total_ranking_N", eView::AllRank);
-    if (layer) layer->setCommandTarget(this, &cRankScene::OnCommand);
-    ranking::SetControlText(layer, "<_text>best", TableText(m_hasMyAllRank == 1 ? "mg3079" : "mg3080"));
+    if (layer) {
+        layer->setCommandTarget(this, [this](gfx::Node* node, void* command) {
+            if (const char* name = static_cast<const char*>(command)) OnCommandAllRankList(name, node ? node->getTag() : 0);
+        });
+        SetInitAllRankInfo(layer);
+        ranking::SetControlVisible(layer, "<btn>reward", false);
+        ranking::SetControlVisible(layer, "<btn>best", true);
+        ranking::SetControlVisible(layer, "<layer>blank", true);
+        ranking::SetControlVisible(layer, "<text>01", false);
+        SetMyRank(layer);
+    }
+    SetMyInfoForAllRank();
+    SetAllRankButtonText();
+    showAllRankDropBox(false);
+    updateAllRAnkDropBox();
+    if (layer && cSingleton<cDataFileManager>::sharedClass()->getClientOption(kGroupKindOption) >= 1) {
+        // A single group: no sort button; the reward and best buttons take its place.
+        if (gfx::Node* sort = layer->getControl("<btn>sort")) {
+            sort->setVisible(false);
+            for (const char* name : {"<btn>reward", "<btn>best"})
+                if (gfx::Node* button = layer->getControl(name)) button->setPosition(sort->getPosition());
+        }
+        ranking::SetControlVisible(layer, "<scene>sort_off", false);
+    }
+}
+
+void cRankScene::SetInitAllRankInfo(CCQ7UILayer* layer) {
+    gfx::Node* holder = layer ? layer->getControl("<layer>NotMyRank") : nullptr;
+    if (!holder) return;
+    holder->setVisible(false);
+    if (CCQ7UILayerEx* table = CCQ7UILayerEx::simpleUI(kRankingFile, "total_0_N")) {
+        cRankingGuidePopup::FillGradeRows(table);
+        holder->addChild(table, 10);
+    }
+}
+
+void cRankScene::SetMyRank(CCQ7UILayer* layer) {
+    gfx::Node* holder = layer ? layer->getControl("<layer>myrank") : nullptr;
+    if (!holder) return;
+    holder->removeAllChildren();
+    CCQ7UILayerEx* panel = CCQ7UILayerEx::simpleUI(kRankingFile, "myrank_N");
+    if (!panel) return;
+    panel->setCommandTarget(this, [](gfx::Node*, void* command) {
+        const char* name = static_cast<const char*>(command);
+        if (!name || std::strcmp(name, "<btn>info") != 0) return;
+        PlayEffect(7);
+        cRankingGuidePopup::show(cRankingGuidePopup::TAB_MY_RANKING);
+    });
+    cGlobal* g = Global();
+    cPlayer* me = g->GetMyPlayerInfo();
+    const int rank = g->getMyCurrentAllRank();
+    const int64_t score = me ? me->UI.weekRankScore : 0;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::sharedClass();
+    cTarnelItemManager* items = tables ? tables->getTarnelItem() : nullptr;
+    const _ALLRANK_REWARD_INFO* grade = items ? items->GetAllRankRewardInfo(rank) : nullptr;
+    const bool byRank = grade != nullptr;
+    int index = -1;
+    if (!grade && items && items->GetGrade_AllRankRewardInfoPro(score, index)) grade = items->GetAllRankRewardInfoProToGrade(index);
+    m_myGradeText.clear();
+    if (grade) {
+        if (gfx::Node* emblem = panel->getControl("<layer>grade")) cUtil::addRankEmblem(emblem, score, rank);
+        if (byRank) {
+            std::string text = TableText("mg5670");
+            STRINGUTIL::replace(text, "##UPRANK##", std::to_string(rank));
+            m_myGradeText = text;
+        } else {
+            m_myGradeText = TableText(Code(grade->szGradeName, sizeof(grade->szGradeName)).c_str());
+        }
+        ranking::SetControlText(panel, "<text>rank", m_myGradeText);
+    }
+    const bool hasScore = cUtil::getIsMyWeekPlayData() || score > 0;
+    ranking::SetControlText(panel, "<text>score", cUtil::NumToMoney(score, -1, ","));
+    ranking::SetControlVisible(panel, "<text>score", hasScore);
+    ranking::SetControlVisible(panel, "<text>NoData", !hasScore);
+    holder->addChild(panel);
+}
+
+void cRankScene::SetMyInfoForAllRank() {
+    cGlobal* g = Global();
+    cPlayer* me = g->GetMyPlayerInfo();
+    const int rank = g->getMyCurrentAllRank() < 1 ? -1 : g->getMyCurrentAllRank();
+    auto* layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
+    SetMyRankReward(layer, rank, me ? me->UI.weekRankScore : 0);
+}
+
+void cRankScene::SetMyRankReward(CCQ7UILayer* layer, int rank, int64_t score) {
+    cGlobal* g = Global();
+    const bool weekPlay = cUtil::getIsMyWeekPlayData();
+    const _ALLRANK_REWARD_INFO* reward =
+        cUtil::GetAllRankRewardInfo(rank, score, g->getMyCurrentAllRankTotalUser(), weekPlay);
+    m_myRewardText.clear();
+    if (reward) {
+        if (CCQ7Sprite* item = layer ? layer->getControlAsCCQ7Sprite("<_scene>item") : nullptr) {
+            if (reward->nReward[0] == 2) item->setMultiSceneWithName("Ruby");
+            if (reward->nReward[0] == 5) item->setMultiSceneWithName("Gold");
+        }
+        m_myRewardText = "x" + cUtil::NumToMoney(reward->nReward[1], -1, ",");
+        ranking::SetControlText(layer, "<_text>item_num", m_myRewardText);
+        ranking::SetControlVisible(layer, "<layer>blank", weekPlay);
+        ranking::SetControlVisible(layer, "<text>01", false);
+    } else {
+        ranking::SetControlVisible(layer, "<layer>blank", false);
+        ranking::SetControlVisible(layer, "<text>01", weekPlay);
+    }
     startRemainSchedule();
 }
 
+void cRankScene::SetAllRankButtonText() {
+    auto* layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
+    ranking::SetControlText(layer, "<_text>best", TableText(m_hasMyAllRank == 1 ? "mg3079" : "mg3080"));
+}
+
+void cRankScene::SetAllRankMyInfo(bool show) {
+    auto* layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
+    if (!layer || m_view != eView::AllRank) {
+        SetAllRankInfo();
+        layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
+    }
+    if (!layer) return;
+    ranking::SetControlVisible(layer, "<layer>NotMyRank", !show);
+    if (!show) {
+        for (const char* name : {"<btn>reward", "<btn>best", "<layer>blank", "<text>01"})
+            ranking::SetControlVisible(layer, name, false);
+    }
+    ranking::SetControlVisible(layer, "<scroll>list", show);
+    ranking::SetControlVisible(layer, "<layer>blank", show);
+    ranking::SetControlVisible(layer, "<text>01", !show);
+}
+
+void cRankScene::showAllRankDropBox(bool show) {
+    m_dropBoxShown = show;
+    auto* layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
+    ranking::SetControlVisible(layer, "<scene>list_bg", show);
+    if (!show) return;
+    static const int kKinds[3] = {eRANKING_GROUP_KIND_TIER, eRANKING_GROUP_KIND_GLOBAL, eRANKING_GROUP_KIND_COUNTRY};
+    char name[32];
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(name, sizeof name, "<_scene>select%02d", i + 1);
+        ranking::SetControlVisible(layer, name, kKinds[i] == m_groupKind);
+    }
+}
+
+void cRankScene::updateAllRAnkDropBox() {
+    auto* layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
+    const char* key = m_groupKind == eRANKING_GROUP_KIND_TIER     ? "mg17016"
+                      : m_groupKind == eRANKING_GROUP_KIND_GLOBAL ? "mg17017"
+                                                                  : "mg17018";
+    ranking::SetControlText(layer, "<_text>sort", TableText(key));
+}
+
 void cRankScene::SetReadyToAllRank() {
-    makeListLayer("total_0_N", eView::AllRankCalc);
+    CCQ7UILayerEx* layer = makeListLayer("total_0_N", eView::AllRankCalc);
+    if (layer) {
+        layer->setCommandTarget(this, [this](gfx::Node* node, void* command) {
+            if (const char* name = static_cast<const char*>(command)) OnCommandAllRankList(name, node ? node->getTag() : 0);
+        });
+        char name[32];
+        for (int d = 1; d <= 9; ++d) {
+            std::snprintf(name, sizeof name, "<scene>emblem%d", d);
+            if (CCQ7Sprite* emblem = layer->getControlAsCCQ7Sprite(name)) {
+                emblem->stopAnimation();
+                emblem->aniSetPlayLoop(true);
+                emblem->playAnimation();
+            }
+        }
+        cRankingGuidePopup::FillGradeRows(layer);
+    }
     startRemainSchedule();
 }
 
@@ -437,8 +599,12 @@ void cRankScene::SetMyAllRankInfo() {
     if (!ranking::IsStale(now(), g->getLastRequestAllRankData()) && me && g->GetAllRankInfo(me->getUserUid())) {
         m_hasMyAllRank = 1;
         UpdateAllRankInfo();
+        SetAllRankButtonText();
+        SetAllRankMyInfo(true);
         return;
     }
+    SetAllRankButtonText();
+    SetAllRankMyInfo(true);
     sendAllRankWindow(ranking::AllRankAroundMe().start, ranking::AllRankAroundMe().end);
 }
 
@@ -521,12 +687,18 @@ void cRankScene::SetAllrankKind(int kind) {
         else
             askAllRankTop();
     }
+    showAllRankDropBox(false);
+    updateAllRAnkDropBox();
 }
 
 void cRankScene::OnCommandAllRankList(const std::string& name, int64_t uid) {
+    PlayEffect(7);
     cGlobal* g = Global();
     if (name == "<btn>list") {
         cUtil::checkAskFriendInfo(uid, -1);
+        showAllRankDropBox(false);
+    } else if (name == "<btn>sort") {
+        showAllRankDropBox(!m_dropBoxShown);
     } else if (name == "<btn>best") {
         if (m_hasMyAllRank == 1) {
             m_hasMyAllRank = 0;
@@ -539,8 +711,11 @@ void cRankScene::OnCommandAllRankList(const std::string& name, int64_t uid) {
             m_hasMyAllRank = 1;
             SetMyAllRankInfo();
         }
+        SetAllRankButtonText();
+        showAllRankDropBox(false);
     } else if (name == "<btn>info" || name == "<btn>reward") {
         cRankingGuidePopup::show(cRankingGuidePopup::TAB_MY_RANKING);
+        showAllRankDropBox(false);
     } else if (name == "<_btn>list01") {
         SetAllrankKind(eRANKING_GROUP_KIND_TIER);
     } else if (name == "<_btn>list02") {

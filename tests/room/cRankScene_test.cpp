@@ -695,7 +695,10 @@ TEST_F(RankSceneTest, GraphWithoutTargetsStopsOnTheFirstTick) {
 #include "room/cArenaRewardInfoPopup.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
+#include "data/cTarnelItemManager.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
+#include "ui/FakeFontFolder.h"
+#include "text/cStringTable.h"
 #include "ui/cUiPopupLayer.h"
 
 namespace {
@@ -717,6 +720,12 @@ protected:
         Q7FileUtils::SetResourcePath((root.path() + "/").c_str());
         ASSERT_TRUE(writeLayouts());
         RankSceneTest::SetUp();
+        ASSERT_TRUE(fonts.make((root.path() + "/font_XXXXXX").c_str()));
+        savedFont = CCQ7UILayer::s_defaultFontName;
+        CCQ7UILayer::s_defaultFontName = fonts.fontPath;
+        gStrTable = cSingleton<cStringTable>::sharedClass();
+        tables->setTarnelItem(new cTarnelItemManager());
+        gDataFileMan = tables;
         setFunction(14, false);  // the friend tab is shown instead of the nation tab
         auto* friends = new cGlobal::FriendDataMap();
         (*friends)["a"] = makeFriend(701, "Ann", 500, 0, 3);
@@ -733,6 +742,9 @@ protected:
         global->getOption()->setChildChatLock(false);
         RankSceneTest::TearDown();
         Q7FileUtils::ResetForTest();
+        CCQ7UILayer::s_defaultFontName = savedFont;
+        cSingleton<cStringTable>::purgeSharedClass();
+        gStrTable = nullptr;
     }
     static cFriendInfo* makeFriend(int64_t uid, const char* name, int64_t score, int64_t clan, int shard) {
         auto* info = new cFriendInfo();
@@ -777,7 +789,26 @@ protected:
             auto& list = w.multiScene(name, 1000);
             list.bound(0, {0, 0}, {1000, 600});
             list.track("<scroll>list", 4).setScript("<scroll>", 0, 500, 1000, 0);
+            list.track("<layer>NotMyRank", 4).setScript("", 0, 500, 1000, 0);
+            list.track("<layer>myrank", 4).setScript("", 0, 600, 300, 500);
+            list.track("<layer>blank", 4).setScript("", 300, 600, 400, 500);
+            RankButton(list, "<scene>list_bg", 450, 550);
+            RankButton(list, "<btn>sort", 520, 560);
+            RankButton(list, "<btn>best", 620, 560);
+            RankButton(list, "<btn>reward", 720, 560);
+            for (const char* select : {"<_scene>select01", "<_scene>select02", "<_scene>select03"})
+                RankButton(list, select, 450, 560);
         }
+        auto& panel = w.multiScene("myrank_N", 1000);
+        panel.bound(0, {0, 0}, {300, 100});
+        panel.track("<layer>grade", 4).setScript("", 0, 100, 100, 0);
+        panel.track("<text>rank", 4).setScript("<text>", 100, 100, 300, 60);
+        panel.track("<text>score", 4).setScript("<text>", 100, 60, 300, 30);
+        panel.track("<text>NoData", 4).setScript("<text>", 100, 30, 300, 0);
+        auto& table = w.multiScene("total_0_N", 1000);
+        table.bound(0, {0, 0}, {1000, 500});
+        table.track("<layer>item01", 4).setScript("", 0, 500, 100, 400);
+        w.multiScene("reward_currency_item", 1000).bound(0, {0, 0}, {40, 40});
         w.multiScene("clan_list_N", 1000).bound(0, {0, 0}, {1000, 100});
         if (!writeSpr("spr/ranking.q7spr", w)) return false;
 
@@ -806,6 +837,17 @@ protected:
     }
 
     testsupport::ScopedTempDir root{"rankpopups"};
+    FakeFontFolder fonts;
+    std::string savedFont;
+};
+
+struct RewardRows : cTarnelItemManager {
+    static std::vector<_ALLRANK_REWARD_INFO>& brackets(cTarnelItemManager* items) {
+        return items->*(&RewardRows::m_vecAllRankReward);
+    }
+    static std::vector<_ALLRANK_REWARD_INFO>& grades(cTarnelItemManager* items) {
+        return items->*(&RewardRows::m_vecAllRankRewardPro);
+    }
 };
 
 }  // namespace
@@ -939,4 +981,65 @@ TEST_F(RankScenePopupTest, ListsScrollAroundThePlayerAndThePlayersClan) {
     EXPECT_EQ(rank->getScrolledTag(), 30);
     global->GetMyPlayerInfo()->UI.FamID = 0;
     cSingleton<cClanManager>::sharedClass()->setIsFamilyMember(false);
+}
+
+TEST_F(RankScenePopupTest, AllUsersViewShowsThePlayersGradeRewardAndTheDropBox) {
+    weekStartedADayAgo();
+    setFunction(2, true);
+    cTarnelItemManager* items = tables->getTarnelItem();
+    RewardRows::brackets(items).assign(3, _ALLRANK_REWARD_INFO{});
+    const int last[3] = {1, 10, 300};
+    for (int i = 0; i < 3; ++i) {
+        RewardRows::brackets(items)[i].nMaxRank = last[i];
+        RewardRows::brackets(items)[i].nReward[0] = 2;
+        RewardRows::brackets(items)[i].nReward[1] = 5000 - i * 1000;
+        RewardRows::brackets(items)[i].nReward[2] = RewardRows::brackets(items)[i].nReward[3] = -1;
+    }
+    RewardRows::grades(items).assign(2, _ALLRANK_REWARD_INFO{});
+    RewardRows::grades(items)[0].nMinScore = 1000;
+    RewardRows::grades(items)[1].nMinScore = 100;
+    std::string("gold").copy(RewardRows::grades(items)[1].szGradeName, 15);
+    for (auto& row : RewardRows::grades(items)) {
+        row.nReward[0] = 5;
+        row.nReward[1] = 70;
+        row.nReward[2] = row.nReward[3] = -1;
+    }
+
+    // Unranked with a score of 400: the second score grade.
+    global->setMyCurrentAllRank(0);
+    rank->runCommand("<btn>myranking");
+    ASSERT_EQ(rank->getShownView(), cRankScene::eView::AllRank);
+    EXPECT_EQ(rank->getMyGradeText(), "Not initialized!") << "the grade name's text (no string table here)";
+    EXPECT_EQ(rank->getMyRewardText(), "x70");
+    ASSERT_NE(rank->getUILayer(), nullptr);
+    gfx::Node* holder = rank->getUILayer()->getControl("<layer>myranking");
+    ASSERT_NE(holder, nullptr);
+    auto* view = dynamic_cast<CCQ7UILayer*>(holder->getChildByTag(cRankScene::kTagListLayer));
+    ASSERT_NE(view, nullptr);
+    gfx::Node* table = view->getControl("<layer>NotMyRank");
+    ASSERT_EQ(table->getChildrenCount(), 1) << "the grade table";
+    gfx::Node* panel = view->getControl("<layer>myrank")->getChildren().at(0);
+    auto* panelUi = dynamic_cast<CCQ7UILayer*>(panel);
+    ASSERT_NE(panelUi, nullptr);
+    ASSERT_NE(panelUi->getControl("<text>score"), nullptr);
+    ASSERT_NE(panelUi->getControl("<text>NoData"), nullptr);
+    EXPECT_TRUE(panelUi->getControl("<text>score")->isVisible());
+    EXPECT_FALSE(panelUi->getControl("<text>NoData")->isVisible());
+
+    // Drop box: the sort button toggles it and marks the current kind (tier, global, country in that order).
+    EXPECT_FALSE(view->getControl("<scene>list_bg")->isVisible());
+    rank->OnCommandAllRankList("<btn>sort");
+    EXPECT_TRUE(rank->isDropBoxShown());
+    EXPECT_TRUE(view->getControl("<_scene>select01")->isVisible());
+    EXPECT_FALSE(view->getControl("<_scene>select02")->isVisible());
+    rank->OnCommandAllRankList("<_btn>list02");
+    EXPECT_FALSE(rank->isDropBoxShown()) << "choosing a kind closes the box";
+    EXPECT_EQ(rank->getGroupKind(), eRANKING_GROUP_KIND_GLOBAL);
+
+    // Ranked 5th: the rank bracket's text and reward.
+    global->setMyCurrentAllRank(5);
+    rank->runCommand("<btn>myranking");
+    EXPECT_EQ(rank->getMyRewardText(), "x4,000");
+    RewardRows::brackets(items).clear();
+    RewardRows::grades(items).clear();
 }
