@@ -117,7 +117,12 @@ public:
     // clan
     void SetClanRankInfo();
     void SetClanRankMyList();
+    /// The player's clan panel ("Clan_my_rank" or "Clan_no" in "<layer>myrank", tag 568).
     void SetMyClanInfo();
+    /// "<btn>invite", "<btn>search", "<btn>rank" and the switch label by membership and level.
+    void UpdateClanBtn();
+    /// "<btn>invite", "<btn>rank", "<btn>info", "<btn>search" of the clan view.
+    void OnCommandClanInfo(const std::string& name);
     void UpdateClanRankList();
     void AddClanRankList(bool down);
     // friends
@@ -189,6 +194,9 @@ private:
     void startRemainSchedule();
     void startGraph(CCQ7UILayerEx* layer);
     void sendAllRankWindow(int start, int end);
+    static bool isClanMember();
+    /// The level that opens the clan menu (menu list data 10).
+    static int clanMenuLevel();
     /// Rows that fit the list's view (at least 1).
     static int visibleRows(CCQ7ScrollLayer* scroll);
     /// Scrolls the all-users list so that the player's row sits in the middle.

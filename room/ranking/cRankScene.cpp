@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <climits>
 #include <ctime>
 
 #include "clan/cClanManager.h"
+#include "clan/cClanSearchPopup.h"
+#include "lobby/cGNBManager.h"
+#include "ui/cSimpleBalloon.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/cAllRankInfo.h"
@@ -51,6 +55,9 @@ constexpr int kGroupKindOption = 75;
 constexpr int kDisabledFuncCode = 1000;
 constexpr int kNationPage = 20;
 constexpr int kBackKey = 6;
+constexpr int kClanMenu = 10;
+constexpr int kTagClanPanel = 568;
+constexpr int kTagClanHelp = 569;
 constexpr int kLobby = 4;
 constexpr const char* kRemainKey = "rankRemain";
 constexpr const char* kGraphKey = "rankGraph";
@@ -893,21 +900,98 @@ void cRankScene::popToHallOfFame(int year) {
 
 void cRankScene::SetClanRankInfo() {
     CCQ7UILayerEx* layer = makeListLayer("Clan_ranking_N", eView::Clan);
-    (void)layer;
+    if (layer) {
+        layer->setCommandTarget(this, [this](gfx::Node*, void* command) {
+            if (const char* name = static_cast<const char*>(command)) OnCommandClanInfo(name);
+        });
+    }
     SetMyClanInfo();
+    UpdateClanBtn();
     startRemainSchedule();
 }
 
+bool cRankScene::isClanMember() {
+    cPlayer* me = Global()->GetMyPlayerInfo();
+    return me && me->UI.FamID > 0 && Clan()->isFamilyMember();
+}
+
+int cRankScene::clanMenuLevel() {
+    const DropDownMenu* menu = cSingleton<cDataFileManager>::sharedClass()->GetMenuListData(kClanMenu);
+    return menu ? menu->openLevel : 0;
+}
+
 void cRankScene::SetMyClanInfo() {
-    // The player's clan panel is drawn from the clan record once its layout is present.
+    auto* layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
+    gfx::Node* holder = layer ? layer->getControl("<layer>myrank") : nullptr;
+    if (!holder) return;
+    holder->removeAllChildren();
+    const bool member = isClanMember();
+    CCQ7UILayerEx* panel = CCQ7UILayerEx::simpleUI(kRankingFile, member ? "Clan_my_rank" : "Clan_no");
+    if (!panel) return;
+    const stFAMILY_INFO& clan = Clan()->getFamilyInfo();
+    if (member) {
+        ranking::SetControlText(panel, "<text>clanName", Code(clan.FamName, sizeof(clan.FamName)));
+        ranking::SetControlText(panel, "<text>score", cUtil::NumToMoney(clan.Family_RP, -1, ","));
+        ranking::SetControlVisible(panel, "<text>score", true);
+        const stFAMILY_EMBLEM_LIST_DATA emblem{0, clan.EmblemInfo.Mark, clan.EmblemInfo.BackGround, clan.EmblemInfo.Frame,
+                                               clan.EmblemInfo.ColorIndex};
+        if (gfx::Node* grade = panel->getControl("<layer>grade"))
+            cUtil::addClanEmblem(grade, static_cast<int>(std::min<int64_t>(Global()->GetMyPlayerInfo()->UI.FamID, INT32_MAX)), emblem);
+    } else {
+        ranking::SetControlText(panel, "<text>clanName", TableText("mg11208"));
+        ranking::SetControlText(panel, "<text>score", TableText("mg11209"));
+    }
+    ranking::SetControlVisible(panel, "<text>NoData", false);
+    panel->setCommandTarget(this, [this](gfx::Node*, void* command) {
+        if (const char* name = static_cast<const char*>(command)) OnCommandClanInfo(name);
+    });
+    holder->addChild(panel, 0, kTagClanPanel);
+}
+
+void cRankScene::UpdateClanBtn() {
     auto* layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
     if (!layer) return;
-    cPlayer* me = Global()->GetMyPlayerInfo();
-    const bool member = me && me->UI.FamID > 0 && Clan()->isFamilyMember();
-    const stFAMILY_INFO& clan = Clan()->getFamilyInfo();
-    ranking::SetControlText(layer, "<text>clanName", member ? Code(clan.FamName, sizeof(clan.FamName)) : TableText("mg11208"));
-    ranking::SetControlText(layer, "<text>score", member ? cUtil::NumToMoney(clan.Family_RP, -1, ",") : TableText("mg11209"));
-    ranking::SetControlVisible(layer, "<text>NoData", false);
+    const bool member = isClanMember();
+    const bool levelOk = Global()->GetMyLevel() >= clanMenuLevel();
+    ranking::SetControlVisible(layer, "<btn>invite", !member && levelOk);
+    ranking::SetControlVisible(layer, "<btn>search", levelOk);
+    ranking::SetControlVisible(layer, "<btn>rank", member);
+    if (member) {
+        ranking::SetControlVisible(layer, "<_text>top", m_clanViewOfMyClan == 1);
+        ranking::SetControlVisible(layer, "<_text>myrank", m_clanViewOfMyClan != 1);
+    }
+}
+
+void cRankScene::OnCommandClanInfo(const std::string& name) {
+    PlayEffect(7);
+    if (name == "<btn>invite") {
+        if (cUtil::GameReadyStateMessageProcess()) return;
+        cSingleton<cGNBManager>::sharedClass()->setForceNew(kClanMenu, false);
+        if (Global()->GetMyLevel() >= clanMenuLevel()) {
+            Global()->AddPrevScene();
+            cSingleton<cSceneManager>::sharedClass()->ChangeScene(isClanMember() ? SCENE_CLANHOME : SCENE_CLANMAIN);
+        }
+    } else if (name == "<btn>rank") {
+        Clan()->setLastRequestFamilyRankData(0);
+        m_clanViewOfMyClan = m_clanViewOfMyClan == 1 ? 0 : 1;
+        UpdateContent();
+    } else if (name == "<btn>info") {
+        if (isClanMember()) {
+            Net()->SendCS_FAM_INFO(Global()->GetMyPlayerInfo()->UI.FamID, 1);
+            return;
+        }
+        auto* layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
+        gfx::Node* holder = layer ? layer->getControl("<layer>myrank") : nullptr;
+        auto* panel = holder ? dynamic_cast<CCQ7UILayer*>(holder->getChildByTag(kTagClanPanel)) : nullptr;
+        gfx::Node* anchor = panel ? panel->getControl("<layer>help_balloon2") : nullptr;
+        if (!anchor) return;
+        cSimpleBalloon* balloon = cSimpleBalloon::showWithNodeCustom(anchor, TableText("mg11215").c_str(), kTagClanHelp,
+                                                                    kRankingFile, "help_balloon2", 8, 2, nullptr);
+        if (gfx::Node* tail = balloon ? balloon->getControl("<_scene>01") : nullptr)
+            tail->setPositionY(tail->getPositionY() + balloon->getContentSize().height / 2);
+    } else if (name == "<btn>search") {
+        cClanSearchPopup::show();
+    }
 }
 
 void cRankScene::SetClanRankMyList() {

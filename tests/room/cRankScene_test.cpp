@@ -796,9 +796,20 @@ protected:
             RankButton(list, "<btn>sort", 520, 560);
             RankButton(list, "<btn>best", 620, 560);
             RankButton(list, "<btn>reward", 720, 560);
+            RankButton(list, "<btn>invite", 820, 560);
+            RankButton(list, "<btn>search", 860, 560);
+            RankButton(list, "<btn>rank", 900, 560);
             for (const char* select : {"<_scene>select01", "<_scene>select02", "<_scene>select03"})
                 RankButton(list, select, 450, 560);
         }
+        for (const char* name : {"Clan_my_rank", "Clan_no"}) {
+            auto& clanPanel = w.multiScene(name, 1000);
+            clanPanel.bound(0, {0, 0}, {300, 100});
+            clanPanel.track("<layer>help_balloon2", 4).setScript("", 250, 100, 300, 50);
+        }
+        auto& help = w.multiScene("help_balloon2", 1000);
+        help.bound(0, {0, 0}, {200, 80});
+        help.track("<text>1", 4).setScript("<text>", 10, 70, 190, 10);
         auto& panel = w.multiScene("myrank_N", 1000);
         panel.bound(0, {0, 0}, {300, 100});
         panel.track("<layer>grade", 4).setScript("", 0, 100, 100, 0);
@@ -1042,4 +1053,48 @@ TEST_F(RankScenePopupTest, AllUsersViewShowsThePlayersGradeRewardAndTheDropBox) 
     EXPECT_EQ(rank->getMyRewardText(), "x4,000");
     RewardRows::brackets(items).clear();
     RewardRows::grades(items).clear();
+}
+
+TEST_F(RankScenePopupTest, ClanViewPanelButtonsAndCommands) {
+    reopen(cRankScene::TAB_CLAN);
+    ASSERT_EQ(rank->getShownView(), cRankScene::eView::Clan);
+    auto* view = dynamic_cast<CCQ7UILayer*>(rank->getUILayer()->getControl("<layer>myranking")->getChildByTag(
+        cRankScene::kTagListLayer));
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->getControl("<layer>myrank")->getChildByTag(568), nullptr) << "the panel of a player without clan";
+    EXPECT_TRUE(view->getControl("<btn>invite")->isVisible());
+    EXPECT_TRUE(view->getControl("<btn>search")->isVisible());
+    EXPECT_FALSE(view->getControl("<btn>rank")->isVisible());
+
+    net->clearSentMessages();
+    rank->OnCommandClanInfo("<btn>info");
+    EXPECT_TRUE(sent(15092).empty()) << "a player without clan gets the help balloon";
+    EXPECT_NE(manager->getCurScene()->getChildByTag(569), nullptr);
+    rank->OnCommandClanInfo("<btn>search");
+    EXPECT_TRUE(cCallTrace::contains("cClanSearchPopup::show"));
+
+    // A member: the switch asks a fresh window each time, around the clan and then the top.
+    global->GetMyPlayerInfo()->UI.FamID = 3030;
+    cSingleton<cClanManager>::sharedClass()->setIsFamilyMember(true);
+    reopen(cRankScene::TAB_CLAN);
+    view = dynamic_cast<CCQ7UILayer*>(rank->getUILayer()->getControl("<layer>myranking")->getChildByTag(
+        cRankScene::kTagListLayer));
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->getControl("<btn>invite")->isVisible());
+    EXPECT_TRUE(view->getControl("<btn>rank")->isVisible());
+    cSingleton<cClanManager>::sharedClass()->setLastRequestFamilyRankData(kNow);
+    net->clearSentMessages();
+    rank->OnCommandClanInfo("<btn>rank");
+    EXPECT_EQ(rank->getClanViewOfMyClan(), 0);
+    ASSERT_EQ(sent(15115).size(), 1u);
+    EXPECT_EQ(sent(15115)[0], Body(Fields().i64(0).i32(0).i32(49))) << "the top";
+    cSingleton<cClanManager>::sharedClass()->setLastRequestFamilyRankData(kNow);
+    rank->OnCommandClanInfo("<btn>rank");
+    ASSERT_EQ(sent(15115).size(), 2u);
+    EXPECT_EQ(sent(15115)[1], Body(Fields().i64(3030).i32(-1).i32(50))) << "around the player's clan";
+    rank->OnCommandClanInfo("<btn>info");
+    ASSERT_EQ(sent(15092).size(), 1u);
+    EXPECT_EQ(sent(15092)[0], Body(Fields().i32(1).i64(3030)));
+    global->GetMyPlayerInfo()->UI.FamID = 0;
+    cSingleton<cClanManager>::sharedClass()->setIsFamilyMember(false);
 }
