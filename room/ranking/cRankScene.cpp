@@ -559,6 +559,11 @@ void cRankScene::SetAllRankMyInfo(bool show) {
     ranking::SetControlVisible(layer, "<text>01", !show);
 }
 
+bool cRankScene::onTouchBegan(gfx::Touch*, gfx::Event*) {
+    if (m_tabState == TAB_ALL && m_dropBoxShown) showAllRankDropBox(false);
+    return false;
+}
+
 void cRankScene::showAllRankDropBox(bool show) {
     m_dropBoxShown = show;
     auto* layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
@@ -1068,6 +1073,8 @@ void cRankScene::SetFriendRankInfo() {
         layer->setCommandTarget(this, [this](gfx::Node*, void* command) {
             if (const char* name = static_cast<const char*>(command)) OnCommandFriendInfo(name);
         });
+        SetMyRank(layer);
+        if (auto* mine = dynamic_cast<CCQ7MenuItemSpriteEx*>(layer->getControl("<btn>mylist"))) mine->setSelectScale(1.01f);
     }
     m_friendRowTags.clear();
     m_friendRowUids.clear();
@@ -1135,6 +1142,23 @@ void cRankScene::SetFriendRankInfo() {
         if (gfx::Node* item = scroll->getItemByTag(std::max(1, std::min(order.myPosition, count - 2))))
             scroll->scrollToItem(item, 0.0f, 0.075f);
     }
+    const bool connected = isSocialConnected();
+    ranking::SetControlVisible(layer, "<btn>mylist", !entries.empty());
+    if (!entries.empty()) {
+        if (entries.size() > 1) ranking::SetControlVisible(layer, "<scene>blank_bg", false);
+        ranking::SetControlVisible(layer, "<scene>nofriend", false);
+        ranking::SetControlVisible(layer, "<text>nofriend", false);
+    } else {
+        ranking::SetControlVisible(layer, "<scene>nofriend", connected);
+        ranking::SetControlVisible(layer, "<text>nofriend", connected);
+        gfx::Node* holder = layer && !connected ? layer->getControl("<layer>NotMyRank") : nullptr;
+        if (CCQ7UILayerEx* prompt = holder ? CCQ7UILayerEx::simpleUI(kRankingFile, "nofacebook_N") : nullptr)
+            holder->addChild(prompt);
+    }
+    ranking::SetControlVisible(layer, "<text>friend", !connected);
+    ranking::SetControlVisible(layer, "<_text>connect", !connected);
+    ranking::SetControlVisible(layer, "<scene>facebook_img", connected);
+    ranking::SetControlVisible(layer, "<_text>invitefriend", connected);
     startRemainSchedule();
 }
 

@@ -727,16 +727,20 @@ protected:
         tables->setTarnelItem(new cTarnelItemManager());
         gDataFileMan = tables;
         setFunction(14, false);  // the friend tab is shown instead of the nation tab
-        auto* friends = new cGlobal::FriendDataMap();
-        (*friends)["a"] = makeFriend(701, "Ann", 500, 0, 3);
-        (*friends)["b"] = makeFriend(702, "Bo", 300, 99, 5);
-        global->setFriendData(friends);
-        global->setBookMarkFriend(new cGlobal::BookMarkFriendMap());
+        ASSERT_NE(global->getFriendData(), nullptr);
+        (*global->getFriendData())["a"] = makeFriend(701, "Ann", 500, 0, 3);
+        (*global->getFriendData())["b"] = makeFriend(702, "Bo", 300, 99, 5);
         global->GetMyPlayerInfo()->UI.weekRankScore = 400;
         global->setMyWeekwinNum(1);
         cCallTrace::clear();
     }
+    /// Empties the friend map (the map owns a reference of each entry).
+    void dropFriends() {
+        for (auto& entry : *global->getFriendData()) entry.second->release();
+        global->getFriendData()->clear();
+    }
     void TearDown() override {
+        dropFriends();
         global->GetMyPlayerInfo()->UI.weekRankScore = 0;
         global->setFacebookID("");
         global->getOption()->setChildChatLock(false);
@@ -780,6 +784,10 @@ protected:
         RankButton(view, "<btn>best", 900, 560);
         RankButton(view, "<btn>facebook", 800, 560);
         RankButton(view, "<btn>mylist", 700, 560);
+        RankButton(view, "<scene>facebook_img", 600, 560);
+        RankButton(view, "<scene>nofriend", 500, 560);
+        view.track("<layer>NotMyRank", 4).setScript("", 0, 500, 1000, 0);
+        w.multiScene("nofacebook_N", 1000).bound(0, {0, 0}, {400, 200});
         auto& row = w.multiScene("list_N", 1000);
         row.bound(0, {0, 0}, {1000, 100});
         RankButton(row, "<btn>list", 500, 50);
@@ -1043,6 +1051,9 @@ TEST_F(RankScenePopupTest, AllUsersViewShowsThePlayersGradeRewardAndTheDropBox) 
     EXPECT_TRUE(rank->isDropBoxShown());
     EXPECT_TRUE(view->getControl("<_scene>select01")->isVisible());
     EXPECT_FALSE(view->getControl("<_scene>select02")->isVisible());
+    EXPECT_FALSE(rank->onTouchBegan(nullptr, nullptr)) << "a touch never is the scene's";
+    EXPECT_FALSE(rank->isDropBoxShown()) << "a touch closes the box";
+    rank->OnCommandAllRankList("<btn>sort");
     rank->OnCommandAllRankList("<_btn>list02");
     EXPECT_FALSE(rank->isDropBoxShown()) << "choosing a kind closes the box";
     EXPECT_EQ(rank->getGroupKind(), eRANKING_GROUP_KIND_GLOBAL);
@@ -1097,4 +1108,31 @@ TEST_F(RankScenePopupTest, ClanViewPanelButtonsAndCommands) {
     EXPECT_EQ(sent(15092)[0], Body(Fields().i32(1).i64(3030)));
     global->GetMyPlayerInfo()->UI.FamID = 0;
     cSingleton<cClanManager>::sharedClass()->setIsFamilyMember(false);
+}
+
+TEST_F(RankScenePopupTest, FriendViewShowsTheMessengerStateAndThePromptWithoutFriends) {
+    rank->runCommand("<btn>friend");
+    auto* view = dynamic_cast<CCQ7UILayer*>(rank->getUILayer()->getControl("<layer>myranking")->getChildByTag(
+        cRankScene::kTagListLayer));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->getControl("<btn>mylist")->isVisible());
+    EXPECT_FALSE(view->getControl("<scene>facebook_img")->isVisible()) << "not connected";
+    EXPECT_FALSE(view->getControl("<scene>nofriend")->isVisible());
+
+    dropFriends();
+    rank->runCommand("<btn>friend");
+    view = dynamic_cast<CCQ7UILayer*>(rank->getUILayer()->getControl("<layer>myranking")->getChildByTag(
+        cRankScene::kTagListLayer));
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->getControl("<btn>mylist")->isVisible());
+    EXPECT_EQ(view->getControl("<layer>NotMyRank")->getChildrenCount(), 1) << "the prompt to connect";
+
+    global->setFacebookID("fb");
+    rank->runCommand("<btn>friend");
+    view = dynamic_cast<CCQ7UILayer*>(rank->getUILayer()->getControl("<layer>myranking")->getChildByTag(
+        cRankScene::kTagListLayer));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->getControl("<scene>nofriend")->isVisible()) << "connected without friends";
+    EXPECT_TRUE(view->getControl("<scene>facebook_img")->isVisible());
+    EXPECT_EQ(view->getControl("<layer>NotMyRank")->getChildrenCount(), 0);
 }
