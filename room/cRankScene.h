@@ -65,6 +65,8 @@ public:
     CCQ7UILayer* getUILayer() override;
     void OnReceive(char* data, int id, int length) override;
     void onKeyReleased(int keyCode, gfx::Event* event) override;
+    /// Lets the tutorial manager start an out-of-game script.
+    void onEnterTransitionDidFinish() override;
     /// Closes the group drop box on the all-users tab; never claims the touch.
     bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
 

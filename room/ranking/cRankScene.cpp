@@ -25,6 +25,7 @@
 #include "platform/cKZFacebook.h"
 #include "platform/cSelectCountryPopup.h"
 #include "progress/cRankingGuidePopup.h"
+#include "script/CScriptMgr.h"
 #include "room/ranking/RankListDisplayObject.h"
 #include "room/ranking/RankingRules.h"
 #include "room/ranking/cRankPopups.h"
@@ -557,6 +558,11 @@ void cRankScene::SetAllRankMyInfo(bool show) {
     ranking::SetControlVisible(layer, "<scroll>list", show);
     ranking::SetControlVisible(layer, "<layer>blank", show);
     ranking::SetControlVisible(layer, "<text>01", !show);
+}
+
+void cRankScene::onEnterTransitionDidFinish() {
+    cSceneBase::onEnterTransitionDidFinish();
+    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->checkStartOutGameScript();
 }
 
 bool cRankScene::onTouchBegan(gfx::Touch*, gfx::Event*) {
