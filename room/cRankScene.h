@@ -45,6 +45,7 @@ public:
     static constexpr int kTagHallOfFame = 564;
     static constexpr int kTagLastWeekNation = 566;
     static constexpr int kTagCountryPopup = 562;
+    static constexpr int kTagActionBalloon = 567;
 
     virtual int getTabState() { return m_tabState; }
     virtual void setTabState(int state) { m_tabState = state; }
@@ -64,6 +65,10 @@ public:
     CCQ7UILayer* getUILayer() override;
     void OnReceive(char* data, int id, int length) override;
     void onKeyReleased(int keyCode, gfx::Event* event) override;
+    /// Lets the tutorial manager start an out-of-game script.
+    void onEnterTransitionDidFinish() override;
+    /// Closes the group drop box on the all-users tab; never claims the touch.
+    bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
 
     // --- content ---
     void UpdateContent();
@@ -84,6 +89,22 @@ public:
     void UpdateAllRankInfo();
     void AddAllRankList(bool down);
     void SetAllrankKind(int kind);
+    /// The grade table in "<layer>NotMyRank" of the all-users view (hidden at first).
+    void SetInitAllRankInfo(CCQ7UILayer* layer);
+    /// The player's panel ("myrank_N" in "<layer>myrank"): tier emblem, grade name or rank, score.
+    void SetMyRank(CCQ7UILayer* layer);
+    void SetMyInfoForAllRank();
+    /// The reward of the player's current position ("<_scene>item", "<_text>item_num").
+    void SetMyRankReward(CCQ7UILayer* layer, int rank, int64_t score);
+    void SetAllRankButtonText();
+    /// The list (true) or the grade table (false).
+    void SetAllRankMyInfo(bool show);
+    void showAllRankDropBox(bool show);
+    void updateAllRAnkDropBox();
+    bool isDropBoxShown() const { return m_dropBoxShown; }
+    /// The grade text and the reward text of the player's panel, as last shown.
+    const std::string& getMyGradeText() const { return m_myGradeText; }
+    const std::string& getMyRewardText() const { return m_myRewardText; }
     void OnCommandAllRankList(const std::string& name, int64_t uid = 0);
     /// Asks the top window of the all-users list.
     void askAllRankTop();
@@ -100,11 +121,25 @@ public:
     // clan
     void SetClanRankInfo();
     void SetClanRankMyList();
+    /// The player's clan panel ("Clan_my_rank" or "Clan_no" in "<layer>myrank", tag 568).
     void SetMyClanInfo();
+    /// "<btn>invite", "<btn>search", "<btn>rank" and the switch label by membership and level.
+    void UpdateClanBtn();
+    /// "<btn>invite", "<btn>rank", "<btn>info", "<btn>search" of the clan view.
+    void OnCommandClanInfo(const std::string& name);
     void UpdateClanRankList();
     void AddClanRankList(bool down);
     // friends
     void SetFriendRankInfo();
+    /// "<btn>best", "<btn>info", "<btn>facebook", "<btn>mylist" of the friend view.
+    void OnCommandFriendInfo(const std::string& name);
+    /// "<btn>list" of a user row (uid of the row), "<btn>01".."<btn>03" of the action balloon, "<btn>info".
+    void OnCommandRankList(const std::string& name, int64_t uid);
+    /// Opens the action balloon at the list row of the user; nothing when no row carries the uid.
+    void ShowBalloon(int64_t uid);
+    void ShowBalloonImp(gfx::Node* row, int64_t uid);
+    /// The player counts as connected to the social network (an account id of two characters or more).
+    static bool isSocialConnected();
 
     // --- state read by the tabs and the tests ---
     eView getShownView() const { return m_view; }
@@ -128,6 +163,8 @@ public:
     /// Tags of the friend rows in list order; the player's own row carries `kMyRowMark` in `getFriendRowUids`.
     const std::vector<int>& getFriendRowTags() const { return m_friendRowTags; }
     const std::vector<int64_t>& getFriendRowUids() const { return m_friendRowUids; }
+    /// The tag (rank) of the row the list scrolled to last (0 before any).
+    int getScrolledTag() const { return m_scrolledTag; }
     /// The remaining-time text last shown and its label.
     const std::string& getRemainText() const { return m_remainText; }
     /// The calculation view's four lines ("HH:MM - HH:MM").
@@ -161,6 +198,15 @@ private:
     void startRemainSchedule();
     void startGraph(CCQ7UILayerEx* layer);
     void sendAllRankWindow(int start, int end);
+    static bool isClanMember();
+    /// The level that opens the clan menu (menu list data 10).
+    static int clanMenuLevel();
+    /// Rows that fit the list's view (at least 1).
+    static int visibleRows(CCQ7ScrollLayer* scroll);
+    /// Scrolls the all-users list so that the player's row sits in the middle.
+    void scrollAroundMe(CCQ7ScrollLayer* scroll);
+    /// The clan id of a user of the friend ranking (the player's own clan for the player), 0 when none.
+    int64_t clanOfUser(int64_t uid);
 
     int m_tabState = TAB_ALL;
     std::map<int, _stHallOfFame>* m_hallOfFameList = nullptr;  ///< owned
@@ -194,4 +240,9 @@ private:
     bool m_graphScheduled = false;
     float m_graphTimes[5] = {};
     bool m_graphDone[5] = {};
+    int64_t m_balloonUid = 0;
+    int m_scrolledTag = 0;
+    bool m_dropBoxShown = false;
+    std::string m_myGradeText;
+    std::string m_myRewardText;  ///< the user of the open action balloon
 };

@@ -128,3 +128,14 @@ FriendOrder OrderFriends(const std::vector<FriendEntry>& friends, int64_t myScor
 }
 
 }  // namespace ranking
+
+int ranking::AroundMeTag(int myRank, int fit, int lastTag) {
+    const int tag = std::max(0, myRank - fit / 2 + 1);
+    return tag + fit - 1 > lastTag ? lastTag - fit + 1 : tag;
+}
+
+int ranking::ClanCentreTag(int clanRank, int fit, int firstTag, int lastTag) {
+    int tag = clanRank - (fit + 1) / 2 + 1;
+    if (tag + fit - 1 > lastTag) tag = lastTag - fit + 1;
+    return std::max(tag, firstTag);
+}

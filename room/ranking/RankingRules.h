@@ -42,6 +42,14 @@ Window AllRankPageAbove(int first);
 Window ClanPageBelow(int last, bool hasMore);
 Window ClanPageAbove(int first);
 
+/// The row to scroll to so that the player's rank `myRank` sits in the middle of `fit` visible rows:
+/// max(0, myRank - fit / 2 + 1), or lastTag - fit + 1 when that would leave the end of the list.
+int AroundMeTag(int myRank, int fit, int lastTag);
+/// The row that centres the player's clan rank among `fit` visible rows: rank - (fit + 1) / 2 + 1, moved back
+/// to lastTag - fit + 1 when it would pass the last row, and not below the first row's rank.
+int ClanCentreTag(int clanRank, int fit, int firstTag, int lastTag);
+/// The row the clan view scrolls to when the player's clan is listed: its rank, or lastTag - 3 near the end.
+inline int ClanMyRowTag(int clanRank, int lastTag) { return clanRank >= lastTag - 2 ? lastTag - 3 : clanRank; }
 /// True when the cached copy fetched at `fetched` must be asked again at `now`.
 inline bool IsStale(int64_t now, int64_t fetched, int64_t fresh = kFreshSeconds) { return now - fetched > fresh; }
 

@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <climits>
 #include <ctime>
 
 #include "clan/cClanManager.h"
+#include "clan/cClanSearchPopup.h"
+#include "lobby/cGNBManager.h"
+#include "ui/cSimpleBalloon.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/cAllRankInfo.h"
@@ -18,6 +22,10 @@
 #include "host/engine/UserDefault.h"
 #include "net/cNet.h"
 #include "platform/cKZConfig.h"
+#include "platform/cKZFacebook.h"
+#include "platform/cSelectCountryPopup.h"
+#include "progress/cRankingGuidePopup.h"
+#include "script/CScriptMgr.h"
 #include "room/ranking/RankListDisplayObject.h"
 #include "room/ranking/RankingRules.h"
 #include "room/ranking/cRankPopups.h"
@@ -25,12 +33,19 @@
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
+#include "data/cTarnelItemManager.h"
+#include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
 #include "ui/CCQ7MutableArray.h"
 #include "ui/CCQ7ScrollLayer.h"
 #include "ui/CCQ7UILayerEx.h"
 #include "ui/cMessageBox.h"
 #include "ui/cNavigationSystem.h"
+#include "ui/cUiPopupLayer.h"
+#include "room/cArenaRewardInfoPopup.h"
+#include "data/cBookMarkFriendInfo.h"
+#include "core/cOption.h"
+#include "core/cSoundManager.h"
 
 namespace {
 
@@ -41,6 +56,9 @@ constexpr int kGroupKindOption = 75;
 constexpr int kDisabledFuncCode = 1000;
 constexpr int kNationPage = 20;
 constexpr int kBackKey = 6;
+constexpr int kClanMenu = 10;
+constexpr int kTagClanPanel = 568;
+constexpr int kTagClanHelp = 569;
 constexpr int kLobby = 4;
 constexpr const char* kRemainKey = "rankRemain";
 constexpr const char* kGraphKey = "rankGraph";
@@ -54,6 +72,10 @@ cClanManager* Clan() { return cSingleton<cClanManager>::sharedClass(); }
 bool FuncOn(int id) { return cSingleton<CLocalizeManager>::sharedClass()->IsEnableFuncID(id); }
 std::string TableText(const char* key) { return cSingleton<cStringTable>::sharedClass()->getText(key).c_str(); }
 std::string Code(const char* bytes, size_t size) { return std::string(bytes, strnlen(bytes, size)); }
+
+void PlayEffect(int id) {
+    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(id, false);
+}
 
 int CurrentUtcYear() {
     std::tm fields{};
@@ -409,13 +431,183 @@ void cRankScene::askAllRankTop() {
 
 void cRankScene::SetAllRankInfo() {
     CCQ7UILayerEx* layer = makeListLayer("total_ranking_N", eView::AllRank);
-    if (layer) layer->setCommandTarget(this, &cRankScene::OnCommand);
-    ranking::SetControlText(layer, "<_text>best", TableText(m_hasMyAllRank == 1 ? "mg3079" : "mg3080"));
+    if (layer) {
+        layer->setCommandTarget(this, [this](gfx::Node* node, void* command) {
+            if (const char* name = static_cast<const char*>(command)) OnCommandAllRankList(name, node ? node->getTag() : 0);
+        });
+        SetInitAllRankInfo(layer);
+        ranking::SetControlVisible(layer, "<btn>reward", false);
+        ranking::SetControlVisible(layer, "<btn>best", true);
+        ranking::SetControlVisible(layer, "<layer>blank", true);
+        ranking::SetControlVisible(layer, "<text>01", false);
+        SetMyRank(layer);
+    }
+    SetMyInfoForAllRank();
+    SetAllRankButtonText();
+    showAllRankDropBox(false);
+    updateAllRAnkDropBox();
+    if (layer && cSingleton<cDataFileManager>::sharedClass()->getClientOption(kGroupKindOption) >= 1) {
+        // A single group: no sort button; the reward and best buttons take its place.
+        if (gfx::Node* sort = layer->getControl("<btn>sort")) {
+            sort->setVisible(false);
+            for (const char* name : {"<btn>reward", "<btn>best"})
+                if (gfx::Node* button = layer->getControl(name)) button->setPosition(sort->getPosition());
+        }
+        ranking::SetControlVisible(layer, "<scene>sort_off", false);
+    }
+}
+
+void cRankScene::SetInitAllRankInfo(CCQ7UILayer* layer) {
+    gfx::Node* holder = layer ? layer->getControl("<layer>NotMyRank") : nullptr;
+    if (!holder) return;
+    holder->setVisible(false);
+    if (CCQ7UILayerEx* table = CCQ7UILayerEx::simpleUI(kRankingFile, "total_0_N")) {
+        cRankingGuidePopup::FillGradeRows(table);
+        holder->addChild(table, 10);
+    }
+}
+
+void cRankScene::SetMyRank(CCQ7UILayer* layer) {
+    gfx::Node* holder = layer ? layer->getControl("<layer>myrank") : nullptr;
+    if (!holder) return;
+    holder->removeAllChildren();
+    CCQ7UILayerEx* panel = CCQ7UILayerEx::simpleUI(kRankingFile, "myrank_N");
+    if (!panel) return;
+    panel->setCommandTarget(this, [](gfx::Node*, void* command) {
+        const char* name = static_cast<const char*>(command);
+        if (!name || std::strcmp(name, "<btn>info") != 0) return;
+        PlayEffect(7);
+        cRankingGuidePopup::show(cRankingGuidePopup::TAB_MY_RANKING);
+    });
+    cGlobal* g = Global();
+    cPlayer* me = g->GetMyPlayerInfo();
+    const int rank = g->getMyCurrentAllRank();
+    const int64_t score = me ? me->UI.weekRankScore : 0;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::sharedClass();
+    cTarnelItemManager* items = tables ? tables->getTarnelItem() : nullptr;
+    const _ALLRANK_REWARD_INFO* grade = items ? items->GetAllRankRewardInfo(rank) : nullptr;
+    const bool byRank = grade != nullptr;
+    int index = -1;
+    if (!grade && items && items->GetGrade_AllRankRewardInfoPro(score, index)) grade = items->GetAllRankRewardInfoProToGrade(index);
+    m_myGradeText.clear();
+    if (grade) {
+        if (gfx::Node* emblem = panel->getControl("<layer>grade")) cUtil::addRankEmblem(emblem, score, rank);
+        if (byRank) {
+            std::string text = TableText("mg5670");
+            STRINGUTIL::replace(text, "##UPRANK##", std::to_string(rank));
+            m_myGradeText = text;
+        } else {
+            m_myGradeText = TableText(Code(grade->szGradeName, sizeof(grade->szGradeName)).c_str());
+        }
+        ranking::SetControlText(panel, "<text>rank", m_myGradeText);
+    }
+    const bool hasScore = cUtil::getIsMyWeekPlayData() || score > 0;
+    ranking::SetControlText(panel, "<text>score", cUtil::NumToMoney(score, -1, ","));
+    ranking::SetControlVisible(panel, "<text>score", hasScore);
+    ranking::SetControlVisible(panel, "<text>NoData", !hasScore);
+    holder->addChild(panel);
+}
+
+void cRankScene::SetMyInfoForAllRank() {
+    cGlobal* g = Global();
+    cPlayer* me = g->GetMyPlayerInfo();
+    const int rank = g->getMyCurrentAllRank() < 1 ? -1 : g->getMyCurrentAllRank();
+    auto* layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
+    SetMyRankReward(layer, rank, me ? me->UI.weekRankScore : 0);
+}
+
+void cRankScene::SetMyRankReward(CCQ7UILayer* layer, int rank, int64_t score) {
+    cGlobal* g = Global();
+    const bool weekPlay = cUtil::getIsMyWeekPlayData();
+    const _ALLRANK_REWARD_INFO* reward =
+        cUtil::GetAllRankRewardInfo(rank, score, g->getMyCurrentAllRankTotalUser(), weekPlay);
+    m_myRewardText.clear();
+    if (reward) {
+        if (CCQ7Sprite* item = layer ? layer->getControlAsCCQ7Sprite("<_scene>item") : nullptr) {
+            if (reward->nReward[0] == 2) item->setMultiSceneWithName("Ruby");
+            if (reward->nReward[0] == 5) item->setMultiSceneWithName("Gold");
+        }
+        m_myRewardText = "x" + cUtil::NumToMoney(reward->nReward[1], -1, ",");
+        ranking::SetControlText(layer, "<_text>item_num", m_myRewardText);
+        ranking::SetControlVisible(layer, "<layer>blank", weekPlay);
+        ranking::SetControlVisible(layer, "<text>01", false);
+    } else {
+        ranking::SetControlVisible(layer, "<layer>blank", false);
+        ranking::SetControlVisible(layer, "<text>01", weekPlay);
+    }
     startRemainSchedule();
 }
 
+void cRankScene::SetAllRankButtonText() {
+    auto* layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
+    ranking::SetControlText(layer, "<_text>best", TableText(m_hasMyAllRank == 1 ? "mg3079" : "mg3080"));
+}
+
+void cRankScene::SetAllRankMyInfo(bool show) {
+    auto* layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
+    if (!layer || m_view != eView::AllRank) {
+        SetAllRankInfo();
+        layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
+    }
+    if (!layer) return;
+    ranking::SetControlVisible(layer, "<layer>NotMyRank", !show);
+    if (!show) {
+        for (const char* name : {"<btn>reward", "<btn>best", "<layer>blank", "<text>01"})
+            ranking::SetControlVisible(layer, name, false);
+    }
+    ranking::SetControlVisible(layer, "<scroll>list", show);
+    ranking::SetControlVisible(layer, "<layer>blank", show);
+    ranking::SetControlVisible(layer, "<text>01", !show);
+}
+
+void cRankScene::onEnterTransitionDidFinish() {
+    cSceneBase::onEnterTransitionDidFinish();
+    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->checkStartOutGameScript();
+}
+
+bool cRankScene::onTouchBegan(gfx::Touch*, gfx::Event*) {
+    if (m_tabState == TAB_ALL && m_dropBoxShown) showAllRankDropBox(false);
+    return false;
+}
+
+void cRankScene::showAllRankDropBox(bool show) {
+    m_dropBoxShown = show;
+    auto* layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
+    ranking::SetControlVisible(layer, "<scene>list_bg", show);
+    if (!show) return;
+    static const int kKinds[3] = {eRANKING_GROUP_KIND_TIER, eRANKING_GROUP_KIND_GLOBAL, eRANKING_GROUP_KIND_COUNTRY};
+    char name[32];
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(name, sizeof name, "<_scene>select%02d", i + 1);
+        ranking::SetControlVisible(layer, name, kKinds[i] == m_groupKind);
+    }
+}
+
+void cRankScene::updateAllRAnkDropBox() {
+    auto* layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
+    const char* key = m_groupKind == eRANKING_GROUP_KIND_TIER     ? "mg17016"
+                      : m_groupKind == eRANKING_GROUP_KIND_GLOBAL ? "mg17017"
+                                                                  : "mg17018";
+    ranking::SetControlText(layer, "<_text>sort", TableText(key));
+}
+
 void cRankScene::SetReadyToAllRank() {
-    makeListLayer("total_0_N", eView::AllRankCalc);
+    CCQ7UILayerEx* layer = makeListLayer("total_0_N", eView::AllRankCalc);
+    if (layer) {
+        layer->setCommandTarget(this, [this](gfx::Node* node, void* command) {
+            if (const char* name = static_cast<const char*>(command)) OnCommandAllRankList(name, node ? node->getTag() : 0);
+        });
+        char name[32];
+        for (int d = 1; d <= 9; ++d) {
+            std::snprintf(name, sizeof name, "<scene>emblem%d", d);
+            if (CCQ7Sprite* emblem = layer->getControlAsCCQ7Sprite(name)) {
+                emblem->stopAnimation();
+                emblem->aniSetPlayLoop(true);
+                emblem->playAnimation();
+            }
+        }
+        cRankingGuidePopup::FillGradeRows(layer);
+    }
     startRemainSchedule();
 }
 
@@ -425,8 +617,12 @@ void cRankScene::SetMyAllRankInfo() {
     if (!ranking::IsStale(now(), g->getLastRequestAllRankData()) && me && g->GetAllRankInfo(me->getUserUid())) {
         m_hasMyAllRank = 1;
         UpdateAllRankInfo();
+        SetAllRankButtonText();
+        SetAllRankMyInfo(true);
         return;
     }
+    SetAllRankButtonText();
+    SetAllRankMyInfo(true);
     sendAllRankWindow(ranking::AllRankAroundMe().start, ranking::AllRankAroundMe().end);
 }
 
@@ -453,9 +649,35 @@ void cRankScene::UpdateAllRankInfo() {
     if (scroll) {
         scroll->unlockUpdateItem();
         gfx::Node* anchor = m_paging ? scroll->getItemByTag(m_anchorRank) : nullptr;
-        if (anchor) scroll->scrollToItem(anchor, 0.5f, 0.0f);
+        if (anchor) {
+            scroll->scrollToItem(anchor, 0.5f, 0.0f);
+            m_scrolledTag = m_anchorRank;
+        } else if (m_hasMyAllRank == 1) {
+            scrollAroundMe(scroll);
+        }
     }
     m_paging = false;
+}
+
+int cRankScene::visibleRows(CCQ7ScrollLayer* scroll) {
+    gfx::Node* first = scroll ? scroll->getItemByIndex(0) : nullptr;
+    const float row = first ? scroll->itemContentSize(first).height : 0.0f;
+    const int fit = row > 0 ? static_cast<int>(scroll->getContentSize().height / row) : 1;
+    return std::max(1, fit);
+}
+
+void cRankScene::scrollAroundMe(CCQ7ScrollLayer* scroll) {
+    cGlobal* g = Global();
+    cPlayer* me = g->GetMyPlayerInfo();
+    cAllRankInfo* mine = me ? g->GetAllRankInfo(me->getUserUid()) : nullptr;
+    const int count = scroll ? scroll->getItemCount() : 0;
+    if (!mine || count == 0) return;
+    const int last = scroll->getItemByIndex(count - 1)->getTag();
+    const int tag = ranking::AroundMeTag(mine->getRank(), visibleRows(scroll), last);
+    if (gfx::Node* item = scroll->getItemByTag(tag)) {
+        scroll->scrollToItem(item, 0.0f, 0.0f);
+        m_scrolledTag = tag;
+    }
 }
 
 void cRankScene::AddAllRankList(bool down) {
@@ -483,12 +705,18 @@ void cRankScene::SetAllrankKind(int kind) {
         else
             askAllRankTop();
     }
+    showAllRankDropBox(false);
+    updateAllRAnkDropBox();
 }
 
 void cRankScene::OnCommandAllRankList(const std::string& name, int64_t uid) {
+    PlayEffect(7);
     cGlobal* g = Global();
     if (name == "<btn>list") {
         cUtil::checkAskFriendInfo(uid, -1);
+        showAllRankDropBox(false);
+    } else if (name == "<btn>sort") {
+        showAllRankDropBox(!m_dropBoxShown);
     } else if (name == "<btn>best") {
         if (m_hasMyAllRank == 1) {
             m_hasMyAllRank = 0;
@@ -501,6 +729,11 @@ void cRankScene::OnCommandAllRankList(const std::string& name, int64_t uid) {
             m_hasMyAllRank = 1;
             SetMyAllRankInfo();
         }
+        SetAllRankButtonText();
+        showAllRankDropBox(false);
+    } else if (name == "<btn>info" || name == "<btn>reward") {
+        cRankingGuidePopup::show(cRankingGuidePopup::TAB_MY_RANKING);
+        showAllRankDropBox(false);
     } else if (name == "<_btn>list01") {
         SetAllrankKind(eRANKING_GROUP_KIND_TIER);
     } else if (name == "<_btn>list02") {
@@ -633,6 +866,13 @@ void cRankScene::OnCommandNationRankList(const std::string& name, int key) {
         std::memcpy(m_selectedNation, MyNation().c_str(), std::min<size_t>(MyNation().size(), 4));
         m_prevRankTarget = 1;
         Net()->SendCS_ASK_NATIONLASTRANK(m_selectedNation);
+    } else if (name == "<btn>country") {
+        if (cUiPopupLayer* popups = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer()) {
+            popups->removeChildByTag(kTagCountryPopup, true);
+            if (cSelectCountryPopup* country = cSelectCountryPopup::node()) popups->addChild(country, 0, kTagCountryPopup);
+        }
+    } else if (name == "<btn>info_02") {
+        cRankingGuidePopup::show(cRankingGuidePopup::TAB_NATION);
     } else if (name == "<btn>info") {
         const int year = CurrentUtcYear();
         if (m_hallOfFameList) m_hallOfFameList->clear();
@@ -671,30 +911,111 @@ void cRankScene::popToHallOfFame(int year) {
 
 void cRankScene::SetClanRankInfo() {
     CCQ7UILayerEx* layer = makeListLayer("Clan_ranking_N", eView::Clan);
-    (void)layer;
+    if (layer) {
+        layer->setCommandTarget(this, [this](gfx::Node*, void* command) {
+            if (const char* name = static_cast<const char*>(command)) OnCommandClanInfo(name);
+        });
+    }
     SetMyClanInfo();
+    UpdateClanBtn();
     startRemainSchedule();
 }
 
+bool cRankScene::isClanMember() {
+    cPlayer* me = Global()->GetMyPlayerInfo();
+    return me && me->UI.FamID > 0 && Clan()->isFamilyMember();
+}
+
+int cRankScene::clanMenuLevel() {
+    const DropDownMenu* menu = cSingleton<cDataFileManager>::sharedClass()->GetMenuListData(kClanMenu);
+    return menu ? menu->openLevel : 0;
+}
+
 void cRankScene::SetMyClanInfo() {
-    // The player's clan panel is drawn from the clan record once its layout is present.
+    auto* layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
+    gfx::Node* holder = layer ? layer->getControl("<layer>myrank") : nullptr;
+    if (!holder) return;
+    holder->removeAllChildren();
+    const bool member = isClanMember();
+    CCQ7UILayerEx* panel = CCQ7UILayerEx::simpleUI(kRankingFile, member ? "Clan_my_rank" : "Clan_no");
+    if (!panel) return;
+    const stFAMILY_INFO& clan = Clan()->getFamilyInfo();
+    if (member) {
+        ranking::SetControlText(panel, "<text>clanName", Code(clan.FamName, sizeof(clan.FamName)));
+        ranking::SetControlText(panel, "<text>score", cUtil::NumToMoney(clan.Family_RP, -1, ","));
+        ranking::SetControlVisible(panel, "<text>score", true);
+        const stFAMILY_EMBLEM_LIST_DATA emblem{0, clan.EmblemInfo.Mark, clan.EmblemInfo.BackGround, clan.EmblemInfo.Frame,
+                                               clan.EmblemInfo.ColorIndex};
+        if (gfx::Node* grade = panel->getControl("<layer>grade"))
+            cUtil::addClanEmblem(grade, static_cast<int>(std::min<int64_t>(Global()->GetMyPlayerInfo()->UI.FamID, INT32_MAX)), emblem);
+    } else {
+        ranking::SetControlText(panel, "<text>clanName", TableText("mg11208"));
+        ranking::SetControlText(panel, "<text>score", TableText("mg11209"));
+    }
+    ranking::SetControlVisible(panel, "<text>NoData", false);
+    panel->setCommandTarget(this, [this](gfx::Node*, void* command) {
+        if (const char* name = static_cast<const char*>(command)) OnCommandClanInfo(name);
+    });
+    holder->addChild(panel, 0, kTagClanPanel);
+}
+
+void cRankScene::UpdateClanBtn() {
     auto* layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
     if (!layer) return;
-    cPlayer* me = Global()->GetMyPlayerInfo();
-    const bool member = me && me->UI.FamID > 0 && Clan()->isFamilyMember();
-    const stFAMILY_INFO& clan = Clan()->getFamilyInfo();
-    ranking::SetControlText(layer, "<text>clanName", member ? Code(clan.FamName, sizeof(clan.FamName)) : TableText("mg11208"));
-    ranking::SetControlText(layer, "<text>score", member ? cUtil::NumToMoney(clan.Family_RP, -1, ",") : TableText("mg11209"));
-    ranking::SetControlVisible(layer, "<text>NoData", false);
+    const bool member = isClanMember();
+    const bool levelOk = Global()->GetMyLevel() >= clanMenuLevel();
+    ranking::SetControlVisible(layer, "<btn>invite", !member && levelOk);
+    ranking::SetControlVisible(layer, "<btn>search", levelOk);
+    ranking::SetControlVisible(layer, "<btn>rank", member);
+    if (member) {
+        ranking::SetControlVisible(layer, "<_text>top", m_clanViewOfMyClan == 1);
+        ranking::SetControlVisible(layer, "<_text>myrank", m_clanViewOfMyClan != 1);
+    }
+}
+
+void cRankScene::OnCommandClanInfo(const std::string& name) {
+    PlayEffect(7);
+    if (name == "<btn>invite") {
+        if (cUtil::GameReadyStateMessageProcess()) return;
+        cSingleton<cGNBManager>::sharedClass()->setForceNew(kClanMenu, false);
+        if (Global()->GetMyLevel() >= clanMenuLevel()) {
+            Global()->AddPrevScene();
+            cSingleton<cSceneManager>::sharedClass()->ChangeScene(isClanMember() ? SCENE_CLANHOME : SCENE_CLANMAIN);
+        }
+    } else if (name == "<btn>rank") {
+        Clan()->setLastRequestFamilyRankData(0);
+        m_clanViewOfMyClan = m_clanViewOfMyClan == 1 ? 0 : 1;
+        UpdateContent();
+    } else if (name == "<btn>info") {
+        if (isClanMember()) {
+            Net()->SendCS_FAM_INFO(Global()->GetMyPlayerInfo()->UI.FamID, 1);
+            return;
+        }
+        auto* layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
+        gfx::Node* holder = layer ? layer->getControl("<layer>myrank") : nullptr;
+        auto* panel = holder ? dynamic_cast<CCQ7UILayer*>(holder->getChildByTag(kTagClanPanel)) : nullptr;
+        gfx::Node* anchor = panel ? panel->getControl("<layer>help_balloon2") : nullptr;
+        if (!anchor) return;
+        cSimpleBalloon* balloon = cSimpleBalloon::showWithNodeCustom(anchor, TableText("mg11215").c_str(), kTagClanHelp,
+                                                                    kRankingFile, "help_balloon2", 8, 2, nullptr);
+        if (gfx::Node* tail = balloon ? balloon->getControl("<_scene>01") : nullptr)
+            tail->setPositionY(tail->getPositionY() + balloon->getContentSize().height / 2);
+    } else if (name == "<btn>search") {
+        cClanSearchPopup::show();
+    }
 }
 
 void cRankScene::SetClanRankMyList() {
     const int myRank = Clan()->getFamilyInfo().FamilyRank;
-    for (const stSC_FAMILY_RANK_INFO& row : Clan()->getRankList()) {
-        if (row.info.FamilyRank == myRank && myRank > 0) {
-            UpdateClanRankList();
-            return;
+    CCQ7ScrollLayer* scroll = listScroll();
+    const int count = scroll ? scroll->getItemCount() : 0;
+    if (myRank > 0 && count > 0 && scroll->getItemByTag(myRank)) {
+        const int tag = ranking::ClanMyRowTag(myRank, scroll->getItemByIndex(count - 1)->getTag());
+        if (gfx::Node* item = scroll->getItemByTag(tag)) {
+            scroll->scrollToItem(item, 0.5f, 0.0f);
+            m_scrolledTag = tag;
         }
+        return;
     }
     Net()->SendCS_ASK_FAMILY_RANK_RANGE(-1, 50);
 }
@@ -717,8 +1038,21 @@ void cRankScene::UpdateClanRankList() {
     }
     if (scroll) {
         scroll->unlockUpdateItem();
-        if (m_paging && m_pagingDown)
-            if (gfx::Node* anchor = scroll->getItemByTag(m_anchorRank)) scroll->scrollToItem(anchor, 0.0f, 0.075f);
+        const int count = scroll->getItemCount();
+        if (m_paging && m_pagingDown) {
+            if (gfx::Node* anchor = scroll->getItemByTag(m_anchorRank)) {
+                scroll->scrollToItem(anchor, 0.0f, 0.075f);
+                m_scrolledTag = m_anchorRank;
+            }
+        } else if (m_clanViewOfMyClan == 1 && count > 0) {
+            const int tag = ranking::ClanCentreTag(Clan()->getFamilyInfo().FamilyRank, visibleRows(scroll),
+                                                   scroll->getItemByIndex(0)->getTag(),
+                                                   scroll->getItemByIndex(count - 1)->getTag());
+            if (gfx::Node* item = scroll->getItemByTag(tag)) {
+                scroll->scrollToItem(item, 0.0f, 0.075f);
+                m_scrolledTag = tag;
+            }
+        }
     }
     if (m_paging && m_pagingDown) m_pagingDown = false;
     m_paging = false;
@@ -741,7 +1075,13 @@ void cRankScene::AddClanRankList(bool down) {
 void cRankScene::SetFriendRankInfo() {
     if (!m_myRankingLayer) return;
     CCQ7UILayerEx* layer = makeListLayer("friend_ranking_N", eView::Friend);
-    (void)layer;
+    if (layer) {
+        layer->setCommandTarget(this, [this](gfx::Node*, void* command) {
+            if (const char* name = static_cast<const char*>(command)) OnCommandFriendInfo(name);
+        });
+        SetMyRank(layer);
+        if (auto* mine = dynamic_cast<CCQ7MenuItemSpriteEx*>(layer->getControl("<btn>mylist"))) mine->setSelectScale(1.01f);
+    }
     m_friendRowTags.clear();
     m_friendRowUids.clear();
     CCQ7MutableArray<cFriendInfo> friends;
@@ -789,8 +1129,11 @@ void cRankScene::SetFriendRankInfo() {
             row.famID = me->UI.FamID;
             row.emblem = Clan()->getFamilyInfo().EmblemInfo;
         }
-        if (auto* item = FriendRankInfoDisplayLayer::create(row, "list_N", this, [](gfx::Node*, void*) {}))
-            scroll->addItemWithTag(item, tag);
+        const int64_t uid = row.userUID;
+        auto* item = FriendRankInfoDisplayLayer::create(row, "list_N", this, [this, uid](gfx::Node*, void* command) {
+            if (const char* name = static_cast<const char*>(command)) OnCommandRankList(name, uid);
+        });
+        if (item) scroll->addItemWithTag(item, tag);
     };
     if (!entries.empty()) {
         for (size_t r = 0; r < order.rows.size(); ++r) {
@@ -805,5 +1148,144 @@ void cRankScene::SetFriendRankInfo() {
         if (gfx::Node* item = scroll->getItemByTag(std::max(1, std::min(order.myPosition, count - 2))))
             scroll->scrollToItem(item, 0.0f, 0.075f);
     }
+    const bool connected = isSocialConnected();
+    ranking::SetControlVisible(layer, "<btn>mylist", !entries.empty());
+    if (!entries.empty()) {
+        if (entries.size() > 1) ranking::SetControlVisible(layer, "<scene>blank_bg", false);
+        ranking::SetControlVisible(layer, "<scene>nofriend", false);
+        ranking::SetControlVisible(layer, "<text>nofriend", false);
+    } else {
+        ranking::SetControlVisible(layer, "<scene>nofriend", connected);
+        ranking::SetControlVisible(layer, "<text>nofriend", connected);
+        gfx::Node* holder = layer && !connected ? layer->getControl("<layer>NotMyRank") : nullptr;
+        if (CCQ7UILayerEx* prompt = holder ? CCQ7UILayerEx::simpleUI(kRankingFile, "nofacebook_N") : nullptr)
+            holder->addChild(prompt);
+    }
+    ranking::SetControlVisible(layer, "<text>friend", !connected);
+    ranking::SetControlVisible(layer, "<_text>connect", !connected);
+    ranking::SetControlVisible(layer, "<scene>facebook_img", connected);
+    ranking::SetControlVisible(layer, "<_text>invitefriend", connected);
     startRemainSchedule();
+}
+
+bool cRankScene::isSocialConnected() { return Global()->getFacebookID().size() >= 2; }
+
+void cRankScene::OnCommandFriendInfo(const std::string& name) {
+    PlayEffect(7);
+    cGlobal* g = Global();
+    if (name == "<btn>best") {
+        cUiPopupLayer* popups = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer();
+        cBestRewardPopup* popup = popups ? cBestRewardPopup::node() : nullptr;
+        if (!popup) return;
+        popup->SetBestReward();
+        popups->addChild(popup);
+    } else if (name == "<btn>info") {
+        cRankingGuidePopup::show(cRankingGuidePopup::TAB_NATION);
+    } else if (name == "<btn>facebook") {
+        cOption* option = g->getOption();
+        if (option && option->isChildChatLock()) {
+            cUtil::ShowNoticeMessage("mg11216");
+        } else if (!isSocialConnected()) {
+            cKZFacebook::connect(0);
+        } else {
+            Net()->SendCS_KEEPTIME_EXPAND();
+            cKZFacebook::inviteFriends();
+        }
+    } else if (name == "<btn>mylist") {
+        cPlayer* me = g->GetMyPlayerInfo();
+        if (me) cUtil::checkAskFriendInfo(me->getUserUid(), -1);
+    }
+}
+
+int64_t cRankScene::clanOfUser(int64_t uid) {
+    cGlobal* g = Global();
+    if (g->IsMyPlayerWithUserUID(uid)) {
+        cPlayer* me = g->GetMyPlayerInfo();
+        return me && me->UI.FamID > 0 && Clan()->isFamilyMember() ? me->UI.FamID : 0;
+    }
+    if (cFriendInfo* info = g->GetFriendInfo(uid)) return info->getFamID();
+    if (cBookMarkFriendInfo* info = g->getBookMarkFriendInfo(uid)) return info->getFamID();
+    return 0;
+}
+
+void cRankScene::OnCommandRankList(const std::string& name, int64_t uid) {
+    PlayEffect(7);
+    cGlobal* g = Global();
+    auto closeBalloon = []() {
+        if (cUiPopupLayer* popups = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer())
+            popups->removeChildByTag(kTagActionBalloon, true);
+    };
+    if (name == "<btn>list") {
+        if (Clan()->checkPermit(1) || clanOfUser(uid) > 0)
+            ShowBalloon(uid);
+        else
+            cUtil::checkAskFriendInfo(uid, -1);
+    } else if (name == "<btn>01") {
+        cUtil::checkAskFriendInfo(uid, -1);
+        closeBalloon();
+    } else if (name == "<btn>02") {
+        const int64_t clan = clanOfUser(uid);
+        if (clan > 0) Net()->SendCS_FAM_INFO(clan, 1);
+        closeBalloon();
+    } else if (name == "<btn>03") {
+        int shard = 0;
+        if (cFriendInfo* info = g->GetFriendInfo(uid))
+            shard = info->getDBConnectID();
+        else if (cBookMarkFriendInfo* mark = g->getBookMarkFriendInfo(uid))
+            shard = mark->getInfo()->connectNO;
+        Net()->SendCS_FAMILY_INVITE_OFFER(shard, uid);
+        closeBalloon();
+    } else if (name == "<btn>info") {
+        cRankingGuidePopup::show(cRankingGuidePopup::TAB_MY_RANKING);
+    }
+}
+
+void cRankScene::ShowBalloon(int64_t uid) {
+    CCQ7ScrollLayer* scroll = listScroll();
+    if (!scroll) return;
+    for (int i = 0; i < scroll->getItemCount(); ++i) {
+        auto* row = dynamic_cast<FriendRankInfoDisplayLayer*>(scroll->getItemByIndex(i));
+        if (row && row->getData().userUID == uid) {
+            ShowBalloonImp(row, uid);
+            return;
+        }
+    }
+}
+
+void cRankScene::ShowBalloonImp(gfx::Node* row, int64_t uid) {
+    cUiPopupLayer* popups = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer();
+    if (!popups || !row) return;
+    popups->removeChildByTag(kTagActionBalloon, true);
+    CCQ7UILayerEx* balloon = CCQ7UILayerEx::simpleUI("spr/friend.q7spr", "btn_balloon");
+    if (!balloon) return;
+    m_balloonUid = uid;
+    auto* layer = dynamic_cast<CCQ7UILayer*>(row);
+    gfx::Node* anchor = layer ? layer->getControl("<layer>btn_balloon") : nullptr;
+    if (!anchor) anchor = row;
+    gfx::Vec2 world = anchor->convertToWorldSpace(gfx::Vec2(0, 0));
+    // Keep the balloon inside the list's view: scroll by the overflow and move the balloon with it.
+    if (CCQ7ScrollLayer* scroll = listScroll()) {
+        const gfx::Vec2 bottomLeft = scroll->convertToWorldSpace(gfx::Vec2(0, 0));
+        const float top = bottomLeft.y + scroll->getContentSize().height;
+        const float half = balloon->getContentSize().height / 2;
+        float overflow = 0;
+        if (world.y + half > top) overflow = world.y + half - top;
+        if (world.y - half < bottomLeft.y) overflow = world.y - half - bottomLeft.y;
+        gfx::Node* content = scroll->getContainer();
+        if (overflow != 0 && content) {
+            content->setPositionY(content->getPositionY() - overflow);
+            scroll->updateItemVisible();
+            world.y -= overflow;
+        }
+    }
+    balloon->setPosition(popups->convertToNodeSpace(world));
+    balloon->setCommandTarget(this, [this](gfx::Node*, void* command) {
+        if (const char* name = static_cast<const char*>(command)) OnCommandRankList(name, m_balloonUid);
+    });
+    const bool member = clanOfUser(uid) > 0;
+    ranking::SetControlVisible(balloon, "<btn>02", member);
+    ranking::SetControlVisible(balloon, "<btn>03", !member);
+    if (auto* invite = dynamic_cast<CCQ7MenuItemSpriteEx*>(balloon->getControl("<btn>03")))
+        invite->setEnabled(!Clan()->CheckFamilySendInviteUser(uid));
+    popups->addChild(balloon, 0, kTagActionBalloon);
 }

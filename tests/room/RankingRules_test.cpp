@@ -144,3 +144,20 @@ TEST(RankingFriends, PositionsSkipThePlayerAndKeepEqualScoresInOrder) {
     EXPECT_EQ(order.myRowBefore, 0u);
     EXPECT_EQ(order.rows[0].second, 2);
 }
+
+TEST(RankingScroll, RowsAroundThePlayerAndThePlayersClan) {
+    struct Case { int rank, fit, first, last, around, clan; };
+    const Case cases[] = {
+        {20, 5, 1, 50, 19, 18},  // middle of the list
+        {49, 5, 1, 50, 46, 46},  // near the end: the last five rows
+        {1, 5, 1, 50, 0, 1},     // the top: tag 0 (no row) for the users, the first row for the clans
+        {60, 4, 51, 100, 59, 59},
+        {3, 10, 1, 5, -4, 1},    // fewer rows than fit
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ranking::AroundMeTag(c.rank, c.fit, c.last), c.around) << c.rank << "/" << c.fit;
+        EXPECT_EQ(ranking::ClanCentreTag(c.rank, c.fit, c.first, c.last), c.clan) << c.rank << "/" << c.fit;
+    }
+    EXPECT_EQ(ranking::ClanMyRowTag(10, 50), 10);
+    EXPECT_EQ(ranking::ClanMyRowTag(48, 50), 47) << "near the end: three rows before the last";
+}

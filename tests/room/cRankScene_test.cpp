@@ -681,3 +681,458 @@ TEST_F(RankSceneTest, GraphWithoutTargetsStopsOnTheFirstTick) {
     gfx::test::stepFrames(1, 0.02f);
     EXPECT_FALSE(rank->isGraphRunning());
 }
+
+// --- popups and the action balloon of the friend ranking (with layouts) ---
+
+#include <filesystem>
+
+#include "core/cCallTrace.h"
+#include "data/cFriendInfo.h"
+#include "core/cOption.h"
+#include "host/render/Q7FileUtils.h"
+#include "platform/cSelectCountryPopup.h"
+#include "progress/cRankingGuidePopup.h"
+#include "room/cArenaRewardInfoPopup.h"
+#include "support/Q7SprWriter.h"
+#include "support/ScopedTempDir.h"
+#include "data/cTarnelItemManager.h"
+#include "ui/CCQ7MenuItemSpriteEx.h"
+#include "ui/FakeFontFolder.h"
+#include "text/cStringTable.h"
+#include "ui/cUiPopupLayer.h"
+
+namespace {
+
+void RankButton(q7spr::MultiScene& m, const std::string& name, float x, float y) {
+    auto& t = m.track(name, 1);
+    t.scene = 0;
+    t.hasHeader = true;
+    t.header.x = x;
+    t.header.y = y;
+}
+
+/// The ranking scene over layouts: its tab layer, the friend view with rows, the best-player popup, the guide,
+/// the country popup and the action balloon.
+class RankScenePopupTest : public RankSceneTest {
+protected:
+    void SetUp() override {
+        Q7FileUtils::ResetForTest();
+        Q7FileUtils::SetResourcePath((root.path() + "/").c_str());
+        ASSERT_TRUE(writeLayouts());
+        RankSceneTest::SetUp();
+        ASSERT_TRUE(fonts.make((root.path() + "/font_XXXXXX").c_str()));
+        savedFont = CCQ7UILayer::s_defaultFontName;
+        CCQ7UILayer::s_defaultFontName = fonts.fontPath;
+        gStrTable = cSingleton<cStringTable>::sharedClass();
+        tables->setTarnelItem(new cTarnelItemManager());
+        gDataFileMan = tables;
+        setFunction(14, false);  // the friend tab is shown instead of the nation tab
+        ASSERT_NE(global->getFriendData(), nullptr);
+        (*global->getFriendData())["a"] = makeFriend(701, "Ann", 500, 0, 3);
+        (*global->getFriendData())["b"] = makeFriend(702, "Bo", 300, 99, 5);
+        global->GetMyPlayerInfo()->UI.weekRankScore = 400;
+        global->setMyWeekwinNum(1);
+        cCallTrace::clear();
+    }
+    /// Empties the friend map (the map owns a reference of each entry).
+    void dropFriends() {
+        for (auto& entry : *global->getFriendData()) entry.second->release();
+        global->getFriendData()->clear();
+    }
+    void TearDown() override {
+        dropFriends();
+        global->GetMyPlayerInfo()->UI.weekRankScore = 0;
+        global->setFacebookID("");
+        global->getOption()->setChildChatLock(false);
+        RankSceneTest::TearDown();
+        Q7FileUtils::ResetForTest();
+        CCQ7UILayer::s_defaultFontName = savedFont;
+        cSingleton<cStringTable>::purgeSharedClass();
+        gStrTable = nullptr;
+    }
+    static cFriendInfo* makeFriend(int64_t uid, const char* name, int64_t score, int64_t clan, int shard) {
+        auto* info = new cFriendInfo();
+        info->setUserUID(uid);
+        info->setIsFriend(true);
+        info->setNickName(name);
+        info->setScore(score);
+        info->setFamID(clan);
+        info->setDBConnectID(shard);
+        info->setUpdateDateTime(1);
+        return info;
+    }
+    bool writeSpr(const std::string& relative, const Q7SprWriter& w) {
+        std::filesystem::create_directories(std::filesystem::path(root.path() + "/" + relative).parent_path());
+        return w.write(root.path() + "/" + relative);
+    }
+    bool writeLayouts() {
+        Q7SprWriter tabs;
+        tabs.sheet(32, 16);
+        tabs.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+        auto& scene = tabs.multiScene("lobbyBg_ranking_2", 1000);
+        scene.bound(0, {0, 0}, {1280, 720});
+        scene.track("<layer>myranking", 4).setScript("", 0, 720, 1280, 0);
+        tabs.multiScene("lobbyBg_Popup", 1000).bound(0, {0, 0}, {800, 600});
+        if (!writeSpr("spr/lobby_tabbg.q7spr", tabs)) return false;
+
+        Q7SprWriter w;
+        w.sheet(32, 16);
+        w.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+        auto& view = w.multiScene("friend_ranking_N", 1000);
+        view.bound(0, {0, 0}, {1000, 600});
+        view.track("<scroll>list", 4).setScript("<scroll>", 0, 500, 1000, 0);
+        RankButton(view, "<btn>best", 900, 560);
+        RankButton(view, "<btn>facebook", 800, 560);
+        RankButton(view, "<btn>mylist", 700, 560);
+        RankButton(view, "<scene>facebook_img", 600, 560);
+        RankButton(view, "<scene>nofriend", 500, 560);
+        view.track("<layer>NotMyRank", 4).setScript("", 0, 500, 1000, 0);
+        w.multiScene("nofacebook_N", 1000).bound(0, {0, 0}, {400, 200});
+        auto& row = w.multiScene("list_N", 1000);
+        row.bound(0, {0, 0}, {1000, 100});
+        RankButton(row, "<btn>list", 500, 50);
+        row.track("<layer>btn_balloon", 4).setScript("", 900, 60, 940, 40);
+        w.multiScene("BestPlayer", 1000).bound(0, {0, 0}, {600, 400});
+        for (const char* name : {"total_ranking_N", "Clan_ranking_N"}) {
+            auto& list = w.multiScene(name, 1000);
+            list.bound(0, {0, 0}, {1000, 600});
+            list.track("<scroll>list", 4).setScript("<scroll>", 0, 500, 1000, 0);
+            list.track("<layer>NotMyRank", 4).setScript("", 0, 500, 1000, 0);
+            list.track("<layer>myrank", 4).setScript("", 0, 600, 300, 500);
+            list.track("<layer>blank", 4).setScript("", 300, 600, 400, 500);
+            RankButton(list, "<scene>list_bg", 450, 550);
+            RankButton(list, "<btn>sort", 520, 560);
+            RankButton(list, "<btn>best", 620, 560);
+            RankButton(list, "<btn>reward", 720, 560);
+            RankButton(list, "<btn>invite", 820, 560);
+            RankButton(list, "<btn>search", 860, 560);
+            RankButton(list, "<btn>rank", 900, 560);
+            for (const char* select : {"<_scene>select01", "<_scene>select02", "<_scene>select03"})
+                RankButton(list, select, 450, 560);
+        }
+        for (const char* name : {"Clan_my_rank", "Clan_no"}) {
+            auto& clanPanel = w.multiScene(name, 1000);
+            clanPanel.bound(0, {0, 0}, {300, 100});
+            clanPanel.track("<layer>help_balloon2", 4).setScript("", 250, 100, 300, 50);
+        }
+        auto& help = w.multiScene("help_balloon2", 1000);
+        help.bound(0, {0, 0}, {200, 80});
+        help.track("<text>1", 4).setScript("<text>", 10, 70, 190, 10);
+        auto& panel = w.multiScene("myrank_N", 1000);
+        panel.bound(0, {0, 0}, {300, 100});
+        panel.track("<layer>grade", 4).setScript("", 0, 100, 100, 0);
+        panel.track("<text>rank", 4).setScript("<text>", 100, 100, 300, 60);
+        panel.track("<text>score", 4).setScript("<text>", 100, 60, 300, 30);
+        panel.track("<text>NoData", 4).setScript("<text>", 100, 30, 300, 0);
+        auto& table = w.multiScene("total_0_N", 1000);
+        table.bound(0, {0, 0}, {1000, 500});
+        table.track("<layer>item01", 4).setScript("", 0, 500, 100, 400);
+        w.multiScene("reward_currency_item", 1000).bound(0, {0, 0}, {40, 40});
+        w.multiScene("clan_list_N", 1000).bound(0, {0, 0}, {1000, 100});
+        if (!writeSpr("spr/ranking.q7spr", w)) return false;
+
+        Q7SprWriter f;
+        f.sheet(32, 16);
+        f.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+        auto& balloon = f.multiScene("btn_balloon", 1000);
+        balloon.bound(0, {0, 0}, {200, 120});
+        RankButton(balloon, "<btn>01", 100, 100);
+        RankButton(balloon, "<btn>02", 100, 60);
+        RankButton(balloon, "<btn>03", 100, 20);
+        if (!writeSpr("spr/friend.q7spr", f)) return false;
+
+        Q7SprWriter c;
+        c.sheet(32, 16);
+        c.multiScene("SelectCountry_N", 1000).bound(0, {0, 0}, {800, 600});
+        return writeSpr("spr/SelectCountry.q7spr", c);
+    }
+    cUiPopupLayer* popupLayer() { return manager->getCurScenePopupLayer(); }
+    gfx::Node* popup(int tag) { return popupLayer()->getChildByTag(tag); }
+    template <class T>
+    int countOf() {
+        int n = 0;
+        for (gfx::Node* child : popupLayer()->getChildren()) n += dynamic_cast<T*>(child) != nullptr;
+        return n;
+    }
+
+    testsupport::ScopedTempDir root{"rankpopups"};
+    FakeFontFolder fonts;
+    std::string savedFont;
+};
+
+struct RewardRows : cTarnelItemManager {
+    static std::vector<_ALLRANK_REWARD_INFO>& brackets(cTarnelItemManager* items) {
+        return items->*(&RewardRows::m_vecAllRankReward);
+    }
+    static std::vector<_ALLRANK_REWARD_INFO>& grades(cTarnelItemManager* items) {
+        return items->*(&RewardRows::m_vecAllRankRewardPro);
+    }
+};
+
+}  // namespace
+
+TEST_F(RankScenePopupTest, FriendViewOpensTheBestPlayersTheGuideAndTheMessengerCommands) {
+    rank->runCommand("<btn>friend");
+    ASSERT_EQ(rank->getShownView(), cRankScene::eView::Friend);
+    EXPECT_EQ(rank->getFriendRowTags(), (std::vector<int>{1, 2, 3})) << "Ann 500, the player 400, Bo 300";
+
+    rank->OnCommandFriendInfo("<btn>best");
+    EXPECT_EQ(countOf<cBestRewardPopup>(), 1);
+    rank->OnCommandFriendInfo("<btn>info");
+    auto* guide = dynamic_cast<cRankingGuidePopup*>(popup(cRankingGuidePopup::kTag));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getTab(), cRankingGuidePopup::TAB_NATION);
+    rank->OnCommandRankList("<btn>info", 0);
+    guide = dynamic_cast<cRankingGuidePopup*>(popup(cRankingGuidePopup::kTag));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getTab(), cRankingGuidePopup::TAB_MY_RANKING);
+
+    // Messenger: blocked, not connected, connected.
+    global->getOption()->setChildChatLock(true);
+    rank->OnCommandFriendInfo("<btn>facebook");
+    EXPECT_FALSE(cCallTrace::contains("cKZFacebook::connect(0)"));
+    EXPECT_TRUE(sent(15055).empty());
+    global->getOption()->setChildChatLock(false);
+    global->setFacebookID("x");
+    rank->OnCommandFriendInfo("<btn>facebook");
+    EXPECT_TRUE(cCallTrace::contains("cKZFacebook::connect(0)")) << "one character is not connected";
+    EXPECT_TRUE(sent(15055).empty());
+    cCallTrace::clear();
+    global->setFacebookID("fb");
+    rank->OnCommandFriendInfo("<btn>facebook");
+    EXPECT_FALSE(cCallTrace::contains("cKZFacebook::connect(0)"));
+    EXPECT_EQ(sent(15055).size(), 1u) << "the connection is kept alive";
+    EXPECT_TRUE(cCallTrace::contains("cKZFacebook::inviteFriends"));
+}
+
+TEST_F(RankScenePopupTest, ActionBalloonOfAFriendRowAndItsButtons) {
+    rank->runCommand("<btn>friend");
+    ASSERT_EQ(rank->getShownView(), cRankScene::eView::Friend);
+
+    // Without clan rights a friend outside any clan opens the user information at once.
+    rank->OnCommandRankList("<btn>list", 701);
+    EXPECT_EQ(popup(cRankScene::kTagActionBalloon), nullptr);
+
+    // A clan member gets the balloon with the clan button.
+    rank->OnCommandRankList("<btn>list", 702);
+    auto* balloon = dynamic_cast<CCQ7UILayer*>(popup(cRankScene::kTagActionBalloon));
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_TRUE(balloon->getControl("<btn>02")->isVisible());
+    EXPECT_FALSE(balloon->getControl("<btn>03")->isVisible());
+    ASSERT_TRUE(balloon->sendCommand("<btn>02"));
+    ASSERT_EQ(sent(15092).size(), 1u);
+    EXPECT_EQ(sent(15092)[0], Body(Fields().i32(1).i64(99)));
+    EXPECT_EQ(popup(cRankScene::kTagActionBalloon), nullptr) << "each button closes the balloon";
+
+    // A player with clan rights invites a friend outside any clan; an invited friend's button is disabled.
+    cPlayer* me = global->GetMyPlayerInfo();
+    me->UI.FamID = 55;
+    cSingleton<cClanManager>::sharedClass()->setIsFamilyMember(true);
+    rank->OnCommandRankList("<btn>list", 701);
+    balloon = dynamic_cast<CCQ7UILayer*>(popup(cRankScene::kTagActionBalloon));
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_FALSE(balloon->getControl("<btn>02")->isVisible());
+    ASSERT_TRUE(balloon->getControl("<btn>03")->isVisible());
+    EXPECT_TRUE(dynamic_cast<CCQ7MenuItemSpriteEx*>(balloon->getControl("<btn>03"))->isEnabled());
+    ASSERT_TRUE(balloon->sendCommand("<btn>03"));
+    ASSERT_EQ(sent(15121).size(), 1u);
+    EXPECT_EQ(sent(15121)[0], Body(Fields().i64(kMyUid).i32(3).i64(701)));
+    rank->OnCommandRankList("<btn>list", 701);
+    balloon = dynamic_cast<CCQ7UILayer*>(popup(cRankScene::kTagActionBalloon));
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_FALSE(dynamic_cast<CCQ7MenuItemSpriteEx*>(balloon->getControl("<btn>03"))->isEnabled())
+        << "already invited";
+    rank->OnCommandRankList("<btn>list", 701);
+    int balloons = 0;
+    for (gfx::Node* child : popupLayer()->getChildren()) balloons += child->getTag() == cRankScene::kTagActionBalloon;
+    EXPECT_EQ(balloons, 1) << "a new balloon replaces the open one";
+
+    // The player's own row: the clan button asks the player's clan.
+    gfx::Clock::setWallSeconds(kNow + 2);  // past the one-second guard of 15092
+    rank->OnCommandRankList("<btn>02", kMyUid);
+    ASSERT_EQ(sent(15092).size(), 2u);
+    EXPECT_EQ(sent(15092)[1], Body(Fields().i32(1).i64(55)));
+    me->UI.FamID = 0;
+    cSingleton<cClanManager>::sharedClass()->setIsFamilyMember(false);
+}
+
+TEST_F(RankScenePopupTest, CountryButtonReplacesTheCountryPopup) {
+    rank->OnCommandNationRankList("<btn>country");
+    ASSERT_NE(dynamic_cast<cSelectCountryPopup*>(popup(cRankScene::kTagCountryPopup)), nullptr);
+    gfx::Node* first = popup(cRankScene::kTagCountryPopup);
+    rank->OnCommandNationRankList("<btn>country");
+    EXPECT_NE(popup(cRankScene::kTagCountryPopup), first);
+    EXPECT_EQ(countOf<cSelectCountryPopup>(), 1);
+}
+
+TEST_F(RankScenePopupTest, ListsScrollAroundThePlayerAndThePlayersClan) {
+    weekStartedADayAgo();
+    setFunction(2, true);
+    global->setMyCurrentAllRankTotalUser(1000);
+    global->setMyCurrentAllRank(20);
+    rank->runCommand("<btn>myranking");
+    ASSERT_EQ(rank->getHasMyAllRank(), 1);
+    ASSERT_EQ(sent(10017).size(), 1u);
+    EXPECT_EQ(sent(10017)[0], Body(Fields().i32(2).i32(-1).i32(50))) << "around the player";
+    Fields body;
+    body.i32(eRANKING_GROUP_KIND_TIER).u16(50);
+    for (int r = 1; r <= 50; ++r) body.rec(Row(r == 20 ? kMyUid : 100000 + r, r, 1000000 - r));
+    receive(18016, body);
+    ASSERT_EQ(rank->getAllRankRows().size(), 50u);
+    EXPECT_EQ(rank->getScrolledTag(), 19) << "five rows fit: rank 20 in the middle";
+
+    global->GetMyPlayerInfo()->UI.FamID = 3030;
+    cSingleton<cClanManager>::sharedClass()->setIsFamilyMember(true);
+    reopen(cRankScene::TAB_CLAN);
+    Fields clans;
+    clans.u16(50);
+    for (int r = 1; r <= 50; ++r) {
+        stSC_FAMILY_RANK_INFO row{};
+        row.info.FamID = 3000 + r;
+        row.info.FamilyRank = r;
+        clans.rec(row);
+    }
+    receive(25156, clans);
+    EXPECT_EQ(rank->getScrolledTag(), 28) << "the player's clan (rank 30) centred";
+    net->clearSentMessages();
+    rank->SetClanRankMyList();
+    EXPECT_TRUE(sent(15115).empty()) << "the listed clan is scrolled to without a request";
+    EXPECT_EQ(rank->getScrolledTag(), 30);
+    global->GetMyPlayerInfo()->UI.FamID = 0;
+    cSingleton<cClanManager>::sharedClass()->setIsFamilyMember(false);
+}
+
+TEST_F(RankScenePopupTest, AllUsersViewShowsThePlayersGradeRewardAndTheDropBox) {
+    weekStartedADayAgo();
+    setFunction(2, true);
+    cTarnelItemManager* items = tables->getTarnelItem();
+    RewardRows::brackets(items).assign(3, _ALLRANK_REWARD_INFO{});
+    const int last[3] = {1, 10, 300};
+    for (int i = 0; i < 3; ++i) {
+        RewardRows::brackets(items)[i].nMaxRank = last[i];
+        RewardRows::brackets(items)[i].nReward[0] = 2;
+        RewardRows::brackets(items)[i].nReward[1] = 5000 - i * 1000;
+        RewardRows::brackets(items)[i].nReward[2] = RewardRows::brackets(items)[i].nReward[3] = -1;
+    }
+    RewardRows::grades(items).assign(2, _ALLRANK_REWARD_INFO{});
+    RewardRows::grades(items)[0].nMinScore = 1000;
+    RewardRows::grades(items)[1].nMinScore = 100;
+    std::string("gold").copy(RewardRows::grades(items)[1].szGradeName, 15);
+    for (auto& row : RewardRows::grades(items)) {
+        row.nReward[0] = 5;
+        row.nReward[1] = 70;
+        row.nReward[2] = row.nReward[3] = -1;
+    }
+
+    // Unranked with a score of 400: the second score grade.
+    global->setMyCurrentAllRank(0);
+    rank->runCommand("<btn>myranking");
+    ASSERT_EQ(rank->getShownView(), cRankScene::eView::AllRank);
+    EXPECT_EQ(rank->getMyGradeText(), "Not initialized!") << "the grade name's text (no string table here)";
+    EXPECT_EQ(rank->getMyRewardText(), "x70");
+    ASSERT_NE(rank->getUILayer(), nullptr);
+    gfx::Node* holder = rank->getUILayer()->getControl("<layer>myranking");
+    ASSERT_NE(holder, nullptr);
+    auto* view = dynamic_cast<CCQ7UILayer*>(holder->getChildByTag(cRankScene::kTagListLayer));
+    ASSERT_NE(view, nullptr);
+    gfx::Node* table = view->getControl("<layer>NotMyRank");
+    ASSERT_EQ(table->getChildrenCount(), 1) << "the grade table";
+    gfx::Node* panel = view->getControl("<layer>myrank")->getChildren().at(0);
+    auto* panelUi = dynamic_cast<CCQ7UILayer*>(panel);
+    ASSERT_NE(panelUi, nullptr);
+    ASSERT_NE(panelUi->getControl("<text>score"), nullptr);
+    ASSERT_NE(panelUi->getControl("<text>NoData"), nullptr);
+    EXPECT_TRUE(panelUi->getControl("<text>score")->isVisible());
+    EXPECT_FALSE(panelUi->getControl("<text>NoData")->isVisible());
+
+    // Drop box: the sort button toggles it and marks the current kind (tier, global, country in that order).
+    EXPECT_FALSE(view->getControl("<scene>list_bg")->isVisible());
+    rank->OnCommandAllRankList("<btn>sort");
+    EXPECT_TRUE(rank->isDropBoxShown());
+    EXPECT_TRUE(view->getControl("<_scene>select01")->isVisible());
+    EXPECT_FALSE(view->getControl("<_scene>select02")->isVisible());
+    EXPECT_FALSE(rank->onTouchBegan(nullptr, nullptr)) << "a touch never is the scene's";
+    EXPECT_FALSE(rank->isDropBoxShown()) << "a touch closes the box";
+    rank->OnCommandAllRankList("<btn>sort");
+    rank->OnCommandAllRankList("<_btn>list02");
+    EXPECT_FALSE(rank->isDropBoxShown()) << "choosing a kind closes the box";
+    EXPECT_EQ(rank->getGroupKind(), eRANKING_GROUP_KIND_GLOBAL);
+
+    // Ranked 5th: the rank bracket's text and reward.
+    global->setMyCurrentAllRank(5);
+    rank->runCommand("<btn>myranking");
+    EXPECT_EQ(rank->getMyRewardText(), "x4,000");
+    RewardRows::brackets(items).clear();
+    RewardRows::grades(items).clear();
+}
+
+TEST_F(RankScenePopupTest, ClanViewPanelButtonsAndCommands) {
+    reopen(cRankScene::TAB_CLAN);
+    ASSERT_EQ(rank->getShownView(), cRankScene::eView::Clan);
+    auto* view = dynamic_cast<CCQ7UILayer*>(rank->getUILayer()->getControl("<layer>myranking")->getChildByTag(
+        cRankScene::kTagListLayer));
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->getControl("<layer>myrank")->getChildByTag(568), nullptr) << "the panel of a player without clan";
+    EXPECT_TRUE(view->getControl("<btn>invite")->isVisible());
+    EXPECT_TRUE(view->getControl("<btn>search")->isVisible());
+    EXPECT_FALSE(view->getControl("<btn>rank")->isVisible());
+
+    net->clearSentMessages();
+    rank->OnCommandClanInfo("<btn>info");
+    EXPECT_TRUE(sent(15092).empty()) << "a player without clan gets the help balloon";
+    EXPECT_NE(manager->getCurScene()->getChildByTag(569), nullptr);
+    rank->OnCommandClanInfo("<btn>search");
+    EXPECT_TRUE(cCallTrace::contains("cClanSearchPopup::show"));
+
+    // A member: the switch asks a fresh window each time, around the clan and then the top.
+    global->GetMyPlayerInfo()->UI.FamID = 3030;
+    cSingleton<cClanManager>::sharedClass()->setIsFamilyMember(true);
+    reopen(cRankScene::TAB_CLAN);
+    view = dynamic_cast<CCQ7UILayer*>(rank->getUILayer()->getControl("<layer>myranking")->getChildByTag(
+        cRankScene::kTagListLayer));
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->getControl("<btn>invite")->isVisible());
+    EXPECT_TRUE(view->getControl("<btn>rank")->isVisible());
+    cSingleton<cClanManager>::sharedClass()->setLastRequestFamilyRankData(kNow);
+    net->clearSentMessages();
+    rank->OnCommandClanInfo("<btn>rank");
+    EXPECT_EQ(rank->getClanViewOfMyClan(), 0);
+    ASSERT_EQ(sent(15115).size(), 1u);
+    EXPECT_EQ(sent(15115)[0], Body(Fields().i64(0).i32(0).i32(49))) << "the top";
+    cSingleton<cClanManager>::sharedClass()->setLastRequestFamilyRankData(kNow);
+    rank->OnCommandClanInfo("<btn>rank");
+    ASSERT_EQ(sent(15115).size(), 2u);
+    EXPECT_EQ(sent(15115)[1], Body(Fields().i64(3030).i32(-1).i32(50))) << "around the player's clan";
+    rank->OnCommandClanInfo("<btn>info");
+    ASSERT_EQ(sent(15092).size(), 1u);
+    EXPECT_EQ(sent(15092)[0], Body(Fields().i32(1).i64(3030)));
+    global->GetMyPlayerInfo()->UI.FamID = 0;
+    cSingleton<cClanManager>::sharedClass()->setIsFamilyMember(false);
+}
+
+TEST_F(RankScenePopupTest, FriendViewShowsTheMessengerStateAndThePromptWithoutFriends) {
+    rank->runCommand("<btn>friend");
+    auto* view = dynamic_cast<CCQ7UILayer*>(rank->getUILayer()->getControl("<layer>myranking")->getChildByTag(
+        cRankScene::kTagListLayer));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->getControl("<btn>mylist")->isVisible());
+    EXPECT_FALSE(view->getControl("<scene>facebook_img")->isVisible()) << "not connected";
+    EXPECT_FALSE(view->getControl("<scene>nofriend")->isVisible());
+
+    dropFriends();
+    rank->runCommand("<btn>friend");
+    view = dynamic_cast<CCQ7UILayer*>(rank->getUILayer()->getControl("<layer>myranking")->getChildByTag(
+        cRankScene::kTagListLayer));
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->getControl("<btn>mylist")->isVisible());
+    EXPECT_EQ(view->getControl("<layer>NotMyRank")->getChildrenCount(), 1) << "the prompt to connect";
+
+    global->setFacebookID("fb");
+    rank->runCommand("<btn>friend");
+    view = dynamic_cast<CCQ7UILayer*>(rank->getUILayer()->getControl("<layer>myranking")->getChildByTag(
+        cRankScene::kTagListLayer));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->getControl("<scene>nofriend")->isVisible()) << "connected without friends";
+    EXPECT_TRUE(view->getControl("<scene>facebook_img")->isVisible());
+    EXPECT_EQ(view->getControl("<layer>NotMyRank")->getChildrenCount(), 0);
+}

@@ -1,0 +1,6 @@
+// @file The clan search popup.
+#include "clan/cClanSearchPopup.h"
+
+#include "core/cCallTrace.h"
+
+void cClanSearchPopup::show() { cCallTrace::record("cClanSearchPopup::show"); }
