@@ -447,15 +447,10 @@ void cUserInfoPopup::setItmeInfo() {
         }
     }
     setText(page, "<text>txt_Lv", Replaced("mgi2161", "##CARDLEVEL##", std::to_string(user.charInfo.nUpgradeLevel)));
+    SetAbillity(page);
+    SetSpecialAbility(page);
+    SetMagicItem(page);
     setCurrentRankInfo();
-    int32_t abilities[13] = {};
-    if (cUtil::GetCardAbillityForOtherUser(abilities, user.charInfo.itemInfoUID, user.charInfo.nUpgradeLevel)) {
-        std::string luck = Replaced("mgi2358", "##CURRENTLUCK##", std::to_string(cUtil::GetCalcLuckyAbillity(abilities)));
-        std::string sale =
-            Replaced("mgi2359", "##CURRENTDISCOUNT##", std::to_string(cUtil::GetCalcDiscountAbillity(abilities)));
-        setText(page, "<text>txt_fortune", luck);
-        setText(page, "<text>txt_Sale", sale);
-    }
     setGreting();
     setBottomButton(false);
     if (gfx::Node* picture = page->getControl("<_layer>FB")) {
@@ -812,7 +807,15 @@ void cUserInfoPopup::onCommand(gfx::Node* node, void* command) {
     const char* name = static_cast<const char*>(command);
     if (!name) return;
     const int scene = SceneId();
-    if (Is(name, "<btn>exit")) {
+    int abilitySlot = 0;
+    for (int slot = 1; slot <= kAbilitySlots && !abilitySlot; ++slot) {
+        char button[32];
+        std::snprintf(button, sizeof(button), "<btn>skill_bg%02d", slot);
+        if (Is(name, button)) abilitySlot = slot;
+    }
+    if (abilitySlot) {
+        onCommandAbilitySlot(node, abilitySlot);
+    } else if (Is(name, "<btn>exit")) {
         closePopup();
     } else if (Is(name, "<_btn>edit") || Is(name, "<_btn>edit2")) {
         if (!isOwn() || scene == SCENE_ROOM || scene == SCENE_INGAME) return;
@@ -847,6 +850,9 @@ void cUserInfoPopup::onCommand(gfx::Node* node, void* command) {
         }
     } else if (Is(name, "<btn>bg")) {
         setView();
+    } else if (Is(name, "<btn>slot")) {
+        if (!node) return;
+        showAccessoryTooltip(static_cast<int>(reinterpret_cast<intptr_t>(node->getUserData())), node);
     } else if (Is(name, "<btn>btn_add2")) {
         if (isComputerPlayer()) {
             cUtil::ShowBookMarkNoticeBox("mg3296");

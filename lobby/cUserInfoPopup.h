@@ -101,6 +101,42 @@ public:
     void setBalloon(int kind);
     void onCommand(gfx::Node* node, void* command);
     void onCommandInviteClub();
+
+    // ---- the user page's equipment ----
+    static constexpr int kAbilitySlots = 5;
+    static constexpr int kAccessorySlots = 4;
+    static constexpr int kAccessoryTag = 1000;
+    static constexpr int kAccessoryTooltipGroup = 606;
+    /// The card's luck and discount, and those the dice and the collection buffs add.
+    struct LuckDiscount {
+        int cardLuck = 0;
+        int cardDiscount = 0;
+        int diceLuck = 0;
+        int diceDiscount = 0;
+    };
+    /// One ability slot: its kind, value (the skill id for kinds 13 and 14), index in the card's special list
+    /// (-1 for a dice or collection ability) and whether its glow loops.
+    struct AbilitySlot {
+        int kind = -1;
+        int value = 0;
+        int listIndex = -1;
+        bool highlight = false;
+    };
+    static LuckDiscount luckAndDiscount(const stCHARINFO& card, const stCOLLECTION_BUFF* buffs);
+    /// At most five: the card's unlocked special abilities, then the dice's, then the collections'.
+    static std::vector<AbilitySlot> abilitySlots(const stCHARINFO& card, const stCOLLECTION_BUFF* buffs);
+    void SetAbillity(CCQ7UILayerEx* page);
+    void SetSpecialAbility(CCQ7UILayerEx* page);
+    void setAbilitySlot(CCQ7UILayerEx* page, int slot, const AbilitySlot& ability);
+    void SetMagicItem(CCQ7UILayerEx* page);
+    /// The description balloon of ability slot 1 to 5.
+    void onCommandAbilitySlot(gfx::Node* button, int slot);
+    /// The accessory tooltip of slot 0 to 3 next to the anchor.
+    void showAccessoryTooltip(int slot, gfx::Node* anchor);
+    /// The accessory's description with its values at its enchant level ("" for an empty slot).
+    std::string accessoryDescription(int slot) const;
+    const AbilitySlot& getAbilitySlot(int slot) const { return m_abilitySlots[slot - 1]; }
+    const std::string& getLastTooltipText() const { return m_lastTooltipText; }
     void onCommandInviteClubBalloon();
     /// The text key of the clan invitation balloon.
     const char* inviteBalloonKey() const;
@@ -141,6 +177,8 @@ private:
     void makeEmptyHistoryInfo(const char* key);
     bool addFittedIcon(gfx::Node* layer, const char* scene);
     void sendBookmark();
+    void onAccessoryTouched(gfx::Ref* sender);
+    int userLevel() const;
 
     _USER_POP_INFO m_info;                           ///< the shown record
     eInfoPopupType m_type = eInfoPopupType_Other;    ///< whose profile
@@ -149,6 +187,8 @@ private:
     bool m_stage = false;                            ///< the stage variant
     std::string m_historyMessage;                    ///< message row key of the history list
     std::string m_lastBalloonText;                   ///< text of the last nation balloon
+    AbilitySlot m_abilitySlots[kAbilitySlots];       ///< what each ability slot shows
+    std::string m_lastTooltipText;                   ///< text of the last accessory tooltip
 };
 
 /// The short tooltip over a seat's HUD in story mode: card and dice luck and discount; closes after 10 s.

@@ -20,7 +20,10 @@
 #include "lobby/cPlayerStatInfoTab.h"
 #include "net/WireBytes.h"
 #include "net/cNet.h"
+#include "items/cLuckyItemInfoScene.h"
+#include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
+#include "ui/CCQ7UILayerEx.h"
 
 namespace {
 
@@ -36,6 +39,8 @@ protected:
                    {"mg3441", "representative"}, {"mg3443", "not a representative"},
                    {"mgi1774", "from ##NATIONALNAME##"}, {"s2330", "too soon"}, {"mg3822", "notice"},
                    {"mgi2160", "luck ##CURRENTLUCK##+##DICELUCK##"},
+                   {"mgi2358", "page luck ##CURRENTLUCK##+##DICELUCK##"},
+                   {"mgi2359", "page sale ##CURRENTDISCOUNT##+##DICEDISCOUNT##"}, {"acc_desc", "gives ##VALUE##"},
                    {"mgi2162", "sale ##CURRENTDISCOUNT##+##DICEDISCOUNT##"}});
         openRanking(true);
         gfx::Clock::setWallSeconds(100000);
@@ -73,8 +78,11 @@ protected:
                "<_text>total", "<_text>total_d", "<text>nickname"},
               {"<layer>info", "<layer>info_weekly", "<layer>btn", "<scroll>list"});
         scene("stage_Info_Pop", {}, {"<text>txt_Lv"}, {});
-        scene("infoPop_user_N_2", {"<btn>buff_on", "<btn>buff_off", "<_btn>edit"}, {"<text>greeting", "<text>txt_Lv"},
-              {"<layer>clan", "<_layer>FB"});
+        scene("infoPop_user_N_2",
+              {"<btn>buff_on", "<btn>buff_off", "<_btn>edit", "<btn>skill_bg01", "<btn>skill_bg02"},
+              {"<text>greeting", "<text>txt_Lv", "<text>txt_fortune", "<text>txt_Sale"},
+              {"<layer>clan", "<_layer>FB", "<layer>acc01", "<layer>acc02", "<layer>acc03", "<layer>acc04",
+               "<_layer>skill_icon01", "<_layer>eft_bg01"});
         scene("Clan_info", {"<btn>more", "<btn>info"}, {"<text>clan_name"}, {});
         scene("btn_layer4_N", {}, {}, {});
         scene("btn_layer3_N", {"<btn>autoPlay"}, {}, {});
@@ -422,6 +430,52 @@ TEST_F(cUserInfoPopupTest, SeatTooltipShowsLuckAndClosesAfterTenSeconds) {
     EXPECT_EQ(tip->getParent(), nullptr) << "gone after 10 s";
     EXPECT_EQ(create_func<cUserInfoToolTip>::create(int64_t{12345}, 1), nullptr) << "not seated";
     cRoom::sharedClass()->ClearPlayerInfo(true);
+}
+
+TEST_F(cUserInfoPopupTest, UserPageAddsDiceLuckAndShowsTheFourAccessorySlots) {
+    constexpr int kDice = 6001;
+    loadItems({Item(profiletest::kCardItem, 2, profiletest::kCharacterType), Item(kDice, 3)});
+    addCharacter(profiletest::kCharacterType, 10, {{0, 0}, {10, 100}, {5, 50}});
+    addDice(kDice, [](int) { return std::vector<int>{0, 4, 3}; });
+    setModifiers({-1, 0, 1});
+    stLUCKY_ITEM_CLIENT_INFO client{};
+    client.itemUID = 42;
+    std::strcpy(client.descKey, "acc_desc");
+    tables->m_mapLuckyItemClientInfo[42] = client;
+    _USER_POP_INFO info = other();
+    info.stUserDetailInfo.charInfo.itemInfoUID = profiletest::kCardItem;
+    info.stUserDetailInfo.charInfo.nUpgradeLevel = 3;
+    info.stUserDetailInfo.charInfo.EquipDiceItemInfoUID = kDice;
+    info.stUserDetailInfo.skillSlotinfo[1].SkillUID = 42;
+    info.stUserDetailInfo.skillSlotinfo[1].enchantNum = 2;
+    cUserInfoPopup* popup = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
+    ASSERT_NE(popup, nullptr);
+    CCQ7UILayerEx* page = popup->getItemInfoLayer();
+    ASSERT_NE(page, nullptr);
+    int32_t card[13] = {};
+    ASSERT_TRUE(cUtil::GetCardAbillityForOtherUser(card, profiletest::kCardItem, 3));
+    const cUserInfoPopup::LuckDiscount parts =
+        cUserInfoPopup::luckAndDiscount(info.stUserDetailInfo.charInfo, info.stUserDetailInfo.stEquipcharacterCollection);
+    EXPECT_EQ(parts.diceLuck, 4);
+    EXPECT_EQ(parts.diceDiscount, 3);
+    EXPECT_EQ(text(page, "<text>txt_fortune"), "page luck " + std::to_string(parts.cardLuck) + "+4");
+    EXPECT_EQ(text(page, "<text>txt_Sale"), "page sale " + std::to_string(parts.cardDiscount) + "+3");
+    for (int slot = 1; slot <= 4; ++slot) {
+        char name[16];
+        std::snprintf(name, sizeof(name), "<layer>acc%02d", slot);
+        auto* widget = dynamic_cast<cLuckyItemInfoScene*>(page->getControl(name)->getChildByTag(1000));
+        ASSERT_NE(widget, nullptr) << slot;
+        EXPECT_EQ(widget->getSkillId(), slot == 2 ? 42 : 0);
+        EXPECT_EQ(widget->getIsButton(), slot == 2) << "only a filled slot opens its tooltip";
+        EXPECT_TRUE(widget->getIsDimmed()) << "no slot opens without the slot table";
+    }
+    EXPECT_EQ(popup->accessoryDescription(1), "gives 0");
+    EXPECT_EQ(popup->accessoryDescription(0), "") << "empty slot";
+    EXPECT_EQ(popup->accessoryDescription(7), "") << "outside the four slots";
+    // Ability slots: none unlocked here, so every slot button stays hidden and its command shows nothing.
+    EXPECT_FALSE(page->getControl("<btn>skill_bg01")->isVisible());
+    popup->onCommand(page->getControl("<btn>skill_bg01"), const_cast<char*>("<btn>skill_bg01"));
+    EXPECT_EQ(popup->getAbilitySlot(1).kind, -1);
 }
 
 constexpr int64_t kComputerUid = 9223372036854759999LL;
