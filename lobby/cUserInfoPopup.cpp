@@ -27,7 +27,10 @@
 #include "host/engine/ActionComposites.h"
 #include "ingame/controller/CInGameData.h"
 #include "ingame/controller/cMapBase.h"
+#include "ingame/board/CObjectBoard.h"
 #include "ingame/scene/CSceneGame.h"
+#include "ingame/scene/CUIHud.h"
+#include "ui/CCQ7PopupX.h"
 #include "ingame/scene/cResult.h"
 #include "lobby/cGNBManager.h"
 #include "lobby/cGameResultHistoryLayer.h"
@@ -911,7 +914,20 @@ cUserInfoToolTip::~cUserInfoToolTip() = default;
 
 cUserInfoToolTip* cUserInfoToolTip::DotoShowcUserInfoToolTip(int64_t uid) {
     cCallTrace::recordCall("cUserInfoToolTip::DotoShowcUserInfoToolTip", std::to_string(uid));
-    return nullptr;
+    cRoom* room = cRoom::sharedClass();
+    int seat = -1;
+    for (int i = 0; i < 4 && seat < 0; ++i) {
+        cPlayer* player = room->GetPlayerInfo(i);
+        if (player && player->getUserUid() == uid) seat = i;
+    }
+    CUIHud* hud = seat >= 0 && g_pObjBoard ? g_pObjBoard->getHud(seat) : nullptr;
+    CCQ7PopupX* panel = hud ? hud->getUILayer() : nullptr;
+    gfx::Node* host = panel ? panel->getControl("<layer>info") : nullptr;
+    if (!host) return nullptr;
+    // The tooltip's scene is numbered like the HUD's panel ("hud_%d" of the slot + 1).
+    cUserInfoToolTip* tip = create_func<cUserInfoToolTip>::create(uid, hud->getSlot() + 1);
+    if (tip) host->addChild(tip);
+    return tip;
 }
 
 bool cUserInfoToolTip::init(int64_t uid, int style) {
@@ -925,6 +941,7 @@ bool cUserInfoToolTip::init(int64_t uid, int style) {
     char scene[32];
     std::snprintf(scene, sizeof(scene), "practice_info%02d_N", style);
     if (!CCQ7PopupEx::initWithMultiSceneOfFile(cUserInfoPopup::kFile, scene, false, 0)) return false;
+    enableAutoCloseByTouch(false, true);
     const stCHARINFO& card = seated->UI.stCharInfo;
     int32_t abilities[13] = {};
     cUtil::GetCardAbillityForOtherUser(abilities, card.itemInfoUID, card.nUpgradeLevel);

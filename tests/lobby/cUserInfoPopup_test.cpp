@@ -14,7 +14,10 @@
 #include "data/cRoom.h"
 #include "ingame/controller/CInGameData.h"
 #include "ingame/controller/cMapBase.h"
+#include "ingame/board/CObjectBoard.h"
 #include "ingame/scene/CSceneGame.h"
+#include "ingame/scene/CUIHud.h"
+#include "ui/CCQ7PopupX.h"
 #include "ingame/scene/cResult.h"
 #include "lobby/cGameResultHistoryLayer.h"
 #include "lobby/cPlayerStatInfoTab.h"
@@ -87,6 +90,7 @@ protected:
         scene("btn_layer4_N", {}, {}, {});
         scene("btn_layer3_N", {"<btn>autoPlay"}, {}, {});
         scene("balloon", {}, {"<text>body"}, {});
+        scene("hud_panel", {}, {}, {"<layer>info"});
         scene("practice_info01_N", {}, {"<_text>txt_fortune", "<_text>txt_Sale"}, {});
         scene("btn_layer5_N", {"<btn>btn_add2", "<btn>invite_clan", "<btn>invite_clan_d"}, {"<_text>add_d"}, {});
         scene("infoPop_weekly_N", {}, {"<text>total_rate", "<text>single_rate", "<text>team_rate", "<text>score1"}, {});
@@ -476,6 +480,44 @@ TEST_F(cUserInfoPopupTest, UserPageAddsDiceLuckAndShowsTheFourAccessorySlots) {
     EXPECT_FALSE(page->getControl("<btn>skill_bg01")->isVisible());
     popup->onCommand(page->getControl("<btn>skill_bg01"), const_cast<char*>("<btn>skill_bg01"));
     EXPECT_EQ(popup->getAbilitySlot(1).kind, -1);
+}
+
+/// A seat HUD whose panel is a scene of the test's info file with an "<layer>info".
+class TipHud : public CUIHud {
+public:
+    static TipHud* make() {
+        auto* hud = new TipHud();
+        hud->init();
+        hud->autorelease();
+        return hud;
+    }
+    CCQ7PopupX* createHudPopup(int) override { return CCQ7PopupX::simplePopup("spr/info_pop.q7spr", "hud_panel", false, 1); }
+};
+
+TEST_F(cUserInfoPopupTest, SeatTooltipHangsInTheSeatsHudAndNeedsAPanel) {
+    USERINFO seated = user(77, "Seat");
+    cRoom* room = cRoom::sharedClass();
+    room->SetPlayerInfo(2, &seated, nullptr, nullptr);
+    gfx::RefPtr<CObjectBoard> board(CObjectBoard::create());
+    g_pObjBoard = board.get();
+    EXPECT_EQ(cUserInfoToolTip::DotoShowcUserInfoToolTip(77), nullptr) << "no HUD at the seat";
+    gfx::RefPtr<TipHud> hud(TipHud::make());
+    hud->doHud(nullptr, room->GetServPNum_ByPN(2), 0, false);
+    board->setHud(2, hud.get());
+    popups()->addChild(hud.get());
+    ASSERT_NE(hud->getUILayer(), nullptr);
+    cUserInfoToolTip* tip = cUserInfoToolTip::DotoShowcUserInfoToolTip(77);
+    ASSERT_NE(tip, nullptr);
+    gfx::RefPtr<cUserInfoToolTip> keep(tip);
+    EXPECT_EQ(tip->getParent(), hud->getUILayer()->getControl("<layer>info"));
+    EXPECT_EQ(text(tip, "<_text>txt_fortune").rfind("luck ", 0), 0u) << "the slot-0 HUD takes practice_info01_N";
+    EXPECT_EQ(cUserInfoToolTip::DotoShowcUserInfoToolTip(12345), nullptr) << "not seated";
+    step(10.1f);
+    EXPECT_EQ(tip->getParent(), nullptr);
+    hud->removeFromParent();
+    board->setHud(2, nullptr);
+    g_pObjBoard = nullptr;
+    room->ClearPlayerInfo(true);
 }
 
 constexpr int64_t kComputerUid = 9223372036854759999LL;
