@@ -901,7 +901,13 @@ void cUserInfoPopup::onCommand(gfx::Node* node, void* command) {
     } else if (Is(name, "<btn>invite_clan_d")) {
         onCommandInviteClubBalloon();
     } else if (Is(name, "<btn>buff_on") || Is(name, "<btn>buff_off")) {
-        setBalloon(4);
+        onCommandBuffInfo();
+    } else if (Is(name, "<btn>dice")) {
+        setDicePopup();
+    } else if (Is(name, "<btn>token")) {
+        setTokenPopup();
+    } else if (Is(name, "<btn>VIP")) {
+        showVIPDescriptionBalloon();
     } else {
         return;
     }

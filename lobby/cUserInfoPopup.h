@@ -135,6 +135,18 @@ public:
     void showAccessoryTooltip(int slot, gfx::Node* anchor);
     /// The accessory's description with its values at its enchant level ("" for an empty slot).
     std::string accessoryDescription(int slot) const;
+    // ---- detail views ----
+    static constexpr int kTokenIndex = 40;
+    static constexpr int kDiceIndex = 41;
+    static constexpr int kBuffMaskTag = 707;
+    /// The card's detail view: in the game's UI layer (0x2000000, 40) in the game scene, else the popup layer.
+    void setTokenPopup();
+    /// The equipped dice's detail (tag 670): in-game at (0x2000000, 41), else the popup layer.
+    void setDicePopup();
+    /// The collection buff balloon at "<btn>buff_on" over a dark mask (tag 707) on top of the current scene.
+    void onCommandBuffInfo();
+    /// The diamond ticket's description balloon in "<layer>vip_balloon" (own profile only).
+    void showVIPDescriptionBalloon();
     const AbilitySlot& getAbilitySlot(int slot) const { return m_abilitySlots[slot - 1]; }
     const std::string& getLastTooltipText() const { return m_lastTooltipText; }
     void onCommandInviteClubBalloon();

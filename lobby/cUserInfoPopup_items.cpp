@@ -10,7 +10,15 @@
 #include "data/cDataFileManager.h"
 #include "data/cPlayer.h"
 #include "data/cSkillManager.h"
+#include "core/cSceneBase.h"
+#include "core/cSceneManager.h"
+#include "ingame/controller/CInGameData.h"
+#include "ingame/scene/CSceneGame.h"
+#include "items/cCharacterDetailAbilityInfo.h"
 #include "items/cLuckyItemInfoScene.h"
+#include "items/cMyItemDiceCollectionDetailPopup.h"
+#include "lobby/cLobbyScene.h"
+#include "progress/cUserBuffBalloon.h"
 #include "rules/CRgnInfo.h"
 #include "lobby/cUserInfoPopup.h"
 #include "text/UtilTableAccess.h"
@@ -235,4 +243,69 @@ void cUserInfoPopup::showAccessoryTooltip(int slot, gfx::Node* anchor) {
         if (CCQ7Sprite* picture = CCQ7Sprite::spriteSceneWithFile("spr/My_Item_acc_SkillIcon.q7spr",
                                                                   Field(client.cIconSceneName).c_str()))
             icon->addChild(picture);
+}
+
+// ---- detail views ----
+
+namespace {
+
+/// The detail view goes into the game's UI layer in the game scene, else replaces its tag in the popup layer.
+void PlaceDetail(gfx::Node* view, int index, int tag) {
+    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    if (!view || !scenes) return;
+    if (scenes->getCurSceneID() == SCENE_INGAME) {
+        CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+        if (CSceneGame* game = data ? data->getGameScene() : nullptr) {
+            game->removeChildWithZorderTag(cUserInfoPopup::kInGameGroup, index);
+            game->addChildWithZorderTag(view, cUserInfoPopup::kInGameGroup, index);
+            return;
+        }
+    }
+    if (gfx::Node* layer = scenes->getCurScenePopupLayer()) {
+        layer->removeChildByTag(tag);
+        layer->addChild(view, 0, tag);
+    }
+}
+
+}  // namespace
+
+void cUserInfoPopup::setTokenPopup() {
+    const _FRIEND_INFO& user = m_info.stUserDetailInfo;
+    cCharacterDetailAbilityInfo* view = cCharacterDetailAbilityInfo::create(
+        user.userUID, user.charInfo.itemInfoUID, !isOwn(), user.charInfo.nUpgradeLevel, false);
+    PlaceDetail(view, kTokenIndex, cCharacterDetailAbilityInfo::kTag);
+}
+
+void cUserInfoPopup::setDicePopup() {
+    const stCHARINFO& card = m_info.stUserDetailInfo.charInfo;
+    cMyItemDiceCollectionDetailPopup* view = cMyItemDiceCollectionDetailPopup::node();
+    if (!view || !view->init(card.EquipDiceOwnedItemUID, card.EquipDiceItemInfoUID)) return;
+    PlaceDetail(view, kDiceIndex, cMyItemDiceCollectionDetailPopup::kTag);
+}
+
+void cUserInfoPopup::onCommandBuffInfo() {
+    CCQ7UILayerEx* page = getItemInfoLayer();
+    gfx::Node* button = page ? page->getControl("<btn>buff_on") : nullptr;
+    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    gfx::Node* scene = scenes ? scenes->getCurScene() : nullptr;
+    if (!button || !scene) return;
+    cUserBuffBalloon* balloon =
+        create_func<cUserBuffBalloon>::create(&m_info.stUserDetailInfo, kFile, "buff_balloon2", 5, 1, 1);
+    if (!balloon) return;
+    balloon->setPositionByControl(button, gfx::Vec2(0.0f, 20.0f), getControl("<layer>info"), true);
+    // The mask only while a balloon shows (it takes the mask away when it closes).
+    scene->removeChildByTag(kBuffMaskTag);
+    if (!balloon->getParent()) return;
+    if (CCQ7UILayer* mask = CCQ7UILayer::simpleUI(kFile, "black_box2")) scene->addChild(mask, 0x0FFFFFFF, kBuffMaskTag);
+}
+
+void cUserInfoPopup::showVIPDescriptionBalloon() {
+    gfx::Node* anchor = getControl("<layer>vip_balloon");
+    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    auto* lobby = scenes ? dynamic_cast<cLobbyScene*>(scenes->GetSceneBase(SCENE_LOBBY)) : nullptr;
+    if (!anchor || !lobby || !isOwn()) return;
+    const std::string text = lobby->VIPDescriptionText();
+    if (text.empty()) return;
+    cSimpleBalloon::showWithNodeCustom(anchor, text.c_str(), kBalloonGroup, kFile, "VIP_balloon", 7, 3, nullptr);
+    m_lastTooltipText = text;
 }

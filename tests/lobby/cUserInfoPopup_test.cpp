@@ -23,7 +23,10 @@
 #include "lobby/cPlayerStatInfoTab.h"
 #include "net/WireBytes.h"
 #include "net/cNet.h"
+#include "items/cCharacterDetailAbilityInfo.h"
 #include "items/cLuckyItemInfoScene.h"
+#include "items/cMyItemDiceCollectionDetailPopup.h"
+#include "progress/cUserBuffBalloon.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7UILayerEx.h"
@@ -91,6 +94,8 @@ protected:
         scene("btn_layer3_N", {"<btn>autoPlay"}, {}, {});
         scene("balloon", {}, {"<text>body"}, {});
         scene("hud_panel", {}, {}, {"<layer>info"});
+        scene("buff_balloon2", {}, {}, {"<layer>00", "<layer>body"});
+        scene("black_box2", {}, {}, {});
         scene("practice_info01_N", {}, {"<_text>txt_fortune", "<_text>txt_Sale"}, {});
         scene("btn_layer5_N", {"<btn>btn_add2", "<btn>invite_clan", "<btn>invite_clan_d"}, {"<_text>add_d"}, {});
         scene("infoPop_weekly_N", {}, {"<text>total_rate", "<text>single_rate", "<text>team_rate", "<text>score1"}, {});
@@ -480,6 +485,56 @@ TEST_F(cUserInfoPopupTest, UserPageAddsDiceLuckAndShowsTheFourAccessorySlots) {
     EXPECT_FALSE(page->getControl("<btn>skill_bg01")->isVisible());
     popup->onCommand(page->getControl("<btn>skill_bg01"), const_cast<char*>("<btn>skill_bg01"));
     EXPECT_EQ(popup->getAbilitySlot(1).kind, -1);
+}
+
+TEST_F(cUserInfoPopupTest, TokenDiceAndBuffButtonsOpenTheirDetailViews) {
+    for (const auto& [file, name] : {std::pair<const char*, const char*>{"spr/My_Item_card.q7spr", "Stats_Pop"},
+                                     {"spr/My_Item_dice.q7spr", "Dice_Info_Collection"}}) {
+        Q7SprWriter w = buttonAndPanelWriter();
+        auto& m = w.multiScene(name, 1000);
+        m.bound(0, {0, 0}, {200, 200});
+        ASSERT_TRUE(writeSpr(file, w));
+    }
+    _USER_POP_INFO info = other();
+    info.stUserDetailInfo.charInfo.itemInfoUID = profiletest::kCardItem;
+    info.stUserDetailInfo.charInfo.nUpgradeLevel = 4;
+    info.stUserDetailInfo.charInfo.EquipDiceOwnedItemUID = 8800;
+    info.stUserDetailInfo.charInfo.EquipDiceItemInfoUID = 6001;
+    info.stUserDetailInfo.stEquipcharacterCollection[0].nCollectionID = 3;
+    cUserInfoPopup* popup = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
+    ASSERT_NE(popup, nullptr);
+    popup->onCommand(nullptr, const_cast<char*>("<btn>token"));
+    auto* token = dynamic_cast<cCharacterDetailAbilityInfo*>(popups()->getChildByTag(602));
+    ASSERT_NE(token, nullptr);
+    EXPECT_EQ(token->getUserUID(), 77);
+    EXPECT_EQ(token->getItemId(), profiletest::kCardItem);
+    EXPECT_EQ(token->getLevel(), 4);
+    EXPECT_TRUE(token->getIsOtherUser());
+    popup->onCommand(nullptr, const_cast<char*>("<btn>token"));
+    int tokens = 0;
+    for (gfx::Node* child : popups()->getChildren()) tokens += child->getTag() == 602;
+    EXPECT_EQ(tokens, 1) << "a second press replaces the view";
+    popup->onCommand(nullptr, const_cast<char*>("<btn>dice"));
+    auto* dice = dynamic_cast<cMyItemDiceCollectionDetailPopup*>(popups()->getChildByTag(670));
+    ASSERT_NE(dice, nullptr);
+    EXPECT_EQ(dice->getDice(), 8800);
+    EXPECT_EQ(dice->getItemId(), 6001);
+    // The buff balloon lays its mask over the scene and takes it away when it closes.
+    popup->onCommand(nullptr, const_cast<char*>("<btn>buff_on"));
+    gfx::Node* scene = lobby();
+    ASSERT_NE(scene->getChildByTag(707), nullptr);
+    cUserBuffBalloon* balloon = nullptr;
+    for (gfx::Node* child : scene->getChildren())
+        if (auto* found = dynamic_cast<cUserBuffBalloon*>(child)) balloon = found;
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->getTag(), 606);
+    EXPECT_EQ(balloon->getBuffCount(), 1);
+    balloon->closePopup();
+    EXPECT_EQ(scene->getChildByTag(707), nullptr);
+    EXPECT_EQ(create_func<cUserBuffBalloon>::create(static_cast<const _FRIEND_INFO*>(nullptr), "spr/info_pop.q7spr",
+                                                    "buff_balloon2", 5, 1, 1),
+              nullptr)
+        << "no balloon without a record";
 }
 
 /// A seat HUD whose panel is a scene of the test's info file with an "<layer>info".
