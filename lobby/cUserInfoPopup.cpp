@@ -38,6 +38,7 @@
 #include "lobby/cProfileScene.h"
 #include "net/cNet.h"
 #include "social/cGreetingInputPopup.h"
+#include "story/CStoryModeManager.h"
 #include "story/STORYMODE.h"
 #include "text/UtilTableAccess.h"
 #include "text/cStringTable.h"
@@ -433,23 +434,10 @@ void cUserInfoPopup::setItmeInfo() {
     for (const stCOLLECTION_BUFF& buff : user.stEquipcharacterCollection) buffs = buffs || buff.nCollectionID > 0;
     SetVisibleControl(page, "<btn>buff_on", buffs);
     SetVisibleControl(page, "<btn>buff_off", !buffs);
-    cTarnelItemManager* items = utiltables::Items();
-    const _ITEM_INFO* card = items ? items->GetItemInfo(user.charInfo.itemInfoUID) : nullptr;
-    if (card) setText(page, "<text>name_character", Text(Field(card->nameKey).c_str()));
-    if (gfx::Node* token = page->getControl("<layer>token")) {
-        token->setVisible(true);
-        cUtil::addCharacterToken(token, user.charInfo.itemInfoUID, user.charInfo.nUpgradeLevel, m_info.currentRank,
-                                 m_info.currentScore, true, 0, 0, "Idle");
-    }
-    if (gfx::Node* dice = page->getControl("<_layer>Dice")) {
-        dice->removeChildByTag(kDiceIconTag);
-        if (const _ITEM_INFO* item = items ? items->GetItemInfo(user.charInfo.EquipDiceItemInfoUID) : nullptr) {
-            const std::string file = "spr/" + Field(item->imageFileName);
-            if (CCQ7Sprite* icon = cUtil::AddItemIcon(dice, file.c_str(), Field(item->imageSceneName).c_str(), false, 0))
-                icon->setTag(kDiceIconTag);
-        }
-    }
-    setText(page, "<text>txt_Lv", Replaced("mgi2161", "##CARDLEVEL##", std::to_string(user.charInfo.nUpgradeLevel)));
+    SetCharacterName(page);
+    SetCharacter(page);
+    SetLevel(page);
+    SetDice(page);
     SetAbillity(page);
     SetSpecialAbility(page);
     SetMagicItem(page);
@@ -469,6 +457,39 @@ void cUserInfoPopup::setItmeInfo() {
         }
     }
     setFamilyInfo();
+}
+
+void cUserInfoPopup::SetCharacterName(CCQ7UILayer* page) {
+    cTarnelItemManager* items = utiltables::Items();
+    const _ITEM_INFO* card = items ? items->GetItemInfo(m_info.stUserDetailInfo.charInfo.itemInfoUID) : nullptr;
+    if (page && card) setText(page, "<text>name_character", Text(Field(card->nameKey).c_str()));
+}
+
+void cUserInfoPopup::SetCharacter(CCQ7UILayer* page) {
+    const stCHARINFO& card = m_info.stUserDetailInfo.charInfo;
+    if (gfx::Node* token = page ? page->getControl("<layer>token") : nullptr) {
+        token->setVisible(true);
+        cUtil::addCharacterToken(token, card.itemInfoUID, card.nUpgradeLevel, m_info.currentRank, m_info.currentScore,
+                                 true, 0, 0, "Idle");
+    }
+}
+
+void cUserInfoPopup::SetLevel(CCQ7UILayer* page) {
+    if (page)
+        setText(page, "<text>txt_Lv",
+                Replaced("mgi2161", "##CARDLEVEL##", std::to_string(m_info.stUserDetailInfo.charInfo.nUpgradeLevel)));
+}
+
+void cUserInfoPopup::SetDice(CCQ7UILayer* page) {
+    gfx::Node* dice = page ? page->getControl("<_layer>Dice") : nullptr;
+    if (!dice) return;
+    dice->removeChildByTag(kDiceIconTag);
+    cTarnelItemManager* items = utiltables::Items();
+    if (const _ITEM_INFO* item = items ? items->GetItemInfo(m_info.stUserDetailInfo.charInfo.EquipDiceItemInfoUID) : nullptr) {
+        const std::string file = "spr/" + Field(item->imageFileName);
+        if (CCQ7Sprite* icon = cUtil::AddItemIcon(dice, file.c_str(), Field(item->imageSceneName).c_str(), false, 0))
+            icon->setTag(kDiceIconTag);
+    }
 }
 
 void cUserInfoPopup::setCurrentRankInfo() {
@@ -753,10 +774,22 @@ void cUserInfoPopup::setInfoAI(int64_t uid) {
         record.userUID = uid;
         std::memcpy(record.NickName, player->UI.NickName, sizeof(record.NickName));
         record.charInfo = player->UI.stCharInfo;
-        setText(this, "<text>txt_Lv",
-                Replaced("mgi2161", "##CARDLEVEL##", std::to_string(record.charInfo.nUpgradeLevel)));
+        std::memcpy(record.skillSlotinfo, player->UI.skillSlotinfo, sizeof(record.skillSlotinfo));
+        std::memcpy(record.stEquipcharacterCollection, player->UI.stEquipcharacterCollection,
+                    sizeof(record.stEquipcharacterCollection));
+        record.exp = player->UI.exp;
+        SetCharacterName(this);
+        SetCharacter(this);
+        SetAbillity(this);
+        SetSpecialAbility(this);
+        SetLevel(this);
+        SetDice(this);
+        SetMagicItem(this);
         break;
     }
+    if (STORYMODE::IsEpisodeQuestMode())
+        if (STORYMODE::CStoryModeManager* story = cSingleton<STORYMODE::CStoryModeManager>::m_pInstance)
+            setStageInfo(story->getCurrentStage());
 }
 
 // ---- commands ----

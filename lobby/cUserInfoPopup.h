@@ -12,6 +12,7 @@
 #include "ui/create_func.h"
 
 class cGameResultHistoryInfo;
+class CCQ7UILayer;
 class CCQ7UILayerEx;
 
 /// Whose profile the popup shows.
@@ -125,10 +126,18 @@ public:
     static LuckDiscount luckAndDiscount(const stCHARINFO& card, const stCOLLECTION_BUFF* buffs);
     /// At most five: the card's unlocked special abilities, then the dice's, then the collections'.
     static std::vector<AbilitySlot> abilitySlots(const stCHARINFO& card, const stCOLLECTION_BUFF* buffs);
-    void SetAbillity(CCQ7UILayerEx* page);
-    void SetSpecialAbility(CCQ7UILayerEx* page);
-    void setAbilitySlot(CCQ7UILayerEx* page, int slot, const AbilitySlot& ability);
-    void SetMagicItem(CCQ7UILayerEx* page);
+    void SetAbillity(CCQ7UILayer* page);
+    void SetSpecialAbility(CCQ7UILayer* page);
+    void setAbilitySlot(CCQ7UILayer* page, int slot, const AbilitySlot& ability);
+    void SetMagicItem(CCQ7UILayer* page);
+    void SetCharacterName(CCQ7UILayer* page);
+    void SetCharacter(CCQ7UILayer* page);
+    void SetLevel(CCQ7UILayer* page);
+    void SetDice(CCQ7UILayer* page);
+    /// The episode-quest stage: title, episode and stage numbers, description and the three missions.
+    void setStageInfo(int stage);
+    /// A stage description: paragraph breaks kept, single line breaks turned into spaces.
+    static std::string joinLines(const std::string& text);
     /// The description balloon of ability slot 1 to 5.
     void onCommandAbilitySlot(gfx::Node* button, int slot);
     /// The accessory tooltip of slot 0 to 3 next to the anchor.

@@ -19,6 +19,8 @@
 #include "items/cMyItemDiceCollectionDetailPopup.h"
 #include "lobby/cLobbyScene.h"
 #include "progress/cUserBuffBalloon.h"
+#include "story/STORYMODE.h"
+#include "data/ClientGuideRecords.h"
 #include "rules/CRgnInfo.h"
 #include "lobby/cUserInfoPopup.h"
 #include "text/UtilTableAccess.h"
@@ -73,7 +75,7 @@ cUserInfoPopup::LuckDiscount cUserInfoPopup::luckAndDiscount(const stCHARINFO& c
     return out;
 }
 
-void cUserInfoPopup::SetAbillity(CCQ7UILayerEx* page) {
+void cUserInfoPopup::SetAbillity(CCQ7UILayer* page) {
     if (!page) return;
     const _FRIEND_INFO& user = m_info.stUserDetailInfo;
     const LuckDiscount parts = luckAndDiscount(user.charInfo, user.stEquipcharacterCollection);
@@ -119,7 +121,7 @@ std::vector<cUserInfoPopup::AbilitySlot> cUserInfoPopup::abilitySlots(const stCH
     return slots;
 }
 
-void cUserInfoPopup::setAbilitySlot(CCQ7UILayerEx* page, int slot, const AbilitySlot& ability) {
+void cUserInfoPopup::setAbilitySlot(CCQ7UILayer* page, int slot, const AbilitySlot& ability) {
     if (!page) return;
     if (gfx::Node* icon = page->getControl(Slot("<_layer>skill_icon%02d", slot)))
         cUtil::setSpecialAbilityIcon(icon, ability.kind, ability.value, true);
@@ -142,7 +144,7 @@ void cUserInfoPopup::setAbilitySlot(CCQ7UILayerEx* page, int slot, const Ability
     }
 }
 
-void cUserInfoPopup::SetSpecialAbility(CCQ7UILayerEx* page) {
+void cUserInfoPopup::SetSpecialAbility(CCQ7UILayer* page) {
     if (!page) return;
     const _FRIEND_INFO& user = m_info.stUserDetailInfo;
     for (AbilitySlot& slot : m_abilitySlots) slot = AbilitySlot{};
@@ -177,7 +179,7 @@ int cUserInfoPopup::userLevel() const {
     return rgn ? rgn->GetExpToLevel(m_info.stUserDetailInfo.exp) : 1;
 }
 
-void cUserInfoPopup::SetMagicItem(CCQ7UILayerEx* page) {
+void cUserInfoPopup::SetMagicItem(CCQ7UILayer* page) {
     if (!page) return;
     const _FRIEND_INFO& user = m_info.stUserDetailInfo;
     cSkillManager* skills = utiltables::Skills();
@@ -308,4 +310,53 @@ void cUserInfoPopup::showVIPDescriptionBalloon() {
     if (text.empty()) return;
     cSimpleBalloon::showWithNodeCustom(anchor, text.c_str(), kBalloonGroup, kFile, "VIP_balloon", 7, 3, nullptr);
     m_lastTooltipText = text;
+}
+
+// ---- the episode-quest stage ----
+
+std::string cUserInfoPopup::joinLines(const std::string& text) {
+    std::string clean;
+    clean.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) clean += text[i];
+    std::string out;
+    out.reserve(clean.size());
+    for (size_t i = 0; i < clean.size();) {
+        if (clean[i] != '\n') {
+            out += clean[i++];
+            continue;
+        }
+        size_t run = 0;
+        while (i + run < clean.size() && clean[i + run] == '\n') ++run;
+        out += run > 1 ? std::string(run, '\n') : std::string(" ");
+        i += run;
+    }
+    return out;
+}
+
+void cUserInfoPopup::setStageInfo(int stage) {
+    cDataFileManager* tables = utiltables::Tables();
+    const _STORYMODE_SUBINFO* sub = tables ? tables->GetStoryModeSubInfo(stage) : nullptr;
+    if (!sub) return;
+    auto set = [this](const char* name, const std::string& text) {
+        if (CCQ7Font* font = getControlAsCCQ7Font(name)) font->setText(text.c_str());
+    };
+    set("<text>title", Text(Field(sub->StoryModeTitle).c_str()));
+    std::string pop = Text("mg3582");
+    ReplaceAll(pop, "##EPISODE##", std::to_string(STORYMODE::GetEpisodeNumChangeViewID(stage)));
+    ReplaceAll(pop, "##STAGENUM##", std::to_string(stage % 1000));
+    set("<text>popName", pop);
+    set("<text>exp", joinLines(Text(Field(sub->StoryModeSubstance).c_str())));
+    const int bits = STORYMODE::GetBitFlag_CurrentSpecialBonus();
+    for (int i = 0; i < 3; ++i) {
+        std::string mission;
+        STORYMODE::GetSpecialBonusText(mission, i, sub);
+        const bool achieved = STORYMODE::GetAchieve_SpecialBonusBitFlag(i, bits);
+        const std::string open = Slot("<text>mission_%d", i + 1);
+        const std::string done = Slot("<text>complete_mission_%d", i + 1);
+        set(open.c_str(), mission);
+        set(done.c_str(), mission);
+        SetVisibleControl(this, open.c_str(), !achieved);
+        SetVisibleControl(this, done.c_str(), achieved);
+    }
 }

@@ -27,6 +27,8 @@
 #include "items/cLuckyItemInfoScene.h"
 #include "items/cMyItemDiceCollectionDetailPopup.h"
 #include "progress/cUserBuffBalloon.h"
+#include "story/CStoryModeEventManager.h"
+#include "data/ClientGuideRecords.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7UILayerEx.h"
@@ -83,7 +85,10 @@ protected:
               {"<_text>user", "<_text>user_d", "<_text>stat", "<_text>stat_d", "<_text>weekly", "<_text>weekly_d",
                "<_text>total", "<_text>total_d", "<text>nickname"},
               {"<layer>info", "<layer>info_weekly", "<layer>btn", "<scroll>list"});
-        scene("stage_Info_Pop", {}, {"<text>txt_Lv"}, {});
+        scene("stage_Info_Pop", {},
+              {"<text>txt_Lv", "<text>txt_fortune", "<text>title", "<text>popName", "<text>exp", "<text>mission_1",
+               "<text>complete_mission_1", "<text>mission_2", "<text>complete_mission_2"},
+              {"<layer>acc01"});
         scene("infoPop_user_N_2",
               {"<btn>buff_on", "<btn>buff_off", "<_btn>edit", "<btn>skill_bg01", "<btn>skill_bg02"},
               {"<text>greeting", "<text>txt_Lv", "<text>txt_fortune", "<text>txt_Sale"},
@@ -222,6 +227,57 @@ TEST_F(cUserInfoPopupTest, InTheResultSceneItHangsUnderTheResultView) {
     EXPECT_EQ(result->getChildrenCount(), 1u);
     EXPECT_EQ(cUserInfoPopup::get(), second);
     EXPECT_EQ(cUserInfoPopup::showWihtAiInfo(77) != nullptr, true) << "the computer-player variant shows here";
+}
+
+TEST(cUserInfoPopupStage, DescriptionKeepsParagraphsAndJoinsLines) {
+    const struct {
+        const char* in;
+        const char* out;
+    } rows[] = {{"one\ntwo", "one two"},       {"one\n\ntwo", "one\n\ntwo"}, {"a\r\nb", "a b"},
+                {"a\n\n\nb\nc", "a\n\n\nb c"}, {"", ""},                 {"end\n", "end "}};
+    for (const auto& row : rows) EXPECT_EQ(cUserInfoPopup::joinLines(row.in), row.out) << row.in;
+}
+
+TEST_F(cUserInfoPopupTest, ComputerPlayerAndStageFillThePopupItself) {
+    loadTexts({{"mgi2161", "Lv ##CARDLEVEL##"}, {"mg3582", "EP ##EPISODE##-##STAGENUM##"}, {"st_title", "The Bay"},
+               {"st_desc", "Sail\nfar.\n\nWin."}, {"bonus_a", "Buy three"}, {"bonus_b", "Never go broke"},
+               {"mgi2358", "luck ##CURRENTLUCK##+##DICELUCK##"}});
+    _STORYMODE_SUBINFO sub{};
+    sub.StoryModeIndex = 3004;
+    std::strcpy(sub.StoryModeTitle, "st_title");
+    std::strcpy(sub.StoryModeSubstance, "st_desc");
+    std::strcpy(sub.SpecialBonus[0].text, "bonus_a");
+    std::strcpy(sub.SpecialBonus[1].text, "bonus_b");
+    ASSERT_TRUE(writeRecords("Data/StoryMode_SubInfo.dat", std::vector<_STORYMODE_SUBINFO>{sub}));
+    ASSERT_TRUE(tables->LoadStoryModeSubInfo("Data/StoryMode_SubInfo.dat"));
+    cSingleton<STORYMODE::CStoryModeEventManager>::sharedClass()->setSpecialBonusForTest(1, true);
+    registerRecording({SCENE_INGAME});
+    showScene(SCENE_INGAME);
+    USERINFO seated = user(88, "Bot");
+    seated.stCharInfo.nUpgradeLevel = 6;
+    seated.skillSlotinfo[0].SkillUID = 31;
+    cRoom::sharedClass()->SetPlayerInfo(1, &seated, nullptr, nullptr);
+    gfx::RefPtr<cUserInfoPopup> popup(cUserInfoPopup::node(true));
+    ASSERT_NE(popup.get(), nullptr);
+    popup->setInfoAI(88);
+    EXPECT_EQ(popup->getType(), eInfoPopupType_Stage);
+    EXPECT_EQ(text(popup.get(), "<text>txt_Lv"), "Lv 6");
+    EXPECT_EQ(text(popup.get(), "<text>txt_fortune").rfind("luck ", 0), 0u) << "the page steps run on the popup";
+    auto* accessory = dynamic_cast<cLuckyItemInfoScene*>(popup->getControl("<layer>acc01")->getChildByTag(1000));
+    ASSERT_NE(accessory, nullptr);
+    EXPECT_EQ(accessory->getSkillId(), 31);
+    popup->setStageInfo(3004);
+    EXPECT_EQ(text(popup.get(), "<text>title"), "The Bay");
+    EXPECT_EQ(text(popup.get(), "<text>popName"), "EP 3-4");
+    EXPECT_EQ(text(popup.get(), "<text>exp"), "Sail far.\n\nWin.");
+    EXPECT_EQ(text(popup.get(), "<text>mission_1"), "Buy three");
+    EXPECT_TRUE(popup->getControl("<text>mission_1")->isVisible());
+    EXPECT_FALSE(popup->getControl("<text>complete_mission_1")->isVisible());
+    EXPECT_EQ(text(popup.get(), "<text>complete_mission_2"), "Never go broke");
+    EXPECT_FALSE(popup->getControl("<text>mission_2")->isVisible()) << "bonus 1 is achieved";
+    EXPECT_TRUE(popup->getControl("<text>complete_mission_2")->isVisible());
+    cSingleton<STORYMODE::CStoryModeEventManager>::purgeSharedClass();
+    cRoom::sharedClass()->ClearPlayerInfo(true);
 }
 
 TEST_F(cUserInfoPopupTest, ComputerPlayerVariantShowsNothingInTheLobby) {
