@@ -125,7 +125,8 @@ public:
     };
     static LuckDiscount luckAndDiscount(const stCHARINFO& card, const stCOLLECTION_BUFF* buffs);
     /// At most five: the card's unlocked special abilities, then the dice's, then the collections'.
-    static std::vector<AbilitySlot> abilitySlots(const stCHARINFO& card, const stCOLLECTION_BUFF* buffs);
+    /// questState as the special-ability list takes it (-1 the own card, 3 another player's).
+    static std::vector<AbilitySlot> abilitySlots(const stCHARINFO& card, const stCOLLECTION_BUFF* buffs, int questState);
     void SetAbillity(CCQ7UILayer* page);
     void SetSpecialAbility(CCQ7UILayer* page);
     void setAbilitySlot(CCQ7UILayer* page, int slot, const AbilitySlot& ability);
@@ -198,6 +199,7 @@ private:
     void makeEmptyHistoryInfo(const char* key);
     bool addFittedIcon(gfx::Node* layer, const char* scene);
     void sendBookmark();
+    int questState() const { return isOwn() ? -1 : 3; }
     void onAccessoryTouched(gfx::Ref* sender);
     int userLevel() const;
 

@@ -90,7 +90,8 @@ void cUserInfoPopup::SetAbillity(CCQ7UILayer* page) {
 }
 
 std::vector<cUserInfoPopup::AbilitySlot> cUserInfoPopup::abilitySlots(const stCHARINFO& card,
-                                                                      const stCOLLECTION_BUFF* buffs) {
+                                                                      const stCOLLECTION_BUFF* buffs,
+                                                                      int questState) {
     std::vector<AbilitySlot> slots;
     cTarnelItemManager* items = utiltables::Items();
     const _ITEM_INFO* item = items ? items->GetItemInfo(card.itemInfoUID) : nullptr;
@@ -98,7 +99,7 @@ std::vector<cUserInfoPopup::AbilitySlot> cUserInfoPopup::abilitySlots(const stCH
     // dice's, then the collections' special abilities.
     if (item) {
         std::vector<_stCharSpecialAbility> list;
-        cUtil::getCharacterSpecialAbilityList(card.nUpgradeLevel, item->characterType, list, 0, false);
+        cUtil::getCharacterSpecialAbilityList(card.nUpgradeLevel, item->characterType, list, questState, false);
         for (size_t i = 0; i < list.size() && slots.size() < kAbilitySlots; ++i)
             if (list[i].isOpen)
                 slots.push_back({list[i].abilityType, list[i].abilityValue, static_cast<int>(i),
@@ -153,7 +154,7 @@ void cUserInfoPopup::SetSpecialAbility(CCQ7UILayer* page) {
         SetVisibleControl(page, Slot("<_layer>eft_bg%02d", slot).c_str(), false);
         if (gfx::Node* icon = page->getControl(Slot("<_layer>skill_icon%02d", slot))) icon->removeAllChildren();
     }
-    const std::vector<AbilitySlot> slots = abilitySlots(user.charInfo, user.stEquipcharacterCollection);
+    const std::vector<AbilitySlot> slots = abilitySlots(user.charInfo, user.stEquipcharacterCollection, questState());
     for (size_t i = 0; i < slots.size(); ++i) setAbilitySlot(page, static_cast<int>(i) + 1, slots[i]);
 }
 
@@ -165,7 +166,7 @@ void cUserInfoPopup::onCommandAbilitySlot(gfx::Node* button, int slot) {
     const _FRIEND_INFO& user = m_info.stUserDetailInfo;
     if ((ability.kind == 13 || ability.kind == 14) && ability.listIndex >= 0) {
         button->setTag(ability.listIndex);
-        cUtil::addBalloonSpecialDescription(button, 0, user.charInfo.itemInfoUID, user.charInfo.nUpgradeLevel, page,
+        cUtil::addBalloonSpecialDescription(button, questState(), user.charInfo.itemInfoUID, user.charInfo.nUpgradeLevel, page,
                                             direction, 500.0f);
     } else {
         cUtil::addPlayerTotalBoosterDescription(&user.charInfo, user.stEquipcharacterCollection, button, page,

@@ -593,6 +593,43 @@ TEST_F(cUserInfoPopupTest, TokenDiceAndBuffButtonsOpenTheirDetailViews) {
         << "no balloon without a record";
 }
 
+TEST_F(cUserInfoPopupTest, AbilitySlotsListTheCardsOpenSkillsAndAbilities) {
+    auto growth = [](int open, int ability, int base, int max, int skill) {
+        _CARD_GROWTH_TYPE row{};
+        row.openLevel = open;
+        row.abilityIndex = ability;
+        row.valueOpen = base;
+        row.valueMax = max;
+        row.skillUID = skill;
+        return row;
+    };
+    addCharacter(profiletest::kCharacterType, 10, {},
+                 {growth(3, 0, 0, 0, 701), growth(1, 8, 2, 20, 0), growth(9, 9, 1, 5, 0)});
+    _USER_POP_INFO info = other();
+    info.stUserDetailInfo.charInfo.itemInfoUID = profiletest::kCardItem;
+    info.stUserDetailInfo.charInfo.nUpgradeLevel = 3;
+    const std::vector<cUserInfoPopup::AbilitySlot> slots =
+        cUserInfoPopup::abilitySlots(info.stUserDetailInfo.charInfo, info.stUserDetailInfo.stEquipcharacterCollection, 3);
+    ASSERT_EQ(slots.size(), 2u) << "ability 9 opens only at level 9";
+    EXPECT_EQ(slots[0].kind, 14);
+    EXPECT_EQ(slots[0].value, 701);
+    EXPECT_TRUE(slots[0].highlight);
+    EXPECT_EQ(slots[1].kind, 8);
+    EXPECT_FALSE(slots[1].highlight);
+    cUserInfoPopup* popup = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
+    ASSERT_NE(popup, nullptr);
+    CCQ7UILayerEx* page = popup->getItemInfoLayer();
+    ASSERT_NE(page, nullptr);
+    gfx::Node* first = page->getControl("<btn>skill_bg01");
+    gfx::Node* second = page->getControl("<btn>skill_bg02");
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(reinterpret_cast<intptr_t>(first->getUserData()), 701) << "a skill slot carries its skill id";
+    EXPECT_EQ(reinterpret_cast<intptr_t>(second->getUserData()), 8) << "an ability slot carries its kind";
+    EXPECT_EQ(page->getControl("<_layer>eft_bg01")->getChildrenCount(), 0u) << "no glow scene in the test file";
+    popup->onCommand(second, const_cast<char*>("<btn>skill_bg02"));
+    EXPECT_EQ(popup->getAbilitySlot(2).kind, 8);
+}
+
 /// A seat HUD whose panel is a scene of the test's info file with an "<layer>info".
 class TipHud : public CUIHud {
 public:
