@@ -16,6 +16,7 @@
 #include "data/cFriendInfo.h"
 #include "data/cTarnelItemManager.h"
 #include "net/CUrlImageLayer.h"
+#include "platform/BluetoothInterface.h"
 #include "text/UtilTableAccess.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7MenuItemSprite.h"
@@ -249,6 +250,37 @@ void cProfileScene::initWithFamilyMemberInfo(const stFAMILY_MEMBER_INFO* member,
     }
 }
 
+void cProfileScene::initWithBluetoothPicture(const std::string& key, const std::string& url, void* target,
+                                             SEL_CallFuncND selector) {
+    ++m_buildCount;
+    makeBG("bg_100", target, selector);
+    m_pictureKey = key;
+    m_pictureUrl = url;
+    m_cardItemId = 0;
+    bool accepted = false;
+    if (CUrlImageLayer* picture = CUrlImageLayer::create()) {
+        const gfx::Size& size = getContentSize();
+        picture->setTargetSize(size.width, size.height);
+        if (!picturesBlocked()) accepted = picture->setImageUrl(key, url);
+        picture->setAnchorPoint(gfx::Vec2(0.0f, 0.0f));
+        picture->setPosition(gfx::Vec2(0.0f, 0.0f));
+        addChild(picture, kPictureZ);
+    }
+    m_classMarkHidden = true;
+    makeCover(accepted ? "bg_facebook" : "bg_bluetooth");
+}
+
+void cProfileScene::initWithBluetoothInfo(long long inviterUid, const BluetoothInviteInfo* info, void* target,
+                                          SEL_CallFuncND selector) {
+    if (!info) return;
+    initWithBluetoothPicture("bluetooth_" + std::to_string(inviterUid), Field(info->picture), target, selector);
+}
+
+void cProfileScene::initWithBluetoothFriendInfo(const BluetoothItem* item, void* target, SEL_CallFuncND selector) {
+    if (!item) return;
+    initWithBluetoothPicture("bluetooth_" + item->userUid, item->picture, target, selector);
+}
+
 void cProfileScene::initWithUserUID(int64_t uid, void* target, SEL_CallFuncND selector) {
     cGlobal* global = Global();
     if (!global) return;
@@ -263,6 +295,12 @@ void cProfileScene::initWithUserUID(int64_t uid, void* target, SEL_CallFuncND se
         initWithBookmarkInfo(bookmark, nullptr, nullptr);
     } else if (cClanManager* clan = cSingleton<cClanManager>::m_pInstance; clan && clan->getMember(uid)) {
         initWithFamilyMemberInfo(clan->getMember(uid)->getInfo(), nullptr, nullptr);
+    } else if (BluetoothInterface* nearby = cSingleton<BluetoothInterface>::m_pInstance) {
+        if (const BluetoothInviteInfo* invite = nearby->getInvite(uid)) {
+            initWithBluetoothInfo(uid, invite, nullptr, nullptr);
+        } else if (const BluetoothItem* item = nearby->GetItem(uid)) {
+            initWithBluetoothFriendInfo(item, nullptr, nullptr);
+        }
     }
 }
 

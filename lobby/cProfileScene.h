@@ -12,6 +12,8 @@
 
 class cBookMarkFriendInfo;
 class cFriendInfo;
+class BluetoothItem;
+struct BluetoothInviteInfo;
 struct stFAMILY_MEMBER_INFO;
 
 /// The small square standing for a player: the player's shared picture (when the picture choice lets the viewer
@@ -57,8 +59,16 @@ public:
     void initWithFriendInfo(cFriendInfo* info, void* target, SEL_CallFuncND selector);
     void initWithBookmarkInfo(cBookMarkFriendInfo* info, void* target, SEL_CallFuncND selector);
     void initWithFamilyMemberInfo(const stFAMILY_MEMBER_INFO* member, void* target, SEL_CallFuncND selector);
-    /// The own record, else the first of friends, bookmarks and clan members knowing the uid (no target);
-    /// nothing when none knows it.
+    /// A nearby player's picture on "bg_100": loaded only while pictures are not blocked; the cover is
+    /// "bg_facebook" when the picture was accepted for loading, else "bg_bluetooth".
+    void initWithBluetoothPicture(const std::string& key, const std::string& url, void* target, SEL_CallFuncND selector);
+    /// The invitation's picture under "bluetooth_<inviter uid>"; nothing for null.
+    void initWithBluetoothInfo(long long inviterUid, const BluetoothInviteInfo* info, void* target,
+                               SEL_CallFuncND selector);
+    /// The nearby item's picture under "bluetooth_<item's user id text>"; nothing for null.
+    void initWithBluetoothFriendInfo(const BluetoothItem* item, void* target, SEL_CallFuncND selector);
+    /// The own record, else the first of friends, bookmarks, clan members, the nearby invitation and the nearby
+    /// scan list knowing the uid (no target); nothing when none knows it.
     void initWithUserUID(int64_t uid, void* target, SEL_CallFuncND selector);
     /// Hides the class mark of later covers.
     void hideClassInfo() { m_classMarkHidden = true; }

@@ -27,7 +27,10 @@
 #include "host/engine/ActionComposites.h"
 #include "ingame/controller/CInGameData.h"
 #include "ingame/controller/cMapBase.h"
+#include "ingame/board/CObjectBoard.h"
 #include "ingame/scene/CSceneGame.h"
+#include "ingame/scene/CUIHud.h"
+#include "ui/CCQ7PopupX.h"
 #include "ingame/scene/cResult.h"
 #include "lobby/cGNBManager.h"
 #include "lobby/cGameResultHistoryLayer.h"
@@ -35,6 +38,7 @@
 #include "lobby/cProfileScene.h"
 #include "net/cNet.h"
 #include "social/cGreetingInputPopup.h"
+#include "story/CStoryModeManager.h"
 #include "story/STORYMODE.h"
 #include "text/UtilTableAccess.h"
 #include "text/cStringTable.h"
@@ -430,32 +434,14 @@ void cUserInfoPopup::setItmeInfo() {
     for (const stCOLLECTION_BUFF& buff : user.stEquipcharacterCollection) buffs = buffs || buff.nCollectionID > 0;
     SetVisibleControl(page, "<btn>buff_on", buffs);
     SetVisibleControl(page, "<btn>buff_off", !buffs);
-    cTarnelItemManager* items = utiltables::Items();
-    const _ITEM_INFO* card = items ? items->GetItemInfo(user.charInfo.itemInfoUID) : nullptr;
-    if (card) setText(page, "<text>name_character", Text(Field(card->nameKey).c_str()));
-    if (gfx::Node* token = page->getControl("<layer>token")) {
-        token->setVisible(true);
-        cUtil::addCharacterToken(token, user.charInfo.itemInfoUID, user.charInfo.nUpgradeLevel, m_info.currentRank,
-                                 m_info.currentScore, true, 0, 0, "Idle");
-    }
-    if (gfx::Node* dice = page->getControl("<_layer>Dice")) {
-        dice->removeChildByTag(kDiceIconTag);
-        if (const _ITEM_INFO* item = items ? items->GetItemInfo(user.charInfo.EquipDiceItemInfoUID) : nullptr) {
-            const std::string file = "spr/" + Field(item->imageFileName);
-            if (CCQ7Sprite* icon = cUtil::AddItemIcon(dice, file.c_str(), Field(item->imageSceneName).c_str(), false, 0))
-                icon->setTag(kDiceIconTag);
-        }
-    }
-    setText(page, "<text>txt_Lv", Replaced("mgi2161", "##CARDLEVEL##", std::to_string(user.charInfo.nUpgradeLevel)));
+    SetCharacterName(page);
+    SetCharacter(page);
+    SetLevel(page);
+    SetDice(page);
+    SetAbillity(page);
+    SetSpecialAbility(page);
+    SetMagicItem(page);
     setCurrentRankInfo();
-    int32_t abilities[13] = {};
-    if (cUtil::GetCardAbillityForOtherUser(abilities, user.charInfo.itemInfoUID, user.charInfo.nUpgradeLevel)) {
-        std::string luck = Replaced("mgi2358", "##CURRENTLUCK##", std::to_string(cUtil::GetCalcLuckyAbillity(abilities)));
-        std::string sale =
-            Replaced("mgi2359", "##CURRENTDISCOUNT##", std::to_string(cUtil::GetCalcDiscountAbillity(abilities)));
-        setText(page, "<text>txt_fortune", luck);
-        setText(page, "<text>txt_Sale", sale);
-    }
     setGreting();
     setBottomButton(false);
     if (gfx::Node* picture = page->getControl("<_layer>FB")) {
@@ -471,6 +457,39 @@ void cUserInfoPopup::setItmeInfo() {
         }
     }
     setFamilyInfo();
+}
+
+void cUserInfoPopup::SetCharacterName(CCQ7UILayer* page) {
+    cTarnelItemManager* items = utiltables::Items();
+    const _ITEM_INFO* card = items ? items->GetItemInfo(m_info.stUserDetailInfo.charInfo.itemInfoUID) : nullptr;
+    if (page && card) setText(page, "<text>name_character", Text(Field(card->nameKey).c_str()));
+}
+
+void cUserInfoPopup::SetCharacter(CCQ7UILayer* page) {
+    const stCHARINFO& card = m_info.stUserDetailInfo.charInfo;
+    if (gfx::Node* token = page ? page->getControl("<layer>token") : nullptr) {
+        token->setVisible(true);
+        cUtil::addCharacterToken(token, card.itemInfoUID, card.nUpgradeLevel, m_info.currentRank, m_info.currentScore,
+                                 true, 0, 0, "Idle");
+    }
+}
+
+void cUserInfoPopup::SetLevel(CCQ7UILayer* page) {
+    if (page)
+        setText(page, "<text>txt_Lv",
+                Replaced("mgi2161", "##CARDLEVEL##", std::to_string(m_info.stUserDetailInfo.charInfo.nUpgradeLevel)));
+}
+
+void cUserInfoPopup::SetDice(CCQ7UILayer* page) {
+    gfx::Node* dice = page ? page->getControl("<_layer>Dice") : nullptr;
+    if (!dice) return;
+    dice->removeChildByTag(kDiceIconTag);
+    cTarnelItemManager* items = utiltables::Items();
+    if (const _ITEM_INFO* item = items ? items->GetItemInfo(m_info.stUserDetailInfo.charInfo.EquipDiceItemInfoUID) : nullptr) {
+        const std::string file = "spr/" + Field(item->imageFileName);
+        if (CCQ7Sprite* icon = cUtil::AddItemIcon(dice, file.c_str(), Field(item->imageSceneName).c_str(), false, 0))
+            icon->setTag(kDiceIconTag);
+    }
 }
 
 void cUserInfoPopup::setCurrentRankInfo() {
@@ -755,10 +774,22 @@ void cUserInfoPopup::setInfoAI(int64_t uid) {
         record.userUID = uid;
         std::memcpy(record.NickName, player->UI.NickName, sizeof(record.NickName));
         record.charInfo = player->UI.stCharInfo;
-        setText(this, "<text>txt_Lv",
-                Replaced("mgi2161", "##CARDLEVEL##", std::to_string(record.charInfo.nUpgradeLevel)));
+        std::memcpy(record.skillSlotinfo, player->UI.skillSlotinfo, sizeof(record.skillSlotinfo));
+        std::memcpy(record.stEquipcharacterCollection, player->UI.stEquipcharacterCollection,
+                    sizeof(record.stEquipcharacterCollection));
+        record.exp = player->UI.exp;
+        SetCharacterName(this);
+        SetCharacter(this);
+        SetAbillity(this);
+        SetSpecialAbility(this);
+        SetLevel(this);
+        SetDice(this);
+        SetMagicItem(this);
         break;
     }
+    if (STORYMODE::IsEpisodeQuestMode())
+        if (STORYMODE::CStoryModeManager* story = cSingleton<STORYMODE::CStoryModeManager>::m_pInstance)
+            setStageInfo(story->getCurrentStage());
 }
 
 // ---- commands ----
@@ -812,7 +843,15 @@ void cUserInfoPopup::onCommand(gfx::Node* node, void* command) {
     const char* name = static_cast<const char*>(command);
     if (!name) return;
     const int scene = SceneId();
-    if (Is(name, "<btn>exit")) {
+    int abilitySlot = 0;
+    for (int slot = 1; slot <= kAbilitySlots && !abilitySlot; ++slot) {
+        char button[32];
+        std::snprintf(button, sizeof(button), "<btn>skill_bg%02d", slot);
+        if (Is(name, button)) abilitySlot = slot;
+    }
+    if (abilitySlot) {
+        onCommandAbilitySlot(node, abilitySlot);
+    } else if (Is(name, "<btn>exit")) {
         closePopup();
     } else if (Is(name, "<_btn>edit") || Is(name, "<_btn>edit2")) {
         if (!isOwn() || scene == SCENE_ROOM || scene == SCENE_INGAME) return;
@@ -847,6 +886,9 @@ void cUserInfoPopup::onCommand(gfx::Node* node, void* command) {
         }
     } else if (Is(name, "<btn>bg")) {
         setView();
+    } else if (Is(name, "<btn>slot")) {
+        if (!node) return;
+        showAccessoryTooltip(static_cast<int>(reinterpret_cast<intptr_t>(node->getUserData())), node);
     } else if (Is(name, "<btn>btn_add2")) {
         if (isComputerPlayer()) {
             cUtil::ShowBookMarkNoticeBox("mg3296");
@@ -892,7 +934,13 @@ void cUserInfoPopup::onCommand(gfx::Node* node, void* command) {
     } else if (Is(name, "<btn>invite_clan_d")) {
         onCommandInviteClubBalloon();
     } else if (Is(name, "<btn>buff_on") || Is(name, "<btn>buff_off")) {
-        setBalloon(4);
+        onCommandBuffInfo();
+    } else if (Is(name, "<btn>dice")) {
+        setDicePopup();
+    } else if (Is(name, "<btn>token")) {
+        setTokenPopup();
+    } else if (Is(name, "<btn>VIP")) {
+        showVIPDescriptionBalloon();
     } else {
         return;
     }
@@ -905,7 +953,20 @@ cUserInfoToolTip::~cUserInfoToolTip() = default;
 
 cUserInfoToolTip* cUserInfoToolTip::DotoShowcUserInfoToolTip(int64_t uid) {
     cCallTrace::recordCall("cUserInfoToolTip::DotoShowcUserInfoToolTip", std::to_string(uid));
-    return nullptr;
+    cRoom* room = cRoom::sharedClass();
+    int seat = -1;
+    for (int i = 0; i < 4 && seat < 0; ++i) {
+        cPlayer* player = room->GetPlayerInfo(i);
+        if (player && player->getUserUid() == uid) seat = i;
+    }
+    CUIHud* hud = seat >= 0 && g_pObjBoard ? g_pObjBoard->getHud(seat) : nullptr;
+    CCQ7PopupX* panel = hud ? hud->getUILayer() : nullptr;
+    gfx::Node* host = panel ? panel->getControl("<layer>info") : nullptr;
+    if (!host) return nullptr;
+    // The tooltip's scene is numbered like the HUD's panel ("hud_%d" of the slot + 1).
+    cUserInfoToolTip* tip = create_func<cUserInfoToolTip>::create(uid, hud->getSlot() + 1);
+    if (tip) host->addChild(tip);
+    return tip;
 }
 
 bool cUserInfoToolTip::init(int64_t uid, int style) {
@@ -919,6 +980,7 @@ bool cUserInfoToolTip::init(int64_t uid, int style) {
     char scene[32];
     std::snprintf(scene, sizeof(scene), "practice_info%02d_N", style);
     if (!CCQ7PopupEx::initWithMultiSceneOfFile(cUserInfoPopup::kFile, scene, false, 0)) return false;
+    enableAutoCloseByTouch(false, true);
     const stCHARINFO& card = seated->UI.stCharInfo;
     int32_t abilities[13] = {};
     cUtil::GetCardAbillityForOtherUser(abilities, card.itemInfoUID, card.nUpgradeLevel);

@@ -12,6 +12,7 @@
 #include "ui/create_func.h"
 
 class cGameResultHistoryInfo;
+class CCQ7UILayer;
 class CCQ7UILayerEx;
 
 /// Whose profile the popup shows.
@@ -101,6 +102,63 @@ public:
     void setBalloon(int kind);
     void onCommand(gfx::Node* node, void* command);
     void onCommandInviteClub();
+
+    // ---- the user page's equipment ----
+    static constexpr int kAbilitySlots = 5;
+    static constexpr int kAccessorySlots = 4;
+    static constexpr int kAccessoryTag = 1000;
+    static constexpr int kAccessoryTooltipGroup = 606;
+    /// The card's luck and discount, and those the dice and the collection buffs add.
+    struct LuckDiscount {
+        int cardLuck = 0;
+        int cardDiscount = 0;
+        int diceLuck = 0;
+        int diceDiscount = 0;
+    };
+    /// One ability slot: its kind, value (the skill id for kinds 13 and 14), index in the card's special list
+    /// (-1 for a dice or collection ability) and whether its glow loops.
+    struct AbilitySlot {
+        int kind = -1;
+        int value = 0;
+        int listIndex = -1;
+        bool highlight = false;
+    };
+    static LuckDiscount luckAndDiscount(const stCHARINFO& card, const stCOLLECTION_BUFF* buffs);
+    /// At most five: the card's unlocked special abilities, then the dice's, then the collections'.
+    /// questState as the special-ability list takes it (-1 the own card, 3 another player's).
+    static std::vector<AbilitySlot> abilitySlots(const stCHARINFO& card, const stCOLLECTION_BUFF* buffs, int questState);
+    void SetAbillity(CCQ7UILayer* page);
+    void SetSpecialAbility(CCQ7UILayer* page);
+    void setAbilitySlot(CCQ7UILayer* page, int slot, const AbilitySlot& ability);
+    void SetMagicItem(CCQ7UILayer* page);
+    void SetCharacterName(CCQ7UILayer* page);
+    void SetCharacter(CCQ7UILayer* page);
+    void SetLevel(CCQ7UILayer* page);
+    void SetDice(CCQ7UILayer* page);
+    /// The episode-quest stage: title, episode and stage numbers, description and the three missions.
+    void setStageInfo(int stage);
+    /// A stage description: paragraph breaks kept, single line breaks turned into spaces.
+    static std::string joinLines(const std::string& text);
+    /// The description balloon of ability slot 1 to 5.
+    void onCommandAbilitySlot(gfx::Node* button, int slot);
+    /// The accessory tooltip of slot 0 to 3 next to the anchor.
+    void showAccessoryTooltip(int slot, gfx::Node* anchor);
+    /// The accessory's description with its values at its enchant level ("" for an empty slot).
+    std::string accessoryDescription(int slot) const;
+    // ---- detail views ----
+    static constexpr int kTokenIndex = 40;
+    static constexpr int kDiceIndex = 41;
+    static constexpr int kBuffMaskTag = 707;
+    /// The card's detail view: in the game's UI layer (0x2000000, 40) in the game scene, else the popup layer.
+    void setTokenPopup();
+    /// The equipped dice's detail (tag 670): in-game at (0x2000000, 41), else the popup layer.
+    void setDicePopup();
+    /// The collection buff balloon at "<btn>buff_on" over a dark mask (tag 707) on top of the current scene.
+    void onCommandBuffInfo();
+    /// The diamond ticket's description balloon in "<layer>vip_balloon" (own profile only).
+    void showVIPDescriptionBalloon();
+    const AbilitySlot& getAbilitySlot(int slot) const { return m_abilitySlots[slot - 1]; }
+    const std::string& getLastTooltipText() const { return m_lastTooltipText; }
     void onCommandInviteClubBalloon();
     /// The text key of the clan invitation balloon.
     const char* inviteBalloonKey() const;
@@ -141,6 +199,9 @@ private:
     void makeEmptyHistoryInfo(const char* key);
     bool addFittedIcon(gfx::Node* layer, const char* scene);
     void sendBookmark();
+    int questState() const { return isOwn() ? -1 : 3; }
+    void onAccessoryTouched(gfx::Ref* sender);
+    int userLevel() const;
 
     _USER_POP_INFO m_info;                           ///< the shown record
     eInfoPopupType m_type = eInfoPopupType_Other;    ///< whose profile
@@ -149,6 +210,8 @@ private:
     bool m_stage = false;                            ///< the stage variant
     std::string m_historyMessage;                    ///< message row key of the history list
     std::string m_lastBalloonText;                   ///< text of the last nation balloon
+    AbilitySlot m_abilitySlots[kAbilitySlots];       ///< what each ability slot shows
+    std::string m_lastTooltipText;                   ///< text of the last accessory tooltip
 };
 
 /// The short tooltip over a seat's HUD in story mode: card and dice luck and discount; closes after 10 s.

@@ -1,7 +1,10 @@
 // @file Story-mode switches that other subsystems ask (so far the pause and the running check).
 #pragma once
 
+#include <string>
+
 struct STORY_MODE_BASEINFO;
+struct _STORYMODE_SUBINFO;
 namespace gfx {
 class Node;
 }
@@ -97,5 +100,13 @@ bool OnReceive_RESULT_CODE(int code);
 // limit; 0 until story mode exists.
 long long GetStroyModeWinCurrencyValue();
 int GetStoryModeMaxTurnCount();
+
+/// The special bonuses achieved in the running stage as bits 0 to 2.
+int GetBitFlag_CurrentSpecialBonus();
+/// Whether the bonus kind's bit (0 to 2) is set in the bits.
+bool GetAchieve_SpecialBonusBitFlag(int kind, int bits);
+// Not wired yet: will format the mission's condition with its type, sub-type and value; the text of the mission's
+// key for now (false for a missing record, index or key).
+bool GetSpecialBonusText(std::string& out, int index, const _STORYMODE_SUBINFO* info);
 
 }  // namespace STORYMODE

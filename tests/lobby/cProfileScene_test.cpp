@@ -15,6 +15,7 @@
 #include "net/CUrlImageLayer.h"
 #include "host/engine/Sprite.h"
 #include "net/HttpTestFixture.h"
+#include "platform/BluetoothInterface.h"
 #include "support/PictureBytes.h"
 
 namespace {
@@ -211,6 +212,48 @@ TEST_F(cProfileSceneTest, UserUidLooksUpOwnBookmarkAndClanOrNothing) {
     cProfileScene* nobody = widget();
     nobody->initWithUserUID(12345, nullptr, nullptr);
     EXPECT_EQ(nobody->getChildrenCount(), 0u) << "no list knows the uid";
+}
+
+TEST_F(cProfileSceneTest, NearbyPlayersShowTheirPictureUnlessBlocked) {
+    BluetoothInterface* nearby = cSingleton<BluetoothInterface>::sharedClass();
+    nearby->initBluetooth();
+    const std::string picture = url("p.png");
+    nearby->getItemList().push_back(new BluetoothItem("1", "2", "3", "u", "Near", picture, "4242", "sns", "0"));
+    const struct {
+        const char* name;
+        bool blocked;
+        std::string url;
+        const char* cover;
+    } rows[] = {
+        {"picture accepted", false, picture, "bg_facebook"},
+        {"pictures blocked", true, picture, "bg_bluetooth"},
+        {"no picture", false, "", "bg_bluetooth"},
+    };
+    for (const auto& row : rows) {
+        global->getOption()->setChildChatLock(row.blocked);
+        BluetoothItem item("1", "2", "3", "u", "Near", row.url, "4242", "sns", "0");
+        cProfileScene* w = widget();
+        w->initWithBluetoothFriendInfo(&item, nullptr, nullptr);
+        EXPECT_EQ(w->getPictureKey(), "bluetooth_4242") << row.name;
+        EXPECT_EQ(w->getBackgroundScene(), "bg_100") << row.name;
+        EXPECT_EQ(w->getCoverScene(), row.cover) << row.name;
+        EXPECT_TRUE(w->isClassMarkHidden()) << row.name;
+        EXPECT_NE(pictureOf(w), nullptr) << row.name;
+    }
+    global->getOption()->setChildChatLock(false);
+    cProfileScene* byUid = widget();
+    byUid->initWithUserUID(4242, nullptr, nullptr);
+    EXPECT_EQ(byUid->getPictureKey(), "bluetooth_4242") << "the nearby scan list knows the uid";
+    BluetoothInviteInfo invite{};
+    std::snprintf(invite.picture, sizeof(invite.picture), "%s", picture.c_str());
+    cProfileScene* invited = widget();
+    invited->initWithBluetoothInfo(77, &invite, nullptr, nullptr);
+    EXPECT_EQ(invited->getPictureKey(), "bluetooth_77");
+    EXPECT_EQ(invited->getCoverScene(), "bg_facebook");
+    cProfileScene* none = widget();
+    none->initWithBluetoothFriendInfo(nullptr, nullptr, nullptr);
+    EXPECT_EQ(none->getChildrenCount(), 0u);
+    cSingleton<BluetoothInterface>::purgeSharedClass();
 }
 
 }  // namespace

@@ -14,13 +14,24 @@
 #include "data/cRoom.h"
 #include "ingame/controller/CInGameData.h"
 #include "ingame/controller/cMapBase.h"
+#include "ingame/board/CObjectBoard.h"
 #include "ingame/scene/CSceneGame.h"
+#include "ingame/scene/CUIHud.h"
+#include "ui/CCQ7PopupX.h"
 #include "ingame/scene/cResult.h"
 #include "lobby/cGameResultHistoryLayer.h"
 #include "lobby/cPlayerStatInfoTab.h"
 #include "net/WireBytes.h"
 #include "net/cNet.h"
+#include "items/cCharacterDetailAbilityInfo.h"
+#include "items/cLuckyItemInfoScene.h"
+#include "items/cMyItemDiceCollectionDetailPopup.h"
+#include "progress/cUserBuffBalloon.h"
+#include "story/CStoryModeEventManager.h"
+#include "data/ClientGuideRecords.h"
+#include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
+#include "ui/CCQ7UILayerEx.h"
 
 namespace {
 
@@ -36,6 +47,8 @@ protected:
                    {"mg3441", "representative"}, {"mg3443", "not a representative"},
                    {"mgi1774", "from ##NATIONALNAME##"}, {"s2330", "too soon"}, {"mg3822", "notice"},
                    {"mgi2160", "luck ##CURRENTLUCK##+##DICELUCK##"},
+                   {"mgi2358", "page luck ##CURRENTLUCK##+##DICELUCK##"},
+                   {"mgi2359", "page sale ##CURRENTDISCOUNT##+##DICEDISCOUNT##"}, {"acc_desc", "gives ##VALUE##"},
                    {"mgi2162", "sale ##CURRENTDISCOUNT##+##DICEDISCOUNT##"}});
         openRanking(true);
         gfx::Clock::setWallSeconds(100000);
@@ -72,13 +85,22 @@ protected:
               {"<_text>user", "<_text>user_d", "<_text>stat", "<_text>stat_d", "<_text>weekly", "<_text>weekly_d",
                "<_text>total", "<_text>total_d", "<text>nickname"},
               {"<layer>info", "<layer>info_weekly", "<layer>btn", "<scroll>list"});
-        scene("stage_Info_Pop", {}, {"<text>txt_Lv"}, {});
-        scene("infoPop_user_N_2", {"<btn>buff_on", "<btn>buff_off", "<_btn>edit"}, {"<text>greeting", "<text>txt_Lv"},
-              {"<layer>clan", "<_layer>FB"});
+        scene("stage_Info_Pop", {},
+              {"<text>txt_Lv", "<text>txt_fortune", "<text>title", "<text>popName", "<text>exp", "<text>mission_1",
+               "<text>complete_mission_1", "<text>mission_2", "<text>complete_mission_2"},
+              {"<layer>acc01"});
+        scene("infoPop_user_N_2",
+              {"<btn>buff_on", "<btn>buff_off", "<_btn>edit", "<btn>skill_bg01", "<btn>skill_bg02"},
+              {"<text>greeting", "<text>txt_Lv", "<text>txt_fortune", "<text>txt_Sale"},
+              {"<layer>clan", "<_layer>FB", "<layer>acc01", "<layer>acc02", "<layer>acc03", "<layer>acc04",
+               "<_layer>skill_icon01", "<_layer>eft_bg01"});
         scene("Clan_info", {"<btn>more", "<btn>info"}, {"<text>clan_name"}, {});
         scene("btn_layer4_N", {}, {}, {});
         scene("btn_layer3_N", {"<btn>autoPlay"}, {}, {});
         scene("balloon", {}, {"<text>body"}, {});
+        scene("hud_panel", {}, {}, {"<layer>info"});
+        scene("buff_balloon2", {}, {}, {"<layer>00", "<layer>body"});
+        scene("black_box2", {}, {}, {});
         scene("practice_info01_N", {}, {"<_text>txt_fortune", "<_text>txt_Sale"}, {});
         scene("btn_layer5_N", {"<btn>btn_add2", "<btn>invite_clan", "<btn>invite_clan_d"}, {"<_text>add_d"}, {});
         scene("infoPop_weekly_N", {}, {"<text>total_rate", "<text>single_rate", "<text>team_rate", "<text>score1"}, {});
@@ -205,6 +227,57 @@ TEST_F(cUserInfoPopupTest, InTheResultSceneItHangsUnderTheResultView) {
     EXPECT_EQ(result->getChildrenCount(), 1u);
     EXPECT_EQ(cUserInfoPopup::get(), second);
     EXPECT_EQ(cUserInfoPopup::showWihtAiInfo(77) != nullptr, true) << "the computer-player variant shows here";
+}
+
+TEST(cUserInfoPopupStage, DescriptionKeepsParagraphsAndJoinsLines) {
+    const struct {
+        const char* in;
+        const char* out;
+    } rows[] = {{"one\ntwo", "one two"},       {"one\n\ntwo", "one\n\ntwo"}, {"a\r\nb", "a b"},
+                {"a\n\n\nb\nc", "a\n\n\nb c"}, {"", ""},                 {"end\n", "end "}};
+    for (const auto& row : rows) EXPECT_EQ(cUserInfoPopup::joinLines(row.in), row.out) << row.in;
+}
+
+TEST_F(cUserInfoPopupTest, ComputerPlayerAndStageFillThePopupItself) {
+    loadTexts({{"mgi2161", "Lv ##CARDLEVEL##"}, {"mg3582", "EP ##EPISODE##-##STAGENUM##"}, {"st_title", "The Bay"},
+               {"st_desc", "Sail\nfar.\n\nWin."}, {"bonus_a", "Buy three"}, {"bonus_b", "Never go broke"},
+               {"mgi2358", "luck ##CURRENTLUCK##+##DICELUCK##"}});
+    _STORYMODE_SUBINFO sub{};
+    sub.StoryModeIndex = 3004;
+    std::strcpy(sub.StoryModeTitle, "st_title");
+    std::strcpy(sub.StoryModeSubstance, "st_desc");
+    std::strcpy(sub.SpecialBonus[0].text, "bonus_a");
+    std::strcpy(sub.SpecialBonus[1].text, "bonus_b");
+    ASSERT_TRUE(writeRecords("Data/StoryMode_SubInfo.dat", std::vector<_STORYMODE_SUBINFO>{sub}));
+    ASSERT_TRUE(tables->LoadStoryModeSubInfo("Data/StoryMode_SubInfo.dat"));
+    cSingleton<STORYMODE::CStoryModeEventManager>::sharedClass()->setSpecialBonusForTest(1, true);
+    registerRecording({SCENE_INGAME});
+    showScene(SCENE_INGAME);
+    USERINFO seated = user(88, "Bot");
+    seated.stCharInfo.nUpgradeLevel = 6;
+    seated.skillSlotinfo[0].SkillUID = 31;
+    cRoom::sharedClass()->SetPlayerInfo(1, &seated, nullptr, nullptr);
+    gfx::RefPtr<cUserInfoPopup> popup(cUserInfoPopup::node(true));
+    ASSERT_NE(popup.get(), nullptr);
+    popup->setInfoAI(88);
+    EXPECT_EQ(popup->getType(), eInfoPopupType_Stage);
+    EXPECT_EQ(text(popup.get(), "<text>txt_Lv"), "Lv 6");
+    EXPECT_EQ(text(popup.get(), "<text>txt_fortune").rfind("luck ", 0), 0u) << "the page steps run on the popup";
+    auto* accessory = dynamic_cast<cLuckyItemInfoScene*>(popup->getControl("<layer>acc01")->getChildByTag(1000));
+    ASSERT_NE(accessory, nullptr);
+    EXPECT_EQ(accessory->getSkillId(), 31);
+    popup->setStageInfo(3004);
+    EXPECT_EQ(text(popup.get(), "<text>title"), "The Bay");
+    EXPECT_EQ(text(popup.get(), "<text>popName"), "EP 3-4");
+    EXPECT_EQ(text(popup.get(), "<text>exp"), "Sail far.\n\nWin.");
+    EXPECT_EQ(text(popup.get(), "<text>mission_1"), "Buy three");
+    EXPECT_TRUE(popup->getControl("<text>mission_1")->isVisible());
+    EXPECT_FALSE(popup->getControl("<text>complete_mission_1")->isVisible());
+    EXPECT_EQ(text(popup.get(), "<text>complete_mission_2"), "Never go broke");
+    EXPECT_FALSE(popup->getControl("<text>mission_2")->isVisible()) << "bonus 1 is achieved";
+    EXPECT_TRUE(popup->getControl("<text>complete_mission_2")->isVisible());
+    cSingleton<STORYMODE::CStoryModeEventManager>::purgeSharedClass();
+    cRoom::sharedClass()->ClearPlayerInfo(true);
 }
 
 TEST_F(cUserInfoPopupTest, ComputerPlayerVariantShowsNothingInTheLobby) {
@@ -422,6 +495,177 @@ TEST_F(cUserInfoPopupTest, SeatTooltipShowsLuckAndClosesAfterTenSeconds) {
     EXPECT_EQ(tip->getParent(), nullptr) << "gone after 10 s";
     EXPECT_EQ(create_func<cUserInfoToolTip>::create(int64_t{12345}, 1), nullptr) << "not seated";
     cRoom::sharedClass()->ClearPlayerInfo(true);
+}
+
+TEST_F(cUserInfoPopupTest, UserPageAddsDiceLuckAndShowsTheFourAccessorySlots) {
+    constexpr int kDice = 6001;
+    loadItems({Item(profiletest::kCardItem, 2, profiletest::kCharacterType), Item(kDice, 3)});
+    addCharacter(profiletest::kCharacterType, 10, {{0, 0}, {10, 100}, {5, 50}});
+    addDice(kDice, [](int) { return std::vector<int>{0, 4, 3}; });
+    setModifiers({-1, 0, 1});
+    stLUCKY_ITEM_CLIENT_INFO client{};
+    client.itemUID = 42;
+    std::strcpy(client.descKey, "acc_desc");
+    tables->m_mapLuckyItemClientInfo[42] = client;
+    _USER_POP_INFO info = other();
+    info.stUserDetailInfo.charInfo.itemInfoUID = profiletest::kCardItem;
+    info.stUserDetailInfo.charInfo.nUpgradeLevel = 3;
+    info.stUserDetailInfo.charInfo.EquipDiceItemInfoUID = kDice;
+    info.stUserDetailInfo.skillSlotinfo[1].SkillUID = 42;
+    info.stUserDetailInfo.skillSlotinfo[1].enchantNum = 2;
+    cUserInfoPopup* popup = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
+    ASSERT_NE(popup, nullptr);
+    CCQ7UILayerEx* page = popup->getItemInfoLayer();
+    ASSERT_NE(page, nullptr);
+    int32_t card[13] = {};
+    ASSERT_TRUE(cUtil::GetCardAbillityForOtherUser(card, profiletest::kCardItem, 3));
+    const cUserInfoPopup::LuckDiscount parts =
+        cUserInfoPopup::luckAndDiscount(info.stUserDetailInfo.charInfo, info.stUserDetailInfo.stEquipcharacterCollection);
+    EXPECT_EQ(parts.diceLuck, 4);
+    EXPECT_EQ(parts.diceDiscount, 3);
+    EXPECT_EQ(text(page, "<text>txt_fortune"), "page luck " + std::to_string(parts.cardLuck) + "+4");
+    EXPECT_EQ(text(page, "<text>txt_Sale"), "page sale " + std::to_string(parts.cardDiscount) + "+3");
+    for (int slot = 1; slot <= 4; ++slot) {
+        char name[16];
+        std::snprintf(name, sizeof(name), "<layer>acc%02d", slot);
+        auto* widget = dynamic_cast<cLuckyItemInfoScene*>(page->getControl(name)->getChildByTag(1000));
+        ASSERT_NE(widget, nullptr) << slot;
+        EXPECT_EQ(widget->getSkillId(), slot == 2 ? 42 : 0);
+        EXPECT_EQ(widget->getIsButton(), slot == 2) << "only a filled slot opens its tooltip";
+        EXPECT_TRUE(widget->getIsDimmed()) << "no slot opens without the slot table";
+    }
+    EXPECT_EQ(popup->accessoryDescription(1), "gives 0");
+    EXPECT_EQ(popup->accessoryDescription(0), "") << "empty slot";
+    EXPECT_EQ(popup->accessoryDescription(7), "") << "outside the four slots";
+    // Ability slots: none unlocked here, so every slot button stays hidden and its command shows nothing.
+    EXPECT_FALSE(page->getControl("<btn>skill_bg01")->isVisible());
+    popup->onCommand(page->getControl("<btn>skill_bg01"), const_cast<char*>("<btn>skill_bg01"));
+    EXPECT_EQ(popup->getAbilitySlot(1).kind, -1);
+}
+
+TEST_F(cUserInfoPopupTest, TokenDiceAndBuffButtonsOpenTheirDetailViews) {
+    for (const auto& [file, name] : {std::pair<const char*, const char*>{"spr/My_Item_card.q7spr", "Stats_Pop"},
+                                     {"spr/My_Item_dice.q7spr", "Dice_Info_Collection"}}) {
+        Q7SprWriter w = buttonAndPanelWriter();
+        auto& m = w.multiScene(name, 1000);
+        m.bound(0, {0, 0}, {200, 200});
+        ASSERT_TRUE(writeSpr(file, w));
+    }
+    _USER_POP_INFO info = other();
+    info.stUserDetailInfo.charInfo.itemInfoUID = profiletest::kCardItem;
+    info.stUserDetailInfo.charInfo.nUpgradeLevel = 4;
+    info.stUserDetailInfo.charInfo.EquipDiceOwnedItemUID = 8800;
+    info.stUserDetailInfo.charInfo.EquipDiceItemInfoUID = 6001;
+    info.stUserDetailInfo.stEquipcharacterCollection[0].nCollectionID = 3;
+    cUserInfoPopup* popup = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
+    ASSERT_NE(popup, nullptr);
+    popup->onCommand(nullptr, const_cast<char*>("<btn>token"));
+    auto* token = dynamic_cast<cCharacterDetailAbilityInfo*>(popups()->getChildByTag(602));
+    ASSERT_NE(token, nullptr);
+    EXPECT_EQ(token->getUserUID(), 77);
+    EXPECT_EQ(token->getItemId(), profiletest::kCardItem);
+    EXPECT_EQ(token->getLevel(), 4);
+    EXPECT_TRUE(token->getIsOtherUser());
+    popup->onCommand(nullptr, const_cast<char*>("<btn>token"));
+    int tokens = 0;
+    for (gfx::Node* child : popups()->getChildren()) tokens += child->getTag() == 602;
+    EXPECT_EQ(tokens, 1) << "a second press replaces the view";
+    popup->onCommand(nullptr, const_cast<char*>("<btn>dice"));
+    auto* dice = dynamic_cast<cMyItemDiceCollectionDetailPopup*>(popups()->getChildByTag(670));
+    ASSERT_NE(dice, nullptr);
+    EXPECT_EQ(dice->getDice(), 8800);
+    EXPECT_EQ(dice->getItemId(), 6001);
+    // The buff balloon lays its mask over the scene and takes it away when it closes.
+    popup->onCommand(nullptr, const_cast<char*>("<btn>buff_on"));
+    gfx::Node* scene = lobby();
+    ASSERT_NE(scene->getChildByTag(707), nullptr);
+    cUserBuffBalloon* balloon = nullptr;
+    for (gfx::Node* child : scene->getChildren())
+        if (auto* found = dynamic_cast<cUserBuffBalloon*>(child)) balloon = found;
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->getTag(), 606);
+    EXPECT_EQ(balloon->getBuffCount(), 1);
+    balloon->closePopup();
+    EXPECT_EQ(scene->getChildByTag(707), nullptr);
+    EXPECT_EQ(create_func<cUserBuffBalloon>::create(static_cast<const _FRIEND_INFO*>(nullptr), "spr/info_pop.q7spr",
+                                                    "buff_balloon2", 5, 1, 1),
+              nullptr)
+        << "no balloon without a record";
+}
+
+TEST_F(cUserInfoPopupTest, AbilitySlotsListTheCardsOpenSkillsAndAbilities) {
+    auto growth = [](int open, int ability, int base, int max, int skill) {
+        _CARD_GROWTH_TYPE row{};
+        row.openLevel = open;
+        row.abilityIndex = ability;
+        row.valueOpen = base;
+        row.valueMax = max;
+        row.skillUID = skill;
+        return row;
+    };
+    addCharacter(profiletest::kCharacterType, 10, {},
+                 {growth(3, 0, 0, 0, 701), growth(1, 8, 2, 20, 0), growth(9, 9, 1, 5, 0)});
+    _USER_POP_INFO info = other();
+    info.stUserDetailInfo.charInfo.itemInfoUID = profiletest::kCardItem;
+    info.stUserDetailInfo.charInfo.nUpgradeLevel = 3;
+    const std::vector<cUserInfoPopup::AbilitySlot> slots =
+        cUserInfoPopup::abilitySlots(info.stUserDetailInfo.charInfo, info.stUserDetailInfo.stEquipcharacterCollection, 3);
+    ASSERT_EQ(slots.size(), 2u) << "ability 9 opens only at level 9";
+    EXPECT_EQ(slots[0].kind, 14);
+    EXPECT_EQ(slots[0].value, 701);
+    EXPECT_TRUE(slots[0].highlight);
+    EXPECT_EQ(slots[1].kind, 8);
+    EXPECT_FALSE(slots[1].highlight);
+    cUserInfoPopup* popup = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
+    ASSERT_NE(popup, nullptr);
+    CCQ7UILayerEx* page = popup->getItemInfoLayer();
+    ASSERT_NE(page, nullptr);
+    gfx::Node* first = page->getControl("<btn>skill_bg01");
+    gfx::Node* second = page->getControl("<btn>skill_bg02");
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(reinterpret_cast<intptr_t>(first->getUserData()), 701) << "a skill slot carries its skill id";
+    EXPECT_EQ(reinterpret_cast<intptr_t>(second->getUserData()), 8) << "an ability slot carries its kind";
+    EXPECT_EQ(page->getControl("<_layer>eft_bg01")->getChildrenCount(), 0u) << "no glow scene in the test file";
+    popup->onCommand(second, const_cast<char*>("<btn>skill_bg02"));
+    EXPECT_EQ(popup->getAbilitySlot(2).kind, 8);
+}
+
+/// A seat HUD whose panel is a scene of the test's info file with an "<layer>info".
+class TipHud : public CUIHud {
+public:
+    static TipHud* make() {
+        auto* hud = new TipHud();
+        hud->init();
+        hud->autorelease();
+        return hud;
+    }
+    CCQ7PopupX* createHudPopup(int) override { return CCQ7PopupX::simplePopup("spr/info_pop.q7spr", "hud_panel", false, 1); }
+};
+
+TEST_F(cUserInfoPopupTest, SeatTooltipHangsInTheSeatsHudAndNeedsAPanel) {
+    USERINFO seated = user(77, "Seat");
+    cRoom* room = cRoom::sharedClass();
+    room->SetPlayerInfo(2, &seated, nullptr, nullptr);
+    gfx::RefPtr<CObjectBoard> board(CObjectBoard::create());
+    g_pObjBoard = board.get();
+    EXPECT_EQ(cUserInfoToolTip::DotoShowcUserInfoToolTip(77), nullptr) << "no HUD at the seat";
+    gfx::RefPtr<TipHud> hud(TipHud::make());
+    hud->doHud(nullptr, room->GetServPNum_ByPN(2), 0, false);
+    board->setHud(2, hud.get());
+    popups()->addChild(hud.get());
+    ASSERT_NE(hud->getUILayer(), nullptr);
+    cUserInfoToolTip* tip = cUserInfoToolTip::DotoShowcUserInfoToolTip(77);
+    ASSERT_NE(tip, nullptr);
+    gfx::RefPtr<cUserInfoToolTip> keep(tip);
+    EXPECT_EQ(tip->getParent(), hud->getUILayer()->getControl("<layer>info"));
+    EXPECT_EQ(text(tip, "<_text>txt_fortune").rfind("luck ", 0), 0u) << "the slot-0 HUD takes practice_info01_N";
+    EXPECT_EQ(cUserInfoToolTip::DotoShowcUserInfoToolTip(12345), nullptr) << "not seated";
+    step(10.1f);
+    EXPECT_EQ(tip->getParent(), nullptr);
+    hud->removeFromParent();
+    board->setHud(2, nullptr);
+    g_pObjBoard = nullptr;
+    room->ClearPlayerInfo(true);
 }
 
 constexpr int64_t kComputerUid = 9223372036854759999LL;
