@@ -31,7 +31,6 @@ constexpr int kTollMoneyZ = 2014;
 constexpr int kWarningAction = 100;
 constexpr int kArrowTag = 5129;  // + block index
 constexpr int kLaserTag = 5170;  // + block index
-constexpr const char* kTextFile = "spr/GameEffectTextBase.q7spr";
 constexpr const char* kPassMoneyFile = "spr/GameEffectPassMoney.q7spr";
 constexpr const char* kSalaryFile = "spr/GameEffectGetSalary.q7spr";
 constexpr const char* kWarningFile = "spr/GameEffectBlockWarning.q7spr";
