@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/cGlobal.h"
+#include "core/cOption.h"
 #include "data/cBookMarkFriendInfo.h"
 #include "data/cFriendInfo.h"
 #include "data/cPlayer.h"
@@ -78,6 +79,8 @@ protected:
         ASSERT_TRUE(writeSpr("spr/invite.q7spr", invite));
         loadTexts({{"mgi1543", "Wait ##INVITETIME## s"}, {"mgi1599", "##Btmin##:##Btsec##"}, {"mg2755", "No radio"}, {"mg2889", "Busy"},
                    {"mg4432", "Playing"}});
+        // The payloads name picture hosts outside this machine: the rows show no pictures here.
+        cSingleton<cGlobal>::sharedClass()->getOption()->setChildChatLock(true);
     }
     BluetoothScanPop* openPopup() {
         BluetoothScanPop* popup = BluetoothScanPop::simplePopup();
@@ -100,6 +103,7 @@ protected:
         return control && control->isVisible();
     }
     void TearDown() override {
+        cSingleton<cGlobal>::sharedClass()->getOption()->setChildChatLock(false);
         cSingleton<BluetoothInterface>::purgeSharedClass();
         cSingleton<cRoom>::purgeSharedClass();
         UtilSceneFixture::TearDown();

@@ -337,6 +337,11 @@ TEST_F(ResultTest, ALoserWithAProtectionAmountGetsTheNotice) {
     make();
     EXPECT_TRUE(view->getRpDefence());
     EXPECT_EQ(1u, view->getPopupQueue().count(505));
+    Q7SprWriter notice;
+    notice.sheet(32, 16);
+    notice.scene("plain", 500).cell(0, 0, 40, 20, -1, 0).bound(0, {0, 0}, {40, 20});
+    notice.multiScene("popRpDefence3_N", 1000).bound(0, {0, 0}, {300, 200});
+    ASSERT_TRUE(notice.write(dir.path() + "/spr/pop_notice_base.q7spr"));
     view->RESULT_POP_GAMEOVER_DEFENCE_RP_CONFIRM(0, nullptr);
     EXPECT_NE(nullptr, dynamic_cast<cDefenceRPConfirm*>(view->getChildByTag(505))) << "the protection notice shows";
 }
