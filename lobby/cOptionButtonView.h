@@ -32,6 +32,7 @@ public:
     static constexpr int kArrowActionTag = 112;
 
     static cOptionButtonView* create();
+    using cOptionViewInterface::update;
     void update() override;
     void onEffect(eEffectList effect) override;
 

@@ -13,6 +13,7 @@ class cOptionSettingBasicView : public cOptionViewInterface, public cOptionUpdat
 public:
     static constexpr int kSwitchCount = 12;
     static cOptionSettingBasicView* create();
+    using cOptionViewInterface::update;
     void update() override;
     /// Whether switch N (1 to 12) shows on.
     bool isOn(int number);
@@ -27,6 +28,7 @@ protected:
 class cOptionSettingPushView : public cOptionViewInterface, public cOptionUpdateInterface {
 public:
     static cOptionSettingPushView* create();
+    using cOptionViewInterface::update;
     void update() override;
 
 protected:
@@ -39,6 +41,7 @@ class cOptionSettingView : public cOptionViewInterface, public cOptionUpdateInte
 public:
     static constexpr int kItemTag = 141;
     static cOptionSettingView* create();
+    using cOptionViewInterface::update;
     void update() override;
     cOptionSettingBasicView* getBasicView() const { return m_basic; }
     cOptionSettingPushView* getPushView() const { return m_push; }

@@ -19,6 +19,7 @@ public:
 
 protected:
     cAccountFacebookPopup() = default;
+    using cAccountChoicePopup::init;
     bool init(int option);
     void onChoice(const std::string& command) override;
 

@@ -24,6 +24,7 @@ public:
 
 protected:
     cAccountJPPopup() = default;
+    using cAccountChoicePopup::init;
     bool init(const USERINFO* user);
     void onChoice(const std::string& command) override;
 

@@ -22,6 +22,7 @@ public:
 
 protected:
     cAccountPopup() = default;
+    using cAccountChoicePopup::init;
     bool init(int type, const USERINFO* user, const std::string& code);
     void onChoice(const std::string& command) override;
 

@@ -27,6 +27,7 @@ public:
 
 protected:
     cOTPCodeOutputPopup() = default;
+    using CCQ7PopupEx::init;
     bool init(const std::string& code);
     void onCommand(gfx::Node* sender, void* command);
     void tick(float dt);

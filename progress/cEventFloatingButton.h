@@ -17,6 +17,7 @@ public:
     static cEventFloatingButton* create();
     // Not wired yet: will build the button's UI from the banner row of the entry; keeps the entry, takes a
     // 100 x 100 size with its "<btn>event" child for now, and fails for an entry without a banner row.
+    using gfx::Node::init;
     bool init(const stFloatingData* entry);
     const stFloatingData& getData() const { return m_data; }
     /// The "<btn>event" control (null before init).

@@ -17,6 +17,7 @@ struct stLUCKY_ITEM_CLIENT_INFO;
 class cRotationEmblemItem : public CCQ7AnimationUILayerEx {
 public:
     static cRotationEmblemItem* create(int index, const _ALLRANK_REWARD_INFO* record);
+    using CCQ7AnimationUILayerEx::init;
     bool init(int index, const _ALLRANK_REWARD_INFO* record);
     /// The tier's emblem effects (children 704, 706, 705) on, or removed.
     void setEffectVisible(bool visible);
@@ -57,6 +58,7 @@ public:
 
     /// A view of the parent's content size; null on failure.
     static cArenaScrollView* create(gfx::Node* parent);
+    using CCQ7UILayerEx::init;
     bool init(gfx::Node* parent);
     void setSelectCallback(SelectCallback callback) { m_select = std::move(callback); }
 
@@ -114,6 +116,7 @@ private:
 class cArenaCharacterRewardItem : public CCQ7UILayerEx {
 public:
     static cArenaCharacterRewardItem* create(int characterType);
+    using CCQ7UILayerEx::init;
     bool init(int characterType);
     void OnCommand(gfx::Node* node, void* command);
     int getCharacterType() const { return m_characterType; }
@@ -130,6 +133,7 @@ private:
 class cArenaMagicItemRewardItem : public CCQ7UILayerEx {
 public:
     static cArenaMagicItemRewardItem* create(int itemUID);
+    using CCQ7UILayerEx::init;
     bool init(int itemUID);
     void OnCommand(gfx::Node* node, void* command);
     int getItemUID() const { return m_itemUID; }
@@ -154,6 +158,7 @@ public:
     /// Creates it for the grade and adds it to the current popup layer with tag 98 unless one is open there.
     static cArenaRewardInfoPopup* show(int grade);
 
+    using CCQ7PopupEx::init;
     bool init(int grade);
     void updateReward(int grade);
     void onSelectedArena(const _ALLRANK_REWARD_INFO* record);

@@ -21,6 +21,7 @@ public:
     static cChannelRewardChestDetailPopup* show(int cardList, int itemList, int tab);
     static cChannelRewardChestDetailPopup* create(int cardList, int itemList, int tab);
 
+    using CCQ7PopupEx::init;
     bool init(int cardList, int itemList, int tab);
     void buildChannelRewardChestDetailPopup();
     void SetTab(int tab);

@@ -10,6 +10,7 @@
 class cChannelRewardItem : public CCQ7UILayerEx {
 public:
     static cChannelRewardItem* create(const _GuideChestInfo& chest);
+    using CCQ7UILayerEx::init;
     bool init(const _GuideChestInfo& chest);
     void buildChannelRewardItem();
     /// Entry 0: the card count of the card list; 1: the magic-item count of the item list; 2: the largest
@@ -40,6 +41,7 @@ public:
     /// Creates it and adds it to the current popup layer; null without one.
     static cChannelRewardInfoPopup* show(int page);
 
+    using CCQ7PopupEx::init;
     bool init(int page);
     void buildChannelRewardInfo();
     void updateChannelRewardInfo(int page);

@@ -23,6 +23,7 @@ public:
     /// The scene of a guide kind ("Channal_guide1" .. "Channal_guide3").
     static const char* sceneOf(int kind);
     bool InitGuide(int kind);
+    using CCQ7PopupEx::update;
     void update();
     /// "<btn>channel" is enabled exactly when the regional function is not locked (function 23: tag 2).
     void setEnableStartbtn(int funcId);

@@ -64,6 +64,7 @@ protected:
     friend U* ::createSceneLayer();
 
 private:
+    using cQ7UiLayer::setVisible;
     void setVisible(const char* name, bool visible);
     void setText(const char* name, const std::string& text);
     /// Steps 3 of the start sequence (after the map download check).
@@ -84,6 +85,7 @@ public:
     static constexpr int kActionMove = 10101;
     static constexpr float kSwipeDistance = 32.0f;
 
+    using CCQ7UILayerEx::init;
     bool init(cModeSetting* mode);
     void OnCommand(gfx::Node* node, void* command);
     void buildContent();
@@ -120,6 +122,7 @@ private:
 /// The player-count popup of the mode panel.
 class cSelectPlayerCount : public CCQ7PopupEx {
 public:
+    using CCQ7PopupEx::init;
     bool init(cModeSetting* mode, int count, bool team);
     void buildContent();
     void OnCommand(gfx::Node* node, void* command);

@@ -23,6 +23,7 @@ public:
     static constexpr int kAngelCardId = 17;
     static constexpr int kGoldCardBalloon = 4;
 
+    using cQ7PopupLayer::init;
     bool init(cModeSetting* mode);
     void buildContent();
     bool isEnableBuyItem();
@@ -71,6 +72,7 @@ public:
 
     /// Replaces a shown game-ready popup by one for the user; null without a popup layer.
     static cGameReadyPopup* show(const USERINFO& user);
+    using CCQ7PopupEx::init;
     bool init(const USERINFO& user);
     void buildGameReadyPopup();
     void OnCommand(gfx::Node* node, void* command);

@@ -27,6 +27,7 @@ public:
     /// The regional function that can close the seed's channel, 0 for none.
     static int lockFunction(int seedType);
 
+    using CCQ7UILayerEx::init;
     bool init(int seedType, float startDelay);
     void setTouchEnable(bool enable);
     bool getTouchEnable() const { return m_touchEnabled; }

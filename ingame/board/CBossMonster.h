@@ -87,6 +87,7 @@ public:
 
     // --- immediate operations ---
     /// Back to the middle, idle, lit for a pending attack or dimmed; only stops the actions after game over.
+    using CStateMachine::refresh;
     void refresh();
     /// The gauge moves to the damage `value` (texts count, bands, plus mark, blink); the flags have no effect.
     void updateHpGauge(int value, bool flag = false, bool show = false);
