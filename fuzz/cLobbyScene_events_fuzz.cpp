@@ -22,25 +22,13 @@ cLobbyScene* Lobby() {
     return lobby.get();
 }
 
-const std::vector<int>& Ids() {
-    static const std::vector<int> ids = [] {
-        std::vector<int> all;
-#define ORVITH_FUZZ_ID(id, name) all.push_back(id);
-        ORVITH_LOBBY_EVENT_HANDLERS(ORVITH_FUZZ_ID)
+const int kIds[] = {
+#define ORVITH_FUZZ_ID(id, name) id,
+    ORVITH_LOBBY_EVENT_HANDLERS(ORVITH_FUZZ_ID)
 #undef ORVITH_FUZZ_ID
-        return all;
-    }();
-    return ids;
-}
+};
 
-char IndexOf(int id) {
-    const std::vector<int>& ids = Ids();
-    for (size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == id) return static_cast<char>(i);
-    return 0;
-}
-
-std::string Seed(int id, const nettest::Fields& body) { return std::string(1, IndexOf(id)) + body.str(); }
+std::string Seed(int id, const nettest::Fields& body) { return fuzzsupport::IdSeed(kIds, id, body.str()); }
 
 }  // namespace
 
@@ -91,8 +79,7 @@ ORVITH_FUZZ_SEEDS(seeds) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    const std::vector<int>& ids = Ids();
-    const int id = ids[data[0] % ids.size()];
+    const int id = fuzzsupport::IdOf(kIds, data[0]);
     std::string message = nettest::Plain(static_cast<int16_t>(id), nettest::Bytes(data + 1, data + size));
     Lobby()->OnReceive(&message[0], id, static_cast<int>(message.size()));
     return 0;

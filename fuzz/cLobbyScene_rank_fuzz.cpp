@@ -23,7 +23,6 @@ const int kIds[] = {
     ORVITH_LOBBY_RANK_HANDLERS(ORVITH_RANK_ID)
 #undef ORVITH_RANK_ID
 };
-constexpr size_t kIdCount = sizeof(kIds) / sizeof(kIds[0]);
 
 cLobbyScene* Lobby() {
     static gfx::RefPtr<cLobbyScene> lobby;
@@ -31,13 +30,7 @@ cLobbyScene* Lobby() {
     return lobby.get();
 }
 
-char IndexOf(int id) {
-    for (size_t i = 0; i < kIdCount; ++i)
-        if (kIds[i] == id) return static_cast<char>(i);
-    return 0;
-}
-
-std::string Seed(int id, const nettest::Fields& body) { return std::string(1, IndexOf(id)) + body.str(); }
+std::string Seed(int id, const nettest::Fields& body) { return fuzzsupport::IdSeed(kIds, id, body.str()); }
 
 }  // namespace
 
@@ -94,7 +87,7 @@ ORVITH_FUZZ_SEEDS(seeds) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    const int id = kIds[data[0] % kIdCount];
+    const int id = fuzzsupport::IdOf(kIds, data[0]);
     nettest::Bytes body(data + 1, data + size);
     std::string message = nettest::Plain(static_cast<int16_t>(id), body);
     Lobby()->OnReceive(&message[0], id, static_cast<int>(message.size()));

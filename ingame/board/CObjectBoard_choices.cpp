@@ -5,6 +5,7 @@
 #include "data/cPlayer.h"
 #include "data/cRoom.h"
 #include "host/engine/Actions.h"
+#include "ingame/board/BoardPopupNodes.h"
 #include "ingame/board/CObjectBoard.h"
 #include "ingame/controller/CInGameData.h"
 #include "ingame/controller/CKitbrookPopups.h"
@@ -30,12 +31,10 @@ enum : int {
     kPopupGroup = 0x8000,
     kTimedNoticeGroup = 0x10000,
     kTurnOrderTag = 0x20000,
-    kEmoticonGroup = 0x80000,
     kOverlayGroup = 0x100000,
     kTravelOverlayTag = 0x400000,
     kAutoPlayGroup = 0x800000,
     kInfoGroup = 0x2000000,
-    kGuideGroup = 0x4000000,
     kInfoPopupTag = 0x2000000 | 26,
     kOtherInfoPopupTag = 0x2000000 | 25,
     kTransferType = 13,
@@ -45,24 +44,12 @@ enum : int {
     kRankingDelayMs = 1700,
 };
 
-CSceneGame* gameScene() {
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
-    return data ? data->getGameScene() : nullptr;
-}
-
-void removeKind(cUiLayer* parent, int bits) {
-    if (parent) parent->removeChildByFrontBitTag(bits);
-}
-
-void removeTag(gfx::Node* parent, int tag) {
-    while (parent && parent->getChildByTag(tag)) parent->removeChildByTag(tag, true);
-}
-
-/// The emoticon and guide popups leave the game scene.
-void clearOverlays() {
-    removeKind(gameScene(), kEmoticonGroup);
-    removeKind(gameScene(), kGuideGroup);
-}
+using boardpopups::clearOverlays;
+using boardpopups::kEmoticonGroup;
+using boardpopups::kGuideGroup;
+using boardpopups::gameScene;
+using boardpopups::removeKind;
+using boardpopups::removeTag;
 
 int clientSeatOf(int serverSeat) {
     cRoom* room = cSingleton<cRoom>::m_pInstance;
