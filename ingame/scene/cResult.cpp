@@ -11,6 +11,7 @@
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
 #include "data/GlobalClientRecords.h"
+#include "data/cBookMarkFriendInfo.h"
 #include "data/cFriendInfo.h"
 #include "data/cPlayer.h"
 #include "data/cDataFileManager.h"
@@ -797,20 +798,34 @@ void cResult::ApplyGameOverResultRankScore() {
         const int64_t uid = record.userUID;
         int64_t key = 0;
         cFriendInfo* friendInfo = nullptr;
-        if (i == m_myRankIndex)
+        cBookMarkFriendInfo* bookmark = nullptr;
+        if (i == m_myRankIndex) {
             key = myUid;
-        else if ((friendInfo = state->GetFriendInfo(uid)))
+        } else if ((friendInfo = state->GetFriendInfo(uid))) {
             key = friendInfo->getUserUID();
+        } else if ((bookmark = state->getBookMarkFriendInfo(uid)) && bookmark->getInfo()->friendType == 4) {
+            key = bookmark->getInfo()->friendUserUID;
+        } else {
+            bookmark = nullptr;
+        }
         if (key <= 0 || cUtil::getIsAIPlayer(key)) continue;
         cUtil::eraseUserInfoCacheData(uid);
         int64_t score = static_cast<int64_t>(record.rankScoreBefore) + static_cast<int64_t>(record.scoreChange);
         if (score < 0) score = 0;
         cUtil::rankingMan.AddScoreInfo(_RankSortInfo{score, key});
         cUtil::rankingMan.AddScoreInfoCache(_RankSortInfo{score, key});
+        // The record comes from the server: its nickname is read up to its 64 characters.
+        const std::string nickname(record.szNickName, strnlen(record.szNickName, 64));
         if (friendInfo) {
-            friendInfo->setNickName(record.szNickName);
+            friendInfo->setNickName(nickname);
             friendInfo->setScore(score);
             if (friendInfo->getUpdateDateTime() == 0) friendInfo->setUpdateDateTime(state->getServerTime());
+        } else if (bookmark) {
+            BookMarkFriendInfo* info = bookmark->getInfo();
+            std::memset(info->friendNickName, 0, sizeof(info->friendNickName));
+            std::memcpy(info->friendNickName, nickname.data(), nickname.size());
+            info->weekScore = score;
+            if (bookmark->getUpdateDateTime() == 0) bookmark->setUpdateDateTime(state->getServerTime());
         }
     }
 }

@@ -146,7 +146,8 @@ public:
     const GAMEOVERUSERINFO* myRecord() const;
     /// The rank-point protection: the score number shows 0 and my record's score change becomes 0.
     void UpdateDefenceRPInfo();
-    /// Puts the four records' new scores into this week's rank cache.
+    /// Puts the new scores of the player, game friends and mutual bookmarks among the four records into this
+    /// week's rank cache and their friend or bookmark entries.
     void ApplyGameOverResultRankScore();
 
 protected:

@@ -12,6 +12,7 @@
 #include "host/engine/ActionEase.h"
 #include "host/engine/ActionInstants.h"
 #include "host/engine/ActionIntervals.h"
+#include "lobby/cProfileScene.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7Font.h"
@@ -24,6 +25,21 @@ constexpr const char* kFile = "spr/pop_result.q7spr";
 
 void setFont(CCQ7PopupX* popup, const char* name, const std::string& text) {
     if (CCQ7Font* font = popup->getControlAsCCQ7Font(name)) font->setText(text.c_str());
+}
+
+/// The text cut with "..." to the field's width.
+void setCutFont(CCQ7PopupX* popup, const char* name, const std::string& text) {
+    if (CCQ7Font* font = popup->getControlAsCCQ7Font(name))
+        font->setTextCanonical(text.c_str(), font->getContentSize().width, "...");
+}
+
+/// The picture widget fitted into the layer (ratio kept), replacing what the layer held.
+void setPicture(CCQ7PopupX* popup, const char* name, cProfileScene* picture) {
+    gfx::Node* layer = popup->getControl(name);
+    if (!layer || !picture) return;
+    layer->removeAllChildren();
+    picture->updateSize(layer->getContentSize(), true);
+    layer->addChild(picture);
 }
 
 void setNumber(CCQ7PopupX* popup, const char* name, int value) {
@@ -67,14 +83,23 @@ void cRankUp::SetRankUpInfo(int cur, int old) {
     if (cFriendInfo* below = state->GetJuniorFriend()) {
         below->setRank(cUtil::GetRank(below->getUserUID(), false));
         setNumber(popup, "<_imgNum>Info_1_rank", cur + 1);
-        setFont(popup, "<_text>Info_1_text_1", below->getNickName());
+        setCutFont(popup, "<_text>Info_1_text_1", below->getNickName());
         setFont(popup, "<_text>Info_1_text_2", cUtil::NumToMoney(below->getScore(), -1, "_"));
+        if (cProfileScene* picture = cProfileScene::node()) {
+            picture->initWithFriendInfo(below, nullptr, nullptr);
+            setPicture(popup, "<_layer>Info_1_photo", picture);
+        }
         below->release();
     }
     cPlayer* me = state->GetMyPlayerInfo();
     setNumber(popup, "<_imgNum>Info_2_rank", cur);
-    setFont(popup, "<_text>Info_2_text_1", me->UI.NickName);
+    const std::string nickname = me->UI.nickName();
+    setFont(popup, "<_text>Info_2_text_1", nickname.empty() ? state->getNickName() : nickname);
     setFont(popup, "<_text>Info_2_text_2", cUtil::NumToMoney(me->UI.weekRankScore, -1, "_"));
+    if (cProfileScene* picture = cProfileScene::node()) {
+        picture->initWithUserInfo(&me->UI, nullptr, nullptr);
+        setPicture(popup, "<_layer>Info_2_photo", picture);
+    }
     if (gfx::Node* info1 = popup->getControl("<scene>Info_1"))
         info1->runAction(gfx::Sequence::create(
             gfx::DelayTime::create(0.7f), gfx::EaseBounceOut::create(gfx::MoveBy::create(1.2f, gfx::Vec2(0, -126)))));
@@ -87,9 +112,11 @@ void cRankUp::SetRankUpInfo(int cur, int old) {
     }
     if (gfx::Node* layer = popup->getControl("<_layer>popmyranking_eft")) {
         if (CCQ7AnimationUILayerEx* effect = CCQ7AnimationUILayerEx::simpleUI(kFile, "popMyRanking_eft")) {
+            effect->stopAnimation();
             effect->setVisible(false);
             layer->addChild(effect);
-            effect->runAction(gfx::Sequence::create(gfx::DelayTime::create(1.0f), gfx::Show::create()));
+            effect->runAction(gfx::Sequence::create(gfx::DelayTime::create(1.0f), gfx::Show::create(),
+                                                    gfx::CallFunc::create([effect] { effect->playAnimation(); })));
         }
     }
 }

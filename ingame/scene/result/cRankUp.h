@@ -30,7 +30,8 @@ public:
     int getCurRank() const { return m_curRank; }
     void setCurRank(int rank) { m_curRank = rank; }
 
-    /// Stores both ranks and fills and moves the two cards.
+    /// Stores both ranks and fills and moves the two cards: the friend now below (name cut with "..." to its
+    /// field) and the player (the account name when the nickname is empty), each with its profile picture.
     void SetRankUpInfo(int cur, int old);
     /// "<btn>popClose", "<btn>submit": close; "<btn>Twitter": post the rank, log a boast, close.
     void OnCommand(gfx::Node* sender, void* command);

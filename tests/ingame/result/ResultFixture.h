@@ -7,17 +7,21 @@
 #include <string>
 
 #include "../ControllerFixture.h"
+#include "core/cSceneBase.h"
+#include "core/cSceneManager.h"
 #include "host/engine/Director.h"
 #include "host/engine/Scene.h"
 #include "host/render/Q7FileUtils.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
+#include "lobby/cGNBManager.h"
+#include "lobby/cGNB_TopUI.h"
 #include "ui/CCQ7UILayer.h"
 
 namespace ingame_test {
 
 /// Writes "spr/pop_result.q7spr" ("Reward_N" with the controls the result drives, "TimeLine" with the bonus
-/// buttons), "spr/num.q7spr" and a font into a temporary folder searched first.
+/// buttons), "spr/num.q7spr" and a font into a temporary folder searched first; a top bar on request.
 class ResultFixture : public ControllerFixture {
 protected:
     void SetUp() override {
@@ -32,6 +36,7 @@ protected:
         gfx::Director::getInstance()->runWithScene(running);
     }
     void TearDown() override {
+        removeTopBar();
         CCQ7UILayer::s_defaultFontName = fontName;
         Q7FileUtils::ClearSearchPath();
         ControllerFixture::TearDown();
@@ -117,6 +122,7 @@ protected:
             t.scene = 0;
             t.hasHeader = true;
         }
+        addRankUpCards(ranking);
         pop.multiScene("Effect_Monopoly_Line_N", 1000).bound(0, {0, 0}, {200, 100});
         pop.multiScene("Eft_Reward_Monopoly_Line", 1000).bound(0, {0, 0}, {200, 100});
         auto& line = pop.multiScene("TimeLine", 1000);
@@ -156,6 +162,48 @@ protected:
     testsupport::ScopedTempDir dir;
     std::string fontName;
     gfx::Scene* running = nullptr;
+
+    // --- the rank-up cards and the top bar ---
+    /// The friend's texts (100 wide) and the two picture layers (60 x 60) of "popMyRanking_N".
+    static void addRankUpCards(q7spr::MultiScene& ranking) {
+        for (const char* text : {"<_text>Info_1_text_1", "<_text>Info_1_text_2"})
+            ranking.track(text, 4).setScript("k_info", 0, 100, 100, 50);
+        for (const char* layer : {"<_layer>Info_1_photo", "<_layer>Info_2_photo"})
+            ranking.track(layer, 4).setScript("", 0, 60, 60, 0);
+    }
+    /// Makes `layer` the shown scene `id` (the running engine scene holds it as its scene layer) and gives it a
+    /// top bar of "spr/gnb.q7spr" ("Lobby_top1" with "<btn>gift" at (600, 40)); undone by TearDown.
+    cGNB_TopUI* addTopBar(cSceneBase* layer, SCENE id) {
+        Q7SprWriter gnb;
+        gnb.sheet(32, 16);
+        gnb.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+        auto& top = gnb.multiScene("Lobby_top1", 1000);
+        top.bound(0, {0, 0}, {1280, 80});
+        auto& gift = top.track("<btn>gift", 1);
+        gift.scene = 0;
+        gift.hasHeader = true;
+        gift.header.x = 600;
+        gift.header.y = 40;
+        if (!gnb.write(dir.path() + "/spr/gnb.q7spr")) return nullptr;
+        if (!layer->getParent()) running->addChild(layer, 0, cSceneManager::kTagSceneLayer);
+        else layer->setTag(cSceneManager::kTagSceneLayer);
+        cSceneManager* scenes = cSingleton<cSceneManager>::sharedClass();
+        scenes->_InsertScene(id, running);
+        scenes->setCurSceneID(id);
+        topBarScene = id;
+        cGNB_TopUI* bar = cGNB_TopUI::node();
+        if (bar) layer->addChild(bar, cGNBManager::kBarZOrder, cGNBManager::kTopUITag);
+        return bar;
+    }
+    void removeTopBar() {
+        if (topBarScene == SCENE_NONE) return;
+        cSceneManager* scenes = cSingleton<cSceneManager>::sharedClass();
+        scenes->_RemoveScene(topBarScene);
+        scenes->setCurSceneID(SCENE_NONE);
+        topBarScene = SCENE_NONE;
+        cSingleton<cGNBManager>::purgeSharedClass();
+    }
+    SCENE topBarScene = SCENE_NONE;
 };
 
 }  // namespace ingame_test
