@@ -125,6 +125,9 @@ public:
     void SetMyClanInfo();
     /// "<btn>invite", "<btn>search", "<btn>rank" and the switch label by membership and level.
     void UpdateClanBtn();
+    /// The clan notice: "<text>no_clan", "<text>clan", or during the golden-key event "<scene>time" with the
+    /// chest of the clan's keys, its level and the time left.
+    void UpdateClanNotification();
     /// "<btn>invite", "<btn>rank", "<btn>info", "<btn>search" of the clan view.
     void OnCommandClanInfo(const std::string& name);
     void UpdateClanRankList();
@@ -242,6 +245,7 @@ private:
     bool m_graphDone[5] = {};
     int64_t m_balloonUid = 0;
     int m_scrolledTag = 0;
+    int m_clanChestCube = -1;  ///< reward cube of the chest icon in the clan notice, -1 none
     bool m_dropBoxShown = false;
     std::string m_myGradeText;
     std::string m_myRewardText;  ///< the user of the open action balloon

@@ -15,7 +15,9 @@
 #include "core/cSceneManager.h"
 #include "data/cAllRankInfo.h"
 #include "data/cDataFileManager.h"
+#include "data/cEventInfo.h"
 #include "data/cFriendInfo.h"
+#include "data/cInventory.h"
 #include "data/cPlayer.h"
 #include "data/ClientLobbyRecords.h"
 #include "host/engine/Clock.h"
@@ -59,6 +61,10 @@ constexpr int kBackKey = 6;
 constexpr int kClanMenu = 10;
 constexpr int kTagClanPanel = 568;
 constexpr int kTagClanHelp = 569;
+constexpr int kGoldenKeyEventKind = 143;
+/// `nValue1` of the event record: the chest group of the golden-key event.
+constexpr size_t kEventChestGroupAt = 591;
+constexpr int kItemIconTag = 103;
 constexpr int kLobby = 4;
 constexpr const char* kRemainKey = "rankRemain";
 constexpr const char* kGraphKey = "rankGraph";
@@ -400,6 +406,7 @@ void cRankScene::rankingRemainSchedule(float) {
     ranking::SetControlText(m_uiLayer, "<text>time", m_remainText);
     ranking::SetControlVisible(m_uiLayer, "<text>time", true);
     ranking::SetControlVisible(m_uiLayer, "<text>time_1", false);
+    if (m_tabState == TAB_CLAN) UpdateClanNotification();
 }
 
 void cRankScene::scrollLayerScrolling(bool top, bool bottom) {
@@ -918,6 +925,7 @@ void cRankScene::SetClanRankInfo() {
     }
     SetMyClanInfo();
     UpdateClanBtn();
+    UpdateClanNotification();
     startRemainSchedule();
 }
 
@@ -971,6 +979,51 @@ void cRankScene::UpdateClanBtn() {
         ranking::SetControlVisible(layer, "<_text>top", m_clanViewOfMyClan == 1);
         ranking::SetControlVisible(layer, "<_text>myrank", m_clanViewOfMyClan != 1);
     }
+}
+
+void cRankScene::UpdateClanNotification() {
+    auto* layer = m_view == eView::Clan && m_myRankingLayer
+                      ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer))
+                      : nullptr;
+    if (!layer) return;
+    cClanManager* clan = Clan();
+    const bool member = isClanMember();
+    const bool event = member && clan->isGoldenKeyEvent();
+    ranking::SetControlVisible(layer, "<text>no_clan", !member);
+    ranking::SetControlVisible(layer, "<text>clan", member && !event);
+    ranking::SetControlVisible(layer, "<scene>time", event);
+    if (!event) return;
+    cInventory* inventory = Global()->getInventory();
+    const cEventInfo* info = inventory ? inventory->GetEventInfoByKind(kGoldenKeyEventKind) : nullptr;
+    if (!info) return;
+    const _EVENT_INFO_CL& record = info->getEventInfo();
+    int32_t group = 0;
+    std::memcpy(&group, record.raw + kEventChestGroupAt, sizeof(group));
+    // Keys gathered in an earlier event do not count; the chest tables count keys in 32 bits.
+    const stFAMILY_INFO& family = clan->getFamilyInfo();
+    const int64_t keys = family.GoldenKey_EventSeq == info->getEventSeq() ? family.GoldenKey : 0;
+    const int count = static_cast<int>(std::clamp<int64_t>(keys, 0, INT32_MAX));
+    cDataFileManager* tables = cSingleton<cDataFileManager>::sharedClass();
+    const stFAMILYCHESTINFO* chest = tables->GetFamilyChestInfoByCount(group, count);
+    const int cube = chest ? chest->nCube_Reward_ID : -1;
+    if (gfx::Node* holder = layer->getControl("<_layer>clan_chest")) {
+        if (cube != m_clanChestCube || !holder->getChildByTag(kItemIconTag)) {
+            holder->removeAllChildren();
+            if (cube >= 0) cUtil::AddIconImage(holder, -1, cube, -1, -1, 0, false);
+        }
+    }
+    m_clanChestCube = cube;
+    std::string level = TableText("mgi11033");
+    STRINGUTIL::replace(level, "##CURRENTBOXLV##", std::to_string(chest ? chest->nChan_Chst_Level : 0));
+    STRINGUTIL::replace(level, "##MAXBOXLV##", std::to_string(tables->GetFamilyChestMaxLevel(group)));
+    ranking::SetControlText(layer, "<_text>chest_level", level);
+    const int64_t left = info->getEndTime() - now();
+    if (left > 0) {
+        Q7String display;
+        cUtil::GetTimeStr_DISPLAYTIME(left, &display);
+        ranking::SetControlText(layer, "<_text>time02", TableText("mgi11081") + display.c_str());
+    }
+    ranking::SetControlVisible(layer, "<_text>time02", left > 0);
 }
 
 void cRankScene::OnCommandClanInfo(const std::string& name) {

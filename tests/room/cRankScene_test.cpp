@@ -693,8 +693,17 @@ TEST_F(RankSceneTest, GraphWithoutTargetsStopsOnTheFirstTick) {
 #include "platform/cSelectCountryPopup.h"
 #include "progress/cRankingGuidePopup.h"
 #include "room/cArenaRewardInfoPopup.h"
+#include "data/cEventInfo.h"
+#include "data/cInventory.h"
+#include "host/engine/EngineTestHooks.h"
+#include "rules/TarnelItemRecords.h"
+#include "rules/TarnelItemRecords_clan.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
+#include "tests/lobby/LobbyMessageFixture.h"
+#include "text/cUtil.h"
+#include "ui/CCQ7Font.h"
+#include "ui/CCQ7Sprite.h"
 #include "data/cTarnelItemManager.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
 #include "ui/FakeFontFolder.h"
@@ -809,7 +818,15 @@ protected:
             RankButton(list, "<btn>rank", 900, 560);
             for (const char* select : {"<_scene>select01", "<_scene>select02", "<_scene>select03"})
                 RankButton(list, select, 450, 560);
+            if (std::string(name) != "Clan_ranking_N") continue;
+            list.track("<text>no_clan", 4).setScript("<text>", 0, 480, 300, 460);
+            list.track("<text>clan", 4).setScript("<text>", 0, 460, 300, 440);
+            RankButton(list, "<scene>time", 350, 450);
+            list.track("<_layer>clan_chest", 4).setScript("", 400, 480, 440, 440);
+            list.track("<_text>chest_level", 4).setScript("<text>", 450, 480, 600, 460);
+            list.track("<_text>time02", 4).setScript("<text>", 450, 460, 600, 440);
         }
+        for (const char* chest : {"chest3", "chest4"}) w.multiScene(chest, 1000).bound(0, {0, 0}, {40, 40});
         for (const char* name : {"Clan_my_rank", "Clan_no"}) {
             auto& clanPanel = w.multiScene(name, 1000);
             clanPanel.bound(0, {0, 0}, {300, 100});
@@ -845,6 +862,27 @@ protected:
         c.sheet(32, 16);
         c.multiScene("SelectCountry_N", 1000).bound(0, {0, 0}, {800, 600});
         return writeSpr("spr/SelectCountry.q7spr", c);
+    }
+    /// Writes a file under the resource folder.
+    bool writeData(const std::string& relative, const std::string& bytes) {
+        std::filesystem::create_directories(std::filesystem::path(root.path() + "/" + relative).parent_path());
+        FILE* out = std::fopen((root.path() + "/" + relative).c_str(), "wb");
+        if (!out) return false;
+        const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+        return std::fclose(out) == 0 && ok;
+    }
+    template <class T>
+    static std::string Records(const std::vector<T>& rows) {
+        return std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof(T));
+    }
+    /// The shown tab view (tag 560).
+    CCQ7UILayer* tabView() {
+        return dynamic_cast<CCQ7UILayer*>(
+            rank->getUILayer()->getControl("<layer>myranking")->getChildByTag(cRankScene::kTagListLayer));
+    }
+    static std::string FontText(CCQ7UILayer* layer, const char* name) {
+        auto* font = layer ? dynamic_cast<CCQ7Font*>(layer->getControl(name)) : nullptr;
+        return font ? font->getText().c_str() : "<none>";
     }
     cUiPopupLayer* popupLayer() { return manager->getCurScenePopupLayer(); }
     gfx::Node* popup(int tag) { return popupLayer()->getChildByTag(tag); }
@@ -1135,4 +1173,91 @@ TEST_F(RankScenePopupTest, FriendViewShowsTheMessengerStateAndThePromptWithoutFr
     EXPECT_TRUE(view->getControl("<scene>nofriend")->isVisible()) << "connected without friends";
     EXPECT_TRUE(view->getControl("<scene>facebook_img")->isVisible());
     EXPECT_EQ(view->getControl("<layer>NotMyRank")->getChildrenCount(), 0);
+}
+
+TEST_F(RankScenePopupTest, ClanNoticeByMembershipAndTheGoldenKeyChest) {
+    lobbytest::loadTexts(root, {{"mgi11033", "Lv ##CURRENTBOXLV##/##MAXBOXLV##"}, {"mgi11081", "ends in "}});
+    // Chest group 7: levels 0..3 at 0, 10, 30 and 60 keys; group 8 stands beside it.
+    std::vector<stFAMILYCHESTINFO> chests = {{7, 0, 0, 20001}, {7, 1, 10, 20002}, {7, 2, 30, 20003},
+                                             {8, 5, 0, 20009}, {7, 3, 60, 20004}};
+    ASSERT_TRUE(writeData("Data/FamilyChestinfo.dat", Records(chests)));
+    ASSERT_TRUE(tables->LoadFamilyChestInfo("Data/FamilyChestinfo.dat"));
+    std::vector<_ITEM_INFO> items(2, _ITEM_INFO{});
+    for (int i = 0; i < 2; ++i) {
+        items[i].itemInfoUID = 20003 + i;
+        std::string("ranking.q7spr").copy(items[i].imageFileName, sizeof(items[i].imageFileName) - 1);
+        std::string(i == 0 ? "chest3" : "chest4").copy(items[i].imageSceneName, sizeof(items[i].imageSceneName) - 1);
+    }
+    ASSERT_TRUE(writeData("Data/ItemList.dat", Records(items)));
+    ASSERT_TRUE(tables->getTarnelItem()->LoadItemInfoList("Data/ItemList.dat"));
+    cClanManager* clan = cSingleton<cClanManager>::sharedClass();
+
+    // Without a clan: the invitation to join, even while the event runs.
+    clan->setGoldenKeyEventForTest(true);
+    reopen(cRankScene::TAB_CLAN);
+    CCQ7UILayer* view = tabView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->getControl("<text>no_clan")->isVisible());
+    EXPECT_FALSE(view->getControl("<text>clan")->isVisible());
+    EXPECT_FALSE(view->getControl("<scene>time")->isVisible());
+
+    // A member outside the event: the clan text.
+    global->GetMyPlayerInfo()->UI.FamID = 3030;
+    clan->setIsFamilyMember(true);
+    clan->setGoldenKeyEventForTest(false);
+    reopen(cRankScene::TAB_CLAN);
+    view = tabView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->getControl("<text>no_clan")->isVisible());
+    EXPECT_TRUE(view->getControl("<text>clan")->isVisible());
+    EXPECT_FALSE(view->getControl("<scene>time")->isVisible());
+
+    // During the event: the chest of the clan's 45 keys (level 2 of 3), its icon and the time left.
+    auto* event = new cEventInfo();
+    auto put = [event](size_t offset, auto value) { std::memcpy(event->GetEventInfo().raw + offset, &value, sizeof(value)); };
+    put(0, int64_t{9});
+    put(395, int32_t{143});
+    put(399, int32_t{1});
+    put(491, kNow - 100);
+    put(499, kNow + 3661);
+    put(591, int32_t{7});
+    global->getInventory()->AddEventInfo(event);
+    stFAMILY_INFO& family = clan->getFamilyInfo();
+    family.GoldenKey_EventSeq = 9;
+    family.GoldenKey = 45;
+    clan->setGoldenKeyEventForTest(true);
+    reopen(cRankScene::TAB_CLAN);
+    view = tabView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->getControl("<text>clan")->isVisible());
+    EXPECT_TRUE(view->getControl("<scene>time")->isVisible());
+    EXPECT_EQ(FontText(view, "<_text>chest_level"), "Lv 2/3");
+    Q7String left;
+    cUtil::GetTimeStr_DISPLAYTIME(3661, &left);
+    EXPECT_EQ(FontText(view, "<_text>time02"), std::string("ends in ") + left.c_str());
+    EXPECT_TRUE(view->getControl("<_text>time02")->isVisible());
+    gfx::Node* chest = view->getControl("<_layer>clan_chest");
+    ASSERT_EQ(chest->getChildrenCount(), 1);
+    EXPECT_EQ(dynamic_cast<CCQ7Sprite*>(chest->getChildByTag(103))->getMultiSceneName(), "chest3");
+
+    // The remaining-time schedule refreshes the notice every second: more keys, a later time.
+    family.GoldenKey = 60;
+    global->setServerTime(kNow + 61);
+    gfx::test::stepFrames(11, 0.1f);
+    EXPECT_EQ(FontText(view, "<_text>chest_level"), "Lv 3/3");
+    ASSERT_EQ(chest->getChildrenCount(), 1);
+    EXPECT_EQ(dynamic_cast<CCQ7Sprite*>(chest->getChildByTag(103))->getMultiSceneName(), "chest4");
+    cUtil::GetTimeStr_DISPLAYTIME(3600, &left);
+    EXPECT_EQ(FontText(view, "<_text>time02"), std::string("ends in ") + left.c_str());
+
+    // Keys of an earlier event count as none (the empty chest has no picture); past the end the time hides.
+    family.GoldenKey_EventSeq = 8;
+    global->setServerTime(kNow + 3661);
+    rank->UpdateClanNotification();
+    EXPECT_EQ(FontText(view, "<_text>chest_level"), "Lv 0/3");
+    EXPECT_EQ(chest->getChildrenCount(), 0);
+    EXPECT_FALSE(view->getControl("<_text>time02")->isVisible());
+
+    global->getInventory()->DelEventInfo(9);
+    global->GetMyPlayerInfo()->UI.FamID = 0;
 }
