@@ -36,6 +36,7 @@
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "data/cTarnelItemManager.h"
+#include "ui/CCQ7Font.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
 #include "ui/CCQ7MutableArray.h"
@@ -334,24 +335,54 @@ void cRankScene::startRemainSchedule() {
     schedule([this](float dt) { rankingRemainSchedule(dt); }, 1.0f, kRemainKey);
 }
 
-void cRankScene::startGraph(CCQ7UILayerEx*) {
-    m_graphTargets = ranking::GraphTargets(m_prevRanks, kDefaultBarLength);
+void cRankScene::startGraph(CCQ7UILayer* layer) {
+    m_graphLength = kDefaultBarLength;
+    char name[32];
+    std::array<CCQ7UILayerEx*, 5> bars{};
+    for (int j = 1; j <= 5 && layer; ++j) {
+        std::snprintf(name, sizeof name, "<layer>graph%02d", j);
+        gfx::Node* holder = layer->getControl(name);
+        CCQ7UILayerEx* bar = holder ? CCQ7UILayerEx::simpleUI(kRankingFile, "graph_0") : nullptr;
+        if (!bar) continue;
+        const int rank = m_prevRanks[static_cast<size_t>(j - 1)];
+        ranking::SetControlText(bar, "<_text>rank", std::to_string(rank));
+        ranking::SetControlVisible(bar, "<_text>rank", rank >= 1);
+        if (CCQ7Sprite* main = bar->GetMainSpr(); main && main->aniGetLength() > 0) m_graphLength = main->aniGetLength();
+        holder->removeChildByTag(kTagGraphBar, true);
+        holder->addChild(bar, 0, kTagGraphBar);
+        bars[static_cast<size_t>(j - 1)] = bar;
+    }
+    m_graphTargets = ranking::GraphTargets(m_prevRanks, m_graphLength);
     std::fill(std::begin(m_graphTimes), std::end(m_graphTimes), 0.0f);
     std::fill(std::begin(m_graphDone), std::end(m_graphDone), false);
+    // The bars start stopped at their first frame.
+    for (CCQ7UILayerEx* bar : bars)
+        if (bar)
+            for (CCQ7Sprite* sprite : bar->getEffectSprites()) sprite->aniSetCurrentTime(0.0f);
     if (m_graphScheduled) return;
     m_graphScheduled = true;
     schedule([this](float dt) { ScheduleGaugeAnimation(dt); }, 0.0f, kGraphKey);
 }
 
 void cRankScene::ScheduleGaugeAnimation(float dt) {
+    auto* layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
+    char name[32];
     int done = 0;
     for (int i = 0; i < 5; ++i) {
-        if (!m_graphDone[i] && m_graphTimes[i] >= m_graphTargets[static_cast<size_t>(i)]) m_graphDone[i] = true;
+        std::snprintf(name, sizeof name, "<layer>graph%02d", i + 1);
+        gfx::Node* holder = layer ? layer->getControl(name) : nullptr;
+        auto* bar = holder ? dynamic_cast<CCQ7UILayer*>(holder->getChildByTag(kTagGraphBar)) : nullptr;
+        if (!m_graphDone[i] && m_graphTimes[i] >= m_graphTargets[static_cast<size_t>(i)]) {
+            m_graphDone[i] = true;
+            if (bar) bar->stopAllActions();
+        }
         if (m_graphDone[i]) {
             ++done;
             continue;
         }
-        m_graphTimes[i] = std::min({m_graphTimes[i] + dt, kDefaultBarLength - 0.001f, m_graphTargets[static_cast<size_t>(i)]});
+        m_graphTimes[i] = std::min({m_graphTimes[i] + dt, m_graphLength - 0.001f, m_graphTargets[static_cast<size_t>(i)]});
+        if (bar)
+            for (CCQ7Sprite* sprite : bar->getEffectSprites()) sprite->aniSetCurrentTime(m_graphTimes[i]);
     }
     if (done == 5) {
         unschedule(kGraphKey);
@@ -796,6 +827,31 @@ void cRankScene::recievedPrevRankToList() {
     checkUIState();
 }
 
+CCQ7UILayerEx* cRankScene::makeNationView(eView view) {
+    CCQ7UILayerEx* layer = makeListLayer("nationrank_N", view);
+    if (!layer) return nullptr;
+    layer->setCommandTarget(this, [this](gfx::Node* node, void* command) {
+        if (const char* name = static_cast<const char*>(command)) OnCommandNationRankList(name, node ? node->getTag() : -1);
+    });
+    SetMyRank(layer);
+    return layer;
+}
+
+void cRankScene::fillNationPanel(CCQ7UILayer* layer, int rank) {
+    if (!layer) return;
+    for (const char* name : {"<scene>bg10", "<scene>line"})
+        if (CCQ7Sprite* sprite = layer->getControlAsCCQ7Sprite(name)) cUtil::playSpriteAnimationToLoop(nullptr, sprite);
+    if (gfx::Node* flag = layer->getControl("<layer>nation")) cUtil::SetNationFlag(flag, MyNation().c_str(), false, false);
+    std::string text = "-";
+    if (rank >= 1) {
+        auto* font = dynamic_cast<CCQ7Font*>(layer->getControl("<_text>rank"));
+        text = font ? font->getText().c_str() : "##RANKING##";
+        STRINGUTIL::replace(text, "##RANKING##", std::to_string(rank));
+    }
+    ranking::SetControlText(layer, "<_text>rank", text);
+    if (m_myRegion) ranking::SetControlText(layer, "<text>nation", TableText(m_myRegion->stringIndex));
+}
+
 void cRankScene::SetInternationalRank() {
     if (!m_myRankingLayer || !m_myRegion) return;
     const std::string mine = MyNation();
@@ -809,10 +865,11 @@ void cRankScene::SetInternationalRank() {
             }
         }
     }
-    CCQ7UILayerEx* layer = makeListLayer("nationrank_N", eView::NationNormal);
-    ranking::SetControlText(layer, "<_text>rank", m_myNationRow.rank < 1 ? "-" : std::to_string(m_myNationRow.rank));
+    CCQ7UILayerEx* layer = makeNationView(eView::NationNormal);
+    fillNationPanel(layer, m_myNationRow.rank);
     ranking::SetControlText(layer, "<text>myNationScore", cUtil::NumToMoney(m_myNationRow.score, -1, ","));
     ranking::SetControlVisible(layer, "<text>lastweek", false);
+    if (CCQ7ScrollLayer* scroll = listScroll()) scroll->removeAllItems();
     m_nationRowsShown = 0;
     AddNationRankList();
     startRemainSchedule();
@@ -840,19 +897,80 @@ void cRankScene::AddNationRankList() {
     }
 }
 
+void cRankScene::SetPrevWeekRank(CCQ7UILayer* layer) {
+    int shown = 0;
+    for (int rank : m_prevRanks) {
+        if (rank > 0) {
+            shown = rank;
+            break;
+        }
+    }
+    if (shown == 0) shown = gfx::UserDefault::getInstance()->getIntegerForKey("nationRankCache", -1);
+    fillNationPanel(layer, shown);
+    ranking::SetControlVisible(layer, "<text>time02", false);
+    ranking::SetControlVisible(layer, "<text>time02_stay", true);
+    ranking::SetControlText(layer, "<text>myNationScore", shown == -1 ? "-" : cUtil::NumToMoney(m_myNationRow.score, -1, ","));
+    ranking::SetControlVisible(layer, "<text>thisweek", false);
+}
+
 void cRankScene::SetCalculateNationRank() {
-    makeListLayer("nationrank_N", eView::NationCalc);
+    CCQ7UILayerEx* layer = makeNationView(eView::NationCalc);
+    SetPrevWeekRank(layer);
     m_calcTimeTexts.clear();
-    for (const auto& times : ranking::NationCalcTimes(cKZConfig::getTimeZoneNum()))
-        m_calcTimeTexts.push_back(times.first + " - " + times.second);
+    gfx::Node* holder = layer ? layer->getControl("<layer>list") : nullptr;
+    CCQ7UILayerEx* times = holder ? CCQ7UILayerEx::simpleUI(kRankingFile, "nationrank02_0_N") : nullptr;
+    char name[32];
+    int i = 1;
+    for (const auto& window : ranking::NationCalcTimes(cKZConfig::getTimeZoneNum())) {
+        m_calcTimeTexts.push_back(window.first + " - " + window.second);
+        std::snprintf(name, sizeof name, "<text>04_%d", i++);
+        auto* font = times ? dynamic_cast<CCQ7Font*>(times->getControl(name)) : nullptr;
+        if (!font) continue;
+        std::string text = font->getText().c_str();
+        STRINGUTIL::replace(text, "##UtcStart##", window.first);
+        STRINGUTIL::replace(text, "##UtcEnd##", window.second);
+        font->setText(text.c_str());
+    }
+    if (times) holder->addChild(times);
     startRemainSchedule();
-    startGraph(nullptr);
+    startGraph(layer);
 }
 
 void cRankScene::SetReadyToRank() {
-    makeListLayer("nationrank_N", eView::NationPrep);
+    CCQ7UILayerEx* layer = makeNationView(eView::NationPrep);
+    SetPrevWeekRank(layer);
+    m_prepNations.clear();
+    gfx::Node* holder = layer ? layer->getControl("<layer>list") : nullptr;
+    if (holder) holder->removeAllChildren();
+    cGlobal::NationRankMap* lastWeek = Global()->getLastWeekNationInfo();
+    if (lastWeek && !lastWeek->empty()) {
+        CCQ7UILayerEx* top = holder ? CCQ7UILayerEx::simpleUI(kRankingFile, "nationrank01_0_N") : nullptr;
+        char name[32];
+        int n = 0;
+        for (const auto& entry : *lastWeek) {
+            const std::string code = Code(entry.second.nation, sizeof(entry.second.nation));
+            const _RegionInfo* region = ranking::RegionOf(code);
+            if (!region) continue;
+            ++n;
+            m_prepNations.push_back(code);
+            if (!top) continue;
+            std::snprintf(name, sizeof name, "<layer>nation_%02d", n);
+            if (gfx::Node* flag = top->getControl(name)) cUtil::SetNationFlag(flag, code.c_str(), false, false);
+            std::snprintf(name, sizeof name, "<text>nation_%02d", n);
+            ranking::SetControlText(top, name, TableText(region->stringIndex));
+            std::snprintf(name, sizeof name, "<text>score_%02d", n);
+            ranking::SetControlText(top, name, cUtil::NumToMoney(entry.second.score, -1, ","));
+            for (const char* format : {"<scene>bg%02d", "<scene>line%02d"}) {
+                std::snprintf(name, sizeof name, format, n);
+                if (CCQ7Sprite* sprite = top->getControlAsCCQ7Sprite(name)) cUtil::playSpriteAnimationToLoop(nullptr, sprite);
+            }
+        }
+        if (top) holder->addChild(top);
+    } else if (CCQ7UILayerEx* start = holder ? CCQ7UILayerEx::simpleUI(kRankingFile, "start_rank_N") : nullptr) {
+        holder->addChild(start);
+    }
     startRemainSchedule();
-    startGraph(nullptr);
+    startGraph(layer);
 }
 
 void cRankScene::OnCommandNationRankList(const std::string& name, int key) {

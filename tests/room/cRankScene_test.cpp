@@ -704,6 +704,8 @@ TEST_F(RankSceneTest, GraphWithoutTargetsStopsOnTheFirstTick) {
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7Sprite.h"
+#include "platform/cKZConfig.h"
+#include "room/ranking/RankingRules.h"
 #include "data/cTarnelItemManager.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
 #include "ui/FakeFontFolder.h"
@@ -718,6 +720,14 @@ void RankButton(q7spr::MultiScene& m, const std::string& name, float x, float y)
     t.hasHeader = true;
     t.header.x = x;
     t.header.y = y;
+}
+
+/// A text control with its authored text.
+void TextTrack(q7spr::MultiScene& m, const std::string& name, const std::string& text = "") {
+    auto& t = m.track(name, 4);
+    t.hasText = true;
+    t.text.size = 20;
+    t.text2 = text;
 }
 
 /// The ranking scene over layouts: its tab layer, the friend view with rows, the best-player popup, the guide,
@@ -826,6 +836,43 @@ protected:
             list.track("<_text>chest_level", 4).setScript("<text>", 450, 480, 600, 460);
             list.track("<_text>time02", 4).setScript("<text>", 450, 460, 600, 440);
         }
+        auto& nation = w.multiScene("nationrank_N", 1000);
+        nation.bound(0, {0, 0}, {1000, 600});
+        nation.track("<scroll>list", 4).setScript("<scroll>", 0, 500, 1000, 0);
+        nation.track("<layer>list", 4).setScript("", 0, 500, 1000, 0);
+        nation.track("<layer>myrank", 4).setScript("", 0, 600, 300, 500);
+        nation.track("<layer>nation", 4).setScript("", 300, 600, 340, 560);
+        RankButton(nation, "<scene>bg10", 400, 580);
+        RankButton(nation, "<scene>line", 450, 580);
+        RankButton(nation, "<btn>mynational", 500, 580);
+        TextTrack(nation, "<_text>rank", "No. ##RANKING##");
+        for (const char* name : {"<text>nation", "<text>myNationScore", "<text>lastweek", "<text>time02",
+                                 "<text>time02_stay", "<text>thisweek"})
+            TextTrack(nation, name);
+        for (int j = 1; j <= 5; ++j)
+            nation.track("<layer>graph0" + std::to_string(j), 4).setScript("", 600 + 40 * j, 600, 630 + 40 * j, 500);
+        auto& bar = w.multiScene("graph_0", 1000);
+        bar.bound(0, {0, 0}, {30, 100});
+        TextTrack(bar, "<_text>rank");
+        auto& calc = w.multiScene("nationrank02_0_N", 1000);
+        calc.bound(0, {0, 0}, {1000, 500});
+        for (int i = 1; i <= 4; ++i) TextTrack(calc, "<text>04_" + std::to_string(i), "##UtcStart##-##UtcEnd##");
+        auto& top = w.multiScene("nationrank01_0_N", 1000);
+        top.bound(0, {0, 0}, {1000, 500});
+        for (int n = 1; n <= 3; ++n) {
+            char name[32];
+            for (const char* format : {"<text>nation_%02d", "<text>score_%02d"}) {
+                std::snprintf(name, sizeof name, format, n);
+                TextTrack(top, name);
+            }
+            std::snprintf(name, sizeof name, "<layer>nation_%02d", n);
+            top.track(name, 4).setScript("", 100 * n, 500, 100 * n + 40, 460);
+            for (const char* format : {"<scene>bg%02d", "<scene>line%02d"}) {
+                std::snprintf(name, sizeof name, format, n);
+                RankButton(top, name, 100.0f * n, 400);
+            }
+        }
+        w.multiScene("start_rank_N", 1000).bound(0, {0, 0}, {1000, 500});
         for (const char* chest : {"chest3", "chest4"}) w.multiScene(chest, 1000).bound(0, {0, 0}, {40, 40});
         for (const char* name : {"Clan_my_rank", "Clan_no"}) {
             auto& clanPanel = w.multiScene(name, 1000);
@@ -1260,4 +1307,112 @@ TEST_F(RankScenePopupTest, ClanNoticeByMembershipAndTheGoldenKeyChest) {
 
     global->getInventory()->DelEventInfo(9);
     global->GetMyPlayerInfo()->UI.FamID = 0;
+}
+
+TEST_F(RankScenePopupTest, NationViewsShowTheNationPanelTheGraphAndTheirLists) {
+    setFunction(14, true);
+    lobbytest::loadTexts(root, {{"nation_kor", "Korea"}, {"nation_jpn", "Japan"}});
+    weekStartedADayAgo();
+    rank->runCommand("<btn>total");
+    auto prevRanks = [&](const std::vector<int>& ranks, int64_t score) {
+        Fields prev;
+        prev.text("KOR", 5).i32(1).u16(static_cast<uint16_t>(ranks.size()));
+        for (int r : ranks) {
+            strNationRankInfo row{};
+            std::memcpy(row.nation, "KOR", 4);
+            row.rank = r;
+            row.score = score;
+            prev.rec(row);
+        }
+        receive(18058, prev);
+    };
+    // This week 4, then 3, 0, 7, 1, 0; the week's list puts the player's nation second.
+    prevRanks({4, 3, 0, 7, 1, 0}, 5000);
+    Fields week;
+    week.i64(0).i32(0).u16(3);
+    for (const strNationRankInfo& row : nations(3)) week.rec(row);
+    receive(18052, week);
+    ASSERT_EQ(rank->getShownView(), cRankScene::eView::NationNormal);
+    CCQ7UILayer* view = tabView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(FontText(view, "<_text>rank"), "No. 2");
+    EXPECT_EQ(FontText(view, "<text>nation"), "Korea");
+    EXPECT_EQ(FontText(view, "<text>myNationScore"), "999");
+    EXPECT_FALSE(view->getControl("<text>lastweek")->isVisible());
+    EXPECT_EQ(view->getControl("<layer>myrank")->getChildrenCount(), 1) << "the player's panel";
+    const char* shownRanks[5] = {"3", nullptr, "7", "1", nullptr};
+    for (int j = 1; j <= 5; ++j) {
+        auto* bar = dynamic_cast<CCQ7UILayer*>(
+            view->getControl(("<layer>graph0" + std::to_string(j)).c_str())->getChildByTag(cRankScene::kTagGraphBar));
+        ASSERT_NE(bar, nullptr) << j;
+        gfx::Node* label = bar->getControl("<_text>rank");
+        EXPECT_EQ(label->isVisible(), shownRanks[j - 1] != nullptr) << j;
+        if (shownRanks[j - 1]) {
+            EXPECT_EQ(FontText(bar, "<_text>rank"), shownRanks[j - 1]) << j;
+        }
+    }
+    net->clearSentMessages();
+    ASSERT_TRUE(view->sendCommand("<btn>mynational")) << "the view's commands reach the nation list's handler";
+    EXPECT_EQ(sent(10042).size(), 1u);
+
+    // Calculating: the previous weeks' panel with the first known earlier rank, and the four local times.
+    global->setIsCalcNationData(true);
+    rank->runCommand("<btn>total");
+    prevRanks({4, 0, 6, 2, 0, 0}, 5000);
+    ASSERT_EQ(rank->getShownView(), cRankScene::eView::NationCalc);
+    view = tabView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(FontText(view, "<_text>rank"), "No. 6");
+    EXPECT_FALSE(view->getControl("<text>time02")->isVisible());
+    EXPECT_TRUE(view->getControl("<text>time02_stay")->isVisible());
+    EXPECT_FALSE(view->getControl("<text>thisweek")->isVisible());
+    EXPECT_EQ(FontText(view, "<text>myNationScore"), "5,000");
+    gfx::Node* holder = view->getControl("<layer>list");
+    ASSERT_EQ(holder->getChildrenCount(), 1);
+    auto* times = dynamic_cast<CCQ7UILayer*>(holder->getChildren().at(0));
+    ASSERT_NE(times, nullptr);
+    const auto windows = ranking::NationCalcTimes(cKZConfig::getTimeZoneNum());
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(FontText(times, ("<text>04_" + std::to_string(i)).c_str()),
+                  windows[static_cast<size_t>(i - 1)].first + "-" + windows[static_cast<size_t>(i - 1)].second);
+
+    // No earlier rank and none stored: dashes.
+    gfx::UserDefault::getInstance()->deleteValueForKey("nationRankCache");
+    prevRanks({0, 0, 0, 0, 0, 0}, 0);
+    view = tabView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(FontText(view, "<_text>rank"), "-");
+    EXPECT_EQ(FontText(view, "<text>myNationScore"), "-");
+
+    // Preparing: last week's nations of the region table in order, then the start notice without them.
+    global->setIsCalcNationData(false);
+    global->setWeekData(_WEEK_DATA{1, kNow - 3600, kNow - 3600 + 7 * 86400});
+    cGlobal::NationRankMap& lastWeek = *global->getLastWeekNationInfo();
+    std::vector<strNationRankInfo> rows = nations(4);  // JPN, KOR, BRA, XXX
+    lastWeek[0] = rows[3];
+    lastWeek[1] = rows[0];
+    lastWeek[2] = rows[1];
+    rank->runCommand("<btn>total");
+    ASSERT_EQ(rank->getShownView(), cRankScene::eView::NationPrep);
+    EXPECT_EQ(rank->getPrepNations(), (std::vector<std::string>{"JPN", "KOR"})) << "a nation outside the table is skipped";
+    view = tabView();
+    ASSERT_NE(view, nullptr);
+    holder = view->getControl("<layer>list");
+    ASSERT_EQ(holder->getChildrenCount(), 1);
+    auto* tops = dynamic_cast<CCQ7UILayer*>(holder->getChildren().at(0));
+    ASSERT_NE(tops, nullptr);
+    EXPECT_EQ(tops->getMultiSceneName(), "nationrank01_0_N");
+    EXPECT_EQ(FontText(tops, "<text>nation_01"), "Japan");
+    EXPECT_EQ(FontText(tops, "<text>score_01"), "1,000");
+    EXPECT_EQ(FontText(tops, "<text>nation_02"), "Korea");
+    EXPECT_EQ(FontText(tops, "<text>score_02"), "999");
+    EXPECT_EQ(FontText(tops, "<text>nation_03"), "");
+    lastWeek.clear();
+    rank->runCommand("<btn>total");
+    view = tabView();
+    ASSERT_NE(view, nullptr);
+    holder = view->getControl("<layer>list");
+    ASSERT_EQ(holder->getChildrenCount(), 1);
+    EXPECT_EQ(dynamic_cast<CCQ7UILayer*>(holder->getChildren().at(0))->getMultiSceneName(), "start_rank_N");
+    rank->EndScene();
 }
