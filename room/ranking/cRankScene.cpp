@@ -1434,14 +1434,17 @@ void cRankScene::ShowBalloonImp(gfx::Node* row, int64_t uid) {
     gfx::Node* anchor = layer ? layer->getControl("<layer>btn_balloon") : nullptr;
     if (!anchor) anchor = row;
     gfx::Vec2 world = anchor->convertToWorldSpace(gfx::Vec2(0, 0));
-    // Keep the balloon inside the list's view: scroll by the overflow and move the balloon with it.
+    // Keep the balloon inside the list's view: scroll by the overflow and move the balloon with it. Above the
+    // anchor it takes half its height, below it the height of its frame.
     if (CCQ7ScrollLayer* scroll = listScroll()) {
         const gfx::Vec2 bottomLeft = scroll->convertToWorldSpace(gfx::Vec2(0, 0));
         const float top = bottomLeft.y + scroll->getContentSize().height;
         const float half = balloon->getContentSize().height / 2;
+        gfx::Node* frame = balloon->getControl("<scene>resize");
+        const float below = frame ? frame->getBoundingBox().size.height : half;
         float overflow = 0;
         if (world.y + half > top) overflow = world.y + half - top;
-        if (world.y - half < bottomLeft.y) overflow = world.y - half - bottomLeft.y;
+        if (world.y - below < bottomLeft.y) overflow = world.y - below - bottomLeft.y;
         gfx::Node* content = scroll->getContainer();
         if (overflow != 0 && content) {
             content->setPositionY(content->getPositionY() - overflow);

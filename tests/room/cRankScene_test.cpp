@@ -898,8 +898,14 @@ protected:
         Q7SprWriter f;
         f.sheet(32, 16);
         f.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+        f.scene("frame", 500).cell(-100, -150, 100, 150, -1, 0).bound(0, {-100, -150}, {100, 150});
         auto& balloon = f.multiScene("btn_balloon", 1000);
         balloon.bound(0, {0, 0}, {200, 120});
+        auto& frame = balloon.track("<scene>resize", 1);
+        frame.scene = 1;
+        frame.hasHeader = true;
+        frame.header.x = 100;
+        frame.header.y = 60;
         RankButton(balloon, "<btn>01", 100, 100);
         RankButton(balloon, "<btn>02", 100, 60);
         RankButton(balloon, "<btn>03", 100, 20);
@@ -1415,4 +1421,30 @@ TEST_F(RankScenePopupTest, NationViewsShowTheNationPanelTheGraphAndTheirLists) {
     ASSERT_EQ(holder->getChildrenCount(), 1);
     EXPECT_EQ(dynamic_cast<CCQ7UILayer*>(holder->getChildren().at(0))->getMultiSceneName(), "start_rank_N");
     rank->EndScene();
+}
+
+TEST_F(RankScenePopupTest, ActionBalloonStaysAboveTheListsBottomByItsFrameHeight) {
+    rank->runCommand("<btn>friend");
+    CCQ7UILayer* view = tabView();
+    ASSERT_NE(view, nullptr);
+    CCQ7ScrollLayer* scroll = view->getControlAsCCQ7ScrollLayer("<scroll>list");
+    ASSERT_NE(scroll, nullptr);
+    gfx::Node* row = scroll->getItemByTag(3);  // Bo, in a clan: the balloon opens
+    ASSERT_NE(row, nullptr);
+    gfx::Node* anchor = dynamic_cast<CCQ7UILayer*>(row)->getControl("<layer>btn_balloon");
+    ASSERT_NE(anchor, nullptr);
+    const float anchorY = anchor->convertToWorldSpace(gfx::Vec2(0, 0)).y;
+    const float bottom = scroll->convertToWorldSpace(gfx::Vec2(0, 0)).y;
+    const float contentY = scroll->getContainer()->getPositionY();
+
+    rank->OnCommandRankList("<btn>list", 702);
+    auto* balloon = dynamic_cast<CCQ7UILayer*>(popup(cRankScene::kTagActionBalloon));
+    ASSERT_NE(balloon, nullptr);
+    const float frame = balloon->getControl("<scene>resize")->getBoundingBox().size.height;
+    ASSERT_GT(frame, balloon->getContentSize().height / 2) << "the frame reaches lower than half the balloon";
+    ASSERT_LT(anchorY - frame, bottom) << "the row sits where the frame would pass the bottom";
+    const float overflow = anchorY - frame - bottom;
+    EXPECT_FLOAT_EQ(scroll->getContainer()->getPositionY(), contentY - overflow) << "the list moves up by the overflow";
+    const float balloonY = balloon->getParent()->convertToWorldSpace(balloon->getPosition()).y;
+    EXPECT_FLOAT_EQ(balloonY - frame, bottom) << "the balloon's frame ends at the list's bottom";
 }
