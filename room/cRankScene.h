@@ -115,6 +115,9 @@ public:
     void SetInternationalRank();
     void SetCalculateNationRank();
     void SetReadyToRank();
+    /// The previous-weeks panel of the preparation and calculation views: the last known rank of the player's
+    /// nation, its flag, name and score, and the graph.
+    void SetPrevWeekRank(CCQ7UILayer* layer);
     void AddNationRankList();
     void OnCommandNationRankList(const std::string& name, int key = -1);
     void popToHallOfFame(int year);
@@ -125,6 +128,9 @@ public:
     void SetMyClanInfo();
     /// "<btn>invite", "<btn>search", "<btn>rank" and the switch label by membership and level.
     void UpdateClanBtn();
+    /// The clan notice: "<text>no_clan", "<text>clan", or during the golden-key event "<scene>time" with the
+    /// chest of the clan's keys, its level and the time left.
+    void UpdateClanNotification();
     /// "<btn>invite", "<btn>rank", "<btn>info", "<btn>search" of the clan view.
     void OnCommandClanInfo(const std::string& name);
     void UpdateClanRankList();
@@ -169,6 +175,8 @@ public:
     const std::string& getRemainText() const { return m_remainText; }
     /// The calculation view's four lines ("HH:MM - HH:MM").
     const std::vector<std::string>& getCalcTimeTexts() const { return m_calcTimeTexts; }
+    /// The nations of last week that the preparation view lists, in order.
+    const std::vector<std::string>& getPrepNations() const { return m_prepNations; }
 
 protected:
     cRankScene() = default;
@@ -196,7 +204,12 @@ private:
     CCQ7UILayerEx* makeListLayer(const char* multiScene, eView view);
     CCQ7ScrollLayer* listScroll();
     void startRemainSchedule();
-    void startGraph(CCQ7UILayerEx* layer);
+    /// Starts the graph of the five previous ranks; the bars ("graph_0", tag 561) go into "<layer>graph%02d".
+    void startGraph(CCQ7UILayer* layer);
+    /// "nationrank_N" as the tab view with its commands and the player's panel.
+    CCQ7UILayerEx* makeNationView(eView view);
+    /// The nation panel's animations, flag, "<_text>rank" (the rank or "-") and name.
+    void fillNationPanel(CCQ7UILayer* layer, int rank);
     void sendAllRankWindow(int start, int end);
     static bool isClanMember();
     /// The level that opens the clan menu (menu list data 10).
@@ -236,12 +249,15 @@ private:
     std::vector<int64_t> m_friendRowUids;
     std::string m_remainText;
     std::vector<std::string> m_calcTimeTexts;
+    std::vector<std::string> m_prepNations;
     bool m_remainScheduled = false;
     bool m_graphScheduled = false;
     float m_graphTimes[5] = {};
+    float m_graphLength = 1.0f;  ///< animation length of a graph bar
     bool m_graphDone[5] = {};
     int64_t m_balloonUid = 0;
     int m_scrolledTag = 0;
+    int m_clanChestCube = -1;  ///< reward cube of the chest icon in the clan notice, -1 none
     bool m_dropBoxShown = false;
     std::string m_myGradeText;
     std::string m_myRewardText;  ///< the user of the open action balloon

@@ -15,7 +15,9 @@
 #include "core/cSceneManager.h"
 #include "data/cAllRankInfo.h"
 #include "data/cDataFileManager.h"
+#include "data/cEventInfo.h"
 #include "data/cFriendInfo.h"
+#include "data/cInventory.h"
 #include "data/cPlayer.h"
 #include "data/ClientLobbyRecords.h"
 #include "host/engine/Clock.h"
@@ -34,6 +36,7 @@
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "data/cTarnelItemManager.h"
+#include "ui/CCQ7Font.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
 #include "ui/CCQ7MutableArray.h"
@@ -59,6 +62,10 @@ constexpr int kBackKey = 6;
 constexpr int kClanMenu = 10;
 constexpr int kTagClanPanel = 568;
 constexpr int kTagClanHelp = 569;
+constexpr int kGoldenKeyEventKind = 143;
+/// `nValue1` of the event record: the chest group of the golden-key event.
+constexpr size_t kEventChestGroupAt = 591;
+constexpr int kItemIconTag = 103;
 constexpr int kLobby = 4;
 constexpr const char* kRemainKey = "rankRemain";
 constexpr const char* kGraphKey = "rankGraph";
@@ -328,24 +335,54 @@ void cRankScene::startRemainSchedule() {
     schedule([this](float dt) { rankingRemainSchedule(dt); }, 1.0f, kRemainKey);
 }
 
-void cRankScene::startGraph(CCQ7UILayerEx*) {
-    m_graphTargets = ranking::GraphTargets(m_prevRanks, kDefaultBarLength);
+void cRankScene::startGraph(CCQ7UILayer* layer) {
+    m_graphLength = kDefaultBarLength;
+    char name[32];
+    std::array<CCQ7UILayerEx*, 5> bars{};
+    for (int j = 1; j <= 5 && layer; ++j) {
+        std::snprintf(name, sizeof name, "<layer>graph%02d", j);
+        gfx::Node* holder = layer->getControl(name);
+        CCQ7UILayerEx* bar = holder ? CCQ7UILayerEx::simpleUI(kRankingFile, "graph_0") : nullptr;
+        if (!bar) continue;
+        const int rank = m_prevRanks[static_cast<size_t>(j - 1)];
+        ranking::SetControlText(bar, "<_text>rank", std::to_string(rank));
+        ranking::SetControlVisible(bar, "<_text>rank", rank >= 1);
+        if (CCQ7Sprite* main = bar->GetMainSpr(); main && main->aniGetLength() > 0) m_graphLength = main->aniGetLength();
+        holder->removeChildByTag(kTagGraphBar, true);
+        holder->addChild(bar, 0, kTagGraphBar);
+        bars[static_cast<size_t>(j - 1)] = bar;
+    }
+    m_graphTargets = ranking::GraphTargets(m_prevRanks, m_graphLength);
     std::fill(std::begin(m_graphTimes), std::end(m_graphTimes), 0.0f);
     std::fill(std::begin(m_graphDone), std::end(m_graphDone), false);
+    // The bars start stopped at their first frame.
+    for (CCQ7UILayerEx* bar : bars)
+        if (bar)
+            for (CCQ7Sprite* sprite : bar->getEffectSprites()) sprite->aniSetCurrentTime(0.0f);
     if (m_graphScheduled) return;
     m_graphScheduled = true;
     schedule([this](float dt) { ScheduleGaugeAnimation(dt); }, 0.0f, kGraphKey);
 }
 
 void cRankScene::ScheduleGaugeAnimation(float dt) {
+    auto* layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
+    char name[32];
     int done = 0;
     for (int i = 0; i < 5; ++i) {
-        if (!m_graphDone[i] && m_graphTimes[i] >= m_graphTargets[static_cast<size_t>(i)]) m_graphDone[i] = true;
+        std::snprintf(name, sizeof name, "<layer>graph%02d", i + 1);
+        gfx::Node* holder = layer ? layer->getControl(name) : nullptr;
+        auto* bar = holder ? dynamic_cast<CCQ7UILayer*>(holder->getChildByTag(kTagGraphBar)) : nullptr;
+        if (!m_graphDone[i] && m_graphTimes[i] >= m_graphTargets[static_cast<size_t>(i)]) {
+            m_graphDone[i] = true;
+            if (bar) bar->stopAllActions();
+        }
         if (m_graphDone[i]) {
             ++done;
             continue;
         }
-        m_graphTimes[i] = std::min({m_graphTimes[i] + dt, kDefaultBarLength - 0.001f, m_graphTargets[static_cast<size_t>(i)]});
+        m_graphTimes[i] = std::min({m_graphTimes[i] + dt, m_graphLength - 0.001f, m_graphTargets[static_cast<size_t>(i)]});
+        if (bar)
+            for (CCQ7Sprite* sprite : bar->getEffectSprites()) sprite->aniSetCurrentTime(m_graphTimes[i]);
     }
     if (done == 5) {
         unschedule(kGraphKey);
@@ -400,6 +437,7 @@ void cRankScene::rankingRemainSchedule(float) {
     ranking::SetControlText(m_uiLayer, "<text>time", m_remainText);
     ranking::SetControlVisible(m_uiLayer, "<text>time", true);
     ranking::SetControlVisible(m_uiLayer, "<text>time_1", false);
+    if (m_tabState == TAB_CLAN) UpdateClanNotification();
 }
 
 void cRankScene::scrollLayerScrolling(bool top, bool bottom) {
@@ -789,6 +827,31 @@ void cRankScene::recievedPrevRankToList() {
     checkUIState();
 }
 
+CCQ7UILayerEx* cRankScene::makeNationView(eView view) {
+    CCQ7UILayerEx* layer = makeListLayer("nationrank_N", view);
+    if (!layer) return nullptr;
+    layer->setCommandTarget(this, [this](gfx::Node* node, void* command) {
+        if (const char* name = static_cast<const char*>(command)) OnCommandNationRankList(name, node ? node->getTag() : -1);
+    });
+    SetMyRank(layer);
+    return layer;
+}
+
+void cRankScene::fillNationPanel(CCQ7UILayer* layer, int rank) {
+    if (!layer) return;
+    for (const char* name : {"<scene>bg10", "<scene>line"})
+        if (CCQ7Sprite* sprite = layer->getControlAsCCQ7Sprite(name)) cUtil::playSpriteAnimationToLoop(nullptr, sprite);
+    if (gfx::Node* flag = layer->getControl("<layer>nation")) cUtil::SetNationFlag(flag, MyNation().c_str(), false, false);
+    std::string text = "-";
+    if (rank >= 1) {
+        auto* font = dynamic_cast<CCQ7Font*>(layer->getControl("<_text>rank"));
+        text = font ? font->getText().c_str() : "##RANKING##";
+        STRINGUTIL::replace(text, "##RANKING##", std::to_string(rank));
+    }
+    ranking::SetControlText(layer, "<_text>rank", text);
+    if (m_myRegion) ranking::SetControlText(layer, "<text>nation", TableText(m_myRegion->stringIndex));
+}
+
 void cRankScene::SetInternationalRank() {
     if (!m_myRankingLayer || !m_myRegion) return;
     const std::string mine = MyNation();
@@ -802,10 +865,11 @@ void cRankScene::SetInternationalRank() {
             }
         }
     }
-    CCQ7UILayerEx* layer = makeListLayer("nationrank_N", eView::NationNormal);
-    ranking::SetControlText(layer, "<_text>rank", m_myNationRow.rank < 1 ? "-" : std::to_string(m_myNationRow.rank));
+    CCQ7UILayerEx* layer = makeNationView(eView::NationNormal);
+    fillNationPanel(layer, m_myNationRow.rank);
     ranking::SetControlText(layer, "<text>myNationScore", cUtil::NumToMoney(m_myNationRow.score, -1, ","));
     ranking::SetControlVisible(layer, "<text>lastweek", false);
+    if (CCQ7ScrollLayer* scroll = listScroll()) scroll->removeAllItems();
     m_nationRowsShown = 0;
     AddNationRankList();
     startRemainSchedule();
@@ -833,19 +897,80 @@ void cRankScene::AddNationRankList() {
     }
 }
 
+void cRankScene::SetPrevWeekRank(CCQ7UILayer* layer) {
+    int shown = 0;
+    for (int rank : m_prevRanks) {
+        if (rank > 0) {
+            shown = rank;
+            break;
+        }
+    }
+    if (shown == 0) shown = gfx::UserDefault::getInstance()->getIntegerForKey("nationRankCache", -1);
+    fillNationPanel(layer, shown);
+    ranking::SetControlVisible(layer, "<text>time02", false);
+    ranking::SetControlVisible(layer, "<text>time02_stay", true);
+    ranking::SetControlText(layer, "<text>myNationScore", shown == -1 ? "-" : cUtil::NumToMoney(m_myNationRow.score, -1, ","));
+    ranking::SetControlVisible(layer, "<text>thisweek", false);
+}
+
 void cRankScene::SetCalculateNationRank() {
-    makeListLayer("nationrank_N", eView::NationCalc);
+    CCQ7UILayerEx* layer = makeNationView(eView::NationCalc);
+    SetPrevWeekRank(layer);
     m_calcTimeTexts.clear();
-    for (const auto& times : ranking::NationCalcTimes(cKZConfig::getTimeZoneNum()))
-        m_calcTimeTexts.push_back(times.first + " - " + times.second);
+    gfx::Node* holder = layer ? layer->getControl("<layer>list") : nullptr;
+    CCQ7UILayerEx* times = holder ? CCQ7UILayerEx::simpleUI(kRankingFile, "nationrank02_0_N") : nullptr;
+    char name[32];
+    int i = 1;
+    for (const auto& window : ranking::NationCalcTimes(cKZConfig::getTimeZoneNum())) {
+        m_calcTimeTexts.push_back(window.first + " - " + window.second);
+        std::snprintf(name, sizeof name, "<text>04_%d", i++);
+        auto* font = times ? dynamic_cast<CCQ7Font*>(times->getControl(name)) : nullptr;
+        if (!font) continue;
+        std::string text = font->getText().c_str();
+        STRINGUTIL::replace(text, "##UtcStart##", window.first);
+        STRINGUTIL::replace(text, "##UtcEnd##", window.second);
+        font->setText(text.c_str());
+    }
+    if (times) holder->addChild(times);
     startRemainSchedule();
-    startGraph(nullptr);
+    startGraph(layer);
 }
 
 void cRankScene::SetReadyToRank() {
-    makeListLayer("nationrank_N", eView::NationPrep);
+    CCQ7UILayerEx* layer = makeNationView(eView::NationPrep);
+    SetPrevWeekRank(layer);
+    m_prepNations.clear();
+    gfx::Node* holder = layer ? layer->getControl("<layer>list") : nullptr;
+    if (holder) holder->removeAllChildren();
+    cGlobal::NationRankMap* lastWeek = Global()->getLastWeekNationInfo();
+    if (lastWeek && !lastWeek->empty()) {
+        CCQ7UILayerEx* top = holder ? CCQ7UILayerEx::simpleUI(kRankingFile, "nationrank01_0_N") : nullptr;
+        char name[32];
+        int n = 0;
+        for (const auto& entry : *lastWeek) {
+            const std::string code = Code(entry.second.nation, sizeof(entry.second.nation));
+            const _RegionInfo* region = ranking::RegionOf(code);
+            if (!region) continue;
+            ++n;
+            m_prepNations.push_back(code);
+            if (!top) continue;
+            std::snprintf(name, sizeof name, "<layer>nation_%02d", n);
+            if (gfx::Node* flag = top->getControl(name)) cUtil::SetNationFlag(flag, code.c_str(), false, false);
+            std::snprintf(name, sizeof name, "<text>nation_%02d", n);
+            ranking::SetControlText(top, name, TableText(region->stringIndex));
+            std::snprintf(name, sizeof name, "<text>score_%02d", n);
+            ranking::SetControlText(top, name, cUtil::NumToMoney(entry.second.score, -1, ","));
+            for (const char* format : {"<scene>bg%02d", "<scene>line%02d"}) {
+                std::snprintf(name, sizeof name, format, n);
+                if (CCQ7Sprite* sprite = top->getControlAsCCQ7Sprite(name)) cUtil::playSpriteAnimationToLoop(nullptr, sprite);
+            }
+        }
+        if (top) holder->addChild(top);
+    } else if (CCQ7UILayerEx* start = holder ? CCQ7UILayerEx::simpleUI(kRankingFile, "start_rank_N") : nullptr) {
+        holder->addChild(start);
+    }
     startRemainSchedule();
-    startGraph(nullptr);
+    startGraph(layer);
 }
 
 void cRankScene::OnCommandNationRankList(const std::string& name, int key) {
@@ -918,6 +1043,7 @@ void cRankScene::SetClanRankInfo() {
     }
     SetMyClanInfo();
     UpdateClanBtn();
+    UpdateClanNotification();
     startRemainSchedule();
 }
 
@@ -971,6 +1097,51 @@ void cRankScene::UpdateClanBtn() {
         ranking::SetControlVisible(layer, "<_text>top", m_clanViewOfMyClan == 1);
         ranking::SetControlVisible(layer, "<_text>myrank", m_clanViewOfMyClan != 1);
     }
+}
+
+void cRankScene::UpdateClanNotification() {
+    auto* layer = m_view == eView::Clan && m_myRankingLayer
+                      ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer))
+                      : nullptr;
+    if (!layer) return;
+    cClanManager* clan = Clan();
+    const bool member = isClanMember();
+    const bool event = member && clan->isGoldenKeyEvent();
+    ranking::SetControlVisible(layer, "<text>no_clan", !member);
+    ranking::SetControlVisible(layer, "<text>clan", member && !event);
+    ranking::SetControlVisible(layer, "<scene>time", event);
+    if (!event) return;
+    cInventory* inventory = Global()->getInventory();
+    const cEventInfo* info = inventory ? inventory->GetEventInfoByKind(kGoldenKeyEventKind) : nullptr;
+    if (!info) return;
+    const _EVENT_INFO_CL& record = info->getEventInfo();
+    int32_t group = 0;
+    std::memcpy(&group, record.raw + kEventChestGroupAt, sizeof(group));
+    // Keys gathered in an earlier event do not count; the chest tables count keys in 32 bits.
+    const stFAMILY_INFO& family = clan->getFamilyInfo();
+    const int64_t keys = family.GoldenKey_EventSeq == info->getEventSeq() ? family.GoldenKey : 0;
+    const int count = static_cast<int>(std::clamp<int64_t>(keys, 0, INT32_MAX));
+    cDataFileManager* tables = cSingleton<cDataFileManager>::sharedClass();
+    const stFAMILYCHESTINFO* chest = tables->GetFamilyChestInfoByCount(group, count);
+    const int cube = chest ? chest->nCube_Reward_ID : -1;
+    if (gfx::Node* holder = layer->getControl("<_layer>clan_chest")) {
+        if (cube != m_clanChestCube || !holder->getChildByTag(kItemIconTag)) {
+            holder->removeAllChildren();
+            if (cube >= 0) cUtil::AddIconImage(holder, -1, cube, -1, -1, 0, false);
+        }
+    }
+    m_clanChestCube = cube;
+    std::string level = TableText("mgi11033");
+    STRINGUTIL::replace(level, "##CURRENTBOXLV##", std::to_string(chest ? chest->nChan_Chst_Level : 0));
+    STRINGUTIL::replace(level, "##MAXBOXLV##", std::to_string(tables->GetFamilyChestMaxLevel(group)));
+    ranking::SetControlText(layer, "<_text>chest_level", level);
+    const int64_t left = info->getEndTime() - now();
+    if (left > 0) {
+        Q7String display;
+        cUtil::GetTimeStr_DISPLAYTIME(left, &display);
+        ranking::SetControlText(layer, "<_text>time02", TableText("mgi11081") + display.c_str());
+    }
+    ranking::SetControlVisible(layer, "<_text>time02", left > 0);
 }
 
 void cRankScene::OnCommandClanInfo(const std::string& name) {
@@ -1263,14 +1434,17 @@ void cRankScene::ShowBalloonImp(gfx::Node* row, int64_t uid) {
     gfx::Node* anchor = layer ? layer->getControl("<layer>btn_balloon") : nullptr;
     if (!anchor) anchor = row;
     gfx::Vec2 world = anchor->convertToWorldSpace(gfx::Vec2(0, 0));
-    // Keep the balloon inside the list's view: scroll by the overflow and move the balloon with it.
+    // Keep the balloon inside the list's view: scroll by the overflow and move the balloon with it. Above the
+    // anchor it takes half its height, below it the height of its frame.
     if (CCQ7ScrollLayer* scroll = listScroll()) {
         const gfx::Vec2 bottomLeft = scroll->convertToWorldSpace(gfx::Vec2(0, 0));
         const float top = bottomLeft.y + scroll->getContentSize().height;
         const float half = balloon->getContentSize().height / 2;
+        gfx::Node* frame = balloon->getControl("<scene>resize");
+        const float below = frame ? frame->getBoundingBox().size.height : half;
         float overflow = 0;
         if (world.y + half > top) overflow = world.y + half - top;
-        if (world.y - half < bottomLeft.y) overflow = world.y - half - bottomLeft.y;
+        if (world.y - below < bottomLeft.y) overflow = world.y - below - bottomLeft.y;
         gfx::Node* content = scroll->getContainer();
         if (overflow != 0 && content) {
             content->setPositionY(content->getPositionY() - overflow);

@@ -693,8 +693,19 @@ TEST_F(RankSceneTest, GraphWithoutTargetsStopsOnTheFirstTick) {
 #include "platform/cSelectCountryPopup.h"
 #include "progress/cRankingGuidePopup.h"
 #include "room/cArenaRewardInfoPopup.h"
+#include "data/cEventInfo.h"
+#include "data/cInventory.h"
+#include "host/engine/EngineTestHooks.h"
+#include "rules/TarnelItemRecords.h"
+#include "rules/TarnelItemRecords_clan.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
+#include "tests/lobby/LobbyMessageFixture.h"
+#include "text/cUtil.h"
+#include "ui/CCQ7Font.h"
+#include "ui/CCQ7Sprite.h"
+#include "platform/cKZConfig.h"
+#include "room/ranking/RankingRules.h"
 #include "data/cTarnelItemManager.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
 #include "ui/FakeFontFolder.h"
@@ -709,6 +720,14 @@ void RankButton(q7spr::MultiScene& m, const std::string& name, float x, float y)
     t.hasHeader = true;
     t.header.x = x;
     t.header.y = y;
+}
+
+/// A text control with its authored text.
+void TextTrack(q7spr::MultiScene& m, const std::string& name, const std::string& text = "") {
+    auto& t = m.track(name, 4);
+    t.hasText = true;
+    t.text.size = 20;
+    t.text2 = text;
 }
 
 /// The ranking scene over layouts: its tab layer, the friend view with rows, the best-player popup, the guide,
@@ -809,7 +828,52 @@ protected:
             RankButton(list, "<btn>rank", 900, 560);
             for (const char* select : {"<_scene>select01", "<_scene>select02", "<_scene>select03"})
                 RankButton(list, select, 450, 560);
+            if (std::string(name) != "Clan_ranking_N") continue;
+            list.track("<text>no_clan", 4).setScript("<text>", 0, 480, 300, 460);
+            list.track("<text>clan", 4).setScript("<text>", 0, 460, 300, 440);
+            RankButton(list, "<scene>time", 350, 450);
+            list.track("<_layer>clan_chest", 4).setScript("", 400, 480, 440, 440);
+            list.track("<_text>chest_level", 4).setScript("<text>", 450, 480, 600, 460);
+            list.track("<_text>time02", 4).setScript("<text>", 450, 460, 600, 440);
         }
+        auto& nation = w.multiScene("nationrank_N", 1000);
+        nation.bound(0, {0, 0}, {1000, 600});
+        nation.track("<scroll>list", 4).setScript("<scroll>", 0, 500, 1000, 0);
+        nation.track("<layer>list", 4).setScript("", 0, 500, 1000, 0);
+        nation.track("<layer>myrank", 4).setScript("", 0, 600, 300, 500);
+        nation.track("<layer>nation", 4).setScript("", 300, 600, 340, 560);
+        RankButton(nation, "<scene>bg10", 400, 580);
+        RankButton(nation, "<scene>line", 450, 580);
+        RankButton(nation, "<btn>mynational", 500, 580);
+        TextTrack(nation, "<_text>rank", "No. ##RANKING##");
+        for (const char* name : {"<text>nation", "<text>myNationScore", "<text>lastweek", "<text>time02",
+                                 "<text>time02_stay", "<text>thisweek"})
+            TextTrack(nation, name);
+        for (int j = 1; j <= 5; ++j)
+            nation.track("<layer>graph0" + std::to_string(j), 4).setScript("", 600 + 40 * j, 600, 630 + 40 * j, 500);
+        auto& bar = w.multiScene("graph_0", 1000);
+        bar.bound(0, {0, 0}, {30, 100});
+        TextTrack(bar, "<_text>rank");
+        auto& calc = w.multiScene("nationrank02_0_N", 1000);
+        calc.bound(0, {0, 0}, {1000, 500});
+        for (int i = 1; i <= 4; ++i) TextTrack(calc, "<text>04_" + std::to_string(i), "##UtcStart##-##UtcEnd##");
+        auto& top = w.multiScene("nationrank01_0_N", 1000);
+        top.bound(0, {0, 0}, {1000, 500});
+        for (int n = 1; n <= 3; ++n) {
+            char name[32];
+            for (const char* format : {"<text>nation_%02d", "<text>score_%02d"}) {
+                std::snprintf(name, sizeof name, format, n);
+                TextTrack(top, name);
+            }
+            std::snprintf(name, sizeof name, "<layer>nation_%02d", n);
+            top.track(name, 4).setScript("", 100 * n, 500, 100 * n + 40, 460);
+            for (const char* format : {"<scene>bg%02d", "<scene>line%02d"}) {
+                std::snprintf(name, sizeof name, format, n);
+                RankButton(top, name, 100.0f * n, 400);
+            }
+        }
+        w.multiScene("start_rank_N", 1000).bound(0, {0, 0}, {1000, 500});
+        for (const char* chest : {"chest3", "chest4"}) w.multiScene(chest, 1000).bound(0, {0, 0}, {40, 40});
         for (const char* name : {"Clan_my_rank", "Clan_no"}) {
             auto& clanPanel = w.multiScene(name, 1000);
             clanPanel.bound(0, {0, 0}, {300, 100});
@@ -834,8 +898,14 @@ protected:
         Q7SprWriter f;
         f.sheet(32, 16);
         f.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+        f.scene("frame", 500).cell(-100, -150, 100, 150, -1, 0).bound(0, {-100, -150}, {100, 150});
         auto& balloon = f.multiScene("btn_balloon", 1000);
         balloon.bound(0, {0, 0}, {200, 120});
+        auto& frame = balloon.track("<scene>resize", 1);
+        frame.scene = 1;
+        frame.hasHeader = true;
+        frame.header.x = 100;
+        frame.header.y = 60;
         RankButton(balloon, "<btn>01", 100, 100);
         RankButton(balloon, "<btn>02", 100, 60);
         RankButton(balloon, "<btn>03", 100, 20);
@@ -845,6 +915,27 @@ protected:
         c.sheet(32, 16);
         c.multiScene("SelectCountry_N", 1000).bound(0, {0, 0}, {800, 600});
         return writeSpr("spr/SelectCountry.q7spr", c);
+    }
+    /// Writes a file under the resource folder.
+    bool writeData(const std::string& relative, const std::string& bytes) {
+        std::filesystem::create_directories(std::filesystem::path(root.path() + "/" + relative).parent_path());
+        FILE* out = std::fopen((root.path() + "/" + relative).c_str(), "wb");
+        if (!out) return false;
+        const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+        return std::fclose(out) == 0 && ok;
+    }
+    template <class T>
+    static std::string Records(const std::vector<T>& rows) {
+        return std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof(T));
+    }
+    /// The shown tab view (tag 560).
+    CCQ7UILayer* tabView() {
+        return dynamic_cast<CCQ7UILayer*>(
+            rank->getUILayer()->getControl("<layer>myranking")->getChildByTag(cRankScene::kTagListLayer));
+    }
+    static std::string FontText(CCQ7UILayer* layer, const char* name) {
+        auto* font = layer ? dynamic_cast<CCQ7Font*>(layer->getControl(name)) : nullptr;
+        return font ? font->getText().c_str() : "<none>";
     }
     cUiPopupLayer* popupLayer() { return manager->getCurScenePopupLayer(); }
     gfx::Node* popup(int tag) { return popupLayer()->getChildByTag(tag); }
@@ -1135,4 +1226,225 @@ TEST_F(RankScenePopupTest, FriendViewShowsTheMessengerStateAndThePromptWithoutFr
     EXPECT_TRUE(view->getControl("<scene>nofriend")->isVisible()) << "connected without friends";
     EXPECT_TRUE(view->getControl("<scene>facebook_img")->isVisible());
     EXPECT_EQ(view->getControl("<layer>NotMyRank")->getChildrenCount(), 0);
+}
+
+TEST_F(RankScenePopupTest, ClanNoticeByMembershipAndTheGoldenKeyChest) {
+    lobbytest::loadTexts(root, {{"mgi11033", "Lv ##CURRENTBOXLV##/##MAXBOXLV##"}, {"mgi11081", "ends in "}});
+    // Chest group 7: levels 0..3 at 0, 10, 30 and 60 keys; group 8 stands beside it.
+    std::vector<stFAMILYCHESTINFO> chests = {{7, 0, 0, 20001}, {7, 1, 10, 20002}, {7, 2, 30, 20003},
+                                             {8, 5, 0, 20009}, {7, 3, 60, 20004}};
+    ASSERT_TRUE(writeData("Data/FamilyChestinfo.dat", Records(chests)));
+    ASSERT_TRUE(tables->LoadFamilyChestInfo("Data/FamilyChestinfo.dat"));
+    std::vector<_ITEM_INFO> items(2, _ITEM_INFO{});
+    for (int i = 0; i < 2; ++i) {
+        items[i].itemInfoUID = 20003 + i;
+        std::string("ranking.q7spr").copy(items[i].imageFileName, sizeof(items[i].imageFileName) - 1);
+        std::string(i == 0 ? "chest3" : "chest4").copy(items[i].imageSceneName, sizeof(items[i].imageSceneName) - 1);
+    }
+    ASSERT_TRUE(writeData("Data/ItemList.dat", Records(items)));
+    ASSERT_TRUE(tables->getTarnelItem()->LoadItemInfoList("Data/ItemList.dat"));
+    cClanManager* clan = cSingleton<cClanManager>::sharedClass();
+
+    // Without a clan: the invitation to join, even while the event runs.
+    clan->setGoldenKeyEventForTest(true);
+    reopen(cRankScene::TAB_CLAN);
+    CCQ7UILayer* view = tabView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->getControl("<text>no_clan")->isVisible());
+    EXPECT_FALSE(view->getControl("<text>clan")->isVisible());
+    EXPECT_FALSE(view->getControl("<scene>time")->isVisible());
+
+    // A member outside the event: the clan text.
+    global->GetMyPlayerInfo()->UI.FamID = 3030;
+    clan->setIsFamilyMember(true);
+    clan->setGoldenKeyEventForTest(false);
+    reopen(cRankScene::TAB_CLAN);
+    view = tabView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->getControl("<text>no_clan")->isVisible());
+    EXPECT_TRUE(view->getControl("<text>clan")->isVisible());
+    EXPECT_FALSE(view->getControl("<scene>time")->isVisible());
+
+    // During the event: the chest of the clan's 45 keys (level 2 of 3), its icon and the time left.
+    auto* event = new cEventInfo();
+    auto put = [event](size_t offset, auto value) { std::memcpy(event->GetEventInfo().raw + offset, &value, sizeof(value)); };
+    put(0, int64_t{9});
+    put(395, int32_t{143});
+    put(399, int32_t{1});
+    put(491, kNow - 100);
+    put(499, kNow + 3661);
+    put(591, int32_t{7});
+    global->getInventory()->AddEventInfo(event);
+    stFAMILY_INFO& family = clan->getFamilyInfo();
+    family.GoldenKey_EventSeq = 9;
+    family.GoldenKey = 45;
+    clan->setGoldenKeyEventForTest(true);
+    reopen(cRankScene::TAB_CLAN);
+    view = tabView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->getControl("<text>clan")->isVisible());
+    EXPECT_TRUE(view->getControl("<scene>time")->isVisible());
+    EXPECT_EQ(FontText(view, "<_text>chest_level"), "Lv 2/3");
+    Q7String left;
+    cUtil::GetTimeStr_DISPLAYTIME(3661, &left);
+    EXPECT_EQ(FontText(view, "<_text>time02"), std::string("ends in ") + left.c_str());
+    EXPECT_TRUE(view->getControl("<_text>time02")->isVisible());
+    gfx::Node* chest = view->getControl("<_layer>clan_chest");
+    ASSERT_EQ(chest->getChildrenCount(), 1);
+    EXPECT_EQ(dynamic_cast<CCQ7Sprite*>(chest->getChildByTag(103))->getMultiSceneName(), "chest3");
+
+    // The remaining-time schedule refreshes the notice every second: more keys, a later time.
+    family.GoldenKey = 60;
+    global->setServerTime(kNow + 61);
+    gfx::test::stepFrames(11, 0.1f);
+    EXPECT_EQ(FontText(view, "<_text>chest_level"), "Lv 3/3");
+    ASSERT_EQ(chest->getChildrenCount(), 1);
+    EXPECT_EQ(dynamic_cast<CCQ7Sprite*>(chest->getChildByTag(103))->getMultiSceneName(), "chest4");
+    cUtil::GetTimeStr_DISPLAYTIME(3600, &left);
+    EXPECT_EQ(FontText(view, "<_text>time02"), std::string("ends in ") + left.c_str());
+
+    // Keys of an earlier event count as none (the empty chest has no picture); past the end the time hides.
+    family.GoldenKey_EventSeq = 8;
+    global->setServerTime(kNow + 3661);
+    rank->UpdateClanNotification();
+    EXPECT_EQ(FontText(view, "<_text>chest_level"), "Lv 0/3");
+    EXPECT_EQ(chest->getChildrenCount(), 0);
+    EXPECT_FALSE(view->getControl("<_text>time02")->isVisible());
+
+    global->getInventory()->DelEventInfo(9);
+    global->GetMyPlayerInfo()->UI.FamID = 0;
+}
+
+TEST_F(RankScenePopupTest, NationViewsShowTheNationPanelTheGraphAndTheirLists) {
+    setFunction(14, true);
+    lobbytest::loadTexts(root, {{"nation_kor", "Korea"}, {"nation_jpn", "Japan"}});
+    weekStartedADayAgo();
+    rank->runCommand("<btn>total");
+    auto prevRanks = [&](const std::vector<int>& ranks, int64_t score) {
+        Fields prev;
+        prev.text("KOR", 5).i32(1).u16(static_cast<uint16_t>(ranks.size()));
+        for (int r : ranks) {
+            strNationRankInfo row{};
+            std::memcpy(row.nation, "KOR", 4);
+            row.rank = r;
+            row.score = score;
+            prev.rec(row);
+        }
+        receive(18058, prev);
+    };
+    // This week 4, then 3, 0, 7, 1, 0; the week's list puts the player's nation second.
+    prevRanks({4, 3, 0, 7, 1, 0}, 5000);
+    Fields week;
+    week.i64(0).i32(0).u16(3);
+    for (const strNationRankInfo& row : nations(3)) week.rec(row);
+    receive(18052, week);
+    ASSERT_EQ(rank->getShownView(), cRankScene::eView::NationNormal);
+    CCQ7UILayer* view = tabView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(FontText(view, "<_text>rank"), "No. 2");
+    EXPECT_EQ(FontText(view, "<text>nation"), "Korea");
+    EXPECT_EQ(FontText(view, "<text>myNationScore"), "999");
+    EXPECT_FALSE(view->getControl("<text>lastweek")->isVisible());
+    EXPECT_EQ(view->getControl("<layer>myrank")->getChildrenCount(), 1) << "the player's panel";
+    const char* shownRanks[5] = {"3", nullptr, "7", "1", nullptr};
+    for (int j = 1; j <= 5; ++j) {
+        auto* bar = dynamic_cast<CCQ7UILayer*>(
+            view->getControl(("<layer>graph0" + std::to_string(j)).c_str())->getChildByTag(cRankScene::kTagGraphBar));
+        ASSERT_NE(bar, nullptr) << j;
+        gfx::Node* label = bar->getControl("<_text>rank");
+        EXPECT_EQ(label->isVisible(), shownRanks[j - 1] != nullptr) << j;
+        if (shownRanks[j - 1]) {
+            EXPECT_EQ(FontText(bar, "<_text>rank"), shownRanks[j - 1]) << j;
+        }
+    }
+    net->clearSentMessages();
+    ASSERT_TRUE(view->sendCommand("<btn>mynational")) << "the view's commands reach the nation list's handler";
+    EXPECT_EQ(sent(10042).size(), 1u);
+
+    // Calculating: the previous weeks' panel with the first known earlier rank, and the four local times.
+    global->setIsCalcNationData(true);
+    rank->runCommand("<btn>total");
+    prevRanks({4, 0, 6, 2, 0, 0}, 5000);
+    ASSERT_EQ(rank->getShownView(), cRankScene::eView::NationCalc);
+    view = tabView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(FontText(view, "<_text>rank"), "No. 6");
+    EXPECT_FALSE(view->getControl("<text>time02")->isVisible());
+    EXPECT_TRUE(view->getControl("<text>time02_stay")->isVisible());
+    EXPECT_FALSE(view->getControl("<text>thisweek")->isVisible());
+    EXPECT_EQ(FontText(view, "<text>myNationScore"), "5,000");
+    gfx::Node* holder = view->getControl("<layer>list");
+    ASSERT_EQ(holder->getChildrenCount(), 1);
+    auto* times = dynamic_cast<CCQ7UILayer*>(holder->getChildren().at(0));
+    ASSERT_NE(times, nullptr);
+    const auto windows = ranking::NationCalcTimes(cKZConfig::getTimeZoneNum());
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(FontText(times, ("<text>04_" + std::to_string(i)).c_str()),
+                  windows[static_cast<size_t>(i - 1)].first + "-" + windows[static_cast<size_t>(i - 1)].second);
+
+    // No earlier rank and none stored: dashes.
+    gfx::UserDefault::getInstance()->deleteValueForKey("nationRankCache");
+    prevRanks({0, 0, 0, 0, 0, 0}, 0);
+    view = tabView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(FontText(view, "<_text>rank"), "-");
+    EXPECT_EQ(FontText(view, "<text>myNationScore"), "-");
+
+    // Preparing: last week's nations of the region table in order, then the start notice without them.
+    global->setIsCalcNationData(false);
+    global->setWeekData(_WEEK_DATA{1, kNow - 3600, kNow - 3600 + 7 * 86400});
+    cGlobal::NationRankMap& lastWeek = *global->getLastWeekNationInfo();
+    std::vector<strNationRankInfo> rows = nations(4);  // JPN, KOR, BRA, XXX
+    lastWeek[0] = rows[3];
+    lastWeek[1] = rows[0];
+    lastWeek[2] = rows[1];
+    rank->runCommand("<btn>total");
+    ASSERT_EQ(rank->getShownView(), cRankScene::eView::NationPrep);
+    EXPECT_EQ(rank->getPrepNations(), (std::vector<std::string>{"JPN", "KOR"})) << "a nation outside the table is skipped";
+    view = tabView();
+    ASSERT_NE(view, nullptr);
+    holder = view->getControl("<layer>list");
+    ASSERT_EQ(holder->getChildrenCount(), 1);
+    auto* tops = dynamic_cast<CCQ7UILayer*>(holder->getChildren().at(0));
+    ASSERT_NE(tops, nullptr);
+    EXPECT_EQ(tops->getMultiSceneName(), "nationrank01_0_N");
+    EXPECT_EQ(FontText(tops, "<text>nation_01"), "Japan");
+    EXPECT_EQ(FontText(tops, "<text>score_01"), "1,000");
+    EXPECT_EQ(FontText(tops, "<text>nation_02"), "Korea");
+    EXPECT_EQ(FontText(tops, "<text>score_02"), "999");
+    EXPECT_EQ(FontText(tops, "<text>nation_03"), "");
+    lastWeek.clear();
+    rank->runCommand("<btn>total");
+    view = tabView();
+    ASSERT_NE(view, nullptr);
+    holder = view->getControl("<layer>list");
+    ASSERT_EQ(holder->getChildrenCount(), 1);
+    EXPECT_EQ(dynamic_cast<CCQ7UILayer*>(holder->getChildren().at(0))->getMultiSceneName(), "start_rank_N");
+    rank->EndScene();
+}
+
+TEST_F(RankScenePopupTest, ActionBalloonStaysAboveTheListsBottomByItsFrameHeight) {
+    rank->runCommand("<btn>friend");
+    CCQ7UILayer* view = tabView();
+    ASSERT_NE(view, nullptr);
+    CCQ7ScrollLayer* scroll = view->getControlAsCCQ7ScrollLayer("<scroll>list");
+    ASSERT_NE(scroll, nullptr);
+    gfx::Node* row = scroll->getItemByTag(3);  // Bo, in a clan: the balloon opens
+    ASSERT_NE(row, nullptr);
+    gfx::Node* anchor = dynamic_cast<CCQ7UILayer*>(row)->getControl("<layer>btn_balloon");
+    ASSERT_NE(anchor, nullptr);
+    const float anchorY = anchor->convertToWorldSpace(gfx::Vec2(0, 0)).y;
+    const float bottom = scroll->convertToWorldSpace(gfx::Vec2(0, 0)).y;
+    const float contentY = scroll->getContainer()->getPositionY();
+
+    rank->OnCommandRankList("<btn>list", 702);
+    auto* balloon = dynamic_cast<CCQ7UILayer*>(popup(cRankScene::kTagActionBalloon));
+    ASSERT_NE(balloon, nullptr);
+    const float frame = balloon->getControl("<scene>resize")->getBoundingBox().size.height;
+    ASSERT_GT(frame, balloon->getContentSize().height / 2) << "the frame reaches lower than half the balloon";
+    ASSERT_LT(anchorY - frame, bottom) << "the row sits where the frame would pass the bottom";
+    const float overflow = anchorY - frame - bottom;
+    EXPECT_FLOAT_EQ(scroll->getContainer()->getPositionY(), contentY - overflow) << "the list moves up by the overflow";
+    const float balloonY = balloon->getParent()->convertToWorldSpace(balloon->getPosition()).y;
+    EXPECT_FLOAT_EQ(balloonY - frame, bottom) << "the balloon's frame ends at the list's bottom";
 }
