@@ -325,6 +325,9 @@ void cLobbyScene::ShowPlayBonusInfo() {
 
 void cLobbyScene::updateRecordStatus(int state) {
     cCallTrace::recordCall("cLobbyScene::updateRecordStatus", std::to_string(state));
+    gfx::Node* host = m_pPlayerUI ? m_pPlayerUI->getControl("<layer>recording") : nullptr;
+    if (auto* widget = host ? dynamic_cast<cRecordStatusWidget*>(host->getChildByTag(kTagRecordStatus)) : nullptr)
+        widget->updateRecordStatus(state);
 }
 
 void cLobbyScene::changeCard() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/cSingleton.h"
+#include "host/engine/Types.h"
 
 /// Starts the device's screen recorder and forwards its state changes to the recording indicators
 /// (cSingleton<replayKitWrapper>, made on first use).
@@ -24,7 +25,9 @@ public:
     void startBroadcast() {}
     void stopBroadcast() {}
     void onReceiveBroadcastStatus(int /*state*/) {}
-    void setRelativeUIPoint(float /*x*/, float /*y*/) {}
+    /// The recording indicator's place as fractions of the logical window; only kept (the Java side takes none).
+    void setRelativeUIPoint(float x, float y) { m_relativeUIPoint = gfx::Vec2(x, y); }
+    gfx::Vec2 getRelativeUIPoint() const { return m_relativeUIPoint; }
     /// Keeps the state and hands it to the lobby's indicator when the lobby is current.
     void onReceiveRecordStatus(int state);
     /// The state last received (0 before any).
@@ -32,4 +35,5 @@ public:
 
 private:
     int m_recordStatus = 0;  ///< the recorder state last received
+    gfx::Vec2 m_relativeUIPoint;  ///< the indicator's place last told
 };

@@ -205,7 +205,13 @@ void cMapBase::ApplyGameOverResult(const GAMEOVERRESULT& result, bool arena, con
     if (gfx::Node* overlay = g_pObjBoard ? g_pObjBoard->getOverlayNode() : nullptr) {
         overlay->stopAllActions();
         overlay->setVisible(false);
-        if (arena) overlay->removeFromParentAndCleanup(true);
+        if (arena) {
+            // The scene holds its tutorial overlay: release it there so no stale pointer stays behind.
+            if (scene && overlay == scene->GetScriptLayer())
+                scene->ReleaseScriptLayer();
+            else
+                overlay->removeFromParentAndCleanup(true);
+        }
     }
     queueResultFiles();
     INGAME_GAMEOVER_EFFECT(state->m_nSingleGameResult[0] != 0 ? 2000 : 4000, this);
