@@ -108,6 +108,7 @@ bool cResult::init() {
 void cResult::Exit() {
     m_popupCounter = 0;
     unschedule(schedule_selector(cResult::procCheckToEndShow));
+    unschedule(schedule_selector(cResult::procLeftHotTime));
 }
 
 // ---- the record ----
@@ -328,21 +329,6 @@ void cResult::InvisibleRewardIcon(bool show) {
         for (const char* name : {"<btn>reward", "<btn>OK"})
             if (gfx::Node* n = control(name)) n->setVisible(false);
     }
-}
-
-bool cResult::SetRewardTitle() {
-    stopAllActions();
-    const bool hot = myRecord() && gameresult::EventCount(*myRecord()) > 0;
-    float length = 0.0f;
-    if (gfx::Node* layer = control("<layer>Eft_Reward_Title")) {
-        if (CCQ7AnimationUILayerEx* title = effect(hot ? "Eft_Reward_Title_hot_time" : "Eft_Reward_Title")) {
-            title->SetSectionLoop(true, 2.0f, 5.9f);
-            layer->addChild(title);
-            length = lengthOf(title);
-        }
-    }
-    UpdateDelayFuncEff(length * 0.2f, kStepScore);
-    return true;
 }
 
 void cResult::countUpStep(int next, const char* number, int64_t value, bool counts) {

@@ -217,4 +217,27 @@ private:
     gameresult::Targets m_targets;
     bool m_endBlocked = false;
     float m_playCountTime = 1.0f;
+
+    // --- the title: hot time, map event, title loop, hot-time panel ---
+public:
+    static constexpr int kTagHotTimeUi = 102;     ///< the hot-time panel in "<layer>hot_time"
+    /// What the title found: a hot-time bonus of my record, the map event, the earliest end of their events.
+    struct TitleHotTime {
+        bool hot = false;
+        bool mapEvent = false;
+        int64_t earliestEnd = 0;  ///< server seconds; 0 when no running event was found
+    };
+    /// The hot time and map event of the title; resets the global map-event serial number to -1.
+    TitleHotTime CheckTitleHotTime();
+    const TitleHotTime& getTitleHotTime() const { return m_titleHot; }
+    /// At the title's end: plays it again from the start of its loop and loops 2.0 s to 5.9 s.
+    void AfterTitleEffectAni(gfx::Node* title);
+    /// The hot-time panel (tag 102) in "<layer>hot_time" with the time left; refreshed every 1.0 s.
+    void showHotTimeUi();
+    void procLeftHotTime(float dt);
+    /// Seconds until the end kept in "<layer>hot_time" (0 when past or without the layer).
+    int64_t hotTimeLeft() const;
+
+private:
+    TitleHotTime m_titleHot;
 };
