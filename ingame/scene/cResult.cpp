@@ -406,6 +406,8 @@ bool cResult::SetRewardCube() {
         text->setVisible(false);
         cUtil::Actiontoshow(text, 0.0f);
     }
+    runAction(gfx::Sequence::create(gfx::DelayTime::create(0.4f * length),
+                                    gfx::CallFunc::create([this] { IconRewardCube(); })));
     UpdateDelayFuncEff(0.85f * length, kStepRewardDone);
     return true;
 }
@@ -419,6 +421,7 @@ bool cResult::SetRewardRewardDone() {
     setNumber(scoreNumberName(false), m_figures.scoreFirst);
     setNumber("<imgNum>coin_number", m_figures.goldFirst);
     setNumber("<imgNum>exp_number", m_figures.exp);
+    IconRewardCube();
     stopScoreSoundEffect();
     UpdateDelayFuncEff(kStepDelay, kStepMonopoly);
     return true;

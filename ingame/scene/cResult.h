@@ -218,7 +218,8 @@ private:
     bool m_endBlocked = false;
     float m_playCountTime = 1.0f;
 
-    // --- the title: hot time, map event, title loop, hot-time panel ---
+    // --- the title (hot time, map event, title loop, hot-time panel) and the reward effects (cube icon,
+    // multiplier glow, the lose balloon, event notices) ---
 public:
     static constexpr int kTagHotTimeUi = 102;     ///< the hot-time panel in "<layer>hot_time"
     /// What the title found: a hot-time bonus of my record, the map event, the earliest end of their events.
@@ -237,6 +238,8 @@ public:
     void procLeftHotTime(float dt);
     /// Seconds until the end kept in "<layer>hot_time" (0 when past or without the layer).
     int64_t hotTimeLeft() const;
+    /// The reward item's icon and name in "<layer>cube", or the lose count; once.
+    void IconRewardCube();
 
 private:
     TitleHotTime m_titleHot;

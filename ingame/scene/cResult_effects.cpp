@@ -1,0 +1,75 @@
+// @file The player result's reward effects: the reward cube icon, the multiplier glow, the lose balloon and the
+// event notices.
+#include "ingame/scene/cResult.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/cGlobal.h"
+#include "data/ClientLobbyRecords.h"
+#include "data/GlobalOptionConstants.h"
+#include "data/cDataFileManager.h"
+#include "data/cPlayer.h"
+#include "host/engine/ActionComposites.h"
+#include "host/engine/ActionInstants.h"
+#include "host/engine/Actions.h"
+#include "text/cStringTable.h"
+#include "text/cUtil.h"
+#include "ui/CCActionNumbering.h"
+#include "ui/CCQ7AnimationUILayerEx.h"
+#include "ui/CCQ7Font.h"
+#include "ui/CCQ7PopupX.h"
+#include "ui/CCQ7Sprite.h"
+#include "ui/Q7String.h"
+#include "ui/cImgNumber.h"
+#include "ui/cNavigationSystem.h"
+#include "ui/cSimpleBalloon.h"
+
+namespace {
+
+constexpr const char* kFile = "spr/pop_result.q7spr";
+constexpr int kOptionRewardItem = 1006;
+
+Q7String text(const char* key) { return gStrTable ? gStrTable->getText(key) : Q7String(key); }
+
+}  // namespace
+
+// ---- the reward cube icon ----
+
+void cResult::IconRewardCube() {
+    gfx::Node* layer = control("<layer>cube");
+    CCQ7Font* name = m_popup ? m_popup->getControlAsCCQ7Font("<text>cubename") : nullptr;
+    if (!layer || layer->getChildrenCount() > 0 || !name) return;
+    const cPlayer* me = cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo();
+    const bool shown = me->m_nRewardCubeCheck != 0;
+    const int item = me->m_nGamePlayReward;
+    if (gfx::Node* dark = control("<scene>dark")) dark->setVisible(!shown);
+    if (shown) {
+        const bool skill = cGlobal::isSkillItem(item);
+        cUtil::AddIconImage(layer, -1, skill ? -1 : item, skill ? item : -1, -1, -1, false);
+        // The cube row carries no name: the name is the reward's own (item table, or the accessory's).
+        cUtil::SetIconName(name, skill ? -1 : item, skill ? item : -1, -1, -1);
+        name->setVisible(true);
+        cSingleton<cNavigationSystem>::sharedClass()->setSceneOptionData(kOptionRewardItem, item);
+        return;
+    }
+    layer->setVisible(false);
+    name->setVisible(false);
+    if (item > 0) {
+        for (const char* hidden : {"<_text>lose", "<_btn>lose"})
+            if (gfx::Node* n = control(hidden)) n->setVisible(false);
+        return;
+    }
+    if (gfx::Node* full = control("<_text>full")) full->setVisible(false);
+    const GAMEOVERUSERINFO* mine = myRecord();
+    CCQ7Font* lose = m_popup->getControlAsCCQ7Font("<_text>lose");
+    if (!mine || mine->userUID == 0 || !lose) return;
+    Q7String line = text("mg14047");
+    line.Replace("##LOSECOUNT##", std::to_string(mine->nLoseCount).c_str());
+    line.Replace("##VALUE##", std::to_string(MULTI_PLAY_LOSE_ACCUMULATE_COUNT).c_str());
+    lose->setText(line.c_str());
+    lose->setVisible(true);
+}
