@@ -367,11 +367,7 @@ void cResult::countUpStep(int next, const char* number, int64_t value, bool coun
             parts.push_back(CCActionNumbering::create(kCountSeconds, 0, value));
             parts.push_back(gfx::CallFunc::create([this] { stopScoreSoundEffect(); }));
         }
-        if (glow)
-            parts.push_back(gfx::CallFunc::create([glow, glowLength] {
-                glow->setVisible(true);
-                glow->runAction(gfx::Sequence::create(gfx::DelayTime::create(glowLength), gfx::RemoveSelf::create()));
-            }));
+        if (glow) parts.push_back(gfx::CallFunc::create([glow] { SetRewardBgEffect(glow); }));
         shown->runAction(gfx::Sequence::create(parts));
     }
     UpdateDelayFuncEff(0.1f * iconLength + (counts ? kCountSeconds : 0.0f) + 0.2f * glowLength, next);
@@ -438,20 +434,12 @@ bool cResult::SetRewardMonopoly() {
         if (gfx::Node* ui = layer->getChildByTag(1)) ui->setVisible(true);
         if (auto* sprite = dynamic_cast<CCQ7AnimationUILayer*>(layer->getChildByTag(2))) {
             sprite->setVisible(true);
+            sprite->playAnimation();
             length = lengthOf(sprite);
         }
     }
-    if (auto* score = dynamic_cast<cImgNumber*>(control(scoreNumberName(false))))
-        if (m_figures.fullScore > 0)
-            score->runAction(gfx::Sequence::create(
-                gfx::DelayTime::create(0.8f * length), gfx::CallFunc::create([this] { playScoreSoundEffect(); }),
-                CCActionNumbering::create(kCountSeconds, m_figures.scoreFirst, m_figures.fullScore),
-                gfx::CallFunc::create([this] { stopScoreSoundEffect(); })));
-    if (auto* gold = dynamic_cast<cImgNumber*>(control("<imgNum>coin_number")))
-        if (m_figures.fullGold > 0 && !m_figures.goldCancelled)
-            gold->runAction(gfx::Sequence::create(
-                gfx::DelayTime::create(0.8f * length),
-                CCActionNumbering::create(kCountSeconds, m_figures.goldFirst, m_figures.fullGold)));
+    runAction(gfx::Sequence::create(gfx::DelayTime::create(0.8f * length),
+                                    gfx::CallFunc::create([this] { IconRewardbyMonopoly(); })));
     for (int which = 1; which <= 2; ++which)
         if (multiplierShown(which)) addMultiplierScene(which, true);
     UpdateDelayFuncEff(0.8f * length + 2.0f, kStepMonopolyDone);

@@ -240,6 +240,12 @@ public:
     int64_t hotTimeLeft() const;
     /// The reward item's icon and name in "<layer>cube", or the lose count; once.
     void IconRewardCube();
+    /// The glow of the finish type in "<layer>eft_item_1" / "_2" and the count of score and gold to their full values.
+    void IconRewardbyMonopoly();
+    /// The multiplier glow of a finish type ("Eft_Reward_On_Triple", "_Line", "_Magic", else "_None").
+    static const char* monopolyGlowName(int32_t finishType);
+    /// Shows, plays and removes the glow after its length.
+    static void SetRewardBgEffect(gfx::Node* glow);
 
 private:
     TitleHotTime m_titleHot;

@@ -73,3 +73,65 @@ void cResult::IconRewardCube() {
     lose->setText(line.c_str());
     lose->setVisible(true);
 }
+
+// ---- the multiplier glow ----
+
+namespace {
+constexpr float kCountSeconds = 1.0f;
+}  // namespace
+
+const char* cResult::monopolyGlowName(int32_t finishType) {
+    switch (finishType) {
+        case 1: return "Eft_Reward_On_Triple";
+        case 2:
+        case 4: return "Eft_Reward_On_Line";
+        case 3:
+        case 5: return "Eft_Reward_On_Magic";
+        default: return "Eft_Reward_On_None";
+    }
+}
+
+void cResult::SetRewardBgEffect(gfx::Node* node) {
+    auto* glow = dynamic_cast<CCQ7AnimationUILayer*>(node);
+    if (!glow) return;
+    glow->setVisible(true);
+    glow->playAnimation();
+    glow->runAction(gfx::Sequence::create(gfx::DelayTime::create(glow->aniGetLength()), gfx::RemoveSelf::create()));
+}
+
+void cResult::IconRewardbyMonopoly() {
+    const char* glowName = monopolyGlowName(m_result ? gameresult::FinishType(*m_result) : 0);
+    static const char* const kLayers[] = {"<layer>eft_item_1", "<layer>eft_item_2"};
+    gfx::RefPtr<CCQ7AnimationUILayerEx> glows[2];
+    for (int which = 1; which <= 2; ++which) {
+        if (!multiplierShown(which)) continue;
+        gfx::Node* layer = control(kLayers[which - 1]);
+        if (!layer) continue;
+        layer->removeAllChildrenWithCleanup(true);
+        if (CCQ7AnimationUILayerEx* glow = CCQ7AnimationUILayerEx::simpleUI(kFile, glowName)) {
+            glow->stopAnimation();
+            glow->aniSetPlayLoop(false);
+            glow->setVisible(false);
+            layer->addChild(glow);
+            glows[which - 1] = glow;
+        }
+    }
+    if (multiplierShown(1))
+        if (auto* score = dynamic_cast<cImgNumber*>(control(scoreNumberName(false)))) {
+            gfx::RefPtr<CCQ7AnimationUILayerEx> glow = glows[0];
+            score->runAction(gfx::Sequence::create(
+                gfx::CallFunc::create([this] { playScoreSoundEffect(); }),
+                CCActionNumbering::create(kCountSeconds, m_figures.scoreFirst, m_figures.fullScore),
+                gfx::CallFunc::create([this, glow] {
+                    stopScoreSoundEffect();
+                    SetRewardBgEffect(glow.get());
+                })));
+        }
+    if (multiplierShown(2))
+        if (auto* gold = dynamic_cast<cImgNumber*>(control("<imgNum>coin_number"))) {
+            gfx::RefPtr<CCQ7AnimationUILayerEx> glow = glows[1];
+            gold->runAction(gfx::Sequence::create(
+                CCActionNumbering::create(kCountSeconds, m_figures.goldFirst, m_figures.fullGold),
+                gfx::CallFunc::create([glow] { SetRewardBgEffect(glow.get()); })));
+        }
+}

@@ -214,3 +214,48 @@ TEST_F(ResultEffectsTest, WithoutTheRewardShownTheCubeShowsTheLoseCountOrNothing
         view->removeFromParentAndCleanup(true);
     }
 }
+
+TEST_F(ResultEffectsTest, TheMultiplierGlowOfTheFinishTypeShowsAfterTheCountAndGoes) {
+    const struct {
+        int32_t type;
+        const char* glow;
+    } glows[] = {{1, "Eft_Reward_On_Triple"}, {2, "Eft_Reward_On_Line"}, {4, "Eft_Reward_On_Line"},
+                 {3, "Eft_Reward_On_Magic"},  {5, "Eft_Reward_On_Magic"}, {0, "Eft_Reward_On_None"},
+                 {8, "Eft_Reward_On_None"}};
+    for (const auto& g : glows) EXPECT_STREQ(g.glow, cResult::monopolyGlowName(g.type)) << g.type;
+
+    setFinishType(2);  // a line: x3, only its glow is authored
+    result->Gui[1].scoreChange = 900;
+    make();
+    ASSERT_EQ(3, view->getFigures().multiplier);
+    run(0.3f);
+    touch("<btn>close");  // to step 6
+    run(0.24f);
+    ASSERT_EQ(1, view->getStepRuns(7));
+    gfx::Node* scoreGlow = control("<layer>eft_item_1");
+    gfx::Node* goldGlow = control("<layer>eft_item_2");
+    EXPECT_EQ(0u, scoreGlow->getChildrenCount());
+    run(0.84f);  // the monopoly sprite (1 s) is 80 % through
+    ASSERT_EQ(1u, scoreGlow->getChildrenCount());
+    ASSERT_EQ(1u, goldGlow->getChildrenCount());
+    EXPECT_FALSE(scoreGlow->getChildren().front()->isVisible()) << "waits for the count";
+    run(1.0f);
+    ASSERT_EQ(1u, scoreGlow->getChildrenCount());
+    EXPECT_TRUE(scoreGlow->getChildren().front()->isVisible());
+    EXPECT_TRUE(goldGlow->getChildren().front()->isVisible());
+    run(0.44f);
+    EXPECT_EQ(0u, scoreGlow->getChildrenCount()) << "removed after its length";
+    EXPECT_EQ(0u, goldGlow->getChildrenCount());
+    EXPECT_EQ(0, view->getStepRuns(8));
+}
+
+TEST_F(ResultEffectsTest, TheGoldGlowIsSkippedWhenTheGoldIsCancelled) {
+    setFinishType(2);
+    result->Gui[1].scoreChange = 900;
+    state->m_stGameSceneResultData.m_bDayForPlayMoneyGameCountOver = true;
+    make();
+    ASSERT_TRUE(view->getFigures().goldCancelled);
+    view->IconRewardbyMonopoly();
+    EXPECT_EQ(1u, control("<layer>eft_item_1")->getChildrenCount());
+    EXPECT_EQ(0u, control("<layer>eft_item_2")->getChildrenCount());
+}
