@@ -637,6 +637,8 @@ void cResult::OnCommand(gfx::Node*, void* command) {
             if (global()->GetMyPlayerInfo()->m_nGamePlayReward <= 0) m_popupPhase = 2;
             m_waitTime = 0.0f;
         }
+    } else if (name == "<_btn>lose") {
+        showLoseBalloon();
     } else if (name == "<btn>reward") {
         cGameRewardBonusPopup::OpenBonusRewardPopup();
     }

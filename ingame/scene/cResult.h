@@ -12,6 +12,7 @@
 #include "ingame/scene/result/GameResultRecord.h"
 
 class CCQ7PopupX;
+class cSimpleBalloon;
 
 /// Telegram 327: the rank-up popup's ranks and score.
 struct stRESULT_POP_GAMEOVER_RANKUP : defaulTel {
@@ -222,6 +223,7 @@ private:
     // multiplier glow, the lose balloon, event notices) ---
 public:
     static constexpr int kTagHotTimeUi = 102;     ///< the hot-time panel in "<layer>hot_time"
+    static constexpr int kTagLoseBalloon = 606;   ///< the "<_btn>lose" balloon
     /// What the title found: a hot-time bonus of my record, the map event, the earliest end of their events.
     struct TitleHotTime {
         bool hot = false;
@@ -246,6 +248,12 @@ public:
     static const char* monopolyGlowName(int32_t finishType);
     /// Shows, plays and removes the glow after its length.
     static void SetRewardBgEffect(gfx::Node* glow);
+    /// The balloon of "mg14048" at "<_layer>lose_balloon" (tag 606); null without the layer.
+    cSimpleBalloon* showLoseBalloon();
+    /// One animated notice per event entry of my record with a result notice row, in "<layer>BounsTime".
+    void showEventNotice();
+    /// At a notice's end: loops it alone, else hands over to the next one.
+    void changeEventNotice(gfx::Node* notice);
 
 private:
     TitleHotTime m_titleHot;

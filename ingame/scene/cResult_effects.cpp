@@ -135,3 +135,92 @@ void cResult::IconRewardbyMonopoly() {
                 gfx::CallFunc::create([glow] { SetRewardBgEffect(glow.get()); })));
         }
 }
+
+// ---- the lose balloon ----
+
+cSimpleBalloon* cResult::showLoseBalloon() {
+    gfx::Node* anchor = control("<_layer>lose_balloon");
+    if (!anchor) return nullptr;
+    return cSimpleBalloon::showWithNodeCustom(anchor, text("mg14048").c_str(), kTagLoseBalloon, kFile, "Reward_lose_balloon",
+                                       5, 3, nullptr);
+}
+
+// ---- the event notices ----
+
+namespace {
+/// A fixed-size text field up to its NUL.
+std::string field(const char* data, size_t size) { return std::string(data, strnlen(data, size)); }
+}  // namespace
+
+void cResult::showEventNotice() {
+    const GAMEOVERUSERINFO* mine = myRecord();
+    gfx::Node* host = control("<layer>BounsTime");
+    if (!mine || !host || !gDataFileMan) return;
+    std::vector<CCQ7AnimationUILayer*> notices;
+    const int count = gameresult::EventCount(*mine);
+    for (int i = 0; i < count; ++i) {
+        const int kind = mine->eventBonus[i][0];
+        const EventNoticeString* row = gDataFileMan->getEventNoticeString(kind);
+        if (!row || row->resultVisible < 0 || host->getChildByTag(row->eventKind)) continue;
+        const std::string scene = field(row->text168, sizeof(row->text168));
+        CCQ7AnimationUILayer* notice = CCQ7AnimationUILayer::simpleUI(kFile, scene.c_str(), false);
+        if (!notice) continue;
+        if (gfx::Node* iconLayer = notice->getControl("<_layer>icon")) {
+            const std::string file = "spr/" + field(row->resultIconFile, sizeof(row->resultIconFile));
+            const std::string iconScene = field(row->resultIconScene, sizeof(row->resultIconScene));
+            CCQ7Sprite* icon = CCQ7Sprite::spriteMultiSceneWithFile(file.c_str(), iconScene.c_str());
+            if (!icon) icon = CCQ7Sprite::spriteSceneWithFile(file.c_str(), iconScene.c_str());
+            if (icon) {
+                const gfx::Size own = icon->getContentSize();
+                const gfx::Size room = iconLayer->getContentSize();
+                if (own.width > 0 && own.height > 0)
+                    icon->setScale(std::min(room.width / own.width, room.height / own.height));
+                icon->setPosition(room.width / 2.0f, room.height / 2.0f);
+                iconLayer->addChild(icon);
+            }
+        }
+        char rate[32];
+        std::snprintf(rate, sizeof(rate), "%g", (mine->eventBonus[i][1] + 100) / 100.0);
+        Q7String message = text(field(row->resultMessage, sizeof(row->resultMessage)).c_str());
+        message.Replace("##CURRENTRATE##", rate);
+        if (CCQ7Font* title = notice->getControlAsCCQ7Font("<_text>title"))
+            title->setText(text(field(row->resultTitle, sizeof(row->resultTitle)).c_str()).c_str());
+        if (CCQ7Font* font = notice->getControlAsCCQ7Font("<_text>message")) font->setText(message.c_str());
+        host->addChild(notice, 0, row->eventKind);
+        notices.push_back(notice);
+    }
+    if (notices.empty()) return;
+    if (notices.size() == 1) {
+        notices[0]->aniSetPlayLoop(true);
+        notices[0]->playAnimation();
+        return;
+    }
+    for (size_t i = 0; i < notices.size(); ++i) {
+        CCQ7AnimationUILayer* notice = notices[i];
+        notice->setUserValue(notices[(i + 1) % notices.size()]->getTag());
+        notice->aniSetPlayLoop(false);
+        notice->playEndTarget(this, &cResult::changeEventNotice);
+        if (i == 0) {
+            notice->playAnimation();
+        } else {
+            notice->stopAnimation();
+            notice->setVisible(false);
+        }
+    }
+}
+
+void cResult::changeEventNotice(gfx::Node* ended) {
+    if (!ended) return;
+    ended->runAction(gfx::Sequence::create(gfx::FadeOut::create(0.5f), gfx::Hide::create()));
+    gfx::Node* host = ended->getParent();
+    auto* next = host ? dynamic_cast<CCQ7AnimationUILayer*>(host->getChildByTag(static_cast<int>(ended->getUserValue())))
+                      : nullptr;
+    if (!next) return;
+    next->stopAllActions();
+    next->setOpacity(0);
+    next->runAction(gfx::Sequence::create(gfx::DelayTime::create(0.25f), gfx::Show::create(), gfx::FadeIn::create(0.5f),
+                                          gfx::CallFunc::create([next] {
+                                              next->stopAnimation();
+                                              next->playAnimation();
+                                          })));
+}

@@ -259,3 +259,69 @@ TEST_F(ResultEffectsTest, TheGoldGlowIsSkippedWhenTheGoldIsCancelled) {
     EXPECT_EQ(1u, control("<layer>eft_item_1")->getChildrenCount());
     EXPECT_EQ(0u, control("<layer>eft_item_2")->getChildrenCount());
 }
+
+TEST_F(ResultEffectsTest, TheLoseButtonOpensItsBalloonAtItsLayer) {
+    make();
+    gfx::RefPtr<cSimpleBalloon> balloon(view->showLoseBalloon());
+    ASSERT_NE(nullptr, balloon.get()) << "\"Reward_lose_balloon\" of the result file";
+    EXPECT_EQ("Why a loss counts", textOf(balloon->getControlAsCCQ7Font("<text>body")));
+    const size_t open = selfCloseNodes::sharedClass()->getCount();
+    touch("<_btn>lose");  // the command opens one too
+    EXPECT_EQ(open + 1, selfCloseNodes::sharedClass()->getCount());
+}
+
+TEST_F(ResultEffectsTest, OneEventNoticeLoops) {
+    notice(21, 0, "Notice_A", "t_a", "m_a");
+    notice(3, -1, "Notice_B", "t_b", "m_b");  // no result notice
+    result->Gui[1].nEventCount = 2;
+    result->Gui[1].eventBonus[0][0] = 21;
+    result->Gui[1].eventBonus[0][1] = 50;
+    result->Gui[1].eventBonus[1][0] = 3;
+    result->Gui[1].eventBonus[1][1] = 20;
+    make();
+    view->showEventNotice();
+    EXPECT_EQ(1u, control("<layer>BounsTime")->getChildrenCount());
+    CCQ7AnimationUILayer* a = noticeOf(21);
+    ASSERT_NE(nullptr, a);
+    EXPECT_EQ("Gold time", textOf(a->getControlAsCCQ7Font("<_text>title")));
+    EXPECT_EQ("gold x1.5", textOf(a->getControlAsCCQ7Font("<_text>message")));
+    EXPECT_TRUE(a->aniGetPlayLoop());
+    run(3.0f);
+    EXPECT_TRUE(a->isPlaying());
+    EXPECT_TRUE(a->isVisible());
+}
+
+TEST_F(ResultEffectsTest, SeveralEventNoticesTakeTurns) {
+    notice(21, 0, "Notice_A", "t_a", "m_a");
+    notice(3, 1, "Notice_B", "t_b", "m_b");
+    result->Gui[1].nEventCount = 2;
+    result->Gui[1].eventBonus[0][0] = 21;
+    result->Gui[1].eventBonus[0][1] = 50;
+    result->Gui[1].eventBonus[1][0] = 3;
+    result->Gui[1].eventBonus[1][1] = 100;
+    make();
+    view->showEventNotice();
+    CCQ7AnimationUILayer* a = noticeOf(21);
+    CCQ7AnimationUILayer* b = noticeOf(3);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ("score x2", textOf(b->getControlAsCCQ7Font("<_text>message")));
+    EXPECT_EQ(3, a->getUserValue());
+    EXPECT_EQ(21, b->getUserValue());
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(a->isPlaying());
+    EXPECT_FALSE(b->isVisible());
+    run(1.1f);  // A ended: it fades out, B waits 0.25 s
+    EXPECT_FALSE(b->isVisible());
+    run(0.3f);
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_LT(b->getOpacity(), 255);
+    run(0.5f);
+    EXPECT_FALSE(a->isVisible()) << "A hid after its fade";
+    EXPECT_TRUE(b->isPlaying());
+    EXPECT_EQ(255, b->getOpacity());
+    run(1.0f);  // B ended
+    run(0.8f);
+    EXPECT_TRUE(a->isVisible()) << "A's turn again";
+    EXPECT_TRUE(a->isPlaying());
+    EXPECT_FALSE(b->isVisible());
+}
