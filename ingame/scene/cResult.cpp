@@ -109,6 +109,7 @@ bool cResult::init() {
 void cResult::Exit() {
     m_popupCounter = 0;
     unschedule(schedule_selector(cResult::procCheckToEndShow));
+    unschedule(schedule_selector(cResult::procLeftHotTime));
 }
 
 // ---- the record ----
@@ -331,21 +332,6 @@ void cResult::InvisibleRewardIcon(bool show) {
     }
 }
 
-bool cResult::SetRewardTitle() {
-    stopAllActions();
-    const bool hot = myRecord() && gameresult::EventCount(*myRecord()) > 0;
-    float length = 0.0f;
-    if (gfx::Node* layer = control("<layer>Eft_Reward_Title")) {
-        if (CCQ7AnimationUILayerEx* title = effect(hot ? "Eft_Reward_Title_hot_time" : "Eft_Reward_Title")) {
-            title->SetSectionLoop(true, 2.0f, 5.9f);
-            layer->addChild(title);
-            length = lengthOf(title);
-        }
-    }
-    UpdateDelayFuncEff(length * 0.2f, kStepScore);
-    return true;
-}
-
 void cResult::countUpStep(int next, const char* number, int64_t value, bool counts) {
     static const char* const kIcons[] = {"Eft_Reward_Icon_Throphy", "Eft_Reward_Icon_Gold", "Eft_Reward_Icon_Exp"};
     static const char* const kIconLayers[] = {"<layer>trophy_eft", "<layer>gold_eft", "<layer>exp_eft"};
@@ -382,11 +368,7 @@ void cResult::countUpStep(int next, const char* number, int64_t value, bool coun
             parts.push_back(CCActionNumbering::create(kCountSeconds, 0, value));
             parts.push_back(gfx::CallFunc::create([this] { stopScoreSoundEffect(); }));
         }
-        if (glow)
-            parts.push_back(gfx::CallFunc::create([glow, glowLength] {
-                glow->setVisible(true);
-                glow->runAction(gfx::Sequence::create(gfx::DelayTime::create(glowLength), gfx::RemoveSelf::create()));
-            }));
+        if (glow) parts.push_back(gfx::CallFunc::create([glow] { SetRewardBgEffect(glow); }));
         shown->runAction(gfx::Sequence::create(parts));
     }
     UpdateDelayFuncEff(0.1f * iconLength + (counts ? kCountSeconds : 0.0f) + 0.2f * glowLength, next);
@@ -421,6 +403,8 @@ bool cResult::SetRewardCube() {
         text->setVisible(false);
         cUtil::Actiontoshow(text, 0.0f);
     }
+    runAction(gfx::Sequence::create(gfx::DelayTime::create(0.4f * length),
+                                    gfx::CallFunc::create([this] { IconRewardCube(); })));
     UpdateDelayFuncEff(0.85f * length, kStepRewardDone);
     return true;
 }
@@ -434,6 +418,7 @@ bool cResult::SetRewardRewardDone() {
     setNumber(scoreNumberName(false), m_figures.scoreFirst);
     setNumber("<imgNum>coin_number", m_figures.goldFirst);
     setNumber("<imgNum>exp_number", m_figures.exp);
+    IconRewardCube();
     stopScoreSoundEffect();
     UpdateDelayFuncEff(kStepDelay, kStepMonopoly);
     return true;
@@ -450,20 +435,12 @@ bool cResult::SetRewardMonopoly() {
         if (gfx::Node* ui = layer->getChildByTag(1)) ui->setVisible(true);
         if (auto* sprite = dynamic_cast<CCQ7AnimationUILayer*>(layer->getChildByTag(2))) {
             sprite->setVisible(true);
+            sprite->playAnimation();
             length = lengthOf(sprite);
         }
     }
-    if (auto* score = dynamic_cast<cImgNumber*>(control(scoreNumberName(false))))
-        if (m_figures.fullScore > 0)
-            score->runAction(gfx::Sequence::create(
-                gfx::DelayTime::create(0.8f * length), gfx::CallFunc::create([this] { playScoreSoundEffect(); }),
-                CCActionNumbering::create(kCountSeconds, m_figures.scoreFirst, m_figures.fullScore),
-                gfx::CallFunc::create([this] { stopScoreSoundEffect(); })));
-    if (auto* gold = dynamic_cast<cImgNumber*>(control("<imgNum>coin_number")))
-        if (m_figures.fullGold > 0 && !m_figures.goldCancelled)
-            gold->runAction(gfx::Sequence::create(
-                gfx::DelayTime::create(0.8f * length),
-                CCActionNumbering::create(kCountSeconds, m_figures.goldFirst, m_figures.fullGold)));
+    runAction(gfx::Sequence::create(gfx::DelayTime::create(0.8f * length),
+                                    gfx::CallFunc::create([this] { IconRewardbyMonopoly(); })));
     for (int which = 1; which <= 2; ++which)
         if (multiplierShown(which)) addMultiplierScene(which, true);
     UpdateDelayFuncEff(0.8f * length + 2.0f, kStepMonopolyDone);
@@ -661,6 +638,8 @@ void cResult::OnCommand(gfx::Node*, void* command) {
             if (global()->GetMyPlayerInfo()->m_nGamePlayReward <= 0) m_popupPhase = 2;
             m_waitTime = 0.0f;
         }
+    } else if (name == "<_btn>lose") {
+        showLoseBalloon();
     } else if (name == "<btn>reward") {
         cGameRewardBonusPopup::OpenBonusRewardPopup();
     }

@@ -12,6 +12,7 @@
 #include "ingame/scene/result/GameResultRecord.h"
 
 class CCQ7PopupX;
+class cSimpleBalloon;
 
 /// Telegram 327: the rank-up popup's ranks and score.
 struct stRESULT_POP_GAMEOVER_RANKUP : defaulTel {
@@ -218,4 +219,43 @@ private:
     gameresult::Targets m_targets;
     bool m_endBlocked = false;
     float m_playCountTime = 1.0f;
+
+    // --- the title (hot time, map event, title loop, hot-time panel) and the reward effects (cube icon,
+    // multiplier glow, the lose balloon, event notices) ---
+public:
+    static constexpr int kTagHotTimeUi = 102;     ///< the hot-time panel in "<layer>hot_time"
+    static constexpr int kTagLoseBalloon = 606;   ///< the "<_btn>lose" balloon
+    /// What the title found: a hot-time bonus of my record, the map event, the earliest end of their events.
+    struct TitleHotTime {
+        bool hot = false;
+        bool mapEvent = false;
+        int64_t earliestEnd = 0;  ///< server seconds; 0 when no running event was found
+    };
+    /// The hot time and map event of the title; resets the global map-event serial number to -1.
+    TitleHotTime CheckTitleHotTime();
+    const TitleHotTime& getTitleHotTime() const { return m_titleHot; }
+    /// At the title's end: plays it again from the start of its loop and loops 2.0 s to 5.9 s.
+    void AfterTitleEffectAni(gfx::Node* title);
+    /// The hot-time panel (tag 102) in "<layer>hot_time" with the time left; refreshed every 1.0 s.
+    void showHotTimeUi();
+    void procLeftHotTime(float dt);
+    /// Seconds until the end kept in "<layer>hot_time" (0 when past or without the layer).
+    int64_t hotTimeLeft() const;
+    /// The reward item's icon and name in "<layer>cube", or the lose count; once.
+    void IconRewardCube();
+    /// The glow of the finish type in "<layer>eft_item_1" / "_2" and the count of score and gold to their full values.
+    void IconRewardbyMonopoly();
+    /// The multiplier glow of a finish type ("Eft_Reward_On_Triple", "_Line", "_Magic", else "_None").
+    static const char* monopolyGlowName(int32_t finishType);
+    /// Shows, plays and removes the glow after its length.
+    static void SetRewardBgEffect(gfx::Node* glow);
+    /// The balloon of "mg14048" at "<_layer>lose_balloon" (tag 606); null without the layer.
+    cSimpleBalloon* showLoseBalloon();
+    /// One animated notice per event entry of my record with a result notice row, in "<layer>BounsTime".
+    void showEventNotice();
+    /// At a notice's end: loops it alone, else hands over to the next one.
+    void changeEventNotice(gfx::Node* notice);
+
+private:
+    TitleHotTime m_titleHot;
 };

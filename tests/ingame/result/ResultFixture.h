@@ -135,6 +135,7 @@ protected:
         }
         line.track("<_layer>item", 4).setScript("", 0, 50, 50, 0);
         line.track("<_text>item", 4).setScript("k_item", 0, 100, 100, 50);
+        addToResultFile(pop);
         ASSERT_TRUE(pop.write(dir.path() + "/spr/pop_result.q7spr"));
 
         Q7SprWriter end;
@@ -158,6 +159,9 @@ protected:
         std::fputs("font", file);
         std::fclose(file);
     }
+
+    /// More scenes and "Reward_N" controls of a test's own (find "Reward_N" in `multiScenes`).
+    virtual void addToResultFile(Q7SprWriter&) {}
 
     testsupport::ScopedTempDir dir;
     std::string fontName;
