@@ -18,6 +18,8 @@ public:
 protected:
     cOptionViewBtnItem() = default;
     void onCommand(gfx::Node* sender, void* command);
+    using CCQ7UILayerEx::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
 
 private:
     OPTION_BTNINFO m_buttons[2] = {};
@@ -40,5 +42,7 @@ protected:
     cOptionButtonView() = default;
     bool initView();
     void onCommand(gfx::Node* sender, void* command);
+    using cOptionViewInterface::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
     void removeArrow();
 };

@@ -19,6 +19,8 @@ public:
 protected:
     cOptionLanguageItemView() = default;
     void onCommand(gfx::Node*, void*) {}
+    using cOptionViewInterface::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
 
 private:
     std::string m_language;
@@ -35,6 +37,8 @@ protected:
     cOptionLanguageView() = default;
     bool initView();
     void onCommand(gfx::Node* sender, void* command);
+    using cOptionViewInterface::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
 };
 
 /// One language of the stand-alone popup ("Language_List" of "spr/Language.q7spr").
@@ -66,6 +70,8 @@ protected:
     cLanguageSelectPopup() = default;
     bool initPopup();
     void onCommand(gfx::Node* sender, void* command);
+    using CCQ7PopupEx::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
     cLanguageView* getLanguageView(const std::string& radio) const;
 
 private:
@@ -82,6 +88,8 @@ public:
 protected:
     cLanguageSelectConfirmPopup() = default;
     void onCommand(gfx::Node* sender, void* command);
+    using CCQ7PopupEx::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
 
 private:
     std::string m_language;  ///< the language to confirm

@@ -69,6 +69,8 @@ protected:
     cOptionPopup() = default;
     bool initPopup();
     void onCommand(gfx::Node* sender, void* command);
+    using CCQ7PopupEx::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
 
 private:
     eTab m_tab = TAB_NONE;

@@ -21,6 +21,8 @@ public:
 protected:
     cOptionSettingBasicView() = default;
     void onCommand(gfx::Node* sender, void* command);
+    using cOptionViewInterface::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
     void setSwitch(int number, bool on);
 };
 
@@ -34,6 +36,8 @@ public:
 protected:
     cOptionSettingPushView() = default;
     void onCommand(gfx::Node* sender, void* command);
+    using cOptionViewInterface::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
 };
 
 /// The settings tab ("setting_01"): the basic switches in "<scroll>01" and the push switches in "<layer>02".
@@ -50,6 +54,8 @@ protected:
     cOptionSettingView() = default;
     bool initView();
     void onCommand(gfx::Node*, void*) {}
+    using cOptionViewInterface::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
 
 private:
     cOptionSettingBasicView* m_basic = nullptr;  ///< child of "<scroll>01"

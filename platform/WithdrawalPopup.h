@@ -34,6 +34,8 @@ public:
 protected:
     WithdrawalPopup() = default;
     void onCommand(gfx::Node* sender, void* command);
+    using CCQ7PopupEx::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
     void showDocument(int document);
 
 private:

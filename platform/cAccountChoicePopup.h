@@ -48,6 +48,8 @@ protected:
 
 private:
     void onCommand(gfx::Node* sender, void* command);
+    using CCQ7PopupEx::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
     void fill(const char* card, const char* level, const char* name, const USERINFO* user);
 
     bool m_stoppedLoginAction = false;

@@ -44,6 +44,8 @@ protected:
                                         const std::string& title, const char* yesKey, const char* noKey, int tag,
                                         Handler handler, int64_t userValue);
     void onCommand(gfx::Node* sender, void* command);
+    using cMessageBox::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
 
 private:
     Handler m_handler;        ///< what the commands do; empty: close

@@ -24,6 +24,8 @@ protected:
     cCoppaconfirmPopup() = default;
     bool initQuestion();
     void onCommand(gfx::Node* sender, void* command);
+    using CCQ7PopupEx::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
 
 private:
     bool m_answered = false;  ///< the answer was sent

@@ -49,6 +49,8 @@ protected:
     cOTPCodeInputPopup() = default;
     bool initInput();
     void onCommand(gfx::Node* sender, void* command);
+    using CCQ7PopupEx::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
     /// The keyboard closed.
     void onKeyboardClosed();
 

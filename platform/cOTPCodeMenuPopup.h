@@ -18,4 +18,6 @@ protected:
     cOTPCodeMenuPopup() = default;
     bool initMenu();
     void onCommand(gfx::Node* sender, void* command);
+    using CCQ7PopupEx::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
 };

@@ -30,6 +30,8 @@ protected:
     using CCQ7PopupEx::init;
     bool init(const std::string& code);
     void onCommand(gfx::Node* sender, void* command);
+    using CCQ7PopupEx::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
     void tick(float dt);
 
 private:

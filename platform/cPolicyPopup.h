@@ -25,6 +25,8 @@ public:
 protected:
     cPolicyPopup() = default;
     void onCommand(gfx::Node* sender, void* command);
+    using CCQ7PopupEx::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
 
 private:
     bool m_checked[2] = {false, false};

@@ -31,6 +31,8 @@ public:
 protected:
     cPostFacebookPopup() = default;
     void onCommand(gfx::Node* sender, void* command);
+    using CCQ7PopupEx::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
 
 private:
     CTextField* m_textField = nullptr;  ///< owned by the popup's layer

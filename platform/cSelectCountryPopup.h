@@ -44,6 +44,8 @@ protected:
     cSelectCountryPopup() = default;
     bool initList();
     void onCommand(gfx::Node* sender, void* command);
+    using CCQ7PopupEx::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
     void onItemPressed(int index);
     void onChangeAnswer(const std::string& command);
     void setSelectedCode(const std::string& code);

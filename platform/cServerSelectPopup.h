@@ -44,6 +44,8 @@ public:
 protected:
     cServerSelectView() = default;
     void onCommand(gfx::Node* sender, void* command);
+    using CCQ7UILayerEx::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
 
 private:
     eState m_state = STATE_NORMAL;
@@ -74,6 +76,8 @@ protected:
     cServerSelectPopup() = default;
     bool initList();
     void onCommand(gfx::Node* sender, void* command);
+    using CCQ7PopupEx::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
     void onViewPressed(cServerSelectView* view);
 
 private:

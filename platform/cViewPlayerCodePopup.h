@@ -24,6 +24,8 @@ protected:
     cViewPlayerCodePopup() = default;
     bool initCode(const std::string& code);
     void onCommand(gfx::Node* sender, void* command);
+    using CCQ7PopupEx::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
 
 private:
     std::string m_code;

@@ -16,6 +16,7 @@ public:
     // Not wired yet: will build the banner pages of the running events from the file and scene; keeps the
     // values and takes a 200 x 80 size for now.
     bool init(int kind, const char* file, const char* scene);
+    using gfx::Node::init;
     // Not wired yet: will stop the banner's page timer; counts the calls for now.
     void stopSchedule() { ++m_stopCount; }
     int getKindForTest() const { return m_kind; }

@@ -39,6 +39,8 @@ public:
     void setRewardAreaEffect();
     void setBackgroundEffect();
     void onCommand(gfx::Node* node, void* command);
+    using CCQ7UILayerEx::onCommand;
+    void onCommand(gfx::Node* node, char* command) { onCommand(node, static_cast<void*>(command)); }
     int getSeedType() const { return m_seedType; }
 
 protected:

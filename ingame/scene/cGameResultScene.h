@@ -37,6 +37,7 @@ public:
     /// The Back key's own answer: nothing.
     void didClickBack() {}
     void onscriptCommandMessage() {}
+    using cSceneBase::onscriptCommandMessage;
     /// The received-goods flight (kind 5) from the screen centre to the top bar's "<btn>gift", when both exist.
     void SetMailboxEffect();
 

@@ -41,6 +41,8 @@ public:
     /// Refreshes the recording indicator.
     void updateRecordStatus(int state);
     void onCommand(gfx::Node* sender, void* command);
+    using CCQ7UILayerEx::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
     /// Presses the focused button of the game-pad list; false with an empty list or a missing, disabled button.
     bool onIngamePadKeyState(int key, bool pressed) override;
 
