@@ -889,6 +889,12 @@ void cUserInfoPopup::onCommand(gfx::Node* node, void* command) {
     } else if (Is(name, "<btn>slot")) {
         if (!node) return;
         showAccessoryTooltip(static_cast<int>(reinterpret_cast<intptr_t>(node->getUserData())), node);
+    } else if (Is(name, "<btn>gorank")) {
+        // The room refuses leaving while its ready state holds (it shows its own notice).
+        if (cUtil::GameReadyStateMessageProcess()) return;
+        if (scene == SCENE_INGAMELOADING || scene == SCENE_INGAME || scene == SCENE_MYITEMMAIN) return;
+        if (cGlobal* global = Global()) global->AddPrevScene();
+        cUtil::runActionLink(15, "2600", SCENE_MYITEMMAIN);
     } else if (Is(name, "<btn>btn_add2")) {
         if (isComputerPlayer()) {
             cUtil::ShowBookMarkNoticeBox("mg3296");

@@ -718,3 +718,34 @@ TEST_F(cUserInfoPopupTest, HistoryRowHidesEmptySeatsAndBookmarksOnlyRealPlayers)
 }
 
 }  // namespace
+
+TEST_F(cUserInfoPopupTest, RankButtonOpensTheItemSceneUnlessTheRoomOrSceneForbids) {
+    registerRecording({SCENE_RANKBASE, SCENE_MYITEMMAIN, SCENE_ROOM, SCENE_INGAME});
+    const struct {
+        SCENE from;
+        bool ready;
+        bool opens;
+    } rows[] = {{SCENE_RANKBASE, false, true}, {SCENE_ROOM, false, true}, {SCENE_ROOM, true, false},
+                {SCENE_INGAME, false, false}, {SCENE_MYITEMMAIN, false, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "from scene " << row.from << (row.ready ? " (ready)" : ""));
+        showScene(row.from);
+        global->DeleteAllPrevScene();
+        global->GetMyPlayerInfo()->Ps.cReadyState = row.ready ? READY_STATE_READY : READY_STATE_NONE;
+        _USER_POP_INFO info = other();
+        cUserInfoPopup* popup = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
+        ASSERT_NE(popup, nullptr);
+        cCallTrace::clear();
+        popup->onCommand(nullptr, const_cast<char*>("<btn>gorank"));
+        EXPECT_EQ(cCallTrace::contains("cUtil::runActionLink"), row.opens);
+        settle();
+        EXPECT_EQ(manager->getCurSceneID(), row.opens ? SCENE_MYITEMMAIN : row.from);
+        const auto pushed = global->getPrevSceneList();
+        // The room is never pushed: leaving it goes back by the room's own way.
+        EXPECT_EQ(pushed.size(), row.opens && row.from == SCENE_RANKBASE ? 1u : 0u);
+        if (!pushed.empty()) {
+            EXPECT_EQ(pushed.back()->getPrevScene(), SCENE_RANKBASE);
+        }
+    }
+    global->GetMyPlayerInfo()->Ps.cReadyState = READY_STATE_NONE;
+}
