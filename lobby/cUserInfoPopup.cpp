@@ -379,11 +379,13 @@ void cUserInfoPopup::setUserInfo() {
     }
 }
 
-bool cUserInfoPopup::addFittedIcon(gfx::Node* layer, const char* scene) {
+bool cUserInfoPopup::addFittedIcon(gfx::Node* layer, const char* scene, const char* file) {
     if (!layer) return false;
-    CCQ7Sprite* icon = CCQ7Sprite::spriteSceneWithFile("spr/img_country.q7spr", scene);
+    CCQ7Sprite* icon = CCQ7Sprite::spriteSceneWithFile(file, scene);
     if (!icon) return false;
-    const gfx::Size& own = icon->getContentSize();
+    // A scene sprite measures by its bounding box; its content size stays empty.
+    gfx::Rect bounds;
+    const gfx::Size own = icon->aniGetBoundingRect(bounds, true) ? bounds.size : icon->getContentSize();
     const gfx::Size& room = layer->getContentSize();
     if (own.width > 0 && own.height > 0 && room.width > 0 && room.height > 0)
         icon->setScale(std::min(room.width / own.width, room.height / own.height));
