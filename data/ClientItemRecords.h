@@ -195,8 +195,13 @@ struct _CharacterRankBoardResource {
 /// One row of "Data/Episode_info.dat" (160 bytes).
 struct _stCharacterEpisodeInfo {
     int32_t nIndex;          ///< +0 key
-    char charFileName[32];   ///< +4 the character's file name (its "charspr/%s_episode.q7spr")
-    uint8_t reserved36[124]; ///< +36
+    char charFileName[32];       ///< +4 the character's file name (its "charspr/%s_episode.q7spr")
+    char episodeTitle[16];       ///< +36 title key
+    char episodeDescription[16]; ///< +52 description key
+    char gameModeString[16];     ///< +68 special-mode text key
+    char mapIcon[30];            ///< +84 map icon scene of "spr/image.q7spr"
+    char mapName[16];            ///< +114 map name key
+    char winIcon[30];            ///< +130 reward icon scene of "spr/image.q7spr"
     int32_t GetKey() const { return nIndex; }
 };
 
@@ -400,7 +405,9 @@ static_assert(sizeof(_CharacterCardBg) == 260 && offsetof(_CharacterCardBg, card
                   offsetof(_CharacterCardBg, cardEffectFront) == 196,
               "_CharacterCardBg is 260 bytes");
 static_assert(sizeof(_CharacterRankBoardResource) == 42, "_CharacterRankBoardResource is 42 bytes");
-static_assert(sizeof(_stCharacterEpisodeInfo) == 160 && offsetof(_stCharacterEpisodeInfo, charFileName) == 4,
+static_assert(sizeof(_stCharacterEpisodeInfo) == 160 && offsetof(_stCharacterEpisodeInfo, charFileName) == 4 &&
+                  offsetof(_stCharacterEpisodeInfo, mapIcon) == 84 && offsetof(_stCharacterEpisodeInfo, mapName) == 114 &&
+                  offsetof(_stCharacterEpisodeInfo, winIcon) == 130,
               "_stCharacterEpisodeInfo is 160 bytes");
 static_assert(sizeof(_stGetCardEffectData) == 162 && offsetof(_stGetCardEffectData, backCardEffect) == 132,
               "_stGetCardEffectData");

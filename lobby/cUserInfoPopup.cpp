@@ -379,11 +379,13 @@ void cUserInfoPopup::setUserInfo() {
     }
 }
 
-bool cUserInfoPopup::addFittedIcon(gfx::Node* layer, const char* scene) {
+bool cUserInfoPopup::addFittedIcon(gfx::Node* layer, const char* scene, const char* file) {
     if (!layer) return false;
-    CCQ7Sprite* icon = CCQ7Sprite::spriteSceneWithFile("spr/img_country.q7spr", scene);
+    CCQ7Sprite* icon = CCQ7Sprite::spriteSceneWithFile(file, scene);
     if (!icon) return false;
-    const gfx::Size& own = icon->getContentSize();
+    // A scene sprite measures by its bounding box; its content size stays empty.
+    gfx::Rect bounds;
+    const gfx::Size own = icon->aniGetBoundingRect(bounds, true) ? bounds.size : icon->getContentSize();
     const gfx::Size& room = layer->getContentSize();
     if (own.width > 0 && own.height > 0 && room.width > 0 && room.height > 0)
         icon->setScale(std::min(room.width / own.width, room.height / own.height));
@@ -889,6 +891,12 @@ void cUserInfoPopup::onCommand(gfx::Node* node, void* command) {
     } else if (Is(name, "<btn>slot")) {
         if (!node) return;
         showAccessoryTooltip(static_cast<int>(reinterpret_cast<intptr_t>(node->getUserData())), node);
+    } else if (Is(name, "<btn>gorank")) {
+        // The room refuses leaving while its ready state holds (it shows its own notice).
+        if (cUtil::GameReadyStateMessageProcess()) return;
+        if (scene == SCENE_INGAMELOADING || scene == SCENE_INGAME || scene == SCENE_MYITEMMAIN) return;
+        if (cGlobal* global = Global()) global->AddPrevScene();
+        cUtil::runActionLink(15, "2600", SCENE_MYITEMMAIN);
     } else if (Is(name, "<btn>btn_add2")) {
         if (isComputerPlayer()) {
             cUtil::ShowBookMarkNoticeBox("mg3296");

@@ -135,7 +135,8 @@ public:
     void SetCharacter(CCQ7UILayer* page);
     void SetLevel(CCQ7UILayer* page);
     void SetDice(CCQ7UILayer* page);
-    /// The episode-quest stage: title, episode and stage numbers, description and the three missions.
+    /// The episode-quest stage: title, map name and icon (its episode row), episode and stage numbers,
+    /// description and the three missions.
     void setStageInfo(int stage);
     /// A stage description: paragraph breaks kept, single line breaks turned into spaces.
     static std::string joinLines(const std::string& text);
@@ -197,7 +198,7 @@ private:
     void setText(gfx::Node* layer, const char* name, const std::string& text);
     void setWinLoseTexts(CCQ7UILayerEx* page, int wins, int losses, int teamWins, int teamLosses);
     void makeEmptyHistoryInfo(const char* key);
-    bool addFittedIcon(gfx::Node* layer, const char* scene);
+    bool addFittedIcon(gfx::Node* layer, const char* scene, const char* file = "spr/img_country.q7spr");
     void sendBookmark();
     int questState() const { return isOwn() ? -1 : 3; }
     void onAccessoryTouched(gfx::Ref* sender);

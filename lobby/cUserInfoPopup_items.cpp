@@ -342,7 +342,17 @@ void cUserInfoPopup::setStageInfo(int stage) {
     auto set = [this](const char* name, const std::string& text) {
         if (CCQ7Font* font = getControlAsCCQ7Font(name)) font->setText(text.c_str());
     };
-    set("<text>title", Text(Field(sub->StoryModeTitle).c_str()));
+    // The played stage's episode row names its title, map name and map icon; the sub row's title stands in.
+    const _stCharacterEpisodeInfo episode = tables->GetCharacterEpisodeInfo(stage);
+    const std::string title = Field(episode.episodeTitle);
+    set("<text>title", Text((title.empty() ? Field(sub->StoryModeTitle) : title).c_str()));
+    const std::string mapName = Field(episode.mapName);
+    set("<_text>map_name", mapName.empty() ? std::string() : Text(mapName.c_str()));
+    if (gfx::Node* icon = getControl("<_layer>map_icon")) {
+        icon->removeAllChildren();
+        const std::string scene = Field(episode.mapIcon);
+        if (!scene.empty()) addFittedIcon(icon, scene.c_str(), "spr/image.q7spr");
+    }
     std::string pop = Text("mg3582");
     ReplaceAll(pop, "##EPISODE##", std::to_string(STORYMODE::GetEpisodeNumChangeViewID(stage)));
     ReplaceAll(pop, "##STAGENUM##", std::to_string(stage % 1000));

@@ -87,8 +87,8 @@ protected:
               {"<layer>info", "<layer>info_weekly", "<layer>btn", "<scroll>list"});
         scene("stage_Info_Pop", {},
               {"<text>txt_Lv", "<text>txt_fortune", "<text>title", "<text>popName", "<text>exp", "<text>mission_1",
-               "<text>complete_mission_1", "<text>mission_2", "<text>complete_mission_2"},
-              {"<layer>acc01"});
+               "<text>complete_mission_1", "<text>mission_2", "<text>complete_mission_2", "<_text>map_name"},
+              {"<layer>acc01", "<_layer>map_icon"});
         scene("infoPop_user_N_2",
               {"<btn>buff_on", "<btn>buff_off", "<_btn>edit", "<btn>skill_bg01", "<btn>skill_bg02"},
               {"<text>greeting", "<text>txt_Lv", "<text>txt_fortune", "<text>txt_Sale"},
@@ -276,6 +276,28 @@ TEST_F(cUserInfoPopupTest, ComputerPlayerAndStageFillThePopupItself) {
     EXPECT_EQ(text(popup.get(), "<text>complete_mission_2"), "Never go broke");
     EXPECT_FALSE(popup->getControl("<text>mission_2")->isVisible()) << "bonus 1 is achieved";
     EXPECT_TRUE(popup->getControl("<text>complete_mission_2")->isVisible());
+    EXPECT_EQ(text(popup.get(), "<_text>map_name"), "") << "no episode row";
+    EXPECT_TRUE(popup->getControl("<_layer>map_icon")->getChildren().empty());
+
+    loadTexts({{"ep_title", "Episode Bay"}, {"ep_map", "Harbour"}});
+    Q7SprWriter images;
+    images.sheet(32, 16);
+    images.scene("map_bay", 500).cell(0, 0, 200, 50, -1, 0).bound(0, {0, 0}, {200, 50});
+    ASSERT_TRUE(writeSpr("spr/image.q7spr", images));
+    _stCharacterEpisodeInfo episode{};
+    episode.nIndex = 3004;
+    std::strcpy(episode.episodeTitle, "ep_title");
+    std::strcpy(episode.mapName, "ep_map");
+    std::strcpy(episode.mapIcon, "map_bay");
+    ASSERT_TRUE(writeRecords("Data/Episode_info.dat", std::vector<_stCharacterEpisodeInfo>{episode}));
+    ASSERT_TRUE(tables->LoadCharacterEpisodeInfo("Data/Episode_info.dat"));
+    popup->setStageInfo(3004);
+    popup->setStageInfo(3004);
+    EXPECT_EQ(text(popup.get(), "<text>title"), "Episode Bay") << "the episode row's title first";
+    EXPECT_EQ(text(popup.get(), "<_text>map_name"), "Harbour");
+    const auto& icons = popup->getControl("<_layer>map_icon")->getChildren();
+    ASSERT_EQ(icons.size(), 1u) << "the icon is replaced, not stacked";
+    EXPECT_FLOAT_EQ(icons.front()->getScale(), 0.5f) << "200 x 50 fitted into 100 x 100";
     cSingleton<STORYMODE::CStoryModeEventManager>::purgeSharedClass();
     cRoom::sharedClass()->ClearPlayerInfo(true);
 }
@@ -718,3 +740,34 @@ TEST_F(cUserInfoPopupTest, HistoryRowHidesEmptySeatsAndBookmarksOnlyRealPlayers)
 }
 
 }  // namespace
+
+TEST_F(cUserInfoPopupTest, RankButtonOpensTheItemSceneUnlessTheRoomOrSceneForbids) {
+    registerRecording({SCENE_RANKBASE, SCENE_MYITEMMAIN, SCENE_ROOM, SCENE_INGAME});
+    const struct {
+        SCENE from;
+        bool ready;
+        bool opens;
+    } rows[] = {{SCENE_RANKBASE, false, true}, {SCENE_ROOM, false, true}, {SCENE_ROOM, true, false},
+                {SCENE_INGAME, false, false}, {SCENE_MYITEMMAIN, false, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "from scene " << row.from << (row.ready ? " (ready)" : ""));
+        showScene(row.from);
+        global->DeleteAllPrevScene();
+        global->GetMyPlayerInfo()->Ps.cReadyState = row.ready ? READY_STATE_READY : READY_STATE_NONE;
+        _USER_POP_INFO info = other();
+        cUserInfoPopup* popup = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
+        ASSERT_NE(popup, nullptr);
+        cCallTrace::clear();
+        popup->onCommand(nullptr, const_cast<char*>("<btn>gorank"));
+        EXPECT_EQ(cCallTrace::contains("cUtil::runActionLink"), row.opens);
+        settle();
+        EXPECT_EQ(manager->getCurSceneID(), row.opens ? SCENE_MYITEMMAIN : row.from);
+        const auto pushed = global->getPrevSceneList();
+        // The room is never pushed: leaving it goes back by the room's own way.
+        EXPECT_EQ(pushed.size(), row.opens && row.from == SCENE_RANKBASE ? 1u : 0u);
+        if (!pushed.empty()) {
+            EXPECT_EQ(pushed.back()->getPrevScene(), SCENE_RANKBASE);
+        }
+    }
+    global->GetMyPlayerInfo()->Ps.cReadyState = READY_STATE_NONE;
+}
