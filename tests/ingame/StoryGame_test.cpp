@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -310,6 +311,9 @@ TEST_F(StoryGameTest, ASeededStoryGameEndsOnItsBannerAndTheStoryResult) {
     EXPECT_TRUE(banner->onPadKeyState(1004, true, 0.0f));
     advance(40);
     ASSERT_EQ(1, sentCount(30023));
+    const std::vector<int> ids = sentIds();
+    const size_t skip = static_cast<size_t>(std::find(ids.begin(), ids.end(), 30023) - ids.begin());
+    EXPECT_EQ(Fields().i32(0).u8(1).u8(1).str(), sentBody(skip).substr(0, 6)) << "effect 0, both flags";
     EXPECT_TRUE(cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->getForcedTurnState());
     EXPECT_EQ(SCENE_INGAME, scenes->getCurSceneID()) << "the banner waits for the stage end";
     script.deliver(18046, stageEnd());
