@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ControllerFixture.h"
+#include "EndBannerFiles.h"
 #include "data/GlobalDataManager.h"
 #include "data/cInventory.h"
 #include "host/engine/Scene.h"
@@ -27,18 +28,12 @@
 #include "tests/text/StringTableFileWriter.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7Font.h"
-#include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7SpriteACT.h"
 #include "ui/CCQ7UILayer.h"
 
 using namespace ingame_test;
 
 namespace {
-
-const std::vector<std::string> kEmblems = {"GameEffectEnd_Triple",         "GameEffectEnd_Line",
-                                           "GameEffectEnd_Magic",          "GameEffectEnd_time",
-                                           "GameEffectEnd_turn",           "GameEffectEnd_WinByBankruptcy",
-                                           "GameEffectEnd_Bankruptcy"};
 
 /// Counts the telegrams it receives.
 class WaitReceiver : public CMessengerObject {
@@ -81,18 +76,9 @@ protected:
         Q7FileUtils::ClearSearchPath();
         ControllerFixture::TearDown();
     }
-    /// The result and guidance files (rule layer 100 x 100 starting at 600 ms), the emblems (200 x 100 each), the
-    /// string table ("ad_s3042" counts a value) and the font file.
+    /// The banner files, the guidance file, the string table ("ad_s3042" counts a value) and the font file.
     void writeFiles() {
-        Q7SprWriter result;
-        result.sheet(32, 16);
-        for (const char* name : {"win", "lose"}) {
-            auto& m = result.multiScene(name, 2000);
-            m.bound(0, {0, 0}, {400, 300});
-            m.track("<_layer>rule", 4).setScript("", 0, 100, 100, 0).start = 600;
-            m.track("<text>Tourism", 4).setScript("k_info", 0, 200, 300, 150);
-        }
-        ASSERT_TRUE(result.write(dir.path() + "/spr/pop_result.q7spr"));
+        ASSERT_TRUE(WriteEndBannerFiles(dir.path()));
         Q7SprWriter guidance;
         guidance.sheet(32, 16);
         for (const char* name : {"Graduate_Win", "Graduate_Lose"}) {
@@ -103,14 +89,6 @@ protected:
         }
         guidance.multiScene("Graduate_Win_ClipBox", 1000).bound(0, {0, 0}, {50, 50});
         ASSERT_TRUE(guidance.write(dir.path() + "/spr/SituationGuidance.q7spr"));
-        Q7SprWriter emblems;
-        emblems.sheet(32, 16);
-        for (const std::string& name : kEmblems) {
-            auto& s = emblems.scene(name, 500);
-            s.cell(0, 0, 200, 100, -1, 0);
-            s.bound(0, {0, 0}, {200, 100});
-        }
-        ASSERT_TRUE(emblems.write(dir.path() + "/spr/img_font_ingame1.q7spr"));
         fixture::FileEntry entry;
         entry.key = "ad_s3042";
         entry.text = "kill ##VALUE##";
@@ -124,21 +102,8 @@ protected:
         std::fputs("font", file);
         std::fclose(file);
     }
-    static std::string text(CGameEndPopup* popup, const char* control) {
-        auto* font = dynamic_cast<CCQ7Font*>(popup->getControl(control));
-        return font ? std::string(font->getText().c_str()) : std::string("(none)");
-    }
-    /// The emblem scene name in the rule layer, "" without one.
-    static std::string emblem(CGameEndPopup* popup) {
-        gfx::Node* rule = popup->getControl("<_layer>rule");
-        if (!rule) return "(no layer)";
-        for (gfx::Node* child : rule->getChildren())
-            if (auto* sprite = dynamic_cast<CCQ7Sprite*>(child)) {
-                const int index = sprite->aniGetDrawingNo();
-                return index >= 0 && index < static_cast<int>(kEmblems.size()) ? kEmblems[index] : "?";
-            }
-        return "";
-    }
+    static std::string text(CGameEndPopup* popup, const char* control) { return EndBannerText(popup, control); }
+    static std::string emblem(CGameEndPopup* popup) { return EndBannerEmblem(popup); }
     static void frames(int count) {
         for (int i = 0; i < count; ++i) gfx::test::stepFrame(0.01f);
     }

@@ -37,7 +37,12 @@
 #include "story/CNetworkManager.h"
 #include "story/CStoryModeManager.h"
 #include "story/CStorySpecialStageModeManager.h"
+#include "support/ProbeRecorder.h"
+#include "text/CLocalizeManager.h"
+#include "text/cFunctionOnOff.h"
+#include "ui/cMessageBox.h"
 #include "ui/cNavigationSystem.h"
+#include "ui/cUiPopupLayer.h"
 
 using namespace ingame_test;
 
@@ -213,6 +218,56 @@ protected:
     }
 
     gfx::RefPtr<TestScene> test;
+
+    // Back-key message boxes: the yes/no layout and the scene as the current scene with its popup layer.
+    /// "CommonPopup1" of "spr/pop_common.q7spr" (title, body, "<btn>yesBtn", "<btn>noBtn" and their captions);
+    /// the game scene is the scene manager's current scene, so boxes go to its popup layer.
+    void showBoxesOnTheScene() {
+        ::mkdir((dir->path() + "/spr").c_str(), 0755);
+        Q7FileUtils::addSearchPath((dir->path() + "/").c_str(), 2, 3);
+        Q7SprWriter common;
+        common.sheet(8, 8);
+        common.scene("dot", 500).cell(0, 0, 40, 20, -1, 0).bound(0, {0, 0}, {40, 20});
+        auto& box = common.multiScene("CommonPopup1", 1000);
+        box.bound(0, {0, 0}, {400, 200});
+        box.track("<text>title", 4).setScript("<text>", 20, 190, 380, 160);
+        box.track("<text>body", 4).setScript("<text>", 20, 150, 380, 70);
+        for (const char* name : {"<btn>yesBtn", "<btn>noBtn"}) {
+            auto& button = box.track(name, 1);
+            button.scene = 0;
+            button.hasHeader = true;
+            button.header.x = name[5] == 'y' ? 250 : 100;
+            button.header.y = 30;
+        }
+        ASSERT_TRUE(common.write(dir->path() + "/spr/pop_common.q7spr"));
+        cSingleton<cSceneManager>::sharedClass()->setCurScene(test.get());
+        board->setGameStart(true);
+        board->setChatLayer(nullptr);  // it went with the fixture's first scene
+        // Shown, so the boxes' open and close actions run.
+        gfx::Scene* running = gfx::Scene::create();
+        running->addChild(test.get());
+        gfx::Director::getInstance()->runWithScene(running);
+        gfx::test::stepFrame(0.0f);
+    }
+    /// The children of the scene's popup layer with the tag.
+    std::vector<cMessageBox*> boxesOnTheScene(int tag) const {
+        std::vector<cMessageBox*> found;
+        for (gfx::Node* child : test->getPopupLayer()->getChildren())
+            if (child->getTag() == tag)
+                if (auto* box = dynamic_cast<cMessageBox*>(child)) found.push_back(box);
+        return found;
+    }
+    /// Switch 43, the in-game terminate box.
+    static void setInGameTerminateBox(bool on) {
+        cFunctionOnOff& switches = CLocalizeManager::sharedClass()->getFunctionOnOff();
+        switches.setFuncData(FUNC_INGAME_EXIST_POPUP, "", "", on, 0, 0);
+        switches.setFuncDataServerOn(FUNC_INGAME_EXIST_POPUP, on);
+        switches.refreshFuncDatas();
+    }
+    /// Puts switch 43 back off when the test ends, whatever it set.
+    struct TerminateSwitchOff {
+        ~TerminateSwitchOff() { setInGameTerminateBox(false); }
+    } terminateSwitchOff;
 };
 
 // ---- start ----
@@ -760,6 +815,66 @@ TEST_F(SceneGameTest, BackClosesAnOpenChatAndIsIgnoredUnderABlockingOverlay) {
     test->onKeyReleased(6, nullptr);
     EXPECT_EQ(nullptr, test->getChildByTag(CSceneGame::kExitToastTag));
     board->setChatLayer(nullptr);
+}
+
+// An observer's Back asks whether to leave the observed game: no closes the box, yes sends 15087 and closes it.
+TEST_F(SceneGameTest, AnObserversBackAsksToLeaveAndOnlyYesSendsTheRequest) {
+    showBoxesOnTheScene();
+    room()->setGameObserver(true);
+    setInGameTerminateBox(true);  // the observer's box comes first
+    test->onKeyReleased(6, nullptr);
+    std::vector<cMessageBox*> shown = boxesOnTheScene(cMessageBox::kMessageBoxTag);
+    ASSERT_EQ(1u, shown.size()) << "needs the box layout and the popup layer";
+    EXPECT_EQ(1, shown[0]->getType());
+    EXPECT_STREQ("mg14078", testprobe::lastMessageBoxText());
+    EXPECT_STREQ("mg14090", testprobe::lastMessageBoxTitle());
+    EXPECT_EQ(nullptr, cMessageBox::pTerminateMessageBox);
+    EXPECT_EQ(nullptr, test->getChildByTag(CSceneGame::kExitToastTag));
+    ASSERT_TRUE(shown[0]->sendCommand("<btn>noBtn"));
+    EXPECT_TRUE(boxesOnTheScene(cMessageBox::kMessageBoxTag).empty());
+    EXPECT_TRUE(sentIds().empty());
+
+    test->onKeyReleased(6, nullptr);
+    shown = boxesOnTheScene(cMessageBox::kMessageBoxTag);
+    ASSERT_EQ(1u, shown.size());
+    ASSERT_TRUE(shown[0]->sendCommand("<btn>yesBtn"));
+    EXPECT_TRUE(boxesOnTheScene(cMessageBox::kMessageBoxTag).empty());
+    ASSERT_EQ((std::vector<int>{15087}), sentIds());
+    Fields expected;
+    expected.i32(300).i64(9001);
+    EXPECT_EQ(std::string(expected.bytes().begin(), expected.bytes().end()), sentBody(0)) << "room and own uid";
+}
+
+// With switch 43 on, a player's Back shows the one terminate box: no closes it, yes ends the application;
+// neither answer sends anything to the game server, and no toast shows meanwhile.
+TEST_F(SceneGameTest, WithTheExitSwitchBackShowsTheTerminateBoxOnce) {
+    showBoxesOnTheScene();
+    setInGameTerminateBox(true);
+    test->onKeyReleased(6, nullptr);
+    cMessageBox* box = cMessageBox::pTerminateMessageBox;
+    ASSERT_NE(nullptr, box) << "needs the box layout and the popup layer";
+    EXPECT_EQ(test->getPopupLayer(), box->getParent());
+    EXPECT_EQ(cMessageBox::kTerminateTag, box->getTag());
+    EXPECT_EQ(1, box->getType());
+    EXPECT_EQ(0, box->getUserValue()) << "the in-game form";
+    EXPECT_EQ(nullptr, test->getChildByTag(CSceneGame::kExitToastTag));
+    test->onKeyReleased(6, nullptr);
+    EXPECT_EQ(1u, boxesOnTheScene(cMessageBox::kTerminateTag).size()) << "one box at a time";
+
+    ASSERT_TRUE(box->sendCommand("<btn>noBtn"));
+    EXPECT_TRUE(box->getIsClosingPopup());
+    for (int i = 0; i < 30; ++i) gfx::test::stepFrame(0.05f);
+    EXPECT_EQ(nullptr, cMessageBox::pTerminateMessageBox);
+    EXPECT_TRUE(boxesOnTheScene(cMessageBox::kTerminateTag).empty());
+
+    test->onKeyReleased(6, nullptr);
+    box = cMessageBox::pTerminateMessageBox;
+    ASSERT_NE(nullptr, box) << "a new box after the first closed";
+    gfx::RefPtr<cMessageBox> keep(box);
+    ASSERT_TRUE(box->sendCommand("<btn>yesBtn"));
+    EXPECT_EQ(nullptr, box->getParent()) << "the UI goes at once: the application ends";
+    EXPECT_TRUE(sentIds().empty());
+    EXPECT_EQ(nullptr, test->getChildByTag(CSceneGame::kExitToastTag));
 }
 
 TEST_F(SceneGameTest, TheLeaveCommandsSendTheirRequestsOnYesOnly) {
