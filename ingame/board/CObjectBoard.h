@@ -903,6 +903,11 @@ protected:
     void lirraAdmissionPopupNow(int block);
     void updateTotalAttackValueNow(int seat);
     void createCannonNow();
+
+    // --- own-land travel notice ---
+public:
+    /// Opens the own-land travel notice `CPopupTravelMyLandChoice` of the seat (always at once).
+    virtual void BOARD_POP_TRAVEL_MYLAND_MOVE_CHOICE(int delayMs, CMessengerObject* sender, int seat);
 };
 
 /// Fills a lucky-item info panel from the effect's skill (name, description, subject, icons); nothing without a

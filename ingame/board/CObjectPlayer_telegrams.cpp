@@ -50,6 +50,16 @@ CObjectBlock* blockAt(int index) {
                                                                         : nullptr;
 }
 
+/// Lowers an alarm popup on the board until its drawn box (its layout bound, placed by the pivot) ends at or
+/// under the window top, taken in the board's space.
+void keepUnderWindowTop(CCQ7UILayer* popup) {
+    float top = gfx::Director::getInstance()->getWinSize().height;
+    if (g_pObjBoard) top = g_pObjBoard->convertToNodeSpace(gfx::Vec2(0.0f, top)).y;
+    const gfx::Rect& box = popup->getUIRect();
+    const float over = popup->getPositionY() + box.getMaxY() - top;
+    if (over > 0.0f) popup->setPositionY(popup->getPositionY() - over);
+}
+
 CSceneGame* gameScene() {
     CInGameData* data = cSingleton<CInGameData>::m_pInstance;
     return data ? data->getGameScene() : nullptr;
@@ -640,8 +650,8 @@ void CObjectPlayer::PLAYER_ADVENTURE_LEVELUP_ALARM(int delayMs, CMessengerObject
     }
     if (CCQ7PopupX* popup = CCQ7PopupX::simplePopup("spr/GradeUp.q7spr", "adventure_level", false, 1)) {
         popup->adjustUINodeToPivot(false);
-        gfx::Vec2 p = GetTokenTopPosition() + getPosition();
-        popup->setPosition(p);
+        popup->setPosition(GetTokenTopPosition() + getPosition());
+        keepUnderWindowTop(popup);
         if (g_pObjBoard) g_pObjBoard->addChild(popup, getLocalZOrder() + 32);
         const float length = CCQ7SpriteACT::getAniLengthQ7UILayer("spr/GradeUp.q7spr", "adventure_level");
         popup->runAction(gfx::Sequence::create(gfx::DelayTime::create(length > 0 ? length : 2.0f),
@@ -675,7 +685,12 @@ void CObjectPlayer::PLAYER_ATTACK_ALARM(int delayMs, CMessengerObject* sender, i
         const char* scene = newValue > oldValue ? "attack_up" : "attack_down";
         if (CCQ7PopupX* popup = CCQ7PopupX::simplePopup("spr/GradeUp.q7spr", scene, false, 1)) {
             popup->adjustUINodeToPivot(false);
-            popup->setPosition(GetTokenTopPosition() + getPosition());
+            // The inner node's box (the layout bound) is centred on the token's top.
+            const gfx::Rect& box = popup->getUIRect();
+            gfx::Vec2 p = GetTokenTopPosition() + getPosition();
+            p.x -= box.getMidX();
+            popup->setPosition(p);
+            keepUnderWindowTop(popup);
             for (int seat = 0; seat < 4 && g_pObjBoard; ++seat) {
                 CUIHud* hud = g_pObjBoard->getHud(seat);
                 gfx::Size overlap;

@@ -238,6 +238,7 @@ void cMapBase::RecvSC_TRAVEL_MYLAND_MOVE_CHOICE(const SScTravelMyLandMoveChoice&
     selectBlocks(kStateMyLandMove, [own, spn](const CObjectBlock& candidate) {
         return candidate.getBlockIndex() != own && candidate.isSrvPNumProperty(spn);
     });
+    if (g_pObjBoard) g_pObjBoard->BOARD_POP_TRAVEL_MYLAND_MOVE_CHOICE(0, this, seat);
     finishMoveChoice(seat, kStateMyLandMove);
 }
 

@@ -9,6 +9,7 @@
 
 #include "GameFlowFixture.h"
 #include "host/engine/Director.h"
+#include "host/engine/EngineTestHooks.h"
 #include "host/engine/Scene.h"
 #include "host/render/Q7FileUtils.h"
 #include "ingame/board/CObjectPlayer.h"
@@ -127,6 +128,12 @@ protected:
                 layer(popup, "<scene>bg");
                 textCtrl(popup, "<_text>message");
             }
+            // A level banner whose bound starts left of its pivot.
+            auto& level = w.multiScene("adventure_level", 1000);
+            level.bound(0, {-60, -10}, {60, 50});
+            layer(level, "<scene>bg");
+            textCtrl(level, "<_text>level");
+            textCtrl(level, "<_text>title");
             write(w, "spr/GradeUp.q7spr");
         }
     }
@@ -233,6 +240,40 @@ TEST_F(AttackAlarmTest, APlainHudTakesNoPointGain) {
     EXPECT_EQ(12, token->getAttackValue());
     board->setHud(kSeat, hud.get());
     EXPECT_TRUE(points().empty());
+}
+
+TEST_F(AttackAlarmTest, PopupsStartAtTheTokenTopAndStayUnderTheWindowTop) {
+    // The board is lowered by 100, so the window top (720) lies at 820 in the board's space.
+    gfx::test::setLogicalWindowSize(gfx::Size(1280, 720));
+    board->setPosition(gfx::Vec2(0, -100));
+    struct Case {
+        bool attack;      // the attack popup (bound 0..100 x 0..40), else the level banner (-60..60 x -10..50)
+        float tokenY;
+        gfx::Vec2 expected;  // popup position minus the token's top
+    };
+    const std::vector<Case> cases = {
+        {true, 200, {250, 200}},   // centred on its 100 wide inner node
+        {true, 780, {250, 780}},   // its top at 820: inside
+        {true, 800, {250, 780}},   // lowered to end at the window top
+        {false, 200, {300, 200}},  // the banner keeps the token's x
+        {false, 770, {300, 770}},
+        {false, 800, {300, 770}},  // its bound ends 50 above its pivot
+    };
+    for (const Case& c : cases) {
+        for (CCQ7PopupX* old : popups()) old->removeFromParent();
+        token->setPosition(gfx::Vec2(300, c.tokenY));
+        if (c.attack)
+            token->PLAYER_ATTACK_ALARM(0, nullptr, 1, 2, false);
+        else
+            token->PLAYER_ADVENTURE_LEVELUP_ALARM(0, nullptr, 3, 1);
+        std::vector<CCQ7PopupX*> shown = popups();
+        ASSERT_EQ(1u, shown.size());
+        EXPECT_EQ(c.attack ? "attack_up" : "adventure_level", shown[0]->getMultiSceneName());
+        EXPECT_EQ(c.expected + token->GetTokenTopPosition(), shown[0]->getPosition()) << c.attack << " " << c.tokenY;
+    }
+    for (CCQ7PopupX* old : popups()) old->removeFromParent();
+    board->setPosition(gfx::Vec2::ZERO);
+    gfx::test::setLogicalWindowSize(gfx::Size::ZERO);
 }
 
 }  // namespace

@@ -701,6 +701,7 @@ TEST_F(ChoicePopupsTest, TheControllersMoveChoicesOpenTheirNotices) {
     const std::vector<std::pair<void (*)(CObjectBoard*), int>> cases = {
         {[](CObjectBoard* b) { b->CObjectBoard::BOARD_POP_SHADOW_WANT_MOVE(0, nullptr, 0); }, 50},
         {[](CObjectBoard* b) { b->CObjectBoard::BOARD_POP_REMOTE_TAKE_OVER(0, nullptr, 0); }, 51},
+        {[](CObjectBoard* b) { b->CObjectBoard::BOARD_POP_TRAVEL_MYLAND_MOVE_CHOICE(0, nullptr, 0); }, 52},
         {[](CObjectBoard* b) { b->CObjectBoard::BOARD_POP_LINE_WANT_MOVE(0, nullptr, 0, true); }, 53},
         {[](CObjectBoard* b) { b->CObjectBoard::BOARD_POP_SPACIAL_RGN_MOVE_CHOICE(0, nullptr, 0, false); }, 54},
     };

@@ -244,6 +244,11 @@ public:
     bool zoomed = false;  ///< what the camera reports
 
     gfx::Node* hudAnchor = nullptr;  ///< what alarm popups are placed under
+
+    // own-land travel notice
+    void BOARD_POP_TRAVEL_MYLAND_MOVE_CHOICE(int a0, CMessengerObject*, int a2) override {
+        rec("BOARD_POP_TRAVEL_MYLAND_MOVE_CHOICE", a0, a2);
+    }
 };
 
 class RecordingBlock : public CObjectBlock {

@@ -150,8 +150,19 @@ TEST_F(cMapBaseSelectTest, MoveChoicesOfShadowsOwnCitiesAndRemoteTakeovers) {
     blockObjects[6]->setStructInfo(city(0, 5));
     blockObjects[1]->setStructInfo(city(1, 2));
     tokens[0]->setCurrentBlock(5);
+    calls().clear();
     send(25217, SScTravelMyLandMoveChoice{kMe});
     EXPECT_EQ((std::vector<int>{13}), blocksIn(27));
+    EXPECT_EQ((Strings{"BOARD_POP_TRAVEL_MYLAND_MOVE_CHOICE(0,0)", "BOARD_ARRIVAL_MARK(0,-1,false,0)",
+                       "BOARD_DEFAULT_FOCUS(0)"}),
+              callsOf({"BOARD_"}))
+        << "the own-land notice, then the arrow off and the focus";
+    // Without a valid own block nothing is marked and no notice opens.
+    calls().clear();
+    tokens[0]->setCurrentBlock(-1);
+    send(25217, SScTravelMyLandMoveChoice{kMe});
+    EXPECT_TRUE(callsOf({"BOARD_"}).empty());
+    tokens[0]->setCurrentBlock(5);
     calls().clear();
     send(25203, SScRemoteTakeOver{kMe});
     EXPECT_EQ((std::vector<int>{1, 3}), blocksIn(26)) << "opponents' cities of the line without landmark";
