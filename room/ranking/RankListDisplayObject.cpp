@@ -9,10 +9,12 @@
 #include "data/cAllRankInfo.h"
 #include "data/cPlayer.h"
 #include "room/cRankScene.h"
+#include "room/ranking/RankingRules.h"
 #include "room/ranking/cRankPopups.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
+#include "ui/CCQ7MenuItemSpriteEx.h"
 
 namespace {
 
@@ -30,6 +32,14 @@ void ShowRank(CCQ7UILayer* row, int rank) {
     ranking::SetControlVisible(row, "<_text>ranking", rank >= 4);
     if (rank >= 4) ranking::SetControlText(row, "<_text>ranking", std::to_string(rank));
     ranking::SetControlVisible(row, "<_text>notrank", rank < 1);
+}
+
+/// A row button: select scale 1.01 and the row's value (uid or list key) as its user data.
+void SetRowButton(CCQ7UILayer* row, const char* name, int64_t value) {
+    gfx::Node* button = row->getControl(name);
+    if (!button) return;
+    if (auto* sprite = dynamic_cast<CCQ7MenuItemSpriteEx*>(button)) sprite->setSelectScale(1.01f);
+    ranking::SetNodeValue(button, value);
 }
 
 std::string Replaced(const char* key, const char* token, const std::string& value) {
@@ -56,7 +66,7 @@ void AllRankInfoDisplayLayer::makeDisplayObject() {
     ranking::SetControlText(this, "<_text>win", std::to_string(info->getWeekSingleWinNum()));
     ranking::SetControlText(this, "<_text>lose", std::to_string(info->getWeekSingleLoseNum()));
     ranking::SetControlText(this, "<_text>score", cUtil::NumToMoney(info->getScore(), -1, ","));
-    if (gfx::Node* button = getControl("<btn>list")) button->setTag(static_cast<int>(m_data));
+    SetRowButton(this, "<btn>list", m_data);
     m_filled = true;
 }
 
@@ -80,6 +90,8 @@ void InternationalRankInfoDisplayLayer::makeDisplayObject() {
     if (const _RegionInfo* region = ranking::RegionOf(code))
         ranking::SetControlText(this, "<_text>name", TableText(region->stringIndex));
     ranking::SetControlText(this, "<_text>score", cUtil::NumToMoney(m_data.score, -1, ","));
+    SetRowButton(this, "<btn>list", m_data.key);
+    SetRowButton(this, "<_btn>info", m_data.key);
 }
 
 void FriendRankInfoDisplayLayer::makeDisplayObject() {

@@ -471,7 +471,7 @@ void cRankScene::SetAllRankInfo() {
     CCQ7UILayerEx* layer = makeListLayer("total_ranking_N", eView::AllRank);
     if (layer) {
         layer->setCommandTarget(this, [this](gfx::Node* node, void* command) {
-            if (const char* name = static_cast<const char*>(command)) OnCommandAllRankList(name, node ? node->getTag() : 0);
+            if (const char* name = static_cast<const char*>(command)) OnCommandAllRankList(name, ranking::NodeValue(node));
         });
         SetInitAllRankInfo(layer);
         ranking::SetControlVisible(layer, "<btn>reward", false);
@@ -633,7 +633,7 @@ void cRankScene::SetReadyToAllRank() {
     CCQ7UILayerEx* layer = makeListLayer("total_0_N", eView::AllRankCalc);
     if (layer) {
         layer->setCommandTarget(this, [this](gfx::Node* node, void* command) {
-            if (const char* name = static_cast<const char*>(command)) OnCommandAllRankList(name, node ? node->getTag() : 0);
+            if (const char* name = static_cast<const char*>(command)) OnCommandAllRankList(name, ranking::NodeValue(node));
         });
         char name[32];
         for (int d = 1; d <= 9; ++d) {
@@ -680,7 +680,7 @@ void cRankScene::UpdateAllRankInfo() {
         m_lastShownRank = row.first;
         if (!scroll) continue;
         AllRankInfoDisplayLayer* item = AllRankInfoDisplayLayer::create(row.second, "list_N", this, [this](gfx::Node* node, void* command) {
-            if (const char* name = static_cast<const char*>(command)) OnCommandAllRankList(name, node ? node->getTag() : 0);
+            if (const char* name = static_cast<const char*>(command)) OnCommandAllRankList(name, ranking::NodeValue(node));
         });
         if (item) scroll->addItemWithTag(item, row.first);
     }
@@ -831,7 +831,7 @@ CCQ7UILayerEx* cRankScene::makeNationView(eView view) {
     CCQ7UILayerEx* layer = makeListLayer("nationrank_N", view);
     if (!layer) return nullptr;
     layer->setCommandTarget(this, [this](gfx::Node* node, void* command) {
-        if (const char* name = static_cast<const char*>(command)) OnCommandNationRankList(name, node ? node->getTag() : -1);
+        if (const char* name = static_cast<const char*>(command)) OnCommandNationRankList(name, static_cast<int>(ranking::NodeValue(node)));
     });
     SetMyRank(layer);
     return layer;
@@ -886,7 +886,7 @@ void cRankScene::AddNationRankList() {
     for (auto it = list->find(first); it != list->end() && added < kNationPage; ++it, ++added) {
         if (!scroll) continue;
         auto* row = InternationalRankInfoDisplayLayer::create(it->second, "list_0_N", this, [this](gfx::Node* node, void* command) {
-            if (const char* name = static_cast<const char*>(command)) OnCommandNationRankList(name, node ? node->getTag() : -1);
+            if (const char* name = static_cast<const char*>(command)) OnCommandNationRankList(name, static_cast<int>(ranking::NodeValue(node)));
         });
         if (row) scroll->addItemWithTag(row, it->second.key);
     }

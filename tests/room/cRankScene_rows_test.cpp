@@ -1,0 +1,265 @@
+// @file Tests of the ranking lists' rows over layouts: what a built row shows and what a tap on its buttons does.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/SceneManagerTestSupport.h"
+#include "data/cDataFileManager.h"
+#include "data/cNationRankCache.h"
+#include "data/cPlayer.h"
+#include "host/engine/Clock.h"
+#include "host/engine/EngineTestHooks.h"
+#include "host/render/Q7FileUtils.h"
+#include "net/WireBytes.h"
+#include "room/cRankScene.h"
+#include "room/ranking/RankListDisplayObject.h"
+#include "room/ranking/RankingRules.h"
+#include "room/ranking/cRankPopups.h"
+#include "support/Q7SprWriter.h"
+#include "support/ScopedTempDir.h"
+#include "text/CLocalizeManager.h"
+#include "text/cStringTable.h"
+#include "ui/CCQ7Font.h"
+#include "ui/CCQ7MenuItemSpriteEx.h"
+#include "ui/CCQ7ScrollLayer.h"
+#include "ui/FakeFontFolder.h"
+
+using nettest::Fields;
+
+namespace {
+
+constexpr int64_t kNow = 1800000000;
+constexpr int64_t kMyUid = 4242;
+/// A uid beyond 32 bits (its low half is 1).
+constexpr int64_t kWideUid = 0x100000001LL;
+
+class Regions : public cDataFileManager {
+public:
+    void add(const std::string& lower, const char* nameKey) {
+        _RegionInfo row{};
+        lower.copy(row.countryCode, sizeof(row.countryCode) - 1);
+        std::strncpy(row.stringIndex, nameKey, sizeof(row.stringIndex) - 1);
+        m_mapRegionInfo[lower] = row;
+    }
+};
+
+void Button(q7spr::MultiScene& m, const std::string& name, float x, float y) {
+    auto& t = m.track(name, 1);
+    t.scene = 0;
+    t.hasHeader = true;
+    t.header.x = x;
+    t.header.y = y;
+}
+
+/// The ranking scene shown on the all-users tab over small layouts: the tab layer, the all-users, nation and
+/// friend views, and their rows.
+class RankRowsTest : public scenemgr_test::SceneManagerFixture {
+protected:
+    void SetUp() override {
+        Q7FileUtils::ResetForTest();
+        Q7FileUtils::SetResourcePath((root.path() + "/").c_str());
+        ASSERT_TRUE(writeLayouts());
+        SceneManagerFixture::SetUp();
+        ASSERT_TRUE(fonts.make((root.path() + "/font_XXXXXX").c_str()));
+        savedFont = CCQ7UILayer::s_defaultFontName;
+        CCQ7UILayer::s_defaultFontName = fonts.fontPath;
+        gfx::Clock::setWallSeconds(kNow);
+        cSingleton<cNationRankCache>::purgeSharedClass();
+        cSingleton<cDataFileManager>::purgeSharedClass();
+        tables = new Regions();
+        cSingleton<cDataFileManager>::m_pInstance = tables;
+        tables->add("kor", "nation_kor");
+        tables->add("jpn", "nation_jpn");
+        tables->add("bra", "nation_bra");
+        global = cSingleton<cGlobal>::sharedClass();
+        global->setServerTime(kNow);
+        global->setWeekData(_WEEK_DATA{1, kNow - 86400, kNow + 6 * 86400});
+        global->setMyWeekwinNum(1);
+        global->setIsCalcNationData(false);
+        cPlayer* me = global->GetMyPlayerInfo();
+        me->UI.userUID = kMyUid;
+        std::memcpy(me->UI.szNation, "KOR", 4);
+        manager->_RemoveScene(SCENE_RANKBASE);
+        manager->_InsertScene(SCENE_RANKBASE, cRankScene::scene());
+        rank = dynamic_cast<cRankScene*>(manager->GetSceneBase(SCENE_RANKBASE));
+        ASSERT_NE(rank, nullptr);
+        setFunction(2, true);
+        global->setGotoState(cRankScene::TAB_ALL);
+        showScene(SCENE_RANKBASE);
+        net->setRecordSentBytes(true);
+        net->clearSentMessages();
+    }
+    void TearDown() override {
+        cSingleton<cNationRankCache>::purgeSharedClass();
+        cSingleton<cDataFileManager>::purgeSharedClass();
+        cSingleton<cStringTable>::purgeSharedClass();
+        CLocalizeManager::purgeSharedClass();
+        gfx::Clock::clearOverride();
+        SceneManagerFixture::TearDown();
+        Q7FileUtils::ResetForTest();
+        CCQ7UILayer::s_defaultFontName = savedFont;
+    }
+
+    static bool writeLayouts(const std::string& dir) {
+        std::filesystem::create_directories(dir + "/spr");
+        Q7SprWriter tabs;
+        tabs.sheet(32, 16);
+        tabs.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+        auto& scene = tabs.multiScene("lobbyBg_ranking_2", 1000);
+        scene.bound(0, {0, 0}, {1280, 720});
+        scene.track("<layer>myranking", 4).setScript("", 0, 720, 1280, 0);
+        if (!tabs.write(dir + "/spr/lobby_tabbg.q7spr")) return false;
+
+        Q7SprWriter w;
+        w.sheet(32, 16);
+        w.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+        for (const char* name : {"total_ranking_N", "nationrank_N", "friend_ranking_N"}) {
+            auto& view = w.multiScene(name, 1000);
+            view.bound(0, {0, 0}, {1000, 600});
+            view.track("<scroll>list", 4).setScript("<scroll>", 0, 500, 1000, 0);
+        }
+        // A user row (all users and friends) and a nation row, 100 points high.
+        for (const char* name : {"list_N", "list_0_N"}) {
+            auto& row = w.multiScene(name, 1000);
+            row.bound(0, {0, 0}, {1000, 100});
+            Button(row, "<btn>list", 500, 50);
+            if (std::string(name) == "list_0_N") Button(row, "<_btn>info", 900, 50);
+        }
+        return w.write(dir + "/spr/ranking.q7spr");
+    }
+    bool writeLayouts() { return writeLayouts(root.path()); }
+
+    void setFunction(int id, bool on) {
+        CLocalizeManager* localize = CLocalizeManager::sharedClass();
+        const std::string key = localize->getFuncData(id).jsonKey;
+        ASSERT_FALSE(key.empty()) << id;
+        const std::string json = "{\"" + key + "\":{\"Enable\":" + (on ? "1" : "0") + ",\"limitlevel\":0}}";
+        ASSERT_TRUE(localize->recvFuncEnableInfoJSON(json.c_str()));
+    }
+    void receive(int id, const Fields& body) {
+        std::string message = nettest::Plain(static_cast<int16_t>(id), body.bytes());
+        manager->RecvPacketProcess(&message[0], id, static_cast<int>(message.size()));
+    }
+    std::vector<std::string> sent(int id) {
+        std::vector<std::string> bodies;
+        for (const auto& m : net->getSentMessages())
+            if (m.id == id) bodies.push_back(m.bytes.size() > 16 ? m.bytes.substr(16) : std::string());
+        return bodies;
+    }
+    static _FRIEND_RANK Row(int64_t uid, int rankValue) {
+        _FRIEND_RANK row{};
+        row.userUID = uid;
+        row.DBConnectID = 3;
+        std::snprintf(row.nickName, sizeof row.nickName, "user%d", rankValue);
+        row.rank = rankValue;
+        row.score = 1000 - rankValue;
+        row.weekTotalWinNum = 1;
+        std::memcpy(row.nation, "JPN", 4);
+        return row;
+    }
+    /// The list of the shown tab view (tag 560).
+    CCQ7ScrollLayer* list() {
+        gfx::Node* holder = rank->getUILayer() ? rank->getUILayer()->getControl("<layer>myranking") : nullptr;
+        auto* view = holder ? dynamic_cast<CCQ7UILayer*>(holder->getChildByTag(cRankScene::kTagListLayer)) : nullptr;
+        return view ? view->getControlAsCCQ7ScrollLayer("<scroll>list") : nullptr;
+    }
+    /// A control of the list row with the tag.
+    gfx::Node* rowControl(int tag, const char* name) {
+        CCQ7ScrollLayer* scroll = list();
+        auto* row = scroll ? dynamic_cast<CCQ7UILayer*>(scroll->getItemByTag(tag)) : nullptr;
+        return row ? row->getControl(name) : nullptr;
+    }
+    /// A finger down and up on the middle of the node, as the player taps it.
+    static void tap(gfx::Node* node) {
+        const gfx::Size& size = node->getContentSize();
+        const gfx::Vec2 world = node->convertToWorldSpace(gfx::Vec2(size.width / 2, size.height / 2));
+        gfx::test::touchBeginAt(1, world);
+        gfx::test::touchEndAt(1, world);
+    }
+
+    testsupport::ScopedTempDir root{"rankrows"};
+    FakeFontFolder fonts;
+    std::string savedFont;
+    Regions* tables = nullptr;
+    cGlobal* global = nullptr;
+    cRankScene* rank = nullptr;
+};
+
+}  // namespace
+
+// A tap on an all-users row asks the information of the row's own user, whose uid needs all 64 bits.
+TEST_F(RankRowsTest, TappingAnAllUsersRowAsksItsWholeUid) {
+    rank->runCommand("<btn>myranking");
+    ASSERT_EQ(rank->getShownView(), cRankScene::eView::AllRank);
+    Fields body;
+    body.i32(eRANKING_GROUP_KIND_TIER).u16(3);
+    body.rec(Row(1, 1)).rec(Row(kWideUid, 2)).rec(Row(77, 3));
+    receive(18016, body);
+    ASSERT_EQ(rank->getAllRankRows(), (std::vector<int>{1, 2, 3}));
+
+    auto* button = dynamic_cast<CCQ7MenuItemSpriteEx*>(rowControl(2, "<btn>list"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FLOAT_EQ(button->getSelectScaleX(), 1.01f);
+    EXPECT_EQ(ranking::NodeValue(button), kWideUid);
+    net->clearSentMessages();
+    tap(button);
+    ASSERT_EQ(sent(10008).size(), 1u) << "the tap reaches the row's command";
+    EXPECT_EQ(sent(10008)[0], Fields().i32(3).i64(kWideUid).str()) << "not the user of the low 32 bits";
+}
+
+// A tap on either button of a nation row selects that row's nation, whatever the button's own tag.
+TEST_F(RankRowsTest, TappingANationRowSelectsItsNation) {
+    setFunction(14, true);
+    auto* nations = new cNationRankCache::NationListMap();
+    const char* codes[3] = {"JPN", "KOR", "BRA"};
+    for (int key = 0; key < 3; ++key) {
+        _stNationalRankList row;
+        row.key = key;
+        row.rank = key + 1;
+        std::memcpy(row.nationCode, codes[key], 4);
+        (*nations)[key] = row;
+    }
+    cNationRankCache* cache = cSingleton<cNationRankCache>::sharedClass();
+    cache->setmapNationList(nations);
+    cache->setNationRankCacheTime(kNow);
+    rank->runCommand("<btn>total");
+    ASSERT_EQ(rank->getShownView(), cRankScene::eView::NationNormal);
+
+    struct Case {
+        int key;
+        const char* button;
+    };
+    for (const Case& c : {Case{0, "<btn>list"}, Case{1, "<btn>list"}, Case{2, "<_btn>info"}, Case{1, "<_btn>info"}}) {
+        auto* button = dynamic_cast<CCQ7MenuItemSpriteEx*>(rowControl(c.key, c.button));
+        ASSERT_NE(button, nullptr) << c.key << c.button;
+        EXPECT_FLOAT_EQ(button->getSelectScaleX(), 1.01f);
+        net->clearSentMessages();
+        tap(button);
+        EXPECT_STREQ(rank->getSelectedNation(), codes[c.key]) << c.key << c.button;
+        EXPECT_EQ(rank->getPrevRankTarget(), 1);
+        ASSERT_EQ(sent(10042).size(), 1u) << c.key << c.button;
+        EXPECT_EQ(sent(10042)[0], Fields().text(codes[c.key], 5).str());
+    }
+}
+
+// The like button of the nation information popup carries its player's uid as user data, all 64 bits.
+TEST_F(RankRowsTest, LikeButtonSendsTheWholeUidOfItsUserData) {
+    _NATION_WEEK_DATA cycle{};
+    cycle.m_currentHourCycle = 5;
+    global->setNationWeekData(cycle);
+    cNationInfoPopup* popup = cNationInfoPopup::node();
+    ASSERT_NE(popup, nullptr);
+    popup->retain();
+    gfx::Node* button = gfx::Node::create();
+    button->retain();
+    button->setTag(7);  // an authored tag says nothing about the player
+    ranking::SetNodeValue(button, kWideUid);
+    popup->OnCommand(button, const_cast<char*>("<btn>recommend"));
+    ASSERT_EQ(sent(10041).size(), 1u);
+    EXPECT_EQ(sent(10041)[0], Fields().i64(kMyUid).i64(kWideUid).str());
+    button->release();
+    popup->release();
+}
