@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "core/SceneManagerTestSupport.h"
+#include "core/cOption.h"
+#include "core/cSoundManager.h"
+#include "host/engine/AudioEngine.h"
+#include "room/cPlayBar.h"
+#include "ui/CCQ7AudioHelper.h"
 #include "data/cDataFileManager.h"
 #include "data/cNationRankCache.h"
 #include "data/cPlayer.h"
@@ -54,6 +59,13 @@ void Button(q7spr::MultiScene& m, const std::string& name, float x, float y) {
     t.header.y = y;
 }
 
+void Text(q7spr::MultiScene& m, const std::string& name, const std::string& text = "") {
+    auto& t = m.track(name, 4);
+    t.hasText = true;
+    t.text.size = 20;
+    t.text2 = text;
+}
+
 /// The ranking scene shown on the all-users tab over small layouts: the tab layer, the all-users, nation and
 /// friend views, and their rows.
 class RankRowsTest : public scenemgr_test::SceneManagerFixture {
@@ -96,6 +108,9 @@ protected:
         cSingleton<cNationRankCache>::purgeSharedClass();
         cSingleton<cDataFileManager>::purgeSharedClass();
         cSingleton<cStringTable>::purgeSharedClass();
+        cSingleton<cSoundManager>::purgeSharedClass();
+        cPlayBar::setShownForTest(false);
+        gfx::AudioEngine::clearCallLog();
         CLocalizeManager::purgeSharedClass();
         gfx::Clock::clearOverride();
         SceneManagerFixture::TearDown();
@@ -111,6 +126,13 @@ protected:
         auto& scene = tabs.multiScene("lobbyBg_ranking_2", 1000);
         scene.bound(0, {0, 0}, {1280, 720});
         scene.track("<layer>myranking", 4).setScript("", 0, 720, 1280, 0);
+        float x = 100;
+        for (const char* tab : {"clan", "myranking", "total", "friend"}) {
+            Button(scene, std::string("<btn>") + tab, x, 700);
+            Text(scene, std::string("<_text>") + tab, tab);
+            Text(scene, std::string("<_text>") + tab + "_s", tab);
+            x += 100;
+        }
         if (!tabs.write(dir + "/spr/lobby_tabbg.q7spr")) return false;
 
         Q7SprWriter w;
@@ -120,6 +142,8 @@ protected:
             auto& view = w.multiScene(name, 1000);
             view.bound(0, {0, 0}, {1000, 600});
             view.track("<scroll>list", 4).setScript("<scroll>", 0, 500, 1000, 0);
+            view.track("<layer>NotMyRank", 4).setScript("", 0, 500, 1000, 0);
+            Button(view, "<btn>best", 620, 560);
         }
         // A user row (all users and friends) and a nation row, 100 points high.
         for (const char* name : {"list_N", "list_0_N"}) {
@@ -171,6 +195,28 @@ protected:
         CCQ7ScrollLayer* scroll = list();
         auto* row = scroll ? dynamic_cast<CCQ7UILayer*>(scroll->getItemByTag(tag)) : nullptr;
         return row ? row->getControl(name) : nullptr;
+    }
+    /// Effects 7 and 10 with files of their own, effects on; the call log emptied.
+    static void soundOn() {
+        cSoundManager* sound = cSingleton<cSoundManager>::sharedClass();
+        cSoundManager::SoundTable effects = {{7, "se7.ogg"}, {10, "se10.ogg"}};
+        sound->setSETable(effects);
+        cSingleton<cGlobal>::sharedClass()->getOption()->setSEOn(true);
+        CCQ7AudioHelper::sharedHelper()->setSEOn(true);
+        gfx::AudioEngine::clearCallLog();
+    }
+    /// The effects played since the log was emptied, by file.
+    static std::vector<std::string> effectsPlayed() {
+        std::vector<std::string> files;
+        for (const auto& call : gfx::AudioEngine::getCallLog())
+            if (call.op == "playEffect") files.push_back(call.path);
+        gfx::AudioEngine::clearCallLog();
+        return files;
+    }
+    /// The shown tab view (tag 560).
+    CCQ7UILayer* view() {
+        gfx::Node* holder = rank->getUILayer() ? rank->getUILayer()->getControl("<layer>myranking") : nullptr;
+        return holder ? dynamic_cast<CCQ7UILayer*>(holder->getChildByTag(cRankScene::kTagListLayer)) : nullptr;
     }
     /// A finger down and up on the middle of the node, as the player taps it.
     static void tap(gfx::Node* node) {
@@ -262,4 +308,57 @@ TEST_F(RankRowsTest, LikeButtonSendsTheWholeUidOfItsUserData) {
     EXPECT_EQ(sent(10041)[0], Fields().i64(kMyUid).i64(kWideUid).str());
     button->release();
     popup->release();
+}
+
+// The tab buttons take their captions once; each tab plays the tab sound, the own-info button and the nation
+// view's commands the button sound.
+TEST_F(RankRowsTest, TabsTakeTheirCaptionsAndPlayTheirSounds) {
+    for (const char* tab : {"clan", "myranking", "total", "friend"}) {
+        auto* button = dynamic_cast<CCQ7MenuItemSpriteEx*>(rank->getUILayer()->getControl((std::string("<btn>") + tab).c_str()));
+        ASSERT_NE(button, nullptr) << tab;
+        EXPECT_EQ(button->getNormalText(), rank->getUILayer()->getControl((std::string("<_text>") + tab).c_str())) << tab;
+        EXPECT_EQ(button->getSelectText(), rank->getUILayer()->getControl((std::string("<_text>") + tab + "_s").c_str())) << tab;
+    }
+    setFunction(14, true);
+    soundOn();
+    struct Case {
+        const char* command;
+        const char* sound;
+    };
+    for (const Case& c : {Case{"<btn>myranking", "se10.ogg"}, Case{"<btn>total", "se10.ogg"}, Case{"<btn>friend", "se10.ogg"},
+                          Case{"<btn>clan", "se10.ogg"}, Case{"<btn>mylist", "se7.ogg"}}) {
+        rank->runCommand(c.command);
+        EXPECT_EQ(effectsPlayed(), (std::vector<std::string>{c.sound})) << c.command;
+    }
+    rank->OnCommandNationRankList("<btn>info_02");
+    EXPECT_EQ(effectsPlayed(), (std::vector<std::string>{"se7.ogg"})) << "the nation view's commands";
+}
+
+// Back hides a shown play bar first; only without one does the scene go back (to the lobby by default).
+TEST_F(RankRowsTest, BackHidesThePlayBarBeforeLeaving) {
+    global->AddPrevScene();  // where Back returns to
+    ASSERT_EQ(global->getPrevSceneList().size(), 1u);
+    cPlayBar::setShownForTest(true);
+    rank->onKeyReleased(6, nullptr);
+    EXPECT_TRUE(cCallTrace::contains("cPlayBar::hide"));
+    EXPECT_EQ(global->getPrevSceneList().size(), 1u) << "the scene stays";
+    rank->onKeyReleased(6, nullptr);
+    EXPECT_TRUE(global->getPrevSceneList().empty()) << "back to the previous scene";
+}
+
+// "<btn>best" around the player switches towards the top and shows the list instead of the grade table.
+TEST_F(RankRowsTest, BestButtonTowardsTheTopShowsTheList) {
+    global->setMyCurrentAllRank(20);
+    global->GetMyPlayerInfo()->UI.weekRankScore = 400;
+    rank->runCommand("<btn>myranking");
+    ASSERT_EQ(rank->getHasMyAllRank(), 1);
+    rank->SetAllRankMyInfo(false);
+    ASSERT_FALSE(view()->getControl("<scroll>list")->isVisible());
+    net->clearSentMessages();
+    rank->OnCommandAllRankList("<btn>best");
+    EXPECT_EQ(rank->getHasMyAllRank(), 0);
+    EXPECT_EQ(sent(10017).size(), 1u) << "the top is asked";
+    EXPECT_TRUE(view()->getControl("<scroll>list")->isVisible());
+    EXPECT_FALSE(view()->getControl("<layer>NotMyRank")->isVisible());
+    global->GetMyPlayerInfo()->UI.weekRankScore = 0;
 }
