@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "clan/cClanManager.h"
 #include "core/SceneManagerTestSupport.h"
+#include "host/engine/UserDefault.h"
+#include "ui/cUiPopupLayer.h"
 #include "core/cOption.h"
 #include "core/cSoundManager.h"
 #include "host/engine/AudioEngine.h"
@@ -110,6 +113,8 @@ protected:
         cSingleton<cStringTable>::purgeSharedClass();
         cSingleton<cSoundManager>::purgeSharedClass();
         cPlayBar::setShownForTest(false);
+        cSingleton<cClanManager>::purgeSharedClass();
+        gfx::UserDefault::getInstance()->deleteValueForKey("NationPlayerCycle");
         gfx::AudioEngine::clearCallLog();
         CLocalizeManager::purgeSharedClass();
         gfx::Clock::clearOverride();
@@ -138,7 +143,9 @@ protected:
         Q7SprWriter w;
         w.sheet(32, 16);
         w.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
-        for (const char* name : {"total_ranking_N", "nationrank_N", "friend_ranking_N"}) {
+        w.multiScene("nationalPerks", 1000).bound(0, {0, 0}, {600, 400});
+        w.multiScene("clan_list_N", 1000).bound(0, {0, 0}, {1000, 100});
+        for (const char* name : {"total_ranking_N", "nationrank_N", "friend_ranking_N", "Clan_ranking_N"}) {
             auto& view = w.multiScene(name, 1000);
             view.bound(0, {0, 0}, {1000, 600});
             view.track("<scroll>list", 4).setScript("<scroll>", 0, 500, 1000, 0);
@@ -361,4 +368,63 @@ TEST_F(RankRowsTest, BestButtonTowardsTheTopShowsTheList) {
     EXPECT_TRUE(view()->getControl("<scroll>list")->isVisible());
     EXPECT_FALSE(view()->getControl("<layer>NotMyRank")->isVisible());
     global->GetMyPlayerInfo()->UI.weekRankScore = 0;
+}
+
+// The clan list has more rows below after a full page, except that a page above leaves the flag as it was.
+TEST_F(RankRowsTest, ClanListHasMoreAfterAFullPageButNotByAPageAbove) {
+    rank->runCommand("<btn>clan");
+    ASSERT_EQ(rank->getShownView(), cRankScene::eView::Clan);
+    auto clans = [&](int first, int last) {
+        Fields body;
+        body.u16(static_cast<uint16_t>(last - first + 1));
+        for (int r = first; r <= last; ++r) {
+            stSC_FAMILY_RANK_INFO row{};
+            row.info.FamID = 3000 + r;
+            row.info.FamilyRank = r;
+            body.rec(row);
+        }
+        receive(25156, body);
+    };
+    struct Step {
+        const char* what;
+        int page;  ///< 0 a fresh list, 1 the page below, -1 the page above
+        int first, last;
+        bool hasMore;
+    };
+    const Step steps[] = {
+        {"a fresh list of 30", 0, 51, 80, false},
+        {"a full page above", -1, 1, 50, false},
+        {"a fresh full list", 0, 1, 50, true},
+        {"a short page below", 1, 51, 70, false},
+        {"a fresh full list again", 0, 51, 100, true},
+        {"a full page above keeps it", -1, 1, 50, true},
+    };
+    for (const Step& step : steps) {
+        if (step.page != 0) {
+            net->clearSentMessages();
+            rank->AddClanRankList(step.page > 0);
+            ASSERT_EQ(sent(15115).size(), 1u) << step.what;
+        }
+        clans(step.first, step.last);
+        EXPECT_EQ(rank->getClanListHasMore(), step.hasMore) << step.what;
+    }
+}
+
+// The nation-player popup closes itself once its whole animation has played.
+TEST_F(RankRowsTest, NationPlayerPopupClosesAfterItsAnimation) {
+    _NATION_WEEK_DATA cycle{};
+    cycle.m_currentHourCycle = 12;
+    global->setNationWeekData(cycle);
+    receive(18056, Fields().i32(1).i32(1));
+    auto shown = [&]() -> gfx::Node* {
+        for (gfx::Node* child : manager->getCurScenePopupLayer()->getChildren())
+            if (dynamic_cast<cNationPlayerGainPopup*>(child)) return child;
+        return nullptr;
+    };
+    gfx::test::stepFrames(2, 0.02f);
+    ASSERT_NE(shown(), nullptr) << "the queue shows it";
+    gfx::test::stepFrames(40, 0.02f);
+    EXPECT_NE(shown(), nullptr) << "still playing";
+    gfx::test::stepFrames(15, 0.02f);
+    EXPECT_EQ(shown(), nullptr) << "gone after the animation's second";
 }
