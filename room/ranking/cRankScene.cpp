@@ -1314,8 +1314,11 @@ void cRankScene::SetFriendRankInfo() {
         } else if (me) {
             row.rank = g->getMyCurrentAllRank();
             row.nickName = me->UI.nickName();
+            row.pictureURL = g->getPictureSmall();
             row.score = me->UI.weekRankScore;
             row.userUID = myUid;
+            row.singleWin = g->getMySingleWinNum();
+            row.singleLose = g->getMySingleLoseNum();
             row.nation = Code(me->UI.szNation, sizeof(me->UI.szNation));
             row.nationPlayer = me->UI.bNationPlayer != 0;
             row.famID = me->UI.FamID;

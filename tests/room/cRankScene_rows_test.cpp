@@ -21,6 +21,9 @@
 #include "host/engine/Clock.h"
 #include "host/engine/EngineTestHooks.h"
 #include "host/render/Q7FileUtils.h"
+#include "data/cFriendInfo.h"
+#include "lobby/cProfileScene.h"
+#include "ui/CCQ7Sprite.h"
 #include "net/WireBytes.h"
 #include "room/cRankScene.h"
 #include "room/ranking/RankListDisplayObject.h"
@@ -157,9 +160,23 @@ protected:
             auto& row = w.multiScene(name, 1000);
             row.bound(0, {0, 0}, {1000, 100});
             Button(row, "<btn>list", 500, 50);
+            row.track("<_layer>ranking", 4).setScript("", 0, 75, 50, 25);
+            row.track("<_layer>card", 4).setScript("", 60, 90, 140, 10);
+            row.track("<_layer>clan_emblem", 4).setScript("", 150, 70, 190, 30);
+            Text(row, "<_text>win", "W ##WinCount##");
+            Text(row, "<_text>lose", "L ##LoseCount##");
             if (std::string(name) == "list_0_N") Button(row, "<_btn>info", 900, 50);
         }
-        return w.write(dir + "/spr/ranking.q7spr");
+        if (!w.write(dir + "/spr/ranking.q7spr")) return false;
+
+        Q7SprWriter medals;
+        medals.sheet(32, 16);
+        for (const char* name : {"rank_01", "rank_02", "rank_03"}) medals.multiScene(name, 1000).bound(0, {0, 0}, {200, 100});
+        if (!medals.write(dir + "/spr/emblem.q7spr")) return false;
+        Q7SprWriter clans;
+        clans.sheet(32, 16);
+        for (const char* name : {"emblem", "no_club"}) clans.multiScene(name, 1000).bound(0, {0, 0}, {80, 80});
+        return clans.write(dir + "/spr/clan_emblem.q7spr");
     }
     bool writeLayouts() { return writeLayouts(root.path()); }
 
@@ -187,7 +204,10 @@ protected:
         std::snprintf(row.nickName, sizeof row.nickName, "user%d", rankValue);
         row.rank = rankValue;
         row.score = 1000 - rankValue;
-        row.weekTotalWinNum = 1;
+        row.itemInfoUID = 100 + rankValue;
+        row.weekTotalWinNum = 7;
+        row.weekTotalLoseNum = 2;
+        row.FamID = 0x500000007LL;
         std::memcpy(row.nation, "JPN", 4);
         return row;
     }
@@ -240,6 +260,37 @@ protected:
     cGlobal* global = nullptr;
     cRankScene* rank = nullptr;
 };
+
+/// What a built row shows in its medal, card and clan emblem layers and its counts.
+struct Shown {
+    std::string medal;  ///< the medal's scene, "" without
+    float medalScale = 0;
+    int cards = 0;
+    int clanEmblems = 0;
+    std::string win, lose;
+};
+
+std::string FontText(CCQ7UILayer* row, const char* name) {
+    auto* font = dynamic_cast<CCQ7Font*>(row->getControl(name));
+    return font ? font->getText().c_str() : "<none>";
+}
+
+Shown ShownBy(CCQ7UILayer* row) {
+    Shown shown;
+    gfx::Node* layer = row->getControl("<_layer>ranking");
+    if (auto* medal = layer ? dynamic_cast<CCQ7Sprite*>(layer->getChildByTag(1)) : nullptr) {
+        shown.medal = medal->getMultiSceneName();
+        shown.medalScale = medal->getScale();
+        EXPECT_FLOAT_EQ(medal->getPositionX(), 25.0f) << "centred";
+        EXPECT_FLOAT_EQ(medal->getPositionY(), 25.0f);
+    }
+    if (gfx::Node* card = row->getControl("<_layer>card"))
+        for (gfx::Node* child : card->getChildren()) shown.cards += dynamic_cast<cProfileScene*>(child) != nullptr;
+    if (gfx::Node* clan = row->getControl("<_layer>clan_emblem")) shown.clanEmblems = static_cast<int>(clan->getChildrenCount());
+    shown.win = FontText(row, "<_text>win");
+    shown.lose = FontText(row, "<_text>lose");
+    return shown;
+}
 
 }  // namespace
 
@@ -427,4 +478,105 @@ TEST_F(RankRowsTest, NationPlayerPopupClosesAfterItsAnimation) {
     EXPECT_NE(shown(), nullptr) << "still playing";
     gfx::test::stepFrames(15, 0.02f);
     EXPECT_EQ(shown(), nullptr) << "gone after the animation's second";
+}
+
+// Medals for the first three (the 200x100 medal fitted into the 50x50 layer), the card widget, the clan emblem and
+// the win and loss counts in their own texts.
+TEST_F(RankRowsTest, RowsShowMedalCardClanEmblemAndCounts) {
+    Fields body;
+    body.i32(eRANKING_GROUP_KIND_TIER).u16(4);
+    for (int r = 1; r <= 4; ++r) body.rec(Row(500 + r, r));
+    receive(18016, body);
+    struct Case {
+        int rank;
+        const char* medal;
+    };
+    for (const Case& c : {Case{1, "rank_01"}, Case{2, "rank_02"}, Case{3, "rank_03"}, Case{4, ""}}) {
+        AllRankInfoDisplayLayer* user = AllRankInfoDisplayLayer::create(500 + c.rank, "list_N", nullptr, nullptr);
+        ASSERT_NE(user, nullptr);
+        user->retain();
+        user->setVisible(true);
+        const Shown shown = ShownBy(user);
+        EXPECT_EQ(shown.medal, c.medal) << c.rank;
+        if (!shown.medal.empty()) {
+            EXPECT_FLOAT_EQ(shown.medalScale, 0.25f);
+        }
+        EXPECT_EQ(shown.cards, 1);
+        auto* card = dynamic_cast<cProfileScene*>(user->getControl("<_layer>card")->getChildren().at(0));
+        EXPECT_EQ(card->getCardItemId(), 100 + c.rank) << "the shown card";
+        EXPECT_EQ(shown.clanEmblems, 1);
+        EXPECT_EQ(shown.win, "W 7");
+        EXPECT_EQ(shown.lose, "L 2");
+        user->release();
+
+        _stNationalRankList nation;
+        nation.key = c.rank - 1;
+        nation.rank = c.rank;
+        std::memcpy(nation.nationCode, "JPN", 4);
+        auto* row = InternationalRankInfoDisplayLayer::create(nation, "list_0_N", nullptr, nullptr);
+        ASSERT_NE(row, nullptr);
+        row->retain();
+        row->setVisible(true);
+        EXPECT_EQ(ShownBy(row).medal, c.medal) << "nation " << c.rank;
+        row->release();
+
+        _FriendRankDisplayInfo mate;
+        mate.position = c.rank;
+        mate.rank = 40;
+        mate.userUID = kMyUid;
+        mate.singleWin = 9;
+        mate.singleLose = 4;
+        mate.famID = 33;
+        auto* friendRow = FriendRankInfoDisplayLayer::create(mate, "list_N", nullptr, nullptr);
+        ASSERT_NE(friendRow, nullptr);
+        friendRow->retain();
+        friendRow->setVisible(true);
+        const Shown byFriend = ShownBy(friendRow);
+        EXPECT_EQ(byFriend.medal, c.medal) << "friend " << c.rank;
+        EXPECT_EQ(byFriend.cards, 1);
+        EXPECT_EQ(dynamic_cast<cProfileScene*>(friendRow->getControl("<_layer>card")->getChildren().at(0))->getUserUid(), kMyUid);
+        EXPECT_EQ(byFriend.clanEmblems, 1);
+        EXPECT_EQ(byFriend.win, "W 9");
+        EXPECT_EQ(byFriend.lose, "L 4");
+        EXPECT_EQ(ranking::NodeValue(friendRow->getControl("<btn>list")), kMyUid);
+        friendRow->release();
+    }
+    _FriendRankDisplayInfo unranked;
+    unranked.position = 1;
+    auto* row = FriendRankInfoDisplayLayer::create(unranked, "list_N", nullptr, nullptr);
+    ASSERT_NE(row, nullptr);
+    row->retain();
+    row->setVisible(true);
+    EXPECT_EQ(ShownBy(row).medal, "") << "an unranked friend gets no medal";
+    row->release();
+}
+
+// The player's own friend row carries the player's small picture and the single-game wins and losses.
+TEST_F(RankRowsTest, OwnFriendRowCarriesThePictureAndSingleCounts) {
+    auto* mate = new cFriendInfo();
+    mate->setUserUID(701);
+    mate->setIsFriend(true);
+    mate->setNickName("Ann");
+    mate->setScore(500);
+    mate->setUpdateDateTime(1);
+    (*global->getFriendData())["a"] = mate;
+    global->setPicture("https://pictures.test/me.png");
+    global->setMySingleWinNum(6);
+    global->setMySingleLoseNum(5);
+    global->GetMyPlayerInfo()->UI.weekRankScore = 400;
+    rank->runCommand("<btn>friend");
+    ASSERT_EQ(rank->getShownView(), cRankScene::eView::Friend);
+    const FriendRankInfoDisplayLayer* mine = nullptr;
+    CCQ7ScrollLayer* scroll = list();
+    ASSERT_NE(scroll, nullptr);
+    for (int i = 0; i < scroll->getItemCount(); ++i)
+        if (auto* row = dynamic_cast<FriendRankInfoDisplayLayer*>(scroll->getItemByIndex(i)); row && row->getData().userUID == kMyUid)
+            mine = row;
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->getData().pictureURL, "https://pictures.test/me.png");
+    EXPECT_EQ(mine->getData().singleWin, 6);
+    EXPECT_EQ(mine->getData().singleLose, 5);
+    global->GetMyPlayerInfo()->UI.weekRankScore = 0;
+    for (auto& entry : *global->getFriendData()) entry.second->release();
+    global->getFriendData()->clear();
 }
