@@ -1,6 +1,8 @@
 // @file The displays of the ranking rows.
 #include "room/ranking/RankListDisplayObject.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "core/cGlobal.h"
@@ -8,11 +10,16 @@
 #include "data/ClientLobbyRecords.h"
 #include "data/cAllRankInfo.h"
 #include "data/cPlayer.h"
+#include "lobby/cProfileScene.h"
 #include "room/cRankScene.h"
+#include "room/ranking/RankingRules.h"
 #include "room/ranking/cRankPopups.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
+#include "ui/CCQ7Font.h"
+#include "ui/CCQ7MenuItemSpriteEx.h"
+#include "ui/CCQ7Sprite.h"
 
 namespace {
 
@@ -32,6 +39,57 @@ void ShowRank(CCQ7UILayer* row, int rank) {
     ranking::SetControlVisible(row, "<_text>notrank", rank < 1);
 }
 
+constexpr int kTopEmblemTag = 1;
+
+/// Ranks 1 to 3: the medal "rank_%02d" of "spr/emblem.q7spr" fitted into "<_layer>ranking" and centred.
+void AddTopEmblem(CCQ7UILayer* row, int rank) {
+    gfx::Node* layer = row->getControl("<_layer>ranking");
+    if (!layer || rank < 1 || rank > 3) return;
+    char scene[16];
+    std::snprintf(scene, sizeof scene, "rank_%02d", rank);
+    CCQ7Sprite* medal = CCQ7Sprite::spriteMultiSceneWithFile("spr/emblem.q7spr", scene);
+    if (!medal) return;
+    gfx::Rect bounds;
+    cUtil::fitIntoTarget(medal, layer, medal->aniGetBoundingRect(bounds, true) ? bounds.size : gfx::Size());
+    layer->removeChildByTag(kTopEmblemTag, true);
+    layer->addChild(medal, 0, kTopEmblemTag);
+}
+
+/// A text control's own text with the token replaced.
+void ReplaceInText(CCQ7UILayer* row, const char* name, const char* token, int value) {
+    auto* font = dynamic_cast<CCQ7Font*>(row->getControl(name));
+    if (!font) return;
+    std::string text = font->getText().c_str();
+    STRINGUTIL::replace(text, token, std::to_string(value));
+    font->setText(text.c_str());
+}
+
+/// A profile widget in "<_layer>card", built by `fill` and sized to the layer.
+template <class Fill>
+void AddCard(CCQ7UILayer* row, Fill fill) {
+    gfx::Node* layer = row->getControl("<_layer>card");
+    cProfileScene* widget = layer ? cProfileScene::node() : nullptr;
+    if (!widget) return;
+    fill(widget);
+    widget->updateSize(layer->getContentSize(), true);
+    layer->addChild(widget);
+}
+
+void AddClanEmblem(CCQ7UILayer* row, int64_t clanId, const stEMBLEM_INFO& emblem) {
+    gfx::Node* layer = row->getControl("<_layer>clan_emblem");
+    if (!layer) return;
+    const stFAMILY_EMBLEM_LIST_DATA data{0, emblem.Mark, emblem.BackGround, emblem.Frame, emblem.ColorIndex};
+    cUtil::addClanEmblem(layer, static_cast<int>(std::clamp<int64_t>(clanId, INT_MIN, INT_MAX)), data);
+}
+
+/// A row button: select scale 1.01 and the row's value (uid or list key) as its user data.
+void SetRowButton(CCQ7UILayer* row, const char* name, int64_t value) {
+    gfx::Node* button = row->getControl(name);
+    if (!button) return;
+    if (auto* sprite = dynamic_cast<CCQ7MenuItemSpriteEx*>(button)) sprite->setSelectScale(1.01f);
+    ranking::SetNodeValue(button, value);
+}
+
 std::string Replaced(const char* key, const char* token, const std::string& value) {
     std::string text = TableText(key);
     STRINGUTIL::replace(text, token, value);
@@ -48,15 +106,20 @@ void AllRankInfoDisplayLayer::makeDisplayObject() {
     ranking::SetControlVisible(this, "<_scene>bg_my", mine);
     ranking::SetControlVisible(this, "<_scene>bg_blue", !mine);
     ShowRank(this, info->getRank());
+    AddTopEmblem(this, info->getRank());
+    AddCard(this, [info](cProfileScene* card) {
+        card->initWithItemInfo(info->getItemInfoUID(), info->getItemLevel(), nullptr, nullptr);
+    });
     auto* scene = dynamic_cast<cRankScene*>(cSingleton<cSceneManager>::sharedClass()->GetSceneBase(SCENE_RANKBASE));
     const bool global = scene && scene->getGroupKind() == eRANKING_GROUP_KIND_GLOBAL;
     if (gfx::Node* emblem = getControl("<_layer>emblem")) cUtil::addRankEmblem(emblem, info->getScore(), global ? info->getRank() : -1);
+    AddClanEmblem(this, info->getFamID(), info->getEmblemInfo());
     if (gfx::Node* flag = getControl("<_layer>Flag")) cUtil::SetNationFlag(flag, info->getNationCode().c_str(), info->getNationPlayer(), false);
     ranking::SetControlText(this, "<_text>name", Replaced("mg1189", "##USERNAME##", info->getNickName()));
-    ranking::SetControlText(this, "<_text>win", std::to_string(info->getWeekSingleWinNum()));
-    ranking::SetControlText(this, "<_text>lose", std::to_string(info->getWeekSingleLoseNum()));
+    ReplaceInText(this, "<_text>win", "##WinCount##", info->getWeekSingleWinNum());
+    ReplaceInText(this, "<_text>lose", "##LoseCount##", info->getWeekSingleLoseNum());
     ranking::SetControlText(this, "<_text>score", cUtil::NumToMoney(info->getScore(), -1, ","));
-    if (gfx::Node* button = getControl("<btn>list")) button->setTag(static_cast<int>(m_data));
+    SetRowButton(this, "<btn>list", m_data);
     m_filled = true;
 }
 
@@ -70,6 +133,7 @@ std::string InternationalRankInfoDisplayLayer::movementText(int rank, int lastWe
 void InternationalRankInfoDisplayLayer::makeDisplayObject() {
     const std::string code(m_data.nationCode, strnlen(m_data.nationCode, sizeof(m_data.nationCode)));
     ShowRank(this, m_data.rank);
+    AddTopEmblem(this, m_data.rank);
     if (gfx::Node* flag = getControl("<_layer>Flag")) cUtil::SetNationFlag(flag, code.c_str(), false, false);
     int delta = 0;
     const std::string moved = movementText(m_data.rank, m_data.lastWeekRank, delta);
@@ -80,6 +144,8 @@ void InternationalRankInfoDisplayLayer::makeDisplayObject() {
     if (const _RegionInfo* region = ranking::RegionOf(code))
         ranking::SetControlText(this, "<_text>name", TableText(region->stringIndex));
     ranking::SetControlText(this, "<_text>score", cUtil::NumToMoney(m_data.score, -1, ","));
+    SetRowButton(this, "<btn>list", m_data.key);
+    SetRowButton(this, "<_btn>info", m_data.key);
 }
 
 void FriendRankInfoDisplayLayer::makeDisplayObject() {
@@ -87,12 +153,16 @@ void FriendRankInfoDisplayLayer::makeDisplayObject() {
     ranking::SetControlVisible(this, "<_scene>bg_my", mine);
     ranking::SetControlVisible(this, "<_scene>bg_blue", !mine);
     ShowRank(this, isRanked() ? m_data.position : 0);
+    if (isRanked()) AddTopEmblem(this, m_data.position);
+    AddCard(this, [this](cProfileScene* card) { card->initWithUserUID(m_data.userUID, nullptr, nullptr); });
     if (gfx::Node* emblem = getControl("<_layer>emblem")) cUtil::addRankEmblem(emblem, m_data.score, m_data.rank);
+    AddClanEmblem(this, m_data.famID, m_data.emblem);
     if (gfx::Node* flag = getControl("<_layer>Flag")) cUtil::SetNationFlag(flag, m_data.nation.c_str(), m_data.nationPlayer, false);
     ranking::SetControlText(this, "<_text>name", m_data.nickName);
-    ranking::SetControlText(this, "<_text>win", std::to_string(m_data.singleWin));
-    ranking::SetControlText(this, "<_text>lose", std::to_string(m_data.singleLose));
+    ReplaceInText(this, "<_text>win", "##WinCount##", m_data.singleWin);
+    ReplaceInText(this, "<_text>lose", "##LoseCount##", m_data.singleLose);
     ranking::SetControlText(this, "<_text>score", cUtil::NumToMoney(m_data.score, -1, ","));
+    SetRowButton(this, "<btn>list", m_data.userUID);
 }
 
 void ClanRankInfoDisplayLayer::makeDisplayObject() {

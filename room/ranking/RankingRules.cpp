@@ -6,8 +6,20 @@
 #include <cstdio>
 
 #include "data/cAllRankInfo.h"
+#include "host/engine/Node.h"
 
 namespace ranking {
+
+// A uid must not be cut to fit the user data.
+static_assert(sizeof(intptr_t) >= sizeof(int64_t), "user data holds 64 bits");
+
+void SetNodeValue(gfx::Node* node, int64_t value) {
+    if (node) node->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(value)));
+}
+
+int64_t NodeValue(const gfx::Node* node) {
+    return node ? static_cast<int64_t>(reinterpret_cast<intptr_t>(node->getUserData())) : 0;
+}
 
 namespace {
 /// Rows of one page minus one (a page holds 50 rows).

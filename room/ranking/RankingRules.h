@@ -9,8 +9,16 @@
 #include <vector>
 
 class cAllRankInfo;
+namespace gfx {
+class Node;
+}
 
 namespace ranking {
+
+/// A row button's value (a user uid or a list key) kept as the node's user data, all 64 bits.
+void SetNodeValue(gfx::Node* node, int64_t value);
+/// The value `SetNodeValue` stored: 0 for a null node or a node without one.
+int64_t NodeValue(const gfx::Node* node);
 
 /// Most entries the all-users map keeps.
 constexpr size_t kMaxAllRankEntries = 200;

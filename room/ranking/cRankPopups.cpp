@@ -165,7 +165,7 @@ void cNationInfoPopup::runCommand(const std::string& name, int64_t uid) {
 void cNationInfoPopup::OnCommand(gfx::Node* node, void* command) {
     const char* name = static_cast<const char*>(command);
     if (!name) return;
-    runCommand(name, node ? static_cast<int64_t>(node->getTag()) : 0);
+    runCommand(name, ranking::NodeValue(node));
 }
 
 void cNationInfoPopup::addLike(int64_t uid) {

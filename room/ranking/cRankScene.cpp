@@ -46,6 +46,7 @@
 #include "ui/cNavigationSystem.h"
 #include "ui/cUiPopupLayer.h"
 #include "room/cArenaRewardInfoPopup.h"
+#include "room/cPlayBar.h"
 #include "data/cBookMarkFriendInfo.h"
 #include "core/cOption.h"
 #include "core/cSoundManager.h"
@@ -59,6 +60,8 @@ constexpr int kGroupKindOption = 75;
 constexpr int kDisabledFuncCode = 1000;
 constexpr int kNationPage = 20;
 constexpr int kBackKey = 6;
+constexpr int kButtonSound = 7;
+constexpr int kTabSound = 10;
 constexpr int kClanMenu = 10;
 constexpr int kTagClanPanel = 568;
 constexpr int kTagClanHelp = 569;
@@ -193,7 +196,10 @@ void cRankScene::ReconnectAfterProcess() {
 
 void cRankScene::onKeyReleased(int keyCode, gfx::Event*) {
     if (keyCode != kBackKey || _keyBackClicked()) return;
-    Global()->PrevScene(kLobby, 0);
+    if (cPlayBar::isShown())
+        cPlayBar::hide();
+    else
+        Global()->PrevScene(kLobby, 0);
 }
 
 // --- tabs ---
@@ -206,8 +212,16 @@ void cRankScene::InitTab() {
         std::snprintf(name, sizeof name, "<_scene>new%d", i);
         ranking::SetControlVisible(m_uiLayer, name, false);
     }
-    for (int i = 0; i < 4; ++i)
-        if (!m_tabButtons[i]) m_tabButtons[i] = m_uiLayer->getControl(kButtons[i]);
+    static const char* const kTexts[4] = {"<_text>clan", "<_text>myranking", "<_text>total", "<_text>friend"};
+    for (int i = 0; i < 4; ++i) {
+        if (m_tabButtons[i]) continue;
+        m_tabButtons[i] = m_uiLayer->getControl(kButtons[i]);
+        auto* button = dynamic_cast<CCQ7MenuItemSpriteEx*>(m_tabButtons[i]);
+        if (!button) continue;
+        const std::string selected = std::string(kTexts[i]) + "_s";
+        if (auto* normal = dynamic_cast<CCQ7Font*>(m_uiLayer->getControl(kTexts[i]))) button->setNormalText(normal);
+        if (auto* chosen = dynamic_cast<CCQ7Font*>(m_uiLayer->getControl(selected.c_str()))) button->setSelectText(chosen);
+    }
     const bool nation = FuncOn(kFuncNationRank);
     if (m_tabButtons[TAB_NATION]) m_tabButtons[TAB_NATION]->setVisible(nation);
     if (m_tabButtons[TAB_FRIEND]) m_tabButtons[TAB_FRIEND]->setVisible(!nation);
@@ -281,6 +295,10 @@ void cRankScene::OnCommand(gfx::Node*, void* command) {
 }
 
 void cRankScene::runCommand(const std::string& name) {
+    if (name == "<btn>myranking" || name == "<btn>total" || name == "<btn>friend" || name == "<btn>clan")
+        PlayEffect(kTabSound);
+    else if (name == "<btn>mylist")
+        PlayEffect(kButtonSound);
     if (name == "<btn>myranking") {
         if (!FuncOn(kFuncRankAll)) {
             cMessageBox::ShowMessageBoxError(kDisabledFuncCode);
@@ -471,7 +489,7 @@ void cRankScene::SetAllRankInfo() {
     CCQ7UILayerEx* layer = makeListLayer("total_ranking_N", eView::AllRank);
     if (layer) {
         layer->setCommandTarget(this, [this](gfx::Node* node, void* command) {
-            if (const char* name = static_cast<const char*>(command)) OnCommandAllRankList(name, node ? node->getTag() : 0);
+            if (const char* name = static_cast<const char*>(command)) OnCommandAllRankList(name, ranking::NodeValue(node));
         });
         SetInitAllRankInfo(layer);
         ranking::SetControlVisible(layer, "<btn>reward", false);
@@ -633,7 +651,7 @@ void cRankScene::SetReadyToAllRank() {
     CCQ7UILayerEx* layer = makeListLayer("total_0_N", eView::AllRankCalc);
     if (layer) {
         layer->setCommandTarget(this, [this](gfx::Node* node, void* command) {
-            if (const char* name = static_cast<const char*>(command)) OnCommandAllRankList(name, node ? node->getTag() : 0);
+            if (const char* name = static_cast<const char*>(command)) OnCommandAllRankList(name, ranking::NodeValue(node));
         });
         char name[32];
         for (int d = 1; d <= 9; ++d) {
@@ -680,7 +698,7 @@ void cRankScene::UpdateAllRankInfo() {
         m_lastShownRank = row.first;
         if (!scroll) continue;
         AllRankInfoDisplayLayer* item = AllRankInfoDisplayLayer::create(row.second, "list_N", this, [this](gfx::Node* node, void* command) {
-            if (const char* name = static_cast<const char*>(command)) OnCommandAllRankList(name, node ? node->getTag() : 0);
+            if (const char* name = static_cast<const char*>(command)) OnCommandAllRankList(name, ranking::NodeValue(node));
         });
         if (item) scroll->addItemWithTag(item, row.first);
     }
@@ -761,6 +779,8 @@ void cRankScene::OnCommandAllRankList(const std::string& name, int64_t uid) {
             const bool bestCachedIsTop = !m_allRankRows.empty() && m_allRankRows.front() == 1;
             if (ranking::IsStale(now(), g->getLastRequestAllRankData()) || g->getMyCurrentAllRank() > 0 || !bestCachedIsTop)
                 askAllRankTop();
+            SetAllRankButtonText();
+            SetAllRankMyInfo(true);
         } else if (g->getMyCurrentAllRank() < 1) {
             cMessageBox::ShowMessageBox(0, "mg5809", "mg3385");
         } else {
@@ -831,7 +851,7 @@ CCQ7UILayerEx* cRankScene::makeNationView(eView view) {
     CCQ7UILayerEx* layer = makeListLayer("nationrank_N", view);
     if (!layer) return nullptr;
     layer->setCommandTarget(this, [this](gfx::Node* node, void* command) {
-        if (const char* name = static_cast<const char*>(command)) OnCommandNationRankList(name, node ? node->getTag() : -1);
+        if (const char* name = static_cast<const char*>(command)) OnCommandNationRankList(name, static_cast<int>(ranking::NodeValue(node)));
     });
     SetMyRank(layer);
     return layer;
@@ -886,7 +906,7 @@ void cRankScene::AddNationRankList() {
     for (auto it = list->find(first); it != list->end() && added < kNationPage; ++it, ++added) {
         if (!scroll) continue;
         auto* row = InternationalRankInfoDisplayLayer::create(it->second, "list_0_N", this, [this](gfx::Node* node, void* command) {
-            if (const char* name = static_cast<const char*>(command)) OnCommandNationRankList(name, node ? node->getTag() : -1);
+            if (const char* name = static_cast<const char*>(command)) OnCommandNationRankList(name, static_cast<int>(ranking::NodeValue(node)));
         });
         if (row) scroll->addItemWithTag(row, it->second.key);
     }
@@ -974,6 +994,7 @@ void cRankScene::SetReadyToRank() {
 }
 
 void cRankScene::OnCommandNationRankList(const std::string& name, int key) {
+    PlayEffect(kButtonSound);
     cGlobal* g = Global();
     cNationRankCache* cache = Cache();
     if (name == "<btn>list" || name == "<_btn>info") {
@@ -1293,8 +1314,11 @@ void cRankScene::SetFriendRankInfo() {
         } else if (me) {
             row.rank = g->getMyCurrentAllRank();
             row.nickName = me->UI.nickName();
+            row.pictureURL = g->getPictureSmall();
             row.score = me->UI.weekRankScore;
             row.userUID = myUid;
+            row.singleWin = g->getMySingleWinNum();
+            row.singleLose = g->getMySingleLoseNum();
             row.nation = Code(me->UI.szNation, sizeof(me->UI.szNation));
             row.nationPlayer = me->UI.bNationPlayer != 0;
             row.famID = me->UI.FamID;

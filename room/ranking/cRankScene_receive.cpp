@@ -11,6 +11,9 @@
 #include "data/cAllRankInfo.h"
 #include "data/cBookMarkFriendInfo.h"
 #include "data/cPlayer.h"
+#include "host/engine/ActionComposites.h"
+#include "host/engine/ActionInstants.h"
+#include "host/engine/ActionIntervals.h"
 #include "host/engine/UserDefault.h"
 #include "net/CCommMsg.h"
 #include "net/cNet.h"
@@ -23,6 +26,8 @@
 #include "shop/cShopPopUp.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
+#include "ui/CCQ7ScrollLayer.h"
+#include "ui/CCQ7Sprite.h"
 #include "ui/cMessageBox.h"
 #include "ui/cPopUpManager.h"
 #include "lobby/cOptionPopup.h"
@@ -304,7 +309,14 @@ void cRankScene::OnSC_NATION_PLAYER(char* data, int length) {
         cSceneManager* scenes = cSingleton<cSceneManager>::sharedClass();
         gfx::Node* popup = nullptr;
         if (cache->getNationGettingState() == 1) {
-            popup = cNationPlayerGainPopup::node();
+            if (cNationPlayerGainPopup* gain = cNationPlayerGainPopup::node()) {
+                // Closes itself once its animation has played.
+                CCQ7Sprite* main = gain->GetMainSpr();
+                const float length = main ? main->aniGetLength() : 0.0f;
+                gain->runAction(gfx::Sequence::create(gfx::DelayTime::create(length),
+                                                      gfx::CallFunc::create([gain] { gain->destroyUI(); })));
+                popup = gain;
+            }
         } else if (cache->getNationGettingState() == 2) {
             popup = cMessageBox::CreateMessageBox(0, "mg3818", "mg3817");  // the queue shows it
         }
@@ -430,7 +442,10 @@ void cRankScene::OnSC_FAMILY_RANK_LIST(char* data, int length) {
     // A page above arrives after the rows shown: the list stays in rank order.
     if (m_paging) clan->sortRankList();
     if (m_tabState == TAB_CLAN) {
-        m_clanHasMore = rows.size() >= 50;
+        // A page above says nothing of the rows below the list: the flag stays.
+        CCQ7ScrollLayer* scroll = listScroll();
+        gfx::Node* first = scroll && scroll->getItemCount() > 0 ? scroll->getItemByIndex(0) : nullptr;
+        if (!first || first->getTag() < m_anchorRank) m_clanHasMore = rows.size() >= 50;
         clan->setLastRequestFamilyRankData(now());
         if (isCurrent()) {
             UpdateClanRankList();
