@@ -363,6 +363,7 @@ void cUserInfoPopup::setUserInfo() {
     }
     if (gfx::Node* flag = getControl("<_layer>flag")) cUtil::SetNationFlag(flag, Field(user.nation).c_str(), false, false);
     if (m_type == eInfoPopupType_Stage) return;
+    setIconButtonsSelectScale();
     SetVisibleControl(this, "<btn>VIP", false);
     cPlayer* me = Global() ? Global()->GetMyPlayerInfo() : nullptr;
     if (isOwn() && me && me->hasDiaTicket()) {
@@ -428,8 +429,9 @@ void cUserInfoPopup::setGreting() {
 
 void cUserInfoPopup::setItmeInfo() {
     if (m_view != eInfoViewType_User) return;
-    CCQ7UILayerEx* page = replacePage(getControl("<layer>info"), "infoPop_user_N_2_live");
-    if (!page) page = replacePage(getControl("<layer>info"), "infoPop_user_N_2");
+    const bool live = useLiveLayout();
+    CCQ7UILayerEx* page = replacePage(getControl("<layer>info"), live ? "infoPop_user_N_live" : "infoPop_user_N_2_live");
+    if (!page) page = replacePage(getControl("<layer>info"), live ? "infoPop_user_N" : "infoPop_user_N_2");
     if (!page) return;
     const _FRIEND_INFO& user = m_info.stUserDetailInfo;
     bool buffs = false;
@@ -443,7 +445,7 @@ void cUserInfoPopup::setItmeInfo() {
     SetAbillity(page);
     SetSpecialAbility(page);
     SetMagicItem(page);
-    setCurrentRankInfo();
+    setCurrentRankInfo(page);
     setGreting();
     setBottomButton(false);
     if (gfx::Node* picture = page->getControl("<_layer>FB")) {
@@ -494,8 +496,7 @@ void cUserInfoPopup::SetDice(CCQ7UILayer* page) {
     }
 }
 
-void cUserInfoPopup::setCurrentRankInfo() {
-    CCQ7UILayerEx* page = getItemInfoLayer();
+void cUserInfoPopup::setCurrentRankInfo(CCQ7UILayer* page) {
     if (!page) return;
     const int rank = m_info.currentRank;
     const int64_t score = m_info.currentScore;
@@ -511,6 +512,7 @@ void cUserInfoPopup::setCurrentRankInfo() {
     if (gfx::Node* emblem = page->getControl("<_layer>rank")) cUtil::addRankEmblem(emblem, score, rank);
     setText(page, "<_text>grade", text);
     setText(page, "<_text>score_number", cUtil::NumToMoney(score, -1, nullptr));
+    placeTrophy(page);
     cDataFileManager* tables = utiltables::Tables();
     const bool locked = tables && !tables->CheckUseMenuListData(7);
     SetVisibleControl(page, "<scene>lockbg", locked);
@@ -534,6 +536,7 @@ void cUserInfoPopup::setFamilyInfo() {
     const bool clan = m_info.stUserDetailInfo.FamID > 0;
     SetVisibleControl(box, "<text>clan_name", clan);
     if (clan) setText(box, "<text>clan_name", Field(m_info.stUserDetailInfo.FamName));
+    setClanEmblem(box);
     SetVisibleControl(box, "<scene>icon_no_clan", !clan);
     SetVisibleControl(box, "<text>no_clan", !clan);
     const int scene = SceneId();
@@ -616,6 +619,7 @@ void cUserInfoPopup::setWeeklyInfo() {
     CCQ7UILayerEx* page = replacePage(getControl("<layer>info_weekly"), "infoPop_weekly_N");
     if (!page) return;
     const _FRIEND_INFO& user = m_info.stUserDetailInfo;
+    setCurrentRankInfo(page);
     if (gfx::Node* rank = page->getControl("<_layer>rank")) cUtil::addRankEmblem(rank, user.currentWeekScore, m_info.currentRank);
     setText(page, "<text>score1", cUtil::NumToMoney(user.currentWeekScore, -1, nullptr));
     setText(page, "<text>score2", cUtil::NumToMoney(user.currentWeekScore2, -1, nullptr));
@@ -635,10 +639,12 @@ void cUserInfoPopup::setTotalInfo() {
     if (!page) return;
     page->setCommandTarget(this, &cUserInfoPopup::onCommand);
     list->addChild(page, 0, kPageTag);
+    if (CCQ7Sprite* flower = page->getControlAsCCQ7Sprite("<scene>paperFlower")) cUtil::playSpriteAnimationToLoop(nullptr, flower);
     _FRIEND_INFO& user = m_info.stUserDetailInfo;
     const bool games = user.totalWinNum + user.totalLoseNum > 0;
     std::string tier = Text("mg1252");
     if (games) {
+        // The fallback flag gives the tier of grade 5 without a rank or score tier.
         if (const _ALLRANK_REWARD_INFO* reward = cUtil::GetAllRankRewardInfo(user.MaxrankLastWeek, user.MaxScore, 0, true))
             tier = Text(Field(reward->szGradeName).c_str());
         if (user.MaxrankLastWeek >= 1 && user.MaxrankLastWeek <= 300)
@@ -654,6 +660,7 @@ void cUserInfoPopup::setTotalInfo() {
     setText(page, "<text>score2", cUtil::NumToMoney(user.MaxScore2, -1, nullptr));
     setText(page, "<text>score3", std::to_string(user.MaxWinConsecutive));
     setText(page, "<_text>score_number", cUtil::NumToMoney(user.MaxScore, -1, nullptr));
+    placeTrophy(page);
     setWinLoseTexts(page, user.totalWinNum, user.totalLoseNum, user.totalTeamWinNum, user.totalTeamLoseNum);
 }
 
@@ -929,10 +936,7 @@ void cUserInfoPopup::onCommand(gfx::Node* node, void* command) {
     } else if (Is(name, "<btn>icon1") || Is(name, "<btn>icon2") || Is(name, "<btn>flag")) {
         setBalloon(Is(name, "<btn>icon1") ? 1 : Is(name, "<btn>icon2") ? 0 : 2);
     } else if (Is(name, "<btn>more")) {
-        if (getActionByTag(kMoreActionTag)) return;
-        gfx::Action* lock = gfx::DelayTime::create(kMoreLockSeconds);
-        lock->setTag(kMoreActionTag);
-        runAction(lock);
+        if (!lockMoreButton()) return;
         if (scene != SCENE_INGAMELOADING && scene != SCENE_INGAME)
             Net()->SendCS_FAM_INFO(m_info.stUserDetailInfo.FamID, 1);
     } else if (Is(name, "<btn>info")) {

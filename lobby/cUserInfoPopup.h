@@ -14,6 +14,7 @@
 class cGameResultHistoryInfo;
 class CCQ7UILayer;
 class CCQ7UILayerEx;
+class CCQ7MenuItemSprite;
 
 /// Whose profile the popup shows.
 enum eInfoPopupType { eInfoPopupType_My = 0, eInfoPopupType_Other = 1, eInfoPopupType_Stage = 2 };
@@ -163,7 +164,8 @@ public:
     void onCommandInviteClubBalloon();
     /// The text key of the clan invitation balloon.
     const char* inviteBalloonKey() const;
-    void setCurrentRankInfo();
+    /// The rank box of a page (the user page or the weekly page).
+    void setCurrentRankInfo(CCQ7UILayer* page);
     void closeCheckAddFriendPopup();
     void SetVisibleControl(gfx::Node* layer, const char* name, bool visible);
     void setEnabledControl(gfx::Node* layer, const char* name, bool enabled);
@@ -213,6 +215,30 @@ private:
     std::string m_lastBalloonText;                   ///< text of the last nation balloon
     AbilitySlot m_abilitySlots[kAbilitySlots];       ///< what each ability slot shows
     std::string m_lastTooltipText;                   ///< text of the last accessory tooltip
+
+public:
+    // ---- pages: layout choice, trophy, clan emblem, the clan button lock, item-view accessors ----
+    static constexpr int kLiveLayoutFunc = 25;
+    /// The user page uses "infoPop_user_N(_live)": regional function 25 on and the player's level reaching its level.
+    static bool useLiveLayout();
+    /// Moves "<_scene>trophy" right by half the width of the centred "<_text>score_number" (once per built page).
+    static void placeTrophy(CCQ7UILayer* page);
+    /// Enables or disables that button.
+    void onEnableMoreBTN(CCQ7MenuItemSprite* button, bool enabled);
+    /// The clan box's "<btn>more" (null without the box).
+    CCQ7MenuItemSprite* getMoreButton() const;
+    /// The layer holding the item views: the user page, or the popup itself in the stage variant.
+    CCQ7UILayer* getInfoLayerWithItemInfo() const;
+    /// "<layer>tooltip" of that layer.
+    gfx::Node* getToolTipLayerWithItemInfo() const;
+    /// Refills the luck, discount and ability slots of that layer.
+    void setAbillityInfo();
+
+private:
+    void setIconButtonsSelectScale();
+    void setClanEmblem(CCQ7UILayer* box);
+    /// Disables "<btn>more" for 2 s (action 11009 on the popup); false while that action runs.
+    bool lockMoreButton();
 };
 
 /// The short tooltip over a seat's HUD in story mode: card and dice luck and discount; closes after 10 s.

@@ -6,6 +6,10 @@
 #include <string>
 
 #include "ProfileFixture.h"
+#include "core/cGlobal.h"
+#include "data/ClientItemRecords.h"
+#include "data/cInventory.h"
+#include "rules/TarnelItemRecords_clan.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 
@@ -77,6 +81,63 @@ TEST_F(cPlayerStatInfoTabTest, UnknownCardLeavesDashes) {
     ASSERT_NE(tab, nullptr);
     for (int i = 0; i < cPlayerStatInfoTab::kAbilityCount; ++i) EXPECT_EQ(tab->getTotal(i), 0) << i;
     EXPECT_EQ(text(tab, "<text>stat_minigame_total"), "-");
+}
+
+TEST_F(cPlayerStatInfoTabTest, BuffColumnSumsTheUnconditionalBuffsOfKnownCollections) {
+    // Skill 900 at collection level 3: ability 0 +6, ability 2 +6, ability 8 +4, and conditional luck and discount
+    // totals (+6 each) that stay out of the columns.
+    auto* skills = new utiltest::TestSkills();
+    tables->m_pSkillMgr.reset(skills);
+    cInventory* inventory = cSingleton<cGlobal>::sharedClass()->getInventory();
+    inventory->setSkillManager(skills);
+    struct Unhook {
+        cInventory* inventory;
+        ~Unhook() { inventory->setSkillManager(nullptr); }
+    } unhook{inventory};
+    SKILL_UID_INFO& skill = skills->add(900, {});
+    skill.MaxEnchantNum = 5;
+    skill.ability[0] = 2;
+    skill.maxAbility[0] = 10;
+    skill.ability[2] = 4;
+    skill.maxAbility[2] = 8;
+    skill.maxAbility[8] = 8;
+    // Collections 1 and 2 carry the skill, but only 1 is a known collection of the holder.
+    std::vector<_CHARACTER_COLLECTION_DATA> subs(2);
+    for (int i = 0; i < 2; ++i) {
+        subs[i].nId = i + 1;
+        subs[i].values[6] = 900;
+    }
+    ASSERT_TRUE(writeRecords("Data/CollectionSub.dat", subs));
+    ASSERT_TRUE(tables->getTarnelItem()->LoadCharacterCollectionSub("Data/CollectionSub.dat"));
+    _stCharacterCollectionBase known{};
+    known.nGroupIndex = 1;
+    known.nOnOff = 1;
+    known.nOutput = 1;
+    ASSERT_TRUE(writeRecords("Data/CharacterCollectionBase.dat", std::vector<_stCharacterCollectionBase>{known}));
+    ASSERT_TRUE(tables->LoadCharaterCollection("Data/CharacterCollectionBase.dat"));
+
+    USERINFO record = user(77, "Other");
+    cPlayerStatInfoTab* bare = cPlayerStatInfoTab::createWithUserInfo(&record);
+    ASSERT_NE(bare, nullptr);
+    int before[cPlayerStatInfoTab::kAbilityCount];
+    for (int i = 0; i < cPlayerStatInfoTab::kAbilityCount; ++i) before[i] = bare->getTotal(i);
+
+    const struct {
+        stCOLLECTION_BUFF slots[3];
+        int factor;  // how many times collection 1 counts
+    } cases[] = {{{{1, 3}, {0, 3}, {0, 0}}, 1}, {{{1, 3}, {2, 3}, {-1, 3}}, 1}, {{{1, 3}, {0, 0}, {1, 3}}, 2}};
+    for (const auto& c : cases) {
+        std::copy(c.slots, c.slots + 3, record.stEquipcharacterCollection);
+        cPlayerStatInfoTab* tab = cPlayerStatInfoTab::createWithUserInfo(&record);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->getTotal(0), before[0] + 6 * c.factor) << c.factor;
+        EXPECT_EQ(tab->getTotal(2), before[2] + 6 * c.factor) << "a locked card ability plus the buff";
+        EXPECT_EQ(tab->getTotal(8), before[8] + 4 * c.factor) << "an ability without controls is summed";
+        EXPECT_EQ(tab->getTotal(1), before[1]) << "no buff on ability 1";
+        for (int i : {3, 4, 5, 6, 7, 9, 10, 11, 12}) EXPECT_EQ(tab->getTotal(i), before[i]) << i;
+        EXPECT_EQ(text(tab, "<text>stat_specialcost_buff"), std::to_string(6 * c.factor));
+        EXPECT_EQ(text(tab, "<text>stat_minigame_buff"), "-");
+    }
 }
 
 }  // namespace

@@ -89,11 +89,11 @@ protected:
               {"<text>txt_Lv", "<text>txt_fortune", "<text>title", "<text>popName", "<text>exp", "<text>mission_1",
                "<text>complete_mission_1", "<text>mission_2", "<text>complete_mission_2", "<_text>map_name"},
               {"<layer>acc01", "<_layer>map_icon"});
-        scene("infoPop_user_N_2",
-              {"<btn>buff_on", "<btn>buff_off", "<_btn>edit", "<btn>skill_bg01", "<btn>skill_bg02"},
-              {"<text>greeting", "<text>txt_Lv", "<text>txt_fortune", "<text>txt_Sale"},
-              {"<layer>clan", "<_layer>FB", "<layer>acc01", "<layer>acc02", "<layer>acc03", "<layer>acc04",
-               "<_layer>skill_icon01", "<_layer>eft_bg01"});
+        for (const char* page : {"infoPop_user_N", "infoPop_user_N_2"})
+            scene(page, {"<btn>buff_on", "<btn>buff_off", "<_btn>edit", "<btn>skill_bg01", "<btn>skill_bg02"},
+                  {"<text>greeting", "<text>txt_Lv", "<text>txt_fortune", "<text>txt_Sale"},
+                  {"<layer>clan", "<_layer>FB", "<layer>acc01", "<layer>acc02", "<layer>acc03", "<layer>acc04",
+                   "<_layer>skill_icon01", "<_layer>eft_bg01"});
         scene("Clan_info", {"<btn>more", "<btn>info"}, {"<text>clan_name"}, {});
         scene("btn_layer4_N", {}, {}, {});
         scene("btn_layer3_N", {"<btn>autoPlay"}, {}, {});
