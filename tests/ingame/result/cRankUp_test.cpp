@@ -11,6 +11,7 @@
 #include "data/cFriendInfo.h"
 #include "data/cPlayer.h"
 #include "lobby/cProfileScene.h"
+#include "net/CUrlImageCache.h"
 #include "text/cUtil.h"
 #include "text/cUtilRank.h"
 #include "ui/CCQ7Font.h"
@@ -33,6 +34,9 @@ protected:
         state->setNickName("account");
     }
     void TearDown() override {
+        // The friend's picture is fetched by the cache's worker: let it end before the next test.
+        CUrlImageCache::sharedManager()->waitForWorkerForTest();
+        CUrlImageCache::sharedManager()->clear();
         clearRanking();
         ResultFixture::TearDown();
     }
