@@ -78,7 +78,7 @@ void cGameResultScene::StartScene() {
     if (m_viewKind == 0) {
         if (cResult* view = cResult::create()) {
             addChild(view, 102, kTagView);
-            view->SetResultInfo(reinterpret_cast<GAMEOVERRESULT*>(global()->m_GameOverResult));
+            view->SetResultInfo(&global()->m_stGameSceneResultData.m_GOR);
         }
     } else if (m_viewKind == 1) {
         if (CCQ7PopupX* popup = storyResultPopup()) {
@@ -88,7 +88,7 @@ void cGameResultScene::StartScene() {
     } else if (m_viewKind == 2) {
         if (cResultObserve* view = cResultObserve::create()) {
             addChild(view, 102, kTagView);
-            view->SetResultInfo(reinterpret_cast<GAMEOVERRESULT*>(global()->m_GameOverResult));
+            view->SetResultInfo(&global()->m_stGameSceneResultData.m_GOR);
         }
     }
 
