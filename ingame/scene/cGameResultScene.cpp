@@ -68,7 +68,7 @@ void cGameResultScene::StartScene() {
     const int kind = navigation->getRegSceneOptionDataInt(SCENE_GAMERESULT);
     m_viewKind = kind >= 0 && kind <= 2 ? kind : 0;
     const int stored = navigation->getRegSceneOptionDataInt(1003);
-    if (stored > 0) global()->GetMyPlayerInfo()->m_nRewardCubeCheck = stored;
+    if (stored > 0) global()->GetMyPlayerInfo()->UI.totUserRankThisWeek = stored;  // the rank received in the game
 
     gfx::LayerColor* dim = gfx::LayerColor::create(gfx::Color4B(0, 0, 0, 0));
     if (dim) {
