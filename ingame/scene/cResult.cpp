@@ -109,6 +109,7 @@ bool cResult::init() {
 
 void cResult::Exit() {
     m_popupCounter = 0;
+    std::memset(static_cast<void*>(m_userInfoCopies), 0, sizeof(m_userInfoCopies));
     unschedule(schedule_selector(cResult::procCheckToEndShow));
     unschedule(schedule_selector(cResult::procLeftHotTime));
 }
