@@ -84,6 +84,7 @@ void cKZUIView::showCustomerSupportView(int page) {
 }
 
 void cKZUIView::showGameReviewView() {
+    cCallTrace::record("cKZUIView::showGameReviewView");
     cOption* option = cSingleton<cGlobal>::sharedClass()->getOption();
     if (option && option->isChildChatLock()) return;
     showView(cVelmoraEnum::STATE_VIEW_GAME_REVIEW, 0);

@@ -48,9 +48,7 @@ int32_t GameOverFinishType(const GAMEOVERRESULT& result) {
 }
 
 GAMEOVERRESULT heldResult() {
-    GAMEOVERRESULT result;
-    std::memcpy(&result, global()->m_GameOverResult, sizeof(result));
-    return result;
+    return global()->m_stGameSceneResultData.m_GOR;
 }
 
 /// The client seat of a user id, -1 when nobody sits there with it.
@@ -185,7 +183,9 @@ void cMapBase::ApplyGameOverResult(const GAMEOVERRESULT& result, bool arena, con
         state->m_stGameSceneResultData.m_oldMaxRankScore = me->UI.MaxRankScore;
         hideOwnExitButton();
     }
-    std::memcpy(state->m_GameOverResult, &result, sizeof(result));
+    state->m_stGameSceneResultData.m_GOR = result;
+    // The player's own record is applied once by the result scene; an observer has none.
+    if (!arena && !room()->getGameObserver()) state->m_stGameSceneResultData.m_bRcvSC_GAMEOVERRESULT = true;
     state->m_nGameEndFinishType = GameOverFinishType(result);
     CSceneGame* scene = gameScene();
     if (scene) {
@@ -241,7 +241,8 @@ void cMapBase::RecvSC_SINGLEGAMERESULT(const SINGLEGAMEOVERRESULT& packet) {
     data->cachePrevRoomInfo();
     if (ROOMINFO* info = roomInfo()) info->State = kRoomStateClear;
     data->setSingleResult(&packet, sizeof(packet));
-    std::memset(state->m_GameOverResult, 0, sizeof(state->m_GameOverResult));
+    std::memset(static_cast<void*>(&state->m_stGameSceneResultData.m_GOR), 0, sizeof(GAMEOVERRESULT));
+    state->m_stGameSceneResultData.m_bRcvSC_GAMEOVERRESULT = false;
     state->m_nSingleGameResult[0] = static_cast<int32_t>(packet.FinishType);
     state->m_nSingleGameResult[1] = packet.iLeftTurn;
     state->m_nSingleGameResult[2] = packet.iLeftTime;

@@ -532,8 +532,7 @@ bool CSceneGame::OnSC_CHATDATA(char* data, int length) {
 bool CSceneGame::isMyTeamWin() const {
     cGlobal* state = cSingleton<cGlobal>::m_pInstance;
     if (!state) return false;
-    GAMEOVERRESULT result;
-    std::memcpy(static_cast<void*>(&result), state->m_GameOverResult, sizeof(result));
+    const GAMEOVERRESULT& result = state->m_stGameSceneResultData.m_GOR;
     const int64_t me = state->GetMyPlayerInfo()->getUserUid();
     const GAMEOVERUSERINFO* mine = nullptr;
     for (const GAMEOVERUSERINFO& record : result.Gui)
@@ -549,8 +548,7 @@ void CSceneGame::compareWinnerAndSetCCMInfo() {
     m_ccmWinnerClanMember = false;
     cGlobal* state = cSingleton<cGlobal>::m_pInstance;
     if (!state) return;
-    GAMEOVERRESULT result;
-    std::memcpy(static_cast<void*>(&result), state->m_GameOverResult, sizeof(result));
+    const GAMEOVERRESULT& result = state->m_stGameSceneResultData.m_GOR;
     for (const GAMEOVERUSERINFO& record : result.Gui) {
         if (record.userUID == 0 || record.bLose != 0) continue;
         m_ccmWinnerUID = record.userUID;

@@ -322,6 +322,7 @@ CCQ7PopupX* CUINoticePopup::setNoticePopup(int noticeId) {
     const std::string background = fieldText(row->strBgMultiSceneName, sizeof(row->strBgMultiSceneName));
     if (background != "-1") setNotice_BgMultiScene(background.c_str());
     setNotice_CancelBtn(row->iCancelType == 1);
+    m_pPopup->preventTouchInside(false);  // touches on a notice reach the board
     if (touchNotice) {
         setTouchMode(TouchMode::OneByOne);
         setTouchEnabled(true);

@@ -68,7 +68,7 @@ void cGameResultScene::StartScene() {
     const int kind = navigation->getRegSceneOptionDataInt(SCENE_GAMERESULT);
     m_viewKind = kind >= 0 && kind <= 2 ? kind : 0;
     const int stored = navigation->getRegSceneOptionDataInt(1003);
-    if (stored > 0) global()->GetMyPlayerInfo()->m_nRewardCubeCheck = stored;
+    if (stored > 0) global()->GetMyPlayerInfo()->UI.totUserRankThisWeek = stored;  // the rank received in the game
 
     gfx::LayerColor* dim = gfx::LayerColor::create(gfx::Color4B(0, 0, 0, 0));
     if (dim) {
@@ -78,7 +78,7 @@ void cGameResultScene::StartScene() {
     if (m_viewKind == 0) {
         if (cResult* view = cResult::create()) {
             addChild(view, 102, kTagView);
-            view->SetResultInfo(reinterpret_cast<GAMEOVERRESULT*>(global()->m_GameOverResult));
+            view->SetResultInfo(&global()->m_stGameSceneResultData.m_GOR);
         }
     } else if (m_viewKind == 1) {
         if (CCQ7PopupX* popup = storyResultPopup()) {
@@ -88,7 +88,7 @@ void cGameResultScene::StartScene() {
     } else if (m_viewKind == 2) {
         if (cResultObserve* view = cResultObserve::create()) {
             addChild(view, 102, kTagView);
-            view->SetResultInfo(reinterpret_cast<GAMEOVERRESULT*>(global()->m_GameOverResult));
+            view->SetResultInfo(&global()->m_stGameSceneResultData.m_GOR);
         }
     }
 

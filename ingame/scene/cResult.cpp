@@ -14,6 +14,7 @@
 #include "data/cBookMarkFriendInfo.h"
 #include "data/cFriendInfo.h"
 #include "data/cPlayer.h"
+#include "platform/cKZUIView.h"
 #include "data/cDataFileManager.h"
 #include "data/cRoom.h"
 #include "host/engine/ActionComposites.h"
@@ -108,6 +109,7 @@ bool cResult::init() {
 
 void cResult::Exit() {
     m_popupCounter = 0;
+    std::memset(static_cast<void*>(m_userInfoCopies), 0, sizeof(m_userInfoCopies));
     unschedule(schedule_selector(cResult::procCheckToEndShow));
     unschedule(schedule_selector(cResult::procLeftHotTime));
 }
@@ -425,11 +427,11 @@ bool cResult::SetRewardRewardDone() {
 }
 
 bool cResult::SetRewardMonopoly() {
-    if (!m_bMyWin || m_figures.multiplier <= 0) {
+    if (!m_bMyWin) {
         UpdateDelayFuncEff(0.0f, kStepMonopolyDone);
         return true;
     }
-    // Without the authored effect the multiplier counts up at once.
+    // Without the authored effect the multiplier counts up at once; without a multiplier there is no mark.
     float length = 0.0f;
     if (gfx::Node* layer = control("<layer>monopoly")) {
         if (gfx::Node* ui = layer->getChildByTag(1)) ui->setVisible(true);
@@ -439,10 +441,12 @@ bool cResult::SetRewardMonopoly() {
             length = lengthOf(sprite);
         }
     }
-    runAction(gfx::Sequence::create(gfx::DelayTime::create(0.8f * length),
-                                    gfx::CallFunc::create([this] { IconRewardbyMonopoly(); })));
-    for (int which = 1; which <= 2; ++which)
-        if (multiplierShown(which)) addMultiplierScene(which, true);
+    if (m_figures.multiplier > 0) {
+        runAction(gfx::Sequence::create(gfx::DelayTime::create(0.8f * length),
+                                        gfx::CallFunc::create([this] { IconRewardbyMonopoly(); })));
+        for (int which = 1; which <= 2; ++which)
+            if (multiplierShown(which)) addMultiplierScene(which, true);
+    }
     UpdateDelayFuncEff(0.8f * length + 2.0f, kStepMonopolyDone);
     return true;
 }
@@ -466,15 +470,18 @@ bool cResult::SetRewardMonopolyDone() {
     stopAllActions();
     if (gfx::Node* layer = control("<layer>monopoly")) {
         layer->stopAllActions();
-        if (m_bMyWin) layer->removeChildByTag(2, true);
+        if (m_bMyWin) {
+            layer->removeChildByTag(2, true);
+            if (gfx::Node* ui = layer->getChildByTag(1)) ui->setVisible(true);
+        }
     }
-    if (m_bMyWin && m_figures.multiplier > 0) {
+    if (m_bMyWin) {
         for (const char* name : {"<layer>eft_item_1", "<layer>eft_item_2"})
             if (gfx::Node* layer = control(name)) layer->removeAllChildrenWithCleanup(true);
         setNumber(scoreNumberName(false), m_figures.fullScore);
         setNumber("<imgNum>coin_number", m_figures.fullGold);
         for (int which = 1; which <= 2; ++which) {
-            if (!multiplierShown(which)) continue;
+            if (m_figures.multiplier <= 0 || !multiplierShown(which)) continue;
             gfx::Node* layer = control(which == 1 ? "<layer>win1" : "<layer>win2");
             if (layer && layer->getChildrenCount() == 0) {
                 addMultiplierScene(which, false);
@@ -828,6 +835,9 @@ void cResult::procPopupDisplay(float dt) {
         }
         unschedule(schedule_selector(cResult::procPopupDisplay));
         m_popupPhase = 0;
+        cGlobal* state = cSingleton<cGlobal>::m_pInstance;
+        const cPlayer* me = state ? state->GetMyPlayerInfo() : nullptr;
+        if (m_bMyWin && me && me->GetLevel() > 1) cKZUIView::showGameReviewView();
     } else if (m_popupPhase == 1) {
         if (m_waitTime > 0.0f) {
             m_waitTime -= dt;

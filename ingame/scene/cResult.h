@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "data/cPlayer.h"
 #include "ingame/controller/CMessenger.h"
 #include "ingame/controller/CStateMachine.h"
 #include "ingame/controller/GAMEOVERUSERINFO.h"
@@ -82,7 +83,7 @@ public:
     /// Runs the RESULT_POP_* telegrams 325..335 (not 329..331).
     int OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender) override;
 
-    void Enter() override {}
+    void Enter() override;
     void Execute() override {}
     void Exit() override;
 
@@ -258,4 +259,14 @@ public:
 
 private:
     TitleHotTime m_titleHot;
+
+    // The seats' user records and the scene form.
+public:
+    /// An engine scene holding a new view with tag 6; null when the view cannot be made.
+    static gfx::Scene* scene();
+    /// The copy of server seat `seat` (0..3) taken by Enter; a zeroed record for another seat.
+    const USERINFO& getUserInfoCopy(int seat) const;
+
+private:
+    USERINFO m_userInfoCopies[4] = {};  ///< by server seat; cleared by Exit
 };

@@ -276,6 +276,8 @@ TEST_F(SceneGameTest, TheStartBuildsControllerBoardAndAlarmBoardInOrderAndClears
     cGlobal* global = cSingleton<cGlobal>::sharedClass();
     global->m_stGameSceneResultData.m_nextExp = 55;
     global->m_stGameSceneResultData.m_GOR.Gui[1].userUID = 4;
+    global->m_stGameSceneResultData.m_bRcvSC_GAMEOVERRESULT = true;
+    global->m_stGameSceneResultData.m_GOR.etc[83] = 0x5A;
     CPurchasePopUp::disableAutoCheck = true;
     test->setInVisibleProcess(true);
     test->setTurnTime(9);
@@ -284,12 +286,25 @@ TEST_F(SceneGameTest, TheStartBuildsControllerBoardAndAlarmBoardInOrderAndClears
     ASSERT_EQ(1, queue->getPendingCount());
     test->setInVisibleProcess(true);
     std::strcpy(room()->GetPlayerInfo(2)->UI.NickName, "rival");
+    cNavigationSystem* navigation = cSingleton<cNavigationSystem>::sharedClass();
+    navigation->AddDirectRewardVector(7, 0, 70);
+    navigation->AddDirectRewardVector(8, 90, 80);
+    cSceneManager* manager = cSingleton<cSceneManager>::sharedClass();
+    manager->_InsertScene(SCENE_ROOM, cRoomScene::scene());
+    auto* roomScene = dynamic_cast<cRoomScene*>(manager->GetSceneBase(SCENE_ROOM));
+    ASSERT_NE(nullptr, roomScene);
+    roomScene->setStartGameGuard(true);
     calls().clear();
     test->StartScene();
+    EXPECT_FALSE(navigation->CheckHasDirectRewardVector(70, 0)) << "the direct-reward list is cleared";
+    EXPECT_FALSE(navigation->CheckHasDirectRewardVector(80, 90)) << "all of it";
+    EXPECT_FALSE(roomScene->getStartGameGuard()) << "the room scene's start guard is cleared";
     EXPECT_EQ(0, queue->getPendingCount()) << "the queue starts empty";
     EXPECT_TRUE(queue->isTicking());
     EXPECT_EQ(0, global->m_stGameSceneResultData.m_nextExp);
     EXPECT_EQ(0, +global->m_stGameSceneResultData.m_GOR.Gui[1].userUID);
+    EXPECT_EQ(0, global->m_stGameSceneResultData.m_GOR.etc[83]) << "the game-over records the result scene reads";
+    EXPECT_FALSE(global->m_stGameSceneResultData.m_bRcvSC_GAMEOVERRESULT);
     EXPECT_FALSE(CPurchasePopUp::disableAutoCheck);
     EXPECT_FALSE(test->getInVisibleProcess());
     EXPECT_EQ(0, test->getTurnTime());
@@ -780,6 +795,47 @@ TEST_F(SceneGameTest, TheStoryStageEndStoresTheStageAndHandsTheResultToTheContro
     EXPECT_EQ(2u, story->shown.size()) << "a short body is ignored";
 }
 
+// ---- bodies longer than their records ----
+
+/// The message with `extra` bytes after its body (the header's length covers them).
+std::string withTrailing(const std::string& message, size_t extra) {
+    const std::string body = message.substr(16) + std::string(extra, '\xEE');
+    const int id = static_cast<int16_t>(static_cast<uint8_t>(message[2]) | (static_cast<uint8_t>(message[3]) << 8));
+    return nettest::Plain(static_cast<int16_t>(id), nettest::Bytes(body.begin(), body.end()));
+}
+
+TEST_F(SceneGameTest, TrailingBytesAfterEachRecordAreIgnored) {
+    const ENTERROOMINFO block = roomBlock();
+    nettest::Bytes raw(sizeof(block));
+    std::memcpy(raw.data(), &block, sizeof(block));
+    const std::string start = nettest::Plain(18020, raw);
+    receive(withTrailing(start, 9));
+    EXPECT_EQ(17, +cSingleton<cGlobal>::sharedClass()->getRoomInfo()->shLeftGameTurnCount);
+    EXPECT_EQ(3000, +room()->GetPlayerInfo(0)->Ps.tPlayMoney);
+    EXPECT_EQ((Strings{"10!"}), test->changes) << "18020";
+
+    test->changes.clear();
+    receive(withTrailing(nettest::Plain(19007, raw), 9));
+    EXPECT_TRUE(cSingleton<cGlobal>::sharedClass()->getReconnected());
+    EXPECT_EQ(9002, +room()->GetPlayerInfo(1)->UI.userUID);
+    EXPECT_EQ((Strings{"10!"}), test->changes) << "19007";
+
+    calls().clear();
+    receive(chatMessage(300, 9003, 1, "hi all"));
+    const Strings plain = chatCalls();
+    ASSERT_FALSE(plain.empty());
+    calls().clear();
+    receive(withTrailing(chatMessage(300, 9003, 1, "hi all"), 6));
+    EXPECT_EQ(plain, chatCalls()) << "21006: the text and both extra values as without the trailing bytes";
+
+    gfx::RefPtr<StoryEndController> story = StoryEndController::make();
+    test->addChild(story.get(), 2049, 2049);
+    receive(withTrailing(stageEnd(3006, 150, 1), 11));
+    ASSERT_EQ(1u, story->shown.size()) << "18046";
+    EXPECT_EQ(3006, +story->shown[0].nStage);
+    EXPECT_EQ(10, +story->shown[0].nQuestRewardItemID);
+}
+
 // ---- Back key and commands ----
 
 TEST_F(SceneGameTest, BackShowsTheExitToastOnceAndASecondBackReplacesIt) {
@@ -970,7 +1026,7 @@ TEST_F(SceneGameTest, TheGuideButtonFadesInOverTheScriptsDuration) {
 TEST_F(SceneGameTest, TheLocalTeamWinsWhenARecordOfItsTeamWon) {
     cGlobal* state = cSingleton<cGlobal>::sharedClass();
     const int64_t me = state->GetMyPlayerInfo()->getUserUid();
-    auto* result = reinterpret_cast<GAMEOVERRESULT*>(state->m_GameOverResult);
+    auto* result = &state->m_stGameSceneResultData.m_GOR;
     std::memset(static_cast<void*>(result), 0, sizeof(GAMEOVERRESULT));
     EXPECT_FALSE(test->isMyTeamWin()) << "no record of the local player";
     struct Seat {

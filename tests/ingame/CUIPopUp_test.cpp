@@ -560,3 +560,51 @@ TEST_F(PopupFactoryTest, ThePopupFliesOutOfTheBlockToTheWindowCentre) {
     EXPECT_EQ(255, content->getOpacity());
     EXPECT_NEAR(360.0f, content->getRotation(), 0.5f);
 }
+
+namespace {
+
+/// A layer under the popups that claims every touch it gets and counts them.
+class TouchCounter : public gfx::Layer {
+public:
+    GFX_CREATE_FUNC(TouchCounter)
+    bool onTouchBegan(gfx::Touch*, gfx::Event*) override {
+        ++began;
+        return true;
+    }
+    int began = 0;
+};
+
+gfx::Vec2 middleOf(gfx::Node* node) {
+    const gfx::Size& s = node->getContentSize();
+    return node->convertToWorldSpace(gfx::Vec2(s.width / 2, s.height / 2));
+}
+
+}  // namespace
+
+TEST_F(PopupFactoryTest, ATouchOnANoticeReachesTheBoardWhileOtherPopupsClaimIt) {
+    TouchCounter* below = TouchCounter::create();
+    below->setIsTouchEnabled(true);
+    gfx::Director::getInstance()->getRunningScene()->addChild(below, -1);
+    int id = 40;
+    for (int notice : {1, 2, 3}) {
+        gfx::RefPtr<CUINoticeCenterPopup> popup(INGAME::POPUP::nodeFromUIPopup<CUINoticeCenterPopup>(0, notice));
+        ASSERT_TRUE(popup);
+        ASSERT_TRUE(popup->getPopupUI());
+        EXPECT_FALSE(popup->getPopupUI()->isPreventTouchInside()) << notice;
+        const int before = below->began;
+        const gfx::Vec2 at = middleOf(popup->getPopupUI());
+        gfx::test::touchBeginAt(++id, at);
+        gfx::test::touchEndAt(id, at);
+        EXPECT_EQ(before + 1, below->began) << "notice " << notice;
+        popup->PopupClose();
+    }
+    // A popup that is no notice keeps its area to itself.
+    gfx::RefPtr<ProbePopup> other(probe(3, false));
+    ASSERT_TRUE(other);
+    const int before = below->began;
+    const gfx::Vec2 at = middleOf(other->getPopupUI());
+    gfx::test::touchBeginAt(++id, at);
+    gfx::test::touchEndAt(id, at);
+    EXPECT_EQ(before, below->began);
+    other->PopupClose();
+}

@@ -61,7 +61,7 @@ TEST_F(cMapBaseGameEndTest, GameResultStoresFreezesMarksAndLeadsToTheResultScene
     ASSERT_EQ((std::vector<int>{11003}), sentIds());
     EXPECT_EQ(std::string("\x4d\0\0\0\0", 5), sentBody(0)) << "user number 77, ready 0";
     cGlobal* global = cSingleton<cGlobal>::sharedClass();
-    EXPECT_EQ(0x5A, global->m_GameOverResult[3195]);
+    EXPECT_EQ(0x5A, global->m_stGameSceneResultData.m_GOR.etc[83]);
     EXPECT_EQ(1, scene->getResultKind());
     EXPECT_TRUE(global->m_bGameEnded);
     EXPECT_FALSE(global->getReconnected());
@@ -130,10 +130,10 @@ TEST_F(cMapBaseGameEndTest, SingleGameResultWaitsByItsFirstValue) {
     packet.FinishType = 0;
     packet.iLeftTurn = 4;
     packet.iLeftTime = 99;
-    cSingleton<cGlobal>::sharedClass()->m_GameOverResult[10] = 1;
+    cSingleton<cGlobal>::sharedClass()->m_stGameSceneResultData.m_GOR.Gui[0].szNickName[2] = 1;
     send(19011, packet);
     cGlobal* global = cSingleton<cGlobal>::sharedClass();
-    EXPECT_EQ(0, global->m_GameOverResult[10]);
+    EXPECT_EQ(0, global->m_stGameSceneResultData.m_GOR.Gui[0].szNickName[2]);
     EXPECT_EQ(4, global->m_nSingleGameResult[1]);
     EXPECT_EQ(99, global->m_nSingleGameResult[2]);
     EXPECT_EQ(99, cSingleton<CInGameData>::sharedClass()->getSingleResult()[17]);

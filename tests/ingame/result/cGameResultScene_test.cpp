@@ -208,3 +208,23 @@ TEST_F(ResultSceneTest, AStoryResultShowsThePopupOfTheStagesOutcome) {
     }
     STORYMODE::SetStoryModeForTest(false);
 }
+
+TEST_F(ResultSceneTest, TheRankReceivedInTheGameBecomesTheWeeksRankAndLeavesTheRewardShownFlag) {
+    cPlayer* me = state->GetMyPlayerInfo();
+    cNavigationSystem* navigation = cSingleton<cNavigationSystem>::sharedClass();
+    navigation->setSceneOptionData(SCENE_GAMERESULT, 0);
+    struct Case {
+        int option;
+        int rank;
+    };
+    for (const Case& c : {Case{12, 12}, Case{0, 5}, Case{-3, 5}}) {
+        me->UI.totUserRankThisWeek = 5;
+        me->m_nRewardCubeCheck = 1;
+        navigation->setSceneOptionData(1003, c.option);
+        scene->StartScene();
+        EXPECT_EQ(c.rank, +me->UI.totUserRankThisWeek) << c.option;
+        EXPECT_EQ(1, me->m_nRewardCubeCheck) << c.option;
+        scene->EndScene();
+    }
+    navigation->removeSceneOptionData(1003);
+}

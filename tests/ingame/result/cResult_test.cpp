@@ -104,8 +104,9 @@ TEST_F(ResultTest, TheStepsRunInOrderWithTheirDelays) {
     struct Mark {
         float at;
         int lastRun;
-    } marks[] = {{0.26f, 2}, {1.20f, 2}, {1.30f, 3}, {2.30f, 4}, {3.30f, 6}, {3.40f, 6}, {3.60f, 8},
-                 {3.80f, 9}, {4.80f, 9}, {5.00f, 10}, {5.20f, 11}, {6.00f, 11}, {6.30f, 12}};
+    } marks[] = {{0.26f, 2}, {1.20f, 2}, {1.30f, 3}, {2.30f, 4}, {3.30f, 6}, {3.40f, 6}, {3.60f, 7},
+                 {5.40f, 7}, {5.60f, 8}, {5.80f, 9}, {6.80f, 9}, {7.00f, 10}, {7.20f, 11}, {8.00f, 11},
+                 {8.30f, 12}};  // a winner without a multiplier still waits 2 s after step 7
     float now = 0.0f;
     for (const Mark& m : marks) {
         run(m.at - now);
@@ -136,7 +137,7 @@ TEST_F(ResultTest, SkipsNeedTheirMinimumStep) {
     EXPECT_EQ(1, view->getStepRuns(6)) << "a touch during the count-up jumps to step 6";
     EXPECT_EQ(0, view->getStepRuns(3)) << "the pending steps were cancelled";
     EXPECT_EQ(0, view->getStepRuns(5));
-    run(0.5f);
+    run(2.5f);  // steps 7 and 8, the winner's 2 s between them, step 9
     ASSERT_EQ(1, view->getStepRuns(9));
     ASSERT_EQ(0, view->getStepRuns(10));
     ASSERT_FALSE(view->getSkipList().empty());
@@ -426,7 +427,7 @@ TEST_F(ResultTest, TheBonusRowsWithASumShowTheirText) {
     make();
     run(0.3f);
     touch("<btn>close");  // step 6
-    run(0.5f);
+    run(2.5f);              // steps 7 and 8, the winner's 2 s between them, step 9
     ASSERT_EQ(1, view->getStepRuns(9));
     auto text = [&](const char* name) {
         return std::string(view->getMyResult()->getControlAsCCQ7Font(name)->getText().c_str());
@@ -476,4 +477,56 @@ TEST_F(ResultTest, TheMultiplierMarksAreInTheirLayersAfterTheMonopolySteps) {
     run(0.02f);
     ASSERT_EQ(1, view->getStepRuns(8));
     EXPECT_EQ(1, static_cast<int>(score->getChildrenCount())) << "kept, not added twice";
+}
+
+TEST_F(ResultTest, StepEightFollowsStepSevenAfterTheSpriteAndTwoSecondsForAWinnerAtOnceForALoser) {
+    struct Case {
+        const char* name;
+        int32_t finishType;
+        bool lose;
+        float delay;  // after step 7
+    };
+    const GAMEOVERRESULT unsorted = *result;
+    for (const Case& c : {Case{"line monopoly (1 s sprite)", 2, false, 2.8f}, Case{"no multiplier", 6, false, 2.0f},
+                          Case{"loser", 2, true, 0.0f}}) {
+        SCOPED_TRACE(c.name);
+        *result = unsorted;
+        setFinishType(c.finishType);
+        result->Gui[1].bLose = c.lose ? 1 : 0;
+        result->Gui[0].bLose = c.lose ? 0 : 1;
+        if (view) view->removeFromParent();
+        make();
+        run(0.3f);
+        touch("<btn>close");  // step 6, step 7 after the step delay
+        run(0.22f);
+        ASSERT_EQ(1, view->getStepRuns(7));
+        if (c.delay > 0.0f) {
+            run(c.delay - 0.1f);
+            EXPECT_EQ(0, view->getStepRuns(8));
+        }
+        run(0.14f);
+        EXPECT_EQ(1, view->getStepRuns(8));
+    }
+}
+
+TEST_F(ResultTest, StepEightLeavesTheWinnersEffectUIShownWithoutTheSpriteAndTheFullFigures) {
+    setFinishType(2);
+    make();
+    gfx::Node* layer = view->getMyResult()->getControl("<layer>monopoly");
+    ASSERT_NE(nullptr, layer);
+    run(0.3f);
+    touch("<btn>close");
+    run(0.24f);
+    ASSERT_EQ(1, view->getStepRuns(7));
+    gfx::Node* ui = layer->getChildByTag(1);
+    ASSERT_NE(nullptr, ui);
+    ui->setVisible(false);  // whatever the effect did with it
+    touch("<btn>close");    // skip to step 8
+    run(0.02f);
+    ASSERT_EQ(1, view->getStepRuns(8));
+    EXPECT_TRUE(ui->isVisible());
+    EXPECT_EQ(nullptr, layer->getChildByTag(2)) << "the sprite is removed";
+    auto* score = dynamic_cast<cImgNumber*>(view->getMyResult()->getControl("<imgNum>score_number"));
+    ASSERT_NE(nullptr, score);
+    EXPECT_EQ("500", score->getText());
 }
