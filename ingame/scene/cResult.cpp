@@ -25,6 +25,7 @@
 #include "ingame/controller/TelegramIds.h"
 #include "ingame/scene/cGameResultScene.h"
 #include "ingame/scene/result/cGameRewardBonusPopup.h"
+#include "ingame/scene/result/cGameThreeTimeUILayer.h"
 #include "ingame/scene/popups/CDefencePopUps.h"
 #include "ingame/scene/result/cRankUp.h"
 #include "ingame/scene/result/cRecordBreaking.h"
@@ -172,6 +173,7 @@ void cResult::SetResultInfo(GAMEOVERRESULT* result) {
                    {kStepPlayedDone, &cResult::SetRewardPlayedDone}};
         m_skip = {kStepTitle, kStepRewardDone, kStepMonopolyDone, kStepBonusDone, kStepPlayedDone};
         m_curStep = 0;
+        addPlayCountLayer();
         UpdateDelayFuncEff(kStepDelay, kStepTitle);
         m_popup->setCommandTarget(this, &cResult::OnCommand);
         schedule(schedule_selector(cResult::procPopupDisplay), 0.1f);
@@ -616,6 +618,7 @@ bool cResult::SetRewardBonusValueDone() {
 }
 
 bool cResult::SetRewardbyPlayedCount() {
+    if (cGameThreeTimeUILayer* layer = playCountLayer()) layer->setEffect();
     m_waitTime = m_playCountTime;
     if (!m_skip.empty()) m_skip.pop_front();
     UpdateDelayFuncEff(m_playCountTime, kStepPlayedDone);
@@ -624,6 +627,7 @@ bool cResult::SetRewardbyPlayedCount() {
 
 bool cResult::SetRewardPlayedDone() {
     stopAllActions();
+    if (cGameThreeTimeUILayer* layer = playCountLayer()) layer->skipEff();
     stopScoreSoundEffect();
     schedule(schedule_selector(cResult::procCheckToEndShow), 0.1f);
     return true;
@@ -731,6 +735,7 @@ void cResult::setPlayBonusTimeRewardWait(bool wait) {
         return;
     }
     m_endBlocked = true;
+    refreshPlayCountLayer();
     if (isScheduled(kPlayWaitKey)) return;
     scheduleOnce([this](float) { m_endBlocked = false; }, 10.0f, kPlayWaitKey);
 }
@@ -889,11 +894,6 @@ void cResult::showPopup(int tag) {
         case 508: RESULT_POP_ABUSE_DEFENCE(0, nullptr); break;
         default: break;
     }
-}
-
-void cResult::RESULT_POP_GAMEOVER_THREE_TIME_REWARD(int delayMs, CMessengerObject* sender) {
-    if (postLater(new defaulTel(), delayMs, sender, TELEGRAM::RESULT_POP_GAMEOVER_THREE_TIME_REWARD)) return;
-    cCallTrace::record("cResult::RESULT_POP_GAMEOVER_THREE_TIME_REWARD");
 }
 
 void cResult::RESULT_POP_GAMEOVER_LEVELUP(int delayMs, CMessengerObject* sender) {

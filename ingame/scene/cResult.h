@@ -217,4 +217,13 @@ private:
     gameresult::Targets m_targets;
     bool m_endBlocked = false;
     float m_playCountTime = 1.0f;
+
+public:
+    // --- play-count layer ---
+    /// The play-count layer in "<layer>playreward" of the result popup; null when absent.
+    class cGameThreeTimeUILayer* playCountLayer() const;
+    /// Creates the play-count layer in "<layer>playreward" (once).
+    void addPlayCountLayer();
+    /// The play-bonus record arrived: the layer's check effect and button are redrawn.
+    void refreshPlayCountLayer();
 };

@@ -129,6 +129,7 @@ protected:
         }
         line.track("<_layer>item", 4).setScript("", 0, 50, 50, 0);
         line.track("<_text>item", 4).setScript("k_item", 0, 100, 100, 50);
+        addResultScenes(pop);
         ASSERT_TRUE(pop.write(dir.path() + "/spr/pop_result.q7spr"));
 
         Q7SprWriter end;
@@ -152,6 +153,9 @@ protected:
         std::fputs("font", file);
         std::fclose(file);
     }
+
+    /// Further scenes of "spr/pop_result.q7spr" for a derived fixture.
+    virtual void addResultScenes(Q7SprWriter&) {}
 
     testsupport::ScopedTempDir dir;
     std::string fontName;
