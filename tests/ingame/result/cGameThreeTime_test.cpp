@@ -14,6 +14,8 @@
 #include "data/cInventory.h"
 #include "data/cPlayer.h"
 #include "data/cTarnelItemManager.h"
+#include "core/cSceneManager.h"
+#include "ingame/scene/cGameResultScene.h"
 #include "ingame/scene/cResult.h"
 #include "ingame/scene/result/cGameThreeTimeRewardPopup.h"
 #include "net/WireBytes.h"
@@ -337,4 +339,32 @@ TEST_F(ThreeTimeResultTest, TheReceivedGoodsOpenOnTheParentAndTakeTheNextReward)
     ASSERT_NE(nullptr, goods);
     goods->close();
     EXPECT_TRUE(popup->getIsClosingPopup()) << "no reward left after the goods";
+}
+
+TEST_F(ThreeTimeResultTest, TheClaimAnswerRedrawsTheLayerAndAShortOneChangesNothing) {
+    record(2, 3, false, kNow - 9000);
+    gfx::RefPtr<cGameResultScene> scene(cGameResultScene::node());
+    running->addChild(scene.get());
+    cSingleton<cSceneManager>::sharedClass()->setCurSceneID(SCENE_GAMERESULT);
+    makeResult();
+    view->removeFromParent();
+    scene->addChild(view.get(), 102, cGameResultScene::kTagView);
+    cGameThreeTimeUILayer* played = view->playCountLayer();
+    ASSERT_NE(nullptr, played);
+    stRewardThreeTimeGame answer = state->GetMyPlayerInfo()->m_stRewardThreeTimeGame;
+    answer.rewardInfo.nThreeTimePlayCount = 3;
+    const std::string whole = std::string(16, '\0') + std::string(reinterpret_cast<const char*>(&answer), sizeof(answer));
+    for (size_t cut : {size_t(16), size_t(16 + 20), whole.size() - 1}) {
+        std::string bytes = whole.substr(0, cut);
+        scene->OnReceive(&bytes[0], 25133, static_cast<int>(bytes.size()));
+        EXPECT_EQ(2, static_cast<int>(state->GetMyPlayerInfo()->m_stRewardThreeTimeGame.rewardInfo.nThreeTimePlayCount))
+            << "a short answer is dropped: " << cut;
+        EXPECT_FALSE(played->getControl("<btn>reward")->isVisible()) << cut;
+        EXPECT_FALSE(view->isEndBlocked()) << cut;
+    }
+    std::string bytes = whole;
+    scene->OnReceive(&bytes[0], 25133, static_cast<int>(bytes.size()));
+    EXPECT_TRUE(played->getControl("<btn>reward")->isVisible()) << "all games played: the claim button";
+    EXPECT_TRUE(view->isEndBlocked()) << "the end waits for the play-bonus goods";
+    cSingleton<cSceneManager>::sharedClass()->setCurSceneID(SCENE_NONE);
 }
