@@ -934,25 +934,6 @@ void cResult::RESULT_POP_GAMEOVER_DEFENCE_RP_CONFIRM(int delayMs, CMessengerObje
     UpdateDefenceRPInfo();
 }
 
-void cResult::RESULT_POP_GAMEOVER_GRADE_UP_DOWN(int delayMs, CMessengerObject* sender) {
-    if (postLater(new defaulTel(), delayMs, sender, TELEGRAM::RESULT_POP_GAMEOVER_GRADE_UP_DOWN)) return;
-    cGlobal* state = global();
-    TarnelItemManager* items = state->GetTarnelItemManager();
-    if (!items) return;
-    auto typeOf = [items](int64_t score, int none) {
-        int grade = -1;
-        return items->GetGrade_AllRankRewardInfoPro(score, grade) ? grade + 3 : none;
-    };
-    const SGameSceneResultData& data = state->m_stGameSceneResultData;
-    const int before = typeOf(state->getMyBeforeAllScore(), 9999);
-    const int after = typeOf(data.m_totalRankScore, -1);
-    if (after < 0) return;
-    const int kind = gameresult::GradeChangeKind(before, after, data.m_loseStack, data.m_rankingShieldScore);
-    if (kind < 0) return;
-    // The grade popup itself is not built yet: the decided kind is recorded.
-    cCallTrace::recordCall("cResult::RESULT_POP_GAMEOVER_GRADE_UP_DOWN", std::to_string(kind));
-}
-
 void cResult::RESULT_POP_GAMEOVER_RECOMMEND(int delayMs, CMessengerObject* sender, const GAMEOVERRESULT* result) {
     if (!result) return;
     auto* pack = new stRESULT_POP_GAMEOVER_RECOMMEND();
