@@ -43,6 +43,7 @@ public:
     void updateCheckEffect(float extra);
     /// Finishes the gauge and the check at once.
     void skipEff();
+    using CCQ7UILayerEx::onCommand;
     void onCommand(gfx::Node* sender, void* command);
 
     float getEffectTime() const { return m_effectTime; }
