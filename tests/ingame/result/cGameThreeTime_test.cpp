@@ -176,10 +176,10 @@ TEST_F(ThreeTimeTest, TheRewardButtonSendsTheClaimRequest) {
     record(3, 3, false, kNow);
     make();
     net->clearSentMessages();
-    layer->onCommand(nullptr, const_cast<char*>("<btn>reward"));
+    layer->defaultMenuCallback(layer->getControl("<btn>reward"));  // the button's own dispatch
     ASSERT_EQ(std::vector<int>({15082}), sentIds());
     EXPECT_EQ(nettest::Plain(15082, {}), net->getSentMessages().at(0).bytes) << "a bare header, no body";
-    layer->onCommand(nullptr, const_cast<char*>("<btn>other"));
+    layer->onCommand(nullptr, static_cast<void*>(const_cast<char*>("<btn>other")));
     EXPECT_EQ(1u, net->getSentMessages().size());
 }
 
