@@ -1066,7 +1066,6 @@ public:
     std::vector<Q7String> m_vecResultInvisbleSceneName;           ///< result scene names kept hidden
     int32_t m_nInGameTurnState = 0;                               ///< turn state of the running game
     int32_t m_nInGameTurnPNum = 0;                                ///< seat of the running turn
-    uint8_t m_GameOverResult[3196] = {};                          ///< the last game result body (19010), for the result scene
     int32_t m_nSingleGameResult[3] = {0, 0, 0};                   ///< the three single-game result values
     bool m_bGameEnded = false;                                    ///< the running game has ended (HUDs keep their marks)
     uint8_t m_cLeftDuringGame = 0;                                ///< the player asked to leave from the HUD exit button

@@ -32,8 +32,8 @@ struct GAMEOVERUSERINFO {
     int64_t scoreBonusA[4];          ///< +415 score bonus parts 415, 423, 431, 439 (hot time)
     int64_t expHotTime;              ///< +447 experience hot-time bonus
     int64_t scoreBonusB;             ///< +455 last score bonus part
-    ACTIVE_SKILL_INFO stSkill1;      ///< a skill shown with the result
-    uint8_t fields2[8];              ///< result fields kept for the result view
+    ACTIVE_SKILL_INFO stSkill1;      ///< +463 the gold booster skill that applied
+    int64_t skillGoldValue;          ///< +491 the gold that skill gave
     ACTIVE_SKILL_INFO stSkill2;      ///< a skill shown with the result
     ACTIVE_SKILL_INFO stSkill3;      ///< a skill shown with the result
     uint8_t fields3[97];             ///< result fields kept for the result view
@@ -55,6 +55,7 @@ struct GAMEOVERUSERINFO {
 static_assert(sizeof(GAMEOVERUSERINFO) == 778, "GAMEOVERUSERINFO is 778 bytes");
 static_assert(offsetof(GAMEOVERUSERINFO, bLose) == 74, "lose flag at 74");
 static_assert(offsetof(GAMEOVERUSERINFO, stSkill1) == 463, "first skill at 463");
+static_assert(offsetof(GAMEOVERUSERINFO, skillGoldValue) == 491, "skill gold at 491");
 static_assert(offsetof(GAMEOVERUSERINFO, stSkill2) == 499, "second skill at 499");
 static_assert(offsetof(GAMEOVERUSERINFO, stSkill3) == 527, "third skill at 527");
 static_assert(offsetof(GAMEOVERUSERINFO, bLosingStreak) == 652, "losing-streak flag at 652");

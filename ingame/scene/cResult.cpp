@@ -27,6 +27,7 @@
 #include "ingame/controller/TelegramIds.h"
 #include "ingame/scene/cGameResultScene.h"
 #include "ingame/scene/result/cGameRewardBonusPopup.h"
+#include "ingame/scene/result/cGameThreeTimeUILayer.h"
 #include "ingame/scene/popups/CDefencePopUps.h"
 #include "ingame/scene/result/cRankUp.h"
 #include "ingame/scene/result/cRecordBreaking.h"
@@ -176,6 +177,7 @@ void cResult::SetResultInfo(GAMEOVERRESULT* result) {
                    {kStepPlayedDone, &cResult::SetRewardPlayedDone}};
         m_skip = {kStepTitle, kStepRewardDone, kStepMonopolyDone, kStepBonusDone, kStepPlayedDone};
         m_curStep = 0;
+        addPlayCountLayer();
         UpdateDelayFuncEff(kStepDelay, kStepTitle);
         m_popup->setCommandTarget(this, &cResult::OnCommand);
         schedule(schedule_selector(cResult::procPopupDisplay), 0.1f);
@@ -601,6 +603,7 @@ bool cResult::SetRewardBonusValueDone() {
 }
 
 bool cResult::SetRewardbyPlayedCount() {
+    if (cGameThreeTimeUILayer* layer = playCountLayer()) layer->setEffect();
     m_waitTime = m_playCountTime;
     if (!m_skip.empty()) m_skip.pop_front();
     UpdateDelayFuncEff(m_playCountTime, kStepPlayedDone);
@@ -609,6 +612,7 @@ bool cResult::SetRewardbyPlayedCount() {
 
 bool cResult::SetRewardPlayedDone() {
     stopAllActions();
+    if (cGameThreeTimeUILayer* layer = playCountLayer()) layer->skipEff();
     stopScoreSoundEffect();
     schedule(schedule_selector(cResult::procCheckToEndShow), 0.1f);
     return true;
@@ -718,6 +722,7 @@ void cResult::setPlayBonusTimeRewardWait(bool wait) {
         return;
     }
     m_endBlocked = true;
+    refreshPlayCountLayer();
     if (isScheduled(kPlayWaitKey)) return;
     scheduleOnce([this](float) { m_endBlocked = false; }, 10.0f, kPlayWaitKey);
 }
@@ -895,11 +900,6 @@ void cResult::showPopup(int tag) {
     }
 }
 
-void cResult::RESULT_POP_GAMEOVER_THREE_TIME_REWARD(int delayMs, CMessengerObject* sender) {
-    if (postLater(new defaulTel(), delayMs, sender, TELEGRAM::RESULT_POP_GAMEOVER_THREE_TIME_REWARD)) return;
-    cCallTrace::record("cResult::RESULT_POP_GAMEOVER_THREE_TIME_REWARD");
-}
-
 void cResult::RESULT_POP_GAMEOVER_LEVELUP(int delayMs, CMessengerObject* sender) {
     if (postLater(new defaulTel(), delayMs, sender, TELEGRAM::RESULT_POP_GAMEOVER_LEVELUP)) return;
     const int level = global()->GetMyPlayerInfo()->GetLevel();
@@ -936,25 +936,6 @@ void cResult::RESULT_POP_GAMEOVER_DEFENCE_RP_CONFIRM(int delayMs, CMessengerObje
     if (!m_rpDefence) return;
     if (cDefenceRPConfirm* notice = cDefenceRPConfirm::node()) addChild(notice, m_popupCounter, 505);
     UpdateDefenceRPInfo();
-}
-
-void cResult::RESULT_POP_GAMEOVER_GRADE_UP_DOWN(int delayMs, CMessengerObject* sender) {
-    if (postLater(new defaulTel(), delayMs, sender, TELEGRAM::RESULT_POP_GAMEOVER_GRADE_UP_DOWN)) return;
-    cGlobal* state = global();
-    TarnelItemManager* items = state->GetTarnelItemManager();
-    if (!items) return;
-    auto typeOf = [items](int64_t score, int none) {
-        int grade = -1;
-        return items->GetGrade_AllRankRewardInfoPro(score, grade) ? grade + 3 : none;
-    };
-    const SGameSceneResultData& data = state->m_stGameSceneResultData;
-    const int before = typeOf(state->getMyBeforeAllScore(), 9999);
-    const int after = typeOf(data.m_totalRankScore, -1);
-    if (after < 0) return;
-    const int kind = gameresult::GradeChangeKind(before, after, data.m_loseStack, data.m_rankingShieldScore);
-    if (kind < 0) return;
-    // The grade popup itself is not built yet: the decided kind is recorded.
-    cCallTrace::recordCall("cResult::RESULT_POP_GAMEOVER_GRADE_UP_DOWN", std::to_string(kind));
 }
 
 void cResult::RESULT_POP_GAMEOVER_RECOMMEND(int delayMs, CMessengerObject* sender, const GAMEOVERRESULT* result) {

@@ -269,4 +269,12 @@ public:
 
 private:
     USERINFO m_userInfoCopies[4] = {};  ///< by server seat; cleared by Exit
+public:
+    // --- play-count layer ---
+    /// The play-count layer in "<layer>playreward" of the result popup; null when absent.
+    class cGameThreeTimeUILayer* playCountLayer() const;
+    /// Creates the play-count layer in "<layer>playreward" (once).
+    void addPlayCountLayer();
+    /// The play-bonus record arrived: the layer's check effect and button are redrawn.
+    void refreshPlayCountLayer();
 };

@@ -164,7 +164,10 @@ Breakdown ComputeBreakdown(const GAMEOVERUSERINFO& mine, const Figures& f, const
     c[0][1] = f.fullGold;
     c[0][2] = f.exp;
     c[1][0] = f.fullScore > 0 ? Percent(f.fullScore, rateScore + collect[2]) : 0;
-    c[1][1] = Percent(f.fullGold, rateGold + collect[1]);
+    // The gold booster skill counts with the collection row for sources 1 and 2, as its own row for source 0.
+    const int32_t skillSource = mine.stSkill1.nType;
+    c[1][1] = Percent(f.fullGold, rateGold + collect[1]) + (skillSource == 1 || skillSource == 2 ? mine.skillGoldValue : 0);
+    c[2][1] = skillSource == 0 ? mine.skillGoldValue : 0;
     c[1][2] = Percent(f.exp, rateExp + collect[0]);
     c[3][0] = f.fullScore > 0 ? Percent(f.fullScore, secondScore) : 0;
     c[3][1] = Percent(f.fullGold, secondGold);

@@ -59,6 +59,7 @@ Targets ComputeTargets(const GAMEOVERUSERINFO& mine, const SGameSceneResultData&
 
 /// The reward breakdown: 7 rows (base, collection, skill, second bonus, part 431, hot time, other parts) x 3
 /// columns (score, gold, experience). `collect` holds the collection rates (%) for experience, gold and score.
+/// The first skill's gold (+491) joins row 2 when its source is 1 or 2 and is row 3 when its source is 0.
 struct Breakdown {
     int64_t cell[7][3] = {};
 };

@@ -36,7 +36,7 @@ protected:
         ResultFixture::SetUp();
         state = cSingleton<cGlobal>::sharedClass();
         state->m_stGameSceneResultData = SGameSceneResultData();
-        std::memset(state->m_GameOverResult, 0, sizeof(state->m_GameOverResult));
+        std::memset(static_cast<void*>(&state->m_stGameSceneResultData.m_GOR), 0, sizeof(GAMEOVERRESULT));
         scene = cGameResultScene::node();
         running->addChild(scene);
         cSingleton<cSceneManager>::sharedClass()->setCurSceneID(SCENE_GAMERESULT);

@@ -38,9 +38,9 @@ protected:
         seat(2, 1, kMutual);
         seat(3, 3, kOneWay);
         cSingleton<CInGameData>::sharedClass()->cachePrevRoomInfo();
-        std::memset(state->m_GameOverResult, 0, sizeof(state->m_GameOverResult));
+        std::memset(static_cast<void*>(&state->m_stGameSceneResultData.m_GOR), 0, sizeof(GAMEOVERRESULT));
         state->m_stGameSceneResultData = SGameSceneResultData();
-        result = reinterpret_cast<GAMEOVERRESULT*>(state->m_GameOverResult);
+        result = &state->m_stGameSceneResultData.m_GOR;
         record(0, 9001, 2, "me", 1000, 200);
         record(1, kFriend, 0, "friend-new", 800, -50);
         record(2, kMutual, 1, "mutual-new", 100, -300);  // below 0: stored as 0

@@ -47,10 +47,10 @@ protected:
         seat(0, 2, 9001);
         seat(1, 0, 11);
         cSingleton<CInGameData>::sharedClass()->cachePrevRoomInfo();
-        std::memset(state->m_GameOverResult, 0, sizeof(state->m_GameOverResult));
+        std::memset(static_cast<void*>(&state->m_stGameSceneResultData.m_GOR), 0, sizeof(GAMEOVERRESULT));
         state->m_stGameSceneResultData = SGameSceneResultData();
         state->GetMyPlayerInfo()->ClearReward();
-        result = reinterpret_cast<GAMEOVERRESULT*>(state->m_GameOverResult);
+        result = &state->m_stGameSceneResultData.m_GOR;
         result->Gui[0].userUID = 11;
         result->Gui[0].nServPNum = 0;
         result->Gui[0].bLose = 1;

@@ -58,13 +58,13 @@ protected:
         seat(0, 2, 9001);
         seat(1, 0, 11);
         cSingleton<CInGameData>::sharedClass()->cachePrevRoomInfo();
-        std::memset(state->m_GameOverResult, 0, sizeof(state->m_GameOverResult));
+        std::memset(static_cast<void*>(&state->m_stGameSceneResultData.m_GOR), 0, sizeof(GAMEOVERRESULT));
         state->m_stGameSceneResultData = SGameSceneResultData();
         state->m_stGameSceneResultData.m_nowExp = 10;
         state->m_stGameSceneResultData.m_nextExp = 30;
         state->GetMyPlayerInfo()->ClearReward();
         state->setMapEventInfoSerialNum(-1);
-        result = reinterpret_cast<GAMEOVERRESULT*>(state->m_GameOverResult);
+        result = &state->m_stGameSceneResultData.m_GOR;
         result->Gui[0].userUID = 11;
         result->Gui[0].bLose = 1;
         result->Gui[1].userUID = 9001;
