@@ -20,6 +20,9 @@
 #include "text/CLocalizeManager.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
+#include "host/engine/ActionInstants.h"
+#include "host/engine/Actions.h"
+#include "ui/CCQ7AnimationUILayer.h"
 #include "ui/CCQ7Font.h"
 #include "ui/cMessageBox.h"
 
@@ -384,9 +387,20 @@ bool cRankRewardBoxOpenEffect::init(cRankRewardBoxOpenEffectDelegate* delegate, 
     return true;
 }
 
-bool cRankRewardBoxOpenEffect::initRankRewardEffect(int) {
+bool cRankRewardBoxOpenEffect::initRankRewardEffect(int itemID) {
     if (!ranking::InitRankingPopup(this, "box_open_layer")) return false;
     setIsKeypad_closePopupEnabled(false);
+    gfx::Node* holder = getControl("<layer>box_open");
+    CCQ7AnimationUILayer* box = holder ? CCQ7AnimationUILayer::simpleUI(kRankingFile, "box_open", true) : nullptr;
+    if (!box) {
+        // Without the animation the effect ends on its first frame, so the delegate is never left waiting.
+        runAction(gfx::CallFunc::create([this] { EndEffect(this); }));
+        return true;
+    }
+    if (gfx::Node* gift = box->getControl("<_layer>gift")) cUtil::AddIconImage(gift, -1, itemID, -1, -1, -1, false);
+    cUtil::SetIconName(box->getControlAsCCQ7Font("<_text>text"), itemID, -1, -1, -1);
+    box->playEndTarget(this, &cRankRewardBoxOpenEffect::EndEffect);
+    holder->addChild(box);
     return true;
 }
 
