@@ -8,6 +8,7 @@
 
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
+#include "core/cSoundManager.h"
 #include "data/ClientLobbyRecords.h"
 #include "data/cDataFileManager.h"
 #include "data/cPlayer.h"
@@ -18,12 +19,16 @@
 #include "rules/TarnelItemManager.h"
 #include "rules/TarnelItemRecords_rewards.h"
 #include "text/CLocalizeManager.h"
+#include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "host/engine/ActionInstants.h"
 #include "host/engine/Actions.h"
 #include "ui/CCQ7AnimationUILayer.h"
 #include "ui/CCQ7Font.h"
+#include "ui/CCQ7MenuItemSprite.h"
+#include "ui/CCQ7ScrollLayer.h"
+#include "ui/CCQ7UILayerEx.h"
 #include "ui/cMessageBox.h"
 
 namespace {
@@ -42,6 +47,23 @@ T* Finish(T* popup) {
     }
     delete popup;
     return nullptr;
+}
+
+constexpr int kEffectTap = 7;
+
+void PlayEffect(int id) {
+    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(id, false);
+}
+
+std::string TableText(const char* key) { return cSingleton<cStringTable>::sharedClass()->getText(key).c_str(); }
+
+/// The control's own text with `token` replaced ("" without the control).
+std::string OwnTextReplaced(CCQ7UILayer* layer, const char* name, const char* token, const std::string& value) {
+    auto* font = layer ? dynamic_cast<CCQ7Font*>(layer->getControl(name)) : nullptr;
+    if (!font) return std::string();
+    std::string text = font->getText().c_str();
+    STRINGUTIL::replace(text, token, value);
+    return text;
 }
 
 int CurrentUtcYear() {
@@ -205,26 +227,72 @@ std::string cHallOfFame::getTimeToDate(int64_t seconds) {
     return text;
 }
 
+namespace {
+/// Every place of the week is a nation of the region table.
+bool IsKnownWeek(const _stHallOfFame& week) {
+    for (const _stHallOfFame::Place& place : week.places)
+        if (!ranking::RegionOf(place.nation)) return false;
+    return true;
+}
+}  // namespace
+
 void cHallOfFame::SetHallOfFame() {
-    ranking::SetControlText(this, "<_text>years", std::to_string(m_year));
+    if (CCQ7Font* years = getControlAsCCQ7Font("<_text>years")) {
+        years->setText(std::to_string(m_year).c_str());
+        years->setTextColor(gfx::Color4B(255, 255, 255, 255));
+    }
     ranking::SetControlVisible(this, "<_scene>in_arrow", m_order == 0);
     ranking::SetControlVisible(this, "<_scene>in_arrow_up", m_order == 1);
     m_leftEnabled = m_year > kFirstHallOfFameYear;
     m_rightEnabled = m_year != CurrentUtcYear();
+    if (CCQ7MenuItemSprite* left = getControlAsCCQ7MenuItemSprite("<btn>left")) left->setEnabled(m_leftEnabled);
+    if (CCQ7MenuItemSprite* right = getControlAsCCQ7MenuItemSprite("<btn>right")) right->setEnabled(m_rightEnabled);
     ranking::SetControlVisible(this, "<text>text1", m_list.empty());
     ranking::SetControlVisible(this, "<text>text2", m_list.empty());
     m_shownWeeks.clear();
+    CCQ7ScrollLayer* scroll = getControlAsCCQ7ScrollLayer("<scroll>list");
+    if (scroll) {
+        scroll->removeAllItems();
+        scroll->lockUpdateItem();
+    }
     std::vector<int> keys;
     for (const auto& entry : m_list) keys.push_back(entry.first);
     if (m_order == 0) std::reverse(keys.begin(), keys.end());
     for (int key : keys) {
         const _stHallOfFame& week = m_list[key];
-        // A week with a nation missing from the region table is left out.
-        bool known = true;
-        for (const _stHallOfFame::Place& place : week.places) known = known && ranking::RegionOf(place.nation) != nullptr;
-        if (known) m_shownWeeks.push_back(key);
+        if (!IsKnownWeek(week)) continue;
+        m_shownWeeks.push_back(key);
+        if (!scroll) continue;
+        if (CCQ7UILayerEx* item = GetHallOfFameListItem(week)) scroll->addItem(item);
     }
+    if (scroll) scroll->unlockUpdateItem();
 }
+
+CCQ7UILayerEx* cHallOfFame::GetHallOfFameListItem(const _stHallOfFame& week) {
+    // A week with a nation missing from the region table is left out.
+    if (!IsKnownWeek(week)) return nullptr;
+    CCQ7UILayerEx* item = CCQ7UILayerEx::simpleUI(kRankingFile, "pop_competition_lst_N");
+    if (!item) return nullptr;
+    char text[64];
+    std::snprintf(text, sizeof text, "%s - %s", getTimeToDate(week.periodStart).c_str(), getTimeToDate(week.periodEnd).c_str());
+    ranking::SetControlText(item, "<text>date", text);
+    char name[32];
+    for (int i = 1; i <= 3; ++i) {
+        const _stHallOfFame::Place& place = week.places[i - 1];
+        const _RegionInfo* region = ranking::RegionOf(place.nation);
+        std::snprintf(name, sizeof name, "<layer>img%d", i);
+        if (gfx::Node* flag = item->getControl(name)) cUtil::SetNationFlag(flag, place.nation.c_str(), false, false);
+        std::snprintf(name, sizeof name, "<text>name%d", i);
+        ranking::SetControlText(item, name, TableText(region->stringIndex));
+        std::snprintf(name, sizeof name, "<text>wins%d", i);
+        ranking::SetControlText(item, name, OwnTextReplaced(item, name, "##Count##", std::to_string(place.winCount)));
+        std::snprintf(name, sizeof name, "<text>rank%d", i);
+        ranking::SetControlText(item, name, cUtil::NumToMoney(place.score, -1, ","));
+    }
+    return item;
+}
+
+void cHallOfFame::onClosePopup() { m_list.clear(); }
 
 void cHallOfFame::runCommand(const std::string& name) {
     if (name == "<btn>close") {
@@ -250,7 +318,10 @@ void cHallOfFame::runCommand(const std::string& name) {
 }
 
 void cHallOfFame::OnCommand(gfx::Node*, void* command) {
-    if (const char* name = static_cast<const char*>(command)) runCommand(name);
+    const char* name = static_cast<const char*>(command);
+    if (!name) return;
+    PlayEffect(kEffectTap);
+    runCommand(name);
 }
 
 // --- last week, all users ---

@@ -13,6 +13,7 @@
 #include "room/ranking/RankingRecords.h"
 #include "ui/CCQ7PopupEx.h"
 
+class CCQ7UILayerEx;
 struct _RegionInfo;
 
 namespace ranking {
@@ -117,6 +118,11 @@ public:
     void OnCommand(gfx::Node* node, void* command);
     /// "%Y-%m-%d" of the UTC date.
     static std::string getTimeToDate(int64_t seconds);
+    /// The week's item ("pop_competition_lst_N"): dates, and per place flag, name, wins and score; null when a
+    /// place's nation is not in the region table.
+    CCQ7UILayerEx* GetHallOfFameListItem(const _stHallOfFame& week);
+    /// Frees the list.
+    void onClosePopup() override;
 
 protected:
     cHallOfFame() = default;

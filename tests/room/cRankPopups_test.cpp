@@ -152,6 +152,26 @@ protected:
         Button(box, "<scene>box", 200, 150).playTime = 2000;
         Holder(box, "<_layer>gift");
         Text(box, "<_text>text");
+        auto& fame = w.multiScene("pop_competition_N", 1000);
+        fame.bound(0, {0, 0}, {800, 600});
+        auto& years = Text(fame, "<_text>years");
+        years.text.rgba[1] = years.text.rgba[2] = 0;  // authored red
+        for (const char* name : {"<_scene>in_arrow", "<_scene>in_arrow_up", "<btn>left", "<btn>right", "<btn>recent",
+                                 "<btn>close"})
+            Button(fame, name, 400, 560);
+        Text(fame, "<text>text1");
+        Text(fame, "<text>text2");
+        fame.track("<scroll>list", 4).setScript("<scroll>", 0, 500, 800, 0);
+        auto& week = w.multiScene("pop_competition_lst_N", 1000);
+        week.bound(0, {0, 0}, {800, 100});
+        Text(week, "<text>date");
+        for (int i = 1; i <= 3; ++i) {
+            const std::string n = std::to_string(i);
+            Holder(week, "<layer>img" + n, 100 * i);
+            Text(week, "<text>name" + n);
+            Text(week, "<text>wins" + n, "##Count## wins");
+            Text(week, "<text>rank" + n);
+        }
         if (!write("spr/ranking.q7spr", w)) return false;
         Q7SprWriter e;
         e.sheet(32, 16);
@@ -230,4 +250,76 @@ TEST_F(RankPopupsTest, RewardBoxWithoutItsAnimationEndsOnTheFirstFrame) {
     EXPECT_EQ(delegate.ends, 0);
     gfx::test::stepFrames(1, 0.02f);
     EXPECT_EQ(delegate.ends, 1);
+}
+
+// --- hall of fame ---
+
+namespace {
+_stHallOfFame Week(int64_t start, const char* third) {
+    _stHallOfFame week;
+    week.periodStart = start;
+    week.periodEnd = start + 7 * 86400 - 1;
+    const char* codes[3] = {"KOR", "JPN", third};
+    for (int i = 0; i < 3; ++i) {
+        week.places[i].rank = i + 1;
+        week.places[i].nation = codes[i];
+        week.places[i].winCount = 3 - i;
+        week.places[i].score = 12345 * (3 - i);
+    }
+    return week;
+}
+}  // namespace
+
+TEST_F(RankPopupsTest, HallOfFameListsKnownWeeksWithTheirPlacesAndArrowsByYear) {
+    auto* cache = new cNationRankCache::HallOfFameMap();
+    // 2025-01-06, -13 and -20 (UTC); the middle week's third place is not in the region table.
+    (*cache)[2025] = {{0, Week(1736121600, "BRA")}, {1, Week(1736726400, "ZZZ")}, {2, Week(1737331200, "BRA")}};
+    cSingleton<cNationRankCache>::sharedClass()->setHallOfFameCache(cache);
+    rank->popToHallOfFame(2025);
+    auto* popup = dynamic_cast<cHallOfFame*>(popups()->getChildByTag(cRankScene::kTagHallOfFame));
+    ASSERT_NE(popup, nullptr);
+    auto* years = dynamic_cast<CCQ7Font*>(popup->getControl("<_text>years"));
+    ASSERT_NE(years, nullptr);
+    EXPECT_EQ(std::string(years->getText().c_str()), "2025");
+    EXPECT_EQ(years->getTextColor(), gfx::Color4B(255, 255, 255, 255)) << "in white";
+    EXPECT_FALSE(popup->getControl("<text>text1")->isVisible());
+    CCQ7ScrollLayer* list = popup->getControlAsCCQ7ScrollLayer("<scroll>list");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 2) << "the week with an unknown nation is left out";
+    auto* newest = dynamic_cast<CCQ7UILayer*>(list->getItemByIndex(0));
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(FontText(newest, "<text>date"), "2025-01-20 - 2025-01-26");
+    EXPECT_EQ(FontText(newest, "<text>name1"), "Korea");
+    EXPECT_EQ(FontText(newest, "<text>name3"), "Brazil");
+    EXPECT_EQ(FontText(newest, "<text>wins2"), "2 wins");
+    EXPECT_EQ(FontText(newest, "<text>rank1"), "37,035");
+
+    ASSERT_TRUE(popup->sendCommand("<btn>recent"));
+    EXPECT_EQ(clicks(), 1) << "effect sound 7 first";
+    EXPECT_EQ(FontText(dynamic_cast<CCQ7UILayer*>(list->getItemByIndex(0)), "<text>date"), "2025-01-06 - 2025-01-12")
+        << "oldest first";
+    EXPECT_EQ(list->getItemCount(), 2) << "redrawn, not appended";
+
+    auto enabled = [&](const char* name) { return popup->getControlAsCCQ7MenuItemSprite(name)->getIsEnabled(); };
+    EXPECT_TRUE(enabled("<btn>left"));
+    EXPECT_TRUE(enabled("<btn>right"));
+    popup->setCurrentYear(2016);
+    popup->SetHallOfFame();
+    EXPECT_FALSE(enabled("<btn>left"));
+    std::tm now{};
+    ASSERT_TRUE(gfx::Clock::utcTime(kNow, &now));
+    popup->setCurrentYear(now.tm_year + 1900);
+    popup->SetHallOfFame();
+    EXPECT_TRUE(enabled("<btn>left"));
+    EXPECT_FALSE(enabled("<btn>right"));
+
+    popup->getHallOfFameList().clear();
+    popup->SetHallOfFame();
+    EXPECT_EQ(list->getItemCount(), 0);
+    EXPECT_TRUE(popup->getControl("<text>text1")->isVisible());
+    EXPECT_TRUE(popup->getControl("<text>text2")->isVisible());
+
+    popup->getHallOfFameList()[0] = Week(1736121600, "BRA");
+    ASSERT_TRUE(popup->sendCommand("<btn>close"));
+    EXPECT_TRUE(popup->getHallOfFameList().empty()) << "closing frees the list";
 }
