@@ -25,7 +25,11 @@
 #include "host/engine/ActionInstants.h"
 #include "host/engine/Actions.h"
 #include "ui/CCQ7AnimationUILayer.h"
+#include "lobby/cProfileScene.h"
+#include "room/ranking/RankGraph.h"
 #include "ui/CCQ7Font.h"
+#include "ui/CCQ7MenuItemSpriteEx.h"
+#include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7ScrollLayer.h"
 #include "ui/CCQ7UILayerEx.h"
@@ -50,6 +54,8 @@ T* Finish(T* popup) {
 }
 
 constexpr int kEffectTap = 7;
+constexpr int kTagGraphBar = 565;
+constexpr const char* kGraphKey = "graph";
 
 void PlayEffect(int id) {
     if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(id, false);
@@ -162,18 +168,90 @@ cNationInfoPopup* cNationInfoPopup::openFromAnswer(const std::string& code, cons
 
 void cNationInfoPopup::SetNationInfoUI() {
     if (!m_region) return;
-    std::string rank = cSingleton<cStringTable>::sharedClass()->getText("mgi1667").c_str();
-    ranking::SetControlText(this, "<text>rank", rank.empty() ? std::to_string(m_rank) : rank);
-    ranking::SetControlText(this, "<text>nation", cSingleton<cStringTable>::sharedClass()->getText(m_region->stringIndex).c_str());
+    for (const char* name : {"<scene>bg10", "<scene>line"})
+        if (CCQ7Sprite* sprite = getControlAsCCQ7Sprite(name)) cUtil::playSpriteAnimationToLoop(nullptr, sprite);
+    if (gfx::Node* flag = getControl("<layer>nation")) cUtil::SetNationFlag(flag, m_code.c_str(), false, false);
+    std::string rank = TableText("mgi1667");
+    if (rank.empty()) rank = OwnTextReplaced(this, "<text>rank", "", "");
+    STRINGUTIL::replace(rank, "##RANKING##", std::to_string(m_rank));
+    ranking::SetControlText(this, "<text>rank", rank);
+    ranking::SetControlText(this, "<text>nation", TableText(m_region->stringIndex));
     ranking::SetControlText(this, "<text>myNationScore", cUtil::NumToMoney(m_score, -1, ","));
     ranking::SetControlText(this, "<text>score2", cUtil::NumToMoney(m_maxScore, -1, ","));
     ranking::SetControlText(this, "<text>best2", std::to_string(m_winCount));
-    m_targets = ranking::GraphTargets(m_prevRanks, 1.0f);
+    m_graph = ranking::BuildGraphBars(this, m_prevRanks, kTagGraphBar, true);
+    if (CCQ7ScrollLayer* scroll = getControlAsCCQ7ScrollLayer("<scroll>list")) {
+        scroll->removeAllItems();
+        scroll->lockUpdateItem();
+        for (const auto& entry : m_members)
+            if (CCQ7UILayerEx* row = GetNationMemberList(entry.second)) scroll->addItem(row);
+        scroll->unlockUpdateItem();
+    }
     ranking::SetControlVisible(this, "<text>player_body2", m_members.empty());
+    m_graphRunning = true;
+    schedule([this](float dt) { ScheduleGaugeAnimation(dt); }, 0.0f, kGraphKey);
+}
+
+CCQ7UILayerEx* cNationInfoPopup::GetNationMemberList(const _stNationMember& member) {
+    const int rank = static_cast<int>(std::clamp<int64_t>(member.rank, INT32_MIN, INT32_MAX));
+    if (!cUtil::GetAllRankRewardInfo(rank, member.score, 0, true)) return nullptr;
+    CCQ7UILayerEx* row = CCQ7UILayerEx::simpleUI(kRankingFile, "list2_0");
+    if (!row) return nullptr;
+    const bool top = rank >= 1 && rank <= 3;
+    char name[32];
+    ranking::SetControlVisible(row, "<_layer>ranking", top);
+    if (gfx::Node* emblem = top ? row->getControl("<_layer>ranking") : nullptr) {
+        std::snprintf(name, sizeof name, "rank_%02d", rank);
+        cUtil::addEmblem(emblem, name, false, true);
+    }
+    ranking::SetControlText(row, "<_text>ranking", std::to_string(rank));
+    ranking::SetControlVisible(row, "<_text>ranking", !top);
+    for (int i = 1; i <= 3; ++i) {
+        std::snprintf(name, sizeof name, "<_scene>rank_%02d", i);
+        ranking::SetControlVisible(row, name, i == rank);
+    }
+    if (gfx::Node* emblem = row->getControl("<_layer>emblem")) cUtil::addRankEmblem(emblem, member.score, rank);
+    if (gfx::Node* card = row->getControl("<_layer>card")) {
+        if (cProfileScene* picture = cProfileScene::node()) {
+            picture->initWithItemInfo(member.itemInfoUID, member.itemLevel, nullptr, nullptr);
+            picture->updateSize(card->getContentSize(), false);
+            card->addChild(picture);
+        }
+    }
+    ranking::SetControlText(row, "<_text>name", member.nickName);
+    ranking::SetControlText(row, "<_text>score", cUtil::NumToMoney(member.score, -1, ","));
+    void* uid = reinterpret_cast<void*>(static_cast<intptr_t>(member.userUID));
+    if (gfx::Node* holder = row->getControl("<_layer>like")) {
+        if (CCQ7UILayerEx* like = CCQ7UILayerEx::simpleUI(kRankingFile, "likeButton")) {
+            ranking::SetControlText(like, "<_text>recommend", cUtil::NumToMoney(member.likeCount, -1, ","));
+            if (auto* button = dynamic_cast<CCQ7MenuItemSpriteEx*>(like->getControl("<btn>recommend"))) {
+                button->setSelectScale(1.01f);
+                button->setUserData(uid);
+            }
+            like->setCommandTarget(this, &cNationInfoPopup::OnCommand);
+            holder->addChild(like);
+        }
+    }
+    if (auto* button = dynamic_cast<CCQ7MenuItemSpriteEx*>(row->getControl("<btn>list"))) {
+        button->setSelectScale(1.0f);
+        button->setUserData(uid);
+    }
+    row->setCommandTarget(this, &cNationInfoPopup::OnCommand);
+    return row;
+}
+
+void cNationInfoPopup::ScheduleGaugeAnimation(float dt) {
+    if (ranking::StepGraphBars(this, m_graph, kTagGraphBar, dt)) stopGraph();
+}
+
+void cNationInfoPopup::stopGraph() {
+    unschedule(kGraphKey);
+    m_graphRunning = false;
 }
 
 void cNationInfoPopup::runCommand(const std::string& name, int64_t uid) {
     if (name == "<btn>close") {
+        stopGraph();
         closePopup();
     } else if (name == "<btn>recommend") {
         cGlobal* g = Global();
@@ -190,6 +268,7 @@ void cNationInfoPopup::runCommand(const std::string& name, int64_t uid) {
 void cNationInfoPopup::OnCommand(gfx::Node* node, void* command) {
     const char* name = static_cast<const char*>(command);
     if (!name) return;
+    PlayEffect(kEffectTap);
     runCommand(name, node ? static_cast<int64_t>(node->getTag()) : 0);
 }
 

@@ -10,6 +10,7 @@
 
 #include "data/cNationRankCache.h"
 #include "net/MsgWireRecords.h"
+#include "room/ranking/RankGraph.h"
 #include "room/ranking/RankingRecords.h"
 #include "ui/CCQ7PopupEx.h"
 
@@ -64,8 +65,15 @@ public:
     virtual std::map<int, _stNationMember>& getNationMemberList() { return m_members; }
 
     const std::array<int, 5>& getPrevRanks() const { return m_prevRanks; }
-    const std::array<float, 5>& getGraphTargets() const { return m_targets; }
+    const std::array<float, 5>& getGraphTargets() const { return m_graph.targets; }
+    const ranking::GraphBars& getGraph() const { return m_graph; }
+    bool isGraphRunning() const { return m_graphRunning; }
+    /// Figures, flag, graph (bars tag 565) and the member rows; only with a region.
     void SetNationInfoUI();
+    /// The member's row ("list2_0"); null when no reward grade holds its rank and score.
+    CCQ7UILayerEx* GetNationMemberList(const _stNationMember& member);
+    /// Grows the bars as the ranking scene's graph does; stops when all five are done.
+    void ScheduleGaugeAnimation(float dt);
     /// "<btn>close" closes; "<btn>recommend" likes the member `uid` once per ranking cycle.
     void runCommand(const std::string& name, int64_t uid);
     void OnCommand(gfx::Node* node, void* command);
@@ -84,7 +92,10 @@ private:
     const _RegionInfo* m_region = nullptr;
     std::map<int, _stNationMember> m_members;  ///< by rank - 1
     std::array<int, 5> m_prevRanks{};
-    std::array<float, 5> m_targets{};
+    ranking::GraphBars m_graph;
+    bool m_graphRunning = false;
+
+    void stopGraph();
 };
 
 /// The popup that announces that the player became a nation player.

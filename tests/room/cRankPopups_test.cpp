@@ -27,6 +27,7 @@
 #include "text/cStringTable.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSprite.h"
+#include "ui/CCQ7MenuItemSpriteEx.h"
 #include "ui/CCQ7ScrollLayer.h"
 #include "ui/FakeFontFolder.h"
 #include "ui/cUiPopupLayer.h"
@@ -102,6 +103,17 @@ protected:
         item.itemInfoUID = kItem;
         std::strncpy(item.nameKey, "item_10010", sizeof(item.nameKey) - 1);
         items->m_mapItemInfo[kItem] = item;
+        // Percentage grades: 1,000 and more "grade_a" (a new week starts at 500), 100 and more "grade_b" (kept).
+        _ALLRANK_REWARD_INFO gradeA{};
+        gradeA.nMinScore = 1000;
+        gradeA.default_score = 500;
+        std::strncpy(gradeA.szGradeName, "grade_a", sizeof(gradeA.szGradeName) - 1);
+        _ALLRANK_REWARD_INFO gradeB{};
+        gradeB.nIndex = 1;
+        gradeB.nMinScore = 100;
+        gradeB.default_score = -1;
+        std::strncpy(gradeB.szGradeName, "grade_b", sizeof(gradeB.szGradeName) - 1);
+        items->m_vecAllRankRewardPro = {gradeA, gradeB};
         gStrTable = cSingleton<cStringTable>::sharedClass();
         lobbytest::loadTexts(root, {{"nation_kor", "Korea"}, {"nation_jpn", "Japan"}, {"nation_bra", "Brazil"},
                                     {"item_10010", "Golden Box"}, {"mgi1667", "No. ##RANKING##"},
@@ -172,6 +184,28 @@ protected:
             Text(week, "<text>wins" + n, "##Count## wins");
             Text(week, "<text>rank" + n);
         }
+        auto& info = w.multiScene("info_0_N", 1000);
+        info.bound(0, {0, 0}, {800, 600});
+        for (const char* name : {"<scene>bg10", "<scene>line", "<btn>close"}) Button(info, name, 100, 560);
+        Holder(info, "<layer>nation");
+        for (const char* name : {"<text>rank", "<text>nation", "<text>myNationScore", "<text>score2", "<text>best2",
+                                 "<text>player_body2"})
+            Text(info, name);
+        for (int j = 1; j <= 5; ++j) Holder(info, "<layer>graph0" + std::to_string(j), 400 + 40 * j);
+        info.track("<scroll>list", 4).setScript("<scroll>", 0, 400, 800, 0);
+        auto& bar = w.multiScene("graph_0", 1000);
+        bar.bound(0, {0, 0}, {30, 100});
+        Text(bar, "<_text>rank");
+        auto& member = w.multiScene("list2_0", 1000);
+        member.bound(0, {0, 0}, {800, 100});
+        for (const char* name : {"<_layer>ranking", "<_layer>emblem", "<_layer>card", "<_layer>like"}) Holder(member, name);
+        for (const char* name : {"<_text>ranking", "<_text>name", "<_text>score"}) Text(member, name);
+        for (const char* name : {"<_scene>rank_01", "<_scene>rank_02", "<_scene>rank_03", "<btn>list"})
+            Button(member, name, 400, 50);
+        auto& like = w.multiScene("likeButton", 1000);
+        like.bound(0, {0, 0}, {60, 40});
+        Text(like, "<_text>recommend");
+        Button(like, "<btn>recommend", 30, 20);
         if (!write("spr/ranking.q7spr", w)) return false;
         Q7SprWriter e;
         e.sheet(32, 16);
@@ -322,4 +356,108 @@ TEST_F(RankPopupsTest, HallOfFameListsKnownWeeksWithTheirPlacesAndArrowsByYear) 
     popup->getHallOfFameList()[0] = Week(1736121600, "BRA");
     ASSERT_TRUE(popup->sendCommand("<btn>close"));
     EXPECT_TRUE(popup->getHallOfFameList().empty()) << "closing frees the list";
+}
+
+// --- nation information ---
+
+namespace {
+strNationPlayerInfo Player(int64_t uid, int64_t rankValue, int64_t score, int64_t likes) {
+    strNationPlayerInfo row{};
+    row.userUID = uid;
+    std::snprintf(row.nickName, sizeof row.nickName, "player%lld", static_cast<long long>(rankValue));
+    std::memcpy(row.nation, "KOR", 4);
+    row.rank = rankValue;
+    row.totalRankUserCount = 100;
+    row.score = score;
+    row.likeCount = likes;
+    return row;
+}
+}  // namespace
+
+TEST_F(RankPopupsTest, NationInfoShowsFiguresGrowsItsGraphAndListsRankedMembers) {
+    cNationRankCache* cache = cSingleton<cNationRankCache>::sharedClass();
+    auto* list = new cNationRankCache::NationListMap();
+    _stNationalRankList kor;
+    kor.rank = 2;
+    std::memcpy(kor.nationCode, "KOR", 4);
+    kor.score = 98765;
+    (*list)[0] = kor;
+    cache->setmapNationList(list);
+    const int ranks[6] = {2, 3, 0, 7, 1, 0};  // this week, then five weeks back
+    for (int i = 0; i < 6; ++i) cache->getPrevNationBlock()[i].rank = ranks[i];
+    cache->getPrevNationBlock()[0].maxScore = 4321;
+    cache->getPrevNationBlock()[0].winCount = 6;
+    const int64_t bigUid = 5000000000LL;  // above 32 bits
+    cNationInfoPopup* popup = cNationInfoPopup::openFromAnswer(
+        "KOR", {Player(bigUid, 1, 2000, 1234), Player(7, 5, 150, 0), Player(8, 9, 50, 0)});
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(cNationInfoPopup::find(), popup);
+    EXPECT_EQ(FontText(popup, "<text>rank"), "No. 2");
+    EXPECT_EQ(FontText(popup, "<text>nation"), "Korea");
+    EXPECT_EQ(FontText(popup, "<text>myNationScore"), "98,765");
+    EXPECT_EQ(FontText(popup, "<text>score2"), "4,321");
+    EXPECT_EQ(FontText(popup, "<text>best2"), "6");
+    EXPECT_FALSE(popup->getControl("<text>player_body2")->isVisible());
+
+    const char* shown[5] = {"3", nullptr, "7", "1", nullptr};
+    for (int j = 1; j <= 5; ++j) {
+        gfx::Node* holder = popup->getControl(("<layer>graph0" + std::to_string(j)).c_str());
+        ASSERT_EQ(holder->getChildrenCount(), 1) << j;
+        auto* bar = dynamic_cast<CCQ7UILayer*>(holder->getChildByTag(565));
+        ASSERT_NE(bar, nullptr) << j;
+        EXPECT_EQ(bar->getControl("<_text>rank")->isVisible(), shown[j - 1] != nullptr) << j;
+        if (shown[j - 1]) {
+            EXPECT_EQ(FontText(bar, "<_text>rank"), shown[j - 1]) << j;
+        }
+    }
+    const std::array<float, 5> targets = {4.0f / 7, 0.0f, 0.1f, 6.0f / 7, 0.0f};
+    for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(popup->getGraphTargets()[i], targets[i], 1e-5f) << i;
+    EXPECT_TRUE(popup->isGraphRunning());
+    gfx::test::stepFrames(5, 0.1f);
+    EXPECT_NEAR(popup->getGraph().times[0], 0.5f, 1e-4f) << "growing by the frame time";
+    EXPECT_NEAR(popup->getGraph().times[2], 0.1f, 1e-4f) << "held at its target";
+    gfx::test::stepFrames(10, 0.1f);
+    EXPECT_FALSE(popup->isGraphRunning()) << "all five bars done";
+    EXPECT_NEAR(popup->getGraph().times[3], 6.0f / 7, 1e-4f);
+
+    CCQ7ScrollLayer* rows = popup->getControlAsCCQ7ScrollLayer("<scroll>list");
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->getItemCount(), 2) << "the member without a reward grade gets no row";
+    auto* first = dynamic_cast<CCQ7UILayer*>(rows->getItemByIndex(0));
+    auto* second = dynamic_cast<CCQ7UILayer*>(rows->getItemByIndex(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->getControl("<_layer>ranking")->isVisible());
+    EXPECT_EQ(first->getControl("<_layer>ranking")->getChildrenCount(), 1) << "the fitted top emblem";
+    EXPECT_FALSE(first->getControl("<_text>ranking")->isVisible());
+    EXPECT_TRUE(first->getControl("<_scene>rank_01")->isVisible());
+    EXPECT_FALSE(first->getControl("<_scene>rank_02")->isVisible());
+    EXPECT_EQ(FontText(first, "<_text>name"), "player1");
+    EXPECT_EQ(FontText(first, "<_text>score"), "2,000");
+    EXPECT_EQ(first->getControl("<_layer>card")->getChildrenCount(), 1) << "the card widget";
+    gfx::Node* likeHolder = first->getControl("<_layer>like");
+    ASSERT_EQ(likeHolder->getChildrenCount(), 1);
+    auto* like = dynamic_cast<CCQ7UILayer*>(likeHolder->getChildren().at(0));
+    ASSERT_NE(like, nullptr);
+    EXPECT_EQ(FontText(like, "<_text>recommend"), "1,234");
+    auto* recommend = dynamic_cast<CCQ7MenuItemSpriteEx*>(like->getControl("<btn>recommend"));
+    ASSERT_NE(recommend, nullptr);
+    EXPECT_FLOAT_EQ(recommend->getSelectScaleX(), 1.01f);
+    EXPECT_EQ(reinterpret_cast<intptr_t>(recommend->getUserData()), bigUid) << "the whole 64-bit uid";
+    EXPECT_EQ(reinterpret_cast<intptr_t>(first->getControl("<btn>list")->getUserData()), bigUid);
+    EXPECT_FALSE(second->getControl("<_layer>ranking")->isVisible());
+    EXPECT_EQ(FontText(second, "<_text>ranking"), "5");
+    EXPECT_TRUE(second->getControl("<_text>ranking")->isVisible());
+
+    ASSERT_TRUE(popup->sendCommand("<btn>close"));
+    EXPECT_EQ(clicks(), 1) << "effect sound 7 first";
+}
+
+TEST_F(RankPopupsTest, NationInfoWithoutPlayersShowsTheEmptyNotice) {
+    cNationInfoPopup* popup = cNationInfoPopup::openFromAnswer("JPN", {});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->getControl("<text>player_body2")->isVisible());
+    EXPECT_EQ(popup->getControlAsCCQ7ScrollLayer("<scroll>list")->getItemCount(), 0);
+    EXPECT_EQ(FontText(popup, "<text>rank"), "No. 0");
+    gfx::test::stepFrames(1, 0.02f);
+    EXPECT_FALSE(popup->isGraphRunning()) << "a flat graph stops on its first frame";
 }
