@@ -27,7 +27,10 @@
 #include "ui/CCQ7AnimationUILayer.h"
 #include "lobby/cProfileScene.h"
 #include "room/ranking/RankGraph.h"
+#include "data/cTarnelItemManager.h"
 #include "ui/CCQ7Font.h"
+#include "ui/CCQ7FontEx.h"
+#include "ui/cSimpleBalloon.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7MenuItemSprite.h"
@@ -54,11 +57,27 @@ T* Finish(T* popup) {
 }
 
 constexpr int kEffectTap = 7;
+constexpr int kCurrencyGold = 5;
+constexpr int kTagResetBalloon = 248;
 constexpr int kTagGraphBar = 565;
 constexpr const char* kGraphKey = "graph";
 
 void PlayEffect(int id) {
     if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(id, false);
+}
+
+std::string Field(const char* bytes, size_t size) { return std::string(bytes, strnlen(bytes, size)); }
+template <size_t N>
+std::string Field(const char (&bytes)[N]) {
+    return Field(bytes, N);
+}
+
+/// The percentage grade whose score bracket holds the score, or null.
+const _ALLRANK_REWARD_INFO* GradeOfScore(int64_t score) {
+    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    const cTarnelItemManager* items = tables ? tables->getTarnelItem() : nullptr;
+    int grade = -1;
+    return items && items->GetGrade_AllRankRewardInfoPro(score, grade) ? items->GetAllRankRewardInfoPro(grade, 0) : nullptr;
 }
 
 std::string TableText(const char* key) { return cSingleton<cStringTable>::sharedClass()->getText(key).c_str(); }
@@ -435,38 +454,68 @@ bool cLastWeekAllRank::InitLastWeekAllRank(const RESULT_TOTAL_REWARD_INFO& resul
         return false;
     }
     const int64_t score = g->getMyLastWeekRankScore();
-    const TarnelItemManager* items = g->GetTarnelItemManager();
-    int grade = -1;
-    const _ALLRANK_REWARD_INFO* row =
-        items && items->GetGrade_AllRankRewardInfoPro(score, grade) ? items->GetAllRankRewardInfoProToGrade(grade) : nullptr;
+    const _ALLRANK_REWARD_INFO* row = GradeOfScore(score);
+    if (gfx::Node* emblem = getControl("<layer>emblem")) cUtil::addRankEmblem(emblem, score, rank);
     std::string shown = "-";
     if (row) shown = g->getMyLastWeekAllRankTotalUser() < 1 ? "0" : std::to_string(rank);
-    ranking::SetControlText(this, "<text>grade", shown);
+    std::string grade = TableText("mg3596");
+    STRINGUTIL::replace(grade, "##ranking##", shown);
+    ranking::SetControlText(this, "<text>grade", grade);
+    ranking::SetControlText(this, "<text>grade02", TableText(row ? Field(row->szGradeName).c_str() : "mg2392"));
+    ranking::SetControlText(this, "<text>ranking_num",
+                            OwnTextReplaced(this, "<text>ranking_num", "##SCORE##", cUtil::NumToMoney(score, -1, ",")));
+    cUtil::repostionWithFontEx(this, cUtil::getFontExToUILayer(this, "<text>ranking_num"), "<scene>trophy",
+                               cUtil::SCENEREPOSION_RIGHT);
+    SetMyRankReward(getControl("<layer>RewardList"), result);
+    if (gfx::Node* gold = getControl("<layer>02")) createItemIconImage(kCurrencyGold, result.nPlayRewardGold, -1, -1, gold);
     ranking::SetControlText(this, "<text>numberofplay_num", cUtil::NumToMoney(result.nTotalPlay, -1, ","));
     ranking::SetControlText(this, "<text>number", cUtil::NumToMoney(result.nPlayRewardGold, -1, ","));
     return true;
 }
 
-std::pair<int64_t, std::string> cLastWeekAllRank::resetInfo(int64_t lastWeekScore) {
-    const TarnelItemManager* items = Global()->GetTarnelItemManager();
-    int64_t start = lastWeekScore;
-    int grade = -1;
-    if (items && items->GetGrade_AllRankRewardInfoPro(lastWeekScore, grade)) {
-        const _ALLRANK_REWARD_INFO* row = items->GetAllRankRewardInfoProToGrade(grade);
-        if (row && row->default_score != -1) start = row->default_score;
+void cLastWeekAllRank::SetMyRankReward(gfx::Node* layer, const RESULT_TOTAL_REWARD_INFO& result) {
+    if (!layer) return;
+    const int item = result.nRankRewardItem;
+    CCQ7UILayerEx* list =
+        CCQ7UILayerEx::simpleUI(kRankingFile, item > 0 ? "lastweeklyreward_List2_N" : "lastweeklyreward_List1_N");
+    if (!list) return;
+    if (gfx::Node* currency = list->getControl("<layer>01"))
+        createItemIconImage(result.nCurrencyType, result.nCurrencyValue, -1, -1, currency);
+    ranking::SetControlText(list, "<text>reward_text1", cUtil::NumToMoney(result.nCurrencyValue, -1, ","));
+    if (item > 0) {
+        if (gfx::Node* icon = list->getControl("<layer>03")) cUtil::AddIconImage(icon, -1, item, -1, -1, -1, false);
+        cUtil::SetIconName(list->getControlAsCCQ7Font("<text>reward_text2"), item, -1, -1, -1);
     }
-    std::string name;
-    if (items && items->GetGrade_AllRankRewardInfoPro(start, grade))
-        if (const _ALLRANK_REWARD_INFO* row = items->GetAllRankRewardInfoProToGrade(grade))
-            name.assign(row->szGradeName, strnlen(row->szGradeName, sizeof(row->szGradeName)));
-    return {start, name};
+    layer->addChild(list);
+}
+
+cSimpleBalloon* cLastWeekAllRank::showBalloon() {
+    gfx::Node* anchor = getControl("<layer>balloon");
+    if (!anchor) return nullptr;
+    const auto reset = resetInfo(Global()->getMyLastWeekRankScore());
+    std::string text = TableText("mg5623");
+    STRINGUTIL::replace(text, "##RESETRP##", cUtil::NumToMoney(reset.first, -1, ","));
+    STRINGUTIL::replace(text, "##GRADE##", TableText(reset.second.c_str()));
+    return cSimpleBalloon::showWithNodeCustom(anchor, text.c_str(), kTagResetBalloon, kRankingFile, "help_balloon2", 8, 2,
+                                              nullptr);
+}
+
+std::pair<int64_t, std::string> cLastWeekAllRank::resetInfo(int64_t lastWeekScore) {
+    int64_t start = lastWeekScore;
+    if (const _ALLRANK_REWARD_INFO* row = GradeOfScore(lastWeekScore))
+        if (row->default_score != -1) start = row->default_score;
+    const _ALLRANK_REWARD_INFO* next = GradeOfScore(start);
+    return {start, next ? Field(next->szGradeName) : std::string()};
 }
 
 void cLastWeekAllRank::OnCallFuncClose(gfx::Node*) { askLastWeekNation(); }
 
 void cLastWeekAllRank::OnCommand(gfx::Node*, void* command) {
     const char* name = static_cast<const char*>(command);
-    if (name && std::strcmp(name, "<btn>close") == 0) closePopup();
+    if (!name) return;
+    PlayEffect(kEffectTap);
+    if (std::strcmp(name, "<btn>blank") == 0) showBalloon();
+    else if (std::strcmp(name, "<btn>close") == 0) closePopup();
 }
 
 // --- last week, nation ---
@@ -484,37 +533,75 @@ bool cLastWeekNationRank::initPopup() {
 }
 
 void cLastWeekNationRank::initLastWeekNationRank() {
-    m_targets = {};
+    m_graph = ranking::GraphBars();
     SetMyNationPreData();
     m_listed.clear();
     if (cGlobal::NationRankMap* map = Global()->getLastWeekNationInfo()) {
+        char name[32];
         for (const auto& entry : *map) {
             const std::string code(entry.second.nation, strnlen(entry.second.nation, 5));
-            if (ranking::RegionOf(code)) m_listed.push_back(code);
+            const _RegionInfo* region = ranking::RegionOf(code);
+            if (!region) continue;
+            m_listed.push_back(code);
+            const int n = static_cast<int>(m_listed.size());
+            std::snprintf(name, sizeof name, "<layer>nation_%02d", n);
+            if (gfx::Node* flag = getControl(name)) cUtil::SetNationFlag(flag, code.c_str(), false, false);
+            std::snprintf(name, sizeof name, "<text>nation_%02d", n);
+            ranking::SetControlText(this, name, TableText(region->stringIndex));
+            std::snprintf(name, sizeof name, "<text>score_%02d", n);
+            ranking::SetControlText(this, name, cUtil::NumToMoney(entry.second.score, -1, ","));
+            for (const char* format : {"<scene>bg%02d", "<scene>line%02d"}) {
+                std::snprintf(name, sizeof name, format, n);
+                if (CCQ7Sprite* sprite = getControlAsCCQ7Sprite(name)) cUtil::playSpriteAnimationToLoop(nullptr, sprite);
+            }
         }
     }
-    schedule([this](float dt) { ScheduleGaugeAnimation(dt); }, 0.0f, "graph");
+    m_graphRunning = true;
+    schedule([this](float dt) { ScheduleGaugeAnimation(dt); }, 0.0f, kGraphKey);
 }
 
 void cLastWeekNationRank::SetMyNationPreData() {
     const strNationRankInfo* rows = cSingleton<cNationRankCache>::sharedClass()->getCurrentNationBlock();
     const bool ranked = rows[1].rank > 0;
-    ranking::SetControlText(this, "<text>myNationScore", ranked ? cUtil::NumToMoney(rows[1].score, -1, ",") : "-");
+    const int rank = ranked ? rows[1].rank : 0;
+    const int64_t score = ranked ? rows[1].score : 0;
+    const int wins = ranked ? rows[1].winCount : 0;
+    const int64_t best = ranked ? rows[1].maxScore : 0;
+    for (const char* name : {"<scene>bg10", "<scene>line"})
+        if (CCQ7Sprite* sprite = getControlAsCCQ7Sprite(name)) cUtil::playSpriteAnimationToLoop(nullptr, sprite);
+    cPlayer* me = Global()->GetMyPlayerInfo();
+    const std::string mine = me ? std::string(me->UI.szNation, strnlen(me->UI.szNation, sizeof(me->UI.szNation))) : "";
+    if (gfx::Node* flag = getControl("<layer>nation")) cUtil::SetNationFlag(flag, mine.c_str(), false, false);
+    std::string text = "-";
+    if (rank > 0) {
+        text = TableText("mgi1667");
+        STRINGUTIL::replace(text, "##RANKING##", std::to_string(rank));
+    }
+    ranking::SetControlText(this, "<text>rank", text);
+    if (const _RegionInfo* region = ranking::RegionOf(mine)) ranking::SetControlText(this, "<text>nation", TableText(region->stringIndex));
+    ranking::SetControlText(this, "<text>myNationScore", ranked ? cUtil::NumToMoney(score, -1, ",") : "-");
     ranking::SetControlVisible(this, "<text>thisweek", false);
+    ranking::SetControlText(this, "<text>score2", cUtil::NumToMoney(best, -1, ","));
+    ranking::SetControlText(this, "<text>best2", OwnTextReplaced(this, "<text>best2", "##Count##", std::to_string(wins)));
     std::array<int, 5> ranks{};
     for (int i = 0; i < 5; ++i) ranks[static_cast<size_t>(i)] = rows[i + 1].rank;
-    m_targets = ranking::GraphTargets(ranks, 1.0f);
+    m_graph = ranking::BuildGraphBars(this, ranks, cRankScene::kTagGraphBar, false);
 }
 
-void cLastWeekNationRank::ScheduleGaugeAnimation(float) {
-    // The bars are authored animations; without them there is nothing to grow.
-    unschedule("graph");
+void cLastWeekNationRank::ScheduleGaugeAnimation(float dt) {
+    if (ranking::StepGraphBars(this, m_graph, cRankScene::kTagGraphBar, dt)) stopGraph();
+}
+
+void cLastWeekNationRank::stopGraph() {
+    unschedule(kGraphKey);
+    m_graphRunning = false;
 }
 
 void cLastWeekNationRank::OnCommand(gfx::Node*, void* command) {
     const char* name = static_cast<const char*>(command);
     if (name && std::strcmp(name, "<btn>close") == 0) {
-        unschedule("graph");
+        PlayEffect(kEffectTap);
+        stopGraph();
         closePopup();
     }
 }

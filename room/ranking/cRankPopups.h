@@ -15,6 +15,7 @@
 #include "ui/CCQ7PopupEx.h"
 
 class CCQ7UILayerEx;
+class cSimpleBalloon;
 struct _RegionInfo;
 
 namespace ranking {
@@ -157,7 +158,12 @@ public:
     bool InitLastWeekAllRank(const RESULT_TOTAL_REWARD_INFO& result);
     /// Asks the nation popup when the nation ranking is on and last week's nation map holds rows.
     static bool askLastWeekNation();
+    /// The reward list ("lastweeklyreward_List1_N", or "List2_N" with the rank reward item) into the layer.
+    void SetMyRankReward(gfx::Node* layer, const RESULT_TOTAL_REWARD_INFO& result);
+    /// The reset balloon (tag 248) over "<layer>balloon": the score and grade the new week starts from.
+    cSimpleBalloon* showBalloon();
     void OnCallFuncClose(gfx::Node* node);
+    /// "<btn>blank" the reset balloon, "<btn>close"; effect sound 7 first.
     void OnCommand(gfx::Node* node, void* command);
     int getTotalPlay() const { return m_totalPlay; }
     /// The reset balloon's starting score and grade name key for a last-week score.
@@ -177,9 +183,13 @@ public:
     bool initPopup();
     void initLastWeekNationRank();
     void SetMyNationPreData();
+    /// Grows the bars (tag 561) as the ranking scene's graph does; stops when all five are done.
     void ScheduleGaugeAnimation(float dt);
+    /// "<btn>close" (effect sound 7) stops the graph and closes.
     void OnCommand(gfx::Node* node, void* command);
-    const std::array<float, 5>& getGraphTargets() const { return m_targets; }
+    const std::array<float, 5>& getGraphTargets() const { return m_graph.targets; }
+    const ranking::GraphBars& getGraph() const { return m_graph; }
+    bool isGraphRunning() const { return m_graphRunning; }
     /// Nation codes of the top-nation rows filled, in order.
     const std::vector<std::string>& getListedNations() const { return m_listed; }
 
@@ -187,8 +197,11 @@ protected:
     cLastWeekNationRank() = default;
 
 private:
-    std::array<float, 5> m_targets{};
+    ranking::GraphBars m_graph;
+    bool m_graphRunning = false;
     std::vector<std::string> m_listed;
+
+    void stopGraph();
 };
 
 /// Told when the reward box effect ends.

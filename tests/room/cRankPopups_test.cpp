@@ -30,6 +30,7 @@
 #include "ui/CCQ7MenuItemSpriteEx.h"
 #include "ui/CCQ7ScrollLayer.h"
 #include "ui/FakeFontFolder.h"
+#include "ui/cSimpleBalloon.h"
 #include "ui/cUiPopupLayer.h"
 
 namespace {
@@ -206,6 +207,42 @@ protected:
         like.bound(0, {0, 0}, {60, 40});
         Text(like, "<_text>recommend");
         Button(like, "<btn>recommend", 30, 20);
+        auto& lastWeek = w.multiScene("lastweeklyreward_N", 1000);
+        lastWeek.bound(0, {0, 0}, {800, 600});
+        for (const char* name : {"<layer>emblem", "<layer>RewardList", "<layer>02", "<layer>balloon"}) Holder(lastWeek, name);
+        for (const char* name : {"<text>grade", "<text>grade02", "<text>numberofplay_num", "<text>number"})
+            Text(lastWeek, name);
+        auto& score = Text(lastWeek, "<text>ranking_num", "##SCORE## RP");
+        score.text.hAlign = 'C';
+        for (const char* name : {"<scene>trophy", "<btn>blank", "<btn>close"}) Button(lastWeek, name, 400, 380);
+        for (const char* name : {"lastweeklyreward_List1_N", "lastweeklyreward_List2_N"}) {
+            auto& list = w.multiScene(name, 1000);
+            list.bound(0, {0, 0}, {400, 100});
+            Holder(list, "<layer>01");
+            Holder(list, "<layer>03", 200);
+            Text(list, "<text>reward_text1");
+            Text(list, "<text>reward_text2");
+        }
+        auto& balloon = w.multiScene("help_balloon2", 1000);
+        balloon.bound(0, {0, 0}, {200, 80});
+        Text(balloon, "<text>body");
+        auto& nation = w.multiScene("info_1_N", 1000);
+        nation.bound(0, {0, 0}, {800, 600});
+        for (const char* name : {"<scene>bg10", "<scene>line", "<btn>close"}) Button(nation, name, 100, 560);
+        Holder(nation, "<layer>nation");
+        for (const char* name : {"<text>rank", "<text>nation", "<text>myNationScore", "<text>thisweek", "<text>score2"})
+            Text(nation, name);
+        Text(nation, "<text>best2", "##Count## wins");
+        for (int j = 1; j <= 5; ++j) Holder(nation, "<layer>graph0" + std::to_string(j), 400 + 40 * j);
+        for (int n = 1; n <= 3; ++n) {
+            char name[32];
+            std::snprintf(name, sizeof name, "%02d", n);
+            Holder(nation, std::string("<layer>nation_") + name, 100 * n);
+            Text(nation, std::string("<text>nation_") + name);
+            Text(nation, std::string("<text>score_") + name);
+            Button(nation, std::string("<scene>bg") + name, 100.0f * n, 300);
+            Button(nation, std::string("<scene>line") + name, 100.0f * n, 280);
+        }
         if (!write("spr/ranking.q7spr", w)) return false;
         Q7SprWriter e;
         e.sheet(32, 16);
@@ -460,4 +497,137 @@ TEST_F(RankPopupsTest, NationInfoWithoutPlayersShowsTheEmptyNotice) {
     EXPECT_EQ(FontText(popup, "<text>rank"), "No. 0");
     gfx::test::stepFrames(1, 0.02f);
     EXPECT_FALSE(popup->isGraphRunning()) << "a flat graph stops on its first frame";
+}
+
+// --- last week ---
+
+TEST_F(RankPopupsTest, LastWeekAllRankShowsGradeScoreRewardsAndTheResetBalloon) {
+    global->setMyLastWeekAllRank(12);
+    global->setMyLastWeekAllRankTotalUser(1000);
+    global->setMyLastWeekRankScore(1500);
+    RESULT_TOTAL_REWARD_INFO result{};
+    result.nTotalPlay = 42;
+    result.nPlayRewardGold = 25000;
+    result.nCurrencyType = 5;
+    result.nCurrencyValue = 3000;
+    result.nRankRewardItem = kItem;
+    cLastWeekAllRank* popup = cLastWeekAllRank::node();
+    cLastWeekAllRank* authored = cLastWeekAllRank::node();
+    ASSERT_TRUE(popup && authored);
+    ASSERT_TRUE(popup->InitLastWeekAllRank(result));
+    popups()->addChild(popup);
+    EXPECT_EQ(FontText(popup, "<text>grade"), "Rank 12");
+    EXPECT_EQ(FontText(popup, "<text>grade02"), "Gold");
+    EXPECT_EQ(FontText(popup, "<text>ranking_num"), "1,500 RP");
+    EXPECT_GT(popup->getControl("<scene>trophy")->getPositionX(), authored->getControl("<scene>trophy")->getPositionX())
+        << "the trophy moves beside the centred score";
+    EXPECT_EQ(FontText(popup, "<text>numberofplay_num"), "42");
+    EXPECT_EQ(FontText(popup, "<text>number"), "25,000");
+    EXPECT_EQ(popup->getTotalPlay(), 42);
+    gfx::Node* rewards = popup->getControl("<layer>RewardList");
+    ASSERT_EQ(rewards->getChildrenCount(), 1);
+    auto* list = dynamic_cast<CCQ7UILayer*>(rewards->getChildren().at(0));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getMultiSceneName(), "lastweeklyreward_List2_N") << "with the rank reward item";
+    EXPECT_EQ(FontText(list, "<text>reward_text1"), "3,000");
+    EXPECT_EQ(FontText(list, "<text>reward_text2"), "Golden Box");
+
+    cSimpleBalloon* balloon = popup->showBalloon();
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->getTag(), 248);
+    EXPECT_EQ(FontText(balloon, "<text>body"), "From 500 as Silver") << "the grade's starting score and its grade";
+    ASSERT_TRUE(popup->sendCommand("<btn>blank"));
+    EXPECT_EQ(clicks(), 1) << "effect sound 7 first";
+    global->setMyLastWeekRankScore(150);  // a grade that keeps the score (-1)
+    balloon = popup->showBalloon();
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(FontText(balloon, "<text>body"), "From 150 as Silver");
+}
+
+TEST_F(RankPopupsTest, LastWeekAllRankWithoutAGradeOrRankedUsers) {
+    struct Case {
+        int64_t score;
+        int users;
+        const char* grade;
+        const char* name;
+    };
+    for (const Case& c : {Case{50, 1000, "Rank -", "No grade"}, Case{1500, 0, "Rank 0", "Gold"}}) {
+        global->setMyLastWeekAllRank(3);
+        global->setMyLastWeekAllRankTotalUser(c.users);
+        global->setMyLastWeekRankScore(c.score);
+        RESULT_TOTAL_REWARD_INFO result{};
+        result.nCurrencyType = 2;
+        result.nCurrencyValue = 70;
+        cLastWeekAllRank* popup = cLastWeekAllRank::node();
+        ASSERT_NE(popup, nullptr);
+        gfx::RefPtr<cLastWeekAllRank> keep(popup);
+        ASSERT_TRUE(popup->InitLastWeekAllRank(result));
+        EXPECT_EQ(FontText(popup, "<text>grade"), c.grade) << c.score;
+        EXPECT_EQ(FontText(popup, "<text>grade02"), c.name) << c.score;
+        auto* list = dynamic_cast<CCQ7UILayer*>(popup->getControl("<layer>RewardList")->getChildren().at(0));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->getMultiSceneName(), "lastweeklyreward_List1_N") << "no rank reward item";
+        EXPECT_EQ(FontText(list, "<text>reward_text1"), "70");
+    }
+}
+
+TEST_F(RankPopupsTest, LastWeekNationShowsThePlayersNationTheTopNationsAndGrowsTheGraph) {
+    strNationRankInfo* rows = cSingleton<cNationRankCache>::sharedClass()->getCurrentNationBlock();
+    const int ranks[6] = {0, 4, 0, 8, 2, 0};
+    for (int i = 0; i < 6; ++i) rows[i].rank = ranks[i];
+    rows[1].score = 7777;
+    rows[1].winCount = 5;
+    rows[1].maxScore = 999;
+    cGlobal::NationRankMap& lastWeek = *global->getLastWeekNationInfo();
+    const char* codes[3] = {"JPN", "ZZZ", "KOR"};
+    for (int i = 0; i < 3; ++i) {
+        strNationRankInfo row{};
+        std::memcpy(row.nation, codes[i], 3);
+        row.score = 1000 - i;
+        lastWeek[i] = row;
+    }
+    cLastWeekNationRank* popup = cLastWeekNationRank::node();
+    ASSERT_NE(popup, nullptr);
+    popups()->addChild(popup);
+    EXPECT_EQ(FontText(popup, "<text>rank"), "No. 4");
+    EXPECT_EQ(FontText(popup, "<text>nation"), "Korea");
+    EXPECT_EQ(FontText(popup, "<text>myNationScore"), "7,777");
+    EXPECT_EQ(FontText(popup, "<text>score2"), "999");
+    EXPECT_EQ(FontText(popup, "<text>best2"), "5 wins");
+    EXPECT_FALSE(popup->getControl("<text>thisweek")->isVisible());
+    EXPECT_EQ(popup->getListedNations(), (std::vector<std::string>{"JPN", "KOR"}));
+    EXPECT_EQ(FontText(popup, "<text>nation_01"), "Japan");
+    EXPECT_EQ(FontText(popup, "<text>score_01"), "1,000");
+    EXPECT_EQ(FontText(popup, "<text>nation_02"), "Korea");
+    EXPECT_EQ(FontText(popup, "<text>score_02"), "998");
+    EXPECT_EQ(FontText(popup, "<text>nation_03"), "");
+    for (int j = 1; j <= 5; ++j) {
+        auto* bar = dynamic_cast<CCQ7UILayer*>(
+            popup->getControl(("<layer>graph0" + std::to_string(j)).c_str())->getChildByTag(cRankScene::kTagGraphBar));
+        ASSERT_NE(bar, nullptr) << j;
+        EXPECT_EQ(bar->getControl("<_text>rank")->isVisible(), ranks[j] >= 1) << j;
+    }
+    const std::array<float, 5> targets = {0.5f, 0.0f, 0.1f, 0.75f, 0.0f};
+    for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(popup->getGraphTargets()[i], targets[i], 1e-5f) << i;
+    gfx::test::stepFrames(3, 0.1f);
+    EXPECT_TRUE(popup->isGraphRunning());
+    EXPECT_NEAR(popup->getGraph().times[0], 0.3f, 1e-4f);
+    gfx::test::stepFrames(8, 0.1f);
+    EXPECT_FALSE(popup->isGraphRunning());
+    EXPECT_NEAR(popup->getGraph().times[3], 0.75f, 1e-4f);
+    ASSERT_TRUE(popup->sendCommand("<btn>close"));
+    EXPECT_EQ(clicks(), 1);
+}
+
+TEST_F(RankPopupsTest, LastWeekNationUnrankedShowsDashesAndAFlatGraph) {
+    cLastWeekNationRank* popup = cLastWeekNationRank::node();
+    ASSERT_NE(popup, nullptr);
+    popups()->addChild(popup);
+    EXPECT_EQ(FontText(popup, "<text>rank"), "-");
+    EXPECT_EQ(FontText(popup, "<text>myNationScore"), "-");
+    EXPECT_EQ(FontText(popup, "<text>best2"), "0 wins");
+    gfx::test::stepFrames(1, 0.02f);
+    EXPECT_FALSE(popup->isGraphRunning());
+    ASSERT_TRUE(popup->sendCommand("<btn>close"));
+    EXPECT_FALSE(popup->isGraphRunning());
 }
