@@ -57,6 +57,7 @@ T* Finish(T* popup) {
 }
 
 constexpr int kEffectTap = 7;
+constexpr const char* kGainScene = "nationalPerks";
 constexpr int kCurrencyGold = 5;
 constexpr int kTagResetBalloon = 248;
 constexpr int kTagGraphBar = 565;
@@ -305,7 +306,36 @@ void cNationInfoPopup::addLike(int64_t uid) {
 
 cNationPlayerGainPopup* cNationPlayerGainPopup::node() { return Finish(new (std::nothrow) cNationPlayerGainPopup()); }
 
-bool cNationPlayerGainPopup::initPopup() { return ranking::InitRankingPopup(this, "nationalPerks"); }
+cNationPlayerGainPopup* cNationPlayerGainPopup::createForQueue() {
+    cNationPlayerGainPopup* popup = node();
+    if (!popup) return nullptr;
+    CCQ7Sprite* main = popup->GetMainSpr();
+    const float length = main ? main->aniGetLength() : 0.0f;
+    // The action goes with the popup: a raw pointer keeps no cycle.
+    popup->runAction(gfx::Sequence::create(gfx::DelayTime::create(length), gfx::CallFunc::create([popup] { popup->destroyUI(); })));
+    return popup;
+}
+
+bool cNationPlayerGainPopup::initPopup() { return initNationGain(); }
+
+bool cNationPlayerGainPopup::initNationGain() {
+    if (!ranking::InitRankingPopup(this, kGainScene)) return false;
+    setPopupCloseActionType(kPopupCloseActionType_None);
+    cPlayer* me = Global()->GetMyPlayerInfo();
+    const std::string mine = me ? std::string(me->UI.szNation, strnlen(me->UI.szNation, sizeof(me->UI.szNation))) : "";
+    if (gfx::Node* icon = getControl("<_layer>rankingicon")) cUtil::SetNationFlag(icon, mine.c_str(), true, false);
+    ranking::SetControlVisible(this, "<text>beatcountry", false);
+    ranking::SetControlVisible(this, "<text>beatcountry2", false);
+    CCQ7Sprite* main = GetMainSpr();
+    const float delay = main ? main->getScriptDelay(kGainScene, "<text>beatcountry") : 0.0f;
+    runAction(gfx::Sequence::create(gfx::DelayTime::create(delay), gfx::CallFunc::create([this] { ViewText(); })));
+    return true;
+}
+
+void cNationPlayerGainPopup::ViewText() {
+    ranking::SetControlVisible(this, "<text>beatcountry", true);
+    ranking::SetControlVisible(this, "<text>beatcountry2", true);
+}
 
 // --- hall of fame ---
 

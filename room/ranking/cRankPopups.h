@@ -103,7 +103,13 @@ private:
 class cNationPlayerGainPopup : public CCQ7PopupEx {
 public:
     static cNationPlayerGainPopup* node();
+    /// A popup for the queue that destroys its UI once the whole "nationalPerks" animation has played.
+    static cNationPlayerGainPopup* createForQueue();
     bool initPopup();
+    /// "nationalPerks" (open animation only), the player's nation-player flag, the texts shown by `ViewText`
+    /// after the script delay of "<text>beatcountry".
+    bool initNationGain();
+    void ViewText();
 
 protected:
     cNationPlayerGainPopup() = default;

@@ -304,7 +304,7 @@ void cRankScene::OnSC_NATION_PLAYER(char* data, int length) {
         cSceneManager* scenes = cSingleton<cSceneManager>::sharedClass();
         gfx::Node* popup = nullptr;
         if (cache->getNationGettingState() == 1) {
-            popup = cNationPlayerGainPopup::node();
+            popup = cNationPlayerGainPopup::createForQueue();
         } else if (cache->getNationGettingState() == 2) {
             popup = cMessageBox::CreateMessageBox(0, "mg3818", "mg3817");  // the queue shows it
         }

@@ -243,6 +243,12 @@ protected:
             Button(nation, std::string("<scene>bg") + name, 100.0f * n, 300);
             Button(nation, std::string("<scene>line") + name, 100.0f * n, 280);
         }
+        auto& perks = w.multiScene("nationalPerks", 3000);
+        perks.bound(0, {0, 0}, {600, 400});
+        Button(perks, "<scene>light", 300, 200).playTime = 3000;
+        Holder(perks, "<_layer>rankingicon");
+        Text(perks, "<text>beatcountry").setScript("<text>", 100, 100, 500, 60, 1000);
+        Text(perks, "<text>beatcountry2");
         if (!write("spr/ranking.q7spr", w)) return false;
         Q7SprWriter e;
         e.sheet(32, 16);
@@ -630,4 +636,26 @@ TEST_F(RankPopupsTest, LastWeekNationUnrankedShowsDashesAndAFlatGraph) {
     EXPECT_FALSE(popup->isGraphRunning());
     ASSERT_TRUE(popup->sendCommand("<btn>close"));
     EXPECT_FALSE(popup->isGraphRunning());
+}
+
+// --- nation player ---
+
+TEST_F(RankPopupsTest, NationPlayerPopupShowsItsTextsAfterTheScriptDelayAndGoesAtTheAnimationsEnd) {
+    cNationPlayerGainPopup* popup = cNationPlayerGainPopup::createForQueue();
+    ASSERT_NE(popup, nullptr);
+    gfx::RefPtr<cNationPlayerGainPopup> keep(popup);
+    EXPECT_EQ(popup->getMultiSceneName(), "nationalPerks");
+    EXPECT_FALSE(popup->getControl("<text>beatcountry")->isVisible());
+    EXPECT_FALSE(popup->getControl("<text>beatcountry2")->isVisible());
+    gfx::test::stepFrames(5, 0.5f);
+    EXPECT_FALSE(popup->getControl("<text>beatcountry")->isVisible()) << "nothing runs before it is shown";
+    popups()->addChild(popup);
+    gfx::test::stepFrames(1, 0.5f);
+    EXPECT_FALSE(popup->getControl("<text>beatcountry")->isVisible());
+    gfx::test::stepFrames(2, 0.5f);
+    EXPECT_TRUE(popup->getControl("<text>beatcountry")->isVisible()) << "after the script delay of 1 s";
+    EXPECT_TRUE(popup->getControl("<text>beatcountry2")->isVisible());
+    EXPECT_EQ(popup->getParent(), popups());
+    gfx::test::stepFrames(4, 0.5f);
+    EXPECT_EQ(popup->getParent(), nullptr) << "destroyed after the 3 s animation";
 }
