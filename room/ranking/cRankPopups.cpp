@@ -83,11 +83,15 @@ const _ALLRANK_REWARD_INFO* GradeOfScore(int64_t score) {
 
 std::string TableText(const char* key) { return cSingleton<cStringTable>::sharedClass()->getText(key).c_str(); }
 
-/// The control's own text with `token` replaced ("" without the control).
-std::string OwnTextReplaced(CCQ7UILayer* layer, const char* name, const char* token, const std::string& value) {
+/// The font control's own text ("" without the control).
+std::string OwnText(CCQ7UILayer* layer, const char* name) {
     auto* font = layer ? dynamic_cast<CCQ7Font*>(layer->getControl(name)) : nullptr;
-    if (!font) return std::string();
-    std::string text = font->getText().c_str();
+    return font ? font->getText().c_str() : std::string();
+}
+
+/// The control's own text with `token` replaced.
+std::string OwnTextReplaced(CCQ7UILayer* layer, const char* name, const char* token, const std::string& value) {
+    std::string text = OwnText(layer, name);
     STRINGUTIL::replace(text, token, value);
     return text;
 }
@@ -192,7 +196,7 @@ void cNationInfoPopup::SetNationInfoUI() {
         if (CCQ7Sprite* sprite = getControlAsCCQ7Sprite(name)) cUtil::playSpriteAnimationToLoop(nullptr, sprite);
     if (gfx::Node* flag = getControl("<layer>nation")) cUtil::SetNationFlag(flag, m_code.c_str(), false, false);
     std::string rank = TableText("mgi1667");
-    if (rank.empty()) rank = OwnTextReplaced(this, "<text>rank", "", "");
+    if (rank.empty()) rank = OwnText(this, "<text>rank");
     STRINGUTIL::replace(rank, "##RANKING##", std::to_string(m_rank));
     ranking::SetControlText(this, "<text>rank", rank);
     ranking::SetControlText(this, "<text>nation", TableText(m_region->stringIndex));
