@@ -10,9 +10,12 @@
 
 #include "data/cNationRankCache.h"
 #include "net/MsgWireRecords.h"
+#include "room/ranking/RankGraph.h"
 #include "room/ranking/RankingRecords.h"
 #include "ui/CCQ7PopupEx.h"
 
+class CCQ7UILayerEx;
+class cSimpleBalloon;
 struct _RegionInfo;
 
 namespace ranking {
@@ -63,8 +66,15 @@ public:
     virtual std::map<int, _stNationMember>& getNationMemberList() { return m_members; }
 
     const std::array<int, 5>& getPrevRanks() const { return m_prevRanks; }
-    const std::array<float, 5>& getGraphTargets() const { return m_targets; }
+    const std::array<float, 5>& getGraphTargets() const { return m_graph.targets; }
+    const ranking::GraphBars& getGraph() const { return m_graph; }
+    bool isGraphRunning() const { return m_graphRunning; }
+    /// Figures, flag, graph (bars tag 565) and the member rows; only with a region.
     void SetNationInfoUI();
+    /// The member's row ("list2_0"); null when no reward grade holds its rank and score.
+    CCQ7UILayerEx* GetNationMemberList(const _stNationMember& member);
+    /// Grows the bars as the ranking scene's graph does; stops when all five are done.
+    void ScheduleGaugeAnimation(float dt);
     /// "<btn>close" closes; "<btn>recommend" likes the member `uid` once per ranking cycle.
     void runCommand(const std::string& name, int64_t uid);
     void OnCommand(gfx::Node* node, void* command);
@@ -83,14 +93,23 @@ private:
     const _RegionInfo* m_region = nullptr;
     std::map<int, _stNationMember> m_members;  ///< by rank - 1
     std::array<int, 5> m_prevRanks{};
-    std::array<float, 5> m_targets{};
+    ranking::GraphBars m_graph;
+    bool m_graphRunning = false;
+
+    void stopGraph();
 };
 
 /// The popup that announces that the player became a nation player.
 class cNationPlayerGainPopup : public CCQ7PopupEx {
 public:
     static cNationPlayerGainPopup* node();
+    /// A popup for the queue that destroys its UI once the whole "nationalPerks" animation has played.
+    static cNationPlayerGainPopup* createForQueue();
     bool initPopup();
+    /// "nationalPerks" (open animation only), the player's nation-player flag, the texts shown by `ViewText`
+    /// after the script delay of "<text>beatcountry".
+    bool initNationGain();
+    void ViewText();
 
 protected:
     cNationPlayerGainPopup() = default;
@@ -117,6 +136,11 @@ public:
     void OnCommand(gfx::Node* node, void* command);
     /// "%Y-%m-%d" of the UTC date.
     static std::string getTimeToDate(int64_t seconds);
+    /// The week's item ("pop_competition_lst_N"): dates, and per place flag, name, wins and score; null when a
+    /// place's nation is not in the region table.
+    CCQ7UILayerEx* GetHallOfFameListItem(const _stHallOfFame& week);
+    /// Frees the list.
+    void onClosePopup() override;
 
 protected:
     cHallOfFame() = default;
@@ -140,7 +164,12 @@ public:
     bool InitLastWeekAllRank(const RESULT_TOTAL_REWARD_INFO& result);
     /// Asks the nation popup when the nation ranking is on and last week's nation map holds rows.
     static bool askLastWeekNation();
+    /// The reward list ("lastweeklyreward_List1_N", or "List2_N" with the rank reward item) into the layer.
+    void SetMyRankReward(gfx::Node* layer, const RESULT_TOTAL_REWARD_INFO& result);
+    /// The reset balloon (tag 248) over "<layer>balloon": the score and grade the new week starts from.
+    cSimpleBalloon* showBalloon();
     void OnCallFuncClose(gfx::Node* node);
+    /// "<btn>blank" the reset balloon, "<btn>close"; effect sound 7 first.
     void OnCommand(gfx::Node* node, void* command);
     int getTotalPlay() const { return m_totalPlay; }
     /// The reset balloon's starting score and grade name key for a last-week score.
@@ -160,9 +189,13 @@ public:
     bool initPopup();
     void initLastWeekNationRank();
     void SetMyNationPreData();
+    /// Grows the bars (tag 561) as the ranking scene's graph does; stops when all five are done.
     void ScheduleGaugeAnimation(float dt);
+    /// "<btn>close" (effect sound 7) stops the graph and closes.
     void OnCommand(gfx::Node* node, void* command);
-    const std::array<float, 5>& getGraphTargets() const { return m_targets; }
+    const std::array<float, 5>& getGraphTargets() const { return m_graph.targets; }
+    const ranking::GraphBars& getGraph() const { return m_graph; }
+    bool isGraphRunning() const { return m_graphRunning; }
     /// Nation codes of the top-nation rows filled, in order.
     const std::vector<std::string>& getListedNations() const { return m_listed; }
 
@@ -170,8 +203,11 @@ protected:
     cLastWeekNationRank() = default;
 
 private:
-    std::array<float, 5> m_targets{};
+    ranking::GraphBars m_graph;
+    bool m_graphRunning = false;
     std::vector<std::string> m_listed;
+
+    void stopGraph();
 };
 
 /// Told when the reward box effect ends.

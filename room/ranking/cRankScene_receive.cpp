@@ -309,14 +309,7 @@ void cRankScene::OnSC_NATION_PLAYER(char* data, int length) {
         cSceneManager* scenes = cSingleton<cSceneManager>::sharedClass();
         gfx::Node* popup = nullptr;
         if (cache->getNationGettingState() == 1) {
-            if (cNationPlayerGainPopup* gain = cNationPlayerGainPopup::node()) {
-                // Closes itself once its animation has played.
-                CCQ7Sprite* main = gain->GetMainSpr();
-                const float length = main ? main->aniGetLength() : 0.0f;
-                gain->runAction(gfx::Sequence::create(gfx::DelayTime::create(length),
-                                                      gfx::CallFunc::create([gain] { gain->destroyUI(); })));
-                popup = gain;
-            }
+            popup = cNationPlayerGainPopup::createForQueue();
         } else if (cache->getNationGettingState() == 2) {
             popup = cMessageBox::CreateMessageBox(0, "mg3818", "mg3817");  // the queue shows it
         }
