@@ -12,6 +12,7 @@
 #include "data/cNationRankCache.h"
 #include "net/GlobalWireRecords.h"
 #include "net/MsgWireRecords.h"
+#include "room/ranking/RankGraph.h"
 #include "ui/CCQ7ScrollLayer.h"
 
 class CCQ7UILayerEx;
@@ -252,9 +253,7 @@ private:
     std::vector<std::string> m_prepNations;
     bool m_remainScheduled = false;
     bool m_graphScheduled = false;
-    float m_graphTimes[5] = {};
-    float m_graphLength = 1.0f;  ///< animation length of a graph bar
-    bool m_graphDone[5] = {};
+    ranking::GraphBars m_graph;  ///< the graph bars' clock
     int64_t m_balloonUid = 0;
     int m_scrolledTag = 0;
     int m_clanChestCube = -1;  ///< reward cube of the chest icon in the clan notice, -1 none

@@ -29,6 +29,7 @@
 #include "progress/cRankingGuidePopup.h"
 #include "script/CScriptMgr.h"
 #include "room/ranking/RankListDisplayObject.h"
+#include "room/ranking/RankGraph.h"
 #include "room/ranking/RankingRules.h"
 #include "room/ranking/cRankPopups.h"
 #include "text/CLocalizeManager.h"
@@ -72,8 +73,6 @@ constexpr int kItemIconTag = 103;
 constexpr int kLobby = 4;
 constexpr const char* kRemainKey = "rankRemain";
 constexpr const char* kGraphKey = "rankGraph";
-/// Length of a graph bar's animation when its layout is missing.
-constexpr float kDefaultBarLength = 1.0f;
 
 cGlobal* Global() { return cSingleton<cGlobal>::sharedClass(); }
 cNet* Net() { return cSingleton<cNet>::sharedClass(); }
@@ -354,29 +353,8 @@ void cRankScene::startRemainSchedule() {
 }
 
 void cRankScene::startGraph(CCQ7UILayer* layer) {
-    m_graphLength = kDefaultBarLength;
-    char name[32];
-    std::array<CCQ7UILayerEx*, 5> bars{};
-    for (int j = 1; j <= 5 && layer; ++j) {
-        std::snprintf(name, sizeof name, "<layer>graph%02d", j);
-        gfx::Node* holder = layer->getControl(name);
-        CCQ7UILayerEx* bar = holder ? CCQ7UILayerEx::simpleUI(kRankingFile, "graph_0") : nullptr;
-        if (!bar) continue;
-        const int rank = m_prevRanks[static_cast<size_t>(j - 1)];
-        ranking::SetControlText(bar, "<_text>rank", std::to_string(rank));
-        ranking::SetControlVisible(bar, "<_text>rank", rank >= 1);
-        if (CCQ7Sprite* main = bar->GetMainSpr(); main && main->aniGetLength() > 0) m_graphLength = main->aniGetLength();
-        holder->removeChildByTag(kTagGraphBar, true);
-        holder->addChild(bar, 0, kTagGraphBar);
-        bars[static_cast<size_t>(j - 1)] = bar;
-    }
-    m_graphTargets = ranking::GraphTargets(m_prevRanks, m_graphLength);
-    std::fill(std::begin(m_graphTimes), std::end(m_graphTimes), 0.0f);
-    std::fill(std::begin(m_graphDone), std::end(m_graphDone), false);
-    // The bars start stopped at their first frame.
-    for (CCQ7UILayerEx* bar : bars)
-        if (bar)
-            for (CCQ7Sprite* sprite : bar->getEffectSprites()) sprite->aniSetCurrentTime(0.0f);
+    m_graph = ranking::BuildGraphBars(layer, m_prevRanks, kTagGraphBar, false);
+    m_graphTargets = m_graph.targets;
     if (m_graphScheduled) return;
     m_graphScheduled = true;
     schedule([this](float dt) { ScheduleGaugeAnimation(dt); }, 0.0f, kGraphKey);
@@ -384,28 +362,9 @@ void cRankScene::startGraph(CCQ7UILayer* layer) {
 
 void cRankScene::ScheduleGaugeAnimation(float dt) {
     auto* layer = m_myRankingLayer ? dynamic_cast<CCQ7UILayer*>(m_myRankingLayer->getChildByTag(kTagListLayer)) : nullptr;
-    char name[32];
-    int done = 0;
-    for (int i = 0; i < 5; ++i) {
-        std::snprintf(name, sizeof name, "<layer>graph%02d", i + 1);
-        gfx::Node* holder = layer ? layer->getControl(name) : nullptr;
-        auto* bar = holder ? dynamic_cast<CCQ7UILayer*>(holder->getChildByTag(kTagGraphBar)) : nullptr;
-        if (!m_graphDone[i] && m_graphTimes[i] >= m_graphTargets[static_cast<size_t>(i)]) {
-            m_graphDone[i] = true;
-            if (bar) bar->stopAllActions();
-        }
-        if (m_graphDone[i]) {
-            ++done;
-            continue;
-        }
-        m_graphTimes[i] = std::min({m_graphTimes[i] + dt, m_graphLength - 0.001f, m_graphTargets[static_cast<size_t>(i)]});
-        if (bar)
-            for (CCQ7Sprite* sprite : bar->getEffectSprites()) sprite->aniSetCurrentTime(m_graphTimes[i]);
-    }
-    if (done == 5) {
-        unschedule(kGraphKey);
-        m_graphScheduled = false;
-    }
+    if (!ranking::StepGraphBars(layer, m_graph, kTagGraphBar, dt)) return;
+    unschedule(kGraphKey);
+    m_graphScheduled = false;
 }
 
 void cRankScene::rankingRemainSchedule(float) {
