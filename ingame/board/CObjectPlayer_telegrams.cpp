@@ -8,6 +8,7 @@
 #include "data/cRoom.h"
 #include "host/engine/Actions.h"
 #include "host/engine/Director.h"
+#include "host/render/Q7XSprAni.h"
 #include "ingame/board/BoardImages.h"
 #include "ingame/board/CAlarmBoard.h"
 #include "ingame/board/CObjectBlock.h"
@@ -650,20 +651,36 @@ void CObjectPlayer::PLAYER_ADVENTURE_LEVELUP_ALARM(int delayMs, CMessengerObject
     }
     if (CCQ7PopupX* popup = CCQ7PopupX::simplePopup("spr/GradeUp.q7spr", "adventure_level", false, 1)) {
         popup->adjustUINodeToPivot(false);
+        popup->playEffectSpriteAnimation();
         popup->setPosition(GetTokenTopPosition() + getPosition());
         keepUnderWindowTop(popup);
         if (g_pObjBoard) g_pObjBoard->addChild(popup, getLocalZOrder() + 32);
-        const float length = CCQ7SpriteACT::getAniLengthQ7UILayer("spr/GradeUp.q7spr", "adventure_level");
-        popup->runAction(gfx::Sequence::create(gfx::DelayTime::create(length > 0 ? length : 2.0f),
-                                               gfx::RemoveSelf::create(), nullptr));
-        if (CCQ7Font* text = popup->getControlAsCCQ7Font("<_text>level")) {
-            Q7String value =
-                cSingleton<cStringTable>::sharedClass()->getText(m_bAdventureLevelMax ? "ad_s3023" : "ad_s3024");
-            value.Replace("##VALUE##", std::to_string(level).c_str());
-            text->setText(value.c_str());
+        // The texts come in with the "<_text>level" track of the background; the banner lasts its scene.
+        float textAt = 1.0f;
+        float length = 2.0f;
+        if (auto* bg = dynamic_cast<CCQ7Sprite*>(popup->getControl("<scene>bg"))) {
+            if (const XTrackData* track = bg->getTrack("adventure_level", "<_text>level"))
+                textAt = static_cast<float>(track->start) * 0.001f;
+            length = CCQ7SpriteACT::getAniLengthQ7UILayer("spr/GradeUp.q7spr", "adventure_level");
         }
-        if (CCQ7Font* title = popup->getControlAsCCQ7Font("<_text>title"))
-            title->setText(cSingleton<cStringTable>::sharedClass()->getText("ad_s3022").c_str());
+        const bool max = m_bAdventureLevelMax;
+        auto showTexts = [popup, level, rise, max]() {
+            cStringTable* strings = cSingleton<cStringTable>::sharedClass();
+            if (CCQ7Font* text = popup->getControlAsCCQ7Font("<_text>level")) {
+                Q7String value = strings->getText(max ? "ad_s3023" : "ad_s3024");
+                value.Replace("##VALUE##", std::to_string(level).c_str());
+                text->setText(value.c_str());
+            }
+            if (CCQ7Font* title = popup->getControlAsCCQ7Font("<_text>title")) {
+                title->setText(strings->getText("ad_s3022").c_str());
+            }
+            if (auto* plus = dynamic_cast<CCQ7Sprite*>(popup->getControl("<scene>plus_level"))) {
+                plus->setSceneWithName(("plus_" + std::to_string(rise)).c_str());
+            }
+        };
+        popup->runAction(gfx::Sequence::create(gfx::DelayTime::create(textAt), gfx::CallFunc::create(showTexts),
+                                               nullptr));
+        popup->runAction(gfx::Sequence::create(gfx::DelayTime::create(length), gfx::RemoveSelf::create(), nullptr));
     }
     if (auto* hud = dynamic_cast<CUIHUdTervania*>(g_pObjBoard ? g_pObjBoard->getHud(m_nPnum) : nullptr))
         hud->setAdventureLevel(level);

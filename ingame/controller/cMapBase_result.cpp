@@ -8,6 +8,7 @@
 #include "data/cDataFileManager.h"
 #include "ingame/board/CAlarmBoard.h"
 #include "ingame/board/INGAME_DATA.h"
+#include "ingame/controller/TelegramIds.h"
 #include "ingame/controller/cMapBase.h"
 #include "ingame/controller/cMapBaseView.h"
 #include "ingame/scene/CGameEndPopup.h"
@@ -326,7 +327,10 @@ void cMapBase::StoryGameOverEffectNow(bool won, int finishType, int) {
     if (won) {
         // A banner ends its own wait with the story result; without one the result follows at once.
         CGameEndPopup* banner = CGameEndPopup::GetGameEndPopup(static_cast<EFinishType>(finishType), true);
-        if (banner) scene->addChild(banner, kEndBannerTag, kEndBannerTag);
+        if (banner) {
+            banner->setWaitTelegramId(TELEGRAM::INGAME_STORYMODE_GAMERESULT_UI);
+            scene->addChild(banner, kEndBannerTag, kEndBannerTag);
+        }
         addFireworks(scene);
         if (!banner) INGAME_STORYMODE_GAMERESULT_UI(0, this, global()->m_stStoryModeGameEndInfo);
     } else {

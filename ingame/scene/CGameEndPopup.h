@@ -37,6 +37,8 @@ public:
     bool onPadKeyState(int key, bool pressed, float dt);
 
     int getWaitTelegramId() const { return m_nWaitTelegramId; }
+    /// The story win's banner ends on the story result (314) instead of the game-over call.
+    void setWaitTelegramId(int id) { m_nWaitTelegramId = id; }
 
 protected:
     CGameEndPopup() = default;

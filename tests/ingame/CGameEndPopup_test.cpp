@@ -217,6 +217,20 @@ TEST_F(GameEndPopupTest, ClosingDeliversThePendingGameOverOnceAndASecondTouchDoe
     EXPECT_EQ(nullptr, popup->getParent());
 }
 
+// A banner carrying the story result (314) delivers that one, and leaves a pending game-over call alone.
+TEST_F(GameEndPopupTest, ClosingDeliversOnlyTheTelegramTheBannerCarries) {
+    WaitReceiver receiver;
+    queue->sendMessage1(new defaulTel(), 4000, nullptr, &receiver, 309);
+    queue->sendMessage1(new defaulTel(), 4000, nullptr, &receiver, 314);
+    gfx::RefPtr<CGameEndPopup> popup(CGameEndPopup::GetGameEndPopup(static_cast<EFinishType>(1), true));
+    ASSERT_TRUE(popup);
+    popup->setWaitTelegramId(314);
+    popup->CloseUI();
+    EXPECT_EQ(std::vector<int>({314}), receiver.received);
+    advance(4100);
+    EXPECT_EQ(std::vector<int>({314, 309}), receiver.received) << "the game-over call keeps its time";
+}
+
 TEST_F(GameEndPopupTest, InStoryModeTheCloseSendsTheEffectSkip) {
     STORYMODE::SetStoryModeForTest(true);
     WaitReceiver receiver;

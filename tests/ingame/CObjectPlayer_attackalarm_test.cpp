@@ -20,6 +20,7 @@
 #include "text/cStringTable.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7PopupX.h"
+#include "ui/CCQ7Sprite.h"
 
 namespace ingame_test {
 namespace {
@@ -41,6 +42,8 @@ constexpr int kSeat = 1;        // client seat of the token
 constexpr int kServerSeat = 0;  // its server seat
 constexpr int kPopupMs = 800;   // the popups' "<scene>bg" animation
 constexpr int kPointMs = 400;   // the HUD's "point" animation
+constexpr int kLevelMs = 1000;      // the level banner's scene
+constexpr int kLevelTextMs = 300;   // its "<_text>level" track's start
 
 class AttackAlarmTest : public GameFlowFixture {
 protected:
@@ -128,18 +131,21 @@ protected:
                 layer(popup, "<scene>bg");
                 textCtrl(popup, "<_text>message");
             }
-            // A level banner whose bound starts left of its pivot.
-            auto& level = w.multiScene("adventure_level", 1000);
+            for (const char* plus : {"plus_1", "plus_2"}) w.scene(plus, 300).cell(0, 0, 20, 20, -1, 0);
+            // A level banner whose bound starts left of its pivot; its texts come in at 0.3 s.
+            auto& level = w.multiScene("adventure_level", kLevelMs);
             level.bound(0, {-60, -10}, {60, 50});
             layer(level, "<scene>bg");
-            textCtrl(level, "<_text>level");
+            level.track("<_text>level", 4).setScript("k_none", 0, 0, 200, 20).start = kLevelTextMs;
             textCtrl(level, "<_text>title");
+            layer(level, "<scene>plus_level");
             write(w, "spr/GradeUp.q7spr");
         }
     }
     void writeStrings() {
         const std::string bytes =
-            fixture::TextsFile({{"ad_s3025", "up ##VALUE##"}, {"ad_s3026", "down ##VALUE##"}, {"ad_s3027", "ATK ##VALUE##"}});
+            fixture::TextsFile({{"ad_s3025", "up ##VALUE##"}, {"ad_s3026", "down ##VALUE##"}, {"ad_s3027", "ATK ##VALUE##"},
+                                {"ad_s3022", "LEVEL UP"}, {"ad_s3023", "MAX"}, {"ad_s3024", "Lv.##VALUE##"}});
         FILE* file = std::fopen((dir->path() + "/ADD_ALL_EX").c_str(), "wb");
         ASSERT_NE(nullptr, file);
         ASSERT_EQ(bytes.size(), std::fwrite(bytes.data(), 1, bytes.size(), file));
@@ -240,6 +246,40 @@ TEST_F(AttackAlarmTest, APlainHudTakesNoPointGain) {
     EXPECT_EQ(12, token->getAttackValue());
     board->setHud(kSeat, hud.get());
     EXPECT_TRUE(points().empty());
+}
+
+TEST_F(AttackAlarmTest, TheLevelBannerShowsItsTextsAtTheLevelTrackAndLastsItsScene) {
+    struct Case {
+        bool max;
+        int rise;
+        const char* level;
+    };
+    for (const Case& c : {Case{false, 2, "Lv.7"}, Case{true, 1, "MAX"}}) {
+        token->setAdventureLevelMax(c.max);
+        token->PLAYER_ADVENTURE_LEVELUP_ALARM(150, nullptr, 7, c.rise);
+        advance(170);
+        std::vector<CCQ7PopupX*> shown = popups();
+        ASSERT_EQ(1u, shown.size());
+        CCQ7PopupX* banner = shown[0];
+        EXPECT_EQ(token->getLocalZOrder() + 32, banner->getLocalZOrder());
+        EXPECT_EQ(7, hud->getAdventureLevel()) << "the HUD gets the level at once";
+        auto* plus = dynamic_cast<CCQ7Sprite*>(banner->getControl("<scene>plus_level"));
+        ASSERT_NE(nullptr, plus);
+        advance(kLevelTextMs - 100);
+        EXPECT_NE(c.level, textOf(banner->getControl("<_text>level"))) << "waits for the level track";
+        EXPECT_NE("LEVEL UP", textOf(banner->getControl("<_text>title")));
+        EXPECT_NE("plus_" + std::to_string(c.rise), plus->getSceneName(plus->aniGetDrawingNo()));
+        advance(150);
+        EXPECT_EQ(c.level, textOf(banner->getControl("<_text>level")));
+        EXPECT_EQ("LEVEL UP", textOf(banner->getControl("<_text>title")));
+        EXPECT_EQ(CCQ7Sprite::kDrawingTypeScene, plus->aniGetDrawingType());
+        EXPECT_EQ("plus_" + std::to_string(c.rise), plus->getSceneName(plus->aniGetDrawingNo()));
+        advance(kLevelMs - kLevelTextMs - 150);
+        EXPECT_EQ(1u, popups().size());
+        advance(100);
+        EXPECT_TRUE(popups().empty()) << "gone after its scene";
+    }
+    token->setAdventureLevelMax(false);
 }
 
 TEST_F(AttackAlarmTest, PopupsStartAtTheTokenTopAndStayUnderTheWindowTop) {

@@ -297,6 +297,7 @@ TEST_F(StoryGameTest, ASeededStoryGameEndsOnItsBannerAndTheStoryResult) {
     auto* banner = dynamic_cast<CGameEndPopup*>(game->getChildByTag(0x200005));
     ASSERT_NE(nullptr, banner) << "finish type " << finish;
     EXPECT_TRUE(storyBoard->getGameEnd());
+    EXPECT_EQ(TELEGRAM::INGAME_STORYMODE_GAMERESULT_UI, banner->getWaitTelegramId()) << "the story win ends on 314";
     const WonBanner* expected = nullptr;
     for (const WonBanner& row : kWonBanners)
         if (row.finishType == finish) expected = &row;
