@@ -153,14 +153,7 @@ protected:
                                                       {"k_turn", "wait ##TURN##"},
                                                       {"k_block", "buy ##BLOCKNAME##"},
                                                       {"k_deed", "##USERNAME1## to ##USERNAME2##"}});
-        FILE* file = std::fopen((dir->path() + "/ADD_ALL_EX").c_str(), "wb");
-        ASSERT_NE(nullptr, file);
-        ASSERT_EQ(bytes.size(), std::fwrite(bytes.data(), 1, bytes.size(), file));
-        std::fclose(file);
-        file = std::fopen((dir->path() + "/tovi.ttf").c_str(), "wb");
-        ASSERT_NE(nullptr, file);
-        std::fputs("font", file);
-        std::fclose(file);
+        writeTextsAndFont(bytes);
         savedFont = CCQ7UILayer::s_defaultFontName;
         savedStrings = gStrTable;
         CCQ7UILayer::s_defaultFontName = dir->path() + "/tovi.ttf";

@@ -257,14 +257,7 @@ protected:
                                                       {"mg13027", "total ##VALUE##"},
                                                       {"mg13028", "stay ##VALUE1##"},
                                                       {"mg13030", "own ##VALUE2##"}});
-        FILE* file = std::fopen((dir->path() + "/ADD_ALL_EX").c_str(), "wb");
-        ASSERT_NE(nullptr, file);
-        ASSERT_EQ(bytes.size(), std::fwrite(bytes.data(), 1, bytes.size(), file));
-        std::fclose(file);
-        file = std::fopen((dir->path() + "/tovi.ttf").c_str(), "wb");
-        ASSERT_NE(nullptr, file);
-        std::fputs("font", file);
-        std::fclose(file);
+        writeTextsAndFont(bytes);
         savedFont = CCQ7UILayer::s_defaultFontName;
         savedStrings = gStrTable;
         CCQ7UILayer::s_defaultFontName = dir->path() + "/tovi.ttf";

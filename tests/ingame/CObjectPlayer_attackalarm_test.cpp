@@ -146,14 +146,7 @@ protected:
         const std::string bytes =
             fixture::TextsFile({{"ad_s3025", "up ##VALUE##"}, {"ad_s3026", "down ##VALUE##"}, {"ad_s3027", "ATK ##VALUE##"},
                                 {"ad_s3022", "LEVEL UP"}, {"ad_s3023", "MAX"}, {"ad_s3024", "Lv.##VALUE##"}});
-        FILE* file = std::fopen((dir->path() + "/ADD_ALL_EX").c_str(), "wb");
-        ASSERT_NE(nullptr, file);
-        ASSERT_EQ(bytes.size(), std::fwrite(bytes.data(), 1, bytes.size(), file));
-        std::fclose(file);
-        file = std::fopen((dir->path() + "/tovi.ttf").c_str(), "wb");
-        ASSERT_NE(nullptr, file);
-        std::fputs("font", file);
-        std::fclose(file);
+        writeTextsAndFont(bytes);
         savedFont = CCQ7UILayer::s_defaultFontName;
         savedStrings = gStrTable;
         CCQ7UILayer::s_defaultFontName = dir->path() + "/tovi.ttf";

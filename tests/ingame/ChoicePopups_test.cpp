@@ -211,14 +211,7 @@ protected:
                                                       {"k_esc1", "roll"},
                                                       {"k_pic_title", "Lucky"},
                                                       {"k_pic_text", "A card"}});
-        FILE* file = std::fopen((dir->path() + "/ADD_ALL_EX").c_str(), "wb");
-        ASSERT_NE(nullptr, file);
-        ASSERT_EQ(bytes.size(), std::fwrite(bytes.data(), 1, bytes.size(), file));
-        std::fclose(file);
-        file = std::fopen((dir->path() + "/tovi.ttf").c_str(), "wb");
-        ASSERT_NE(nullptr, file);
-        std::fputs("font", file);
-        std::fclose(file);
+        writeTextsAndFont(bytes);
         savedFont = CCQ7UILayer::s_defaultFontName;
         savedStrings = gStrTable;
         CCQ7UILayer::s_defaultFontName = dir->path() + "/tovi.ttf";

@@ -1,6 +1,7 @@
 // @file Fixture of the game-flow handler tests: a plain controller on a loaded 32-block board with four seated players.
 #pragma once
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -101,6 +102,18 @@ protected:
         record.OwnerServPNum = serverSeat;
         record.bMonopolyFlag = monopoly ? 1 : 0;
         blockObjects[static_cast<size_t>(block)]->setStructInfo(record);
+    }
+
+    /// Writes the texts file "ADD_ALL_EX" and a font "tovi.ttf" into the folder.
+    void writeTextsAndFont(const std::string& texts) {
+        FILE* file = std::fopen((dir->path() + "/ADD_ALL_EX").c_str(), "wb");
+        ASSERT_NE(nullptr, file);
+        ASSERT_EQ(texts.size(), std::fwrite(texts.data(), 1, texts.size(), file));
+        std::fclose(file);
+        file = std::fopen((dir->path() + "/tovi.ttf").c_str(), "wb");
+        ASSERT_NE(nullptr, file);
+        std::fputs("font", file);
+        std::fclose(file);
     }
 
     std::unique_ptr<testsupport::ScopedTempDir> dir;

@@ -36,14 +36,7 @@ protected:
         talk.track("<text>tip", 4).setScript("k_none", 0, 0, 100, 20);
         ASSERT_TRUE(alarm.write(dir->path() + "/spr/alarm.q7spr"));
         const std::string bytes = fixture::TextsFile({{"k_hint", "Build here"}});
-        FILE* file = std::fopen((dir->path() + "/ADD_ALL_EX").c_str(), "wb");
-        ASSERT_NE(nullptr, file);
-        ASSERT_EQ(bytes.size(), std::fwrite(bytes.data(), 1, bytes.size(), file));
-        std::fclose(file);
-        file = std::fopen((dir->path() + "/tovi.ttf").c_str(), "wb");
-        ASSERT_NE(nullptr, file);
-        std::fputs("font", file);
-        std::fclose(file);
+        writeTextsAndFont(bytes);
         savedFont = CCQ7UILayer::s_defaultFontName;
         savedStrings = gStrTable;
         CCQ7UILayer::s_defaultFontName = dir->path() + "/tovi.ttf";

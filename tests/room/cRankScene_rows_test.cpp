@@ -26,6 +26,7 @@
 #include "ui/CCQ7Sprite.h"
 #include "net/WireBytes.h"
 #include "room/cRankScene.h"
+#include "RankSceneFixture.h"
 #include "room/ranking/RankListDisplayObject.h"
 #include "room/ranking/RankingRules.h"
 #include "room/ranking/cRankPopups.h"
@@ -39,6 +40,9 @@
 #include "ui/FakeFontFolder.h"
 
 using nettest::Fields;
+using ranktest::FontText;
+using ranktest::RankButton;
+using ranktest::TextTrack;
 
 namespace {
 
@@ -47,51 +51,21 @@ constexpr int64_t kMyUid = 4242;
 /// A uid beyond 32 bits (its low half is 1).
 constexpr int64_t kWideUid = 0x100000001LL;
 
-class Regions : public cDataFileManager {
-public:
-    void add(const std::string& lower, const char* nameKey) {
-        _RegionInfo row{};
-        lower.copy(row.countryCode, sizeof(row.countryCode) - 1);
-        std::strncpy(row.stringIndex, nameKey, sizeof(row.stringIndex) - 1);
-        m_mapRegionInfo[lower] = row;
-    }
-};
-
-void Button(q7spr::MultiScene& m, const std::string& name, float x, float y) {
-    auto& t = m.track(name, 1);
-    t.scene = 0;
-    t.hasHeader = true;
-    t.header.x = x;
-    t.header.y = y;
-}
-
-void Text(q7spr::MultiScene& m, const std::string& name, const std::string& text = "") {
-    auto& t = m.track(name, 4);
-    t.hasText = true;
-    t.text.size = 20;
-    t.text2 = text;
-}
-
 /// The ranking scene shown on the all-users tab over small layouts: the tab layer, the all-users, nation and
 /// friend views, and their rows.
-class RankRowsTest : public scenemgr_test::SceneManagerFixture {
+class RankRowsTest : public ranktest::RankSceneFixture {
 protected:
     void SetUp() override {
         Q7FileUtils::ResetForTest();
         Q7FileUtils::SetResourcePath((root.path() + "/").c_str());
         ASSERT_TRUE(writeLayouts());
-        SceneManagerFixture::SetUp();
+        RankSceneFixture::SetUp();
         ASSERT_TRUE(fonts.make((root.path() + "/font_XXXXXX").c_str()));
         savedFont = CCQ7UILayer::s_defaultFontName;
         CCQ7UILayer::s_defaultFontName = fonts.fontPath;
         gfx::Clock::setWallSeconds(kNow);
         cSingleton<cNationRankCache>::purgeSharedClass();
-        cSingleton<cDataFileManager>::purgeSharedClass();
-        tables = new Regions();
-        cSingleton<cDataFileManager>::m_pInstance = tables;
-        tables->add("kor", "nation_kor");
-        tables->add("jpn", "nation_jpn");
-        tables->add("bra", "nation_bra");
+        installRegions();
         global = cSingleton<cGlobal>::sharedClass();
         global->setServerTime(kNow);
         global->setWeekData(_WEEK_DATA{1, kNow - 86400, kNow + 6 * 86400});
@@ -121,7 +95,7 @@ protected:
         gfx::AudioEngine::clearCallLog();
         CLocalizeManager::purgeSharedClass();
         gfx::Clock::clearOverride();
-        SceneManagerFixture::TearDown();
+        RankSceneFixture::TearDown();
         Q7FileUtils::ResetForTest();
         CCQ7UILayer::s_defaultFontName = savedFont;
     }
@@ -136,9 +110,9 @@ protected:
         scene.track("<layer>myranking", 4).setScript("", 0, 720, 1280, 0);
         float x = 100;
         for (const char* tab : {"clan", "myranking", "total", "friend"}) {
-            Button(scene, std::string("<btn>") + tab, x, 700);
-            Text(scene, std::string("<_text>") + tab, tab);
-            Text(scene, std::string("<_text>") + tab + "_s", tab);
+            RankButton(scene, std::string("<btn>") + tab, x, 700);
+            TextTrack(scene, std::string("<_text>") + tab, tab);
+            TextTrack(scene, std::string("<_text>") + tab + "_s", tab);
             x += 100;
         }
         if (!tabs.write(dir + "/spr/lobby_tabbg.q7spr")) return false;
@@ -153,19 +127,19 @@ protected:
             view.bound(0, {0, 0}, {1000, 600});
             view.track("<scroll>list", 4).setScript("<scroll>", 0, 500, 1000, 0);
             view.track("<layer>NotMyRank", 4).setScript("", 0, 500, 1000, 0);
-            Button(view, "<btn>best", 620, 560);
+            RankButton(view, "<btn>best", 620, 560);
         }
         // A user row (all users and friends) and a nation row, 100 points high.
         for (const char* name : {"list_N", "list_0_N"}) {
             auto& row = w.multiScene(name, 1000);
             row.bound(0, {0, 0}, {1000, 100});
-            Button(row, "<btn>list", 500, 50);
+            RankButton(row, "<btn>list", 500, 50);
             row.track("<_layer>ranking", 4).setScript("", 0, 75, 50, 25);
             row.track("<_layer>card", 4).setScript("", 60, 90, 140, 10);
             row.track("<_layer>clan_emblem", 4).setScript("", 150, 70, 190, 30);
-            Text(row, "<_text>win", "W ##WinCount##");
-            Text(row, "<_text>lose", "L ##LoseCount##");
-            if (std::string(name) == "list_0_N") Button(row, "<_btn>info", 900, 50);
+            TextTrack(row, "<_text>win", "W ##WinCount##");
+            TextTrack(row, "<_text>lose", "L ##LoseCount##");
+            if (std::string(name) == "list_0_N") RankButton(row, "<_btn>info", 900, 50);
         }
         if (!w.write(dir + "/spr/ranking.q7spr")) return false;
 
@@ -180,23 +154,6 @@ protected:
     }
     bool writeLayouts() { return writeLayouts(root.path()); }
 
-    void setFunction(int id, bool on) {
-        CLocalizeManager* localize = CLocalizeManager::sharedClass();
-        const std::string key = localize->getFuncData(id).jsonKey;
-        ASSERT_FALSE(key.empty()) << id;
-        const std::string json = "{\"" + key + "\":{\"Enable\":" + (on ? "1" : "0") + ",\"limitlevel\":0}}";
-        ASSERT_TRUE(localize->recvFuncEnableInfoJSON(json.c_str()));
-    }
-    void receive(int id, const Fields& body) {
-        std::string message = nettest::Plain(static_cast<int16_t>(id), body.bytes());
-        manager->RecvPacketProcess(&message[0], id, static_cast<int>(message.size()));
-    }
-    std::vector<std::string> sent(int id) {
-        std::vector<std::string> bodies;
-        for (const auto& m : net->getSentMessages())
-            if (m.id == id) bodies.push_back(m.bytes.size() > 16 ? m.bytes.substr(16) : std::string());
-        return bodies;
-    }
     static _FRIEND_RANK Row(int64_t uid, int rankValue) {
         _FRIEND_RANK row{};
         row.userUID = uid;
@@ -213,8 +170,7 @@ protected:
     }
     /// The list of the shown tab view (tag 560).
     CCQ7ScrollLayer* list() {
-        gfx::Node* holder = rank->getUILayer() ? rank->getUILayer()->getControl("<layer>myranking") : nullptr;
-        auto* view = holder ? dynamic_cast<CCQ7UILayer*>(holder->getChildByTag(cRankScene::kTagListLayer)) : nullptr;
+        CCQ7UILayer* view = tabView();
         return view ? view->getControlAsCCQ7ScrollLayer("<scroll>list") : nullptr;
     }
     /// A control of the list row with the tag.
@@ -240,11 +196,6 @@ protected:
         gfx::AudioEngine::clearCallLog();
         return files;
     }
-    /// The shown tab view (tag 560).
-    CCQ7UILayer* view() {
-        gfx::Node* holder = rank->getUILayer() ? rank->getUILayer()->getControl("<layer>myranking") : nullptr;
-        return holder ? dynamic_cast<CCQ7UILayer*>(holder->getChildByTag(cRankScene::kTagListLayer)) : nullptr;
-    }
     /// A finger down and up on the middle of the node, as the player taps it.
     static void tap(gfx::Node* node) {
         const gfx::Size& size = node->getContentSize();
@@ -256,9 +207,6 @@ protected:
     testsupport::ScopedTempDir root{"rankrows"};
     FakeFontFolder fonts;
     std::string savedFont;
-    Regions* tables = nullptr;
-    cGlobal* global = nullptr;
-    cRankScene* rank = nullptr;
 };
 
 /// What a built row shows in its medal, card and clan emblem layers and its counts.
@@ -269,11 +217,6 @@ struct Shown {
     int clanEmblems = 0;
     std::string win, lose;
 };
-
-std::string FontText(CCQ7UILayer* row, const char* name) {
-    auto* font = dynamic_cast<CCQ7Font*>(row->getControl(name));
-    return font ? font->getText().c_str() : "<none>";
-}
 
 Shown ShownBy(CCQ7UILayer* row) {
     Shown shown;
@@ -411,13 +354,13 @@ TEST_F(RankRowsTest, BestButtonTowardsTheTopShowsTheList) {
     rank->runCommand("<btn>myranking");
     ASSERT_EQ(rank->getHasMyAllRank(), 1);
     rank->SetAllRankMyInfo(false);
-    ASSERT_FALSE(view()->getControl("<scroll>list")->isVisible());
+    ASSERT_FALSE(tabView()->getControl("<scroll>list")->isVisible());
     net->clearSentMessages();
     rank->OnCommandAllRankList("<btn>best");
     EXPECT_EQ(rank->getHasMyAllRank(), 0);
     EXPECT_EQ(sent(10017).size(), 1u) << "the top is asked";
-    EXPECT_TRUE(view()->getControl("<scroll>list")->isVisible());
-    EXPECT_FALSE(view()->getControl("<layer>NotMyRank")->isVisible());
+    EXPECT_TRUE(tabView()->getControl("<scroll>list")->isVisible());
+    EXPECT_FALSE(tabView()->getControl("<layer>NotMyRank")->isVisible());
     global->GetMyPlayerInfo()->UI.weekRankScore = 0;
 }
 

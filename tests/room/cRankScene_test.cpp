@@ -16,6 +16,7 @@
 #include "host/engine/UserDefault.h"
 #include "net/WireBytes.h"
 #include "room/cRankScene.h"
+#include "RankSceneFixture.h"
 #include "room/ranking/RankListDisplayObject.h"
 #include "support/ProbeRecorder.h"
 #include "room/ranking/RankingRecords.h"
@@ -25,38 +26,24 @@
 #include "ui/cNavigationSystem.h"
 
 using nettest::Fields;
-using scenemgr_test::SceneManagerFixture;
+using ranktest::RankSceneFixture;
+using ranktest::RankButton;
+using ranktest::TextTrack;
+using ranktest::FontText;
 
 namespace {
 
 constexpr int64_t kNow = 1800000000;  // server seconds of the tests
 constexpr int64_t kMyUid = 4242;
 
-/// The data tables with region rows the tests add.
-class RegionTables : public cDataFileManager {
-public:
-    using cDataFileManager::m_mapRegionInfo;
-    void addRegion(const std::string& lower, const char* nameKey) {
-        _RegionInfo row{};
-        lower.copy(row.countryCode, sizeof(row.countryCode) - 1);
-        std::strncpy(row.stringIndex, nameKey, sizeof(row.stringIndex) - 1);
-        m_mapRegionInfo[lower] = row;
-    }
-};
-
-class RankSceneTest : public SceneManagerFixture {
+class RankSceneTest : public RankSceneFixture {
 protected:
     void SetUp() override {
-        SceneManagerFixture::SetUp();
+        RankSceneFixture::SetUp();
         gfx::Clock::setWallSeconds(kNow);
         cSingleton<cNationRankCache>::purgeSharedClass();
         cSingleton<cClanManager>::purgeSharedClass();
-        cSingleton<cDataFileManager>::purgeSharedClass();
-        tables = new RegionTables();
-        cSingleton<cDataFileManager>::m_pInstance = tables;
-        tables->addRegion("kor", "nation_kor");
-        tables->addRegion("jpn", "nation_jpn");
-        tables->addRegion("bra", "nation_bra");
+        installRegions();
         global = cSingleton<cGlobal>::sharedClass();
         global->setServerTime(kNow);
         cPlayer* me = global->GetMyPlayerInfo();
@@ -88,20 +75,9 @@ protected:
         gfx::UserDefault::getInstance()->deleteValueForKey("nationScoreCache");
         gfx::UserDefault::getInstance()->deleteValueForKey("nationCache");
         gfx::Clock::clearOverride();
-        SceneManagerFixture::TearDown();
+        RankSceneFixture::TearDown();
     }
 
-    void receive(int id, const Fields& body) {
-        std::string message = nettest::Plain(static_cast<int16_t>(id), body.bytes());
-        manager->RecvPacketProcess(&message[0], id, static_cast<int>(message.size()));
-    }
-    void setFunction(int id, bool on) {
-        CLocalizeManager* localize = CLocalizeManager::sharedClass();
-        const std::string key = localize->getFuncData(id).jsonKey;
-        ASSERT_FALSE(key.empty()) << id;
-        const std::string json = "{\"" + key + "\":{\"Enable\":" + (on ? "1" : "0") + ",\"limitlevel\":0}}";
-        ASSERT_TRUE(localize->recvFuncEnableInfoJSON(json.c_str()));
-    }
     /// A week that started a day ago, so neither the all-users nor the nation calculation window is open.
     void weekStartedADayAgo() {
         _WEEK_DATA week{1, kNow - 86400, kNow + 6 * 86400};
@@ -132,13 +108,6 @@ protected:
         receive(18016, body);
     }
     size_t mapSize() { return global->getAllRankData() ? global->getAllRankData()->size() : 0; }
-    /// The sent messages of an id, as their bodies.
-    std::vector<std::string> sent(int id) {
-        std::vector<std::string> bodies;
-        for (const auto& m : net->getSentMessages())
-            if (m.id == id) bodies.push_back(m.bytes.size() > 16 ? m.bytes.substr(16) : std::string());
-        return bodies;
-    }
     static std::string Body(const Fields& f) { return f.str(); }
     std::vector<strNationRankInfo> nations(int count) {
         std::vector<strNationRankInfo> rows;
@@ -154,10 +123,6 @@ protected:
         }
         return rows;
     }
-
-    RegionTables* tables = nullptr;
-    cGlobal* global = nullptr;
-    cRankScene* rank = nullptr;
 };
 
 }  // namespace
@@ -714,22 +679,6 @@ TEST_F(RankSceneTest, GraphWithoutTargetsStopsOnTheFirstTick) {
 
 namespace {
 
-void RankButton(q7spr::MultiScene& m, const std::string& name, float x, float y) {
-    auto& t = m.track(name, 1);
-    t.scene = 0;
-    t.hasHeader = true;
-    t.header.x = x;
-    t.header.y = y;
-}
-
-/// A text control with its authored text.
-void TextTrack(q7spr::MultiScene& m, const std::string& name, const std::string& text = "") {
-    auto& t = m.track(name, 4);
-    t.hasText = true;
-    t.text.size = 20;
-    t.text2 = text;
-}
-
 /// The ranking scene over layouts: its tab layer, the friend view with rows, the best-player popup, the guide,
 /// the country popup and the action balloon.
 class RankScenePopupTest : public RankSceneTest {
@@ -927,15 +876,6 @@ protected:
     template <class T>
     static std::string Records(const std::vector<T>& rows) {
         return std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof(T));
-    }
-    /// The shown tab view (tag 560).
-    CCQ7UILayer* tabView() {
-        return dynamic_cast<CCQ7UILayer*>(
-            rank->getUILayer()->getControl("<layer>myranking")->getChildByTag(cRankScene::kTagListLayer));
-    }
-    static std::string FontText(CCQ7UILayer* layer, const char* name) {
-        auto* font = layer ? dynamic_cast<CCQ7Font*>(layer->getControl(name)) : nullptr;
-        return font ? font->getText().c_str() : "<none>";
     }
     cUiPopupLayer* popupLayer() { return manager->getCurScenePopupLayer(); }
     gfx::Node* popup(int tag) { return popupLayer()->getChildByTag(tag); }

@@ -4,14 +4,18 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "../ControllerFixture.h"
+#include "core/cGlobal.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
 #include "host/engine/Director.h"
 #include "host/engine/Scene.h"
 #include "host/render/Q7FileUtils.h"
+#include "ingame/controller/CInGameData.h"
+#include "ingame/scene/cResult.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
 #include "lobby/cGNBManager.h"
@@ -40,6 +44,45 @@ protected:
         CCQ7UILayer::s_defaultFontName = fontName;
         Q7FileUtils::ClearSearchPath();
         ControllerFixture::TearDown();
+    }
+
+    /// Caches the seated room and starts an empty game-over record; returns the record.
+    static GAMEOVERRESULT* emptyGameOver() {
+        cGlobal* global = cSingleton<cGlobal>::sharedClass();
+        cSingleton<CInGameData>::sharedClass()->cachePrevRoomInfo();
+        std::memset(static_cast<void*>(&global->m_stGameSceneResultData.m_GOR), 0, sizeof(GAMEOVERRESULT));
+        global->m_stGameSceneResultData = SGameSceneResultData();
+        return &global->m_stGameSceneResultData.m_GOR;
+    }
+    /// Me (9001, server seat 2) beating 11 (seat 0) by 500 points with 10 of 30 experience; returns the record.
+    GAMEOVERRESULT* winOverOne() {
+        seat(0, 2, 9001);
+        seat(1, 0, 11);
+        GAMEOVERRESULT* result = emptyGameOver();
+        SGameSceneResultData& data = cSingleton<cGlobal>::sharedClass()->m_stGameSceneResultData;
+        data.m_nowExp = 10;
+        data.m_nextExp = 30;
+        result->Gui[0].userUID = 11;
+        result->Gui[0].bLose = 1;
+        result->Gui[1].userUID = 9001;
+        result->Gui[1].nServPNum = 2;
+        result->Gui[1].scoreChange = 500;
+        return result;
+    }
+    /// Me (9001, server seat 2) alone in the record; returns the record.
+    GAMEOVERRESULT* aloneInGameOver() {
+        seat(0, 2, 9001);
+        GAMEOVERRESULT* result = emptyGameOver();
+        result->Gui[0].userUID = 9001;
+        result->Gui[0].nServPNum = 2;
+        return result;
+    }
+    /// A result layer on the running scene showing the record.
+    cResult* showResult(GAMEOVERRESULT* record) {
+        cResult* view = cResult::create();
+        running->addChild(view, 102, 0x200007);
+        view->SetResultInfo(record);
+        return view;
     }
 
     void writeFiles() {

@@ -255,16 +255,7 @@ namespace {
 class ThreeTimeResultTest : public ThreeTimeTest {
 protected:
     cResult* makeResult() {
-        seat(0, 2, 9001);
-        cSingleton<CInGameData>::sharedClass()->cachePrevRoomInfo();
-        std::memset(static_cast<void*>(&state->m_stGameSceneResultData.m_GOR), 0, sizeof(GAMEOVERRESULT));
-        state->m_stGameSceneResultData = SGameSceneResultData();
-        auto* result = &state->m_stGameSceneResultData.m_GOR;
-        result->Gui[0].userUID = 9001;
-        result->Gui[0].nServPNum = 2;
-        view = cResult::create();
-        running->addChild(view.get(), 102, 0x200007);
-        view->SetResultInfo(result);
+        view = showResult(aloneInGameOver());
         return view.get();
     }
     void TearDown() override {

@@ -42,17 +42,9 @@ protected:
         addGrade(0, "g_bronze", "emblem_bronze");
         writeRanking();
         loadTexts();
-        seat(0, 2, 9001);
-        cSingleton<CInGameData>::sharedClass()->cachePrevRoomInfo();
-        std::memset(static_cast<void*>(&state->m_stGameSceneResultData.m_GOR), 0, sizeof(GAMEOVERRESULT));
-        state->m_stGameSceneResultData = SGameSceneResultData();
+        GAMEOVERRESULT* result = aloneInGameOver();
         state->GetMyPlayerInfo()->ClearReward();
-        auto* result = &state->m_stGameSceneResultData.m_GOR;
-        result->Gui[0].userUID = 9001;
-        result->Gui[0].nServPNum = 2;
-        view = cResult::create();
-        running->addChild(view.get(), 102, 0x200007);
-        view->SetResultInfo(result);
+        view = showResult(result);
     }
     void TearDown() override {
         view = nullptr;

@@ -37,10 +37,7 @@ protected:
         seat(1, 0, kFriend);
         seat(2, 1, kMutual);
         seat(3, 3, kOneWay);
-        cSingleton<CInGameData>::sharedClass()->cachePrevRoomInfo();
-        std::memset(static_cast<void*>(&state->m_stGameSceneResultData.m_GOR), 0, sizeof(GAMEOVERRESULT));
-        state->m_stGameSceneResultData = SGameSceneResultData();
-        result = &state->m_stGameSceneResultData.m_GOR;
+        result = emptyGameOver();
         record(0, 9001, 2, "me", 1000, 200);
         record(1, kFriend, 0, "friend-new", 800, -50);
         record(2, kMutual, 1, "mutual-new", 100, -300);  // below 0: stored as 0
@@ -83,9 +80,7 @@ protected:
         r.scoreChange = change;
     }
     void apply() {
-        view = cResult::create();
-        running->addChild(view, 102, 0x200007);
-        view->SetResultInfo(result);
+        view = showResult(result);
         view->ApplyGameOverResultRankScore();
         cUtil::rankingMan.ApplyScoreCache();
     }

@@ -44,36 +44,17 @@ protected:
     void SetUp() override {
         ResultFixture::SetUp();
         state = cSingleton<cGlobal>::sharedClass();
-        seat(0, 2, 9001);
-        seat(1, 0, 11);
-        cSingleton<CInGameData>::sharedClass()->cachePrevRoomInfo();
-        std::memset(static_cast<void*>(&state->m_stGameSceneResultData.m_GOR), 0, sizeof(GAMEOVERRESULT));
-        state->m_stGameSceneResultData = SGameSceneResultData();
+        result = winOverOne();
         state->GetMyPlayerInfo()->ClearReward();
-        result = &state->m_stGameSceneResultData.m_GOR;
-        result->Gui[0].userUID = 11;
-        result->Gui[0].nServPNum = 0;
-        result->Gui[0].bLose = 1;
-        result->Gui[1].userUID = 9001;
-        result->Gui[1].nServPNum = 2;
-        result->Gui[1].bLose = 0;
-        result->Gui[1].scoreChange = 500;
         result->Gui[1].goldBase = 3000;
         result->Gui[1].goldTotal = 3000;
-        state->m_stGameSceneResultData.m_nowExp = 10;
-        state->m_stGameSceneResultData.m_nextExp = 30;
     }
     void TearDown() override {
         view = nullptr;
         ResultFixture::TearDown();
     }
     void setFinishType(int32_t type) { std::memcpy(result->etc, &type, sizeof(type)); }
-    cResult* make() {
-        view = cResult::create();
-        running->addChild(view, 102, 0x200007);
-        view->SetResultInfo(result);
-        return view;
-    }
+    cResult* make() { return view = showResult(result); }
     void touch(const char* command) { view->OnCommand(nullptr, const_cast<char*>(command)); }
     /// Seconds of frames of 20 ms.
     static void run(float seconds) { advance(static_cast<int>(seconds * 1000.0f + 0.5f)); }

@@ -55,21 +55,9 @@ protected:
         state = cSingleton<cGlobal>::sharedClass();
         ASSERT_NE(nullptr, state->getInventory());
         state->getInventory()->setTarnelItemManager(&items);
-        seat(0, 2, 9001);
-        seat(1, 0, 11);
-        cSingleton<CInGameData>::sharedClass()->cachePrevRoomInfo();
-        std::memset(static_cast<void*>(&state->m_stGameSceneResultData.m_GOR), 0, sizeof(GAMEOVERRESULT));
-        state->m_stGameSceneResultData = SGameSceneResultData();
-        state->m_stGameSceneResultData.m_nowExp = 10;
-        state->m_stGameSceneResultData.m_nextExp = 30;
+        result = winOverOne();
         state->GetMyPlayerInfo()->ClearReward();
         state->setMapEventInfoSerialNum(-1);
-        result = &state->m_stGameSceneResultData.m_GOR;
-        result->Gui[0].userUID = 11;
-        result->Gui[0].bLose = 1;
-        result->Gui[1].userUID = 9001;
-        result->Gui[1].nServPNum = 2;
-        result->Gui[1].scoreChange = 500;
         now = state->getServerTime();
         writeTexts();
     }
@@ -121,12 +109,7 @@ protected:
         items.m_mapMapEvent.emplace(1, row);
         state->setMapEventInfoSerialNum(31);
     }
-    cResult* make() {
-        view = cResult::create();
-        running->addChild(view, 102, 0x200007);
-        view->SetResultInfo(result);
-        return view;
-    }
+    cResult* make() { return view = showResult(result); }
     static void run(float seconds) { advance(static_cast<int>(seconds * 1000.0f + 0.5f)); }
     gfx::Node* control(const char* name) const { return view->getMyResult()->getControl(name); }
     CCQ7AnimationUILayerEx* title() const {

@@ -3,34 +3,17 @@
 
 #include <string>
 
-extern "C" {
-#include <lauxlib.h>
-#include <lualib.h>
-}
+#include "LuaBindingFixture.h"
 #include <tolua++.h>
 
-#include "host/engine/EngineTestHooks.h"
 #include "ingame/scene/cGameResultScene.h"
 #include "script/binding/lua_GameResultScene.h"
 
 namespace {
 
-class GameResultSceneBindingTest : public ::testing::Test {
+class GameResultSceneBindingTest : public luatest::LuaBindingTest {
 protected:
-    void SetUp() override {
-        gfx::test::resetEngine();
-        L = luaL_newstate();
-        luaL_openlibs(L);
-        ASSERT_EQ(1, tolua_GameResultScene_open(L));
-    }
-    void TearDown() override { lua_close(L); }
-    std::string run(const std::string& chunk) {
-        if (luaL_dostring(L, chunk.c_str()) == 0) return "";
-        std::string error = lua_tostring(L, -1);
-        lua_pop(L, 1);
-        return error;
-    }
-    lua_State* L = nullptr;
+    GameResultSceneBindingTest() : LuaBindingTest(tolua_GameResultScene_open) {}
 };
 
 }  // namespace

@@ -5,14 +5,10 @@
 #include <utility>
 #include <vector>
 
-extern "C" {
-#include <lauxlib.h>
-#include <lualib.h>
-}
+#include "LuaBindingFixture.h"
 #include <tolua++.h>
 
 #include "data/GlobalClientRecords.h"
-#include "host/engine/EngineTestHooks.h"
 #include "lobby/cRollSelectLayer.h"
 #include "script/binding/lua_PlayBonus.h"
 
@@ -25,22 +21,9 @@ public:
     std::vector<std::pair<int, int>> rolls;
 };
 
-class PlayBonusBindingTest : public ::testing::Test {
+class PlayBonusBindingTest : public luatest::LuaBindingTest {
 protected:
-    void SetUp() override {
-        gfx::test::resetEngine();
-        L = luaL_newstate();
-        luaL_openlibs(L);
-        ASSERT_EQ(1, tolua_PlayBonus_open(L));
-    }
-    void TearDown() override { lua_close(L); }
-    std::string run(const std::string& chunk) {
-        if (luaL_dostring(L, chunk.c_str()) == 0) return "";
-        std::string error = lua_tostring(L, -1);
-        lua_pop(L, 1);
-        return error;
-    }
-    lua_State* L = nullptr;
+    PlayBonusBindingTest() : LuaBindingTest(tolua_PlayBonus_open) {}
 };
 
 }  // namespace
