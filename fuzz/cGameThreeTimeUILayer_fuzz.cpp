@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     _REWARD_THREE_TIME_GAME row{};
     row.nKey = in.record.nTypeID;
     row.nActive = 1;
-    std::memcpy(row.reserved16, &in.hours, sizeof(in.hours));
+    row.nHours = in.hours;
     items().m_vecRewardThreeTimeGame.assign(1, row);
     items().m_nRewardThreeTimeGameValue = in.limit;
     gfx::RefPtr<cGameThreeTimeUILayer> layer(cGameThreeTimeUILayer::create());

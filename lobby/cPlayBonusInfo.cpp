@@ -33,7 +33,6 @@ constexpr const char* kFile = "spr/lobby.q7spr";
 constexpr const char* kLeftTimeKey = "playBonusLeftTime";
 constexpr const char* kEffectKey = "playBonusEffect";
 constexpr int kSceneOptionGameEnded = 1007;
-constexpr int kRowCoolDownOffset = 16;  // hours, in the reward row
 
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
 
@@ -82,8 +81,7 @@ void cPlayBonusInfo::setInfo() {
     TarnelItemManager* items = g->GetTarnelItemManager();
     const cTarnelItemManager* tables = g->getInventory() ? g->getInventory()->getTarnelItemManager() : nullptr;
     const _REWARD_THREE_TIME_GAME* row = tables ? tables->GetPlayBonusReward(counts.nThreeTimePlayRewardCount) : nullptr;
-    int32_t coolHours = 0;
-    if (row) std::memcpy(&coolHours, reinterpret_cast<const char*>(row) + kRowCoolDownOffset, sizeof(coolHours));
+    const int32_t coolHours = row ? row->nHours : 0;
     m_gamesNeeded = items ? items->GetRewardThreeTimeGameValue() : 0;
     m_gamesPlayed = counts.nThreeTimePlayCount;
     m_coolDownEnd = counts.nThreeTimePlayRewardTime + static_cast<int64_t>(coolHours) * 3600;

@@ -93,7 +93,8 @@ struct _REWARD_THREE_TIME_GAME {
     int32_t nActive;         ///< +4 1: the row is offered
     int32_t reserved8;       ///< +8
     int32_t nHeldValue;      ///< +12 the value the holder keeps from the first row that has one
-    uint8_t reserved16[20];  ///< +16 read by the client
+    int32_t nHours;          ///< +16 the play window (cool-down) in hours
+    uint8_t reserved20[16];  ///< +20 read by the client
 };
 
 /// One row of the album rewards (116 bytes).
@@ -153,7 +154,8 @@ static_assert(sizeof(_RETURN_RECOMMENDER_REWARD_INFO) == 82, "_RETURN_RECOMMENDE
 static_assert(sizeof(_NEWPLAYER_REWARD_INFO) == 76, "_NEWPLAYER_REWARD_INFO is 76 bytes");
 static_assert(sizeof(_FIRST_LOGIN_REWARD_INFO) == 56, "_FIRST_LOGIN_REWARD_INFO is 56 bytes");
 static_assert(sizeof(_OLD_VERSION_REWARD) == 48, "_OLD_VERSION_REWARD is 48 bytes");
-static_assert(sizeof(_REWARD_THREE_TIME_GAME) == 36 && offsetof(_REWARD_THREE_TIME_GAME, nHeldValue) == 12,
+static_assert(sizeof(_REWARD_THREE_TIME_GAME) == 36 && offsetof(_REWARD_THREE_TIME_GAME, nHeldValue) == 12 &&
+                  offsetof(_REWARD_THREE_TIME_GAME, nHours) == 16,
               "_REWARD_THREE_TIME_GAME");
 static_assert(sizeof(_ALBUM_REWARD_INFO) == 116, "_ALBUM_REWARD_INFO is 116 bytes");
 static_assert(sizeof(_stGAME_REWARD_ADD_FOR_ALBUM) == 44, "_stGAME_REWARD_ADD_FOR_ALBUM is 44 bytes");

@@ -661,7 +661,8 @@ void CObjectPlayer::PLAYER_ADVENTURE_LEVELUP_ALARM(int delayMs, CMessengerObject
         if (auto* bg = dynamic_cast<CCQ7Sprite*>(popup->getControl("<scene>bg"))) {
             if (const XTrackData* track = bg->getTrack("adventure_level", "<_text>level"))
                 textAt = static_cast<float>(track->start) * 0.001f;
-            length = CCQ7SpriteACT::getAniLengthQ7UILayer("spr/GradeUp.q7spr", "adventure_level");
+            const float scene = CCQ7SpriteACT::getAniLengthQ7UILayer("spr/GradeUp.q7spr", "adventure_level");
+            if (scene > 0) length = scene;
         }
         const bool max = m_bAdventureLevelMax;
         auto showTexts = [popup, level, rise, max]() {

@@ -148,7 +148,7 @@ protected:
     void bonusState(int played, int needed, int coolHours, int64_t lastTime) {
         _REWARD_THREE_TIME_GAME row{};
         row.nActive = 1;
-        std::memcpy(row.reserved16, &coolHours, sizeof(coolHours));
+        row.nHours = coolHours;
         bonusItems.m_vecRewardThreeTimeGame.assign(1, row);
         bonusItems.m_nRewardThreeTimeGameValue = needed;
         global->m_PlayBonusRewardInfo.nThreeTimePlayCount = played;

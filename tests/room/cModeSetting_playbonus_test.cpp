@@ -44,7 +44,7 @@ protected:
             row.nKey = static_cast<int32_t>(i);
             row.nActive = 1;
             row.nHeldValue = i == 0 ? needed : 0;
-            std::memcpy(row.reserved16, &coolHours[i], sizeof(int32_t));
+            row.nHours = coolHours[i];
             rows.push_back(row);
         }
         ASSERT_TRUE(writeRecords("Data/RewardThreeTimeGame.dat", rows));

@@ -31,7 +31,6 @@ namespace {
 constexpr const char* kFile = "spr/pop_result.q7spr";
 constexpr const char* kGaugeFile = "spr/gauge01.q7spr";
 constexpr const char* kGaugeWatchKey = "threeTimeGauge";
-constexpr int kRowHoursOffset = 16;  // the window length in hours, in the reward row
 constexpr int kTagCheckShow = 3;     // the delayed "<scene>check"
 
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
@@ -42,9 +41,7 @@ const cTarnelItemManager* tables() {
 }
 
 int64_t windowHours(const _REWARD_THREE_TIME_GAME* row) {
-    int32_t hours = 0;
-    if (row) std::memcpy(&hours, reinterpret_cast<const char*>(row) + kRowHoursOffset, sizeof(hours));
-    return hours;
+    return row ? row->nHours : 0;
 }
 
 int32_t dailyLimit() {

@@ -72,7 +72,7 @@ protected:
         _REWARD_THREE_TIME_GAME row{};
         row.nKey = key;
         row.nActive = 1;
-        std::memcpy(row.reserved16, &hours, sizeof(hours));
+        row.nHours = hours;
         items.m_vecRewardThreeTimeGame.assign(1, row);
     }
     /// The local play-count record: row 7, games played of needed, the cycle flag, the window start.
