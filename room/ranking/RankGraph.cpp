@@ -55,7 +55,8 @@ bool StepGraphBars(CCQ7UILayer* layer, GraphBars& bars, int tag, float dt) {
     for (int i = 0; i < 5; ++i) {
         const size_t k = static_cast<size_t>(i);
         CCQ7UILayer* bar = BarOf(layer, i + 1, tag);
-        if (!bars.done[k] && bars.times[k] >= bars.targets[k]) {
+        // A target past the animation's end stops at its last frame.
+        if (!bars.done[k] && bars.times[k] >= std::min(bars.targets[k], bars.length - 0.001f)) {
             bars.done[k] = true;
             if (bar) bar->stopAllActions();
         }

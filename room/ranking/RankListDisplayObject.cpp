@@ -47,12 +47,8 @@ void AddTopEmblem(CCQ7UILayer* row, int rank) {
     if (!layer || rank < 1 || rank > 3) return;
     char scene[16];
     std::snprintf(scene, sizeof scene, "rank_%02d", rank);
-    CCQ7Sprite* medal = CCQ7Sprite::spriteMultiSceneWithFile("spr/emblem.q7spr", scene);
-    if (!medal) return;
-    gfx::Rect bounds;
-    cUtil::fitIntoTarget(medal, layer, medal->aniGetBoundingRect(bounds, true) ? bounds.size : gfx::Size());
     layer->removeChildByTag(kTopEmblemTag, true);
-    layer->addChild(medal, 0, kTopEmblemTag);
+    if (CCQ7Sprite* medal = cUtil::addEmblem(layer, scene, false, true)) medal->setTag(kTopEmblemTag);
 }
 
 /// A text control's own text with the token replaced.

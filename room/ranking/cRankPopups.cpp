@@ -18,6 +18,7 @@
 #include "room/ranking/RankingRules.h"
 #include "rules/TarnelItemManager.h"
 #include "rules/TarnelItemRecords_rewards.h"
+#include "text/UtilTableAccess.h"
 #include "text/CLocalizeManager.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
@@ -67,11 +68,7 @@ void PlayEffect(int id) {
     if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(id, false);
 }
 
-std::string Field(const char* bytes, size_t size) { return std::string(bytes, strnlen(bytes, size)); }
-template <size_t N>
-std::string Field(const char (&bytes)[N]) {
-    return Field(bytes, N);
-}
+using utiltables::Field;
 
 /// The percentage grade whose score bracket holds the score, or null.
 const _ALLRANK_REWARD_INFO* GradeOfScore(int64_t score) {

@@ -7,6 +7,7 @@
 #include "rules/TarnelItemManager.h"
 #include "rules/TarnelItemRecords_rewards.h"
 #include "text/cStringTable.h"
+#include "text/UtilTableAccess.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7SpriteACT.h"
@@ -18,8 +19,7 @@ namespace {
 constexpr const char* kIconKey = "gradeIcon";
 constexpr const char* kCloseKey = "gradeClose";
 
-/// A fixed-width text field of a row (not always terminated).
-std::string field(const char (&text)[16]) { return std::string(text, strnlen(text, sizeof(text))); }
+using utiltables::Field;
 
 std::string tableText(const std::string& key) {
     return std::string(cSingleton<cStringTable>::sharedClass()->getText(key.c_str()).c_str());
@@ -57,11 +57,11 @@ bool cGradeUpDown::InitGradeUpDown(int64_t scoreBefore, int64_t scoreAfter, int3
     const _ALLRANK_REWARD_INFO* newRow =
         items->GetAllRankRewardInfoPro(after, m_type == GRADE_UPDOWNTYPE_CAUTION ? 1 : 0);
     if (!beforeRow || !newRow) return false;
-    m_beforeName = tableText(field(beforeRow->szGradeName));
-    m_beforeEmblem = field(beforeRow->szEmblem);
-    m_newName = tableText(field(newRow->szGradeName));
-    m_newEmblem = field(newRow->szEmblem);
-    if (field(beforeRow->szGradeName).empty() || field(newRow->szGradeName).empty()) return false;
+    m_beforeName = tableText(Field(beforeRow->szGradeName));
+    m_beforeEmblem = Field(beforeRow->szEmblem);
+    m_newName = tableText(Field(newRow->szGradeName));
+    m_newEmblem = Field(newRow->szEmblem);
+    if (Field(beforeRow->szGradeName).empty() || Field(newRow->szGradeName).empty()) return false;
 
     if (m_type == GRADE_UPDOWNTYPE_CAUTION) {
         if (CCQ7Font* lose = getControlAsCCQ7Font("<_text>text3")) {
