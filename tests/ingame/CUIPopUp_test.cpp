@@ -471,7 +471,11 @@ TEST_F(PopupFactoryTest, CityInformationFillsTheNamedControlsOfThePopup) {
     ASSERT_NE(nullptr, file);
     std::fputs("font", file);
     std::fclose(file);
-    const std::string font = CCQ7UILayer::s_defaultFontName;
+    // The default font is put back even when an assertion ends the test early.
+    struct RestoreFont {
+        std::string font = CCQ7UILayer::s_defaultFontName;
+        ~RestoreFont() { CCQ7UILayer::s_defaultFontName = font; }
+    } restoreFont;
     CCQ7UILayer::s_defaultFontName = dir.path() + "/tovi.ttf";
     Q7SprWriter city;
     city.sheet(32, 16);
@@ -531,7 +535,6 @@ TEST_F(PopupFactoryTest, CityInformationFillsTheNamedControlsOfThePopup) {
     popup->changCtrlMultiScene("<scene>titlebar", "<text>", text);
     EXPECT_EQ(1u, bar->getChildren().size()) << "a text is not put on a scene control";
     popup->changCtrlMultiScene("<text>missing", "<text>", text);
-    CCQ7UILayer::s_defaultFontName = font;
 }
 
 TEST_F(PopupFactoryTest, ThePopupFliesOutOfTheBlockToTheWindowCentre) {
