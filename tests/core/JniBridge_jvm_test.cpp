@@ -239,7 +239,7 @@ std::string captureStdout(const std::function<void()>& work) {
 class JniBridgeJvm : public HostEngineFixture {
 protected:
     static void SetUpTestSuite() {
-        ASSERT_NE(testjvm::attach(), nullptr) << "JNI_CreateJavaVM failed for " << ORVITH_JAR;
+        ASSERT_NE(testjvm::attach(), nullptr) << "JNI_CreateJavaVM failed for " << testsupport::jarPath();
         ASSERT_TRUE(testjvm::registerNatives(kNatives));
     }
 

@@ -107,7 +107,7 @@ std::string nativeSymbol(const NativeRow& row) { return testjvm::nativeSymbol(ro
 class JniBridge : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ASSERT_NE(testjvm::attach(), nullptr) << "JNI_CreateJavaVM failed for " << ORVITH_JAR;
+        ASSERT_NE(testjvm::attach(), nullptr) << "JNI_CreateJavaVM failed for " << testsupport::jarPath();
         std::vector<testjvm::Native> natives;
         for (const NativeRow& row : kNatives) {
             if (row.exportedNow && std::string(row.className) == "org/orvith/host/GfxRenderer") {

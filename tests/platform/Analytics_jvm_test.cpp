@@ -33,7 +33,7 @@ using Strings = std::vector<std::string>;
 class AnalyticsJvm : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(testjvm::attach(), nullptr) << "JNI_CreateJavaVM failed for " << ORVITH_JAR;
+        ASSERT_NE(testjvm::attach(), nullptr) << "JNI_CreateJavaVM failed for " << testsupport::jarPath();
         testjvm::resetJavaSide();
         gfx::UserDefault::destroyInstance();
         gfx::UserDefault::setFileLocation(dir_.file("settings.txt"));

@@ -16,7 +16,7 @@ constexpr const char* kOnResultSignature = "(IILjava/lang/String;Ljava/lang/Stri
 class OptionPushJvm : public utiltest::UtilSceneFixture {
 protected:
     static void SetUpTestSuite() {
-        ASSERT_NE(testjvm::attach(), nullptr) << "JNI_CreateJavaVM failed for " << ORVITH_JAR;
+        ASSERT_NE(testjvm::attach(), nullptr) << "JNI_CreateJavaVM failed for " << testsupport::jarPath();
         ASSERT_TRUE(
             testjvm::registerNatives({{"com/velmora/Y4/VelmoraS/KZResult", "NativeOnResult", kOnResultSignature}}));
     }

@@ -25,7 +25,7 @@ using testjvm::StaticCall;
 constexpr const char* kOnResultSignature = "(IILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
 
 void bindJavaSide() {
-    ASSERT_NE(testjvm::attach(), nullptr) << "JNI_CreateJavaVM failed for " << ORVITH_JAR;
+    ASSERT_NE(testjvm::attach(), nullptr) << "JNI_CreateJavaVM failed for " << testsupport::jarPath();
     ASSERT_TRUE(testjvm::registerNatives({{"com/velmora/Y4/VelmoraS/KZResult", "NativeOnResult", kOnResultSignature}}));
 }
 

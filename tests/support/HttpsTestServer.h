@@ -15,6 +15,8 @@
 #include <system_error>
 #include <vector>
 
+#include "TestPaths.h"
+
 namespace testsupport {
 
 /// Certificates made with the openssl command in a fresh temporary folder:
@@ -81,7 +83,7 @@ public:
         : filesDir_(filesDir) {
         int out[2];
         if (!certs.ok() || pipe(out) != 0) return;
-        const std::string script = std::string(ORVITH_SOURCE_DIR) + "/tests/support/https_server.py";
+        const std::string script = std::string(testsupport::sourceDir()) + "/tests/support/https_server.py";
         const std::string cert = certs.path("server.pem"), key = certs.path("server.key");
         const std::string altCert = certs.path("wrongname.pem"), altKey = certs.path("wrongname.key");
         pid_ = fork();

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "TestPaths.h"
 #include "host/engine/JniHelper.h"
 
 /// Everything a *_jvm_test.cpp needs to run the library against the Java stand-ins.
 ///
 /// - One VM per process (a VM cannot be created twice in one process): made on the first vm() call
-///   with -Djava.class.path=ORVITH_JAR, -Dorvith.writablePath=kWritablePath and -Xcheck:jni, never
+///   with -Djava.class.path=testsupport::jarPath(), -Dorvith.writablePath=kWritablePath and -Xcheck:jni, never
 ///   destroyed. attach() also hands it to gfx::JniHelper.
 /// - Natives: the VM looks natives up only in libraries loaded through System.load / loadLibrary,
 ///   never in the program itself, and loading liborvith.so would bring a second copy of the engine
@@ -34,7 +35,7 @@ constexpr const char* kWritablePath = "/tmp/orvith-jvm-test";
 /// The one VM of this process, or null when it cannot be created.
 inline JavaVM* vm() {
     static JavaVM* s_vm = []() -> JavaVM* {
-        std::string classPath = std::string("-Djava.class.path=") + ORVITH_JAR;
+        std::string classPath = std::string("-Djava.class.path=") + testsupport::jarPath();
         std::string writable = std::string("-Dorvith.writablePath=") + kWritablePath;
         std::string checks = "-Xcheck:jni";
         JavaVMOption options[3] = {};
@@ -104,7 +105,7 @@ struct Native {
 inline bool registerNatives(const std::vector<Native>& natives) {
     JNIEnv* env = attach();
     if (!env) {
-        ADD_FAILURE() << "no Java VM for " << ORVITH_JAR;
+        ADD_FAILURE() << "no Java VM for " << testsupport::jarPath();
         return false;
     }
     bool ok = true;
