@@ -60,6 +60,8 @@ protected:
         option_->setSEOn(true);
         option_->setBGMVolum(0.8f);
         option_->setSEVolum(0.4f);
+        // An earlier test of the program may have left a manager with its current music.
+        cSingleton<cSoundManager>::purgeSharedClass();
         sound_ = cSingleton<cSoundManager>::sharedClass();
         sound_->Init();
         AudioEngine::clearCallLog();
