@@ -1,5 +1,5 @@
 // @file The master-server and game-server stand-in: several clients at once, bad requests closing only their own
-// connection.
+// connection, and the bytes of the login and room records it sends.
 #include "host/server/cLoginStandIn.h"
 
 #include <arpa/inet.h>
@@ -263,6 +263,151 @@ TEST_F(LoginStandInTest, ConnectionsPastTheLimitAreTurnedAwayWithALogLine) {
     EXPECT_EQ(extra.body(4000), nullptr);
     EXPECT_TRUE(logHas("turned away, 32 clients already"));
     EXPECT_EQ(server.clientCount(0), standin::LoginStandIn::kMaxClients);
+}
+
+/// A record's expected bytes, written field by field at their documented offsets, little-endian by hand.
+class Golden {
+public:
+    explicit Golden(size_t size) : m_bytes(size, '\0') {}
+    Golden& i8(size_t offset, uint64_t value) { return le(offset, value, 1); }
+    Golden& i16(size_t offset, uint64_t value) { return le(offset, value, 2); }
+    Golden& i32(size_t offset, uint64_t value) { return le(offset, value, 4); }
+    Golden& i64(size_t offset, uint64_t value) { return le(offset, value, 8); }
+    Golden& text(size_t offset, const std::string& value) {
+        m_bytes.replace(offset, value.size(), value);
+        return *this;
+    }
+    const std::string& str() const { return m_bytes; }
+
+private:
+    Golden& le(size_t offset, uint64_t value, size_t width) {
+        for (size_t i = 0; i < width; ++i) m_bytes.at(offset + i) = static_cast<char>((value >> (8 * i)) & 0xFF);
+        return *this;
+    }
+    std::string m_bytes;
+};
+
+/// "" when `actual` is `expected`, else where they first differ.
+std::string difference(const std::string& expected, const std::string* actual) {
+    if (!actual) return "no such message";
+    const size_t common = std::min(expected.size(), actual->size());
+    for (size_t i = 0; i < common; ++i) {
+        if (expected[i] != (*actual)[i]) {
+            return "byte " + std::to_string(i) + ": expected " +
+                   std::to_string(static_cast<unsigned char>(expected[i])) + ", got " +
+                   std::to_string(static_cast<unsigned char>((*actual)[i]));
+        }
+    }
+    if (expected.size() != actual->size()) {
+        return "size: expected " + std::to_string(expected.size()) + ", got " + std::to_string(actual->size());
+    }
+    return "";
+}
+
+/// The user record: the fields the stand-in fills, at their offsets in the 2,587 bytes.
+Golden& userRecord(Golden& golden, size_t at, uint64_t uid, const std::string& nick, uint64_t exp, uint64_t unum) {
+    return golden.i64(at + 0, uid).text(at + 81, nick).i32(at + 155, exp).i32(at + 962, unum);
+}
+
+class LoginStandInRecordsTest : public LoginStandInTest {
+protected:
+    void SetUp() override {
+        LoginStandInTest::SetUp();
+        standin::Script& s = server.script();
+        // Every byte of a number differs, so a field one byte off or in the wrong order shows.
+        s.seqNo = 0x0102030405060708;
+        s.groupNo = 0x1112;
+        s.chanNo = 0x2122;
+        s.serverNo = 0x3132;
+        s.reviewMode = 1;
+        s.userUID = 0x4142434445464748;
+        s.nickName = "Golden";
+        s.exp = 0x51525354;
+        s.money = 0x6162636465666768;
+        s.groupNumber = 0x0708;
+        s.channelNumber = 0x090A;
+        s.serverTime = 0x0000000171727374;
+        s.newLogin = 1;
+        s.accountFound = 1;
+        s.accountUID = 0x2122232425262728;
+        s.accountNick = "Earlier";
+        s.accountExp = 0x0A0B0C0D;
+        s.roomNum = 0x1234;
+        s.roomKey = 0x0F0E0D0C0B0A0908;
+    }
+};
+
+TEST_F(LoginStandInRecordsTest, TheMasterAnswersMatchTheirDocumentedBytes) {
+    RawClient& master = connect(0);
+    ASSERT_TRUE(until([&] { return master.body(4000) != nullptr; }));
+    EXPECT_EQ("", difference(Golden(8).i32(0, 1).i32(4, 60).str(), master.body(4000)));
+
+    ASSERT_TRUE(master.request(4001, std::string(79, '\0')));
+    ASSERT_TRUE(master.request(4002, std::string(100, '\0')));
+    ASSERT_TRUE(until([&] { return master.body(16001) != nullptr; }));
+
+    // 16000: int32 result, then the 148-byte destination record.
+    Golden dest(4 + 148);
+    dest.i32(0, 0).text(4 + 0, "127.0.0.1").i16(4 + 129, server.gamePort()).i64(4 + 133, 0x0102030405060708);
+    dest.i16(4 + 141, 0x1112).i16(4 + 143, 0x2122).i16(4 + 145, 0x3132).i8(4 + 147, 1);
+    EXPECT_EQ("", difference(dest.str(), master.body(16000)));
+
+    // 16001: found, an unread int32, the account's user record.
+    Golden account(8 + 2587);
+    account.i32(0, 1);
+    userRecord(account, 8, 0x2122232425262728, "Earlier", 0x0A0B0C0D, 21);
+    EXPECT_EQ("", difference(account.str(), master.body(16001)));
+}
+
+TEST_F(LoginStandInRecordsTest, TheLoginAcceptAndTheLoginTimeMatchTheirDocumentedBytes) {
+    RawClient& game = connect(1);
+    ASSERT_TRUE(until([&] { return game.body(6000) != nullptr; }));
+    ASSERT_TRUE(game.request(10030, std::string(2676, '\0')));
+    ASSERT_TRUE(game.request(15137, std::string()));
+    ASSERT_TRUE(until([&] { return game.body(25214) != nullptr; }));
+    const uint64_t now = 0x0000000171727374;
+
+    // 16006: the 2,644-byte player block (user record, group and channel), the week, then the times.
+    Golden accept(2700);
+    userRecord(accept, 0, 0x4142434445464748, "Golden", 0x51525354, 11);
+    accept.i64(1616, 0x6162636465666768);                               // tUserMoney
+    accept.i32(2567, 0).i64(2571, now + 86400).i64(2579, now);          // stCumlative_loginTime
+    accept.i16(2595, 0x0708).i16(2597, 0x090A);                         // group, channel
+    accept.i64(2644, 12).i64(2652, now - 3600).i64(2660, now + 86400);  // WEEK_DATA
+    accept.i64(2668, now).i64(2676, now + 600).i32(2684, 1).i32(2688, 32400).i64(2692, 0);
+    EXPECT_EQ("", difference(accept.str(), game.body(16006)));
+
+    EXPECT_EQ("", difference(Golden(8).i64(0, now).str(), game.body(25030)));
+    EXPECT_EQ("", difference("", game.body(25191)));
+    // 25214: the 20-byte cumulative login time record.
+    EXPECT_EQ("", difference(Golden(20).i32(0, 0).i64(4, now + 86400).i64(12, now).str(), game.body(25214)));
+}
+
+TEST_F(LoginStandInRecordsTest, TheRoomRecordsMatchTheirDocumentedBytes) {
+    RawClient& game = connect(1);
+    ASSERT_TRUE(until([&] { return game.body(6000) != nullptr; }));
+
+    // 9005: quick flag, the room record the client fills, int32 0, friendly flag.
+    Golden asked(161);
+    asked.i32(2, 11).i64(6, 0x4142434445464748).i8(79, 2).i8(80, 3).i32(121, 2).i32(125, 1);
+    asked.i8(129, 1).i8(130, 4).i8(132, 1).i16(137, 30).i16(139, 600).i32(149, 5);
+    ASSERT_TRUE(game.request(9005, std::string(1, '\0') + asked.str() + std::string(8, '\0')));
+    ASSERT_TRUE(until([&] { return game.body(16009) != nullptr; }));
+    // 16009: the same room with the server's number, key, state, count and the master's seat taken.
+    Golden created = asked;
+    created.i16(0, 0x1234).i8(79, 0).i8(80, 1).i8(81, 1).i64(141, 0x0F0E0D0C0B0A0908);
+    EXPECT_EQ("", difference(created.str(), game.body(16009)));
+
+    ASSERT_TRUE(server.push(1, 19006, standin::LoginStandIn::userEnterBody(2, 3003, "Friend")));
+    ASSERT_TRUE(server.push(1, 19001, standin::LoginStandIn::readyBody(1, 2, 7)));
+    ASSERT_TRUE(until([&] { return game.body(19001) != nullptr; }));
+    // 19006: server seat, int32, the user record, the 49-byte clan record (none).
+    Golden entered(8 + 2587 + 49);
+    entered.i32(0, 2);
+    userRecord(entered, 8, 3003, "Friend", 0, 3);
+    EXPECT_EQ("", difference(entered.str(), game.body(19006)));
+    // 19001: server seat int32, ready state uint8, result int32.
+    EXPECT_EQ("", difference(Golden(9).i32(0, 1).i8(4, 2).i32(5, 7).str(), game.body(19001)));
 }
 
 }  // namespace
