@@ -17,8 +17,10 @@
 #include <cstring>
 
 #include "data/cPlayer.h"
+#include "host/engine/Clock.h"
 #include "net/CCommMsg.h"
 #include "net/GlobalWireRecords.h"
+#include "net/cNet.h"
 
 namespace standin {
 namespace {
@@ -47,7 +49,8 @@ int listenOn(unsigned short port, unsigned short& bound) {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(port);
     socklen_t length = sizeof(address);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || ::listen(fd, 4) != 0 ||
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::listen(fd, LoginStandIn::kMaxClients) != 0 ||
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         ::close(fd);
         return -1;
@@ -56,6 +59,10 @@ int listenOn(unsigned short port, unsigned short& bound) {
     bound = ntohs(address.sin_port);
     return fd;
 }
+
+const char* serverName(int server) { return server == kMaster ? "master" : "game"; }
+
+int64_t nowMs() { return static_cast<int64_t>(gfx::Clock::tickNanoseconds() / 1000000u); }
 
 volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
@@ -75,97 +82,147 @@ LoginStandIn::~LoginStandIn() {
     }
 }
 
+int LoginStandIn::maxBody() { return cNet::kRingSize - CCommMsg::kHeaderSize; }
+
+int LoginStandIn::clientCount(int server) const {
+    return static_cast<int>(std::count_if(m_clients.begin(), m_clients.end(), [server](const Client& client) {
+        return client.server == server && client.fd >= 0;
+    }));
+}
+
 bool LoginStandIn::poll(int timeoutMs) {
-    pollfd fds[4];
-    int count = 0;
-    for (int server = 0; server < 2; ++server) {
-        const int fd = m_client[server] >= 0 ? m_client[server] : m_listen[server];
-        if (fd < 0) continue;
-        short events = POLLIN;
-        if (!m_out[server].empty()) events |= POLLOUT;
-        fds[count++] = {fd, events, 0};
+    std::vector<pollfd> fds;
+    for (int fd : m_listen) {
+        if (fd >= 0) fds.push_back({fd, POLLIN, 0});
     }
-    if (count == 0 || ::poll(fds, static_cast<nfds_t>(count), timeoutMs) <= 0) return false;
+    for (const Client& client : m_clients) {
+        fds.push_back({client.fd, static_cast<short>(client.out.empty() ? POLLIN : POLLIN | POLLOUT), 0});
+    }
     bool any = false;
-    for (int server = 0; server < 2; ++server) {
-        if (m_client[server] < 0 && m_listen[server] >= 0) {
-            const int fd = ::accept(m_listen[server], nullptr, nullptr);
-            if (fd >= 0) {
-                ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL, 0) | O_NONBLOCK);
-                int on = 1;
-                ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
-                m_client[server] = fd;
-                m_in[server].clear();
-                m_out[server].clear();
-                m_sequence[server] = 0;
-                any = true;
-                // Both servers speak first: their version window.
-                if (server == kMaster) {
-                    reply(kMaster, 4000, versionBody(m_script.masterMinVersion, m_script.masterMaxVersion));
-                } else {
-                    reply(kGame, 6000, gameVersionBody());
-                }
-            }
-        }
-        if (m_client[server] >= 0) {
-            any = readFrom(server) || any;
-            if (m_client[server] >= 0) flush(server);
+    if (!fds.empty() && ::poll(fds.data(), static_cast<nfds_t>(fds.size()), timeoutMs) > 0) {
+        const size_t before = m_clients.size();
+        for (int server = 0; server < 2; ++server) accept(server);
+        any = m_clients.size() != before;
+        for (Client& client : m_clients) {
+            if (client.fd >= 0) any = readFrom(client) || any;
+            if (client.fd >= 0) flush(client);
         }
     }
+    const int64_t now = nowMs();
+    for (Client& client : m_clients) {
+        if (client.fd >= 0 && client.begunAtMs >= 0 && now - client.begunAtMs >= m_script.readDeadlineMs) {
+            drop(client, "message of " + std::to_string(client.in.size()) + " bytes unfinished after " +
+                             std::to_string(m_script.readDeadlineMs) + " ms");
+            any = true;
+        }
+    }
+    m_clients.erase(std::remove_if(m_clients.begin(), m_clients.end(), [](const Client& c) { return c.fd < 0; }),
+                    m_clients.end());
     return any;
 }
 
+void LoginStandIn::accept(int server) {
+    if (m_listen[server] < 0) return;
+    for (;;) {
+        const int fd = ::accept(m_listen[server], nullptr, nullptr);
+        if (fd < 0) return;
+        const int number = ++m_connections;
+        if (clientCount(server) >= kMaxClients) {
+            ::close(fd);
+            m_log.push_back(std::string(serverName(server)) + " connection " + std::to_string(number) +
+                            ": turned away, " + std::to_string(kMaxClients) + " clients already");
+            continue;
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL, 0) | O_NONBLOCK);
+        int on = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+        Client client;
+        client.server = server;
+        client.fd = fd;
+        client.number = number;
+        m_clients.push_back(client);
+        // Both servers speak first: their version window.
+        if (server == kMaster) {
+            reply(kMaster, 4000, versionBody(m_script.masterMinVersion, m_script.masterMaxVersion));
+        } else {
+            reply(kGame, 6000, gameVersionBody());
+        }
+    }
+}
+
 bool LoginStandIn::waitFor(int id, int count, int timeoutMs) {
+    const auto writing = [this] {
+        return std::any_of(m_clients.begin(), m_clients.end(), [](const Client& c) { return !c.out.empty(); });
+    };
     while (this->count(id) < count) {
         // A poll woken only to write out answers is no sign of silence.
-        if (!poll(timeoutMs) && m_out[kMaster].empty() && m_out[kGame].empty()) return this->count(id) >= count;
+        if (!poll(timeoutMs) && !writing()) return this->count(id) >= count;
     }
     return true;
 }
 
-bool LoginStandIn::readFrom(int server) {
+bool LoginStandIn::readFrom(Client& client) {
     char buffer[65536];
     bool any = false;
+    bool ended = false;
     for (;;) {
-        const ssize_t n = ::recv(m_client[server], buffer, sizeof(buffer), 0);
-        if (n == 0) {
-            closeClient(server);
-            return true;
+        const ssize_t n = ::recv(client.fd, buffer, sizeof(buffer), 0);
+        if (n <= 0) {
+            ended = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+            break;
         }
-        if (n < 0) break;
-        m_in[server].append(buffer, static_cast<size_t>(n));
+        client.in.append(buffer, static_cast<size_t>(n));
         any = true;
     }
-    std::string& in = m_in[server];
-    while (in.size() >= static_cast<size_t>(CCommMsg::kHeaderSize)) {
+    // What arrived before the client hung up is still answered (as far as it can be).
+    if (any) takeMessages(client);
+    if (ended) closeClient(client);
+    return any || ended;
+}
+
+void LoginStandIn::takeMessages(Client& client) {
+    const size_t header = static_cast<size_t>(CCommMsg::kHeaderSize);
+    bool taken = false;
+    while (client.fd >= 0 && client.in.size() >= header) {
         int id = 0;
         int body = 0;
-        if (!CCommMsg::CheckInfo(in.data(), &id, &body) || body < 0) {
-            closeClient(server);
-            return true;
+        if (!CCommMsg::CheckInfo(client.in.data(), &id, &body)) {
+            drop(client, "bytes that do not open as a message");
+            return;
         }
-        const size_t whole = static_cast<size_t>(CCommMsg::kHeaderSize) + static_cast<size_t>(body);
-        if (in.size() < whole) break;
-        std::vector<char> open(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(whole));
-        open.resize(open.size() + 1024 * 1024);
+        if (body < 0 || body > maxBody()) {
+            drop(client, "header announces a body of " + std::to_string(body) + " bytes (at most " +
+                             std::to_string(maxBody()) + ")");
+            return;
+        }
+        const size_t whole = header + static_cast<size_t>(body);
+        if (client.in.size() < whole) break;
+        // Opened (unscrambled, inflated) in a buffer of the client's own read-buffer size.
+        std::vector<char> open(static_cast<size_t>(cNet::kRingSize));
+        std::memcpy(open.data(), client.in.data(), whole);
+        client.in.erase(0, whole);
+        taken = true;
         const int plain = CCommMsg::OpenInPlace(open.data(), static_cast<int>(open.size()));
-        in.erase(0, whole);
         if (plain < CCommMsg::kHeaderSize) {
-            closeClient(server);
-            return true;
+            drop(client, "message " + std::to_string(id) + " does not open");
+            return;
         }
         int16_t plainId = 0;
         std::memcpy(&plainId, open.data() + 2, sizeof(plainId));
         Received message;
-        message.server = server;
+        message.server = client.server;
         message.id = plainId;
-        message.body.assign(open.data() + CCommMsg::kHeaderSize,
-                            static_cast<size_t>(plain - CCommMsg::kHeaderSize));
+        message.body.assign(open.data() + header, static_cast<size_t>(plain) - header);
         m_received.push_back(message);
-        answer(server, message);
-        if (m_client[server] < 0) break;
+        m_answering = static_cast<int>(&client - m_clients.data());
+        answer(client.server, message);
+        m_answering = -1;
     }
-    return any;
+    if (client.in.empty()) {
+        client.begunAtMs = -1;
+    } else if (taken || client.begunAtMs < 0) {
+        client.begunAtMs = nowMs();
+    }
 }
 
 void LoginStandIn::answer(int server, const Received& message) {
@@ -240,41 +297,65 @@ std::string LoginStandIn::loginTimeBody() const {
 
 void LoginStandIn::reply(int server, int id, const std::string& body) {
     if (std::find(m_script.silent.begin(), m_script.silent.end(), id) != m_script.silent.end()) return;
+    Client* client = target(server);
+    if (!client) return;
     const auto replaced = m_script.bodyOverride.find(id);
-    push(server, id, replaced != m_script.bodyOverride.end() ? replaced->second : body);
+    send(*client, id, replaced != m_script.bodyOverride.end() ? replaced->second : body);
+}
+
+LoginStandIn::Client* LoginStandIn::target(int server) {
+    if (m_answering >= 0) {
+        Client& asking = m_clients[static_cast<size_t>(m_answering)];
+        if (asking.server == server) return asking.fd >= 0 ? &asking : nullptr;
+    }
+    for (auto it = m_clients.rbegin(); it != m_clients.rend(); ++it) {
+        if (it->server == server && it->fd >= 0) return &*it;
+    }
+    return nullptr;
 }
 
 bool LoginStandIn::push(int server, int id, const std::string& body) {
-    if (server < 0 || server > 1 || m_client[server] < 0) return false;
-    m_out[server] += wireMessage(id, body, ++m_sequence[server]);
-    return flush(server);
+    Client* client = server == kMaster || server == kGame ? target(server) : nullptr;
+    return client && send(*client, id, body);
 }
 
-bool LoginStandIn::flush(int server) {
-    std::string& out = m_out[server];
-    while (!out.empty() && m_client[server] >= 0) {
-        const ssize_t n = ::send(m_client[server], out.data(), out.size(), MSG_NOSIGNAL);
+bool LoginStandIn::send(Client& client, int id, const std::string& body) {
+    client.out += wireMessage(id, body, ++client.sequence);
+    return flush(client);
+}
+
+bool LoginStandIn::flush(Client& client) {
+    std::string& out = client.out;
+    while (!out.empty() && client.fd >= 0) {
+        const ssize_t n = ::send(client.fd, out.data(), out.size(), MSG_NOSIGNAL);
         if (n > 0) {
             out.erase(0, static_cast<size_t>(n));
             continue;
         }
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
-        closeClient(server);
+        closeClient(client);
         return false;
     }
-    return true;
+    return client.fd >= 0;
 }
 
-void LoginStandIn::closeClient(int server) {
-    if (m_client[server] >= 0) ::close(m_client[server]);
-    m_client[server] = -1;
-    m_in[server].clear();
-    m_out[server].clear();
+void LoginStandIn::drop(Client& client, const std::string& why) {
+    m_log.push_back(std::string(serverName(client.server)) + " connection " + std::to_string(client.number) + ": " +
+                    why + "; closed");
+    closeClient(client);
+}
+
+void LoginStandIn::closeClient(Client& client) {
+    if (client.fd >= 0) ::close(client.fd);
+    client.fd = -1;
+    client.in.clear();
+    client.out.clear();
+    client.begunAtMs = -1;
 }
 
 void LoginStandIn::closeClients() {
-    closeClient(kMaster);
-    closeClient(kGame);
+    for (Client& client : m_clients) closeClient(client);
+    m_clients.clear();
 }
 
 int LoginStandIn::count(int id) const {
@@ -392,13 +473,16 @@ int runMain(int argc, char** argv) {
     std::printf("master %u game %u\n", server.masterPort(), server.gamePort());
     std::fflush(stdout);
     size_t shown = 0;
+    size_t logged = 0;
     while (!g_stop) {
         server.poll(100);
-        // A client that left is replaced by the next one (a new run or a reconnect).
         for (; shown < server.received().size(); ++shown) {
             const Received& message = server.received()[shown];
-            std::fprintf(stderr, "stand-in: %s %d (%zu bytes)\n", message.server == kMaster ? "master" : "game",
-                         message.id, message.body.size());
+            std::fprintf(stderr, "stand-in: %s %d (%zu bytes)\n", serverName(message.server), message.id,
+                         message.body.size());
+        }
+        for (; logged < server.log().size(); ++logged) {
+            std::fprintf(stderr, "stand-in: %s\n", server.log()[logged].c_str());
         }
     }
     return 0;

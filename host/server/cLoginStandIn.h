@@ -59,6 +59,9 @@ struct Script {
     std::string observeFailBody;      ///< 25182 body (FRIEND_OBSERVE_GAME_INFO_RESULT + result)
     std::map<int, std::string> bodyOverride;  ///< answer id -> body sent instead of the canned one
     std::vector<int> silent;        ///< answer ids never sent
+    /// A message whose first bytes have arrived must be whole within this time (engine clock), or its
+    /// connection is closed.
+    int readDeadlineMs = 5000;
 };
 
 /// One message received by the stand-in.
@@ -68,14 +71,20 @@ struct Received {
     std::string body;  ///< plain body (unscrambled, inflated)
 };
 
-/// The two listening servers and at most one client each. Nothing blocks: `poll` accepts, reads and
-/// answers what has arrived (waiting at most `timeoutMs` for something to happen).
+/// The two listening servers, each serving up to `kMaxClients` clients at once. Nothing blocks: `poll`
+/// accepts, reads and answers what has arrived (waiting at most `timeoutMs` for something to happen).
 ///
 /// Points of attention:
 /// - The ports are ephemeral unless given; 0 from a port getter means the listen failed.
-/// - Bytes that do not open as a message close that client (a real server would do the same).
+/// - An answer goes to the client that asked; `push` sends to the newest client of a server.
+/// - A bad request closes that client alone, with a line in `log()`: bytes that do not open as a message,
+///   a header announcing a body larger than `maxBody()` (what the client's own read buffer holds), or a
+///   message left unfinished past `Script::readDeadlineMs` (read on the engine clock, so tests step it).
+/// - A connection past `kMaxClients` of its server is closed at once, with a log line.
 class LoginStandIn {
 public:
+    static constexpr int kMaxClients = 32;  ///< clients served at once by each server
+
     explicit LoginStandIn(Script script = Script(), unsigned short masterPort = 0, unsigned short gamePort = 0);
     ~LoginStandIn();
     LoginStandIn(const LoginStandIn&) = delete;
@@ -90,11 +99,17 @@ public:
     /// Polls until `count` messages with `id` have arrived, each poll waiting for the sockets at most
     /// `timeoutMs`; false when a poll found nothing more to read before that.
     bool waitFor(int id, int count, int timeoutMs = 2000);
-    /// Sends one message to the game (1) or master (0) client; false without that client.
+    /// Sends one message to the newest game (1) or master (0) client; false without a client there.
     bool push(int server, int id, const std::string& body);
-    /// Closes both clients.
+    /// Closes every client of both servers.
     void closeClients();
-    bool hasClient(int server) const { return m_client[server] >= 0; }
+    bool hasClient(int server) const { return clientCount(server) > 0; }
+    /// How many clients the master (0) or game (1) server has now.
+    int clientCount(int server) const;
+    /// Largest body a message may announce: the client's read buffer less the header.
+    static int maxBody();
+    /// Why clients were closed or turned away, one line each, oldest first.
+    const std::vector<std::string>& log() const { return m_log; }
 
     const std::vector<Received>& received() const { return m_received; }
     /// How many messages with `id` arrived.
@@ -126,19 +141,36 @@ public:
     static std::string masterChangeBody(int32_t unum, int64_t uid);
 
 private:
+    /// One connection of a server.
+    struct Client {
+        int server = 0;          ///< 0 master, 1 game
+        int fd = -1;             ///< socket, -1 once closed
+        int number = 0;          ///< connection number, for the log
+        uint16_t sequence = 0;   ///< sequence of the last message sent
+        std::string in;          ///< bytes received, not yet a whole message
+        std::string out;         ///< bytes not yet written
+        int64_t begunAtMs = -1;  ///< when the unfinished message in `in` began, -1 none
+    };
+
+    void accept(int server);
     void answer(int server, const Received& message);
     void reply(int server, int id, const std::string& body);
-    bool readFrom(int server);
-    bool flush(int server);
-    void closeClient(int server);
+    bool send(Client& client, int id, const std::string& body);
+    bool readFrom(Client& client);
+    void takeMessages(Client& client);
+    bool flush(Client& client);
+    void drop(Client& client, const std::string& why);
+    void closeClient(Client& client);
+    /// The client an answer goes to: the one being answered, else the newest of `server`; null when none.
+    Client* target(int server);
 
     Script m_script;
     int m_listen[2] = {-1, -1};
-    int m_client[2] = {-1, -1};
     unsigned short m_port[2] = {0, 0};
-    uint16_t m_sequence[2] = {0, 0};
-    std::string m_in[2];
-    std::string m_out[2];
+    std::vector<Client> m_clients;  ///< open clients of both servers, oldest first
+    int m_answering = -1;           ///< index of the client being answered, -1 none
+    int m_connections = 0;          ///< connections accepted so far
+    std::vector<std::string> m_log;  ///< why clients were closed or turned away
     std::vector<Received> m_received;
     std::string m_room;  ///< the ROOMINFO of the created room
 };
