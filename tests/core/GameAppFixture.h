@@ -19,6 +19,7 @@
 #include "host/render/Q7Log.h"
 #include "host/render/Q7Sprite.h"
 #include "net/CCommMsg.h"
+#include "text/cStringTable.h"
 #include "script/CLua.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7Popup.h"
@@ -47,6 +48,9 @@ class GameAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gfx::test::resetEngine();
+        // Managers an earlier test of the program may have left: launch must make its own.
+        cSingleton<cSceneManager>::purgeSharedClass();
+        cSingleton<cStringTable>::purgeSharedClass();
         gfx::Clock::setWallSeconds(kStartWall);
         Q7Sprite::ResetTextureModesForTest();
         std::string folderText = ::testing::TempDir() + "orvith_gameapp_XXXXXX";
