@@ -54,14 +54,14 @@ std::vector<const char*> mapKindFiles(int mapKind) {
     }
 }
 
-constexpr int kMapEventKind = 147;     ///< the event whose board files are preloaded
-constexpr unsigned int kJoinSleepMs = 100;  ///< sleep between the checks of a running worker
+constexpr int kMapEventKind = 147;  ///< the event whose board files are preloaded
 
 }  // namespace
 
 cInGameLoadData::cInGameLoadData() = default;
 
 cInGameLoadData::~cInGameLoadData() {
+    m_stop.store(true);
     setState(0);
     if (m_thread) {
         joinThread();
@@ -72,9 +72,8 @@ cInGameLoadData::~cInGameLoadData() {
 
 void cInGameLoadData::joinThread() {
     if (!m_thread) return;
-    while (m_thread->IsThreadRunning()) Q7Sleep(kJoinSleepMs);
-    delete m_thread;
-    m_thread = nullptr;
+    m_thread->Join();
+    m_thread.reset();
 }
 
 PreloadListFacts cInGameLoadData::currentFacts() {
@@ -141,7 +140,7 @@ void cInGameLoadData::StartLoad() {
     // Raised here, before the worker exists, so that a cache destroyed meanwhile waits for the worker.
     cache->setIsLoading(true);
     setState(1);
-    m_thread = new Q7Thread();
+    m_thread.reset(new Q7Thread());
     if (!m_thread->CreateThread(&cInGameLoadData::PreLoadThread, this)) {
         setState(0);
         cache->setIsLoading(false);
@@ -160,7 +159,7 @@ unsigned int cInGameLoadData::PreLoadThread(void* arg) {
     std::vector<std::pair<std::string, std::string>> files;
     files.swap(self->m_fileList);
     std::size_t next = 0;
-    while (self->getState() == 1) {
+    while (!self->m_stop.load() && self->getState() == 1) {
         if (!self->m_inGameTutorial.load() && !self->m_connected.load()) {
             self->EndLoad();
             break;

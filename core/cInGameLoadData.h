@@ -3,13 +3,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "host/engine/Ref.h"
+#include "host/render/Q7Thread.h"
 
-class Q7Thread;
 class cPreLoadManager;
 
 /// What the file list of one preload depends on, read on the main thread.
@@ -24,7 +25,7 @@ struct PreloadListFacts {
 /// shows the matching screen, and publishes a state the scene polls.
 ///
 /// What always holds: at most one worker runs per object; the object never goes away under it (a new start
-/// and the destructor wait for the old worker first).
+/// waits for the old worker to finish its list; the destructor stops it before its next file and joins it).
 ///
 /// Points of attention:
 /// - Construction, `StartLoad`, `PreLoadFileAllPush`, `publishFacts` and destruction are main thread only.
@@ -45,8 +46,9 @@ public:
     virtual void setMaxCount(int count) { m_maxCount.store(count); }
     virtual int getCurCount() const { return m_curCount.load(); }
     virtual void setCurCount(int count) { m_curCount.store(count); }
-    virtual Q7Thread* getQ7thread() const { return m_thread; }
-    virtual void setQ7thread(Q7Thread* thread) { m_thread = thread; }
+    virtual Q7Thread* getQ7thread() const { return m_thread.get(); }
+    /// Takes ownership of `thread`; a worker of the thread replaced is joined first.
+    virtual void setQ7thread(Q7Thread* thread) { m_thread.reset(thread); }
     virtual bool getReserveStop() const { return m_reserveStop.load(); }
     virtual void setReserveStop(bool stop) { m_reserveStop.store(stop); }
 
@@ -79,7 +81,7 @@ public:
     static unsigned int PreLoadThread(void* arg);
 
 private:
-    /// Waits until the thread no longer runs (100 ms sleeps), deletes it.
+    /// Joins the worker of the last start and deletes its thread.
     void joinThread();
 
     std::atomic<int> m_state{0};           ///< 1 while the worker loads
@@ -88,7 +90,8 @@ private:
     std::atomic<bool> m_reserveStop{false};  ///< a restart waits for the end of loading
     std::atomic<bool> m_connected{true};   ///< the game-server connection, as published
     std::atomic<bool> m_inGameTutorial{false};  ///< an in-game tutorial runs, as published
-    Q7Thread* m_thread = nullptr;          ///< the worker of the last start, owned
+    std::unique_ptr<Q7Thread> m_thread;    ///< the worker of the last start
+    std::atomic<bool> m_stop{false};       ///< destruction began: the worker ends before its next file
     cPreLoadManager* m_cache = nullptr;    ///< the cache the worker fills, taken before it starts
     /// Key and mapped file name of each file still to hand over; moved to the worker at its start.
     std::vector<std::pair<std::string, std::string>> m_fileList;

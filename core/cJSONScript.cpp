@@ -80,7 +80,8 @@ int cJSONScript::load(const std::atomic<bool>* abort) {
 
     std::string buffer;
     const TransferTestHooks test = getTransferTestHooks();
-    const CURLcode result = configure(curl, m_url, &buffer, test, abort) ? curl_easy_perform(curl) : CURLE_FAILED_INIT;
+    const CURLcode result =
+        configure(curl, m_url, &buffer, test, abort) ? httptransfer::perform(curl) : CURLE_FAILED_INIT;
     curl_easy_cleanup(curl);
 
     if (result == CURLE_OPERATION_TIMEDOUT || result == CURLE_FTP_ACCEPT_TIMEOUT) return LOAD_TIMEOUT;

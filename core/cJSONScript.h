@@ -33,6 +33,9 @@ public:
     struct TransferTestHooks {
         std::string caInfo;     ///< CA bundle file for peer verification; "" = system store
         long lowSpeedTime = 0;  ///< seconds below 1 byte/s before the abort; 0 = the configured 30 s
+        /// Milliseconds in which nothing moves before a transfer times out; 0 = no such check (see
+        /// `httptransfer::perform`).
+        long stallMilliseconds = 0;
     };
 
     cJSONScript();

@@ -1,16 +1,20 @@
 // @file The preload cache: animated sprites loaded ahead of the scenes that show them.
 #include "core/cPreLoadManager.h"
 
+#include <chrono>
 #include <new>
 #include <vector>
 
 #include "host/engine/Director.h"
 #include "host/engine/Scheduler.h"
+#include "host/render/Q7Log.h"
 #include "host/render/Q7Sprite.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7SpriteACT.h"
 
 namespace {
+
+std::atomic<int> g_exitWaitForTest{0};  ///< the destructor's bound set by a test, 0 for none
 
 /// Holds the cache's lock for one scope.
 class ScopedLock {
@@ -50,8 +54,13 @@ CCQ7Sprite* LoadSprite(const std::string& file) {
 cPreLoadManager::~cPreLoadManager() {
     m_stop.store(true);
     {
+        const int test = g_exitWaitForTest.load();
+        const int bound = test > 0 ? test : kExitWaitMilliseconds;
         std::unique_lock<std::mutex> waiting(m_loadingLock);
-        m_loadingDone.wait(waiting, [this]() { return !m_isLoading.load(); });
+        const bool cleared =
+            m_loadingDone.wait_for(waiting, std::chrono::milliseconds(bound), [this]() { return !m_isLoading.load(); });
+        if (!cleared)
+            Q7Log("cPreLoadManager: the loading flag is still set after %d ms; the cache goes without it", bound);
     }
     ScopedLock guard(m_lock);
     for (auto& entry : m_listData) ReleaseData(entry.second);
@@ -60,6 +69,8 @@ cPreLoadManager::~cPreLoadManager() {
     m_pending.clear();
     m_IgnoreList.clear();
 }
+
+void cPreLoadManager::setExitWaitForTest(int milliseconds) { g_exitWaitForTest.store(milliseconds); }
 
 void cPreLoadManager::setIsLoading(bool loading) {
     std::lock_guard<std::mutex> guard(m_loadingLock);

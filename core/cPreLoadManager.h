@@ -44,9 +44,14 @@ struct PRELOADDATA {
 ///   (RemovePreLoad, a clean-up, a main-thread add replacing it).
 /// - The load map kind is -1 after a reset; the loading scene sets it to the map kind it preloaded.
 /// - Destruction stops the loading worker: it raises the stop request (an add then loads nothing and
-///   the worker ends before its next file) and waits, without polling, until the loading flag is cleared.
+///   the worker ends before its next file) and waits, without polling, until the loading flag is cleared,
+///   at most `kExitWaitMilliseconds` (the file in hand takes far less). A flag still set then is logged and
+///   the cache goes all the same: the process end is not held up by a flag nobody clears.
 class cPreLoadManager : public cSingleton<cPreLoadManager> {
 public:
+    /// Longest wait of the destructor for the loading flag.
+    static constexpr int kExitWaitMilliseconds = 5000;
+
     cPreLoadManager() = default;
     ~cPreLoadManager() override;
     cPreLoadManager(const cPreLoadManager&) = delete;
@@ -91,6 +96,9 @@ public:
     void finishPending();
     /// The number of parsed files waiting for `finishPending`.
     int getPendingCount();
+
+    /// Test hook: the destructor's longest wait (0: `kExitWaitMilliseconds`).
+    static void setExitWaitForTest(int milliseconds);
 
 private:
     /// A file the worker parsed: the key, the mapped name and the parsed resource (one share held).

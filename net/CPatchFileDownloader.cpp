@@ -144,7 +144,7 @@ bool CPatchFileDownloader::downloadfile(const char* url) {
     ok = ok && curl_easy_setopt(curl, CURLOPT_XFERINFODATA, static_cast<void*>(this)) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L) == CURLE_OK;
     ok = ok && httptransfer::applyCommonOptions(curl, url, httptransfer::Schemes::HttpsOnly, kMaxRedirects);
-    const CURLcode result = ok ? curl_easy_perform(curl) : CURLE_FAILED_INIT;
+    const CURLcode result = ok ? httptransfer::perform(curl) : CURLE_FAILED_INIT;
     std::fflush(m_file);
     if (result != CURLE_OK || !m_check.accepted) {
         Q7Log("CPatchFileDownloader: %s failed (%d%s)", url, static_cast<int>(result),

@@ -184,7 +184,7 @@ bool CUrlImageCache::fetch(void* handle, const std::string& url, URL_IMAGE_INFO&
     ok = ok && curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, httptransfer::lowSpeedTime(kLowSpeedTimeSeconds)) ==
                    CURLE_OK;
-    const CURLcode result = ok ? curl_easy_perform(curl) : CURLE_FAILED_INIT;
+    const CURLcode result = ok ? httptransfer::perform(curl) : CURLE_FAILED_INIT;
     if (result != CURLE_OK) {
         Q7Log("CUrlImageCache: %s failed (%d)", url.c_str(), static_cast<int>(result));
         return false;

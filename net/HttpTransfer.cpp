@@ -3,6 +3,8 @@
 
 #include <strings.h>
 
+#include <chrono>
+
 #include "core/cJSONScript.h"
 #include "core/cProbe.h"
 
@@ -13,6 +15,87 @@ namespace {
 bool startsWith(const std::string& url, const char* prefix) {
     const size_t size = std::char_traits<char>::length(prefix);
     return url.size() > size && ::strncasecmp(url.c_str(), prefix, size) == 0;
+}
+
+constexpr int kStallPollMilliseconds = 20;  ///< longest sleep of a watched transfer between its checks
+
+/// What a transfer has done so far; it moved when this changed.
+struct Progress {
+    curl_off_t connected = 0;  ///< microseconds to the connection, 0 before
+    curl_off_t secured = 0;    ///< microseconds to the TLS handshake's end, 0 before
+    curl_off_t sent = 0;       ///< request header bytes sent
+    curl_off_t headers = 0;    ///< header bytes received
+    curl_off_t down = 0;       ///< body bytes received
+    curl_off_t up = 0;         ///< body bytes sent
+
+    static Progress of(CURL* curl) {
+        Progress p;
+        long sent = 0;
+        long headers = 0;
+        curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &p.connected);
+        curl_easy_getinfo(curl, CURLINFO_APPCONNECT_TIME_T, &p.secured);
+        curl_easy_getinfo(curl, CURLINFO_REQUEST_SIZE, &sent);
+        curl_easy_getinfo(curl, CURLINFO_HEADER_SIZE, &headers);
+        curl_easy_getinfo(curl, CURLINFO_SIZE_DOWNLOAD_T, &p.down);
+        curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &p.up);
+        p.sent = sent;
+        p.headers = headers;
+        return p;
+    }
+    bool operator!=(const Progress& o) const {
+        return connected != o.connected || secured != o.secured || sent != o.sent || headers != o.headers ||
+               down != o.down || up != o.up;
+    }
+};
+
+/// The transfer through a multi handle of its own, checked between short waits: it times out once nothing
+/// moved for `stallMilliseconds`.
+CURLcode performWatched(CURL* curl, long stallMilliseconds) {
+    CURLM* multi = curl_multi_init();
+    if (!multi) return CURLE_OUT_OF_MEMORY;
+    if (curl_multi_add_handle(multi, curl) != CURLM_OK) {
+        curl_multi_cleanup(multi);
+        return CURLE_FAILED_INIT;
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto stall = std::chrono::milliseconds(stallMilliseconds);
+    CURLcode result = CURLE_OK;
+    bool finished = false;
+    Progress seen = Progress::of(curl);
+    Clock::time_point moved = Clock::now();
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running == 0) {
+            finished = true;
+            break;
+        }
+        const Progress now = Progress::of(curl);
+        if (now != seen) {
+            seen = now;
+            moved = Clock::now();
+        } else if (Clock::now() - moved >= stall) {
+            result = CURLE_OPERATION_TIMEDOUT;
+            break;
+        }
+        if (curl_multi_poll(multi, nullptr, 0, kStallPollMilliseconds, nullptr) != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            break;
+        }
+    }
+    if (finished) {
+        int left = 0;
+        result = CURLE_FAILED_INIT;  // unless the handle reports how it ended
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg == CURLMSG_DONE && message->easy_handle == curl) result = message->data.result;
+        }
+    }
+    curl_multi_remove_handle(multi, curl);
+    curl_multi_cleanup(multi);
+    return result;
 }
 
 }  // namespace
@@ -50,10 +133,14 @@ long lowSpeedTime(long seconds) {
     return test > 0 ? test : seconds;
 }
 
+CURLcode perform(CURL* curl) {
+    const long stall = cJSONScript::getTransferTestHooks().stallMilliseconds;
+    return stall > 0 ? performWatched(curl, stall) : curl_easy_perform(curl);
+}
+
 CURL* newHandle() {
     cProbe::Listener* probe = cProbe::listener();
     return probe && probe->failHttpHandleCreation() ? nullptr : curl_easy_init();
 }
-
 
 }  // namespace httptransfer

@@ -38,6 +38,12 @@ bool applyTestCertificates(CURL* curl);
 /// The low-speed time to use: a test's shorter value, else `seconds`.
 long lowSpeedTime(long seconds);
 
+/// Runs the transfer of the handle (`curl_easy_perform`). When a test set a stall time in milliseconds, the
+/// transfer also times out (CURLE_OPERATION_TIMEDOUT, as libcurl's own low-speed abort) once nothing moved
+/// for that long: no connection step, no header and no body byte either way. libcurl's own check counts whole
+/// seconds over a window of several, so a body that stalls after its first bytes takes it about seven.
+CURLcode perform(CURL* curl);
+
 /// A new easy handle, or null (also when the probe listener makes creation fail).
 CURL* newHandle();
 

@@ -104,7 +104,7 @@ int cHttpRequest::perform(std::string& answer) const {
     ok = ok && curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, httptransfer::lowSpeedTime(kLowSpeedTimeSeconds)) ==
                    CURLE_OK;
     ok = ok && httptransfer::applyCommonOptions(curl, request.url, httptransfer::Schemes::HttpOrHttps, kMaxRedirects);
-    const CURLcode result = ok ? curl_easy_perform(curl) : CURLE_FAILED_INIT;
+    const CURLcode result = ok ? httptransfer::perform(curl) : CURLE_FAILED_INIT;
     curl_easy_cleanup(curl);
     curl_slist_free_all(headers);
 

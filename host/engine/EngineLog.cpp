@@ -1,6 +1,7 @@
 // @file The one log of the library and its stand-ins.
 #include "host/engine/EngineLog.h"
 
+#include <condition_variable>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -10,13 +11,20 @@ namespace {
 
 using Sink = std::function<void(const std::string&)>;
 
+/// A sink and the number of its calls running now.
+struct SinkSlot {
+    explicit SinkSlot(Sink function) : call(std::move(function)) {}
+    const Sink call;  ///< the test sink
+    int running = 0;  ///< calls in progress on any thread, guarded by the state lock
+};
+
 struct LogState {
-    std::mutex lock;                  ///< guards the fields below but `sink`, and the writes to stderr
-    std::recursive_mutex sinkLock;    ///< guards `sink`: one sink call at a time, re-entered by a sink that logs
-    std::shared_ptr<const Sink> sink; ///< test sink, replaces stderr
-    bool capturing = false;           ///< lines are collected into `lines`
-    bool quiet = false;               ///< stderr output dropped
-    std::vector<std::string> lines;   ///< lines of the running capture
+    std::mutex lock;                   ///< guards the fields below and the writes to stderr; never held in a sink
+    std::condition_variable returned;  ///< a sink call ended
+    std::shared_ptr<SinkSlot> sink;    ///< test sink, replaces stderr
+    bool capturing = false;            ///< lines are collected into `lines`
+    bool quiet = false;                ///< stderr output dropped
+    std::vector<std::string> lines;    ///< lines of the running capture
 };
 
 /// Set while this thread runs the sink: its own lines skip the sink (no endless recursion).
@@ -26,6 +34,24 @@ LogState& state() {
     static LogState* s = new LogState();  // never destroyed: logging may run during exit
     return *s;
 }
+
+/// One sink call of this thread: counted while it runs, so that a replacement can wait for it.
+class SinkCall {
+public:
+    SinkCall(LogState& s, SinkSlot& slot) : m_state(s), m_slot(slot) { t_inSink = true; }
+    ~SinkCall() {
+        t_inSink = false;
+        std::lock_guard<std::mutex> guard(m_state.lock);
+        --m_slot.running;
+        m_state.returned.notify_all();
+    }
+    SinkCall(const SinkCall&) = delete;
+    SinkCall& operator=(const SinkCall&) = delete;
+
+private:
+    LogState& m_state;  ///< the log
+    SinkSlot& m_slot;   ///< the sink called, kept alive by the caller
+};
 
 }  // namespace
 
@@ -56,27 +82,29 @@ void logLine(const std::string& text) {
     std::string line = text;
     while (!line.empty() && line.back() == '\n') line.pop_back();
     LogState& s = state();
-    // The sink runs outside the state lock: it may log, capture or change the sink itself.
-    std::lock_guard<std::recursive_mutex> sinkGuard(s.sinkLock);
-    const std::shared_ptr<const Sink> sink = t_inSink ? nullptr : s.sink;
+    std::shared_ptr<SinkSlot> sink;  // declared first: released after the call's count, outside the lock
     {
         std::lock_guard<std::mutex> guard(s.lock);
+        if (!t_inSink) sink = s.sink;
         if (s.capturing) s.lines.push_back(line);
         if (!s.capturing && !sink && !s.quiet) std::fprintf(stderr, "%s\n", line.c_str());
+        if (!sink) return;
+        ++sink->running;
     }
-    if (!sink) return;
-    struct InSink {
-        InSink() { t_inSink = true; }
-        ~InSink() { t_inSink = false; }
-    } inSink;
-    (*sink)(line);
+    // No lock is held here: the sink may log, capture, change the sink or wait for threads that log.
+    SinkCall call(s, *sink);
+    sink->call(line);
 }
 
 void setLogSink(std::function<void(const std::string&)> sink) {
     LogState& s = state();
-    // Waits for a sink call of another thread: once this returns, the old sink is not called again.
-    std::lock_guard<std::recursive_mutex> sinkGuard(s.sinkLock);
-    s.sink = sink ? std::make_shared<const Sink>(std::move(sink)) : nullptr;
+    std::shared_ptr<SinkSlot> old;  // destroyed after the lock is released: its captures may log
+    std::unique_lock<std::mutex> guard(s.lock);
+    old = std::move(s.sink);
+    s.sink = sink ? std::make_shared<SinkSlot>(std::move(sink)) : nullptr;
+    // Calls of the old sink on other threads end first. From inside a sink nothing is waited for: two sinks
+    // replacing the sink at once would wait for each other.
+    if (old && !t_inSink) s.returned.wait(guard, [&old]() { return old->running == 0; });
 }
 
 void setLogQuiet(bool quiet) {

@@ -14,8 +14,9 @@ namespace gfx {
 /// - `Q7Log` of the renderer stand-in writes to this same log: one sink, one capture.
 /// - Safe from any thread; lines are never interleaved. A null format writes nothing.
 /// - A line goes to the running capture and to the sink when either is set, else to stderr (unless quiet).
-/// - The sink is called without the log's lock held, one call at a time: it may log (its own lines skip
-///   the sink), capture or set another sink.
+/// - The sink is called with no lock of the log held, so calls from several threads may run at once (a sink
+///   guards what it shares): it may log (its own lines skip the sink), capture, set another sink, or wait
+///   for threads that log.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 /// `log` with a va_list.
@@ -24,8 +25,9 @@ void logv(const char* format, va_list args);
 /// Writes one finished line (no formatting).
 void logLine(const std::string& line);
 
-/// Sends every log line to `sink` instead of stderr; an empty function restores stderr. Waits for a sink
-/// call running on another thread, so the old sink is not called once this returns.
+/// Sends every log line to `sink` instead of stderr; an empty function restores stderr. Waits for the old
+/// sink's calls running on other threads, so it is not called once this returns; called from inside a sink,
+/// it waits for nothing.
 void setLogSink(std::function<void(const std::string& line)> sink);
 
 /// Drops lines that would go to stderr (fuzz runs); captures and sinks still see them.

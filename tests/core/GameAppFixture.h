@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,10 @@ protected:
         unsetenv(cGameApp::kTwitterSecretEnv);
         cCallTrace::reset();
         cCallTrace::setEnabled(true);
-        gfx::setLogSink([this](const std::string& line) { m_logLines.push_back(line); });
+        gfx::setLogSink([this](const std::string& line) {
+            std::lock_guard<std::mutex> guard(m_logLock);  // workers log too
+            m_logLines.push_back(line);
+        });
         Q7LogCapture::Start();
     }
 
@@ -121,10 +125,16 @@ protected:
     }
 
     cSceneManager* sceneManager() { return cSceneManager::sharedClass(); }
+    /// The engine log lines of this test so far.
+    std::vector<std::string> logLines() {
+        std::lock_guard<std::mutex> guard(m_logLock);
+        return m_logLines;
+    }
 
     cGameApp* m_app = nullptr;
     std::string m_folder;                 ///< this test's writable root
-    std::vector<std::string> m_logLines;  ///< engine log lines of this test
+    std::vector<std::string> m_logLines;  ///< engine log lines of this test (read through `logLines`)
+    std::mutex m_logLock;                 ///< guards m_logLines against the workers' lines
 };
 
 }  // namespace gameapp_test

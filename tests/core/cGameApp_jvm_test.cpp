@@ -60,7 +60,8 @@ TEST_F(GameAppJvmTest, CredentialsReachTheJavaSideButNoLog) {
     EXPECT_EQ(testjvm::callCount("TwitterManager.init"), 1);
     EXPECT_TRUE(testjvm::StaticCall("com/velmora/Y4/Twitter/TwitterManager", "isInitialised", "()Z").callBool());
     std::vector<std::string> lines = testjvm::logLines();
-    lines.insert(lines.end(), m_logLines.begin(), m_logLines.end());
+    const std::vector<std::string> engineLines = logLines();
+    lines.insert(lines.end(), engineLines.begin(), engineLines.end());
     const std::vector<std::string> q7Lines = Q7LogCapture::Lines();
     lines.insert(lines.end(), q7Lines.begin(), q7Lines.end());
     for (const std::string& line : lines) {

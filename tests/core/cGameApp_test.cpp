@@ -439,7 +439,8 @@ TEST_F(GameAppTest, SocialNetworkCredentialsComeFromTheSettingAndAreNeverLogged)
 
     EXPECT_TRUE(cCallTrace::contains("cTwitter::init"));
     std::vector<std::string> everything = cCallTrace::calls();
-    everything.insert(everything.end(), m_logLines.begin(), m_logLines.end());
+    const std::vector<std::string> engineLines = logLines();
+    everything.insert(everything.end(), engineLines.begin(), engineLines.end());
     const std::vector<std::string> q7Lines = Q7LogCapture::Lines();
     everything.insert(everything.end(), q7Lines.begin(), q7Lines.end());
     for (const std::string& line : everything) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "host/engine/GLProgramCache.h"
 #include "host/engine/Ref.h"
 #include "host/engine/Scheduler.h"
+#include "host/render/Q7Log.h"
 #include "host/render/Q7Thread.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
@@ -216,6 +219,23 @@ TEST_F(cPreLoadManagerTest, DestructionStopsTheLoadingWorkerAndWaitsForIt) {
     cPreLoadManager::purgeSharedClass();  // would wait for ever if the worker were not asked to stop
     EXPECT_TRUE(run.sawStop.load()) << "the destructor returned before the worker stopped";
     worker.Join();
+}
+
+TEST_F(cPreLoadManagerTest, DestructionWaitsForAFlagNobodyClearsOnlyUpToItsBound) {
+    cPreLoadManager::setExitWaitForTest(50);
+    Q7LogCapture::Start();
+    auto* stuck = new cPreLoadManager();
+    stuck->setIsLoading(true);  // no worker will clear it
+    std::thread destroying([stuck]() { delete stuck; });
+    std::future<void> done = std::async(std::launch::async, [&destroying]() { destroying.join(); });
+    const bool ended = done.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!ended) stuck->setIsLoading(false);  // frees the destructor of an unbounded wait
+    done.wait();
+    const std::vector<std::string> lines = Q7LogCapture::Stop();
+    cPreLoadManager::setExitWaitForTest(0);
+    EXPECT_TRUE(ended) << "the destructor waited for ever";
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("still set after 50 ms"), std::string::npos) << lines[0];
 }
 
 TEST_F(cPreLoadManagerTest, AFileTheWorkerParsedBecomesAnEntryOnTheMainThread) {

@@ -464,7 +464,7 @@ TEST_F(PatchWorldTest, WebFailuresAndUnknownWorldsTakeTheirCodes) {
         const char* path;
         bool noHandle;
         int code;
-    } rows[] = {{"/files/world.json", true, 3010}, {"/stall", false, 3110}, {"/status/404", false, 3210}};
+    } rows[] = {{"/files/world.json", true, 3010}, {"/status/404", false, 3210}};
     for (const auto& row : rows) {
         resetAll();
         SetUp();
@@ -482,6 +482,14 @@ TEST_F(PatchWorldTest, WebFailuresAndUnknownWorldsTakeTheirCodes) {
     runWorldStep(std::string());
     EXPECT_EQ(state(), cPatchScene::STATE_ERR_NO_SERVER);
     EXPECT_EQ(disconnectCode(), 3310);
+}
+
+// A case of its own: it waits the stall time-out.
+TEST_F(PatchWorldTest, AWorldRequestThatTimesOutTakesCode3110) {
+    net_test::stallAfter(net_test::kQuickStallMilliseconds);
+    putWorld();
+    runWorldStep(server().url("/stall"));
+    EXPECT_EQ(disconnectCode(), 3110);
 }
 
 TEST_F(PatchWorldTest, AnInactiveServerShowsMaintenanceWithTheServerConfiguration) {

@@ -70,6 +70,7 @@ TEST_F(CUrlImageCacheTest, EveryFailureFinishesWithoutData) {
 
 // A case of its own: it waits the stall time-out.
 TEST_F(CUrlImageCacheTest, AStalledBodyFinishesWithoutData) {
+    net_test::stallAfter(net_test::kQuickStallMilliseconds);
     const std::string url = server().url("/stallbody/a.png");
     EXPECT_EQ(cache()->GetUrlImageInfo("owner", url), nullptr);
     cache()->waitForWorkerForTest();

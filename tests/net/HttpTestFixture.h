@@ -28,6 +28,16 @@ inline void trustSuiteCA(const char* caFile, long stallSeconds) {
     cJSONScript::setTransferTestHooks(hooks);
 }
 
+/// The stall time of the cases that wait for a stalled transfer (libcurl's own check takes whole seconds).
+constexpr long kQuickStallMilliseconds = 500;
+
+/// From now on a transfer in which nothing moves for `milliseconds` times out (0: libcurl's own check only).
+inline void stallAfter(long milliseconds) {
+    cJSONScript::TransferTestHooks hooks = cJSONScript::getTransferTestHooks();
+    hooks.stallMilliseconds = milliseconds;
+    cJSONScript::setTransferTestHooks(hooks);
+}
+
 /// A fresh engine and scene manager with a recording lobby as the current scene, and one HTTPS server per
 /// suite on 127.0.0.1 that serves the files written with `put`. Transfers trust the suite's test CA; the
 /// stall time-out is `kStallSeconds`.

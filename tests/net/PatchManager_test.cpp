@@ -374,6 +374,7 @@ TEST_F(PatchManagerTest, TransferFailuresRetriesAndRefusedSchemes) {
 
 // One stalled transfer per case: each waits the stall time-out once.
 TEST_F(PatchManagerTest, AStalledBodyTimesOutAndTheNextAttemptResumesIt) {
+    net_test::stallAfter(net_test::kQuickStallMilliseconds);
     putZip("s.zip", {{"s.dat", "s"}});
     PatchManager patch;
     ASSERT_TRUE(PatchManager::WriteVersion(folder(RESOURCE_SHARED), RESOURCE_SHARED, 0, ""));

@@ -1,0 +1,55 @@
+// @file Tests of the shared transfer run: the stall watch a test can set, against the local HTTPS server.
+#include "net/HttpTransfer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "net/HttpTestFixture.h"
+
+namespace {
+
+class HttpTransferTest : public net_test::HttpFixture {
+protected:
+    /// One GET of the address through `httptransfer::perform`: its result, and the body in `body`.
+    static CURLcode get(const std::string& url, std::string* body) {
+        CURL* curl = httptransfer::newHandle();
+        if (!curl) return CURLE_FAILED_INIT;
+        bool ok = curl_easy_setopt(curl, CURLOPT_URL, url.c_str()) == CURLE_OK;
+        ok = ok && curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &append) == CURLE_OK;
+        ok = ok && curl_easy_setopt(curl, CURLOPT_WRITEDATA, static_cast<void*>(body)) == CURLE_OK;
+        ok = ok && httptransfer::applyCommonOptions(curl, url, httptransfer::Schemes::HttpsOnly, 3);
+        const CURLcode result = ok ? httptransfer::perform(curl) : CURLE_FAILED_INIT;
+        curl_easy_cleanup(curl);
+        return result;
+    }
+    static size_t append(char* data, size_t size, size_t count, void* body) {
+        static_cast<std::string*>(body)->append(data, size * count);
+        return size * count;
+    }
+};
+
+TEST_F(HttpTransferTest, TheStallWatchEndsOnlyTransfersInWhichNothingMoves) {
+    put("w.txt", std::string(5000, 'w'));
+    const struct {
+        const char* name;
+        const char* path;
+        long stallMilliseconds;
+        CURLcode result;
+    } rows[] = {
+        {"a whole file", "/files/w.txt", 300, CURLE_OK},
+        {"a pause shorter than the stall time", "/slow/100/w.txt", 400, CURLE_OK},
+        {"a body that stops half-way", "/stallbody/w.txt", 300, CURLE_OPERATION_TIMEDOUT},
+        {"a server that never answers", "/stall", 300, CURLE_OPERATION_TIMEDOUT},
+        {"an HTTP error passes through", "/status/404", 300, CURLE_HTTP_RETURNED_ERROR},
+        {"no watch: a plain run", "/files/w.txt", 0, CURLE_OK},
+    };
+    for (const auto& row : rows) {
+        net_test::stallAfter(row.stallMilliseconds);
+        std::string body;
+        EXPECT_EQ(get(server().url(row.path), &body), row.result) << row.name;
+        if (row.result == CURLE_OK) EXPECT_EQ(body, std::string(5000, 'w')) << row.name;
+    }
+}
+
+}  // namespace
