@@ -196,7 +196,7 @@ void CObjectBoard::BOARD_ALARM_CHAT(int delayMs, CMessengerObject* sender, int s
     if (!layer) return;
     layer->removeAllChildren();
     const int position = GetGamePositionByPNum(seat);
-    char scene[16];
+    char scene[32];
     std::snprintf(scene, sizeof scene, "chat_%d", position + 1);
     const Q7String file = CCQ7SpriteACT::GetFileNameByMap(kHudFile);
     CCQ7ResizablePopupEx* balloon = CCQ7ResizablePopupEx::simplePopup(file.c_str(), scene, false, 0);
@@ -240,7 +240,7 @@ void CObjectBoard::BOARD_ALARM_EMOTICON(int delayMs, CMessengerObject* sender, i
         return;
     }
     const int position = GetGamePositionByPNum(seat);
-    char scene[24];
+    char scene[32];
     std::snprintf(scene, sizeof scene, "chat_emoticon_%d", position + 1);
     CCQ7UILayerEx* balloon = CCQ7UILayerEx::simpleUI(kHudFile, scene);
     if (!balloon) return;
