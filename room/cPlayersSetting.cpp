@@ -62,7 +62,7 @@ bool cPlayersSetting::build() {
 }
 
 gfx::Node* cPlayersSetting::slotHolder(int seat) const {
-    char name[24];
+    char name[32];
     std::snprintf(name, sizeof(name), "<layer>player%02d", seat + 1);
     return getControl(name);
 }
