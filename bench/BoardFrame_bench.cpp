@@ -2,12 +2,17 @@
 // object and the visit that queues the draw commands.
 #include <benchmark/benchmark.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "BenchFolder.h"
 
 #include "core/cGlobal.h"
+#include "data/ClientLobbyRecords.h"
+#include "data/cDataFileManager.h"
 #include "data/cRoom.h"
 #include "host/engine/Director.h"
 #include "host/engine/EngineTestHooks.h"
@@ -22,8 +27,27 @@
 #include "tests/data/RoomSeats.h"
 #include "tests/rules/RulesDataFiles.h"
 #include "tests/ingame/BoardBackground.h"
+#include "tests/support/Q7SprWriter.h"
 
 namespace {
+
+/// The files the board reads beside the rules tables: the tokens' placeholder character and colour disc, and the
+/// client block table of the channel guide's client map (0).
+bool WriteBoardFiles(const std::string& dir) {
+    Q7SprWriter token;
+    token.sheet(8, 8);
+    token.scene("cell", 500).cell(0, 0, 8, 8, -1, 0);
+    token.multiScene("playerObj", 500).track("<layer>body", 1).scene = 0;
+    ::mkdir((dir + "/charspr").c_str(), 0755);
+    ::mkdir((dir + "/Data").c_str(), 0755);
+    if (!token.write(dir + "/charspr/unknown_char.q7spr") || !token.write(dir + "/spr/GameCharPanColor.q7spr"))
+        return false;
+    _RGNINFO_CLIENT row{};
+    FILE* table = std::fopen((dir + "/Data/RgnInfoCL0.dat").c_str(), "wb");
+    if (!table) return false;
+    const bool written = std::fwrite(&row, sizeof(row), 1, table) == 1;
+    return std::fclose(table) == 0 && written;
+}
 
 /// One frame per iteration (a 60th of a second) of a started four-player game on the 32-block board with its
 /// tokens, the alarm board and a camera drag in progress. Counter: draw commands per frame (the board, its
@@ -35,6 +59,10 @@ void BM_BoardFrame(benchmark::State& state) {
         files.Write();
         ingame_test::writeBoardBackground(dir, {"game_bg"});
         ingame_test::writeDieModel(dir);
+        if (!WriteBoardFiles(dir)) {
+            state.SkipWithError("board files not written");
+            return;
+        }
         Q7FileUtils::addSearchPath((dir + "/").c_str(), 0, 0);
         GlobalDataManager balance;
         files.LoadSeedConfig(balance);
@@ -49,6 +77,7 @@ void BM_BoardFrame(benchmark::State& state) {
         gfx::test::setLogicalWindowSize(gfx::Size(1280, 720));
         gfx::Scene* scene = gfx::Scene::create();
         gfx::Director::getInstance()->runWithScene(scene);
+        gDataFileMan = cSingleton<cDataFileManager>::sharedClass();
         cGlobal* global = cSingleton<cGlobal>::sharedClass();
         global->setRgnInfo(tables);
         ROOMINFO* room = global->getRoomInfo();
@@ -57,7 +86,7 @@ void BM_BoardFrame(benchmark::State& state) {
         for (int seat = 0; seat < 4; ++seat)
             roomtest::seatPlayer(*cSingleton<cRoom>::sharedClass(), seat, 9001 + seat, 0);
         cSingleton<CMessenger>::sharedClass();
-        gfx::RefPtr<CAlarmBoard> alarm = CAlarmBoard::create();
+        gfx::RefPtr<CAlarmBoard> alarm = CAlarmBoard::createAlarmBoard();
         g_pAlarmBoard = alarm.get();
         scene->addChild(alarm.get(), 8192, 8192);
         gfx::RefPtr<CObjectBoard> board = CObjectBoard::createBoard(MapKind_World_8);
@@ -92,6 +121,8 @@ void BM_BoardFrame(benchmark::State& state) {
         cSingleton<CMessenger>::purgeSharedClass();
         cSingleton<cRoom>::purgeSharedClass();
         cSingleton<cGlobal>::purgeSharedClass();
+        cSingleton<cDataFileManager>::purgeSharedClass();
+        gDataFileMan = nullptr;
     }
     std::system(("rm -rf " + dir).c_str());
 }
