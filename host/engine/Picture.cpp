@@ -4,11 +4,13 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -75,24 +77,43 @@ inline void blend(unsigned char* p, unsigned r, unsigned g, unsigned b, unsigned
     p[3] = static_cast<unsigned char>(a + div255(p[3] * k + 127));
 }
 
-/// `count` pixels from `p` blended with one colour.
+/// `count` pixels of one colour from `p`.
+inline void fillRun(unsigned char* p, std::size_t count, unsigned r, unsigned g, unsigned b, unsigned a) {
+    const unsigned char colour[4] = {static_cast<unsigned char>(r), static_cast<unsigned char>(g),
+                                     static_cast<unsigned char>(b), static_cast<unsigned char>(a)};
+    std::uint32_t word;
+    std::memcpy(&word, colour, 4);
+    for (std::size_t i = 0; i < count; ++i) std::memcpy(p + i * 4, &word, 4);
+}
+
+/// `count` pixels from `p` blended with one colour (the arithmetic of `blend`). Every sum stays below 65,536,
+/// so the work is done in 16-bit lanes, four pixels at a time.
 inline void blendRun(unsigned char* p, int count, unsigned r, unsigned g, unsigned b, unsigned a) {
     if (count <= 0 || a == 0) return;
     if (a == 255) {
-        for (int i = 0; i < count; ++i, p += 4) {
-            p[0] = static_cast<unsigned char>(r);
-            p[1] = static_cast<unsigned char>(g);
-            p[2] = static_cast<unsigned char>(b);
-            p[3] = 255;
-        }
+        fillRun(p, static_cast<std::size_t>(count), r, g, b, 255);
         return;
     }
-    const unsigned k = 255 - a, sr = r * a + 127, sg = g * a + 127, sb = b * a + 127;
-    for (int i = 0; i < count; ++i, p += 4) {
-        p[0] = static_cast<unsigned char>(div255(sr + p[0] * k));
-        p[1] = static_cast<unsigned char>(div255(sg + p[1] * k));
-        p[2] = static_cast<unsigned char>(div255(sb + p[2] * k));
-        p[3] = static_cast<unsigned char>(a + div255(p[3] * k + 127));
+    const std::uint16_t k = static_cast<std::uint16_t>(255 - a);
+    const std::uint16_t base[4] = {static_cast<std::uint16_t>(r * a + 127), static_cast<std::uint16_t>(g * a + 127),
+                                   static_cast<std::uint16_t>(b * a + 127), 127};
+    const std::uint8_t lift[4] = {0, 0, 0, static_cast<std::uint8_t>(a)};
+    std::uint16_t base16[16];
+    std::uint8_t lift16[16];
+    for (int i = 0; i < 16; ++i) {
+        base16[i] = base[i & 3];
+        lift16[i] = lift[i & 3];
+    }
+    const auto one = [&](unsigned char* q, int lane) {
+        const std::uint16_t x = static_cast<std::uint16_t>(base16[lane] + static_cast<std::uint16_t>(*q * k));
+        *q = static_cast<unsigned char>(lift16[lane] + ((x + 1u + (x >> 8)) >> 8));
+    };
+    int i = 0;
+    for (; i + 4 <= count; i += 4, p += 16) {
+        for (int lane = 0; lane < 16; ++lane) one(p + lane, lane);
+    }
+    for (; i < count; ++i, p += 4) {
+        for (int lane = 0; lane < 4; ++lane) one(p + lane, lane);
     }
 }
 
@@ -467,8 +488,7 @@ Picture draw(const PictureList& list, int width, int height) {
     picture.height = std::max(1, std::min(kMaxSide, height));
     const std::size_t pixels = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
     picture.rgba.resize(pixels * 4);
-    const unsigned char black[4] = {0, 0, 0, 255};
-    for (std::size_t i = 0; i < pixels; ++i) std::memcpy(&picture.rgba[i * 4], black, 4);
+    fillRun(picture.rgba.data(), pixels, 0, 0, 0, 255);
     const Canvas canvas{picture.width, picture.height, picture.rgba.data()};
     drawList(canvas, list, toPixels(picture.height), Box{0, 0, picture.width, picture.height}, 255, 0);
     return picture;
@@ -480,19 +500,37 @@ bool writePng(const Picture& picture, const std::string& path) {
         log("picture: nothing to write to %s", path.c_str());
         return false;
     }
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(picture.width);
-    image.height = static_cast<png_uint_32>(picture.height);
-    image.format = PNG_FORMAT_RGBA;
-    image.flags = PNG_IMAGE_FLAG_FAST;  // speed over size: flat colours compress well anyway
-    if (!png_image_write_to_file(&image, path.c_str(), 0, picture.rgba.data(), 0, nullptr)) {
-        log("picture: cannot write %s: %s", path.c_str(), image.message);
-        png_image_free(&image);
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        log("picture: cannot write %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
-    return true;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    volatile bool written = false;  // set after the last call that may jump back
+    if (png && info && setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, file);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
+                     PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+        // Pictures are flat colours: the "sub" filter turns a run of one colour into zero bytes, which run-length
+        // deflate at the fastest level packs at little cost. Still a plain PNG for every viewer.
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+        png_set_compression_level(png, 1);
+        png_set_compression_strategy(png, Z_RLE);
+        png_write_info(png, info);
+        const std::size_t stride = static_cast<std::size_t>(picture.width) * 4;
+        for (int y = 0; y < picture.height; ++y)
+            png_write_row(png, const_cast<png_bytep>(&picture.rgba[static_cast<std::size_t>(y) * stride]));
+        png_write_end(png, info);
+        written = true;
+    }
+    png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+    if (std::fclose(file) != 0) written = false;
+    if (!written) {
+        log("picture: cannot write %s", path.c_str());
+        std::remove(path.c_str());
+    }
+    return written;
 }
 
 void windowSize(int* width, int* height) {
