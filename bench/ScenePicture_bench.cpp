@@ -151,6 +151,28 @@ void BM_PictureOfBoard_WritePng(benchmark::State& state) {
 }
 BENCHMARK(BM_PictureOfBoard_WritePng)->Unit(benchmark::kMillisecond);
 
+/// A recorded frame rasterised and written as PNG: what a screenshot of the run costs on top of its frame.
+void BM_PictureOfBoard_DrawRecordedAndWritePng(benchmark::State& state) {
+    board();
+    gfx::PictureList list(true);
+    gfx::Renderer* renderer = gfx::Director::getInstance()->getRenderer();
+    gfx::PictureList::setEnabled(true);
+    renderer->setPictureList(&list);
+    gfx::test::stepFrame(0.0f);
+    renderer->setPictureList(nullptr);
+    gfx::PictureList::setEnabled(false);
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/orvith_bench_picture_frame.png";
+    for (auto _ : state) {
+        const gfx::Picture picture = gfx::picture::draw(list, 1280, 720);
+        if (!gfx::picture::writePng(picture, path)) state.SkipWithError("PNG not written");
+    }
+    std::error_code error;
+    state.counters["png_bytes"] = static_cast<double>(std::filesystem::file_size(path, error));
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_PictureOfBoard_DrawRecordedAndWritePng)->Unit(benchmark::kMillisecond);
+
 /// One frame step of the board with pictures off and on (recording only): the cost off is the loop's own.
 void BM_FrameStep(benchmark::State& state) {
     board();
