@@ -112,6 +112,17 @@ BoardScene& board() {
     return s_board;
 }
 
+/// Records one frame step of the board scene into `list`.
+void recordFrame(gfx::PictureList& list) {
+    board();
+    gfx::Renderer* renderer = gfx::Director::getInstance()->getRenderer();
+    gfx::PictureList::setEnabled(true);
+    renderer->setPictureList(&list);
+    gfx::test::stepFrame(0.0f);
+    renderer->setPictureList(nullptr);
+    gfx::PictureList::setEnabled(false);
+}
+
 /// Visits and runs the scene into a queue of its own, records and rasterises: what a picture costs.
 void BM_PictureOfBoard_VisitRecordDraw(benchmark::State& state) {
     BoardScene& b = board();
@@ -124,20 +135,13 @@ BENCHMARK(BM_PictureOfBoard_VisitRecordDraw)->Unit(benchmark::kMillisecond);
 
 /// Rasterises a frame already recorded (what the screenshot of a run adds to its frame).
 void BM_PictureOfBoard_DrawRecorded(benchmark::State& state) {
-    BoardScene& b = board();
     gfx::PictureList list(true);
-    gfx::Renderer* renderer = gfx::Director::getInstance()->getRenderer();
-    gfx::PictureList::setEnabled(true);
-    renderer->setPictureList(&list);
-    gfx::test::stepFrame(0.0f);
-    renderer->setPictureList(nullptr);
-    gfx::PictureList::setEnabled(false);
+    recordFrame(list);
     state.counters["items"] = static_cast<double>(list.items().size());
     for (auto _ : state) {
         gfx::Picture picture = gfx::picture::draw(list, 1280, 720);
         benchmark::DoNotOptimize(picture.rgba.data());
     }
-    (void)b;
 }
 BENCHMARK(BM_PictureOfBoard_DrawRecorded)->Unit(benchmark::kMillisecond);
 
@@ -153,14 +157,8 @@ BENCHMARK(BM_PictureOfBoard_WritePng)->Unit(benchmark::kMillisecond);
 
 /// A recorded frame rasterised and written as PNG: what a screenshot of the run costs on top of its frame.
 void BM_PictureOfBoard_DrawRecordedAndWritePng(benchmark::State& state) {
-    board();
     gfx::PictureList list(true);
-    gfx::Renderer* renderer = gfx::Director::getInstance()->getRenderer();
-    gfx::PictureList::setEnabled(true);
-    renderer->setPictureList(&list);
-    gfx::test::stepFrame(0.0f);
-    renderer->setPictureList(nullptr);
-    gfx::PictureList::setEnabled(false);
+    recordFrame(list);
     const char* tmp = std::getenv("TMPDIR");
     const std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/orvith_bench_picture_frame.png";
     for (auto _ : state) {
