@@ -4,7 +4,6 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <png.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -500,37 +499,19 @@ bool writePng(const Picture& picture, const std::string& path) {
         log("picture: nothing to write to %s", path.c_str());
         return false;
     }
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        log("picture: cannot write %s: %s", path.c_str(), std::strerror(errno));
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(picture.width);
+    image.height = static_cast<png_uint_32>(picture.height);
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;  // speed over size: flat colours compress well anyway
+    if (!png_image_write_to_file(&image, path.c_str(), 0, picture.rgba.data(), 0, nullptr)) {
+        log("picture: cannot write %s: %s", path.c_str(), image.message);
+        png_image_free(&image);
         return false;
     }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    volatile bool written = false;  // set after the last call that may jump back
-    if (png && info && setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file);
-        png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
-                     PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-        // Pictures are flat colours: the "sub" filter turns a run of one colour into zero bytes, which run-length
-        // deflate at the fastest level packs at little cost. Still a plain PNG for every viewer.
-        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-        png_set_compression_level(png, 1);
-        png_set_compression_strategy(png, Z_RLE);
-        png_write_info(png, info);
-        const std::size_t stride = static_cast<std::size_t>(picture.width) * 4;
-        for (int y = 0; y < picture.height; ++y)
-            png_write_row(png, const_cast<png_bytep>(&picture.rgba[static_cast<std::size_t>(y) * stride]));
-        png_write_end(png, info);
-        written = true;
-    }
-    png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
-    if (std::fclose(file) != 0) written = false;
-    if (!written) {
-        log("picture: cannot write %s", path.c_str());
-        std::remove(path.c_str());
-    }
-    return written;
+    return true;
 }
 
 void windowSize(int* width, int* height) {
