@@ -19,7 +19,7 @@ stSC_FAMILY_RANK_INFO Row(int64_t clan, int rank, const char* name) {
 
 std::vector<int64_t> Clans(const cClanManager& clans) {
     std::vector<int64_t> out;
-    for (const stSC_FAMILY_RANK_INFO& row : clans.getRankList()) out.push_back(row.info.FamID);
+    for (const stSC_FAMILY_RANK_INFO& row : clans.getRankList()) out.push_back(int64_t{row.info.FamID});
     return out;
 }
 
