@@ -1,6 +1,8 @@
 // @file Benchmarks of the two Base64 decoders beside plain table-driven reference decoders, and of the
-// MD5 hex text beside the bare digest.
+// MD5 hex text beside the bare digest and beside OpenSSL's MD5 with a hex loop.
+#define OPENSSL_SUPPRESS_DEPRECATED  // MD5(): the one-call form the comparison is made with
 #include <benchmark/benchmark.h>
+#include <openssl/md5.h>
 
 #include <cstdint>
 #include <cstring>
@@ -161,5 +163,41 @@ void BM_Md5HexText(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Md5HexText);
+
+/// A text of `n` printable characters.
+std::string Text(size_t n) {
+    std::string text(n, ' ');
+    for (size_t i = 0; i < n; ++i) text[i] = static_cast<char>('!' + (i * 37 + 11) % 90);
+    return text;
+}
+
+/// Create_MD5 of texts of 21 bytes (kShortText's length), 64 bytes, 1 KiB and 16 KiB.
+void BM_Md5HexTextOfSize(benchmark::State& state) {
+    const std::string text = Text(size_t(state.range(0)));
+    for (auto _ : state) {
+        std::string hex = Create_MD5(text.c_str());
+        benchmark::DoNotOptimize(hex.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_Md5HexTextOfSize)->Arg(21)->Arg(64)->Arg(1024)->Arg(16384);
+
+/// The yardstick: OpenSSL's MD5 of the same texts, then the same hex loop into a string.
+void BM_OpenSslMd5HexTextOfSize(benchmark::State& state) {
+    const std::string text = Text(size_t(state.range(0)));
+    static const char kHex[] = "0123456789abcdef";
+    for (auto _ : state) {
+        unsigned char digest[MD5_DIGEST_LENGTH];
+        MD5(reinterpret_cast<const unsigned char*>(text.c_str()), std::strlen(text.c_str()), digest);
+        std::string hex(32, '0');
+        for (int i = 0; i < 16; ++i) {
+            hex[size_t(i) * 2] = kHex[digest[i] >> 4];
+            hex[size_t(i) * 2 + 1] = kHex[digest[i] & 15];
+        }
+        benchmark::DoNotOptimize(hex.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_OpenSslMd5HexTextOfSize)->Arg(21)->Arg(64)->Arg(1024)->Arg(16384);
 
 } // namespace

@@ -112,6 +112,17 @@ BoardScene& board() {
     return s_board;
 }
 
+/// Records one frame step of the board scene into `list`.
+void recordFrame(gfx::PictureList& list) {
+    board();
+    gfx::Renderer* renderer = gfx::Director::getInstance()->getRenderer();
+    gfx::PictureList::setEnabled(true);
+    renderer->setPictureList(&list);
+    gfx::test::stepFrame(0.0f);
+    renderer->setPictureList(nullptr);
+    gfx::PictureList::setEnabled(false);
+}
+
 /// Visits and runs the scene into a queue of its own, records and rasterises: what a picture costs.
 void BM_PictureOfBoard_VisitRecordDraw(benchmark::State& state) {
     BoardScene& b = board();
@@ -124,20 +135,13 @@ BENCHMARK(BM_PictureOfBoard_VisitRecordDraw)->Unit(benchmark::kMillisecond);
 
 /// Rasterises a frame already recorded (what the screenshot of a run adds to its frame).
 void BM_PictureOfBoard_DrawRecorded(benchmark::State& state) {
-    BoardScene& b = board();
     gfx::PictureList list(true);
-    gfx::Renderer* renderer = gfx::Director::getInstance()->getRenderer();
-    gfx::PictureList::setEnabled(true);
-    renderer->setPictureList(&list);
-    gfx::test::stepFrame(0.0f);
-    renderer->setPictureList(nullptr);
-    gfx::PictureList::setEnabled(false);
+    recordFrame(list);
     state.counters["items"] = static_cast<double>(list.items().size());
     for (auto _ : state) {
         gfx::Picture picture = gfx::picture::draw(list, 1280, 720);
         benchmark::DoNotOptimize(picture.rgba.data());
     }
-    (void)b;
 }
 BENCHMARK(BM_PictureOfBoard_DrawRecorded)->Unit(benchmark::kMillisecond);
 
@@ -150,6 +154,22 @@ void BM_PictureOfBoard_WritePng(benchmark::State& state) {
     std::remove(path.c_str());
 }
 BENCHMARK(BM_PictureOfBoard_WritePng)->Unit(benchmark::kMillisecond);
+
+/// A recorded frame rasterised and written as PNG: what a screenshot of the run costs on top of its frame.
+void BM_PictureOfBoard_DrawRecordedAndWritePng(benchmark::State& state) {
+    gfx::PictureList list(true);
+    recordFrame(list);
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/orvith_bench_picture_frame.png";
+    for (auto _ : state) {
+        const gfx::Picture picture = gfx::picture::draw(list, 1280, 720);
+        if (!gfx::picture::writePng(picture, path)) state.SkipWithError("PNG not written");
+    }
+    std::error_code error;
+    state.counters["png_bytes"] = static_cast<double>(std::filesystem::file_size(path, error));
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_PictureOfBoard_DrawRecordedAndWritePng)->Unit(benchmark::kMillisecond);
 
 /// One frame step of the board with pictures off and on (recording only): the cost off is the loop's own.
 void BM_FrameStep(benchmark::State& state) {

@@ -47,11 +47,10 @@ void cClanManager::updateFamilyInfoToRankInfo(const stSC_FAMILY_RANK_INFO& row) 
 }
 
 void cClanManager::addRankList(const stSC_FAMILY_RANK_INFO& row) {
-    for (stSC_FAMILY_RANK_INFO& held : m_rankList) {
-        if (held.info.FamID == row.info.FamID) {
-            held = row;
-            return;
-        }
+    const auto placed = m_rankIndex.emplace(int64_t{row.info.FamID}, m_rankList.size());
+    if (!placed.second) {
+        m_rankList[placed.first->second] = row;
+        return;
     }
     m_rankList.push_back(row);
 }
@@ -60,4 +59,5 @@ void cClanManager::sortRankList() {
     std::stable_sort(m_rankList.begin(), m_rankList.end(), [](const stSC_FAMILY_RANK_INFO& a, const stSC_FAMILY_RANK_INFO& b) {
         return a.info.FamilyRank < b.info.FamilyRank;
     });
+    for (std::size_t i = 0; i < m_rankList.size(); ++i) m_rankIndex[int64_t{m_rankList[i].info.FamID}] = i;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "core/cSingleton.h"
@@ -80,8 +81,11 @@ public:
     // --- clan ranking ---
     /// The clan ranking rows in the order received (rank order).
     const std::vector<stSC_FAMILY_RANK_INFO>& getRankList() const { return m_rankList; }
-    void clearRankList() { m_rankList.clear(); }
-    /// Adds a row; a row of a clan already listed replaces it.
+    void clearRankList() {
+        m_rankList.clear();
+        m_rankIndex.clear();
+    }
+    /// Adds a row; a row of a clan already listed replaces it (found through the clan index: linear fills).
     void addRankList(const stSC_FAMILY_RANK_INFO& row);
     /// Orders the rows by rank (equal ranks keep their order).
     void sortRankList();
@@ -95,6 +99,7 @@ public:
 
 private:
     std::vector<stSC_FAMILY_RANK_INFO> m_rankList;    ///< clan ranking rows
+    std::unordered_map<int64_t, std::size_t> m_rankIndex;  ///< clan id -> its row in m_rankList
     int64_t m_lastRequestFamilyRankData = 0;          ///< clan ranking fetch time, server seconds
     stFAMILY_INFO m_familyInfo{};                     ///< the player's clan
     std::set<int64_t> m_sentInvites;                  ///< users invited into the clan

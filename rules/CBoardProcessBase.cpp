@@ -217,19 +217,21 @@ void CBoardProcessBase::StartGame() {
 
 // ---- The tick ----
 
-uint64_t CBoardProcessBase::GetNowTick() { return m_clock.Now(m_pTickSource); }
-
 void CBoardProcessBase::ProcessBoardProcess() {
     CRoomBase* room = GetRoom();
     if (!room) return;
     if (room->GetRoomInfo()->State != 1) return;
 
+    m_bIdleTickNowValid = 0;
     ProcessTurnState(true);
 
     if (GetTurnState() <= TURN_STATE_DECISION_PLAY_TURN) return;  // no game clock during the opening
 
+    // A tick that found its deadline ahead did nothing since its clock read: the game clock takes that read.
+    const uint64_t now = m_bIdleTickNowValid ? m_uIdleTickNow : GetNowTick();
+    m_bIdleTickNowValid = 0;
+    if (m_uGameTimeBase != 0 && now < m_uGameTimeBase + 1000) return;  // within the current game second
     ROOMINFO* info = room->GetRoomInfo();
-    const uint64_t now = GetNowTick();
     if (m_uGameTimeBase == 0) m_uGameTimeBase = now;
     for (int step = 0; step < 2; ++step) {
         if (now < m_uGameTimeBase + 1000) break;
@@ -314,11 +316,17 @@ void CBoardProcessBase::ProcessTurnState(bool timedOut) {
         if (!m_bLimitTurnTimeCheck) return;
         const uint64_t now = GetNowTick();
         if (now < m_uLimitTurnTime) {
+            m_uIdleTickNow = now;
+            m_bIdleTickNowValid = 1;
             CheckAIProcess(static_cast<unsigned long>(m_uLimitTurnTime - now));
             return;
         }
     }
 
+    ProcessDueTurnState(room, timedOut);
+}
+
+void CBoardProcessBase::ProcessDueTurnState(CRoomBase* room, bool timedOut) {
     m_bLimitTurnTimeCheck = 0;
     m_uLimitTurnTime = 0;
 

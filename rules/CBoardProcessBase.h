@@ -88,7 +88,8 @@ int calAniMoneyInt(int* target, int* current, int step);
 ///   monotonic tick (CRulesMonotonicClock over the injected CRulesTickSource). GetLimitTurnTime /
 ///   SetLimitTurnTime carry the low 32 bits of that tick, like the platform's GetTickCount.
 /// - The tick (ProcessBoardProcess) processes a state when now >= deadline; a negative forced time gives
-///   a deadline in the past (processed on the next tick, never recursively).
+///   a deadline in the past (processed on the next tick, never recursively). A tick before the deadline
+///   reads the clock once: the game clock reuses that read, and returns at once until its next second.
 /// - Player numbers are seats 0..3; anything else means "no player" and reads blank shared records.
 /// - Main thread only; nothing is locked.
 ///
@@ -890,7 +891,7 @@ public:
     /// Hands the engine its tick source (not owned; null selects the process-wide default).
     void SetTickSource(CRulesTickSource* source) { m_pTickSource = source; }
     /// The engine's monotonic millisecond tick (reads the tick source).
-    uint64_t GetNowTick();
+    uint64_t GetNowTick() { return m_clock.Now(m_pTickSource); }
     /// The 64-bit deadline of the current state (engine tick, ms).
     uint64_t GetLimitTurnTime64() const { return m_uLimitTurnTime; }
     bool IsLimitTurnTimeArmed() const { return m_bLimitTurnTimeCheck != 0; }
@@ -924,6 +925,9 @@ protected:
     /// The processing of a state after the head of ProcessTurnState let it through: the state's own
     /// member from the state table, or the end of the turn for a state without processing.
     void ProcessTurnStateBody(int state, int pnum, bool timedOut);
+    /// ProcessTurnState from step 3 on (the state is due): kept out of line so that a tick before the
+    /// deadline runs only the short head.
+    __attribute__((noinline)) void ProcessDueTurnState(CRoomBase* room, bool timedOut);
     /// A member that processes one turn state for the current player.
     using TurnStateHandler = void (CBoardProcessBase::*)(int pnum, bool timedOut);
     /// The member of a state in the state table; null for a state without processing of its own.
@@ -1082,6 +1086,8 @@ protected:
     int32_t m_iFirstPlayerPNum = 0;      ///< first player of the game
     int32_t m_iMaxValidBlockNum = 0;     ///< valid blocks of the board
     uint64_t m_uGameTimeBase = 0;        ///< engine tick at which the game clock last advanced; 0 = not started
+    uint64_t m_uIdleTickNow = 0;         ///< the clock read of a tick whose deadline had not passed yet
+    uint8_t m_bIdleTickNowValid = 0;     ///< m_uIdleTickNow belongs to the tick running now
     uint8_t m_bNextTurnRequest = 0;      ///< the next processing ends the turn instead
     uint8_t m_bSkipEscalation = 0;       ///< a missed deadline does not raise the automatic level
     uint8_t m_bFinishWarningPending = 0; ///< a game-finish warning waits for the build effect

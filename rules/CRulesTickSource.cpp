@@ -19,17 +19,9 @@ CRulesTickSource* CRulesTickSource::Default() {
     return &source;
 }
 
-uint64_t CRulesMonotonicClock::Now(CRulesTickSource* source) {
-    if (!source) source = CRulesTickSource::Default();
-    const uint32_t raw = source->GetTickCount();
-    if (!m_started) {
-        m_started = true;
-        m_lastRaw = raw;
-        if (m_now == 0) m_now = raw != 0 ? raw : 1;
-        return m_now;
-    }
-    const uint32_t step = raw - m_lastRaw;  // modulo 2^32: a wrap is a normal step
+uint64_t CRulesMonotonicClock::Start(uint32_t raw) {
+    m_started = true;
     m_lastRaw = raw;
-    if (step < 0x80000000u) m_now += step;  // else the source jumped back: hold
+    if (m_now == 0) m_now = raw != 0 ? raw : 1;
     return m_now;
 }

@@ -51,11 +51,21 @@ private:
 class CRulesMonotonicClock {
 public:
     /// Reads the source once and answers the 64-bit count in milliseconds.
-    uint64_t Now(CRulesTickSource* source);
+    uint64_t Now(CRulesTickSource* source) {
+        const uint32_t raw = (source ? source : CRulesTickSource::Default())->GetTickCount();
+        if (!m_started) return Start(raw);
+        const uint32_t step = raw - m_lastRaw;  // modulo 2^32: a wrap is a normal step
+        m_lastRaw = raw;
+        if (step < 0x80000000u) m_now += step;  // else the source jumped back: hold
+        return m_now;
+    }
     /// Forgets the previous read (the next Now() starts counting from its read).
     void Reset() { m_started = false; }
 
 private:
+    /// The first read: counting starts from it.
+    uint64_t Start(uint32_t raw);
+
     bool m_started = false; ///< a first read was made
     uint32_t m_lastRaw = 0; ///< the source value of the previous read
     uint64_t m_now = 0;     ///< the count at the previous read

@@ -1,5 +1,5 @@
 # Sourced by scripts/test and scripts/run: the Debian packages the build needs.
-ORVITH_PACKAGES="cmake ninja-build g++ pkg-config liblua5.1-0-dev libtolua++5.1-dev libcurl4-openssl-dev zlib1g-dev
+ORVITH_PACKAGES="cmake ninja-build g++ pkg-config liblua5.1-0-dev libtolua++5.1-dev libcurl4-openssl-dev libssl-dev zlib1g-dev
  libminizip-dev libcjson-dev picojson-dev libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless ccache
  openssl python3 libpng-dev libfreetype-dev fonts-dejavu-core"
 

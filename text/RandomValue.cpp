@@ -1,6 +1,8 @@
 // @file Random numbers over lrand48 and over a fresh 64-bit Mersenne Twister per call.
 #include "text/RandomValue.h"
 
+#include "text/LazyMt64.h"
+
 #include <limits>
 #include <random>
 #include <stdlib.h>
@@ -60,7 +62,7 @@ uint32_t DeviceSeed() {
 
 int64_t generate(int64_t min, int64_t max, int64_t seed) {
     if (min >= max) return min;
-    std::mt19937_64 engine(seed >= 0 ? uint64_t(seed) : uint64_t(DeviceSeed()));
+    LazyMt19937_64 engine(seed >= 0 ? uint64_t(seed) : uint64_t(DeviceSeed()));
     const uint64_t urange = uint64_t(max) - uint64_t(min);  // n - 1
     const uint64_t kEngineMax = std::numeric_limits<uint64_t>::max();
     if (urange == kEngineMax) return int64_t(uint64_t(min) + engine());  // every 64-bit value is in range

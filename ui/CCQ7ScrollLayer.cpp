@@ -125,7 +125,53 @@ std::vector<gfx::Node*> CCQ7ScrollLayer::items() const {
 }
 
 void CCQ7ScrollLayer::moveAllItems(const gfx::Vec2& delta) {
-    for (gfx::Node* item : items()) item->setPosition(item->getPosition() + delta);
+    if (!m_container) return;
+    applyPendingShifts();
+    for (gfx::Node* item : m_container->getChildren()) item->setPosition(item->getPosition() + delta);
+}
+
+void CCQ7ScrollLayer::deferShiftUp(float by) {
+    if (!m_container || by == 0.0f) return;
+    const int count = getItemCount();
+    if (!m_pendingShifts.empty() && m_pendingShifts.back().count == count) {
+        m_pendingShifts.back().by += by;  // the same items: one shift
+        return;
+    }
+    m_pendingShifts.push_back(PendingShift{count, by});
+}
+
+void CCQ7ScrollLayer::applyPendingShifts() const {
+    if (m_pendingShifts.empty()) return;
+    if (m_container) {
+        // Item i moves by the sum of the shifts asked for while it was there: walking from the last item
+        // back, the shifts that apply form a growing tail of the list.
+        const std::vector<gfx::Node*>& children = m_container->getChildren();
+        std::size_t next = m_pendingShifts.size();
+        float running = 0.0f;
+        for (std::size_t i = children.size(); i-- > 0;) {
+            while (next > 0 && static_cast<std::size_t>(m_pendingShifts[next - 1].count) > i)
+                running += m_pendingShifts[--next].by;
+            if (running != 0.0f) children[i]->setPositionY(children[i]->getPositionY() + running);
+        }
+    }
+    m_pendingShifts.clear();
+}
+
+void CCQ7ScrollLayer::settleItems() const {
+    if (m_settling || (m_pendingShifts.empty() && !m_settleUpdate)) return;
+    CCQ7ScrollLayer* self = const_cast<CCQ7ScrollLayer*>(this);
+    self->m_settling = true;
+    applyPendingShifts();
+    if (m_settleUpdate) {
+        m_settleUpdate = false;
+        self->updateItem(true);
+    }
+    self->m_settling = false;
+}
+
+void CCQ7ScrollLayer::visit(gfx::Renderer* renderer, const gfx::Mat4& parentTransform, std::uint32_t parentFlags) {
+    settleItems();
+    CCQ7ClippingLayer::visit(renderer, parentTransform, parentFlags);
 }
 
 gfx::Vec2 CCQ7ScrollLayer::touchPoint(gfx::Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
@@ -146,11 +192,15 @@ void CCQ7ScrollLayer::runContainerMove(float duration, const gfx::Vec2& target, 
 int CCQ7ScrollLayer::getItemCount() const { return m_container ? static_cast<int>(m_container->getChildrenCount()) : 0; }
 
 gfx::Node* CCQ7ScrollLayer::getItemByIndex(int index) const {
+    settleItems();
     if (!m_container || index < 0 || index >= getItemCount()) return nullptr;
     return m_container->getChildren()[static_cast<std::size_t>(index)];
 }
 
-gfx::Node* CCQ7ScrollLayer::getItemByTag(int tag) const { return m_container ? m_container->getChildByTag(tag) : nullptr; }
+gfx::Node* CCQ7ScrollLayer::getItemByTag(int tag) const {
+    settleItems();
+    return m_container ? m_container->getChildByTag(tag) : nullptr;
+}
 
 int CCQ7ScrollLayer::getIndexOfItem(gfx::Node* item) const {
     if (!m_container || !item) return -1;
@@ -160,6 +210,7 @@ int CCQ7ScrollLayer::getIndexOfItem(gfx::Node* item) const {
 }
 
 int CCQ7ScrollLayer::getIndexOfFirstVisibleItem() const {
+    settleItems();
     const std::vector<gfx::Node*> list = items();
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i]->isVisible()) return static_cast<int>(i);
@@ -171,6 +222,7 @@ gfx::Size CCQ7ScrollLayer::itemContentSize(gfx::Node* item) { return cUtil::item
 
 gfx::Rect CCQ7ScrollLayer::itemContentWorldRect(gfx::Node* item) {
     if (!item) return gfx::Rect::ZERO;
+    applyPendingShifts();
     gfx::Rect box;
     const gfx::Node* space = nullptr;
     if (CCQ7UILayer* layer = dynamic_cast<CCQ7UILayer*>(item)) {
@@ -201,12 +253,12 @@ int CCQ7ScrollLayer::addItem(gfx::Node* item) {
         const float h = size.height;
         item->setPosition(item->getPositionX(), -h);
         content.height += h;
-        moveAllItems(gfx::Vec2(0.0f, h));
+        deferShiftUp(h);  // every item, the new one too
         m_container->setPositionY(m_container->getPositionY() - h);
     }
     setContainerSize(content);
     ccq7RecursiveChangeTouchPriority(item, getTouchPriority());
-    updateItem(true);
+    m_settleUpdate = true;  // updateItem(true) when the list settles
     return index;
 }
 
@@ -218,6 +270,7 @@ int CCQ7ScrollLayer::addItemWithTag(gfx::Node* item, int tag) {
 
 bool CCQ7ScrollLayer::insertItem(int index, gfx::Node* item) {
     if (!m_container || !item || index < 0) return false;
+    settleItems();
     const int count = getItemCount();
     if (count == 0) return index == 0 && addItem(item) >= 0;
     if (index > count) return false;
@@ -263,6 +316,7 @@ bool CCQ7ScrollLayer::insertItemWithTag(int index, gfx::Node* item, int tag) {
 }
 
 bool CCQ7ScrollLayer::removeItemByIndex(int index) {
+    settleItems();
     const int count = getItemCount();
     if (!m_container || count == 0 || index < 0 || index >= count) return false;
     gfx::Node* item = getItemByIndex(index);
@@ -305,6 +359,7 @@ bool CCQ7ScrollLayer::removeItemByTag(int tag) {
 
 void CCQ7ScrollLayer::removeAllItems() {
     if (!m_container) return;
+    settleItems();
     setContainerSize(gfx::Size(0.0f, 0.0f));
     m_container->removeAllChildrenWithCleanup(true);
     setScrollPos(0.0f);
@@ -313,6 +368,7 @@ void CCQ7ScrollLayer::removeAllItems() {
 
 void CCQ7ScrollLayer::SortItem(const ItemCompare& compare) {
     if (!m_container || !compare) return;
+    settleItems();
     std::vector<gfx::Node*> list = items();
     std::vector<gfx::Vec2> slots;
     slots.reserve(list.size());
@@ -334,6 +390,11 @@ void CCQ7ScrollLayer::unlockUpdateItem() {
 }
 
 void CCQ7ScrollLayer::updateItem(bool force) {
+    applyPendingShifts();
+    if (m_settleUpdate) {  // the appends' update is this one
+        m_settleUpdate = false;
+        force = true;
+    }
     if (force) m_updatePending = true;
     if (m_updateLocked) return;
     if (!isRunning()) m_updatePending = false;
@@ -350,6 +411,7 @@ void CCQ7ScrollLayer::updateItem(bool force) {
 }
 
 void CCQ7ScrollLayer::updateItemVisible() {
+    settleItems();
     if (m_passItemVisible || !m_container) return;
     const gfx::Rect view = getClippingRectInWorld();
     for (gfx::Node* item : items()) {
@@ -365,6 +427,7 @@ void CCQ7ScrollLayer::setItemVisible(gfx::Node* item, bool visible) {
 }
 
 void CCQ7ScrollLayer::setPassItemVisible(bool pass) {
+    settleItems();
     m_passItemVisible = pass;
     if (!pass) return;
     for (gfx::Node* item : items()) setItemVisible(item, true);
@@ -449,6 +512,7 @@ void CCQ7ScrollLayer::calcItemVisibleRangePos(gfx::Node* item, gfx::Vec2* first,
     const float cx = clip.origin.x, cy = clip.origin.y, cw = clip.size.width, ch = clip.size.height;
     gfx::Vec2 f(cx, cy);
     gfx::Vec2 l(cx, cy);
+    applyPendingShifts();
     if (m_container && item) {
         const gfx::Vec2 ip = item->getPosition();
         const gfx::Size is = itemContentSize(item);
@@ -736,6 +800,7 @@ bool CCQ7ScrollLayer::findTouchableNode(gfx::Node* node, gfx::Touch* touch) {
 gfx::Node* CCQ7ScrollLayer::getTouchScrollChild(gfx::Touch* touch) { return cUtil::getTouchScrollChild(m_container, touch); }
 
 bool CCQ7ScrollLayer::onTouchBegan(gfx::Touch* touch, gfx::Event*) {
+    settleItems();
     m_touchScrollChild.reset();
     // The listener has a fixed priority: a layer out of the running scene must not take touches.
     if (!touch || !m_touchEnable || !isRunning() || !ccq7GetIsVisibleFromAncestor(this)) return false;
@@ -774,6 +839,7 @@ bool CCQ7ScrollLayer::onTouchBegan(gfx::Touch* touch, gfx::Event*) {
 }
 
 void CCQ7ScrollLayer::onTouchMoved(gfx::Touch* touch, gfx::Event* event) {
+    settleItems();
     if (!touch || m_autoScrollSpeed > 0.0f || !m_container) return;
     const gfx::Vec2 p = touchPoint(touch);
     m_touchHistory.push_back({p, ccq7TimevalNow()});
@@ -812,6 +878,7 @@ void CCQ7ScrollLayer::onTouchMoved(gfx::Touch* touch, gfx::Event* event) {
 }
 
 void CCQ7ScrollLayer::onTouchEnded(gfx::Touch* touch, gfx::Event*) {
+    settleItems();
     m_isMoveCheck = false;
     m_touchScrollChild.reset();
     if (!m_touchEnable) return;

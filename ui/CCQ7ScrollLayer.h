@@ -66,7 +66,17 @@ public:
 /// Made by `createScrollLayer` (autoreleased, null on failure); owned by its parent. It owns its
 /// content node and its scroll bar as children; the delegate is not retained.
 ///
+/// Filling: an append (`addItem`) does only its own item's work at once (z-order, place, content size, the content
+/// node's move). The move of the items above it (vertical lists) and the visibility pass with its
+/// `updateItem` wait until the list settles: before it is drawn, and at the start of every operation of
+/// the list that reads items (index and tag lookups, `getContainer`, insert, remove, sort, culling,
+/// scrolling to items, touches). So filling n rows is linear, and the list shows and answers as if each
+/// append had been laid out at once; a fill thus behaves as if wrapped in `lockUpdateItem` /
+/// `unlockUpdateItem`.
+///
 /// Points of attention:
+/// - An item pointer kept by the caller reads its final position once the list settled (any call on the
+///   list or the next frame's draw); `settleItems` settles at once.
 /// - Positions are ratios: 0 the start of the list, 1 its end; they are not clamped.
 /// - The touch listener has the fixed priority -1 (before every scene-graph listener).
 /// - Automatic mode (`autoScroll` with a speed above 0) ignores drags: a touch pauses the loop
@@ -192,6 +202,9 @@ public:
     /// layer's swallow setting; disabling removes it and forgets the touched item.
     void setIsTouchEnabled(bool enabled) override;
     void onChangedTouchPriority(int priority) override;
+    /// Settles the items (see the class comment), then draws as the clipping layer does.
+    void visit(gfx::Renderer* renderer, const gfx::Mat4& parentTransform, std::uint32_t parentFlags) override;
+    using CCQ7ClippingLayer::visit;
 
     // --- type and content ---
     /// Stores the type and passes it to the scroll bar.
@@ -200,7 +213,11 @@ public:
     int getScrollKind() const { return m_scrollType; }
     /// Replaces the content node (the old one leaves with clean-up), places it at the clip origin.
     void setContainer(gfx::Node* container);
-    gfx::Node* getContainer() const { return m_container; }
+    /// The content node, the items laid out (see `settleItems`).
+    gfx::Node* getContainer() const {
+        settleItems();
+        return m_container;
+    }
     int getScrollState() const { return m_scrollState; }
     float getSlidingFactor() const { return m_slidingFactor; }
     const std::vector<TouchHistory>& getTouchHistory() const { return m_touchHistory; }
@@ -221,7 +238,13 @@ public:
     void setPassItemVisible(bool pass);
     bool getPassItemVisible() const { return m_passItemVisible; }
     bool isUpdateLocked() const { return m_updateLocked; }
-    bool isUpdatePending() const { return m_updatePending; }
+    bool isUpdatePending() const {
+        settleItems();
+        return m_updatePending;
+    }
+    /// Moves the items the appends since the last settle left to move, then runs the `updateItem(true)`
+    /// they owe; nothing when nothing is pending.
+    void settleItems() const;
     void endVisibleCheck() { updateItemVisible(); }
     /// The scheduled form of `updateItemVisible` (every frame of a fling).
     void updateSlidingVisible(float dt);
@@ -279,6 +302,10 @@ protected:
     void setContainerSize(const gfx::Size& size);
     /// Moves every item by `delta`.
     void moveAllItems(const gfx::Vec2& delta);
+    /// Moves every item there is now up by `by` when the list settles (in the order of the calls).
+    void deferShiftUp(float by);
+    /// Moves the items by the deferred shifts (not the owed update).
+    void applyPendingShifts() const;
     /// The item children in index order (a copy).
     std::vector<gfx::Node*> items() const;
     /// The touch in the layer's space.
@@ -316,4 +343,13 @@ protected:
     float m_autoScrollSpeed = 0.0f;                 ///< seconds per pass; > 0 = automatic mode
     bool m_isEnableSimpleTouchScrolling = true;     ///< end-flag changes always reach the delegate
     CCQ7ScrollLayerDelegate* m_delegate = nullptr;  ///< listener (not retained)
+
+    /// A deferred shift: every item with an index below `count` moves up by `by`.
+    struct PendingShift {
+        int count;  ///< items there were when it was asked for
+        float by;   ///< points
+    };
+    mutable std::vector<PendingShift> m_pendingShifts;  ///< in the order asked for
+    mutable bool m_settleUpdate = false;                ///< appends owe updateItem(true)
+    mutable bool m_settling = false;                    ///< settleItems runs (no nested settle)
 };

@@ -53,6 +53,7 @@ CCQ7ScrollLayerEx* CCQ7ScrollLayerEx::createFromMetaInfo(const char* meta, gfx::
 void CCQ7ScrollLayerEx::setIsTouchEnabled(bool enabled) { switchTouchListener(enabled, true); }
 
 bool CCQ7ScrollLayerEx::onTouchBegan(gfx::Touch* touch, gfx::Event* event) {
+    settleItems();
     if (m_isFindTouchChildScrollLayer && m_container) {
         if (!touch || !m_touchEnable || !ccq7GetIsVisibleFromAncestor(this)) return false;
         if (getClippingRect().containsPoint(touchPoint(touch)) &&
@@ -109,6 +110,7 @@ void CCQ7ScrollLayerEx::setScrollMovePosition(const gfx::Vec2& offset) {
 }
 
 gfx::Node* CCQ7ScrollLayerEx::FindItemByTag(int tag) const {
+    settleItems();
     return m_container ? m_container->getChildByTag(tag) : nullptr;
 }
 

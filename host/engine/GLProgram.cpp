@@ -43,6 +43,7 @@ GLProgram::GLProgram(const std::string& key, const std::vector<std::string>& uni
         if (!known && !name.empty()) uniformNames_.push_back(name);
     }
     uniformValues_.resize(uniformNames_.size());
+    textColorLocation_ = getUniformLocation("u_textColor");
 }
 
 void GLProgram::use() { GLStateCache::useProgram(program_); }
@@ -55,15 +56,18 @@ void GLProgram::setUniformsForBuiltins(const Mat4& modelView) {
     const Mat4& projection = Director::getInstance()->getMatrix(Director::MatrixStack::Projection);
     Mat4 mvp = projection * modelView;
     if (PictureList* picture = PictureList::target()) picture->noteModelView(modelView);
-    setUniformLocationWithMatrix4fv(getUniformLocation(UNIFORM_NAME_P_MATRIX), projection.m, 1);
-    setUniformLocationWithMatrix4fv(getUniformLocation(UNIFORM_NAME_MV_MATRIX), modelView.m, 1);
-    setUniformLocationWithMatrix4fv(getUniformLocation(UNIFORM_NAME_MVP_MATRIX), mvp.m, 1);
+    // The built-ins hold the first three locations of every program.
+    write(kLocationP, projection.m, 16);
+    write(kLocationMV, modelView.m, 16);
+    write(kLocationMVP, mvp.m, 16);
 }
 
 GLint GLProgram::getUniformLocation(const char* name) const {
     if (!name) return -1;
+    const std::size_t length = std::strlen(name);
     for (std::size_t i = 0; i < uniformNames_.size(); ++i) {
-        if (uniformNames_[i] == name) return static_cast<GLint>(i);
+        const std::string& candidate = uniformNames_[i];
+        if (candidate.size() == length && std::memcmp(candidate.data(), name, length) == 0) return static_cast<GLint>(i);
     }
     return -1;
 }
@@ -75,15 +79,13 @@ void GLProgram::write(GLint location, const GLfloat* values, std::size_t n) {
         return;
     }
     if (!values || n == 0) return;
-    std::vector<float> v(values, values + n);
-    if (PictureList* picture = PictureList::target()) {
-        if (n == 4 && uniformNames_[static_cast<std::size_t>(location)] == "u_textColor") {
-            picture->noteTextColor(values[0], values[1], values[2], values[3]);
-        }
+    if (n == 4 && location == textColorLocation_) {
+        if (PictureList* picture = PictureList::target()) picture->noteTextColor(values[0], values[1], values[2], values[3]);
     }
-    uniformValues_[static_cast<std::size_t>(location)] = v;
+    std::vector<float>& current = uniformValues_[static_cast<std::size_t>(location)];
+    current.assign(values, values + n);  // keeps its storage from one write to the next
     if (uniformLogRecordings() > 0)
-        uniformLog().push_back(UniformWrite{key_, uniformNames_[static_cast<std::size_t>(location)], std::move(v)});
+        uniformLog().push_back(UniformWrite{key_, uniformNames_[static_cast<std::size_t>(location)], current});
 }
 
 void GLProgram::setUniformLocationWith1f(GLint location, GLfloat f1) { write(location, &f1, 1); }

@@ -105,10 +105,15 @@ private:
     GLProgram(const std::string& key, const std::vector<std::string>& uniforms);
     void write(GLint location, const GLfloat* values, std::size_t n);
 
+    static constexpr GLint kLocationP = 0;    ///< "u_PMatrix"
+    static constexpr GLint kLocationMV = 1;   ///< "u_MVMatrix"
+    static constexpr GLint kLocationMVP = 2;  ///< "u_MVPMatrix"
+
     std::string key_;                              ///< the key it was made under
     GLuint program_ = 0;                           ///< fake GL program name
     std::vector<std::string> uniformNames_;        ///< by location
     std::vector<std::vector<float>> uniformValues_;  ///< last write, by location
+    GLint textColorLocation_ = -1;                   ///< location of "u_textColor" (-1: none), noted in pictures
 };
 
 }  // namespace gfx

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -75,24 +76,43 @@ inline void blend(unsigned char* p, unsigned r, unsigned g, unsigned b, unsigned
     p[3] = static_cast<unsigned char>(a + div255(p[3] * k + 127));
 }
 
-/// `count` pixels from `p` blended with one colour.
+/// `count` pixels of one colour from `p`.
+inline void fillRun(unsigned char* p, std::size_t count, unsigned r, unsigned g, unsigned b, unsigned a) {
+    const unsigned char colour[4] = {static_cast<unsigned char>(r), static_cast<unsigned char>(g),
+                                     static_cast<unsigned char>(b), static_cast<unsigned char>(a)};
+    std::uint32_t word;
+    std::memcpy(&word, colour, 4);
+    for (std::size_t i = 0; i < count; ++i) std::memcpy(p + i * 4, &word, 4);
+}
+
+/// `count` pixels from `p` blended with one colour (the arithmetic of `blend`). Every sum stays below 65,536,
+/// so the work is done in 16-bit lanes, four pixels at a time.
 inline void blendRun(unsigned char* p, int count, unsigned r, unsigned g, unsigned b, unsigned a) {
     if (count <= 0 || a == 0) return;
     if (a == 255) {
-        for (int i = 0; i < count; ++i, p += 4) {
-            p[0] = static_cast<unsigned char>(r);
-            p[1] = static_cast<unsigned char>(g);
-            p[2] = static_cast<unsigned char>(b);
-            p[3] = 255;
-        }
+        fillRun(p, static_cast<std::size_t>(count), r, g, b, 255);
         return;
     }
-    const unsigned k = 255 - a, sr = r * a + 127, sg = g * a + 127, sb = b * a + 127;
-    for (int i = 0; i < count; ++i, p += 4) {
-        p[0] = static_cast<unsigned char>(div255(sr + p[0] * k));
-        p[1] = static_cast<unsigned char>(div255(sg + p[1] * k));
-        p[2] = static_cast<unsigned char>(div255(sb + p[2] * k));
-        p[3] = static_cast<unsigned char>(a + div255(p[3] * k + 127));
+    const std::uint16_t k = static_cast<std::uint16_t>(255 - a);
+    const std::uint16_t base[4] = {static_cast<std::uint16_t>(r * a + 127), static_cast<std::uint16_t>(g * a + 127),
+                                   static_cast<std::uint16_t>(b * a + 127), 127};
+    const std::uint8_t lift[4] = {0, 0, 0, static_cast<std::uint8_t>(a)};
+    std::uint16_t base16[16];
+    std::uint8_t lift16[16];
+    for (int i = 0; i < 16; ++i) {
+        base16[i] = base[i & 3];
+        lift16[i] = lift[i & 3];
+    }
+    const auto one = [&](unsigned char* q, int lane) {
+        const std::uint16_t x = static_cast<std::uint16_t>(base16[lane] + static_cast<std::uint16_t>(*q * k));
+        *q = static_cast<unsigned char>(lift16[lane] + ((x + 1u + (x >> 8)) >> 8));
+    };
+    int i = 0;
+    for (; i + 4 <= count; i += 4, p += 16) {
+        for (int lane = 0; lane < 16; ++lane) one(p + lane, lane);
+    }
+    for (; i < count; ++i, p += 4) {
+        for (int lane = 0; lane < 4; ++lane) one(p + lane, lane);
     }
 }
 
@@ -467,8 +487,7 @@ Picture draw(const PictureList& list, int width, int height) {
     picture.height = std::max(1, std::min(kMaxSide, height));
     const std::size_t pixels = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
     picture.rgba.resize(pixels * 4);
-    const unsigned char black[4] = {0, 0, 0, 255};
-    for (std::size_t i = 0; i < pixels; ++i) std::memcpy(&picture.rgba[i * 4], black, 4);
+    fillRun(picture.rgba.data(), pixels, 0, 0, 0, 255);
     const Canvas canvas{picture.width, picture.height, picture.rgba.data()};
     drawList(canvas, list, toPixels(picture.height), Box{0, 0, picture.width, picture.height}, 255, 0);
     return picture;

@@ -31,57 +31,84 @@ char* CopyForCjson(const std::string& text)
     return copy;
 }
 
-/// The number literals of a document that parsed, in document order. Numbers start with
-/// '-' or a digit outside strings and run over the characters a literal may hold.
-std::vector<std::string> ScanNumberLiterals(const char* text)
-{
-    std::vector<std::string> literals;
-    const char* p = text;
-    while (*p != '\0') {
-        if (*p == '"') {
-            ++p;
-            while (*p != '\0' && *p != '"') {
-                if (*p == '\\' && p[1] != '\0') {
+/// Walks the number literals of a document that parsed, in document order. Numbers start with '-' or a digit
+/// outside strings and run over the characters a literal may hold.
+class LiteralScanner {
+public:
+    explicit LiteralScanner(const char* text) : m_p(text) {}
+    /// The next literal; false when there is none.
+    bool next(const char*& start, size_t& length)
+    {
+        const char* p = m_p;
+        for (;;) {
+            const char c = *p;
+            if (c == '\0') {
+                m_p = p;
+                return false;
+            }
+            if (c == '"') {
+                ++p;
+                while (*p != '\0' && *p != '"') {
+                    if (*p == '\\' && p[1] != '\0') {
+                        ++p;
+                    }
                     ++p;
                 }
-                ++p;
+                if (*p == '"') {
+                    ++p;
+                }
+                continue;
             }
-            if (*p == '"') {
-                ++p;
+            if (c == '-' || (c >= '0' && c <= '9')) {
+                start = p;
+                while (IsLiteralChar(*p)) {
+                    ++p;
+                }
+                length = static_cast<size_t>(p - start);
+                m_p = p;
+                return true;
             }
-            continue;
+            ++p;
         }
-        if (*p == '-' || (*p >= '0' && *p <= '9')) {
-            const char* start = p;
-            while (*p != '\0' && (strchr("0123456789+-.eE", *p) != nullptr)) {
-                ++p;
-            }
-            literals.emplace_back(start, static_cast<size_t>(p - start));
-            continue;
-        }
-        ++p;
     }
-    return literals;
+
+private:
+    static bool IsLiteralChar(char c)
+    {
+        return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+    }
+    const char* m_p;  ///< where the scan goes on
+};
+
+/// Calls visit(item) for every item of a tree in document order (pre-order, children in list order).
+template <typename Visit>
+void WalkTree(cJSON* root, Visit&& visit)
+{
+    std::vector<cJSON*> parents;
+    cJSON* item = root;
+    while (item != nullptr) {
+        visit(item);
+        if (item->child != nullptr) {
+            parents.push_back(item);
+            item = item->child;
+            continue;
+        }
+        while (item != nullptr && item != root && item->next == nullptr) {
+            item = parents.empty() ? nullptr : parents.back();
+            if (!parents.empty()) {
+                parents.pop_back();
+            }
+        }
+        item = item == nullptr || item == root ? nullptr : item->next;
+    }
 }
 
-/// The number items of a tree in document order (pre-order, children in list order).
-void CollectNumbers(cJSON* root, std::vector<cJSON*>& numbers)
+/// Whether a number's literal must be kept: a double holds every integer below 10^15 exactly and prints it
+/// in full with 15 digits, so only larger magnitudes (and the sign of -0) need the text.
+bool NeedsLiteral(const cJSON* item)
 {
-    std::vector<cJSON*> pending{root};
-    while (!pending.empty()) {
-        cJSON* item = pending.back();
-        pending.pop_back();
-        if (IsNumber(item)) {
-            numbers.push_back(item);
-        }
-        std::vector<cJSON*> children;
-        for (cJSON* child = item->child; child != nullptr; child = child->next) {
-            children.push_back(child);
-        }
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            pending.push_back(*it);
-        }
-    }
+    const double value = item->valuedouble;
+    return !(std::fabs(value) < 1e15) || (value == 0.0 && std::signbit(value));
 }
 
 bool IsIntegerLiteral(const char* text)
@@ -243,22 +270,45 @@ cJSON* Q7JSON_Parse(const char* text)
     if (root == nullptr) {
         return nullptr;
     }
-    std::vector<cJSON*> numbers;
-    CollectNumbers(root, numbers);
-    if (numbers.empty()) {
+    bool needed = false;
+    WalkTree(root, [&needed](cJSON* item) { needed = needed || (IsNumber(item) && NeedsLiteral(item)); });
+    if (!needed) {
         return root;
     }
-    const std::vector<std::string> literals = ScanNumberLiterals(text);
-    if (literals.size() != numbers.size()) {
-        return root;  // cannot pair them safely: numbers read through their doubles
-    }
-    for (size_t i = 0; i < numbers.size(); ++i) {
-        char* copy = CopyForCjson(literals[i]);
-        if (copy == nullptr) {
-            cJSON_Delete(root);
-            return nullptr;
+    // Pair the number items with the literals of the text, both in document order.
+    LiteralScanner literals(text);
+    bool paired = true;
+    bool outOfMemory = false;
+    WalkTree(root, [&](cJSON* item) {
+        if (!paired || !IsNumber(item)) {
+            return;
         }
-        numbers[i]->valuestring = copy;
+        const char* start = nullptr;
+        size_t length = 0;
+        if (!literals.next(start, length)) {
+            paired = false;
+            return;
+        }
+        if (!NeedsLiteral(item)) {
+            return;
+        }
+        item->valuestring = CopyForCjson(std::string(start, length));
+        outOfMemory = outOfMemory || item->valuestring == nullptr;
+    });
+    if (outOfMemory) {
+        cJSON_Delete(root);
+        return nullptr;
+    }
+    const char* start = nullptr;
+    size_t length = 0;
+    if (!paired || literals.next(start, length)) {
+        // Cannot pair them safely: numbers are read through their doubles.
+        WalkTree(root, [](cJSON* item) {
+            if (IsNumber(item) && item->valuestring != nullptr) {
+                cJSON_free(item->valuestring);
+                item->valuestring = nullptr;
+            }
+        });
     }
     return root;
 }

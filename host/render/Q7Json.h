@@ -5,9 +5,12 @@
 
 /// JSON documents as cJSON trees.
 ///
-/// Always holds: every number item made by `Q7JSON_Parse` or `Q7JSON_CreateInt64`
-/// carries its literal text in `valuestring` (freed by cJSON_Delete with the item), so
-/// the exact 64-bit value survives beyond 2^53.
+/// Always holds: every number item made by `Q7JSON_CreateInt64`, and every number item
+/// made by `Q7JSON_Parse` whose double cannot stand for its literal (a magnitude of
+/// 10^15 or more, or -0), carries its literal text in `valuestring` (freed by
+/// cJSON_Delete with the item), so the exact 64-bit value survives beyond 2^53. The
+/// other numbers are integers a double holds exactly, or fractions, which are read and
+/// printed through the double either way.
 ///
 /// Points of attention:
 /// - `Q7JSON_Parse` takes the text as it is: a leading UTF-8 byte-order mark makes the

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Stand-in of the configuration web server for the desktop run, listening on 127.0.0.1 only.
 
-Usage: config_server.py FOLDER
-Makes its own certificate authority and server certificate in FOLDER (openssl), then prints
-"PORT <port> <ca file>" once it listens and serves until it is terminated.
+Usage: config_server.py FOLDER [CERT_FOLDER]
+Makes its own certificate authority and server certificate (openssl, EC P-256 keys) in FOLDER, or
+takes them from CERT_FOLDER, where they are made once and kept (renewed when older than 20 days;
+they are valid for 30), then prints "PORT <port> <ca file>" once it listens and serves until it is
+terminated.
 
 Paths (the folder part before the file name is ignored, so any zone and version folder works):
   .../<zone>.GameConfig.json      the zone's game configuration (patch lists and world request beside it)
@@ -17,8 +19,11 @@ import http.server
 import json
 import os
 import ssl
+import shutil
 import subprocess
 import sys
+import tempfile
+import time
 
 
 def master_server():
@@ -29,7 +34,12 @@ def master_server():
     return "127.0.0.1", 9000
 
 
+CERT_FILES = ("ca.pem", "server.pem", "server.key")
+RENEW_AFTER_SECONDS = 20 * 24 * 3600
+
+
 def make_certificates(folder):
+    """A certificate authority and a server certificate for 127.0.0.1 signed by it, in folder."""
     ca_key = os.path.join(folder, "ca.key")
     ca_pem = os.path.join(folder, "ca.pem")
     key = os.path.join(folder, "server.key")
@@ -37,15 +47,38 @@ def make_certificates(folder):
     pem = os.path.join(folder, "server.pem")
     ext = os.path.join(folder, "server.ext")
     quiet = {"stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL, "check": True}
-    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", ca_key, "-out", ca_pem,
-                    "-days", "2", "-subj", "/CN=Orvith desktop CA"], **quiet)
-    subprocess.run(["openssl", "req", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", csr,
-                    "-subj", "/CN=127.0.0.1"], **quiet)
+    ec = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"]
+    subprocess.run(["openssl", "req", "-x509"] + ec + ["-keyout", ca_key, "-out", ca_pem,
+                    "-days", "30", "-subj", "/CN=Orvith desktop CA"], **quiet)
+    subprocess.run(["openssl", "req"] + ec + ["-keyout", key, "-out", csr, "-subj", "/CN=127.0.0.1"], **quiet)
     with open(ext, "w") as out:
         out.write("subjectAltName=IP:127.0.0.1\n")
     subprocess.run(["openssl", "x509", "-req", "-in", csr, "-CA", ca_pem, "-CAkey", ca_key, "-CAcreateserial",
-                    "-out", pem, "-days", "2", "-extfile", ext], **quiet)
+                    "-out", pem, "-days", "30", "-extfile", ext], **quiet)
     return ca_pem, pem, key
+
+
+def kept_certificates(folder):
+    """The certificates kept in folder, made there first when missing or due for renewal. A new set is made
+    in a private folder and moved in whole, so runs that share the folder never read half a set."""
+    os.makedirs(folder, exist_ok=True)
+    current = os.path.join(folder, "current")
+    paths = [os.path.join(current, name) for name in CERT_FILES]
+    try:
+        fresh = time.time() - os.path.getmtime(paths[0]) < RENEW_AFTER_SECONDS and all(map(os.path.isfile, paths))
+    except OSError:
+        fresh = False
+    if not fresh:
+        staging = tempfile.mkdtemp(prefix="new-", dir=folder)
+        make_certificates(staging)
+        retired = tempfile.mkdtemp(prefix="old-", dir=folder)
+        try:
+            os.replace(current, os.path.join(retired, "current"))
+        except OSError:
+            pass
+        os.replace(staging, current)
+        shutil.rmtree(retired, ignore_errors=True)
+    return tuple(paths)
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -103,12 +136,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.stderr.write("usage: config_server.py FOLDER\n")
+    if len(sys.argv) not in (2, 3):
+        sys.stderr.write("usage: config_server.py FOLDER [CERT_FOLDER]\n")
         return 2
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
-    ca_pem, pem, key = make_certificates(folder)
+    if len(sys.argv) == 3:
+        ca_pem, pem, key = kept_certificates(sys.argv[2])
+    else:
+        ca_pem, pem, key = make_certificates(folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(pem, key)

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Runs a command with the configuration web server stand-in listening on 127.0.0.1: the command gets
 # ORVITH_CONFIG_BASE_URL and ORVITH_CONFIG_CA_FILE; the server and its folder go when the command ends.
+# With ORVITH_CONFIG_CERT_DIR set, the server's certificates are made once in that folder and kept there
+# (scripts/run keeps them in its build folder); without it each start makes its own.
 # Usage: with_config_server.sh COMMAND [ARGS...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 web=$(mktemp -d)
-coproc WEB { exec python3 "$here/config_server.py" "$web"; }
+coproc WEB { exec python3 "$here/config_server.py" "$web" ${ORVITH_CONFIG_CERT_DIR:+"$ORVITH_CONFIG_CERT_DIR"}; }
 web_pid=$WEB_PID
 cleanup() {
   kill "$web_pid" 2>/dev/null || true

@@ -41,6 +41,8 @@ TEST(Q7Json, NumbersKeepTheirExactValueAndPrintBack)
         {"2^53 + 1 (no double holds it)", "{\"v\":9007199254740993}", 9007199254740993LL, INT_MAX, nullptr},
         {"below int range", "{\"v\":-3000000000}", -3000000000LL, INT_MIN, nullptr},
         {"plain", "{\"v\":42}", 42, 42, nullptr},
+        {"15 digits (the double prints them all)", "{\"v\":-999999999999999}", -999999999999999LL, INT_MIN, nullptr},
+        {"10^15 (16 digits: the literal prints)", "{\"v\":1000000000000000}", 1000000000000000LL, INT_MAX, nullptr},
         {"negative zero", "{\"v\":-0}", 0, 0, "{\"v\":0}"},
         {"exponent", "{\"v\":1.5e3}", 1500, 1500, "{\"v\":1500}"},
         {"fraction truncates", "{\"v\":-2.9}", -2, -2, nullptr},

@@ -3,10 +3,12 @@
 
 #include <climits>
 #include <cstdint>
+#include <random>
 #include <set>
 #include <stdlib.h>
 #include <vector>
 
+#include "text/LazyMt64.h"
 #include "text/RandomValue.h"
 
 // Expected values are computed independently from the published lrand48 and MT19937-64 definitions.
@@ -113,5 +115,20 @@ TEST(RandomValueTest, UniformIndexReachesEveryElementAlike) {
     for (int count : counts) {
         EXPECT_GT(count, 9400);
         EXPECT_LT(count, 10600);
+    }
+}
+
+TEST(RandomValueTest, LazyEngineGivesTheStandardEnginesOutputs) {
+    // Seeds of every shape, and more outputs than the lazy part covers (the hand-over from the 157th on).
+    for (uint64_t seed : {0ull, 1ull, 5489ull, 0x7fffffffull, 0xffffffffull, 0x123456789abcdefull, ~0ull}) {
+        std::mt19937_64 standard(seed);
+        LazyMt19937_64 lazy(seed);
+        for (int i = 0; i < 400; ++i) ASSERT_EQ(standard(), lazy()) << "seed " << seed << " output " << i;
+    }
+    for (uint64_t seed = 0; seed < 2000; ++seed) {
+        std::mt19937_64 standard(seed * 2654435761u);
+        LazyMt19937_64 lazy(seed * 2654435761u);
+        ASSERT_EQ(standard(), lazy()) << "seed " << seed;
+        ASSERT_EQ(standard(), lazy()) << "seed " << seed;
     }
 }

@@ -349,3 +349,47 @@ TEST_F(CCQ7ScrollLayerTest, ClipChangesMoveTheContentByTheirMode) {
         layer->removeFromParent();
     }
 }
+
+TEST_F(CCQ7ScrollLayerTest, ALongFillIsLaidOutAndCulledOnceWhenItShows) {
+    CCQ7ScrollLayer* layer = list(kScrollLayerVertical);  // clip 250 high: rows 0..2 show at the top
+    std::vector<gfx::Node*> rows;
+    for (int i = 0; i < 200; ++i) {
+        rows.push_back(item(300, 100));
+        EXPECT_EQ(layer->addItem(rows.back()), i);
+    }
+    // Nothing has re-culled the list on each append: not one visibility call yet.
+    EXPECT_TRUE(delegate.visibility.empty());
+
+    gfx::test::stepFrame(kFrame);  // the frame that draws the list lays it out first
+    EXPECT_EQ(delegate.visibility.size(), rows.size());  // one pass, one call per row
+    for (int i = 0; i < 200; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(rows[static_cast<std::size_t>(i)]->getPositionY(), 100.0f * static_cast<float>(199 - i));
+        EXPECT_EQ(rows[static_cast<std::size_t>(i)]->isVisible(), i < 3);
+    }
+    EXPECT_FLOAT_EQ(y(layer), 250 - 200 * 100);  // the top row on the clip's top
+    EXPECT_FLOAT_EQ(layer->getScrollPos(), 0.0f);
+
+    // A read through the list settles at once, between frames too.
+    layer->addItem(item(300, 50));
+    EXPECT_FLOAT_EQ(layer->getItemByIndex(0)->getPositionY(), 200 * 100 - 50);
+    EXPECT_FLOAT_EQ(layer->getItemByIndex(200)->getPositionY(), 0.0f);
+    EXPECT_FALSE(layer->getItemByIndex(200)->isVisible());
+}
+
+TEST_F(CCQ7ScrollLayerTest, AppendsMixedWithOtherChangesKeepTheLayout) {
+    CCQ7ScrollLayer* layer = list(kScrollLayerVertical);
+    fill(layer, 3);
+    gfx::Node* inserted = item(300, 50);
+    EXPECT_TRUE(layer->insertItem(1, inserted));  // settles the appends first
+    layer->addItem(item(300, 20));
+    EXPECT_EQ(itemYs(layer), (std::vector<float>{270, 220, 120, 20, 0}));
+    EXPECT_TRUE(layer->removeItemByIndex(0));
+    layer->addItem(item(300, 30));
+    layer->SortItem([](gfx::Node* a, gfx::Node* b) { return a->getContentSize().height < b->getContentSize().height; });
+    EXPECT_FLOAT_EQ(layer->getContainer()->getContentSize().height, 300);
+    std::vector<float> sizes;
+    for (int i = 0; i < layer->getItemCount(); ++i) sizes.push_back(layer->getItemByIndex(i)->getContentSize().height);
+    EXPECT_EQ(sizes, (std::vector<float>{20, 30, 50, 100, 100}));
+    EXPECT_EQ(itemYs(layer), (std::vector<float>{250, 150, 50, 30, 0}));  // the slots stay, the order changes
+}

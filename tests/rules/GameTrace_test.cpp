@@ -1,0 +1,119 @@
+// @file Golden traces of seeded computer games: every packet, every turn state with its frame and the results.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <string>
+
+#include "tests/rules/ComputerGame.h"
+#include "tests/support/TempPath.h"
+
+using rulestest::ComputerGameHost;
+
+namespace {
+
+/// FNV-1a over the values folded in.
+struct Trace {
+    uint64_t hash = 14695981039346656037ull;
+    void add(uint64_t value) {
+        for (int i = 0; i < 8; ++i) {
+            hash ^= static_cast<uint8_t>(value >> (8 * i));
+            hash *= 1099511628211ull;
+        }
+    }
+};
+
+/// Plays one seeded game frame by frame and folds into the trace: the packets' digest, each change of (turn
+/// state, player, armed deadline, remaining game time) with the frame it happened in, the frame count, the
+/// game over and every player's money, position and flags at the end.
+uint64_t PlayTraced(ComputerGameHost& host, long seed, uint32_t stepMs, int turns) {
+    ComputerGameHost::SeedEverything(seed);
+    host.NewGame(4, turns, 3600, false);
+    host.room.RealStartGame();
+    Trace trace;
+    int frames = 0;
+    uint64_t last = ~0ull;
+    while (host.room.GetRoomInfo()->State == 1 && frames < 400000) {
+        host.tick.Advance(stepMs);
+        host.ProcessBoardProcess();
+        ++frames;
+        const uint64_t now = static_cast<uint64_t>(static_cast<uint32_t>(host.GetTurnState())) |
+                             static_cast<uint64_t>(static_cast<uint8_t>(host.GetNowTurnPNum())) << 32 |
+                             static_cast<uint64_t>(static_cast<uint16_t>(host.room.GetRoomInfo()->shLeftGameTimeSec))
+                                 << 40;
+        const uint64_t deadline = host.GetLimitTurnTime();
+        if ((now ^ deadline) != last) {
+            last = now ^ deadline;
+            trace.add(static_cast<uint64_t>(frames));
+            trace.add(now);
+            trace.add(deadline);
+        }
+    }
+    trace.add(host.room.digest);
+    trace.add(static_cast<uint64_t>(host.room.packetCount));
+    trace.add(static_cast<uint64_t>(frames));
+    for (const auto& over : host.room.gameOvers) {
+        trace.add(static_cast<uint64_t>(over.first));
+        trace.add(static_cast<uint64_t>(over.second));
+    }
+    for (int p = 0; p < 4; ++p) {
+        const PLAYSTATE* play = host.GetPlayState(p);
+        trace.add(static_cast<uint64_t>(play->tPlayMoney));
+        trace.add(static_cast<uint64_t>(play->bBankruptFlag));
+        trace.add(static_cast<uint64_t>(play->cAutoPlay));
+    }
+    return trace.hash;
+}
+
+class GameTraceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = testsupport::TempPath("gametrace");
+        ::mkdir(dir.c_str(), 0755);
+    }
+    void TearDown() override {
+        RANDOM_VALUE::SetSeedSourceForTest(nullptr);
+        std::system(("rm -rf '" + dir + "'").c_str());
+    }
+    std::string dir;
+};
+
+struct Golden {
+    bool economy;  ///< the economy's board and balance, else the walk of the board without prices
+    int mapKind;   ///< board kind
+    uint32_t stepMs;  ///< frame length
+    long seed;
+    int turns;
+    uint64_t trace;  ///< the trace of the game
+};
+
+}  // namespace
+
+// The traces were taken from the engine as it stood before the tick learned to skip idle frames: a change of
+// any game (a packet, a state entered a frame earlier or later, another result) changes a trace.
+TEST_F(GameTraceTest, SeededGamesPlayExactlyAsRecorded) {
+    const Golden games[] = {
+        {true, MapKind_World_8, 33, 1, 20, 0x8902128e9c5ccbd1ull},
+        {true, MapKind_World_8, 33, 2, 20, 0x1ad924c984a20ff0ull},
+        {true, MapKind_World_8, 33, 7, 20, 0xa4d48dad757e8625ull},
+        {true, MapKind_World_8, 100, 3, 20, 0x445334170177b3e0ull},
+        {true, MapKind_World_8, 1000, 4, 20, 0xc3e851ec778712fdull},
+        {true, MapKind_World_8, 17, 5, 12, 0xa3fc89c13400e09ull},
+        {true, MapKind_World_8, 2500, 6, 12, 0xf61cb365bdb51bd3ull},
+        {true, MapKind_Adventure, 33, 8, 12, 0x4e1599c554864ee6ull},
+        {true, MapKind_TempleMap, 33, 9, 12, 0xc927bac4f0932ec7ull},
+        {false, MapKind_World_8, 33, 10, 12, 0x9acee7c06d663a6bull},
+        {false, MapKind_World_8, 1, 11, 4, 0x2839d05625587dd5ull},
+    };
+    for (const Golden& game : games) {
+        ComputerGameHost host(dir, game.economy, game.mapKind);
+        ASSERT_TRUE(host.rowsLoaded);
+        host.room.keepPackets = false;
+        const uint64_t trace = PlayTraced(host, game.seed, game.stepMs, game.turns);
+        EXPECT_EQ(game.trace, trace) << "map " << game.mapKind << " step " << game.stepMs << " seed " << game.seed
+                                     << ": 0x" << std::hex << trace;
+        ASSERT_EQ(1u, host.room.gameOvers.size()) << "seed " << game.seed;
+    }
+}
