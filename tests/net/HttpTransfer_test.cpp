@@ -48,7 +48,9 @@ TEST_F(HttpTransferTest, TheStallWatchEndsOnlyTransfersInWhichNothingMoves) {
         net_test::stallAfter(row.stallMilliseconds);
         std::string body;
         EXPECT_EQ(get(server().url(row.path), &body), row.result) << row.name;
-        if (row.result == CURLE_OK) EXPECT_EQ(body, std::string(5000, 'w')) << row.name;
+        if (row.result == CURLE_OK) {
+            EXPECT_EQ(body, std::string(5000, 'w')) << row.name;
+        }
     }
 }
 
