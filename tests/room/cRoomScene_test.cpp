@@ -152,7 +152,7 @@ TEST_F(RoomProtocolTest, AFriendRoomReadiesTheMasterOpensTheInvitationAndStartsW
     EXPECT_EQ(1, server.count(11002));
     EXPECT_EQ(READY_STATE_READY, server.last(11003)[4]);
     EXPECT_NE(nullptr, dynamic_cast<cInviteSelectPopup*>(
-                           manager->getCurScene()->getPopupLayer()->getChildByTag(cRoomScene::kTagInviteFriendPopup)));
+                           manager->getCurScene()->getPopupLayer()->getChildByTag(tagMatchMode_InviteFriendPopup)));
     ASSERT_TRUE(until([&] { return global()->GetMyPlayerInfo()->Ps.cReadyState == READY_STATE_READY; }));
 
     // A friend enters at server seat 1 and readies: two of four seated in a team room -> matching (11013).

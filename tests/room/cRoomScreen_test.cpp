@@ -369,10 +369,10 @@ TEST_F(RoomScreenTest, TheTooltipReplacesTheLastAndClosesAfterItsSeconds) {
     roomScene()->showToolTip("one", 2.0f);
     roomScene()->showToolTip("two", 2.0f);
     int tips = 0;
-    for (gfx::Node* child : roomScene()->getChildren()) tips += child->getTag() == cRoomScene::kTagToolTip ? 1 : 0;
+    for (gfx::Node* child : roomScene()->getChildren()) tips += child->getTag() == tagRoom_ToolTip ? 1 : 0;
     EXPECT_EQ(1, tips);
     step(3.0f);
-    EXPECT_EQ(nullptr, roomScene()->getChildByTag(cRoomScene::kTagToolTip));
+    EXPECT_EQ(nullptr, roomScene()->getChildByTag(tagRoom_ToolTip));
 }
 
 // ---- mode panel ----
@@ -462,7 +462,7 @@ TEST_F(RoomScreenTest, StartOnMapZeroNeverAsksForTheDownloadAndTheSeedChoosesThe
     room()->setSelectSeedType(1);
     mode->onCommandStart();
     mode->onCommandStart();
-    EXPECT_NE(nullptr, dynamic_cast<cReadyPopup*>(roomPopups()->getChildByTag(cModeSetting::kTagReadyPopup)));
+    EXPECT_NE(nullptr, dynamic_cast<cReadyPopup*>(roomPopups()->getChildByTag(tagMatchMode_ReadyPopup)));
     EXPECT_EQ(1u, sent(10032).size());
     // Ready: start means cancel.
     global->GetMyPlayerInfo()->Ps.cReadyState = READY_STATE_READY;
@@ -541,7 +541,7 @@ TEST_F(RoomScreenTest, TheTeamButtonWhileReadyShowsTheTooltipAndSendsNothing) {
     net->clearSentMessages();
     mine->OnCommand(mine->getControl("<btn>team"), const_cast<char*>("<btn>team"));
     EXPECT_TRUE(sent(11002).empty());
-    EXPECT_NE(nullptr, roomScene()->getChildByTag(cRoomScene::kTagToolTip));
+    EXPECT_NE(nullptr, roomScene()->getChildByTag(tagRoom_ToolTip));
     global->GetMyPlayerInfo()->Ps.cReadyState = READY_STATE_NONE;
     mine->OnCommand(mine->getControl("<btn>team"), const_cast<char*>("<btn>team"));
     ASSERT_EQ(1u, sent(11002).size());
@@ -571,7 +571,7 @@ TEST_F(RoomScreenTest, AChatLineShowsOnTheSpeakersSlotOnlyForSixSeconds) {
     players->setUserSlots(VantorDataMatch);
     auto balloonAt = [&](int seat) {
         gfx::Node* place = players->getSlot(seat) ? players->getSlot(seat)->getControl("<layer>chatpos") : nullptr;
-        return place ? place->getChildByTag(cPlayerSlot::kTagChatBalloon) : nullptr;
+        return place ? place->getChildByTag(tagRoomChatBalloon) : nullptr;
     };
     roomScene()->SetChatMsg(777, "nobody");
     for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(nullptr, balloonAt(seat)) << seat;
@@ -610,7 +610,7 @@ protected:
     }
     cReadyPopup* open() {
         cReadyPopup* popup = create_func<cReadyPopup>::create(roomScene()->GetModeSetting());
-        if (popup) roomPopups()->addChild(popup, 0, cModeSetting::kTagReadyPopup);
+        if (popup) roomPopups()->addChild(popup, 0, tagMatchMode_ReadyPopup);
         return popup;
     }
 };
