@@ -8,6 +8,8 @@
 
 #include "GameFlowFixture.h"
 #include "data/ClientLobbyRecords.h"
+#include "core/cOption.h"
+#include "core/cSoundManager.h"
 #include "host/engine/AudioEngine.h"
 #include "host/engine/Director.h"
 #include "host/engine/Scene.h"
@@ -24,6 +26,7 @@
 #include "ui/CCQ7SpriteACT.h"
 #include "ui/cImgNumber.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
+#include "ui/CCQ7AudioHelper.h"
 #include "data/ClientItemRecords.h"
 
 namespace {
@@ -268,10 +271,23 @@ TEST_F(BoardHudTest, AHeldChanceCardStandsAtItsTokenAndItsUseShowsInTheSeatsHud)
         for (gfx::Node* child : layer->getChildren()) scenes.push_back(sceneOf(child));
         return scenes;
     };
+    cSoundManager* sound = cSingleton<cSoundManager>::sharedClass();
+    struct SoundOff {
+        cSoundManager* sound;
+        cSoundManager::SoundTable effects;
+        ~SoundOff() {
+            sound->setSETable(effects);
+            global()->getOption()->setSEOn(false);
+            CCQ7AudioHelper::sharedHelper()->setSEOn(false);
+        }
+    } soundOff{sound, sound->getSETable()};
+    sound->setSETable({{23, "se23.ogg"}});
+    global()->getOption()->setSEOn(true);
+    CCQ7AudioHelper::sharedHelper()->setSEOn(true);
     auto cardSounds = [] {
         int count = 0;
         for (const auto& call : gfx::AudioEngine::getCallLog())
-            count += call.op == "playEffect" && call.path.find("ChanceCardGet_A01") != std::string::npos;
+            count += call.op == "playEffect" && call.path.find("se23.ogg") != std::string::npos;
         return count;
     };
     auto held = [&](int seat, int card) { room()->GetPlayerInfo(seat)->Ps.cChanceCardNo = static_cast<uint8_t>(card); };
@@ -327,7 +343,7 @@ TEST_F(BoardHudTest, AHeldChanceCardStandsAtItsTokenAndItsUseShowsInTheSeatsHud)
     EXPECT_EQ(1u, usedIn(1).size()) << "once";
 
     // A bankrupt token's card is hidden.
-    third->PLAYER_BANKRUPT(0, nullptr);
+    third->CObjectPlayer::PLAYER_BANKRUPT(0, nullptr);
     hudBoard->Execute();
     ASSERT_NE(nullptr, third->getCardSprite());
     EXPECT_FALSE(third->getCardSprite()->isVisible());
