@@ -562,6 +562,20 @@ TEST_F(RoomFriendsTest, ARoomBlockWithoutTheFriendLeavesObservingAtOnce) {
     EXPECT_FALSE(room()->getGameObserver());
 }
 
+TEST_F(RoomFriendsTest, InTheGameSceneAnAcceptedObserveEntersTheGameAgainAndReportsTheLoad) {
+    showScene(SCENE_INGAME);
+    const int starts = recording(SCENE_INGAME)->startCount;
+    server.push(1, 25181, observeBody(true));
+    ASSERT_TRUE(until([&] { return server.count(15086) == 1; }));
+    EXPECT_TRUE(room()->getGameObserver());
+    EXPECT_EQ(3003, room()->GetPlayerInfo(0)->getUserUid());
+    run(0.2f);
+    EXPECT_EQ(SCENE_INGAME, manager->getCurSceneID());
+    EXPECT_EQ(starts + 1, recording(SCENE_INGAME)->startCount) << "the game scene is entered again";
+    EXPECT_EQ(0, recording(SCENE_INGAMELOADING)->startCount) << "no matching scene";
+    EXPECT_EQ(1, server.count(15086));
+}
+
 TEST_F(RoomFriendsTest, AFailedObserveKeepsOrRemovesTheWatchableGameAndReturnsToTheLobby) {
     FRIEND_OBSERVE_GAME_INFO_RESULT kept{};
     kept.game.i64UniqueKey = 7007;
