@@ -20,6 +20,8 @@ size_t write_JSONScriptData(char* data, size_t size, size_t count, void* text) {
     if (!data || !text || size == 0 || count == 0) return 0;
     if (count > std::numeric_limits<size_t>::max() / size) return 0;
     const size_t bytes = size * count;
-    static_cast<std::string*>(text)->append(data, bytes);
+    std::string& document = *static_cast<std::string*>(text);
+    if (document.size() > kMaxJSONScriptBytes || bytes > kMaxJSONScriptBytes - document.size()) return 0;
+    document.append(data, bytes);
     return bytes;
 }

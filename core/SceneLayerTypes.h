@@ -1,6 +1,8 @@
 // @file Z-orders and fixed child tags of a scene layer, and the room information button states.
 #pragma once
 
+#include <cstdint>
+
 /// Z-orders of the children of a scene layer (also script constants: never renumber).
 enum eSceneZOrder {
     zOrder_BGSprite = 0,                  ///< background
@@ -40,6 +42,10 @@ enum eSceneChildTag {
 /// Child tags on a scene's popup layers.
 constexpr int kPopupTagInvitation = 16;        ///< invitation popups (popup layer)
 constexpr int kPopupTagPurchaseResult = 508;   ///< purchase result popup (system popup layer)
+
+/// A state of a scene's room button, passed on by the top bar to the current scene's `setRoomButtonState`.
+/// No state values are fixed: the type carries whatever 32-bit value the caller gives.
+enum emROOMBUTTONSTATE : int32_t {};
 
 /// What the room scene's information buttons show (script constants).
 enum eRoomInforButton {

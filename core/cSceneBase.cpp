@@ -80,6 +80,8 @@ void cSceneBase::ChangeBGM() {
 
 cChatUiLayer* cSceneBase::getChatLayerUI() { return nullptr; }
 
+void cSceneBase::setRoomButtonState(emROOMBUTTONSTATE) {}
+
 void cSceneBase::onEnter() { cUiLayer::onEnter(); }
 
 void cSceneBase::onEnterTransitionDidFinish() {

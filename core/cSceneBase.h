@@ -83,6 +83,8 @@ public:
     virtual void ChangeBGM();
     /// The scene's chat layer; null here.
     virtual cChatUiLayer* getChatLayerUI();
+    /// The room-button state the top bar passes on; nothing here.
+    virtual void setRoomButtonState(emROOMBUTTONSTATE state);
 
     // --- overridden engine operations ---
     void onEnter() override;

@@ -96,6 +96,14 @@ enum { TEAM_NO_SINGLE = 0, TEAM_NO_A = 1, TEAM_NO_B = 2 };
 
 /// Room states of ROOMINFO::State.
 enum { ROOMSTATE_WAIT = 0, ROOMSTATE_PLAY = 1, ROOMSTATE_GARA = 2 };
+/// Why the server let the player out of a room (the state of the out-room answer 16011).
+enum {
+    OUT_ROOM_STATE_NONE = 0,
+    OUT_ROOM_STATE_GAMEOVER = 1,
+    OUT_ROOM_STATE_ASK_AUTO_MATCH = 2,
+    OUT_ROOM_STATE_MATCHTIMEOUT = 3,
+    OUT_ROOM_STATE_OVERFLOW_ENTER_CHANNEL = 4,
+};
 /// Game kinds of ROOMINFO::cTeamFlag.
 enum { CTEAM_NONE = -1, CTEAM_SINGLE = 0, CTEAM_TEAM = 1, CTEAM_AUTOSINGLE = 2 };
 

@@ -108,12 +108,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (cHttpRequest::writeAnswer(&chunk[0], 1, chunk.size(), &answer) != chunk.size()) break;
     }
     for (std::string chunk : chunks) {
-        fuzzsupport::Expect(write_JSONScriptData(&chunk[0], 1, chunk.size(), &document) == chunk.size(),
-                            "the document loader takes every chunk");
+        if (write_JSONScriptData(&chunk[0], 1, chunk.size(), &document) == chunk.size()) continue;
+        fuzzsupport::Expect(document.size() + chunk.size() > kMaxJSONScriptBytes,
+                            "the document loader refuses only a chunk past its bound");
+        break;
     }
     fuzzsupport::Expect(answer == body.substr(0, answer.size()), "the answer is the body in order");
     fuzzsupport::Expect(answer.size() <= cHttpRequest::kMaxAnswerBytes, "the answer stays under its bound");
-    fuzzsupport::Expect(document == body, "the document is the body");
+    fuzzsupport::Expect(document == body.substr(0, document.size()), "the document is the body in order");
+    fuzzsupport::Expect(document.size() <= kMaxJSONScriptBytes, "the document stays under its bound");
+    if (body.size() <= kMaxJSONScriptBytes) fuzzsupport::Expect(document == body, "the document is the body");
 
     if (!lines.empty()) CheckAddress(lines.front());
     for (const std::string& line : lines) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/SceneTypes.h"
+#include "room/RoomCodes.h"
 #include "ui/cQ7UiLayer.h"
 
 namespace gfx {
@@ -29,7 +30,7 @@ public:
         std::string btnName;        ///< button control
         std::string textName;       ///< text control; its selected twin has "_s" appended
     };
-    static constexpr int kPlayBarTag = 112;
+    static constexpr int kPlayBarTag = tagLobby_PlayBarInBottom;
 
     static cGNB_BottomUI* node();
     /// A bar without controls (hosts and tests).

@@ -751,6 +751,11 @@ gfx::Node* cGNB_TopUI::getControlByNameForJSON(const char* name) {
     return getChildByName(name);
 }
 
+void cGNB_TopUI::setRoomButtonState(emROOMBUTTONSTATE state) {
+    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    if (cSceneBase* scene = scenes ? scenes->getCurScene() : nullptr) scene->setRoomButtonState(state);
+}
+
 bool cGNB_TopUI::lockedWithBalloon(int menuId, const char* host, const char* balloonScene) {
     if (!cGNBManager::isMenuLocked(menuId)) return false;
     bars()->showBalloon(cGNBManager::getMenu(menuId), getControlAsCCQ7Layer(host), balloonScene);

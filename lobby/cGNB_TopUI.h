@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/SceneLayerTypes.h"
 #include "core/VantorDataType.h"
 #include "social/cMailboxReceiveEffect.h"
 #include "ui/cQ7UiLayer.h"
@@ -96,6 +97,8 @@ public:
     cLeftBackUiDelegate* getDelegate() const { return m_delegate; }
     CCQ7MenuItemSprite* getControlAsCCQ7MenuItemSprite(const char* name);
     gfx::Node* getControlByNameForJSON(const char* name);
+    /// Passes the state to the current scene's room-button hook; nothing without a current scene.
+    void setRoomButtonState(emROOMBUTTONSTATE state);
     CCQ7UILayerEx* getInfoLayer() const { return m_infoLayer; }
 
     void OnCommand(gfx::Node* sender, void* command);

@@ -12,6 +12,7 @@
 #include "data/cAllRankInfo.h"
 #include "data/cBookMarkFriendInfo.h"
 #include "data/cFriendInfo.h"
+#include "room/RoomCodes.h"
 #include "social/cFriendBaseScene.h"
 #include "data/cRoom.h"
 #include "ingame/controller/cGamePacketReader.h"
@@ -35,8 +36,6 @@ namespace {
 
 constexpr int kNewIconFriends = 8;
 constexpr int kTagInvitationPopup = 16;
-constexpr int kTagInviteWait = 696;
-constexpr int kTagGameReady = 697;
 constexpr int kDeclineAnswer = 3;
 
 cMailBox* mailbox() { return cSingleton<cMailBox>::sharedClass(); }
@@ -518,8 +517,8 @@ void cLobbyScene::OnSC_RESPONSE_INVITE(char* data, int length) {
     if (!(in.Take(&uid) && in.Take(&answer))) return;
     const std::string text = inviteAnswerText(uid, answer);
     if (!text.empty()) cUtil::ShowNoticeMessageText(text.c_str());
-    removeShownPopup(kTagInviteWait);
-    removeShownPopup(kTagGameReady);
+    removeShownPopup(tagInviteWaitPopup);
+    removeShownPopup(tagGameReadyPopup);
 }
 
 // --- parsed, nothing done ---

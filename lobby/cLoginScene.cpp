@@ -26,6 +26,7 @@
 #include "net/cConnectionMessageBox.h"
 #include "net/cNet.h"
 #include "net/cStaticScheduler.h"
+#include "platform/AchievementManager.h"
 #include "platform/TovikLogAPI.h"
 #include "platform/cIAPManager.h"
 #include "platform/cKZConfig.h"
@@ -586,6 +587,7 @@ void cLoginScene::onAcceptLogin(char* message, int length) {
         endConnect();
     }
     net()->SendCS_ASK_AUTH_EXTERNAL_LOGIN_CHECK();
+    cSingleton<AchievementManager>::sharedClass()->Init();
     cUtil::SetKochavaEvent(state->getloginUUID().c_str(), "marketing_event", "cdn_complete");
     net()->SendCS_ASK_FAM_ITEM_SUPPORT_STATUS();
     if (state->GetMyLevel() <= 1 && m_firstLogin) cLobbyLeftMenu::s_isOpen = false;

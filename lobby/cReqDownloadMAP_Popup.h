@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "room/RoomCodes.h"
 #include "ui/CCQ7ResizablePopupEx.h"
 #include "ui/create_func.h"
 
@@ -17,7 +18,7 @@ public:
     friend struct create_func<cReqDownloadMAP_Popup>;
     using CCQ7ResizablePopupEx::init;
 
-    static constexpr int kTag = 698;
+    static constexpr int kTag = tagDownloadContentReqPopup;
 
     /// A new prompt on the current scene's popup layer; null when it cannot be built or shown.
     static cReqDownloadMAP_Popup* create(long long size, int mapKind, std::function<void(bool)> answer);

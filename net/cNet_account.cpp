@@ -317,11 +317,11 @@ bool cNet::SendCS_SUCCESS_PLAY_TUTORIAL(int tutorial, bool second, bool check) {
         runOnCurrentSceneLater(kClearScriptIndexDelay, ClearScriptIndex(tutorial), true);
         return refuseRequest(__func__, "tutorial " + std::to_string(tutorial) + " is not reported");
     }
-    const int part = second ? 2 : 1;
-    TovikLogAPI::getInstance()->CompleteTutorial(tutorial, part);
+    const int step = second ? 2 : 1;
+    TovikLogAPI::getInstance()->CompleteTutorial(tutorial, step);
     CCS_SUCCESS_PLAY_TUTORIAL message;
     message.Set();
-    const _USER_TUTORIAL_INFO element{tutorial, part};
+    const _USER_TUTORIAL_INFO element{tutorial, step};
     message.Add(&element);
     CScriptMgr* scripts = CScriptMgr::getInstance();
     if (check && scripts) {
@@ -340,7 +340,7 @@ bool cNet::SendCS_SUCCESS_PLAY_TUTORIAL(std::vector<int>& values, bool check) {
     for (int value : values) {
         if (value < 0) continue;
         const int tutorial = value / 2;
-        const int secondPart = value % 2;
+        const int secondPart = value % 2;  // the step reported is secondPart + 1
         if (value >= 2000 || (check && global->isPlayedTutorial(tutorial, secondPart != 0))) {
             runOnCurrentSceneLater(kClearScriptIndexDelay, ClearScriptIndex(tutorial), true);
             continue;

@@ -15,6 +15,7 @@
 #include "lobby/cLobbyScene.h"
 #include "net/cNet.h"
 #include "progress/cTotalGuidePopup.h"
+#include "room/RoomCodes.h"
 #include "story/STORYMODE.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7ResizablePopupEx.h"
@@ -27,7 +28,6 @@ namespace {
 
 cSceneManager* sceneManager() { return cSingleton<cSceneManager>::m_pInstance; }
 
-constexpr int kTagRoomChatLayer = 308;            ///< chat layer on the room scene's popup layer
 constexpr int kTagGameChatLayer = 134217728;      ///< chat layer on the game scene
 constexpr int kZOrderDisconnectBox = 1073741824;  ///< message boxes and indicators
 constexpr float kShowBoxDelay = 0.02f;            ///< request to box, seconds
@@ -103,7 +103,7 @@ void cNet::OnDisConnect(clClientSocket* socket) {
         if (scene) {
             gfx::Node* chat = nullptr;
             if (scene->getSceneID() == SCENE_ROOM) {
-                if (cUiPopupLayer* layer = scene->getPopupLayer()) chat = layer->getChildByTag(kTagRoomChatLayer);
+                if (cUiPopupLayer* layer = scene->getPopupLayer()) chat = layer->getChildByTag(tagRoom_RoomChat);
             } else if (scene->getSceneID() == SCENE_INGAME) {
                 chat = scene->getChildByTag(kTagGameChatLayer);
             }

@@ -267,12 +267,12 @@ void TovikLogAPI::StartTutorial(int index) {
     SendLogToFullParameter(1000, 1, fields);
 }
 
-void TovikLogAPI::CompleteTutorial(int index, int isComplete) {
-    cCallTrace::recordCall("TovikLogAPI::CompleteTutorial", std::to_string(index) + "," + std::to_string(isComplete));
+void TovikLogAPI::CompleteTutorial(int tutorialKind, int step) {
+    cCallTrace::recordCall("TovikLogAPI::CompleteTutorial", std::to_string(tutorialKind) + "," + std::to_string(step));
     Fields fields;
     SetPublishLogData(fields);
-    fields["TutorialIdx"] = num(index);
-    fields["IsComplete"] = num(isComplete);
+    fields["TutorialIdx"] = num(tutorialKind);
+    fields["IsComplete"] = num(step);
     SendLogToFullParameter(1000, 2, fields);
 }
 

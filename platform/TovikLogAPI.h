@@ -109,7 +109,9 @@ public:
     void SendHeart(int64_t receiverID);
     void boast(int snsType);
     void StartTutorial(int index);
-    void CompleteTutorial(int index, int isComplete);
+    /// A reported tutorial: "TutorialIdx" its number (the reported `nTutorialKind`), "IsComplete" the part
+    /// step of the report, 1 or 2.
+    void CompleteTutorial(int tutorialKind, int step);
     void InvitePlayGame(int inviteSocialType);
     void InviteFriend(int inviteSocialType);
     void FriendCount();

@@ -13,6 +13,7 @@
 #include "data/cRoom.h"
 #include "net/CCommMsg.h"
 #include "net/cNet.h"
+#include "room/RoomCodes.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/cMessageBox.h"

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "room/RoomCodes.h"
 #include "rules/TarnelItemRecords_rewards.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7PopupEx.h"
@@ -149,7 +150,7 @@ private:
 /// centred tier's name, score and rewards.
 class cArenaRewardInfoPopup : public CCQ7PopupEx {
 public:
-    static constexpr int kTag = 98;
+    static constexpr int kTag = tagArenaRewardPopup;
     static constexpr int kScrollTag = 703;
     static constexpr const char* kFile = "spr/pop_arena_reward.q7spr";
 

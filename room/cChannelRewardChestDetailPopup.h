@@ -1,6 +1,7 @@
 // @file The chest detail popup: the character cards and magic items a chest can give, on two tabs.
 #pragma once
 
+#include "room/RoomCodes.h"
 #include "ui/CCQ7PopupEx.h"
 
 enum ChannelRewardChestDetailPopup_Tab_Enum { ChannelRewardChestDetailPopup_Tab_Character = 1, ChannelRewardChestDetailPopup_Tab_Item = 2 };
@@ -13,7 +14,7 @@ enum ChannelRewardChestDetailPopup_Tab_Enum { ChannelRewardChestDetailPopup_Tab_
 /// - Tab commands take the shared command delay (0.3 s, key 10009).
 class cChannelRewardChestDetailPopup : public CCQ7PopupEx {
 public:
-    static constexpr int kTag = 694;
+    static constexpr int kTag = tagChannelRewardChestDetailPopup;
     static constexpr int Tab_Character = ChannelRewardChestDetailPopup_Tab_Character;
     static constexpr int Tab_Item = ChannelRewardChestDetailPopup_Tab_Item;
 

@@ -1,6 +1,7 @@
 // @file The map selection roll of the play popup.
 #pragma once
 
+#include "room/RoomCodes.h"
 #include "ui/CCQ7UILayerEx.h"
 
 class CCQ7AnimationUILayerEx;
@@ -20,7 +21,7 @@ class cMapSelectLayer : public CCQ7UILayerEx {
 public:
     static constexpr const char* kFile = "spr/SelectChannel.q7spr";
     static constexpr int kArrowTag = 708;
-    static constexpr int kBalloonTag = 326;
+    static constexpr int kBalloonTag = tagRoom_MapInfoBalloon;
     static constexpr float kBalloonSeconds = 2.0f;  ///< the map and guide balloons close by themselves
     static constexpr int kSpecialMapEventKind = 147;
     static constexpr int kLeftRollTag = 100;

@@ -1,6 +1,7 @@
 // @file The channel guide popup: a channel's guide pages and the button that enters it.
 #pragma once
 
+#include "room/RoomCodes.h"
 #include "ui/CCQ7PopupEx.h"
 
 /// The guide of one channel (guide kind 101 .. 106 or 200) from "spr/guide_n.q7spr", tag 263 in the current
@@ -11,7 +12,7 @@
 /// - Kind 200 shows its own texts over the rows of kind 105, and its info button only closes it.
 class cMatchChannelGuidePopUp : public CCQ7PopupEx {
 public:
-    static constexpr int kTag = 263;
+    static constexpr int kTag = tagMatchMode_GuidePopup;
     static constexpr const char* kFile = "spr/guide_n.q7spr";
 
     /// Replaces the guide in the current popup layer by a new one of the kind; null without a popup layer or

@@ -6,6 +6,7 @@
 
 #include "core/SceneFactory.h"
 #include "core/cSceneBase.h"
+#include "room/RoomCodes.h"
 
 class CCQ7AnimationUILayerEx;
 class CCQ7ScrollLayer;
@@ -20,7 +21,8 @@ class cSeedUILayer;
 /// under "SaveSeedNum" (the roll finds its index again; an unknown value opens on the first card).
 ///
 /// Points of attention:
-/// - `StartScene` rebuilds everything; `EndScene` removes the children tagged 254 to 267.
+/// - `StartScene` rebuilds everything; `EndScene` removes the children tagged `tagMatchMode` to
+///   `tagMatchMode_SelectModePopup`.
 /// - While a roll layer plays the arrows are disabled and the cards ignore taps (`IsMultiSeedSelectEnable`).
 /// - Every received message is offered whether the scene is shown or not (19014, 18006, 25085).
 /// - Main thread only.
@@ -28,24 +30,6 @@ class cMatchModeScene : public cSceneBase {
 public:
     ORVITH_SCENE_FACTORIES(cMatchModeScene, SCENE_MATCHMODE);
 
-    /// Tags of the scene's children and popups.
-    enum {
-        tagMatchMode = 254,
-        tagMatchMode_MainUi = 255,
-        tagMatchMode_SeedTicketPopup = 256,
-        tagMatchMode_InviteFriendPopup = 257,
-        tagMatchMode_InviteEvent = 258,
-        tagMatchMode_TutorialPopup = 259,
-        tagMatchMode_MapRollLeft = 260,
-        tagMatchMode_MapRollRight = 261,
-        tagMatchMode_StopAdvertisingPopup = 262,
-        tagMatchMode_GuidePopup = 263,
-        tagMatchMode_SeedRollLeft = 264,
-        tagMatchMode_SeedRollRight = 265,
-        tagMatchMode_ReadyPopup = 266,
-        tagMatchMode_SelectModePopup = 267,
-        tagMatchMode_End = 268,
-    };
     static constexpr const char* kFile = "spr/ChannalSelect.q7spr";
     static constexpr const char* kSaveSeedKey = "SaveSeedNum";
     static constexpr int kSingleSeed = 3;

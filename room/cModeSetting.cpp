@@ -217,8 +217,8 @@ void cModeSetting::setReadyButton() {
     const int seed = room()->isInRoom() ? info()->seedType : room()->getSelectSeedType();
     if (seed != 0) {
         cUiPopupLayer* layer = popupLayer();
-        if (layer && !layer->getChildByTag(kTagReadyPopup)) {
-            if (cReadyPopup* popup = create_func<cReadyPopup>::create(this)) layer->addChild(popup, 0, kTagReadyPopup);
+        if (layer && !layer->getChildByTag(tagMatchMode_ReadyPopup)) {
+            if (cReadyPopup* popup = create_func<cReadyPopup>::create(this)) layer->addChild(popup, 0, tagMatchMode_ReadyPopup);
         }
         return;
     }
@@ -299,7 +299,7 @@ void cModeSetting::startReady() {
     }
     if (shown() != SCENE_ROOM) return;
     cUiPopupLayer* layer = popupLayer();
-    if (layer && layer->getChildByTag(kTagLimitPopup)) return;
+    if (layer && layer->getChildByTag(tagChestFullContinueGamePop)) return;
     const int hurdle = getStartHurdle();
     if (hurdle == 0) {
         setReadyButton();
@@ -346,17 +346,17 @@ void cSelectMapLayer::buildContent() {
 }
 
 void cSelectMapLayer::SetMapInfo(int direction) {
-    if (scenes() && scenes()->getCurScene()) scenes()->getCurScene()->removeChildByTag(kTagMapInfoBalloon);
+    if (scenes() && scenes()->getCurScene()) scenes()->getCurScene()->removeChildByTag(tagRoom_MapInfoBalloon);
     const int kind = room()->getSelectMapKind();
     cGlobal* g = global();
     if (gfx::Node* holder = getControl("<layer>selectmap")) {
-        holder->removeChildByTag(kTagMapSelectOn);
+        holder->removeChildByTag(TagRoom_MapSelectON);
         std::string sceneName = g->getMapScrollIconSceneName(kind);
         const size_t at = sceneName.find("Map_");
         if (at != std::string::npos) sceneName.erase(at, 4);
         if (CCQ7UILayerEx* picture = CCQ7UILayerEx::simpleUI(cModeSetting::kFile, sceneName.c_str())) {
-            holder->addChild(picture, 0, kTagMapSelectOn);
-            gfx::Node* leaving = holder->getChildByTag(kTagMapSelectOff);
+            holder->addChild(picture, 0, TagRoom_MapSelectON);
+            gfx::Node* leaving = holder->getChildByTag(TagRoom_MapSelectOFF);
             if (leaving && direction != 0) {
                 const float width = holder->getContentSize().width;
                 picture->setPosition(picture->getPosition() + gfx::Vec2(direction * width, 0));
@@ -417,9 +417,9 @@ bool cSelectMapLayer::CommandMapChange(int kind) {
 
 void cSelectMapLayer::moveOut(float dx) {
     gfx::Node* holder = getControl("<layer>selectmap");
-    gfx::Node* current = holder ? holder->getChildByTag(kTagMapSelectOn) : nullptr;
+    gfx::Node* current = holder ? holder->getChildByTag(TagRoom_MapSelectON) : nullptr;
     if (!current) return;
-    current->setTag(kTagMapSelectOff);
+    current->setTag(TagRoom_MapSelectOFF);
     gfx::Action* move = gfx::Sequence::create(gfx::MoveBy::create(0.3f, gfx::Vec2(dx, 0)), gfx::RemoveSelf::create());
     move->setTag(kActionMove);
     current->runAction(move);
@@ -489,7 +489,7 @@ std::string cSelectMapLayer::GetMapIconBalloonText(int kind) {
 void cSelectMapLayer::OnCommand(gfx::Node* node, void* command) {
     if (!command) return;
     gfx::Node* holder = getControl("<layer>selectmap");
-    gfx::Node* leaving = holder ? holder->getChildByTag(kTagMapSelectOff) : nullptr;
+    gfx::Node* leaving = holder ? holder->getChildByTag(TagRoom_MapSelectOFF) : nullptr;
     if (leaving && leaving->getActionByTag(kActionMove)) return;
     const std::string name = static_cast<const char*>(command);
     playSE(7);
@@ -503,7 +503,7 @@ void cSelectMapLayer::OnCommand(gfx::Node* node, void* command) {
         if (kind == 3) {
             cSceneBase* scene = scenes() ? scenes()->getCurScene() : nullptr;
             if (!scene || !node) return;
-            cSimpleBalloon* balloon = cSimpleBalloon::showWithNodeCustom(node, text("mg5600").c_str(), kTagMapInfoBalloon,
+            cSimpleBalloon* balloon = cSimpleBalloon::showWithNodeCustom(node, text("mg5600").c_str(), tagRoom_MapInfoBalloon,
                                                                         cModeSetting::kFile, "lock_balloon", 3, 3, nullptr);
             if (balloon) {
                 balloon->SetAutoCloseTime(2.0f);
@@ -516,7 +516,7 @@ void cSelectMapLayer::OnCommand(gfx::Node* node, void* command) {
         const std::string key = GetMapIconBalloonText(kind);
         gfx::Node* place = getControl("<layer>balloon");
         if (key.empty() || !place) return;
-        cSimpleBalloon::showInNodeCustom(place, text(key.c_str()).c_str(), kTagMapInfoBalloon, cModeSetting::kFile,
+        cSimpleBalloon::showInNodeCustom(place, text(key.c_str()).c_str(), tagRoom_MapInfoBalloon, cModeSetting::kFile,
                                          "lock_balloon", 3, 3, nullptr);
     }
 }

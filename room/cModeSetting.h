@@ -20,9 +20,6 @@ class cSelectMapLayer;
 class cModeSetting : public cQ7UiLayer {
 public:
     static constexpr const char* kFile = "spr/waitingroom.q7spr";
-    static constexpr int kTagSeedTicketPopup = 256;
-    static constexpr int kTagReadyPopup = 266;
-    static constexpr int kTagLimitPopup = 609;
     static constexpr int64_t kMapPackBytes = 15728640;
 
     static cModeSetting* node();
@@ -79,9 +76,6 @@ private:
 /// The map chooser inside the mode panel: one map picture at a time, arrows, swipe, dots and lock texts.
 class cSelectMapLayer : public CCQ7UILayerEx {
 public:
-    static constexpr int kTagMapInfoBalloon = 326;
-    static constexpr int kTagMapSelectOn = 324;
-    static constexpr int kTagMapSelectOff = 325;
     static constexpr int kActionMove = 10101;
     static constexpr float kSwipeDistance = 32.0f;
 

@@ -323,9 +323,9 @@ void cPlayBar::OnCommandStorySpecialStageMode(bool restore) {
     CStorySpecialStageMode* picker = CStorySpecialStageMode::node();
     cUiPopupLayer* layer = popupLayer();
     if (!picker || !layer) return;
-    layer->removeChildByTag(kTagSpecialStagePopup, true);
+    layer->removeChildByTag(tagStoryMode_WorldMap_SpecialStagePop, true);
     if (restore) picker->UpdatePrevMode();
-    layer->addChild(picker, 0, kTagSpecialStagePopup);
+    layer->addChild(picker, 0, tagStoryMode_WorldMap_SpecialStagePop);
 }
 
 void cPlayBar::OnCommandRewardPopup() {
@@ -353,7 +353,7 @@ int cPlayBar::getStartHurdle() {
 void cPlayBar::checkHurdle(std::function<void()> next) {
     cUiPopupLayer* layer = popupLayer();
     if (!scenes() || !scenes()->getCurScene()) return;
-    if (layer && layer->getChildByTag(kTagHurdlePopup)) return;
+    if (layer && layer->getChildByTag(tagChestFullContinueGamePop)) return;
     const int hurdle = getStartHurdle();
     if (hurdle == 0) {
         if (next) next();
@@ -368,13 +368,16 @@ void cPlayBar::SetCloseAllPlayPopup(bool viaClose) {
     cUiPopupLayer* layer = popupLayer();
     if (!layer) return;
     if (!viaClose) {
-        for (int tag : {696, 697, 266, 267, 313, 257}) layer->removeChildByTag(tag, true);
+        for (int tag : {tagInviteWaitPopup, tagGameReadyPopup, tagMatchMode_ReadyPopup, tagMatchMode_SelectModePopup,
+                        tagRoom_FriendListPopup, tagMatchMode_InviteFriendPopup})
+            layer->removeChildByTag(tag, true);
         return;
     }
     if (auto* wait = dynamic_cast<cInviteWaitPopup*>(layer->getChildByTag(cInviteWaitPopup::kTag))) wait->PopupClose();
     if (auto* ready = dynamic_cast<cGameReadyPopup*>(layer->getChildByTag(cGameReadyPopup::kTag))) ready->PopupClose();
     if (auto* popup = dynamic_cast<cPlayPopup*>(layer->getChildByTag(cPlayPopup::kTag))) popup->closePopup();
-    for (int tag : {267, 313, 257}) layer->removeChildByTag(tag, true);
+    for (int tag : {tagMatchMode_SelectModePopup, tagRoom_FriendListPopup, tagMatchMode_InviteFriendPopup})
+        layer->removeChildByTag(tag, true);
 }
 
 bool cPlayBar::onPadKeyState(int key, bool pressed, float) {
@@ -488,7 +491,7 @@ void cPlayBar::UpdatespecialStageleftTime(float) {
         if (auto* story = cSingleton<STORYMODE::CStoryModeManager>::m_pInstance) story->ResetDayCntStageInfo();
         specials->MakeSpecialStageInfolist();
         cUiPopupLayer* layer = popupLayer();
-        if (auto* picker = layer ? dynamic_cast<CStorySpecialStageMode*>(layer->getChildByTag(kTagSpecialStagePopup))
+        if (auto* picker = layer ? dynamic_cast<CStorySpecialStageMode*>(layer->getChildByTag(tagStoryMode_WorldMap_SpecialStagePop))
                                  : nullptr)
             picker->UpdateAfterCharge();
         if (node) node->setVisible(false);

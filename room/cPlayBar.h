@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/SceneFactory.h"
+#include "room/RoomCodes.h"
 #include "ui/CCQ7UILayerEx.h"
 
 /// The play bar opened by the bottom bar's play button (tag 112 in its "<layer>playbar"). Quick match
@@ -19,10 +20,7 @@
 class cPlayBar : public CCQ7UILayerEx {
 public:
     static constexpr const char* kFile = "spr/SelectChannel.q7spr";
-    static constexpr int kTag = 112;
-    static constexpr int kTagHurdlePopup = 609;
-    static constexpr int kTagArenaRewardPopup = 98;
-    static constexpr int kTagSpecialStagePopup = 481;
+    static constexpr int kTag = tagLobby_PlayBarInBottom;
 
     /// Builds the bar; null when its authored scene cannot be opened.
     static cPlayBar* create();

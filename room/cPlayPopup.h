@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/SceneFactory.h"
+#include "room/RoomCodes.h"
 #include "ui/CCQ7PopupEx.h"
 
 #include <string>
@@ -22,7 +23,7 @@ class cSimpleBalloon;
 class cPlayPopup : public CCQ7PopupEx {
 public:
     using CCQ7PopupEx::setVisible;
-    static constexpr int kTag = 266;
+    static constexpr int kTag = tagMatchMode_ReadyPopup;
     static constexpr const char* kFile = "spr/SelectChannel.q7spr";
     static constexpr int kAngelCard = 70019;
     static constexpr int kRandomCardFirst = 70003;
@@ -31,8 +32,8 @@ public:
     static constexpr int64_t kMapPackBytes = 15728640;  ///< size shown by the map download prompt
     static constexpr int kFreeDrawEvent = 99;       ///< term event of the free random gold card
     static constexpr int kTagLockBalloon = 606;     ///< locked-start balloon
-    static constexpr int kTagGuideBalloon = 326;    ///< map guide balloon
-    static constexpr int kTagFortuneBalloon = 327;  ///< fortune text balloon
+    static constexpr int kTagGuideBalloon = tagRoom_MapInfoBalloon;       ///< map guide balloon
+    static constexpr int kTagFortuneBalloon = tagRoom_MapFortuneBalloon;  ///< fortune text balloon
 
     /// Builds the popup; null when the authored scene cannot be opened.
     static cPlayPopup* create();

@@ -169,7 +169,7 @@ void cPlayersSetting::SetInviteFriendEventBalloon() {
     cPlayerSlot* slot = m_slots[1];
     gfx::Node* place = slot ? slot->getControl("<layer>balloon") : nullptr;
     if (!place) return;
-    if (cSimpleBalloon* balloon = cSimpleBalloon::showInNodeCustom(place, text("mg11025").c_str(), kTagTooltip, kFile,
+    if (cSimpleBalloon* balloon = cSimpleBalloon::showInNodeCustom(place, text("mg11025").c_str(), tagRoomMatchTooltip, kFile,
                                                                   "lock_balloon", 3, 3, nullptr))
         balloon->SetAutoCloseTime(2.0f);
 }
@@ -270,15 +270,15 @@ void cPlayerSlot::setPlayerSlotBg() {
 void cPlayerSlot::setPlayerSlotColor() {
     if (!seated()) return;
     const bool team = room()->isTeamMode();
-    show("<scene>blue", team && m_player->Ps.Team == 2);
-    show("<scene>red", team && m_player->Ps.Team != 2);
+    show("<scene>blue", team && m_player->Ps.Team == TEAM_NO_B);
+    show("<scene>red", team && m_player->Ps.Team != TEAM_NO_B);
 }
 
 void cPlayerSlot::setPlayerSlotState() {
     if (!seated()) return;
     const int state = m_player->Ps.cReadyState;
     show("<text>ready", state == READY_STATE_READY);
-    show("<text>waiting", state == 0 || state == 1 || state == 3);
+    show("<text>waiting", state == READY_STATE_LOADING || state == READY_STATE_NONE || state == READY_STATE_RESULT);
 }
 
 void cPlayerSlot::setPlayerSlotTeamButton() {
@@ -336,7 +336,7 @@ void cPlayerSlot::OnCommand(gfx::Node* node, void* command) {
             Q7String t = gStrTable ? gStrTable->getText("s6333") : Q7String("s6333");
             t.Replace("##Value##", std::to_string(openLevel).c_str());
             if (place) {
-                if (cSimpleBalloon* balloon = cSimpleBalloon::showInNodeCustom(place, t.c_str(), cPlayersSetting::kTagTooltip,
+                if (cSimpleBalloon* balloon = cSimpleBalloon::showInNodeCustom(place, t.c_str(), tagRoomMatchTooltip,
                                                                               cPlayersSetting::kFile, "lock_balloon", 3, 3, nullptr))
                     balloon->SetAutoCloseTime(3.0f);
             }
@@ -371,9 +371,9 @@ void cPlayerSlot::OnCommand(gfx::Node* node, void* command) {
 void cPlayerSlot::SetChat(const char* line) {
     gfx::Node* place = getControl("<layer>chatpos");
     if (!place) return;
-    if (gfx::Node* old = place->getChildByTag(kTagChatBalloon)) {
+    if (gfx::Node* old = place->getChildByTag(tagRoomChatBalloon)) {
         old->stopAllActions();
-        old->setTag(kTagChatBalloonRemove);
+        old->setTag(tagRoomChatBalloon_remove);
         old->removeFromParent();
     }
     cResizableBalloon* balloon = cResizableBalloon::create();
@@ -381,6 +381,6 @@ void cPlayerSlot::SetChat(const char* line) {
     balloon->setMaxPopupSize(gfx::Director::getInstance()->getWinSize());
     if (gfx::Node* hide = balloon->getControl("<text>hidebody")) hide->setVisible(false);
     balloon->setTextAndResize(Q7String(line ? line : ""), nullptr);
-    place->addChild(balloon, 2, kTagChatBalloon);
+    place->addChild(balloon, 2, tagRoomChatBalloon);
     balloon->runAction(gfx::Sequence::create(gfx::DelayTime::create(6.0f), gfx::RemoveSelf::create()));
 }

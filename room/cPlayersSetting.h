@@ -18,7 +18,6 @@ class cPlayerSlot;
 class cPlayersSetting : public cQ7UiLayer, public cUserSlotDelegate {
 public:
     static constexpr const char* kFile = "spr/waitingroom.q7spr";
-    static constexpr int kTagTooltip = 319;
 
     static cPlayersSetting* node();
     /// Opens the authored scene and builds the content; false when the scene cannot be opened.
@@ -53,8 +52,6 @@ private:
 /// empty seat (invite button or lock), the team switch of my own seat and the chat balloon of its player.
 class cPlayerSlot : public CCQ7UILayerEx {
 public:
-    static constexpr int kTagChatBalloon = 320;
-    static constexpr int kTagChatBalloonRemove = 321;
 
     static cPlayerSlot* create(int seat) { return create_func<cPlayerSlot>::create(seat); }
     virtual bool init(int seat);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/cRoom.h"
+#include "room/RoomCodes.h"
 #include "ui/cQ7PopupLayer.h"
 #include "ui/create_func.h"
 
@@ -68,7 +69,7 @@ private:
 /// it leaves the room. Tag 697 on the popup layer.
 class cGameReadyPopup : public CCQ7PopupEx {
 public:
-    static constexpr int kTag = 697;
+    static constexpr int kTag = tagGameReadyPopup;
 
     /// Replaces a shown game-ready popup by one for the user; null without a popup layer.
     static cGameReadyPopup* show(const USERINFO& user);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "room/RoomCodes.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/cResizableBalloon.h"
 #include "ui/create_func.h"
@@ -20,7 +21,7 @@ enum eRoomItemType {
 /// (tag 77, listed in the self-closing nodes while alive), closing by itself after 3 s.
 class cRoomBuyItemBalloon : public cResizableBalloon {
 public:
-    static constexpr int kTag = 77;
+    static constexpr int kTag = TagRoomBuyItem;
     static constexpr const char* kFile = "spr/waitingroom.q7spr";
 
     /// Closes every other item balloon and shows a new one for the type at the anchor.
@@ -68,7 +69,7 @@ protected:
 /// The balloon of the matching state (tag 78 on the current scene).
 class cMatchBalloon {
 public:
-    static constexpr int kTag = 78;
+    static constexpr int kTag = TagRoomMatchBallon;
     /// Removes the current scene's child 78.
     static void close();
 };

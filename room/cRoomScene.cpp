@@ -66,6 +66,9 @@ int seatedCount() {
 /// The client seat holding the user id; -1 when none.
 int seatOf(int64_t uid) { return uid == 0 ? -1 : room()->GetPlayerPNum(uid); }
 
+/// Help balloons of the scene share one tag.
+constexpr int kHelpBalloonTag = 606;
+
 /// The room choices of a beginner: free-for-all for two.
 void beginnerChoices() { room()->setRoomInfo(0, 2); }
 
@@ -101,8 +104,8 @@ void cRoomScene::StartScene() {
 }
 
 void cRoomScene::EndScene() {
-    removeChildByTag(606);
-    removeChildByTag(496);
+    removeChildByTag(kHelpBalloonTag);
+    removeChildByTag(tagBookmark_Requestion);
     global()->setAcceptingInvite(false);
     global()->m_eEnterRoomType = ENTER_ROOM_NORMAL;
     global()->m_iEnterRoomFriendUID = 0;
@@ -112,7 +115,7 @@ void cRoomScene::EndScene() {
 }
 
 void cRoomScene::ReconnectAfterProcess() {
-    removePopup(kTagFriendListPopup);
+    removePopup(tagRoom_FriendListPopup);
     m_roomRequested = false;
 }
 
@@ -130,14 +133,14 @@ void cRoomScene::OnReceive(char* data, int id, int length) {
         {16011, &cRoomScene::OnSC_ACCEPT_OUTROOM},
         {17003, &cRoomScene::OnSC_BUY_TARNEL_ITEM_GOLD_CARD},
         {17004, &cRoomScene::OnSC_BUY_TARNEL_ITEM_FRIEND_TICKET},
-        {17012, &cRoomScene::OnSC_NO_ACTION},
+        {17012, &cRoomScene::OnSC_RESULT_AUTO_MATCH},
         {18000, &cRoomScene::OnSC_FRIEND_MATCH},
         {18001, &cRoomScene::OnSC_SLOT_CHANGE},
         {18020, &cRoomScene::OnSC_STARTINFO},
         {18021, &cRoomScene::OnSC_CHAT_REPORT},
         {18022, &cRoomScene::OnSC_CHANGE_MAP},
         {18027, &cRoomScene::OnSC_GARA_START},
-        {18029, &cRoomScene::OnSC_NO_ACTION},
+        {18029, &cRoomScene::OnSC_TIMEOUT},
         {18043, &cRoomScene::OnSC_SET_INSTANCE_ITEM},
         {18044, &cRoomScene::OnSC_REQUEST_RECOMMAND_MAP},
         {19000, &cRoomScene::OnSC_SELECT_TEAM},
@@ -266,7 +269,7 @@ void cRoomScene::SetBalloonMessageForRC(int) {
 
 cChatUiLayer* cRoomScene::getChatLayerUI() {
     cUiPopupLayer* layer = getPopupLayer();
-    return layer ? dynamic_cast<cChatUiLayer*>(layer->getChildByTag(kTagRoomChat)) : nullptr;
+    return layer ? dynamic_cast<cChatUiLayer*>(layer->getChildByTag(tagRoom_RoomChat)) : nullptr;
 }
 
 void cRoomScene::endChatTyping() {
@@ -309,7 +312,12 @@ cInGameLoadingScene* cRoomScene::loadingScene() {
 
 // --- handlers ---
 
-void cRoomScene::OnSC_NO_ACTION(char*, int) {}
+void cRoomScene::OnSC_RESULT_AUTO_MATCH(char*, int) {}
+
+void cRoomScene::OnSC_TIMEOUT(char* data, int length) {
+    Body header(data, length);
+    (void)header;
+}
 
 void cRoomScene::OnSC_LOGIN_ACCEPTED(char*, int) {
     if (shown() != SCENE_ROOM || !room()->isInRoom() || !isMaster()) return;
@@ -466,19 +474,21 @@ void cRoomScene::OnSC_ACCEPT_OUTROOM(char* data, int length) {
     m_roomRequested = false;
     markClanHome(false);
     if (!room()->isInRoom()) return;
-    if (state == 3 && isMaster()) net()->SendCS_REQUEST_RECOMMAND_MAP(info()->seedType, info()->cTeamFlag);
+    if (state == OUT_ROOM_STATE_MATCHTIMEOUT && isMaster()) net()->SendCS_REQUEST_RECOMMAND_MAP(info()->seedType, info()->cTeamFlag);
     g->m_chatList.clear();
     if (g->IsEnableChannel(room()->getSelectSeedType(), false)) {
         beginnerChoices();
         room()->setSelectMapKind(0, false);
     }
-    if (state != 2) g->RoomInfoClear();
+    if (state != OUT_ROOM_STATE_ASK_AUTO_MATCH) g->RoomInfoClear();
     if (cPlayer* player = me()) player->ResetPlayState();
-    if (state == 4) {
+    if (state == OUT_ROOM_STATE_OVERFLOW_ENTER_CHANNEL) {
         g->setStartSceneMessage(static_cast<eSTARTSCENE_MESSAGE_TYPE>(1));
         g->setSceneOutRoomTarget(SCENE_LOBBY);
     }
-    if (state != 0 && state != 3 && state != 4) return;
+    if (state != OUT_ROOM_STATE_NONE && state != OUT_ROOM_STATE_MATCHTIMEOUT &&
+        state != OUT_ROOM_STATE_OVERFLOW_ENTER_CHANNEL)
+        return;
     const SCENE target = g->getSceneOutRoomTarget() > 0 ? static_cast<SCENE>(g->getSceneOutRoomTarget()) : SCENE_LOBBY;
     cPlayer* player = me();
     if (g->getFriendInvite()) {
@@ -525,7 +535,7 @@ void cRoomScene::OnSC_BUY_TARNEL_ITEM_GOLD_CARD(char* data, int length) {
     const int32_t card = body.take<int32_t>();
     if (!body.ok() || !me()) return;
     me()->UI.RandomGoldCardID = card;
-    if (auto* popup = dynamic_cast<cPlayPopup*>(popupWithTag(kTagPlayPopup))) popup->ReceiveBuyGoldCard();
+    if (auto* popup = dynamic_cast<cPlayPopup*>(popupWithTag(tagMatchMode_ReadyPopup))) popup->ReceiveBuyGoldCard();
 }
 
 void cRoomScene::OnSC_BUY_TARNEL_ITEM_FRIEND_TICKET(char* data, int length) {
@@ -580,11 +590,11 @@ void cRoomScene::OnSC_CHANGE_MAP(char* data, int length) {
     const int32_t result = body.take<int32_t>();
     const int32_t save = body.take<int32_t>();
     if (!body.ok()) return;
-    if (result == 1039) {
+    if (result == RC_ERROR_ROOMMAP_CHANGE_INVAILED_ROOM) {
         if (room()->isInRoom()) errorBox(result);
         return;
     }
-    if (result >= 1040 && result <= 1043) {
+    if (isRoomResultIn(result, RC_ERROR_ROOMMAP_CHANGE_NOT_MASTER, RC_ERROR_ROOMMAP_CHANGE_AUTO_ROOM)) {
         errorBox(result);
         return;
     }
@@ -616,7 +626,7 @@ void cRoomScene::OnSC_SET_INSTANCE_ITEM(char* data, int length) {
     const int32_t result = body.take<int32_t>();
     const int32_t recommended = body.take<int32_t>();
     if (!body.ok()) return;
-    if (result >= 1034 && result <= 1037) {
+    if (isRoomResultIn(result, RC_ERROR_INSTANCE_ITEM_MONEY, RC_ERROR_INSTANCE_ITEM_SEED)) {
         errorBox(result);
         return;
     }
@@ -691,14 +701,15 @@ void cRoomScene::OnSC_READY(char* data, int length) {
     player->Ps.cReadyState = state;
     cGlobal* g = global();
     if (client == 0) {
-        if (result >= 1034 && result <= 1037) errorBox(result);
+        if (isRoomResultIn(result, RC_ERROR_INSTANCE_ITEM_MONEY, RC_ERROR_INSTANCE_ITEM_SEED)) errorBox(result);
         if (!isMaster() && state == READY_STATE_NONE) {
             cSceneBase* scene = scenes() ? scenes()->getCurScene() : nullptr;
-            if (scene && (scene->getInforButtonState() == 1 || scene->getInforButtonState() == 2)) {
+            const int shownButton = scene ? scene->getInforButtonState() : ROOM_INFOR_BUTTON_NONE;
+            if (shownButton == ROOM_INFOR_BUTTON_GOLD || shownButton == ROOM_INFOR_BUTTON_DIA) {
                 cGNBManager* bars = cSingleton<cGNBManager>::m_pInstance;
                 if (cGNB_TopUI* top = bars ? bars->GetTopUI() : nullptr)
-                    top->OnCommand(nullptr, scene->getInforButtonState() == 1 ? "<btn>more1" : "<btn>more2");
-                scene->setInforButtonState(0);
+                    top->OnCommand(nullptr, shownButton == ROOM_INFOR_BUTTON_GOLD ? "<btn>more1" : "<btn>more2");
+                scene->setInforButtonState(ROOM_INFOR_BUTTON_NONE);
             }
         }
     }
@@ -768,17 +779,17 @@ void cRoomScene::OnSC_USEROUTROOM(char* data, int length) {
         return;
     }
     if (scene == SCENE_INGAME || scene == SCENE_GAMERESULT) return;
-    removePopup(kTagDownloadContentPopup);
+    removePopup(tagDownloadContentReqPopup);
     const bool master = isMaster();
     setOutRoom(scene);
     if (master) {
-        removePopup(kTagInviteWaitPopup);
-        removePopup(kTagGameReadyPopup);
+        removePopup(tagInviteWaitPopup);
+        removePopup(tagGameReadyPopup);
         Q7String notice = cSingleton<cStringTable>::sharedClass()->getText("mg11049");
         notice.Replace("##NICKNAME##", name.c_str());
         cUtil::ShowNoticeMessageText(notice.c_str());
     } else {
-        removePopup(kTagPlayPopup);
+        removePopup(tagMatchMode_ReadyPopup);
         cUtil::ShowNoticeMessage("mg11050");
     }
 }
@@ -871,7 +882,7 @@ void cRoomScene::OnSC_USERENTERROOM(char* data, int length) {
     if (isMaster()) updateFriendListPopup();
     if (shown() == SCENE_ROOM) {
         UpdateInfo();
-        if (auto* scan = dynamic_cast<BluetoothScanPop*>(popupWithTag(kTagNearbyScanPopup))) scan->setInviteItem(user->userUID);
+        if (auto* scan = dynamic_cast<BluetoothScanPop*>(popupWithTag(tagMatchMode_BluetoothStopAdPopup))) scan->setInviteItem(user->userUID);
     }
     if (global()->m_eEnterRoomType == ENTER_ROOM_FRIEND_SELECT) closeToolTip();
     if (shown() == SCENE_INGAMELOADING) {
@@ -880,8 +891,8 @@ void cRoomScene::OnSC_USERENTERROOM(char* data, int length) {
             loading->updateUserInfoByPNum(client, true);
         }
     }
-    if (popupWithTag(kTagInviteWaitPopup)) {
-        removePopup(kTagInviteWaitPopup);
+    if (popupWithTag(tagInviteWaitPopup)) {
+        removePopup(tagInviteWaitPopup);
         cGameReadyPopup::show(*user);
     }
 }
@@ -902,7 +913,7 @@ void cRoomScene::OnSC_ROOM_LOADING_FLAG(char* data, int length) {
     for (int32_t& flag : flags) flag = body.take<int32_t>();
     const int32_t result = body.take<int32_t>();
     if (!body.ok()) return;
-    if (result >= 1044 && result <= 1046) {
+    if (isRoomResultIn(result, RC_ERROR_GAME_LODING_COMPLETE_ROOM, RC_ERROR_GAME_LODING_COMPLETE_NUM)) {
         errorBox(result);
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "core/SceneFactory.h"
 #include "core/cSceneBase.h"
+#include "room/RoomCodes.h"
 #include "room/cUserSlotDelegate.h"
 
 namespace gfx {
@@ -40,18 +41,6 @@ class cRoomScene : public cSceneBase, public cUserSlotDelegate {
 public:
     ORVITH_SCENE_FACTORIES(cRoomScene, SCENE_ROOM);
 
-    /// Tags of the popups the protocol opens or closes in the current popup layer.
-    static constexpr int kTagSeedTicketPopup = 256;
-    static constexpr int kTagInviteFriendPopup = 257;
-    static constexpr int kTagInviteEvent = 258;
-    static constexpr int kTagRoomChat = 308;
-    static constexpr int kTagToolTip = 314;
-    static constexpr int kTagPlayPopup = 266;
-    static constexpr int kTagFriendListPopup = 313;
-    static constexpr int kTagNearbyScanPopup = 262;
-    static constexpr int kTagInviteWaitPopup = 696;
-    static constexpr int kTagGameReadyPopup = 697;
-    static constexpr int kTagDownloadContentPopup = 698;
     /// Delay key of the shared command delay.
     static constexpr int kCommandDelayKey = 10009;
 
@@ -69,7 +58,7 @@ public:
     void EndScene() override;
     void ReconnectAfterProcess() override;
     void OnReceive(char* data, int id, int length) override;
-    /// The popup layer's child 308 (the room chat layer), or null.
+    /// The popup layer's chat layer (tagRoom_RoomChat), or null.
     cChatUiLayer* getChatLayerUI() override;
 
     void onEnterTransitionDidFinish() override;
@@ -97,10 +86,10 @@ public:
     gfx::Node* GetRoomLayer() const { return m_roomLayer; }
     void refresh(eVantorDataType kind, void* data) override;
     using cSceneBase::refresh;
-    /// Replaces the tooltip (tag 314) by one with the text, closed after the seconds.
+    /// Replaces the tooltip (tagRoom_ToolTip) by one with the text, closed after the seconds.
     void showToolTip(const char* text, float seconds);
     void closeToolTip();
-    /// The invitation choice (the event variant while term event 142 runs), tag 257.
+    /// The invitation choice (the event variant while term event 142 runs), tagMatchMode_InviteFriendPopup.
     void showInviteSelectPopup();
     /// Sends the invitation held by the enter-room information, with the tooltip "mg5774".
     void sendInviteForSelectFriend();
@@ -146,7 +135,7 @@ public:
     static constexpr int kFriendRequestSeconds = 60;
     /// Opens the room friend list, asking the server first (13028) when the held list is due.
     void showFriendListPopup();
-    /// The popup layer's child 313, or null.
+    /// The popup layer's room friend list (tagRoom_FriendListPopup), or null.
     cRoomFriendListPopup* getFriendListPopup();
     void updateFriendListPopup();
     /// The server time has reached the friend-list refresh time.
@@ -193,7 +182,9 @@ public:
     void OnSC_ROOM_LOADING_FLAG(char* data, int length);
     void OnSC_UPDATE_ROOM_USERINFO(char* data, int length);
     void OnSC_REUSED_ROOM(char* data, int length);
-    void OnSC_NO_ACTION(char* data, int length);
+    /// 17012 and 18029: no action (18029 reads only the header).
+    void OnSC_RESULT_AUTO_MATCH(char* data, int length);
+    void OnSC_TIMEOUT(char* data, int length);
     /// Set by `StartGame` (a second start is ignored); cleared by the game scene's start and by entering scene 8.
     void setStartGameGuard(bool on) { m_startGameGuard = on; }
     bool getStartGameGuard() const { return m_startGameGuard; }

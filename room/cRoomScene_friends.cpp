@@ -25,9 +25,6 @@ namespace {
 
 constexpr int64_t kMapPackBytes = 15728640;  // size shown by the map download prompt
 constexpr int kFuncFriendDetail = 30;        // regional switch of the friend detail popup
-constexpr int kResultObserveFull = 1198;
-constexpr int kResultObserveEnd = 1199;
-constexpr int kResultSuccess = 31;
 
 /// A list of the body: an int32 count and that many records; false (and nothing kept) when it does not parse.
 template <class T>
@@ -100,7 +97,7 @@ void cRoomScene::showFriendListPopup() {
 }
 
 cRoomFriendListPopup* cRoomScene::getFriendListPopup() {
-    return dynamic_cast<cRoomFriendListPopup*>(popupWithTag(kTagFriendListPopup));
+    return dynamic_cast<cRoomFriendListPopup*>(popupWithTag(tagRoom_FriendListPopup));
 }
 
 void cRoomScene::updateFriendListPopup() {
@@ -280,9 +277,9 @@ void cRoomScene::OnSC_FAIL_ENTER_OBSERVE_ROOM(char* data, int length) {
         g->RemoveObserveGameRoomList(record.i64UserUID);
     }
     room()->ClearAllObserveGame();
-    if (result > 0 && result != kResultSuccess) {
-        if (result == kResultObserveFull) cUtil::ShowCenterBarPopupWithStringKey("mg14075");
-        if (result == kResultObserveEnd) cUtil::ShowCenterBarPopupWithStringKey("mg14089");
+    if (result > 0 && result != RC_SUCCESS) {
+        if (result == RC_ERROR_FAIL_ENTER_OBSERVE_ROOM_FULL) cUtil::ShowCenterBarPopupWithStringKey("mg14075");
+        if (result == RC_ERROR_FAIL_ENTER_OBSERVE_ROOM_END) cUtil::ShowCenterBarPopupWithStringKey("mg14089");
     }
     if (shown() == SCENE_INGAMELOADING || shown() == SCENE_INGAME) changeScene(SCENE_LOBBY);
 }

@@ -34,10 +34,6 @@ constexpr int kRoomLayerTag = 1;
 constexpr int kChatZ = 33554432;
 constexpr int kToolTipZ = 120;
 constexpr int kInviteEventTerm = 142;
-constexpr int kOrderRookieGuide = 69;
-constexpr int kOrderSeedTicket = 71;
-constexpr int kOrderFriendInvite = 72;
-constexpr int kOrderInviteEvent = 73;
 constexpr int kKeyBack = 6;
 
 
@@ -84,12 +80,13 @@ void cRoomScene::buildChatPopup() {
     if (!chat) return;
     chat->InitChatUiLayer();
     chat->setVisible(false);
-    layer->addChild(chat, kChatZ, kTagRoomChat);
+    layer->addChild(chat, kChatZ, tagRoom_RoomChat);
 }
 
 void cRoomScene::removeRoomChildByTag() {
-    if (cUiPopupLayer* layer = getPopupLayer()) layer->removeChildByTag(kTagRoomChat, true);
-    for (int tag : {309, 310, kRoomLayerTag}) removeChildByTag(tag, true);
+    if (cUiPopupLayer* layer = getPopupLayer()) layer->removeChildByTag(tagRoom_RoomChat, true);
+    for (int tag : {static_cast<int>(tagRoom_GetXpNum), static_cast<int>(tagRoom_CloverPlay), kRoomLayerTag})
+        removeChildByTag(tag, true);
 }
 
 void cRoomScene::clearRoomUI() {
@@ -150,12 +147,12 @@ void cRoomScene::showToolTip(const char* line, float seconds) {
     tip->setIsKeypad_closePopupEnabled(true);
     tip->enableAutoCloseByTouch(true, true);
     tip->resizeWithText(line ? line : "", nullptr);
-    addChild(tip, kToolTipZ, kTagToolTip);
+    addChild(tip, kToolTipZ, tagRoom_ToolTip);
     gfx::RefPtr<CCQ7ResizablePopupEx> keep(tip);
     tip->runAction(gfx::Sequence::create(gfx::DelayTime::create(seconds), gfx::CallFunc::create([keep] { keep->closePopup(); })));
 }
 
-void cRoomScene::closeToolTip() { removeChildByTag(kTagToolTip, true); }
+void cRoomScene::closeToolTip() { removeChildByTag(tagRoom_ToolTip, true); }
 
 void cRoomScene::showInviteSelectPopup() {
     cUiPopupLayer* layer = popupLayer();
@@ -163,7 +160,7 @@ void cRoomScene::showInviteSelectPopup() {
     cInviteSelectPopup* popup = global()->IsAbleTermEvent(kInviteEventTerm)
                                     ? create_func<cInviteSelectEventPopup>::create()
                                     : create_func<cInviteSelectPopup>::create();
-    if (popup) layer->addChild(popup, 0, kTagInviteFriendPopup);
+    if (popup) layer->addChild(popup, 0, tagMatchMode_InviteFriendPopup);
 }
 
 void cRoomScene::sendInviteForSelectFriend() {
@@ -238,11 +235,13 @@ void cRoomScene::EnterDidFinishSub() {
         if (revise > 0 && revise < level) {
             Q7String body = gStrTable ? gStrTable->getText("mg5154") : Q7String("mg5154");
             body.Replace("##LEVEL##", std::to_string(level).c_str());
-            queuePopup(cMessageBox::CreateMessageBox(0, body.c_str(), "mg5153"), 0, kOrderRookieGuide);
+            queuePopup(cMessageBox::CreateMessageBox(0, body.c_str(), "mg5153"), 0,
+                       popup_sequence_room_rookie_guide_popup);
         }
     }
     // 2. Missing tickets.
-    if (!g->CheckTicket(seed)) queuePopup(cSeedTicketPopup::create(seed, true), cSeedTicketPopup::kTag, kOrderSeedTicket);
+    if (!g->CheckTicket(seed))
+        queuePopup(cSeedTicketPopup::create(seed, true), cSeedTicketPopup::kTag, popup_sequence_room_seed_ticket);
     // 3. Invitation event.
     int seated = 0;
     for (int s = 0; s < 4; ++s) seated += room()->checkPlayerUserID(s) ? 1 : 0;
@@ -261,10 +260,12 @@ void cRoomScene::EnterDidFinishSub() {
     const uint32_t now = g->m_eEnterRoomType;
     if (now == ENTER_ROOM_WITH_FRIEND || now == ENTER_ROOM_FRIEND_SELECT) {
         const bool full = inRoom && info()->NowUserNum >= info()->MaxUserNum;
-        if (!full) queuePopup(cEnterRoomUnitForSelectFriend::show(this), kTagInviteFriendPopup, kOrderFriendInvite);
+        if (!full)
+            queuePopup(cEnterRoomUnitForSelectFriend::show(this), tagMatchMode_InviteFriendPopup,
+                       popup_sequence_room_friend_invite);
     }
     // 5. The event balloon.
-    if (eventBalloon) queuePopup(cInviteSelectEventBalloon::show(), kTagInviteEvent, kOrderInviteEvent);
+    if (eventBalloon) queuePopup(cInviteSelectEventBalloon::show(), tagMatchMode_InviteEvent, popup_sequence_room_invite_event);
 }
 
 void cRoomScene::onKeyReleased(int keyCode, gfx::Event* event) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/cItemInfo.h"
+#include "room/RoomCodes.h"
 #include "ui/CCQ7PopupEx.h"
 
 /// "BuyTickets" of "spr/pop_store.q7spr" for a seed type (1 or 2), tag 256 in the current popup layer. The
@@ -13,7 +14,7 @@
 /// - Without item 70006 the popup stays empty and its ok button buys nothing.
 class cSeedTicketPopup : public CCQ7PopupEx {
 public:
-    static constexpr int kTag = 256;
+    static constexpr int kTag = tagMatchMode_SeedTicketPopup;
     static constexpr int kTicketItem = 70006;
     static constexpr const char* kFile = "spr/pop_store.q7spr";
 

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "core/SceneFactory.h"
+#include "room/RoomCodes.h"
 #include "ui/CCQ7PopupEx.h"
 
 /// The waiting popup of a sent invitation, on the current scene's popup layer under tag 696.
 class cInviteWaitPopup : public CCQ7PopupEx {
 public:
-    static constexpr int kTag = 696;
+    static constexpr int kTag = tagInviteWaitPopup;
 
     static cInviteWaitPopup* node();
     // Not wired yet: will show the friend and count down the wait; keeps the values for now.

@@ -10,10 +10,12 @@
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
+#include "core/cSoundManager.h"
 #include "data/cRoom.h"
 #include "host/engine/Director.h"
 #include "host/engine/Actions.h"
 #include "host/engine/LayerColor.h"
+#include "ingame/board/BoardImages.h"
 #include "ingame/board/CAlarmBoard.h"
 #include "ingame/board/CBossMonster.h"
 #include "ingame/board/INGAME_DATA.h"
@@ -26,6 +28,7 @@
 #include "script/cScriptSystem.h"
 #include "story/STORYMODE.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
+#include "ui/CCQ7PopupX.h"
 #include "ui/CCQ7SpriteACT.h"
 
 #include "ingame/board/CObjectBlock.h"
@@ -50,6 +53,8 @@ constexpr int kBackgroundTag = 5041;
 constexpr int kChatLayerTag = 0x8000000;
 constexpr int kArrivalInfoTag = 5263;
 constexpr int kDiceNumTag = 5264;
+constexpr char kChanceCardMeFile[] = "spr/GameChanceCardMe.q7spr";
+constexpr float kHeldCardRaise = 10.0f;  ///< the held card stands this far above its token
 
 gfx::Size windowSize() { return gfx::Director::getInstance()->getWinSize(); }
 
@@ -344,18 +349,62 @@ void CObjectBoard::Execute() {
             for (gfx::Node* child : empty) parent->removeChild(child, true);
         }
     }
-    if (m_nFrameCounter % 30 == 0 && !m_bGameEnd) {
-        cRoom* room = cSingleton<cRoom>::sharedClass();
-        for (int seat = 0; seat < 4; ++seat) {
-            if (!room->GetPlayerInfo(seat)) continue;
+    const bool moneyFrame = m_nFrameCounter % 30 == 0 && !m_bGameEnd;
+    cRoom* room = cSingleton<cRoom>::sharedClass();
+    for (int seat = 0; seat < 4; ++seat) {
+        cPlayer* player = room->GetPlayerInfo(seat);
+        if (!player) continue;
+        if (moneyFrame) {
             BOARD_CHANGE_HUD_MONEY(0, this, seat);
             if (CUIHud* hud = getHud(seat)) hud->setRanking();
             setNowMoneySpr(seat);
         }
+        updateHeldChanceCard(seat, *player);
     }
-    // The HUD ranking and money sprites and the held chance cards join here with the HUD and card image
-    // operations.
     DiceGaugeInOutAction();
+}
+
+void CObjectBoard::updateHeldChanceCard(int seat, const cPlayer& player) {
+    CObjectPlayer* token = seat >= 0 && seat < 4 ? g_pObjPlayer[seat] : nullptr;
+    if (!token) return;
+    const int held = player.Ps.cChanceCardNo;
+    const int shown = token->getShownChanceCard();
+    if (held != shown) {
+        token->removeCardSprite();
+        const int position = seat == 0 ? 0 : GetGamePositionByPNum(seat);
+        if (held == 0 && shown != -1) {
+            const bool lucky = token->getCardUsed();
+            token->setCardUsed(false);
+            const std::string scene = getChanceCardSceneName(lucky ? 2 : 1, shown, position);
+            CUIHud* hud = getHud(seat);
+            gfx::Node* layer = hud && hud->getUILayer() ? hud->getUILayer()->getControl("<layer>chancecard") : nullptr;
+            CCQ7SpriteACT* effect =
+                scene.size() > 1 && layer ? CCQ7SpriteACT::spriteSceneWithFile(kChanceCardMeFile, scene.c_str()) : nullptr;
+            if (effect) {
+                effect->setVolatilize(true);
+                effect->playAnimation();
+                layer->addChild(effect);
+            }
+        } else if (held != 0) {
+            const std::string scene = getChanceCardSceneName(0, held, position);
+            CCQ7SpriteACT* card =
+                scene.size() > 1 ? CCQ7SpriteACT::spriteSceneWithFile(kChanceCardMeFile, "a_Discount") : nullptr;
+            if (card) {
+                card->setSceneWithName(scene.c_str(), true);
+                card->setPosition(token->getPosition() + gfx::Vec2(0, kHeldCardRaise));
+                addChild(card, GetGamePositionByPNum(seat) > 1 ? 1 : 2000);
+                token->setCardSprite(card);
+            }
+            const ROOMINFO* info = cSingleton<cGlobal>::sharedClass()->getRoomInfo();
+            const bool turnsPlayed = info && info->shLeftGameTurnCount != info->shMAXGameTurnCount;
+            const int turnSeat = getNowTurnPNum();
+            CObjectPlayer* onTurn = turnSeat >= 0 && turnSeat < 4 ? g_pObjPlayer[turnSeat] : nullptr;
+            const bool moved = onTurn && onTurn->getCurrentBlock() != 0;
+            if ((turnsPlayed || moved) && shown != -1) cSingleton<cSoundManager>::sharedClass()->PlaySE(23, false);
+        }
+        token->setShownChanceCard(held);
+    }
+    if (token->getBankrupt() && token->getCardSprite()) token->getCardSprite()->setVisible(false);
 }
 
 void CObjectBoard::setScale(float scale) {

@@ -26,6 +26,7 @@ class CBossMonster;
 class CAlarmBoard;
 class CUIHud;
 class cDiceObject;
+class cPlayer;
 class cDiceItem;
 class CCQ7Font;
 class cChatUiLayer;
@@ -562,6 +563,9 @@ public:
     cDiceItem* GetDiceBTN() const;
     /// Every frame: a held dice button runs the gauge (state 3), its release returns to state 2.
     void DiceGaugeInOutAction();
+    /// Every frame: follows a change of the seat's held chance card at its token (card sprite on the board,
+    /// use effect in the seat's HUD) and hides the card of a bankrupt token.
+    void updateHeldChanceCard(int seat, const cPlayer& player);
     void pressDiceButton(cDiceItem* item);
     void pressOddButton(cDiceItem* item);
     void pressEvenButton(cDiceItem* item);

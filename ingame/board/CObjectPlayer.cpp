@@ -66,6 +66,11 @@ bool CObjectPlayer::init() {
     return true;
 }
 
+void CObjectPlayer::removeCardSprite() {
+    if (m_pCardSprite) m_pCardSprite->removeFromParent();
+    m_pCardSprite = nullptr;
+}
+
 bool CObjectPlayer::initPlayer(const _ITEM_INFO* itemInfo, int colour, int pnum) {
     setIsRelativeAnchorPoint(true);
     setAnchorPoint(gfx::Vec2(0, 0));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/cPlayer.h"
+#include "host/engine/Ref.h"
 #include "ingame/controller/CStateMachine.h"
 #include "rules/GamePacketRecords.h"
 
@@ -218,6 +219,14 @@ public:
     /// The chance card the token shows (kept by the board), -1 none.
     int getShownChanceCard() const { return m_nShownChanceCard; }
     void setShownChanceCard(int card) { m_nShownChanceCard = card; }
+    /// The held card was spent through its lucky form: the board shows the lucky use and clears the flag.
+    bool getCardUsed() const { return m_bCardUsed; }
+    void setCardUsed(bool used) { m_bCardUsed = used; }
+    /// The held chance card's sprite at the token, a child of the board (made and removed by the board).
+    gfx::Node* getCardSprite() const { return m_pCardSprite.get(); }
+    void setCardSprite(gfx::Node* sprite) { m_pCardSprite = sprite; }
+    /// Takes the card sprite off the board.
+    void removeCardSprite();
     /// Attack value on the boss board.
     int getAttackValue() const { return m_nAttackValue; }
     void setAttackValue(int value) { m_nAttackValue = value; }
@@ -266,6 +275,8 @@ protected:
     int m_nLapCount = 0;       ///< salaries received
     gfx::Node* m_pStateIcon[4] = {nullptr, nullptr, nullptr, nullptr};  ///< token children
     int m_nShownChanceCard = -1;  ///< chance card shown at the token, -1 none
+    bool m_bCardUsed = false;     ///< the held card went through its lucky form
+    gfx::RefPtr<gfx::Node> m_pCardSprite;  ///< held card at the token (a board child), retained
     bool m_bFastMove = false;
     float m_fGateRideTime = 0.0f;  ///< ms since the gate ride started
     Q7String m_strGateScene;       ///< scene of the ridden rail

@@ -40,3 +40,13 @@ TEST(DataLoadUtilTest, WriteCallbackAppendsAndCountsBytes) {
         EXPECT_EQ(text, "{\"a\":1,\"b\":2}") << row.name;
     }
 }
+
+TEST(DataLoadUtilTest, WriteCallbackStopsADocumentAtItsSizeBound) {
+    std::string document(kMaxJSONScriptBytes - 4, ' ');
+    char chunk[] = "12345";
+    EXPECT_EQ(write_JSONScriptData(chunk, 1, 5, &document), 0u) << "one byte past the bound";
+    EXPECT_EQ(document.size(), kMaxJSONScriptBytes - 4) << "nothing of the refused chunk is kept";
+    EXPECT_EQ(write_JSONScriptData(chunk, 2, 2, &document), 4u) << "up to the bound";
+    EXPECT_EQ(document.size(), kMaxJSONScriptBytes);
+    EXPECT_EQ(write_JSONScriptData(chunk, 1, 1, &document), 0u) << "a full document takes nothing more";
+}

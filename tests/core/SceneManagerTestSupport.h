@@ -53,6 +53,7 @@ public:
         received.push_back({id, length, std::string(message, static_cast<size_t>(length))});
     }
     void refresh(eVantorDataType kind, void*) override { refreshed.push_back(kind); }
+    void setRoomButtonState(emROOMBUTTONSTATE state) override { roomButtonStates.push_back(state); }
 
     int startCount = 0;            ///< StartScene calls
     int endCount = 0;              ///< EndScene calls
@@ -60,6 +61,7 @@ public:
     int reconnectAfterCount = 0;   ///< ReconnectAfterProcess calls
     std::vector<Received> received;  ///< messages in order
     std::vector<int> refreshed;    ///< kinds seen by refresh
+    std::vector<int> roomButtonStates;  ///< states seen by setRoomButtonState
 
 protected:
     RecordingScene() = default;

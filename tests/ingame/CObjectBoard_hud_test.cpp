@@ -8,6 +8,9 @@
 
 #include "GameFlowFixture.h"
 #include "data/ClientLobbyRecords.h"
+#include "core/cOption.h"
+#include "core/cSoundManager.h"
+#include "host/engine/AudioEngine.h"
 #include "host/engine/Director.h"
 #include "host/engine/Scene.h"
 #include "host/render/Q7FileUtils.h"
@@ -20,8 +23,10 @@
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7PopupX.h"
+#include "ui/CCQ7SpriteACT.h"
 #include "ui/cImgNumber.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
+#include "ui/CCQ7AudioHelper.h"
 #include "data/ClientItemRecords.h"
 
 namespace {
@@ -55,6 +60,12 @@ public:
     void viewCardSkillEffect(const CActiveSkillEffect& effect) override { rec("viewCardSkillEffect", effect.GetSkillUID()); }
     void viewAbilityEffect(int kind, int percent, long long gold) override {
         rec("viewAbilityEffect", kind, percent, gold);
+    }
+
+    /// Gives the HUD a panel (its UI layer).
+    void usePanel(CCQ7PopupX* panel) {
+        addChild(panel);
+        m_pUILayer = panel;
     }
 
 private:
@@ -226,6 +237,116 @@ TEST_F(BoardHudTest, TheAmountCountsUpInItsClassStepsAndTheHudTakesTheMoneyAnima
     hudBoard->BOARD_CHANGE_MONEY_HUD_EFFECT(0, map.get(), true, 2, 0);
     EXPECT_EQ(nullptr, myHuds[2]->getChildByTag(950)) << "an amount of 0 animates nothing";
     Q7FileUtils::ClearSearchPath();
+}
+
+TEST_F(BoardHudTest, AHeldChanceCardStandsAtItsTokenAndItsUseShowsInTheSeatsHud) {
+    testsupport::ScopedTempDir files("chancecards");
+    Q7SprWriter cards;
+    cards.sheet(8, 8);
+    for (const char* scene : {"a_Discount", "a_Shield", "b_Card", "c_Card", "Use_Shield", "Use_Shield_Lucky"})
+        cards.scene(scene, 500).cell(0, 0, 8, 8, -1, 0);
+    Q7SprWriter panels;
+    panels.sheet(8, 8);
+    panels.scene("cell", 100).cell(0, 0, 8, 8, -1, 0);
+    panels.multiScene("panel", 1000).track("<layer>chancecard", 4).setScript("", 0, 20, 40, 0);
+    ::mkdir((files.path() + "/spr").c_str(), 0755);
+    ASSERT_TRUE(cards.write(files.path() + "/spr/GameChanceCardMe.q7spr"));
+    ASSERT_TRUE(panels.write(files.path() + "/spr/HudPanel.q7spr"));
+    Q7FileUtils::addSearchPath((files.path() + "/").c_str(), 0, 0);
+    struct SearchPaths {
+        ~SearchPaths() { Q7FileUtils::ClearSearchPath(); }
+    } restore;
+    for (int seat : {0, 1}) {
+        CCQ7PopupX* panel = CCQ7PopupX::simplePopup("spr/HudPanel.q7spr", "panel", false, 1);
+        ASSERT_NE(nullptr, panel);
+        myHuds[seat]->usePanel(panel);
+    }
+    auto sceneOf = [](gfx::Node* node) {
+        auto* sprite = dynamic_cast<CCQ7SpriteACT*>(node);
+        return sprite ? sprite->getSceneName(sprite->aniGetDrawingNo()) : std::string("<none>");
+    };
+    auto usedIn = [&](int seat) {
+        std::vector<std::string> scenes;
+        gfx::Node* layer = myHuds[seat]->getUILayer()->getControl("<layer>chancecard");
+        for (gfx::Node* child : layer->getChildren()) scenes.push_back(sceneOf(child));
+        return scenes;
+    };
+    cSoundManager* sound = cSingleton<cSoundManager>::sharedClass();
+    struct SoundOff {
+        cSoundManager* sound;
+        cSoundManager::SoundTable effects;
+        ~SoundOff() {
+            sound->setSETable(effects);
+            global()->getOption()->setSEOn(false);
+            CCQ7AudioHelper::sharedHelper()->setSEOn(false);
+        }
+    } soundOff{sound, sound->getSETable()};
+    sound->setSETable({{23, "se23.ogg"}});
+    global()->getOption()->setSEOn(true);
+    CCQ7AudioHelper::sharedHelper()->setSEOn(true);
+    auto cardSounds = [] {
+        int count = 0;
+        for (const auto& call : gfx::AudioEngine::getCallLog())
+            count += call.op == "playEffect" && call.path.find("se23.ogg") != std::string::npos;
+        return count;
+    };
+    auto held = [&](int seat, int card) { room()->GetPlayerInfo(seat)->Ps.cChanceCardNo = static_cast<uint8_t>(card); };
+    CObjectPlayer* mine = g_pObjPlayer[0];
+    CObjectPlayer* second = g_pObjPlayer[1];
+    CObjectPlayer* third = g_pObjPlayer[2];
+    mine->setPosition(gfx::Vec2(100.0f, 200.0f));
+    held(0, 20);
+    held(1, 16);
+    held(2, 16);
+    gfx::AudioEngine::clearCallLog();
+    hudBoard->Execute();  // the first frame starts the board
+    hudBoard->Execute();
+    ASSERT_NE(nullptr, mine->getCardSprite());
+    EXPECT_EQ("a_Discount", sceneOf(mine->getCardSprite())) << "my own card by its name";
+    EXPECT_EQ(hudBoard.get(), mine->getCardSprite()->getParent());
+    EXPECT_EQ(2000, mine->getCardSprite()->getLocalZOrder());
+    EXPECT_FLOAT_EQ(100.0f, mine->getCardSprite()->getPosition().x);
+    EXPECT_FLOAT_EQ(210.0f, mine->getCardSprite()->getPosition().y) << "raised by 10 over the token";
+    ASSERT_NE(nullptr, second->getCardSprite());
+    EXPECT_EQ("b_Card", sceneOf(second->getCardSprite())) << "another's card face down, by its game position";
+    EXPECT_EQ(2000, second->getCardSprite()->getLocalZOrder());
+    ASSERT_NE(nullptr, third->getCardSprite());
+    EXPECT_EQ("c_Card", sceneOf(third->getCardSprite()));
+    EXPECT_EQ(1, third->getCardSprite()->getLocalZOrder()) << "game positions above 1 stand behind";
+    EXPECT_EQ(20, mine->getShownChanceCard());
+    EXPECT_EQ(0, cardSounds()) << "the first cards of the game are silent";
+
+    // A new card in a later turn replaces the shown one and sounds once.
+    global()->getRoomInfo()->shLeftGameTurnCount = 29;
+    gfx::Node* before = mine->getCardSprite();
+    held(0, 16);
+    hudBoard->Execute();
+    hudBoard->Execute();
+    EXPECT_EQ("a_Shield", sceneOf(mine->getCardSprite()));
+    EXPECT_NE(before, mine->getCardSprite());
+    int shownCards = 0;
+    for (gfx::Node* child : hudBoard->getChildren()) shownCards += sceneOf(child).find("_") == 1;
+    EXPECT_EQ(3, shownCards) << "the replaced card left the board";
+    EXPECT_EQ(1, cardSounds());
+
+    // Spent cards leave the board and their use plays in the seat's HUD, the lucky form when marked.
+    mine->setCardUsed(true);
+    held(0, 0);
+    held(1, 0);
+    hudBoard->Execute();
+    EXPECT_EQ(nullptr, mine->getCardSprite());
+    EXPECT_EQ(nullptr, second->getCardSprite());
+    EXPECT_EQ((std::vector<std::string>{"Use_Shield_Lucky"}), usedIn(0));
+    EXPECT_EQ((std::vector<std::string>{"Use_Shield"}), usedIn(1));
+    EXPECT_FALSE(mine->getCardUsed()) << "the mark is taken";
+    hudBoard->Execute();
+    EXPECT_EQ(1u, usedIn(1).size()) << "once";
+
+    // A bankrupt token's card is hidden.
+    third->CObjectPlayer::PLAYER_BANKRUPT(0, nullptr);
+    hudBoard->Execute();
+    ASSERT_NE(nullptr, third->getCardSprite());
+    EXPECT_FALSE(third->getCardSprite()->isVisible());
 }
 
 TEST_F(BoardHudTest, TheHudMoneyIsCashEstateAndBankAndZeroWhenBankrupt) {

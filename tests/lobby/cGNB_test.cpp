@@ -14,10 +14,12 @@
 #include "data/cMailBoxInfo.h"
 #include "data/cSocialPointInfo.h"
 #include "items/V49ChestOpenPopup.h"
+#include "net/WireBytes.h"
 #include "lobby/cGNBManager.h"
 #include "lobby/cGNB_BottomUI.h"
 #include "lobby/cGNB_TopUI.h"
 #include "lobby/cLeftBackUiDelegate.h"
+#include "lobby/cLobbyScene.h"
 #include "progress/cLevelupRewardBalloon.h"
 #include "script/CScriptMgr.h"
 #include "social/cMailboxReceiveEffect.h"
@@ -29,6 +31,8 @@
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/MessageBoxFixture.h"
+#include "ui/cLayout.h"
+#include "ui/cNavigationSystem.h"
 #include "ui/cSimpleBalloon.h"
 #include "ui/selfCloseNodes.h"
 #include "support/ProbeRecorder.h"
@@ -614,6 +618,100 @@ TEST_F(GNBTest, ReceivedGoodsFlyToTheirCountersInOrderAndGainsBurstAtTheIcon) {
     cCallTrace::clear();
     top->refresh(VantorDataCurrencyEffect_Diamond, nullptr);
     EXPECT_TRUE(cCallTrace::calls().empty());
+}
+
+TEST_F(GNBTest, AReceivedMailFliesOneUnitOfItsCategoryFromTheMailboxsStartPoint) {
+    buildLobbyBars();
+    cGNB_TopUI* top = bars()->GetTopUI();
+    ASSERT_NE(nullptr, top);
+    cNavigationSystem* navigation = cSingleton<cNavigationSystem>::sharedClass();
+    auto mailOf = [&](int currency, int64_t expiry) {
+        _MailBoxInfo record{};
+        record.mailUID = 77;
+        record.currencyType = currency;
+        record.limitDatetime = expiry;
+        cMailBoxInfo mail;
+        mail.SetInfo(&record);
+        return mail;
+    };
+    const int64_t later = global->getServerTime() + 3600;
+    const struct {
+        const char* name;
+        int currency;
+        int64_t expiry;
+        std::vector<std::string> calls;
+    } rows[] = {
+        {"gold", 5, later, {"cMailboxReceiveEffect::show(0,0,1)"}},
+        {"diamonds", 2, later, {"cMailboxReceiveEffect::show(0,1,1)"}},
+        {"hearts fly nowhere", 4, later, {}},
+        {"an expired mail", 5, global->getServerTime(), {}},
+    };
+    for (const auto& row : rows) {
+        navigation->SetStartPosMailReceiveEft(gfx::Vec2(30.0f, 40.0f));
+        cMailBoxInfo mail = mailOf(row.currency, row.expiry);
+        cCallTrace::clear();
+        top->refresh(VantorDataMailBoxItem, &mail);
+        EXPECT_EQ(row.calls, cCallTrace::calls()) << row.name;
+        if (row.calls.empty()) continue;
+        EXPECT_FLOAT_EQ(30.0f, cMailboxReceiveEffect::lastForTest().m_start.x) << row.name;
+        EXPECT_FLOAT_EQ(40.0f, cMailboxReceiveEffect::lastForTest().m_start.y) << row.name;
+        const gfx::Vec2 centre = cLayout::getScreenCenter();
+        EXPECT_FLOAT_EQ(centre.x, navigation->GetStartPosMailReceiveEft().x) << "reset to the screen centre";
+        EXPECT_FLOAT_EQ(centre.y, navigation->GetStartPosMailReceiveEft().y);
+    }
+    cMailBoxInfo empty;
+    cCallTrace::clear();
+    top->refresh(VantorDataMailBoxItem, &empty);
+    EXPECT_TRUE(cCallTrace::calls().empty()) << "an empty mail counts as expired";
+}
+
+TEST_F(GNBTest, ATutorialRewardFliesItsCurrencyFromTheScreenCentre) {
+    buildLobbyBars();
+    ASSERT_NE(nullptr, bars()->GetTopUI());
+    gfx::RefPtr<cLobbyScene> handler = cLobbyScene::node();
+    ASSERT_NE(nullptr, handler.get());
+    auto receive = [&](const nettest::Bytes& body) {
+        std::string message = nettest::Plain(25089, body);
+        cCallTrace::clear();
+        handler->OnReceive(&message[0], 25089, static_cast<int>(message.size()));
+        std::vector<std::string> flights;
+        for (const std::string& call : cCallTrace::calls())
+            if (call.rfind("cMailboxReceiveEffect::", 0) == 0) flights.push_back(call);
+        return flights;
+    };
+    const struct {
+        int kind;
+        std::vector<std::string> calls;
+    } rows[] = {
+        {0, {"cMailboxReceiveEffect::show(0,1,1)"}},  // diamonds
+        {1, {"cMailboxReceiveEffect::show(0,0,1)"}},  // gold
+        {8, {"cMailboxReceiveEffect::show(0,3,1)"}},  // a menu item
+        {2, {}},                                      // hearts fly nowhere
+        {5, {}},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.calls, receive(nettest::Fields().i32(0).i32(row.kind).bytes())) << row.kind;
+        if (row.calls.empty()) continue;
+        const gfx::Vec2 centre = cLayout::getScreenCenter();
+        EXPECT_FLOAT_EQ(centre.x, cMailboxReceiveEffect::lastForTest().m_start.x) << row.kind;
+        EXPECT_FLOAT_EQ(centre.y, cMailboxReceiveEffect::lastForTest().m_start.y) << row.kind;
+    }
+    EXPECT_TRUE(receive(nettest::Fields().i32(0).bytes()).empty()) << "a short body changes nothing";
+    lobby()->removeBaseUI();
+    EXPECT_TRUE(receive(nettest::Fields().i32(0).i32(1).bytes()).empty()) << "no top bar: nothing";
+}
+
+TEST_F(GNBTest, TheRoomButtonStateReachesOnlyTheCurrentScene) {
+    buildLobbyBars();
+    cGNB_TopUI* top = bars()->GetTopUI();
+    ASSERT_NE(nullptr, top);
+    top->setRoomButtonState(static_cast<emROOMBUTTONSTATE>(2));
+    top->setRoomButtonState(static_cast<emROOMBUTTONSTATE>(-1));
+    EXPECT_EQ((std::vector<int>{2, -1}), lobby()->roomButtonStates);
+    EXPECT_TRUE(recording(SCENE_RANKBASE)->roomButtonStates.empty());
+    manager->setCurScene(nullptr);
+    top->setRoomButtonState(static_cast<emROOMBUTTONSTATE>(5));
+    EXPECT_EQ(2u, lobby()->roomButtonStates.size()) << "no current scene: nothing";
 }
 
 TEST_F(GNBTest, AStyledTitleTakesItsEntrysSizeAlignmentsAndStroke) {

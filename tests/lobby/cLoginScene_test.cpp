@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/SceneManagerTestSupport.h"
 #include "core/cZoneManager.h"
@@ -15,6 +16,9 @@
 #include "net/CCommMsg.h"
 #include "net/cConnectionMessageBox.h"
 #include "net/cStaticScheduler.h"
+#include "data/cInventory.h"
+#include "data/cTarnelItemManager.h"
+#include "platform/AchievementManager.h"
 #include "platform/TovikLogAPI.h"
 #include "platform/cKZLog.h"
 #include "support/LoopbackServer.h"
@@ -29,6 +33,20 @@ T at(const std::string& body, size_t offset) {
     if (offset + sizeof(T) <= body.size()) std::memcpy(&value, body.data() + offset, sizeof(T));
     return value;
 }
+/// The achievement rows of an item-table manager.
+struct AchievementRows : cTarnelItemManager {
+    static std::vector<ACHIEVEMENT_INFO>& of(cTarnelItemManager* items) {
+        return items->*(&AchievementRows::m_vecAchievementKind);
+    }
+};
+ACHIEVEMENT_INFO achievementRow(int id, int goal, int points) {
+    ACHIEVEMENT_INFO row{};
+    row.nKind = id;
+    std::memcpy(reinterpret_cast<unsigned char*>(&row) + 4, &goal, sizeof(goal));
+    std::memcpy(reinterpret_cast<unsigned char*>(&row) + 8, &points, sizeof(points));
+    return row;
+}
+
 std::string textAt(const std::string& body, size_t offset, size_t size) {
     const std::string field = body.substr(offset, size);
     return field.substr(0, field.find('\0'));
@@ -219,6 +237,32 @@ TEST_F(LoginSceneTest, TheFollowUpRequestsOfTheAcceptSequenceGoOutInItsOrder) {
         if (afterLogin && (message.id == 13021 || message.id == 15057 || message.id == 15130)) order.push_back(message.id);
     }
     EXPECT_EQ((std::vector<int>{13021, 15057, 15130}), order);
+}
+
+TEST_F(LoginSceneTest, TheAcceptedLoginStartsTheAchievementsAfreshFromTheItemTables) {
+    cTarnelItemManager items;
+    AchievementRows::of(&items) = {achievementRow(10, 1, 20), achievementRow(11, 5, 3)};
+    cInventory* inventory = cSingleton<cGlobal>::sharedClass()->getInventory();
+    inventory->setTarnelItemManager(&items);
+    struct Restore {
+        cInventory* inventory;
+        ~Restore() {
+            inventory->setTarnelItemManager(nullptr);
+            cSingleton<AchievementManager>::purgeSharedClass();
+        }
+    } restore{inventory};
+    AchievementManager* achievements = cSingleton<AchievementManager>::sharedClass();
+    achievements->Clear();
+    achievements->SetData();
+    achievements->SetData();
+    achievements->SetAchievement(10, 1);
+    ASSERT_EQ(4u, achievements->getAchievements().size());
+    ASSERT_EQ(40, achievements->getTotalPoints()) << "progress of an earlier session";
+    cLoginScene* scene = start();
+    EXPECT_TRUE(until([&] { return scene->isWaitingTouch(); }));
+    ASSERT_EQ(2u, achievements->getAchievements().size()) << "one open entry per row";
+    for (const ACHIEVEMENT_INFO_EX& entry : achievements->getAchievements()) EXPECT_EQ(0, entry.reached);
+    EXPECT_EQ(0, achievements->getTotalPoints());
 }
 
 TEST_F(LoginSceneTest, TheVersionWindowOfTheMasterServerDecidesWhetherTheDestinationIsAsked) {

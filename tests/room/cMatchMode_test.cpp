@@ -648,10 +648,10 @@ TEST_F(MatchModeTest, BackGoesToThePreviousSceneOrTheLobbyAndEndingRemovesTheUi)
     scene->onKeyReleased(6, nullptr);
     settle();
     EXPECT_EQ(SCENE_RANKBASE, manager->getCurSceneID());
-    EXPECT_EQ(nullptr, scene->getChildByTag(cMatchModeScene::tagMatchMode_MainUi));
+    EXPECT_EQ(nullptr, scene->getChildByTag(tagMatchMode_MainUi));
     showScene(SCENE_MATCHMODE);
     settle();
-    ASSERT_NE(nullptr, scene->getChildByTag(cMatchModeScene::tagMatchMode_MainUi));
+    ASSERT_NE(nullptr, scene->getChildByTag(tagMatchMode_MainUi));
     scene->onKeyReleased(6, nullptr);
     settle();
     EXPECT_EQ(SCENE_LOBBY, manager->getCurSceneID());

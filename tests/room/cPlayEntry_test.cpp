@@ -312,7 +312,7 @@ TEST_F(PlayEntryTest, TheStartHurdleStopsQuickMatchAndASecondTapWhileItIsOpenDoe
     cPlayBar* bar = showBar();
     ASSERT_NE(bar, nullptr);
     bar->OnCommand(nullptr, const_cast<char*>("<btn>private"));
-    EXPECT_NE(nullptr, popups()->getChildByTag(cPlayBar::kTagHurdlePopup));
+    EXPECT_NE(nullptr, popups()->getChildByTag(tagChestFullContinueGamePop));
     EXPECT_EQ(0u, sent(10032).size());
     gfx::test::stepFrames(16, 0.02f);
     bar->OnCommand(nullptr, const_cast<char*>("<btn>private"));
@@ -638,7 +638,7 @@ TEST_F(PlayEntryTest, AClosedSpecialStageExplainsItsOpeningStageAndTheTimerReset
 
     gfx::test::stepFrames(16, 0.02f);
     bar->OnCommandStorySpecialStageMode(true);
-    auto* picker = dynamic_cast<CStorySpecialStageMode*>(popups()->getChildByTag(cPlayBar::kTagSpecialStagePopup));
+    auto* picker = dynamic_cast<CStorySpecialStageMode*>(popups()->getChildByTag(tagStoryMode_WorldMap_SpecialStagePop));
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(1, picker->getPrevModeCountForTest()) << "restored to the stage played last";
     specials->setEndTimeForTest(now - 1);

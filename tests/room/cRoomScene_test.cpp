@@ -152,7 +152,7 @@ TEST_F(RoomProtocolTest, AFriendRoomReadiesTheMasterOpensTheInvitationAndStartsW
     EXPECT_EQ(1, server.count(11002));
     EXPECT_EQ(READY_STATE_READY, server.last(11003)[4]);
     EXPECT_NE(nullptr, dynamic_cast<cInviteSelectPopup*>(
-                           manager->getCurScene()->getPopupLayer()->getChildByTag(cRoomScene::kTagInviteFriendPopup)));
+                           manager->getCurScene()->getPopupLayer()->getChildByTag(tagMatchMode_InviteFriendPopup)));
     ASSERT_TRUE(until([&] { return global()->GetMyPlayerInfo()->Ps.cReadyState == READY_STATE_READY; }));
 
     // A friend enters at server seat 1 and readies: two of four seated in a team room -> matching (11013).
@@ -560,6 +560,20 @@ TEST_F(RoomFriendsTest, ARoomBlockWithoutTheFriendLeavesObservingAtOnce) {
     ASSERT_TRUE(until([&] { return server.count(15087) == 1; }));
     EXPECT_EQ(61, at<int32_t>(server.last(15087), 0));
     EXPECT_FALSE(room()->getGameObserver());
+}
+
+TEST_F(RoomFriendsTest, InTheGameSceneAnAcceptedObserveEntersTheGameAgainAndReportsTheLoad) {
+    showScene(SCENE_INGAME);
+    const int starts = recording(SCENE_INGAME)->startCount;
+    server.push(1, 25181, observeBody(true));
+    ASSERT_TRUE(until([&] { return server.count(15086) == 1; }));
+    EXPECT_TRUE(room()->getGameObserver());
+    EXPECT_EQ(3003, room()->GetPlayerInfo(0)->getUserUid());
+    run(0.2f);
+    EXPECT_EQ(SCENE_INGAME, manager->getCurSceneID());
+    EXPECT_EQ(starts + 1, recording(SCENE_INGAME)->startCount) << "the game scene is entered again";
+    EXPECT_EQ(0, recording(SCENE_INGAMELOADING)->startCount) << "no matching scene";
+    EXPECT_EQ(1, server.count(15086));
 }
 
 TEST_F(RoomFriendsTest, AFailedObserveKeepsOrRemovesTheWatchableGameAndReturnsToTheLobby) {

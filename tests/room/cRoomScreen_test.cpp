@@ -34,6 +34,9 @@
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/selfCloseNodes.h"
+#include "rules/ChannelGuideInfo.h"
+#include "ui/cResizableBalloon.h"
+#include "ui/CCQ7MenuItemSpriteEx.h"
 
 namespace {
 
@@ -120,6 +123,20 @@ protected:
         global->setRgnInfo(rules);
         global->GetMyPlayerInfo()->UI.exp = 50;
         ASSERT_EQ(2, global->GetMyLevel());
+    }
+    /// `setLevelTwo` and channel guide rows of seeds 0 and 1 (map kind 0) with the invitation and single-game
+    /// levels (the chosen seed 0 gives the invitation level, the normal seed 1 the single-game levels).
+    void setLevelTwoWithGuide(int inviteLevel, int threeLevel, int fourLevel) {
+        setLevelTwo();
+        std::vector<stChannelGuideInfo> rows(2);
+        for (int seed = 0; seed < 2; ++seed) {
+            rows[seed].iChannel = seed;
+            rows[seed].iInviteLevel = inviteLevel;
+            rows[seed].iThreePlayerLevel = threeLevel;
+            rows[seed].iFourPlayerLevel = fourLevel;
+        }
+        ASSERT_TRUE(writeRecords("Data/ChannelGuide.dat", rows));
+        ASSERT_TRUE(global->getRgnInfo()->LoadChannelGuideInfo((root() + "/Data/ChannelGuide.dat").c_str()));
     }
     /// One messenger friend online.
     void addOnlineFriend() {
@@ -369,10 +386,10 @@ TEST_F(RoomScreenTest, TheTooltipReplacesTheLastAndClosesAfterItsSeconds) {
     roomScene()->showToolTip("one", 2.0f);
     roomScene()->showToolTip("two", 2.0f);
     int tips = 0;
-    for (gfx::Node* child : roomScene()->getChildren()) tips += child->getTag() == cRoomScene::kTagToolTip ? 1 : 0;
+    for (gfx::Node* child : roomScene()->getChildren()) tips += child->getTag() == tagRoom_ToolTip ? 1 : 0;
     EXPECT_EQ(1, tips);
     step(3.0f);
-    EXPECT_EQ(nullptr, roomScene()->getChildByTag(cRoomScene::kTagToolTip));
+    EXPECT_EQ(nullptr, roomScene()->getChildByTag(tagRoom_ToolTip));
 }
 
 // ---- mode panel ----
@@ -462,7 +479,7 @@ TEST_F(RoomScreenTest, StartOnMapZeroNeverAsksForTheDownloadAndTheSeedChoosesThe
     room()->setSelectSeedType(1);
     mode->onCommandStart();
     mode->onCommandStart();
-    EXPECT_NE(nullptr, dynamic_cast<cReadyPopup*>(roomPopups()->getChildByTag(cModeSetting::kTagReadyPopup)));
+    EXPECT_NE(nullptr, dynamic_cast<cReadyPopup*>(roomPopups()->getChildByTag(tagMatchMode_ReadyPopup)));
     EXPECT_EQ(1u, sent(10032).size());
     // Ready: start means cancel.
     global->GetMyPlayerInfo()->Ps.cReadyState = READY_STATE_READY;
@@ -541,11 +558,128 @@ TEST_F(RoomScreenTest, TheTeamButtonWhileReadyShowsTheTooltipAndSendsNothing) {
     net->clearSentMessages();
     mine->OnCommand(mine->getControl("<btn>team"), const_cast<char*>("<btn>team"));
     EXPECT_TRUE(sent(11002).empty());
-    EXPECT_NE(nullptr, roomScene()->getChildByTag(cRoomScene::kTagToolTip));
+    EXPECT_NE(nullptr, roomScene()->getChildByTag(tagRoom_ToolTip));
     global->GetMyPlayerInfo()->Ps.cReadyState = READY_STATE_NONE;
     mine->OnCommand(mine->getControl("<btn>team"), const_cast<char*>("<btn>team"));
     ASSERT_EQ(1u, sent(11002).size());
     EXPECT_EQ(TEAM_NO_B, sent(11002)[0][4]);
+}
+
+TEST_F(RoomScreenTest, BelowTheInvitationLevelOnlyMyOwnSlotRemainsWithTheLevelNotice) {
+    setLevelTwoWithGuide(5, 0, 0);
+    room()->setRoomInfo(0, 4);
+    enterRoomScene();
+    cPlayersSetting* players = roomScene()->GetPlayersSetting();
+    ASSERT_NE(nullptr, players->getSlot(0));
+    for (int seat = 1; seat < 4; ++seat) EXPECT_EQ(nullptr, players->getSlot(seat)) << "built with one slot";
+    CCQ7Font* limit = players->getControlAsCCQ7Font("<text>level_limit");
+    ASSERT_NE(nullptr, limit);
+    limit->setText("Friends from level ##FRIENDLEVEL##");
+    players->setUserSlots(VantorDataMatch);
+    EXPECT_TRUE(limit->isVisible());
+    EXPECT_EQ("Friends from level 5", textOf(players, "<text>level_limit"));
+    ASSERT_NE(nullptr, players->getSlot(0));
+    EXPECT_EQ("Me", textOf(players->getSlot(0), "<text>name_me"));
+    for (int seat = 1; seat < 4; ++seat) EXPECT_EQ(nullptr, players->getSlot(seat)) << seat;
+    // With a second player seated the room's seats show again; a guest has no such limit.
+    holdRoom(4, {kMe, 2});
+    players->setUserSlots(VantorDataMatch);
+    EXPECT_EQ("P1", textOf(players->getSlot(1), "<text>name"));
+    EXPECT_TRUE(visible(players->getSlot(2), "<btn>plus"));
+    holdRoom(4, {kMe}, 2);
+    players->setUserSlots(VantorDataMatch);
+    EXPECT_FALSE(limit->isVisible());
+    for (int seat = 0; seat < 4; ++seat) EXPECT_NE(nullptr, players->getSlot(seat)) << seat;
+}
+
+TEST_F(RoomScreenTest, TheLockOpensOneMoreSeatAsFarAsTheSingleGamesAllowOrExplainsTheLevel) {
+    struct Row {
+        const char* name;
+        int users, threeLevel, fourLevel;
+        int sent;  ///< the new maximum sent with 10007, 0 for nothing
+    };
+    const Row rows[] = {
+        {"two to three", 2, 1, 1, 3},
+        {"two to four when three is closed", 2, 9, 1, 4},
+        {"three to four", 3, 1, 1, 4},
+        {"three stays without four", 3, 1, 9, 0},
+        {"two stays without either", 2, 9, 9, 0},
+    };
+    for (const Row& row : rows) {
+        setLevelTwoWithGuide(0, row.threeLevel, row.fourLevel);
+        holdRoom(row.users, {kMe, 2});
+        enterRoomScene();
+        cPlayersSetting* players = roomScene()->GetPlayersSetting();
+        players->setUserSlots(VantorDataMatch);
+        cPlayerSlot* lock = players->getSlot(3);
+        ASSERT_NE(nullptr, lock) << row.name;
+        ASSERT_TRUE(visible(lock, "<btn>lock")) << row.name;
+        net->clearSentMessages();
+        lock->OnCommand(lock->getControl("<btn>lock"), const_cast<char*>("<btn>lock"));
+        const std::vector<std::string> slots = sent(10007);
+        if (row.sent == 0) {
+            EXPECT_TRUE(slots.empty()) << row.name;
+        } else {
+            ASSERT_EQ(1u, slots.size()) << row.name;
+            EXPECT_EQ(row.sent, at<int32_t>(slots[0], 6)) << row.name;
+        }
+    }
+    // Below the game-mode level the lock explains it for 3 s; a guest's lock does nothing.
+    tables->setClientOption(7, 51);
+    holdRoom(2, {kMe, 2});
+    cPlayersSetting* players = roomScene()->GetPlayersSetting();
+    players->setUserSlots(VantorDataMatch);
+    cPlayerSlot* lock = players->getSlot(3);
+    net->clearSentMessages();
+    lock->OnCommand(lock->getControl("<btn>lock"), const_cast<char*>("<btn>lock"));
+    gfx::Node* place = lock->getControl("<layer>balloon");
+    ASSERT_NE(nullptr, place);
+    gfx::Node* balloon = place->getChildByTag(tagRoomMatchTooltip);
+    ASSERT_NE(nullptr, balloon);
+    EXPECT_TRUE(sent(10007).empty());
+    step(3.2f);
+    EXPECT_EQ(nullptr, place->getChildByTag(tagRoomMatchTooltip)) << "closed after 3 s";
+    tables->setClientOption(0, 51);
+    holdRoom(2, {kMe, 2}, 2);
+    players->setUserSlots(VantorDataMatch);
+    lock = players->getSlot(3);
+    lock->OnCommand(lock->getControl("<btn>lock"), const_cast<char*>("<btn>lock"));
+    EXPECT_TRUE(sent(10007).empty());
+    EXPECT_EQ(nullptr, lock->getControl("<layer>balloon")->getChildByTag(tagRoomMatchTooltip));
+}
+
+TEST_F(RoomScreenTest, TheRankEmblemShowsTheWeekScoreOnALongTouchAndAsksForTheDetailsOnATap) {
+    holdRoom(2, {kMe, 2});
+    cPlayer* other = seatPlayer(1);
+    other->UI.weekRankScore = 1234567;
+    other->UI.DBConnectID = 5;
+    enterRoomScene();
+    cPlayersSetting* players = roomScene()->GetPlayersSetting();
+    players->setUserSlots(VantorDataMatch);
+    cPlayerSlot* slot = players->getSlot(1);
+    auto* emblem = dynamic_cast<CCQ7MenuItemSpriteEx*>(slot->getControl("<btn>emblem"));
+    ASSERT_NE(nullptr, emblem);
+    auto balloons = [&] {
+        std::vector<cResizableBalloon*> shown;
+        for (gfx::Node* child : roomPopups()->getChildren())
+            if (auto* balloon = dynamic_cast<cResizableBalloon*>(child)) shown.push_back(balloon);
+        return shown;
+    };
+    net->clearSentMessages();
+    emblem->selected();
+    step(1.0f);  // held past the long-touch time
+    const std::vector<cResizableBalloon*> shown = balloons();
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_EQ("1,234,567", textOf(shown[0], "<text>body"));
+    EXPECT_TRUE(sent(10008).empty()) << "a long touch shows the score only";
+    step(2.2f);
+    EXPECT_TRUE(balloons().empty()) << "closed after 2 s";
+    slot->OnCommand(emblem, const_cast<char*>("<btn>emblem"));
+    EXPECT_TRUE(balloons().empty());
+    const std::vector<std::string> asked = sent(10008);
+    ASSERT_EQ(1u, asked.size()) << "a tap asks for the player's details";
+    EXPECT_EQ(5, at<int32_t>(asked[0], 0));
+    EXPECT_EQ(2, at<int64_t>(asked[0], 4));
 }
 
 TEST_F(RoomScreenTest, AnAcceptedChatReportStartsTheChatLayersCoolDown) {
@@ -571,7 +705,7 @@ TEST_F(RoomScreenTest, AChatLineShowsOnTheSpeakersSlotOnlyForSixSeconds) {
     players->setUserSlots(VantorDataMatch);
     auto balloonAt = [&](int seat) {
         gfx::Node* place = players->getSlot(seat) ? players->getSlot(seat)->getControl("<layer>chatpos") : nullptr;
-        return place ? place->getChildByTag(cPlayerSlot::kTagChatBalloon) : nullptr;
+        return place ? place->getChildByTag(tagRoomChatBalloon) : nullptr;
     };
     roomScene()->SetChatMsg(777, "nobody");
     for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(nullptr, balloonAt(seat)) << seat;
@@ -610,7 +744,7 @@ protected:
     }
     cReadyPopup* open() {
         cReadyPopup* popup = create_func<cReadyPopup>::create(roomScene()->GetModeSetting());
-        if (popup) roomPopups()->addChild(popup, 0, cModeSetting::kTagReadyPopup);
+        if (popup) roomPopups()->addChild(popup, 0, tagMatchMode_ReadyPopup);
         return popup;
     }
 };
