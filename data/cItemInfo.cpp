@@ -17,7 +17,7 @@
 
 namespace {
 
-cGlobal* Global() { return cSingleton<cGlobal>::m_pInstance; }
+cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
 cInventory* Inventory() {
     cGlobal* global = Global();
@@ -31,7 +31,7 @@ std::string FieldText(const char (&field)[N]) {
 }
 
 std::string TableText(const std::string& key) {
-    cStringTable* table = cSingleton<cStringTable>::m_pInstance;
+    cStringTable* table = cSingleton<cStringTable>::getInstance();
     if (!table || key.empty()) return std::string();
     return table->getText(key.c_str());
 }
@@ -261,7 +261,7 @@ bool cItemInfo::buyCashItem(int itemId, int packageIndex, int packageVersion) {
     global->setIAPItemInfoUID(itemId);
     const std::string productId = ProductIdOf(itemId);
     if (productId.empty()) {
-        if (cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance) scenes->PurchasesError(-1, false);
+        if (cSceneManager* scenes = cSingleton<cSceneManager>::getInstance()) scenes->PurchasesError(-1, false);
         return false;
     }
     global->setCurProductID(productId);

@@ -13,7 +13,7 @@
 
 namespace {
 
-cSceneManager* Scenes() { return cSingleton<cSceneManager>::m_pInstance; }
+cSceneManager* Scenes() { return cSingleton<cSceneManager>::getInstance(); }
 
 }  // namespace
 

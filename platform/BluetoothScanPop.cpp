@@ -44,7 +44,7 @@ BluetoothScanPop* BluetoothScanPop::node() {
 }
 
 void BluetoothScanPop::stopScan() {
-    BluetoothInterface* nearby = cSingleton<BluetoothInterface>::m_pInstance;
+    BluetoothInterface* nearby = cSingleton<BluetoothInterface>::getInstance();
     if (nearby && nearby->isScanning()) nearby->stop();
 }
 
@@ -88,7 +88,7 @@ void BluetoothScanPop::setupBodyUI(int state) {
         show("<btn>Bluetooth_btn_reset", false);
         if (effect) effect->setVisible(true);
     } else if (state == kBodySearchEnded) {
-        BluetoothInterface* nearby = cSingleton<BluetoothInterface>::m_pInstance;
+        BluetoothInterface* nearby = cSingleton<BluetoothInterface>::getInstance();
         const bool empty = (!list || list->getItemCount() == 0) && (!nearby || nearby->getInviteList().empty());
         show("<text>info2", empty);
         show("<text>time", false);
@@ -123,7 +123,7 @@ void BluetoothScanPop::addItemBluetoothRoom(gfx::Node* row) {
 
 void BluetoothScanPop::rebuildList() {
     CCQ7ScrollLayerEx* list = getControlAsCCQ7ScrollLayerEx("<scroll>list");
-    BluetoothInterface* nearby = cSingleton<BluetoothInterface>::m_pInstance;
+    BluetoothInterface* nearby = cSingleton<BluetoothInterface>::getInstance();
     if (!list || !nearby) return;
     const int oldCount = list->getItemCount();
     const float oldPosition = list->getScrollPos();
@@ -138,7 +138,7 @@ void BluetoothScanPop::rebuildList() {
 }
 
 void BluetoothScanPop::setInviteItem(long long uid) {
-    BluetoothInterface* nearby = cSingleton<BluetoothInterface>::m_pInstance;
+    BluetoothInterface* nearby = cSingleton<BluetoothInterface>::getInstance();
     if (!nearby) return;
     if (BluetoothItem* item = nearby->GetItem(uid)) nearby->setInvite(uid, item->userName, item->picture);
     nearby->removeItem(std::to_string(uid));

@@ -33,7 +33,7 @@ void cIAPManager::GetRemainTransactions() { JGetRemainTransactions(); }
 void cIAPManager::SetZone(const char* zone) { JSetZone(zone ? zone : ""); }
 
 void cIAPManager::Purchase(long long, const char*, const char* productId) {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     const std::string player = global ? global->getloginUUID() : std::string();
     JPurchase(player.c_str(), kStoreName, productId ? productId : "");
 }

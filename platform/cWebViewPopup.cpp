@@ -17,7 +17,7 @@
 namespace {
 
 cUiPopupLayer* currentPopupLayer() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     return scenes ? scenes->getCurScenePopupLayer() : nullptr;
 }
 

@@ -95,7 +95,7 @@ void cRoomScene::StartScene() {
     if (global()->getGameInviteUID() != 0) createRoom();
     UpdateInfo();
     if (scenes()) scenes()->HideKeyboard();
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance)
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance())
         sound->PlaySE(42 + static_cast<int>(RANDOM_VALUE::generate(0, 2)), false);
     global()->DeleteAllPrevScene();
 }
@@ -695,7 +695,7 @@ void cRoomScene::OnSC_READY(char* data, int length) {
         if (!isMaster() && state == READY_STATE_NONE) {
             cSceneBase* scene = scenes() ? scenes()->getCurScene() : nullptr;
             if (scene && (scene->getInforButtonState() == 1 || scene->getInforButtonState() == 2)) {
-                cGNBManager* bars = cSingleton<cGNBManager>::m_pInstance;
+                cGNBManager* bars = cSingleton<cGNBManager>::getInstance();
                 if (cGNB_TopUI* top = bars ? bars->GetTopUI() : nullptr)
                     top->OnCommand(nullptr, scene->getInforButtonState() == 1 ? "<btn>more1" : "<btn>more2");
                 scene->setInforButtonState(0);

@@ -48,7 +48,7 @@ cGlobal* Global() { return cSingleton<cGlobal>::sharedClass(); }
 cPopUpManager* PopupQueue() { return cSingleton<cPopUpManager>::sharedClass(); }
 
 bool FunctionEnabled(int id) {
-    const CLocalizeManager* localize = cSingleton<CLocalizeManager>::m_pInstance;
+    const CLocalizeManager* localize = cSingleton<CLocalizeManager>::getInstance();
     return localize && localize->IsEnableFuncID(id);
 }
 

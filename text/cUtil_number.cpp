@@ -12,7 +12,7 @@ namespace {
 
 /// The current language's thousands separator; ',' while no localisation manager exists.
 char thousandsSeparator() {
-    const CLocalizeManager* manager = cSingleton<CLocalizeManager>::m_pInstance;
+    const CLocalizeManager* manager = cSingleton<CLocalizeManager>::getInstance();
     if (!manager) return ',';
     const char sep = manager->getNumFormat().thousandsSep;
     return sep ? sep : ',';

@@ -93,7 +93,7 @@ bool cUtil::CheckAccountSigned() { return JCheckAccountSigned(); }
 bool cUtil::GetIsInstalledSocial(int network) { return JGetIsInstalledSocial(network); }
 
 int64_t cUtil::GetUserCsCode() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     cPlayer* player = global ? global->GetMyPlayerInfo() : nullptr;
     return player ? static_cast<int64_t>(static_cast<uint64_t>(player->getUserUid()) * 99u) : 0;
 }
@@ -147,6 +147,6 @@ const char* cUtil::GetIAPProductID(const void* itemRow) {
 }
 
 const char* cUtil::GetProductID(int itemId) {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return GetIAPProductID(global ? global->GetItemInfo(itemId) : nullptr);
 }

@@ -91,7 +91,7 @@ protected:
         cCallTrace::clear();
     }
     void TearDown() override {
-        if (cGlobal* g = cSingleton<cGlobal>::m_pInstance) g->getInventory()->setTarnelItemManager(nullptr);
+        if (cGlobal* g = cSingleton<cGlobal>::getInstance()) g->getInventory()->setTarnelItemManager(nullptr);
         cSingleton<smartPurchasingGuidance>::purgeSharedClass();
         cSingleton<CLocalizeManager>::purgeSharedClass();
         cSingleton<BluetoothInterface>::purgeSharedClass();

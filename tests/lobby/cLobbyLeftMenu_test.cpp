@@ -47,7 +47,7 @@ protected:
         Q7FileUtils::addSearchPath(dir.c_str(), 2, 3);
         cSingleton<cDataFileManager>::purgeSharedClass();
         tables = new BannerTables();
-        cSingleton<cDataFileManager>::m_pInstance = tables;
+        cSingleton<cDataFileManager>::setInstance(tables);
         global->setServerTime(kNow);
         global->m_noticeFloatingBanner.clear();
         cLobbyLeftMenu::s_isOpen = true;
