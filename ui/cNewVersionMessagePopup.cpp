@@ -69,7 +69,7 @@ void cNewVersionMessagePopup::OnCommand(gfx::Node*, void* command) {
         cNet* net = cNet::sharedClass();
         net->closeMasterServerSocket();
         net->closeGameServerSocket();
-        cUrlLink::UrlLink(cGlobal::sharedClass()->getStoreURL());
+        cUrlLink::UrlLink(cGlobal::sharedClass()->getStoreURL(), cUrlLink::eSchemes::WebOrStore);
         if (scenes) scenes->ChangeScene(SCENE_INTRO, false);
     }
 }
