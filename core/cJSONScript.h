@@ -33,6 +33,7 @@ public:
     struct TransferTestHooks {
         std::string caInfo;     ///< CA bundle file for peer verification; "" = system store
         long lowSpeedTime = 0;  ///< seconds below 1 byte/s before the abort; 0 = the configured 30 s
+        long totalTimeMs = 0;   ///< milliseconds a web request may take in all; 0 = its configured limit
     };
 
     cJSONScript();

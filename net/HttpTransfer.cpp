@@ -50,6 +50,11 @@ long lowSpeedTime(long seconds) {
     return test > 0 ? test : seconds;
 }
 
+long totalTimeMs(long seconds) {
+    const long test = cJSONScript::getTransferTestHooks().totalTimeMs;
+    return test > 0 ? test : seconds * 1000;
+}
+
 CURL* newHandle() {
     cProbe::Listener* probe = cProbe::listener();
     return probe && probe->failHttpHandleCreation() ? nullptr : curl_easy_init();

@@ -38,6 +38,9 @@ bool applyTestCertificates(CURL* curl);
 /// The low-speed time to use: a test's shorter value, else `seconds`.
 long lowSpeedTime(long seconds);
 
+/// The total time in milliseconds a request/answer transfer may take: a test's shorter value, else `seconds`.
+long totalTimeMs(long seconds);
+
 /// A new easy handle, or null (also when the probe listener makes creation fail).
 CURL* newHandle();
 

@@ -103,6 +103,7 @@ int cHttpRequest::perform(std::string& answer) const {
     ok = ok && curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedLimitBytes) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, httptransfer::lowSpeedTime(kLowSpeedTimeSeconds)) ==
                    CURLE_OK;
+    ok = ok && curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, httptransfer::totalTimeMs(kTotalTimeoutSeconds)) == CURLE_OK;
     ok = ok && httptransfer::applyCommonOptions(curl, request.url, httptransfer::Schemes::HttpOrHttps, kMaxRedirects);
     const CURLcode result = ok ? curl_easy_perform(curl) : CURLE_FAILED_INIT;
     curl_easy_cleanup(curl);
