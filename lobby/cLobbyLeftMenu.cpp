@@ -44,7 +44,11 @@ constexpr const char* kNewMark = "<_scene>new";
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
 cDataFileManager* tables() { return gDataFileMan ? gDataFileMan : cSingleton<cDataFileManager>::getInstance(); }
 
-int linkValue(const sFloatBanner* row) { return row ? std::atoi(row->linkValue) : 0; }
+/// The row's link value as a number (0 when it is not one); the field need not end in a NUL.
+int linkValue(const sFloatBanner* row) {
+    if (!row) return 0;
+    return cUtil::GetCheckedInt(std::string(row->linkValue, strnlen(row->linkValue, sizeof(row->linkValue))), 0);
+}
 
 /// The banner row of event type 1 and the link type when it is active: its entry appended.
 void appendActive(int linkType, std::vector<stFloatingData>& list) {

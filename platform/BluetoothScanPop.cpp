@@ -21,6 +21,7 @@
 #include "platform/BluetoothInterface.h"
 #include "platform/TovikLogAPI.h"
 #include "progress/cNoticeBox.h"
+#include "text/cUtil.h"
 #include "ui/CCQ7FontEx.h"
 #include "ui/cSimpleBalloon.h"
 #include "ui/CCQ7ScrollLayerEx.h"
@@ -192,7 +193,7 @@ void cBluetoothRoomListView::setInfo(BluetoothItem* item) {
     m_initialWait = item->invitingTime;
     m_userId = std::strtoll(item->userUid.c_str(), nullptr, 10);
     m_snsUid = item->snsUid;
-    m_snsType = std::atoi(item->snsType.c_str());
+    m_snsType = cUtil::GetCheckedInt(item->snsType, 0);
     m_userName = item->userName;
     setProfile();
     setBluetoothRoom(m_userName);

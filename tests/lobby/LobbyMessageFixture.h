@@ -57,6 +57,7 @@ inline void loadTexts(const testsupport::ScopedTempDir& dir,
 class TestItems : public cTarnelItemManager {
 public:
     using TarnelItemManager::m_mapItemInfo;
+    using TarnelItemManager::m_mapRankingPackage;
     /// A row of the id with the item kind (the int32 at offset 24).
     void add(int id, int kind) {
         _ITEM_INFO row{};
