@@ -15,6 +15,7 @@
 #include "core/cZoneManager.h"
 #include "ingame/board/CObjectBoard.h"
 #include "data/cRoom.h"
+#include "host/engine/EngineTestHooks.h"
 #include "host/render/Q7FileUtils.h"
 #include "ingame/scene/hud/cChatReportPopup.h"
 #include "support/Q7SprWriter.h"
@@ -226,6 +227,37 @@ TEST_F(ChatLayerTest, ReportOpensOnlyWithTargetsAndMoreThanThirtySecondsAfterThe
     ASSERT_NE(nullptr, popup->getReasonScrollLayer());
     EXPECT_TRUE(popup->getTargetScrollLayer()->isVisible());
     EXPECT_FALSE(popup->getReasonScrollLayer()->isVisible());
+}
+
+TEST_F(ChatLayerTest, ReportSlotsTakeTheirRectangleWhateverTheWindowSize) {
+    // A 280 x 40 slot: targets 40 apart from the top, reasons 36 apart.
+    gfx::test::setLogicalWindowSize(gfx::Size(1280, 720));
+    auto window = makeWindow();
+    for (int64_t uid : {11, 12, 13})
+        window->AddChat(false, ("user" + std::to_string(uid)).c_str(), "hi", uid, 1, false);
+    gfx::RefPtr<cChatReportPopup> popup(cChatReportPopup::node());
+    ASSERT_NE(nullptr, popup.get());
+    popup->makeTargetUserList(window.get());
+    ASSERT_NE(nullptr, popup->getTargetScrollLayer());
+    ASSERT_NE(nullptr, popup->getReasonScrollLayer());
+    const struct {
+        CCQ7ScrollLayer* layer;
+        size_t count;
+        float step;
+    } columns[] = {{popup->getTargetScrollLayer(), 3, 40}, {popup->getReasonScrollLayer(), 8, 36}};
+    for (const auto& column : columns) {
+        SCOPED_TRACE(column.count);
+        ASSERT_EQ(1, column.layer->getItemCount());
+        gfx::Node* items = column.layer->getItemByIndex(0);
+        ASSERT_EQ(column.count, items->getChildren().size());
+        EXPECT_EQ(280.0f, items->getContentSize().width);
+        EXPECT_EQ(column.count * column.step, items->getContentSize().height);
+        for (size_t i = 0; i < column.count; ++i) {
+            gfx::Node* slot = items->getChildren()[i];
+            EXPECT_EQ(gfx::Size(280, 40), slot->getContentSize()) << i;
+            EXPECT_EQ(gfx::Vec2(0, (column.count - 1 - i) * column.step), slot->getPosition()) << i;
+        }
+    }
 }
 
 // ---- lines from the game ----

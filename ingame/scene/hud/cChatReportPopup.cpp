@@ -165,6 +165,7 @@ bool cChatReportTargetSlot::InitChatReportTargetSlot(const std::string& name, co
     m_popup = popup;
     m_idText = idText;
     if (!initWithMultiSceneOfFile(kChatFile, "pop_112slot")) return false;
+    setContentSize(getUIRect().size);
     setCommandTarget(this, &cChatReportTargetSlot::OnCommand);
     setSlotText(this, name);
     return true;
@@ -198,6 +199,7 @@ bool cChatReportReasonSlot::InitChatReportReasonSlot(cChatReportPopup::reportRea
     m_popup = popup;
     m_reason = reason;
     if (!initWithMultiSceneOfFile(kChatFile, "pop_112slot")) return false;
+    setContentSize(getUIRect().size);
     setCommandTarget(this, &cChatReportReasonSlot::OnCommand);
     char key[16];
     std::snprintf(key, sizeof key, "s%d", static_cast<int>(reason));
