@@ -11,6 +11,7 @@
 #include "data/cInventory.h"
 #include "data/cPlayer.h"
 #include "net/cNet.h"
+#include "platform/cIAPManager.h"
 #include "shop/cFreeGachaEvent.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -198,8 +199,12 @@ std::string cItemInfo::getProductPrice(bool grouped) const {
     return isSale() ? getProductPriceSale(grouped) : getProductPriceNoSale(grouped);
 }
 
-double cItemInfo::getProductPriceNoSale_double() const { return std::atof(getProductPriceNoSale(true).c_str()); }
-double cItemInfo::getProductPriceSale_double() const { return std::atof(getProductPriceSale(true).c_str()); }
+double cItemInfo::getProductPriceNoSale_double() const {
+    return cIAPManager::PriceTextToFloat(getProductPriceNoSale(true));
+}
+double cItemInfo::getProductPriceSale_double() const {
+    return cIAPManager::PriceTextToFloat(getProductPriceSale(true));
+}
 
 int64_t cItemInfo::getProducePrice_int64() const { return std::atoll(getProductPrice(false).c_str()); }
 
