@@ -303,7 +303,7 @@ void cGameApp::handleAbsence(int64_t elapsed) {
     }
     // Taken as unsigned, a clock that went backwards counts as a long absence.
     if (static_cast<uint64_t>(elapsed) > static_cast<uint64_t>(kLongAbsenceSeconds)) {
-        if (cPopUpManager* popups = cPopUpManager::m_pInstance) popups->removeAllPopup();
+        if (cPopUpManager* popups = cPopUpManager::getInstance()) popups->removeAllPopup();
         if (CScriptMgr* scripts = CScriptMgr::getInstance()) {
             scripts->releaseScriptLayer();
             scripts->resetScriptValues();

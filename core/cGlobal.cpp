@@ -488,7 +488,7 @@ int cGlobal::GetRelationshipFromFriendsList(int64_t uid) {
 }
 
 int cGlobal::GetRelationshipFromClanMemerList(int64_t uid) {
-    cClanManager* clan = cSingleton<cClanManager>::m_pInstance;
+    cClanManager* clan = cSingleton<cClanManager>::getInstance();
     return clan && clan->getMemberData(uid) ? eRelationship_Clan_Member : eRelationship_Unknown;
 }
 

@@ -90,7 +90,7 @@ std::string Field(const char (&text)[N]) {
 
 /// Shows the lock popup with the text on the current scene's popup layer, replacing the one shown.
 void ShowLockPopup(const std::string& text) {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return;
     layer->removeChildByTag(kLockPopupTag, true);
@@ -162,7 +162,7 @@ int cGlobal::CEnableMapInfo::getRecommendMAP() {
 
 bool cGlobal::IsEnableMapKind(int seedType, int mapKind, int level, int* outLevel) {
     if (outLevel) *outLevel = 0;
-    const CLocalizeManager* localize = cSingleton<CLocalizeManager>::m_pInstance;
+    const CLocalizeManager* localize = cSingleton<CLocalizeManager>::getInstance();
     const int funcId = CLocalizeManager::GetLocalizeFuncIDWithMapKind(mapKind);
     if (localize && funcId != LOCALIZE_SARN_FUNCID_START) {
         const _FuncData func = localize->getFuncData(funcId);
@@ -310,7 +310,7 @@ void cGlobal::OnCommandSimpleTextBalloon(gfx::Ref* sender) {
 void cGlobal::SetPhaseContent(int level) {
     gfx::UserDefault* store = gfx::UserDefault::getInstance();
     if (!store) return;
-    if (const CLocalizeManager* localize = cSingleton<CLocalizeManager>::m_pInstance) {
+    if (const CLocalizeManager* localize = cSingleton<CLocalizeManager>::getInstance()) {
         for (const PhaseRow& row : kPhaseRows) {
             if (level != localize->getFuncData(row.funcId).limitLevel) continue;
             store->setBoolForKey(row.key, true);
@@ -328,7 +328,7 @@ void cGlobal::SetPhaseContent(int level) {
 namespace {
 
 const _MAPINFO_DATA* MapRow(int mapKind) {
-    const cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    const cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     return tables ? tables->GetMapInfoData(mapKind) : nullptr;
 }
 

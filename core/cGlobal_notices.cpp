@@ -20,7 +20,7 @@
 
 namespace {
 
-cDataFileManager* Tables() { return gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance; }
+cDataFileManager* Tables() { return gDataFileMan ? gDataFileMan : cDataFileManager::getInstance(); }
 
 gfx::Scheduler* EngineScheduler() { return gfx::Director::getInstance()->getScheduler(); }
 

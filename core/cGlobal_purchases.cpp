@@ -31,7 +31,7 @@ const int kGrowPackageFunction = 38;
 /// Most free boxes that can wait to be charged.
 const int kMaxFreeCharge = 5;
 
-cDataFileManager* Tables() { return gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance; }
+cDataFileManager* Tables() { return gDataFileMan ? gDataFileMan : cDataFileManager::getInstance(); }
 
 /// The int32 at a byte offset of a record.
 template <class T>

@@ -217,7 +217,7 @@ std::string cGlobal::GetLevelUpItemText(int level) {
     stLevelTableInfo row{};
     if (!rules || !rules->GetLevelTableInfo(level - 1, row)) return std::string();
     std::string text;
-    const cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    const cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     if (row.iCurrencyAmount > 0 && tables) {
         if (const _IconInfo* icon = tables->GetIconInfo(kCurrencyIconKind, row.iCurrencyId)) {
             std::string key(icon->stringIndex, strnlen(icon->stringIndex, sizeof(icon->stringIndex)));
@@ -334,7 +334,7 @@ void cGlobal::applyResultData() {
         m_MycurrentWeekScore = result.m_totalRankScore;
         result.m_bRcvSC_PLAYER_EXP_RANKSCORE = false;
     }
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     if (result.m_bRcvSC_GAMEOVERRESULT && room) {
         int seats = room->getRoomInfo()->startUserNum;
         if (seats > 4) seats = 4;

@@ -172,7 +172,7 @@ int cGlobal::GetRPEnterLimitValue(int) { return 0; }
 
 void cGlobal::initEventBannerCloseTime() {
     if (!m_vecEventCloseTime.empty()) return;
-    cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance;
+    cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::getInstance();
     if (tables) m_vecEventCloseTime.assign(static_cast<size_t>(tables->getFloatingBannerSize()), 0);
 }
 

@@ -123,7 +123,7 @@ void cGlobal::UpdateFriendTime(float dt) {
             if (bookmark->getUpdateInvitingTime() > 0.0f) bookmark->setUpdateInvitingTime(bookmark->getUpdateInvitingTime() - dt);
         }
     }
-    if (BluetoothInterface* nearby = BluetoothInterface::m_pInstance) nearby->updateInvitingTime(dt);
+    if (BluetoothInterface* nearby = BluetoothInterface::getInstance()) nearby->updateInvitingTime(dt);
 }
 
 // ---- Cumulative login time ----

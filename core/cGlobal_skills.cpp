@@ -154,7 +154,7 @@ int cGlobal::GetDamageValuebyCarrot(int seat) {
 std::string cGlobal::GetSkillNameFromSkillStoreList(int storeIndex) {
     cSkillManager* skills = m_Inventory ? m_Inventory->getSkillManager() : nullptr;
     const SKILL_STORE_INFO* store = skills ? skills->GetSkillStoreInfo(storeIndex) : nullptr;
-    cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance;
+    cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::getInstance();
     if (!store || !tables) return std::string();
     stLUCKY_ITEM_CLIENT_INFO client{};
     if (tables->GetLuckyItemClientInfo(store->skillUID, &client) && client.name[0] != 0)

@@ -65,7 +65,7 @@ cInGameLoadData::~cInGameLoadData() {
     setState(0);
     if (m_thread) {
         joinThread();
-        if (cPreLoadManager* cache = cSingleton<cPreLoadManager>::m_pInstance) cache->setIsLoading(false);
+        if (cPreLoadManager* cache = cSingleton<cPreLoadManager>::getInstance()) cache->setIsLoading(false);
     }
     m_fileList.clear();
 }
@@ -78,7 +78,7 @@ void cInGameLoadData::joinThread() {
 
 PreloadListFacts cInGameLoadData::currentFacts() {
     PreloadListFacts facts;
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     const ROOMINFO* room = global ? global->getRoomInfo() : nullptr;
     facts.mapKind = room ? room->mapKind : 0;
     facts.storyMode = STORYMODE::IsStoryMode();
@@ -127,7 +127,7 @@ void cInGameLoadData::publishFacts(bool connected, bool inGameTutorial) {
 }
 
 void cInGameLoadData::refreshFacts() {
-    cNet* net = cSingleton<cNet>::m_pInstance;
+    cNet* net = cSingleton<cNet>::getInstance();
     CScriptMgr* script = CScriptMgr::getInstance();
     publishFacts(net && net->checkServerScoket(), script && script->GetUseInGameScript());
 }
@@ -145,7 +145,7 @@ void cInGameLoadData::StartLoad() {
         setState(0);
         cache->setIsLoading(false);
     }
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     const ROOMINFO* room = global ? global->getRoomInfo() : nullptr;
     if (gfx::UserDefault* settings = gfx::UserDefault::getInstance()) {
         settings->setIntegerForKey("LastPlayMapKind", room ? room->mapKind : 0);

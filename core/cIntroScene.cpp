@@ -47,8 +47,8 @@ void cIntroScene::StartScene() {
     sound->StopSE();
     sound->StopBGM();
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->resetScriptValues();
-    if (cStaticScheduler* watch = cSingleton<cStaticScheduler>::m_pInstance) watch->Stop();
-    if (BluetoothInterface* nearby = cSingleton<BluetoothInterface>::m_pInstance) {
+    if (cStaticScheduler* watch = cSingleton<cStaticScheduler>::getInstance()) watch->Stop();
+    if (BluetoothInterface* nearby = cSingleton<BluetoothInterface>::getInstance()) {
         nearby->stop();
         cSingleton<BluetoothInterface>::purgeSharedClass();
     }

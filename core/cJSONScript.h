@@ -36,6 +36,7 @@ public:
         /// Milliseconds in which nothing moves before a transfer times out; 0 = no such check (see
         /// `httptransfer::perform`).
         long stallMilliseconds = 0;
+        long totalTimeMs = 0;   ///< milliseconds a web request may take in all; 0 = its configured limit
     };
 
     cJSONScript();

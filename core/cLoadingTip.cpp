@@ -62,7 +62,7 @@ LoadingTipInfo cLoadingTip::getTipInfoByData(const std::vector<LoadingTipInfo>& 
     std::memset(&none, 0, sizeof(none));
     if (list.empty()) return none;
     const int64_t r = RANDOM_VALUE::generate(1, total);
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     const int level = global ? global->GetMyLevel() : 1;
     for (const LoadingTipInfo& tip : list) {
         if (tip.weight >= r && tip.minLevel <= level && level <= tip.maxLevel) return tip;

@@ -135,7 +135,7 @@ void cPreLoadManager::AddPreLoadFromWorker(const std::string& key, const std::st
     // The finish runs on the main thread and finds the cache alive there (it is destroyed on that thread).
     if (gfx::Director* director = gfx::Director::getInstance()) {
         director->getScheduler()->performOnMainThread([]() {
-            if (cPreLoadManager* cache = cSingleton<cPreLoadManager>::m_pInstance) cache->finishPending();
+            if (cPreLoadManager* cache = cSingleton<cPreLoadManager>::getInstance()) cache->finishPending();
         });
     }
 }

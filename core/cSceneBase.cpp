@@ -51,7 +51,7 @@ void cSceneBase::EndScene() {
     removeChildByTag(SceneChildTag_WaitingIndicator, true);
     removeChildByTag(SceneChildTag_PingBox, true);
     cSingleton<selfCloseNodes>::sharedClass()->clearAll(false);
-    if (cSceneManager* manager = cSingleton<cSceneManager>::m_pInstance) manager->clearSceneCallBackFunctionList();
+    if (cSceneManager* manager = cSingleton<cSceneManager>::getInstance()) manager->clearSceneCallBackFunctionList();
 }
 
 void cSceneBase::PauseScene() {}
@@ -89,7 +89,7 @@ void cSceneBase::onEnterTransitionDidFinish() {
     if (getSceneID() != SCENE_INTRO) ChangeBGM();
     setKeypadEnabled(true);
     cSingleton<cNavigationSystem>::sharedClass()->clearCurrencyType();
-    if (cSceneManager* manager = cSingleton<cSceneManager>::m_pInstance) manager->setIsSceneTransition(false);
+    if (cSceneManager* manager = cSingleton<cSceneManager>::getInstance()) manager->setIsSceneTransition(false);
     if (getSceneID() == SCENE_LOBBY && CScriptMgr::s_iReserveDotoInGameTutorial >= 0) return;
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->checkPlayOutGameScript();
     runAction(gfx::Sequence::create(gfx::DelayTime::create(kAutoRollPopupDelay),
@@ -116,7 +116,7 @@ void cSceneBase::buildBaseUI(const char* file, const char* scene, bool top, bool
 
 void cSceneBase::removeBaseUI() {
     removeChildByTag(SceneChildTag_BaseUI, true);
-    if (cGNBManager* bars = cSingleton<cGNBManager>::m_pInstance) bars->clear(this);
+    if (cGNBManager* bars = cSingleton<cGNBManager>::getInstance()) bars->clear(this);
 }
 
 void cSceneBase::setEnableBaseUI(bool on) {
@@ -139,7 +139,7 @@ void cSceneBase::SetInforButtonEnable(bool on) {
 }
 
 bool cSceneBase::_keyBackClicked() {
-    if (cSceneManager* manager = cSingleton<cSceneManager>::m_pInstance) {
+    if (cSceneManager* manager = cSingleton<cSceneManager>::getInstance()) {
         if (!manager->GetKeyBackEnable()) return true;
     }
     CScriptMgr* scripts = CScriptMgr::getInstance();

@@ -154,7 +154,7 @@ void cSceneManager::_RemoveScene(int id) {
     if (it == m_pSceneMap->end()) return;
     gfx::Scene* scene = it->second;
     if (cSceneBase* layer = layerOf(scene)) {
-        if (CInGameData* data = cSingleton<CInGameData>::m_pInstance) {
+        if (CInGameData* data = cSingleton<CInGameData>::getInstance()) {
             if (data->getGameSceneLayer() == layer) data->setGameSceneLayer(nullptr);
         }
         if (layer == m_pCurScene) {
@@ -293,7 +293,7 @@ void cSceneManager::_ChangeScene(SCENE target, bool force) {
     const int entryId = m_curSceneID;
     callSceneHook("BeginChangeScene", entryId, target);
     m_changeSceneRegValue = static_cast<SCENE>(-1);
-    if (BluetoothInterface* bluetooth = cSingleton<BluetoothInterface>::m_pInstance) bluetooth->closePopups();
+    if (BluetoothInterface* bluetooth = cSingleton<BluetoothInterface>::getInstance()) bluetooth->closePopups();
     const SCENE leaving = m_pCurScene ? m_pCurScene->getSceneID() : SCENE_NONE;
 
     if (target == SCENE_RECONNECT) {
@@ -338,7 +338,7 @@ void cSceneManager::_ChangeScene(SCENE target, bool force) {
         old->removeBaseUI();
     }
 
-    if (cPopUpManager* queue = cSingleton<cPopUpManager>::m_pInstance) queue->deactivatePopupManager();
+    if (cPopUpManager* queue = cSingleton<cPopUpManager>::getInstance()) queue->deactivatePopupManager();
     cWebViewPopup::CloseWebViewPopup();
     HideKeyboard();
     if (leaving != SCENE_INTRO && leaving != SCENE_PATCH) cSingleton<cSoundManager>::sharedClass()->StopSE();
@@ -352,7 +352,7 @@ void cSceneManager::_ChangeScene(SCENE target, bool force) {
     if (layer) layer->StartScene();
     callSceneHook("FinishStartScene", entryId, target);
 
-    if (cPopUpManager* queue = cSingleton<cPopUpManager>::m_pInstance) {
+    if (cPopUpManager* queue = cSingleton<cPopUpManager>::getInstance()) {
         if (target != SCENE_LOBBY) {
             queue->clearSingleScenePopup();
             queue->activatePopupManager();
@@ -507,7 +507,7 @@ void cSceneManager::RestartApp() {
 }
 
 void cSceneManager::_RemoveScenesByRestart() {
-    if (cStaticScheduler* watch = cSingleton<cStaticScheduler>::m_pInstance) watch->Stop();
+    if (cStaticScheduler* watch = cSingleton<cStaticScheduler>::getInstance()) watch->Stop();
     cSingleton<cPreLoadManager>::sharedClass()->RemoveAllPreLoad(true);
     if (!m_pSceneMap) return;
     _RemoveScene(SCENE_INTRO);

@@ -81,9 +81,9 @@ bool IsKnownInviter() {
     if (global->getFriendInviteType() != 0) {
         cBookMarkFriendInfo* bookmark = global->getBookMarkFriendInfo(uid);
         if (bookmark && bookmark->getInfo()->friendType == 4) return true;
-        BluetoothInterface* nearby = cSingleton<BluetoothInterface>::m_pInstance;
+        BluetoothInterface* nearby = cSingleton<BluetoothInterface>::getInstance();
         if (nearby && nearby->getInvite(uid)) return true;
-        cClanManager* clan = cSingleton<cClanManager>::m_pInstance;
+        cClanManager* clan = cSingleton<cClanManager>::getInstance();
         return clan && clan->getMember(uid);
     }
     return global->GetFriendInfo(uid) || !global->getinviteSNSGameFriendNickname().empty();
@@ -95,7 +95,7 @@ std::string InviterName() {
     const long long uid = global->getFriendInviteUID();
     switch (global->getFriendInviteType()) {
         case 3: {
-            cClanManager* clan = cSingleton<cClanManager>::m_pInstance;
+            cClanManager* clan = cSingleton<cClanManager>::getInstance();
             cFamilyMemberInfo* member = clan ? clan->getMember(uid) : nullptr;
             return member ? member->getInfo()->nickName() : std::string();
         }
@@ -327,7 +327,7 @@ void cSceneManager::EnterObserveGame(int64_t uid, eOBSERVE_SEARCH_TYPE source) {
             }
             break;
         case eOBSERVE_SEARCH_TYPE_CLUB: {
-            cClanManager* clan = cSingleton<cClanManager>::m_pInstance;
+            cClanManager* clan = cSingleton<cClanManager>::getInstance();
             cFamilyMemberInfo* member = clan ? clan->getMember(uid) : nullptr;
             if (member && member->getInfo()->ObserveInfo.i64UniqueKey > 0) {
                 record.game = member->getInfo()->ObserveInfo;
@@ -364,7 +364,7 @@ bool cSceneManager::GotoIngameTutorial(int tutorialId) {
     if (m_pCurScene->getActionByTag(kActionTutorialStart) ||
         (layer && layer->getChildByTag(cReqDownloadMAP_Popup::kTag)))
         return true;
-    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     const TutorialRewardInfo* info = tables ? tables->getTutorialInfo(tutorialId) : nullptr;
     if (!info || info->tutorialType != 1) return false;
     Global()->setIsTutorialStartInLobby(m_curSceneID == SCENE_LOBBY);
@@ -535,7 +535,7 @@ void cSceneManager::runMyInfoCallbackFunc() {
 
 void cSceneManager::clearSceneCallBackFunctionList() {
     m_myInfoCallbacks.clear();
-    if (cExchangeSystem* exchange = cSingleton<cExchangeSystem>::m_pInstance) exchange->SetChestOpenAfterShowReward(-1);
+    if (cExchangeSystem* exchange = cSingleton<cExchangeSystem>::getInstance()) exchange->SetChestOpenAfterShowReward(-1);
 }
 
 // --- profile pictures ---

@@ -123,7 +123,7 @@ cSoundManager::~cSoundManager()
 
 cOption* cSoundManager::Option()
 {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;  // never creates the global state
+    cGlobal* global = cSingleton<cGlobal>::getInstance();  // never creates the global state
     return global ? global->getOption() : nullptr;
 }
 
@@ -212,7 +212,7 @@ void cSoundManager::StopBGMWidthFadeOut(float duration, gfx::Node* node)
     gfx::FiniteTimeAction* fade = CCPlayBGMFadeOut::create(duration);
     // The node may outlive the manager: reach it through the singleton when the call runs.
     gfx::FiniteTimeAction* stop = gfx::CallFunc::create([]() {
-        if (cSoundManager* manager = cSingleton<cSoundManager>::m_pInstance) manager->StopBGM();
+        if (cSoundManager* manager = cSingleton<cSoundManager>::getInstance()) manager->StopBGM();
     });
     gfx::Action* sequence = fade ? static_cast<gfx::Action*>(gfx::Sequence::create(fade, stop, nullptr))
                                  : static_cast<gfx::Action*>(stop);
@@ -283,7 +283,7 @@ void cSoundManager::SetBGMOn(bool on)
         return;
     }
     if (m_CurBGM == BGM_NONE) {
-        cSceneManager* manager = cSingleton<cSceneManager>::m_pInstance;
+        cSceneManager* manager = cSingleton<cSceneManager>::getInstance();
         if (cSceneBase* scene = manager ? manager->getCurScene() : nullptr) {
             scene->ChangeBGM();  // the scene chooses its music
             return;

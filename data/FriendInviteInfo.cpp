@@ -9,7 +9,7 @@
 namespace {
 
 const std::vector<_INVITE_FRIEND_REWARD_INFO>* RewardRows() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     const TarnelItemManager* items = global ? global->GetTarnelItemManager() : nullptr;
     return items ? &items->get_inviteFriendRewardInfo() : nullptr;
 }

@@ -12,7 +12,7 @@ namespace {
 const int kAbilities = 13;
 
 const TarnelItemManager* Items() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->GetTarnelItemManager() : nullptr;
 }
 
@@ -27,7 +27,7 @@ void TypeAbilities(int characterType, int level, int32_t out[kAbilities]) {
 }  // namespace
 
 const _ITEM_INFO* cCardTarnelItem::getItemInfo() const {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->GetItemInfo(m_info.nCard_ItemID) : nullptr;
 }
 
@@ -37,7 +37,7 @@ int cCardTarnelItem::getCardCharacterType() const {
 }
 
 bool cCardTarnelItem::isEquipped() const {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global && global->GetMyPlayerInfo()->UI.stCharInfo.ownedItemUID == m_info.OwnedItemUID;
 }
 

@@ -8,7 +8,7 @@
 #include "rules/TarnelItemRecords_events.h"
 
 const _CUBE_DATA_INFO* cCubeItem::getCubeInfo() const {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->getCubeInfo(m_info.cubeStockID) : nullptr;
 }
 
@@ -18,7 +18,7 @@ bool cCubeItem::isEmpty() const {
 }
 
 std::string cCubeItem::getItemNameKey() const {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     const _ITEM_INFO* row = global ? global->GetItemInfo(m_info.cubeStockID) : nullptr;
     return row ? std::string(row->nameKey, strnlen(row->nameKey, sizeof(row->nameKey))) : std::string();
 }

@@ -6,11 +6,11 @@
 
 cData::~cData() {
     // Never create the registry while the process is ending.
-    if (cDataManager::m_pInstance) cDataManager::m_pInstance->unregisterData(this);
+    if (cDataManager::getInstance()) cDataManager::getInstance()->unregisterData(this);
 }
 
 bool cData::loadData(std::string name) {
-    if (cDataManager::m_pInstance && name != m_fileName) cDataManager::m_pInstance->unregisterData(this);
+    if (cDataManager::getInstance() && name != m_fileName) cDataManager::getInstance()->unregisterData(this);
     m_fileName = name;
     stFileInfo descriptor;
     descriptor.eventNo = -1;

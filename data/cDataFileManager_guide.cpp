@@ -76,7 +76,7 @@ void cDataFileManager::getGuideMapInfo(int mainGroup, int channel, bool filtered
             if (mainGroup >= kFirstUnfilteredGuideGroup) {
                 shown = true;
             } else {
-                cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+                cGlobal* global = cSingleton<cGlobal>::getInstance();
                 const CRgnInfo* rules = global ? global->getRgnInfoWithMode() : nullptr;
                 const stChannelGuideInfo* guide = rules ? rules->GetChannelGuideInfo(channel, row.nMapKind) : nullptr;
                 shown = guide != nullptr && guide->iMatchModeOnOff != 0;
@@ -87,7 +87,7 @@ void cDataFileManager::getGuideMapInfo(int mainGroup, int channel, bool filtered
 }
 
 const INGAMEGUIDE_POPUPINFO* cDataFileManager::GetInGameGuidePopup(int type) const {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     const int level = global ? global->GetMyPlayerInfo()->GetLevel() : 1;
     const ROOMINFO* room = cRoom::sharedClass()->getRoomInfo();
     const int mode = STORYMODE::IsStoryMode() ? 1 : 2;

@@ -316,7 +316,7 @@ bool cDataFileManager::LoadOptionButtonData(const char* path) { return ToMap(m_m
 bool cDataFileManager::LoadFloatingBanner(const char* path) {
     const bool loaded = EachRecord<sFloatBanner>(
         path, Check::None, [this](const sFloatBanner& row) { m_vecFloatBanner.push_back(new sFloatBanner(row)); });
-    if (loaded && cGlobal::m_pInstance) cGlobal::m_pInstance->initEventBannerCloseTime();
+    if (loaded && cGlobal::getInstance()) cGlobal::getInstance()->initEventBannerCloseTime();
     return loaded;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 /// The local player's level; 1 without the global state.
 int myLevel() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->GetMyPlayerInfo()->GetLevel() : 1;
 }
 
@@ -48,7 +48,7 @@ const DropDownMenu* cDataFileManager::GetMenuListData(int id) const {
 
 bool cDataFileManager::CheckUseMenuListData(int id) const {
     const DropDownMenu* menu = GetMenuListData(id);
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     const int level = global ? global->GetMyLevel() : 1;
     return menu != nullptr && level >= menu->openLevel;
 }
@@ -139,7 +139,7 @@ const _RegionInfo* cDataFileManager::getRegionInfo(const std::string& code) cons
     STRINGUTIL::trim(key, " ");
     STRINGUTIL::make_lower(key);
     if (const _RegionInfo* region = datafile::FindRecord(m_mapRegionInfo, key)) return region;
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (global == nullptr) return nullptr;
     std::string own = datafile::FieldText(global->GetMyPlayerInfo()->UI.szNation);
     STRINGUTIL::make_lower(own);
@@ -165,7 +165,7 @@ const _LanguageInfo* cDataFileManager::getLanguageInfo(const std::string& code) 
 }
 
 std::string cDataFileManager::getLanguageWithCountry() const {
-    CLocalizeManager* localize = cSingleton<CLocalizeManager>::m_pInstance;
+    CLocalizeManager* localize = cSingleton<CLocalizeManager>::getInstance();
     if (localize == nullptr) return std::string();
     const _LocaleInfo* locale = getLocaleInfo(localize->getLanguage());
     return locale ? datafile::FieldText(locale->languageCode) : std::string();

@@ -31,7 +31,7 @@ constexpr int kUpgradeWaitingSeed = 1001;
 /// Story conditions from this value on name a stage that must have been played (value modulo it).
 constexpr int kPlayedStageCondition = 10000000;
 
-cGlobal* global() { return cSingleton<cGlobal>::m_pInstance; }
+cGlobal* global() { return cSingleton<cGlobal>::getInstance(); }
 
 int myLevel() { return global() ? global()->GetMyPlayerInfo()->GetLevel() : 1; }
 
@@ -101,7 +101,7 @@ bool cDataFileManager::CheckTutorialActiveCheck(const TutorialRewardInfo* info) 
 }
 
 int cDataFileManager::TutorialPlaceOfCurrentScene() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (scenes == nullptr) return 0;
     switch (static_cast<int>(scenes->getCurSceneID())) {
         case 4: return 1;
@@ -134,7 +134,7 @@ bool cDataFileManager::TutorialKindConditionsPass(const TutorialRewardInfo& info
         if (kind != 16 || all || info.needStage <= 0) return true;
         if (place == kPlaceRoom) return user != nullptr && user->WinNum + user->LooseNum >= info.needStage;
         if (place == kPlaceStoryWorldMap) {
-            cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+            cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
             const auto* map = scenes ? dynamic_cast<const CStoryModeWorldMap*>(scenes->GetSceneBase(SCENE_STORYMODE))
                                      : nullptr;
             const int shownEpisode = map ? map->getCurEpisode() : 0;  // 0 when the scene does not exist

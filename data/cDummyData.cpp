@@ -21,7 +21,7 @@ namespace {
 const size_t kCubeTimeOpenTimeOffset = 8;  // int32 growth seconds of a cube-time row
 
 int64_t ServerTime() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->getServerTime() : 0;
 }
 
@@ -197,11 +197,11 @@ void cDummyData::clearAll() {
 }
 
 cTarnelItemManager* cDummyData::getTarnelItemManager() const {
-    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     return tables ? tables->getTarnelItem() : nullptr;
 }
 
 cSkillManager* cDummyData::getSkillManager() const {
-    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     return tables ? tables->getSkillItem() : nullptr;
 }

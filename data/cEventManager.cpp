@@ -66,7 +66,7 @@ std::map<std::string, _NOTICE_INFO> cEventManager::parseFileLoadNotices(CSC_NOTI
 stFileInfo cEventManager::getFileLoadInfo(const _NOTICE_INFO& notice) {
     _stEventFileName row;
     std::memset(&row, 0, sizeof(row));
-    cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance;
+    cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::getInstance();
     if (tables) row = tables->getEventFileName(notice.EVENT_FILE_MAIN);
     stFileInfo descriptor;
     descriptor.eventNo = notice.EVENT_FILE_MAIN;

@@ -8,7 +8,7 @@
 namespace {
 
 int64_t ServerTime() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->getServerTime() : 0;
 }
 
@@ -31,7 +31,7 @@ bool cEventStoreInfo::isAlive() const {
 }
 
 const _ITEM_INFO* cEventStoreInfo::getChangeItemInfo() const {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->GetItemInfo(m_info.changeItemInfoUID) : nullptr;
 }
 

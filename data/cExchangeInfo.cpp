@@ -60,12 +60,12 @@ T Read(const void* record, size_t at) {
     return value;
 }
 
-cGlobal* Global() { return cSingleton<cGlobal>::m_pInstance; }
+cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 cInventory* Inventory() { return Global() ? Global()->getInventory() : nullptr; }
 int64_t ServerTime() { return Global() ? Global()->getServerTime() : 0; }
 
 std::string Text(const char* key, size_t size) {
-    cStringTable* table = cSingleton<cStringTable>::m_pInstance;
+    cStringTable* table = cSingleton<cStringTable>::getInstance();
     const std::string k(key, strnlen(key, size));
     return table && !k.empty() ? std::string(table->getText(k.c_str())) : std::string();
 }
@@ -82,7 +82,7 @@ cExchangeInfo::cExchangeInfo(int id, bool isEvent) : m_id(id), m_isEvent(isEvent
 cExchangeInfo::~cExchangeInfo() { stopTimer(); }
 
 const NEW_COLLECTION_INFO* cExchangeInfo::getDataInfo() const {
-    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     return tables ? tables->getNewCollectionInfo(m_id) : nullptr;
 }
 
@@ -102,7 +102,7 @@ int32_t cExchangeInfo::slotField(int slot, size_t at) const {
 }
 
 const _EVENT_INFO_CL* cExchangeInfo::event() const {
-    cExchangeSystem* system = cSingleton<cExchangeSystem>::m_pInstance;
+    cExchangeSystem* system = cSingleton<cExchangeSystem>::getInstance();
     return system ? system->getEvent(m_id) : nullptr;
 }
 
@@ -121,7 +121,7 @@ std::string cExchangeInfo::getRewardName() const {
     const NEW_COLLECTION_INFO* row = getDataInfo();
     if (!row) return std::string();
     const int reward = field(kRewardItemUID);
-    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     if (reward >= 10001) {
         const _ITEM_INFO* item = Global() ? Global()->GetItemInfo(reward) : nullptr;
         return item ? Text(item->nameKey, sizeof(item->nameKey)) : std::string();
@@ -339,7 +339,7 @@ void cExchangeInfo::startTimer(float delay) {
 void cExchangeInfo::callTimer(float /*dt*/) {
     stopTimer();
     update();
-    if (cExchangeSystem* system = cSingleton<cExchangeSystem>::m_pInstance) system->checkNewUID();
+    if (cExchangeSystem* system = cSingleton<cExchangeSystem>::getInstance()) system->checkNewUID();
 }
 
 void cExchangeInfo::stopTimer() {

@@ -4,7 +4,7 @@
 #include "core/cGlobal.h"
 
 std::string cFriendInfo::getPictureSmall() const {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (!global || !global->isShowFriendPicture(m_userUID, m_myPic)) return std::string();
     return global->makeUrlPictureSmall(m_pictureUrl);
 }

@@ -57,7 +57,7 @@ T FieldAt(const R& record, size_t at) {
     return value;
 }
 
-cGlobal* Global() { return cSingleton<cGlobal>::m_pInstance; }
+cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
 int64_t ServerTime() {
     cGlobal* global = Global();
@@ -70,10 +70,10 @@ cPlayer* MyPlayer() {
 }
 
 /// The demonstration data while it exists (it answers only while a tutorial script runs).
-cDummyData* Dummy() { return cSingleton<cDummyData>::m_pInstance; }
+cDummyData* Dummy() { return cSingleton<cDummyData>::getInstance(); }
 
 bool FuncOn(int id) {
-    CLocalizeManager* localize = cSingleton<CLocalizeManager>::m_pInstance;
+    CLocalizeManager* localize = cSingleton<CLocalizeManager>::getInstance();
     return localize && localize->IsEnableFuncID(id);
 }
 
@@ -401,7 +401,7 @@ cSkillItem* cInventory::AddSkillItem(const OWNED_SKILL_INFO* record) {
         item->setIsNewGachaItem(true);
         m_skills.emplace(static_cast<int64_t>(record->ownedSkillUID), item);
     }
-    cExchangeSystem* exchange = cSingleton<cExchangeSystem>::m_pInstance;
+    cExchangeSystem* exchange = cSingleton<cExchangeSystem>::getInstance();
     item->setisCollectionMaterial(exchange && exchange->checkExchangeMaterial(record->SkillUID, -1));
     return item;
 }
@@ -463,7 +463,7 @@ void cInventory::GetHaveSkillItemList(std::vector<cSkillItem*>* out, int kind, b
     if (cDummyData* dummy = Dummy())
         if (dummy->getSkillList(*out)) return;
     if (m_skills.empty()) return;
-    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     auto displayable = [tables](const cSkillItem* item) {
         stLUCKY_ITEM_CLIENT_INFO row{};
         return item->getSkillInfo() && tables && tables->GetLuckyItemClientInfo(item->getSkillUID(), &row) &&
@@ -938,7 +938,7 @@ void cInventory::GetItemTypeItemListDisplayOrder(int itemType, ItemRows* out) co
 
 bool cInventory::hasAllFirstbuyPackage() const {
     cGlobal* global = Global();
-    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     if (!global || !tables) return false;
     _stFirstBuy row{};
     if (!tables->getFirstBuyByType(global->getMonthAttendEvent().kind, &row)) return false;

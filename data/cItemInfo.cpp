@@ -11,13 +11,14 @@
 #include "data/cInventory.h"
 #include "data/cPlayer.h"
 #include "net/cNet.h"
+#include "platform/cIAPManager.h"
 #include "shop/cFreeGachaEvent.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 
 namespace {
 
-cGlobal* Global() { return cSingleton<cGlobal>::m_pInstance; }
+cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
 cInventory* Inventory() {
     cGlobal* global = Global();
@@ -31,7 +32,7 @@ std::string FieldText(const char (&field)[N]) {
 }
 
 std::string TableText(const std::string& key) {
-    cStringTable* table = cSingleton<cStringTable>::m_pInstance;
+    cStringTable* table = cSingleton<cStringTable>::getInstance();
     if (!table || key.empty()) return std::string();
     return table->getText(key.c_str());
 }
@@ -198,8 +199,12 @@ std::string cItemInfo::getProductPrice(bool grouped) const {
     return isSale() ? getProductPriceSale(grouped) : getProductPriceNoSale(grouped);
 }
 
-double cItemInfo::getProductPriceNoSale_double() const { return std::atof(getProductPriceNoSale(true).c_str()); }
-double cItemInfo::getProductPriceSale_double() const { return std::atof(getProductPriceSale(true).c_str()); }
+double cItemInfo::getProductPriceNoSale_double() const {
+    return cIAPManager::PriceTextToFloat(getProductPriceNoSale(true));
+}
+double cItemInfo::getProductPriceSale_double() const {
+    return cIAPManager::PriceTextToFloat(getProductPriceSale(true));
+}
 
 int64_t cItemInfo::getProducePrice_int64() const { return std::atoll(getProductPrice(false).c_str()); }
 
@@ -261,7 +266,7 @@ bool cItemInfo::buyCashItem(int itemId, int packageIndex, int packageVersion) {
     global->setIAPItemInfoUID(itemId);
     const std::string productId = ProductIdOf(itemId);
     if (productId.empty()) {
-        if (cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance) scenes->PurchasesError(-1, false);
+        if (cSceneManager* scenes = cSingleton<cSceneManager>::getInstance()) scenes->PurchasesError(-1, false);
         return false;
     }
     global->setCurProductID(productId);

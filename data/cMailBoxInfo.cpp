@@ -14,7 +14,7 @@
 
 namespace {
 
-cGlobal* Global() { return cSingleton<cGlobal>::m_pInstance; }
+cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
 const TarnelItemManager* Items() {
     cGlobal* global = Global();
@@ -159,6 +159,6 @@ int cMailBoxInfo::getReceiveLevel() const {
     case 14: function = 25; break;
     default: return 0;
     }
-    CLocalizeManager* localize = cSingleton<CLocalizeManager>::m_pInstance;
+    CLocalizeManager* localize = cSingleton<CLocalizeManager>::getInstance();
     return localize ? localize->getFuncData(function).limitLevel : 0;
 }

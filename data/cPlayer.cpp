@@ -18,7 +18,7 @@ namespace {
 const char kAIPlayerSnsUid[] = "AIPLAYER";
 const int kTicketGrowCubeRateOffset = 28;  // int32 direct cube-opening cost percentage of a ticket-growth row
 
-cGlobal* Global() { return cSingleton<cGlobal>::m_pInstance; }
+cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
 const CRgnInfo* RgnInfo() {
     cGlobal* global = Global();
@@ -31,7 +31,7 @@ int64_t ServerTime() {
 }
 
 void TellScene(eVantorDataType kind, void* data) {
-    if (cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance) scenes->updateCurrentScene(kind, data);
+    if (cSceneManager* scenes = cSingleton<cSceneManager>::getInstance()) scenes->updateCurrentScene(kind, data);
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ bool cPlayer::checkAIPlayer() const {
 
 void cPlayer::CheckAINickName() {
     if (!checkAIPlayer()) return;
-    cStringTable* table = cSingleton<cStringTable>::m_pInstance;
+    cStringTable* table = cSingleton<cStringTable>::getInstance();
     if (!table) return;
     const std::string key = UI.nickName();
     const Q7String text = table->getText(key.c_str());
@@ -157,7 +157,7 @@ int cPlayer::GetLevel() const {
     const CRgnInfo* rgn = RgnInfo();
     if (!rgn) return 1;
     int level = rgn->GetExpToLevel(UI.exp);
-    if (CLocalizeManager* localize = cSingleton<CLocalizeManager>::m_pInstance) {
+    if (CLocalizeManager* localize = cSingleton<CLocalizeManager>::getInstance()) {
         const int maxLevel = localize->GetFuncMaxLV();
         if (maxLevel > 0 && level > maxLevel) level = maxLevel;
     }
@@ -174,7 +174,7 @@ void cPlayer::SetExp(int exp) {
     const bool levelUp = isLevelup(UI.exp, exp);
     UI.exp = exp;
     if (!levelUp) return;
-    if (CLocalizeManager* localize = cSingleton<CLocalizeManager>::m_pInstance) localize->refreshFuncDatas();
+    if (CLocalizeManager* localize = cSingleton<CLocalizeManager>::getInstance()) localize->refreshFuncDatas();
 }
 
 int64_t cPlayer::GetLevelToExp() const {

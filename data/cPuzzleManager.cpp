@@ -57,7 +57,7 @@ bool cPuzzleManager::usePCS(int category, int grade, int amount) {
 
 bool cPuzzleManager::getNew(int mapIndex) const {
     if (mapIndex == -1) return false;
-    cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance;
+    cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::getInstance();
     const PUZZLE_MAP_INFO* map = tables ? tables->getPuzzleMapDataByIndex(mapIndex) : nullptr;
     if (!map) return false;
     char key[32];

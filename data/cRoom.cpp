@@ -10,7 +10,7 @@
 
 namespace {
 
-cGlobal* Global() { return cSingleton<cGlobal>::m_pInstance; }
+cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
 cOption* Settings() {
     cGlobal* global = Global();

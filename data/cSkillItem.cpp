@@ -14,13 +14,13 @@
 namespace {
 
 cInventory* Inventory() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->getInventory() : nullptr;
 }
 
 /// The level-cost row of a table and level; false while the tables are missing.
 bool LevelCost(int table, int level, _LEVELUP_COST_TABLE& out) {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     const TarnelItemManager* items = global ? global->GetTarnelItemManager() : nullptr;
     std::memset(&out, 0, sizeof(out));
     return items && items->Get_Level_cost_Table(table, level, out);
@@ -41,7 +41,7 @@ const SKILL_UID_INFO* cSkillItem::getSkillInfo() const {
 }
 
 bool cSkillItem::isEquipped() const {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (!global) return false;
     const USERINFO& user = global->GetMyPlayerInfo()->UI;
     for (const OWNED_SKILL_INFO& slot : user.skillSlotinfo)

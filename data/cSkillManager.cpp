@@ -70,7 +70,7 @@ void cSkillManager::getSkillAbilitybyCard(int skillUid, int level, int maxLevel,
     if (level > maxLevel) level = maxLevel;
     const SKILL_UID_INFO* skill = GetSkillUIDInfo(skillUid);
     if (skill == nullptr || level < 0) return;
-    const cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance;
+    const cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::getInstance();
     for (int i = 0; i < Max_Ability_Kind; ++i) {
         const int32_t base = skill->ability[i];
         const int32_t top = skill->maxAbility[i];
@@ -88,7 +88,7 @@ void cSkillManager::getSkillAbilitybyCard(int skillUid, int level, int maxLevel,
 
 bool cSkillManager::getBuffAbilitybyCollection(int collectionId, int32_t values[13], int32_t maxValues[13],
                                                int32_t pointValues[2], int32_t pointMax[2]) const {
-    cGlobal* global = cGlobal::m_pInstance;
+    cGlobal* global = cGlobal::getInstance();
     cInventory* inventory = global ? global->getInventory() : nullptr;
     const cTarnelItemManager* items = inventory ? inventory->GetTarnelItemManager() : nullptr;
     if (items == nullptr) return false;

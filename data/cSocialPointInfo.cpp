@@ -10,7 +10,7 @@
 namespace {
 
 int64_t ServerTime() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->getServerTime() : 0;
 }
 
@@ -37,7 +37,7 @@ void cReceiveSocialPointInfo::SetInfo(const _ReceiveSPointTable* info) {
 }
 
 int64_t cReceiveSocialPointInfo::getSenderUid() const {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (global && m_info.sendUserUID == global->GetMyPlayerInfo()->getUserUid()) return SYSTEM_SENDER_USER_UID;
     return m_info.sendUserUID;
 }
@@ -45,7 +45,7 @@ int64_t cReceiveSocialPointInfo::getSenderUid() const {
 std::string cReceiveSocialPointInfo::getSenderName() const {
     const std::string name(m_info.sendNickName, strnlen(m_info.sendNickName, sizeof(m_info.sendNickName) - 1));
     if (!cUtil::getIsAIPlayer(getSenderUid())) return name;
-    cStringTable* table = cSingleton<cStringTable>::m_pInstance;
+    cStringTable* table = cSingleton<cStringTable>::getInstance();
     return table ? std::string(table->getText(name.c_str())) : name;
 }
 

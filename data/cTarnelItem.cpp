@@ -16,7 +16,7 @@ const int kBaseDiceItemId = 60009;
 const int kDiceAbilities = 13;
 
 cInventory* Inventory() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->getInventory() : nullptr;
 }
 
@@ -43,7 +43,7 @@ void cTarnelItem::SetHaveItem(const stTARNEL_ITEM* record) {
 }
 
 const _ITEM_INFO* cTarnelItem::getItemInfo() const {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->GetItemInfo(m_info.ItemInfoUID) : nullptr;
 }
 
@@ -60,7 +60,7 @@ int cTarnelItem::getItemType() const {
 }
 
 std::string cTarnelItem::NameOfRow(const _ITEM_INFO* row) {
-    cStringTable* table = cSingleton<cStringTable>::m_pInstance;
+    cStringTable* table = cSingleton<cStringTable>::getInstance();
     if (!row || !table) return std::string();
     const std::string key(row->nameKey, strnlen(row->nameKey, sizeof(row->nameKey)));
     return table->getText(key.c_str());
@@ -97,7 +97,7 @@ bool cTarnelItem::isSameItemType(const cTarnelItem* other) const {
 }
 
 bool cTarnelItem::isEquipped() const {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global && global->GetMyPlayerInfo()->UI.stCharInfo.EquipDiceOwnedItemUID == m_info.OwnedItemUID;
 }
 
@@ -135,7 +135,7 @@ int cTarnelItem::getDiceAbility(int type) const {
 
 int cTarnelItem::getDiceCP() const {
     const cTarnelItemManager* items = Items();
-    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     int32_t values[kDiceAbilities] = {};
     if (!items || !tables || !items->GetDiceAbilityInfo(m_info.ItemInfoUID, m_info.EnchantNum, values)) return 0;
     uint32_t cp = 0;  // 32-bit arithmetic, wrapping like the strength shown elsewhere

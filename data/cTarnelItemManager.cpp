@@ -273,7 +273,7 @@ std::vector<const stFAMILY_REQUEST_ITEM_LIST*> cTarnelItemManager::GetClanReques
                                                                                           bool weekend) const {
     std::vector<const stFAMILY_REQUEST_ITEM_LIST*> rows;
     if (requestType != 1 && requestType != 2) return rows;
-    const cInventory* inventory = cGlobal::m_pInstance ? cGlobal::m_pInstance->getInventory() : nullptr;
+    const cInventory* inventory = cGlobal::getInstance() ? cGlobal::getInstance()->getInventory() : nullptr;
     if (inventory == nullptr) return rows;
     // Group 0, request type 4, grade 8, tier 12, item 16, day kind 20, always shown 24.
     for (const stFAMILY_REQUEST_ITEM_LIST& row : m_vecFamilyRequestItem) {

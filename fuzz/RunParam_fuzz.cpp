@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cUtil::ReceiveRunParamInfo(text.c_str());
     while (g_confirmations.answerLast(true)) {
     }
-    if (cNet* net = cSingleton<cNet>::m_pInstance) net->clearSentMessages();
+    if (cNet* net = cSingleton<cNet>::getInstance()) net->clearSentMessages();
     cSingleton<cGlobal>::sharedClass()->setRunActionLink(-1, "", 0);
     return 0;
 }

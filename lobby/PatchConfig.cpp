@@ -44,14 +44,14 @@ long long int64Or(const cJSONObject& doc, const char* key, long long fallback) {
 
 std::string decoded(const cJSONObject& doc, const char* key) { return cUtil::decryptWithBase64(stringOr(doc, key)); }
 
-// An array of number texts, each converted with atoi.
+// An array of number texts, each read as a number; 0 stands for one that is not (the list keeps its positions).
 cGlobal::IntVector numberTexts(const cJSONObject& doc, const char* key) {
     cGlobal::IntVector values;
     cJSONObject list;
     if (!doc.getParamObject(key, list)) return values;
     for (int i = 0; i < list.getArraySize(); ++i) {
         std::string text;
-        if (list.getParamString(i, text)) values.push_back(std::atoi(text.c_str()));
+        if (list.getParamString(i, text)) values.push_back(cUtil::GetCheckedInt(text, 0));
     }
     return values;
 }

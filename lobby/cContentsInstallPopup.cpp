@@ -17,7 +17,7 @@ constexpr int kEffectTap = 7;
 }  // namespace
 
 cContentsInstallPopup* cContentsInstallPopup::create(const std::string& name, long long size) {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer || layer->getChildByTag(kTag)) return nullptr;
     cContentsInstallPopup* popup = node();
@@ -58,6 +58,6 @@ void cContentsInstallPopup::OnCommand(gfx::Node* sender, void* command) {
         return;
     }
     gfx::RefPtr<cContentsInstallPopup> keep(this);
-    if (cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance) scenes->StartInstallContents();
+    if (cSceneManager* scenes = cSingleton<cSceneManager>::getInstance()) scenes->StartInstallContents();
     closePopup(nullptr);
 }

@@ -49,7 +49,7 @@ void cGNBManager::clear(gfx::Node* scene) {
 
 namespace {
 gfx::Node* shownSceneChild(int tag) {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (!scenes) return nullptr;
     cSceneBase* scene = scenes->GetSceneBase(scenes->getCurSceneID());
     return scene ? scene->getChildByTag(tag) : nullptr;
@@ -97,14 +97,14 @@ bool cGNBManager::getForceNew(int menuId) const {
 }
 
 const DropDownMenu* cGNBManager::getMenu(int menuId) {
-    cDataFileManager* tables = gDataFileMan ? gDataFileMan : cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* tables = gDataFileMan ? gDataFileMan : cSingleton<cDataFileManager>::getInstance();
     return tables ? tables->GetMenuListData(menuId) : nullptr;
 }
 
 bool cGNBManager::isMenuLocked(int menuId) {
     const DropDownMenu* menu = getMenu(menuId);
     if (!menu) return false;
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     const int level = global ? global->GetMyLevel() : 1;
     return level < menu->openLevel;
 }
@@ -112,7 +112,7 @@ bool cGNBManager::isMenuLocked(int menuId) {
 void cGNBManager::showBalloon(const DropDownMenu* menu, CCQ7Layer* host, const std::string& balloonScene) {
     if (!host) return;
     std::string text = "mg5343";
-    if (cStringTable* strings = cSingleton<cStringTable>::m_pInstance) text = strings->getText("mg5343").c_str();
+    if (cStringTable* strings = cSingleton<cStringTable>::getInstance()) text = strings->getText("mg5343").c_str();
     if (menu) STRINGUTIL::replace(text, "##GNBLEVEL##", static_cast<int>(menu->openLevel));
     cSimpleBalloon::showWithNodeCustom(host, text.c_str(), kLockBalloonGroup, "spr/gnb.q7spr", balloonScene.c_str(), 4,
                                        3, nullptr);
@@ -130,11 +130,11 @@ void cGNBManager::stopChangeSceneAction2Node(gfx::Node* node) {
     stopChangeScene();
     m_guardEnd = gfx::Director::getInstance()->getTotalTime() + kChangeSceneGuardSeconds;
     gfx::Action* guard = gfx::Sequence::create(gfx::CallFunc::create([] {
-        if (cGNBManager* bars = cSingleton<cGNBManager>::m_pInstance) bars->stopChangeScene();
+        if (cGNBManager* bars = cSingleton<cGNBManager>::getInstance()) bars->stopChangeScene();
     }),
                                                gfx::DelayTime::create(kChangeSceneGuardSeconds),
                                                gfx::CallFunc::create([] {
-        if (cGNBManager* bars = cSingleton<cGNBManager>::m_pInstance) bars->resetWaitChangeScene();
+        if (cGNBManager* bars = cSingleton<cGNBManager>::getInstance()) bars->resetWaitChangeScene();
     }));
     guard->setTag(kChangeSceneGuardTag);
     node->runAction(guard);

@@ -58,16 +58,16 @@ const stGnbBtnLockInfo kLockEntries[] = {
     {10, "<btn>club", "<_scene>lock04"},
 };
 
-cGlobal* global() { return cSingleton<cGlobal>::m_pInstance; }
+cGlobal* global() { return cSingleton<cGlobal>::getInstance(); }
 cGNBManager* bars() { return cSingleton<cGNBManager>::sharedClass(); }
 
 SCENE currentScene() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     return scenes ? scenes->getCurSceneID() : SCENE_NONE;
 }
 
 void changeScene(SCENE target) {
-    if (cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance) scenes->ChangeScene(target);
+    if (cSceneManager* scenes = cSingleton<cSceneManager>::getInstance()) scenes->ChangeScene(target);
 }
 
 /// Pushes the current scene on the previous-scene stack, then changes to the target.
@@ -86,7 +86,7 @@ std::string textOf(const char* key) {
 }
 
 bool inRoom() {
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     return room && room->isInRoom();
 }
 
@@ -172,7 +172,7 @@ void cGNB_BottomUI::updatePlayBtn(bool show) {
 
 void cGNB_BottomUI::updateNew() {
     cGNBManager* manager = bars();
-    cClanManager* clan = cSingleton<cClanManager>::m_pInstance;
+    cClanManager* clan = cSingleton<cClanManager>::getInstance();
     setMark("<_scene>new4", clan && (goldenKeyGathering(clan) || clan->checkShowShowNewInvite() ||
                                      clan->getNewFamilyChatCount() > 0 || clan->getItemSupportCount() >= 1));
     cInventory* inventory = global() ? global()->getInventory() : nullptr;
@@ -243,7 +243,7 @@ void cGNB_BottomUI::OnCommand(gfx::Node*, const char* command) {
     cGNBManager* manager = bars();
     if (manager->isWaitChangeScene()) return;
     manager->stopChangeSceneAction2Node(this);
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     const std::string name = command;
     if (name == "<btn>home") {
         cSingleton<cNavigationSystem>::sharedClass()->clearOptionData();
@@ -285,7 +285,7 @@ void cGNB_BottomUI::OnCommandRank() {
     bars()->setForceNew(7, false);
     if (lockedWithBalloon(7, "<_layer>balloon03")) return;
     if (cGlobal* g = global()) g->AddPrevScene();
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (auto* rank = dynamic_cast<cRankScene*>(scenes ? scenes->GetSceneBase(SCENE_RANKBASE) : nullptr)) {
         rank->setTabState(3);
     }
@@ -299,7 +299,7 @@ void cGNB_BottomUI::OnCommandCollection() {
 }
 
 void cGNB_BottomUI::OnCommandClan() {
-    cClanManager* clan = cSingleton<cClanManager>::m_pInstance;
+    cClanManager* clan = cSingleton<cClanManager>::getInstance();
     if (!clan || !clan->isReady()) return;
     bars()->setForceNew(10, false);
     if (lockedWithBalloon(10, "<_layer>balloon03")) return;
@@ -343,7 +343,7 @@ void cGNB_BottomUI::OnCommandExit() {
 
 namespace {
 bool popupLayerBusy() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cSceneBase* scene = scenes ? scenes->getCurScene() : nullptr;
     return scene && scene->getPopupLayer() && scene->getPopupLayer()->getChildrenCount() > 0;
 }
@@ -422,7 +422,7 @@ bool cGNB_BottomUI::SetRotationShopBalloon() {
 }
 
 void cGNB_BottomUI::showClanEventBalloon() {
-    cClanManager* clan = cSingleton<cClanManager>::m_pInstance;
+    cClanManager* clan = cSingleton<cClanManager>::getInstance();
     if (currentScene() != SCENE_LOBBY || !clan || !goldenKeyGathering(clan)) return;
     gfx::Node* host = getControl("<_layer>balloon03");
     if (!host) return;

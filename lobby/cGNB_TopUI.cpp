@@ -60,21 +60,21 @@ const stGnbBtnLockInfo kLockEntries[] = {
     {9, "<btn>guide", "<_scene>lock05"},
 };
 
-cGlobal* global() { return cSingleton<cGlobal>::m_pInstance; }
+cGlobal* global() { return cSingleton<cGlobal>::getInstance(); }
 cGNBManager* bars() { return cSingleton<cGNBManager>::sharedClass(); }
 
 SCENE currentScene() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     return scenes ? scenes->getCurSceneID() : SCENE_NONE;
 }
 
 std::string text(const char* key) {
-    if (cStringTable* strings = cSingleton<cStringTable>::m_pInstance) return strings->getText(key).c_str();
+    if (cStringTable* strings = cSingleton<cStringTable>::getInstance()) return strings->getText(key).c_str();
     return key ? key : "";
 }
 
 void playClick() {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
 }
 
 bool chestRevealShown() { return V49ChestOpenPopup::isAlive && V49ChestOpenPopup::isAlive->isVisible(); }
@@ -100,7 +100,7 @@ bool mailEffectShown() { return cMailboxReceiveEffect::isShowed(); }
 
 /// Changes to a scene through the scene manager.
 void changeScene(SCENE target) {
-    if (cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance) scenes->ChangeScene(target);
+    if (cSceneManager* scenes = cSingleton<cSceneManager>::getInstance()) scenes->ChangeScene(target);
 }
 
 }  // namespace
@@ -186,7 +186,7 @@ void cGNB_TopUI::updateInfoLayer(bool back) {
     if (back) {
         const char* title = "";
         if (currentScene() == SCENE_ROOM) {
-            const int seed = cSingleton<cRoom>::m_pInstance ? cSingleton<cRoom>::m_pInstance->getSelectSeedType() : -1;
+            const int seed = cSingleton<cRoom>::getInstance() ? cSingleton<cRoom>::getInstance()->getSelectSeedType() : -1;
             if (seed == 0) title = "mg2765";
             if (seed == 1) title = "mg2766";
             if (seed == 2) title = "mg2767";
@@ -213,14 +213,14 @@ void cGNB_TopUI::updateLobbyCard() {
     setShowLevelBalloon(false);
     if (gfx::Node* host = m_infoLayer->getControl("<layer>clan_emblem")) {
         host->removeAllChildren();
-        cClanManager* clan = cSingleton<cClanManager>::m_pInstance;
+        cClanManager* clan = cSingleton<cClanManager>::getInstance();
         const int clanId = clan ? clan->getFamID() : 0;
         cUtil::addClanEmblem(host, clanId, clan ? clan->getMyFamilyEmblem() : stFAMILY_EMBLEM_LIST_DATA{});
     }
 }
 
 void cGNB_TopUI::applyTitleStyle(CCQ7Font* font, const char* key) {
-    cStringTable* strings = cSingleton<cStringTable>::m_pInstance;
+    cStringTable* strings = cSingleton<cStringTable>::getInstance();
     const _stringTableData* entry = strings ? strings->getTableData(key) : nullptr;
     if (!entry) return;
     if (entry->font && *entry->font) font->setFontFile(entry->font);
@@ -752,7 +752,7 @@ gfx::Node* cGNB_TopUI::getControlByNameForJSON(const char* name) {
 }
 
 void cGNB_TopUI::setRoomButtonState(emROOMBUTTONSTATE state) {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (cSceneBase* scene = scenes ? scenes->getCurScene() : nullptr) scene->setRoomButtonState(state);
 }
 
@@ -815,7 +815,7 @@ void cGNB_TopUI::OnCommandMission() {
 void cGNB_TopUI::OnCommandMail() {
     bars()->setForceNew(3, false);
     if (lockedWithBalloon(3, "<layer>balloon03", "lock03_balloon")) return;
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cSceneBase* scene = scenes ? scenes->getCurScene() : nullptr;
     if (scene && scene->getPopupLayer()) scene->getPopupLayer()->removeChildByTag(127, true);
     cGiftScene::show();
@@ -867,8 +867,8 @@ void cGNB_TopUI::OnCommandBack() {
     manager->stopChangeSceneAction2Node(this);
     cGlobal* g = global();
     if (scene == SCENE_ROOM) {
-        cRoom* room = cSingleton<cRoom>::m_pInstance;
-        cNet* net = cSingleton<cNet>::m_pInstance;
+        cRoom* room = cSingleton<cRoom>::getInstance();
+        cNet* net = cSingleton<cNet>::getInstance();
         if (g && g->isReady() && room && room->isInRoom() && net) {
             net->SendCS_READY(g->GetMyPlayerInfo()->UI.UNum, 1);
         } else {

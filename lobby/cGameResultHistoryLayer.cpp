@@ -22,7 +22,7 @@
 namespace {
 
 void Sound() {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ bool cGameResultHistoryLayer::Init(GameResultsHistory& record, bool own) {
     show("<_text>SOLO", !texts.team);
     show("<_text>LOSE", !texts.won);
     show("<_text>WIN", texts.won);
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
         show("<text>id_" + n, texts.seated[i]);
@@ -110,7 +110,7 @@ void cGameResultHistoryLayer::OnCommand(gfx::Node*, void* command) {
 
 void cGameResultHistoryLayer::bookMarkMsgBox(gfx::Node*, void* command) {
     Sound();
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (gfx::Node* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr) layer->removeChildByTag(kConfirmTag);
     const char* name = static_cast<const char*>(command);
     if (name && ::strcasecmp(name, "<btn>yesBtn") == 0 && m_selected >= 1 && m_selected <= 3) {

@@ -42,9 +42,13 @@ constexpr int kTagCumulativePopup = 44;
 constexpr const char* kNewMark = "<_scene>new";
 
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
-cDataFileManager* tables() { return gDataFileMan ? gDataFileMan : cSingleton<cDataFileManager>::m_pInstance; }
+cDataFileManager* tables() { return gDataFileMan ? gDataFileMan : cSingleton<cDataFileManager>::getInstance(); }
 
-int linkValue(const sFloatBanner* row) { return row ? std::atoi(row->linkValue) : 0; }
+/// The row's link value as a number (0 when it is not one); the field need not end in a NUL.
+int linkValue(const sFloatBanner* row) {
+    if (!row) return 0;
+    return cUtil::GetCheckedInt(std::string(row->linkValue, strnlen(row->linkValue, sizeof(row->linkValue))), 0);
+}
 
 /// The banner row of event type 1 and the link type when it is active: its entry appended.
 void appendActive(int linkType, std::vector<stFloatingData>& list) {
@@ -56,7 +60,7 @@ void appendActive(int linkType, std::vector<stFloatingData>& list) {
 }
 
 bool cumulativeEnabled() {
-    CLocalizeManager* localize = cSingleton<CLocalizeManager>::m_pInstance;
+    CLocalizeManager* localize = cSingleton<CLocalizeManager>::getInstance();
     return localize && localize->IsEnableFuncID(kFuncCumulativeLoginTime, global()->GetMyLevel());
 }
 
@@ -89,7 +93,7 @@ cLobbyLeftMenu* cLobbyLeftMenu::create() {
 
 cLobbyLeftMenu* cLobbyLeftMenu::get() {
     if (s_instance) return s_instance;
-    cSceneManager* manager = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* manager = cSingleton<cSceneManager>::getInstance();
     auto* lobby = manager ? dynamic_cast<cLobbyScene*>(manager->getCurScene()) : nullptr;
     CCQ7UILayer* layer = lobby ? lobby->getLobbyLayer() : nullptr;
     return layer ? dynamic_cast<cLobbyLeftMenu*>(layer->getChildByTag(kTag)) : nullptr;
@@ -147,7 +151,7 @@ void cLobbyLeftMenu::update(bool open) {
     updateList(nullptr);
     if (CCQ7UILayer* p = panel()) p->setVisible(open);
     if (CCQ7UILayer* t = tab()) t->setVisible(!open);
-    cSceneManager* manager = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* manager = cSingleton<cSceneManager>::getInstance();
     auto* lobby = manager ? dynamic_cast<cLobbyScene*>(manager->getCurScene()) : nullptr;
     if (CCQ7UILayer* layer = lobby ? lobby->getUILayer() : nullptr) {
         for (const char* name : {"<btn>apple", "<btn>google"}) {
@@ -162,7 +166,7 @@ void cLobbyLeftMenu::OnCommand(gfx::Node*, void* command) {
     cSingleton<cSoundManager>::sharedClass()->PlaySE(7, false);
     const char* name = static_cast<const char*>(command);
     if (!name) return;
-    cSceneManager* manager = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* manager = cSingleton<cSceneManager>::getInstance();
     cSceneBase* scene = manager ? manager->getCurScene() : nullptr;
     DPADGroup* pad = scene ? scene->getDPADInterfaceByName("leftmenu") : nullptr;
     if (std::strcmp(name, "<btn>close") == 0) {
@@ -336,7 +340,7 @@ void cLobbyLeftMenu::setLcukBonusIconPosition() {
 }
 
 gfx::Vec2 cLobbyLeftMenu::getLuckBonusPosition(float& scale, float width, float height) {
-    cSceneManager* manager = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* manager = cSingleton<cSceneManager>::getInstance();
     if (!manager || manager->getCurSceneID() != SCENE_LOBBY) return gfx::Vec2();
     auto* lobby = dynamic_cast<cLobbyScene*>(manager->getCurScene());
     CCQ7UILayer* layer = lobby ? lobby->getUILayer() : nullptr;
@@ -442,7 +446,7 @@ void cLobbyLeftMenu::checkEmptyList(int64_t seq, bool flag) {
 }
 
 void cLobbyLeftMenu::OnCommandCumulativeLoginTime(gfx::Node*, void*) {
-    cSceneManager* manager = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* manager = cSingleton<cSceneManager>::getInstance();
     cSceneBase* scene = manager ? manager->getCurScene() : nullptr;
     cUiPopupLayer* layer = scene ? scene->getPopupLayer() : nullptr;
     if (!layer) return;

@@ -97,7 +97,7 @@ bool cLobbyRewardPopUp::initReward() {
 }
 
 cLobbyRewardPopUp* cLobbyRewardPopUp::show(cLobbyRewardPopUp* popup) {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer || !popup) return nullptr;
     layer->removeChildByTag(kTag, true);
@@ -106,7 +106,7 @@ cLobbyRewardPopUp* cLobbyRewardPopUp::show(cLobbyRewardPopUp* popup) {
 }
 
 cLobbyRewardPopUp* cLobbyRewardPopUp::showMailReward(cMailBoxInfo* mail) {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (!scenes || !scenes->getCurScenePopupLayer()) return nullptr;
     cLobbyRewardPopUp* popup = node();
     if (popup) popup->InitgiftReward(mail);
@@ -114,7 +114,7 @@ cLobbyRewardPopUp* cLobbyRewardPopUp::showMailReward(cMailBoxInfo* mail) {
 }
 
 cLobbyRewardPopUp* cLobbyRewardPopUp::showMissionReward(const _EVENT_USER_INFO_CL* record) {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (!scenes || !scenes->getCurScenePopupLayer()) return nullptr;
     cLobbyRewardPopUp* popup = node();
     if (popup) popup->InitMissionReward(record);

@@ -86,7 +86,7 @@ void cLobbyScene::activateNavigation() {
 
 void cLobbyScene::startReservedInGameTutorial(int id) {
     cCallTrace::recordCall("cLobbyScene::startReservedInGameTutorial", std::to_string(id));
-    if (cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance) scenes->GotoIngameTutorial(id);
+    if (cSceneManager* scenes = cSingleton<cSceneManager>::getInstance()) scenes->GotoIngameTutorial(id);
 }
 
 bool cLobbyScene::hasPendingContentPopup() {
@@ -112,7 +112,7 @@ void cLobbyScene::showVisitOffers() {
         }
     }
     if (m_enterCount >= kGrowPackVisit && m_enterCount <= kLastRewardBalloonVisit) {
-        cGNBManager* bars = cSingleton<cGNBManager>::m_pInstance;
+        cGNBManager* bars = cSingleton<cGNBManager>::getInstance();
         cGNB_TopUI* top = bars ? bars->GetTopUI() : nullptr;
         auto* hand = top ? dynamic_cast<CCQ7Layer*>(top->getControl("<layer>eft_lobby_bg_infor_hand")) : nullptr;
         if (hand) cLevelupRewardBalloon::show(hand, 1, 0.0f);
@@ -133,7 +133,7 @@ void cLobbyScene::sendPendingMessengerInvite() {
 
 void cLobbyScene::openStorySpecialStageIfReserved() {
     if (CStoryModeWorldMap::s_iMapOpenEffectKind != 7) return;
-    cGNBManager* bars = cSingleton<cGNBManager>::m_pInstance;
+    cGNBManager* bars = cSingleton<cGNBManager>::getInstance();
     if (cGNB_BottomUI* bottom = bars ? bars->GetBottomUI() : nullptr) bottom->OnCommandPlay();
     if (cPlayBar::Bar) cPlayBar::Bar->OnCommandStorySpecialStageMode(true);
     CStoryModeWorldMap::s_iMapOpenEffectKind = 0;
@@ -145,7 +145,7 @@ void cLobbyScene::stopMailboxCleanUp() {
 }
 
 void cLobbyScene::reopenGuideAfterReconnect() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (!scenes || scenes->getCurSceneID() != SCENE_LOBBY) return;
     cUiPopupLayer* layer = getPopupLayer();
     auto* guide = layer ? dynamic_cast<cTotalGuidePopup*>(layer->getChildByTag(cTotalGuidePopup::kTag)) : nullptr;

@@ -55,7 +55,7 @@ constexpr int kSeqLuckyBonus = 62;
 constexpr int kTagLuckyBonusPopup = 120;
 constexpr const char* kFirstLuckyBonusKey = "FirstLuckyBonusGame";
 
-cDataFileManager* tables() { return gDataFileMan ? gDataFileMan : cSingleton<cDataFileManager>::m_pInstance; }
+cDataFileManager* tables() { return gDataFileMan ? gDataFileMan : cSingleton<cDataFileManager>::getInstance(); }
 
 cLobbyLeftMenu* leftMenuOf(CCQ7UILayer* layer) {
     return layer ? dynamic_cast<cLobbyLeftMenu*>(layer->getChildByTag(cLobbyLeftMenu::kTag)) : nullptr;

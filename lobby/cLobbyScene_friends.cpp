@@ -68,7 +68,7 @@ void cLobbyScene::updateFriendNewMark() {
 void cLobbyScene::showFriendNewMarks(bool shown) {
     if (m_pPlayerUI) cUtil::insertNewIconAction(dynamic_cast<CCQ7Sprite*>(m_pPlayerUI->getControl("<_scene>newFriend")), shown);
     cCallTrace::recordCall("cLobbyScene::showFriendNewMarks", shown ? "1" : "0");
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (scenes && scenes->getCurSceneID() == SCENE_FRIENDBASE) {
         if (auto* friends = dynamic_cast<cFriendBaseScene*>(scenes->GetSceneBase(SCENE_FRIENDBASE)))
             friends->setRequestNewMark(shown);

@@ -390,7 +390,7 @@ void cLobbyScene::showAutoPlayResult() {
 }
 
 void cLobbyScene::OnAutoPlayPopupCommand(gfx::Node*, void* command) {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     if (command && std::strcmp(static_cast<const char*>(command), "<btn>close") == 0) closeAutoPlayResult();
 }
 
@@ -409,7 +409,7 @@ void cLobbyScene::OnSC_UPDATE_ROOM_USERINFO(char* data, int length) {
     USERINFO user;
     if (!in.Take(&user)) return;
     if (shownScene() == SCENE_ROOM) return;
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     if (!room) return;
     for (int seat = 0; seat < 4; ++seat) {
         cPlayer* player = room->GetPlayerInfo(seat);

@@ -33,7 +33,7 @@ bool changesBottomBar(int id) { return id == 112 || id == 302 || id == 402; }
 // The tables are replaced only by a body that parses whole: a malformed list leaves them as they were.
 
 void cLobbyScene::OnSC_STORY_STAGE_INFO_LIST(char* data, int length) {
-    STORYMODE::CStoryModeManager* story = STORYMODE::CStoryModeManager::m_pInstance;
+    STORYMODE::CStoryModeManager* story = STORYMODE::CStoryModeManager::getInstance();
     if (!story) return;
     cGamePacketReader in(data, length);
     std::vector<_stSTORY_STAGE_INFO> records;
@@ -44,7 +44,7 @@ void cLobbyScene::OnSC_STORY_STAGE_INFO_LIST(char* data, int length) {
 }
 
 void cLobbyScene::OnSC_STORY_MODE_EP_REWARD_LIST(char* data, int length) {
-    STORYMODE::CStoryModeManager* story = STORYMODE::CStoryModeManager::m_pInstance;
+    STORYMODE::CStoryModeManager* story = STORYMODE::CStoryModeManager::getInstance();
     if (!story) return;
     cGamePacketReader in(data, length);
     std::vector<_stSTORY_MODE_EP_REWARD> records;
@@ -54,7 +54,7 @@ void cLobbyScene::OnSC_STORY_MODE_EP_REWARD_LIST(char* data, int length) {
 }
 
 void cLobbyScene::OnSC_STORY_STAGE_SPECIAL_MODE_LIST(char* data, int length) {
-    STORYMODE::CStorySpecialStageModeManager* special = STORYMODE::CStorySpecialStageModeManager::m_pInstance;
+    STORYMODE::CStorySpecialStageModeManager* special = STORYMODE::CStorySpecialStageModeManager::getInstance();
     if (!special) return;
     cGamePacketReader in(data, length);
     std::vector<_stSTORY_STAGE_INFO_SPECIAL> records;

@@ -87,7 +87,7 @@ bool cLoginScene::init() {
 
 void cLoginScene::StartScene() {
     RevLastLoingPacket = false;
-    if (cPreLoadManager* preload = cSingleton<cPreLoadManager>::m_pInstance) preload->purgeAllPreLoadData();
+    if (cPreLoadManager* preload = cSingleton<cPreLoadManager>::getInstance()) preload->purgeAllPreLoadData();
     cLobbyLeftMenu::s_isOpen = true;
     buildBaseUI(kLoadingFile, "BG", false, false, false, nullptr);
     cUtil::CancelNotifications();
@@ -121,7 +121,7 @@ void cLoginScene::EndScene() {
 
 void cLoginScene::startConnect() {
     removeChildByTag(kTagVersion, true);
-    if (cPopUpManager* queue = cSingleton<cPopUpManager>::m_pInstance) queue->removeAllPopup();
+    if (cPopUpManager* queue = cSingleton<cPopUpManager>::getInstance()) queue->removeAllPopup();
     connectMasterServer();
 }
 
@@ -169,7 +169,7 @@ void cLoginScene::loginGameServer(int withdrawRollback) {
     fill(login.country, sizeof(login.country), state->getCountry(), 4);
     fill(login.deviceLanguage, sizeof(login.deviceLanguage), cDevice::GetLanguage(), 4);
     std::string language;
-    if (CLocalizeManager* localize = cSingleton<CLocalizeManager>::m_pInstance) language = localize->getLanguage();
+    if (CLocalizeManager* localize = cSingleton<CLocalizeManager>::getInstance()) language = localize->getLanguage();
     fill(login.gameLanguage, sizeof(login.gameLanguage), language, 6);
     login.one = 1;
     fill(login.deviceLocale, sizeof(login.deviceLocale), cDevice::GetLocale(), 10);
@@ -576,7 +576,7 @@ void cLoginScene::onAcceptLogin(char* message, int length) {
     state->setCurrencyCode(cIAPManager::GetCurrencyCodeToProductID(""));
     cIAPManager::GetRemainTransactions();
     cIAPManager::GetSkuList();
-    if (cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance) data->LoadAiRewardInfo("Data/RewardValue.dat");
+    if (cDataFileManager* data = cSingleton<cDataFileManager>::getInstance()) data->LoadAiRewardInfo("Data/RewardValue.dat");
     cSingleton<cNavigationSystem>::sharedClass()->sendAllRegistAfterLoginMessage();
     net()->SendCS_ASK_USER_RANK_INFO();
     state->setIsNewLogin(newLogin == 1);

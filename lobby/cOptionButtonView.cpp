@@ -44,7 +44,7 @@ constexpr const char* kFile = "spr/Popup_setting.q7spr";
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
 bool underThirteen() { return global()->getOption() && global()->getOption()->isChildChatLock(); }
 gfx::Node* popupLayer() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     return scenes ? scenes->getCurScenePopupLayer() : nullptr;
 }
 
@@ -162,7 +162,7 @@ void cOptionButtonView::update() {
 
     if (CCQ7ScrollLayer* list = getControlAsCCQ7ScrollLayer("<scroll>btn_list")) {
         list->removeAllItems();
-        cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+        cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
         const std::vector<OPTION_BTNINFO> records = tables ? tables->getOptionBtnData() : std::vector<OPTION_BTNINFO>();
         for (size_t i = 0; i < records.size(); i += 2) {
             cOptionViewBtnItem* row = cOptionViewBtnItem::create();
@@ -173,7 +173,7 @@ void cOptionButtonView::update() {
     }
     cPlayer* me = g->GetMyPlayerInfo();
     updateText("<text>nickname", field(me->UI.NickName).c_str());
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     const bool outside = !cRoom::sharedClass()->isInRoom() && (!scenes || scenes->getCurSceneID() != 8);
     updateControl("<btn>namechange", outside);
     updateEnable("<btn>namechange", outside);

@@ -24,7 +24,7 @@ constexpr const char* kLanguageFile = "spr/Language.q7spr";
 void playButtonSound() { cSingleton<cSoundManager>::sharedClass()->PlaySE(7, false); }
 
 gfx::Node* popupLayer() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     return scenes ? scenes->getCurScenePopupLayer() : nullptr;
 }
 
@@ -35,7 +35,7 @@ void setShown(CCQ7UILayer* layer, const char* name, bool shown) {
 }  // namespace
 
 void showLanguageEntry(CCQ7UILayer* view, const char* flagLayer, const std::string& code) {
-    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     const _LanguageInfo* row = tables ? tables->getLanguageInfo(code) : nullptr;
     std::string name = code;
     if (row) {

@@ -40,7 +40,7 @@ void cOptionViewInterface::updateText(const char* name, const char* text) {
 
 cOptionPopup* cOptionPopup::show(eTab tab, cOptionViewInterface::eEffectList effect) {
     cCallTrace::recordCall("cOptionPopup::show", std::to_string(tab) + "," + std::to_string(effect));
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     gfx::Node* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return nullptr;
     cOptionPopup* popup =
@@ -53,7 +53,7 @@ cOptionPopup* cOptionPopup::show(eTab tab, cOptionViewInterface::eEffectList eff
 }
 
 cOptionPopup* cOptionPopup::get() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     gfx::Node* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     return layer ? dynamic_cast<cOptionPopup*>(layer->getChildByTag(kTag)) : nullptr;
 }
@@ -121,7 +121,7 @@ void cOptionPopup::onCommand(gfx::Node*, void* command) {
 }
 
 void cOptionPopup::StartIntro() {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->StopBGM();
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->StopBGM();
     cSingleton<cNet>::sharedClass()->SendCS_KEEPTIME_EXPAND();
     cCallTrace::recordCall("cOptionPopup::StartIntro", "");
     Q7FullScreenVideoPlayer* player = Q7FullScreenVideoPlayer::getInstance();
@@ -131,5 +131,5 @@ void cOptionPopup::StartIntro() {
 
 void cOptionPopup::onVideoEvent(int event) {
     if (event != 1 && (event < 4 || event > 7)) return;
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlayBGM(5, true, true, true);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlayBGM(5, true, true, true);
 }

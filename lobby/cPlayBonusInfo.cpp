@@ -40,7 +40,7 @@ std::string tableText(const char* key) { return std::string(cSingleton<cStringTa
 
 /// The lobby's UI layer while the lobby is the shown scene, else null.
 CCQ7UILayer* shownLobbyUI() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (!scenes || scenes->getCurSceneID() != SCENE_LOBBY) return nullptr;
     cSceneBase* lobby = scenes->getCurScene();
     return lobby ? lobby->getUILayer() : nullptr;
@@ -178,7 +178,7 @@ void cPlayBonusInfo::SkipEffectSecond() {
 }
 
 void cPlayBonusInfo::onCommand(gfx::Node*, void* command) {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     if (!command || std::strcmp(static_cast<const char*>(command), "<btn>blank") != 0) return;
     if (m_complete) {
         cSingleton<cNet>::sharedClass()->SendCS_THREE_TIME_REWARD();

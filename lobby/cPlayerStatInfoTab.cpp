@@ -198,6 +198,6 @@ void cPlayerStatInfoTab::setLock(const char* column, bool locked, int index, int
 }
 
 void cPlayerStatInfoTab::onCommand(gfx::Node*, void* command) {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     if (CScriptMgr* script = CScriptMgr::getInstance()) script->onCommand(static_cast<const char*>(command));
 }

@@ -29,7 +29,7 @@ using utiltables::Field;
 using utiltables::Items;
 using utiltables::Tables;
 
-cGlobal* Global() { return cSingleton<cGlobal>::m_pInstance; }
+cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
 }  // namespace
 
@@ -293,9 +293,9 @@ void cProfileScene::initWithUserUID(int64_t uid, void* target, SEL_CallFuncND se
         initWithFriendInfo(info, nullptr, nullptr);
     } else if (cBookMarkFriendInfo* bookmark = global->getBookMarkFriendInfo(uid)) {
         initWithBookmarkInfo(bookmark, nullptr, nullptr);
-    } else if (cClanManager* clan = cSingleton<cClanManager>::m_pInstance; clan && clan->getMember(uid)) {
+    } else if (cClanManager* clan = cSingleton<cClanManager>::getInstance(); clan && clan->getMember(uid)) {
         initWithFamilyMemberInfo(clan->getMember(uid)->getInfo(), nullptr, nullptr);
-    } else if (BluetoothInterface* nearby = cSingleton<BluetoothInterface>::m_pInstance) {
+    } else if (BluetoothInterface* nearby = cSingleton<BluetoothInterface>::getInstance()) {
         if (const BluetoothInviteInfo* invite = nearby->getInvite(uid)) {
             initWithBluetoothInfo(uid, invite, nullptr, nullptr);
         } else if (const BluetoothItem* item = nearby->GetItem(uid)) {

@@ -21,7 +21,7 @@ constexpr int kOwnTextKind = 3;  ///< the board kind with a text of its own
 }  // namespace
 
 cReqDownloadMAP_Popup* cReqDownloadMAP_Popup::create(long long size, int mapKind, std::function<void(bool)> answer) {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return nullptr;
     cReqDownloadMAP_Popup* popup = create_func<cReqDownloadMAP_Popup>::create(size, mapKind);

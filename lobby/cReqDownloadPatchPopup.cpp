@@ -20,7 +20,7 @@ constexpr int kKeyBack = 6;
 }  // namespace
 
 cReqDownloadPatchPopup* cReqDownloadPatchPopup::create(long long size) {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return nullptr;
     cReqDownloadPatchPopup* popup = create_func<cReqDownloadPatchPopup>::create(size);
@@ -55,10 +55,10 @@ void cReqDownloadPatchPopup::answer(bool yes) {
     if (m_answered) return;
     m_answered = true;
     // The answer outlives the popup: it runs on the current scene once the popup is gone.
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (cSceneBase* scene = scenes ? scenes->getCurScene() : nullptr) {
         scene->runAction(gfx::Sequence::create(gfx::DelayTime::create(kAnswerDelay), gfx::CallFunc::create([yes]() {
-            cSceneManager* manager = cSingleton<cSceneManager>::m_pInstance;
+            cSceneManager* manager = cSingleton<cSceneManager>::getInstance();
             auto* patch = manager ? dynamic_cast<cPatchScene*>(manager->getCurScene()) : nullptr;
             if (patch) patch->startDownloadByAllow(yes);
         })));

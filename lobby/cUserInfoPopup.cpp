@@ -63,26 +63,26 @@ using utiltables::Field;
 
 _USER_POP_INFO g_lastShown;  // the record of the last showWihtUserInfo
 
-cGlobal* Global() { return cSingleton<cGlobal>::m_pInstance; }
+cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 cNet* Net() { return cSingleton<cNet>::sharedClass(); }
 
 int SceneId() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     return scenes ? static_cast<int>(scenes->getCurSceneID()) : -1;
 }
 
 gfx::Node* CurrentScene() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     return scenes ? scenes->getCurScene() : nullptr;
 }
 
 gfx::Node* PopupLayer() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     return scenes ? scenes->getCurScenePopupLayer() : nullptr;
 }
 
 CSceneGame* GameScene() {
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     return data ? data->getGameScene() : nullptr;
 }
 
@@ -92,11 +92,11 @@ cResult* ResultView() {
 }
 
 void Sound(int se) {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(se, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(se, false);
 }
 
 std::string Text(const char* key) {
-    cStringTable* table = cSingleton<cStringTable>::m_pInstance;
+    cStringTable* table = cSingleton<cStringTable>::getInstance();
     return table ? std::string(table->getText(key).c_str()) : std::string(key);
 }
 
@@ -797,7 +797,7 @@ void cUserInfoPopup::setInfoAI(int64_t uid) {
         break;
     }
     if (STORYMODE::IsEpisodeQuestMode())
-        if (STORYMODE::CStoryModeManager* story = cSingleton<STORYMODE::CStoryModeManager>::m_pInstance)
+        if (STORYMODE::CStoryModeManager* story = cSingleton<STORYMODE::CStoryModeManager>::getInstance())
             setStageInfo(story->getCurrentStage());
 }
 

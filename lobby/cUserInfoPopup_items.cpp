@@ -37,7 +37,7 @@ namespace {
 using utiltables::Field;
 
 std::string Text(const char* key) {
-    cStringTable* table = cSingleton<cStringTable>::m_pInstance;
+    cStringTable* table = cSingleton<cStringTable>::getInstance();
     return table ? std::string(table->getText(key).c_str()) : std::string(key);
 }
 
@@ -175,7 +175,7 @@ void cUserInfoPopup::onCommandAbilitySlot(gfx::Node* button, int slot) {
 }
 
 int cUserInfoPopup::userLevel() const {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     const CRgnInfo* rgn = global ? global->getRgnInfo() : nullptr;
     return rgn ? rgn->GetExpToLevel(m_info.stUserDetailInfo.exp) : 1;
 }
@@ -221,7 +221,7 @@ std::string cUserInfoPopup::accessoryDescription(int slot) const {
     stLUCKY_ITEM_CLIENT_INFO client{};
     if (skillId <= 0 || !tables || !tables->GetLuckyItemClientInfo(skillId, &client)) return {};
     std::string text = Text(Field(client.descKey).c_str());
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (global) {
         ReplaceAll(text, "##VALUE##", std::to_string(global->GetSkillValue(skillId, enchant, 0)));
         if (skillId >= 1 && skillId <= 711)
@@ -254,10 +254,10 @@ namespace {
 
 /// The detail view goes into the game's UI layer in the game scene, else replaces its tag in the popup layer.
 void PlaceDetail(gfx::Node* view, int index, int tag) {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (!view || !scenes) return;
     if (scenes->getCurSceneID() == SCENE_INGAME) {
-        CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+        CInGameData* data = cSingleton<CInGameData>::getInstance();
         if (CSceneGame* game = data ? data->getGameScene() : nullptr) {
             game->removeChildWithZorderTag(cUserInfoPopup::kInGameGroup, index);
             game->addChildWithZorderTag(view, cUserInfoPopup::kInGameGroup, index);
@@ -289,7 +289,7 @@ void cUserInfoPopup::setDicePopup() {
 void cUserInfoPopup::onCommandBuffInfo() {
     CCQ7UILayerEx* page = getItemInfoLayer();
     gfx::Node* button = page ? page->getControl("<btn>buff_on") : nullptr;
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     gfx::Node* scene = scenes ? scenes->getCurScene() : nullptr;
     if (!button || !scene) return;
     cUserBuffBalloon* balloon =
@@ -304,7 +304,7 @@ void cUserInfoPopup::onCommandBuffInfo() {
 
 void cUserInfoPopup::showVIPDescriptionBalloon() {
     gfx::Node* anchor = getControl("<layer>vip_balloon");
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     auto* lobby = scenes ? dynamic_cast<cLobbyScene*>(scenes->GetSceneBase(SCENE_LOBBY)) : nullptr;
     if (!anchor || !lobby || !isOwn()) return;
     const std::string text = lobby->VIPDescriptionText();

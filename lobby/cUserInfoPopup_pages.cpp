@@ -20,9 +20,9 @@
 #include "ui/CCQ7UILayerEx.h"
 
 bool cUserInfoPopup::useLiveLayout() {
-    CLocalizeManager* localize = cSingleton<CLocalizeManager>::m_pInstance;
+    CLocalizeManager* localize = cSingleton<CLocalizeManager>::getInstance();
     if (!localize || !localize->IsEnableFuncID(kLiveLayoutFunc)) return false;
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     const int level = global ? global->GetMyLevel() : 1;
     return level >= localize->getFuncData(kLiveLayoutFunc).limitLevel;
 }
@@ -45,7 +45,7 @@ void cUserInfoPopup::setClanEmblem(CCQ7UILayer* box) {
     const _FRIEND_INFO& user = m_info.stUserDetailInfo;
     const int64_t clanId = user.FamID;
     if (!box) return;
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     cPlayer* me = global ? global->GetMyPlayerInfo() : nullptr;
     const int64_t myClan = me ? me->UI.FamID : 0;
     SetVisibleControl(box, "<scene>bg_clan_info_me", clanId > 0 && myClan == clanId);

@@ -138,6 +138,11 @@ CURLcode perform(CURL* curl) {
     return stall > 0 ? performWatched(curl, stall) : curl_easy_perform(curl);
 }
 
+long totalTimeMs(long seconds) {
+    const long test = cJSONScript::getTransferTestHooks().totalTimeMs;
+    return test > 0 ? test : seconds * 1000;
+}
+
 CURL* newHandle() {
     cProbe::Listener* probe = cProbe::listener();
     return probe && probe->failHttpHandleCreation() ? nullptr : curl_easy_init();

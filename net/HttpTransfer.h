@@ -44,6 +44,9 @@ long lowSpeedTime(long seconds);
 /// seconds over a window of several, so a body that stalls after its first bytes takes it about seven.
 CURLcode perform(CURL* curl);
 
+/// The total time in milliseconds a request/answer transfer may take: a test's shorter value, else `seconds`.
+long totalTimeMs(long seconds);
+
 /// A new easy handle, or null (also when the probe listener makes creation fail).
 CURL* newHandle();
 

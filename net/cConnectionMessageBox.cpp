@@ -31,7 +31,7 @@ constexpr const char* kOk = "<btn>okBtn";
 constexpr const char* kClose = "<btn>closeBtn";
 
 
-cSceneManager* Scenes() { return cSingleton<cSceneManager>::m_pInstance; }
+cSceneManager* Scenes() { return cSingleton<cSceneManager>::getInstance(); }
 
 void toIntro() {
     if (cSceneManager* scenes = Scenes()) scenes->ChangeScene(SCENE_INTRO, false);

@@ -85,7 +85,7 @@ void cFileLoadEvent::endStep() {
 
 void cFileLoadEvent::forEachFile(bool load) {
     // Without a registry no table is registered: nothing to load or clear (and none is made at exit).
-    cDataManager* registry = cDataManager::m_pInstance;
+    cDataManager* registry = cDataManager::getInstance();
     if (!registry) return;
     if (m_info.fileName.find('*') == std::string::npos) {
         if (load) {

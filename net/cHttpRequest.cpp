@@ -13,7 +13,7 @@
 
 namespace {
 
-cSceneManager* Scenes() { return cSingleton<cSceneManager>::m_pInstance; }
+cSceneManager* Scenes() { return cSingleton<cSceneManager>::getInstance(); }
 
 }  // namespace
 
@@ -103,6 +103,7 @@ int cHttpRequest::perform(std::string& answer) const {
     ok = ok && curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedLimitBytes) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, httptransfer::lowSpeedTime(kLowSpeedTimeSeconds)) ==
                    CURLE_OK;
+    ok = ok && curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, httptransfer::totalTimeMs(kTotalTimeoutSeconds)) == CURLE_OK;
     ok = ok && httptransfer::applyCommonOptions(curl, request.url, httptransfer::Schemes::HttpOrHttps, kMaxRedirects);
     const CURLcode result = ok ? httptransfer::perform(curl) : CURLE_FAILED_INIT;
     curl_easy_cleanup(curl);

@@ -23,6 +23,7 @@ class Scheduler;
 /// - Starting a request resets a result nobody took (state 0, empty answer).
 /// - The result is published on the main thread at the start of the frame after the transfer ended; the
 ///   busy indicator of a request made with the show flag is hidden then.
+/// - A transfer ends as timed out (state 3) after kTotalTimeoutSeconds, even while the answer trickles in.
 /// - Addresses are http or https (redirects from https stay on https); an answer over kMaxAnswerBytes fails.
 /// - Main thread only, except the transfer itself.
 class cHttpRequest {
@@ -30,6 +31,8 @@ public:
     static constexpr long kConnectTimeoutSeconds = 15;
     static constexpr long kLowSpeedLimitBytes = 1;
     static constexpr long kLowSpeedTimeSeconds = 30;
+    /// The whole transfer, however slowly the answer keeps coming; past it the request has timed out.
+    static constexpr long kTotalTimeoutSeconds = 30;
     static constexpr long kMaxRedirects = 3;
     static constexpr std::size_t kMaxAnswerBytes = 1u << 20;  ///< largest answer text
     /// What GetRequestHttp answers when it refuses a request.

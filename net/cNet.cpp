@@ -19,7 +19,7 @@
 
 namespace {
 
-cSceneManager* sceneManager() { return cSingleton<cSceneManager>::m_pInstance; }
+cSceneManager* sceneManager() { return cSingleton<cSceneManager>::getInstance(); }
 
 gfx::Scheduler* scheduler() { return gfx::Director::getInstance()->getScheduler(); }
 
@@ -130,7 +130,7 @@ void cNet::closeGameServerSocket() {
 bool cNet::CloseAllSocket(bool emptyRing) {
     cCallTrace::record("cNet::CloseAllSocket");
     ++m_closeAllCount;
-    if (cStaticScheduler* watch = cSingleton<cStaticScheduler>::m_pInstance) watch->Stop();
+    if (cStaticScheduler* watch = cSingleton<cStaticScheduler>::getInstance()) watch->Stop();
     const bool existed = m_pMasterSocket || m_pGameSocket || m_bFakeMasterConnected || m_bFakeServerConnected;
     deleteSocket(m_pMasterSocket);
     deleteSocket(m_pGameSocket);
@@ -152,7 +152,7 @@ bool cNet::sendToGamePacket(const void* message, int length) {
     m_nLastSendId = static_cast<uint16_t>(id);
     m_sent.push_back({id, false, m_bRecordSentBytes ? std::string(static_cast<const char*>(message), length)
                                               : std::string()});
-    if (STORYMODE::CNetworkManager* relay = cSingleton<STORYMODE::CNetworkManager>::m_pInstance) {
+    if (STORYMODE::CNetworkManager* relay = cSingleton<STORYMODE::CNetworkManager>::getInstance()) {
         if (relay->RecvProcessPacket(message, length, id)) return false;
     }
     if (id != kHeartbeatAnswerId) startTimeOutProcess();

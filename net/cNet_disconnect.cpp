@@ -26,7 +26,7 @@
 
 namespace {
 
-cSceneManager* sceneManager() { return cSingleton<cSceneManager>::m_pInstance; }
+cSceneManager* sceneManager() { return cSingleton<cSceneManager>::getInstance(); }
 
 constexpr int kTagGameChatLayer = 134217728;      ///< chat layer on the game scene
 constexpr int kZOrderDisconnectBox = 1073741824;  ///< message boxes and indicators
@@ -112,12 +112,12 @@ void cNet::OnDisConnect(clClientSocket* socket) {
             }
         }
         if (scenes) scenes->HideKeyboard();
-        cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+        cGlobal* global = cSingleton<cGlobal>::getInstance();
         if (!global || !global->getBlockMsgBox()) ShowMessageBoxDisconnect(0, 1);
     }
     if (V49ChestOpenPopup::isAlive) V49ChestOpenPopup::isAlive->onDisconnect();
     if (game) {
-        if (cGlobal* global = cSingleton<cGlobal>::m_pInstance) global->setIsLogin(false);
+        if (cGlobal* global = cSingleton<cGlobal>::getInstance()) global->setIsLogin(false);
     }
 }
 
@@ -189,7 +189,7 @@ void cNet::ShowMessageBoxDisconnect(int type, int code) {
         parent->removeChild(shown, true);
     }
     if (STORYMODE::IsStoryMode()) return;
-    if (cGlobal* global = cSingleton<cGlobal>::m_pInstance) {
+    if (cGlobal* global = cSingleton<cGlobal>::getInstance()) {
         if (global->getAfterDisConnect()) return;
     }
     m_nDisconnectType = type;
@@ -197,7 +197,7 @@ void cNet::ShowMessageBoxDisconnect(int type, int code) {
     if (scene->getActionByTag(kActionTagShowDisconnect)) return;
     gfx::Sequence* show = gfx::Sequence::create(
         gfx::DelayTime::create(kShowBoxDelay), gfx::CallFunc::create([type, code, networkStatus2, scene]() {
-            cNet* net = cSingleton<cNet>::m_pInstance;
+            cNet* net = cSingleton<cNet>::getInstance();
             if (net) net->_ActionShowMessageBoxDisconnect(type, code, networkStatus2, scene);
         }),
         nullptr);
@@ -228,7 +228,7 @@ void cNet::_ActionShowMessageBoxDisconnect(int type, int code, bool networkStatu
 
 void cNet::OnDestroyConnectPopup(gfx::Node* popup) {
     (void)popup;
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(kButtonSound, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(kButtonSound, false);
     gfx::Director::getInstance()->getScheduler()->schedule([this](float) { ReconnectAction(); },
                                                            static_cast<gfx::Ref*>(this), 0.0f, 0, 0.0f, false,
                                                            "cNet::ReconnectAction");

@@ -18,7 +18,7 @@
 
 namespace {
 
-cSceneManager* Scenes() { return cSingleton<cSceneManager>::m_pInstance; }
+cSceneManager* Scenes() { return cSingleton<cSceneManager>::getInstance(); }
 
 /// Seconds the current scene ignores touches after a cube is finished.
 constexpr float kCubeEndIgnoreTouch = 1.6f;

@@ -177,7 +177,7 @@ bool cNet::_SendCS_FRIEND_OBSERVE_LIST() {
         runOnCurrentSceneLater(
             kObserveBatchDelay,
             [] {
-                if (cNet* net = cSingleton<cNet>::m_pInstance) net->_SendCS_FRIEND_OBSERVE_LIST();
+                if (cNet* net = cSingleton<cNet>::getInstance()) net->_SendCS_FRIEND_OBSERVE_LIST();
             },
             false);
     }

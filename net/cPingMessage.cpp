@@ -7,7 +7,7 @@
 
 void cPingMessage::ReqPing() {
     ++m_reqPingCount;
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (!global || !global->getenablePingCheck() || m_running) return;
     m_running = true;
     m_counter = kBurstRequests;

@@ -122,7 +122,7 @@ void cReConnectScene::StartReConnect() {
 
     restoreAccount(global, account);
 
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (const cServerState* state = cZoneManager::sharedClass()->getServerState()) {
         cNet::sharedClass()->connectToMaster(state->getIP().c_str(), static_cast<unsigned short>(state->getPort()));
     } else if (scenes && scenes->getCurScene()) {

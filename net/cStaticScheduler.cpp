@@ -23,7 +23,7 @@ cStaticScheduler::~cStaticScheduler() {
 }
 
 void cStaticScheduler::resetNetTicks() {
-    cNet* net = cSingleton<cNet>::m_pInstance;
+    cNet* net = cSingleton<cNet>::getInstance();
     if (!net) return;
     net->setRecvTime(net->getTotalTickCount());
     net->setSendTime(net->getTotalTickCount());
@@ -51,18 +51,18 @@ void cStaticScheduler::Stop() {
 }
 
 void cStaticScheduler::Update(float dt) {
-    if (CLocalizeManager* localize = cSingleton<CLocalizeManager>::m_pInstance) localize->update(dt);
-    if (cGlobal* global = cSingleton<cGlobal>::m_pInstance) global->GlobalScheduler(dt);
+    if (CLocalizeManager* localize = cSingleton<CLocalizeManager>::getInstance()) localize->update(dt);
+    if (cGlobal* global = cSingleton<cGlobal>::getInstance()) global->GlobalScheduler(dt);
 }
 
 void cStaticScheduler::NetworkStateCheckSchedule(float dt) {
-    if (cGlobal* global = cSingleton<cGlobal>::m_pInstance) global->GlobalSchedulerOneSecond(dt);
+    if (cGlobal* global = cSingleton<cGlobal>::getInstance()) global->GlobalSchedulerOneSecond(dt);
     CheckNetworkState();
 }
 
 void cStaticScheduler::CheckNetworkState() {
     cCallTrace::record("cStaticScheduler::CheckNetworkState");
-    cNet* net = cSingleton<cNet>::m_pInstance;
+    cNet* net = cSingleton<cNet>::getInstance();
     if (!net) return;
     const int status = q7CheckNetworkStatus();
     if (status != m_networkState) {

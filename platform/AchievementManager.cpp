@@ -34,7 +34,7 @@ std::string ACHIEVEMENT_INFO_EX::platformId() const {
 }
 
 bool AchievementManager::Available() const {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global && !global->getGoogleplusID().empty();
 }
 
@@ -50,7 +50,7 @@ void AchievementManager::Clear() {
 }
 
 void AchievementManager::SetData() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     cInventory* inventory = global ? global->getInventory() : nullptr;
     cTarnelItemManager* items = inventory ? inventory->getTarnelItemManager() : nullptr;
     if (!items) return;

@@ -50,7 +50,7 @@ bool isWebAddress(const std::string& text) {
 }
 
 float reinviteTime(const std::string& userUid) {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (!global || userUid.empty()) return -1.0f;
     const long long uid = std::strtoll(userUid.c_str(), nullptr, 10);
     float best = 0.0f;
@@ -61,7 +61,7 @@ float reinviteTime(const std::string& userUid) {
 }
 
 BluetoothScanPop* openScanPopup() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return nullptr;
     return dynamic_cast<BluetoothScanPop*>(layer->getChildByTag(BluetoothInterface::kScanPopupTag));
@@ -185,7 +185,7 @@ void BluetoothInterface::removeItem(std::string uid) {
 void BluetoothInterface::setInvite(long long uid, std::string name, std::string picture) {
     if (!m_initialized) return;
     if (picture.empty()) {
-        cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+        cGlobal* global = cSingleton<cGlobal>::getInstance();
         if (cFriendInfo* friendInfo = global ? global->GetFriendInfo(uid) : nullptr)
             picture = friendInfo->getPictureSmall();
     }
@@ -202,7 +202,7 @@ void BluetoothInterface::updateItemList(const std::string& payload) {
         delete item;
         return;
     }
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     if (room && room->GetPlayerPNum(std::strtoll(item->userUid.c_str(), nullptr, 10)) >= 0) {
         delete item;
         return;

@@ -21,6 +21,7 @@
 #include "platform/BluetoothInterface.h"
 #include "platform/TovikLogAPI.h"
 #include "progress/cNoticeBox.h"
+#include "text/cUtil.h"
 #include "ui/CCQ7FontEx.h"
 #include "ui/cSimpleBalloon.h"
 #include "ui/CCQ7ScrollLayerEx.h"
@@ -44,7 +45,7 @@ BluetoothScanPop* BluetoothScanPop::node() {
 }
 
 void BluetoothScanPop::stopScan() {
-    BluetoothInterface* nearby = cSingleton<BluetoothInterface>::m_pInstance;
+    BluetoothInterface* nearby = cSingleton<BluetoothInterface>::getInstance();
     if (nearby && nearby->isScanning()) nearby->stop();
 }
 
@@ -88,7 +89,7 @@ void BluetoothScanPop::setupBodyUI(int state) {
         show("<btn>Bluetooth_btn_reset", false);
         if (effect) effect->setVisible(true);
     } else if (state == kBodySearchEnded) {
-        BluetoothInterface* nearby = cSingleton<BluetoothInterface>::m_pInstance;
+        BluetoothInterface* nearby = cSingleton<BluetoothInterface>::getInstance();
         const bool empty = (!list || list->getItemCount() == 0) && (!nearby || nearby->getInviteList().empty());
         show("<text>info2", empty);
         show("<text>time", false);
@@ -123,7 +124,7 @@ void BluetoothScanPop::addItemBluetoothRoom(gfx::Node* row) {
 
 void BluetoothScanPop::rebuildList() {
     CCQ7ScrollLayerEx* list = getControlAsCCQ7ScrollLayerEx("<scroll>list");
-    BluetoothInterface* nearby = cSingleton<BluetoothInterface>::m_pInstance;
+    BluetoothInterface* nearby = cSingleton<BluetoothInterface>::getInstance();
     if (!list || !nearby) return;
     const int oldCount = list->getItemCount();
     const float oldPosition = list->getScrollPos();
@@ -138,7 +139,7 @@ void BluetoothScanPop::rebuildList() {
 }
 
 void BluetoothScanPop::setInviteItem(long long uid) {
-    BluetoothInterface* nearby = cSingleton<BluetoothInterface>::m_pInstance;
+    BluetoothInterface* nearby = cSingleton<BluetoothInterface>::getInstance();
     if (!nearby) return;
     if (BluetoothItem* item = nearby->GetItem(uid)) nearby->setInvite(uid, item->userName, item->picture);
     nearby->removeItem(std::to_string(uid));
@@ -192,7 +193,7 @@ void cBluetoothRoomListView::setInfo(BluetoothItem* item) {
     m_initialWait = item->invitingTime;
     m_userId = std::strtoll(item->userUid.c_str(), nullptr, 10);
     m_snsUid = item->snsUid;
-    m_snsType = std::atoi(item->snsType.c_str());
+    m_snsType = cUtil::GetCheckedInt(item->snsType, 0);
     m_userName = item->userName;
     setProfile();
     setBluetoothRoom(m_userName);

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/JniBridge.h"
+#include "core/cUrlLink.h"
 #include "host/engine/Director.h"
 #include "host/engine/GLView.h"
 
@@ -39,13 +40,17 @@ void PTWebView::setBoundRect(gfx::Node* node, const gfx::Rect& rect, int id) {
 
 void PTWebView::ShowWebView(const char* address) {
     if (m_id == -1 && m_x == 0.0f && m_y == 0.0f && m_width == 0.0f && m_height == 0.0f) return;
-    m_url = address ? address : "";
+    const std::string url = address ? address : "";
+    if (!cUrlLink::CheckAddress(url, cUrlLink::eSchemes::Web, "PTWebView")) return;
+    m_url = url;
     JShowWebView(m_id, static_cast<int>(m_x), static_cast<int>(m_y), static_cast<int>(m_width),
                  static_cast<int>(m_height), m_url.c_str());
 }
 
 void PTWebView::UpdateURL(const char* address) {
-    m_url = address ? address : "";
+    const std::string url = address ? address : "";
+    if (!cUrlLink::CheckAddress(url, cUrlLink::eSchemes::Web, "PTWebView")) return;
+    m_url = url;
     JUpdateWebView(m_id, m_url.c_str());
 }
 
@@ -57,8 +62,8 @@ void PTWebView::removeWebView() {
 
 void PTWebView::setVisible(bool visible) {
     gfx::Layer::setVisible(visible);
-    if (visible) ShowWebView(m_url.c_str());
-    else removeWebView();
+    if (!visible) removeWebView();
+    else if (!m_url.empty()) ShowWebView(m_url.c_str());  // nothing was shown yet: nothing to show again
 }
 
 void PTWebView::keyboardWillShow(gfx::IMEKeyboardNotificationInfo&) { keyboardOff(); }

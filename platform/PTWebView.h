@@ -26,13 +26,14 @@ public:
     /// a node.
     void setBoundRect(gfx::Node* node, const gfx::Rect& rect, int id);
     /// Keeps the address and asks the Java side to show it over the rectangle; nothing while the id is
-    /// -1 and the rectangle is empty.
+    /// -1 and the rectangle is empty. An address that is not http or https is logged and nothing changes.
     void ShowWebView(const char* address);
-    /// Keeps the address and loads it into the open view.
+    /// Keeps the address and loads it into the open view; an address that is not http or https is logged
+    /// and nothing changes.
     void UpdateURL(const char* address);
     /// Closes the native view (id 0 or more) and switches the soft keyboard off.
     void removeWebView();
-    /// True shows the kept address again, false removes the native view.
+    /// True shows the kept address again (none kept: nothing), false removes the native view.
     void setVisible(bool visible) override;
     /// Switches the engine's soft keyboard off.
     void keyboardWillShow(gfx::IMEKeyboardNotificationInfo& info) override;

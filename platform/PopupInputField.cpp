@@ -14,7 +14,7 @@ CTextField* replaceControl(CCQ7UILayer* layer, const char* control, const char* 
     gfx::Node* place = layer ? layer->getControl(control) : nullptr;
     if (!place) return nullptr;
     if (CCQ7Font* text = dynamic_cast<CCQ7Font*>(place)) text->setText("");
-    const cStringTable* table = cSingleton<cStringTable>::m_pInstance;
+    const cStringTable* table = cSingleton<cStringTable>::getInstance();
     const _stringTableData* entry = table ? table->getTableData(placeholderKey) : nullptr;
     const std::string placeholder = table ? std::string(table->getText(placeholderKey).c_str()) : std::string();
     const std::string font = entry && entry->font ? std::string(entry->font) : layer->getFontName();

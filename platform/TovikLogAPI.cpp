@@ -22,7 +22,7 @@ std::atomic<int> TovikLogAPI::s_updatePatchVersion{0};
 
 namespace {
 
-cGlobal* globalState() { return cSingleton<cGlobal>::m_pInstance; }
+cGlobal* globalState() { return cSingleton<cGlobal>::getInstance(); }
 
 std::string loginUUID() {
     cGlobal* global = globalState();

@@ -27,7 +27,7 @@ WithdrawalPopup* WithdrawalPopup::node(const char* language) {
 }
 
 WithdrawalPopup* WithdrawalPopup::show() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     gfx::Node* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return nullptr;
     WithdrawalPopup* popup = node(CLocalizeManager::sharedClass()->getLanguage().c_str());

@@ -48,7 +48,7 @@ bool cAccountChoicePopup::initChoice(const std::string& scene) {
 }
 
 bool cAccountChoicePopup::attach() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     gfx::Node* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return false;
     setTag(kTag);

@@ -35,7 +35,7 @@ cAcountCheck::~cAcountCheck() {
 }
 
 void cAcountCheck::indicator(bool shown) const {
-    if (cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance) scenes->BuildIndicator(shown);
+    if (cSceneManager* scenes = cSingleton<cSceneManager>::getInstance()) scenes->BuildIndicator(shown);
 }
 
 void cAcountCheck::startMachine(const std::string& playerId, const std::string& region, bool withConnection) {

@@ -10,7 +10,7 @@
 
 std::string cChannelMessageBox::text(const char* key) {
     if (!key) return std::string();
-    cStringTable* table = cSingleton<cStringTable>::m_pInstance;
+    cStringTable* table = cSingleton<cStringTable>::getInstance();
     return table ? std::string(table->getText(key).c_str()) : std::string(key);
 }
 

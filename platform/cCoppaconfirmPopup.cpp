@@ -19,7 +19,7 @@
 #include "ui/create_func.h"
 
 cCoppaconfirmPopup* cCoppaconfirmPopup::show() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     gfx::Node* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return nullptr;
     layer->removeChildByTag(kTag, true);
@@ -74,6 +74,6 @@ void cCoppaconfirmPopup::onKeyReleased(int keyCode, gfx::Event* event) {
 }
 
 void cCoppaconfirmPopup::onClosePopup() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (auto* login = scenes ? dynamic_cast<cLoginScene*>(scenes->getCurScene()) : nullptr) login->updateBtnState();
 }

@@ -21,6 +21,31 @@ bool isGroupSeparator(const std::string& text, size_t at) {
     return at + 4 == text.size() || !isDigit(text[at + 4]);
 }
 
+/// The bytes of a currency sign or code at text[at] ("$", "US$", "\xE2\x82\xAC", "USD"): a run of at most
+/// kMaxCurrencyBytes that holds no digit, blank, sign, point or comma; 0 when there is none or it is longer.
+constexpr size_t kMaxCurrencyBytes = 8;
+size_t currencyLength(const std::string& text, size_t at) {
+    size_t end = at;
+    for (; end < text.size(); ++end) {
+        const char c = text[end];
+        if (isDigit(c) || std::isspace(static_cast<unsigned char>(c)) || c == '.' || c == ',' || c == '+' || c == '-')
+            break;
+    }
+    return end - at <= kMaxCurrencyBytes ? end - at : 0;
+}
+
+/// The bytes of the blanks at text[at]: ASCII blanks and the UTF-8 no-break spaces (U+00A0, U+202F).
+size_t blankLength(const std::string& text, size_t at) {
+    size_t end = at;
+    while (end < text.size()) {
+        if (std::isspace(static_cast<unsigned char>(text[end]))) ++end;
+        else if (text.compare(end, 2, "\xC2\xA0") == 0) end += 2;
+        else if (text.compare(end, 3, "\xE2\x80\xAF") == 0) end += 3;
+        else break;
+    }
+    return end - at;
+}
+
 }  // namespace
 
 void cIAPManager::GetSkuList() {
@@ -33,7 +58,7 @@ void cIAPManager::GetRemainTransactions() { JGetRemainTransactions(); }
 void cIAPManager::SetZone(const char* zone) { JSetZone(zone ? zone : ""); }
 
 void cIAPManager::Purchase(long long, const char*, const char* productId) {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     const std::string player = global ? global->getloginUUID() : std::string();
     JPurchase(player.c_str(), kStoreName, productId ? productId : "");
 }
@@ -58,10 +83,19 @@ std::string cIAPManager::GetCurrencyCodeToProductID(const char*) { return " "; }
 
 double cIAPManager::PriceTextToFloat(const std::string& text) {
     const size_t size = text.size();
-    size_t at = 0;
-    while (at < size && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    size_t at = blankLength(text, 0);
     bool negative = false;
-    if (at < size && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
+    bool hasSign = false;
+    if (at < size && (text[at] == '-' || text[at] == '+')) {
+        negative = text[at++] == '-';
+        hasSign = true;
+    }
+    // A leading currency sign ("$0.99", "US$ 1,000", a euro sign after the minus), then blanks, then the number.
+    if (const size_t currency = currencyLength(text, at)) {
+        at += currency;
+        at += blankLength(text, at);
+        if (!hasSign && at < size && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
+    }
     std::string number;
     for (; at < size; ++at) {
         if (isDigit(text[at])) number += text[at];

@@ -36,8 +36,8 @@ public:
     static std::string GetCurrencyCodeToProductID(const char* productId);
 
     /// The leading decimal number of a price text, group separators included ("1,000.00" is 1000; a comma
-    /// counts only before exactly three digits); 0 when the text does not start with a number
-    /// (after blanks).
+    /// counts only before exactly three digits), after blanks, a sign and a currency sign or code of at most
+    /// eight bytes ("$0.99", "US$ 1,000.00", a euro sign after the minus); 0 when no number follows them.
     static double PriceTextToFloat(const std::string& text);
 
     /// The store name passed with every purchase.

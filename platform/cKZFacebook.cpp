@@ -41,7 +41,7 @@ cSceneManager* scenes() { return cSingleton<cSceneManager>::sharedClass(); }
 void showIndicator() { scenes()->BuildIndicator(true); }
 
 std::string textOf(const char* key) {
-    cStringTable* table = cSingleton<cStringTable>::m_pInstance;
+    cStringTable* table = cSingleton<cStringTable>::getInstance();
     return table ? std::string(table->getText(key).c_str()) : std::string(key);
 }
 
@@ -54,7 +54,7 @@ std::string lower(std::string text) {
 
 /// The game connection is up and the player is logged in.
 bool loggedIn() {
-    cNet* net = cSingleton<cNet>::m_pInstance;
+    cNet* net = cSingleton<cNet>::getInstance();
     return net && net->checkServerScoket() && global()->getIsLogin();
 }
 
@@ -120,7 +120,7 @@ void cKZFacebook::openRequestGameDialog(int state, const std::string& title, con
 
 void cKZFacebook::facebookPostImage(int state, const std::string& message, const std::string& picturePath) {
     showIndicator();
-    if (cNet* net = cSingleton<cNet>::m_pInstance) net->SendCS_KEEPTIME_EXPAND();
+    if (cNet* net = cSingleton<cNet>::getInstance()) net->SendCS_KEEPTIME_EXPAND();
     requestPostImage(state, message, picturePath);
 }
 
@@ -175,7 +175,7 @@ void cKZFacebook::sendAuthExternal(int type, const std::string& id) {
         return;
     }
     navigation->RegistSendMessageAfterLogin(key, [type, id]() {
-        if (cNet* net = cSingleton<cNet>::m_pInstance) net->SendCS_ASK_AUTH_EXTERNAL(type, id);
+        if (cNet* net = cSingleton<cNet>::getInstance()) net->SendCS_ASK_AUTH_EXTERNAL(type, id);
     });
 }
 
@@ -355,7 +355,7 @@ void cKZFacebook::onRequestFriends(cKZResult* result) {
         return;
     }
     navigation->RegistSendMessageAfterLogin(WorkingRegistry::CS_ASK_FRIEND_LIST, []() {
-        if (cNet* net = cSingleton<cNet>::m_pInstance) net->SendCS_ASK_FRIEND_LIST();
+        if (cNet* net = cSingleton<cNet>::getInstance()) net->SendCS_ASK_FRIEND_LIST();
     });
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/JavaCall.h"
+#include "text/SaturatingMath.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ const picojson::value* member(const picojson::object& record, const char* key) {
 int numberOf(const picojson::object& record, const char* key) {
     const picojson::value* value = member(record, key);
     if (!value) return 0;
-    if (value->is<int64_t>()) return static_cast<int>(value->get<int64_t>());
-    if (value->is<double>()) return static_cast<int>(value->get<double>());
+    if (value->is<int64_t>()) return ClampToInt32(value->get<int64_t>());
+    if (value->is<double>()) return ClampToInt32(TruncateToInt64(value->get<double>()));
     return 0;
 }
 

@@ -39,7 +39,7 @@ bool startUp(int connectType) { return connectType == cVelmoraEnum::CONNECT_STAR
 }  // namespace
 
 std::string cKZOSSocial::getName() {
-    cStringTable* table = cSingleton<cStringTable>::m_pInstance;
+    cStringTable* table = cSingleton<cStringTable>::getInstance();
     return table ? std::string(table->getText("mg1303").c_str()) : std::string("mg1303");
 }
 
@@ -88,7 +88,7 @@ void cKZOSSocial::requestMyProfile(int state) { kzjava::callState(kClass, "reque
 
 void cKZOSSocial::logout() {
     cGlobal* g = global();
-    cNet* net = cSingleton<cNet>::m_pInstance;
+    cNet* net = cSingleton<cNet>::getInstance();
     const std::string id = g->getGoogleplusID();
     if (net && net->checkServerScoket() && g->getIsLogin() && !id.empty())
         net->SendCS_ASK_AUTH_EXTERNAL(cKZFacebook::AUTH_OSSOCIAL_LOGOUT, id);

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kClass = "com/velmora/Y4/VelmoraS/KZPush";
 
 void updateOptionViews() {
-    if (cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance) scenes->UpdateOption();
+    if (cSceneManager* scenes = cSingleton<cSceneManager>::getInstance()) scenes->UpdateOption();
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ void cKZPush::onSetAllowPushNotification(cKZResult* result) {
     const bool before[3] = {getNoticeEnable(), getGameEnable(), getNightNoticeEnable()};
     callbackAllowPushNotificationJson(result->json);
     const bool after[3] = {getNoticeEnable(), getGameEnable(), getNightNoticeEnable()};
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (global && global->getIsLogin()) {
         for (int i = 0; i < 3; ++i) {
             if (before[i] == after[i]) continue;

@@ -108,7 +108,7 @@ std::string cKZResult::toString() const {
 }
 
 void cKZResult::onResult(int state, int result, const char* domain, const char* message, const char* json) {
-    if (cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance) scenes->BuildIndicator(false);
+    if (cSceneManager* scenes = cSingleton<cSceneManager>::getInstance()) scenes->BuildIndicator(false);
     cKZResult answer(state, result, domain, message, json);
     Q7Log("%s", answer.toString().c_str());
     if (listener()) listener()(answer);

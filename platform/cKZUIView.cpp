@@ -30,7 +30,7 @@ int appRunCount() {
 
 /// The shown scene when it is the patch scene and takes the terms answers.
 cTermsOfServiceListener* patchSceneListener() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (!scenes || scenes->getCurSceneID() != SCENE_PATCH) return nullptr;
     return dynamic_cast<cTermsOfServiceListener*>(scenes->getCurScene());
 }
@@ -101,7 +101,7 @@ void cKZUIView::onResult(cKZResult* result) {
     int state = 0;
     if (!json.getParamInt("state", state)) return;
     if (state == 3) {
-        cNet* net = cSingleton<cNet>::m_pInstance;
+        cNet* net = cSingleton<cNet>::getInstance();
         if (net && net->checkServerScoket()) net->SendCS_REFRESH_BILLING_REWARD();
         return;
     }

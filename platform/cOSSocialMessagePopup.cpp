@@ -22,7 +22,7 @@ void closeAndMaybeGoOn(cChannelMessageBox* box, const std::string&) {
 }
 
 std::string serverName(const std::string& code) {
-    const cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance;
+    const cDataFileManager* data = cSingleton<cDataFileManager>::getInstance();
     const _ServerInfo* row = data ? data->getServerInfo(code) : nullptr;
     if (!row) return code;
     return cChannelMessageBox::text(std::string(row->serverName, strnlen(row->serverName, sizeof(row->serverName))).c_str());

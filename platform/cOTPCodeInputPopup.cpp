@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kFile = "spr/Connection.q7spr";
 
 gfx::Node* popupLayer() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     return scenes ? scenes->getCurScenePopupLayer() : nullptr;
 }
 

@@ -15,7 +15,7 @@
 #include "ui/create_func.h"
 
 cOTPCodeMenuPopup* cOTPCodeMenuPopup::show() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     gfx::Node* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return nullptr;
     cOTPCodeMenuPopup* popup =

@@ -51,7 +51,7 @@ std::string cOTPCodeMessagePopup::restrictionText(long long left) {
 }
 
 cChannelMessageBox* cOTPCodeMessagePopup::showRestriction(long long endTime) {
-    if (cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance) {
+    if (cSceneManager* scenes = cSingleton<cSceneManager>::getInstance()) {
         if (gfx::Node* layer = scenes->getCurScenePopupLayer()) {
             while (gfx::Node* old = layer->getChildByTag(kTagRestriction)) old->removeFromParentAndCleanup(true);
         }

@@ -24,7 +24,7 @@ constexpr int kValidityOption = 35;
 }  // namespace
 
 cOTPCodeOutputPopup* cOTPCodeOutputPopup::show(const std::string& code) {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     gfx::Node* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return nullptr;
     cOTPCodeOutputPopup* popup =
@@ -51,7 +51,7 @@ bool cOTPCodeOutputPopup::init(const std::string& code) {
     setCommandTarget(this, &cOTPCodeOutputPopup::onCommand);
     if (CCQ7Font* text = getControlAsCCQ7Font("<text>OTP")) text->setText(code.c_str());
     if (!code.empty()) {
-        const cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance;
+        const cDataFileManager* data = cSingleton<cDataFileManager>::getInstance();
         const long long validity = data ? data->getClientOption(kValidityOption) : -1;
         m_remain = validity > 0 ? static_cast<float>(validity) : 0.0f;
         if (CCQ7Font* text = getControlAsCCQ7Font("<text>time")) text->setText(timeText(m_remain).c_str());

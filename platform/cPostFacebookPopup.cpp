@@ -31,7 +31,7 @@ bool cPostFacebookPopup::init() {
         closePopup();
         return true;
     }
-    if (const cStringTable* table = cSingleton<cStringTable>::m_pInstance) {
+    if (const cStringTable* table = cSingleton<cStringTable>::getInstance()) {
         const gfx::Color3B colour = table->getFontColor3B("in1246");
         if (gfx::Node* input = m_textField->getTrackNode()) input->setColor(colour);
     }

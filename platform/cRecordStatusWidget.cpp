@@ -28,7 +28,7 @@ void playTap() { cSingleton<cSoundManager>::sharedClass()->PlaySE(kEffectTap, fa
 }  // namespace
 
 bool cRecordStatusWidget::isChildMode() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     cOption* option = global ? global->getOption() : nullptr;
     return option && option->isChildChatLock();
 }
@@ -85,7 +85,7 @@ void cRecordStatusWidget::OnCommand(gfx::Node* /*sender*/, void* command) {
 }
 
 cRecordPopup* cRecordPopup::open() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return nullptr;
     cRecordPopup* popup = new (std::nothrow) cRecordPopup();

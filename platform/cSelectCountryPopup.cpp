@@ -32,7 +32,7 @@ constexpr const char* kFile = "spr/SelectCountry.q7spr";
 constexpr float kScrollTime = 0.075f;
 
 void playButtonSound() {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
 }
 
 std::string upper(std::string text) {
@@ -50,7 +50,7 @@ void setShown(CCQ7UILayer* layer, const char* name, bool shown) {
 }
 
 void closeTagged(int tag) {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     gfx::Node* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (auto* box = layer ? dynamic_cast<CCQ7Popup*>(layer->getChildByTag(tag)) : nullptr) box->closePopup(nullptr);
 }
@@ -226,7 +226,7 @@ void cSelectCountryPopup::onKeyReleased(int keyCode, gfx::Event* event) {
         CCQ7PopupEx::onKeyReleased(keyCode, event);
         return;
     }
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     gfx::Node* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     for (int tag : {cMessageBox::kMessageBoxTag, cMessageBox::kTerminateTag}) {
         if (auto* box = layer ? dynamic_cast<CCQ7Popup*>(layer->getChildByTag(tag)) : nullptr) {

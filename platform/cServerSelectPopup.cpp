@@ -20,7 +20,7 @@
 namespace {
 
 void playButtonSound() {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
 }
 
 std::string commandName(void* command) { return command ? static_cast<const char*>(command) : ""; }
@@ -38,7 +38,7 @@ void setText(CCQ7UILayer* layer, const char* name, const std::string& text) {
 // ---- entry ----
 
 std::string cServerSelectView::displayName(const std::string& code) {
-    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     const _ServerInfo* row = tables ? tables->getServerInfo(code) : nullptr;
     if (!row) return code;
     const std::string key(row->serverName, strnlen(row->serverName, sizeof row->serverName));
@@ -102,7 +102,7 @@ void cServerSelectView::onCommand(gfx::Node*, void* command) {
 // ---- list ----
 
 cServerSelectPopup* cServerSelectPopup::show() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     gfx::Node* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return nullptr;
     cServerSelectPopup* popup = init_autorelease(new (std::nothrow) cServerSelectPopup(),
@@ -116,7 +116,7 @@ bool cServerSelectPopup::initList() {
     if (!CCQ7PopupEx::initWithMultiSceneOfFile("spr/ServerSetting.q7spr", "ServerSetting", true, 1)) return false;
     setCommandTarget(this, &cServerSelectPopup::onCommand);
     cZoneManager* zones = cSingleton<cZoneManager>::sharedClass();
-    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     cGlobal* global = cSingleton<cGlobal>::sharedClass();
     const std::string inUse = zones->getServerCode();
     const std::string recommended = tables ? tables->getServerCode(global->getRegion()) : std::string();
@@ -194,7 +194,7 @@ cServerSelectConfirmPopup* cServerSelectConfirmPopup::show(std::string code) {
 }
 
 cServerSelectConfirmPopup* cServerSelectConfirmPopup::get() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     gfx::Node* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     return layer ? dynamic_cast<cServerSelectConfirmPopup*>(layer->getChildByTag(kTag)) : nullptr;
 }

@@ -63,7 +63,7 @@ void cVelmoraS::login() { signIn(cVelmoraEnum::STATE_SIGN_IN); }
 void cVelmoraS::signIn(int state) { kzjava::callState(kClass, "signIn", "(I)V", state); }
 
 void cVelmoraS::reset() {
-    if (cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance) scenes->BuildIndicator(true);
+    if (cSceneManager* scenes = cSingleton<cSceneManager>::getInstance()) scenes->BuildIndicator(true);
     resetSession(cVelmoraEnum::STATE_RESET_SESSION);
 }
 

@@ -8,6 +8,7 @@
 #include "core/cCallTrace.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
+#include "core/cUrlLink.h"
 #include "host/engine/LayerColor.h"
 #include "platform/PTWebView.h"
 #include "platform/WithdrawalPopup.h"
@@ -17,7 +18,7 @@
 namespace {
 
 cUiPopupLayer* currentPopupLayer() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     return scenes ? scenes->getCurScenePopupLayer() : nullptr;
 }
 
@@ -32,6 +33,7 @@ cWebViewPopup* cWebViewPopup::node() {
 cWebViewPopup* cWebViewPopup::ShowWebViewPopup(const char* address, const char* title) {
     cCallTrace::recordCall("cWebViewPopup::ShowWebViewPopup",
                            std::string(address ? address : "") + ", " + (title ? title : "null"));
+    if (!cUrlLink::CheckAddress(address ? address : "", cUrlLink::eSchemes::Web, "cWebViewPopup")) return nullptr;
     cUiPopupLayer* layer = currentPopupLayer();
     if (!layer) return nullptr;
     cWebViewPopup* popup = node();

@@ -8,8 +8,8 @@ class PTWebView;
 /// The popup of "spr/pop_common.q7spr" scene "webview_frame" showing one web page over "<layer>notice"
 /// (web view id 0); tag 32, z-order 0x10000001 in the current scene's popup layer; "<btn>close" closes it.
 ///
-/// Made by `ShowWebViewPopup` (null without a current scene or when it cannot be built); owned by the
-/// popup layer. Its web view is a child of "<layer>notice" and goes with it.
+/// Made by `ShowWebViewPopup` (null without a current scene, for an address that is not http or https, or
+/// when it cannot be built); owned by the popup layer. Its web view is a child of "<layer>notice" and goes with it.
 ///
 /// Points of attention:
 /// - The open animation is cut short: the popup stands at full size at once, its dim layer at 150.

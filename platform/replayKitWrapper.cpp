@@ -15,7 +15,7 @@ void replayKitWrapper::startRecord() {
 
 void replayKitWrapper::onReceiveRecordStatus(int state) {
     m_recordStatus = state;
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (!scenes) return;
     if (scenes->getCurSceneID() == SCENE_LOBBY) {
         if (auto* lobby = dynamic_cast<cLobbyScene*>(scenes->getCurScene())) lobby->updateRecordStatus(state);

@@ -131,7 +131,7 @@ void cRankingGuidePopup::updateGradeInfo() {
 }
 
 void cRankingGuidePopup::SetBottomRewardInfo(CCQ7UILayer* ui) {
-    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     cTarnelItemManager* items = tables ? tables->getTarnelItem() : nullptr;
     if (!items || !ui) return;
     cGlobal* global = cSingleton<cGlobal>::sharedClass();
@@ -180,7 +180,7 @@ void cRankingGuidePopup::SetBottomRewardInfo(CCQ7UILayer* ui) {
 }
 
 void cRankingGuidePopup::FillGradeRows(CCQ7UILayer* ui) {
-    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     cTarnelItemManager* items = tables ? tables->getTarnelItem() : nullptr;
     if (!items || !ui) return;
     char name[48];
@@ -236,7 +236,7 @@ CCQ7UILayer* cRankingGuidePopup::GetRewardUILayer(const _ALLRANK_REWARD_INFO* re
 void cRankingGuidePopup::OnCommand(gfx::Node*, void* command) {
     if (!command) return;
     const std::string name = static_cast<const char*>(command);
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     if (name == "<btn>close") {
         closePopup();
     } else if (name == "<btn>Nation_Ranking_reward") {

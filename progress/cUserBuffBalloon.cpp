@@ -20,7 +20,7 @@ void cUserBuffBalloon::setInfo(const _FRIEND_INFO* info) {
 }
 
 void cUserBuffBalloon::closePopup(gfx::FiniteTimeAction* action) {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (gfx::Node* scene = scenes ? scenes->getCurScene() : nullptr) scene->removeChildByTag(kMaskTag);
     CCQ7ResizableBalloonByItem::closePopup(action);
 }

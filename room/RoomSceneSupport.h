@@ -29,7 +29,7 @@ constexpr int kClientOption1vs1InviteLevel = 78;  // co_1vs1_friend_invite_openl
 inline cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
 inline cRoom* room() { return cSingleton<cRoom>::sharedClass(); }
 inline cNet* net() { return cSingleton<cNet>::sharedClass(); }
-inline cSceneManager* scenes() { return cSingleton<cSceneManager>::m_pInstance; }
+inline cSceneManager* scenes() { return cSingleton<cSceneManager>::getInstance(); }
 inline SCENE shown() { return scenes() ? scenes()->getCurSceneID() : static_cast<SCENE>(-1); }
 inline cPlayer* me() { return global()->GetMyPlayerInfo(); }
 inline ROOMINFO* info() { return room()->getRoomInfo(); }
@@ -52,7 +52,7 @@ inline void errorBox(int code) {
     cMessageBox::ShowMessageBoxError(cUtil::GetStringForResultCode(code).c_str(), kErrorTitle);
 }
 inline int64_t clientOption(int index) {
-    cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* data = cSingleton<cDataFileManager>::getInstance();
     return data ? data->getClientOption(index) : 0;
 }
 inline bool isMaster() { return me() && info()->userUID == me()->getUserUid(); }
@@ -65,7 +65,7 @@ inline std::string text(const char* key) {
     return gStrTable ? std::string(gStrTable->getText(key).c_str()) : std::string(key ? key : "");
 }
 inline void playSE(int id) {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(id, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(id, false);
 }
 /// Writes the instance-item choice of a position (0..2 the item uid or -1; 3 the shield flag).
 inline void writeItemChoice(int pos, int uid, bool on) {

@@ -41,8 +41,8 @@ constexpr int kBackEffectTag = 705;
 constexpr int kFrontEffectTag = 706;
 
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
-cSceneManager* scenes() { return cSingleton<cSceneManager>::m_pInstance; }
-cDataFileManager* tables() { return cSingleton<cDataFileManager>::m_pInstance; }
+cSceneManager* scenes() { return cSingleton<cSceneManager>::getInstance(); }
+cDataFileManager* tables() { return cSingleton<cDataFileManager>::getInstance(); }
 cTarnelItemManager* items() {
     cInventory* inventory = global()->getInventory();
     return inventory ? inventory->GetTarnelItemManager() : nullptr;
@@ -52,7 +52,7 @@ std::string field(const char* bytes, size_t size) { return std::string(bytes, st
 /// Missing, "", "-1" and "0" count as empty.
 bool emptyName(const std::string& name) { return name.empty() || name == "-1" || name == "0"; }
 void playSE(int id) {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(id, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(id, false);
 }
 void hook(const std::string& name) {
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());

@@ -35,7 +35,7 @@ cChannelRewardChestDetailPopup* cChannelRewardChestDetailPopup::create(int cardL
 }
 
 cChannelRewardChestDetailPopup* cChannelRewardChestDetailPopup::show(int cardList, int itemList, int tab) {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return nullptr;
     cChannelRewardChestDetailPopup* popup = create(cardList, itemList, tab);
@@ -127,13 +127,13 @@ void cChannelRewardChestDetailPopup::OnCommand(gfx::Node*, void* command) {
     if (!command) return;
     const std::string name = static_cast<const char*>(command);
     if (name == "<btn>close") {
-        if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+        if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
         closePopup();
         return;
     }
     if (name != "<btn>tab01" && name != "<btn>tab02") return;
     if (cUtil::CheckAndSetCommandDelay(0.3f, nullptr, cRoomScene::kCommandDelayKey)) return;
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
     SetTab(name == "<btn>tab01" ? Tab_Character : Tab_Item);
 }

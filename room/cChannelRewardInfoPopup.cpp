@@ -40,7 +40,7 @@ cTarnelItemManager* items() {
 std::string text(const char* key) { return gStrTable ? std::string(gStrTable->getText(key).c_str()) : std::string(key); }
 std::string field(const char* bytes, size_t size) { return std::string(bytes, strnlen(bytes, size)); }
 void playSE(int id) {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(id, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(id, false);
 }
 int32_t int32At(const void* row, size_t offset) {
     int32_t value = 0;
@@ -181,7 +181,7 @@ cChannelRewardInfoPopup* cChannelRewardInfoPopup::create(int page) {
 }
 
 cChannelRewardInfoPopup* cChannelRewardInfoPopup::show(int page) {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return nullptr;
     cChannelRewardInfoPopup* popup = create(page);
@@ -222,7 +222,7 @@ void cChannelRewardInfoPopup::buildChannelRewardInfo() {
 void cChannelRewardInfoPopup::updateChannelRewardInfo(int page) {
     m_page = page;
     std::vector<_GuideChestInfo> chests;
-    if (const cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance) tables->getGuideChestInfo(page, chests);
+    if (const cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance()) tables->getGuideChestInfo(page, chests);
     if (gfx::Node* rank = getControl("<layer>rankicon")) rank->removeAllChildren();
     CCQ7ScrollLayer* list = getControlAsCCQ7ScrollLayer("<scroll>list");
     if (list) list->removeAllItems();

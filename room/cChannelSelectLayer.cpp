@@ -160,7 +160,7 @@ void cChannelSelectLayer::OnCommand(gfx::Node* node, void* command) {
     if (!command) return;
     const std::string name = static_cast<const char*>(command);
     if (name == "<btn>hot_time") {
-        if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+        if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
         viewHotTimeBalloon();
         return;
     }

@@ -78,8 +78,8 @@ void cMapSelectLayer::setInfo() {
     cUtil::setAniArrow(this, "<layer>arrow_02", "icon_arrow_2_1", kArrowTag);
     for (bool& flag : m_special) flag = false;
     const int group = global()->GetConditionValueEvent(kSpecialMapEventKind, 0);
-    const cTarnelItemManager* items = cSingleton<cDataFileManager>::m_pInstance
-                                          ? cSingleton<cDataFileManager>::m_pInstance->getTarnelItem()
+    const cTarnelItemManager* items = cSingleton<cDataFileManager>::getInstance()
+                                          ? cSingleton<cDataFileManager>::getInstance()->getTarnelItem()
                                           : nullptr;
     if (group > 0 && items) items->GetMapEventinfobyMapKind(group, room()->getSelectGameType() + 1, m_special);
 }
@@ -220,7 +220,7 @@ void cMapSelectLayer::updateMapInfo(CCQ7UILayerEx* ui, int mapKind, int slot, bo
         for (const char* name : {"<_layer>map01", "<btn>guide", "<scene>bg_2", "<text>map_name"}) hide(name);
     }
     if (m_owner) m_owner->updateBtn(locked, openLevel, guest);
-    cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* data = cSingleton<cDataFileManager>::getInstance();
     const _MAPINFO_DATA* info = data ? data->GetMapInfoData(mapKind) : nullptr;
     if (gfx::Node* icon = ui && info ? ui->getControl("<_layer>map01") : nullptr) {
         const std::string scene = field(info->strIconMapMultiSceneName, sizeof(info->strIconMapMultiSceneName));
@@ -315,7 +315,7 @@ cSimpleBalloon* cMapSelectLayer::showSlotBalloon(const char* anchor, const char*
 }
 
 void cMapSelectLayer::OnViewBalloonMapIcon() {
-    cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* data = cSingleton<cDataFileManager>::getInstance();
     const _MAPINFO_DATA* info = data ? data->GetMapInfoData(room()->getSelectMapKind()) : nullptr;
     if (!info) return;
     const std::string key = field(info->strIconBalloonMapStringIndex, sizeof(info->strIconBalloonMapStringIndex));
@@ -334,7 +334,7 @@ void cMapSelectLayer::OnShowGuidePopup() {
 void cMapSelectLayer::OnCommand(gfx::Node*, void* command) {
     if (!command) return;
     if (cUtil::CheckAndSetCommandDelay(0.3f, nullptr, cRoomScene::kCommandDelayKey)) return;
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     const std::string name = static_cast<const char*>(command);
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
     if (m_recommendMapKind != -1) return;

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kTutorialOfInfo = 702;
 
-cSceneManager* scenes() { return cSingleton<cSceneManager>::m_pInstance; }
+cSceneManager* scenes() { return cSingleton<cSceneManager>::getInstance(); }
 std::string text(const char* key) { return gStrTable ? std::string(gStrTable->getText(key).c_str()) : std::string(key); }
 
 }  // namespace
@@ -87,7 +87,7 @@ void cMatchChannelGuidePopUp::update() {
     CCQ7ScrollLayer* list = getControlAsCCQ7ScrollLayer("<scroll>List");
     if (!list) return;
     list->removeAllItems();
-    const cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    const cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     if (!tables) return;
     for (const _GUIDECONTENTINFO& row : tables->getGuideContentInfo()) {
         if (row.groupId != rowsOf) continue;
@@ -111,7 +111,7 @@ void cMatchChannelGuidePopUp::setEnableStartbtn(int funcId) {
 
 void cMatchChannelGuidePopUp::OnCommand(gfx::Node*, void* command) {
     if (!command) return;
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     const std::string name = static_cast<const char*>(command);
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
     if (name == "<btn>info") {

@@ -37,7 +37,7 @@ constexpr int kMaxTutorialRetries = 4;
 constexpr const char* kRollBackground = "Roll_BG";
 
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
-cSceneManager* scenes() { return cSingleton<cSceneManager>::m_pInstance; }
+cSceneManager* scenes() { return cSingleton<cSceneManager>::getInstance(); }
 CScriptMgr* tutorials() { return CScriptMgr::getInstance(); }
 
 void show(gfx::Node* node, bool visible) {
@@ -370,7 +370,7 @@ void cMatchModeScene::refresh(eVantorDataType kind, void* data) {
 void cMatchModeScene::OnCommand(gfx::Node*, void* command) {
     if (!command) return;
     if (cUtil::CheckAndSetCommandDelay(0.3f, nullptr, 10009)) return;
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     const std::string name = static_cast<const char*>(command);
     if (tutorials()) tutorials()->onCommand(name.c_str());
     if (name == "<btn>tutorial") {

@@ -57,20 +57,20 @@ bool g_shownForTest = false;
 
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
 cRoom* room() { return cSingleton<cRoom>::sharedClass(); }
-cSceneManager* scenes() { return cSingleton<cSceneManager>::m_pInstance; }
+cSceneManager* scenes() { return cSingleton<cSceneManager>::getInstance(); }
 cUiPopupLayer* popupLayer() { return scenes() ? scenes()->getCurScenePopupLayer() : nullptr; }
 int64_t clientOption(int index) {
-    cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* data = cSingleton<cDataFileManager>::getInstance();
     return data ? data->getClientOption(index) : 0;
 }
 std::string text(const char* key) { return gStrTable ? gStrTable->getText(key).c_str() : key; }
 /// The weekday of today's special stages, and whether the story special mode of that week is open.
 int specialWeek() {
-    auto* specials = cSingleton<STORYMODE::CStorySpecialStageModeManager>::m_pInstance;
+    auto* specials = cSingleton<STORYMODE::CStorySpecialStageModeManager>::getInstance();
     return specials ? specials->getNeedWeek() : -1;
 }
 bool specialModeOpen() {
-    cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* data = cSingleton<cDataFileManager>::getInstance();
     return data && data->IsOpenStorySpecialMode(specialWeek());
 }
 
@@ -158,7 +158,7 @@ void cPlayBar::hideLayer() {
 }
 
 void cPlayBar::setBackColorLayer() {
-    cGNBManager* bars = cSingleton<cGNBManager>::m_pInstance;
+    cGNBManager* bars = cSingleton<cGNBManager>::getInstance();
     cGNB_BottomUI* bottom = bars ? bars->GetBottomUI() : nullptr;
     if (!bottom || m_backColor) return;
     gfx::LayerColor* layer = gfx::LayerColor::create(gfx::Color4B(0, 0, 0, 0));
@@ -204,7 +204,7 @@ void cPlayBar::playLoop(const char* layer, const char* scene) {
 void cPlayBar::viewSpecialStagerestricted() {
     gfx::Node* host = getControl("<_layer>balloon03");
     if (!host || specialModeOpen()) return;
-    cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* data = cSingleton<cDataFileManager>::getInstance();
     const int open = data ? data->GetOpenStorySpecialMode(specialWeek()) : 0;
     Q7String line = gStrTable ? gStrTable->getText("mg5300") : Q7String("mg5300");
     line.Replace("##NUM1##", std::to_string(open / 1000).c_str());
@@ -248,7 +248,7 @@ bool cPlayBar::commandDelay() {
 
 void cPlayBar::OnCommand(gfx::Node*, void* command) {
     if (!command || m_commandLock) return;
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     const std::string name = static_cast<const char*>(command);
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
     if (name == "<btn>close") {
@@ -310,7 +310,7 @@ void cPlayBar::OnCommandWithFriend(int64_t uid, int inviteType, int gameType, in
 void cPlayBar::OnCommandStoryMode() {
     if (commandDelay()) return;
     if (scenes() && scenes()->getCurSceneID() == SCENE_STORYMODE) showAnimation(false);
-    auto* story = cSingleton<STORYMODE::CStoryModeManager>::m_pInstance;
+    auto* story = cSingleton<STORYMODE::CStoryModeManager>::getInstance();
     if (!story || !story->getRecvStageList()) return;
     global()->AddPrevScene();
     CStoryModeWorldMap::s_iMapOpenEffectKind = 1;
@@ -483,12 +483,12 @@ void cPlayBar::processHotTime(float) {
 }
 
 void cPlayBar::UpdatespecialStageleftTime(float) {
-    auto* specials = cSingleton<STORYMODE::CStorySpecialStageModeManager>::m_pInstance;
+    auto* specials = cSingleton<STORYMODE::CStorySpecialStageModeManager>::getInstance();
     if (!specials) return;
     const int64_t now = global()->getServerTime();
     gfx::Node* node = getControl("<_text>SS_time");
     if (specials->getEndTime() < now) {
-        if (auto* story = cSingleton<STORYMODE::CStoryModeManager>::m_pInstance) story->ResetDayCntStageInfo();
+        if (auto* story = cSingleton<STORYMODE::CStoryModeManager>::getInstance()) story->ResetDayCntStageInfo();
         specials->MakeSpecialStageInfolist();
         cUiPopupLayer* layer = popupLayer();
         if (auto* picker = layer ? dynamic_cast<CStorySpecialStageMode*>(layer->getChildByTag(tagStoryMode_WorldMap_SpecialStagePop))
@@ -528,7 +528,7 @@ void cPlayBar::setRank() {
 
 void cPlayBar::setGoldedKeyEvent() {
     onGoldenKeyEventTime(0);
-    cClanManager* clan = cSingleton<cClanManager>::m_pInstance;
+    cClanManager* clan = cSingleton<cClanManager>::getInstance();
     if (clan && clan->isGoldenKeyEvent() && !clan->isGoldenKeyGatherTime() && isGoldenKeyActive())
         schedule([this](float dt) { onGoldenKeyEventTime(dt); }, 1.0f, kGoldenKeyKey);
 }

@@ -48,7 +48,7 @@ cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
 cRoom* room() { return cSingleton<cRoom>::sharedClass(); }
 cPlayer* me() { return global()->GetMyPlayerInfo(); }
 void playSE(int id) {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(id, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(id, false);
 }
 const _ITEM_INFO* itemInfo(int uid) { return uid > 0 ? global()->getItemInfo(uid) : nullptr; }
 int shieldPrice() {
@@ -76,7 +76,7 @@ cPlayPopup* cPlayPopup::create() {
 }
 
 cPlayPopup* cPlayPopup::show() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return nullptr;
     cPlayPopup* popup = create();
@@ -280,7 +280,7 @@ void cPlayPopup::setItemCheck() {
     } else {
         setAllItemCheck(false);
     }
-    if (cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance) scenes->updateCurrentScene(VantorDataCurrency, nullptr);
+    if (cSceneManager* scenes = cSingleton<cSceneManager>::getInstance()) scenes->updateCurrentScene(VantorDataCurrency, nullptr);
     updatePrice();
 }
 
@@ -296,7 +296,7 @@ void cPlayPopup::clickItemBuy(int slot) {
     } else {
         cRoomBuyItemBalloon::removeWithParam(anchor, static_cast<eRoomItemType>(slot));
     }
-    if (cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance) scenes->updateCurrentScene(VantorDataCurrency, nullptr);
+    if (cSceneManager* scenes = cSingleton<cSceneManager>::getInstance()) scenes->updateCurrentScene(VantorDataCurrency, nullptr);
     updatePrice();
 }
 
@@ -423,7 +423,7 @@ void cPlayPopup::ReceiveBuyGoldCard() {
 
 const _stFortuneCardData* cPlayPopup::GetSelectFortuneCardInfo() {
     cPlayer* player = me();
-    cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* data = cSingleton<cDataFileManager>::getInstance();
     if (!player || !data) return nullptr;
     return data->GetFortuneCardData(room()->getSelectMapKind(), player->UI.RandomGoldCardID);
 }
@@ -489,7 +489,7 @@ void cPlayPopup::_sendGameStartMessage(bool go) {
 }
 
 void cPlayPopup::onCancelClose() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     const SCENE shown = scenes ? scenes->getCurSceneID() : SCENE_LOBBY;
     const bool leaveToLobby = shown == SCENE_MATCHMODE || shown == SCENE_ROOM || shown == SCENE_INGAMELOADING;
     cRoomScene::setOutRoom(leaveToLobby ? SCENE_LOBBY : shown);

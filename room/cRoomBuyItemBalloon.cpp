@@ -72,11 +72,11 @@ bool cRoomBuyItemBalloon::initSpr(eRoomItemType type) {
 }
 
 cRoomBuyItemBalloon::~cRoomBuyItemBalloon() {
-    if (cSingleton<selfCloseNodes>::m_pInstance) selfCloseNodes::sharedClass()->removethis(this);
+    if (cSingleton<selfCloseNodes>::getInstance()) selfCloseNodes::sharedClass()->removethis(this);
 }
 
 void cRoomBuyItemBalloon::onExit() {
-    if (cSingleton<selfCloseNodes>::m_pInstance) selfCloseNodes::sharedClass()->removethis(this);
+    if (cSingleton<selfCloseNodes>::getInstance()) selfCloseNodes::sharedClass()->removethis(this);
     cResizableBalloon::onExit();
 }
 

@@ -98,7 +98,7 @@ void cRoomScene::StartScene() {
     if (global()->getGameInviteUID() != 0) createRoom();
     UpdateInfo();
     if (scenes()) scenes()->HideKeyboard();
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance)
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance())
         sound->PlaySE(42 + static_cast<int>(RANDOM_VALUE::generate(0, 2)), false);
     global()->DeleteAllPrevScene();
 }
@@ -706,7 +706,7 @@ void cRoomScene::OnSC_READY(char* data, int length) {
             cSceneBase* scene = scenes() ? scenes()->getCurScene() : nullptr;
             const int shownButton = scene ? scene->getInforButtonState() : ROOM_INFOR_BUTTON_NONE;
             if (shownButton == ROOM_INFOR_BUTTON_GOLD || shownButton == ROOM_INFOR_BUTTON_DIA) {
-                cGNBManager* bars = cSingleton<cGNBManager>::m_pInstance;
+                cGNBManager* bars = cSingleton<cGNBManager>::getInstance();
                 if (cGNB_TopUI* top = bars ? bars->GetTopUI() : nullptr)
                     top->OnCommand(nullptr, shownButton == ROOM_INFOR_BUTTON_GOLD ? "<btn>more1" : "<btn>more2");
                 scene->setInforButtonState(ROOM_INFOR_BUTTON_NONE);

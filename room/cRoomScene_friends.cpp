@@ -305,7 +305,7 @@ void cRoomScene::OnSC_ACCEPT_LEAVE_OBSERVE_ROOM(char* data, int length) {
         updateObserveCount();
         return;
     }
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->clearAllSE();
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->clearAllSE();
     room()->ClearAllObserveGame();
     m_roomRequested = false;
     g->m_chatList.clear();

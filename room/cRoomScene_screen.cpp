@@ -40,7 +40,7 @@ constexpr int kKeyBack = 6;
 void queuePopup(gfx::Node* popup, int tag, int order) {
     if (!popup) return;
     popup->setTag(tag);
-    if (cPopUpManager* queue = cSingleton<cPopUpManager>::m_pInstance) queue->insertPopup(popup, order, SCENE_ROOM);
+    if (cPopUpManager* queue = cSingleton<cPopUpManager>::getInstance()) queue->insertPopup(popup, order, SCENE_ROOM);
 }
 
 }  // namespace
@@ -226,7 +226,7 @@ void cRoomScene::EnterDidFinishSub() {
     cGlobal* g = global();
     const int seed = room()->getSelectSeedType();
     // 1. Beginner card level.
-    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     GlobalDataManager* options = tables ? tables->getGlobalData() : nullptr;
     if (seed == 0 && options) {
         const int revise = options->GetSeedCfg(0).ReviseTokenLevel;
@@ -277,6 +277,6 @@ void cRoomScene::onKeyReleased(int keyCode, gfx::Event* event) {
         chat->ShowChat(false);
         return;
     }
-    cGNBManager* bars = cSingleton<cGNBManager>::m_pInstance;
+    cGNBManager* bars = cSingleton<cGNBManager>::getInstance();
     if (cGNB_TopUI* top = bars ? bars->GetTopUI() : nullptr) top->OnCommandBack();
 }

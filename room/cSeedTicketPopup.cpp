@@ -45,7 +45,7 @@ cSeedTicketPopup* cSeedTicketPopup::create(int type, bool inRoom) {
 }
 
 cSeedTicketPopup* cSeedTicketPopup::show(int type, bool inRoom) {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return nullptr;
     cSeedTicketPopup* popup = create(type, inRoom);
@@ -89,7 +89,7 @@ void cSeedTicketPopup::InitSeedTicket(int type, bool inRoom) {
 void cSeedTicketPopup::OnCommand(gfx::Node*, void* command) {
     if (!command) return;
     if (cUtil::CheckAndSetCommandDelay(0.3f, nullptr, cRoomScene::kCommandDelayKey)) return;
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     const std::string name = static_cast<const char*>(command);
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
     if (name == "<btn>okBtn") {
@@ -107,7 +107,7 @@ void cSeedTicketPopup::OnCommand(gfx::Node*, void* command) {
     } else if (name == "<btn>laterBtn" || name == "<btn>closeBtn") {
         if (m_isRoom) {
             // The leave outlives the popup's close: it runs on the current scene.
-            cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+            cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
             if (cSceneBase* scene = scenes ? scenes->getCurScene() : nullptr)
                 scene->runAction(gfx::Sequence::create(gfx::DelayTime::create(0.05f), gfx::CallFunc::create([] {
                                                            cRoomScene::setOutRoom(SCENE_LOBBY);

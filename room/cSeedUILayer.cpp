@@ -28,7 +28,7 @@
 namespace {
 
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
-cSceneManager* scenes() { return cSingleton<cSceneManager>::m_pInstance; }
+cSceneManager* scenes() { return cSingleton<cSceneManager>::getInstance(); }
 Q7String tableText(const char* key) { return gStrTable ? gStrTable->getText(key) : Q7String(key); }
 
 /// A looping animation layer of the card file, centred in the host (its children replaced first).
@@ -217,7 +217,7 @@ void cSeedUILayer::onCommand(gfx::Node*, void* command) {
     if (!command || !m_touchEnabled || !scenes() || scenes()->getCurSceneID() != SCENE_MATCHMODE) return;
     auto* scene = dynamic_cast<cMatchModeScene*>(scenes()->getCurScene());
     if (m_seedType != cMatchModeScene::kSingleSeed && scene && !scene->IsMultiSeedSelectEnable()) return;
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     const std::string name = static_cast<const char*>(command);
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
     if (name == "<btn>bg") {

@@ -426,7 +426,7 @@ public:
     /// permission (2147483647). A badly sized file: false, nothing changed. An unreadable file: false,
     /// grade 0 every permission and grades 1..3 none.
     bool LoadFamilyPermit(const char* path);
-    /// The mask of grade 0..3, else 0.
+    /// The mask of grade 1..3; every permission (2147483647) for grade 0 whatever was loaded; else 0.
     int GetFamilyPermit(int grade) const;
     bool LoadFamilyJoinLimitedGrade(const char* path);
     bool IsFamilyJoinAllowedGrade(int grade, int level) const;

@@ -76,7 +76,8 @@ bool TarnelItemManager::LoadFamilyPermit(const char* path) {
 }
 
 int TarnelItemManager::GetFamilyPermit(int grade) const {
-    return grade >= 0 && grade < kFamilyGrades ? m_nFamilyPermit[grade] : 0;
+    if (grade == 0) return kFamilyMasterPermit;  // the master, whatever was loaded (or nothing was)
+    return grade > 0 && grade < kFamilyGrades ? m_nFamilyPermit[grade] : 0;
 }
 
 bool TarnelItemManager::LoadFamilyJoinLimitedGrade(const char* path) {

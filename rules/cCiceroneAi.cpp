@@ -63,7 +63,7 @@ bool sameLine(int block, int other) {
     const int start = side * (block / side);
     return other > start && other < start + side;
 }
-const cDataFileManager* dataTables() { return gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance; }
+const cDataFileManager* dataTables() { return gDataFileMan ? gDataFileMan : cDataFileManager::getInstance(); }
 bool highScriptRuns() {
     const CScriptMgr* tutorial = CScriptMgr::getInstance();
     return tutorial && tutorial->IsHighScriptRun();

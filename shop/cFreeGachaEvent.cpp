@@ -10,7 +10,7 @@ namespace {
 
 /// The free-draw term event record, or null.
 const TERM_EVENT_INFO* FreeDrawEvent() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     cInventory* inventory = global ? global->getInventory() : nullptr;
     cTermEventInfo* event = inventory ? inventory->GetTermEventInfoByKind(cFreeGachaEvent::kTermEventKind) : nullptr;
     return event ? event->GetTermEventInfo() : nullptr;

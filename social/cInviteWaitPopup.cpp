@@ -13,7 +13,7 @@ void cInviteWaitPopup::InitInviteWait(const std::string& nickname, int inviteTyp
 }
 
 void cInviteWaitPopup::PopupClose() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cRoomScene::setOutRoom(scenes ? scenes->getCurSceneID() : SCENE_LOBBY);
     closePopup();
 }

@@ -42,7 +42,7 @@ void cMailBox::onReceiveSpointReceiveList(const std::string& listBytes) {
 }
 
 cMailBoxInfo* cMailBox::getMailBoxInfo(int64_t mailUid) const {
-    cDummyData* dummy = cSingleton<cDummyData>::m_pInstance;
+    cDummyData* dummy = cSingleton<cDummyData>::getInstance();
     if (cMailBoxInfo* demo = dummy ? dummy->getMail(mailUid) : nullptr) return demo;
     auto found = m_mails.find(mailUid);
     return found == m_mails.end() ? nullptr : found->second;

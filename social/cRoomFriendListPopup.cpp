@@ -8,7 +8,7 @@
 
 cRoomFriendListPopup* cRoomFriendListPopup::show() {
     cCallTrace::record("cRoomFriendListPopup::show");
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return nullptr;
     cRoomFriendListPopup* popup = create_func<cRoomFriendListPopup>::create();

@@ -79,7 +79,7 @@ gfx::Node* createPausePopup(bool flag) {
 }
 
 const STORY_MODE_BASEINFO* GetStoryModeBaseInfo() {
-    const CStoryModeManager* manager = cSingleton<CStoryModeManager>::m_pInstance;
+    const CStoryModeManager* manager = cSingleton<CStoryModeManager>::getInstance();
     return manager ? GetStoryModeBaseInfo(manager->getCurrentStage()) : nullptr;
 }
 

@@ -10,7 +10,7 @@
 namespace STORYMODE {
 
 int GetBitFlag_CurrentSpecialBonus() {
-    const CStoryModeEventManager* events = cSingleton<CStoryModeEventManager>::m_pInstance;
+    const CStoryModeEventManager* events = cSingleton<CStoryModeEventManager>::getInstance();
     int bits = 0;
     for (int n = 0; events && n < 3; ++n)
         if (events->IsEventAchieve_SpecialBonus(n)) bits |= 1 << n;
@@ -24,7 +24,7 @@ bool GetSpecialBonusText(std::string& out, int index, const _STORYMODE_SUBINFO* 
     if (!info || index < 0 || index >= 3) return false;
     const std::string key = utiltables::Field(info->SpecialBonus[index].text);
     if (key.empty()) return false;
-    cStringTable* table = cSingleton<cStringTable>::m_pInstance;
+    cStringTable* table = cSingleton<cStringTable>::getInstance();
     out = table ? std::string(table->getText(key.c_str()).c_str()) : key;
     return true;
 }

@@ -14,7 +14,7 @@
 namespace utiltables {
 
 /// The table holder when it exists (never created here).
-inline cDataFileManager* Tables() { return cSingleton<cDataFileManager>::m_pInstance; }
+inline cDataFileManager* Tables() { return cSingleton<cDataFileManager>::getInstance(); }
 
 inline cTarnelItemManager* Items() {
     cDataFileManager* tables = Tables();

@@ -243,7 +243,7 @@ void cFunctionOnOff::refreshFuncDatas() {
     recalcFuncStates(playerLevel());
     m_updated = true;
     // A switch refresh tells the scene manager only when one exists; it never creates one.
-    if (cSceneManager::m_pInstance) cSceneManager::m_pInstance->updateCurrentScene(VantorDataFunctionOnOff, nullptr);
+    if (cSceneManager::getInstance()) cSceneManager::getInstance()->updateCurrentScene(VantorDataFunctionOnOff, nullptr);
 }
 
 void cFunctionOnOff::refreshFuncDataForLock() { recalcFuncStates(playerLevel()); }

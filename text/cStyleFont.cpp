@@ -257,7 +257,7 @@ void cStyleFont::makeSubFont() {
     releaseSubFont();
     if (!s_enableSubFont || !m_node || !m_node->getQ7Font() || m_node->getFontPath().empty()) return;
     std::string language;
-    if (CLocalizeManager::m_pInstance) language = CLocalizeManager::m_pInstance->getLanguage();
+    if (CLocalizeManager::getInstance()) language = CLocalizeManager::getInstance()->getLanguage();
     const std::string path = subFontPath(m_node->getFontPath(), language);
     m_subFont = Q7Font::Font(path.c_str(), CCQ7Font::faceSizeForQuality(m_node->getFontQuality()));
 }

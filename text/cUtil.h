@@ -261,6 +261,10 @@ public:
     /// atoi / atoll of the text with every double quotation mark removed.
     static int GetAtoiReplaceDoubleQuotationMarks(const std::string& text);
     static long long GetAtoi64ReplaceDoubleQuotationMarks(const std::string& text);
+    /// The checked reading of a number text from outside (server data, tables, other devices): the whole
+    /// text as a decimal int, blanks around it and one sign allowed; `fallback` when the text is empty, holds
+    /// anything else or lies outside the int range.
+    static int GetCheckedInt(const std::string& text, int fallback);
 
     // --- texts (see also text/TextUtil.h) ---
     /// StringSplit: tokens between runs of the delimiter characters, appended; no empty token.

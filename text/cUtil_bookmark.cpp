@@ -20,12 +20,12 @@ namespace {
 
 const int kAddMeBookmarkLimit = 30;
 
-cGlobal* Global() { return cSingleton<cGlobal>::m_pInstance; }
+cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
 std::string Text(const char* key) { return cSingleton<cStringTable>::sharedClass()->getText(key).c_str(); }
 
 int CurrentSceneId() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     return scenes ? static_cast<int>(scenes->getCurSceneID()) : 0;
 }
 

@@ -43,10 +43,10 @@ const gfx::Color3B kPropColours[] = {{230, 66, 49}, {40, 120, 255}, {255, 215, 0
 const gfx::Color3B kNamePlateColours[] = {{255, 145, 150}, {158, 200, 255}, {255, 230, 148},
                                           {148, 255, 148}, {255, 184, 228}, {144, 230, 255}};
 
-cGlobal* Global() { return cSingleton<cGlobal>::m_pInstance; }
+cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
 int CurrentSceneId() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     return scenes ? static_cast<int>(scenes->getCurSceneID()) : 0;
 }
 
@@ -139,7 +139,7 @@ CCQ7CharacterToken* cUtil::addCharacterToken(gfx::Node* layer, int itemId, int l
 
 CCQ7CharacterToken* cUtil::addInGameCharacterToken(gfx::Node* layer, int seat, int level) {
     if (seat < 0 || seat > 3) return nullptr;
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     cPlayer* player = room ? room->GetPlayerInfo(seat) : nullptr;
     if (!player) return nullptr;
     const USERINFO& user = player->UI;
@@ -155,7 +155,7 @@ CCQ7CharacterToken* cUtil::getInGameCharacterToken(const USERINFO* userInfo, int
 
 void cUtil::AddGameUINameWindow(gfx::Node* layer, const char* file, int seat) {
     if (!layer || !file) return;
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     cPlayer* player = room ? room->GetPlayerInfo(seat) : nullptr;
     if (!player || player->UI.userUID <= 0) return;
     CCQ7UILayerEx* ui = CCQ7UILayerEx::createGameUI(file, "Name");
@@ -229,11 +229,11 @@ gfx::Node* cUtil::SetProfileForFriendInvite(gfx::Node* layer, bool ignored) {
         known = bookmark && bookmark->getInfo()->friendType == 4;
     }
     if (!known) {
-        BluetoothInterface* nearby = cSingleton<BluetoothInterface>::m_pInstance;
+        BluetoothInterface* nearby = cSingleton<BluetoothInterface>::getInstance();
         known = nearby && nearby->getInvite(uid);
     }
     if (!known) {
-        cClanManager* clan = cSingleton<cClanManager>::m_pInstance;
+        cClanManager* clan = cSingleton<cClanManager>::getInstance();
         known = clan && clan->getMember(uid);
     }
     const gfx::Size& size = layer->getContentSize();
@@ -255,7 +255,7 @@ std::string cUtil::getChanceCardName(int type) {
     const char* key = nullptr;
     switch (type) {
     case 7: {
-        cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+        cGlobal* global = cSingleton<cGlobal>::getInstance();
         return global ? global->getMapEscapeIslandCardString(CurrentMapKind()) : std::string();
     }
     case 16: key = "s1892"; break;

@@ -9,7 +9,7 @@ namespace {
 /// The node, or the current scene when none is given.
 gfx::Node* NodeOrScene(gfx::Node* node) {
     if (node) return node;
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     return scenes ? scenes->getCurScene() : nullptr;
 }
 

@@ -37,7 +37,7 @@ const int kCurrencyIconKind = 5;  ///< icon table kind of the currency icons
 const int kItemIconKind = 2;      ///< icon table kind of the item icons (by currency kind)
 
 cPlayer* MyPlayer() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->GetMyPlayerInfo() : nullptr;
 }
 
@@ -177,7 +177,7 @@ void cUtil::setCurrencyPriceStringWithInventory(CCQ7Font* font, int type, int64_
     if (alignTop) font->setVerticalAlignment(4);
     cPlayer* player = MyPlayer();
     int64_t owned = player ? player->getOwnCurrency(type) : 0;
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (cGNB_TopUI::coinDisplayWithIsntanceItem && global)
         owned -= global->getUseInstantItemCost(cRoom::sharedClass()->getSelectSeedType());
     const char* key = owned < price ? lackKey : enoughKey;
@@ -186,7 +186,7 @@ void cUtil::setCurrencyPriceStringWithInventory(CCQ7Font* font, int type, int64_
         if (!(colour == font->getTextColor())) font->setTextColor(colour);
     }
     if (!keepUpdated) return;
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (!scenes) return;
     const std::string lack = lackKey ? lackKey : "";
     const std::string enough = enoughKey ? enoughKey : "";
@@ -209,7 +209,7 @@ bool cUtil::checkCurrency(int type, int64_t amount) {
     if (type == CURRENCY_GOLD) guidance->updatePlayerAction(16, player->getOwnCurrency(CURRENCY_GOLD));
     const int offer = guidance->getSuccessPackage(50);
     if (offer) {
-        cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+        cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
         guidance->showPurchasingGuidance(offer, scenes ? static_cast<int>(scenes->getCurSceneID()) : 0);
     } else {
         cShopPopUp::showForCurrency(type, 13, 343);
@@ -252,7 +252,7 @@ float cUtil::getDealRatioVIP() { return SeedDealRatio(4); }
 float cUtil::getDealRatioVVIP() { return SeedDealRatio(5); }
 
 bool cUtil::CheckDiaPopupDate() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     cOption* option = global ? global->getOption() : nullptr;
     const int stored = option ? option->getShowDiaPopupDate() : -1;
     return TodayOfYear() != stored;
@@ -263,7 +263,7 @@ void cUtil::writeDiscountDiamondPopupShowDate() {
     gfx::UserDefault* store = gfx::UserDefault::getInstance();
     store->setIntegerForKey("saw_discount_diamond", day);
     store->flush();
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (cOption* option = global ? global->getOption() : nullptr) option->setShowDiaPopupDate(day);
     cSingleton<smartPurchasingGuidance>::sharedClass()->updatePurchaseObjectTime(1, day);
 }
@@ -271,7 +271,7 @@ void cUtil::writeDiscountDiamondPopupShowDate() {
 bool cUtil::CheckFirstBuyPopup(bool again) {
     cDataFileManager* tables = Tables();
     if (!tables) return false;
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     cOption* option = global ? global->getOption() : nullptr;
     const int shown = option ? option->getShowFirstBuyPopupCount() : 0;
     const int id = shown < tables->getClientOption(19) ? (again ? 22 : 20) : (again ? 23 : 21);

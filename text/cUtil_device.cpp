@@ -26,7 +26,7 @@
 
 namespace {
 
-cSceneManager* Scenes() { return cSingleton<cSceneManager>::m_pInstance; }
+cSceneManager* Scenes() { return cSingleton<cSceneManager>::getInstance(); }
 
 SCENE CurrentSceneId() { return Scenes() ? Scenes()->getCurSceneID() : SCENE_NONE; }
 

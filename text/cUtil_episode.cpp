@@ -39,7 +39,7 @@ std::string LevelText(const char* key, int level) {
 /// 0 without item tables, 1 when no card of the type is owned, -1 when the list decides.
 int QuestPrecondition(int characterType) {
     if (!utiltables::Items()) return eEpisodeStateNone;
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     cInventory* inventory = global ? global->getInventory() : nullptr;
     if (!inventory || !inventory->GetCardItemForCharType(characterType)) return eEpisodeStateLock;
     return eEpisodeStateUnknown;

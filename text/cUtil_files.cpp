@@ -81,7 +81,7 @@ bool cUtil::removeFile(const char* path, int retries) {
         if (attempt > 0) Q7Sleep(50);
         if (::unlink(path) == 0) return true;
     }
-    cZoneManager* zones = cSingleton<cZoneManager>::m_pInstance;
+    cZoneManager* zones = cSingleton<cZoneManager>::getInstance();
     if (zones && zones->checkTestZone()) Q7MessageBox(path, "delete failed");
     return false;
 }

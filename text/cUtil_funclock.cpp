@@ -5,14 +5,14 @@
 #include "text/cUtil.h"
 
 bool cUtil::isLockWithFuncID(int funcId, int* outState, int* outLevel) {
-    CLocalizeManager* localize = cSingleton<CLocalizeManager>::m_pInstance;
+    CLocalizeManager* localize = cSingleton<CLocalizeManager>::getInstance();
     if (!localize) return false;
     localize->refreshFuncDataForLock();
     const int state = localize->getFuncState(funcId);
     const int level = localize->getFuncData(funcId).limitLevel;
     if (outState) *outState = state;
     if (outLevel) *outLevel = level;
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     const int myLevel = global ? global->GetMyLevel() : 1;
     return myLevel < level || state == cFunctionOnOff::STATE_LOCKED;
 }

@@ -36,7 +36,7 @@ cStringTable* Strings() { return cSingleton<cStringTable>::sharedClass(); }
 std::string Text(const char* key) { return Strings()->getText(key).c_str(); }
 
 cInventory* Inventory() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->getInventory() : nullptr;
 }
 
@@ -73,7 +73,7 @@ void cUtil::UpdateAbilityLabels(CCQ7UILayer* layer) {
         font->setTextCanonical(whole.c_str(), font->getContentSize().width, "...");
         button->setUserData(layer);
         button->setCallback([](gfx::Ref* sender) {
-            if (cGlobal* global = cSingleton<cGlobal>::m_pInstance) global->OnCommandSimpleTextBalloon(sender);
+            if (cGlobal* global = cSingleton<cGlobal>::getInstance()) global->OnCommandSimpleTextBalloon(sender);
         });
     }
 }
@@ -284,7 +284,7 @@ void SetVisible(gfx::Node* node, bool visible) {
 }
 
 int64_t PlayerGold() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->GetMyPlayerInfo()->GetHaveGold() : 0;
 }
 

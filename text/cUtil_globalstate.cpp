@@ -48,13 +48,13 @@ cGlobal* Global() { return cSingleton<cGlobal>::sharedClass(); }
 cPopUpManager* PopupQueue() { return cSingleton<cPopUpManager>::sharedClass(); }
 
 bool FunctionEnabled(int id) {
-    const CLocalizeManager* localize = cSingleton<CLocalizeManager>::m_pInstance;
+    const CLocalizeManager* localize = cSingleton<CLocalizeManager>::getInstance();
     return localize && localize->IsEnableFuncID(id);
 }
 
 /// The kind-15 link: a scene change with the special cases of the ranking, match-mode, room, shop and clans.
 void ChangeSceneLink(const std::string& value, int scene) {
-    const int number = std::atoi(value.c_str());
+    const int number = cUtil::GetCheckedInt(value, 0);
     cSceneManager* scenes = Scenes();
     switch (scene) {
         case SCENE_RANKBASE: {
@@ -110,7 +110,7 @@ void MenuLink(const std::string& value, int option) {
 void JsonPopupLink(int kind, const std::string& value) {
     const std::string::size_type bar = value.find('|');
     const std::string file = value.substr(0, bar);
-    int number = bar == std::string::npos ? 0 : std::atoi(value.c_str() + bar + 1);
+    int number = bar == std::string::npos ? 0 : cUtil::GetCheckedInt(value.substr(bar + 1), 0);
     if (number < 0) number = 0;
     if (JSONCREATOR::jsonpopupInterface::isJSONFileOpened(file.c_str())) return;
     cSceneBase* scene = Scenes()->getCurScene();
@@ -154,7 +154,7 @@ cUtilRank cUtil::lastWeekRankingMan;
 void cUtil::runActionLink(int action, const std::string& value, int option) {
     cCallTrace::record("cUtil::runActionLink");
     if (cProbe::Listener* probe = cProbe::listener()) probe->actionLinkRun(action);
-    const int number = std::atoi(value.c_str());
+    const int number = cUtil::GetCheckedInt(value, 0);
     cSceneManager* scenes = Scenes();
     switch (action) {
         case 0:

@@ -27,7 +27,7 @@ const float kCardStripGap = 10.0f;
 const float kCardStripTouchDelay = 0.2f;
 
 cInventory* Inventory() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->getInventory() : nullptr;
 }
 

@@ -53,7 +53,7 @@ int32_t Int32At(const _EVENT_USER_INFO_CL& record, size_t at) {
 }
 
 cInventory* Inventory() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->getInventory() : nullptr;
 }
 
@@ -139,7 +139,7 @@ void cUtil::SetNewIconByType(int type, bool on) {
         }
     }
     cSingleton<cGlobal>::sharedClass()->SetIsNewToType(type, on);
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (scenes && scenes->getCurScene()) cSingleton<cGNBManager>::sharedClass()->updateNew();
 }
 
@@ -173,7 +173,7 @@ bool cUtil::CheckNewIconFuncOnOffByType(int type) {
 }
 
 bool cUtil::checkNewDice(int itemId) {
-    const cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    const cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     return tables && (itemId == tables->getClientOption(4) || itemId == tables->getClientOption(5));
 }
 

@@ -101,7 +101,7 @@ Q7String cUtil::GetStringForResultCode(int code) {
 
 void cUtil::ShowCenterBarPopup(const char* text) {
     if (!text) return;
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return;
     CCQ7PopupEx* popup = CCQ7PopupEx::simplePopup(kCommonPopupFile, "NoTitle_OneLine", false, 1);
@@ -123,7 +123,7 @@ void cUtil::ShowNoticeMessage(const char* key) {
 
 void cUtil::ShowNoticeMessageText(const char* text) {
     if (!text) return;
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cSceneBase* scene = scenes ? scenes->getCurScene() : nullptr;
     cUiPopupLayer* layer = scene ? scene->getPopupLayer() : nullptr;
     if (!layer) return;
@@ -148,7 +148,7 @@ void cUtil::setButtonSimpleTextBalloon(CCQ7UILayer* layer, const char* fontName,
     if (auto* button = layer->getControlAsCCQ7MenuItemSprite(buttonName.c_str())) {
         button->setUserData(layer);
         button->setCallback([](gfx::Ref* sender) {
-            if (cGlobal* global = cSingleton<cGlobal>::m_pInstance) global->OnCommandSimpleTextBalloon(sender);
+            if (cGlobal* global = cSingleton<cGlobal>::getInstance()) global->OnCommandSimpleTextBalloon(sender);
         });
     }
     if (gfx::Node* font = layer->getControl(fontName)) font->setUserData(Strings()->getTableData(key));

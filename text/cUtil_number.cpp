@@ -1,4 +1,5 @@
 // @file cUtil: amounts and plain numbers, digits, quoted numbers; the free size-class, win-rate and digit helpers.
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +13,7 @@ namespace {
 
 /// The current language's thousands separator; ',' while no localisation manager exists.
 char thousandsSeparator() {
-    const CLocalizeManager* manager = cSingleton<CLocalizeManager>::m_pInstance;
+    const CLocalizeManager* manager = cSingleton<CLocalizeManager>::getInstance();
     if (!manager) return ',';
     const char sep = manager->getNumFormat().thousandsSep;
     return sep ? sep : ',';
@@ -97,6 +98,18 @@ int cUtil::GetAtoiReplaceDoubleQuotationMarks(const std::string& text) {
 
 long long cUtil::GetAtoi64ReplaceDoubleQuotationMarks(const std::string& text) {
     return std::strtoll(WithoutQuotes(text).c_str(), nullptr, 10);
+}
+
+int cUtil::GetCheckedInt(const std::string& text, int fallback) {
+    // strtoll takes leading blanks, one sign and digits only; what it leaves must be blanks to the end.
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(begin, &end, 10);
+    if (end == begin || errno == ERANGE || value < INT_MIN || value > INT_MAX) return fallback;
+    const std::string::size_type used = static_cast<std::string::size_type>(end - begin);
+    if (text.find_first_not_of(" \t\r\n", used) != std::string::npos) return fallback;
+    return static_cast<int>(value);
 }
 
 int GetLevel(long long amount) {

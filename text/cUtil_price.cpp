@@ -58,7 +58,7 @@ const size_t kCubeOpenUnitOffset = 8;          ///< cube row: seconds per open-a
 const size_t kCubeOpenPriceOffset = 12;        ///< cube row: diamonds per open-at-once unit (int32)
 const size_t kCubeTimeValueMaxOffset = 32;     ///< cube time row: the largest currency amount (int32)
 
-cGlobal* Global() { return cSingleton<cGlobal>::m_pInstance; }
+cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
 cPlayer* MyPlayer() {
     cGlobal* global = Global();

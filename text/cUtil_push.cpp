@@ -29,7 +29,7 @@ Q7String Text(const std::string& key) { return cSingleton<cStringTable>::sharedC
 
 /// A row of the id from the client-push table; false when there is none (or no table).
 bool Record(int id, ClientPush& out) {
-    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     return tables && tables->GetClientPush(id, out);
 }
 
@@ -106,7 +106,7 @@ void cUtil::SendClientPush(int id, long long delay, const char* title, const cha
 }
 
 void cUtil::UpdateClientPush() {
-    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     if (!tables) return;
     for (const auto& row : tables->getClientPush())
         if (row.second.value <= 0) CancelNotification(row.first);
@@ -121,8 +121,8 @@ void cUtil::SendWeeklyRankingPush() {
 
 void cUtil::SendRememberFreeCubePush() {
     cCallTrace::record("cUtil::SendRememberFreeCubePush");
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (!global || !scenes || !global->getIsLogin()) return;
     if (scenes->getCurSceneID() <= SCENE_LOGIN) return;
     if (global->m_freeCubeRemindState != 0 && global->m_freeCubeRemindState != 1) return;

@@ -28,7 +28,7 @@ const int64_t kFirstComputerUid = 9223372036854759998LL;
 const int64_t kLastComputerUid = 9223372036854760000LL;
 const int kBookmarkLimit = 30;
 
-cGlobal* Global() { return cSingleton<cGlobal>::m_pInstance; }
+cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
 cGlobal::BookMarkFriendMap* Bookmarks() {
     cGlobal* global = Global();
@@ -109,7 +109,7 @@ bool cUtil::compareRank(const _RankSortInfo& a, const _RankSortInfo& b) { return
 int cUtil::GetRank(int64_t uid, bool lastWeek) { return (lastWeek ? lastWeekRankingMan : rankingMan).GetRankScore(uid); }
 
 bool cUtil::isCanFriendInvite(int optionIndex, bool notify) {
-    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     cGlobal* global = Global();
     const int64_t level = tables ? tables->getClientOption(optionIndex) : 0;
     if (global && global->GetMyLevel() >= level) return true;
@@ -122,7 +122,7 @@ bool cUtil::isCanFriendInvite(int optionIndex, bool notify) {
 }
 
 void cUtil::showBookMarkNotice(const char* text) {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cSceneBase* scene = scenes ? scenes->getCurScene() : nullptr;
     if (!scene || !text) return;
     cBookMarkNoticeBox* box = cBookMarkNoticeBox::node();

@@ -12,7 +12,7 @@ namespace {
 
 using namespace utiltables;
 
-cGlobal* Global() { return cSingleton<cGlobal>::m_pInstance; }
+cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include "ui/cUiPopupLayer.h"
 
 void cUtil::DotoRollSlideClear() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr)
         layer->removeChildByTag(kRollSlideTag, true);
 }

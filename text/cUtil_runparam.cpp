@@ -12,6 +12,7 @@
 #include "core/cOption.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
+#include "core/cUrlLink.h"
 #include "core/cZoneManager.h"
 #include "data/GlobalOptionConstants.h"
 #include "data/cBookMarkFriendInfo.h"
@@ -69,17 +70,6 @@ bool IsLinkScene(int scene) {
         default:
             return false;
     }
-}
-
-bool IsHttpsAddress(const std::string& address) {
-    static const char kScheme[] = "https://";
-    const size_t scheme = sizeof(kScheme) - 1;
-    if (address.size() <= scheme) return false;
-    for (size_t i = 0; i < scheme; ++i)
-        if (std::tolower(static_cast<unsigned char>(address[i])) != kScheme[i]) return false;
-    for (unsigned char c : address)
-        if (c <= 0x20 || c == 0x7F) return false;
-    return true;
 }
 
 bool IsBareFileName(const std::string& name) {
@@ -151,7 +141,7 @@ bool cUtil::IsAllowedOutsideActionLink(int kind, const std::string& value, int o
     switch (kind) {
         case 1:
         case 12:
-            return IsHttpsAddress(value);
+            return cUrlLink::IsAllowedAddress(value, cUrlLink::eSchemes::HttpsOnly);
         case 14:
         case 16:
             return IsBareFileName(value.substr(0, value.find('|')));

@@ -35,7 +35,7 @@ using namespace utiltables;
 
 const int kAbilities = 13;
 
-cGlobal* Global() { return cSingleton<cGlobal>::m_pInstance; }
+cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
 cInventory* Inventory() {
     cGlobal* global = Global();
@@ -195,7 +195,7 @@ void cUtil::getCharacterSkillValue(int characterType, int skillLevel, int cardLe
 
 int cUtil::getSkillValueInGame(int skillId, int kind, int seat, int detail) {
     if (skillId <= 0) return 0;
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     cPlayer* player = room ? room->GetPlayerInfo(seat) : nullptr;
     if (!player || player->getUserUid() <= 0) return 0;
     const USERINFO& info = player->UI;

@@ -7,6 +7,7 @@
 #include "data/cPlayer.h"
 #include "host/render/Q7Json.h"
 #include "platform/MatManager.h"
+#include "platform/cIAPManager.h"
 #include "rules/TarnelItemRecords.h"
 #include "platform/TovikLogAPI.h"
 #include "text/cStringTable.h"
@@ -29,7 +30,7 @@ double MemberAmount(const cJSON* json, const char* key) {
     const cJSON* item = Q7JSON_GetObjectItem(json, key);
     if (Q7JSON_GetType(item) == 3) return Q7JSON_GetDouble(item);
     const char* text = Q7JSON_GetString(item);
-    return text ? std::atof(text) : 0.0;
+    return text ? cIAPManager::PriceTextToFloat(text) : 0.0;
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ bool cUtil::CheckAccountSigned() { return JCheckAccountSigned(); }
 bool cUtil::GetIsInstalledSocial(int network) { return JGetIsInstalledSocial(network); }
 
 int64_t cUtil::GetUserCsCode() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     cPlayer* player = global ? global->GetMyPlayerInfo() : nullptr;
     return player ? static_cast<int64_t>(static_cast<uint64_t>(player->getUserUid()) * 99u) : 0;
 }
@@ -136,8 +137,8 @@ void cUtil::SendMATPurchasingAndroidRemainLog(long long transactionId) {
             ++it;
             continue;
         }
-        MatManager::getInstance()->onPurchase(std::atof(it->amount.c_str()), it->currencyCode, it->transactionID,
-                                              it->productID);
+        MatManager::getInstance()->onPurchase(cIAPManager::PriceTextToFloat(it->amount), it->currencyCode,
+                                              it->transactionID, it->productID);
         it = logs.erase(it);
     }
 }
@@ -147,6 +148,6 @@ const char* cUtil::GetIAPProductID(const void* itemRow) {
 }
 
 const char* cUtil::GetProductID(int itemId) {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return GetIAPProductID(global ? global->GetItemInfo(itemId) : nullptr);
 }

@@ -109,7 +109,7 @@ std::string cUtil::getCharacterBoardMultiSceneName(int rank, int64_t score, int 
                 break;
             }
         }
-        cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+        cGlobal* global = cSingleton<cGlobal>::getInstance();
         const int total = global ? global->getMyCurrentAllRankTotalUser() : 0;
         const float percent = total > 0 ? static_cast<float>(rank) / static_cast<float>(total) * 100.0f : 0.0f;
         for (const auto& entry : tables->getCharacterRankBoards()) {
@@ -144,7 +144,7 @@ CCQ7Sprite* cUtil::addEmblem(gfx::Node* layer, const char* name, bool small, boo
 }
 
 CCQ7Sprite* cUtil::addEmblem(gfx::Node* layer, int rank, int totalUsers, bool small, bool fit) {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (!global) return nullptr;
     const USERINFO& me = global->GetMyPlayerInfo()->UI;
     if (rank == -1) rank = me.lastWeek_AllRank;
@@ -266,7 +266,7 @@ void cUtil::SetNationFlag(gfx::Node* node, const char* code, bool showNational, 
 std::string cUtil::getChanceCardMutilSceneName(int type) {
     switch (type) {
     case 7: {
-        cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+        cGlobal* global = cSingleton<cGlobal>::getInstance();
         return global ? global->getEscapeIslandCardScanaName(CurrentMapKind()) : std::string();
     }
     case 16: return "ChanceCard_2";

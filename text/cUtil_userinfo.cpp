@@ -33,7 +33,7 @@ const int64_t kCompanionUid = 9223372036854760000LL;  ///< the last computer-pla
 const int64_t kCacheSeconds = 30;
 const int64_t kDaySeconds = 86400;
 
-cGlobal* Global() { return cSingleton<cGlobal>::m_pInstance; }
+cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
 int64_t ServerTime() {
     cGlobal* global = Global();
@@ -144,7 +144,7 @@ void cUtil::checkAskFriendInfo(int64_t uid, int connectionId) {
         return;
     }
     if (getIsAIPlayer(uid)) {
-        cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+        cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
         if (!scenes || scenes->getCurSceneID() != 10) {
             popToUserInfoForDrRevoz();
             return;

@@ -19,7 +19,7 @@ namespace {
 
 using namespace utiltables;
 
-cGlobal* Global() { return cSingleton<cGlobal>::m_pInstance; }
+cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
 int64_t ServerTime() {
     cGlobal* global = Global();
@@ -100,7 +100,7 @@ void cUtil::getUserInfoToFriend(cFriendInfo* friendInfo, _USER_POP_INFO& pop, co
 
 void cUtil::getUserInfoToPlayerInfo(int seat, _USER_POP_INFO& pop, const _FRIEND_INFO& info) {
     pop.clear();
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     cPlayer* player = room ? room->GetPlayerInfo(seat) : nullptr;
     if (!player || player->UI.userUID <= 0) return;
     pop.stUserDetailInfo = info;
@@ -111,7 +111,7 @@ void cUtil::getUserInfoToPlayerInfo(int seat, _USER_POP_INFO& pop, const _FRIEND
 }
 
 void cUtil::getUserInfoToAIPlayerInfo(_USER_POP_INFO& pop, int64_t uid) {
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     if (!room) return;
     const USERINFO* found = nullptr;
     for (int seat = 0; seat < 4; ++seat) {

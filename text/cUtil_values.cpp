@@ -24,7 +24,7 @@ using namespace utiltables;
 const int kAbilities = 13;
 
 cInventory* Inventory() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->getInventory() : nullptr;
 }
 
@@ -287,12 +287,12 @@ const _ITEM_INFO* cUtil::getNextInventoryItem(int itemType, int current) {
 }
 
 const _ITEM_INFO* cUtil::getNextCardInventoryItem() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? getNextInventoryItem(29, global->GetMyPlayerInfo()->UI.MaxCardInventory) : nullptr;
 }
 
 const _ITEM_INFO* cUtil::getNextDiceInventoryItem() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? getNextInventoryItem(38, global->GetMyPlayerInfo()->UI.MaxDiceInventory) : nullptr;
 }
 
@@ -317,7 +317,7 @@ int64_t cUtil::getCharacterSortValue(cCardTarnelItem* card, int sortType, int or
 }
 
 void cUtil::sortCharacter(std::vector<cCardTarnelItem*>& out, int sortType, int order) {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     const int64_t equipped = global ? global->GetMyPlayerInfo()->UI.stCharInfo.ownedItemUID : 0;
     // Cards come in owned-uid order; the stable sort keeps that order among equal keys, so no card is lost.
     std::vector<std::pair<int64_t, cCardTarnelItem*>> keyed;

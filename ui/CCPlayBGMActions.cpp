@@ -15,7 +15,7 @@ constexpr int kMusicChannel = 0;
 /// The music volume of the settings, as the sound manager answers it; 0 once the manager is gone (a fade on a
 /// node that outlives it must not make a new one).
 float settingsMusicVolume() {
-    cSoundManager* manager = cSingleton<cSoundManager>::m_pInstance;
+    cSoundManager* manager = cSingleton<cSoundManager>::getInstance();
     return manager ? manager->GetBGMVolum() : 0.0f;
 }
 

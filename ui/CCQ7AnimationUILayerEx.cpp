@@ -151,7 +151,7 @@ void CCQ7AnimationUILayerEx::onEnter() {
 
 void CCQ7AnimationUILayerEx::onExit() {
     if (!m_enterSound.empty() && m_enterSoundHandle != 0) {
-        if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->StopSE(m_enterSoundHandle);
+        if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->StopSE(m_enterSoundHandle);
         m_enterSoundHandle = 0;
     }
     CCQ7AnimationUILayer::onExit();

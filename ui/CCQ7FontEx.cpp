@@ -257,7 +257,7 @@ void CCQ7FontEx::setVisible(bool visible) {
 void CCQ7FontEx::onExit() {
     if (m_bRegistChangeMyInfo) {
         m_bRegistChangeMyInfo = false;
-        if (cSceneManager::m_pInstance != nullptr) cSceneManager::m_pInstance->removeChangeMyInfoCallback(this);
+        if (cSceneManager::getInstance() != nullptr) cSceneManager::getInstance()->removeChangeMyInfoCallback(this);
     }
     if (m_bScheduledUpdate) {
         m_bScheduledUpdate = false;

@@ -24,7 +24,7 @@ constexpr const char* kItemLayerChildName = "<_layer>body";
 CCQ7ResizableBalloonByItem::CCQ7ResizableBalloonByItem() { m_rows.reserve(10); }
 
 CCQ7ResizableBalloonByItem::~CCQ7ResizableBalloonByItem() {
-    if (cSingleton<selfCloseNodes>::m_pInstance) selfCloseNodes::sharedClass()->removethis(this);
+    if (cSingleton<selfCloseNodes>::getInstance()) selfCloseNodes::sharedClass()->removethis(this);
 }
 
 bool CCQ7ResizableBalloonByItem::init(const char* file, const char* scene, int resizeDirection, int tailSide,
@@ -219,7 +219,7 @@ void CCQ7ResizableBalloonByItem::setPositionByControl(gfx::Node* control, const 
         }
     }
 
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cSceneBase* scene = scenes ? scenes->getCurScene() : nullptr;
     if (!scene || getParent() == scene) return;
     gfx::RefPtr<CCQ7ResizableBalloonByItem> keep(this);
@@ -234,6 +234,6 @@ void CCQ7ResizableBalloonByItem::onKeyReleased(int keyCode, gfx::Event*) {
 }
 
 void CCQ7ResizableBalloonByItem::onExit() {
-    if (cSingleton<selfCloseNodes>::m_pInstance) selfCloseNodes::sharedClass()->removethis(this);
+    if (cSingleton<selfCloseNodes>::getInstance()) selfCloseNodes::sharedClass()->removethis(this);
     cResizableBalloon::onExit();
 }

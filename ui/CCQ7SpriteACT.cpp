@@ -24,7 +24,7 @@ constexpr int kFirstPlainMapKind = 101;
 
 /// The current room's map kind (0 before the global state exists).
 int currentMapKind() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     const ROOMINFO* room = global ? global->getRoomInfo() : nullptr;
     return room ? room->mapKind : 0;
 }
@@ -85,7 +85,7 @@ bool CCQ7SpriteACT::initWithFileByMap(const char* file) {
 Q7String CCQ7SpriteACT::GetFileNameByPreLoad(const char* file) {
     if (!file) return Q7String();
     std::string mapped;
-    cPreLoadManager* cache = cSingleton<cPreLoadManager>::m_pInstance;  // none made yet: nothing preloaded
+    cPreLoadManager* cache = cSingleton<cPreLoadManager>::getInstance();  // none made yet: nothing preloaded
     if (cache && cache->GetPreLoad(file, &mapped)) {
         return Q7String(mapped.empty() ? file : mapped.c_str());
     }

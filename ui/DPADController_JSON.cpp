@@ -161,20 +161,20 @@ bool DPADController_JSON::OnDPADCommand(int key, float dt) {
 gfx::Node* DPADController_JSON::_getMainUIButtonNode(const char* /*name*/) { return nullptr; }
 
 gfx::Node* DPADController_JSON::_getTOPGNBUIButtonNode(const char* name) {
-    cGNBManager* bars = cSingleton<cGNBManager>::m_pInstance;
+    cGNBManager* bars = cSingleton<cGNBManager>::getInstance();
     cGNB_TopUI* top = bars ? bars->GetTopUI() : nullptr;
     return top ? top->getControlByNameForJSON(name) : nullptr;
 }
 
 gfx::Node* DPADController_JSON::_getBottomGNBUIButtonNode(const char* name) {
-    cGNBManager* bars = cSingleton<cGNBManager>::m_pInstance;
+    cGNBManager* bars = cSingleton<cGNBManager>::getInstance();
     cGNB_BottomUI* bottom = bars ? bars->GetBottomUI() : nullptr;
     return bottom ? bottom->getControlByNameForJSON(name) : nullptr;
 }
 
 void DPADController_JSON::onDPADSelectedMark() {
     if (!lastTouch.valid) return;
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return;
     gfx::LayerColor* mark = gfx::LayerColor::create(gfx::Color4B(255, 0, 255, 128), kMarkSide, kMarkSide);

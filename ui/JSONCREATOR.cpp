@@ -119,7 +119,7 @@ std::string resolvedText(const std::string& key) {
 
 std::string money(long long value) { return cUtil::NumToMoney(value, -1, "_"); }
 
-cSceneManager* Scenes() { return cSingleton<cSceneManager>::m_pInstance; }
+cSceneManager* Scenes() { return cSingleton<cSceneManager>::getInstance(); }
 
 // --- player state the descriptions read ---
 
@@ -440,7 +440,7 @@ std::map<std::string, std::string> jsonpopupInterface::placeholders(cJSON* entry
             long long bought = 0;
             bool counted = false;
             if (kind == "smartpackage") {
-                smartPurchasingGuidance* guidance = cSingleton<smartPurchasingGuidance>::m_pInstance;
+                smartPurchasingGuidance* guidance = cSingleton<smartPurchasingGuidance>::getInstance();
                 if (const smartPurchasingGuidanceObject* package = guidance ? guidance->getPackage(id) : nullptr) {
                     limit = package->maxCount;
                     bought = package->count;

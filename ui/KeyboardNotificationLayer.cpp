@@ -20,7 +20,7 @@ int KeyboardNotificationLayer::s_CurActiveTag = -1;
 namespace {
 
 float globalKeyboardHeight() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->getKeyboardHeight() : 0.0f;
 }
 

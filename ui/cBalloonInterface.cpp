@@ -11,7 +11,7 @@
 namespace {
 
 cSceneBase* currentScene() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     return scenes ? scenes->getCurScene() : nullptr;
 }
 

@@ -29,7 +29,7 @@ const Layout kLayouts[] = {{"CommonPopup0", true}, {"CommonPopup1", true},      
                            {"Access_popup", false}, {"club_accept", false}, {"club_member_rating", false}};
 
 cUiPopupLayer* CurrentPopupLayer() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     return scenes ? scenes->getCurScenePopupLayer() : nullptr;
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr int kKeyBack = 6;
 
 cUiPopupLayer* currentPopupLayer() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     return scenes ? scenes->getCurScenePopupLayer() : nullptr;
 }
 

@@ -33,7 +33,7 @@ bool isCommand(void* command, const char* name) {
 cMaintainancePopup* cMaintainancePopup::show(std::string kind, int64_t endTime, std::vector<int>& rewards) {
     cMaintainancePopup* popup = create_func<cMaintainancePopup>::create(kind, endTime, rewards);
     if (!popup) return nullptr;
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) {
         // Built but nowhere to show: its countdown is dropped and it dies with the autorelease pool.
@@ -102,7 +102,7 @@ void cMaintainancePopup::update(float) {
 }
 
 void cMaintainancePopup::close() {
-    if (cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance) scenes->ChangeScene(SCENE_INTRO, false);
+    if (cSceneManager* scenes = cSingleton<cSceneManager>::getInstance()) scenes->ChangeScene(SCENE_INTRO, false);
 }
 
 void cMaintainancePopup::onCommand(gfx::Node*, void* command) {
@@ -116,7 +116,7 @@ void cMaintainancePopup::onCommand(gfx::Node*, void* command) {
         cUtil::SetCurrentClipboardData(id.c_str());
         cNoticeBox::ShowNoticeBox(id.c_str(), kPidNoticeSeconds);
     } else if (isCommand(command, "<btn>community")) {
-        cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+        cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
         if (!tables) return;
         for (const CCommunityInfo& row : tables->getCommunityInfoList()) {
             if (row.iMtLinkPriority != 1) continue;

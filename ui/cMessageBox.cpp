@@ -70,7 +70,7 @@ std::string textOf(const char* key) {
     return gStrTable ? std::string(gStrTable->getText(key).c_str()) : std::string(key);
 }
 
-cSceneManager* Scenes() { return cSingleton<cSceneManager>::m_pInstance; }
+cSceneManager* Scenes() { return cSingleton<cSceneManager>::getInstance(); }
 
 cUiPopupLayer* CurrentPopupLayer() {
     cSceneManager* scenes = Scenes();
@@ -283,7 +283,7 @@ cMessageBox* cMessageBox::ShowMessageBoxZipExtractFail() {
 }
 
 cMessageBox* cMessageBox::ShowMessageBoxTimeLineResult(bool success) {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (!global || !global->getReqTimeLine()) return nullptr;
     global->setReqTimeLine(false);
     cMessageBox* box = CreateMessageBox(0, success ? "gs1049" : "gs1050", "gs1048");
@@ -468,7 +468,8 @@ void cMessageBox::OnCommandPlokaSendMessageBox(gfx::Node* /*sender*/, void* comm
                 sendHeart(false);
                 break;
             case PLOKA_SEND_TYPE_PESTER:
-                cSingleton<cOption>::sharedClass()->AddPesterFriend(m_targetID);
+                if (cOption* option = cSingleton<cGlobal>::sharedClass()->getOption())
+                    option->AddPesterFriend(m_targetID);
                 break;
             case PLOKA_SEND_TYPE_BOAST:
                 sendBoast();

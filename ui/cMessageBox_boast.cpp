@@ -11,7 +11,7 @@ constexpr int kBoastTermEvent = 23;
 
 void cMessageBox::sendBoast() {
     cSingleton<cNet>::sharedClass()->SendCS_RANKING_BOAST();
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     cInventory* inventory = global ? global->getInventory() : nullptr;
     cTermEventInfo* term = inventory ? inventory->GetTermEventInfoByKind(kBoastTermEvent) : nullptr;
     if (term && global->CheckTermEvent(kBoastTermEvent)) term->getTermEventInfo()->joinCount += 1;

@@ -19,7 +19,7 @@
 namespace {
 
 cInventory* Inventory() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->getInventory() : nullptr;
 }
 
@@ -107,7 +107,7 @@ void cNavigationSystem::didAddShopList() {
 }
 
 bool cNavigationSystem::hasNewDice() const {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (!global) return false;
     const cGlobal::NewIconMap icons = global->getNewIconTypeMap();
     auto found = icons.find(kNewIconDice);
@@ -115,7 +115,7 @@ bool cNavigationSystem::hasNewDice() const {
 }
 
 void cNavigationSystem::confirmNewDice() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (!global) return;
     cGlobal::NewIconMap icons = global->getNewIconTypeMap();
     icons[kNewIconDice].type = kNewIconDice;
@@ -173,7 +173,7 @@ void cNavigationSystem::RecieveDirectRewardVector(int64_t mailUID) {
     bool finishInGame = false;
     if (mail && !mail->checkReceive(true)) {
         // The reward cannot be taken: the shop popup on screen ends the direct get.
-        cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+        cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
         cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
         auto* shop = layer ? dynamic_cast<cShopPopUp*>(layer->getChildByTag(kShopPopupTag)) : nullptr;
         if (shop && scenes->getCurSceneID() == SCENE_INGAME) {
@@ -189,7 +189,7 @@ void cNavigationSystem::RecieveDirectRewardVector(int64_t mailUID) {
         const int category = item ? item->category : -1;
         if (category == kCategoryChoiceCard) {  // the entry stays stored until the choice is made
             cChoiceCardListPopup* popup = create_func<cChoiceCardListPopup>::create(mail->getItemInfoId(), mail);
-            cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+            cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
             cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
             if (popup && layer) {
                 layer->removeChildByTag(kChoiceCardPopupTag);
@@ -241,7 +241,7 @@ void cNavigationSystem::notiOvercharge(int type, bool remove) {
 
 void cNavigationSystem::updateNavigationUi() {
     if (!m_refreshPending) return;
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (!scenes || scenes->getCurSceneID() <= 3) return;
     m_refreshPending = false;
     scenes->updateCurrentScene(static_cast<eVantorDataType>(kNavigationRefreshKind), nullptr);

@@ -33,7 +33,7 @@ cNewVersionMessagePopup* cNewVersionMessagePopup::node(TYPE type) {
 }
 
 bool cNewVersionMessagePopup::init(TYPE type) {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     m_indicatorShown = scenes && scenes->SetHideReconnectIndicator(0.0f, false);
     if (!SetType(type)) return false;
     setCommandTarget(this, &cNewVersionMessagePopup::OnCommand);
@@ -53,7 +53,7 @@ bool cNewVersionMessagePopup::SetType(TYPE type) {
 
 void cNewVersionMessagePopup::OnCommand(gfx::Node*, void* command) {
     cSingleton<cSoundManager>::sharedClass()->PlaySE(kButtonSound, false);
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (isCommand(command, "<btn>notice2")) {
         if (m_type == ChoiceSetting) {
             if (scenes && scenes->getCurSceneID() == SCENE_LOGIN) {
@@ -69,7 +69,7 @@ void cNewVersionMessagePopup::OnCommand(gfx::Node*, void* command) {
         cNet* net = cNet::sharedClass();
         net->closeMasterServerSocket();
         net->closeGameServerSocket();
-        cUrlLink::UrlLink(cGlobal::sharedClass()->getStoreURL());
+        cUrlLink::UrlLink(cGlobal::sharedClass()->getStoreURL(), cUrlLink::eSchemes::WebOrStore);
         if (scenes) scenes->ChangeScene(SCENE_INTRO, false);
     }
 }

@@ -23,7 +23,7 @@ const char* const kTickKey = "cPopUpManager::schedulePopupUpdate";
 constexpr int kMessageBoxTag = 499;
 constexpr int kMailBoxTag = 124;
 
-cSceneManager* Scenes() { return cSingleton<cSceneManager>::m_pInstance; }
+cSceneManager* Scenes() { return cSingleton<cSceneManager>::getInstance(); }
 
 cSceneBase* CurrentScene() {
     cSceneManager* scenes = Scenes();
@@ -215,7 +215,7 @@ bool cPopUpManager::checkSuspendCondition() {
     cSceneBase* scene = CurrentScene();
     cUiPopupLayer* layer = scene ? scene->getPopupLayer() : nullptr;
     if (scene && CurrentSceneId() == SCENE_LOBBY) {
-        cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+        cGlobal* global = cSingleton<cGlobal>::getInstance();
         if (!global || !global->getIsLogin()) return false;
         if (HighScriptRuns()) return false;
         if (layer && layer->getChildByTag(kMessageBoxTag)) return false;

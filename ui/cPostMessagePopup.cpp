@@ -64,14 +64,14 @@ std::string Setting(const char* name) {
 void PlaySound(int se) { cSingleton<cSoundManager>::sharedClass()->PlaySE(se, false); }
 
 gfx::Node* PopupLayer() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     return scenes ? scenes->getCurScenePopupLayer() : nullptr;
 }
 
 cGlobal* Global() { return cSingleton<cGlobal>::sharedClass(); }
 
 void KeepConnection() {
-    if (cNet* net = cSingleton<cNet>::m_pInstance) net->SendCS_KEEPTIME_EXPAND();
+    if (cNet* net = cSingleton<cNet>::getInstance()) net->SendCS_KEEPTIME_EXPAND();
 }
 
 }  // namespace
@@ -168,7 +168,7 @@ void cPostMessagePopup::_inviteconfirm(_postMessageType kind) {
 
 void cPostMessagePopup::setInvitePARAM(std::string channelCode) {
     m_inviteParam.clear();
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     if (!room || !room->isInRoom()) return;
     const std::string gameCode = cKZConfig::getGameCode();
     const std::string edition = Setting("ORVITH_INVITE_EDITION_CODE");

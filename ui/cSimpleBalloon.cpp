@@ -37,11 +37,11 @@ void cSimpleBalloon::onKeyReleased(int keyCode, gfx::Event*) {
 }
 
 cSimpleBalloon::~cSimpleBalloon() {
-    if (cSingleton<selfCloseNodes>::m_pInstance) selfCloseNodes::sharedClass()->removethis(this);
+    if (cSingleton<selfCloseNodes>::getInstance()) selfCloseNodes::sharedClass()->removethis(this);
 }
 
 void cSimpleBalloon::onExit() {
-    if (cSingleton<selfCloseNodes>::m_pInstance) selfCloseNodes::sharedClass()->removethis(this);
+    if (cSingleton<selfCloseNodes>::getInstance()) selfCloseNodes::sharedClass()->removethis(this);
     cResizableBalloon::onExit();
 }
 

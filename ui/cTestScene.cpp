@@ -13,7 +13,7 @@ bool cTestScene::init() { return CCQ7Layer::init(); }
 void cTestScene::onKeyReleased(int keyCode, gfx::Event* event) {
     if (keyCode != gfx::KeyCode::Back) return;
     if (!_keyBackClicked()) {
-        cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+        cGlobal* global = cSingleton<cGlobal>::getInstance();
         if (!global || !global->getBlockMsgBox()) cSingleton<cSceneManager>::sharedClass()->ChangeScene(SCENE_LOBBY);
     }
     gfx::Layer::onKeyReleased(keyCode, event);
@@ -24,7 +24,7 @@ void cTestScene::StartScene() {}
 
 void cTestScene::EndScene() {
     cSceneBase::EndScene();
-    cSceneManager* manager = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* manager = cSingleton<cSceneManager>::getInstance();
     if (cUiPopupLayer* popups = manager ? manager->getCurScenePopupLayer() : nullptr) {
         popups->removeAllChildrenWithCleanup(true);
     }

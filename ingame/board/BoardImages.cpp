@@ -41,7 +41,7 @@ constexpr int kZVilla = 7;
 constexpr int kZLandMark = 8;
 constexpr int kZResort = 4;
 
-const cDataFileManager* dataTables() { return gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance; }
+const cDataFileManager* dataTables() { return gDataFileMan ? gDataFileMan : cDataFileManager::getInstance(); }
 
 /// A NUL-padded table text as a string (at most the field's size).
 template <size_t N>

@@ -13,7 +13,7 @@ enum : int { kEmoticonGroup = 0x80000, kGuideGroup = 0x4000000 };
 
 /// The running game scene, or null.
 inline CSceneGame* gameScene() {
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     return data ? data->getGameScene() : nullptr;
 }
 

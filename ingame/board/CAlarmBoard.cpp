@@ -138,7 +138,7 @@ void CAlarmBoard::ALARM_BLOCK_POSITION_UPDATE(gfx::Node* node, int block) {
 }
 
 CCQ7ResizablePopupEx* CAlarmBoard::createAlarmBalloon(int alarmId) {
-    const cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance;
+    const cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::getInstance();
     if (!tables || !tables->getIngameAlarm(alarmId)) return nullptr;
     const std::string scene = tables->getIngameAlarmMultiScene(alarmId);
     if (scene.size() <= 2 || scene[0] == '.') return nullptr;

@@ -43,7 +43,7 @@ std::string withSide(const char* pattern, int side) {
 }
 
 cMapBase* controller() {
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     CSceneGame* scene = data ? data->getGameScene() : nullptr;
     return scene ? scene->getMapProcess() : nullptr;
 }

@@ -50,7 +50,7 @@ const CornerKind* cornerKind(int tag) {
 void* stateData(int state) { return reinterpret_cast<void*>(static_cast<intptr_t>(state)); }
 int dataState(const gfx::Node* node) { return static_cast<int>(reinterpret_cast<intptr_t>(node->getUserData())); }
 
-const cDataFileManager* dataTables() { return gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance; }
+const cDataFileManager* dataTables() { return gDataFileMan ? gDataFileMan : cDataFileManager::getInstance(); }
 
 template <size_t N>
 std::string fieldText(const char (&field)[N]) {

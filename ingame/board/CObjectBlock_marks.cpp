@@ -42,7 +42,7 @@ std::string fieldText(const char (&field)[N]) {
     return std::string(field, strnlen(field, N));
 }
 
-const cDataFileManager* dataTables() { return gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance; }
+const cDataFileManager* dataTables() { return gDataFileMan ? gDataFileMan : cDataFileManager::getInstance(); }
 
 void setControlText(gfx::Node* layer, const char* control, const std::string& text) {
     auto* ui = dynamic_cast<CCQ7UILayer*>(layer);

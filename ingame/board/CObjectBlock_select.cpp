@@ -32,7 +32,7 @@ constexpr int kPlaySound = 25;            // the sound of the first city that ca
 
 /// The in-game controller of the running game scene, or null.
 cMapBase* controller() {
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     CSceneGame* scene = data ? data->getGameScene() : nullptr;
     return scene ? scene->getMapProcess() : nullptr;
 }

@@ -39,7 +39,7 @@ constexpr int kMultipleEffectTag = 1003;
 constexpr int kRaisedLiftOption = 79;
 constexpr float kPi = 3.14159265358979f;
 
-const cDataFileManager* dataTables() { return gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance; }
+const cDataFileManager* dataTables() { return gDataFileMan ? gDataFileMan : cDataFileManager::getInstance(); }
 
 template <size_t N>
 std::string fieldText(const char (&field)[N]) {
@@ -227,7 +227,7 @@ CCQ7FontEx* CObjectBlock::makeTextFont(const char* style, const char* anchorName
     const _stateSprite* effect = anchorName ? getEffect(anchorName, "effectStart") : nullptr;
     if (!effect) return nullptr;
     const gfx::Rect rect = effect->rect;
-    cStringTable* table = cSingleton<cStringTable>::m_pInstance;
+    cStringTable* table = cSingleton<cStringTable>::getInstance();
     CCQ7FontEx* font = nullptr;
     if (style && table && table->getTableData(style)) font = table->getFont(style, rect.size, 3);
     if (!font) {

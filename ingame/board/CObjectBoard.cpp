@@ -180,8 +180,8 @@ bool CObjectBoard::initBoard(int mapKind) {
     DelGateLine(-1, -1);
 
     const int count = map ? static_cast<int>(map->iBlockNum) : 0;
-    cTarnelItemManager* items = cSingleton<cDataFileManager>::m_pInstance
-                                    ? cSingleton<cDataFileManager>::m_pInstance->getTarnelItem()
+    cTarnelItemManager* items = cSingleton<cDataFileManager>::getInstance()
+                                    ? cSingleton<cDataFileManager>::getInstance()->getTarnelItem()
                                     : nullptr;
     for (int seat = 0; seat < 4; ++seat) {
         cPlayer* player = room->GetPlayerInfo(seat);

@@ -85,7 +85,7 @@ bool CObjectBoardReader::GetTipShown() const { return g_pObjBoard && g_pObjBoard
 int CObjectBoardReader::GetNowTurnPNum() const { return g_pObjBoard ? g_pObjBoard->getNowTurnPNum() : -1; }
 
 int CObjectBoardReader::GetPendingRuleChoice() const {
-    const CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    const CInGameData* data = cSingleton<CInGameData>::getInstance();
     const CSceneGame* scene = data ? data->getGameScene() : nullptr;
     const auto* controller = scene ? dynamic_cast<const cKitbrookMap*>(scene->getMapProcess()) : nullptr;
     return controller ? controller->getPendingChoice() : 0;

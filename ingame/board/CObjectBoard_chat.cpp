@@ -50,7 +50,7 @@ const char* const kEmoticonFile = "spr/pop_emoticon_base.q7spr";
 const char* const kChatFile = "spr/ChatUI.q7spr";
 
 cOption* option() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->getOption() : nullptr;
 }
 
@@ -65,7 +65,7 @@ bool emoticonsOff() {
 }
 
 CSceneGame* gameScene() {
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     return data ? data->getGameScene() : nullptr;
 }
 
@@ -151,8 +151,8 @@ void CObjectBoard::BOARD_ADD_CHAT(int delayMs, CMessengerObject* sender, long lo
         return;
     }
     cChatUiLayer* chat = m_pChatLayer;
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
+    cRoom* room = cSingleton<cRoom>::getInstance();
     if (!chat || !global || !room) return;
     cPlayer* me = global->GetMyPlayerInfo();
     const bool mine = me && me->getUserUid() == userId;

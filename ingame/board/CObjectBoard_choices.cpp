@@ -52,7 +52,7 @@ using boardpopups::removeKind;
 using boardpopups::removeTag;
 
 int clientSeatOf(int serverSeat) {
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     return room ? room->GetPNum_ByServPN(serverSeat) : -1;
 }
 
@@ -162,7 +162,7 @@ void CObjectBoard::choiceNoticeNow(int type, int seat, int value) {
 
 void CObjectBoard::autoPlayNow() {
     if (g_pScriptSystem && g_pScriptSystem->IsScriptLayer()) return;
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (!global || global->m_bGameEnded) return;
     CSceneGame* scene = gameScene();
     if (!scene) return;
@@ -214,12 +214,12 @@ void CObjectBoard::decidedPlayTurnAniNow() {
     popup->moveDecidedCard();
     BOARD_USE_HUD_ALLRANKING(kRankingDelayMs, this, true);
     CUIHud* mine = getHud(0);
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance)
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance())
         sound->PlaySE(kTurnOrderSoundBase + (mine ? mine->getTurnOrderNum() : 0), false);
 }
 
 void CObjectBoard::decidedPlayTurnAniEndNow() {
-    if (CMessenger* queue = cSingleton<CMessenger>::m_pInstance)
+    if (CMessenger* queue = cSingleton<CMessenger>::getInstance())
         queue->RemoveMessage(TELEGRAM::BOARD_POP_DECISION_PLAY_TURN, false, nullptr, this);
     removeKind(gameScene(), kTurnOrderTag);
 }

@@ -693,7 +693,7 @@ void CObjectBoard::resetDiceBtnSpr(int type, bool hasBooster) {
                                                        "booster_roll_s", "booster_roll_d");
         else
             info->diceBtn->setMultiSceneOfFileWithText(MapFile(kDiceBaseFile).c_str(), "Roll", "Roll_s", "Roll_d");
-        cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+        cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
         const int64_t option = tables ? tables->getClientOption(60) : 0;
         const CScriptMgr* scripts = CScriptMgr::getInstance();
         const bool tutorialGauge = (option > 0 && option >= cSingleton<cGlobal>::sharedClass()->GetMyLevel()) ||

@@ -66,7 +66,7 @@ void setFontText(CCQ7PopupX* popup, const char* control, const std::string& valu
 }
 
 int myClientSeat() {
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     return room ? room->GetMyPlayerClinetPNum() : 0;
 }
 
@@ -78,7 +78,7 @@ CCQ7PopupX* islandPopup(const char* scene, int firstKey, int secondKey) {
     popup->adjustUINodeToPivot(false);
     popup->setIsKeypad_closePopupEnabled(false);
     popup->setIsKeypad_stopEnabled(false);
-    const ROOMINFO* room = cSingleton<cGlobal>::m_pInstance ? cSingleton<cGlobal>::m_pInstance->getRoomInfo() : nullptr;
+    const ROOMINFO* room = cSingleton<cGlobal>::getInstance() ? cSingleton<cGlobal>::getInstance()->getRoomInfo() : nullptr;
     const _ESCAPEISLANDPOPUP_INFO* row =
         gDataFileMan && room ? gDataFileMan->GetEscapeIslandPopupInfoData(room->mapKind) : nullptr;
     if (row) {
@@ -142,7 +142,7 @@ void CObjectBoard::BOARD_POP_MUST_SELL_FOR_TOLL(int delayMs, CMessengerObject* s
         return;
     }
     clearOverlays();
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     const int serverSeat = room ? room->GetServPNum_ByPN(seat) : -1;
     for (CObjectBlock* block : g_pObjBlock) {
         if (!block) continue;
@@ -251,7 +251,7 @@ void CObjectBoard::showEscapeIslandAlarm(int seat, bool escaped) {
 // ---- the special-stage rule notice ----
 
 float CObjectBoard::showSpecailModeNotice() {
-    auto* stages = cSingleton<STORYMODE::CStorySpecialStageModeManager>::m_pInstance;
+    auto* stages = cSingleton<STORYMODE::CStorySpecialStageModeManager>::getInstance();
     const STORYMODE::CStorySpecialStageModeManager::StageNotice* record =
         stages ? stages->GetCurSpecialStageNotice() : nullptr;
     CSceneGame* scene = gameScene();

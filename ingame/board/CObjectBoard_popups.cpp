@@ -50,7 +50,7 @@ enum : int {
 const char* const kNoticeFile = "spr/pop_notice_base.q7spr";
 
 int clientSeatOf(int serverSeat) {
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     return room ? room->GetPNum_ByServPN(serverSeat) : -1;
 }
 

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kBombFile = "spr/specialstage_bomb.q7spr";
 
 cMapBase* controller() {
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     CSceneGame* scene = data ? data->getGameScene() : nullptr;
     return scene ? scene->getMapProcess() : nullptr;
 }

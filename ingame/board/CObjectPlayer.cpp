@@ -87,7 +87,7 @@ bool CObjectPlayer::initPlayer(const _ITEM_INFO* itemInfo, int colour, int pnum)
     scheduleUpdate();
 
     const int character = itemInfo ? itemInfo->characterType : 0;
-    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     _CharacterData row{};
     if (tables) row = tables->GetCharacterData(character);
     char defaultName[sizeof(row.tokenSprName) + 1] = {};
@@ -148,7 +148,7 @@ void CObjectPlayer::changeActivitySprite(const char* activity, bool loop) {
         return;
     }
     int code = 0;
-    if (cInventory* inventory = cSingleton<cInventory>::m_pInstance)
+    if (cInventory* inventory = cSingleton<cGlobal>::sharedClass()->getInventory())
         if (const _ITEM_INFO* item = inventory->GetItemInfo(m_playerRecord.stCharInfo.itemInfoUID))
             code = item->characterType;
     CCQ7SpriteACT* sprite = cUtil::getCharacterTokenSprite(1, code, m_playerRecord.stCharInfo.nUpgradeLevel,

@@ -49,7 +49,7 @@ int effectTimeMs(int key) {
 }
 
 cMapBase* controller() {
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     CSceneGame* scene = data ? data->getGameScene() : nullptr;
     return scene ? scene->getMapProcess() : nullptr;
 }

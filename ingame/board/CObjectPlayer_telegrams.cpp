@@ -62,7 +62,7 @@ void keepUnderWindowTop(CCQ7UILayer* popup) {
 }
 
 CSceneGame* gameScene() {
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     return data ? data->getGameScene() : nullptr;
 }
 

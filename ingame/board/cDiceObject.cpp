@@ -106,7 +106,7 @@ cDiceObject* cDiceObject::PreLoad(int64_t diceItem) {
 }
 
 const DiceEffectInfo* cDiceObject::effectRow() const {
-    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     return tables ? tables->findDiceEffectInfo(static_cast<int>(m_diceItem)) : nullptr;
 }
 

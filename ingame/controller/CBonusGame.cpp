@@ -513,7 +513,7 @@ void CBonusGame::CreateMiniGame() {
 }
 
 Q7String CBonusGame::GetMapChangeText(int entry) {
-    const cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance;
+    const cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::getInstance();
     if (!tables || !gStrTable || entry < 0 || entry >= DEFINE_MAPCHANGE_STRING) return Q7String();
     const int mapKind = cSingleton<cRoom>::sharedClass()->getRoomInfo()->mapKind;
     const _MAPCHANGE_DATA* row = tables->GetMapChangeData(mapKind, kMapChangeKind, kMapChangeIndex);
@@ -628,7 +628,7 @@ void CBonusGame::UpdateResult() {
         result->playEndTarget([](gfx::Node* node) { node->removeFromParent(); });
     }
     // A skill of the better that fired with the result shows its lucky-item effect.
-    if (CSkillEventManager* events = cSingleton<CSkillEventManager>::m_pInstance)
+    if (CSkillEventManager* events = cSingleton<CSkillEventManager>::getInstance())
         if (ACTIVE_SKILL_INFO* skill = events->GetEventActiveSkillInfo(SKILL_POINT_OF_TIME_4, m_iPNum))
             if (skill->iSkillUID > 0)
                 if (CUIHud* panel = mapbase::hud(m_iPNum))

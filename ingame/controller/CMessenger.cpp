@@ -15,7 +15,7 @@ gfx::Scheduler* scheduler() { return gfx::Director::getInstance()->getScheduler(
 
 /// The game scene's invisible-process flag; not set without a game scene.
 bool invisibleProcess() {
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     CSceneGame* scene = data ? data->getGameScene() : nullptr;
     return scene && scene->getInVisibleProcess();
 }
@@ -25,7 +25,7 @@ bool invisibleProcess() {
 // --- receivers and records ---
 
 CMessengerObject::~CMessengerObject() {
-    if (CMessenger* queue = cSingleton<CMessenger>::m_pInstance) queue->RemoveMessagesOfObject(this);
+    if (CMessenger* queue = cSingleton<CMessenger>::getInstance()) queue->RemoveMessagesOfObject(this);
 }
 
 CDeliveryMessage::CDeliveryMessage(defaulTel* telegram, CMessengerObject* sender, CMessengerObject* receiver,

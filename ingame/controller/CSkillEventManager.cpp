@@ -15,7 +15,7 @@
 
 namespace {
 
-const cDataFileManager* tables() { return gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance; }
+const cDataFileManager* tables() { return gDataFileMan ? gDataFileMan : cDataFileManager::getInstance(); }
 
 bool validSeat(int seat) { return seat >= 0 && seat <= 3; }
 

@@ -506,7 +506,7 @@ bool cMapBase::OnAnswerTelegram(defaulTel* telegram, int messageId, CMessengerOb
 // --- the alarm popup and the result scene ---
 
 CCQ7ResizablePopupEx* cMapBase::alarmMessage(int alarmId) {
-    const cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance;
+    const cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::getInstance();
     const _IngameAlarm* row = tables ? tables->getIngameAlarm(alarmId) : nullptr;
     if (!row) return nullptr;
     const std::string key = tables->getIngameAlarmMultiScene(alarmId);
@@ -528,7 +528,7 @@ CCQ7ResizablePopupEx* cMapBase::alarmMessage(int alarmId) {
         indicator->aniSetPlayLoop(true);
         indicator->playAnimation();
     }
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     if (CSceneGame* scene = data ? data->getGameScene() : nullptr) {
         gfx::Node* anchor = g_pObjBoard ? g_pObjBoard->getHudAnchorNode() : nullptr;
         const float anchorY = anchor ? anchor->getPositionY() : 0.0f;

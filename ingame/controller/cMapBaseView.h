@@ -35,7 +35,7 @@ inline CObjectBlock* block(int index) {
 }
 inline CUIHud* hud(int seat) { return g_pObjBoard ? g_pObjBoard->getHud(seat) : nullptr; }
 inline CSceneGame* gameScene() {
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     return data ? data->getGameScene() : nullptr;
 }
 /// 1000 ms while the game scene shows its dice helper (the child tagged bit 22 plus 2), else 0.

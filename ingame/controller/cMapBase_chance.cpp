@@ -461,7 +461,7 @@ void cMapBase::RecvSC_SKILL_GROW_EFFECT(const SScSkillGrowEffect& packet) {
 // --- 25209, 25210: the map event ---
 
 void cMapBase::RecvSC_MAPEVENT_INFO(const SScMapEventInfo& packet) {
-    const cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance;
+    const cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::getInstance();
     const _stMapEventInfo_effect* effect = tables ? tables->GetMapEventInfoEffect(packet.iSerialNum) : nullptr;
     if (!effect) return;
     cGlobal* state = global();

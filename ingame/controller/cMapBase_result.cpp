@@ -128,7 +128,7 @@ void addFireworks(CSceneGame* scene) {
 
 int64_t cMapBase::GameChestKeyReward(int finishType) {
     const ROOMINFO* info = roomInfo();
-    const cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance;
+    const cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::getInstance();
     if (!info || !tables) return 0;
     const _stFamilyGetChestKeyData* row = tables->GetChestKey(info->cTeamFlag, finishType);
     return row ? row->gettingCount : 0;

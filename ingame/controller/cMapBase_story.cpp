@@ -224,7 +224,7 @@ void cMapBase::RecvSSC_STORYMODE_THROWBOMB(const _stSTORY_SPECIALMODE_COMMON& pa
     if (isMine(seat) && view) {
         const ROOMINFO* info = roomInfo();
         const bool firstTurn = info && info->shLeftGameTurnCount == info->shMAXGameTurnCount;
-        CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+        CInGameData* data = cSingleton<CInGameData>::getInstance();
         const CObjectPlayer* first = data ? token(data->getFirstTurnPNum()) : nullptr;
         if (!g_pObjBoard) return;
         const int own = view->getCurrentBlock();

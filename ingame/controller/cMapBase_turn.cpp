@@ -251,7 +251,7 @@ void cMapBase::RecvSC_DECISION_PLAY_TURN(const SScDecisionPlayTurn& packet) {
     }
     const ROOMINFO* info = roomInfo();
     int delay = 0;
-    const cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::m_pInstance;
+    const cDataFileManager* tables = gDataFileMan ? gDataFileMan : cDataFileManager::getInstance();
     if (!STORYMODE::IsStoryMode() && info && info->seedType == 0 && tables &&
         state->GetMyLevel() <= tables->getClientOption(49)) {
         if (g_pObjBoard) g_pObjBoard->BOARD_POP_NOTICE(0, this, 41, 0);

@@ -44,12 +44,12 @@ Finish finishOf(EFinishType type, bool win) {
     case 6: return {"GameEffectEnd_time", "mg4799", 0};
     case 7: return {"GameEffectEnd_turn", "mg4800", 0};
     case 8: case 9: case 10: case 11: {
-        cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+        cGlobal* global = cSingleton<cGlobal>::getInstance();
         const long long option = global ? global->GetOptionData(200 + (static_cast<int>(type) - 8)) : 0;
         return {nullptr, win ? "ad_s3042" : "mg13038", option / 100};
     }
     default: {
-        cRoom* room = cSingleton<cRoom>::m_pInstance;
+        cRoom* room = cSingleton<cRoom>::getInstance();
         const bool ruleChange = room && room->getRoomInfo()->mapKind == kRuleChangeMapKind;
         if (win) return {"GameEffectEnd_WinByBankruptcy", ruleChange ? "mg12061" : "mg4797", 0};
         return {"GameEffectEnd_Bankruptcy", ruleChange ? "mg4795" : "mg4798", 0};
@@ -142,12 +142,12 @@ void CGameEndPopup::SetClosePopupProcess() {
 void CGameEndPopup::CloseUI() {
     if (STORYMODE::IsStoryMode()) {
         cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->setForcedTurnState(true);
-        if (cNet* net = cSingleton<cNet>::m_pInstance) net->SendCS_STORY_RESULT_EFFECT_SKIP(0, true, true);
+        if (cNet* net = cSingleton<cNet>::getInstance()) net->SendCS_STORY_RESULT_EFFECT_SKIP(0, true, true);
         return;
     }
     bool delivered = false;
     if (m_nWaitTelegramId != 0) {
-        if (CMessenger* queue = cSingleton<CMessenger>::m_pInstance)
+        if (CMessenger* queue = cSingleton<CMessenger>::getInstance())
             delivered = queue->RemoveMessage(m_nWaitTelegramId, true, nullptr, nullptr);
     }
     if (!delivered) destroyUI();

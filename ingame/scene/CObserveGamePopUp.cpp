@@ -28,7 +28,7 @@ constexpr int kTagObserverList = 0x800002;
 constexpr int kBackKey = 6;
 
 CSceneGame* gameScene() {
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     return data ? data->getGameScene() : nullptr;
 }
 

@@ -97,8 +97,8 @@ int copyText(char* buffer, size_t size, const char* text, int length, int cap) {
 }  // namespace
 
 CSceneGame::~CSceneGame() {
-    if (CMessenger* queue = cSingleton<CMessenger>::m_pInstance) queue->clear();
-    if (CInGameData* data = cSingleton<CInGameData>::m_pInstance)
+    if (CMessenger* queue = cSingleton<CMessenger>::getInstance()) queue->clear();
+    if (CInGameData* data = cSingleton<CInGameData>::getInstance())
         if (data->getGameScene() == this) data->setGameScene(nullptr);
 }
 
@@ -186,10 +186,10 @@ void CSceneGame::StartSceneGame() {
 void CSceneGame::EndScene() {
     cSceneBase::EndScene();
     setTutorialKind(-1);
-    if (CMessenger* queue = cSingleton<CMessenger>::m_pInstance) queue->clear();
+    if (CMessenger* queue = cSingleton<CMessenger>::getInstance()) queue->clear();
     removeResource();
     ReleaseScriptLayer();
-    if (cCiceroneAi* advisor = cSingleton<cCiceroneAi>::m_pInstance) advisor->initialize();
+    if (cCiceroneAi* advisor = cSingleton<cCiceroneAi>::getInstance()) advisor->initialize();
 }
 
 void CSceneGame::removeResource() {
@@ -530,7 +530,7 @@ bool CSceneGame::OnSC_CHATDATA(char* data, int length) {
 }
 
 bool CSceneGame::isMyTeamWin() const {
-    cGlobal* state = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* state = cSingleton<cGlobal>::getInstance();
     if (!state) return false;
     const GAMEOVERRESULT& result = state->m_stGameSceneResultData.m_GOR;
     const int64_t me = state->GetMyPlayerInfo()->getUserUid();
@@ -546,7 +546,7 @@ bool CSceneGame::isMyTeamWin() const {
 void CSceneGame::compareWinnerAndSetCCMInfo() {
     m_ccmWinnerUID = 0;
     m_ccmWinnerClanMember = false;
-    cGlobal* state = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* state = cSingleton<cGlobal>::getInstance();
     if (!state) return;
     const GAMEOVERRESULT& result = state->m_stGameSceneResultData.m_GOR;
     for (const GAMEOVERUSERINFO& record : result.Gui) {
@@ -554,6 +554,6 @@ void CSceneGame::compareWinnerAndSetCCMInfo() {
         m_ccmWinnerUID = record.userUID;
         break;
     }
-    cClanManager* clan = cSingleton<cClanManager>::m_pInstance;
+    cClanManager* clan = cSingleton<cClanManager>::getInstance();
     m_ccmWinnerClanMember = m_ccmWinnerUID != 0 && clan && clan->getMember(m_ccmWinnerUID) != nullptr;
 }

@@ -234,7 +234,7 @@ void CSceneGame::makeScriptGameUsertInfo() {
     rival->UI.userUID = 1;
     char key[17] = {};
     std::memcpy(key, row + 198, 16);
-    const cStringTable* table = cSingleton<cStringTable>::m_pInstance;
+    const cStringTable* table = cSingleton<cStringTable>::getInstance();
     putText(rival->UI.NickName, 65, table ? std::string(table->getText(key).c_str()) : std::string(key));
     uint8_t* user = reinterpret_cast<uint8_t*>(&rival->UI);
     user[145] = 0;
@@ -286,7 +286,7 @@ void CSceneGame::onKeyReleased(int keyCode, gfx::Event* event) {
     CCQ7PopupX* toast = CCQ7PopupX::simplePopup("spr/pop_common.q7spr", "server_alert_ingame", false, 0);
     if (!toast) return;
     if (CCQ7Font* body = toast->getControlAsCCQ7Font("<text>body")) {
-        const cStringTable* table = cSingleton<cStringTable>::m_pInstance;
+        const cStringTable* table = cSingleton<cStringTable>::getInstance();
         body->setText(table ? table->getText("s2077").c_str() : "s2077");
     }
     toast->timeToSayGoodbye(3.0f);

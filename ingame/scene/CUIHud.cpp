@@ -81,7 +81,7 @@ enum : int {
 const gfx::Color4B kNameColours[6] = {{255, 145, 150, 255}, {158, 200, 255, 255}, {255, 230, 148, 255},
                                       {148, 255, 148, 255}, {255, 184, 228, 255}, {144, 230, 255, 255}};
 
-cRoom* theRoom() { return cSingleton<cRoom>::m_pInstance; }
+cRoom* theRoom() { return cSingleton<cRoom>::getInstance(); }
 
 ROOMINFO* roomInfo() {
     cRoom* room = theRoom();
@@ -91,7 +91,7 @@ ROOMINFO* roomInfo() {
 CObjectPlayer* tokenOf(int seat) { return seat >= 0 && seat < 4 ? g_pObjPlayer[seat] : nullptr; }
 
 CSceneGame* gameScene() {
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     return data ? data->getGameScene() : nullptr;
 }
 
@@ -462,7 +462,7 @@ void CUIHud::setTurn(int seconds) {
         m_pTimerBar->aniSetCurrentTime(0.0f);
         m_pTimerBar->playAnimation();
     }
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (isMine() && global && global->m_nInGameTurnState == kTurnStateThrowDice) {
         if (gfx::Node* timer = control("<layer>timer")) {
             timer->runAction(gfx::Sequence::create(gfx::DelayTime::create(0.8f * static_cast<float>(seconds)),
@@ -538,7 +538,7 @@ void CUIHud::SetBankruptImage() {
     bool shown = player->Ps.bBankruptFlag != 0;
     const ROOMINFO* room = roomInfo();
     if (room && room->shLeftGameTurnCount == room->shMAXGameTurnCount) {
-        const cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+        const cGlobal* global = cSingleton<cGlobal>::getInstance();
         CObjectPlayer* current = global ? tokenOf(global->m_nInGameTurnPNum) : nullptr;
         shown = !current || current->getCurrentBlock() != 0;
     }
@@ -684,7 +684,7 @@ const char* const kBoosterControls[3][3] = {{"<_scene>item_oddeven", "<_scene>it
 void CUIHud::playEffectVipBooster(int kind) {
     if (kind < 0 || kind > 2 || !m_pUILayer) return;
     cPlayer* player = seatPlayer();
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     cPlayer* own = global ? global->GetMyPlayerInfo() : nullptr;
     if (!player || !own) return;
     int count = 0;
@@ -871,11 +871,11 @@ void CUIHud::onCommand(gfx::Node*, void* data) {
     if (isMine()) {
         if (CScriptMgr* script = CScriptMgr::getInstance()) script->onCommand(command);
     }
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (strcasecmp(command, "<btn>exit") == 0) {
         cPlayer* own = global ? global->GetMyPlayerInfo() : nullptr;
         const ROOMINFO* info = roomInfo();
-        if (cNet* net = cSingleton<cNet>::m_pInstance; net && own && info)
+        if (cNet* net = cSingleton<cNet>::getInstance(); net && own && info)
             net->SendCS_ASK_OUTROOM(info->RoomNum, own->UI.UNum, own->getUserUid(), 0);
         if (global) global->m_cLeftDuringGame = 1;
     } else if (strcasecmp(command, "<btn>Chat") == 0) {
@@ -897,7 +897,7 @@ void CUIHud::onCommand(gfx::Node*, void* data) {
     } else if (strcasecmp(command, "<btn>icon") == 0) {
         PlayMapEventAnimation();
     }
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(kSoundClick, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(kSoundClick, false);
 }
 
 // --- ability and card-skill animations ---
@@ -1061,7 +1061,7 @@ void CUIHud::SetLuckyItemEffectEnd(const CActiveSkillEffect& effect) {
 void CUIHud::onCommandLuckyItem(gfx::Ref* sender) {
     auto* button = dynamic_cast<gfx::Node*>(sender);
     if (!button) return;
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(kSoundClick, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(kSoundClick, false);
     for (const LuckyItem& item : m_luckyItems) {
         gfx::Node* holder = item.layer ? item.layer->getControl("<_layer>itemlucky") : nullptr;
         gfx::Node* icon = holder ? holder->getChildByTag(kLuckyIconTag) : nullptr;
@@ -1077,7 +1077,7 @@ void CUIHud::onCommandLuckyItem(gfx::Ref* sender) {
 
 gfx::Node* CUIHud::setluckyitemEffect(ACTIVE_SKILL_INFO& skill, int, const char* name) {
     gfx::Node* holder = gfx::Node::create();
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     const cInventory* inventory = global ? global->getInventory() : nullptr;
     const SkillManager* skills = inventory ? inventory->getSkillManager() : nullptr;
     if (!holder || !name || !skills || !skills->GetSkillUIDInfo(skill.iSkillUID)) return holder;
@@ -1102,10 +1102,10 @@ gfx::Node* CUIHud::setluckyitemEffect(ACTIVE_SKILL_INFO& skill, int, const char*
 // --- map event ---
 
 void CUIHud::CreateMapEventInfo() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     const int serial = global ? global->getMapEventInfoSerialNum() : 0;
     gfx::Node* layer = control("<layer>special_time");
-    const cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance;
+    const cDataFileManager* data = cSingleton<cDataFileManager>::getInstance();
     const _stMapEventInfo_effect* row = data && serial >= 1 ? data->GetMapEventInfoEffect(serial) : nullptr;
     if (!layer || !row) return;
     const std::string name(row->strHudImg, strnlen(row->strHudImg, sizeof row->strHudImg));
@@ -1141,7 +1141,7 @@ void CUIHud::PlayMapEventAnimation() {
 void CUIHud::UpdateMapEventInfo(const sMapEventInfo_CurrencyReward* currency, const sMapEventInfo_StockReward* stock) {
     if (!currency || !stock) return;
     PlayMapEventAnimation();
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     const TarnelItemManager* items = global ? global->GetTarnelItemManager() : nullptr;
     const MAP_EVENT_INFO* event = items ? items->GetMapEventInfo(global->getMapEventInfoSerialNum()) : nullptr;
     bool summed = false;

@@ -45,12 +45,12 @@ enum : int {
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
 
 ROOMINFO* roomInfo() {
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     return room ? room->getRoomInfo() : nullptr;
 }
 
 CSceneGame* gameScene() {
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     return data ? data->getGameScene() : nullptr;
 }
 
@@ -202,7 +202,7 @@ void CUIHUdTervania::viewDamageEffect(bool doubled, int dice) {
     effect->adjustUINodeToPivot(true);
     int percent = rules->GetBossDiceAddDamagePer(dice);
     if (doubled) {
-        cRoom* room = cSingleton<cRoom>::m_pInstance;
+        cRoom* room = cSingleton<cRoom>::getInstance();
         percent = global()->GetApplySkill(43, room ? room->GetMyPlayerClinetPNum() : 0) + 200;
     }
     CCActionNumbering::showText(effect->getControl("<_text>rate"), withValue("ad_s3034", "##VALUE##", percent));

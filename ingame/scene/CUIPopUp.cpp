@@ -44,7 +44,7 @@ const char* const kNoticeFile = "spr/pop_notice_base.q7spr";
 std::string fieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
 CSceneGame* gameScene() {
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     return data ? data->getGameScene() : nullptr;
 }
 
@@ -106,7 +106,7 @@ bool CUIPopUp::CreatePopup(const char* file, const char* scene, bool dim) {
 }
 
 void CUIPopUp::Recommend() {
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     if (!m_pPopup || !gDataFileMan || !room) return;
     const _RECOMMEND_UI_INFO* row = gDataFileMan->GetRecommendUIInfoData(GetType(), GetSubType());
     if (!row) return;
@@ -141,7 +141,7 @@ void CUIPopUp::Recommend() {
 }
 
 void CUIPopUp::SetChangeMapData() {
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     if (!m_pPopup || !gDataFileMan || !room) return;
     const _MAPCHANGE_DATA* row = gDataFileMan->GetMapChangeData(room->getRoomInfo()->mapKind, GetType(), GetSubType());
     if (!row) return;
@@ -258,7 +258,7 @@ void CUIPopUp::OnPreCommand(gfx::Node* sender, void* command) {
         effect = 9;
     else if (!std::strcmp(name, "<btn>ok"))
         effect = 52;
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(effect, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(effect, false);
     OnCommand(sender, command);
 }
 
@@ -304,7 +304,7 @@ bool CUINoticePopup::isStoryTouchNotice() const {
 }
 
 void CUINoticePopup::checktoException(bool enable) {
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     if (m_nNoticeId < 14 || m_nNoticeId > 23 || !room || room->getRoomInfo()->mapKind != kBossMapKind) return;
     if (g_pObjBossMonster) g_pObjBossMonster->EnableGaugeBtn(enable);
 }
@@ -326,7 +326,7 @@ CCQ7PopupX* CUINoticePopup::setNoticePopup(int noticeId) {
     if (touchNotice) {
         setTouchMode(TouchMode::OneByOne);
         setTouchEnabled(true);
-        cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+        cGlobal* global = cSingleton<cGlobal>::getInstance();
         const cPlayer* me = global ? global->GetMyPlayerInfo() : nullptr;
         if (me && me->Ps.cAutoPlay == 2)
             SetAutoClose(static_cast<float>(row->iAutoCloseTime));
@@ -350,7 +350,7 @@ void CUINoticePopup::setNotice_BgMultiScene(const char* name) {
 void CUINoticePopup::setReservedWordProcess(Q7String& text) {
     CUIPopUp::setReservedWordProcess(text);
     if (m_nNoticeId != kTargetNameNotice || m_nSeat < 0 || m_nSeat > 3) return;
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     const cPlayer* player = room ? room->GetPlayerInfo(m_nSeat) : nullptr;
     if (player) text.Replace("##targetusername##", player->UI.nickName().c_str());
 }

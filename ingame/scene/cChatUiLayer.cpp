@@ -58,8 +58,8 @@ std::string textOf(int number) {
     return text(key);
 }
 
-cGlobal* global() { return cSingleton<cGlobal>::m_pInstance; }
-cRoom* room() { return cSingleton<cRoom>::m_pInstance; }
+cGlobal* global() { return cSingleton<cGlobal>::getInstance(); }
+cRoom* room() { return cSingleton<cRoom>::getInstance(); }
 
 int64_t ownUserId() {
     cGlobal* g = global();
@@ -74,7 +74,7 @@ bool ignoreChat() {
 }
 
 cSceneBase* currentScene() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     return scenes ? scenes->getCurScene() : nullptr;
 }
 
@@ -84,17 +84,17 @@ int currentSceneId() {
 }
 
 void playClick() {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(kSoundClick, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(kSoundClick, false);
 }
 
 void refreshImeFocus() {
-    if (cDevice* device = cSingleton<cDevice>::m_pInstance) device->RefreshImeFocus("");
+    cDevice::RefreshImeFocus("");
 }
 
 /// Seats the game scene reports present, other than the own one.
 std::vector<int64_t> otherSeatedUsers() {
     std::vector<int64_t> users;
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     CSceneGame* game = data ? data->getGameScene() : nullptr;
     cRoom* r = room();
     if (!game || !r) return users;
@@ -359,7 +359,7 @@ bool cChatUiLayer::sendChat() {
     std::string line = m_textField ? m_textField->getContext() : std::string();
     if (line.empty()) return false;
     if (line == "/display debuginfo") {
-        if (cZoneManager* zones = cSingleton<cZoneManager>::m_pInstance) {
+        if (cZoneManager* zones = cSingleton<cZoneManager>::getInstance()) {
             zones->setShowDebugInfo(!zones->getShowDebugInfo());
             if (!zones->getShowDebugInfo())
                 if (cSceneBase* scene = currentScene()) scene->removeChildByTag(kDebugInfoTag);
@@ -385,7 +385,7 @@ bool cChatUiLayer::sendChat() {
         auto* roomScene = dynamic_cast<cRoomScene*>(currentScene());
         if (roomNum <= 0 && roomScene && currentSceneId() == SCENE_ROOM) {
             roomScene->SetChatMsg(ownUserId(), line.c_str());
-        } else if (cNet* net = cSingleton<cNet>::m_pInstance) {
+        } else if (cNet* net = cSingleton<cNet>::getInstance()) {
             cPlayer* me = g ? g->GetMyPlayerInfo() : nullptr;
             net->SendCS_CHATDATA(roomNum, ownUserId(), static_cast<char>(m_chatMode), line.c_str(), 0,
                                  me ? me->UI.stCharInfo.itemInfoUID : 0);
@@ -580,7 +580,7 @@ void cChatUiLayer::makeMacroButtons() {
 
 void cChatUiLayer::pickMacroText(const std::string& message) {
     if (m_textField && m_textField->getShowKeyboard()) {
-        if (cDevice* device = cSingleton<cDevice>::m_pInstance) device->RefreshImeFocus(message.c_str());
+        cDevice::RefreshImeFocus(message.c_str());
     } else {
         setTitle(message.c_str());
     }

@@ -40,7 +40,7 @@ cEasyModeInfoPopup* cEasyModeInfoPopup::node() {
 
 cEasyModeInfoPopup* cEasyModeInfoPopup::ShowEasyModeInfoPopup(int type, bool touchHide, float seconds,
                                                               const std::string& textKey) {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cSceneBase* current = scenes ? scenes->getCurScene() : nullptr;
     if (!current || scenes->getCurSceneID() != SCENE_INGAME) return nullptr;
     cEasyModeInfoPopup* popup = node();
@@ -87,7 +87,7 @@ cEasyModeMsgPopup* cEasyModeMsgPopup::node() {
 }
 
 cEasyModeMsgPopup* cEasyModeMsgPopup::ShowMessagePopup() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return nullptr;
     cEasyModeMsgPopup* box = node();
@@ -102,13 +102,13 @@ cEasyModeMsgPopup* cEasyModeMsgPopup::ShowMessagePopup() {
 void cEasyModeMsgPopup::OnCommand(gfx::Node*, void* command) {
     playButtonSound();
     if (is(command, "<btn>yesBtn")) {
-        cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+        cGlobal* global = cSingleton<cGlobal>::getInstance();
         if (cOption* option = global ? global->getOption() : nullptr) {
             option->setIsGamePlayGuide(false);
             option->SaveData();
         }
     }
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (cSceneBase* current = scenes ? scenes->getCurScene() : nullptr)
         while (current->getChildByTag(cEasyModeInfoPopup::kBalloonTag))
             current->removeChildByTag(cEasyModeInfoPopup::kBalloonTag, true);

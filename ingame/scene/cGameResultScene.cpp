@@ -58,7 +58,7 @@ cByteReader bodyOf(const char* data, int length) {
 
 void cGameResultScene::StartScene() {
     buildBaseUI(nullptr, nullptr, true, true, false, nullptr);
-    if (cGNBManager* bars = cSingleton<cGNBManager>::m_pInstance) bars->SetVisibleGNB(false);
+    if (cGNBManager* bars = cSingleton<cGNBManager>::getInstance()) bars->SetVisibleGNB(false);
     CMessenger* queue = cSingleton<CMessenger>::sharedClass();
     queue->clear();
     queue->init();
@@ -114,7 +114,7 @@ CCQ7PopupX* cGameResultScene::storyResultPopup() {
 }
 
 void cGameResultScene::SetMailboxEffect() {
-    cGNBManager* bars = cSingleton<cGNBManager>::m_pInstance;
+    cGNBManager* bars = cSingleton<cGNBManager>::getInstance();
     cGNB_TopUI* top = bars ? bars->GetTopUI() : nullptr;
     gfx::Node* gift = top ? top->getControl("<btn>gift") : nullptr;
     if (!gift) return;
@@ -123,12 +123,12 @@ void cGameResultScene::SetMailboxEffect() {
 }
 
 void cGameResultScene::EndScene() {
-    if (CMessenger* queue = cSingleton<CMessenger>::m_pInstance) queue->clear();
+    if (CMessenger* queue = cSingleton<CMessenger>::getInstance()) queue->clear();
     global()->applyResultData();
     stopCoinCountSound();
     for (int tag : {535, kTagDim, kTagView, 0x200006}) removeChildByTag(tag, true);
     removeChildByFrontBitTag(0x400000);
-    if (cPreLoadManager* preload = cSingleton<cPreLoadManager>::m_pInstance) {
+    if (cPreLoadManager* preload = cSingleton<cPreLoadManager>::getInstance()) {
         for (const char* file : {"spr/pop_result.q7spr", "spr/GameEffectEnd.q7spr"}) {
             preload->DelIgnoreList(file);
             preload->RemovePreLoad(file);
@@ -177,7 +177,7 @@ void cGameResultScene::OnReceive(char* data, int id, int length) {
             return;
         }
         case 18028: {
-            if (cNet* net = cSingleton<cNet>::m_pInstance) net->stopTimeOutProcess();
+            if (cNet* net = cSingleton<cNet>::getInstance()) net->stopTimeOutProcess();
             const int32_t kind = body.readI32();
             const int64_t value = readI64(body);
             if (body.failed() || kind != 31) return;
@@ -223,7 +223,7 @@ void cGameResultScene::OnReceive(char* data, int id, int length) {
 }
 
 void cGameResultScene::ChangeBGM() {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->StopBGM();
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->StopBGM();
 }
 
 void cGameResultScene::onKeyReleased(int key, gfx::Event* event) {
@@ -235,7 +235,7 @@ void cGameResultScene::onKeyReleased(int key, gfx::Event* event) {
 void cGameResultScene::onEnterTransitionDidFinish() { cSceneBase::onEnterTransitionDidFinish(); }
 
 void cGameResultScene::playCoinOnce() {
-    cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance;
+    cSoundManager* sound = cSingleton<cSoundManager>::getInstance();
     if (!sound) return;
     if (m_coinSound) sound->StopSE(m_coinSound);
     m_coinSound = sound->PlaySE(kSoundCoin, false);
@@ -252,7 +252,7 @@ void cGameResultScene::playCoinCountSound() {
 
 void cGameResultScene::stopCoinCountSound() {
     if (m_coinSound)
-        if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->StopSE(m_coinSound);
+        if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->StopSE(m_coinSound);
     m_coinSound = 0;
     stopActionByTag(kTagCoinSound);
 }

@@ -68,9 +68,9 @@ cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
 cRoom* room() { return cSingleton<cRoom>::sharedClass(); }
 ROOMINFO* roomInfo() { return room()->getRoomInfo(); }
 cNet* net() { return cSingleton<cNet>::sharedClass(); }
-cSceneManager* scenes() { return cSingleton<cSceneManager>::m_pInstance; }
+cSceneManager* scenes() { return cSingleton<cSceneManager>::getInstance(); }
 int64_t clientOption(int index) {
-    cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* data = cSingleton<cDataFileManager>::getInstance();
     return data ? data->getClientOption(index) : 0;
 }
 bool inGameTutorial() {
@@ -78,7 +78,7 @@ bool inGameTutorial() {
     return script && script->GetUseInGameScript();
 }
 void playSE(int id) {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(id, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(id, false);
 }
 /// The leave request of the local player with the reason.
 void sendLeave(int reason) {
@@ -112,7 +112,7 @@ bool cInGameLoadingScene::init() {
     m_fullAtStart = false;
     m_startTogether.clear();
     m_matchedReconnect = false;
-    if (cGlobal* g = cSingleton<cGlobal>::m_pInstance) g->DeleteAllPrevScene();
+    if (cGlobal* g = cSingleton<cGlobal>::getInstance()) g->DeleteAllPrevScene();
     return true;
 }
 
@@ -278,7 +278,7 @@ void cInGameLoadingScene::endCommon() {
     stopActionByTag(kTagAiRequestAction);
     stopActionByTag(kTagDelayed);
     if (cSceneManager* manager = scenes()) manager->stopInstallContents();
-    cOption* option = cSingleton<cGlobal>::m_pInstance ? global()->getOption() : nullptr;
+    cOption* option = cSingleton<cGlobal>::getInstance() ? global()->getOption() : nullptr;
     gfx::Director::getInstance()->setAnimationInterval(option && option->getSleepMode() ? kSleepModeInterval
                                                                                           : kDefaultInterval);
     for (int tag = 271; tag <= 280; ++tag) {
@@ -300,7 +300,7 @@ void cInGameLoadingScene::ReconnectAfterProcess() {
     if (m_matchedReconnect) return;
     cSceneManager* manager = scenes();
     auto* game = manager ? dynamic_cast<CSceneGame*>(manager->GetSceneBase(SCENE_INGAME)) : nullptr;
-    cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* data = cSingleton<cDataFileManager>::getInstance();
     const TutorialRewardInfo* tutorial = game && data ? data->getTutorialInfo(game->getTutorialKind()) : nullptr;
     if (tutorial && tutorial->tutorialType == 1) {
         manager->GotoIngameTutorial(tutorial->tutorialUID);
@@ -368,7 +368,7 @@ void cInGameLoadingScene::resetFastStartTimer() {
 bool cInGameLoadingScene::isEnableAIStartSeed(int seed) {
     static const int kSeedSwitches[3] = {44, 45, 46};  // FUNC_AI_SEED_MIAMI, _MACAU, _LASVEGAS
     if (seed >= 0 && seed <= 2) {
-        CLocalizeManager* localize = cSingleton<CLocalizeManager>::m_pInstance;
+        CLocalizeManager* localize = cSingleton<CLocalizeManager>::getInstance();
         if (localize && localize->getFuncState(kSeedSwitches[seed]) == cFunctionOnOff::STATE_ON) return false;
     }
     if (!room()->isInRoom()) return false;
@@ -385,7 +385,7 @@ bool cInGameLoadingScene::isEnableAIStartSeed(int seed) {
     // The balance data the game options come from (the inventory's), else the data tables' own.
     cInventory* inventory = global()->getInventory();
     GlobalDataManager* balance = inventory ? inventory->getGlobalDataManager() : nullptr;
-    cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* data = cSingleton<cDataFileManager>::getInstance();
     if (!balance && data) balance = data->getGlobalData();
     return balance && balance->IsPassableAIMatch(seed, roomInfo()->cTeamFlag, roomInfo()->MaxUserNum, tier);
 }
@@ -457,7 +457,7 @@ void cInGameLoadingScene::setMatchingUi() {
 
 void cInGameLoadingScene::setMatchingUiTip() {
     if (m_tip.size() < 2) {
-        cLoadingTip* tips = cSingleton<cLoadingTip>::m_pInstance;
+        cLoadingTip* tips = cSingleton<cLoadingTip>::getInstance();
         if (tips) {
             m_tip = STORYMODE::IsStoryMode() ? tips->getSinglePlayTip(false)
                                              : tips->getMultiPlayTip(roomInfo()->seedType + 4);
@@ -810,7 +810,7 @@ int cInGameLoadingScene::pickLoadingImage(const LoadingImageInfo*, const int* we
 void cInGameLoadingScene::makeBackground() {
     m_storyFile.clear();
     m_storyScene.clear();
-    cDataFileManager* data = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* data = cSingleton<cDataFileManager>::getInstance();
     if (!data) return;
     const int kind = STORYMODE::IsStoryMode() ? 2 : roomInfo()->seedType + 4;
     const int level = global()->GetMyLevel();

@@ -64,11 +64,11 @@ const char* const kPlayWaitKey = "playBonusWait";
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
 
 void click() {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(kSoundClick, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(kSoundClick, false);
 }
 
 bool tutorialRuns() {
-    CScriptMgr* tutorial = cSingleton<CScriptMgr>::m_pInstance;
+    CScriptMgr* tutorial = CScriptMgr::getInstance();
     return tutorial && tutorial->isTutorialRunning();
 }
 
@@ -129,7 +129,7 @@ void cResult::SetResultInfo(GAMEOVERRESULT* result) {
     if (!result) return;
     m_result = result;
     m_myResult = nullptr;
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     cRoom* room = cSingleton<cRoom>::sharedClass();
     const ROOMINFO* prev = data ? data->getPrevRoomInfo() : nullptr;
     gameresult::Normalise(*result, prev && prev->cTeamFlag == 1);
@@ -702,10 +702,10 @@ void cResult::stopScoreSoundEffect() {
 
 void cResult::endResult() {
     if (getActionByTag(kTagEnd) || m_endBlocked) return;
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->StopSE();
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->StopSE();
     stopScoreSoundEffect();
     // The scene's EndScene applies the pending result values once.
-    if (cRoom* room = cSingleton<cRoom>::m_pInstance) room->ClearBackupPlayerInfo();
+    if (cRoom* room = cSingleton<cRoom>::getInstance()) room->ClearBackupPlayerInfo();
     gfx::Action* leave = gfx::Sequence::create(gfx::DelayTime::create(0.1f), gfx::CallFunc::create([] {
         cSingleton<cSceneManager>::sharedClass()->ChangeScene(static_cast<SCENE>(kSceneLobby), false);
     }));
@@ -840,7 +840,7 @@ void cResult::procPopupDisplay(float dt) {
         }
         unschedule(schedule_selector(cResult::procPopupDisplay));
         m_popupPhase = 0;
-        cGlobal* state = cSingleton<cGlobal>::m_pInstance;
+        cGlobal* state = cSingleton<cGlobal>::getInstance();
         const cPlayer* me = state ? state->GetMyPlayerInfo() : nullptr;
         if (m_bMyWin && me && me->GetLevel() > 1) cKZUIView::showGameReviewView();
     } else if (m_popupPhase == 1) {
@@ -903,7 +903,7 @@ void cResult::showPopup(int tag) {
 void cResult::RESULT_POP_GAMEOVER_LEVELUP(int delayMs, CMessengerObject* sender) {
     if (postLater(new defaulTel(), delayMs, sender, TELEGRAM::RESULT_POP_GAMEOVER_LEVELUP)) return;
     const int level = global()->GetMyPlayerInfo()->GetLevel();
-    CLocalizeManager* localize = cSingleton<CLocalizeManager>::m_pInstance;
+    CLocalizeManager* localize = cSingleton<CLocalizeManager>::getInstance();
     if (localize && level <= localize->GetFuncMaxLV()) cLevelupContentsOpen::show(level, this, m_popupCounter, 501);
 }
 

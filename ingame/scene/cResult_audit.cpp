@@ -18,8 +18,8 @@ gfx::Scene* cResult::scene() {
 }
 
 void cResult::Enter() {
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     const ROOMINFO* prev = data ? data->getPrevRoomInfo() : nullptr;
     for (int seat = 0; seat < 4; ++seat) {
         USERINFO& copy = m_userInfoCopies[seat];

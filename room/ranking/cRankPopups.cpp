@@ -65,14 +65,14 @@ constexpr int kTagGraphBar = 565;
 constexpr const char* kGraphKey = "graph";
 
 void PlayEffect(int id) {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(id, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(id, false);
 }
 
 using utiltables::Field;
 
 /// The percentage grade whose score bracket holds the score, or null.
 const _ALLRANK_REWARD_INFO* GradeOfScore(int64_t score) {
-    cDataFileManager* tables = cSingleton<cDataFileManager>::m_pInstance;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     const cTarnelItemManager* items = tables ? tables->getTarnelItem() : nullptr;
     int grade = -1;
     return items && items->GetGrade_AllRankRewardInfoPro(score, grade) ? items->GetAllRankRewardInfoPro(grade, 0) : nullptr;

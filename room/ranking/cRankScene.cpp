@@ -83,7 +83,7 @@ std::string TableText(const char* key) { return cSingleton<cStringTable>::shared
 std::string Code(const char* bytes, size_t size) { return std::string(bytes, strnlen(bytes, size)); }
 
 void PlayEffect(int id) {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(id, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(id, false);
 }
 
 int CurrentUtcYear() {

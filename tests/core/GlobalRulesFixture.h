@@ -55,7 +55,7 @@ protected:
         cUtil::lastWeekRankingMan.Clear();
     }
     void TearDown() override {
-        if (cGlobal* state = cSingleton<cGlobal>::m_pInstance) {
+        if (cGlobal* state = cSingleton<cGlobal>::getInstance()) {
             state->getInventory()->setSkillManager(nullptr);
             state->getInventory()->setGlobalDataManager(nullptr);
             state->setRgnInfo(nullptr);

@@ -501,12 +501,12 @@ TEST_F(JniBridgeJvm, DeviceAndPlatformEntriesReachTheirReceivers) {
 
     replayKitWrapper::purgeSharedClass();
     StaticCall("gpgs/media/Y4ScreenRecorder", "onScreenRecordStateChangedJNI", "(I)V").callVoid(3);
-    ASSERT_NE(replayKitWrapper::m_pInstance, nullptr) << "made when needed";
-    EXPECT_EQ(replayKitWrapper::m_pInstance->getRecordStatus(), 3);
+    ASSERT_NE(replayKitWrapper::getInstance(), nullptr) << "made when needed";
+    EXPECT_EQ(replayKitWrapper::getInstance()->getRecordStatus(), 3);
 
     AchievementManager::purgeSharedClass();
     StaticCall(kAchievement, "OnResult", "(II)V").callVoid(1, 2);
-    EXPECT_NE(AchievementManager::m_pInstance, nullptr) << "made when needed";
+    EXPECT_NE(AchievementManager::getInstance(), nullptr) << "made when needed";
     StaticCall(kAchievement, "Reconnect", "()V").callVoid();
     StaticCall(kAchievement, "Disconnect", "()V").callVoid();
 

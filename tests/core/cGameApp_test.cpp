@@ -187,9 +187,9 @@ TEST_F(GameAppTest, LaunchRunsItsStepsInOrder) {
         snap.globalsSet = gGlobal && gDataFileMan && gStrTable && gPopMgr && gNationCache;
         snap.luaPath = CLua::getScriptPath();
         snap.depthTest = director->isDepthTestEnabled();
-        cSceneManager* scenes = cSceneManager::m_pInstance;
+        cSceneManager* scenes = cSceneManager::getInstance();
         snap.sceneManagerReady = scenes && scenes->getCurScene() && scenes->getCurScene() == scenes->GetSceneBase(SCENE_INTRO);
-        snap.localizeExists = CLocalizeManager::m_pInstance != nullptr;
+        snap.localizeExists = CLocalizeManager::getInstance() != nullptr;
         snap.interval = director->getAnimationInterval();
         snap.introRunning = director->getRunningScene() != nullptr;
         snap.compressLimit = CCommMsg::GetCompressSizeLimit();
@@ -257,8 +257,8 @@ TEST_F(GameAppTest, ViewCreationFailureStopsLaunchAfterTheView) {
     EXPECT_EQ(director->getWorldSize(), gfx::Size());
     EXPECT_TRUE(director->isDepthTestEnabled());
     EXPECT_EQ(director->getRunningScene(), nullptr);
-    EXPECT_EQ(cStringTable::m_pInstance, nullptr);
-    EXPECT_EQ(cSceneManager::m_pInstance, nullptr);
+    EXPECT_EQ(cStringTable::getInstance(), nullptr);
+    EXPECT_EQ(cSceneManager::getInstance(), nullptr);
     EXPECT_EQ(CScriptMgr::getInstance(), nullptr);
     EXPECT_EQ(CCommMsg::GetCompressSizeLimit(), 200);
     EXPECT_TRUE(cCallTrace::calls().empty());
@@ -386,9 +386,9 @@ TEST_F(GameAppTest, DestructionDeletesTheManagersInOrder) {
     // What is already gone when a recorded destructor runs.
     std::map<std::string, std::vector<bool>> gone;
     cCallTrace::setListener([&gone](const std::string& name) {
-        gone[name] = {CScriptMgr::getInstance() == nullptr, cSceneManager::m_pInstance == nullptr,
-                      cGlobal::m_pInstance == nullptr, cDataFileManager::m_pInstance == nullptr,
-                      CLocalizeManager::m_pInstance == nullptr};
+        gone[name] = {CScriptMgr::getInstance() == nullptr, cSceneManager::getInstance() == nullptr,
+                      cGlobal::getInstance() == nullptr, cDataFileManager::getInstance() == nullptr,
+                      CLocalizeManager::getInstance() == nullptr};
     });
     cCallTrace::clear();
     destroyApp();
@@ -408,11 +408,11 @@ TEST_F(GameAppTest, DestructionDeletesTheManagersInOrder) {
     EXPECT_EQ(gone.at("~STORYMODE::CStoryModeEventManager"), Gone({true, true, true, true, false}));
     EXPECT_EQ(gone.at("~cClanManager"), Gone({true, true, true, true, true}));
 
-    for (bool purged : {cNet::m_pInstance == nullptr, cGlobal::m_pInstance == nullptr,
-                        cZoneManager::m_pInstance == nullptr, cRoom::m_pInstance == nullptr,
-                        STORYMODE::CStoryModeManager::m_pInstance == nullptr,
-                        STORYMODE::CNetworkManager::m_pInstance == nullptr, AchievementManager::m_pInstance == nullptr,
-                        cNavigationSystem::m_pInstance == nullptr, cExchangeSystem::m_pInstance == nullptr,
+    for (bool purged : {cNet::getInstance() == nullptr, cGlobal::getInstance() == nullptr,
+                        cZoneManager::getInstance() == nullptr, cRoom::getInstance() == nullptr,
+                        STORYMODE::CStoryModeManager::getInstance() == nullptr,
+                        STORYMODE::CNetworkManager::getInstance() == nullptr, AchievementManager::getInstance() == nullptr,
+                        cNavigationSystem::getInstance() == nullptr, cExchangeSystem::getInstance() == nullptr,
                         !TovikLogAPI::hasInstance()}) {
         EXPECT_TRUE(purged);
     }
@@ -466,5 +466,5 @@ TEST_F(GameAppTest, EngineEntryBuildsTheApplicationAndShowsTheIntro) {
     gfx::entry::setSceneChangeListener(nullptr);
     gfx::entry::shutdown();
     EXPECT_EQ(gfx::Application::getInstance(), nullptr);
-    EXPECT_EQ(cSceneManager::m_pInstance, nullptr);
+    EXPECT_EQ(cSceneManager::getInstance(), nullptr);
 }

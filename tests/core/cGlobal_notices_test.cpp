@@ -42,7 +42,7 @@ protected:
         GlobalStateTest::SetUp();
         cDataFileManager::purgeSharedClass();
         tables = new BannerTables();
-        cDataFileManager::m_pInstance = tables;
+        cDataFileManager::setInstance(tables);
         global->getInventory()->setTarnelItemManager(&items);
         scenes = cSceneManager::sharedClass();
         scenes->_InsertScene(SCENE_LOBBY, cLobbyScene::scene());

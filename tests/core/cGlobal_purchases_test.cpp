@@ -47,7 +47,7 @@ protected:
         GlobalStateTest::SetUp();
         cDataFileManager::purgeSharedClass();
         tables = new MemoryTables();
-        cDataFileManager::m_pInstance = tables;
+        cDataFileManager::setInstance(tables);
         global->getInventory()->setTarnelItemManager(&items);
         scenes = cSceneManager::sharedClass();
         lobbyScene = cLobbyScene::scene();

@@ -146,7 +146,7 @@ TEST_F(cIntroSceneTest, EveryStartResetsTheLoginState) {
         EXPECT_FALSE(net->checkMasterScoket()) << round;
         EXPECT_FALSE(net->checkServerScoket()) << round;
         EXPECT_EQ(global->getAccessToken(), "") << round;
-        EXPECT_EQ(cSingleton<BluetoothInterface>::m_pInstance, nullptr) << round;
+        EXPECT_EQ(cSingleton<BluetoothInterface>::getInstance(), nullptr) << round;
         EXPECT_EQ(TovikLogAPI::getInstance()->getCounter(1), 0) << round;
         EXPECT_EQ(cSingleton<cNavigationSystem>::sharedClass()->getClearAllCount(), navClears + 1) << round;
         EXPECT_EQ(cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->getClearAllCount(), storyClears + 1)

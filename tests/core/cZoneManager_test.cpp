@@ -20,7 +20,7 @@ class cZoneManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         cZoneManager::purgeSharedClass();
-        m_ownGlobal = cGlobal::m_pInstance == nullptr;
+        m_ownGlobal = cGlobal::getInstance() == nullptr;
         m_savedBuiltIn = cZoneManager::getBuiltInBaseURL();
         cZoneManager::setBuiltInBaseURL("https://cfg.test/##ZONE##/v##VERSION##");
         cUtil::SetScrambleKey(kTestKey);

@@ -406,7 +406,7 @@ TEST_F(HolderLoadTest, LoadingImagesHoldRunningTotalsAndAreReplacedOnReload) {
 TEST_F(HolderLoadTest, LoadingTipsGoToTheTipHolderOnlyWhenTheFileIsRead) {
     Tables tables;
     EXPECT_FALSE(tables.LoadLoadingTipData("Data/IngameLoadingTip.dat"));
-    EXPECT_EQ(nullptr, cLoadingTip::m_pInstance) << "a missing file makes no call";
+    EXPECT_EQ(nullptr, cLoadingTip::getInstance()) << "a missing file makes no call";
     set.loadingTips.clear();
     for (int32_t kind : {1, 4, 9}) {
         LoadingTipInfo tip = ClientDataSet::Row<LoadingTipInfo>(kind);
@@ -415,9 +415,9 @@ TEST_F(HolderLoadTest, LoadingTipsGoToTheTipHolderOnlyWhenTheFileIsRead) {
     }
     write();
     ASSERT_TRUE(tables.LoadLoadingTipData("Data/IngameLoadingTip.dat"));
-    ASSERT_NE(nullptr, cLoadingTip::m_pInstance);
-    EXPECT_EQ(1u, cLoadingTip::m_pInstance->getSinglePlayList(false).size());
-    EXPECT_EQ(2u, cLoadingTip::m_pInstance->getMultiPlayList(4).size());
+    ASSERT_NE(nullptr, cLoadingTip::getInstance());
+    EXPECT_EQ(1u, cLoadingTip::getInstance()->getSinglePlayList(false).size());
+    EXPECT_EQ(2u, cLoadingTip::getInstance()->getMultiPlayList(4).size());
 }
 
 TEST_F(HolderLoadTest, IconKindsRouteToTheirTablesAndOthersAreDropped) {

@@ -394,7 +394,7 @@ TEST_F(InventoryModelTest, PromotionListPutsGrowthPackagesFirstUntilEveryOneIsHe
     inventory()->AddEventStoreInfo(&sale);
     cSingleton<cDataFileManager>::purgeSharedClass();
     auto* tables = new PromotionTables();
-    cSingleton<cDataFileManager>::m_pInstance = tables;
+    cSingleton<cDataFileManager>::setInstance(tables);
     for (int id : {500, 501}) tables->m_mapPackageItem[id] = _stPackageItem{id, 0, {}, {}};
     auto promotion = [&](bool growOn) {
         cFunctionOnOff& switches = cSingleton<CLocalizeManager>::sharedClass()->getFunctionOnOff();

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "GameFlowFixture.h"
+#include "data/cDataFileManager.h"
+#include "data/cInventory.h"
+#include "data/cRoom.h"
+#include "data/cTarnelItemManager.h"
 #include "host/engine/Director.h"
 #include "host/engine/Scene.h"
 #include "host/render/Q7FileUtils.h"
@@ -406,6 +411,64 @@ TEST_F(TokenTest, StateIconsKeepOneOfEachKind) {
     EXPECT_EQ(me()->getStateIcon(0), nullptr);
     frames(1.4f);
     EXPECT_EQ(me()->getChildrenCount(), 0u) << "faded and removed";
+}
+
+/// The table holder with the level sprites of a character open.
+class TokenTables : public cDataFileManager {
+public:
+    using cDataFileManager::m_vecTokenLevelSprite;
+};
+
+/// Item rows filled in memory.
+class TokenItems : public cTarnelItemManager {
+public:
+    using TarnelItemManager::m_mapItemInfo;
+};
+
+TEST_F(TokenTest, AChangedActivityKeepsTheCharactersOwnSprites) {
+    // Character 7 has its own token file; any other character falls back to the placeholder file.
+    writeSprites("charspr/Base.q7spr", {});
+    {
+        Q7SprWriter base;
+        base.sheet(8, 8);
+        base.multiScene("Prop", 500).track("<layer>token", 4).setScript("", 0, 40, 40, 0);
+        ASSERT_TRUE(base.write(sprites->path() + "/charspr/Base.q7spr"));
+    }
+    for (const char* file : {"charspr/char7.q7spr", "charspr/unknown_char.q7spr"}) {
+        Q7SprWriter w;
+        w.sheet(8, 8);
+        w.scene("cell", 500).cell(0, 0, 8, 8, -1, 0);
+        w.multiScene("playerObj", 500)
+            .track("<activity>list", 4)
+            .setScript("activity_Idle(*,ms,idle)\nactivity_Walk(*,ms,walk)\n", 0, 0, 0, 0);
+        w.multiScene("idle", 500).track("<layer>body", 1).scene = 0;
+        w.multiScene("walk", 500).track("<layer>body", 1).scene = 0;
+        ASSERT_TRUE(w.write(sprites->path() + "/" + file));
+    }
+    cSingleton<cDataFileManager>::purgeSharedClass();
+    auto* tables = new TokenTables();
+    cSingleton<cDataFileManager>::setInstance(tables);
+    TokenLevelSpriteInfo level{};
+    level.tokenIndex = 7;
+    std::snprintf(level.tokenSprName, sizeof(level.tokenSprName), "%s", "char7.q7spr");
+    tables->m_vecTokenLevelSprite.push_back(level);
+    TokenItems items;
+    _ITEM_INFO card{};
+    card.itemInfoUID = 501;
+    card.characterType = 7;
+    items.m_mapItemInfo[501] = card;
+    cInventory* inventory = cSingleton<cGlobal>::sharedClass()->getInventory();
+    inventory->setTarnelItemManager(&items);
+    cSingleton<cRoom>::sharedClass()->GetPlayerInfo(1)->UI.stCharInfo.itemInfoUID = 501;
+
+    gfx::RefPtr<CObjectPlayer> token = CObjectPlayer::createPlayer(&card, 1, 1);
+    ASSERT_TRUE(token);
+    ASSERT_NE(token->getTokenNode(), nullptr);
+    token->changeActivitySprite("activity_Walk", true);
+    ASSERT_NE(token->getCurrentSprite(), nullptr);
+    EXPECT_EQ(token->getCurrentSprite()->getFileName(), "charspr/char7.q7spr")
+        << "the character code of the player's card, not the placeholder";
+    inventory->setTarnelItemManager(nullptr);
 }
 
 TEST_F(TokenTest, ATokenWithoutItsCharacterFileUsesThePlaceholderFile) {

@@ -54,7 +54,7 @@ protected:
     void TearDown() override {
         CCQ7UILayer::s_defaultFontName = savedFont;
         gStrTable = savedStrings;
-        if (auto* stages = cSingleton<STORYMODE::CStorySpecialStageModeManager>::m_pInstance)
+        if (auto* stages = cSingleton<STORYMODE::CStorySpecialStageModeManager>::getInstance())
             stages->setCurSpecialStageNoticeForTest(nullptr);
         Q7FileUtils::ClearSearchPath();
         GameFlowFixture::TearDown();

@@ -57,6 +57,7 @@ inline void loadTexts(const testsupport::ScopedTempDir& dir,
 class TestItems : public cTarnelItemManager {
 public:
     using TarnelItemManager::m_mapItemInfo;
+    using TarnelItemManager::m_mapRankingPackage;
     /// A row of the id with the item kind (the int32 at offset 24).
     void add(int id, int kind) {
         _ITEM_INFO row{};
@@ -91,7 +92,7 @@ protected:
         cCallTrace::clear();
     }
     void TearDown() override {
-        if (cGlobal* g = cSingleton<cGlobal>::m_pInstance) g->getInventory()->setTarnelItemManager(nullptr);
+        if (cGlobal* g = cSingleton<cGlobal>::getInstance()) g->getInventory()->setTarnelItemManager(nullptr);
         cSingleton<smartPurchasingGuidance>::purgeSharedClass();
         cSingleton<CLocalizeManager>::purgeSharedClass();
         cSingleton<BluetoothInterface>::purgeSharedClass();

@@ -149,6 +149,15 @@ TEST_F(PatchConfigTest, TheSdkPartSetsTheSwitchesExactlyForOn) {
     // The zones reach the Java side: checked by the JVM walk.
 }
 
+TEST_F(PatchConfigTest, BannerNumberTextsThatAreNoIntReadAsZeroInTheirPlace) {
+    cJSONObject doc;
+    ASSERT_TRUE(doc.parse("{\"ShowBannerNumber\":[\"3\",\"99999999999\",\"7x\",\" 12 \",\"\"],"
+                          "\"ViewFakeAdByBannerNumber\":[\"-2147483649\",\"abc\",\"5\",\"1\",\"2\"]}"));
+    PatchConfig::applySdkConfig(doc);
+    EXPECT_EQ(G()->getShowBannerNumber(), cGlobal::IntVector({3, 0, 0, 12, 0}));
+    EXPECT_EQ(G()->getViewFakeAdByBannerNumber(), cGlobal::IntVector({0, 0, 5, 1, 2})) << "the pairs keep their places";
+}
+
 /// The server-state step inside the walk: maintenance or open.
 class PatchServerStateTest : public PatchSceneFixture {};
 

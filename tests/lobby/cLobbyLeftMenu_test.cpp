@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ protected:
         Q7FileUtils::addSearchPath(dir.c_str(), 2, 3);
         cSingleton<cDataFileManager>::purgeSharedClass();
         tables = new BannerTables();
-        cSingleton<cDataFileManager>::m_pInstance = tables;
+        cSingleton<cDataFileManager>::setInstance(tables);
         global->setServerTime(kNow);
         global->m_noticeFloatingBanner.clear();
         cLobbyLeftMenu::s_isOpen = true;
@@ -218,6 +219,27 @@ TEST_F(LeftMenuTest, EntriesSortBySortThenAlwaysThenEventNumberAndRepeatsAreDrop
     const std::vector<int> shown = slots(menu);
     EXPECT_EQ(std::vector<int>(shown.begin() + 10, shown.end()), (std::vector<int>{7, 20, 30, 10, -1}));
     EXPECT_EQ(menu->getLuckySlot(), 11) << "the lucky bonus entry's slot";
+}
+
+TEST_F(LeftMenuTest, ALinkValueThatIsNoIntNamesNoRankingPackage) {
+    setCumulative(false);
+    stRANKINGPACKAGE package{};
+    package.packageStockID = 100;
+    package.termVersion = 99;  // not the player's term: never buyable
+    items.m_mapRankingPackage[1] = package;
+    addBanner(1, 1, 0, "100");
+    addBanner(2, 2, 0, "4294967396");  // 2^32 + 100: past the int range
+    addBanner(3, 3, 0, "100 packs");
+    addBanner(4, 4);
+    tables->m_vecFloatBanner.back()->stockID = 0x31313131;  // "1111" right after the field
+    std::memset(tables->m_vecFloatBanner.back()->linkValue, '1', sizeof(sFloatBanner::linkValue));  // no NUL
+    cLobbyLeftMenu* menu = makeMenu();
+    ASSERT_NE(menu, nullptr);
+    std::vector<stFloatingData> list;
+    menu->getMenuList(list);
+    std::vector<int> shown;
+    for (const stFloatingData& entry : list) shown.push_back(entry.BannerInfo->eventNumber);
+    EXPECT_EQ(shown, (std::vector<int>{2, 3, 4})) << "only the ranking package's own banner is left out";
 }
 
 TEST_F(LeftMenuTest, MoreThanFifteenEntriesShowTheFirstFifteen) {

@@ -76,7 +76,7 @@ protected:
         gDataFileMan = tables;
     }
     void TearDown() override {
-        if (cGlobal* g = cSingleton<cGlobal>::m_pInstance) g->getInventory()->setTarnelItemManager(nullptr);
+        if (cGlobal* g = cSingleton<cGlobal>::getInstance()) g->getInventory()->setTarnelItemManager(nullptr);
         gDataFileMan = nullptr;
         cSingleton<cDataFileManager>::purgeSharedClass();
         cSingleton<cStringTable>::purgeSharedClass();

@@ -29,7 +29,7 @@ protected:
         LobbyMessageTest::SetUp();
         cSingleton<cDataFileManager>::purgeSharedClass();
         tables = new CollectionTables();
-        cSingleton<cDataFileManager>::m_pInstance = tables;
+        cSingleton<cDataFileManager>::setInstance(tables);
         script = new CScriptMgr();
         cLobbyScene::cardCollectionTable().clear();
         global->setReceivedCardCollection(false);
@@ -209,8 +209,8 @@ TEST_F(LobbyCollectionTest, EpisodeRewardsAndSpecialStagesAreReplacedWhole) {
 TEST_F(LobbyCollectionTest, WithoutAStoryManagerTheListsAreDropped) {
     receive(25068, Fields().u16(1).rec(stage(1, 1)));
     receive(25115, Fields().u16(0));
-    EXPECT_EQ(STORYMODE::CStoryModeManager::m_pInstance, nullptr);
-    EXPECT_EQ(STORYMODE::CStorySpecialStageModeManager::m_pInstance, nullptr);
+    EXPECT_EQ(STORYMODE::CStoryModeManager::getInstance(), nullptr);
+    EXPECT_EQ(STORYMODE::CStorySpecialStageModeManager::getInstance(), nullptr);
 }
 
 // --- played tutorials ---

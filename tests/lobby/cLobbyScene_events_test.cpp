@@ -123,7 +123,7 @@ protected:
         LobbyMessageTest::SetUp();
         cSingleton<cDataFileManager>::purgeSharedClass();
         tables = new EventTables();
-        cSingleton<cDataFileManager>::m_pInstance = tables;
+        cSingleton<cDataFileManager>::setInstance(tables);
         global->setServerTime(kNow);
         global->m_notice.clear();
         global->m_ScrollEventInfos.clear();

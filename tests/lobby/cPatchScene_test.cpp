@@ -464,10 +464,13 @@ TEST_F(PatchWorldTest, WebFailuresAndUnknownWorldsTakeTheirCodes) {
         const char* path;
         bool noHandle;
         int code;
-    } rows[] = {{"/files/world.json", true, 3010}, {"/status/404", false, 3210}};
+    } rows[] = {{"/files/world.json", true, 3010},
+                {"/trickle/100", false, 3110},
+                {"/status/404", false, 3210}};
     for (const auto& row : rows) {
         resetAll();
         SetUp();
+        net_test::trustSuiteCA("ca.pem", 1, 1500);
         putWorld();
         testprobe::setHttpHandleCreationFails(row.noHandle);
         runWorldStep(server().url(row.path));

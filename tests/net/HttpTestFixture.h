@@ -20,11 +20,12 @@ inline testsupport::SharedHttpsServer& suiteHttps() {
 }
 
 /// Transfers verify against the suite server's certificate `caFile` (null: the system store) and give up
-/// after `stallSeconds` without data.
-inline void trustSuiteCA(const char* caFile, long stallSeconds) {
+/// after `stallSeconds` without data; web requests also after `totalTimeMs` in all (0: their own limit).
+inline void trustSuiteCA(const char* caFile, long stallSeconds, long totalTimeMs = 0) {
     cJSONScript::TransferTestHooks hooks;
     hooks.caInfo = caFile ? suiteHttps().certs->path(caFile) : std::string();
     hooks.lowSpeedTime = stallSeconds;
+    hooks.totalTimeMs = totalTimeMs;
     cJSONScript::setTransferTestHooks(hooks);
 }
 

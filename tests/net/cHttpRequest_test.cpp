@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "core/cGlobal.h"
@@ -81,6 +82,17 @@ TEST_F(cHttpRequestTest, ReportsEachOutcomeThroughTheGlobalState) {
     testprobe::setHttpHandleCreationFails(true);
     EXPECT_EQ(run(server().url("/doc.json")), 2) << "no transfer handle";
     EXPECT_TRUE(logged("cHttpRequest: ")) << "failures are logged";
+}
+
+TEST_F(cHttpRequestTest, AnAnswerThatTricklesInTimesOutAfterTheTotalTime) {
+    // Ten bytes a second passes the low-speed limit for ever: only the total time ends the transfer.
+    net_test::trustSuiteCA("ca.pem", 1, 1500);
+    const auto start = std::chrono::steady_clock::now();
+    std::string answer = "left over";
+    EXPECT_EQ(run(server().url("/trickle/100"), &answer, 1, true, "{}"), 3) << "timed out";
+    EXPECT_EQ(answer, "");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_EQ(run(server().url("/doc.json")), 1) << "the next request runs as usual";
 }
 
 TEST_F(cHttpRequestTest, JsonHeadersAndPostBodyOnlyWhenAsked) {

@@ -25,7 +25,7 @@ using buildertest::BuilderRow;
 class RoomBuildersTest : public buildertest::BuilderFixture {
 protected:
     void TearDown() override {
-        if (cSingleton<cGlobal>::m_pInstance) global->getInventory()->setGlobalDataManager(nullptr);
+        if (cSingleton<cGlobal>::getInstance()) global->getInventory()->setGlobalDataManager(nullptr);
         ResetOptionConstantsForTest();
         BuilderFixture::TearDown();
     }

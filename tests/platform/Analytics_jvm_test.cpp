@@ -16,6 +16,7 @@
 #include "host/engine/UserDefault.h"
 #include "platform/MatManager.h"
 #include "platform/TovikLogAPI.h"
+#include "platform/cKZLog.h"
 #include "platform/cIAPManager.h"
 #include "support/ScopedTempDir.h"
 #include "support/TestJvm.h"
@@ -343,6 +344,28 @@ TEST_F(AnalyticsJvm, PricesFallBackToThePlainTextAndReadGroupSeparatedValuesWhol
     EXPECT_EQ(testjvm::lastArgs("VelmoraIap.GetPriceToProductID"), Strings{"gem_20"});
     EXPECT_EQ(cIAPManager::GetCurrencyCodeToProductID("gem_10"), " ");
     EXPECT_EQ(testjvm::callCount("VelmoraIap.GetCurrencyCodeToProductID"), 0);
+}
+
+TEST_F(AnalyticsJvm, LogIdsOutsideTheIntRangeReachTheGatewaySaturated) {
+    const struct {
+        picojson::value logId;
+        picojson::value detailId;
+        Strings ids;
+    } rows[] = {
+        {picojson::value(1e20), picojson::value(static_cast<int64_t>(5000000000LL)), {"2147483647", "2147483647"}},
+        {picojson::value(-1e20), picojson::value(static_cast<int64_t>(-5000000000LL)), {"-2147483648", "-2147483648"}},
+        {picojson::value(7.9), picojson::value(static_cast<int64_t>(12)), {"7", "12"}},
+    };
+    for (const auto& row : rows) {
+        picojson::object record;
+        record["I_LogId"] = row.logId;
+        record["I_LogDetailId"] = row.detailId;
+        testjvm::clearCallLog();
+        cKZLog::VelmoraSendLog(record);
+        const Strings args = lastLog();
+        ASSERT_EQ(args.size(), 6u);
+        EXPECT_EQ((Strings{args[0], args[1]}), row.ids);
+    }
 }
 
 }  // namespace

@@ -148,8 +148,13 @@ TEST(StorePrice, PriceTextReadsItsLeadingNumberWithGroupSeparators) {
         {"0.99", 0.99},         {"1,000.00", 1000.0},   {"12,345,678.5", 12345678.5}, {"1000", 1000.0},
         {"  4.5 USD", 4.5},     {"-2.5", -2.5},         {"+3", 3.0},                  {".5", 0.5},
         {"1,00", 1.0},          {"1,0000", 1.0},        {"1,000,", 1000.0},           {"1,000.5,000", 1000.5},
-        {",100", 0.0},          {"$0.99", 0.0},         {"", 0.0},                    {"abc", 0.0},
+        {",100", 0.0},          {"", 0.0},              {"abc", 0.0},
         {"3.", 3.0},            {"-", 0.0},             {"1e3", 1000.0},                 {"9,999,999.99", 9999999.99}, {"2.5e-1x", 0.25},  {"7e", 7.0},
+        // A leading currency sign or code: the number after it, with its group separators.
+        {"$0.99", 0.99},        {"US$ 1,299.00", 1299.0}, {"\xE2\x82\xAC\xC2\xA0" "4.50", 4.5},
+        {"\xE2\x82\xA9" "1,200", 1200.0},
+        {"USD 12", 12.0},       {"-$5", -5.0},          {"$-5", -5.0},                {"R$ .5", 0.5},
+        {"$", 0.0},             {"$ abc", 0.0},         {"TOOLONGCODE1", 0.0},        {"$,100", 0.0},
     };
     for (const auto& row : rows) EXPECT_DOUBLE_EQ(cIAPManager::PriceTextToFloat(row.text), row.value) << row.text;
 }

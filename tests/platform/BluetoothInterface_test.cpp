@@ -392,6 +392,30 @@ TEST_F(BluetoothTest, InvitingFromARowSendsTheInvitationAndWaitsTenSeconds) {
     net->setRecordSentBytes(false);
 }
 
+TEST_F(BluetoothTest, ASocialTypeThatIsNoIntIsSentAsZero) {
+    cNet* net = cNet::sharedClass();
+    net->setServerConnected(true);
+    net->setRecordSentBytes(true);
+    cSingleton<cRoom>::sharedClass()->getRoomInfo()->RoomNum = 55;
+    nearby->scannedPayload(payload("1001"));
+    for (const char* type : {"4294967299", "3x", "-"}) {  // 2^32 + 3 would wrap to 3
+        SCOPED_TRACE(type);
+        net->clearSentMessages();
+        BluetoothItem* item = nearby->GetItem(1001);
+        ASSERT_NE(item, nullptr);
+        item->snsType = type;
+        item->invitingTime = 0.0f;
+        cBluetoothRoomListView* row = cBluetoothRoomListView::create(item);
+        ASSERT_NE(row, nullptr);
+        gfx::RefPtr<cBluetoothRoomListView> keep(row);
+        row->sendInvite();
+        EXPECT_EQ(nettest::BodiesOf(net->getSentMessages(), 11006),
+                  std::vector<std::string>{
+                      nettest::Fields().i64(1001).i16(55).i32(2).i32(0).text("s1001", 65).i32(0).str()});
+    }
+    net->setRecordSentBytes(false);
+}
+
 TEST_F(BluetoothTest, ARowStartsWithThePendingReinviteTime) {
     nearby->scannedPayload(payload("1001"));
     BluetoothItem* item = nearby->GetItem(1001);

@@ -9,6 +9,7 @@
 #include "WebViewFixture.h"
 #include "core/cGlobal.h"
 #include "core/cZoneManager.h"
+#include "host/engine/EngineLog.h"
 #include "net/GlobalWireRecords.h"
 #include "platform/PTWebView.h"
 #include "platform/cKZConfig.h"
@@ -259,6 +260,33 @@ TEST_F(WebViewJvm, AHandleOpensReloadsAndClosesItsNativeView) {
                                         "Web.UpdateWebView(1, https://b.test/)", "Web.CloseWebView(1)",
                                         "Web.ShowWebView(1, 110, 500, 200, 100)", "Web.UpdateWebView(1, https://b.test/)",
                                         "Web.CloseWebView(1)"}));
+}
+
+TEST_F(WebViewJvm, AnAddressThatIsNotHttpOrHttpsNeverReachesTheNativeView) {
+    PTWebView* web = PTWebView::node();
+    popups()->addChild(web);
+    web->setBoundRect(popups(), gfx::Rect(0, 0, 200, 100), 2);
+    web->ShowWebView("https://a.test/");
+    testjvm::clearCallLog();
+    for (const char* address : {"javascript:alert(document.cookie)", "file:///data/local/secrets.db",
+                                "intent://pay#Intent;scheme=wallet;end", "market://details?id=app", "", "https://"}) {
+        SCOPED_TRACE(address);
+        gfx::startLogCapture();
+        web->UpdateURL(address);
+        web->ShowWebView(address);
+        EXPECT_EQ(gfx::stopLogCapture().size(), 2u) << "each refusal is logged";
+        EXPECT_EQ(web->getURL(), "https://a.test/") << "the shown page stays";
+    }
+    EXPECT_TRUE(testjvm::logLines().empty());
+    EXPECT_EQ(address(2), "https://a.test/");
+    web->UpdateURL("http://plain.test/");
+    EXPECT_EQ(address(2), "http://plain.test/") << "plain http is a web address";
+
+    testjvm::clearCallLog();
+    EXPECT_EQ(cWebViewPopup::ShowWebViewPopup("javascript:alert(1)", "Maintenance"), nullptr);
+    EXPECT_EQ(popups()->getChildByTag(cWebViewPopup::kTag), nullptr) << "no popup for a refused address";
+    EXPECT_TRUE(testjvm::logLines().empty());
+    web->removeFromParentAndCleanup(true);
 }
 
 TEST_F(WebViewJvm, ThePopupsViewLivesAsLongAsThePopup) {

@@ -14,6 +14,7 @@
 #include "platform/cAccountJPPopup.h"
 #include "platform/cAccountPopup.h"
 #include "platform/cKZJPAcount.h"
+#include "platform/cKZLog.h"
 #include "platform/cOSSocialMessagePopup.h"
 #include "platform/cOTPCodeMessagePopup.h"
 
@@ -203,6 +204,22 @@ TEST_F(AccountCheckTest, AWorldRequestWithoutAnAddressFailsAtOnce) {
     start(4, "P2", "12345678");
     ASSERT_TRUE(runCheck([&]() { return cKZAcount::pInstance == nullptr; }));
     EXPECT_EQ(states, (std::vector<int>{1, 5}));
+}
+
+TEST_F(AccountCheckTest, AWorldAnswerThatTricklesInTimesOutAndIsLoggedAsTheWorldTimeOut) {
+    net_test::trustSuiteCA("ca.pem", 1, 1500);
+    cSingleton<cGlobal>::sharedClass()->setGetWorldURL(https().server->url("/trickle/100"));
+    std::vector<std::string> records;
+    cKZLog::setListenerForTest(
+        [&](const picojson::object& record) { records.push_back(cKZLog::DescriptionText(record)); });
+    start(4, "P2", "12345678");
+    const bool ended = runCheck([&]() { return cKZAcount::pInstance == nullptr; });
+    cKZLog::setListenerForTest(nullptr);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(states, (std::vector<int>{1, 5}));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_NE(records[0].find("\"TimeOutType\":6"), std::string::npos) << records[0];
+    EXPECT_NE(shown(cOTPCodeMessagePopup::kTagFailure), nullptr) << "the transfer-code failure message";
 }
 
 TEST_F(AccountCheckTest, TheTakeOverCheckAsksChoosesAndGoesOnOverItsOwnConnection) {

@@ -61,7 +61,7 @@ protected:
     void installRegions() {
         cSingleton<cDataFileManager>::purgeSharedClass();
         tables = new RegionTables();
-        cSingleton<cDataFileManager>::m_pInstance = tables;
+        cSingleton<cDataFileManager>::setInstance(tables);
         tables->addRegion("kor", "nation_kor");
         tables->addRegion("jpn", "nation_jpn");
         tables->addRegion("bra", "nation_bra");

@@ -93,7 +93,7 @@ protected:
         cSingleton<cNationRankCache>::purgeSharedClass();
         cSingleton<cDataFileManager>::purgeSharedClass();
         tables = new RegionTables();
-        cSingleton<cDataFileManager>::m_pInstance = tables;
+        cSingleton<cDataFileManager>::setInstance(tables);
         gDataFileMan = tables;
         tables->addRegion("kor", "nation_kor");
         tables->addRegion("jpn", "nation_jpn");

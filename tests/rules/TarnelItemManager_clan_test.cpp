@@ -74,6 +74,16 @@ TEST_F(ClanTablesTest, APermissionFileThatCannotBeUsedGrantsTheOtherGradesNothin
         EXPECT_FALSE(items.LoadFamilyPermit(permit.c_str()));
         EXPECT_EQ((std::vector<int>{2147483647, 4, 0, 0}), Masks());  // as they were
     }
+    // Found but of the wrong size on a manager that never loaded one: the master still holds everything.
+    for (size_t size : {size_t{27}, size_t{0}}) {
+        SCOPED_TRACE(size);
+        set.WriteRelative(permit, std::string(size, '\x01'));
+        Items fresh;
+        EXPECT_FALSE(fresh.LoadFamilyPermit(permit.c_str()));
+        EXPECT_EQ((std::vector<int>{2147483647, 0, 0, 0}),
+                  (std::vector<int>{fresh.GetFamilyPermit(0), fresh.GetFamilyPermit(1), fresh.GetFamilyPermit(2),
+                                    fresh.GetFamilyPermit(3)}));
+    }
     // An unreadable file: false, logged; the master keeps every permission, the other grades get none.
     set.RemoveRelative(permit);
     Q7LogCapture::Start();

@@ -26,6 +26,7 @@ Files from FILES_DIR (every request is also appended to FILES_DIR/requests.log a
   /stallbody/<name>     sends the headers and half the body, then never more
   /stallfirst/<k>/<name> the first k requests of this path stall as /stallbody/; then as /files/
   /slow/<ms>/<name>     waits ms milliseconds before answering as /files/
+  /trickle/<ms>         200 announcing 100000 bytes, then one byte every ms milliseconds (at most 120 s)
   /gate/<key>/<name>    holds the answer until the file FILES_DIR/<key> exists (at most 60 s); then as /files/
 """
 import http.server
@@ -110,6 +111,21 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.write(data[: len(data) // 2])
         self.wfile.flush()
         time.sleep(600)
+
+    def trickle(self, pause):
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", "100000")
+        self.end_headers()
+        end = time.monotonic() + 120
+        try:
+            while time.monotonic() < end:
+                self.wfile.write(b" ")
+                self.wfile.flush()
+                time.sleep(pause)
+        except OSError:
+            pass  # the client gave up
+        self.close_connection = True
 
     def serve_file(self, name, ranges=True):
         data = self.read_file(name)
@@ -228,6 +244,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             while not os.path.exists(key) and time.monotonic() < end:
                 time.sleep(0.005)
             self.serve_file(parts[3])
+        elif len(parts) == 3 and parts[1] == "trickle" and parts[2].isdigit():
+            self.trickle(max(1, int(parts[2])) / 1000.0)
         elif len(parts) == 4 and parts[1] == "slow" and parts[2].isdigit():
             time.sleep(int(parts[2]) / 1000.0)
             self.serve_file(parts[3])

@@ -17,7 +17,7 @@ TEST(CLocalizeManagerJvmTest, FirstStartTakesTheDeviceLanguageAndAsksTheCountryO
     char* pattern = &patternText[0];
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string root = std::string(pattern) + "/";
-    const bool ownStrings = cStringTable::m_pInstance == nullptr;
+    const bool ownStrings = cStringTable::getInstance() == nullptr;
 
     const struct {
         const char* language;

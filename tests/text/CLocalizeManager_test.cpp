@@ -25,8 +25,8 @@ namespace {
 class CLocalizeManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_ownGlobal = cGlobal::m_pInstance == nullptr;
-        m_ownStrings = cStringTable::m_pInstance == nullptr;
+        m_ownGlobal = cGlobal::getInstance() == nullptr;
+        m_ownStrings = cStringTable::getInstance() == nullptr;
         CLocalizeManager::purgeSharedClass();
         cZoneManager::purgeSharedClass();
         Q7FileUtils::ResetForTest();

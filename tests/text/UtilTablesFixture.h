@@ -89,7 +89,7 @@ protected:
         UtilSceneFixture::SetUp();
         cSingleton<cDataFileManager>::purgeSharedClass();
         tables = new TestTables();
-        cSingleton<cDataFileManager>::m_pInstance = tables;
+        cSingleton<cDataFileManager>::setInstance(tables);
         tables->clearData();
         gDataFileMan = tables;
         // The user's inventory reads the item rows of this holder, as after its table load.
@@ -97,7 +97,7 @@ protected:
         cCallTrace::clear();
     }
     void TearDown() override {
-        if (cGlobal* global = cSingleton<cGlobal>::m_pInstance) global->getInventory()->setTarnelItemManager(nullptr);
+        if (cGlobal* global = cSingleton<cGlobal>::getInstance()) global->getInventory()->setTarnelItemManager(nullptr);
         cSingleton<smartPurchasingGuidance>::purgeSharedClass();
         cSingleton<cDataFileManager>::purgeSharedClass();
         gDataFileMan = nullptr;

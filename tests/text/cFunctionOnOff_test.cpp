@@ -16,8 +16,8 @@ namespace {
 class cFunctionOnOffTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_ownGlobal = cGlobal::m_pInstance == nullptr;
-        m_ownScenes = cSceneManager::m_pInstance == nullptr;
+        m_ownGlobal = cGlobal::getInstance() == nullptr;
+        m_ownScenes = cSceneManager::getInstance() == nullptr;
         CLocalizeManager::purgeSharedClass();
         cStaticScheduler::purgeSharedClass();
         manager = CLocalizeManager::sharedClass();

@@ -45,7 +45,7 @@ protected:
             store->deleteValueForKey(key);
     }
     void TearDown() override {
-        if (cGlobal* global = cSingleton<cGlobal>::m_pInstance) {
+        if (cGlobal* global = cSingleton<cGlobal>::getInstance()) {
             if (cInventory* inventory = global->getInventory()) inventory->ClearInven();
         }
         cSingleton<cMailBox>::purgeSharedClass();
@@ -388,11 +388,11 @@ TEST_F(MarksTest, EpisodeQuestIndexesComeFromTheGrowthRows) {
     anchor->setTag(9);
     cUtil::addBalloonSpecialDescription(anchor, 3, 20007, 1, parent, 3, 260.0f);
     EXPECT_EQ(parent->getChildren().size(), 1u) << "no ability of that index";
-    cDataFileManager* held = cSingleton<cDataFileManager>::m_pInstance;
-    cSingleton<cDataFileManager>::m_pInstance = nullptr;
+    cDataFileManager* held = cSingleton<cDataFileManager>::getInstance();
+    cSingleton<cDataFileManager>::setInstance(nullptr);
     EXPECT_EQ(cUtil::getEpisodeQuestState(7, 501, 9), eEpisodeStateNone) << "no item tables";
     EXPECT_EQ(cUtil::getEpisodeQuestIndex(7, 9), -1);
-    cSingleton<cDataFileManager>::m_pInstance = held;
+    cSingleton<cDataFileManager>::setInstance(held);
 }
 
 TEST_F(MarksTest, EpisodeQuestStatesInASpecialAbilityList) {

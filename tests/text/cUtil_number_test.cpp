@@ -64,6 +64,22 @@ TEST(cUtilNumber, DivideDigitNumberBothDirections) {
     EXPECT_EQ(d, (std::vector<int>{6, 5, 4}));
 }
 
+TEST(cUtilNumber, ACheckedNumberIsTheWholeTextInTheIntRangeOrTheFallback) {
+    const struct {
+        const char* text;
+        int value;
+    } rows[] = {
+        {"12", 12},           {"-7", -7},           {"+3", 3},           {" 42 ", 42},
+        {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}, {"2147483648", -1}, {"-2147483649", -1},
+        {"99999999999999999999", -1}, {"", -1},     {"  ", -1},          {"-", -1},
+        {"12abc", -1},        {"abc", -1},          {"1.5", -1},         {"0x10", -1},
+        {"1 2", -1},
+    };
+    for (const auto& row : rows) EXPECT_EQ(cUtil::GetCheckedInt(row.text, -1), row.value) << '"' << row.text << '"';
+    EXPECT_EQ(cUtil::GetCheckedInt(std::string("12\0" "9", 4), -1), -1) << "nothing after a NUL either";
+    EXPECT_EQ(cUtil::GetCheckedInt("garbage", 5), 5) << "the caller's fallback";
+}
+
 TEST(cUtilNumber, QuotedNumbersAndSizeClasses) {
     EXPECT_EQ(cUtil::GetAtoiReplaceDoubleQuotationMarks("\"12\"3"), 123);
     EXPECT_EQ(cUtil::GetAtoi64ReplaceDoubleQuotationMarks("\"9007199254740993\""), 9007199254740993LL);

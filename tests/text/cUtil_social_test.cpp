@@ -78,6 +78,8 @@ TEST_F(SocialTest, AttributionPurchaseLogs) {
     cUtil::SendMATPurchasingAndroidLog(R"({"amount":1.5,"currencyCode":"USD",)"
                                        R"("purchaseData":"{\"productID\":\"gem_1\",\"transactionID\":\"GPA.1\"}"})");
     EXPECT_TRUE(cCallTrace::contains("MatManager::onPurchase(1.5, USD, GPA.1, gem_1)"));
+    cUtil::SendMATPurchasingLog(R"({"productID":"gem_2","transactionID":5,"amount":"$0.99","currencyCode":"USD"})");
+    EXPECT_TRUE(cCallTrace::contains("MatManager::onPurchase(0.99, USD, 5, gem_2)")) << "after the currency sign";
     cCallTrace::clear();
     cUtil::SendMATPurchasingLog("{broken");
     cUtil::SendMATPurchasingAndroidLog(R"({"amount":1,"purchaseData":"not json"})");
@@ -86,7 +88,7 @@ TEST_F(SocialTest, AttributionPurchaseLogs) {
 
     for (const char* purchase : {R"({"productID":"a","transactionID":11,"amount":"1","currencyCode":"KRW"})",
                                  R"({"productID":"b","transactionID":12,"amount":"2","currencyCode":"KRW"})",
-                                 R"({"productID":"c","transactionID":11,"amount":"3","currencyCode":"KRW"})",
+                                 R"({"productID":"c","transactionID":11,"amount":"\u20a91,300","currencyCode":"KRW"})",
                                  R"({"productID":"d"})"}) {
         cJSON* json = Q7JSON_Parse(purchase);
         global->SetRemaintransactionMatJosn(json);
@@ -97,7 +99,7 @@ TEST_F(SocialTest, AttributionPurchaseLogs) {
     EXPECT_EQ(global->GetRemaintransactionMatJson()[3].transactionID, "") << "a missing member is empty";
     cUtil::SendMATPurchasingAndroidRemainLog(11);
     EXPECT_EQ(cCallTrace::calls(), (std::vector<std::string>{"MatManager::onPurchase(1, KRW, 11, a)",
-                                                             "MatManager::onPurchase(3, KRW, 11, c)"}));
+                                                             "MatManager::onPurchase(1300, KRW, 11, c)"}));
     ASSERT_EQ(global->GetRemaintransactionMatJson().size(), 2u);
     EXPECT_EQ(global->GetRemaintransactionMatJson()[0].productID, "b");
     EXPECT_EQ(cUtil::GetIAPType(), 0);

@@ -325,7 +325,7 @@ protected:
                    {"k_beans", "##EMPTYINVEN##/##MAXINVEN##/##BEANCOUNT##"}});
     }
     void TearDown() override {
-        if (auto* guidance = cSingleton<smartPurchasingGuidance>::m_pInstance) guidance->clearPackagesForTest();
+        if (auto* guidance = cSingleton<smartPurchasingGuidance>::getInstance()) guidance->clearPackagesForTest();
         inventory()->ClearInven();
         inventory()->ClearSkillItemInven();
         inventory()->ClearCubeItemList();

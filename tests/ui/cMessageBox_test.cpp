@@ -301,7 +301,8 @@ TEST_F(cMessageBoxTest, MessengerSendBoxesFollowTheFriendAndItsKind) {
 
     cMessageBox* nudge = cMessageBox::ShowPlokaSendMessageBox(PLOKA_SEND_TYPE_PESTER, 77, 0, "");
     ASSERT_TRUE(nudge->sendCommand("<btn>yesBtn"));
-    EXPECT_EQ(cSingleton<cOption>::sharedClass()->getPesterFriendList().count(77), 1u);
+    EXPECT_EQ(cSingleton<cGlobal>::sharedClass()->getOption()->getPesterFriendList().count(77), 1u)
+        << "the settings the global state holds";
 
     // A friend who blocks messages: a one-button box without the nickname, and nothing is sent.
     friendInfo->setMessageBlocked(true);

@@ -29,7 +29,7 @@ constexpr int kHudButtonLayerTag = 262144;
 constexpr int kBackKey = 6;
 
 cOption* option() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->getOption() : nullptr;
 }
 
@@ -39,7 +39,7 @@ bool ignoring() {
 }
 
 CSceneGame* gameScene() {
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     return data ? data->getGameScene() : nullptr;
 }
 

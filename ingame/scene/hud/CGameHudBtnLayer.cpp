@@ -45,7 +45,7 @@ enum : int {
 const char* const kPadOrder[] = {"<btn>stop", "<btn>emoticon", "<btn>Chat", "<btn>Chat_OFF", "<btn>Guide"};
 
 CSceneGame* gameScene() {
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     return data ? data->getGameScene() : nullptr;
 }
 
@@ -56,7 +56,7 @@ bool tutorialRunning() {
 
 /// The settings' chat bar: the flag isIgnoreChat reports before the user's own choice.
 bool chatBarred() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     cOption* option = global ? global->getOption() : nullptr;
     return option && option->isChildChatLock();
 }
@@ -110,7 +110,7 @@ void CGameHudBtnLayer::setVisibleBtns() {
         stop = true;
         guide = true;
     } else {
-        cRoom* room = cSingleton<cRoom>::m_pInstance;
+        cRoom* room = cSingleton<cRoom>::getInstance();
         const ROOMINFO* info = room ? room->getRoomInfo() : nullptr;
         const bool observer = room && room->getGameObserver();
         emoticon = !observer && !chatBarred();
@@ -140,7 +140,7 @@ void CGameHudBtnLayer::setVisibleBtns() {
 }
 
 void CGameHudBtnLayer::setObserverCount() {
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     const int count = room ? room->GetObservePlayerCount() : 0;
     if (count < 1) {
         show("<btn>Observer", false);
@@ -197,7 +197,7 @@ void CGameHudBtnLayer::updateRecordStatus(int state) {
 void CGameHudBtnLayer::onCommand(gfx::Node*, void* data) {
     const char* command = static_cast<const char*>(data);
     if (!command || !INGAME::BOARD::IsGameTouchEnable()) return;
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(kSoundClick, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(kSoundClick, false);
     auto is = [command](const char* name) { return strcasecmp(command, name) == 0; };
     if (std::strcmp(command, "<btn>stop") == 0) {
         STORYMODE::createPausePopup(false);

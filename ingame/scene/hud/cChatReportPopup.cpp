@@ -26,7 +26,7 @@ constexpr int64_t kReportCoolDown = 30;
 constexpr int kReasonCodes[cChatReportPopup::kReasonCount] = {6, 8, 4, 7, 5, 2, 3, 1};
 
 void playClick() {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(kSoundClick, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(kSoundClick, false);
 }
 
 std::string text(const char* key) {
@@ -77,7 +77,7 @@ void cChatReportPopup::OnCommand(gfx::Node*, void* data) {
 
 void cChatReportPopup::makeTargetUserList(cChatUiLayer* window) {
     m_window = window;
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     gfx::Node* list = getControl("<layer>List");
     if (!global || global->m_ReportTargetList.empty() || !list) return;
     list->removeChildByTag(kColumnTag);
@@ -165,6 +165,7 @@ bool cChatReportTargetSlot::InitChatReportTargetSlot(const std::string& name, co
     m_popup = popup;
     m_idText = idText;
     if (!initWithMultiSceneOfFile(kChatFile, "pop_112slot")) return false;
+    setContentSize(getUIRect().size);
     setCommandTarget(this, &cChatReportTargetSlot::OnCommand);
     setSlotText(this, name);
     return true;
@@ -198,6 +199,7 @@ bool cChatReportReasonSlot::InitChatReportReasonSlot(cChatReportPopup::reportRea
     m_popup = popup;
     m_reason = reason;
     if (!initWithMultiSceneOfFile(kChatFile, "pop_112slot")) return false;
+    setContentSize(getUIRect().size);
     setCommandTarget(this, &cChatReportReasonSlot::OnCommand);
     char key[16];
     std::snprintf(key, sizeof key, "s%d", static_cast<int>(reason));
@@ -227,7 +229,7 @@ void cChatReportReasonSlot::OnCommand(gfx::Node*, void* data) {
 
 void cChatUiLayer::openReportPopup() {
     endTrackMode();
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (!global || global->m_ReportTargetList.empty()) {
         m_errorPopup = cMessageBox::ShowMessageBox(0, "mg3822", "s2257", this, &cChatUiLayer::OnRetry);
         return;
@@ -246,14 +248,14 @@ void cChatUiLayer::openReportPopup() {
 void cChatUiLayer::callbackChatReport(gfx::Node*, void* data) {
     playClick();
     const char* name = static_cast<const char*>(data);
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (name && std::strcmp(name, "<btn>yesBtn") == 0 && !m_reportTargetId.empty() && global) {
         cPlayer* me = global->GetMyPlayerInfo();
         const std::string reporter = me ? me->UI.socialId() : std::string();
         CCS_CHAT_REPORT report;
         if (report.Set(reporter.c_str(), m_reportTargetId.c_str(), m_reportReason,
                        cChatReportPopup::buildReportLog(global->m_chatList)) != 0)
-            if (cNet* net = cSingleton<cNet>::m_pInstance) net->SendCS_CHAT_REPORT(report);
+            if (cNet* net = cSingleton<cNet>::getInstance()) net->SendCS_CHAT_REPORT(report);
     }
     removeChildByTag(kReportConfirmTag);
 }

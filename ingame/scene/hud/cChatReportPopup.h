@@ -64,7 +64,7 @@ private:
     CCQ7ScrollLayer* m_reasonLayer = nullptr;  ///< child, tag 1, hidden at first
 };
 
-/// One target row ("pop_112slot").
+/// One target row ("pop_112slot"), sized to its rectangle.
 class cChatReportTargetSlot : public CCQ7UILayerEx {
 public:
     static cChatReportTargetSlot* node();
@@ -85,7 +85,7 @@ private:
     std::string m_idText;  ///< the target's decimal user id
 };
 
-/// One reason row ("pop_112slot").
+/// One reason row ("pop_112slot"), sized to its rectangle.
 class cChatReportReasonSlot : public CCQ7UILayerEx {
 public:
     static cChatReportReasonSlot* node();

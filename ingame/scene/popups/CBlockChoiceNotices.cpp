@@ -18,7 +18,7 @@ using choicecommon::resetBlocks;
 
 namespace {
 
-cNet* net() { return cSingleton<cNet>::m_pInstance; }
+cNet* net() { return cSingleton<cNet>::getInstance(); }
 
 }  // namespace
 

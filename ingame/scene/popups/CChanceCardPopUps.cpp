@@ -69,7 +69,7 @@ bool CChanceCardPopUp::initPopup(int card, bool hidden) {
         if (CCQ7FontEx* font = m_pPopup->getControlAsCCQ7FontEx("<_text>closeGoldBtnText"))
             if (gStrTable) gStrTable->cloneFontProperty("mg11242", font);
     }
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(kCardSound, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(kCardSound, false);
     char scene[32];
     std::snprintf(scene, sizeof(scene), "BackGround_%d", type.iCategory);
     setControlScene(m_pPopup, "<scene>back", scene);
@@ -169,7 +169,7 @@ void CDoubleSelectPopUp::PopupClose() {
 void CExchangePopUp::OnCommand(gfx::Node*, void* command) {
     const char* name = static_cast<const char*>(command);
     if (scriptLayerShown() || !is(name, "<btn>cancel")) return;
-    if (cNet* net = cSingleton<cNet>::m_pInstance)
+    if (cNet* net = cSingleton<cNet>::getInstance())
         net->SendCS_ATTACK(choicecommon::myServerSeat(), false, kExchangeRefusal, 0, 0, 0);
     choicecommon::resetBlocks();
     PopupClose();

@@ -51,13 +51,13 @@ int64_t lowered(int64_t value, int ability) {
 }
 
 int viewerServerSeat(int seat) {
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     return room ? room->GetServPNum_ByPN(seat) : -1;
 }
 
 /// The owner's seat colour (server seat) for an owned block, else the colour of the client seat.
 int pictureColour(const stSTRUCT_INFO& record, int clientSeat) {
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     if (!room) return 0;
     return record.bOwnerFlag ? room->GetColorBySvrPNum(record.OwnerServPNum) : room->GetColorByPNum(clientSeat);
 }
@@ -79,7 +79,7 @@ bool CCityInfoPopUp::initPopup(int block) {
     setKeypadEnabled(true);
     SetBlockToViewAction(block);
     SetCityInfo(block);
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     if (room && room->IsPlayingGames()) {
         const int distance = getDistanceFromMyPosition();
         if (distance > 0) {
@@ -205,7 +205,7 @@ void CCityInfoPopUp::OnCommand(gfx::Node*, void* command) {
     const char* name = static_cast<const char*>(command);
     if (is(name, "<btn>Recom")) {
         const cPlayer* player = me();
-        CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+        CInGameData* data = cSingleton<CInGameData>::getInstance();
         CSceneGame* scene = data ? data->getGameScene() : nullptr;
         if (player && scene) {
             char line[32];

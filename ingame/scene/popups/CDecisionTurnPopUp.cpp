@@ -25,17 +25,17 @@ namespace {
 const char* const kTurnFile = "spr/GameWinDecisionPlayTurn.q7spr";
 
 CSceneGame* gameScene() {
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     return data ? data->getGameScene() : nullptr;
 }
 
 bool roomPlaying() {
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     return room && room->IsPlayingGames();
 }
 
 int roomPlayerCount() {
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     return room ? std::min<int>(room->getRoomInfo()->NowUserNum, 4) : 0;
 }
 

@@ -52,7 +52,7 @@ void CUIChanceCardDefence::OnCommand(gfx::Node*, void* command) {
     if (!use && !is(name, "<btn>cancel")) return;
     if (cMapBase* map = controller()) map->NET_KEEP_CHANCE_CARD_USE(0, nullptr, m_nCard, use);
     if (use)
-        if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(kUseSound, false);
+        if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(kUseSound, false);
     PopupClose();
 }
 
@@ -115,7 +115,7 @@ bool cDefenceRPConfirm::init() {
 }
 
 void cDefenceRPConfirm::OnCommand(gfx::Node*, void* command) {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(kButtonSound, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(kButtonSound, false);
     const char* name = static_cast<const char*>(command);
     if (!name) return;
     const std::string text = name;

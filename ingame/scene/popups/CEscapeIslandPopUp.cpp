@@ -104,7 +104,7 @@ void CEscapeIslandPopUp::OnCommand(gfx::Node*, void* command) {
         choice = 1;
     } else if (is(name, "<btn>btn_3_0") || is(name, "<btn>btn_3_1")) {
         choice = 2;
-        if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(kCardSound, false);
+        if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(kCardSound, false);
     } else {
         return;
     }

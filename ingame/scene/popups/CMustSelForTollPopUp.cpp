@@ -52,7 +52,7 @@ void removeChildTag(CCQ7PopupX* popup, const char* layerName, int tag) {
 }
 
 int myServerSeat() {
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     return room ? room->GetServPNum_ByPN(0) : -1;
 }
 
@@ -184,7 +184,7 @@ void CMustSelForTollPopUp::OnCommand(gfx::Node*, void* command) {
         }
     } else if (is(name, "<btn>bankrupt")) {
         if (STORYMODE::IsStoryMode()) {
-            CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+            CInGameData* data = cSingleton<CInGameData>::getInstance();
             if (CSceneGame* scene = data ? data->getGameScene() : nullptr)
                 cMessageBox::ShowMessageBox(1, "mg1547", "mg2860", scene, &CSceneGame::CommandStoryModeLeaveGame);
         } else {
@@ -243,6 +243,6 @@ void CMustSelForTollPopUp::sell() {
         if (view->getState() == kStateOffered && index < kSellFlags) m_bSellFlags[index] = view->isMustSellSelected();
         view->changeState(kStateNormal);
     }
-    if (cNet* net = cSingleton<cNet>::m_pInstance) net->SendCS_SELL_FOR_TOLL(myServerSeat(), true, m_bSellFlags);
+    if (cNet* net = cSingleton<cNet>::getInstance()) net->SendCS_SELL_FOR_TOLL(myServerSeat(), true, m_bSellFlags);
     PopupClose();
 }

@@ -397,7 +397,7 @@ bool CPurchaseLandmarkPopUp::initPopup(int block) {
     stSTRUCT_INFO after = now;
     after.stStruct.cCell[PROPERTY_KIND_LANDMARK] = 1;
     setText(m_pPopup, "<text>buildcostValue1", money(tollOf(block, after)));
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     const int colour = room ? room->GetColorByPNum(m_nSeat) : 0;
     putKeptSprite(m_pPopup, "<_layer>villa", target, "Villa", colour * 6, colour);
     putKeptSprite(m_pPopup, "<_layer>building", target, "Building", colour * 6, colour);
@@ -464,7 +464,7 @@ bool CPurchaseTouristPopUp::initPopup(int block) {
     UpdateTollValue();
     SetCityInfo(block);
     if (gfx::Node* layer = m_pPopup->getControl("<layer>block")) {
-        cRoom* room = cSingleton<cRoom>::m_pInstance;
+        cRoom* room = cSingleton<cRoom>::getInstance();
         stSTRUCT_INFO resort{};
         resort.iPayTollCnt = 3;
         addObjectBlockSprite(layer, target, room ? room->GetColorByPNum(m_nSeat) : 0, false, true, &resort);
@@ -475,7 +475,7 @@ bool CPurchaseTouristPopUp::initPopup(int block) {
 void CPurchaseTouristPopUp::UpdateTollValue() {
     int64_t toll = INGAME::DATA::GetStructPrice(m_nBlock, PROPERTY_KIND_LAND, 2);
     if (INGAME::DATA::GetStructRgnInfoPosType(m_nBlock) == PosType_Tour) {
-        cRoom* room = cSingleton<cRoom>::m_pInstance;
+        cRoom* room = cSingleton<cRoom>::getInstance();
         const int mySeat = room ? room->GetServPNum_ByPN(0) : -1;
         for (CObjectBlock* other : g_pObjBlock)
             if (other && INGAME::DATA::GetStructRgnInfoPosType(other->getBlockIndex()) == PosType_Tour &&

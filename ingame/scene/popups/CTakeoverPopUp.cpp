@@ -41,7 +41,7 @@ std::string escapedName(const std::string& name) {
 }
 
 CSceneGame* gameScene() {
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     return data ? data->getGameScene() : nullptr;
 }
 
@@ -101,7 +101,7 @@ bool CTakeoverPopUp::initPopup(long long money, long long price, long long reduc
 
 void CTakeoverPopUp::putPictures() {
     CSceneGame* scene = gameScene();
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     CObjectBlock* target = popupcommon::block(m_nBlock);
     if (!scene || !room || !target) return;
     const stSTRUCT_INFO& info = target->getStructInfo();
@@ -166,7 +166,7 @@ CTakeoverExpansionPopUp* CTakeoverExpansionPopUp::createPopup(int kind, int bloc
 }
 
 bool CTakeoverExpansionPopUp::SetTakeover(int kind, int, int, int seatA, int seatB, long long) {
-    cRoom* room = cSingleton<cRoom>::m_pInstance;
+    cRoom* room = cSingleton<cRoom>::getInstance();
     cPlayer* first = room && seatA >= 0 && seatA < 4 ? room->GetPlayerInfo(seatA) : nullptr;
     cPlayer* second = room && seatB >= 0 && seatB < 4 ? room->GetPlayerInfo(seatB) : nullptr;
     if (!first || !second) return false;

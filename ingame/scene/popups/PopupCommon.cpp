@@ -53,7 +53,7 @@ void setEnabled(CCQ7PopupX* popup, const char* control, bool enabled) {
 }
 
 cMapBase* controller() {
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     CSceneGame* scene = data ? data->getGameScene() : nullptr;
     return scene ? scene->getMapProcess() : nullptr;
 }
@@ -65,7 +65,7 @@ void scriptButtonClick() {
 }
 
 cPlayer* me() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->GetMyPlayerInfo() : nullptr;
 }
 
@@ -75,18 +75,18 @@ int64_t myMoney() {
 }
 
 CRgnInfo* rules() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->getRgnInfoWithMode() : nullptr;
 }
 
 int mapKind() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     const ROOMINFO* info = global ? global->getRoomInfo() : nullptr;
     return info ? info->mapKind : 0;
 }
 
 int seed() {
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     const ROOMINFO* info = global ? global->getRoomInfo() : nullptr;
     return info ? info->seedType : 0;
 }
@@ -113,7 +113,7 @@ bool is(const char* command, const char* name) { return command && name && strca
 int subscriptionLoanValue() {
     constexpr size_t kLoanValueOffset = 496;
     const cPlayer* player = me();
-    cGlobal* global = cSingleton<cGlobal>::m_pInstance;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
     const TarnelItemManager* items = global ? global->GetTarnelItemManager() : nullptr;
     if (!player || !items || !player->hasDiaTicket()) return 0;
     const _TICKET_GROW_DATA* row = items->get_ticket_grow(player->getDiaTicketItemUid(), 0);

@@ -87,7 +87,7 @@ void cGameRewardBonusPopup::setInfo(cResult* result) {
 
 void cGameRewardBonusPopup::OnCommand(gfx::Node* sender, void* command) {
     if (!command) return;
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     const std::string name(static_cast<const char*>(command));
     if (name == "<btn>close")
         closePopup();

@@ -43,7 +43,7 @@ bool cGameThreeTimeRewardPopup::initPopup() {
 }
 
 void cGameThreeTimeRewardPopup::OnCommand(gfx::Node*, void* command) {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     const char* name = static_cast<const char*>(command);
     if (CScriptMgr* tutorial = CScriptMgr::getInstance()) tutorial->onCommand(name);
     if (name && std::strcmp(name, "<btn>next") == 0) DirectGetProcGameThreeTimeRewardPopup();
@@ -52,7 +52,7 @@ void cGameThreeTimeRewardPopup::OnCommand(gfx::Node*, void* command) {
 void cGameThreeTimeRewardPopup::onKeyReleased(int keyCode, gfx::Event* event) {
     CCQ7PopupEx::onKeyReleased(keyCode, event);
     if (keyCode != kKeyBack) return;
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     DirectGetProcGameThreeTimeRewardPopup();
 }
 

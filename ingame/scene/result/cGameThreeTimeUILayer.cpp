@@ -255,7 +255,7 @@ void cGameThreeTimeUILayer::skipEff() {
 }
 
 void cGameThreeTimeUILayer::onCommand(gfx::Node*, void* command) {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     if (command && std::strcmp(static_cast<const char*>(command), "<btn>reward") == 0)
         cSingleton<cNet>::sharedClass()->SendCS_THREE_TIME_REWARD();
 }

@@ -123,7 +123,7 @@ void cRankUp::SetRankUpInfo(int cur, int old) {
 
 void cRankUp::OnCommand(gfx::Node*, void* command) {
     if (!command) return;
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     const std::string name(static_cast<const char*>(command));
     if (name == "<btn>popClose" || name == "<btn>submit") {
         SetHideAction();

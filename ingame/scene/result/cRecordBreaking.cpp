@@ -20,7 +20,7 @@
 namespace {
 
 cGameResultScene* resultScene() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::m_pInstance;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     return scenes ? dynamic_cast<cGameResultScene*>(scenes->getCurScene()) : nullptr;
 }
 
@@ -86,7 +86,7 @@ void cRecordBreaking::update(float dt) {
 
 void cRecordBreaking::OnCommand(gfx::Node*, void* command) {
     if (!command) return;
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(7, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     const std::string name(static_cast<const char*>(command));
     if (name == "<btn>submit" || name == "<btn>popClose") {
         SetHideAction();

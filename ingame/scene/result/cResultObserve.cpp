@@ -32,7 +32,7 @@ constexpr int kKeyBack = 6;
 constexpr int kSoundClick = 7;
 
 void click() {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::m_pInstance) sound->PlaySE(kSoundClick, false);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(kSoundClick, false);
 }
 
 void show(CCQ7UILayer* ui, const char* name, bool on) {
@@ -85,7 +85,7 @@ void cResultObserve::slotsOf(const GAMEOVERRESULT& result, int count, bool team,
 }
 
 void cResultObserve::SetResultInfo(GAMEOVERRESULT* result) {
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     const ROOMINFO* prev = data ? data->getPrevRoomInfo() : nullptr;
     if (!result || !prev) return;
     m_result = result;
@@ -113,7 +113,7 @@ void cResultObserve::SetResultInfo(GAMEOVERRESULT* result) {
 
 void cResultObserve::SetUserSlot(int64_t userUid, int slot) {
     auto* popup = dynamic_cast<CCQ7PopupX*>(getChildByTag(kTagPopup));
-    CInGameData* data = cSingleton<CInGameData>::m_pInstance;
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
     if (!popup || !m_result || !data) return;
     const bool team = data->getPrevRoomInfo()->cTeamFlag == 1;
     char name[32];
@@ -173,7 +173,7 @@ void cResultObserve::onKeyReleased(int key, gfx::Event*) {
 
 void cResultObserve::endResult() {
     if (getActionByTag(kTagEnd)) return;
-    if (cRoom* room = cSingleton<cRoom>::m_pInstance) room->ClearBackupPlayerInfo();
+    if (cRoom* room = cSingleton<cRoom>::getInstance()) room->ClearBackupPlayerInfo();
     gfx::Action* leave = gfx::Sequence::create(gfx::DelayTime::create(0.1f), gfx::CallFunc::create([] {
         cSingleton<cSceneManager>::sharedClass()->ChangeScene(SCENE_LOBBY, false);
     }));

@@ -75,7 +75,7 @@ protected:
         state = cSingleton<cGlobal>::sharedClass();
         cSingleton<cDataFileManager>::purgeSharedClass();
         tables = new NoticeTables();
-        cSingleton<cDataFileManager>::m_pInstance = tables;
+        cSingleton<cDataFileManager>::setInstance(tables);
         gDataFileMan = tables;
         items = new ItemTables();
         tables->setTarnelItem(items);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "ResultFixture.h"
+#include "script/CScriptMgr.h"
 #include "core/cGlobal.h"
 #include "core/cCallTrace.h"
 #include "core/cSceneManager.h"
@@ -214,6 +215,22 @@ TEST_F(ResultTest, SubPopupsShowOneAtATimeInTagOrder) {
     run(0.5f);
     EXPECT_EQ(std::vector<int>({500, 502, 505, 508}), view->getShownPopups());
     EXPECT_EQ(0, view->getPopupPhase());
+}
+
+TEST_F(ResultTest, WhileATutorialRunsSubPopupsWaitAndBackIsIgnored) {
+    make();
+    CScriptMgr* tutorial = new CScriptMgr();
+    tutorial->setTutorialRunningForTest(true);
+    view->queuePopup(500);
+    view->setPopupPhase(2);
+    run(0.5f);
+    EXPECT_TRUE(view->getShownPopups().empty()) << "nothing opens over the tutorial";
+    view->onKeyReleased(6, nullptr);
+    EXPECT_EQ(2, view->getPopupPhase()) << "the Back key is ignored";
+    tutorial->setTutorialRunningForTest(false);
+    run(0.5f);
+    EXPECT_EQ(std::vector<int>({500}), view->getShownPopups()) << "the queue goes on once the tutorial ended";
+    tutorial->release();
 }
 
 TEST_F(ResultTest, TheResultTelegramsAreTaken) {
