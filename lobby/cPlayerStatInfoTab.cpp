@@ -8,7 +8,7 @@
 
 #include "core/cSoundManager.h"
 #include "data/cDataFileManager.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "rules/TarnelItemRecords.h"
 #include "script/CScriptMgr.h"
 #include "text/AbilityValues.h"

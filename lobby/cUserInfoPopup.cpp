@@ -35,7 +35,7 @@
 #include "lobby/cGNBManager.h"
 #include "lobby/cGameResultHistoryLayer.h"
 #include "lobby/cPlayerStatInfoTab.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "net/cNet.h"
 #include "social/cGreetingInputPopup.h"
 #include "story/CStoryModeManager.h"

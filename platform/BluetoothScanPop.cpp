@@ -16,7 +16,7 @@
 #include "host/engine/Scheduler.h"
 #include "lobby/PatchConfig.h"
 #include "lobby/PromptText.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "net/cNet.h"
 #include "platform/BluetoothInterface.h"
 #include "platform/TovikLogAPI.h"

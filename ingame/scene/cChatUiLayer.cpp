@@ -26,7 +26,6 @@
 #include "ingame/scene/hud/cChatReportPopup.h"
 #include "net/MsgClasses_Field.h"
 #include "net/cNet.h"
-#include "room/cRoomScene.h"
 #include "text/StringTableData.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7Font.h"
@@ -382,10 +381,12 @@ bool cChatUiLayer::sendChat() {
         cGlobal* g = global();
         const ROOMINFO* info = g ? g->getRoomInfo() : nullptr;
         const int roomNum = info ? info->RoomNum : 0;
-        auto* roomScene = dynamic_cast<cRoomScene*>(currentScene());
-        if (roomNum <= 0 && roomScene && currentSceneId() == SCENE_ROOM) {
-            roomScene->SetChatMsg(ownUserId(), line.c_str());
-        } else if (cNet* net = cSingleton<cNet>::getInstance()) {
+        // Before the room has a number its chat stays in the room scene; otherwise it goes to the server.
+        cSceneBase* scene = currentScene();
+        const bool shown = roomNum <= 0 && scene && currentSceneId() == SCENE_ROOM &&
+                           scene->showChatMessage(ownUserId(), line.c_str());
+        cNet* net = shown ? nullptr : cSingleton<cNet>::getInstance();
+        if (net) {
             cPlayer* me = g ? g->GetMyPlayerInfo() : nullptr;
             net->SendCS_CHATDATA(roomNum, ownUserId(), static_cast<char>(m_chatMode), line.c_str(), 0,
                                  me ? me->UI.stCharInfo.itemInfoUID : 0);

@@ -26,7 +26,7 @@
 #include "host/engine/ActionInstants.h"
 #include "host/engine/Actions.h"
 #include "ui/CCQ7AnimationUILayer.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "room/ranking/RankGraph.h"
 #include "data/cTarnelItemManager.h"
 #include "ui/CCQ7Font.h"

@@ -22,7 +22,7 @@
 #include "host/engine/EngineTestHooks.h"
 #include "host/render/Q7FileUtils.h"
 #include "data/cFriendInfo.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "ui/CCQ7Sprite.h"
 #include "net/WireBytes.h"
 #include "room/cRankScene.h"

@@ -12,7 +12,7 @@
 #include "host/engine/ActionEase.h"
 #include "host/engine/ActionInstants.h"
 #include "host/engine/ActionIntervals.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7Font.h"

@@ -18,7 +18,7 @@
 #include "ingame/board/LoadingUserCard.h"
 #include "ingame/controller/CInGameData.h"
 #include "ingame/controller/GAMEOVERUSERINFO.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7PopupX.h"

@@ -1,5 +1,5 @@
 // @file The profile picture widget: a player's picture from a URL, or the player's card on its grade's background.
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 
 #include <algorithm>
 #include <cinttypes>
