@@ -34,13 +34,7 @@ cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 }  // namespace
 
 cProfileScene* cProfileScene::node() {
-    cProfileScene* widget = new (std::nothrow) cProfileScene();
-    if (!widget || !widget->init()) {
-        delete widget;
-        return nullptr;
-    }
-    widget->autorelease();
-    return widget;
+    return gfx::init_autorelease(new (std::nothrow) cProfileScene(), [&](cProfileScene* made) { return made->init(); });
 }
 
 bool cProfileScene::init() {

@@ -112,4 +112,17 @@ T* autoreleaseIfOk(T* object, bool ok) {
     return nullptr;
 }
 
+/// Ends a two-step factory: `object` (new, one reference) initialised by `init(object)` (any init call:
+/// `init`, a base class's `init`, an `initWith...`), autoreleased; null when it is null or `init` answers
+/// false (its reference released, which deletes it unless the failed init kept another).
+template <class T, class Init>
+T* init_autorelease(T* object, Init&& init) {
+    if (object && std::forward<Init>(init)(object)) {
+        object->autorelease();
+        return object;
+    }
+    if (object) object->release();
+    return nullptr;
+}
+
 }  // namespace gfx
