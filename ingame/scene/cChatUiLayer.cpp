@@ -109,13 +109,7 @@ std::vector<int64_t> otherSeatedUsers() {
 }  // namespace
 
 cChatUiLayer* cChatUiLayer::node() {
-    cChatUiLayer* layer = new cChatUiLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return gfx::init_autorelease(new cChatUiLayer(), [&](cChatUiLayer* made) { return made->init(); });
 }
 
 bool cChatUiLayer::init() { return CCQ7UILayerEx::init(); }
@@ -633,13 +627,7 @@ void cChatUiLayer::OnRetry(gfx::Node*, void*) {
 // ---- rows ----
 
 cChatField* cChatField::node() {
-    cChatField* row = new cChatField();
-    if (!row->CCQ7UILayerEx::init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
+    return gfx::init_autorelease(new cChatField(), [&](cChatField* made) { return made->CCQ7UILayerEx::init(); });
 }
 
 bool cChatField::InitChatField(const _ChatInfo& entry) {
@@ -653,13 +641,8 @@ bool cChatField::InitChatField(const _ChatInfo& entry) {
 }
 
 cChatMacroField* cChatMacroField::node() {
-    cChatMacroField* row = new cChatMacroField();
-    if (!row->CCQ7UILayerEx::init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
+    return gfx::init_autorelease(new cChatMacroField(),
+                                 [&](cChatMacroField* made) { return made->CCQ7UILayerEx::init(); });
 }
 
 bool cChatMacroField::build(cChatUiLayer* window) {

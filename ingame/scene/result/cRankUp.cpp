@@ -50,13 +50,8 @@ void setNumber(CCQ7PopupX* popup, const char* name, int value) {
 }  // namespace
 
 cRankUp* cRankUp::createRankUp(int64_t score) {
-    cRankUp* layer = new (std::nothrow) cRankUp();
-    if (!layer || !layer->initWithScore(score)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return gfx::init_autorelease(new (std::nothrow) cRankUp(),
+                                 [&](cRankUp* made) { return made->initWithScore(score); });
 }
 
 bool cRankUp::initWithScore(int64_t score) {

@@ -46,13 +46,8 @@ void setText(CCQ7UILayer* ui, const char* name, const std::string& text) {
 }  // namespace
 
 cResultObserve* cResultObserve::create() {
-    cResultObserve* node = new (std::nothrow) cResultObserve();
-    if (!node || !node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return gfx::init_autorelease(new (std::nothrow) cResultObserve(),
+                                 [&](cResultObserve* made) { return made->init(); });
 }
 
 bool cResultObserve::init() {
