@@ -81,14 +81,8 @@ cLobbyLeftMenu::~cLobbyLeftMenu() {
 }
 
 cLobbyLeftMenu* cLobbyLeftMenu::create() {
-    cLobbyLeftMenu* menu = new (std::nothrow) cLobbyLeftMenu();
-    if (!menu) return nullptr;
-    if (!menu->init()) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return gfx::init_autorelease(new (std::nothrow) cLobbyLeftMenu(),
+                                 [&](cLobbyLeftMenu* made) { return made->init(); });
 }
 
 cLobbyLeftMenu* cLobbyLeftMenu::get() {

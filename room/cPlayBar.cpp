@@ -77,13 +77,7 @@ bool specialModeOpen() {
 }  // namespace
 
 cPlayBar* cPlayBar::create() {
-    cPlayBar* layer = new (std::nothrow) cPlayBar();
-    if (layer && layer->build()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cPlayBar(), [&](cPlayBar* layer) { return layer->build(); });
 }
 
 bool cPlayBar::build() {
