@@ -73,12 +73,9 @@ void scaleIntoSlot(gfx::Node* node, gfx::Node* slot) {
 
 }  // namespace
 
-cLobbyLeftMenu* cLobbyLeftMenu::s_instance = nullptr;
 bool cLobbyLeftMenu::s_isOpen = false;
 
-cLobbyLeftMenu::~cLobbyLeftMenu() {
-    if (s_instance == this) s_instance = nullptr;
-}
+cLobbyLeftMenu::~cLobbyLeftMenu() = default;
 
 cLobbyLeftMenu* cLobbyLeftMenu::create() {
     return gfx::init_autorelease(new (std::nothrow) cLobbyLeftMenu(),
@@ -86,7 +83,6 @@ cLobbyLeftMenu* cLobbyLeftMenu::create() {
 }
 
 cLobbyLeftMenu* cLobbyLeftMenu::get() {
-    if (s_instance) return s_instance;
     cSceneManager* manager = cSingleton<cSceneManager>::getInstance();
     auto* lobby = manager ? dynamic_cast<cLobbyScene*>(manager->getCurScene()) : nullptr;
     CCQ7UILayer* layer = lobby ? lobby->getLobbyLayer() : nullptr;
