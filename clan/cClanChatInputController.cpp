@@ -4,13 +4,8 @@
 #include "ui/CTextField.h"
 
 cClanChatInputController* cClanChatInputController::node() {
-    cClanChatInputController* layer = new cClanChatInputController();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return gfx::init_autorelease(new cClanChatInputController(),
+                                 [&](cClanChatInputController* made) { return made->init(); });
 }
 
 cClanChatInputController::~cClanChatInputController() {

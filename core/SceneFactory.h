@@ -14,13 +14,7 @@
 /// `template <class U> friend U* ::createSceneLayer();`
 template <class T>
 T* createSceneLayer() {
-    T* layer = new (std::nothrow) T();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) T(), [&](T* layer) { return layer->init(); });
 }
 
 /// `scene()` of a scene layer class T: an autoreleased engine scene named with the script

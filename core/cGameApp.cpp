@@ -160,6 +160,7 @@ bool cGameApp::applicationDidFinishLaunching() {
     // Renderer data path and the scrambler key (texts unscrambled later need it).
     Q7FileUtils::updateCDNDataPath("VersionInfo.ini");
     cUtil::LoadScrambleKeyFromEnv();
+    cZoneManager::sharedClass()->applyMasterServerOverride(std::getenv("ORVITH_MASTER_SERVER"));
 
     // UI defaults, design size, renderer bridge, missing-file popups.
     CCQ7UILayer::setDefaultFont("font/tovi.ttf", 0);

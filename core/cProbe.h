@@ -1,10 +1,16 @@
 // @file The seam through which the library tells an installed listener about the events tests observe.
 #pragma once
 
+#include <picojson.h>
+
 #include <functional>
 
-/// One process-wide listener that hears the message boxes, notices, disconnect boxes and action links the
-/// library shows or runs, and is asked whether a new HTTP handle is to fail. The library keeps nothing of
+class cKZResult;
+struct _USER_POP_INFO;
+
+/// One process-wide listener that hears the message boxes, notices, disconnect boxes, action links, event logs,
+/// platform answers and user-info popups the library shows, runs or sends, and is asked whether a new HTTP
+/// handle is to fail. The library keeps nothing of
 /// these itself: with no listener (the default) the reports go nowhere and no handle fails.
 ///
 /// Points of attention:
@@ -33,6 +39,12 @@ public:
         virtual void noticeBoxShown(const char* text, float seconds) { (void)text, (void)seconds; }
         /// A link action was run.
         virtual void actionLinkRun(int action) { (void)action; }
+        /// An event-log record goes to the Java gateway (reported before the call).
+        virtual void eventLogSent(const picojson::object& record) { (void)record; }
+        /// A platform answer arrived (reported after the indicator was hidden, before it is routed).
+        virtual void platformAnswerReceived(const cKZResult& answer) { (void)answer; }
+        /// The user-info popup was asked for with this record.
+        virtual void userInfoPopupAsked(const _USER_POP_INFO& info) { (void)info; }
         /// Asked before an HTTP handle is made (any thread); true makes the creation fail.
         virtual bool failHttpHandleCreation() { return false; }
     };

@@ -119,6 +119,22 @@ void cSceneBase::removeBaseUI() {
     if (cGNBManager* bars = cSingleton<cGNBManager>::getInstance()) bars->clear(this);
 }
 
+void cSceneBase::setNavigationBarsVisible(bool visible) {
+    if (cGNBManager* bars = cSingleton<cGNBManager>::getInstance()) bars->SetVisibleGNB(visible);
+}
+
+gfx::Node* cSceneBase::getTopBarControl(const char* name) {
+    cGNBManager* bars = cSingleton<cGNBManager>::getInstance();
+    cGNB_TopUI* top = bars ? bars->GetTopUI() : nullptr;
+    return top ? top->getControl(name) : nullptr;
+}
+
+void cSceneBase::setStartGameGuard(bool /*on*/) {}
+
+bool cSceneBase::showChatMessage(int64_t /*uid*/, const char* /*text*/) { return false; }
+
+void cSceneBase::loginGameServer(int /*withdrawRollback*/) {}
+
 void cSceneBase::setEnableBaseUI(bool on) {
     auto* topBar = dynamic_cast<cGNB_TopUI*>(getChildByTag(SceneChildTag_TopUI));
     if (!topBar) return;

@@ -86,6 +86,14 @@ public:
     /// The room-button state the top bar passes on; nothing here.
     virtual void setRoomButtonState(emROOMBUTTONSTATE state);
 
+    // --- requests of other scenes, which reach a scene through the scene manager ---
+    /// The room's guard against a second start of the game; nothing here.
+    virtual void setStartGameGuard(bool on);
+    /// Shows a chat line of the user in the scene; false here (the scene shows no chat).
+    virtual bool showChatMessage(int64_t uid, const char* text);
+    /// Logs in to the game server again after a lost game; nothing here.
+    virtual void loginGameServer(int withdrawRollback);
+
     // --- overridden engine operations ---
     void onEnter() override;
     /// Music, keypad on, currency list emptied, transition over; then the tutorial check and,
@@ -101,6 +109,10 @@ public:
                      cLeftBackUiDelegate* delegate);
     /// Removes the tag-7 frame and clears this layer's navigation bars.
     void removeBaseUI();
+    /// Shows or hides the navigation bars of the current scene; nothing while none were made.
+    static void setNavigationBarsVisible(bool visible);
+    /// The named control of the navigation's top bar; null without a top bar or control.
+    static gfx::Node* getTopBarControl(const char* name);
     /// Enables or disables the top bar's buttons (tag 8); nothing without a top bar.
     void setEnableBaseUI(bool on);
     /// Enables or disables the top bar's "<btn>more1..3"; nothing without a top bar or item.

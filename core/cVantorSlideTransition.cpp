@@ -14,14 +14,11 @@
 
 cVantorSlideTransition* cVantorSlideTransition::create(float duration, gfx::Scene* scene, int type,
                                                        gfx::Image* image) {
-    cVantorSlideTransition* transition = new (std::nothrow) cVantorSlideTransition();
-    if (transition && transition->init(duration, scene, type, image)) {
+    return gfx::init_autorelease(new (std::nothrow) cVantorSlideTransition(), [&](cVantorSlideTransition* transition) {
+        if (!transition->init(duration, scene, type, image)) return false;
         transition->setName("TRANSITION to " + scene->getName());  // the desktop host prints running scenes
-        transition->autorelease();
-        return transition;
-    }
-    delete transition;
-    return nullptr;
+        return true;
+    });
 }
 
 bool cVantorSlideTransition::init(float duration, gfx::Scene* scene, int type, gfx::Image* image) {

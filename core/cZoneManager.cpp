@@ -2,9 +2,11 @@
 #include "core/cZoneManager.h"
 
 #include <cctype>
+#include <cstdlib>
 
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
+#include "host/engine/EngineLog.h"
 #include "host/engine/UserDefault.h"
 #include "host/render/Q7Json.h"
 #include "platform/cVelmoraS.h"
@@ -171,6 +173,21 @@ void cZoneManager::setServerList(const cJSONObject& document) {
 
 void cZoneManager::setReviewServer(const std::string& address, int port) {
     m_reviewServer.set("review", address, port, !address.empty());
+}
+
+bool cZoneManager::applyMasterServerOverride(const char* value) {
+    if (value == nullptr) return false;
+    const std::string text(value);
+    const size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) return false;
+    char* end = nullptr;
+    const long port = std::strtol(text.c_str() + colon + 1, &end, 10);
+    if (end == text.c_str() + colon + 1 || *end != '\0' || port <= 0 || port > 65535) {
+        gfx::log("ORVITH_MASTER_SERVER: not host:port: %s", value);
+        return false;
+    }
+    setReviewServer(text.substr(0, colon), static_cast<int>(port));
+    return true;
 }
 
 void cZoneManager::setServerCode(const std::string& code) { m_serverCode = toLower(code); }

@@ -77,6 +77,10 @@ public:
     const std::map<std::string, cServerState*>& getServerList() const { return m_serverList; }
     /// Review server "review" at address:port, active when the address is not empty.
     void setReviewServer(const std::string& address, int port);
+    /// Desktop runs: "host:port" (the "ORVITH_MASTER_SERVER" setting) makes that master server the review
+    /// server, which every server lookup answers first. Null: nothing; malformed: logged, nothing.
+    /// True when the review server was set.
+    bool applyMasterServerOverride(const char* value);
     bool isReviewServer() const { return m_reviewServer.isActive(); }
     const cServerState& getReviewServerState() const { return m_reviewServer; }
     /// Stores the chosen server code in lower case.

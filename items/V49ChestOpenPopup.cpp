@@ -14,12 +14,9 @@ void V49ChestOpenPopup::onReconnect(bool reconnected) {
 }
 
 V49ChestOpenPopup* V49ChestOpenPopup::createWithChest(int chestType, int itemId) {
-    auto* popup = new (std::nothrow) V49ChestOpenPopup();
-    if (!popup || !popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
+    auto* popup = gfx::init_autorelease(new (std::nothrow) V49ChestOpenPopup(),
+                                        [&](V49ChestOpenPopup* made) { return made->init(); });
+    if (!popup) return nullptr;
     cCallTrace::recordCall("V49ChestOpenPopup::create", std::to_string(chestType) + "," + std::to_string(itemId));
     return popup;
 }

@@ -5,13 +5,8 @@
 #include "ui/CCQ7Node.h"
 
 cCardInfoItem* cCardInfoItem::node() {
-    cCardInfoItem* row = new cCardInfoItem();
-    if (!row->init() || !row->initRow()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
+    return gfx::init_autorelease(new cCardInfoItem(),
+                                 [&](cCardInfoItem* made) { return made->init() && made->initRow(); });
 }
 
 bool cCardInfoItem::initRow() {

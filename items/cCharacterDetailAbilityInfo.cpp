@@ -3,13 +3,9 @@
 
 cCharacterDetailAbilityInfo* cCharacterDetailAbilityInfo::create(long long uid, int itemId, bool otherUser, int level,
                                                                  bool showMax) {
-    auto* popup = new cCharacterDetailAbilityInfo();
-    if (!popup->InitcCharacterDetailAbilityInfo(uid, itemId, otherUser, level, showMax)) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return gfx::init_autorelease(new cCharacterDetailAbilityInfo(), [&](cCharacterDetailAbilityInfo* made) {
+        return made->InitcCharacterDetailAbilityInfo(uid, itemId, otherUser, level, showMax);
+    });
 }
 
 bool cCharacterDetailAbilityInfo::InitcCharacterDetailAbilityInfo(long long uid, int itemId, bool otherUser,

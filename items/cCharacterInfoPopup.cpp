@@ -8,12 +8,9 @@
 
 cCharacterInfoPopup* cCharacterInfoPopup::create(int itemInfoUID, bool, bool, bool, bool) {
     cCallTrace::recordCall("cCharacterInfoPopup::create", std::to_string(itemInfoUID));
-    cCharacterInfoPopup* popup = new (std::nothrow) cCharacterInfoPopup();
-    if (popup && popup->init()) {
+    return gfx::init_autorelease(new (std::nothrow) cCharacterInfoPopup(), [&](cCharacterInfoPopup* popup) {
+        if (!popup->init()) return false;
         popup->m_itemInfoUID = itemInfoUID;
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+        return true;
+    });
 }

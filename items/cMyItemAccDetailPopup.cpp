@@ -8,12 +8,9 @@
 
 cMyItemAccDetailPopup* cMyItemAccDetailPopup::create(int skillUID) {
     cCallTrace::recordCall("cMyItemAccDetailPopup::create", std::to_string(skillUID));
-    cMyItemAccDetailPopup* popup = new (std::nothrow) cMyItemAccDetailPopup();
-    if (popup && popup->init()) {
+    return gfx::init_autorelease(new (std::nothrow) cMyItemAccDetailPopup(), [&](cMyItemAccDetailPopup* popup) {
+        if (!popup->init()) return false;
         popup->m_skillUID = skillUID;
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+        return true;
+    });
 }

@@ -18,12 +18,9 @@ public:
 gfx::Node* cReqFullMagicChest::show(gfx::Node* layer, int type, std::function<void()> next) {
     cCallTrace::recordCall("cReqFullMagicChest::show", std::to_string(type));
     if (!layer) return nullptr;
-    RequestHolder* holder = new (std::nothrow) RequestHolder();
-    if (!holder || !holder->init()) {
-        delete holder;
-        return nullptr;
-    }
-    holder->autorelease();
+    RequestHolder* holder =
+        gfx::init_autorelease(new (std::nothrow) RequestHolder(), [&](RequestHolder* made) { return made->init(); });
+    if (!holder) return nullptr;
     holder->next = std::move(next);
     layer->addChild(holder, 0, kTag);
     return holder;

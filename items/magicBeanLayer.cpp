@@ -11,11 +11,6 @@ void magicBeanLayer::refresh(int index) {
 }
 
 magicBeanLayer* magicBeanLayer::create(const char*, const char*) {
-    magicBeanLayer* layer = new (std::nothrow) magicBeanLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) magicBeanLayer(),
+                                 [&](magicBeanLayer* layer) { return layer->init(); });
 }

@@ -93,23 +93,12 @@ bool inRoom() {
 }  // namespace
 
 cGNB_BottomUI* cGNB_BottomUI::node() {
-    cGNB_BottomUI* bar = new (std::nothrow) cGNB_BottomUI();
-    if (bar && bar->init()) {
-        bar->autorelease();
-        return bar;
-    }
-    delete bar;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cGNB_BottomUI(), [&](cGNB_BottomUI* bar) { return bar->init(); });
 }
 
 cGNB_BottomUI* cGNB_BottomUI::create() {
-    cGNB_BottomUI* bar = new (std::nothrow) cGNB_BottomUI();
-    if (bar && bar->CCQ7UILayer::init()) {
-        bar->autorelease();
-        return bar;
-    }
-    delete bar;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cGNB_BottomUI(),
+                                 [&](cGNB_BottomUI* bar) { return bar->CCQ7UILayer::init(); });
 }
 
 bool cGNB_BottomUI::init() {

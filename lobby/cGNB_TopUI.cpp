@@ -106,23 +106,12 @@ void changeScene(SCENE target) {
 }  // namespace
 
 cGNB_TopUI* cGNB_TopUI::node() {
-    cGNB_TopUI* bar = new (std::nothrow) cGNB_TopUI();
-    if (bar && bar->init()) {
-        bar->autorelease();
-        return bar;
-    }
-    delete bar;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cGNB_TopUI(), [&](cGNB_TopUI* bar) { return bar->init(); });
 }
 
 cGNB_TopUI* cGNB_TopUI::create() {
-    cGNB_TopUI* bar = new (std::nothrow) cGNB_TopUI();
-    if (bar && bar->CCQ7UILayer::init()) {
-        bar->autorelease();
-        return bar;
-    }
-    delete bar;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cGNB_TopUI(),
+                                 [&](cGNB_TopUI* bar) { return bar->CCQ7UILayer::init(); });
 }
 
 bool cGNB_TopUI::init() {

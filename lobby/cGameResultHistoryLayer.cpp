@@ -47,13 +47,8 @@ GameHistoryRowTexts cGameResultHistoryLayer::describe(const GameResultsHistory& 
 }
 
 cGameResultHistoryLayer* cGameResultHistoryLayer::node() {
-    cGameResultHistoryLayer* row = new (std::nothrow) cGameResultHistoryLayer();
-    if (!row || !row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
+    return gfx::init_autorelease(new (std::nothrow) cGameResultHistoryLayer(),
+                                 [&](cGameResultHistoryLayer* made) { return made->init(); });
 }
 
 cGameResultHistoryLayer::~cGameResultHistoryLayer() = default;

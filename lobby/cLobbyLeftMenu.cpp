@@ -73,26 +73,16 @@ void scaleIntoSlot(gfx::Node* node, gfx::Node* slot) {
 
 }  // namespace
 
-cLobbyLeftMenu* cLobbyLeftMenu::s_instance = nullptr;
 bool cLobbyLeftMenu::s_isOpen = false;
 
-cLobbyLeftMenu::~cLobbyLeftMenu() {
-    if (s_instance == this) s_instance = nullptr;
-}
+cLobbyLeftMenu::~cLobbyLeftMenu() = default;
 
 cLobbyLeftMenu* cLobbyLeftMenu::create() {
-    cLobbyLeftMenu* menu = new (std::nothrow) cLobbyLeftMenu();
-    if (!menu) return nullptr;
-    if (!menu->init()) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return gfx::init_autorelease(new (std::nothrow) cLobbyLeftMenu(),
+                                 [&](cLobbyLeftMenu* made) { return made->init(); });
 }
 
 cLobbyLeftMenu* cLobbyLeftMenu::get() {
-    if (s_instance) return s_instance;
     cSceneManager* manager = cSingleton<cSceneManager>::getInstance();
     auto* lobby = manager ? dynamic_cast<cLobbyScene*>(manager->getCurScene()) : nullptr;
     CCQ7UILayer* layer = lobby ? lobby->getLobbyLayer() : nullptr;

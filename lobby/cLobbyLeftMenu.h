@@ -34,10 +34,8 @@ public:
     /// A new initialised menu (autoreleased); null on failure.
     static cLobbyLeftMenu* create();
 
-    /// The menu a test registered, else the shown lobby's lobby-layer child 245 when it is a left menu; null.
+    /// The shown lobby's lobby-layer child 245 when it is a left menu; null.
     static cLobbyLeftMenu* get();
-    /// Registers a menu get() answers first (tests); null clears it.
-    static void setInstance(cLobbyLeftMenu* menu) { s_instance = menu; }
     static bool isOpen() { return s_isOpen; }
     static void setIsOpen(bool open) { s_isOpen = open; }
     /// s_isOpen when get() finds a menu, else false.
@@ -104,7 +102,6 @@ private:
     CCQ7UILayer* tab() const;
     gfx::Node* slot(CCQ7UILayer* panel, int number) const;
 
-    static cLobbyLeftMenu* s_instance;   ///< registered by tests, not owned
     int m_luckySlot = -1;                ///< slot of the lucky-bonus entry, -1 none
     gfx::Vec2 m_luckyPosition;           ///< world centre of that slot
     gfx::Rect m_luckyRect;               ///< origin zero, size of that slot

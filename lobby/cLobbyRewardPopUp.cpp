@@ -78,13 +78,8 @@ std::string keyText(const char* bytes, size_t size) { return std::string(bytes, 
 }  // namespace
 
 cLobbyRewardPopUp* cLobbyRewardPopUp::node() {
-    auto* popup = new (std::nothrow) cLobbyRewardPopUp();
-    if (!popup || !popup->initReward()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return gfx::init_autorelease(new (std::nothrow) cLobbyRewardPopUp(),
+                                 [&](cLobbyRewardPopUp* made) { return made->initReward(); });
 }
 
 bool cLobbyRewardPopUp::initReward() {

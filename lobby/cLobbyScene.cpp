@@ -133,8 +133,8 @@ void cLobbyScene::onEnterTransitionDidFinish() {
     const bool tutorial = script && script->isTutorialRunning();
     if (tutorial) {
         if (gPopMgr) {
-            gPopMgr->removeBySequence(25);
-            gPopMgr->removeBySequence(26);
+            gPopMgr->removeBySequence(popup_sequence_lobby_attendance_event);
+            gPopMgr->removeBySequence(popup_sequence_lobby_attendance_event_multi_week);
         }
     } else {
         checkLuckyBonusFromLeftMenu();

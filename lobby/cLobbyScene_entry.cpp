@@ -44,7 +44,6 @@ namespace {
 
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
 constexpr int kTokenEntryAction = 1001;
-constexpr int kLuckyBonusSequence = 62;
 constexpr int kTagLuckyBonus = 120;
 constexpr int kGrowPackVisit = 2;
 constexpr int kLastRewardBalloonVisit = 9;
@@ -155,13 +154,13 @@ void cLobbyScene::reopenGuideAfterReconnect() {
 }
 
 void cLobbyScene::closeLuckyBonusAfterReconnect() {
-    gfx::Node* popup = gPopMgr ? gPopMgr->getChildBySequence(kLuckyBonusSequence) : nullptr;
+    gfx::Node* popup = gPopMgr ? gPopMgr->getChildBySequence(popup_sequence_lobby_lucky_bonus_popup) : nullptr;
     cUiPopupLayer* layer = getPopupLayer();
     if (!popup && layer) popup = layer->getChildByTag(kTagLuckyBonus);
     if (!popup) return;
     if (V49ChestOpenPopup::isAlive) V49ChestOpenPopup::isAlive->removeCloseTarget(popup);
-    if (gPopMgr && gPopMgr->getChildBySequence(kLuckyBonusSequence) == popup) {
-        gPopMgr->removeBySequence(kLuckyBonusSequence);
+    if (gPopMgr && gPopMgr->getChildBySequence(popup_sequence_lobby_lucky_bonus_popup) == popup) {
+        gPopMgr->removeBySequence(popup_sequence_lobby_lucky_bonus_popup);
     } else {
         popup->removeFromParentAndCleanup(true);
     }

@@ -51,7 +51,6 @@ namespace {
 constexpr int kLeftMenuZOrder = 102;
 constexpr int kLinkLuckyBonus = 7;
 constexpr int kMenuLuckyBonus = 5;
-constexpr int kSeqLuckyBonus = 62;
 constexpr int kTagLuckyBonusPopup = 120;
 constexpr const char* kFirstLuckyBonusKey = "FirstLuckyBonusGame";
 
@@ -122,7 +121,7 @@ bool cLobbyScene::CheckToVisibleLuckyBonus(bool direct) {
         layer->addChild(popup, 0, kTagLuckyBonusPopup);
     } else {
         if (!gPopMgr) return false;
-        gPopMgr->insertPopup(popup, kSeqLuckyBonus, SCENE_LOBBY, false, 1);
+        gPopMgr->insertPopup(popup, popup_sequence_lobby_lucky_bonus_popup, SCENE_LOBBY, false, 1);
     }
     return true;
 }
@@ -142,7 +141,6 @@ constexpr int kTagClanInfoPopup = 639;
 constexpr int kTagMissionPopup = 47;
 constexpr int kTagTimelineResult = 130;
 constexpr int kTagWebViewPopup = 32;
-constexpr int kSeqTermAttendance = 22;
 constexpr int kNewIconLuckySpin = 11;
 
 template <class T>
@@ -383,7 +381,7 @@ void cLobbyScene::OnSC_TERMJOINEVENT(char* data, int length) {
     cTermAttendanceEvent* popup = cTermAttendanceEvent::node();
     if (!popup) return;
     popup->InitPop(attendance, 0);
-    if (gPopMgr) gPopMgr->insertPopup(popup, kSeqTermAttendance, SCENE_LOBBY, true, 0);
+    if (gPopMgr) gPopMgr->insertPopup(popup, popup_sequence_lobby_attendance_term_popup, SCENE_LOBBY, true, 0);
 }
 
 // --- timeline events ---

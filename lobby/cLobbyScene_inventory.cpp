@@ -36,7 +36,6 @@ namespace {
 constexpr int kItemKindExcluded = 2;
 constexpr int kChestTypeTutorial = 2;
 constexpr int kRevealItemCard = 1;
-constexpr int kSeqLuckyBonus = 62;
 constexpr int kTagLuckyBonusPopup = 120;
 
 cInventory* inventory() { return global()->getInventory(); }
@@ -77,7 +76,7 @@ void afterWholeList() {
 
 /// The lucky-bonus popup: popup-queue sequence 62, else popup-layer child 120.
 cLuckyBonusGamePopup* luckyBonusPopup() {
-    gfx::Node* node = gPopMgr ? gPopMgr->getChildBySequence(kSeqLuckyBonus) : nullptr;
+    gfx::Node* node = gPopMgr ? gPopMgr->getChildBySequence(popup_sequence_lobby_lucky_bonus_popup) : nullptr;
     if (!node) node = shownPopup(kTagLuckyBonusPopup);
     return dynamic_cast<cLuckyBonusGamePopup*>(node);
 }

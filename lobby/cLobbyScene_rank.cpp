@@ -36,7 +36,6 @@ using namespace lobbyrx;
 
 namespace {
 
-constexpr int kLastWeekPopupSequence = 30;
 constexpr int kSceneOptionGameRank = 1003;
 
 cPlayer* me() { return global()->GetMyPlayerInfo(); }
@@ -280,7 +279,7 @@ void cLobbyScene::OnSC_RESULT_UPDATE_TOTALRANK_REWARD(char* data, int length) {
     if (g->getMyLastWeekAllRank() <= 0) return;
     cLastWeekAllRank* popup = cLastWeekAllRank::node();
     if (!popup || !popup->InitLastWeekAllRank(result)) return;
-    if (gPopMgr) gPopMgr->insertPopup(popup, kLastWeekPopupSequence, SCENE_LOBBY, false, 0);
+    if (gPopMgr) gPopMgr->insertPopup(popup, popup_sequence_lobby_lastweekallrank, SCENE_LOBBY, false, 0);
 }
 
 void cLobbyScene::OnSC_RANKING_PACKAGE(char* data, int length) {

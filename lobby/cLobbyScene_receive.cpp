@@ -42,7 +42,6 @@ using namespace lobbyrx;
 namespace {
 
 constexpr const char* kErrorTitle = "mg3822";
-constexpr int kSeqLuckyBonus = 62;
 constexpr int kTagLuckyBonusPopup = 120;
 constexpr int kTagInvitationPopup = 16;
 
@@ -162,7 +161,7 @@ void cLobbyScene::OnSC_RESULT_CODE(char* data, int length) {
             V49ChestOpenPopup::isAlive = nullptr;
             reveal->removeFromParentAndCleanup(true);
         }
-        if (gPopMgr) gPopMgr->removeBySequence(kSeqLuckyBonus);
+        if (gPopMgr) gPopMgr->removeBySequence(popup_sequence_lobby_lucky_bonus_popup);
         removeShownPopup(kTagLuckyBonusPopup);
         g->setIsDirectRecieve(false);
         cMailBoxReceiver::onReceive(nullptr);

@@ -24,8 +24,6 @@ using namespace lobbyrx;
 namespace {
 
 constexpr int kAttendanceKindSpecial = 67;
-constexpr int kAttendancePrioritySpecial = 25;
-constexpr int kAttendancePriority = 26;
 
 /// The cumulative login-time popup while the lobby is shown and holds it, else null.
 cCumulativeLoginTimePopup* shownLoginTimePopup() {
@@ -109,7 +107,8 @@ void cLobbyScene::OnSCL45_MULTI_ATTEND_LIST(char* data, int length) {
     if (!popup || !popup->initPop(record, true)) return;
     CScriptMgr* script = CScriptMgr::getInstance();
     if (script && script->isTutorialRunning()) return;
-    const int priority = record.kind == kAttendanceKindSpecial ? kAttendancePrioritySpecial : kAttendancePriority;
+    const ePopupSequence priority = record.kind == kAttendanceKindSpecial ? popup_sequence_lobby_attendance_event
+                                                                             : popup_sequence_lobby_attendance_event_multi_week;
     if (gPopMgr) gPopMgr->insertPopup(popup, priority, SCENE_LOBBY, false, 0);
 }
 

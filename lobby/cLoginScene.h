@@ -52,7 +52,7 @@ public:
     void loginMasterServer();
     void connectGameServer();
     /// Fills and sends the login record 10030 (`withdrawRollback` 1 after the withdrawal-rollback box).
-    void loginGameServer(int withdrawRollback);
+    void loginGameServer(int withdrawRollback) override;
     void updateConnect(int step);
     void endConnect();
     void waitTouch();

@@ -8,7 +8,7 @@
 
 #include "core/cSoundManager.h"
 #include "data/cDataFileManager.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "rules/TarnelItemRecords.h"
 #include "script/CScriptMgr.h"
 #include "text/AbilityValues.h"
@@ -35,13 +35,8 @@ const char* cPlayerStatInfoTab::stemOf(int index) {
 }
 
 cPlayerStatInfoTab* cPlayerStatInfoTab::node() {
-    cPlayerStatInfoTab* tab = new (std::nothrow) cPlayerStatInfoTab();
-    if (!tab || !tab->initStatTab()) {
-        delete tab;
-        return nullptr;
-    }
-    tab->autorelease();
-    return tab;
+    return gfx::init_autorelease(new (std::nothrow) cPlayerStatInfoTab(),
+                                 [&](cPlayerStatInfoTab* made) { return made->initStatTab(); });
 }
 
 cPlayerStatInfoTab::~cPlayerStatInfoTab() = default;

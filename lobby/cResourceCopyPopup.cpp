@@ -67,13 +67,8 @@ cResourceCopyPopup::Progress& cResourceCopyPopup::progress() {
 }
 
 cResourceCopyPopup* cResourceCopyPopup::create() {
-    auto* popup = new (std::nothrow) cResourceCopyPopup();
-    if (popup && popup->initCopyPopup()) {
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cResourceCopyPopup(),
+                                 [&](cResourceCopyPopup* popup) { return popup->initCopyPopup(); });
 }
 
 cResourceCopyPopup::~cResourceCopyPopup() {

@@ -14,6 +14,7 @@
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
+#include "core/cProbe.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
 #include "data/cBookMarkFriendInfo.h"
@@ -35,7 +36,7 @@
 #include "lobby/cGNBManager.h"
 #include "lobby/cGameResultHistoryLayer.h"
 #include "lobby/cPlayerStatInfoTab.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "net/cNet.h"
 #include "social/cGreetingInputPopup.h"
 #include "story/CStoryModeManager.h"
@@ -61,7 +62,6 @@ namespace {
 
 using utiltables::Field;
 
-_USER_POP_INFO g_lastShown;  // the record of the last showWihtUserInfo
 
 cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 cNet* Net() { return cSingleton<cNet>::sharedClass(); }
@@ -202,7 +202,7 @@ cUserInfoPopup* cUserInfoPopup::show(const _USER_POP_INFO* info, eInfoPopupType 
 }
 
 void cUserInfoPopup::showWihtUserInfo(const _USER_POP_INFO& info) {
-    g_lastShown = info;
+    if (cProbe::Listener* probe = cProbe::listener()) probe->userInfoPopupAsked(info);
     cCallTrace::recordCall("cUserInfoPopup::showWihtUserInfo", std::to_string(info.stUserDetailInfo.userUID));
     cGlobal* global = Global();
     if (!global) return;
@@ -218,7 +218,6 @@ void cUserInfoPopup::showWihtUserInfo(const _USER_POP_INFO& info) {
     show(&info, type, view);
 }
 
-const _USER_POP_INFO& cUserInfoPopup::getLastShownForTest() { return g_lastShown; }
 
 void cUserInfoPopup::updateGreting() {
     if (cUserInfoPopup* popup = get()) popup->setGreting();

@@ -76,9 +76,6 @@ public:
     static void updateGreting();
     static void updateBottomButton(bool invited);
     static void updateHistoryInfo();
-    /// The record the last showWihtUserInfo was given.
-    static const _USER_POP_INFO& getLastShownForTest();
-
     /// Win rate in percent, truncated: 0 without games.
     static int winRate(int wins, int losses);
     /// The cached histories of the user, newest end date first.

@@ -16,7 +16,7 @@
 #include "host/engine/Scheduler.h"
 #include "lobby/PatchConfig.h"
 #include "lobby/PromptText.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "net/cNet.h"
 #include "platform/BluetoothInterface.h"
 #include "platform/TovikLogAPI.h"
@@ -35,13 +35,8 @@ constexpr float kBusySeconds = 3.0f;
 }  // namespace
 
 BluetoothScanPop* BluetoothScanPop::node() {
-    BluetoothScanPop* popup = new (std::nothrow) BluetoothScanPop();
-    if (popup && popup->init()) {
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) BluetoothScanPop(),
+                                 [&](BluetoothScanPop* popup) { return popup->init(); });
 }
 
 void BluetoothScanPop::stopScan() {
@@ -50,12 +45,10 @@ void BluetoothScanPop::stopScan() {
 }
 
 BluetoothScanPop* BluetoothScanPop::simplePopup() {
-    BluetoothScanPop* popup = new (std::nothrow) BluetoothScanPop();
-    if (!popup || !popup->initWithMultiSceneOfFile("spr/invite.q7spr", "bluetooth1_N", true, 1)) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
+    BluetoothScanPop* popup = gfx::init_autorelease(new (std::nothrow) BluetoothScanPop(), [&](BluetoothScanPop* made) {
+        return made->initWithMultiSceneOfFile("spr/invite.q7spr", "bluetooth1_N", true, 1);
+    });
+    if (!popup) return nullptr;
     popup->setCommandTarget(popup, &BluetoothScanPop::OnCommand);
     if (gfx::Node* holder = popup->getControl("<scene>Bluetooth_img")) {
         if (CCQ7UILayerEx* effect = CCQ7UILayerEx::simpleUI("spr/invite.q7spr", "bluetooth1_ef")) {
@@ -178,12 +171,11 @@ void BluetoothScanPop::OnCommand(gfx::Node* sender, void* command) {
 
 cBluetoothRoomListView* cBluetoothRoomListView::create(BluetoothItem* item) {
     if (!item) return nullptr;
-    cBluetoothRoomListView* row = new (std::nothrow) cBluetoothRoomListView();
-    if (!row || !row->initWithMultiSceneOfFile("spr/invite.q7spr", "bluetooth_list_N")) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
+    cBluetoothRoomListView* row =
+        gfx::init_autorelease(new (std::nothrow) cBluetoothRoomListView(), [&](cBluetoothRoomListView* made) {
+            return made->initWithMultiSceneOfFile("spr/invite.q7spr", "bluetooth_list_N");
+        });
+    if (!row) return nullptr;
     row->setInfo(item);
     return row;
 }

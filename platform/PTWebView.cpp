@@ -10,13 +10,7 @@
 #include "host/engine/GLView.h"
 
 PTWebView* PTWebView::node() {
-    PTWebView* view = new (std::nothrow) PTWebView();
-    if (view && view->init()) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) PTWebView(), [&](PTWebView* view) { return view->init(); });
 }
 
 PTWebView::~PTWebView() { removeWebView(); }

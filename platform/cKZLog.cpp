@@ -4,9 +4,9 @@
 #include <jni.h>
 
 #include <string>
-#include <utility>
 
 #include "core/JavaCall.h"
+#include "core/cProbe.h"
 #include "text/SaturatingMath.h"
 
 namespace {
@@ -32,14 +32,7 @@ std::string textOf(const picojson::object& record, const char* key) {
     return value && value->is<std::string>() ? value->get<std::string>() : std::string();
 }
 
-std::function<void(const picojson::object&)>& listener() {
-    static std::function<void(const picojson::object&)> hook;
-    return hook;
-}
-
 }  // namespace
-
-void cKZLog::setListenerForTest(std::function<void(const picojson::object&)> hook) { listener() = std::move(hook); }
 
 std::string cKZLog::DescriptionText(const picojson::object& record) {
     const picojson::value* description = member(record, "I_LogDes");
@@ -48,7 +41,7 @@ std::string cKZLog::DescriptionText(const picojson::object& record) {
 }
 
 void cKZLog::VelmoraSendLog(const picojson::object& record) {
-    if (listener()) listener()(record);
+    if (cProbe::Listener* probe = cProbe::listener()) probe->eventLogSent(record);
     javacall::StaticMethod call(kGatewayClass, "JVelmoraSendLog", kSendLogSignature);
     if (!call) return;
     const std::string gameCode = textOf(record, "I_GameCode");

@@ -3,7 +3,6 @@
 
 #include <picojson.h>
 
-#include <functional>
 #include <string>
 
 /// Turns an outer event-log record ("I_LogDes", "I_LogId", "I_LogDetailId", "I_PCSeq", "I_GameCode",
@@ -20,7 +19,4 @@ public:
     static void VelmoraSendLog(const picojson::object& record);
     /// The compact JSON text of the record's "I_LogDes".
     static std::string DescriptionText(const picojson::object& record);
-
-    /// Test hook: called with each record before the Java call (empty: none).
-    static void setListenerForTest(std::function<void(const picojson::object&)> listener);
 };

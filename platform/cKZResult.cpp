@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 
+#include "core/cProbe.h"
 #include "core/cSceneManager.h"
 #include "host/render/Q7Json.h"
 #include "host/render/Q7Log.h"
@@ -18,11 +18,6 @@
 #include "ui/cJSONObject.h"
 
 namespace {
-
-std::function<void(const cKZResult&)>& listener() {
-    static std::function<void(const cKZResult&)> s_listener;
-    return s_listener;
-}
 
 /// The members whose values are secrets: the session token and the one-time transfer code.
 bool equalsNoCase(const char* key, const char* secret) {
@@ -111,7 +106,7 @@ void cKZResult::onResult(int state, int result, const char* domain, const char* 
     if (cSceneManager* scenes = cSingleton<cSceneManager>::getInstance()) scenes->BuildIndicator(false);
     cKZResult answer(state, result, domain, message, json);
     Q7Log("%s", answer.toString().c_str());
-    if (listener()) listener()(answer);
+    if (cProbe::Listener* probe = cProbe::listener()) probe->platformAnswerReceived(answer);
     if (answer.isState(cVelmoraEnum::GROUP_VELMORAS)) {
         cVelmoraS::onResult(&answer);
     } else if (answer.isState(cVelmoraEnum::GROUP_FACEBOOK)) {
@@ -129,4 +124,3 @@ void cKZResult::onSuccess(int state, const char* json) { onResult(state, cVelmor
 
 void cKZResult::onError(int state, const char* json) { onResult(state, cVelmoraEnum::RESULT_FAILURE, "", "", json); }
 
-void cKZResult::setListenerForTest(std::function<void(const cKZResult&)> callback) { listener() = std::move(callback); }

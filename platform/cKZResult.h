@@ -1,7 +1,6 @@
 // @file One answer of the platform SDK and the entry through which every answer arrives.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/cVelmoraEnum.h"
@@ -49,9 +48,6 @@ public:
     static void onSuccess(int state, const char* json);
     /// `onResult` with result 0x10001, empty domain and message.
     static void onError(int state, const char* json);
-
-    /// Test hook: called with each answer after the indicator is hidden, before routing (empty: none).
-    static void setListenerForTest(std::function<void(const cKZResult&)> listener);
 
     /// The JSON text with every "token" and "OTP" member (any depth, name compared without case) holding "***";
     /// text that does not parse is withheld ("<N bytes>") when it mentions either, else kept.

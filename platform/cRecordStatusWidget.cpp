@@ -36,12 +36,10 @@ bool cRecordStatusWidget::isChildMode() {
 cRecordStatusWidget* cRecordStatusWidget::create(gfx::Node* parent, int tag, bool attach) {
     if (isChildMode()) return nullptr;
     if (!recorder()->isSupportRecordFunction() && !recorder()->isSupportBroadcastFunction()) return nullptr;
-    cRecordStatusWidget* widget = new (std::nothrow) cRecordStatusWidget();
-    if (!widget || !widget->initWithMultiSceneOfFile(kFile, "Recording")) {
-        delete widget;
-        return nullptr;
-    }
-    widget->autorelease();
+    cRecordStatusWidget* widget = gfx::init_autorelease(
+        new (std::nothrow) cRecordStatusWidget(),
+        [&](cRecordStatusWidget* made) { return made->initWithMultiSceneOfFile(kFile, "Recording"); });
+    if (!widget) return nullptr;
     widget->setCommandTarget(widget, &cRecordStatusWidget::OnCommand);
     widget->setTag(tag);
     widget->updateRecordStatus(0);
@@ -88,12 +86,10 @@ cRecordPopup* cRecordPopup::open() {
     cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return nullptr;
-    cRecordPopup* popup = new (std::nothrow) cRecordPopup();
-    if (!popup || !popup->initWithMultiSceneOfFile(kFile, "Pop_recording", true, 1)) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
+    cRecordPopup* popup = gfx::init_autorelease(new (std::nothrow) cRecordPopup(), [&](cRecordPopup* made) {
+        return made->initWithMultiSceneOfFile(kFile, "Pop_recording", true, 1);
+    });
+    if (!popup) return nullptr;
     popup->setCommandTarget(popup, &cRecordPopup::OnCommand);
     popup->setupButtons();
     layer->addChild(popup);

@@ -4,13 +4,8 @@
 #include <new>
 
 ScrollEventBanner* ScrollEventBanner::node() {
-    ScrollEventBanner* banner = new (std::nothrow) ScrollEventBanner();
-    if (banner && banner->init()) {
-        banner->autorelease();
-        return banner;
-    }
-    delete banner;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) ScrollEventBanner(),
+                                 [&](ScrollEventBanner* banner) { return banner->init(); });
 }
 
 void ScrollEventBanner::Init(const gfx::Vec2& position, const gfx::Size& size) {

@@ -4,11 +4,6 @@
 #include <new>
 
 cGuideContentList* cGuideContentList::node() {
-    cGuideContentList* row = new (std::nothrow) cGuideContentList();
-    if (row && row->init()) {
-        row->autorelease();
-        return row;
-    }
-    delete row;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cGuideContentList(),
+                                 [&](cGuideContentList* row) { return row->init(); });
 }

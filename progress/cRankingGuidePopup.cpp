@@ -57,12 +57,9 @@ cRankingGuidePopup* cRankingGuidePopup::show(int tab) {
     cUiPopupLayer* layer = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer();
     if (!layer) return nullptr;
     layer->removeChildByTag(kTag, true);
-    auto* popup = new (std::nothrow) cRankingGuidePopup();
-    if (!popup || !popup->init(tab)) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
+    auto* popup = gfx::init_autorelease(new (std::nothrow) cRankingGuidePopup(),
+                                        [&](cRankingGuidePopup* made) { return made->init(tab); });
+    if (!popup) return nullptr;
     layer->addChild(popup, 0, kTag);
     return popup;
 }

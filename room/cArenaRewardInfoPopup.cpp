@@ -71,13 +71,8 @@ void centreIn(gfx::Node* host, gfx::Node* child) {
 // ---- emblem item ----
 
 cRotationEmblemItem* cRotationEmblemItem::create(int index, const _ALLRANK_REWARD_INFO* record) {
-    cRotationEmblemItem* item = new (std::nothrow) cRotationEmblemItem();
-    if (item && item->init(index, record)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cRotationEmblemItem(),
+                                 [&](cRotationEmblemItem* item) { return item->init(index, record); });
 }
 
 bool cRotationEmblemItem::init(int index, const _ALLRANK_REWARD_INFO* record) {
@@ -151,13 +146,8 @@ void cRotationEmblemItem::setChildScale(float scale) {
 // ---- carousel ----
 
 cArenaScrollView* cArenaScrollView::create(gfx::Node* parent) {
-    cArenaScrollView* view = new (std::nothrow) cArenaScrollView();
-    if (view && view->init(parent)) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cArenaScrollView(),
+                                 [&](cArenaScrollView* view) { return view->init(parent); });
 }
 
 bool cArenaScrollView::init(gfx::Node* parent) {
@@ -330,13 +320,8 @@ void cArenaScrollView::onTouchEnded(gfx::Touch* touch, gfx::Event* event) {
 // ---- reward items ----
 
 cArenaCharacterRewardItem* cArenaCharacterRewardItem::create(int characterType) {
-    cArenaCharacterRewardItem* item = new (std::nothrow) cArenaCharacterRewardItem();
-    if (item && item->init(characterType)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cArenaCharacterRewardItem(),
+                                 [&](cArenaCharacterRewardItem* item) { return item->init(characterType); });
 }
 
 bool cArenaCharacterRewardItem::init(int characterType) {
@@ -368,13 +353,8 @@ void cArenaCharacterRewardItem::OnCommand(gfx::Node*, void* command) {
 }
 
 cArenaMagicItemRewardItem* cArenaMagicItemRewardItem::create(int itemUID) {
-    cArenaMagicItemRewardItem* item = new (std::nothrow) cArenaMagicItemRewardItem();
-    if (item && item->init(itemUID)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cArenaMagicItemRewardItem(),
+                                 [&](cArenaMagicItemRewardItem* item) { return item->init(itemUID); });
 }
 
 bool cArenaMagicItemRewardItem::init(int itemUID) {
@@ -396,13 +376,8 @@ void cArenaMagicItemRewardItem::OnCommand(gfx::Node*, void* command) {
 // ---- popup ----
 
 cArenaRewardInfoPopup* cArenaRewardInfoPopup::create(int grade) {
-    cArenaRewardInfoPopup* popup = new (std::nothrow) cArenaRewardInfoPopup();
-    if (popup && popup->init(grade)) {
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cArenaRewardInfoPopup(),
+                                 [&](cArenaRewardInfoPopup* popup) { return popup->init(grade); });
 }
 
 cArenaRewardInfoPopup* cArenaRewardInfoPopup::show(int grade) {
@@ -561,14 +536,11 @@ void cArenaRewardInfoPopup::OnCommand(gfx::Node*, void* command) {
 // ---- best players ----
 
 cBestRewardPopup* cBestRewardPopup::node() {
-    cBestRewardPopup* popup = new (std::nothrow) cBestRewardPopup();
-    if (popup && popup->initWithMultiSceneOfFile("spr/ranking.q7spr", "BestPlayer", true, 1)) {
+    return gfx::init_autorelease(new (std::nothrow) cBestRewardPopup(), [&](cBestRewardPopup* popup) {
+        if (!popup->initWithMultiSceneOfFile("spr/ranking.q7spr", "BestPlayer", true, 1)) return false;
         popup->setCommandTarget(popup, &cBestRewardPopup::OnCommand);
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+        return true;
+    });
 }
 
 void cBestRewardPopup::SetBestReward() {

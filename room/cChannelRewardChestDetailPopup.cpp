@@ -25,13 +25,9 @@ std::string text(const char* key) { return gStrTable ? std::string(gStrTable->ge
 }  // namespace
 
 cChannelRewardChestDetailPopup* cChannelRewardChestDetailPopup::create(int cardList, int itemList, int tab) {
-    cChannelRewardChestDetailPopup* popup = new (std::nothrow) cChannelRewardChestDetailPopup();
-    if (popup && popup->init(cardList, itemList, tab)) {
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+    return gfx::init_autorelease(
+        new (std::nothrow) cChannelRewardChestDetailPopup(),
+        [&](cChannelRewardChestDetailPopup* popup) { return popup->init(cardList, itemList, tab); });
 }
 
 cChannelRewardChestDetailPopup* cChannelRewardChestDetailPopup::show(int cardList, int itemList, int tab) {

@@ -60,13 +60,8 @@ void setFontText(CCQ7UILayer* layer, const char* control, const std::string& val
 // --- chest row ---
 
 cChannelRewardItem* cChannelRewardItem::create(const _GuideChestInfo& chest) {
-    cChannelRewardItem* row = new (std::nothrow) cChannelRewardItem();
-    if (row && row->init(chest)) {
-        row->autorelease();
-        return row;
-    }
-    delete row;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cChannelRewardItem(),
+                                 [&](cChannelRewardItem* row) { return row->init(chest); });
 }
 
 bool cChannelRewardItem::init(const _GuideChestInfo& chest) {
@@ -171,13 +166,8 @@ void cChannelRewardItem::OnCommand(gfx::Node*, void* command) {
 // --- popup ---
 
 cChannelRewardInfoPopup* cChannelRewardInfoPopup::create(int page) {
-    cChannelRewardInfoPopup* popup = new (std::nothrow) cChannelRewardInfoPopup();
-    if (popup && popup->init(page)) {
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cChannelRewardInfoPopup(),
+                                 [&](cChannelRewardInfoPopup* popup) { return popup->init(page); });
 }
 
 cChannelRewardInfoPopup* cChannelRewardInfoPopup::show(int page) {

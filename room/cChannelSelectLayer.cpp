@@ -40,13 +40,8 @@ const cEventInfo* runningEvent(int kind) {
 }  // namespace
 
 cChannelSelectLayer* cChannelSelectLayer::create() {
-    cChannelSelectLayer* layer = new (std::nothrow) cChannelSelectLayer();
-    if (layer && layer->build()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cChannelSelectLayer(),
+                                 [&](cChannelSelectLayer* layer) { return layer->build(); });
 }
 
 bool cChannelSelectLayer::build() {

@@ -42,13 +42,8 @@ int wrap(int index, int count) {
 }  // namespace
 
 cMapSelectLayer* cMapSelectLayer::create(int recommendMapKind, cPlayPopup* owner) {
-    cMapSelectLayer* layer = new (std::nothrow) cMapSelectLayer();
-    if (layer && layer->initWith(recommendMapKind, owner)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cMapSelectLayer(),
+                                 [&](cMapSelectLayer* layer) { return layer->initWith(recommendMapKind, owner); });
 }
 
 bool cMapSelectLayer::isMaster() { return global()->isMaster(); }

@@ -28,13 +28,8 @@ std::string text(const char* key) { return gStrTable ? std::string(gStrTable->ge
 }  // namespace
 
 cMatchChannelGuidePopUp* cMatchChannelGuidePopUp::create(int kind) {
-    cMatchChannelGuidePopUp* popup = new (std::nothrow) cMatchChannelGuidePopUp();
-    if (popup && popup->InitGuide(kind)) {
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cMatchChannelGuidePopUp(),
+                                 [&](cMatchChannelGuidePopUp* popup) { return popup->InitGuide(kind); });
 }
 
 cMatchChannelGuidePopUp* cMatchChannelGuidePopUp::show(int kind) {

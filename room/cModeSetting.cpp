@@ -64,13 +64,8 @@ void chooseMap(int kind, bool save) { room()->setSelectMapKind(kind, save); }
 // ---- cModeSetting ----
 
 cModeSetting* cModeSetting::node() {
-    cModeSetting* layer = new (std::nothrow) cModeSetting();
-    if (layer && layer->build()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cModeSetting(),
+                                 [&](cModeSetting* layer) { return layer->build(); });
 }
 
 bool cModeSetting::build() {

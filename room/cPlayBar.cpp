@@ -53,7 +53,6 @@ constexpr int kGoldenKeyEventKind = 143;
 constexpr int kHotTimeKinds[4] = {21, 3, 22, 147};
 
 constexpr int kBalloonTag = 606;
-bool g_shownForTest = false;
 
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
 cRoom* room() { return cSingleton<cRoom>::sharedClass(); }
@@ -77,13 +76,7 @@ bool specialModeOpen() {
 }  // namespace
 
 cPlayBar* cPlayBar::create() {
-    cPlayBar* layer = new (std::nothrow) cPlayBar();
-    if (layer && layer->build()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cPlayBar(), [&](cPlayBar* layer) { return layer->build(); });
 }
 
 bool cPlayBar::build() {
@@ -560,12 +553,9 @@ void cPlayBar::onGoldenKeyEventTime(float) {
 
 // --- the shown bar ---
 
-bool cPlayBar::isShown() { return Bar != nullptr || g_shownForTest; }
+bool cPlayBar::isShown() { return Bar != nullptr; }
 
 void cPlayBar::hide() {
-    g_shownForTest = false;
     cCallTrace::record("cPlayBar::hide");
     if (Bar) Bar->hideLayer();
 }
-
-void cPlayBar::setShownForTest(bool shown) { g_shownForTest = shown; }

@@ -74,11 +74,10 @@ public:
     /// The balloon key of the hot-time bits 1 to 7; null otherwise.
     static const char* hotTimeBalloonKey(int bits);
 
-    /// A bar is shown (or a test says so).
+    /// A bar is shown (`Bar` is set).
     static bool isShown();
     /// Slides the shown bar away; records "cPlayBar::hide".
     static void hide();
-    static void setShownForTest(bool shown);
 
     bool getIsAnimation() const { return m_isAnimation; }
     void setIsAnimation(bool on) { m_isAnimation = on; }

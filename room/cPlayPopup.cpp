@@ -66,13 +66,7 @@ bool inFreeLevelWindow() {
 }  // namespace
 
 cPlayPopup* cPlayPopup::create() {
-    cPlayPopup* layer = new (std::nothrow) cPlayPopup();
-    if (layer && layer->build()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cPlayPopup(), [&](cPlayPopup* layer) { return layer->build(); });
 }
 
 cPlayPopup* cPlayPopup::show() {

@@ -46,13 +46,8 @@ bool masterBelowInviteLevel(int* level) {
 // ---- cPlayersSetting ----
 
 cPlayersSetting* cPlayersSetting::node() {
-    cPlayersSetting* layer = new (std::nothrow) cPlayersSetting();
-    if (layer && layer->build()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cPlayersSetting(),
+                                 [&](cPlayersSetting* layer) { return layer->build(); });
 }
 
 bool cPlayersSetting::build() {

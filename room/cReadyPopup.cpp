@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/cSoundManager.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "room/RoomSceneSupport.h"
 #include "room/cModeSetting.h"
 #include "room/cPlayPopup.h"

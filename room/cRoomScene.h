@@ -109,6 +109,11 @@ public:
     void inviteFriend() override;
     /// Hands a chat line to the players panel.
     void SetChatMsg(int64_t uid, const char* text);
+    /// SetChatMsg; true.
+    bool showChatMessage(int64_t uid, const char* text) override {
+        SetChatMsg(uid, text);
+        return true;
+    }
     bool isRoomRequested() const { return m_roomRequested; }
 
     /// Leaves the room towards `target`: outside a room or in story mode the change happens at once;
@@ -186,7 +191,7 @@ public:
     void OnSC_RESULT_AUTO_MATCH(char* data, int length);
     void OnSC_TIMEOUT(char* data, int length);
     /// Set by `StartGame` (a second start is ignored); cleared by the game scene's start and by entering scene 8.
-    void setStartGameGuard(bool on) { m_startGameGuard = on; }
+    void setStartGameGuard(bool on) override { m_startGameGuard = on; }
     bool getStartGameGuard() const { return m_startGameGuard; }
 
 protected:

@@ -37,7 +37,7 @@ constexpr int kInviteEventTerm = 142;
 constexpr int kKeyBack = 6;
 
 
-void queuePopup(gfx::Node* popup, int tag, int order) {
+void queuePopup(gfx::Node* popup, int tag, ePopupSequence order) {
     if (!popup) return;
     popup->setTag(tag);
     if (cPopUpManager* queue = cSingleton<cPopUpManager>::getInstance()) queue->insertPopup(popup, order, SCENE_ROOM);

@@ -29,13 +29,9 @@ std::string text(const char* key) { return gStrTable ? std::string(gStrTable->ge
 }  // namespace
 
 cSeedTicketPopup* cSeedTicketPopup::node() {
-    cSeedTicketPopup* popup = new (std::nothrow) cSeedTicketPopup();
-    if (popup && popup->initWithMultiSceneOfFile(kFile, "BuyTickets", true, 1)) {
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cSeedTicketPopup(), [&](cSeedTicketPopup* popup) {
+        return popup->initWithMultiSceneOfFile(kFile, "BuyTickets", true, 1);
+    });
 }
 
 cSeedTicketPopup* cSeedTicketPopup::create(int type, bool inRoom) {

@@ -51,13 +51,8 @@ void replaceWithLoop(gfx::Node* host, const char* scene, float delay) {
 }  // namespace
 
 cSeedUILayer* cSeedUILayer::create(int seedType, float startDelay) {
-    cSeedUILayer* layer = new (std::nothrow) cSeedUILayer();
-    if (layer && layer->init(seedType, startDelay)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cSeedUILayer(),
+                                 [&](cSeedUILayer* layer) { return layer->init(seedType, startDelay); });
 }
 
 const char* cSeedUILayer::cardScene(int seedType) {

@@ -5,8 +5,7 @@
 #include "host/engine/Ref.h"
 
 cScriptLayer* cScriptLayer::node() {
-    auto* layer = new cScriptLayer();
-    return gfx::autoreleaseIfOk(layer, layer->init());
+    return gfx::init_autorelease(new cScriptLayer(), [](cScriptLayer* layer) { return layer->init(); });
 }
 
 void cScriptLayer::DirectGetEffectForGoodsTutorialReward() { cCallTrace::record("cScriptLayer::DirectGetEffectForGoodsTutorialReward"); }

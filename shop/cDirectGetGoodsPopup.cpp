@@ -5,13 +5,8 @@
 
 
 cDirectGetGoodsPopup* cDirectGetGoodsPopup::create() {
-    cDirectGetGoodsPopup* node = new (std::nothrow) cDirectGetGoodsPopup();
-    if (!node || !node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return gfx::init_autorelease(new (std::nothrow) cDirectGetGoodsPopup(),
+                                 [&](cDirectGetGoodsPopup* made) { return made->init(); });
 }
 
 void cDirectGetGoodsPopup::close() {

@@ -6,13 +6,8 @@
 #include "rules/TarnelItemRecords.h"
 
 cIAPNoticeBox* cIAPNoticeBox::create(int kind, const _ITEM_INFO* item, int code) {
-    cIAPNoticeBox* box = new (std::nothrow) cIAPNoticeBox();
-    if (!box || !box->init(kind, item, code)) {
-        delete box;
-        return nullptr;
-    }
-    box->autorelease();
-    return box;
+    return gfx::init_autorelease(new (std::nothrow) cIAPNoticeBox(),
+                                 [&](cIAPNoticeBox* made) { return made->init(kind, item, code); });
 }
 
 bool cIAPNoticeBox::init(int kind, const _ITEM_INFO* item, int code) {

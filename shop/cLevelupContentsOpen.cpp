@@ -7,13 +7,8 @@
 #include "core/cCallTrace.h"
 
 cLevelupContentsOpen* cLevelupContentsOpen::create() {
-    cLevelupContentsOpen* node = new (std::nothrow) cLevelupContentsOpen();
-    if (!node || !node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return gfx::init_autorelease(new (std::nothrow) cLevelupContentsOpen(),
+                                 [&](cLevelupContentsOpen* made) { return made->init(); });
 }
 
 void cLevelupContentsOpen::DirectGetEffectForGoodsLevelUp() { cCallTrace::record("cLevelupContentsOpen::DirectGetEffectForGoodsLevelUp"); }

@@ -11,13 +11,8 @@ bool cLuckyBonusGamePopup::s_freeSpinForTest = false;
 int64_t cLuckyBonusGamePopup::s_nextFreeTimeForTest = 0;
 
 cLuckyBonusGamePopup* cLuckyBonusGamePopup::create() {
-    cLuckyBonusGamePopup* node = new (std::nothrow) cLuckyBonusGamePopup();
-    if (!node || !node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return gfx::init_autorelease(new (std::nothrow) cLuckyBonusGamePopup(),
+                                 [&](cLuckyBonusGamePopup* made) { return made->init(); });
 }
 
 void cLuckyBonusGamePopup::DirectGetEffectForGoodsLuckyBonusRewardPopup() { cCallTrace::record("cLuckyBonusGamePopup::DirectGetEffectForGoodsLuckyBonusRewardPopup"); }

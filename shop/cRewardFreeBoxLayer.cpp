@@ -4,11 +4,6 @@
 #include <new>
 
 cRewardFreeBoxLayer* cRewardFreeBoxLayer::create() {
-    cRewardFreeBoxLayer* layer = new (std::nothrow) cRewardFreeBoxLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cRewardFreeBoxLayer(),
+                                 [&](cRewardFreeBoxLayer* layer) { return layer->init(); });
 }

@@ -5,13 +5,8 @@
 #include "ui/CTextField.h"
 
 cFindFriendInputPopup* cFindFriendInputPopup::node() {
-    cFindFriendInputPopup* layer = new cFindFriendInputPopup();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return gfx::init_autorelease(new cFindFriendInputPopup(),
+                                 [&](cFindFriendInputPopup* made) { return made->init(); });
 }
 
 cFindFriendInputPopup::~cFindFriendInputPopup() {

@@ -4,13 +4,7 @@
 #include "ui/CTextField.h"
 
 cGreetingInputPopup* cGreetingInputPopup::node() {
-    cGreetingInputPopup* layer = new cGreetingInputPopup();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return gfx::init_autorelease(new cGreetingInputPopup(), [&](cGreetingInputPopup* made) { return made->init(); });
 }
 
 cGreetingInputPopup::~cGreetingInputPopup() {

@@ -7,13 +7,7 @@
 #include "ui/CTextField.h"
 
 cNameInputPopup* cNameInputPopup::node() {
-    cNameInputPopup* layer = new cNameInputPopup();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return gfx::init_autorelease(new cNameInputPopup(), [&](cNameInputPopup* made) { return made->init(); });
 }
 
 cNameInputPopup* cNameInputPopup::InitNameInput(bool change, int item, int price) {

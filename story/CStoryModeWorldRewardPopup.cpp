@@ -6,13 +6,8 @@
 #include "core/cCallTrace.h"
 
 CStoryModeWorldRewardPopup* CStoryModeWorldRewardPopup::create() {
-    CStoryModeWorldRewardPopup* node = new (std::nothrow) CStoryModeWorldRewardPopup();
-    if (!node || !node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return gfx::init_autorelease(new (std::nothrow) CStoryModeWorldRewardPopup(),
+                                 [&](CStoryModeWorldRewardPopup* made) { return made->init(); });
 }
 
 void CStoryModeWorldRewardPopup::DirectGetEffectForGoodsStoryModeWorldReward() { cCallTrace::record("CStoryModeWorldRewardPopup::DirectGetEffectForGoodsStoryModeWorldReward"); }

@@ -8,13 +8,8 @@ namespace {
 /// Builds a popup of class T from (file, scene); null (object freed) when the scene cannot be built.
 template <class T>
 T* build(T* popup, const char* file, const char* scene, bool dim, int openAction) {
-    if (!popup) return nullptr;
-    if (!popup->initWithMultiSceneOfFile(file, scene, dim, openAction)) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return gfx::init_autorelease(popup,
+                                 [&](T* made) { return made->initWithMultiSceneOfFile(file, scene, dim, openAction); });
 }
 
 }  // namespace

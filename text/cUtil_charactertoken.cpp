@@ -14,7 +14,7 @@
 #include "host/engine/Actions.h"
 #include "host/engine/Sprite.h"
 #include "ingame/board/CharacterCardView.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "net/CUrlImageLayer.h"
 #include "platform/BluetoothInterface.h"
 #include "text/RandomValue.h"

@@ -42,8 +42,9 @@ public:
     using Callback = std::function<void()>;
 
     static CCActionNumberTo* create(float duration, int* target, int end, Callback callback) {
-        auto* action = new (std::nothrow) CCActionNumberTo();
-        return gfx::autoreleaseIfOk(action, action && action->init(duration, target, end, std::move(callback)));
+        return gfx::init_autorelease(new (std::nothrow) CCActionNumberTo(), [&](CCActionNumberTo* action) {
+            return action->init(duration, target, end, std::move(callback));
+        });
     }
 
     CCActionNumberTo* clone() const override { return copyTag(create(duration_, m_target, m_end, m_callback)); }
@@ -91,8 +92,9 @@ public:
     using Callback = std::function<void(T)>;
 
     static CCActionNumberToWithValue* create(float duration, T start, T end, Callback callback) {
-        auto* action = new (std::nothrow) CCActionNumberToWithValue();
-        return gfx::autoreleaseIfOk(action, action && action->init(duration, start, end, std::move(callback)));
+        return gfx::init_autorelease(
+            new (std::nothrow) CCActionNumberToWithValue(),
+            [&](CCActionNumberToWithValue* action) { return action->init(duration, start, end, std::move(callback)); });
     }
 
     CCActionNumberToWithValue* clone() const override { return copyTag(create(duration_, m_start, m_end, m_callback)); }
@@ -134,15 +136,14 @@ class valueChangeanction : public gfx::ActionInterval {
 public:
     /// The last argument is kept and not used.
     static valueChangeanction* create(float duration, int* target, int amount, int start, int unused) {
-        auto* action = new (std::nothrow) valueChangeanction();
-        const bool ok = action && action->initWithDuration(duration);
-        if (ok) {
+        return gfx::init_autorelease(new (std::nothrow) valueChangeanction(), [&](valueChangeanction* action) {
+            if (!action->initWithDuration(duration)) return false;
             action->m_unused = unused;
             action->m_start = start;
             action->m_amount = amount;
             action->m_target = target;
-        }
-        return gfx::autoreleaseIfOk(action, ok);
+            return true;
+        });
     }
 
     void update(float t) override {

@@ -16,18 +16,14 @@ namespace {
 
 std::string moneyText(long long value) { return cUtil::NumToMoney(value, -1, "_"); }
 
-template <class T>
-T* finish(T* action, bool ok) {
-    return gfx::autoreleaseIfOk(action, ok);
-}
-
 }  // namespace
 
 // --- CCActionNumbering ---
 
 CCActionNumbering* CCActionNumbering::create(float duration, long long from, long long to) {
-    auto* action = new (std::nothrow) CCActionNumbering();
-    return finish(action, action && action->initWithDuration(duration, from, to));
+    return gfx::init_autorelease(new (std::nothrow) CCActionNumbering(), [&](CCActionNumbering* action) {
+        return action->initWithDuration(duration, from, to);
+    });
 }
 
 bool CCActionNumbering::initWithDuration(float duration, long long from, long long to) {
@@ -89,9 +85,9 @@ void CCActionNumbering::update(float t) {
 CCActionNumberingToWords* CCActionNumberingToWords::create(float duration, const char* key, const char* placeholder1,
                                                            const char* placeholder2, long long start1,
                                                            long long start2, long long end1, long long end2) {
-    auto* action = new (std::nothrow) CCActionNumberingToWords();
-    return finish(action, action && action->initWithDuration(duration, key, placeholder1, placeholder2, start1,
-                                                             start2, end1, end2));
+    return gfx::init_autorelease(new (std::nothrow) CCActionNumberingToWords(), [&](CCActionNumberingToWords* action) {
+        return action->initWithDuration(duration, key, placeholder1, placeholder2, start1, start2, end1, end2);
+    });
 }
 
 bool CCActionNumberingToWords::initWithDuration(float duration, const char* key, const char* placeholder1,

@@ -50,14 +50,9 @@ unsigned char modulate(unsigned char component, unsigned char node) {
 }  // namespace
 
 CCQ7Font* CCQ7Font::fontWithFile(const char* path, float size, int quality) {
-    CCQ7Font* font = new (std::nothrow) CCQ7Font();
-    if (font == nullptr) return nullptr;
-    if (!font->init() || !font->initWithFile(path, size, quality)) {
-        delete font;
-        return nullptr;
-    }
-    font->autorelease();
-    return font;
+    return gfx::init_autorelease(new (std::nothrow) CCQ7Font(), [&](CCQ7Font* made) {
+        return made->init() && made->initWithFile(path, size, quality);
+    });
 }
 
 int CCQ7Font::faceSizeForQuality(int quality) {

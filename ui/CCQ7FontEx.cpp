@@ -18,14 +18,8 @@ bool CCQ7FontEx::s_enableCache = true;
 CCQ7FontEx::CCQ7FontEx() = default;
 
 CCQ7FontEx* CCQ7FontEx::fontWithFile(const char* path, float size, int quality) {
-    CCQ7FontEx* font = new (std::nothrow) CCQ7FontEx();
-    if (font == nullptr) return nullptr;
-    if (!font->initFontEx(path, size, quality)) {
-        delete font;
-        return nullptr;
-    }
-    font->autorelease();
-    return font;
+    return gfx::init_autorelease(new (std::nothrow) CCQ7FontEx(),
+                                 [&](CCQ7FontEx* made) { return made->initFontEx(path, size, quality); });
 }
 
 bool CCQ7FontEx::initFontEx(const char* path, float size, int quality) { return init() && initWithFile(path, size, quality); }
@@ -395,12 +389,9 @@ bool CCQ7FontEx::MakeRenderTextureFont() {
     if (m_pFont == nullptr || m_strText.empty() || m_fontSize <= 0.0f) return false;
     const float toCache = kCacheSize / m_fontSize;
 
-    CCQ7FontEx* copy = new (std::nothrow) CCQ7FontEx();
-    if (copy == nullptr || !copy->init()) {
-        delete copy;
-        return false;
-    }
-    copy->autorelease();
+    CCQ7FontEx* copy =
+        gfx::init_autorelease(new (std::nothrow) CCQ7FontEx(), [&](CCQ7FontEx* made) { return made->init(); });
+    if (!copy) return false;
     gfx::RefPtr<CCQ7FontEx> keepCopy = copy;
     *copy = *this;
     copy->m_autoSizeType = 0;

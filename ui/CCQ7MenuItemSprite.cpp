@@ -17,16 +17,6 @@ namespace {
 
 const gfx::Color3B kDefaultDisabledColor(190, 190, 190);
 
-template <class T>
-T* finish(T* item, bool ok) {
-    if (item && ok) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
-}
-
 }  // namespace
 
 // --- CCQ7MenuItemSpriteUtil ---
@@ -63,34 +53,38 @@ void CCQ7MenuItemSpriteUtil::_AssertMsgBox(bool condition, const char* title, co
 // --- factories ---
 
 CCQ7MenuItemSprite* CCQ7MenuItemSprite::create() {
-    CCQ7MenuItemSprite* item = new (std::nothrow) CCQ7MenuItemSprite();
-    return finish(item, item && item->initWithCallback(Callback()));
+    return gfx::init_autorelease(new (std::nothrow) CCQ7MenuItemSprite(),
+                                 [&](CCQ7MenuItemSprite* item) { return item->initWithCallback(Callback()); });
 }
 
 CCQ7MenuItemSprite* CCQ7MenuItemSprite::itemWithSprite(gfx::Node* normal, gfx::Node* selected, gfx::Node* disabled,
                                                        gfx::Ref* target, gfx::SEL_MenuHandler selector) {
-    CCQ7MenuItemSprite* item = new (std::nothrow) CCQ7MenuItemSprite();
-    return finish(item, item && item->initWithSprite(normal, selected, disabled, target, selector));
+    return gfx::init_autorelease(new (std::nothrow) CCQ7MenuItemSprite(), [&](CCQ7MenuItemSprite* item) {
+        return item->initWithSprite(normal, selected, disabled, target, selector);
+    });
 }
 
 CCQ7MenuItemSprite* CCQ7MenuItemSprite::itemWithMultiSceneOfFile(const char* file, const char* normal,
                                                                  const char* selected, const char* disabled,
                                                                  gfx::Ref* target, gfx::SEL_MenuHandler selector) {
-    CCQ7MenuItemSprite* item = new (std::nothrow) CCQ7MenuItemSprite();
-    return finish(item, item && item->initWithMultiSceneOfFile(file, normal, selected, disabled, target, selector));
+    return gfx::init_autorelease(new (std::nothrow) CCQ7MenuItemSprite(), [&](CCQ7MenuItemSprite* item) {
+        return item->initWithMultiSceneOfFile(file, normal, selected, disabled, target, selector);
+    });
 }
 
 CCQ7MenuItemSprite* CCQ7MenuItemSprite::itemWithSceneOfFile(const char* file, const char* normal, const char* selected,
                                                             const char* disabled, gfx::Ref* target,
                                                             gfx::SEL_MenuHandler selector) {
-    CCQ7MenuItemSprite* item = new (std::nothrow) CCQ7MenuItemSprite();
-    return finish(item, item && item->initWithSceneOfFile(file, normal, selected, disabled, target, selector));
+    return gfx::init_autorelease(new (std::nothrow) CCQ7MenuItemSprite(), [&](CCQ7MenuItemSprite* item) {
+        return item->initWithSceneOfFile(file, normal, selected, disabled, target, selector);
+    });
 }
 
 CCQ7MenuItemSprite* CCQ7MenuItemSprite::itemWithSheetOfFile(const char* file, int normal, int selected, int disabled,
                                                             gfx::Ref* target, gfx::SEL_MenuHandler selector) {
-    CCQ7MenuItemSprite* item = new (std::nothrow) CCQ7MenuItemSprite();
-    return finish(item, item && item->initWithSheetOfFile(file, normal, selected, disabled, target, selector));
+    return gfx::init_autorelease(new (std::nothrow) CCQ7MenuItemSprite(), [&](CCQ7MenuItemSprite* item) {
+        return item->initWithSheetOfFile(file, normal, selected, disabled, target, selector);
+    });
 }
 
 CCQ7MenuItemSprite::~CCQ7MenuItemSprite() {

@@ -13,15 +13,6 @@ bool CCQ7MenuItemSpriteEx::DisableLongTouchMode = false;
 
 namespace {
 
-CCQ7MenuItemSpriteEx* finishEx(CCQ7MenuItemSpriteEx* item, bool ok) {
-    if (item && ok) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
-}
-
 std::string lockName(const char* normal, const char* locked) {
     if (locked && *locked) return locked;
     return std::string(normal ? normal : "") + "_l";
@@ -35,38 +26,42 @@ CCQ7MenuItemSpriteEx* CCQ7MenuItemSpriteEx::itemWithMultiSceneOfFile(const char*
                                                                      const char* selected, const char* disabled,
                                                                      const char* locked, gfx::Ref* target,
                                                                      gfx::SEL_MenuHandler selector) {
-    CCQ7MenuItemSpriteEx* item = new (std::nothrow) CCQ7MenuItemSpriteEx();
-    const bool ok = item && item->initWithMultiSceneOfFile(file, normal, selected, disabled, target, selector);
-    if (ok) item->setLockedMScene(lockName(normal, locked).c_str());
-    return finishEx(item, ok);
+    return gfx::init_autorelease(new (std::nothrow) CCQ7MenuItemSpriteEx(), [&](CCQ7MenuItemSpriteEx* item) {
+        if (!item->initWithMultiSceneOfFile(file, normal, selected, disabled, target, selector)) return false;
+        item->setLockedMScene(lockName(normal, locked).c_str());
+        return true;
+    });
 }
 
 CCQ7MenuItemSpriteEx* CCQ7MenuItemSpriteEx::itemWithSceneOfFile(const char* file, const char* normal,
                                                                 const char* selected, const char* disabled,
                                                                 const char* locked, gfx::Ref* target,
                                                                 gfx::SEL_MenuHandler selector) {
-    CCQ7MenuItemSpriteEx* item = new (std::nothrow) CCQ7MenuItemSpriteEx();
-    const bool ok = item && item->initWithSceneOfFile(file, normal, selected, disabled, target, selector);
-    if (ok) item->setLockedScene(lockName(normal, locked).c_str());
-    return finishEx(item, ok);
+    return gfx::init_autorelease(new (std::nothrow) CCQ7MenuItemSpriteEx(), [&](CCQ7MenuItemSpriteEx* item) {
+        if (!item->initWithSceneOfFile(file, normal, selected, disabled, target, selector)) return false;
+        item->setLockedScene(lockName(normal, locked).c_str());
+        return true;
+    });
 }
 
 CCQ7MenuItemSpriteEx* CCQ7MenuItemSpriteEx::itemWithSheetOfFile(const char* file, int normal, int selected,
                                                                 int disabled, int locked, gfx::Ref* target,
                                                                 gfx::SEL_MenuHandler selector) {
-    CCQ7MenuItemSpriteEx* item = new (std::nothrow) CCQ7MenuItemSpriteEx();
-    const bool ok = item && item->initWithSheetOfFile(file, normal, selected, disabled, target, selector);
-    if (ok && locked >= 0) item->setLockedSheet(locked);
-    return finishEx(item, ok);
+    return gfx::init_autorelease(new (std::nothrow) CCQ7MenuItemSpriteEx(), [&](CCQ7MenuItemSpriteEx* item) {
+        if (!item->initWithSheetOfFile(file, normal, selected, disabled, target, selector)) return false;
+        if (locked >= 0) item->setLockedSheet(locked);
+        return true;
+    });
 }
 
 CCQ7MenuItemSpriteEx* CCQ7MenuItemSpriteEx::itemWithSprite(gfx::Node* normal, gfx::Node* selected,
                                                            gfx::Node* disabled, gfx::Node* locked, gfx::Ref* target,
                                                            gfx::SEL_MenuHandler selector) {
-    CCQ7MenuItemSpriteEx* item = new (std::nothrow) CCQ7MenuItemSpriteEx();
-    const bool ok = item && item->initWithSprite(normal, selected, disabled, target, selector);
-    if (ok) item->setLockedSprite(dynamic_cast<CCQ7Sprite*>(locked));
-    return finishEx(item, ok);
+    return gfx::init_autorelease(new (std::nothrow) CCQ7MenuItemSpriteEx(), [&](CCQ7MenuItemSpriteEx* item) {
+        if (!item->initWithSprite(normal, selected, disabled, target, selector)) return false;
+        item->setLockedSprite(dynamic_cast<CCQ7Sprite*>(locked));
+        return true;
+    });
 }
 
 CCQ7MenuItemSpriteEx::~CCQ7MenuItemSpriteEx() = default;

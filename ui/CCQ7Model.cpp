@@ -42,13 +42,8 @@ CCQ7Model::~CCQ7Model()
 
 CCQ7Model* CCQ7Model::modelWithFile(const char* path)
 {
-    CCQ7Model* node = new (std::nothrow) CCQ7Model(nullptr);
-    if (node && node->init() && node->initWithFile(path)) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) CCQ7Model(nullptr),
+                                 [&](CCQ7Model* node) { return node->init() && node->initWithFile(path); });
 }
 
 bool CCQ7Model::initWithFile(const char* path)

@@ -8,15 +8,6 @@
 
 namespace {
 
-CCQ7RadioMenuItemSprite* finishRadio(CCQ7RadioMenuItemSprite* item, bool ok) {
-    if (item && ok) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
-}
-
 std::string checkedName(const char* normal, const char* checked) {
     if (checked && *checked) return checked;
     return std::string(normal ? normal : "") + "_c";
@@ -29,38 +20,42 @@ CCQ7RadioMenuItemSprite* CCQ7RadioMenuItemSprite::itemWithMultiSceneOfFile(const
                                                                            const char* disabled, const char* checked,
                                                                            gfx::Ref* target,
                                                                            gfx::SEL_MenuHandler selector) {
-    CCQ7RadioMenuItemSprite* item = new (std::nothrow) CCQ7RadioMenuItemSprite();
-    const bool ok = item && item->initWithMultiSceneOfFile(file, normal, selected, disabled, target, selector);
-    if (ok) item->setCheckedMScene(checkedName(normal, checked).c_str());
-    return finishRadio(item, ok);
+    return gfx::init_autorelease(new (std::nothrow) CCQ7RadioMenuItemSprite(), [&](CCQ7RadioMenuItemSprite* item) {
+        if (!item->initWithMultiSceneOfFile(file, normal, selected, disabled, target, selector)) return false;
+        item->setCheckedMScene(checkedName(normal, checked).c_str());
+        return true;
+    });
 }
 
 CCQ7RadioMenuItemSprite* CCQ7RadioMenuItemSprite::itemWithSceneOfFile(const char* file, const char* normal,
                                                                       const char* selected, const char* disabled,
                                                                       const char* checked, gfx::Ref* target,
                                                                       gfx::SEL_MenuHandler selector) {
-    CCQ7RadioMenuItemSprite* item = new (std::nothrow) CCQ7RadioMenuItemSprite();
-    const bool ok = item && item->initWithSceneOfFile(file, normal, selected, disabled, target, selector);
-    if (ok) item->setCheckedScene(checkedName(normal, checked).c_str());
-    return finishRadio(item, ok);
+    return gfx::init_autorelease(new (std::nothrow) CCQ7RadioMenuItemSprite(), [&](CCQ7RadioMenuItemSprite* item) {
+        if (!item->initWithSceneOfFile(file, normal, selected, disabled, target, selector)) return false;
+        item->setCheckedScene(checkedName(normal, checked).c_str());
+        return true;
+    });
 }
 
 CCQ7RadioMenuItemSprite* CCQ7RadioMenuItemSprite::itemWithSheetOfFile(const char* file, int normal, int selected,
                                                                       int disabled, int checked, gfx::Ref* target,
                                                                       gfx::SEL_MenuHandler selector) {
-    CCQ7RadioMenuItemSprite* item = new (std::nothrow) CCQ7RadioMenuItemSprite();
-    const bool ok = item && item->initWithSheetOfFile(file, normal, selected, disabled, target, selector);
-    if (ok && checked >= 0) item->setCheckedSheet(checked);
-    return finishRadio(item, ok);
+    return gfx::init_autorelease(new (std::nothrow) CCQ7RadioMenuItemSprite(), [&](CCQ7RadioMenuItemSprite* item) {
+        if (!item->initWithSheetOfFile(file, normal, selected, disabled, target, selector)) return false;
+        if (checked >= 0) item->setCheckedSheet(checked);
+        return true;
+    });
 }
 
 CCQ7RadioMenuItemSprite* CCQ7RadioMenuItemSprite::itemWithSprite(gfx::Node* normal, gfx::Node* selected,
                                                                  gfx::Node* disabled, gfx::Node* checked,
                                                                  gfx::Ref* target, gfx::SEL_MenuHandler selector) {
-    CCQ7RadioMenuItemSprite* item = new (std::nothrow) CCQ7RadioMenuItemSprite();
-    const bool ok = item && item->initWithSprite(normal, selected, disabled, target, selector);
-    if (ok) item->setCheckedSprite(dynamic_cast<CCQ7Sprite*>(checked));
-    return finishRadio(item, ok);
+    return gfx::init_autorelease(new (std::nothrow) CCQ7RadioMenuItemSprite(), [&](CCQ7RadioMenuItemSprite* item) {
+        if (!item->initWithSprite(normal, selected, disabled, target, selector)) return false;
+        item->setCheckedSprite(dynamic_cast<CCQ7Sprite*>(checked));
+        return true;
+    });
 }
 
 // --- checked image ---

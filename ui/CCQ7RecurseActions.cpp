@@ -12,8 +12,8 @@ namespace {
 /// Allocates, initialises and autoreleases; null (object deleted) when init fails.
 template <class T, class... Args>
 T* makeAction(Args&&... args) {
-    T* action = new (std::nothrow) T();
-    return gfx::autoreleaseIfOk(action, action && action->initWithDuration(std::forward<Args>(args)...));
+    return gfx::init_autorelease(new (std::nothrow) T(),
+                                 [&](T* action) { return action->initWithDuration(std::forward<Args>(args)...); });
 }
 
 /// Truncates toward zero into 0..255 (eased progress may leave the range; NaN gives 0).

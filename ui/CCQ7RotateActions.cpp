@@ -11,18 +11,13 @@ namespace {
 /// The rotation part of a node, or null when it has none.
 CCQ7RotateNode* rotatePartOf(gfx::Node* node) { return node ? dynamic_cast<CCQ7RotateNode*>(node) : nullptr; }
 
-template <class T>
-T* finish(T* action, bool ok) {
-    return gfx::autoreleaseIfOk(action, ok);
-}
-
 }  // namespace
 
 // --- CCQ7ActRotateTo ---
 
 CCQ7ActRotateTo* CCQ7ActRotateTo::actionWithDuration(float duration, const gfx::Vec3& angles) {
-    auto* action = new (std::nothrow) CCQ7ActRotateTo();
-    return finish(action, action && action->initWithDuration(duration, angles));
+    return gfx::init_autorelease(new (std::nothrow) CCQ7ActRotateTo(),
+                                 [&](CCQ7ActRotateTo* action) { return action->initWithDuration(duration, angles); });
 }
 
 bool CCQ7ActRotateTo::initWithDuration(float duration, const gfx::Vec3& angles) {
@@ -46,8 +41,8 @@ void CCQ7ActRotateTo::update(float t) {
 // --- CCQ7ActRotateBy ---
 
 CCQ7ActRotateBy* CCQ7ActRotateBy::create(float duration, const gfx::Vec3& step) {
-    auto* action = new (std::nothrow) CCQ7ActRotateBy();
-    return finish(action, action && action->initWithDuration(duration, step));
+    return gfx::init_autorelease(new (std::nothrow) CCQ7ActRotateBy(),
+                                 [&](CCQ7ActRotateBy* action) { return action->initWithDuration(duration, step); });
 }
 
 CCQ7ActRotateBy* CCQ7ActRotateBy::actionWithDuration(float duration, const gfx::Vec3& step) {
@@ -76,8 +71,8 @@ void CCQ7ActRotateBy::update(float t) {
 // --- CCQ7InstRotateSetRadian ---
 
 CCQ7InstRotateSetRadian* CCQ7InstRotateSetRadian::create(const gfx::Vec3& angles) {
-    auto* action = new (std::nothrow) CCQ7InstRotateSetRadian();
-    return finish(action, action && action->initWithRadian(angles));
+    return gfx::init_autorelease(new (std::nothrow) CCQ7InstRotateSetRadian(),
+                                 [&](CCQ7InstRotateSetRadian* action) { return action->initWithRadian(angles); });
 }
 
 CCQ7InstRotateSetRadian* CCQ7InstRotateSetRadian::actionWithRadian(const gfx::Vec3& angles) {
@@ -97,8 +92,8 @@ void CCQ7InstRotateSetRadian::startWithTarget(gfx::Node* target) {
 // --- CCQ7InstRotateSetAxis ---
 
 CCQ7InstRotateSetAxis* CCQ7InstRotateSetAxis::actionWithPosition(const gfx::Vec2& pivot, bool eye) {
-    auto* action = new (std::nothrow) CCQ7InstRotateSetAxis();
-    return finish(action, action && action->initWithPosition(pivot, eye));
+    return gfx::init_autorelease(new (std::nothrow) CCQ7InstRotateSetAxis(),
+                                 [&](CCQ7InstRotateSetAxis* action) { return action->initWithPosition(pivot, eye); });
 }
 
 bool CCQ7InstRotateSetAxis::initWithPosition(const gfx::Vec2& pivot, bool eye) {

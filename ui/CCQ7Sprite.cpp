@@ -44,17 +44,6 @@ std::string numberText(int value) {
     return buffer;
 }
 
-// The second step of creation: autoreleased when initialised, else destroyed (null).
-CCQ7Sprite* finishCreation(CCQ7Sprite* sprite, bool initialised) {
-    if (!sprite) return nullptr;
-    if (!initialised) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
-
 constexpr float kRadianPerDegree = 0.017453f;
 
 }  // namespace
@@ -62,33 +51,33 @@ constexpr float kRadianPerDegree = 0.017453f;
 // --- creation ---
 
 CCQ7Sprite* CCQ7Sprite::spriteWithFile(const char* path) {
-    CCQ7Sprite* sprite = new (std::nothrow) CCQ7Sprite();
-    return finishCreation(sprite, sprite && sprite->initWithFile(path));
+    return gfx::init_autorelease(new (std::nothrow) CCQ7Sprite(),
+                                 [&](CCQ7Sprite* sprite) { return sprite->initWithFile(path); });
 }
 
 CCQ7Sprite* CCQ7Sprite::spriteSheetWithFile(const char* path, int sheet) {
-    CCQ7Sprite* sprite = new (std::nothrow) CCQ7Sprite();
-    return finishCreation(sprite, sprite && sprite->initSheetWithFile(path, sheet));
+    return gfx::init_autorelease(new (std::nothrow) CCQ7Sprite(),
+                                 [&](CCQ7Sprite* sprite) { return sprite->initSheetWithFile(path, sheet); });
 }
 
 CCQ7Sprite* CCQ7Sprite::spriteSceneWithFile(const char* path, int index) {
-    CCQ7Sprite* sprite = new (std::nothrow) CCQ7Sprite();
-    return finishCreation(sprite, sprite && sprite->initSceneWithFile(path, index));
+    return gfx::init_autorelease(new (std::nothrow) CCQ7Sprite(),
+                                 [&](CCQ7Sprite* sprite) { return sprite->initSceneWithFile(path, index); });
 }
 
 CCQ7Sprite* CCQ7Sprite::spriteSceneWithFile(const char* path, const char* name) {
-    CCQ7Sprite* sprite = new (std::nothrow) CCQ7Sprite();
-    return finishCreation(sprite, sprite && sprite->initSceneWithFile(path, name));
+    return gfx::init_autorelease(new (std::nothrow) CCQ7Sprite(),
+                                 [&](CCQ7Sprite* sprite) { return sprite->initSceneWithFile(path, name); });
 }
 
 CCQ7Sprite* CCQ7Sprite::spriteMultiSceneWithFile(const char* path, int index) {
-    CCQ7Sprite* sprite = new (std::nothrow) CCQ7Sprite();
-    return finishCreation(sprite, sprite && sprite->initMultiSceneWithFile(path, index));
+    return gfx::init_autorelease(new (std::nothrow) CCQ7Sprite(),
+                                 [&](CCQ7Sprite* sprite) { return sprite->initMultiSceneWithFile(path, index); });
 }
 
 CCQ7Sprite* CCQ7Sprite::spriteMultiSceneWithFile(const char* path, const char* name) {
-    CCQ7Sprite* sprite = new (std::nothrow) CCQ7Sprite();
-    return finishCreation(sprite, sprite && sprite->initMultiSceneWithFile(path, name));
+    return gfx::init_autorelease(new (std::nothrow) CCQ7Sprite(),
+                                 [&](CCQ7Sprite* sprite) { return sprite->initMultiSceneWithFile(path, name); });
 }
 
 CCQ7Sprite::~CCQ7Sprite() {

@@ -46,14 +46,11 @@ CCQ7SpriteACT::~CCQ7SpriteACT() = default;
 
 CCQ7SpriteACT* CCQ7SpriteACT::spriteWithFile(const char* file) {
     if (!file) return nullptr;
-    CCQ7SpriteACT* sprite = new (std::nothrow) CCQ7SpriteACT();
-    if (!sprite || !sprite->initWithFileByMap(file)) {
-        delete sprite;
-        return nullptr;
-    }
+    CCQ7SpriteACT* sprite = gfx::init_autorelease(new (std::nothrow) CCQ7SpriteACT(),
+                                                  [&](CCQ7SpriteACT* made) { return made->initWithFileByMap(file); });
+    if (!sprite) return nullptr;
     sprite->initAct();
     sprite->initAni();
-    sprite->autorelease();
     return sprite->addZorderTag(sprite);
 }
 

@@ -10,12 +10,6 @@ namespace {
 
 CCQ7Sprite* spriteOf(gfx::Node* node) { return node ? dynamic_cast<CCQ7Sprite*>(node) : nullptr; }
 
-/// Autoreleases a made action, or deletes it and answers null when its init failed.
-template <class T>
-T* finish(T* action, bool ok) {
-    return gfx::autoreleaseIfOk(action, ok);
-}
-
 void pauseWhenPlaying(CCQ7Sprite* sprite) {
     if (sprite && sprite->aniIsPlaying()) sprite->pauseAnimation();
 }
@@ -25,8 +19,8 @@ void pauseWhenPlaying(CCQ7Sprite* sprite) {
 // --- CCQ7ActPlay ---
 
 CCQ7ActPlay* CCQ7ActPlay::actionWithType(CCQ7Sprite* sprite, CCQ7Sprite::DrawingType type, int index, bool wait) {
-    auto* action = new (std::nothrow) CCQ7ActPlay();
-    return finish(action, action && action->initWithType(sprite, type, index, wait));
+    return gfx::init_autorelease(new (std::nothrow) CCQ7ActPlay(),
+                                 [&](CCQ7ActPlay* action) { return action->initWithType(sprite, type, index, wait); });
 }
 
 CCQ7ActPlay* CCQ7ActPlay::actionWithSprite(CCQ7Sprite* sprite, bool wait) {
@@ -98,8 +92,8 @@ void CCQ7ActPlay::update(float /*t*/) {}
 // --- CCQ7ActPlayRatioTo ---
 
 CCQ7ActPlayRatioTo* CCQ7ActPlayRatioTo::create(float duration, float ratio) {
-    auto* action = new (std::nothrow) CCQ7ActPlayRatioTo();
-    return finish(action, action && action->initWithDuration(duration, ratio));
+    return gfx::init_autorelease(new (std::nothrow) CCQ7ActPlayRatioTo(),
+                                 [&](CCQ7ActPlayRatioTo* action) { return action->initWithDuration(duration, ratio); });
 }
 
 CCQ7ActPlayRatioTo* CCQ7ActPlayRatioTo::actionWithDuration(float duration, float ratio) {
@@ -130,8 +124,9 @@ void CCQ7ActPlayRatioTo::update(float t) {
 
 ActPlayRatioWithFunction* ActPlayRatioWithFunction::create(float duration, float ratio,
                                                            const RatioFunction& function) {
-    auto* action = new (std::nothrow) ActPlayRatioWithFunction();
-    return finish(action, action && action->initWithDuration(duration, ratio, function));
+    return gfx::init_autorelease(new (std::nothrow) ActPlayRatioWithFunction(), [&](ActPlayRatioWithFunction* action) {
+        return action->initWithDuration(duration, ratio, function);
+    });
 }
 
 bool ActPlayRatioWithFunction::initWithDuration(float duration, float ratio, const RatioFunction& function) {
@@ -169,8 +164,9 @@ void ActPlayRatioWithFunction::update(float t) {
 // --- ActPlayAnimationByTime ---
 
 ActPlayAnimationByTime* ActPlayAnimationByTime::create(float duration, float from, float to) {
-    auto* action = new (std::nothrow) ActPlayAnimationByTime();
-    return finish(action, action && action->initWithDuration(duration, from, to));
+    return gfx::init_autorelease(new (std::nothrow) ActPlayAnimationByTime(), [&](ActPlayAnimationByTime* action) {
+        return action->initWithDuration(duration, from, to);
+    });
 }
 
 bool ActPlayAnimationByTime::initWithDuration(float duration, float from, float to) {
@@ -203,28 +199,36 @@ void ActPlayAnimationByTime::update(float t) {
 
 // --- instant sprite controls ---
 
-CCQ7InstPlay* CCQ7InstPlay::create() { return finish(new (std::nothrow) CCQ7InstPlay(), true); }
+CCQ7InstPlay* CCQ7InstPlay::create() {
+    return gfx::init_autorelease(new (std::nothrow) CCQ7InstPlay(), [](CCQ7InstPlay*) { return true; });
+}
 
 void CCQ7InstPlay::startWithTarget(gfx::Node* target) {
     gfx::ActionInstant::startWithTarget(target);
     if (CCQ7Sprite* sprite = spriteOf(target)) sprite->playAnimation();
 }
 
-CCQ7InstPause* CCQ7InstPause::create() { return finish(new (std::nothrow) CCQ7InstPause(), true); }
+CCQ7InstPause* CCQ7InstPause::create() {
+    return gfx::init_autorelease(new (std::nothrow) CCQ7InstPause(), [](CCQ7InstPause*) { return true; });
+}
 
 void CCQ7InstPause::startWithTarget(gfx::Node* target) {
     gfx::ActionInstant::startWithTarget(target);
     if (CCQ7Sprite* sprite = spriteOf(target)) sprite->pauseAnimation();
 }
 
-CCQ7InstResume* CCQ7InstResume::create() { return finish(new (std::nothrow) CCQ7InstResume(), true); }
+CCQ7InstResume* CCQ7InstResume::create() {
+    return gfx::init_autorelease(new (std::nothrow) CCQ7InstResume(), [](CCQ7InstResume*) { return true; });
+}
 
 void CCQ7InstResume::startWithTarget(gfx::Node* target) {
     gfx::ActionInstant::startWithTarget(target);
     if (CCQ7Sprite* sprite = spriteOf(target)) sprite->resumeAnimation();
 }
 
-CCQ7InstStop* CCQ7InstStop::create() { return finish(new (std::nothrow) CCQ7InstStop(), true); }
+CCQ7InstStop* CCQ7InstStop::create() {
+    return gfx::init_autorelease(new (std::nothrow) CCQ7InstStop(), [](CCQ7InstStop*) { return true; });
+}
 
 void CCQ7InstStop::startWithTarget(gfx::Node* target) {
     gfx::ActionInstant::startWithTarget(target);
@@ -232,8 +236,8 @@ void CCQ7InstStop::startWithTarget(gfx::Node* target) {
 }
 
 CCQ7InstSetRepeatCount* CCQ7InstSetRepeatCount::actionWithRepeat(float repeatCount) {
-    auto* action = new (std::nothrow) CCQ7InstSetRepeatCount();
-    return finish(action, action && action->initWithRepeat(repeatCount));
+    return gfx::init_autorelease(new (std::nothrow) CCQ7InstSetRepeatCount(),
+                                 [&](CCQ7InstSetRepeatCount* action) { return action->initWithRepeat(repeatCount); });
 }
 
 bool CCQ7InstSetRepeatCount::initWithRepeat(float repeatCount) {

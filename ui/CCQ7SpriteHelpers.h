@@ -9,8 +9,7 @@
 /// A new sprite of the file, autoreleased; null when the file does not load.
 template <class T>
 T* CreateSpriteWithFile(const char* file) {
-    T* sprite = new (std::nothrow) T();
-    return gfx::autoreleaseIfOk(sprite, sprite && file && sprite->initWithFile(file));
+    return gfx::init_autorelease(new (std::nothrow) T(), [&](T* sprite) { return file && sprite->initWithFile(file); });
 }
 
 /// The sprite of the file's scene `scene` (playing), at (x, y), added to `parent` with z-order and

@@ -10,8 +10,8 @@ CCQ7SpriteNumber::CCQ7SpriteNumber() {
 }
 
 CCQ7SpriteNumber* CCQ7SpriteNumber::spriteWithFile(const char* file) {
-    CCQ7SpriteNumber* sprite = new (std::nothrow) CCQ7SpriteNumber();
-    return gfx::autoreleaseIfOk(sprite, sprite && file && sprite->initWithFile(file));
+    return gfx::init_autorelease(new (std::nothrow) CCQ7SpriteNumber(),
+                                 [&](CCQ7SpriteNumber* sprite) { return file && sprite->initWithFile(file); });
 }
 
 void CCQ7SpriteNumber::SetNumber(char character) {

@@ -73,14 +73,11 @@ CCScrollText::~CCScrollText() {
 }
 
 CCScrollText* CCScrollText::scrollTextWithFile(const char* path, float size, int quality, const gfx::Rect& box) {
-    CCScrollText* text = new (std::nothrow) CCScrollText();
-    if (!text || !text->initFontEx(path, size, quality)) {
-        delete text;
-        return nullptr;
-    }
+    CCScrollText* text = gfx::init_autorelease(
+        new (std::nothrow) CCScrollText(), [&](CCScrollText* made) { return made->initFontEx(path, size, quality); });
+    if (!text) return nullptr;
     text->m_box = box;
     text->setContentSize(box.size);
-    text->autorelease();
     return text;
 }
 
@@ -88,13 +85,9 @@ CCScrollText* CCScrollText::scrollTextWithFile(const char* path, float size, int
 
 CCScrollText* CCScrollText::scrolling(const gfx::Rect& rect, Option& option, const XTRACK_TEXT* text,
                                       const char* fontName, const char* key) {
-    CCScrollText* scroll = new (std::nothrow) CCScrollText();
-    if (!scroll || !scroll->init() || !scroll->Setup(rect, option, text, fontName, key)) {
-        delete scroll;
-        return nullptr;
-    }
-    scroll->autorelease();
-    return scroll;
+    return gfx::init_autorelease(new (std::nothrow) CCScrollText(), [&](CCScrollText* made) {
+        return made->init() && made->Setup(rect, option, text, fontName, key);
+    });
 }
 
 CCQ7FontEx* CCScrollText::Create(CCQ7UILayer::ControlProperty* record) {

@@ -8,13 +8,7 @@
 #include "host/render/Q7StringUtil.h"
 
 CTextField* CTextField::create() {
-    CTextField* field = new (std::nothrow) CTextField();
-    if (!field || !field->init()) {
-        delete field;
-        return nullptr;
-    }
-    field->autorelease();
-    return field;
+    return gfx::init_autorelease(new (std::nothrow) CTextField(), [&](CTextField* made) { return made->init(); });
 }
 
 void CTextField::setTrackNode(gfx::Node* node) {

@@ -7,16 +7,14 @@
 
 CTextFieldTTFExt* CTextFieldTTFExt::textFieldWithPlaceHolder(const char* placeholder, const gfx::Size& size,
                                                              int alignment, const char* fontName, float fontSize) {
-    CTextFieldTTFExt* field = new (std::nothrow) CTextFieldTTFExt();
-    if (!field || !field->initWithPlaceHolder("", size, alignment, fontName ? fontName : "", fontSize)) {
-        delete field;
-        return nullptr;
-    }
+    CTextFieldTTFExt* field = gfx::init_autorelease(new (std::nothrow) CTextFieldTTFExt(), [&](CTextFieldTTFExt* made) {
+        return made->initWithPlaceHolder("", size, alignment, fontName ? fontName : "", fontSize);
+    });
+    if (!field) return nullptr;
     if (placeholder) field->setPlaceHolder(placeholder);
     field->setColorSpaceHolder(field->m_placeholderColor);
     field->setCursorEnabled(true);
     field->setCharacterLimit(kCharacterLimit);
-    field->autorelease();
     return field;
 }
 

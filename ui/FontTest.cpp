@@ -11,8 +11,7 @@
 #include "ui/CCQ7FontEx.h"
 
 FontTest* FontTest::create() {
-    FontTest* popup = new (std::nothrow) FontTest();
-    return gfx::autoreleaseIfOk(popup, popup && popup->init());
+    return gfx::init_autorelease(new (std::nothrow) FontTest(), [&](FontTest* popup) { return popup->init(); });
 }
 
 bool FontTest::init() {

@@ -810,12 +810,12 @@ namespace {
 /// The new popup built, its own OnCommand as command target, touches outside taken; autoreleased.
 template <class T>
 T* buildPopup(T* popup, const char* file, const char* multiScene, bool dim, int openActionType) {
-    if (!popup) return nullptr;
-    popup->autorelease();
-    if (!popup->initWithMultiSceneOfFile(file, multiScene, dim, openActionType)) return nullptr;
-    popup->setCommandTarget(popup, &T::OnCommand);
-    popup->preventTouchOutside(true);
-    return popup;
+    return gfx::init_autorelease(popup, [&](T* made) {
+        if (!made->initWithMultiSceneOfFile(file, multiScene, dim, openActionType)) return false;
+        made->setCommandTarget(made, &T::OnCommand);
+        made->preventTouchOutside(true);
+        return true;
+    });
 }
 
 }  // namespace
@@ -867,12 +867,11 @@ void jsonResizeblePopup::onExit() {
 void jsonResizeblePopup::OnCommand(gfx::Node*, void* command) { runCommand(static_cast<const char*>(command)); }
 
 jsonUILayerEx* jsonUILayerEx::create(const char* file, const char* multiScene) {
-    jsonUILayerEx* layer = new (std::nothrow) jsonUILayerEx();
-    if (!layer) return nullptr;
-    layer->autorelease();
-    if (!layer->initWithMultiSceneOfFile(file, multiScene)) return nullptr;
-    layer->setCommandTarget(layer, &jsonUILayerEx::OnCommand);
-    return layer;
+    return gfx::init_autorelease(new (std::nothrow) jsonUILayerEx(), [&](jsonUILayerEx* layer) {
+        if (!layer->initWithMultiSceneOfFile(file, multiScene)) return false;
+        layer->setCommandTarget(layer, &jsonUILayerEx::OnCommand);
+        return true;
+    });
 }
 
 void jsonUILayerEx::onEnter() {

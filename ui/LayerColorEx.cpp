@@ -6,15 +6,11 @@
 #include "host/engine/Director.h"
 
 LayerColorEx* LayerColorEx::create(const gfx::Color4B& color) {
-    LayerColorEx* layer = new (std::nothrow) LayerColorEx();
     gfx::Director* director = gfx::Director::getInstance();
     const gfx::Size window = director->getLogicalWindowSize();
-    if (layer && layer->initWithColor(color, window.width, window.height, director->isSetScreenMargin())) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) LayerColorEx(), [&](LayerColorEx* layer) {
+        return layer->initWithColor(color, window.width, window.height, director->isSetScreenMargin());
+    });
 }
 
 bool LayerColorEx::initWithColor(const gfx::Color4B& color, float width, float height, bool screenMargin) {

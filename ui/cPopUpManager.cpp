@@ -73,7 +73,7 @@ bool cPopUpManager::managedPopupStillAlive() {
     return layer->getChildByTag(kManagedPopupTag) == nullptr;
 }
 
-void cPopUpManager::insertPopup(gfx::Node* node, int sequence, int sceneId, bool allowDuplicate, int option) {
+void cPopUpManager::insertPopup(gfx::Node* node, ePopupSequence sequence, int sceneId, bool allowDuplicate, int option) {
     if (!node) return;
     if (!allowDuplicate) removeBySequenceAndScene(sequence, sceneId);
     _tagPOPUPINFO info;

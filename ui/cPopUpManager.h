@@ -72,7 +72,7 @@ public:
 
     /// Queues the popup (retained) after the entries of equal sequence; unless `allowDuplicate`,
     /// the entries of the same sequence and scene go first. Activates the queue. Null: nothing.
-    void insertPopup(gfx::Node* node, int sequence, int sceneId, bool allowDuplicate = false,
+    void insertPopup(gfx::Node* node, ePopupSequence sequence, int sceneId, bool allowDuplicate = false,
                      int option = ePopupOption_None);
     /// Releases every queued node and empties the queue (the active flag stays).
     void removeAllPopup();

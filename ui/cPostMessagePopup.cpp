@@ -14,7 +14,7 @@
 #include "core/cSoundManager.h"
 #include "data/cPlayer.h"
 #include "data/cRoom.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "net/cHttpRequest.h"
 #include "net/cNet.h"
 #include "platform/TovikLogAPI.h"

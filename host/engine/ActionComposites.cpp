@@ -36,13 +36,7 @@ std::vector<FiniteTimeAction*> cutAtNull(const std::vector<FiniteTimeAction*>& a
 
 template <class T>
 T* makeComposite(const std::vector<FiniteTimeAction*>& parts) {
-    T* action = new (std::nothrow) T();
-    if (action && action->init(parts)) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) T(), [&](T* action) { return action->init(parts); });
 }
 
 /// Clones every part; false (clones dropped with the pool) when one has no clone.
@@ -238,13 +232,8 @@ Repeat::~Repeat() {
 }
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
-    Repeat* repeat = new (std::nothrow) Repeat();
-    if (repeat && repeat->initWithAction(action, times)) {
-        repeat->autorelease();
-        return repeat;
-    }
-    delete repeat;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) Repeat(),
+                                 [&](Repeat* repeat) { return repeat->initWithAction(action, times); });
 }
 
 bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {
@@ -312,13 +301,8 @@ RepeatForever::~RepeatForever() {
 }
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
-    RepeatForever* repeat = new (std::nothrow) RepeatForever();
-    if (repeat && repeat->initWithAction(action)) {
-        repeat->autorelease();
-        return repeat;
-    }
-    delete repeat;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) RepeatForever(),
+                                 [&](RepeatForever* repeat) { return repeat->initWithAction(action); });
 }
 
 bool RepeatForever::initWithAction(ActionInterval* action) {

@@ -164,13 +164,8 @@ namespace {
 
 template <class T, class... Args>
 T* makeEase(ActionInterval* action, Args... args) {
-    T* ease = new (std::nothrow) T();
-    if (ease && ease->initWithAction(action, args...)) {
-        ease->autorelease();
-        return ease;
-    }
-    delete ease;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) T(),
+                                 [&](T* ease) { return ease->initWithAction(action, args...); });
 }
 
 /// The reverse ease R of the reversed inner action, or null when the inner has none.

@@ -14,8 +14,8 @@ namespace {
 /// Allocates, initialises and autoreleases; null (object deleted) when init fails.
 template <class T, class... Args>
 T* makeAction(Args&&... args) {
-    T* action = new (std::nothrow) T();
-    return gfx::autoreleaseIfOk(action, action && action->initWithDuration(std::forward<Args>(args)...));
+    return gfx::init_autorelease(new (std::nothrow) T(),
+                                 [&](T* action) { return action->initWithDuration(std::forward<Args>(args)...); });
 }
 
 /// a + (b - a) * t, exactly b at t = 1.

@@ -2,11 +2,7 @@
 #include <jni.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <string>
 #include <vector>
-
-#include "core/cZoneManager.h"
 
 #include "host/engine/Director.h"
 #include "host/engine/EngineEntry.h"
@@ -40,23 +36,6 @@ void notifySceneChanged(const char* name) {
     gfx::JniHelper::clearException(info.env);
     info.env->DeleteLocalRef(text);
     info.env->DeleteLocalRef(info.classID);
-}
-
-/// Desktop runs: "ORVITH_MASTER_SERVER" = "host:port" makes that master server the zone's server (the
-/// review-server entry, which every server lookup answers first). Ignored when absent or malformed.
-void applyMasterServerOverride() {
-    const char* value = std::getenv("ORVITH_MASTER_SERVER");
-    if (value == nullptr) return;
-    const std::string text(value);
-    const size_t colon = text.rfind(':');
-    if (colon == std::string::npos || colon == 0) return;
-    char* end = nullptr;
-    const long port = std::strtol(text.c_str() + colon + 1, &end, 10);
-    if (end == text.c_str() + colon + 1 || *end != '\0' || port <= 0 || port > 65535) {
-        gfx::log("ORVITH_MASTER_SERVER: not host:port: %s", value);
-        return;
-    }
-    cSingleton<cZoneManager>::sharedClass()->setReviewServer(text.substr(0, colon), static_cast<int>(port));
 }
 
 /// The touches of one multi-touch event, cut to the shortest of the three arrays.
@@ -97,7 +76,6 @@ JNIEXPORT jboolean JNICALL Java_org_orvith_host_GfxRenderer_nativeInit(JNIEnv* e
         return JNI_FALSE;
     }
     gfx::entry::setSceneChangeListener(&notifySceneChanged);
-    applyMasterServerOverride();
     return gfx::entry::init(width, height) ? JNI_TRUE : JNI_FALSE;
 }
 

@@ -10,33 +10,17 @@ namespace gfx {
 LayerColor::LayerColor() = default;
 
 LayerColor* LayerColor::create() {
-    auto* layer = new (std::nothrow) LayerColor();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) LayerColor(), [&](LayerColor* layer) { return layer->init(); });
 }
 
 LayerColor* LayerColor::create(const Color4B& color) {
-    auto* layer = new (std::nothrow) LayerColor();
-    if (layer && layer->initWithColor(color)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) LayerColor(),
+                                 [&](LayerColor* layer) { return layer->initWithColor(color); });
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    auto* layer = new (std::nothrow) LayerColor();
-    if (layer && layer->initWithColor(color, width, height)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) LayerColor(),
+                                 [&](LayerColor* layer) { return layer->initWithColor(color, width, height); });
 }
 
 bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }

@@ -15,23 +15,13 @@ MenuItem::MenuItem() { anchorPoint_ = Vec2(0.5f, 0.5f); }
 MenuItem* MenuItem::create() { return create(Callback()); }
 
 MenuItem* MenuItem::create(const Callback& callback) {
-    MenuItem* item = new (std::nothrow) MenuItem();
-    if (item && item->initWithCallback(callback)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) MenuItem(),
+                                 [&](MenuItem* item) { return item->initWithCallback(callback); });
 }
 
 MenuItem* MenuItem::create(Ref* target, SEL_MenuHandler selector) {
-    MenuItem* item = new (std::nothrow) MenuItem();
-    if (item && item->initWithTarget(target, selector)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) MenuItem(),
+                                 [&](MenuItem* item) { return item->initWithTarget(target, selector); });
 }
 
 bool MenuItem::initWithCallback(const Callback& callback) {
@@ -80,24 +70,16 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disab
 }
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, const Callback& callback) {
-    MenuItemSprite* item = new (std::nothrow) MenuItemSprite();
-    if (item && item->initWithNormalSprite(normal, selected, disabled, callback)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) MenuItemSprite(), [&](MenuItemSprite* item) {
+        return item->initWithNormalSprite(normal, selected, disabled, callback);
+    });
 }
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, Ref* target,
                                        SEL_MenuHandler selector) {
-    MenuItemSprite* item = new (std::nothrow) MenuItemSprite();
-    if (item && item->initWithNormalSprite(normal, selected, disabled, target, selector)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) MenuItemSprite(), [&](MenuItemSprite* item) {
+        return item->initWithNormalSprite(normal, selected, disabled, target, selector);
+    });
 }
 
 bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled, const Callback& callback) {
@@ -179,13 +161,7 @@ void MenuItemSprite::updateImagesVisibility() {
 Menu* Menu::create() { return createWithItems({}); }
 
 Menu* Menu::createWithItems(const std::vector<MenuItem*>& items) {
-    Menu* menu = new (std::nothrow) Menu();
-    if (menu && menu->initWithItems(items)) {
-        menu->autorelease();
-        return menu;
-    }
-    delete menu;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) Menu(), [&](Menu* menu) { return menu->initWithItems(items); });
 }
 
 bool Menu::init() { return initWithItems({}); }

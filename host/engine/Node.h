@@ -19,16 +19,10 @@ class Renderer;
 class Scene;
 
 /// Defines `static Type* create()`: allocate, init(), autorelease; null (and the
-/// object deleted) when init() fails.
-#define GFX_CREATE_FUNC(Type)                     \
-    static Type* create() {                       \
-        Type* object = new (std::nothrow) Type(); \
-        if (object && object->init()) {           \
-            object->autorelease();                \
-            return object;                        \
-        }                                         \
-        delete object;                            \
-        return nullptr;                           \
+/// object released) when init() fails.
+#define GFX_CREATE_FUNC(Type)                                                                                   \
+    static Type* create() {                                                                                     \
+        return ::gfx::init_autorelease(new (std::nothrow) Type(), [](Type* object) { return object->init(); }); \
     }
 
 /// A node of the scene graph, reference counted and owned by its parent.

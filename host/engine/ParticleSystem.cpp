@@ -44,13 +44,9 @@ void ParticleSystem::applyDefaults()
 ParticleFlower* ParticleFlower::create()
 {
     if (g_createFails) return nullptr;
-    ParticleFlower* flower = new (std::nothrow) ParticleFlower();
-    if (flower && flower->init() && flower->initWithTotalParticles(kDefaultParticles)) {
-        flower->autorelease();
-        return flower;
-    }
-    delete flower;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) ParticleFlower(), [&](ParticleFlower* flower) {
+        return flower->init() && flower->initWithTotalParticles(kDefaultParticles);
+    });
 }
 
 void ParticleFlower::setCreateFails(bool fails) { g_createFails = fails; }

@@ -100,15 +100,16 @@ private:
     T* ptr_ = nullptr;  ///< the held object, retained
 };
 
-/// Ends a two-step factory: autoreleases `object` when `ok`, else deletes it.
-/// Returns the object, or null when it was deleted.
-template <class T>
-T* autoreleaseIfOk(T* object, bool ok) {
-    if (object && ok) {
+/// Ends a two-step factory: `object` (new, one reference) initialised by `init(object)` (any init call:
+/// `init`, a base class's `init`, an `initWith...`), autoreleased; null when it is null or `init` answers
+/// false (its reference released, which deletes it unless the failed init kept another).
+template <class T, class Init>
+T* init_autorelease(T* object, Init&& init) {
+    if (object && std::forward<Init>(init)(object)) {
         object->autorelease();
         return object;
     }
-    delete object;
+    if (object) object->release();
     return nullptr;
 }
 

@@ -14,14 +14,9 @@ void RenderTexture::Sprite::draw(Renderer* renderer, const Mat4& transform, std:
 
 RenderTexture* RenderTexture::create(int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
-    RenderTexture* texture = new (std::nothrow) RenderTexture();
-    if (texture == nullptr) return nullptr;
-    if (!texture->init() || !texture->initWithSize(width, height)) {
-        delete texture;
-        return nullptr;
-    }
-    texture->autorelease();
-    return texture;
+    return gfx::init_autorelease(new (std::nothrow) RenderTexture(), [&](RenderTexture* made) {
+        return made->init() && made->initWithSize(width, height);
+    });
 }
 
 bool RenderTexture::initWithSize(int width, int height) {

@@ -8,13 +8,8 @@
 namespace gfx {
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-    Sprite* sprite = new (std::nothrow) Sprite();
-    if (sprite && sprite->initWithTexture(texture)) {
-        sprite->autorelease();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) Sprite(),
+                                 [&](Sprite* sprite) { return sprite->initWithTexture(texture); });
 }
 
 bool Sprite::initWithTexture(Texture2D* texture) {

@@ -10,13 +10,9 @@ namespace gfx {
 
 TextFieldTTF* TextFieldTTF::textFieldWithPlaceHolder(const std::string& placeholder, const Size& dimensions,
                                                      int alignment, const std::string& fontName, float fontSize) {
-    TextFieldTTF* field = new (std::nothrow) TextFieldTTF();
-    if (field && field->initWithPlaceHolder(placeholder, dimensions, alignment, fontName, fontSize)) {
-        field->autorelease();
-        return field;
-    }
-    delete field;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) TextFieldTTF(), [&](TextFieldTTF* field) {
+        return field->initWithPlaceHolder(placeholder, dimensions, alignment, fontName, fontSize);
+    });
 }
 
 bool TextFieldTTF::initWithPlaceHolder(const std::string& placeholder, const Size& dimensions, int alignment,

@@ -9,13 +9,9 @@
 namespace gfx {
 
 TransitionScene* TransitionScene::create(float duration, Scene* scene) {
-    TransitionScene* transition = new (std::nothrow) TransitionScene();
-    if (transition && transition->initWithDuration(duration, scene)) {
-        transition->autorelease();
-        return transition;
-    }
-    delete transition;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) TransitionScene(), [&](TransitionScene* transition) {
+        return transition->initWithDuration(duration, scene);
+    });
 }
 
 TransitionScene::~TransitionScene() {

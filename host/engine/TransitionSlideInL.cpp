@@ -9,13 +9,9 @@
 namespace gfx {
 
 TransitionSlideInL* TransitionSlideInL::create(float duration, Scene* scene) {
-    TransitionSlideInL* transition = new (std::nothrow) TransitionSlideInL();
-    if (transition && transition->initWithDuration(duration, scene)) {
-        transition->autorelease();
-        return transition;
-    }
-    delete transition;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) TransitionSlideInL(), [&](TransitionSlideInL* transition) {
+        return transition->initWithDuration(duration, scene);
+    });
 }
 
 void TransitionSlideInL::initScenes() {

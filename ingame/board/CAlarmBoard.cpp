@@ -27,8 +27,7 @@ constexpr int kPlayerBits[4] = {2, 4, 8, 16};
 }  // namespace
 
 CAlarmBoard* CAlarmBoard::node() {
-    CAlarmBoard* board = new (std::nothrow) CAlarmBoard();
-    return gfx::autoreleaseIfOk(board, board && board->init());
+    return gfx::init_autorelease(new (std::nothrow) CAlarmBoard(), [&](CAlarmBoard* board) { return board->init(); });
 }
 
 CAlarmBoard* CAlarmBoard::createAlarmBoard() {

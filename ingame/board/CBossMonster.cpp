@@ -120,8 +120,7 @@ T* postPack(T* pack) {
 // --- creation ---
 
 CBossMonster* CBossMonster::create() {
-    CBossMonster* boss = new (std::nothrow) CBossMonster();
-    return gfx::autoreleaseIfOk(boss, boss && boss->init());
+    return gfx::init_autorelease(new (std::nothrow) CBossMonster(), [&](CBossMonster* boss) { return boss->init(); });
 }
 
 CBossMonster* CBossMonster::createBossMonster(int block, int side, int hp, int maxHp) {

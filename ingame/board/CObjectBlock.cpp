@@ -43,14 +43,13 @@ bool HasTouchPossibleMark(int state) {
 }  // namespace
 
 CObjectBlock* CObjectBlock::create(int blockIndex) {
-    CObjectBlock* block = new (std::nothrow) CObjectBlock();
-    if (block) block->m_nBlockIndex = blockIndex;
-    const bool ok = block && block->init();
-    if (ok) {
+    return gfx::init_autorelease(new (std::nothrow) CObjectBlock(), [&](CObjectBlock* block) {
+        block->m_nBlockIndex = blockIndex;
+        if (!block->init()) return false;
         block->setContentSize(gfx::Size(1280.0f, 825.0f));
         block->setIsTouchEnabled(true);
-    }
-    return gfx::autoreleaseIfOk(block, ok);
+        return true;
+    });
 }
 
 CObjectBlock* CObjectBlock::createBlock(int mapKind, int blockIndex) {

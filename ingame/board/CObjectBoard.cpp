@@ -77,8 +77,7 @@ bool scriptLayerShown() { return g_pScriptSystem && g_pScriptSystem->IsScriptLay
 }  // namespace
 
 CObjectBoard* CObjectBoard::create() {
-    CObjectBoard* board = new (std::nothrow) CObjectBoard();
-    return gfx::autoreleaseIfOk(board, board && board->init());
+    return gfx::init_autorelease(new (std::nothrow) CObjectBoard(), [&](CObjectBoard* board) { return board->init(); });
 }
 
 CObjectBoard* CObjectBoard::createBoard(int mapKind) {

@@ -44,9 +44,10 @@ constexpr float kSpreadOffsets[4] = {0.0f, 15.0f, -15.0f, 25.0f};
 CObjectPlayer::~CObjectPlayer() = default;
 
 CObjectPlayer* CObjectPlayer::create(int seat) {
-    CObjectPlayer* token = new (std::nothrow) CObjectPlayer();
-    if (token) token->m_nPnum = seat;
-    return gfx::autoreleaseIfOk(token, token && token->init());
+    return gfx::init_autorelease(new (std::nothrow) CObjectPlayer(), [&](CObjectPlayer* token) {
+        token->m_nPnum = seat;
+        return token->init();
+    });
 }
 
 CObjectPlayer* CObjectPlayer::createPlayer(const _ITEM_INFO* itemInfo, int colour, int pnum) {

@@ -27,8 +27,7 @@ bool isCorner(int block) { return block == 0 || block == 8 || block == 16 || blo
 }  // namespace
 
 CParadeCar* CParadeCar::node() {
-    CParadeCar* car = new (std::nothrow) CParadeCar();
-    return gfx::autoreleaseIfOk(car, car && car->init());
+    return gfx::init_autorelease(new (std::nothrow) CParadeCar(), [&](CParadeCar* car) { return car->init(); });
 }
 
 CParadeCar* CParadeCar::createParadeCar(int block) {

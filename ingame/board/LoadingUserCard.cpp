@@ -8,7 +8,7 @@
 #include "data/ClientLobbyRecords.h"
 #include "data/cPlayer.h"
 #include "ingame/board/CharacterCardView.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "rules/TarnelItemRecords_rewards.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"

@@ -48,12 +48,10 @@ std::string TextOfKey(const char* key) {
 
 cDiceItem* cDiceItem::create(const char* file, const char* normal, const char* selected, const char* disabled,
                              PressHandler handler) {
-    cDiceItem* item = new (std::nothrow) cDiceItem();
-    if (!item || !item->initWithMultiSceneOfFile(file, normal, selected, disabled, nullptr, nullptr)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
+    cDiceItem* item = gfx::init_autorelease(new (std::nothrow) cDiceItem(), [&](cDiceItem* made) {
+        return made->initWithMultiSceneOfFile(file, normal, selected, disabled, nullptr, nullptr);
+    });
+    if (!item) return nullptr;
     if (handler) {
         item->setCallback([item, handler](gfx::Ref*) { handler(item); });
     }
@@ -158,12 +156,9 @@ void cDiceItem::callNetFunc(int a, int b) {
 // --- cDiceMenu ---
 
 cDiceMenu* cDiceMenu::menuWithItems(cDiceItem* dice, cDiceItem* odd, cDiceItem* even) {
-    cDiceMenu* menu = new (std::nothrow) cDiceMenu();
-    if (!menu || !menu->init()) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
+    cDiceMenu* menu =
+        gfx::init_autorelease(new (std::nothrow) cDiceMenu(), [&](cDiceMenu* made) { return made->init(); });
+    if (!menu) return nullptr;
     if (odd) menu->addChild(odd, 11, kOddTag);
     if (even) menu->addChild(even, 61, kEvenTag);
     if (dice) menu->addChild(dice, 151, kDiceTag);

@@ -80,12 +80,10 @@ std::string cDiceObject::modelFileOf(int64_t diceItem) {
 }
 
 cDiceObject* cDiceObject::newDice(int64_t diceItem, int level, int maxLevel) {
-    cDiceObject* die = new (std::nothrow) cDiceObject();
-    if (!die || !die->init() || !die->initWithFile(modelFileOf(diceItem).c_str())) {
-        delete die;
-        return nullptr;
-    }
-    die->autorelease();
+    cDiceObject* die = gfx::init_autorelease(new (std::nothrow) cDiceObject(), [&](cDiceObject* made) {
+        return made->init() && made->initWithFile(modelFileOf(diceItem).c_str());
+    });
+    if (!die) return nullptr;
     die->m_diceItem = diceItem;
     die->m_level = level;
     die->m_maxLevel = maxLevel;

@@ -96,8 +96,7 @@ int GetBettingType(int index) {
 // ---- creation ----
 
 CBonusGame* CBonusGame::node() {
-    CBonusGame* view = new (std::nothrow) CBonusGame();
-    return gfx::autoreleaseIfOk(view, view && view->init());
+    return gfx::init_autorelease(new (std::nothrow) CBonusGame(), [&](CBonusGame* view) { return view->init(); });
 }
 
 bool CBonusGame::init() {
@@ -107,8 +106,8 @@ bool CBonusGame::init() {
 }
 
 CKitbrokoBonusGame* CKitbrokoBonusGame::node() {
-    CKitbrokoBonusGame* view = new (std::nothrow) CKitbrokoBonusGame();
-    return gfx::autoreleaseIfOk(view, view && view->init());
+    return gfx::init_autorelease(new (std::nothrow) CKitbrokoBonusGame(),
+                                 [&](CKitbrokoBonusGame* view) { return view->init(); });
 }
 
 CBonusGame* CreateBonusGame(int mapKind) {

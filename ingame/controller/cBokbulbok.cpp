@@ -61,8 +61,7 @@ cMapBase* controllerOf(gfx::Node* view) {
 }  // namespace
 
 cBokbulbok* cBokbulbok::node() {
-    cBokbulbok* view = new (std::nothrow) cBokbulbok();
-    return gfx::autoreleaseIfOk(view, view && view->init());
+    return gfx::init_autorelease(new (std::nothrow) cBokbulbok(), [&](cBokbulbok* view) { return view->init(); });
 }
 
 bool cBokbulbok::init() { return gfx::Layer::init(); }

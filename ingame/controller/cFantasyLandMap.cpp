@@ -7,8 +7,8 @@
 #include "ingame/scene/CSceneGame.h"
 
 cFantasyLandMap* cFantasyLandMap::node() {
-    cFantasyLandMap* controller = new (std::nothrow) cFantasyLandMap();
-    return gfx::autoreleaseIfOk(controller, controller && controller->init());
+    return gfx::init_autorelease(new (std::nothrow) cFantasyLandMap(),
+                                 [&](cFantasyLandMap* controller) { return controller->init(); });
 }
 
 cFantasyLandMap* cFantasyLandMap::createMapProcess(gfx::Node* scene) {

@@ -30,8 +30,8 @@ constexpr int kAlarmBuildUp = 55;
 }  // namespace
 
 cKitbrookMap* cKitbrookMap::node() {
-    cKitbrookMap* controller = new (std::nothrow) cKitbrookMap();
-    return gfx::autoreleaseIfOk(controller, controller && controller->init());
+    return gfx::init_autorelease(new (std::nothrow) cKitbrookMap(),
+                                 [&](cKitbrookMap* controller) { return controller->init(); });
 }
 
 cKitbrookMap* cKitbrookMap::createMapProcess(gfx::Node* scene) {

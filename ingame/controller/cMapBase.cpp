@@ -151,8 +151,8 @@ static_assert(sizeof(kStoryPackets) / sizeof(kStoryPackets[0]) == 23, "23 story 
 // --- creation ---
 
 cMapBase* cMapBase::node() {
-    cMapBase* controller = new (std::nothrow) cMapBase();
-    return gfx::autoreleaseIfOk(controller, controller && controller->init());
+    return gfx::init_autorelease(new (std::nothrow) cMapBase(),
+                                 [&](cMapBase* controller) { return controller->init(); });
 }
 
 cMapBase* cMapBase::createMapProcess(gfx::Node* scene) {

@@ -9,8 +9,8 @@
 #include "ingame/scene/CSceneGame.h"
 
 cPippetAndFriendsMap* cPippetAndFriendsMap::node() {
-    cPippetAndFriendsMap* controller = new (std::nothrow) cPippetAndFriendsMap();
-    return gfx::autoreleaseIfOk(controller, controller && controller->init());
+    return gfx::init_autorelease(new (std::nothrow) cPippetAndFriendsMap(),
+                                 [&](cPippetAndFriendsMap* controller) { return controller->init(); });
 }
 
 cPippetAndFriendsMap* cPippetAndFriendsMap::createMapProcess(gfx::Node* scene) {

@@ -32,8 +32,8 @@ constexpr int kHintGate = 10;
 }  // namespace
 
 cRimevaMap* cRimevaMap::node() {
-    cRimevaMap* controller = new (std::nothrow) cRimevaMap();
-    return gfx::autoreleaseIfOk(controller, controller && controller->init());
+    return gfx::init_autorelease(new (std::nothrow) cRimevaMap(),
+                                 [&](cRimevaMap* controller) { return controller->init(); });
 }
 
 cRimevaMap* cRimevaMap::createMapProcess(gfx::Node* scene) {

@@ -7,8 +7,8 @@
 #include "ingame/scene/CSceneGame.h"
 
 cSpaceMap* cSpaceMap::node() {
-    cSpaceMap* controller = new (std::nothrow) cSpaceMap();
-    return gfx::autoreleaseIfOk(controller, controller && controller->init());
+    return gfx::init_autorelease(new (std::nothrow) cSpaceMap(),
+                                 [&](cSpaceMap* controller) { return controller->init(); });
 }
 
 cSpaceMap* cSpaceMap::createMapProcess(gfx::Node* scene) {

@@ -47,8 +47,8 @@ int weakPointSceneMs() {
 }  // namespace
 
 cTervaniaMap* cTervaniaMap::node() {
-    cTervaniaMap* controller = new (std::nothrow) cTervaniaMap();
-    return gfx::autoreleaseIfOk(controller, controller && controller->init());
+    return gfx::init_autorelease(new (std::nothrow) cTervaniaMap(),
+                                 [&](cTervaniaMap* controller) { return controller->init(); });
 }
 
 cTervaniaMap* cTervaniaMap::createMapProcess(gfx::Node* scene) {

@@ -70,13 +70,10 @@ CGameEndPopup* CGameEndPopup::simplePopup(EFinishType type, bool win) {
     const bool boss = isBossKill(type);
     const char* file = boss ? kGuidanceFile : kResultFile;
     const char* scene = boss ? (win ? "Graduate_Win" : "Graduate_Lose") : (win ? "win" : "lose");
-    CGameEndPopup* popup = new (std::nothrow) CGameEndPopup();
+    CGameEndPopup* popup = gfx::init_autorelease(new (std::nothrow) CGameEndPopup(), [&](CGameEndPopup* made) {
+        return made->initWithMultiSceneOfFile(file, scene, false, 0);
+    });
     if (!popup) return nullptr;
-    if (!popup->initWithMultiSceneOfFile(file, scene, false, 0)) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
     if (boss) {
         gfx::Node* clip = popup->getControl("<layer>clipbox");
         if (CCQ7SpriteACT* effect = clip ? CCQ7SpriteACT::spriteMultiSceneWithFile(file, "Graduate_Win_ClipBox") : nullptr) {

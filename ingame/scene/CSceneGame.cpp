@@ -32,7 +32,6 @@
 #include "net/CCommMsg.h"
 #include "net/CUrlImageCache.h"
 #include "net/cNet.h"
-#include "room/cRoomScene.h"
 #include "rules/RulesTypes.h"
 #include "rules/cCiceroneAi.h"
 #include "script/CScriptMgr.h"
@@ -134,8 +133,7 @@ void CSceneGame::StartScene() {
     StartSceneGame();
     m_nTurnTime = 0;
     CPurchasePopUp::disableAutoCheck = false;
-    if (auto* roomScene = dynamic_cast<cRoomScene*>(scenes()->GetSceneBase(SCENE_ROOM)))
-        roomScene->setStartGameGuard(false);
+    if (cSceneBase* roomScene = scenes()->GetSceneBase(SCENE_ROOM)) roomScene->setStartGameGuard(false);
 }
 
 void CSceneGame::StartSceneGame() {
@@ -520,10 +518,10 @@ bool CSceneGame::OnSC_CHATDATA(char* data, int length) {
         }
     }
     if (sceneIsCurrent(SCENE_ROOM) && kind == 1 && textLength >= 1) {
-        if (auto* roomScene = dynamic_cast<cRoomScene*>(scenes()->GetSceneBase(SCENE_ROOM))) {
+        if (cSceneBase* roomScene = scenes()->GetSceneBase(SCENE_ROOM)) {
             char buffer[256];
             copyText(buffer, sizeof(buffer), text.data(), textLength, 255);
-            roomScene->SetChatMsg(uid, buffer);
+            roomScene->showChatMessage(uid, buffer);
         }
     }
     return true;

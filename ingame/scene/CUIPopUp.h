@@ -168,13 +168,10 @@ void ConnectWithParents(CUIPopUp* popup);
 /// fails the popup is destroyed and null answered. Else the popup is autoreleased, attached and answered.
 template <class T, class... Args>
 T* nodeFromUIPopup(int seat, Args... args) {
-    T* popup = new (std::nothrow) T();
+    T* popup = gfx::init_autorelease(new (std::nothrow) T(), [&](T* made) {
+        return made->PreInit(seat) && made->initPopup(args...) && made->PostInit();
+    });
     if (!popup) return nullptr;
-    if (!popup->PreInit(seat) || !popup->initPopup(args...) || !popup->PostInit()) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
     ConnectWithParents(popup);
     return popup;
 }

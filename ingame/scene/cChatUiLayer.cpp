@@ -26,7 +26,6 @@
 #include "ingame/scene/hud/cChatReportPopup.h"
 #include "net/MsgClasses_Field.h"
 #include "net/cNet.h"
-#include "room/cRoomScene.h"
 #include "text/StringTableData.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7Font.h"
@@ -110,13 +109,7 @@ std::vector<int64_t> otherSeatedUsers() {
 }  // namespace
 
 cChatUiLayer* cChatUiLayer::node() {
-    cChatUiLayer* layer = new cChatUiLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return gfx::init_autorelease(new cChatUiLayer(), [&](cChatUiLayer* made) { return made->init(); });
 }
 
 bool cChatUiLayer::init() { return CCQ7UILayerEx::init(); }
@@ -382,10 +375,12 @@ bool cChatUiLayer::sendChat() {
         cGlobal* g = global();
         const ROOMINFO* info = g ? g->getRoomInfo() : nullptr;
         const int roomNum = info ? info->RoomNum : 0;
-        auto* roomScene = dynamic_cast<cRoomScene*>(currentScene());
-        if (roomNum <= 0 && roomScene && currentSceneId() == SCENE_ROOM) {
-            roomScene->SetChatMsg(ownUserId(), line.c_str());
-        } else if (cNet* net = cSingleton<cNet>::getInstance()) {
+        // Before the room has a number its chat stays in the room scene; otherwise it goes to the server.
+        cSceneBase* scene = currentScene();
+        const bool shown = roomNum <= 0 && scene && currentSceneId() == SCENE_ROOM &&
+                           scene->showChatMessage(ownUserId(), line.c_str());
+        cNet* net = shown ? nullptr : cSingleton<cNet>::getInstance();
+        if (net) {
             cPlayer* me = g ? g->GetMyPlayerInfo() : nullptr;
             net->SendCS_CHATDATA(roomNum, ownUserId(), static_cast<char>(m_chatMode), line.c_str(), 0,
                                  me ? me->UI.stCharInfo.itemInfoUID : 0);
@@ -632,13 +627,7 @@ void cChatUiLayer::OnRetry(gfx::Node*, void*) {
 // ---- rows ----
 
 cChatField* cChatField::node() {
-    cChatField* row = new cChatField();
-    if (!row->CCQ7UILayerEx::init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
+    return gfx::init_autorelease(new cChatField(), [&](cChatField* made) { return made->CCQ7UILayerEx::init(); });
 }
 
 bool cChatField::InitChatField(const _ChatInfo& entry) {
@@ -652,13 +641,8 @@ bool cChatField::InitChatField(const _ChatInfo& entry) {
 }
 
 cChatMacroField* cChatMacroField::node() {
-    cChatMacroField* row = new cChatMacroField();
-    if (!row->CCQ7UILayerEx::init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
+    return gfx::init_autorelease(new cChatMacroField(),
+                                 [&](cChatMacroField* made) { return made->CCQ7UILayerEx::init(); });
 }
 
 bool cChatMacroField::build(cChatUiLayer* window) {

@@ -17,8 +17,6 @@
 #include "ingame/controller/CMessenger.h"
 #include "ingame/scene/cResult.h"
 #include "ingame/scene/result/cResultObserve.h"
-#include "lobby/cGNBManager.h"
-#include "lobby/cGNB_TopUI.h"
 #include "net/cNet.h"
 #include "story/CNetworkManager.h"
 #include "story/CStorySpecialStageModeManager.h"
@@ -58,7 +56,7 @@ cByteReader bodyOf(const char* data, int length) {
 
 void cGameResultScene::StartScene() {
     buildBaseUI(nullptr, nullptr, true, true, false, nullptr);
-    if (cGNBManager* bars = cSingleton<cGNBManager>::getInstance()) bars->SetVisibleGNB(false);
+    setNavigationBarsVisible(false);
     CMessenger* queue = cSingleton<CMessenger>::sharedClass();
     queue->clear();
     queue->init();
@@ -114,9 +112,7 @@ CCQ7PopupX* cGameResultScene::storyResultPopup() {
 }
 
 void cGameResultScene::SetMailboxEffect() {
-    cGNBManager* bars = cSingleton<cGNBManager>::getInstance();
-    cGNB_TopUI* top = bars ? bars->GetTopUI() : nullptr;
-    gfx::Node* gift = top ? top->getControl("<btn>gift") : nullptr;
+    gfx::Node* gift = getTopBarControl("<btn>gift");
     if (!gift) return;
     cMailboxReceiveEffect::show(0, MailboxEffectReceiveExchange, cLayout::getScreenCenter(),
                                 cUtil::getNodeCenterWorldPosition(gift), nullptr, 1);

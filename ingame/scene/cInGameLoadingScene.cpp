@@ -28,7 +28,6 @@
 #include "host/render/Q7Sprite.h"
 #include "ingame/board/LoadingUserCard.h"
 #include "ingame/scene/CSceneGame.h"
-#include "lobby/cLoginScene.h"
 #include "net/cNet.h"
 #include "rules/TarnelItemRecords_rewards.h"
 #include "script/CScriptMgr.h"
@@ -761,7 +760,7 @@ void cInGameLoadingScene::loading(float dt) {
     }
     if (global()->getIsPlaydisconnect()) {
         if (cSceneManager* manager = scenes()) {
-            if (auto* login = dynamic_cast<cLoginScene*>(manager->GetSceneBase(SCENE_LOGIN))) login->loginGameServer(0);
+            if (cSceneBase* login = manager->GetSceneBase(SCENE_LOGIN)) login->loginGameServer(0);
         }
         return;
     }

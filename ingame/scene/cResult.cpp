@@ -90,13 +90,7 @@ int skipMinimum(int target) {
 }  // namespace
 
 cResult* cResult::create() {
-    cResult* node = new (std::nothrow) cResult();
-    if (!node || !node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return gfx::init_autorelease(new (std::nothrow) cResult(), [&](cResult* made) { return made->init(); });
 }
 
 bool cResult::init() {

@@ -10,7 +10,7 @@
 #include "data/ClientLobbyRecords.h"
 #include "data/cAllRankInfo.h"
 #include "data/cPlayer.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "room/cRankScene.h"
 #include "room/ranking/RankingRules.h"
 #include "room/ranking/cRankPopups.h"

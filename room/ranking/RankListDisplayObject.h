@@ -18,13 +18,8 @@ public:
 
     /// Allocates the row, runs `init` and returns it autoreleased, or null when `init` fails.
     static Row* create(const Info& data, const char* scene, void* target, CommandFunc command) {
-        Row* row = new (std::nothrow) Row();
-        if (row && row->init(data, scene, target, command)) {
-            row->autorelease();
-            return row;
-        }
-        delete row;
-        return nullptr;
+        return gfx::init_autorelease(new (std::nothrow) Row(),
+                                     [&](Row* row) { return row->init(data, scene, target, command); });
     }
 
     void setVisible(bool visible) override {

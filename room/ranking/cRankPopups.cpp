@@ -26,7 +26,7 @@
 #include "host/engine/ActionInstants.h"
 #include "host/engine/Actions.h"
 #include "ui/CCQ7AnimationUILayer.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "room/ranking/RankGraph.h"
 #include "data/cTarnelItemManager.h"
 #include "ui/CCQ7Font.h"
@@ -49,12 +49,7 @@ cGlobal* Global() { return cSingleton<cGlobal>::sharedClass(); }
 
 template <class T>
 T* Finish(T* popup) {
-    if (popup && popup->initPopup()) {
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+    return gfx::init_autorelease(popup, [](T* made) { return made->initPopup(); });
 }
 
 constexpr int kEffectTap = 7;
@@ -639,13 +634,8 @@ void cLastWeekNationRank::OnCommand(gfx::Node*, void* command) {
 // --- reward box ---
 
 cRankRewardBoxOpenEffect* cRankRewardBoxOpenEffect::create(cRankRewardBoxOpenEffectDelegate* delegate, int itemID) {
-    auto* popup = new (std::nothrow) cRankRewardBoxOpenEffect();
-    if (popup && popup->init(delegate, itemID)) {
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+    return gfx::init_autorelease(new (std::nothrow) cRankRewardBoxOpenEffect(),
+                                 [&](cRankRewardBoxOpenEffect* popup) { return popup->init(delegate, itemID); });
 }
 
 bool cRankRewardBoxOpenEffect::init(cRankRewardBoxOpenEffectDelegate* delegate, int itemID) {

@@ -42,8 +42,6 @@ constexpr int kPrevRows = cNationRankCache::kNationBlockEntries;
 constexpr int kFameSlots = 27;
 constexpr int kFameLastPart = 2;
 /// Popup queue priorities and the option of the ranking popups.
-constexpr int kQueueNationPlayer = 28;
-constexpr int kQueueLastWeekNation = 31;
 constexpr int kQueueOption = 4;
 
 /// Reads packed records and fields in order; a short body leaves `ok` false.
@@ -313,7 +311,7 @@ void cRankScene::OnSC_NATION_PLAYER(char* data, int length) {
         } else if (cache->getNationGettingState() == 2) {
             popup = cMessageBox::CreateMessageBox(0, "mg3818", "mg3817");  // the queue shows it
         }
-        if (popup) cSingleton<cPopUpManager>::sharedClass()->insertPopup(popup, kQueueNationPlayer, scenes->getCurSceneID(), false, kQueueOption);
+        if (popup) cSingleton<cPopUpManager>::sharedClass()->insertPopup(popup, popup_sequence_lobby_nation_player, scenes->getCurSceneID(), false, kQueueOption);
         cache->setNationGettingState(0);
     }
     const SCENE shown = cSingleton<cSceneManager>::sharedClass()->getCurSceneID();
@@ -348,7 +346,7 @@ void cRankScene::OnSC_NATIONLASTRANK(char* data, int length) {
         if (cLastWeekNationRank* popup = cLastWeekNationRank::node()) {
             popup->setTag(kTagLastWeekNation);
             cSingleton<cPopUpManager>::sharedClass()->insertPopup(
-                popup, kQueueLastWeekNation, cSingleton<cSceneManager>::sharedClass()->getCurSceneID(), false, kQueueOption);
+                popup, popup_sequence_lobby_lastweeknationrank, cSingleton<cSceneManager>::sharedClass()->getCurSceneID(), false, kQueueOption);
         }
         cache->setIsRequestLastWeekPopup(false);
         return;

@@ -15,7 +15,7 @@ extern "C" {
 #include "data/GlobalClientRecords.h"
 #include "data/cPlayer.h"
 #include "lobby/cPlayerStatInfoTab.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "lobby/cUserInfoPopup.h"
 #include "net/MsgWireRecords.h"
 #include "script/binding/LuaBindingSupport.h"

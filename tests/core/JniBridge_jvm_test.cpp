@@ -26,6 +26,7 @@
 #include "platform/ShortRangeCommunications.h"
 #include "platform/cKZResult.h"
 #include "platform/replayKitWrapper.h"
+#include "support/ProbeRecorder.h"
 #include "support/TestJvm.h"
 #include "text/cUtil.h"
 
@@ -515,14 +516,14 @@ TEST_F(JniBridgeJvm, DeviceAndPlatformEntriesReachTheirReceivers) {
 
     // States without a handler (0x200B, 0x200C): the answer arrives and is dropped after routing.
     std::vector<cKZResult> seen;
-    cKZResult::setListenerForTest([&seen](const cKZResult& answer) { seen.push_back(answer); });
+    testprobe::onPlatformAnswer([&seen](const cKZResult& answer) { seen.push_back(answer); });
     StaticCall onResult("com/velmora/Y4/VelmoraS/KZResult", "NativeOnResult",
                         "(IILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
     onResult.callVoid(0x200B, 0x50001, LocalString(env_, "dom").get(), LocalString(env_, "m\xC3\xA9g").get(),
                       LocalString(env_, "{\"playerID\":\"P\"}").get());
     onResult.callVoid(0x200C, 0, static_cast<jstring>(nullptr), static_cast<jstring>(nullptr),
                       static_cast<jstring>(nullptr));
-    cKZResult::setListenerForTest(nullptr);
+    testprobe::onPlatformAnswer(nullptr);
     ASSERT_EQ(seen.size(), 2u) << "an answer with null texts still arrives";
     EXPECT_EQ(seen[0].state, 0x200B);
     EXPECT_EQ(seen[0].result, 0x50001);

@@ -25,6 +25,7 @@
 #include "net/cNet.h"
 #include "platform/BluetoothInterface.h"
 #include "script/CScriptMgr.h"
+#include "support/Q7SprWriter.h"
 #include "shop/cGachaScene.h"
 #include "text/cUtil.h"
 #include "support/ProbeRecorder.h"
@@ -58,7 +59,6 @@ protected:
         show(SCENE_LOBBY);
     }
     void TearDown() override {
-        cLobbyLeftMenu::setInstance(nullptr);
         gfx::test::resetEngine();
         purgeAll();
         gfx::Clock::clearOverride();
@@ -343,31 +343,41 @@ TEST_F(GlobalJobsTest, LobbyMarkFollowsTheDueRewards) {
     DataFileWriter files;
     files.Write("Data/Cumlative_loginTime.dat", rows);
     ASSERT_TRUE(cDataFileManager::sharedClass()->LoadCumulativeLoginTime("Data/Cumlative_loginTime.dat"));
-    cLobbyLeftMenu menu;
-    cLobbyLeftMenu::setInstance(&menu);
+    // The lobby keeps its left menu on its lobby layer.
+    Q7SprWriter layout;
+    auto& frame = layout.multiScene("Lobby_frame1", 1000);
+    frame.bound(0, {0, 0}, {1280, 720});
+    files.WriteBytes("spr/lobby.q7spr", layout.json());
+    auto* lobbyScene = dynamic_cast<cLobbyScene*>(lobby);
+    ASSERT_NE(lobbyScene, nullptr);
+    lobbyScene->buildLobbyPlayer();
+    ASSERT_NE(lobbyScene->getLobbyLayer(), nullptr);
+    auto* menu = new cLobbyLeftMenu();
+    lobbyScene->getLobbyLayer()->addChild(menu, 0, cLobbyLeftMenu::kTag);
+    menu->release();  // the layer holds it
 
     EXPECT_EQ("00:25:00", global->getCumulativeLoginTimeStr());
     global->GlobalSchedulerOneSecond(1.0f);  // one row due, none taken
-    EXPECT_TRUE(menu.getNewLoginTimeMark());
-    EXPECT_EQ(1, menu.getNewLoginTimeCalls());
+    EXPECT_TRUE(menu->getNewLoginTimeMark());
+    EXPECT_EQ(1, menu->getNewLoginTimeCalls());
     global->GlobalSchedulerOneSecond(1.0f);  // unchanged: the menu is not told again
-    EXPECT_EQ(1, menu.getNewLoginTimeCalls());
+    EXPECT_EQ(1, menu->getNewLoginTimeCalls());
 
     stCUMLATIVE_LOGINTIME_REWARD taken{};
     taken.nRewardIndex = 1;
     taken.nResetTime = kNow + 86400;
     global->addCumulativeTimeEventRewards(taken);
     global->GlobalSchedulerOneSecond(1.0f);
-    EXPECT_FALSE(menu.getNewLoginTimeMark());
+    EXPECT_FALSE(menu->getNewLoginTimeMark());
 
     gfx::Clock::advanceSeconds(300);  // 30 minutes: the second row is due
     EXPECT_EQ("00:30:00", global->getCumulativeLoginTimeStr());
     show(SCENE_GACHA);
     global->GlobalSchedulerOneSecond(1.0f);  // outside the lobby nothing is computed
-    EXPECT_FALSE(menu.getNewLoginTimeMark());
+    EXPECT_FALSE(menu->getNewLoginTimeMark());
     show(SCENE_LOBBY);
     global->GlobalSchedulerOneSecond(1.0f);
-    EXPECT_TRUE(menu.getNewLoginTimeMark());
+    EXPECT_TRUE(menu->getNewLoginTimeMark());
 
     me->UI.stCumlative_loginTime.nCumlative_LoginTime = 100 * 3600;
     EXPECT_EQ("100:05:00", global->getCumulativeLoginTimeStr());  // hours are not capped

@@ -190,6 +190,27 @@ TEST_F(cZoneManagerTest, ServerListLowerCasesUnscramblesAndUpdatesDuplicates) {
     EXPECT_TRUE(zones->getServerList().empty());
 }
 
+TEST_F(cZoneManagerTest, MasterServerOverrideTakesOnlyAWholeHostAndPort) {
+    struct Case {
+        const char* value;
+        bool applied;
+    };
+    const Case cases[] = {{nullptr, false},     {"", false},         {"127.0.0.1", false},   {":9000", false},
+                          {"host:", false},     {"host:9x", false},  {"host:0", false},      {"host:65536", false},
+                          {"host:-1", false},   {"host:65535", true}, {"127.0.0.1:9000", true}};
+    for (const Case& row : cases) {
+        zones->setReviewServer("", 0);
+        EXPECT_EQ(zones->applyMasterServerOverride(row.value), row.applied) << (row.value ? row.value : "null");
+        EXPECT_EQ(zones->isReviewServer(), row.applied) << (row.value ? row.value : "null");
+    }
+    EXPECT_EQ(zones->getReviewServerState().getIP(), "127.0.0.1");
+    EXPECT_EQ(zones->getReviewServerState().getPort(), 9000);
+    // The last colon splits: an address with colons keeps them.
+    ASSERT_TRUE(zones->applyMasterServerOverride("::1:7000"));
+    EXPECT_EQ(zones->getReviewServerState().getIP(), "::1");
+    EXPECT_EQ(zones->getReviewServerState().getPort(), 7000);
+}
+
 TEST_F(cZoneManagerTest, LastConnectZoneResetsTheSdkSessionOnlyWhenAnotherZoneIsStored) {
     std::string pathText = ::testing::TempDir() + "orvith_zone_settings_XXXXXX";
     char* path = &pathText[0];

@@ -34,7 +34,7 @@ class AnswerController : public cMapBase {
 public:
     static AnswerController* make() {
         auto* map = new AnswerController();
-        return gfx::autoreleaseIfOk(map, map->init());
+        return gfx::init_autorelease(map, [](auto* made) { return made->init(); });
     }
     template <class... A>
     void rec(const char* name, A... args) {

@@ -42,7 +42,7 @@ class TimedBonusGame : public CBonusGame {
 public:
     static TimedBonusGame* make() {
         auto* view = new TimedBonusGame();
-        return gfx::autoreleaseIfOk(view, view->init());
+        return gfx::init_autorelease(view, [](auto* made) { return made->init(); });
     }
     float left = 0.0f;
 

@@ -37,7 +37,7 @@ class OpeningKitbrook : public cKitbrookMap {
 public:
     static OpeningKitbrook* make() {
         auto* controller = new OpeningKitbrook();
-        return gfx::autoreleaseIfOk(controller, controller->init());
+        return gfx::init_autorelease(controller, [](auto* made) { return made->init(); });
     }
     using cKitbrookMap::openChoiceSpecialType;
     using cKitbrookMap::openSelectBlockUp;

@@ -21,7 +21,7 @@ class TapController : public cMapBase {
 public:
     static TapController* make() {
         auto* map = new TapController();
-        return gfx::autoreleaseIfOk(map, map->init());
+        return gfx::init_autorelease(map, [](auto* made) { return made->init(); });
     }
     template <class... A>
     void rec(const char* name, A... args) {

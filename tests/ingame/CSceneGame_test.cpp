@@ -111,7 +111,7 @@ public:
     static NotingNode* make(Strings* log) {
         auto* node = new NotingNode();
         node->m_log = log;
-        return gfx::autoreleaseIfOk(node, node->init());
+        return gfx::init_autorelease(node, [](auto* made) { return made->init(); });
     }
     void cleanup() override {
         char text[16];
@@ -741,7 +741,7 @@ class StoryEndController : public RecordingTheme {
 public:
     static StoryEndController* make() {
         auto* theme = new StoryEndController();
-        return gfx::autoreleaseIfOk(theme, theme->init());
+        return gfx::init_autorelease(theme, [](auto* made) { return made->init(); });
     }
     void INGAME_STORYMODE_GAMERESULT_UI(int, CMessengerObject*, stSTORYMODE_GAMEENDINFO info) override {
         shown.push_back(info);
@@ -947,7 +947,7 @@ class TollPopup : public CUIPopUp {
 public:
     static TollPopup* make() {
         auto* popup = new TollPopup();
-        return gfx::autoreleaseIfOk(popup, popup->init());
+        return gfx::init_autorelease(popup, [](auto* made) { return made->init(); });
     }
     int GetType() const override { return 17; }
     void PopupClose() override {

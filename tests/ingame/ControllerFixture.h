@@ -18,7 +18,7 @@ class RecordingTheme : public cMapBase {
 public:
     static RecordingTheme* make() {
         auto* theme = new RecordingTheme();
-        return gfx::autoreleaseIfOk(theme, theme->init());
+        return gfx::init_autorelease(theme, [](auto* made) { return made->init(); });
     }
     void OnSC_TURN_STATE(char*, int length) override { handled.push_back("OnSC_TURN_STATE/" + std::to_string(length)); }
     void OnSC_TAX(char*, int length) override { handled.push_back("OnSC_TAX/" + std::to_string(length)); }

@@ -58,7 +58,7 @@ public:
 
     static PacketRecorder* make() {
         auto* recorder = new PacketRecorder();
-        return gfx::autoreleaseIfOk(recorder, recorder->init());
+        return gfx::init_autorelease(recorder, [](auto* made) { return made->init(); });
     }
 
     void registerThemePackets() {

@@ -16,7 +16,7 @@ class RecordingKitbrook : public cKitbrookMap {
 public:
     static RecordingKitbrook* make() {
         auto* controller = new RecordingKitbrook();
-        return gfx::autoreleaseIfOk(controller, controller->init());
+        return gfx::init_autorelease(controller, [](auto* made) { return made->init(); });
     }
 
 protected:

@@ -16,7 +16,7 @@ class StoryRecorder : public cMapBase {
 public:
     static StoryRecorder* make() {
         auto* controller = new StoryRecorder();
-        return gfx::autoreleaseIfOk(controller, controller->init());
+        return gfx::init_autorelease(controller, [](auto* made) { return made->init(); });
     }
     template <class... A>
     void rec(const char* name, A... args) {

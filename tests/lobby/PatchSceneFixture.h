@@ -26,6 +26,7 @@
 #include "platform/cKZLog.h"
 #include "platform/cKZResult.h"
 #include "platform/cVelmoraS.h"
+#include "support/ProbeRecorder.h"
 #include "support/Q7SprWriter.h"
 
 namespace patch_test {
@@ -51,7 +52,7 @@ protected:
         gfx::Clock::setWallSeconds(kNow);
         cVelmoraS::createState = 0;
         logs.clear();
-        cKZLog::setListenerForTest([this](const picojson::object& record) {
+        testprobe::onEventLogSent([this](const picojson::object& record) {
             const auto detail = record.find("I_LogDetailId");
             const int id = detail != record.end() && detail->second.is<int64_t>()
                                ? static_cast<int>(detail->second.get<int64_t>())
@@ -81,7 +82,7 @@ protected:
         cZoneManager::setBuiltInBaseURL("https://config.orvith-dice.invalid/##ZONE##/##VERSION##");
         gfx::Clock::clearOverride();
         cVelmoraS::createState = 0;
-        cKZLog::setListenerForTest(nullptr);
+        testprobe::onEventLogSent(nullptr);
         TovikLogAPI::Release();
         PatchFixture::TearDown();
     }

@@ -54,7 +54,6 @@ protected:
         cLobbyLeftMenu::s_isOpen = true;
     }
     void TearDown() override {
-        cLobbyLeftMenu::setInstance(nullptr);
         cLobbyLeftMenu::s_isOpen = false;
         cEventFloatingButton::setSoldOutSeqForTest(0);
         global->m_noticeFloatingBanner.clear();
@@ -72,6 +71,8 @@ protected:
         auto& cell = w.scene("cell", 500);
         cell.cell(0, 0, 40, 40, -1, 0);
         cell.bound(0, {0, 0}, {40, 40});
+        auto& frame = w.multiScene("Lobby_frame1", 1000);  // the lobby layer that holds the menu
+        frame.bound(0, {0, 0}, {1280, 720});
         auto& panel = w.multiScene("Left_01", 1000);
         panel.bound(0, {0, 0}, {900, 100});
         for (int i = 1; i <= 15; ++i) {
@@ -122,11 +123,10 @@ protected:
         switches.refreshFuncDatas();
     }
     cLobbyLeftMenu* makeMenu() {
-        cLobbyLeftMenu* menu = cLobbyLeftMenu::create();
-        if (menu) {
-            lobby->addChild(menu, 102, cLobbyLeftMenu::kTag);
-            cLobbyLeftMenu::setInstance(menu);
-        }
+        if (!lobby->getLobbyLayer()) lobby->buildLobbyPlayer();  // the layer the lobby keeps its menu in
+        CCQ7UILayer* layer = lobby->getLobbyLayer();
+        cLobbyLeftMenu* menu = layer ? cLobbyLeftMenu::create() : nullptr;
+        if (menu) layer->addChild(menu, 102, cLobbyLeftMenu::kTag);
         return menu;
     }
     static CCQ7UILayer* panelOf(cLobbyLeftMenu* menu) {
@@ -199,7 +199,6 @@ TEST_F(LeftMenuTest, EveryEntryCountFillsTheSlotsUpToFifteenWithoutLosingAnEntry
             EXPECT_EQ(menu->getBaseX(), 450) << "the root of the 900-wide panel as built";
             EXPECT_EQ(cLobbyLeftMenu::s_isOpen, used > 0) << "an empty menu closes";
             menu->removeFromParentAndCleanup(true);
-            cLobbyLeftMenu::setInstance(nullptr);
         }
     }
 }

@@ -26,6 +26,7 @@
 #include "social/cMailBox.h"
 #include "story/CStoryModeWorldMap.h"
 #include "support/Q7SprWriter.h"
+#include "support/ShownPlayBar.h"
 #include "support/TempPath.h"
 #include "text/StringTableFileWriter.h"
 #include "text/cStringTable.h"
@@ -100,7 +101,6 @@ protected:
         boxBase = testprobe::messageBoxCount();
     }
     void TearDown() override {
-        cPlayBar::setShownForTest(false);
         Q7FileUtils::ClearSearchPath();
         std::remove((dir + "spr/lobby.q7spr").c_str());
         std::remove((dir + "Data/ADD_ALL_EX").c_str());
@@ -292,11 +292,13 @@ TEST_F(LobbySceneTest, BackShowsTheTerminateBoxOrHidesThePlayBar) {
     EXPECT_STREQ(testprobe::lastMessageBoxText(), "s1724");
 
     boxBase = testprobe::messageBoxCount();
-    cPlayBar::setShownForTest(true);
-    cCallTrace::clear();
-    lobby->onKeyReleased(6, nullptr);
-    EXPECT_TRUE(cCallTrace::contains("cPlayBar::hide"));
-    EXPECT_EQ(testprobe::messageBoxCount(), boxBase) << "the bar only hides";
+    {
+        testsupport::ShownPlayBar bar;
+        cCallTrace::clear();
+        lobby->onKeyReleased(6, nullptr);
+        EXPECT_TRUE(cCallTrace::contains("cPlayBar::hide"));
+        EXPECT_EQ(testprobe::messageBoxCount(), boxBase) << "the bar only hides";
+    }
 
     lobby->onKeyReleased(5, nullptr);
     EXPECT_EQ(testprobe::messageBoxCount(), boxBase) << "other keys do nothing";

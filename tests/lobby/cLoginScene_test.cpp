@@ -69,10 +69,10 @@ protected:
         global->setRegion("seoul");
         net->startPacketProcess();  // the launch starts the pump
         TovikLogAPI::Release();
-        cKZLog::setListenerForTest([this](const picojson::object& record) { logs.push_back(record); });
+        testprobe::onEventLogSent([this](const picojson::object& record) { logs.push_back(record); });
     }
     void TearDown() override {
-        cKZLog::setListenerForTest(nullptr);
+        testprobe::onEventLogSent(nullptr);
         TovikLogAPI::Release();
         server.closeClients();
         cSingleton<cStaticScheduler>::purgeSharedClass();

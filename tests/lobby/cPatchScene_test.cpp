@@ -112,9 +112,9 @@ TEST_F(PatchSceneTest, OsSocialAnswersMoveTheChannelStep) {
 TEST_F(PatchSceneTest, AStartUpConnectOfferingOptionsSelectsOptionThreeWithoutAsking) {
     patch()->updateState(cPatchScene::STATE_OS_SOCIAL_CONNECT);
     std::vector<std::pair<int, int>> answers;
-    cKZResult::setListenerForTest([&](const cKZResult& answer) { answers.emplace_back(answer.state, answer.result); });
+    testprobe::onPlatformAnswer([&](const cKZResult& answer) { answers.emplace_back(answer.state, answer.result); });
     cKZResult::onResult(0x4002, 0x50003, "", "", "{}");
-    cKZResult::setListenerForTest(nullptr);
+    testprobe::onPlatformAnswer(nullptr);
     ASSERT_GE(answers.size(), 2u);
     EXPECT_EQ(answers[1], std::make_pair(0x4005, 0x90001)) << "option 3 asked silently (the missing method answers)";
     EXPECT_EQ(patch()->getPopupLayer()->getChildByTag(523), nullptr) << "no new-account box for the start-up";

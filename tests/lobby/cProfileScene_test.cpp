@@ -1,5 +1,5 @@
 // @file Tests of the profile picture widget: the picture rule, the card portrait, the refresh rule and the size.
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 
 #include <gtest/gtest.h>
 

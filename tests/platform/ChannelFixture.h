@@ -20,6 +20,7 @@
 #include "platform/cKZAcount.h"
 #include "platform/cKZJPAcount.h"
 #include "platform/cKZResult.h"
+#include "support/ProbeRecorder.h"
 #include "support/Q7SprWriter.h"
 #include "text/UtilSceneFixture.h"
 #include "ui/cNavigationSystem.h"
@@ -44,13 +45,13 @@ protected:
         UtilSceneFixture::SetUp();
         ASSERT_TRUE(writeScenes());
         net = cSingleton<cNet>::sharedClass();
-        cKZResult::setListenerForTest([this](const cKZResult& answer) { seen.push_back(answer); });
+        testprobe::onPlatformAnswer([this](const cKZResult& answer) { seen.push_back(answer); });
         cSingleton<cNavigationSystem>::sharedClass()->removeAllRegistAfterLoginMessage();
     }
     void TearDown() override {
         cKZAcount::endAcountInfo();
         cKZJPAcount::endAcountInfo();
-        cKZResult::setListenerForTest(nullptr);
+        testprobe::onPlatformAnswer(nullptr);
         cSingleton<cNavigationSystem>::sharedClass()->removeAllRegistAfterLoginMessage();
         cGlobal* g = cSingleton<cGlobal>::sharedClass();
         g->setIsLogin(false);

@@ -19,6 +19,7 @@
 #include "platform/cVelmoraEnum.h"
 #include "platform/cCoppaconfirmPopup.h"
 #include "platform/cPolicyPopup.h"
+#include "support/ProbeRecorder.h"
 #include "text/CLocalizeManager.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSprite.h"
@@ -152,7 +153,7 @@ TEST_F(NoticePopupsTest, UnderThirteenLocksChatAndEmoticonsAndUnlinksFacebookThe
     global->GetMyPlayerInfo()->UI.OPTION = USER_OPTION{1, 0, 2, 0};
     global->setFacebookID("fb-1");
     std::vector<int> states;
-    cKZResult::setListenerForTest([&states](const cKZResult& answer) { states.push_back(answer.state); });
+    testprobe::onPlatformAnswer([&states](const cKZResult& answer) { states.push_back(answer.state); });
     cCoppaconfirmPopup* first = cCoppaconfirmPopup::show();
     ASSERT_NE(first, nullptr);
     cCoppaconfirmPopup* popup = cCoppaconfirmPopup::show();
@@ -169,7 +170,7 @@ TEST_F(NoticePopupsTest, UnderThirteenLocksChatAndEmoticonsAndUnlinksFacebookThe
     EXPECT_TRUE(option->getIsIgnoreEmoticon());
     EXPECT_TRUE(option->getIsChatCutoff());
     EXPECT_EQ(global->GetMyPlayerInfo()->UI.OPTION.coppa, 2);
-    cKZResult::setListenerForTest(nullptr);
+    testprobe::onPlatformAnswer(nullptr);
     EXPECT_EQ(states, std::vector<int>{cVelmoraEnum::STATE_FB_DISCONNECT}) << "the linked Facebook is unlinked";
     const std::vector<std::string> sent = bodies(12005);
     ASSERT_EQ(sent.size(), 1u);

@@ -11,6 +11,7 @@
 #include "net/NetTestFixture.h"
 #include "platform/cKZResult.h"
 #include "platform/cKZUIView.h"
+#include "support/ProbeRecorder.h"
 
 namespace sdk_test {
 
@@ -36,10 +37,10 @@ class SdkFixture : public net_test::NetFixture {
 protected:
     void SetUp() override {
         NetFixture::SetUp();
-        cKZResult::setListenerForTest([this](const cKZResult& answer) { seen.push_back(answer); });
+        testprobe::onPlatformAnswer([this](const cKZResult& answer) { seen.push_back(answer); });
     }
     void TearDown() override {
-        cKZResult::setListenerForTest(nullptr);
+        testprobe::onPlatformAnswer(nullptr);
         NetFixture::TearDown();
     }
 

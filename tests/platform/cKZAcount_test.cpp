@@ -17,6 +17,7 @@
 #include "platform/cKZLog.h"
 #include "platform/cOSSocialMessagePopup.h"
 #include "platform/cOTPCodeMessagePopup.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -210,11 +211,11 @@ TEST_F(AccountCheckTest, AWorldAnswerThatTricklesInTimesOutAndIsLoggedAsTheWorld
     net_test::trustSuiteCA("ca.pem", 1, 1500);
     cSingleton<cGlobal>::sharedClass()->setGetWorldURL(https().server->url("/trickle/100"));
     std::vector<std::string> records;
-    cKZLog::setListenerForTest(
+    testprobe::onEventLogSent(
         [&](const picojson::object& record) { records.push_back(cKZLog::DescriptionText(record)); });
     start(4, "P2", "12345678");
     const bool ended = runCheck([&]() { return cKZAcount::pInstance == nullptr; });
-    cKZLog::setListenerForTest(nullptr);
+    testprobe::onEventLogSent(nullptr);
     ASSERT_TRUE(ended);
     EXPECT_EQ(states, (std::vector<int>{1, 5}));
     ASSERT_EQ(records.size(), 1u);

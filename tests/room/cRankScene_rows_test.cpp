@@ -14,6 +14,7 @@
 #include "core/cSoundManager.h"
 #include "host/engine/AudioEngine.h"
 #include "room/cPlayBar.h"
+#include "support/ShownPlayBar.h"
 #include "ui/CCQ7AudioHelper.h"
 #include "data/cDataFileManager.h"
 #include "data/cNationRankCache.h"
@@ -22,7 +23,7 @@
 #include "host/engine/EngineTestHooks.h"
 #include "host/render/Q7FileUtils.h"
 #include "data/cFriendInfo.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "ui/CCQ7Sprite.h"
 #include "net/WireBytes.h"
 #include "room/cRankScene.h"
@@ -89,7 +90,6 @@ protected:
         cSingleton<cDataFileManager>::purgeSharedClass();
         cSingleton<cStringTable>::purgeSharedClass();
         cSingleton<cSoundManager>::purgeSharedClass();
-        cPlayBar::setShownForTest(false);
         cSingleton<cClanManager>::purgeSharedClass();
         gfx::UserDefault::getInstance()->deleteValueForKey("NationPlayerCycle");
         gfx::AudioEngine::clearCallLog();
@@ -339,10 +339,12 @@ TEST_F(RankRowsTest, TabsTakeTheirCaptionsAndPlayTheirSounds) {
 TEST_F(RankRowsTest, BackHidesThePlayBarBeforeLeaving) {
     global->AddPrevScene();  // where Back returns to
     ASSERT_EQ(global->getPrevSceneList().size(), 1u);
-    cPlayBar::setShownForTest(true);
-    rank->onKeyReleased(6, nullptr);
-    EXPECT_TRUE(cCallTrace::contains("cPlayBar::hide"));
-    EXPECT_EQ(global->getPrevSceneList().size(), 1u) << "the scene stays";
+    {
+        testsupport::ShownPlayBar bar;  // gone once it slid away
+        rank->onKeyReleased(6, nullptr);
+        EXPECT_TRUE(cCallTrace::contains("cPlayBar::hide"));
+        EXPECT_EQ(global->getPrevSceneList().size(), 1u) << "the scene stays";
+    }
     rank->onKeyReleased(6, nullptr);
     EXPECT_TRUE(global->getPrevSceneList().empty()) << "back to the previous scene";
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/cProbe.h"
+#include "data/GlobalClientRecords.h"
 
 namespace {
 
@@ -33,6 +34,16 @@ public:
         lastLink = action;
     }
     bool failHttpHandleCreation() override { return failHandles.load(); }
+    void eventLogSent(const picojson::object& record) override {
+        if (eventLogs) eventLogs(record);
+    }
+    void platformAnswerReceived(const cKZResult& answer) override {
+        if (platformAnswers) platformAnswers(answer);
+    }
+    void userInfoPopupAsked(const _USER_POP_INFO& info) override {
+        ++userInfos;
+        lastUserInfo = info;
+    }
 
     int boxes = 0;
     std::string boxText;
@@ -47,6 +58,10 @@ public:
     int links = 0;
     int lastLink = -1;
     std::atomic<bool> failHandles{false};
+    std::function<void(const picojson::object&)> eventLogs;
+    std::function<void(const cKZResult&)> platformAnswers;
+    int userInfos = 0;
+    _USER_POP_INFO lastUserInfo{};
 };
 
 /// Lives for the whole program (never destroyed, so late reports at exit stay safe).
@@ -86,5 +101,15 @@ int actionLinkCount() { return recorder().links; }
 int lastActionLink() { return recorder().lastLink; }
 
 void setHttpHandleCreationFails(bool fails) { recorder().failHandles.store(fails); }
+
+void onEventLogSent(std::function<void(const picojson::object&)> observer) {
+    recorder().eventLogs = std::move(observer);
+}
+void onPlatformAnswer(std::function<void(const cKZResult&)> observer) {
+    recorder().platformAnswers = std::move(observer);
+}
+
+int userInfoPopupCount() { return recorder().userInfos; }
+const _USER_POP_INFO& lastUserInfoPopup() { return recorder().lastUserInfo; }
 
 }  // namespace testprobe

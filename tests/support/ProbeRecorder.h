@@ -1,7 +1,13 @@
 // @file Test support: the probe listener every test program installs, and what it heard.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include <picojson.h>
+
+class cKZResult;
+struct _USER_POP_INFO;
 
 /// What the library reported through its probe seam since the program started (counts only grow; the last
 /// texts are those of the latest report). Installed before main in every test program.
@@ -30,5 +36,13 @@ int lastActionLink();
 
 /// While set, every new HTTP handle fails (read on the worker threads).
 void setHttpHandleCreationFails(bool fails);
+
+/// Observers a test sets for the reports it reads (empty: none; a test clears what it set).
+void onEventLogSent(std::function<void(const picojson::object&)> observer);
+void onPlatformAnswer(std::function<void(const cKZResult&)> observer);
+
+/// User-info popups asked for, and the record of the last.
+int userInfoPopupCount();
+const _USER_POP_INFO& lastUserInfoPopup();
 
 }  // namespace testprobe

@@ -17,7 +17,7 @@
 #include "host/engine/Sprite.h"
 #include "ingame/board/cDiceObject.h"
 #include "items/cCardInfoScene.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "net/CUrlImageLayer.h"
 #include "support/PictureBytes.h"
 #include "text/cUtil.h"

@@ -20,6 +20,7 @@
 #include "net/CCommMsg.h"
 #include "net/cNet.h"
 #include "rules/CRgnInfo.h"
+#include "support/ProbeRecorder.h"
 #include "text/cUtil.h"
 
 namespace {
@@ -231,7 +232,7 @@ TEST_F(UserInfoTest, TheCompanionsPopupOpensWithItsFixedFigures) {
     bookmark->setInfo(record);
     (*global()->getBookMarkFriend())[cUtil::getCompanionUid()] = bookmark;
     cUtil::popToUserInfoForDrRevoz();
-    const _USER_POP_INFO& shown = cUserInfoPopup::getLastShownForTest();
+    const _USER_POP_INFO& shown = testprobe::lastUserInfoPopup();
     EXPECT_EQ(+shown.stUserDetailInfo.userUID, cUtil::getCompanionUid());
     EXPECT_STREQ(shown.stUserDetailInfo.NickName, "Companion");
     EXPECT_EQ(+shown.currentWinNum, 6);
@@ -253,7 +254,7 @@ TEST_F(UserInfoTest, TheCompanionsPopupOpensWithItsFixedFigures) {
     // With the row: the greeting and the four slots come from it.
     companionTables();
     cUtil::popToUserInfoForDrRevoz();
-    const _USER_POP_INFO& full = cUserInfoPopup::getLastShownForTest();
+    const _USER_POP_INFO& full = testprobe::lastUserInfoPopup();
     EXPECT_STREQ(full.stUserDetailInfo.Greeting, "Hello");
     EXPECT_EQ(+full.stUserDetailInfo.skillSlotinfo[3].SkillUID, 703);
     EXPECT_EQ(+full.stUserDetailInfo.skillSlotinfo[3].enchantNum, 4);

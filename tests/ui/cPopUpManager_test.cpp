@@ -17,6 +17,9 @@ namespace {
 
 using scenemgr_test::SceneManagerFixture;
 
+/// A queue sequence by number (the queue takes only the table's values without a cast).
+constexpr ePopupSequence seq(int n) { return static_cast<ePopupSequence>(n); }
+
 /// A node that reports its destruction and its clean-up.
 class WatchedNode : public gfx::Node {
 public:
@@ -187,11 +190,11 @@ TEST_F(PopupQueueTest, PopupsAppearOneAtATimeInSequenceOrder) {
     queue->setDeactivateScenes(4, -1);
     EXPECT_EQ(queue->getDeactivatedScenes().size(), 7u) << "set once";
 
-    queue->insertPopup(popup("twenty"), 20, SCENE_LOBBY);
+    queue->insertPopup(popup("twenty"), seq(20), SCENE_LOBBY);
     EXPECT_TRUE(queue->isActive());
     EXPECT_EQ(onScreen(), "twenty") << "the first tick runs at once";
-    queue->insertPopup(popup("thirteen"), 13, SCENE_LOBBY);
-    queue->insertPopup(popup("eighteen"), 18, SCENE_LOBBY);
+    queue->insertPopup(popup("thirteen"), seq(13), SCENE_LOBBY);
+    queue->insertPopup(popup("eighteen"), seq(18), SCENE_LOBBY);
     EXPECT_EQ(popups->getChildByTag(89)->getLocalZOrder(), 0);
     ticks(3);
     EXPECT_EQ(onScreen(), "twenty") << "one queued popup at a time";
@@ -211,13 +214,13 @@ TEST_F(PopupQueueTest, PopupsAppearOneAtATimeInSequenceOrder) {
 }
 
 TEST_F(PopupQueueTest, EqualSequencesReplaceOrQueueUpInInsertionOrder) {
-    queue->insertPopup(popup("hidden"), 13, SCENE_GACHA);  // keeps the queue from showing anything here
-    queue->insertPopup(popup("first"), 20, SCENE_GACHA);
-    queue->insertPopup(popup("second"), 20, SCENE_GACHA);
+    queue->insertPopup(popup("hidden"), seq(13), SCENE_GACHA);  // keeps the queue from showing anything here
+    queue->insertPopup(popup("first"), seq(20), SCENE_GACHA);
+    queue->insertPopup(popup("second"), seq(20), SCENE_GACHA);
     EXPECT_EQ(queue->getRegisteredPopupCount(SCENE_GACHA), 2) << "the second replaced the first";
     EXPECT_EQ(queue->getChildBySequence(20)->getName(), "second");
-    queue->insertPopup(popup("third"), 20, SCENE_GACHA, true);
-    queue->insertPopup(popup("other scene"), 20, SCENE_MYITEMMAIN);
+    queue->insertPopup(popup("third"), seq(20), SCENE_GACHA, true);
+    queue->insertPopup(popup("other scene"), seq(20), SCENE_MYITEMMAIN);
     EXPECT_EQ(queue->getRegisteredPopupCount(SCENE_GACHA), 3);
     EXPECT_TRUE(queue->checkDuplicationSequenceInScene(20, SCENE_MYITEMMAIN));
     EXPECT_FALSE(queue->checkDuplicationSequenceInScene(21, SCENE_GACHA));
@@ -264,7 +267,7 @@ TEST_F(PopupQueueTest, MessageBoxesMailboxLoginAndTutorialsSuspendTheQueue) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         row.block();
-        queue->insertPopup(popup("held"), 30, cPopUpManager::POPUP_ANYWHERE);
+        queue->insertPopup(popup("held"), seq(30), cPopUpManager::POPUP_ANYWHERE);
         ticks(4);
         EXPECT_EQ(onScreen(), "");
         EXPECT_EQ(queue->isActive(), row.activeWhileBlocked);
@@ -279,7 +282,7 @@ TEST_F(PopupQueueTest, MessageBoxesMailboxLoginAndTutorialsSuspendTheQueue) {
     // A message box only holds the queue up in the lobby.
     show(SCENE_GACHA);
     popups->addChild(gfx::Node::create(), 0, 499);
-    queue->insertPopup(popup("shop"), 30, SCENE_GACHA);
+    queue->insertPopup(popup("shop"), seq(30), SCENE_GACHA);
     EXPECT_EQ(onScreen(), "shop");
 }
 
@@ -287,7 +290,7 @@ TEST_F(PopupQueueTest, TheGameLoginAndLoadingScenesShowNothingUntilAnAllowedScen
     for (SCENE id : {SCENE_INGAME, SCENE_LOGIN}) {
         SCOPED_TRACE(id);
         show(id);
-        queue->insertPopup(popup("later"), 40, cPopUpManager::POPUP_ANYWHERE);
+        queue->insertPopup(popup("later"), seq(40), cPopUpManager::POPUP_ANYWHERE);
         EXPECT_FALSE(queue->isActive());
         ticks(2);
         EXPECT_EQ(onScreen(), "");
@@ -302,10 +305,10 @@ TEST_F(PopupQueueTest, TheGameLoginAndLoadingScenesShowNothingUntilAnAllowedScen
 TEST_F(PopupQueueTest, ASceneChangeTakesTheShownPopupAndDropsSingleScenePopups) {
     bool shownGone = false;
     WatchedNode* shown = WatchedNode::make(&shownGone);
-    queue->insertPopup(shown, 20, SCENE_LOBBY);
+    queue->insertPopup(shown, seq(20), SCENE_LOBBY);
     shown->release();  // the queue holds it now
-    queue->insertPopup(popup("stay"), 21, SCENE_GACHA, false, ePopupOption_SingleScene);
-    queue->insertPopup(popup("kept"), 22, SCENE_GACHA);
+    queue->insertPopup(popup("stay"), seq(21), SCENE_GACHA, false, ePopupOption_SingleScene);
+    queue->insertPopup(popup("kept"), seq(22), SCENE_GACHA);
     EXPECT_EQ(popups->getChildByTag(89), shown);
     show(SCENE_MYITEMMAIN);
     EXPECT_TRUE(shownGone) << "deactivation removed and released the shown popup";
@@ -319,7 +322,7 @@ TEST_F(PopupQueueTest, ASceneChangeTakesTheShownPopupAndDropsSingleScenePopups) 
     // The queue's end releases what it still holds.
     bool queuedGone = false;
     WatchedNode* queued = WatchedNode::make(&queuedGone);
-    queue->insertPopup(queued, 50, SCENE_LOBBY);
+    queue->insertPopup(queued, seq(50), SCENE_LOBBY);
     queued->release();
     cSingleton<cPopUpManager>::purgeSharedClass();
     queue = cSingleton<cPopUpManager>::sharedClass();

@@ -14,7 +14,7 @@
 #include "core/cOption.h"
 #include "data/cPlayer.h"
 #include "data/cRoom.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "net/cHttpRequest.h"
 #include "progress/cNoticeBox.h"
 #include "net/HttpTestFixture.h"

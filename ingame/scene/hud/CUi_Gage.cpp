@@ -5,13 +5,7 @@
 #include <new>
 
 CUi_Gage* CUi_Gage::NewObj() {
-    auto* gage = new (std::nothrow) CUi_Gage();
-    if (!gage || !gage->init()) {
-        delete gage;
-        return nullptr;
-    }
-    gage->autorelease();
-    return gage;
+    return gfx::init_autorelease(new (std::nothrow) CUi_Gage(), [&](CUi_Gage* made) { return made->init(); });
 }
 
 void CUi_Gage::showProgress(float value) {

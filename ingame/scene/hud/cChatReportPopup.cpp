@@ -46,13 +46,7 @@ const cChatReportPopup::reportReason cChatReportPopup::kReasons[kReasonCount] = 
 };
 
 cChatReportPopup* cChatReportPopup::node() {
-    cChatReportPopup* popup = new cChatReportPopup();
-    if (!popup->build()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return gfx::init_autorelease(new cChatReportPopup(), [&](cChatReportPopup* made) { return made->build(); });
 }
 
 bool cChatReportPopup::build() {
@@ -150,13 +144,8 @@ std::string cChatReportPopup::buildReportLog(const std::list<_ChatInfo>& log) {
 // ---- slots ----
 
 cChatReportTargetSlot* cChatReportTargetSlot::node() {
-    auto* slot = new cChatReportTargetSlot();
-    if (!slot->CCQ7UILayerEx::init()) {
-        delete slot;
-        return nullptr;
-    }
-    slot->autorelease();
-    return slot;
+    return gfx::init_autorelease(new cChatReportTargetSlot(),
+                                 [&](cChatReportTargetSlot* made) { return made->CCQ7UILayerEx::init(); });
 }
 
 bool cChatReportTargetSlot::InitChatReportTargetSlot(const std::string& name, const std::string& idText,
@@ -184,13 +173,8 @@ void cChatReportTargetSlot::OnCommand(gfx::Node*, void* data) {
 }
 
 cChatReportReasonSlot* cChatReportReasonSlot::node() {
-    auto* slot = new cChatReportReasonSlot();
-    if (!slot->CCQ7UILayerEx::init()) {
-        delete slot;
-        return nullptr;
-    }
-    slot->autorelease();
-    return slot;
+    return gfx::init_autorelease(new cChatReportReasonSlot(),
+                                 [&](cChatReportReasonSlot* made) { return made->CCQ7UILayerEx::init(); });
 }
 
 bool cChatReportReasonSlot::InitChatReportReasonSlot(cChatReportPopup::reportReason reason, cChatUiLayer* window,

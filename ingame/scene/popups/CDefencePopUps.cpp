@@ -100,9 +100,8 @@ bool CDepenceAttackPopUp::initPopup(int card, int block, int attackKind) {
 // ---- the rank-point protection notice ----
 
 cDefenceRPConfirm* cDefenceRPConfirm::node() {
-    auto* layer = new (std::nothrow) cDefenceRPConfirm();
-    if (!layer) return nullptr;
-    return gfx::autoreleaseIfOk(layer, layer->init());
+    return gfx::init_autorelease(new (std::nothrow) cDefenceRPConfirm(),
+                                 [](cDefenceRPConfirm* layer) { return layer->init(); });
 }
 
 bool cDefenceRPConfirm::init() {

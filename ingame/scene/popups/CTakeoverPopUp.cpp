@@ -51,15 +51,12 @@ CSceneGame* gameScene() {
 
 CTakeoverPopUp* CTakeoverPopUp::open(int seat, long long money, long long price, long long reduction, int block,
                                      int priceKind, long long fixedCost, bool forced) {
-    auto* popup = new (std::nothrow) CTakeoverPopUp();
+    auto* popup = gfx::init_autorelease(new (std::nothrow) CTakeoverPopUp(), [&](CTakeoverPopUp* made) {
+        made->m_bForced = forced;
+        return made->PreInit(seat) && made->initPopup(money, price, reduction, block, priceKind, fixedCost) &&
+               made->PostInit();
+    });
     if (!popup) return nullptr;
-    popup->m_bForced = forced;
-    if (!popup->PreInit(seat) || !popup->initPopup(money, price, reduction, block, priceKind, fixedCost) ||
-        !popup->PostInit()) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
     INGAME::POPUP::ConnectWithParents(popup);
     return popup;
 }
@@ -155,14 +152,9 @@ void CTakeoverPopUp::answer(bool accept) {
 
 CTakeoverExpansionPopUp* CTakeoverExpansionPopUp::createPopup(int kind, int blockA, int blockB, int seatA, int seatB,
                                                               long long amount) {
-    auto* popup = new (std::nothrow) CTakeoverExpansionPopUp();
-    if (!popup) return nullptr;
-    if (!popup->SetTakeover(kind, blockA, blockB, seatA, seatB, amount)) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return gfx::init_autorelease(new (std::nothrow) CTakeoverExpansionPopUp(), [&](CTakeoverExpansionPopUp* made) {
+        return made->SetTakeover(kind, blockA, blockB, seatA, seatB, amount);
+    });
 }
 
 bool CTakeoverExpansionPopUp::SetTakeover(int kind, int, int, int seatA, int seatB, long long) {

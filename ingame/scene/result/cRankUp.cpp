@@ -12,7 +12,7 @@
 #include "host/engine/ActionEase.h"
 #include "host/engine/ActionInstants.h"
 #include "host/engine/ActionIntervals.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7Font.h"
@@ -50,13 +50,8 @@ void setNumber(CCQ7PopupX* popup, const char* name, int value) {
 }  // namespace
 
 cRankUp* cRankUp::createRankUp(int64_t score) {
-    cRankUp* layer = new (std::nothrow) cRankUp();
-    if (!layer || !layer->initWithScore(score)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return gfx::init_autorelease(new (std::nothrow) cRankUp(),
+                                 [&](cRankUp* made) { return made->initWithScore(score); });
 }
 
 bool cRankUp::initWithScore(int64_t score) {

@@ -27,13 +27,8 @@ cGameResultScene* resultScene() {
 }  // namespace
 
 cRecordBreaking* cRecordBreaking::create() {
-    cRecordBreaking* layer = new (std::nothrow) cRecordBreaking();
-    if (!layer || !layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return gfx::init_autorelease(new (std::nothrow) cRecordBreaking(),
+                                 [&](cRecordBreaking* made) { return made->init(); });
 }
 
 bool cRecordBreaking::init() {

@@ -18,7 +18,7 @@
 #include "ingame/board/LoadingUserCard.h"
 #include "ingame/controller/CInGameData.h"
 #include "ingame/controller/GAMEOVERUSERINFO.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7PopupX.h"
@@ -46,13 +46,8 @@ void setText(CCQ7UILayer* ui, const char* name, const std::string& text) {
 }  // namespace
 
 cResultObserve* cResultObserve::create() {
-    cResultObserve* node = new (std::nothrow) cResultObserve();
-    if (!node || !node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return gfx::init_autorelease(new (std::nothrow) cResultObserve(),
+                                 [&](cResultObserve* made) { return made->init(); });
 }
 
 bool cResultObserve::init() {

@@ -10,7 +10,7 @@
 #include "core/cGlobal.h"
 #include "data/cFriendInfo.h"
 #include "data/cPlayer.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "net/CUrlImageCache.h"
 #include "text/cUtil.h"
 #include "text/cUtilRank.h"

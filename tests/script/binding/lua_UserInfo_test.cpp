@@ -13,7 +13,7 @@ extern "C" {
 
 #include "lobby/ProfileFixture.h"
 #include "lobby/cPlayerStatInfoTab.h"
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 #include "lobby/cUserInfoPopup.h"
 #include "net/MsgWireRecords.h"
 #include "script/binding/lua_UserInfo.h"

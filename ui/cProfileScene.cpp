@@ -1,5 +1,5 @@
 // @file The profile picture widget: a player's picture from a URL, or the player's card on its grade's background.
-#include "lobby/cProfileScene.h"
+#include "ui/cProfileScene.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -34,13 +34,7 @@ cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 }  // namespace
 
 cProfileScene* cProfileScene::node() {
-    cProfileScene* widget = new (std::nothrow) cProfileScene();
-    if (!widget || !widget->init()) {
-        delete widget;
-        return nullptr;
-    }
-    widget->autorelease();
-    return widget;
+    return gfx::init_autorelease(new (std::nothrow) cProfileScene(), [&](cProfileScene* made) { return made->init(); });
 }
 
 bool cProfileScene::init() {
