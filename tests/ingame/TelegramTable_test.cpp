@@ -1,4 +1,4 @@
-// @file Tests of the telegram tables: the look-up and the rows of the board.
+// @file Tests of the telegram tables: the look-up and the rows of the board and the block.
 #include "ingame/controller/TelegramTable.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ingame/board/CObjectBlock.h"
 #include "ingame/board/CObjectBoard.h"
 
 namespace {
@@ -77,6 +78,11 @@ TEST(TelegramTableTest, TheBoardHasOneRowPerTelegram) {
     expectWellFormed(CObjectBoard::telegramTable(), 134u, [](int id) {
         return (id >= 53 && id <= 178) || (id >= 300 && id <= 308) || id == 323 || id == 324;
     });
+}
+
+TEST(TelegramTableTest, TheBlockHasOneRowPerTelegram) {
+    expectWellFormed(CObjectBlock::telegramTable(), 113u,
+                     [](int id) { return id >= 179 && id <= 294 && !(id >= 263 && id <= 265); });
 }
 
 }  // namespace
