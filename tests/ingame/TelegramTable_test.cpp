@@ -1,4 +1,4 @@
-// @file Tests of the telegram tables: the look-up and the rows of the board and the block.
+// @file Tests of the telegram tables: the look-up and the rows of the board, the block and the controller.
 #include "ingame/controller/TelegramTable.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 
 #include "ingame/board/CObjectBlock.h"
 #include "ingame/board/CObjectBoard.h"
+#include "ingame/controller/TelegramIds.h"
+#include "ingame/controller/cMapBase.h"
 
 namespace {
 
@@ -83,6 +85,12 @@ TEST(TelegramTableTest, TheBoardHasOneRowPerTelegram) {
 TEST(TelegramTableTest, TheBlockHasOneRowPerTelegram) {
     expectWellFormed(CObjectBlock::telegramTable(), 113u,
                      [](int id) { return id >= 179 && id <= 294 && !(id >= 263 && id <= 265); });
+}
+
+TEST(TelegramTableTest, TheControllerHasOneRowPerEffectAndAnswer) {
+    // Its ids lie outside the board's and the block's, but for the block alarm's shared number.
+    expectWellFormed(cMapBase::telegramTable(), 52u,
+                     [](int id) { return id < 53 || id > 294 || id == TELEGRAM::NET_BLOCK_ALARM; });
 }
 
 }  // namespace
