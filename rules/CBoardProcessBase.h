@@ -989,6 +989,9 @@ protected:
     /// The start of a turn step: null without a room; else GetTurnPlayInfoOrEndTurn (the turn ends
     /// without the current player's record). The step goes on only with a record.
     CGamePlayInfo* BeginTurnStep();
+    /// As `BeginTurnStep`, with the main region tables in `tables` (set in every case): without them the turn
+    /// ends too and null is answered.
+    CGamePlayInfo* BeginTurnStep(CRgnInfo*& tables);
     /// The parameters of a computer player (computer-controlled with a slot 0..3), else null.
     STORYMODE::CStoryMode_AIPlayer* GetComputerPlayer(int pnum);
     /// The player is at automatic-play level 2.

@@ -194,14 +194,14 @@ int CBoardProcessBase::AttackDefence(int pnum, int card, int target, int block) 
 // ---- The attack ----
 
 void CBoardProcessBase::ProcessAttack() {
+    CRgnInfo* tables = nullptr;
+    CGamePlayInfo* info = BeginTurnStep(tables);
+    if (!info) return;
     CRoomBase* room = GetRoom();
-    CRgnInfo* tables = GetMainRgnInfo();
-    if (!room) return;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    const int card = info ? info->m_iChanceCardKind : 0;
+    const int card = info->m_iChanceCardKind;
     // 1.
-    if (!info || !tables || !CanUseChanceCard(pnum, card, true)) {
+    if (!CanUseChanceCard(pnum, card, true)) {
         DotoNextTurn();
         return;
     }

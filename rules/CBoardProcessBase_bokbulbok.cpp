@@ -181,9 +181,10 @@ void CBoardProcessBase::ProcessBokbulbokTarget() {
     const int card = m_iBokbulbokCard;
     const int target = m_iBokbulbokTarget;
     ClearBokbulbokCard();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!info || GetRgnInfo(info->m_iPos)->ePosType != PosType_Bokbulbok || !IsValidCard(card) ||
-        !IsValidTarget(target) || m_vecBokbulbokTargets.empty()) {
+    CGamePlayInfo* info = BeginTurnStep();
+    if (!info) return;
+    if (GetRgnInfo(info->m_iPos)->ePosType != PosType_Bokbulbok || !IsValidCard(card) || !IsValidTarget(target) ||
+        m_vecBokbulbokTargets.empty()) {
         DotoNextTurn();
         return;
     }

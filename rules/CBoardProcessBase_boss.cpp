@@ -352,15 +352,11 @@ int CBoardProcessBase::CalcAttackDamage(bool weak, int sum, ACTIVE_SKILL_INFO& s
 }
 
 void CBoardProcessBase::ProcessAttackBossDice(int* forcedDice) {
+    CRgnInfo* tables = nullptr;
+    CGamePlayInfo* info = BeginTurnStep(tables);
+    if (!info) return;
     CRoomBase* room = GetRoom();
-    CRgnInfo* tables = GetMainRgnInfo();
-    if (!room) return;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!info || !tables) {
-        DotoNextTurn();
-        return;
-    }
     // 1.
     int dice[2] = {1, 1};
     bool controlled = false;

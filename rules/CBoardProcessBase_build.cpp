@@ -394,13 +394,12 @@ int CBoardProcessBase::DotoBuildStructAfterCheckWinGame(bool& next) {
 // ---- Automatic and scripted builds ----
 
 void CBoardProcessBase::DotoBuildStruct_Auto(int block, bool free) {
-    CRoomBase* room = GetRoom();
-    if (!room) return;
+    CRgnInfo* tables = nullptr;
+    CGamePlayInfo* info = BeginTurnStep(tables);
+    if (!info) return;
     const int pnum = GetNowTurnPNum();
     const stSTRUCT_INFO* record = GetStructInfo(block);
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    CRgnInfo* tables = GetMainRgnInfo();
-    if (!record || !info || !tables) {
+    if (!record) {
         DotoNextTurn();
         return;
     }

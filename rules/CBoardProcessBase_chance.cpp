@@ -77,13 +77,12 @@ bool CBoardProcessBase::IsChanceCardExcluded(int pnum, int card) {
 // ---- The draw ----
 
 void CBoardProcessBase::ProcessChanceCardOpen(int forcedCard) {
-    CRoomBase* room = GetRoom();
-    if (!room) return;
+    CGamePlayInfo* info = BeginTurnStep();
+    if (!info) return;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
     const int rank = GetRank(pnum);
     const int32_t* row = GetGkLotteryRow(pnum);
-    if (!info || rank < 0 || rank > 3 || !row) {
+    if (rank < 0 || rank > 3 || !row) {
         DotoNextTurn();
         return;
     }
@@ -230,13 +229,12 @@ bool CBoardProcessBase::IsChanceCardMove(int card) {
 }
 
 void CBoardProcessBase::ProcessChanceCardCheck() {
-    CRoomBase* room = GetRoom();
-    CRgnInfo* tables = GetMainRgnInfo();
-    if (!room) return;
+    CRgnInfo* tables = nullptr;
+    CGamePlayInfo* info = BeginTurnStep(tables);
+    if (!info) return;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    const int card = info ? info->m_iChanceCardKind : 0;
-    if (!info || !tables || !IsCard(card)) {
+    const int card = info->m_iChanceCardKind;
+    if (!IsCard(card)) {
         DotoNextTurn();
         return;
     }
@@ -377,13 +375,12 @@ void CBoardProcessBase::DotoChanceCardDonation(int pnum) {
 }
 
 void CBoardProcessBase::ProcessChanceCardCheck_Auto() {
-    CRoomBase* room = GetRoom();
-    CRgnInfo* tables = GetMainRgnInfo();
-    if (!room) return;
+    CRgnInfo* tables = nullptr;
+    CGamePlayInfo* info = BeginTurnStep(tables);
+    if (!info) return;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    const int card = info ? info->m_iChanceCardKind : 0;
-    if (!info || !tables || !IsCard(card)) {
+    const int card = info->m_iChanceCardKind;
+    if (!IsCard(card)) {
         DotoNextTurn();
         return;
     }

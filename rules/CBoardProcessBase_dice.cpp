@@ -15,7 +15,6 @@
 
 namespace {
 
-bool IsPlayerNumber(int pnum) { return static_cast<unsigned>(pnum) < 4u; }
 bool IsStored(const ACTIVE_SKILL_INFO& skill) { return skill.iSkillUID > 0; }
 
 /// Limits of the plain controlled throw: single precision of 4/11 and 7/11.
@@ -126,13 +125,12 @@ void CBoardProcessBase::SendDiceFuncSkillGrowEffect(int pnum, const ACTIVE_SKILL
 // ---- Resolving a throw ----
 
 void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, bool noControl) {
+    CGamePlayInfo* info = BeginTurnStep();
+    if (!info) return;
     CRoomBase* room = GetRoom();
-    if (!room) return;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
     // 1. Validation.
-    if (!IsPlayerNumber(pnum) || !info || GetPNum(info->m_stDoneThrowDice.iUserNum) != pnum ||
-        !CheckUNum(GetUserInfo(pnum)->iUserNum)) {
+    if (GetPNum(info->m_stDoneThrowDice.iUserNum) != pnum || !CheckUNum(GetUserInfo(pnum)->iUserNum)) {
         DotoNextTurn();
         return;
     }

@@ -77,12 +77,11 @@ void CBoardProcessBase::DotoCreateOlympicChoose(int pnum) {
 }
 
 void CBoardProcessBase::ProcessCreateOlympic() {
-    CRoomBase* room = GetRoom();
-    if (!room) return;
+    CGamePlayInfo* info = BeginTurnStep();
+    if (!info) return;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
     // 1.
-    if (!info || GetPNum(info->m_stCreateOlympic.iUserNum) != pnum) {
+    if (GetPNum(info->m_stCreateOlympic.iUserNum) != pnum) {
         DotoNextTurn();
         return;
     }

@@ -47,12 +47,12 @@ bool CBoardProcessBase::ArrivalSkillsAllowed() {
 // ---- Walks ----
 
 void CBoardProcessBase::DotoMovePlayer(int moveKind, bool gateAllowed) {
+    CGamePlayInfo* info = BeginTurnStep();
+    if (!info) return;
     CRoomBase* room = GetRoom();
-    if (!room) return;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
     // 1. Only the player the walk was stored for.
-    if (!info || info->m_iMovePNum != pnum) {
+    if (info->m_iMovePNum != pnum) {
         DotoNextTurn();
         return;
     }
@@ -204,9 +204,10 @@ bool CBoardProcessBase::DoMovePlayerToPosType(int pnum, EPosType posType) {
 // ---- Jumps and the salary ----
 
 void CBoardProcessBase::DotoForceMovePlayer(int pnum, int block, int kind) {
-    if (!GetRoom()) return;
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!IsPlayerNumber(pnum) || pnum != GetNowTurnPNum() || !info) {
+    CGamePlayInfo* info = BeginTurnStep();
+    if (!info) return;
+    // Only the current player is moved (its record is the step's).
+    if (pnum != GetNowTurnPNum()) {
         DotoNextTurn();
         return;
     }

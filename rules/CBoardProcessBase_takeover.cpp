@@ -109,8 +109,9 @@ void CBoardProcessBase::ProcessTakeOver(bool remote) {
     const int64_t defence = skills ? skills->GetTakeOverMoneyDef(true) : kNoDefence;
     // 2. A yes of the current player.
     const int taker = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(taker);
-    if (!info || GetPNum(info->m_stTakeOver.iUserNum) != taker || !info->m_stTakeOver.bTakeOverFlag) {
+    CGamePlayInfo* info = BeginTurnStep();
+    if (!info) return;
+    if (GetPNum(info->m_stTakeOver.iUserNum) != taker || !info->m_stTakeOver.bTakeOverFlag) {
         DotoNextTurn();
         return;
     }

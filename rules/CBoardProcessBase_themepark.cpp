@@ -19,12 +19,12 @@ bool IsPlayerNumber(int pnum) { return static_cast<unsigned>(pnum) < 4u; }
 // ---- Gates ----
 
 void CBoardProcessBase::ProcessThemeParkGateSelect(bool automatic) {
-    if (!GetRoom()) return;
+    CGamePlayInfo* info = BeginTurnStep();
+    if (!info) return;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
     const stMapRgnInfo* board = GetMapRgnInfo();
     const int blocks = GetMaxValidBlockNum();
-    if (!IsPlayerNumber(pnum) || !info || !board) {
+    if (!board) {
         DotoNextTurn();
         return;
     }

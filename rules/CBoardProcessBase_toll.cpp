@@ -190,11 +190,12 @@ bool CBoardProcessBase::KeptCardTollStep(int block, int payer, int receiver, int
 // ---- The shortfall ----
 
 void CBoardProcessBase::DotoMustSell(int64_t need, int receiver, int payer) {
+    CGamePlayInfo* info = BeginTurnStep();
+    if (!info) return;
     CRoomBase* room = GetRoom();
     CRgnInfo* tables = GetMainRgnInfo();
-    if (!room) return;
-    CGamePlayInfo* info = GetGamePlayInfo(payer);
-    if (payer != GetNowTurnPNum() || !info) {
+    // Only the current player pays (its record is the step's).
+    if (payer != GetNowTurnPNum()) {
         DotoNextTurn();
         return;
     }
@@ -288,15 +289,11 @@ bool CBoardProcessBase::CheckAutoSellFlag(int pnum) {
 // ---- Sales ----
 
 void CBoardProcessBase::ProcessSellForToll() {
+    CRgnInfo* tables = nullptr;
+    CGamePlayInfo* info = BeginTurnStep(tables);
+    if (!info) return;
     CRoomBase* room = GetRoom();
-    CRgnInfo* tables = GetMainRgnInfo();
-    if (!room) return;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!info || !tables) {
-        DotoNextTurn();
-        return;
-    }
     PLAYSTATE* play = GetPlayState(pnum);
     const int64_t need = info->m_tNeedMoney;
     const int receiver = info->m_iNeedReceiver;

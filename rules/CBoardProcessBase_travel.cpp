@@ -202,13 +202,9 @@ int CBoardProcessBase::GetAISpaceTravel_BuildPos(int pnum) {
 // ---- The island ----
 
 void CBoardProcessBase::ProcessIslandChargePay() {
-    if (!GetRoom()) return;
+    CGamePlayInfo* info = BeginTurnStep();
+    if (!info) return;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!IsPlayerNumber(pnum) || !info) {
-        DotoNextTurn();
-        return;
-    }
     PLAYSTATE* play = GetPlayState(pnum);
     const int ownUserNum = GetUserInfo(pnum)->iUserNum;
     auto prepareThrow = [&]() {

@@ -230,13 +230,10 @@ bool CBoardProcessBase::DotoNextTurn_OnceMoreDoDice(int pnum) {
 }
 
 void CBoardProcessBase::ProcessStartTurn(int posType) {
-    if (!GetRoom()) return;
+    // No player to start: the turn passes on rather than stall.
+    CGamePlayInfo* info = BeginTurnStep();
+    if (!info) return;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!info) {
-        DotoNextTurn();  // no player to start: pass the turn on rather than stall
-        return;
-    }
     if (ProcessTravel()) return;
 
     bool escape = false;

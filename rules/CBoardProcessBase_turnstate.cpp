@@ -126,6 +126,16 @@ CGamePlayInfo* CBoardProcessBase::BeginTurnStep() {
     return GetRoom() ? GetTurnPlayInfoOrEndTurn() : nullptr;
 }
 
+CGamePlayInfo* CBoardProcessBase::BeginTurnStep(CRgnInfo*& tables) {
+    tables = GetMainRgnInfo();
+    CGamePlayInfo* info = BeginTurnStep();
+    if (info && !tables) {
+        DotoNextTurn();
+        return nullptr;
+    }
+    return info;
+}
+
 STORYMODE::CStoryMode_AIPlayer* CBoardProcessBase::GetComputerPlayer(int pnum) {
     CRoomBase* room = GetRoom();
     const PLAYSTATE* play = GetPlayState(pnum);

@@ -14,6 +14,8 @@
 
 struct stSKILLEVENT_PARAMS;
 class CObjectBomb;
+template <class Owner>
+struct TelegramRow;
 
 /// One block of the running game's board: its tile and labels (children), the structures, marks and effects it
 /// places on the board (siblings, by tag), its selection states and their tap answers, and the delayed
@@ -31,8 +33,10 @@ public:
     static CObjectBlock* createBlock(int mapKind, int blockIndex);
 
     /// Runs the operation of a block telegram (179..294 without 263..265) at once with the record's arguments;
-    /// 0 for other ids and for a record of the wrong type.
+    /// 0 for other ids and for a record of the wrong type (through `telegramTable`).
     int OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender) override;
+    /// The block's telegram rows, sorted by id.
+    static const std::vector<TelegramRow<CObjectBlock>>& telegramTable();
 
     // --- states and frame ---
     /// Every frame in states 1, 3, 21 and 22: every tenth frame the toll text, the multiplier and the marks.
@@ -567,6 +571,12 @@ protected:
     void answerTarget();
     /// The own city of a city swap: every block becomes pickable (`targetState`) or not (15).
     void pickOwnCity(int targetState, int advisorKind);
+    /// The attack or swap answer of a picked target (states 5 and 8), sent to the game server.
+    void sendAttackAnswer();
+    /// The city of a transfer card is picked (state 6): the owner's enemies' HUDs become the choice.
+    void pickTransferCity();
+    /// The move and block choices of the later maps (states 23..29), answered to the controller.
+    void answerMoveChoice(int state);
     /// The must-sell marker ("Select" or "SelectComplete") over the block, and the choice's toggle.
     void showMustSellMarker();
     void removeMustSellMarker();

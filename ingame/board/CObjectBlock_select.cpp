@@ -109,7 +109,6 @@ void CObjectBlock::clickBlock() {
     CMessengerObject* msg = this;
     cMapBase* map = controller();
     CObjectBoard* board = g_pObjBoard;
-    cRoom* room = cSingleton<cRoom>::sharedClass();
     switch (getState()) {
         case 0: case 1: case 21: case 22:
             if (board) board->BOARD_POP_CITY_INFO(0, msg, idx);
@@ -129,40 +128,13 @@ void CObjectBlock::clickBlock() {
             if (map) map->NET_CHANGE_STRUCT_SHOW(0, msg, idx, true);
             break;
         case 5:
-            answerTarget();
-            cSingleton<cNet>::sharedClass()->SendCS_ATTACK(m_AttackUserNum, m_AttackFlag, m_AttackGKNum, m_MyRgnNum,
-                                                           m_targetServerPNum, m_TargetRgnNum);
+            sendAttackAnswer();
             AllIdle();
             break;
-        case 6: {
-            answerTarget();
-            m_MyRgnNum = idx;
-            AllIdle();
-            // The player choice: the enemies of the owner can take the city.
-            for (int seat = 0; seat < 4; ++seat) {
-                const cPlayer* player = room->GetPlayerInfo(seat);
-                CUIHud* hud = board ? board->getHud(seat) : nullptr;
-                if (!player || !hud) continue;
-                if (!room->checkEnemyBySvrPnum(m_targetServerPNum, room->GetServPNum_ByPN(seat))) {
-                    hud->runAction(gfx::TintTo::create(1.0f, 80, 80, 80));
-                    hud->setHudTouchEnabled(false);
-                } else if (!player->Ps.bBankruptFlag) {
-                    hud->setSelectArrowVisible(true);
-                }
-            }
-            if (board) {
-                board->removeEasyRecom();
-                board->BOARD_READY_TRANSFERCITY(0, msg);
-                board->BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER(0, msg,
-                                                                          room->GetPNum_ByServPN(m_AttackerSvrPNum), 1);
-            }
-            break;
-        }
+        case 6: pickTransferCity(); break;
         case 7: pickOwnCity(8, 7); break;
         case 8:
-            answerTarget();
-            cSingleton<cNet>::sharedClass()->SendCS_ATTACK(m_AttackUserNum, m_AttackFlag, m_AttackGKNum, m_MyRgnNum,
-                                                           m_targetServerPNum, m_TargetRgnNum);
+            sendAttackAnswer();
             AllIdle();
             if (board) board->BOARD_POP_CHANCECARD_DOUBLE_SELECT_DEL_NOTICE(800, msg);
             break;
@@ -206,35 +178,72 @@ void CObjectBlock::clickBlock() {
             cSingleton<cNet>::sharedClass()->SendCS_STORY_THROWFESTIVAL_SELECT(MyUserNum(), idx, true);
             if (board) board->BOARD_POP_DEL_NOTICE(0, msg, 37);
             break;
+        case 23: case 24: case 25: case 26: case 27: case 28: case 29: answerMoveChoice(getState()); break;
+        default: break;  // 11, 13, 15: marked without an answer
+    }
+}
+
+void CObjectBlock::sendAttackAnswer() {
+    answerTarget();
+    cSingleton<cNet>::sharedClass()->SendCS_ATTACK(m_AttackUserNum, m_AttackFlag, m_AttackGKNum, m_MyRgnNum,
+                                                   m_targetServerPNum, m_TargetRgnNum);
+}
+
+void CObjectBlock::pickTransferCity() {
+    CMessengerObject* msg = this;
+    CObjectBoard* board = g_pObjBoard;
+    cRoom* room = cSingleton<cRoom>::sharedClass();
+    answerTarget();
+    m_MyRgnNum = m_nBlockIndex;
+    AllIdle();
+    // The player choice: the enemies of the owner can take the city.
+    for (int seat = 0; seat < 4; ++seat) {
+        const cPlayer* player = room->GetPlayerInfo(seat);
+        CUIHud* hud = board ? board->getHud(seat) : nullptr;
+        if (!player || !hud) continue;
+        if (!room->checkEnemyBySvrPnum(m_targetServerPNum, room->GetServPNum_ByPN(seat))) {
+            hud->runAction(gfx::TintTo::create(1.0f, 80, 80, 80));
+            hud->setHudTouchEnabled(false);
+        } else if (!player->Ps.bBankruptFlag) {
+            hud->setSelectArrowVisible(true);
+        }
+    }
+    if (board) {
+        board->removeEasyRecom();
+        board->BOARD_READY_TRANSFERCITY(0, msg);
+        board->BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER(0, msg, room->GetPNum_ByServPN(m_AttackerSvrPNum), 1);
+    }
+}
+
+void CObjectBlock::answerMoveChoice(int state) {
+    const int idx = m_nBlockIndex;
+    CMessengerObject* msg = this;
+    cMapBase* map = controller();
+    switch (state) {
         case 23:
         case 24:
             if (auto* rules = dynamic_cast<cKitbrookMap*>(map))
                 rules->NET_KITBROOK_SELECT_BLOCK(0, msg, cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->m_iSvrPNum,
-                                                 idx, getState() == 23 ? 1 : 2);
-            AllIdle();
+                                                 idx, state == 23 ? 1 : 2);
             break;
         case 25:
             if (map) map->NET_SHADOW_WANT_MOVE(0, msg, idx, 0);
-            AllIdle();
             break;
         case 26:
             if (map) map->NET_REMOTE_TAKE_OVER(0, msg, idx, 0);
-            AllIdle();
             break;
         case 27:
             if (map) map->NET_TRAVEL_MYLAND_MOVE_CHOICE(0, msg, idx, 0);
-            AllIdle();
             break;
         case 28:
             if (map) map->NET_TRAVEL_MYLAND_LINE_MOVE_CHOICE(0, msg, idx, 0);
-            AllIdle();
             break;
         case 29:
             if (map) map->NET_TRAVEL_SPECIAL_RGN_MOVE_CHOICE(0, msg, idx, 0);
-            AllIdle();
             break;
-        default: break;  // 11, 13, 15: marked without an answer
+        default: return;
     }
+    AllIdle();
 }
 
 void CObjectBlock::answerTarget() {

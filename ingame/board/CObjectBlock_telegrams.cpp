@@ -1,16 +1,14 @@
 // @file The block's telegram table and the delayed forms of its effect operations.
+#include <iterator>
+#include <vector>
+
 #include "ingame/board/BlockTelegrams.h"
 #include "ingame/board/CObjectBlock.h"
+#include "ingame/controller/TelegramTable.h"
 
 namespace T = BLOCK_TELEGRAM;
 
 namespace {
-
-/// The record of the telegram as its type, or null for a record of another type.
-template <class R>
-R* recordOf(defaulTel* telegram) {
-    return dynamic_cast<R*>(telegram);
-}
 
 stPNumTel* intRecord(int value) {
     auto* t = new stPNumTel();
@@ -26,256 +24,142 @@ R* oneInt(int value, bool flag = false) {
     return t;
 }
 
+// Rows of the block: ids of BLOCK_TELEGRAM, the operation of the same name; a record of another type is refused.
+#define BLOCK_ROW0(OP) ORVITH_TELEGRAM_ROW0(CObjectBlock, T, OP)
+#define BLOCK_ROW(OP, R, ...) ORVITH_TELEGRAM_ROW(CObjectBlock, T, OP, R, __VA_ARGS__)
+
+/// The block's telegrams, one row each.
+const TelegramRow<CObjectBlock> kBlockRows[] = {
+    BLOCK_ROW0(BLOCK_INIT),
+    BLOCK_ROW0(BLOCK_IDLE),
+    BLOCK_ROW0(BLOCK_ACTIVITY_CHANGE),
+    BLOCK_ROW0(BLOCK_ZORDER_RAISE),
+    BLOCK_ROW0(BLOCK_ZORDER_ORIGIN),
+    BLOCK_ROW0(BLOCK_OPEN_FESTIVAL),
+    BLOCK_ROW0(BLOCK_OPEN_OLYMPIC),
+    BLOCK_ROW0(BLOCK_OPEN_BIGFESTIVAL),
+    BLOCK_ROW0(BLOCK_DELETE_OLYMPIC),
+    BLOCK_ROW0(BLOCK_DELETE_ALL_FESTIVAL),
+    BLOCK_ROW0(BLOCK_SELECT_OLYMPIC),
+    BLOCK_ROW0(BLOCK_EFFECT_IDLE_TOUR),
+    BLOCK_ROW0(BLOCK_SELECT_FREE_BUILD),
+    BLOCK_ROW0(BLOCK_DONT_TOUCH_ME),
+    BLOCK_ROW0(BLOCK_SELECT_MAGIC_BUILD),
+    BLOCK_ROW0(BLOCK_SELECT_FORCE_TAKEOVER),
+    BLOCK_ROW0(BLOCK_THROW_FESTIVAL),
+    BLOCK_ROW0(BLOCK_EFFECT_BLOCK_FIREWORKS),
+    BLOCK_ROW0(BLOCK_EFFECT_OLYMPIC_BLOCK),
+    BLOCK_ROW0(BLOCK_EFFECT_END_OLYMPIC),
+    BLOCK_ROW0(BLOCK_DELETE_EFFECT_OLYMPIC),
+    BLOCK_ROW0(BLOCK_EFFECT_OLYMPIC),
+    BLOCK_ROW0(BLOCK_EFFECT_IDLE_OLYMPIC_BLOCK),
+    BLOCK_ROW0(BLOCK_EFFECT_ISLAND),
+    BLOCK_ROW0(BLOCK_DELETE_EFFECT_ISLAND),
+    BLOCK_ROW0(BLOCK_EFFECT_IDLE_ISLAND),
+    BLOCK_ROW0(BLOCK_EFFECT_TOLLS_UP),
+    BLOCK_ROW0(BLOCK_EFFECT_TOLLS_FIREWORK),
+    BLOCK_ROW0(BLOCK_EFFECT_TOLLS_UP_BY_MAGICWAND),
+    BLOCK_ROW0(BLOCK_EFFECT_FESTIVAL),
+    BLOCK_ROW0(BLOCK_MONOPOLY),
+    BLOCK_ROW0(BLOCK_MONOPOLY_TEXT),
+    BLOCK_ROW0(BLOCK_EARTHQUAKE_BOUNCE),
+    BLOCK_ROW0(BLOCK_DELETE_ALARM),
+    BLOCK_ROW0(BLOCK_REFRESH),
+    BLOCK_ROW0(BLOCK_EASY_RECOM),
+    BLOCK_ROW0(BLOCK_LANDMARK_NIGHTOPEN),
+    BLOCK_ROW0(BLOCK_CREATE_BOMB),
+    BLOCK_ROW0(BLOCK_TAKE_AIM),
+    BLOCK_ROW0(BLOCK_BOMB_IS_GOT),
+    BLOCK_ROW0(BLOCK_MAGIC_BUILD),
+    BLOCK_ROW0(BLOCK_CHANGE_STATE_DICE_CONTROL),
+    BLOCK_ROW0(BLOCK_CHANGE_STATE_DIMMED),
+    BLOCK_ROW0(BLOCK_CHANGE_STATE_UNDIMMED),
+    BLOCK_ROW0(BLOCK_TOLL_TEXTBOX),
+    BLOCK_ROW0(BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP),
+    BLOCK_ROW0(BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP),
+    BLOCK_ROW0(BLOCK_RAISE_EFFECT),
+    BLOCK_ROW0(BLOCK_RAISE_RELEASE),
+    BLOCK_ROW0(BLOCK_RAISE_PRECEDENCE_EFFECT),
+    BLOCK_ROW0(BLOCK_KITBROOK_REMOTE_BUILD_EFFECT),
+    BLOCK_ROW0(BLOCK_KITBROOK_SPECIAL_BLOCK_EFFECT),
+    BLOCK_ROW0(BLOCK_KITBROOK_SPECIAL_BLOCK_NEWFEATURE),
+    BLOCK_ROW0(BLOCK_KITBROOK_START_BLOCK_NEWFEATURE),
+    BLOCK_ROW0(BLOCK_KITBROOK_HERMES_EFFECT),
+    BLOCK_ROW0(BLOCK_ACTIVE_BLACK_HOLE),
+    BLOCK_ROW0(BLOCK_DEACTIVE_BLACK_HOLE),
+    BLOCK_ROW0(BLOCK_ACTIVE_WHITE_HOLE),
+    BLOCK_ROW0(BLOCK_DEACTIVE_WHITE_HOLE),
+    BLOCK_ROW0(BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_GROW),
+    BLOCK_ROW0(BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_DECREASE),
+    BLOCK_ROW0(BLOCK_EFFECT_MAPEVENT_GET_ITEM),
+    BLOCK_ROW0(BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_CHECK),
+    BLOCK_ROW0(BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_START),
+    BLOCK_ROW0(BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_END),
+    BLOCK_ROW0(BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD),
+    BLOCK_ROW(BLOCK_UP, stBLOCKUP, t.bBlink, t.fDuration, t.bForce),
+    BLOCK_ROW(BLOCK_POS_ORIGIN, stBLOCKPOSORIGIN, t.fDuration),
+    BLOCK_ROW(BLOCK_OPACITY, stBLOCK_OPACITY, t.fDuration, t.cOpacity),
+    BLOCK_ROW(BLOCK_BUILD_LAND, stSTRUCT_LAND_BUILD_DESTROY, t.iColor, t.iKind, t.iResortKind),
+    BLOCK_ROW(BLOCK_DESTROY_LAND, stSTRUCT_LAND_BUILD_DESTROY, t.iColor, t.iKind, t.iResortKind),
+    BLOCK_ROW(BLOCK_BUILD_VILLA, stSTRUCT_BUILD_DESTROY, t.iColor, t.iKind),
+    BLOCK_ROW(BLOCK_BUILD_BUILDING, stSTRUCT_BUILD_DESTROY, t.iColor, t.iKind),
+    BLOCK_ROW(BLOCK_BUILD_HOTEL, stSTRUCT_BUILD_DESTROY, t.iColor, t.iKind),
+    BLOCK_ROW(BLOCK_BUILD_LANDMARK, stSTRUCT_BUILD_DESTROY, t.iColor, t.iKind),
+    BLOCK_ROW(BLOCK_DESTROY_VILLA, stSTRUCT_BUILD_DESTROY, t.iColor, t.iKind),
+    BLOCK_ROW(BLOCK_DESTROY_BUILDING, stSTRUCT_BUILD_DESTROY, t.iColor, t.iKind),
+    BLOCK_ROW(BLOCK_DESTROY_HOTEL, stSTRUCT_BUILD_DESTROY, t.iColor, t.iKind),
+    BLOCK_ROW(BLOCK_DESTROY_LANDMARK, stSTRUCT_BUILD_DESTROY, t.iColor, t.iKind),
+    BLOCK_ROW(BLOCK_BUILD_SPECIAL, stSTRUCT_BUILD_DESTROY, t.iColor, t.iKind),
+    BLOCK_ROW(BLOCK_DESTROY_SPECIAL, stSTRUCT_BUILD_DESTROY, t.iColor, t.iKind),
+    // The tower operations take the kind first.
+    BLOCK_ROW(BLOCK_BUILD_TOWER, stSTRUCT_BUILD_DESTROY, t.iKind, t.iColor),
+    BLOCK_ROW(BLOCK_DESTROY_TOWER, stSTRUCT_BUILD_DESTROY, t.iKind, t.iColor),
+    BLOCK_ROW(BLOCK_BUILD_CARROT, stSTRUCT_BUILD_DESTROY, t.iColor, t.iKind, t.iThird),
+    BLOCK_ROW(BLOCK_EFFECT_TOUR, stPNumTel, t.iValue),
+    BLOCK_ROW(BLOCK_EFFECT_START_TOUR, stPNumTel, t.iValue),
+    BLOCK_ROW(BLOCK_DELETE_EFFECT_START_TOUR, stPNumTel, t.iValue),
+    BLOCK_ROW(BLOCK_THROW_BOMB, stPNumTel, t.iValue),
+    BLOCK_ROW(BLOCK_SELECT_EXCHANGECITY, stBLOCK_SELECT_CHANCECARD_CHANGECITY, t.iAttackerSvrPNum),
+    BLOCK_ROW(BLOCK_SELECT_CHANCECARD_ATTACK, stBLOCK_SELECT_CHANCECARD_ATTACK, t.iAttackerSvrPNum, t.iCardNum),
+    BLOCK_ROW(BLOCK_SELECT_CHANCECARD_TRANSFERCITY, stBLOCK_SELECT_CHANCECARD_ATTACK, t.iAttackerSvrPNum, t.iCardNum),
+    BLOCK_ROW(BLOCK_SELECT_CHANCECARD_CHANGECITY, stBLOCK_SELECT_CHANCECARD_ATTACK, t.iAttackerSvrPNum, t.iCardNum),
+    BLOCK_ROW(BLOCK_EFFECT_SALARY, stBLOCK_EFFECT_SALARY, t.llAmount, t.iPlayer),
+    BLOCK_ROW(BLOCK_EFFECT_TOLLS, stBLOCK_EFFECT_TOLLS, t.iPlayer, t.llAmount),
+    BLOCK_ROW(BLOCK_EFFECT_TOLLS_UP_BY_BOMB, stBLOCK_MULTIPLE_EFFECT, t.iFirst, t.iSecond),
+    BLOCK_ROW(BLOCK_MULTIPLE_EFFECT, stBLOCK_MULTIPLE_EFFECT, t.iFirst, t.iSecond),
+    BLOCK_ROW(BLOCK_UPDATE_STRUCT_COLOR, stBLOCK_UPDATE_STRUCT_COLOR, t.iColor),
+    BLOCK_ROW(BLOCK_TINT_TO, stBLOCK_TINT_TO, t.iDurationMs, t.cRed, t.cGreen, t.cBlue),
+    BLOCK_ROW(BLOCK_OPCITY_TO, stBLOCK_OPCITY_TO, t.iDurationMs, t.cOpacity),
+    BLOCK_ROW(BLOCK_EFFECT_ODD_EVEN, stBLOCK_EFFECT_ODD_EVEN, t.bOn),
+    BLOCK_ROW(BLOCK_ACTIVE_EFFECT, stBLOCK_EFFECT_ODD_EVEN, t.bOn),
+    BLOCK_ROW(BLOCK_ALARM, stBLOCK_ALARM, t.iAlarmId, t.iDisplayMs),
+    BLOCK_ROW(BLOCK_GAMEOVER_WARNING, stBLOCK_ONE_INT, t.iValue),
+    BLOCK_ROW(BLOCK_ATTACK_RECOM, stBLOCK_ONE_INT, t.iValue),
+    BLOCK_ROW(BLOCK_EFFECT_CHANCECARD_ICON, stBLOCK_ONE_INT, t.iValue),
+    BLOCK_ROW(BLOCK_EFFECT_MAPEVENT_LINEITEM, stBLOCK_ONE_INT, t.iValue),
+    BLOCK_ROW(BLOCK_EFFECT_STUNBUBBLE_TRAP, stBLOCK_ONE_INT, t.iValue),
+    BLOCK_ROW(BLOCK_RECOM, stBLOCK_ONE_INT, t.iValue, t.bFlag),
+    BLOCK_ROW(BLOCK_EFFECT_MAPEVENT_ITEM, stBLOCK_ONE_INT, t.iValue, t.bFlag),
+    BLOCK_ROW(BLOCK_HOMESKILL_EFFECT, stHOMESKILL_EFFECT, t.iSeat),
+    BLOCK_ROW(BLOCK_SHOWEFFECT_SKILLEVENT, stSKILLEVENT_MESSAGE, t.bHasParams ? &t.stParams : nullptr),
+    BLOCK_ROW(BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START, stBLOCK_EFFECT_SHADOW_INSULZA, t.iSeat, t.iValue),
+    BLOCK_ROW(BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_END, stBLOCK_EFFECT_SHADOW_INSULZA, t.iSeat, t.iValue),
+};
+
+#undef BLOCK_ROW
+#undef BLOCK_ROW0
+
 }  // namespace
 
+const std::vector<TelegramRow<CObjectBlock>>& CObjectBlock::telegramTable() {
+    static const std::vector<TelegramRow<CObjectBlock>> table = sortedTelegramRows(
+        std::vector<TelegramRow<CObjectBlock>>(std::begin(kBlockRows), std::end(kBlockRows)));
+    return table;
+}
+
 int CObjectBlock::OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender) {
-    // Operations without arguments.
-    switch (messageId) {
-        case T::BLOCK_INIT: BLOCK_INIT(0, sender); return 1;
-        case T::BLOCK_IDLE: BLOCK_IDLE(0, sender); return 1;
-        case T::BLOCK_ACTIVITY_CHANGE: BLOCK_ACTIVITY_CHANGE(0, sender); return 1;
-        case T::BLOCK_ZORDER_RAISE: BLOCK_ZORDER_RAISE(0, sender); return 1;
-        case T::BLOCK_ZORDER_ORIGIN: BLOCK_ZORDER_ORIGIN(0, sender); return 1;
-        case T::BLOCK_OPEN_FESTIVAL: BLOCK_OPEN_FESTIVAL(0, sender); return 1;
-        case T::BLOCK_OPEN_OLYMPIC: BLOCK_OPEN_OLYMPIC(0, sender); return 1;
-        case T::BLOCK_OPEN_BIGFESTIVAL: BLOCK_OPEN_BIGFESTIVAL(0, sender); return 1;
-        case T::BLOCK_DELETE_OLYMPIC: BLOCK_DELETE_OLYMPIC(0, sender); return 1;
-        case T::BLOCK_DELETE_ALL_FESTIVAL: BLOCK_DELETE_ALL_FESTIVAL(0, sender); return 1;
-        case T::BLOCK_SELECT_OLYMPIC: BLOCK_SELECT_OLYMPIC(0, sender); return 1;
-        case T::BLOCK_EFFECT_IDLE_TOUR: BLOCK_EFFECT_IDLE_TOUR(0, sender); return 1;
-        case T::BLOCK_SELECT_FREE_BUILD: BLOCK_SELECT_FREE_BUILD(0, sender); return 1;
-        case T::BLOCK_DONT_TOUCH_ME: BLOCK_DONT_TOUCH_ME(0, sender); return 1;
-        case T::BLOCK_SELECT_MAGIC_BUILD: BLOCK_SELECT_MAGIC_BUILD(0, sender); return 1;
-        case T::BLOCK_SELECT_FORCE_TAKEOVER: BLOCK_SELECT_FORCE_TAKEOVER(0, sender); return 1;
-        case T::BLOCK_THROW_FESTIVAL: BLOCK_THROW_FESTIVAL(0, sender); return 1;
-        case T::BLOCK_EFFECT_BLOCK_FIREWORKS: BLOCK_EFFECT_BLOCK_FIREWORKS(0, sender); return 1;
-        case T::BLOCK_EFFECT_OLYMPIC_BLOCK: BLOCK_EFFECT_OLYMPIC_BLOCK(0, sender); return 1;
-        case T::BLOCK_EFFECT_END_OLYMPIC: BLOCK_EFFECT_END_OLYMPIC(0, sender); return 1;
-        case T::BLOCK_DELETE_EFFECT_OLYMPIC: BLOCK_DELETE_EFFECT_OLYMPIC(0, sender); return 1;
-        case T::BLOCK_EFFECT_OLYMPIC: BLOCK_EFFECT_OLYMPIC(0, sender); return 1;
-        case T::BLOCK_EFFECT_IDLE_OLYMPIC_BLOCK: BLOCK_EFFECT_IDLE_OLYMPIC_BLOCK(0, sender); return 1;
-        case T::BLOCK_EFFECT_ISLAND: BLOCK_EFFECT_ISLAND(0, sender); return 1;
-        case T::BLOCK_DELETE_EFFECT_ISLAND: BLOCK_DELETE_EFFECT_ISLAND(0, sender); return 1;
-        case T::BLOCK_EFFECT_IDLE_ISLAND: BLOCK_EFFECT_IDLE_ISLAND(0, sender); return 1;
-        case T::BLOCK_EFFECT_TOLLS_UP: BLOCK_EFFECT_TOLLS_UP(0, sender); return 1;
-        case T::BLOCK_EFFECT_TOLLS_FIREWORK: BLOCK_EFFECT_TOLLS_FIREWORK(0, sender); return 1;
-        case T::BLOCK_EFFECT_TOLLS_UP_BY_MAGICWAND: BLOCK_EFFECT_TOLLS_UP_BY_MAGICWAND(0, sender); return 1;
-        case T::BLOCK_EFFECT_FESTIVAL: BLOCK_EFFECT_FESTIVAL(0, sender); return 1;
-        case T::BLOCK_MONOPOLY: BLOCK_MONOPOLY(0, sender); return 1;
-        case T::BLOCK_MONOPOLY_TEXT: BLOCK_MONOPOLY_TEXT(0, sender); return 1;
-        case T::BLOCK_EARTHQUAKE_BOUNCE: BLOCK_EARTHQUAKE_BOUNCE(0, sender); return 1;
-        case T::BLOCK_DELETE_ALARM: BLOCK_DELETE_ALARM(0, sender); return 1;
-        case T::BLOCK_REFRESH: BLOCK_REFRESH(0, sender); return 1;
-        case T::BLOCK_EASY_RECOM: BLOCK_EASY_RECOM(0, sender); return 1;
-        case T::BLOCK_LANDMARK_NIGHTOPEN: BLOCK_LANDMARK_NIGHTOPEN(0, sender); return 1;
-        case T::BLOCK_CREATE_BOMB: BLOCK_CREATE_BOMB(0, sender); return 1;
-        case T::BLOCK_TAKE_AIM: BLOCK_TAKE_AIM(0, sender); return 1;
-        case T::BLOCK_BOMB_IS_GOT: BLOCK_BOMB_IS_GOT(0, sender); return 1;
-        case T::BLOCK_MAGIC_BUILD: BLOCK_MAGIC_BUILD(0, sender); return 1;
-        case T::BLOCK_CHANGE_STATE_DICE_CONTROL: BLOCK_CHANGE_STATE_DICE_CONTROL(0, sender); return 1;
-        case T::BLOCK_CHANGE_STATE_DIMMED: BLOCK_CHANGE_STATE_DIMMED(0, sender); return 1;
-        case T::BLOCK_CHANGE_STATE_UNDIMMED: BLOCK_CHANGE_STATE_UNDIMMED(0, sender); return 1;
-        case T::BLOCK_TOLL_TEXTBOX: BLOCK_TOLL_TEXTBOX(0, sender); return 1;
-        case T::BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP: BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP(0, sender); return 1;
-        case T::BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP: BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP(0, sender); return 1;
-        case T::BLOCK_RAISE_EFFECT: BLOCK_RAISE_EFFECT(0, sender); return 1;
-        case T::BLOCK_RAISE_RELEASE: BLOCK_RAISE_RELEASE(0, sender); return 1;
-        case T::BLOCK_RAISE_PRECEDENCE_EFFECT: BLOCK_RAISE_PRECEDENCE_EFFECT(0, sender); return 1;
-        case T::BLOCK_KITBROOK_REMOTE_BUILD_EFFECT: BLOCK_KITBROOK_REMOTE_BUILD_EFFECT(0, sender); return 1;
-        case T::BLOCK_KITBROOK_SPECIAL_BLOCK_EFFECT: BLOCK_KITBROOK_SPECIAL_BLOCK_EFFECT(0, sender); return 1;
-        case T::BLOCK_KITBROOK_SPECIAL_BLOCK_NEWFEATURE: BLOCK_KITBROOK_SPECIAL_BLOCK_NEWFEATURE(0, sender); return 1;
-        case T::BLOCK_KITBROOK_START_BLOCK_NEWFEATURE: BLOCK_KITBROOK_START_BLOCK_NEWFEATURE(0, sender); return 1;
-        case T::BLOCK_KITBROOK_HERMES_EFFECT: BLOCK_KITBROOK_HERMES_EFFECT(0, sender); return 1;
-        case T::BLOCK_ACTIVE_BLACK_HOLE: BLOCK_ACTIVE_BLACK_HOLE(0, sender); return 1;
-        case T::BLOCK_DEACTIVE_BLACK_HOLE: BLOCK_DEACTIVE_BLACK_HOLE(0, sender); return 1;
-        case T::BLOCK_ACTIVE_WHITE_HOLE: BLOCK_ACTIVE_WHITE_HOLE(0, sender); return 1;
-        case T::BLOCK_DEACTIVE_WHITE_HOLE: BLOCK_DEACTIVE_WHITE_HOLE(0, sender); return 1;
-        case T::BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_GROW: BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_GROW(0, sender); return 1;
-        case T::BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_DECREASE: BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_DECREASE(0, sender); return 1;
-        case T::BLOCK_EFFECT_MAPEVENT_GET_ITEM: BLOCK_EFFECT_MAPEVENT_GET_ITEM(0, sender); return 1;
-        case T::BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_CHECK: BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_CHECK(0, sender); return 1;
-        case T::BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_START: BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_START(0, sender); return 1;
-        case T::BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_END: BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_END(0, sender); return 1;
-        case T::BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD: BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD(0, sender); return 1;
-        default: break;
-    }
-    // Operations with a record; a record of another type is refused.
-    switch (messageId) {
-        case T::BLOCK_UP: {
-            auto* t = recordOf<stBLOCKUP>(telegram);
-            if (!t) return 0;
-            BLOCK_UP(0, sender, t->bBlink, t->fDuration, t->bForce);
-            return 1;
-        }
-        case T::BLOCK_POS_ORIGIN: {
-            auto* t = recordOf<stBLOCKPOSORIGIN>(telegram);
-            if (!t) return 0;
-            BLOCK_POS_ORIGIN(0, sender, t->fDuration);
-            return 1;
-        }
-        case T::BLOCK_OPACITY: {
-            auto* t = recordOf<stBLOCK_OPACITY>(telegram);
-            if (!t) return 0;
-            BLOCK_OPACITY(0, sender, t->fDuration, t->cOpacity);
-            return 1;
-        }
-        case T::BLOCK_BUILD_LAND:
-        case T::BLOCK_DESTROY_LAND: {
-            auto* t = recordOf<stSTRUCT_LAND_BUILD_DESTROY>(telegram);
-            if (!t) return 0;
-            if (messageId == T::BLOCK_BUILD_LAND)
-                BLOCK_BUILD_LAND(0, sender, t->iColor, t->iKind, t->iResortKind);
-            else
-                BLOCK_DESTROY_LAND(0, sender, t->iColor, t->iKind, t->iResortKind);
-            return 1;
-        }
-        case T::BLOCK_BUILD_VILLA: case T::BLOCK_BUILD_BUILDING: case T::BLOCK_BUILD_HOTEL:
-        case T::BLOCK_BUILD_LANDMARK: case T::BLOCK_DESTROY_VILLA: case T::BLOCK_DESTROY_BUILDING:
-        case T::BLOCK_DESTROY_HOTEL: case T::BLOCK_DESTROY_LANDMARK: case T::BLOCK_BUILD_TOWER:
-        case T::BLOCK_DESTROY_TOWER: case T::BLOCK_BUILD_CARROT: case T::BLOCK_BUILD_SPECIAL:
-        case T::BLOCK_DESTROY_SPECIAL: {
-            auto* t = recordOf<stSTRUCT_BUILD_DESTROY>(telegram);
-            if (!t) return 0;
-            const int a = t->iColor, b = t->iKind;
-            switch (messageId) {
-                case T::BLOCK_BUILD_VILLA: BLOCK_BUILD_VILLA(0, sender, a, b); break;
-                case T::BLOCK_BUILD_BUILDING: BLOCK_BUILD_BUILDING(0, sender, a, b); break;
-                case T::BLOCK_BUILD_HOTEL: BLOCK_BUILD_HOTEL(0, sender, a, b); break;
-                case T::BLOCK_BUILD_LANDMARK: BLOCK_BUILD_LANDMARK(0, sender, a, b); break;
-                case T::BLOCK_DESTROY_VILLA: BLOCK_DESTROY_VILLA(0, sender, a, b); break;
-                case T::BLOCK_DESTROY_BUILDING: BLOCK_DESTROY_BUILDING(0, sender, a, b); break;
-                case T::BLOCK_DESTROY_HOTEL: BLOCK_DESTROY_HOTEL(0, sender, a, b); break;
-                case T::BLOCK_DESTROY_LANDMARK: BLOCK_DESTROY_LANDMARK(0, sender, a, b); break;
-                case T::BLOCK_BUILD_TOWER: BLOCK_BUILD_TOWER(0, sender, b, a); break;
-                case T::BLOCK_DESTROY_TOWER: BLOCK_DESTROY_TOWER(0, sender, b, a); break;
-                case T::BLOCK_BUILD_CARROT: BLOCK_BUILD_CARROT(0, sender, a, b, t->iThird); break;
-                case T::BLOCK_BUILD_SPECIAL: BLOCK_BUILD_SPECIAL(0, sender, a, b); break;
-                default: BLOCK_DESTROY_SPECIAL(0, sender, a, b); break;
-            }
-            return 1;
-        }
-        case T::BLOCK_EFFECT_TOUR: case T::BLOCK_EFFECT_START_TOUR: case T::BLOCK_DELETE_EFFECT_START_TOUR:
-        case T::BLOCK_THROW_BOMB: {
-            auto* t = recordOf<stPNumTel>(telegram);
-            if (!t) return 0;
-            if (messageId == T::BLOCK_EFFECT_TOUR) BLOCK_EFFECT_TOUR(0, sender, t->iValue);
-            else if (messageId == T::BLOCK_EFFECT_START_TOUR) BLOCK_EFFECT_START_TOUR(0, sender, t->iValue);
-            else if (messageId == T::BLOCK_DELETE_EFFECT_START_TOUR) BLOCK_DELETE_EFFECT_START_TOUR(0, sender, t->iValue);
-            else BLOCK_THROW_BOMB(0, sender, t->iValue);
-            return 1;
-        }
-        case T::BLOCK_SELECT_EXCHANGECITY: {
-            auto* t = recordOf<stBLOCK_SELECT_CHANCECARD_CHANGECITY>(telegram);
-            if (!t) return 0;
-            BLOCK_SELECT_EXCHANGECITY(0, sender, t->iAttackerSvrPNum);
-            return 1;
-        }
-        case T::BLOCK_SELECT_CHANCECARD_ATTACK:
-        case T::BLOCK_SELECT_CHANCECARD_TRANSFERCITY:
-        case T::BLOCK_SELECT_CHANCECARD_CHANGECITY: {
-            auto* t = recordOf<stBLOCK_SELECT_CHANCECARD_ATTACK>(telegram);
-            if (!t) return 0;
-            if (messageId == T::BLOCK_SELECT_CHANCECARD_ATTACK)
-                BLOCK_SELECT_CHANCECARD_ATTACK(0, sender, t->iAttackerSvrPNum, t->iCardNum);
-            else if (messageId == T::BLOCK_SELECT_CHANCECARD_TRANSFERCITY)
-                BLOCK_SELECT_CHANCECARD_TRANSFERCITY(0, sender, t->iAttackerSvrPNum, t->iCardNum);
-            else
-                BLOCK_SELECT_CHANCECARD_CHANGECITY(0, sender, t->iAttackerSvrPNum, t->iCardNum);
-            return 1;
-        }
-        case T::BLOCK_EFFECT_SALARY: {
-            auto* t = recordOf<stBLOCK_EFFECT_SALARY>(telegram);
-            if (!t) return 0;
-            BLOCK_EFFECT_SALARY(0, sender, t->llAmount, t->iPlayer);
-            return 1;
-        }
-        case T::BLOCK_EFFECT_TOLLS: {
-            auto* t = recordOf<stBLOCK_EFFECT_TOLLS>(telegram);
-            if (!t) return 0;
-            BLOCK_EFFECT_TOLLS(0, sender, t->iPlayer, t->llAmount);
-            return 1;
-        }
-        case T::BLOCK_EFFECT_TOLLS_UP_BY_BOMB:
-        case T::BLOCK_MULTIPLE_EFFECT: {
-            auto* t = recordOf<stBLOCK_MULTIPLE_EFFECT>(telegram);
-            if (!t) return 0;
-            if (messageId == T::BLOCK_MULTIPLE_EFFECT) BLOCK_MULTIPLE_EFFECT(0, sender, t->iFirst, t->iSecond);
-            else BLOCK_EFFECT_TOLLS_UP_BY_BOMB(0, sender, t->iFirst, t->iSecond);
-            return 1;
-        }
-        case T::BLOCK_UPDATE_STRUCT_COLOR: {
-            auto* t = recordOf<stBLOCK_UPDATE_STRUCT_COLOR>(telegram);
-            if (!t) return 0;
-            BLOCK_UPDATE_STRUCT_COLOR(0, sender, t->iColor);
-            return 1;
-        }
-        case T::BLOCK_TINT_TO: {
-            auto* t = recordOf<stBLOCK_TINT_TO>(telegram);
-            if (!t) return 0;
-            BLOCK_TINT_TO(0, sender, t->iDurationMs, t->cRed, t->cGreen, t->cBlue);
-            return 1;
-        }
-        case T::BLOCK_OPCITY_TO: {
-            auto* t = recordOf<stBLOCK_OPCITY_TO>(telegram);
-            if (!t) return 0;
-            BLOCK_OPCITY_TO(0, sender, t->iDurationMs, t->cOpacity);
-            return 1;
-        }
-        case T::BLOCK_EFFECT_ODD_EVEN:
-        case T::BLOCK_ACTIVE_EFFECT: {
-            auto* t = recordOf<stBLOCK_EFFECT_ODD_EVEN>(telegram);
-            if (!t) return 0;
-            if (messageId == T::BLOCK_EFFECT_ODD_EVEN) BLOCK_EFFECT_ODD_EVEN(0, sender, t->bOn);
-            else BLOCK_ACTIVE_EFFECT(0, sender, t->bOn);
-            return 1;
-        }
-        case T::BLOCK_ALARM: {
-            auto* t = recordOf<stBLOCK_ALARM>(telegram);
-            if (!t) return 0;
-            BLOCK_ALARM(0, sender, t->iAlarmId, t->iDisplayMs);
-            return 1;
-        }
-        case T::BLOCK_GAMEOVER_WARNING: case T::BLOCK_RECOM: case T::BLOCK_ATTACK_RECOM:
-        case T::BLOCK_EFFECT_CHANCECARD_ICON: case T::BLOCK_EFFECT_MAPEVENT_LINEITEM:
-        case T::BLOCK_EFFECT_STUNBUBBLE_TRAP: case T::BLOCK_EFFECT_MAPEVENT_ITEM: {
-            auto* t = recordOf<stBLOCK_ONE_INT>(telegram);
-            if (!t) return 0;
-            const int v = t->iValue;
-            switch (messageId) {
-                case T::BLOCK_GAMEOVER_WARNING: BLOCK_GAMEOVER_WARNING(0, sender, v); break;
-                case T::BLOCK_RECOM: BLOCK_RECOM(0, sender, v, t->bFlag); break;
-                case T::BLOCK_ATTACK_RECOM: BLOCK_ATTACK_RECOM(0, sender, v); break;
-                case T::BLOCK_EFFECT_CHANCECARD_ICON: BLOCK_EFFECT_CHANCECARD_ICON(0, sender, v); break;
-                case T::BLOCK_EFFECT_MAPEVENT_LINEITEM: BLOCK_EFFECT_MAPEVENT_LINEITEM(0, sender, v); break;
-                case T::BLOCK_EFFECT_STUNBUBBLE_TRAP: BLOCK_EFFECT_STUNBUBBLE_TRAP(0, sender, v); break;
-                default: BLOCK_EFFECT_MAPEVENT_ITEM(0, sender, v, t->bFlag); break;
-            }
-            return 1;
-        }
-        case T::BLOCK_HOMESKILL_EFFECT: {
-            auto* t = recordOf<stHOMESKILL_EFFECT>(telegram);
-            if (!t) return 0;
-            BLOCK_HOMESKILL_EFFECT(0, sender, t->iSeat);
-            return 1;
-        }
-        case T::BLOCK_SHOWEFFECT_SKILLEVENT: {
-            auto* t = recordOf<stSKILLEVENT_MESSAGE>(telegram);
-            if (!t) return 0;
-            BLOCK_SHOWEFFECT_SKILLEVENT(0, sender, t->bHasParams ? &t->stParams : nullptr);
-            return 1;
-        }
-        case T::BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START:
-        case T::BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_END: {
-            auto* t = recordOf<stBLOCK_EFFECT_SHADOW_INSULZA>(telegram);
-            if (!t) return 0;
-            if (messageId == T::BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START)
-                BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START(0, sender, t->iSeat, t->iValue);
-            else
-                BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_END(0, sender, t->iSeat, t->iValue);
-            return 1;
-        }
-        default: return 0;
-    }
+    const TelegramRow<CObjectBlock>* row = findTelegramRow(telegramTable(), messageId);
+    return row ? row->run(*this, telegram, sender) : 0;
 }
 
 constexpr const char* kTextBaseFile = "spr/GameEffectTextBase.q7spr";

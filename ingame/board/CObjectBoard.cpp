@@ -179,26 +179,7 @@ bool CObjectBoard::initBoard(int mapKind) {
     DelGateLine(-1, -1);
 
     const int count = map ? static_cast<int>(map->iBlockNum) : 0;
-    cTarnelItemManager* items = cSingleton<cDataFileManager>::getInstance()
-                                    ? cSingleton<cDataFileManager>::getInstance()->getTarnelItem()
-                                    : nullptr;
-    for (int seat = 0; seat < 4; ++seat) {
-        cPlayer* player = room->GetPlayerInfo(seat);
-        if (!player) continue;
-        const _ITEM_INFO* character = items ? items->GetItemInfo(player->UI.stCharInfo.itemInfoUID) : nullptr;
-        CObjectPlayer* token = CObjectPlayer::createPlayer(character, player->GetPlayerColor(), seat);
-        if (!token) continue;
-        const int block = std::max(0, token->getCurrentBlock());
-        const int base = count > 0 ? blockDepthBase(block < count ? block : 0, count) : 0;
-        addChild(token, base + 7);
-        if (CCQ7SpriteACT* disc = CCQ7SpriteACT::spriteSceneWithFile("spr/GameCharPanColor.q7spr", 0)) {
-            disc->setPosition(token->getPosition());
-            addChild(disc, base + 2);
-            token->setColorDisc(disc);
-        }
-        token->calZorder();
-        g_pObjPlayer[seat] = token;
-    }
+    createPlayers(count);
 
     if (mapKind == 5 && map) {
         createBossDiceBtn();
@@ -226,6 +207,30 @@ bool CObjectBoard::initBoard(int mapKind) {
     createGameBgEffect();
     startSchedule();
     return true;
+}
+
+void CObjectBoard::createPlayers(int count) {
+    cRoom* room = cSingleton<cRoom>::sharedClass();
+    cTarnelItemManager* items = cSingleton<cDataFileManager>::getInstance()
+                                    ? cSingleton<cDataFileManager>::getInstance()->getTarnelItem()
+                                    : nullptr;
+    for (int seat = 0; seat < 4; ++seat) {
+        cPlayer* player = room->GetPlayerInfo(seat);
+        if (!player) continue;
+        const _ITEM_INFO* character = items ? items->GetItemInfo(player->UI.stCharInfo.itemInfoUID) : nullptr;
+        CObjectPlayer* token = CObjectPlayer::createPlayer(character, player->GetPlayerColor(), seat);
+        if (!token) continue;
+        const int block = std::max(0, token->getCurrentBlock());
+        const int base = count > 0 ? blockDepthBase(block < count ? block : 0, count) : 0;
+        addChild(token, base + 7);
+        if (CCQ7SpriteACT* disc = CCQ7SpriteACT::spriteSceneWithFile("spr/GameCharPanColor.q7spr", 0)) {
+            disc->setPosition(token->getPosition());
+            addChild(disc, base + 2);
+            token->setColorDisc(disc);
+        }
+        token->calZorder();
+        g_pObjPlayer[seat] = token;
+    }
 }
 
 int CObjectBoard::blockZOrder(int index, int count) {

@@ -35,6 +35,8 @@ class CCQ7PopupX;
 class CCQ7UILayer;
 struct stMapRgnInfo;
 struct stSKILLEVENT_PARAMS;
+template <class Owner>
+struct TelegramRow;
 
 /// Pack of `BOARD_SKILLEVENT_PROCESS`.
 struct stSKILLEVENT_PROCESS : defaulTel {
@@ -59,8 +61,8 @@ extern CAlarmBoard* g_pAlarmBoard;
 /// every delayed presentation call.
 ///
 /// What always holds: a presentation operation called with a delay of 1 ms or more posts its telegram (its
-/// arguments copied into the record) and does nothing else; `OnMessage` runs it with delay 0 when due.
-/// Operations marked as not wired do nothing when they run.
+/// arguments copied into the record) and does nothing else; `OnMessage` runs it with delay 0 when due, through
+/// the telegram table (one row per id: the record, the operation, its name).
 ///
 /// Points of attention:
 /// - Every operation takes the delay in ms first and the sender second.
@@ -82,6 +84,9 @@ public:
     virtual bool initBoard(int mapKind);
     /// Creates every block of the map-region record with its depths (board children, `g_pObjBlock`).
     void createBlock(int mapKind);
+    /// The token of every seat with a player (board children, `g_pObjPlayer`) and its colour disc, above the
+    /// block it stands on (`count` blocks on the board).
+    void createPlayers(int count);
     /// Adds the background effect sprite unless effects are reduced.
     void createGameBgEffect();
     /// A new HUD for the room's map kind (the boss-raid HUD on map kind 5); null without room info.
@@ -99,8 +104,11 @@ public:
     /// refreshes the seats' money until the game ends.
     void Execute() override;
 
-    /// Runs the board's telegrams (ids 53..178, 300..308, 323, 324); 0 for every other id.
+    /// Runs the board's telegrams (ids 53..178, 300..308, 323, 324) through `telegramTable`; 0 for every other
+    /// id and for a record of another type than the row's.
     int OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender) override;
+    /// The board's telegram rows, sorted by id.
+    static const std::vector<TelegramRow<CObjectBoard>>& telegramTable();
 
     // --- camera (the alarm board follows) ---
     using CStateMachine::setScale;

@@ -1,6 +1,8 @@
 // @file The board's telegram table: the delayed forms of its presentation calls and their dispatch.
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/cGlobal.h"
 #include "core/cOption.h"
@@ -8,16 +10,11 @@
 #include "ingame/board/BoardTelegrams.h"
 #include "ingame/board/CObjectBoard.h"
 #include "ingame/controller/TelegramIds.h"
+#include "ingame/controller/TelegramTable.h"
 
 using BOARD_TELEGRAM::kParadeCarComeOutSpecial;
 
 namespace {
-
-/// The record of the expected type, or null.
-template <class R>
-R* telegramOf(defaulTel* telegram) {
-    return dynamic_cast<R*>(telegram);
-}
 
 /// The player hides other players' emoticons.
 bool ignoresEmoticons() {
@@ -25,745 +22,206 @@ bool ignoresEmoticons() {
     return option && option->getIsIgnoreEmoticon();
 }
 
+/// The text operations take a writable copy of the record's text and its length.
+template <class R, class F>
+int withRecordText(defaulTel* telegram, F&& run) {
+    return withTelegramRecord<R>(telegram, [&](R& t) {
+        std::string text = t.strText;
+        run(t, &text[0], static_cast<int>(text.size()));
+    });
+}
+
+// Rows of the board: ids of TELEGRAM (or BOARD_TELEGRAM), the operation of the same name.
+#define BOARD_ROW0(OP) ORVITH_TELEGRAM_ROW0(CObjectBoard, TELEGRAM, OP)
+#define BOARD_ROW(OP, R, ...) ORVITH_TELEGRAM_ROW(CObjectBoard, TELEGRAM, OP, R, __VA_ARGS__)
+/// A row whose operation takes the record's text as `text` and `length`.
+#define BOARD_TEXT_ROW(OP, R, ...)                                                                       \
+    TelegramRow<CObjectBoard> {                                                                          \
+        TELEGRAM::OP,                                                                                    \
+            [](CObjectBoard& o, defaulTel* telegram, CMessengerObject* s) {                              \
+                return withRecordText<R>(telegram, [&](R& t, char* text, int length) { o.OP(0, s, __VA_ARGS__); }); \
+            },                                                                                           \
+            #OP                                                                                          \
+    }
+
+/// The board's telegrams, one row each.
+const TelegramRow<CObjectBoard> kBoardRows[] = {
+    BOARD_ROW0(BOARD_DEFAULT_FOCUS),
+    BOARD_ROW(BOARD_BLOCK_FOCUS, stBOARD_BLOCK_FOCUS, t.iBlock, t.iDurationMs, t.fZoomAdd),
+    BOARD_ROW(BOARD_PLAY_MONEY, stBOARD_PLAY_MONEY, t.iFromServerSeat, t.iToServerSeat, t.llAmount),
+    BOARD_ROW(BOARD_FLYING_MONEY, stBOARD_FLYING_MONEY, t.bToSeat != 0, t.iSeat, t.llAmount),
+    BOARD_ROW(BOARD_INIT_POSITION_DICE, stPNumTel, t.iValue),
+    BOARD_ROW0(BOARD_INVISIBLE_DICE_BTN),
+    BOARD_ROW0(BOARD_VISIBLE_DICE_BTN),
+    BOARD_ROW(BOARD_DICE_THROW, stBOARD_DICE_THROW, t.iDie1, t.iDie2, t.iSeat, t.bAbilityEffect != 0, t.bDoubleEffect != 0),
+    BOARD_ROW0(BOARD_DICE_THROW_DONE),
+    BOARD_ROW0(BOARD_INVISIBLE_DICE_GAUGE),
+    BOARD_ROW(BOARD_DICE_GATHER_COUNT, stBOARD_DICE_GATHER_COUNT, t.bSuccess != 0, t.iCount),
+    BOARD_ROW(BOARD_MUST_SELL_FOR_TOLL_CLICK, stBOARD_MUST_SELL_FOR_TOLL_CLICK, t.llAmount),
+    BOARD_ROW(BOARD_ARRIVAL_MARK, stBOARD_ARRIVAL_MARK, t.iBlock, t.bShow != 0, t.iSeat),
+    BOARD_ROW(BOARD_MAGICITEM_ARRIVAL_MARK, stBOARD_ARRIVAL_MARK, t.iBlock, t.bShow != 0, t.iSeat),
+    BOARD_ROW(BOARD_CHANGE_TURN, stBOARD_CHANGE_TURN, t.iSeat, t.iSeconds),
+    BOARD_ROW(BOARD_RESUME_TIMER, stPNumTel, t.iValue),
+    BOARD_ROW0(BOARD_STOP_TIMER),
+    BOARD_ROW(BOARD_USE_HUD_RANKING, stBOARD_USE_HUD_RANKING, t.iSeat, t.bShow != 0),
+    BOARD_ROW(BOARD_USE_HUD_ALLRANKING, stBOARD_USE_HUD_ALLRANKING, t.bShow != 0),
+    BOARD_ROW(BOARD_CHANGE_HUD_MONEY, stPNumTel, t.iValue),
+    BOARD_ROW0(BOARD_READY_TRANSFERCITY),
+    BOARD_ROW(BOARD_HUD_CLICK, stBOARD_HUD_CLICK, t.iServerSeat, t.iSeat),
+    BOARD_ROW(BOARD_HUD_LUCKY_EFFECT, stBOARD_ACTIVE_SKILL_INFO, t.iSeat, t.stSkill, t.iExtra),
+    BOARD_ROW(BOARD_HUD_GROW_LUCKY_EFFECT, stBOARD_GROW_SKILL_INFO, t.iSeat, t.iSkillUid, t.iType, t.iValue, t.iMaxValue, t.iFlag),
+    BOARD_ROW(BOARD_HUD_LUCKY_EFFECT_POST, stBOARD_HUD_LUCKY_EFFECT, t.iSeat, t.effect),
+    BOARD_ROW(BOARD_HUD_LUCKY_EFFECT_END, stBOARD_HUD_LUCKY_EFFECT, t.iSeat, t.effect),
+    BOARD_ROW(BOARD_CHANGE_MONEY_HUD_EFFECT, stBOARD_CHANGE_MONEY_HUD_EFFECT, t.bReceive != 0, t.iSeat, t.llAmount),
+    BOARD_ROW(BOARD_FLYMONEY_AMOUNT, stBOARD_FLYMONEY_AMOUNT, t.llAmount),
+    BOARD_ROW(BOARD_CITY_DEED_PAPER_EFFECT, stBOARD_CITY_DEED_PAPER_EFFECT, t.iKind, t.iBlockA, t.iBlockB, t.iSeatA, t.iSeatB, t.llMoney),
+    BOARD_ROW0(BOARD_EFFECT_CLEAR),
+    BOARD_ROW(BOARD_USE_DICE_FUNC, stBOARD_USE_DICE_FUNC, t.iKind),
+    BOARD_ROW(BOARD_HUD_ABILITYEFFECT, stBOARD_HUD_ABILITYEFFECT, t.iSeat, t.iKind, t.iPercent, t.llMoney),
+    BOARD_ROW0(BOARD_HUD_1ST_RECAPTURE),
+    BOARD_ROW(BOARD_DICE_CONTROL_ENVIRONMENT, stBOARD_DICE_CONTROL_ENVIRONMENT, t.iSeat, t.iBlock, t.bBackwards != 0),
+    BOARD_ROW0(BOARD_MYTURN_EFFECT),
+    BOARD_ROW(BOARD_SPACE_TRAVEL_CHOOSE, stBOARD_USER_SELECT, t.iSeat, t.stSkill, t.iTravelType),
+    BOARD_ROW(BOARD_DICERESULT_EFFECT, stBOARD_DICERESULT_EEFFECT, t.bControlled != 0),
+    BOARD_ROW0(BOARD_HUD_BTNS),
+    BOARD_ROW(BOARD_HOMESKILL_EFECT, stHOMESKILL_EFFECT, t.iSeat, t.iBlock, t.iMode),
+    BOARD_ROW(BOARD_BOSS_REGEN_UPDATE, stBOARD_BOSS_REGEN_UPDATE, t.iValue0, t.iValue1, t.iValue2),
+    BOARD_ROW(BOARD_BOSS_APPEAR_PROCESS, stBOARD_BOSS_REGEN_UPDATE, t.iValue0, t.iValue1, t.iValue2, t.iValue3),
+    BOARD_ROW(BOARD_BOSS_DESTROY_ALL_TOWER, stBOARD_BOSS_REGEN_UPDATE, t.iValue0),
+    BOARD_ROW(BOARD_BOSS_DESCRIPTION_ATTACK_SPOT, stBOSS_DESCRIPTION_ATTACK_SPOT, t.iIdleDelay),
+    BOARD_ROW0(BOARD_BOSS_VISIBLE_DICE_BTN),
+    BOARD_ROW0(BOARD_BOSS_INVISIBLE_DICE_BTN),
+    BOARD_ROW(BOARD_BOSS_DICE_THROW, stBOARD_BOSS_DICE_THROW, t.iDie1, t.iDie2, t.iSeat, t.bWeakPointHit != 0, t.bAbilityEffect != 0),
+    BOARD_ROW0(BOARD_BOSS_DICE_THROW_DONE),
+    BOARD_ROW(BOARD_BOSS_ATTACK_CAST_EFFECT, stBOARD_BOSS_ATTACK_EFFECT, t.iValue0, t.iValue1, t.iValue2, t.bValue3 != 0),
+    BOARD_ROW(BOARD_BOSS_ATTACK_EFFECT, stBOARD_BOSS_ATTACK_EFFECT, t.iValue0, t.iValue1, t.iValue2, t.bValue3 != 0),
+    BOARD_ROW0(BOARD_BOSS_WEAKPOINT_DELETE),
+    BOARD_ROW(BOARD_HUD_DEMAGE_EFFECT, stBOARD_HUD_DEMAGE_EFFECT, t.iSeat, t.iSum, t.bSuccess != 0),
+    BOARD_ROW(BOARD_HUD_ALERT_MESSAGE, stBOARD_HUD_ALERT_MESSAGE, t.iSeat, Q7String(t.strText)),
+    BOARD_ROW(BOARD_POP_SELECT_TOWER_NOTICE, stPNumTel, t.iValue),
+    BOARD_ROW0(BOARD_POP_DELETE_TOWER_NOTICE),
+    BOARD_ROW(BOARD_TRAINING_BACKGROUND_IN, stPNumTel, t.iValue),
+    BOARD_ROW(BOARD_TRAINING_BACKGROUND_OUT, stPNumTel, t.iValue),
+    BOARD_ROW(BOARD_LIRRA_ADMISSION_POPUP, stBOARD_BOSS_REGEN_UPDATE, t.iValue0),
+    BOARD_ROW(BOARD_UPDATE_TOTAL_ATTACK_VALUE, stPNumTel, t.iValue),
+    BOARD_ROW(BOARD_POP_STRUCT_ASK, stBOARD_POP_STRUCT_ASK, t.iBlock, t.iServerSeat, t.iAskKind),
+    BOARD_ROW0(BOARD_POP_CHATTING),
+    BOARD_ROW0(BOARD_POP_CHATTING_WARNING_MYTURN),
+    BOARD_ROW0(BOARD_POP_CHATTING_WARNING_ATTACK),
+    BOARD_ROW0(BOARD_POP_CHATTING_BALLOON),
+    BOARD_ROW0(BOARD_DELETE_CHATTING_BALLOON),
+    BOARD_ROW0(BOARD_POP_EMOTICON),
+    BOARD_ROW0(BOARD_DELETE_EMOTICON_BALLOON),
+    BOARD_ROW(BOARD_POP_TAX, stBOARD_POP_TAX, t.iSeat, t.llMoney, t.llTax, t.llSaving),
+    BOARD_ROW(BOARD_POP_TAKE_OVER, stBOARD_POP_TAKE_OVER, t.llMoney, t.llPrice, t.llDiscount, t.iSeat, t.iBlock, t.iKind, t.llTakeOverMoney),
+    BOARD_ROW(BOARD_POP_ATTACK_DEFENCE, stBOARD_POP_ATTACK_DEFENCE, t.iServerSeat, t.iCard, t.iBlock, t.iAttackerCard),
+    BOARD_ROW(BOARD_POP_TOLL_DEFENCE, stBOARD_POP_TOLL_DEFENCE, t.iServerSeat, t.iCard, t.iBlock, t.llToll),
+    BOARD_ROW(BOARD_POP_SELECT_FREEBUILD_NOTICE, stPNumTel, t.iValue),
+    BOARD_ROW(BOARD_POP_BANKRUPTCY, stBOARD_POP_BANKRUPTCY, t.iSeat, t.llAmount, t.iCount),
+    BOARD_ROW(BOARD_POP_BANKLOANS, stBOARD_POP_BANKLOANS, t.iSeat, t.llAmount, t.iCount),
+    BOARD_ROW(BOARD_POP_ISLAND_CHARGE_CHOOSE, stPNumTel, t.iValue),
+    BOARD_ROW(BOARD_POP_NOTICE, stBOARD_POP_NOTICE, t.iNotice, t.iSeat),
+    BOARD_ROW(BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT, stBOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT, t.iSeat, t.iCard),
+    BOARD_ROW(BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER, stBOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER, t.iSeat, t.iStep),
+    BOARD_ROW(BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE, stBOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE, t.iSeat, t.iStep),
+    BOARD_ROW0(BOARD_POP_CHANCECARD_DOUBLE_SELECT_DEL_NOTICE),
+    BOARD_ROW(BOARD_POP_SELECT_OLYMPIC_NOTICE, stBOARD_POP_SELECT_OLYMPIC_NOTICE, t.iSeat, t.iLevel),
+    BOARD_ROW0(BOARD_POP_DELETE_OLYMPIC_NOTICE),
+    BOARD_ROW(BOARD_POP_MUST_SELL_FOR_TOLL, stBOARD_POP_MUST_SELL_FOR_TOLL, t.iSeat, t.llShortfall, t.iLoanCount),
+    BOARD_ROW(BOARD_POP_CHANCECARD_OPEN, stBOARD_POP_CHANCECARD_OPEN, t.iCard, t.iSeat, t.bShow != 0),
+    BOARD_ROW(BOARD_POP_CITY_INFO, stBOARD_POP_CITY_INFO, t.iBlock),
+    BOARD_ROW0(BOARD_POP_BLACKHOLE_INFO),
+    BOARD_ROW(BOARD_POP_EXCHANGE_CITY_SELECT, stBOARD_POP_EXCHANGE_CITY_SELECT, t.iSeat, t.iStep),
+    BOARD_ROW(BOARD_POP_THROW_FESTIVAL_SELECT, stBOARD_POP_THROW_FESTIVAL_SELECT, t.iSeat, t.iValue),
+    BOARD_ROW(BOARD_POP_MAGICSTRUCT_SELECT, stPNumTel, t.iValue),
+    BOARD_ROW(BOARD_POP_FORCEDTAKEOVER_SELECT, stPNumTel, t.iValue),
+    BOARD_ROW(BOARD_POP_DEL_NOTICE, stBOARD_POP_UP_TYPE, t.iType),
+    BOARD_ROW(BOARD_SELECT_TOUR_NOTICE, stBOARD_SELECT_TOUR_NOTICE, t.iSeat, t.iMask),
+    BOARD_ROW0(BOARD_DELETE_TOUR_NOTICE),
+    BOARD_ROW(BOARD_SELECT_BLACKHOLE_NOTICE, stPNumTel, t.iValue),
+    BOARD_ROW0(BOARD_DELETE_BLACKHOLE_NOTICE),
+    BOARD_ROW(BOARD_SELECT_POPUP_ARRIVAL_GATE, stPNumTel, t.iValue),
+    BOARD_ROW0(BOARD_DELETE_POPUP_ARRIVAL_GATE),
+    BOARD_ROW(BOARD_GATE_LINE, stBOARD_GATE_LINE, t.iBlock, t.iTargetBlock, t.bFlag != 0),
+    BOARD_ROW(BOARD_PARADE_CAR_COME_OUT, stBOARD_PARADE_CAR_COME_OUT, t.iBlock, false),
+    BOARD_ROW(BOARD_PARADE_CAR_MOVE, stBOARD_PARADE_CAR_MOVE, t.iSteps, t.iCar),
+    BOARD_ROW(BOARD_PARADE_CAR_ARRIVAL, stBOARD_PARADE_CAR_ARRIVAL, t.cCount, t.iServerSeats, t.iCar),
+    BOARD_ROW0(BOARD_BEFORE_OPENNIGHT),
+    BOARD_ROW(BOARD_OPENNIGHT, stBOARD_OPENNIGHT, t.bNight != 0),
+    BOARD_ROW(BOARD_TURNSTATE_TIPDATA_OUTPUT_THINKBOX, stNET_TURNSTATE_TIPDATA, t.iSeat, t.iTurnState, t.iSequence),
+    BOARD_ROW(BOARD_TURNSTATE_TIPDATA_OUTPUT_ADVICE_OF_REVOZ, stNET_TURNSTATE_TIPDATA, t.iSeat, t.iTurnState, t.iSequence),
+    BOARD_ROW(BOARD_TURNSTATE_TIPDATA_OUTPUT_CENTERBOX, stNET_TURNSTATE_TIPDATA, t.iSeat, t.iTurnState, t.iSequence, t.bFlag != 0),
+    BOARD_ROW(BOARD_MONOPOLY_WARNING, stNET_MONOPOLY_WARNING, t.iSeat, t.iFinishType),
+    BOARD_ROW(BOARD_SHOWEFFECT_SKILLEVENT_BLOCKLIST, stSKILLEVENT_MESSAGE, t.bHasParams ? &t.stParams : nullptr),
+    BOARD_ROW(BOARD_BACKGROUND_CREATE, stBOARD_BACKGROUND_CREATE, t.szSceneName, t.iType),
+    BOARD_ROW(BOARD_BACKGROUND_DELETE, stBOARD_BACKGROUND_DELETE, t.iType, t.bWithPopup != 0),
+    BOARD_ROW(BOARD_BACKGROUND_EXPANSION_DELETE, stBOARD_BACKGROUND_DELETE, t.iType),
+    BOARD_ROW0(BOARD_GAMEINFO_PANEL),
+    BOARD_ROW(BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE, stPNumTel, t.iValue),
+    BOARD_ROW0(BOARD_POP_DELETE_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE),
+    BOARD_ROW(BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT, stKITBROOKMAP_SPECIALEFFECT, t.iSeat, t.iValue),
+    BOARD_ROW(BOARD_KITBROOK_SPECIAL_BLOCK_CHANGE, stKITBROOKMAP_SPECIALCHANGE, t.iMode),
+    BOARD_ROW0(BOARD_CREATE_CANNON),
+    BOARD_ROW(BOARD_PLAY_USER_MONEY_STATE, stBOARD_PLAY_USER_MONEY_STATE, t.iSeat, t.iKind, t.bFlag != 0),
+    BOARD_ROW0(BOARD_SET_STARTINFO),
+    BOARD_ROW0(BOARD_POP_AUTOPLAY),
+    BOARD_ROW0(BOARD_POP_DEL_AUTOPLAY),
+    BOARD_ROW0(BOARD_CHANGE_PANNEL_GAINMONEY),
+    BOARD_ROW0(BOARD_CHANGE_PANNEL_TIME),
+    BOARD_ROW(BOARD_POP_DECISION_PLAY_TURN, stBOARD_POP_DECISION_PLAY_TURN, t.iVariant, t.iFirstSeat),
+    BOARD_ROW(BOARD_DECIDED_PLAY_TURN, stBOARD_DECIDED_PLAY_TURN, t.iSeat, t.iCard),
+    BOARD_ROW0(BOARD_DECIDED_PLAY_TURN_ANI),
+    BOARD_ROW0(BOARD_DECIDED_PLAY_TURN_ANI_END),
+    BOARD_ROW(BOARD_VISIBLE_DICE_CONTROLEFFECT, stBOARD_DICE_GAUGEEFFECT, t.iSection, t.fValue),
+    BOARD_ROW(BOARD_SKILLEVENT_PROCESS, stSKILLEVENT_PROCESS, t.iPointOfTime, t.iPNum, t.iBlock),
+    // The parade car of the story special stage comes out under an id of its own.
+    {kParadeCarComeOutSpecial,
+     [](CObjectBoard& board, defaulTel* telegram, CMessengerObject* sender) {
+         return withTelegramRecord<stBOARD_PARADE_CAR_COME_OUT>(telegram, [&](stBOARD_PARADE_CAR_COME_OUT& t) {
+             board.BOARD_PARADE_CAR_COME_OUT(0, sender, t.iBlock, true);
+         });
+     },
+     "BOARD_PARADE_CAR_COME_OUT"},
+    BOARD_TEXT_ROW(BOARD_ADD_CHAT, stBOARD_ADD_CHAT, t.llUserId, text, length, t.iKind, t.iX, t.iY),
+    BOARD_TEXT_ROW(BOARD_ALARM_CHAT, stBOARD_ALARM_CHAT, t.iSeat, text, length, t.iX),
+    BOARD_TEXT_ROW(BOARD_ALARM_BLOCK_RECOME, stBOARD_ALARM_BLOCK_RECOME, t.iSeat, text, length, t.iX),
+    // The emoticons of other players are dropped (as handled) while the player hides them.
+    {TELEGRAM::BOARD_ALARM_EMOTICON,
+     [](CObjectBoard& board, defaulTel* telegram, CMessengerObject* sender) {
+         if (ignoresEmoticons()) return 1;
+         return withRecordText<stBOARD_ALARM_EMOTICON>(
+             telegram, [&](stBOARD_ALARM_EMOTICON& t, char* text, int length) {
+                 board.BOARD_ALARM_EMOTICON(0, sender, t.iSeat, text, length, t.iX);
+             });
+     },
+     "BOARD_ALARM_EMOTICON"},
+    {TELEGRAM::BOARD_POP_EMOTICON_BALLOON,
+     [](CObjectBoard& board, defaulTel*, CMessengerObject* sender) {
+         if (!ignoresEmoticons()) board.BOARD_POP_EMOTICON_BALLOON(0, sender);
+         return 1;
+     },
+     "BOARD_POP_EMOTICON_BALLOON"},
+};
+
+#undef BOARD_TEXT_ROW
+#undef BOARD_ROW
+#undef BOARD_ROW0
+
 }  // namespace
 
 void CObjectBoard::postTelegram(defaulTel* telegram, int delayMs, CMessengerObject* sender, int messageId) {
     cSingleton<CMessenger>::sharedClass()->sendMessage1(telegram, delayMs, sender, this, messageId);
 }
 
+const std::vector<TelegramRow<CObjectBoard>>& CObjectBoard::telegramTable() {
+    static const std::vector<TelegramRow<CObjectBoard>> table = sortedTelegramRows(
+        std::vector<TelegramRow<CObjectBoard>>(std::begin(kBoardRows), std::end(kBoardRows)));
+    return table;
+}
+
 int CObjectBoard::OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender) {
-    switch (messageId) {
-        case TELEGRAM::BOARD_DEFAULT_FOCUS: {
-            BOARD_DEFAULT_FOCUS(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_BLOCK_FOCUS: {
-            auto* t = telegramOf<stBOARD_BLOCK_FOCUS>(telegram);
-            if (!t) return 0;
-            BOARD_BLOCK_FOCUS(0, sender, t->iBlock, t->iDurationMs, t->fZoomAdd);
-            return 1;
-        }
-        case TELEGRAM::BOARD_PLAY_MONEY: {
-            auto* t = telegramOf<stBOARD_PLAY_MONEY>(telegram);
-            if (!t) return 0;
-            BOARD_PLAY_MONEY(0, sender, t->iFromServerSeat, t->iToServerSeat, t->llAmount);
-            return 1;
-        }
-        case TELEGRAM::BOARD_FLYING_MONEY: {
-            auto* t = telegramOf<stBOARD_FLYING_MONEY>(telegram);
-            if (!t) return 0;
-            BOARD_FLYING_MONEY(0, sender, t->bToSeat != 0, t->iSeat, t->llAmount);
-            return 1;
-        }
-        case TELEGRAM::BOARD_INIT_POSITION_DICE: {
-            auto* t = telegramOf<stPNumTel>(telegram);
-            if (!t) return 0;
-            BOARD_INIT_POSITION_DICE(0, sender, t->iValue);
-            return 1;
-        }
-        case TELEGRAM::BOARD_INVISIBLE_DICE_BTN: {
-            BOARD_INVISIBLE_DICE_BTN(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_VISIBLE_DICE_BTN: {
-            BOARD_VISIBLE_DICE_BTN(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_DICE_THROW: {
-            auto* t = telegramOf<stBOARD_DICE_THROW>(telegram);
-            if (!t) return 0;
-            BOARD_DICE_THROW(0, sender, t->iDie1, t->iDie2, t->iSeat, t->bAbilityEffect != 0, t->bDoubleEffect != 0);
-            return 1;
-        }
-        case TELEGRAM::BOARD_DICE_THROW_DONE: {
-            BOARD_DICE_THROW_DONE(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_INVISIBLE_DICE_GAUGE: {
-            BOARD_INVISIBLE_DICE_GAUGE(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_DICE_GATHER_COUNT: {
-            auto* t = telegramOf<stBOARD_DICE_GATHER_COUNT>(telegram);
-            if (!t) return 0;
-            BOARD_DICE_GATHER_COUNT(0, sender, t->bSuccess != 0, t->iCount);
-            return 1;
-        }
-        case TELEGRAM::BOARD_MUST_SELL_FOR_TOLL_CLICK: {
-            auto* t = telegramOf<stBOARD_MUST_SELL_FOR_TOLL_CLICK>(telegram);
-            if (!t) return 0;
-            BOARD_MUST_SELL_FOR_TOLL_CLICK(0, sender, t->llAmount);
-            return 1;
-        }
-        case TELEGRAM::BOARD_ARRIVAL_MARK: {
-            auto* t = telegramOf<stBOARD_ARRIVAL_MARK>(telegram);
-            if (!t) return 0;
-            BOARD_ARRIVAL_MARK(0, sender, t->iBlock, t->bShow != 0, t->iSeat);
-            return 1;
-        }
-        case TELEGRAM::BOARD_MAGICITEM_ARRIVAL_MARK: {
-            auto* t = telegramOf<stBOARD_ARRIVAL_MARK>(telegram);
-            if (!t) return 0;
-            BOARD_MAGICITEM_ARRIVAL_MARK(0, sender, t->iBlock, t->bShow != 0, t->iSeat);
-            return 1;
-        }
-        case TELEGRAM::BOARD_CHANGE_TURN: {
-            auto* t = telegramOf<stBOARD_CHANGE_TURN>(telegram);
-            if (!t) return 0;
-            BOARD_CHANGE_TURN(0, sender, t->iSeat, t->iSeconds);
-            return 1;
-        }
-        case TELEGRAM::BOARD_RESUME_TIMER: {
-            auto* t = telegramOf<stPNumTel>(telegram);
-            if (!t) return 0;
-            BOARD_RESUME_TIMER(0, sender, t->iValue);
-            return 1;
-        }
-        case TELEGRAM::BOARD_STOP_TIMER: {
-            BOARD_STOP_TIMER(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_USE_HUD_RANKING: {
-            auto* t = telegramOf<stBOARD_USE_HUD_RANKING>(telegram);
-            if (!t) return 0;
-            BOARD_USE_HUD_RANKING(0, sender, t->iSeat, t->bShow != 0);
-            return 1;
-        }
-        case TELEGRAM::BOARD_USE_HUD_ALLRANKING: {
-            auto* t = telegramOf<stBOARD_USE_HUD_ALLRANKING>(telegram);
-            if (!t) return 0;
-            BOARD_USE_HUD_ALLRANKING(0, sender, t->bShow != 0);
-            return 1;
-        }
-        case TELEGRAM::BOARD_CHANGE_HUD_MONEY: {
-            auto* t = telegramOf<stPNumTel>(telegram);
-            if (!t) return 0;
-            BOARD_CHANGE_HUD_MONEY(0, sender, t->iValue);
-            return 1;
-        }
-        case TELEGRAM::BOARD_READY_TRANSFERCITY: {
-            BOARD_READY_TRANSFERCITY(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_HUD_CLICK: {
-            auto* t = telegramOf<stBOARD_HUD_CLICK>(telegram);
-            if (!t) return 0;
-            BOARD_HUD_CLICK(0, sender, t->iServerSeat, t->iSeat);
-            return 1;
-        }
-        case TELEGRAM::BOARD_HUD_LUCKY_EFFECT: {
-            auto* t = telegramOf<stBOARD_ACTIVE_SKILL_INFO>(telegram);
-            if (!t) return 0;
-            BOARD_HUD_LUCKY_EFFECT(0, sender, t->iSeat, t->stSkill, t->iExtra);
-            return 1;
-        }
-        case TELEGRAM::BOARD_HUD_GROW_LUCKY_EFFECT: {
-            auto* t = telegramOf<stBOARD_GROW_SKILL_INFO>(telegram);
-            if (!t) return 0;
-            BOARD_HUD_GROW_LUCKY_EFFECT(0, sender, t->iSeat, t->iSkillUid, t->iType, t->iValue, t->iMaxValue, t->iFlag);
-            return 1;
-        }
-        case TELEGRAM::BOARD_HUD_LUCKY_EFFECT_POST: {
-            auto* t = telegramOf<stBOARD_HUD_LUCKY_EFFECT>(telegram);
-            if (!t) return 0;
-            BOARD_HUD_LUCKY_EFFECT_POST(0, sender, t->iSeat, t->effect);
-            return 1;
-        }
-        case TELEGRAM::BOARD_HUD_LUCKY_EFFECT_END: {
-            auto* t = telegramOf<stBOARD_HUD_LUCKY_EFFECT>(telegram);
-            if (!t) return 0;
-            BOARD_HUD_LUCKY_EFFECT_END(0, sender, t->iSeat, t->effect);
-            return 1;
-        }
-        case TELEGRAM::BOARD_ADD_CHAT: {
-            auto* t = telegramOf<stBOARD_ADD_CHAT>(telegram);
-            if (!t) return 0;
-            std::string text = t->strText;
-            BOARD_ADD_CHAT(0, sender, t->llUserId, &text[0], static_cast<int>(text.size()), t->iKind, t->iX, t->iY);
-            return 1;
-        }
-        case TELEGRAM::BOARD_ALARM_CHAT: {
-            auto* t = telegramOf<stBOARD_ALARM_CHAT>(telegram);
-            if (!t) return 0;
-            std::string text = t->strText;
-            BOARD_ALARM_CHAT(0, sender, t->iSeat, &text[0], static_cast<int>(text.size()), t->iX);
-            return 1;
-        }
-        case TELEGRAM::BOARD_ALARM_EMOTICON: {
-            if (ignoresEmoticons()) return 1;
-            auto* t = telegramOf<stBOARD_ALARM_EMOTICON>(telegram);
-            if (!t) return 0;
-            std::string text = t->strText;
-            BOARD_ALARM_EMOTICON(0, sender, t->iSeat, &text[0], static_cast<int>(text.size()), t->iX);
-            return 1;
-        }
-        case TELEGRAM::BOARD_ALARM_BLOCK_RECOME: {
-            auto* t = telegramOf<stBOARD_ALARM_BLOCK_RECOME>(telegram);
-            if (!t) return 0;
-            std::string text = t->strText;
-            BOARD_ALARM_BLOCK_RECOME(0, sender, t->iSeat, &text[0], static_cast<int>(text.size()), t->iX);
-            return 1;
-        }
-        case TELEGRAM::BOARD_CHANGE_MONEY_HUD_EFFECT: {
-            auto* t = telegramOf<stBOARD_CHANGE_MONEY_HUD_EFFECT>(telegram);
-            if (!t) return 0;
-            BOARD_CHANGE_MONEY_HUD_EFFECT(0, sender, t->bReceive != 0, t->iSeat, t->llAmount);
-            return 1;
-        }
-        case TELEGRAM::BOARD_FLYMONEY_AMOUNT: {
-            auto* t = telegramOf<stBOARD_FLYMONEY_AMOUNT>(telegram);
-            if (!t) return 0;
-            BOARD_FLYMONEY_AMOUNT(0, sender, t->llAmount);
-            return 1;
-        }
-        case TELEGRAM::BOARD_CITY_DEED_PAPER_EFFECT: {
-            auto* t = telegramOf<stBOARD_CITY_DEED_PAPER_EFFECT>(telegram);
-            if (!t) return 0;
-            BOARD_CITY_DEED_PAPER_EFFECT(0, sender, t->iKind, t->iBlockA, t->iBlockB, t->iSeatA, t->iSeatB, t->llMoney);
-            return 1;
-        }
-        case TELEGRAM::BOARD_EFFECT_CLEAR: {
-            BOARD_EFFECT_CLEAR(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_USE_DICE_FUNC: {
-            auto* t = telegramOf<stBOARD_USE_DICE_FUNC>(telegram);
-            if (!t) return 0;
-            BOARD_USE_DICE_FUNC(0, sender, t->iKind);
-            return 1;
-        }
-        case TELEGRAM::BOARD_HUD_ABILITYEFFECT: {
-            auto* t = telegramOf<stBOARD_HUD_ABILITYEFFECT>(telegram);
-            if (!t) return 0;
-            BOARD_HUD_ABILITYEFFECT(0, sender, t->iSeat, t->iKind, t->iPercent, t->llMoney);
-            return 1;
-        }
-        case TELEGRAM::BOARD_HUD_1ST_RECAPTURE: {
-            BOARD_HUD_1ST_RECAPTURE(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_DICE_CONTROL_ENVIRONMENT: {
-            auto* t = telegramOf<stBOARD_DICE_CONTROL_ENVIRONMENT>(telegram);
-            if (!t) return 0;
-            BOARD_DICE_CONTROL_ENVIRONMENT(0, sender, t->iSeat, t->iBlock, t->bBackwards != 0);
-            return 1;
-        }
-        case TELEGRAM::BOARD_MYTURN_EFFECT: {
-            BOARD_MYTURN_EFFECT(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_SPACE_TRAVEL_CHOOSE: {
-            auto* t = telegramOf<stBOARD_USER_SELECT>(telegram);
-            if (!t) return 0;
-            BOARD_SPACE_TRAVEL_CHOOSE(0, sender, t->iSeat, t->stSkill, t->iTravelType);
-            return 1;
-        }
-        case TELEGRAM::BOARD_DICERESULT_EFFECT: {
-            auto* t = telegramOf<stBOARD_DICERESULT_EEFFECT>(telegram);
-            if (!t) return 0;
-            BOARD_DICERESULT_EFFECT(0, sender, t->bControlled != 0);
-            return 1;
-        }
-        case TELEGRAM::BOARD_HUD_BTNS: {
-            BOARD_HUD_BTNS(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_HOMESKILL_EFECT: {
-            auto* t = telegramOf<stHOMESKILL_EFFECT>(telegram);
-            if (!t) return 0;
-            BOARD_HOMESKILL_EFECT(0, sender, t->iSeat, t->iBlock, t->iMode);
-            return 1;
-        }
-        case TELEGRAM::BOARD_BOSS_REGEN_UPDATE: {
-            auto* t = telegramOf<stBOARD_BOSS_REGEN_UPDATE>(telegram);
-            if (!t) return 0;
-            BOARD_BOSS_REGEN_UPDATE(0, sender, t->iValue0, t->iValue1, t->iValue2);
-            return 1;
-        }
-        case TELEGRAM::BOARD_BOSS_APPEAR_PROCESS: {
-            auto* t = telegramOf<stBOARD_BOSS_REGEN_UPDATE>(telegram);
-            if (!t) return 0;
-            BOARD_BOSS_APPEAR_PROCESS(0, sender, t->iValue0, t->iValue1, t->iValue2, t->iValue3);
-            return 1;
-        }
-        case TELEGRAM::BOARD_BOSS_DESTROY_ALL_TOWER: {
-            auto* t = telegramOf<stBOARD_BOSS_REGEN_UPDATE>(telegram);
-            if (!t) return 0;
-            BOARD_BOSS_DESTROY_ALL_TOWER(0, sender, t->iValue0);
-            return 1;
-        }
-        case TELEGRAM::BOARD_BOSS_DESCRIPTION_ATTACK_SPOT: {
-            auto* t = telegramOf<stBOSS_DESCRIPTION_ATTACK_SPOT>(telegram);
-            if (!t) return 0;
-            BOARD_BOSS_DESCRIPTION_ATTACK_SPOT(0, sender, t->iIdleDelay);
-            return 1;
-        }
-        case TELEGRAM::BOARD_BOSS_VISIBLE_DICE_BTN: {
-            BOARD_BOSS_VISIBLE_DICE_BTN(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_BOSS_INVISIBLE_DICE_BTN: {
-            BOARD_BOSS_INVISIBLE_DICE_BTN(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_BOSS_DICE_THROW: {
-            auto* t = telegramOf<stBOARD_BOSS_DICE_THROW>(telegram);
-            if (!t) return 0;
-            BOARD_BOSS_DICE_THROW(0, sender, t->iDie1, t->iDie2, t->iSeat, t->bWeakPointHit != 0, t->bAbilityEffect != 0);
-            return 1;
-        }
-        case TELEGRAM::BOARD_BOSS_DICE_THROW_DONE: {
-            BOARD_BOSS_DICE_THROW_DONE(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_BOSS_ATTACK_CAST_EFFECT: {
-            auto* t = telegramOf<stBOARD_BOSS_ATTACK_EFFECT>(telegram);
-            if (!t) return 0;
-            BOARD_BOSS_ATTACK_CAST_EFFECT(0, sender, t->iValue0, t->iValue1, t->iValue2, t->bValue3 != 0);
-            return 1;
-        }
-        case TELEGRAM::BOARD_BOSS_ATTACK_EFFECT: {
-            auto* t = telegramOf<stBOARD_BOSS_ATTACK_EFFECT>(telegram);
-            if (!t) return 0;
-            BOARD_BOSS_ATTACK_EFFECT(0, sender, t->iValue0, t->iValue1, t->iValue2, t->bValue3 != 0);
-            return 1;
-        }
-        case TELEGRAM::BOARD_BOSS_WEAKPOINT_DELETE: {
-            BOARD_BOSS_WEAKPOINT_DELETE(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_HUD_DEMAGE_EFFECT: {
-            auto* t = telegramOf<stBOARD_HUD_DEMAGE_EFFECT>(telegram);
-            if (!t) return 0;
-            BOARD_HUD_DEMAGE_EFFECT(0, sender, t->iSeat, t->iSum, t->bSuccess != 0);
-            return 1;
-        }
-        case TELEGRAM::BOARD_HUD_ALERT_MESSAGE: {
-            auto* t = telegramOf<stBOARD_HUD_ALERT_MESSAGE>(telegram);
-            if (!t) return 0;
-            BOARD_HUD_ALERT_MESSAGE(0, sender, t->iSeat, Q7String(t->strText));
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_SELECT_TOWER_NOTICE: {
-            auto* t = telegramOf<stPNumTel>(telegram);
-            if (!t) return 0;
-            BOARD_POP_SELECT_TOWER_NOTICE(0, sender, t->iValue);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_DELETE_TOWER_NOTICE: {
-            BOARD_POP_DELETE_TOWER_NOTICE(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_TRAINING_BACKGROUND_IN: {
-            auto* t = telegramOf<stPNumTel>(telegram);
-            if (!t) return 0;
-            BOARD_TRAINING_BACKGROUND_IN(0, sender, t->iValue);
-            return 1;
-        }
-        case TELEGRAM::BOARD_TRAINING_BACKGROUND_OUT: {
-            auto* t = telegramOf<stPNumTel>(telegram);
-            if (!t) return 0;
-            BOARD_TRAINING_BACKGROUND_OUT(0, sender, t->iValue);
-            return 1;
-        }
-        case TELEGRAM::BOARD_LIRRA_ADMISSION_POPUP: {
-            auto* t = telegramOf<stBOARD_BOSS_REGEN_UPDATE>(telegram);
-            if (!t) return 0;
-            BOARD_LIRRA_ADMISSION_POPUP(0, sender, t->iValue0);
-            return 1;
-        }
-        case TELEGRAM::BOARD_UPDATE_TOTAL_ATTACK_VALUE: {
-            auto* t = telegramOf<stPNumTel>(telegram);
-            if (!t) return 0;
-            BOARD_UPDATE_TOTAL_ATTACK_VALUE(0, sender, t->iValue);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_STRUCT_ASK: {
-            auto* t = telegramOf<stBOARD_POP_STRUCT_ASK>(telegram);
-            if (!t) return 0;
-            BOARD_POP_STRUCT_ASK(0, sender, t->iBlock, t->iServerSeat, t->iAskKind);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_CHATTING: {
-            BOARD_POP_CHATTING(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_CHATTING_WARNING_MYTURN: {
-            BOARD_POP_CHATTING_WARNING_MYTURN(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_CHATTING_WARNING_ATTACK: {
-            BOARD_POP_CHATTING_WARNING_ATTACK(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_CHATTING_BALLOON: {
-            BOARD_POP_CHATTING_BALLOON(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_DELETE_CHATTING_BALLOON: {
-            BOARD_DELETE_CHATTING_BALLOON(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_EMOTICON: {
-            BOARD_POP_EMOTICON(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_EMOTICON_BALLOON: {
-            if (ignoresEmoticons()) return 1;
-            BOARD_POP_EMOTICON_BALLOON(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_DELETE_EMOTICON_BALLOON: {
-            BOARD_DELETE_EMOTICON_BALLOON(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_TAX: {
-            auto* t = telegramOf<stBOARD_POP_TAX>(telegram);
-            if (!t) return 0;
-            BOARD_POP_TAX(0, sender, t->iSeat, t->llMoney, t->llTax, t->llSaving);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_TAKE_OVER: {
-            auto* t = telegramOf<stBOARD_POP_TAKE_OVER>(telegram);
-            if (!t) return 0;
-            BOARD_POP_TAKE_OVER(0, sender, t->llMoney, t->llPrice, t->llDiscount, t->iSeat, t->iBlock, t->iKind, t->llTakeOverMoney);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_ATTACK_DEFENCE: {
-            auto* t = telegramOf<stBOARD_POP_ATTACK_DEFENCE>(telegram);
-            if (!t) return 0;
-            BOARD_POP_ATTACK_DEFENCE(0, sender, t->iServerSeat, t->iCard, t->iBlock, t->iAttackerCard);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_TOLL_DEFENCE: {
-            auto* t = telegramOf<stBOARD_POP_TOLL_DEFENCE>(telegram);
-            if (!t) return 0;
-            BOARD_POP_TOLL_DEFENCE(0, sender, t->iServerSeat, t->iCard, t->iBlock, t->llToll);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_SELECT_FREEBUILD_NOTICE: {
-            auto* t = telegramOf<stPNumTel>(telegram);
-            if (!t) return 0;
-            BOARD_POP_SELECT_FREEBUILD_NOTICE(0, sender, t->iValue);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_BANKRUPTCY: {
-            auto* t = telegramOf<stBOARD_POP_BANKRUPTCY>(telegram);
-            if (!t) return 0;
-            BOARD_POP_BANKRUPTCY(0, sender, t->iSeat, t->llAmount, t->iCount);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_BANKLOANS: {
-            auto* t = telegramOf<stBOARD_POP_BANKLOANS>(telegram);
-            if (!t) return 0;
-            BOARD_POP_BANKLOANS(0, sender, t->iSeat, t->llAmount, t->iCount);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_ISLAND_CHARGE_CHOOSE: {
-            auto* t = telegramOf<stPNumTel>(telegram);
-            if (!t) return 0;
-            BOARD_POP_ISLAND_CHARGE_CHOOSE(0, sender, t->iValue);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_NOTICE: {
-            auto* t = telegramOf<stBOARD_POP_NOTICE>(telegram);
-            if (!t) return 0;
-            BOARD_POP_NOTICE(0, sender, t->iNotice, t->iSeat);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT: {
-            auto* t = telegramOf<stBOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT>(telegram);
-            if (!t) return 0;
-            BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT(0, sender, t->iSeat, t->iCard);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER: {
-            auto* t = telegramOf<stBOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER>(telegram);
-            if (!t) return 0;
-            BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER(0, sender, t->iSeat, t->iStep);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE: {
-            auto* t = telegramOf<stBOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE>(telegram);
-            if (!t) return 0;
-            BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(0, sender, t->iSeat, t->iStep);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_CHANCECARD_DOUBLE_SELECT_DEL_NOTICE: {
-            BOARD_POP_CHANCECARD_DOUBLE_SELECT_DEL_NOTICE(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_SELECT_OLYMPIC_NOTICE: {
-            auto* t = telegramOf<stBOARD_POP_SELECT_OLYMPIC_NOTICE>(telegram);
-            if (!t) return 0;
-            BOARD_POP_SELECT_OLYMPIC_NOTICE(0, sender, t->iSeat, t->iLevel);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_DELETE_OLYMPIC_NOTICE: {
-            BOARD_POP_DELETE_OLYMPIC_NOTICE(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_MUST_SELL_FOR_TOLL: {
-            auto* t = telegramOf<stBOARD_POP_MUST_SELL_FOR_TOLL>(telegram);
-            if (!t) return 0;
-            BOARD_POP_MUST_SELL_FOR_TOLL(0, sender, t->iSeat, t->llShortfall, t->iLoanCount);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_CHANCECARD_OPEN: {
-            auto* t = telegramOf<stBOARD_POP_CHANCECARD_OPEN>(telegram);
-            if (!t) return 0;
-            BOARD_POP_CHANCECARD_OPEN(0, sender, t->iCard, t->iSeat, t->bShow != 0);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_CITY_INFO: {
-            auto* t = telegramOf<stBOARD_POP_CITY_INFO>(telegram);
-            if (!t) return 0;
-            BOARD_POP_CITY_INFO(0, sender, t->iBlock);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_BLACKHOLE_INFO: {
-            BOARD_POP_BLACKHOLE_INFO(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_EXCHANGE_CITY_SELECT: {
-            auto* t = telegramOf<stBOARD_POP_EXCHANGE_CITY_SELECT>(telegram);
-            if (!t) return 0;
-            BOARD_POP_EXCHANGE_CITY_SELECT(0, sender, t->iSeat, t->iStep);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_THROW_FESTIVAL_SELECT: {
-            auto* t = telegramOf<stBOARD_POP_THROW_FESTIVAL_SELECT>(telegram);
-            if (!t) return 0;
-            BOARD_POP_THROW_FESTIVAL_SELECT(0, sender, t->iSeat, t->iValue);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_MAGICSTRUCT_SELECT: {
-            auto* t = telegramOf<stPNumTel>(telegram);
-            if (!t) return 0;
-            BOARD_POP_MAGICSTRUCT_SELECT(0, sender, t->iValue);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_FORCEDTAKEOVER_SELECT: {
-            auto* t = telegramOf<stPNumTel>(telegram);
-            if (!t) return 0;
-            BOARD_POP_FORCEDTAKEOVER_SELECT(0, sender, t->iValue);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_DEL_NOTICE: {
-            auto* t = telegramOf<stBOARD_POP_UP_TYPE>(telegram);
-            if (!t) return 0;
-            BOARD_POP_DEL_NOTICE(0, sender, t->iType);
-            return 1;
-        }
-        case TELEGRAM::BOARD_SELECT_TOUR_NOTICE: {
-            auto* t = telegramOf<stBOARD_SELECT_TOUR_NOTICE>(telegram);
-            if (!t) return 0;
-            BOARD_SELECT_TOUR_NOTICE(0, sender, t->iSeat, t->iMask);
-            return 1;
-        }
-        case TELEGRAM::BOARD_DELETE_TOUR_NOTICE: {
-            BOARD_DELETE_TOUR_NOTICE(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_SELECT_BLACKHOLE_NOTICE: {
-            auto* t = telegramOf<stPNumTel>(telegram);
-            if (!t) return 0;
-            BOARD_SELECT_BLACKHOLE_NOTICE(0, sender, t->iValue);
-            return 1;
-        }
-        case TELEGRAM::BOARD_DELETE_BLACKHOLE_NOTICE: {
-            BOARD_DELETE_BLACKHOLE_NOTICE(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_SELECT_POPUP_ARRIVAL_GATE: {
-            auto* t = telegramOf<stPNumTel>(telegram);
-            if (!t) return 0;
-            BOARD_SELECT_POPUP_ARRIVAL_GATE(0, sender, t->iValue);
-            return 1;
-        }
-        case TELEGRAM::BOARD_DELETE_POPUP_ARRIVAL_GATE: {
-            BOARD_DELETE_POPUP_ARRIVAL_GATE(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_GATE_LINE: {
-            auto* t = telegramOf<stBOARD_GATE_LINE>(telegram);
-            if (!t) return 0;
-            BOARD_GATE_LINE(0, sender, t->iBlock, t->iTargetBlock, t->bFlag != 0);
-            return 1;
-        }
-        case TELEGRAM::BOARD_PARADE_CAR_COME_OUT: {
-            auto* t = telegramOf<stBOARD_PARADE_CAR_COME_OUT>(telegram);
-            if (!t) return 0;
-            BOARD_PARADE_CAR_COME_OUT(0, sender, t->iBlock, false);
-            return 1;
-        }
-        case kParadeCarComeOutSpecial: {
-            auto* t = telegramOf<stBOARD_PARADE_CAR_COME_OUT>(telegram);
-            if (!t) return 0;
-            BOARD_PARADE_CAR_COME_OUT(0, sender, t->iBlock, true);
-            return 1;
-        }
-        case TELEGRAM::BOARD_PARADE_CAR_MOVE: {
-            auto* t = telegramOf<stBOARD_PARADE_CAR_MOVE>(telegram);
-            if (!t) return 0;
-            BOARD_PARADE_CAR_MOVE(0, sender, t->iSteps, t->iCar);
-            return 1;
-        }
-        case TELEGRAM::BOARD_PARADE_CAR_ARRIVAL: {
-            auto* t = telegramOf<stBOARD_PARADE_CAR_ARRIVAL>(telegram);
-            if (!t) return 0;
-            BOARD_PARADE_CAR_ARRIVAL(0, sender, t->cCount, t->iServerSeats, t->iCar);
-            return 1;
-        }
-        case TELEGRAM::BOARD_BEFORE_OPENNIGHT: {
-            BOARD_BEFORE_OPENNIGHT(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_OPENNIGHT: {
-            auto* t = telegramOf<stBOARD_OPENNIGHT>(telegram);
-            if (!t) return 0;
-            BOARD_OPENNIGHT(0, sender, t->bNight != 0);
-            return 1;
-        }
-        case TELEGRAM::BOARD_TURNSTATE_TIPDATA_OUTPUT_THINKBOX: {
-            auto* t = telegramOf<stNET_TURNSTATE_TIPDATA>(telegram);
-            if (!t) return 0;
-            BOARD_TURNSTATE_TIPDATA_OUTPUT_THINKBOX(0, sender, t->iSeat, t->iTurnState, t->iSequence);
-            return 1;
-        }
-        case TELEGRAM::BOARD_TURNSTATE_TIPDATA_OUTPUT_ADVICE_OF_REVOZ: {
-            auto* t = telegramOf<stNET_TURNSTATE_TIPDATA>(telegram);
-            if (!t) return 0;
-            BOARD_TURNSTATE_TIPDATA_OUTPUT_ADVICE_OF_REVOZ(0, sender, t->iSeat, t->iTurnState, t->iSequence);
-            return 1;
-        }
-        case TELEGRAM::BOARD_TURNSTATE_TIPDATA_OUTPUT_CENTERBOX: {
-            auto* t = telegramOf<stNET_TURNSTATE_TIPDATA>(telegram);
-            if (!t) return 0;
-            BOARD_TURNSTATE_TIPDATA_OUTPUT_CENTERBOX(0, sender, t->iSeat, t->iTurnState, t->iSequence, t->bFlag != 0);
-            return 1;
-        }
-        case TELEGRAM::BOARD_MONOPOLY_WARNING: {
-            auto* t = telegramOf<stNET_MONOPOLY_WARNING>(telegram);
-            if (!t) return 0;
-            BOARD_MONOPOLY_WARNING(0, sender, t->iSeat, t->iFinishType);
-            return 1;
-        }
-        case TELEGRAM::BOARD_SHOWEFFECT_SKILLEVENT_BLOCKLIST: {
-            auto* t = telegramOf<stSKILLEVENT_MESSAGE>(telegram);
-            if (!t) return 0;
-            BOARD_SHOWEFFECT_SKILLEVENT_BLOCKLIST(0, sender, t->bHasParams ? &t->stParams : nullptr);
-            return 1;
-        }
-        case TELEGRAM::BOARD_SKILLEVENT_PROCESS:
-            if (auto* t = telegramOf<stSKILLEVENT_PROCESS>(telegram)) {
-                BOARD_SKILLEVENT_PROCESS(0, sender, t->iPointOfTime, t->iPNum, t->iBlock);
-                return 1;
-            }
-            return 0;
-        case TELEGRAM::BOARD_BACKGROUND_CREATE: {
-            auto* t = telegramOf<stBOARD_BACKGROUND_CREATE>(telegram);
-            if (!t) return 0;
-            BOARD_BACKGROUND_CREATE(0, sender, t->szSceneName, t->iType);
-            return 1;
-        }
-        case TELEGRAM::BOARD_BACKGROUND_DELETE: {
-            auto* t = telegramOf<stBOARD_BACKGROUND_DELETE>(telegram);
-            if (!t) return 0;
-            BOARD_BACKGROUND_DELETE(0, sender, t->iType, t->bWithPopup != 0);
-            return 1;
-        }
-        case TELEGRAM::BOARD_BACKGROUND_EXPANSION_DELETE: {
-            auto* t = telegramOf<stBOARD_BACKGROUND_DELETE>(telegram);
-            if (!t) return 0;
-            BOARD_BACKGROUND_EXPANSION_DELETE(0, sender, t->iType);
-            return 1;
-        }
-        case TELEGRAM::BOARD_GAMEINFO_PANEL: {
-            BOARD_GAMEINFO_PANEL(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE: {
-            auto* t = telegramOf<stPNumTel>(telegram);
-            if (!t) return 0;
-            BOARD_POP_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(0, sender, t->iValue);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_DELETE_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE: {
-            BOARD_POP_DELETE_KITBROOKMAP_SELECT_SPECIAL_BLOCK_NOTICE(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT: {
-            auto* t = telegramOf<stKITBROOKMAP_SPECIALEFFECT>(telegram);
-            if (!t) return 0;
-            BOARD_KITBROOK_SPECIAL_BLOCK_EFFECT(0, sender, t->iSeat, t->iValue);
-            return 1;
-        }
-        case TELEGRAM::BOARD_KITBROOK_SPECIAL_BLOCK_CHANGE: {
-            auto* t = telegramOf<stKITBROOKMAP_SPECIALCHANGE>(telegram);
-            if (!t) return 0;
-            BOARD_KITBROOK_SPECIAL_BLOCK_CHANGE(0, sender, t->iMode);
-            return 1;
-        }
-        case TELEGRAM::BOARD_CREATE_CANNON: {
-            BOARD_CREATE_CANNON(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_PLAY_USER_MONEY_STATE: {
-            auto* t = telegramOf<stBOARD_PLAY_USER_MONEY_STATE>(telegram);
-            if (!t) return 0;
-            BOARD_PLAY_USER_MONEY_STATE(0, sender, t->iSeat, t->iKind, t->bFlag != 0);
-            return 1;
-        }
-        case TELEGRAM::BOARD_SET_STARTINFO: {
-            BOARD_SET_STARTINFO(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_AUTOPLAY: {
-            BOARD_POP_AUTOPLAY(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_DEL_AUTOPLAY: {
-            BOARD_POP_DEL_AUTOPLAY(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_CHANGE_PANNEL_GAINMONEY: {
-            BOARD_CHANGE_PANNEL_GAINMONEY(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_CHANGE_PANNEL_TIME: {
-            BOARD_CHANGE_PANNEL_TIME(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_POP_DECISION_PLAY_TURN: {
-            auto* t = telegramOf<stBOARD_POP_DECISION_PLAY_TURN>(telegram);
-            if (!t) return 0;
-            BOARD_POP_DECISION_PLAY_TURN(0, sender, t->iVariant, t->iFirstSeat);
-            return 1;
-        }
-        case TELEGRAM::BOARD_DECIDED_PLAY_TURN: {
-            auto* t = telegramOf<stBOARD_DECIDED_PLAY_TURN>(telegram);
-            if (!t) return 0;
-            BOARD_DECIDED_PLAY_TURN(0, sender, t->iSeat, t->iCard);
-            return 1;
-        }
-        case TELEGRAM::BOARD_DECIDED_PLAY_TURN_ANI: {
-            BOARD_DECIDED_PLAY_TURN_ANI(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_DECIDED_PLAY_TURN_ANI_END: {
-            BOARD_DECIDED_PLAY_TURN_ANI_END(0, sender);
-            return 1;
-        }
-        case TELEGRAM::BOARD_VISIBLE_DICE_CONTROLEFFECT: {
-            auto* t = telegramOf<stBOARD_DICE_GAUGEEFFECT>(telegram);
-            if (!t) return 0;
-            BOARD_VISIBLE_DICE_CONTROLEFFECT(0, sender, t->iSection, t->fValue);
-            return 1;
-        }
-        default:
-            return 0;
-    }
+    const TelegramRow<CObjectBoard>* row = findTelegramRow(telegramTable(), messageId);
+    return row ? row->run(*this, telegram, sender) : 0;
 }
 
 // --- the delayed forms (the work at once belongs to each operation's own subject) ---

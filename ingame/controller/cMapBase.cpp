@@ -1,7 +1,10 @@
 // @file The in-game controller frame: creation, the packet tables, the telegram entry, the alarm popup, the result scene.
 #include "ingame/controller/cMapBase.h"
 
+#include <iterator>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
@@ -17,6 +20,7 @@
 #include "ingame/controller/TelegramIds.h"
 #include "ingame/controller/cGamePacketReader.h"
 #include "ingame/controller/TelegramPacks.h"
+#include "ingame/controller/TelegramTable.h"
 #include "ingame/scene/CSceneGame.h"
 #include "script/CScriptMgr.h"
 #include "script/cScriptSystem.h"
@@ -289,6 +293,82 @@ ORVITH_MAPBASE_STORY_RECORD_PACKETS(ORVITH_DEFINE_STORY_HANDLER)
 
 void cMapBase::ResetTurnProcess() { m_nSpecialBuildBlock = -1; }
 
+// --- the telegram table ---
+
+namespace {
+
+// Rows of the controller: ids of TELEGRAM, the operation of the same name. An id is handled even when its record
+// is of another type (nothing runs then).
+#define MAP_ROW0(OP) ORVITH_TELEGRAM_ROW0(cMapBase, TELEGRAM, OP)
+#define MAP_ROW(OP, R, ...) ORVITH_TELEGRAM_ROW_LENIENT(cMapBase, TELEGRAM, OP, R, __VA_ARGS__)
+#define MAP_ACCEPT_ROW(OP) TelegramRow<cMapBase>{TELEGRAM::OP, &acceptTelegram<cMapBase>, #OP}
+
+/// The scene's effects: sounds, the block alarm, game over and the story-mode UI.
+const TelegramRow<cMapBase> kEffectRows[] = {
+    MAP_ROW(INGAME_PLAY_SOUND, stINGAME_PLAY_SOUND, t.iEffectId),
+    MAP_ROW(NET_BLOCK_ALARM, stBLOCK_ALARM, t.iAlarmId, t.iDisplayMs),
+    MAP_ROW0(INGAME_GAMEOVER),
+    MAP_ROW0(INGAME_GAMEOVER_EFFECT),
+    MAP_ROW(INGAME_STORYMODE_GAMEOVER, stNET_STORYMODE_GAMEOVER_EFFECT, t.bWon != 0, t.iFinishType, t.iValue),
+    MAP_ROW(INGAME_STORYMODE_GAMEOVER_EFFECT, stNET_STORYMODE_GAMEOVER_EFFECT, t.bWon != 0, t.iFinishType, t.iValue),
+    MAP_ROW(INGAME_STORYMODE_GAMERESULT_UI, stNET_STORYMODE_GAMERESULT_UI, t.stEndInfo),
+    MAP_ROW0(INGAME_STORYMODE_GAMESTART_EFFECT),
+    MAP_ROW(INGAME_STORYMODE_VISIBLE_GAMEGUIDE, stNET_STORYMODE_GAMEUI_VISIBLE, t.iKind, t.bFlag != 0),
+    MAP_ROW(INGAME_STORYMODE_UPDATE_GAMEGUIDE, stNET_STORYMODE_GAMEUI_UPDATE, t.bFlag != 0, t.iValue, t.iBonusKind),
+    MAP_ROW0(INGAME_STORYMODE_EFFECT_GAMEGUIDE),
+    MAP_ROW(INGAME_STORYMODE_DIALOGBOX, stNET_STORYMODE_DIALOGBOX, t.iDialogId),
+    MAP_ACCEPT_ROW(INGAME_STORYMODE_RESERVED_320),
+    MAP_ROW(INGAME_STORYMODE_MAGICSTRUCT_SELECT, stNET_SPECIAL_STAGE_MAGICSTRUCT, t.iSvrPNum, t.iValue),
+    MAP_ROW(INGAME_STORYMODE_FORCETAKEOVER_SELECT, stNET_SPECIAL_STAGE_FORCETAKEOVER, t.iSvrPNum),
+    MAP_ROW(INGAME_STORYMODE_SPECIALMODENOTICE, stNET_SPECIAL_STAGE__MODE_NOTICE, t.iSvrPNum, t.bFlag != 0),
+};
+
+/// The players' answers sent to the game server.
+const TelegramRow<cMapBase> kAnswerRows[] = {
+    MAP_ROW0(NET_SELECET_CARD),
+    MAP_ROW(NET_DONE_THROW, stNET_DONE_THROW, t.iGauge, t.iValue),
+    MAP_ROW0(NET_ASK_OUTROOM),
+    MAP_ROW0(NET_DONE_MOVE_PLAYER),
+    MAP_ROW0(NET_DONE_THROW_DICE_EFFECT),
+    MAP_ROW(NET_CHANGE_STRUCT, stNET_CHANGE_STRUCT, t.iBlock, t.bFlag != 0, t.stCell),
+    MAP_ROW(NET_ISLAND_CHARGE_PAY, stNET_ISLAND_CHARGE_PAY, t.iChoice),
+    MAP_ROW(NET_CHANCE_CARD_CHECK, stNET_CHANCE_CARD_CHECK, t.bFlag1 != 0, t.bFlag2 != 0),
+    MAP_ROW(NET_CREATE_OLYMPIC, stNET_CREATE_OLYMPIC, t.iValue, t.bFlag != 0),
+    MAP_ROW(NET_SPACE_TRAVEL, stNET_SPACE_TRAVEL, t.iValue, t.bFlag != 0),
+    MAP_ROW(NET_BLACKHOLE, stNET_BLACKHOLE, t.iValue, t.bFlag != 0),
+    MAP_ROW(NET_CHANGE_STRUCT_SHOW, stNET_CHANGE_STRUCT_SHOW, t.iValue, t.bFlag != 0),
+    MAP_ACCEPT_ROW(NET_RESERVED_1012),
+    MAP_ROW0(NET_TAX_CHECK),
+    MAP_ROW(NET_TAKE_OVER, stNET_TAKE_OVER, t.bAccept != 0),
+    MAP_ROW0(NET_ADD_LOAN),
+    MAP_ROW0(NET_BANKRUPTCY),
+    MAP_ROW(NET_DECIDED_PLAY_TURN, stNET_DECIDED_PLAY_TURN, t.iValue),
+    MAP_ROW(NET_KEEP_CHANCE_CARD_USE, stNET_KEEP_CHANCE_CARD_USE, t.iValue, t.bFlag != 0),
+    MAP_ROW(NET_AUTOPLAY, stNET_AUTOPLAY, static_cast<char>(t.cLevel)),
+    MAP_ROW0(NET_BOKBULBOK_CARD_OK),
+    MAP_ROW0(NET_BOKBULBOK_TARGET_MAKE_OK),
+    MAP_ROW0(NET_DONE_MOVE_PLAYER_GATE),
+    MAP_ROW(NET_STORY_EFFECT_SKIP, stNET_STORY_EFFECT_SKIP, t.iValue, t.bFlag1 != 0, t.bFlag2 != 0),
+    MAP_ROW(NET_SPECIAL_STAGE_EFFECT_DONE, stNET_SPECIAL_STAGE_EFFECT_DONE, t.iValue),
+    MAP_ROW(NET_SPECIAL_STAGE_FORCETAKEOVER_SELECT, stNET_SPECIAL_STAGE_FORCETAKEOVER_SELECT, t.iValue),
+    MAP_ROW(NET_FORCE_TAKE_OVER, stNET_FORCE_TAKE_OVER, t.bAccept != 0, t.iBlock),
+    MAP_ROW(NET_DONE_THROW_BOMB, stNET_DONE_THROW, t.iGauge, t.iValue),
+    MAP_ROW(NET_SPECIAL_STAGE_APPLY_MODE, stNET_SPECIAL_STAGE_APPLY_MODE, t.bApply != 0),
+    MAP_ROW(NET_MOVE_SPECIAL_RGN_CHOICE_DONE, stMOVE_SPECIAL_RGN_CHOICE_DONE, t.iFirst, t.iSecond),
+    MAP_ROW(NET_SHADOW_WANT_MOVE, stNET_SHADOW_WANT_MOVE, t.iFirst, t.iSecond),
+    MAP_ROW(NET_REMOTE_TAKE_OVER, stNET_REMOTE_TAKE_OVER, t.iFirst, t.iSecond),
+    MAP_ROW(NET_TRAVEL_MYLAND_MOVE_CHOICE, stNET_TRAVEL_MYLAND_MOVE_CHOICE, t.iFirst, t.iSecond),
+    MAP_ROW(NET_TRAVEL_MYLAND_LINE_MOVE_CHOICE, stNET_TRAVEL_MYLAND_MOVE_CHOICE, t.iFirst, t.iSecond),
+    MAP_ROW(NET_TRAVEL_SPECIAL_RGN_MOVE_CHOICE, stNET_TRAVEL_MYLAND_MOVE_CHOICE, t.iFirst, t.iSecond),
+    MAP_ACCEPT_ROW(IGNORED),
+};
+
+#undef MAP_ACCEPT_ROW
+#undef MAP_ROW
+#undef MAP_ROW0
+
+}  // namespace
+
 // --- the telegram entry ---
 
 int cMapBase::OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender) {
@@ -297,210 +377,19 @@ int cMapBase::OnMessage(defaulTel* telegram, int messageId, CMessengerObject* se
         if (g_pScriptSystem) g_pScriptSystem->OnMessage(telegram, messageId, sender, this);
         return 1;
     }
-    // The scene's effects first, then the players' answers; the other ids belong to the themes.
-    if (OnEffectTelegram(telegram, messageId, sender)) return 1;
-    if (OnAnswerTelegram(telegram, messageId, sender)) return 1;
+    // The scene's effects and the players' answers; the other ids belong to the themes.
+    const TelegramRow<cMapBase>* row = findTelegramRow(telegramTable(), messageId);
+    if (row) return row->run(*this, telegram, sender);
     return 0;  // 1022..1026 and 1035..1037 belong to the themes that post them
 }
 
-bool cMapBase::OnEffectTelegram(defaulTel* telegram, int messageId, CMessengerObject* sender) {
-    switch (messageId) {
-    case TELEGRAM::INGAME_PLAY_SOUND:
-        if (auto* pack = dynamic_cast<stINGAME_PLAY_SOUND*>(telegram)) INGAME_PLAY_SOUND(0, sender, pack->iEffectId);
-        return true;
-    case TELEGRAM::NET_BLOCK_ALARM:
-        if (auto* pack = dynamic_cast<stBLOCK_ALARM*>(telegram))
-            NET_BLOCK_ALARM(0, sender, pack->iAlarmId, pack->iDisplayMs);
-        return true;
-    case TELEGRAM::INGAME_GAMEOVER:
-        INGAME_GAMEOVER(0, sender);
-        return true;
-    case TELEGRAM::INGAME_GAMEOVER_EFFECT:
-        INGAME_GAMEOVER_EFFECT(0, sender);
-        return true;
-    case TELEGRAM::INGAME_STORYMODE_GAMEOVER:
-        if (auto* pack = dynamic_cast<stNET_STORYMODE_GAMEOVER_EFFECT*>(telegram))
-            INGAME_STORYMODE_GAMEOVER(0, sender, pack->bWon != 0, pack->iFinishType, pack->iValue);
-        return true;
-    case TELEGRAM::INGAME_STORYMODE_GAMEOVER_EFFECT:
-        if (auto* pack = dynamic_cast<stNET_STORYMODE_GAMEOVER_EFFECT*>(telegram))
-            INGAME_STORYMODE_GAMEOVER_EFFECT(0, sender, pack->bWon != 0, pack->iFinishType, pack->iValue);
-        return true;
-    case TELEGRAM::INGAME_STORYMODE_GAMERESULT_UI:
-        if (auto* pack = dynamic_cast<stNET_STORYMODE_GAMERESULT_UI*>(telegram))
-            INGAME_STORYMODE_GAMERESULT_UI(0, sender, pack->stEndInfo);
-        return true;
-    case TELEGRAM::INGAME_STORYMODE_GAMESTART_EFFECT:
-        INGAME_STORYMODE_GAMESTART_EFFECT(0, sender);
-        return true;
-    case TELEGRAM::INGAME_STORYMODE_VISIBLE_GAMEGUIDE:
-        if (auto* pack = dynamic_cast<stNET_STORYMODE_GAMEUI_VISIBLE*>(telegram))
-            INGAME_STORYMODE_VISIBLE_GAMEGUIDE(0, sender, pack->iKind, pack->bFlag != 0);
-        return true;
-    case TELEGRAM::INGAME_STORYMODE_UPDATE_GAMEGUIDE:
-        if (auto* pack = dynamic_cast<stNET_STORYMODE_GAMEUI_UPDATE*>(telegram))
-            INGAME_STORYMODE_UPDATE_GAMEGUIDE(0, sender, pack->bFlag != 0, pack->iValue, pack->iBonusKind);
-        return true;
-    case TELEGRAM::INGAME_STORYMODE_EFFECT_GAMEGUIDE:
-        INGAME_STORYMODE_EFFECT_GAMEGUIDE(0, sender);
-        return true;
-    case TELEGRAM::INGAME_STORYMODE_DIALOGBOX:
-        if (auto* pack = dynamic_cast<stNET_STORYMODE_DIALOGBOX*>(telegram))
-            INGAME_STORYMODE_DIALOGBOX(0, sender, pack->iDialogId);
-        return true;
-    case TELEGRAM::INGAME_STORYMODE_RESERVED_320:
-        return true;
-    case TELEGRAM::INGAME_STORYMODE_MAGICSTRUCT_SELECT:
-        if (auto* pack = dynamic_cast<stNET_SPECIAL_STAGE_MAGICSTRUCT*>(telegram))
-            INGAME_STORYMODE_MAGICSTRUCT_SELECT(0, sender, pack->iSvrPNum, pack->iValue);
-        return true;
-    case TELEGRAM::INGAME_STORYMODE_FORCETAKEOVER_SELECT:
-        if (auto* pack = dynamic_cast<stNET_SPECIAL_STAGE_FORCETAKEOVER*>(telegram))
-            INGAME_STORYMODE_FORCETAKEOVER_SELECT(0, sender, pack->iSvrPNum);
-        return true;
-    case TELEGRAM::INGAME_STORYMODE_SPECIALMODENOTICE:
-        if (auto* pack = dynamic_cast<stNET_SPECIAL_STAGE__MODE_NOTICE*>(telegram))
-            INGAME_STORYMODE_SPECIALMODENOTICE(0, sender, pack->iSvrPNum, pack->bFlag != 0);
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool cMapBase::OnAnswerTelegram(defaulTel* telegram, int messageId, CMessengerObject* sender) {
-    switch (messageId) {
-    case TELEGRAM::NET_SELECET_CARD:
-        NET_SELECET_CARD(0, sender);
-        return true;
-    case TELEGRAM::NET_DONE_THROW:
-        if (auto* pack = dynamic_cast<stNET_DONE_THROW*>(telegram))
-            NET_DONE_THROW(0, sender, pack->iGauge, pack->iValue);
-        return true;
-    case TELEGRAM::NET_ASK_OUTROOM:
-        NET_ASK_OUTROOM(0, sender);
-        return true;
-    case TELEGRAM::NET_DONE_MOVE_PLAYER:
-        NET_DONE_MOVE_PLAYER(0, sender);
-        return true;
-    case TELEGRAM::NET_DONE_THROW_DICE_EFFECT:
-        NET_DONE_THROW_DICE_EFFECT(0, sender);
-        return true;
-    case TELEGRAM::NET_CHANGE_STRUCT:
-        if (auto* pack = dynamic_cast<stNET_CHANGE_STRUCT*>(telegram))
-            NET_CHANGE_STRUCT(0, sender, pack->iBlock, pack->bFlag != 0, pack->stCell);
-        return true;
-    case TELEGRAM::NET_ISLAND_CHARGE_PAY:
-        if (auto* pack = dynamic_cast<stNET_ISLAND_CHARGE_PAY*>(telegram))
-            NET_ISLAND_CHARGE_PAY(0, sender, pack->iChoice);
-        return true;
-    case TELEGRAM::NET_CHANCE_CARD_CHECK:
-        if (auto* pack = dynamic_cast<stNET_CHANCE_CARD_CHECK*>(telegram))
-            NET_CHANCE_CARD_CHECK(0, sender, pack->bFlag1 != 0, pack->bFlag2 != 0);
-        return true;
-    case TELEGRAM::NET_CREATE_OLYMPIC:
-        if (auto* pack = dynamic_cast<stNET_CREATE_OLYMPIC*>(telegram))
-            NET_CREATE_OLYMPIC(0, sender, pack->iValue, pack->bFlag != 0);
-        return true;
-    case TELEGRAM::NET_SPACE_TRAVEL:
-        if (auto* pack = dynamic_cast<stNET_SPACE_TRAVEL*>(telegram))
-            NET_SPACE_TRAVEL(0, sender, pack->iValue, pack->bFlag != 0);
-        return true;
-    case TELEGRAM::NET_BLACKHOLE:
-        if (auto* pack = dynamic_cast<stNET_BLACKHOLE*>(telegram))
-            NET_BLACKHOLE(0, sender, pack->iValue, pack->bFlag != 0);
-        return true;
-    case TELEGRAM::NET_CHANGE_STRUCT_SHOW:
-        if (auto* pack = dynamic_cast<stNET_CHANGE_STRUCT_SHOW*>(telegram))
-            NET_CHANGE_STRUCT_SHOW(0, sender, pack->iValue, pack->bFlag != 0);
-        return true;
-    case TELEGRAM::NET_RESERVED_1012:
-        return true;
-    case TELEGRAM::NET_TAX_CHECK:
-        NET_TAX_CHECK(0, sender);
-        return true;
-    case TELEGRAM::NET_TAKE_OVER:
-        if (auto* pack = dynamic_cast<stNET_TAKE_OVER*>(telegram)) NET_TAKE_OVER(0, sender, pack->bAccept != 0);
-        return true;
-    case TELEGRAM::NET_ADD_LOAN:
-        NET_ADD_LOAN(0, sender);
-        return true;
-    case TELEGRAM::NET_BANKRUPTCY:
-        NET_BANKRUPTCY(0, sender);
-        return true;
-    case TELEGRAM::NET_DECIDED_PLAY_TURN:
-        if (auto* pack = dynamic_cast<stNET_DECIDED_PLAY_TURN*>(telegram))
-            NET_DECIDED_PLAY_TURN(0, sender, pack->iValue);
-        return true;
-    case TELEGRAM::NET_KEEP_CHANCE_CARD_USE:
-        if (auto* pack = dynamic_cast<stNET_KEEP_CHANCE_CARD_USE*>(telegram))
-            NET_KEEP_CHANCE_CARD_USE(0, sender, pack->iValue, pack->bFlag != 0);
-        return true;
-    case TELEGRAM::NET_AUTOPLAY:
-        if (auto* pack = dynamic_cast<stNET_AUTOPLAY*>(telegram))
-            NET_AUTOPLAY(0, sender, static_cast<char>(pack->cLevel));
-        return true;
-    case TELEGRAM::NET_BOKBULBOK_CARD_OK:
-        NET_BOKBULBOK_CARD_OK(0, sender);
-        return true;
-    case TELEGRAM::NET_BOKBULBOK_TARGET_MAKE_OK:
-        NET_BOKBULBOK_TARGET_MAKE_OK(0, sender);
-        return true;
-    case TELEGRAM::NET_DONE_MOVE_PLAYER_GATE:
-        NET_DONE_MOVE_PLAYER_GATE(0, sender);
-        return true;
-    case TELEGRAM::NET_STORY_EFFECT_SKIP:
-        if (auto* pack = dynamic_cast<stNET_STORY_EFFECT_SKIP*>(telegram))
-            NET_STORY_EFFECT_SKIP(0, sender, pack->iValue, pack->bFlag1 != 0, pack->bFlag2 != 0);
-        return true;
-    case TELEGRAM::NET_SPECIAL_STAGE_EFFECT_DONE:
-        if (auto* pack = dynamic_cast<stNET_SPECIAL_STAGE_EFFECT_DONE*>(telegram))
-            NET_SPECIAL_STAGE_EFFECT_DONE(0, sender, pack->iValue);
-        return true;
-    case TELEGRAM::NET_SPECIAL_STAGE_FORCETAKEOVER_SELECT:
-        if (auto* pack = dynamic_cast<stNET_SPECIAL_STAGE_FORCETAKEOVER_SELECT*>(telegram))
-            NET_SPECIAL_STAGE_FORCETAKEOVER_SELECT(0, sender, pack->iValue);
-        return true;
-    case TELEGRAM::NET_FORCE_TAKE_OVER:
-        if (auto* pack = dynamic_cast<stNET_FORCE_TAKE_OVER*>(telegram))
-            NET_FORCE_TAKE_OVER(0, sender, pack->bAccept != 0, pack->iBlock);
-        return true;
-    case TELEGRAM::NET_DONE_THROW_BOMB:
-        if (auto* pack = dynamic_cast<stNET_DONE_THROW*>(telegram))
-            NET_DONE_THROW_BOMB(0, sender, pack->iGauge, pack->iValue);
-        return true;
-    case TELEGRAM::NET_SPECIAL_STAGE_APPLY_MODE:
-        if (auto* pack = dynamic_cast<stNET_SPECIAL_STAGE_APPLY_MODE*>(telegram))
-            NET_SPECIAL_STAGE_APPLY_MODE(0, sender, pack->bApply != 0);
-        return true;
-    case TELEGRAM::NET_MOVE_SPECIAL_RGN_CHOICE_DONE:
-        if (auto* pack = dynamic_cast<stMOVE_SPECIAL_RGN_CHOICE_DONE*>(telegram))
-            NET_MOVE_SPECIAL_RGN_CHOICE_DONE(0, sender, pack->iFirst, pack->iSecond);
-        return true;
-    case TELEGRAM::NET_SHADOW_WANT_MOVE:
-        if (auto* pack = dynamic_cast<stNET_SHADOW_WANT_MOVE*>(telegram))
-            NET_SHADOW_WANT_MOVE(0, sender, pack->iFirst, pack->iSecond);
-        return true;
-    case TELEGRAM::NET_REMOTE_TAKE_OVER:
-        if (auto* pack = dynamic_cast<stNET_REMOTE_TAKE_OVER*>(telegram))
-            NET_REMOTE_TAKE_OVER(0, sender, pack->iFirst, pack->iSecond);
-        return true;
-    case TELEGRAM::NET_TRAVEL_MYLAND_MOVE_CHOICE:
-        if (auto* pack = dynamic_cast<stNET_TRAVEL_MYLAND_MOVE_CHOICE*>(telegram))
-            NET_TRAVEL_MYLAND_MOVE_CHOICE(0, sender, pack->iFirst, pack->iSecond);
-        return true;
-    case TELEGRAM::NET_TRAVEL_MYLAND_LINE_MOVE_CHOICE:
-        if (auto* pack = dynamic_cast<stNET_TRAVEL_MYLAND_MOVE_CHOICE*>(telegram))
-            NET_TRAVEL_MYLAND_LINE_MOVE_CHOICE(0, sender, pack->iFirst, pack->iSecond);
-        return true;
-    case TELEGRAM::NET_TRAVEL_SPECIAL_RGN_MOVE_CHOICE:
-        if (auto* pack = dynamic_cast<stNET_TRAVEL_MYLAND_MOVE_CHOICE*>(telegram))
-            NET_TRAVEL_SPECIAL_RGN_MOVE_CHOICE(0, sender, pack->iFirst, pack->iSecond);
-        return true;
-    case TELEGRAM::IGNORED:
-        return true;
-    default:
-        return false;
-    }
+const std::vector<TelegramRow<cMapBase>>& cMapBase::telegramTable() {
+    static const std::vector<TelegramRow<cMapBase>> table = [] {
+        std::vector<TelegramRow<cMapBase>> rows(std::begin(kEffectRows), std::end(kEffectRows));
+        rows.insert(rows.end(), std::begin(kAnswerRows), std::end(kAnswerRows));
+        return sortedTelegramRows(std::move(rows));
+    }();
+    return table;
 }
 
 // --- the alarm popup and the result scene ---

@@ -163,6 +163,8 @@ class CObjectBlock;
 namespace BONUSGAME {
 class CBonusGame;
 }
+template <class Owner>
+struct TelegramRow;
 
 /// The game packet handlers, in slot order: id order of the game packets, then the story packets.
 #define ORVITH_MAPBASE_GAME_HANDLERS(X)                                                                        \
@@ -240,8 +242,13 @@ public:
     virtual bool initPacketFunctionStoryMode();
     /// Calls the handler of the id with (packet, length); an unknown id is ignored.
     virtual void OnReceive(char* packet, int packetId, int length);
-    /// The telegram entry: 1 when the id was handled.
+    /// The telegram entry: 1 when the id was handled. While the tutorial script runs the game, every telegram goes
+    /// to the script system; else the row of `telegramTable` runs.
     int OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender) override;
+    /// The telegrams of the scene's effects (sounds, the block alarm, game over, the story-mode UI) and of the
+    /// players' answers sent to the game server, sorted by id. An id of the table is handled even when its record
+    /// is of another type (nothing runs then).
+    static const std::vector<TelegramRow<cMapBase>>& telegramTable();
     /// Installs the theme's music and voice files; nothing in the base.
     virtual void initSoundFileName() {}
     /// Clears the special-build block.
@@ -401,12 +408,6 @@ public:
     void setSpecialBuildBlock(int block) { m_nSpecialBuildBlock = block; }
 
 protected:
-    /// The telegrams of the scene's effects: sounds, the block alarm, game over and the story-mode UI
-    /// (true when handled).
-    bool OnEffectTelegram(defaulTel* telegram, int messageId, CMessengerObject* sender);
-    /// The telegrams of the players' answers sent to the game server (true when handled).
-    bool OnAnswerTelegram(defaulTel* telegram, int messageId, CMessengerObject* sender);
-
     cMapBase() = default;
 
     /// True while the tutorial overlay is shown: answers are then never sent to a server.
