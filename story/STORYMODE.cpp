@@ -118,7 +118,10 @@ bool IsGameStopFlag(int flag) {
     return manager && flag != 0 && (manager->getGameStopFlag() & flag) == flag;
 }
 
-void SetGamePause() { AddGameStopFlag(eSTORYMODE_GAMESTOPFLAG_STOP); }
+void SetGamePause() {
+    cCallTrace::record("STORYMODE::SetGamePause");
+    AddGameStopFlag(eSTORYMODE_GAMESTOPFLAG_STOP);
+}
 
 gfx::Node* createPausePopup(bool onlyIfPaused) {
     cCallTrace::recordCall("STORYMODE::createPausePopup", onlyIfPaused ? "1" : "0");

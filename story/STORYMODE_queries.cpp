@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "core/cSceneBase.h"
@@ -274,6 +275,7 @@ bool IsShowAbilityEffect(int kind) {
 // ---- UI helpers ----
 
 void checkNewIcon(int level, bool orAbove) {
+    cCallTrace::recordCall("STORYMODE::checkNewIcon", std::to_string(level) + (orAbove ? ",1" : ",0"));
     gfx::UserDefault* settings = gfx::UserDefault::getInstance();
     const CStoryModeManager* stories = manager();
     if (!settings || !stories) return;
@@ -281,12 +283,13 @@ void checkNewIcon(int level, bool orAbove) {
     const STORY_MODE_BASEINFO* next = last ? GetStoryModeBaseInfo(last->nStage + 1) : nullptr;
     if (!next) return;
     if (orAbove ? level >= next->LimitLevel : level == next->LimitLevel) {
-        settings->setIntegerForKey("PHASE_STORYMODE_STAGE", 1);
+        settings->setBoolForKey("PHASE_STORYMODE_STAGE", true);  // read back as a truth value by the lobby
         if (cGlobal* global = cSingleton<cGlobal>::getInstance()) global->SetIsNewToType(kNewTypeOpenStoryMode, true);
     }
 }
 
 bool OnReceive_RESULT_CODE(int code) {
+    cCallTrace::recordCall("STORYMODE::OnReceive_RESULT_CODE", std::to_string(code));
     const char* text = nullptr;
     bool leave = false;
     if (code == 1064 || code == 1065 || code == 1066 || code == 1186) {

@@ -286,7 +286,7 @@ TEST_F(PopupFactoryTest, AStoryTouchNoticeOfTheLocalPlayerHoldsTheGameUntilTouch
     auto* touch = dynamic_cast<CCQ7Sprite*>(notice->getPopupUI()->getControl("<scene>touch"));
     ASSERT_NE(nullptr, touch) << "the touch scene";
     EXPECT_TRUE(touch->aniIsPlaying());
-    EXPECT_EQ(256, STORYMODE::GetGameStopFlag());
+    EXPECT_EQ(256, cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->getGameStopFlag());
     for (int i = 0; i < 300; ++i) gfx::test::stepFrame(0.01f);
     EXPECT_EQ(scene.get(), notice->getParent()) << "no time limit while it holds the game";
     cNet* net = cSingleton<cNet>::sharedClass();
@@ -305,7 +305,7 @@ TEST_F(PopupFactoryTest, AStoryTouchNoticeOfTheLocalPlayerHoldsTheGameUntilTouch
     cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->Ps.cAutoPlay = 2;
     gfx::RefPtr<CUINoticeCenterPopup> automatic(INGAME::POPUP::nodeFromUIPopup<CUINoticeCenterPopup>(0, 4));
     ASSERT_TRUE(automatic);
-    EXPECT_EQ(0, STORYMODE::GetGameStopFlag());
+    EXPECT_EQ(0, cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->getGameStopFlag());
     for (int i = 0; i < 205; ++i) gfx::test::stepFrame(0.01f);
     EXPECT_EQ(nullptr, automatic->getParent());
 }

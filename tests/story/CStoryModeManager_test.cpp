@@ -232,3 +232,16 @@ TEST_F(StoryManagerTest, TheDevelopmentSwitchesHoldOnlyInADebugBuild) {
     EXPECT_EQ(expected, stories()->getAiControl());
     EXPECT_EQ(expected, IsEventAchieve_WinCondition()) << "no forced win in a release build";
 }
+
+TEST_F(StoryManagerTest, TheStartRequestCarriesTheStageAndItsMatchTypeOnceTheMapIsThere) {
+    addStage(1001, eSTORYMODE_GAMEMODE_NORMAL, 0);  // map kind 0 comes with the application
+    net->setServerConnected(true);
+    net->setRecordSentBytes(true);
+    DotoStart(1999);
+    DotoStart(1001);
+    const std::vector<std::string> bodies = nettest::BodiesOf(net->getSentMessages(), 10035);
+    ASSERT_EQ(1u, bodies.size()) << "a stage without a base record sends nothing";
+    EXPECT_EQ(nettest::Fields().i32(1001).i32(1).str(), bodies[0]);
+    _sendGameStartMessage(1001, false);
+    EXPECT_EQ(1u, nettest::BodiesOf(net->getSentMessages(), 10035).size()) << "a refused download sends nothing";
+}

@@ -124,3 +124,25 @@ TEST_F(StoryQueryTest, StoryResultCodesShowTheirBoxAndOthersNothing) {
     for (int code : {1064, 1067, 1072, 1075, 1101}) EXPECT_TRUE(OnReceive_RESULT_CODE(code)) << code;
     EXPECT_EQ(before + 5, layer->getChildrenCount());
 }
+
+TEST_F(StoryQueryTest, ArrowsPointAtAControlDuringTheStagesFirstTurns) {
+    addStage(1001);
+    _STORYMODE_ARROWRECOM arrows{};
+    arrows.nIndex = 1001;
+    arrows.values[0] = 2;  // the dice button during the first two turns
+    arrows.values[3] = 1;  // the takeover popup during the first
+    tables->m_mapStoryModeArrowRecom[1001] = arrows;
+    storytest::SetStoryMode(true);
+    stories()->setStoryModePlayStage(1001);
+    ROOMINFO* room = cSingleton<cRoom>::sharedClass()->getRoomInfo();
+    room->shMAXGameTurnCount = 30;
+    const struct {
+        int left, kind;
+        bool shown;
+    } rows[] = {{30, 1, true}, {29, 1, true}, {28, 1, false}, {30, 4, true}, {29, 4, false}, {30, 2, false},
+                {30, 0, false}, {30, 5, false}};
+    for (const auto& row : rows) {
+        room->shLeftGameTurnCount = static_cast<int16_t>(row.left);
+        EXPECT_EQ(row.shown, IsStoryModeArrowRecom(row.kind)) << row.left << " " << row.kind;
+    }
+}

@@ -8,14 +8,14 @@
 
 namespace storytest {
 
-/// Story mode on or off (the story manager's flag); off also clears the stop flags, the win flag and the
-/// special stage's state.
+/// Story mode on or off (the story manager's flag) with no stop flag and no win; off also clears the special
+/// stage's state.
 inline void SetStoryMode(bool on) {
     auto* stories = cSingleton<STORYMODE::CStoryModeManager>::sharedClass();
     stories->setIsStoryMode(on);
-    if (on) return;
     stories->setGameStopFlag(0);
     stories->setIsGameWinFlag(false);
+    if (on) return;
     if (auto* specials = cSingleton<STORYMODE::CStorySpecialStageModeManager>::getInstance()) {
         specials->setSpecialMode(false);
         specials->setSpecialStageModeType(0);
@@ -31,11 +31,17 @@ inline void SetSpecialStage(bool on) {
     cSingleton<STORYMODE::CStorySpecialStageModeManager>::sharedClass()->setSpecialMode(on);
 }
 
-/// The special mode of the running special stage (with its active flag).
+/// A special stage of a story game playing the special mode, active; mode 0 ends the story game.
 inline void SetSpecialModeType(int mode) {
+    if (mode == 0) {
+        SetStoryMode(false);
+        return;
+    }
+    SetStoryMode(true);
     auto* specials = cSingleton<STORYMODE::CStorySpecialStageModeManager>::sharedClass();
+    specials->setSpecialMode(true);
     specials->setSpecialStageModeType(mode);
-    specials->setIsSpecialStageModeActive(mode != 0);
+    specials->setIsSpecialStageModeActive(true);
 }
 
 /// Plays `stage` with a sub-info row of the game mode in the table holder (none without a holder).
