@@ -95,7 +95,7 @@ void cGlobal::DirectGetForGoods() {
             break;
         case 133:
             if (STORYMODE::IsSpecialStageMode() && !STORYMODE::IsEpisodeQuestMode())
-                STORYMODE::SetStoryModeExit(0, STORYMODE::CStoryModeManager::sharedClass()->getCurrentStage(), kStoryExitDirectReward,
+                STORYMODE::SetStoryModeExit(0, STORYMODE::CStoryModeManager::sharedClass()->getStoryModePlayStage(), kStoryExitDirectReward,
                                             false);
             break;
         case 140:

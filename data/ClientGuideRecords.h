@@ -340,7 +340,7 @@ struct _STORYMODE_EVENTINFO {
     int32_t nEventReplay;       ///< +28
     int32_t nEventContinue;     ///< +32
     int32_t nEndCallEvent;      ///< +36
-    int32_t value40;            ///< +40
+    int32_t nGroupIndex;        ///< +40 group number, passed with the effect and used to cancel by group
     int32_t GetKey() const { return nEventIndex; }
 };
 

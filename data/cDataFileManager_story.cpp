@@ -184,9 +184,7 @@ bool cDataFileManager::IsOpenStorySpecialMode(int value) const {
     const int open = GetOpenStorySpecialMode(value);
     const _stSTORY_STAGE_INFO* last = STORYMODE::CStoryModeManager::sharedClass()->GetLastClearStageInfo(open / 1000);
     if (last == nullptr) return false;
-    int32_t stage = 0;
-    std::memcpy(&stage, last->raw, sizeof(stage));
-    return stage >= open;
+    return last->nStage >= open;
 }
 
 bool cDataFileManager::IsEnabletoPlaySpecialStage(int needWeek) const {

@@ -37,12 +37,6 @@ int myLevel() { return global() ? global()->GetMyPlayerInfo()->GetLevel() : 1; }
 
 bool played(int tutorialUID) { return global() && global()->isPlayedTutorialWithRegMessage(tutorialUID); }
 
-int32_t intAt(const _stSTORY_STAGE_INFO& info, size_t offset) {
-    int32_t value = 0;
-    std::memcpy(&value, info.raw + offset, sizeof(value));
-    return value;
-}
-
 /// The story world map's stage condition: the stage before v was won or scored, or v opens its episode
 /// for my level and region; a value of 10,000,000 or more needs stage v mod 10,000,000 played.
 bool storyStageConditionHolds(int value, int shownEpisode) {
@@ -51,13 +45,13 @@ bool storyStageConditionHolds(int value, int shownEpisode) {
         const int stage = value % kPlayedStageCondition;
         if (STORYMODE::GetEpisodeNumChangeViewID(stage) != shownEpisode) return false;
         const _stSTORY_STAGE_INFO* info = story->GetStageInfo(stage);
-        return info != nullptr && (intAt(*info, 36) != 0 || intAt(*info, 4) != 0);
+        return info != nullptr && (info->nFirstWinType != 0 || info->nScore != 0);
     }
     const int episode = STORYMODE::GetEpisodeNumChangeViewID(value);
     if (episode != shownEpisode) return false;
     const int previous = STORYMODE::GetPrevStageIndex(value, episode);
     if (const _stSTORY_STAGE_INFO* info = story->GetStageInfo(previous))
-        return intAt(*info, 36) > 0 || intAt(*info, 4) > 0;
+        return info->nFirstWinType > 0 || info->nScore > 0;
     if (STORYMODE::GetEpisodeFirstStageIndex(episode) != value) return false;
     const STORY_MODE_BASEINFO* base = STORYMODE::GetStoryModeBaseInfo(value);
     return base != nullptr && base->LimitLevel <= myLevel() &&

@@ -17,6 +17,7 @@
 #include "ingame/controller/cTervaniaMap.h"
 #include "story/STORYMODE.h"
 #include "tests/net/WireBytes.h"
+#include "story/CStoryModeManager.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ std::string Seed(int id, const nettest::Fields& body, Theme theme = kThemeCount)
 
 ORVITH_FUZZ_INIT() {
     gfx::test::resetEngine();
-    STORYMODE::SetStoryModeForTest(true);
+    cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->setIsStoryMode(true);
     TheGame();
 }
 

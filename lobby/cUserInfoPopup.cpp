@@ -797,7 +797,7 @@ void cUserInfoPopup::setInfoAI(int64_t uid) {
     }
     if (STORYMODE::IsEpisodeQuestMode())
         if (STORYMODE::CStoryModeManager* story = cSingleton<STORYMODE::CStoryModeManager>::getInstance())
-            setStageInfo(story->getCurrentStage());
+            setStageInfo(story->getStoryModePlayStage());
 }
 
 // ---- commands ----

@@ -157,8 +157,45 @@ static_assert(sizeof(stSC_FAMILY_RANK_INFO) == 85 && offsetof(stSC_FAMILY_RANK_I
 ORVITH_WIRE_RECORD(_EVENT_INFO_CL, 611);                // one running event
 ORVITH_WIRE_RECORD(_EVENT_USER_INFO_CL, 164);           // the user's progress in one event
 ORVITH_WIRE_RECORD(SEND_SPOINT_INFO_RESULT_CL, 40);     // the result of one point gift
-ORVITH_WIRE_RECORD(_stSTORY_STAGE_INFO, 48);            // one story stage's state
-ORVITH_WIRE_RECORD(_stSTORY_MODE_EP_REWARD, 16);        // one story episode reward
+/// The player's progress on one story stage (48 bytes), as the stage list and the stage-end answer carry it.
+///
+/// | off | type | field |
+/// |-----|------|-------|
+/// | 0   | i32  | nStage (episode x 1000 + stage number) |
+/// | 4   | i32  | nScore: special-bonus bits 0..2 |
+/// | 8   | i32  | nTotalCount |
+/// | 12  | i32  | nDayCount: plays today |
+/// | 16  | i64  | Update_date: server time of the last result |
+/// | 24  | i64  | DayReset_date |
+/// | 32  | i32  | nThreeStarRewardIndex |
+/// | 36  | i32  | nFirstWinType: times cleared |
+/// | 40  | i32  | nWeekGroup |
+/// | 44  | i32  | nAddDayTicket |
+struct _stSTORY_STAGE_INFO {
+    int32_t nStage;                ///< +0 stage index, the key
+    int32_t nScore;                ///< +4 special-bonus bits (bit k: bonus k achieved)
+    int32_t nTotalCount;           ///< +8 kept as sent
+    int32_t nDayCount;             ///< +12 plays today
+    int64_t Update_date;           ///< +16 server time of the last result
+    int64_t DayReset_date;         ///< +24 kept as sent
+    int32_t nThreeStarRewardIndex; ///< +32 kept as sent
+    int32_t nFirstWinType;         ///< +36 clear count; positive: cleared
+    int32_t nWeekGroup;            ///< +40 kept as sent
+    int32_t nAddDayTicket;         ///< +44 kept as sent
+};
+static_assert(sizeof(_stSTORY_STAGE_INFO) == 48 && offsetof(_stSTORY_STAGE_INFO, Update_date) == 16 &&
+                  offsetof(_stSTORY_STAGE_INFO, nFirstWinType) == 36 && offsetof(_stSTORY_STAGE_INFO, nAddDayTicket) == 44,
+              "_stSTORY_STAGE_INFO is 48 bytes");
+
+/// One story episode's reward state (16 bytes): 0 nEp (episode x 1000), 4 Start_reward_count, 8 Update_date.
+struct _stSTORY_MODE_EP_REWARD {
+    int32_t nEp;                ///< +0 episode x 1000, the key
+    int32_t Start_reward_count; ///< +4 non-zero once the episode reward was taken
+    int64_t Update_date;        ///< +8 kept as sent
+};
+static_assert(sizeof(_stSTORY_MODE_EP_REWARD) == 16 && offsetof(_stSTORY_MODE_EP_REWARD, Update_date) == 8,
+              "_stSTORY_MODE_EP_REWARD is 16 bytes");
+
 ORVITH_WIRE_RECORD(stSC_FAM_JOIN_ANS, 12);              // a clan join answer as the server sends it
 ORVITH_WIRE_RECORD(stFAM_HOME_PLAYER_INFO, 32);         // one player in the clan home
 ORVITH_WIRE_RECORD(stSC_FAM_CHAT_LIST, 268);            // one clan chat line

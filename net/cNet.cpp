@@ -152,9 +152,7 @@ bool cNet::sendToGamePacket(const void* message, int length) {
     m_nLastSendId = static_cast<uint16_t>(id);
     m_sent.push_back({id, false, m_bRecordSentBytes ? std::string(static_cast<const char*>(message), length)
                                               : std::string()});
-    if (STORYMODE::CNetworkManager* relay = cSingleton<STORYMODE::CNetworkManager>::getInstance()) {
-        if (relay->RecvProcessPacket(message, length, id)) return false;
-    }
+    if (cSingleton<STORYMODE::CNetworkManager>::sharedClass()->RecvProcessPacket(message, length, id)) return false;
     if (id != kHeartbeatAnswerId) startTimeOutProcess();
     if (!m_pGameSocket) {
         if (m_bFakeServerConnected) {  // test seam: a simulated connection takes the message

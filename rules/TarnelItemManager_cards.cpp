@@ -27,12 +27,8 @@ uint32_t DrawBelow(std::mt19937& engine, uint32_t n) {
 /// "<prefix><id>.dat".
 std::string NumberedFile(const char* prefix, int id) { return std::string(prefix) + std::to_string(id) + ".dat"; }
 
-/// The second 32-bit field of a story stage record.
-int32_t StageCleared(const _stSTORY_STAGE_INFO& stage) {
-    int32_t value;
-    std::memcpy(&value, stage.raw + 4, sizeof(value));
-    return value;
-}
+/// The special-bonus bits of a story stage record.
+int32_t StageCleared(const _stSTORY_STAGE_INFO& stage) { return stage.nScore; }
 
 /// Fisher-Yates from the last row down, each swap partner drawn with DrawBelow from one 32-bit MT19937.
 void ShuffleStartingCards(std::vector<_FIRST_CREATE_CARD_INFO>& rows, uint32_t seed) {

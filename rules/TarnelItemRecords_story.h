@@ -16,11 +16,15 @@ struct STORY_MODE_BASEINFO {
     int32_t NeedClearStoryMode; ///< +16 the stage that opens it
     int32_t nSpecialGroup;   ///< +20 special group (0 or less: none), the week of a special stage
     int32_t NeedWeekGroup;   ///< +24 the special-stage group that counts its charges
-    uint8_t reserved28[12];  ///< +28
+    int32_t nTodayPlayCount; ///< +28 plays per day
+    int32_t Seed_type;       ///< +32 seed of the stage's game
+    int32_t TeamMatch;       ///< +36 match type of the start request (eSTORYMODE_MATCHTYPE_*)
     int32_t RewardIndex;     ///< +40 reward id
-    uint8_t reserved44[8];   ///< +44
+    int32_t WinConditionType;  ///< +44
+    int32_t WinConditionValue; ///< +48
     int32_t nStoryKind;      ///< +52 story kind
-    uint8_t reserved56[8];   ///< +56
+    int32_t nReqEquipCard;   ///< +56
+    int32_t nEntryTermsindex; ///< +60 entry terms, 0 or less none
 };
 
 /// One row of "Data/StoryMode_Reward.dat" as it is in the file (108 bytes).

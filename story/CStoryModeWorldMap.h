@@ -19,6 +19,8 @@ public:
     // Not wired yet: the world map will play its open effect of this kind when it starts (1: opened from the
     // play bar or a seed card); stored for now.
     static inline int s_iMapOpenEffectKind = 0;
+    /// The stage a story game's exit asks the world map to offer again (0: none).
+    static inline int s_iStoryModeRetryStageIndex = 0;
 
     // Not wired yet: will answer the episode the world map shows (1 or more once it has loaded one); 0 (none)
     // until the world map loads episodes.

@@ -14,6 +14,15 @@ const CStorySpecialStageModeManager::SpecialStageInfo* CStorySpecialStageModeMan
     return found == m_entries.end() ? nullptr : &found->second;
 }
 
+void CStorySpecialStageModeManager::StartInfo() {
+    m_modeType = 0;
+    m_modeActive = false;
+    m_realPos = -1;
+    m_sleighCnt = -1;
+    m_hideAbilityEffect = false;
+    ++m_startCount;
+}
+
 void CStorySpecialStageModeManager::ClearInfo() {
     m_entries.clear();
     ++m_clearCount;

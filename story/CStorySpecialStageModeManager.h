@@ -21,10 +21,6 @@ static_assert(sizeof(_stSTORY_STAGE_INFO_SPECIAL) == 24, "_stSTORY_STAGE_INFO_SP
 
 namespace STORYMODE {
 
-// Not wired yet: test switch behind IsSpecialStageMode until the special stages exist (off at start, cleared by
-// the story-mode test switch).
-void SetSpecialStageModeForTest(bool on);
-
 /// The special stages of story mode (cSingleton<STORYMODE::CStorySpecialStageModeManager>). Only its singleton exists yet; the application object deletes it
 /// at the end of the process.
 ///
@@ -35,6 +31,26 @@ public:
     CStorySpecialStageModeManager();
     // Not wired yet: will free the special-stage state.
     ~CStorySpecialStageModeManager() override;
+
+    /// The running special stage's state, as the story queries read it.
+    int getSpecialStageModeType() const { return m_modeType; }
+    void setSpecialStageModeType(int type) { m_modeType = type; }
+    bool getIsSpecialStageModeActive() const { return m_modeActive; }
+    void setIsSpecialStageModeActive(bool active) { m_modeActive = active; }
+    /// Packed position (old << 16 | new), -1 none.
+    int getRealPos() const { return m_realPos; }
+    void setRealPos(int pos) { m_realPos = pos; }
+    int getSleighCnt() const { return m_sleighCnt; }
+    void setSleighCnt(int count) { m_sleighCnt = count; }
+    /// The running stage is a special stage.
+    bool getSpecialMode() const { return m_specialMode; }
+    void setSpecialMode(bool on) { m_specialMode = on; }
+    bool getHideAbilityEffect() const { return m_hideAbilityEffect; }
+    void setHideAbilityEffect(bool hide) { m_hideAbilityEffect = hide; }
+    // Not wired yet: will set up the special mode of the stage being played at the story game's start; resets
+    // the running special stage's state and counts the calls for now.
+    void StartInfo();
+    int getStartInfoCountForTest() const { return m_startCount; }
 
     /// One special-stage entry of a group as the server keeps it (int32 at 12: the charges used).
     struct SpecialStageInfo {
@@ -85,6 +101,13 @@ public:
     }
 
 private:
+    int m_modeType = 0;                            ///< special mode of the running stage
+    bool m_modeActive = false;                     ///< the mode is active
+    int m_realPos = -1;                            ///< packed position, -1 none
+    int m_sleighCnt = -1;                          ///< sleighs, -1 none
+    bool m_specialMode = false;                    ///< the running stage is a special stage
+    bool m_hideAbilityEffect = false;              ///< ability effects are hidden
+    int m_startCount = 0;                          ///< StartInfo calls
     std::unique_ptr<StageNotice> m_notice;         ///< GetCurSpecialStageNotice's answer
     int64_t m_loseMoneyByBomb = 0;                 ///< GetloseMoneybyBomb's answer
     int m_needWeek = -1;                           ///< weekday of today's special stages, -1 none

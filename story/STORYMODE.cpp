@@ -1,113 +1,170 @@
-// @file Story-mode switches that other subsystems ask (so far the pause and the running check).
+// @file Story mode's entry points: stage start, stop flags, exit, and the local server's reach.
 #include "story/STORYMODE.h"
 
 #include <string>
 
 #include "core/cCallTrace.h"
-#include "data/cDataFileManager.h"
-#include "data/cTarnelItemManager.h"
+#include "core/cGlobal.h"
+#include "core/cSceneManager.h"
+#include "data/cCardTarnelItem.h"
+#include "data/cInventory.h"
+#include "host/engine/UserDefault.h"
+#include "ingame/board/CObjectBoard.h"
+#include "lobby/cReqDownloadMAP_Popup.h"
+#include "net/cNet.h"
+#include "rules/TarnelItemRecords.h"
+#include "rules/TarnelItemRecords_story.h"
+#include "story/CChannelClient.h"
+#include "story/CNetworkManager.h"
+#include "story/CStoryModeEventManager.h"
 #include "story/CStoryModeManager.h"
+#include "story/CStoryModeWorldMap.h"
 #include "story/CStorySpecialStageModeManager.h"
+#include "text/TimeUtil.h"
+#include "text/cUtil.h"
 
 namespace STORYMODE {
 
 namespace {
-bool g_storyModeForTest = false;  // switch behind IsStoryMode
-int g_gameStopFlags = 0;          // the stop flags
-int g_specialModeForTest = 0;     // switch behind GetSpecialModeType
-bool g_resultPopupForTest = false; // switch behind IsViewGameResultPopup
-bool g_specialStageForTest = false; // switch behind IsSpecialStageMode
-int g_eventDiceControlForTest = 0;  // value behind GetEventDiceControl
-bool g_arrowRecomForTest = false;   // switch behind IsStoryModeArrowRecom
-bool g_episodeQuestForTest = false; // switch behind IsEpisodeQuestMode
-bool g_winConditionForTest = false; // switch behind IsWinCondition
+
+constexpr long long kMapDownloadSize = 15728640;
+
+CStoryModeManager* runningManager() {
+    CStoryModeManager* manager = cSingleton<CStoryModeManager>::getInstance();
+    return manager && manager->getIsStoryMode() ? manager : nullptr;
+}
+
 }  // namespace
 
-bool IsStoryMode() { return g_storyModeForTest; }
-
-void AddGameStopFlag(int flag) { g_gameStopFlags |= flag; }
-int GetGameStopFlag() { return g_gameStopFlags; }
+bool IsStoryMode() { return runningManager() != nullptr; }
 
 bool IsStoryModeMyPlayer(int seat) { return IsStoryMode() && seat == 0; }
 
-bool IsVisibleDiceGuage() { return true; }
-
-bool IsShowAbilityEffect(int) { return true; }
-
-int GetEventDiceControl() { return g_eventDiceControlForTest; }
-void SetEventDiceControlForTest(int value) { g_eventDiceControlForTest = value; }
-bool IsStoryModeArrowRecom() { return g_arrowRecomForTest; }
-void SetStoryModeArrowRecomForTest(bool on) { g_arrowRecomForTest = on; }
-
-bool IsSpecialModeActive(int) { return false; }
-bool IsSpecialStageMode() { return g_specialStageForTest; }
-void SetSpecialStageModeForTest(bool on) { g_specialStageForTest = on; }
-
-bool IsEpisodeQuestMode() { return g_episodeQuestForTest; }
-void SetEpisodeQuestModeForTest(bool on) { g_episodeQuestForTest = on; }
-
-bool IsWinCondition() { return g_winConditionForTest; }
-void SetWinConditionForTest(bool won) { g_winConditionForTest = won; }
-bool IsApplyMonopoly(int) { return true; }
-
-long long GetStroyModeWinCurrencyValue() { return 0; }
-int GetStoryModeMaxTurnCount() { return 0; }
-
-int GetEpisodeNumChangeViewID(int stage) { return stage / 1000; }
-
-int GetPrevStageIndex(int stage, int episode) {
-    return gDataFileMan ? gDataFileMan->GetStoryModePrevStageIndex(0, stage, episode) : 0;
+bool IsAIPlayerUID(long long uid) {
+    for (long long ai : kStoryAIPlayerUID)
+        if (uid == ai) return true;
+    return false;
 }
 
-int GetEpisodeFirstStageIndex(int episode) {
-    if (!gDataFileMan) return 0;
-    if (episode <= 0) episode = gDataFileMan->GetStoryModeFirstEpisodeIndex(0);
-    return gDataFileMan->GetStoryModeEpisodeFirstStageIndex(0, episode);
+CChannelClient* GetChannelClient() {
+    CStoryModeManager* manager = cSingleton<CStoryModeManager>::getInstance();
+    return manager ? manager->getChannel() : nullptr;
 }
 
-const STORY_MODE_BASEINFO* GetStoryModeBaseInfo(int stage) {
-    if (stage <= 0 || !gDataFileMan || !gDataFileMan->getTarnelItem()) return nullptr;
-    return gDataFileMan->getTarnelItem()->get_story_mode_BaseInfo(stage);
+CRoomClient* GetRoomClient() {
+    CChannelClient* channel = GetChannelClient();
+    return channel ? channel->GetRoomClient() : nullptr;
 }
 
-bool IsViewGameResultPopup() { return g_resultPopupForTest; }
-void SetViewGameResultPopupForTest(bool shown) { g_resultPopupForTest = shown; }
+CBoardProcessClient* GetBoardProcessClient() {
+    CRoomClient* room = GetRoomClient();
+    return room ? room->GetBoardProcessClient() : nullptr;
+}
 
-gfx::Node* createPausePopup(bool flag) {
-    cCallTrace::recordCall("STORYMODE::createPausePopup", flag ? "1" : "0");
+// ---- starting a stage ----
+
+void DotoStart(int stage) {
+    const STORY_MODE_BASEINFO* base = GetStoryModeBaseInfo(stage);
+    if (!base) return;
+    if (cUtil::isDownloadedMap(base->MapInfo)) {
+        _sendGameStartMessage(stage, true);
+        return;
+    }
+    cReqDownloadMAP_Popup::create(kMapDownloadSize, base->MapInfo,
+                                  [stage](bool answer) { _sendGameStartMessage(stage, answer); });
+}
+
+void _sendGameStartMessage(int stage, bool go) {
+    const STORY_MODE_BASEINFO* base = GetStoryModeBaseInfo(stage);
+    if (!go || !base) return;
+    cSingleton<cNet>::sharedClass()->SendCS_STORY_STAGE_START(base->StoryModeIndex, base->TeamMatch);
+}
+
+// ---- stop flags ----
+
+void AddGameStopFlag(int flag) {
+    CStoryModeManager* manager = runningManager();
+    if (!manager) return;
+    if (manager->getGameStopFlag() == 0 && flag != 0) {
+        cSingleton<CNetworkManager>::sharedClass()->ChangeQueueList(false);
+        manager->setStopTurnStateTime(GetTickCountOtherPlatform());
+        if (g_pObjBoard) g_pObjBoard->BOARD_STOP_TIMER(0, nullptr);
+    }
+    manager->setGameStopFlag(manager->getGameStopFlag() | flag);
+}
+
+void DelGameStopFlag(int flag) {
+    CStoryModeManager* manager = runningManager();
+    if (!manager) return;
+    const int before = manager->getGameStopFlag();
+    const int remaining = before & ~flag;
+    if (before != 0 && remaining == 0) {
+        if (CBoardProcessClient* engine = GetBoardProcessClient()) {
+            if (g_pObjBoard) g_pObjBoard->BOARD_RESUME_TIMER(0, nullptr, engine->GetNowTurnPNum());
+            cSingleton<CStoryModeEventManager>::sharedClass()->callEndEventFunc();
+        }
+        manager->setStopTurnStateTime(0);
+    }
+    manager->setGameStopFlag(remaining);
+}
+
+bool IsGameStopFlag() {
+    const CStoryModeManager* manager = runningManager();
+    return manager && manager->getGameStopFlag() != 0;
+}
+
+bool IsGameStopFlag(int flag) {
+    const CStoryModeManager* manager = runningManager();
+    return manager && flag != 0 && (manager->getGameStopFlag() & flag) == flag;
+}
+
+void SetGamePause() {
+    cCallTrace::record("STORYMODE::SetGamePause");
+    AddGameStopFlag(eSTORYMODE_GAMESTOPFLAG_STOP);
+}
+
+gfx::Node* createPausePopup(bool onlyIfPaused) {
+    cCallTrace::recordCall("STORYMODE::createPausePopup", onlyIfPaused ? "1" : "0");
     return nullptr;
 }
 
-const STORY_MODE_BASEINFO* GetStoryModeBaseInfo() {
-    const CStoryModeManager* manager = cSingleton<CStoryModeManager>::getInstance();
-    return manager ? GetStoryModeBaseInfo(manager->getCurrentStage()) : nullptr;
-}
+// ---- leaving ----
 
-void SetStoryModeForTest(bool on) {
-    g_storyModeForTest = on;
-    g_gameStopFlags = 0;
-    g_specialStageForTest = false;
-    g_eventDiceControlForTest = 0;
-    g_arrowRecomForTest = false;
-    g_episodeQuestForTest = false;
-    g_winConditionForTest = false;
-}
+void SetStoryModeExit(int sceneId, int retryStage, int openEffectKind, bool prepareOnly) {
+    CStoryModeManager* manager = cSingleton<CStoryModeManager>::sharedClass();
+    if (sceneId < 1) {
+        sceneId = manager->getChangeSceneID();
+        if (sceneId != SCENE_STORYMODE) sceneId = IsEpisodeQuestMode() ? SCENE_MYITEMMAIN : SCENE_LOBBY;
+    }
+    CStoryModeWorldMap::s_iMapOpenEffectKind = openEffectKind;
+    CStoryModeWorldMap::s_iStoryModeRetryStageIndex = retryStage;
 
-void checkNewIcon(int level, bool flag) {
-    cCallTrace::recordCall("STORYMODE::checkNewIcon", std::to_string(level) + (flag ? ",1" : ",0"));
-}
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
+    if (IsSpecialStageMode() && global) {
+        if (global->getisChangeToCardUID()) return;
+        const int picked = global->getPickedCardUID();
+        cInventory* inventory = global->getInventory();
+        cPlayer* me = global->GetMyPlayerInfo();
+        if (picked > 0 && gfx::UserDefault::getInstance() && inventory && me) {
+            cCardTarnelItem* card = inventory->GetCardItem(picked);
+            if (card && card->getOwnedItemUid() != me->UI.stCharInfo.ownedItemUID) {
+                const _ITEM_INFO* row = global->GetItemInfo(card->getItemInfoUid());
+                cSingleton<cNet>::sharedClass()->SendCS_EQUIP_TARNEL_ITEM(me->UI.UNum, row ? row->itemType : 0,
+                                                                           card->getOwnedItemUid());
+                global->setisChangeToCardUID(true);
+            }
+        }
+    }
+    if (prepareOnly) return;
 
-int GetSpecialModeType() { return g_specialModeForTest; }
+    manager->setChangeSceneID(sceneId);
+    if (global && (sceneId == SCENE_MATCHMODE || sceneId == SCENE_STORYMODE || sceneId == SCENE_GACHA ||
+                   sceneId == SCENE_MYITEMMAIN))
+        global->AddPrevScene(SCENE_LOBBY, 0);
+    if (global && global->getisChangeToCardUID()) return;  // the equip answer continues the exit
 
-void SetSpecialModeTypeForTest(int mode) { g_specialModeForTest = mode; }
-
-void SetGamePause() { cCallTrace::record("STORYMODE::SetGamePause"); }
-
-void SetStoryModeExit(int, int, int, bool) { cCallTrace::record("STORYMODE::SetStoryModeExit"); }
-
-bool OnReceive_RESULT_CODE(int code) {
-    cCallTrace::recordCall("STORYMODE::OnReceive_RESULT_CODE", std::to_string(code));
-    return false;
+    cSingleton<CStorySpecialStageModeManager>::sharedClass()->ClearInfo();
+    cSingleton<CNetworkManager>::sharedClass()->EndStoryMode_CheckNetworkSocket(false);
 }
 
 }  // namespace STORYMODE

@@ -1,112 +1,200 @@
-// @file Story-mode switches that other subsystems ask (so far the pause and the running check).
+// @file Story mode's free functions: the story-game entry points, the stop flags and the story queries.
 #pragma once
 
 #include <string>
 
 struct STORY_MODE_BASEINFO;
+struct STORY_MODE_EP_REWARD;
 struct _STORYMODE_SUBINFO;
+struct _STORYMODE_MODEINFO;
+struct _stSTORY_MODE_EP_REWARD;
 namespace gfx {
 class Node;
 }
 
-/// Free functions of story mode that scenes and the application object call.
+/// Free functions of story mode that the other subsystems call instead of reading the story managers.
 ///
 /// Points of attention:
 /// - Main thread only.
+/// - Outside story mode every query answers its neutral value (false, 0, -1, null, or true for the rule
+///   switches that must not restrict a networked game), so callers need no story test of their own.
+/// - A stage index is episode x 1000 + stage number; division and remainder truncate toward zero.
 namespace STORYMODE {
 
-// Not wired yet: will answer whether a story game is running; false until story mode exists.
-bool IsStoryMode();
-/// A story game runs and the seat is 0, the local player's seat in story mode.
-bool IsStoryModeMyPlayer(int seat);
-// Not wired yet: will pause a running story game.
-void SetGamePause();
+class CChannelClient;
+class CRoomClient;
+class CBoardProcessClient;
 
-// Not wired yet: will leave story mode (its stage and world values, whether to show the world map);
-// records the call for now.
-void SetStoryModeExit(int stage, int world, int value, bool showMap);
+/// Reasons that freeze a story game (a bit set).
+enum eSTORYMODE_GAMESTOPFLAG {
+    eSTORYMODE_GAMESTOPFLAG_NONE = 0,
+    eSTORYMODE_GAMESTOPFLAG_STOP = 2,             ///< pause
+    eSTORYMODE_GAMESTOPFLAG_DIALOGBOX = 4,        ///< talk box
+    eSTORYMODE_GAMESTOPFLAG_START = 8,            ///< start effect running
+    eSTORYMODE_GAMESTOPFLAG_DISCONNECT = 16,      ///< waiting for the game server at the stage end
+    eSTORYMODE_GAMESTOPFLAG_MISSIONEXPRESS = 32,  ///< mission presentation
+    eSTORYMODE_GAMESTOPFLAG_NOTICEMODE = 64,      ///< special-mode notice
+    eSTORYMODE_GAMESTOPFLAG_GETBOMB = 128,        ///< bomb pick-up
+    eSTORYMODE_GAMESTOPFLAG_INGAME = 256,         ///< in game
+};
 
-// Not wired yet: will answer whether the stage shows the dice gauge; true (every online game shows it).
-bool IsVisibleDiceGuage();
+/// Match type of a stage start request (10035).
+enum eSTORYMODE_MATCHTYPE {
+    eSTORYMODE_MATCHTYPE_SINGLE_2 = 0,
+    eSTORYMODE_MATCHTYPE_SINGLE_3 = 1,
+    eSTORYMODE_MATCHTYPE_SINGLE_4 = 2,
+    eSTORYMODE_MATCHTYPE_TEAM = 3,
+};
 
-// Not wired yet: will answer whether an ability's HUD effect is shown in the current story stage; true.
-bool IsShowAbilityEffect(int ability);
+/// Game mode of a stage's sub-info row.
+enum eSTORYMODE_GAMEMODE {
+    eSTORYMODE_GAMEMODE_NORMAL = 0,
+    eSTORYMODE_GAMEMODE_SPECIAL = 1,
+    eSTORYMODE_GAMEMODE_EPISODEQUEST = 2,
+    eSTORYMODE_GAMEMODE_BOOTCAMP = 3,
+};
 
-// Not wired yet: will answer the story event's dice control (above 0: the stage guides the throw); the test
-// value below (0 at start).
-int GetEventDiceControl();
-void SetEventDiceControlForTest(int value);
-// Not wired yet: will answer whether the stage recommends the dice button with arrows; the test switch below.
-bool IsStoryModeArrowRecom();
-void SetStoryModeArrowRecomForTest(bool on);
+/// Controls an arrow may point at during a stage's first turns.
+enum eSTORYMODE_ARROWRECOM {
+    eSTORYMODE_ARROWRECOM_NONE = 0,
+    eSTORYMODE_ARROWRECOM_DICEBUTTON = 1,
+    eSTORYMODE_ARROWRECOM_BUYCITYPOPUP = 2,
+    eSTORYMODE_ARROWRECOM_LANDMARKPOPUP = 3,
+    eSTORYMODE_ARROWRECOM_TAKEOVERPOPUP = 4,
+};
 
-// Not wired yet: will answer the special mode of the running special stage; the test switch below (0 at start).
-int GetSpecialModeType();
-// Not wired yet: test switch behind GetSpecialModeType until the special stages exist.
-void SetSpecialModeTypeForTest(int mode);
-// Not wired yet: will answer whether the story stage's special mode is active; false until story mode exists.
-bool IsSpecialModeActive(int mode);
-// Not wired yet: will answer whether a special stage / an episode quest runs and whether the current stage
-// has a win condition; false until story mode exists.
-bool IsSpecialStageMode();
-bool IsEpisodeQuestMode();
-bool IsWinCondition();
-// Not wired yet: test switches behind IsEpisodeQuestMode and IsWinCondition until story mode exists.
-void SetEpisodeQuestModeForTest(bool on);
-void SetWinConditionForTest(bool won);
-// Not wired yet: will answer whether a monopoly finish applies in the story stage (not in episode quests); true.
-bool IsApplyMonopoly(int finishType);
+/// Special-bonus kinds and their score bits.
+enum eSTORYMODE_SPECIALBONUS {
+    eSTORYMODE_SPECIALBONUS_KIND_FIRST = 0,
+    eSTORYMODE_SPECIALBONUS_KIND_SECOND = 1,
+    eSTORYMODE_SPECIALBONUS_KIND_THIRD = 2,
+    eSTORYMODE_SPECIALBONUS_KIND_MAX = 3,
+    eSTORYMODE_SPECIALBONUS_SCOREVALUE_FIRST = 1,
+    eSTORYMODE_SPECIALBONUS_SCOREVALUE_SECOND = 2,
+    eSTORYMODE_SPECIALBONUS_SCOREVALUE_THIRD = 4,
+    eSTORYMODE_SPECIALBONUS_ALLCLEAR = 7,
+};
 
-/// The episode number of a stage index (stage / 1000).
-int GetEpisodeNumChangeViewID(int stage);
-/// The stage before the stage within the episode (story kind 0), or 0.
-int GetPrevStageIndex(int stage, int episode);
-/// The first stage of the episode (story kind 0; episode 0 or below: of the first episode), or 0.
-int GetEpisodeFirstStageIndex(int episode);
-/// The stage's base record of the item tables, or null (stage 0 or below, or no item tables).
-const STORY_MODE_BASEINFO* GetStoryModeBaseInfo(int stage);
+constexpr int g_nEpisodeCategory = 1000;     ///< stages of one episode
+constexpr int g_nSpecialModeCategory = 100000; ///< special stages lie above
 
-// Not wired yet: will add the flag to the story game's stop flags (the turn flow waits while one is set); keeps
-// the flags for GetGameStopFlag for now.
+// ---- entry points of a story game ----
+
+/// The start request of a stage: sent at once when its map is installed, else after the download question.
+void DotoStart(int stage);
+/// Sends 10035 (the stage's index and match type) when go is true.
+void _sendGameStartMessage(int stage, bool go);
+/// Adds the flag; the first flag releases the relay, stores the stop tick and stops the board timer.
 void AddGameStopFlag(int flag);
-// Not wired yet: the story game's stop flags (0 at start, cleared by the story-mode test switch).
-int GetGameStopFlag();
+/// Removes the flag; when the last goes, resumes the board timer and runs the end-event function.
+void DelGameStopFlag(int flag);
+/// Any stop flag set (false outside story mode).
+bool IsGameStopFlag();
+/// Every bit of the flag set (false outside story mode).
+bool IsGameStopFlag(int flag);
+/// The stop flag of the pause; the application core calls it when it goes to the background.
+void SetGamePause();
+// Not wired yet: will add the story pause popup to the game scene's UI layer once (tag 16777224, only while
+// paused when onlyIfPaused) and return it; records the call ("STORYMODE::createPausePopup(flag)") and
+// returns null for now.
+gfx::Node* createPausePopup(bool onlyIfPaused);
+/// Leaves a story game to the scene (below 1: the start scene, the world map or its fallback), storing the
+/// world map's open-effect kind and retry stage; with prepareOnly only the first steps run.
+void SetStoryModeExit(int sceneId, int retryStage, int openEffectKind, bool prepareOnly);
+/// Exactly the three computer players' user ids.
+bool IsAIPlayerUID(long long uid);
+CChannelClient* GetChannelClient();
+CRoomClient* GetRoomClient();
+CBoardProcessClient* GetBoardProcessClient();
 
-// Not wired yet: test switch behind IsStoryMode until story mode exists (off at start).
-void SetStoryModeForTest(bool on);
+// ---- mode and rule switches ----
 
-// Not wired yet: will answer whether the episode of story mode is cleared; the test set below (none at start).
-bool IsStoryModeClear(int episode);
-// Not wired yet: test switch behind IsStoryModeClear until story mode exists.
-void SetStoryModeClearForTest(int episode, bool cleared);
-// Not wired yet: will mark the story features that open at the level as new; records the call
-// ("STORYMODE::checkNewIcon(level,flag)") for now.
-void checkNewIcon(int level, bool flag);
-
-// Not wired yet: will answer whether the story result popup is shown; the test switch below (off at start).
-bool IsViewGameResultPopup();
-void SetViewGameResultPopupForTest(bool shown);
-// Not wired yet: will add the story pause popup to the game scene of a story game once and return it; records
-// the call ("STORYMODE::createPausePopup(flag)") and returns null for now.
-gfx::Node* createPausePopup(bool flag);
-// Not wired yet: the current stage's base record; the record of the story manager's current stage for now.
-const STORY_MODE_BASEINFO* GetStoryModeBaseInfo();
-
-// Not wired yet: will take the server result codes that story mode answers (true when taken); records the call
-// ("STORYMODE::OnReceive_RESULT_CODE(code)") and takes none for now.
-bool OnReceive_RESULT_CODE(int code);
-
-// Not wired yet: will answer the story stage's win currency value (the game info panel's total) and its turn
-// limit; 0 until story mode exists.
-long long GetStroyModeWinCurrencyValue();
+bool IsStoryMode();
+/// A story game runs and the seat is 0, the human player's seat.
+bool IsStoryModeMyPlayer(int seat);
+bool IsEpisodeQuestMode();
+bool IsVisibleDiceGuage();
+bool IsUseTakeOver();
+/// Whether a monopoly finish ends the game (in an episode quest only the one special bonus 1 asks for).
+bool IsApplyMonopoly(int finishType);
 int GetStoryModeMaxTurnCount();
+/// An arrow points at the control (eSTORYMODE_ARROWRECOM_*) during the stage's first turns.
+bool IsStoryModeArrowRecom(int kind);
+/// The stage's record exists and holds bonus bits.
+bool IsStoryModeClear(int stage);
+bool IsWinCondition();
+bool IsEventAchieve_WinCondition();
+/// The current scene shows the story result popup (tag 2097159).
+bool IsViewGameResultPopup();
 
+// ---- stage data ----
+
+const STORY_MODE_BASEINFO* GetStoryModeBaseInfo(int stage);
+const STORY_MODE_BASEINFO* GetStoryModeBaseInfo();
+const _STORYMODE_SUBINFO* GetStoryModeSubInfo(int stage);
+const _STORYMODE_SUBINFO* GetStoryModeSubInfo();
+const _STORYMODE_MODEINFO* GetStorySpecialModeInfo(int mode);
+int GetStoryModeWinCurrencyType(int stage);
+int GetStoryModeWinCurrencyType();
+long long GetStroyModeWinCurrencyValue(int stage);
+long long GetStroyModeWinCurrencyValue();
+const STORY_MODE_EP_REWARD* GetEpisodeRewardData(int episode);
+const _stSTORY_MODE_EP_REWARD* GetEpisodeRewardInfo(int episode);
+/// Stars held and offered in the episode; nothing written when an out-pointer is null.
+void GetEpisodeStarCount(int episode, int* have, int* max);
+/// The name of computer seat 1, 2 or 3 of the row ("" otherwise).
+std::string GetStoryModeTargetName(int seat, const _STORYMODE_SUBINFO* row);
+/// The computer seat special bonus kind 0..2 of the row is about, -1 when none.
+int GetStoryModeSpecialBonusTargetPNum(int kind, const _STORYMODE_SUBINFO* row);
+
+// ---- index arithmetic ----
+
+int GetEpisodeIndexChangeEpisodeThousandsIndex(int episode);
+int GetEpisodeNumThousands(int stage);
+/// The episode number of a stage index.
+int GetEpisodeNumChangeViewID(int stage);
+int GetStoryModeIndexChangeViewID(int stage);
+int GetPrevStageIndex(int stage, int episode);
+int GetNextStageIndex(int stage, int episode);
+int GetPrevEpisodeIndex(int episode);
+int GetNextEpisodeIndex(int episode);
+int GetEpisodeFirstStageIndex(int episode);
+int GetEpisodeLastStageIndex(int episode);
+int GetEpisodeLastStageIndexbyMapKind(int mapKind);
+
+// ---- special bonuses ----
+
+/// Bit kind (0..2) of the bits, as 0 or 1; 0 for any other kind.
+int GetAchieve_SpecialBonusBitFlag(int kind, int bits);
+int GetAchieve_StarCount(int bits);
 /// The special bonuses achieved in the running stage as bits 0 to 2.
 int GetBitFlag_CurrentSpecialBonus();
-/// Whether the bonus kind's bit (0 to 2) is set in the bits.
-bool GetAchieve_SpecialBonusBitFlag(int kind, int bits);
-// Not wired yet: will format the mission's condition with its type, sub-type and value; the text of the mission's
-// key for now (false for a missing record, index or key).
-bool GetSpecialBonusText(std::string& out, int index, const _STORYMODE_SUBINFO* info);
+bool IsEventAchieve_AllClear();
+/// Appends the bonus's text with its values, target name and block name (false for a null row or a kind
+/// outside 0..2).
+bool GetSpecialBonusText(std::string& text, int kind, const _STORYMODE_SUBINFO* row);
+/// The same, then the progress count when asked and the bonus counts to more than 1.
+bool GetSpecialBonusTextAddCount(std::string& text, int kind, const _STORYMODE_SUBINFO* row, bool withCount);
+/// The target gauge zone of the stage's dice-control event, -1 when none.
+int GetEventDiceControl();
+
+// ---- special-stage state ----
+
+bool IsSpecialStageMode();
+bool IsSpecialModeActive();
+void SetSpecialModeActive(bool active);
+int GetSpecialModeType();
+bool IsSpecialModeActive(int mode);
+int GetSpecialModeRealPos(bool high);
+void SetSpecialModeRealPos(int value);
+int GetSpecialModeSleighCnt();
+bool IsShowAbilityEffect(int kind);
+
+// ---- UI helpers ----
+
+/// Marks the story mode new when the level opens the stage after the last cleared one.
+void checkNewIcon(int level, bool orAbove);
+/// Shows the box of a story result code; true when the code was one.
+bool OnReceive_RESULT_CODE(int code);
 
 }  // namespace STORYMODE

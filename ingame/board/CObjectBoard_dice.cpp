@@ -191,7 +191,7 @@ void stDiceBtnInfo::runState(int state, bool store, int before) {
             diceBtn->setVisible(true);
             diceBtn->setIsEnabled(true);
         }
-        const bool arrows = STORYMODE::GetEventDiceControl() > 0 && STORYMODE::IsStoryModeArrowRecom();
+        const bool arrows = STORYMODE::GetEventDiceControl() > 0 && STORYMODE::IsStoryModeArrowRecom(STORYMODE::eSTORYMODE_ARROWRECOM_DICEBUTTON);
         for (int tag : {kArrowTag, kArrowTouchTag}) {
             gfx::Node* arrow = frontBorder ? frontBorder->getChildByTag(tag) : nullptr;
             if (!arrow) continue;

@@ -117,23 +117,23 @@ void CSceneGame::OnSC_STORY_STAGE_END(char* data, int length) {
     end.nOriExp = oldExp;
 
     _stSTORY_STAGE_INFO stage{};
-    put<int32_t>(stage.raw, 0, body.stage);
-    put<int32_t>(stage.raw, 4, body.rewardFlag);
-    put<int32_t>(stage.raw, 8, body.f4);
-    put<int32_t>(stage.raw, 12, body.f3);
-    put<int64_t>(stage.raw, 16, body.f6);
-    put<int32_t>(stage.raw, 32, body.f13);
-    put<int32_t>(stage.raw, 36, body.clearFlag);
-    std::memcpy(static_cast<void*>(&end), stage.raw, sizeof(stage.raw));
+    stage.nStage = body.stage;
+    stage.nScore = body.rewardFlag;
+    stage.nTotalCount = body.f4;
+    stage.nDayCount = body.f3;
+    stage.Update_date = body.f6;
+    stage.nThreeStarRewardIndex = body.f13;
+    stage.nFirstWinType = body.clearFlag;
+    std::memcpy(static_cast<void*>(&end), &stage, sizeof(stage));
 
     auto* stories = cSingleton<STORYMODE::CStoryModeManager>::sharedClass();
     bool firstClear = body.clearFlag != 0;
     if (const _stSTORY_STAGE_INFO* stored = stories->GetStageInfo(body.stage)) {
-        end.nOriScore = get<int32_t>(stored->raw, 4);
-        firstClear = get<int32_t>(stored->raw, 36) == 0 && body.clearFlag != 0;
+        end.nOriScore = stored->nScore;
+        firstClear = stored->nFirstWinType == 0 && body.clearFlag != 0;
     }
     const bool won = STORYMODE::IsWinCondition();
-    if (!won) put<int32_t>(stage.raw, 4, 0);
+    if (!won) stage.nScore = 0;
     end.bWin = won ? 1 : 0;
     end.bNextOpen = firstClear ? 1 : 0;
 
@@ -168,7 +168,7 @@ void CSceneGame::OnSC_STORY_STAGE_END(char* data, int length) {
         log.mission2 = missions[1] ? 1 : 0;
         log.mission3 = missions[2] ? 1 : 0;
         log.finishType = stories->getGameFinishType();
-        log.rewardFlag = get<int32_t>(stage.raw, 4);
+        log.rewardFlag = stage.nScore;
         log.bonusRewardFlag = body.bonusFlag;
         log.bonusRewardIndex = body.bonusIndex;
         log.startTime = stories->getStartTime();

@@ -12,6 +12,7 @@
 #include "host/engine/Clock.h"
 #include "host/engine/EngineTestHooks.h"
 #include "story/STORYMODE.h"
+#include "support/StoryModeState.h"
 
 namespace testsupport {
 
@@ -31,7 +32,7 @@ protected:
         cRoom::purgeSharedClass();
         cZoneManager::purgeSharedClass();
         cDataFileManager::purgeSharedClass();
-        STORYMODE::SetStoryModeForTest(false);
+        storytest::SetStoryMode(false);
         gfx::test::resetEngine();
         gfx::Clock::clearOverride();
     }

@@ -23,6 +23,7 @@
 #include "story/STORYMODE.h"
 #include "ui/CCQ7Popup.h"
 #include "ui/cNavigationSystem.h"
+#include "support/StoryModeState.h"
 
 namespace scenemgr_test {
 
@@ -136,7 +137,7 @@ private:
         cSingleton<cNavigationSystem>::purgeSharedClass();
         cSingleton<cMailBox>::purgeSharedClass();
         cSingleton<STORYMODE::CNetworkManager>::purgeSharedClass();
-        STORYMODE::SetStoryModeForTest(false);
+        storytest::SetStoryMode(false);
         CCQ7Popup::setIsKeypad_allPopupEnabled(false, 0);
         cCallTrace::reset();
     }

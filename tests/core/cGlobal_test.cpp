@@ -28,6 +28,7 @@
 #include "text/cUtil.h"
 #include "text/cUtilRank.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
+#include "support/StoryModeState.h"
 
 namespace {
 
@@ -457,7 +458,7 @@ TEST_F(GlobalTest, RulesTablesLoadTheirFilesAndFollowTheMode) {
     EXPECT_EQ("Data/BossAtt.dat", story[12]);
 
     EXPECT_EQ(global->getRgnInfo(), global->getRgnInfoWithMode());
-    STORYMODE::SetStoryModeForTest(true);
+    storytest::SetStoryMode(true);
     EXPECT_EQ(global->getRgnInfoStoryMode(), global->getRgnInfoWithMode());
 
     global->LoadChannelGuideInfo();

@@ -13,6 +13,7 @@
 #include "script/CScriptMgr.h"
 #include "story/CStoryModeManager.h"
 #include "support/Q7SprWriter.h"
+#include "support/StoryModeState.h"
 #include "support/TempPath.h"
 #include "ui/CCQ7Sprite.h"
 
@@ -140,7 +141,7 @@ TEST_F(cIntroSceneTest, EveryStartResetsTheLoginState) {
         cSingleton<BluetoothInterface>::sharedClass();
         TovikLogAPI::getInstance()->setCounterForTest(1, 7);
         const int navClears = cSingleton<cNavigationSystem>::sharedClass()->getClearAllCount();
-        const int storyClears = cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->getClearAllCount();
+        storytest::SetStageRecord(1001, 1);
 
         intro()->StartScene();
         EXPECT_FALSE(net->checkMasterScoket()) << round;
@@ -149,8 +150,8 @@ TEST_F(cIntroSceneTest, EveryStartResetsTheLoginState) {
         EXPECT_EQ(cSingleton<BluetoothInterface>::getInstance(), nullptr) << round;
         EXPECT_EQ(TovikLogAPI::getInstance()->getCounter(1), 0) << round;
         EXPECT_EQ(cSingleton<cNavigationSystem>::sharedClass()->getClearAllCount(), navClears + 1) << round;
-        EXPECT_EQ(cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->getClearAllCount(), storyClears + 1)
-            << round;
+        EXPECT_EQ(cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->GetStageInfo(1001), nullptr)
+            << round << ": the story progress is forgotten";
         EXPECT_EQ(scripts.getResetScriptValuesCount(), round + 1);
         int whites = 0;
         for (gfx::Node* child : intro()->getChildren()) whites += child->getTag() == cIntroScene::kTagBackground;

@@ -16,6 +16,7 @@
 
 #include "core/SceneManagerTestSupport.h"
 #include "support/ProbeRecorder.h"
+#include "support/StoryModeState.h"
 
 using scenemgr_test::RecordingScene;
 using scenemgr_test::SceneManagerFixture;
@@ -199,13 +200,15 @@ TEST_F(SceneManagerFixture, AnIndicatorNobodyHidesShowsTheDisconnectBoxAfter60Se
 TEST_F(SceneManagerFixture, InStoryModeTheIndicatorHidesItselfAfterThreeSecondsWithoutASocket) {
     registerRecording({SCENE_STORYMODE});
     showScene(SCENE_STORYMODE);
-    STORYMODE::SetStoryModeForTest(true);
+    storytest::SetStoryMode(true);
     manager->SetShowReconnectIndicator();
     gfx::test::stepFrames(5, 0.5f);
     EXPECT_NE(manager->getCurScene()->getChildByTag(35), nullptr);
     gfx::test::stepFrames(2, 0.5f);
     EXPECT_EQ(manager->getCurScene()->getChildByTag(35), nullptr);
-    EXPECT_TRUE(cSingleton<STORYMODE::CNetworkManager>::sharedClass()->getStoryModeReconnect());
+    EXPECT_TRUE(STORYMODE::IsGameStopFlag(STORYMODE::eSTORYMODE_GAMESTOPFLAG_DISCONNECT)) << "the story end waits";
+    EXPECT_NE(manager->getCurScenePopupLayer()->getChildByTag(STORYMODE::CNetworkManager::kReconnectBoxTag), nullptr)
+        << "the reconnect question";
     EXPECT_EQ(recording(SCENE_STORYMODE)->reconnectAfterCount, 0) << "hidden without a reconnect";
 }
 

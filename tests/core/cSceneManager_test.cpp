@@ -25,6 +25,7 @@
 
 #include "core/SceneManagerTestSupport.h"
 #include "support/ProbeRecorder.h"
+#include "support/StoryModeState.h"
 
 using scenemgr_test::RecordingScene;
 using scenemgr_test::SceneManagerFixture;
@@ -129,7 +130,7 @@ TEST_F(SceneManagerFixture, RefusedChangesStopSilentlyAfterTheFirstHook) {
         registerRecording({SCENE_LOBBY, SCENE_ROOM, SCENE_LOGIN});
         showScene(SCENE_LOBBY);
         net->setServerConnected(row.connected);
-        STORYMODE::SetStoryModeForTest(row.storyMode);
+        storytest::SetStoryMode(row.storyMode);
         if (row.reconnectIndicator) manager->SetShowReconnectIndicator();
         CLua::sharedClass()->clearRecords();
 

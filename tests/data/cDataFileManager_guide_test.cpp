@@ -8,6 +8,7 @@
 #include "story/STORYMODE.h"
 #include "tests/data/ClientTablesFixture.h"
 #include "tests/data/PlayerLevelFixture.h"
+#include "support/StoryModeState.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class GuideLookupTest : public ::testing::Test {
 protected:
     void SetUp() override { purge(); }
     void TearDown() override {
-        STORYMODE::SetStoryModeForTest(false);
+        storytest::SetStoryMode(false);
         purge();
     }
     static void purge() {
@@ -111,7 +112,7 @@ TEST_F(GuideLookupTest, BeginnerPopupByModeLevelSeedAndMap) {
     EXPECT_EQ(&tables.m_InGameGuidePopup[3], tables.GetInGameGuidePopup(4));
     room->mapKind = 6;
     EXPECT_EQ(&tables.m_InGameGuidePopup[1], tables.GetInGameGuidePopup(4));
-    STORYMODE::SetStoryModeForTest(true);
+    storytest::SetStoryMode(true);
     EXPECT_EQ(&tables.m_InGameGuidePopup[0], tables.GetInGameGuidePopup(4));
     EXPECT_EQ(nullptr, tables.GetInGameGuidePopup(5));
 }

@@ -48,8 +48,14 @@ using STORYMODE::CStorySpecialStageModeManager;
 /// default), map kind 3 has no switch.
 class StoryLookupTest : public ::testing::Test {
 protected:
-    void SetUp() override { purge(); }
-    void TearDown() override { purge(); }
+    void SetUp() override {
+        purge();
+        gDataFileMan = &tables;  // the story manager reads the stage rows through it
+    }
+    void TearDown() override {
+        purge();
+        gDataFileMan = nullptr;
+    }
     static void purge() {
         CLocalizeManager::purgeSharedClass();
         CStoryModeManager::purgeSharedClass();
@@ -81,9 +87,16 @@ protected:
         row.NeedClearStoryMode = opener;
         return row;
     }
+    /// A normal stage of the episode with a cleared progress record.
+    void clearStage(int32_t stageIndex, int episode) {
+        stage(stageIndex, episode);
+        const _stSTORY_STAGE_INFO info = cleared(stageIndex);
+        CStoryModeManager::sharedClass()->AddStageInfo(&info);
+    }
     static _stSTORY_STAGE_INFO cleared(int32_t stageIndex) {
         _stSTORY_STAGE_INFO info{};
-        std::memcpy(info.raw, &stageIndex, sizeof(stageIndex));
+        info.nStage = stageIndex;
+        info.nFirstWinType = 1;
         return info;
     }
     /// Writes the base records as the item tables' story table and loads it (the stages set so far stay).
@@ -187,9 +200,9 @@ TEST_F(StoryLookupTest, SpecialStagesOpenFromTheirBaseRecords) {
               base(100004, 1, 7, 1, 1002), base(2001, 1, 7, 1, 1003), base(100005, 0, 7, 1, 1004)});
     EXPECT_EQ(2004, tables.GetOpenStorySpecialMode(0));
     EXPECT_FALSE(tables.IsOpenStorySpecialMode(0)) << "nothing cleared in episode 2";
-    CStoryModeManager::sharedClass()->setLastClearStageInfo(2, cleared(2003));
+    clearStage(2003, 2);
     EXPECT_FALSE(tables.IsOpenStorySpecialMode(0));
-    CStoryModeManager::sharedClass()->setLastClearStageInfo(2, cleared(2004));
+    clearStage(2004, 2);
     EXPECT_TRUE(tables.IsOpenStorySpecialMode(0));
 
     std::vector<_STORYMODE_SUBINFO*> specials;
@@ -212,7 +225,7 @@ TEST_F(StoryLookupTest, SpecialStagePlayNeedsAChargeRowForTheGroupsCount) {
     entry.chargeCount = 1;
     CStorySpecialStageModeManager::sharedClass()->setSpecialStageInfo(9, entry);
     EXPECT_FALSE(tables.IsEnabletoPlaySpecialStage(2)) << "no stage cleared at all";
-    CStoryModeManager::sharedClass()->setLastClearStageInfo(0, cleared(1001));
+    clearStage(1001, 1);
     EXPECT_TRUE(tables.IsEnabletoPlaySpecialStage(2)) << "group 8 is unknown, group 9 decides";
     EXPECT_FALSE(tables.IsEnabletoPlaySpecialStage(3)) << "no stage of that week";
     entry.chargeCount = 2;

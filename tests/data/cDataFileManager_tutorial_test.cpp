@@ -8,6 +8,7 @@
 #include "story/STORYMODE.h"
 #include "tests/data/ClientTablesFixture.h"
 #include "tests/data/PlayerLevelFixture.h"
+#include "support/StoryModeState.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
     void TearDown() override {
         cCharacterUpgradeResultPopup::s_iTutorialCount = 0;
         cCharacterUpgradeResultPopup::level3Card = false;
-        STORYMODE::SetStoryModeForTest(false);
+        storytest::SetStoryMode(false);
         purge();
     }
     static void purge() {
@@ -163,7 +164,7 @@ TEST_F(TutorialSelectionTest, StoryAndResultTutorials) {
     tutorial(2, 14).npcCardItemInfoUID = 1;
     tutorial(3, 14).npcCardItemInfoUID = 3;
     EXPECT_TRUE(offered(14, 0).empty()) << "outside story mode";
-    STORYMODE::SetStoryModeForTest(true);
+    storytest::SetStoryMode(true);
     EXPECT_EQ((std::vector<int>{1, 3}), offered(14, 0)) << "a stage without a win condition";
 
     TutorialRewardInfo& count = tutorial(11, 15);

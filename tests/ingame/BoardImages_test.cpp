@@ -21,6 +21,7 @@
 #include "ui/CCQ7SpriteACT.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7UILayerEx.h"
+#include "support/StoryModeState.h"
 
 namespace ingame_test {
 namespace {
@@ -302,9 +303,9 @@ TEST_F(BoardImagesTest, ADisconnectLogsInAgainOnlyInTheMatchingAndGameScenesOuts
     global->setIsPlayDisconnectLogin(true);
     EXPECT_FALSE(IsCheckInGameDisconnectLogin(10)) << "a disconnect login is pending";
     global->setIsPlayDisconnectLogin(false);
-    STORYMODE::SetStoryModeForTest(true);
+    storytest::SetStoryMode(true);
     EXPECT_FALSE(IsCheckInGameDisconnectLogin(9));
-    STORYMODE::SetStoryModeForTest(false);
+    storytest::SetStoryMode(false);
 }
 
 }  // namespace

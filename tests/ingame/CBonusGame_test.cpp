@@ -31,6 +31,7 @@
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/CCQ7UILayer.h"
+#include "support/StoryModeState.h"
 
 using namespace ingame_test;
 using BONUSGAME::CBonusGame;
@@ -479,11 +480,11 @@ TEST_F(BonusGameTest, CountdownStartsNineSecondsBeforeTheTurnTimerEnds) {
 
 TEST_F(BonusGameTest, CountdownReadsTheBettersHudAndIsOffForTheOwnStoryGame) {
     struct StoryOff {
-        ~StoryOff() { STORYMODE::SetStoryModeForTest(false); }
+        ~StoryOff() { storytest::SetStoryMode(false); }
     } storyOff;
     huds[0]->setTurnTimeLeft(12.0f);
     for (bool story : {false, true}) {
-        STORYMODE::SetStoryModeForTest(story);
+        storytest::SetStoryMode(story);
         receive(23012, SScBettingMacau{2, {}, 23});
         ASSERT_NE(nullptr, view());
         gfx::Node* holder = windowControl("<layer>dTimer");
@@ -494,7 +495,7 @@ TEST_F(BonusGameTest, CountdownReadsTheBettersHudAndIsOffForTheOwnStoryGame) {
         view()->CloseRemoveFromParent();
     }
     // In story mode another seat's game keeps its countdown.
-    STORYMODE::SetStoryModeForTest(true);
+    storytest::SetStoryMode(true);
     huds[1]->setTurnTimeLeft(5.0f);
     receive(23012, SScBettingMacau{0, {}, 23});
     ASSERT_NE(nullptr, view());

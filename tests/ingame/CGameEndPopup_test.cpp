@@ -30,6 +30,7 @@
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7SpriteACT.h"
 #include "ui/CCQ7UILayer.h"
+#include "support/StoryModeState.h"
 
 using namespace ingame_test;
 
@@ -69,7 +70,7 @@ protected:
         gfx::Director::getInstance()->runWithScene(gfx::Scene::create());
     }
     void TearDown() override {
-        STORYMODE::SetStoryModeForTest(false);
+        storytest::SetStoryMode(false);
         cSingleton<cGlobal>::sharedClass()->getInventory()->setGlobalDataManager(savedData);
         CCQ7UILayer::s_defaultFontName = fontName;
         gStrTable = strings;
@@ -232,7 +233,7 @@ TEST_F(GameEndPopupTest, ClosingDeliversOnlyTheTelegramTheBannerCarries) {
 }
 
 TEST_F(GameEndPopupTest, InStoryModeTheCloseSendsTheEffectSkip) {
-    STORYMODE::SetStoryModeForTest(true);
+    storytest::SetStoryMode(true);
     WaitReceiver receiver;
     queue->sendMessage1(new defaulTel(), 4000, nullptr, &receiver, 309);
     gfx::RefPtr<CGameEndPopup> popup(CGameEndPopup::GetGameEndPopup(static_cast<EFinishType>(1), true));
@@ -245,7 +246,7 @@ TEST_F(GameEndPopupTest, InStoryModeTheCloseSendsTheEffectSkip) {
 }
 
 TEST_F(GameEndPopupTest, AStoryGameRoutedThroughTheGameSceneEndsOnTheBannerAndItsCloseSkipsTheEffect) {
-    STORYMODE::SetStoryModeForTest(true);
+    storytest::SetStoryMode(true);
     seat(0, 2, 9001);
     seat(1, 0, 9002);
     installBoard(4, {0, 1, -1, -1});

@@ -21,6 +21,7 @@
 #include "support/ScopedTempDir.h"
 #include "text/CLocalizeManager.h"
 #include "ui/CCQ7UILayer.h"
+#include "support/StoryModeState.h"
 
 using namespace ingame_test;
 
@@ -45,7 +46,7 @@ protected:
     }
     void TearDown() override {
         setFunction(12, false);
-        STORYMODE::SetStoryModeForTest(false);
+        storytest::SetStoryMode(false);
         CCQ7UILayer::s_defaultFontName = fontName;
         Q7FileUtils::ClearSearchPath();
         ControllerFixture::TearDown();
@@ -138,7 +139,7 @@ TEST_F(HudButtonsTest, TheButtonsShownFollowTheKindOfGame) {
     cRoom* room = cSingleton<cRoom>::sharedClass();
     for (const Case& c : cases) {
         tutorial->SetUseInGameScript(c.tutorial);
-        STORYMODE::SetStoryModeForTest(c.story);
+        storytest::SetStoryMode(c.story);
         setFunction(12, c.chatOff);
         room->getRoomInfo()->Secret = c.friendRoom ? 1 : 0;
         cSingleton<cGlobal>::sharedClass()->getOption()->setChildChatLock(c.chatBar);

@@ -22,6 +22,7 @@
 #include "ui/CCQ7PopupX.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7SpriteACT.h"
+#include "support/StoryModeState.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ protected:
     }
     void TearDown() override {
         RANDOM_VALUE::SetSeedSourceForTest(nullptr);
-        STORYMODE::SetSpecialModeTypeForTest(0);
+        storytest::SetSpecialModeType(0);
         g_pScriptSystem->setScriptLayerForTest(false);
         if (plain) plain->removeFromParent();
         g_pObjBlock.clear();
@@ -356,7 +357,7 @@ TEST_F(DiceBoardTest, APendingShowOrHideIsDroppedAndAReservedTypeIsShownOnce) {
     advance(400);
     EXPECT_EQ(info()->visibleState, DICE_BTN_SHOWN) << "the pending hide was dropped";
 
-    STORYMODE::SetSpecialModeTypeForTest(3);
+    storytest::SetSpecialModeType(3);
     plain->createDicebySpecialModetype();
     ASSERT_NE(info(2), nullptr);
     EXPECT_EQ(info(2)->oddBtn->getNormalSprite()->getMultiSceneName(), "front");
@@ -642,7 +643,7 @@ TEST_F(DiceBoardTest, TheAbilityEffectOfAThrowIsPostedForTheLanding) {
 }
 
 TEST_F(DiceBoardTest, TheFrontAndBackButtonsToggleAndSendTheirSide) {
-    STORYMODE::SetSpecialModeTypeForTest(3);
+    storytest::SetSpecialModeType(3);
     plain->createDicebySpecialModetype();
     plain->setReserveDiceType(2);
     plain->BOARD_VISIBLE_DICE_BTN(0, map.get());

@@ -43,6 +43,7 @@
 #include "ui/cMessageBox.h"
 #include "ui/cNavigationSystem.h"
 #include "ui/cUiPopupLayer.h"
+#include "support/StoryModeState.h"
 
 using namespace ingame_test;
 
@@ -460,18 +461,18 @@ TEST_F(SceneGameTest, DuringTheTutorialTheAutoPlayNoticeReachesNeitherController
 
 TEST_F(SceneGameTest, TheSpecialStageCheckEndsStoryModeOnceAfterACardChange) {
     cGlobal* global = cSingleton<cGlobal>::sharedClass();
-    auto* relay = cSingleton<STORYMODE::CNetworkManager>::sharedClass();
+    cSingleton<cNet>::sharedClass()->setServerConnected(true);
     global->setisChangeToCardUID(true);
     receive(nettest::Plain(17006, nettest::Bytes()));
-    EXPECT_EQ(0, relay->getEndCheckCountForTest()) << "only in a special stage";
-    STORYMODE::SetStoryModeForTest(true);
-    STORYMODE::SetSpecialStageModeForTest(true);
+    EXPECT_TRUE(global->getisChangeToCardUID()) << "only in a special stage";
+    storytest::SetStoryMode(true);
+    storytest::SetSpecialStage(true);
     receive(nettest::Plain(17006, nettest::Bytes()));
+    EXPECT_FALSE(STORYMODE::IsStoryMode()) << "the game server is reachable: the story game ends";
     receive(nettest::Plain(17006, nettest::Bytes()));
-    EXPECT_EQ(1, relay->getEndCheckCountForTest());
     EXPECT_FALSE(global->getisChangeToCardUID());
     EXPECT_EQ(1, cSingleton<STORYMODE::CStorySpecialStageModeManager>::sharedClass()->getClearInfoCountForTest());
-    STORYMODE::SetStoryModeForTest(false);
+    storytest::SetStoryMode(false);
 }
 
 TEST_F(SceneGameTest, AHandlerThatStopsEarlySkipsTheTutorialStopStep) {
@@ -636,7 +637,7 @@ TEST_F(SceneGameTest, TheGameIsOverWhenFewerThanTwoOrOneTeamRemain) {
 }
 
 TEST_F(SceneGameTest, AStoryGameEndsWithTheLocalPlayer) {
-    STORYMODE::SetStoryModeForTest(true);
+    storytest::SetStoryMode(true);
     EXPECT_FALSE(test->CheckGameOver());
     room()->GetPlayerInfo(1)->Ps.PlayState = 0;
     room()->GetPlayerInfo(2)->Ps.PlayState = 0;
@@ -665,12 +666,12 @@ TEST_F(SceneGameTest, PauseAsksForAutoPlayAndResumeForARefreshOutsideStoryAndTut
 
     calls().clear();
     test->setInVisibleProcess(false);
-    STORYMODE::SetStoryModeForTest(true);
+    storytest::SetStoryMode(true);
     test->PauseScene();
     test->ResumeScene();
     EXPECT_FALSE(test->getInVisibleProcess());
     EXPECT_EQ(2u, sentIds().size());
-    STORYMODE::SetStoryModeForTest(false);
+    storytest::SetStoryMode(false);
     runtime->setScriptLayerForTest(true);
     test->PauseScene();
     test->ResumeScene();

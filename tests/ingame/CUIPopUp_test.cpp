@@ -28,6 +28,7 @@
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7SpriteACT.h"
 #include "ui/CCQ7UILayer.h"
+#include "support/StoryModeState.h"
 
 using namespace ingame_test;
 
@@ -103,7 +104,7 @@ protected:
         scene->addChild(board.get());
     }
     void TearDown() override {
-        STORYMODE::SetStoryModeForTest(false);
+        storytest::SetStoryMode(false);
         cSingleton<CInGameData>::sharedClass()->setGameScene(nullptr);
         Q7FileUtils::ClearSearchPath();
         scene.reset();
@@ -274,7 +275,7 @@ TEST_F(PopupFactoryTest, AStoryTouchNoticeOfTheLocalPlayerHoldsTheGameUntilTouch
     EXPECT_FALSE(plain->onTouchBegan(nullptr, nullptr));
     plain->PopupClose();
 
-    STORYMODE::SetStoryModeForTest(true);
+    storytest::SetStoryMode(true);
     gfx::RefPtr<CUINoticeCenterPopup> other(INGAME::POPUP::nodeFromUIPopup<CUINoticeCenterPopup>(1, 4));
     ASSERT_TRUE(other);
     EXPECT_EQ(nullptr, other->getPopupUI()->getControl("<scene>touch")) << "another seat's notice";
@@ -285,7 +286,7 @@ TEST_F(PopupFactoryTest, AStoryTouchNoticeOfTheLocalPlayerHoldsTheGameUntilTouch
     auto* touch = dynamic_cast<CCQ7Sprite*>(notice->getPopupUI()->getControl("<scene>touch"));
     ASSERT_NE(nullptr, touch) << "the touch scene";
     EXPECT_TRUE(touch->aniIsPlaying());
-    EXPECT_EQ(256, STORYMODE::GetGameStopFlag());
+    EXPECT_EQ(256, cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->getGameStopFlag());
     for (int i = 0; i < 300; ++i) gfx::test::stepFrame(0.01f);
     EXPECT_EQ(scene.get(), notice->getParent()) << "no time limit while it holds the game";
     cNet* net = cSingleton<cNet>::sharedClass();
@@ -300,11 +301,11 @@ TEST_F(PopupFactoryTest, AStoryTouchNoticeOfTheLocalPlayerHoldsTheGameUntilTouch
     EXPECT_EQ(30023, net->getSentMessages()[0].id);
 
     // Under automatic play it closes after its time and holds nothing.
-    STORYMODE::SetStoryModeForTest(true);
+    storytest::SetStoryMode(true);
     cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->Ps.cAutoPlay = 2;
     gfx::RefPtr<CUINoticeCenterPopup> automatic(INGAME::POPUP::nodeFromUIPopup<CUINoticeCenterPopup>(0, 4));
     ASSERT_TRUE(automatic);
-    EXPECT_EQ(0, STORYMODE::GetGameStopFlag());
+    EXPECT_EQ(0, cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->getGameStopFlag());
     for (int i = 0; i < 205; ++i) gfx::test::stepFrame(0.01f);
     EXPECT_EQ(nullptr, automatic->getParent());
 }
@@ -340,7 +341,7 @@ TEST_F(PopupFactoryTest, TheCountdownStartsTheApproachTimeBeforeTheTurnEnds) {
         {20, false, false, -1.0f, 0.0f}, // never for a popup without one
     };
     for (const Case& c : cases) {
-        STORYMODE::SetStoryModeForTest(c.story);
+        storytest::SetStoryMode(c.story);
         scene->setTurnTime(c.turnTime);
         gfx::RefPtr<ProbePopup> popup(probe(0, c.useTimer));
         ASSERT_TRUE(popup);

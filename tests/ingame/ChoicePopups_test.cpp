@@ -35,6 +35,7 @@
 #include "ui/CCQ7PopupX.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7UILayer.h"
+#include "support/StoryModeState.h"
 
 using namespace ingame_test;
 
@@ -107,7 +108,7 @@ protected:
         CCQ7UILayer::s_defaultFontName = savedFont;
         gStrTable = savedStrings;
         runtime->setScriptLayerForTest(false);
-        STORYMODE::SetStoryModeForTest(false);
+        storytest::SetStoryMode(false);
         scene->removeFromParent();
         answers->removeFromParent();
         answers.reset();
@@ -346,7 +347,7 @@ TEST_F(ChoicePopupsTest, CardButtonsAnswerUseOrNotAndTellTheTutorial) {
 }
 
 TEST_F(ChoicePopupsTest, InStoryModeAWatchersTapClosesTheCardAndSkipsItsEffect) {
-    STORYMODE::SetStoryModeForTest(true);
+    storytest::SetStoryMode(true);
     gfx::RefPtr<CChanceCardPopUp> popup(INGAME::POPUP::nodeFromUIPopup<CChanceCardPopUp>(2, 2, false));
     ASSERT_TRUE(popup);
     EXPECT_FALSE(dynamic_cast<CCQ7MenuItemSprite*>(popup->getPopupUI()->getControl("<btn>close"))->getIsEnabled());
@@ -860,7 +861,7 @@ TEST_F(ChoicePopupsTest, TheTimerShowsTwoAnimationLengthsBeforeTheDecisionEnds) 
         EXPECT_TRUE(timer->aniIsPlaying());
         popup->PopupClose();
     }
-    STORYMODE::SetStoryModeForTest(true);
+    storytest::SetStoryMode(true);
     gfx::RefPtr<CDecisionTurnPopUp> story(INGAME::POPUP::nodeFromUIPopup<CDecisionTurnPopUp>(-1, 2, 0));
     ASSERT_TRUE(story);
     step(12.0f);

@@ -14,6 +14,7 @@
 #include "story/STORYMODE.h"
 #include "support/ScopedTempDir.h"
 #include "tests/rules/RulesDataFiles.h"
+#include "support/StoryModeState.h"
 
 namespace ingame_test {
 
@@ -53,7 +54,7 @@ protected:
         scene = CSceneGame::create();
         cSingleton<CInGameData>::sharedClass()->setGameScene(scene.get());
         map = cMapBase::node();
-        STORYMODE::SetStoryModeForTest(false);
+        storytest::SetStoryMode(false);
     }
     void TearDown() override {
         cSingleton<CInGameData>::sharedClass()->setGameScene(nullptr);

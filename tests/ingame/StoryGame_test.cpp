@@ -32,6 +32,7 @@
 #include "tests/rules/ComputerGame.h"
 #include "ui/CCQ7UILayer.h"
 #include "ui/cNavigationSystem.h"
+#include "support/StoryModeState.h"
 
 namespace ingame_test {
 namespace {
@@ -131,7 +132,7 @@ protected:
         cSingleton<cNavigationSystem>::purgeSharedClass();
         cSingleton<STORYMODE::CStoryModeManager>::purgeSharedClass();
         cSingleton<STORYMODE::CNetworkManager>::purgeSharedClass();
-        STORYMODE::SetStoryModeForTest(false);  // also the win condition
+        storytest::SetStoryMode(false);  // also the win condition
         StoryScene::s_board = nullptr;
         storyBoard.reset();
         RANDOM_VALUE::SetSeedSourceForTest(nullptr);
@@ -281,8 +282,8 @@ const WonBanner kWonBanners[] = {
 };
 
 TEST_F(StoryGameTest, ASeededStoryGameEndsOnItsBannerAndTheStoryResult) {
-    STORYMODE::SetStoryModeForTest(true);
-    STORYMODE::SetWinConditionForTest(true);
+    storytest::SetStoryMode(true);
+    storytest::SetGameWin(true);
     ASSERT_TRUE(tablesLoaded);
     ASSERT_NO_FATAL_FAILURE(playSeededGame());
     // The stage is won with the engine's finish: after the packet's second and the story end's 1.5 s, the banner.

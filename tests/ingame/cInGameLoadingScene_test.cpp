@@ -27,6 +27,7 @@
 #include "support/ScopedTempDir.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7UILayer.h"
+#include "support/StoryModeState.h"
 
 using namespace ingame_test;
 
@@ -71,7 +72,7 @@ protected:
         global->getInventory()->setGlobalDataManager(nullptr);
         cSingleton<cSceneManager>::sharedClass()->setCurSceneID(SCENE_NONE);
         cPreLoadManager::purgeSharedClass();
-        STORYMODE::SetStoryModeForTest(false);
+        storytest::SetStoryMode(false);
         Q7FileUtils::ClearSearchPath();
         gfx::UserDefault::destroyInstance();
         gfx::UserDefault::setFileLocation("");
@@ -271,14 +272,14 @@ TEST_F(LoadingSceneTest, SlotNumbersOfFreeForAllTeamAndObserverRooms) {
 }
 
 TEST_F(LoadingSceneTest, StoryObserverAndOutsideARoomGetTheTipScreens) {
-    STORYMODE::SetStoryModeForTest(true);
+    storytest::SetStoryMode(true);
     start();
     EXPECT_EQ(cInGameLoadingScene::kTagStoryUi, scene->getUiTag());
     EXPECT_NE(nullptr, scene->getChildByTag(cInGameLoadingScene::kTagStoryUi));
     EXPECT_EQ(nullptr, scene->getMatchingUi());
     scene->EndScene();
     EXPECT_EQ(nullptr, scene->getChildByTag(cInGameLoadingScene::kTagStoryUi)) << "tags 271..280 are removed";
-    STORYMODE::SetStoryModeForTest(false);
+    storytest::SetStoryMode(false);
 
     cSingleton<cRoom>::sharedClass()->setGameObserver(true);
     scene->StartScene();
@@ -388,7 +389,7 @@ TEST_F(LoadingSceneTest, ARestartAskedForWhileTheWorkerLoadsWaits) {
 }
 
 TEST_F(LoadingSceneTest, InStoryModeLoadingCompleteWaitsForTheMinimumTime) {
-    STORYMODE::SetStoryModeForTest(true);
+    storytest::SetStoryMode(true);
     cSingleton<cDataFileManager>::sharedClass()->setClientOption(8, 54);
     start();
     advance(6000);

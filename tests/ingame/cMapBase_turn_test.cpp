@@ -10,6 +10,7 @@
 #include "rules/TurnState.h"
 #include "rules/cCiceroneAi.h"
 #include "ui/cUiPopupLayer.h"
+#include "support/StoryModeState.h"
 
 namespace ingame_test {
 namespace {
@@ -236,10 +237,10 @@ TEST_F(cMapBaseTurnTest, FinishWarningsShowOncePerGame) {
     cSingleton<CInGameData>::sharedClass()->setGameScene(scene.get());
     info->shLeftGameTurnCount = 20;
     info->shLeftGameTimeSec = 50;
-    STORYMODE::SetStoryModeForTest(true);
+    storytest::SetStoryMode(true);
     send(21008, turnState(kMe, TURN_STATE_WARNING_TURN_LAST_TURN, 9, 9, false));
     EXPECT_FALSE(scene->isFinishWarningShown(1));
-    STORYMODE::SetStoryModeForTest(false);
+    storytest::SetStoryMode(false);
     send(21008, turnState(kMe, TURN_STATE_WARNING_TURN_LAST_TURN, 9, 9, false));
     EXPECT_TRUE(scene->isFinishWarningShown(1));
 }

@@ -4,6 +4,7 @@
 #include "GameFlowFixture.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "ingame/controller/cRimevaMap.h"
+#include "support/StoryModeState.h"
 
 namespace ingame_test {
 namespace {
@@ -47,9 +48,9 @@ TEST_F(cRimevaMapTest, TheGateLineAndTheParadeCarGoToTheBoard) {
                        "BOARD_PARADE_CAR_MOVE(0,9,0)", "BOARD_PARADE_CAR_ARRIVAL(0,2,2,0,-1,-1,0)"}),
               calls());
     calls().clear();
-    STORYMODE::SetSpecialModeTypeForTest(7);
+    storytest::SetSpecialModeType(7);
     send(24005, SScThemeparkParadeCarMove{10});
-    STORYMODE::SetSpecialModeTypeForTest(0);
+    storytest::SetSpecialModeType(0);
     EXPECT_TRUE(calls().empty()) << "the sleigh stage moves its own cars";
 }
 

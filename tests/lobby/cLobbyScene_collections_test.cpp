@@ -157,8 +157,8 @@ namespace {
 
 _stSTORY_STAGE_INFO stage(int32_t index, int32_t score) {
     _stSTORY_STAGE_INFO s{};
-    std::memcpy(s.raw, &index, 4);
-    std::memcpy(s.raw + 4, &score, 4);
+    s.nStage = index;
+    s.nScore = score;
     return s;
 }
 
@@ -167,32 +167,36 @@ _stSTORY_STAGE_INFO stage(int32_t index, int32_t score) {
 TEST_F(LobbyCollectionTest, TheStageListReplacesTheTableAndAMalformedOneKeepsIt) {
     STORYMODE::CStoryModeManager* story = STORYMODE::CStoryModeManager::sharedClass();
     receive(25068, Fields().u16(2).rec(stage(101, 3)).rec(stage(102, 1)));
-    ASSERT_EQ(story->getAddedStagesForTest().size(), 2u);
+    ASSERT_EQ(story->getStageMap().size(), 2u);
     ASSERT_NE(story->GetStageInfo(102), nullptr);
     EXPECT_TRUE(story->getRecvStageList());
 
     story->setRecvStageList(false);
     receiveTruncated(25068, Fields().u16(1).rec(stage(103, 2)), [&](size_t n) {
-        EXPECT_EQ(story->getAddedStagesForTest().size(), 2u) << n << ": the old table stays";
+        EXPECT_EQ(story->getStageMap().size(), 2u) << n << ": the old table stays";
         EXPECT_FALSE(story->getRecvStageList()) << n;
     });
     receive(25068, Fields().u16(3).rec(stage(1, 0)));  // count beyond the body
-    EXPECT_EQ(story->getAddedStagesForTest().size(), 2u);
+    EXPECT_EQ(story->getStageMap().size(), 2u);
 
     receive(25068, Fields().u16(0));
-    EXPECT_TRUE(story->getAddedStagesForTest().empty());
+    EXPECT_TRUE(story->getStageMap().empty());
     EXPECT_TRUE(story->getRecvStageList()) << "an empty list still marks the list as received";
 }
 
 TEST_F(LobbyCollectionTest, EpisodeRewardsAndSpecialStagesAreReplacedWhole) {
     STORYMODE::CStoryModeManager* story = STORYMODE::CStoryModeManager::sharedClass();
     STORYMODE::CStorySpecialStageModeManager* special = STORYMODE::CStorySpecialStageModeManager::sharedClass();
-    _stSTORY_MODE_EP_REWARD reward{};
-    reward.raw[0] = 7;
-    receive(25076, Fields().u16(2).rec(reward).rec(reward));
-    EXPECT_EQ(story->getEpisodesForTest().size(), 2u);
+    _stSTORY_MODE_EP_REWARD reward{}, second{};
+    reward.nEp = 7000;
+    second.nEp = 8000;
+    second.Start_reward_count = 1;
+    receive(25076, Fields().u16(2).rec(reward).rec(second));
+    EXPECT_EQ(story->getEpisodeMap().size(), 2u);
+    ASSERT_NE(story->GetEpisodeInfo(8000), nullptr);
+    EXPECT_EQ(1, story->GetEpisodeInfo(8000)->Start_reward_count);
     receive(25076, Fields().u16(2).rec(reward));
-    EXPECT_EQ(story->getEpisodesForTest().size(), 2u) << "a short list keeps the table";
+    EXPECT_EQ(story->getEpisodeMap().size(), 2u) << "a short list keeps the table";
     EXPECT_FALSE(story->getRecvStageList()) << "the rewards set no received mark";
 
     _stSTORY_STAGE_INFO_SPECIAL played{};

@@ -250,7 +250,9 @@ TEST_F(cUserInfoPopupTest, ComputerPlayerAndStageFillThePopupItself) {
     std::strcpy(sub.SpecialBonus[1].text, "bonus_b");
     ASSERT_TRUE(writeRecords("Data/StoryMode_SubInfo.dat", std::vector<_STORYMODE_SUBINFO>{sub}));
     ASSERT_TRUE(tables->LoadStoryModeSubInfo("Data/StoryMode_SubInfo.dat"));
-    cSingleton<STORYMODE::CStoryModeEventManager>::sharedClass()->setSpecialBonusForTest(1, true);
+    auto* events = cSingleton<STORYMODE::CStoryModeEventManager>::sharedClass();
+    events->AddSpecialBonus(1, STORYMODE::eSTORYMODE_CONDITIONTYPE_DICE_COUNT, 1, 0);
+    events->SendEventTrigger_SpecialBonus(STORYMODE::eSTORYMODE_CONDITIONTYPE_DICE_COUNT, 1);
     registerRecording({SCENE_INGAME});
     showScene(SCENE_INGAME);
     USERINFO seated = user(88, "Bot");

@@ -13,6 +13,7 @@
 #include "ui/CCQ7WebViewLayer.h"
 #include "ui/CCQ7ResizablePopupEx.h"
 #include "ui/cUiPopupLayer.h"
+#include "support/StoryModeState.h"
 
 namespace {
 
@@ -218,11 +219,11 @@ TEST_F(NetFixture, TheDisconnectRequestRemovesThePurchaseNotice) {
 }
 
 TEST_F(NetFixture, NoBoxInStoryModeOrAfterADisconnect) {
-    STORYMODE::SetStoryModeForTest(true);
+    storytest::SetStoryMode(true);
     net->ShowMessageBoxDisconnect(0, 1);
     settleBox();
     EXPECT_EQ(nullptr, disconnectBox());
-    STORYMODE::SetStoryModeForTest(false);
+    storytest::SetStoryMode(false);
     cGlobal::sharedClass()->setAfterDisConnect(true);
     net->ShowMessageBoxDisconnect(0, 1);
     settleBox();

@@ -634,7 +634,10 @@ TEST_F(PlayEntryTest, AClosedSpecialStageExplainsItsOpeningStageAndTheTimerReset
     CCQ7Font* left = bar->getControlAsCCQ7Font("<_text>SS_time");
     EXPECT_TRUE(left->isVisible());
     EXPECT_EQ(0u, std::string(left->getText().c_str()).find("Left "));
-    EXPECT_EQ(0, story->getResetDayCountForTest());
+    _stSTORY_STAGE_INFO played{};
+    played.nStage = 1001;
+    played.nDayCount = 3;
+    story->AddStageInfo(&played);
 
     gfx::test::stepFrames(16, 0.02f);
     bar->OnCommandStorySpecialStageMode(true);
@@ -644,7 +647,7 @@ TEST_F(PlayEntryTest, AClosedSpecialStageExplainsItsOpeningStageAndTheTimerReset
     specials->setEndTimeForTest(now - 1);
     bar->UpdatespecialStageleftTime(1.0f);
     EXPECT_FALSE(left->isVisible());
-    EXPECT_EQ(1, story->getResetDayCountForTest());
+    EXPECT_EQ(0, story->GetStageInfo(1001)->nDayCount) << "today's plays start over";
     EXPECT_EQ(1, specials->getMakeListCountForTest());
     EXPECT_EQ(1, picker->getAfterChargeCountForTest()) << "the open picker redraws";
 }

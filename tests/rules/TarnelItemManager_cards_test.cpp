@@ -148,7 +148,7 @@ TEST_F(CardTablesTest, CardSkillsBehindAnEpisodeNeedTheStageCleared) {
     rows.clear();
     ASSERT_TRUE(items.GetCardSkillUID(1, 10, rows, stages, false));
     EXPECT_EQ((std::vector<int>{501}), SkillUIDs(rows));
-    stage.raw[4] = 1;
+    stage.nScore = 1;
     stages[3] = stage;
     rows.clear();
     ASSERT_TRUE(items.GetCardSkillUID(1, 10, rows, stages, false));

@@ -20,6 +20,7 @@
 #include "story/STORYMODE.h"
 #include "support/ScopedTempDir.h"
 #include "tests/rules/RulesDataFiles.h"
+#include "support/StoryModeState.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ protected:
             roomtest::seatPlayer(*room(), other[0], 9001 + other[0], 0);
             room()->GetPlayerInfo(other[0])->m_iSvrPNum = other[1];
         }
-        STORYMODE::SetStoryModeForTest(false);
+        storytest::SetStoryMode(false);
         saved = gDataFileMan;
         gDataFileMan = &advisorTables;
         cCiceroneAi::SetBoardReader(&standIn);
@@ -470,9 +471,9 @@ TEST_F(cCiceroneAiTest, TurnStateTipsAndTheAdvisedStates) {
                        "BOARD_TURNSTATE_TIPDATA_OUTPUT_CENTERBOX(5000,0,13,5,true)"}),
               standIn.calls);
     standIn.calls.clear();
-    STORYMODE::SetStoryModeForTest(true);
+    storytest::SetStoryMode(true);
     advisor->computingPlaying(0, 13);
-    STORYMODE::SetStoryModeForTest(false);
+    storytest::SetStoryMode(false);
     EXPECT_EQ((Strings{"removeEasyRecom()", "ClearTurnStateTipData()"}), standIn.calls) << "no tips in a story game";
     standIn.turnState = 13;
     standIn.nowTurn = 0;

@@ -24,6 +24,7 @@
 #include "ui/CCQ7UILayer.h"
 #include "ui/cNavigationSystem.h"
 #include "ui/cUiPopupLayer.h"
+#include "support/StoryModeState.h"
 
 namespace {
 
@@ -349,7 +350,7 @@ TEST_F(MarksTest, EpisodeQuestIndexesComeFromTheGrowthRows) {
     for (const auto& l : levels) EXPECT_EQ(cUtil::getEpisodeQuestIndex(7, l.level), l.quest) << l.level;
     EXPECT_EQ(cUtil::getEpisodeQuestIndex(8, 10), -1) << "no such character";
 
-    STORYMODE::SetStoryModeClearForTest(501, true);
+    storytest::SetStageRecord(501, 0, 1);
     EXPECT_EQ(cUtil::getEpisodeQuestState(7, 501, 9), eEpisodeStateLock) << "no card owned, whatever the story";
     EXPECT_EQ(cUtil::getEpisodeAllQuestState(7, 9), eEpisodeStateLock);
 
@@ -365,7 +366,7 @@ TEST_F(MarksTest, EpisodeQuestIndexesComeFromTheGrowthRows) {
     EXPECT_EQ(cUtil::getEpisodeAllQuestState(7, 9), eEpisodeStatePerforming) << "502 is open, not cleared";
     EXPECT_EQ(cUtil::getEpisodeAllQuestState(7, 6), eEpisodeStateClear) << "only 501 so far, cleared";
     EXPECT_EQ(cUtil::getEpisodeAllQuestState(7, 4), eEpisodeStateNone) << "no quest open yet";
-    STORYMODE::SetStoryModeClearForTest(501, false);
+    cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->ClearStageInfo();
     EXPECT_EQ(cUtil::getEpisodeQuestState(7, 501, 9), eEpisodeStatePerforming);
 
     // The balloon of the special ability that the anchor's tag names: 0, 1 the quests, 2 the level skill, 3 the

@@ -20,6 +20,7 @@
 #include "story/STORYMODE.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7ResizablePopupEx.h"
+#include "support/StoryModeState.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
         inventory()->setSkillManager(skills);
     }
     void TearDown() override {
-        STORYMODE::SetStoryModeClearForTest(7, false);
+        cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->ClearStageInfo();
         inventory()->setSkillManager(nullptr);
         UtilTablesFixture::TearDown();
     }
@@ -84,7 +85,7 @@ TEST_F(SkillsTest, SpecialAbilitiesAreGroupedAndLockedByTheirEpisodes) {
     addCharacter(5, 10, {},
                  {Growth(4, 8, 2, 20), Growth(10, 10, 3, 9), Growth(1, 9, 5, 0), Growth(1, 0, 10, 100),
                   Growth(3, 0, 0, 0, 701), Growth(5, 1, 0, 0, 702, 7), Growth(2, 2, 0, 0, 703, 8)});
-    STORYMODE::SetStoryModeClearForTest(7, true);
+    storytest::SetStageRecord(7, 1);
     struct Shown {
         int kind, value, open;
         bool isOpen;

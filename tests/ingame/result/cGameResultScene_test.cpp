@@ -18,6 +18,7 @@
 #include "story/STORYMODE.h"
 #include "story/StoryResultPopups.h"
 #include "ui/cNavigationSystem.h"
+#include "support/StoryModeState.h"
 
 using namespace ingame_test;
 
@@ -179,10 +180,10 @@ TEST_F(ResultSceneTest, AStoryResultShowsThePopupOfTheStagesOutcome) {
     };
     for (const Case& c : {Case{false, false, false, "lost"}, Case{true, true, false, "quest"},
                           Case{true, false, false, "stage"}, Case{true, false, true, "special"}}) {
-        STORYMODE::SetStoryModeForTest(true);
-        STORYMODE::SetWinConditionForTest(c.won);
-        STORYMODE::SetEpisodeQuestModeForTest(c.quest);
-        STORYMODE::SetSpecialStageModeForTest(c.special);
+        storytest::SetStoryMode(true);
+        storytest::SetGameWin(c.won);
+        storytest::PlayStage(1203, c.quest ? 2 : 0);
+        storytest::SetSpecialStage(c.special);
         cSingleton<cNavigationSystem>::sharedClass()->setSceneOptionData(SCENE_GAMERESULT, 1);
         scene->StartScene();
         EXPECT_EQ(1, scene->getViewKind()) << c.what;
@@ -206,7 +207,7 @@ TEST_F(ResultSceneTest, AStoryResultShowsThePopupOfTheStagesOutcome) {
         scene->EndScene();
         EXPECT_EQ(nullptr, scene->getChildByTag(cGameResultScene::kTagView)) << c.what;
     }
-    STORYMODE::SetStoryModeForTest(false);
+    storytest::SetStoryMode(false);
 }
 
 TEST_F(ResultSceneTest, TheRankReceivedInTheGameBecomesTheWeeksRankAndLeavesTheRewardShownFlag) {
