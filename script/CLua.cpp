@@ -40,7 +40,9 @@ enum class ReadResult { Ok, Missing, Refused, NoKey, Undecodable };
 ReadResult readScript(const char* name, std::string& text) {
     text.clear();
     if (!name || !LuaSandbox::isSafeScriptName(name, std::strlen(name))) return ReadResult::Refused;
-    const std::string path = CLua::getScriptPath() + "/" + name;
+    // A folder not set yet reads the name through the search paths alone (never from the file-system root).
+    const std::string& folder = CLua::getScriptPath();
+    const std::string path = folder.empty() ? std::string(name) : folder + "/" + name;
     const bool notify = Q7FileUtils::GetIsPopupNotify();
     Q7FileUtils::SetIsPopupNotify(false);
     unsigned long size = 0;
@@ -259,6 +261,20 @@ double CLua::executeFunction(int handler, const std::vector<LuaValue>& args) {
         result = 0.0;
     }
     lua_settop(L, top);
+    leaveCall();
+    return result;
+}
+
+int CLua::executeString(const char* codes) {
+    enterCall();
+    const int result = LuaEngine::executeString(codes);
+    leaveCall();
+    return result;
+}
+
+int CLua::executeGlobalFunction(const char* functionName) {
+    enterCall();
+    const int result = LuaEngine::executeGlobalFunction(functionName);
     leaveCall();
     return result;
 }

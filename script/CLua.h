@@ -108,6 +108,9 @@ public:
     /// The same, fired once.
     static unsigned int scheduleOnce(int handler, gfx::Ref* target, float interval);
     int executeSchedule(int handler, float elapsed, gfx::Node* node = nullptr) override;
+    /// The engine's text and global-function calls, kept safe from a release inside them.
+    int executeString(const char* codes) override;
+    int executeGlobalFunction(const char* functionName) override;
     void unSchedule(unsigned int entry);
     void unscheduleSelector(gfx::Ref* target);
     void unscheduleAll();

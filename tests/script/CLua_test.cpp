@@ -84,6 +84,28 @@ TEST_F(CLuaTest, CreationInstallsTheScriptEngineAndReleaseRemovesIt) {
     EXPECT_EQ(number("loaded"), 1) << "a rebuilt state runs every file again, from a fresh state";
 }
 
+TEST_F(CLuaTest, ReleasedFromInsideACallTheInstanceGoesWhenTheCallReturns) {
+    CLua* lua = CLua::sharedClass();
+    lua_register(lua->getLuaStack(), "releaseState", [](lua_State*) -> int {
+        CLua::release();
+        return 0;
+    });
+    ASSERT_EQ(lua->executeString("function f() releaseState() return 5 end"), 0);
+    EXPECT_EQ(lua->executeFunction("f", {}), 5);
+    EXPECT_EQ(CLua::getInstanceIfAny(), nullptr);
+    EXPECT_EQ(CLua::getState(), CLua::LUA_STATE_NONE);
+
+    folder->write("luaMain.lua", "releaseState() function BeginChangeScene() return 1 end");
+    lua = CLua::sharedClass();
+    lua_register(lua->getLuaStack(), "releaseState", [](lua_State*) -> int {
+        CLua::release();
+        return 0;
+    });
+    EXPECT_EQ(lua->callLuaFuncByFile("luaMain.lua", "BeginChangeScene", {}), 1);
+    EXPECT_EQ(CLua::getInstanceIfAny(), nullptr);
+    EXPECT_EQ(CLua::sharedClass()->executeString("releaseState = nil"), 0) << "a fresh state";
+}
+
 TEST_F(CLuaTest, ReturnCodesAndTheRunSet) {
     folder->write("ok.lua", "ok = (ok or 0) + 1");
     folder->write("bad.lua", "this is not lua");
