@@ -48,6 +48,7 @@
 #include "platform/cTwitter.h"
 #include "rules/cCiceroneAi.h"
 #include "script/CLua.h"
+#include "script/CLuaEncodeFunc.h"
 #include "script/CScriptMgr.h"
 #include "shop/cFreeGachaEvent.h"
 #include "shop/smartPurchasingGuidance.h"
@@ -157,9 +158,10 @@ bool cGameApp::initInstance() {
 void cGameApp::initGLContextAttrs() { gfx::GLView::setGLContextAttrs(8, 8, 8, 8, 24, 8); }
 
 bool cGameApp::applicationDidFinishLaunching() {
-    // Renderer data path and the scrambler key (texts unscrambled later need it).
+    // Renderer data path and the scrambler keys (texts and scripts unscrambled later need them).
     Q7FileUtils::updateCDNDataPath("VersionInfo.ini");
     cUtil::LoadScrambleKeyFromEnv();
+    CLuaEncodeFunc::LoadScriptKeyFromEnv();
     cZoneManager::sharedClass()->applyMasterServerOverride(std::getenv("ORVITH_MASTER_SERVER"));
 
     // UI defaults, design size, renderer bridge, missing-file popups.

@@ -125,14 +125,14 @@ bool cDataFileManager::TutorialKindConditionsPass(const TutorialRewardInfo& info
         if (prerequisite > 0 && !played(prerequisite)) return false;
         if (second > 0 && myLevel() < second) return false;
         if (info.mapIndex > 0 && info.mapIndex != place) return false;
-        if (kind != 16 || all || info.needStage <= 0) return true;
-        if (place == kPlaceRoom) return user != nullptr && user->WinNum + user->LooseNum >= info.needStage;
+        if (kind != 16 || all || info.displayOrder <= 0) return true;
+        if (place == kPlaceRoom) return user != nullptr && user->WinNum + user->LooseNum >= info.displayOrder;
         if (place == kPlaceStoryWorldMap) {
             cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
             const auto* map = scenes ? dynamic_cast<const CStoryModeWorldMap*>(scenes->GetSceneBase(SCENE_STORYMODE))
                                      : nullptr;
             const int shownEpisode = map ? map->getCurEpisode() : 0;  // 0 when the scene does not exist
-            return storyStageConditionHolds(info.needStage, shownEpisode);
+            return storyStageConditionHolds(info.displayOrder, shownEpisode);
         }
         return true;
     }

@@ -132,7 +132,7 @@ void cPatchScene::StartScene() {
 void cPatchScene::EndScene() {
     if (m_patchApplied) {
         // Scripts of the patch are used from now on.
-        CLua::purgeSharedClass();
+        CLua::release();
         CLua::sharedClass();
     }
     cSceneBase::EndScene();

@@ -1,53 +1,417 @@
-// @file The first Lua state (script folder, and recording of hooks and packets until the Lua subsystem is built).
+// @file The first Lua state: files of the script folder, hooks, function calls and scheduled callbacks.
 #include "script/CLua.h"
 
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+extern "C" {
+#include <lauxlib.h>
+#include <lualib.h>
+}
+#include <tolua++.h>
+
 #include "core/cCallTrace.h"
+#include "host/engine/Director.h"
+#include "host/engine/Node.h"
+#include "host/engine/Ref.h"
+#include "host/engine/Scheduler.h"
+#include "host/render/Q7FileUtils.h"
+#include "host/render/Q7Log.h"
+#include "script/CLuaAction.h"
+#include "script/CLuaEncodeFunc.h"
+#include "script/CLuaSandbox.h"
+#include "script/LuaGfxAdapter.h"
+#include "script/binding/lua_Gfx2d.h"
+#include "text/cStringTable.h"
+#include "ui/CCQ7Font.h"
+#include "ui/CCQ7UILayer.h"
+#include "ui/cPopUpManager.h"
 
 std::string CLua::s_scriptPath;
-CLua* CLua::s_instance = nullptr;
+CLua* CLua::s_pSharedClass = nullptr;
+int CLua::s_eState = CLua::LUA_STATE_NONE;
+
+namespace {
+
+enum class ReadResult { Ok, Missing, Refused, NoKey, Undecodable };
+
+// Reads name from the script folder (decoded when scrambled).
+ReadResult readScript(const char* name, std::string& text) {
+    text.clear();
+    if (!name || !LuaSandbox::isSafeScriptName(name, std::strlen(name))) return ReadResult::Refused;
+    // A folder not set yet reads the name through the search paths alone (never from the file-system root).
+    const std::string& folder = CLua::getScriptPath();
+    const std::string path = folder.empty() ? std::string(name) : folder + "/" + name;
+    const bool notify = Q7FileUtils::GetIsPopupNotify();
+    Q7FileUtils::SetIsPopupNotify(false);
+    unsigned long size = 0;
+    unsigned char* data = Q7FileUtils::GetFileData(path.c_str(), "rb", &size);
+    Q7FileUtils::SetIsPopupNotify(notify);
+    if (!data) return ReadResult::Missing;
+    ReadResult result = ReadResult::Ok;
+    if (CLuaEncodeFunc::checkHeaderInfo(data, size)) {
+        if (!CLuaEncodeFunc::HasScriptKey()) {
+            result = ReadResult::NoKey;
+        } else {
+            text = CLuaEncodeFunc::decode(data, size);
+            if (text.empty() && size > CLuaEncodeFunc::kHeaderSize) result = ReadResult::Undecodable;
+        }
+    } else {
+        text.assign(reinterpret_cast<const char*>(data), size);
+    }
+    delete[] data;
+    return result;
+}
+
+void pushValue(lua_State* L, const LuaValue& value) {
+    switch (value.type) {
+        case LuaValue::Type::Int: lua_pushnumber(L, static_cast<lua_Number>(value.intValue)); break;
+        case LuaValue::Type::Float: lua_pushnumber(L, value.floatValue); break;
+        case LuaValue::Type::Boolean: lua_pushboolean(L, value.booleanValue ? 1 : 0); break;
+        case LuaValue::Type::String:
+            lua_pushlstring(L, value.stringValue.data(), value.stringValue.size());
+            break;
+        case LuaValue::Type::Object:
+            if (!value.objectValue) {
+                lua_pushnil(L);
+                break;
+            }
+            // tolua++ pushes nothing for a type it does not know: make sure it knows the name.
+            luaL_getmetatable(L, value.stringValue.c_str());
+            if (lua_isnil(L, -1)) tolua_usertype(L, value.stringValue.c_str());
+            lua_pop(L, 1);
+            tolua_pushusertype(L, value.objectValue, value.stringValue.c_str());
+            break;
+    }
+}
+
+}  // namespace
+
+CScheduleData CScheduleData::create(int handler, unsigned int entry, gfx::Ref* target, bool once) {
+    CScheduleData data;
+    data.setIdFun(handler);
+    data.setIdEntry(entry);
+    data.setTargetObject(target);
+    data.setIsOnce(once);
+    return data;
+}
+
+CLua::~CLua() {
+    if (s_pSharedClass == this) s_pSharedClass = nullptr;
+}
 
 CLua* CLua::sharedClass() {
-    if (!s_instance) s_instance = new CLua;
-    return s_instance;
+    if (s_pSharedClass) return s_pSharedClass;
+    s_eState = LUA_STATE_STANDBY;
+    CLua* lua = new CLua;
+    s_pSharedClass = lua;
+    if (lua->init(tolua_Gfx2d_open)) lua->addLuaLoader(loader_Android);
+    lua->allLoadingOverlay();
+    gfx::ScriptEngineManager::getInstance()->setScriptEngine(new LuaGfxAdapter);
+    lua->addSearchPath((Q7FileUtils::GetCDNDataPath() + s_scriptPath + "/").c_str());
+    return lua;
 }
 
-void CLua::purgeSharedClass() {
-    CLua* instance = s_instance;
-    s_instance = nullptr;
-    delete instance;
+void CLua::release() {
+    CLua* lua = s_pSharedClass;
+    if (!lua) return;
+    s_eState = LUA_STATE_NONE;
+    lua->unscheduleAll();
+    gfx::ScriptEngineManager::getInstance()->removeScriptEngine();
+    s_pSharedClass = nullptr;
+    if (lua->m_callDepth > 0) {
+        lua->m_released = true;
+        return;
+    }
+    delete lua;
 }
 
-void CLua::callLuaFuncByFile(const char* file, const char* function, const std::vector<LuaValue>& args) {
-    if (!file || !function) return;
+void CLua::leaveCall() {
+    if (--m_callDepth == 0 && m_released) delete this;
+}
+
+void CLua::openLibraries(lua_State* L) { LuaSandbox::openFirstStateLibraries(L); }
+
+// --- files ---
+
+std::string CLua::loadLua(const char* name) {
+    std::string text;
+    return readScript(name, text) == ReadResult::Ok ? text : std::string();
+}
+
+bool CLua::readScriptFile(const char* name, std::string& text, std::string& reason) {
+    switch (readScript(name, text)) {
+        case ReadResult::Ok: return true;
+        case ReadResult::Missing: reason = "no such script file"; break;
+        case ReadResult::Refused: reason = "refused (a name relative to the script folder, without \"..\")"; break;
+        case ReadResult::NoKey: reason = "scrambled, and no script key is set (ORVITH_SCRIPT_KEY)"; break;
+        case ReadResult::Undecodable: reason = "scrambled body is not Base64"; break;
+    }
+    return false;
+}
+
+int CLua::executeScriptFile(const char* name) {
+    if (!m_isUse) return kNotInUse;
+    if (!name) return kFileMissing;
+    if (m_overlayFiles.count(name) == 0) {
+        if (m_runFiles.count(name) != 0) return 0;
+        m_runFiles.insert(name);
+    }
+    std::string text;
+    const ReadResult read = readScript(name, text);
+    if (read == ReadResult::NoKey || read == ReadResult::Undecodable) {
+        Q7Log("CLua: %s is scrambled and cannot be read: %s", name,
+              read == ReadResult::NoKey ? "no script key is set (ORVITH_SCRIPT_KEY)" : "its body is not Base64");
+        return 1;
+    }
+    if (read == ReadResult::Refused) {
+        Q7Log("CLua: refused script file \"%s\" (outside the script folder)", name);
+        return kFileMissing;
+    }
+    // The chunk ends at its first zero byte.
+    text.resize(std::strlen(text.c_str()));
+    lua_State* L = getLuaStack();
+    if (text.empty() || !L) return kFileMissing;
+
+    enterCall();
+    const int top = lua_gettop(L);
+    int status = LuaSandbox::loadChunk(L, text.c_str(), text.size(), text.c_str());
+    if (status == 0) status = lua_pcall(L, 0, LUA_MULTRET, 0);
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    lua_settop(L, top);
+    if (status == 0 && s_pSharedClass == this) s_eState = LUA_STATE_RUN;
+    leaveCall();
+    return status == 0 ? 0 : 1;
+}
+
+void CLua::require(const char* name) {
+    if (!s_pSharedClass || !name) return;
+    const std::string file = std::string(name) + ".lua";
+    if (s_pSharedClass->m_runFiles.count(file) != 0) return;
+    s_pSharedClass->executeScriptFile(file.c_str());
+}
+
+void CLua::addLoadingOverlayFile(const char* name) {
+    if (name) m_overlayFiles.insert(name);
+}
+
+// --- calls ---
+
+void CLua::pushValues(const std::vector<LuaValue>& args) {
+    lua_State* L = getLuaStack();
+    for (const LuaValue& value : args) pushValue(L, value);
+}
+
+bool CLua::protectedCall(int count) {
+    lua_State* L = getLuaStack();
+    if (lua_pcall(L, count, 1, 0) == 0) return true;
+    lua_pop(L, 1);
+    return false;
+}
+
+double CLua::executeFunction(const char* function, const std::vector<LuaValue>& args) {
+    LuaValue result;
+    if (!executeFunction(function, args, result)) return 0.0;
+    if (result.type == LuaValue::Type::Float) return result.floatValue;
+    if (result.type == LuaValue::Type::Boolean) return result.booleanValue ? 1.0 : 0.0;
+    return 0.0;
+}
+
+int CLua::executeFunction(const char* function, const std::vector<LuaValue>& args, LuaValue& result) {
+    lua_State* L = getLuaStack();
+    if (!L || !function) return 0;
+    const int top = lua_gettop(L);
+    lua_getglobal(L, function);
+    if (!lua_isfunction(L, -1)) {
+        lua_settop(L, top);
+        return 0;
+    }
+    enterCall();
+    pushValues(args);
+    const bool ok = protectedCall(static_cast<int>(args.size()));
+    if (ok) {
+        switch (lua_type(L, -1)) {
+            case LUA_TNUMBER: result = LuaValue::floatValueOf(lua_tonumber(L, -1)); break;
+            case LUA_TBOOLEAN: result = LuaValue::booleanValueOf(lua_toboolean(L, -1) != 0); break;
+            case LUA_TSTRING: {
+                size_t length = 0;
+                const char* text = lua_tolstring(L, -1, &length);
+                result = LuaValue::stringValueOf(std::string(text, length));
+                break;
+            }
+            default: break;
+        }
+    }
+    lua_settop(L, top);
+    leaveCall();
+    return ok ? 1 : 0;
+}
+
+double CLua::executeFunction(int handler, const std::vector<LuaValue>& args) {
+    lua_State* L = getLuaStack();
+    if (!L) return 0.0;
+    const int top = lua_gettop(L);
+    double result = 0.0;
+    enterCall();
+    try {
+        pushValues(args);
+        result = executeFunctionByHandler(handler, static_cast<int>(args.size()));
+    } catch (...) {
+        result = 0.0;
+    }
+    lua_settop(L, top);
+    leaveCall();
+    return result;
+}
+
+int CLua::executeString(const char* codes) {
+    enterCall();
+    const int result = LuaEngine::executeString(codes);
+    leaveCall();
+    return result;
+}
+
+int CLua::executeGlobalFunction(const char* functionName) {
+    enterCall();
+    const int result = LuaEngine::executeGlobalFunction(functionName);
+    leaveCall();
+    return result;
+}
+
+int CLua::callLuaFuncByFile(const char* file, const char* function, const std::vector<LuaValue>& args) {
+    LuaValue ignored;
+    return callLuaFuncByFile(file, function, ignored, args);
+}
+
+int CLua::callLuaFuncByFile(const char* file, const char* function, LuaValue& result,
+                            const std::vector<LuaValue>& args) {
+    if (!file || !function) return 0;
     cCallTrace::record("CLua::callLuaFuncByFile");
-    m_hookCalls.push_back({file, function, args});
+    enterCall();
+    int answer = 0;
+    if (executeScriptFile(file) == 0) answer = executeFunction(function, args, result);
+    leaveCall();
+    return answer;
 }
 
 void CLua::onReceive(char* message, int id, int length) {
     (void)message;
+    (void)id;
+    (void)length;
     cCallTrace::record("CLua::onReceive");
-    m_receiveCalls.push_back({id, length});
 }
 
-int CLua::executeScriptFile(const char* file) {
-    if (!file) return -1;
-    m_executedFiles.push_back(file);
-    return m_executeResult;
+// --- schedules ---
+
+unsigned int CLua::addSchedule(int handler, gfx::Ref* target, float interval, bool once) {
+    if (m_schedules.count(handler) != 0) return 0;
+    const unsigned int entry =
+        gfx::Director::getInstance()->getScheduler()->scheduleScriptFunc(handler, interval, false);
+    m_schedules[handler] = CScheduleData::create(handler, entry, target, once);
+    return entry;
 }
 
-void CLua::executeFunction(const char* function, const std::vector<LuaValue>& args) {
-    if (!function) return;
-    m_hookCalls.push_back({"", function, args});
+unsigned int CLua::schedule(int handler, gfx::Ref* target, float interval) {
+    return s_pSharedClass ? s_pSharedClass->addSchedule(handler, target, interval, false) : 0;
 }
 
-void CLua::callCommandFunction(const char* function, const void* receiver, const void* node, const char* command) {
-    if (!function) return;
-    m_commandCalls.push_back({function, receiver, node, command ? command : ""});
+unsigned int CLua::scheduleOnce(int handler, gfx::Ref* target, float interval) {
+    return s_pSharedClass ? s_pSharedClass->addSchedule(handler, target, interval, true) : 0;
 }
 
-void CLua::clearRecords() {
-    m_hookCalls.clear();
-    m_receiveCalls.clear();
-    m_executedFiles.clear();
-    m_commandCalls.clear();
+int CLua::executeSchedule(int handler, float elapsed, gfx::Node* node) {
+    (void)node;
+    gfx::Ref* target = nullptr;
+    unsigned int entry = 0;
+    auto it = m_schedules.find(handler);
+    if (it != m_schedules.end()) {
+        target = it->second.getTargetObject();
+        entry = it->second.getIdEntry();
+        if (it->second.getIsOnce()) {
+            gfx::Director::getInstance()->getScheduler()->unscheduleScriptEntry(entry);
+            m_schedules.erase(it);
+        }
+    }
+    return toInt(executeFunction(handler, {LuaValue::objectValueOf(target, "Ref"), LuaValue::floatValueOf(elapsed),
+                                           LuaValue::intValueOf(entry)}));
+}
+
+void CLua::unSchedule(unsigned int entry) {
+    gfx::Director::getInstance()->getScheduler()->unscheduleScriptEntry(entry);
+}
+
+void CLua::unscheduleSelector(gfx::Ref* target) {
+    for (const auto& record : m_schedules) {
+        if (record.second.getTargetObject() == target) unSchedule(record.second.getIdEntry());
+    }
+}
+
+void CLua::unscheduleAll() {
+    for (const auto& record : m_schedules) unSchedule(record.second.getIdEntry());
+}
+
+// --- nodes and actions ---
+
+void CLua::runAction(gfx::Node* node, CLuaAction* list, bool releaseAfter) {
+    if (node && list) {
+        if (gfx::FiniteTimeAction* action = list->getActions()) node->runAction(action);
+    }
+    if (releaseAfter && list) {
+        // Only a reference beyond those the autorelease pool still holds is ours to drop.
+        if (static_cast<std::size_t>(list->getReferenceCount()) > gfx::AutoreleasePool::getInstance()->countOf(list))
+            list->release();
+    }
+}
+
+void CLua::addChild(gfx::Node* parent, gfx::Node* child, int zOrder, int tag) {
+    if (parent && child) parent->addChild(child, zOrder, tag);
+}
+
+void CLua::addChildByPopupManager(gfx::Node* node, int sequence, int sceneId, bool flag) {
+    cSingleton<cPopUpManager>::sharedClass()->insertPopup(node, sequence, sceneId, flag, 0);
+}
+
+void CLua::setText(gfx::Ref* object, const char* control, const char* key) {
+    CCQ7UILayer* layer = dynamic_cast<CCQ7UILayer*>(object);
+    if (!layer || !control || !key) return;
+    CCQ7Font* font = layer->getControlAsCCQ7Font(control);
+    if (!font) return;
+    font->setText(cSingleton<cStringTable>::sharedClass()->getText(key).c_str());
+}
+
+void CLua::logf(const char* format, ...) {
+    if (!format) return;
+    char buffer[2048];
+    const int prefix = std::snprintf(buffer, sizeof(buffer), "[LUA LOG] ");
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer + prefix, sizeof(buffer) - static_cast<size_t>(prefix), format, args);
+    va_end(args);
+}
+
+// --- engine-side entry points ---
+
+int luaopen_Gfx2d(lua_State* L) { return tolua_Gfx2d_open(L); }
+
+int loader_Android(lua_State* L) {
+    size_t length = 0;
+    const char* module = luaL_checklstring(L, 1, &length);
+    bool failed = false;
+    {
+        // No C++ object may live across a Lua error: the strings end with this block.
+        const std::string file = std::string(module, length) + ".lua";
+        std::string text, reason;
+        if (std::strlen(module) != length || !CLua::readScriptFile(file.c_str(), text, reason)) {
+            lua_pushfstring(L, "\n\tno script file '%s' (%s)", file.c_str(), reason.empty() ? "refused" : reason.c_str());
+            return 1;
+        }
+        text.resize(std::strlen(text.c_str()));
+        if (LuaSandbox::loadChunk(L, text.c_str(), text.size(), file.c_str()) != 0) {
+            lua_pushfstring(L, "error loading module %s from file %s :\n\t%s", module, file.c_str(), lua_tostring(L, -1));
+            failed = true;
+        }
+    }
+    if (failed) return lua_error(L);
+    return 1;
 }

@@ -1,86 +1,169 @@
-// @file The first Lua state: script folder, scripted hooks by file and function, and its own packet hook.
+// @file The first Lua state: script files of the script folder, the scene, packet and command hooks, schedules.
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "host/engine/LuaEngine.h"
 #include "script/LuaValue.h"
 
-/// The first Lua state, which runs the scene, packet and UI-command hooks (one instance,
-/// `sharedClass()`). Only the members the application core calls exist yet; the hook calls and
-/// packets are recorded so that tests can check the order of the scene manager's calls.
+namespace gfx {
+class Node;
+class Ref;
+}  // namespace gfx
+class CLuaAction;
+
+/// One scheduled Lua callback of the first state.
+class CScheduleData {
+public:
+    CScheduleData() = default;
+    virtual ~CScheduleData() = default;
+    CScheduleData(const CScheduleData&) = default;
+    CScheduleData& operator=(const CScheduleData&) = default;
+
+    static CScheduleData create(int handler, unsigned int entry, gfx::Ref* target, bool once);
+
+    virtual int getIdFun() const { return m_idFun; }
+    virtual void setIdFun(int handler) { m_idFun = handler; }
+    virtual unsigned int getIdEntry() const { return m_idEntry; }
+    virtual void setIdEntry(unsigned int entry) { m_idEntry = entry; }
+    virtual bool getIsOnce() const { return m_isOnce; }
+    virtual void setIsOnce(bool once) { m_isOnce = once; }
+    virtual float getInterval() const { return m_interval; }
+    virtual void setInterval(float interval) { m_interval = interval; }
+    virtual gfx::Ref* getTargetObject() const { return m_target; }
+    virtual void setTargetObject(gfx::Ref* target) { m_target = target; }
+
+private:
+    int m_idFun = 0;               ///< Lua handler id
+    unsigned int m_idEntry = 0;    ///< engine scheduler entry id
+    bool m_isOnce = true;          ///< erased after it fired once
+    float m_interval = 0.0f;       ///< seconds (left 0)
+    gfx::Ref* m_target = nullptr;  ///< not retained
+};
+
+/// The first Lua state (one instance, `sharedClass()`): the game's binding, the files of the script folder
+/// (plain or scrambled), the hooks of "luaMain.lua", UI-command functions and scheduled callbacks.
+///
+/// The state is restricted: base, table, string, math, coroutine and the time functions of os only; no io, no
+/// process functions, no C modules. `require`, `dofile` and `loadfile` read only names relative to the script
+/// folder (no absolute name, no ".."), through the renderer library's read-only search paths (the package and
+/// the digest-checked patches); binary chunks are refused.
 ///
 /// Points of attention:
-/// - The folder is "" from static initialisation until start-up sets it.
-/// - A call of a function that does not exist does nothing.
+/// - A file runs once per instance (the name is kept before it runs, so a failing file is not retried);
+///   overlay files run on every request.
+/// - `release` destroys the instance (also the state): a rebuilt instance runs every file again. Released
+///   from inside a Lua call, the instance goes when the outermost call returns.
+/// - Schedule records stay after unscheduling; only a once-record that fired is erased.
 /// - Main thread only.
-class CLua {
+class CLua : public gfx::LuaEngine {
 public:
-    /// One recorded `callLuaFuncByFile`.
-    struct HookCall {
-        std::string file;             ///< script file, e.g. "luaMain.lua"
-        std::string function;         ///< function name, e.g. "BeginChangeScene"
-        std::vector<LuaValue> args;   ///< the values passed
-    };
-    /// One recorded `onReceive`.
-    struct ReceiveCall {
-        int id = 0;       ///< message id
-        int length = 0;   ///< total length in bytes
-    };
+    /// Life states (`getState`).
+    enum { LUA_STATE_NONE = 0, LUA_STATE_STANDBY = 1, LUA_STATE_RUN = 2 };
+    /// Answers of `executeScriptFile` besides 0 and 1.
+    enum { kFileMissing = -1, kNotInUse = -3 };
+
+    ~CLua() override;
 
     /// The folder the state's script files are read from (null empties it).
     static void setScriptPath(const char* path) { s_scriptPath = path ? path : ""; }
     static const std::string& getScriptPath() { return s_scriptPath; }
+    static int getState() { return s_eState; }
 
-    /// The instance, made on first use.
+    /// The instance, made on first use (state, binding, loader, script engine, module folder).
     static CLua* sharedClass();
-    /// Deletes the instance (the next sharedClass() makes a fresh one).
-    static void purgeSharedClass();
+    /// The instance or null (makes none).
+    static CLua* getInstanceIfAny() { return s_pSharedClass; }
+    /// Unschedules every callback, removes the script engine and destroys the instance.
+    static void release();
 
-    // Not wired yet: will call the function of the script file with the values; for now records it.
-    void callLuaFuncByFile(const char* file, const char* function, const std::vector<LuaValue>& args);
-    // Not wired yet: will hand the message to the state's own packet hook; for now records it.
+    /// 0 ran now without error or was requested before; 1 compile or run error (also a scrambled file
+    /// without the script key); -1 missing or empty; -3 while `isUse` is false.
+    int executeScriptFile(const char* name) override;
+    /// Runs name + ".lua" when an instance exists and it was not requested before.
+    static void require(const char* name);
+    /// The file runs again on every `executeScriptFile` (null is ignored).
+    void addLoadingOverlayFile(const char* name);
+    void allLoadingOverlay() {}
+    /// The script text of a file of the script folder, decoded when scrambled; "" when missing or refused.
+    std::string loadLua(const char* name);
+
+    /// Calls the global function with the values and one result: a number as it is, a boolean 1 or 0,
+    /// anything else (or a failure) 0.
+    double executeFunction(const char* function, const std::vector<LuaValue>& args);
+    /// The same for the function of a handler id.
+    double executeFunction(int handler, const std::vector<LuaValue>& args);
+    /// 1 when the call succeeded (a number, boolean or text result is stored in `result`), 0 otherwise.
+    int executeFunction(const char* function, const std::vector<LuaValue>& args, LuaValue& result);
+    /// Runs the file; when that answers 0, calls the function: 1 on success, 0 otherwise.
+    int callLuaFuncByFile(const char* file, const char* function, const std::vector<LuaValue>& args);
+    int callLuaFuncByFile(const char* file, const char* function, LuaValue& result, const std::vector<LuaValue>& args);
+
+    /// A repeating script entry of the handler; its entry id, 0 with no instance or when the handler already
+    /// has a record.
+    static unsigned int schedule(int handler, gfx::Ref* target, float interval);
+    /// The same, fired once.
+    static unsigned int scheduleOnce(int handler, gfx::Ref* target, float interval);
+    int executeSchedule(int handler, float elapsed, gfx::Node* node = nullptr) override;
+    /// The engine's text and global-function calls, kept safe from a release inside them.
+    int executeString(const char* codes) override;
+    int executeGlobalFunction(const char* functionName) override;
+    void unSchedule(unsigned int entry);
+    void unscheduleSelector(gfx::Ref* target);
+    void unscheduleAll();
+    const std::map<int, CScheduleData>& getSchedules() const { return m_schedules; }
+
+    /// Runs the list's combined action on the node; releases the list afterwards when asked.
+    static void runAction(gfx::Node* node, CLuaAction* list, bool releaseAfter);
+    static void addChild(gfx::Node* parent, gfx::Node* child, int zOrder, int tag);
+    static void addChildByPopupManager(gfx::Node* node, int sequence, int sceneId, bool flag);
+    /// Sets a text control of a `CCQ7UILayer` to the string-table text of the key.
+    static void setText(gfx::Ref* object, const char* control, const char* key);
+    /// Formats and discards the message (nothing is written).
+    static void logf(const char* format, ...);
+    static void log(const char* text) { (void)text; }
+    static bool isDebug(int n) { (void)n; return false; }
+    static bool isPlatform(int n) { return n == 2; }
+    /// The state's own packet hook: no effect.
     void onReceive(char* message, int id, int length);
-    // Not wired yet: will run a script file for a command and answer the interpreter's result (0 on
-    // success); for now records its name and answers the value of `setExecuteScriptResult` (0).
-    int executeScriptFile(const char* file);
-    // Not wired yet: will call the global Lua function with the values; for now records it (as a
-    // call without a file).
-    void executeFunction(const char* function, const std::vector<LuaValue>& args);
-    // Not wired yet: stands for the interpreter's answer to the next script files (0 at creation).
-    void setExecuteScriptResult(int result) { m_executeResult = result; }
 
-    /// One recorded `callCommandFunction`.
-    struct CommandCall {
-        std::string function;       ///< Lua function name
-        const void* receiver = nullptr;  ///< first argument ("Ref")
-        const void* node = nullptr;      ///< second argument ("Node")
-        std::string command;        ///< third argument, the command text
-    };
-    // Not wired yet: will call the Lua function with (receiver as "Ref", node as "Node", command text);
-    // for now records the call.
-    void callCommandFunction(const char* function, const void* receiver, const void* node, const char* command);
-    // Not wired yet: will answer whether this state is registered as the engine's script engine;
-    // for now answers the flag set by `setScriptEngineRegistered` (false at creation).
-    bool isScriptEngineRegistered() const { return m_scriptEngineRegistered; }
-    // Not wired yet: will be replaced by the registration with the engine's script-engine manager.
-    void setScriptEngineRegistered(bool registered) { m_scriptEngineRegistered = registered; }
-    const std::vector<CommandCall>& getCommandCalls() const { return m_commandCalls; }
+    bool getisUse() const { return m_isUse; }
+    void setisUse(bool use) { m_isUse = use; }
 
-    const std::vector<HookCall>& getHookCalls() const { return m_hookCalls; }
-    const std::vector<ReceiveCall>& getReceiveCalls() const { return m_receiveCalls; }
-    const std::vector<std::string>& getExecutedFiles() const { return m_executedFiles; }
-    void clearRecords();
+    /// Reads a file of the script folder for a script-side loader (`require`, `dofile`, `loadfile`): the name
+    /// must be relative and without ".."; scrambled files are decoded. False with a reason when refused or
+    /// missing.
+    static bool readScriptFile(const char* name, std::string& text, std::string& reason);
+
+protected:
+    void openLibraries(lua_State* L) override;
 
 private:
     CLua() = default;
+    /// Pushes the values; false (nothing pushed) without a state.
+    void pushValues(const std::vector<LuaValue>& args);
+    /// Calls the function on top of the stack below its `count` values; true on success with the result left.
+    bool protectedCall(int count);
+    unsigned int addSchedule(int handler, gfx::Ref* target, float interval, bool once);
+    void enterCall() { ++m_callDepth; }
+    void leaveCall();
 
-    static std::string s_scriptPath;           ///< folder of the script files
-    static CLua* s_instance;                   ///< the instance, null until first use
-    std::vector<HookCall> m_hookCalls;         ///< callLuaFuncByFile calls in order
-    std::vector<ReceiveCall> m_receiveCalls;   ///< onReceive calls in order
-    std::vector<std::string> m_executedFiles;  ///< executeScriptFile calls in order
-    std::vector<CommandCall> m_commandCalls;   ///< callCommandFunction calls in order
-    bool m_scriptEngineRegistered = false;     ///< stands for the engine's script-engine registration
-    int m_executeResult = 0;                   ///< stands for the interpreter's answer to script files
+    static std::string s_scriptPath;       ///< folder of the script files
+    static CLua* s_pSharedClass;           ///< the instance, null until first use
+    static int s_eState;                   ///< LUA_STATE_*
+
+    std::set<std::string> m_overlayFiles;  ///< run on every request
+    std::set<std::string> m_runFiles;      ///< requested once
+    std::map<int, CScheduleData> m_schedules;  ///< by handler id
+    bool m_isUse = true;                   ///< while false no file runs
+    int m_callDepth = 0;                   ///< Lua calls in progress
+    bool m_released = false;               ///< released while a call was in progress
 };
+
+/// Opens the whole binding into a state (`tolua_Gfx2d_open`).
+int luaopen_Gfx2d(lua_State* L);
+/// Module loader of `require`: the module name + ".lua" from the script folder.
+int loader_Android(lua_State* L);

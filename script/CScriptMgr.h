@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/engine/Ref.h"
@@ -114,6 +115,13 @@ public:
     bool checkStartOutGameScript() const { return m_outGameScriptDue; }
     void setOutGameScriptDueForTest(bool due) { m_outGameScriptDue = due; }
 
+    // Not wired yet: will report the listed tutorials as skipped and the running one as completed; records the
+    // flag and the list for now.
+    void sendResult(bool flag, const char* uidList) {
+        m_sendResults.emplace_back(flag, uidList ? uidList : "");
+    }
+    const std::vector<std::pair<bool, std::string>>& getSendResultsForTest() const { return m_sendResults; }
+
     int getReleaseScriptLayerCount() const { return m_releaseScriptLayerCount; }
     int getResetScriptValuesCount() const { return m_resetScriptValuesCount; }
     int getCloseScriptCount() const { return m_closeScriptCount; }
@@ -148,4 +156,5 @@ private:
     int m_sendRegListCount = 0;          ///< sendRegTutorialList calls
     int m_regSendFailCount = 0;          ///< failed tutorial reports in a row
     bool m_outGameScriptDue = false;     ///< checkStartOutGameScript's answer
+    std::vector<std::pair<bool, std::string>> m_sendResults;  ///< sendResult calls
 };

@@ -4,18 +4,21 @@
 #include <cstdint>
 #include <string>
 
-/// One argument of a call into a Lua function (what the engine's Lua values carry).
+/// One argument or result of a call into a Lua function (what the engine's Lua values carry).
 ///
 /// Points of attention:
 /// - A text value holds its own copy; a message buffer turned into text stops at its first zero byte.
+/// - An object is pushed as a script object of its class name through the binding (null as nil); the
+///   object is not retained.
 struct LuaValue {
-    enum class Type { Int, Float, Boolean, String };
+    enum class Type { Int, Float, Boolean, String, Object };
 
     Type type = Type::Int;      ///< which of the fields holds the value
     int64_t intValue = 0;       ///< Type::Int
     double floatValue = 0.0;    ///< Type::Float
     bool booleanValue = false;  ///< Type::Boolean
-    std::string stringValue;    ///< Type::String
+    std::string stringValue;    ///< Type::String; Type::Object: the class name
+    void* objectValue = nullptr;  ///< Type::Object
 
     static LuaValue intValueOf(int64_t value) {
         LuaValue v;
@@ -46,6 +49,13 @@ struct LuaValue {
         LuaValue v;
         v.type = Type::String;
         v.stringValue = text;
+        return v;
+    }
+    static LuaValue objectValueOf(void* object, const char* className) {
+        LuaValue v;
+        v.type = Type::Object;
+        v.objectValue = object;
+        v.stringValue = className ? className : "";
         return v;
     }
 };

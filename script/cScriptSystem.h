@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -55,13 +56,52 @@ public:
     /// Nothing to do: the coroutine goes on by its own next step.
     void ScriptResume() {}
 
-    // Not wired yet: the tutorial's control values (the scripts set them through their library); a plain map
-    // (0 for a value never set) for now.
+    /// Control values 0 to 349 (0 until set); other indexes read 0 and are not stored.
+    static const int kCtrlCount = 350;
+    /// The control value that `setProcessRun` stores.
+    static const int kCtrlProcessRun = 250;
     int GetCtrl(int n) const {
         auto it = m_controls.find(n);
         return it == m_controls.end() ? 0 : it->second;
     }
-    void SetCtrl(int n, int value) { m_controls[n] = value; }
+    void SetCtrl(int n, int value) {
+        if (n >= 0 && n < kCtrlCount) m_controls[n] = value;
+    }
+    void setProcessRun(int value) { SetCtrl(kCtrlProcessRun, value); }
+
+    // Not wired yet: will make a step coroutine, load "Script/<name>" into it and resume it, dropping the step
+    // script registered before; records the name for now.
+    void RegisterCore(const char* name) { m_registeredSteps.emplace_back(name ? name : ""); }
+    const std::vector<std::string>& getRegisteredStepsForTest() const { return m_registeredSteps; }
+    // Not wired yet: will wait that many tutorial ticks (at least one) before resuming the step coroutine;
+    // stores the count for now.
+    void SetDelay(int ticks) { m_nDelayTicks = ticks < 1 ? 1 : ticks; }
+    int getDelayTicksForTest() const { return m_nDelayTicks; }
+    // Not wired yet: will wait that many seconds of real time before resuming the step coroutine; stores them
+    // for now.
+    void SetFixedDelay(float seconds) { m_fFixedDelay = seconds; }
+    float getFixedDelayForTest() const { return m_fFixedDelay; }
+
+    /// base plus a uniform random integer from 0 to count - 1 (base for a count of 1 or less).
+    int GetRand(int base, int count) const;
+    /// ORs the mask into the expected-action bits.
+    void SetActionFlag(unsigned int mask) { m_uActionFlag |= mask; }
+    // Not wired yet: numbers outside 0 to 31 will be answered as the runtime's other action checks do; they
+    // answer 1 for now.
+    /// 1 when bit `bit` of the expected-action bits is clear, else 0.
+    int CheckActionType(int bit) const;
+    /// Clears bit k when the player completed action k.
+    void completeAction(int bit) {
+        if (bit >= 0 && bit < 32) m_uActionFlag &= ~(1u << bit);
+    }
+    unsigned int getActionFlag() const { return m_uActionFlag; }
+    void setSAuto(bool on) { m_bSAuto = on; }
+    bool getSAuto() const { return m_bSAuto; }
+    /// The turn count of player 0 (kind 0) or player 1 (kind 1); 0 for other kinds.
+    int GetGameTurnState(int kind) const { return kind == 0 || kind == 1 ? m_iTurnCount[kind] : 0; }
+    /// Kind 0 or 1: one more turn of that player, and the other player's turn; other kinds nothing.
+    void InGameTurnStateUp(int kind);
+    int getTurnPlayer() const { return m_iTurnPlayer; }
     // Not wired yet: will be the tutorial's control mode (the script drives the board's buttons); a plain flag.
     bool getControlMode() const { return m_bControlMode; }
     void setControlMode(bool on) { m_bControlMode = on; }
@@ -76,7 +116,14 @@ private:
     std::vector<std::pair<int, int>> m_blockClicks;  ///< (state, block index) of the taps handed over
     int m_nButtonClick = 0;                  ///< the last button pressed
     bool m_bDragLock = false;                ///< the board may not be dragged
-    std::map<int, int> m_controls;           ///< control values by number
+    std::map<int, int> m_controls;           ///< control values by number (0 to 349)
+    std::vector<std::string> m_registeredSteps;  ///< step script names given to RegisterCore
+    int m_nDelayTicks = 0;                   ///< tick count of the last SetDelay
+    float m_fFixedDelay = 0.0f;              ///< seconds of the last SetFixedDelay
+    unsigned int m_uActionFlag = 0;          ///< expected-action bits
+    bool m_bSAuto = false;                   ///< automatic mode
+    int m_iTurnCount[2] = {0, 0};            ///< turns of players 0 and 1
+    int m_iTurnPlayer = 0;                   ///< the player whose turn it is
     bool m_bControlMode = false;             ///< the script drives the board's buttons
 };
 

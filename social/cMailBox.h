@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/cSingleton.h"
+#include "data/cSocialPointInfo.h"
 
 class cMailBoxInfo;
 struct _MailBoxInfo;
@@ -90,6 +91,16 @@ public:
     void setLimitDateMailsForTest(const std::vector<cMailBoxInfo*>& mails) { m_limitDateMails = mails; }
     /// The mail of the uid: the tutorial's demonstration mail first, then the mails held; null when none.
     cMailBoxInfo* getMailBoxInfo(int64_t mailUid) const;
+    // Not wired yet: will answer the record of the heart last sent to the receiver from the sent-heart list;
+    // answers the records given by setSendSocialPointInfoForTest for now (null when none).
+    const cSendSocialPointInfo* GetSendSocialPointInfoByReceiveSNSUid(int64_t receiverUid) const {
+        auto it = m_sentHearts.find(receiverUid);
+        return it == m_sentHearts.end() ? nullptr : &it->second;
+    }
+    void setSendSocialPointInfoForTest(const _SendSPointTable& record) {
+        const int64_t receiver = record.recvUserUID;
+        m_sentHearts[receiver].SetInfo(&record);
+    }
     void setReceivedRankBox(bool received) { m_receivedRankBox = received; }
     bool getReceivedRankBox() const { return m_receivedRankBox; }
 
@@ -109,4 +120,5 @@ private:
     int m_limitDateAskCount = 0;                  ///< receiveMailboxLimitDateList calls
     int m_heartListAskCount = 0;                  ///< receiveSpointReceiveList calls
     std::string m_lastLimitDateList;              ///< the last expiring-mail list bytes
+    std::map<int64_t, cSendSocialPointInfo> m_sentHearts;  ///< sent hearts by receiver
 };

@@ -1,6 +1,7 @@
 // @file Free helpers of numbers and texts: size classes, win rates, digits, splitting, trimming, JSON members, code pages.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ bool getJsonItemBool(const cJSON* json, const char* name);
 
 /// The value of a hexadecimal digit of either case; -1 for any other character.
 int HexDigitValue(char c);
+/// Reads a text of exactly 2 × count hexadecimal digits into count bytes; false (out unchanged) for null,
+/// another length or a non-digit.
+bool ReadHexBytes(const char* text, unsigned char* out, size_t count);
 /// A two-byte code-page 949 character (lead byte, trail byte).
 bool IsUHCCode(unsigned char lead, unsigned char trail);
 /// Always false.

@@ -91,15 +91,8 @@ void cUtil::ClearScrambleKey() {
 }
 
 bool cUtil::LoadScrambleKeyFromEnv() {
-    const char* value = std::getenv("ORVITH_SCRAMBLE_KEY");
-    if (!value || std::strlen(value) != 6) return false;
     unsigned char key[3];
-    for (int i = 0; i < 3; ++i) {
-        const int high = HexDigitValue(value[2 * i]);
-        const int low = HexDigitValue(value[2 * i + 1]);
-        if (high < 0 || low < 0) return false;
-        key[i] = (unsigned char)(high * 16 + low);
-    }
+    if (!ReadHexBytes(std::getenv("ORVITH_SCRAMBLE_KEY"), key, sizeof(key))) return false;
     SetScrambleKey(key);
     return true;
 }

@@ -1,4 +1,5 @@
 // @file cUtil: splitting, URL codec, JSON printing, grade and ability keys; the free text helpers.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -114,6 +115,19 @@ int HexDigitValue(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
+}
+
+bool ReadHexBytes(const char* text, unsigned char* out, size_t count) {
+    if (!text || !out || std::strlen(text) != 2 * count) return false;
+    std::vector<unsigned char> bytes(count);
+    for (size_t i = 0; i < count; ++i) {
+        const int high = HexDigitValue(text[2 * i]);
+        const int low = HexDigitValue(text[2 * i + 1]);
+        if (high < 0 || low < 0) return false;
+        bytes[i] = static_cast<unsigned char>(high * 16 + low);
+    }
+    std::copy(bytes.begin(), bytes.end(), out);
+    return true;
 }
 
 char* cUtil::URLdecode(char* text) {

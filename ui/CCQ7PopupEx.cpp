@@ -70,7 +70,10 @@ bool CCQ7PopupEx::onPadKeyState(int key, bool pressed, float time) {
 
 void CCQ7PopupEx::setLuaCommandTarget(const char* function) { CLuaCommandEx::setLuaCommandTarget(function, this); }
 
-void CCQ7PopupEx::OnLuaCommandTarget() { setCommandTarget(this, &CCQ7PopupEx::OnCommand); }
+CLuaCommandEx* CCQ7PopupEx::OnLuaCommandTarget() {
+    setCommandTarget(this, &CCQ7PopupEx::OnCommand);
+    return this;
+}
 
 void CCQ7PopupEx::OnCommand(gfx::Node* node, void* command) {
     CLuaCommandEx::OnCommand(node, static_cast<const char*>(command));

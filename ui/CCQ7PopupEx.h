@@ -51,7 +51,7 @@ public:
     void setLuaCommandTarget(const char* function) override;
     using CLuaCommandEx::setLuaCommandTarget;
     /// Makes the popup its own command target with `OnCommand`.
-    void OnLuaCommandTarget() override;
+    CLuaCommandEx* OnLuaCommandTarget() override;
 
     // --- overrides ---
     /// The popup build, then dim opacity 200 and the Back-key stop flag on.

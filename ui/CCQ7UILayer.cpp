@@ -17,6 +17,7 @@
 #include "host/render/Q7Log.h"
 #include "host/render/Q7StringUtil.h"
 #include "host/render/Q7XSprAni.h"
+#include "host/engine/ScriptEngineManager.h"
 #include "script/CLua.h"
 #include "text/NodeHelpers.h"
 #include "ui/CCQ7Font.h"
@@ -709,9 +710,10 @@ bool CCQ7UILayer::resolveCommandScript(const std::string& command, std::string& 
         name.find('\\') != std::string::npos || name.find(':') != std::string::npos) {
         return false;
     }
+    // The state reads its files from the folder: it takes the name relative to it.
     const std::string prefix = folder.back() == '/' ? folder : folder + "/";
-    path = name.compare(0, prefix.size(), prefix) == 0 ? name : prefix + name;
-    return true;
+    path = name.compare(0, prefix.size(), prefix) == 0 ? name.substr(prefix.size()) : name;
+    return !path.empty();
 }
 
 void CCQ7UILayer::defaultMenuCallback(gfx::Node* sender) {
@@ -736,14 +738,14 @@ void CCQ7UILayer::defaultMenuCallback(gfx::Node* sender) {
         return;
     }
     if (!sender) return;
-    CLua* lua = CLua::sharedClass();
-    if (command.find(".lua") != std::string::npos && lua->isScriptEngineRegistered()) {
+    gfx::ScriptEngineProtocol* engine = gfx::ScriptEngineManager::getInstance()->getScriptEngine();
+    if (command.find(".lua") != std::string::npos && engine) {
         std::string path;
         if (!resolveCommandScript(command, path)) {
             Q7Log("CCQ7UILayer: refused script command \"%s\" (outside the script folder)", command.c_str());
             return;
         }
-        lua->executeScriptFile(path.c_str());
+        engine->executeScriptFile(path.c_str());
         return;
     }
     CommandFunc func = m_commandFunc;

@@ -308,7 +308,8 @@ protected:
     void inheritOpacity(gfx::Node* node, ControlProperty* record) const;
     /// The scene's bounds in the UI's space; false without scene data.
     bool sceneBounds(const XTrackData* track, gfx::Rect& rect, gfx::Vec2& scale) const;
-    /// The ".lua" file a command names, resolved under the script folder; false when refused.
+    /// The ".lua" file a command names, relative to the script folder (a leading folder prefix is dropped); false
+    /// when refused.
     static bool resolveCommandScript(const std::string& command, std::string& path);
 
     CMetaInfo m_UIMetaInfo;                              ///< timeline and loopscene policies

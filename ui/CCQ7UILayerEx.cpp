@@ -34,7 +34,10 @@ bool CCQ7UILayerEx::initWithMultiSceneOfFile(const char* file, const char* multi
 
 void CCQ7UILayerEx::setLuaCommandTarget(const char* function) { CLuaCommandEx::setLuaCommandTarget(function, this); }
 
-void CCQ7UILayerEx::OnLuaCommandTarget() { setCommandTarget(this, &CCQ7UILayerEx::OnCommand); }
+CLuaCommandEx* CCQ7UILayerEx::OnLuaCommandTarget() {
+    setCommandTarget(this, &CCQ7UILayerEx::OnCommand);
+    return this;
+}
 
 void CCQ7UILayerEx::OnCommand(gfx::Node* node, void* command) {
     CLuaCommandEx::OnCommand(node, static_cast<const char*>(command));

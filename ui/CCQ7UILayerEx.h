@@ -44,7 +44,7 @@ public:
     void setLuaCommandTarget(const char* function) override;
     using CLuaCommandEx::setLuaCommandTarget;
     /// Makes the layer its own command target with `OnCommand`.
-    void OnLuaCommandTarget() override;
+    CLuaCommandEx* OnLuaCommandTarget() override;
 
     /// The base build, then the vertical anchoring to the screen.
     bool initWithMultiSceneOfFile(const char* file, const char* multiScene);

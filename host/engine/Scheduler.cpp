@@ -5,6 +5,7 @@
 
 #include "host/engine/ActionManager.h"
 #include "host/engine/EngineLog.h"
+#include "host/engine/ScriptEngineManager.h"
 
 namespace gfx {
 namespace {
@@ -96,6 +97,12 @@ void Scheduler::runTimer(Entry* e, float dt) {
         if (scriptHook_) {
             auto hook = scriptHook_;
             hook(e->handler, passed);
+        } else if (ScriptEngineProtocol* engine = ScriptEngineManager::getInstance()->getScriptEngine()) {
+            ScriptEvent event;
+            event.type = ScriptEvent::kScheduleEvent;
+            event.handler = e->handler;
+            event.elapsed = passed;
+            engine->sendEvent(&event);
         }
     } else if (e->selector) {
         (ref->*(e->selector))(passed);

@@ -123,7 +123,8 @@ public:
     /// Schedules a script handler; returns the entry id (> 0).
     unsigned int scheduleScriptFunc(int handler, float interval, bool paused);
     void unscheduleScriptEntry(unsigned int entryId);
-    /// Called when a script entry fires (handler id, accumulated dt); unset = entries fire silently.
+    /// Called when a script entry fires (handler id, accumulated dt); unset = the firing goes to the installed
+    /// script engine as a schedule event (nothing when none is installed).
     void setScriptHook(std::function<void(int handler, float dt)> hook) { scriptHook_ = std::move(hook); }
 
     // --- functions from other threads ---

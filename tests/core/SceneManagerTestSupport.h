@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "host/engine/Director.h"
 #include "net/cNet.h"
 #include "script/CLua.h"
+#include "support/LuaScriptFolder.h"
 #include "social/cMailBox.h"
 #include "story/CNetworkManager.h"
 #include "story/STORYMODE.h"
@@ -78,11 +80,14 @@ protected:
     void SetUp() override {
         HostEngineFixture::SetUp();
         purgeAll();
+        luaFolder.reset(new testsupport::LuaScriptFolder("scenemgr"));
+        luaFolder->writeRecordingScripts();
         start();
     }
     void TearDown() override {
         gfx::test::resetEngine();
         purgeAll();
+        luaFolder.reset();
         HostEngineFixture::TearDown();
     }
 
@@ -115,6 +120,7 @@ protected:
 
     cSceneManager* manager = nullptr;  ///< the manager under test
     cNet* net = nullptr;               ///< the network placeholder (connection switches, sent messages)
+    std::unique_ptr<testsupport::LuaScriptFolder> luaFolder;  ///< "luaMain.lua" recording the hooks
 
 private:
     void start() {
@@ -130,7 +136,7 @@ private:
     static void purgeAll() {
         cSingleton<cSceneManager>::purgeSharedClass();
         cSingleton<cNet>::purgeSharedClass();
-        CLua::purgeSharedClass();
+        CLua::release();
         cSingleton<cGlobal>::purgeSharedClass();
         cSingleton<cRoom>::purgeSharedClass();
         cSingleton<cPreLoadManager>::purgeSharedClass();

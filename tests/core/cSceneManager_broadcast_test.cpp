@@ -15,6 +15,7 @@
 #include "ui/cMessageBox.h"
 
 #include "core/SceneManagerTestSupport.h"
+#include "support/LuaScriptFolder.h"
 #include "support/ProbeRecorder.h"
 #include "support/StoryModeState.h"
 
@@ -51,7 +52,7 @@ TEST_F(SceneManagerFixture, EveryLiveSceneReceivesInAscendingIdBetweenTheLuaHook
     manager->_InsertScene(SCENE_FRIENDBASE, gfx::Scene::create());  // no layer: skipped
     showScene(SCENE_ROOM);
     cCallTrace::clear();
-    CLua::sharedClass()->clearRecords();
+    testsupport::LuaScriptFolder::clearCalls();
 
     std::string message = messageWithZeroByte();
     manager->RecvPacketProcess(&message[0], 18016, static_cast<int>(message.size()));
@@ -60,17 +61,9 @@ TEST_F(SceneManagerFixture, EveryLiveSceneReceivesInAscendingIdBetweenTheLuaHook
                                                          "scene 35",
                                                          "CLua::onReceive", "cCubeMessage::OnReceive",
                                                          "CLua::callLuaFuncByFile"}));
-    const std::vector<CLua::HookCall>& hooks = CLua::sharedClass()->getHookCalls();
-    ASSERT_EQ(hooks.size(), 2u);
-    const char* names[] = {"BegineReceive", "FinishReceive"};
-    for (size_t i = 0; i < hooks.size(); ++i) {
-        EXPECT_EQ(hooks[i].file, "luaMain.lua");
-        EXPECT_EQ(hooks[i].function, names[i]);
-        ASSERT_EQ(hooks[i].args.size(), 3u);
-        EXPECT_EQ(hooks[i].args[0].stringValue, std::string(16, 'H') + "ABC") << "text cut at the zero byte";
-        EXPECT_EQ(hooks[i].args[1].intValue, 18016);
-        EXPECT_EQ(hooks[i].args[2].intValue, 23);
-    }
+    const std::vector<testsupport::LuaCall> hooks = testsupport::LuaScriptFolder::calls();
+    const std::vector<std::string> args = {std::string(16, 'H') + "ABC", "18016", "23"};  // text cut at the zero
+    EXPECT_EQ(hooks, (std::vector<testsupport::LuaCall>{{"BegineReceive", args}, {"FinishReceive", args}}));
     for (SCENE id : {SCENE_LOGIN, SCENE_ROOM, SCENE_RECONNECT}) {
         ASSERT_EQ(recording(id)->received.size(), 1u) << id;
         EXPECT_EQ(recording(id)->received[0].length, 23) << id;
@@ -82,8 +75,9 @@ TEST_F(SceneManagerFixture, EveryLiveSceneReceivesInAscendingIdBetweenTheLuaHook
 TEST_F(SceneManagerFixture, AMessageWithoutAZeroByteReachesTheHooksCutAtItsLength) {
     std::string buffer = std::string(16, 'H') + "BODY" + "trailing bytes past the length";
     manager->RecvPacketProcess(&buffer[0], 18000, 20);
-    ASSERT_EQ(CLua::sharedClass()->getHookCalls().size(), 2u);
-    EXPECT_EQ(CLua::sharedClass()->getHookCalls()[0].args[0].stringValue, std::string(16, 'H') + "BODY");
+    const std::vector<testsupport::LuaCall> hooks = testsupport::LuaScriptFolder::calls();
+    ASSERT_EQ(hooks.size(), 2u);
+    EXPECT_EQ(hooks[0].args.at(0), std::string(16, 'H') + "BODY");
 }
 
 TEST_F(SceneManagerFixture, HeartbeatsAreAnsweredOnEveryConnectedSocketAndReachNoReceiver) {
@@ -111,8 +105,8 @@ TEST_F(SceneManagerFixture, HeartbeatsAreAnsweredOnEveryConnectedSocketAndReachN
             answered.push_back(sent.master);
         }
         EXPECT_EQ(answered, row.answeredOnMaster) << row.name;
-        EXPECT_TRUE(CLua::sharedClass()->getHookCalls().empty()) << row.name;
-        EXPECT_TRUE(CLua::sharedClass()->getReceiveCalls().empty()) << row.name;
+        EXPECT_TRUE(testsupport::LuaScriptFolder::calls().empty()) << row.name;
+        EXPECT_TRUE(receiverTrace().empty()) << row.name;
         EXPECT_TRUE(recording(SCENE_LOBBY)->received.empty()) << row.name;
         EXPECT_EQ(manager->getCubueMessageClass()->getReceiveCount(), 0) << row.name;
         EXPECT_EQ(manager->getPingMessage()->getReqPingCount(), 0) << row.name << ": ping display off";
@@ -124,7 +118,7 @@ TEST_F(SceneManagerFixture, PingAnswersGoOnlyToThePingMeterAndHeartbeatsStartAMe
     char answer[16] = {};
     manager->RecvPacketProcess(answer, 101, 16);
     EXPECT_EQ(manager->getPingMessage()->getReceiveCount(), 1);
-    EXPECT_TRUE(CLua::sharedClass()->getHookCalls().empty());
+    EXPECT_TRUE(testsupport::LuaScriptFolder::calls().empty());
     EXPECT_TRUE(recording(SCENE_LOBBY)->received.empty());
     EXPECT_TRUE(net->getSentMessages().empty());
 

@@ -24,6 +24,7 @@
 #include "ui/cNavigationSystem.h"
 
 #include "core/SceneManagerTestSupport.h"
+#include "support/LuaScriptFolder.h"
 #include "support/ProbeRecorder.h"
 #include "support/StoryModeState.h"
 
@@ -37,9 +38,9 @@ using Hook = std::pair<std::string, std::vector<int>>;
 /// The "luaMain.lua" hooks recorded so far with their integer arguments.
 std::vector<Hook> sceneHooks() {
     std::vector<Hook> hooks;
-    for (const CLua::HookCall& call : CLua::sharedClass()->getHookCalls()) {
+    for (const testsupport::LuaCall& call : testsupport::LuaScriptFolder::calls()) {
         std::vector<int> args;
-        for (const LuaValue& value : call.args) args.push_back(static_cast<int>(value.intValue));
+        for (const std::string& value : call.args) args.push_back(std::stoi(value));
         hooks.emplace_back(call.function, args);
     }
     return hooks;
@@ -87,7 +88,7 @@ TEST_F(SceneManagerFixture, ASuccessfulChangeRunsTheSixHooksInOrderAndSwitchesTh
     registerRecording({SCENE_LOBBY, SCENE_ROOM});
     showScene(SCENE_LOBBY);
     net->setServerConnected(true);
-    CLua::sharedClass()->clearRecords();
+    testsupport::LuaScriptFolder::clearCalls();
 
     manager->ChangeScene(SCENE_ROOM, false);
     const std::vector<int> args = {SCENE_LOBBY, SCENE_ROOM};
@@ -132,7 +133,7 @@ TEST_F(SceneManagerFixture, RefusedChangesStopSilentlyAfterTheFirstHook) {
         net->setServerConnected(row.connected);
         storytest::SetStoryMode(row.storyMode);
         if (row.reconnectIndicator) manager->SetShowReconnectIndicator();
-        CLua::sharedClass()->clearRecords();
+        testsupport::LuaScriptFolder::clearCalls();
 
         manager->ChangeScene(row.target, false);
         std::vector<Hook> hooks = sceneHooks();
@@ -334,7 +335,7 @@ TEST_F(SceneManagerFixture, AReservedChangeRunsAfterItsDelayAndIsClearedWhenItsS
     EXPECT_EQ(manager->getCurSceneID(), SCENE_LOBBY);
     EXPECT_EQ(manager->getReserveChangeSceneID(), SCENE_NONE);
 
-    CLua::sharedClass()->clearRecords();
+    testsupport::LuaScriptFolder::clearCalls();
     manager->ReserveChangeScene(0.0f);  // nothing reserved: no change to scene 0 is even begun
     EXPECT_TRUE(sceneHooks().empty());
     EXPECT_EQ(manager->getCurSceneID(), SCENE_LOBBY);

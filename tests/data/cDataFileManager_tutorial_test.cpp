@@ -122,7 +122,7 @@ TEST_F(TutorialSelectionTest, SelectionFiltersByKindLevelActivityAndId) {
 
 TEST_F(TutorialSelectionTest, RoomTutorialWaitsForItsGameCount) {
     TutorialRewardInfo& row = tutorial(5, 16);
-    row.needStage = 20;
+    row.displayOrder = 20;
     global->GetMyPlayerInfo()->UI.WinNum = 12;
     global->GetMyPlayerInfo()->UI.LooseNum = 7;
     EXPECT_TRUE(offered(16, 2).empty());

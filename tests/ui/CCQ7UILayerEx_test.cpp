@@ -9,7 +9,10 @@
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/Scene.h"
 #include "host/render/Q7XSprAni.h"
+#include "host/engine/ScriptEngineManager.h"
 #include "script/CLua.h"
+#include "script/LuaGfxAdapter.h"
+#include "support/LuaScriptFolder.h"
 #include "support/Q7SprWriter.h"
 #include "support/TempPath.h"
 #include "ui/CCQ7FontEx.h"
@@ -52,10 +55,6 @@ protected:
         gfx::test::resetEngine();
         scene = gfx::Scene::create();
         gfx::Director::getInstance()->runWithScene(scene);
-        savedScriptPath = CLua::getScriptPath();
-        CLua::setScriptPath("Script/toLuaScript");
-        CLua::sharedClass()->clearRecords();
-        CLua::sharedClass()->setScriptEngineRegistered(false);
         file = testsupport::TempPath("CCQ7UILayerEx_test.q7spr");
         Q7SprWriter w;
         w.sheet(32, 16);
@@ -72,14 +71,10 @@ protected:
     }
     void TearDown() override {
         std::remove(file.c_str());
-        CLua::setScriptPath(savedScriptPath.c_str());
-        CLua::sharedClass()->setScriptEngineRegistered(false);
-        CLua::sharedClass()->clearRecords();
         gfx::test::resetEngine();
     }
 
     gfx::Scene* scene = nullptr;
-    std::string savedScriptPath;
     std::string file;
 };
 
@@ -99,28 +94,36 @@ TEST_F(CCQ7UILayerExTest, BuildsWithCommandHandlersOn) {
 }
 
 TEST_F(CCQ7UILayerExTest, LuaCommandTargetGetsLayerNodeAndCommandUnlessAScriptFileIsNamed) {
+    testsupport::LuaScriptFolder folder("uilayerex");
+    folder.write("go.lua", "ran('go.lua')");
+    ASSERT_TRUE(testsupport::LuaScriptFolder::run(testsupport::LuaScriptFolder::recorder({"onUiCommand", "ran"}) +
+                                                  "local record = onUiCommand\n"
+                                                  "function onUiCommand(target, node, command)\n"
+                                                  "  lastTarget, lastNode = target, node\n"
+                                                  "  record(target, node, command)\n"
+                                                  "end\n"));
     ProbeUILayerEx* layer = ProbeUILayerEx::build(file, "main");
     ASSERT_NE(nullptr, layer);
     layer->setLuaCommandTarget("onUiCommand");
     EXPECT_TRUE(layer->hasCommandTarget()) << "the layer became its own command target";
     EXPECT_EQ("onUiCommand", layer->getLuaFunctionName());
-    CLua* lua = CLua::sharedClass();
 
     EXPECT_TRUE(layer->sendCommand("<btn>okBtn"));
-    ASSERT_EQ(1u, lua->getCommandCalls().size());
-    const CLua::CommandCall& call = lua->getCommandCalls()[0];
-    EXPECT_EQ("onUiCommand", call.function);
-    EXPECT_EQ(static_cast<const void*>(static_cast<gfx::Ref*>(layer)), call.receiver);
-    EXPECT_EQ(static_cast<const void*>(layer->getControl("<btn>okBtn")), call.node);
-    EXPECT_EQ("<btn>okBtn", call.command);
+    using Calls = std::vector<testsupport::LuaCall>;
+    EXPECT_EQ(testsupport::LuaScriptFolder::calls(), (Calls{{"onUiCommand", {"object", "object", "<btn>okBtn"}}}));
+    EXPECT_EQ(static_cast<void*>(static_cast<gfx::Ref*>(layer)), testsupport::LuaScriptFolder::globalObject("lastTarget"));
+    EXPECT_EQ(static_cast<void*>(layer->getControl("<btn>okBtn")), testsupport::LuaScriptFolder::globalObject("lastNode"));
     EXPECT_TRUE(layer->commands.empty()) << "onCommand is skipped with a target";
 
+    // Without a script engine a ".lua" command is an ordinary command; with one, the file runs instead.
+    gfx::ScriptEngineManager::getInstance()->removeScriptEngine();
+    testsupport::LuaScriptFolder::clearCalls();
     EXPECT_TRUE(layer->sendCommand("<btn>go.lua"));
-    EXPECT_EQ(2u, lua->getCommandCalls().size()) << "no script engine: the function gets it";
-    lua->setScriptEngineRegistered(true);
+    EXPECT_EQ(testsupport::LuaScriptFolder::calls(), (Calls{{"onUiCommand", {"object", "object", "<btn>go.lua"}}}));
+    gfx::ScriptEngineManager::getInstance()->setScriptEngine(new LuaGfxAdapter);
+    testsupport::LuaScriptFolder::clearCalls();
     EXPECT_TRUE(layer->sendCommand("<btn>go.lua"));
-    EXPECT_EQ(2u, lua->getCommandCalls().size());
-    EXPECT_EQ((std::vector<std::string>{"Script/toLuaScript/go.lua"}), lua->getExecutedFiles());
+    EXPECT_EQ(testsupport::LuaScriptFolder::calls(), (Calls{{"ran", {"go.lua"}}}));
 }
 
 TEST_F(CCQ7UILayerExTest, RadioMenusUnderTheRootFormOneGroup) {

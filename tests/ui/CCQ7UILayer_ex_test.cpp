@@ -8,6 +8,7 @@
 #include "UILayerFixture.h"
 #include "host/render/Q7FileUtils.h"
 #include "script/CLua.h"
+#include "support/LuaScriptFolder.h"
 #include "support/ScopedTempDir.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7FontEx.h"
@@ -26,13 +27,12 @@ namespace {
 /// "digits", glyphs "1" and "2" of 20 x 30) found through a search path.
 class ExControlTest : public UILayerFixture {
 protected:
+    testsupport::LuaScriptFolder luaFolder{"excontrols"};  ///< "luaMain.lua" and "luaCommandFunc.lua" recording
     void SetUp() override {
         UILayerFixture::SetUp();
         ASSERT_TRUE(installDefaultFont("excontrols"));
         installStringTable();
-        savedScriptPath = CLua::getScriptPath();
-        CLua::setScriptPath("Script/toLuaScript");
-        CLua::sharedClass()->clearRecords();
+        luaFolder.writeRecordingScripts();
 
         Q7SprWriter digits;
         digits.sheet(32, 16);
@@ -75,9 +75,6 @@ protected:
         ASSERT_TRUE(w.write(uiFile));
     }
     void TearDown() override {
-        CLua::sharedClass()->clearRecords();
-        CLua::sharedClass()->setExecuteScriptResult(0);
-        CLua::setScriptPath(savedScriptPath.c_str());
         UILayerFixture::TearDown();
     }
 
@@ -98,7 +95,6 @@ protected:
 
     testsupport::ScopedTempDir dir{"excontrols"};
     std::string uiFile;
-    std::string savedScriptPath;
 };
 
 }  // namespace
@@ -160,7 +156,6 @@ TEST_F(ExControlTest, ImageNumbersTakeFileSceneTextGapAndAlignmentsFromTheTrackT
 }
 
 TEST_F(ExControlTest, AHandlerTrackWithAScriptRunsTheLuaCommandFileAndClaimsTheCommand) {
-    CLua* lua = CLua::sharedClass();
     const XTrackData* handler = nullptr;
     gfx::RefPtr<CCQ7UILayerEx> layer(CCQ7UILayerEx::simpleUI(uiFile.c_str(), "all"));
     gfx::RefPtr<CCQ7PopupEx> popup(CCQ7PopupEx::simplePopup(uiFile.c_str(), "all", false, 0));
@@ -172,27 +167,19 @@ TEST_F(ExControlTest, AHandlerTrackWithAScriptRunsTheLuaCommandFileAndClaimsTheC
     EXPECT_TRUE(handled);
     popup->onCommandHandler(nullptr, "<btn>b", handler, handled);
     EXPECT_TRUE(handled);
-    EXPECT_EQ(lua->getExecutedFiles(), (std::vector<std::string>{"luaCommandFunc.lua", "luaCommandFunc.lua"}));
-    ASSERT_EQ(lua->getHookCalls().size(), 2u);
-    EXPECT_EQ(lua->getHookCalls()[0].file, "luaCommandFunc.lua") << "the layer calls the function of the file";
-    EXPECT_EQ(lua->getHookCalls()[1].file, "") << "the popup calls it as a global function";
-    for (const CLua::HookCall& call : lua->getHookCalls()) {
-        EXPECT_EQ(call.function, "onCommandHandlerByJSON");
-        ASSERT_EQ(call.args.size(), 2u);
-        EXPECT_EQ(call.args[0].stringValue, "imgnum");
-        EXPECT_EQ(call.args[1].stringValue, "num(digits)-=12,3,c,b");
-    }
+    // The layer calls the function of the file, the popup calls it as a global function: both reach it.
+    const testsupport::LuaCall call{"onCommandHandlerByJSON", {"imgnum", "num(digits)-=12,3,c,b"}};
+    EXPECT_EQ(testsupport::LuaScriptFolder::calls(), (std::vector<testsupport::LuaCall>{call, call}));
 
     // A file that fails to run leaves the command to its ordinary route; so does a track
     // without a script.
-    lua->clearRecords();
-    lua->setExecuteScriptResult(1);
+    CLua::release();
+    luaFolder.write("luaCommandFunc.lua", "function onCommandHandlerByJSON(");
     layer->onCommandHandler(nullptr, "<btn>b", handler, handled);
     EXPECT_FALSE(handled);
     popup->onCommandHandler(nullptr, "<btn>b", handler, handled);
-    EXPECT_FALSE(handled);
-    EXPECT_TRUE(lua->getHookCalls().empty());
-    lua->setExecuteScriptResult(0);
+    EXPECT_TRUE(handled) << "the failed file is not retried: a later request answers 0 and claims the command";
+    EXPECT_TRUE(testsupport::LuaScriptFolder::calls().empty()) << "and no function exists to call";
     handled = true;
     layer->onCommandHandler(nullptr, "<btn>b", layer->getControlProperty("<btn>b")->getTrackPtr(), handled);
     EXPECT_FALSE(handled);

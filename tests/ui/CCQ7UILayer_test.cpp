@@ -11,6 +11,7 @@
 #include "host/engine/Scene.h"
 #include "host/render/Q7XSprAni.h"
 #include "script/CLua.h"
+#include "support/LuaScriptFolder.h"
 #include "support/Q7SprWriter.h"
 #include "support/TempPath.h"
 #include "ui/CCQ7Font.h"
@@ -58,16 +59,9 @@ protected:
     void SetUp() override {
         UILayerFixture::SetUp();
         ASSERT_TRUE(installDefaultFont("uilayer"));
-        savedScriptPath = CLua::getScriptPath();
-        CLua::setScriptPath("Script/toLuaScript");
-        CLua::sharedClass()->clearRecords();
-        CLua::sharedClass()->setScriptEngineRegistered(false);
         ASSERT_TRUE(writeSpr("CCQ7UILayer_test.q7spr", mainWriter()));
     }
     void TearDown() override {
-        CLua::setScriptPath(savedScriptPath.c_str());
-        CLua::sharedClass()->setScriptEngineRegistered(false);
-        CLua::sharedClass()->clearRecords();
         UILayerFixture::TearDown();
     }
 
@@ -108,7 +102,6 @@ protected:
         gfx::test::touchEndAt(id, world);
     }
 
-    std::string savedScriptPath;
 };
 
 TEST_F(CCQ7UILayerTest, FactoryFailsForMissingFileOrMultiSceneAndBuildsOnlyOnce) {
@@ -493,6 +486,9 @@ TEST_F(CCQ7UILayerTest, HandlerChildThatClaimsTheCommandEndsTheDispatch) {
 }
 
 TEST_F(CCQ7UILayerTest, ScriptCommandsRunOnlyFilesUnderTheScriptFolder) {
+    testsupport::LuaScriptFolder folder("uilayer_scripts");
+    for (const char* name : {"run.lua", "sub/ok.luac", "pre.lua"}) folder.write(name, std::string("ran('") + name + "')");
+    folder.writeOutside("evil.lua", "ran('evil.lua')");
     Q7SprWriter w = mainWriter();
     auto& m = w.multiScenes[0];
     const char* names[] = {"<btn>run.lua", "<btn>sub/ok.luac", "<btn>../evil.lua", "<btn>/abs.lua",
@@ -504,36 +500,36 @@ TEST_F(CCQ7UILayerTest, ScriptCommandsRunOnlyFilesUnderTheScriptFolder) {
     ASSERT_NE(nullptr, layer);
     Receiver receiver;
     layer->setCommandTarget(&receiver, &Receiver::onCommand);
-    CLua* lua = CLua::sharedClass();
 
     EXPECT_TRUE(layer->sendCommand("<btn>run.lua"));
-    EXPECT_TRUE(lua->getExecutedFiles().empty());
+    EXPECT_EQ(nullptr, CLua::getInstanceIfAny()) << "nothing ran";
     EXPECT_EQ((std::vector<std::string>{"<btn>run.lua"}), receiver.texts) << "no script engine: the target";
 
-    lua->setScriptEngineRegistered(true);
+    ASSERT_TRUE(testsupport::LuaScriptFolder::run(testsupport::LuaScriptFolder::recorder({"ran"})));
     struct Row {
         const char* name;
         const char* ran;  // "" when refused
     };
     const Row rows[] = {
-        {"<btn>run.lua", "Script/toLuaScript/run.lua"},
-        {"<btn>sub/ok.luac", "Script/toLuaScript/sub/ok.luac"},
-        {"<btn>Script/toLuaScript/pre.lua", "Script/toLuaScript/pre.lua"},
+        {"<btn>run.lua", "run.lua"},
+        {"<btn>sub/ok.luac", "sub/ok.luac"},
+        {"<btn>Script/toLuaScript/pre.lua", "pre.lua"},
         {"<btn>../evil.lua", ""},
         {"<btn>/abs.lua", ""},
         {"<btn>sub/../../x.lua", ""},
     };
     for (const Row& row : rows) {
-        lua->clearRecords();
+        testsupport::LuaScriptFolder::clearCalls();
         receiver.texts.clear();
         EXPECT_TRUE(layer->sendCommand(row.name)) << row.name;
-        const std::vector<std::string> expected = *row.ran ? std::vector<std::string>{row.ran} : std::vector<std::string>{};
-        EXPECT_EQ(expected, lua->getExecutedFiles()) << row.name;
+        const std::vector<testsupport::LuaCall> expected =
+            *row.ran ? std::vector<testsupport::LuaCall>{{"ran", {row.ran}}} : std::vector<testsupport::LuaCall>{};
+        EXPECT_EQ(expected, testsupport::LuaScriptFolder::calls()) << row.name;
         EXPECT_TRUE(receiver.texts.empty()) << row.name << ": a script command never reaches the target";
     }
-    lua->clearRecords();
+    testsupport::LuaScriptFolder::clearCalls();
     EXPECT_TRUE(layer->sendCommand("<btn>okBtn"));
-    EXPECT_TRUE(lua->getExecutedFiles().empty());
+    EXPECT_TRUE(testsupport::LuaScriptFolder::calls().empty());
     EXPECT_EQ(1u, receiver.texts.size()) << "other commands still reach the target";
 }
 

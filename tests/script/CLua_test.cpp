@@ -1,0 +1,346 @@
+// @file Tests of the first Lua state: return codes and the run set, scrambled files, the restricted libraries,
+// function calls, schedules over stepped time, action lists and the rebuild after release.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+extern "C" {
+#include <lua.h>
+}
+
+#include "host/HostEngineFixture.h"
+#include "host/engine/ActionManager.h"
+#include "host/engine/Director.h"
+#include "host/engine/EngineTestHooks.h"
+#include "host/engine/Node.h"
+#include "host/engine/Scene.h"
+#include "host/engine/ScriptEngineManager.h"
+#include "script/CLua.h"
+#include "script/CLuaAction.h"
+#include "script/CLuaCommandEx.h"
+#include "script/CLuaEncodeFunc.h"
+#include "script/LuaGfxAdapter.h"
+#include "support/LuaScriptFolder.h"
+
+namespace {
+
+using testsupport::LuaCall;
+using Calls = std::vector<LuaCall>;
+
+class CLuaTest : public HostEngineFixture {
+protected:
+    void SetUp() override {
+        HostEngineFixture::SetUp();
+        folder.reset(new testsupport::LuaScriptFolder("clua"));
+    }
+    void TearDown() override {
+        folder.reset();
+        CLuaEncodeFunc::ClearScriptKey();
+        HostEngineFixture::TearDown();
+    }
+
+    /// The handler id of a global function of the first state.
+    static int handlerOf(const char* function) {
+        lua_State* L = CLua::sharedClass()->getLuaStack();
+        lua_getglobal(L, function);
+        const int handler = CLua::sharedClass()->refFunction(-1);
+        lua_pop(L, 1);
+        return handler;
+    }
+    /// A global of the first state as a number (0 when it is none).
+    static double number(const char* name) {
+        lua_State* L = CLua::sharedClass()->getLuaStack();
+        lua_getglobal(L, name);
+        const double value = lua_tonumber(L, -1);
+        lua_pop(L, 1);
+        return value;
+    }
+
+    std::unique_ptr<testsupport::LuaScriptFolder> folder;
+};
+
+}  // namespace
+
+TEST_F(CLuaTest, CreationInstallsTheScriptEngineAndReleaseRemovesIt) {
+    EXPECT_EQ(CLua::getState(), CLua::LUA_STATE_NONE);
+    CLua* lua = CLua::sharedClass();
+    EXPECT_EQ(CLua::getState(), CLua::LUA_STATE_STANDBY);
+    gfx::ScriptEngineProtocol* engine = gfx::ScriptEngineManager::getInstance()->getScriptEngine();
+    ASSERT_NE(engine, nullptr);
+    EXPECT_NE(dynamic_cast<LuaGfxAdapter*>(engine), nullptr);
+    EXPECT_EQ(engine->getScriptType(), gfx::kScriptTypeLua);
+    EXPECT_EQ(CLua::sharedClass(), lua);
+
+    folder->write("a.lua", "loaded = (loaded or 0) + 1");
+    EXPECT_EQ(engine->executeScriptFile("a.lua"), 0) << "the engine's requests reach the state";
+    EXPECT_EQ(CLua::getState(), CLua::LUA_STATE_RUN);
+
+    CLua::release();
+    EXPECT_EQ(CLua::getState(), CLua::LUA_STATE_NONE);
+    EXPECT_EQ(gfx::ScriptEngineManager::getInstance()->getScriptEngine(), nullptr);
+    EXPECT_EQ(CLua::getInstanceIfAny(), nullptr);
+    EXPECT_EQ(CLua::sharedClass()->executeScriptFile("a.lua"), 0);
+    EXPECT_EQ(number("loaded"), 1) << "a rebuilt state runs every file again, from a fresh state";
+}
+
+TEST_F(CLuaTest, ReleasedFromInsideACallTheInstanceGoesWhenTheCallReturns) {
+    CLua* lua = CLua::sharedClass();
+    lua_register(lua->getLuaStack(), "releaseState", [](lua_State*) -> int {
+        CLua::release();
+        return 0;
+    });
+    ASSERT_EQ(lua->executeString("function f() releaseState() return 5 end"), 0);
+    EXPECT_EQ(lua->executeFunction("f", {}), 5);
+    EXPECT_EQ(CLua::getInstanceIfAny(), nullptr);
+    EXPECT_EQ(CLua::getState(), CLua::LUA_STATE_NONE);
+
+    folder->write("luaMain.lua", "releaseState() function BeginChangeScene() return 1 end");
+    lua = CLua::sharedClass();
+    lua_register(lua->getLuaStack(), "releaseState", [](lua_State*) -> int {
+        CLua::release();
+        return 0;
+    });
+    EXPECT_EQ(lua->callLuaFuncByFile("luaMain.lua", "BeginChangeScene", {}), 1);
+    EXPECT_EQ(CLua::getInstanceIfAny(), nullptr);
+    EXPECT_EQ(CLua::sharedClass()->executeString("releaseState = nil"), 0) << "a fresh state";
+}
+
+TEST_F(CLuaTest, ReturnCodesAndTheRunSet) {
+    folder->write("ok.lua", "ok = (ok or 0) + 1");
+    folder->write("bad.lua", "this is not lua");
+    folder->write("boom.lua", "boom = (boom or 0) + 1 error('raised')");
+    folder->write("empty.lua", "");
+    folder->write("cut.lua", std::string("cut = 1\0cut = 2 this is not lua", 31));
+    folder->write("over.lua", "over = (over or 0) + 1");
+    CLua* lua = CLua::sharedClass();
+    lua->addLoadingOverlayFile("over.lua");
+    lua->addLoadingOverlayFile(nullptr);
+
+    const struct {
+        const char* file;
+        int answer;
+    } rows[] = {
+        {"ok.lua", 0},      {"ok.lua", 0},    {"bad.lua", 1},   {"bad.lua", 0}, {"boom.lua", 1}, {"boom.lua", 0},
+        {"missing.lua", -1}, {"missing.lua", 0}, {"empty.lua", -1}, {"cut.lua", 0}, {"over.lua", 0}, {"over.lua", 0},
+    };
+    for (const auto& row : rows) EXPECT_EQ(lua->executeScriptFile(row.file), row.answer) << row.file;
+    EXPECT_EQ(number("ok"), 1) << "a file runs once";
+    EXPECT_EQ(number("boom"), 1) << "a failed file is not retried";
+    EXPECT_EQ(number("cut"), 1) << "the chunk ends at its zero byte";
+    EXPECT_EQ(number("over"), 2) << "an overlay file runs on every request";
+    EXPECT_EQ(lua_gettop(lua->getLuaStack()), 0);
+
+    lua->setisUse(false);
+    EXPECT_EQ(lua->executeScriptFile("ok.lua"), -3);
+    EXPECT_EQ(lua->executeScriptFile("new.lua"), -3);
+    EXPECT_EQ(lua->callLuaFuncByFile("ok.lua", "print", {}), 0);
+    lua->setisUse(true);
+
+    folder->write("req.lua", "req = (req or 0) + 1");
+    CLua::require("req");
+    CLua::require("req");
+    EXPECT_EQ(number("req"), 1);
+    EXPECT_EQ(lua->executeScriptFile("req.lua"), 0);
+    EXPECT_EQ(number("req"), 1);
+}
+
+TEST_F(CLuaTest, ScrambledFilesRunWithTheKeyAndAnswerOneWithoutIt) {
+    const unsigned char key[3] = {0x11, 0x22, 0x33};
+    CLuaEncodeFunc::SetScriptKey(key);
+    folder->write("s.lua", CLuaEncodeFunc::makeScrambledFile("scrambled = 7"));
+    std::string damaged = CLuaEncodeFunc::makeScrambledFile("damaged = 1");
+    damaged[4] = 2;  // version 2: plain text, which does not compile
+    folder->write("d.lua", damaged);
+    folder->write("late.lua", CLuaEncodeFunc::makeScrambledFile("late = 1"));
+    CLua* lua = CLua::sharedClass();
+    EXPECT_EQ(lua->executeScriptFile("s.lua"), 0);
+    EXPECT_EQ(number("scrambled"), 7);
+    EXPECT_EQ(lua->loadLua("s.lua"), "scrambled = 7");
+    EXPECT_EQ(lua->executeScriptFile("d.lua"), 1);
+
+    CLuaEncodeFunc::ClearScriptKey();
+    EXPECT_EQ(lua->executeScriptFile("late.lua"), 1);
+    EXPECT_TRUE(logged("no script key")) << "the reason is logged";
+    EXPECT_EQ(lua->loadLua("late.lua"), "");
+}
+
+TEST_F(CLuaTest, AHostileScriptReachesNoIoProcessLoaderOrFileOutsideTheScriptFolder) {
+    folder->writeOutside("secret.lua", "return 'secret'");
+    folder->writeOutside("Script/secret.lua", "return 'secret'");
+    folder->write("mod.lua", "return {name = 'mod'}");
+    folder->write("data.lua", "return 42");
+    folder->write("hostile.lua", R"(
+local failed = {}
+local function expect(name, ok) if not ok then failed[#failed + 1] = name end end
+expect('io', io == nil)
+expect('os.execute', os.execute == nil)
+expect('os.remove', os.remove == nil and os.rename == nil and os.tmpname == nil)
+expect('os.exit', os.exit == nil and os.getenv == nil)
+expect('os.time', type(os.time) == 'function' and type(os.clock) == 'function' and type(os.date) == 'function')
+expect('package.loadlib', package.loadlib == nil)
+expect('package.cpath', package.cpath == '')
+expect('debug', debug == nil)
+expect('loaders', #package.loaders == 2)
+expect('require ..', not pcall(require, '../secret'))
+expect('require a..b', not pcall(require, 'a..b'))
+expect('require /abs', not pcall(require, '/etc/passwd'))
+expect('require outside', not pcall(require, 'secret'))
+expect('require mod', require('mod').name == 'mod')
+expect('dofile abs', not pcall(dofile, '/etc/passwd'))
+expect('dofile ..', not pcall(dofile, '../secret.lua'))
+expect('dofile', dofile('data.lua') == 42)
+expect('loadfile ..', loadfile('../secret.lua') == nil)
+expect('loadfile', loadfile('data.lua')() == 42)
+expect('binary chunk', loadstring(string.dump(function() return 1 end)) == nil)
+expect('loadstring', loadstring('return 5')() == 5)
+expect('coroutine', type(coroutine.create) == 'function')
+function hostileResult() return table.concat(failed, ', ') end
+)");
+    CLua* lua = CLua::sharedClass();
+    ASSERT_EQ(lua->executeScriptFile("hostile.lua"), 0);
+    LuaValue result;
+    ASSERT_EQ(lua->executeFunction("hostileResult", {}, result), 1);
+    EXPECT_EQ(result.stringValue, "") << "checks that failed";
+    EXPECT_EQ(lua->executeScriptFile("../secret.lua"), -1) << "the state's own files stay inside the folder";
+    EXPECT_EQ(lua->executeScriptFile("/etc/passwd"), -1);
+}
+
+TEST_F(CLuaTest, FunctionCallsAnswerTheirResultAndLeaveTheStackEmpty) {
+    CLua* lua = CLua::sharedClass();
+    ASSERT_EQ(lua->executeString("function num(a, b) return a + b end\n"
+                                 "function yes() return true end\n"
+                                 "function text(s) return s .. '!' end\n"
+                                 "function none() end\n"
+                                 "function fails() error('no') end\n"
+                                 "function kinds(i, f, b, s, o) return type(i) .. type(f) .. type(b) .. type(s) .. type(o) end\n"),
+              0);
+    EXPECT_EQ(lua->executeFunction("num", {LuaValue::intValueOf(2), LuaValue::floatValueOf(0.5)}), 2.5);
+    EXPECT_EQ(lua->executeFunction("yes", {}), 1);
+    EXPECT_EQ(lua->executeFunction("none", {}), 0);
+    EXPECT_EQ(lua->executeFunction("fails", {}), 0);
+    EXPECT_EQ(lua->executeFunction("missing", {}), 0);
+    LuaValue result = LuaValue::intValueOf(99);
+    EXPECT_EQ(lua->executeFunction("fails", {}, result), 0);
+    EXPECT_EQ(lua->executeFunction("none", {}, result), 1);
+    EXPECT_EQ(result.intValue, 99) << "no result leaves the value";
+    EXPECT_EQ(lua->executeFunction("text", {LuaValue::stringValueOf("hi")}, result), 1);
+    EXPECT_EQ(result.stringValue, "hi!");
+    gfx::Node* node = gfx::Node::create();
+    EXPECT_EQ(lua->executeFunction("kinds",
+                                   {LuaValue::intValueOf(1), LuaValue::floatValueOf(1.5), LuaValue::booleanValueOf(true),
+                                    LuaValue::stringValueOf("s"), LuaValue::objectValueOf(node, "Node")},
+                                   result),
+              1);
+    EXPECT_EQ(result.stringValue, "numbernumberbooleanstringuserdata");
+    EXPECT_EQ(lua->executeFunction(handlerOf("num"), {LuaValue::intValueOf(4), LuaValue::intValueOf(5)}), 9);
+    EXPECT_EQ(lua->executeFunction(12345, {}), 0) << "no such handler";
+    EXPECT_EQ(lua_gettop(lua->getLuaStack()), 0);
+
+    // Hooks by file: a missing file calls nothing; a file that fails is not retried.
+    EXPECT_EQ(lua->callLuaFuncByFile("luaMain.lua", "num", {LuaValue::intValueOf(1), LuaValue::intValueOf(1)}), 0);
+    folder->write("luaMain.lua", "function BeginChangeScene(a, b) return a end");
+    EXPECT_EQ(lua->callLuaFuncByFile("luaMain.lua", "BeginChangeScene", {}), 0)
+        << "requested before: it stays unrun on this instance";
+    EXPECT_EQ(lua->callLuaFuncByFile("luaMain.lua", "num", {LuaValue::intValueOf(1), LuaValue::intValueOf(1)}), 1)
+        << "a file requested before answers 0, so the function is called";
+    CLua::release();
+    EXPECT_EQ(CLua::sharedClass()->callLuaFuncByFile("luaMain.lua", "BeginChangeScene", result,
+                                                     {LuaValue::intValueOf(3), LuaValue::intValueOf(4)}),
+              1);
+    EXPECT_EQ(result.floatValue, 3);
+    folder->write("broken.lua", "function f(");
+    EXPECT_EQ(CLua::sharedClass()->callLuaFuncByFile("broken.lua", "BeginChangeScene", {}), 0);
+}
+
+TEST_F(CLuaTest, SchedulesFireOverSteppedTimeAndKeepTheirRecords) {
+    runScene();
+    CLua* lua = CLua::sharedClass();
+    ASSERT_EQ(lua->executeString("ticks = {}\n"
+                                 "function repeating(target, dt, entry) ticks[#ticks + 1] = 'r' .. entry end\n"
+                                 "function once(target, dt, entry) ticks[#ticks + 1] = 'o' end\n"
+                                 "function count() return #ticks end\n"
+                                 "function at(i) return ticks[i] end\n"),
+              0);
+    const int repeating = handlerOf("repeating");
+    const int once = handlerOf("once");
+    gfx::Node* target = gfx::Node::create();
+
+    const unsigned int entry = CLua::schedule(repeating, target, 0.1f);
+    ASSERT_GT(entry, 0u);
+    EXPECT_EQ(CLua::schedule(repeating, target, 0.1f), 0u) << "a handler with a record is not scheduled again";
+    EXPECT_GT(CLua::scheduleOnce(once, nullptr, 0.05f), 0u);
+    gfx::test::stepFrames(10, 0.02f);  // 0.2 s
+    EXPECT_EQ(lua->executeFunction("count", {}), 3) << "twice repeating, once the single shot";
+    LuaValue first;
+    lua->executeFunction("at", {LuaValue::intValueOf(2)}, first);
+    EXPECT_EQ(first.stringValue, "r" + std::to_string(entry)) << "the entry id is the third argument";
+    EXPECT_EQ(lua->getSchedules().count(once), 0u) << "a fired once-record is erased";
+    EXPECT_GT(CLua::scheduleOnce(once, nullptr, 0.05f), 0u) << "so the handler may be scheduled again";
+
+    lua->unscheduleSelector(target);
+    gfx::test::stepFrames(10, 0.02f);
+    EXPECT_EQ(lua->executeFunction("count", {}), 4) << "only the second single shot fired";
+    EXPECT_EQ(lua->getSchedules().count(repeating), 1u) << "an unscheduled record stays";
+    EXPECT_EQ(CLua::schedule(repeating, target, 0.1f), 0u);
+
+    CLua::release();
+    EXPECT_EQ(CLua::schedule(repeating, target, 0.1f), 0u) << "no instance";
+}
+
+TEST_F(CLuaTest, ActionListsFoldIntoSequencesAndSpawnsOfLuaCalls) {
+    gfx::Scene* scene = runScene();
+    gfx::Node* node = gfx::Node::create();
+    scene->addChild(node);
+    CLua* lua = CLua::sharedClass();
+    ASSERT_TRUE(testsupport::LuaScriptFolder::run(testsupport::LuaScriptFolder::recorder({"a", "b"})));
+
+    CLuaSequence* empty = CLuaSequence::create();
+    EXPECT_EQ(empty->getActions(), nullptr);
+    CLua::runAction(node, empty, false);
+    EXPECT_EQ(gfx::Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(node), 0u);
+
+    CLuaSequence* sequence = CLuaSequence::create();
+    sequence->addAction(CLuaCallFunc::create(node, handlerOf("b")));
+    sequence->addAction(nullptr);
+    sequence->addAction(CLuaCallFunc::create(node, handlerOf("a")));
+    sequence->addAction(CLuaCallFunc::create(node, 0));
+    EXPECT_EQ(sequence->getActionCount(), 3u);
+    sequence->retain();
+    CLua::runAction(node, sequence, true);  // drops the reference taken above
+    EXPECT_EQ(sequence->getActionCount(), 0u) << "the list was emptied";
+    gfx::test::stepFrame(0.02f);
+    EXPECT_EQ(testsupport::LuaScriptFolder::calls(), (Calls{{"b", {"object"}}, {"a", {"object"}}}));
+
+    testsupport::LuaScriptFolder::clearCalls();
+    CLuaSpawn* spawn = CLuaSpawn::create();
+    spawn->addAction(CLuaCallFunc::create(node, handlerOf("a")));
+    CLua::runAction(node, spawn, true);  // only the pool holds it: nothing is released early
+    gfx::test::stepFrame(0.02f);
+    EXPECT_EQ(testsupport::LuaScriptFolder::calls(), (Calls{{"a", {"object"}}})) << "a single action runs as it is";
+    (void)lua;
+}
+
+TEST_F(CLuaTest, CommandRelaysCallTheirFunctionUnlessNamelessWithATarget) {
+    struct Relay : CLuaCommandEx {};
+    struct HandlerRelay : CLuaCommand {
+        void OnLuaCommandChanged() override {}
+    };
+    ASSERT_TRUE(testsupport::LuaScriptFolder::run(testsupport::LuaScriptFolder::recorder({"onCmd"})));
+    gfx::Node* node = gfx::Node::create();
+    Relay relay;
+    relay.OnCommand(node, "first");  // no name, no target: looks up the empty name and calls nothing
+    relay.setLuaCommandTarget("onCmd", node);
+    relay.OnCommand(node, "second");
+    relay.setLuaCommandTarget(nullptr, node);
+    relay.OnCommand(node, "third");
+    HandlerRelay byHandler;
+    byHandler.OnCommand(node, "fourth");
+    lua_State* L = CLua::sharedClass()->getLuaStack();
+    lua_getglobal(L, "onCmd");
+    byHandler.setCommandTargetLua(CLua::sharedClass()->refFunction(-1), node);
+    lua_pop(L, 1);
+    byHandler.OnCommand(node, "fifth");
+    EXPECT_EQ(testsupport::LuaScriptFolder::calls(),
+              (Calls{{"onCmd", {"object", "object", "second"}}, {"onCmd", {"object", "object", "fifth"}}}));
+}

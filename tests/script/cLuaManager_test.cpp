@@ -1,0 +1,181 @@
+// @file Tests of the second Lua state: coroutine scripts over ticks, the four CallFn forms, error texts and the
+// release of retired coroutines.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+extern "C" {
+#include <lua.h>
+}
+
+#include "host/engine/EngineTestHooks.h"
+#include "host/render/Q7FileUtils.h"
+#include "script/cLuaManager.h"
+#include "script/cScriptSystem.h"
+#include "support/ScopedTempDir.h"
+
+namespace {
+
+class cLuaManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gfx::test::resetEngine();
+        Q7FileUtils::addSearchPath((dir.path() + "/").c_str(), 2, 3);
+        manager = new cLuaManager;
+    }
+    void TearDown() override {
+        delete manager;
+        Q7FileUtils::ClearSearchPath();
+        gfx::test::resetEngine();
+    }
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream out(dir.file(name), std::ios::binary);
+        out << text;
+    }
+    /// A global of the manager's state as a number.
+    double number(const char* name) {
+        lua_State* L = manager->getLuaState();
+        lua_getglobal(L, name);
+        const double value = lua_tonumber(L, -1);
+        lua_pop(L, 1);
+        return value;
+    }
+
+    testsupport::ScopedTempDir dir{"lua_manager"};
+    cLuaManager* manager = nullptr;
+};
+
+}  // namespace
+
+TEST_F(cLuaManagerTest, ACoroutineScriptRunsToEachYieldAndGetsOneValueBack) {
+    cScriptSystem runtime;
+    write("step.lua",
+          "steps = 1\n"
+          "got = PT.DELAY(3)\n"
+          "steps = 2\n"
+          "PT.FIXED_DELAY(0.5)\n"
+          "steps = 3\n");
+    cLuaScript* script = manager->CreateScript();
+    EXPECT_EQ(script->getState(), cLuaScript::kStateCreated);
+    ASSERT_TRUE(script->RunFile("step.lua", true));
+    EXPECT_EQ(script->getState(), cLuaScript::kStateResumed);
+    EXPECT_EQ(number("steps"), 1) << "ran to the first yield";
+    EXPECT_EQ(runtime.getDelayTicksForTest(), 3);
+
+    for (int tick = 0; tick < 3; ++tick) manager->Update(20);  // ticks alone resume nothing
+    EXPECT_EQ(script->getElapsed(), 60);
+    EXPECT_EQ(number("steps"), 1);
+
+    script->Resume(0);
+    EXPECT_EQ(number("steps"), 2);
+    EXPECT_EQ(number("got"), 0) << "the yielding call returns the resume value";
+    EXPECT_FLOAT_EQ(runtime.getFixedDelayForTest(), 0.5f);
+    EXPECT_EQ(lua_gettop(script->getThread()), 1) << "one value yielded, none left over";
+    script->Resume(0);
+    EXPECT_EQ(number("steps"), 3);
+    EXPECT_TRUE(script->isDead());
+    script->Resume(0);  // a finished coroutine stays finished
+    EXPECT_EQ(number("steps"), 3);
+    delete script;
+}
+
+TEST_F(cLuaManagerTest, CallFnTakesFourFormsAndTruncatesTowardZero) {
+    write("main.lua",
+          "function Load(uid) loaded = uid end\n"
+          "function Half(x) return x / 2 end\n"
+          "function Echo(x) return x end\n"
+          "function Sum(...) local s = 0 for _, v in ipairs({...}) do s = s + v end return s end\n"
+          "function Len(s) return #s end\n"
+          "function Nothing() end\n"
+          "function Text() return 'seven' end\n"
+          "function Fails() error('broken') end\n");
+    cLuaScript* script = manager->CreateScript();
+    ASSERT_TRUE(script->RunFile("main.lua", true));
+
+    EXPECT_EQ(script->CallFn("Load", 1234), 0);
+    EXPECT_EQ(number("loaded"), 1234);
+    EXPECT_EQ(script->CallFn("Half", 5), 2);
+    EXPECT_EQ(script->CallFn("Half", -5), -2);
+    EXPECT_EQ(script->CallFn("Echo", 2.7f), 2);
+    EXPECT_EQ(script->CallFn("Echo", -2.7f), -2);
+    const int values[] = {4, 5, 6};
+    EXPECT_EQ(script->CallFn("Sum", values, 3), 15);
+    EXPECT_EQ(script->CallFn("Sum", values, 0), 0);
+    EXPECT_EQ(script->CallFn("Len", "abc\0def", 7), 7) << "the text keeps its length";
+    EXPECT_EQ(script->CallFn("Nothing", 1), 0);
+    EXPECT_EQ(script->CallFn("Text", 1), 0);
+    EXPECT_EQ(lua_gettop(script->getThread()), 0);
+
+    EXPECT_EQ(script->CallFn("Missing", 1), -1);
+    EXPECT_EQ(std::string(script->getErrorText()).rfind("Error: Missing Lua:", 0), 0u) << script->getErrorText();
+    EXPECT_EQ(script->CallFn("Missing", "x", 1), -1);
+    EXPECT_EQ(std::string(script->getErrorText()).rfind("Error: Missing Lua:", 0), 0u);
+    EXPECT_EQ(script->CallFn("Fails", 1.0f), -1);
+    EXPECT_EQ(std::string(script->getErrorText()).rfind("Runtime Error: Fails Lua:", 0), 0u);
+    EXPECT_NE(std::string(script->getErrorText()).find("broken"), std::string::npos);
+    EXPECT_EQ(script->CallFn("Fails", values, 2), -1);
+    EXPECT_EQ(std::string(script->getErrorText()).rfind("Runtime Error: Fails Lua:", 0), 0u);
+    delete script;
+}
+
+TEST_F(cLuaManagerTest, ErrorTextsOfMissingAndBrokenFilesAndTheirLength) {
+    cLuaScript* script = manager->CreateScript();
+    EXPECT_STREQ(script->getErrorText(), "No error.\n");
+    EXPECT_FALSE(script->RunFile("nothing.lua", true));
+    EXPECT_STREQ(script->getErrorText(), "Syntax Error(error with no message)");
+    EXPECT_EQ(lua_gettop(script->getThread()), 0);
+    write("broken.lua", "function (");
+    EXPECT_FALSE(script->RunFile("broken.lua", true));
+    EXPECT_EQ(std::string(script->getErrorText()).rfind("Syntax Error[string \"broken.lua\"]:1:", 0), 0u) << script->getErrorText();
+    EXPECT_EQ(lua_gettop(script->getThread()), 0);
+
+    write("long.lua", "function Long() error(string.rep('x', 400), 0) end");
+    ASSERT_TRUE(script->RunFile("long.lua", true));
+    EXPECT_EQ(script->CallFn("Long", 1), -1);
+    EXPECT_EQ(std::string(script->getErrorText()).size(), 255u);
+    EXPECT_EQ(script->RunString("x = "), -1);
+    EXPECT_EQ(script->RunString("ran = 1"), 0);
+    EXPECT_EQ(number("ran"), 1);
+    delete script;
+
+    write("fails.lua", "function Later() return 5 end\nerror('at load')\n");
+    cLuaScript* failed = manager->CreateScript();
+    ASSERT_TRUE(failed->RunFile("fails.lua", true));
+    EXPECT_TRUE(failed->isDead());
+    EXPECT_EQ(failed->CallFn("Later", 1), 5) << "a failed coroutine still offers its functions";
+    delete failed;
+}
+
+TEST_F(cLuaManagerTest, DestroyedScriptsLeaveTheListAndTheStateStack) {
+    write("wait.lua", "PT.DELAY(1)\nfinished = 1\n");
+    lua_State* L = manager->getLuaState();
+    cLuaScript* first = manager->CreateScript();
+    cLuaScript* second = manager->CreateScript();
+    cLuaScript* third = manager->CreateScript();
+    EXPECT_EQ(lua_gettop(L), 3);
+    EXPECT_EQ(manager->getFirstScript(), third) << "newest first";
+    ASSERT_TRUE(second->RunFile("wait.lua", true));
+    EXPECT_EQ(manager->findScript(second->getThread()), second);
+
+    lua_State* thread = second->getThread();
+    delete second;  // suspended
+    EXPECT_EQ(lua_gettop(L), 2);
+    for (int i = 1; i <= lua_gettop(L); ++i) EXPECT_NE(lua_tothread(L, i), thread);
+    EXPECT_EQ(manager->getFirstScript(), third);
+    EXPECT_EQ(third->getNext(), first);
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    manager->UnlinkScript(second);  // absent: nothing
+
+    // The manager's destructor destroys what is left.
+    (void)first;
+    (void)third;
+}
+
+TEST_F(cLuaManagerTest, AScriptWithoutAStateAnswersMinusOne) {
+    cLuaScript orphan(nullptr);
+    EXPECT_EQ(orphan.CallFn("Load", 1), -1);
+    EXPECT_FALSE(orphan.RunFile("x.lua", true));
+    orphan.Resume(0);
+    EXPECT_EQ(orphan.getThread(), nullptr);
+}
