@@ -9,6 +9,7 @@
 #include "data/ModelWireRecords.h"
 #include "data/cCardTarnelItem.h"
 #include "items/V49ChestOpenPopup.h"
+#include "net/GlobalWireRecords.h"
 #include "shop/ShopFixture.h"
 #include "shop/cGachaView.h"
 #include "support/ProbeRecorder.h"
@@ -289,4 +290,49 @@ TEST_F(GachaSceneTest, StartOpensTheGotoTabAndScriptsAskTheView) {
     EXPECT_TRUE(cCallTrace::contains("cGachaView::setState(0,0)")) << "the hidden promotion tab";
     shop->EndScene();
     EXPECT_EQ(shop->getGachaView(), nullptr);
+}
+
+// --- gifts, growth rewards and lucky pack openings ---
+
+TEST_F(GachaSceneTest, GiftGrowthAndLuckyPackAnswers) {
+    addItem(501, 5, CURRENCY_GOLD);
+    global->setSelectItemInfoUID(501);
+    receive(20012, Fields().i32(1));
+    ASSERT_NE(shopPopup(), nullptr);
+    EXPECT_EQ(shopPopup()->getPopupType(), 16) << "gift sent";
+    receive(20012, Fields().i32(0));
+    EXPECT_EQ(shopPopup()->getPopupType(), 1);
+
+    gfx::Node* growth = gfx::Node::create();
+    manager->getCurScenePopupLayer()->addChild(growth, 0, 246);
+    cCallTrace::clear();
+    receive(18062, Fields().i32(900).i32(2).i32(0).i32(0));
+    EXPECT_TRUE(global->IsReceivedGrowPackageReward(900, 2));
+    EXPECT_TRUE(cCallTrace::contains("cGrowPackageItemView::ReceiveRewardPosion(2,0)")) << "no reward row";
+    receive(18062, Fields().i32(901).i32(1));
+    EXPECT_FALSE(global->IsReceivedGrowPackageReward(901, 1)) << "a short record inserts nothing";
+    receive(25092, Fields().u16(2).i32(902).i32(1).i32(0).i32(0).i32(902).i32(2).i32(0).i32(0));
+    EXPECT_TRUE(global->IsReceivedGrowPackageReward(902, 2));
+
+    stLUCKY_ITEM_PACK pack;
+    pack.ItemSlots[0] = 41;
+    pack.ItemSlots[2] = 43;
+    global->setLuckyGachaPack(pack);
+    OWNED_SKILL_INFO skill{};
+    skill.ownedSkillUID = 71;
+    skill.SkillUID = 41;
+    skill.nCount = 1;
+    nettest::Fields head;
+    head.zeros(20).i32(800).zeros(28);
+    cCallTrace::clear();
+    receive(25213, Fields().bytes(head.bytes().data(), head.bytes().size()).i32(1).i32(1).rec(skill).rec(skill));
+    EXPECT_NE(global->getInventory()->GetSkillItem(71), nullptr);
+    EXPECT_TRUE(cCallTrace::contains("V49ChestOpenPopup::create(2,800)"));
+    EXPECT_TRUE(cCallTrace::contains("V49ChestOpenPopup::insertLuckyFilterItemInfoUID(41)"));
+    EXPECT_TRUE(cCallTrace::contains("V49ChestOpenPopup::insertLuckyFilterItemInfoUID(43)"));
+    std::string inserted;
+    for (const std::string& call : cCallTrace::calls())
+        if (call.rfind("V49ChestOpenPopup::insertItem(", 0) == 0) inserted += call;
+    EXPECT_EQ(inserted, "V49ChestOpenPopup::insertItem(2,41,1,1)") << "the held accessory, once, new from the draw";
+    EXPECT_TRUE(cCallTrace::contains("V49ChestOpenPopup::doneInserItem"));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/JniBridge.h"
+#include "data/cDataFileManager.h"
 #include "data/cFriendInfo.h"
 #include "host/engine/EngineTestHooks.h"
 #include "platform/cIAPManager.h"
@@ -21,6 +22,12 @@ using nettest::Fields;
 namespace {
 
 using Args = std::vector<std::string>;
+
+/// The table holder with its package table open.
+class PackageTables : public cDataFileManager {
+public:
+    using cDataFileManager::m_mapPackageItem;
+};
 
 class IAPExchangeJvmTest : public shoptest::ShopFixture {
 protected:
@@ -193,4 +200,39 @@ TEST_F(IAPExchangeJvmTest, LeftOversAtLoginCountInOneBoxAndKeepWhatWasNotGranted
         EXPECT_EQ(box ? box->getCount() : 0, row.count) << row.result;
     }
     EXPECT_EQ(purchaseCount(), 2) << "two granted";
+}
+
+TEST_F(IAPExchangeJvmTest, ASignedInStoreWithoutALinkedAccountAsksForTheLinkFirst) {
+    global->setFacebookID("");  // the store is signed in (the stand-in's default), no account is linked
+    cShopPopUp::show(4, global->GetItemInfo(504), cShopPopUp::kTag);
+    ASSERT_NE(shopPopup(), nullptr);
+    EXPECT_EQ(shopPopup()->getPopupType(), 5);
+    EXPECT_EQ(shopPopup()->getMultiSceneName(), "CurrencyAcountPopup");
+    shopPopup()->sendCommand("<btn>closeBtn");
+    ASSERT_NE(shopPopup(), nullptr);
+    EXPECT_EQ(shopPopup()->getPopupType(), 4) << "closing the link page goes on to the item page";
+
+    cShopPopUp::show(10, global->GetItemInfo(504), cShopPopUp::kTag);
+    EXPECT_EQ(shopPopup()->getPopupType(), 11);
+    global->setFacebookID("fb-2");
+    manager->getCurScene()->refreshAll(VantorDataAccountConnected, nullptr);
+    ASSERT_NE(shopPopup(), nullptr);
+    EXPECT_EQ(shopPopup()->getPopupType(), 10) << "linked meanwhile: the diamond ticket page";
+}
+
+TEST_F(IAPExchangeJvmTest, AGrowthPackageWithItsPopupOpenShowsNoNotice) {
+    cDataFileManager::purgeSharedClass();
+    auto* tables = new PackageTables();
+    cDataFileManager::setInstance(tables);
+    _stPackageItem package{};
+    tables->m_mapPackageItem[504] = package;
+    gfx::Node* growth = gfx::Node::create();
+    manager->getCurScenePopupLayer()->addChild(growth, 0, 246);
+    buyAndOrder();
+    deliver();
+    receive(18011, Fields().i32(1).text("tok", 513));
+    EXPECT_EQ(noticeBox(), nullptr) << "the package popup shows the result itself";
+    EXPECT_EQ(purchaseCount(), 1);
+    EXPECT_EQ(sent(11010), 1);
+    cDataFileManager::purgeSharedClass();
 }
