@@ -140,7 +140,9 @@ int64_t cGlobal::getEventBannerCloseTime(int index) const {
 }
 
 void cGlobal::SetBannerStoreInfo(const _USER_BANNER_INFO* record) {
-    if (record) m_mapUserBannerInfo[record->bannerId] = *record;
+    if (!record) return;
+    const int32_t id = record->bannerId;  // a packed field: read by value, never bound to a reference
+    m_mapUserBannerInfo[id] = *record;
 }
 
 bool cGlobal::GetUserBannerInfo(int id, _USER_BANNER_INFO* out) const {

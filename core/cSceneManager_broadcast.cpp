@@ -1,5 +1,6 @@
 // @file The scene manager's packet broadcast, waiting and reconnect indicators, busy notice and overlays.
 #include "core/cSceneManager.h"
+#include "shop/cGachaScene.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -168,6 +169,8 @@ void cSceneManager::_BuildShowReconnectIndicator(float reconnectCheckDelay, floa
 }
 
 bool cSceneManager::SetHideReconnectIndicator(float delay, bool reconnected) {
+    // An answer the shop waited for may be lost with the connection.
+    if (reconnected) cGachaScene::OnReconnected();
     if (!m_pCurScene) return false;
     if (m_pCurScene->getChildByTag(kTagReconnectIndicator)) {
         _BuildHideReconnectIndicator(delay, reconnected);

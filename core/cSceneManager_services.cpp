@@ -132,7 +132,11 @@ bool IsInteger(const std::string& text) {
 
 void cSceneManager::ParsePurchases(const std::string& json) {
     cJSON* object = Q7JSON_Parse(json.c_str());
-    if (!object) return;
+    if (!object) {
+        // The touch-swallowing notice must give way; the purchase stays with the store for the next login.
+        PurchasesError(-1, false);
+        return;
+    }
     Global()->setPurchaseMatInfo(json);
     stIAPInfo info;
     ParsePurchasesJson(object, &info);

@@ -17,6 +17,7 @@ V49ChestOpenPopup* V49ChestOpenPopup::createWithChest(int chestType, int itemId)
     auto* popup = gfx::init_autorelease(new (std::nothrow) V49ChestOpenPopup(),
                                         [&](V49ChestOpenPopup* made) { return made->init(); });
     if (!popup) return nullptr;
+    popup->m_chestType = chestType;
     cCallTrace::recordCall("V49ChestOpenPopup::create", std::to_string(chestType) + "," + std::to_string(itemId));
     return popup;
 }
@@ -27,3 +28,7 @@ void V49ChestOpenPopup::insertItem(int itemType, int itemId, int64_t count, bool
 }
 
 void V49ChestOpenPopup::doneInserItem() { cCallTrace::record("V49ChestOpenPopup::doneInserItem"); }
+
+void V49ChestOpenPopup::insertLuckyFilterItemInfoUID(int skillId) {
+    cCallTrace::recordCall("V49ChestOpenPopup::insertLuckyFilterItemInfoUID", std::to_string(skillId));
+}

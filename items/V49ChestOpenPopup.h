@@ -34,6 +34,11 @@ public:
     // Not wired yet: will build the reveal of a chest of the type for the item; a bare popup (autoreleased) that
     // records the call ("V49ChestOpenPopup::create(chestType,itemId)") for now.
     static V49ChestOpenPopup* createWithChest(int chestType, int itemId);
+    /// The chest type the popup was made with (4: a cube reveal).
+    int getChestType() const { return m_chestType; }
+    // Not wired yet: will let the reveal mark the accessories of the lucky pack among the drawn ones; records
+    // the call ("V49ChestOpenPopup::insertLuckyFilterItemInfoUID(id)") for now.
+    void insertLuckyFilterItemInfoUID(int skillId);
     // Not wired yet: will queue one revealed item (item type 1 a card) with its count and new flag; records the
     // call ("V49ChestOpenPopup::insertItem(type,id,count,new)") for now.
     void insertItem(int itemType, int itemId, int64_t count, bool isNew);
@@ -58,6 +63,7 @@ protected:
 
 private:
     gfx::Node* m_closeTarget = nullptr;  ///< popup closed when the reveal ends (not owned)
+    int m_chestType = 0;       ///< chest type of createWithChest
     int m_reconnectCount = 0;  ///< onReconnect calls
     int m_disconnectCount = 0; ///< onDisconnect calls
     std::vector<_st_MailBoxReceviEffectInfo> m_currencyEffects;  ///< fly-ins queued for the end of the reveal

@@ -382,7 +382,6 @@ private:
     void closeLuckyBonusAfterReconnect();
     void refreshLeftMenuItem(int64_t key);
     void showMailboxReceiveEffect(void* mail);
-    void rebuildLeftMenuList();
     bool isGiftScene(gfx::Node* node);
     bool isLongPress(gfx::Node* sender);
     void replayToken();
@@ -469,6 +468,8 @@ public:
     /// The lucky bonus game popup: always with `direct` (added to the popup layer), else queued (sequence 62)
     /// only when a free spin of the term event is due; whether it was shown or queued.
     bool CheckToVisibleLuckyBonus(bool direct);
+    /// Refills the left menu's list (a growth reward received changes its entries).
+    void rebuildLeftMenuList();
     using NoticeRows = std::map<int, EventNoticeString>;
     /// The next event kind after `kind` (from the start when unknown) whose notice row is visible and whose event
     /// runs now, searching round to `kind` itself; -1 when none.

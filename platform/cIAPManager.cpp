@@ -63,7 +63,10 @@ void cIAPManager::Purchase(long long, const char*, const char* productId) {
     JPurchase(player.c_str(), kStoreName, productId ? productId : "");
 }
 
-void cIAPManager::ConsumeItems(int kind, const char* text) { JConsumeItems(kind, text ? text : ""); }
+void cIAPManager::ConsumeItems(int kind, const char* text) {
+    cCallTrace::recordCall("cIAPManager::ConsumeItems", std::to_string(kind));  // the token is not recorded
+    JConsumeItems(kind, text ? text : "");
+}
 
 std::string cIAPManager::GetPriceWithCurrencyCodeToProductID(const char* productId) {
     const char* product = productId ? productId : "";

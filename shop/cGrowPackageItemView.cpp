@@ -10,3 +10,7 @@ void cGrowPackageItemView::show(int packageId) {
 }
 
 void cGrowPackageItemView::DirectReceiveEffect(gfx::Node*) { cCallTrace::record("cGrowPackageItemView::DirectReceiveEffect"); }
+
+void cGrowPackageItemView::ReceiveRewardPosion(gfx::Node*, int step, int slot) {
+    cCallTrace::recordCall("cGrowPackageItemView::ReceiveRewardPosion", std::to_string(step) + "," + std::to_string(slot));
+}

@@ -26,3 +26,5 @@ void cLuckyBonusGamePopup::ShowGotchRandomItem(int item, int value, bool itemIsF
 }
 
 void cLuckyBonusGamePopup::DirectResultGetting() { cCallTrace::record("cLuckyBonusGamePopup::DirectResultGetting"); }
+
+void cLuckyBonusGamePopup::ShowResultPopup() { cCallTrace::record("cLuckyBonusGamePopup::ShowResultPopup"); }

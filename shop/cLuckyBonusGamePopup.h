@@ -25,6 +25,8 @@ public:
     // setWaitSendMailForTest for now.
     bool CheckWaitSendMail(int64_t mailUid) const { return mailUid != 0 && mailUid == m_waitMailUid; }
     void setWaitSendMailForTest(int64_t mailUid) { m_waitMailUid = mailUid; }
+    // Not wired yet: will show the cards a spin paid with diamonds gave; records the call for now.
+    void ShowResultPopup();
     // Not wired yet: will show the result of the direct receipt it waited for; records the call for now.
     void DirectResultGetting();
 

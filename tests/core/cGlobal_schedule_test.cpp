@@ -27,6 +27,7 @@
 #include "script/CScriptMgr.h"
 #include "support/Q7SprWriter.h"
 #include "shop/cGachaScene.h"
+#include "shop/cGachaView.h"
 #include "text/cUtil.h"
 #include "support/ProbeRecorder.h"
 
@@ -35,6 +36,7 @@ namespace {
 const int64_t kNow = 1700000000;  // fake wall clock, seconds
 const int kRefillId = 15080;
 const int kCumulativeId = 15137;
+const int kBannerRefreshId = 15067;
 
 /// A global state, a scene manager holding a lobby and a shop scene, a connected game socket and a
 /// fixed clock; every singleton touched is purged after.
@@ -84,6 +86,14 @@ protected:
     void show(SCENE id) {
         scenes->setCurScene(lobby);
         scenes->setCurSceneID(id);
+    }
+    /// A held banner whose end lies before the server time (the shop's check then asks for a new list).
+    void holdExpiredBanner() {
+        cGachaScene::SetRotationCardSendPacketFlagFalse();
+        _USER_BANNER_INFO banner;
+        banner.bannerId = 1;
+        banner.endTime = global->getServerTime() - 1;
+        global->SetBannerStoreInfo(&banner);
     }
     int sent(int id) const {
         int count = 0;
@@ -159,9 +169,10 @@ TEST_F(GlobalJobsTest, LinkActionWaitsForTheSocketAndTheReconnectIndicator) {
     cNet::sharedClass()->setServerConnected(true);
     gfx::Node* indicator = gfx::Node::create();
     lobby->addChild(indicator, 0, cSceneManager::kTagReconnectIndicator);
+    holdExpiredBanner();
     global->GlobalScheduler(0.2f);
     EXPECT_EQ(5, global->getRunActionLink().iAction);
-    EXPECT_EQ(0, shop->getRotationCardChecks());  // the tick ended with the action
+    EXPECT_EQ(0, sent(kBannerRefreshId));  // the tick ended with the action
 
     lobby->removeChild(indicator, true);
     global->GlobalScheduler(0.2f);
@@ -189,15 +200,15 @@ TEST_F(GlobalJobsTest, LinkActionIsDroppedWithoutASceneOrDuringATutorial) {
 
 TEST_F(GlobalJobsTest, SocketDownStopsShopChecksAndRefill) {
     loadEmptyTables()->SetOptionData(0, cGlobal::kRewardFreeBoxCoolTimeOption, 60);
+    holdExpiredBanner();
     cNet::sharedClass()->setServerConnected(false);
     global->GlobalScheduler(0.2f);
-    EXPECT_EQ(0, shop->getRotationCardChecks());
+    EXPECT_EQ(0, sent(kBannerRefreshId));
     EXPECT_EQ(0, sent(kRefillId));
 
     cNet::sharedClass()->setServerConnected(true);
     global->GlobalScheduler(0.2f);
-    EXPECT_EQ(1, shop->getRotationCardChecks());
-    EXPECT_EQ(1, shop->getLuckyGachaResetChecks());
+    EXPECT_EQ(1, sent(kBannerRefreshId)) << "the shop's banner check ran";
     EXPECT_EQ(1, sent(kRefillId));
 }
 
@@ -402,7 +413,9 @@ TEST_F(GlobalJobsTest, PrevSceneStackPushesPopsAndChangesScene) {
     EXPECT_EQ(SCENE_GACHA, global->getPrevScene());
 
     global->PrevScene(SCENE_LOBBY, 0);  // pops (shop, 2) and changes to the shop
-    EXPECT_EQ(2, global->getGotoState());
+    ASSERT_NE(nullptr, shop->getGachaView());
+    EXPECT_EQ(2, shop->getGachaView()->getState()) << "the shop opened the tab of the goto state";
+    EXPECT_EQ(0, global->getGotoState()) << "and took it";
     EXPECT_EQ(SCENE_GACHA, scenes->getCurSceneID());
     EXPECT_EQ(2u, global->getPrevSceneList().size());
     EXPECT_EQ(SCENE_RANKBASE, global->getPrevScene());

@@ -11,7 +11,8 @@ import org.orvith.host.StandInConfig;
  *
  * Answers (queued for a later frame):
  * - OnPurchaseListener: "VelmoraIap.OnPurchaseListener" = "purchase" (default) queues NativePurchases
- *   with one purchase object; "error" queues NativePurchasesError; "none" stays silent.
+ *   with one purchase object; "error" and "cancel" (the player closed the store dialog) queue
+ *   NativePurchasesError; "unreadable" queues NativePurchases with a text that is no JSON; "none" stays silent.
  * - GetRemainTransactions queues NativeRemainTransactions with "VelmoraIap.GetRemainTransactions".
  * - GetSkuList queues NativeSetCurrencyCode with "VelmoraIap.currencyCode".
  *
@@ -45,8 +46,10 @@ public final class VelmoraIap {
     public static void OnPurchaseListener(String playerId, String store, String payload) {
         CallLog.record(NAME, "OnPurchaseListener", playerId, store, payload);
         String mode = StandInConfig.getString("VelmoraIap.OnPurchaseListener", "purchase");
-        if (mode.equals("error")) {
+        if (mode.equals("error") || mode.equals("cancel")) {
             AnswerQueue.post("VelmoraIap.NativePurchasesError", VelmoraIap::NativePurchasesError);
+        } else if (mode.equals("unreadable")) {
+            AnswerQueue.post("VelmoraIap.NativePurchases", () -> NativePurchases("{\"orderID\":"));
         } else if (mode.equals("purchase")) {
             final String json = purchaseJson(nextPurchaseNumber(), payload);
             AnswerQueue.post("VelmoraIap.NativePurchases", () -> NativePurchases(json));
