@@ -89,8 +89,12 @@ ORVITH_FUZZ_SEEDS(seeds) {
     seeds.push_back(Seed(20011, Fields().zeros(sizeof(INVITE_FRIEND_INFO))));
     seeds.push_back(Seed(19017, Fields().i64(5).i32(0)));
     seeds.push_back(Seed(20002, Fields().i32(0).i32(3).i32(0).text("abc", 3)));
+    seeds.push_back(Seed(20002, Fields().i32(2).i32(206).i32(2).i64(7).zeros(95).i64(8).zeros(95)));
+    seeds.push_back(Seed(20001, Fields().u16(2).i64(1).zeros(20).i64(2).zeros(20)));
     seeds.push_back(Seed(25126, Fields().i32(0).i32(0).u16(1).i64(5)));
     seeds.push_back(Seed(25019, Fields().i32(0).i32(3).i32(0).text("abc", 3).i32(0).zeros(72)));
+    seeds.push_back(Seed(25019, Fields().i32(2).i32(926).i32(2).i32(0).i64(9).zeros(451).i32(0).i64(4).zeros(451)
+                                    .i32(0).zeros(72)));
     seeds.push_back(Seed(18007, Fields().i64(5).i32(0).i32(250)));
     seeds.push_back(Seed(20006, Fields().zeros(12).i64(0).zeros(455)));
     seeds.push_back(Seed(25179, Fields().text("x", 65).u16(1).zeros(12)));

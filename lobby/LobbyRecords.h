@@ -40,15 +40,6 @@ struct USER_LOW_INFO {
     int64_t tMagicItemExpPotion; ///< +116
 };
 
-/// One heart to send as the send list carries it (28 bytes).
-struct SEND_SPOINT_INFO_CL {
-    int32_t _recvDBConnectID; ///< +0
-    int64_t _recvUserUID;     ///< +4
-    int32_t _cloverType;      ///< +12
-    int32_t _snsType;         ///< +16
-    int64_t _snsUID;          ///< +20
-};
-
 /// A room invitation (627 bytes).
 struct INVITE_FRIEND_INFO {
     int64_t inviterUID;       ///< +0
@@ -118,7 +109,6 @@ static_assert(sizeof(USER_LOW_INFO) == 124 && offsetof(USER_LOW_INFO, ALGPoint) 
                   offsetof(USER_LOW_INFO, tUserMoney) == 36 && offsetof(USER_LOW_INFO, sPointChargedTime) == 76 &&
                   offsetof(USER_LOW_INFO, mysticPowder) == 100 && offsetof(USER_LOW_INFO, tMagicItemExpPotion) == 116,
               "USER_LOW_INFO is 124 bytes");
-static_assert(sizeof(SEND_SPOINT_INFO_CL) == 28, "SEND_SPOINT_INFO_CL is 28 bytes");
 static_assert(sizeof(INVITE_FRIEND_INFO) == 627 && offsetof(INVITE_FRIEND_INFO, nickName) == 32 &&
                   offsetof(INVITE_FRIEND_INFO, message) == 97 && offsetof(INVITE_FRIEND_INFO, nation) == 610 &&
                   offsetof(INVITE_FRIEND_INFO, seedType) == 619,

@@ -380,18 +380,20 @@ void cLobbyScene::OnSC_RESULT_SEND_SPOINT(char* data, int length) {
 
 void cLobbyScene::OnSC_SPOINT_SEND_LIST(char* data, int length) {
     cGamePacketReader in(data, length);
-    std::vector<SEND_SPOINT_INFO_CL> records;
+    std::vector<_SendSPointTable> records;
     if (!in.TakeList<uint16_t>(&records)) return;
-    const std::string bytes(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(SEND_SPOINT_INFO_CL));
-    mailbox()->onReceiveSpointSendList(bytes, static_cast<int>(records.size()));
+    mailbox()->onReceiveSpointSendList(records);
 }
 
 void cLobbyScene::OnSC_SPOINT_RECEIVE_LIST(char* data, int length) {
     cGamePacketReader in(data, length);
-    int32_t first = 0, size = 0, third = 0;
-    std::string bytes;
-    if (!(in.Take(&first) && in.Take(&size) && in.Take(&third) && takeBytes(in, size, &bytes))) return;
-    mailbox()->onReceiveSpointReceiveList(bytes);
+    int32_t total = 0, size = 0, count = 0;
+    std::vector<_ReceiveSPointTable> records;
+    if (!(in.Take(&total) && in.Take(&size) && in.Take(&count))) return;
+    // The count must fill the block exactly; anything else is dropped with no change.
+    if (count < 0 || static_cast<int64_t>(count) * static_cast<int64_t>(sizeof(_ReceiveSPointTable)) != size) return;
+    if (!takeCounted(in, count, &records)) return;
+    mailbox()->onReceiveSpointReceiveList(total, records);
 }
 
 void cLobbyScene::OnSC_RESULT_SEND_SPOINT_INFO(char* data, int length) {

@@ -1,5 +1,6 @@
 // @file The lobby's mail messages, direct receipts and reward effects.
 #include <string>
+#include <vector>
 
 #include "data/cMailBoxInfo.h"
 #include "ingame/controller/cGamePacketReader.h"
@@ -36,13 +37,14 @@ bool isRankBox(const cMailBoxInfo* mail) {
 
 void cLobbyScene::OnSC_MAIL_BOX_LIMIT_DATE_LIST(char* data, int length) {
     cGamePacketReader in(data, length);
-    int32_t first = 0, size = 0, third = 0, trailer = 0;
-    uint8_t block[72];
-    std::string bytes;
-    if (!(in.Take(&first) && in.Take(&size) && in.Take(&third) && takeBytes(in, size, &bytes) && in.Take(&trailer) &&
-          in.Take(&block)))
-        return;
-    mailbox()->onReceiveMailboxLimitDateList(bytes);
+    int32_t total = 0, size = 0, count = 0, trailer = 0;
+    int32_t counts[cMailBox::kCurrencyTypeCount] = {};
+    std::vector<_MailBoxInfo> records;
+    if (!(in.Take(&total) && in.Take(&size) && in.Take(&count))) return;
+    // The record count must fill the byte length exactly; anything else is dropped with no change.
+    if (count < 0 || static_cast<int64_t>(count) * static_cast<int64_t>(sizeof(_MailBoxInfo)) != size) return;
+    if (!(takeCounted(in, count, &records) && in.Take(&trailer) && in.Take(&counts))) return;
+    mailbox()->onReceiveMailboxLimitDateList(total, records, counts);
     cGlobal* g = global();
     const int64_t direct = g->getDirectReciveMailUID();
     if (direct == 0) return;
@@ -92,7 +94,7 @@ void cLobbyScene::OnSC_RESULT_SEND_MAIL_INFO(char* data, int length) {
     if (!in.Take(&sent)) return;
     const _MailBoxInfo& mail = sent.mail;
     cGlobal* g = global();
-    mailbox()->AddMailboxInfo(&mail);
+    mailbox()->AddMailboxInfo(mail);
     const int logKind = mail.logkind;
     const int64_t eventSeq = mail.eventSeq;
     if (logKind == kLogKindMission && eventSeq != 0) {

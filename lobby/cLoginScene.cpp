@@ -34,6 +34,8 @@
 #include "platform/cKZUIView.h"
 #include "script/CScriptMgr.h"
 #include "story/STORYMODE.h"
+#include "data/cBookMarkFriendInfo.h"
+#include "social/cMailBox.h"
 #include "text/CLocalizeManager.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -577,6 +579,10 @@ void cLoginScene::onAcceptLogin(char* message, int length) {
     cIAPManager::GetRemainTransactions();
     cIAPManager::GetSkuList();
     if (cDataFileManager* data = cSingleton<cDataFileManager>::getInstance()) data->LoadAiRewardInfo("Data/RewardValue.dat");
+    if (cGlobal::BookMarkFriendMap* bookmarks = state->getBookMarkFriend()) {
+        for (auto& entry : *bookmarks) delete entry.second;
+        bookmarks->clear();
+    }
     cSingleton<cNavigationSystem>::sharedClass()->sendAllRegistAfterLoginMessage();
     net()->SendCS_ASK_USER_RANK_INFO();
     state->setIsNewLogin(newLogin == 1);
@@ -586,6 +592,9 @@ void cLoginScene::onAcceptLogin(char* message, int length) {
         TovikLogAPI::getInstance()->Login();
         endConnect();
     }
+    cMailBox* mailbox = cSingleton<cMailBox>::sharedClass();
+    mailbox->receiveSpointReceiveList();
+    mailbox->receiveSpointSendList();
     net()->SendCS_ASK_AUTH_EXTERNAL_LOGIN_CHECK();
     cSingleton<AchievementManager>::sharedClass()->Init();
     cUtil::SetKochavaEvent(state->getloginUUID().c_str(), "marketing_event", "cdn_complete");

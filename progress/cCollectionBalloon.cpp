@@ -1,26 +1,75 @@
-// @file The balloon of the collection screens.
+// @file The general text balloon.
 #include "progress/cCollectionBalloon.h"
+
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "text/cStringTable.h"
+#include "ui/CCQ7Font.h"
 #include "ui/create_func.h"
 
-#include <new>
+namespace {
+
+constexpr int kBackKey = 6;
+constexpr int kOpenAction = 3;
+
+std::string Lookup(const std::string& key) {
+    cStringTable* table = cSingleton<cStringTable>::getInstance();
+    return table ? std::string(table->getText(key.c_str()).c_str()) : key;
+}
+
+}  // namespace
 
 cCollectionBalloon* cCollectionBalloon::node() {
     return init_autorelease(new (std::nothrow) cCollectionBalloon(), [](cCollectionBalloon* balloon) {
-        return balloon->CCQ7Layer::init();
+        return balloon->init();
     });
 }
 
-void cCollectionBalloon::setMaxSize(const gfx::Size& size) {
-    m_cap = size;
-    m_capped = true;
-    if (m_built) setMaxPopupSize(size);
+cCollectionBalloon::~cCollectionBalloon() = default;
+
+bool cCollectionBalloon::init() {
+    if (!CCQ7Layer::init()) return false;
+    preventTouchOutside(false);
+    enableAutoCloseByTouch(false, false);
+    return true;
 }
 
-bool cCollectionBalloon::InitWithMessage(const char* file, const char* scene, const char* text, int direction) {
-    if (!initWithMultiSceneOfFile(file, scene, false, 0)) return false;
-    m_built = true;
-    if (m_capped) setMaxPopupSize(m_cap);
-    setTailDirection(direction);
-    resizeWithText(text, nullptr);
+std::string cCollectionBalloon::messageText(const char* message) {
+    const std::string text = message ? message : "";
+    if (text.empty() || text.size() > kMaxKeyLength) return text;
+    return Lookup(text);
+}
+
+bool cCollectionBalloon::InitWithMessage(const char* file, const char* scene, const char* message,
+                                         int resizeDirection) {
+    if (!initWithMultiSceneOfFile(file, scene, false, kOpenAction)) return false;
+    std::string text;
+    if (!message || !*message) {
+        if (CCQ7Font* body = getControlAsCCQ7Font("<_text>body")) text = Lookup(body->getText().c_str());
+    } else {
+        text = messageText(message);
+    }
+    return build(text, resizeDirection);
+}
+
+bool cCollectionBalloon::InitWithText(const char* file, const char* scene, const char* text, int resizeDirection) {
+    if (!initWithMultiSceneOfFile(file, scene, false, kOpenAction)) return false;
+    return build(text ? text : "", resizeDirection);
+}
+
+bool cCollectionBalloon::build(const std::string& text, int resizeDirection) {
+    if (m_clBalloonMaxSize.width > 0.0f && m_clBalloonMaxSize.height > 0.0f) {
+        setMaxPopupSize(m_clBalloonMaxSize);
+        setGuaranteeWidthOnLinebreak(true);
+    }
+    enableAutoCloseByTouch(false, true);
+    setTextAndResize(Q7String(text.c_str()), nullptr);
+    setResizeDiretion(resizeDirection);
     return true;
+}
+
+void cCollectionBalloon::onKeyReleased(int keyCode, gfx::Event*) {
+    if (keyCode == kBackKey) closePopup();
 }

@@ -1,15 +1,30 @@
-// @file The one-line toast of the current popup layer (so far only its show operation).
+// @file The notice box: an alert on the current popup layer that closes by itself after some seconds.
 #pragma once
 
-/// The toast that shows one line of text for some seconds. Only the members called so far exist.
+#include "core/SceneFactory.h"
+#include "ui/CCQ7ResizablePopupEx.h"
+
+/// The notice box (tag 500, z-order 1073741824 on the current scene's popup layer), sized to one text.
+///
+/// A new notice box replaces the shown one. Owned by the popup layer.
 ///
 /// Points of attention:
-/// - Main thread only.
-class cNoticeBox {
+/// - It closes on a tap inside and after the given seconds. Main thread only.
+class cNoticeBox : public CCQ7ResizablePopupEx {
 public:
-    cNoticeBox() = delete;
+    static constexpr int kTag = 500;
+    static constexpr int kZOrder = 1073741824;
 
-    // Not wired yet: will show the text as a one-line toast on the current popup layer (tag 500, replacing
-    // an older one) and close it after the seconds; reports the text and the seconds to the probe for now.
-    static void ShowNoticeBox(const char* text, float seconds);
+    static cNoticeBox* node();
+    /// Shows the text for the seconds; null without a popup layer or when the layout does not load.
+    static cNoticeBox* ShowNoticeBox(const char* text, float seconds);
+    /// "server_alert_ingame" of "spr/pop_common.q7spr", open action 3, no tap closing, tag 500.
+    bool InitNoticeBox();
+    void close() { closePopup(); }
+
+    template <class U>
+    friend U* ::createSceneLayer();
+
+protected:
+    cNoticeBox() = default;
 };

@@ -3,6 +3,8 @@
 
 #include "core/cCallTrace.h"
 
-void cMailBoxReceiver::onReceive(const void* info) {
+void cMailBoxReceiver::onReceive(const cMailBoxInfo* info) {
     cCallTrace::recordCall("cMailBoxReceiver::onReceive", info ? "info" : "null");
 }
+
+void cMailBoxReceiver::didUpdateMailbox() { cCallTrace::record("cMailBoxReceiver::didUpdateMailbox"); }

@@ -76,7 +76,7 @@ int CountMissions(const cInventory& inventory, int kind) {
 
 int CountGifts() {
     std::vector<cMailBoxInfo*> mails;
-    cSingleton<cMailBox>::sharedClass()->getMailboxesByLimitDate(&mails);
+    cSingleton<cMailBox>::sharedClass()->getMailboxesByLimitDate(mails);
     const cNavigationSystem* navigation = cSingleton<cNavigationSystem>::sharedClass();
     int count = 0;
     for (const cMailBoxInfo* mail : mails) {

@@ -166,6 +166,7 @@ TEST_F(SceneManagerFixture, ADelayedHideRunsTheReconnectFollowUpOnceAfterTheDela
     EXPECT_EQ(scene->getChildByTag(35)->getLocalZOrder(), 1073741824);
     EXPECT_FALSE(manager->GetKeyBackEnable());
 
+    cSingleton<cMailBox>::sharedClass()->setLastLimitDateMailUid(55);
     EXPECT_TRUE(manager->SetHideReconnectIndicator(0.5f, true));
     gfx::test::stepFrames(2, 0.2f);
     EXPECT_NE(scene->getChildByTag(35), nullptr);
@@ -173,7 +174,8 @@ TEST_F(SceneManagerFixture, ADelayedHideRunsTheReconnectFollowUpOnceAfterTheDela
     gfx::test::stepFrames(2, 0.2f);
     EXPECT_EQ(scene->getChildByTag(35), nullptr);
     EXPECT_EQ(recording(SCENE_LOBBY)->reconnectAfterCount, 1);
-    EXPECT_EQ(cSingleton<cMailBox>::sharedClass()->getReconnectCount(), 1);
+    EXPECT_EQ(cSingleton<cMailBox>::sharedClass()->getLastLimitDateMailUid(), cMailBox::kFirstPage)
+        << "the mailbox starts its pages again";
     EXPECT_EQ(recording(SCENE_LOBBY)->refreshed, (std::vector<int>{VantorDataPlayerInfoLevel}));
     EXPECT_TRUE(manager->GetKeyBackEnable());
     gfx::test::stepFrames(10, 0.2f);

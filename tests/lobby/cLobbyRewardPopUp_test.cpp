@@ -104,7 +104,7 @@ protected:
         mail.currencyType = rewardKind;
         mail.currencyValue = value;
         cMailBox* box = cSingleton<cMailBox>::sharedClass();
-        box->AddMailboxInfo(&mail);
+        box->AddMailboxInfo(mail);
         return box->getMailBoxInfo(uid);
     }
     cLobbyRewardPopUp* shownPopup() {

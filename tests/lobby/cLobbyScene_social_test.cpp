@@ -92,6 +92,7 @@ _MailBoxInfo Mail(int64_t uid, int itemId = 0) {
     _MailBoxInfo mail{};
     mail.mailUID = uid;
     mail.itemInfoUID = itemId;
+    mail.limitDatetime = 4000000000LL;
     return mail;
 }
 
@@ -278,13 +279,20 @@ TEST_F(LobbySocialTest, FriendCountersAndObservableGames) {
 // --- social points and push ---
 
 TEST_F(LobbySocialTest, AnAcceptedHeartStoresTheDaysCountUnlessRefused) {
+    cMailBox* box = cSingleton<cMailBox>::sharedClass();
+    _ReceiveSPointTable heart{};
+    heart.uid = 5;
+    heart.timeOutDatetime = 4000000000LL;
+    box->setLastOwnedReceiveSPUid(cMailBox::kFirstPage);
+    box->onReceiveSpointReceiveList(3, {heart});
     me->UI.nDailyReceiveSpointCount = 2;
     receive(18003, Fields().i32(36).i64(5).i32(9));
     EXPECT_EQ(+me->UI.nDailyReceiveSpointCount, 2);
-    EXPECT_FALSE(cCallTrace::contains("cMailBox::onReceiveHeart(5)"));
+    EXPECT_NE(box->getReceiveSPInfo(5), nullptr) << "result 36 ends at the lobby";
     receive(18003, Fields().i32(0).i64(5).i32(9));
     EXPECT_EQ(+me->UI.nDailyReceiveSpointCount, 9);
-    EXPECT_TRUE(cCallTrace::contains("cMailBox::onReceiveHeart(5)"));
+    EXPECT_EQ(box->getReceiveSPInfo(5), nullptr);
+    EXPECT_EQ(box->getTotalReceiveSPCount(), 2);
     EXPECT_EQ(newBoxes(), 0);
     receive(18003, Fields().i32(37).i64(5).i32(10));
     EXPECT_EQ(newBoxes(), 1);
@@ -293,15 +301,37 @@ TEST_F(LobbySocialTest, AnAcceptedHeartStoresTheDaysCountUnlessRefused) {
 
 TEST_F(LobbySocialTest, HeartListsGoToTheMailbox) {
     cMailBox* box = cSingleton<cMailBox>::sharedClass();
-    receive(20001, Fields().u16(2).zeros(56));
-    EXPECT_TRUE(cCallTrace::contains("cMailBox::onReceiveSpointSendList(2)"));
-    receive(20002, Fields().i32(0).i32(5).i32(0).text("abcde", 5));
-    EXPECT_TRUE(cCallTrace::contains("cMailBox::onReceiveSpointReceiveList(5)"));
-    cCallTrace::clear();
-    receive(20002, Fields().i32(0).i32(6).i32(0).text("abcde", 5));
-    EXPECT_FALSE(cCallTrace::contains("cMailBox::onReceiveSpointReceiveList(6)")) << "length past the body";
+    _SendSPointTable sent[2] = {};
+    sent[0].uid = 21;
+    sent[1].uid = 22;
+    sent[1].recvUserUID = 77;
+    receive(20001, Fields().u16(2).rec(sent[0]).rec(sent[1]));
+    EXPECT_EQ(box->getSendSPList()->size(), 2u);
+    EXPECT_NE(box->GetSendSocialPointInfoByReceiveSNSUid(77), nullptr);
+    EXPECT_TRUE(global->getIsRecvSPSendList());
+    receive(20001, Fields().u16(3).rec(sent[0]).rec(sent[1]));
+    EXPECT_EQ(box->getSendSPList()->size(), 2u) << "a count past the body";
+
+    _ReceiveSPointTable heart{};
+    heart.uid = 31;
+    heart.timeOutDatetime = 4000000000LL;
+    box->setLastOwnedReceiveSPUid(cMailBox::kFirstPage);
+    receive(20002, Fields().i32(7).i32(103).i32(1).rec(heart));
+    EXPECT_NE(box->getReceiveSPInfo(31), nullptr);
+    EXPECT_EQ(box->getTotalReceiveSPCount(), 7);
+    EXPECT_EQ(box->getLastOwnedReceiveSPUid(), 31);
+    heart.uid = 32;
+    const Fields wrong[] = {Fields().i32(9).i32(103).i32(2).rec(heart),            // count over the block
+                            Fields().i32(9).i32(206).i32(1).rec(heart).rec(heart),  // count under the block
+                            Fields().i32(9).i32(206).i32(2).rec(heart),             // block past the body
+                            Fields().i32(9).i32(-103).i32(-1)};
+    for (const Fields& body : wrong) receive(20002, body);
+    EXPECT_EQ(box->getReceiveSPInfo(32), nullptr);
+    EXPECT_EQ(box->getTotalReceiveSPCount(), 7) << "dropped with no change";
+
+    clearSent();
     receive(20007, Fields().zeros(20));
-    EXPECT_EQ(box->getHeartListAskCount(), 1);
+    EXPECT_EQ(sentCount(12002), 1);
     receive(20010, Fields().i64(4321));
     EXPECT_EQ(+me->UI.sPoint, 4321);
     receive(18004, Fields().u16(1).zeros(40));
@@ -411,37 +441,43 @@ TEST_F(LobbySocialTest, AnInvitationAnswerNamesThePlayerAndClosesTheWaitPopups) 
 
 TEST_F(LobbySocialTest, TheExpiringListReceivesTheDirectMailOnce) {
     cMailBox* box = cSingleton<cMailBox>::sharedClass();
-    const Fields list = Fields().i32(0).i32(3).i32(0).text("abc", 3).i32(0).zeros(72);
+    items.add(5001, 19);
+    const _MailBoxInfo mail = Mail(700, 5001);
+    const Fields empty = Fields().i32(0).i32(0).i32(0).i32(0).zeros(72);
+    const Fields list = Fields().i32(1).i32(463).i32(1).rec(mail).i32(0).zeros(72);
     clearSent();
-    receive(25019, list);
-    EXPECT_EQ(box->getLastLimitDateListForTest(), "abc");
+    receive(25019, empty);
     EXPECT_EQ(sentCount(10011), 0) << "no direct mail";
 
-    items.add(5001, 19);
-    _MailBoxInfo mail = Mail(700, 5001);
-    box->AddMailboxInfo(&mail);
     global->setDirectReciveMailUID(700);
     receive(25019, list);
+    EXPECT_NE(box->getMailBoxInfo(700), nullptr);
+    EXPECT_EQ(box->getTotalMailBoxCount(), 1);
     EXPECT_EQ(sentCount(10011), 1);
     EXPECT_EQ(global->getDirectReciveMailUID(), 0);
     EXPECT_TRUE(box->getReceivedRankBox()) << "a rank reward box";
 
     global->setDirectReciveMailUID(700);
-    receive(25019, Fields().i32(0).i32(4).i32(0).text("abc", 3));
-    EXPECT_EQ(global->getDirectReciveMailUID(), 700) << "length past the body";
+    const Fields wrong[] = {Fields().i32(2).i32(463).i32(2).rec(mail).i32(0).zeros(72),  // count over the length
+                            Fields().i32(2).i32(926).i32(1).rec(mail).rec(mail).i32(0).zeros(72),
+                            Fields().i32(2).i32(463).i32(1).rec(mail).i32(0).zeros(71),  // short counts block
+                            Fields().i32(2).i32(4).i32(0).text("abc", 3)};
+    for (const Fields& body : wrong) receive(25019, body);
+    EXPECT_EQ(global->getDirectReciveMailUID(), 700) << "dropped";
+    EXPECT_EQ(box->getTotalMailBoxCount(), 1) << "dropped with no change";
 }
 
 TEST_F(LobbySocialTest, AReceivedRankRewardShowsTheBoxEffectAndEndsTheDirectReceipt) {
     cMailBox* box = cSingleton<cMailBox>::sharedClass();
     _MailBoxInfo mail = Mail(800);
-    box->AddMailboxInfo(&mail);
+    box->AddMailboxInfo(mail);
     box->setReceivedRankBox(true);
     global->setIsSingleMailReceive(true);
     receive(18007, Fields().i64(800).i32(0).i32(250));
     EXPECT_NE(lobby->getPopupLayer()->getChildByTag(136), nullptr);
     EXPECT_FALSE(box->getReceivedRankBox());
     EXPECT_FALSE(global->getIsSingleMailReceive());
-    EXPECT_TRUE(cCallTrace::contains("cMailBox::receiveMailbox(800)"));
+    EXPECT_TRUE(cCallTrace::contains("cMailBoxReceiver::onReceive(info)"));
     EXPECT_EQ(box->getMailBoxInfo(800), nullptr);
 
     lobby->getPopupLayer()->removeChildByTag(136, true);
@@ -459,10 +495,12 @@ TEST_F(LobbySocialTest, ADeliveredMailOfAFinishedMissionBecomesTheDirectMail) {
     };
     global->setLastCompleteMissionSeq(44);
     global->setDirectEventReciveSeq(55);
+    clearSent();
     receive(20006, delivered(901, 34, 66));
     EXPECT_NE(box->getMailBoxInfo(901), nullptr);
     EXPECT_EQ(global->getDirectReciveMailUID(), 0) << "neither sequence matches";
-    EXPECT_EQ(box->getLimitDateAskCount(), 1);
+    EXPECT_EQ(sentCount(15020), 1);
+    EXPECT_TRUE(box->isUpdateMailbox());
 
     receive(20006, delivered(902, 34, 44));
     EXPECT_EQ(global->getDirectReciveMailUID(), 902);
@@ -478,7 +516,7 @@ TEST_F(LobbySocialTest, ADeliveredMailOfAFinishedMissionBecomesTheDirectMail) {
     EXPECT_TRUE(cCallTrace::contains("cLuckyBonusGamePopup::DirectResultGetting"));
 
     receive(20006, Fields().zeros(12).zeros(462));
-    EXPECT_EQ(box->getHeldMailCount(), 4) << "short mail";
+    EXPECT_EQ(box->getMailboxItemCount(), 4) << "short mail";
 }
 
 TEST_F(LobbySocialTest, TheLobbysMailEffectRecordLeavesTheFlyInToTheTopBar) {

@@ -136,6 +136,7 @@ TEST_F(LobbySceneTest, StartSceneRunsItsEntryStepsInOrder) {
     global->setCurVerifyKey(55);
     global->setUpdateGiftListTime(3.0f);
     cMailBox* mail = cSingleton<cMailBox>::sharedClass();
+    mail->setIsUpdateMailbox(true);
     cCallTrace::clear();
     lobby->StartScene();
 
@@ -150,8 +151,8 @@ TEST_F(LobbySceneTest, StartSceneRunsItsEntryStepsInOrder) {
     EXPECT_FALSE(control("<btn>rank")->isVisible()) << "the rank button slides in once the rank arrives";
     EXPECT_TRUE(lobby->isScheduled("checkEventNotice"));
     EXPECT_TRUE(gfx::UserDefault::getInstance()->getBoolForKey("FirstInLobby", false));
-    EXPECT_EQ(mail->getLimitDateListCount(), 1);
-    EXPECT_EQ(mail->getScheduleCleanCount(), 1);
+    EXPECT_FALSE(mail->isUpdateMailbox()) << "entering the lobby clears the in-flight flag";
+    EXPECT_TRUE(mail->isScheduleCleanMailboxList());
 
     const std::vector<std::string> order = {
         "cLobbyScene::showAutoPlayResult",    "cLobbyScene::RefreshLastWeekRank",
@@ -416,7 +417,7 @@ TEST_F(LobbySceneTest, EntryReconnectAndCommandStepsReachTheServicesTheyBelongTo
     lobby->OnCommand(nullptr, const_cast<char*>("<btn>VIP"));
     EXPECT_TRUE(cCallTrace::contains("cShopDiaTicketPopup::show(0,-1)"));
 
-    const int stops = mail->getStopScheduleCleanCount();
+    EXPECT_TRUE(mail->isScheduleCleanMailboxList());
     lobby->EndScene();
-    EXPECT_EQ(mail->getStopScheduleCleanCount(), stops + 1) << "the mailbox clean-up stops with the lobby";
+    EXPECT_FALSE(mail->isScheduleCleanMailboxList()) << "the mailbox clean-up stops with the lobby";
 }

@@ -13,6 +13,8 @@
 #include "host/engine/Clock.h"
 #include "host/render/Q7Device.h"
 #include "host/server/cLoginStandIn.h"
+#include "social/cMailBox.h"
+#include "data/cBookMarkFriendInfo.h"
 #include "net/CCommMsg.h"
 #include "net/cConnectionMessageBox.h"
 #include "net/cStaticScheduler.h"
@@ -234,9 +236,37 @@ TEST_F(LoginSceneTest, TheFollowUpRequestsOfTheAcceptSequenceGoOutInItsOrder) {
     bool afterLogin = false;
     for (const cNet::SentMessage& message : net->getSentMessages()) {
         if (message.id == 10030) afterLogin = true;
-        if (afterLogin && (message.id == 13021 || message.id == 15057 || message.id == 15130)) order.push_back(message.id);
+        if (afterLogin && (message.id == 13021 || message.id == 12002 || message.id == 12001 || message.id == 15057 ||
+                           message.id == 15130))
+            order.push_back(message.id);
     }
-    EXPECT_EQ((std::vector<int>{13021, 15057, 15130}), order);
+    EXPECT_EQ((std::vector<int>{13021, 12002, 12001, 15057, 15130}), order);
+}
+
+TEST_F(LoginSceneTest, TheAcceptedLoginForgetsTheGameFriendsAndAsksForBothHeartLists) {
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    auto* stale = new cBookMarkFriendInfo();
+    stale->getInfo()->friendUserUID = 31;
+    (*global->getBookMarkFriend())[31] = stale;
+    cSingleton<cMailBox>::sharedClass()->setLastOwnedReceiveSPUid(cMailBox::kFirstPage);
+    cLoginScene* scene = start();
+    ASSERT_TRUE(until([&] { return scene->isWaitingTouch(); }));
+    EXPECT_TRUE(global->getBookMarkFriend()->empty());
+    ASSERT_TRUE(until([&] {
+        bool sendList = false, receiveList = false;
+        for (const auto& message : server.received()) {
+            sendList = sendList || message.id == 12001;
+            receiveList = receiveList || message.id == 12002;
+        }
+        return sendList && receiveList;
+    })) << "the stand-in gets both heart list requests";
+    for (const auto& message : server.received()) {
+        if (message.id != 12002) continue;
+        ASSERT_EQ(message.body.size(), 8u);
+        int64_t key = 0;
+        std::memcpy(&key, message.body.data(), sizeof key);
+        EXPECT_EQ(key, cMailBox::kFirstPage) << "the first page";
+    }
 }
 
 TEST_F(LoginSceneTest, TheAcceptedLoginStartsTheAchievementsAfreshFromTheItemTables) {

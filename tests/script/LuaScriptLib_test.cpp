@@ -261,12 +261,13 @@ TEST_F(LuaScriptLibTest, ReportsAndPlayerQueriesFromAScript) {
 
     EXPECT_EQ(eval("PT.CHECK_SEND_SOCIAL()"), "1") << "nothing sent to the demonstration friend";
     _SendSPointTable sent{};
+    sent.uid = 1;
     sent.recvUserUID = 9223372036854760000LL;
     sent.limitDatetime = global->getServerTime() + 3600;
-    cSingleton<cMailBox>::sharedClass()->setSendSocialPointInfoForTest(sent);
+    cSingleton<cMailBox>::sharedClass()->addSendSocialPointInfo(sent);
     EXPECT_EQ(eval("PT.CHECK_SEND_SOCIAL()"), "0") << "the cool-down still runs";
     sent.limitDatetime = global->getServerTime();
-    cSingleton<cMailBox>::sharedClass()->setSendSocialPointInfoForTest(sent);
+    cSingleton<cMailBox>::sharedClass()->addSendSocialPointInfo(sent);
     EXPECT_EQ(eval("PT.CHECK_SEND_SOCIAL()"), "1");
 
     EXPECT_EQ(eval("PT.ISHAS_MAGICCHEST(3)"), "-1") << "no inventory";

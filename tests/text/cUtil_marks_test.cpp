@@ -93,6 +93,7 @@ protected:
         _MailBoxInfo record;
         std::memset(&record, 0, sizeof(record));
         record.mailUID = uid;
+        record.limitDatetime = 4000000000LL;
         cMailBoxInfo* info = new cMailBoxInfo();
         info->SetInfo(&record);
         mails.push_back(info);
@@ -193,8 +194,9 @@ TEST_F(MarksTest, CountBadgesCountWhatIsWaiting) {
     CUBE_INFO seen{32, 0, 0, 900, 1, 1};
     inventory()->AddCubeItem(&seen)->setIsNew(false);
 
-    cSingleton<cMailBox>::sharedClass()->setCountsForTest(10, 4);
-    cSingleton<cMailBox>::sharedClass()->setLimitDateMailsForTest({mail(501), mail(502), mail(503), mail(504)});
+    cMailBox* box = cSingleton<cMailBox>::sharedClass();
+    for (int64_t uid : {501, 502, 503, 504}) box->AddMailboxInfo(*mail(uid)->GetInfo());
+    box->setTotalReceiveSPCount(4);
     cSingleton<cNavigationSystem>::sharedClass()->AddDirectRewardVector(1, 95, 502);
     cSingleton<cNavigationSystem>::sharedClass()->AddDirectRewardVector(1, 143, 503);
     cSingleton<cNavigationSystem>::sharedClass()->AddDirectRewardVector(1, 90, 504);
@@ -245,7 +247,7 @@ TEST_F(MarksTest, TheBadgeShowsTheCountAnd99PlusFrom100) {
         const char* text;
     } rows[] = {{1, "1"}, {99, "99"}, {100, "99+"}, {12345, "99+"}};
     for (const auto& row : rows) {
-        box->setCountsForTest(0, row.hearts);
+        box->setTotalReceiveSPCount(row.hearts);
         cUtil::setNewItemCount(node, other, eNewCountTypeMailHeart);
         auto* badge = dynamic_cast<CCQ7UILayer*>(node->getChildByTag(cUtil::kNewCountBadgeTag));
         ASSERT_NE(badge, nullptr) << row.hearts;
@@ -257,7 +259,7 @@ TEST_F(MarksTest, TheBadgeShowsTheCountAnd99PlusFrom100) {
         EXPECT_FLOAT_EQ(badge->getUINode()->getPositionX(), 0.0f);
         EXPECT_FLOAT_EQ(badge->getUINode()->getPositionY(), 0.0f);
     }
-    box->setCountsForTest(0, 0);
+    box->setTotalReceiveSPCount(0);
     other->setVisible(true);
     cUtil::setNewItemCount(node, other, eNewCountTypeMailHeart);
     EXPECT_EQ(node->getChildByTag(cUtil::kNewCountBadgeTag), nullptr) << "no count, no badge";

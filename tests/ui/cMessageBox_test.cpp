@@ -216,9 +216,12 @@ TEST_F(cMessageBoxTest, NamedBoxesCarryTheirHandlers) {
     cMessageBox* clover = cMessageBox::ShowAllAutoSendClover(12);
     ASSERT_NE(clover, nullptr);
     EXPECT_EQ(clover->getBodyText(), "Hearts to 12 friends?");
-    const int sent = cSingleton<cMailBox>::sharedClass()->getAutoSendCloverCount();
+    cMailBox* mailbox = cSingleton<cMailBox>::sharedClass();
+    mailbox->setTotalReceiveSPCount(12);
+    mailbox->setLastOwnedReceiveSPUid(88);
     ASSERT_TRUE(clover->sendCommand("<btn>noBtn"));
-    EXPECT_EQ(cSingleton<cMailBox>::sharedClass()->getAutoSendCloverCount(), sent + 1);
+    EXPECT_EQ(mailbox->getTotalReceiveSPCount(), 0) << "the received hearts are asked for again";
+    EXPECT_EQ(mailbox->getLastOwnedReceiveSPUid(), cMailBox::kFirstPage);
     EXPECT_TRUE(clover->getIsClosingPopup());
 }
 

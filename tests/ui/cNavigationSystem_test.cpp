@@ -139,7 +139,13 @@ TEST(cNavigationSystemTest, NewMailFollowsTheMailboxCounts) {
         {4, 0, NavigationMailHeart, true, false}, {0, 0, NavigationMailGift, false, false},
     };
     for (const auto& step : steps) {
-        mailbox->setCountsForTest(step.mails, step.hearts);
+        mailbox->initialize();
+        for (int uid = 1; uid <= step.mails; ++uid) {
+            _MailBoxInfo mail{};
+            mail.mailUID = uid;
+            mailbox->AddMailboxInfo(mail);
+        }
+        mailbox->setTotalReceiveSPCount(step.hearts);
         nav.updateNewMail(step.type, step.type == NavigationMailGift ? 5 : -1);
         EXPECT_EQ(nav.hasNewMail(NavigationMailGift), step.mailBadge) << step.mails << "/" << step.hearts;
         EXPECT_EQ(nav.hasNewMail(NavigationMailHeart), step.heartBadge) << step.mails << "/" << step.hearts;
