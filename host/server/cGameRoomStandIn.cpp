@@ -115,7 +115,8 @@ void GameRoomStandIn::seat(const USERINFO& client, const ROOMINFO& info) {
         USERINFO& user = room.m_stUserInfo[seat];
         user.userUID = STORYMODE::AI_PLAYER_USER_UID_BASE - seat;
         user.iUserNum = 700 + seat;
-        std::snprintf(user.NickName, sizeof(user.NickName), "Computer %d", seat);
+        // A computer player's nickname is a string-table key of the client.
+        std::snprintf(user.NickName, sizeof(user.NickName), "aiplayer_name_%d", seat);
         play.bAIPlayer = 1;
         play.nAi_number = seat;
     }

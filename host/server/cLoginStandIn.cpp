@@ -456,11 +456,12 @@ std::string wireMessage(int id, const std::string& body, uint16_t sequence) {
 int runMain(int argc, char** argv) {
     unsigned short ports[2] = {0, 0};
     Script script;
+    bool trace = false;
     // The quick match's turn-state rows: the package's tables, as the desktop run uses them.
     if (const char* package = std::getenv("ORVITH_PACKAGE_DIR")) {
         script.game.rowsPrefix = std::string(package) + "/Data/TurnState";
     }
-    const char* usage = "usage: %s [--master-port N] [--game-port N] [--rows PREFIX] [--game-speed N] [--turns N]\n";
+    const char* usage = "usage: %s [--master-port N] [--game-port N] [--rows PREFIX] [--game-speed N] [--turns N] [--trace 0|1]\n";
     for (int i = 1; i < argc; i += 2) {
         const std::string name = argv[i];
         if (i + 1 >= argc) {
@@ -469,6 +470,11 @@ int runMain(int argc, char** argv) {
         }
         if (name == "--rows") {
             script.game.rowsPrefix = argv[i + 1];
+            continue;
+        }
+        if (name == "--trace") {
+            // Every game packet sent is printed, not only the milestones.
+            trace = std::strcmp(argv[i + 1], "1") == 0;
             continue;
         }
         char* end = nullptr;
@@ -501,8 +507,17 @@ int runMain(int argc, char** argv) {
     std::fflush(stdout);
     size_t shown = 0;
     size_t logged = 0;
+    size_t sent = 0;
+    // The game's milestones among the packets sent: start, turns, throws, game over.
+    const auto milestone = [&trace](int id) {
+        return trace || id == 18020 || id == 21011 || id == 21013 || id == 19010;
+    };
     while (!g_stop) {
         server.poll(10);
+        for (; sent < server.gamePackets().size(); ++sent) {
+            if (milestone(server.gamePackets()[sent]))
+                std::fprintf(stderr, "stand-in: game sent %d\n", server.gamePackets()[sent]);
+        }
         for (; shown < server.received().size(); ++shown) {
             const Received& message = server.received()[shown];
             std::fprintf(stderr, "stand-in: %s %d (%zu bytes)\n", serverName(message.server), message.id,

@@ -122,6 +122,8 @@ public:
     const std::vector<std::string>& log() const { return m_log; }
 
     const std::vector<Received>& received() const { return m_received; }
+    /// Ids of the game packets sent to game clients (18020, the turns, 19010, ...), oldest first.
+    const std::vector<int>& gamePackets() const { return m_gamePacketIds; }
     /// How many messages with `id` arrived.
     int count(int id) const;
     /// The body of the last message with `id` ("" when none).
@@ -205,6 +207,7 @@ private:
     std::vector<Received> m_received;
     std::string m_room;  ///< the ROOMINFO of the created room
     size_t m_gamePacketsTotal = 0;  ///< game packets of every room so far
+    std::vector<int> m_gamePacketIds;  ///< ids of the game packets sent
 };
 
 /// A message as a server sends it: header, body, compressed when it pays, scrambled under `sequence`;

@@ -99,6 +99,7 @@ void LoginStandIn::sendGamePacket(int number, int id, const std::string& body) {
         return;
     }
     ++client->gamePackets;
+    m_gamePacketIds.push_back(id);
     send(*client, id, body);
 }
 
@@ -218,6 +219,11 @@ bool LoginStandIn::answerRoom(const Received& message) {
         case 15044: {  // loading complete -> the game starts (18020 and the engine's first state)
             Client* client = m_answering >= 0 ? &m_clients[static_cast<size_t>(m_answering)] : nullptr;
             if (client && client->room && !client->room->playing() && !client->room->over()) {
+                // Every seat has loaded (25065: four loading flags, a result), then the game starts.
+                std::string flags;
+                for (int seat = 0; seat < 4; ++seat) put<int32_t>(flags, client->room->user(seat).userUID != 0 ? 1 : 0);
+                put<int32_t>(flags, 0);
+                send(*client, 25065, flags);
                 client->tickedAtMs = -1;
                 client->room->start();
             }
