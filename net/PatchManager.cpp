@@ -186,7 +186,11 @@ bool PatchManager::readList(int resourceType, const std::string& location, const
     cJSONScript script;
     script.setURL(location);
     if (script.load(&m_info.abort) != cJSONScript::LOAD_OK) {
-        Q7Log("PatchManager: the patch list %s cannot be read", location.c_str());
+        // An abort (the stop at exit) ends the transfer early: that is no fault of the list.
+        if (m_info.abort)
+            Q7Log("PatchManager: the transfer of the patch list %s was aborted", location.c_str());
+        else
+            Q7Log("PatchManager: the patch list %s cannot be read", location.c_str());
         return false;
     }
     std::vector<PATCHFILE_LIST> steps;

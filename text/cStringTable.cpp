@@ -2,9 +2,11 @@
 #include "text/cStringTable.h"
 
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "core/cCallTrace.h"
+#include "host/render/Q7Log.h"
 #include "text/StringTableStyleEx.h"
 #include "text/cStringTableLoader.h"
 #include "ui/CCQ7FontEx.h"
@@ -15,6 +17,19 @@ cStringTable* gStrTable = nullptr;
 namespace {
 
 const char kNotInitialized[] = "Not initialized!";
+
+/// Logs a key without an entry once per key (main thread), and the first look-up in an unloaded table:
+/// a key or "Not initialized!" on screen is then named in the log.
+void reportMissing(bool loaded, const char* key) {
+    static std::set<std::string> reported;
+    static bool reportedUnloaded = false;
+    if (!loaded) {
+        if (!reportedUnloaded) Q7Log("cStringTable: no table is loaded; \"%s\" shows \"%s\"", key, kNotInitialized);
+        reportedUnloaded = true;
+    } else if (key[0] != '\0' && reported.insert(key).second) {
+        Q7Log("cStringTable: no text for the key \"%s\"", key);
+    }
+}
 const int kOutlinePasses = 8;
 
 }  // namespace
@@ -60,10 +75,16 @@ bool cStringTable::IntegratedString(const char* languageCode) {
 
 Q7String cStringTable::getText(const char* key) const {
     if (key == nullptr) return Q7String();
-    if (!m_loaded) return Q7String(kNotInitialized);
+    if (!m_loaded) {
+        reportMissing(m_loaded, key);
+        return Q7String(kNotInitialized);
+    }
     const _stringTableData* entry = getTableData(key);
+    if (entry == nullptr) reportMissing(m_loaded, key);
     return Q7String(entry != nullptr ? entry->text : key);
 }
+
+
 
 _stringTableData* cStringTable::getTableData(const char* key) const {
     if (key == nullptr) return nullptr;
@@ -123,6 +144,7 @@ CCQ7FontEx* cStringTable::getFont(const char* key, const gfx::Size* box, int aut
             return font;
         }
     }
+    if (entry == nullptr && key != nullptr) reportMissing(m_loaded, key);
     CCQ7FontEx* font = CCQ7FontEx::fontWithFile(CCQ7UILayer::s_defaultFontName.c_str(), CCQ7UILayer::s_defaultFontSize,
                                                 CCQ7UILayer::s_defaultFontQuality);
     if (font == nullptr) return nullptr;

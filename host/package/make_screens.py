@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the authored screens of the desktop run into this folder (spr/*.q7spr, font/*).
+"""Writes the authored screens of the desktop run into this folder (spr/*.q7spr, font/*), its string
+table (Data/ADD_ALL_EX) and the data tables its screens and rules read (Data/*.dat).
 
 The desktop run has none of the application's art: these files give the screens it passes through
 (start-up, login, lobby) flat boxes, buttons and texts under the names the screens look up, in the
@@ -9,6 +10,7 @@ bottom] with y up; track positions are the lower-left corners of their scenes, i
 """
 import json
 import os
+import struct
 
 W, H = 1280, 720
 def hdr(x, y): return {"x": x, "y": y, "alpha": 1, "rot": 0, "sx": 1, "sy": 1}
@@ -84,6 +86,8 @@ def lobby():
         bottom += [scene_track(name, 4, x, 10), text_track("<text>label_" + name[5:], x + 5, 60, x + 135, 20, label)]
         x += 160
     bottom += [scene_track("<btn>play", 5, 930, 10), text_track("<text>label_play", 940, 80, 1250, 20, "Play")]
+    # The play bar (spr/SelectChannel.q7spr) slides up inside this layer.
+    bottom.append(layer_track("<layer>playbar", 0, H, W, 0))
     info = [scene_track("panel", 6, 0, 0), text_track("<text>ID_name", 70, 60, 310, 35, ""),
             text_track("<text>ID_Level", 70, 32, 310, 5, "")]
     write(os.path.join(HERE, "spr", "gnb.q7spr"),
@@ -103,15 +107,351 @@ def lobby():
           [ms("Lobby_frame1", frame)])
 
 
+def play_bar():
+    """The play bar over the lobby's bottom bar ("spr/SelectChannel.q7spr", multi-scene "SelectChannel"): the
+    quick match and the story buttons. quick.tap holds the quick-match button's centre (the bar at rest)."""
+    bar = [scene_track("<scene>bg", 0, 0, 110), layer_track("<layer>touchBound", 0, 330, W, 110),
+           scene_track("<btn>private", 1, 100, 150), text_track("<text>label_private", 110, 260, 390, 160, "Quick match"),
+           layer_track("<layer>multi_fx", 100, 270, 400, 150),
+           scene_track("<btn>saga", 1, 480, 150), text_track("<text>label_saga", 490, 260, 770, 160, "Story"),
+           layer_track("<layer>saga_fx", 480, 270, 780, 150),
+           scene_track("<btn>close", 2, 1180, 250)]
+    write(os.path.join(HERE, "spr", "SelectChannel.q7spr"),
+          [box("barBack", W, 220), box("modeButton", 300, 120), box("closeButton", 60, 60)],
+          [ms("SelectChannel", bar)])
+
+
 def font():
     """The default font of the screens: the stand-in's fonts cover every code point with fixed metrics."""
     with open(os.path.join(HERE, "font", "tovi.ttf"), "w") as out:
         out.write("{}\n")
 
 
+# The texts of the run's screens, by string-table key: texts of our own.
+TEXTS = {
+    # The authored labels of the run's screens (their tracks name these keys).
+    "0": "0",
+    "Home": "Home",
+    "Shop": "Shop",
+    "My items": "My items",
+    "Clan": "Clan",
+    "Collection": "Collection",
+    "Play": "Play",
+    "Quick match": "Quick match",
+    "Story": "Story",
+    "Guest": "Guest",
+    "Facebook": "Facebook",
+    # Start-up, patch and login.
+    "gs1531": "Version ##VERSION##",
+    "s2092": "Checking for updates...",
+    "s1552": "Connecting...",
+    "s1551": "Connecting to the server...",
+    "s1539": "Signing in...",
+    "s1555": "Loading your profile...",
+    "s1544": "Entering the lobby...",
+    "s2148": "Welcome!",
+    # The lobby.
+    "mgi1202": "Lv. ##LEVEL##",
+    # The computer players of the game-server stand-in (their nicknames are keys).
+    "aiplayer_name_1": "Computer Tova",
+    "aiplayer_name_2": "Computer Brin",
+    "aiplayer_name_3": "Computer Sela",
+}
+FONT = "font/tovi.ttf"
+
+
+def string_table():
+    """"Data/ADD_ALL_EX" in the current format: "Y4S2", then one block of fonts, texts, styles and entries
+    (little-endian; entries: key, then text index i32, colour RGBA, style u16 (0xFFFF none), size u16,
+    font index u8, horizontal and vertical alignment u8)."""
+    keys = sorted(TEXTS)
+    texts = sorted(set(TEXTS.values()), key=lambda t: (len(t.encode()) > 255, t))
+    index = {t: i for i, t in enumerate(texts)}
+    out = bytearray(b"Y4S2") + struct.pack("<H", 0)
+    font = FONT.encode()
+    out += struct.pack("<HB", 1, len(font)) + font
+    long_texts = [t for t in texts if len(t.encode()) > 255]
+    out += struct.pack("<iH", len(texts), len(long_texts))
+    for t in texts:
+        data = t.encode()
+        out += (struct.pack("<H", len(data)) if len(data) > 255 else struct.pack("<B", len(data))) + data
+    out += struct.pack("<H", 0)
+    out += struct.pack("<i", len(keys))
+    for key in keys:
+        data = key.encode()
+        out += struct.pack("<B", len(data)) + data
+        out += struct.pack("<i4BHHBBB", index[TEXTS[key]], 255, 255, 255, 255, 0xFFFF, 22, 0, 1, 5)
+    with open(os.path.join(HERE, "Data", "ADD_ALL_EX"), "wb") as f:
+        f.write(out)
+
+
+# ---- Data tables: packed little-endian records as their readers check them ----
+
+def write_data(name, data):
+    with open(os.path.join(HERE, "Data", name), "wb") as f:
+        f.write(data)
+
+
+def turn_state_rows():
+    """"Data/TurnState<seed>.dat", seeds 0..6: 74 rows of 29 bytes (times in seconds: base, no-escalation
+    flag, level 2, level 1, computer, effect extra, throw extra, boss extra). The game-server stand-in
+    plays its rooms with them."""
+    row = struct.pack("<iBiiiiii", 10, 0, 2, 5, 1, 0, 0, 0)
+    assert len(row) == 29
+    for seed in range(7):
+        write_data("TurnState%d.dat" % seed, row * 74)
+
+
+# The tables the run's start-up, lobby and rules read that hold nothing the roads need: present with no rows
+# (their readers take an empty file as an empty table).
+EMPTY_TABLES = [
+    "AbilityCorrect.dat",
+    "AiNpc.dat",
+    "AllRankRewardInfo.dat",
+    "AllRankRewardInfoPro.dat",
+    "AttendanceReward.dat",
+    "BannerPriceCard.dat",
+    "BannerStore_Grade.dat",
+    "BoxTypeInfo.dat",
+    "BuffAbilityIndex.dat",
+    "CardPackChrAni.dat",
+    "CardPackFix.dat",
+    "CardPackSpr.dat",
+    "CardUpgrade.dat",
+    "ChannelRewardballoon.dat",
+    "CharacterBoard.dat",
+    "CharacterCardBg.dat",
+    "CharacterCardFixList.dat",
+    "CharacterClient.dat",
+    "CharacterCollectionBase.dat",
+    "CharacterCollectionEquip.dat",
+    "CharacterCollectionSub.dat",
+    "CharacterRankBoard.dat",
+    "Characterbook.dat",
+    "ClientOption.dat",
+    "Clientpush.dat",
+    "Community.dat",
+    "CostumePointCalc.dat",
+    "CubeIndexReward.dat",
+    "Cumlative_loginTime.dat",
+    "DialogueIcon.dat",
+    "DiceEffectInfo.dat",
+    "DiceEnchantInfo.dat",
+    "Dicebook.dat",
+    "Dropdownmenu.dat",
+    "Episode_info.dat",
+    "EscapeIslandPopup.dat",
+    "EventBalloon.dat",
+    "EventDatafilename.dat",
+    "EventNoticeString.dat",
+    "FamilyChestinfo.dat",
+    "FamilyDailyDonateLimit.dat",
+    "FamilyOneTimeDonate.dat",
+    "FamilyRequestCount.dat",
+    "FamilyRequestItemList.dat",
+    "FestivalBlockSetting_eft.dat",
+    "FirstCreateCardInfo.dat",
+    "FloatingBanner.dat",
+    "GameSetting_Button.dat",
+    "GameresultPopup.dat",
+    "GetCard_eft.dat",
+    "GetChestKey.dat",
+    "GuideChestInfo.dat",
+    "GuideContentListInfo.dat",
+    "GuideEnhanceInfo.dat",
+    "GuideInGameInfo.dat",
+    "GuideMainInfo.dat",
+    "GuideMapInfo.dat",
+    "GuideQuestionInfo.dat",
+    "GuideSubInfo.dat",
+    "HiddenCardGKPro.dat",
+    "IconInfo.dat",
+    "ImagePopup.dat",
+    "InGamePlayGuide.dat",
+    "IngameAlarm.dat",
+    "IngameLoading.dat",
+    "IngameLoadingTip.dat",
+    "IngameNotice.dat",
+    "Ingameguide_Beginner.dat",
+    "InventoryGuide.dat",
+    "InviteFriendRewardItem.dat",
+    "ItemList.dat",
+    "LanguageInfo.dat",
+    "LevelupCost.dat",
+    "Levelup_package_imme.dat",
+    "Levelup_package_lv.dat",
+    "Levelup_package_show.dat",
+    "LocaleInfo.dat",
+    "LuckyItemClientInfo.dat",
+    "LuckyItemGachaSpr.dat",
+    "MapChange.dat",
+    "MapEventInfo.dat",
+    "MapInfo.dat",
+    "MilageItemList.dat",
+    "MissionDescription.dat",
+    "MultiAttendanceReward.dat",
+    "NPC_Status.dat",
+    "Option.dat",
+    "PlayRewardInfo.dat",
+    "PlayerLvReward.dat",
+    "PriceTier.dat",
+    "PurchasingGuidance.dat",
+    "RankRewardInfo.dat",
+    "RecommendGuideInfo.dat",
+    "RecommendUI.dat",
+    "RegionInfo.dat",
+    "RepurchaseItemInfo.dat",
+    "RepurchaseSkillItemInfo.dat",
+    "Reselling.dat",
+    "ReturnRecommenderReward.dat",
+    "RewardThreeTimeGame.dat",
+    "RewardTutorialSkill.dat",
+    "RewardValue.dat",
+    "ServerInfo.dat",
+    "SkillCharPassiveGroup.dat",
+    "SkillEffect.dat",
+    "SkillEffectBundle.dat",
+    "SkillSlotInfo.dat",
+    "SkillStoreList.dat",
+    "SkillTypeList.dat",
+    "SkillUIDList.dat",
+    "SkinInfo.dat",
+    "SleepPlayerRewardItem.dat",
+    "SpecialStage_ChargeNumber.dat",
+    "SpecialStage_EntryTerms.dat",
+    "SpecialStage_ModeInfo.dat",
+    "StoreSort.dat",
+    "StoryMode_AI_EquipInfo.dat",
+    "StoryMode_AI_Level.dat",
+    "StoryMode_AI_MapInfo.dat",
+    "StoryMode_AI_OwnLand.dat",
+    "StoryMode_ArrowRecom.dat",
+    "StoryMode_BaseInfo.dat",
+    "StoryMode_BoxProbability.dat",
+    "StoryMode_Dialog.dat",
+    "StoryMode_EpisodeInfo.dat",
+    "StoryMode_Event.dat",
+    "StoryMode_LoseTipText.dat",
+    "StoryMode_Mask.dat",
+    "StoryMode_Multi_AI_Match.dat",
+    "StoryMode_PC_OwnLand.dat",
+    "StoryMode_Recommend.dat",
+    "StoryMode_Reward.dat",
+    "StoryMode_SubInfo.dat",
+    "StoryMode_Visible.dat",
+    "TermDailyRewardEvent.dat",
+    "TermDailyRewardRandomTable.dat",
+    "TicketGrow.dat",
+    "TierInfoPro.dat",
+    "TotalGuideMainInfo.dat",
+    "TutorialClient.dat",
+    "achievementkind.dat",
+    "first_priority_spr.dat",
+    "tutorial.dat",
+]
+
+
+# The tables whose readers want at least one whole record: the record size of each (bytes, packed), as the
+# record layouts of the readers state it. Each gets one row: the first field (its id or kind) 1, the rest 0.
+ONE_ROW_TABLES = {
+    "ItemList.dat": 500,
+    "PriceTier.dat": 52,
+    "BoxTypeInfo.dat": 132,
+    "Reselling.dat": 48,
+    "LevelupCost.dat": 16,
+    "CardUpgrade.dat": 28,
+    "CardPackFix.dat": 24,
+    "CharacterCardFixList.dat": 24,
+    "AbilityCorrect.dat": 104,
+    "RankRewardInfo.dat": 248,
+    "PlayRewardInfo.dat": 52,
+    "AllRankRewardInfoPro.dat": 136,
+    "AllRankRewardInfo.dat": 136,
+    "TierInfoPro.dat": 12,
+    "SleepPlayerRewardItem.dat": 116,
+    "ReturnRecommenderReward.dat": 82,
+    "InviteFriendRewardItem.dat": 72,
+    "RewardThreeTimeGame.dat": 36,
+    "AttendanceReward.dat": 80,
+    "MultiAttendanceReward.dat": 144,
+    "TermDailyRewardEvent.dat": 39,
+    "TermDailyRewardRandomTable.dat": 24,
+    "MapEventInfo.dat": 92,
+    "achievementkind.dat": 140,
+    "BannerPriceCard.dat": 16,
+    "PurchasingGuidance.dat": 132,
+    "MilageItemList.dat": 78,
+    "TicketGrow.dat": 500,
+    "BuffAbilityIndex.dat": 108,
+    "StoryMode_BaseInfo.dat": 64,
+    "StoryMode_Reward.dat": 108,
+    "StoryMode_EpisodeInfo.dat": 64,
+    "StoryMode_BoxProbability.dat": 12,
+    "SpecialStage_EntryTerms.dat": 12,
+    "StoryMode_Multi_AI_Match.dat": 36,
+    "StoryMode_AI_MapInfo.dat": 16,
+    "FamilyRequestItemList.dat": 28,
+    "FamilyRequestCount.dat": 16,
+    "FamilyOneTimeDonate.dat": 20,
+    "FamilyDailyDonateLimit.dat": 16,
+    "CharacterCollectionSub.dat": 32,
+    "CharacterCollectionEquip.dat": 8,
+    "tutorial.dat": 230,
+    "HiddenCardGKPro.dat": 16,
+    "RewardTutorialSkill.dat": 8,
+    "SkillUIDList.dat": 212,
+    "SkillTypeList.dat": 20,
+    "Community.dat": 604,
+    "DialogueIcon.dat": 132,
+    "Exchange.dat": 604,
+    "CharacterBoard.dat": 76,
+    "CharacterCardBg.dat": 260,
+    "CharacterClient.dat": 336,
+    "CharacterRankBoard.dat": 42,
+    "Episode_info.dat": 160,
+}
+
+
+def one_row(size):
+    return struct.pack("<i", 1) + bytes(size - 4) if size >= 4 else bytes(size)
+
+
+def balance_tables():
+    """The balance options: "Data/Option.dat" (215 int64 values, all 0), "Data/SeedCfg.dat" (7 seed rows of
+    80 bytes: seed ratio 100 %, the rest 0) and "Data/Option_Group.dat" (one 12-byte row for each of the
+    67 option groups: group i16, code i16 0, value i64 0)."""
+    write_data("Option.dat", bytes(8 * 215))
+    write_data("SeedCfg.dat", (struct.pack("<i", 100) + bytes(76)) * 7)
+    write_data("Option_Group.dat", b"".join(struct.pack("<hhq", group, 0, 0) for group in range(67)))
+
+
+def client_options():
+    """"Data/ClientOption.dat": 85 int64 client options, 0 but option 61, the player level from which the
+    quick match asks for its items first (99: the desktop player goes straight into the match)."""
+    options = [0] * 85
+    options[61] = 99
+    write_data("ClientOption.dat", struct.pack("<85q", *options))
+
+
+def tables():
+    for name in EMPTY_TABLES + ["GrowthType.dat", "CardAbility.dat"]:
+        if name not in ONE_ROW_TABLES:
+            write_data(name, b"")
+    for name, size in ONE_ROW_TABLES.items():
+        write_data(name, one_row(size))
+    # Six rows, one per place and mode.
+    write_data("PlayRewardInfo.dat", one_row(52) * 6)
+    balance_tables()
+    client_options()
+    turn_state_rows()
+
+
 if __name__ == "__main__":
-    for folder in ("spr", "font"):
+    for folder in ("spr", "font", "Data"):
         os.makedirs(os.path.join(HERE, folder), exist_ok=True)
     loading()
     lobby()
+    play_bar()
     font()
+    string_table()
+    tables()

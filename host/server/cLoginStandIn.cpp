@@ -108,6 +108,9 @@ bool LoginStandIn::poll(int timeoutMs) {
             if (client.fd >= 0) flush(client);
         }
     }
+    const size_t packetsBefore = m_gamePacketsTotal;
+    stepRooms();
+    any = any || m_gamePacketsTotal != packetsBefore;
     const int64_t now = nowMs();
     for (Client& client : m_clients) {
         if (client.fd >= 0 && client.begunAtMs >= 0 && now - client.begunAtMs >= m_script.readDeadlineMs) {
@@ -405,14 +408,19 @@ std::string LoginStandIn::mapKindBody() const {
     return body;
 }
 
-std::string LoginStandIn::acceptLoginBody() const {
-    std::string block(kPlayerBlockSize, '\0');
+USERINFO LoginStandIn::clientUser() const {
     USERINFO user{};
     user.userUID = m_script.userUID;
     copyText(user.NickName, sizeof(user.NickName), m_script.nickName);
     user.exp = m_script.exp;
     user.tUserMoney = m_script.money;
     user.UNum = 11;
+    return user;
+}
+
+std::string LoginStandIn::acceptLoginBody() const {
+    std::string block(kPlayerBlockSize, '\0');
+    USERINFO user = clientUser();
     // The day's login time runs until a day after the server time (no reset pending at login).
     std::memcpy(&user.stCumlative_loginTime, loginTimeBody().data(), sizeof(user.stCumlative_loginTime));
     std::memcpy(&block[0], &user, sizeof(user));
@@ -447,25 +455,50 @@ std::string wireMessage(int id, const std::string& body, uint16_t sequence) {
 
 int runMain(int argc, char** argv) {
     unsigned short ports[2] = {0, 0};
-    for (int i = 1; i + 1 < argc; i += 2) {
+    Script script;
+    bool trace = false;
+    // The quick match's turn-state rows: the package's tables, as the desktop run uses them.
+    if (const char* package = std::getenv("ORVITH_PACKAGE_DIR")) {
+        script.game.rowsPrefix = std::string(package) + "/Data/TurnState";
+    }
+    const char* usage = "usage: %s [--master-port N] [--game-port N] [--rows PREFIX] [--game-speed N] [--turns N] [--trace 0|1]\n";
+    for (int i = 1; i < argc; i += 2) {
         const std::string name = argv[i];
-        const long value = std::strtol(argv[i + 1], nullptr, 10);
-        if (value < 0 || value > 65535) {
-            std::fprintf(stderr, "bad port %s\n", argv[i + 1]);
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, usage, argv[0]);
+            return 2;
+        }
+        if (name == "--rows") {
+            script.game.rowsPrefix = argv[i + 1];
+            continue;
+        }
+        if (name == "--trace") {
+            // Every game packet sent is printed, not only the milestones.
+            trace = std::strcmp(argv[i + 1], "1") == 0;
+            continue;
+        }
+        char* end = nullptr;
+        const long value = std::strtol(argv[i + 1], &end, 10);
+        if (end == argv[i + 1] || *end != '\0' || value < 0 || value > 65535) {
+            std::fprintf(stderr, "bad number %s\n", argv[i + 1]);
             return 2;
         }
         if (name == "--master-port") {
             ports[kMaster] = static_cast<unsigned short>(value);
         } else if (name == "--game-port") {
             ports[kGame] = static_cast<unsigned short>(value);
+        } else if (name == "--game-speed" && value >= 1 && value <= 1000) {
+            script.gameSpeed = static_cast<int>(value);
+        } else if (name == "--turns" && value >= 1 && value <= 100) {
+            script.game.turns = static_cast<int>(value);
         } else {
-            std::fprintf(stderr, "usage: %s [--master-port N] [--game-port N]\n", argv[0]);
+            std::fprintf(stderr, usage, argv[0]);
             return 2;
         }
     }
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
-    LoginStandIn server(Script(), ports[kMaster], ports[kGame]);
+    LoginStandIn server(script, ports[kMaster], ports[kGame]);
     if (server.masterPort() == 0 || server.gamePort() == 0) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1\n");
         return 1;
@@ -474,8 +507,17 @@ int runMain(int argc, char** argv) {
     std::fflush(stdout);
     size_t shown = 0;
     size_t logged = 0;
+    size_t sent = 0;
+    // The game's milestones among the packets sent: start, turns, throws, game over.
+    const auto milestone = [&trace](int id) {
+        return trace || id == 18020 || id == 21011 || id == 21013 || id == 19010;
+    };
     while (!g_stop) {
-        server.poll(100);
+        server.poll(10);
+        for (; sent < server.gamePackets().size(); ++sent) {
+            if (milestone(server.gamePackets()[sent]))
+                std::fprintf(stderr, "stand-in: game sent %d\n", server.gamePackets()[sent]);
+        }
         for (; shown < server.received().size(); ++shown) {
             const Received& message = server.received()[shown];
             std::fprintf(stderr, "stand-in: %s %d (%zu bytes)\n", serverName(message.server), message.id,

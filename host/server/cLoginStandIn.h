@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "host/server/cGameRoomStandIn.h"
 
 namespace standin {
 
@@ -44,6 +47,13 @@ struct Script {
     int32_t outRoomState = 0;       ///< 16011 out-room state
     int32_t enterChanResult = 0;    ///< 16008 result
     std::string enterRoomBody;      ///< 16010 body answering 9006 (ENTERROOMINFO + flag); none when empty
+    // The quick match (a 9005 with the quick flag): a room of the rules engine per client.
+    RoomRules game;                 ///< how its games are played (no game without turn-state rows)
+    int gameSpeed = 1;              ///< milliseconds of game time per millisecond of the engine clock
+    // Fault switches of the game.
+    int closeMidGameAfter = -1;     ///< game packets sent before the game connection is closed; -1 never
+    int lateTurn = -1;              ///< the turn change (21011, counted from 1) answered late; -1 none
+    int lateTurnMs = 0;             ///< how late (engine clock): the room stands still meanwhile
     // The account checks (4002 -> 16001, 4003 -> 16002, 4004 -> 16003; 10050 -> 18065, 10051 -> 18066).
     int32_t accountFound = 1;       ///< 16001 found flag; 18065 found flag
     int64_t accountUID = 2002;      ///< the account record of 16001, 16002 and 18065
@@ -112,6 +122,8 @@ public:
     const std::vector<std::string>& log() const { return m_log; }
 
     const std::vector<Received>& received() const { return m_received; }
+    /// Ids of the game packets sent to game clients (18020, the turns, 19010, ...), oldest first.
+    const std::vector<int>& gamePackets() const { return m_gamePacketIds; }
     /// How many messages with `id` arrived.
     int count(int id) const;
     /// The body of the last message with `id` ("" when none).
@@ -139,6 +151,14 @@ public:
     static std::string userEnterBody(int32_t serverSeat, int64_t uid, const std::string& nick);
     static std::string userOutBody(int64_t uid);
     static std::string masterChangeBody(int32_t unum, int64_t uid);
+    /// 19006 for a seat of a room record.
+    static std::string userEnterBody(int32_t serverSeat, const USERINFO& user);
+    /// The client's user record (as the login accepted it).
+    USERINFO clientUser() const;
+    /// The room of the newest game client, null when it has none.
+    GameRoomStandIn* gameRoom();
+    /// Game packets sent to the newest game client since its game started.
+    int gamePacketsSent() const;
 
 private:
     /// One connection of a server.
@@ -150,6 +170,12 @@ private:
         std::string in;          ///< bytes received, not yet a whole message
         std::string out;         ///< bytes not yet written
         int64_t begunAtMs = -1;  ///< when the unfinished message in `in` began, -1 none
+        std::shared_ptr<GameRoomStandIn> room;  ///< the quick match's room, none before
+        int64_t tickedAtMs = -1;  ///< engine clock of the room's last step, -1 before its game
+        int gamePackets = 0;      ///< game packets sent since its game started
+        int turnChanges = 0;      ///< turn changes (21011) sent
+        int64_t holdUntilMs = -1; ///< a late turn: the room stands still and its packets wait until then
+        std::vector<std::pair<int, std::string>> held;  ///< packets waiting for the late turn
     };
 
     void accept(int server);
@@ -161,6 +187,13 @@ private:
     bool flush(Client& client);
     void drop(Client& client, const std::string& why);
     void closeClient(Client& client);
+    /// The quick match of a client: its room, the computer players' entries and the match start.
+    void openGameRoom(Client& client, const ROOMINFO& room);
+    /// A packet of the client's room: counted, held for a late turn or sent; the mid-game close.
+    void sendGamePacket(int number, int id, const std::string& body);
+    /// Steps every playing room by the engine clock and releases late turns.
+    void stepRooms();
+    Client* clientByNumber(int number);
     /// The client an answer goes to: the one being answered, else the newest of `server`; null when none.
     Client* target(int server);
 
@@ -173,6 +206,8 @@ private:
     std::vector<std::string> m_log;  ///< why clients were closed or turned away
     std::vector<Received> m_received;
     std::string m_room;  ///< the ROOMINFO of the created room
+    size_t m_gamePacketsTotal = 0;  ///< game packets of every room so far
+    std::vector<int> m_gamePacketIds;  ///< ids of the game packets sent
 };
 
 /// A message as a server sends it: header, body, compressed when it pays, scrambled under `sequence`;

@@ -1,10 +1,14 @@
 // @file The game-server stand-in's room protocol: instance items, rooms, channels, ready, start and leave.
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "data/cPlayer.h"
 #include "data/cRoom.h"
+#include "host/engine/Clock.h"
 #include "host/server/cLoginStandIn.h"
+#include "rules/GamePacketRecords.h"
 
 namespace standin {
 namespace {
@@ -20,7 +24,110 @@ T get(const std::string& body, size_t offset) {
     return value;
 }
 
+int64_t clockMs() { return static_cast<int64_t>(gfx::Clock::tickNanoseconds() / 1000000u); }
+
+/// Ids of the requests of a game in play (the room's own checks decide what they do).
+bool isGameRequest(int id) { return id >= 12008 && id <= 15141 && id != 15044 && id != 15085 && id != 15087; }
+
 }  // namespace
+
+std::string LoginStandIn::userEnterBody(int32_t serverSeat, const USERINFO& user) {
+    std::string body;
+    put<int32_t>(body, serverSeat);
+    put<int32_t>(body, 0);
+    body.append(reinterpret_cast<const char*>(&user), sizeof(user));
+    body.append(sizeof(stFAMILY_ROOM_INFO), '\0');
+    return body;
+}
+
+LoginStandIn::Client* LoginStandIn::clientByNumber(int number) {
+    for (Client& client : m_clients) {
+        if (client.number == number) return client.fd >= 0 ? &client : nullptr;
+    }
+    return nullptr;
+}
+
+GameRoomStandIn* LoginStandIn::gameRoom() {
+    Client* client = target(1);
+    return client ? client->room.get() : nullptr;
+}
+
+int LoginStandIn::gamePacketsSent() const {
+    for (auto it = m_clients.rbegin(); it != m_clients.rend(); ++it) {
+        if (it->server == 1 && it->fd >= 0) return it->gamePackets;
+    }
+    return 0;
+}
+
+void LoginStandIn::openGameRoom(Client& client, const ROOMINFO& info) {
+    const int number = client.number;
+    client.room = std::make_shared<GameRoomStandIn>(
+        m_script.game, [this, number](int id, const std::string& body) { sendGamePacket(number, id, body); });
+    client.tickedAtMs = -1;
+    client.gamePackets = 0;
+    client.turnChanges = 0;
+    client.holdUntilMs = -1;
+    client.held.clear();
+    client.room->seat(clientUser(), info);
+    if (!client.room->rowsLoaded()) {
+        m_log.push_back("game connection " + std::to_string(number) + ": no turn-state rows under \"" +
+                        m_script.game.rowsPrefix + "\"; the room plays no game");
+    }
+    // The computer players take their seats, then the match is made.
+    for (int seat = 1; seat < 4; ++seat) {
+        const USERINFO& user = client.room->user(seat);
+        if (user.userUID != 0) send(client, 19006, userEnterBody(seat, user));
+    }
+    std::string start;
+    put<int32_t>(start, m_script.game.mapKind);
+    send(client, 18027, start);
+}
+
+void LoginStandIn::sendGamePacket(int number, int id, const std::string& body) {
+    Client* client = clientByNumber(number);
+    if (!client) return;
+    ++m_gamePacketsTotal;
+    if (id == SC_TURN_CHANGED && ++client->turnChanges == m_script.lateTurn && m_script.lateTurnMs > 0) {
+        client->holdUntilMs = clockMs() + m_script.lateTurnMs;
+    }
+    if (client->holdUntilMs >= 0) {
+        client->held.emplace_back(id, body);
+        return;
+    }
+    if (m_script.closeMidGameAfter >= 0 && client->gamePackets >= m_script.closeMidGameAfter) {
+        drop(*client, "closed mid-game after " + std::to_string(client->gamePackets) + " game packets (fault switch)");
+        return;
+    }
+    ++client->gamePackets;
+    m_gamePacketIds.push_back(id);
+    send(*client, id, body);
+}
+
+void LoginStandIn::stepRooms() {
+    const int64_t now = clockMs();
+    for (size_t i = 0; i < m_clients.size(); ++i) {
+        // A step may close this client or send to it; it is looked up again by index each time.
+        if (m_clients[i].fd < 0 || !m_clients[i].room || !m_clients[i].room->playing()) continue;
+        const int number = m_clients[i].number;
+        std::shared_ptr<GameRoomStandIn> room = m_clients[i].room;
+        if (m_clients[i].holdUntilMs >= 0) {
+            if (now < m_clients[i].holdUntilMs) continue;
+            m_clients[i].holdUntilMs = -1;
+            std::vector<std::pair<int, std::string>> held;
+            held.swap(m_clients[i].held);
+            for (const auto& packet : held) sendGamePacket(number, packet.first, packet.second);
+            if (!clientByNumber(number)) continue;
+            m_clients[i].tickedAtMs = now;
+        }
+        if (m_clients[i].tickedAtMs < 0) m_clients[i].tickedAtMs = now;
+        const int64_t elapsed = now - m_clients[i].tickedAtMs;
+        if (elapsed <= 0) continue;
+        m_clients[i].tickedAtMs = now;
+        const int64_t speed = m_script.gameSpeed > 0 ? m_script.gameSpeed : 1;
+        // Long stalls of the clock are taken in pieces of at most 10 s of game time per step.
+        room->advance(static_cast<uint32_t>(std::min<int64_t>(elapsed * speed, 10000)));
+    }
+}
 
 std::string LoginStandIn::readyBody(int32_t serverSeat, uint8_t state, int32_t result) {
     std::string body;
@@ -81,6 +188,8 @@ bool LoginStandIn::answerRoom(const Received& message) {
             room.stRoomPlayerInfo[0].bExist = 1;
             m_room.assign(reinterpret_cast<const char*>(&room), sizeof(room));
             reply(kGame, 16009, m_room);
+            // A quick match seats three computer players and plays the rules engine's game.
+            if (in[0] == 1 && m_answering >= 0) openGameRoom(m_clients[static_cast<size_t>(m_answering)], room);
             return true;
         }
         case 9004: {  // enter channel -> 16008 result, group, channel
@@ -105,14 +214,37 @@ bool LoginStandIn::answerRoom(const Received& message) {
         case 11013:  // match the room with others -> 20000
             reply(kGame, 20000, std::string());
             return true;
+        case 10034:  // computer players asked for: a quick match seated them already
+            return true;
+        case 15044: {  // loading complete -> the game starts (18020 and the engine's first state)
+            Client* client = m_answering >= 0 ? &m_clients[static_cast<size_t>(m_answering)] : nullptr;
+            if (client && client->room && !client->room->playing() && !client->room->over()) {
+                // Every seat has loaded (25065: four loading flags, a result), then the game starts.
+                std::string flags;
+                for (int seat = 0; seat < 4; ++seat) put<int32_t>(flags, client->room->user(seat).userUID != 0 ? 1 : 0);
+                put<int32_t>(flags, 0);
+                send(*client, 25065, flags);
+                client->tickedAtMs = -1;
+                client->room->start();
+            }
+            return true;
+        }
         case 9007: {  // leave -> 16011 out-room state
             std::string body;
             put<int32_t>(body, m_script.outRoomState);
             reply(kGame, 16011, body);
             m_room.clear();
+            if (m_answering >= 0) m_clients[static_cast<size_t>(m_answering)].room.reset();
             return true;
         }
         default:
+            if (isGameRequest(message.id) && m_answering >= 0) {
+                Client& client = m_clients[static_cast<size_t>(m_answering)];
+                if (client.room && client.room->playing()) {
+                    client.room->request(message.id, in);
+                    return true;
+                }
+            }
             return answerObserve(message);
     }
 }

@@ -2,13 +2,16 @@
 #include "net/PatchManager.h"
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "host/render/Q7Device.h"
+#include "host/render/Q7Log.h"
 #include "host/render/Q7Thread.h"
 #include "net/PatchTestFixture.h"
 #include "platform/TovikLogAPI.h"
@@ -462,7 +465,16 @@ TEST_F(PatchManagerTest, DestructionAbortsTheRunningTransferAndJoinsTheWorker) {
     auto reading = std::make_unique<PatchManager>();
     reading->StartLoadPatchInfo(server().url("/stall").c_str(), fileUrl("lang.json").c_str(), "");
     ASSERT_TRUE(waitForRequest("/stall", lists + 1));
+    Q7LogCapture::Start();
     reading.reset();
+    const std::vector<std::string> lines = Q7LogCapture::Stop();
+    // The abort at exit is reported as such, not as a list that cannot be read.
+    const auto says = [&lines](const std::string& part) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&part](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(says("was aborted")) << ::testing::PrintToString(lines);
+    EXPECT_FALSE(says("cannot be read")) << ::testing::PrintToString(lines);
 
     // The install worker, in the middle of a body that stops coming.
     putZip("a.zip", {{"a.dat", std::string(4000, 'a')}});

@@ -15,6 +15,7 @@
 #include "data/GlobalDataManager.h"
 #include "data/GlobalDataTypes.h"
 #include "net/CCommMsg.h"
+#include "host/server/cStandInRulesHost.h"
 #include "rules/CBoardProcessBase.h"
 #include "rules/CGamePlayInfo.h"
 #include "rules/CRgnInfo.h"
@@ -109,7 +110,7 @@ private:
 /// - NewGame() reseats the computer players and resets the room, so one host plays many games.
 /// - Everything random goes through GetRandomValue / GetBigRandomValue and the personality draws through
 ///   RANDOM_VALUE's seed source: seed both (SeedEverything) to replay.
-class ComputerGameHost : public CBoardProcessBase {
+class ComputerGameHost : public standin::StandInRulesHost {
 public:
     static constexpr int kBlocks = kTestBoardBlocks;
     static constexpr int kIsland = kTestBoardIsland;
@@ -124,8 +125,7 @@ public:
     /// `mapKind` picks the board kind of the games; with the economy the boss-raid board gets towers on
     /// blocks 8 and 24 and the rule-change board a temple on block 16.
     explicit ComputerGameHost(const std::string& dir, bool economy = false, int mapKind = MapKind_World_8)
-        : room(*this), tick(1000), m_dir(dir), m_economy(economy), m_mapKind(mapKind) {
-        SetTickSource(&tick);
+        : room(*this), m_dir(dir), m_economy(economy), m_mapKind(mapKind) {
         room.SetRgnInfo(&tables);
         MakeTestBoard(board);
         bool economyLoaded = true;
@@ -155,7 +155,6 @@ public:
         for (int state = 0; state < MAX_TURN_STATE; ++state) rows[state] = DefaultTestRow();
         rowsLoaded = economyLoaded && WriteAndLoadRows(rows);
         for (int i = 0; i < 4; ++i) room.GetEtcRoomInfo()->iTurnListServerPnum[i] = i;
-        options[7] = 3;
     }
     ~ComputerGameHost() override {
         for (int seed = 0; seed < 7; ++seed) std::remove(RowFile(seed).c_str());
@@ -233,41 +232,10 @@ public:
         return frames;
     }
 
-    /// The salary of the game is the fixture's own.
-    void StartGame() override {
-        CBoardProcessBase::StartGame();
-        m_tWithdrawMoney = salary;
-    }
-
-    // ---- Host operations ----
-
-    void SetRoom(CRoomBase*) override {}
-    void SetMapRgnInfo(const stMapRgnInfo*) override { SetMaxValidBlockNum(static_cast<int>(board.iBlockNum)); }
-    void Send_debug_message(int) override {}
-    int GetDefaultDiceGamePro() override { return 0; }
-    int GetDefaultDoubleGamePro(bool) override { return 0; }
-    int GetMaxDefaultDiceGamePro() override { return 0; }
-    int GetMaxDiceGatherCount() override { return 0; }
-    const stMapRgnInfo* GetMapRgnInfo() override { return &board; }
     CRoomBase* GetRoom() override { return &room; }
-    void Trace(const char*, ...) override {}
-    int64_t GetOptionData(int, int option) override { return option >= 0 && option < 256 ? options[option] : 0; }
-    TarnelItemManager* GetItemManager() override { return nullptr; }
-    SkillManager* GetSkillManager() override { return skillTable; }
-    int LoanGold(int, int64_t) override { return 0; }
-    int CheckUNum(int unum) override { return unum > 0; }
-    int IsFuncOn(int) override { return 0; }
-    CSkillActiveManager* GetSkillActiveManager() override { return &skills; }
 
     ComputerGameRoom room;      ///< the room
-    CSkillActiveManager skills; ///< the skill engine
-    SkillManager* skillTable = nullptr; ///< the skill table (none: nobody holds skills)
-    CRgnInfo tables;            ///< the rules tables (turn-state rows)
-    stMapRgnInfo board;         ///< the board
-    CSteppedTickSource tick;    ///< the stepped tick
-    int64_t options[256] = {};  ///< balance options by number (any seed)
     bool rowsLoaded = false;    ///< the turn-state rows were written and loaded
-    int64_t salary = 0;         ///< salary for passing the start block
     int64_t startMoney = 2000000; ///< every computer player's money at the start
     GlobalDataManager balance;  ///< the balance options of the economy's tables
     std::vector<Throw>& throws = room.throws; ///< every throw of the current game

@@ -1,6 +1,7 @@
 // @file Test fixture: the small board and the default turn-state row the engine test hosts share.
 #pragma once
 
+#include "host/server/cStandInRulesHost.h"
 #include "rules/RulesTypes.h"
 #include "rules/TurnState.h"
 
@@ -12,15 +13,7 @@ constexpr int kTestBoardBlocks = 32;
 constexpr int kTestBoardIsland = 8;
 
 /// Fills `board` as a 32-block board: start at 0, the island at 8, cities elsewhere.
-inline void MakeTestBoard(stMapRgnInfo& board) {
-    board.iBlockNum = kTestBoardBlocks;
-    board.iSideBlockNum = kTestBoardBlocks / 4;
-    for (int b = 0; b < kTestBoardBlocks; ++b) board.stRgn[b].ePosType = PosType_State;
-    board.stRgn[0].ePosType = PosType_Start;
-    board.stRgn[kTestBoardIsland].ePosType = PosType_DesertedIsland;
-    board.iStartBlockNum = 0;
-    board.iIslandBlockNum = kTestBoardIsland;
-}
+inline void MakeTestBoard(stMapRgnInfo& board) { standin::MakeCityBoard(board, kTestBoardBlocks, kTestBoardIsland); }
 
 /// The turn-state row every state gets by default: base 10 s, level-1 5 s, level-2 2 s, computer 3 s.
 inline stTURN_STATE_DATA DefaultTestRow() {

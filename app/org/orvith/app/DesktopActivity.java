@@ -6,7 +6,9 @@ import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Paths;
 import java.util.ArrayList;
+import java.util.HashMap;
 import java.util.List;
+import java.util.Map;
 import org.orvith.host.AnswerQueue;
 import org.orvith.host.CallLog;
 import org.orvith.host.GfxRenderer;
@@ -24,7 +26,8 @@ import org.orvith.host.StandInConfig;
  * - --fast: no sleeping; every frame gets exactly the animation interval as its delta.
  * - --config: a properties file of canned answers (see StandInConfig).
  * - --tap: while the scene named SCENE runs (as reported by onSceneChanged), a finger taps the frame
- *   pixel (X, Y), y down, once every TAP_PERIOD frames: the scripted player of the desktop run.
+ *   pixel (X, Y), y down, once every TAP_PERIOD frames: the scripted player of the desktop run. Several
+ *   taps of one scene take turns in the order given.
  * - --until: the run ends UNTIL_FRAMES frames after the scene named SCENE started (or after --frames).
  *
  * Exit status: 0 after a clean run (also when the library asked to terminate), 1 when the library
@@ -243,6 +246,7 @@ public final class DesktopActivity {
         int ran = 0;
         int end = frames;
         boolean reached = false;
+        Map<String, Integer> tapTurns = new HashMap<>();
         for (int i = 0; i < end && !HostLoop.isStopRequested(); ++i) {
             if (i == pauseAt && i > 0) {
                 printer.note(peakMemory() + " after " + i + " frames");
@@ -253,7 +257,7 @@ public final class DesktopActivity {
             }
             AnswerQueue.deliverNext();
             if (i % TAP_PERIOD == TAP_PERIOD - 1) {
-                tapIn(printer, taps, scenes.current());
+                tapIn(printer, taps, scenes.current(), tapTurns);
             }
             float dt = (float) interval;
             if (!fast) {
@@ -276,16 +280,27 @@ public final class DesktopActivity {
         return ran;
     }
 
-    /** Taps every scripted point that waits for `scene`: a touch that begins and ends in place. */
-    private static void tapIn(Printer printer, List<Tap> taps, String scene) {
+    /**
+     * Taps the next scripted point that waits for `scene`: a touch that begins and ends in place. The
+     * taps of one scene take turns in the order given (a button that opens a bar, then a button of the
+     * bar), starting again after the last.
+     */
+    private static void tapIn(Printer printer, List<Tap> taps, String scene, Map<String, Integer> turns) {
+        List<Tap> waiting = new ArrayList<>();
         for (Tap tap : taps) {
-            if (!tap.scene.equals(scene)) {
-                continue;
+            if (tap.scene.equals(scene)) {
+                waiting.add(tap);
             }
-            printer.note("tap   " + scene + " at " + Math.round(tap.x) + "," + Math.round(tap.y));
-            GfxRenderer.nativeTouchesBegin(TAP_ID, tap.x, tap.y);
-            GfxRenderer.nativeTouchesEnd(TAP_ID, tap.x, tap.y);
         }
+        if (waiting.isEmpty()) {
+            return;
+        }
+        int turn = turns.getOrDefault(scene, 0);
+        turns.put(scene, turn + 1);
+        Tap tap = waiting.get(turn % waiting.size());
+        printer.note("tap   " + scene + " at " + Math.round(tap.x) + "," + Math.round(tap.y));
+        GfxRenderer.nativeTouchesBegin(TAP_ID, tap.x, tap.y);
+        GfxRenderer.nativeTouchesEnd(TAP_ID, tap.x, tap.y);
     }
 
     private static void sleepUntil(long deadline) {

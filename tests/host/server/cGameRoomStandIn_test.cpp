@@ -1,0 +1,281 @@
+// @file The game-server stand-in's quick match over TCP: a room of the rules engine with three computer players,
+// played to the game over, several rooms at once, and the two fault switches (a close mid-game, a late turn).
+#include "host/server/cGameRoomStandIn.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/engine/Clock.h"
+#include "host/server/cLoginStandIn.h"
+#include "ingame/controller/GAMEOVERUSERINFO.h"
+#include "net/GameRequestRecords.h"
+#include "rules/GamePacketBodies.h"
+#include "rules/GamePacketRecords.h"
+#include "rules/TurnState.h"
+#include "support/LoopbackServer.h"
+#include "support/TempPath.h"
+#include "tests/host/server/StandInClient.h"
+
+namespace {
+
+using standintest::RawClient;
+
+constexpr int kSeeds = 7;
+
+/// Turn-state rows of every seed in a private folder (removed afterwards): 10 s for a player, 1 s for a
+/// computer player.
+class RowFiles {
+public:
+    RowFiles() : m_dir(testsupport::TempPath("gameroom_rows")) {
+        ::mkdir(m_dir.c_str(), 0755);
+        stTURN_STATE_DATA rows[MAX_TURN_STATE] = {};
+        for (stTURN_STATE_DATA& row : rows) {
+            row.iTime = 10;
+            row.iLevel1Time = 5;
+            row.iLevel2Time = 2;
+            row.iAiTime = 1;
+        }
+        for (int seed = 0; seed < kSeeds; ++seed) {
+            if (FILE* file = std::fopen(path(seed).c_str(), "wb")) {
+                std::fwrite(rows, sizeof(rows), 1, file);
+                std::fclose(file);
+            }
+        }
+    }
+    ~RowFiles() {
+        for (int seed = 0; seed < kSeeds; ++seed) std::remove(path(seed).c_str());
+        ::rmdir(m_dir.c_str());
+    }
+    std::string prefix() const { return m_dir + "/TurnState"; }
+
+private:
+    std::string path(int seed) const { return prefix() + std::to_string(seed) + ".dat"; }
+    std::string m_dir;
+};
+
+/// The quick-match request (9005): the quick flag, a room record, a value and the friendly flag.
+std::string quickMatchBody() {
+    std::string body(1, '\1');
+    ROOMINFO room{};
+    room.MaxUserNum = 4;
+    body.append(reinterpret_cast<const char*>(&room), sizeof(room));
+    body.append(4, '\0');
+    body.append(1, '\0');
+    return body;
+}
+
+template <class T>
+T record(const std::string& body) {
+    T value;
+    std::memset(static_cast<void*>(&value), 0, sizeof(value));
+    std::memcpy(static_cast<void*>(&value), body.data(), std::min(body.size(), sizeof(value)));
+    return value;
+}
+
+class GameRoomStandInTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gfx::Clock::setWallMilliseconds(1700000000000);
+        standin::Script script;
+        script.game.rowsPrefix = rows.prefix();
+        script.game.turns = 3;
+        server.reset(new standin::LoginStandIn(script));
+    }
+    void TearDown() override { gfx::Clock::clearOverride(); }
+
+    RawClient& connect() {
+        owned.push_back(std::make_unique<RawClient>(server->gamePort()));
+        return *owned.back();
+    }
+    /// One round: the stand-in serves, every client reads and answers its throws, the clock moves `stepMs`.
+    void round(int stepMs) {
+        server->poll(1);
+        for (auto& client : owned) {
+            client->read();
+            answerThrows(*client);
+        }
+        gfx::Clock::advanceMilliseconds(stepMs);
+    }
+    bool until(const std::function<bool()>& done, int stepMs = 0, int rounds = 20000) {
+        for (int i = 0; i < rounds; ++i) {
+            if (done()) return true;
+            round(stepMs);
+        }
+        return done();
+    }
+    static int count(const RawClient& client, int id) {
+        int n = 0;
+        for (const loopback::Opened& message : client.messages()) n += message.id == id;
+        return n;
+    }
+    /// Asks for the quick match and reports the loading as complete once the match was made.
+    void quickMatch(RawClient& client) {
+        ASSERT_TRUE(until([&] { return client.body(6000) != nullptr; }));
+        ASSERT_TRUE(client.request(9005, quickMatchBody()));
+        ASSERT_TRUE(until([&] { return client.body(18027) != nullptr; }));
+        ASSERT_TRUE(client.request(15044, std::string()));
+        ASSERT_TRUE(until([&] { return client.body(SC_STARTINFO) != nullptr; }));
+    }
+    /// The player answers the throws asked of its own seat (0) at once, as the game client's auto-play does.
+    void answerThrows(RawClient& client) {
+        size_t& seen = answered[&client];
+        for (; seen < client.messages().size(); ++seen) {
+            const loopback::Opened& message = client.messages()[seen];
+            if (message.id != SC_DO_TO_THROW_DICE || record<stScDotoThrowDice>(message.body).iSvrPNum != 0) continue;
+            SCsDoneThrowDice done{};
+            done.iUserNum = 11;
+            done.fDiceGageCount = 0.5f;
+            client.request(12009, std::string(reinterpret_cast<const char*>(&done), sizeof(done)));
+            ++throwsAnswered;
+        }
+    }
+
+    RowFiles rows;
+    std::unique_ptr<standin::LoginStandIn> server;
+    std::vector<std::unique_ptr<RawClient>> owned;
+    std::map<RawClient*, size_t> answered;
+    int throwsAnswered = 0;
+};
+
+TEST_F(GameRoomStandInTest, AQuickMatchSeatsThreeComputerPlayersAndPlaysTheRulesEngineToTheGameOver) {
+    RawClient& client = connect();
+    quickMatch(client);
+    ASSERT_TRUE(until([&] { return client.body(SC_GAMEOVERRESULT) != nullptr; }, 200));
+
+    // The match: the created room, three computer players entering seats 1..3, the match start.
+    EXPECT_NE(nullptr, client.body(16009));
+    EXPECT_EQ(3, count(client, 19006));
+    std::set<int> entered;
+    for (const loopback::Opened& message : client.messages()) {
+        if (message.id == 19006) entered.insert(record<int32_t>(message.body));
+    }
+    EXPECT_EQ((std::set<int>{1, 2, 3}), entered);
+    // The start block names all four seats.
+    const ENTERROOMINFO start = record<ENTERROOMINFO>(*client.body(SC_STARTINFO));
+    EXPECT_EQ(sizeof(ENTERROOMINFO), client.body(SC_STARTINFO)->size());
+    EXPECT_EQ(1001, static_cast<int64_t>(start.Ui[0].userUID));
+    for (int seat = 1; seat < 4; ++seat) EXPECT_GT(static_cast<int64_t>(start.Ui[seat].userUID), 0) << seat;
+
+    // The game: every seat threw, turns changed, the player's own throws were taken from its requests.
+    std::set<int> throwers;
+    int lastTurnsLeft = 100;
+    for (const loopback::Opened& message : client.messages()) {
+        if (message.id == SC_DONE_THROW_DICE) throwers.insert(record<SScDoneThrowDice>(message.body).iSvrPNum);
+        if (message.id == SC_TURN_CHANGED) lastTurnsLeft = record<SScTurnChanged>(message.body).iLeftTurnToTheEnd;
+    }
+    EXPECT_EQ((std::set<int>{0, 1, 2, 3}), throwers);
+    EXPECT_GE(count(client, SC_TURN_CHANGED), 4 * 3 - 1);
+    EXPECT_LE(lastTurnsLeft, 1);
+    EXPECT_GT(throwsAnswered, 0);
+
+    // The end: the turn limit, four ranked records with one winner, and nothing of the game after it.
+    const std::string& body = *client.body(SC_GAMEOVERRESULT);
+    ASSERT_EQ(sizeof(GAMEOVERRESULT), body.size());
+    const GAMEOVERRESULT result = record<GAMEOVERRESULT>(body);
+    int32_t finish = 0;
+    std::memcpy(&finish, result.etc, sizeof(finish));
+    EXPECT_EQ(FinishType_Turn, finish);
+    int winners = 0;
+    std::set<int64_t> players;
+    for (const GAMEOVERUSERINFO& user : result.Gui) {
+        winners += user.bLose == 0;
+        players.insert(static_cast<int64_t>(user.userUID));
+    }
+    EXPECT_EQ(1, winners);
+    EXPECT_EQ(4u, players.size());
+    // Past the result the game takes no more turns (the round it ended in may still notify).
+    bool ended = false;
+    for (const loopback::Opened& message : client.messages()) {
+        ended = ended || message.id == SC_GAMEOVERRESULT;
+        EXPECT_FALSE(ended && (message.id == SC_TURN_CHANGED || message.id == SC_DO_TO_THROW_DICE)) << message.id;
+    }
+    for (int i = 0; i < 50; ++i) round(1000);
+    EXPECT_EQ(1, count(client, SC_GAMEOVERRESULT));
+    ASSERT_NE(nullptr, server->gameRoom());
+    EXPECT_FALSE(server->gameRoom()->playing());
+}
+
+TEST_F(GameRoomStandInTest, RoomsOfSeveralClientsPlayApartAndABadRequestClosesOnlyItsConnection) {
+    RawClient& first = connect();
+    RawClient& second = connect();
+    quickMatch(first);
+    quickMatch(second);
+    // A third client sends bytes that do not open as a message: it alone is closed, with a log line.
+    RawClient& bad = connect();
+    ASSERT_TRUE(until([&] { return bad.body(6000) != nullptr; }));
+    ASSERT_TRUE(bad.send(std::string(32, '\x7f')));
+    ASSERT_TRUE(until([&] { return bad.hungUp(); }));
+    EXPECT_NE(std::string::npos, server->log().back().find("do not open as a message"));
+
+    ASSERT_TRUE(until([&] { return first.body(SC_GAMEOVERRESULT) && second.body(SC_GAMEOVERRESULT); }, 200));
+    EXPECT_FALSE(first.hungUp());
+    EXPECT_FALSE(second.hungUp());
+    EXPECT_EQ(1, count(first, SC_STARTINFO));
+    EXPECT_EQ(1, count(second, SC_STARTINFO));
+}
+
+TEST_F(GameRoomStandInTest, TheCloseSwitchEndsTheGameConnectionMidGameWithALogLine) {
+    server->script().closeMidGameAfter = 40;
+    RawClient& client = connect();
+    quickMatch(client);
+    ASSERT_TRUE(until([&] { return client.hungUp(); }, 200));
+    // The packets of the game before the close (the start block first) arrived whole; no result came.
+    const auto& messages = client.messages();
+    size_t start = 0;
+    while (start < messages.size() && messages[start].id != SC_STARTINFO) ++start;
+    EXPECT_EQ(40u, messages.size() - start);
+    EXPECT_EQ(nullptr, client.body(SC_GAMEOVERRESULT));
+    EXPECT_NE(std::string::npos, server->log().back().find("closed mid-game after 40 game packets"));
+}
+
+TEST_F(GameRoomStandInTest, TheLateSwitchHoldsATurnAndTheRoomStandsStillMeanwhile) {
+    server->script().lateTurn = 2;
+    server->script().lateTurnMs = 30000;
+    RawClient& client = connect();
+    quickMatch(client);
+    // The clock at which each turn change and each other packet of the game arrived.
+    std::vector<int64_t> turns;
+    std::vector<int64_t> arrivals;
+    size_t seen = 0;
+    ASSERT_TRUE(until(
+        [&] {
+            for (; seen < client.messages().size(); ++seen) {
+                arrivals.push_back(gfx::Clock::wallMilliseconds());
+                if (client.messages()[seen].id == SC_TURN_CHANGED) turns.push_back(arrivals.back());
+            }
+            return client.body(SC_GAMEOVERRESULT) != nullptr;
+        },
+        200));
+    ASSERT_GE(turns.size(), 3u);
+    // The second turn came at least the delay after the first; the game ran on to its end afterwards.
+    EXPECT_GE(turns[1] - turns[0], 30000);
+    EXPECT_LT(turns[2] - turns[1], 30000);
+    // Nothing came while it was held (the room stood still from the held turn's start).
+    for (int64_t at : arrivals) EXPECT_FALSE(at > turns[1] - 29000 && at < turns[1]) << at;
+}
+
+TEST(GameRoomStandIn, NoGameStartsWithoutTurnStateRows) {
+    std::vector<int> sent;
+    standin::RoomRules rules;
+    rules.rowsPrefix = testsupport::TempPath("gameroom_none") + "/TurnState";
+    standin::GameRoomStandIn room(rules, [&sent](int id, const std::string&) { sent.push_back(id); });
+    EXPECT_FALSE(room.rowsLoaded());
+    USERINFO user{};
+    user.userUID = 5;
+    room.seat(user, ROOMINFO{});
+    EXPECT_EQ(4, room.seated());
+    EXPECT_FALSE(room.start());
+    EXPECT_FALSE(room.playing());
+    EXPECT_TRUE(sent.empty());
+}
+
+}  // namespace
