@@ -14,6 +14,7 @@
 #include "host/engine/Director.h"
 #include "host/engine/Scene.h"
 #include "host/render/Q7FileUtils.h"
+#include "host/render/Q7Sprite.h"
 #include "ingame/controller/CInGameData.h"
 #include "ingame/scene/cResult.h"
 #include "support/Q7SprWriter.h"
@@ -33,6 +34,9 @@ protected:
         ::mkdir((dir.path() + "/spr").c_str(), 0755);
         Q7FileUtils::addSearchPath((dir.path() + "/").c_str(), 2, 3);
         writeFiles();
+        // A copy of an earlier test's file that something still holds must not stand in for this test's.
+        for (const char* file : {"spr/pop_result.q7spr", "spr/GameEffectEnd.q7spr", "spr/num.q7spr"})
+            Q7Sprite::DropFromCache(file);
         fontName = CCQ7UILayer::s_defaultFontName;
         CCQ7UILayer::s_defaultFontName = dir.path() + "/tovi.ttf";
         gfx::test::setLogicalWindowSize(gfx::Size(1280, 720));
