@@ -181,8 +181,8 @@ public:
     cPingMessage* getPingMessage() { return &m_pingMessage; }
 
     // --- cross-scene services ---
-    /// A store result: not JSON is ignored; the text is kept (the attribution log) and the purchase sent for
-    /// verification.
+    /// A store result: not JSON ends in the failure path (code -1, not told to the server; the purchase stays
+    /// with the store); otherwise the text is kept (the attribution log) and the purchase sent for verification.
     void ParsePurchases(const std::string& json);
     /// The purchase of the store's JSON object ("orderID", "productID", "transactionID" as a 64-bit number or
     /// 0, "purchaseData", "signature"; missing texts empty).

@@ -12,6 +12,8 @@
 #include "net/GlobalWireRecords.h"
 #include "shop/ShopFixture.h"
 #include "shop/cGachaView.h"
+#include "shop/cLuckyBonusGamePopup.h"
+#include "shop/cShopBannerPopups.h"
 #include "support/ProbeRecorder.h"
 
 using nettest::Fields;
@@ -335,4 +337,22 @@ TEST_F(GachaSceneTest, GiftGrowthAndLuckyPackAnswers) {
         if (call.rfind("V49ChestOpenPopup::insertItem(", 0) == 0) inserted += call;
     EXPECT_EQ(inserted, "V49ChestOpenPopup::insertItem(2,41,1,1)") << "the held accessory, once, new from the draw";
     EXPECT_TRUE(cCallTrace::contains("V49ChestOpenPopup::doneInserItem"));
+}
+
+TEST_F(GachaSceneTest, CardPacksInTheShopAndInTheLuckyBonusGame) {
+    addItem(700, 46, CURRENCY_COIN);
+    showScene(SCENE_GACHA);
+    shop->buildGachaView();
+    cShopBannerPopup* special = cShopBannerPopup::create(cShopBannerPopup::kTagSpecialPrice);
+    manager->getCurScenePopupLayer()->addChild(special, 0, cShopBannerPopup::kTagSpecialPrice);
+    cCallTrace::clear();
+    receive(17002, buyResult(700, 0, 1));
+    EXPECT_TRUE(cCallTrace::contains("cShopBannerPopup::receiveBuy(59)")) << "the special-price popup takes it";
+    EXPECT_FALSE(cCallTrace::contains("V49ChestOpenPopup::create(2,700)"));
+
+    cLuckyBonusGamePopup* bonus = cLuckyBonusGamePopup::create();
+    manager->getCurScenePopupLayer()->addChild(bonus, 0, 120);
+    cCallTrace::clear();
+    receive(17002, buyResult(700, 0, 0, 10));
+    EXPECT_TRUE(cCallTrace::contains("V49ChestOpenPopup::create(2,700)")) << "not a direct-get of the bonus game";
 }
