@@ -369,7 +369,8 @@ void CLua::addChild(gfx::Node* parent, gfx::Node* child, int zOrder, int tag) {
 }
 
 void CLua::addChildByPopupManager(gfx::Node* node, int sequence, int sceneId, bool flag) {
-    cSingleton<cPopUpManager>::sharedClass()->insertPopup(node, sequence, sceneId, flag, 0);
+    // Scripts give the sequence as a plain number.
+    cSingleton<cPopUpManager>::sharedClass()->insertPopup(node, static_cast<ePopupSequence>(sequence), sceneId, flag, 0);
 }
 
 void CLua::setText(gfx::Ref* object, const char* control, const char* key) {

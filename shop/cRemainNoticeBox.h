@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/CCQ7PopupEx.h"
+#include "ui/PopupSequenceTypes.h"
 
 /// The left-over purchase notice ("spr/pop_common.q7spr", "CommonPopup2"): "mg3436" with the number of left-over
 /// purchases the server granted. It waits in the popup queue under sequence 19
@@ -24,7 +25,7 @@ public:
     int getCount() const { return m_count; }
 
     /// Queue sequence of the box.
-    static constexpr int kSequence = 19;
+    static constexpr ePopupSequence kSequence = popup_sequence_lobby_remainpurchase_popup;
 
 protected:
     cRemainNoticeBox() = default;

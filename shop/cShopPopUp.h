@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/cItemInfo.h"
+#include "ui/PopupSequenceTypes.h"
 #include "ui/cQ7ResizeblePopupLayer.h"
 
 struct _ITEM_INFO;
@@ -118,7 +119,7 @@ public:
 
     static constexpr int kTag = 343;
     static constexpr int kTagWithdrawalGuide = 341;
-    static constexpr int kSequenceBuySuccess = 8;
+    static constexpr ePopupSequence kSequenceBuySuccess = popup_sequence_buy_success;
 
 protected:
     cShopPopUp() = default;
