@@ -235,10 +235,7 @@ int LuaIsLevelList(lua_State* L) {
 int LuaIsClearFirstStoryStage(lua_State* L) {
     const int stage = STORYMODE::GetEpisodeFirstStageIndex(0);
     const _stSTORY_STAGE_INFO* info = cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->GetStageInfo(stage);
-    if (!info) return pushFlag(L, false);
-    int32_t firstWinType = 0;
-    std::memcpy(&firstWinType, info->raw + 36, sizeof(firstWinType));  // nFirstWinType at 36
-    return pushFlag(L, firstWinType >= 1);
+    return pushFlag(L, STORYMODE::CStoryModeManager::IsStageCleared(info));
 }
 
 int LuaIsLocalEnableID(lua_State* L) {
