@@ -325,6 +325,70 @@ TEST_F(PushJvmTest, CubeSlotsAndTheLuckySpin) {
     EXPECT_FALSE(PendingOf(1110).present) << "the free spin is already there";
 }
 
+TEST_F(PushJvmTest, TimesAtTheLimitsOfTheClockGiveTheFarthestDelayOrNone) {
+    loadRows({Row(1108, "t_title", {"t_msg"}, 1), Row(1109, "t_title", {"t_msg"}, 1),
+              Row(1112, "t_title", {"t_msg"}, 1), Row(1114, "t_title", {"t_msg"}, 1),
+              Row(1101, "t_cube", {"t_cube_msg"}, 1), Row(1115, "t_cube", {"t_cube_msg"}, 24),
+              Row(1110, "t_title", {"t_msg"}, 1)});
+    const long long far = INT64_MAX - kNow;
+    const auto delayOf = [](int id) { return PendingOf(id).present ? PendingOf(id).delay : -1; };
+
+    _WEEK_DATA week{};
+    week.m_WeekEndTime = INT64_MAX;
+    global->setWeekData(week);
+    cUtil::SendWeeklyRankingPush();
+    EXPECT_EQ(delayOf(1108), far);
+    EXPECT_EQ(delayOf(1109), far - 43200);
+    CancelAllOnTheJavaSide();
+    week.m_WeekEndTime = INT64_MIN;
+    global->setWeekData(week);
+    cUtil::SendWeeklyRankingPush();
+    EXPECT_EQ(delayOf(1108), -1) << "a week that ended long ago";
+
+    global->setRewardFreeBoxLeftCount(1);
+    global->setRewardFreeBoxLastOpenTime(INT64_MAX);
+    cUtil::SendRewardFreeCubePush();
+    EXPECT_EQ(delayOf(1112), far);
+    EXPECT_EQ(delayOf(1114), INT64_MAX) << "a day later stops at the largest delay";
+    CancelAllOnTheJavaSide();
+    global->setRewardFreeBoxLastOpenTime(INT64_MIN);
+    cUtil::SendRewardFreeCubePush();
+    EXPECT_EQ(delayOf(1112), -1);
+    EXPECT_EQ(delayOf(1114), 86400) << "refilled long ago";
+
+    cInventory* inventory = global->getInventory();
+    _ITEM_INFO bean{};
+    bean.itemInfoUID = 900;
+    std::strncpy(bean.nameKey, "i_bean", sizeof(bean.nameKey));
+    ASSERT_TRUE(writeFile("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(&bean), sizeof(bean))));
+    cTarnelItemManager items;
+    ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+    inventory->setTarnelItemManager(&items);
+    struct Restore {
+        cInventory* inventory;
+        ~Restore() { inventory->setTarnelItemManager(nullptr); }
+    } restore{inventory};
+    inventory->SetCubeItemInSlot(0, new cCubeItem(1, 900, INT64_MAX));
+    cUtil::SendCubeOpenPush();
+    EXPECT_EQ(delayOf(1101), far);
+    EXPECT_EQ(delayOf(1115), far) << "hours after the largest end stop there";
+    CancelAllOnTheJavaSide();
+    inventory->SetCubeItemInSlot(0, new cCubeItem(1, 900, INT64_MIN));
+    cUtil::SendCubeOpenPush();
+    EXPECT_EQ(delayOf(1101), -1);
+    EXPECT_EQ(delayOf(1115), -1);
+
+    TERM_EVENT_INFO spin{};
+    spin.eventSeq = 10;
+    spin.eventKind = 100;
+    spin.eventMessageView = 1;
+    spin.nextJoinDate = INT64_MAX;
+    inventory->AddTermEventInfo(&spin);
+    cUtil::SendLuckySpinPush();
+    EXPECT_EQ(delayOf(1110), far);
+    EXPECT_FALSE(cUtil::IsClientPushAbleTime(INT64_MAX)) << "no local time that far ahead";
+}
+
 TEST_F(PushJvmTest, AgreementTextCarriesTodaysDate) {
     EXPECT_EQ(cUtil::getPushAgreeString(true), "On since 2023.11.15");
     EXPECT_EQ(cUtil::getPushAgreeString(false), "Off since 15");
