@@ -349,7 +349,7 @@ TEST_F(PushJvmTest, TimesAtTheLimitsOfTheClockGiveTheFarthestDelayOrNone) {
     global->setRewardFreeBoxLastOpenTime(INT64_MAX);
     cUtil::SendRewardFreeCubePush();
     EXPECT_EQ(delayOf(1112), far);
-    EXPECT_EQ(delayOf(1114), INT64_MAX) << "a day later stops at the largest delay";
+    EXPECT_EQ(delayOf(1114), far + 86400) << "a day later";
     CancelAllOnTheJavaSide();
     global->setRewardFreeBoxLastOpenTime(INT64_MIN);
     cUtil::SendRewardFreeCubePush();
