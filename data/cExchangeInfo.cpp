@@ -17,6 +17,7 @@
 #include "rules/SkillRecords.h"
 #include "rules/TarnelItemRecords.h"
 #include "rules/TarnelItemRecords_clan.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 
@@ -158,7 +159,7 @@ int64_t cExchangeInfo::getExchangeLeftTime() const {
         if (!getDataInfo()) return 0;
         end = field64(kEndTime);
     }
-    const int64_t left = end - ServerTime();
+    const int64_t left = SaturatingSub(end, ServerTime());
     return left > 0 ? left : 0;
 }
 
@@ -261,10 +262,10 @@ bool cExchangeInfo::checkOnOff() {
     const int64_t now = ServerTime();
     if (now >= end) return false;
     if (now >= start) {
-        startTimer(static_cast<float>(end - now));
+        startTimer(static_cast<float>(SaturatingSub(end, now)));
         return true;
     }
-    startTimer(static_cast<float>(start - now));
+    startTimer(static_cast<float>(SaturatingSub(start, now)));
     return false;
 }
 

@@ -150,7 +150,7 @@ bool cPlayer::overMaxCurrency(int type, int64_t amount) const {
     if (cap == -1) return false;
     const int64_t held = getOwnCurrency(type);
     // held + amount > cap, without overflowing
-    return amount > 0 ? held > cap - amount : held + amount > cap;
+    return SaturatingAdd(held, amount) > cap;
 }
 
 int cPlayer::GetLevel() const {

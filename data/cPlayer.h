@@ -13,6 +13,7 @@
 #include "net/GlobalWireRecords.h"
 #include "text/AbilityValues.h"
 #include "text/Currency.h"
+#include "text/SaturatingMath.h"
 
 #pragma pack(push, 1)
 
@@ -357,9 +358,10 @@ public:
     bool isOpenMagicItemSlot(int /*slot*/) const { return true; }
 
     // --- currencies ---
-    int64_t GetHaveDiamond() const { return UI.Coin + UI.Coin_P; }
-    int64_t GetHaveSPoint() const { return UI.sPoint + UI.sPoint_P; }
-    int64_t GetHaveGold() const { return UI.Gold + UI.Gold_P; }
+    /// The totals of a currency and its paid part, held within the 64-bit range (both come from the server).
+    int64_t GetHaveDiamond() const { return SaturatingAdd(UI.Coin, UI.Coin_P); }
+    int64_t GetHaveSPoint() const { return SaturatingAdd(UI.sPoint, UI.sPoint_P); }
+    int64_t GetHaveGold() const { return SaturatingAdd(UI.Gold, UI.Gold_P); }
     int64_t GetHaveCardExpPosition() const { return UI.tCardExpPosion; }
     int64_t GetHaveMagicItemExpPosition() const { return UI.tMagicItemExpPotion; }
     /// The amount of a currency held (0 for a kind without a balance).

@@ -39,6 +39,7 @@ ORVITH_FUZZ_SEEDS(seeds) {
     seeds.push_back(std::string(1, '\0') + "de");
     seeds.push_back(std::string(1, '\0') + "zh-tw\n");
     seeds.push_back(std::string(1, '\1') + NumpunctFile());
+    seeds.push_back(std::string(1, '\0') + "../../../x");  // no language folder outside the root
 }
 
 ORVITH_FUZZ_INIT() {
@@ -57,6 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CLocalizeManager* manager = CLocalizeManager::sharedClass();
     manager->SetWritableRootPath(Root());
     manager->Init();
+    fuzzsupport::Expect(manager->GetLanguagePackPath().find("..") == std::string::npos,
+                        "the language folder stays under the root");
     cUtil::NumToMoney(-1234567890123LL, 16, "0");
     CLocalizeManager::purgeSharedClass();
     return 0;

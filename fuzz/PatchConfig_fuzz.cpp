@@ -19,6 +19,7 @@ ORVITH_FUZZ_SEEDS(seeds) {
                     "\"GetWorld\":{\"URL\":\"https://w/\",\"Param\":{\"a\":\"##TIME##\"}},\"MoneyPartition\":{\"en\":2},"
                     "\"option\":{\"withdrawal\":[\"en\",3],\"oneworld\":\"FALSE\"},\"Content\":{\"info\":\"##CURPATH##\","
                     "\"list\":[{\"name\":\"P\",\"force\":1},{\"name\":2}]},\"ReqSize\":-4}");
+    seeds.push_back("{\"AllServerState\":\"auto\",\"MaintainanceEndTime\":9223372036854775807}");
     seeds.push_back("{\"errorCode\":0,\"resultData\":[{\"worldId\":\"w01\"}]}");
 }
 

@@ -47,6 +47,7 @@ ORVITH_FUZZ_INIT() {
         (*global->getFriendData())[f->getSnsUID()] = f;
     }
     global->setRankscoreSendCount(3);
+    global->setIsLogin(true);  // a new week schedules its pushes from the week's end
 }
 
 ORVITH_FUZZ_SEEDS(seeds) {
@@ -63,6 +64,15 @@ ORVITH_FUZZ_SEEDS(seeds) {
     seeds.push_back(Seed(20013, Fields().zeros(sizeof(UPDATE_SCORE))));
     seeds.push_back(Seed(20014, Fields().zeros(sizeof(UPDATE_RANK_INFO))));
     seeds.push_back(Seed(21003, Fields().i64(3).i64(1).i64(2)));
+    // Last week's counts whose sum passes the 32-bit range, then a new week.
+    UserScoreInfo busy = row;
+    busy.weekSingleWinNum = busy.weekSingleLoseNum = INT32_MAX;
+    seeds.push_back(Seed(20003, Fields().i32(1).i32(0).rec(busy)));
+    UPDATE_SCORE played{};
+    played.PlayLastWeek = 1;
+    played.lastWinNum = played.lastLoseNum = INT32_MAX;
+    seeds.push_back(Seed(20013, Fields().rec(played)));
+    seeds.push_back(Seed(21003, Fields().i64(4).i64(INT64_MIN).i64(INT64_MIN)));
     GameResultsHistory history{};
     history.index = 5;
     seeds.push_back(Seed(23028, Fields().i64(9).u16(2).rec(history).rec(history)));

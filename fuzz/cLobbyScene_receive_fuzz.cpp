@@ -60,6 +60,13 @@ ORVITH_FUZZ_SEEDS(seeds) {
     seeds.push_back(Seed(25030, Fields().i64(1700000000)));
     // The player's own record.
     seeds.push_back(Seed(17006, Fields().zeros(sizeof(USERINFO))));
+    // Currency totals past the 64-bit range, held and then replaced.
+    USERINFO rich{};
+    rich.Gold = rich.Gold_P = rich.sPoint = rich.sPoint_P = INT64_MAX;
+    rich.Coin = rich.Coin_P = INT64_MIN;
+    seeds.push_back(Seed(17006, Fields().rec(rich)));
+    rich.Gold_P = INT64_MIN;
+    seeds.push_back(Seed(17006, Fields().rec(rich)));
     seeds.push_back(Seed(18008, Fields().zeros(sizeof(USER_LOW_INFO))));
     seeds.push_back(Seed(18013, Fields().i32(4)));
     seeds.push_back(Seed(20005, Fields().zeros(12).i64(7).u8(1).u8(1).u8(1).u8(0)));
@@ -82,6 +89,9 @@ ORVITH_FUZZ_SEEDS(seeds) {
     // Friends, invitations and mail.
     seeds.push_back(Seed(23031, Fields().u16(1).zeros(sizeof(BookMarkFriendInfo))));
     seeds.push_back(Seed(23032, Fields().i32(1).i32(1).zeros(sizeof(UserScoreInfo)).zeros(12)));
+    UserScoreInfo busy{};  // single and team counts whose sums pass the 32-bit range
+    busy.weekSingleWinNum = busy.weekTeamWinNum = busy.weekSingleLoseNum = busy.weekTeamLoseNum = INT32_MAX;
+    seeds.push_back(Seed(23032, Fields().i32(1).i32(0).rec(busy)));
     seeds.push_back(Seed(23033, Fields().zeros(sizeof(BookMarkFriendInfo))));
     seeds.push_back(Seed(23034, Fields().i64(1).i16(2)));
     seeds.push_back(Seed(18002, Fields().i32(0).zeros(1549)));

@@ -54,6 +54,8 @@ ORVITH_FUZZ_SEEDS(seeds) {
     strNationPlayerInfo player{};
     player.rank = 1;
     seeds.push_back(Seed(18053, Fields().i64(0).i32(0).text("KOR", 5).u16(1).rec(player)));
+    player.rank = INT64_MIN;  // no member key below the smallest rank
+    seeds.push_back(Seed(18053, Fields().i64(0).i32(0).text("KOR", 5).u16(1).rec(player)));
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -14,6 +14,7 @@
 #include "platform/cKZUIView.h"
 #include "platform/cWebViewPopup.h"
 #include "text/CLocalizeManager.h"
+#include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/cJSONObject.h"
 
@@ -214,7 +215,7 @@ bool readServerState(const cJSONObject& doc, int64_t now) {
     if (state == "off") return true;
     if (state != "auto") return false;
     const int64_t end = cPatchScene::s_i64MaintainanceEndTime;
-    return end > 0 && now <= end + cPatchScene::kMaintenanceGraceSeconds && (start <= 0 || start <= now);
+    return end > 0 && now <= SaturatingAdd(end, cPatchScene::kMaintenanceGraceSeconds) && (start <= 0 || start <= now);
 }
 
 void applyServerConfig(const cJSONObject& doc) {

@@ -29,6 +29,7 @@
 #include "shop/cDiaTicketResultPopup.h"
 #include "shop/smartPurchasingGuidance.h"
 #include "text/CLocalizeManager.h"
+#include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/cMessageBox.h"
 
@@ -228,10 +229,10 @@ void cLobbyScene::updateChangeValue4PurchasingGuidance(const USERINFO& held, con
     if (nextDay != heldDay) guidance->updatePlayerAction(9, nextDay);
     if (next.winStreak > 0 && next.winStreak != held.winConsecutive) guidance->updatePlayerAction(2, next.winStreak);
     if (next.loseStreak > 0 && next.loseStreak != held.loseConsecutive) guidance->updatePlayerAction(1, next.loseStreak);
-    const int64_t nextGold = next.gold + next.goldP;
-    if (nextGold != held.Gold + held.Gold_P) guidance->updatePlayerAction(7, static_cast<int32_t>(nextGold));
-    const int64_t nextDiamond = next.coin + next.coinP;
-    if (nextDiamond != held.Coin + held.Coin_P) guidance->updatePlayerAction(8, static_cast<int32_t>(nextDiamond));
+    const int64_t nextGold = SaturatingAdd(next.gold, next.goldP);
+    if (nextGold != SaturatingAdd(held.Gold, held.Gold_P)) guidance->updatePlayerAction(7, static_cast<int32_t>(nextGold));
+    const int64_t nextDiamond = SaturatingAdd(next.coin, next.coinP);
+    if (nextDiamond != SaturatingAdd(held.Coin, held.Coin_P)) guidance->updatePlayerAction(8, static_cast<int32_t>(nextDiamond));
 }
 
 void cLobbyScene::OnSC_CHANGEMYINFO(char* data, int length) {

@@ -33,6 +33,7 @@
 #include "shop/cFreeGachaEvent.h"
 #include "shop/cLuckyBonusGamePopup.h"
 #include "text/CLocalizeManager.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayer.h"
@@ -599,7 +600,7 @@ void cLobbyScene::showEventTimeoutBox() {
     const int64_t now = g->getServerTime();
     if (now < notice->START_DATETIME) {
         cLobbyEventTimeoutBox::hide();
-    } else if (notice->END_DATETIME - now >= 60 && notice->STATE != 0) {
+    } else if (SaturatingSub(notice->END_DATETIME, now) >= 60 && notice->STATE != 0) {
         cLobbyEventTimeoutBox::show(fieldText(notice->CONTENT, sizeof(notice->CONTENT)).c_str());
     } else {
         g->m_notice.erase(notice);

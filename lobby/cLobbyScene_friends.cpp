@@ -22,6 +22,7 @@
 #include "platform/BluetoothInterface.h"
 #include "platform/TovikLogAPI.h"
 #include "social/cMailBox.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "text/cUtilRank.h"
@@ -183,8 +184,8 @@ void cLobbyScene::OnSC_RESULT_BOOKMARK_WEEKSCORE_LIST(char* data, int length) {
         const UserScoreInfo& row = rows[i];
         cBookMarkFriendInfo* bookmark = g->getBookMarkFriendInfo(row.userUID);
         if (!bookmark) continue;
-        const int win = row.weekSingleWinNum + row.weekTeamWinNum;
-        const int lose = row.weekSingleLoseNum + row.weekTeamLoseNum;
+        const int win = SaturatingAdd32(row.weekSingleWinNum, row.weekTeamWinNum);
+        const int lose = SaturatingAdd32(row.weekSingleLoseNum, row.weekTeamLoseNum);
         const int rank = rankFix(row.currentScore, win, lose, row.CurrentWeekRank);
         BookMarkFriendInfo* info = bookmark->getInfo();
         info->CurrentWeekRank = rank;

@@ -40,6 +40,9 @@ constexpr int kSceneOptionGameRank = 1003;
 
 cPlayer* me() { return global()->GetMyPlayerInfo(); }
 
+/// True when a week's win and loss counts (as sent) add up to a game played; summed in 64 bits.
+bool playedAny(int32_t wins, int32_t losses) { return static_cast<int64_t>(wins) + losses > 0; }
+
 /// The player's weekly score and uid entered into this week's rank cache.
 void addMyRankEntry() {
     cPlayer* player = me();
@@ -176,7 +179,7 @@ void cLobbyScene::OnSC_USER_RANK_INFO(char* data, int length) {
     player->UI.totUserRankThisWeek = score.rank;
     player->UI.lastWeek_TotalUser = score.totUserLastWeek;
     if (score.rewardTime <= 0 && g->getMyPlayLastWeek() &&
-        g->getMyLastWeekAllRankWinNum() + g->getMyLastWeekAllRankLoseNum() > 0)
+        playedAny(g->getMyLastWeekAllRankWinNum(), g->getMyLastWeekAllRankLoseNum()))
         g->setCheckLastWeekRank(true);
     addMyRankEntry();
     g->setIsReceivedMyRankInfo(true);
@@ -186,7 +189,7 @@ void cLobbyScene::OnSC_USER_RANK_INFO(char* data, int length) {
         for (auto& entry : *friends) {
             cFriendInfo* f = entry.second;
             if (!f) continue;
-            const bool ranked = f->getWeekSingleWinNum() + f->getWeekSingleLoseNum() > 0 || f->getScore() > 0;
+            const bool ranked = playedAny(f->getWeekSingleWinNum(), f->getWeekSingleLoseNum()) || f->getScore() > 0;
             if (ranked && f->getRank() <= 0) f->setRank(last);
         }
     }
@@ -194,7 +197,7 @@ void cLobbyScene::OnSC_USER_RANK_INFO(char* data, int length) {
         for (auto& entry : *bookmarks) {
             cBookMarkFriendInfo* b = entry.second;
             if (!b) continue;
-            const bool ranked = b->getWeekSingleWinNum() + b->getWeekSingleLoseNum() > 0 || b->getInfo()->score > 0;
+            const bool ranked = playedAny(b->getWeekSingleWinNum(), b->getWeekSingleLoseNum()) || b->getInfo()->score > 0;
             if (ranked && b->getCurrentWeekRank() <= 0) b->setCurrentWeekRank(last);
         }
     }
@@ -247,7 +250,7 @@ void cLobbyScene::OnSC_RENEW_WEEK(char* data, int length) {
     g->setWeekData(week);
     cUtil::SendWeeklyRankingPush();
     g->RenewWeek();
-    if (g->getMyPlayLastWeek() && g->getMyLastWeekAllRankWinNum() + g->getMyLastWeekAllRankLoseNum() > 0) {
+    if (g->getMyPlayLastWeek() && playedAny(g->getMyLastWeekAllRankWinNum(), g->getMyLastWeekAllRankLoseNum())) {
         g->setCheckLastWeekReward(true);
         if (shownScene() == SCENE_LOBBY) RefreshLastWeekRank();
     }

@@ -17,6 +17,7 @@
 #include "host/engine/ActionComposites.h"
 #include "net/cNet.h"
 #include "rules/TarnelItemRecords_rewards.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayer.h"
@@ -147,7 +148,7 @@ void cPlayBonusInfo::updateLeftTime(float) {
     }
     if (CCQ7Font* font = getControlAsCCQ7Font("<_text>cooltime_text")) {
         Q7String text = cSingleton<cStringTable>::sharedClass()->getText("mg14065");
-        cUtil::GetTimeStr_DISPLAYTIME(m_coolDownEnd - now, &text);
+        cUtil::GetTimeStr_DISPLAYTIME(SaturatingSub(m_coolDownEnd, now), &text);
         font->setText(text.c_str());
     }
 }

@@ -41,6 +41,7 @@
 #include "social/cGreetingInputPopup.h"
 #include "story/CStoryModeManager.h"
 #include "story/STORYMODE.h"
+#include "text/SaturatingMath.h"
 #include "text/UtilTableAccess.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -116,7 +117,7 @@ bool Is(const char* name, const char* command) { return name && ::strcasecmp(nam
 int cUserInfoPopup::winRate(int wins, int losses) {
     const double games = static_cast<double>(wins) + static_cast<double>(losses);
     if (games <= 0.0) return 0;
-    return static_cast<int>(static_cast<double>(wins) / games * 100.0);
+    return ClampToInt32(TruncateToInt64(static_cast<double>(wins) / games * 100.0));
 }
 
 std::vector<const cGameResultHistoryInfo*> cUserInfoPopup::historyOf(int64_t uid) {
@@ -499,7 +500,7 @@ void cUserInfoPopup::setCurrentRankInfo(CCQ7UILayer* page) {
     if (!page) return;
     const int rank = m_info.currentRank;
     const int64_t score = m_info.currentScore;
-    const bool weekly = m_info.currentWinNum + m_info.currentLoseNum > 0;
+    const bool weekly = int64_t{m_info.currentWinNum} + m_info.currentLoseNum > 0;
     std::string text = Text("mg3203");
     if (rank >= 1 || weekly) {
         if (const _ALLRANK_REWARD_INFO* tier = cUtil::GetAllRankRewardInfo(rank >= 1 ? rank : 0, score, 0, false))
@@ -597,8 +598,8 @@ void cUserInfoPopup::setStatInfo() {
 }
 
 void cUserInfoPopup::setWinLoseTexts(CCQ7UILayerEx* page, int wins, int losses, int teamWins, int teamLosses) {
-    const int singleWins = wins - teamWins;
-    const int singleLosses = losses - teamLosses;
+    const int singleWins = SaturatingSub32(wins, teamWins);
+    const int singleLosses = SaturatingSub32(losses, teamLosses);
     const struct {
         const char* column;
         int wins;
@@ -640,7 +641,7 @@ void cUserInfoPopup::setTotalInfo() {
     list->addChild(page, 0, kPageTag);
     if (CCQ7Sprite* flower = page->getControlAsCCQ7Sprite("<scene>paperFlower")) cUtil::playSpriteAnimationToLoop(nullptr, flower);
     _FRIEND_INFO& user = m_info.stUserDetailInfo;
-    const bool games = user.totalWinNum + user.totalLoseNum > 0;
+    const bool games = int64_t{user.totalWinNum} + user.totalLoseNum > 0;
     std::string tier = Text("mg1252");
     if (games) {
         // The fallback flag gives the tier of grade 5 without a rank or score tier.
@@ -679,7 +680,7 @@ void cUserInfoPopup::setHistoryInfo() {
         for (int tag = kFirstHistoryTag; tag < kFirstHistoryTag + kHistoryRows; ++tag) list->removeChildByTag(tag);
     m_historyMessage.clear();
     const _FRIEND_INFO& user = m_info.stUserDetailInfo;
-    if (user.totalWinNum + user.totalLoseNum == 0) {
+    if (int64_t{user.totalWinNum} + user.totalLoseNum == 0) {
         makeEmptyHistoryInfo("mg2554");
         return;
     }

@@ -6,6 +6,7 @@
 #include "host/engine/Director.h"
 #include "host/engine/Scheduler.h"
 #include "text/STRINGUTIL.h"
+#include "text/SaturatingMath.h"
 
 namespace {
 const char kStartKey[] = "cFileLoadEvent::start";
@@ -45,9 +46,9 @@ void cFileLoadEvent::clear() {
     }
 }
 
-int64_t cFileLoadEvent::getStartRemainTime() { return m_info.startTime - cGlobal::sharedClass()->getServerTime(); }
+int64_t cFileLoadEvent::getStartRemainTime() { return SaturatingSub(m_info.startTime, cGlobal::sharedClass()->getServerTime()); }
 
-int64_t cFileLoadEvent::getEndRemainTime() { return m_info.endTime - cGlobal::sharedClass()->getServerTime(); }
+int64_t cFileLoadEvent::getEndRemainTime() { return SaturatingSub(m_info.endTime, cGlobal::sharedClass()->getServerTime()); }
 
 bool cFileLoadEvent::isExpired() { return getEndRemainTime() <= 0; }
 

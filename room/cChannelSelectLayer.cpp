@@ -13,6 +13,7 @@
 #include "host/engine/Touch.h"
 #include "room/cMatchModeScene.h"
 #include "script/CScriptMgr.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
@@ -103,7 +104,7 @@ void cChannelSelectLayer::hotTimeLayer() {
 }
 
 void cChannelSelectLayer::processHotTime(float) {
-    const int64_t left = m_hotTimeEnd - global()->getServerTime();
+    const int64_t left = SaturatingSub(m_hotTimeEnd, global()->getServerTime());
     if (left > 0) {
         CCQ7Font* font = m_banner ? m_banner->getControlAsCCQ7Font("<text>time") : nullptr;
         if (font) {

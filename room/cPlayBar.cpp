@@ -33,6 +33,7 @@
 #include "story/CStoryModeWorldMap.h"
 #include "story/CStorySpecialStageMode.h"
 #include "story/CStorySpecialStageModeManager.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
@@ -454,7 +455,7 @@ void cPlayBar::setHotTimeLayer() {
 }
 
 void cPlayBar::processHotTime(float) {
-    const int64_t left = m_hotTimeEnd - global()->getServerTime();
+    const int64_t left = SaturatingSub(m_hotTimeEnd, global()->getServerTime());
     if (left > 0) {
         CCQ7Font* text = m_hotTimeBanner ? m_hotTimeBanner->getControlAsCCQ7Font("<text>time") : nullptr;
         if (text) {
@@ -492,7 +493,7 @@ void cPlayBar::UpdatespecialStageleftTime(float) {
     }
     if (CCQ7Font* label = getControlAsCCQ7Font("<_text>SS_time")) {
         Q7String left;
-        cUtil::GetTimeStr_DISPLAYTIME2(specials->getEndTime() - now, &left);
+        cUtil::GetTimeStr_DISPLAYTIME2(SaturatingSub(specials->getEndTime(), now), &left);
         label->setText((text("mg5138") + left.c_str()).c_str());
         label->setVisible(true);
     }
@@ -546,7 +547,7 @@ void cPlayBar::onGoldenKeyEventTime(float) {
     const cEventInfo* event = inventory ? inventory->GetEventInfoByKind(kGoldenKeyEventKind) : nullptr;
     if (CCQ7Font* label = getControlAsCCQ7Font("<_text>time_clanchest"); label && event) {
         Q7String left;
-        cUtil::GetTimeStr_DISPLAYTIME2(event->getGetLimitTime() - global()->getServerTime(), &left);
+        cUtil::GetTimeStr_DISPLAYTIME2(SaturatingSub(event->getGetLimitTime(), global()->getServerTime()), &left);
         label->setText((text("mgi11066") + left.c_str()).c_str());
     }
 }

@@ -13,6 +13,7 @@
 #include "data/cPlayer.h"
 #include "host/render/Q7Base64.h"
 #include "host/render/Q7FileUtils.h"
+#include "host/render/Q7Log.h"
 #include "platform/cKZConfig.h"
 #include "text/LANGUAGEFILEDATA.h"
 #include "text/cStringTable.h"
@@ -50,6 +51,16 @@ void fill(std::string& text, const char* marker, const std::string& value) {
     for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + encoded.size())) {
         text.replace(at, markerLength, encoded);
     }
+}
+
+/// A language code names a folder and files: a bare code of ASCII letters, digits, '-' and '_' only.
+bool isBareLanguageCode(const std::string& code) {
+    if (code.empty()) return false;
+    for (char c : code) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!letter && !(c >= '0' && c <= '9') && c != '-' && c != '_') return false;
+    }
+    return true;
 }
 
 void setDefaultNumFormat(stNumFormat& format) {
@@ -119,7 +130,9 @@ void CLocalizeManager::setLanguage(const cJSONObject& document) {
         const int count = list.getArraySize();
         for (int i = 0; i < count; ++i) {
             std::string code;
-            if (list.getParamString(i, code)) m_supportLanguages.push_back(toLower(code));
+            if (!list.getParamString(i, code)) continue;
+            if (isBareLanguageCode(code)) m_supportLanguages.push_back(toLower(code));
+            else Q7Log("CLocalizeManager: supported language \"%s\" refused (not a bare code)", code.c_str());
         }
     }
     std::string fallback;
@@ -147,6 +160,10 @@ std::string CLocalizeManager::makeWritablePath(const std::string& root, const ch
 void CLocalizeManager::syncLocalizeManager() {
     if (std::find(m_supportLanguages.begin(), m_supportLanguages.end(), m_language) == m_supportLanguages.end()) {
         m_language = m_defaultLanguage;
+    }
+    if (!m_language.empty() && !isBareLanguageCode(m_language)) {
+        Q7Log("CLocalizeManager: language \"%s\" refused (not a bare code)", m_language.c_str());
+        m_language.clear();
     }
     if (!m_language.empty()) {
         cKZConfig::setLanguage(m_language.c_str());

@@ -18,6 +18,13 @@ inline int64_t SaturatingSub(int64_t a, int64_t b) {
     return b < 0 ? INT64_MAX : INT64_MIN;
 }
 
+/// a x b, clamped to [INT64_MIN, INT64_MAX].
+inline int64_t SaturatingMul(int64_t a, int64_t b) {
+    int64_t result = 0;
+    if (!__builtin_mul_overflow(a, b, &result)) return result;
+    return (a < 0) != (b < 0) ? INT64_MIN : INT64_MAX;
+}
+
 /// A double truncated toward zero into int64, clamped at the int64 limits; NaN gives 0.
 inline int64_t TruncateToInt64(double value) {
     if (value != value) return 0;
@@ -32,6 +39,12 @@ inline int32_t ClampToInt32(int64_t value) {
     if (value < INT32_MIN) return INT32_MIN;
     return static_cast<int32_t>(value);
 }
+
+/// a + b of two 32-bit values (counts, amounts from a message), clamped into the int32 range.
+inline int32_t SaturatingAdd32(int32_t a, int32_t b) { return ClampToInt32(static_cast<int64_t>(a) + b); }
+
+/// a - b of two 32-bit values, clamped into the int32 range.
+inline int32_t SaturatingSub32(int32_t a, int32_t b) { return ClampToInt32(static_cast<int64_t>(a) - b); }
 
 /// A float truncated toward zero into int32, clamped at the int32 limits; NaN gives 0.
 inline int32_t TruncateToInt32(float value) {

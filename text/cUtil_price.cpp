@@ -78,13 +78,6 @@ int32_t Int32At(const Row* row, size_t offset) {
     return value;
 }
 
-/// a x b held within the 64-bit range.
-int64_t SaturatingMul(int64_t a, int64_t b) {
-    int64_t product = 0;
-    if (!__builtin_mul_overflow(a, b, &product)) return product;
-    return (a < 0) != (b < 0) ? INT64_MIN : INT64_MAX;
-}
-
 void SetVisible(gfx::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }

@@ -16,6 +16,7 @@
 #include "data/cTermEventInfo.h"
 #include "host/engine/Clock.h"
 #include "platform/cKZPush.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 
@@ -52,6 +53,9 @@ bool LoggedIn() { return Global()->getIsLogin(); }
 
 long long Now() { return Global()->getServerTime(); }
 
+/// The seconds from now to a time the server sent, held within the 64-bit range.
+long long Until(long long when) { return SaturatingSub(when, Now()); }
+
 /// A table-driven notification with an empty title and text, cancelling its id first.
 void Schedule(int id, long long delay, const std::string& text = std::string()) {
     cUtil::SendClientPush(id, delay, "", text.c_str(), true);
@@ -76,7 +80,7 @@ void cUtil::CancelNotifications() { JCancelNotifications(); }
 
 bool cUtil::IsClientPushAbleTime(long long delay) {
     std::tm fields;
-    if (!gfx::Clock::localTime(gfx::Clock::wallSeconds() + delay, &fields)) return false;
+    if (!gfx::Clock::localTime(SaturatingAdd(gfx::Clock::wallSeconds(), delay), &fields)) return false;
     return fields.tm_hour >= 9 && fields.tm_hour <= 20;
 }
 
@@ -114,9 +118,9 @@ void cUtil::UpdateClientPush() {
 
 void cUtil::SendWeeklyRankingPush() {
     if (!LoggedIn()) return;
-    const long long left = Global()->getWeekData().m_WeekEndTime - Now();
+    const long long left = Until(Global()->getWeekData().m_WeekEndTime);
     if (left > 0) Schedule(CLIENTPUSH_WEEKLY_RANKING_TIME, left);
-    if (left - 43200 > 0) Schedule(CLIENTPUSH_WEEKLY_RANKING_BEFORE_TIME, left - 43200);
+    if (left > 43200) Schedule(CLIENTPUSH_WEEKLY_RANKING_BEFORE_TIME, left - 43200);
 }
 
 void cUtil::SendRememberFreeCubePush() {
@@ -134,23 +138,25 @@ void cUtil::SendRememberFreeCubePush() {
 void cUtil::SendRewardFreeCubePush() {
     if (!LoggedIn()) return;
     const long long cool = REWARD_FREE_BOX_COOLTIME;
-    const long long left = Global()->getRewardFreeBoxLastOpenTime() + cool - Now();
+    const long long left = Until(SaturatingAdd(Global()->getRewardFreeBoxLastOpenTime(), cool));
+    const long long leftDay = SaturatingAdd(left, kDaySeconds);
+    const long long leftCool = SaturatingAdd(left, cool);
     const int draws = Global()->getRewardFreeBoxLeftCount();
     if (left > 0) {
         switch (draws) {
             case 1:
                 Schedule(CLIENTPUSH_REWARD_FREE_CUBE, left);
-                Schedule(CLIENTPUSH_REWARD_FREE_CUBE_AFTER24HOUR, left + kDaySeconds);
+                Schedule(CLIENTPUSH_REWARD_FREE_CUBE_AFTER24HOUR, leftDay);
                 break;
             case 2:
                 CancelNotification(CLIENTPUSH_REWARD_FREE_CUBE);
-                Schedule(CLIENTPUSH_REWARD_FREE_CUBE_AFTER24HOUR, left + kDaySeconds);
+                Schedule(CLIENTPUSH_REWARD_FREE_CUBE_AFTER24HOUR, leftDay);
                 break;
             case 0:
                 Schedule(CLIENTPUSH_REWARD_FREE_CUBE_fill_one, left);
-                Schedule(CLIENTPUSH_REWARD_FREE_CUBE, left + cool + 10);
+                Schedule(CLIENTPUSH_REWARD_FREE_CUBE, SaturatingAdd(leftCool, 10));
                 Schedule(CLIENTPUSH_REWARD_FREE_CUBE_AFTER24HOUR,
-                         left + kDaySeconds + cool > 86389 ? left + kDaySeconds + cool + 10 : kDaySeconds);
+                         SaturatingAdd(leftDay, cool) > 86389 ? SaturatingAdd(leftDay, cool + 10) : kDaySeconds);
                 break;
             default:
                 break;
@@ -159,9 +165,9 @@ void cUtil::SendRewardFreeCubePush() {
     }
     CancelNotification(CLIENTPUSH_REWARD_FREE_CUBE);
     CancelNotification(CLIENTPUSH_REWARD_FREE_CUBE_AFTER24HOUR);
-    if (draws == 1 && left + cool > 0) Schedule(CLIENTPUSH_REWARD_FREE_CUBE, left + cool);
+    if (draws == 1 && leftCool > 0) Schedule(CLIENTPUSH_REWARD_FREE_CUBE, leftCool);
     if (draws > 0)
-        Schedule(CLIENTPUSH_REWARD_FREE_CUBE_AFTER24HOUR, left + cool >= 0 ? left + cool + kDaySeconds : kDaySeconds);
+        Schedule(CLIENTPUSH_REWARD_FREE_CUBE_AFTER24HOUR, leftCool >= 0 ? SaturatingAdd(leftCool, kDaySeconds) : kDaySeconds);
 }
 
 void cUtil::SendCubeOpenPush() {
@@ -188,11 +194,11 @@ void cUtil::SendCubeOpenPush() {
         };
         ClientPush record;
         if (!Record(CLIENTPUSH_MAGICBEANSLOT1COMPLETE + slot, record) || record.value == 0) continue;
-        send(CLIENTPUSH_MAGICBEANSLOT1COMPLETE + slot, end - now, record);
+        send(CLIENTPUSH_MAGICBEANSLOT1COMPLETE + slot, SaturatingSub(end, now), record);
         ClientPush later;
         if (Record(CLIENTPUSH_MAGICBEANSLOTCOMPLETE_AFTER24HOUR_SLOT1 + slot, later))
             send(CLIENTPUSH_MAGICBEANSLOTCOMPLETE_AFTER24HOUR_SLOT1 + slot,
-                 end + static_cast<long long>(later.value) * 3600 - now, later);
+                 SaturatingSub(SaturatingAdd(end, static_cast<long long>(later.value) * 3600), now), later);
     }
     ClientPush record;
     if (waiting && Record(CLIENTPUSH_HAS_ENABLE_MAGICBEAN, record) && record.value != 0)
@@ -207,7 +213,7 @@ void cUtil::SendLuckySpinPush() {
     const TERM_EVENT_INFO* info = event->GetTermEventInfo();
     const long long now = Now();
     if (info->eventMessageView == 0 || info->nextJoinDate <= now) return;
-    Schedule(CLIENTPUSH_LUCKY_SPIN_TIME, info->nextJoinDate - now, ChosenMessage(CLIENTPUSH_LUCKY_SPIN_TIME));
+    Schedule(CLIENTPUSH_LUCKY_SPIN_TIME, SaturatingSub(info->nextJoinDate, now), ChosenMessage(CLIENTPUSH_LUCKY_SPIN_TIME));
 }
 
 void cUtil::SendThreeDayReconnentPush() {

@@ -29,6 +29,7 @@
 #include "shop/cPurchaseGuideView.h"
 #include "shop/cShopPopUp.h"
 #include "shop/smartPurchasingGuidance.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/NewMarkTypes.h"
 #include "text/cUtil.h"
@@ -535,7 +536,7 @@ void jsonpopupInterface::UpdateEventTime() {
     const int64_t now = cGlobal::sharedClass()->getServerTime();
     bool close = false;
     for (timeObject& countdown : m_countdowns) {
-        int64_t remaining = countdown.endTime - now;
+        int64_t remaining = SaturatingSub(countdown.endTime, now);
         if (remaining <= 0) {
             remaining = 0;
             if (countdown.autoClose) close = true;

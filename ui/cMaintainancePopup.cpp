@@ -10,6 +10,7 @@
 #include "core/cSoundManager.h"
 #include "data/cDataFileManager.h"
 #include "progress/cNoticeBox.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7FontEx.h"
@@ -65,7 +66,7 @@ const char* cMaintainancePopup::messageKey(const std::string& kind, int64_t rema
 
 int64_t cMaintainancePopup::remainingSeconds() {
     // The server's clock: the end time comes from the server.
-    return m_endTime - cGlobal::sharedClass()->getServerTime();
+    return SaturatingSub(m_endTime, cGlobal::sharedClass()->getServerTime());
 }
 
 void cMaintainancePopup::setMessage(const std::string& kind, int64_t endTime, std::vector<int>& rewards) {

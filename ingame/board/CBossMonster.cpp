@@ -29,6 +29,7 @@
 #include "script/CScriptMgr.h"
 #include "story/STORYMODE.h"
 #include "text/STRINGUTIL.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCActionNumbering.h"
@@ -155,7 +156,7 @@ bool CBossMonster::initBossMonster(int block, int side, int hp, int maxHp) {
     setAnchorPoint(gfx::Vec2(0.0f, 0.0f));
     m_nBlockIndex = block;
     m_nStartSide = m_nCurrentSide = side;
-    m_nGaugeValue = maxHp - hp;
+    m_nGaugeValue = SaturatingSub32(maxHp, hp);
     m_nMaxHp = maxHp;
     m_nAttackPNum = -1;
     m_nResultSkill = -1;
@@ -502,7 +503,7 @@ void CBossMonster::updateHpGauge(int value, bool flag, bool show) {
         if (gfx::Node* number = m_pGaugeLayer->getControl("<_text>gauge_num")) {
             m_nShownStart = std::min(m_nGaugeValue, m_nMaxHp);
             m_nShownEnd = std::min(value, m_nMaxHp);
-            m_nShownStep = value - m_nGaugeValue;
+            m_nShownStep = SaturatingSub32(value, m_nGaugeValue);
             // A boss without a current animation keeps the default so that the gauge never jumps.
             const float length = m_pActivitySpr ? m_pActivitySpr->aniGetLength() : 0.0f;
             if (length > 0.0f) duration = length * 0.4f;
@@ -585,7 +586,7 @@ void CBossMonster::BOSS_MONSTER_INCREASE_BUFF_GAUGE(int delayMs, CMessengerObjec
                                                             TELEGRAM::BOSS_MONSTER_INCREASE_BUFF_GAUGE);
         return;
     }
-    updateHpGauge(m_nGaugeValue + amount);
+    updateHpGauge(SaturatingAdd32(m_nGaugeValue, amount));
 }
 
 void CBossMonster::BOSS_MONSTER_HP_CHANGE(int delayMs, CMessengerObject* sender, int hp, bool flag, bool show) {
@@ -598,7 +599,7 @@ void CBossMonster::BOSS_MONSTER_HP_CHANGE(int delayMs, CMessengerObject* sender,
                                                             TELEGRAM::BOSS_MONSTER_HP_CHANGE);
         return;
     }
-    updateHpGauge(m_nMaxHp - hp, flag, show);
+    updateHpGauge(SaturatingSub32(m_nMaxHp, hp), flag, show);
 }
 
 // --- damage parts ---
@@ -649,10 +650,10 @@ bool CBossMonster::showGuideBossKillControl(int seat, int weakPoint) {
     const int skill = weakHitSkill(seat);
     long long weakHit = 2LL * damage;
     if (skill > 0) weakHit += weakHit * skill / 100;
-    const int left = std::min(m_nMaxHp - m_nGaugeValue, m_nMaxHp - m_nPendingHp);
+    const int64_t left = std::min<int64_t>(int64_t{m_nMaxHp} - m_nGaugeValue, int64_t{m_nMaxHp} - m_nPendingHp);
     int killingSum = 0;
     for (int sum = 2; sum <= 12; ++sum) {
-        if (static_cast<long long>(damage * diceDamagePercent(sum) * 0.01) > left) {
+        if (static_cast<long long>(static_cast<int64_t>(damage) * diceDamagePercent(sum) * 0.01) > left) {
             killingSum = sum;
             break;
         }
@@ -745,7 +746,7 @@ void CBossMonster::BOSS_MONSTER_ATTACKED_AFTER_PROCESS(int delayMs, CMessengerOb
         board->BOARD_INVISIBLE_DICE_GAUGE(0, this);
     }
     board->removeChildByTag(kMoneyFlyTag, true);
-    const int damage = m_nMaxHp - hp;
+    const int damage = SaturatingSub32(m_nMaxHp, hp);
     if (damage != m_nGaugeValue) updateHpGauge(damage);
     int delay = 0;
     if (damage < m_nMaxHp) {

@@ -37,6 +37,7 @@
 #include "story/STORYMODE.h"
 #include "text/RandomValue.h"
 #include "text/STRINGUTIL.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7FontEx.h"
@@ -638,7 +639,7 @@ void CObjectBoard::renderOddBlocks(bool even) {
     int c = token->getCurrentBlock();
     if (INGAME::BOARD::GetGateBlockIndex(c) >= 0 && c >= 0 && c < static_cast<int>(g_pObjBlock.size()) &&
         g_pObjBlock[static_cast<size_t>(c)])
-        c = INGAME::DATA::GetValidBlockIndex(g_pObjBlock[static_cast<size_t>(c)]->getGateTarget() - 1);
+        c = INGAME::DATA::GetValidBlockIndex(int64_t{g_pObjBlock[static_cast<size_t>(c)]->getGateTarget()} - 1);
     const cPlayer* me = Me();
     const bool backwards = me && me->Ps.stGKState.cMoveReverse != 0;
     for (int i = 2; i <= 12; ++i) {
@@ -938,16 +939,16 @@ void CObjectBoard::throwDiceEnd(gfx::Node*) {
     char scene[48];
     float done = 2.0f;
     if (m_bDiceAbilityEffect && isDouble) {
-        std::snprintf(scene, sizeof(scene), "number_%d_card_double_n", m_nDie1 + m_nDie2);
+        std::snprintf(scene, sizeof(scene), "number_%d_card_double_n", SaturatingAdd32(m_nDie1, m_nDie2));
         done = 2.1f;
     } else if (m_bDiceAbilityEffect) {
-        std::snprintf(scene, sizeof(scene), "number_%d_card_n", m_nDie1 + m_nDie2);
+        std::snprintf(scene, sizeof(scene), "number_%d_card_n", SaturatingAdd32(m_nDie1, m_nDie2));
         done = 2.5f;
     } else if (isDouble) {
-        std::snprintf(scene, sizeof(scene), "number_%d_double_n", m_nDie1 * 2);
+        std::snprintf(scene, sizeof(scene), "number_%d_double_n", SaturatingAdd32(m_nDie1, m_nDie1));
         done = 2.1f;
     } else {
-        std::snprintf(scene, sizeof(scene), "number_%d_n", m_nDie1 + m_nDie2);
+        std::snprintf(scene, sizeof(scene), "number_%d_n", SaturatingAdd32(m_nDie1, m_nDie2));
         done = 2.0f;
     }
     if (CCQ7AnimationUILayerEx* number = CCQ7AnimationUILayerEx::createGameUI(kNumberFile, scene)) {
@@ -1080,7 +1081,7 @@ void CObjectBoard::throwBossDice(int seat) {
 }
 
 void CObjectBoard::throwBossDiceEnd(gfx::Node*) {
-    const int sum = m_nDie1 + m_nDie2;
+    const int sum = SaturatingAdd32(m_nDie1, m_nDie2);
     char scene[48];
     std::snprintf(scene, sizeof(scene), m_bDiceAbilityEffect ? "number_%d_card_n" : "number_%d_n", sum);
     const float from = m_bDiceAbilityEffect ? 1.5f : 0.875f;
@@ -1184,7 +1185,7 @@ void CObjectBoard::BOARD_DICE_CONTROL_ENVIRONMENT(int delayMs, CMessengerObject*
         const bool reverse = player->Ps.stGKState.cMoveReverse == 1 || backwards;
         const int count = static_cast<int>(map->iBlockNum);
         for (int i = 0; i < count; ++i) {
-            const int b = INGAME::DATA::GetValidBlockIndex(reverse ? blockIndex - i : blockIndex + i);
+            const int b = INGAME::DATA::GetValidBlockIndex(reverse ? int64_t{blockIndex} - i : int64_t{blockIndex} + i);
             if (b < 0 || b >= static_cast<int>(g_pObjBlock.size()) || !g_pObjBlock[static_cast<size_t>(b)]) continue;
             CObjectBlock* block = g_pObjBlock[static_cast<size_t>(b)];
             if (b != blockIndex && i >= 2 && i <= reach) block->BLOCK_CHANGE_STATE_DICE_CONTROL(0, this);

@@ -27,6 +27,7 @@
 #include "script/CScriptMgr.h"
 #include "script/cScriptSystem.h"
 #include "story/STORYMODE.h"
+#include "text/SaturatingMath.h"
 #include "text/UtilTableAccess.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -188,7 +189,7 @@ void CObjectBoard::setStartInfoNow() {
         const _ITEM_INFO* character = items ? items->GetItemInfo(player->UI.stCharInfo.itemInfoUID) : nullptr;
         if (character) {
             hud->doHud(character, serverSeat, position, false);
-            hud->setHud(player, player->Ps.tPlayMoney + GetTotEstate(seat), 0, player->Ps.bBankruptFlag != 0);
+            hud->setHud(player, SaturatingAdd(player->Ps.tPlayMoney, GetTotEstate(seat)), 0, player->Ps.bBankruptFlag != 0);
         }
         if (scene) scene->addChild(hud, kHudTag, kHudTag);
         setNowMoneySpr(seat);
@@ -273,7 +274,7 @@ void CObjectBoard::hud1stRecaptureNow() {
     for (int seat = 0; seat < 4; ++seat) {
         cPlayer* player = playerOf(seat);
         if (!player || !gameScene()->CheckPlayerPNum(seat) || player->Ps.bBankruptFlag) continue;
-        const long long total = GetTotEstate(seat) + player->Ps.tPlayMoney;
+        const long long total = SaturatingAdd(GetTotEstate(seat), player->Ps.tPlayMoney);
         const int order = g_pObjPlayer[seat] ? g_pObjPlayer[seat]->getTurnOrder() : -1;
         if (leader < 0 || total > best || (total == best && order > bestOrder)) {
             leader = seat;

@@ -26,6 +26,7 @@
 #include "script/cScriptSystem.h"
 #include "story/STORYMODE.h"
 #include "text/NodeHelpers.h"
+#include "text/SaturatingMath.h"
 #include "text/UtilTableAccess.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
@@ -141,7 +142,7 @@ long long CObjectBoard::GetTotEstate(int seat) const {
         if (!block) continue;
         const stSTRUCT_INFO& record = block->getStructInfo();
         if (!record.bOwnerFlag || room()->GetPNum_ByServPN(record.OwnerServPNum) != seat) continue;
-        total += tables->GetRealConPrice(info->mapKind, info->seedType, block->getBlockIndex(), &record);
+        total = SaturatingAdd(total, tables->GetRealConPrice(info->mapKind, info->seedType, block->getBlockIndex(), &record));
     }
     return total;
 }
@@ -289,7 +290,7 @@ void CObjectBoard::changeHudMoneyNow(int seat) {
         return;
     }
     hud->setAsset(player->Ps.tPlayMoney);
-    hud->setTotalAsset(player->Ps.tPlayMoney + GetTotEstate(seat));
+    hud->setTotalAsset(SaturatingAdd(player->Ps.tPlayMoney, GetTotEstate(seat)));
     hud->setBankMoney(player->UI.tUserMoney);
 }
 

@@ -23,6 +23,7 @@
 #include "rules/cCiceroneAi.h"
 #include "script/CScriptMgr.h"
 #include "story/STORYMODE.h"
+#include "host/render/Q7Log.h"
 #include "host/render/Q7XSprAni.h"
 #include "ui/CCQ7SpriteACT.h"
 
@@ -32,6 +33,8 @@ constexpr int kPosTypeIsland = 5;
 constexpr int kPosTypeTravel = 6;
 constexpr int kPosTypeTowerTop = 16;
 constexpr float kGateRideInterval = 0.01f;
+/// The most extra laps of one walk: the rules' position arithmetic passes the start block at most twice.
+constexpr int kMaxWalkLaps = 2;
 
 using Steps = std::vector<gfx::FiniteTimeAction*>;
 
@@ -74,14 +77,22 @@ int CObjectPlayer::stepBlock(int block) const {
 bool CObjectPlayer::isMine() const { return cSingleton<cRoom>::sharedClass()->IsMyPlayerWithPNum(m_nPnum); }
 
 void CObjectPlayer::move(int target, bool backward, int laps, int moveKind) {
+    const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
+    const int64_t n = map ? map->iBlockNum : 0;
+    // A walk ends on a block of the board and passes the start at most kMaxWalkLaps times more; anything
+    // else (a count from the server) would build one hop per step without end.
+    const int64_t blocks = map ? n : static_cast<int64_t>(g_pObjBlock.size());
+    if (target < 0 || target >= blocks || laps < 0 || laps > kMaxWalkLaps) {
+        Q7Log("CObjectPlayer: walk of seat %d to block %d with %d extra laps refused (%lld blocks)", m_nPnum, target,
+              laps, static_cast<long long>(blocks));
+        return;
+    }
     m_bMoveBackward = backward;
     m_nExtraLaps = laps;
     m_nMoveKind = moveKind;
     m_bArrivalMarkPending = true;
-    const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
-    const int n = map ? static_cast<int>(map->iBlockNum) : 0;
     const int c = m_nCurrentBlock;
-    int steps = backward ? c - target : target - c;
+    int64_t steps = backward ? int64_t{c} - target : int64_t{target} - c;
     if (steps < 0) steps += n;
     steps += laps * n;
 
@@ -111,7 +122,7 @@ void CObjectPlayer::move(int target, bool backward, int laps, int moveKind) {
     bool previousLaunch = false;
     bool salaryPending = m_bSalaryPending;
     int reached = c;
-    for (int i = 0; i < steps; ++i) {
+    for (int64_t i = 0; i < steps; ++i) {
         const int hopFrom = reached;
         reached = stepBlock(reached);
         CObjectBlock* next = blockAt(reached);

@@ -37,13 +37,13 @@ bool IsValidSceneName(const char* name) {
 int GetNextBlockIndex(int block) {
     const stMapRgnInfo* board = GetMapRgnInfo();
     if (!board) return 0;
-    return block + 1 < board->iBlockNum ? block + 1 : 0;
+    return block < board->iBlockNum - 1 ? block + 1 : 0;
 }
 
 int GetPrevBlockIndex(int block) {
     const stMapRgnInfo* board = GetMapRgnInfo();
     if (!board) return 0;
-    return block - 1 >= 0 ? block - 1 : static_cast<int>(board->iBlockNum - 1);
+    return block >= 1 ? block - 1 : static_cast<int>(board->iBlockNum - 1);
 }
 
 int GetValidBlockIndex(int64_t block) {

@@ -181,7 +181,7 @@ void cMapBase::RecvSC_DONE_THROW_DICE(const SScDoneThrowDice& packet) {
         if (who->Ps.stGKState.cMoveX2 || booster) distance *= 2;
         int from = view ? view->getCurrentBlock() : 0;
         if (gateTarget(from) >= 0) from = gateTarget(from);
-        arrival = INGAME::DATA::GetValidBlockIndex(from + distance);
+        arrival = INGAME::DATA::GetValidBlockIndex(static_cast<int64_t>(from) + distance);
     }
 
     int gaugeDelay = 0;

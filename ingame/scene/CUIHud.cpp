@@ -37,6 +37,7 @@
 #include "script/CScriptMgr.h"
 #include "story/STORYMODE.h"
 #include "text/LocalizeUtils.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "progress/cTotalGuidePopup.h"
@@ -524,7 +525,7 @@ void CUIHud::SetBankrupt() {
     } else {
         setAsset(player->Ps.tPlayMoney);
         const long long estate = g_pObjBoard ? g_pObjBoard->GetTotEstate(m_nSeat) : 0;
-        setTotalAsset(player->Ps.tPlayMoney + estate);
+        setTotalAsset(SaturatingAdd(player->Ps.tPlayMoney, estate));
         setBankMoney(player->UI.tUserMoney);
     }
     if (m_llTotal[1] == m_llTotal[0]) SetBankruptImage();

@@ -13,6 +13,7 @@
 #include "data/cDataFileManager.h"
 #include "data/cPlayer.h"
 #include "host/engine/Clock.h"
+#include "host/render/Q7Log.h"
 #include "net/cNet.h"
 #include "room/cRankScene.h"
 #include "room/ranking/RankingRules.h"
@@ -155,6 +156,12 @@ cNationInfoPopup* cNationInfoPopup::openFromAnswer(const std::string& code, cons
         member.totalUsers = player.totalRankUserCount;
         member.score = player.score;
         member.likeCount = player.likeCount;
+        // Members are keyed by rank - 1: a rank outside 1..INT32_MAX has no key.
+        if (player.rank < 1 || player.rank > INT32_MAX) {
+            Q7Log("cNationInfoPopup: member %lld with rank %lld left out", static_cast<long long>(player.userUID),
+                  static_cast<long long>(player.rank));
+            continue;
+        }
         popup->m_members[static_cast<int>(player.rank - 1)] = member;
     }
     cNationRankCache* cache = cSingleton<cNationRankCache>::sharedClass();

@@ -53,6 +53,10 @@ TEST_F(EventStoreTest, AliveFromTheStartUpToButNotAtTheEnd) {
     EXPECT_FALSE(event->isAlive()) << "the end second no longer counts";
     setNow(kNow + 61);
     EXPECT_EQ(-1, event->getRemaintime());
+    info.end_DateTime = INT64_MIN;  // the time left stops at the smallest value
+    event->setStoreInfo(info);
+    EXPECT_EQ(INT64_MIN, event->getRemaintime());
+    EXPECT_FALSE(event->isAlive());
     event->release();
 }
 

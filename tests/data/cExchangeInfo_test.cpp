@@ -78,6 +78,20 @@ TEST_F(ExchangeInfoTest, AWindowNotYetOpenWaitsForItsStartThenCounts) {
     exchange.stopTimer();
 }
 
+TEST_F(ExchangeInfoTest, AWindowAtTheLimitsOfTheClockCountsWithoutWrapping) {
+    serveExchanges({Exchange(8, 2, 3, INT64_MIN, INT64_MAX, 1, {{20001, 0, 2}}),
+                    Exchange(9, 2, 3, INT64_MIN, INT64_MIN + 1, 1, {{20001, 0, 2}})});
+    cExchangeInfo open(8, false);
+    open.update();
+    EXPECT_EQ(open.getExchangeLeftTime(), INT64_MAX - kNow);
+    EXPECT_GT(open.getTimerDelay(), 0.0f) << "the timer waits for the far end";
+    open.stopTimer();
+    cExchangeInfo over(9, false);
+    over.update();
+    EXPECT_EQ(over.getExchangeLeftTime(), 0) << "ended long ago";
+    over.stopTimer();
+}
+
 TEST_F(ExchangeInfoTest, EarlierCompletionsAndLockedCardsLowerTheCount) {
     serveExchanges({Exchange(8, 2, 3, kNow - 10, kNow + 100, 1, {{20001, 0, 2}})});
     cCardTarnelItem* card = addCard(1, 20001, 5, true);

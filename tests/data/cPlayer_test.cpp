@@ -142,6 +142,23 @@ TEST_F(PlayerTest, CurrenciesHeldAndTheirCapsOnceTheOptionsAreLoaded) {
     EXPECT_TRUE(poor.hasCurrency(CURRENCY_GOLD, 0));
 }
 
+TEST_F(PlayerTest, CurrencyTotalsStopAtTheLimitsOfTheRange) {
+    cPlayer player;
+    player.UI.Coin = INT64_MAX, player.UI.Coin_P = 1;
+    player.UI.sPoint = INT64_MIN, player.UI.sPoint_P = -1;
+    player.UI.Gold = INT64_MAX, player.UI.Gold_P = INT64_MAX;
+    const struct {
+        int type;
+        int64_t held;
+    } rows[] = {{CURRENCY_COIN, INT64_MAX}, {CURRENCY_SOCIAL_P, INT64_MIN}, {CURRENCY_GOLD, INT64_MAX}};
+    for (const auto& row : rows) EXPECT_EQ(row.held, player.getOwnCurrency(row.type)) << row.type;
+    EXPECT_TRUE(player.hasCurrency(CURRENCY_GOLD, INT64_MAX));
+    EXPECT_FALSE(player.hasCurrency(CURRENCY_SOCIAL, 0));
+    OPTION_CONSTANTS_LOADED = true;
+    EXPECT_FALSE(player.overMaxCurrency(CURRENCY_SOCIAL, INT64_MIN)) << "the smallest total and a negative amount";
+    EXPECT_TRUE(player.overMaxCurrency(CURRENCY_COIN, INT64_MAX));
+}
+
 TEST_F(PlayerTest, ColourByServerSeatOrTeam) {
     cPlayer player;
     for (int seat = 0; seat < 4; ++seat) {

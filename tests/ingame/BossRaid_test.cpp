@@ -520,6 +520,46 @@ TEST_F(BossRaidTest, TheKillGuideShowsWhatKillsOrLeavesTheWeakPointMark) {
     }
 }
 
+TEST_F(BossRaidTest, TheKillGuideWorksOnHitPointsAtTheLimitsOfTheirRange) {
+    struct Row {
+        const char* name;
+        int hp, maxHp;
+        bool setGauge;
+        int gauge;       ///< set after the boss is made when setGauge
+        int shownGauge;  ///< the gauge value before the guide
+        int damage, skill;
+        const char* guide;  ///< child 10002, or null for the weak-point mark
+        const char* dice;
+    } rows[] = {
+        {"the damage taken stops at the largest value", INT32_MIN, INT32_MAX, false, 0, INT32_MAX, 100, 0,
+         "Boss_shot_01", "dice 7"},
+        {"a gauge past the hit points: the weak hit with its skill kills", INT32_MAX, INT32_MAX, true, INT32_MIN,
+         INT32_MIN, INT32_MAX, 100, "Boss_shot_01", "dice 7"},
+        {"damage times the dice percentage passes 32 bits, the weak hit falls one short", INT32_MAX, INT32_MAX, true,
+         INT32_MIN, INT32_MIN, INT32_MAX / 2, 0, nullptr, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestBoss* boss = makeBoss(row.hp, row.maxHp);
+        ASSERT_NE(nullptr, boss);
+        if (row.setGauge) boss->updateHpGauge(row.gauge);
+        EXPECT_EQ(row.shownGauge, boss->getGaugeValue());
+        boss->damage = row.damage;
+        boss->skill = row.skill;
+        boss->BOSS_MONSTER_SHOW_WEAK_POINT(0, nullptr, 5, 0);
+        gfx::Node* guide = boss->getChildByTag(CBossMonster::kAttackChildTag);
+        if (!row.guide) {
+            EXPECT_EQ(nullptr, guide);
+            EXPECT_NE(nullptr, boss->getChildByTag(CBossMonster::kWeakPointTag));
+        } else {
+            ASSERT_NE(nullptr, guide);
+            EXPECT_EQ(row.guide, static_cast<CCQ7UILayer*>(guide)->getMultiSceneName());
+            EXPECT_EQ(row.dice, textOf(static_cast<CCQ7UILayer*>(guide)->getControl("<_text>dice")));
+        }
+        boss->removeFromParent();
+    }
+}
+
 TEST_F(BossRaidTest, TheWeakPointMarkShowsItsCaptionLaterAndTheBoardRemovesIt) {
     TestBoss* boss = makeBoss(1000, 1000);
     ASSERT_NE(nullptr, boss);

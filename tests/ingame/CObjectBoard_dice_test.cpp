@@ -445,6 +445,31 @@ TEST_F(DiceBoardTest, AThrowRollsTwoDiceFromTheThrowersCornerAndShowsTheNumber) 
     EXPECT_EQ(plain->getChildByTag(5256), nullptr);
 }
 
+TEST_F(DiceBoardTest, DiceValuesAtTheLimitsShowNoNumberAndTheThrowStillEnds) {
+    const struct {
+        const char* name;
+        int die1, die2;
+        bool ability, doubled;
+    } rows[] = {
+        {"a sum past the range", INT32_MAX, 1, false, true},
+        {"a double past the range", INT32_MAX, INT32_MAX, false, true},
+        {"with the ability effect", INT32_MIN, -1, true, false},
+    };
+    for (const auto& row : rows) {
+        net->clearSentMessages();
+        plain->removeChildByTag(5261, true);
+        plain->BOARD_DICE_THROW(0, map.get(), row.die1, row.die2, 2, row.ability, row.doubled);
+        advance(1500);
+        EXPECT_EQ(plain->getChildByTag(5261), nullptr) << row.name << ": no number scene of that sum";
+        advance(2600);
+        EXPECT_EQ(sent(12010).size(), 1u) << row.name;
+    }
+    plain->createBossDiceBtn();
+    plain->BOARD_BOSS_DICE_THROW(0, map.get(), INT32_MAX, INT32_MAX, 0, true, false);
+    advance(2500);
+    EXPECT_EQ(plain->getChildByTag(5261), nullptr);
+}
+
 TEST_F(DiceBoardTest, TheBossThrowShowsTheNumberLoopingUntilItsEndReleasesIt) {
     plain->createBossDiceBtn();
     ASSERT_NE(info(1), nullptr);
@@ -530,6 +555,11 @@ TEST_F(DiceBoardTest, TheControlEnvironmentMarksTheReachableBlocks) {
     advance(520);
     EXPECT_EQ(states(21), "0 1 2 3 25 26 27 28 29 30 31 ");
     plain->BOARD_DICE_CONTROL_ENVIRONMENT(0, map.get(), 3, 10, false);
+    // A block number from a message, off the board: counted around the board from where it falls.
+    plain->BOARD_DICE_CONTROL_ENVIRONMENT(0, map.get(), 0, INT32_MAX, false);
+    EXPECT_EQ(states(21), "1 2 3 4 5 6 7 8 9 10 11 ");
+    plain->BOARD_DICE_CONTROL_ENVIRONMENT(0, map.get(), 0, INT32_MIN, true);
+    EXPECT_EQ(states(21), "20 21 22 23 24 25 26 27 28 29 30 ");
 }
 
 TEST_F(DiceBoardTest, TheControlEffectNeedsAShownGaugeElseItSwitchesTheButtonsOff) {

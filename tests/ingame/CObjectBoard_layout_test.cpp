@@ -345,6 +345,8 @@ TEST_F(BoardLayoutTest, HudKindFollowsTheMapKind) {
 TEST_F(BoardLayoutTest, LayoutQueries) {
     EXPECT_EQ(INGAME::DATA::GetNextBlockIndex(31), 0);
     EXPECT_EQ(INGAME::DATA::GetPrevBlockIndex(0), 31);
+    EXPECT_EQ(INGAME::DATA::GetNextBlockIndex(INT32_MAX), 0) << "a block number from a message, off the board";
+    EXPECT_EQ(INGAME::DATA::GetPrevBlockIndex(INT32_MIN), 31);
     EXPECT_EQ(INGAME::DATA::GetValidBlockIndex(-1), 31);
     EXPECT_EQ(INGAME::DATA::GetValidBlockIndex(65), 1);
     EXPECT_EQ(INGAME::DATA::GetValidBlockIndex((int64_t{1} << 40) + 3), 3);  // a 64-bit remainder

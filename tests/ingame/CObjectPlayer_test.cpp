@@ -15,6 +15,7 @@
 #include "host/engine/Director.h"
 #include "host/engine/Scene.h"
 #include "host/render/Q7FileUtils.h"
+#include "host/render/Q7Log.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "ingame/board/PlayerTelegrams.h"
 #include "ingame/controller/TelegramIds.h"
@@ -139,6 +140,46 @@ TEST_F(TokenTest, LongWalksUseTheirHopTable) {
         frames(0.16f);
         EXPECT_TRUE(At(me()->getPosition(), 100.f * row.steps, 200)) << row.steps;
     }
+}
+
+TEST_F(TokenTest, AWalkOffTheBoardOrOfTooManyLapsIsRefused) {
+    const struct {
+        const char* name;
+        int target, laps;
+        bool backward;
+        bool walks;
+    } rows[] = {
+        // Refusals first: a walk that was cut short keeps its trail on.
+        {"three laps more", 4, 3, false, false},
+        {"laps at the top of the range", 4, INT32_MAX, false, false},
+        {"negative laps", 4, -1, false, false},
+        {"a block past the board", 32, 0, false, false},
+        {"a block number at the top of the range", INT32_MAX, 0, true, false},
+        {"a negative block", -1, 0, false, false},
+        {"a short walk", 4, 0, false, true},
+        {"two laps more, as far as the rules go", 4, 2, false, true},
+        {"backwards with a lap", 30, 1, true, true},
+    };
+    for (const auto& row : rows) {
+        me()->stopAllActions();
+        me()->setCurrentBlock(0);
+        me()->setTargetBlock(row.target);
+        Q7LogCapture::Start();
+        me()->PLAYER_MOVE(0, nullptr, row.target, false, row.backward, row.laps, 0);
+        const std::vector<std::string> lines = Q7LogCapture::Stop();
+        size_t refusals = 0;
+        for (const std::string& line : lines) refusals += line.find("refused") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(refusals, row.walks ? 0u : 1u) << row.name;
+        EXPECT_EQ(me()->getTrailOn(), row.walks) << row.name;
+        if (!row.walks) {
+            EXPECT_EQ(me()->getCurrentBlock(), 0) << row.name;
+            continue;
+        }
+        EXPECT_EQ(me()->getExtraLaps(), row.laps) << row.name;
+        frames(0.10f + 0.09f);
+        EXPECT_EQ(me()->getCurrentBlock(), row.backward ? 31 : 1) << row.name << ": the first hop";
+    }
+    me()->stopAllActions();
 }
 
 TEST_F(TokenTest, DiscFollowsEachHopWithItsSquash) {

@@ -81,6 +81,26 @@ TEST_F(cMapBaseDiceTest, DiceValuesOutOfAnyThrowsRangeStillGiveABlockOfTheBoard)
     EXPECT_LT(block, 32);
 }
 
+TEST_F(cMapBaseDiceTest, ATokenOffTheBoardCountsTheArrivalAroundTheBoard) {
+    const struct {
+        const char* name;
+        int from;
+        bool reversed;
+        const char* expected;
+    } rows[] = {
+        {"the largest block number", INT32_MAX, false, "BOARD_ARRIVAL_MARK(1700,5,true,1)"},
+        {"the smallest, backwards", INT32_MIN, true, "BOARD_ARRIVAL_MARK(1700,26,true,1)"},
+    };
+    for (const auto& row : rows) {
+        calls().clear();
+        tokens[1]->setCurrentBlock(row.from);
+        room()->GetPlayerInfo(1)->Ps.stGKState.cMoveReverse = row.reversed ? 1 : 0;
+        send(21013, dice(0, 3, 3));
+        EXPECT_EQ(row.expected, arrow()) << row.name;
+    }
+    room()->GetPlayerInfo(1)->Ps.stGKState.cMoveReverse = 0;
+}
+
 TEST_F(cMapBaseDiceTest, AnOwnGaugeThrowWaitsForTheGaugeAndQueuesTheSkills) {
     SScDoneThrowDice packet = dice(kMe, 4, 5);
     packet.applyAbilityDiceGage = 1;

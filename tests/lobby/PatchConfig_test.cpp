@@ -42,6 +42,9 @@ TEST_F(PatchConfigTest, TheAutoWindowLastsTwentyNineSecondsPastItsEnd) {
         {"{\"AllServerState\":\"auto\",\"MaintainanceEndTime\":" + end(kNow + 60) +
              ",\"MaintainanceStartTime\":" + end(kNow) + "}", true},
         {"{}", false},
+        // The grace past the end stops at the largest time instead of wrapping.
+        {"{\"AllServerState\":\"auto\",\"MaintainanceEndTime\":9223372036854775807}", true},
+        {"{\"AllServerState\":\"auto\",\"MaintainanceEndTime\":9223372036854775790}", true},
     };
     for (const auto& row : rows) EXPECT_EQ(maintenance(row.json), row.maintenance) << row.json;
 }

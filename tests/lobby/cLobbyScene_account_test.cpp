@@ -252,6 +252,32 @@ TEST_F(LobbyMessageTest, AWholeRecordRunsTheGuidanceDeltasBeforeReplacingTheReco
     });
 }
 
+TEST_F(LobbyMessageTest, CurrencyTotalsPastTheLimitsStopThereInTheGuidance) {
+    me->UI.Gold = INT64_MAX;
+    me->UI.Gold_P = 1;
+    me->UI.Coin = INT64_MIN;
+    me->UI.Coin_P = -1;
+    USERINFO record = me->UI;
+    record.Gold_P = 5;   // still the largest total
+    record.Coin_P = -2;  // still the smallest
+    receive(17006, Fields().rec(record));
+    const auto reported = [](const std::string& kind) {
+        const std::string prefix = "smartPurchasingGuidance::updatePlayerAction(" + kind + ",";
+        for (const std::string& call : cCallTrace::calls())
+            if (call.compare(0, prefix.size(), prefix) == 0) return true;
+        return false;
+    };
+    EXPECT_FALSE(reported("7")) << "the total did not change";
+    EXPECT_FALSE(reported("8"));
+    EXPECT_EQ(me->GetHaveGold(), INT64_MAX);
+    EXPECT_EQ(me->GetHaveDiamond(), INT64_MIN);
+
+    record.Gold = 1;
+    record.Gold_P = 1;
+    receive(17006, Fields().rec(record));
+    EXPECT_TRUE(cCallTrace::contains("smartPurchasingGuidance::updatePlayerAction(7,2)"));
+}
+
 TEST_F(LobbyMessageTest, AWholeRecordInMyItemsRefreshesWhatChangedAndKeepsThePickedCard) {
     show(SCENE_MYITEMMAIN);
     me->UI.stCharInfo.ownedItemUID = 71;

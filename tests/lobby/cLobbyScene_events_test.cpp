@@ -334,6 +334,16 @@ TEST_F(LobbyEventTest, TheTimeoutBoxShowsOnlyWithAWholeMinuteLeft) {
     EXPECT_TRUE(global->m_notice.empty()) << "the notice is dropped";
     lobby->showEventTimeoutBox();
     EXPECT_FALSE(cLobbyEventTimeoutBox::isShownForTest()) << "no near-end kind: hidden";
+
+    // An end at the limits of the clock: far ahead shows, long past drops the notice.
+    global->m_notice.push_back(notice(2, 0, 5, "", INT64_MIN, INT64_MAX));
+    lobby->showEventTimeoutBox();
+    EXPECT_TRUE(cLobbyEventTimeoutBox::isShownForTest());
+    global->m_notice.clear();
+    global->m_notice.push_back(notice(3, 0, 5, "", INT64_MIN, INT64_MIN));
+    lobby->showEventTimeoutBox();
+    EXPECT_FALSE(cLobbyEventTimeoutBox::isShownForTest());
+    EXPECT_TRUE(global->m_notice.empty());
 }
 
 TEST_F(LobbyEventTest, TheNoticeRateIsTheBonusOverOneHundred) {

@@ -308,6 +308,48 @@ TEST_F(LobbyRankTest, NewWeekAsksForTheRewardOnceAllFriendScoresAreIn) {
     EXPECT_EQ(args[2], 40);
 }
 
+TEST_F(LobbyRankTest, WinAndLossCountsAtTheLimitsAddUpWithoutWrapping) {
+    const struct {
+        const char* name;
+        int32_t wins;
+        int32_t losses;
+        bool played;
+    } rows[] = {
+        {"both at the top", INT32_MAX, INT32_MAX, true},
+        {"the top and one", INT32_MAX, 1, true},
+        {"both at the bottom", INT32_MIN, INT32_MIN, false},
+        {"the bottom and the top", INT32_MIN, INT32_MAX, false},
+        {"none", 0, 0, false},
+    };
+    for (const auto& row : rows) {
+        // The week's renewal: a reward is due when last week had a game.
+        global->setMyPlayLastWeek(true);
+        global->setMyLastWeekAllRankWinNum(row.wins);
+        global->setMyLastWeekAllRankLoseNum(row.losses);
+        global->setMyUpdateDateTime(0);
+        global->setCheckLastWeekReward(false);
+        _WEEK_DATA week{7, 100, 200};
+        receive(21003, Fields().rec(week));
+        EXPECT_EQ(global->getCheckLastWeekReward(), row.played) << row.name;
+
+        // The own rank answer: last week's counts decide the reward check; a friend with this week's counts
+        // ranks last.
+        global->setCheckLastWeekRank(false);
+        cFriendInfo* pal = addFriend(31);
+        pal->setWeekSingleWinNum(row.wins);
+        pal->setWeekSingleLoseNum(row.losses);
+        pal->setRank(0);
+        UPDATE_SCORE score = Score();
+        score.lastWinNum = row.wins;
+        score.lastLoseNum = row.losses;
+        receive(20013, Fields().rec(score));
+        EXPECT_EQ(global->getCheckLastWeekRank(), row.played) << row.name;
+        EXPECT_EQ(pal->getRank(), row.played ? 500 : 0) << row.name;
+        global->getFriendData()->erase(pal->getSnsUID());
+        delete pal;
+    }
+}
+
 TEST_F(LobbyRankTest, WeeklyRewardAnswerStoresTheRankAndQueuesTheLastWeekPopup) {
     RESULT_TOTAL_REWARD_INFO result{};
     result.bSuccess = 0;

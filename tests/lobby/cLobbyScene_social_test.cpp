@@ -206,6 +206,31 @@ TEST_F(LobbySocialTest, WeeklyScoresUpdateTheBookmarksWithTheParallelRanks) {
     EXPECT_EQ(bookmark->getLastWeekRank(), 17) << "a count past the body";
 }
 
+TEST_F(LobbySocialTest, WeeklyWinAndLossSumsOfABookmarkStopAtTheLimits) {
+    global->setMyCurrentAllRankTotalUser(300);
+    addBookmark(41, 4);
+    const struct {
+        const char* name;
+        int32_t single, team;
+        int32_t sum;
+    } rows[] = {
+        {"both at the top", INT32_MAX, INT32_MAX, INT32_MAX},
+        {"both at the bottom", INT32_MIN, INT32_MIN, INT32_MIN},
+        {"in range", 3, 4, 7},
+    };
+    for (const auto& row : rows) {
+        UserScoreInfo score{};
+        score.userUID = 41;
+        score.weekSingleWinNum = score.weekSingleLoseNum = row.single;
+        score.weekTeamWinNum = score.weekTeamLoseNum = row.team;
+        receive(23032, Fields().i32(1).i32(0).rec(score));
+        const BookMarkFriendInfo* info = global->getBookMarkFriendInfo(41)->getInfo();
+        const int32_t wins = info->win, losses = info->lose;  // packed fields: read by value
+        EXPECT_EQ(wins, row.sum) << row.name;
+        EXPECT_EQ(losses, row.sum) << row.name;
+    }
+}
+
 TEST_F(LobbySocialTest, ARefusedBookmarkRequestNamesItsReason) {
     addBookmark(51, 3);
     addBookmark(52, 4);

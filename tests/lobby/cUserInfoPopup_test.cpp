@@ -155,7 +155,9 @@ protected:
 TEST(cUserInfoPopupRecords, WinRateIsTruncatedNotRounded) {
     const struct {
         int wins, losses, rate;
-    } rows[] = {{7, 3, 70}, {2, 1, 66}, {0, 0, 0}, {1, 2, 33}, {5, 0, 100}, {0, 4, 0}};
+    } rows[] = {{7, 3, 70}, {2, 1, 66}, {0, 0, 0}, {1, 2, 33}, {5, 0, 100}, {0, 4, 0},
+                // Counts as sent, whatever their sum: the rate stays an int.
+                {INT32_MAX, -INT32_MAX + 1, INT32_MAX}, {INT32_MIN, INT32_MAX, 0}, {INT32_MAX, INT32_MAX, 50}};
     for (const auto& row : rows)
         EXPECT_EQ(cUserInfoPopup::winRate(row.wins, row.losses), row.rate) << row.wins << "/" << row.losses;
 }
@@ -352,6 +354,20 @@ TEST_F(cUserInfoPopupTest, WeeklyPageShowsTruncatedRates) {
     EXPECT_EQ(text(page, "<text>single_rate"), "71%") << "5 of 7 single games";
     ASSERT_TRUE(popup->sendCommand("<btn>user"));
     EXPECT_NE(popup->getBottomLayer(), nullptr) << "the user page brings its buttons";
+}
+
+TEST_F(cUserInfoPopupTest, WeeklyCountsAtTheLimitsGiveRatesWithoutWrapping) {
+    _USER_POP_INFO info = other();
+    info.currentWinNum = INT32_MAX;
+    info.currentLoseNum = INT32_MAX;
+    info.currentTeamWinNum = INT32_MIN;
+    info.currentTeamLoseNum = -1;
+    cUserInfoPopup* popup = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_Weekly);
+    ASSERT_NE(popup, nullptr);
+    CCQ7UILayerEx* page = popup->getRecordLayer();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(text(page, "<text>total_rate"), "50%");
+    EXPECT_EQ(text(page, "<text>single_rate"), "50%") << "single wins and losses both stop at the largest count";
 }
 
 TEST_F(cUserInfoPopupTest, AllTimeBestIsRaisedToThisWeeksScore) {

@@ -57,6 +57,13 @@ TEST_F(FileLoadEventTest, StatesAndRemainTimes) {
     EXPECT_TRUE(event->isExpired());
     EXPECT_FALSE(event->isLoaded());
     EXPECT_EQ(1, shown());
+
+    // Times at the limits of the range: the time left stops there.
+    info.startTime = INT64_MIN;
+    info.endTime = INT64_MAX;
+    event->setEventInfo(info);
+    EXPECT_EQ(INT64_MIN, event->getStartRemainTime());
+    EXPECT_EQ(INT64_MAX - serverNow(), event->getEndRemainTime());
 }
 
 TEST_F(FileLoadEventTest, NewDescriptorUndoesTheEarlierLoad) {

@@ -17,6 +17,7 @@
 #include "host/engine/Clock.h"
 #include "host/engine/EngineTestHooks.h"
 #include "host/render/Q7FileUtils.h"
+#include "host/render/Q7Log.h"
 #include "room/cRankScene.h"
 #include "room/ranking/RankingRecords.h"
 #include "room/ranking/cRankPopups.h"
@@ -493,6 +494,21 @@ TEST_F(RankPopupsTest, NationInfoShowsFiguresGrowsItsGraphAndListsRankedMembers)
 
     ASSERT_TRUE(popup->sendCommand("<btn>close"));
     EXPECT_EQ(clicks(), 1) << "effect sound 7 first";
+}
+
+TEST_F(RankPopupsTest, NationMembersWithARankOutsideTheKeysAreLeftOut) {
+    Q7LogCapture::Start();
+    cNationInfoPopup* popup = cNationInfoPopup::openFromAnswer(
+        "KOR", {Player(1, INT64_MIN, 10, 0), Player(2, 0, 10, 0), Player(3, int64_t{INT32_MAX} + 1, 10, 0),
+                Player(4, INT32_MAX, 10, 0), Player(5, 1, 10, 0)});
+    const std::vector<std::string> lines = Q7LogCapture::Stop();
+    ASSERT_NE(popup, nullptr);
+    std::vector<int> keys;
+    for (const auto& entry : popup->getNationMemberList()) keys.push_back(entry.first);
+    EXPECT_EQ(keys, std::vector<int>({0, INT32_MAX - 1}));
+    size_t leftOut = 0;
+    for (const std::string& line : lines) leftOut += line.find("left out") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(leftOut, 3u) << "one line per member left out";
 }
 
 TEST_F(RankPopupsTest, NationInfoWithoutPlayersShowsTheEmptyNotice) {

@@ -134,6 +134,38 @@ TEST_F(CLocalizeManagerTest, SupportedListDecidesTheCurrentLanguage) {
     EXPECT_FALSE(manager->isCommonLanguage());
 }
 
+TEST_F(CLocalizeManagerTest, OnlyABareLanguageCodeNamesTheLanguageFolder) {
+    manager->SetWritableRootPath(root);
+    useLanguages("\"ja\",\"../../../x\",\"zh_TW-2\",\"a/b\",\"..\",\"ko\\\\x\",\"\",\"k o\"", "ja");
+    EXPECT_EQ(manager->getSupportLanguage(), (std::vector<std::string>{"ja", "zh_tw-2"}));
+    const struct {
+        const char* supported;
+        const char* fallback;
+        const char* language;
+    } rows[] = {
+        {"\"../x\"", "../x", ""},
+        {"\"ja\"", "Language/../../x", ""},
+        {"\"zh-tw\"", "zh-tw", "zh-tw"},
+    };
+    for (const auto& row : rows) {
+        useLanguages(row.supported, row.fallback);
+        EXPECT_EQ(manager->getLanguage(), row.language) << row.fallback;
+        const std::string folder =
+            *row.language ? CLocalizeManager::makeWritablePath(root, "Language") + row.language + "/" : std::string();
+        EXPECT_EQ(manager->GetLanguagePackPath(), folder) << row.fallback;
+    }
+
+    // A saved choice is taken only when it is a bare code.
+    CLocalizeManager::purgeSharedClass();
+    manager = CLocalizeManager::sharedClass();
+    manager->SetWritableRootPath(root);
+    writeFile(root + "LanguageInfo.ini", "../../../etc");
+    manager->Init();
+    EXPECT_EQ(manager->getLanguage(), "");
+    EXPECT_EQ(manager->GetLanguagePackPath(), "");
+    EXPECT_EQ(readFile(root + "LanguageInfo.ini"), "../../../etc") << "nothing saved in its place";
+}
+
 TEST_F(CLocalizeManagerTest, FoldersFollowRootZoneAndLanguage) {
     const struct {
         int zone;

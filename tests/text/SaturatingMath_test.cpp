@@ -30,3 +30,27 @@ TEST(SaturatingMath, InterpolationRunsInSinglePrecision) {
     EXPECT_EQ(INT32_MAX, InterpolateSingle(INT32_MAX, INT32_MAX, 1, 1));
     EXPECT_EQ(INT32_MAX, InterpolateSingle(INT32_MIN, INT32_MAX, 1, 2));
 }
+
+TEST(SaturatingMath, SumsAndProductsStopAtTheLimits) {
+    const struct {
+        const char* name;
+        int64_t got;
+        int64_t want;
+    } rows[] = {
+        {"add at the top", SaturatingAdd(INT64_MAX, 29), INT64_MAX},
+        {"add at the bottom", SaturatingAdd(INT64_MIN, -1), INT64_MIN},
+        {"add in range", SaturatingAdd(-3, 5), 2},
+        {"sub at the bottom", SaturatingSub(INT64_MIN, 1), INT64_MIN},
+        {"sub of the minimum", SaturatingSub(0, INT64_MIN), INT64_MAX},
+        {"mul at the top", SaturatingMul(INT64_MAX / 2, 3), INT64_MAX},
+        {"mul of mixed signs", SaturatingMul(INT64_MIN, 2), INT64_MIN},
+        {"mul of two negatives", SaturatingMul(INT64_MIN, -1), INT64_MAX},
+        {"mul in range", SaturatingMul(-4, 8), -32},
+        {"32-bit add at the top", SaturatingAdd32(INT32_MAX, 1), INT32_MAX},
+        {"32-bit add at the bottom", SaturatingAdd32(INT32_MIN, INT32_MIN), INT32_MIN},
+        {"32-bit add in range", SaturatingAdd32(6, -2), 4},
+        {"32-bit sub at the top", SaturatingSub32(INT32_MAX, -1), INT32_MAX},
+        {"32-bit sub at the bottom", SaturatingSub32(INT32_MIN, 1), INT32_MIN},
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.got, row.want) << row.name;
+}

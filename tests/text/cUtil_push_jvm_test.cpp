@@ -88,6 +88,7 @@ protected:
         loadRows({});
     }
     void TearDown() override {
+        if (global) global->getInventory()->setTarnelItemManager(nullptr);
         REWARD_FREE_BOX_COOLTIME = m_savedCool;
         cKZPush::setGameEnable(false);
         CancelAllOnTheJavaSide();
@@ -106,6 +107,15 @@ protected:
         ASSERT_TRUE(writeFile("Data/Clientpush.dat", clientpush::File(rows)));
         ASSERT_TRUE(cSingleton<cDataFileManager>::sharedClass()->LoadClientPushData("Data/Clientpush.dat"));
     }
+    /// Item 900, named "i_bean", as the inventory's item row of the cubes until the test ends.
+    void useBeanItem() {
+        _ITEM_INFO bean{};
+        bean.itemInfoUID = 900;
+        std::strncpy(bean.nameKey, "i_bean", sizeof(bean.nameKey));
+        ASSERT_TRUE(writeFile("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(&bean), sizeof(bean))));
+        ASSERT_TRUE(m_items.LoadItemInfoList("Data/ItemList.dat"));
+        global->getInventory()->setTarnelItemManager(&m_items);
+    }
     /// The ids sent to the Java side in this test, in order.
     static int sendCount() { return testjvm::callCount("LocalNotification.SendNotification"); }
 
@@ -115,6 +125,7 @@ private:
     bool m_hadTz = false;
     std::string m_tz;
     int m_savedCool = 0;
+    cTarnelItemManager m_items;
 };
 
 TEST_F(PushJvmTest, TheGateAndTheTableDrivenSend) {
@@ -273,18 +284,7 @@ TEST_F(PushJvmTest, CubeSlotsAndTheLuckySpin) {
               Row(1102, "t_cube", {"t_cube_msg"}, 1), Row(1107, "t_title", {"t_msg"}, 5),
               Row(1110, "t_title", {"t_msg"}, 1)});
     cInventory* inventory = global->getInventory();
-    // Item 900 (named "i_bean") is the cubes' item row; 901 has none.
-    _ITEM_INFO bean{};
-    bean.itemInfoUID = 900;
-    std::strncpy(bean.nameKey, "i_bean", sizeof(bean.nameKey));
-    ASSERT_TRUE(writeFile("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(&bean), sizeof(bean))));
-    cTarnelItemManager items;
-    ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
-    inventory->setTarnelItemManager(&items);
-    struct Restore {
-        cInventory* inventory;
-        ~Restore() { inventory->setTarnelItemManager(nullptr); }
-    } restore{inventory};
+    ASSERT_NO_FATAL_FAILURE(useBeanItem());  // 901 has no item row
     inventory->SetCubeItemInSlot(1, new cCubeItem(1, 900, kNow + 3600));
     inventory->SetCubeItemInSlot(2, new cCubeItem(2, 900, 0));
     inventory->SetCubeItemInSlot(3, new cCubeItem(3, 901, kNow + 60));  // no item row
@@ -323,6 +323,60 @@ TEST_F(PushJvmTest, CubeSlotsAndTheLuckySpin) {
     inventory->AddTermEventInfo(&spin);
     cUtil::SendLuckySpinPush();
     EXPECT_FALSE(PendingOf(1110).present) << "the free spin is already there";
+}
+
+TEST_F(PushJvmTest, TimesAtTheLimitsOfTheClockGiveTheFarthestDelayOrNone) {
+    loadRows({Row(1108, "t_title", {"t_msg"}, 1), Row(1109, "t_title", {"t_msg"}, 1),
+              Row(1112, "t_title", {"t_msg"}, 1), Row(1114, "t_title", {"t_msg"}, 1),
+              Row(1101, "t_cube", {"t_cube_msg"}, 1), Row(1115, "t_cube", {"t_cube_msg"}, 24),
+              Row(1110, "t_title", {"t_msg"}, 1)});
+    const long long far = INT64_MAX - kNow;
+    const auto delayOf = [](int id) { return PendingOf(id).present ? PendingOf(id).delay : -1; };
+
+    _WEEK_DATA week{};
+    week.m_WeekEndTime = INT64_MAX;
+    global->setWeekData(week);
+    cUtil::SendWeeklyRankingPush();
+    EXPECT_EQ(delayOf(1108), far);
+    EXPECT_EQ(delayOf(1109), far - 43200);
+    CancelAllOnTheJavaSide();
+    week.m_WeekEndTime = INT64_MIN;
+    global->setWeekData(week);
+    cUtil::SendWeeklyRankingPush();
+    EXPECT_EQ(delayOf(1108), -1) << "a week that ended long ago";
+
+    global->setRewardFreeBoxLeftCount(1);
+    global->setRewardFreeBoxLastOpenTime(INT64_MAX);
+    cUtil::SendRewardFreeCubePush();
+    EXPECT_EQ(delayOf(1112), far);
+    EXPECT_EQ(delayOf(1114), far + 86400) << "a day later";
+    CancelAllOnTheJavaSide();
+    global->setRewardFreeBoxLastOpenTime(INT64_MIN);
+    cUtil::SendRewardFreeCubePush();
+    EXPECT_EQ(delayOf(1112), -1);
+    EXPECT_EQ(delayOf(1114), 86400) << "refilled long ago";
+
+    cInventory* inventory = global->getInventory();
+    ASSERT_NO_FATAL_FAILURE(useBeanItem());
+    inventory->SetCubeItemInSlot(0, new cCubeItem(1, 900, INT64_MAX));
+    cUtil::SendCubeOpenPush();
+    EXPECT_EQ(delayOf(1101), far);
+    EXPECT_EQ(delayOf(1115), far) << "hours after the largest end stop there";
+    CancelAllOnTheJavaSide();
+    inventory->SetCubeItemInSlot(0, new cCubeItem(1, 900, INT64_MIN));
+    cUtil::SendCubeOpenPush();
+    EXPECT_EQ(delayOf(1101), -1);
+    EXPECT_EQ(delayOf(1115), -1);
+
+    TERM_EVENT_INFO spin{};
+    spin.eventSeq = 10;
+    spin.eventKind = 100;
+    spin.eventMessageView = 1;
+    spin.nextJoinDate = INT64_MAX;
+    inventory->AddTermEventInfo(&spin);
+    cUtil::SendLuckySpinPush();
+    EXPECT_EQ(delayOf(1110), far);
+    EXPECT_FALSE(cUtil::IsClientPushAbleTime(INT64_MAX)) << "no local time that far ahead";
 }
 
 TEST_F(PushJvmTest, AgreementTextCarriesTodaysDate) {

@@ -84,6 +84,18 @@ TEST_F(cMaintainancePopupTest, AShortEmergencyDoesNotCountDownAndWaitsForAButton
     EXPECT_EQ(SCENE_INTRO, manager->getCurSceneID());
 }
 
+TEST_F(cMaintainancePopupTest, AnEndTimeAtTheLimitsOfTheClockCountsAsPastOrFarAhead) {
+    cGlobal::sharedClass()->setServerTime(kNow);
+    std::vector<int> none;
+    cMaintainancePopup* past = cMaintainancePopup::show("emergency", INT64_MIN, none);
+    ASSERT_NE(nullptr, past);
+    EXPECT_EQ("emergency soon", shownText(past)) << "the time left stops at the smallest value";
+    past->removeFromParent();
+    cMaintainancePopup* ahead = cMaintainancePopup::show("emergency", INT64_MAX, none);
+    ASSERT_NE(nullptr, ahead);
+    EXPECT_STREQ("mg1463", cMaintainancePopup::messageKey("emergency", INT64_MAX - kNow));
+}
+
 TEST_F(cMaintainancePopupTest, RewardsGoIntoTheOddOrEvenLayers) {
     cMaintainancePopup* three = open("update", 60, {101, 102, 103});
     ASSERT_NE(nullptr, three);
