@@ -14,10 +14,14 @@
 #include "text/CLocalizeManager.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
+#include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/cUiPopupLayer.h"
 
 namespace {
+
+constexpr float kCommandDelay = 0.3f;
+constexpr int kCommandDelayTag = 10009;
 
 constexpr int kSecondsPerDay = 86400;
 constexpr int kButtonSound = 7;
@@ -87,7 +91,7 @@ bool cBlockedUserPopup::InitBlockedUserPopup(int64_t blockEnd, int resultCode) {
 }
 
 void cBlockedUserPopup::OnCommand(gfx::Node*, void* command) {
-    if (!command) return;
+    if (!command || cUtil::CheckAndSetCommandDelay(kCommandDelay, nullptr, kCommandDelayTag)) return;
     const std::string name = static_cast<const char*>(command);
     if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(kButtonSound, false);
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());

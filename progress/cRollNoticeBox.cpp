@@ -31,6 +31,9 @@ int cRollNoticeBox::s_iMissionKind = 0;
 
 namespace {
 
+constexpr float kCommandDelay = 0.3f;
+constexpr int kCommandDelayTag = 10009;
+
 constexpr float kSlideInSeconds = 0.2f;
 constexpr float kWaitBeforeScroll = 1.5f;
 constexpr float kWaitAfterScroll = 0.5f;
@@ -278,7 +281,7 @@ gfx::FiniteTimeAction* cRollNoticeBox::createPopupCloseAction() {
 }
 
 void cRollNoticeBox::OnCommand(gfx::Node*, void* command) {
-    if (!command) return;
+    if (!command || cUtil::CheckAndSetCommandDelay(kCommandDelay, nullptr, kCommandDelayTag)) return;
     const std::string name = static_cast<const char*>(command);
     PlaySound(kButtonSound);
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());

@@ -490,6 +490,13 @@ TEST_F(LobbySocialTest, TheExpiringListReceivesTheDirectMailOnce) {
     for (const Fields& body : wrong) receive(25019, body);
     EXPECT_EQ(global->getDirectReciveMailUID(), 700) << "dropped";
     EXPECT_EQ(box->getTotalMailBoxCount(), 1) << "dropped with no change";
+
+    box->reconnect();
+    receive(25019, Fields().i32(2).i32(926).i32(2).rec(Mail(0)).rec(Mail(710)).i32(0).zeros(72));
+    EXPECT_EQ(box->getMailBoxInfo(700), nullptr) << "a reconnect's first page empties the map";
+    EXPECT_NE(box->getMailBoxInfo(710), nullptr);
+    EXPECT_EQ(box->getMailboxItemCount(), 1) << "uid 0 skipped";
+    EXPECT_EQ(box->getLastLimitDateMailUid(), 710);
 }
 
 TEST_F(LobbySocialTest, AReceivedRankRewardShowsTheBoxEffectAndEndsTheDirectReceipt) {
