@@ -123,7 +123,7 @@ protected:
         ASSERT_TRUE(client.request(9005, quickMatchBody()));
         ASSERT_TRUE(until([&] { return client.body(18027) != nullptr; }));
         ASSERT_TRUE(client.request(15044, std::string()));
-        ASSERT_TRUE(until([&] { return client.body(SC_STARTINFO) != nullptr; }));
+        ASSERT_TRUE(until([&] { return client.body(SC_STARTINFO) != nullptr; }, 100));
     }
     /// The player answers the throws asked of its own seat (0) at once, as the game client's auto-play does.
     void answerThrows(RawClient& client) {
