@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "host/server/cLoginStandIn.h"
-#include "support/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace standintest {
 
