@@ -14,45 +14,20 @@
 #include "net/GameRequestRecords.h"
 #include "rules/GamePacketBodies.h"
 #include "rules/GamePacketRecords.h"
-#include "rules/TurnState.h"
 #include "tests/host/server/StandInClient.h"
 
 namespace {
 
-constexpr int kSeeds = 7;
 constexpr int kStepMs = 100;        ///< engine clock per frame
 constexpr int kMaxFrames = 200000;  ///< a match that takes longer is reported as unfinished
-
-/// Turn-state rows of every seed (10 s for the player, 1 s for a computer player) under `dir`.
-bool WriteRows(const std::string& dir) {
-    stTURN_STATE_DATA rows[MAX_TURN_STATE] = {};
-    for (stTURN_STATE_DATA& row : rows) {
-        row.iTime = 10;
-        row.iLevel1Time = 5;
-        row.iLevel2Time = 2;
-        row.iAiTime = 1;
-    }
-    for (int seed = 0; seed < kSeeds; ++seed) {
-        FILE* file = std::fopen((dir + "/TurnState" + std::to_string(seed) + ".dat").c_str(), "wb");
-        if (!file) return false;
-        std::fwrite(rows, sizeof(rows), 1, file);
-        std::fclose(file);
-    }
-    return true;
-}
-
-void RemoveRows(const std::string& dir) {
-    for (int seed = 0; seed < kSeeds; ++seed) std::remove((dir + "/TurnState" + std::to_string(seed) + ".dat").c_str());
-    ::rmdir(dir.c_str());
-}
 
 /// One quick match per iteration, `state.range(0)` game turns, frames of 100 ms of engine clock. Counters:
 /// frames and game packets per match, frames per second of wall time, unfinished matches.
 void BM_QuickMatch(benchmark::State& state) {
     const std::string dir = benchsupport::HostFolder("quickmatch");
-    if (!WriteRows(dir)) {
+    if (!standintest::WriteTurnStateRows(dir)) {
         state.SkipWithError("cannot write the turn-state rows");
-        RemoveRows(dir);
+        standintest::RemoveTurnStateRows(dir);
         return;
     }
     gfx::Clock::setWallMilliseconds(1700000000000);
@@ -92,7 +67,7 @@ void BM_QuickMatch(benchmark::State& state) {
         unfinished += client.body(SC_GAMEOVERRESULT) ? 0 : 1;
     }
     gfx::Clock::clearOverride();
-    RemoveRows(dir);
+    standintest::RemoveTurnStateRows(dir);
     const double matches = static_cast<double>(state.iterations());
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames) / matches);
     state.counters["packets"] = benchmark::Counter(static_cast<double>(packets) / matches);

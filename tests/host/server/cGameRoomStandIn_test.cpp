@@ -29,36 +29,17 @@ namespace {
 
 using standintest::RawClient;
 
-constexpr int kSeeds = 7;
-
-/// Turn-state rows of every seed in a private folder (removed afterwards): 10 s for a player, 1 s for a
-/// computer player.
+/// Turn-state rows of every seed in a private folder, removed afterwards.
 class RowFiles {
 public:
     RowFiles() : m_dir(testsupport::TempPath("gameroom_rows")) {
         ::mkdir(m_dir.c_str(), 0755);
-        stTURN_STATE_DATA rows[MAX_TURN_STATE] = {};
-        for (stTURN_STATE_DATA& row : rows) {
-            row.iTime = 10;
-            row.iLevel1Time = 5;
-            row.iLevel2Time = 2;
-            row.iAiTime = 1;
-        }
-        for (int seed = 0; seed < kSeeds; ++seed) {
-            if (FILE* file = std::fopen(path(seed).c_str(), "wb")) {
-                std::fwrite(rows, sizeof(rows), 1, file);
-                std::fclose(file);
-            }
-        }
+        standintest::WriteTurnStateRows(m_dir);
     }
-    ~RowFiles() {
-        for (int seed = 0; seed < kSeeds; ++seed) std::remove(path(seed).c_str());
-        ::rmdir(m_dir.c_str());
-    }
+    ~RowFiles() { standintest::RemoveTurnStateRows(m_dir); }
     std::string prefix() const { return m_dir + "/TurnState"; }
 
 private:
-    std::string path(int seed) const { return prefix() + std::to_string(seed) + ".dat"; }
     std::string m_dir;
 };
 
