@@ -425,6 +425,69 @@ def balance_tables():
     write_data("Option_Group.dat", b"".join(struct.pack("<hhq", group, 0, 0) for group in range(67)))
 
 
+def rules_tables():
+    """The rules tables the client loads at start-up (the game-server stand-in plays with its own board):
+    the channel guide (one 104-byte row per seed 0..6 and map kind 0..8: board file 0, chance-card groups 1
+    and 2, betting on, no loan cap, turn limit 10, time limit 1800 s), the build limits ("RgnInfo.dat", laps
+    per map kind and structure kind), one 32-block board ("RgnInfo0.dat", 193-byte blocks: group, kind,
+    prices con/sell/toll/take per structure kind), the tour and beach rates, 42 chance-card types, the
+    turn-state effects and the level, boss, achievement and temple tables (a few rows each)."""
+    guide = b""
+    for map_kind in range(9):
+        for seed in range(7):
+            row = bytearray(104)
+            struct.pack_into("<iii", row, 0, seed, map_kind, 0)
+            struct.pack_into("<ii", row, 20, 1, 2)
+            struct.pack_into("<ii", row, 76, 10, 1800)
+            struct.pack_into("<i", row, 84, 1)
+            struct.pack_into("<i", row, 100, -1)
+            guide += bytes(row)
+    write_data("ChannelGuideInfo.dat", guide)
+    write_data("StoryMode_ChannelGuideInfo.dat", guide)
+    write_data("RgnInfo.dat", b"".join(struct.pack("<i", kind) for _ in range(9) for kind in range(5)))
+    # Block kinds: start 4, island 5, event 9, travel 6, chance cards 3, tours 1, beaches 2, Macau 7,
+    # roulette 13, tax 8, cities 0.
+    kinds = {0: 4, 8: 5, 16: 9, 24: 6, 2: 3, 12: 3, 20: 3, 27: 3, 4: 1, 18: 1, 10: 2, 26: 2, 14: 7, 22: 13, 29: 8}
+    board = b""
+    for block in range(32):
+        row = bytearray(193)
+        struct.pack_into("<Bi", row, 20, block // 4, kinds.get(block, 0))
+        for kind in range(5):
+            con = (kind + 1) * 1000 + block * 10
+            struct.pack_into("<qqqq", row, 27 + kind * 32, con, con // 2, (kind + 1) * 500 + block * 10, con * 2)
+        struct.pack_into("<i", row, 189, block)
+        board += bytes(row)
+    write_data("RgnInfo0.dat", board)
+    # The client's rows of the same board ("RgnInfoCL0.dat", 252 bytes: block number, then NUL-padded names
+    # of its activity, block and name scenes, the landmark index and the title texts).
+    client = b""
+    for block in range(32):
+        row = bytearray(252)
+        struct.pack_into("<i", row, 0, block)
+        for offset, text in ((4, "block_act"), (34, "block_%02d" % block), (64, "name_%02d" % block),
+                             (190, "block_main")):
+            row[offset:offset + len(text)] = text.encode()
+        struct.pack_into("<i", row, 94, 0)
+        client += bytes(row)
+    write_data("RgnInfoCL0.dat", client)
+    write_data("TourPrice.dat", struct.pack("<iii", 100, 200, 300))
+    write_data("BeachPrice.dat", struct.pack("<iii", 150, 250, 350))
+    write_data("GoldenKey.dat", b"".join(struct.pack("<i", i) + bytes(17) for i in range(42)))
+    write_data("TurnStateEffect.dat", b"".join(struct.pack("<i7i", key, *([key * 100] * 7)) for key in (1, 2, 3)))
+    write_data("FreeTicket.dat", struct.pack("<4ii2i", 0, 0, 0, 0, 30, 0, 0))
+    write_data("PlayerLv.dat", b"".join(struct.pack("<iiii", exp, 0, 0, i) + bytes(66)
+                                        for i, exp in enumerate((0, 100, 300))))
+    write_data("PlayerLvReward.dat", struct.pack("<iii", 0, 0, 1001))
+    write_data("WaitingRoomBoardRatio.dat", bytes(16))
+    write_data("BossAtt.dat", one_row(40))
+    write_data("BossSkill.dat", one_row(28))
+    write_data("BossDice.dat", one_row(12))
+    write_data("UserAtt.dat", one_row(16))
+    write_data("AchievementInfo.dat", one_row(122))
+    write_data("AchievementGroup.dat", one_row(16))
+    write_data("TempleDownLandCondition.dat", b"".join(struct.pack("<ii", i, 0) for i in range(3)))
+
+
 def client_options():
     """"Data/ClientOption.dat": 85 int64 client options, 0 but option 61, the player level from which the
     quick match asks for its items first (99: the desktop player goes straight into the match)."""
@@ -442,6 +505,7 @@ def tables():
     # Six rows, one per place and mode.
     write_data("PlayRewardInfo.dat", one_row(52) * 6)
     balance_tables()
+    rules_tables()
     client_options()
     turn_state_rows()
 

@@ -179,7 +179,13 @@ bool LoginStandIn::readFrom(Client& client) {
     }
     // What arrived before the client hung up is still answered (as far as it can be).
     if (any) takeMessages(client);
-    if (ended) closeClient(client);
+    if (ended) {
+        // A game client that leaves in the middle of its game is worth a line.
+        if (client.room && client.room->playing())
+            m_log.push_back(std::string(serverName(client.server)) + " connection " + std::to_string(client.number) +
+                            ": the client hung up during its game");
+        closeClient(client);
+    }
     return any || ended;
 }
 
@@ -514,14 +520,15 @@ int runMain(int argc, char** argv) {
     };
     while (!g_stop) {
         server.poll(10);
-        for (; sent < server.gamePackets().size(); ++sent) {
-            if (milestone(server.gamePackets()[sent]))
-                std::fprintf(stderr, "stand-in: game sent %d\n", server.gamePackets()[sent]);
-        }
         for (; shown < server.received().size(); ++shown) {
             const Received& message = server.received()[shown];
             std::fprintf(stderr, "stand-in: %s %d (%zu bytes)\n", serverName(message.server), message.id,
                          message.body.size());
+        }
+        // What was sent after what was received: a request's answers follow it.
+        for (; sent < server.gamePackets().size(); ++sent) {
+            if (milestone(server.gamePackets()[sent]))
+                std::fprintf(stderr, "stand-in: game sent %d\n", server.gamePackets()[sent]);
         }
         for (; logged < server.log().size(); ++logged) {
             std::fprintf(stderr, "stand-in: %s\n", server.log()[logged].c_str());

@@ -172,6 +172,7 @@ private:
         int64_t begunAtMs = -1;  ///< when the unfinished message in `in` began, -1 none
         std::shared_ptr<GameRoomStandIn> room;  ///< the quick match's room, none before
         int64_t tickedAtMs = -1;  ///< engine clock of the room's last step, -1 before its game
+        int64_t startAtMs = -1;   ///< engine clock at which the loaded room's game starts, -1 none
         int gamePackets = 0;      ///< game packets sent since its game started
         int turnChanges = 0;      ///< turn changes (21011) sent
         int64_t holdUntilMs = -1; ///< a late turn: the room stands still and its packets wait until then

@@ -27,6 +27,10 @@ T get(const std::string& body, size_t offset) {
 int64_t clockMs() { return static_cast<int64_t>(gfx::Clock::tickNanoseconds() / 1000000u); }
 
 /// Ids of the requests of a game in play (the room's own checks decide what they do).
+/// Engine-clock milliseconds from the loading flags (25065) to the game start (18020): the next step, so the
+/// flags go out first.
+constexpr int64_t kGameStartDelayMs = 0;
+
 bool isGameRequest(int id) { return id >= 12008 && id <= 15141 && id != 15044 && id != 15085 && id != 15087; }
 
 }  // namespace
@@ -107,9 +111,16 @@ void LoginStandIn::stepRooms() {
     const int64_t now = clockMs();
     for (size_t i = 0; i < m_clients.size(); ++i) {
         // A step may close this client or send to it; it is looked up again by index each time.
-        if (m_clients[i].fd < 0 || !m_clients[i].room || !m_clients[i].room->playing()) continue;
+        if (m_clients[i].fd < 0 || !m_clients[i].room) continue;
         const int number = m_clients[i].number;
         std::shared_ptr<GameRoomStandIn> room = m_clients[i].room;
+        if (m_clients[i].startAtMs >= 0 && now >= m_clients[i].startAtMs) {
+            m_clients[i].startAtMs = -1;
+            m_clients[i].tickedAtMs = -1;
+            room->start();
+            if (!clientByNumber(number)) continue;
+        }
+        if (!room->playing()) continue;
         if (m_clients[i].holdUntilMs >= 0) {
             if (now < m_clients[i].holdUntilMs) continue;
             m_clients[i].holdUntilMs = -1;
@@ -218,14 +229,14 @@ bool LoginStandIn::answerRoom(const Received& message) {
             return true;
         case 15044: {  // loading complete -> the game starts (18020 and the engine's first state)
             Client* client = m_answering >= 0 ? &m_clients[static_cast<size_t>(m_answering)] : nullptr;
-            if (client && client->room && !client->room->playing() && !client->room->over()) {
+            if (client && client->room && !client->room->playing() && !client->room->over() && client->startAtMs < 0) {
                 // Every seat has loaded (25065: four loading flags, a result), then the game starts.
                 std::string flags;
                 for (int seat = 0; seat < 4; ++seat) put<int32_t>(flags, client->room->user(seat).userUID != 0 ? 1 : 0);
                 put<int32_t>(flags, 0);
                 send(*client, 25065, flags);
-                client->tickedAtMs = -1;
-                client->room->start();
+                // The game starts at the next step, after the flags.
+                client->startAtMs = clockMs() + kGameStartDelayMs;
             }
             return true;
         }

@@ -10,11 +10,13 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "host/server/cLoginStandIn.h"
-#include "support/LoopbackServer.h"
+#include "rules/TurnState.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace standintest {
 
@@ -79,5 +81,31 @@ private:
     std::string m_stream;
     std::vector<loopback::Opened> m_messages;
 };
+
+/// Writes the turn-state rows of seeds 0..6 as "<dir>/TurnState<seed>.dat" (10 s for a player, 1 s for a
+/// computer player); false when a file cannot be written.
+inline bool WriteTurnStateRows(const std::string& dir) {
+    stTURN_STATE_DATA rows[MAX_TURN_STATE] = {};
+    for (stTURN_STATE_DATA& row : rows) {
+        row.iTime = 10;
+        row.iLevel1Time = 5;
+        row.iLevel2Time = 2;
+        row.iAiTime = 1;
+    }
+    for (int seed = 0; seed < 7; ++seed) {
+        FILE* file = std::fopen((dir + "/TurnState" + std::to_string(seed) + ".dat").c_str(), "wb");
+        if (!file) return false;
+        const bool written = std::fwrite(rows, sizeof(rows), 1, file) == 1;
+        std::fclose(file);
+        if (!written) return false;
+    }
+    return true;
+}
+
+/// Removes what WriteTurnStateRows wrote, and the folder when it is then empty.
+inline void RemoveTurnStateRows(const std::string& dir) {
+    for (int seed = 0; seed < 7; ++seed) std::remove((dir + "/TurnState" + std::to_string(seed) + ".dat").c_str());
+    ::rmdir(dir.c_str());
+}
 
 }  // namespace standintest

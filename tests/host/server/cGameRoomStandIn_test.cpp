@@ -29,36 +29,17 @@ namespace {
 
 using standintest::RawClient;
 
-constexpr int kSeeds = 7;
-
-/// Turn-state rows of every seed in a private folder (removed afterwards): 10 s for a player, 1 s for a
-/// computer player.
+/// Turn-state rows of every seed in a private folder, removed afterwards.
 class RowFiles {
 public:
     RowFiles() : m_dir(testsupport::TempPath("gameroom_rows")) {
         ::mkdir(m_dir.c_str(), 0755);
-        stTURN_STATE_DATA rows[MAX_TURN_STATE] = {};
-        for (stTURN_STATE_DATA& row : rows) {
-            row.iTime = 10;
-            row.iLevel1Time = 5;
-            row.iLevel2Time = 2;
-            row.iAiTime = 1;
-        }
-        for (int seed = 0; seed < kSeeds; ++seed) {
-            if (FILE* file = std::fopen(path(seed).c_str(), "wb")) {
-                std::fwrite(rows, sizeof(rows), 1, file);
-                std::fclose(file);
-            }
-        }
+        standintest::WriteTurnStateRows(m_dir);
     }
-    ~RowFiles() {
-        for (int seed = 0; seed < kSeeds; ++seed) std::remove(path(seed).c_str());
-        ::rmdir(m_dir.c_str());
-    }
+    ~RowFiles() { standintest::RemoveTurnStateRows(m_dir); }
     std::string prefix() const { return m_dir + "/TurnState"; }
 
 private:
-    std::string path(int seed) const { return prefix() + std::to_string(seed) + ".dat"; }
     std::string m_dir;
 };
 
@@ -123,7 +104,7 @@ protected:
         ASSERT_TRUE(client.request(9005, quickMatchBody()));
         ASSERT_TRUE(until([&] { return client.body(18027) != nullptr; }));
         ASSERT_TRUE(client.request(15044, std::string()));
-        ASSERT_TRUE(until([&] { return client.body(SC_STARTINFO) != nullptr; }));
+        ASSERT_TRUE(until([&] { return client.body(SC_STARTINFO) != nullptr; }, 100));
     }
     /// The player answers the throws asked of its own seat (0) at once, as the game client's auto-play does.
     void answerThrows(RawClient& client) {
