@@ -778,13 +778,9 @@ TEST_F(SceneGameTest, TheStoryStageEndStoresTheStageAndHandsTheResultToTheContro
     EXPECT_EQ(1, +end.bNextOpen) << "no stored record and a clear flag: first clear";
     const _stSTORY_STAGE_INFO* stored = cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->GetStageInfo(3005);
     ASSERT_NE(nullptr, stored);
-    int32_t value = -1;
-    std::memcpy(&value, stored->raw + 4, 4);
-    EXPECT_EQ(0, value) << "a lost stage keeps no reward flag";
-    std::memcpy(&value, stored->raw + 8, 4);
-    EXPECT_EQ(4, value);
-    std::memcpy(&value, stored->raw + 36, 4);
-    EXPECT_EQ(1, value);
+    EXPECT_EQ(0, +stored->nScore) << "a lost stage keeps no reward flag";
+    EXPECT_EQ(4, +stored->nTotalCount);
+    EXPECT_EQ(1, +stored->nFirstWinType);
     EXPECT_EQ(1, std::count_if(cCallTrace::calls().begin(), cCallTrace::calls().end(), [](const std::string& c) {
                   return c.rfind("STORYMODE::checkNewIcon(", 0) == 0 && c.find(",1)") != std::string::npos;
               })) << "a first clear marks the new icons";
