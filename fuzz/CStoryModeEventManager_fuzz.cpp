@@ -3,6 +3,7 @@
 // hook feeds takes one message.
 //
 // Input: byte 0 chooses the message id from the hook's table, the rest is the body after the 16-byte header.
+#include <limits>
 #include <string>
 
 #include "fuzz/FuzzSupport.h"
@@ -47,6 +48,8 @@ ORVITH_FUZZ_SEEDS(seeds) {
     seeds.push_back(fuzzsupport::IdSeed(kIds, 22004, nettest::Fields().rec(build).str()));
     SScTurnChanged turn{0, 12, 0, 1};
     seeds.push_back(fuzzsupport::IdSeed(kIds, 21011, nettest::Fields().rec(turn).str()));
+    SScTurnChanged farBelow{0, std::numeric_limits<int32_t>::min(), 0, 0};  // turns played past the int range
+    seeds.push_back(fuzzsupport::IdSeed(kIds, 21011, nettest::Fields().rec(farBelow).str()));
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

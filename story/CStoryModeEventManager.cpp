@@ -287,7 +287,8 @@ void CStoryModeEventManager::feedPacket(int id, const char* body, int size) {
             CRoomClient* room = GetRoomClient();
             if (!readRecord(body, size, turn) || !room || !board) return;
             UpdateEventCheckValue(eSTORYMODE_CONDITIONTYPE_VICTORY_TURN,
-                                  room->GetRoomInfo()->shMAXGameTurnCount - turn.iLeftTurnToTheEnd);
+                                  clampToInt(static_cast<long long>(room->GetRoomInfo()->shMAXGameTurnCount) -
+                                             turn.iLeftTurnToTheEnd));
             board->SendSpecialBonusUpdate(0, m_bonusUpdate, eSTORYMODE_CONDITIONTYPE_VICTORY_TURN);
             m_bonusUpdate = false;
             return;
@@ -416,8 +417,12 @@ void CStoryModeEventManager::feedPacket(int id, const char* body, int size) {
             SScThemeparkParadeCarArrival parade;
             if (!readRecord(body, size, parade)) return;
             if (board && board->GetNowTurnPNum() == 0) SendEventTrigger(eSTORYMODE_CONDITIONTYPE_ARRIVE_PARADE, 1);
-            if (std::find(std::begin(parade.iSvrPNum), std::end(parade.iSvrPNum), 0) != std::end(parade.iSvrPNum))
-                SendEventTrigger(eSTORYMODE_CONDITIONTYPE_TAKEN_PARADE, 1);
+            bool carried = false;
+            for (int n = 0; n < 4; ++n) {
+                const int32_t seat = parade.iSvrPNum[n];  // packed: read by value
+                carried = carried || seat == 0;
+            }
+            if (carried) SendEventTrigger(eSTORYMODE_CONDITIONTYPE_TAKEN_PARADE, 1);
             return;
         }
         case 25034: {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "rules/GamePacketBodies.h"
@@ -260,4 +261,61 @@ TEST_F(StoryEventTest, TheBonusPanelValuesFollowTheUpdateNumber) {
     EXPECT_EQ(1, maximum) << "an EQUAL condition shows as done or not";
     EXPECT_EQ(1, CStoryModeEventManager::GetSpecialBonusValue_Target(eSTORYMODE_CONDITIONTYPE_BUILD_HOTEL, 12));
     EXPECT_EQ(4, CStoryModeEventManager::GetSpecialBonusValue_Target(eSTORYMODE_CONDITIONTYPE_DICE_COUNT, 4));
+}
+
+TEST_F(StoryEventTest, EachHookedMessageFeedsItsConditionWhoeverSendsIt) {
+    startStage(0);
+    CBoardProcessClient* board = GetBoardProcessClient();
+    stSTRUCT_INFO villa{};
+    villa.bOwnerFlag = 1;
+    villa.stStruct.cCell[PROPERTY_KIND_LAND] = 1;
+    villa.stStruct.cCell[PROPERTY_KIND_VILLA] = 1;
+    board->SetStructInfo(7, villa);
+    SScChangeStruct byComputer{};
+    byComputer.iSvrPNum = 1;  // a computer player's card builds on the player's city
+    byComputer.iRgnNum = 7;
+    byComputer.stStructInfo = villa;
+    SScPlayMoneyState paid{};
+    paid.iSrcSvrPNum = 2;
+    paid.iDstSvrPNum = 0;
+    paid.iMoneyState = 7;
+    SScPlayMoneyState paidToOther = paid;
+    paidToOther.iDstSvrPNum = 1;
+    SScBettingMacauResult lost{};
+    SScThemeparkParadeCarArrival parade{2, {1, 0, -1, -1}};
+    SScCreateOlympic festival{};
+    festival.iRgnNum = 3;
+    festival.stSturctInfo.bOwnerFlag = 1;
+    festival.stSturctInfo.cOlympicCnt = 2;
+    const SScSpaceTravel travel{0, 5};
+    const SScSpaceTravel declined{0, -1};
+    const struct {
+        const char* what;
+        int type;
+        std::function<void()> send;
+        bool achieved;
+    } rows[] = {
+        {"a travel", eSTORYMODE_CONDITIONTYPE_WORLDTOUR_COUNT, [&] { hook(22009, travel); }, true},
+        {"a declined travel", eSTORYMODE_CONDITIONTYPE_WORLDTOUR_COUNT, [&] { hook(22009, declined); }, false},
+        {"seat 2 pays", eSTORYMODE_CONDITIONTYPE_PASSMONEY_COUNT_AI2, [&] { hook(22022, paid); }, true},
+        {"any seat pays", eSTORYMODE_CONDITIONTYPE_PASSMONEY_COUNT_ALL, [&] { hook(22022, paid); }, true},
+        {"paid to another", eSTORYMODE_CONDITIONTYPE_PASSMONEY_COUNT_AI2, [&] { hook(22022, paidToOther); }, false},
+        {"a lost bet", eSTORYMODE_CONDITIONTYPE_BONUSGAME_LOSE, [&] { hook(23013, lost); }, true},
+        {"a bet played out", eSTORYMODE_CONDITIONTYPE_BONUSGAME_ALL, [&] { hook(23013, lost); }, true},
+        {"carried by the parade", eSTORYMODE_CONDITIONTYPE_TAKEN_PARADE, [&] { hook(24006, parade); }, true},
+        {"a festival", eSTORYMODE_CONDITIONTYPE_OLYMPIC_MULTIPLE, [&] { hook(22020, festival); }, false},
+        {"a festival made", eSTORYMODE_CONDITIONTYPE_OLYMPIC_COUNT, [&] { hook(22020, festival); }, true},
+        {"a villa built by another seat", eSTORYMODE_CONDITIONTYPE_BUILD_VILLA_COUNT, [&] { hook(22004, byComputer); },
+         true},
+        {"not the player's own build", eSTORYMODE_CONDITIONTYPE_BUILD_VILLA, [&] { hook(22004, byComputer); }, false},
+    };
+    for (const auto& row : rows) {
+        events()->Clear();
+        const int target = row.type == eSTORYMODE_CONDITIONTYPE_OLYMPIC_MULTIPLE ? 3  // two festivals: below it
+                           : row.type == eSTORYMODE_CONDITIONTYPE_BUILD_VILLA   ? 7  // the block, were it fed
+                                                                               : 1;
+        events()->AddSpecialBonus(0, row.type, target, 0);
+        row.send();
+        EXPECT_EQ(row.achieved, events()->IsEventAchieve_SpecialBonus(0)) << row.what;
+    }
 }

@@ -11,16 +11,19 @@ namespace storytest {
 /// Story mode on or off (the story manager's flag) with no stop flag and no win; off also clears the special
 /// stage's state.
 inline void SetStoryMode(bool on) {
-    auto* stories = cSingleton<STORYMODE::CStoryModeManager>::sharedClass();
+    if (!on) {
+        if (auto* specials = cSingleton<STORYMODE::CStorySpecialStageModeManager>::getInstance()) {
+            specials->setSpecialMode(false);
+            specials->setSpecialStageModeType(0);
+            specials->setIsSpecialStageModeActive(false);
+        }
+    }
+    auto* stories = on ? cSingleton<STORYMODE::CStoryModeManager>::sharedClass()
+                       : cSingleton<STORYMODE::CStoryModeManager>::getInstance();
+    if (!stories) return;  // no manager: no story game
     stories->setIsStoryMode(on);
     stories->setGameStopFlag(0);
     stories->setIsGameWinFlag(false);
-    if (on) return;
-    if (auto* specials = cSingleton<STORYMODE::CStorySpecialStageModeManager>::getInstance()) {
-        specials->setSpecialMode(false);
-        specials->setSpecialStageModeType(0);
-        specials->setIsSpecialStageModeActive(false);
-    }
 }
 
 /// The finished story game counts as won.

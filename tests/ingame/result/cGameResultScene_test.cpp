@@ -178,6 +178,9 @@ TEST_F(ResultSceneTest, AStoryResultShowsThePopupOfTheStagesOutcome) {
         bool won, quest, special;
         const char* what;
     };
+    cDataFileManager stageRows;  // the stage's sub-info row says whether it is an episode quest
+    cDataFileManager* savedTables = gDataFileMan;
+    if (!gDataFileMan) gDataFileMan = &stageRows;
     for (const Case& c : {Case{false, false, false, "lost"}, Case{true, true, false, "quest"},
                           Case{true, false, false, "stage"}, Case{true, false, true, "special"}}) {
         storytest::SetStoryMode(true);
@@ -208,6 +211,7 @@ TEST_F(ResultSceneTest, AStoryResultShowsThePopupOfTheStagesOutcome) {
         EXPECT_EQ(nullptr, scene->getChildByTag(cGameResultScene::kTagView)) << c.what;
     }
     storytest::SetStoryMode(false);
+    gDataFileMan = savedTables;
 }
 
 TEST_F(ResultSceneTest, TheRankReceivedInTheGameBecomesTheWeeksRankAndLeavesTheRewardShownFlag) {
