@@ -131,6 +131,115 @@ void cMapBase::RecvSC_DO_TO_THROW_DICE(const stScDotoThrowDice& packet) {
 
 // --- 21013: the dice ---
 
+namespace {
+
+/// The dice as sent, summed inside int (a sum outside a throw's range only moves the arrow).
+int sumOfDice(const SScDoneThrowDice& packet) {
+    const int count = std::max(0, std::min(packet.iDiceCount, 3));
+    int64_t total = 0;
+    for (int i = 0; i < count; ++i) total += packet.iDice[i];
+    return static_cast<int>(std::max<int64_t>(-1000, std::min<int64_t>(1000, total)));
+}
+
+/// Queues the throw's skill effects 0.5 s apart for the seat; answers whether the gauge skill was among them.
+bool queueThrowSkills(const SScDoneThrowDice& packet, int seat) {
+    CSkillEventManager* skills = cSingleton<CSkillEventManager>::sharedClass();
+    int t = 0;
+    auto queue = [&](const ACTIVE_SKILL_INFO& source) {
+        if (!hasSkill(source)) return false;
+        ACTIVE_SKILL_INFO skill = source;
+        skills->AddEventEffect(t, skill, seat, -1, nullptr, -1);
+        t += 500;
+        return true;
+    };
+    queue(packet.stSkillDiceFirstDouble);
+    const bool gauge = queue(packet.stSkillDiceGage);
+    queue(packet.stSkillDiceValueBooster);
+    queue(packet.stSkillDiceTarnelMoney);
+    queue(packet.stSkillDiceAbility);
+    queue(packet.stSkillDiceReverseMove);
+    return gauge;
+}
+
+/// The block the thrower's token arrives at: reversed and doubled moves, from a gate's target.
+int arrivalBlock(const SScDoneThrowDice& packet, int seat, int sum, const CObjectPlayer* view) {
+    const cPlayer* who = player(seat);
+    int distance = sum;
+    if (who->Ps.stGKState.cMoveReverse || hasSkill(packet.stSkillDiceReverseMove)) distance = -distance;
+    if (who->Ps.stGKState.cMoveX2 || hasSkill(packet.stSkillDiceValueBooster)) distance *= 2;
+    int from = view ? view->getCurrentBlock() : 0;
+    if (gateTarget(from) >= 0) from = gateTarget(from);
+    return INGAME::DATA::GetValidBlockIndex(static_cast<int64_t>(from) + distance);
+}
+
+/// Delays (ms) of the own throw's gauge effects before the gauge hides, the dice roll and the button hides.
+struct ThrowDelays {
+    int gauge = 0;
+    int dice = 0;
+    int button = 0;
+};
+
+/// The own seat's dice result: the log line, the control or gather effect with its advisor tip, the result effect.
+ThrowDelays showOwnDiceResult(cMapBase* controller, const SScDoneThrowDice& packet, int seat, int sum, int sizeClass,
+                              bool section, bool gaugeVisible) {
+    ThrowDelays delays;
+    const bool gaugeSkill = hasSkill(packet.stSkillDiceGage);
+    Q7Log("[INGAME] Receive Dice Result : %d + %d = %d, Section = %d, Control = %d, DiceMagicItem = %d, "
+          "GatherCount = %d(%d), DoubleMagicItem = %d",
+          packet.iDice[0], packet.iDice[1], sum, section ? 1 : 0, packet.applyAbilityDiceGage, gaugeSkill ? 1 : 0,
+          packet.nGatherCount, g_pObjBoard ? g_pObjBoard->getGatherCount() : 0, packet.useDiceBooster);
+    cCiceroneAi* advisor = cSingleton<cCiceroneAi>::sharedClass();
+    if (section) {
+        if (g_pObjBoard)
+            g_pObjBoard->BOARD_VISIBLE_DICE_CONTROLEFFECT(0, controller, sizeClass, static_cast<float>(sum - 1) * 0.09f);
+        if (!gaugeSkill) advisor->computingPlayingTipsWithType(seat, kTipsGauge);
+        delays.gauge = 800;
+        delays.dice = 1200;
+    } else if (gaugeVisible && g_pObjBoard && g_pObjBoard->getGatherCount() != packet.nGatherCount) {
+        if (!gaugeSkill) advisor->computingPlayingTipsWithType(seat, kTipsGather);
+        delays.gauge = 800;
+        delays.dice = 1200;
+        delays.button = 2100;
+    }
+    if (g_pObjBoard) {
+        g_pObjBoard->BOARD_DICERESULT_EFFECT(0, controller, section);
+        g_pObjBoard->BOARD_DICE_GATHER_COUNT(0, controller, packet.bGatherFlag != 0, packet.nGatherCount);
+    }
+    return delays;
+}
+
+/// After the thrower's roll: the tokens' highlight on the start block, the island escape, the HUD's booster.
+void showAfterThrow(cMapBase* controller, const SScDoneThrowDice& packet, int seat, CObjectPlayer* view, bool own) {
+    const stMapRgnInfo* board = INGAME::DATA::GetMapRgnInfo();
+    if (own && board && view && view->getCurrentBlock() == board->iStartBlockNum) {
+        view->PLAYER_ACTIVE(0, controller, 255);
+        for (int other = 0; other < 4; ++other) {
+            CObjectPlayer* otherView = other != seat && seated(other) ? token(other) : nullptr;
+            if (otherView) otherView->PLAYER_DEACTIVE(0, controller, 128);
+        }
+    }
+    if (board && view && view->getCurrentBlock() == board->iIslandBlockNum && view->getIslandTurns() > 0) {
+        if (packet.iThrowDiceState != kIslandThrowWithoutDouble && packet.applyAbilityIslandEscape) {
+            view->PLAYER_ESCAPE_ISLAND_ALARM(0, controller, true);
+            if (!own) view->PLAYER_ALARM(0, controller, 11, 4000);
+            if (g_pObjBoard) g_pObjBoard->BOARD_HUD_ABILITYEFFECT(0, controller, seat, 0, -1, 0);
+        } else if (packet.iThrowDiceState == kIslandThrowWithoutDouble && !own) {
+            view->PLAYER_ALARM(0, controller, 10, 4000);
+        }
+    }
+    if (CUIHud* panel = hud(seat)) {
+        if (packet.useDiceBooster) {
+            panel->playEffectDoubleBooster();
+            // The reserved double booster is used up (the own seat's record is the global state's player).
+            if (cPlayer* seatPlayer = player(seat)) seatPlayer->UI.DiceBoosterCount = 0;
+        } else {
+            panel->playOddEvenBooster();
+        }
+    }
+}
+
+}  // namespace
+
 void cMapBase::RecvSC_DONE_THROW_DICE(const SScDoneThrowDice& packet) {
     const bool gaugeVisible = STORYMODE::IsVisibleDiceGuage();
     const bool section = gaugeVisible && packet.applyAbilityDiceGage != 0;
@@ -145,108 +254,22 @@ void cMapBase::RecvSC_DONE_THROW_DICE(const SScDoneThrowDice& packet) {
         g_pObjBoard->BOARD_STOP_TIMER(0, this);
     }
 
-    // The dice are read as sent; a sum outside a throw's range is kept inside int (it only moves the arrow).
-    const int count = std::max(0, std::min(packet.iDiceCount, 3));
-    int64_t total = 0;
-    for (int i = 0; i < count; ++i) total += packet.iDice[i];
-    const int sum = static_cast<int>(std::max<int64_t>(-1000, std::min<int64_t>(1000, total)));
+    const int sum = sumOfDice(packet);
     int sizeClass = sum <= 5 ? 1 : sum <= 8 ? 2 : 3;
+    if (thrower && queueThrowSkills(packet, seat)) sizeClass = 0;
+    const int arrival = thrower ? arrivalBlock(packet, seat, sum, view) : 0;
 
-    const bool gaugeSkill = hasSkill(packet.stSkillDiceGage);
-    const bool booster = hasSkill(packet.stSkillDiceValueBooster);
-    const bool reverseSkill = hasSkill(packet.stSkillDiceReverseMove);
-    if (thrower) {
-        CSkillEventManager* skills = cSingleton<CSkillEventManager>::sharedClass();
-        int t = 0;
-        auto queue = [&](const ACTIVE_SKILL_INFO& source) {
-            if (!hasSkill(source)) return false;
-            ACTIVE_SKILL_INFO skill = source;
-            skills->AddEventEffect(t, skill, seat, -1, nullptr, -1);
-            t += 500;
-            return true;
-        };
-        queue(packet.stSkillDiceFirstDouble);
-        if (queue(packet.stSkillDiceGage)) sizeClass = 0;
-        queue(packet.stSkillDiceValueBooster);
-        queue(packet.stSkillDiceTarnelMoney);
-        queue(packet.stSkillDiceAbility);
-        queue(packet.stSkillDiceReverseMove);
-    }
-
-    int arrival = 0;
-    if (thrower) {
-        const cPlayer* who = player(seat);
-        int distance = sum;
-        if (who->Ps.stGKState.cMoveReverse || reverseSkill) distance = -distance;
-        if (who->Ps.stGKState.cMoveX2 || booster) distance *= 2;
-        int from = view ? view->getCurrentBlock() : 0;
-        if (gateTarget(from) >= 0) from = gateTarget(from);
-        arrival = INGAME::DATA::GetValidBlockIndex(static_cast<int64_t>(from) + distance);
-    }
-
-    int gaugeDelay = 0;
-    int throwDelay = 0;
-    int buttonDelay = 0;
     const bool own = isMine(seat);
-    if (own) {
-        Q7Log("[INGAME] Receive Dice Result : %d + %d = %d, Section = %d, Control = %d, DiceMagicItem = %d, "
-              "GatherCount = %d(%d), DoubleMagicItem = %d",
-              packet.iDice[0], packet.iDice[1], sum, section ? 1 : 0, packet.applyAbilityDiceGage,
-              gaugeSkill ? 1 : 0, packet.nGatherCount, g_pObjBoard ? g_pObjBoard->getGatherCount() : 0,
-              packet.useDiceBooster);
-        cCiceroneAi* advisor = cSingleton<cCiceroneAi>::sharedClass();
-        if (section) {
-            if (g_pObjBoard)
-                g_pObjBoard->BOARD_VISIBLE_DICE_CONTROLEFFECT(0, this, sizeClass, static_cast<float>(sum - 1) * 0.09f);
-            if (!gaugeSkill) advisor->computingPlayingTipsWithType(seat, kTipsGauge);
-            gaugeDelay = 800;
-            throwDelay = 1200;
-        } else if (gaugeVisible && g_pObjBoard && g_pObjBoard->getGatherCount() != packet.nGatherCount) {
-            if (!gaugeSkill) advisor->computingPlayingTipsWithType(seat, kTipsGather);
-            gaugeDelay = 800;
-            throwDelay = 1200;
-            buttonDelay = 2100;
-        }
-        if (g_pObjBoard) {
-            g_pObjBoard->BOARD_DICERESULT_EFFECT(0, this, section);
-            g_pObjBoard->BOARD_DICE_GATHER_COUNT(0, this, packet.bGatherFlag != 0, packet.nGatherCount);
-        }
-    }
+    const ThrowDelays delays =
+        own ? showOwnDiceResult(this, packet, seat, sum, sizeClass, section, gaugeVisible) : ThrowDelays{};
     if (g_pObjBoard) {
-        g_pObjBoard->BOARD_INVISIBLE_DICE_BTN(buttonDelay, this);
-        g_pObjBoard->BOARD_INVISIBLE_DICE_GAUGE(gaugeDelay, this);
-        g_pObjBoard->BOARD_DICE_THROW(throwDelay, this, packet.iDice[0], packet.iDice[1], seat, section, true);
+        g_pObjBoard->BOARD_INVISIBLE_DICE_BTN(delays.button, this);
+        g_pObjBoard->BOARD_INVISIBLE_DICE_GAUGE(delays.gauge, this);
+        g_pObjBoard->BOARD_DICE_THROW(delays.dice, this, packet.iDice[0], packet.iDice[1], seat, section, true);
         if (packet.iThrowDiceState != kIslandThrowWithoutDouble && thrower)
-            g_pObjBoard->BOARD_ARRIVAL_MARK(throwDelay + 1700, view, arrival, true, seat);
+            g_pObjBoard->BOARD_ARRIVAL_MARK(delays.dice + 1700, view, arrival, true, seat);
     }
-    if (!thrower) return;
-
-    const stMapRgnInfo* board = INGAME::DATA::GetMapRgnInfo();
-    if (own && board && view && view->getCurrentBlock() == board->iStartBlockNum) {
-        view->PLAYER_ACTIVE(0, this, 255);
-        for (int other = 0; other < 4; ++other) {
-            CObjectPlayer* otherView = other != seat && seated(other) ? token(other) : nullptr;
-            if (otherView) otherView->PLAYER_DEACTIVE(0, this, 128);
-        }
-    }
-    if (board && view && view->getCurrentBlock() == board->iIslandBlockNum && view->getIslandTurns() > 0) {
-        if (packet.iThrowDiceState != kIslandThrowWithoutDouble && packet.applyAbilityIslandEscape) {
-            view->PLAYER_ESCAPE_ISLAND_ALARM(0, this, true);
-            if (!own) view->PLAYER_ALARM(0, this, 11, 4000);
-            if (g_pObjBoard) g_pObjBoard->BOARD_HUD_ABILITYEFFECT(0, this, seat, 0, -1, 0);
-        } else if (packet.iThrowDiceState == kIslandThrowWithoutDouble && !own) {
-            view->PLAYER_ALARM(0, this, 10, 4000);
-        }
-    }
-    if (CUIHud* panel = hud(seat)) {
-        if (packet.useDiceBooster) {
-            panel->playEffectDoubleBooster();
-            // The reserved double booster is used up (the own seat's record is the global state's player).
-            if (cPlayer* seatPlayer = player(seat)) seatPlayer->UI.DiceBoosterCount = 0;
-        } else {
-            panel->playOddEvenBooster();
-        }
-    }
+    if (thrower) showAfterThrow(this, packet, seat, view, own);
 }
 
 // --- 21014 / 25104: moves ---
