@@ -151,6 +151,7 @@ void cClanManager::Init() {
     m_sentInviteList.clear();
     m_searchSelectFamilyID = 0;
     if (cOption* option = Options()) m_lastChatViewTime = option->loadClubChatViewTime();
+    m_familyChatList.clear();
     m_roomInviteTimeList.clear();
     m_myInfoReceived = false;
     m_earnedGoldenKeyCount = 0;
@@ -182,6 +183,7 @@ void cClanManager::clearFamilyManager() {
         option->setIsReceivedClanAboardMessage(false);
         option->saveClubChatViewTime(0);
     }
+    m_familyChatList.clear();
     m_lastChatViewTime = 0;
     resetChatFlood();
 }

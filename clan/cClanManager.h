@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "clan/ClanTypes.h"
+#include "clan/FamilyChatData.h"
 #include "clan/cFamilyMemberInfo.h"
 #include "core/cSingleton.h"
 #include "data/ClientLobbyRecords.h"
@@ -206,9 +207,27 @@ public:
     /// Counts one line about to be sent; false when it is refused.
     bool isContinousChatAvailable();
 
+    // --- chat list ---
+    /// Converts one received entry; true when it is kept.
+    bool makeChatData(stFAMILY_CHAT_LIST_DATA& entry, const stSC_FAM_CHAT_LIST& received) const;
+    /// False when an entry of the same time, sender and text is listed.
+    bool checkHaveSameChatData(const stFAMILY_CHAT_LIST_DATA& entry) const;
+    /// Adds a batch of received entries in order, then sorts and limits (nothing while chat is switched off).
+    void addFamilyChatList(const stSC_FAM_CHAT_LIST* entries, int count);
+    /// Age limit, sort by time (furniture bought before the other furniture notices of the same time) and
+    /// the count limit, which keeps the newest entries.
+    void sortChatList();
+    bool checkFamilyChatShowSetting(const stFAMILY_CHAT_LIST_DATA& entry) const;
+    int getNewFamilyChatCount() const;
+    const std::vector<stFAMILY_CHAT_LIST_DATA>& getFamilyChatList() const { return m_familyChatList; }
+    void addFamilyChatData(const stFAMILY_CHAT_LIST_DATA& entry) { m_familyChatList.push_back(entry); }
+    void clearFamilyChatList() { m_familyChatList.clear(); }
+    void setIgnoreChatBySupportID(int64_t id);
+    void updateItemSupportData(int64_t time, const FAMILY_ITEM_SUPPORT_INFO& info, stFAMILY_CHAT_LIST_DATA& out);
+    /// One message per requester: a fulfilled request removes it, another replaces it.
+    void updateDashboardMessage(const FAMILY_ITEM_SUPPORT_DASHBOARD_MESSAGE& message);
+
     // --- chat ---
-    // Not wired yet: will answer the unread clan chat entries of the chat list; 0.
-    int getNewFamilyChatCount() const { return 0; }
     // Not wired yet: will answer the entries of the clan's item-support list (the item support protocol); 0.
     int getItemSupportCount() const { return 0; }
     int64_t getLastChatViewTime() const { return m_lastChatViewTime; }
@@ -243,6 +262,8 @@ private:
     void setMemberCount() { m_familyInfo.MemberCount = static_cast<int32_t>(m_memberList.size()); }
     void refreshHomeStats();
     void resetChatFlood();
+    bool makeRequestCard(stFAMILY_CHAT_LIST_DATA& entry, const std::string& data) const;
+    int64_t chatAgeLimit() const;
     void sendJoin(int64_t famID, int type);
 
     int64_t m_lastRequestFamilyRankData = 0;
@@ -275,6 +296,7 @@ private:
     int64_t m_chatWindowStart = 0;  ///< monotonic seconds
     int64_t m_chatBlockUntil = 0;   ///< monotonic seconds
     std::vector<FAMILY_ITEM_SUPPORT_DASHBOARD_MESSAGE> m_dashboardMessage;
+    std::vector<stFAMILY_CHAT_LIST_DATA> m_familyChatList;
     int64_t m_donateDayPoint = 0;
     int64_t m_donateDayPointEndDT = 0;
     int m_receiveSuccessCount = 0;

@@ -688,3 +688,240 @@ TEST_F(ClanManagerTest, TheMembershipNoticeIsToldOnceAtTheNextLogin) {
     std::remove(path.c_str());
     EXPECT_EQ(0, clans->loadFamilyStatusChangeTime()) << "a missing file";
 }
+
+// --- chat list model ---
+
+namespace {
+
+stSC_FAM_CHAT_LIST Chat(int64_t ms, int64_t sender, int kind, const std::string& data) {
+    stSC_FAM_CHAT_LIST chat;
+    std::memset(&chat, 0, sizeof chat);
+    chat.chatDT = ms;
+    chat.userUID = sender;
+    chat.ChatKind = static_cast<uint8_t>(kind);
+    std::memcpy(chat.ChatData, data.data(), std::min<size_t>(data.size(), MAX_FAMILY_CHAT));
+    return chat;
+}
+
+FAMILY_ITEM_SUPPORT_DASHBOARD_MESSAGE Dashboard(int64_t requester, int64_t support, int request, int receive) {
+    FAMILY_ITEM_SUPPORT_DASHBOARD_MESSAGE message{};
+    message.INFO.UserUID = requester;
+    message.INFO.SupportID = support;
+    message.INFO.RequestCount = request;
+    message.INFO.ReceiveCount = receive;
+    return message;
+}
+
+class ClanChatTest : public ClanManagerTest {
+protected:
+    void SetUp() override {
+        ClanManagerTest::SetUp();
+        loadTexts({{"mg11114", "##CLANMEMBERNAME## kicked by ##CLANMANAGERNAME##"},
+                   {"mg11115", "##CLANMEMBERNAME## set by ##CLANMANAGERNAME## to ##CLANMEMBERGRADE##"},
+                   {"mg11227", "Special"},
+                   {"mg11228", "Normal"},
+                   {"mg11237", "Gone"},
+                   {"mg11238", "hello ##USERNAME##"},
+                   {"mg11118", "master ##CREATEDROOMUSERNAME##"}});
+        options.SetOptionGroupValue(OG_FAMILY, OPT_FAMILY_ChatSaveHour, 24);
+        options.SetOptionGroupValue(OG_FAMILY, OPT_FAMILY_ChatSaveCount, 100);
+        joinAs(FM_GRADE_NORMAL);
+        stFAMILY_MEMBER_INFO other = Member(9);
+        std::strcpy(other.szNickName, "Nine");
+        other.iteminfoUID = 44;
+        clans->addMember(other);
+    }
+    bool convert(const stSC_FAM_CHAT_LIST& chat, stFAMILY_CHAT_LIST_DATA& out) { return clans->makeChatData(out, chat); }
+};
+
+}  // namespace
+
+TEST_F(ClanChatTest, EntriesConvertByKind) {
+    struct Case {
+        const char* name;
+        int kind;
+        int64_t sender;
+        std::string data;
+        bool kept;
+        int display;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"player line", 0, 9, "hi", true, 1, "hi"},
+        {"emoticon in capitals", 0, 9, "EMOJI://smile", true, 2, "EMOJI://smile"},
+        {"card link", 1, 9, "card", true, 1, "card"},
+        {"login with tabs", 11, 0, "Ann\tx", true, 5, "hello Ann"},
+        {"login without pieces", 11, 0, "", true, 5, ""},
+        {"kick with two names", 15, 0, "Bo\tCy", true, 5, "Bo kicked by Cy"},
+        {"kick with one name", 15, 0, "Bo", true, 5, "Bo"},
+        {"grade byte 2", 16, 0, std::string("Bo\tCy\t\x02", 7), true, 5, "Bo set by Cy to Special"},
+        {"grade without a tab", 16, 0, "Bo", true, 5, "Bo"},
+        {"master change", 25, 0, "Di", true, 5, "master Di"},
+        {"notice start", 10, 0, "x", false, 0, ""},
+        {"furniture", 17, 0, "x", false, 0, ""},
+        {"past the kinds", 28, 0, "x", false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stFAMILY_CHAT_LIST_DATA entry;
+        EXPECT_EQ(c.kept, convert(Chat(kNow * 1000, c.sender, c.kind, c.data), entry));
+        if (!c.kept) continue;
+        EXPECT_EQ(c.display, entry.displayType);
+        EXPECT_EQ(c.text, entry.text);
+    }
+    stFAMILY_CHAT_LIST_DATA entry;
+    ASSERT_TRUE(convert(Chat(1, 9, 0, "x"), entry));
+    EXPECT_STREQ("Nine", entry.senderName);
+    EXPECT_EQ(44, entry.avatarItemID);
+    EXPECT_FALSE(entry.isMine);
+    ASSERT_TRUE(convert(Chat(1, 12345, 0, "x"), entry));
+    EXPECT_STREQ("Gone", entry.senderName) << "not a member";
+    EXPECT_EQ(0, entry.avatarItemID);
+    ASSERT_TRUE(convert(Chat(1, kMe, 0, "x"), entry));
+    EXPECT_TRUE(entry.isMine);
+}
+
+TEST_F(ClanChatTest, ARequestCardNeedsElevenValuesAMemberAndAnOpenDashboardMessage) {
+    clans->updateDashboardMessage(Dashboard(9, 70, 5, 2));
+    const std::string card = "70,9,77,3,1,501,4,0,0,100,200";
+    stFAMILY_CHAT_LIST_DATA entry;
+    ASSERT_TRUE(convert(Chat(1, 0, 27, card), entry));
+    EXPECT_EQ(3, entry.displayType);
+    EXPECT_EQ(70, entry.SupportID);
+    EXPECT_EQ(9, entry.senderUID);
+    EXPECT_EQ(501, entry.ItemIndex);
+    EXPECT_EQ(5, entry.RequestCount) << "the dashboard's counts";
+    EXPECT_EQ(2, entry.ReceiveCount);
+    EXPECT_EQ(200, entry.EndDT);
+    EXPECT_STREQ("Nine", entry.senderName);
+    const char* dropped[] = {
+        "70,9,77,3,1,501,4,0,0,100",          // ten values
+        "70,9,77,3,1,501,4,0,0,100,200,1",    // twelve
+        "70,9,77,3,3,501,4,0,0,100,200",      // item type 3
+        "70,12345,77,3,1,501,4,0,0,100,200",  // not a member
+        "71,9,77,3,1,501,4,0,0,100,200",      // no dashboard message for the request
+        "70,9,77,x,1,501,4,0,0,100,200",      // not a number
+        "70,9,77,3,1,501,4,0,0,,200",         // an empty value
+        "70,9,77,3,99999999999,501,4,0,0,100,200",  // a 32-bit value out of range
+    };
+    for (const char* data : dropped) EXPECT_FALSE(convert(Chat(1, 0, 27, data), entry)) << data;
+    clans->updateDashboardMessage(Dashboard(9, 70, 5, 5));  // fulfilled: the message goes
+    EXPECT_TRUE(clans->getDashboardMessage().empty());
+    EXPECT_FALSE(convert(Chat(1, 0, 27, card), entry));
+    ASSERT_TRUE(clans->getDashboardMessage().empty());
+    clans->updateDashboardMessage(Dashboard(9, 70, 5, 1));
+    clans->updateDashboardMessage(Dashboard(9, 72, 3, 0));  // a second request of the requester replaces the first
+    ASSERT_EQ(1u, clans->getDashboardMessage().size());
+    EXPECT_EQ(72, int64_t{clans->getDashboardMessage()[0].INFO.SupportID});
+}
+
+TEST_F(ClanChatTest, ABatchSkipsDuplicatesSortsWithTheFurnitureTieAndKeepsTheNewest) {
+    const int64_t ms = kNow * 1000;
+    std::vector<stSC_FAM_CHAT_LIST> batch = {
+        Chat(ms - 5000, 9, 0, "b"), Chat(ms - 9000, 9, 0, "a"), Chat(ms - 9000, 9, 0, "a"),  // twice
+        Chat(ms - 1000, 0, 0, "no sender"), Chat(0, 9, 0, "no time"),
+        Chat(ms - (24 * 3600 + 1) * 1000, 9, 0, "too old"),
+    };
+    clans->addFamilyChatList(batch.data(), static_cast<int>(batch.size()));
+    std::vector<std::string> texts;
+    for (const auto& e : clans->getFamilyChatList()) texts.push_back(e.text);
+    EXPECT_EQ((std::vector<std::string>{"a", "b"}), texts);
+
+    // Equal times: kind 18 before the other furniture notices (17, 19, 20).
+    clans->clearFamilyChatList();
+    for (int kind : {17, 18, 19, 20, 18}) {
+        stFAMILY_CHAT_LIST_DATA entry;
+        entry.chatDT = ms;
+        entry.ChatKind = static_cast<uint8_t>(kind);
+        entry.text = std::to_string(kind) + "-" + std::to_string(clans->getFamilyChatList().size());
+        clans->addFamilyChatData(entry);
+    }
+    clans->sortChatList();
+    std::vector<int> kinds;
+    for (const auto& e : clans->getFamilyChatList()) kinds.push_back(e.ChatKind);
+    EXPECT_EQ(18, kinds[0]);
+    EXPECT_EQ(18, kinds[1]);
+
+    // With 100 kept and 101 inside the age limit the oldest goes (the newest line stays).
+    clans->clearFamilyChatList();
+    std::vector<stSC_FAM_CHAT_LIST> many;
+    for (int i = 0; i < 101; ++i) many.push_back(Chat(ms - (200 - i) * 1000, 9, 0, "l" + std::to_string(i)));
+    clans->addFamilyChatList(many.data(), static_cast<int>(many.size()));
+    ASSERT_EQ(100u, clans->getFamilyChatList().size());
+    EXPECT_EQ("l1", clans->getFamilyChatList().front().text);
+    EXPECT_EQ("l100", clans->getFamilyChatList().back().text);
+
+    global->getOption()->setIsChatCutoff(true);
+    clans->clearFamilyChatList();
+    clans->addFamilyChatList(many.data(), 5);
+    EXPECT_TRUE(clans->getFamilyChatList().empty()) << "chat switched off";
+}
+
+TEST_F(ClanChatTest, TheFilterAndTheUnreadCount) {
+    cOption* option = global->getOption();
+    stFAMILY_CHAT_LIST_DATA player;
+    player.ChatKind = 0;
+    stFAMILY_CHAT_LIST_DATA start;
+    start.ChatKind = 10;
+    stFAMILY_CHAT_LIST_DATA notice;
+    notice.ChatKind = 13;
+    stFAMILY_CHAT_LIST_DATA ignored = notice;
+    ignored.isIgnored = true;
+    struct Case {
+        int mode;
+        bool player, start, notice;
+    };
+    for (const Case& c : {Case{0, true, true, true}, Case{1, true, false, false}, Case{2, false, false, true}}) {
+        SCOPED_TRACE(c.mode);
+        option->setClanHomeChatFilterMode(c.mode);
+        EXPECT_EQ(c.player, clans->checkFamilyChatShowSetting(player));
+        EXPECT_EQ(c.start, clans->checkFamilyChatShowSetting(start));
+        EXPECT_EQ(c.notice, clans->checkFamilyChatShowSetting(notice));
+        EXPECT_FALSE(clans->checkFamilyChatShowSetting(ignored));
+    }
+
+    option->setClanHomeChatFilterMode(1);
+    clans->updateFamilyChatViewTime();  // now
+    for (int64_t seconds : {kNow - 10, kNow, kNow + 5, kNow + 6}) {
+        stFAMILY_CHAT_LIST_DATA entry = seconds == kNow + 6 ? notice : player;
+        entry.chatDT = seconds * 1000;
+        clans->addFamilyChatData(entry);
+    }
+    EXPECT_EQ(2, clans->getNewFamilyChatCount()) << "outside the clan home every later entry counts";
+    registerRecording({SCENE_CLANHOME});
+    showScene(SCENE_CLANHOME);
+    EXPECT_EQ(1, clans->getNewFamilyChatCount()) << "in the clan home the filtered notice does not count";
+}
+
+TEST_F(ClanChatTest, ARequestCardIsIgnoredByIts64BitIdAndUpdatedFromTheDashboard) {
+    const int64_t wide = (int64_t{1} << 40) + 7;
+    for (int64_t id : {int64_t{7}, wide}) {
+        stFAMILY_CHAT_LIST_DATA entry;
+        entry.SupportID = id;
+        entry.chatDT = kNow * 1000;
+        clans->addFamilyChatData(entry);
+    }
+    clans->setIgnoreChatBySupportID(wide);
+    EXPECT_FALSE(clans->getFamilyChatList()[0].isIgnored) << "the low 32 bits alone do not match";
+    EXPECT_TRUE(clans->getFamilyChatList()[1].isIgnored);
+
+    FAMILY_ITEM_SUPPORT_INFO info{};
+    info.SupportID = 7;
+    info.UserUID = 9;
+    info.RequestCount = 4;
+    info.ReceiveCount = 3;
+    info.HoldCount = 1;
+    stFAMILY_CHAT_LIST_DATA out;
+    clans->updateItemSupportData(555, info, out);
+    EXPECT_EQ(7, out.SupportID);
+    EXPECT_EQ(9, out.senderUID);
+    EXPECT_EQ(3, out.ReceiveCount);
+    EXPECT_EQ(555, out.updateTime);
+    EXPECT_EQ(3, clans->getFamilyChatList()[0].ReceiveCount);
+    info.SupportID = 8;
+    clans->updateItemSupportData(556, info, out);
+    EXPECT_EQ(0, out.SupportID) << "no entry: out stays cleared";
+
+    clans->clearFamilyManager();
+    EXPECT_TRUE(clans->getFamilyChatList().empty());
+}
