@@ -13,6 +13,8 @@
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
 #include "data/cDataFileManager.h"
+#include "data/cEventInfo.h"
+#include "data/cInventory.h"
 #include "data/cPlayer.h"
 #include "host/engine/Clock.h"
 #include "host/engine/UserDefault.h"
@@ -658,4 +660,105 @@ void cClanManager::changeFamilyHomeScene(const stFAMILY_INFO* info, int enterTyp
     if (!home || current == SCENE_CLANHOME || current == SCENE_INGAMELOADING || current == SCENE_INGAME) return;
     if (enterType == 0) home->setHomeFamID(0);
     scenes->ChangeScene(SCENE_CLANHOME);
+}
+
+// --- golden-key and item-support events ---
+
+namespace {
+
+constexpr int kGoldenKeyEventKind = 143;
+constexpr int kItemSupportEventKind = 146;
+constexpr size_t kEventRewardsTakenAt = 152;  // CURRENT_REWARD_COUNT of the progress record
+constexpr size_t kEventRewardsAt = 156;       // MAX_REWARD_COUNT
+
+const cEventInfo* EventOfKind(int kind) {
+    cGlobal* global = Global();
+    cInventory* inventory = global ? global->getInventory() : nullptr;
+    return inventory ? inventory->GetEventInfoByKind(kind) : nullptr;
+}
+
+bool Runs(const cEventInfo* event, int64_t now) {
+    return event && event->getRecordStartTime() <= now && now <= event->getRecordEndTime();
+}
+
+int32_t ProgressField(const cEventUserInfo* progress, size_t at) {
+    int32_t value = 0;
+    std::memcpy(&value, progress->getEventUserInfo().raw + at, sizeof(value));
+    return value;
+}
+
+}  // namespace
+
+bool cClanManager::isGoldenKeyEvent() const { return Runs(EventOfKind(kGoldenKeyEventKind), ServerTime()); }
+
+bool cClanManager::isGoldenKeyGatherTime() const {
+    const cEventInfo* event = EventOfKind(kGoldenKeyEventKind);
+    const int64_t now = ServerTime();
+    return Runs(event, now) && now > event->getGetLimitTime();
+}
+
+bool cClanManager::canJoinGoldenKeyEvent(const stFAMILY_MEMBER_INFO* member) const {
+    const cEventInfo* event = EventOfKind(kGoldenKeyEventKind);
+    return event && member && member->JoinDT / 1000 < event->getRecordStartTime();
+}
+
+int cClanManager::GetGoldenKeyEventState() const {
+    const cEventInfo* event = EventOfKind(kGoldenKeyEventKind);
+    if (!event) return 5;
+    const cFamilyMemberInfo* mine = getMember(MyUserUID());
+    const stFAMILY_MEMBER_INFO* member = mine ? mine->getInfo() : nullptr;
+    if (member) {
+        const int64_t joined = member->JoinDT / 1000;
+        if (event->getRecordStartTime() <= joined && joined <= event->getRecordEndTime()) return 1;
+    }
+    const int64_t seq = event->getEventSeq();
+    if (isGoldenKeyEvent()) {
+        const bool gathering = isGoldenKeyGatherTime();
+        if (gathering) {
+            const int64_t keys = m_familyInfo.GoldenKey_EventSeq == seq ? m_familyInfo.GoldenKey : 0;
+            int32_t group = 0;
+            std::memcpy(&group, event->getEventInfo().raw + 591, sizeof(group));
+            cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
+            const stFAMILYCHESTINFO* chest =
+                tables ? tables->GetFamilyChestInfoByCount(group, static_cast<int>(std::clamp<int64_t>(keys, 0, INT32_MAX)))
+                       : nullptr;
+            if (chest && chest->nChan_Chst_Level == 0) return 2;
+            if (!member || member->GoldenKey_EventSeq != seq || member->GoldenKey <= 0) return 5;
+        }
+        if (!gathering) return 0;
+        cGlobal* global = Global();
+        cInventory* inventory = global ? global->getInventory() : nullptr;
+        const cEventUserInfo* progress = inventory ? inventory->GetEventUserInfo(seq) : nullptr;
+        if (!progress) return 0;
+        if (ProgressField(progress, kEventRewardsTakenAt) == ProgressField(progress, kEventRewardsAt)) return 4;
+        return 3;
+    }
+    return m_familyInfo.GoldenKey > 0 ? 6 : 5;
+}
+
+bool cClanManager::isItemSupportEventRunning() const {
+    const cEventInfo* event = EventOfKind(kItemSupportEventKind);
+    const int64_t now = ServerTime();
+    return event && event->getRecordStartTime() < now && now < event->getRecordEndTime();
+}
+
+int cClanManager::getItemSupportGroupID() const {
+    const cEventInfo* event = EventOfKind(kItemSupportEventKind);
+    return event ? event->getConditionOption(0) : 0;
+}
+
+bool cClanManager::isItemSupportDate(int kind) {
+    switch (kind) {
+    case 1: return !cUtil::IsWeekendAtServerLocalStandardTime();
+    case 2: return cUtil::IsWeekendAtServerLocalStandardTime();
+    case 3: return true;
+    default: return false;
+    }
+}
+
+void cClanManager::assignPlayerColorForRandom() {
+    const stFAM_HOME_PLAYER_INFO* mine = getPlayerInfoInHome(MyUserUID());
+    if (!mine || mine->ColorIndex >= 0) return;
+    const int color = static_cast<int>(RANDOM_VALUE::generate(0, 5));
+    if (cNet* net = cSingleton<cNet>::getInstance()) net->SendCS_FAM_MEMBER_COLOR(color);
 }

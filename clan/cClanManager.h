@@ -189,15 +189,23 @@ public:
     static const char* getStringJoinType(int type);
 
     // --- golden-key event ---
-    // Not wired yet: will answer the golden-key event state from the event of kind 143; the stored state.
-    int GetGoldenKeyEventState() const { return m_goldenKeyEventState; }
-    void setGoldenKeyEventStateForTest(int state) { m_goldenKeyEventState = state; }
-    // Not wired yet: will answer whether the gathering phase of the event of kind 143 runs; the stored flag.
-    bool isGoldenKeyGatherTime() const { return m_goldenKeyGatherTime; }
-    // Not wired yet: will answer whether the event of kind 143 runs; the stored flag.
-    bool isGoldenKeyEvent() const { return m_goldenKeyEvent; }
-    void setGoldenKeyEventForTest(bool on) { m_goldenKeyEvent = on; }
-    void setGoldenKeyGatherTimeForTest(bool open) { m_goldenKeyGatherTime = open; }
+    /// The golden-key event state 0..6 (the first test that applies decides).
+    int GetGoldenKeyEventState() const;
+    /// The event of kind 143 runs (start <= now <= end).
+    bool isGoldenKeyEvent() const;
+    /// It runs and its gathering phase has begun (now > its get-limit time).
+    bool isGoldenKeyGatherTime() const;
+    /// The member joined before the event began.
+    bool canJoinGoldenKeyEvent(const stFAMILY_MEMBER_INFO* member) const;
+
+    // --- item-support event ---
+    bool isItemSupportEventRunning() const;
+    int getItemSupportGroupID() const;
+    /// Kind 1 weekdays, 2 weekends (server local standard time), 3 always, other kinds never.
+    static bool isItemSupportDate(int kind);
+    /// A random foothold colour 0..5 for the own avatar when it has none.
+    void assignPlayerColorForRandom();
+
     /// The golden keys won in the last finished game and not shown yet.
     int64_t getGameChestKeyReward() const { return m_earnedGoldenKeyCount; }
     void setGameChestKeyReward(int64_t keys) { m_earnedGoldenKeyCount = keys; }
@@ -301,7 +309,4 @@ private:
     int64_t m_donateDayPointEndDT = 0;
     int m_receiveSuccessCount = 0;
     FAMILY_ITEM_SUPPORT_INFO m_itemSupportInfo{};
-    int m_goldenKeyEventState = 0;
-    bool m_goldenKeyGatherTime = false;
-    bool m_goldenKeyEvent = false;
 };

@@ -10,6 +10,9 @@
 #include "core/cCallTrace.h"
 #include "core/cOption.h"
 #include "data/GlobalDataManager.h"
+#include "data/cEventInfo.h"
+#include "data/cInventory.h"
+#include "rules/TarnelItemRecords_clan.h"
 #include "data/cPlayer.h"
 #include "host/engine/Clock.h"
 #include "host/engine/UserDefault.h"
@@ -924,4 +927,103 @@ TEST_F(ClanChatTest, ARequestCardIsIgnoredByIts64BitIdAndUpdatedFromTheDashboard
 
     clans->clearFamilyManager();
     EXPECT_TRUE(clans->getFamilyChatList().empty());
+}
+
+// --- golden-key and item-support events ---
+
+TEST_F(ClanManagerTest, GoldenKeyStatesInTestOrder) {
+    struct Case {
+        const char* name;
+        bool event;          // an event record exists
+        int64_t startAgo;    // event start, seconds before now (negative: later)
+        int64_t endIn;       // event end, seconds after now
+        int64_t limitAgo;    // gathering begins this many seconds before now (negative: later)
+        bool member;         // the player's member record exists
+        int64_t joinedAgo;   // join time, seconds before now
+        int64_t memberSeq;   // event of the member's keys
+        int64_t memberKeys;
+        bool levelZeroChest; // the clan's keys reach a chest row of level 0
+        bool progress;       // a progress record exists
+        int taken, rewards;  // its taken and total rewards
+        int64_t clanKeys;    // the clan's keys (of event 9)
+        int state;
+    };
+    const Case cases[] = {
+        {"no event", false, 0, 0, 0, true, 900, 9, 1, false, true, 0, 1, 0, 5},
+        {"joined during the event", true, 100, 100, 10, true, 50, 9, 1, false, true, 0, 1, 0, 1},
+        {"gathering, level-0 chest first", true, 100, 100, 10, false, 0, 0, 0, true, false, 0, 0, 5, 2},
+        {"gathering, no member record", true, 100, 100, 10, false, 0, 0, 0, false, true, 0, 1, 0, 5},
+        {"gathering, keys of another event", true, 100, 100, 10, true, 900, 8, 3, false, true, 0, 1, 0, 5},
+        {"gathering, no own keys", true, 100, 100, 10, true, 900, 9, 0, false, true, 0, 1, 0, 5},
+        {"before the gathering phase", true, 100, 100, -10, true, 900, 9, 0, false, true, 0, 1, 0, 0},
+        {"gathering, no progress record", true, 100, 100, 10, true, 900, 9, 2, false, false, 0, 0, 0, 0},
+        {"gathering, every reward taken", true, 100, 100, 10, true, 900, 9, 2, false, true, 2, 2, 0, 4},
+        {"gathering, rewards left", true, 100, 100, 10, true, 900, 9, 2, false, true, 1, 2, 0, 3},
+        {"over, the clan holds keys", true, 300, -100, 200, true, 900, 9, 2, false, true, 0, 1, 4, 6},
+        {"over, no keys", true, 300, -100, 200, true, 900, 9, 2, false, true, 0, 1, 0, 5},
+    };
+    // Chest rows of group 7: 5 keys reach a level-0 row, 50 a level-1 row.
+    cInventory* inventory = global->getInventory();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clans->Init();
+        inventory->setEventInfo({});
+        inventory->ClearEventUserInfo();
+        if (c.event) {
+            auto* event = new cEventInfo();
+            auto put = [event](size_t offset, auto value) {
+                std::memcpy(event->GetEventInfo().raw + offset, &value, sizeof(value));
+            };
+            put(0, int64_t{9});
+            put(395, int32_t{143});
+            put(399, int32_t{1});
+            put(491, kNow - c.startAgo);
+            put(499, kNow + c.endIn);
+            put(507, kNow - c.limitAgo);
+            put(591, int32_t{c.levelZeroChest ? 7 : 0});
+            inventory->AddEventInfo(event);
+        }
+        if (c.levelZeroChest) {
+            const stFAMILYCHESTINFO rows[] = {{7, 0, 5, 100}, {7, 1, 50, 101}};
+            writeFile("Data/FamilyChestinfo.dat", std::string(reinterpret_cast<const char*>(rows), sizeof rows));
+            ASSERT_TRUE(tables->LoadFamilyChestInfo("Data/FamilyChestinfo.dat"));
+        }
+        stFAMILY_INFO clan = Clan(77);
+        clan.GoldenKey_EventSeq = 9;
+        clan.GoldenKey = c.clanKeys;
+        clans->setFamilyInfo(clan);
+        if (c.member) {
+            stFAMILY_MEMBER_INFO me = Member(kMe);
+            me.JoinDT = (kNow - c.joinedAgo) * 1000;
+            me.GoldenKey_EventSeq = c.memberSeq;
+            me.GoldenKey = c.memberKeys;
+            clans->addMember(me);
+        }
+        if (c.progress) {
+            _EVENT_USER_INFO_CL record;
+            std::memset(&record, 0, sizeof record);
+            const int64_t seq = 9;
+            std::memcpy(record.raw + 8, &seq, sizeof seq);
+            std::memcpy(record.raw + 152, &c.taken, sizeof c.taken);
+            std::memcpy(record.raw + 156, &c.rewards, sizeof c.rewards);
+            inventory->AddEventUserInfo(&record);
+        }
+        EXPECT_EQ(c.state, clans->GetGoldenKeyEventState());
+    }
+    inventory->setEventInfo({});
+    inventory->ClearEventUserInfo();
+}
+
+TEST_F(ClanManagerTest, ItemSupportDatesFollowTheServersLocalWeekInANonUtcZone) {
+    // 2027-01-01 20:00 UTC is a Friday; at UTC+9 it is already Saturday.
+    gfx::Clock::setWallSeconds(1798833600);
+    global->setTermServerLocaltoUTC(9 * 3600);
+    global->setUtcStandardTime(0);
+    EXPECT_FALSE(cClanManager::isItemSupportDate(1));
+    EXPECT_TRUE(cClanManager::isItemSupportDate(2));
+    EXPECT_TRUE(cClanManager::isItemSupportDate(3));
+    EXPECT_FALSE(cClanManager::isItemSupportDate(4));
+    global->setTermServerLocaltoUTC(0);
+    EXPECT_TRUE(cClanManager::isItemSupportDate(1));
+    EXPECT_FALSE(cClanManager::isItemSupportDate(2));
 }

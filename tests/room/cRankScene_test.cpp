@@ -1186,7 +1186,6 @@ TEST_F(RankScenePopupTest, ClanNoticeByMembershipAndTheGoldenKeyChest) {
     cClanManager* clan = cSingleton<cClanManager>::sharedClass();
 
     // Without a clan: the invitation to join, even while the event runs.
-    clan->setGoldenKeyEventForTest(true);
     reopen(cRankScene::TAB_CLAN);
     CCQ7UILayer* view = tabView();
     ASSERT_NE(view, nullptr);
@@ -1197,7 +1196,6 @@ TEST_F(RankScenePopupTest, ClanNoticeByMembershipAndTheGoldenKeyChest) {
     // A member outside the event: the clan text.
     global->GetMyPlayerInfo()->UI.FamID = 3030;
     clan->setIsFamilyMember(true);
-    clan->setGoldenKeyEventForTest(false);
     reopen(cRankScene::TAB_CLAN);
     view = tabView();
     ASSERT_NE(view, nullptr);
@@ -1218,7 +1216,6 @@ TEST_F(RankScenePopupTest, ClanNoticeByMembershipAndTheGoldenKeyChest) {
     stFAMILY_INFO& family = clan->getFamilyInfo();
     family.GoldenKey_EventSeq = 9;
     family.GoldenKey = 45;
-    clan->setGoldenKeyEventForTest(true);
     reopen(cRankScene::TAB_CLAN);
     view = tabView();
     ASSERT_NE(view, nullptr);
