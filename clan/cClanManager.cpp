@@ -8,6 +8,7 @@
 
 #include "clan/cClanHomeScene.h"
 #include "clan/cClanMainScene.h"
+#include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
 #include "core/cSceneManager.h"
@@ -132,7 +133,7 @@ static void QueueClanBox(const char* body, const char* title) {
 
 cClanManager::cClanManager() = default;
 
-cClanManager::~cClanManager() = default;
+cClanManager::~cClanManager() { cCallTrace::record("~cClanManager"); }
 
 // --- life cycle ---
 
@@ -465,7 +466,7 @@ bool cClanManager::CheckFamilySendInviteUser(int64_t uid) {
 
 void cClanManager::AddFamilySendInviteUser(int64_t uid) {
     const int64_t now = ServerTime();
-    m_sentInviteList[uid] = {now, SaturatingAdd(now, FamilyOption(OPT_FAMILY_Invite_Resend_Enable_Time))};
+    m_sentInviteList[uid] = {now, SaturatingAdd(now, std::max<int64_t>(0, FamilyOption(OPT_FAMILY_Invite_Resend_Enable_Time)))};
 }
 
 // --- new-invitation mark ---

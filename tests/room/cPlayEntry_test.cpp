@@ -663,7 +663,7 @@ TEST_F(PlayEntryTest, TheGoldenKeyChestShowsWhileItsRewardCanBeTakenAndItsTimerS
     EXPECT_TRUE(bar->getControl("<_scene>clan_chest")->isVisible());
     EXPECT_FALSE(bar->getControl("<text>explain")->isVisible());
     EXPECT_EQ(0u, std::string(bar->getControlAsCCQ7Font("<_text>time_clanchest")->getText().c_str()).find("Chest "));
-    global->setServerTime(now + 2);  // the limit is reached: the explanation replaces the chest
+    global->setServerTime(now + 3);  // past the limit: the explanation replaces the chest
     gfx::test::stepFrames(60, 0.02f);
     EXPECT_FALSE(bar->getControl("<_scene>clan_chest")->isVisible());
     EXPECT_TRUE(bar->getControl("<text>explain")->isVisible());

@@ -959,6 +959,11 @@ TEST_F(RankScenePopupTest, ActionBalloonOfAFriendRowAndItsButtons) {
     cPlayer* me = global->GetMyPlayerInfo();
     me->UI.FamID = 55;
     cSingleton<cClanManager>::sharedClass()->setIsFamilyMember(true);
+    stFAMILY_MEMBER_INFO master;
+    std::memset(&master, 0, sizeof master);
+    master.userUID = me->UI.userUID;
+    master.MemberStatus = 6;
+    cSingleton<cClanManager>::sharedClass()->addMember(master);
     rank->OnCommandRankList("<btn>list", 701);
     balloon = dynamic_cast<CCQ7UILayer*>(popup(cRankScene::kTagActionBalloon));
     ASSERT_NE(balloon, nullptr);
