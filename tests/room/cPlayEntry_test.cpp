@@ -657,13 +657,14 @@ TEST_F(PlayEntryTest, TheGoldenKeyChestShowsWhileItsRewardCanBeTakenAndItsTimerS
     addEvent(1, 143, 1, now - 10, now + 100);
     int64_t limit = now + 2;
     std::memcpy(global->getInventory()->GetEventInfoByKind(143)->GetEventInfo().raw + 507, &limit, sizeof(limit));
+    cClanManager::sharedClass();  // the bar asks the clan state whether the event runs
     loadTexts({{"mgi11066", "Chest "}});
     cPlayBar* bar = showBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->getControl("<_scene>clan_chest")->isVisible());
     EXPECT_FALSE(bar->getControl("<text>explain")->isVisible());
     EXPECT_EQ(0u, std::string(bar->getControlAsCCQ7Font("<_text>time_clanchest")->getText().c_str()).find("Chest "));
-    global->setServerTime(now + 3);  // past the limit: the explanation replaces the chest
+    global->setServerTime(now + 2);  // the limit is reached: the explanation replaces the chest
     gfx::test::stepFrames(60, 0.02f);
     EXPECT_FALSE(bar->getControl("<_scene>clan_chest")->isVisible());
     EXPECT_TRUE(bar->getControl("<text>explain")->isVisible());
