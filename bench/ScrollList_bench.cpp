@@ -48,7 +48,7 @@ void BM_ScrollListFill(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollListFill)->Arg(50)->Arg(800)->Arg(3200)->Unit(benchmark::kMillisecond);
 
-/// The clan ranking's rows: `rows` distinct clans added, then each added again (an update of a listed clan).
+/// The clan ranking's rows: `rows` distinct ranks added, then each added again (a present rank keeps its row).
 void BM_ClanRankListFill(benchmark::State& state) {
     cClanManager* clans = cSingleton<cClanManager>::sharedClass();
     const int rows = static_cast<int>(state.range(0));
@@ -63,7 +63,7 @@ void BM_ClanRankListFill(benchmark::State& state) {
                 clans->addRankList(row);
             }
         }
-        benchmark::DoNotOptimize(clans->getRankList().data());
+        benchmark::DoNotOptimize(clans->getRankList().size());
     }
     if (clans->getRankList().size() != static_cast<size_t>(rows)) state.SkipWithError("wrong row count");
     clans->clearRankList();

@@ -1,6 +1,7 @@
 // @file The clan home scene (so far only its scene factories).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
         cCallTrace::recordCall("cClanHomeScene::OnInventoryValueChanged", ids);
     }
 
+    // Not wired yet: will choose the clan the home shows (0: the own clan); records the call for now.
+    void setHomeFamID(int64_t famID) { cCallTrace::recordCall("cClanHomeScene::setHomeFamID", std::to_string(famID)); }
+    // Not wired yet: will refresh the home's clan statistics line; records the call for now.
+    void updateFamilyStatsUI() { cCallTrace::record("cClanHomeScene::updateFamilyStatsUI"); }
     // Not wired yet: will refresh the clan-home chest of the chest event (kind 143); records the call for now.
     void updateEventChest() { cCallTrace::record("cClanHomeScene::updateEventChest"); }
     // Not wired yet: will refresh the item-support event (kind 146) of the clan home; records the call for now.

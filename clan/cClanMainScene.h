@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/SceneFactory.h"
+#include "core/cCallTrace.h"
 #include "core/cSceneBase.h"
 
 /// Scene SCENE_CLANMAIN (the clan main scene): the layer of the engine scene that `scene()` makes, child tag 6.
@@ -15,6 +16,9 @@
 class cClanMainScene : public cSceneBase {
 public:
     ORVITH_SCENE_FACTORIES(cClanMainScene, SCENE_CLANMAIN);
+
+    // Not wired yet: will set the new-invitation mark of the clan lobby's list layer; records the call for now.
+    void setInviteNewMark(bool show) { cCallTrace::recordCall("cClanMainScene::setInviteNewMark", show ? "1" : "0"); }
 
 protected:
     cClanMainScene() = default;

@@ -1,6 +1,7 @@
 // @file One member of the player's clan: the server's member record and the client's values.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -18,17 +19,17 @@ public:
 
     stFAMILY_MEMBER_INFO* getInfo() { return &m_info; }
     void setInfo(const stFAMILY_MEMBER_INFO& info) { m_info = info; }
-    // Not wired yet: will read the logged-in flag and the social kind and id of the member record; the values
-    // given for now.
-    bool getIsLogin() const { return m_isLogin; }
-    void setIsLogin(bool login) { m_isLogin = login; }
-    int getSnsType() const { return m_snsType; }
-    void setSnsType(int type) { m_snsType = type; }
-    const std::string& getSnsUID() const { return m_snsUID; }
-    void setSnsUID(const std::string& id) { m_snsUID = id; }
-    /// When the member was last invited into a room, server seconds.
-    int64_t getRoomInviteTime() const { return m_roomInviteTime; }
-    void setRoomInviteTime(int64_t time) { m_roomInviteTime = time; }
+    const stFAMILY_MEMBER_INFO* getInfo() const { return &m_info; }
+    /// The online flag and the social kind and id of the member record.
+    bool getIsLogin() const { return m_info.isOnline != 0; }
+    void setIsLogin(bool login) { m_info.isOnline = login ? 1 : 0; }
+    int getSnsType() const { return m_info.snsType; }
+    void setSnsType(int type) { m_info.snsType = type; }
+    std::string getSnsUID() const { return std::string(m_info.snsUID, strnlen(m_info.snsUID, sizeof(m_info.snsUID))); }
+    void setSnsUID(const std::string& id) {
+        std::memset(m_info.snsUID, 0, sizeof(m_info.snsUID));
+        std::memcpy(m_info.snsUID, id.data(), std::min(id.size(), sizeof(m_info.snsUID) - 1));
+    }
 
     /// Copies in the 840-byte record.
     void setFamilyMemberInfo(const stFAMILY_MEMBER_INFO& info) { std::memcpy(&m_info, &info, sizeof(m_info)); }
@@ -62,10 +63,6 @@ public:
 
 private:
     stFAMILY_MEMBER_INFO m_info;   ///< the server's record
-    bool m_isLogin = false;        ///< logged in
-    int m_snsType = 0;             ///< social login kind
-    std::string m_snsUID;          ///< social id
-    int64_t m_roomInviteTime = 0;  ///< last room invitation
     FRIEND_OBSERVE_GAME_INFO_RESULT* m_observeInfo = nullptr;  ///< the member's observed game, not owned
     float m_inviteRemainTime = 0.0f;     ///< invitation cool-down, seconds
     int64_t m_cheerupPointSendTime = 0;  ///< when cheer-up points were last sent

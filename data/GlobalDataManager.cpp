@@ -167,6 +167,11 @@ int64_t GlobalDataManager::GetOptionGroupValue(int group, int code) const {
     return found == m_optionGroups.end() ? -1 : found->second.option_value;
 }
 
+void GlobalDataManager::SetOptionGroupValue(int group, int code, int64_t value) {
+    stOption_Group& row = m_optionGroups[static_cast<int64_t>(group) * 100000 + code];
+    row.option_value = value;
+}
+
 void GlobalDataManager::SetForceOptionData(const std::vector<_OPTION_DATA>& options) {
     m_forced = options;
     CopyLoadedToLive();

@@ -65,6 +65,8 @@ public:
     bool IsPassableAIMatch(int seed, int teamMatch, int matchType, int count) const;
     /// The value of option (group, code), or -1 when absent.
     int64_t GetOptionGroupValue(int group, int code) const;
+    /// Sets the value of option (group, code) until the next load of the group file.
+    void SetOptionGroupValue(int group, int code, int64_t value);
 
     /// Replaces the forced list by a copy of `options` and re-applies it over the loaded table.
     void SetForceOptionData(const std::vector<_OPTION_DATA>& options);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "clan/cClanManager.h"
 #include "core/cDevice.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
@@ -598,6 +599,7 @@ void cLoginScene::onAcceptLogin(char* message, int length) {
     net()->SendCS_ASK_AUTH_EXTERNAL_LOGIN_CHECK();
     cSingleton<AchievementManager>::sharedClass()->Init();
     cUtil::SetKochavaEvent(state->getloginUUID().c_str(), "marketing_event", "cdn_complete");
+    cSingleton<cClanManager>::sharedClass()->Init();
     net()->SendCS_ASK_FAM_ITEM_SUPPORT_STATUS();
     if (state->GetMyLevel() <= 1 && m_firstLogin) cLobbyLeftMenu::s_isOpen = false;
     m_firstLogin = false;

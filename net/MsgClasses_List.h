@@ -23,8 +23,6 @@ struct _stPACKAGE_ITEM_INFO;
 struct stNewCollection;
 struct CHEERUP_POINT_INFO;
 struct SEND_CHEERUP_POINT_LIST;
-struct FAMILY_ITEM_SUPPORT_DASHBOARD_MESSAGE;
-struct stSC_FAM_MEMBER_GRADE;
 
 /// A list message with fields L... before the count (scalars, `WText<N>`, `WBlock<N>`). `Set(lead...)`
 /// writes the header with Id, the leading fields and a count of 0; `Get` takes the leading fields, the

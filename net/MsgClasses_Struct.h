@@ -29,7 +29,6 @@ struct SScStunBubbleState;
 struct SScChanceCardGet;
 struct SScMoveSpecialRgnChoice;
 struct _stRewardThreeTimeGame;
-struct stSC_FAM_INFO;
 
 // Built by the local rules engine.
 using MSG_SScReadyState = CStructMsg_B<SScReadyState, 19001>;

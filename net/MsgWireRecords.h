@@ -64,9 +64,9 @@ struct stFAMILY_INFO {
     uint8_t cJoinGrade;         ///< grade needed to join
     int32_t MemberCount;        ///< members
     int32_t MaxMemberCount;     ///< member limit
+    int32_t Permit[4];          ///< permission bit set of member grade 0..3 (-1: no set)
     int64_t FamMasterUID;       ///< user uid of the clan master
     char szMasterNickName[65];  ///< the master's nickname, NUL-padded
-    int32_t Permit[4];          ///< permission mask of member grade 0..3
     char Introduce[181];        ///< introduction text, NUL-padded
     char FamNotice[181];        ///< clan notice, NUL-padded
     int64_t Family_RP;          ///< the clan's ranking points
@@ -82,8 +82,8 @@ struct stFAMILY_INFO {
 static_assert(sizeof(stFAMILY_INFO) == 595, "stFAMILY_INFO is 595 bytes");
 static_assert(offsetof(stFAMILY_INFO, FamLevel) == 41 && offsetof(stFAMILY_INFO, EmblemInfo) == 53 &&
                   offsetof(stFAMILY_INFO, PlayTime) == 69 && offsetof(stFAMILY_INFO, cJoinGrade) == 75 &&
-                  offsetof(stFAMILY_INFO, MemberCount) == 76 && offsetof(stFAMILY_INFO, FamMasterUID) == 84 &&
-                  offsetof(stFAMILY_INFO, szMasterNickName) == 92 && offsetof(stFAMILY_INFO, Permit) == 157 &&
+                  offsetof(stFAMILY_INFO, MemberCount) == 76 && offsetof(stFAMILY_INFO, Permit) == 84 &&
+                  offsetof(stFAMILY_INFO, FamMasterUID) == 100 && offsetof(stFAMILY_INFO, szMasterNickName) == 108 &&
                   offsetof(stFAMILY_INFO, Introduce) == 173 && offsetof(stFAMILY_INFO, FamNotice) == 354 &&
                   offsetof(stFAMILY_INFO, Family_RP) == 535 && offsetof(stFAMILY_INFO, GoldenKey) == 559 &&
                   offsetof(stFAMILY_INFO, DonateTotalPoint) == 587,
@@ -196,10 +196,120 @@ struct _stSTORY_MODE_EP_REWARD {
 static_assert(sizeof(_stSTORY_MODE_EP_REWARD) == 16 && offsetof(_stSTORY_MODE_EP_REWARD, Update_date) == 8,
               "_stSTORY_MODE_EP_REWARD is 16 bytes");
 
-ORVITH_WIRE_RECORD(stSC_FAM_JOIN_ANS, 12);              // a clan join answer as the server sends it
-ORVITH_WIRE_RECORD(stFAM_HOME_PLAYER_INFO, 32);         // one player in the clan home
-ORVITH_WIRE_RECORD(stSC_FAM_CHAT_LIST, 268);            // one clan chat line
-ORVITH_WIRE_RECORD(stFamInviteInfo, 73);                // one clan invitation
+/// The player's own clan membership (40 bytes).
+struct USER_FAMILY_INFO {
+    int64_t FamID;           ///< +0 clan
+    int32_t FamStatus;       ///< +8 membership status (FM_STATUS_*)
+    int64_t FamStatusDT;     ///< +12 time of the last status change
+    int64_t FamLeaveDT;      ///< +20 time the player last left a clan, server seconds
+    int32_t LostTodayRP;     ///< +28
+    int32_t RecoverTodayRP;  ///< +32
+    uint32_t eKind;          ///< +36 USER_FAMILY_KIND_*
+};
+static_assert(sizeof(USER_FAMILY_INFO) == 40 && offsetof(USER_FAMILY_INFO, FamStatusDT) == 12 &&
+                  offsetof(USER_FAMILY_INFO, FamLeaveDT) == 20 && offsetof(USER_FAMILY_INFO, eKind) == 36,
+              "USER_FAMILY_INFO is 40 bytes");
+
+/// The clan information answer (603 bytes).
+struct stSC_FAM_INFO {
+    int32_t result;             ///< +0 31 success
+    int32_t requestType;        ///< +4 eFAM_INFO_REQUEST_TYPE
+    stFAMILY_INFO family_Info;  ///< +8
+};
+static_assert(sizeof(stSC_FAM_INFO) == 603, "stSC_FAM_INFO is 603 bytes");
+
+/// A clan join answer as the server sends it (12 bytes).
+struct stSC_FAM_JOIN_ANS {
+    int64_t userUID;  ///< +0 the user who asked to join
+    int32_t result;   ///< +8 6 accepted, other values refused
+};
+static_assert(sizeof(stSC_FAM_JOIN_ANS) == 12, "stSC_FAM_JOIN_ANS is 12 bytes");
+
+/// A member's new grade (12 bytes).
+struct stSC_FAM_MEMBER_GRADE {
+    int64_t userUID;      ///< +0
+    int32_t MemberGrade;  ///< +8
+};
+static_assert(sizeof(stSC_FAM_MEMBER_GRADE) == 12, "stSC_FAM_MEMBER_GRADE is 12 bytes");
+
+/// One avatar in the clan home (32 bytes).
+struct stFAM_HOME_PLAYER_INFO {
+    int64_t userUID;           ///< +0
+    int32_t itemInfoUID;       ///< +8 character card
+    int32_t itemUpgradeLevel;  ///< +12
+    int32_t slotIndex;         ///< +16
+    int16_t pos_X;             ///< +20
+    int16_t pos_Y;             ///< +22
+    int32_t ColorIndex;        ///< +24 negative: none
+    int32_t nCurrentRank;      ///< +28
+};
+static_assert(sizeof(stFAM_HOME_PLAYER_INFO) == 32 && offsetof(stFAM_HOME_PLAYER_INFO, pos_X) == 20 &&
+                  offsetof(stFAM_HOME_PLAYER_INFO, ColorIndex) == 24,
+              "stFAM_HOME_PLAYER_INFO is 32 bytes");
+
+/// Longest clan chat line in bytes.
+constexpr int MAX_FAMILY_CHAT = 250;
+
+/// One clan chat entry on the wire (268 bytes).
+struct stSC_FAM_CHAT_LIST {
+    int64_t chatDT;                        ///< +0 milliseconds
+    int64_t userUID;                       ///< +8 sender
+    uint8_t ChatKind;                      ///< +16
+    char ChatData[MAX_FAMILY_CHAT + 1];    ///< +17 NUL-padded
+};
+static_assert(sizeof(stSC_FAM_CHAT_LIST) == 268 && offsetof(stSC_FAM_CHAT_LIST, ChatData) == 17,
+              "stSC_FAM_CHAT_LIST is 268 bytes");
+
+/// One clan invitation received (73 bytes).
+struct stFamInviteInfo {
+    int64_t FamID;             ///< +0
+    stEMBLEM_INFO FamEmblem;   ///< +8
+    char FamName[33];          ///< +16 NUL-padded
+    int32_t MemberCount;       ///< +49
+    int32_t MaxMemberCount;    ///< +53
+    int64_t StartDateTime;     ///< +57
+    int64_t EndDateTime;       ///< +65 expiry, server seconds
+};
+static_assert(sizeof(stFamInviteInfo) == 73 && offsetof(stFamInviteInfo, MemberCount) == 49 &&
+                  offsetof(stFamInviteInfo, EndDateTime) == 65,
+              "stFamInviteInfo is 73 bytes");
+
+/// An invitation the player sent (24 bytes).
+struct stFamInviteAction {
+    int64_t InviteUserUID;  ///< +0
+    int64_t StartDateTime;  ///< +8
+    int64_t EndDateTime;    ///< +16
+};
+static_assert(sizeof(stFamInviteAction) == 24, "stFamInviteAction is 24 bytes");
+
+/// One item-support (donation) request (64 bytes).
+struct FAMILY_ITEM_SUPPORT_INFO {
+    int64_t SupportID;     ///< +0
+    int64_t UserUID;       ///< +8 requester
+    int64_t FamID;         ///< +16
+    int32_t GroupID;       ///< +24
+    int32_t ItemType;      ///< +28 1 accessory, 2 character card
+    int32_t ItemIndex;     ///< +32 item id
+    int32_t RequestCount;  ///< +36
+    int32_t ReceiveCount;  ///< +40
+    int32_t HoldCount;     ///< +44 donated items waiting to be received
+    int64_t StartDT;       ///< +48
+    int64_t EndDT;         ///< +56
+};
+static_assert(sizeof(FAMILY_ITEM_SUPPORT_INFO) == 64 && offsetof(FAMILY_ITEM_SUPPORT_INFO, GroupID) == 24 &&
+                  offsetof(FAMILY_ITEM_SUPPORT_INFO, StartDT) == 48,
+              "FAMILY_ITEM_SUPPORT_INFO is 64 bytes");
+
+/// One item-support dashboard message (76 bytes).
+struct FAMILY_ITEM_SUPPORT_DASHBOARD_MESSAGE {
+    int32_t PushType;               ///< +0 FM_ITEM_SUPPORT_DASHBOARD_PUSH_TYPE_*
+    int64_t SendTimestamp;          ///< +4
+    FAMILY_ITEM_SUPPORT_INFO INFO;  ///< +12
+};
+static_assert(sizeof(FAMILY_ITEM_SUPPORT_DASHBOARD_MESSAGE) == 76 &&
+                  offsetof(FAMILY_ITEM_SUPPORT_DASHBOARD_MESSAGE, INFO) == 12,
+              "FAMILY_ITEM_SUPPORT_DASHBOARD_MESSAGE is 76 bytes");
+
 ORVITH_WIRE_RECORD(stChangeStructInfo, 17);             // one changed building
 /// A friend who is online (84 bytes).
 struct USER_LOGIN_INFO {

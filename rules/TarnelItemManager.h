@@ -429,6 +429,8 @@ public:
     /// The mask of grade 1..3; every permission (2147483647) for grade 0 whatever was loaded; else 0.
     int GetFamilyPermit(int grade) const;
     bool LoadFamilyJoinLimitedGrade(const char* path);
+    /// The join-grade row of the type, or null.
+    const stFAMILY_JOIN_LIMITED_GRADE* GetFamilyJoinLimitedGrade(int type) const;
     bool IsFamilyJoinAllowedGrade(int grade, int level) const;
     /// The OR of 1 << grade over the rows whose bounds hold the level (grades 0..31).
     int GetFamilyJoinAllowedGradeBit(int level) const;

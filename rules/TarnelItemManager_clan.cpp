@@ -85,6 +85,10 @@ bool TarnelItemManager::LoadFamilyJoinLimitedGrade(const char* path) {
     return LoadExcelDataToMap(&m_mapFamilyJoinGrade, path, [](const stFAMILY_JOIN_LIMITED_GRADE& row) { return row.nGrade; });
 }
 
+const stFAMILY_JOIN_LIMITED_GRADE* TarnelItemManager::GetFamilyJoinLimitedGrade(int type) const {
+    return datafile::FindRecord(m_mapFamilyJoinGrade, type);
+}
+
 bool TarnelItemManager::IsFamilyJoinAllowedGrade(int grade, int level) const {
     const stFAMILY_JOIN_LIMITED_GRADE* row = datafile::FindRecord(m_mapFamilyJoinGrade, grade);
     return row != nullptr && row->nMinLevel <= level && level <= row->nMaxLevel;

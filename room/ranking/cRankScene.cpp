@@ -1178,7 +1178,8 @@ void cRankScene::UpdateClanRankList() {
         scroll->removeAllItems();
         scroll->lockUpdateItem();
     }
-    for (const stSC_FAMILY_RANK_INFO& row : Clan()->getRankList()) {
+    for (const auto& entry : Clan()->getRankList()) {
+        const stSC_FAMILY_RANK_INFO& row = entry.second;
         m_lastShownRank = row.info.FamilyRank;
         if (!scroll) continue;
         const int64_t clanId = row.info.FamID;
@@ -1212,9 +1213,9 @@ void cRankScene::UpdateClanRankList() {
 
 void cRankScene::AddClanRankList(bool down) {
     if (m_paging) return;
-    const std::vector<stSC_FAMILY_RANK_INFO>& list = Clan()->getRankList();
+    const cClanManager::RankMap& list = Clan()->getRankList();
     const ranking::Window window = down ? ranking::ClanPageBelow(m_lastShownRank, m_clanHasMore)
-                                        : ranking::ClanPageAbove(list.empty() ? 0 : list.front().info.FamilyRank);
+                                        : ranking::ClanPageAbove(list.empty() ? 0 : list.begin()->second.info.FamilyRank);
     if (!window.send) return;
     m_anchorRank = window.anchor;
     m_paging = true;

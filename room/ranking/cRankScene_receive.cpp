@@ -430,8 +430,6 @@ void cRankScene::OnSC_FAMILY_RANK_LIST(char* data, int length) {
             mine = true;
         }
     }
-    // A page above arrives after the rows shown: the list stays in rank order.
-    if (m_paging) clan->sortRankList();
     if (m_tabState == TAB_CLAN) {
         // A page above says nothing of the rows below the list: the flag stays.
         CCQ7ScrollLayer* scroll = listScroll();

@@ -9,6 +9,8 @@
 #include "core/cGlobal.h"
 #include "data/ClientLobbyRecords.h"
 #include "data/cDataFileManager.h"
+#include "data/cEventInfo.h"
+#include "data/cInventory.h"
 #include "data/cPlayer.h"
 #include "data/cRoom.h"
 #include "data/cMailBoxInfo.h"
@@ -758,7 +760,18 @@ TEST_F(GNBTest, AStyledTitleTakesItsEntrysSizeAlignmentsAndStroke) {
 TEST_F(GNBTest, TheClanEventBalloonShowsInTheLobbyWhileTheGoldenKeyGatheringRuns) {
     loadTexts({{"mg11279", "Keys!"}});
     cClanManager* clan = cSingleton<cClanManager>::sharedClass();
-    clan->setGoldenKeyGatherTimeForTest(true);
+    // The golden-key event (kind 143, sequence 9) in its gathering phase.
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    const int64_t now = global->getServerTime();
+    auto* event = new cEventInfo();
+    auto put = [event](size_t offset, auto value) { std::memcpy(event->GetEventInfo().raw + offset, &value, sizeof(value)); };
+    put(0, int64_t{9});
+    put(395, int32_t{143});
+    put(399, int32_t{1});
+    put(491, now - 100);
+    put(499, now + 100);
+    put(507, now - 1);
+    global->getInventory()->AddEventInfo(event);
     const auto clanBalloons = [&] {
         int count = 0;
         for (gfx::Node* child : lobby()->getChildren()) {
@@ -771,7 +784,24 @@ TEST_F(GNBTest, TheClanEventBalloonShowsInTheLobbyWhileTheGoldenKeyGatheringRuns
     buildLobbyBars();
     EXPECT_EQ(0, clanBalloons()) << "the gathering time alone is not enough";
     EXPECT_FALSE(shown(bars()->GetBottomUI(), "<_scene>new4"));
-    clan->setGoldenKeyEventStateForTest(3);
+    // A member from before the event with keys and a reward left to take.
+    global->GetMyPlayerInfo()->UI.userUID = 606;
+    stFAMILY_MEMBER_INFO me;
+    std::memset(&me, 0, sizeof me);
+    me.userUID = 606;
+    me.MemberStatus = 6;
+    me.JoinDT = (now - 1000) * 1000;
+    me.GoldenKey_EventSeq = 9;
+    me.GoldenKey = 2;
+    clan->addMember(me);
+    _EVENT_USER_INFO_CL progress;
+    std::memset(&progress, 0, sizeof progress);
+    const int64_t seq = 9;
+    const int32_t rewards = 1;
+    std::memcpy(progress.raw + 8, &seq, sizeof seq);
+    std::memcpy(progress.raw + 156, &rewards, sizeof rewards);
+    global->getInventory()->AddEventUserInfo(&progress);
+    ASSERT_EQ(3, clan->GetGoldenKeyEventState());
     buildLobbyBars();
     EXPECT_EQ(1, clanBalloons());
     EXPECT_TRUE(shown(bars()->GetBottomUI(), "<_scene>new4"));
@@ -782,6 +812,8 @@ TEST_F(GNBTest, TheClanEventBalloonShowsInTheLobbyWhileTheGoldenKeyGatheringRuns
     int elsewhere = 0;
     for (gfx::Node* child : recording(SCENE_GACHA)->getChildren()) elsewhere += child->getTag() == 13 ? 1 : 0;
     EXPECT_EQ(0, elsewhere) << "lobby only";
+    global->getInventory()->setEventInfo({});
+    global->getInventory()->ClearEventUserInfo();
 }
 
 TEST_F(GNBTest, TheRoomsBackButtonTitleFollowsTheChosenSeed) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "clan/cClanManager.h"
 #include "core/SceneManagerTestSupport.h"
 #include "core/cZoneManager.h"
 #include "data/cRoom.h"
@@ -79,6 +80,7 @@ protected:
         server.closeClients();
         cSingleton<cStaticScheduler>::purgeSharedClass();
         cSingleton<cZoneManager>::purgeSharedClass();
+        cSingleton<cClanManager>::purgeSharedClass();
         q7SetNetworkStatusForTest(1);
         SceneManagerFixture::TearDown();
         gfx::Clock::clearOverride();
@@ -230,6 +232,12 @@ TEST_F(LoginSceneTest, PastTheLoginTheStandInAnswersWhatTheLobbyAsksOnEntry) {
 }
 
 TEST_F(LoginSceneTest, TheFollowUpRequestsOfTheAcceptSequenceGoOutInItsOrder) {
+    cClanManager* clans = cSingleton<cClanManager>::sharedClass();
+    stFAMILY_MEMBER_INFO stale;
+    std::memset(&stale, 0, sizeof stale);
+    stale.userUID = 77;
+    clans->addMember(stale);
+    clans->setReady(true);
     cLoginScene* scene = start();
     ASSERT_TRUE(until([&] { return scene->isWaitingTouch(); }));
     std::vector<int> order;
@@ -241,6 +249,8 @@ TEST_F(LoginSceneTest, TheFollowUpRequestsOfTheAcceptSequenceGoOutInItsOrder) {
             order.push_back(message.id);
     }
     EXPECT_EQ((std::vector<int>{13021, 12002, 12001, 15057, 15130}), order);
+    EXPECT_EQ(nullptr, clans->getMember(77)) << "the login resets the clan state before asking for item support";
+    EXPECT_FALSE(clans->isReady());
 }
 
 TEST_F(LoginSceneTest, TheAcceptedLoginForgetsTheGameFriendsAndAsksForBothHeartLists) {

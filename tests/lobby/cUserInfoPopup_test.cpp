@@ -712,6 +712,11 @@ constexpr int64_t kComputerUid = 9223372036854759999LL;
 
 TEST_F(cUserInfoPopupTest, InvitingAComputerPlayerOnlyMarksItInvited) {
     cSingleton<cClanManager>::sharedClass()->setIsFamilyMember(true);
+    stFAMILY_MEMBER_INFO master;
+    std::memset(&master, 0, sizeof master);
+    master.userUID = cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->UI.userUID;
+    master.MemberStatus = 6;
+    cSingleton<cClanManager>::sharedClass()->addMember(master);
     _USER_POP_INFO info = other(kComputerUid);
     info.stUserDetailInfo.FamID = 0;
     cUserInfoPopup* popup = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);

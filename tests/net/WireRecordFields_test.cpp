@@ -73,8 +73,9 @@ TEST(WireRecordFields, NoticeAndClanRecordsHoldTheirFieldsAtTheirOffsets) {
     clan.DonateTotalPoint = 72;
     EXPECT_EQ(LE(7, 4) + LE(8, 8), At(clan, 41, 12));
     EXPECT_EQ(LE(9, 8), At(clan, 61, 8));
-    EXPECT_EQ(LE(20, 4) + LE(30, 4) + LE(40, 8) + std::string("boss\0", 5), At(clan, 76, 21));
-    EXPECT_EQ(LE(2147483647, 4) + LE(0, 8) + LE(6, 4), At(clan, 157, 16));
+    EXPECT_EQ(LE(20, 4) + LE(30, 4) + LE(2147483647, 4) + LE(0, 8) + LE(6, 4) + LE(40, 8) +
+                  std::string("boss\0", 5),
+              At(clan, 76, 37));
     EXPECT_EQ(std::string("hi\0", 3), At(clan, 354, 3));
     EXPECT_EQ(LE(50, 8) + LE(2, 4) + LE(90, 4) + LE(60, 8) + LE(61, 8) + LE(1, 4) + LE(70, 8) + LE(71, 8) +
                   LE(72, 8),

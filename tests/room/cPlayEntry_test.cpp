@@ -657,7 +657,7 @@ TEST_F(PlayEntryTest, TheGoldenKeyChestShowsWhileItsRewardCanBeTakenAndItsTimerS
     addEvent(1, 143, 1, now - 10, now + 100);
     int64_t limit = now + 2;
     std::memcpy(global->getInventory()->GetEventInfoByKind(143)->GetEventInfo().raw + 507, &limit, sizeof(limit));
-    cClanManager::sharedClass()->setGoldenKeyEventForTest(true);
+    cClanManager::sharedClass();  // the bar asks the clan state whether the event runs
     loadTexts({{"mgi11066", "Chest "}});
     cPlayBar* bar = showBar();
     ASSERT_NE(bar, nullptr);

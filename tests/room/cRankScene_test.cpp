@@ -959,6 +959,11 @@ TEST_F(RankScenePopupTest, ActionBalloonOfAFriendRowAndItsButtons) {
     cPlayer* me = global->GetMyPlayerInfo();
     me->UI.FamID = 55;
     cSingleton<cClanManager>::sharedClass()->setIsFamilyMember(true);
+    stFAMILY_MEMBER_INFO master;
+    std::memset(&master, 0, sizeof master);
+    master.userUID = me->UI.userUID;
+    master.MemberStatus = 6;
+    cSingleton<cClanManager>::sharedClass()->addMember(master);
     rank->OnCommandRankList("<btn>list", 701);
     balloon = dynamic_cast<CCQ7UILayer*>(popup(cRankScene::kTagActionBalloon));
     ASSERT_NE(balloon, nullptr);
@@ -1186,7 +1191,6 @@ TEST_F(RankScenePopupTest, ClanNoticeByMembershipAndTheGoldenKeyChest) {
     cClanManager* clan = cSingleton<cClanManager>::sharedClass();
 
     // Without a clan: the invitation to join, even while the event runs.
-    clan->setGoldenKeyEventForTest(true);
     reopen(cRankScene::TAB_CLAN);
     CCQ7UILayer* view = tabView();
     ASSERT_NE(view, nullptr);
@@ -1197,7 +1201,6 @@ TEST_F(RankScenePopupTest, ClanNoticeByMembershipAndTheGoldenKeyChest) {
     // A member outside the event: the clan text.
     global->GetMyPlayerInfo()->UI.FamID = 3030;
     clan->setIsFamilyMember(true);
-    clan->setGoldenKeyEventForTest(false);
     reopen(cRankScene::TAB_CLAN);
     view = tabView();
     ASSERT_NE(view, nullptr);
@@ -1218,7 +1221,6 @@ TEST_F(RankScenePopupTest, ClanNoticeByMembershipAndTheGoldenKeyChest) {
     stFAMILY_INFO& family = clan->getFamilyInfo();
     family.GoldenKey_EventSeq = 9;
     family.GoldenKey = 45;
-    clan->setGoldenKeyEventForTest(true);
     reopen(cRankScene::TAB_CLAN);
     view = tabView();
     ASSERT_NE(view, nullptr);

@@ -344,7 +344,7 @@ TEST_F(RunParamTest, InvitingFriendsIntoTheRoom) {
     cUtil::SendInviteFriendFromEnterRoomInfo(false);
     EXPECT_EQ(sent(11006).back(), Body().i64(700).i16(55).i32(3).i32(0).zeros(65).i32(0).str())
         << "a clan invitation is never a team one";
-    EXPECT_EQ(member->getRoomInviteTime(), kNow);
+    EXPECT_EQ(cSingleton<cClanManager>::sharedClass()->getFamilyRoomInviteTime(700), kNow);
     EXPECT_EQ(global->m_iEnterRoomFriendUID, 0);
     global->m_iEnterRoomFriendUID = 500;
     global->m_eEnterRoomInviteType = 0;

@@ -1,0 +1,55 @@
+// @file Clan enumerations fixed by the server and the clan message ids.
+#pragma once
+
+#include <cstdint>
+
+#include "data/GlobalDataTypes.h"
+#include "net/RequestRecords.h"
+
+/// Membership status (FamStatus, MemberStatus).
+enum eFAMILY_MEMBER_STATUS : int32_t {
+    FM_STATUS_NONE = 0,
+    FM_STATUS_JOIN_REQUEST = 1,
+    FM_STATUS_REJECT = 2,
+    FM_STATUS_LEAVE = 3,
+    FM_STATUS_KICK = 4,
+    FM_STATUS_DESTROY = 5,
+    FM_STATUS_MEMBER = 6,
+};
+
+enum eFAMILY_MEMBER_GRADE : int32_t {
+    FM_GRADE_MASTER = 0,
+    FM_GRADE_VICE_MASTER = 1,
+    FM_GRADE_SPECIAL = 2,
+    FM_GRADE_NORMAL = 3,
+    FM_GRADE_MAX = 4,
+};
+
+enum eFAMILY_JOIN_TYPE : int32_t { FM_JOIN_TYPE_AUTO = 0, FM_JOIN_TYPE_MANUAL = 1 };
+enum eUSER_FAMILY_KIND : uint32_t { USER_FAMILY_KIND_NONE = 0, USER_FAMILY_KIND_LOGIN = 1, USER_FAMILY_KIND_FAMSTATUS = 2 };
+
+enum eFAM_INFO_REQUEST_TYPE : int32_t {
+    eFAM_INFO_REQUEST_TYPE_NONE = 0,
+    eFAM_INFO_REQUEST_TYPE_POPUP = 1,
+    eFAM_INFO_REQUEST_TYPE_RANK = 2,
+    eFAM_INFO_REQUEST_TYPE_INFO = 3,
+    eFAM_INFO_RESPONSE_TYPE_NAME = 4,
+    eFAM_INFO_RESPONSE_TYPE_EMBLEM = 5,
+    eFAM_INFO_RESPONSE_TYPE_PERMIT = 6,
+    eFAM_INFO_RESPONSE_TYPE_INFO = 7,
+};
+
+enum eFM_ITEM_SUPPORT_DASHBOARD_PUSH_TYPE : int32_t {
+    FM_ITEM_SUPPORT_DASHBOARD_PUSH_TYPE_CURRENT = 0,
+    FM_ITEM_SUPPORT_DASHBOARD_PUSH_TYPE_NEW_REQUEST = 1,
+    FM_ITEM_SUPPORT_DASHBOARD_PUSH_TYPE_NEW_DONATE = 2,
+    FM_ITEM_SUPPORT_DASHBOARD_PUSH_TYPE_MEMBER_LEAVE = 3,
+};
+
+enum eFAMILY_ITEM_SUPPORT_TYPE : int32_t {
+    TYPE_FAMILY_ITEM_SUPPORT_SKILLITEM = 1,
+    TYPE_FAMILY_ITEM_SUPPORT_CHARACTER = 2,
+};
+
+/// Result code of a successful answer.
+constexpr int32_t kFamilyResultSuccess = 31;
