@@ -236,9 +236,7 @@ int LuaIsClearFirstStoryStage(lua_State* L) {
     const int stage = STORYMODE::GetEpisodeFirstStageIndex(0);
     const _stSTORY_STAGE_INFO* info = cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->GetStageInfo(stage);
     if (!info) return pushFlag(L, false);
-    int32_t firstWinType = 0;
-    std::memcpy(&firstWinType, info->raw + 36, sizeof(firstWinType));  // nFirstWinType at 36
-    return pushFlag(L, firstWinType >= 1);
+    return pushFlag(L, info->nFirstWinType >= 1);
 }
 
 int LuaIsLocalEnableID(lua_State* L) {
