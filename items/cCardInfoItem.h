@@ -1,15 +1,17 @@
 // @file One row of the card-power list: an ability's name, the card's value and the dice's bonus.
 #pragma once
 
-#include "ui/CCQ7UILayer.h"
+#include "ui/CCQ7UILayerEx.h"
 
-/// A row of the card-power list with the texts "<text>gageInfoText", "<text>gaugenum1" and "<text>gaugenum2".
-class cCardInfoItem : public CCQ7UILayer {
+/// A row of the card-power list: the multi-scene "cp_list" of "spr/info_pop.q7spr" (texts "<text>gageInfoText",
+/// "<text>gaugenum1" and "<text>gaugenum2"). Its commands do nothing.
+///
+/// Made by `node()` (autoreleased, null when the file lacks the row); owned by its list.
+class cCardInfoItem : public CCQ7UILayerEx {
 public:
-    // Not wired yet: will build the row from its authored multi-scene with its subsystem; for now a layer whose three
-    // text controls are fonts of the default font (a text whose font does not open is left out).
     static cCardInfoItem* node();
+    void OnCommand(gfx::Node*, void*) {}
 
 protected:
-    bool initRow();
+    cCardInfoItem() = default;
 };

@@ -1,34 +1,45 @@
-// @file The detailed ability popup of a card (so far the members the user-info popup calls).
+// @file The detailed ability popup of a card: luck and discount against their maxima, the rows by open level.
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "ui/CCQ7PopupEx.h"
 #include "ui/create_func.h"
 
-/// The card's luck and discount against their maxima with the ability rows ("Stats_Pop" of
-/// "spr/My_Item_card.q7spr"). Only what the user-info popup opens exists yet.
+/// The card's luck and discount against their maxima with the ability rows that open with the card level
+/// ("Stats_Pop" of "spr/My_Item_card.q7spr", tag 602).
 ///
 /// Points of attention:
 /// - Made by `create` (autoreleased, null when the file is missing); owned by its parent.
+/// - Rows of one open level keep the order in which the growth table lists them.
 /// - Main thread only.
 class cCharacterDetailAbilityInfo : public CCQ7PopupEx {
 public:
     static constexpr const char* kFile = "spr/My_Item_card.q7spr";
     static constexpr int kTag = 602;
+    static constexpr int kTagLuckPanel = 603;
+    static constexpr int kTagDiscountPanel = 604;
 
-    /// Owner, card item, another player's card, card level, show the maximum level.
+    /// Owner, card item, another player's card, card level (-1: worked out), show the maximum level.
     static cCharacterDetailAbilityInfo* create(long long uid, int itemId, bool otherUser, int level, bool showMax);
-    // Not wired yet: will fill the luck, discount and special-ability panels of the card; loads "Stats_Pop" and keeps
-    // the values for now (false when the file is missing).
+    /// Loads "Stats_Pop" and fills the panels; false when the file is missing.
     virtual bool InitcCharacterDetailAbilityInfo(long long uid, int itemId, bool otherUser, int level, bool showMax);
     using CCQ7PopupEx::init;
+
+    /// Works the level out, files the growth rows by open level and fills both panels.
+    void SetCharacterAbilityInfo();
+    void SetLuckyAbility();
+    void SetDiscountAbility();
+    void OnCommand(gfx::Node* sender, void* command);
 
     long long getUserUID() const { return m_uid; }
     int getItemId() const { return m_itemId; }
     int getLevel() const { return m_level; }
     bool getIsOtherUser() const { return m_otherUser; }
     bool getShowMax() const { return m_showMax; }
+    const std::multimap<int, int>& getLuckRows() const { return m_luckRows; }
+    const std::multimap<int, int>& getDiscountRows() const { return m_discountRows; }
 
     template <class U>
     friend struct create_func;
@@ -37,9 +48,15 @@ protected:
     cCharacterDetailAbilityInfo() = default;
 
 private:
-    long long m_uid = 0;           ///< owner of the card
-    int m_itemId = 0;              ///< card item
-    int m_level = 0;               ///< card level
-    bool m_otherUser = false;  ///< another player's card
-    bool m_showMax = false;    ///< show the maximum level
+    struct Panel;
+    void fillPanel(const Panel& panel);
+
+    int32_t m_maxValues[13] = {};       ///< abilities at the maximum upgrade level
+    long long m_uid = 0;                ///< owner of the card
+    int m_itemId = 0;                   ///< card item
+    int m_level = -1;                   ///< card level shown
+    bool m_otherUser = false;           ///< another player's card
+    bool m_showMax = false;             ///< show the maximum level
+    std::multimap<int, int> m_luckRows;      ///< open level -> luck ability kind
+    std::multimap<int, int> m_discountRows;  ///< open level -> discount ability kind
 };

@@ -1,21 +1,57 @@
-// @file The character information popup (so far its creation).
+// @file The character information popup: the card's level, luck and discount, and its upgrade buttons.
 #pragma once
 
-#include "host/engine/Node.h"
+#include <cstdint>
 
-/// The popup that shows a character card's information.
+#include "ui/CCQ7PopupEx.h"
+
+class CCQ7Font;
+
+/// The popup that shows a character card's information ("Popup_card_info_N" of "spr/My_Item_card.q7spr",
+/// tag 601).
 ///
-/// Made by `create` (autoreleased); owned by the popup layer it is added to.
-class cCharacterInfoPopup : public gfx::Node {
+/// Points of attention:
+/// - Made by `create` (autoreleased, null when the file is missing); owned by the popup layer it is added to.
+/// - The upgrade buttons carry the owned uid of the first owned card of the item.
+/// - Main thread only.
+class cCharacterInfoPopup : public CCQ7PopupEx {
 public:
-    // Not wired yet: will build the information popup of the shop item (its card view, abilities and the
-    // buttons the flags allow); keeps the item id and records "cCharacterInfoPopup::create(id)" for now.
-    static cCharacterInfoPopup* create(int itemInfoUID, bool a, bool b, bool c, bool d);
+    static constexpr const char* kFile = "spr/My_Item_card.q7spr";
+    static constexpr int kTag = 601;
+    static constexpr int MaxBonusAbilityCount = 3;
+
+    /// Item id, then show maximum, catalogue view, from inventory (upgrade allowed) and quest view.
+    static cCharacterInfoPopup* create(int itemInfoUID, bool showMax, bool catalogue, bool fromInventory, bool quest);
+    bool InitcCharacterInfo(int itemInfoUID, bool showMax, bool catalogue, bool fromInventory, bool quest);
+    using CCQ7PopupEx::init;
+
+    /// Refills the level, the luck and discount texts and icons, and the buttons.
+    void SetCharacterInfo();
+    void SetAbilityText(CCQ7Font* font, const char* text, bool visible);
+    void SetBtn();
+    void OnCommand(gfx::Node* sender, void* command);
+
     int getItemInfoUID() const { return m_itemInfoUID; }
+    bool getShowMax() const { return m_showMax; }
+    bool getIsCatalogue() const { return m_catalogue; }
+    bool getIsQuestView() const { return m_quest; }
+    bool getIsUpgradeAllowed() const { return m_upgradeAllowed; }
+    int getShownLevel() const { return m_level; }
+    /// Copies owned and copies needed for the next level (0 without a cost row).
+    int64_t getCopiesOwned() const { return m_copies; }
+    int getCopiesNeeded() const { return m_needed; }
 
 protected:
     cCharacterInfoPopup() = default;
 
 private:
-    int m_itemInfoUID = 0;  ///< the shown shop item
+    int m_itemInfoUID = 0;        ///< the shown item
+    bool m_showMax = false;       ///< first option: show at the maximum level
+    bool m_catalogue = false;     ///< second option: a catalogue entry
+    bool m_quest = false;         ///< fourth option: quest view
+    bool m_upgradeAllowed = false;///< third option: the upgrade buttons may appear
+    int m_characterType = 0;
+    int m_level = 0;
+    int64_t m_copies = 0;
+    int m_needed = 0;
 };

@@ -1,49 +1,109 @@
-// @file The accessory (skill item) slot widget (so far the members the icon helpers call).
+// @file The accessory (skill item) slot widget: grade frame, class badge, hologram, picture and marks.
 #pragma once
 
 #include <cstdint>
 
 #include "host/engine/Menu.h"
+#include "rules/SkillRecords.h"
 #include "ui/CCQ7Layer.h"
 
 class cSkillItem;
+class CCQ7UILayer;
+class CCQ7UILayerEx;
+class CCQ7MenuItemSpriteEx;
 
-/// The accessory slot widget shown wherever an accessory is listed. Only the members the icon helpers call exist
-/// yet: it keeps what it was given and draws nothing.
+/// The accessory slot widget shown wherever an accessory is listed ("spr/LuckyItem.q7spr"): a frame by grade,
+/// a class badge, a hologram for grades 2 to 4, the picture (or "item_0") and the lock mark, with marks on
+/// the slot's front layer.
 ///
 /// Points of attention:
 /// - Made by `node()` (autoreleased, null on failure); owned by its parent.
+/// - A slot button carries the owned uid when above 0, else the skill id; a locked slot -(open level + 10).
+/// - The `InitLuckyItemInfo` forms answer true even when the file is missing (an empty view); the big form
+///   answers false without a skill row or its multi-scene.
 /// - Main thread only.
 class cLuckyItemInfoScene : public CCQ7Layer {
 public:
+    static constexpr const char* kFile = "spr/LuckyItem.q7spr";
+    static constexpr int kTagHologram = 10;
+
     static cLuckyItemInfoScene* node();
+    bool init() override;
 
-    // Not wired yet: will build the slot (icon, class, hologram) of the accessory id, a button when a target is
-    // given; keeps the id and the callback for now (true).
-    bool InitLuckyItemInfo(int skillId, gfx::Ref* target, gfx::SEL_MenuHandler selector, int level, int option);
-    // Not wired yet: will build the slot of the owned accessory (its id, level and count); keeps its owned uid and
-    // id for now (false for null).
-    bool InitLuckyItemInfo(cSkillItem* item, gfx::Ref* target, gfx::SEL_MenuHandler selector, int level, int option);
-    // Not wired yet: will build the large form of the slot; keeps the id for now (true).
+    // --- properties, in slot order ---
+    virtual CCQ7UILayerEx* getSlot() const { return m_slot; }
+    virtual void setSlot(CCQ7UILayerEx* slot) { m_slot = slot; }
+    virtual int64_t getOwnedSkillUID() const { return m_ownedUid; }
+    virtual void setOwnedSkillUID(int64_t uid) { m_ownedUid = uid; }
+    virtual int64_t getSkillUID() const { return m_skillUid; }
+    virtual void setSkillUID(int64_t uid) { m_skillUid = uid; }
+    virtual bool getIsButton() const { return m_isButton; }
+    virtual void setIsButton(bool on) { m_isButton = on; }
+
+    // --- build ---
+    bool InitLuckyItemInfo(const SKILL_UID_INFO* row, gfx::Ref* target, gfx::SEL_MenuHandler selector, int unused,
+                           bool longPress);
+    bool InitLuckyItemInfo(cSkillItem* item, gfx::Ref* target, gfx::SEL_MenuHandler selector, int unused,
+                           bool longPress);
+    bool InitLuckyItemInfo(int skillId, gfx::Ref* target, gfx::SEL_MenuHandler selector, int unused, bool longPress);
+    bool InitLuckyItemInfo(int skillId, gfx::Ref* target, gfx::SEL_MenuHandler selector, int unused, int longPress) {
+        return InitLuckyItemInfo(skillId, target, selector, unused, longPress != 0);
+    }
+    bool InitLuckyItemInfo(cSkillItem* item, gfx::Ref* target, gfx::SEL_MenuHandler selector, int unused,
+                           int longPress) {
+        return InitLuckyItemInfo(item, target, selector, unused, longPress != 0);
+    }
     bool InitBigLuckyItemInfo(int skillId);
-    // Not wired yet: will fit the slot into the size (uniformly with `fit`); takes the size as its content size for
-    // now.
-    void UpdateSize(const gfx::Size& size, bool fit);
-    // Not wired yet: will darken the slot; stored for now.
-    void SetDimmed(bool dimmed) { m_dimmed = dimmed; }
-    // Not wired yet: will show the slot's growth glow; stored for now.
-    void SetGrowUI(bool grow) { m_grow = grow; }
-    // Not wired yet: will switch the slot to its enhance look at the level with the callback; stored for now.
-    void SetEnhanceMode(bool on, int level, gfx::Ref* target, gfx::SEL_MenuHandler selector);
-    // Not wired yet: will show the collection mark; stored for now.
-    void SetCollection() { m_collection = true; }
+    void InitEventLuckyItemInfo();
+    void InitLuckyItemGradeTempInfo(int64_t ownedUid);
+    void InitLuckyItemNextGradeTempInfo(int64_t ownedUid);
+    void InitLuckyItemGradeTempInfoByClass(int grade);
+    /// The grade the next-grade template shows (5 stays 5; unknown grades 0).
+    static int NextGrade(int grade);
+    /// Fills the layer's "<_layer>Luckyitem" and "<_text>itemstat" for the skill at the level.
+    static void UpdateCharSkillInfoUI(CCQ7UILayer* layer, int skillUid, int level);
 
-    int getSkillId() const { return m_skillId; }
-    int64_t getOwnedUid() const { return m_ownedUid; }
+    // --- slot pieces ---
+    CCQ7UILayerEx* makeLuckyItemSlot(bool button);
+    void setLuckyItemSlotScene(CCQ7UILayerEx* layer, const SKILL_UID_INFO* row);
+    void setLuckyItemSlotButton(CCQ7UILayerEx* layer, const SKILL_UID_INFO* row, gfx::Ref* target,
+                                gfx::SEL_MenuHandler selector, int unused, bool click);
+    void setLuckyItemSlotClass(CCQ7UILayerEx* layer, const SKILL_UID_INFO* row);
+    void setLuckyItemSlotHologram(CCQ7UILayerEx* layer, const SKILL_UID_INFO* row);
+    void SetSkillItemLock();
+
+    // --- marks ---
+    void SetEquip();
+    void SetItemButton(bool on, gfx::SEL_MenuHandler selector);
+    void SetEnhanceMode(bool on, int level, gfx::Ref* target, gfx::SEL_MenuHandler selector);
+    void SetItemLevel(int level);
+    void SetLock(int openLevel, bool inSlot, bool withText);
+    void SetSelect(int64_t uid);
+    void SetSelect(bool on);
+    void SetNewItem(bool on);
+    void SetSelectCheck(bool on);
+    void SetEnhanceSelectedType(int type);
+    void SetCompositeSelectedType(int type);
+    void SetDimmed(bool dimmed);
+    void SetGrowUI(bool grow);
+    void SetCollection();
+    void SetCustomBtnUserDataEX(int64_t value);
+    void SetCustomBtnUserData(void* pointer);
+    void setClassEffect(bool on) { m_classEffect = on; }
+
+    gfx::Node* GetFrontLayer() const;
+    CCQ7MenuItemSpriteEx* GetButtonControl() const;
+    void UpdateScale(float s) { UpdateScale(s, s); }
+    void UpdateScale(float sx, float sy);
+    void UpdateSize(const gfx::Size& size, bool keep);
+
+    int getSkillId() const { return static_cast<int>(m_skillUid); }
+    /// The owned uid (0 when the view shows none).
+    int64_t getOwnedUid() const { return m_ownedUid > 0 ? m_ownedUid : 0; }
     bool getIsBig() const { return m_big; }
-    bool getIsButton() const { return m_target != nullptr; }
     gfx::Ref* getTarget() const { return m_target; }
     gfx::SEL_MenuHandler getSelector() const { return m_selector; }
+    /// The last requests (kept also without a slot).
     bool getIsFitted() const { return m_fitted; }
     bool getIsDimmed() const { return m_dimmed; }
     bool getIsGrowUI() const { return m_grow; }
@@ -53,16 +113,23 @@ public:
 
 private:
     cLuckyItemInfoScene() = default;
+    /// Replaces the front-layer mark of the tag (-1: untagged) by a new multi-scene layer at z; null when off.
+    CCQ7UILayerEx* putMark(int tag, const char* scene, int z, bool on, const char* loopSprite = nullptr);
+    void buildTemplate(int grade);
 
-    int m_skillId = 0;                         ///< accessory id
-    int64_t m_ownedUid = 0;                    ///< owned uid (0: not an owned item)
-    gfx::Ref* m_target = nullptr;              ///< tap target (not retained)
-    gfx::SEL_MenuHandler m_selector = nullptr; ///< tap handler
-    bool m_big = false;                        ///< the large form
-    bool m_fitted = false;                     ///< the last UpdateSize fitted
-    bool m_dimmed = false;                     ///< dimmed
-    bool m_grow = false;                       ///< growth glow
-    bool m_enhance = false;                    ///< enhance look
-    int m_enhanceLevel = 0;                    ///< level of the enhance look
-    bool m_collection = false;                 ///< collection mark
+    CCQ7UILayerEx* m_slot = nullptr;
+    int64_t m_ownedUid = -1;
+    int64_t m_skillUid = -1;
+    bool m_isButton = false;
+    bool m_slotIsButton = false;
+    bool m_classEffect = false;
+    gfx::Ref* m_target = nullptr;
+    gfx::SEL_MenuHandler m_selector = nullptr;
+    bool m_big = false;
+    bool m_fitted = false;
+    bool m_dimmed = false;
+    bool m_grow = false;
+    bool m_enhance = false;
+    int m_enhanceLevel = 0;
+    bool m_collection = false;
 };

@@ -184,6 +184,11 @@ TEST_F(GaugeFormsTest, TheCardPowerListShowsValuedAbilitiesAndPadsToSeven) {
     utiltest::TextTrack(title, "<text>CP", 0, 40, 100, 0);
     utiltest::TextTrack(title, "<text>CP_point", 100, 40, 200, 0);
     utiltest::TextTrack(title, "<text>DP_point", 200, 40, 300, 0);
+    auto& row = info.multiScene("cp_list", 1000);
+    row.bound(0, {0, 0}, {300, 40});
+    utiltest::TextTrack(row, "<text>gageInfoText", 0, 40, 100, 0);
+    utiltest::TextTrack(row, "<text>gaugenum1", 100, 40, 200, 0);
+    utiltest::TextTrack(row, "<text>gaugenum2", 200, 40, 300, 0);
     ASSERT_TRUE(writeSpr("spr/info_pop.q7spr", info));
     CCQ7UILayer* layer = layerOf("spr/cp.q7spr", "cp", [](q7spr::MultiScene& m) {
         m.track("<scroll>CPlist", 4).setScript("v", 10, 590, 310, 10);
