@@ -27,6 +27,10 @@ class LobbyCollectionTest : public LobbyMessageTest {
 protected:
     void SetUp() override {
         LobbyMessageTest::SetUp();
+        // An earlier test of the process may have left story managers behind.
+        STORYMODE::CStoryModeManager::purgeSharedClass();
+        STORYMODE::CStorySpecialStageModeManager::purgeSharedClass();
+        STORYMODE::CNetworkManager::purgeSharedClass();
         cSingleton<cDataFileManager>::purgeSharedClass();
         tables = new CollectionTables();
         cSingleton<cDataFileManager>::setInstance(tables);
