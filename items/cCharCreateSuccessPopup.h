@@ -1,26 +1,34 @@
-// @file The character-creation success popup (so far only what the rename answer needs).
+// @file The popup that confirms a new character or a new nickname.
 #pragma once
 
 #include <string>
 
-#include "core/cCallTrace.h"
-#include "host/engine/Node.h"
+#include "ui/CCQ7PopupEx.h"
 
-/// The popup that confirms a new character or a new nickname. Only the rename entry exists yet.
+/// "nickname_1" of "spr/nickname.q7spr", modal; the Back key does not close it by itself. Made by `node()` /
+/// `create()` (autoreleased); owned by the layer it is added to.
 ///
 /// Points of attention:
+/// - Its OK and close commands take effect only while `m_bChangeFlag` is set.
+/// - Without the authored screen `node()` answers a bare popup.
 /// - Main thread only.
-class cCharCreateSuccessPopup : public gfx::Node {
+class cCharCreateSuccessPopup : public CCQ7PopupEx {
 public:
-    GFX_CREATE_FUNC(cCharCreateSuccessPopup)
-    // Not wired yet: will build the popup for a rename (or a new character) with the nickname; records the call
-    // ("cCharCreateSuccessPopup::initPopup(rename,nickname)") for now.
-    bool initPopup(bool rename, const std::string& nickname) {
-        m_nickname = nickname;
-        cCallTrace::recordCall("cCharCreateSuccessPopup::initPopup", std::string(rename ? "1" : "0") + "," + nickname);
-        return true;
-    }
+    static cCharCreateSuccessPopup* node();
+    static cCharCreateSuccessPopup* create() { return node(); }
+
+    /// "<text>id" shows "mgi1628" with the nickname; "<text>idtext1" for a first naming, "<text>idtext2" else.
+    bool initPopup(bool second, const std::string& nickname);
+    void onCommand(gfx::Node* sender, void* command);
+    void onKeyReleased(int keyCode, gfx::Event* event) override;
     const std::string& getNickname() const { return m_nickname; }
+
+    bool m_bChangeFlag = false;   ///< the commands close the popup
+    bool m_nextSceneFlag = false; ///< kept for scripts
+
+protected:
+    cCharCreateSuccessPopup() = default;
+    bool initScreen();
 
 private:
     std::string m_nickname;  ///< the nickname shown

@@ -396,6 +396,7 @@ void cLobbyScene::OnSC_TARNEL_ITEM_NICKNAME_RESET(char* data, int length) {
     cUiPopupLayer* layer = shownPopupLayer();
     cCharCreateSuccessPopup* popup = layer ? cCharCreateSuccessPopup::create() : nullptr;
     if (!popup || !popup->initPopup(true, name)) return;
+    popup->m_bChangeFlag = true;
     layer->removeChildByTag(kTagRenamePopup, true);
     layer->addChild(popup, kZAboveAllPopups, kTagRenamePopup);
 }

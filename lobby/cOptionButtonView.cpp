@@ -244,7 +244,10 @@ void cOptionButtonView::onCommand(gfx::Node*, void* command) {
         if (g->getGamecenterID().empty()) cKZOSSocial::connect(0);
     } else if (name == "<btn>namechange") {
         if (gfx::Node* layer = popupLayer())
-            if (cNameInputPopup* input = cNameInputPopup::InitNameInput(true, 0, 0)) layer->addChild(input, 0, 125);
+            if (cNameInputPopup* input = cNameInputPopup::node()) {
+                input->InitNameInput(true, 0, 0);
+                layer->addChild(input, 0, cNameInputPopup::kTag);
+            }
     } else if (name == "<btn>copy") {
         char code[32];
         std::snprintf(code, sizeof code, "%lld", static_cast<long long>(cUtil::GetUserCsCode()));

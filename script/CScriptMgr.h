@@ -43,6 +43,11 @@ public:
     /// Stores the script callback; an empty function clears it.
     void RegScriptCallBackFunc(std::function<void()> callback);
     bool hasScriptCallBack() const { return static_cast<bool>(m_scriptCallback); }
+    /// The registered script-close callback (empty when none).
+    const std::function<void()>& getScriptCallBack() const { return m_scriptCallback; }
+    /// The screen's Back-key handler while a tutorial script runs (empty clears); given the key code.
+    void RegBackKeyCallBackFunc(std::function<void(int)> handler) { m_backKeyHandler = std::move(handler); }
+    const std::function<void(int)>& getBackKeyCallBack() const { return m_backKeyHandler; }
     // Not wired yet: will answer whether the tutorial's content popup list waits to be shown (the phase
     // scripts); the value setContentPopupListPending gave (false) for now.
     bool isContentPopupListPending() const { return m_contentPopupPending; }
@@ -143,6 +148,7 @@ private:
     bool m_useInGameScript = false;      ///< the in-game tutorial script is in use
     int m_playingTutorialUID = 0;        ///< id of the playing tutorial
     std::function<void()> m_scriptCallback;  ///< registered script callback, may be empty
+    std::function<void(int)> m_backKeyHandler;  ///< the screen's Back-key handler, may be empty
     int m_releaseScriptLayerCount = 0;   ///< releaseScriptLayer calls
     int m_resetScriptValuesCount = 0;    ///< resetScriptValues calls
     int m_closeScriptCount = 0;          ///< CloseScript calls

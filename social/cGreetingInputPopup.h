@@ -1,29 +1,38 @@
-// @file The greeting input popup (so far only its text field).
+// @file The greeting input popup.
 #pragma once
 
-#include "ui/CCQ7Layer.h"
+#include <string>
 
-class CTextField;
+#include "ui/CCQ7PopupEx.h"
+#include "ui/CTextField.h"
 
-/// The greeting input popup. Made by `node()` (autoreleased) and owned by the layer it is added to.
+/// The greeting input ("commonPopup8" of "spr/pop_common.q7spr", tag 54). Made by `node()` (autoreleased);
+/// owned by the layer it is added to.
 ///
 /// Points of attention:
-/// - Only the text field exists yet; the field is retained by the popup until it is replaced or
-///   the popup is destroyed.
-/// - Main thread only.
-class cGreetingInputPopup : public CCQ7Layer {
+/// - A greeting within 10 seconds of the last accepted one is refused before anything is stored or sent.
+/// - Without the authored screen `node()` answers a bare popup with no field.
+/// - The field is retained by the popup until it is replaced or the popup is destroyed. Main thread only.
+class cGreetingInputPopup : public CCQ7PopupEx, public CustomIMEDelegate {
 public:
-    // Not wired yet: will build the popup from its authored multi-scene; for now an empty layer.
+    static constexpr int kTag = 54;
+    static constexpr int64_t kGapSeconds = 10;
+
     static cGreetingInputPopup* node();
+    /// On the current popup layer, replacing one with tag 54.
+    static cGreetingInputPopup* show();
     ~cGreetingInputPopup() override;
 
-    // Not wired yet: will be the input field built in place of the popup's text control; null until set.
+    bool CheckInputGreeting();
+    void onCommand(gfx::Node* sender, void* command);
+
     CTextField* getTextField() { return m_textField; }
-    // Not wired yet: will be set when the popup builds its input field; retains the field (null clears).
+    /// Retains the field (null clears).
     void setTextField(CTextField* field);
 
 protected:
     cGreetingInputPopup() = default;
+    bool initInput();
 
 private:
     CTextField* m_textField = nullptr;  ///< the input field, retained; null when none

@@ -1,33 +1,97 @@
-// @file The nickname input popup (so far only its text field).
+// @file The nickname input popup (creation and change) and its confirmation popup.
 #pragma once
 
-#include "ui/CCQ7Layer.h"
+#include <string>
 
-class CTextField;
+#include "ui/CCQ7PopupEx.h"
+#include "ui/CTextField.h"
 
-/// The nickname input popup. Made by `node()` (autoreleased) and owned by the layer it is added to.
+struct _ITEM_INFO;
+class CCQ7FontEx;
+
+namespace NS_LOCALIZECONST {
+constexpr int cMINWORDLEN_NICKNAME = 2;
+constexpr int cMAXWORDLEN_NICKNAME = 12;
+constexpr int cMINWORDLEN_NICKNAME_WIDTH = 217;
+constexpr int cMAXWORDLEN_GREETINGMSG = 20;
+}  // namespace NS_LOCALIZECONST
+
+/// The nickname input ("nickname" of "spr/nickname.q7spr", tag 125): checks a typed nickname and hands it to
+/// the confirmation (tag 126) on the same parent. Made by `node()` (autoreleased); owned by its parent.
 ///
 /// Points of attention:
-/// - Only the text field exists yet; the field is retained by the popup until it is replaced or
-///   the popup is destroyed.
+/// - The text is measured on a hidden label in the input font; the field is retained by the popup.
+/// - Without the authored screen `node()` answers a bare popup with no field.
 /// - Main thread only.
-class cNameInputPopup : public CCQ7Layer {
+class cNameInputPopup : public CCQ7PopupEx, public CustomIMEDelegate {
 public:
-    // Not wired yet: will build the popup from its authored multi-scene; for now an empty layer.
     static cNameInputPopup* node();
+    /// Creation: on the current popup layer at z 0, tag 125, for the chosen character's row.
+    static cNameInputPopup* show(const _ITEM_INFO* item);
     ~cNameInputPopup() override;
-    // Not wired yet: will build the nickname input (first naming or a change, with its item and price);
-    // answers an empty popup and records the call ("cNameInputPopup::InitNameInput(change,item,price)") for now.
-    static cNameInputPopup* InitNameInput(bool change, int item, int price);
 
-    // Not wired yet: will be the input field built in place of the popup's text control; null until set.
+    static constexpr int kTag = 125;
+
+    /// Stores the flow and builds the input field in place of "<text>id".
+    void InitNameInput(bool change, int userNum, int itemInfoUID);
+    /// Checks the field's text; a passing one opens the confirmation and closes this popup.
+    bool CheckInputNickName();
+    /// True refuses: the text drawn in the input font is wider than 217 points.
+    bool onInputText(const char* text, int length);
+    /// The refusal text key of a nickname ("" passes; nullptr: an empty text, refused without a message).
+    /// `tooWide` is the width test's answer, `current` the player's nickname.
+    static const char* refusalOf(const std::string& text, bool change, const std::string& current, bool tooWide,
+                                 int badChat);
+    void OnCommand(gfx::Node* sender, void* command);
+    void onKeyReleased(int keyCode, gfx::Event* event) override;
+    void TextFieldDetachWithIME() override;
+
+    bool getIsNameChange() const { return m_change; }
+    int getUserNum() const { return m_userNum; }
+    int getItemInfoUID() const { return m_itemInfoUID; }
     CTextField* getTextField() { return m_textField; }
-    // Not wired yet: will be set when the popup builds its input field; retains the field (null clears).
+    /// Retains the field (null clears).
     void setTextField(CTextField* field);
+    CCQ7FontEx* getDummyFont() const { return m_dummyFont; }
 
 protected:
     cNameInputPopup() = default;
+    bool initInput();
 
 private:
-    CTextField* m_textField = nullptr;  ///< the input field, retained; null when none
+    bool isButtonPressed(const char* name) const;
+
+    bool m_change = false;
+    int m_userNum = -1;
+    int m_itemInfoUID = -1;
+    CTextField* m_textField = nullptr;   ///< the input field, retained; null when none
+    CCQ7FontEx* m_dummyFont = nullptr;   ///< hidden measuring label, owned by the layer
+};
+
+/// The confirmation ("nickname_2" creation / "nickname_3" change, tag 126): sends 9008 or 11015.
+///
+/// Points of attention:
+/// - Main thread only.
+class cNameInputConfirmPopup : public CCQ7PopupEx {
+public:
+    static cNameInputConfirmPopup* node();
+    static constexpr int kTag = 126;
+    static constexpr int kChangeItem = 70009;
+
+    bool InitNameInputConfirm(bool change, const std::string& nickname, int userNum, int itemInfoUID);
+    void OnCommand(gfx::Node* sender, void* command);
+
+    bool getIsNameChange() const { return m_change; }
+    const std::string& getNickname() const { return m_nickname; }
+    int getUserNum() const { return m_userNum; }
+    int getItemInfoUID() const { return m_itemInfoUID; }
+
+protected:
+    cNameInputConfirmPopup() = default;
+
+private:
+    bool m_change = false;
+    std::string m_nickname;
+    int m_userNum = -1;
+    int m_itemInfoUID = -1;
 };

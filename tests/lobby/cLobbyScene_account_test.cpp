@@ -1,6 +1,8 @@
 // @file Tests of the lobby's account, configuration, my-info, currency, option, inventory and free-box messages.
 #include <gtest/gtest.h>
 
+#include "items/cCharCreateSuccessPopup.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -396,8 +398,10 @@ TEST_F(LobbyMessageTest, ARenameStoresTheNicknameAndShowsTheRenamePopup) {
     receive(19018, Fields().text("new", 65).i32(0));
     EXPECT_EQ(me->UI.nickName(), "new");
     EXPECT_EQ(global->getNickName(), "new");
-    EXPECT_NE(lobby->getPopupLayer()->getChildByTag(128), nullptr);
-    EXPECT_TRUE(cCallTrace::contains("cCharCreateSuccessPopup::initPopup(1,new)"));
+    auto* shown = dynamic_cast<cCharCreateSuccessPopup*>(lobby->getPopupLayer()->getChildByTag(128));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getNickname(), "new");
+    EXPECT_TRUE(shown->m_bChangeFlag);
     receive(19018, Fields().text("later", 65));
     EXPECT_EQ(me->UI.nickName(), "new") << "short body";
 }

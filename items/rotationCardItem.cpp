@@ -1,0 +1,54 @@
+// @file One token of the creation scene's card-in animation and strip.
+#include "items/rotationCardItem.h"
+
+#include <new>
+
+#include "host/engine/Menu.h"
+#include "text/cUtil.h"
+#include "ui/CCQ7CharacterToken.h"
+#include "ui/create_func.h"
+
+rotationCardItem* rotationCardItem::create(const _FIRST_CREATE_CARD_INFO& row, int index, bool shadow) {
+    return init_autorelease(new (std::nothrow) rotationCardItem(),
+                            [&](rotationCardItem* item) { return item->init(row, index, shadow); });
+}
+
+bool rotationCardItem::init(const _FIRST_CREATE_CARD_INFO& row, int index, bool shadow) {
+    (void)shadow;
+    if (!gfx::Node::init()) return false;
+    m_scale = 1.0f;
+    m_row = row;
+    m_layer = CCQ7AnimationUILayerEx::simpleUI("spr/CharacterSelect.q7spr", "tokenLayer");
+    if (!m_layer) return false;
+    addChild(m_layer);
+    if (gfx::Node* place = m_layer->getControl("<layer>token")) {
+        m_token = cUtil::addCharacterToken(place, row.itemInfoUID, 0, 0, 0, false, 0, 0, "Idle");
+        if (m_token) {
+            m_baseScaleX = m_token->getScaleX();
+            m_baseScaleY = m_token->getScaleY();
+        }
+    }
+    if (auto* button = dynamic_cast<gfx::MenuItem*>(m_layer->getControl("<btn>token"))) {
+        if (index < 0) {
+            button->setVisible(false);
+        } else {
+            button->setTag(index);
+        }
+        button->setEnabled(false);
+    }
+    return true;
+}
+
+void rotationCardItem::setChildAlpha(int alpha) {
+    m_alpha = alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha);
+    setCascadeOpacityEnabled(true);
+    setOpacity(static_cast<uint8_t>(m_alpha));
+}
+
+void rotationCardItem::setChildScale(float scale) {
+    if (m_token) {
+        m_token->setScaleX(scale * m_baseScaleX);
+        m_token->setScaleY(scale * m_baseScaleY);
+    }
+    m_scale = scale;
+}

@@ -1,0 +1,35 @@
+// @file One token of the creation scene's card-in animation and strip.
+#pragma once
+
+#include "rules/TarnelItemRecords.h"
+#include "ui/CCQ7AnimationUILayerEx.h"
+
+/// A first-creation row drawn as its token ("tokenLayer" of "spr/CharacterSelect.q7spr"). Made by `create`
+/// (autoreleased, null when the screen does not load); owned by its parent.
+///
+/// Points of attention:
+/// - Its "<btn>token" carries the index; with an index below 0 it is hidden; it is disabled in both cases.
+/// - Main thread only.
+class rotationCardItem : public gfx::Node {
+public:
+    static rotationCardItem* create(const _FIRST_CREATE_CARD_INFO& row, int index, bool shadow);
+
+    const _FIRST_CREATE_CARD_INFO& get() const { return m_row; }
+    float getChildScale() const { return m_scale; }
+    int getChildAlpha() const { return m_alpha; }
+    void setChildAlpha(int alpha);
+    void setChildScale(float scale);
+    CCQ7AnimationUILayerEx* getLayer() const { return m_layer; }
+
+protected:
+    rotationCardItem() = default;
+    bool init(const _FIRST_CREATE_CARD_INFO& row, int index, bool shadow);
+
+private:
+    _FIRST_CREATE_CARD_INFO m_row{};
+    CCQ7AnimationUILayerEx* m_layer = nullptr;  ///< child; the token screen
+    gfx::Node* m_token = nullptr;                ///< the drawn token, owned by the screen; null without one
+    float m_baseScaleX = 1.0f, m_baseScaleY = 1.0f;
+    int m_alpha = 255;
+    float m_scale = 1.0f;
+};

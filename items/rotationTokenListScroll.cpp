@@ -1,0 +1,231 @@
+// @file The character token strip of the creation scene.
+#include "items/rotationTokenListScroll.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <new>
+
+#include <string>
+
+#include "core/cSoundManager.h"
+#include "ui/create_func.h"
+
+namespace {
+
+constexpr float kButtonSeconds = 0.2f;
+constexpr float kFlingSeconds = 0.6f;
+constexpr float kSnapSeconds = 0.05f;
+constexpr float kHalfPi = 1.5707963f;
+
+}  // namespace
+
+rotationTokenListScroll* rotationTokenListScroll::create(int entries, int width) {
+    return init_autorelease(new (std::nothrow) rotationTokenListScroll(),
+                            [&](rotationTokenListScroll* strip) { return strip->initStrip(entries, width); });
+}
+
+bool rotationTokenListScroll::initStrip(int entries, int width) {
+    if (!gfx::Node::init()) return false;
+    m_entries = entries > 0 ? entries : 0;
+    autoCalcRect(width);
+    scheduleUpdate();
+    return true;
+}
+
+void rotationTokenListScroll::setEntryCount(int entries) {
+    m_entries = entries > 0 ? entries : 0;
+    m_length = m_entries * m_w;
+    m_offset = 0;
+}
+
+void rotationTokenListScroll::autoCalcRect(int width) {
+    m_width = width > 0 ? width : 0;
+    m_w = m_width / 5;
+    m_slotX[0] = static_cast<float>(-m_w);
+    for (int i = 1; i < 6; ++i) m_slotX[i] = static_cast<float>((i - 1) * m_w);
+    m_slotX[6] = static_cast<float>(m_width);
+    m_length = m_entries * m_w;
+    m_offset = 0;
+    m_sine.assign(static_cast<size_t>(m_width), 0.0f);
+    for (int i = 0; i < m_width; ++i)
+        m_sine[static_cast<size_t>(i)] =
+            static_cast<float>(std::sin(i * 180.0 / m_width * 3.141592 / 180.0));
+}
+
+float rotationTokenListScroll::sineAt(int i) const {
+    return i >= 0 && i < m_width ? m_sine[static_cast<size_t>(i)] : 0.0f;
+}
+
+int rotationTokenListScroll::wrap(int offset) const {
+    if (m_length <= 0) return 0;
+    const int r = offset % m_length;
+    return r < 0 ? r + m_length : r;
+}
+
+int rotationTokenListScroll::correctPosition(bool left, int offset) const {
+    if (m_w < 1 || m_length <= 0) return 0;
+    const int r = wrap(offset) % m_w;
+    const int quarter = m_w / 4;
+    if (left) return r < quarter ? -r : m_w - r;
+    return r <= m_w - quarter ? -r : m_w - r;
+}
+
+std::vector<rotationTokenListScroll::Placed> rotationTokenListScroll::layout() const {
+    std::vector<Placed> placed;
+    if (m_w < 1 || m_entries <= 0) return placed;
+    const int offset = wrap(m_offset);
+    const int shift = offset % m_w;
+    const int first = (offset - shift) / m_w;
+    for (int k = 0; k < kSlots; ++k) {
+        const float x = m_slotX[k] - static_cast<float>(shift);
+        if (x < static_cast<float>(-m_w) || x > static_cast<float>(m_width)) continue;
+        int index = (first + k - 1) % m_entries;
+        if (index < 0) index += m_entries;
+        Placed p{index, k, x, 0.0f, 0, 0.0f, 0, k >= 1};
+        const int at = static_cast<int>(x) + m_w / 2;
+        const float s = sineAt(at);
+        float alpha = s * 255.0f;
+        if (alpha < 240.0f) alpha = s * 64.0f + 96.0f;
+        p.y = -(1.0f - s) * 96.0f;
+        p.z = static_cast<int>(s * 255.0f);
+        p.scale = s * 0.6f + 0.4f;
+        const int fromEdge = at < m_width - at ? at : m_width - at;
+        if (fromEdge < m_w / 2) {
+            const float fraction = k <= 2 ? static_cast<float>(m_w - shift) / static_cast<float>(m_w)
+                                          : static_cast<float>(shift) / static_cast<float>(m_w);
+            p.scale *= fraction;
+            if (p.scale < 0.05f) p.scale = 0.0f;
+            alpha *= p.scale;
+        }
+        p.alpha = static_cast<int>(alpha);
+        placed.push_back(p);
+    }
+    return placed;
+}
+
+void rotationTokenListScroll::showUp() {
+    m_offset = wrap(m_offset);
+}
+
+void rotationTokenListScroll::onScrolling(int delta, float seconds, std::function<void()> then) {
+    if (m_scrolling || m_w < 1 || m_length <= 0) return;
+    m_scrollFrom = m_offset;
+    m_scrollBy = delta + correctPosition(delta < 0, m_offset + delta);
+    m_scrollTime = seconds;
+    m_scrollElapsed = 0;
+    m_scrollThen = std::move(then);
+    m_scrolling = true;
+    if (seconds <= 0) update(0);
+}
+
+void rotationTokenListScroll::stopAutoScroll() {
+    m_scrolling = false;
+    m_scrollThen = nullptr;
+}
+
+void rotationTokenListScroll::update(float dt) {
+    if (!m_scrolling) return;
+    m_scrollElapsed += dt;
+    const float t = m_scrollTime > 0 ? m_scrollElapsed / m_scrollTime : 1.0f;
+    if (t >= 1.0f) {
+        m_offset = wrap(m_scrollFrom + m_scrollBy);
+        m_scrolling = false;
+        showUp();
+        std::function<void()> then = std::move(m_scrollThen);
+        m_scrollThen = nullptr;
+        if (then) then();
+        return;
+    }
+    m_offset = wrap(m_scrollFrom + static_cast<int>(std::lround(m_scrollBy * std::sin(t * kHalfPi))));
+    showUp();
+}
+
+void rotationTokenListScroll::OnCommand(const char* name) {
+    cSingleton<cSoundManager>::sharedClass()->PlaySE(7, false);
+    if (!m_touchEnabled || !name || m_w < 1 || m_length <= 0) return;
+    const int r = wrap(m_offset) % m_w;
+    const std::string command = name;
+    if (command == "<btn>right") {
+        onScrolling(m_w - r, kButtonSeconds, nullptr);
+    } else if (command == "<btn>left") {
+        onScrolling(r - m_w, kButtonSeconds, nullptr);
+    }
+}
+
+void rotationTokenListScroll::enableTouchValue() {
+    m_touchEnabled = true;
+    m_scrolling = false;
+}
+
+void rotationTokenListScroll::touchBegan(float x, float y, int64_t ms) {
+    m_touching = false;
+    if (!m_touchEnabled || !isVisible() || x < 0 || x >= static_cast<float>(m_width)) return;
+    m_touching = true;
+    m_startX = m_lastX = x;
+    m_startY = y;
+    m_lastDx = 0;
+    m_lastMs = ms;
+    stopAutoScroll();
+}
+
+void rotationTokenListScroll::touchMoved(float x, int64_t ms) {
+    if (!m_touching) return;
+    const float dx = x - m_lastX;
+    const double tenths = static_cast<double>(ms - m_lastMs) / 100.0;
+    if (tenths <= 0 || std::fabs(dx) / tenths >= 1.0) m_offset = wrap(m_offset - static_cast<int>(dx));
+    m_lastX = x;
+    m_lastDx = dx;
+    m_lastMs = ms;
+    showUp();
+}
+
+void rotationTokenListScroll::touchEnded(float x, float y, int64_t ms) {
+    if (!m_touching) return;
+    m_touching = false;
+    const int64_t elapsed = ms - m_lastMs;
+    const float distance = std::hypot(x - m_startX, y - m_startY);
+    if (distance < 5.0f && elapsed < 300) {
+        const int index = entryAt(x);
+        if (index >= 0) selectIndex(index);
+        return;
+    }
+    const int against = m_lastDx > 0 ? -1 : 1;
+    if (std::fabs(m_lastDx) > 24.0f && std::fabs(x - m_startX) >= static_cast<float>(m_w)) {
+        float speed = static_cast<float>(300 - elapsed) * 0.7f;
+        if (speed > 50.0f) speed = 50.0f;
+        if (speed < 0.0f) speed = 20.0f;
+        if (speed > 10.0f) {
+            onScrolling(against * static_cast<int>(static_cast<float>(m_w) * speed / 10.0f), kFlingSeconds, nullptr);
+            return;
+        }
+    }
+    onScrolling(against, kSnapSeconds, nullptr);
+}
+
+int rotationTokenListScroll::entryAt(float x) const {
+    for (const Placed& p : layout())
+        if (p.shown && x >= p.x && x < p.x + static_cast<float>(m_w)) return p.index;
+    return -1;
+}
+
+void rotationTokenListScroll::selectIndex(int index) {
+    const float centre = m_slotX[3];
+    for (const Placed& p : layout()) {
+        if (p.index != index || !p.shown) continue;
+        auto select = [this, index]() {
+            m_selected = index;
+            if (m_onSelect) m_onSelect(index);
+        };
+        if (p.x == centre) {
+            select();
+        } else {
+            onScrolling(static_cast<int>(p.x - centre), kButtonSeconds, select);
+        }
+        return;
+    }
+}
+
+void rotationTokenListScroll::reactiveToken() {
+    m_selected = -1;
+    enableTouchValue();
+}

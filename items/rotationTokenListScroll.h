@@ -1,0 +1,108 @@
+// @file The character token strip of the creation scene: layout from the half-sine table, snapping and scrolling.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "host/engine/Node.h"
+#include "rules/TarnelItemRecords.h"
+
+/// The rotating strip of first-creation tokens. The geometry is kept apart from the drawing so that the
+/// layout, the snap and the scroll steps follow the same arithmetic with or without the authored screen.
+///
+/// Points of attention:
+/// - w = strip width / 5 (whole pixels); seven display slots at -w, 0, w, 2w, 3w, 4w and the strip width.
+/// - An empty strip or a width w below 1 lays out and scrolls nothing.
+/// - One scroll at a time (`kTagScroll`); `update` advances it on stepped time.
+/// - Main thread only.
+class rotationTokenListScroll : public gfx::Node {
+public:
+    static constexpr int kTagScroll = 102;
+    static constexpr int kSlots = 7;
+
+    /// One entry placed by the layout.
+    struct Placed {
+        int index;    ///< entry index
+        int slot;     ///< display slot 0..6
+        float x, y;   ///< position in the strip
+        int z;        ///< z order
+        float scale;
+        int alpha;    ///< 0..255
+        bool shown;   ///< slot 0 joins the list but stays hidden
+    };
+
+    static rotationTokenListScroll* create(int entries, int width);
+
+    /// w, the slots, the strip length and the half-sine table for a strip `width` pixels wide; offset 0.
+    void autoCalcRect(int width);
+    void setEntryCount(int entries);
+    int getEntryCount() const { return m_entries; }
+    int getItemWidth() const { return m_w; }
+    int getLength() const { return m_length; }
+    int getOffset() const { return m_offset; }
+    void setOffset(int offset) { m_offset = wrap(offset); }
+    float slotX(int slot) const { return m_slotX[slot]; }
+    /// The half-sine value at pixel i of the strip (0 outside it).
+    float sineAt(int i) const;
+
+    /// The snap correction for a move that reaches `offset`; `left` when the move lowers the offset.
+    int correctPosition(bool left, int offset) const;
+    /// The entries of the current offset in slot order.
+    std::vector<Placed> layout() const;
+    /// Lays the entries out (hook for the drawn strip).
+    void showUp();
+
+    /// Scrolls by delta plus its snap over `seconds` (sine ease-out), then runs `then`; nothing while a scroll
+    /// runs or without entries.
+    void onScrolling(int delta, float seconds, std::function<void()> then);
+    bool isScrolling() const { return m_scrolling; }
+    void stopAutoScroll();
+    void update(float dt) override;
+
+    /// "<btn>right" / "<btn>left": one slot in 0.2 s while touches are allowed.
+    void OnCommand(const char* name);
+    bool isTouchEnabled() const { return m_touchEnabled; }
+    void enableTouchValue();
+    void setTouchAllowed(bool allowed) { m_touchEnabled = allowed; }
+
+    /// Touch path on strip coordinates and milliseconds of the injectable clock.
+    void touchBegan(float x, float y, int64_t ms);
+    void touchMoved(float x, int64_t ms);
+    /// Tap, fling or snap; a tap reports the entry through `selectAt`.
+    void touchEnded(float x, float y, int64_t ms);
+    /// The entry under a strip x (slot order), -1 when none.
+    int entryAt(float x) const;
+
+    void setOnSelect(std::function<void(int index)> onSelect) { m_onSelect = std::move(onSelect); }
+    /// Selects the entry: centred at once, otherwise scrolled to the centre in 0.2 s first.
+    void selectIndex(int index);
+    int getSelectedIndex() const { return m_selected; }
+    void reactiveToken();
+
+protected:
+    rotationTokenListScroll() = default;
+    bool initStrip(int entries, int width);
+
+private:
+    int wrap(int offset) const;
+
+    int m_entries = 0;
+    int m_w = 0;
+    int m_width = 0;
+    int m_length = 0;
+    int m_offset = 0;
+    float m_slotX[kSlots] = {};
+    std::vector<float> m_sine;          ///< one value per pixel of the strip width
+    bool m_touchEnabled = true;
+    bool m_scrolling = false;
+    int m_scrollFrom = 0;
+    int m_scrollBy = 0;
+    float m_scrollTime = 0;
+    float m_scrollElapsed = 0;
+    std::function<void()> m_scrollThen;
+    bool m_touching = false;
+    float m_startX = 0, m_startY = 0, m_lastX = 0, m_lastDx = 0;
+    int64_t m_lastMs = 0;
+    int m_selected = -1;
+    std::function<void(int)> m_onSelect;
+};
