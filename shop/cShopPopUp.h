@@ -147,7 +147,7 @@ private:
     /// The item's name, or its bonus text ("mg3413"/"mg5649" forms) when its sale event gives a bonus.
     std::string bonusText(const char* bonusKey, const char* plainKey) const;
     void setText(const char* control, const std::string& text);
-    void setVisible(const char* control, bool visible);
+    void showControl(const char* control, bool visible);
 
     bool m_building = false;          ///< inside the file build
     cItemInfo m_item;                 ///< the item offered

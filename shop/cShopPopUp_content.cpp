@@ -64,7 +64,7 @@ void cShopPopUp::setText(const char* control, const std::string& text) {
     if (CCQ7Font* font = getControlAsCCQ7Font(control)) font->setText(text.c_str());
 }
 
-void cShopPopUp::setVisible(const char* control, bool visible) {
+void cShopPopUp::showControl(const char* control, bool visible) {
     if (gfx::Node* node = getControl(control)) node->setVisible(visible);
 }
 
@@ -140,7 +140,7 @@ void cShopPopUp::buildItemPage() {
         setText("<text>text2", bonusText("mg3413", nullptr));
     }
     const int reward = m_item.getRewardSPointEXP();
-    setVisible("<text>text3", reward >= 1);
+    showControl("<text>text3", reward >= 1);
     if (reward >= 1) setText("<text>text3", Replaced("mg2241", "##LPOINT##", std::to_string(reward)));
     if (m_item.canGiveRewardItem()) {
         const std::vector<RewardItem> rewards = m_item.getEventRewardItemBundle();
@@ -150,8 +150,8 @@ void cShopPopUp::buildItemPage() {
             if (gfx::Node* layer = getControl("<layer>item" + k))
                 cUtil::AddIconImage(layer, 0, reward.itemInfoUID, 0, 0, reward.count, false);
             cUtil::SetIconName(getControlAsCCQ7Font(("<text>item" + k).c_str()), reward.itemInfoUID, 0, 0, reward.count);
-            setVisible(("<scene>itemcount" + k).c_str(), reward.count > 1);
-            setVisible(("<text>itemcount" + k).c_str(), reward.count > 1);
+            showControl(("<scene>itemcount" + k).c_str(), reward.count > 1);
+            showControl(("<text>itemcount" + k).c_str(), reward.count > 1);
             if (reward.count > 1) setText(("<text>itemcount" + k).c_str(), Replaced("mgi2052", "##COUNT##", Grouped(reward.count)));
         }
     }
@@ -175,8 +175,8 @@ void cShopPopUp::buildSinglePrice() {
     const bool free = IsFreeNow(m_item);
     const Currency price = m_item.getSellPrice();
     if (free) {
-        setVisible("<_layer>icon", false);
-        setVisible("<_text>icon", false);
+        showControl("<_layer>icon", false);
+        showControl("<_text>icon", false);
     } else {
         const std::string product = m_item.getProductId();
         cUtil::setCurrencyIcon(getControl("<_layer>icon"), getControlAsCCQ7Font("<_text>icon"), price.type,
@@ -270,8 +270,8 @@ void cShopPopUp::buildAccountLinkPage() {
     setText("<text>body", Text("mg4426").c_str());
     setText("<text>tail", Text("mg4427").c_str());
     resizeWithBodyTailText("<text>body", "<text>tail", "<text>title");
-    setVisible("<btn>Google", true);
-    setVisible("<btn>apple", false);
+    showControl("<btn>Google", true);
+    showControl("<btn>apple", false);
     setCommandTarget(this, &cShopPopUp::OnCommandBuyItemConnectAccount);
 }
 
