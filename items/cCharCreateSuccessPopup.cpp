@@ -23,7 +23,7 @@ cCharCreateSuccessPopup* cCharCreateSuccessPopup::node() {
 bool cCharCreateSuccessPopup::initScreen() {
     m_bChangeFlag = false;
     if (!CCQ7PopupEx::initWithMultiSceneOfFile("spr/nickname.q7spr", "nickname_1", true, 1)) return false;
-    setCommandTarget(this, &cCharCreateSuccessPopup::onCommand);
+    setCommandTarget(this, &cCharCreateSuccessPopup::onPopupCommand);
     preventTouchOutside(true);
     setIsKeypad_closePopupEnabled(false);
     return true;
@@ -43,7 +43,7 @@ bool cCharCreateSuccessPopup::initPopup(bool second, const std::string& nickname
     return true;
 }
 
-void cCharCreateSuccessPopup::onCommand(gfx::Node*, void* command) {
+void cCharCreateSuccessPopup::onPopupCommand(gfx::Node*, void* command) {
     cSingleton<cSoundManager>::sharedClass()->PlaySE(7, false);
     const std::string name = command ? static_cast<const char*>(command) : "";
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
@@ -58,5 +58,5 @@ void cCharCreateSuccessPopup::onCommand(gfx::Node*, void* command) {
 void cCharCreateSuccessPopup::onKeyReleased(int keyCode, gfx::Event* event) {
     if (keyCode != 6) return;
     CCQ7PopupEx::onKeyReleased(keyCode, event);
-    onCommand(this, const_cast<char*>("<btn>close"));
+    onPopupCommand(this, const_cast<char*>("<btn>close"));
 }

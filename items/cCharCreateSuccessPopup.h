@@ -19,7 +19,7 @@ public:
 
     /// "<text>id" shows "mgi1628" with the nickname; "<text>idtext1" for a first naming, "<text>idtext2" else.
     bool initPopup(bool second, const std::string& nickname);
-    void onCommand(gfx::Node* sender, void* command);
+    void onPopupCommand(gfx::Node* sender, void* command);
     void onKeyReleased(int keyCode, gfx::Event* event) override;
     const std::string& getNickname() const { return m_nickname; }
 

@@ -10,10 +10,10 @@
 
 rotationCardItem* rotationCardItem::create(const _FIRST_CREATE_CARD_INFO& row, int index, bool shadow) {
     return init_autorelease(new (std::nothrow) rotationCardItem(),
-                            [&](rotationCardItem* item) { return item->init(row, index, shadow); });
+                            [&](rotationCardItem* item) { return item->initWithRow(row, index, shadow); });
 }
 
-bool rotationCardItem::init(const _FIRST_CREATE_CARD_INFO& row, int index, bool shadow) {
+bool rotationCardItem::initWithRow(const _FIRST_CREATE_CARD_INFO& row, int index, bool shadow) {
     (void)shadow;
     if (!gfx::Node::init()) return false;
     m_scale = 1.0f;

@@ -23,7 +23,7 @@ public:
 
 protected:
     rotationCardItem() = default;
-    bool init(const _FIRST_CREATE_CARD_INFO& row, int index, bool shadow);
+    bool initWithRow(const _FIRST_CREATE_CARD_INFO& row, int index, bool shadow);
 
 private:
     _FIRST_CREATE_CARD_INFO m_row{};

@@ -57,7 +57,7 @@ void cGreetingInputPopup::setTextField(CTextField* field) {
 
 bool cGreetingInputPopup::initInput() {
     if (!CCQ7PopupEx::initWithMultiSceneOfFile("spr/pop_common.q7spr", "commonPopup8", true, 1)) return false;
-    setCommandTarget(this, &cGreetingInputPopup::onCommand);
+    setCommandTarget(this, &cGreetingInputPopup::onPopupCommand);
     CCQ7Font* box = getControlAsCCQ7Font("<text>box_text");
     if (!box) return false;
     box->setText("");
@@ -119,7 +119,7 @@ bool cGreetingInputPopup::CheckInputGreeting() {
     return true;
 }
 
-void cGreetingInputPopup::onCommand(gfx::Node*, void* command) {
+void cGreetingInputPopup::onPopupCommand(gfx::Node*, void* command) {
     cSingleton<cSoundManager>::sharedClass()->PlaySE(7, false);
     const std::string name = command ? static_cast<const char*>(command) : "";
     gfx::RefPtr<cGreetingInputPopup> keep(this);

@@ -24,7 +24,7 @@ public:
     ~cGreetingInputPopup() override;
 
     bool CheckInputGreeting();
-    void onCommand(gfx::Node* sender, void* command);
+    void onPopupCommand(gfx::Node* sender, void* command);
 
     CTextField* getTextField() { return m_textField; }
     /// Retains the field (null clears).
