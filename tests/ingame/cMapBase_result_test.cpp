@@ -4,6 +4,8 @@
 #include "clan/cClanManager.h"
 #include "core/cPreLoadManager.h"
 #include "core/cSceneManager.h"
+#include "data/cEventInfo.h"
+#include "data/cInventory.h"
 #include "GameFlowFixture.h"
 #include "ingame/controller/TelegramIds.h"
 #include "story/CStoryModeManager.h"
@@ -95,6 +97,20 @@ TEST_F(cMapBaseGameEndTest, AnObserverSendsNoReadyAndGetsTheSpectatorResult) {
 }
 
 TEST_F(cMapBaseGameEndTest, AWinAwardsTheChestKeysOfTheRoomModeAndFinishType) {
+    // A running golden-key event before its gathering phase: a win earns keys.
+    cInventory* inventory = cSingleton<cGlobal>::sharedClass()->getInventory();
+    ASSERT_NE(inventory, nullptr);
+    const int64_t now = cSingleton<cGlobal>::sharedClass()->getServerTime();
+    cEventInfo* event = new cEventInfo();
+    auto put = [event](size_t offset, auto value) { std::memcpy(event->GetEventInfo().raw + offset, &value, sizeof(value)); };
+    put(0, int64_t{1});
+    put(395, int32_t{143});
+    put(399, int32_t{1});
+    put(491, now - 10);
+    put(499, now + 100);
+    put(507, now + 100);
+    inventory->AddEventInfo(event);
+    ASSERT_EQ(0, cSingleton<cClanManager>::sharedClass()->GetGoldenKeyEventState());
     cDataFileManager* tables = cSingleton<cDataFileManager>::sharedClass();
     files->WriteRecords<_stFamilyGetChestKeyData>("GetChestKey.dat", {{4, 0, 1, 3}, {2, 0, 1, 7}, {4, 1, 1, 9}});
     files->ServeFromResourcePath();
@@ -109,6 +125,7 @@ TEST_F(cMapBaseGameEndTest, AWinAwardsTheChestKeysOfTheRoomModeAndFinishType) {
     advance(4020);
     EXPECT_EQ(3, cSingleton<cClanManager>::sharedClass()->getGameChestKeyReward()) << "the banner agrees";
     EXPECT_EQ(0, cMapBase::GameChestKeyReward(FinishType_Turn));
+    inventory->ClearEventInfo();
 }
 
 TEST_F(cMapBaseGameEndTest, ArenaResultReadiesAgainAndKeepsItsBlock) {
