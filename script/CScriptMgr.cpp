@@ -31,7 +31,6 @@
 #include "ui/cPopUpManager.h"
 
 CScriptMgr* CScriptMgr::m_pSelfInstance = nullptr;
-int CScriptMgr::s_releaseScriptLayerCount = 0;
 
 namespace {
 
@@ -77,6 +76,8 @@ CScriptMgr::CScriptMgr() {
     m_iReportFailCount = 0;
     m_bEnableRetryTutorial = true;
     resetScriptValues();
+    m_resetScriptValuesCount = 0;  // the counters observe calls made after creation
+    m_releaseScriptLayerCount = 0;
 }
 
 CScriptMgr::~CScriptMgr() {
@@ -144,7 +145,7 @@ void CScriptMgr::resetScriptValues() {
 
 void CScriptMgr::releaseScriptLayer() {
     cCallTrace::record("CScriptMgr::releaseScriptLayer");
-    ++s_releaseScriptLayerCount;
+    if (m_pSelfInstance) ++m_pSelfInstance->m_releaseScriptLayerCount;
     if (g_pScriptSystem) g_pScriptSystem->ReleaseScriptLayer();
 }
 

@@ -161,7 +161,7 @@ public:
     int getSaveRegSendTutorialListCount() const { return m_saveRegSendCount; }
     int getSendRegTutorialListCount() const { return m_sendRegListCount; }
     int getInitClearTutorialListCount() const { return m_initClearTutorialListCount; }
-    int getReleaseScriptLayerCount() const { return s_releaseScriptLayerCount; }
+    int getReleaseScriptLayerCount() const { return m_releaseScriptLayerCount; }
     int getResetScriptValuesCount() const { return m_resetScriptValuesCount; }
     int getCloseScriptCount() const { return m_closeScriptCount; }
     int getCheckPlayOutGameScriptCount() const { return m_checkPlayOutGameScriptCount; }
@@ -174,7 +174,6 @@ private:
     static int sceneId();
 
     static CScriptMgr* m_pSelfInstance;
-    static int s_releaseScriptLayerCount;
 
     cLuaScript* m_pMainScript = nullptr;
     cScriptSystem* m_pScriptSystem = nullptr;
@@ -206,6 +205,7 @@ private:
     int m_sendRegListCount = 0;
     int m_initClearTutorialListCount = 0;
     int m_resetScriptValuesCount = 0;
+    int m_releaseScriptLayerCount = 0;
     int m_closeScriptCount = 0;
     int m_checkPlayOutGameScriptCount = 0;
 };

@@ -295,6 +295,7 @@ TEST_F(GNBTest, BottomCommandsAndTheBackCommandShareTheTwoSecondGuard) {
     EXPECT_FALSE(bars()->isWaitChangeScene()) << "the second start did not restart the 2 s";
 
     // Held by a tutorial: dropped without starting the guard.
+    scripts->setTutorialRunningForTest(true);  // holds count only while a tutorial runs
     scripts->setHoldGNBForTest(1, true);
     buildLobbyBars();
     bars()->GetBottomUI()->OnCommand(nullptr, "<btn>collection");
@@ -432,6 +433,7 @@ TEST_F(GNBTest, TopCommandsOpenTheirScreens) {
     friendsTop->OnCommandBack();
     EXPECT_EQ(1, delegate.clicks);
 
+    scripts->setTutorialRunningForTest(true);
     scripts->setHoldGNBForTest(0, true);
     cCallTrace::clear();
     friendsTop->OnCommand(nullptr, "<btn>more1");

@@ -207,6 +207,22 @@ TEST_F(CScriptMgrTest, TheStoredCopyKeepsAtMostSixtyFourValues) {
     gfx::UserDefault::getInstance()->setStringForKey(CScriptMgr::regSendKey(0).c_str(), "");
 }
 
+TEST_F(CScriptMgrTest, TheRunningTutorialsReportListsTheExtraUidsAsSkippedBeforeItself) {
+    cSingleton<cNet>::sharedClass();
+    addRecord(20, 16, "t.lua");
+    tutorials->setPlayingTutorialUID(20);
+    tutorials->sendResult(false, "3;4");
+    const auto& queue = tutorials->getRegSendTutorialList();
+    ASSERT_EQ(queue.size(), 3u);
+    const int uids[] = {3, 4, 20};
+    const bool completed[] = {false, false, true};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(queue[i].uid, uids[i]);
+        EXPECT_EQ(queue[i].completed, completed[i]) << uids[i];
+    }
+    gfx::UserDefault::getInstance()->setStringForKey(CScriptMgr::regSendKey(0).c_str(), "");
+}
+
 TEST_F(CScriptMgrTest, LobbyButtonsOpenByLevelOrPlayedState) {
     TutorialRewardInfo byLevel{};
     byLevel.tutorialUID = 301;
