@@ -68,6 +68,7 @@ protected:
         ASSERT_TRUE(writeFile("Data/Dropdownmenu.dat", bytes));
         ASSERT_TRUE(cDataFileManager::sharedClass()->LoadMenuListData("Data/Dropdownmenu.dat"));
         scripts = new CScriptMgr();
+        scripts->setEnableRetryTutorial(false);  // the retry mark starts off in these bars
         global = cSingleton<cGlobal>::sharedClass();
         cCallTrace::clear();
     }
