@@ -8,6 +8,7 @@
 #include "lobby/cGNBManager.h"
 #include "lobby/cGNB_TopUI.h"
 #include "progress/MISSION.h"
+#include "room/cMatchModeScene.h"
 #include "script/CScriptMgr.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7Sprite.h"
@@ -90,7 +91,7 @@ void cSceneBase::onEnterTransitionDidFinish() {
     setKeypadEnabled(true);
     cSingleton<cNavigationSystem>::sharedClass()->clearCurrencyType();
     if (cSceneManager* manager = cSingleton<cSceneManager>::getInstance()) manager->setIsSceneTransition(false);
-    if (getSceneID() == SCENE_LOBBY && CScriptMgr::s_iReserveDotoInGameTutorial >= 0) return;
+    if (getSceneID() == SCENE_LOBBY && cMatchModeScene::s_iReserveDotoInGameTutorial >= 0) return;
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->checkPlayOutGameScript();
     runAction(gfx::Sequence::create(gfx::DelayTime::create(kAutoRollPopupDelay),
                                     gfx::CallFunc::create([this] { AutoRollPopup(); })));

@@ -1,166 +1,219 @@
-// @file The tutorial manager: which tutorial scripts run, their overlay and their reports.
+// @file The tutorial manager: which tutorial scripts run, their loading, tick and closing, and their reports.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "host/engine/Ref.h"
+#include "host/engine/Event.h"
+#include "host/engine/Node.h"
 
-/// The process-wide tutorial manager. Created by the application at launch (the constructor
-/// registers the instance; `getInstance()` is null before that and after its deletion).
-///
-/// Only the members the application core calls exist yet; they keep plain state that tests
-/// can set and read.
+class cLuaManager;
+class cLuaScript;
+class cScriptSystem;
+class cUiLayer;
+struct TutorialRewardInfo;
+
+/// One lobby button kept hidden until its tutorial was played or the player reached its level.
+struct objectLobbyButtonState {
+    bool enabled = false;
+    int tutorialUID = 0;
+    int openLevel = 0;
+    std::string controlName;
+    std::string effectScene;  ///< multi-scene of "spr/lobby.q7spr" played when the button shows
+
+    /// Shows or hides the layer's control of this state (nothing when the layer has none).
+    void visible(gfx::Node* layer, bool show, bool animate) const;
+};
+
+/// One queued tutorial report.
+struct sendTutorialItem {
+    int uid = 0;
+    bool completed = false;
+};
+
+/// The process-wide tutorial manager (an engine node: the scheduler target of the tutorial tick).
 ///
 /// Points of attention:
 /// - Main thread only.
-/// - It is the scheduler target of the tutorial tick (a Ref), so the scheduler can pause it.
-class CScriptMgr : public gfx::Ref {
+/// - Every call into the running script is bracketed by pausing this node, so a Lua call never re-enters the tick.
+/// - The report queue survives restarts under "reg_ti<user uid>" (values uid * 2 + completed, UIDs 0 to 999).
+class CScriptMgr : public gfx::Node {
 public:
-    /// Registers this instance as the process-wide tutorial manager.
     CScriptMgr();
-    /// Clears the registration when it names this instance.
     ~CScriptMgr() override;
 
-    /// The tutorial manager, or null when none exists.
-    static CScriptMgr* getInstance() { return s_instance; }
+    static CScriptMgr* getInstance() { return m_pSelfInstance; }
+    static constexpr float kTickInterval = 0.033f;
+    static constexpr int kTickStep = 20;
+    static constexpr int kBatchSize = 8;
+    static constexpr int kMaxStoredValues = 64;
+    static constexpr int kMaxRefusals = 4;
 
-    /// Number of the in-game tutorial waiting to start in the lobby; -1 (negative) for none.
-    static int s_iReserveDotoInGameTutorial;
-
-    // Not wired yet: will answer true while either tutorial script state is active; the test switch.
-    bool isTutorialRunning() const { return m_tutorialRunning; }
-    void setTutorialRunningForTest(bool running) { m_tutorialRunning = running; }
-    // Not wired yet: will answer true while a high-level script runs; the test switch.
-    bool IsHighScriptRun() const { return m_highScriptRun; }
-    void setHighScriptRunForTest(bool running) { m_highScriptRun = running; }
-    // Not wired yet: will release the tutorial overlay layer; for now counts.
-    void releaseScriptLayer();
-    // Not wired yet: will reset every tutorial value; for now counts.
+    // --- lifecycle and tick ---
+    void updateFrame(float dt);
+    void InitScriptSystem();
     void resetScriptValues();
-    /// Stores the script callback; an empty function clears it.
-    void RegScriptCallBackFunc(std::function<void()> callback);
-    bool hasScriptCallBack() const { return static_cast<bool>(m_scriptCallback); }
-    /// The registered script-close callback (empty when none).
-    const std::function<void()>& getScriptCallBack() const { return m_scriptCallback; }
-    /// The screen's Back-key handler while a tutorial script runs (empty clears); given the key code.
-    void RegBackKeyCallBackFunc(std::function<void(int)> handler) { m_backKeyHandler = std::move(handler); }
-    const std::function<void(int)>& getBackKeyCallBack() const { return m_backKeyHandler; }
-    // Not wired yet: will answer whether the tutorial's content popup list waits to be shown (the phase
-    // scripts); the value setContentPopupListPending gave (false) for now.
-    bool isContentPopupListPending() const { return m_contentPopupPending; }
-    void setContentPopupListPending(bool pending) { m_contentPopupPending = pending; }
-    bool GetUseOutGameScript() const { return m_useOutGameScript; }
-    void SetUseOutGameScript(bool use) { m_useOutGameScript = use; }
-    bool GetUseInGameScript() const { return m_useInGameScript; }
-    void SetUseInGameScript(bool use) { m_useInGameScript = use; }
-    // Not wired yet: will load the tutorial script of a tutorial record (none closes the tutorial); records the
-    // index for now.
-    void loadInGameScript(int index) { m_loadedInGameScripts.push_back(index); }
-    const std::vector<int>& getLoadedInGameScriptsForTest() const { return m_loadedInGameScripts; }
-    // Not wired yet: will answer the id of the playing tutorial; the test value.
-    int getPlayingTutorialUID() const { return m_playingTutorialUID; }
-    void setPlayingTutorialUIDForTest(int id) { m_playingTutorialUID = id; }
-    // Not wired yet: will report a tutorial to the server; for now records the id.
-    void RegSendTotorial(int id, bool flag);
-    // Not wired yet: will answer whether the tutorial waits in the saved report list; the ids recorded by
-    // RegSendTotorial for now.
-    bool isPlayedTutorialInRegList(int id) const;
-    // Not wired yet: will save the list of reported tutorials with the settings; for now counts.
-    void saveRegSendTutorialList() { ++m_saveRegSendCount; }
-    int getSaveRegSendTutorialListCount() const { return m_saveRegSendCount; }
-    // Not wired yet: will clear the script index of a tutorial so that it may run again; for now records the id.
-    void onClearScriptIndex(int id) { m_clearedScriptIndexes.push_back(id); }
-    const std::vector<int>& getClearedScriptIndexes() const { return m_clearedScriptIndexes; }
-    /// The second argument of each RegSendTotorial call, in order.
-    const std::vector<bool>& getSentTutorialFlags() const { return m_sentTutorialFlags; }
-    // Not wired yet: will hand a pressed control's command name to the running tutorial script;
-    // for now records it.
-    void onCommand(const char* command) { m_commands.emplace_back(command ? command : ""); }
-    const std::vector<std::string>& getCommandsForTest() const { return m_commands; }
-    // Not wired yet: will close the running script; for now counts.
-    void CloseScript(bool flag);
-    // Not wired yet: will start an out-of-game tutorial that waits for the current scene; counts.
-    void checkPlayOutGameScript();
-    // Not wired yet: will set the lobby buttons' tutorial states for the level; records the level for now.
-    void resetLobbyButtonControlState(int level) { m_resetLobbyButtonLevels.push_back(level); }
-    const std::vector<int>& getResetLobbyButtonLevels() const { return m_resetLobbyButtonLevels; }
-    // Not wired yet: will unlock (or lock) the lobby button of a tutorial id 300 to 399; records the unlocked
-    // ids in call order for now.
-    void setLobbyButtonControl(int id, bool unlock, bool flag) {
-        (void)flag;
-        if (unlock) m_unlockedLobbyButtons.push_back(id);
+    static void releaseScriptLayer();
+
+    // --- queries and setters ---
+    bool IsHighScriptRun() const { return m_pMainScript != nullptr || m_bHighScriptForTest; }
+    bool isTutorialRunning() const { return m_bUseInGameScript || m_bUseOutGameScript; }
+    bool GetUseInGameScript() const { return m_bUseInGameScript; }
+    void SetUseInGameScript(bool use) { m_bUseInGameScript = use; }
+    bool GetUseOutGameScript() const { return m_bUseOutGameScript; }
+    void SetUseOutGameScript(bool use);
+    int getPlayingTutorialUID() const { return m_iPlayingTutorialUID; }
+    void setPlayingTutorialUID(int uid) { m_iPlayingTutorialUID = uid; }
+    void setIsFirstInGameTutorial(bool first) { m_bFirstInGameTutorial = first; }
+    void setHoldGNBWithTutorial(bool holdTop, bool holdBottom) {
+        m_bHoldGNB[0] = holdTop;
+        m_bHoldGNB[1] = holdBottom;
     }
-    const std::vector<int>& getUnlockedLobbyButtonsForTest() const { return m_unlockedLobbyButtons; }
-    // Not wired yet: will rebuild the list of cleared tutorials from the played flags; counts the calls for now.
-    void initClearTutorialList() { ++m_initClearTutorialListCount; }
-    int getInitClearTutorialListCount() const { return m_initClearTutorialListCount; }
-    // Not wired yet: will answer whether the running tutorial holds a navigation bar (0 top, 1 bottom); the test
-    // switch for now.
-    bool isHoldGNBwithTutorial(int bar) const { return bar >= 0 && bar < 2 && m_holdGNB[bar]; }
-    void setHoldGNBForTest(int bar, bool hold) { if (bar >= 0 && bar < 2) m_holdGNB[bar] = hold; }
-    // Not wired yet: will answer whether a finished tutorial may be retried from the guide (the top bar's guide
-    // new mark); the stored flag, false at creation, for now.
+    /// The hold of that bar (0 top, 1 bottom) while a tutorial runs; false otherwise.
+    bool isHoldGNBwithTutorial(int part) const {
+        return isTutorialRunning() && part >= 0 && part < 2 && m_bHoldGNB[part];
+    }
+    bool checkplayingOutGameScript(int type) const;
+    static int getFirstTutorialUIDWithType(int type, int subKind);
+    static bool canStartOutGameScriptWithUID(int uid);
+    cScriptSystem* getScriptSystem() const { return m_pScriptSystem; }
+    cLuaScript* getMainScript() const { return m_pMainScript; }
+
+    // --- script calls ---
+    void onCommand(const char* command);
+    bool LoadScript(const char* fileName);
+    void loadInGameScript(int uid);
+    void loadOutGameScript();
+    void CloseScript(bool callEndHandlers);
+    void endInGameScript();
+    void endOutGameScript();
+    void RegScriptCallBackFunc(std::function<void()> callback) { m_fnCloseCallback = std::move(callback); }
+    bool hasScriptCallBack() const { return static_cast<bool>(m_fnCloseCallback); }
+    /// The screen's Back-key handler while a tutorial script runs, given the key code (empty clears).
+    void RegBackKeyCallBackFunc(std::function<void(int)> handler) {
+        if (handler)
+            m_fnBackKeyHandler = [handler = std::move(handler)](int key, gfx::Event*) { handler(key); };
+        else
+            m_fnBackKeyHandler = nullptr;
+    }
+    const std::function<void(int, gfx::Event*)>& getBackKeyCallBack() const { return m_fnBackKeyHandler; }
+    void OnBackKeyDownByScriptLayer(int key, gfx::Event* event) {
+        if (m_fnBackKeyHandler) m_fnBackKeyHandler(key, event);
+    }
+    std::function<void(int, gfx::Event*)> m_fnBackKeyHandler;
+    std::function<void()> m_fnAllClosedCallback;
+    int m_iReserveExchangeID = -1;
+
+    // --- starting out-game tutorials ---
+    bool checkStartOutGameScript();
+    bool setStartOutGameScript();
+    int setStartOutGameScriptWithFirstInPopUP();
+    int setStartOutGameScriptWithLobby();
+    bool ForcePlayTutorialbyIndex(int uid);
+    void DotoStartTestTutorial(int uid);
+    void checkPlayOutGameScript();
+    bool checkContentsPopupList();
+    void callbackContentspopup(gfx::Node* sender, const char* command);
+    bool updateScene(int uid, bool removePopups);
+    static void _removeAllPopup();
+    int getContentsTutorialUID() const { return m_iContentsTutorialUID; }
+
+    // --- reports ---
+    void RegSendTotorial(int uid, bool completed);
+    void onRemoveRegSendTutorial(int uid);
+    void onRemoveAlreadlySendListFromRegSendTutorial();
+    bool isPlayedTutorialInRegList(int uid) const;
+    bool EmptyRegSendTutorial() const { return m_vecRegSendTutorial.empty(); }
+    void saveRegSendTutorialList();
+    void loadRegSendTutorialList();
+    void sendRegTutorialList();
+    void initClearTutorialList();
+    void onClearScriptIndex(int uid);
+    void checkEnableRetryTutorialList();
+    void sendResult(bool skipped, const char* uidList);
+    /// The settings key of the stored queue for a user.
+    static std::string regSendKey(int64_t userUid);
+    const std::vector<sendTutorialItem>& getRegSendTutorialList() const { return m_vecRegSendTutorial; }
+    int getRegSendFailCount() const { return m_iReportFailCount; }
+    void setRegSendFailCount(int count) { m_iReportFailCount = count; }
     bool getEnableRetryTutorial() const { return m_bEnableRetryTutorial; }
     void setEnableRetryTutorial(bool enable) { m_bEnableRetryTutorial = enable; }
 
-    // Not wired yet: will take the tutorial out of the list of tutorials to report; removes it from the ids
-    // recorded by RegSendTotorial for now.
-    void onRemoveRegSendTutorial(int id);
-    // Not wired yet: will send the list of tutorials to report again (10047); counts for now.
-    void sendRegTutorialList() { ++m_sendRegListCount; }
-    int getSendRegTutorialListCount() const { return m_sendRegListCount; }
-    /// The retry counter of tutorial reports (failed answers in a row).
-    int getRegSendFailCount() const { return m_regSendFailCount; }
-    void setRegSendFailCount(int count) { m_regSendFailCount = count; }
-    // Not wired yet: will start the out-of-game tutorial of the current scene when one is due and answer
-    // whether it started; the test switch (false) for now.
-    bool checkStartOutGameScript() const { return m_outGameScriptDue; }
-    void setOutGameScriptDueForTest(bool due) { m_outGameScriptDue = due; }
+    // --- lobby buttons ---
+    void resetLobbyButtonControlState(int level);
+    void setLobbyButtonControl(int uid, bool enabled, bool animate);
+    void updateLobbyButtonControl(gfx::Node* layer);
+    bool checkLobbyButtonControl(const std::string& controlName) const;
+    const std::vector<objectLobbyButtonState>& getLobbyButtonStates() const { return m_vecLobbyButtonState; }
 
-    // Not wired yet: will report the listed tutorials as skipped and the running one as completed; records the
-    // flag and the list for now.
-    void sendResult(bool flag, const char* uidList) {
-        m_sendResults.emplace_back(flag, uidList ? uidList : "");
-    }
+    /// The content-notice list waits to be shown by the lobby (set by features that defer it).
+    bool isContentPopupListPending() const { return m_contentPopupPending; }
+    void setContentPopupListPending(bool pending) { m_contentPopupPending = pending; }
+
+    // --- observation for tests of the callers ---
+    void setTutorialRunningForTest(bool running) { m_bUseOutGameScript = running; }
+    void setHighScriptRunForTest(bool running) { m_bHighScriptForTest = running; }
+    void setPlayingTutorialUIDForTest(int uid) { m_iPlayingTutorialUID = uid; }
+    void setHoldGNBForTest(int bar, bool hold) { if (bar >= 0 && bar < 2) m_bHoldGNB[bar] = hold; }
+    const std::vector<std::string>& getCommandsForTest() const { return m_commands; }
+    const std::vector<int>& getSentTutorials() const { return m_sentTutorials; }
+    const std::vector<bool>& getSentTutorialFlags() const { return m_sentTutorialFlags; }
+    const std::vector<int>& getClearedScriptIndexes() const { return m_clearedScriptIndexes; }
+    const std::vector<int>& getLoadedInGameScriptsForTest() const { return m_loadedInGameScripts; }
+    const std::vector<int>& getResetLobbyButtonLevels() const { return m_resetLobbyButtonLevels; }
+    const std::vector<int>& getUnlockedLobbyButtonsForTest() const { return m_unlockedLobbyButtons; }
     const std::vector<std::pair<bool, std::string>>& getSendResultsForTest() const { return m_sendResults; }
-
+    int getSaveRegSendTutorialListCount() const { return m_saveRegSendCount; }
+    int getSendRegTutorialListCount() const { return m_sendRegListCount; }
+    int getInitClearTutorialListCount() const { return m_initClearTutorialListCount; }
     int getReleaseScriptLayerCount() const { return m_releaseScriptLayerCount; }
     int getResetScriptValuesCount() const { return m_resetScriptValuesCount; }
     int getCloseScriptCount() const { return m_closeScriptCount; }
     int getCheckPlayOutGameScriptCount() const { return m_checkPlayOutGameScriptCount; }
-    const std::vector<int>& getSentTutorials() const { return m_sentTutorials; }
 
 private:
-    static CScriptMgr* s_instance;       ///< the registered instance, not owned here
+    /// Pauses this node around a call into Lua.
+    template <class Call>
+    int wrapped(Call call);
+    const TutorialRewardInfo* playingRecord() const;
+    static int sceneId();
 
-    bool m_tutorialRunning = false;      ///< a tutorial script state is active
-    bool m_holdGNB[2] = {false, false};  ///< the tutorial holds the top / bottom bar
-    bool m_bEnableRetryTutorial = false; ///< a finished tutorial may be retried from the guide
-    std::vector<int> m_resetLobbyButtonLevels; ///< levels given to resetLobbyButtonControlState
-    std::vector<int> m_unlockedLobbyButtons;   ///< ids given to setLobbyButtonControl with unlock
-    int m_initClearTutorialListCount = 0;      ///< initClearTutorialList calls
-    bool m_highScriptRun = false;        ///< a high-level script runs
-    bool m_contentPopupPending = false;  ///< the content popup list waits
-    bool m_useOutGameScript = false;     ///< an out-of-game tutorial script is in use
-    bool m_useInGameScript = false;      ///< the in-game tutorial script is in use
-    int m_playingTutorialUID = 0;        ///< id of the playing tutorial
-    std::function<void()> m_scriptCallback;  ///< registered script callback, may be empty
-    std::function<void(int)> m_backKeyHandler;  ///< the screen's Back-key handler, may be empty
-    int m_releaseScriptLayerCount = 0;   ///< releaseScriptLayer calls
-    int m_resetScriptValuesCount = 0;    ///< resetScriptValues calls
-    int m_closeScriptCount = 0;          ///< CloseScript calls
-    int m_checkPlayOutGameScriptCount = 0;  ///< checkPlayOutGameScript calls
-    std::vector<int> m_sentTutorials;    ///< ids given to RegSendTotorial
-    std::vector<bool> m_sentTutorialFlags;  ///< flags given to RegSendTotorial
-    std::vector<int> m_clearedScriptIndexes;  ///< ids given to onClearScriptIndex
-    int m_saveRegSendCount = 0;          ///< saveRegSendTutorialList calls
-    std::vector<std::string> m_commands;  ///< commands given to onCommand
-    std::vector<int> m_loadedInGameScripts;  ///< indexes given to loadInGameScript
-    int m_sendRegListCount = 0;          ///< sendRegTutorialList calls
-    int m_regSendFailCount = 0;          ///< failed tutorial reports in a row
-    bool m_outGameScriptDue = false;     ///< checkStartOutGameScript's answer
-    std::vector<std::pair<bool, std::string>> m_sendResults;  ///< sendResult calls
+    static CScriptMgr* m_pSelfInstance;
+
+    cLuaScript* m_pMainScript = nullptr;
+    cScriptSystem* m_pScriptSystem = nullptr;
+    bool m_bOwnScriptSystem = false;
+    cLuaManager* m_pOwnLuaManager = nullptr;
+    bool m_bFirstInGameTutorial = false;
+    bool m_bUseInGameScript = false;
+    bool m_bUseOutGameScript = false;
+    int m_iPlayingTutorialUID = -1;
+    int m_iContentsTutorialUID = -1;
+    int m_iReportFailCount = 0;
+    bool m_bEnableRetryTutorial = true;
+    std::vector<objectLobbyButtonState> m_vecLobbyButtonState;
+    std::function<void()> m_fnCloseCallback;
+    std::vector<sendTutorialItem> m_vecRegSendTutorial;
+    bool m_bHoldGNB[2] = {false, false};
+
+    bool m_contentPopupPending = false;
+    bool m_bHighScriptForTest = false;
+    std::vector<std::string> m_commands;
+    std::vector<int> m_sentTutorials;
+    std::vector<bool> m_sentTutorialFlags;
+    std::vector<int> m_clearedScriptIndexes;
+    std::vector<int> m_loadedInGameScripts;
+    std::vector<int> m_resetLobbyButtonLevels;
+    std::vector<int> m_unlockedLobbyButtons;
+    std::vector<std::pair<bool, std::string>> m_sendResults;
+    int m_saveRegSendCount = 0;
+    int m_sendRegListCount = 0;
+    int m_initClearTutorialListCount = 0;
+    int m_resetScriptValuesCount = 0;
+    int m_releaseScriptLayerCount = 0;
+    int m_closeScriptCount = 0;
+    int m_checkPlayOutGameScriptCount = 0;
 };

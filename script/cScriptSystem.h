@@ -106,6 +106,31 @@ public:
     bool getControlMode() const { return m_bControlMode; }
     void setControlMode(bool on) { m_bControlMode = on; }
 
+    // Not wired yet: will reset the runtime's steps, controls and overlay state; counts the calls for now.
+    void Init() { ++m_nInitCount; }
+    int getInitCountForTest() const { return m_nInitCount; }
+    // Not wired yet: will run the step coroutine's delays and the board of the scripted game; counts for now.
+    void Update(int step, float dt) { (void)step; (void)dt; ++m_nUpdateCount; }
+    int getUpdateCountForTest() const { return m_nUpdateCount; }
+    // Not wired yet: will end the scripted board game; counts the calls for now.
+    void GAME_OVER() { ++m_nGameOverCount; }
+    int getGameOverCountForTest() const { return m_nGameOverCount; }
+    // Not wired yet: will call the step script's "NetResult" (1); counts the calls for now.
+    void NET_RESULT_OK() { ++m_nNetResultCount; }
+    int getNetResultCountForTest() const { return m_nNetResultCount; }
+    // Not wired yet: will call the step script's "OnChangeScene" with the scene id; records the ids for now.
+    void callOnChangeScene(int sceneId) { m_changedScenes.push_back(sceneId); }
+    const std::vector<int>& getChangedScenesForTest() const { return m_changedScenes; }
+    // Not wired yet: will remove the tutorial overlay of the game scene; counts for now.
+    void ReleaseScriptLayer() { ++m_nReleaseLayerCount; }
+    int getReleaseLayerCountForTest() const { return m_nReleaseLayerCount; }
+    // Not wired yet: will answer the out-game overlay of the current scene; a plain flag for now.
+    bool getOutGameScriptLayer() const { return m_bOutGameLayer; }
+    // Not wired yet: will add the out-game overlay over the current scene; sets the flag for now.
+    void CreateOutGameLayer() { m_bOutGameLayer = true; }
+    // Not wired yet: will remove the out-game overlay; clears the flag for now.
+    void ReleaseOutGameLayer() { m_bOutGameLayer = false; }
+
 private:
     int m_nStopProcessCount = 0;             ///< StopProcess calls
     int m_nScriptWaitCount = 0;              ///< ScriptWait calls
@@ -125,6 +150,13 @@ private:
     int m_iTurnCount[2] = {0, 0};            ///< turns of players 0 and 1
     int m_iTurnPlayer = 0;                   ///< the player whose turn it is
     bool m_bControlMode = false;             ///< the script drives the board's buttons
+    int m_nInitCount = 0;                    ///< Init calls
+    int m_nUpdateCount = 0;                  ///< Update calls
+    int m_nGameOverCount = 0;                ///< GAME_OVER calls
+    int m_nNetResultCount = 0;               ///< NET_RESULT_OK calls
+    std::vector<int> m_changedScenes;        ///< scene ids given to callOnChangeScene
+    int m_nReleaseLayerCount = 0;            ///< ReleaseScriptLayer calls
+    bool m_bOutGameLayer = false;            ///< the out-game overlay exists
 };
 
 /// The tutorial runtime, or null.

@@ -311,12 +311,13 @@ TEST_F(GameAppTest, ReturningAppliesTheAbsenceRules) {
         gfx::Clock::advanceSeconds(row.away);
         cCallTrace::clear();
         const int resetsBefore = CScriptMgr::getInstance()->getResetScriptValuesCount();
+        const int releasesBefore = CScriptMgr::getInstance()->getReleaseScriptLayerCount();
 
         m_app->applicationWillEnterForeground();
         EXPECT_TRUE(cCallTrace::contains("cUtil::CancelNotification"));
         EXPECT_EQ(gGlobal->m_freeCubeRemindState, row.reminderAfter);
         EXPECT_EQ(cCallTrace::contains("cPopUpManager::removeAllPopup"), row.restart);
-        EXPECT_EQ(CScriptMgr::getInstance()->getReleaseScriptLayerCount() > 0, row.restart);
+        EXPECT_EQ(CScriptMgr::getInstance()->getReleaseScriptLayerCount() > releasesBefore, row.restart);
         EXPECT_EQ(CScriptMgr::getInstance()->getResetScriptValuesCount() - resetsBefore, row.restart ? 1 : 0);
         EXPECT_EQ(sceneManager()->getCurSceneID() == SCENE_RESTART, row.restart);
         EXPECT_EQ(cCallTrace::contains("cNet::SendCS_ASK_SERVERTIME"), row.askServerTime);

@@ -104,7 +104,7 @@ protected:
     void TearDown() override {
         gfx::test::resetEngine();
         if (m_scripts) m_scripts->release();
-        CScriptMgr::s_iReserveDotoInGameTutorial = -1;
+        cMatchModeScene::s_iReserveDotoInGameTutorial = -1;
         cSingleton<cSceneManager>::purgeSharedClass();
         cSingleton<cGNBManager>::purgeSharedClass();
         cSingleton<cSoundManager>::purgeSharedClass();
@@ -316,7 +316,7 @@ TEST_F(cSceneBaseTest, EnterTransitionFinishedRestoresInputAndRollsPopupsAfterAD
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         gfx::test::resetEngine();
-        CScriptMgr::s_iReserveDotoInGameTutorial = row.reservedInGameTutorial;
+        cMatchModeScene::s_iReserveDotoInGameTutorial = row.reservedInGameTutorial;
         const int checksBefore = scripts()->getCheckPlayOutGameScriptCount();
         const int missionsBefore = MISSION::getAutoCompleteMissionShowPopupCount();
         const int eventsBefore = cSingleton<cExchangeSystem>::sharedClass()->getAutoCompleteEventShowPopupCount();

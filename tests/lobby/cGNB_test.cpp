@@ -70,6 +70,7 @@ protected:
         ASSERT_TRUE(writeFile("Data/Dropdownmenu.dat", bytes));
         ASSERT_TRUE(cDataFileManager::sharedClass()->LoadMenuListData("Data/Dropdownmenu.dat"));
         scripts = new CScriptMgr();
+        scripts->setEnableRetryTutorial(false);  // the retry mark starts off in these bars
         global = cSingleton<cGlobal>::sharedClass();
         cCallTrace::clear();
     }
@@ -297,6 +298,7 @@ TEST_F(GNBTest, BottomCommandsAndTheBackCommandShareTheTwoSecondGuard) {
     EXPECT_FALSE(bars()->isWaitChangeScene()) << "the second start did not restart the 2 s";
 
     // Held by a tutorial: dropped without starting the guard.
+    scripts->setTutorialRunningForTest(true);  // holds count only while a tutorial runs
     scripts->setHoldGNBForTest(1, true);
     buildLobbyBars();
     bars()->GetBottomUI()->OnCommand(nullptr, "<btn>collection");
@@ -434,6 +436,7 @@ TEST_F(GNBTest, TopCommandsOpenTheirScreens) {
     friendsTop->OnCommandBack();
     EXPECT_EQ(1, delegate.clicks);
 
+    scripts->setTutorialRunningForTest(true);
     scripts->setHoldGNBForTest(0, true);
     cCallTrace::clear();
     friendsTop->OnCommand(nullptr, "<btn>more1");
