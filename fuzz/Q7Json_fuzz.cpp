@@ -1,5 +1,6 @@
 // @file Fuzzes JSON documents through the renderer's JSON functions and the UI's document object: parse, read
-// every value by its type, print, and parse the print again (it must read back as the same values).
+// every value by its type, print, and parse the print again (it must read back as the same values); the tree
+// must be the one cJSON itself reads.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "host/render/Q7Json.h"
+#include "tests/support/CjsonTwin.h"
 #include "tests/support/Q7SprWriter.h"
 #include "ui/cJSONObject.h"
 
@@ -93,6 +95,9 @@ ORVITH_FUZZ_SEEDS(seeds) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string difference = cjsontwin::Difference(text.c_str());
+    if (!difference.empty()) std::fprintf(stderr, "differs from cJSON: %s\n", difference.c_str());
+    fuzzsupport::Expect(difference.empty(), "the reader accepts and reads what cJSON accepts and reads");
     if (cJSON* root = Q7JSON_Parse(text.c_str())) {
         Walk(root, 0);
         if (char* printed = Q7JSON_PrintUnformatted(root)) {

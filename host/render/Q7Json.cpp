@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -21,86 +21,20 @@ bool IsNumber(const cJSON* item)
     return item != nullptr && (item->type & 0xFF) == cJSON_Number;
 }
 
-/// Copies `text` into memory of cJSON's allocator, so that cJSON_Delete frees it.
-char* CopyForCjson(const std::string& text)
+/// Copies `length` characters of `text` into memory of cJSON's allocator, so that cJSON_Delete frees it.
+char* CopyForCjson(const char* text, size_t length)
 {
-    char* copy = static_cast<char*>(cJSON_malloc(text.size() + 1));
+    char* copy = static_cast<char*>(cJSON_malloc(length + 1));
     if (copy != nullptr) {
-        memcpy(copy, text.c_str(), text.size() + 1);
+        memcpy(copy, text, length);
+        copy[length] = '\0';
     }
     return copy;
 }
 
-/// Walks the number literals of a document that parsed, in document order. Numbers start with '-' or a digit
-/// outside strings and run over the characters a literal may hold.
-class LiteralScanner {
-public:
-    explicit LiteralScanner(const char* text) : m_p(text) {}
-    /// The next literal; false when there is none.
-    bool next(const char*& start, size_t& length)
-    {
-        const char* p = m_p;
-        for (;;) {
-            const char c = *p;
-            if (c == '\0') {
-                m_p = p;
-                return false;
-            }
-            if (c == '"') {
-                ++p;
-                while (*p != '\0' && *p != '"') {
-                    if (*p == '\\' && p[1] != '\0') {
-                        ++p;
-                    }
-                    ++p;
-                }
-                if (*p == '"') {
-                    ++p;
-                }
-                continue;
-            }
-            if (c == '-' || (c >= '0' && c <= '9')) {
-                start = p;
-                while (IsLiteralChar(*p)) {
-                    ++p;
-                }
-                length = static_cast<size_t>(p - start);
-                m_p = p;
-                return true;
-            }
-            ++p;
-        }
-    }
-
-private:
-    static bool IsLiteralChar(char c)
-    {
-        return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
-    }
-    const char* m_p;  ///< where the scan goes on
-};
-
-/// Calls visit(item) for every item of a tree in document order (pre-order, children in list order).
-template <typename Visit>
-void WalkTree(cJSON* root, Visit&& visit)
+char* CopyForCjson(const std::string& text)
 {
-    std::vector<cJSON*> parents;
-    cJSON* item = root;
-    while (item != nullptr) {
-        visit(item);
-        if (item->child != nullptr) {
-            parents.push_back(item);
-            item = item->child;
-            continue;
-        }
-        while (item != nullptr && item != root && item->next == nullptr) {
-            item = parents.empty() ? nullptr : parents.back();
-            if (!parents.empty()) {
-                parents.pop_back();
-            }
-        }
-        item = item == nullptr || item == root ? nullptr : item->next;
-    }
+    return CopyForCjson(text.c_str(), text.size());
 }
 
 /// Whether a number's literal must be kept: a double holds every integer below 10^15 exactly and prints it
@@ -256,6 +190,355 @@ bool PrintItem(const cJSON* item, std::string& out, int depth)
     }
 }
 
+
+/// A recursive-descent reader that builds cJSON trees (items from cJSON's allocator, so cJSON_Delete frees
+/// them) and accepts exactly what cJSON_ParseWithOpts(text, nullptr, 1) accepts, reading the same values. It
+/// keeps a number's literal text while it reads it, so no second pass over the tree or the text is needed.
+class TreeReader {
+public:
+    explicit TreeReader(const char* text) : m_p(reinterpret_cast<const unsigned char*>(text)) {}
+
+    /// The tree of the whole text, or null when the text is not one value (with white space around it).
+    cJSON* read()
+    {
+        cJSON* root = NewItem();
+        if (root == nullptr) {
+            return nullptr;
+        }
+        SkipSpace();
+        bool ok = readValue(root);
+        if (ok) {
+            SkipSpace();
+            ok = *m_p == '\0';
+        }
+        if (!ok) {
+            cJSON_Delete(root);
+            return nullptr;
+        }
+        return root;
+    }
+
+private:
+    static const int kNestingLimit = CJSON_NESTING_LIMIT;  ///< deeper arrays and objects fail, as in cJSON
+    static const size_t kShortNumber = 63;  ///< longer literals are copied to the heap for strtod
+
+    static cJSON* NewItem()
+    {
+        cJSON* item = static_cast<cJSON*>(cJSON_malloc(sizeof(cJSON)));
+        if (item != nullptr) {
+            memset(item, 0, sizeof(cJSON));
+        }
+        return item;
+    }
+
+    /// Every byte from 1 to 32 counts as white space.
+    void SkipSpace()
+    {
+        while (*m_p != '\0' && *m_p <= 32) {
+            ++m_p;
+        }
+    }
+
+    bool readWord(const char* word, size_t length)
+    {
+        if (strncmp(reinterpret_cast<const char*>(m_p), word, length) != 0) {
+            return false;
+        }
+        m_p += length;
+        return true;
+    }
+
+    bool readValue(cJSON* item)
+    {
+        switch (*m_p) {
+        case 'n':
+            item->type = cJSON_NULL;
+            return readWord("null", 4);
+        case 'f':
+            item->type = cJSON_False;
+            return readWord("false", 5);
+        case 't':
+            item->type = cJSON_True;
+            item->valueint = 1;
+            return readWord("true", 4);
+        case '"':
+            item->type = cJSON_String;
+            return readString(item->valuestring);
+        case '[':
+            return readList(item, ']', cJSON_Array);
+        case '{':
+            return readList(item, '}', cJSON_Object);
+        default:
+            if (*m_p == '-' || (*m_p >= '0' && *m_p <= '9')) {
+                return readNumber(item);
+            }
+            return false;
+        }
+    }
+
+    static bool IsNumberChar(unsigned char c)
+    {
+        return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+    }
+
+    /// The run of number characters must be one literal that strtod reads whole (whatever strtod left of the
+    /// run could never follow a value).
+    bool readNumber(cJSON* item)
+    {
+        const unsigned char* start = m_p;
+        const unsigned char* end = start;
+        while (IsNumberChar(*end)) {
+            ++end;
+        }
+        const size_t length = static_cast<size_t>(end - start);
+        double value = 0.0;
+        if (!SmallInteger(start, end, value)) {
+            char shortLiteral[kShortNumber + 1];
+            std::string longLiteral;
+            char* literal = shortLiteral;
+            if (length > kShortNumber) {
+                longLiteral.assign(reinterpret_cast<const char*>(start), length);
+                literal = &longLiteral[0];
+            } else {
+                memcpy(literal, start, length);
+                literal[length] = '\0';
+            }
+            char* after = nullptr;
+            value = strtod_l(literal, &after, CLocale());
+            if (after != literal + length) {
+                return false;
+            }
+        }
+        item->type = cJSON_Number;
+        item->valuedouble = value;
+        if (value >= INT_MAX) {
+            item->valueint = INT_MAX;
+        } else if (value <= static_cast<double>(INT_MIN)) {
+            item->valueint = INT_MIN;
+        } else {
+            item->valueint = static_cast<int>(value);
+        }
+        m_p = end;
+        if (NeedsLiteral(item)) {
+            item->valuestring = CopyForCjson(reinterpret_cast<const char*>(start), length);
+            return item->valuestring != nullptr;
+        }
+        return true;
+    }
+
+    /// An optional minus and 1 to 15 digits: a double holds the value exactly, so no strtod is needed.
+    static bool SmallInteger(const unsigned char* p, const unsigned char* end, double& value)
+    {
+        const bool negative = *p == '-';
+        if (negative) {
+            ++p;
+        }
+        const size_t digits = static_cast<size_t>(end - p);
+        if (digits == 0 || digits > 15) {
+            return false;
+        }
+        long long magnitude = 0;
+        for (; p != end; ++p) {
+            if (*p < '0' || *p > '9') {
+                return false;
+            }
+            magnitude = magnitude * 10 + (*p - '0');
+        }
+        value = negative ? -static_cast<double>(magnitude) : static_cast<double>(magnitude);
+        return true;
+    }
+
+    static locale_t CLocale()
+    {
+        static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+        return locale;
+    }
+
+    static int HexDigit(unsigned char c)
+    {
+        if (c >= '0' && c <= '9') {
+            return c - '0';
+        }
+        if (c >= 'A' && c <= 'F') {
+            return c - 'A' + 10;
+        }
+        if (c >= 'a' && c <= 'f') {
+            return c - 'a' + 10;
+        }
+        return -1;
+    }
+
+    /// Four hexadecimal digits; 0 when one of them is not (cJSON reads such an escape as U+0000).
+    static unsigned Hex4(const unsigned char* p)
+    {
+        unsigned value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int digit = HexDigit(p[i]);
+            if (digit < 0) {
+                return 0;
+            }
+            value = (value << 4) | static_cast<unsigned>(digit);
+        }
+        return value;
+    }
+
+    /// A "\u" escape (with its low surrogate when it is a high one) at `p`, before `end`, as UTF-8 at `out`.
+    static bool ReadUnicodeEscape(const unsigned char*& p, const unsigned char* end, char*& out)
+    {
+        if (end - p < 6) {
+            return false;
+        }
+        const unsigned first = Hex4(p + 2);
+        if (first >= 0xDC00 && first <= 0xDFFF) {
+            return false;
+        }
+        unsigned codepoint = first;
+        int consumed = 6;
+        if (first >= 0xD800 && first <= 0xDBFF) {
+            if (end - p < 12 || p[6] != '\\' || p[7] != 'u') {
+                return false;
+            }
+            const unsigned second = Hex4(p + 8);
+            if (second < 0xDC00 || second > 0xDFFF) {
+                return false;
+            }
+            codepoint = 0x10000 + (((first & 0x3FF) << 10) | (second & 0x3FF));
+            consumed = 12;
+        }
+        if (codepoint < 0x80) {
+            *out++ = static_cast<char>(codepoint);
+        } else if (codepoint < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (codepoint >> 6));
+            *out++ = static_cast<char>(0x80 | (codepoint & 0x3F));
+        } else if (codepoint < 0x10000) {
+            *out++ = static_cast<char>(0xE0 | (codepoint >> 12));
+            *out++ = static_cast<char>(0x80 | ((codepoint >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (codepoint & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xF0 | (codepoint >> 18));
+            *out++ = static_cast<char>(0x80 | ((codepoint >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((codepoint >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (codepoint & 0x3F));
+        }
+        p += consumed;
+        return true;
+    }
+
+    /// A quoted string at the reading point into memory of cJSON's allocator. Bytes other than escapes are
+    /// copied as they stand.
+    bool readString(char*& result)
+    {
+        const unsigned char* p = m_p + 1;
+        const unsigned char* end = p;
+        size_t escapes = 0;
+        while (*end != '\0' && *end != '"') {
+            if (*end == '\\') {
+                if (end[1] == '\0') {
+                    return false;
+                }
+                ++escapes;
+                ++end;
+            }
+            ++end;
+        }
+        if (*end != '"') {
+            return false;
+        }
+        char* output = static_cast<char*>(cJSON_malloc(static_cast<size_t>(end - p) - escapes + 1));
+        if (output == nullptr) {
+            return false;
+        }
+        result = output;  // the item owns it from here, so a failure below frees it with the tree
+        char* out = output;
+        while (p < end) {
+            if (*p != '\\') {
+                *out++ = static_cast<char>(*p++);
+                continue;
+            }
+            switch (p[1]) {
+            case 'b': *out++ = '\b'; break;
+            case 'f': *out++ = '\f'; break;
+            case 'n': *out++ = '\n'; break;
+            case 'r': *out++ = '\r'; break;
+            case 't': *out++ = '\t'; break;
+            case '"':
+            case '\\':
+            case '/': *out++ = static_cast<char>(p[1]); break;
+            case 'u':
+                if (!ReadUnicodeEscape(p, end, out)) {
+                    *out = '\0';
+                    return false;
+                }
+                continue;
+            default:
+                *out = '\0';
+                return false;
+            }
+            p += 2;
+        }
+        *out = '\0';
+        m_p = end + 1;
+        return true;
+    }
+
+    /// An array or an object: members joined by commas, no trailing comma.
+    bool readList(cJSON* item, char close, int type)
+    {
+        if (m_depth >= kNestingLimit) {
+            return false;
+        }
+        ++m_depth;
+        item->type = type;
+        ++m_p;
+        SkipSpace();
+        cJSON* last = nullptr;
+        if (*m_p != close) {
+            for (;;) {
+                cJSON* member = NewItem();
+                if (member == nullptr) {
+                    return false;
+                }
+                if (last == nullptr) {
+                    item->child = member;
+                } else {
+                    last->next = member;
+                    member->prev = last;
+                }
+                last = member;
+                item->child->prev = last;
+                if (type == cJSON_Object) {
+                    if (*m_p != '"' || !readString(member->string)) {
+                        return false;
+                    }
+                    SkipSpace();
+                    if (*m_p != ':') {
+                        return false;
+                    }
+                    ++m_p;
+                    SkipSpace();
+                }
+                if (!readValue(member)) {
+                    return false;
+                }
+                SkipSpace();
+                if (*m_p != ',') {
+                    break;
+                }
+                ++m_p;
+                SkipSpace();
+            }
+            if (*m_p != close) {
+                return false;
+            }
+        }
+        ++m_p;
+        --m_depth;
+        return true;
+    }
+
+    const unsigned char* m_p;  ///< the reading point
+    int m_depth = 0;           ///< arrays and objects open around the reading point
+};
 }  // namespace
 
 cJSON* Q7JSON_Parse(const char* text)
@@ -266,51 +549,7 @@ cJSON* Q7JSON_Parse(const char* text)
     if (strncmp(text, kBom, sizeof(kBom) - 1) == 0) {
         return nullptr;  // the caller strips a byte-order mark
     }
-    cJSON* root = cJSON_ParseWithOpts(text, nullptr, 1);
-    if (root == nullptr) {
-        return nullptr;
-    }
-    bool needed = false;
-    WalkTree(root, [&needed](cJSON* item) { needed = needed || (IsNumber(item) && NeedsLiteral(item)); });
-    if (!needed) {
-        return root;
-    }
-    // Pair the number items with the literals of the text, both in document order.
-    LiteralScanner literals(text);
-    bool paired = true;
-    bool outOfMemory = false;
-    WalkTree(root, [&](cJSON* item) {
-        if (!paired || !IsNumber(item)) {
-            return;
-        }
-        const char* start = nullptr;
-        size_t length = 0;
-        if (!literals.next(start, length)) {
-            paired = false;
-            return;
-        }
-        if (!NeedsLiteral(item)) {
-            return;
-        }
-        item->valuestring = CopyForCjson(std::string(start, length));
-        outOfMemory = outOfMemory || item->valuestring == nullptr;
-    });
-    if (outOfMemory) {
-        cJSON_Delete(root);
-        return nullptr;
-    }
-    const char* start = nullptr;
-    size_t length = 0;
-    if (!paired || literals.next(start, length)) {
-        // Cannot pair them safely: numbers are read through their doubles.
-        WalkTree(root, [](cJSON* item) {
-            if (IsNumber(item) && item->valuestring != nullptr) {
-                cJSON_free(item->valuestring);
-                item->valuestring = nullptr;
-            }
-        });
-    }
-    return root;
+    return TreeReader(text).read();
 }
 
 cJSON* Q7JSON_GetObjectItem(const cJSON* object, const char* key)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/CjsonTwin.h"
+
 #include <climits>
 #include <memory>
 #include <string>
@@ -103,6 +105,37 @@ TEST(Q7Json, MalformedTextAnswersNull)
     // Once the mark is gone the same document parses.
     Tree stripped(Q7JSON_Parse("{\"a\":1}"));
     EXPECT_NE(stripped, nullptr);
+}
+
+TEST(Q7Json, ReadsWhatCjsonReadsAndRefusesWhatItRefuses)
+{
+    const std::string deepest = std::string(1000, '[') + std::string(1000, ']');
+    const std::string tooDeep = std::string(1001, '[') + std::string(1001, ']');
+    const std::string longNumber = "[" + std::string(63, '1') + "]";
+    const std::string tooLongNumber = "[" + std::string(64, '1') + "]";
+    const std::string hugeNumber = "[-" + std::string(1000, '9') + ".5e-3]";
+    const std::string texts[] = {
+        // white space: every byte from 1 to 32, before, between and after
+        " \t\r\n{ \"a\" : [ 1 , 2 ] }\x01\x1f ", "\x7f" "1",
+        // keywords and their neighbours
+        "[true,false,null]", "[truex]", "nullnull", "[nul]", "tru", "{\"t\":true}",
+        // numbers: signs, zeros, fractions, exponents, runs strtod reads in part, the length limit
+        "0", "-0", "-0.0", "00012", "-", "--1", "+1", "[.5]", "-.5", "1.", "1.e3", "1e", "1e+", "1e+5", "1E-5",
+        "1e5e5", "1.2.3", "[1-2]", "1e999", "-1e999", "1e-999", "2147483647", "2147483648", "-2147483648",
+        "-2147483649", "123456789012345", "1234567890123456", "9007199254740993", "0.1", "3.14159265358979323846",
+        longNumber, tooLongNumber, hugeNumber,
+        // strings: escapes, unicode and surrogates, control bytes, unclosed and cut escapes
+        "\"a\\\"b\\\\c\\/d\\b\\f\\n\\r\\t\"", "\"\\u00e9\\u20AC\\uD83D\\uDE00\"", "\"\\uD83D\"",
+        "\"\\uD83Dx\\uDE00\"", "\"\\uDE00\"", "\"\\uD83D\\u0041\"", "\"\\u12\"", "\"\\uZZZZ\"",
+        "\"\\u0000x\"", "\"\\x\"", "\"abc", "\"abc\\", "\"\x01\x1f\xff\"", "\"\"",
+        // arrays and objects: empty, trailing commas, missing parts, duplicate keys, nesting limit
+        "[]", "{}", "[ ]", "[1,]", "[,1]", "[1 2]", "{\"a\":1,}", "{\"a\"}", "{\"a\" 1}", "{1:2}", "{\"a\":1,\"a\":2}",
+        "[[],[[]],{\"x\":{}}]", "{\"k\":[1,{\"b\":-9223372036854775807}],\"\":\"\"}", deepest, tooDeep,
+        "[1]]", "{\"a\":1}}", "",
+    };
+    for (const std::string& text : texts) {
+        EXPECT_EQ(cjsontwin::Difference(text.c_str()), "") << text;
+    }
 }
 
 TEST(Q7Json, AccessorsAnswerEmptyValuesForWrongTypes)
