@@ -3,7 +3,6 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <png.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,9 +16,14 @@
 #include <system_error>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "host/engine/Director.h"
 #include "host/engine/EngineLog.h"
 #include "host/engine/Node.h"
+#include "host/engine/PngEncoder.h"
 #include "host/engine/Renderer.h"
 #include "host/engine/Scene.h"
 
@@ -108,9 +112,26 @@ inline void blendRun(unsigned char* p, int count, unsigned r, unsigned g, unsign
         *q = static_cast<unsigned char>(lift16[lane] + ((x + 1u + (x >> 8)) >> 8));
     };
     int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one16 = _mm_set1_epi16(1);
+    const __m128i k8 = _mm_set1_epi16(static_cast<short>(k));
+    const __m128i base8 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base16));
+    const __m128i liftAll = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lift16));
+    const auto half = [&](__m128i bytes) {
+        const __m128i x = _mm_add_epi16(_mm_mullo_epi16(bytes, k8), base8);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one16), _mm_srli_epi16(x, 8)), 8);
+    };
+    for (; i + 4 <= count; i += 4, p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i mixed = _mm_packus_epi16(half(_mm_unpacklo_epi8(v, zero)), half(_mm_unpackhi_epi8(v, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_add_epi8(mixed, liftAll));
+    }
+#else
     for (; i + 4 <= count; i += 4, p += 16) {
         for (int lane = 0; lane < 16; ++lane) one(p + lane, lane);
     }
+#endif
     for (; i < count; ++i, p += 4) {
         for (int lane = 0; lane < 4; ++lane) one(p + lane, lane);
     }
@@ -499,16 +520,17 @@ bool writePng(const Picture& picture, const std::string& path) {
         log("picture: nothing to write to %s", path.c_str());
         return false;
     }
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(picture.width);
-    image.height = static_cast<png_uint_32>(picture.height);
-    image.format = PNG_FORMAT_RGBA;
-    image.flags = PNG_IMAGE_FLAG_FAST;  // speed over size: flat colours compress well anyway
-    if (!png_image_write_to_file(&image, path.c_str(), 0, picture.rgba.data(), 0, nullptr)) {
-        log("picture: cannot write %s: %s", path.c_str(), image.message);
-        png_image_free(&image);
+    const std::vector<std::uint8_t> bytes = encodePng(picture.rgba.data(), picture.width, picture.height);
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        log("picture: cannot write %s: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const int closeError = std::fclose(file) != 0 ? errno : 0;
+    if (!written || closeError != 0) {
+        log("picture: cannot write %s: %s", path.c_str(), std::strerror(closeError != 0 ? closeError : EIO));
+        std::remove(path.c_str());
         return false;
     }
     return true;

@@ -37,7 +37,7 @@ namespace picture {
 /// Sides are clamped to 1..8192.
 Picture draw(const PictureList& list, int width, int height);
 
-/// Writes an RGBA PNG (libpng); false (and a log line) when the file cannot be written.
+/// Writes an RGBA PNG (encodePng); false (and a log line) when the file cannot be written.
 bool writePng(const Picture& picture, const std::string& path);
 
 /// The logical window size in whole points (at least 1 × 1).
