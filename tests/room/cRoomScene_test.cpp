@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,7 +21,10 @@
 #include "data/cRoom.h"
 #include "host/server/cLoginStandIn.h"
 #include "net/cNet.h"
+#include "host/render/Q7FileUtils.h"
 #include "support/LoopbackServer.h"
+#include "support/Q7SprWriter.h"
+#include "support/ScopedTempDir.h"
 
 namespace {
 
@@ -397,7 +401,18 @@ protected:
         global()->setBookMarkFriend(marks);
         base = 1800000000;
         global()->setServerTime(base);
+        // The room friend list's scene, so that the list opens.
+        Q7SprWriter invite;
+        invite.multiScene("invite_N", 1000).bound(0, {0, 0}, {400, 300});
+        std::filesystem::create_directories(files.path() + "/spr");
+        ASSERT_TRUE(invite.write(files.path() + "/spr/invite.q7spr"));
+        Q7FileUtils::ResetForTest();
+        Q7FileUtils::SetResourcePath((files.path() + "/").c_str());
         cCallTrace::clear();
+    }
+    void TearDown() override {
+        Q7FileUtils::ResetForTest();
+        RoomProtocolTest::TearDown();
     }
     /// The block of an observed game: the master at server seat 0, the friend (3003) at seat 2.
     std::string observeBody(bool withFriend) {
@@ -429,6 +444,7 @@ protected:
     }
     cFriendInfo* friendOf(int64_t uid) { return global()->GetFriendInfo(uid); }
     int64_t base = 0;
+    testsupport::ScopedTempDir files{"roomfriends"};
 };
 
 TEST_F(RoomFriendsTest, TheFriendListIsAskedAgainOnlyAfterItsTenSecondWindow) {
