@@ -53,6 +53,17 @@ protected:
         global()->setIsLogin(true);
         global()->setNowGroupNo(2);
         global()->setNowChannelNo(9);
+        // The scenes of the invitation list and the invitation choices, so that they open.
+        Q7SprWriter invite;
+        invite.multiScene("invite_N", 1000).bound(0, {0, 0}, {400, 300});
+        Q7SprWriter choices;
+        choices.multiScene("TeamMatch", 1000).bound(0, {0, 0}, {400, 300});
+        choices.multiScene("InviteSelectPop_Event", 1000).bound(0, {0, 0}, {400, 300});
+        std::filesystem::create_directories(files.path() + "/spr");
+        ASSERT_TRUE(invite.write(files.path() + "/spr/invite.q7spr"));
+        ASSERT_TRUE(choices.write(files.path() + "/spr/Popup.q7spr"));
+        Q7FileUtils::ResetForTest();
+        Q7FileUtils::SetResourcePath((files.path() + "/").c_str());
         net->startPacketProcess();
         net->connectToGameServer("127.0.0.1", server.gamePort());
         ASSERT_TRUE(until([&] { return server.hasClient(1) && net->checkServerScoket(); }));
@@ -62,6 +73,7 @@ protected:
         net->CloseAllSocket(true);
         server.closeClients();
         SceneManagerFixture::TearDown();
+        Q7FileUtils::ResetForTest();
     }
     static cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
     static cRoom* room() { return cSingleton<cRoom>::sharedClass(); }
@@ -116,6 +128,7 @@ protected:
     }
 
     standin::LoginStandIn server;
+    testsupport::ScopedTempDir files{"roomscene"};
 };
 
 TEST_F(RoomProtocolTest, QuickMatchCreatesARoomWithoutSecretAndMovesToTheMatchingScene) {
@@ -401,18 +414,7 @@ protected:
         global()->setBookMarkFriend(marks);
         base = 1800000000;
         global()->setServerTime(base);
-        // The room friend list's scene, so that the list opens.
-        Q7SprWriter invite;
-        invite.multiScene("invite_N", 1000).bound(0, {0, 0}, {400, 300});
-        std::filesystem::create_directories(files.path() + "/spr");
-        ASSERT_TRUE(invite.write(files.path() + "/spr/invite.q7spr"));
-        Q7FileUtils::ResetForTest();
-        Q7FileUtils::SetResourcePath((files.path() + "/").c_str());
         cCallTrace::clear();
-    }
-    void TearDown() override {
-        Q7FileUtils::ResetForTest();
-        RoomProtocolTest::TearDown();
     }
     /// The block of an observed game: the master at server seat 0, the friend (3003) at seat 2.
     std::string observeBody(bool withFriend) {
@@ -444,7 +446,6 @@ protected:
     }
     cFriendInfo* friendOf(int64_t uid) { return global()->GetFriendInfo(uid); }
     int64_t base = 0;
-    testsupport::ScopedTempDir files{"roomfriends"};
 };
 
 TEST_F(RoomFriendsTest, TheFriendListIsAskedAgainOnlyAfterItsTenSecondWindow) {
