@@ -10,6 +10,7 @@
 
 #include "host/server/cLoginStandIn.h"
 #include "net/cNet.h"
+#include "platform/cKZFacebook.h"
 #include "room/cRoomScene.h"
 #include "social/InviteFixture.h"
 #include "social/cInviteWaitPopup.h"
@@ -140,6 +141,15 @@ TEST_F(RoomFriendListTest, AnEmptyListOffersTheSocialConnectionOrSaysThereAreNoF
         ASSERT_NE(nullptr, scene);
         EXPECT_EQ(linked ? "No_facebook_friend" : "facebook_connect", scene->getMultiSceneName());
     }
+}
+
+TEST_F(RoomFriendListTest, TheSocialBridgesSceneUpdateRebuildsAnOpenList) {
+    cRoomFriendListPopup* popup = cRoomFriendListPopup::show();
+    ASSERT_NE(nullptr, popup);
+    addSocial(21, "s21", true, 5);
+    EXPECT_TRUE(rowUids(popup).empty());
+    cKZFacebook::updateScene();
+    EXPECT_EQ(std::vector<int64_t>({21}), rowUids(popup));
 }
 
 TEST_F(RoomFriendListTest, TheStatusIsAskedForAtMostEveryMinuteAndOnlyWithRows) {
