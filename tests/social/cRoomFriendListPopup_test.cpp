@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/server/cLoginStandIn.h"
+#include "host/engine/Menu.h"
 #include "net/cNet.h"
 #include "platform/cKZFacebook.h"
 #include "room/cRoomScene.h"
@@ -140,6 +141,55 @@ TEST_F(RoomFriendListTest, AnEmptyListOffersTheSocialConnectionOrSaysThereAreNoF
         auto* scene = dynamic_cast<CCQ7UILayer*>(held[0]);
         ASSERT_NE(nullptr, scene);
         EXPECT_EQ(linked ? "No_facebook_friend" : "facebook_connect", scene->getMultiSceneName());
+    }
+}
+
+TEST_F(RoomFriendListTest, TheSortDropDownDisablesTheRowsUntilItClosesAgain) {
+    addSocial(21, "s21", true, 5);
+    cRoomFriendListPopup* popup = cRoomFriendListPopup::show();
+    ASSERT_NE(nullptr, popup);
+    cRoomFriendListView* row = popup->findRow(21);
+    ASSERT_NE(nullptr, row);
+    auto enabled = [row] {
+        auto* button = dynamic_cast<gfx::MenuItem*>(row->getControl("<btn>invite"));
+        return button && button->isEnabled();
+    };
+    EXPECT_FALSE(visible(popup, "<scene>list_bg"));
+    popup->onCommand(nullptr, const_cast<char*>("<btn>sort"));
+    EXPECT_TRUE(visible(popup, "<scene>list_bg"));
+    EXPECT_FALSE(enabled());
+    step(0.5f);
+    popup->onCommand(nullptr, const_cast<char*>("<btn>sort"));
+    EXPECT_FALSE(visible(popup, "<scene>list_bg"));
+    EXPECT_TRUE(enabled());
+    step(0.5f);
+    popup->onCommand(nullptr, const_cast<char*>("<btn>sort"));
+    EXPECT_TRUE(popup->onTouchBegan(nullptr, nullptr)) << "a touch anywhere is taken";
+    EXPECT_FALSE(visible(popup, "<scene>list_bg"));
+    EXPECT_TRUE(enabled());
+}
+
+TEST_F(RoomFriendListTest, ARefusalReachesTheRowOfItsUidWithTheReasonsText) {
+    addSocial(21, "s21", true, 5);
+    addSocial(22, "s22", true, 4);
+    cRoomFriendListPopup* popup = cRoomFriendListPopup::show();
+    ASSERT_NE(nullptr, popup);
+    struct Case {
+        int reason;
+        const char* text;  ///< reason 3 keeps the scene's own text (the fixture's "<text>")
+    };
+    for (const Case& c : {Case{0, "Busy"}, Case{6, "Playing"}, Case{3, "<text>"}}) {
+        SCOPED_TRACE(c.reason);
+        popup->showInviteBusy(22, c.reason);
+        auto mark = [popup](int64_t uid) {
+            return dynamic_cast<CCQ7UILayer*>(
+                popup->findRow(uid)->getControl("<layer>refusal")->getChildByTag(cRoomFriendListView::kRefusalTag));
+        };
+        ASSERT_NE(nullptr, mark(22));
+        EXPECT_EQ(c.text, text(mark(22), "<_text>text"));
+        EXPECT_EQ(nullptr, mark(21));
+        step(3.5f);
+        EXPECT_EQ(nullptr, mark(22)) << "gone after 3 s";
     }
 }
 
