@@ -24,6 +24,8 @@
 #include "platform/cVelmoraS.h"
 #include "room/cRankScene.h"
 #include "social/cFriendBaseScene.h"
+#include "social/cRoomFriendListPopup.h"
+#include "ui/cUiPopupLayer.h"
 #include "text/STRINGUTIL.h"
 #include "text/cUtil.h"
 #include "text/cStringTable.h"
@@ -152,6 +154,10 @@ void cKZFacebook::updateScene() {
             friends->ResetRefreshTime();
             friends->UpdateFriendScene();
         }
+    }
+    if (cUiPopupLayer* layer = manager->getCurScenePopupLayer()) {
+        if (auto* list = dynamic_cast<cRoomFriendListPopup*>(layer->getChildByTag(cRoomFriendListPopup::kTag)))
+            list->updateFriendList();
     }
     manager->refreshCurSceneTouchDispatcher();
     manager->UpdateOption();

@@ -55,7 +55,8 @@ public:
     /// Tells the game server whether the account is linked (15049 without an id, else 15048), only while
     /// the game connection is up and the player is logged in.
     static void sendFacebookStateToServer();
-    /// Refreshes what shows social data: the ranking's friend tab and the friends scene, then the options.
+    /// Refreshes what shows social data: the ranking's friend tab, the friends scene and an open room invitation
+    /// list, then the options.
     static void updateScene();
     /// Reports an external account id (15034) at once while logged in, else as the pending report of its type.
     static void sendAuthExternal(int type, const std::string& id);

@@ -149,6 +149,8 @@ public:
     void _sendObserveGameStartMessage(bool ok);
     int64_t getFriendRefreshTime() const { return m_friendRefreshTime; }
     int64_t getFriendRequestTime() const { return m_friendRequestTime; }
+    /// The automatic refresh time of the friend status (server seconds), moved by the room friend list.
+    void setFriendRequestTime(int64_t seconds) { m_friendRequestTime = seconds; }
     bool getFriendListAsked() const { return m_friendListAsked; }
     bool getFriendListChanged() const { return m_friendListChanged; }
 

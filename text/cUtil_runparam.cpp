@@ -298,7 +298,7 @@ bool cUtil::SendInviteFriend(long long uid, int inviteType, bool showWait, int t
     if (showWait) {
         if (cUiPopupLayer* layer = Scenes()->getCurScenePopupLayer()) {
             if (cInviteWaitPopup* wait = cInviteWaitPopup::node()) {
-                wait->InitInviteWait(nickname, inviteType, loggedIn);
+                wait->init(nickname, inviteType, loggedIn);
                 layer->removeChildByTag(cInviteWaitPopup::kTag, true);
                 layer->addChild(wait, 0, cInviteWaitPopup::kTag);
             }

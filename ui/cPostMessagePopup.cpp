@@ -166,10 +166,11 @@ void cPostMessagePopup::_inviteconfirm(_postMessageType kind) {
     cMessageBox::ShowMessageBox(1, body.c_str(), title.c_str(), this);
 }
 
-void cPostMessagePopup::setInvitePARAM(std::string channelCode) {
-    m_inviteParam.clear();
+void cPostMessagePopup::setInvitePARAM(std::string channelCode) { m_inviteParam = buildInviteParam(channelCode); }
+
+std::string cPostMessagePopup::buildInviteParam(const std::string& channelCode) {
     cRoom* room = cSingleton<cRoom>::getInstance();
-    if (!room || !room->isInRoom()) return;
+    if (!room || !room->isInRoom()) return std::string();
     const std::string gameCode = cKZConfig::getGameCode();
     const std::string edition = Setting("ORVITH_INVITE_EDITION_CODE");
     const bool ours = !edition.empty() && gameCode == edition;
@@ -182,8 +183,15 @@ void cPostMessagePopup::setInvitePARAM(std::string channelCode) {
     Q7String invite = cUtil::encryptWithBase64(data);
     invite.Replace("=", "*");
     invite.Replace("+", "-");
-    m_inviteParam = "gameScheme=" + scheme + "&gameCode=" + gameCode + "&appNum=" + std::to_string(appNum) +
-                    "&inviteData=" + invite + "&channelCode=" + channelCode + "&rerer=rerer";
+    return "gameScheme=" + scheme + "&gameCode=" + gameCode + "&appNum=" + std::to_string(appNum) +
+           "&inviteData=" + invite + "&channelCode=" + channelCode + "&rerer=rerer";
+}
+
+bool cPostMessagePopup::inviteChannel(int kind, Q7String& name, std::string& code) {
+    if (kind < 0 || kind >= kChannelCount || !kChannels[kind].nameKey) return false;
+    name = Text(kChannels[kind].nameKey);
+    code = kChannels[kind].code;
+    return true;
 }
 
 void cPostMessagePopup::OnCommandSNS(gfx::Node*, void* command) {
@@ -192,12 +200,7 @@ void cPostMessagePopup::OnCommandSNS(gfx::Node*, void* command) {
     if (name && ::strcasecmp(name, "<btn>yesBtn") == 0) {
         unschedule(kPollKey);
         schedule([this](float dt) { inviteRequestSchedule(dt); }, kPollKey);
-        const std::string answer =
-            cHttpRequest::sharedRequest()->GetRequestHttp(Global()->getInviteURL(), m_inviteParam, 0, true, true);
-        if (answer == cHttpRequest::kBusyAnswer) {  // another request runs: its answer is not ours
-            unschedule(kPollKey);
-            showFailureBox();
-        }
+        if (!postInviteRequest(m_inviteParam, m_messengerName)) unschedule(kPollKey);
     }
     if (gfx::Node* layer = PopupLayer()) {
         if (auto* box = dynamic_cast<CCQ7Popup*>(layer->getChildByTag(kConfirmBoxTag))) box->closePopup();
@@ -205,16 +208,26 @@ void cPostMessagePopup::OnCommandSNS(gfx::Node*, void* command) {
     }
 }
 
-void cPostMessagePopup::stopWaiting() {
-    unschedule(kPollKey);
+namespace {
+
+void StopWaiting() {
     Global()->setRequestWebState(0);
     Global()->setRequestWebServerData(std::string());
 }
 
-void cPostMessagePopup::showFailureBox() {
-    const Q7String body = Replaced("mg3562", "##Messenger##", m_messengerName);
-    const Q7String title = Replaced("mg3543", "##Messenger##", m_messengerName);
+void ShowFailureBox(const Q7String& messengerName) {
+    const Q7String body = Replaced("mg3562", "##Messenger##", messengerName);
+    const Q7String title = Replaced("mg3543", "##Messenger##", messengerName);
     cMessageBox::ShowMessageBox(0, body.c_str(), title.c_str());
+}
+
+}  // namespace
+
+bool cPostMessagePopup::postInviteRequest(const std::string& param, const Q7String& messengerName) {
+    const std::string answer = cHttpRequest::sharedRequest()->GetRequestHttp(Global()->getInviteURL(), param, 0, true, true);
+    if (answer != cHttpRequest::kBusyAnswer) return true;
+    ShowFailureBox(messengerName);
+    return false;
 }
 
 cPostMessagePopup::InviteAnswer cPostMessagePopup::readInviteAnswer(const std::string& answer, std::string& link) {
@@ -227,27 +240,32 @@ cPostMessagePopup::InviteAnswer cPostMessagePopup::readInviteAnswer(const std::s
 }
 
 void cPostMessagePopup::inviteRequestSchedule(float) {
+    if (pollInviteRequest(m_messengerType, m_messengerName)) unschedule(kPollKey);
+}
+
+bool cPostMessagePopup::pollInviteRequest(int messengerType, const Q7String& messengerName) {
     const int state = Global()->getRequestWebState();
-    if (state == 0) return;
+    if (state == 0) return false;
     if (state != 1) {
-        stopWaiting();
-        showFailureBox();
-        return;
+        StopWaiting();
+        ShowFailureBox(messengerName);
+        return true;
     }
     const std::string answer = Global()->getRequestWebServerData();
-    stopWaiting();
+    StopWaiting();
     std::string link;
     const InviteAnswer read = readInviteAnswer(answer, link);
-    if (read == kAnswerFailed) showFailureBox();
-    if (read != kAnswerLink) return;
-    const int kind = m_messengerType;
-    if (cUtil::GetIsInstalledSocial(kind)) {
-        const Q7String text = Replaced(kind == POSTMESSAGE_WECHAT ? "mg3638" : "mg3548", "##MessengerLink##", link);
-        cUtil::postMessageToSocial(kind, text.c_str(), true);
+    if (read == kAnswerFailed) ShowFailureBox(messengerName);
+    if (read != kAnswerLink) return true;
+    if (cUtil::GetIsInstalledSocial(messengerType)) {
+        const Q7String text =
+            Replaced(messengerType == POSTMESSAGE_WECHAT ? "mg3638" : "mg3548", "##MessengerLink##", link);
+        cUtil::postMessageToSocial(messengerType, text.c_str(), true);
         KeepConnection();
-        return;
+        return true;
     }
-    const Q7String body = Replaced("mg3547", "##Messenger##", m_messengerName);
-    const Q7String title = Replaced("mg3543", "##Messenger##", m_messengerName);
+    const Q7String body = Replaced("mg3547", "##Messenger##", messengerName);
+    const Q7String title = Replaced("mg3543", "##Messenger##", messengerName);
     cMessageBox::ShowMessageBox(0, body.c_str(), title.c_str());
+    return true;
 }

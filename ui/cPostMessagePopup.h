@@ -70,6 +70,18 @@ public:
     /// The button command of a channel kind ("" for none).
     static const char* buttonOf(int kind);
 
+    // --- the join-link request, shared with the room's invitation list ---
+    /// The display name and channel code of a channel kind; false for the kinds without a link (1, 5, 7 or more).
+    static bool inviteChannel(int kind, Q7String& name, std::string& code);
+    /// The query of the invitation service for a channel code; "" outside a room.
+    static std::string buildInviteParam(const std::string& channelCode);
+    /// Posts the query to the invitation service (the global state's InviteURL); false, with the failure box,
+    /// when another request runs (its answer is never taken for this one).
+    static bool postInviteRequest(const std::string& param, const Q7String& messengerName);
+    /// One poll of the request: false while it runs. Once it ended: clears the request state, then posts the
+    /// link through the messenger, or shows the failure or missing-app box; true.
+    static bool pollInviteRequest(int messengerType, const Q7String& messengerName);
+
     template <class U>
     friend struct create_func;
 
@@ -77,8 +89,6 @@ protected:
     cPostMessagePopup() = default;
 
 private:
-    void showFailureBox();
-    void stopWaiting();
 
     bool m_confirm = false;        ///< confirm mode
     std::string m_inviteParam;     ///< the query text of the invitation request

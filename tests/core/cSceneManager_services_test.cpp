@@ -57,6 +57,10 @@ protected:
         const unsigned char greeting[] = {0x78, 0x56, 0x34, 0x12, 'H', 'i'};
         std::memcpy(user.Greeting, greeting, sizeof(greeting));
         global->SetMyPlayerInfo(&user, nullptr);
+        // The received invitation's banners, so that they open.
+        Q7SprWriter invite;
+        for (const char* banner : {"invited", "invite2"}) invite.multiScene(banner, 1000).bound(0, {0, 0}, {600, 200});
+        ASSERT_TRUE(writeSpr("spr/invite.q7spr", invite));
         clearRequests();
         cCallTrace::clear();
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,7 +21,10 @@
 #include "data/cRoom.h"
 #include "host/server/cLoginStandIn.h"
 #include "net/cNet.h"
+#include "host/render/Q7FileUtils.h"
 #include "support/LoopbackServer.h"
+#include "support/Q7SprWriter.h"
+#include "support/ScopedTempDir.h"
 
 namespace {
 
@@ -49,6 +53,17 @@ protected:
         global()->setIsLogin(true);
         global()->setNowGroupNo(2);
         global()->setNowChannelNo(9);
+        // The scenes of the invitation list and the invitation choices, so that they open.
+        Q7SprWriter invite;
+        invite.multiScene("invite_N", 1000).bound(0, {0, 0}, {400, 300});
+        Q7SprWriter choices;
+        choices.multiScene("TeamMatch", 1000).bound(0, {0, 0}, {400, 300});
+        choices.multiScene("InviteSelectPop_Event", 1000).bound(0, {0, 0}, {400, 300});
+        std::filesystem::create_directories(files.path() + "/spr");
+        ASSERT_TRUE(invite.write(files.path() + "/spr/invite.q7spr"));
+        ASSERT_TRUE(choices.write(files.path() + "/spr/Popup.q7spr"));
+        Q7FileUtils::ResetForTest();
+        Q7FileUtils::SetResourcePath((files.path() + "/").c_str());
         net->startPacketProcess();
         net->connectToGameServer("127.0.0.1", server.gamePort());
         ASSERT_TRUE(until([&] { return server.hasClient(1) && net->checkServerScoket(); }));
@@ -58,6 +73,7 @@ protected:
         net->CloseAllSocket(true);
         server.closeClients();
         SceneManagerFixture::TearDown();
+        Q7FileUtils::ResetForTest();
     }
     static cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
     static cRoom* room() { return cSingleton<cRoom>::sharedClass(); }
@@ -112,6 +128,7 @@ protected:
     }
 
     standin::LoginStandIn server;
+    testsupport::ScopedTempDir files{"roomscene"};
 };
 
 TEST_F(RoomProtocolTest, QuickMatchCreatesARoomWithoutSecretAndMovesToTheMatchingScene) {
