@@ -59,8 +59,8 @@ public:
     void setReady(bool ready) { m_myInfoReceived = ready; }
     bool isUpdateEmblem(const stEMBLEM_INFO& emblem) const;
     void updateGoldenKeyCount(int64_t n) { m_familyInfo.GoldenKey = n; }
-    // Not wired yet: will answer the emblem of the player's clan as the emblem table's data; an empty emblem.
-    stFAMILY_EMBLEM_LIST_DATA getMyFamilyEmblem() const { return stFAMILY_EMBLEM_LIST_DATA{}; }
+    /// The own clan's emblem as the emblem table's data (order 0).
+    stFAMILY_EMBLEM_LIST_DATA getMyFamilyEmblem() const;
 
     // --- members and join requests ---
     /// The member of the own clan with the uid, or null.
@@ -177,6 +177,9 @@ public:
 
     /// The one-time notice of a membership change seen at the next login.
     void showFamilyNoticePopup();
+    /// Queues a clan OK box (tag 641) with the body text and the title's text into the lobby's clan-notice
+    /// slot of the popup queue.
+    static void queueClanBox(const std::string& body, const char* titleKey);
 
     // --- join grades ---
     std::string getStringJoinLimitedGrade(int type) const;
@@ -236,8 +239,8 @@ public:
     void updateDashboardMessage(const FAMILY_ITEM_SUPPORT_DASHBOARD_MESSAGE& message);
 
     // --- chat ---
-    // Not wired yet: will answer the entries of the clan's item-support list (the item support protocol); 0.
-    int getItemSupportCount() const { return 0; }
+    /// The player's open item-support requests: 1 while his request record holds one, else 0.
+    int getItemSupportCount() const { return m_itemSupportInfo.SupportID != 0 ? 1 : 0; }
     int64_t getLastChatViewTime() const { return m_lastChatViewTime; }
     void updateFamilyChatViewTime();
 
@@ -254,6 +257,10 @@ public:
     bool isCooltimeRunning() const;
     bool hasReceiveSupportItem() const { return m_itemSupportInfo.HoldCount > 0; }
     void updateDonateDayPointEndDT();
+    /// The player's daily donation limit from his ranking tier and level; 0 without tables, player or tier.
+    int getDonateMaxDayPoint() const;
+    /// Whether the player may donate one item to the request card (resets the points of an ended day first).
+    bool isDonateAvailable(const stFAMILY_CHAT_LIST_DATA& entry);
 
     // --- persistence ---
     void saveFamilyStatusChangeTime();
