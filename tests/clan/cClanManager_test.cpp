@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "clan/ClanManagerFixture.h"
+#include "data/cCardTarnelItem.h"
+#include "rules/TarnelItemRecords.h"
+#include "rules/TarnelItemRecords_rewards.h"
 
 using namespace clantest;
 
@@ -906,4 +910,70 @@ TEST_F(ClanManagerTest, ItemSupportDatesFollowTheServersLocalWeekInANonUtcZone) 
     global->setTermServerLocaltoUTC(0);
     EXPECT_TRUE(cClanManager::isItemSupportDate(1));
     EXPECT_FALSE(cClanManager::isItemSupportDate(2));
+}
+
+namespace {
+
+template <class T>
+std::string Records(const std::vector<T>& rows) {
+    return std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof(T));
+}
+
+}  // namespace
+
+TEST_F(ClanManagerTest, ADonationFitsTheDailyLimitOfTheRankingTierAndAnEndedDayStartsAgain) {
+    TarnelItemManager* items = tables->getTarnelItem();
+    EXPECT_EQ(0, clans->getDonateMaxDayPoint()) << "no tier rows";
+    _RANK_TIER_INFO tier{2, 1, 0};
+    ASSERT_TRUE(writeFile("Data/TierInfoPro.dat", Records(std::vector<_RANK_TIER_INFO>{tier})));
+    ASSERT_TRUE(items->LoadRankTierInfo("Data/TierInfoPro.dat"));
+    const std::vector<stFAMILY_DAILY_DONATE_LIMIT> limits = {{1, -1, -1, 999}, {2, -1, -1, 100}};
+    ASSERT_TRUE(writeFile("Data/FamilyDailyDonateLimit.dat", Records(limits)));
+    ASSERT_TRUE(items->LoadFamilyDailyDonateLimit("Data/FamilyDailyDonateLimit.dat"));
+    EXPECT_EQ(100, clans->getDonateMaxDayPoint()) << "the limit of the tier's ranking kind";
+
+    // A card of grade 3 worth 30 points a copy, one copy owned.
+    stFAMILY_DONATE_ONETIME_ITEM points{TYPE_FAMILY_ITEM_SUPPORT_CHARACTER, 3, {30, 0, 0}};
+    ASSERT_TRUE(writeFile("Data/FamilyOneTimeDonate.dat", Records(std::vector<stFAMILY_DONATE_ONETIME_ITEM>{points})));
+    ASSERT_TRUE(items->LoadFamilyDonateOnetimeItem("Data/FamilyOneTimeDonate.dat"));
+    _ITEM_INFO card{};
+    card.itemInfoUID = 50001;
+    card.characterType = 5;
+    _ITEM_INFO unowned = card;
+    unowned.itemInfoUID = 50002;
+    ASSERT_TRUE(writeFile("Data/ItemList.dat", Records(std::vector<_ITEM_INFO>{card, unowned})));
+    ASSERT_TRUE(items->LoadItemInfoList("Data/ItemList.dat"));
+    tables->setCharacterDataForTest(5, 1, 3);
+    global->getInventory()->AddCardItem(new cCardTarnelItem(1, 50001, 1));
+
+    stFAMILY_CHAT_LIST_DATA request;
+    request.ItemType = TYPE_FAMILY_ITEM_SUPPORT_CHARACTER;
+    request.ItemIndex = 50001;
+    request.RequestCount = 5;
+    request.ReceiveCount = 4;
+    struct Case {
+        const char* name;
+        std::function<void(stFAMILY_CHAT_LIST_DATA&)> change;
+        int64_t dayPoints;
+        int64_t dayEnd;
+        bool available;
+    };
+    const Case cases[] = {
+        {"the limit minus the row's points", nullptr, 70, kNow + 10, true},
+        {"one point more", nullptr, 71, kNow + 10, false},
+        {"one point more, the day ended", nullptr, 71, kNow - 1, true},
+        {"the player's own request", [](stFAMILY_CHAT_LIST_DATA& e) { e.isMine = true; }, 0, kNow + 10, false},
+        {"fulfilled", [](stFAMILY_CHAT_LIST_DATA& e) { e.ReceiveCount = 5; }, 0, kNow + 10, false},
+        {"not owned", [](stFAMILY_CHAT_LIST_DATA& e) { e.ItemIndex = 50002; }, 0, kNow + 10, false},
+        {"another item type", [](stFAMILY_CHAT_LIST_DATA& e) { e.ItemType = 3; }, 0, kNow + 10, false},
+        {"an accessory not owned", [](stFAMILY_CHAT_LIST_DATA& e) { e.ItemType = 1; }, 0, kNow + 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stFAMILY_CHAT_LIST_DATA entry = request;
+        if (c.change) c.change(entry);
+        clans->setDonateDayPoint(c.dayPoints);
+        clans->setDonateDayPointEndDT(c.dayEnd);
+        EXPECT_EQ(c.available, clans->isDonateAvailable(entry));
+    }
 }
