@@ -500,3 +500,20 @@ TEST_F(ClanMainSceneTest, GoldenKeysOfTheOwnClanGoToThePlayersMemberRecord) {
     EXPECT_EQ(12, +clans->getMember(kMe)->getInfo()->GoldenKey);
     EXPECT_TRUE(cCallTrace::contains("cClanHomeScene::updateEventChest"));
 }
+
+TEST_F(ClanMainSceneTest, AReconnectRemovesTheScenesPopupsAndBackLeavesForThePreviousScene) {
+    showScene(SCENE_CLANMAIN);
+    ASSERT_NE(scene->getLobby(), nullptr);
+    openPopup<gfx::Node>(cClanMainScene::kTagCreatePopup);
+    openPopup<gfx::Node>(cClanMainScene::kTagSearchPopup);
+    scene->ReconnectAfterProcess();
+    EXPECT_EQ(0u, scene->getPopupLayer()->getChildrenCount());
+
+    scene->onKeyReleased(5, nullptr);
+    settle();
+    EXPECT_EQ(SCENE_CLANMAIN, manager->getCurSceneID()) << "only the Back key";
+    scene->onKeyReleased(6, nullptr);
+    settle();
+    EXPECT_EQ(SCENE_LOBBY, manager->getCurSceneID()) << "no previous scene: the lobby";
+    EXPECT_EQ(nullptr, scene->getLobby()) << "the page goes with the scene";
+}
