@@ -191,11 +191,6 @@ void cClanManager::clearFamilyManager() {
 
 void cClanManager::setFamilyInfo(const stFAMILY_INFO& info) { std::memcpy(&m_familyInfo, &info, sizeof(m_familyInfo)); }
 
-stFAMILY_EMBLEM_LIST_DATA cClanManager::getMyFamilyEmblem() const {
-    const stEMBLEM_INFO& emblem = m_familyInfo.EmblemInfo;
-    return stFAMILY_EMBLEM_LIST_DATA{0, emblem.Mark, emblem.BackGround, emblem.Frame, emblem.ColorIndex};
-}
-
 bool cClanManager::isUpdateEmblem(const stEMBLEM_INFO& emblem) const {
     const stEMBLEM_INFO& mine = m_familyInfo.EmblemInfo;
     return emblem.Mark != mine.Mark || emblem.BackGround != mine.BackGround || emblem.Frame != mine.Frame ||
@@ -382,6 +377,12 @@ int64_t cClanManager::getReJoinLimitTimeLeft() const {
     return now >= until ? 0 : until - now;
 }
 
+std::string cClanManager::timeLeftText(const char* key, int64_t seconds) {
+    Q7String text(Text(key).c_str());
+    cUtil::GetTimeStr_DISPLAYTIME_LEFT2(seconds, &text);
+    return std::string(text.c_str());
+}
+
 bool cClanManager::checkReJoinLimitTime() const { return getReJoinLimitTimeLeft() == 0; }
 
 void cClanManager::sendJoin(int64_t famID, int type) {
@@ -395,10 +396,7 @@ namespace {
 bool JoinAllowed(const cClanManager& clans, int32_t memberCount, int32_t maxMemberCount) {
     if (clans.isFamilyMember()) return false;
     if (!clans.checkReJoinLimitTime()) {
-        Q7String left;
-        cUtil::GetTimeStr_DISPLAYTIME_LEFT2(clans.getReJoinLimitTimeLeft(), &left);
-        std::string body = Text("mg11070");
-        STRINGUTIL::replace(body, "##TIME##", std::string(left.c_str()));
+        const std::string body = cClanManager::timeLeftText("mg11070", clans.getReJoinLimitTimeLeft());
         cFamilyMessageBox::showOk(body.c_str(), "mg11069", cFamilyMessageBox::kFamilyTag);
         return false;
     }

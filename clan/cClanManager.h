@@ -60,7 +60,11 @@ public:
     bool isUpdateEmblem(const stEMBLEM_INFO& emblem) const;
     void updateGoldenKeyCount(int64_t n) { m_familyInfo.GoldenKey = n; }
     /// The own clan's emblem as the emblem table's data (order 0).
-    stFAMILY_EMBLEM_LIST_DATA getMyFamilyEmblem() const;
+    stFAMILY_EMBLEM_LIST_DATA getMyFamilyEmblem() const { return emblemData(m_familyInfo.EmblemInfo); }
+    /// A clan emblem as the emblem table's data (order 0), as the emblem drawing takes it.
+    static stFAMILY_EMBLEM_LIST_DATA emblemData(const stEMBLEM_INFO& emblem) {
+        return stFAMILY_EMBLEM_LIST_DATA{0, emblem.Mark, emblem.BackGround, emblem.Frame, emblem.ColorIndex};
+    }
 
     // --- members and join requests ---
     /// The member of the own clan with the uid, or null.
@@ -96,6 +100,8 @@ public:
     void addSearchFamilyInfo(const stFAMILY_INFO& rec) { m_searchFamilyList.push_back(rec); }
     void clearSearchFamilyList() { m_searchFamilyList.clear(); }
     const std::vector<stFAMILY_INFO>& getRecommandFamilyList() const { return m_recommandFamilyList; }
+    /// The recommended clans for the list, which sorts them in place.
+    std::vector<stFAMILY_INFO>& getRecommandFamilyListRef() { return m_recommandFamilyList; }
     void addRecommandFamilyInfo(const stFAMILY_INFO& rec) { m_recommandFamilyList.push_back(rec); }
     void clearRecommandFamilyList() { m_recommandFamilyList.clear(); }
     /// Shuffles the recommended clans and keeps at most client option 69 of them.
@@ -153,6 +159,9 @@ public:
     bool checkReJoinLimitTime() const;
     /// Seconds of the leave penalty left (0 when none).
     int64_t getReJoinLimitTimeLeft() const;
+    /// The text of the key with its time placeholders ("##DISPLAYTIME1##", "##DISPLAYTIME2##") filled with the
+    /// seconds as a time left.
+    static std::string timeLeftText(const char* key, int64_t seconds);
     void sendFamilyJoin(int requestType, const stFAMILY_INFO* clan);
     void sendFamilyJoinForInvite(int requestType, const stFamInviteInfo* invite);
     /// Answer of the join confirmation box.

@@ -124,6 +124,57 @@ protected:
         clans->addMember(Member(kMe, FM_STATUS_MEMBER, grade));
     }
 
+    /// Writes "spr/clan.q7spr" with the clan lobby, its list and both row layouts (every control the list uses).
+    bool writeClanLayouts() {
+        Q7SprWriter w;
+        w.sheet(32, 16);
+        w.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+        auto control = [](q7spr::MultiScene& m, const std::string& name, float x, float y) {
+            auto& t = m.track(name, 1);
+            t.scene = 0;
+            t.hasHeader = true;
+            t.header.x = x;
+            t.header.y = y;
+        };
+        auto layer = [](q7spr::MultiScene& m, const std::string& name, int l, int t, int r, int b) {
+            m.track(name, 4).setScript("", l, t, r, b);
+        };
+        auto& lobby = w.multiScene("Clan_Lobby", 1000);
+        lobby.bound(0, {0, 0}, {1280, 720});
+        layer(lobby, "<layer>Clan_List", 300, 700, 1200, 20);
+        for (const char* name : {"<btn>make_clan", "<scene>Lock_clan", "<btn>request_reward", "<_scene>Item", "<_scene>Card"})
+            control(lobby, name, 100, 100);
+        layer(lobby, "<_layer>item", 50, 150, 150, 50);
+        layer(lobby, "<_layer>card", 50, 150, 150, 50);
+        utiltest::TextTrack(lobby, "<_text>Lock_clan", 20, 300, 280, 260);
+        auto& list = w.multiScene("Clan_List", 1000);
+        list.bound(0, {0, 0}, {900, 680});
+        for (const char* name : {"<btn>tab_recommend", "<btn>tab_invite", "<_scene>new", "<btn>sort", "<_scene>Sortlist",
+                                 "<btn>refresh", "<btn>Search", "<scene>bg_notice", "<scene>list_bg", "<_scene>list01",
+                                 "<_scene>list02", "<_scene>list03", "<_scene>select01", "<_scene>select02",
+                                 "<_scene>select03"})
+            control(list, name, 450, 650);
+        for (const char* name : {"<_text>recommend", "<_text>recommend_s", "<_text>invite", "<_text>invite_s",
+                                 "<_text>notice", "<_text>sort", "<_text>list01", "<_text>list02", "<_text>list03",
+                                 "<text>num_clan"})
+            utiltest::TextTrack(list, name, 10, 670, 400, 640);
+        list.track("<scroll>List", 4).setScript("<scroll>", 0, 600, 900, 0);
+        auto& recommended = w.multiScene("List_recommend", 1000);
+        recommended.bound(0, {0, 0}, {880, 80});
+        control(recommended, "<btn>bg", 440, 40);
+        control(recommended, "<scene>icon_Ranking", 600, 40);
+        layer(recommended, "<layer>clan", 0, 80, 80, 0);
+        for (const char* name : {"<text>member", "<text>ranking_P", "<text>num_clan"})
+            utiltest::TextTrack(recommended, name, 100, 70, 400, 40);
+        auto& invited = w.multiScene("List_invite", 1000);
+        invited.bound(0, {0, 0}, {880, 80});
+        for (const char* name : {"<btn>list", "<btn>del", "<btn>accept"}) control(invited, name, 440, 40);
+        layer(invited, "<_layer>clan", 0, 80, 80, 0);
+        for (const char* name : {"<_text>member", "<_text>num_clan", "<_text>time"})
+            utiltest::TextTrack(invited, name, 100, 70, 400, 40);
+        return writeSpr("spr/clan.q7spr", w);
+    }
+
     utiltest::TestTables* tables = nullptr;
     cGlobal* global = nullptr;
     cClanManager* clans = nullptr;

@@ -42,6 +42,8 @@ stFamInviteInfo Invite(int64_t clan, int64_t expiry) {
     stFamInviteInfo invite;
     std::memset(&invite, 0, sizeof invite);
     invite.FamID = clan;
+    invite.MemberCount = 1;
+    invite.MaxMemberCount = 30;
     invite.EndDateTime = expiry;
     return invite;
 }
@@ -55,6 +57,7 @@ protected:
                    {"mg11284", "kicked"},
                    {"mg11093", "accepted"},
                    {"mg11220", "waiting"}});
+        ASSERT_TRUE(writeClanLayouts());
         manager->_RemoveScene(SCENE_CLANMAIN);
         manager->_InsertScene(SCENE_CLANMAIN, cClanMainScene::scene());
         manager->_RemoveScene(SCENE_CLANHOME);
@@ -121,6 +124,7 @@ std::string Snapshot(cClanManager* clans, cSceneManager* manager, cNet* net) {
 }  // namespace
 
 TEST_F(ClanMainSceneTest, AShortOrOverCountedBodyIsDroppedWithNoChange) {
+    tables->setClientOption(5, 69);
     stFAMILY_INFO clan = Clan(77, 2);
     clan.EmblemInfo.Mark = 3;
     const stFAMILY_MEMBER_INFO member = Member(9);
@@ -202,7 +206,7 @@ TEST_F(ClanMainSceneTest, ASearchListFillsTheRecommendedOrTheSearchListAndAlways
     EXPECT_FALSE(lobby->getWaitRecommendList());
     EXPECT_EQ(2u, clans->getRecommandFamilyList().size()) << "cut to client option 69";
     EXPECT_EQ(0, clans->getSearchFamilyListCount());
-    EXPECT_TRUE(cCallTrace::contains("cClanListLayer::SetTab(0)"));
+    EXPECT_EQ(2, lobby->getListLayer()->getRecommendCount()) << "tab 0 rebuilt";
     EXPECT_EQ(nullptr, manager->getCurScene()->getChildByTag(cSceneManager::kTagWaitingIndicator));
 
     clans->setSearchSelectFamilyID(2);
@@ -468,19 +472,26 @@ TEST_F(ClanMainSceneTest, AMembershipRecordEndingTheMembershipClearsTheClanAndTe
 
 TEST_F(ClanMainSceneTest, InvitationsAndTheirMark) {
     showScene(SCENE_CLANMAIN);
-    scene->getLobby()->getListLayer()->SetTab(cClanListLayer::kTabInvite);
-    cCallTrace::clear();
+    cClanListLayer* list = scene->getLobby()->getListLayer();
+    gfx::Node* mark = list->getControl("<_scene>new");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->isVisible());
     receive(kInviteNotice, nettest::Fields().rec(Invite(40, kNow + 100)));
     EXPECT_EQ(1u, clans->getFamilyRecvInviteList().size());
-    EXPECT_TRUE(cCallTrace::contains("cClanListLayer::SetInviteNewMark(1)"));
-    EXPECT_TRUE(cCallTrace::contains("cClanListLayer::SetTab(1)"));
+    EXPECT_TRUE(mark->isVisible()) << "a new invitation";
+    EXPECT_EQ(0, list->getInviteCount()) << "the tab shown is not rebuilt";
+    list->SetTab(cClanListLayer::kTabInvite);
+    EXPECT_FALSE(mark->isVisible()) << "the invitations were seen";
+    receive(kInviteNotice, nettest::Fields().rec(Invite(41, kNow + 300)));
+    EXPECT_EQ(2, list->getInviteCount()) << "the invitation tab is rebuilt";
     receive(kInviteNotice, nettest::Fields().rec(Invite(40, kNow + 200)));
     EXPECT_EQ(kNow + 200, +clans->getFamilyRecvInviteList().at(40).EndDateTime) << "replaced";
 
-    cCallTrace::clear();
+    list->SetTab(cClanListLayer::kTabRecommend);
+    mark->setVisible(true);
     receive(kInviteList, nettest::Fields().u16(2).rec(Invite(41, kNow)).rec(Invite(42, kNow - 1)));
     EXPECT_TRUE(clans->getFamilyRecvInviteList().empty()) << "every invitation expired";
-    EXPECT_TRUE(cCallTrace::contains("cClanListLayer::SetInviteNewMark(0)"));
+    EXPECT_FALSE(mark->isVisible());
 
     receive(kInviteList, nettest::Fields().u16(1).rec(Invite(43, kNow + 1)));
     receive(kInviteRefusal, nettest::Fields().i64(43));
@@ -509,6 +520,7 @@ TEST_F(ClanMainSceneTest, AReconnectRemovesTheScenesPopupsAndBackLeavesForThePre
     scene->ReconnectAfterProcess();
     EXPECT_EQ(0u, scene->getPopupLayer()->getChildrenCount());
 
+    manager->BuildIndicator(false);  // the recommended clans' request shows it
     scene->onKeyReleased(5, nullptr);
     settle();
     EXPECT_EQ(SCENE_CLANMAIN, manager->getCurSceneID()) << "only the Back key";

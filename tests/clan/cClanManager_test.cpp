@@ -9,6 +9,8 @@
 
 #include "clan/ClanManagerFixture.h"
 #include "data/cCardTarnelItem.h"
+#include "ui/CCQ7Font.h"
+#include "ui/cFamilyMessageBox.h"
 #include "rules/TarnelItemRecords.h"
 #include "rules/TarnelItemRecords_rewards.h"
 
@@ -383,8 +385,13 @@ TEST_F(ClanManagerTest, TheJoinFlowSendsOnlyWhenAllowed) {
     USER_FAMILY_INFO me{};
     me.FamLeaveDT = kNow - 600;  // 50 minutes of the penalty left
     clans->setUserInfo(me);
+    loadTexts({{"mg11070", "##DISPLAYTIME2## left"}, {"mg5159", "##MIN## min"}});
     clans->sendFamilyJoin(0, &automatic);
     EXPECT_TRUE(sentIds().empty()) << "inside the leave penalty";
+    auto* box = dynamic_cast<cFamilyMessageBox*>(popups()->getChildByTag(cFamilyMessageBox::kFamilyTag));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ("50 min left", std::string(dynamic_cast<CCQ7Font*>(box->getControl("<text>body"))->getText().c_str()));
+    popups()->removeAllChildren();
 
     me.FamLeaveDT = 0;
     clans->setUserInfo(me);
