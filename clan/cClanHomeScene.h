@@ -21,6 +21,9 @@ class cClanHomeScene : public cSceneBase {
 public:
     ORVITH_SCENE_FACTORIES(cClanHomeScene, SCENE_CLANHOME);
 
+    /// The clan home when it is the current scene, else null.
+    static cClanHomeScene* getShown();
+
     /// A room is held while the clan home is shown (created, entered or observed there).
     bool getHoldRoom() const { return m_holdRoom; }
     void setHoldRoom(bool hold) { m_holdRoom = hold; }

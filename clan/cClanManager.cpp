@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "clan/cClanHomeScene.h"
+#include "clan/cClanLobby.h"
 #include "clan/cClanMainScene.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
@@ -16,7 +17,9 @@
 #include "data/cDataFileManager.h"
 #include "data/cEventInfo.h"
 #include "data/cInventory.h"
+#include "data/cCardTarnelItem.h"
 #include "data/cPlayer.h"
+#include "data/cSkillItem.h"
 #include "host/engine/Clock.h"
 #include "host/engine/UserDefault.h"
 #include "host/render/Q7FileUtils.h"
@@ -76,12 +79,6 @@ cOption* Options() {
     return global ? global->getOption() : nullptr;
 }
 
-cClanHomeScene* ShownClanHome() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
-    if (!scenes || scenes->getCurSceneID() != SCENE_CLANHOME) return nullptr;
-    return dynamic_cast<cClanHomeScene*>(scenes->GetSceneBase(SCENE_CLANHOME));
-}
-
 std::string Text(const char* key) {
     cStringTable* table = cSingleton<cStringTable>::getInstance();
     return table ? std::string(table->getText(key).c_str()) : std::string(key);
@@ -121,11 +118,10 @@ int64_t MonotonicSeconds() { return static_cast<int64_t>(gfx::Clock::tickNanosec
 
 }  // namespace
 
-// Queues a clan OK box (tag 641) into the lobby's clan-notice slot of the popup queue.
-static void QueueClanBox(const char* body, const char* title) {
+void cClanManager::queueClanBox(const std::string& body, const char* titleKey) {
     cFamilyMessageBox* box = cFamilyMessageBox::node();
     if (!box || !box->initFamilyMessageBox(cFamilyMessageBox::eType_Ok)) return;
-    box->resizeWithText(Text(body).c_str(), Text(title).c_str());
+    box->resizeWithText(body.c_str(), Text(titleKey).c_str());
     box->setTag(cFamilyMessageBox::kFamilyTag);
     if (cPopUpManager* popups = cSingleton<cPopUpManager>::sharedClass())
         popups->insertPopup(box, popup_sequence_lobby_clan_notice, SCENE_LOBBY);
@@ -214,7 +210,7 @@ cFamilyMemberInfo* cClanManager::getJoinWaitUser(int64_t uid) const {
 }
 
 void cClanManager::refreshHomeStats() {
-    if (cClanHomeScene* home = ShownClanHome()) home->updateFamilyStatsUI();
+    if (cClanHomeScene* home = cClanHomeScene::getShown()) home->updateFamilyStatsUI();
 }
 
 void cClanManager::addMember(const stFAMILY_MEMBER_INFO& rec) {
@@ -381,6 +377,12 @@ int64_t cClanManager::getReJoinLimitTimeLeft() const {
     return now >= until ? 0 : until - now;
 }
 
+std::string cClanManager::timeLeftText(const char* key, int64_t seconds) {
+    Q7String text(Text(key).c_str());
+    cUtil::GetTimeStr_DISPLAYTIME_LEFT2(seconds, &text);
+    return std::string(text.c_str());
+}
+
 bool cClanManager::checkReJoinLimitTime() const { return getReJoinLimitTimeLeft() == 0; }
 
 void cClanManager::sendJoin(int64_t famID, int type) {
@@ -394,10 +396,7 @@ namespace {
 bool JoinAllowed(const cClanManager& clans, int32_t memberCount, int32_t maxMemberCount) {
     if (clans.isFamilyMember()) return false;
     if (!clans.checkReJoinLimitTime()) {
-        Q7String left;
-        cUtil::GetTimeStr_DISPLAYTIME_LEFT2(clans.getReJoinLimitTimeLeft(), &left);
-        std::string body = Text("mg11070");
-        STRINGUTIL::replace(body, "##TIME##", std::string(left.c_str()));
+        const std::string body = cClanManager::timeLeftText("mg11070", clans.getReJoinLimitTimeLeft());
         cFamilyMessageBox::showOk(body.c_str(), "mg11069", cFamilyMessageBox::kFamilyTag);
         return false;
     }
@@ -493,8 +492,9 @@ void cClanManager::RefreshFamilyInviteBubble() { updateInviteFamilyNewIcon(check
 void cClanManager::updateInviteFamilyNewIcon(bool show) {
     cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (!scenes || scenes->getCurSceneID() != SCENE_CLANMAIN) return;
-    if (auto* scene = dynamic_cast<cClanMainScene*>(scenes->GetSceneBase(SCENE_CLANMAIN)))
-        scene->setInviteNewMark(show);
+    auto* scene = dynamic_cast<cClanMainScene*>(scenes->GetSceneBase(SCENE_CLANMAIN));
+    cClanListLayer* list = scene && scene->getLobby() ? scene->getLobby()->getListLayer() : nullptr;
+    if (list) list->SetInviteNewMark(show);
 }
 
 // --- membership notice ---
@@ -514,7 +514,7 @@ void cClanManager::showFamilyNoticePopup() {
         } else {
             return;
         }
-        QueueClanBox(body, title);
+        queueClanBox(Text(body), title);
     }
     saveFamilyStatusChangeTime();
 }
@@ -594,6 +594,46 @@ bool cClanManager::isCooltimeRunning() const { return ServerTime() < m_itemSuppo
 
 void cClanManager::updateDonateDayPointEndDT() {
     if (m_donateDayPointEndDT < ServerTime()) m_donateDayPoint = 0;
+}
+
+int cClanManager::getDonateMaxDayPoint() const {
+    cGlobal* global = Global();
+    cInventory* inventory = global ? global->getInventory() : nullptr;
+    TarnelItemManager* items = inventory ? global->GetTarnelItemManager() : nullptr;
+    cPlayer* me = global ? global->GetMyPlayerInfo() : nullptr;
+    if (!items || !me) return 0;
+    // The limit table is keyed by the ranking kind of the tier row the score reaches.
+    const _RANK_TIER_INFO* tier = items->GetRankTierInfoByScore(me->UI.weekRankScore);
+    return tier ? items->GetFamilyDailyDonateLimit(tier->nRankKind, global->GetMyLevel()) : 0;
+}
+
+bool cClanManager::isDonateAvailable(const stFAMILY_CHAT_LIST_DATA& entry) {
+    if (entry.isMine || entry.ReceiveCount >= entry.RequestCount) return false;
+    cGlobal* global = Global();
+    cInventory* inventory = global ? global->getInventory() : nullptr;
+    TarnelItemManager* items = inventory ? global->GetTarnelItemManager() : nullptr;
+    if (!items) return false;
+    int owned = 0;
+    int grade = 0;
+    if (entry.ItemType == TYPE_FAMILY_ITEM_SUPPORT_CHARACTER) {
+        const cCardTarnelItem* card =
+            inventory->GetItemInfo(entry.ItemIndex) ? inventory->GetCardItemForItemUID(entry.ItemIndex) : nullptr;
+        if (!card) return false;
+        owned = card->getHaveCount();
+        grade = cUtil::GetCardGradeBy(entry.ItemIndex);
+    } else if (entry.ItemType == TYPE_FAMILY_ITEM_SUPPORT_SKILLITEM) {
+        const cSkillItem* accessory = inventory->GetSkillItemForSkillUID(entry.ItemIndex);
+        if (!accessory || !accessory->getSkillInfo()) return false;
+        owned = accessory->getHaveCount();
+        grade = cUtil::GetSkillGradeBy(entry.ItemIndex);
+    } else {
+        return false;
+    }
+    if (owned <= 0) return false;
+    const stFAMILY_DONATE_ONETIME_ITEM* row = items->GetFamilyDonateOnetimeItem(entry.ItemType, grade);
+    if (!row) return false;
+    updateDonateDayPointEndDT();
+    return SaturatingAdd(m_donateDayPoint, int64_t{row->values[0]}) <= getDonateMaxDayPoint();
 }
 
 // --- persistence ---

@@ -59,8 +59,12 @@ public:
     void setReady(bool ready) { m_myInfoReceived = ready; }
     bool isUpdateEmblem(const stEMBLEM_INFO& emblem) const;
     void updateGoldenKeyCount(int64_t n) { m_familyInfo.GoldenKey = n; }
-    // Not wired yet: will answer the emblem of the player's clan as the emblem table's data; an empty emblem.
-    stFAMILY_EMBLEM_LIST_DATA getMyFamilyEmblem() const { return stFAMILY_EMBLEM_LIST_DATA{}; }
+    /// The own clan's emblem as the emblem table's data (order 0).
+    stFAMILY_EMBLEM_LIST_DATA getMyFamilyEmblem() const { return emblemData(m_familyInfo.EmblemInfo); }
+    /// A clan emblem as the emblem table's data (order 0), as the emblem drawing takes it.
+    static stFAMILY_EMBLEM_LIST_DATA emblemData(const stEMBLEM_INFO& emblem) {
+        return stFAMILY_EMBLEM_LIST_DATA{0, emblem.Mark, emblem.BackGround, emblem.Frame, emblem.ColorIndex};
+    }
 
     // --- members and join requests ---
     /// The member of the own clan with the uid, or null.
@@ -96,6 +100,8 @@ public:
     void addSearchFamilyInfo(const stFAMILY_INFO& rec) { m_searchFamilyList.push_back(rec); }
     void clearSearchFamilyList() { m_searchFamilyList.clear(); }
     const std::vector<stFAMILY_INFO>& getRecommandFamilyList() const { return m_recommandFamilyList; }
+    /// The recommended clans for the list, which sorts them in place.
+    std::vector<stFAMILY_INFO>& getRecommandFamilyListRef() { return m_recommandFamilyList; }
     void addRecommandFamilyInfo(const stFAMILY_INFO& rec) { m_recommandFamilyList.push_back(rec); }
     void clearRecommandFamilyList() { m_recommandFamilyList.clear(); }
     /// Shuffles the recommended clans and keeps at most client option 69 of them.
@@ -153,6 +159,9 @@ public:
     bool checkReJoinLimitTime() const;
     /// Seconds of the leave penalty left (0 when none).
     int64_t getReJoinLimitTimeLeft() const;
+    /// The text of the key with its time placeholders ("##DISPLAYTIME1##", "##DISPLAYTIME2##") filled with the
+    /// seconds as a time left.
+    static std::string timeLeftText(const char* key, int64_t seconds);
     void sendFamilyJoin(int requestType, const stFAMILY_INFO* clan);
     void sendFamilyJoinForInvite(int requestType, const stFamInviteInfo* invite);
     /// Answer of the join confirmation box.
@@ -177,6 +186,9 @@ public:
 
     /// The one-time notice of a membership change seen at the next login.
     void showFamilyNoticePopup();
+    /// Queues a clan OK box (tag 641) with the body text and the title's text into the lobby's clan-notice
+    /// slot of the popup queue.
+    static void queueClanBox(const std::string& body, const char* titleKey);
 
     // --- join grades ---
     std::string getStringJoinLimitedGrade(int type) const;
@@ -236,8 +248,8 @@ public:
     void updateDashboardMessage(const FAMILY_ITEM_SUPPORT_DASHBOARD_MESSAGE& message);
 
     // --- chat ---
-    // Not wired yet: will answer the entries of the clan's item-support list (the item support protocol); 0.
-    int getItemSupportCount() const { return 0; }
+    /// The player's open item-support requests: 1 while his request record holds one, else 0.
+    int getItemSupportCount() const { return m_itemSupportInfo.SupportID != 0 ? 1 : 0; }
     int64_t getLastChatViewTime() const { return m_lastChatViewTime; }
     void updateFamilyChatViewTime();
 
@@ -254,6 +266,10 @@ public:
     bool isCooltimeRunning() const;
     bool hasReceiveSupportItem() const { return m_itemSupportInfo.HoldCount > 0; }
     void updateDonateDayPointEndDT();
+    /// The player's daily donation limit from his ranking tier and level; 0 without tables, player or tier.
+    int getDonateMaxDayPoint() const;
+    /// Whether the player may donate one item to the request card (resets the points of an ended day first).
+    bool isDonateAvailable(const stFAMILY_CHAT_LIST_DATA& entry);
 
     // --- persistence ---
     void saveFamilyStatusChangeTime();

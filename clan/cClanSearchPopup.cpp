@@ -4,3 +4,5 @@
 #include "core/cCallTrace.h"
 
 void cClanSearchPopup::show() { cCallTrace::record("cClanSearchPopup::show"); }
+
+void cClanSearchPopup::SetSearchFamList() { cCallTrace::record("cClanSearchPopup::SetSearchFamList"); }

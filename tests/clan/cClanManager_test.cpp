@@ -2,133 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "clan/cClanManager.h"
-#include "core/cCallTrace.h"
-#include "core/cOption.h"
-#include "data/GlobalDataManager.h"
-#include "data/cEventInfo.h"
-#include "data/cInventory.h"
-#include "rules/TarnelItemRecords_clan.h"
-#include "data/cPlayer.h"
-#include "host/engine/Clock.h"
-#include "host/engine/UserDefault.h"
-#include "host/render/Q7FileUtils.h"
-#include "net/cNet.h"
-#include "ui/cPopUpManager.h"
-#include "../text/UtilTablesFixture.h"
-#include "../ui/MessageBoxFixture.h"
+#include "clan/ClanManagerFixture.h"
+#include "data/cCardTarnelItem.h"
+#include "ui/CCQ7Font.h"
+#include "ui/cFamilyMessageBox.h"
+#include "rules/TarnelItemRecords.h"
+#include "rules/TarnelItemRecords_rewards.h"
 
-namespace {
-
-constexpr int64_t kNow = 1800000000;
-constexpr int64_t kMe = 5005;
-
-template <class T>
-std::string Bytes(const T& record, size_t at, size_t length) {
-    return std::string(reinterpret_cast<const char*>(&record) + at, length);
-}
-
-template <class V>
-std::string LE(V value, size_t size) {
-    std::string out(size, '\0');
-    for (size_t i = 0; i < size; ++i) out[i] = static_cast<char>((static_cast<uint64_t>(value) >> (8 * i)) & 0xff);
-    return out;
-}
-
-stSC_FAMILY_RANK_INFO Row(int64_t clan, int rank, const char* name) {
-    stSC_FAMILY_RANK_INFO row;
-    std::memset(&row, 0, sizeof row);
-    row.info.FamID = clan;
-    row.info.FamilyRank = rank;
-    std::strncpy(row.FamName, name, sizeof(row.FamName) - 1);
-    return row;
-}
-
-stFAMILY_MEMBER_INFO Member(int64_t uid, int status = FM_STATUS_MEMBER, int grade = FM_GRADE_NORMAL,
-                            int64_t clan = 77) {
-    stFAMILY_MEMBER_INFO rec;
-    std::memset(&rec, 0, sizeof rec);
-    rec.FamID = clan;
-    rec.userUID = uid;
-    rec.MemberStatus = static_cast<uint8_t>(status);
-    rec.MemberGrade = static_cast<uint8_t>(grade);
-    return rec;
-}
-
-stFAMILY_INFO Clan(int64_t id, int members = 1, int max = 30, int joinType = FM_JOIN_TYPE_AUTO) {
-    stFAMILY_INFO clan;
-    std::memset(&clan, 0, sizeof clan);
-    clan.FamID = id;
-    clan.MemberCount = members;
-    clan.MaxMemberCount = max;
-    clan.cJoinType = static_cast<uint8_t>(joinType);
-    std::snprintf(clan.FamName, sizeof clan.FamName, "clan%lld", static_cast<long long>(id));
-    return clan;
-}
-
-class ClanManagerTest : public msgbox_test::MessageBoxFixture {
-protected:
-    void SetUp() override {
-        MessageBoxFixture::SetUp();
-        cSingleton<cDataFileManager>::purgeSharedClass();
-        tables = new utiltest::TestTables();
-        cSingleton<cDataFileManager>::setInstance(tables);
-        tables->clearData();
-        gDataFileMan = tables;
-        cSingleton<cGlobal>::sharedClass()->getInventory()->setTarnelItemManager(tables->getTarnelItem());
-        cCallTrace::clear();
-        gfx::UserDefault::destroyInstance();
-        gfx::UserDefault::setFileLocation(root() + "/UserDefault.txt");
-        Q7FileUtils::SetCDNDataPath((root() + "/").c_str());
-        gfx::Clock::setWallSeconds(kNow);
-        global = cSingleton<cGlobal>::sharedClass();
-        global->GetMyPlayerInfo()->UI.userUID = kMe;
-        global->getInventory()->setGlobalDataManager(&options);
-        net->setServerConnected(true);
-        net->setRecordSentBytes(true);
-        net->clearSentMessages();
-        clans = cSingleton<cClanManager>::sharedClass();
-    }
-    void TearDown() override {
-        cSingleton<cClanManager>::purgeSharedClass();
-        global->getInventory()->setGlobalDataManager(nullptr);
-        gfx::UserDefault::destroyInstance();
-        gfx::UserDefault::setFileLocation("");
-        Q7FileUtils::SetCDNDataPath("");
-        gfx::Clock::clearOverride();
-        global->getInventory()->setTarnelItemManager(nullptr);
-        cSingleton<cDataFileManager>::purgeSharedClass();
-        gDataFileMan = nullptr;
-        MessageBoxFixture::TearDown();
-    }
-    std::vector<int> sentIds() const {
-        std::vector<int> ids;
-        for (const auto& m : net->getSentMessages()) ids.push_back(m.id);
-        return ids;
-    }
-    // Makes the player a member of clan 77 with the grade and clan permission sets.
-    void joinAs(int grade, std::vector<int32_t> sets = {0, 0, 0, 0}) {
-        stFAMILY_INFO clan = Clan(77);
-        for (int g = 0; g < 4; ++g) clan.Permit[g] = sets[static_cast<size_t>(g)];
-        clans->setFamilyInfo(clan);
-        USER_FAMILY_INFO me{};
-        me.FamID = 77;
-        me.FamStatus = FM_STATUS_MEMBER;
-        clans->setUserInfo(me);
-        clans->addMember(Member(kMe, FM_STATUS_MEMBER, grade));
-    }
-
-    utiltest::TestTables* tables = nullptr;
-    cGlobal* global = nullptr;
-    cClanManager* clans = nullptr;
-    GlobalDataManager options;
-};
-
-}  // namespace
+using namespace clantest;
 
 // --- records ---
 
@@ -499,8 +385,13 @@ TEST_F(ClanManagerTest, TheJoinFlowSendsOnlyWhenAllowed) {
     USER_FAMILY_INFO me{};
     me.FamLeaveDT = kNow - 600;  // 50 minutes of the penalty left
     clans->setUserInfo(me);
+    loadTexts({{"mg11070", "##DISPLAYTIME2## left"}, {"mg5159", "##MIN## min"}});
     clans->sendFamilyJoin(0, &automatic);
     EXPECT_TRUE(sentIds().empty()) << "inside the leave penalty";
+    auto* box = dynamic_cast<cFamilyMessageBox*>(popups()->getChildByTag(cFamilyMessageBox::kFamilyTag));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ("50 min left", std::string(dynamic_cast<CCQ7Font*>(box->getControl("<text>body"))->getText().c_str()));
+    popups()->removeAllChildren();
 
     me.FamLeaveDT = 0;
     clans->setUserInfo(me);
@@ -1026,4 +917,70 @@ TEST_F(ClanManagerTest, ItemSupportDatesFollowTheServersLocalWeekInANonUtcZone) 
     global->setTermServerLocaltoUTC(0);
     EXPECT_TRUE(cClanManager::isItemSupportDate(1));
     EXPECT_FALSE(cClanManager::isItemSupportDate(2));
+}
+
+namespace {
+
+template <class T>
+std::string Records(const std::vector<T>& rows) {
+    return std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof(T));
+}
+
+}  // namespace
+
+TEST_F(ClanManagerTest, ADonationFitsTheDailyLimitOfTheRankingTierAndAnEndedDayStartsAgain) {
+    TarnelItemManager* items = tables->getTarnelItem();
+    EXPECT_EQ(0, clans->getDonateMaxDayPoint()) << "no tier rows";
+    _RANK_TIER_INFO tier{2, 1, 0};
+    ASSERT_TRUE(writeFile("Data/TierInfoPro.dat", Records(std::vector<_RANK_TIER_INFO>{tier})));
+    ASSERT_TRUE(items->LoadRankTierInfo("Data/TierInfoPro.dat"));
+    const std::vector<stFAMILY_DAILY_DONATE_LIMIT> limits = {{1, -1, -1, 999}, {2, -1, -1, 100}};
+    ASSERT_TRUE(writeFile("Data/FamilyDailyDonateLimit.dat", Records(limits)));
+    ASSERT_TRUE(items->LoadFamilyDailyDonateLimit("Data/FamilyDailyDonateLimit.dat"));
+    EXPECT_EQ(100, clans->getDonateMaxDayPoint()) << "the limit of the tier's ranking kind";
+
+    // A card of grade 3 worth 30 points a copy, one copy owned.
+    stFAMILY_DONATE_ONETIME_ITEM points{TYPE_FAMILY_ITEM_SUPPORT_CHARACTER, 3, {30, 0, 0}};
+    ASSERT_TRUE(writeFile("Data/FamilyOneTimeDonate.dat", Records(std::vector<stFAMILY_DONATE_ONETIME_ITEM>{points})));
+    ASSERT_TRUE(items->LoadFamilyDonateOnetimeItem("Data/FamilyOneTimeDonate.dat"));
+    _ITEM_INFO card{};
+    card.itemInfoUID = 50001;
+    card.characterType = 5;
+    _ITEM_INFO unowned = card;
+    unowned.itemInfoUID = 50002;
+    ASSERT_TRUE(writeFile("Data/ItemList.dat", Records(std::vector<_ITEM_INFO>{card, unowned})));
+    ASSERT_TRUE(items->LoadItemInfoList("Data/ItemList.dat"));
+    tables->setCharacterDataForTest(5, 1, 3);
+    global->getInventory()->AddCardItem(new cCardTarnelItem(1, 50001, 1));
+
+    stFAMILY_CHAT_LIST_DATA request;
+    request.ItemType = TYPE_FAMILY_ITEM_SUPPORT_CHARACTER;
+    request.ItemIndex = 50001;
+    request.RequestCount = 5;
+    request.ReceiveCount = 4;
+    struct Case {
+        const char* name;
+        std::function<void(stFAMILY_CHAT_LIST_DATA&)> change;
+        int64_t dayPoints;
+        int64_t dayEnd;
+        bool available;
+    };
+    const Case cases[] = {
+        {"the limit minus the row's points", nullptr, 70, kNow + 10, true},
+        {"one point more", nullptr, 71, kNow + 10, false},
+        {"one point more, the day ended", nullptr, 71, kNow - 1, true},
+        {"the player's own request", [](stFAMILY_CHAT_LIST_DATA& e) { e.isMine = true; }, 0, kNow + 10, false},
+        {"fulfilled", [](stFAMILY_CHAT_LIST_DATA& e) { e.ReceiveCount = 5; }, 0, kNow + 10, false},
+        {"not owned", [](stFAMILY_CHAT_LIST_DATA& e) { e.ItemIndex = 50002; }, 0, kNow + 10, false},
+        {"another item type", [](stFAMILY_CHAT_LIST_DATA& e) { e.ItemType = 3; }, 0, kNow + 10, false},
+        {"an accessory not owned", [](stFAMILY_CHAT_LIST_DATA& e) { e.ItemType = 1; }, 0, kNow + 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stFAMILY_CHAT_LIST_DATA entry = request;
+        if (c.change) c.change(entry);
+        clans->setDonateDayPoint(c.dayPoints);
+        clans->setDonateDayPointEndDT(c.dayEnd);
+        EXPECT_EQ(c.available, clans->isDonateAvailable(entry));
+    }
 }

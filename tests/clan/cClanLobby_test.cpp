@@ -1,0 +1,232 @@
+// @file Tests of the clan lobby and its clan list: sorts and flips, the member-count skip, refresh and poll
+// timing, the create button and the penalty box, the receive button and the invitation row commands.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "clan/ClanManagerFixture.h"
+#include "clan/cClanLobby.h"
+#include "net/WireBytes.h"
+#include "ui/CCQ7Font.h"
+#include "ui/CCQ7MenuItemSprite.h"
+#include "ui/cFamilyMessageBox.h"
+
+using namespace clantest;
+
+namespace {
+
+stFamInviteInfo Invite(int64_t clan, int members, int64_t start) {
+    stFamInviteInfo invite;
+    std::memset(&invite, 0, sizeof invite);
+    invite.FamID = clan;
+    invite.MemberCount = members;
+    invite.MaxMemberCount = 30;
+    invite.StartDateTime = start;
+    invite.EndDateTime = kNow + 1000;
+    std::snprintf(invite.FamName, sizeof invite.FamName, "clan%lld", static_cast<long long>(clan));
+    return invite;
+}
+
+class ClanLobbyTest : public ClanManagerTest {
+protected:
+    void SetUp() override {
+        ClanManagerTest::SetUp();
+        ASSERT_TRUE(writeClanLayouts());
+        loadTexts({{"mg11066", "wait ##DISPLAYTIME2##"}, {"mg5159", "##MIN## min"}, {"mg11122", "from level ##CLANOPENLV##"}, {"mg11068", "refuse ##CLANNAME##?"}});
+        global->setIsLogin(true);
+        cClanListLayer::s_refreshRecommandTime = 0;
+        cClanListLayer::s_refreshInviteTime = 0;
+    }
+    cClanLobby* makeLobby() {
+        cClanLobby* page = create_func<cClanLobby>::create();
+        if (page) lobby()->addChild(page);
+        return page;
+    }
+    /// The recommended clans in their list order, as ids.
+    std::vector<int64_t> recommendedOrder() {
+        std::vector<int64_t> ids;
+        for (const stFAMILY_INFO& clan : clans->getRecommandFamilyList()) ids.push_back(int64_t{clan.FamID});
+        return ids;
+    }
+    bool enabled(CCQ7UILayer* layer, const char* name) {
+        auto* button = dynamic_cast<CCQ7MenuItemSprite*>(layer->getControl(name));
+        return button && button->isEnabled();
+    }
+};
+
+}  // namespace
+
+TEST_F(ClanLobbyTest, TheSameSortAgainFlipsAnotherKeepsTheDirectionAndATabSwitchNeverFlips) {
+    cClanLobby* page = makeLobby();
+    ASSERT_NE(page, nullptr);
+    cClanListLayer* list = page->getListLayer();
+    ASSERT_NE(list, nullptr);
+    stFAMILY_INFO a = Clan(1, 5), b = Clan(2, 9), c = Clan(3, 7), empty = Clan(4, 0);
+    a.Family_RP = 300;
+    b.Family_RP = 100;
+    c.Family_RP = 200;
+    for (const stFAMILY_INFO& clan : {a, b, c, empty}) clans->addRecommandFamilyInfo(clan);
+
+    struct Step {
+        const char* name;
+        const char* command;  // a sort entry, or "" for a switch to tab 0
+        bool ascending;
+        std::vector<int64_t> order;  // the empty clan sorts with the others but is never shown
+    };
+    const Step steps[] = {
+        {"members, descending", "<_btn>list02", false, {2, 3, 1, 4}},
+        {"members again flips", "<_btn>list02", true, {4, 1, 3, 2}},
+        {"score keeps ascending", "<_btn>list03", true, {4, 2, 3, 1}},
+        {"clan id keeps ascending", "<_btn>list01", true, {1, 2, 3, 4}},
+        {"clan id again flips", "<_btn>list01", false, {4, 3, 2, 1}},
+        {"a tab switch keeps the direction", "", false, {4, 3, 2, 1}},
+    };
+    tables->setClientOption(1, 63);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (*step.command)
+            list->onCommand(nullptr, const_cast<char*>(step.command));
+        else
+            list->SetTab(cClanListLayer::kTabRecommend);
+        lobby()->stopAllActions();  // the command delay
+        EXPECT_EQ(step.ascending, list->isAscending());
+        EXPECT_EQ(step.order, recommendedOrder());
+        EXPECT_EQ(3, list->getRecommendCount()) << "a clan without members is not counted";
+    }
+    EXPECT_EQ("3", std::string(list->getControlAsCCQ7Font("<text>num_clan")->getText().c_str()));
+
+    // Invitations: the tab starts on their first sort (start time) with the shared direction.
+    clans->getFamilyRecvInviteListRef()->emplace(int64_t{7}, Invite(7, 3, kNow - 50));
+    clans->getFamilyRecvInviteListRef()->emplace(int64_t{8}, Invite(8, 0, kNow - 10));
+    clans->getFamilyRecvInviteListRef()->emplace(int64_t{9}, Invite(9, 2, kNow - 90));
+    list->SetTab(cClanListLayer::kTabInvite);
+    EXPECT_EQ(1, list->getInviteSort());
+    std::vector<int64_t> shown;
+    for (const stFamInviteInfo& invite : list->getShownInvites()) shown.push_back(int64_t{invite.FamID});
+    EXPECT_EQ((std::vector<int64_t>{7, 9}), shown) << "latest first, the empty clan left out";
+    EXPECT_EQ(2, list->getInviteCount());
+}
+
+TEST_F(ClanLobbyTest, RefreshWakesStrictlyAfterTenSecondsAndOnlyNonMembersPollTheInvitations) {
+    cClanLobby* page = makeLobby();
+    ASSERT_NE(page, nullptr);
+    cClanListLayer* list = page->getListLayer();
+    EXPECT_EQ((std::vector<int>{15090, 15123}), sentIds()) << "the recommended clans and the invitations";
+    EXPECT_TRUE(page->getWaitRecommendList());
+    net->clearSentMessages();
+
+    list->onCommand(nullptr, const_cast<char*>("<btn>refresh"));
+    EXPECT_EQ(kNow, cClanListLayer::s_refreshRecommandTime);
+    EXPECT_FALSE(enabled(list, "<btn>refresh"));
+    struct Tick {
+        int64_t at;
+        bool refresh;
+        bool member;
+        std::vector<int> sent;
+    };
+    const Tick ticks[] = {
+        {kNow + 10, false, false, {}},
+        {kNow + 11, true, false, {15123}},
+        {kNow + 21, true, false, {}},
+        {kNow + 22, true, true, {}},
+        {kNow + 40, true, false, {15123}},
+    };
+    for (const Tick& tick : ticks) {
+        SCOPED_TRACE(tick.at - kNow);
+        net->clearSentMessages();
+        gfx::Clock::setWallSeconds(tick.at);
+        if (tick.member) joinAs(FM_GRADE_NORMAL);
+        list->updateClanListLayer();
+        clans->setIsFamilyMember(false);
+        EXPECT_EQ(tick.refresh, enabled(list, "<btn>refresh"));
+        EXPECT_EQ(tick.sent, sentIds());
+    }
+    // The invitation tab polls nothing and wakes by its own refresh time.
+    list->SetTab(cClanListLayer::kTabInvite);
+    lobby()->stopAllActions();
+    net->clearSentMessages();
+    list->onCommand(nullptr, const_cast<char*>("<btn>refresh"));
+    EXPECT_EQ((std::vector<int>{15123}), sentIds());
+    net->clearSentMessages();
+    gfx::Clock::setWallSeconds(kNow + 80);
+    list->updateClanListLayer();
+    EXPECT_TRUE(sentIds().empty());
+}
+
+TEST_F(ClanLobbyTest, TheCreateButtonByLevelAndPenaltyAndTheReceiveButton) {
+    options.SetOptionGroupValue(OG_FAMILY, OPT_FAMILY_CreateLimitLv, 99);
+    options.SetOptionGroupValue(OG_FAMILY, OPT_FAMILY_LeavePenaltyTime, 60);
+    FAMILY_ITEM_SUPPORT_INFO request{};
+    request.SupportID = 44;
+    request.ItemType = TYPE_FAMILY_ITEM_SUPPORT_CHARACTER;
+    request.ItemIndex = 50001;
+    request.HoldCount = 2;
+    clans->setItemSupportInfo(request);
+    cClanLobby* page = makeLobby();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->getControl("<btn>make_clan")->isVisible());
+    EXPECT_TRUE(page->getControl("<scene>Lock_clan")->isVisible());
+    EXPECT_EQ("from level 99", std::string(page->getControlAsCCQ7Font("<_text>Lock_clan")->getText().c_str()));
+    EXPECT_TRUE(page->getControl("<btn>request_reward")->isVisible());
+    EXPECT_TRUE(page->getControl("<_scene>Card")->isVisible());
+    EXPECT_FALSE(page->getControl("<_scene>Item")->isVisible());
+
+    net->clearSentMessages();
+    page->onCommand(nullptr, const_cast<char*>("<btn>request_reward"));
+    ASSERT_EQ((std::vector<int>{15133}), sentIds());
+    EXPECT_EQ(nettest::Fields().i64(44).i32(2).i32(50001).i32(0).str(),
+              nettest::BodiesOf(net->getSentMessages(), 15133)[0]);
+
+    // Left half an hour ago: the box shows the half hour left.
+    USER_FAMILY_INFO left{};
+    left.FamLeaveDT = kNow - 1800;
+    clans->setUserInfo(left);
+    page->onCommand(nullptr, const_cast<char*>("<btn>make_clan"));
+    auto* box = dynamic_cast<cFamilyMessageBox*>(popups()->getChildByTag(cFamilyMessageBox::kFamilyTag));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ("wait 30 min",
+              std::string(dynamic_cast<CCQ7Font*>(box->getControl("<text>body"))->getText().c_str()));
+    popups()->removeAllChildren();
+
+    gfx::Clock::setWallSeconds(kNow + 1800);
+    page->onCommand(nullptr, const_cast<char*>("<btn>make_clan"));
+    EXPECT_TRUE(cCallTrace::contains("cClanCreatePopup::show"));
+}
+
+TEST_F(ClanLobbyTest, AnInvitationRowRefusesAfterTheBoxOrAsksToJoin) {
+    cClanLobby* page = makeLobby();
+    ASSERT_NE(page, nullptr);
+    cClanListLayer* list = page->getListLayer();
+    clans->getFamilyRecvInviteListRef()->emplace(int64_t{7}, Invite(7, 3, kNow - 50));
+    list->SetTab(cClanListLayer::kTabInvite);
+    gfx::Node* row = gfx::Node::create();
+    row->setUserValue(7);
+    net->clearSentMessages();
+
+    lobby()->stopAllActions();
+    list->onCommand(row, const_cast<char*>("<btn>del"));
+    auto* box = dynamic_cast<cFamilyMessageBox*>(popups()->getChildByTag(cFamilyMessageBox::kFamilyTag));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ("refuse clan7?", std::string(dynamic_cast<CCQ7Font*>(box->getControl("<text>body"))->getText().c_str()));
+    ASSERT_TRUE(box->sendCommand("<btn>yesBtn"));
+    EXPECT_EQ((std::vector<int>{15122}), sentIds());
+    EXPECT_EQ(nettest::Fields().i64(7).str(), nettest::BodiesOf(net->getSentMessages(), 15122)[0]);
+
+    net->clearSentMessages();
+    lobby()->stopAllActions();
+    list->onCommand(row, const_cast<char*>("<btn>accept"));
+    EXPECT_EQ((std::vector<int>{15095}), sentIds());
+    EXPECT_EQ(nettest::Fields().i64(7).i32(FM_JOIN_REQUEST_TYPE_INVITE).str(),
+              nettest::BodiesOf(net->getSentMessages(), 15095)[0]);
+
+    net->clearSentMessages();
+    lobby()->stopAllActions();
+    row->setUserValue(8);
+    list->onCommand(row, const_cast<char*>("<btn>accept"));
+    EXPECT_TRUE(sentIds().empty()) << "no invitation of that clan";
+    lobby()->stopAllActions();
+    list->onCommand(row, const_cast<char*>("<btn>list"));
+    EXPECT_EQ((std::vector<int>{15092}), sentIds());
+}
