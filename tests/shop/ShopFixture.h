@@ -30,6 +30,15 @@ public:
     using cTarnelItemManager::m_mapItemInfo;
 };
 
+/// A button track over the layout's first scene at (x, y).
+inline void ButtonTrack(q7spr::MultiScene& m, const std::string& name, float x, float y) {
+    auto& t = m.track(name, 1);
+    t.scene = 0;
+    t.hasHeader = true;
+    t.header.x = x;
+    t.header.y = y;
+}
+
 /// The controls every shop layout carries (a 400 x 200 frame).
 inline const std::vector<std::string>& LayoutTexts() {
     static const std::vector<std::string> texts = {
@@ -135,11 +144,7 @@ private:
         }
         float x = 10;
         for (const std::string& button : LayoutButtons()) {
-            auto& t = m.track(button, 1);
-            t.scene = 0;
-            t.hasHeader = true;
-            t.header.x = x;
-            t.header.y = 10;
+            ButtonTrack(m, button, x, 10);
             x += 30;
         }
     }
