@@ -21,27 +21,6 @@ struct TicketRows : cTarnelItemManager {
     }
 };
 
-/// Adds the controls to a multi-scene by their type tag: texts, layers (holders), buttons and scenes. Controls
-/// starting with "<_" hang under the first top-level control ("<text>frame").
-inline void Controls(q7spr::MultiScene& m, std::initializer_list<const char*> names) {
-    m.bound(0, {0, 0}, {200, 200});
-    m.track("<text>frame", 4).setScript("<text>", 0, 200, 200, 0);
-    float x = 5;
-    for (const std::string name : names) {
-        const std::string type = name.substr(0, name.find('>') + 1);
-        if (type == "<text>" || type == "<_text>") {
-            m.track(name, 4).setScript("<text>", 0, 40, 120, 20);
-        } else if (type == "<layer>" || type == "<_layer>") {
-            m.track(name, 4).setScript("", 10, 100, 50, 60);
-        } else if (type == "<scroll>") {
-            m.track(name, 4).setScript("<scroll>", 0, 200, 200, 0);
-        } else {
-            ButtonTrack(m, name, x, 10);
-            x += 5;
-        }
-    }
-}
-
 class StoreFixture : public ShopFixture {
 protected:
     static constexpr int kTicket14 = 100003;
@@ -53,7 +32,6 @@ protected:
     }
     void TearDown() override {
         global->getInventory()->ClearEventStoreInfo();
-        CLocalizeManager::purgeSharedClass();
         ShopFixture::TearDown();
     }
 
@@ -87,17 +65,6 @@ protected:
         info.SubscriptionID = ticket;
         info.SubscriptionExpireTime = kNow + daysLeft * 86400 + 60;
         info.SubscriptionNextRewardTime = kNow + nextRewardIn - static_cast<int64_t>(SUBSCRIPTION_RESET_TIME) * 3600;
-    }
-    /// Sets regional function switches (id, on) through one switch document.
-    static void setFunctions(std::initializer_list<std::pair<int, bool>> switches) {
-        CLocalizeManager* localize = CLocalizeManager::sharedClass();
-        std::string json;
-        for (const auto& [id, on] : switches) {
-            const std::string key = localize->getFuncData(id).jsonKey;
-            ASSERT_FALSE(key.empty()) << id;
-            json += (json.empty() ? "{\"" : ",\"") + key + "\":{\"Enable\":" + (on ? "1}" : "0}");
-        }
-        ASSERT_TRUE(localize->recvFuncEnableInfoJSON((json + "}").c_str())) << json;
     }
     /// The popup on the current popup layer with the tag, as T (null when absent or of another type).
     template <class T>
