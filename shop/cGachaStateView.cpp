@@ -79,11 +79,12 @@ void cGachaStateView::setGachaItems(eVantorDataType kind, void* data) {
 int cGachaStateView::addRowsOfFour(std::vector<gfx::Node*> tiles, gfx::Node* focus) {
     CCQ7ScrollLayer* list = getScroll();
     if (!list) return -1;
-    do {
+    const size_t padded = tiles.empty() ? 4 : (tiles.size() + 3) / 4 * 4;
+    while (tiles.size() < padded) {
         cShopItem* empty = cShopItem::createEmptyItem();
         if (!empty) break;
         tiles.push_back(empty);
-    } while (tiles.size() % 4 != 0);
+    }
     int focusRow = -1;
     CCQ7UILayer* row = nullptr;
     for (size_t j = 0; j < tiles.size(); ++j) {

@@ -97,7 +97,10 @@ void cShopEventItem::updateShopEventItem(float) {
 
 void cShopEventItem::expired() {
     CCQ7ScrollLayer* list = m_owner ? m_owner->getScroll() : nullptr;
-    if (list) list->removeItem(this);
+    if (!list) return;
+    // A tile of a row of four leaves its slot; a tile listed alone leaves the list.
+    if (list->getIndexOfItem(this) >= 0) list->removeItem(this);
+    else removeFromParentAndCleanup(true);
 }
 
 void cShopEventItem::OnCommand(gfx::Node*, void* command) {

@@ -53,7 +53,8 @@ inline const std::vector<std::string>& LayoutTexts() {
 inline const std::vector<std::string>& LayoutButtons() {
     static const std::vector<std::string> buttons = {"<btn>buy",   "<btn>buy1",    "<btn>buy2",  "<btn>close",
                                                      "<btn>closeBtn", "<btn>okBtn", "<btn>ok",    "<btn>yesBtn",
-                                                     "<btn>noBtn", "<btn>Google", "<btn>apple", "<btn>go"};
+                                                     "<btn>noBtn", "<btn>Google", "<btn>apple", "<btn>go",
+                                                     "<btn>popup_1_check_grey", "<_scene>popup_1_check"};
     return buttons;
 }
 
@@ -192,12 +193,12 @@ private:
     bool writeLayouts() {
         Q7SprWriter common = writer();
         for (const char* name : {"StoreKit", "CommonPopup2", "shopErorr", "CommonPopup1_1", "CommonPopup0",
-                                 "CurrencyAcountPopup", "CurrencyAcountPopup_coppa", "CommonPopup5", "Box_Add"})
+                                 "CurrencyAcountPopup", "CurrencyAcountPopup_coppa", "CommonPopup5", "Box_Add", "CommonPopup11"})
             layout(common, name);
         Q7SprWriter store = writer();
         for (const char* name : {"CommonPopup_Store1_1", "CommonPopup_Store1_2", "CommonPopup_Store1",
                                  "CommonPopup_Store2_1", "VIP_Ticket", "CommonPopup_Store3", "CommonPopup_Store4",
-                                 "CommonPopup_Store4_1"})
+                                 "CommonPopup_Store4_1", "diaTicket_expire"})
             layout(store, name);
         Q7SprWriter tabs = writer();
         Controls(tabs.multiScene("lobbyBg_store", 1000),
