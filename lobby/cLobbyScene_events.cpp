@@ -265,7 +265,7 @@ void cLobbyScene::OnscEventUpdateSub(const _EVENT_USER_INFO_CL& record) {
                                      0, 0);
         }
         if (auto* popup = dynamic_cast<MISSION::cMissionPopup*>(shownPopup(kTagMissionPopup)))
-            if (!popup->updateEventUserInfo(record)) popup->reloadList();
+            if (!popup->UpdateState(&record)) popup->UpdateList();
         refreshBarMarks();
     }
     bool rewardWaits = false;

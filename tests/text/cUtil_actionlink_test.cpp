@@ -15,6 +15,7 @@
 #include "lobby/cGNB_TopUI.h"
 #include "net/cNet.h"
 #include "progress/MISSION.h"
+#include "progress/MissionLayouts.h"
 #include "progress/cAttendanceEvent.h"
 #include "room/cMatchModeScene.h"
 #include "text/CLocalizeManager.h"
@@ -101,6 +102,8 @@ TEST_F(ActionLinkTest, KindsOpenTheirScreens) {
 }
 
 TEST_F(ActionLinkTest, PopupsOnThePopupLayer) {
+    ASSERT_TRUE(writeSpr("spr/lobby_tabbg.q7spr", missiontest::TabFrame()));
+    ASSERT_TRUE(writeSpr("spr/lobby_mission.q7spr", missiontest::MissionContent()));
     run(6, "", 0);
     gfx::Node* first = popups()->getChildByTag(47);
     ASSERT_NE(dynamic_cast<MISSION::cMissionPopup*>(first), nullptr);
