@@ -14,6 +14,7 @@
 #include "lobby/cGNB_BottomUI.h"
 #include "lobby/cGNB_TopUI.h"
 #include "net/cNet.h"
+#include "progress/AttendanceLayouts.h"
 #include "progress/MISSION.h"
 #include "progress/MissionLayouts.h"
 #include "progress/cAttendanceEvent.h"
@@ -183,6 +184,7 @@ TEST_F(ActionLinkTest, TopBarPurchaseCommands) {
 }
 
 TEST_F(ActionLinkTest, MonthlyAttendance) {
+    ASSERT_TRUE(writeSpr("spr/pop_daily_bonus.q7spr", attendancetest::DailyBonus()));
     cPopUpManager* queue = cSingleton<cPopUpManager>::sharedClass();
     run(4, "", 0);
     EXPECT_EQ(popups()->getChildren().size(), 1u) << "without an event: the notice";
