@@ -265,7 +265,7 @@ void cLobbyScene::OnscEventUpdateSub(const _EVENT_USER_INFO_CL& record) {
                                      0, 0);
         }
         if (auto* popup = dynamic_cast<MISSION::cMissionPopup*>(shownPopup(kTagMissionPopup)))
-            if (!popup->updateEventUserInfo(record)) popup->reloadList();
+            if (!popup->UpdateState(&record)) popup->UpdateList();
         refreshBarMarks();
     }
     bool rewardWaits = false;
@@ -374,14 +374,15 @@ void cLobbyScene::OnSC_TERMJOINEVENT(char* data, int length) {
     attendance.title = event->getTitle();
     attendance.startDate = event->getStartTime();
     attendance.endDate = event->getEndTime();
-    attendance.totalCount = eventExtraId(event->getEventInfo());
+    attendance.multiscene = eventExtraId(event->getEventInfo());
     attendance.joinCount = record.joinCount;
     attendance.resetDate = record.resetDate;
     attendance.nextJoinDate = record.nextJoinDate;
     attendance.rewardTable = rewardValues(*event);
+    attendance.totalCount = static_cast<int32_t>(attendance.rewardTable.size());
     cTermAttendanceEvent* popup = cTermAttendanceEvent::node();
     if (!popup) return;
-    popup->InitPop(attendance, 0);
+    popup->InitPop(attendance, true);
     if (gPopMgr) gPopMgr->insertPopup(popup, popup_sequence_lobby_attendance_term_popup, SCENE_LOBBY, true, 0);
 }
 

@@ -1,28 +1,53 @@
-// @file The lobby's event time-out box (so far what the lobby calls).
+// @file The lobby's event time-out box: the text of the event nearest its end, as a marquee when too wide.
 #pragma once
 
 #include <string>
 
-/// The box that tells how long the event ending first still runs.
+#include "core/SceneFactory.h"
+#include "ui/CCQ7ResizablePopupEx.h"
+
+/// The box (tag 135 in the lobby's "<layer>event_banner"; at most one).
 ///
 /// Points of attention:
+/// - `show` rebuilds the box when its text changes, so the text always names the notice the tap acts on.
+/// - The marquee runs on engine time; its travel time scales with client option 3 (100 = normal).
 /// - Main thread only.
-class cLobbyEventTimeoutBox {
+class cLobbyEventTimeoutBox : public CCQ7ResizablePopupEx {
 public:
-    // Not wired yet: will show the box with the text on the shown lobby; keeps the text for now.
-    static void show(const char* text) {
-        s_shown = true;
-        s_text = text ? text : "";
-    }
-    // Not wired yet: will hide the box; forgets the text for now.
-    static void hide() {
-        s_shown = false;
-        s_text.clear();
-    }
-    static bool isShownForTest() { return s_shown; }
-    static const std::string& getTextForTest() { return s_text; }
+    static constexpr int kTag = 135;
+
+    /// Where the text starts and ends, and the seconds of its move (0: it fits and stands still).
+    struct Marquee {
+        float startX = 0;
+        float endX = 0;
+        float seconds = 0;
+    };
+    /// The marquee of a text T wide in a clip W wide whose left edge is x0; `speed` is client option 3.
+    static Marquee marqueeOf(float clipWidth, float clipLeft, float textWidth, bool arabic, int64_t speed);
+
+    /// Shows the box with the text on the shown lobby (rebuilt when the text differs).
+    static void show(const char* text);
+    static void hide();
+    /// The lobby's "<layer>event_banner", or null when the current scene is not the lobby.
+    static gfx::Node* getLobbyEventBannerLayer();
+    /// The box on the lobby, or null.
+    static cLobbyEventTimeoutBox* shown();
+
+    bool initUi(const char* text);
+    float getResizeScaleY() const;
+    void resize();
+    void OnCommand(gfx::Node* node, void* command);
+    const std::string& getText() const { return m_text; }
+    const Marquee& getMarquee() const { return m_marquee; }
+
+    template <class U>
+    friend U* ::createSceneLayer();
+
+protected:
+    cLobbyEventTimeoutBox() = default;
 
 private:
-    static inline bool s_shown = false;   ///< shown
-    static inline std::string s_text;     ///< the text shown
+    std::string m_text;       ///< the text shown
+    float m_buttonY = 0;      ///< the button's authored y
+    Marquee m_marquee;        ///< the text's travel
 };

@@ -20,7 +20,7 @@
 ///   something, and `CheckTimeOut` measures them wrap-safely.
 /// - Main thread only by convention; the functions keep no state.
 
-/// Mission kinds of `GetMissionType`.
+/// Mission kinds of `GetMissionType` (by event sequence).
 enum eMISSION_TYPE {
     eMISSION_TYPE_NONE = 0,     ///< ids below 100,000,000
     eMISSION_TYPE_DAILY = 1,    ///< below 200,000,000
@@ -59,8 +59,8 @@ long long GetNowInt64DateTime();
 /// Monotonic milliseconds truncated to 32 bits (wraps); the tick of turn-state and time-out limits.
 uint32_t GetTickCountOtherPlatform();
 
-/// The mission kind of a mission id (eMISSION_TYPE).
-int GetMissionType(int missionId);
+/// The mission kind of an event sequence (eMISSION_TYPE); 2^32 and above is eMISSION_TYPE_OTHER.
+int GetMissionType(int64_t eventSeq);
 /// Start of the running cycle of a mission kind: daily (1, 4) GetResetTime(t - offset) + offset, weekly (2)
 /// the Monday, monthly (3) the first of the month, each of t - offset plus offset; other kinds `offset`.
 time_t GetMissionResetTime(time_t t, int type, long long& offset);

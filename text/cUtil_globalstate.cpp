@@ -1,5 +1,6 @@
 // @file cUtil: the action-link table, the term attendance popups it queues and the rank caches.
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -249,9 +250,14 @@ bool cUtil::LinkToTermEventInsert(int kind) {
         for (int day = 0; day < 10 && event->getDailyReward(day) > 0; ++day)
             record.rewardTable.push_back(event->getDailyReward(day));
         record.totalCount = static_cast<int32_t>(record.rewardTable.size());
+        const TERM_EVENT_INFO* info = term->GetTermEventInfo();
+        record.joinCount = info->joinCount;
+        record.resetDate = info->resetDate;
+        record.nextJoinDate = info->nextJoinDate;
+        std::memcpy(&record.multiscene, event->getEventInfo().raw + 591, sizeof(record.multiscene));
         cTermAttendanceEvent* popup = cTermAttendanceEvent::node();
         if (!popup) continue;
-        popup->InitPop(record, 0);
+        popup->InitPop(record, false);
         PopupQueue()->insertPopup(popup, popup_sequence_lobby_attendance_term_popup, Scenes()->getCurSceneID());
     }
     return !events.empty();

@@ -122,11 +122,11 @@ long long GetNowInt64DateTime() {
 
 uint32_t GetTickCountOtherPlatform() { return static_cast<uint32_t>(gfx::Clock::tickNanoseconds() / 1000000u); }
 
-int GetMissionType(int missionId) {
-    if (missionId < 100000000) return eMISSION_TYPE_NONE;
-    if (missionId < 200000000) return eMISSION_TYPE_DAILY;
-    if (missionId < 300000000) return eMISSION_TYPE_WEEKLY;
-    if (missionId < 400000000) return eMISSION_TYPE_MONTHLY;
+int GetMissionType(int64_t eventSeq) {
+    if (eventSeq < 100000000) return eMISSION_TYPE_NONE;
+    if (eventSeq < 200000000) return eMISSION_TYPE_DAILY;
+    if (eventSeq < 300000000) return eMISSION_TYPE_WEEKLY;
+    if (eventSeq < 400000000) return eMISSION_TYPE_MONTHLY;
     return eMISSION_TYPE_OTHER;
 }
 

@@ -146,6 +146,8 @@ public:
 
     const gameresult::Figures& getFigures() const { return m_figures; }
     const GAMEOVERUSERINFO* myRecord() const;
+    /// A control of the result's UI by track name, or null.
+    gfx::Node* getControlByName(const char* name) const { return control(name); }
     /// The rank-point protection: the score number shows 0 and my record's score change becomes 0.
     void UpdateDefenceRPInfo();
     /// Puts the new scores of the player, game friends and mutual bookmarks among the four records into this

@@ -323,26 +323,34 @@ TEST_F(LobbyEventTest, NoticesGoToTheirListsAndAnEmptyListKeepsThem) {
     EXPECT_EQ(global->m_noticeFloatingBanner.size(), 1u) << "a short record changes nothing";
 }
 
+/// The lobby's last order to the time-out box: "show(text)", "hide" or "" when none.
+std::string lastBoxOrder() {
+    const std::string prefix = "cLobbyEventTimeoutBox::";
+    const std::vector<std::string>& calls = cCallTrace::calls();
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+        if (it->compare(0, prefix.size(), prefix) == 0) return it->substr(prefix.size());
+    return "";
+}
+
 TEST_F(LobbyEventTest, TheTimeoutBoxShowsOnlyWithAWholeMinuteLeft) {
     global->m_notice.push_back(notice(1, 0, 5, "", kNow - 10, kNow + 60));
     lobby->showEventTimeoutBox();
-    EXPECT_TRUE(cLobbyEventTimeoutBox::isShownForTest());
-    EXPECT_EQ(cLobbyEventTimeoutBox::getTextForTest(), "content 1");
+    EXPECT_EQ(lastBoxOrder(), "show(content 1)");
     global->setServerTime(kNow + 1);  // 59 s left
     lobby->showEventTimeoutBox();
-    EXPECT_FALSE(cLobbyEventTimeoutBox::isShownForTest());
+    EXPECT_EQ(lastBoxOrder(), "hide");
     EXPECT_TRUE(global->m_notice.empty()) << "the notice is dropped";
     lobby->showEventTimeoutBox();
-    EXPECT_FALSE(cLobbyEventTimeoutBox::isShownForTest()) << "no near-end kind: hidden";
+    EXPECT_EQ(lastBoxOrder(), "hide") << "no near-end kind: hidden";
 
     // An end at the limits of the clock: far ahead shows, long past drops the notice.
     global->m_notice.push_back(notice(2, 0, 5, "", INT64_MIN, INT64_MAX));
     lobby->showEventTimeoutBox();
-    EXPECT_TRUE(cLobbyEventTimeoutBox::isShownForTest());
+    EXPECT_EQ(lastBoxOrder(), "show(content 2)");
     global->m_notice.clear();
     global->m_notice.push_back(notice(3, 0, 5, "", INT64_MIN, INT64_MIN));
     lobby->showEventTimeoutBox();
-    EXPECT_FALSE(cLobbyEventTimeoutBox::isShownForTest());
+    EXPECT_EQ(lastBoxOrder(), "hide");
     EXPECT_TRUE(global->m_notice.empty());
 }
 

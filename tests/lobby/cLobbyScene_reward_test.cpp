@@ -12,6 +12,7 @@
 #include "data/cEventInfo.h"
 #include "lobby/LobbyRankRecords.h"
 #include "lobby/cPlayBonusInfo.h"
+#include "progress/AttendanceLayouts.h"
 #include "progress/cAttendanceEvent.h"
 #include "progress/cCumulativeLoginTimePopup.h"
 #include "rules/TarnelItemRecords_rewards.h"
@@ -229,6 +230,7 @@ TEST_F(LobbyRewardTest, ClaimedLoginTimeRewardsReachThePopupOnlyInTheLobby) {
 // --- attendance ---
 
 TEST_F(LobbyRewardTest, AttendanceIsStoredAndItsPopupQueuedByKind) {
+    ASSERT_TRUE(attendancetest::DailyBonus().write(dir.file("spr/pop_daily_bonus.q7spr")));
     addEvent(501, 67);
     addEvent(502, 12);
     struct Case {

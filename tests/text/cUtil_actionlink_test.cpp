@@ -14,7 +14,9 @@
 #include "lobby/cGNB_BottomUI.h"
 #include "lobby/cGNB_TopUI.h"
 #include "net/cNet.h"
+#include "progress/AttendanceLayouts.h"
 #include "progress/MISSION.h"
+#include "progress/MissionLayouts.h"
 #include "progress/cAttendanceEvent.h"
 #include "room/cMatchModeScene.h"
 #include "text/CLocalizeManager.h"
@@ -101,6 +103,8 @@ TEST_F(ActionLinkTest, KindsOpenTheirScreens) {
 }
 
 TEST_F(ActionLinkTest, PopupsOnThePopupLayer) {
+    ASSERT_TRUE(writeSpr("spr/lobby_tabbg.q7spr", missiontest::TabFrame()));
+    ASSERT_TRUE(writeSpr("spr/lobby_mission.q7spr", missiontest::MissionContent()));
     run(6, "", 0);
     gfx::Node* first = popups()->getChildByTag(47);
     ASSERT_NE(dynamic_cast<MISSION::cMissionPopup*>(first), nullptr);
@@ -180,6 +184,7 @@ TEST_F(ActionLinkTest, TopBarPurchaseCommands) {
 }
 
 TEST_F(ActionLinkTest, MonthlyAttendance) {
+    ASSERT_TRUE(writeSpr("spr/pop_daily_bonus.q7spr", attendancetest::DailyBonus()));
     cPopUpManager* queue = cSingleton<cPopUpManager>::sharedClass();
     run(4, "", 0);
     EXPECT_EQ(popups()->getChildren().size(), 1u) << "without an event: the notice";

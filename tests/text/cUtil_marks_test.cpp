@@ -172,17 +172,18 @@ TEST_F(MarksTest, NewMarksFollowTheirRegionalFunctionsAndTheNewDiceOptions) {
 }
 
 TEST_F(MarksTest, CountBadgesCountWhatIsWaiting) {
-    // Missions: daily (1xx,xxx,xxx), weekly (2xx,xxx,xxx), monthly (3xx,xxx,xxx); kind 4 and non-missions are not
-    // counted, nor missions short of their goal or with every reward taken.
-    addMission(1, 100000001, 5, 5, 0, 1);
-    addMission(2, 100000002, 7, 5, 1, 2);
-    addMission(3, 100000003, 4, 5, 0, 1);  // short of its goal
-    addMission(4, 100000004, 5, 5, 1, 1);  // rewards all taken
-    addMission(5, 200000001, 9, 1, 0, 1);
-    addMission(6, 300000001, 1, 1, 0, 3);
-    addMission(7, 300000002, 1, 1, 0, 3);
-    addMission(8, 400000001, 1, 1, 0, 1);  // kind 4
-    addMission(9, 0, 1, 1, 0, 1);          // no mission
+    // Missions by event sequence: daily (1xx,xxx,xxx), weekly (2xx,xxx,xxx), monthly (3xx,xxx,xxx); kind 4 (also
+    // from 2^32 up) and non-missions are not counted, nor missions short of their goal or with every reward taken.
+    addMission(100000001, 1, 5, 5, 0, 1);
+    addMission(100000002, 2, 7, 5, 1, 2);
+    addMission(100000003, 3, 4, 5, 0, 1);  // short of its goal
+    addMission(100000004, 4, 5, 5, 1, 1);  // rewards all taken
+    addMission(200000001, 5, 9, 1, 0, 1);
+    addMission(300000001, 6, 1, 1, 0, 3);
+    addMission(300000002, 7, 1, 1, 0, 3);
+    addMission(400000001, 8, 1, 1, 0, 1);  // kind 4
+    addMission((int64_t{1} << 32) + 100000005, 10, 1, 1, 0, 1);  // kind 4, daily when cut to 32 bits
+    addMission(100000009, 0, 1, 1, 0, 1);  // no mission
 
     loadItems({Item(20001, 2, 7), Item(30001, 3)});
     addItem(11, 20001, true);

@@ -103,11 +103,13 @@ TEST_F(ResetTimeTest, BoundariesOnTheDaysTheClockChanges) {
 
 TEST_F(ResetTimeTest, MissionCyclesByKind) {
     struct KindRow {
-        int id;
+        int64_t id;
         int kind;
     };
+    // Sequences from 2^32 up are non-daily missions; cut to 32 bits 2^32 + 150000000 would read as daily.
     const KindRow kinds[] = {{-5, 0},         {99999999, 0},  {100000000, 1}, {199999999, 1}, {200000000, 2},
-                             {299999999, 2},  {300000000, 3}, {399999999, 3}, {400000000, 4}, {2100000000, 4}};
+                             {299999999, 2},  {300000000, 3}, {399999999, 3}, {400000000, 4}, {2100000000, 4},
+                             {4294967296LL + 150000000, 4},   {INT64_MAX, 4}};
     for (const KindRow& row : kinds) EXPECT_EQ(GetMissionType(row.id), row.kind) << row.id;
 
     long long offset = 18000;  // cycles start at 05:00 local

@@ -1,0 +1,200 @@
+// @file Tests of the mission popup: opening tab, card order and centring, the all-clear mission, row updates,
+// claims, and the reward category and quantity rules.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "MissionLayouts.h"
+#include "core/cGlobal.h"
+#include "data/ClientLobbyRecords.h"
+#include "data/cDataFileManager.h"
+#include "data/cEventInfo.h"
+#include "data/cInventory.h"
+#include "net/cNet.h"
+#include "progress/MISSION.h"
+#include "text/UtilSceneFixture.h"
+#include "ui/cPopUpManager.h"
+
+namespace {
+
+class MissionTables : public cDataFileManager {
+public:
+    using cDataFileManager::m_mapMissionInfo;
+};
+
+template <class R, class T>
+void put(R& record, size_t offset, T value) {
+    std::memcpy(record.raw + offset, &value, sizeof(value));
+}
+
+class MissionPopupTest : public utiltest::UtilSceneFixture {
+protected:
+    void SetUp() override {
+        UtilSceneFixture::SetUp();
+        ASSERT_TRUE(writeSpr("spr/lobby_tabbg.q7spr", missiontest::TabFrame()));
+        ASSERT_TRUE(writeSpr("spr/lobby_mission.q7spr", missiontest::MissionContent()));
+        cSingleton<cDataFileManager>::purgeSharedClass();
+        tables = new MissionTables();
+        cSingleton<cDataFileManager>::setInstance(tables);
+        global = cSingleton<cGlobal>::sharedClass();
+        global->setServerTime(1000);
+        net->setServerConnected(true);
+        net->clearSentMessages();
+    }
+    void TearDown() override {
+        global->getInventory()->ClearEventInfo();
+        global->getInventory()->ClearEventUserInfo();
+        cSingleton<cDataFileManager>::purgeSharedClass();
+        cSingleton<cPopUpManager>::purgeSharedClass();
+        UtilSceneFixture::TearDown();
+    }
+    /// A mission (id) with its event (sequence seq + 1,000,000,000 so it never meets a progress key), its
+    /// description and the player's progress record under seq.
+    void mission(int id, int64_t seq, int count, int goal, int taken, bool allClear = false, int currency = -1,
+                 int amount = 0, std::vector<int32_t> items = {}) {
+        _MissionInfo row{};
+        row.id = id;
+        std::strcpy(row.content1, "-1");
+        std::strcpy(row.content2, "name");
+        row.movetype = 2304;
+        row.sortnum = allClear ? 1 : 0;
+        tables->m_mapMissionInfo[id] = row;
+        _EVENT_INFO_CL e{};
+        put(e, 0, int64_t{1000000000} + seq);
+        for (size_t i = 0; i < items.size(); ++i) put(e, 439 + 4 * i, items[i]);
+        put(e, 479, int32_t{currency});
+        put(e, 483, int32_t{amount});
+        put(e, 499, int64_t{5000});
+        put(e, 519, int32_t{id});
+        global->getInventory()->AddEventInfo(&e);
+        _EVENT_USER_INFO_CL p{};
+        put(p, 8, seq);
+        put(p, 56, int32_t{count});
+        put(p, 120, int32_t{goal});
+        put(p, 152, int32_t{taken});
+        put(p, 156, int32_t{1});
+        put(p, 160, int32_t{id});
+        global->getInventory()->AddEventUserInfo(&p);
+    }
+    const _EVENT_USER_INFO_CL* record(int64_t seq) {
+        return &global->getInventory()->GetEventUserInfo(seq)->getEventUserInfo();
+    }
+    static std::vector<int64_t> cardSeqs(MISSION::cMissionPopup* popup) {
+        std::vector<int64_t> seqs;
+        for (auto* card : popup->getCards()) seqs.push_back(card->getEventSeq());
+        return seqs;
+    }
+    int sent(int id) const {
+        int n = 0;
+        for (const auto& m : net->getSentMessages()) n += m.id == id;
+        return n;
+    }
+
+    MissionTables* tables = nullptr;
+    cGlobal* global = nullptr;
+};
+
+TEST_F(MissionPopupTest, OpensOnTheWeeklyTabOnlyWhenOnlyWeeklyRewardsWait) {
+    struct Row {
+        const char* name;
+        bool dailyWaits, weeklyWaits;
+        int tab;
+    };
+    const Row rows[] = {{"none", false, false, 1}, {"daily only", true, false, 1}, {"weekly only", false, true, 2},
+                        {"both", true, true, 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        global->getInventory()->ClearEventUserInfo();
+        mission(1, 100000001, row.dailyWaits ? 3 : 1, 3, 0);
+        mission(2, 200000001, row.weeklyWaits ? 3 : 1, 3, 0);
+        gfx::RefPtr<MISSION::cMissionPopup> popup(MISSION::cMissionPopup::node());
+        ASSERT_NE(popup.get(), nullptr);
+        EXPECT_EQ(popup->getTab(), row.tab);
+    }
+}
+
+TEST_F(MissionPopupTest, CardsClaimableThenPlayingThenReceivedAndFewCardsCentred) {
+    mission(1, 100000001, 5, 5, 1);   // received
+    mission(2, 100000002, 1, 5, 0);   // playing
+    mission(3, 100000003, 5, 5, 0);   // claimable
+    mission(4, 100000004, 2, 9, 0, true);  // the all-clear mission
+    mission(5, 200000001, 5, 5, 0);   // weekly
+    MISSION::cMissionPopup* popup = MISSION::cMissionPopup::node();
+    ASSERT_NE(popup, nullptr);
+    popups()->addChild(popup, 0, MISSION::kTagMissionPopup);
+    EXPECT_EQ(cardSeqs(popup), (std::vector<int64_t>{100000003, 100000002, 100000001}));
+    EXPECT_EQ(popup->getAllClearSeq(), 100000004) << "shown by its gauge, never as a card";
+    EXPECT_EQ(popup->getList()->getGapOffSet(), (900 - 3 * 200) / 2);
+    EXPECT_EQ(popup->getEndTime(), 5000);
+
+    mission(6, 100000005, 0, 5, 0);
+    popup->UpdateList();
+    EXPECT_EQ(popup->getCards().size(), 4u);
+    EXPECT_EQ(popup->getList()->getGapOffSet(), 0) << "four cards are not centred";
+
+    popup->UpdateInfo(2);
+    EXPECT_EQ(cardSeqs(popup), (std::vector<int64_t>{200000001}));
+}
+
+TEST_F(MissionPopupTest, UpdatesReachOnlyTheShownTabsRows) {
+    mission(1, 100000001, 1, 5, 0);
+    mission(5, 200000001, 1, 5, 0);
+    MISSION::cMissionPopup* popup = MISSION::cMissionPopup::node();
+    ASSERT_NE(popup, nullptr);
+    popups()->addChild(popup, 0, MISSION::kTagMissionPopup);
+    EXPECT_FALSE(popup->UpdateState(record(200000001))) << "the weekly tab is not shown";
+    global->getInventory()->GetEventUserInfo(100000001)->GetEventUserInfo().raw[56] = 5;
+    EXPECT_TRUE(popup->UpdateState(record(100000001)));
+    EXPECT_EQ(popup->getCards()[0]->getMissionState(), MISSION::MISSION_STATE_CLAIMABLE);
+    mission(2, 100000002, 1, 5, 0);
+    EXPECT_FALSE(popup->UpdateState(record(100000002))) << "no card yet: the caller rebuilds";
+}
+
+TEST_F(MissionPopupTest, AllClearClaimSendsOnlyForAClaimableMission) {
+    mission(4, 100000004, 2, 9, 0, true, 2, 50);
+    MISSION::cMissionPopup* popup = MISSION::cMissionPopup::node();
+    ASSERT_NE(popup, nullptr);
+    popups()->addChild(popup, 0, MISSION::kTagMissionPopup);
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>recieve"));
+    EXPECT_EQ(sent(15051), 0) << "not complete";
+    EXPECT_FALSE(popup->getContent()->getControl("<btn>recieve")->isVisible());
+
+    global->getInventory()->GetEventUserInfo(100000004)->GetEventUserInfo().raw[56] = 9;
+    popup->UpdateState(record(100000004));
+    EXPECT_TRUE(popup->getContent()->getControl("<btn>recieve")->isVisible());
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>recieve"));
+    EXPECT_EQ(sent(15051), 1);
+    EXPECT_EQ(global->getLastCompleteMissionSeq(), 100000004) << "a diamond reward is taken directly";
+}
+
+TEST_F(MissionPopupTest, RewardCategoryAndQuantityByCurrency) {
+    struct Row {
+        int currency;
+        std::vector<int32_t> items;
+        int category;
+        int64_t quantity;
+        int look;
+    };
+    const Row rows[] = {
+        {2, {}, 0, 40, MISSION::kLookDiamond}, {6, {}, 0, 40, MISSION::kLookNone}, {5, {}, 1, 40, MISSION::kLookGold},
+        {8, {}, 1, 40, MISSION::kLookNone},    {4, {}, 2, 40, MISSION::kLookNone}, {9, {}, 2, 40, MISSION::kLookNone},
+        {10, {}, 9, 40, MISSION::kLookNone},   {3, {}, -1, 40, MISSION::kLookNone},
+        {-1, {}, -1, -1, MISSION::kLookNone},  {-1, {0, 120, -3}, 14, -1, MISSION::kLookNone},
+    };
+    int64_t seq = 100000100;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.currency);
+        mission(static_cast<int>(seq), seq, 0, 1, 0, false, row.currency, 40, row.items);
+        const MISSION::MissionReward reward = MISSION::GetMissionReward(*record(seq));
+        EXPECT_EQ(reward.category(), row.category);
+        EXPECT_EQ(reward.quantity(), row.quantity);
+        EXPECT_EQ(reward.look(), row.look);
+        ++seq;
+    }
+    mission(77, 100000200, 0, 1, 0, false, -1, 0, {0, 120, -3, 130});
+    EXPECT_EQ(MISSION::GetMissionReward(*record(100000200)).items, (std::vector<int32_t>{120, 130}))
+        << "only positive entries, in order";
+}
+
+}  // namespace
