@@ -1,107 +1,108 @@
-// @file The collection exchange and its event notices (so far the parts the scene base needs).
+// @file The collection exchange manager: one entry per exchange row, its lists, counts, seen-entries file and
+// reward notices.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
-#include "data/GlobalClientRecords.h"
-
 #include "core/cSingleton.h"
+#include "data/GlobalClientRecords.h"
 #include "host/engine/Ref.h"
 
-/// The collection exchange of items and events (cSingleton<cExchangeSystem>).
-///
-/// Points of attention:
-/// - Main thread only.
 struct _EVENT_INFO_CL;
+class cExchangeInfo;
+namespace gfx {
+class Node;
+}
 
+/// The collection exchange of cards or skill items for rewards (cSingleton<cExchangeSystem>, made on first use).
+///
+/// Keeps one evaluated `cExchangeInfo` per row of the new-collection table, fed by the server's records and the
+/// user's event records; answers the switched-on entries, counts and material checks (all empty while the
+/// regional switch 47 is off); remembers the switched-on entries in a per-user file; announces an entry whose
+/// materials became complete with a rolling notice, deferred while a reward popup is on screen.
+///
+/// --- Points of attention ---
+/// - The seen-entries file is "<writable root><user id XOR key>.ini": 32-bit little-endian values, each an
+///   exchange id XOR the key (`kFileKey`, sign-extended to 64 bits for the name). Without a writable root
+///   there is no file (nothing read, nothing written).
+/// - Ids of 32 bits; "none" is -1 for the pending, last-notice and after-chest ids.
+/// - The manager holds one reference on each entry and stops each entry's timer before releasing it.
+/// - Main thread only.
 class cExchangeSystem : public gfx::Ref, public cSingleton<cExchangeSystem> {
 public:
-    // Not wired yet: will answer the event record that drives an event exchange (the exchange id's event
-    // sequence, then the inventory's event); null until the exchange system keeps that map.
-    const _EVENT_INFO_CL* getEvent(int64_t exchangeId) const {
-        (void)exchangeId;
-        return nullptr;
-    }
-    // Not wired yet: will set the new mark when an open exchange id is not in the saved list, save the list
-    // and refresh the lobby's new-mark button; counts the calls for now.
-    void checkNewUID() { ++m_checkNewUIDCount; }
-    // Not wired yet: will recompute the exchanges of the group (1 cards, 2 accessories) and their new marks;
-    // counts the calls per group for now.
-    void updateWithGroup(int group, bool refresh) {
-        (void)refresh;
-        ++m_updateWithGroupCounts[group];
-    }
-    int getUpdateWithGroupCount(int group) const {
-        const auto found = m_updateWithGroupCounts.find(group);
-        return found == m_updateWithGroupCounts.end() ? 0 : found->second;
-    }
-    int getCheckNewUIDCount() const { return m_checkNewUIDCount; }
-    // Not wired yet: will show the event notice kept for the current scene (scene option
-    // 1002) when the scene can show rolling notices; for now counts the calls.
-    void AutoCompleteEventShowPopup() { ++m_autoCompleteEventShowPopupCount; }
-    int getAutoCompleteEventShowPopupCount() const { return m_autoCompleteEventShowPopupCount; }
-    // Not wired yet: will mark which chest reward to show after the chest opens (-1 none); stored for now.
-    void SetChestOpenAfterShowReward(int value) { m_chestOpenAfterShowReward = value; }
-    int getChestOpenAfterShowReward() const { return m_chestOpenAfterShowReward; }
-    // Not wired yet: will answer whether some open exchange takes the id (and grade) as a material while the
-    // regional switch 47 is on (cExchangeInfo::checkMaterial); false until the exchange system holds them.
-    bool checkExchangeMaterial(int id, int grade) const {
-        (void)id;
-        (void)grade;
-        return false;
-    }
+    /// Obfuscation key of the seen-entries file: its name and its contents.
+    static constexpr uint32_t kFileKey = 0x9E3779B1u;
+    static constexpr int kFuncExchange = 47;  ///< regional switch "FUNC_EXCHANGE"
+    static constexpr int kPopupTag = 337;     ///< the exchange popup's tag
 
-    // Not wired yet: will answer 0 unless regional function 47 is on, else the number of exchange entries of the
-    // group whose state is 4; the count given by setStateRewardCountForTest for now (0 by default).
-    int getStateRewardCountWithGroup(int group) const {
-        const auto found = m_stateRewardCounts.find(group);
-        return found == m_stateRewardCounts.end() ? 0 : found->second;
-    }
-    void setStateRewardCountForTest(int group, int count) { m_stateRewardCounts[group] = count; }
+    cExchangeSystem() = default;
+    ~cExchangeSystem() override;
 
-    // Not wired yet: will drop every exchange and rebuild them from the tables; forgets the server records and
-    // counts the calls for now.
-    void init() {
-        m_serverInfo.clear();
-        ++m_initCount;
-    }
-    int getInitCount() const { return m_initCount; }
-    // Not wired yet: will hand the server's record to the exchange of its id; keeps the record by id for now.
-    void setServerInfo(const stNewCollection& record) { m_serverInfo[record.collectUID] = record; }
-    const std::map<int, stNewCollection>& getServerInfoForTest() const { return m_serverInfo; }
-    // Not wired yet: will answer the group of the exchange of the id (-1 when there is none); the group set by
-    // setExchangeGroupForTest for now.
-    int getExchangeGroup(int exchangeId) const {
-        const auto found = m_groups.find(exchangeId);
-        return found == m_groups.end() ? -1 : found->second;
-    }
-    void setExchangeGroupForTest(int exchangeId, int group) { m_groups[exchangeId] = group; }
-    // Not wired yet: will answer whether the exchange shows its new-reward popups; the test switch for now.
-    bool getIsShowNewRewardPopup() const { return m_showNewRewardPopup; }
-    void setIsShowNewRewardPopupForTest(bool show) { m_showNewRewardPopup = show; }
-    // Not wired yet: will show the popup of the rewards that became ready; counts the calls for now.
-    void showNewRewardPopup() { ++m_showNewRewardPopupCount; }
-    int getShowNewRewardPopupCount() const { return m_showNewRewardPopupCount; }
-    // Not wired yet: will answer whether some exchange has a new item; the test switch for now.
-    bool isHasNewItem() const { return m_hasNewItem; }
-    void setHasNewItemForTest(bool has) { m_hasNewItem = has; }
-    // Not wired yet: will tie an event (kinds 144, 145) to its event exchange; keeps the sequences for now.
-    void insertEventSeq(int64_t eventSeq) { m_eventSeqs.push_back(eventSeq); }
-    const std::vector<int64_t>& getEventSeqsForTest() const { return m_eventSeqs; }
+    /// Rebuilds every entry from the table, resets the three ids and runs `checkNewUID`.
+    void init();
+    /// Stops and releases every entry, empties the event map; after-chest id -1.
+    void clear();
+    cExchangeInfo* getExchangeInfo(int id) const;
+    /// The group of the entry (1 cards, 2 skill items), -1 without an entry.
+    int getExchangeGroup(int id) const;
+
+    /// Hands the record to its (non-event) entry and re-evaluates it; null or unknown: nothing.
+    void setServerInfo(const stNewCollection* record);
+    void setServerInfo(const stNewCollection& record) { setServerInfo(&record); }
+    /// Re-evaluates the entry; with `flag`, an entry turning complete becomes the pending reward (first wins).
+    void updateWithUID(int id, bool flag);
+    /// `updateWithUID` for every switched-on entry (the group is not consulted), then redraws an open popup.
+    void updateWithGroup(int group, bool flag);
+    /// Maps the event's exchange id (byte 591) to its sequence; the first event of an id wins.
+    void insertEventSeq(const _EVENT_INFO_CL* event);
+    const _EVENT_INFO_CL* getEvent(int64_t id) const;
+
+    /// Switched-on ids, higher state first, then higher sort number, then lower id; untouched while off.
+    void getOnUIDList(std::vector<int>& out) const;
+    void getOnUIDListWithGroup(int group, std::vector<int>& out) const;
+    int getStateRewardCount() const;
+    int getStateRewardCountWithGroup(int group) const;
+    bool isHasNewItem() const;
+    bool checkExchangeMaterial(int kind, int value) const;
+    void getExchangeMaterialList(int kind, int value, std::map<int, cExchangeInfo*>& out) const;
+
+    /// Compares the switched-on entries with the stored set, rewrites the file, refreshes the lobby marks on a
+    /// change of the has-new flag.
+    void checkNewUID();
+    void loadOnList(std::set<int>& set) const;
+    void saveOnList() const;
+    /// The seen-entries file of the signed-in user; empty while no writable root is set.
+    std::string getFile() const;
+    static uint32_t getFileKey() { return kFileKey; }
+    bool getHasNewUID() const { return m_hasNew; }
+
+    void SetChestOpenAfterShowReward(int id) { m_afterChestRewardId = id; }
+    int GetChestOpenAfterShowReward() const { return m_afterChestRewardId; }
+    int LastRewardUID() const { return m_lastNoticeId; }
+    int getPendingRewardUID() const { return m_pendingRewardId; }
+
+    /// Whether a reward notice may show now (no reveal popup, no reward popup of tags 596, 58..61).
+    bool getIsShowNewRewardPopup() const;
+    void showNewRewardPopup();
+    /// Shows the text as a rolling notice now or keeps it as scene option 1002; whether shown or kept.
+    bool DotoShowPopupEventSlide(const char* text);
+    void AutoCompleteEventShowPopup();
+    /// Close hook of reward popups: announces the after-chest entry, then forgets it.
+    void OnShowNewRewardPopup(gfx::Node* node);
+    /// Opens the exchange popup on the entry (tab 1 for group 2, else tab 0).
+    void GotoCollectionItemToUID(int id);
 
 private:
-    std::map<int, int> m_stateRewardCounts;     ///< getStateRewardCountWithGroup answers by group
-    int m_autoCompleteEventShowPopupCount = 0;  ///< AutoCompleteEventShowPopup calls
-    int m_chestOpenAfterShowReward = -1;        ///< chest reward marker, -1 none
-    int m_checkNewUIDCount = 0;                 ///< checkNewUID calls
-    std::map<int, int> m_updateWithGroupCounts;  ///< updateWithGroup calls by group
-    std::map<int, stNewCollection> m_serverInfo;  ///< server records by exchange id
-    std::map<int, int> m_groups;                 ///< exchange groups by id
-    std::vector<int64_t> m_eventSeqs;            ///< events given to insertEventSeq
-    bool m_hasNewItem = false;                   ///< isHasNewItem's answer
-    bool m_showNewRewardPopup = false;           ///< getIsShowNewRewardPopup's answer
-    int m_showNewRewardPopupCount = 0;           ///< showNewRewardPopup calls
-    int m_initCount = 0;                         ///< init calls
+    bool enabled() const;
+
+    std::map<int, cExchangeInfo*> m_entries;  ///< one entry per exchange id (one reference each)
+    int m_pendingRewardId = -1;               ///< first entry turned complete since the last notice
+    int m_lastNoticeId = -1;                  ///< entry of the last reward notice
+    bool m_hasNew = false;                    ///< last checkNewUID found an unseen switched-on entry
+    int m_afterChestRewardId = 0;             ///< entry to announce when a reward popup closes (-1 none)
+    std::map<int64_t, int64_t> m_eventSeqs;   ///< exchange id -> event sequence
 };

@@ -238,7 +238,7 @@ void cLobbyScene::OnscEventUpdateSub(const _EVENT_USER_INFO_CL& record) {
             break;
         case kKindExchangeA:
         case kKindExchangeB:
-            exchange()->insertEventSeq(seq);
+            exchange()->insertEventSeq(&event->getEventInfo());
             showExchangeReward(eventExtraId(event->getEventInfo()));
             break;
         case kKindClanItemSupport:

@@ -319,7 +319,8 @@ TEST_F(cSceneBaseTest, EnterTransitionFinishedRestoresInputAndRollsPopupsAfterAD
         cMatchModeScene::s_iReserveDotoInGameTutorial = row.reservedInGameTutorial;
         const int checksBefore = scripts()->getCheckPlayOutGameScriptCount();
         const int missionsBefore = MISSION::getAutoCompleteMissionShowPopupCount();
-        const int eventsBefore = cSingleton<cExchangeSystem>::sharedClass()->getAutoCompleteEventShowPopupCount();
+        cNavigationSystem* navigation = cSingleton<cNavigationSystem>::sharedClass();
+        navigation->setSceneOptionData(1002, "kept exchange notice");
         cSceneManager* manager = cSingleton<cSceneManager>::sharedClass();
         manager->setIsSceneTransition(true);
         cSingleton<cNavigationSystem>::sharedClass()->pushCurrencyType(2);
@@ -336,11 +337,12 @@ TEST_F(cSceneBaseTest, EnterTransitionFinishedRestoresInputAndRollsPopupsAfterAD
         EXPECT_FALSE(manager->getIsSceneTransition());
         EXPECT_EQ(row.continues ? 1 : 0, scripts()->getCheckPlayOutGameScriptCount() - checksBefore);
         EXPECT_EQ(missionsBefore, MISSION::getAutoCompleteMissionShowPopupCount()) << "not before the delay";
+        EXPECT_EQ(navigation->peekSceneOptionData(1002), "kept exchange notice") << "not before the delay";
         gfx::test::stepFrames(5, 0.02f);
         const int rolled = row.continues ? 1 : 0;
         EXPECT_EQ(rolled, MISSION::getAutoCompleteMissionShowPopupCount() - missionsBefore);
-        EXPECT_EQ(rolled,
-                  cSingleton<cExchangeSystem>::sharedClass()->getAutoCompleteEventShowPopupCount() - eventsBefore);
+        EXPECT_EQ(row.continues, navigation->peekSceneOptionData(1002).empty()) << "the kept exchange notice is taken";
+        navigation->removeSceneOptionData(1002);
     }
 }
 

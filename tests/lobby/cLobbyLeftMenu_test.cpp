@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LobbyMessageFixture.h"
+#include "tests/items/ExchangeRows.h"
 #include "data/cDataFileManager.h"
 #include "host/render/Q7FileUtils.h"
 #include "lobby/cLobbyLeftMenu.h"
@@ -329,11 +330,15 @@ TEST_F(LeftMenuTest, TheLoginTimeMarkGoesToTheButtonWhileOpenAndToTheTabWhileClo
     EXPECT_TRUE(button->getControl("<_scene>new")->isVisible());
     menu->checkCommandNewLoginTime(false);
     EXPECT_FALSE(button->getControl("<_scene>new")->isVisible());
-    cSingleton<cExchangeSystem>::sharedClass()->setHasNewItemForTest(true);
+    // Exchange entry 72 is ready to claim while switch 47 is on.
+    itemstest::ExchangeRows rows(cSingleton<cGlobal>::sharedClass()->getServerTime());
+    rows.add({72, 1});
+    itemstest::ExchangeRows::setCollected(72, 2);
+    cSingleton<cExchangeSystem>::sharedClass()->init();
     addBanner(5, 1, 5);
     menu->update(false);
     EXPECT_TRUE(tabOf(menu)->getControl("<_scene>new")->isVisible()) << "an exchange with a new item and its banner";
-    cSingleton<cExchangeSystem>::sharedClass()->setHasNewItemForTest(false);
+    itemstest::ExchangeRows::setSwitch(false);
     menu->checkCommandNewLoginTime(false);
     EXPECT_FALSE(tabOf(menu)->getControl("<_scene>new")->isVisible());
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "LobbyMessageFixture.h"
+#include "items/V49ChestOpenPopup.h"
+#include "tests/items/ExchangeRows.h"
 #include "support/ProbeRecorder.h"
 #include "core/cOption.h"
 #include "core/cZoneManager.h"
@@ -500,14 +502,20 @@ TEST_F(LobbyMessageTest, TutorialRewardsAddEquipOrRevealByKind) {
     EXPECT_NE(inv->GetCardItem(2), nullptr);
     EXPECT_EQ(sentCount(9015), 1) << "the first added item is equipped";
 
-    // Kind 5 without a tutorial row reveals nothing; with no cards to show nothing is refreshed.
+    // Kind 5 without a tutorial row reveals nothing; with no cards to show nothing is refreshed. The exchange
+    // entry 70 is complete once re-evaluated: a refresh of its group makes it the pending reward.
+    itemstest::ExchangeRows rows(global->getServerTime());
+    rows.add({70, 1});
+    cExchangeSystem* exchange = cSingleton<cExchangeSystem>::sharedClass();
+    exchange->init();
+    itemstest::ExchangeRows::setCollected(70, 2);
     cCallTrace::clear();
     receive(25086, reward(5, {}, {}, {Card(3, 4001)}));
-    EXPECT_FALSE(cCallTrace::contains("V49ChestOpenPopup::doneInserItem"));
-    EXPECT_EQ(cSingleton<cExchangeSystem>::sharedClass()->getUpdateWithGroupCount(1), 0);
+    EXPECT_EQ(V49ChestOpenPopup::isAlive, nullptr);
+    EXPECT_EQ(exchange->getPendingRewardUID(), -1);
 
     receive(25086, reward(5, {}, {Card(3, 4001)}, {}));
-    EXPECT_EQ(cSingleton<cExchangeSystem>::sharedClass()->getUpdateWithGroupCount(1), 1);
+    EXPECT_EQ(exchange->getPendingRewardUID(), 70);
 
     // Counts from the wire are bounded by the body.
     Fields lying = Fields().i32(7).i32(2).i32(1000000).rec(Item(6, 3001));
@@ -525,14 +533,18 @@ TEST_F(LobbyMessageTest, TutorialCubeSkillAndCurrencyRewards) {
     receive(25087, Fields().i32(0).i32(1).rec(cube));
     EXPECT_NE(global->getInventory()->GetCubeItem(900), nullptr);
 
+    // Exchange entry 71 is complete once re-evaluated: a refresh makes it the pending reward.
+    itemstest::ExchangeRows rows(global->getServerTime());
+    rows.add({71, 1, 2});
     cExchangeSystem* exchange = cSingleton<cExchangeSystem>::sharedClass();
-    const int before = exchange->getUpdateWithGroupCount(2);
-    receive(25088, Fields().i32(0).i32(1).i32(1).i32(0).zeros(24));
-    EXPECT_EQ(exchange->getUpdateWithGroupCount(2), before + 1);
+    exchange->init();
+    itemstest::ExchangeRows::setCollected(71, 2);
     receive(25088, Fields().i32(0).i32(1).i32(2).i32(0).zeros(24));
-    EXPECT_EQ(exchange->getUpdateWithGroupCount(2), before + 1) << "a count past the body";
+    EXPECT_EQ(exchange->getPendingRewardUID(), -1) << "a count past the body";
     receive(25088, Fields().i32(0).i32(0).i32(0).i32(0));
-    EXPECT_EQ(exchange->getUpdateWithGroupCount(2), before + 1) << "result 0";
+    EXPECT_EQ(exchange->getPendingRewardUID(), -1) << "result 0";
+    receive(25088, Fields().i32(0).i32(1).i32(1).i32(0).zeros(24));
+    EXPECT_EQ(exchange->getPendingRewardUID(), 71);
 }
 
 TEST_F(LobbyMessageTest, FreeBoxRefillErrorsAndTheFreeSpin) {

@@ -11,6 +11,8 @@
 #include "story/CNetworkManager.h"
 #include "story/CStoryModeManager.h"
 #include "story/CStorySpecialStageModeManager.h"
+#include "data/cExchangeInfo.h"
+#include "tests/items/ExchangeRows.h"
 
 using lobbytest::LobbyMessageTest;
 using nettest::Fields;
@@ -119,39 +121,50 @@ TEST_F(LobbyCollectionTest, TheDiceSetIsReadAtEachBookRowsReleaseOrder) {
 // --- collection exchanges ---
 
 TEST_F(LobbyCollectionTest, TheExchangeListResetsTheSystemAndStoresEveryRecord) {
+    itemstest::ExchangeRows rows(global->getServerTime());
+    rows.add({5, 1});
+    rows.add({8, 2});
+    exchange()->SetChestOpenAfterShowReward(42);
     receive(25099, Fields().u16(2).rec(record(5, 1)).rec(record(8, 0)));
-    EXPECT_EQ(exchange()->getInitCount(), 1);
-    EXPECT_EQ(exchange()->getServerInfoForTest().size(), 2u);
+    ASSERT_NE(exchange()->getExchangeInfo(5), nullptr) << "the entries were rebuilt from the table";
+    EXPECT_EQ(exchange()->getExchangeInfo(5)->getServerInfo().complete, 1);
+    EXPECT_EQ(exchange()->GetChestOpenAfterShowReward(), -1) << "init resets the ids";
     EXPECT_EQ(global->GetExchangeAccomplish(8).accomplish[0], 80);
-    receiveTruncated(25099, Fields().u16(1).rec(record(9, 0)), [&](size_t n) {
-        EXPECT_EQ(exchange()->getInitCount(), 1) << n;
-        EXPECT_EQ(global->GetExchangeAccomplish(9).collectUID, 0) << n;
+    exchange()->SetChestOpenAfterShowReward(42);
+    receiveTruncated(25099, Fields().u16(1).rec(record(5, 0)), [&](size_t n) {
+        EXPECT_EQ(exchange()->GetChestOpenAfterShowReward(), 42) << n;
+        EXPECT_EQ(exchange()->getExchangeInfo(5)->getServerInfo().complete, 1) << n;
     });
 }
 
 TEST_F(LobbyCollectionTest, AnExchangeResultRefreshesItsGroupOnlyOnSuccess) {
-    exchange()->setExchangeGroupForTest(5, 2);
+    itemstest::ExchangeRows rows(global->getServerTime());
+    rows.add({5, 1, 2});
+    rows.add({6, 2, 2});
+    exchange()->init();
+    itemstest::ExchangeRows::setCollected(6, 2);  // entry 6 is complete once re-evaluated
     receive(18064, Fields().i32(0).rec(record(5, 1)));
-    EXPECT_EQ(exchange()->getUpdateWithGroupCount(2), 0);
-    EXPECT_EQ(exchange()->getServerInfoForTest().at(5).complete, 1) << "the record is stored whatever the result";
+    EXPECT_EQ(exchange()->getExchangeInfo(5)->getServerInfo().complete, 1) << "the record is stored whatever the result";
+    EXPECT_EQ(exchange()->getExchangeInfo(6)->getExchangeState(), 2) << "no group refresh on a failure";
     receive(18064, Fields().i32(1).rec(record(5, 2)));
-    EXPECT_EQ(exchange()->getUpdateWithGroupCount(2), 1);
-    EXPECT_EQ(exchange()->getServerInfoForTest().at(5).complete, 2);
+    EXPECT_EQ(exchange()->getExchangeInfo(5)->getServerInfo().complete, 2);
+    EXPECT_EQ(exchange()->getExchangeInfo(6)->getExchangeState(), 4) << "the group was refreshed";
+    EXPECT_EQ(exchange()->getPendingRewardUID(), -1) << "without remembering a reward";
 }
 
 TEST_F(LobbyCollectionTest, AnAccomplishedExchangeShowsItsPopupOrWaitsForTheChest) {
-    exchange()->setExchangeGroupForTest(5, 1);
-    exchange()->setIsShowNewRewardPopupForTest(true);
+    itemstest::ExchangeRows rows(global->getServerTime());
+    rows.add({5, 1});
+    exchange()->init();
     receive(25125, Fields().u16(2).rec(record(5, 1)).rec(record(6, 1)));
-    EXPECT_EQ(exchange()->getUpdateWithGroupCount(1), 1);
-    EXPECT_EQ(exchange()->getShowNewRewardPopupCount(), 1);
-    EXPECT_EQ(exchange()->getChestOpenAfterShowReward(), 6) << "exchange 6 is unknown: opened after the reward";
+    EXPECT_EQ(exchange()->getExchangeInfo(5)->getExchangeState(), 4) << "50 of 2 accomplished";
+    EXPECT_EQ(exchange()->LastRewardUID(), 5) << "announced at once";
+    EXPECT_EQ(exchange()->GetChestOpenAfterShowReward(), 6) << "exchange 6 is unknown: opened after the reward";
 
     script->setTutorialRunningForTest(true);
     exchange()->SetChestOpenAfterShowReward(-1);
     receive(25125, Fields().u16(1).rec(record(5, 3)));
-    EXPECT_EQ(exchange()->getShowNewRewardPopupCount(), 1) << "no popup during a tutorial";
-    EXPECT_EQ(exchange()->getChestOpenAfterShowReward(), -1);
+    EXPECT_EQ(exchange()->GetChestOpenAfterShowReward(), -1) << "nothing during a tutorial";
     EXPECT_EQ(global->GetExchangeAccomplish(5).complete, 3) << "the record is stored during a tutorial too";
 }
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "LobbyMessageFixture.h"
+#include "data/cExchangeInfo.h"
+#include "tests/items/ExchangeRows.h"
 #include "core/cCallTrace.h"
 #include "data/cDataFileManager.h"
 #include "data/cEventInfo.h"
@@ -202,16 +204,21 @@ TEST_F(LobbyEventTest, ProgressWithoutItsEventIsStoredButChangesNothingElse) {
 }
 
 TEST_F(LobbyEventTest, ExchangeEventsShowTheirRewardOrWaitForTheChest) {
+    itemstest::ExchangeRows rows(kNow);
+    rows.add({3001, 1, 2, 2, 3, 1});  // an event exchange of items
     cExchangeSystem* system = cSingleton<cExchangeSystem>::sharedClass();
-    system->setExchangeGroupForTest(3001, 2);
-    addEvent({31, 144, 1, kNow - 100, kNow + 1000, 0, 0, 3001});
+    system->init();
+    addEvent({31, 144, 1, kNow - 100, kNow + 1000, 0, 2, 3001});  // 2 of material slot 0 needed
+    gfx::Node* rewardPopup = gfx::Node::create();
+    lobby->getPopupLayer()->addChild(rewardPopup, 0, 58);
     receive(18032, Fields().rec(progress(31, 0, 1, 0)));
-    EXPECT_EQ(system->getEventSeqsForTest(), (std::vector<int64_t>{31}));
-    EXPECT_EQ(system->getChestOpenAfterShowReward(), 3001) << "no new-reward popups: opened after the reward";
-    system->setIsShowNewRewardPopupForTest(true);
+    ASSERT_NE(system->getEvent(3001), nullptr) << "the event now drives exchange 3001";
+    EXPECT_EQ(system->getExchangeInfo(3001)->getExchangeState(), 3);
+    EXPECT_EQ(system->GetChestOpenAfterShowReward(), 3001) << "a reward popup is shown: announced after it";
+    lobby->getPopupLayer()->removeChild(rewardPopup, true);
     receive(18032, Fields().rec(progress(31, 0, 2, 0)));
-    EXPECT_EQ(system->getUpdateWithGroupCount(2), 1);
-    EXPECT_EQ(system->getShowNewRewardPopupCount(), 1);
+    EXPECT_EQ(system->getExchangeInfo(3001)->getExchangeState(), 4);
+    EXPECT_EQ(system->LastRewardUID(), 3001) << "its group re-evaluated and the completed entry announced";
 }
 
 TEST_F(LobbyEventTest, ShopsAreReplacedAndStopsRemoveTheProgress) {

@@ -10,6 +10,7 @@
 #include "data/cInventory.h"
 #include "data/cTermEventInfo.h"
 #include "host/engine/Clock.h"
+#include "items/cExchangeSystemPopup.h"
 #include "lobby/cGNBManager.h"
 #include "lobby/cGNB_BottomUI.h"
 #include "lobby/cGNB_TopUI.h"
@@ -69,9 +70,6 @@ TEST_F(ActionLinkTest, KindsOpenTheirScreens) {
         {1, "https://e.example/a", 77, "cWebViewPopup::ShowWebViewPopup(https://e.example/a, Event page)"},
         {1, "https://e.example/b", 0, "cWebViewPopup::ShowWebViewPopup(https://e.example/b, null)"},
         {3, "12", 0, "cKZUIView::showPromotionView(12)"},
-        {5, "", 0, "cExchangeSystemPopup::showExchangePopup(0, -1)"},
-        {5, "104", 0, "cExchangeSystemPopup::showExchangePopup(4, -1)"},
-        {5, "99", 0, "cExchangeSystemPopup::showExchangePopup(99, -1)"},
         {10, "31", 0, "cGrowPackageItemView::show(31)"},
         {13, "guidepopup", 0, "cTotalGuidePopup::ShowGuidePopup(2)"},
         {13, "guidepopup", 5, "cTotalGuidePopup::ShowGuidePopup(5)"},
@@ -85,6 +83,19 @@ TEST_F(ActionLinkTest, KindsOpenTheirScreens) {
         cCallTrace::clear();
         run(row.kind, row.value, row.option);
         EXPECT_TRUE(traced(row.call)) << row.kind << " " << row.value;
+    }
+    // Kind 5 opens the exchange popup; a tab that is neither 0 nor 1 opens the card tab.
+    Q7SprWriter exchangeFile;
+    exchangeFile.sheet(32, 16);
+    exchangeFile.multiScene("lobbyBg_Exchange", 1000).bound(0, {0, 0}, {400, 300});
+    ASSERT_TRUE(writeSpr(cExchangeSystemPopup::kFile, exchangeFile));
+    for (const char* value : {"", "104", "99", "101"}) {
+        popups()->removeChildByTag(cExchangeSystemPopup::kTag, true);
+        run(5, value, 0);
+        auto* popup = dynamic_cast<cExchangeSystemPopup*>(popups()->getChildByTag(cExchangeSystemPopup::kTag));
+        ASSERT_NE(popup, nullptr) << value;
+        EXPECT_EQ(popup->getTab(), std::string(value) == "101" ? 1 : 0) << value;
+        EXPECT_EQ(popup->getTargetUID(), -1) << value;
     }
     const int counted = testprobe::actionLinkCount();
     for (int kind : {2, 8, 9, 22, 40, -3}) run(kind, "x", 1);

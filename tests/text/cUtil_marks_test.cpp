@@ -12,6 +12,7 @@
 #include "data/cTarnelItem.h"
 #include "host/engine/UserDefault.h"
 #include "items/cExchangeSystem.h"
+#include "tests/items/ExchangeRows.h"
 #include "lobby/cGNBManager.h"
 #include "social/cMailBox.h"
 #include "story/STORYMODE.h"
@@ -209,8 +210,13 @@ TEST_F(MarksTest, CountBadgesCountWhatIsWaiting) {
         bookmark->getInfo()->friendType = uid == 42 ? 4 : 1;
         (*global->getBookMarkFriend())[uid] = bookmark;
     }
-    cSingleton<cExchangeSystem>::sharedClass()->setStateRewardCountForTest(1, 6);
-    cSingleton<cExchangeSystem>::sharedClass()->setStateRewardCountForTest(2, 50);
+    // Six exchange entries ready to claim, three of each group, and one in progress.
+    itemstest::ExchangeRows exchangeRows(cSingleton<cGlobal>::sharedClass()->getServerTime());
+    for (int id = 80; id <= 86; ++id) {
+        exchangeRows.add({id, id, id % 2 ? 1 : 2});
+        itemstest::ExchangeRows::setCollected(id, id == 86 ? 1 : 2);
+    }
+    cSingleton<cExchangeSystem>::sharedClass()->init();
 
     const struct {
         int type;
@@ -226,7 +232,7 @@ TEST_F(MarksTest, CountBadgesCountWhatIsWaiting) {
                 {eNewCountTypeFriend, 2, "bookmark requests"},
                 {eNewCountTypeMagicBean, 1, "new cubes"},
                 {eNewCountTypeCard, 2, "new cards"},
-                {eNewCountTypeExchange, 6, "exchange rewards of group 1"},
+                {eNewCountTypeExchange, 6, "exchange rewards of both groups"},
                 {eNewCountTypeTotalCard, 8, "exchange and cards"},
                 {eNewCountTypeMagicItem, 0, "no magic items"},
                 {eNewCountTypeDice, 1, "new dice"},
