@@ -33,6 +33,8 @@ public:
     ~cLobbyLeftMenu() override;
     /// A new initialised menu (autoreleased); null on failure.
     static cLobbyLeftMenu* create();
+    /// The same factory under the name the other lobby popups use.
+    static cLobbyLeftMenu* node() { return create(); }
 
     /// The shown lobby's lobby-layer child 245 when it is a left menu; null.
     static cLobbyLeftMenu* get();

@@ -65,6 +65,7 @@ public:
     using cDataFileManager::m_vecFamilyEmblem;
     using cDataFileManager::m_vecFloatBanner;
     using cDataFileManager::m_vecTokenLevelSprite;
+    using cDataFileManager::m_vecTutorialImagePopup;
     using cDataFileManager::m_mapDiceBook;
     using cDataFileManager::m_mapGetItemCount;
     using cDataFileManager::m_mapLuckyItemClientInfo;
