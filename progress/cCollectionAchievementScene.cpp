@@ -141,8 +141,8 @@ void cCollectionAchievementScene::onKeyReleased(int keyCode, gfx::Event*) {
     if (keyCode != kKeyBack || _keyBackClicked()) return;
     if (m_iZoomMode == 1) {
         toggleCurrentView();
-    } else if (cPlayBar::Bar) {
-        cPlayBar::Bar->hideLayer();
+    } else if (cPlayBar::isShown()) {
+        cPlayBar::hide();
     } else if (cGlobal* global = Global()) {
         global->PrevScene(SCENE_LOBBY, 0);
     }

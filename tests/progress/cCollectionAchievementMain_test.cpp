@@ -10,6 +10,7 @@
 #include "data/cCardTarnelItem.h"
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
+#include "data/cPlayer.h"
 #include "data/cTarnelItemManager.h"
 #include "host/engine/Touch.h"
 #include "ui/CCQ7Font.h"
@@ -166,6 +167,30 @@ TEST_F(CollectionBookTest, TheZoomedBoxStaysInsideItsHostAndComesBackOnRelease) 
     outside.setTouchInfo(2, far.x, far.y);
     zoom->onTouchBegan(&outside, nullptr);
     EXPECT_FALSE(zoom->isDragging()) << "a touch outside the box does not drag it";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CollectionBookTest, AnotherBuffMaySwitchOnWhileTheLevelAllowsMore) {
+    EXPECT_FALSE(COLLECTIONSUBJECT::isCheckOnBuffOn()) << "no item tables";
+    characterTables();
+    std::string rows;
+    for (const auto& row : {std::make_pair(1, 2), std::make_pair(10, 3)}) {
+        stCHARACTER_COLLECTION_EQUIP equip{};
+        equip.nCollectCount = row.first;
+        equip.nEquipCount = row.second;
+        rows.append(reinterpret_cast<const char*>(&equip), sizeof(equip));
+    }
+    ASSERT_TRUE(writeFile("Data/CharacterCollectionEquip.dat", rows));
+    ASSERT_TRUE(items->LoadCharcterCollectionEquip("Data/CharacterCollectionEquip.dat"));
+    ASSERT_EQ(global()->GetMyLevel(), 1);
+    cPlayer* me = global()->GetMyPlayerInfo();
+    me->UI.stEquipcharacterCollection[2].nCollectionID = 8;
+    EXPECT_TRUE(COLLECTIONSUBJECT::isCheckOnBuffOn()) << "one of the two buffs level 1 allows";
+    me->UI.stEquipcharacterCollection[0].nCollectionID = 4;
+    EXPECT_FALSE(COLLECTIONSUBJECT::isCheckOnBuffOn()) << "two of two";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/cPlayer.h"
 #include "host/engine/Node.h"
 #include "lobby/cGNBManager.h"
+#include "support/ShownPlayBar.h"
 
 namespace {
 
@@ -245,10 +246,21 @@ TEST_F(CollectionSceneTest, StartEndBackAndTheZoomToggle) {
     EXPECT_FALSE(book()->isVisible());
     EXPECT_EQ(scene()->getObservers(), (std::vector<cObserverInterface*>{scene()->getZoom()->getBoxItem()}))
         << "while zoomed only the zoom box (no landmark registered yet) is told";
+    EventProbe* heard = listen();
+    receive(25120, Fields().i32(7));
+    receive(25121, Fields().i32(7).i32(21).i32(2));
+    EXPECT_TRUE(heard->seen.empty()) << "the zoom view is shown: no completion, no registration event";
+    EXPECT_EQ(global()->GetUserCollectionAchievement(7, 21)->nState, 2);
     scene()->onKeyReleased(6, nullptr);
     EXPECT_EQ(scene()->getZoomMode(), 0) << "Back in zoom mode returns to the book view";
     EXPECT_TRUE(book()->isVisible());
     EXPECT_EQ(scene()->getObservers()[0], book());
+    {
+        testsupport::ShownPlayBar bar;
+        scene()->onKeyReleased(6, nullptr);
+        EXPECT_TRUE(cCallTrace::contains("cPlayBar::hide"));
+        EXPECT_EQ(manager->getCurSceneID(), SCENE_COLLECTION_ACHIEVEMENT) << "Back hides the bar and stays";
+    }
 
     scene()->EndScene();
     EXPECT_EQ(cCollectionAchievementScene::s_pCollectionScene, nullptr);
