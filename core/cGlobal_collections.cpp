@@ -23,7 +23,7 @@ constexpr int kNoCardLevel = 987654321;      ///< the start of the lowest-card-l
 
 bool HasState(const std::vector<_USER_ACHIEVEMENT_LANDMARK>& records, int state) {
     return std::any_of(records.begin(), records.end(),
-                       [state](const _USER_ACHIEVEMENT_LANDMARK& record) { return record.state == state; });
+                       [state](const _USER_ACHIEVEMENT_LANDMARK& record) { return record.nState == state; });
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ void cGlobal::SetUserCollectionAchievement(int collectionId, const _USER_ACHIEVE
     LandmarkList& records = m_mapUserCollectionAchievement[collectionId];
     records.erase(std::remove_if(records.begin(), records.end(),
                                  [&record](const _USER_ACHIEVEMENT_LANDMARK& stored) {
-                                     return stored.landmarkId == record.landmarkId;
+                                     return stored.nLandmarkID == record.nLandmarkID;
                                  }),
                   records.end());
     records.push_back(record);
@@ -49,7 +49,7 @@ _USER_ACHIEVEMENT_LANDMARK* cGlobal::GetUserCollectionAchievement(int collection
     LandmarkList* records = GetUserCollectionAchievementList(collectionId);
     if (!records) return nullptr;
     for (_USER_ACHIEVEMENT_LANDMARK& record : *records) {
-        if (record.landmarkId == landmarkId) return &record;
+        if (record.nLandmarkID == landmarkId) return &record;
     }
     return nullptr;
 }
@@ -64,7 +64,7 @@ bool cGlobal::IsUserCollectionAchievementReward(int collectionId) {
     const size_t count = records ? records->size() : 0;
     if (records) {
         for (const _USER_ACHIEVEMENT_LANDMARK& record : *records) {
-            if (record.state != kLandmarkCollected) return false;
+            if (record.nState != kLandmarkCollected) return false;
         }
     }
     const _ACHIEVEMENT_INFO_DATA* info = getAchievementInfoData(collectionId);
@@ -76,9 +76,9 @@ int cGlobal::getUserCollectionAchievementReward(int collectionId) {
     const LandmarkList* records = GetUserCollectionAchievementList(collectionId);
     if (!records || records->empty()) return eLandMarkCollectionReward_OutofCondition;
     for (const _USER_ACHIEVEMENT_LANDMARK& record : *records) {
-        if (record.state == kLandmarkCollected) continue;
-        if (record.state < kLandmarkCollected) return eLandMarkCollectionReward_OutofCondition;
-        return record.state == kLandmarkRewardReceived ? eLandMarkCollectionReward_Received : 0;
+        if (record.nState == kLandmarkCollected) continue;
+        if (record.nState < kLandmarkCollected) return eLandMarkCollectionReward_OutofCondition;
+        return record.nState == kLandmarkRewardReceived ? eLandMarkCollectionReward_Received : 0;
     }
     const _ACHIEVEMENT_INFO_DATA* info = getAchievementInfoData(collectionId);
     const int64_t required = info ? info->iNeedCount : 0;
@@ -88,7 +88,7 @@ int cGlobal::getUserCollectionAchievementReward(int collectionId) {
 
 bool cGlobal::IsReceivedReward() {
     for (const auto& entry : m_mapUserCollectionAchievement) {
-        if (!entry.second.empty() && entry.second.front().state == kLandmarkRewardReceived) return true;
+        if (!entry.second.empty() && entry.second.front().nState == kLandmarkRewardReceived) return true;
     }
     return false;
 }

@@ -182,12 +182,12 @@ struct _USER_BANNER_INFO {
 };
 static_assert(sizeof(_USER_BANNER_INFO) == 93, "_USER_BANNER_INFO is 93 bytes");
 
-/// One landmark achievement of a collection (16 bytes).
+/// One landmark of a landmark achievement and the player's progress on it (16 bytes).
 struct _USER_ACHIEVEMENT_LANDMARK {
-    int32_t landmarkId = 0; ///< +0 landmark id
-    int32_t value = 0;      ///< +4 second value
-    int32_t reserved = 0;   ///< +8 not read by the client
-    int32_t state = 0;      ///< +12 1 new, 2 collected, 3 reward received
+    int32_t nAchievementID = 0; ///< +0 landmark achievement (collection group) id
+    int32_t nLandmarkID = 0;    ///< +4 the landmark's block id on the achievement's board
+    int32_t nCount = 0;         ///< +8 progress count on this landmark
+    int32_t nState = 0;         ///< +12 1 achieved, 2 registered, 3 registered and the reward received
 };
 static_assert(sizeof(_USER_ACHIEVEMENT_LANDMARK) == 16, "_USER_ACHIEVEMENT_LANDMARK is 16 bytes");
 

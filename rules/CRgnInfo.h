@@ -270,6 +270,10 @@ public:
     const std::vector<_ACHIEVEMENT_INFO_DATA>* GetAchievementInfoVecData_MapKind(int mapKind) const;
     const _ACHIEVEMENT_INFO_DATA* GetAchievementInfoData_BoxIndex(int box) const;
     const std::vector<_ACHIEVEMENT_GROUP_DATA>* GetAchievementGroupData(int box) const;
+    /// Every achievement group: achievement id to its rows in table order.
+    const std::map<int, std::vector<_ACHIEVEMENT_GROUP_DATA>>& GetAchievementGroupData() const {
+        return m_achievementGroup;
+    }
     const _ACHIEVEMENT_GROUP_DATA* GetAchievementGroupData(const std::vector<_ACHIEVEMENT_GROUP_DATA>* rows,
                                                           int key) const;
     const _ACHIEVEMENT_GROUP_DATA* GetAchievementGroupData_Box(int box, int key) const;

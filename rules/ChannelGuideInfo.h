@@ -52,19 +52,27 @@ static_assert(offsetof(stChannelGuideInfo, iMaxLoan) == 100, "iMaxLoan at 100");
 /// One row of "Data/AchievementInfo.dat", 122 bytes, grouped by map kind.
 struct _ACHIEVEMENT_INFO_DATA {
     int32_t iMapKind;        ///< +0 map kind (group key)
-    int32_t iBoxIndex;       ///< +4 key of a group of "Data/AchievementGroup.dat"
-    uint8_t reserved8[106];  ///< +8 read by the client's views
+    int32_t iBoxIndex;       ///< +4 key of a group of "Data/AchievementGroup.dat" (the achievement id)
+    char szTitleKey[16];     ///< +8 string-table key of the title, NUL-padded
+    char szSprName[30];      ///< +24 ".q7spr" file of the case and of the landmark pictures
+    char szSceneName[30];    ///< +54 multi-scene of the case
+    char szCompleteSceneName[30];  ///< +84 prefix of the completed case's scenes
     int32_t iNeedCount;      ///< +114 landmarks the collection's reward requires
-    uint8_t reserved118[4];  ///< +118 read by the client's views
+    int32_t nRewardItemID;   ///< +118 item id of the reward
 };
 static_assert(sizeof(_ACHIEVEMENT_INFO_DATA) == 122, "_ACHIEVEMENT_INFO_DATA is 122 bytes");
 static_assert(offsetof(_ACHIEVEMENT_INFO_DATA, iNeedCount) == 114, "_ACHIEVEMENT_INFO_DATA need count");
+static_assert(offsetof(_ACHIEVEMENT_INFO_DATA, szSprName) == 24 && offsetof(_ACHIEVEMENT_INFO_DATA, szSceneName) == 54 &&
+                  offsetof(_ACHIEVEMENT_INFO_DATA, szCompleteSceneName) == 84 &&
+                  offsetof(_ACHIEVEMENT_INFO_DATA, nRewardItemID) == 118,
+              "_ACHIEVEMENT_INFO_DATA texts at 8, 24, 54, 84, reward at 118");
 
 /// One row of "Data/AchievementGroup.dat", 16 bytes, grouped by box index.
 struct _ACHIEVEMENT_GROUP_DATA {
-    int32_t iBoxIndex;       ///< +0 box index (group key)
-    uint8_t reserved4[8];    ///< +4 read by the client's views
-    int32_t iAchievementKey; ///< +12 achievement key
+    int32_t iBoxIndex;       ///< +0 box index (group key, the achievement id)
+    int32_t nPosition;       ///< +4 1 to 6: the landmark's slot and its place in the case
+    int32_t nNeedCount;      ///< +8 progress count at which the landmark is achieved
+    int32_t iAchievementKey; ///< +12 achievement key (the landmark's block id)
 };
 static_assert(sizeof(_ACHIEVEMENT_GROUP_DATA) == 16, "_ACHIEVEMENT_GROUP_DATA is 16 bytes");
 

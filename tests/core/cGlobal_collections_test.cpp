@@ -19,9 +19,9 @@ namespace {
 
 _USER_ACHIEVEMENT_LANDMARK Landmark(int landmarkId, int state, int value = 0) {
     _USER_ACHIEVEMENT_LANDMARK record;
-    record.landmarkId = landmarkId;
-    record.value = value;
-    record.state = state;
+    record.nLandmarkID = landmarkId;
+    record.nCount = value;
+    record.nState = state;
     return record;
 }
 
@@ -86,9 +86,9 @@ TEST_F(GlobalCollectionsTest, LandmarkRecordsAreReplacedByLandmarkAndAnswerTheir
     global->SetUserCollectionAchievement(7, Landmark(101, 2));
     global->SetUserCollectionAchievement(7, Landmark(100, 2, 9));
     ASSERT_EQ(2u, global->GetUserCollectionAchievementList(7)->size()) << "one record per landmark";
-    EXPECT_EQ(101, global->GetUserCollectionAchievementFirst(7)->landmarkId);
-    EXPECT_EQ(100, global->GetUserCollectionAchievementList(7)->back().landmarkId) << "moved to the end";
-    EXPECT_EQ(9, global->GetUserCollectionAchievement(7, 100)->value);
+    EXPECT_EQ(101, global->GetUserCollectionAchievementFirst(7)->nLandmarkID);
+    EXPECT_EQ(100, global->GetUserCollectionAchievementList(7)->back().nLandmarkID) << "moved to the end";
+    EXPECT_EQ(9, global->GetUserCollectionAchievement(7, 100)->nCount);
     EXPECT_EQ(nullptr, global->GetUserCollectionAchievement(7, 102));
     EXPECT_EQ(nullptr, global->GetUserCollectionAchievementList(9));
     EXPECT_EQ(nullptr, global->GetUserCollectionAchievementFirst(9));

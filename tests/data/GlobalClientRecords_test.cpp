@@ -52,8 +52,15 @@ TEST(GlobalClientRecords, BannerCollectionAndRewardFieldsAtTheirOffsets) {
     EXPECT_EQ(0x0A0B0C0D0EULL, ReadLE(mileageBytes, 8, 8));
 
     _USER_ACHIEVEMENT_LANDMARK landmark;
-    landmark.state = 3;
-    EXPECT_EQ(3u, ReadLE(BytesOf(landmark), 12, 4));
+    landmark.nAchievementID = 7;
+    landmark.nLandmarkID = 12;
+    landmark.nCount = 4;
+    landmark.nState = 3;
+    const std::vector<uint8_t> landmarkBytes = BytesOf(landmark);
+    EXPECT_EQ(7u, ReadLE(landmarkBytes, 0, 4));
+    EXPECT_EQ(12u, ReadLE(landmarkBytes, 4, 4));
+    EXPECT_EQ(4u, ReadLE(landmarkBytes, 8, 4));
+    EXPECT_EQ(3u, ReadLE(landmarkBytes, 12, 4));
     stRewardThreeTimeGame three;
     three.nLastRewardTime = 5;
     three.rewardInfo.nThreeTimePlayRewardTime = 6;

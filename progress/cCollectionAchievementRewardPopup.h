@@ -1,0 +1,27 @@
+// @file The popup that shows a landmark achievement's reward once it was received.
+#pragma once
+
+#include "ui/CCQ7PopupEx.h"
+
+/// The reward popup ("spr/achievements.q7spr" "pop_reward"): the reward's name, icon and amount and the
+/// achievement's title; "<btn>close" and "<btn>ok" close it.
+///
+/// Made by `create_func<cCollectionAchievementRewardPopup>::create(achievement)`; owned by the current popup layer.
+class cCollectionAchievementRewardPopup : public CCQ7PopupEx {
+public:
+    bool init(int achievement);
+    using CCQ7PopupEx::init;
+
+    void buildCollectionAchievementRewardPopup();
+    void OnCommand(gfx::Node* node, void* command);
+
+    int getAchievementID() const { return m_nAchievementID; }
+
+protected:
+    template <class T>
+    friend struct create_func;
+    cCollectionAchievementRewardPopup() = default;
+
+private:
+    int m_nAchievementID = 0;
+};
