@@ -33,7 +33,6 @@
 #include "ui/cMessageBox.h"
 #include "ui/cPostMessagePopup.h"
 #include "ui/cUiPopupLayer.h"
-#include "ui/create_func.h"
 
 namespace {
 

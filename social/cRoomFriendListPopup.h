@@ -82,9 +82,6 @@ public:
     cRoomFriendListView* findRow(int64_t uid) const;
     int getRowCount() const;
 
-    template <class U>
-    friend struct create_func;
-
 protected:
     cRoomFriendListPopup() = default;
 

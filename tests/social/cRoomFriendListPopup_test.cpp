@@ -11,11 +11,14 @@
 #include "host/server/cLoginStandIn.h"
 #include "host/engine/Menu.h"
 #include "net/cNet.h"
+#include "platform/BluetoothInterface.h"
+#include "platform/BluetoothScanPop.h"
 #include "platform/cKZFacebook.h"
 #include "room/cRoomScene.h"
 #include "social/InviteFixture.h"
 #include "social/cInviteWaitPopup.h"
 #include "support/LoopbackServer.h"
+#include "support/ProbeRecorder.h"
 #include "ui/CCQ7ScrollLayerEx.h"
 
 namespace {
@@ -191,6 +194,30 @@ TEST_F(RoomFriendListTest, ARefusalReachesTheRowOfItsUidWithTheReasonsText) {
         step(3.5f);
         EXPECT_EQ(nullptr, mark(22)) << "gone after 3 s";
     }
+}
+
+TEST_F(RoomFriendListTest, TheNearbySearchOpensTheScanPopupOnlyWhereTheDeviceCanAdvertise) {
+    cSingleton<BluetoothInterface>::purgeSharedClass();
+    BluetoothInterface* nearby = BluetoothInterface::sharedClass();
+    cRoomFriendListPopup* popup = cRoomFriendListPopup::show();
+    ASSERT_NE(nullptr, popup);
+    EXPECT_FALSE(visible(popup, "<btn>bluetooth_btn")) << "no short-range interface";
+    const int notices = testprobe::noticeBoxCount();
+    popup->onCommand(nullptr, const_cast<char*>("<btn>invite_on"));
+    EXPECT_EQ(notices + 1, testprobe::noticeBoxCount());
+    EXPECT_EQ(nullptr, popups()->getChildByTag(cRoomFriendListPopup::kScanPopupTag));
+
+    nearby->initBluetooth();
+    step(0.5f);
+    popup->setCurrentKind(kRoomFriendListKind_Bluetooth);
+    popup->onCommand(nullptr, const_cast<char*>("<btn>invite_on"));
+    EXPECT_EQ(nullptr, popups()->getChildByTag(cRoomFriendListPopup::kScanPopupTag)) << "kind 1 searches nothing";
+    step(0.5f);
+    popup->setCurrentKind(kRoomFriendListKind_List);
+    popup->onCommand(nullptr, const_cast<char*>("<btn>invite_on"));
+    EXPECT_NE(nullptr, dynamic_cast<BluetoothScanPop*>(popups()->getChildByTag(cRoomFriendListPopup::kScanPopupTag)));
+    EXPECT_EQ(notices + 1, testprobe::noticeBoxCount());
+    cSingleton<BluetoothInterface>::purgeSharedClass();
 }
 
 TEST_F(RoomFriendListTest, TheSocialBridgesSceneUpdateRebuildsAnOpenList) {
