@@ -33,7 +33,6 @@
 #include "ui/cMessageBox.h"
 #include "ui/cPostMessagePopup.h"
 #include "ui/cUiPopupLayer.h"
-#include "ui/create_func.h"
 
 namespace {
 
@@ -102,7 +101,7 @@ cRoomFriendListPopup* cRoomFriendListPopup::show() {
 
 bool cRoomFriendListPopup::initList() {
     if (!initWithMultiSceneOfFile("spr/invite.q7spr", "invite_N", true, 3)) return false;
-    setCommandTarget(this, &cRoomFriendListPopup::onCommand);
+    setCommandTarget(this, &cRoomFriendListPopup::onListCommand);
     setIsTouchEnabled(true);
     updateFriendList();
     m_messengerType = -1;
@@ -226,7 +225,7 @@ void cRoomFriendListPopup::updateEmpty() {
     if (m_sortedCount > 0) return;
     const char* scene = Global()->getFacebookID().empty() ? "facebook_connect" : "No_facebook_friend";
     if (CCQ7UILayerEx* empty = CCQ7UILayerEx::simpleUI("spr/invite.q7spr", scene)) {
-        empty->setCommandTarget(this, &cRoomFriendListPopup::onCommand);
+        empty->setCommandTarget(this, &cRoomFriendListPopup::onListCommand);
         holder->addChild(empty);
     }
 }
@@ -316,7 +315,7 @@ void cRoomFriendListPopup::startNearbySearch() {
     nearby->startAdvertisingAndScan();
 }
 
-void cRoomFriendListPopup::onCommand(gfx::Node*, void* command) {
+void cRoomFriendListPopup::onListCommand(gfx::Node*, void* command) {
     const char* name = static_cast<const char*>(command);
     if (!name || !social::commandPrologue(name)) return;
     gfx::RefPtr<cRoomFriendListPopup> keep(this);

@@ -69,7 +69,8 @@ public:
     void setBgTextVisible(bool empty);
     void lockListBtn(bool enabled);
     void updateRefreshSchedule(float dt);
-    void onCommand(gfx::Node* sender, void* command);
+    /// The list's commands (named apart from the layer's virtual onCommand, which it would hide).
+    void onListCommand(gfx::Node* sender, void* command);
     int onInviteFriend(int type);
     void _inviteconfirm(int type);
     void setInvitePARAM(const std::string& channelCode);
@@ -81,9 +82,6 @@ public:
     /// The row of the uid in the list, or null.
     cRoomFriendListView* findRow(int64_t uid) const;
     int getRowCount() const;
-
-    template <class U>
-    friend struct create_func;
 
 protected:
     cRoomFriendListPopup() = default;

@@ -65,7 +65,7 @@ cRoomFriendListView* cRoomFriendListView::creat(const stInfo* info) {
 
 bool cRoomFriendListView::initRow() {
     if (!initWithMultiSceneOfFile("spr/invite.q7spr", "invite_list_N")) return false;
-    setCommandTarget(this, &cRoomFriendListView::onCommand);
+    setCommandTarget(this, &cRoomFriendListView::onRowCommand);
     return true;
 }
 
@@ -240,7 +240,7 @@ void cRoomFriendListView::endInviteBusy() {
     if (auto* mark = dynamic_cast<CCQ7PopupEx*>(layer ? layer->getChildByTag(kRefusalTag) : nullptr)) mark->closePopup();
 }
 
-void cRoomFriendListView::onCommand(gfx::Node*, void* command) {
+void cRoomFriendListView::onRowCommand(gfx::Node*, void* command) {
     const char* name = static_cast<const char*>(command);
     if (!name) return;
     const bool inviting = strcasecmp(name, "<btn>invite") == 0 || strcasecmp(name, "<btn>invite_push") == 0;

@@ -52,13 +52,16 @@ public:
     void setControlVisible(const char* track, bool visible);
     int64_t getUserUID() const { return m_uid; }
     eInviteType getKind() const { return m_kind; }
+    const std::string& getSnsUID() const { return m_snsUID; }
+    int getSnsType() const { return m_snsType; }
     const std::string& getNickname() const { return m_nickname; }
     /// Invites through the shared routine; true when it sent (11006 online, a push offline).
     bool sendInvite();
     /// The refusal mark: "mg2889", "mg4432" for reason 6, the scene's own text for reason 3.
     void showInviteBusy(int reason);
     void endInviteBusy();
-    void onCommand(gfx::Node* sender, void* command);
+    /// The row's commands (named apart from the layer's virtual onCommand, which it would hide).
+    void onRowCommand(gfx::Node* sender, void* command);
 
     // Kept for the callers of the old rows; they do nothing.
     void inviteSNSFriend() {}

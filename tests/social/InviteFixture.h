@@ -87,6 +87,7 @@ protected:
         auto& refusal = w.multiScene("invite_list_refusal", 1000);
         refusal.bound(0, {0, 0}, {200, 40});
         utiltest::TextTrack(refusal, "<_text>text", 0, 40, 200, 0);
+        w.multiScene("bluetooth1_N", 1000).bound(0, {0, 0}, {600, 400});
         for (const char* name : {"No_facebook_friend", "facebook_connect", "invite_ef", "invited", "invite2"}) {
             auto& m = w.multiScene(name, 1000);
             m.bound(0, {0, 0}, {600, 200});

@@ -41,6 +41,17 @@ protected:
             utiltest::TextTrack(m, "<text>time", 0, 400, 600, 350);
             utiltest::TextTrack(m, "<_text>event_time02", 0, 350, 600, 300);
         }
+        auto& event = w.multiScenes[1];
+        for (const char* layer : {"<_layer>play1", "<_layer>play2", "<_layer>play3"})
+            event.track(layer, 4).setScript("", 0, 80, 80, 0);
+        for (const char* name : {"rewardinfo_ing", "rewardinfo_before"}) {
+            auto& step = w.multiScene(name, 1000);
+            step.bound(0, {0, 0}, {80, 80});
+            for (const char* layer : {"<layer>eft", "<layer>img_font", "<layer>reward"})
+                step.track(layer, 4).setScript("", 0, 80, 80, 0);
+        }
+        for (const char* name : {"rewardinfo_rewarded", "rewardinfo_ing_eft", "1play", "2play_1", "3play"})
+            w.multiScene(name, 1000).bound(0, {0, 0}, {10, 10});
         ASSERT_TRUE(writeSpr("spr/Popup.q7spr", w));
         loadTexts({{"mg11020", "Ends in "}, {"mg11022", "Resets in "}, {"mg4645", "The event is over"}});
     }
@@ -135,6 +146,34 @@ TEST_F(InviteChoiceTest, TheEventClocksRunToZeroAndCloseThePopup) {
         popups()->removeAllChildren();
         gfx::Clock::setWallSeconds(kNow);
     }
+}
+
+TEST_F(InviteChoiceTest, TheEventStepsShowWhatWasWonWhatIsPlayedAndWhatComes) {
+    startEvent(3, 1, kNow + 100, kNow + 100);
+    int32_t rewards[3] = {501, 502, 503};
+    cEventInfo* event = global->getInventory()->GetEventInfo(9001);
+    ASSERT_NE(nullptr, event);
+    std::memcpy(event->GetEventInfo().raw + 439, rewards, sizeof(rewards));
+    cInviteSelectEventPopup* popup = create_func<cInviteSelectEventPopup>::create();
+    ASSERT_NE(nullptr, popup);
+    gfx::RefPtr<cInviteSelectEventPopup> keep(popup);
+    EXPECT_EQ(1, popup->getProgress());
+    EXPECT_EQ(3, popup->getGoal());
+    auto scenes = [popup](const char* layer) {
+        std::vector<std::string> names;
+        for (gfx::Node* child : popup->getControl(layer)->getChildren())
+            if (auto* ui = dynamic_cast<CCQ7UILayer*>(child)) names.push_back(ui->getMultiSceneName());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(Names({"rewardinfo_before", "rewardinfo_rewarded"}), scenes("<_layer>play1"));
+    EXPECT_EQ(Names({"rewardinfo_ing"}), scenes("<_layer>play2"));
+    EXPECT_EQ(Names({"rewardinfo_before"}), scenes("<_layer>play3"));
+    auto* current = dynamic_cast<CCQ7UILayer*>(popup->getControl("<_layer>play2")->getChildren()[0]);
+    ASSERT_NE(nullptr, current);
+    EXPECT_EQ(1u, current->getControl("<layer>eft")->getChildren().size()) << "the played step's effect";
+    EXPECT_EQ(1u, current->getControl("<layer>img_font")->getChildren().size()) << "its \"2play_1\" digits";
+    EXPECT_EQ(502, popup->getControl("<btn>play2")->getUserValue());
 }
 
 TEST_F(InviteChoiceTest, TheGameModeChoiceOpensOnceAndASecondTapClosesIt) {

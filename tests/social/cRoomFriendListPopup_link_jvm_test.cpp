@@ -72,7 +72,7 @@ TEST_F(RoomFriendLinkJvmTest, TheJoinLinkIsPostedThroughTheMessengerOrTheBoxTell
         global->setInviteURL(https().server->url(std::string("/files/") + row.file));
         const int before = posts();
         const int boxes = testprobe::messageBoxCount();
-        popup->onCommand(nullptr, const_cast<char*>("<_btn>list02"));
+        popup->onListCommand(nullptr, const_cast<char*>("<_btn>list02"));
         ASSERT_EQ(boxes + 1, testprobe::messageBoxCount()) << "the confirmation";
         EXPECT_STREQ("Invite through WhatsApp?", testprobe::lastMessageBoxText());
         EXPECT_NE(std::string::npos, popup->getInviteParam().find("&channelCode=005&rerer=rerer"));
@@ -91,7 +91,7 @@ TEST_F(RoomFriendLinkJvmTest, TheJoinLinkIsPostedThroughTheMessengerOrTheBoxTell
     }
     installed(true);
     global->setInviteURL(https().server->url("/files/room_ok.json"));
-    popup->onCommand(nullptr, const_cast<char*>("<_btn>list02"));
+    popup->onListCommand(nullptr, const_cast<char*>("<_btn>list02"));
     popup->OnCommandSNS(nullptr, const_cast<char*>("<btn>yesBtn"));
     cHttpRequest::sharedRequest()->waitForWorkerForTest();
     step(0.1f);
@@ -103,7 +103,7 @@ TEST_F(RoomFriendLinkJvmTest, NoLinkIsOfferedOutsideARoomOrForAMessengerWithoutA
     cRoomFriendListPopup* popup = cRoomFriendListPopup::show();
     ASSERT_NE(nullptr, popup);
     const int boxes = testprobe::messageBoxCount();
-    popup->onCommand(nullptr, const_cast<char*>("<_btn>list02"));
+    popup->onListCommand(nullptr, const_cast<char*>("<_btn>list02"));
     EXPECT_EQ(boxes, testprobe::messageBoxCount()) << "not in a room";
     EXPECT_EQ("", popup->getInviteParam());
     enterRoom();

@@ -11,11 +11,14 @@
 #include "host/server/cLoginStandIn.h"
 #include "host/engine/Menu.h"
 #include "net/cNet.h"
+#include "platform/BluetoothInterface.h"
+#include "platform/BluetoothScanPop.h"
 #include "platform/cKZFacebook.h"
 #include "room/cRoomScene.h"
 #include "social/InviteFixture.h"
 #include "social/cInviteWaitPopup.h"
 #include "support/LoopbackServer.h"
+#include "support/ProbeRecorder.h"
 #include "ui/CCQ7ScrollLayerEx.h"
 
 namespace {
@@ -155,15 +158,15 @@ TEST_F(RoomFriendListTest, TheSortDropDownDisablesTheRowsUntilItClosesAgain) {
         return button && button->isEnabled();
     };
     EXPECT_FALSE(visible(popup, "<scene>list_bg"));
-    popup->onCommand(nullptr, const_cast<char*>("<btn>sort"));
+    popup->onListCommand(nullptr, const_cast<char*>("<btn>sort"));
     EXPECT_TRUE(visible(popup, "<scene>list_bg"));
     EXPECT_FALSE(enabled());
     step(0.5f);
-    popup->onCommand(nullptr, const_cast<char*>("<btn>sort"));
+    popup->onListCommand(nullptr, const_cast<char*>("<btn>sort"));
     EXPECT_FALSE(visible(popup, "<scene>list_bg"));
     EXPECT_TRUE(enabled());
     step(0.5f);
-    popup->onCommand(nullptr, const_cast<char*>("<btn>sort"));
+    popup->onListCommand(nullptr, const_cast<char*>("<btn>sort"));
     EXPECT_TRUE(popup->onTouchBegan(nullptr, nullptr)) << "a touch anywhere is taken";
     EXPECT_FALSE(visible(popup, "<scene>list_bg"));
     EXPECT_TRUE(enabled());
@@ -191,6 +194,30 @@ TEST_F(RoomFriendListTest, ARefusalReachesTheRowOfItsUidWithTheReasonsText) {
         step(3.5f);
         EXPECT_EQ(nullptr, mark(22)) << "gone after 3 s";
     }
+}
+
+TEST_F(RoomFriendListTest, TheNearbySearchOpensTheScanPopupOnlyWhereTheDeviceCanAdvertise) {
+    cSingleton<BluetoothInterface>::purgeSharedClass();
+    BluetoothInterface* nearby = BluetoothInterface::sharedClass();
+    cRoomFriendListPopup* popup = cRoomFriendListPopup::show();
+    ASSERT_NE(nullptr, popup);
+    EXPECT_FALSE(visible(popup, "<btn>bluetooth_btn")) << "no short-range interface";
+    const int notices = testprobe::noticeBoxCount();
+    popup->onListCommand(nullptr, const_cast<char*>("<btn>invite_on"));
+    EXPECT_EQ(notices + 1, testprobe::noticeBoxCount());
+    EXPECT_EQ(nullptr, popups()->getChildByTag(cRoomFriendListPopup::kScanPopupTag));
+
+    nearby->initBluetooth();
+    step(0.5f);
+    popup->setCurrentKind(kRoomFriendListKind_Bluetooth);
+    popup->onListCommand(nullptr, const_cast<char*>("<btn>invite_on"));
+    EXPECT_EQ(nullptr, popups()->getChildByTag(cRoomFriendListPopup::kScanPopupTag)) << "kind 1 searches nothing";
+    step(0.5f);
+    popup->setCurrentKind(kRoomFriendListKind_List);
+    popup->onListCommand(nullptr, const_cast<char*>("<btn>invite_on"));
+    EXPECT_NE(nullptr, dynamic_cast<BluetoothScanPop*>(popups()->getChildByTag(cRoomFriendListPopup::kScanPopupTag)));
+    EXPECT_EQ(notices + 1, testprobe::noticeBoxCount());
+    cSingleton<BluetoothInterface>::purgeSharedClass();
 }
 
 TEST_F(RoomFriendListTest, TheSocialBridgesSceneUpdateRebuildsAnOpenList) {
@@ -288,7 +315,7 @@ protected:
         cRoomFriendListPopup* popup = cRoomFriendListPopup::show();
         cRoomFriendListView* row = popup ? popup->findRow(uid) : nullptr;
         if (!row) return nullptr;
-        row->onCommand(nullptr, const_cast<char*>(button));
+        row->onRowCommand(nullptr, const_cast<char*>(button));
         return popup;
     }
     cInviteWaitPopup* waitPopup() { return dynamic_cast<cInviteWaitPopup*>(popups()->getChildByTag(tagInviteWaitPopup)); }
@@ -341,7 +368,7 @@ TEST_F(RoomFriendInviteTest, ARowWhoseRecordWentSendsNothingKeepsTheListAndShows
     cRoomFriendListView* row = popup->findRow(31);
     ASSERT_NE(nullptr, row);
     dropBookmarks();
-    row->onCommand(nullptr, const_cast<char*>("<btn>invite_push"));
+    row->onRowCommand(nullptr, const_cast<char*>("<btn>invite_push"));
     for (int i = 0; i < 20; ++i) frame();
     EXPECT_EQ(0, server.count(11006));
     EXPECT_EQ(0, server.count(15079));
