@@ -154,3 +154,8 @@ void cShopDiaTicketPopup::setPurchaseGuideView(bool show) {
     if (auto* notice = dynamic_cast<cPurchaseGuideView*>(getChildByTag(cPurchaseGuideView::kTag)))
         notice->setVisible(show && !IgnoreNotice() && cPurchaseGuideView::isActiveObject(notice));
 }
+
+void cShopDiaTicketPopup::closePopup(gfx::FiniteTimeAction* action) {
+    cPurchaseGuideView::unregisterNoticeOf(this);
+    CCQ7PopupEx::closePopup(action);
+}
