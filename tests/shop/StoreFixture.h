@@ -26,6 +26,7 @@ struct TicketRows : cTarnelItemManager {
 
 /// The table holder with the tables the shop tests fill directly.
 struct StoreTables : cDataFileManager {
+    using cDataFileManager::m_gachaItem;
     using cDataFileManager::m_vecCommunityInfo;
     using cDataFileManager::m_vecFloatBanner;
 };

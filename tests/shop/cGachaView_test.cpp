@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "core/cCallTrace.h"
@@ -12,7 +13,10 @@
 #include "shop/cGachaView.h"
 #include "shop/cShopDiaTicketDesc.h"
 #include "shop/cShopEventItem.h"
+#include "shop/cPurchaseGuideView.h"
 #include "shop/cShopItem.h"
+#include "shop/cShopLaterTiles.h"
+#include "text/cUtil.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7ScrollLayer.h"
 #include "ui/cNavigationSystem.h"
@@ -209,6 +213,73 @@ TEST_F(GachaViewTest, TheGuideOpensOnlyAWebAddress) {
         ASSERT_EQ(lines.size(), 1u) << address;
         EXPECT_NE(lines[0].find("refused"), std::string::npos) << lines[0];
     }
+}
+
+TEST_F(GachaViewTest, TheCardTabPlacesItsBlocksAndRemovesQueuedTilesEverySecond) {
+    std::vector<_stGachaItem> rows(3);
+    for (int i = 0; i < 3; ++i) {
+        rows[i].id = 301 + i;
+        rows[i].gachaType = GACHA_TYPE_GRADE;
+        rows[i].grade = cUtil::GetMyGrade_AllRankRewardInfo();  // the player's rank grade
+        rows[i].sortValue = 10 - i;
+        rows[i].enabled = 1;
+    }
+    ASSERT_TRUE(writeFile("Data/GachaItem.dat", std::string(reinterpret_cast<const char*>(rows.data()),
+                                                             rows.size() * sizeof(_stGachaItem))));
+    stFileInfo file;
+    file.fileName = file.loadFileName = "Data/GachaItem.dat";
+    ASSERT_TRUE(tables->m_gachaItem->loadData(file, false));
+    _USER_BANNER_INFO banner{};
+    banner.bannerId = 5;
+    banner.bannerKind = 1;
+    global->SetBannerStoreInfo(&banner);
+    gfx::RefPtr<cGachaView> fresh(cGachaView::node());  // reads the draw boxes when it is made
+    shop->addChild(fresh.get());
+    fresh->setState(0, false);
+    auto* card = dynamic_cast<cGachaCharItemView*>(fresh->getStateView(0));
+    CCQ7ScrollLayer* items = card->getScroll();
+    ASSERT_EQ(items->getItemCount(), 2) << "the mystery shop and the draw boxes";
+    EXPECT_NE(dynamic_cast<cShopMysteryLayer*>(items->getItemByTag(1)), nullptr);
+    auto* boxes = dynamic_cast<CCQ7UILayer*>(items->getItemByTag(3));
+    ASSERT_NE(boxes, nullptr);
+    EXPECT_EQ(boxes->getMultiSceneName(), "list_special_x") << "no special-price offer";
+    for (int k = 1; k <= 3; ++k) {
+        gfx::Node* host = boxes->getControl(("<layer>box3_" + std::to_string(k)).c_str());
+        ASSERT_EQ(host->getChildrenCount(), 1u) << k;
+        auto* box = dynamic_cast<cShopCubeItem*>(host->getChildren().at(0));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->getKey(), 300 + k) << "in key order";
+        EXPECT_EQ(box->getBoxCount(), 3);
+    }
+    card->setRemoveItem(1);
+    card->setRemoveItem(3);
+    EXPECT_EQ(items->getItemCount(), 2) << "removed by the 1 s task, not at once";
+    step(1.1f);
+    EXPECT_EQ(items->getItemCount(), 0);
+    EXPECT_TRUE(card->getRemovalQueue().empty());
+}
+
+TEST_F(GachaViewTest, ThePromotionViewPadsToFourAndLocksItsScrolling) {
+    for (int id : {610, 611}) {
+        _ITEM_INFO& row = addItem(id, 10, CURRENCY_COIN);
+        row.category = 0;
+        row.shopViewType = 1;
+        row.itemValue = 100;
+        addSale(id, 150, 0, 600);
+    }
+    gfx::RefPtr<cPromotionView> promotion(cPromotionView::node());
+    ASSERT_NE(promotion.get(), nullptr);
+    CCQ7ScrollLayer* items = promotion->getControlAsCCQ7ScrollLayer("<scroll>list");
+    ASSERT_EQ(items->getItemCount(), 4);
+    EXPECT_NE(dynamic_cast<cShopCurrency*>(items->getItemByIndex(1)), nullptr);
+    EXPECT_EQ(typeid(*items->getItemByIndex(2)), typeid(cShopItem)) << "padded with empty tiles";
+    EXPECT_FALSE(promotion->hasCashItem());
+    bool locked = true;
+    promotion->refresh(VantorDataShopLock, &locked);
+    EXPECT_TRUE(items->getIsScrollLock());
+    locked = false;
+    promotion->refresh(VantorDataShopLock, &locked);
+    EXPECT_FALSE(items->getIsScrollLock());
 }
 
 }  // namespace
