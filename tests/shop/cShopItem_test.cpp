@@ -147,4 +147,36 @@ TEST_F(ShopItemTest, TheTicketTextsFollowTheSubscription) {
     EXPECT_EQ(textOf(small, "<_text>buydone"), "next 0s") << "a due reward shows 0";
 }
 
+TEST_F(ShopItemTest, TheEventBalloonShowsTheMergedRewardsWhileTheyCanBeGiven) {
+    loadTexts({{"mgi1827", "x##NUM##"}});
+    _ITEM_INFO& row = addItem(620, 10, CURRENCY_COIN);
+    row.itemValue = 100;
+    EVENT_STORE_INFO sale{};
+    sale.eventStoreSeq = 620;
+    sale.iteminfoUID = 620;
+    sale.durationValue = 100;
+    sale.start_DateTime = kNow - 10;
+    sale.end_DateTime = kNow + 60;
+    const int32_t rewards[][2] = {{900, 2}, {901, 1500}, {900, 3}};
+    for (int i = 0; i < 3; ++i) {
+        sale.rewardItemInfoUID[i] = rewards[i][0];
+        sale.rewardItemCount[i] = rewards[i][1];
+    }
+    global->getInventory()->AddEventStoreInfo(&sale);
+    auto* shown = tile<cShopBasic>(0, row);
+    ASSERT_NE(shown, nullptr);
+    auto* balloon = dynamic_cast<CCQ7UILayer*>(shown->getEventBalloon());
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->getMultiSceneName(), "item_balloon_02") << "two distinct items";
+    EXPECT_TRUE(balloon->isVisible());
+    EXPECT_EQ(textOf(balloon, "<_text>01"), "x5");
+    EXPECT_EQ(textOf(balloon, "<_text>02"), "x1,500");
+    EXPECT_TRUE(balloon->getControl("<scene>event")->isVisible());
+    EXPECT_FALSE(balloon->getControl("<scene>limited")->isVisible());
+
+    global->getInventory()->ClearEventStoreInfo();
+    shown->refreshAll(VantorDataPlayerEventStoreBuyCountUpdate, nullptr);
+    EXPECT_FALSE(balloon->isVisible()) << "no event, no balloon";
+}
+
 }  // namespace
