@@ -5,6 +5,8 @@
 #include <typeinfo>
 
 #include "core/cCallTrace.h"
+#include "data/cTermEventInfo.h"
+#include "shop/cFreeGachaEvent.h"
 #include "net/GlobalWireRecords.h"
 #include "shop/StoreFixture.h"
 #include "shop/cShopItem.h"
@@ -22,6 +24,10 @@ protected:
                    {"id100000", "##DIADAY## days, ##DAILYDIA## a day"}, {"mg4223", "next ##DISPLAYTIME2##"},
                    {"mg3736", "##MIN##m ##SEC##s"}, {"mg3750", "##SEC##s"}, {"mg3843", "Ticket"},
                    {"s4201", "You already have a ticket"}, {"t14", "Already subscribed (14)"}});
+    }
+    void TearDown() override {
+        cSingleton<cFreeGachaEvent>::purgeSharedClass();
+        StoreFixture::TearDown();
     }
     /// A tile of the category showing the row.
     template <class T = cShopItem>
@@ -177,6 +183,33 @@ TEST_F(ShopItemTest, TheEventBalloonShowsTheMergedRewardsWhileTheyCanBeGiven) {
     global->getInventory()->ClearEventStoreInfo();
     shown->refreshAll(VantorDataPlayerEventStoreBuyCountUpdate, nullptr);
     EXPECT_FALSE(balloon->isVisible()) << "no event, no balloon";
+}
+
+TEST_F(ShopItemTest, AFreeDrawItemCountsDownUntilADrawIsFreeAgain) {
+    TERM_EVENT_INFO record{};
+    record.eventSeq = 1;
+    record.eventKind = cFreeGachaEvent::kTermEventKind;
+    record.joinCount = 2;  // both draws of the period used
+    record.resetDate = kNow + 100;
+    record.params[1] = 2;
+    record.params[2] = 40;
+    global->getInventory()->AddTermEventInfo(&record);
+    _ITEM_INFO& row = addItem(40, 10, CURRENCY_COIN);
+    showScene(SCENE_GACHA);
+    auto* shown = dynamic_cast<cShopBasic*>(cShopItem::createShopItem(3));
+    ASSERT_NE(shown, nullptr);
+    shop->addChild(shown);
+    shown->setItemInfo(&row);
+    EXPECT_TRUE(shown->getControl("<_text>remaintime")->isVisible());
+    EXPECT_FALSE(shown->getControl("<_scene>img")->isVisible()) << "the countdown takes the picture's place";
+    EXPECT_FALSE(shown->getControl("<_scene>free")->isVisible());
+    EXPECT_TRUE(shown->isScheduled("shopTileFreeDraw"));
+    cFreeGachaEvent::getEvent()->joinCount = 1;
+    step(1.1f);
+    EXPECT_FALSE(shown->isScheduled("shopTileFreeDraw")) << "the tick stops once a draw is free";
+    EXPECT_FALSE(shown->getControl("<_text>remaintime")->isVisible());
+    shown->refreshAll(VantorDataEventFreeGacha, nullptr);
+    EXPECT_TRUE(shown->getControl("<_scene>free")->isVisible());
 }
 
 }  // namespace
