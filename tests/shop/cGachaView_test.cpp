@@ -153,6 +153,47 @@ TEST_F(GachaViewTest, ThePromotionTabListsTheShopEventsInOrderScrollsToTheFocusA
     EXPECT_FALSE(view->getControl("<_scene>new4")->isVisible()) << "stays seen on the other tabs";
 }
 
+TEST_F(GachaViewTest, GrowthPackagesAreListedWhileBuyableOrWhileRewardsWaitAndTakeTheGrowthFocus) {
+    setFunctions({{38, true}, {39, false}});
+    struct Package {
+        int id;
+        bool itemRow;
+        int rewardSteps;
+        int received;  // reward steps received (the purchase's own reward is step 0); -1: not owned
+        bool listed;
+    };
+    const Package packages[] = {
+        {400, true, 2, -1, true},   // buyable
+        {401, true, 2, 1, true},    // owned, a reward waits
+        {402, true, 2, 3, false},   // owned, every reward received
+        {403, false, 2, -1, false}, // no item row
+        {404, true, 2, -1, false},  // the player is past its level limit
+    };
+    for (const Package& p : packages) {
+        tables->m_mapPackageItem[p.id] = _stPackageItem{p.id, 0, {}, {}};
+        for (int step = 1; step <= p.rewardSteps; ++step)
+            tables->m_multimapPackageItemReward.insert({p.id, _stPackageItemReward{p.id, step, step, p.id * 10 + step}});
+        if (p.itemRow) addItem(p.id, 10, CURRENCY_CASH).limitLevel = p.id == 404 ? 0 : 99;
+        for (int step = 0; step < p.received; ++step) {
+            _stGROWTH_ITEM_INFO record;
+            record.nGrowthItem = p.id;
+            record.nGrowIndex = step;
+            global->InsertGrowPackageRewardInfo(record);
+        }
+    }
+    cNavigationSystem::sharedClass()->setSceneOptionData(1005, "leveluppackage");
+    view->setState(2, false);
+    auto* promotion = dynamic_cast<cGachaEventItemView*>(view->getStateView(2));
+    std::vector<int> listed;
+    for (int k = 1; k <= 4; ++k)
+        if (auto* grow = dynamic_cast<cShopGrow*>(slot(2, 0, k))) listed.push_back(grow->getPackageId());
+    EXPECT_EQ(listed, (std::vector<int>{400, 401}));
+    EXPECT_EQ(promotion->getFocusedRow(), 0) << "the last growth tile is the focus";
+    view->setState(0, false);
+    view->setState(2, false);
+    EXPECT_EQ(promotion->getFocusedRow(), -1) << "the option is read once";
+}
+
 TEST_F(GachaViewTest, AnEventTileCountsDownAndLeavesTheListWhenItsEventEnds) {
     loadTexts({{"mg4223", "ends in ##DISPLAYTIME2##"}, {"mg3750", "##SEC##s"}});
     setFunctions({{39, false}});
