@@ -239,6 +239,24 @@ TEST_F(GachaViewTest, AnEventTileNeedsABareFileNameAndASoldOutTileRunsNoLink) {
     EXPECT_TRUE(cCallTrace::contains("cEventFloatingBanner::ActiveBannerCommand(81)"));
 }
 
+TEST_F(GachaViewTest, TheStripMoveActionsSlideAndFadeInTheNewItem) {
+    gfx::Node* item = gfx::Node::create();
+    gfx::Node* child = gfx::Node::create();
+    item->addChild(child);
+    shop->addChild(item);
+    ITEM_BUY_MOVEACTION_FUNCTIONS::_AddLastToken(item, gfx::Vec2(100, 50), 0.2f, 18.0f);
+    EXPECT_EQ(item->getPosition(), gfx::Vec2(64, 50)) << "two gaps left of its place";
+    EXPECT_EQ(child->getOpacity(), 0) << "the subtree starts transparent";
+    step(0.15f);
+    EXPECT_EQ(item->getPosition(), gfx::Vec2(100, 50)) << "in place after 0.1 s";
+    EXPECT_EQ(child->getOpacity(), 255) << "faded in over 0.05 s";
+    ITEM_BUY_MOVEACTION_FUNCTIONS::_MoveTokenListItem(item, gfx::Vec2(130, 50), 0.2f);
+    step(0.1f);
+    EXPECT_LT(item->getPosition().x, 130.0f) << "one place takes 0.14 s";
+    step(0.1f);
+    EXPECT_EQ(item->getPosition(), gfx::Vec2(130, 50));
+}
+
 TEST_F(GachaViewTest, TheGuideOpensOnlyAWebAddress) {
     for (const char* address : {"javascript:alert(1)", "file:///data/secret"}) {
         tables->m_vecCommunityInfo.clear();
