@@ -58,6 +58,8 @@ void ToTutorial(const std::string& name) {
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
 }
 
+bool CommandDelayed() { return cUtil::CheckAndSetCommandDelay(0.3f, nullptr, 10009); }
+
 void Show(CCQ7UILayer* layer, const char* control, bool visible) {
     if (gfx::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(visible);
 }
@@ -111,8 +113,4 @@ CCQ7UILayerEx* AddFittedAnimation(gfx::Node* host, const std::string& file, cons
     return layer;
 }
 
-}  // namespace shopui
-
-namespace shopui {
-bool CommandDelayed() { return cUtil::CheckAndSetCommandDelay(0.3f, nullptr, 10009); }
 }  // namespace shopui

@@ -28,6 +28,8 @@ std::string Name(void* command);
 void Sound(int effect);
 /// Hands the command name to the tutorial manager.
 void ToTutorial(const std::string& name);
+/// The shop's 0.3 s command delay (tag 10009 on the current scene): true while it runs (drop the command).
+bool CommandDelayed();
 
 /// Shows or hides a control of the layer; nothing when it is missing.
 void Show(CCQ7UILayer* layer, const char* control, bool visible);
@@ -51,9 +53,4 @@ std::string TicketMessageKey(const _TICKET_GROW_DATA* row);
 /// scaled into the host and centred; null when nothing could be built.
 CCQ7UILayerEx* AddFittedAnimation(gfx::Node* host, const std::string& file, const std::string& scene);
 
-}  // namespace shopui
-
-namespace shopui {
-/// The shop's 0.3 s command delay (tag 10009 on the current scene): true while it runs (drop the command).
-bool CommandDelayed();
 }  // namespace shopui

@@ -156,7 +156,7 @@ void cCurrencyShopPopup::showWithState(int state) {
     auto* popup = create_func<cCurrencyShopPopup>::create();
     if (!popup) return;
     popup->setState(state);
-    if (popup->getState() == state && popup->getUIRect().size.width >= 0) popup->show();
+    popup->show();
 }
 
 void cCurrencyShopPopup::show() {
@@ -213,8 +213,7 @@ void cCurrencyShopPopup::OnCommand(gfx::Node*, void* command) {
 }
 
 void cCurrencyShopPopup::closePopup(gfx::FiniteTimeAction* action) {
-    if (auto* notice = dynamic_cast<cPurchaseGuideView*>(getChildByTag(cPurchaseGuideView::kTag)))
-        cPurchaseGuideView::unregisterObject(notice);
+    cPurchaseGuideView::unregisterNoticeOf(this);
     cQ7PopupLayer::closePopup(action);
 }
 
@@ -224,6 +223,10 @@ void cCurrencyShopPopup::refresh(eVantorDataType kind, void*) {
         m_shopView = nullptr;
         buildCurrencyShopView(m_state);
     }
-    if (kind == VantorDataViewActive) setPurchaseGuideView();
     if (m_shopView) m_shopView->refreshAll(kind, nullptr);
+}
+
+void cCurrencyShopPopup::refreshAll(eVantorDataType kind, void* data) {
+    cQ7PopupLayer::refreshAll(kind, data);
+    if (kind == VantorDataViewActive) setPurchaseGuideView();
 }

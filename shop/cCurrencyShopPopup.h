@@ -66,6 +66,8 @@ public:
     void OnCommand(gfx::Node* sender, void* command);
     void closePopup(gfx::FiniteTimeAction* action = nullptr) override;
     void refresh(eVantorDataType kind, void* data) override;
+    /// After the children heard the notice, the host's own rule decides whether its notice shows.
+    void refreshAll(eVantorDataType kind, void* data) override;
 
     template <class U>
     friend struct create_func;

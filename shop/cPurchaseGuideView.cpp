@@ -88,6 +88,11 @@ bool cPurchaseGuideView::isActiveObject(const cPurchaseGuideView* notice) {
     return !Registry().empty() && Registry().back() == notice;
 }
 
+void cPurchaseGuideView::unregisterNoticeOf(gfx::Node* host) {
+    if (auto* notice = host ? dynamic_cast<cPurchaseGuideView*>(host->getChildByTag(kTag)) : nullptr)
+        unregisterObject(notice);
+}
+
 const std::vector<cPurchaseGuideView*>& cPurchaseGuideView::registry() { return Registry(); }
 
 void cPurchaseGuideView::refresh(eVantorDataType kind, void*) {

@@ -30,6 +30,8 @@ public:
     /// Removes the first entry of the notice; nothing when it is not listed.
     static void unregisterObject(cPurchaseGuideView* notice);
     static bool isActiveObject(const cPurchaseGuideView* notice);
+    /// Unregisters the host's notice (its child tagged 341), if it has one; hosts call it before closing.
+    static void unregisterNoticeOf(gfx::Node* host);
     static const std::vector<cPurchaseGuideView*>& registry();
 
     void refresh(eVantorDataType kind, void* data) override;

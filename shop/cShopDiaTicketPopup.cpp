@@ -126,10 +126,11 @@ void cShopDiaTicketPopup::OnCommand(gfx::Node* sender, void* command) {
         return;
     }
     if (name != "<btn>item1" && name != "<btn>item2" && name != "<_btn>item1" && name != "<_btn>item2") return;
-    const cItemInfo* ticket = sender ? static_cast<const cItemInfo*>(sender->getUserData()) : nullptr;
-    if (!ticket) ticket = &m_items[name.back() == '2' ? 1 : 0];
-    if (!cUtil::checkMaxCurrency(ticket->getGiveCurrency(), true)) return;
-    const _TICKET_GROW_DATA* row = TicketRow(ticket->getItemInfoUid());
+    const cItemInfo* carried = sender ? static_cast<const cItemInfo*>(sender->getUserData()) : nullptr;
+    cItemInfo ticket;  // taken again with the inventory's current sale event
+    ticket.setItemInfo(carried ? carried : &m_items[name.back() == '2' ? 1 : 0]);
+    if (!cUtil::checkMaxCurrency(ticket.getGiveCurrency(), true)) return;
+    const _TICKET_GROW_DATA* row = TicketRow(ticket.getItemInfoUid());
     const std::string key = TicketMessageKey(row);
     if (row) {
         const int days = TicketDays(row);
@@ -137,7 +138,7 @@ void cShopDiaTicketPopup::OnCommand(gfx::Node* sender, void* command) {
     }
     cPlayer* player = Global()->GetMyPlayerInfo();
     if (!player || !player->hasDiaTicket() || Global()->isAppleConfirmMode())
-        cShopPopUp::show(10, *ticket, cShopPopUp::kTag, 1);
+        cShopPopUp::show(10, ticket, cShopPopUp::kTag, 1);
     else
         cMessageBox::ShowMessageBox(0, key.c_str(), "mg3843");
 }
@@ -153,4 +154,9 @@ void cShopDiaTicketPopup::buildPurchaseGuideView() {
 void cShopDiaTicketPopup::setPurchaseGuideView(bool show) {
     if (auto* notice = dynamic_cast<cPurchaseGuideView*>(getChildByTag(cPurchaseGuideView::kTag)))
         notice->setVisible(show && !IgnoreNotice() && cPurchaseGuideView::isActiveObject(notice));
+}
+
+void cShopDiaTicketPopup::closePopup(gfx::FiniteTimeAction* action) {
+    cPurchaseGuideView::unregisterNoticeOf(this);
+    CCQ7PopupEx::closePopup(action);
 }

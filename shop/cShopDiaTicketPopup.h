@@ -35,6 +35,8 @@ public:
     void OnCommand(gfx::Node* sender, void* command);
     void setPurchaseGuideView(bool show);
     void buildPurchaseGuideView();
+    /// Unregisters its purchase-withdrawal notice, then closes.
+    void closePopup(gfx::FiniteTimeAction* action = nullptr) override;
     void UpdateBtn(const cItemInfo& item, int value) { (void)item, (void)value; }
 
     int getOwnedIndex() const { return m_ownedIndex; }

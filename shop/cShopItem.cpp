@@ -161,6 +161,8 @@ void cShopBasic::buildSaleUi() {
 }
 
 void cShopBasic::refresh(eVantorDataType kind, void*) {
+    // The sale event belongs to the inventory, which may have replaced its events since the last notice.
+    m_item.updateShopEvent();
     switch (kind) {
         case VantorDataAll:
             setShopEventAndScheduleUpdate();
@@ -201,6 +203,7 @@ void cShopBasic::setShopEventAndScheduleUpdate() {
 }
 
 void cShopBasic::checkEventEnd() {
+    m_item.updateShopEvent();
     if (isAliveEvent()) return;
     unschedule(kEventEndKey);
     refreshAll(VantorDataEventShop, nullptr);
@@ -337,16 +340,19 @@ void cShopBasic::setFreeGachaEventAndScheduleUpdate() {
 void cShopBasic::OnCommand(gfx::Node*, void*) { Sound(SE_BTNCLICK); }
 
 void cShopBasic::OnCommandItem() {
+    m_item.updateShopEvent();
     if (!cUtil::checkCurrency(&m_item, false)) return;
     cShopPopUp::show(4, m_item, cShopPopUp::kTag, 1);
 }
 
 void cShopBasic::OnCommandMagicItem() {
+    m_item.updateShopEvent();
     if (!cUtil::checkCurrency(&m_item, false)) return;
     cShopPopUp::show(8, m_item, cShopPopUp::kTag, 1);
 }
 
 void cShopBasic::OnCommandCurrency() {
+    m_item.updateShopEvent();
     if (!cUtil::checkCurrency(&m_item, false)) return;
     if (!cUtil::checkMaxCurrency(m_item.getGiveCurrency(), true)) return;
     if (m_item.isDiaTicket()) {

@@ -71,7 +71,10 @@ void cShopDice::OnCommand(gfx::Node*, void* command) {
     else if (name == "<btn>item" || name == "<_btn>item") OnCommandItem();
 }
 
-void cShopDice::OnCommandItem() { cShopPopUp::show(9, m_item, cShopPopUp::kTag, 1); }
+void cShopDice::OnCommandItem() {
+    m_item.updateShopEvent();
+    cShopPopUp::show(9, m_item, cShopPopUp::kTag, 1);
+}
 
 void cShopDice::OnCommandPreview() {
     cUiPopupLayer* layer = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer();

@@ -26,6 +26,9 @@ struct TicketRows : cTarnelItemManager {
 
 /// The table holder with the tables the shop tests fill directly.
 struct StoreTables : cDataFileManager {
+    using cDataFileManager::m_gachaItem;
+    using cDataFileManager::m_mapPackageItem;
+    using cDataFileManager::m_multimapPackageItemReward;
     using cDataFileManager::m_vecCommunityInfo;
     using cDataFileManager::m_vecFloatBanner;
 };

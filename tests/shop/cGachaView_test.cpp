@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "core/cCallTrace.h"
@@ -12,7 +13,10 @@
 #include "shop/cGachaView.h"
 #include "shop/cShopDiaTicketDesc.h"
 #include "shop/cShopEventItem.h"
+#include "shop/cPurchaseGuideView.h"
 #include "shop/cShopItem.h"
+#include "shop/cShopLaterTiles.h"
+#include "text/cUtil.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7ScrollLayer.h"
 #include "ui/cNavigationSystem.h"
@@ -149,6 +153,47 @@ TEST_F(GachaViewTest, ThePromotionTabListsTheShopEventsInOrderScrollsToTheFocusA
     EXPECT_FALSE(view->getControl("<_scene>new4")->isVisible()) << "stays seen on the other tabs";
 }
 
+TEST_F(GachaViewTest, GrowthPackagesAreListedWhileBuyableOrWhileRewardsWaitAndTakeTheGrowthFocus) {
+    setFunctions({{38, true}, {39, false}});
+    struct Package {
+        int id;
+        bool itemRow;
+        int rewardSteps;
+        int received;  // reward steps received (the purchase's own reward is step 0); -1: not owned
+        bool listed;
+    };
+    const Package packages[] = {
+        {400, true, 2, -1, true},   // buyable
+        {401, true, 2, 1, true},    // owned, a reward waits
+        {402, true, 2, 3, false},   // owned, every reward received
+        {403, false, 2, -1, false}, // no item row
+        {404, true, 2, -1, false},  // the player is past its level limit
+    };
+    for (const Package& p : packages) {
+        tables->m_mapPackageItem[p.id] = _stPackageItem{p.id, 0, {}, {}};
+        for (int step = 1; step <= p.rewardSteps; ++step)
+            tables->m_multimapPackageItemReward.insert({p.id, _stPackageItemReward{p.id, step, step, p.id * 10 + step}});
+        if (p.itemRow) addItem(p.id, 10, CURRENCY_CASH).limitLevel = p.id == 404 ? 0 : 99;
+        for (int step = 0; step < p.received; ++step) {
+            _stGROWTH_ITEM_INFO record;
+            record.nGrowthItem = p.id;
+            record.nGrowIndex = step;
+            global->InsertGrowPackageRewardInfo(record);
+        }
+    }
+    cNavigationSystem::sharedClass()->setSceneOptionData(1005, "leveluppackage");
+    view->setState(2, false);
+    auto* promotion = dynamic_cast<cGachaEventItemView*>(view->getStateView(2));
+    std::vector<int> listed;
+    for (int k = 1; k <= 4; ++k)
+        if (auto* grow = dynamic_cast<cShopGrow*>(slot(2, 0, k))) listed.push_back(grow->getPackageId());
+    EXPECT_EQ(listed, (std::vector<int>{400, 401}));
+    EXPECT_EQ(promotion->getFocusedRow(), 0) << "the last growth tile is the focus";
+    view->setState(0, false);
+    view->setState(2, false);
+    EXPECT_EQ(promotion->getFocusedRow(), -1) << "the option is read once";
+}
+
 TEST_F(GachaViewTest, AnEventTileCountsDownAndLeavesTheListWhenItsEventEnds) {
     loadTexts({{"mg4223", "ends in ##DISPLAYTIME2##"}, {"mg3750", "##SEC##s"}});
     setFunctions({{39, false}});
@@ -194,6 +239,24 @@ TEST_F(GachaViewTest, AnEventTileNeedsABareFileNameAndASoldOutTileRunsNoLink) {
     EXPECT_TRUE(cCallTrace::contains("cEventFloatingBanner::ActiveBannerCommand(81)"));
 }
 
+TEST_F(GachaViewTest, TheStripMoveActionsSlideAndFadeInTheNewItem) {
+    gfx::Node* item = gfx::Node::create();
+    gfx::Node* child = gfx::Node::create();
+    item->addChild(child);
+    shop->addChild(item);
+    ITEM_BUY_MOVEACTION_FUNCTIONS::_AddLastToken(item, gfx::Vec2(100, 50), 0.2f, 18.0f);
+    EXPECT_EQ(item->getPosition(), gfx::Vec2(64, 50)) << "two gaps left of its place";
+    EXPECT_EQ(child->getOpacity(), 0) << "the subtree starts transparent";
+    step(0.15f);
+    EXPECT_EQ(item->getPosition(), gfx::Vec2(100, 50)) << "in place after 0.1 s";
+    EXPECT_EQ(child->getOpacity(), 255) << "faded in over 0.05 s";
+    ITEM_BUY_MOVEACTION_FUNCTIONS::_MoveTokenListItem(item, gfx::Vec2(130, 50), 0.2f);
+    step(0.1f);
+    EXPECT_LT(item->getPosition().x, 130.0f) << "one place takes 0.14 s";
+    step(0.1f);
+    EXPECT_EQ(item->getPosition(), gfx::Vec2(130, 50));
+}
+
 TEST_F(GachaViewTest, TheGuideOpensOnlyAWebAddress) {
     for (const char* address : {"javascript:alert(1)", "file:///data/secret"}) {
         tables->m_vecCommunityInfo.clear();
@@ -209,6 +272,73 @@ TEST_F(GachaViewTest, TheGuideOpensOnlyAWebAddress) {
         ASSERT_EQ(lines.size(), 1u) << address;
         EXPECT_NE(lines[0].find("refused"), std::string::npos) << lines[0];
     }
+}
+
+TEST_F(GachaViewTest, TheCardTabPlacesItsBlocksAndRemovesQueuedTilesEverySecond) {
+    std::vector<_stGachaItem> rows(3);
+    for (int i = 0; i < 3; ++i) {
+        rows[i].id = 301 + i;
+        rows[i].gachaType = GACHA_TYPE_GRADE;
+        rows[i].grade = cUtil::GetMyGrade_AllRankRewardInfo();  // the player's rank grade
+        rows[i].sortValue = 10 - i;
+        rows[i].enabled = 1;
+    }
+    ASSERT_TRUE(writeFile("Data/GachaItem.dat", std::string(reinterpret_cast<const char*>(rows.data()),
+                                                             rows.size() * sizeof(_stGachaItem))));
+    stFileInfo file;
+    file.fileName = file.loadFileName = "Data/GachaItem.dat";
+    ASSERT_TRUE(tables->m_gachaItem->loadData(file, false));
+    _USER_BANNER_INFO banner{};
+    banner.bannerId = 5;
+    banner.bannerKind = 1;
+    global->SetBannerStoreInfo(&banner);
+    gfx::RefPtr<cGachaView> fresh(cGachaView::node());  // reads the draw boxes when it is made
+    shop->addChild(fresh.get());
+    fresh->setState(0, false);
+    auto* card = dynamic_cast<cGachaCharItemView*>(fresh->getStateView(0));
+    CCQ7ScrollLayer* items = card->getScroll();
+    ASSERT_EQ(items->getItemCount(), 2) << "the mystery shop and the draw boxes";
+    EXPECT_NE(dynamic_cast<cShopMysteryLayer*>(items->getItemByTag(1)), nullptr);
+    auto* boxes = dynamic_cast<CCQ7UILayer*>(items->getItemByTag(3));
+    ASSERT_NE(boxes, nullptr);
+    EXPECT_EQ(boxes->getMultiSceneName(), "list_special_x") << "no special-price offer";
+    for (int k = 1; k <= 3; ++k) {
+        gfx::Node* host = boxes->getControl(("<layer>box3_" + std::to_string(k)).c_str());
+        ASSERT_EQ(host->getChildrenCount(), 1u) << k;
+        auto* box = dynamic_cast<cShopCubeItem*>(host->getChildren().at(0));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->getKey(), 300 + k) << "in key order";
+        EXPECT_EQ(box->getBoxCount(), 3);
+    }
+    card->setRemoveItem(1);
+    card->setRemoveItem(3);
+    EXPECT_EQ(items->getItemCount(), 2) << "removed by the 1 s task, not at once";
+    step(1.1f);
+    EXPECT_EQ(items->getItemCount(), 0);
+    EXPECT_TRUE(card->getRemovalQueue().empty());
+}
+
+TEST_F(GachaViewTest, ThePromotionViewPadsToFourAndLocksItsScrolling) {
+    for (int id : {610, 611}) {
+        _ITEM_INFO& row = addItem(id, 10, CURRENCY_COIN);
+        row.category = 0;
+        row.shopViewType = 1;
+        row.itemValue = 100;
+        addSale(id, 150, 0, 600);
+    }
+    gfx::RefPtr<cPromotionView> promotion(cPromotionView::node());
+    ASSERT_NE(promotion.get(), nullptr);
+    CCQ7ScrollLayer* items = promotion->getControlAsCCQ7ScrollLayer("<scroll>list");
+    ASSERT_EQ(items->getItemCount(), 4);
+    EXPECT_NE(dynamic_cast<cShopCurrency*>(items->getItemByIndex(1)), nullptr);
+    EXPECT_EQ(typeid(*items->getItemByIndex(2)), typeid(cShopItem)) << "padded with empty tiles";
+    EXPECT_FALSE(promotion->hasCashItem());
+    bool locked = true;
+    promotion->refresh(VantorDataShopLock, &locked);
+    EXPECT_TRUE(items->getIsScrollLock());
+    locked = false;
+    promotion->refresh(VantorDataShopLock, &locked);
+    EXPECT_FALSE(items->getIsScrollLock());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <typeinfo>
 
 #include "core/cCallTrace.h"
+#include "data/cTermEventInfo.h"
+#include "shop/cFreeGachaEvent.h"
 #include "net/GlobalWireRecords.h"
 #include "shop/StoreFixture.h"
 #include "shop/cShopItem.h"
@@ -22,6 +24,10 @@ protected:
                    {"id100000", "##DIADAY## days, ##DAILYDIA## a day"}, {"mg4223", "next ##DISPLAYTIME2##"},
                    {"mg3736", "##MIN##m ##SEC##s"}, {"mg3750", "##SEC##s"}, {"mg3843", "Ticket"},
                    {"s4201", "You already have a ticket"}, {"t14", "Already subscribed (14)"}});
+    }
+    void TearDown() override {
+        cSingleton<cFreeGachaEvent>::purgeSharedClass();
+        StoreFixture::TearDown();
     }
     /// A tile of the category showing the row.
     template <class T = cShopItem>
@@ -145,6 +151,65 @@ TEST_F(ShopItemTest, TheTicketTextsFollowTheSubscription) {
     gfx::Clock::advanceSeconds(200);
     step(1.05f);
     EXPECT_EQ(textOf(small, "<_text>buydone"), "next 0s") << "a due reward shows 0";
+}
+
+TEST_F(ShopItemTest, TheEventBalloonShowsTheMergedRewardsWhileTheyCanBeGiven) {
+    loadTexts({{"mgi1827", "x##NUM##"}});
+    _ITEM_INFO& row = addItem(620, 10, CURRENCY_COIN);
+    row.itemValue = 100;
+    EVENT_STORE_INFO sale{};
+    sale.eventStoreSeq = 620;
+    sale.iteminfoUID = 620;
+    sale.durationValue = 100;
+    sale.start_DateTime = kNow - 10;
+    sale.end_DateTime = kNow + 60;
+    const int32_t rewards[][2] = {{900, 2}, {901, 1500}, {900, 3}};
+    for (int i = 0; i < 3; ++i) {
+        sale.rewardItemInfoUID[i] = rewards[i][0];
+        sale.rewardItemCount[i] = rewards[i][1];
+    }
+    global->getInventory()->AddEventStoreInfo(&sale);
+    auto* shown = tile<cShopBasic>(0, row);
+    ASSERT_NE(shown, nullptr);
+    auto* balloon = dynamic_cast<CCQ7UILayer*>(shown->getEventBalloon());
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->getMultiSceneName(), "item_balloon_02") << "two distinct items";
+    EXPECT_TRUE(balloon->isVisible());
+    EXPECT_EQ(textOf(balloon, "<_text>01"), "x5");
+    EXPECT_EQ(textOf(balloon, "<_text>02"), "x1,500");
+    EXPECT_TRUE(balloon->getControl("<scene>event")->isVisible());
+    EXPECT_FALSE(balloon->getControl("<scene>limited")->isVisible());
+
+    global->getInventory()->ClearEventStoreInfo();
+    shown->refreshAll(VantorDataPlayerEventStoreBuyCountUpdate, nullptr);
+    EXPECT_FALSE(balloon->isVisible()) << "no event, no balloon";
+}
+
+TEST_F(ShopItemTest, AFreeDrawItemCountsDownUntilADrawIsFreeAgain) {
+    TERM_EVENT_INFO record{};
+    record.eventSeq = 1;
+    record.eventKind = cFreeGachaEvent::kTermEventKind;
+    record.joinCount = 2;  // both draws of the period used
+    record.resetDate = kNow + 100;
+    record.params[1] = 2;
+    record.params[2] = 40;
+    global->getInventory()->AddTermEventInfo(&record);
+    _ITEM_INFO& row = addItem(40, 10, CURRENCY_COIN);
+    showScene(SCENE_GACHA);
+    auto* shown = dynamic_cast<cShopBasic*>(cShopItem::createShopItem(3));
+    ASSERT_NE(shown, nullptr);
+    shop->addChild(shown);
+    shown->setItemInfo(&row);
+    EXPECT_TRUE(shown->getControl("<_text>remaintime")->isVisible());
+    EXPECT_FALSE(shown->getControl("<_scene>img")->isVisible()) << "the countdown takes the picture's place";
+    EXPECT_FALSE(shown->getControl("<_scene>free")->isVisible());
+    EXPECT_TRUE(shown->isScheduled("shopTileFreeDraw"));
+    cFreeGachaEvent::getEvent()->joinCount = 1;
+    step(1.1f);
+    EXPECT_FALSE(shown->isScheduled("shopTileFreeDraw")) << "the tick stops once a draw is free";
+    EXPECT_FALSE(shown->getControl("<_text>remaintime")->isVisible());
+    shown->refreshAll(VantorDataEventFreeGacha, nullptr);
+    EXPECT_TRUE(shown->getControl("<_scene>free")->isVisible());
 }
 
 }  // namespace
