@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ExchangeRows.h"
 #include "RevealFiles.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
@@ -10,6 +11,9 @@
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/Event.h"
 #include "host/engine/UserDefault.h"
+#include "items/cExchangeSystem.h"
+#include "progress/cRollNoticeBox.h"
+#include "text/CLocalizeManager.h"
 #include "script/cScriptLayer.h"
 #include "text/UtilTablesFixture.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
@@ -349,6 +353,27 @@ TEST_F(RevealTest, TheOverviewShowsAtMostFifteenRewardsAndASingleRewardNone) {
     step(2.1f);
     EXPECT_FALSE(popup->getShowOverview());
     EXPECT_TRUE(popup->getIsClosingPopup()) << "no overview for a single reward";
+}
+
+TEST_F(RevealTest, AnExchangeEntryCompletedDuringTheRevealIsAnnouncedWhenItCloses) {
+    loadTexts({{"s6131", "Ready!"}});
+    itemstest::ExchangeRows rows(kNow);
+    rows.add({10, 1});
+    cExchangeSystem* exchange = cSingleton<cExchangeSystem>::sharedClass();
+    exchange->init();
+    auto popup = attached();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(exchange->getIsShowNewRewardPopup()) << "held back while the reveal is alive";
+    exchange->SetChestOpenAfterShowReward(10);
+    itemstest::ExchangeRows::setCollected(10, 2);
+    cCallTrace::clear();
+    popup->onTimeOutClose(20.0f);
+    EXPECT_EQ(exchange->GetChestOpenAfterShowReward(), -1);
+    EXPECT_EQ(exchange->LastRewardUID(), 10);
+    EXPECT_TRUE(cCallTrace::contains("cRollNoticeBox::ShowNoticeBox(Ready!)"));
+    cSingleton<cExchangeSystem>::purgeSharedClass();
+    cRollNoticeBox::s_deqRollNoticeDataList.clear();
+    CLocalizeManager::purgeSharedClass();
 }
 
 TEST_F(RevealTest, TheLeftOverWarningIsShownOnceAndTheFlagIsSaved) {
