@@ -30,6 +30,8 @@
 #include "rules/SkillRecords.h"
 #include "rules/TarnelItemRecords.h"
 #include "script/CScriptMgr.h"
+#include "story/STORYMODE.h"
+#include "story/StoryResultPopups.h"
 #include "script/cScriptLayer.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
@@ -55,6 +57,7 @@ constexpr int kSceneResult = 25;
 constexpr int kSceneMyItems = 26;
 constexpr int kDirectTutorialReward = 18;
 constexpr int kGiftSceneTag = 124;
+constexpr int kStoryResultPopupTag = 2097159;
 constexpr int kBackKey = 6;
 constexpr int kClientOptionGaugeSteps = 55;
 constexpr size_t kItemPackId = 248;  // _ITEM_INFO: the card pack of a chest item
@@ -918,6 +921,18 @@ void V49ChestOpenPopup::setCloseFunc() { setOnClosePopupTarget(this, &V49ChestOp
 
 void V49ChestOpenPopup::CloseFunc(gfx::Node* node) {
     checkExchangeShowReward(node);
+    cSceneManager* scenes = Scenes();
+    cSceneBase* scene = scenes ? scenes->getCurScene() : nullptr;
+    if (scene && CurrentSceneId() == kSceneResult && STORYMODE::IsStoryMode()) {
+        gfx::Node* story = scene->getChildByTag(kStoryResultPopupTag);
+        if (auto* quest = dynamic_cast<CEpisodeQuestResult*>(story)) {
+            quest->CloseFunc(node);
+        } else if (auto* special = dynamic_cast<CGameSpecialModeRewardPopup*>(story)) {
+            special->CloseFunc(node);
+        } else if (auto* result = dynamic_cast<CGameResultPopup*>(story)) {
+            result->CloseFunc(node);
+        }
+    }
     if (m_closeTarget) {
         if (auto* popup = dynamic_cast<CCQ7Popup*>(m_closeTarget)) popup->closePopup(nullptr);
         m_closeTarget = nullptr;

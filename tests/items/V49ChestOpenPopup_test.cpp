@@ -14,7 +14,10 @@
 #include "items/cExchangeSystem.h"
 #include "progress/cRollNoticeBox.h"
 #include "text/CLocalizeManager.h"
+#include "items/cMyItemAccDetailPopup.h"
 #include "script/cScriptLayer.h"
+#include "story/StoryResultPopups.h"
+#include "support/StoryModeState.h"
 #include "text/UtilTablesFixture.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7Font.h"
@@ -374,6 +377,51 @@ TEST_F(RevealTest, AnExchangeEntryCompletedDuringTheRevealIsAnnouncedWhenItClose
     cSingleton<cExchangeSystem>::purgeSharedClass();
     cRollNoticeBox::s_deqRollNoticeDataList.clear();
     CLocalizeManager::purgeSharedClass();
+}
+
+TEST_F(RevealTest, ClosingOnTheStoryResultSceneHandsOnToTheStoryResultPopup) {
+    registerRecording({SCENE_GAMERESULT});
+    showScene(SCENE_GAMERESULT);
+    CGameResultPopup* story = CGameResultPopup::simplePopup(V49ChestOpenPopup::kFile, "main", stSTORYMODE_GAMEENDINFO{},
+                                                            false, 0);
+    ASSERT_NE(story, nullptr);
+    recording(SCENE_GAMERESULT)->addChild(story, 0, 2097159);
+    for (bool storyMode : {false, true}) {
+        storytest::SetStoryMode(storyMode);
+        auto popup = attached();
+        ASSERT_TRUE(popup);
+        cCallTrace::clear();
+        popup->onTimeOutClose(20.0f);
+        EXPECT_EQ(cCallTrace::contains("CGameResultPopup::CloseFunc"), storyMode);
+        step(1.0f);
+    }
+    storytest::SetStoryMode(false);
+    cSingleton<STORYMODE::CStoryModeManager>::purgeSharedClass();
+}
+
+TEST_F(RevealTest, AnOverviewCardOpensTheDetailOfItsReward) {
+    auto popup = attached();
+    ASSERT_TRUE(popup);
+    popup->insertItem(V49ChestOpenPopup::CHEST_ITEM_ACCESSORY, 41, 1, false);
+    popup->insertItem(V49ChestOpenPopup::CHEST_ITEM_ACCESSORY, 42, 1, false);
+    popup->doneInserItem();
+    step(1.1f);
+    popup->onPopupCommand(nullptr, const_cast<char*>("<btn>Skip"));
+    ASSERT_EQ(popup->getStep(), 7);
+    gfx::RefPtr<gfx::Node> blank(gfx::Node::create());
+    for (int index : {1, 0}) {
+        blank->setUserValue(index);
+        popup->onPopupCommand(blank.get(), const_cast<char*>("<btn>blank"));
+        auto* detail = dynamic_cast<cMyItemAccDetailPopup*>(popup->getChildByTag(V49ChestOpenPopup::kTagDetail));
+        ASSERT_NE(detail, nullptr) << index;
+        EXPECT_EQ(detail->getSkillUID(), 41 + index) << "the reward at its place in the shown list";
+    }
+    int details = 0;
+    for (gfx::Node* child : popup->getChildren()) details += child->getTag() == V49ChestOpenPopup::kTagDetail ? 1 : 0;
+    EXPECT_EQ(details, 1) << "a new detail replaces the earlier one";
+    blank->setUserValue(5);
+    popup->onPopupCommand(blank.get(), const_cast<char*>("<btn>blank"));  // past the list: nothing
+    popup->removeFromParentAndCleanup(true);
 }
 
 TEST_F(RevealTest, TheLeftOverWarningIsShownOnceAndTheFlagIsSaved) {
