@@ -169,6 +169,15 @@ void V49ChestOpenPopup::checkExchangeShowReward(gfx::Node* node) {
 
 // --- construction ---
 
+V49ChestOpenPopup::~V49ChestOpenPopup() { forgetBackKey(); }
+
+void V49ChestOpenPopup::forgetBackKey() {
+    // The tutorial manager's Back-key handler points at this popup: never left behind it.
+    if (m_backKeyRegistered)
+        if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->RegBackKeyCallBackFunc(nullptr);
+    m_backKeyRegistered = false;
+}
+
 bool V49ChestOpenPopup::init(int chestType, int itemId) {
     m_chestType = chestType;
     m_itemId = itemId;
@@ -205,8 +214,10 @@ bool V49ChestOpenPopup::init(int chestType, int itemId) {
     setCommandTarget(this, &V49ChestOpenPopup::onPopupCommand);
     cSingleton<cGNBManager>::sharedClass()->setMailUpdate(false);
     if (TutorialRunning())
-        if (CScriptMgr* scripts = CScriptMgr::getInstance())
+        if (CScriptMgr* scripts = CScriptMgr::getInstance()) {
             scripts->RegBackKeyCallBackFunc([this](int key) { onKeyReleased(key, nullptr); });
+            m_backKeyRegistered = true;
+        }
     return true;
 }
 
@@ -952,8 +963,7 @@ void V49ChestOpenPopup::onExit() {
     }
     unschedule(kGaugeKey);
     m_currencyEffects.clear();
-    if (TutorialRunning())
-        if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->RegBackKeyCallBackFunc(nullptr);
+    forgetBackKey();
     cSceneManager* scenes = Scenes();
     if (cSceneBase* scene = scenes ? scenes->getCurScene() : nullptr)
         scene->scheduleOnce([](float) { HandToTutorial("<btn>_closeChestOpenPopup_"); }, 0.01f, "closeChestOpenPopup");

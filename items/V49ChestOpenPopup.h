@@ -70,6 +70,7 @@ public:
     /// Announces a collection exchange entry that completed while a reward popup was shown.
     static void checkExchangeShowReward(gfx::Node* node);
 
+    ~V49ChestOpenPopup() override;
     bool init(int chestType, int itemId);
     using CCQ7PopupEx::init;
 
@@ -163,6 +164,7 @@ private:
     CCQ7UILayerEx* gaugeTexts() const;
     gfx::Node* layerControl() const;
     void scheduleTimeOut(float seconds);
+    void forgetBackKey();
 
     int m_chestType = 0;                     ///< CHEST_TYPE
     int m_itemId = 0;                        ///< chest item id
@@ -182,6 +184,7 @@ private:
     float m_timeOutSeconds = 0.0f;           ///< length of the running time-out, 0 none
     gfx::Node* m_closeTarget = nullptr;      ///< popup closed with the reveal (not owned)
     bool m_closing = false;                  ///< closeReveal ran
+    bool m_backKeyRegistered = false;        ///< the tutorial manager's Back key calls this popup
 
     // Card gauge fill state (InitPlayEffectValue resets it).
     std::vector<float> m_increments;         ///< amount per tick

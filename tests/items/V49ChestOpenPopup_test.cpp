@@ -15,6 +15,7 @@
 #include "progress/cRollNoticeBox.h"
 #include "text/CLocalizeManager.h"
 #include "items/cMyItemAccDetailPopup.h"
+#include "script/CScriptMgr.h"
 #include "script/cScriptLayer.h"
 #include "story/StoryResultPopups.h"
 #include "support/StoryModeState.h"
@@ -325,6 +326,34 @@ TEST_F(RevealTest, BackWaitsForTheRevealThenSkipsAndCloses) {
     EXPECT_FALSE(popup->getIsClosingPopup());
     popup->onKeyReleased(6, &back);
     EXPECT_TRUE(popup->getIsClosingPopup());
+}
+
+TEST_F(RevealTest, DuringATutorialTheTutorialsBackKeyReachesTheRevealUntilItLeaves) {
+    CScriptMgr* scripts = new CScriptMgr();
+    scripts->setTutorialRunningForTest(true);
+    auto popup = attached();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(static_cast<bool>(scripts->getBackKeyCallBack()));
+    popup->insertItem(V49ChestOpenPopup::CHEST_ITEM_OTHER, 9, 1, false);
+    popup->insertItem(V49ChestOpenPopup::CHEST_ITEM_OTHER, 10, 1, false);
+    popup->doneInserItem();
+    step(1.1f);
+    ASSERT_EQ(popup->getStep(), 5);
+    scripts->getBackKeyCallBack()(6);
+    scripts->getBackKeyCallBack()(6);
+    scripts->getBackKeyCallBack()(6);
+    EXPECT_EQ(popup->getStep(), 7) << "the tutorial's Back key skips like the popup's";
+    popup->removeFromParentAndCleanup(true);
+    EXPECT_FALSE(static_cast<bool>(scripts->getBackKeyCallBack())) << "not left pointing at the reveal";
+    scripts->setTutorialRunningForTest(false);
+    gfx::RefPtr<V49ChestOpenPopup> unattached(create_func<V49ChestOpenPopup>::create(2, kChest));
+    scripts->setTutorialRunningForTest(true);
+    unattached = create_func<V49ChestOpenPopup>::create(2, kChest);
+    EXPECT_TRUE(static_cast<bool>(scripts->getBackKeyCallBack()));
+    unattached = nullptr;
+    step(0.05f);  // the autorelease pool lets it go
+    EXPECT_FALSE(static_cast<bool>(scripts->getBackKeyCallBack())) << "a reveal that never showed clears it too";
+    scripts->release();
 }
 
 TEST_F(RevealTest, TheOverviewShowsAtMostFifteenRewardsAndASingleRewardNone) {
