@@ -10,6 +10,9 @@
 #include "data/cExchangeInfo.h"
 #include "items/cCardExchangeItemView.h"
 #include "items/cCardExchangeMaterialView.h"
+#include "items/cCardExchangeMovePopup.h"
+#include "script/CScriptMgr.h"
+#include "ui/cPopUpManager.h"
 #include "net/CCommMsg.h"
 #include "net/cNet.h"
 #include "ui/CCQ7Font.h"
@@ -222,6 +225,26 @@ TEST_F(ExchangeViewsTest, TheRewardDisplayGoesByTheRewardIdRange) {
         EXPECT_EQ(shown(view.get(), "<scene>item_bg"), row.background) << row.id;
         EXPECT_EQ(text(view.get(), "<text>limit"), row.limit) << row.id;
     }
+}
+
+TEST_F(ExchangeViewsTest, TheCompletionNoticeIsQueuedUnlessAnOutOfGameTutorialStarts) {
+    Q7SprWriter notice = buttonAndPanelWriter();
+    layout(notice, "Album_achieve", {"<btn>yesBtn", "<btn>noBtn", "<_layer>Item", "<_scene>item_bg", "<text>limit"});
+    ASSERT_TRUE(writeSpr(cCardExchangeMovePopup::kFile, notice));
+    addEntries();
+    cPopUpManager* queue = new cPopUpManager();
+    cSingleton<cPopUpManager>::setInstance(queue);
+    CScriptMgr* scripts = new CScriptMgr();
+    scripts->setOutGameScriptDueForTest(true);
+    cCardExchangeMovePopup::show(1);
+    EXPECT_EQ(queue->getChildBySequence(popup_sequence_exchange_new_reward), nullptr) << "a tutorial is about to start";
+    scripts->setOutGameScriptDueForTest(false);
+    cCardExchangeMovePopup::show(1);
+    auto* shownNotice = dynamic_cast<cCardExchangeMovePopup*>(queue->getChildBySequence(popup_sequence_exchange_new_reward));
+    ASSERT_NE(shownNotice, nullptr);
+    EXPECT_EQ(shownNotice->getUID(), 1);
+    scripts->release();
+    cSingleton<cPopUpManager>::purgeSharedClass();
 }
 
 TEST_F(ExchangeViewsTest, AMaterialCellCountsWhatIsHeldAgainstTheNeed) {
