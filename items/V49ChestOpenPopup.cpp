@@ -20,6 +20,7 @@
 #include "host/engine/ActionIntervals.h"
 #include "host/engine/Event.h"
 #include "host/engine/UserDefault.h"
+#include "items/cCardInfoScene.h"
 #include "items/cCharacterInfoPopup.h"
 #include "items/cCubeMessage.h"
 #include "items/cExchangeSystem.h"
@@ -509,7 +510,13 @@ CCQ7UILayerEx* V49ChestOpenPopup::makeCard(bool /*isNew*/, int itemId, int64_t c
     gfx::Node* picture = card->getControl(layers[kind - 1][small ? 1 : 0]);
     if (picture) {
         if (kind == CHEST_ITEM_CARD && itemId > 0) {
-            cUtil::AddIconImage(picture, -1, itemId, 0, 0, 0, false);
+            cInventory* inventory = Inventory();
+            const _ITEM_INFO* row = inventory ? inventory->GetItemInfo(itemId) : nullptr;
+            cCardInfoScene* view = row ? cCardInfoScene::node() : nullptr;
+            if (view && view->InitCardInfo(row, nullptr, nullptr, nullptr)) {
+                view->UpdateSize(picture->getContentSize(), true);
+                picture->addChild(view);
+            }
         } else if (kind == CHEST_ITEM_ACCESSORY) {
             cUtil::AddBigSkillIcon(picture, itemId);
             if (small && m_luckyFilter.count(itemId))
