@@ -98,7 +98,7 @@ bool cCardExchangeItemView::init(int id) {
     if (!entry) return false;
     const char* scene = entry->getExchangeGroup() == 2 ? "AlbumList_Item" : "AlbumList";
     if (!initWithMultiSceneOfFile(kFile, scene)) return false;
-    setCommandTarget(this, &cCardExchangeItemView::onCommand);
+    setCommandTarget(this, &cCardExchangeItemView::onItemCommand);
     m_id = id;
     controlVisible("<scene>bg2", entry->getExchangeType() == 5);
     return true;
@@ -255,9 +255,9 @@ void cCardExchangeItemView::setMaterialUi() {
     for (gfx::Node* cell : cells) cell->setPositionX(cell->getPositionX() - total / 2.0f);
 }
 
-void cCardExchangeItemView::onCardPressed(gfx::Ref* sender) { onCommand(dynamic_cast<gfx::Node*>(sender), const_cast<char*>("<btn>bg")); }
+void cCardExchangeItemView::onCardPressed(gfx::Ref* sender) { onItemCommand(dynamic_cast<gfx::Node*>(sender), const_cast<char*>("<btn>bg")); }
 
-void cCardExchangeItemView::onCommand(gfx::Node* sender, void* command) {
+void cCardExchangeItemView::onItemCommand(gfx::Node* sender, void* command) {
     const std::string name = command ? static_cast<const char*>(command) : "";
     cSingleton<cSoundManager>::sharedClass()->PlaySE(7, false);
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());

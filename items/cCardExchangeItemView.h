@@ -33,7 +33,7 @@ public:
     /// Background, state, title, materials, timer and reward, the first time only.
     void setViewUi();
     void setMaterialUi();
-    void onCommand(gfx::Node* sender, void* command);
+    void onItemCommand(gfx::Node* sender, void* command);
 
     /// The reward of the entry into `layer`: "<layer>item" / "<scene>item_bg", or with `notice` the
     /// "<_layer>Item" / "<_scene>item_bg" of the completion notice; "<text>limit" names it.

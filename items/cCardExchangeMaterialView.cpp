@@ -46,7 +46,7 @@ cCardExchangeMaterialView* cCardExchangeMaterialView::node(const stInfo& info) {
 
 bool cCardExchangeMaterialView::init(const stInfo& info) {
     if (!initWithMultiSceneOfFile(kFile, info.bIsSkillItem ? "AlbumList_back_Item" : "AlbumList_back")) return false;
-    setCommandTarget(this, &cCardExchangeMaterialView::onCommand);
+    setCommandTarget(this, &cCardExchangeMaterialView::onMaterialCommand);
     m_info = info;
     m_info.description[sizeof(m_info.description) - 1] = '\0';
     setViewUi();
@@ -58,7 +58,7 @@ void cCardExchangeMaterialView::controlVisible(const char* track, bool visible) 
 }
 
 void cCardExchangeMaterialView::onPicturePressed(gfx::Ref* sender) {
-    onCommand(dynamic_cast<gfx::Node*>(sender), const_cast<char*>(m_info.bIsSkillItem ? "<btn>slot" : "<btn>bg"));
+    onMaterialCommand(dynamic_cast<gfx::Node*>(sender), const_cast<char*>(m_info.bIsSkillItem ? "<btn>slot" : "<btn>bg"));
 }
 
 void cCardExchangeMaterialView::setViewUi() {
@@ -123,7 +123,7 @@ void cCardExchangeMaterialView::showDropPlaceBalloon() {
         balloon->setPositionY(balloon->getPositionY() + balloon->getContentSize().height / 2.0f);
 }
 
-void cCardExchangeMaterialView::onCommand(gfx::Node* sender, void* command) {
+void cCardExchangeMaterialView::onMaterialCommand(gfx::Node* sender, void* command) {
     const std::string name = command ? static_cast<const char*>(command) : "";
     cSingleton<cSoundManager>::sharedClass()->PlaySE(7, false);
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());

@@ -37,7 +37,7 @@ public:
     /// The picture and the count texts, the first time only.
     void setViewUi();
     void showDropPlaceBalloon();
-    void onCommand(gfx::Node* sender, void* command);
+    void onMaterialCommand(gfx::Node* sender, void* command);
 
     const stInfo& getInfo() const { return m_info; }
 

@@ -50,13 +50,13 @@ bool cCardExchangeMovePopup::init(int id) {
     const bool result = InResultScene();
     if (!initWithMultiSceneOfFile(kFile, result ? "Album_achieve_1" : "Album_achieve", true, 3)) return false;
     m_id = id;
-    setCommandTarget(this, &cCardExchangeMovePopup::onCommand);
+    setCommandTarget(this, &cCardExchangeMovePopup::onPopupCommand);
     resizeWithText(Text(result ? "s6191" : "s6131").c_str(), Text("s6130").c_str());
     cCardExchangeItemView::setRewardUi(this, id, true, nullptr);
     return true;
 }
 
-void cCardExchangeMovePopup::onCommand(gfx::Node* sender, void* command) {
+void cCardExchangeMovePopup::onPopupCommand(gfx::Node* sender, void* command) {
     const std::string name = command ? static_cast<const char*>(command) : "";
     cSingleton<cSoundManager>::sharedClass()->PlaySE(7, false);
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());

@@ -17,7 +17,7 @@ public:
     static void show(int id);
     bool init(int id);
     using CCQ7ResizablePopupEx::init;
-    void onCommand(gfx::Node* sender, void* command);
+    void onPopupCommand(gfx::Node* sender, void* command);
 
     int getUID() const { return m_id; }
 

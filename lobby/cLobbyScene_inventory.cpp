@@ -238,9 +238,9 @@ void cLobbyScene::revealTutorialCards(int tutorialId, const std::vector<stCARD_I
     if (!reveal) {
         cUiPopupLayer* layer = shownPopupLayer();
         // The tutorial row names no reward item of its own: the chest is shown without one.
-        reveal = layer ? V49ChestOpenPopup::createWithChest(kChestTypeTutorial, 0) : nullptr;
+        reveal = layer ? create_func<V49ChestOpenPopup>::create(kChestTypeTutorial, 0) : nullptr;
         if (!reveal) return;
-        layer->addChild(reveal);
+        V49ChestOpenPopup::attachPopupLayer(reveal);
     }
     cInventory* inv = inventory();
     for (const stCARD_ITEM& card : cards) {

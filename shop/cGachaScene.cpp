@@ -91,9 +91,9 @@ bool RevealCardPack(const BuyResult& result) {
     V49ChestOpenPopup* reveal = V49ChestOpenPopup::isAlive;
     if (!reveal) {
         cUiPopupLayer* layer = shownPopupLayer();
-        reveal = layer ? V49ChestOpenPopup::createWithChest(kChestTypeDraw, result.itemId) : nullptr;
+        reveal = layer ? create_func<V49ChestOpenPopup>::create(kChestTypeDraw, result.itemId) : nullptr;
         if (!reveal) return false;
-        layer->addChild(reveal);
+        V49ChestOpenPopup::attachPopupLayer(reveal);
     }
     cInventory* inv = inventory();
     for (const stCARD_ITEM& card : result.reveal) {

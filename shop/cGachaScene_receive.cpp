@@ -169,9 +169,9 @@ void cGachaScene::OnReceiveLuckyItemPackOpen(cGamePacketReader& in) {
     for (const OWNED_SKILL_INFO& skill : store) inv->AddSkillItem(&skill);
     if (V49ChestOpenPopup::isAlive) return;
     cUiPopupLayer* layer = shownPopupLayer();
-    V49ChestOpenPopup* popup = layer ? V49ChestOpenPopup::createWithChest(kChestTypeDraw, head.itemInfoUID) : nullptr;
+    V49ChestOpenPopup* popup = layer ? create_func<V49ChestOpenPopup>::create(kChestTypeDraw, head.itemInfoUID) : nullptr;
     if (!popup) return;
-    layer->addChild(popup);
+    V49ChestOpenPopup::attachPopupLayer(popup);
     const stLUCKY_ITEM_PACK pack = global()->getLuckyGachaPack();
     for (int32_t slot : pack.ItemSlots)
         if (slot > 0) popup->insertLuckyFilterItemInfoUID(slot);

@@ -3,6 +3,8 @@
 
 #include <new>
 
+#include "core/cCallTrace.h"
+
 namespace {
 
 /// Builds a popup of class T from (file, scene); null (object freed) when the scene cannot be built.
@@ -33,3 +35,9 @@ CGameResultFailPopup* CGameResultFailPopup::simplePopup(const char* file, const 
     if (popup) popup->m_stage = stage;
     return popup;
 }
+
+void CEpisodeQuestResult::CloseFunc(gfx::Node*) { cCallTrace::record("CEpisodeQuestResult::CloseFunc"); }
+
+void CGameSpecialModeRewardPopup::CloseFunc(gfx::Node*) { cCallTrace::record("CGameSpecialModeRewardPopup::CloseFunc"); }
+
+void CGameResultPopup::CloseFunc(gfx::Node*) { cCallTrace::record("CGameResultPopup::CloseFunc"); }

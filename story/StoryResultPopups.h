@@ -14,6 +14,9 @@ public:
     // the multi-scene only for now.
     static CEpisodeQuestResult* simplePopup(const char* file, const char* scene, bool dim, int openAction);
 
+    // Not wired yet: will continue the story result flow after a reveal popup closed on the result scene;
+    // records the call for now.
+    void CloseFunc(gfx::Node* node);
 protected:
     CEpisodeQuestResult() = default;
 };
@@ -25,6 +28,9 @@ public:
     // (nothing shown) for now.
     static CGameSpecialModeRewardPopup* node();
 
+    // Not wired yet: will continue the story result flow after a reveal popup closed on the result scene;
+    // records the call for now.
+    void CloseFunc(gfx::Node* node);
 protected:
     CGameSpecialModeRewardPopup() = default;
 };
@@ -38,6 +44,9 @@ public:
                                          bool dim, int openAction);
     const stSTORYMODE_GAMEENDINFO& getEndInfo() const { return m_info; }
 
+    // Not wired yet: will continue the story result flow after a reveal popup closed on the result scene;
+    // records the call for now.
+    void CloseFunc(gfx::Node* node);
 protected:
     CGameResultPopup() = default;
     stSTORYMODE_GAMEENDINFO m_info;

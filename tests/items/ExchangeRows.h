@@ -24,6 +24,8 @@ struct ExchangeRow {
     int need = 2;
     int type = 3;
     int isPart = 0;
+    int reward = 0;          ///< reward id: an item above 10000, an accessory store id, else currency
+    int rewardCurrency = 0;  ///< currency type of a currency reward
 };
 
 /// Switch 47 on, a temporary writable root for the seen-entries file and rows in the program's table holder
@@ -63,6 +65,8 @@ public:
         std::memcpy(bytes + 40, &r.sortNumber, 4);
         std::memcpy(bytes + 64, &r.group, 4);
         std::memcpy(bytes + 600, &r.isPart, 4);
+        std::memcpy(bytes + 60, &r.reward, 4);
+        std::memcpy(bytes + 80, &r.rewardCurrency, 4);
         std::memcpy(bytes + 120, &material, 4);
         std::memcpy(bytes + 128, &r.need, 4);
         cDataFileManager* tables = cSingleton<cDataFileManager>::sharedClass();

@@ -10,6 +10,9 @@
 #include "data/cExchangeInfo.h"
 #include "items/cCardExchangeItemView.h"
 #include "items/cCardExchangeMaterialView.h"
+#include "items/cCardExchangeMovePopup.h"
+#include "script/CScriptMgr.h"
+#include "ui/cPopUpManager.h"
 #include "net/CCommMsg.h"
 #include "net/cNet.h"
 #include "ui/CCQ7Font.h"
@@ -191,13 +194,57 @@ TEST_F(ExchangeViewsTest, AClaimSendsTheEntryOrTheEventOfIt) {
     cCardExchangeItemView* events = cCardExchangeItemView::node(7);
     ASSERT_NE(table, nullptr);
     ASSERT_NE(events, nullptr);
-    table->onCommand(nullptr, const_cast<char*>("<btn>exchange_on"));
-    events->onCommand(nullptr, const_cast<char*>("<btn>exchange_on"));
+    table->onItemCommand(nullptr, const_cast<char*>("<btn>exchange_on"));
+    events->onItemCommand(nullptr, const_cast<char*>("<btn>exchange_on"));
     const std::string tableBody("\x01\x00\x00\x00\x00\x00", 6);  // entry 1, an empty list of owned ids
     EXPECT_EQ(sent(10049), std::vector<std::string>{tableBody});
     EXPECT_EQ(sent(15051), std::vector<std::string>{std::string("\x08\x07\x06\x05\x04\x03\x02\x01", 8)});
     EXPECT_EQ(global()->getLastCompleteMissionSeq(), seq);
     global()->getInventory()->ClearEventInfo();
+}
+
+TEST_F(ExchangeViewsTest, TheRewardDisplayGoesByTheRewardIdRange) {
+    loadTexts({{"heroName", "Hero"}});
+    _ITEM_INFO card = Item(30001, 2, 7);
+    card.category = 3;
+    std::snprintf(card.nameKey, sizeof(card.nameKey), "%s", "heroName");
+    loadItems({card});
+    addRow({1, 1, 1, 2, 3, 0, 0, 5});   // currency type 5
+    addRow({2, 1, 1, 2, 3, 0, 30001});  // a card item
+    addRow({3, 1, 1, 2, 3, 0, 41});     // an accessory store id
+    exchange()->init();
+    const struct {
+        int id;
+        bool background;
+        const char* limit;
+    } rows[] = {{1, true, ""}, {2, false, "Hero"}, {3, true, ""}};
+    for (const auto& row : rows) {
+        gfx::RefPtr<cCardExchangeItemView> view(cCardExchangeItemView::node(row.id));
+        ASSERT_TRUE(view) << row.id;
+        cCardExchangeItemView::setRewardUi(view.get(), row.id, false, view.get());
+        EXPECT_EQ(shown(view.get(), "<scene>item_bg"), row.background) << row.id;
+        EXPECT_EQ(text(view.get(), "<text>limit"), row.limit) << row.id;
+    }
+}
+
+TEST_F(ExchangeViewsTest, TheCompletionNoticeIsQueuedUnlessAnOutOfGameTutorialStarts) {
+    Q7SprWriter notice = buttonAndPanelWriter();
+    layout(notice, "Album_achieve", {"<btn>yesBtn", "<btn>noBtn", "<_layer>Item", "<_scene>item_bg", "<text>limit"});
+    ASSERT_TRUE(writeSpr(cCardExchangeMovePopup::kFile, notice));
+    addEntries();
+    cPopUpManager* queue = new cPopUpManager();
+    cSingleton<cPopUpManager>::setInstance(queue);
+    CScriptMgr* scripts = new CScriptMgr();
+    scripts->setOutGameScriptDueForTest(true);
+    cCardExchangeMovePopup::show(1);
+    EXPECT_EQ(queue->getChildBySequence(popup_sequence_exchange_new_reward), nullptr) << "a tutorial is about to start";
+    scripts->setOutGameScriptDueForTest(false);
+    cCardExchangeMovePopup::show(1);
+    auto* shownNotice = dynamic_cast<cCardExchangeMovePopup*>(queue->getChildBySequence(popup_sequence_exchange_new_reward));
+    ASSERT_NE(shownNotice, nullptr);
+    EXPECT_EQ(shownNotice->getUID(), 1);
+    scripts->release();
+    cSingleton<cPopUpManager>::purgeSharedClass();
 }
 
 TEST_F(ExchangeViewsTest, AMaterialCellCountsWhatIsHeldAgainstTheNeed) {

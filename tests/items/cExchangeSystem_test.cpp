@@ -226,9 +226,8 @@ TEST_F(ExchangeSystemTest, RewardPopupsHoldTheNoticeUntilTheyClose) {
         EXPECT_FALSE(exchange()->getIsShowNewRewardPopup()) << tag;
         popups()->removeChild(popup, true);
     }
-    V49ChestOpenPopup* reveal = V49ChestOpenPopup::createWithChest(2, 0);
-    ASSERT_NE(reveal, nullptr);
-    V49ChestOpenPopup::isAlive = reveal;
+    struct Reveal : V49ChestOpenPopup {} reveal;
+    V49ChestOpenPopup::isAlive = &reveal;
     EXPECT_FALSE(exchange()->getIsShowNewRewardPopup()) << "while a reveal is alive";
     V49ChestOpenPopup::isAlive = nullptr;
 

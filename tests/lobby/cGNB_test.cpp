@@ -601,8 +601,8 @@ TEST_F(GNBTest, ReceivedGoodsFlyToTheirCountersInOrderAndGainsBurstAtTheIcon) {
     cCallTrace::clear();
     top->refresh(VantorDataMailboxDidEndReceive, &received);
     EXPECT_TRUE(cCallTrace::calls().empty());
-    ASSERT_EQ(3u, chest.getCurrencyEffectsForTest().size());
-    EXPECT_EQ(2, chest.getCurrencyEffectsForTest()[1].m_nCount);
+    ASSERT_EQ(3u, chest.getCurrencyEffects().size());
+    EXPECT_EQ(2, chest.getCurrencyEffects()[1].m_nCount);
     V49ChestOpenPopup::isAlive = nullptr;
 
     // A heart plays no fly-in; null data does nothing.

@@ -15,6 +15,7 @@
 #include "shop/cLuckyBonusGamePopup.h"
 #include "shop/cShopBannerPopups.h"
 #include "support/ProbeRecorder.h"
+#include "tests/items/RevealFiles.h"
 
 using nettest::Fields;
 
@@ -49,6 +50,25 @@ protected:
         return record;
     }
     cInventory* inventory() { return global->getInventory(); }
+    /// The reveal popup's layouts and card pack, so that reveals can be made.
+    void installReveal() {
+        ASSERT_TRUE(writeSpr(V49ChestOpenPopup::kFile, itemstest::RevealLayouts()));
+        ASSERT_TRUE(writeFile("Data/CardPackSpr.dat", itemstest::CardPackRows()));
+        ASSERT_TRUE(cSingleton<cDataFileManager>::sharedClass()->LoadCardPackSprData("Data/CardPackSpr.dat"));
+    }
+    /// "kind,id,count,new" of every reward of the alive reveal, shown first.
+    static std::vector<std::string> revealed() {
+        std::vector<std::string> out;
+        V49ChestOpenPopup* reveal = V49ChestOpenPopup::isAlive;
+        if (!reveal) return out;
+        auto add = [&out](const V49ChestOpenPopup::stChestObject& r) {
+            out.push_back(std::to_string(r.kind) + "," + std::to_string(r.itemId) + "," + std::to_string(r.count) + "," +
+                          (r.isNew ? "1" : "0"));
+        };
+        for (const auto& r : reveal->getShownRewards()) add(r);
+        for (const auto& r : reveal->getPendingRewards()) add(r);
+        return out;
+    }
     /// Popups on the current popup layer.
     size_t popupCount() { return manager->getCurScenePopupLayer()->getChildrenCount(); }
 };
@@ -63,18 +83,19 @@ TEST_F(GachaSceneTest, PurchaseResultBranchesByItemType) {
         int itemType;
         int currency;
         int noNotice;
-        const char* trace;      // a call the branch makes, or null
+        bool reveals;           // a reveal popup is made
         int shopPopupType;      // the purchase popup shown, 0 none
         int noticeType;         // the notice box shown, 0 none
     };
     const Row rows[] = {
-        {"cash row: inventory only", 5, CURRENCY_CASH, 0, nullptr, 0, 0},
-        {"card pack reveals", 1, CURRENCY_COIN, 0, "V49ChestOpenPopup::doneInserItem", 0, 0},
-        {"dice bought", 3, CURRENCY_GOLD, 0, nullptr, 15, 0},
-        {"dice bought quietly", 3, CURRENCY_GOLD, 1, nullptr, 0, 0},
-        {"other item: bought notice", 5, CURRENCY_GOLD, 0, nullptr, 0, 2},
-        {"other item quietly", 5, CURRENCY_GOLD, 1, nullptr, 0, 0},
+        {"cash row: inventory only", 5, CURRENCY_CASH, 0, false, 0, 0},
+        {"card pack reveals", 1, CURRENCY_COIN, 0, true, 0, 0},
+        {"dice bought", 3, CURRENCY_GOLD, 0, false, 15, 0},
+        {"dice bought quietly", 3, CURRENCY_GOLD, 1, false, 0, 0},
+        {"other item: bought notice", 5, CURRENCY_GOLD, 0, false, 0, 2},
+        {"other item quietly", 5, CURRENCY_GOLD, 1, false, 0, 0},
     };
+    installReveal();
     addItem(9, 7, CURRENCY_GOLD);
     int64_t owned = 0;
     for (const Row& row : rows) {
@@ -87,11 +108,7 @@ TEST_F(GachaSceneTest, PurchaseResultBranchesByItemType) {
         receive(17002, buyResult(700, row.noNotice, 0, owned));
         EXPECT_NE(inventory()->GetItem(501 + owned), nullptr) << row.name;
         EXPECT_NE(inventory()->GetCardItem(602 + owned), nullptr) << row.name << ": the card to store";
-        if (row.trace) {
-            bool found = false;
-            for (const std::string& call : cCallTrace::calls()) found = found || call.rfind(row.trace, 0) == 0;
-            EXPECT_TRUE(found) << row.name;
-        }
+        EXPECT_EQ(V49ChestOpenPopup::isAlive != nullptr, row.reveals) << row.name;
         cShopPopUp* popup = shopPopup();
         EXPECT_EQ(popup ? popup->getPopupType() : 0, row.shopPopupType) << row.name;
         cIAPNoticeBox* box = noticeBox();
@@ -103,6 +120,7 @@ TEST_F(GachaSceneTest, PurchaseResultBranchesByItemType) {
 }
 
 TEST_F(GachaSceneTest, ACardPackRevealsItsCardsAndItems) {
+    installReveal();
     addItem(700, 1, CURRENCY_COIN);
     inventory()->AddCardItem([] {
         static stCARD_ITEM owned{};
@@ -114,14 +132,16 @@ TEST_F(GachaSceneTest, ACardPackRevealsItsCardsAndItems) {
     inventory()->GetCardItem(601)->setIsNew(true);
     cCallTrace::clear();
     receive(17002, buyResult(700, 0, 0));
-    EXPECT_TRUE(cCallTrace::contains("V49ChestOpenPopup::create(2,700)"));
-    EXPECT_TRUE(cCallTrace::contains("V49ChestOpenPopup::insertItem(1,3,2,1)")) << "held, not checked, new";
-    EXPECT_TRUE(cCallTrace::contains("V49ChestOpenPopup::insertItem(3,9,0,0)"));
+    ASSERT_NE(V49ChestOpenPopup::isAlive, nullptr);
+    EXPECT_EQ(V49ChestOpenPopup::isAlive->getChestType(), 2);
+    EXPECT_EQ(V49ChestOpenPopup::isAlive->getChestItemId(), 700);
+    EXPECT_EQ(revealed(), (std::vector<std::string>{"1,3,2,1", "3,9,0,0"})) << "held, not checked, new";
+    EXPECT_GE(V49ChestOpenPopup::isAlive->getStep(), 3) << "the insert phase ended";
     EXPECT_TRUE(global->isCheckingUID(3));
 
-    cCallTrace::clear();
+    V49ChestOpenPopup::isAlive->removeFromParentAndCleanup(true);
     receive(17002, buyResult(700, 0, 0));
-    EXPECT_TRUE(cCallTrace::contains("V49ChestOpenPopup::insertItem(1,3,2,0)")) << "already being checked";
+    EXPECT_EQ(revealed(), (std::vector<std::string>{"1,3,2,0", "3,9,0,0"})) << "already being checked";
 }
 
 TEST_F(GachaSceneTest, ASpecialPricePackOutsideTheShopOnlyStores) {
@@ -132,7 +152,7 @@ TEST_F(GachaSceneTest, ASpecialPricePackOutsideTheShopOnlyStores) {
     receive(17002, buyResult(700, 0, 1));
     EXPECT_NE(inventory()->GetCardItem(602), nullptr);
     EXPECT_EQ(popupCount(), before) << "no popup at all";
-    EXPECT_FALSE(cCallTrace::contains("V49ChestOpenPopup::create(2,700)"));
+    EXPECT_EQ(V49ChestOpenPopup::isAlive, nullptr);
     setFunctions({{39, true}});  // an unseen diamond ticket offer makes the promotion tab new
     showScene(SCENE_GACHA);
     gfx::Node* promotionMark = shop->getGachaView()->getControl("<_scene>new4");
@@ -320,6 +340,8 @@ TEST_F(GachaSceneTest, GiftGrowthAndLuckyPackAnswers) {
     receive(25092, Fields().u16(2).i32(902).i32(1).i32(0).i32(0).i32(902).i32(2).i32(0).i32(0));
     EXPECT_TRUE(global->IsReceivedGrowPackageReward(902, 2));
 
+    installReveal();
+    addItem(800, 1, CURRENCY_COIN);
     stLUCKY_ITEM_PACK pack;
     pack.ItemSlots[0] = 41;
     pack.ItemSlots[2] = 43;
@@ -333,17 +355,18 @@ TEST_F(GachaSceneTest, GiftGrowthAndLuckyPackAnswers) {
     cCallTrace::clear();
     receive(25213, Fields().bytes(head.bytes().data(), head.bytes().size()).i32(1).i32(1).rec(skill).rec(skill));
     EXPECT_NE(global->getInventory()->GetSkillItem(71), nullptr);
-    EXPECT_TRUE(cCallTrace::contains("V49ChestOpenPopup::create(2,800)"));
-    EXPECT_TRUE(cCallTrace::contains("V49ChestOpenPopup::insertLuckyFilterItemInfoUID(41)"));
-    EXPECT_TRUE(cCallTrace::contains("V49ChestOpenPopup::insertLuckyFilterItemInfoUID(43)"));
-    std::string inserted;
-    for (const std::string& call : cCallTrace::calls())
-        if (call.rfind("V49ChestOpenPopup::insertItem(", 0) == 0) inserted += call;
-    EXPECT_EQ(inserted, "V49ChestOpenPopup::insertItem(2,41,1,1)") << "the held accessory, once, new from the draw";
-    EXPECT_TRUE(cCallTrace::contains("V49ChestOpenPopup::doneInserItem"));
+    V49ChestOpenPopup* reveal = V49ChestOpenPopup::isAlive;
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_EQ(reveal->getChestItemId(), 800);
+    EXPECT_TRUE(reveal->isLuckyFilterItem(41));
+    EXPECT_TRUE(reveal->isLuckyFilterItem(43));
+    EXPECT_FALSE(reveal->isLuckyFilterItem(42));
+    EXPECT_EQ(revealed(), std::vector<std::string>{"2,41,1,1"}) << "the held accessory, once, new from the draw";
+    EXPECT_GE(reveal->getStep(), 3) << "the insert phase ended";
 }
 
 TEST_F(GachaSceneTest, CardPacksInTheShopAndInTheLuckyBonusGame) {
+    installReveal();
     addItem(700, 46, CURRENCY_COIN);
     showScene(SCENE_GACHA);
     shop->buildGachaView();
@@ -352,11 +375,15 @@ TEST_F(GachaSceneTest, CardPacksInTheShopAndInTheLuckyBonusGame) {
     cCallTrace::clear();
     receive(17002, buyResult(700, 0, 1));
     EXPECT_TRUE(cCallTrace::contains("cShopBannerPopup::receiveBuy(59)")) << "the special-price popup takes it";
-    EXPECT_FALSE(cCallTrace::contains("V49ChestOpenPopup::create(2,700)"));
+    EXPECT_EQ(V49ChestOpenPopup::isAlive, nullptr);
 
     cLuckyBonusGamePopup* bonus = cLuckyBonusGamePopup::create();
     manager->getCurScenePopupLayer()->addChild(bonus, 0, 120);
     cCallTrace::clear();
     receive(17002, buyResult(700, 0, 0, 10));
-    EXPECT_TRUE(cCallTrace::contains("V49ChestOpenPopup::create(2,700)")) << "not a direct-get of the bonus game";
+    V49ChestOpenPopup* reveal = nullptr;
+    for (gfx::Node* child : manager->getCurScenePopupLayer()->getChildren())
+        if (auto* chest = dynamic_cast<V49ChestOpenPopup*>(child)) reveal = chest;
+    ASSERT_NE(reveal, nullptr) << "not a direct-get of the bonus game";
+    EXPECT_EQ(reveal->getChestItemId(), 700);
 }
