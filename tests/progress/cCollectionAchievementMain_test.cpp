@@ -15,6 +15,7 @@
 #include "host/engine/Touch.h"
 #include "ui/CCQ7Font.h"
 #include "progress/cCollectionBoxItem.h"
+#include "progress/cCollectionBuffListPopup.h"
 #include "rules/TarnelItemRecords_clan.h"
 
 namespace {
@@ -191,6 +192,27 @@ TEST_F(CollectionBookTest, AnotherBuffMaySwitchOnWhileTheLevelAllowsMore) {
     EXPECT_TRUE(COLLECTIONSUBJECT::isCheckOnBuffOn()) << "one of the two buffs level 1 allows";
     me->UI.stEquipcharacterCollection[0].nCollectionID = 4;
     EXPECT_FALSE(COLLECTIONSUBJECT::isCheckOnBuffOn()) << "two of two";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CollectionBookTest, TheBuffListTurnsTheBookAndOutlivesItSafely) {
+    characterTables();
+    start(0);
+    ASSERT_EQ(scene()->getCurrentGroup(), 8) << "the first in display order";
+    ASSERT_TRUE(book()->sendCommand("<btn>btn_list"));
+    cCollectionBuffListPopup* list = nullptr;
+    for (gfx::Node* child : manager->getCurScenePopupLayer()->getChildren())
+        if (auto* popup = dynamic_cast<cCollectionBuffListPopup*>(child)) list = popup;
+    ASSERT_NE(list, nullptr);
+    gfx::RefPtr<cCollectionBuffListPopup> held(list);
+    list->getShortcut()(0, 6);
+    EXPECT_EQ(scene()->getCurrentGroup(), 6) << "the shortcut's group";
+    scene()->EndScene();
+    list->getShortcut()(1, -1);  // no book view any more: nothing happens
+    EXPECT_EQ(scene()->getCurrentGroup(), 6);
 }
 
 }  // namespace
