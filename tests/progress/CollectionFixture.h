@@ -23,11 +23,13 @@
 namespace collectiontest {
 
 /// Achievements 5, 7 and 9 (map kind 1, file "spr/case.q7spr", scene "case", completed scenes "done"; reward item
-/// 0, which the item tables lack): 5 names landmarks 11, 12, 13 in places 1 to 3 (needing 5 each), 7 names 21 and
+/// 900, which the item tables lack unless a test loads it): 5 names landmarks 11, 12, 13 in places 1 to 3 (needing 5 each), 7 names 21 and
 /// 22, 9 names 31. Block records of seed 2's boards carry the ids 11, 12, 13 at blocks 1 to 3 with the name keys
 /// "blk11" ... The collections scene (30) is registered, current and started with landmark type.
 class CollectionFixture : public noticetest::NoticeFixture {
 protected:
+    static constexpr int kRewardItem = 900;  ///< the reward of every achievement (absent unless a test loads it)
+
     void SetUp() override {
         NoticeFixture::SetUp();
         writeRules();
@@ -122,6 +124,7 @@ private:
             std::strncpy(row.szSceneName, "case", sizeof(row.szSceneName));
             std::strncpy(row.szCompleteSceneName, "done", sizeof(row.szCompleteSceneName));
             row.iNeedCount = info.need;
+            row.nRewardItemID = kRewardItem;
             set.achievementInfo.push_back(row);
         }
         const int groups[][3] = {{5, 1, 11}, {5, 2, 12}, {5, 3, 13}, {7, 1, 21}, {7, 2, 22}, {9, 1, 31}};
@@ -203,6 +206,11 @@ private:
         reward.bound(0, {0, 0}, {200, 200});
         Button(reward, "<btn>btn_reward", 100, 60);
         SceneTrack(reward, "<scene>btn_reward_d");
+        for (const char* name : {"<_scene>newReward", "<_scene>icon_coin", "<_scene>icon_ruby", "<_scene>icon_coin_dim",
+                                 "<_scene>icon_dim"})
+            SceneTrack(reward, name);
+        for (const char* name : {"<_text>ruby_num", "<_text>ruby_num_dim", "<_text>ruby_num_d"})
+            utiltest::TextTrack(reward, name, 20, 40, 180, 20);
         Button(reward, "<btn>blank", 100, 60);
         Button(reward, "<btn>info", 180, 180);
         Layer(reward, "<layer>tip", 150, 200, 200, 150);

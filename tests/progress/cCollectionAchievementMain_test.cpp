@@ -15,6 +15,8 @@
 #include "host/engine/Touch.h"
 #include "ui/CCQ7Font.h"
 #include "progress/cCollectionBoxItem.h"
+#include "progress/cCollectionBuffListPopup.h"
+#include "rules/TarnelItemRecords.h"
 #include "rules/TarnelItemRecords_clan.h"
 
 namespace {
@@ -191,6 +193,74 @@ TEST_F(CollectionBookTest, AnotherBuffMaySwitchOnWhileTheLevelAllowsMore) {
     EXPECT_TRUE(COLLECTIONSUBJECT::isCheckOnBuffOn()) << "one of the two buffs level 1 allows";
     me->UI.stEquipcharacterCollection[0].nCollectionID = 4;
     EXPECT_FALSE(COLLECTIONSUBJECT::isCheckOnBuffOn()) << "two of two";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CollectionBookTest, TheBuffListTurnsTheBookAndOutlivesItSafely) {
+    characterTables();
+    start(0);
+    ASSERT_EQ(scene()->getCurrentGroup(), 8) << "the first in display order";
+    ASSERT_TRUE(book()->sendCommand("<btn>btn_list"));
+    cCollectionBuffListPopup* list = nullptr;
+    for (gfx::Node* child : manager->getCurScenePopupLayer()->getChildren())
+        if (auto* popup = dynamic_cast<cCollectionBuffListPopup*>(child)) list = popup;
+    ASSERT_NE(list, nullptr);
+    gfx::RefPtr<cCollectionBuffListPopup> held(list);
+    list->getShortcut()(0, 6);
+    EXPECT_EQ(scene()->getCurrentGroup(), 6) << "the shortcut's group";
+    scene()->EndScene();
+    list->getShortcut()(1, -1);  // no book view any more: nothing happens
+    EXPECT_EQ(scene()->getCurrentGroup(), 6);
+}
+
+}  // namespace
+
+namespace {
+
+// The reward panel's icons follow the reward item's kind; a received reward shows only the received amount.
+TEST_F(CollectionBookTest, TheRewardPanelShowsTheIconsOfTheRewardKind) {
+    characterTables();
+    const struct {
+        int kind;
+        int state;  ///< of all three landmarks of achievement 5
+        bool coin, ruby, claim, amount;
+    } rows[] = {
+        {2, 2, true, true, true, true},
+        {0, 2, false, true, true, true},
+        {1, 2, true, false, true, true},
+        {1, 3, false, false, false, false},
+    };
+    for (const auto& row : rows) {
+        _ITEM_INFO item{};
+        item.itemInfoUID = kRewardItem;
+        item.category = row.kind;
+        item.itemValue = 1500;
+        items.reset(new cTarnelItemManager());
+        ASSERT_TRUE(writeFile("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(&item), sizeof(item))));
+        ASSERT_TRUE(items->LoadItemInfoList("Data/ItemList.dat"));
+        global()->getInventory()->setTarnelItemManager(items.get());
+        global()->ClearUserCollectionAchievement();
+        setRecords({Record(5, 11, row.state), Record(5, 12, row.state), Record(5, 13, row.state)});
+        cCollectionAchievementScene::s_LastSeenLandmarkGroupIndex = 5;
+        start(1);
+        ASSERT_EQ(scene()->getCurrentGroup(), 5);
+        auto* panel = dynamic_cast<CCQ7UILayer*>(book()->getControl("<layer>reward")->getChildByTag(9999));
+        ASSERT_NE(panel, nullptr);
+        const std::string name = "kind " + std::to_string(row.kind) + " state " + std::to_string(row.state);
+        EXPECT_EQ(shown(panel, "<_scene>icon_coin"), row.coin) << name;
+        EXPECT_EQ(shown(panel, "<_scene>icon_ruby"), row.ruby) << name;
+        EXPECT_EQ(shown(panel, "<btn>btn_reward"), row.claim) << name;
+        EXPECT_EQ(shown(panel, "<scene>btn_reward_d"), !row.claim) << name;
+        EXPECT_EQ(shown(panel, "<_text>ruby_num"), row.amount) << name;
+        EXPECT_EQ(shown(panel, "<_text>ruby_num_d"), !row.amount) << name;
+        if (row.amount) {
+            EXPECT_EQ(std::string(panel->getControlAsCCQ7Font("<_text>ruby_num")->getText().c_str()), "1,500") << name;
+        }
+        scene()->EndScene();
+    }
 }
 
 }  // namespace
