@@ -1,5 +1,6 @@
-// @file Tests of the clan lobby and its clan list: sorts and flips, the member-count skip, refresh and poll
-// timing, the create button and the penalty box, the receive button and the invitation row commands.
+// @file Tests of the clan lobby, its clan list and the search popup: sorts and flips, the member-count skip,
+// refresh and poll timing, the create button and the penalty box, the receive button, the invitation row
+// commands, the search timing and the result filter.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +9,9 @@
 
 #include "clan/ClanManagerFixture.h"
 #include "clan/cClanLobby.h"
+#include "clan/cClanSearchPopup.h"
+#include "rules/TarnelItemRecords_clan.h"
+#include "rules/TarnelItemRecords_rewards.h"
 #include "net/WireBytes.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSprite.h"
@@ -229,4 +233,82 @@ TEST_F(ClanLobbyTest, AnInvitationRowRefusesAfterTheBoxOrAsksToJoin) {
     lobby()->stopAllActions();
     list->onCommand(row, const_cast<char*>("<btn>list"));
     EXPECT_EQ((std::vector<int>{15092}), sentIds());
+}
+
+TEST_F(ClanLobbyTest, ANameSearchWaitsMoreThanTenSecondsAfterTheLast) {
+    cClanSearchPopup::show();
+    auto* search = dynamic_cast<cClanSearchPopup*>(popups()->getChildByTag(cClanSearchPopup::kTag));
+    ASSERT_NE(search, nullptr);
+    ASSERT_NE(search->getTextField(), nullptr);
+    gfx::Node* button = search->getControl("<btn>Search");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isVisible()) << "no name typed";
+    search->getTextField()->setTitle("Blue");
+    search->TextFieldDetachWithIME();
+    EXPECT_TRUE(button->isVisible());
+
+    net->clearSentMessages();
+    search->onCommand(nullptr, const_cast<char*>("<btn>Search"));
+    ASSERT_EQ((std::vector<int>{15090}), sentIds());
+    EXPECT_EQ("Blue", nettest::BodiesOf(net->getSentMessages(), 15090)[0].substr(5, 4));
+    EXPECT_EQ("Blue", clans->getLastSearchName());
+    EXPECT_FALSE(button->isVisible());
+    for (int64_t after : {int64_t{10}, int64_t{11}}) {
+        gfx::Clock::setWallSeconds(kNow + after);
+        search->updateSearchButton();
+        EXPECT_EQ(after > 10, button->isVisible()) << after;
+    }
+    cClanSearchPopup::show();
+    EXPECT_EQ(1u, boxes(cClanSearchPopup::kTag).size()) << "one search popup";
+}
+
+TEST_F(ClanLobbyTest, TheSearchResultHidesEmptyClansAndWithTheFilterFullOrGradeLimitedOnes) {
+    // The player's grade is 3: join grade 1 reaches grade 5, join grade 2 only grade 2.
+    std::vector<_ALLRANK_REWARD_INFO> grades(6);
+    for (_ALLRANK_REWARD_INFO& row : grades) row.nIndex = 3;
+    const std::vector<stFAMILY_JOIN_LIMITED_GRADE> limits = {{1, 1, 1, 5, {}}, {2, 2, 1, 2, {}}};
+    ASSERT_TRUE(writeFile("Data/AllRankRewardInfoPro.dat",
+                          std::string(reinterpret_cast<const char*>(grades.data()), grades.size() * sizeof grades[0])));
+    ASSERT_TRUE(writeFile("Data/FamilyJoinLimitedGrade.dat",
+                          std::string(reinterpret_cast<const char*>(limits.data()), limits.size() * sizeof limits[0])));
+    ASSERT_TRUE(tables->getTarnelItem()->LoadAllRankRewardInfo("Data/AllRankRewardInfoPro.dat", true));
+    ASSERT_TRUE(tables->getTarnelItem()->LoadFamilyJoinLimitedGrade("Data/FamilyJoinLimitedGrade.dat"));
+    loadTexts({{"mg11287", "##SEARCHLISTNUM## clans"}});
+
+    stFAMILY_INFO open = Clan(1, 5), full = Clan(2, 30), limited = Clan(3, 5), empty = Clan(4, 0);
+    open.cJoinGrade = 1;
+    full.cJoinGrade = 1;
+    limited.cJoinGrade = 2;
+    cClanSearchPopup::show();
+    auto* search = dynamic_cast<cClanSearchPopup*>(popups()->getChildByTag(cClanSearchPopup::kTag));
+    ASSERT_NE(search, nullptr);
+    struct Case {
+        const char* name;
+        bool joinableOnly;
+        std::vector<stFAMILY_INFO> result;
+        int shown;
+    };
+    const Case cases[] = {
+        {"no filter", false, {open, full, limited, empty}, 3},
+        {"joinable only", true, {open, full, limited, empty}, 1},
+        {"nothing", false, {empty}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clans->sendFamilySearch("", 0, 1, 0, 0, 0, 0, false, c.joinableOnly);
+        clans->clearSearchFamilyList();
+        for (const stFAMILY_INFO& clan : c.result) clans->addSearchFamilyInfo(clan);
+        for (gfx::Node* box : boxes(cFamilyMessageBox::kFamilyTag)) box->removeFromParent();
+        search->SetSearchFamList();
+        EXPECT_EQ(c.shown, search->getResultCount());
+        EXPECT_EQ(c.shown == 0, search->getControl("<scene>bg_notice")->isVisible());
+        auto* box = dynamic_cast<cFamilyMessageBox*>(popups()->getChildByTag(cFamilyMessageBox::kFamilyTag));
+        if (c.shown == 0) {
+            EXPECT_EQ(nullptr, box) << "no count notice";
+        } else {
+            ASSERT_NE(nullptr, box);
+            EXPECT_EQ(std::to_string(c.shown) + " clans",
+                      std::string(dynamic_cast<CCQ7Font*>(box->getControl("<text>body"))->getText().c_str()));
+        }
+    }
 }
