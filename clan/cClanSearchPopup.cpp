@@ -163,8 +163,8 @@ void cClanSearchPopup::onCommand(gfx::Node* sender, void* command) {
     } else if (name == "<btn>Advance_Search") {
         cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
         cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
-        if (cClanAdvancedSearchPopup* advanced = layer ? cClanAdvancedSearchPopup::create() : nullptr)
-            layer->addChild(advanced, 0, kAdvancedSearchTag);
+        if (cClanAdvancedSearchPopup* advanced = layer ? cClanAdvancedSearchPopup::node() : nullptr)
+            layer->addChild(advanced, 0, cClanAdvancedSearchPopup::kTag);
     } else if (name == "<btn>close") {
         closePopup();
     }

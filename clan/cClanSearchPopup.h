@@ -21,7 +21,6 @@
 class cClanSearchPopup : public CCQ7PopupEx, public CustomIMEDelegate {
 public:
     static constexpr int kTag = 642;
-    static constexpr int kAdvancedSearchTag = 643;
     static constexpr int kInputLimit = 12;
     static constexpr int64_t kSearchSeconds = 10;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "clan/ClanManagerFixture.h"
+#include "clan/cClanAdvancedSearchPopup.h"
 #include "clan/cClanLobby.h"
 #include "clan/cClanSearchPopup.h"
 #include "rules/TarnelItemRecords_clan.h"
@@ -311,4 +312,73 @@ TEST_F(ClanLobbyTest, TheSearchResultHidesEmptyClansAndWithTheFilterFullOrGradeL
                       std::string(dynamic_cast<CCQ7Font*>(box->getControl("<text>body"))->getText().c_str()));
         }
     }
+}
+
+TEST_F(ClanLobbyTest, TheAdvancedSearchStepsWithinItsBoundsAndSearchesWithItsChoices) {
+    options.SetOptionGroupValue(OG_FAMILY, OPT_FAMILY_MaxMemberCount, 3);
+    stFAMILY_JOIN_LIMITED_GRADE five{5, 2, 1, 5, {}}, seven{7, 1, 1, 5, {}};
+    std::memcpy(five.reserved16, "k_g5", 5);
+    std::memcpy(seven.reserved16, "k_g7", 5);
+    const std::vector<stFAMILY_JOIN_LIMITED_GRADE> rows = {five, seven};
+    ASSERT_TRUE(writeFile("Data/FamilyJoinLimitedGrade.dat",
+                          std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof rows[0])));
+    ASSERT_TRUE(tables->getTarnelItem()->LoadFamilyJoinLimitedGrade("Data/FamilyJoinLimitedGrade.dat"));
+    loadTexts({{"k_g5", "grade five"}, {"k_g7", "grade seven"}});
+
+    cClanSearchPopup::show();
+    auto* search = dynamic_cast<cClanSearchPopup*>(popups()->getChildByTag(cClanSearchPopup::kTag));
+    ASSERT_NE(search, nullptr);
+    search->onCommand(nullptr, const_cast<char*>("<btn>Advance_Search"));
+    auto* advanced = dynamic_cast<cClanAdvancedSearchPopup*>(popups()->getChildByTag(cClanAdvancedSearchPopup::kTag));
+    ASSERT_NE(advanced, nullptr);
+    auto text = [&](const char* name) { return std::string(advanced->getControlAsCCQ7Font(name)->getText().c_str()); };
+    auto shown = [&](const char* name) { return advanced->getControl(name)->isVisible(); };
+    EXPECT_EQ(7, advanced->getJoinGrade()) << "the first row in display order";
+    EXPECT_EQ("grade seven", text("<text>txt_limit"));
+    EXPECT_FALSE(shown("<btn>Left"));
+    EXPECT_EQ("100%", text("<text>txt_ranking"));
+    EXPECT_FALSE(shown("<btn>plus"));
+    EXPECT_FALSE(shown("<btn>minus_1"));
+    EXPECT_TRUE(shown("<_scene>check3"));
+
+    struct Step {
+        const char* command;
+        int times;
+        int ranking, members, joinType, grade;
+        bool onlyCanJoin;
+    };
+    const Step steps[] = {
+        {"<btn>plus", 1, 100, 1, 0, 7, true},    // above step 10: ignored
+        {"<btn>minus", 10, 1, 1, 0, 7, true},    // step 0 is 1 percent
+        {"<btn>minus", 1, 1, 1, 0, 7, true},     // below step 0: ignored
+        {"<btn>plus_1", 3, 1, 3, 0, 7, true},    // stops at option 13
+        {"<btn>bg_check1", 1, 1, 3, 1, 7, true},
+        {"<btn>bg_check1", 1, 1, 3, 0, 7, true}, // the chosen type again clears it
+        {"<btn>bg_check2", 1, 1, 3, 2, 7, true},
+        {"<btn>right", 2, 1, 3, 2, 5, true},     // stops at the last row
+        {"<btn>bg_check3", 1, 1, 3, 2, 5, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.command) + " x" + std::to_string(step.times));
+        for (int i = 0; i < step.times; ++i) advanced->onCommand(nullptr, const_cast<char*>(step.command));
+        EXPECT_EQ(step.ranking, advanced->GetRankingValue());
+        EXPECT_EQ(step.members, advanced->getMemberCount());
+        EXPECT_EQ(step.joinType, advanced->getJoinType());
+        EXPECT_EQ(step.grade, advanced->getJoinGrade());
+        EXPECT_EQ(step.onlyCanJoin, advanced->getOnlyCanJoin());
+    }
+    EXPECT_EQ("1%", text("<text>txt_ranking"));
+    EXPECT_EQ("grade five", text("<text>txt_limit"));
+    EXPECT_FALSE(shown("<btn>right"));
+    EXPECT_FALSE(shown("<btn>plus_1"));
+    EXPECT_TRUE(shown("<_scene>check2"));
+
+    net->clearSentMessages();
+    lobby()->stopAllActions();  // the command delay the search popup's button started
+    advanced->onCommand(nullptr, const_cast<char*>("<btn>save"));
+    ASSERT_EQ((std::vector<int>{15090}), sentIds());
+    EXPECT_EQ(nettest::Fields().u8(0).i32(0).zeros(33).i32(0).u8(1).i32(3).i32(1).u8(2).u8(5).str(),
+              nettest::BodiesOf(net->getSentMessages(), 15090)[0]);
+    EXPECT_FALSE(clans->getLastSearchOnlyCanJoin());
+    EXPECT_EQ(5, clans->getLastSearchJoinGrade());
 }
