@@ -35,7 +35,7 @@ cClanAdvancedSearchPopup* cClanAdvancedSearchPopup::node() {
 
 bool cClanAdvancedSearchPopup::initAdvancedSearch() {
     if (!CCQ7PopupEx::initWithMultiSceneOfFile(kFile, "advanced_search", true, 1)) return false;
-    setCommandTarget(this, &cClanAdvancedSearchPopup::onCommand);
+    setCommandTarget(this, &cClanAdvancedSearchPopup::onAdvancedSearchCommand);
     cGlobal* global = Global();
     if (TarnelItemManager* items = global ? global->GetTarnelItemManager() : nullptr)
         for (const auto& row : items->GetFamilyJoinLimitedGradeList()) m_joinGradeRows.push_back(row.second);
@@ -90,7 +90,7 @@ void cClanAdvancedSearchPopup::updateJoinGrade() {
     SetVisible(this, "<btn>right", index >= 0 && index + 1 < static_cast<int>(m_joinGradeRows.size()));
 }
 
-void cClanAdvancedSearchPopup::onCommand(gfx::Node*, void* command) {
+void cClanAdvancedSearchPopup::onAdvancedSearchCommand(gfx::Node*, void* command) {
     const char* text = static_cast<const char*>(command);
     if (!text) return;
     const std::string name = text;

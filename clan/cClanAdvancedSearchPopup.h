@@ -31,7 +31,8 @@ public:
     bool getOnlyCanJoin() const { return m_onlyCanJoin; }
     /// The join-grade rows in display order.
     const std::vector<stFAMILY_JOIN_LIMITED_GRADE>& getJoinGradeRows() const { return m_joinGradeRows; }
-    void onCommand(gfx::Node* sender, void* command);
+    /// The command handler of the popup.
+    void onAdvancedSearchCommand(gfx::Node* sender, void* command);
 
 protected:
     cClanAdvancedSearchPopup() = default;

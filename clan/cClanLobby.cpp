@@ -68,7 +68,7 @@ bool cClanListLayer::init() {
     const bool built = initWithMultiSceneOfFile(kFile, "Clan_List");
     m_building = false;
     if (!built) return false;
-    setCommandTarget(this, &cClanListLayer::onCommand);
+    setCommandTarget(this, &cClanListLayer::onListCommand);
     setTouchEnabled(true);
     static const char* const kTabs[2][3] = {{"<btn>tab_recommend", "<_text>recommend", "<_text>recommend_s"},
                                             {"<btn>tab_invite", "<_text>invite", "<_text>invite_s"}};
@@ -172,7 +172,7 @@ void cClanListLayer::SetInviteListSort(int type, bool force) {
 
 CCQ7UILayerEx* cClanListLayer::makeRow(const char* scene) {
     CCQ7UILayerEx* row = CCQ7UILayerEx::simpleUI(kFile, scene);
-    if (row) row->setCommandTarget(this, [this](gfx::Node* sender, void* command) { onCommand(sender, command); });
+    if (row) row->setCommandTarget(this, [this](gfx::Node* sender, void* command) { onListCommand(sender, command); });
     return row;
 }
 
@@ -255,7 +255,7 @@ void cClanListLayer::updateClanListLayer(float) {
     }
 }
 
-void cClanListLayer::onCommand(gfx::Node* sender, void* command) {
+void cClanListLayer::onListCommand(gfx::Node* sender, void* command) {
     const char* text = static_cast<const char*>(command);
     if (!text || !Prologue(text, kCommandDelay)) return;
     const std::string name = text;
@@ -333,7 +333,7 @@ bool cClanLobby::init() {
     const bool built = initWithMultiSceneOfFile(kFile, "Clan_Lobby");
     m_building = false;
     if (!built) return false;
-    setCommandTarget(this, &cClanLobby::onCommand);
+    setCommandTarget(this, &cClanLobby::onLobbyCommand);
     m_listLayer = create_func<cClanListLayer>::create();
     if (m_listLayer) {
         gfx::Node* host = getControl("<layer>Clan_List");
@@ -373,7 +373,7 @@ void cClanLobby::updateItemSupportStatus() {
     SetVisible(this, "<_layer>card", card);
 }
 
-void cClanLobby::onCommand(gfx::Node*, void* command) {
+void cClanLobby::onLobbyCommand(gfx::Node*, void* command) {
     const char* text = static_cast<const char*>(command);
     if (!text || !Prologue(text, 0)) return;
     const std::string name = text;

@@ -43,7 +43,7 @@ cClanSearchPopup* cClanSearchPopup::node() {
 
 bool cClanSearchPopup::initSearch() {
     if (!CCQ7PopupEx::initWithMultiSceneOfFile(kFile, "Pop_Search_Clan", true, 1)) return false;
-    setCommandTarget(this, &cClanSearchPopup::onCommand);
+    setCommandTarget(this, &cClanSearchPopup::onSearchCommand);
     buildInput();
     updateSearchButton();
     return true;
@@ -130,7 +130,7 @@ void cClanSearchPopup::SetSearchFamList() {
         ++m_resultCount;
         CCQ7UILayerEx* row = CCQ7UILayerEx::simpleUI(kFile, "pop_List_Search");
         if (!row) continue;
-        row->setCommandTarget(this, [this](gfx::Node* sender, void* command) { onCommand(sender, command); });
+        row->setCommandTarget(this, [this](gfx::Node* sender, void* command) { onSearchCommand(sender, command); });
         SetValue(row, "<btn>list", clan.FamID);
         AddEmblem(row, "<_layer>clan", clan.FamID, clan.EmblemInfo);
         SetText(row, "<_text>member", Members(clan.MemberCount, clan.MaxMemberCount));
@@ -145,7 +145,7 @@ void cClanSearchPopup::SetSearchFamList() {
     cFamilyMessageBox::showNotice(text.c_str());
 }
 
-void cClanSearchPopup::onCommand(gfx::Node* sender, void* command) {
+void cClanSearchPopup::onSearchCommand(gfx::Node* sender, void* command) {
     const char* text = static_cast<const char*>(command);
     if (!text) return;
     const std::string name = text;

@@ -37,7 +37,8 @@ public:
     void updateSearchButton(float dt = 0);
     /// Lists the clans of the last search (no empty clans; joinable ones only when that search asked).
     void SetSearchFamList();
-    void onCommand(gfx::Node* sender, void* command);
+    /// The command handler of the popup and its rows.
+    void onSearchCommand(gfx::Node* sender, void* command);
 
     const std::string& getSearchName() const { return m_searchName; }
     int64_t getLastSearchTime() const { return m_lastSearchTime; }

@@ -92,7 +92,7 @@ TEST_F(ClanLobbyTest, TheSameSortAgainFlipsAnotherKeepsTheDirectionAndATabSwitch
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         if (*step.command)
-            list->onCommand(nullptr, const_cast<char*>(step.command));
+            list->onListCommand(nullptr, const_cast<char*>(step.command));
         else
             list->SetTab(cClanListLayer::kTabRecommend);
         lobby()->stopAllActions();  // the command delay
@@ -122,7 +122,7 @@ TEST_F(ClanLobbyTest, RefreshWakesStrictlyAfterTenSecondsAndOnlyNonMembersPollTh
     EXPECT_TRUE(page->getWaitRecommendList());
     net->clearSentMessages();
 
-    list->onCommand(nullptr, const_cast<char*>("<btn>refresh"));
+    list->onListCommand(nullptr, const_cast<char*>("<btn>refresh"));
     EXPECT_EQ(kNow, cClanListLayer::s_refreshRecommandTime);
     EXPECT_FALSE(enabled(list, "<btn>refresh"));
     struct Tick {
@@ -152,7 +152,7 @@ TEST_F(ClanLobbyTest, RefreshWakesStrictlyAfterTenSecondsAndOnlyNonMembersPollTh
     list->SetTab(cClanListLayer::kTabInvite);
     lobby()->stopAllActions();
     net->clearSentMessages();
-    list->onCommand(nullptr, const_cast<char*>("<btn>refresh"));
+    list->onListCommand(nullptr, const_cast<char*>("<btn>refresh"));
     EXPECT_EQ((std::vector<int>{15123}), sentIds());
     net->clearSentMessages();
     gfx::Clock::setWallSeconds(kNow + 80);
@@ -179,7 +179,7 @@ TEST_F(ClanLobbyTest, TheCreateButtonByLevelAndPenaltyAndTheReceiveButton) {
     EXPECT_FALSE(page->getControl("<_scene>Item")->isVisible());
 
     net->clearSentMessages();
-    page->onCommand(nullptr, const_cast<char*>("<btn>request_reward"));
+    page->onLobbyCommand(nullptr, const_cast<char*>("<btn>request_reward"));
     ASSERT_EQ((std::vector<int>{15133}), sentIds());
     EXPECT_EQ(nettest::Fields().i64(44).i32(2).i32(50001).i32(0).str(),
               nettest::BodiesOf(net->getSentMessages(), 15133)[0]);
@@ -188,7 +188,7 @@ TEST_F(ClanLobbyTest, TheCreateButtonByLevelAndPenaltyAndTheReceiveButton) {
     USER_FAMILY_INFO left{};
     left.FamLeaveDT = kNow - 1800;
     clans->setUserInfo(left);
-    page->onCommand(nullptr, const_cast<char*>("<btn>make_clan"));
+    page->onLobbyCommand(nullptr, const_cast<char*>("<btn>make_clan"));
     auto* box = dynamic_cast<cFamilyMessageBox*>(popups()->getChildByTag(cFamilyMessageBox::kFamilyTag));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ("wait 30 min",
@@ -196,7 +196,7 @@ TEST_F(ClanLobbyTest, TheCreateButtonByLevelAndPenaltyAndTheReceiveButton) {
     popups()->removeAllChildren();
 
     gfx::Clock::setWallSeconds(kNow + 1800);
-    page->onCommand(nullptr, const_cast<char*>("<btn>make_clan"));
+    page->onLobbyCommand(nullptr, const_cast<char*>("<btn>make_clan"));
     EXPECT_TRUE(cCallTrace::contains("cClanCreatePopup::show"));
 }
 
@@ -211,7 +211,7 @@ TEST_F(ClanLobbyTest, AnInvitationRowRefusesAfterTheBoxOrAsksToJoin) {
     net->clearSentMessages();
 
     lobby()->stopAllActions();
-    list->onCommand(row, const_cast<char*>("<btn>del"));
+    list->onListCommand(row, const_cast<char*>("<btn>del"));
     auto* box = dynamic_cast<cFamilyMessageBox*>(popups()->getChildByTag(cFamilyMessageBox::kFamilyTag));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ("refuse clan7?", std::string(dynamic_cast<CCQ7Font*>(box->getControl("<text>body"))->getText().c_str()));
@@ -221,7 +221,7 @@ TEST_F(ClanLobbyTest, AnInvitationRowRefusesAfterTheBoxOrAsksToJoin) {
 
     net->clearSentMessages();
     lobby()->stopAllActions();
-    list->onCommand(row, const_cast<char*>("<btn>accept"));
+    list->onListCommand(row, const_cast<char*>("<btn>accept"));
     EXPECT_EQ((std::vector<int>{15095}), sentIds());
     EXPECT_EQ(nettest::Fields().i64(7).i32(FM_JOIN_REQUEST_TYPE_INVITE).str(),
               nettest::BodiesOf(net->getSentMessages(), 15095)[0]);
@@ -229,10 +229,10 @@ TEST_F(ClanLobbyTest, AnInvitationRowRefusesAfterTheBoxOrAsksToJoin) {
     net->clearSentMessages();
     lobby()->stopAllActions();
     row->setUserValue(8);
-    list->onCommand(row, const_cast<char*>("<btn>accept"));
+    list->onListCommand(row, const_cast<char*>("<btn>accept"));
     EXPECT_TRUE(sentIds().empty()) << "no invitation of that clan";
     lobby()->stopAllActions();
-    list->onCommand(row, const_cast<char*>("<btn>list"));
+    list->onListCommand(row, const_cast<char*>("<btn>list"));
     EXPECT_EQ((std::vector<int>{15092}), sentIds());
 }
 
@@ -249,7 +249,7 @@ TEST_F(ClanLobbyTest, ANameSearchWaitsMoreThanTenSecondsAfterTheLast) {
     EXPECT_TRUE(button->isVisible());
 
     net->clearSentMessages();
-    search->onCommand(nullptr, const_cast<char*>("<btn>Search"));
+    search->onSearchCommand(nullptr, const_cast<char*>("<btn>Search"));
     ASSERT_EQ((std::vector<int>{15090}), sentIds());
     EXPECT_EQ("Blue", nettest::BodiesOf(net->getSentMessages(), 15090)[0].substr(5, 4));
     EXPECT_EQ("Blue", clans->getLastSearchName());
@@ -328,7 +328,7 @@ TEST_F(ClanLobbyTest, TheAdvancedSearchStepsWithinItsBoundsAndSearchesWithItsCho
     cClanSearchPopup::show();
     auto* search = dynamic_cast<cClanSearchPopup*>(popups()->getChildByTag(cClanSearchPopup::kTag));
     ASSERT_NE(search, nullptr);
-    search->onCommand(nullptr, const_cast<char*>("<btn>Advance_Search"));
+    search->onSearchCommand(nullptr, const_cast<char*>("<btn>Advance_Search"));
     auto* advanced = dynamic_cast<cClanAdvancedSearchPopup*>(popups()->getChildByTag(cClanAdvancedSearchPopup::kTag));
     ASSERT_NE(advanced, nullptr);
     auto text = [&](const char* name) { return std::string(advanced->getControlAsCCQ7Font(name)->getText().c_str()); };
@@ -360,7 +360,7 @@ TEST_F(ClanLobbyTest, TheAdvancedSearchStepsWithinItsBoundsAndSearchesWithItsCho
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(std::string(step.command) + " x" + std::to_string(step.times));
-        for (int i = 0; i < step.times; ++i) advanced->onCommand(nullptr, const_cast<char*>(step.command));
+        for (int i = 0; i < step.times; ++i) advanced->onAdvancedSearchCommand(nullptr, const_cast<char*>(step.command));
         EXPECT_EQ(step.ranking, advanced->GetRankingValue());
         EXPECT_EQ(step.members, advanced->getMemberCount());
         EXPECT_EQ(step.joinType, advanced->getJoinType());
@@ -375,7 +375,7 @@ TEST_F(ClanLobbyTest, TheAdvancedSearchStepsWithinItsBoundsAndSearchesWithItsCho
 
     net->clearSentMessages();
     lobby()->stopAllActions();  // the command delay the search popup's button started
-    advanced->onCommand(nullptr, const_cast<char*>("<btn>save"));
+    advanced->onAdvancedSearchCommand(nullptr, const_cast<char*>("<btn>save"));
     ASSERT_EQ((std::vector<int>{15090}), sentIds());
     EXPECT_EQ(nettest::Fields().u8(0).i32(0).zeros(33).i32(0).u8(1).i32(3).i32(1).u8(2).u8(5).str(),
               nettest::BodiesOf(net->getSentMessages(), 15090)[0]);
