@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "clan/ClanScreenSupport.h"
 #include "clan/cClanCreatePopup.h"
 #include "clan/cClanMainScene.h"
 #include "clan/cClanManager.h"
@@ -33,10 +34,8 @@
 
 namespace {
 
-constexpr char kFile[] = "spr/clan.q7spr";
-constexpr int kCommandDelayTag = 10017;
-constexpr float kCommandDelay = 0.3f;
-constexpr int kButtonSound = 7;
+using namespace clanui;
+
 constexpr int kClientOptionRecommendSort = 63;
 constexpr float kUpdateInterval = 1.0f;
 constexpr char kUpdateKey[] = "updateClanListLayer";
@@ -46,56 +45,6 @@ const char* const kInviteSortKeys[3] = {"mg11217", "mg11128", "mg11129"};
 
 cClanManager* Clans() { return cSingleton<cClanManager>::sharedClass(); }
 cNet* Net() { return cSingleton<cNet>::getInstance(); }
-
-int64_t ServerTime() {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    return global ? global->getServerTime() : 0;
-}
-
-std::string Text(const char* key) {
-    cStringTable* table = cSingleton<cStringTable>::getInstance();
-    return table ? std::string(table->getText(key).c_str()) : std::string(key);
-}
-
-std::string Name(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
-
-std::string Members(int32_t count, int32_t max) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d/%02d", count, max);
-    return text;
-}
-
-void SetText(CCQ7UILayer* layer, const char* name, const std::string& text) {
-    if (CCQ7Font* font = layer ? layer->getControlAsCCQ7Font(name) : nullptr) font->setText(text.c_str());
-}
-
-void SetVisible(CCQ7UILayer* layer, const char* name, bool visible) {
-    if (gfx::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(visible);
-}
-
-void SetEnabled(CCQ7UILayer* layer, const char* name, bool enabled) {
-    if (auto* button = layer ? dynamic_cast<CCQ7MenuItemSprite*>(layer->getControl(name)) : nullptr)
-        button->setEnabled(enabled);
-}
-
-void SetValue(CCQ7UILayer* layer, const char* name, int64_t value) {
-    if (gfx::Node* node = layer ? layer->getControl(name) : nullptr) node->setUserValue(value);
-}
-
-void AddEmblem(CCQ7UILayer* layer, const char* name, int64_t famID, const stEMBLEM_INFO& emblem) {
-    gfx::Node* host = layer ? layer->getControl(name) : nullptr;
-    if (!host) return;
-    host->removeAllChildren();
-    cUtil::addClanEmblem(host, static_cast<int>(famID), cClanManager::emblemData(emblem));
-}
-
-/// The common prologue of a command: false while the command delay runs.
-bool Prologue(const char* name, bool delay) {
-    if (delay && cUtil::CheckAndSetCommandDelay(kCommandDelay, nullptr, kCommandDelayTag)) return false;
-    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(kButtonSound, false);
-    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name);
-    return true;
-}
 
 /// Sorts by the key of the type, descending unless ascending; an unknown type leaves the order.
 template <class T, class Key>
@@ -119,7 +68,7 @@ bool cClanListLayer::init() {
     const bool built = initWithMultiSceneOfFile(kFile, "Clan_List");
     m_building = false;
     if (!built) return false;
-    setCommandTarget(this, &cClanListLayer::onCommand);
+    setCommandTarget(this, &cClanListLayer::onListCommand);
     setTouchEnabled(true);
     static const char* const kTabs[2][3] = {{"<btn>tab_recommend", "<_text>recommend", "<_text>recommend_s"},
                                             {"<btn>tab_invite", "<_text>invite", "<_text>invite_s"}};
@@ -223,7 +172,7 @@ void cClanListLayer::SetInviteListSort(int type, bool force) {
 
 CCQ7UILayerEx* cClanListLayer::makeRow(const char* scene) {
     CCQ7UILayerEx* row = CCQ7UILayerEx::simpleUI(kFile, scene);
-    if (row) row->setCommandTarget(this, [this](gfx::Node* sender, void* command) { onCommand(sender, command); });
+    if (row) row->setCommandTarget(this, [this](gfx::Node* sender, void* command) { onListCommand(sender, command); });
     return row;
 }
 
@@ -306,9 +255,9 @@ void cClanListLayer::updateClanListLayer(float) {
     }
 }
 
-void cClanListLayer::onCommand(gfx::Node* sender, void* command) {
+void cClanListLayer::onListCommand(gfx::Node* sender, void* command) {
     const char* text = static_cast<const char*>(command);
-    if (!text || !Prologue(text, true)) return;
+    if (!text || !Prologue(text, kCommandDelay)) return;
     const std::string name = text;
     cClanManager* clans = Clans();
     const int64_t famID = sender ? sender->getUserValue() : 0;
@@ -370,7 +319,7 @@ void cClanListLayer::onCommand(gfx::Node* sender, void* command) {
 
 void cClanListLayer::onRefusalCommand(gfx::Node*, void* command) {
     const char* name = static_cast<const char*>(command);
-    if (!name || !Prologue(name, false)) return;
+    if (!name || !Prologue(name, 0)) return;
     if (std::strcmp(name, "<btn>yesBtn") == 0)
         if (cNet* net = Net()) net->SendCS_FAMILY_INVITE_REFUSAL(m_refusalFamID);
     cFamilyMessageBox::closeFamilMessageBox();
@@ -384,7 +333,7 @@ bool cClanLobby::init() {
     const bool built = initWithMultiSceneOfFile(kFile, "Clan_Lobby");
     m_building = false;
     if (!built) return false;
-    setCommandTarget(this, &cClanLobby::onCommand);
+    setCommandTarget(this, &cClanLobby::onLobbyCommand);
     m_listLayer = create_func<cClanListLayer>::create();
     if (m_listLayer) {
         gfx::Node* host = getControl("<layer>Clan_List");
@@ -424,9 +373,9 @@ void cClanLobby::updateItemSupportStatus() {
     SetVisible(this, "<_layer>card", card);
 }
 
-void cClanLobby::onCommand(gfx::Node*, void* command) {
+void cClanLobby::onLobbyCommand(gfx::Node*, void* command) {
     const char* text = static_cast<const char*>(command);
-    if (!text || !Prologue(text, false)) return;
+    if (!text || !Prologue(text, 0)) return;
     const std::string name = text;
     cClanManager* clans = Clans();
     if (name == "<btn>make_clan") {

@@ -49,7 +49,8 @@ public:
     void SetClanInviteList();
     /// The refresh button's state and, on tab 0, the invitation poll.
     void updateClanListLayer(float dt = 0);
-    void onCommand(gfx::Node* sender, void* command);
+    /// The command handler of the list and its rows.
+    void onListCommand(gfx::Node* sender, void* command);
 
     int getRecommendSort() const { return m_recommendSort; }
     int getInviteSort() const { return m_inviteSort; }
@@ -107,7 +108,8 @@ public:
     void buildClanLobby();
     /// The receive button and its item or card mark from the own item-support request.
     void updateItemSupportStatus();
-    void onCommand(gfx::Node* sender, void* command);
+    /// The command handler of the page.
+    void onLobbyCommand(gfx::Node* sender, void* command);
 
 protected:
     template <class T>

@@ -1,8 +1,171 @@
-// @file The clan search popup.
+// @file The clan search popup: input, name search, result rows and the advanced search's opening.
 #include "clan/cClanSearchPopup.h"
 
-#include "core/cCallTrace.h"
+#include <new>
+#include <string>
 
-void cClanSearchPopup::show() { cCallTrace::record("cClanSearchPopup::show"); }
+#include "clan/ClanScreenSupport.h"
+#include "clan/cClanAdvancedSearchPopup.h"
+#include "clan/cClanManager.h"
+#include "core/cGlobal.h"
+#include "core/cSceneManager.h"
+#include "core/cSoundManager.h"
+#include "net/cNet.h"
+#include "script/CScriptMgr.h"
+#include "text/STRINGUTIL.h"
+#include "text/StringTableData.h"
+#include "text/cStringTable.h"
+#include "text/cUtil.h"
+#include "ui/CCQ7Font.h"
+#include "ui/CCQ7ScrollLayer.h"
+#include "ui/CCQ7UILayerEx.h"
+#include "ui/CTextFieldTTFExt.h"
+#include "ui/cFamilyMessageBox.h"
+#include "ui/cUiPopupLayer.h"
 
-void cClanSearchPopup::SetSearchFamList() { cCallTrace::record("cClanSearchPopup::SetSearchFamList"); }
+namespace {
+
+using namespace clanui;
+
+constexpr float kRowCommandDelay = 0.5f;
+constexpr float kUpdateInterval = 1.0f;
+constexpr char kUpdateKey[] = "updateClanSearch";
+
+}  // namespace
+
+cClanSearchPopup* cClanSearchPopup::node() {
+    if (cClanSearchPopup* popup = init_autorelease(new (std::nothrow) cClanSearchPopup(),
+                                                   [](cClanSearchPopup* p) { return p->initSearch(); }))
+        return popup;
+    return init_autorelease(new (std::nothrow) cClanSearchPopup(),
+                            [](cClanSearchPopup* p) { return p->CCQ7Layer::init(); });
+}
+
+bool cClanSearchPopup::initSearch() {
+    if (!CCQ7PopupEx::initWithMultiSceneOfFile(kFile, "Pop_Search_Clan", true, 1)) return false;
+    setCommandTarget(this, &cClanSearchPopup::onSearchCommand);
+    buildInput();
+    updateSearchButton();
+    return true;
+}
+
+cClanSearchPopup::~cClanSearchPopup() {
+    if (m_textField) {
+        m_textField->setCustomIMEDelegate(nullptr);
+        m_textField->release();
+    }
+}
+
+void cClanSearchPopup::show() {
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
+    cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
+    if (!layer) return;
+    layer->removeChildByTag(kTag, true);
+    if (cClanSearchPopup* popup = node()) layer->addChild(popup, 0, kTag);
+}
+
+void cClanSearchPopup::buildInput() {
+    CCQ7Font* place = getControlAsCCQ7Font("<text>searchClan");
+    if (!place) return;
+    place->setText("");
+    const cStringTable* table = cSingleton<cStringTable>::getInstance();
+    const _stringTableData* entry = table ? table->getTableData("mg11153") : nullptr;
+    const std::string font = entry && entry->font ? std::string(entry->font) : getFontName();
+    const float size = entry && entry->size > 0 ? static_cast<float>(entry->size) : place->getFontSize();
+    const std::string placeholder = Text("mg11153");
+    gfx::Node* content = place->getParent() ? place->getParent() : this;
+    CTextFieldTTFExt* input =
+        CTextFieldTTFExt::textFieldWithPlaceHolder(placeholder.c_str(), place->getContentSize(), 1, font.c_str(), size);
+    if (!input) return;
+    if (entry && entry->color.a != 0) input->setColor(gfx::Color3B(entry->color.r, entry->color.g, entry->color.b));
+    input->setPosition(place->getPosition());
+    input->setCharacterLimit(kInputLimit);
+    content->addChild(input);
+    CTextField* field = CTextField::create();
+    if (!field) return;
+    field->setTrackNode(input);
+    field->setTitle("");
+    field->setIsEnabled(true);
+    field->setPosition(place->getPosition());
+    field->setContentSize(place->getContentSize());
+    field->setInputLimit(kInputLimit);
+    field->setCustomIMEDelegate(this);
+    field->setTextFieldAboveKeyBoard(false, false, kInputLimit, "s2741", "s2742");
+    content->addChild(field, 2);
+    field->retain();
+    m_textField = field;
+}
+
+void cClanSearchPopup::onEnter() {
+    CCQ7PopupEx::onEnter();
+    schedule([this](float dt) { updateSearchButton(dt); }, kUpdateInterval, kUpdateKey);
+}
+
+void cClanSearchPopup::onExit() {
+    unschedule(kUpdateKey);
+    CCQ7PopupEx::onExit();
+}
+
+void cClanSearchPopup::TextFieldDetachWithIME() {
+    m_searchName = m_textField ? m_textField->getContext() : std::string();
+    updateSearchButton();
+}
+
+void cClanSearchPopup::updateSearchButton(float) {
+    if (gfx::Node* search = getControl("<btn>Search"))
+        search->setVisible(!m_searchName.empty() && ServerTime() - m_lastSearchTime > kSearchSeconds);
+}
+
+void cClanSearchPopup::SetSearchFamList() {
+    if (gfx::Node* notice = getControl("<scene>bg_notice")) notice->setVisible(true);
+    CCQ7ScrollLayer* scroll = getControlAsCCQ7ScrollLayer("<scroll>list");
+    if (scroll) scroll->removeAllItems();
+    cClanManager* clans = cSingleton<cClanManager>::sharedClass();
+    const bool joinableOnly = clans->getLastSearchOnlyCanJoin();
+    m_resultCount = 0;
+    for (const stFAMILY_INFO& clan : clans->getSearchFamilyList()) {
+        if (clan.MemberCount <= 0) continue;
+        if (joinableOnly && (clan.MemberCount >= clan.MaxMemberCount || !clans->CanJoinLimitedGrade(clan.cJoinGrade)))
+            continue;
+        ++m_resultCount;
+        CCQ7UILayerEx* row = CCQ7UILayerEx::simpleUI(kFile, "pop_List_Search");
+        if (!row) continue;
+        row->setCommandTarget(this, [this](gfx::Node* sender, void* command) { onSearchCommand(sender, command); });
+        SetValue(row, "<btn>list", clan.FamID);
+        AddEmblem(row, "<_layer>clan", clan.FamID, clan.EmblemInfo);
+        SetText(row, "<_text>member", Members(clan.MemberCount, clan.MaxMemberCount));
+        SetText(row, "<_text>ranking_P", cUtil::NumToMoney(clan.Family_RP, -1, nullptr));
+        SetText(row, "<_text>num_clan", Name(clan.FamName, sizeof clan.FamName));
+        if (scroll) scroll->addItem(row);
+    }
+    if (gfx::Node* notice = getControl("<scene>bg_notice")) notice->setVisible(m_resultCount == 0);
+    if (m_resultCount == 0) return;
+    std::string text = Text("mg11287");
+    STRINGUTIL::replace(text, "##SEARCHLISTNUM##", std::to_string(m_resultCount));
+    cFamilyMessageBox::showNotice(text.c_str());
+}
+
+void cClanSearchPopup::onSearchCommand(gfx::Node* sender, void* command) {
+    const char* text = static_cast<const char*>(command);
+    if (!text) return;
+    const std::string name = text;
+    const bool row = name == "<btn>list";
+    if (!Prologue(text, row ? kRowCommandDelay : kCommandDelay)) return;
+    if (row) {
+        if (cNet* net = cSingleton<cNet>::getInstance())
+            net->SendCS_FAM_INFO(sender ? sender->getUserValue() : 0, eFAM_INFO_REQUEST_TYPE_POPUP);
+    } else if (name == "<btn>Search") {
+        if (m_searchName.empty()) return;
+        cSingleton<cClanManager>::sharedClass()->sendFamilySearch(m_searchName, 0, FAM_SEARCH_TYPE_RANDOM, 0, 0, 0, 0,
+                                                                 false, false);
+        m_lastSearchTime = ServerTime();
+        updateSearchButton();
+    } else if (name == "<btn>Advance_Search") {
+        cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
+        cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
+        if (cClanAdvancedSearchPopup* advanced = layer ? cClanAdvancedSearchPopup::node() : nullptr)
+            layer->addChild(advanced, 0, cClanAdvancedSearchPopup::kTag);
+    } else if (name == "<btn>close") {
+        closePopup();
+    }
+}

@@ -431,6 +431,8 @@ public:
     bool LoadFamilyJoinLimitedGrade(const char* path);
     /// The join-grade row of the type, or null.
     const stFAMILY_JOIN_LIMITED_GRADE* GetFamilyJoinLimitedGrade(int type) const;
+    /// Every join-grade row by type.
+    const std::map<int, stFAMILY_JOIN_LIMITED_GRADE>& GetFamilyJoinLimitedGradeList() const { return m_mapFamilyJoinGrade; }
     bool IsFamilyJoinAllowedGrade(int grade, int level) const;
     /// The OR of 1 << grade over the rows whose bounds hold the level (grades 0..31).
     int GetFamilyJoinAllowedGradeBit(int level) const;

@@ -124,7 +124,7 @@ protected:
         clans->addMember(Member(kMe, FM_STATUS_MEMBER, grade));
     }
 
-    /// Writes "spr/clan.q7spr" with the clan lobby, its list and both row layouts (every control the list uses).
+    /// Writes "spr/clan.q7spr" with the clan lobby, its list, the search popups and their rows (every control used).
     bool writeClanLayouts() {
         Q7SprWriter w;
         w.sheet(32, 16);
@@ -172,6 +172,26 @@ protected:
         layer(invited, "<_layer>clan", 0, 80, 80, 0);
         for (const char* name : {"<_text>member", "<_text>num_clan", "<_text>time"})
             utiltest::TextTrack(invited, name, 100, 70, 400, 40);
+        auto& search = w.multiScene("Pop_Search_Clan", 1000);
+        search.bound(0, {0, 0}, {800, 600});
+        utiltest::TextTrack(search, "<text>searchClan", 20, 580, 500, 540);
+        for (const char* name : {"<btn>Search", "<btn>Advance_Search", "<btn>close", "<scene>bg_notice"})
+            control(search, name, 600, 560);
+        search.track("<scroll>list", 4).setScript("<scroll>", 0, 520, 800, 0);
+        auto& found = w.multiScene("pop_List_Search", 1000);
+        found.bound(0, {0, 0}, {780, 80});
+        control(found, "<btn>list", 390, 40);
+        layer(found, "<_layer>clan", 0, 80, 80, 0);
+        for (const char* name : {"<_text>member", "<_text>ranking_P", "<_text>num_clan"})
+            utiltest::TextTrack(found, name, 100, 70, 400, 40);
+        auto& advanced = w.multiScene("advanced_search", 1000);
+        advanced.bound(0, {0, 0}, {800, 600});
+        for (const char* name : {"<btn>minus", "<btn>plus", "<btn>minus_1", "<btn>plus_1", "<btn>bg_check1",
+                                 "<btn>bg_check2", "<btn>bg_check3", "<_scene>check1", "<_scene>check2",
+                                 "<_scene>check3", "<btn>Left", "<btn>right", "<btn>save", "<btn>close"})
+            control(advanced, name, 400, 300);
+        for (const char* name : {"<text>txt_ranking", "<text>txt_members", "<text>txt_limit"})
+            utiltest::TextTrack(advanced, name, 100, 500, 400, 470);
         return writeSpr("spr/clan.q7spr", w);
     }
 

@@ -1,5 +1,6 @@
-// @file Tests of the clan lobby and its clan list: sorts and flips, the member-count skip, refresh and poll
-// timing, the create button and the penalty box, the receive button and the invitation row commands.
+// @file Tests of the clan lobby, its clan list and the search popup: sorts and flips, the member-count skip,
+// refresh and poll timing, the create button and the penalty box, the receive button, the invitation row
+// commands, the search timing and the result filter.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +8,11 @@
 #include <vector>
 
 #include "clan/ClanManagerFixture.h"
+#include "clan/cClanAdvancedSearchPopup.h"
 #include "clan/cClanLobby.h"
+#include "clan/cClanSearchPopup.h"
+#include "rules/TarnelItemRecords_clan.h"
+#include "rules/TarnelItemRecords_rewards.h"
 #include "net/WireBytes.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSprite.h"
@@ -87,7 +92,7 @@ TEST_F(ClanLobbyTest, TheSameSortAgainFlipsAnotherKeepsTheDirectionAndATabSwitch
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         if (*step.command)
-            list->onCommand(nullptr, const_cast<char*>(step.command));
+            list->onListCommand(nullptr, const_cast<char*>(step.command));
         else
             list->SetTab(cClanListLayer::kTabRecommend);
         lobby()->stopAllActions();  // the command delay
@@ -117,7 +122,7 @@ TEST_F(ClanLobbyTest, RefreshWakesStrictlyAfterTenSecondsAndOnlyNonMembersPollTh
     EXPECT_TRUE(page->getWaitRecommendList());
     net->clearSentMessages();
 
-    list->onCommand(nullptr, const_cast<char*>("<btn>refresh"));
+    list->onListCommand(nullptr, const_cast<char*>("<btn>refresh"));
     EXPECT_EQ(kNow, cClanListLayer::s_refreshRecommandTime);
     EXPECT_FALSE(enabled(list, "<btn>refresh"));
     struct Tick {
@@ -147,7 +152,7 @@ TEST_F(ClanLobbyTest, RefreshWakesStrictlyAfterTenSecondsAndOnlyNonMembersPollTh
     list->SetTab(cClanListLayer::kTabInvite);
     lobby()->stopAllActions();
     net->clearSentMessages();
-    list->onCommand(nullptr, const_cast<char*>("<btn>refresh"));
+    list->onListCommand(nullptr, const_cast<char*>("<btn>refresh"));
     EXPECT_EQ((std::vector<int>{15123}), sentIds());
     net->clearSentMessages();
     gfx::Clock::setWallSeconds(kNow + 80);
@@ -174,7 +179,7 @@ TEST_F(ClanLobbyTest, TheCreateButtonByLevelAndPenaltyAndTheReceiveButton) {
     EXPECT_FALSE(page->getControl("<_scene>Item")->isVisible());
 
     net->clearSentMessages();
-    page->onCommand(nullptr, const_cast<char*>("<btn>request_reward"));
+    page->onLobbyCommand(nullptr, const_cast<char*>("<btn>request_reward"));
     ASSERT_EQ((std::vector<int>{15133}), sentIds());
     EXPECT_EQ(nettest::Fields().i64(44).i32(2).i32(50001).i32(0).str(),
               nettest::BodiesOf(net->getSentMessages(), 15133)[0]);
@@ -183,7 +188,7 @@ TEST_F(ClanLobbyTest, TheCreateButtonByLevelAndPenaltyAndTheReceiveButton) {
     USER_FAMILY_INFO left{};
     left.FamLeaveDT = kNow - 1800;
     clans->setUserInfo(left);
-    page->onCommand(nullptr, const_cast<char*>("<btn>make_clan"));
+    page->onLobbyCommand(nullptr, const_cast<char*>("<btn>make_clan"));
     auto* box = dynamic_cast<cFamilyMessageBox*>(popups()->getChildByTag(cFamilyMessageBox::kFamilyTag));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ("wait 30 min",
@@ -191,7 +196,7 @@ TEST_F(ClanLobbyTest, TheCreateButtonByLevelAndPenaltyAndTheReceiveButton) {
     popups()->removeAllChildren();
 
     gfx::Clock::setWallSeconds(kNow + 1800);
-    page->onCommand(nullptr, const_cast<char*>("<btn>make_clan"));
+    page->onLobbyCommand(nullptr, const_cast<char*>("<btn>make_clan"));
     EXPECT_TRUE(cCallTrace::contains("cClanCreatePopup::show"));
 }
 
@@ -206,7 +211,7 @@ TEST_F(ClanLobbyTest, AnInvitationRowRefusesAfterTheBoxOrAsksToJoin) {
     net->clearSentMessages();
 
     lobby()->stopAllActions();
-    list->onCommand(row, const_cast<char*>("<btn>del"));
+    list->onListCommand(row, const_cast<char*>("<btn>del"));
     auto* box = dynamic_cast<cFamilyMessageBox*>(popups()->getChildByTag(cFamilyMessageBox::kFamilyTag));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ("refuse clan7?", std::string(dynamic_cast<CCQ7Font*>(box->getControl("<text>body"))->getText().c_str()));
@@ -216,7 +221,7 @@ TEST_F(ClanLobbyTest, AnInvitationRowRefusesAfterTheBoxOrAsksToJoin) {
 
     net->clearSentMessages();
     lobby()->stopAllActions();
-    list->onCommand(row, const_cast<char*>("<btn>accept"));
+    list->onListCommand(row, const_cast<char*>("<btn>accept"));
     EXPECT_EQ((std::vector<int>{15095}), sentIds());
     EXPECT_EQ(nettest::Fields().i64(7).i32(FM_JOIN_REQUEST_TYPE_INVITE).str(),
               nettest::BodiesOf(net->getSentMessages(), 15095)[0]);
@@ -224,9 +229,156 @@ TEST_F(ClanLobbyTest, AnInvitationRowRefusesAfterTheBoxOrAsksToJoin) {
     net->clearSentMessages();
     lobby()->stopAllActions();
     row->setUserValue(8);
-    list->onCommand(row, const_cast<char*>("<btn>accept"));
+    list->onListCommand(row, const_cast<char*>("<btn>accept"));
     EXPECT_TRUE(sentIds().empty()) << "no invitation of that clan";
     lobby()->stopAllActions();
-    list->onCommand(row, const_cast<char*>("<btn>list"));
+    list->onListCommand(row, const_cast<char*>("<btn>list"));
     EXPECT_EQ((std::vector<int>{15092}), sentIds());
+}
+
+TEST_F(ClanLobbyTest, ANameSearchWaitsMoreThanTenSecondsAfterTheLast) {
+    cClanSearchPopup::show();
+    auto* search = dynamic_cast<cClanSearchPopup*>(popups()->getChildByTag(cClanSearchPopup::kTag));
+    ASSERT_NE(search, nullptr);
+    ASSERT_NE(search->getTextField(), nullptr);
+    gfx::Node* button = search->getControl("<btn>Search");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isVisible()) << "no name typed";
+    search->getTextField()->setTitle("Blue");
+    search->TextFieldDetachWithIME();
+    EXPECT_TRUE(button->isVisible());
+
+    net->clearSentMessages();
+    search->onSearchCommand(nullptr, const_cast<char*>("<btn>Search"));
+    ASSERT_EQ((std::vector<int>{15090}), sentIds());
+    EXPECT_EQ("Blue", nettest::BodiesOf(net->getSentMessages(), 15090)[0].substr(5, 4));
+    EXPECT_EQ("Blue", clans->getLastSearchName());
+    EXPECT_FALSE(button->isVisible());
+    for (int64_t after : {int64_t{10}, int64_t{11}}) {
+        gfx::Clock::setWallSeconds(kNow + after);
+        search->updateSearchButton();
+        EXPECT_EQ(after > 10, button->isVisible()) << after;
+    }
+    cClanSearchPopup::show();
+    EXPECT_EQ(1u, boxes(cClanSearchPopup::kTag).size()) << "one search popup";
+}
+
+TEST_F(ClanLobbyTest, TheSearchResultHidesEmptyClansAndWithTheFilterFullOrGradeLimitedOnes) {
+    // The player's grade is 3: join grade 1 reaches grade 5, join grade 2 only grade 2.
+    std::vector<_ALLRANK_REWARD_INFO> grades(6);
+    for (_ALLRANK_REWARD_INFO& row : grades) row.nIndex = 3;
+    const std::vector<stFAMILY_JOIN_LIMITED_GRADE> limits = {{1, 1, 1, 5, {}}, {2, 2, 1, 2, {}}};
+    ASSERT_TRUE(writeFile("Data/AllRankRewardInfoPro.dat",
+                          std::string(reinterpret_cast<const char*>(grades.data()), grades.size() * sizeof grades[0])));
+    ASSERT_TRUE(writeFile("Data/FamilyJoinLimitedGrade.dat",
+                          std::string(reinterpret_cast<const char*>(limits.data()), limits.size() * sizeof limits[0])));
+    ASSERT_TRUE(tables->getTarnelItem()->LoadAllRankRewardInfo("Data/AllRankRewardInfoPro.dat", true));
+    ASSERT_TRUE(tables->getTarnelItem()->LoadFamilyJoinLimitedGrade("Data/FamilyJoinLimitedGrade.dat"));
+    loadTexts({{"mg11287", "##SEARCHLISTNUM## clans"}});
+
+    stFAMILY_INFO open = Clan(1, 5), full = Clan(2, 30), limited = Clan(3, 5), empty = Clan(4, 0);
+    open.cJoinGrade = 1;
+    full.cJoinGrade = 1;
+    limited.cJoinGrade = 2;
+    cClanSearchPopup::show();
+    auto* search = dynamic_cast<cClanSearchPopup*>(popups()->getChildByTag(cClanSearchPopup::kTag));
+    ASSERT_NE(search, nullptr);
+    struct Case {
+        const char* name;
+        bool joinableOnly;
+        std::vector<stFAMILY_INFO> result;
+        int shown;
+    };
+    const Case cases[] = {
+        {"no filter", false, {open, full, limited, empty}, 3},
+        {"joinable only", true, {open, full, limited, empty}, 1},
+        {"nothing", false, {empty}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clans->sendFamilySearch("", 0, 1, 0, 0, 0, 0, false, c.joinableOnly);
+        clans->clearSearchFamilyList();
+        for (const stFAMILY_INFO& clan : c.result) clans->addSearchFamilyInfo(clan);
+        for (gfx::Node* box : boxes(cFamilyMessageBox::kFamilyTag)) box->removeFromParent();
+        search->SetSearchFamList();
+        EXPECT_EQ(c.shown, search->getResultCount());
+        EXPECT_EQ(c.shown == 0, search->getControl("<scene>bg_notice")->isVisible());
+        auto* box = dynamic_cast<cFamilyMessageBox*>(popups()->getChildByTag(cFamilyMessageBox::kFamilyTag));
+        if (c.shown == 0) {
+            EXPECT_EQ(nullptr, box) << "no count notice";
+        } else {
+            ASSERT_NE(nullptr, box);
+            EXPECT_EQ(std::to_string(c.shown) + " clans",
+                      std::string(dynamic_cast<CCQ7Font*>(box->getControl("<text>body"))->getText().c_str()));
+        }
+    }
+}
+
+TEST_F(ClanLobbyTest, TheAdvancedSearchStepsWithinItsBoundsAndSearchesWithItsChoices) {
+    options.SetOptionGroupValue(OG_FAMILY, OPT_FAMILY_MaxMemberCount, 3);
+    stFAMILY_JOIN_LIMITED_GRADE five{5, 2, 1, 5, {}}, seven{7, 1, 1, 5, {}};
+    std::memcpy(five.reserved16, "k_g5", 5);
+    std::memcpy(seven.reserved16, "k_g7", 5);
+    const std::vector<stFAMILY_JOIN_LIMITED_GRADE> rows = {five, seven};
+    ASSERT_TRUE(writeFile("Data/FamilyJoinLimitedGrade.dat",
+                          std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof rows[0])));
+    ASSERT_TRUE(tables->getTarnelItem()->LoadFamilyJoinLimitedGrade("Data/FamilyJoinLimitedGrade.dat"));
+    loadTexts({{"k_g5", "grade five"}, {"k_g7", "grade seven"}});
+
+    cClanSearchPopup::show();
+    auto* search = dynamic_cast<cClanSearchPopup*>(popups()->getChildByTag(cClanSearchPopup::kTag));
+    ASSERT_NE(search, nullptr);
+    search->onSearchCommand(nullptr, const_cast<char*>("<btn>Advance_Search"));
+    auto* advanced = dynamic_cast<cClanAdvancedSearchPopup*>(popups()->getChildByTag(cClanAdvancedSearchPopup::kTag));
+    ASSERT_NE(advanced, nullptr);
+    auto text = [&](const char* name) { return std::string(advanced->getControlAsCCQ7Font(name)->getText().c_str()); };
+    auto shown = [&](const char* name) { return advanced->getControl(name)->isVisible(); };
+    EXPECT_EQ(7, advanced->getJoinGrade()) << "the first row in display order";
+    EXPECT_EQ("grade seven", text("<text>txt_limit"));
+    EXPECT_FALSE(shown("<btn>Left"));
+    EXPECT_EQ("100%", text("<text>txt_ranking"));
+    EXPECT_FALSE(shown("<btn>plus"));
+    EXPECT_FALSE(shown("<btn>minus_1"));
+    EXPECT_TRUE(shown("<_scene>check3"));
+
+    struct Step {
+        const char* command;
+        int times;
+        int ranking, members, joinType, grade;
+        bool onlyCanJoin;
+    };
+    const Step steps[] = {
+        {"<btn>plus", 1, 100, 1, 0, 7, true},    // above step 10: ignored
+        {"<btn>minus", 10, 1, 1, 0, 7, true},    // step 0 is 1 percent
+        {"<btn>minus", 1, 1, 1, 0, 7, true},     // below step 0: ignored
+        {"<btn>plus_1", 3, 1, 3, 0, 7, true},    // stops at option 13
+        {"<btn>bg_check1", 1, 1, 3, 1, 7, true},
+        {"<btn>bg_check1", 1, 1, 3, 0, 7, true}, // the chosen type again clears it
+        {"<btn>bg_check2", 1, 1, 3, 2, 7, true},
+        {"<btn>right", 2, 1, 3, 2, 5, true},     // stops at the last row
+        {"<btn>bg_check3", 1, 1, 3, 2, 5, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.command) + " x" + std::to_string(step.times));
+        for (int i = 0; i < step.times; ++i) advanced->onAdvancedSearchCommand(nullptr, const_cast<char*>(step.command));
+        EXPECT_EQ(step.ranking, advanced->GetRankingValue());
+        EXPECT_EQ(step.members, advanced->getMemberCount());
+        EXPECT_EQ(step.joinType, advanced->getJoinType());
+        EXPECT_EQ(step.grade, advanced->getJoinGrade());
+        EXPECT_EQ(step.onlyCanJoin, advanced->getOnlyCanJoin());
+    }
+    EXPECT_EQ("1%", text("<text>txt_ranking"));
+    EXPECT_EQ("grade five", text("<text>txt_limit"));
+    EXPECT_FALSE(shown("<btn>right"));
+    EXPECT_FALSE(shown("<btn>plus_1"));
+    EXPECT_TRUE(shown("<_scene>check2"));
+
+    net->clearSentMessages();
+    lobby()->stopAllActions();  // the command delay the search popup's button started
+    advanced->onAdvancedSearchCommand(nullptr, const_cast<char*>("<btn>save"));
+    ASSERT_EQ((std::vector<int>{15090}), sentIds());
+    EXPECT_EQ(nettest::Fields().u8(0).i32(0).zeros(33).i32(0).u8(1).i32(3).i32(1).u8(2).u8(5).str(),
+              nettest::BodiesOf(net->getSentMessages(), 15090)[0]);
+    EXPECT_FALSE(clans->getLastSearchOnlyCanJoin());
+    EXPECT_EQ(5, clans->getLastSearchJoinGrade());
 }

@@ -210,11 +210,13 @@ TEST_F(ClanMainSceneTest, ASearchListFillsTheRecommendedOrTheSearchListAndAlways
     EXPECT_EQ(nullptr, manager->getCurScene()->getChildByTag(cSceneManager::kTagWaitingIndicator));
 
     clans->setSearchSelectFamilyID(2);
-    openPopup<cClanSearchPopup>(cClanMainScene::kTagSearchPopup);
+    cClanSearchPopup::show();
+    auto* search = dynamic_cast<cClanSearchPopup*>(popupLayer()->getChildByTag(cClanMainScene::kTagSearchPopup));
+    ASSERT_NE(search, nullptr);
     receive(kSearchList, body);
     EXPECT_EQ(3, clans->getSearchFamilyListCount());
     EXPECT_EQ(0, clans->getSearchSelectFamilyID());
-    EXPECT_TRUE(cCallTrace::contains("cClanSearchPopup::SetSearchFamList"));
+    EXPECT_EQ(3, search->getResultCount()) << "the open search popup lists the result";
 
     // Neither the clan main nor the ranking scene shown: only the indicator goes.
     showScene(SCENE_LOBBY);

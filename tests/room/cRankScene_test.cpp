@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "clan/cClanManager.h"
+#include "clan/cClanSearchPopup.h"
 #include "core/SceneManagerTestSupport.h"
 #include "data/ClientLobbyRecords.h"
 #include "data/cAllRankInfo.h"
@@ -1118,7 +1119,8 @@ TEST_F(RankScenePopupTest, ClanViewPanelButtonsAndCommands) {
     EXPECT_TRUE(sent(15092).empty()) << "a player without clan gets the help balloon";
     EXPECT_NE(manager->getCurScene()->getChildByTag(569), nullptr);
     rank->OnCommandClanInfo("<btn>search");
-    EXPECT_TRUE(cCallTrace::contains("cClanSearchPopup::show"));
+    EXPECT_NE(nullptr, dynamic_cast<cClanSearchPopup*>(
+                           manager->getCurScenePopupLayer()->getChildByTag(cClanSearchPopup::kTag)));
 
     // A member: the switch asks a fresh window each time, around the clan and then the top.
     global->GetMyPlayerInfo()->UI.FamID = 3030;
