@@ -339,9 +339,9 @@ TEST_F(RevealTest, DuringATutorialTheTutorialsBackKeyReachesTheRevealUntilItLeav
     popup->doneInserItem();
     step(1.1f);
     ASSERT_EQ(popup->getStep(), 5);
-    scripts->getBackKeyCallBack()(6);
-    scripts->getBackKeyCallBack()(6);
-    scripts->getBackKeyCallBack()(6);
+    scripts->getBackKeyCallBack()(6, nullptr);
+    scripts->getBackKeyCallBack()(6, nullptr);
+    scripts->getBackKeyCallBack()(6, nullptr);
     EXPECT_EQ(popup->getStep(), 7) << "the tutorial's Back key skips like the popup's";
     popup->removeFromParentAndCleanup(true);
     EXPECT_FALSE(static_cast<bool>(scripts->getBackKeyCallBack())) << "not left pointing at the reveal";

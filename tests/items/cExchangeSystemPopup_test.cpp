@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 #include "ExchangeFixture.h"
+#include "data/TutorialRewardInfo.h"
+#include "data/cDataFileManager.h"
 #include "data/cEventInfo.h"
 #include "data/cExchangeInfo.h"
 #include "items/cCardExchangeItemView.h"
@@ -234,17 +240,27 @@ TEST_F(ExchangeViewsTest, TheCompletionNoticeIsQueuedUnlessAnOutOfGameTutorialSt
     addEntries();
     cPopUpManager* queue = new cPopUpManager();
     cSingleton<cPopUpManager>::setInstance(queue);
+    // An out-of-game tutorial that has not been played yet, with a script that keeps running.
+    const std::string script = ::testing::TempDir() + "exchange_notice_tutorial.lua";
+    std::ofstream(script) << "function Update() return 0 end\n";
+    TutorialRewardInfo tutorial{};
+    tutorial.tutorialUID = 1000;
+    tutorial.tutorialType = 16;
+    tutorial.nMinLv = -1;
+    tutorial.nMaxLv = -1;
+    std::memcpy(reinterpret_cast<char*>(&tutorial) + 104, script.data(), std::min<size_t>(script.size(), 63));
+    cSingleton<cDataFileManager>::sharedClass()->setTutorialInfoForTest(tutorial);
     CScriptMgr* scripts = new CScriptMgr();
-    scripts->setOutGameScriptDueForTest(true);
     cCardExchangeMovePopup::show(1);
-    EXPECT_EQ(queue->getChildBySequence(popup_sequence_exchange_new_reward), nullptr) << "a tutorial is about to start";
-    scripts->setOutGameScriptDueForTest(false);
-    cCardExchangeMovePopup::show(1);
+    EXPECT_EQ(queue->getChildBySequence(popup_sequence_exchange_new_reward), nullptr) << "the tutorial starts instead";
+    ASSERT_TRUE(scripts->GetUseOutGameScript());
+    cCardExchangeMovePopup::show(1);  // a running tutorial starts no other
     auto* shownNotice = dynamic_cast<cCardExchangeMovePopup*>(queue->getChildBySequence(popup_sequence_exchange_new_reward));
     ASSERT_NE(shownNotice, nullptr);
     EXPECT_EQ(shownNotice->getUID(), 1);
     scripts->release();
     cSingleton<cPopUpManager>::purgeSharedClass();
+    std::remove(script.c_str());
 }
 
 TEST_F(ExchangeViewsTest, AMaterialCellCountsWhatIsHeldAgainstTheNeed) {

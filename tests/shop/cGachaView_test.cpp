@@ -331,7 +331,9 @@ TEST_F(GachaViewTest, ThePromotionViewPadsToFourAndLocksItsScrolling) {
     CCQ7ScrollLayer* items = promotion->getControlAsCCQ7ScrollLayer("<scroll>list");
     ASSERT_EQ(items->getItemCount(), 4);
     EXPECT_NE(dynamic_cast<cShopCurrency*>(items->getItemByIndex(1)), nullptr);
-    EXPECT_EQ(typeid(*items->getItemByIndex(2)), typeid(cShopItem)) << "padded with empty tiles";
+    gfx::Node* padding = items->getItemByIndex(2);
+    ASSERT_NE(padding, nullptr);
+    EXPECT_EQ(typeid(*padding), typeid(cShopItem)) << "padded with empty tiles";
     EXPECT_FALSE(promotion->hasCashItem());
     bool locked = true;
     promotion->refresh(VantorDataShopLock, &locked);
