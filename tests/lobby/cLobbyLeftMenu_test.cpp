@@ -13,6 +13,7 @@
 #include "data/cDataFileManager.h"
 #include "host/render/Q7FileUtils.h"
 #include "lobby/cLobbyLeftMenu.h"
+#include "progress/LoginTimeLayouts.h"
 #include "progress/cCumulativeLoginTimePopup.h"
 #include "progress/cEventFloatingButton.h"
 #include "support/Q7SprWriter.h"
@@ -310,13 +311,16 @@ TEST_F(LeftMenuTest, TheCumulativeButtonOpensOrRefreshesItsPopup) {
     EXPECT_EQ(slot(menu, 11)->getChildByTag(83), menu->getCumulativeTimeEventButton());
     cUiPopupLayer* layer = lobby->getPopupLayer();
     ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(logintimetest::LobbyInfo().write(dir + "spr/lobby_bg_infor.q7spr"));
     menu->OnCommandCumulativeLoginTime(nullptr, nullptr);
     auto* popup = dynamic_cast<cCumulativeLoginTimePopup*>(layer->getChildByTag(44));
     ASSERT_NE(popup, nullptr);
+    cCallTrace::clear();
     menu->OnCommandCumulativeLoginTime(nullptr, nullptr);
     EXPECT_EQ(layer->getChildByTag(44), popup) << "the open popup is refreshed, not doubled";
-    EXPECT_EQ(popup->getUpdateRewardsCount(), 1);
-    EXPECT_EQ(popup->getUpdateStatusCount(), 1);
+    EXPECT_EQ(cCallTrace::calls(), (std::vector<std::string>{"cCumulativeLoginTimePopup::updateRewards(1)",
+                                                              "cCumulativeLoginTimePopup::updateStatus"}));
+    std::remove((dir + "spr/lobby_bg_infor.q7spr").c_str());
 }
 
 TEST_F(LeftMenuTest, TheLoginTimeMarkGoesToTheButtonWhileOpenAndToTheTabWhileClosed) {
