@@ -117,7 +117,7 @@ struct sFloatBanner {
     int32_t sort;               ///< +12
     int32_t showMinLevel;       ///< +16
     int32_t showMaxLevel;       ///< +20
-    uint8_t reserved24[32];     ///< +24
+    char sprName[32];           ///< +24 picture file name without ".q7spr"
     char mulitSceneName[32];    ///< +56
     int32_t linkType;           ///< +88
     char linksprName[32];       ///< +92

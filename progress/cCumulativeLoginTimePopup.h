@@ -1,48 +1,70 @@
-// @file The cumulative login-time popup (so far the refresh calls the lobby and its left menu make on it).
+// @file The cumulative login-time popup and its reward cells.
 #pragma once
 
-#include <string>
-
 #include "core/SceneFactory.h"
-#include "core/cCallTrace.h"
+#include "data/ClientLobbyRecords.h"
 #include "ui/CCQ7PopupEx.h"
+#include "ui/CCQ7UILayerEx.h"
+#include "ui/create_func.h"
+
+/// One reward cell (tag 45 in its slot "<layer>%03d"): received, reachable or not yet reached.
+class cCumulativeEventRewardWidget : public CCQ7UILayerEx {
+public:
+    static constexpr int kTag = 45;
+    static constexpr int kEffectTag = 46;
+
+    static cCumulativeEventRewardWidget* create(const _CumulativeLoginTime& row);
+    bool initWithData(const _CumulativeLoginTime& row);
+    /// Check, dark and check-box looks and the reachable effect by the global login seconds.
+    void updateStatus();
+    void OnCommand(gfx::Node* node, void* command);
+    const _CumulativeLoginTime& getRow() const { return m_row; }
+    bool isReachable() const { return m_reachable; }
+
+    template <class U>
+    friend struct ::create_func;
+
+protected:
+    cCumulativeEventRewardWidget() = default;
+
+private:
+    _CumulativeLoginTime m_row{};  ///< the table row shown
+    bool m_reachable = false;      ///< reached and not received at the last update
+};
 
 /// The popup of the cumulative login time and its time rewards (child 44 of the popup layer).
 ///
 /// Points of attention:
+/// - Made by `node()` / `create_func<cCumulativeLoginTimePopup>::create()`: null when its layout does not load.
+/// - Refreshes itself every 1.0 s while shown.
 /// - Main thread only.
 class cCumulativeLoginTimePopup : public CCQ7PopupEx {
 public:
     static constexpr int kTag = 44;
 
-    // Not wired yet: will build the popup with its time and reward rows; an empty popup for now.
-    static cCumulativeLoginTimePopup* node() { return createSceneLayer<cCumulativeLoginTimePopup>(); }
-    // Not wired yet: will redraw the logged-in time; records the call for now.
-    void updateCumulativeTime() { cCallTrace::record("cCumulativeLoginTimePopup::updateCumulativeTime"); }
-    // Not wired yet: will rebuild the reward rows (all of them when told to); records and counts the call for now.
-    void updateRewards(bool all) {
-        ++m_updateRewardsCount;
-        cCallTrace::recordCall("cCumulativeLoginTimePopup::updateRewards", all ? "1" : "0");
-    }
-    // Not wired yet: will redraw the claim buttons and the remaining time; records and counts the call for now.
-    void updateStatus() {
-        ++m_updateStatusCount;
-        cCallTrace::record("cCumulativeLoginTimePopup::updateStatus");
-    }
-    // Not wired yet: will mark the reward row of the index as taken; records the call for now.
-    void updateRewardBy(int rewardIndex) {
-        cCallTrace::recordCall("cCumulativeLoginTimePopup::updateRewardBy", std::to_string(rewardIndex));
-    }
-    int getUpdateRewardsCount() const { return m_updateRewardsCount; }
-    int getUpdateStatusCount() const { return m_updateStatusCount; }
+    static cCumulativeLoginTimePopup* node() { return create_func<cCumulativeLoginTimePopup>::create(); }
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    /// "<text>time" = the global time text.
+    void updateCumulativeTime();
+    /// Rebuilds the cells (all of them) or refreshes them.
+    void updateRewards(bool rebuild);
+    /// "<btn>buy" while rewards wait, "<scene>buy_d" otherwise.
+    void updateStatus();
+    /// Refreshes the cell of the reward index.
+    void updateRewardBy(int rewardIndex);
+    /// Shows the waiting indicator and asks for every reachable reward (15138).
+    void receive();
+    void onUpdate(float dt);
+    void OnCommand(gfx::Node* node, void* command);
 
     template <class U>
-    friend U* ::createSceneLayer();
+    friend struct ::create_func;
 
 protected:
     cCumulativeLoginTimePopup() = default;
 
 private:
-    int m_updateRewardsCount = 0;  ///< updateRewards calls
-    int m_updateStatusCount = 0;   ///< updateStatus calls
+    bool m_built = false;  ///< the layout was loaded
 };

@@ -1,40 +1,63 @@
-// @file The lobby's floating event banner (so far what the lobby calls).
+// @file The floating event banner: pages of running floating notices with dots, arrows, a time text and drags.
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "host/engine/Node.h"
+#include "data/GlobalClientRecords.h"
+#include "ui/CCQ7UILayerEx.h"
 
-struct stFloatingData;
-
-/// The lobby's rolling banner of running events. Made by `create` (autoreleased), owned by its clipping layer.
+/// A paging banner of one banner type (0 = the lobby's, which turns its pages every 16 s by itself).
 ///
 /// Points of attention:
+/// - Made by `create` (autoreleased), built by `init`; owned by its clipping layer.
+/// - The shown page is the child of "<layer>banner" with tag 109, a page sliding out has tag 110, slides carry
+///   the action tag 10101.
 /// - Main thread only.
-class cEventFloatingBanner : public gfx::Node {
+class cEventFloatingBanner : public CCQ7UILayerEx {
 public:
-    /// A new node (autoreleased); null when it cannot be made.
-    static cEventFloatingBanner* create();
-    // Not wired yet: will build the banner pages of the running events from the file and scene; keeps the
-    // values and takes a 200 x 80 size for now.
-    bool init(int kind, const char* file, const char* scene);
-    using gfx::Node::init;
-    // Not wired yet: will stop the banner's page timer; counts the calls for now.
-    void stopSchedule() { ++m_stopCount; }
-    // Not wired yet: will run the link of the banner's row (its link type and value); records
-    // "cEventFloatingBanner::ActiveBannerCommand(event number)" for now.
-    static void ActiveBannerCommand(const stFloatingData& record);
-    int getKindForTest() const { return m_kind; }
-    const std::string& getFileForTest() const { return m_file; }
-    const std::string& getSceneForTest() const { return m_scene; }
-    int getStopCountForTest() const { return m_stopCount; }
+    static constexpr int kTagPage = 109;
+    static constexpr int kTagLeaving = 110;
+    static constexpr int kSlideTag = 10101;
+    static constexpr float kTurnSeconds = 16.0f;
+    static constexpr float kSlideSeconds = 0.3f;
+    static constexpr float kDragPoints = 32.0f;
 
-protected:
-    cEventFloatingBanner() = default;
+    static cEventFloatingBanner* create();
+    /// Loads the UI, stores the type, fills the list and turns touch on; false when the UI does not load.
+    bool init(int type, const char* file, const char* scene);
+    using CCQ7UILayerEx::init;
+    void onEnter() override;
+    void onExit() override;
+    /// Stops the time update and the automatic turn.
+    void stopSchedule();
+
+    void initList(int type);
+    void initDotPoint();
+    void update(int direction);
+    using CCQ7UILayerEx::update;
+    void updateBtn();
+    void updateRemainTime(float dt);
+    void goLeft();
+    void goRight();
+    void updateAutoScroll(float dt) { (void)dt; goRight(); }
+    void OnCommand(gfx::Node* node, void* command);
+    bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
+    void onTouchMoved(gfx::Touch* touch, gfx::Event* event) override;
+    void onTouchEnded(gfx::Touch*, gfx::Event*) override {}
+
+    /// Runs a banner's link when the banner is active: its link value, with "|<end time>" for link kinds 14
+    /// and 16.
+    static void ActiveBannerCommand(const stFloatingData* data);
+    /// The link text `ActiveBannerCommand` hands over.
+    static std::string linkTextOf(const stFloatingData& data);
+
+    const std::vector<stFloatingData>& getList() const { return m_list; }
+    int getIndex() const { return m_index; }
 
 private:
-    int m_kind = 0;        ///< the banner kind
-    std::string m_file;    ///< its sprite file
-    std::string m_scene;   ///< its multi-scene
-    int m_stopCount = 0;   ///< stopSchedule calls
+    int m_type = 0;                      ///< banner type
+    std::vector<stFloatingData> m_list;  ///< sorted by the row's sort value, larger first
+    int m_index = 0;                     ///< shown banner
+    gfx::Vec2 m_touchStart;              ///< touch start point
 };

@@ -108,7 +108,7 @@ void cShopEventItem::OnCommand(gfx::Node*, void* command) {
     if (CommandDelayed()) return;
     Sound(SE_BTNCLICK);
     ToTutorial(name);
-    if (m_active && (name == "<btn>item" || name == "<_btn>item_")) cEventFloatingBanner::ActiveBannerCommand(m_record);
+    if (m_active && (name == "<btn>item" || name == "<_btn>item_")) cEventFloatingBanner::ActiveBannerCommand(&m_record);
 }
 
 void ITEM_BUY_MOVEACTION_FUNCTIONS::_AddLastToken(gfx::Node* node, const gfx::Vec2& target, float step, float gap) {

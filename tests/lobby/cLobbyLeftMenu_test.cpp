@@ -14,6 +14,7 @@
 #include "data/cDataFileManager.h"
 #include "host/render/Q7FileUtils.h"
 #include "lobby/cLobbyLeftMenu.h"
+#include "progress/LoginTimeLayouts.h"
 #include "progress/cCumulativeLoginTimePopup.h"
 #include "progress/cEventFloatingButton.h"
 #include "support/Q7SprWriter.h"
@@ -56,7 +57,6 @@ protected:
     }
     void TearDown() override {
         cLobbyLeftMenu::s_isOpen = false;
-        cEventFloatingButton::setSoldOutSeqForTest(0);
         global->m_noticeFloatingBanner.clear();
         cSingleton<cDataFileManager>::purgeSharedClass();
         Q7FileUtils::ClearSearchPath();
@@ -88,6 +88,13 @@ protected:
         tab.bound(0, {0, 0}, {40, 40});
         tab.track("<btn>menu", 1).scene = 0;
         tab.track("<_scene>new", 1).scene = 0;
+        auto& floating = w.multiScene("float_btn", 1000);  // every banner's button
+        floating.bound(0, {0, 0}, {100, 100});
+        auto& event = floating.track("<btn>event", 1);
+        event.scene = 0;
+        event.hasHeader = true;
+        event.header.x = 50;
+        event.header.y = 50;
         auto& reward = w.multiScene("rewardtime", 1000);
         reward.bound(0, {0, 0}, {100, 100});
         reward.track("<_scene>new", 1).scene = 0;
@@ -105,6 +112,8 @@ protected:
         row->showMaxLevel = 999;
         row->linkType = linkType;
         std::snprintf(row->linkValue, sizeof(row->linkValue), "%s", value);
+        std::snprintf(row->sprName, sizeof(row->sprName), "%s", "spr/lobby");
+        std::snprintf(row->mulitSceneName, sizeof(row->mulitSceneName), "%s", "float_btn");
         row->stockID = -1;
         tables->m_vecFloatBanner.push_back(row);
         _NOTICE_INFO notice{};
@@ -288,16 +297,36 @@ TEST_F(LeftMenuTest, TheGamePadFindsTheEntryButtonsFromOne) {
 
 TEST_F(LeftMenuTest, ABoughtOutOfferRefillsTheList) {
     setCumulative(false);
-    addBanner(1, 1);
-    addBanner(2, 2);
+    // Banner 1 sells sale event 5001 (item 801, 5 left), banner 2 sale event 5002 (item 802, 1 left).
+    for (const auto& offer : {std::make_pair(5001, 801), std::make_pair(5002, 802)}) {
+        addBanner(offer.first - 5000, offer.first - 5000);
+        tables->m_vecFloatBanner.back()->stockID = offer.second;
+        items.add(offer.second, 1);
+        EVENT_STORE_INFO sale{};
+        sale.eventStoreSeq = offer.first;
+        sale.iteminfoUID = offer.second;
+        sale.start_DateTime = kNow - 10;
+        sale.end_DateTime = kNow + 100;
+        sale.buyLimit = offer.first == 5001 ? 5 : 1;
+        global->getInventory()->AddEventStoreInfo(&sale);
+    }
     cLobbyLeftMenu* menu = makeMenu();
     ASSERT_NE(menu, nullptr);
+    auto offers = [&] {
+        int n = 0;
+        for (int held : slots(menu)) n += held > 0;
+        return n;
+    };
+    ASSERT_EQ(offers(), 2);
     gfx::Node* before = slot(menu, 11)->getChildByTag(82);
     menu->checkEmptyList(999, false);
     EXPECT_EQ(slot(menu, 11)->getChildByTag(82), before) << "no button of that sequence: nothing refilled";
-    cEventFloatingButton::setSoldOutSeqForTest(5002);
+    menu->checkEmptyList(5002, false);
+    EXPECT_EQ(slot(menu, 11)->getChildByTag(82), before) << "still one to buy";
+    global->GetMyPlayerInfo()->onReceiveEventStoreBuyCountUpdate(EVENT_STORE_BUY_COUNT{5002, 0, 1});
     menu->refreshItem(5002);
     EXPECT_NE(slot(menu, 11)->getChildByTag(82), before) << "refilled from scratch";
+    EXPECT_EQ(offers(), 1) << "the bought-out offer is left out";
     before = slot(menu, 11)->getChildByTag(82);
     menu->checkEmptyList(5001, true);
     EXPECT_NE(slot(menu, 11)->getChildByTag(82), before) << "flag set: the store sequence matches";
@@ -311,13 +340,16 @@ TEST_F(LeftMenuTest, TheCumulativeButtonOpensOrRefreshesItsPopup) {
     EXPECT_EQ(slot(menu, 11)->getChildByTag(83), menu->getCumulativeTimeEventButton());
     cUiPopupLayer* layer = lobby->getPopupLayer();
     ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(logintimetest::LobbyInfo().write(dir + "spr/lobby_bg_infor.q7spr"));
     menu->OnCommandCumulativeLoginTime(nullptr, nullptr);
     auto* popup = dynamic_cast<cCumulativeLoginTimePopup*>(layer->getChildByTag(44));
     ASSERT_NE(popup, nullptr);
+    cCallTrace::clear();
     menu->OnCommandCumulativeLoginTime(nullptr, nullptr);
     EXPECT_EQ(layer->getChildByTag(44), popup) << "the open popup is refreshed, not doubled";
-    EXPECT_EQ(popup->getUpdateRewardsCount(), 1);
-    EXPECT_EQ(popup->getUpdateStatusCount(), 1);
+    EXPECT_EQ(cCallTrace::calls(), (std::vector<std::string>{"cCumulativeLoginTimePopup::updateRewards(1)",
+                                                              "cCumulativeLoginTimePopup::updateStatus"}));
+    std::remove((dir + "spr/lobby_bg_infor.q7spr").c_str());
 }
 
 TEST_F(LeftMenuTest, TheLoginTimeMarkGoesToTheButtonWhileOpenAndToTheTabWhileClosed) {

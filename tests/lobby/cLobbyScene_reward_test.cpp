@@ -13,6 +13,7 @@
 #include "lobby/LobbyRankRecords.h"
 #include "lobby/cPlayBonusInfo.h"
 #include "progress/AttendanceLayouts.h"
+#include "progress/LoginTimeLayouts.h"
 #include "progress/cAttendanceEvent.h"
 #include "progress/cCumulativeLoginTimePopup.h"
 #include "rules/TarnelItemRecords_rewards.h"
@@ -131,6 +132,7 @@ protected:
         gauge.track("<scene>bar", 1).scene = 0;
         gauge.track("<bound>", 4).setScript("", 0, 10, 100, 0);
         ASSERT_TRUE(g.write(dir.file("spr/gauge01.q7spr")));
+        ASSERT_TRUE(logintimetest::LobbyInfo().write(dir.file("spr/lobby_bg_infor.q7spr")));
     }
 
     cCumulativeLoginTimePopup* openLoginTimePopup() {

@@ -11,6 +11,8 @@
 #include "data/cDataFileManager.h"
 #include "data/cEventInfo.h"
 #include "data/cInventory.h"
+#include "data/cTarnelItemManager.h"
+#include "rules/TarnelItemRecords.h"
 #include "net/cNet.h"
 #include "progress/MISSION.h"
 #include "text/UtilSceneFixture.h"
@@ -21,6 +23,18 @@ namespace {
 class MissionTables : public cDataFileManager {
 public:
     using cDataFileManager::m_mapMissionInfo;
+};
+
+/// Item rows filled directly.
+class MissionItems : public cTarnelItemManager {
+public:
+    void add(int id, int category) {
+        _ITEM_INFO row{};
+        row.itemInfoUID = id;
+        row.category = category;
+        row.itemType = 26;
+        m_mapItemInfo[id] = row;
+    }
 };
 
 template <class R, class T>
@@ -43,6 +57,8 @@ protected:
         net->clearSentMessages();
     }
     void TearDown() override {
+        global->getInventory()->setTarnelItemManager(nullptr);
+        global->getInventory()->ClearCubeItemList();
         global->getInventory()->ClearEventInfo();
         global->getInventory()->ClearEventUserInfo();
         cSingleton<cDataFileManager>::purgeSharedClass();
@@ -166,6 +182,44 @@ TEST_F(MissionPopupTest, AllClearClaimSendsOnlyForAClaimableMission) {
     popup->OnCommand(nullptr, const_cast<char*>("<btn>recieve"));
     EXPECT_EQ(sent(15051), 1);
     EXPECT_EQ(global->getLastCompleteMissionSeq(), 100000004) << "a diamond reward is taken directly";
+}
+
+TEST_F(MissionPopupTest, ACubeRewardWithFourCubesHeldOffersTheCubeInventoryInstead) {
+    MissionItems items;
+    items.add(20001, 8);
+    global->getInventory()->setTarnelItemManager(&items);
+    Q7SprWriter store;
+    store.sheet(32, 16);
+    store.scene("btn", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+    auto& detail = store.multiScene("mission_pop01", 1000);
+    detail.bound(0, {0, 0}, {300, 200});
+    for (const char* name : {"<btn>Go", "<btn>Send", "<scene>Send_D"}) detail.track(name, 1).scene = 0;
+    ASSERT_TRUE(writeSpr("spr/pop_store.q7spr", store));
+    mission(9, 100000009, 5, 5, 0, false, -1, 0, {20001});
+    MISSION::cMissionPopup* popup = MISSION::cMissionPopup::node();
+    ASSERT_NE(popup, nullptr);
+    popups()->addChild(popup, 0, MISSION::kTagMissionPopup);
+    ASSERT_EQ(popup->getCards().size(), 1u);
+    MISSION::cMissionInfoScene* card = popup->getCards()[0];
+    EXPECT_EQ(card->GetItemCategory(), 8);
+    for (int slot = 0; slot < 4; ++slot) {
+        CUBE_INFO cube{100 + slot, 0, 0, 900, 1, slot};
+        global->getInventory()->AddCubeItem(&cube);
+    }
+    global->setShowCubeInventoryFull(true);
+    card->OnCommand(nullptr, const_cast<char*>("<_btn>MissionRecieve"));
+    EXPECT_EQ(popups()->getChildByTag(MISSION::kTagMissionDetail), nullptr) << "no claim with the cube queue full";
+    EXPECT_FALSE(global->getShowCubeInventoryFull());
+    global->getInventory()->ClearCubeItemList();
+    card->OnCommand(nullptr, const_cast<char*>("<_btn>MissionRecieve"));
+    auto* claim = dynamic_cast<MISSION::cMissionCommonPopup*>(popups()->getChildByTag(MISSION::kTagMissionDetail));
+    ASSERT_NE(claim, nullptr);
+    EXPECT_EQ(claim->getItemState(), MISSION::MISSION_STATE_CLAIMABLE);
+    EXPECT_TRUE(claim->getControl("<btn>Send")->isVisible());
+    EXPECT_FALSE(claim->getControl("<btn>Go")->isVisible());
+    claim->OnCommand(nullptr, const_cast<char*>("<btn>Send"));
+    EXPECT_EQ(sent(15051), 1);
+    EXPECT_EQ(global->getLastCompleteMissionSeq(), 100000009) << "a card claim always stores the sequence";
 }
 
 TEST_F(MissionPopupTest, RewardCategoryAndQuantityByCurrency) {

@@ -232,11 +232,11 @@ TEST_F(GachaViewTest, AnEventTileNeedsABareFileNameAndASoldOutTileRunsNoLink) {
     EXPECT_FALSE(soldOut->getControl("<_btn>item_")->isVisible());
     cCallTrace::clear();
     soldOut->OnCommand(nullptr, const_cast<char*>("<btn>item"));
-    EXPECT_FALSE(cCallTrace::contains("cEventFloatingBanner::ActiveBannerCommand(81)"));
+    EXPECT_FALSE(cCallTrace::contains("cUtil::runActionLink")) << "a sold-out tile runs no link";
     gfx::RefPtr<cShopEventItem> active(cShopEventItem::create(events.front(), nullptr, true));
     step(0.4f);
     active->OnCommand(nullptr, const_cast<char*>("<btn>item"));
-    EXPECT_TRUE(cCallTrace::contains("cEventFloatingBanner::ActiveBannerCommand(81)"));
+    EXPECT_TRUE(cCallTrace::contains("cUtil::runActionLink")) << "the banner's link runs";
 }
 
 TEST_F(GachaViewTest, TheStripMoveActionsSlideAndFadeInTheNewItem) {
