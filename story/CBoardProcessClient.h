@@ -114,6 +114,8 @@ public:
     // ---- Story dice ----
     void ProcessDoneThrowDice(int* forcedDice, bool timed, bool automatic) override;
     bool ProcessDiceControl(int* dice, bool exact);
+    /// In the sleigh stage the given dice are cleared.
+    void ProcessRemoveCheatDiceValue(int* dice) override;
     void ProcessDoneThrowDice_EventControl(int sum, bool timed, bool gaugeTested);
     bool ProcessEvent_DoneThrowDice(const SCsDoneThrowDice& request);
     void SendDotoThrowDice(int diceCount, bool throwAgain, bool islandEscape, ACTIVE_SKILL_INFO& skill) override;

@@ -129,6 +129,11 @@ void CBoardProcessClient::ProcessDoneThrowDice_EventControl(int sum, bool timed,
     ProcessOccurEvent(eDIALOGBOX_END_PROCESSTURN_OVERTIME);
 }
 
+void CBoardProcessClient::ProcessRemoveCheatDiceValue(int* dice) {
+    if (!dice || !IsSpecialStageMode() || !IsSpecialModeActive(kSpecialModeSleigh)) return;
+    dice[0] = dice[1] = dice[2] = 0;
+}
+
 bool CBoardProcessClient::ProcessEvent_DoneThrowDice(const SCsDoneThrowDice& request) {
     if (!onTurn0()) return false;
     const float gauge = request.fDiceGageCount;

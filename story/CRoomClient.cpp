@@ -32,7 +32,8 @@ constexpr int kMsgChanceCardOpen = 22014;
 constexpr int kMsgParadeMove = 24004;
 constexpr int kSpecialModeSleigh = 7;
 constexpr int kSpecialModeDiceControl = 2;
-constexpr int kSpecialModeExchangeCity = 8;
+/// User numbers of the computer seats (seat added): far above any player's.
+constexpr int kComputerUserNumberBase = 0x7FFFFF00;
 
 CStoryModeManager* stories() { return cSingleton<CStoryModeManager>::getInstance(); }
 
@@ -161,18 +162,20 @@ void CRoomClient::StartGamePrepare() {
         SendMsgToAll(msg);
 
     SetReadyState(0, 2, 0);
+    const auto refuse = [this] {
+        ResetGame();
+        m_active = false;
+        m_waiting = false;
+    };
     const int indices[3] = {sub->AIIndex1, sub->AIIndex2, sub->AIIndex3};
     int seat = 1;
     for (int index : indices) {
         if (index == 0) continue;
-        if (!InitAIPlayer(seat, index)) {
-            ResetGame();
-            m_active = false;
-            m_waiting = false;
-            return;
-        }
+        if (!InitAIPlayer(seat, index)) return refuse();
         m_AIPlayer[seat - 1].SetAIPlayer(&m_ai[seat - 1]);
-        OnAIUserEnterRoom(&m_ai[seat - 1].stUserInfo, seat - 1);
+        // The rules engine acts only for valid user numbers; the story tables give computers none.
+        if (m_ai[seat - 1].stUserInfo.iUserNum == 0) m_ai[seat - 1].stUserInfo.iUserNum = kComputerUserNumberBase + seat;
+        if (!OnAIUserEnterRoom(&m_ai[seat - 1].stUserInfo, seat - 1)) return refuse();
         if (team) m_stPlayState[seat].Team = seat == 1 ? 1 : 2;
         ++m_iPlayerCount;
         ++seat;
@@ -248,6 +251,7 @@ void CRoomClient::StartGame() {
     m_stRoomInfo.shMAXGameTimeSec = seconds;
     m_stRoomInfo.startUserNum = static_cast<uint8_t>(present);
     m_stRoomInfo.NowUserNum = static_cast<uint8_t>(present);
+    m_stRoomInfo.MaxUserNum = static_cast<uint8_t>(present);  // the opening decides a turn order with computers
     m_iPlayerCount = present;
     ENTERROOMINFO block;
     std::memset(&block, 0, sizeof(block));

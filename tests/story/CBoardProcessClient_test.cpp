@@ -263,6 +263,34 @@ TEST_F(StoryEngineTest, WithTakeOversOffAComputersPreparedTakeOverIsDiscardedAnd
     }
 }
 
+TEST_F(StoryEngineTest, TheTakeOverOfferAndTheChanceCardOfThePlayerFromTheBytes) {
+    startPlaying();
+    useBoard({{6, PosType_Tour}});
+    stSTRUCT_INFO theirs{};
+    theirs.bOwnerFlag = 1;
+    theirs.OwnerServPNum = 1;
+    theirs.stStruct.cCell[0] = 1;
+    board()->SetStructInfo(5, theirs);
+    board()->SetStructInfo(6, theirs);
+    board()->SetNowTurnPNum(0);
+    EXPECT_EQ(0, board()->DotoAskTakeOver(6, 0)) << "a tour block is never offered";
+    EXPECT_EQ(0, count(22012));
+    EXPECT_EQ(1, board()->DotoAskTakeOver(5, 0));
+    ASSERT_EQ(1, count(22012));
+    EXPECT_EQ(str(nettest::Fields().i32(0).i32(5).i32(1).i64(0).bytes()), last(22012).body)
+        << "seat, block, a plain offer, the price (no price table)";
+    EXPECT_EQ(TURN_STATE_TAKE_OVER_DECIDE, board()->GetTurnState());
+
+    // The player's chance card raises the card events on its way to him: seat 0 only.
+    events()->AddSpecialBonus(0, eSTORYMODE_CONDITIONTYPE_CHANCECARD_TARGET, 17, 0);
+    for (int seat : {1, 0}) {
+        const std::string card = str(nettest::Fields().i32(seat).i32(17).u8(0).bytes()) + std::string(28, '\0');
+        board()->SendPacketToAll(22014, card.data(), static_cast<int>(card.size()));
+        EXPECT_EQ(seat == 0, events()->IsEventAchieve_SpecialBonus(0)) << seat;
+    }
+    EXPECT_EQ(2, count(22014)) << "both relayed";
+}
+
 TEST_F(StoryEngineTest, BettingPercentsComeFromTheOccurEventsAndRollBackToTheSeed) {
     startPlaying();
     board()->RollbackMacauPercent();
