@@ -2,6 +2,7 @@
 // the special-bonus report.
 #include "story/CBoardProcessClient.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -600,6 +601,7 @@ void CBoardProcessClient::ClearBoardProcessClient() {
     m_eventDice = false;
     m_moveOnce = false;
     m_lastCountedBlock = -1;
+    std::fill(std::begin(m_forcedCard), std::end(m_forcedCard), 0);
 }
 
 }  // namespace STORYMODE

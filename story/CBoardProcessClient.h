@@ -151,6 +151,10 @@ public:
     void AddPlayMoney(int seat, int64_t amount);
     void ChangeChanceCardNum(int card);
     int DotoAskTakeOver(int block, int pnum) override;
+    /// The card the seat's next draw gives (scripts; 0 none; above 41 it becomes 1).
+    void SetForcedChanceCard(int seat, int card) {
+        if (validSeat(seat)) m_forcedCard[seat] = card;
+    }
     void ProcessChanceCardOpen(int card = 0) override;
     int SetMacauPercent();
     void RollbackMacauPercent();
@@ -186,6 +190,7 @@ private:
     bool m_eventDice = false;            ///< the last throw was event-controlled
     bool m_moveOnce = false;             ///< the next pre-process ends the turn
     int m_lastCountedBlock = -1;         ///< kind-2 block counted last
+    int m_forcedCard[4] = {};            ///< forced next chance card per seat, 0 none
 };
 
 }  // namespace STORYMODE

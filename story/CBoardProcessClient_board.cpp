@@ -269,7 +269,11 @@ int CBoardProcessClient::DotoAskTakeOver(int block, int pnum) {
 void CBoardProcessClient::ProcessChanceCardOpen(int card) {
     if (onTurn0()) GetOccurEventValue(eSTORYMODE_EVENT_OCCUR_CHANCECARD);
     const int seat = GetNowTurnPNum();
-    const int forced = card >= 1 && card <= kCardCount ? card : 0;
+    int forced = card >= 1 && card <= kCardCount ? card : 0;
+    if (validSeat(seat) && m_forcedCard[seat] != 0) {
+        forced = m_forcedCard[seat] > kCardCount ? 1 : m_forcedCard[seat];
+        m_forcedCard[seat] = 0;
+    }
     // The sleigh stage: card 23 (to the parade car) is redrawn while a sleigh stands idle.
     if (validSeat(seat) && IsSpecialModeActive(kSpecialModeSleigh) && GetMapKind() == MapKind_ThemePark &&
         GetParadePhase() == 0 && GetSpecialModeSleighCnt() > 0 && forced == 0) {

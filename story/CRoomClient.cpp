@@ -12,6 +12,7 @@
 #include "rules/CGamePlayInfo.h"
 #include "rules/CRgnInfo.h"
 #include "rules/GamePacketRecords.h"
+#include "rules/TarnelItemManager.h"
 #include "rules/TarnelItemRecords_story.h"
 #include "rules/TurnState.h"
 #include "story/CNetworkManager.h"
@@ -236,7 +237,13 @@ void CRoomClient::StartGame() {
     for (int seat = 0; seat < 4; ++seat) {
         if (m_stPlayState[seat].JoinState != 1) continue;
         const _STORYMODE_AI_INFO* ai = seat > 0 ? GetAIPlayerWithPNum(seat) : nullptr;
-        SetAbility_and_HaveSkillInfo(seat, {});
+        // A computer seat's card skills come from the item tables; the player's held skills from his record.
+        std::vector<stBOARD_CARDSKILLINFO> cardSkills;
+        if (ai)
+            if (TarnelItemManager* items = m_board.GetItemManager())
+                items->GetAiCardSkillUID(ai->stUserInfo.stCharInfo.itemInfoUID, ai->stUserInfo.stCharInfo.nUpgradeLevel,
+                                         cardSkills);
+        SetAbility_and_HaveSkillInfo(seat, cardSkills);
         int64_t money = seat > 0 && ai ? ai->tStartMoney : sub->PlayerStartMoney;
         money += money * m_board.GetApplyAbility(12, seat) / 1000;
         m_stPlayState[seat].tPlayMoney = money;

@@ -14,6 +14,8 @@
 #include "rules/GamePacketRecords.h"
 #include "rules/StoryPacketRecords.h"
 #include "story/CStoryModeManager.h"
+#include "support/ScopedTempDir.h"
+#include "tests/rules/ComputerGame.h"
 #include "tests/story/LocalServerFixture.h"
 
 using namespace STORYMODE;
@@ -289,6 +291,27 @@ TEST_F(StoryEngineTest, TheTakeOverOfferAndTheChanceCardOfThePlayerFromTheBytes)
         EXPECT_EQ(seat == 0, events()->IsEventAchieve_SpecialBonus(0)) << seat;
     }
     EXPECT_EQ(2, count(22014)) << "both relayed";
+}
+
+TEST_F(StoryEngineTest, AForcedNextCardAboveTheLastCardDrawsCardOne) {
+    testsupport::ScopedTempDir dir("story_cards");
+    rulestest::ComputerGameHost rules(dir.path(), true, MapKind_Easy);
+    ASSERT_TRUE(rules.rowsLoaded);
+    prepare();
+    room()->SetRgnInfo(&rules.tables);  // the lotteries of the rules data
+    room()->GameLoadingComplete();
+    room()->OnGlobalGameTimer();
+    board()->SetNowTurnPNum(0);
+    for (int forced : {50, 12}) {
+        relay()->Clear();
+        board()->SetForcedChanceCard(0, forced);
+        board()->ProcessChanceCardOpen(0);
+        ASSERT_EQ(1, count(22014)) << forced;
+        const std::string card = last(22014).body;
+        EXPECT_EQ(str(nettest::Fields().i32(0).i32(forced > 41 ? 1 : forced).bytes()), card.substr(0, 8)) << forced;
+        EXPECT_EQ(TURN_STATE_CHANCE_CARD_OPEN, board()->GetTurnState());
+        EXPECT_EQ(forced > 41 ? 1 : forced, play(0)->m_iChanceCardKind);
+    }
 }
 
 TEST_F(StoryEngineTest, BettingPercentsComeFromTheOccurEventsAndRollBackToTheSeed) {
