@@ -118,6 +118,8 @@ public:
     void ProcessRemoveCheatDiceValue(int* dice) override;
     void ProcessDoneThrowDice_EventControl(int sum, bool timed, bool gaugeTested);
     bool ProcessEvent_DoneThrowDice(const SCsDoneThrowDice& request);
+    /// The bomb throw of the bomb stage: the bomb's distance to the special-stage state, 30019, state 93.
+    void DotoThrowBomb(int* dice, bool given);
     void SendDotoThrowDice(int diceCount, bool throwAgain, bool islandEscape, ACTIVE_SKILL_INFO& skill) override;
     void DotoMovePlayer(int moveKind, bool gateAllowed) override;
     void DotoMovePlayer(int pnum, int block, int moveKind) override { CBoardProcessBase::DotoMovePlayer(pnum, block, moveKind); }
@@ -132,6 +134,11 @@ public:
     bool GameStartWithPCOwnLandInfo();
     bool OwnLandInfoChange(int seat, const int32_t* levels, int count);
     void SendAllStructInfo();
+    /// Every owned beach pays tolls (its toll count at least 1) and is reported; the tour sets are recounted.
+    void SendTourBeach();
+    /// Whether the turn seat is one block short of a monopoly the board allows with `block` (the board's
+    /// records when `records` is null).
+    bool CheckToGetChanceofMonoponly(const stSTRUCT_INFO* records, int block);
     /// The block's structure record, null outside the board records.
     const stSTRUCT_INFO* GetStructInfo(int block) const;
     /// Replaces the block's structure record (scripts, tests).
@@ -176,6 +183,8 @@ private:
     void askThrow();
     void raise(int type, int value);
     void playOccurGroup(int group, int& end);
+    /// Colour groups 0..19 with a block of the seat or its team that carries the monopoly flag.
+    int completeGroups(const stSTRUCT_INFO* records, int seat);
 
     CRoomClient& m_room;                 ///< the local room
     CSkillActiveManagerClient m_skills;  ///< the story skill engine, bound to this engine

@@ -6,6 +6,7 @@
 #include "data/cDataFileManager.h"
 #include "host/render/Q7Log.h"
 #include "rules/CGamePlayInfo.h"
+#include "rules/ChannelGuideInfo.h"
 #include "rules/CRgnInfo.h"
 #include "rules/GamePacketRecords.h"
 #include "rules/TarnelItemManager.h"
@@ -106,6 +107,61 @@ void CBoardProcessClient::SendAllStructInfo() {
         if (IsInGame(seat)) ProcessTour(seat);
 }
 
+void CBoardProcessClient::SendTourBeach() {
+    bool tourOwned = false;
+    for (int block = 0; block < GetMaxValidBlockNum(); ++block) {
+        stSTRUCT_INFO* record = CBoardProcessBase::GetStructInfo(block);
+        if (!record || !record->bOwnerFlag) continue;
+        const int kind = GetPosType(block);
+        if (kind == PosType_Tour) tourOwned = true;
+        if (kind != PosType_Beach) continue;
+        if (record->iPayTollCnt == 0) record->iPayTollCnt = 1;
+        SendRgnChanged(record->OwnerServPNum, block, 0);
+    }
+    if (!tourOwned) return;
+    for (int seat = 0; seat < 4; ++seat)
+        if (IsInGame(seat)) ProcessTour(seat);
+}
+
+bool CBoardProcessClient::CheckToGetChanceofMonoponly(const stSTRUCT_INFO* records, int block) {
+    const int seat = GetNowTurnPNum();
+    const int blocks = std::min(static_cast<int>(m_board.iBlockNum), static_cast<int>(MAX_STRUCT_INFO_NUM));
+    if (!records) records = m_stStructInfo;
+    if (block < 0 || block >= blocks) return false;
+    const ROOMINFO* info = m_room.GetRoomInfo();
+    const CRgnInfo* tables = m_room.GetRgnInfo();
+    const stChannelGuideInfo* guide = tables ? tables->GetChannelGuideInfo(info->seedType, info->mapKind) : nullptr;
+    const bool groups = !guide || guide->iFinishKind1 != 0;
+    const bool sides = !guide || guide->iFinishKind2 != 0;
+    const bool tours = !guide || guide->iFinishKind3 != 0;
+    auto mine = [&](int b) { return records[b].bOwnerFlag && IsMyAndTeamStruct(&records[b], seat); };
+    const int side = m_board.iSideBlockNum;
+    if (sides && side > 0) {
+        const int first = block / side * side;
+        int lands = 0, owned = 0;
+        for (int b = first; b < first + side && b < blocks; ++b) {
+            if (!landKind(GetPosType(b))) continue;
+            ++lands;
+            owned += mine(b) ? 1 : 0;
+        }
+        if (owned >= 1 && owned == lands - 1) return true;
+    }
+    const int kind = GetPosType(block);
+    if (kind > PosType_Beach) return false;
+    if (kind != PosType_State && tours) {
+        int owned = 0;
+        for (int b = 0; b < blocks; ++b) {
+            const int other = GetPosType(b);
+            if (other != PosType_Tour && other != PosType_Beach) continue;
+            if (!mine(b)) break;
+            ++owned;
+        }
+        return owned >= 1;
+    }
+    if (kind == PosType_State && groups) return completeGroups(records, seat) == 2;
+    return true;
+}
+
 // ---- Records and counts ----
 
 const stSTRUCT_INFO* CBoardProcessClient::GetStructInfo(int block) const {
@@ -165,16 +221,23 @@ int CBoardProcessClient::GetMonopolyCount(int seat) {
         }
         if (any && all) ++count;
     }
-    // The colour groups with a monopoly.
+    return count + completeGroups(m_stStructInfo, seat);
+}
+
+int CBoardProcessClient::completeGroups(const stSTRUCT_INFO* records, int seat) {
+    const int blocks = std::min(static_cast<int>(m_board.iBlockNum), static_cast<int>(MAX_STRUCT_INFO_NUM));
+    int complete = 0;
     for (int group = 0; group < 20; ++group) {
         for (int block = 0; block < blocks; ++block) {
-            if (GetBlockGroup(block) == group && mine(block) && m_stStructInfo[block].bMonopolyFlag) {
-                ++count;
+            const stSTRUCT_INFO& record = records[block];
+            if (GetBlockGroup(block) == group && record.bOwnerFlag && record.bMonopolyFlag &&
+                IsMyAndTeamStruct(&record, seat)) {
+                ++complete;
                 break;
             }
         }
     }
-    return count;
+    return complete;
 }
 
 int64_t CBoardProcessClient::GetTotalAsset(int seat) {

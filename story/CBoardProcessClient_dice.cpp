@@ -4,6 +4,7 @@
 
 #include "rules/CGamePlayInfo.h"
 #include "rules/GamePacketRecords.h"
+#include "rules/StoryPacketRecords.h"
 #include "rules/TurnState.h"
 #include "story/CBoardProcessClient.h"
 #include "story/CRoomClient.h"
@@ -59,7 +60,10 @@ void CBoardProcessClient::ProcessDoneThrowDice(int* forcedDice, bool timed, bool
     if (forcedDice) std::memcpy(copy, forcedDice, sizeof(copy));
     const bool given = copy[0] + copy[1] != 0;
     const int seat = GetNowTurnPNum();
-    if (IsSpecialModeActive(kSpecialModeThrowBomb)) return;  // the bomb stage's process throws the bomb
+    if (IsSpecialModeActive(kSpecialModeThrowBomb)) {
+        DotoThrowBomb(copy, given);
+        return;
+    }
     if (seat == 0) {
         const int mode = GetSpecialModeType();
         const bool modeActive = IsSpecialModeActive();
@@ -127,6 +131,46 @@ void CBoardProcessClient::ProcessDoneThrowDice_EventControl(int sum, bool timed,
     // The rules engine resolves the throw (21013, state 6, the walk and the doubles) with these dice.
     CBoardProcessBase::ProcessDoneThrowDice(dice, false, true);
     ProcessOccurEvent(eDIALOGBOX_END_PROCESSTURN_OVERTIME);
+}
+
+void CBoardProcessClient::DotoThrowBomb(int* dice, bool given) {
+    const int seat = GetNowTurnPNum();
+    CGamePlayInfo* info = GetGamePlayInfo(seat);
+    if (!info || !dice) return;
+    int throwDice[2] = {dice[0], dice[1]};
+    if (!given) ProcessDiceControl(throwDice, false);
+    uint8_t& backwards = reinterpret_cast<uint8_t*>(GetPlayState(seat))[26];  // the sub dice function flag
+    int sum = 0;
+    if (autoLevel(seat) != 2 || given) {
+        sum = throwDice[0] > 0 ? throwDice[0] + throwDice[1] : 0;
+    } else {
+        sum = GetDiceRandomValue(2, 12, &throwDice[0], &throwDice[1], 0);
+        // A bomb on full auto-play goes where fewer of the others stand.
+        const int blocks = GetMaxValidBlockNum();
+        int ahead = 0, behind = 0;
+        for (int other = 0; other < 4 && blocks > 0; ++other) {
+            if (other == seat || !IsInGame(other)) continue;
+            const int distance = ((GetPlayerBlock(other) - GetPlayerBlock(seat)) % blocks + blocks) % blocks;
+            if (distance == 0) continue;
+            (distance <= blocks / 2 ? ahead : behind) += 1;
+        }
+        if (ahead < behind) {
+            backwards = 1;
+            SendGkState(seat);
+        }
+    }
+    if (backwards) sum = -sum;
+    cSingleton<CStorySpecialStageModeManager>::sharedClass()->setDiceSum(sum);
+    SScDoneThrowDice result = EmptyThrowResult();
+    result.iSvrPNum = seat;
+    result.iDiceCount = 2;
+    result.iDice[0] = throwDice[0];
+    result.iDice[1] = throwDice[1];
+    result.iThrowDiceState = 2;
+    result.applyAbilityDiceGage = 1;
+    result.nGatherCount = info->m_iDiceGatherCount;
+    deliver(SSC_STORYMODE_THROWBOMB_EFFECT, &result, sizeof(result));
+    SetTurnState(STORYMODE_TURN_STATE_THROW_BOMB_EFFECT, seat, false, false, 0);
 }
 
 void CBoardProcessClient::ProcessRemoveCheatDiceValue(int* dice) {

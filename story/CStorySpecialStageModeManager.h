@@ -45,6 +45,9 @@ public:
     /// The running stage is a special stage.
     bool getSpecialMode() const { return m_specialMode; }
     void setSpecialMode(bool on) { m_specialMode = on; }
+    /// The bomb's distance of the last bomb throw (negative: backwards).
+    int getDiceSum() const { return m_diceSum; }
+    void setDiceSum(int sum) { m_diceSum = sum; }
     /// The player's answer to the special-mode notice (request 30031): apply the mode.
     bool getStartMode() const { return m_startMode; }
     void setStartMode(bool apply) { m_startMode = apply; }
@@ -110,6 +113,7 @@ private:
     int m_sleighCnt = -1;                          ///< sleighs, -1 none
     bool m_specialMode = false;                    ///< the running stage is a special stage
     bool m_hideAbilityEffect = false;              ///< ability effects are hidden
+    int m_diceSum = 0;                 ///< distance of the last bomb throw
     bool m_startMode = false;          ///< the special-mode notice was answered with apply
     int m_startCount = 0;                          ///< StartInfo calls
     std::unique_ptr<StageNotice> m_notice;         ///< GetCurSpecialStageNotice's answer

@@ -14,6 +14,7 @@
 #include "rules/GamePacketRecords.h"
 #include "rules/StoryPacketRecords.h"
 #include "story/CStoryModeManager.h"
+#include "story/CStorySpecialStageModeManager.h"
 #include "support/ScopedTempDir.h"
 #include "tests/rules/ComputerGame.h"
 #include "tests/story/LocalServerFixture.h"
@@ -209,6 +210,43 @@ TEST_F(StoryEngineTest, EachThrowOccurEventForcesThePlayersDice) {
     }
 }
 
+TEST_F(StoryEngineTest, TheBombStageThrowsTheBombInsteadOfThePlayer) {
+    startPlaying();
+    useBoard();
+    CStorySpecialStageModeManager* specials = cSingleton<CStorySpecialStageModeManager>::sharedClass();
+    specials->setSpecialMode(true);
+    specials->setIsSpecialStageModeActive(true);
+    specials->setSpecialStageModeType(3);
+    board()->SetNowTurnPNum(0);
+    const struct {
+        const char* name;
+        int dice[3];
+        float gauge;
+        uint8_t backwards;
+        int low, high;  // the bomb's distance
+    } rows[] = {
+        {"given dice", {3, 4, 0}, 0.0f, 0, 7, 7},
+        {"backwards", {3, 4, 0}, 0.0f, 1, -7, -7},
+        {"no dice and no gauge", {0, 0, 0}, 0.0f, 0, 0, 0},
+        {"the gauge's small zone", {0, 0, 0}, 0.09f, 0, 2, 5},
+    };
+    for (const auto& row : rows) {
+        relay()->Clear();
+        reinterpret_cast<uint8_t*>(room()->GetPlayState(0))[26] = row.backwards;
+        play(0)->m_stDoneThrowDice.fDiceGageCount = row.gauge;
+        int dice[3] = {row.dice[0], row.dice[1], row.dice[2]};
+        board()->ProcessDoneThrowDice(dice, false, false);
+        EXPECT_EQ(0, count(SC_DONE_THROW_DICE)) << row.name;
+        ASSERT_EQ(1, count(SSC_STORYMODE_THROWBOMB_EFFECT)) << row.name;
+        const SScDoneThrowDice bomb = last(SSC_STORYMODE_THROWBOMB_EFFECT).as<SScDoneThrowDice>();
+        EXPECT_EQ(2, +bomb.iThrowDiceState) << row.name;
+        EXPECT_EQ(1, +bomb.applyAbilityDiceGage) << row.name;
+        EXPECT_GE(specials->getDiceSum(), row.low) << row.name;
+        EXPECT_LE(specials->getDiceSum(), row.high) << row.name;
+        EXPECT_EQ(STORYMODE_TURN_STATE_THROW_BOMB_EFFECT, board()->GetTurnState()) << row.name;
+    }
+}
+
 TEST_F(StoryEngineTest, StartLandsBuildUpToTheirLevelOnLandBlocksOnly) {
     startPlaying();
     useBoard({{0, PosType_Start}, {2, PosType_Beach}, {3, PosType_Tour}});
@@ -251,6 +289,28 @@ TEST_F(StoryEngineTest, TheMonopolyCountAddsTheTourSetTheSidesAndTheGroups) {
     EXPECT_EQ(0, board()->GetMonopolyCount(4));
     useBoard({{0, PosType_Start}});
     EXPECT_EQ(2, board()->GetMonopolyCount(0)) << "no tour or beach block: no tour-set term";
+}
+
+TEST_F(StoryEngineTest, OneBlockShortOfASideOrOfTheTourSetIsAChanceOfAMonopoly) {
+    startPlaying();
+    useBoard({{0, PosType_Start}, {12, PosType_Tour}, {14, PosType_Beach}, {25, PosType_Beach}, {33, PosType_Tax}});
+    board()->SetNowTurnPNum(0);
+    stSTRUCT_INFO mine{};
+    mine.bOwnerFlag = 1;
+    for (int block = 1; block < 9; ++block) board()->SetStructInfo(block, mine);  // all of side 0 but block 9
+    EXPECT_TRUE(board()->CheckToGetChanceofMonoponly(nullptr, 9));
+    EXPECT_FALSE(board()->CheckToGetChanceofMonoponly(nullptr, 33)) << "a tax block";
+    EXPECT_FALSE(board()->CheckToGetChanceofMonoponly(nullptr, 25)) << "the first tour block is not the seat's";
+    board()->SetStructInfo(12, mine);
+    EXPECT_TRUE(board()->CheckToGetChanceofMonoponly(nullptr, 25)) << "owned tour blocks come first";
+    EXPECT_FALSE(board()->CheckToGetChanceofMonoponly(nullptr, 20)) << "a city with no complete group";
+
+    board()->SetStructInfo(12, stSTRUCT_INFO{});  // no tour block owned: no tour recount
+    board()->SetStructInfo(14, mine);
+    relay()->Clear();
+    board()->SendTourBeach();
+    EXPECT_EQ(1, +board()->GetStructInfo(14)->iPayTollCnt);
+    EXPECT_EQ(1, count(22005)) << "the owned beach is reported";
 }
 
 TEST_F(StoryEngineTest, WithTakeOversOffAComputersPreparedTakeOverIsDiscardedAndNothingIsOffered) {

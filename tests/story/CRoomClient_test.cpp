@@ -163,6 +163,31 @@ TEST_F(StoryRoomTest, AGameFailEndsLostWithFinishZeroAndTheEndStatesSendTheRepor
     EXPECT_FALSE(room()->IsGameEnded()) << "state 100 ran";
 }
 
+TEST_F(StoryRoomTest, AGameEndedByTurnsIsWonByTheRichestAndRaisesTheVictoryEvents) {
+    const struct {
+        const char* name;
+        int64_t rival;
+        bool won;
+    } rows[] = {{"the player richer", kStartMoney - 1, true}, {"a computer richer", kStartMoney + 1, false}};
+    for (const auto& row : rows) {
+        startPlaying();
+        events()->AddSpecialBonus(0, eSTORYMODE_CONDITIONTYPE_VICTORY_NORMAL, 1, 0);
+        room()->GetUserInfo(1)->userUID = kStoryAIPlayerUID[2];
+        PLAYSTATE* rival = room()->GetPlayState(1);
+        rival->JoinState = rival->PlayState = 1;
+        rival->bAIPlayer = 1;
+        rival->tPlayMoney = row.rival;
+        EXPECT_EQ(1, room()->DoToGameOver(FinishType_Turn, -1)) << row.name;
+        EXPECT_EQ(row.won, stories()->getIsGameWinFlag()) << row.name;
+        EXPECT_EQ(row.won ? 0 : 1, room()->GetWinnerSeat()) << row.name;
+        EXPECT_EQ(FinishType_Turn, stories()->getGameFinishType()) << row.name;
+        EXPECT_EQ(row.won, events()->IsEventAchieve_SpecialBonus(0)) << row.name;
+        EXPECT_EQ(STORYMODE_TURN_STATE_END_QUEST_EFFECT, board()->GetTurnState()) << row.name;
+        EXPECT_EQ(0, room()->DoToGameOver(FinishType_Turn, -1)) << row.name << ": only while playing";
+        stories()->EndStoryMode(false);
+    }
+}
+
 TEST_F(StoryRoomTest, TheResultOrderPutsTheRicherFirstAndTheBankruptLast) {
     CCompareGameResult::m_eFinishType = FinishType_Turn;
     stRESULT_SORT rich, poor, broke, tie;
