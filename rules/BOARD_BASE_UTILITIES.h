@@ -38,6 +38,7 @@ struct stRESULT_SORT {
     uint8_t cTeam = 0;       ///< team
     int64_t tTotMoney = 0;   ///< total assets: money plus estate
     uint8_t bBankrupt = 0;   ///< bankrupt
+    uint8_t cFinish = 0;     ///< finish byte of a monopoly or boss finish (the story room's ordering)
     int32_t iSubKey = 0;     ///< secondary key (the lower first); the player number here
     int32_t iRank = 0;       ///< rank
 };

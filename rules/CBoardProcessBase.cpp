@@ -296,12 +296,16 @@ void CBoardProcessBase::SetTurnState(int state, int pnum, bool bStopTimeCheckFla
 
     if (bDontSendFalg) return;
     if (GetPlayState(pnum)->bAIPlayer) time = tableTime;
+    SendTurnStatePacket(pnum, state, time, tableTime, bStopTimeCheckFlag);
+}
+
+void CBoardProcessBase::SendTurnStatePacket(int pnum, int state, int seconds, int tableSeconds, bool noExtra) {
     SScTurnState packet;
     packet.iSvrPNum = pnum;
     packet.iTurnState = state;
-    packet.iTurnLimitSec = time;
-    packet.iTurnOriSec = tableTime;
-    packet.bStopTimeCheckFlag = bStopTimeCheckFlag ? 1 : 0;
+    packet.iTurnLimitSec = seconds;
+    packet.iTurnOriSec = tableSeconds;
+    packet.bStopTimeCheckFlag = noExtra ? 1 : 0;
     SendPacketToAll(SC_TURN_STATE, &packet, sizeof(packet));
 }
 

@@ -674,6 +674,10 @@ public:
     int GetThrowDiceCount(int pnum);
     /// Broadcasts one game packet body to the room (builds the message with the id).
     bool SendPacketToAll(int id, const void* body, int length);
+    /// A throw result (21013) with no dice and every skill record cleared.
+    static SScDoneThrowDice EmptyThrowResult();
+    /// Broadcasts the turn state (21008): player, state, its seconds, the table's seconds, the no-extra flag.
+    void SendTurnStatePacket(int pnum, int state, int seconds, int tableSeconds, bool noExtra);
 
     // ---- Dice (CBoardProcessBase_dice.cpp) ----
 

@@ -124,6 +124,17 @@ void CBoardProcessBase::SendDiceFuncSkillGrowEffect(int pnum, const ACTIVE_SKILL
 
 // ---- Resolving a throw ----
 
+SScDoneThrowDice CBoardProcessBase::EmptyThrowResult() {
+    SScDoneThrowDice result = {};
+    result.stSkillDiceFirstDouble.Clear();
+    result.stSkillDiceGage.Clear();
+    result.stSkillDiceValueBooster.Clear();
+    result.stSkillDiceTarnelMoney.Clear();
+    result.stSkillDiceAbility.Clear();
+    result.stSkillDiceReverseMove.Clear();
+    return result;
+}
+
 void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, bool noControl) {
     CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
@@ -137,13 +148,7 @@ void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, 
     const int parity = info->m_iUseDiceFuncKind;
 
     // 2. A clean result.
-    SScDoneThrowDice result = {};
-    result.stSkillDiceFirstDouble.Clear();
-    result.stSkillDiceGage.Clear();
-    result.stSkillDiceValueBooster.Clear();
-    result.stSkillDiceTarnelMoney.Clear();
-    result.stSkillDiceAbility.Clear();
-    result.stSkillDiceReverseMove.Clear();
+    SScDoneThrowDice result = EmptyThrowResult();
 
     // 3-5. The island escape ability, the gauge and the dice gather, the plain draw.
     ThrowDraw draw;

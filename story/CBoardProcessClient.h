@@ -1,91 +1,205 @@
-// @file Story mode's local turn engine (only what the manager and the story events call exist yet).
+// @file Story mode's local turn engine: the rules engine's turn engine as the local server of a story game.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "net/GameRequestRecords.h"
+#include "rules/CBoardProcessBase.h"
+#include "rules/RulesTypes.h"
 #include "rules/stSTRUCT_INFO.h"
+#include "story/CSkillActiveManagerClient.h"
+#include "story/StoryEventTypes.h"
 
 namespace STORYMODE {
 
-/// The local turn engine of a story game, held by the local room. Only the members the story manager and
-/// the story events call exist yet; the engine itself comes with the local server.
+class CRoomClient;
+
+/// What to do when the shown talk box is closed.
+enum eDIALOGBOX_END_PROCESS {
+    eDIALOGBOX_END_NONE = 0,
+    eDIALOGBOX_END_NEXTTURN = 1,
+    eDIALOGBOX_END_PROCESSTURN = 2,
+    eDIALOGBOX_END_PROCESSTURN_OVERTIME = 3,
+};
+
+/// The local turn engine of a story game, held by the local room (CRoomClient). It adds the story turn
+/// states 74..80 (the stage opening) and 97..100 (its end), talk boxes and occur events, the special-bonus
+/// report, the story dice and the story board rules to the rules engine, whose virtual operations it
+/// overrides; the data lookups of the engine go to the client's tables.
 ///
 /// Points of attention:
 /// - Seat 0 is the human player, seats 1 to 3 the computer players; a seat outside 0..3 answers 0.
-/// - Blocks are 0..39; a block outside answers null or 0.
+/// - During the player's own turn missed deadlines do nothing unless he is on full auto-play (level 2).
+/// - There is no special-stage process yet: its hooks pass.
 /// - Main thread only.
-class CBoardProcessClient {
+class CBoardProcessClient : public CBoardProcessBase {
 public:
-    /// One effect handed to the turn engine by a story event.
+    /// One reserved occur event.
     struct OccurEvent {
-        int kind;   ///< eSTORYMODE_EVENT_OCCUR_*
-        int value;  ///< the effect's argument
-        int group;  ///< the event's group number
+        bool passive;  ///< read by the operation that needs it, never played
+        int kind;      ///< eSTORYMODE_EVENT_OCCUR_*
+        int value;     ///< the effect's argument
+        int group;     ///< the event's group number
+        bool played;   ///< played or consumed
     };
 
-    // Not wired yet: will queue the effect for the turn engine to play at its next step; records it for now.
-    void AddOccurEvent(int kind, int value, int group) { m_occur.push_back({kind, value, group}); }
+    explicit CBoardProcessClient(CRoomClient& room);
+    ~CBoardProcessClient() override;
+
+    // ---- Host operations of the rules engine ----
+    void SetRoom(CRoomBase*) override {}
+    /// Keeps a copy of the board (null: no board) and its valid block count.
+    void SetMapRgnInfo(const stMapRgnInfo* board) override;
+    void Send_debug_message(int) override {}
+    int GetDefaultDiceGamePro() override;
+    int GetDefaultDoubleGamePro(bool computer) override;
+    int GetMaxDefaultDiceGamePro() override;
+    int GetMaxDiceGatherCount() override;
+    const stMapRgnInfo* GetMapRgnInfo() override;
+    CRoomBase* GetRoom() override;
+    void Trace(const char*, ...) override {}
+    int64_t GetOptionData(int seed, int option) override;
+    TarnelItemManager* GetItemManager() override;
+    SkillManager* GetSkillManager() override;
+    int LoanGold(int, int64_t) override { return 1; }
+    int64_t GetNeedLoanGold(int64_t) override { return 0; }
+    int CheckUNum(int unum) override { return unum >= 1; }
+    int IsFuncOn(int funcId) override;
+    bool IsTimeOverFinish() override { return false; }
+    CSkillActiveManager* GetSkillActiveManager() override { return &m_skills; }
+    /// Writes the "GameLog.txt" line under the writable root.
+    void LogFile(const char* fileName, const char* text) override;
+
+    // ---- Turn-state machine ----
+    void SetTurnState(int state, int pnum, bool noExtra, bool noSend, int seconds) override;
+    /// Story states and 2 and 4: state and deadline now + seconds, no table; 21008 unless noSend.
+    void SetTurnStateStoryMode(int state, int pnum, bool noExtra, bool noSend, int seconds);
+    /// Arms the backup: the next SetTurnState's arguments are kept.
+    void SetTurnStateBackup() { m_backupArmed = true; }
+    /// Arms the deadline at now + seconds.
+    void SetTurnDeadlineFromNow(int seconds);
+    /// Adds ms to the armed deadline.
+    void AddTurnStateTime(int ms);
+    void ProcessBoardProcess() override;
+    void ProcessTurnState(bool timed) override;
+    bool ProcessTurnStatePreProcess(bool timed);
+    bool ProcessTurnStateChange(bool timed);
+    void ProcessTurnStateStoryMode(bool timed);
+    void DotoNextTurn() override;
+    void DotoNextTurn_TurnChanged2() override;
+    /// The rules engine's DotoNextTurn_TurnChanged2 without the story additions.
+    void DotoNextTurnParent() { CBoardProcessBase::DotoNextTurn_TurnChanged2(); }
+    bool CheckStoryModeGameEnd() override;
+    /// Without a special-stage process: false.
+    bool CheckSpecialStageMode();
+
+    // ---- Talk boxes, occur events, reports ----
+    bool ProcessDialogBox(int end, int index, int value);
+    void SendDialogBox(int index, int value);
+    void AddOccurEvent(int kind, int value, int group);
+    int GetOccurEventValue(int kind);
+    bool ProcessOccurEvent(int end);
+    bool PlayOccurEvent(int& end, int kind, int value);
+    void ClearReserveEvent() { m_occur.clear(); }
     const std::vector<OccurEvent>& getOccurEvents() const { return m_occur; }
+    void SendGameUIVisible(int part, bool visible);
+    void SendSpecialBonusUpdate(int kind, bool completed, int value);
+    void UpdateStoryModeSpecialBonus();
+    void ChecktoCompletedSpecialBonus();
+    /// Special-stage process deleted (none yet), occur events cleared, pending end, backup and announced bits reset.
+    void ClearBoardProcessClient();
+    bool HasPendingDialogEnd() const { return m_pendingEndSet; }
 
-    // Not wired yet: the engine's ownership record of a block (the engine will fill the records); the records
-    // given by SetStructInfo for now.
-    const stSTRUCT_INFO* GetStructInfo(int block) const;
-    void SetStructInfo(int block, const stSTRUCT_INFO& record);
-    /// Structures of the kind (enPROPERTY_KIND) standing on blocks the seat owns.
-    int GetStructCount(int seat, int kind) const;
-
-    // Not wired yet: will be the block kind of the story board (EPosType: 0 city, 1 tour, 2 beach ...); the
-    // kinds SetPosType gave (0 at first) for now.
-    int GetPosType(int block) const;
-    void SetPosType(int block, int type);
-    // Not wired yet: will be the colour group of a block (-1 none) from the story board rules; the groups
-    // SetBlockGroup gave (-1 at first) for now.
-    int GetBlockGroup(int block) const;
-    void SetBlockGroup(int block, int group);
-    /// Colour groups whose every block the seat owns with the monopoly flag set (groups of GetBlockGroup).
-    int GetMonopolyCount(int seat) const;
-
-    // Not wired yet: will be the seat's money and total assets from the engine's play records; the values
-    // SetMoney gave for now.
-    int64_t GetPlayerMoney(int seat) const;
-    int64_t GetTotalAsset(int seat) const;
-    void SetMoney(int seat, int64_t money, int64_t assets);
-    // Not wired yet: will be the seat's double count of this turn; the value SetDoubleCount gave for now.
-    int GetDoubleCount(int seat) const;
-    void SetDoubleCount(int seat, int count);
-    // Not wired yet: will be set by the turn engine when it throws the dice of a dice-control event.
+    // ---- Story dice ----
+    void ProcessDoneThrowDice(int* forcedDice, bool timed, bool automatic) override;
+    bool ProcessDiceControl(int* dice, bool exact);
+    /// In the sleigh stage the given dice are cleared.
+    void ProcessRemoveCheatDiceValue(int* dice) override;
+    void ProcessDoneThrowDice_EventControl(int sum, bool timed, bool gaugeTested);
+    bool ProcessEvent_DoneThrowDice(const SCsDoneThrowDice& request);
+    /// The bomb throw of the bomb stage: the bomb's distance to the special-stage state, 30019, state 93.
+    void DotoThrowBomb(int* dice, bool given);
+    void SendDotoThrowDice(int diceCount, bool throwAgain, bool islandEscape, ACTIVE_SKILL_INFO& skill) override;
+    void DotoMovePlayer(int moveKind, bool gateAllowed) override;
+    void DotoMovePlayer(int pnum, int block, int moveKind) override { CBoardProcessBase::DotoMovePlayer(pnum, block, moveKind); }
+    void ProcessAttack() override;
+    void DotoBuildStruct(bool free) override;
+    /// The last throw was an event's controlled throw.
     bool getEventDiceFlag() const { return m_eventDice; }
     void setEventDiceFlag(bool on) { m_eventDice = on; }
-    // Not wired yet: will be the seat whose turn it is; the value set below (0 at first) for now.
-    int GetNowTurnPNum() const { return m_turnSeat; }
-    void SetNowTurnPNum(int seat) { m_turnSeat = seat; }
 
-    /// What SendSpecialBonusUpdate was given.
-    struct BonusUpdate {
-        int seat;
-        bool updated;
-        int type;
-    };
-    // Not wired yet: will send the special-bonus update message of the local server to the player; records
-    // the call for now.
-    void SendSpecialBonusUpdate(int seat, bool updated, int type) { m_bonusUpdates.push_back({seat, updated, type}); }
-    const std::vector<BonusUpdate>& getBonusUpdates() const { return m_bonusUpdates; }
+    // ---- Story board rules ----
+    bool GameStartWithAIOwnLandInfo();
+    bool GameStartWithPCOwnLandInfo();
+    bool OwnLandInfoChange(int seat, const int32_t* levels, int count);
+    void SendAllStructInfo();
+    /// Every owned beach pays tolls (its toll count at least 1) and is reported; the tour sets are recounted.
+    void SendTourBeach();
+    /// Whether the turn seat is one block short of a monopoly the board allows with `block` (the board's
+    /// records when `records` is null).
+    bool CheckToGetChanceofMonoponly(const stSTRUCT_INFO* records, int block);
+    /// The block's structure record, null outside the board records.
+    const stSTRUCT_INFO* GetStructInfo(int block) const;
+    /// Replaces the block's structure record (scripts, tests).
+    void SetStructInfo(int block, const stSTRUCT_INFO& record);
+    /// Blocks seat 0 owns with structure `kind` built.
+    int GetStructCount(int seat, int kind) const;
+    int GetMonopolyCount(int seat);
+    int64_t GetTotalAsset(int seat);
+    int64_t GetPlayerMoney(int seat);
+    int GetDoubleCount(int seat);
+    /// The block kind (EPosType) of the engine's board, PosType_None outside.
+    int GetPosType(int block) const;
+    void SetPosType(int block, int type);
+    /// The colour group of a block, -1 outside the board.
+    int GetBlockGroup(int block) const;
+    void SetBlockGroup(int block, int group);
+    void AddPlayMoney(int seat, int64_t amount);
+    void ChangeChanceCardNum(int card);
+    int DotoAskTakeOver(int block, int pnum) override;
+    /// The card the seat's next draw gives (scripts; 0 none; above 41 it becomes 1).
+    void SetForcedChanceCard(int seat, int card) {
+        if (validSeat(seat)) m_forcedCard[seat] = card;
+    }
+    void ProcessChanceCardOpen(int card = 0) override;
+    int SetMacauPercent();
+    void RollbackMacauPercent();
+    void DotoBettingMacau() override;
+    void DotoBettingKangwon() override;
+    void DotoBettingPinball() override;
+    /// The betting percent of game 0..2 (first, second, third betting game), 0 outside.
+    int64_t GetMacauPercent(int game) const { return game == 0 ? m_tOption30 : game == 1 ? m_tOption31 : game == 2 ? m_tOption32 : 0; }
+    /// The turn seat's cheering point (the special-bonus check of the reach-point condition).
+    int getTotalCheeringPoint();
 
 private:
-    static bool validBlock(int block) { return block >= 0 && block < MAX_STRUCT_INFO_NUM; }
     static bool validSeat(int seat) { return seat >= 0 && seat < 4; }
+    bool isComputer(int seat);
+    bool onTurn0() { return GetNowTurnPNum() == 0; }
+    int autoLevel(int seat);
+    void deliver(int id, const void* body, int length);
+    /// Asks the turn seat to throw two dice (no skill).
+    void askThrow();
+    void raise(int type, int value);
+    void playOccurGroup(int group, int& end);
+    /// Colour groups 0..19 with a block of the seat or its team that carries the monopoly flag.
+    int completeGroups(const stSTRUCT_INFO* records, int seat);
 
-    std::vector<OccurEvent> m_occur;                  ///< effects handed over, in order
-    std::vector<BonusUpdate> m_bonusUpdates;          ///< bonus updates sent, in order
-    stSTRUCT_INFO m_struct[MAX_STRUCT_INFO_NUM]{};    ///< ownership records by block
-    int m_posType[MAX_STRUCT_INFO_NUM]{};             ///< block kinds
-    int m_group[MAX_STRUCT_INFO_NUM] = {};            ///< colour groups (stored + 1: 0 means none)
-    int64_t m_money[4]{};                             ///< money by seat
-    int64_t m_assets[4]{};                            ///< total assets by seat
-    int m_doubles[4]{};                               ///< double counts by seat
-    bool m_eventDice = false;                         ///< the last throw was an event's controlled throw
-    int m_turnSeat = 0;                               ///< seat whose turn it is
+    CRoomClient& m_room;                 ///< the local room
+    CSkillActiveManagerClient m_skills;  ///< the story skill engine, bound to this engine
+    stMapRgnInfo m_board;                ///< the engine's copy of the board
+    bool m_hasBoard = false;             ///< a board was given
+    std::vector<OccurEvent> m_occur;     ///< reserved occur events, oldest first
+    bool m_pendingEndSet = false;        ///< a talk box end waits
+    int m_pendingEnd = eDIALOGBOX_END_NONE; ///< what to do when it closes
+    bool m_backupArmed = false;          ///< the next SetTurnState is kept
+    int m_backup[5] = {};                ///< (state, seat, no extra, no send, time) of the backup
+    int m_announcedBits = 0;             ///< special-bonus bits reported with a completion
+    bool m_eventDice = false;            ///< the last throw was event-controlled
+    bool m_moveOnce = false;             ///< the next pre-process ends the turn
+    int m_lastCountedBlock = -1;         ///< kind-2 block counted last
+    int m_forcedCard[4] = {};            ///< forced next chance card per seat, 0 none
 };
 
 }  // namespace STORYMODE

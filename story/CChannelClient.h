@@ -1,7 +1,5 @@
-// @file Story mode's local channel (only what the manager and the relay call exist yet).
+// @file Story mode's local channel: decodes the client's requests for the local room.
 #pragma once
-
-#include <vector>
 
 #include "host/engine/Ref.h"
 #include "story/CRoomClient.h"
@@ -9,34 +7,28 @@
 namespace STORYMODE {
 
 /// The local channel of a story game: owned by the story manager (one reference, released by its
-/// ClearChannel); it holds the local room. Only the members the manager and the relay call exist yet.
+/// ClearChannel); it holds the local room and hands it the requests the relay takes from the client.
 ///
 /// Points of attention:
+/// - A request shorter than its record is dropped with no change; ids without a handler are consumed.
 /// - Main thread only.
 class CChannelClient : public gfx::Ref {
 public:
     CChannelClient() = default;
-    ~CChannelClient() override = default;
+    ~CChannelClient() override;
 
-    // Not wired yet: will set up the local room and its tables; counts for now.
-    void Init() { ++m_initCount; }
-    int getInitCountForTest() const { return m_initCount; }
+    /// Gives the room's seats their play records.
+    void Init() { m_room.InitRoom(); }
+    void Clear() {}
     CRoomClient* GetRoomClient() { return &m_room; }
 
-    // Not wired yet: will hand a server-bound story message to the local room's handler table; records the
-    // ids for now.
-    void ProcessPacket(const char* message, int size, int id);
-    const std::vector<int>& getProcessedIdsForTest() const { return m_processed; }
-
-    // Not wired yet: will tick the room's game timer and the turn engine; counts for now.
+    /// Decodes one whole request (16-byte header and body) and calls its handler; always 1.
+    int ProcessPacket(const char* message, int size, int id);
+    /// Once a frame while no stop flag is set: the room's game timer.
     void ScheduleUpdate(float dt);
-    int getScheduleUpdateCountForTest() const { return m_updateCount; }
 
 private:
-    CRoomClient m_room;           ///< the local room
-    std::vector<int> m_processed; ///< ids given to ProcessPacket, in order
-    int m_initCount = 0;          ///< Init calls
-    int m_updateCount = 0;        ///< ScheduleUpdate calls
+    CRoomClient m_room;  ///< the local room
 };
 
 }  // namespace STORYMODE

@@ -1,11 +1,381 @@
-// @file Story mode's local room (the members the manager and the story events call).
+// @file Story mode's local room: transport, preparation and start, the game timer and the story requests.
 #include "story/CRoomClient.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "core/cGlobal.h"
+#include "data/ClientGuideRecords.h"
+#include "data/cPlayer.h"
+#include "host/render/Q7Log.h"
+#include "net/CCommMsg.h"
+#include "rules/CGamePlayInfo.h"
+#include "rules/CRgnInfo.h"
+#include "rules/GamePacketRecords.h"
+#include "rules/TarnelItemManager.h"
+#include "rules/TarnelItemRecords_story.h"
+#include "rules/TurnState.h"
+#include "story/CNetworkManager.h"
+#include "story/CStoryModeEventManager.h"
+#include "story/CStoryModeManager.h"
+#include "story/CStorySpecialStageModeManager.h"
+#include "story/STORYMODE.h"
+#include "text/TimeUtil.h"
+
 namespace STORYMODE {
+namespace {
+
+constexpr int kMsgRoomCreated = 16009;
+constexpr int kMsgStart = 18027;
+constexpr int kMsgLoadingFlag = 25065;
+constexpr int kMsgStartRefused = 17000;
+constexpr int kMsgChanceCardOpen = 22014;
+constexpr int kMsgParadeMove = 24004;
+constexpr int kSpecialModeSleigh = 7;
+constexpr int kSpecialModeDiceControl = 2;
+/// User numbers of the computer seats (seat added): far above any player's.
+constexpr int kComputerUserNumberBase = 0x7FFFFF00;
+
+CStoryModeManager* stories() { return cSingleton<CStoryModeManager>::getInstance(); }
+
+/// Id of a whole message, -1 when it is shorter than a header.
+int messageId(const char* message, int size) {
+    if (!message || size < CCommMsg::kHeaderSize) return -1;
+    uint16_t id = 0;
+    std::memcpy(&id, message + 2, sizeof(id));
+    return id;
+}
+
+int32_t readInt(const char* body, int offset) {
+    int32_t value = 0;
+    std::memcpy(&value, body + offset, sizeof(value));
+    return value;
+}
+
+}  // namespace
+
+CRoomClient::CRoomClient() : CRoomBase(m_board), m_board(*this) { InitRoom(); }
+
+CRoomClient::~CRoomClient() { Clear(); }
+
+void CRoomClient::InitRoom() {
+    for (int seat = 0; seat < 4; ++seat) m_GamePlayInfo[seat].SetRoom(seat);
+}
+
+// ---- Transport ----
+
+void CRoomClient::SendMsgToAll(CCommMsg& msg) { SendMsgToMyPlayer(msg.GetData(), msg.GetTotalSize()); }
+
+void CRoomClient::SendMsgToAll(char* data, int length) { SendMsgToMyPlayer(data, length); }
+
+void CRoomClient::SendMsgTo(int pnum, char* data, int length) {
+    if (pnum == 0) SendMsgToMyPlayer(data, length);
+}
+
+void CRoomClient::SendMsgToUid(long long uid, char* data, int length) { SendMsgTo(GetPNum(uid), data, length); }
+
+void CRoomClient::SendMsgExept(int pnum, char* data, int length) {
+    if (pnum != 0) SendMsgToMyPlayer(data, length);
+}
+
+bool CRoomClient::SendMsgExeptUid(long long uid, char* data, int length) {
+    if (uid == 0 || uid == -1) return false;
+    SendMsgExept(GetPNum(uid), data, length);
+    return true;
+}
+
+void CRoomClient::SendPacket(long long uid, CCommMsg& msg) {
+    if (uid != 0 && uid != -1 && uid == m_stUserInfo[0].userUID) SendMsgToMyPlayer(msg.GetData(), msg.GetTotalSize());
+}
+
+void CRoomClient::SendMsgToMyPlayer(const char* message, int size) {
+    const int id = messageId(message, size);
+    if (id < 0) return;
+    const char* body = message + CCommMsg::kHeaderSize;
+    const int bodySize = size - CCommMsg::kHeaderSize;
+    std::vector<char> copy(message, message + size);
+    if (id == kMsgChanceCardOpen && bodySize >= 8 && readInt(body, 0) == 0) {
+        if (CStoryModeEventManager* events = cSingleton<CStoryModeEventManager>::getInstance()) {
+            events->SendEventTrigger(eSTORYMODE_CONDITIONTYPE_CHANCECARD_GET, 1);
+            events->SendEventTrigger(eSTORYMODE_CONDITIONTYPE_CHANCECARD_TARGET, readInt(body, 4));
+        }
+    } else if (id == kMsgParadeMove && IsSpecialModeActive(kSpecialModeSleigh)) {
+        return;
+    } else if (id == SC_DONE_THROW_DICE && bodySize >= static_cast<int>(sizeof(SScDoneThrowDice))) {
+        SScDoneThrowDice dice;
+        std::memcpy(&dice, body, sizeof(dice));
+        bool gauge = IsSpecialModeActive(kSpecialModeSleigh);
+        const int most = m_board.GetMaxDiceGatherCount();
+        const CGamePlayInfo* thrower = GetGamePlayInfo(dice.iSvrPNum);
+        if (IsSpecialModeActive(kSpecialModeDiceControl) && most > 0 &&
+            ((thrower && thrower->m_iDiceGatherCount == most) || dice.bGatherFlag))
+            gauge = true;
+        if (gauge) {
+            dice.applyAbilityDiceGage = 1;
+            std::memcpy(copy.data() + CCommMsg::kHeaderSize, &dice, sizeof(dice));
+        }
+    }
+    cSingleton<CNetworkManager>::sharedClass()->SendProcessPacket(copy.data(), static_cast<int>(copy.size()));
+}
+
+// ---- Preparation and start ----
+
+bool CRoomClient::InitAIPlayer(int seat, int aiIndex) {
+    if (seat < 1 || seat > 3) return false;
+    return InitAIPlayerUserInfo(aiIndex, seat - 1, &m_ai[seat - 1]);
+}
+
+const _STORYMODE_AI_INFO* CRoomClient::GetAIPlayerInfo(int index) const {
+    return index >= 0 && index < 3 ? &m_ai[index] : nullptr;
+}
 
 void CRoomClient::StartGamePrepare() {
-    ++m_prepareCount;
-    m_active = !m_refusePrepare;
+    CStoryModeManager* manager = stories();
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    cPlayer* player = global ? global->GetMyPlayerInfo() : nullptr;
+    const int stage = manager ? manager->getStoryModePlayStage() : 0;
+    const STORY_MODE_BASEINFO* base = GetStoryModeBaseInfo(stage);
+    const _STORYMODE_SUBINFO* sub = GetStoryModeSubInfo(stage);
+    if (!player || !base || !sub) return;
+
+    Clear();
+    m_active = true;
+    m_waiting = true;
+    m_stRoomInfo.RoomNum = 1;
+    m_stRoomInfo.mapKind = base->MapInfo;
+    m_stRoomInfo.seedType = base->Seed_type;
+    const bool team = base->TeamMatch == eSTORYMODE_MATCHTYPE_TEAM;
+    m_stRoomInfo.cTeamFlag = team ? 1 : 0;
+    m_stRoomInfo.NowUserNum = 1;
+    m_stRoomInfo.MaxUserNum = 1;
+    m_stRoomInfo.stRoomPlayerInfo[0].bExist = 1;
+    m_stRoomInfo.stRoomPlayerInfo[0].cGender = player->UI.Sex;
+    m_startTick = GetTickCountOtherPlatform();
+    m_stUserInfo[0] = player->UI;
+    std::memset(&m_stPlayState[0], 0, sizeof(m_stPlayState[0]));
+    m_stPlayState[0].nAi_number = -1;
+    if (team) m_stPlayState[0].Team = 1;
+    SetRgnInfo(global->getRgnInfoWithMode());
+
+    CCommMsg msg;
+    void* where = nullptr;
+    if (msg.SetHeader(kMsgRoomCreated, sizeof(ROOMINFO)) && msg.PushData(&where, &m_stRoomInfo, sizeof(ROOMINFO)))
+        SendMsgToAll(msg);
+
+    SetReadyState(0, 2, 0);
+    const auto refuse = [this] {
+        ResetGame();
+        m_active = false;
+        m_waiting = false;
+    };
+    const int indices[3] = {sub->AIIndex1, sub->AIIndex2, sub->AIIndex3};
+    int seat = 1;
+    for (int index : indices) {
+        if (index == 0) continue;
+        if (!InitAIPlayer(seat, index)) return refuse();
+        m_AIPlayer[seat - 1].SetAIPlayer(&m_ai[seat - 1]);
+        // The rules engine acts only for valid user numbers; the story tables give computers none.
+        if (m_ai[seat - 1].stUserInfo.iUserNum == 0) m_ai[seat - 1].stUserInfo.iUserNum = kComputerUserNumberBase + seat;
+        if (!OnAIUserEnterRoom(&m_ai[seat - 1].stUserInfo, seat - 1)) return refuse();
+        if (team) m_stPlayState[seat].Team = seat == 1 ? 1 : 2;
+        ++m_iPlayerCount;
+        ++seat;
+    }
+    m_iPlayerCount = std::min<int>(4, seat);
+    StartGame();
+}
+
+void CRoomClient::StartGame() {
+    const _STORYMODE_SUBINFO* sub = GetStoryModeSubInfo();
+    if (!m_active || m_stRoomInfo.State == ROOMSTATE_PLAY || !GetStoryModeBaseInfo() || !sub) return;
+    ResetGame();
+    int perTeam[3] = {};
+    int present = 0;
+    for (int seat = 0; seat < 4; ++seat) {
+        const int64_t uid = m_stUserInfo[seat].userUID;
+        if (uid == 0 || uid == -1) continue;
+        m_stPlayState[seat].JoinState = 1;
+        m_stPlayState[seat].PlayState = 1;
+        ++present;
+        if (m_stPlayState[seat].Team < 3) ++perTeam[m_stPlayState[seat].Team];
+    }
+    const bool team = m_stRoomInfo.cTeamFlag == 1;
+    if (team && (perTeam[1] != 2 || perTeam[2] != 2)) {
+        ResetGame();
+        CCommMsg msg;
+        if (msg.SetHeader(kMsgStartRefused)) {
+            msg.PushValue<int32_t>(30);
+            SendMsgTo(0, msg.GetData(), msg.GetTotalSize());
+        }
+        return;
+    }
+    // The seat order: the player first; in a team game the partner third.
+    int32_t order[4] = {-1, -1, -1, -1};
+    if (team) {
+        std::vector<int> opponents;
+        int partner = -1;
+        for (int seat = 1; seat < 4; ++seat) {
+            if (m_stPlayState[seat].JoinState != 1) continue;
+            if (m_stPlayState[seat].Team != m_stPlayState[0].Team) opponents.push_back(seat);
+            else partner = seat;
+        }
+        if (opponents.size() > 2) {
+            ResetGame();
+            return;
+        }
+        order[0] = 0;
+        order[1] = opponents.size() > 0 ? opponents[0] : -1;
+        order[2] = partner;
+        order[3] = opponents.size() > 1 ? opponents[1] : -1;
+    } else {
+        for (int seat = 0; seat < 4; ++seat) {
+            order[seat] = seat;
+            m_stPlayState[seat].Team = 0;
+        }
+    }
+    std::memcpy(m_stEtcRoomInfo.iTurnListServerPnum, order, sizeof(order));
+    for (int seat = 0; seat < 4; ++seat) {
+        if (m_stPlayState[seat].JoinState != 1) continue;
+        const _STORYMODE_AI_INFO* ai = seat > 0 ? GetAIPlayerWithPNum(seat) : nullptr;
+        // A computer seat's card skills come from the item tables; the player's held skills from his record.
+        std::vector<stBOARD_CARDSKILLINFO> cardSkills;
+        if (ai)
+            if (TarnelItemManager* items = m_board.GetItemManager())
+                items->GetAiCardSkillUID(ai->stUserInfo.stCharInfo.itemInfoUID, ai->stUserInfo.stCharInfo.nUpgradeLevel,
+                                         cardSkills);
+        SetAbility_and_HaveSkillInfo(seat, cardSkills);
+        int64_t money = seat > 0 && ai ? ai->tStartMoney : sub->PlayerStartMoney;
+        money += money * m_board.GetApplyAbility(12, seat) / 1000;
+        m_stPlayState[seat].tPlayMoney = money;
+        m_board.WithDrawMoneyAcc(seat, money, 0);
+        ApplyStartToviItem(m_stUserInfo[seat].iUserNum, seat);
+    }
+    m_stRoomInfo.State = 2;
+    m_stRoomInfo.shLeftGameTurnCount = static_cast<int16_t>(sub->MaxTurnCount);
+    m_stRoomInfo.shMAXGameTurnCount = static_cast<int16_t>(sub->MaxTurnCount);
+    const int16_t seconds = static_cast<int16_t>(m_board.GetOptionData(m_stRoomInfo.seedType, 4));
+    m_stRoomInfo.shLeftGameTimeSec = seconds;
+    m_stRoomInfo.shMAXGameTimeSec = seconds;
+    m_stRoomInfo.startUserNum = static_cast<uint8_t>(present);
+    m_stRoomInfo.NowUserNum = static_cast<uint8_t>(present);
+    m_stRoomInfo.MaxUserNum = static_cast<uint8_t>(present);  // the opening decides a turn order with computers
+    m_iPlayerCount = present;
+    ENTERROOMINFO block;
+    std::memset(&block, 0, sizeof(block));
+    block.Ri = m_stRoomInfo;
+    for (int seat = 0; seat < 4; ++seat) {
+        block.Ui[seat] = m_stUserInfo[seat];
+        block.Ps[seat] = m_stPlayState[seat];
+    }
+    block.stEtcRoomInfo = m_stEtcRoomInfo;
+    if (cGlobal* global = cSingleton<cGlobal>::getInstance())
+        if (cPlayer* player = global->GetMyPlayerInfo()) block.stfamilyInfo[0] = player->m_stfamilyInfo;
+    static_assert(sizeof(block) == GAME_START_INFO_SIZE, "the start block is the enter-room record");
+    std::memcpy(m_cGameStartInfo, &block, sizeof(block));
+    CCommMsg msg;
+    if (msg.SetHeader(kMsgStart)) {
+        msg.PushValue<int32_t>(m_stRoomInfo.mapKind);
+        SendMsgToAll(msg);
+    }
+}
+
+void CRoomClient::GameLoadingComplete() {
+    if (!m_active) return;
+    m_loaded = true;
+    m_stPlayState[0].nLodingFlag = 1;
+    CCommMsg msg;
+    if (msg.SetHeader(kMsgLoadingFlag)) {
+        for (int32_t value : {1, 1, 1, 1, 31}) msg.PushValue<int32_t>(value);
+        SendMsgToAll(msg);
+    }
+    m_startCounter = 1;
+}
+
+void CRoomClient::OnGlobalGameTimer() {
+    if (!m_active) return;
+    if (m_stRoomInfo.State == ROOMSTATE_PLAY || m_gameEnded) {
+        m_board.ProcessBoardProcess();
+        return;
+    }
+    if (m_startCounter > 0) {
+        if (--m_startCounter == 0) RealStartGame();
+        return;
+    }
+    m_board.ProcessBoardProcess();
+}
+
+void CRoomClient::RealStartGame() {
+    m_stRoomInfo.State = ROOMSTATE_PLAY;
+    m_waiting = false;
+    CCommMsg msg;
+    void* where = nullptr;
+    if (msg.SetHeader(SC_STARTINFO, GAME_START_INFO_SIZE) && msg.PushData(&where, m_cGameStartInfo, GAME_START_INFO_SIZE))
+        SendMsgToAll(msg);
+    m_board.StartGame();
+    if (m_stRoomInfo.mapKind >= 0 && m_stRoomInfo.mapKind < MapKind_Max)
+        m_board.InitRankGkNum(std::max(0, m_iPlayerCount - 1), m_stRoomInfo.mapKind * 2);
+    for (int seat = 0; seat < 4; ++seat) {
+        m_iDecidedSlot[seat] = -1;
+        m_stPlayState[seat].nLodingFlag = 0;
+    }
+    m_loaded = false;
+    m_stEtcRoomInfo.tWinTotGainMoney = 0;
+    m_board.SetMapRgnInfo(m_pRgnInfo ? m_pRgnInfo->GetMapRgnInfo(m_stRoomInfo.seedType, m_stRoomInfo.mapKind) : nullptr);
+    m_board.SetNowTurnPNum(0);
+    m_board.SetTurnState(STORYMODE_TURN_STATE_START_STAGE_EFFECT, 0, true, false, 1);
+    m_board.SendGameUIVisible(0, false);
+}
+
+// ---- Room operations ----
+
+void CRoomClient::Clear() {
+    CRoomBase::Clear();
+    m_startCounter = 0;
+    m_finishType = 0;
+    m_winner = 0;
+    std::memset(m_ai, 0, sizeof(m_ai));
+    m_gameEnded = 0;
+    m_waiting = false;
+    m_loaded = false;
+    std::fill(std::begin(m_autoMarked), std::end(m_autoMarked), false);
+    m_board.ClearBoardProcessClient();
+    InitRoom();
+}
+
+void CRoomClient::ResetGame() {
+    CRoomBase::ResetGame();
+    m_gameEnded = 0;
+    m_board.ClearBoardProcessClient();
+}
+
+bool CRoomClient::CheckGameOver() {
+    if (m_stRoomInfo.State != ROOMSTATE_PLAY) return false;
+    if (m_stRoomInfo.cTeamFlag != 1 && m_stPlayState[0].PlayState == 0) return true;
+    return CRoomBase::CheckGameOver();
+}
+
+bool CRoomClient::LoadBossTopInfo() {
+    m_bossTop = 0;
+    if (m_pRgnInfo) {
+        const auto& tops = m_pRgnInfo->GetBossAttMap();
+        if (!tops.empty()) m_bossTop = tops.begin()->second.iTopCount;
+    }
+    return CRoomBase::LoadBossTopInfo();
+}
+
+void CRoomClient::ApplyStartToviItem(int unum, int pnum) {
+    const _STORYMODE_SUBINFO* sub = GetStoryModeSubInfo();
+    if (!sub || !m_board.CheckUNum(unum) || pnum < 0 || pnum > 3) return;
+    CGamePlayInfo& info = m_GamePlayInfo[pnum];
+    const int counters = sub->OddEvenCount + m_board.GetApplyAbility(10, pnum) / 10;
+    info.m_iDiceFuncCount1 = counters;
+    info.m_iDiceFuncCount2 = counters;
+    ACTIVE_SKILL_INFO skill;
+    skill.Clear();
+    if (m_board.GetApplySkill(18, pnum, skill, -1) > 0) {
+        ++info.m_iDiceFuncCount1;
+        ++info.m_iDiceFuncCount2;
+    }
 }
 
 }  // namespace STORYMODE

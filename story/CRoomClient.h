@@ -1,55 +1,139 @@
-// @file Story mode's local room (only what the manager and the story events call exist yet).
+// @file Story mode's local room: the rules engine's room for one player and up to three computer players.
 #pragma once
 
+#include <cstdint>
+
 #include "data/cRoom.h"
+#include "net/GameRequestRecords.h"
+#include "net/MsgWireRecords.h"
+#include "rules/CRoomBase.h"
+#include "rules/CStoryMode_AIPlayer.h"
 #include "story/CBoardProcessClient.h"
 
 namespace STORYMODE {
 
-/// The local room of a story game: one player and up to three computer players, held by the local
-/// channel; it holds the local turn engine. Only the members the story manager, the relay and the story
-/// events call exist yet; the room itself comes with the local server.
+/// The local room of a story game, held by the local channel; it holds the local turn engine. Every message
+/// it makes goes to the one player through the relay (only seat 0 receives); the start, the per-frame timer,
+/// the story requests and the game end (with the stage-end report 10036) follow the story stage tables.
+///
+/// Lifecycle: inactive -> active (StartGamePrepare, state 0) -> loading (StartGame, state 2) -> playing (the
+/// tick after loading complete, state 1) -> ended (EndGame: state 0, game-ended flag) -> cleared.
 ///
 /// Points of attention:
+/// - Requests from a wrong seat, out of turn, in the wrong state or with no body are ignored.
 /// - Main thread only.
-class CRoomClient {
+class CRoomClient : public CRoomBase {
 public:
+    CRoomClient();
+    ~CRoomClient() override;
+
     CBoardProcessClient* GetBoardProcessClient() { return &m_board; }
-    /// The room record (turn limit and turns left, map kind, seed).
-    ROOMINFO* GetRoomInfo() { return &m_roomInfo; }
+    /// Gives each seat's play record its seat index.
+    void InitRoom();
 
-    // Not wired yet: will seat the player and the computer players of the stage being played and make the
-    // room active (it stays inactive without player info, base or sub-info record, or a seat for a computer
-    // player); for now it becomes active unless refusePrepare was set, and counts the calls.
+    // ---- Transport ----
+    void SendMsgToAll(CCommMsg& msg) override;
+    void SendMsgToAll(char* data, int length) override;
+    /// Delivers for seat 0 only.
+    void SendMsgTo(int pnum, char* data, int length) override;
+    /// Maps the uid to its seat, then SendMsgTo.
+    void SendMsgToUid(long long uid, char* data, int length);
+    /// Delivers unless the excepted seat is 0.
+    void SendMsgExept(int pnum, char* data, int length) override;
+    /// False without sending for uid 0 or -1; else maps the uid to its seat.
+    bool SendMsgExeptUid(long long uid, char* data, int length);
+    /// Delivers when the uid is seat 0's.
+    void SendPacket(long long uid, CCommMsg& msg);
+    /// The delivery to the player: 22014, 24004 and 21013 have their story rules, then the relay takes it.
+    void SendMsgToMyPlayer(const char* message, int size);
+
+    // ---- Game start ----
+    /// Seats the player and the stage's computer players, then StartGame; the room stays inactive without the
+    /// player's record, the stage's base or sub-info record, or a seat for a computer player.
     void StartGamePrepare();
+    void StartGame();
+    /// Request 15044: 25065 and the start counter at 1.
+    void GameLoadingComplete();
+    /// Once per frame: the turn engine while playing or after EndGame; else the start counter.
+    void OnGlobalGameTimer();
+    void RealStartGame() override;
+    /// Story games have no game clock.
+    void ProcessGameTime() {}
+    void SetDecidedPlayTurn();
+    bool InitAIPlayer(int seat, int aiIndex);
     bool IsActive() const { return m_active; }
-    int getPrepareCountForTest() const { return m_prepareCount; }
-    void refusePrepareForTest(bool refuse) { m_refusePrepare = refuse; }
+    bool IsWaiting() const { return m_waiting; }
+    int GetStartCounter() const { return m_startCounter; }
 
-    // Not wired yet: will send the stage-end report (message 10036) to the game server; counts for now.
-    void SendGameEndPacket() { ++m_gameEndPackets; }
-    int getGameEndPacketCountForTest() const { return m_gameEndPackets; }
+    // ---- Room operations replaced ----
+    void Clear() override;
+    void ResetGame() override;
+    bool CheckGameOver() override;
+    bool LoadBossTopInfo() override;
+    void ApplyStartToviItem(int unum, int pnum) override;
+    void CheckClearInstanceItem(int, SScReadyState&) override {}
+    bool IsConnect(int) override { return true; }
 
-    // Not wired yet: will end the local game as lost; counts for now.
-    void DotoGameFail() { ++m_gameFails; }
-    int getGameFailCountForTest() const { return m_gameFails; }
-    // Not wired yet: will be the EFinishType of the finished local game; 0 until the room ends games.
+    // ---- Requests ----
+    /// The channel's entry for the rules engine's requests (the story variants below replace six of them).
+    bool Request(int id, const void* body, int length) { return RecvRequest(0, id, body, length); }
+    void RecvDecidedPlayTurn(int sender, const SCsDecidedPlayTurn* req) override;
+    void RecvDoneThrowDice(int sender, const SCsDoneThrowDice* req) override;
+    void RecvDoneThrowDiceEffect(int sender, const stCsDoneThrowDiceEffect* req) override;
+    void RecvTakeOver(int sender, const SCsTakeOver* req) override;
+    void RecvAttack(int sender, const SCsAttack* req) override;
+    void RecvChangeStructShow(int sender, const SCsChangeStructShow* req) override;
+    void RecvAutoPlay(const SCsAutoPlay* req);
+    void RecvEffectSkip(const _stSTORY_EFFECT_SKIP* req);
+    void RecvSubFuncDice(const SCsUseDiceFunc* req);
+    void RecvApplyMode(const _stSTORY_SPECIALMODE_NOTICE* req);
+    void RecvMagicWand(const _stSTORY_SPECIALMODE_COMMON* req);
+    /// 12007: the chat echo 21006 (false for a body that does not parse).
+    bool RecvChat(const char* body, int length);
+    /// 10022: the start asked while waiting.
+    void RecvAskStartGame(const char* body, int length);
+
+    // ---- Game end ----
+    int DoToGameOver(EFinishType finishType, int winner) override;
+    int DoToSingleGameOver(EFinishType, int) override { return 0; }
+    void DotoGameFail();
+    void EndGame();
+    bool GetGameWInResult(EFinishType finishType, int winner);
+    /// The stage-end report 10036; nothing without the played stage's base record.
+    void SendGameEndPacket();
+    /// Fills the 1,513-byte stage-end record; false without the played stage's base record.
+    bool MakeGameEndPacket(_stSTORY_MODE_END_PACKET_DATA& out);
     int GetFinishType() const { return m_finishType; }
+    int GetWinnerSeat() const { return m_winner; }
+    bool IsGameEnded() const { return m_gameEnded != 0; }
+    void SetGameEnded(bool ended) { m_gameEnded = ended ? 1 : 0; }
+    int GetBossTopValue() const { return m_bossTop; }
 
-    // Not wired yet: will be the open-night flag of the theme-park board; the value set below for now.
-    bool IsThemeParkOpenNight() const { return m_openNight; }
-    void SetThemeParkOpenNight(bool on) { m_openNight = on; }
+    // ---- Computer players ----
+    /// Computer-player record 0..2, null otherwise.
+    const _STORYMODE_AI_INFO* GetAIPlayerInfo(int index) const;
+    /// The computer-player record of seat 1..3, null otherwise.
+    const _STORYMODE_AI_INFO* GetAIPlayerWithPNum(int seat) const { return GetAIPlayerInfo(seat - 1); }
+
+    bool IsThemeParkOpenNight() const { return m_stEtcRoomInfo.bThemeParkOpenNight != 0; }
+    void SetThemeParkOpenNight(bool on) { m_stEtcRoomInfo.bThemeParkOpenNight = on ? 1 : 0; }
 
 private:
-    CBoardProcessClient m_board;  ///< the local turn engine
-    ROOMINFO m_roomInfo{};        ///< the room record
-    bool m_active = false;        ///< a game is prepared or running
-    bool m_refusePrepare = false; ///< StartGamePrepare leaves the room inactive
-    bool m_openNight = false;     ///< open night on the theme-park board
-    int m_prepareCount = 0;       ///< StartGamePrepare calls
-    int m_gameEndPackets = 0;     ///< SendGameEndPacket calls
-    int m_gameFails = 0;          ///< DotoGameFail calls
-    int m_finishType = 0;         ///< finish type of the ended game
+    bool playingSeat(int sender, int unum, int state);
+    void setAutoPlay(int seat, int level);
+
+    CBoardProcessClient m_board;          ///< the local turn engine
+    bool m_active = false;                ///< a game is prepared or running
+    bool m_waiting = false;               ///< prepared, the start not yet asked
+    bool m_loaded = false;                ///< seat 0 reported loading complete
+    int32_t m_startCounter = 0;           ///< frames until the real start
+    int32_t m_finishType = 0;             ///< EFinishType of the finished game
+    int32_t m_winner = 0;                 ///< winner seat
+    int32_t m_gameEnded = 0;              ///< 1 after EndGame
+    int32_t m_bossTop = 0;                ///< first boss-top value of the story rules data
+    uint32_t m_startTick = 0;             ///< millisecond tick of the preparation
+    _STORYMODE_AI_INFO m_ai[3] = {};      ///< computer players of seats 1..3
+    bool m_autoMarked[4] = {};            ///< full auto-play marked per seat
 };
 
 }  // namespace STORYMODE

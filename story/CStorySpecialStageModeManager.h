@@ -45,6 +45,12 @@ public:
     /// The running stage is a special stage.
     bool getSpecialMode() const { return m_specialMode; }
     void setSpecialMode(bool on) { m_specialMode = on; }
+    /// The bomb's distance of the last bomb throw (negative: backwards).
+    int getDiceSum() const { return m_diceSum; }
+    void setDiceSum(int sum) { m_diceSum = sum; }
+    /// The player's answer to the special-mode notice (request 30031): apply the mode.
+    bool getStartMode() const { return m_startMode; }
+    void setStartMode(bool apply) { m_startMode = apply; }
     bool getHideAbilityEffect() const { return m_hideAbilityEffect; }
     void setHideAbilityEffect(bool hide) { m_hideAbilityEffect = hide; }
     // Not wired yet: will set up the special mode of the stage being played at the story game's start; resets
@@ -107,6 +113,8 @@ private:
     int m_sleighCnt = -1;                          ///< sleighs, -1 none
     bool m_specialMode = false;                    ///< the running stage is a special stage
     bool m_hideAbilityEffect = false;              ///< ability effects are hidden
+    int m_diceSum = 0;                 ///< distance of the last bomb throw
+    bool m_startMode = false;          ///< the special-mode notice was answered with apply
     int m_startCount = 0;                          ///< StartInfo calls
     std::unique_ptr<StageNotice> m_notice;         ///< GetCurSpecialStageNotice's answer
     int64_t m_loseMoneyByBomb = 0;                 ///< GetloseMoneybyBomb's answer

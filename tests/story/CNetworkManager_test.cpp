@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "host/server/cLoginStandIn.h"
 #include "story/CChannelClient.h"
@@ -22,6 +23,7 @@ protected:
         StoryFixture::SetUp();
         addStage(1001);
         ASSERT_EQ(1, start(1001));
+        relay()->Clear();  // the room's creation and start messages
         recording(SCENE_STORYMODE)->received.clear();
     }
     /// Sends a client request through the network client, as a feature's builder does.
@@ -34,8 +36,26 @@ protected:
         const std::string message = nettest::Plain(static_cast<int16_t>(id), nettest::Fields().i32(id).bytes());
         relay()->SendProcessPacket(message.data(), static_cast<int>(message.size()));
     }
-    /// One frame of the relay (the manager's per-frame step without the local channel).
-    void frame() { relay()->Update(1.0f / 60); }
+    /// One frame of the relay (the manager's per-frame step without the local channel); the server-bound
+    /// messages it delivered are noted.
+    void frame() {
+        const std::multiset<int> before = serverBound();
+        relay()->Update(1.0f / 60);
+        std::multiset<int> after = serverBound();
+        for (int id : before) {
+            auto at = after.find(id);
+            if (at != after.end()) after.erase(at);
+            else m_server.push_back(id);
+        }
+    }
+    /// Ids of the server-bound messages in both queues.
+    static std::multiset<int> serverBound() {
+        std::multiset<int> ids;
+        for (const CNetworkManager::Queue* queue : {&relay()->getPacketQueue(), &relay()->getTemporaryQueue()})
+            for (const auto& entry : *queue)
+                if (entry.first == eSTORYMODE_RELAYTYPE_RECV) ids.insert(entry.second->getId());
+        return ids;
+    }
     /// What the client received and what the local server processed, in order, as "c<id>" and "s<id>"; each
     /// call returns what arrived since the previous one.
     std::vector<std::string> delivered() {
@@ -43,15 +63,14 @@ protected:
         auto& client = recording(SCENE_STORYMODE)->received;
         for (const auto& message : client) out.push_back("c" + std::to_string(message.id));
         client.clear();
-        const std::vector<int>& server = GetChannelClient()->getProcessedIdsForTest();
-        for (size_t n = m_serverSeen; n < server.size(); ++n) out.push_back("s" + std::to_string(server[n]));
-        m_serverSeen = server.size();
+        for (int id : m_server) out.push_back("s" + std::to_string(id));
+        m_server.clear();
         return out;
     }
     static cUiPopupLayer* popups() { return cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer(); }
 
 private:
-    size_t m_serverSeen = 0;
+    std::vector<int> m_server;  ///< server-bound messages delivered, not yet returned by delivered()
 };
 
 }  // namespace
@@ -122,11 +141,10 @@ TEST_F(StoryRelayTest, WhileStoppedOnlyWhatWasQueuedBeforeAndTheSkipRequestFlow)
 
 TEST_F(StoryRelayTest, TheManagersFrameRelaysBeforeTheLocalServerTicks) {
     serverSends(21011);
-    CChannelClient* channel = GetChannelClient();
-    const int ticks = channel->getScheduleUpdateCountForTest();
+    GetRoomClient()->GameLoadingComplete();  // the room's next tick starts the game
     gfx::test::stepFrame(1.0f / 60);
-    EXPECT_EQ((std::vector<std::string>{"c21011"}), delivered());
-    EXPECT_EQ(ticks + 1, channel->getScheduleUpdateCountForTest());
+    EXPECT_EQ((std::vector<std::string>{"c21011"}), delivered()) << "the start's messages wait for later frames";
+    EXPECT_EQ(ROOMSTATE_PLAY, GetRoomClient()->GetRoomInfo()->State) << "the channel ticked after the relay";
     stories()->EndStoryMode(false);
     EXPECT_TRUE(relay()->getPacketQueue().empty() && relay()->getTemporaryQueue().empty()) << "the end clears both";
 }
@@ -142,7 +160,7 @@ TEST_F(StoryRelayTest, TheStageEndAsksOnceWhileTheGameServerIsDownAndEndsWhenItI
     const size_t children = popups()->getChildrenCount();
     relay()->SetStoryModeReconnect(true);
     EXPECT_EQ(children, popups()->getChildrenCount()) << "the question is never shown twice";
-    EXPECT_EQ(0, GetRoomClient()->getGameEndPacketCountForTest());
+    EXPECT_EQ(0, server.count(10036));
 
     // The game server comes up (the stand-in on loopback): the report goes out and the stop flag clears.
     net->connectToGameServer("127.0.0.1", server.gamePort());
@@ -154,7 +172,7 @@ TEST_F(StoryRelayTest, TheStageEndAsksOnceWhileTheGameServerIsDownAndEndsWhenItI
         [&] { return server.hasClient(1) && net->checkServerScoket(); }, 1000));
     relay()->OnCommandCheckNetworkSocket(nullptr, const_cast<char*>("<btn>yesBtn"));
     EXPECT_EQ(nullptr, popups()->getChildByTag(CNetworkManager::kReconnectBoxTag));
-    EXPECT_EQ(1, GetRoomClient()->getGameEndPacketCountForTest());
+    ASSERT_TRUE(server.waitFor(10036, 1)) << "the stage-end report reached the game server";
     EXPECT_FALSE(IsGameStopFlag(eSTORYMODE_GAMESTOPFLAG_DISCONNECT));
     EXPECT_TRUE(relay()->getIsRetryGameEndPacket()) << "cleared by the server's answer, not by the send";
 

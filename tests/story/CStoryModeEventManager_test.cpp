@@ -9,6 +9,7 @@
 
 #include "rules/GamePacketBodies.h"
 #include "story/CBoardProcessClient.h"
+#include "story/CNetworkManager.h"
 #include "story/CRoomClient.h"
 #include "tests/story/StoryFixture.h"
 
@@ -39,6 +40,23 @@ protected:
         std::vector<int> kinds;
         for (const auto& e : GetBoardProcessClient()->getOccurEvents()) kinds.push_back(e.kind);
         return kinds;
+    }
+    /// The local turn engine on a board of 40 cities of colour group 0.
+    static CBoardProcessClient* useCityBoard() {
+        stMapRgnInfo cities;
+        cities.iBlockNum = 40;
+        cities.iSideBlockNum = 10;
+        GetBoardProcessClient()->SetMapRgnInfo(&cities);
+        return GetBoardProcessClient();
+    }
+    /// The completed byte of each special-bonus report (30004) the local server queued for the player.
+    static std::vector<bool> bonusReports() {
+        std::vector<bool> completed;
+        for (const CNetworkManager::Queue* queue : {&relay()->getPacketQueue(), &relay()->getTemporaryQueue()})
+            for (const auto& entry : *queue)
+                if (entry.second->getId() == 30004 && entry.second->getSize() == 16 + 17)
+                    completed.push_back(entry.second->getData()[16 + 12] != 0);
+        return completed;
     }
     /// The local server sends the message with the body to the player.
     template <class T>
@@ -160,8 +178,8 @@ TEST_F(StoryEventTest, AWinWithinNTurnsIsOnlyCountedByTurnChangesAndLostPastN) {
     turn.iLeftTurnToTheEnd = 20;
     hook(21011, turn);
     EXPECT_FALSE(events()->IsEventAchieve_SpecialBonus(0)) << "a turn change never completes it by itself";
-    ASSERT_EQ(1u, GetBoardProcessClient()->getBonusUpdates().size());
-    EXPECT_TRUE(GetBoardProcessClient()->getBonusUpdates()[0].updated);
+    ASSERT_EQ(1u, bonusReports().size());
+    EXPECT_TRUE(bonusReports()[0]);
     EXPECT_FALSE(events()->getIsSpecialBonusUpdate()) << "cleared after the update message";
     events()->SendEventTrigger(eSTORYMODE_CONDITIONTYPE_VICTORY_TURN, 12);  // a won game over
     EXPECT_TRUE(events()->IsEventAchieve_SpecialBonus(0));
@@ -203,7 +221,7 @@ TEST_F(StoryEventTest, BuildsTakeoversAndMonopoliesFeedTheirConditionsFromTheByt
     startStage(10, {bonus(eSTORYMODE_CONDITIONTYPE_TAKEOVER_TARGET_AI2, 9),
                     bonus(eSTORYMODE_CONDITIONTYPE_BUILD_LAND_COUNT, 2),
                     bonus(eSTORYMODE_CONDITIONTYPE_COMPLETION_SAMETIME, 1)});
-    CBoardProcessClient* board = GetBoardProcessClient();
+    CBoardProcessClient* board = useCityBoard();
     SScChangeStruct build{};
     build.iSvrPNum = 0;
     build.iRgnNum = 5;
@@ -265,7 +283,7 @@ TEST_F(StoryEventTest, TheBonusPanelValuesFollowTheUpdateNumber) {
 
 TEST_F(StoryEventTest, EachHookedMessageFeedsItsConditionWhoeverSendsIt) {
     startStage(0);
-    CBoardProcessClient* board = GetBoardProcessClient();
+    CBoardProcessClient* board = useCityBoard();
     stSTRUCT_INFO villa{};
     villa.bOwnerFlag = 1;
     villa.stStruct.cCell[PROPERTY_KIND_LAND] = 1;

@@ -43,7 +43,8 @@ TEST_F(StoryManagerTest, StartRefusesBadArgumentsAndTheSameUidAndRestartsForAnot
     EXPECT_TRUE(stories()->getCanUseArcadeMostWin());
     CChannelClient* channel = GetChannelClient();
     ASSERT_NE(nullptr, channel);
-    EXPECT_EQ(1, channel->getInitCountForTest());
+    EXPECT_TRUE(GetRoomClient()->IsActive());
+    EXPECT_EQ(2, GetRoomClient()->GetRoomInfo()->State) << "prepared and started: loading";
     EXPECT_EQ(1, cSingleton<CStorySpecialStageModeManager>::sharedClass()->getStartInfoCountForTest());
 
     stories()->setChangeSceneID(SCENE_LOBBY);
@@ -58,14 +59,15 @@ TEST_F(StoryManagerTest, StartRefusesBadArgumentsAndTheSameUidAndRestartsForAnot
     EXPECT_EQ(33, stories()->getloginTime());
     EXPECT_EQ(0, stories()->getTurnCount());
     EXPECT_EQ(SCENE_STORYMODE, stories()->getChangeSceneID());
-    EXPECT_EQ(2, GetRoomClient()->getPrepareCountForTest());
+    EXPECT_EQ(kPlayerUid + 1, stories()->getStoryMode_Uid());
+    EXPECT_TRUE(GetRoomClient()->IsActive()) << "prepared again";
 }
 
 TEST_F(StoryManagerTest, ARoomThatCannotBePreparedEndsTheGameAtOnce) {
     addStage(1001);
-    // The channel is kept over a restart; an unprepared room is simulated on a running game's restart.
+    // The channel is kept over a restart; the restart's stage names a computer player without a table row.
     ASSERT_EQ(1, start(1001));
-    GetRoomClient()->refusePrepareForTest(true);
+    tables->m_mapStoryModeSubInfo[1001].AIIndex1 = 77;
     EXPECT_EQ(0, stories()->StartStoryMode(1001, kPlayerUid + 1, 1, 2, false));
     EXPECT_FALSE(IsStoryMode());
     EXPECT_EQ(nullptr, GetChannelClient());
@@ -75,15 +77,16 @@ TEST_F(StoryManagerTest, ARoomThatCannotBePreparedEndsTheGameAtOnce) {
 TEST_F(StoryManagerTest, UpdateRunsTheChannelEveryFrameUntilAStopFlagIsSet) {
     addStage(1001);
     ASSERT_EQ(1, start(1001));
-    gfx::test::stepFrames(3, 1.0f / 60);
-    CChannelClient* channel = GetChannelClient();
-    const int ticks = channel->getScheduleUpdateCountForTest();
-    EXPECT_GE(ticks, 3);
+    CRoomClient* room = GetRoomClient();
+    room->GameLoadingComplete();  // the next tick of the room's timer starts the game
     cCallTrace::clear();
     AddGameStopFlag(eSTORYMODE_GAMESTOPFLAG_DIALOGBOX);
     gfx::test::stepFrames(3, 1.0f / 60);
-    EXPECT_EQ(ticks, channel->getScheduleUpdateCountForTest()) << "a stopped game counts no time";
+    EXPECT_EQ(1, room->GetStartCounter()) << "a stopped game counts no time";
     EXPECT_TRUE(cCallTrace::contains("STORYMODE::createPausePopup(1)"));
+    DelGameStopFlag(eSTORYMODE_GAMESTOPFLAG_DIALOGBOX);
+    gfx::test::stepFrames(1, 1.0f / 60);
+    EXPECT_EQ(ROOMSTATE_PLAY, room->GetRoomInfo()->State) << "the frame ticked the room";
     stories()->EndStoryMode(false);
     EXPECT_FALSE(IsStoryMode());
     gfx::test::stepFrames(2, 1.0f / 60);  // unscheduled: nothing runs on a released channel
@@ -96,6 +99,7 @@ TEST_F(StoryManagerTest, StopFlagTransitionsHappenOnlyOnTheFirstAndTheLastFlag) 
 
     addStage(1001);
     ASSERT_EQ(1, start(1001));
+    relay()->Clear();  // the room's creation and start messages
     int resumed = 0;
     events()->setEndEventFunc([&] { ++resumed; });
     relay()->AddPacketQueue(eSTORYMODE_RELAYTYPE_SEND, nettest::Plain(21011, {}).data(), 16, 21011);

@@ -1,0 +1,263 @@
+// @file Tests of the local story room: preparation and start, the start counter, the transport to the one
+// player, the game end and the stage-end report.
+#include "story/CRoomClient.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <cstring>
+#include <string>
+
+#include "rules/GamePacketRecords.h"
+#include "rules/StoryPacketRecords.h"
+#include "story/CCompareGameResult.h"
+#include "story/CStoryModeManager.h"
+#include "story/CStorySpecialStageModeManager.h"
+#include "tests/story/LocalServerFixture.h"
+
+using namespace STORYMODE;
+
+namespace {
+
+class StoryRoomTest : public storytest::LocalServerFixture {
+protected:
+    static int32_t i32(const std::string& bytes, size_t at) {
+        int32_t value = 0;
+        std::memcpy(&value, bytes.data() + at, sizeof(value));
+        return value;
+    }
+    static int64_t i64(const std::string& bytes, size_t at) {
+        int64_t value = 0;
+        std::memcpy(&value, bytes.data() + at, sizeof(value));
+        return value;
+    }
+};
+
+}  // namespace
+
+TEST_F(StoryRoomTest, PreparingCreatesTheRoomAndStartsLoadingWithTheStagesValues) {
+    ASSERT_EQ(1, start(kStage));
+    const std::vector<int> ids = sentIds();
+    ASSERT_EQ((std::vector<int>{16009, 18027}), ids);
+    const std::string created = sent()[0].body;
+    ASSERT_EQ(161u, created.size());
+    EXPECT_EQ(1, created[0]) << "room number 1";
+    EXPECT_EQ(3, i32(created, 121)) << "the base record's map kind";
+    EXPECT_EQ(1, static_cast<uint8_t>(created[81])) << "slot 0 in use";
+    EXPECT_EQ(0, created[52]) << "waiting";
+    EXPECT_EQ(3, i32(sent()[1].body, 0)) << "18027 names the map kind";
+
+    const ROOMINFO* info = room()->GetRoomInfo();
+    EXPECT_EQ(2, +info->State) << "loading";
+    EXPECT_EQ(20, +info->shMAXGameTurnCount);
+    EXPECT_EQ(20, +info->shLeftGameTurnCount);
+    EXPECT_EQ(kStartMoney, +room()->GetPlayState(0)->tPlayMoney);
+    EXPECT_EQ(kStartMoney, +room()->GetPlayState(0)->tTotWithDrawMoney) << "booked as a withdraw";
+    EXPECT_EQ(1, +room()->GetPlayState(0)->JoinState);
+}
+
+TEST_F(StoryRoomTest, TheRealStartRunsOnTheTickAfterLoadingCompleteAndThatTickRunsNoEngine) {
+    prepare();
+    room()->OnGlobalGameTimer();
+    EXPECT_TRUE(sent().empty()) << "no start before loading complete";
+    request(15044, std::string());
+    ASSERT_EQ((std::vector<int>{25065}), sentIds());
+    const std::string flags = sent()[0].body;
+    ASSERT_EQ(20u, flags.size());
+    EXPECT_EQ((std::vector<int32_t>{1, 1, 1, 1, 31}),
+              (std::vector<int32_t>{i32(flags, 0), i32(flags, 4), i32(flags, 8), i32(flags, 12), i32(flags, 16)}));
+    EXPECT_EQ(1, room()->GetStartCounter());
+    relay()->Clear();
+
+    tickAfter(5000);  // a late tick still only starts
+    EXPECT_EQ(ROOMSTATE_PLAY, +room()->GetRoomInfo()->State);
+    ASSERT_EQ((std::vector<int>{18020, 21008, 30001}), sentIds());
+    EXPECT_EQ(static_cast<size_t>(GAME_START_INFO_SIZE), sent()[0].body.size());
+    const std::string state = sent()[1].body;
+    ASSERT_EQ(17u, state.size());
+    EXPECT_EQ((std::vector<int32_t>{0, STORYMODE_TURN_STATE_START_STAGE_EFFECT, 1, 1}),
+              (std::vector<int32_t>{i32(state, 0), i32(state, 4), i32(state, 8), i32(state, 12)}));
+    EXPECT_EQ(1, state[16]) << "no extra time";
+    EXPECT_EQ(std::string("\0\0\0\0\0", 5), sent()[2].body) << "the game UI hidden";
+    EXPECT_EQ(STORYMODE_TURN_STATE_START_STAGE_EFFECT, board()->GetTurnState()) << "the engine did not run";
+
+    relay()->Clear();
+    tickAfter(999);
+    EXPECT_TRUE(sent().empty()) << "state 74 waits its second";
+    tickAfter(1);
+    EXPECT_EQ(30000, sentIds().front()) << "the start effect";
+    EXPECT_TRUE(IsGameStopFlag(eSTORYMODE_GAMESTOPFLAG_START));
+    EXPECT_EQ(STORYMODE_TURN_STATE_START_DIALOGBOX, board()->GetTurnState());
+}
+
+TEST_F(StoryRoomTest, OnlySeatZeroReceives) {
+    prepare();
+    room()->GetUserInfo(1)->userUID = kStoryAIPlayerUID[2];
+    CCommMsg msg;
+    ASSERT_TRUE(msg.SetHeader(23010));
+    msg.PushValue<int32_t>(7);
+    const long long player = room()->GetUserInfo(0)->userUID;
+    const struct {
+        const char* name;
+        std::function<void()> send;
+        bool delivered;
+    } rows[] = {
+        {"to seat 0", [&] { room()->SendMsgTo(0, msg.GetData(), msg.GetTotalSize()); }, true},
+        {"to seat 1", [&] { room()->SendMsgTo(1, msg.GetData(), msg.GetTotalSize()); }, false},
+        {"except seat 0", [&] { room()->SendMsgExept(0, msg.GetData(), msg.GetTotalSize()); }, false},
+        {"except seat 2", [&] { room()->SendMsgExept(2, msg.GetData(), msg.GetTotalSize()); }, true},
+        {"except uid -1", [&] { room()->SendMsgExeptUid(-1, msg.GetData(), msg.GetTotalSize()); }, false},
+        {"except the player's uid", [&] { room()->SendMsgExeptUid(player, msg.GetData(), msg.GetTotalSize()); }, false},
+        {"except a computer's uid",
+         [&] { room()->SendMsgExeptUid(kStoryAIPlayerUID[2], msg.GetData(), msg.GetTotalSize()); }, true},
+        {"to the player's uid", [&] { room()->SendMsgToUid(player, msg.GetData(), msg.GetTotalSize()); }, true},
+        {"packet to a computer's uid", [&] { room()->SendPacket(kStoryAIPlayerUID[2], msg); }, false},
+    };
+    for (const auto& row : rows) {
+        relay()->Clear();
+        row.send();
+        EXPECT_EQ(row.delivered ? 1 : 0, count(23010)) << row.name;
+    }
+}
+
+TEST_F(StoryRoomTest, TheSleighStageHidesTheParadeCarAndMarksTheGaugeOfItsThrows) {
+    prepare();
+    CStorySpecialStageModeManager* specials = cSingleton<CStorySpecialStageModeManager>::sharedClass();
+    specials->setSpecialMode(true);
+    specials->setIsSpecialStageModeActive(true);
+    specials->setSpecialStageModeType(7);
+    CCommMsg parade;
+    ASSERT_TRUE(parade.SetHeader(24004));
+    parade.PushValue<int32_t>(3);
+    room()->SendMsgToAll(parade);
+    EXPECT_EQ(0, count(24004));
+    SScDoneThrowDice dice{};
+    dice.iDice[0] = 2;
+    board()->SendPacketToAll(SC_DONE_THROW_DICE, &dice, sizeof(dice));
+    EXPECT_EQ(1, last(SC_DONE_THROW_DICE).as<SScDoneThrowDice>().applyAbilityDiceGage);
+    specials->setSpecialStageModeType(0);
+    room()->SendMsgToAll(parade);
+    EXPECT_EQ(1, count(24004)) << "relayed outside the sleigh mode";
+}
+
+TEST_F(StoryRoomTest, AGameFailEndsLostWithFinishZeroAndTheEndStatesSendTheReport) {
+    startPlaying();
+    stories()->setIsGameWinFlag(true);
+    room()->DotoGameFail();
+    EXPECT_EQ(0, room()->GetFinishType());
+    EXPECT_FALSE(stories()->getIsGameWinFlag());
+    EXPECT_TRUE(room()->IsGameEnded());
+    EXPECT_EQ(STORYMODE_TURN_STATE_END_QUEST_EFFECT, board()->GetTurnState());
+    board()->SetTurnState(TURN_STATE_THROW_DICE, 0, false, false, 0);
+    EXPECT_EQ(STORYMODE_TURN_STATE_END_QUEST_EFFECT, board()->GetTurnState()) << "no lower state after the end";
+
+    relay()->Clear();
+    int frames = 0;
+    while (board()->GetTurnState() != STORYMODE_TURN_STATE_END && frames++ < 20) tickAfter(1000);
+    const stSSC_STORYMODE_GAMEEND end = last(SSC_STORYMODE_GAMEEND).as<stSSC_STORYMODE_GAMEEND>();
+    EXPECT_EQ(0, +end.bWin);
+    EXPECT_EQ(1, count(SSC_STORYMODE_GAMEEND));
+    tickAfter(3000);
+    EXPECT_FALSE(room()->IsGameEnded()) << "state 100 ran";
+}
+
+TEST_F(StoryRoomTest, AGameEndedByTurnsIsWonByTheRichestAndRaisesTheVictoryEvents) {
+    const struct {
+        const char* name;
+        int64_t rival;
+        bool won;
+    } rows[] = {{"the player richer", kStartMoney - 1, true}, {"a computer richer", kStartMoney + 1, false}};
+    for (const auto& row : rows) {
+        startPlaying();
+        events()->AddSpecialBonus(0, eSTORYMODE_CONDITIONTYPE_VICTORY_NORMAL, 1, 0);
+        room()->GetUserInfo(1)->userUID = kStoryAIPlayerUID[2];
+        PLAYSTATE* rival = room()->GetPlayState(1);
+        rival->JoinState = rival->PlayState = 1;
+        rival->bAIPlayer = 1;
+        rival->tPlayMoney = row.rival;
+        EXPECT_EQ(1, room()->DoToGameOver(FinishType_Turn, -1)) << row.name;
+        EXPECT_EQ(row.won, stories()->getIsGameWinFlag()) << row.name;
+        EXPECT_EQ(row.won ? 0 : 1, room()->GetWinnerSeat()) << row.name;
+        EXPECT_EQ(FinishType_Turn, stories()->getGameFinishType()) << row.name;
+        EXPECT_EQ(row.won, events()->IsEventAchieve_SpecialBonus(0)) << row.name;
+        EXPECT_EQ(STORYMODE_TURN_STATE_END_QUEST_EFFECT, board()->GetTurnState()) << row.name;
+        EXPECT_EQ(0, room()->DoToGameOver(FinishType_Turn, -1)) << row.name << ": only while playing";
+        stories()->EndStoryMode(false);
+    }
+}
+
+TEST_F(StoryRoomTest, TheResultOrderPutsTheRicherFirstAndTheBankruptLast) {
+    CCompareGameResult::m_eFinishType = FinishType_Turn;
+    stRESULT_SORT rich, poor, broke, tie;
+    rich.iPNum = 1, rich.tTotMoney = 900, rich.iSubKey = 3;
+    poor.iPNum = 0, poor.tTotMoney = 100, poor.iSubKey = 0;
+    broke.iPNum = 2, broke.tTotMoney = 5000, broke.bBankrupt = 1, broke.iSubKey = 1;
+    tie.iPNum = 3, tie.tTotMoney = 900, tie.iSubKey = 2;
+    std::vector<stRESULT_SORT> records{poor, broke, rich, tie};
+    std::stable_sort(records.begin(), records.end(), CCompareGameResult());
+    EXPECT_EQ((std::vector<int>{3, 1, 0, 2}),
+              (std::vector<int>{records[0].iPNum, records[1].iPNum, records[2].iPNum, records[3].iPNum}))
+        << "equal assets: the smaller order key first";
+    CCompareGameResult::m_eFinishType = FinishType_3Monopoly;
+    broke.cFinish = 1;
+    EXPECT_TRUE(CCompareGameResult()(broke, rich)) << "a monopoly's finish byte decides first";
+    CCompareGameResult::m_eFinishType = FinishType_Normal;
+}
+
+TEST_F(StoryRoomTest, TheStageEndReportOfALostAndAWonStage) {
+    startPlaying();
+    stSTRUCT_INFO villa{};
+    villa.bOwnerFlag = 1;
+    villa.OwnerServPNum = 0;
+    villa.stStruct.cCell[0] = 1;
+    villa.stStruct.cCell[1] = 1;
+    board()->SetStructInfo(3, villa);
+    struct Case {
+        const char* name;
+        bool won;
+        int64_t money;
+        const char* check;  // MD5 of the 40-byte check input, computed elsewhere
+    } cases[] = {
+        {"lost", false, kStartMoney, "78fa1e405e3e53e6b5b51542ed18b3e0"},
+        {"won", true, kStartMoney + 1000000, "29b8631b89782f4a29d0d5cd848124f9"},
+    };
+    for (const Case& c : cases) {
+        stories()->setIsGameWinFlag(c.won);
+        _stSTORY_MODE_END_PACKET_DATA report;
+        ASSERT_TRUE(room()->MakeGameEndPacket(report)) << c.name;
+        const std::string bytes(reinterpret_cast<const char*>(report.raw), sizeof(report.raw));
+        ASSERT_EQ(1513u, bytes.size());
+        EXPECT_EQ(storytest::kPlayerUid, i64(bytes, 0)) << c.name;
+        EXPECT_EQ(kStage, i32(bytes, 8)) << c.name;
+        EXPECT_EQ(c.won ? 1 : 0, i32(bytes, 12)) << c.name << ": the victory condition type 0 gives kind 1";
+        EXPECT_EQ(0, i32(bytes, 16)) << c.name;
+        EXPECT_EQ(1, i32(bytes, 24)) << c.name << ": the base record's match type";
+        EXPECT_EQ(0, i32(bytes, 40)) << c.name << ": no bonus bits";
+        EXPECT_EQ(c.money, i64(bytes, 44)) << c.name;
+        EXPECT_EQ(0, i32(bytes, 52)) << c.name;
+        EXPECT_EQ(std::string(c.check), bytes.substr(56, 32)) << c.name;
+        // Block 3: owner flag, owner seat, byte 23, then land and villa built.
+        const size_t block = 88 + 3 * 32;
+        EXPECT_EQ((std::vector<int32_t>{1, 0, 0, 1, 1, 0, 0, 0}),
+                  (std::vector<int32_t>{i32(bytes, block), i32(bytes, block + 4), i32(bytes, block + 8),
+                                        i32(bytes, block + 12), i32(bytes, block + 16), i32(bytes, block + 20),
+                                        i32(bytes, block + 24), i32(bytes, block + 28)}))
+            << c.name;
+        // Seat 0: in use, playing, team 0, money with the win's addition, the withdraw total.
+        EXPECT_EQ(1, i32(bytes, 1368)) << c.name;
+        EXPECT_EQ(1, i32(bytes, 1372)) << c.name;
+        EXPECT_EQ(c.money, i64(bytes, 1368 + 12)) << c.name;
+        EXPECT_EQ(kStartMoney, i64(bytes, 1368 + 20)) << c.name;
+        EXPECT_EQ(0, i32(bytes, 1368 + 36)) << c.name << ": seat 1 not in use";
+        EXPECT_EQ(0, bytes[1512]) << c.name;
+    }
+}
+
+TEST_F(StoryRoomTest, NoReportWithoutTheStagesBaseRecord) {
+    startPlaying();
+    stories()->setStoryModePlayStage(4242);
+    _stSTORY_MODE_END_PACKET_DATA report;
+    EXPECT_FALSE(room()->MakeGameEndPacket(report));
+}

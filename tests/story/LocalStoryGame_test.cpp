@@ -1,0 +1,152 @@
+// @file A whole seeded story game on the local server: from the stage start through the relay, against three
+// computer players, to the end states and the stage-end report, with the trace of what reached the client.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/cGlobal.h"
+#include "data/cInventory.h"
+#include "data/cTarnelItemManager.h"
+#include "rules/StoryPacketRecords.h"
+#include "support/ScopedTempDir.h"
+#include "tests/rules/ComputerGame.h"
+#include "tests/story/LocalServerFixture.h"
+
+using namespace STORYMODE;
+
+namespace {
+
+/// Item tables filled by the test.
+struct TestItems : cTarnelItemManager {
+    void add(const _ITEM_INFO& row) { m_mapItemInfo[row.itemInfoUID] = row; }
+};
+
+class LocalStoryGameTest : public storytest::LocalServerFixture {
+protected:
+    void SetUp() override {
+        LocalServerFixture::SetUp();
+        // The stage (the easy board, seed 0): three game turns, three computer players of level 3.
+        _STORYMODE_SUBINFO& row = tables->m_mapStoryModeSubInfo[kStage];
+        row.MaxTurnCount = 3;
+        row.AIIndex1 = row.AIIndex2 = row.AIIndex3 = 3;
+        STORYMODE_AI_LEVELINFO level;
+        std::memset(&level, 0, sizeof(level));
+        level.nIndex = 3;
+        level.nEquipInfoIndex = 7;
+        level.nStartMoney = 20000;
+        tables->setStoryModeAILevelRows({level});
+        STORYMODE_AI_EQUIPINFO equip;
+        std::memset(&equip, 0, sizeof(equip));
+        equip.nEquipInfoIndex = 7;
+        equip.nCardNum = 1001;
+        tables->setStoryModeAIEquipRows({equip});
+        _ITEM_INFO card;
+        std::memset(&card, 0, sizeof(card));
+        card.itemInfoUID = 1001;
+        card.itemType = 2;
+        items.add(card);
+        global = cSingleton<cGlobal>::sharedClass();
+        gGlobal = global;
+        previousItems = global->getInventory()->getTarnelItemManager();
+        global->getInventory()->setTarnelItemManager(&items);
+        net->setServerConnected(true);
+        net->setRecordSentBytes(true);
+    }
+    void TearDown() override {
+        global->getInventory()->setTarnelItemManager(previousItems);
+        gGlobal = nullptr;
+        RANDOM_VALUE::SetSeedSourceForTest(nullptr);
+        LocalServerFixture::TearDown();
+    }
+    /// The client's request as a feature sends it (the relay takes it).
+    void send(int id, const nettest::Bytes& body) {
+        const std::string message = nettest::Plain(static_cast<int16_t>(id), body);
+        net->sendToGamePacket(message.data(), static_cast<int>(message.size()));
+    }
+
+    TestItems items;
+    cTarnelItemManager* previousItems = nullptr;
+    cGlobal* global = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LocalStoryGameTest, ASeededStageRunsThroughTheRelayToTheEndStatesAndTheReport) {
+    testsupport::ScopedTempDir dataDir("local_story_game");
+    rulestest::ComputerGameHost rules(dataDir.path(), true, MapKind_Easy);
+    ASSERT_TRUE(rules.rowsLoaded);
+    rulestest::ComputerGameHost::SeedEverything(3);
+
+    ASSERT_EQ(1, start(kStage));
+    ASSERT_EQ(4, room()->GetRoomInfo()->NowUserNum) << "three computer players seated";
+    room()->SetRgnInfo(&rules.tables);  // the story rules data of this stage
+    board()->SetTickSource(&tick);
+    const int unum = room()->GetUserInfo(0)->iUserNum;
+
+    std::vector<scenemgr_test::RecordingScene::Received>& received = recording(SCENE_STORYMODE)->received;
+    size_t seen = 0;
+    bool loading = false, autoPlay = false, ended = false;
+    std::map<int, int> ids;
+    std::map<int, std::vector<size_t>> sizes;
+    std::map<int, std::string> firstBody;  // the first body of each id
+    std::vector<int> states;               // the turn states announced, in order
+    for (int frame = 0; frame < 60000 && !ended; ++frame) {
+        tick.Advance(100);
+        gfx::test::stepFrame(0.1f);
+        for (; seen < received.size(); ++seen) {
+            const int id = received[seen].id;
+            ++ids[id];
+            const std::string body = received[seen].bytes.substr(CCommMsg::kHeaderSize);
+            sizes[id].push_back(body.size());
+            firstBody.emplace(id, body);
+            if (id == SC_TURN_STATE && body.size() >= 8) states.push_back(storytest::Sent{id, body}.as<SScTurnState>().iTurnState);
+            if (id == 18027 && !loading) {
+                send(15044, {});
+                loading = true;
+            }
+            if (id == SC_DECISION_PLAY_TURN) send(12008, nettest::Fields().i32(unum).i32(2).bytes());
+            if (id == SSC_STORYMODE_STARTEFFECT)
+                send(30023, nettest::Fields().i32(eSTORYMODE_GAMESTOPFLAG_START).u8(0).u8(0).bytes());
+            if (id == SC_STARTINFO && !autoPlay) {
+                send(13011, nettest::Fields().i32(unum).u8(2).bytes());  // the player lets the game play for him
+                autoPlay = true;
+            }
+        }
+        for (const cNet::SentMessage& message : net->getSentMessages()) ended = ended || message.id == 10036;
+    }
+    std::string trace;
+    for (const auto& entry : ids) trace += std::to_string(entry.first) + "x" + std::to_string(entry.second) + " ";
+    ASSERT_TRUE(ended) << "the stage-end report was sent; state " << board()->GetTurnState() << ", ids " << trace;
+    EXPECT_EQ(FinishType_Turn, room()->GetFinishType()) << "three game turns";
+    EXPECT_EQ(1, ids[16009]);
+    const ROOMINFO created = storytest::Sent{16009, firstBody[16009]}.as<ROOMINFO>();
+    EXPECT_EQ((std::vector<int>{1, 1, 1, 0, MapKind_Easy}),
+              (std::vector<int>{created.RoomNum, created.NowUserNum, created.MaxUserNum, created.State, created.mapKind}))
+        << "the room as created, before the computer players";
+    const ENTERROOMINFO startInfo = storytest::Sent{SC_STARTINFO, firstBody[SC_STARTINFO]}.as<ENTERROOMINFO>();
+    EXPECT_EQ(4, +startInfo.Ri.NowUserNum);
+    EXPECT_EQ(kStartMoney, +startInfo.Ps[0].tPlayMoney);
+    EXPECT_EQ(20000, +startInfo.Ps[1].tPlayMoney) << "the computer level's start money";
+    EXPECT_EQ(kStoryAIPlayerUID[2], +startInfo.Ui[1].userUID);
+    ASSERT_GE(states.size(), 8u);
+    EXPECT_EQ((std::vector<int>{74, 75, 2, 3}), std::vector<int>(states.begin(), states.begin() + 4)) << "the opening";
+    EXPECT_EQ((std::vector<int>{97, 98, 99, 100}), std::vector<int>(states.end() - 4, states.end())) << "the end";
+    const std::string bonus = firstBody[SSC_STORYMODE_SPEICALBONUS];
+    EXPECT_EQ(std::string(17, '\0'), bonus) << "state 78: no bits, kind 0, not completed, value 0";
+    EXPECT_EQ((std::vector<size_t>{161}), sizes[16009]);
+    EXPECT_EQ((std::vector<size_t>{static_cast<size_t>(GAME_START_INFO_SIZE)}), sizes[SC_STARTINFO]);
+    for (size_t size : sizes[SC_TURN_STATE]) EXPECT_EQ(17u, size);
+    for (size_t size : sizes[SSC_STORYMODE_SPEICALBONUS]) EXPECT_EQ(17u, size);
+    EXPECT_GE(ids[SSC_STORYMODE_SPEICALBONUS], 2) << "states 78 and 80";
+    EXPECT_EQ(1, ids[SSC_STORYMODE_GAMEEND]);
+    EXPECT_GT(ids[SC_DONE_THROW_DICE], 4) << "turns were played";
+    EXPECT_EQ(1, ids[SC_DECISION_PLAY_TURN]) << "the turn order was decided";
+    for (const cNet::SentMessage& message : net->getSentMessages()) {
+        if (message.id == 10036) {
+            EXPECT_EQ(static_cast<size_t>(CCommMsg::kHeaderSize + 1513), message.bytes.size());
+        }
+    }
+}
