@@ -5,10 +5,13 @@
 #include <string>
 
 #include "core/cGlobal.h"
+#include "data/cDataFileManager.h"
+#include "text/CLocalizeManager.h"
 #include "data/ClientLobbyRecords.h"
 #include "host/engine/Clock.h"
 #include "items/cExchangeSystem.h"
 #include "progress/cEventFloatingButton.h"
+#include "tests/items/ExchangeRows.h"
 #include "support/Q7SprWriter.h"
 #include "text/UtilSceneFixture.h"
 #include "ui/CCQ7Font.h"
@@ -48,6 +51,8 @@ protected:
     }
     void TearDown() override {
         cSingleton<cExchangeSystem>::purgeSharedClass();
+        CLocalizeManager::purgeSharedClass();
+        cSingleton<cDataFileManager>::purgeSharedClass();
         UtilSceneFixture::TearDown();
         gfx::Clock::clearOverride();
     }
@@ -61,7 +66,10 @@ protected:
 };
 
 TEST_F(FloatingButtonTest, LevelRangeTimeAndTheExchangeMark) {
-    cSingleton<cExchangeSystem>::sharedClass()->setHasNewItemForTest(true);
+    itemstest::ExchangeRows exchangeRows(kNow);
+    exchangeRows.add(itemstest::ExchangeRow{10, 1});
+    itemstest::ExchangeRows::setCollected(10, 2);  // complete: its reward waits
+    cSingleton<cExchangeSystem>::sharedClass()->init();
     cEventFloatingButton* button = cEventFloatingButton::create();
     ASSERT_TRUE(button->init(&data));
     lobby()->addChild(button);
@@ -72,7 +80,7 @@ TEST_F(FloatingButtonTest, LevelRangeTimeAndTheExchangeMark) {
     EXPECT_EQ(button->getStoreSeq(), -1) << "no offer";
     EXPECT_FALSE(button->checkEmptyBuyCountToShopSeq(-1));
 
-    cSingleton<cExchangeSystem>::sharedClass()->setHasNewItemForTest(false);
+    itemstest::ExchangeRows::setSwitch(false);  // the exchange off: nothing waits
     EXPECT_TRUE(button->isScheduled("button_mark")) << "checked again every 6 s";
     button->updateCommandNewMark();
     EXPECT_FALSE(button->getControl("<_scene>new")->isVisible());
