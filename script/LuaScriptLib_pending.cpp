@@ -467,38 +467,10 @@ int LuaDefaultFocus(lua_State* L) {
     return 0;
 }
 
-// Not wired yet: will be "SET_DICE" (DICE_THROW (ignored, first die, second die, player, gauge): the dice result
-// 21013 with the gauge-ability flag set when the gauge is not 0; for player 0 the runtime then ...); reads nothing
-// and returns nothing for now.
-int LuaSetDiceNum(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
 // Not wired yet: will be "SET_CCARD" (clears the runtime's chance-card record m_stChanceCard
 // (cScriptSystem::GetChanceCardInfo, stChanceCard::clear) and sets its player to the player, its kind to the card
 // ...); reads nothing and returns nothing for now.
 int LuaChanceCardOpen(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "DECISION_PLAY" (DECISION_PLAY_TURN (1): 21009 naming player 1 as the first player; waits
-// for the board); reads nothing and returns nothing for now.
-int LuaDecisionPlay(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "DECISION_MYPLAY" (DECISION_PLAY_TURN (0)); reads nothing and returns nothing for now.
-int LuaDecisionMyPlay(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "PLAYER_MOVE" (PLAYER_MOVE (player, destination, move type, gate, reverse): the move
-// 21014; waits for the board); reads nothing and returns nothing for now.
-int LuaPlayerMove(lua_State* L) {
     (void)L;
     return 0;
 }
@@ -511,148 +483,9 @@ int LuaEnableDice(lua_State* L) {
     return 0;
 }
 
-// Not wired yet: will be "TURN_CHANGED" (TURN_CHANGED (player, time left, turns left): the turn change 21011);
-// reads nothing and returns nothing for now.
-int LuaTurnChanged(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "STRUCT_ASK" (sets CPurchasePopUp::disableAutoCheck to (fourth argument ≠ 0), then
-// CHANGE_STRUCT_ASK (player, block, up to): the user's build popup, or the opponent's build); reads nothing and
-// returns nothing for now.
-int LuaStructAsk(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "RGN_CHANGED" (RGN_CHANGED (player, block, toll count, owned ≠ 0): the region change
-// 22005; when owned is 0, the block also plays its land-destroy animation at once ...); reads nothing and returns
-// nothing for now.
-int LuaRgnChanged(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "STRUCT_BUILD" (CHANGE_STRUCT_BUILD (owner, block, up to): builds the structure positions
-// 0 to the given one (at most 4) on the block); reads nothing and returns nothing for now.
-int LuaStructBuild(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "BOKBULBOK_CARD_OPEN" (BOKBULBOK_CARD_OPEN (player, card, target, position)); reads
-// nothing and returns nothing for now.
-int LuaBOKBULBOK_CARD_OPEN(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "FESTIVAL" (CREATE_FESTIVAL (block 1, block 2, block 3): festivals on the three blocks;
-// waits for the board); reads nothing and returns nothing for now.
-int LuaFestival(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "ISLAND_OPEN" (ISLAND_CHARGE_CHOOSE (player, paid kind, ignored)); reads nothing and
-// returns nothing for now.
-int LuaIslandOpen(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
 // Not wired yet: will be "STOP_TIMER" (CObjectBoard::BOARD_STOP_TIMER (0, none)); reads nothing and returns nothing
 // for now.
 int LuaStopTimer(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "ISLAND_PAY" (ISLAND_PAYKIND (player, 1, 0, 0)); reads nothing and returns nothing for
-// now.
-int LuaIslandPay(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "ISLAND_CARD" (ISLAND_PAYKIND (player, 2, card, block)); reads nothing and returns nothing
-// for now.
-int LuaIsLandCard(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "CHECK_FINISH" (FINISH_WARNNING (player, block)); reads nothing and returns nothing for
-// now.
-int LuaCheckFinish(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "MONEY_STATE" (amount (as a 64-bit integer) not 0: MONEY_STATE (payer, reason, amount,
-// receiver, -1), a payment to nobody; amount 0: SCRIPT_MONEY_STATE (payer, block, reason, ...); reads nothing and
-// returns nothing for now.
-int LuaMoneyState(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "RETURN_CCARD" (RETURN_CHANCECARD (player, kind, ignored)); reads nothing and returns
-// nothing for now.
-int LuaReturnChanceCard(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "IS_STRUCT" (IS_STRUCT (owner, block, position): 1 when the block is owned by that player
-// and the structure position (0 to 4) is built); reads nothing and returns nothing for now.
-int LuaIsStruct(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "DOTAX" (DOTOTAX (player)); reads nothing and returns nothing for now.
-int LuaTax(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "TAKE_OVER_ASK" (TAKE_OVER_ASK (player)); reads nothing and returns nothing for now.
-int LuaTakeOverAsk(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "TAKE_OVER_OK" (TAKE_OVER_OK (player, block)); reads nothing and returns nothing for now.
-int LuaTakeOverOK(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "START_STRUCT" (START_STRUCT (player, block): a free build for the player (a negative
-// block stands for the chance card's amount)); reads nothing and returns nothing for now.
-int LuaStartStruct(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "WITHDRAW" (WITHDRAW (player): the salary); reads nothing and returns nothing for now.
-int LuaWithDraw(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "WCLOSE" (cScriptSystem::WindowClose: the board removes its dimmed notice background and
-// the in-game popup of tag 6 (CObjectBoard::BOARD_BACKGROUND_DELETE (0, none, 6, true))); reads nothing and returns
-// nothing for now.
-int LuaCloseWindow(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "BANKRUPTCY" (Bankruptcy (player)); reads nothing and returns nothing for now.
-int LuaBankruptcy(lua_State* L) {
     (void)L;
     return 0;
 }
@@ -850,13 +683,6 @@ int LuaTravelChooseSet(lua_State* L) {
 // not 0: the theme controller's olympic request cMapBase::NET_CREATE_OLYMPIC (1000, none, block, ...); reads
 // nothing and returns nothing for now.
 int LuaOlympicChooss(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SET_ARRIVE_RGN" (m_iArriveRgn = block and m_iTargetRgn = target block); reads nothing and
-// returns nothing for now.
-int LuaSetArriveRgn(lua_State* L) {
     (void)L;
     return 0;
 }
