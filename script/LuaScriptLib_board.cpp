@@ -207,7 +207,7 @@ int LuaBankruptcy(lua_State* L) {
 
 int LuaCloseWindow(lua_State* L) {
     (void)L;
-    if (g_pObjBoard) g_pObjBoard->BOARD_BACKGROUND_DELETE(0, nullptr, 6, true);
+    cScriptSystem::WindowClose();
     return 0;
 }
 

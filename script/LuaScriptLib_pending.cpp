@@ -15,14 +15,6 @@ int LuaGetUIControlPositionY(lua_State* L) {
     return 0;
 }
 
-// Not wired yet: will be "SETSKIPWINDOW" (all three texts must be given: stores the three string keys and the flag
-// for the overlay's skip confirmation window (cScriptLayer::setSkipMessageBoxString)); reads nothing and returns
-// nothing for now.
-int LuaSetSkipWindowString(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
 // Not wired yet: will be "CLOSE_ALLPOPUP" (when a scene is shown: runs on it an instant action that calls
 // CScriptMgr::_removeAllPopup, which removes every child of the shown scene's popup layer and then adds back ...);
 // reads nothing and returns nothing for now.
@@ -45,88 +37,10 @@ int LuaShowPopupTab(lua_State* L) {
     return 0;
 }
 
-// Not wired yet: will be "SET_TUTORIAL_REWARD_UI" (show: the overlay's tutorial notice popup with the flag and the
-// two keys (cScriptLayer::showTutorialNoticePopup); not show: the notice popup is hidden); reads nothing and
-// returns nothing for now.
-int LuaShowTutorialRewardUI(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SET_DISABLE_INGAMEDRAG" (sets m_bDisableDrag to the value; while it is set
-// INGAME::BOARD::IsGameDragEnable answers false and the camera cannot be dragged (the tutorial manager sets it when
-// an ...); reads nothing and returns nothing for now.
-int LuaDisableIngameDrag(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_TUTORIAL_REWARD_POPUP" (the overlay's tutorial reward popup
-// (cScriptLayer::showTutorialRewardPopup)); reads nothing and returns nothing for now.
-int LuaShowTutorialRewardPopup(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
 // Not wired yet: will be "HOLD_GNBBAR" (CScriptMgr::setHoldGNBWithTutorial (first value ≠ 0, second value ≠ 0):
 // sets the hold flags of the navigation-bar parts 0 and 1 (CScriptMgr::GNBBarHode), which the bars ...); reads
 // nothing and returns nothing for now.
 int LuaHoldGNBBar(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SET_TOUCH_SCREEN" (window on, the whole logical window, anchor 2); reads nothing and
-// returns nothing for now.
-int LuaSetTouchScreen(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SET_TOUCH" (window on, the given rectangle with the anchor); reads nothing and returns
-// nothing for now.
-int LuaSetTouch(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SET_TOUCH_LOCK" (window on, an empty rectangle at the origin, anchor 2); reads nothing
-// and returns nothing for now.
-int LuaSetTouchLock(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "CLEAR_TOUCH" (window off); reads nothing and returns nothing for now.
-int LuaClearTouch(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "LOAD_Q7SPR" (cScriptLayer::loadQ7Sprite (file): loads a sprite file into the overlay's
-// sprite cache for later use); reads nothing and returns nothing for now.
-int LuaLoadQ7Spr(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_BG_BLACK" (a full-screen colour layer, black with alpha 180, replacing the previous
-// one; when the time is above 0 it fades in to alpha 180 over time/1000 seconds); reads nothing and returns nothing
-// for now.
-int LuaShowBGBlack(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_BG" (the same with the given colour (each channel taken modulo 256)); reads nothing
-// and returns nothing for now.
-int LuaShowBG(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "HIDE_BG" (removes the colour layer); reads nothing and returns nothing for now.
-int LuaHideBG(lua_State* L) {
     (void)L;
     return 0;
 }
@@ -218,66 +132,9 @@ int LuaHideTouch(lua_State* L) {
     return 0;
 }
 
-// Not wired yet: will be "MSG" (the key must be non-empty: the runtime (cScriptSystem::showMessage) takes the key's
-// text with "##TUTORIAL_USER_NAME##" replaced by the player's name, shows the "talk" ...); reads nothing and
-// returns nothing for now.
-int LuaMessage(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "CHARMSG" (the three texts must be non-empty: cScriptSystem::showCharMessage (side, file,
-// scene, dim ≠ 0, key, thinking = false, delay): a talk box with a character on the left ...); reads nothing and
-// returns nothing for now.
-int LuaCharMessage(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "CHARTHINK" (the same with thinking = true, which appends "1" to the box scene name);
-// reads nothing and returns nothing for now.
-int LuaCharThinking(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "HIDE_TALKCHAR" (removes the character talk box); reads nothing and returns nothing for
-// now.
-int LuaHideTalkChar(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_LANGUAGE" (shows the overlay's language button); reads nothing and returns nothing
-// for now.
-int LuaShowLanguage(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "HIDE_LANGUAGE" (removes it); reads nothing and returns nothing for now.
-int LuaHideLanguage(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
 // Not wired yet: will be "SET_VISIBLE_INGAME_UI" (when a scene is shown and the command is not empty: the scene's
 // onscriptCommandMessage (command, flag ≠ 0 as 1 or 0, value)); reads nothing and returns nothing for now.
 int LuaShowInGameUI(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_EXIT" (the key must be non-empty: replaces the exit button by the "btn_stop" UI of
-// "spr/tutorial.q7spr"; its "<btn>stop" button carries the enabled value (1 or 0) as its user ...); reads nothing
-// and returns nothing for now.
-int LuaShowExit(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "HIDE_EXIT" (removes the exit button); reads nothing and returns nothing for now.
-int LuaHideExit(lua_State* L) {
     (void)L;
     return 0;
 }
@@ -358,22 +215,6 @@ int LuaHudScale(lua_State* L) {
 // layer: adds a sprite of the file (no "spr/" prefix) and multi-scene to that popup layer at the ...); reads
 // nothing and returns nothing for now.
 int LuaPopAddSprite(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SET_TOUCH_REMAIN" (when the current scene has a popup layer: adds a
-// CScriptRemainTouchLayer with the rectangle, its origin moved by the anchor's design-to-device offset, which
-// removes ...); reads nothing and returns nothing for now.
-int LuaSetTouchRemain(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_IMAGE_POPUP" (ids below 1 do nothing; otherwise a cTutorialImagePopup is initialised
-// with the id and the running tutorial's UID; the current scene's child of tag 534 is removed and ...); reads
-// nothing and returns nothing for now.
-int LuaShowImagePopup(lua_State* L) {
     (void)L;
     return 0;
 }

@@ -514,7 +514,9 @@ bool cScriptLayer::boxShown() const { return dynamic_cast<CCQ7ResizablePopupEx*>
 bool cScriptLayer::onTouchBegan(gfx::Touch* touch, gfx::Event*) {
     if (boxShown()) return true;
     if (!m_bTouchRect || !touch) return false;
-    return !m_rtTouch.containsPoint(convertToNodeSpace(touch->getLocation()));
+    // An empty window (the lock) lets nothing through, not even its own corner.
+    const bool empty = m_rtTouch.size.width <= 0 || m_rtTouch.size.height <= 0;
+    return empty || !m_rtTouch.containsPoint(convertToNodeSpace(touch->getLocation()));
 }
 
 void cScriptLayer::onTouchEnded(gfx::Touch*, gfx::Event*) {
@@ -636,5 +638,6 @@ bool CScriptRemainTouchLayer::init() {
 
 bool CScriptRemainTouchLayer::onTouchBegan(gfx::Touch* touch, gfx::Event*) {
     if (!touch) return true;
-    return !m_rect.containsPoint(convertToNodeSpace(touch->getLocation()));
+    const bool empty = m_rect.size.width <= 0 || m_rect.size.height <= 0;
+    return empty || !m_rect.containsPoint(convertToNodeSpace(touch->getLocation()));
 }

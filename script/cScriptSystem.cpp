@@ -6,11 +6,18 @@
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
+#include "host/engine/Director.h"
+#include "ingame/board/CObjectBoard.h"
+#include "ingame/scene/CUIHud.h"
 #include "ingame/controller/CInGameData.h"
 #include "ingame/scene/CSceneGame.h"
 #include "script/CScriptMgr.h"
 #include "script/cLuaManager.h"
 #include "script/cScriptLayer.h"
+#include "script/cTutorialImagePopup.h"
+#include "text/NodeHelpers.h"
+#include "ui/cLayout.h"
+#include "ui/cUiPopupLayer.h"
 #include "text/RandomValue.h"
 #include "text/cStringTable.h"
 
@@ -323,3 +330,104 @@ bool cScriptSystem::IsScriptLayer() const {
     return manager->GetUseOutGameScript() && getOutGameScriptLayer();
 }
 
+
+// --- overlay forwarders ---
+
+namespace {
+
+template <class Call>
+void onOverlay(Call call) {
+    if (cScriptLayer* layer = cScriptSystem::getScriptLayer()) call(layer);
+}
+
+}  // namespace
+
+void cScriptSystem::startTouchScreen() {
+    const gfx::Size window = gfx::Director::getInstance()->getLogicalWindowSize();
+    onOverlay([&window](cScriptLayer* l) { l->setTouchRect(true, gfx::Rect(0, 0, window.width, window.height), 2); });
+}
+void cScriptSystem::startTouchRect(const gfx::Rect& rect, int anchor) {
+    onOverlay([&](cScriptLayer* l) { l->setTouchRect(true, rect, anchor); });
+}
+void cScriptSystem::startTouchLock() {
+    onOverlay([](cScriptLayer* l) { l->setTouchRect(true, gfx::Rect(0, 0, 0, 0), 2); });
+}
+void cScriptSystem::endTouchRect() {
+    onOverlay([](cScriptLayer* l) { l->setTouchRect(false, gfx::Rect(0, 0, 0, 0), 2); });
+}
+void cScriptSystem::showBlackBG(int fadeMs) { showColorBG(gfx::Color4B(0, 0, 0, 180), fadeMs); }
+void cScriptSystem::showColorBG(const gfx::Color4B& color, int fadeMs) {
+    onOverlay([&](cScriptLayer* l) { l->showColorBG(color, fadeMs); });
+}
+void cScriptSystem::hideColorBG() {
+    onOverlay([](cScriptLayer* l) { l->hideColorBG(); });
+}
+void cScriptSystem::hideTalkChar() {
+    onOverlay([](cScriptLayer* l) { l->hideCharTalk(0); });
+}
+void cScriptSystem::showExitButton(int flag, const char* captionKey, float raise) {
+    onOverlay([&](cScriptLayer* l) { l->showExitButton(flag, captionKey, raise); });
+}
+void cScriptSystem::hideExitButton() {
+    onOverlay([](cScriptLayer* l) { l->hideExitButton(); });
+}
+void cScriptSystem::showLanguageButton() {
+    onOverlay([](cScriptLayer* l) { l->showLanguageButton(); });
+}
+void cScriptSystem::hideLanguageButton() {
+    onOverlay([](cScriptLayer* l) { l->hideLanguageButton(); });
+}
+void cScriptSystem::loadQ7Sprite(const char* file) {
+    onOverlay([file](cScriptLayer* l) { l->loadQ7Sprite(file); });
+}
+void cScriptSystem::setTutorialRewardPopup(bool show, bool withReward, const char* textKey, const char* secondText) {
+    onOverlay([&](cScriptLayer* l) {
+        if (show) l->showTutorialNoticePopup(withReward, textKey, secondText);
+        else l->hideTutorialNoticePopup();
+    });
+}
+void cScriptSystem::showTutorialRewardPopup() {
+    onOverlay([](cScriptLayer* l) { l->showTutorialRewardPopup(); });
+}
+void cScriptSystem::setSkipMessageBoxString(const char* titleKey, const char* rewardKey, const char* noRewardKey,
+                                            bool skip) {
+    onOverlay([&](cScriptLayer* l) { l->setSkipMessageBoxString(titleKey, rewardKey, noRewardKey, skip); });
+}
+
+// --- other scene operations ---
+
+void cScriptSystem::setRemainTouchRect(const gfx::Rect& rect, int anchor, float seconds) {
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
+    gfx::Node* popups = scenes ? scenes->getCurScenePopupLayer() : nullptr;
+    if (!popups) return;
+    CScriptRemainTouchLayer* layer = CScriptRemainTouchLayer::node();
+    if (!layer) return;
+    gfx::Rect moved = rect;
+    moved.origin = moved.origin + cLayout::calOffsetForDesignToDevice(
+                                      anchor >= 0 && anchor <= 4 ? static_cast<cLayout::eVerticalAnchor>(anchor)
+                                                                 : cLayout::eVerticalAnchor_None);
+    layer->setRect(moved);
+    popups->addChild(layer);
+    AddActionEndDestoryByDelay(layer, seconds);
+}
+
+void cScriptSystem::ShowImagePopup(int imageId, int tutorialUID) {
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
+    gfx::Node* scene = scenes ? scenes->getCurScene() : nullptr;
+    gfx::Node* popups = scenes ? scenes->getCurScenePopupLayer() : nullptr;
+    if (!scene || !popups) return;
+    cTutorialImagePopup* popup = create_func<cTutorialImagePopup>::create(imageId, tutorialUID);
+    if (!popup) return;
+    scene->removeChildByTag(cTutorialImagePopup::kTag, true);
+    popups->removeChildByTag(cTutorialImagePopup::kTag, true);
+    popups->addChild(popup, 0, cTutorialImagePopup::kTag);
+}
+
+void cScriptSystem::HudScale(bool on, float duration, float x, float y, float scaleX, float scaleY, int anchor) const {
+    if (!IsScriptLayer() || !g_pObjBoard) return;
+    if (CUIHud* hud = g_pObjBoard->getHud(0)) hud->SetHudScaleEffect(on, duration, x, y, scaleX, scaleY, anchor);
+}
+
+void cScriptSystem::WindowClose() {
+    if (g_pObjBoard) g_pObjBoard->BOARD_BACKGROUND_DELETE(0, nullptr, 6, true);
+}

@@ -172,6 +172,36 @@ public:
     bool IsScriptLayer() const;
     void setScriptLayerForTest(bool shown) { m_bScriptLayerForTest = shown; }
 
+    // --- overlay forwarders (nothing without an overlay) ---
+    static void startTouchScreen();
+    static void startTouchRect(const gfx::Rect& rect, int anchor);
+    /// Every touch is swallowed.
+    static void startTouchLock();
+    /// Every touch passes.
+    static void endTouchRect();
+    static void showBlackBG(int fadeMs);
+    static void showColorBG(const gfx::Color4B& color, int fadeMs);
+    static void hideColorBG();
+    static void hideTalkChar();
+    static void showExitButton(int flag, const char* captionKey, float raise);
+    static void hideExitButton();
+    static void showLanguageButton();
+    static void hideLanguageButton();
+    static void loadQ7Sprite(const char* file);
+    static void setTutorialRewardPopup(bool show, bool withReward, const char* textKey, const char* secondText);
+    static void showTutorialRewardPopup();
+    static void setSkipMessageBoxString(const char* titleKey, const char* rewardKey, const char* noRewardKey, bool skip);
+
+    // --- other scene operations ---
+    /// A layer on the current scene's popup layer that lets touches through the rectangle only, for `seconds`.
+    static void setRemainTouchRect(const gfx::Rect& rect, int anchor, float seconds);
+    /// The image popup of the id at tag 534 of the current scene's popup layer (nothing when it cannot be built).
+    static void ShowImagePopup(int imageId, int tutorialUID);
+    /// The board's HUD scale effect while the overlay exists.
+    void HudScale(bool on, float duration, float x, float y, float scaleX, float scaleY, int anchor) const;
+    /// Closes the board's background window.
+    static void WindowClose();
+
     // --- the scripted board server (in-game tutorial) ---
     // The answers are built as the game server's records and handed at once, on the caller's stack, to the game
     // scene's receive handler; nothing is queued or sent. "player" is 0 for the user, 1 for the scripted opponent.

@@ -133,3 +133,23 @@ TEST_F(RuntimeTest, ControlValuesActionBitsAndTurns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RuntimeTest, TheModuleMessageWaitsForItsTouchAndAnEmptyKeyDoesNotWait) {
+    cScriptLayer* overlay = showOverlay();
+    ASSERT_NE(nullptr, overlay);
+    writeStep("msg.lua", "a = 0 PT.MSG(10, 10, 0, '') a = 1 PT.MSG(10, 10, 1, 'k1') a = 2 PT.SET_TOUCH_LOCK()");
+    ASSERT_TRUE(runtime->RegisterCore("msg.lua"));
+    EXPECT_EQ(1, global("a"));
+    EXPECT_EQ(cScriptSystem::kStateMessage, runtime->getState());
+    ASSERT_NE(nullptr, overlay->getChildByTag(cScriptLayer::kTagBox));
+    tick();
+    EXPECT_EQ(1, global("a"));
+    runtime->setTouch(true);
+    tick();
+    EXPECT_EQ(2, global("a"));
+    EXPECT_TRUE(overlay->getTouchWindowOn());
+}
+
+}  // namespace
