@@ -60,10 +60,24 @@ std::string tableText(const char* key) {
 
 cScriptSystem::cScriptSystem() { g_pScriptSystem = this; }
 
+namespace {
+
+/// The script is still one of the Lua manager's (a manager that went first destroyed its scripts).
+bool alive(const cLuaScript* script) {
+    const cLuaManager* lua = cLuaManager::m_pSelfInstance;
+    for (const cLuaScript* each = lua ? lua->getFirstScript() : nullptr; each; each = each->getNext())
+        if (each == script) return true;
+    return false;
+}
+
+}  // namespace
+
 cScriptSystem::~cScriptSystem() {
-    delete m_pRegScript;
+    if (alive(m_pRegScript)) delete m_pRegScript;
     m_pRegScript = nullptr;
-    _FlushDELScript();
+    for (cLuaScript* script : m_listDelScript)
+        if (alive(script)) delete script;
+    m_listDelScript.clear();
     if (g_pScriptSystem == this) g_pScriptSystem = nullptr;
 }
 

@@ -217,13 +217,13 @@ int cScriptSystem::OnMessage(defaulTel* telegram, int messageId, CMessengerObjec
             const auto* olympic = dynamic_cast<stNET_CREATE_OLYMPIC*>(telegram);
             const auto* travel = dynamic_cast<stNET_SPACE_TRAVEL*>(telegram);
             const auto* hole = dynamic_cast<stNET_BLACKHOLE*>(telegram);
-            const int block = olympic ? olympic->iValue : travel ? travel->iValue : hole ? hole->iValue : -1;
-            answerBlockChoice(messageId, block, sender);
+            if (!olympic && !travel && !hole) break;
+            answerBlockChoice(messageId, olympic ? olympic->iValue : travel ? travel->iValue : hole->iValue, sender);
             break;
         }
         case TELEGRAM::NET_THEMEPARK_GATE_SELECT: {
-            const auto* pack = dynamic_cast<stNET_DECIDED_PLAY_TURN*>(telegram);
-            answerBlockChoice(messageId, pack ? pack->iValue : -1, sender);
+            const auto* pack = dynamic_cast<stNET_ARRIVAL_GATE*>(telegram);
+            if (pack) answerBlockChoice(messageId, pack->iGate, sender);
             break;
         }
         case TELEGRAM::NET_TAX_CHECK:

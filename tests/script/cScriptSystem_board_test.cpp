@@ -270,6 +270,16 @@ TEST_F(ScriptedBoardTest, BuildersRefuseWhatTheBoardDoesNotHold) {
     EXPECT_EQ(1, body(22020)[8 + 18]) << "festival level 1";
     EXPECT_EQ(1, global("olympic"));
 
+    game->received.clear();
+    stNET_ARRIVAL_GATE gate;
+    gate.iGate = 9;
+    runtime->setArriveRgn(9);
+    runtime->OnMessage(&gate, TELEGRAM::NET_THEMEPARK_GATE_SELECT, nullptr, map.get());
+    ASSERT_EQ((std::vector<int>{24008}), ids());
+    EXPECT_EQ(9, at<int32_t>(body(24008), 4)) << "the chosen gate";
+    runtime->OnMessage(nullptr, TELEGRAM::NET_CREATE_OLYMPIC, nullptr, map.get());
+    EXPECT_EQ(1u, game->received.size()) << "a request without its values answers nothing";
+
     cSingleton<CMessenger>::sharedClass()->sendMessage2(new stNET_DONE_THROW(), 1000, nullptr, map.get(),
                                                         TELEGRAM::NET_DONE_THROW);
     runtime->SetCtrl(3, 9);
