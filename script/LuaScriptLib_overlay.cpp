@@ -6,6 +6,7 @@
 
 #include "script/CScriptMgr.h"
 #include "script/LuaScriptArgs.h"
+#include "script/cScriptLayer.h"
 #include "script/cScriptSystem.h"
 
 using luaargs::optionalInt;
@@ -174,5 +175,129 @@ int LuaShowImagePopup(lua_State* L) {
 
 int LuaDisableIngameDrag(lua_State* L) {
     if (g_pScriptSystem) g_pScriptSystem->setIngameDragLock(truth(L, 1));
+    return 0;
+}
+
+// --- UI scenes, sprites, masks, texts and touch hints (through the runtime's overlay lookup) ---
+
+namespace {
+
+template <class Call>
+int onOverlay(Call call) {
+    if (cScriptLayer* layer = cScriptSystem::getScriptLayer()) call(layer);
+    return 0;
+}
+
+/// "SHOW_MASK" and "SHOW_MASKEX" after their first argument.
+int showMask(lua_State* L, const char* scene) {
+    const gfx::Vec2 position(number(L, 2), number(L, 3));
+    const gfx::Vec2 size(number(L, 4), number(L, 5));
+    const float fade = number(L, 6);
+    const int anchor = optionalInt(L, 7);
+    const bool onBoard = optionalInt(L, 8) != 0;
+    return onOverlay([&](cScriptLayer* l) { l->showMask(scene, position, size, fade, anchor, onBoard); });
+}
+
+}  // namespace
+
+int LuaShowUIPopup(lua_State* L) {
+    const char* file = optionalText(L, 1);
+    const char* scene = optionalText(L, 2);
+    const gfx::Vec2 position(number(L, 3), number(L, 4));
+    if (!given(file) || !given(scene)) return 0;
+    return onOverlay([&](cScriptLayer* l) { l->showUIPopup(file, scene, position); });
+}
+
+int LuaShowUI(lua_State* L) {
+    const char* file = optionalText(L, 1);
+    const char* scene = optionalText(L, 2);
+    const gfx::Vec2 position(number(L, 3), number(L, 4));
+    const int anchor = optionalInt(L, 5);
+    const bool resizable = optionalInt(L, 6) != 0;
+    const int slot = optionalInt(L, 7);
+    if (!given(file) || !given(scene)) return 0;
+    return onOverlay([&](cScriptLayer* l) { l->showUI(file, scene, position, anchor, resizable, slot); });
+}
+
+int LuaHideUI(lua_State* L) {
+    const int slot = optionalInt(L, 1);
+    return onOverlay([slot](cScriptLayer* l) { l->hideUI(slot); });
+}
+
+int LuaShowSprite(lua_State* L) {
+    const char* file = optionalText(L, 1);
+    const char* scene = optionalText(L, 2);
+    const bool loop = optionalInt(L, 3) != 0;
+    const gfx::Vec2 position(number(L, 4), number(L, 5));
+    const gfx::Size size(number(L, 6), number(L, 7));
+    const int slot = optionalInt(L, 8);
+    const int anchor = optionalInt(L, 9);
+    const int zOffset = optionalInt(L, 10);
+    const bool onBoard = optionalInt(L, 11) != 0;
+    if (!given(file) || !given(scene)) return 0;
+    return onOverlay(
+        [&](cScriptLayer* l) { l->showSprite(file, scene, loop, position, size, slot, anchor, zOffset, onBoard); });
+}
+
+int LuaHideSprite(lua_State* L) {
+    const int slot = optionalInt(L, 1);
+    const bool onBoard = optionalInt(L, 2) != 0;
+    return onOverlay([&](cScriptLayer* l) { l->hideSprite(slot, onBoard); });
+}
+
+int LuaShowMask(lua_State* L) {
+    const int shape = optionalInt(L, 1);
+    return showMask(L, shape == 1 ? "square_mask" : shape == 2 ? "circle_mask" : "");
+}
+
+int LuaShowMaskEX(lua_State* L) {
+    const char* scene = optionalText(L, 1);
+    return showMask(L, scene ? scene : "");
+}
+
+int LuaHideMask(lua_State* L) {
+    const float fade = number(L, 1);
+    const bool onBoard = optionalInt(L, 2) != 0;
+    return onOverlay([&](cScriptLayer* l) { l->hideMask(fade, onBoard); });
+}
+
+int LuaShowText(lua_State* L) {
+    const char* file = optionalText(L, 1);
+    const char* scene = optionalText(L, 2);
+    const char* control = optionalText(L, 3);
+    const char* key = optionalText(L, 4);
+    const gfx::Vec2 position(number(L, 5), number(L, 6));
+    const int anchor = optionalInt(L, 7);
+    if (!given(file) || !given(scene) || !given(control) || !given(key)) return 0;
+    return onOverlay([&](cScriptLayer* l) { l->showText(file, scene, control, key, position, anchor); });
+}
+
+int LuaHideText(lua_State* L) {
+    (void)L;
+    return onOverlay([](cScriptLayer* l) { l->hideText(); });
+}
+
+int LuaShowTouch(lua_State* L) {
+    const gfx::Vec2 position(number(L, 1), number(L, 2));
+    const int flag = optionalInt(L, 3);
+    const bool caption = optionalInt(L, 4) != 0;
+    const int anchor = optionalInt(L, 5);
+    return onOverlay([&](cScriptLayer* l) { l->showTouch(position, flag, caption, anchor); });
+}
+
+int LuaHideTouch(lua_State* L) {
+    (void)L;
+    return onOverlay([](cScriptLayer* l) { l->hideTouch(); });
+}
+
+int LuaHudScale(lua_State* L) {
+    const bool on = optionalInt(L, 1) == 1;
+    const float scale = static_cast<float>(optionalNumber(L, 2, 0.25));
+    const float x = number(L, 3);
+    const float y = number(L, 4);
+    const float a = static_cast<float>(optionalNumber(L, 5, 1.0));
+    const float b = static_cast<float>(optionalNumber(L, 6, 1.0));
+    const int option = optionalInt(L, 7);
+    if (g_pScriptSystem) g_pScriptSystem->HudScale(on, scale, x, y, a, b, option);
     return 0;
 }

@@ -45,93 +45,6 @@ int LuaHoldGNBBar(lua_State* L) {
     return 0;
 }
 
-// Not wired yet: will be "SHOW_UIPOPUP" (both texts must be non-empty: replaces the overlay popup by a popup of
-// that file and multi-scene (no dimmer, open animation type 1), at the position, whose commands go ...); reads
-// nothing and returns nothing for now.
-int LuaShowUIPopup(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_UI" (both texts must be non-empty: replaces the UI of that slot. Resizable not 0: a
-// resizable popup (open animation type 3) sized to the text of its "<text>body" control; ...); reads nothing and
-// returns nothing for now.
-int LuaShowUI(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "HIDE_UI" (removes the UI of that slot); reads nothing and returns nothing for now.
-int LuaHideUI(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_SPRITE" (both texts must be non-empty: replaces the sprite of that slot by the
-// file's multi-scene (or, when no multi-scene has the name, scene) of that name, played from the ...); reads
-// nothing and returns nothing for now.
-int LuaShowSprite(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "HIDE_SPRITE" (stops and removes the sprite of that slot (overlay or board layer)); reads
-// nothing and returns nothing for now.
-int LuaHideSprite(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_MASK" (shape 1 uses the mask scene "square_mask", shape 2 "circle_mask", others an
-// empty name: replaces the mask by a dimming mask with a hole at the position and size, built ...); reads nothing
-// and returns nothing for now.
-int LuaShowMask(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_MASKEX" (the same with a mask scene named by the script); reads nothing and returns
-// nothing for now.
-int LuaShowMaskEX(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "HIDE_MASK" (fades the mask out over the time and then removes it); reads nothing and
-// returns nothing for now.
-int LuaHideMask(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_TEXT" (all four texts must be non-empty: replaces the text UI by the file's multi-
-// scene at the position; its text control shows the string-table text of the key with ...); reads nothing and
-// returns nothing for now.
-int LuaShowText(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "HIDE_TEXT" (removes the text UI); reads nothing and returns nothing for now.
-int LuaHideText(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_TOUCH" (replaces the touch hint by the "Eft_Touch" popup of "spr/tutorial.q7spr" at
-// the position; the flag is stored on the popup; the "<text>touch" caption is visible when show ...); reads nothing
-// and returns nothing for now.
-int LuaShowTouch(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "HIDE_TOUCH" (removes the touch hint); reads nothing and returns nothing for now.
-int LuaHideTouch(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
 // Not wired yet: will be "SET_VISIBLE_INGAME_UI" (when a scene is shown and the command is not empty: the scene's
 // onscriptCommandMessage (command, flag ≠ 0 as 1 or 0, value)); reads nothing and returns nothing for now.
 int LuaShowInGameUI(lua_State* L) {
@@ -199,14 +112,6 @@ int LuaUpdateMailScroll(lua_State* L) {
 // cMyItemAccInventory::s_iFirstInsertInventorySkillUID; while a tutorial runs and the value is above 0, the
 // accessory inventory puts the skill card of ...); reads nothing and returns nothing for now.
 int LuaSetMagicItemInventorySort(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "HUD_SCALE" (while the overlay exists and the board holds its HUD:
-// CUIHud::SetHudScaleEffect (on = 1, the five numbers as floats, option) on that HUD); reads nothing and returns
-// nothing for now.
-int LuaHudScale(lua_State* L) {
     (void)L;
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "host/engine/Event.h"
 #include "host/engine/Touch.h"
 #include "script/TutorialOverlayFixture.h"
+#include "ui/CCQ7Font.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/cMessageBox.h"
 
@@ -182,6 +183,38 @@ TEST_F(OverlayTest, TheExitBoxNamesTheRewardOnlyWhenOneIsLeftToLose) {
     EXPECT_EQ(100, runtime->getButtonClick());
     overlay->onCommand(nullptr, const_cast<char*>("<btn>other"));
     EXPECT_EQ("<btn>other", tutorials->getCommandsForTest().back());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OverlayTest, TheModulePlacesUiSpritesTextsAndHintsByTheirTags) {
+    cScriptSystem::setTutorialUserName("Ann");
+    writeStep("show.lua",
+              "PT.SHOW_UI('tutorial.q7spr', 'btn_stop', 10, 10, 4, 0, 2)\n"
+              "PT.SHOW_SPRITE('tutorial.q7spr', 'face', 1, 0, 0, 10, 10, 1, 4, 0, 0)\n"
+              "PT.SHOW_SPRITE('tutorial.q7spr', 'missing', 1, 0, 0, 10, 10, 2, 4, 0, 0)\n"
+              "PT.SHOW_TEXT('tutorial.q7spr', 'talk', '<text>body', 'k1', 0, 0, 4)\n"
+              "PT.SHOW_TOUCH(1, 1, 7, 0, 4)\n"
+              "PT.SHOW_UI('', 'btn_stop', 10, 10, 4, 0, 3)\n");
+    ASSERT_TRUE(runtime->RegisterCore("show.lua"));
+    EXPECT_NE(nullptr, overlay->getChildByTag(cScriptLayer::kTagUIBase + 2));
+    EXPECT_EQ(nullptr, overlay->getChildByTag(cScriptLayer::kTagUIBase + 3)) << "a file must be given";
+    EXPECT_NE(nullptr, overlay->getChildByTag(cScriptLayer::kTagSpriteBase + 1));
+    EXPECT_EQ(nullptr, overlay->getChildByTag(cScriptLayer::kTagSpriteBase + 2)) << "no such scene";
+    auto* text = dynamic_cast<CCQ7UILayer*>(overlay->getChildByTag(cScriptLayer::kTagText));
+    ASSERT_NE(nullptr, text);
+    ASSERT_NE(nullptr, text->getControlAsCCQ7Font("<text>body"));
+    EXPECT_STREQ("Hello Ann, Ann!", text->getControlAsCCQ7Font("<text>body")->getText().c_str());
+    gfx::Node* hint = overlay->getChildByTag(cScriptLayer::kTagTouchHint);
+    ASSERT_NE(nullptr, hint);
+    EXPECT_EQ(7, hint->getUserValue());
+    writeStep("hide.lua", "PT.HIDE_UI(2) PT.HIDE_SPRITE(1, 0) PT.HIDE_TEXT() PT.HIDE_TOUCH()");
+    ASSERT_TRUE(runtime->RegisterCore("hide.lua"));
+    for (int tag : {cScriptLayer::kTagUIBase + 2, cScriptLayer::kTagSpriteBase + 1, cScriptLayer::kTagText,
+                    cScriptLayer::kTagTouchHint})
+        EXPECT_EQ(nullptr, overlay->getChildByTag(tag)) << tag;
 }
 
 }  // namespace
