@@ -23,6 +23,7 @@
 #include "platform/TovikLogAPI.h"
 #include "script/CScriptMgr.h"
 #include "script/LuaScriptLib.h"
+#include "script/LuaScriptArgs.h"
 #include "script/cScriptSystem.h"
 #include "shop/cLuckyBonusGamePopup.h"
 #include "social/cMailBox.h"
@@ -33,25 +34,11 @@
 
 namespace {
 
-/// n: a required number as an integer.
-int requiredInt(lua_State* L, int index) { return gfx::LuaEngine::toInt(luaL_checknumber(L, index)); }
-/// i: an optional integer (the default when absent or not a number).
-int optionalInt(lua_State* L, int index, int fallback = 0) {
-    return lua_type(L, index) == LUA_TNUMBER ? gfx::LuaEngine::toInt(lua_tonumber(L, index)) : fallback;
-}
-/// s: an optional text; null when absent.
-const char* optionalText(lua_State* L, int index) { return lua_isstring(L, index) ? lua_tostring(L, index) : nullptr; }
-
-int pushFlag(lua_State* L, bool flag) {
-    lua_pushnumber(L, flag ? 1 : 0);
-    return 1;
-}
-
-// Suspends the calling coroutine with one value.
-int yieldOne(lua_State* L) {
-    lua_pushnumber(L, 0);
-    return lua_yield(L, 1);
-}
+using luaargs::optionalInt;
+using luaargs::optionalText;
+using luaargs::pushFlag;
+using luaargs::requiredInt;
+using luaargs::yieldOne;
 
 bool isLobbyButtonTutorial(int uid) { return uid >= 300 && uid <= 399; }
 

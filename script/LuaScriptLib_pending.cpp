@@ -15,14 +15,6 @@ int LuaGetUIControlPositionY(lua_State* L) {
     return 0;
 }
 
-// Not wired yet: will be "SETSKIPWINDOW" (all three texts must be given: stores the three string keys and the flag
-// for the overlay's skip confirmation window (cScriptLayer::setSkipMessageBoxString)); reads nothing and returns
-// nothing for now.
-int LuaSetSkipWindowString(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
 // Not wired yet: will be "CLOSE_ALLPOPUP" (when a scene is shown: runs on it an instant action that calls
 // CScriptMgr::_removeAllPopup, which removes every child of the shown scene's popup layer and then adds back ...);
 // reads nothing and returns nothing for now.
@@ -45,29 +37,6 @@ int LuaShowPopupTab(lua_State* L) {
     return 0;
 }
 
-// Not wired yet: will be "SET_TUTORIAL_REWARD_UI" (show: the overlay's tutorial notice popup with the flag and the
-// two keys (cScriptLayer::showTutorialNoticePopup); not show: the notice popup is hidden); reads nothing and
-// returns nothing for now.
-int LuaShowTutorialRewardUI(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SET_DISABLE_INGAMEDRAG" (sets m_bDisableDrag to the value; while it is set
-// INGAME::BOARD::IsGameDragEnable answers false and the camera cannot be dragged (the tutorial manager sets it when
-// an ...); reads nothing and returns nothing for now.
-int LuaDisableIngameDrag(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_TUTORIAL_REWARD_POPUP" (the overlay's tutorial reward popup
-// (cScriptLayer::showTutorialRewardPopup)); reads nothing and returns nothing for now.
-int LuaShowTutorialRewardPopup(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
 // Not wired yet: will be "HOLD_GNBBAR" (CScriptMgr::setHoldGNBWithTutorial (first value ≠ 0, second value ≠ 0):
 // sets the hold flags of the navigation-bar parts 0 and 1 (CScriptMgr::GNBBarHode), which the bars ...); reads
 // nothing and returns nothing for now.
@@ -76,208 +45,9 @@ int LuaHoldGNBBar(lua_State* L) {
     return 0;
 }
 
-// Not wired yet: will be "SET_TOUCH_SCREEN" (window on, the whole logical window, anchor 2); reads nothing and
-// returns nothing for now.
-int LuaSetTouchScreen(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SET_TOUCH" (window on, the given rectangle with the anchor); reads nothing and returns
-// nothing for now.
-int LuaSetTouch(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SET_TOUCH_LOCK" (window on, an empty rectangle at the origin, anchor 2); reads nothing
-// and returns nothing for now.
-int LuaSetTouchLock(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "CLEAR_TOUCH" (window off); reads nothing and returns nothing for now.
-int LuaClearTouch(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "LOAD_Q7SPR" (cScriptLayer::loadQ7Sprite (file): loads a sprite file into the overlay's
-// sprite cache for later use); reads nothing and returns nothing for now.
-int LuaLoadQ7Spr(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_BG_BLACK" (a full-screen colour layer, black with alpha 180, replacing the previous
-// one; when the time is above 0 it fades in to alpha 180 over time/1000 seconds); reads nothing and returns nothing
-// for now.
-int LuaShowBGBlack(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_BG" (the same with the given colour (each channel taken modulo 256)); reads nothing
-// and returns nothing for now.
-int LuaShowBG(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "HIDE_BG" (removes the colour layer); reads nothing and returns nothing for now.
-int LuaHideBG(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_UIPOPUP" (both texts must be non-empty: replaces the overlay popup by a popup of
-// that file and multi-scene (no dimmer, open animation type 1), at the position, whose commands go ...); reads
-// nothing and returns nothing for now.
-int LuaShowUIPopup(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_UI" (both texts must be non-empty: replaces the UI of that slot. Resizable not 0: a
-// resizable popup (open animation type 3) sized to the text of its "<text>body" control; ...); reads nothing and
-// returns nothing for now.
-int LuaShowUI(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "HIDE_UI" (removes the UI of that slot); reads nothing and returns nothing for now.
-int LuaHideUI(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_SPRITE" (both texts must be non-empty: replaces the sprite of that slot by the
-// file's multi-scene (or, when no multi-scene has the name, scene) of that name, played from the ...); reads
-// nothing and returns nothing for now.
-int LuaShowSprite(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "HIDE_SPRITE" (stops and removes the sprite of that slot (overlay or board layer)); reads
-// nothing and returns nothing for now.
-int LuaHideSprite(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_MASK" (shape 1 uses the mask scene "square_mask", shape 2 "circle_mask", others an
-// empty name: replaces the mask by a dimming mask with a hole at the position and size, built ...); reads nothing
-// and returns nothing for now.
-int LuaShowMask(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_MASKEX" (the same with a mask scene named by the script); reads nothing and returns
-// nothing for now.
-int LuaShowMaskEX(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "HIDE_MASK" (fades the mask out over the time and then removes it); reads nothing and
-// returns nothing for now.
-int LuaHideMask(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_TEXT" (all four texts must be non-empty: replaces the text UI by the file's multi-
-// scene at the position; its text control shows the string-table text of the key with ...); reads nothing and
-// returns nothing for now.
-int LuaShowText(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "HIDE_TEXT" (removes the text UI); reads nothing and returns nothing for now.
-int LuaHideText(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_TOUCH" (replaces the touch hint by the "Eft_Touch" popup of "spr/tutorial.q7spr" at
-// the position; the flag is stored on the popup; the "<text>touch" caption is visible when show ...); reads nothing
-// and returns nothing for now.
-int LuaShowTouch(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "HIDE_TOUCH" (removes the touch hint); reads nothing and returns nothing for now.
-int LuaHideTouch(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "MSG" (the key must be non-empty: the runtime (cScriptSystem::showMessage) takes the key's
-// text with "##TUTORIAL_USER_NAME##" replaced by the player's name, shows the "talk" ...); reads nothing and
-// returns nothing for now.
-int LuaMessage(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "CHARMSG" (the three texts must be non-empty: cScriptSystem::showCharMessage (side, file,
-// scene, dim ≠ 0, key, thinking = false, delay): a talk box with a character on the left ...); reads nothing and
-// returns nothing for now.
-int LuaCharMessage(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "CHARTHINK" (the same with thinking = true, which appends "1" to the box scene name);
-// reads nothing and returns nothing for now.
-int LuaCharThinking(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "HIDE_TALKCHAR" (removes the character talk box); reads nothing and returns nothing for
-// now.
-int LuaHideTalkChar(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_LANGUAGE" (shows the overlay's language button); reads nothing and returns nothing
-// for now.
-int LuaShowLanguage(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "HIDE_LANGUAGE" (removes it); reads nothing and returns nothing for now.
-int LuaHideLanguage(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
 // Not wired yet: will be "SET_VISIBLE_INGAME_UI" (when a scene is shown and the command is not empty: the scene's
 // onscriptCommandMessage (command, flag ≠ 0 as 1 or 0, value)); reads nothing and returns nothing for now.
 int LuaShowInGameUI(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_EXIT" (the key must be non-empty: replaces the exit button by the "btn_stop" UI of
-// "spr/tutorial.q7spr"; its "<btn>stop" button carries the enabled value (1 or 0) as its user ...); reads nothing
-// and returns nothing for now.
-int LuaShowExit(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "HIDE_EXIT" (removes the exit button); reads nothing and returns nothing for now.
-int LuaHideExit(lua_State* L) {
     (void)L;
     return 0;
 }
@@ -346,34 +116,10 @@ int LuaSetMagicItemInventorySort(lua_State* L) {
     return 0;
 }
 
-// Not wired yet: will be "HUD_SCALE" (while the overlay exists and the board holds its HUD:
-// CUIHud::SetHudScaleEffect (on = 1, the five numbers as floats, option) on that HUD); reads nothing and returns
-// nothing for now.
-int LuaHudScale(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
 // Not wired yet: will be "POP_ADD_SPRITE" (both texts must be non-empty and the current scene must have a popup
 // layer: adds a sprite of the file (no "spr/" prefix) and multi-scene to that popup layer at the ...); reads
 // nothing and returns nothing for now.
 int LuaPopAddSprite(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SET_TOUCH_REMAIN" (when the current scene has a popup layer: adds a
-// CScriptRemainTouchLayer with the rectangle, its origin moved by the anchor's design-to-device offset, which
-// removes ...); reads nothing and returns nothing for now.
-int LuaSetTouchRemain(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_IMAGE_POPUP" (ids below 1 do nothing; otherwise a cTutorialImagePopup is initialised
-// with the id and the running tutorial's UID; the current scene's child of tag 534 is removed and ...); reads
-// nothing and returns nothing for now.
-int LuaShowImagePopup(lua_State* L) {
     (void)L;
     return 0;
 }
@@ -467,38 +213,10 @@ int LuaDefaultFocus(lua_State* L) {
     return 0;
 }
 
-// Not wired yet: will be "SET_DICE" (DICE_THROW (ignored, first die, second die, player, gauge): the dice result
-// 21013 with the gauge-ability flag set when the gauge is not 0; for player 0 the runtime then ...); reads nothing
-// and returns nothing for now.
-int LuaSetDiceNum(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
 // Not wired yet: will be "SET_CCARD" (clears the runtime's chance-card record m_stChanceCard
 // (cScriptSystem::GetChanceCardInfo, stChanceCard::clear) and sets its player to the player, its kind to the card
 // ...); reads nothing and returns nothing for now.
 int LuaChanceCardOpen(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "DECISION_PLAY" (DECISION_PLAY_TURN (1): 21009 naming player 1 as the first player; waits
-// for the board); reads nothing and returns nothing for now.
-int LuaDecisionPlay(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "DECISION_MYPLAY" (DECISION_PLAY_TURN (0)); reads nothing and returns nothing for now.
-int LuaDecisionMyPlay(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "PLAYER_MOVE" (PLAYER_MOVE (player, destination, move type, gate, reverse): the move
-// 21014; waits for the board); reads nothing and returns nothing for now.
-int LuaPlayerMove(lua_State* L) {
     (void)L;
     return 0;
 }
@@ -511,148 +229,9 @@ int LuaEnableDice(lua_State* L) {
     return 0;
 }
 
-// Not wired yet: will be "TURN_CHANGED" (TURN_CHANGED (player, time left, turns left): the turn change 21011);
-// reads nothing and returns nothing for now.
-int LuaTurnChanged(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "STRUCT_ASK" (sets CPurchasePopUp::disableAutoCheck to (fourth argument ≠ 0), then
-// CHANGE_STRUCT_ASK (player, block, up to): the user's build popup, or the opponent's build); reads nothing and
-// returns nothing for now.
-int LuaStructAsk(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "RGN_CHANGED" (RGN_CHANGED (player, block, toll count, owned ≠ 0): the region change
-// 22005; when owned is 0, the block also plays its land-destroy animation at once ...); reads nothing and returns
-// nothing for now.
-int LuaRgnChanged(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "STRUCT_BUILD" (CHANGE_STRUCT_BUILD (owner, block, up to): builds the structure positions
-// 0 to the given one (at most 4) on the block); reads nothing and returns nothing for now.
-int LuaStructBuild(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "BOKBULBOK_CARD_OPEN" (BOKBULBOK_CARD_OPEN (player, card, target, position)); reads
-// nothing and returns nothing for now.
-int LuaBOKBULBOK_CARD_OPEN(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "FESTIVAL" (CREATE_FESTIVAL (block 1, block 2, block 3): festivals on the three blocks;
-// waits for the board); reads nothing and returns nothing for now.
-int LuaFestival(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "ISLAND_OPEN" (ISLAND_CHARGE_CHOOSE (player, paid kind, ignored)); reads nothing and
-// returns nothing for now.
-int LuaIslandOpen(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
 // Not wired yet: will be "STOP_TIMER" (CObjectBoard::BOARD_STOP_TIMER (0, none)); reads nothing and returns nothing
 // for now.
 int LuaStopTimer(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "ISLAND_PAY" (ISLAND_PAYKIND (player, 1, 0, 0)); reads nothing and returns nothing for
-// now.
-int LuaIslandPay(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "ISLAND_CARD" (ISLAND_PAYKIND (player, 2, card, block)); reads nothing and returns nothing
-// for now.
-int LuaIsLandCard(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "CHECK_FINISH" (FINISH_WARNNING (player, block)); reads nothing and returns nothing for
-// now.
-int LuaCheckFinish(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "MONEY_STATE" (amount (as a 64-bit integer) not 0: MONEY_STATE (payer, reason, amount,
-// receiver, -1), a payment to nobody; amount 0: SCRIPT_MONEY_STATE (payer, block, reason, ...); reads nothing and
-// returns nothing for now.
-int LuaMoneyState(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "RETURN_CCARD" (RETURN_CHANCECARD (player, kind, ignored)); reads nothing and returns
-// nothing for now.
-int LuaReturnChanceCard(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "IS_STRUCT" (IS_STRUCT (owner, block, position): 1 when the block is owned by that player
-// and the structure position (0 to 4) is built); reads nothing and returns nothing for now.
-int LuaIsStruct(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "DOTAX" (DOTOTAX (player)); reads nothing and returns nothing for now.
-int LuaTax(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "TAKE_OVER_ASK" (TAKE_OVER_ASK (player)); reads nothing and returns nothing for now.
-int LuaTakeOverAsk(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "TAKE_OVER_OK" (TAKE_OVER_OK (player, block)); reads nothing and returns nothing for now.
-int LuaTakeOverOK(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "START_STRUCT" (START_STRUCT (player, block): a free build for the player (a negative
-// block stands for the chance card's amount)); reads nothing and returns nothing for now.
-int LuaStartStruct(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "WITHDRAW" (WITHDRAW (player): the salary); reads nothing and returns nothing for now.
-int LuaWithDraw(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "WCLOSE" (cScriptSystem::WindowClose: the board removes its dimmed notice background and
-// the in-game popup of tag 6 (CObjectBoard::BOARD_BACKGROUND_DELETE (0, none, 6, true))); reads nothing and returns
-// nothing for now.
-int LuaCloseWindow(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "BANKRUPTCY" (Bankruptcy (player)); reads nothing and returns nothing for now.
-int LuaBankruptcy(lua_State* L) {
     (void)L;
     return 0;
 }
@@ -850,13 +429,6 @@ int LuaTravelChooseSet(lua_State* L) {
 // not 0: the theme controller's olympic request cMapBase::NET_CREATE_OLYMPIC (1000, none, block, ...); reads
 // nothing and returns nothing for now.
 int LuaOlympicChooss(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SET_ARRIVE_RGN" (m_iArriveRgn = block and m_iTargetRgn = target block); reads nothing and
-// returns nothing for now.
-int LuaSetArriveRgn(lua_State* L) {
     (void)L;
     return 0;
 }

@@ -423,7 +423,7 @@ TEST_F(BlockTapTest, TheTutorialTakesEveryTap) {
     calls().clear();
     block->clickBlock();
     runtime->setScriptLayerForTest(false);
-    EXPECT_TRUE(answers().empty());
+    EXPECT_EQ((Strings{"map.NET_CREATE_OLYMPIC(0,6,true)"}), answers()) << "the runtime's request, not the block's";
     EXPECT_EQ(block->getState(), 2);
     ASSERT_EQ(runtime->getBlockClicks().size(), 1u);
     EXPECT_EQ(runtime->getBlockClicks()[0], std::make_pair(2, 6));

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "GameFlowFixture.h"
+#include "data/TutorialRewardInfo.h"
+#include "data/cDataFileManager.h"
 #include "host/engine/ActionIntervals.h"
 #include "ingame/scene/CSceneGame.h"
 #include "script/CScriptMgr.h"
@@ -39,6 +41,13 @@ protected:
     }
     /// Starts the game scene (with the tutorial overlay when `tutorialOn`), keeping the fixture's stand-ins.
     void startGame(bool tutorialOn) {
+        TutorialRewardInfo row{};
+        row.tutorialUID = 4;
+        row.tutorialType = 1;
+        const std::string script = loadableTutorialScript();
+        std::memcpy(reinterpret_cast<char*>(&row) + 104, script.c_str(), script.size());
+        cSingleton<cDataFileManager>::sharedClass()->setTutorialInfoForTest(row);
+        game->setTutorialKind(4);
         tutorial->SetUseInGameScript(tutorialOn);
         game->StartSceneGame();
         tutorial->SetUseInGameScript(false);

@@ -361,6 +361,8 @@ TEST_F(SceneGameTest, TheTutorialStartAddsTheOverlayLoadsItsScriptAndStopsTheTim
     const int card = 31, dice = 41;
     std::memcpy(reinterpret_cast<char*>(&row) + 214, &card, 4);
     std::memcpy(reinterpret_cast<char*>(&row) + 218, &dice, 4);
+    const std::string script = loadableTutorialScript();
+    std::memcpy(reinterpret_cast<char*>(&row) + 104, script.c_str(), script.size());
     gDataFileMan = cSingleton<cDataFileManager>::sharedClass();
     gDataFileMan->setTutorialInfoForTest(row);
     tutorial->SetUseInGameScript(true);

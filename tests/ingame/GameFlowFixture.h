@@ -8,6 +8,7 @@
 
 #include "ControllerFixture.h"
 #include "data/GlobalDataManager.h"
+#include "host/render/Q7FileUtils.h"
 #include "ingame/scene/CSceneGame.h"
 #include "rules/CRgnInfo.h"
 #include "rules/cCiceroneAi.h"
@@ -105,6 +106,18 @@ protected:
         blockObjects[static_cast<size_t>(block)]->setStructInfo(record);
     }
 
+    /// Writes a tutorial script whose entry points do nothing into the fixture's folder (made a search path) and
+    /// answers its name: a tutorial record naming it loads, so its game keeps the overlay.
+    std::string loadableTutorialScript() {
+        const std::string name = "tutorial_loads.lua";
+        FILE* file = std::fopen((dir->path() + "/" + name).c_str(), "wb");
+        if (!file) return "";
+        const std::string text = "function Load(uid) end function Update(step) return 0 end";
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+        Q7FileUtils::addSearchPath((dir->path() + "/").c_str(), 2, 3);
+        return name;
+    }
     /// Writes the texts file "ADD_ALL_EX" and a font "tovi.ttf" into the folder.
     void writeTextsAndFont(const std::string& texts) {
         FILE* file = std::fopen((dir->path() + "/ADD_ALL_EX").c_str(), "wb");

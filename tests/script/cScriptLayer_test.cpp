@@ -1,0 +1,220 @@
+// @file Tests of the tutorial overlay: the touch filter, the talk box's hint hold, the Back-key order and the exit
+// box by reward.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/TutorialRewardInfo.h"
+#include "host/engine/Event.h"
+#include "host/engine/Touch.h"
+#include "script/TutorialOverlayFixture.h"
+#include "ui/CCQ7Font.h"
+#include "ui/CCQ7PopupEx.h"
+#include "ui/cMessageBox.h"
+
+namespace {
+
+class OverlayTest : public scripttest::TutorialOverlayFixture {
+protected:
+    void SetUp() override {
+        TutorialOverlayFixture::SetUp();
+        overlay = showOverlay();
+        ASSERT_NE(nullptr, overlay);
+    }
+    bool swallows(float x, float y) {
+        gfx::Touch touch;
+        touch.setTouchInfo(1, x, y);
+        return overlay->onTouchBegan(&touch, nullptr);
+    }
+    void release() {
+        gfx::Touch touch;
+        touch.setTouchInfo(1, 0, 0);
+        overlay->onTouchEnded(&touch, nullptr);
+    }
+    void back() {
+        gfx::EventKeyboard event(6, false);
+        overlay->onKeyReleased(6, &event);
+    }
+    /// A popup of the overlay's own file at the tag.
+    CCQ7PopupEx* popupAt(int tag) {
+        CCQ7PopupEx* popup = CCQ7PopupEx::simplePopup("spr/tutorial.q7spr", "talk", false, 0);
+        if (popup) overlay->addChild(popup, 0, tag);
+        return popup;
+    }
+    void playRecord(bool reward) {
+        TutorialRewardInfo info{};
+        info.tutorialUID = 61;
+        info.tutorialType = 16;
+        info.currencyType = reward ? 2 : 0;
+        info.currencyValue = reward ? 30 : 0;
+        info.nMinLv = info.nMaxLv = -1;
+        tables->setTutorialInfoForTest(info);
+        tutorials->setPlayingTutorialUID(61);
+    }
+
+    cScriptLayer* overlay = nullptr;
+};
+
+TEST_F(OverlayTest, TouchesPassOnlyThroughTheWindowAndNeverPastABox) {
+    struct Row {
+        const char* name;
+        bool window;
+        bool box;
+        float x, y;
+        bool swallowed;
+    } rows[] = {
+        {"no window: everything passes", false, false, 500, 500, false},
+        {"inside the window", true, false, 150, 150, false},
+        {"outside the window", true, false, 500, 500, true},
+        {"a box swallows also inside the window", true, true, 150, 150, true},
+        {"a box swallows without a window", false, true, 500, 500, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        overlay->setTouchRect(row.window, gfx::Rect(100, 100, 100, 100), 4);
+        if (row.box) runtime->showMessage(gfx::Vec2(300, 300), false, "k1", 4, "", "");
+        else overlay->hideMessage();
+        EXPECT_EQ(row.swallowed, swallows(row.x, row.y));
+    }
+    runtime->startTouchLock();
+    overlay->hideMessage();
+    EXPECT_TRUE(swallows(0, 0)) << "the lock swallows every touch";
+    runtime->endTouchRect();
+    EXPECT_FALSE(swallows(0, 0));
+
+    cScriptSystem::setRemainTouchRect(gfx::Rect(100, 100, 50, 50), 4, 2.0f);
+    CScriptRemainTouchLayer* remain = nullptr;
+    for (gfx::Node* child : popups()->getChildren())
+        if (auto* layer = dynamic_cast<CScriptRemainTouchLayer*>(child)) remain = layer;
+    ASSERT_NE(nullptr, remain);
+    gfx::Touch touch;
+    touch.setTouchInfo(1, 120, 120);
+    EXPECT_FALSE(remain->onTouchBegan(&touch, nullptr));
+    touch.setTouchInfo(1, 300, 120);
+    EXPECT_TRUE(remain->onTouchBegan(&touch, nullptr));
+    step(2.2f);
+    for (gfx::Node* child : popups()->getChildren()) EXPECT_EQ(nullptr, dynamic_cast<CScriptRemainTouchLayer*>(child));
+}
+
+TEST_F(OverlayTest, ATalkBoxWaitsForItsHintBeforeATouchEndsIt) {
+    writeStep("talk.lua", "after = 0 coroutine.yield(0) after = 1");
+    ASSERT_TRUE(runtime->RegisterCore("talk.lua"));
+    runtime->showCharMessage(1, "tutorial.q7spr", "face", true, "k1", false, 3.0f);
+    EXPECT_EQ(1, overlay->getCharacterSide());
+    EXPECT_NE(nullptr, overlay->getChildByTag(cScriptLayer::kTagCharacterLayer));
+    step(1.0f);
+    release();
+    EXPECT_TRUE(overlay->onPadKeyState(cScriptLayer::kPadConfirm, true, 0)) << "consumed while a box shows";
+    tick();
+    EXPECT_EQ(0, global("after")) << "the hint is not shown yet";
+    step(2.5f);
+    release();
+    tick();
+    EXPECT_EQ(1, global("after"));
+    EXPECT_EQ(nullptr, overlay->getChildByTag(cScriptLayer::kTagBox));
+    EXPECT_NE(nullptr, overlay->getChildByTag(cScriptLayer::kTagCharacterLayer)) << "the character stays";
+    overlay->hideCharTalk(0);
+    EXPECT_EQ(nullptr, overlay->getChildByTag(cScriptLayer::kTagCharacterLayer));
+    EXPECT_FALSE(overlay->onPadKeyState(cScriptLayer::kPadConfirm, true, 0)) << "no box: not consumed";
+}
+
+TEST_F(OverlayTest, TheBackKeyClosesTheTopPopupFirstThenTheFeaturesHandler) {
+    CCQ7PopupEx* confirm = popupAt(cScriptLayer::kTagLanguageConfirm);
+    CCQ7PopupEx* exitBox = popupAt(cScriptLayer::kTagExitBox);
+    ASSERT_TRUE(confirm && exitBox);
+    back();
+    EXPECT_TRUE(confirm->getIsClosingPopup());
+    EXPECT_FALSE(exitBox->getIsClosingPopup());
+    overlay->removeChildByTag(cScriptLayer::kTagLanguageConfirm, true);
+    back();
+    EXPECT_TRUE(exitBox->getIsClosingPopup());
+    overlay->removeChildByTag(cScriptLayer::kTagExitBox, true);
+
+    int handled = 0;
+    tutorials->RegBackKeyCallBackFunc([&handled](int key) { handled = key; });
+    overlay->showExitButton(1, "k1", 0);
+    back();
+    EXPECT_EQ(0, handled) << "the exit button takes the key";
+    EXPECT_NE(nullptr, overlay->getChildByTag(cScriptLayer::kTagExitBox)) << "its press opens the exit box";
+    overlay->closeExitPopup(false);
+    overlay->hideExitButton();
+    back();
+    EXPECT_EQ(6, handled);
+
+    writeStep("msg.lua", "after = 0 coroutine.yield(0) after = 1");
+    ASSERT_TRUE(runtime->RegisterCore("msg.lua"));
+    runtime->showMessage(gfx::Vec2(300, 300), false, "k1", 4, "", "");
+    handled = 0;
+    back();
+    tick();
+    EXPECT_EQ(0, handled);
+    EXPECT_EQ(1, global("after")) << "with a box the key ends its wait";
+}
+
+TEST_F(OverlayTest, TheExitBoxNamesTheRewardOnlyWhenOneIsLeftToLose) {
+    struct Row {
+        const char* name;
+        bool reward;
+        bool played;
+        int type;
+    } rows[] = {{"reward", true, false, 5}, {"no reward", false, false, 6}, {"reward already taken", true, true, 6}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        playRecord(row.reward);
+        cSingleton<cGlobal>::sharedClass()->getPlayedTutorialList().clear();
+        if (row.played) cSingleton<cGlobal>::sharedClass()->getPlayedTutorialList()[61] = static_cast<eTUTORIAL_FLAG>(1);
+        overlay->showExitPopup();
+        auto* box = dynamic_cast<cMessageBox*>(overlay->getChildByTag(cScriptLayer::kTagExitBox));
+        ASSERT_NE(nullptr, box);
+        EXPECT_EQ(row.type, box->getType());
+        overlay->closeExitPopup(false);
+    }
+    overlay->showExitPopup();
+    overlay->onCommandExitPopup(nullptr, const_cast<char*>("<btn>noBtn"));
+    EXPECT_TRUE(tutorials->getSendResultsForTest().empty());
+    overlay->closeExitPopup(false);
+    overlay->showExitPopup();
+    overlay->onCommandExitPopup(nullptr, const_cast<char*>("<btn>yesBtn"));
+    ASSERT_EQ(1u, tutorials->getSendResultsForTest().size());
+    EXPECT_TRUE(tutorials->getSendResultsForTest()[0].first) << "reported as skipped";
+    EXPECT_EQ(nullptr, overlay->getChildByTag(cScriptLayer::kTagExitBox));
+
+    overlay->onCommand(nullptr, const_cast<char*>("<BTN>OK"));
+    EXPECT_EQ(100, runtime->getButtonClick());
+    overlay->onCommand(nullptr, const_cast<char*>("<btn>other"));
+    EXPECT_EQ("<btn>other", tutorials->getCommandsForTest().back());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OverlayTest, TheModulePlacesUiSpritesTextsAndHintsByTheirTags) {
+    cScriptSystem::setTutorialUserName("Ann");
+    writeStep("show.lua",
+              "PT.SHOW_UI('tutorial.q7spr', 'btn_stop', 10, 10, 4, 0, 2)\n"
+              "PT.SHOW_SPRITE('tutorial.q7spr', 'face', 1, 0, 0, 10, 10, 1, 4, 0, 0)\n"
+              "PT.SHOW_SPRITE('tutorial.q7spr', 'missing', 1, 0, 0, 10, 10, 2, 4, 0, 0)\n"
+              "PT.SHOW_TEXT('tutorial.q7spr', 'talk', '<text>body', 'k1', 0, 0, 4)\n"
+              "PT.SHOW_TOUCH(1, 1, 7, 0, 4)\n"
+              "PT.SHOW_UI('', 'btn_stop', 10, 10, 4, 0, 3)\n");
+    ASSERT_TRUE(runtime->RegisterCore("show.lua"));
+    EXPECT_NE(nullptr, overlay->getChildByTag(cScriptLayer::kTagUIBase + 2));
+    EXPECT_EQ(nullptr, overlay->getChildByTag(cScriptLayer::kTagUIBase + 3)) << "a file must be given";
+    EXPECT_NE(nullptr, overlay->getChildByTag(cScriptLayer::kTagSpriteBase + 1));
+    EXPECT_EQ(nullptr, overlay->getChildByTag(cScriptLayer::kTagSpriteBase + 2)) << "no such scene";
+    auto* text = dynamic_cast<CCQ7UILayer*>(overlay->getChildByTag(cScriptLayer::kTagText));
+    ASSERT_NE(nullptr, text);
+    ASSERT_NE(nullptr, text->getControlAsCCQ7Font("<text>body"));
+    EXPECT_STREQ("Hello Ann, Ann!", text->getControlAsCCQ7Font("<text>body")->getText().c_str());
+    gfx::Node* hint = overlay->getChildByTag(cScriptLayer::kTagTouchHint);
+    ASSERT_NE(nullptr, hint);
+    EXPECT_EQ(7, hint->getUserValue());
+    writeStep("hide.lua", "PT.HIDE_UI(2) PT.HIDE_SPRITE(1, 0) PT.HIDE_TEXT() PT.HIDE_TOUCH()");
+    ASSERT_TRUE(runtime->RegisterCore("hide.lua"));
+    for (int tag : {cScriptLayer::kTagUIBase + 2, cScriptLayer::kTagSpriteBase + 1, cScriptLayer::kTagText,
+                    cScriptLayer::kTagTouchHint})
+        EXPECT_EQ(nullptr, overlay->getChildByTag(tag)) << tag;
+}
+
+}  // namespace

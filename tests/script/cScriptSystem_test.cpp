@@ -1,0 +1,155 @@
+// @file Tests of the tutorial runtime: step coroutines through the real Lua state, their waits over stepped
+// ticks, the message waits on the overlay, control values and action bits.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "script/TutorialOverlayFixture.h"
+
+namespace {
+
+using RuntimeTest = scripttest::TutorialOverlayFixture;
+
+TEST_F(RuntimeTest, DelaysResumeTheStepOnTheirTick) {
+    struct Row {
+        const char* wait;
+        float dt;
+        int tick;  ///< the tick on which the step goes on
+    } rows[] = {
+        {"PT.DELAY(30)", 0.033f, 30},       {"PT.DELAY(1)", 0.033f, 1},        {"PT.DELAY(0)", 0.033f, 1},
+        {"PT.FIXED_DELAY(0.1)", 0.033f, 4}, {"PT.FIXED_DELAY(0.1)", 0.2f, 1},  {"PT.FIXED_DELAY(1)", 0.5f, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.wait);
+        writeStep("wait.lua", std::string("after = 0 ") + row.wait + " after = 1");
+        ASSERT_TRUE(runtime->RegisterCore("wait.lua"));
+        EXPECT_STREQ("Script/wait.lua", runtime->getStepScriptPath());
+        EXPECT_EQ(cScriptSystem::kStateDelay, runtime->getState());
+        int ticks = 0;
+        while (global("after") == 0 && ticks < 100) {
+            tick(row.dt);
+            ++ticks;
+        }
+        EXPECT_EQ(row.tick, ticks);
+        EXPECT_EQ(cScriptSystem::kStateRun, runtime->getState());
+    }
+}
+
+TEST_F(RuntimeTest, TheBoardWaitEndsOnlyByStopProcessInItsState) {
+    writeStep("board.lua", "after = 0 coroutine.yield(0) after = 1");
+    ASSERT_TRUE(runtime->RegisterCore("board.lua"));
+    runtime->StopProcess();  // not waiting on the board yet: ignored
+    runtime->SetState(cScriptSystem::kStateProcess);
+    tick();
+    EXPECT_EQ(0, global("after"));
+    runtime->StopProcess();
+    EXPECT_EQ(0, global("after")) << "the tick resumes, not the call";
+    tick();
+    EXPECT_EQ(1, global("after"));
+    EXPECT_FALSE(runtime->ProcessUpdate()) << "resuming clears the process flag";
+}
+
+TEST_F(RuntimeTest, AStepRegisteredFromTheRunningStepKeepsTheOldOneUntilTheNextTick) {
+    writeStep("second.lua", "second = 1");
+    writeStep("first.lua", "PT.REG('second.lua') first = 1 PT.DELAY(2) first = 2");
+    ASSERT_TRUE(runtime->RegisterCore("first.lua"));
+    EXPECT_EQ(1, global("first")) << "the replaced step ran on after registering";
+    EXPECT_EQ(1, global("second"));
+    EXPECT_STREQ("Script/second.lua", runtime->getStepScriptPath());
+    tick();
+    tick();
+    tick();
+    EXPECT_EQ(1, global("first")) << "the retired step is not resumed";
+    EXPECT_FALSE(runtime->RegisterCore("missing.lua"));
+    EXPECT_EQ(nullptr, runtime->getStepScript());
+    EXPECT_EQ(cScriptSystem::kStateRun, runtime->getState());
+}
+
+TEST_F(RuntimeTest, MessageWaitsEndOnTheTickAfterTheTouch) {
+    cScriptLayer* overlay = showOverlay();
+    ASSERT_NE(nullptr, overlay);
+    cScriptSystem::setTutorialUserName("Ann");
+    writeStep("msg.lua", "after = 0 PT.DELAY(1) coroutine.yield(0) after = 1");
+    ASSERT_TRUE(runtime->RegisterCore("msg.lua"));
+    runtime->setTouch(true);
+    EXPECT_FALSE(runtime->getTouch()) << "a touch in the delay state is ignored";
+    tick();
+    runtime->showMessage(gfx::Vec2(100, 100), true, "k1", 4, "", "");
+    EXPECT_EQ("Hello Ann, Ann!", runtime->getMessage());
+    EXPECT_EQ(cScriptSystem::kStateMessage, runtime->getState());
+    ASSERT_NE(nullptr, overlay->getChildByTag(cScriptLayer::kTagBox));
+    EXPECT_NE(nullptr, overlay->getChildByTag(cScriptLayer::kTagDimmer));
+    tick();
+    EXPECT_EQ(0, global("after"));
+    runtime->setTouch(true);
+    tick();
+    EXPECT_EQ(1, global("after"));
+    EXPECT_EQ(nullptr, overlay->getChildByTag(cScriptLayer::kTagBox)) << "the box is hidden";
+    EXPECT_EQ(nullptr, overlay->getChildByTag(cScriptLayer::kTagDimmer));
+
+    writeStep("talk.lua", "after = 0 coroutine.yield(0) after = 1");
+    ASSERT_TRUE(runtime->RegisterCore("talk.lua"));
+    runtime->showCharMessage(1, "tutorial.q7spr", "face", false, "k1", false, 0.2f);
+    EXPECT_EQ(cScriptSystem::kStateTalk, runtime->getState());
+    tutorials->SetUseOutGameScript(false);
+    tick();
+    EXPECT_EQ(1, global("after")) << "without an overlay the wait ends";
+}
+
+TEST_F(RuntimeTest, ControlValuesActionBitsAndTurns) {
+    runtime->SetCtrl(349, 7);
+    runtime->SetCtrl(350, 8);
+    runtime->SetCtrl(-1, 9);
+    EXPECT_EQ(7, runtime->GetCtrl(349));
+    EXPECT_EQ(0, runtime->GetCtrl(350));
+    EXPECT_EQ(0, runtime->GetCtrl(-1));
+    runtime->SetActionFlag(0x80000004u);
+    struct Row {
+        int complete;
+        int check;
+        int answer;
+    } rows[] = {
+        {35, 31, 0},   // 32..255 clear nothing
+        {35, 35, 0},   // and read bit 31
+        {258, 2, 1},   // 258 is 2 modulo 256
+        {31, 40, 1},
+    };
+    for (const Row& row : rows) {
+        runtime->CompleteActionType(row.complete);
+        EXPECT_EQ(row.answer, runtime->CheckActionType(row.check)) << row.complete << " then " << row.check;
+    }
+    runtime->InGameTurnStateUp(0);
+    runtime->InGameTurnStateUp(0);
+    runtime->InGameTurnStateUp(1);
+    runtime->InGameTurnStateUp(2);
+    EXPECT_EQ(2, runtime->GetGameTurnState(0));
+    EXPECT_EQ(1, runtime->GetGameTurnState(1));
+    EXPECT_EQ(0, runtime->getTurnPlayer());
+    runtime->Init();
+    EXPECT_EQ(0, runtime->GetCtrl(349));
+    EXPECT_EQ(-1, runtime->getButtonClick());
+    EXPECT_EQ(0u, runtime->getActionFlag());
+    EXPECT_EQ(cScriptSystem::kStateIdle, runtime->getState());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RuntimeTest, TheModuleMessageWaitsForItsTouchAndAnEmptyKeyDoesNotWait) {
+    cScriptLayer* overlay = showOverlay();
+    ASSERT_NE(nullptr, overlay);
+    writeStep("msg.lua", "a = 0 PT.MSG(10, 10, 0, '') a = 1 PT.MSG(10, 10, 1, 'k1') a = 2 PT.SET_TOUCH_LOCK()");
+    ASSERT_TRUE(runtime->RegisterCore("msg.lua"));
+    EXPECT_EQ(1, global("a"));
+    EXPECT_EQ(cScriptSystem::kStateMessage, runtime->getState());
+    ASSERT_NE(nullptr, overlay->getChildByTag(cScriptLayer::kTagBox));
+    tick();
+    EXPECT_EQ(1, global("a"));
+    runtime->setTouch(true);
+    tick();
+    EXPECT_EQ(2, global("a"));
+    EXPECT_TRUE(overlay->getTouchWindowOn());
+}
+
+}  // namespace
