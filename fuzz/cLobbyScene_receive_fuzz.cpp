@@ -58,6 +58,10 @@ ORVITH_FUZZ_SEEDS(seeds) {
     seeds.push_back(Seed(23036, Fields().u16(2).i32(4).i32(9).i32(0).i32(5).i32(1).i32(0)));
     seeds.push_back(Seed(23037, Fields().u16(1).i32(5).i32(11)));
     seeds.push_back(Seed(25030, Fields().i64(1700000000)));
+    // Diamond ticket notices: an expiry, a reward shown at once and a queued one.
+    seeds.push_back(Seed(18026, Fields().i32(2).i32(100003).i32(0)));
+    seeds.push_back(Seed(18026, Fields().i32(4).i32(3).i32(1)));
+    seeds.push_back(Seed(18026, Fields().i32(4).i32(3).i32(5)));
     // The player's own record.
     seeds.push_back(Seed(17006, Fields().zeros(sizeof(USERINFO))));
     // Currency totals past the 64-bit range, held and then replaced.

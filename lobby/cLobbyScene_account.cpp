@@ -425,9 +425,9 @@ void cLobbyScene::OnSC_SC_SUBSCRIPTION_INFO(char* data, int length) {
 
 void cLobbyScene::OnSC_PRESENTATION(char* data, int length) {
     cGamePacketReader in(data, length);
-    int32_t values[3];
-    if (!in.Take(&values)) return;
-    cDiaTicketResultPopup::show(values[0], values[1], values[2]);
+    CSC_PRESENTATION message;
+    if (!in.Take(&message)) return;
+    cDiaTicketResultPopup::show(message);
 }
 
 void cLobbyScene::OnSC_UPDATE_INSTANT_ITEM(char* data, int length) {

@@ -5,6 +5,8 @@
 
 #include "host/engine/Node.h"
 
+struct stFloatingData;
+
 /// The lobby's rolling banner of running events. Made by `create` (autoreleased), owned by its clipping layer.
 ///
 /// Points of attention:
@@ -19,6 +21,9 @@ public:
     using gfx::Node::init;
     // Not wired yet: will stop the banner's page timer; counts the calls for now.
     void stopSchedule() { ++m_stopCount; }
+    // Not wired yet: will run the link of the banner's row (its link type and value); records
+    // "cEventFloatingBanner::ActiveBannerCommand(event number)" for now.
+    static void ActiveBannerCommand(const stFloatingData& record);
     int getKindForTest() const { return m_kind; }
     const std::string& getFileForTest() const { return m_file; }
     const std::string& getSceneForTest() const { return m_scene; }

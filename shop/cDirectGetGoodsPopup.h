@@ -1,28 +1,39 @@
-// @file The direct-reward popup (so far the members the global state calls).
+// @file The short reward burst shown when goods from a mail are received directly.
 #pragma once
 
 #include <functional>
 
-#include "host/engine/Node.h"
+#include "ui/CCQ7PopupEx.h"
 
-/// The popup that shows a reward the server granted directly. Made by `create` (autoreleased), owned by the node it is added to.
+/// The received goods ("result_goods" of "spr/pop_result.q7spr"): the icon of the global state's direct-receive
+/// mail, two effect animations, then it closes itself after the top animation's length (1.5 s without it), or on
+/// a touch. Made by `create` (autoreleased), added by its caller to a popup layer.
 ///
 /// Points of attention:
-/// - Only the members the global state calls exist yet; the node shows nothing of its own.
+/// - A missing layout still gives the popup (it shows nothing and closes after 1.5 s).
+/// - The exit callback runs when the popup leaves the scene, however it closes.
 /// - Main thread only.
-class cDirectGetGoodsPopup : public gfx::Node {
+class cDirectGetGoodsPopup : public CCQ7PopupEx {
 public:
-    /// A new node (autoreleased); null when it cannot be made.
+    static constexpr float kFallbackLength = 1.5f;
+
+    /// A new popup (autoreleased); null when it cannot be made.
     static cDirectGetGoodsPopup* create();
-    /// Runs when the popup closes, with the popup as argument.
+    static cDirectGetGoodsPopup* node() { return create(); }
+    bool init() override;
+    void SetContent();
+    void SetEffect();
+    /// Closes the popup at once (the exit callback runs).
+    void DirectGetPopupClose();
+    void close() { DirectGetPopupClose(); }
+    /// Runs when the popup leaves the scene, with the popup as argument.
     void setCloseCallback(std::function<void(gfx::Node*)> callback) { m_closeCallback = std::move(callback); }
-    // Not wired yet: will show the reward of the global state's direct-reward record and close on its button;
-    // for now closing runs the close callback and removes the popup from its parent.
-    void close();
+    void onExit() override;
 
 protected:
     cDirectGetGoodsPopup() = default;
 
 private:
-    std::function<void(gfx::Node*)> m_closeCallback;  ///< runs when the popup closes
+    std::function<void(gfx::Node*)> m_closeCallback;  ///< runs when the popup leaves the scene
+    bool m_building = false;                          ///< inside the file build
 };

@@ -1,42 +1,64 @@
-// @file The shop's tab view (so far the members the shop scene calls).
+// @file The shop's tab view: the card, dice and promotion tabs with their buttons, lock, new marks and balloons.
 #pragma once
-
-#include <string>
 
 #include "ui/cQ7UiLayer.h"
 
-/// The shop's tab view: one tab on screen (0 the card tab, 2 the promotion tab, ...), added by the shop scene at
-/// z 1. Made by `node` (autoreleased), owned by the shop scene.
+class cGachaStateView;
+
+/// The shop's tab view, built from "spr/lobby_tabbg.q7spr", scene "lobbyBg_store", holding the three tab contents
+/// (card, dice, promotion) of which the current state's is visible. Made by `node` (autoreleased; a missing layout
+/// gives the tabs without buttons), owned by the shop scene (z 1).
 ///
 /// Points of attention:
-/// - Only the members the shop scene calls exist yet; the view shows no tab of its own.
+/// - `setState` without force ignores the current state; with force it rebuilds only the current one.
+/// - Opening the promotion tab marks every current shop event as seen ("StoreEvent_%d", "EnableDiaTicketEvent").
 /// - Main thread only.
 class cGachaView : public cQ7UiLayer {
 public:
     static cGachaView* node();
+    bool init() override;
 
-    /// Tab of the promotion items.
+    /// eGachaState: 0 card tab, 1 dice tab, 2 promotion tab.
+    static constexpr int kTabCard = 0;
+    static constexpr int kTabDice = 1;
     static constexpr int kTabPromotion = 2;
 
-    // Not wired yet: will open the tab (rebuilding it when asked, or when it is not the tab on screen); for now
-    // keeps the tab and records the call ("cGachaView::setState(tab,rebuild)").
-    void setState(int tab, bool rebuild);
+    void setState(int state, bool force);
     int getState() const { return m_state; }
-    // Not wired yet: will answer whether the promotion tab has items to show; the value set for tests (true).
-    bool IsEventTabVisible() const { return m_eventTabVisible; }
-    void setEventTabVisibleForTest(bool visible) { m_eventTabVisible = visible; }
-    // Not wired yet: will play the card tab's goods change after a new banner list; records the call.
-    void ReceiveRotationCard();
-    // Not wired yet: will set the new marks of the tab buttons; records the call.
+    int getPrevState() const { return m_prevState; }
+    cGachaStateView* getCurrentStateView() const;
+    cGachaStateView* getStateView(int state) const;
+
+    void setTabButton(int state);
+    void setViewVisible(int state);
+    void refreshView(int state);
+    void setButton();
+    void updateShowGuide();
     void setNewMark();
-    // Not wired yet: will let the promotion tab's diamond ticket offer update after a purchase; records the call
-    // when the promotion tab is on screen.
+    bool getIsNewPromotion();
+    bool IsEventTabVisible();
+    bool isItemTabLocked() const { return m_locked; }
+
+    void SetCardRotationShopTime();
+    void SetItemRotationShopBalloon();
+    void ReceiveRotationCard();
+    void StartRotationDirection();
+    void updateLuckyGachaWidget();
+    /// After a verified purchase: the promotion tab closes its diamond ticket popup.
     void UpdateDiaTicketPopup();
+
+    void OnCommand(gfx::Node* sender, void* command);
 
 protected:
     cGachaView() = default;
 
 private:
-    int m_state = -1;               ///< tab on screen, -1 none
-    bool m_eventTabVisible = true;  ///< IsEventTabVisible's answer
+    void buildView();
+
+    int m_state = -1;                             ///< current state, -1 none
+    int m_prevState = -1;                         ///< previous state, -1 none
+    cGachaStateView* m_views[3] = {};             ///< card, dice, promotion (children; null when not built)
+    bool m_locked = false;                        ///< the item tab is locked
+    int m_lockLevel = 0;                          ///< level that opens it
+    bool m_building = false;                      ///< inside the file build
 };

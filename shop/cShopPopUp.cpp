@@ -259,6 +259,11 @@ void cShopPopUp::onEnter() {
     }
 }
 
+void cShopPopUp::closePopup(gfx::FiniteTimeAction* action) {
+    cPurchaseGuideView::unregisterNoticeOf(this);
+    cQ7ResizeblePopupLayer::closePopup(action);
+}
+
 void cShopPopUp::setSellLimitTime(int64_t time) {
     m_sellLimitTime = time;
     gfx::Scheduler* scheduler = gfx::Director::getInstance()->getScheduler();

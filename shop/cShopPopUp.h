@@ -101,6 +101,8 @@ public:
     std::string layoutSceneOf(int type) const;
 
     void refresh(eVantorDataType kind, void* data) override;
+    /// Unregisters its purchase-withdrawal notice, then closes.
+    void closePopup(gfx::FiniteTimeAction* action = nullptr) override;
     void refreshForConnectAccount();
     void onEnter() override;
     void onRemainTimeCheck(float dt);

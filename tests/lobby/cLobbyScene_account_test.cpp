@@ -359,8 +359,11 @@ TEST_F(LobbyMessageTest, OptionsPictureAndCashAreStored) {
     receive(25060, Fields().i32(100003).i64(2000).i64(3000));
     EXPECT_EQ(me->getDiaTicketItemUid(), 100003);
     EXPECT_EQ(me->getDiaTicketExpireTime(), 2000);
+    const size_t popupsBefore = manager->getCurScenePopupLayer()->getChildrenCount();
     receive(18026, Fields().i32(1).i32(2).i32(3));
-    EXPECT_TRUE(cCallTrace::contains("cDiaTicketResultPopup::show(1,2,3)"));
+    EXPECT_EQ(manager->getCurScenePopupLayer()->getChildrenCount(), popupsBefore) << "kind 1 shows nothing";
+    receive(18026, Fields().i32(4).i32(2).i32(1));
+    EXPECT_EQ(manager->getCurScenePopupLayer()->getChildrenCount(), popupsBefore + 1) << "a daily reward at once";
     receive(25091, Fields().u16(2).zeros(32));
     EXPECT_TRUE(cCallTrace::contains("smartPurchasingGuidance::updatePlayerState(2)"));
     cCallTrace::clear();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "shop/cIAPNoticeBox.h"
 #include "shop/cShopPopUp.h"
 #include "support/Q7SprWriter.h"
+#include "text/CLocalizeManager.h"
 #include "text/UtilSceneFixture.h"
 #include "ui/CCQ7Font.h"
 #include "ui/cPopUpManager.h"
@@ -29,6 +31,15 @@ class MemoryItems : public cTarnelItemManager {
 public:
     using cTarnelItemManager::m_mapItemInfo;
 };
+
+/// A button track over the layout's first scene at (x, y).
+inline void ButtonTrack(q7spr::MultiScene& m, const std::string& name, float x, float y) {
+    auto& t = m.track(name, 1);
+    t.scene = 0;
+    t.hasHeader = true;
+    t.header.x = x;
+    t.header.y = y;
+}
 
 /// The controls every shop layout carries (a 400 x 200 frame).
 inline const std::vector<std::string>& LayoutTexts() {
@@ -42,8 +53,30 @@ inline const std::vector<std::string>& LayoutTexts() {
 inline const std::vector<std::string>& LayoutButtons() {
     static const std::vector<std::string> buttons = {"<btn>buy",   "<btn>buy1",    "<btn>buy2",  "<btn>close",
                                                      "<btn>closeBtn", "<btn>okBtn", "<btn>ok",    "<btn>yesBtn",
-                                                     "<btn>noBtn", "<btn>Google", "<btn>apple", "<btn>go"};
+                                                     "<btn>noBtn", "<btn>Google", "<btn>apple", "<btn>go",
+                                                     "<btn>popup_1_check_grey", "<_scene>popup_1_check"};
     return buttons;
+}
+
+/// Adds the controls to a multi-scene by their type tag: texts, layers (holders), buttons and scenes. Controls
+/// starting with "<_" hang under the first top-level control ("<text>frame").
+inline void Controls(q7spr::MultiScene& m, std::initializer_list<const char*> names) {
+    m.bound(0, {0, 0}, {200, 200});
+    m.track("<text>frame", 4).setScript("<text>", 0, 200, 200, 0);
+    float x = 5;
+    for (const std::string name : names) {
+        const std::string type = name.substr(0, name.find('>') + 1);
+        if (type == "<text>" || type == "<_text>") {
+            m.track(name, 4).setScript("<text>", 0, 40, 120, 20);
+        } else if (type == "<layer>" || type == "<_layer>") {
+            m.track(name, 4).setScript("", 10, 100, 50, 60);
+        } else if (type == "<scroll>") {
+            m.track(name, 4).setScript("<scroll>", 0, 200, 200, 0);
+        } else {
+            ButtonTrack(m, name, x, 10);
+            x += 5;
+        }
+    }
 }
 
 class ShopFixture : public utiltest::UtilSceneFixture {
@@ -72,10 +105,22 @@ protected:
     }
     void TearDown() override {
         global->getInventory()->setTarnelItemManager(nullptr);
+        CLocalizeManager::purgeSharedClass();
         UtilSceneFixture::TearDown();
         gfx::Clock::clearOverride();
     }
 
+    /// Sets regional function switches (id, on) through one switch document.
+    static void setFunctions(std::initializer_list<std::pair<int, bool>> switches) {
+        CLocalizeManager* localize = CLocalizeManager::sharedClass();
+        std::string json;
+        for (const auto& [id, on] : switches) {
+            const std::string key = localize->getFuncData(id).jsonKey;
+            ASSERT_FALSE(key.empty()) << id;
+            json += (json.empty() ? "{\"" : ",\"") + key + "\":{\"Enable\":" + (on ? "1}" : "0}");
+        }
+        ASSERT_TRUE(localize->recvFuncEnableInfoJSON((json + "}").c_str())) << json;
+    }
     /// A row of the item table.
     _ITEM_INFO& addItem(int id, int itemType, int currency, double price = 100) {
         _ITEM_INFO row{};
@@ -135,11 +180,7 @@ private:
         }
         float x = 10;
         for (const std::string& button : LayoutButtons()) {
-            auto& t = m.track(button, 1);
-            t.scene = 0;
-            t.hasHeader = true;
-            t.header.x = x;
-            t.header.y = 10;
+            ButtonTrack(m, button, x, 10);
             x += 30;
         }
     }
@@ -152,14 +193,21 @@ private:
     bool writeLayouts() {
         Q7SprWriter common = writer();
         for (const char* name : {"StoreKit", "CommonPopup2", "shopErorr", "CommonPopup1_1", "CommonPopup0",
-                                 "CurrencyAcountPopup", "CurrencyAcountPopup_coppa", "CommonPopup5", "Box_Add"})
+                                 "CurrencyAcountPopup", "CurrencyAcountPopup_coppa", "CommonPopup5", "Box_Add", "CommonPopup11"})
             layout(common, name);
         Q7SprWriter store = writer();
         for (const char* name : {"CommonPopup_Store1_1", "CommonPopup_Store1_2", "CommonPopup_Store1",
                                  "CommonPopup_Store2_1", "VIP_Ticket", "CommonPopup_Store3", "CommonPopup_Store4",
-                                 "CommonPopup_Store4_1"})
+                                 "CommonPopup_Store4_1", "diaTicket_expire"})
             layout(store, name);
-        return writeSpr("spr/pop_common.q7spr", common) && writeSpr("spr/pop_store.q7spr", store);
+        Q7SprWriter tabs = writer();
+        Controls(tabs.multiScene("lobbyBg_store", 1000),
+                 {"<btn>token", "<_text>token", "<_text>token_s", "<btn>dice", "<_text>dice", "<_text>dice_s",
+                  "<btn>promotion", "<_text>promotion", "<_text>promotion_s", "<btn>lock_item", "<btn>item",
+                  "<_layer>balloon_item", "<_layer>balloon_mysterious", "<_scene>new1", "<_scene>new2",
+                  "<_scene>new3", "<_scene>new4", "<btn>guide", "<btn>gold", "<btn>dia"});
+        return writeSpr("spr/pop_common.q7spr", common) && writeSpr("spr/pop_store.q7spr", store) &&
+               writeSpr("spr/lobby_tabbg.q7spr", tabs);
     }
 };
 

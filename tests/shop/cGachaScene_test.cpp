@@ -133,9 +133,13 @@ TEST_F(GachaSceneTest, ASpecialPricePackOutsideTheShopOnlyStores) {
     EXPECT_NE(inventory()->GetCardItem(602), nullptr);
     EXPECT_EQ(popupCount(), before) << "no popup at all";
     EXPECT_FALSE(cCallTrace::contains("V49ChestOpenPopup::create(2,700)"));
+    setFunctions({{39, true}});  // an unseen diamond ticket offer makes the promotion tab new
     showScene(SCENE_GACHA);
+    gfx::Node* promotionMark = shop->getGachaView()->getControl("<_scene>new4");
+    ASSERT_NE(promotionMark, nullptr);
+    promotionMark->setVisible(false);
     step(1.1f);
-    EXPECT_TRUE(cCallTrace::contains("cGachaView::setNewMark")) << "the delayed new-mark update";
+    EXPECT_TRUE(promotionMark->isVisible()) << "the delayed new-mark update";
 }
 
 TEST_F(GachaSceneTest, PurchaseResultSpecialRows) {
@@ -275,9 +279,9 @@ TEST_F(GachaSceneTest, StartOpensTheGotoTabAndScriptsAskTheView) {
     EXPECT_EQ(shop->onscriptCommandMessage("indexOfView", 0, 0), 0) << "before the shop was started";
     showScene(SCENE_GACHA);
     global->setGotoState(2);
-    cCallTrace::clear();
+    setFunctions({{39, true}});  // the promotion tab shows the diamond ticket offer
     shop->StartScene();
-    EXPECT_TRUE(cCallTrace::contains("cGachaView::setState(2,0)"));
+    EXPECT_EQ(shop->getGachaView()->getState(), 2);
     EXPECT_EQ(global->getGotoState(), 0);
     EXPECT_EQ(shop->onscriptCommandMessage("indexOfView", 0, 0), 3);
     EXPECT_EQ(shop->onscriptCommandMessage("SetGachaBtnFree", 0, 0), 0);
@@ -285,11 +289,11 @@ TEST_F(GachaSceneTest, StartOpensTheGotoTabAndScriptsAskTheView) {
     shop->onscriptCommandMessage("SetGachaBtnNormal", 0, 0);
     EXPECT_FALSE(cGachaScene::getTutorialSetFreeBtnFlag());
 
-    shop->getGachaView()->setEventTabVisibleForTest(false);
+    setFunctions({{39, false}});  // no offer and no shop event: no promotion tab
+    shop->getGachaView()->setState(1, false);
     global->setGotoState(2);
-    cCallTrace::clear();
     shop->setGachaViewState();
-    EXPECT_TRUE(cCallTrace::contains("cGachaView::setState(0,0)")) << "the hidden promotion tab";
+    EXPECT_EQ(shop->getGachaView()->getState(), 0) << "the hidden promotion tab";
     shop->EndScene();
     EXPECT_EQ(shop->getGachaView(), nullptr);
 }

@@ -1,0 +1,82 @@
+// @file The shop layers and tiles the tab views list whose own behaviour is built later: the mystery (banner) shop,
+// the lucky item pack, the special-price offers, the draw boxes and the growth packages. Each is an empty layer
+// that records the calls the tab views make.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "data/ClientItemRecords.h"
+#include "ui/cQ7UiLayer.h"
+
+class cGachaStateView;
+
+// Not wired yet: the mystery (banner) shop layer will show the banner shops and their goods; an empty layer that
+// records its calls ("cShopMysteryLayer::updatePrice" ...) for now.
+class cShopMysteryLayer : public cQ7UiLayer {
+public:
+    static cShopMysteryLayer* node();
+    void updatePrice();
+    void SetShopMysteryItem();
+    void GoodsChangeDirection();
+
+protected:
+    cShopMysteryLayer() = default;
+};
+
+// Not wired yet: the lucky item pack layer will show the pack and its mileage; an empty layer that records
+// "cShopLuckyGachaLayer::onUpdateLuckyGacha" for now.
+class cShopLuckyGachaLayer : public cQ7UiLayer {
+public:
+    static cShopLuckyGachaLayer* node();
+    void onUpdateLuckyGacha();
+
+protected:
+    cShopLuckyGachaLayer() = default;
+};
+
+// Not wired yet: the special-price layer will show the offers of the gacha rows with their countdowns; an empty
+// layer that keeps the rows for now.
+class cShopSpecialPriceLayer : public cQ7UiLayer {
+public:
+    static cShopSpecialPriceLayer* create(const std::multimap<int, _stGachaItem>& offers, cGachaStateView* owner);
+    const std::multimap<int, _stGachaItem>& getOffers() const { return m_offers; }
+
+protected:
+    cShopSpecialPriceLayer() = default;
+
+private:
+    std::multimap<int, _stGachaItem> m_offers;  ///< the offers shown
+};
+
+// Not wired yet: the draw box tile will show a gacha row's box and sell it; an empty layer that keeps the row's
+// key, the offers flag and the box count for now (init fails for a row of key 0 or below).
+class cShopCubeItem : public cQ7UiLayer {
+public:
+    static cShopCubeItem* create(const _stGachaItem& row, cGachaStateView* owner, bool withOffers, int boxCount);
+    int getKey() const { return m_key; }
+    bool getWithOffers() const { return m_withOffers; }
+    int getBoxCount() const { return m_boxCount; }
+
+protected:
+    cShopCubeItem() = default;
+
+private:
+    int m_key = 0;             ///< the row's key
+    bool m_withOffers = false; ///< the list shows special-price offers
+    int m_boxCount = 0;        ///< boxes in the list
+};
+
+// Not wired yet: the growth package tile will show the package's steps and sell or claim it; an empty layer that
+// keeps the package id for now.
+class cShopGrow : public cQ7UiLayer {
+public:
+    static cShopGrow* create(int packageId);
+    int getPackageId() const { return m_packageId; }
+
+protected:
+    cShopGrow() = default;
+
+private:
+    int m_packageId = 0;  ///< the package shown
+};
