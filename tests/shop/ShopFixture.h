@@ -30,6 +30,10 @@ namespace shoptest {
 class MemoryItems : public cTarnelItemManager {
 public:
     using cTarnelItemManager::m_mapItemInfo;
+    using cTarnelItemManager::m_mapBannerPrice;
+    using cTarnelItemManager::m_mapTicketGrow;
+    using cTarnelItemManager::m_mapCardAbility;
+    using cTarnelItemManager::m_mapLevelCost;
 };
 
 /// A button track over the layout's first scene at (x, y).
