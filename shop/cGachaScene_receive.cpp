@@ -76,7 +76,7 @@ void cGachaScene::OnReceiveBannerStoreList(cGamePacketReader& in) {
     if (shownScene() != SCENE_GACHA) return;
     if (cGachaView* view = getGachaView()) view->ReceiveRotationCard();
     ClosePopup(cShopRotationPopup::kTag, true);
-    ClosePopup(cShopBannerPopup::kTagRotationItem, true);
+    ClosePopup(cShopRotationPopup::kTagItem, true);
     ClosePopup(kTagCardInfoPopup, false);
     ClosePopup(kTagItemInfoPopup, false);
 }
@@ -114,12 +114,8 @@ void cGachaScene::OnReceiveBuyBannerSlot(cGamePacketReader& in, bool cards) {
     }
     if (shownScene() == SCENE_GACHA) {
         if (cGachaView* view = getGachaView()) view->refreshAll(VantorShopRotationCardCount, nullptr);
-        if (!cards) {
-            if (auto* popup = dynamic_cast<cShopBannerPopup*>(shownPopup(cShopBannerPopup::kTagRotationItem)))
-                popup->receiveBuy();
-        } else if (auto* popup = dynamic_cast<cShopRotationPopup*>(shownPopup(cShopRotationPopup::kTag))) {
-            popup->receiveBuy();
-        }
+        const int tag = cards ? cShopRotationPopup::kTag : cShopRotationPopup::kTagItem;
+        if (auto* popup = dynamic_cast<cShopRotationPopup*>(shownPopup(tag))) popup->receiveBuy();
     }
     if (cards) {
         if (cGNBManager* bars = cSingleton<cGNBManager>::getInstance()) bars->updateNew();

@@ -3,14 +3,14 @@
 
 #include "ui/CCQ7PopupEx.h"
 
-/// The special-price card popup (tag 59) and the item banner popup (tag 60) of the current scene's popup layer. Made by `create` (autoreleased), owned by the popup layer.
+/// The special-price card popup (tag 59) of the current scene's popup layer. Made by `create` (autoreleased), owned by the popup layer.
 ///
 /// Points of attention:
 /// - Only the members the shop scene calls exist yet; the popups show nothing of their own.
 /// - Main thread only.
 class cShopBannerPopup : public CCQ7PopupEx {
 public:
-    /// A bare popup for the tag (59 or 60); null when it cannot be made.
+    /// A bare popup for the tag (59); null when it cannot be made.
     static cShopBannerPopup* create(int tag);
     // Not wired yet: will close the popup and its children after a new banner list; records
     // "cShopBannerPopup::closeForParent(tag)" and closes it for now.
@@ -20,7 +20,6 @@ public:
     void receiveBuy();
 
     static constexpr int kTagSpecialPrice = 59;
-    static constexpr int kTagRotationItem = 60;
 
 protected:
     cShopBannerPopup() = default;

@@ -36,7 +36,6 @@ constexpr float kCloseDelay = 1.0f;
 constexpr int kActionNext = 5801;
 constexpr int kActionClose = 5802;
 constexpr int kActionAnswer = 5803;
-constexpr const char* kStrip = "<layer>card";
 constexpr const char* kGauge = "<_layer>gauge";
 constexpr const char* kGaugeText = "<_text>gague_text";
 
@@ -71,13 +70,15 @@ void cShopRotationPopup::show(int bannerId, int slot, long long endTime) {
     if (auto* popup = create_func<cShopRotationPopup>::create(bannerId, slot, endTime)) layer->addChild(popup, 0, kTag);
 }
 
-cShopRotationPopup* cShopRotationPopup::shown() {
+cShopRotationPopup* cShopRotationPopup::shown(int tag) {
     cUiPopupLayer* layer = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer();
-    return layer ? dynamic_cast<cShopRotationPopup*>(layer->getChildByTag(kTag)) : nullptr;
+    return layer ? dynamic_cast<cShopRotationPopup*>(layer->getChildByTag(tag)) : nullptr;
 }
 
 void cShopRotationPopup::releaseAfterReconnect() {
-    if (cShopRotationPopup* popup = shown(); popup && popup->m_busy && popup->m_target == popup->m_remaining) {
+    for (int tag : {kTag, kTagItem}) {
+        cShopRotationPopup* popup = shown(tag);
+        if (!popup || !popup->m_busy || popup->m_target != popup->m_remaining) continue;
         popup->stopActionByTag(kActionAnswer);
         popup->m_buyAll = false;
         popup->setDirectionFlagFalse();
@@ -85,7 +86,7 @@ void cShopRotationPopup::releaseAfterReconnect() {
 }
 
 bool cShopRotationPopup::init(int bannerId, int slot, long long endTime) {
-    if (!CCQ7PopupEx::init() || !initWithMultiSceneOfFile("spr/Popup.q7spr", "popup_cardbanner", false, 1)) return false;
+    if (!CCQ7PopupEx::init() || !initWithMultiSceneOfFile("spr/Popup.q7spr", layoutName(), false, 1)) return false;
     m_bannerId = bannerId;
     m_slot = slot;
     m_endTime = endTime;
@@ -130,27 +131,10 @@ void cShopRotationPopup::UpdateShopRotationPopup() {
         const int step = banner->stepCount[m_slot];
         cTarnelItemManager* items = Items();
         m_stepCount = items ? items->GetBannerPriceCountInGroup(banner->priceGroup[m_slot]) : 0;
-        const Owner owner = lookUp();
-        m_owned = false;
-        m_cardLevel = 1;
-        m_cardItemId = owner.cardRow ? owner.cardRow->itemInfoUID : 0;
-        if (owner.row && owner.cardRow) {
-            const int type = owner.row->characterType;
-            if (owner.card) {
-                m_maxLevel = owner.card->isMaxLevelCard();
-                if (m_maxLevel) m_notMax = false;
-                m_cardsNeeded = CardsForLevel(type, owner.card->getCardLevel() + 1, 0);
-                m_cardsOwned = owner.card->getHaveCount();
-                m_cardLevel = owner.card->getCardLevel();
-                m_owned = true;
-            } else {
-                m_cardsNeeded = CardsForLevel(type, 2, 0);
-            }
-        }
+        readOwner();
         m_remaining = std::max(0, m_stepCount - step);
         m_target = m_remaining;
-        SetText(this, "<text>name", owner.row ? std::string(Text(owner.row->nameKey).c_str()) : std::string());
-        if (gfx::Node* strip = getControl(kStrip)) {
+        if (gfx::Node* strip = getControl(stripLayer())) {
             strip->removeAllChildren();
             const int shownCount = std::min(m_remaining, kMaxShown);
             for (int number = m_firstCard; number < m_firstCard + shownCount; ++number) {
@@ -164,6 +148,32 @@ void cShopRotationPopup::UpdateShopRotationPopup() {
     }
     updateButton();
     if (m_remaining <= 0) closeLater();
+}
+
+void cShopRotationPopup::readOwner() {
+    const Owner owner = lookUp();
+    m_owned = false;
+    m_cardLevel = 1;
+    m_cardItemId = owner.cardRow ? owner.cardRow->itemInfoUID : 0;
+    if (owner.row && owner.cardRow) {
+        const int type = owner.row->characterType;
+        if (owner.card) {
+            m_maxLevel = owner.card->isMaxLevelCard();
+            if (m_maxLevel) m_notMax = false;
+            m_cardsNeeded = CardsForLevel(type, owner.card->getCardLevel() + 1, 0);
+            m_cardsOwned = owner.card->getHaveCount();
+            m_cardLevel = owner.card->getCardLevel();
+            m_owned = true;
+        } else {
+            m_cardsNeeded = CardsForLevel(type, 2, 0);
+        }
+    }
+    SetText(this, "<text>name", owner.row ? std::string(Text(owner.row->nameKey).c_str()) : std::string());
+}
+
+void cShopRotationPopup::setArrows(gfx::Node* gauge) {
+    cUtil::setCharacterGaugeEft(getControl("<_scene>arr_up_blue"), getControlAsCCQ7Sprite("<_scene>arr_up_green"),
+                                m_cardItemId, gauge, "Card_gauge_s_u_eft", -1);
 }
 
 void cShopRotationPopup::drawGauge(float from, bool animate) {
@@ -183,8 +193,7 @@ void cShopRotationPopup::drawGauge(float from, bool animate) {
                                                marked.c_str(), m_notMax, animate, 0.2f, false);
         if (animate && bar) bar->setTag(kTagGaugeSprite);
         if (animate) SetGageArrowEffect();
-        else cUtil::setCharacterGaugeEft(getControl("<_scene>arr_up_blue"), getControlAsCCQ7Sprite("<_scene>arr_up_green"),
-                                         m_cardItemId, gauge, "Card_gauge_s_u_eft", -1);
+        else setArrows(gauge);
     }
     Show(this, "<text>Level", animate || m_owned);
     SetText(this, "<text>Level", Replaced("mgi2171", "##CARDLEVEL##", Num(m_cardLevel)));
@@ -210,23 +219,36 @@ void cShopRotationPopup::drawPrices(int step) {
 }
 
 cCardInfoScene* cShopRotationPopup::AddCard(int position, int number) {
+    return dynamic_cast<cCardInfoScene*>(addStripView(position, number));
+}
+
+gfx::Node* cShopRotationPopup::addStripView(int position, int number) {
+    gfx::Node* strip = getControl(stripLayer());
+    gfx::Node* view = strip && FindBannerRecord(m_bannerId) ? makeStripView(strip->getContentSize()) : nullptr;
+    if (!view) return nullptr;
+    view->setPositionX(static_cast<float>(stripPos(m_remaining, position, view)));
+    strip->addChild(view, m_stepCount - number + 1, number);
+    return view;
+}
+
+gfx::Node* cShopRotationPopup::makeStripView(const gfx::Size& size) {
     const _USER_BANNER_INFO* banner = FindBannerRecord(m_bannerId);
-    gfx::Node* strip = getControl(kStrip);
     cInventory* inv = Inventory();
     const _ITEM_INFO* row = banner && inv && m_slot >= 0 && m_slot < 4 ? inv->GetItemInfo(banner->itemId[m_slot]) : nullptr;
-    if (!strip || !row) return nullptr;
-    cCardInfoScene* card = cCardInfoScene::node();
+    cCardInfoScene* card = row ? cCardInfoScene::node() : nullptr;
     if (!card || !card->InitCardInfo(row, nullptr, nullptr, nullptr)) return nullptr;
-    card->UpdateSize(strip->getContentSize(), true);
-    card->setPositionX(static_cast<float>(GetNextCardPos(m_remaining, position, card)));
-    strip->addChild(card, m_stepCount - number + 1, number);
+    card->UpdateSize(size, true);
     return card;
 }
 
 int cShopRotationPopup::GetNextCardPos(int shownCount, int position, cCardInfoScene* card) const {
+    return stripPos(shownCount, position, card);
+}
+
+int cShopRotationPopup::stripPos(int shownCount, int position, gfx::Node* card) const {
     const int n = std::min(shownCount, kMaxShown);
     int base = 0;
-    if (gfx::Node* strip = getControl(kStrip)) {
+    if (gfx::Node* strip = getControl(stripLayer())) {
         base = static_cast<int>(strip->getContentSize().width * 0.5f);
         if (card) base = static_cast<int>(base - card->getContentSize().width * card->getScaleX() * 0.5f);
     }
@@ -279,13 +301,18 @@ void cShopRotationPopup::OnCommand(gfx::Node*, void* command) {
         }
         const bool single = name == "<btn>01";
         if (canBuy(single)) sendBuy(single ? 1 : 2);
-    } else if (name == "<btn>card") {
-        const Owner owner = lookUp();
-        cUiPopupLayer* layer = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer();
-        if (!owner.cardRow || !layer) return;
-        if (auto* info = cCharacterInfoPopup::create(owner.cardRow->itemInfoUID, false, false, false, false))
-            layer->addChild(info, 0, kTagCardInfo);
+    } else {
+        openInfo(name);
     }
+}
+
+void cShopRotationPopup::openInfo(const std::string& name) {
+    if (name != "<btn>card") return;
+    const Owner owner = lookUp();
+    cUiPopupLayer* layer = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer();
+    if (!owner.cardRow || !layer) return;
+    if (auto* info = cCharacterInfoPopup::create(owner.cardRow->itemInfoUID, false, false, false, false))
+        layer->addChild(info, 0, kTagCardInfo);
 }
 
 void cShopRotationPopup::refresh(eVantorDataType kind, void*) {
@@ -349,11 +376,11 @@ void cShopRotationPopup::DirectionGetOneCardEffect() {
     if (m_target >= m_remaining) return;
     const float d = stepTime();
     if (m_buyAll) ++m_animStep;
-    gfx::Node* strip = getControl(kStrip);
+    gfx::Node* strip = getControl(stripLayer());
     if (!strip) return;
     gfx::Node* aim = getControl("<scene>gauge_bg");
     const gfx::Vec2 destination = (aim ? aim->getPosition() : gfx::Vec2()) - strip->getPosition();
-    if (auto* card = dynamic_cast<cCardInfoScene*>(strip->getChildByTag(m_firstCard))) {
+    if (gfx::Node* card = strip->getChildByTag(m_firstCard)) {
         card->runAction(gfx::Spawn::create(gfx::MoveTo::create(d, destination), gfx::ScaleTo::create(d, 0.2f)));
         card->runAction(gfx::Sequence::create(gfx::FadeOut::create(d), gfx::CallFunc::create([this]() {
                                                   setBuyGageEffect();
@@ -362,9 +389,9 @@ void cShopRotationPopup::DirectionGetOneCardEffect() {
                                               gfx::RemoveSelf::create(true)));
     }
     for (int tag = m_firstCard + 1; tag <= m_lastCard; ++tag) {
-        auto* card = dynamic_cast<cCardInfoScene*>(strip->getChildByTag(tag));
+        gfx::Node* card = strip->getChildByTag(tag);
         if (!card) continue;
-        const float x = static_cast<float>(GetNextCardPos(m_remaining, tag - 1 - m_firstCard, card));
+        const float x = static_cast<float>(stripPos(m_remaining, tag - 1 - m_firstCard, card));
         ITEM_BUY_MOVEACTION_FUNCTIONS::_MoveTokenListItem(card, gfx::Vec2(x, card->getPositionY()), d);
     }
     ++m_firstCard;
@@ -393,9 +420,7 @@ void cShopRotationPopup::UpdateForDirection() {
 
 void cShopRotationPopup::SetGageArrowEffect() {
     const Owner owner = lookUp();
-    if (!owner.cardRow) return;
-    cUtil::setCharacterGaugeEft(getControl("<_scene>arr_up_blue"), getControlAsCCQ7Sprite("<_scene>arr_up_green"),
-                                owner.cardRow->itemInfoUID, getControl(kGauge), "Card_gauge_s_u_eft", -1);
+    if (owner.cardRow) setArrows(getControl(kGauge));
 }
 
 void cShopRotationPopup::setBuyGageEffect() {
@@ -409,7 +434,7 @@ void cShopRotationPopup::setBuyGageEffect() {
 }
 
 void cShopRotationPopup::AddLastTokenForDirection() {
-    cCardInfoScene* card = AddCard(kMaxShown - 1, m_lastCard);
+    gfx::Node* card = addStripView(kMaxShown - 1, m_lastCard);
     if (!card) return;
     ITEM_BUY_MOVEACTION_FUNCTIONS::_AddLastToken(card, card->getPosition(), stepTime(), 18.0f);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ui/cQ7PopupLayer.h"
 
@@ -18,15 +19,16 @@ class cCardInfoScene;
 class cShopRotationPopup : public cQ7PopupLayer {
 public:
     static constexpr int kTag = 58;
+    static constexpr int kTagItem = 60;
     static constexpr int kTagCardInfo = 62;
     static constexpr int kTagGaugeSprite = 693;
     static constexpr float kAnswerTimeout = 20.0f;
 
     /// Replaces the popup of tag 58 on the current popup layer; nothing without a layer.
     static void show(int bannerId, int slot, long long endTime);
-    /// The shown popup of tag 58, or null.
-    static cShopRotationPopup* shown();
-    /// Frees a popup of tag 58 that waits for its answer (the connection came back).
+    /// The shown popup of the tag, or null.
+    static cShopRotationPopup* shown(int tag = kTag);
+    /// Frees a rotation popup (tag 58 or 60) that waits for its answer (the connection came back).
     static void releaseAfterReconnect();
 
     virtual bool init(int bannerId, int slot, long long endTime);
@@ -47,7 +49,7 @@ public:
 
     void DirectionGetOneCardEffect();
     void UpdateForDirection();
-    void SetGageArrowEffect();
+    virtual void SetGageArrowEffect();
     void setBuyGageEffect();
     void AddLastTokenForDirection();
 
@@ -61,6 +63,20 @@ public:
 protected:
     cShopRotationPopup() = default;
 
+    // What the card popup and its accessory twin do differently.
+    virtual const char* layoutName() const { return "popup_cardbanner"; }
+    virtual const char* stripLayer() const { return "<layer>card"; }
+    /// The name, level and gauge counts of what the slot sells.
+    virtual void readOwner();
+    /// A strip view of the slot's goods sized into the strip, or null.
+    virtual gfx::Node* makeStripView(const gfx::Size& size);
+    /// The upgrade arrows of the gauge.
+    virtual void setArrows(gfx::Node* gauge);
+    /// The info button's popup.
+    virtual void openInfo(const std::string& name);
+    gfx::Node* addStripView(int position, int number);
+    int stripPos(int shown, int position, gfx::Node* view) const;
+
 private:
     struct Owner;
     /// The character's card lookups of the slot (item row, card item, owned card).
@@ -72,6 +88,7 @@ private:
     void runAfter(float seconds, int tag, void (cShopRotationPopup::*step)());
     float stepTime() const;
 
+protected:
     int m_bannerId = 0;
     int m_slot = 0;
     long long m_endTime = 0;
@@ -92,6 +109,8 @@ private:
     bool m_closePending = false;
     bool m_buyAll = false;
     int m_animStep = 0;      ///< delivery steps of the current buy-all
+
+private:
 
     template <class U>
     friend struct create_func;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "core/cSceneManager.h"
 #include "data/cDataFileManager.h"
@@ -9,7 +10,9 @@
 #include "items/cCardInfoScene.h"
 #include "shop/ShopFixture.h"
 #include "shop/cShopBannerPrice.h"
+#include "shop/cShopRotationItemPopup.h"
 #include "shop/cShopRotationPopup.h"
+#include "text/UtilTablesFixture.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/cUiPopupLayer.h"
 
@@ -31,8 +34,9 @@ protected:
         Q7SprWriter w;
         w.sheet(32, 16);
         w.scene("okScene", 500).cell(0, 0, 20, 10, -1, 0).bound(0, {0, 0}, {20, 10});
-        shoptest::Controls(w.multiScene("popup_cardbanner", 1000),
-                           {"<layer>card", "<text>name", "<_layer>gauge", "<_text>gague_text", "<_text>notfound",
+        for (const char* layout : {"popup_cardbanner", "popup_cardbanner_item"})
+            shoptest::Controls(w.multiScene(layout, 1000),
+                           {"<layer>card", "<layer>item", "<btn>item", "<text>name", "<_layer>gauge", "<_text>gague_text", "<_text>notfound",
                             "<text>Level", "<text>nonecard", "<_text>money01", "<_text>money02", "<_text>text02",
                             "<text>num", "<btn>01", "<btn>02", "<btn>close", "<btn>card", "<scene>gauge_bg"});
         ASSERT_TRUE(writeSpr("spr/Popup.q7spr", w));
@@ -243,6 +247,44 @@ TEST_F(ShopRotationPopupTest, ANewBannerListDuringTheDeliveryClosesAfterTheStep)
     EXPECT_FALSE(popup->getIsClosingPopup()) << "busy: closes after the step";
     step(0.25f);
     EXPECT_TRUE(popup->getIsClosingPopup());
+}
+
+TEST_F(ShopRotationPopupTest, TheAccessoryTwinDeliversOn25111AndItsDetailOpensWhileBusy) {
+    constexpr int kStore = 700, kSkill = 801;
+    auto* skills = new utiltest::TestSkills();
+    skills->m_mapSkillStore[kStore] = SKILL_STORE_INFO{kStore, 0, kSkill, 1, 0, 1, 0};
+    SKILL_UID_INFO skill{};
+    skill.skillUID = kSkill;
+    skill.nUpgradeTableIdx = 9;
+    skills->m_mapSkillUID[kSkill] = skill;
+    items.m_mapLevelCost[9][1].nupgradeCount = 3;
+    std::unique_ptr<cSkillManager> owner(skills);
+    global->getInventory()->setSkillManager(skills);
+    priceGroup(4);
+    _USER_BANNER_INFO record = banner(0);
+    record.bannerKind = 2;
+    record.itemId[0] = kStore;
+    global->SetBannerStoreInfo(&record);
+    cShopRotationItemPopup::show(kBanner, 0, kNow + 3600);
+    gfx::RefPtr<cShopRotationPopup> popup = cShopRotationPopup::shown(cShopRotationPopup::kTagItem);
+    ASSERT_NE(popup.get(), nullptr);
+    EXPECT_EQ(cShopRotationPopup::shown(), nullptr) << "not the card popup's tag";
+    EXPECT_EQ(popup->getControl("<layer>item")->getChildrenCount(), 4u);
+    EXPECT_FALSE(popup->getControl("<_layer>gauge")->isVisible()) << "not owned";
+
+    press(popup.get(), "<btn>01");
+    ASSERT_EQ(sent(15068), 1);
+    receive(25111, Fields().i64(0).i32(kBanner).i32(0).i32(0).i32(1).i32(0).i32(0).i32(0));
+    EXPECT_EQ(popup->getRemaining(), 3);
+    EXPECT_TRUE(popup->isBusy());
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>item"));
+    EXPECT_NE(manager->getCurScenePopupLayer()->getChildByTag(cShopRotationItemPopup::kTagDetail), nullptr);
+    step(0.25f);
+    EXPECT_FALSE(popup->isBusy()) << "the delivery went on beneath the detail";
+    EXPECT_TRUE(popup->getControl("<_layer>gauge")->isVisible());
+    EXPECT_EQ(popup->getCardsOwned(), 0);
+    popup->closePopup(nullptr);
+    global->getInventory()->setSkillManager(nullptr);
 }
 
 }  // namespace
