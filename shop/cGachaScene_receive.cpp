@@ -43,7 +43,6 @@ void ClosePopup(int tag, bool forParent) {
     if (!node) return;
     if (forParent) {
         if (auto* rotation = dynamic_cast<cShopRotationPopup*>(node)) rotation->closeForParent();
-        else if (auto* banner = dynamic_cast<cShopBannerPopup*>(node)) banner->closeForParent();
     } else if (auto* popup = dynamic_cast<CCQ7Popup*>(node)) {
         popup->closePopup(nullptr);
     }

@@ -5,15 +5,12 @@
 #include "core/cSceneManager.h"
 #include "data/GlobalClientRecords.h"
 #include "data/cInventory.h"
-#include "data/cSkillItem.h"
-#include "data/cTarnelItemManager.h"
 #include "items/cLuckyItemInfoScene.h"
 #include "items/cMyItemAccDetailPopup.h"
 #include "rules/SkillRecords.h"
 #include "shop/cShopBannerPrice.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
-#include "ui/CCQ7Sprite.h"
 #include "ui/cUiPopupLayer.h"
 #include "ui/create_func.h"
 
@@ -40,35 +37,13 @@ int cShopRotationItemPopup::skillId(int bannerId, int slot) const {
 }
 
 void cShopRotationItemPopup::readOwner() {
-    m_owned = false;
-    m_cardLevel = 1;
-    m_ownedUid = 0;
-    cInventory* inv = Inventory();
     const int skill = skillId(m_bannerId, m_slot);
-    if (!inv || skill == 0) return;
-    cUtil::SetIconName(getControlAsCCQ7Font("<text>name"), 0, skill, 0, 0);
-    if (cSkillItem* owned = inv->GetSkillItemForSkillUID(skill)) {
-        m_maxLevel = owned->isMaxEnchant();
-        if (m_maxLevel) m_notMax = false;
-        m_cardsOwned = owned->getHaveCount();
-        m_cardsNeeded = owned->getNextLevelCount();
-        m_cardLevel = owned->getEnchantCount();
-        m_ownedUid = owned->getOwnedSkillUID();
-        m_owned = true;
-        return;
-    }
-    const SKILL_UID_INFO* row = inv->GetSkillInfo(skill);
-    cTarnelItemManager* items = inv->getTarnelItemManager();
-    _LEVELUP_COST_TABLE cost{};
-    if (row && items && items->Get_Level_cost_Table(row->nUpgradeTableIdx, 1, cost)) m_cardsNeeded = cost.nupgradeCount;
+    readAccessoryOwner(skill);
+    if (skill != 0) cUtil::SetIconName(getControlAsCCQ7Font("<text>name"), 0, skill, 0, 0);
 }
 
 gfx::Node* cShopRotationItemPopup::makeStripView(const gfx::Size& size) {
-    const int skill = skillId(m_bannerId, m_slot);
-    cLuckyItemInfoScene* item = skill != 0 ? cLuckyItemInfoScene::node() : nullptr;
-    if (!item || !item->InitLuckyItemInfo(skill, nullptr, nullptr, -1, false)) return nullptr;
-    item->UpdateSize(size, true);
-    return item;
+    return makeAccessoryView(skillId(m_bannerId, m_slot), size);
 }
 
 cLuckyItemInfoScene* cShopRotationItemPopup::AddItem(int position, int number) {
@@ -79,10 +54,7 @@ int cShopRotationItemPopup::GetNextItemPos(int shownCount, int position, cLuckyI
     return stripPos(shownCount, position, item);
 }
 
-void cShopRotationItemPopup::setArrows(gfx::Node* gauge) {
-    cUtil::setMyItemAccGaugeEft(getControl("<_scene>arr_up_blue"), getControlAsCCQ7Sprite("<_scene>arr_up_green"),
-                                m_ownedUid, gauge, "Card_gauge_s_u_eft", -1);
-}
+void cShopRotationItemPopup::setArrows(gfx::Node* gauge) { setAccessoryArrows(gauge); }
 
 void cShopRotationItemPopup::SetGageArrowEffect() {
     if (m_ownedUid != 0) setArrows(getControl("<_layer>gauge"));
@@ -96,5 +68,5 @@ void cShopRotationItemPopup::openInfoPopup(int bannerId, int slot) {
     const int skill = skillId(bannerId, slot);
     cUiPopupLayer* layer = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer();
     if (skill == 0 || !layer) return;
-    if (auto* detail = cMyItemAccDetailPopup::create(skill)) layer->addChild(detail, 0, kTagDetail);
+    if (auto* detail = cMyItemAccDetailPopup::create(skill)) layer->addChild(detail, 0, kTagAccessoryDetail);
 }

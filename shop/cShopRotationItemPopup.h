@@ -11,8 +11,6 @@ class cLuckyItemInfoScene;
 /// sold; the answer is message 25111. Made by `show`, owned by the popup layer.
 class cShopRotationItemPopup : public cShopRotationPopup {
 public:
-    static constexpr int kTagDetail = 63;
-
     /// Replaces the popup of tag 60 on the current popup layer; nothing without a layer.
     static void show(int bannerId, int slot, long long endTime);
 
@@ -35,8 +33,6 @@ protected:
 private:
     /// The skill id of the slot's skill-store row, 0 without one.
     int skillId(int bannerId, int slot) const;
-
-    int64_t m_ownedUid = 0;  ///< the owned accessory, 0 when not owned
 
     template <class U>
     friend struct create_func;

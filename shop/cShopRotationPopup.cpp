@@ -9,10 +9,13 @@
 #include "data/GlobalClientRecords.h"
 #include "data/cCardTarnelItem.h"
 #include "data/cInventory.h"
+#include "data/cSkillItem.h"
 #include "data/cTarnelItemManager.h"
 #include "host/engine/Actions.h"
 #include "items/cCardInfoScene.h"
 #include "items/cCharacterInfoPopup.h"
+#include "items/cLuckyItemInfoScene.h"
+#include "rules/SkillRecords.h"
 #include "net/cNet.h"
 #include "shop/ShopUi.h"
 #include "shop/cShopBannerPrice.h"
@@ -76,7 +79,7 @@ cShopRotationPopup* cShopRotationPopup::shown(int tag) {
 }
 
 void cShopRotationPopup::releaseAfterReconnect() {
-    for (int tag : {kTag, kTagItem}) {
+    for (int tag : {kTag, kTagItem, kTagSpecialCard, kTagSpecialItem}) {
         cShopRotationPopup* popup = shown(tag);
         if (!popup || !popup->m_busy || popup->m_target != popup->m_remaining) continue;
         popup->stopActionByTag(kActionAnswer);
@@ -152,23 +155,64 @@ void cShopRotationPopup::UpdateShopRotationPopup() {
 
 void cShopRotationPopup::readOwner() {
     const Owner owner = lookUp();
+    readCardOwner(owner.row);
+    SetText(this, "<text>name", owner.row ? std::string(Text(owner.row->nameKey).c_str()) : std::string());
+}
+
+void cShopRotationPopup::readCardOwner(const _ITEM_INFO* row) {
+    cInventory* inv = Inventory();
+    const _ITEM_INFO* cardRow = row && inv ? inv->getItemInfoByCharacterType(row->characterType) : nullptr;
+    cCardTarnelItem* card = cardRow ? inv->GetCardItemForItemUID(cardRow->itemInfoUID) : nullptr;
     m_owned = false;
     m_cardLevel = 1;
-    m_cardItemId = owner.cardRow ? owner.cardRow->itemInfoUID : 0;
-    if (owner.row && owner.cardRow) {
-        const int type = owner.row->characterType;
-        if (owner.card) {
-            m_maxLevel = owner.card->isMaxLevelCard();
+    m_cardItemId = cardRow ? cardRow->itemInfoUID : 0;
+    if (row && cardRow) {
+        const int type = row->characterType;
+        if (card) {
+            m_maxLevel = card->isMaxLevelCard();
             if (m_maxLevel) m_notMax = false;
-            m_cardsNeeded = CardsForLevel(type, owner.card->getCardLevel() + 1, 0);
-            m_cardsOwned = owner.card->getHaveCount();
-            m_cardLevel = owner.card->getCardLevel();
+            m_cardsNeeded = CardsForLevel(type, card->getCardLevel() + 1, 0);
+            m_cardsOwned = card->getHaveCount();
+            m_cardLevel = card->getCardLevel();
             m_owned = true;
         } else {
             m_cardsNeeded = CardsForLevel(type, 2, 0);
         }
     }
-    SetText(this, "<text>name", owner.row ? std::string(Text(owner.row->nameKey).c_str()) : std::string());
+}
+
+void cShopRotationPopup::readAccessoryOwner(int skill) {
+    m_owned = false;
+    m_cardLevel = 1;
+    m_ownedUid = 0;
+    cInventory* inv = Inventory();
+    if (!inv || skill == 0) return;
+    if (cSkillItem* owned = inv->GetSkillItemForSkillUID(skill)) {
+        m_maxLevel = owned->isMaxEnchant();
+        if (m_maxLevel) m_notMax = false;
+        m_cardsOwned = owned->getHaveCount();
+        m_cardsNeeded = owned->getNextLevelCount();
+        m_cardLevel = owned->getEnchantCount();
+        m_ownedUid = owned->getOwnedSkillUID();
+        m_owned = true;
+        return;
+    }
+    const SKILL_UID_INFO* row = inv->GetSkillInfo(skill);
+    cTarnelItemManager* items = inv->getTarnelItemManager();
+    _LEVELUP_COST_TABLE cost{};
+    if (row && items && items->Get_Level_cost_Table(row->nUpgradeTableIdx, 1, cost)) m_cardsNeeded = cost.nupgradeCount;
+}
+
+gfx::Node* cShopRotationPopup::makeAccessoryView(int skill, const gfx::Size& size) {
+    cLuckyItemInfoScene* item = skill != 0 ? cLuckyItemInfoScene::node() : nullptr;
+    if (!item || !item->InitLuckyItemInfo(skill, nullptr, nullptr, -1, false)) return nullptr;
+    item->UpdateSize(size, true);
+    return item;
+}
+
+void cShopRotationPopup::setAccessoryArrows(gfx::Node* gauge) {
+    cUtil::setMyItemAccGaugeEft(getControl("<_scene>arr_up_blue"), getControlAsCCQ7Sprite("<_scene>arr_up_green"),
+                                m_ownedUid, gauge, "Card_gauge_s_u_eft", -1);
 }
 
 void cShopRotationPopup::setArrows(gfx::Node* gauge) {
@@ -224,7 +268,7 @@ cCardInfoScene* cShopRotationPopup::AddCard(int position, int number) {
 
 gfx::Node* cShopRotationPopup::addStripView(int position, int number) {
     gfx::Node* strip = getControl(stripLayer());
-    gfx::Node* view = strip && FindBannerRecord(m_bannerId) ? makeStripView(strip->getContentSize()) : nullptr;
+    gfx::Node* view = strip ? makeStripView(strip->getContentSize()) : nullptr;
     if (!view) return nullptr;
     view->setPositionX(static_cast<float>(stripPos(m_remaining, position, view)));
     strip->addChild(view, m_stepCount - number + 1, number);
@@ -280,6 +324,13 @@ void cShopRotationPopup::sendBuy(int kind) {
     cSingleton<cNet>::sharedClass()->SendCS_BANNER_STORE_BUY_ITEM(banner->leadValue, m_bannerId, m_slot, kind, m_endTime);
     m_busy = true;
     m_buyAll = kind == 2;
+    startWaiting();
+}
+
+void cShopRotationPopup::stopWaiting() { stopActionByTag(kActionAnswer); }
+
+void cShopRotationPopup::startWaiting() {
+    m_busy = true;
     // An unanswered request frees the buttons again.
     stopActionByTag(kActionAnswer);
     runAfter(kAnswerTimeout, kActionAnswer, &cShopRotationPopup::setDirectionFlagFalse);
@@ -368,7 +419,7 @@ float cShopRotationPopup::stepTime() const { return m_buyAll && m_animStep > 2 ?
 
 void cShopRotationPopup::DirectionGetOneCardEffect() {
     if (m_skip) {
-        UpdateShopRotationPopup();
+        redrawDelivered();
         m_skip = false;
         if (m_closePending) closePopup(nullptr);
         return;

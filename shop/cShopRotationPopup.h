@@ -7,6 +7,7 @@
 #include "ui/cQ7PopupLayer.h"
 
 class cCardInfoScene;
+struct _ITEM_INFO;
 
 /// The card banner popup (tag 58 of the current scene's popup layer): a strip of at most ten cards, the gauge of
 /// the character's upgrade, one-copy and buy-all buttons (message 15068) and the delivery of the bought cards
@@ -20,7 +21,10 @@ class cShopRotationPopup : public cQ7PopupLayer {
 public:
     static constexpr int kTag = 58;
     static constexpr int kTagItem = 60;
+    static constexpr int kTagSpecialCard = 59;
+    static constexpr int kTagSpecialItem = 61;
     static constexpr int kTagCardInfo = 62;
+    static constexpr int kTagAccessoryDetail = 63;
     static constexpr int kTagGaugeSprite = 693;
     static constexpr float kAnswerTimeout = 20.0f;
 
@@ -42,13 +46,13 @@ public:
     int GetNextCardPos(int shown, int position, cCardInfoScene* card) const;
     bool canBuy(bool single) const;
     void updateButton();
-    void receiveBuy();
+    virtual void receiveBuy();
     void closeForParent();
     void PopupClose();
     void setDirectionFlagFalse();
 
     void DirectionGetOneCardEffect();
-    void UpdateForDirection();
+    virtual void UpdateForDirection();
     virtual void SetGageArrowEffect();
     void setBuyGageEffect();
     void AddLastTokenForDirection();
@@ -74,18 +78,31 @@ protected:
     virtual void setArrows(gfx::Node* gauge);
     /// The info button's popup.
     virtual void openInfo(const std::string& name);
+    /// The redraw of a skipped delivery.
+    virtual void redrawDelivered() { UpdateShopRotationPopup(); }
     gfx::Node* addStripView(int position, int number);
     int stripPos(int shown, int position, gfx::Node* view) const;
+    /// Ownership, level and counts of the card of the item row's character.
+    void readCardOwner(const _ITEM_INFO* row);
+    /// Ownership, level and counts of the accessory.
+    void readAccessoryOwner(int skillId);
+    /// An accessory view of the skill sized into the strip, or null.
+    static gfx::Node* makeAccessoryView(int skillId, const gfx::Size& size);
+    void setAccessoryArrows(gfx::Node* gauge);
+    void drawGauge(float from, bool animate);
+    /// Busy until the answer arrives, 20 s pass or the connection comes back.
+    void startWaiting();
+    /// The answer came: no time-out any more.
+    void stopWaiting();
+    void closeLater();
+    void runAfter(float seconds, int tag, void (cShopRotationPopup::*step)());
 
 private:
     struct Owner;
     /// The character's card lookups of the slot (item row, card item, owned card).
     Owner lookUp() const;
-    void drawGauge(float from, bool animate);
     void drawPrices(int step);
     void sendBuy(int kind);
-    void closeLater();
-    void runAfter(float seconds, int tag, void (cShopRotationPopup::*step)());
     float stepTime() const;
 
 protected:
@@ -101,6 +118,7 @@ protected:
     int m_cardsOwned = -1;   ///< the character's card stack, -1 until owned
     int m_cardLevel = 1;     ///< level shown
     int m_cardItemId = 0;    ///< the character's card item id
+    int64_t m_ownedUid = 0;  ///< the owned accessory, 0 when not owned
     bool m_owned = false;
     bool m_notMax = true;
     bool m_maxLevel = false;

@@ -83,6 +83,14 @@ inline void Controls(q7spr::MultiScene& m, std::initializer_list<const char*> na
     }
 }
 
+/// A layout file with one scene for the controls to draw.
+inline Q7SprWriter LayoutWriter() {
+    Q7SprWriter w;
+    w.sheet(32, 16);
+    w.scene("okScene", 500).cell(0, 0, 20, 10, -1, 0).bound(0, {0, 0}, {20, 10});
+    return w;
+}
+
 class ShopFixture : public utiltest::UtilSceneFixture {
 protected:
     static constexpr int64_t kNow = 1800000000;

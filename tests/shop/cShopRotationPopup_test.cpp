@@ -31,9 +31,7 @@ class ShopRotationPopupTest : public shoptest::ShopFixture {
 protected:
     void SetUp() override {
         ShopFixture::SetUp();
-        Q7SprWriter w;
-        w.sheet(32, 16);
-        w.scene("okScene", 500).cell(0, 0, 20, 10, -1, 0).bound(0, {0, 0}, {20, 10});
+        Q7SprWriter w = shoptest::LayoutWriter();
         for (const char* layout : {"popup_cardbanner", "popup_cardbanner_item"})
             shoptest::Controls(w.multiScene(layout, 1000),
                            {"<layer>card", "<layer>item", "<btn>item", "<text>name", "<_layer>gauge", "<_text>gague_text", "<_text>notfound",
@@ -278,7 +276,7 @@ TEST_F(ShopRotationPopupTest, TheAccessoryTwinDeliversOn25111AndItsDetailOpensWh
     EXPECT_EQ(popup->getRemaining(), 3);
     EXPECT_TRUE(popup->isBusy());
     popup->OnCommand(nullptr, const_cast<char*>("<btn>item"));
-    EXPECT_NE(manager->getCurScenePopupLayer()->getChildByTag(cShopRotationItemPopup::kTagDetail), nullptr);
+    EXPECT_NE(manager->getCurScenePopupLayer()->getChildByTag(cShopRotationPopup::kTagAccessoryDetail), nullptr);
     step(0.25f);
     EXPECT_FALSE(popup->isBusy()) << "the delivery went on beneath the detail";
     EXPECT_TRUE(popup->getControl("<_layer>gauge")->isVisible());
