@@ -36,6 +36,7 @@ public:
     static void releaseAfterReconnect();
 
     virtual bool init(int bannerId, int slot, long long endTime);
+    using CCQ7PopupEx::init;
     virtual void OnCommand(gfx::Node* sender, void* command);
     void refresh(eVantorDataType kind, void* data) override;
     void onTouchEnded(gfx::Touch* touch, gfx::Event* event) override;

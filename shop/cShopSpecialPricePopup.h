@@ -61,6 +61,7 @@ public:
     static void show(int itemId, long long endTime);
 
     bool init(int itemId, long long endTime) override;
+    using cShopSpecialPricePopup::init;
     void buildSpecialPriceItemPopup() { buildSpecialPricePopup(); }
     void UpdateSpecialPriceItemPopup(bool delivered) { UpdateSpecialPricePopup(delivered); }
     void SetGageArrowEffect() override;
