@@ -81,8 +81,8 @@ cShopRotationPopup* cShopRotationPopup::shown(int tag) {
 void cShopRotationPopup::releaseAfterReconnect() {
     for (int tag : {kTag, kTagItem, kTagSpecialCard, kTagSpecialItem}) {
         cShopRotationPopup* popup = shown(tag);
-        if (!popup || !popup->m_busy || popup->m_target != popup->m_remaining) continue;
-        popup->stopActionByTag(kActionAnswer);
+        if (!popup || !popup->m_waiting) continue;
+        popup->stopWaiting();
         popup->m_buyAll = false;
         popup->setDirectionFlagFalse();
     }
@@ -129,7 +129,7 @@ void cShopRotationPopup::UpdateShopRotationPopup() {
     m_firstCard = m_lastCard = 1;
     m_busy = m_buyAll = m_maxLevel = false;
     m_animStep = 0;
-    stopActionByTag(kActionAnswer);
+    stopWaiting();
     if (const _USER_BANNER_INFO* banner = FindBannerRecord(m_bannerId); banner && m_slot >= 0 && m_slot < 4) {
         const int step = banner->stepCount[m_slot];
         cTarnelItemManager* items = Items();
@@ -327,13 +327,23 @@ void cShopRotationPopup::sendBuy(int kind) {
     startWaiting();
 }
 
-void cShopRotationPopup::stopWaiting() { stopActionByTag(kActionAnswer); }
+void cShopRotationPopup::stopWaiting() {
+    m_waiting = false;
+    stopActionByTag(kActionAnswer);
+}
 
 void cShopRotationPopup::startWaiting() {
     m_busy = true;
+    m_waiting = true;
     // An unanswered request frees the buttons again.
     stopActionByTag(kActionAnswer);
-    runAfter(kAnswerTimeout, kActionAnswer, &cShopRotationPopup::setDirectionFlagFalse);
+    runAfter(kAnswerTimeout, kActionAnswer, &cShopRotationPopup::answerTimedOut);
+}
+
+void cShopRotationPopup::answerTimedOut() {
+    m_waiting = false;
+    m_buyAll = false;
+    setDirectionFlagFalse();
 }
 
 void cShopRotationPopup::OnCommand(gfx::Node*, void* command) {
@@ -405,7 +415,7 @@ void cShopRotationPopup::runAfter(float seconds, int tag, void (cShopRotationPop
 // --- delivery ---
 
 void cShopRotationPopup::receiveBuy() {
-    stopActionByTag(kActionAnswer);
+    stopWaiting();
     const _USER_BANNER_INFO* banner = FindBannerRecord(m_bannerId);
     if (!banner || m_slot < 0 || m_slot > 3) {
         UpdateShopRotationPopup();

@@ -95,6 +95,7 @@ protected:
     void startWaiting();
     /// The answer came: no time-out any more.
     void stopWaiting();
+    void answerTimedOut();
     void closeLater();
     void runAfter(float seconds, int tag, void (cShopRotationPopup::*step)());
 
@@ -127,6 +128,7 @@ protected:
     bool m_skip = false;
     bool m_closePending = false;
     bool m_buyAll = false;
+    bool m_waiting = false;  ///< a request waits for its answer
     int m_animStep = 0;      ///< delivery steps of the current buy-all
 
 private:

@@ -67,6 +67,10 @@ TEST_F(ShopSpecialPricePopupTest, ThePackIsBoughtOnceAndDeliveredFasterFromItsFo
     EXPECT_FALSE(popup->isBusy()) << "no answer within 20 s";
     press("<btn>02");
     ASSERT_EQ(sent(9011), 2);
+    manager->_BuildHideReconnectIndicator(0.0f, true);
+    EXPECT_FALSE(popup->isBusy()) << "the connection came back";
+    press("<btn>02");
+    ASSERT_EQ(sent(9011), 3);
 
     popup->receiveBuy();
     EXPECT_EQ(popup->getRemaining(), 11);
