@@ -25,6 +25,7 @@
 #include "shop/cGachaView.h"
 #include "shop/cLuckyBonusGamePopup.h"
 #include "shop/cShopBannerPopups.h"
+#include "shop/cShopSpecialPricePopup.h"
 #include "shop/cShopPopUp.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -275,7 +276,7 @@ void cGachaScene::OnReceiveBuyTarnelItem(cGamePacketReader& in) {
         case 47:
             if (result.specialPrice != 0) {
                 if (shownScene() == SCENE_GACHA) {
-                    if (auto* popup = dynamic_cast<cShopBannerPopup*>(shownPopup(cShopBannerPopup::kTagSpecialPrice)))
+                    if (auto* popup = dynamic_cast<cShopSpecialPricePopup*>(shownPopup(cShopRotationPopup::kTagSpecialCard)))
                         popup->receiveBuy();
                     RefreshGachaViewDataAll(nullptr);
                 }

@@ -18,6 +18,7 @@
 #include "shop/cGachaView.h"
 #include "shop/cGrowPackageItemView.h"
 #include "shop/cShopBannerPopups.h"
+#include "shop/cShopRotationPopup.h"
 #include "shop/cShopPopUp.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Popup.h"
@@ -41,7 +42,7 @@ void ClosePopup(int tag, bool forParent) {
     gfx::Node* node = shownPopup(tag);
     if (!node) return;
     if (forParent) {
-        if (auto* banner = dynamic_cast<cShopBannerPopup*>(node)) banner->closeForParent();
+        if (auto* rotation = dynamic_cast<cShopRotationPopup*>(node)) rotation->closeForParent();
     } else if (auto* popup = dynamic_cast<CCQ7Popup*>(node)) {
         popup->closePopup(nullptr);
     }
@@ -73,8 +74,8 @@ void cGachaScene::OnReceiveBannerStoreList(cGamePacketReader& in) {
     for (const _USER_BANNER_INFO& record : records) global()->SetBannerStoreInfo(&record);
     if (shownScene() != SCENE_GACHA) return;
     if (cGachaView* view = getGachaView()) view->ReceiveRotationCard();
-    ClosePopup(cShopBannerPopup::kTagRotationCard, true);
-    ClosePopup(cShopBannerPopup::kTagRotationItem, true);
+    ClosePopup(cShopRotationPopup::kTag, true);
+    ClosePopup(cShopRotationPopup::kTagItem, true);
     ClosePopup(kTagCardInfoPopup, false);
     ClosePopup(kTagItemInfoPopup, false);
 }
@@ -112,8 +113,8 @@ void cGachaScene::OnReceiveBuyBannerSlot(cGamePacketReader& in, bool cards) {
     }
     if (shownScene() == SCENE_GACHA) {
         if (cGachaView* view = getGachaView()) view->refreshAll(VantorShopRotationCardCount, nullptr);
-        const int tag = cards ? cShopBannerPopup::kTagRotationCard : cShopBannerPopup::kTagRotationItem;
-        if (auto* popup = dynamic_cast<cShopBannerPopup*>(shownPopup(tag))) popup->receiveBuy();
+        const int tag = cards ? cShopRotationPopup::kTag : cShopRotationPopup::kTagItem;
+        if (auto* popup = dynamic_cast<cShopRotationPopup*>(shownPopup(tag))) popup->receiveBuy();
     }
     if (cards) {
         if (cGNBManager* bars = cSingleton<cGNBManager>::getInstance()) bars->updateNew();

@@ -1,4 +1,4 @@
-// @file The banner shop popups (so far the members the shop scene calls).
+// @file The lucky item pack reset effect and the purchase guidance popup (so far the members the shop scene calls).
 #include "shop/cShopBannerPopups.h"
 #include "ui/create_func.h"
 
@@ -7,20 +7,6 @@
 
 #include "core/cCallTrace.h"
 #include "data/GlobalClientRecords.h"
-
-cShopBannerPopup* cShopBannerPopup::create(int tag) {
-    cShopBannerPopup* popup = init_autorelease(new (std::nothrow) cShopBannerPopup(),
-                                               [](cShopBannerPopup* p) { return p->CCQ7Layer::init(); });
-    if (popup) popup->setTag(tag);
-    return popup;
-}
-
-void cShopBannerPopup::closeForParent() {
-    cCallTrace::recordCall("cShopBannerPopup::closeForParent", std::to_string(getTag()));
-    closePopup(nullptr);
-}
-
-void cShopBannerPopup::receiveBuy() { cCallTrace::recordCall("cShopBannerPopup::receiveBuy", std::to_string(getTag())); }
 
 cShopLuckyGachaResetEffect* cShopLuckyGachaResetEffect::create() {
     return init_autorelease(new (std::nothrow) cShopLuckyGachaResetEffect(),

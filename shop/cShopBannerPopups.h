@@ -1,32 +1,7 @@
-// @file The banner shop popups (so far the members the shop scene calls).
+// @file The lucky item pack reset effect and the purchase guidance popup (so far the members the shop scene calls).
 #pragma once
 
-#include "ui/CCQ7PopupEx.h"
-
-/// The card banner popup (tag 58), the special-price card popup (tag 59) and the item banner popup (tag 60) of the
-/// current scene's popup layer. Made by `create` (autoreleased), owned by the popup layer.
-///
-/// Points of attention:
-/// - Only the members the shop scene calls exist yet; the popups show nothing of their own.
-/// - Main thread only.
-class cShopBannerPopup : public CCQ7PopupEx {
-public:
-    /// A bare popup for the tag (58, 59 or 60); null when it cannot be made.
-    static cShopBannerPopup* create(int tag);
-    // Not wired yet: will close the popup and its children after a new banner list; records
-    // "cShopBannerPopup::closeForParent(tag)" and closes it for now.
-    void closeForParent();
-    // Not wired yet: will show what the buy of a slot gave and redraw the slots; records
-    // "cShopBannerPopup::receiveBuy(tag)" for now.
-    void receiveBuy();
-
-    static constexpr int kTagRotationCard = 58;
-    static constexpr int kTagSpecialPrice = 59;
-    static constexpr int kTagRotationItem = 60;
-
-protected:
-    cShopBannerPopup() = default;
-};
+#include "host/engine/Node.h"
 
 /// The reset effect of the lucky item pack (tag 67, z 1 on the popup layer). Made by `create` (autoreleased),
 /// owned by the popup layer.

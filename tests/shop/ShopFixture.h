@@ -30,6 +30,10 @@ namespace shoptest {
 class MemoryItems : public cTarnelItemManager {
 public:
     using cTarnelItemManager::m_mapItemInfo;
+    using cTarnelItemManager::m_mapBannerPrice;
+    using cTarnelItemManager::m_mapTicketGrow;
+    using cTarnelItemManager::m_mapCardAbility;
+    using cTarnelItemManager::m_mapLevelCost;
 };
 
 /// A button track over the layout's first scene at (x, y).
@@ -77,6 +81,14 @@ inline void Controls(q7spr::MultiScene& m, std::initializer_list<const char*> na
             x += 5;
         }
     }
+}
+
+/// A layout file with one scene for the controls to draw.
+inline Q7SprWriter LayoutWriter() {
+    Q7SprWriter w;
+    w.sheet(32, 16);
+    w.scene("okScene", 500).cell(0, 0, 20, 10, -1, 0).bound(0, {0, 0}, {20, 10});
+    return w;
 }
 
 class ShopFixture : public utiltest::UtilSceneFixture {

@@ -14,6 +14,7 @@
 #include "shop/cGachaView.h"
 #include "shop/cLuckyBonusGamePopup.h"
 #include "shop/cShopBannerPopups.h"
+#include "shop/cShopSpecialPricePopup.h"
 #include "support/ProbeRecorder.h"
 #include "tests/items/RevealFiles.h"
 
@@ -367,14 +368,19 @@ TEST_F(GachaSceneTest, GiftGrowthAndLuckyPackAnswers) {
 
 TEST_F(GachaSceneTest, CardPacksInTheShopAndInTheLuckyBonusGame) {
     installReveal();
-    addItem(700, 46, CURRENCY_COIN);
+    addItem(700, 46, CURRENCY_COIN).itemValue = 3;
+    Q7SprWriter layout = shoptest::LayoutWriter();
+    shoptest::Controls(layout.multiScene("popup_cardbanner_special", 1000), {"<layer>card", "<btn>02"});
+    ASSERT_TRUE(writeSpr("spr/Popup.q7spr", layout));
     showScene(SCENE_GACHA);
     shop->buildGachaView();
-    cShopBannerPopup* special = cShopBannerPopup::create(cShopBannerPopup::kTagSpecialPrice);
-    manager->getCurScenePopupLayer()->addChild(special, 0, cShopBannerPopup::kTagSpecialPrice);
+    cShopSpecialPricePopup::show(700, kNow + 3600);
+    gfx::RefPtr<cShopRotationPopup> special = cShopRotationPopup::shown(cShopRotationPopup::kTagSpecialCard);
+    ASSERT_NE(special.get(), nullptr);
+    ASSERT_EQ(special->getRemaining(), 3);
     cCallTrace::clear();
     receive(17002, buyResult(700, 0, 1));
-    EXPECT_TRUE(cCallTrace::contains("cShopBannerPopup::receiveBuy(59)")) << "the special-price popup takes it";
+    EXPECT_EQ(special->getRemaining(), 2) << "the special-price popup takes it";
     EXPECT_EQ(V49ChestOpenPopup::isAlive, nullptr);
 
     cLuckyBonusGamePopup* bonus = cLuckyBonusGamePopup::create();
