@@ -272,15 +272,19 @@ TEST_F(BoardHudTest, AHeldChanceCardStandsAtItsTokenAndItsUseShowsInTheSeatsHud)
         return scenes;
     };
     cSoundManager* sound = cSingleton<cSoundManager>::sharedClass();
-    struct SoundOff {
+    // Puts the effect table and both effect switches back as they were.
+    struct SoundRestore {
         cSoundManager* sound;
         cSoundManager::SoundTable effects;
-        ~SoundOff() {
+        bool optionOn;
+        bool helperOn;
+        ~SoundRestore() {
             sound->setSETable(effects);
-            global()->getOption()->setSEOn(false);
-            CCQ7AudioHelper::sharedHelper()->setSEOn(false);
+            global()->getOption()->setSEOn(optionOn);
+            CCQ7AudioHelper::sharedHelper()->setSEOn(helperOn);
         }
-    } soundOff{sound, sound->getSETable()};
+    } soundRestore{sound, sound->getSETable(), global()->getOption()->getSEOn(),
+                   CCQ7AudioHelper::sharedHelper()->getSEOn()};
     sound->setSETable({{23, "se23.ogg"}});
     global()->getOption()->setSEOn(true);
     CCQ7AudioHelper::sharedHelper()->setSEOn(true);
