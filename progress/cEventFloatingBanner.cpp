@@ -162,28 +162,11 @@ void cEventFloatingBanner::updateRemainTime(float) {
     time->setText(text.c_str());
 }
 
-void cEventFloatingBanner::goRight() {
-    if (m_list.size() <= 1) {
-        m_index = 0;
-        return;
-    }
-    unschedule("banner_turn");
-    gfx::Node* host = getControl("<layer>banner");
-    if (gfx::Node* page = host ? host->getChildByTag(kTagPage) : nullptr) {
-        auto* ui = dynamic_cast<CCQ7UILayer*>(page);
-        const float w = ui ? ui->getUIRect().size.width : page->getContentSize().width / 2;
-        page->setTag(kTagLeaving);
-        gfx::Action* slide = gfx::Sequence::create(gfx::MoveBy::create(kSlideSeconds, gfx::Vec2(-w, 0)),
-                                                   gfx::RemoveSelf::create());
-        slide->setTag(kSlideTag);
-        page->runAction(slide);
-    }
-    m_index = (m_index + 1) % static_cast<int>(m_list.size());
-    update(1);
-    schedule([this](float dt) { updateAutoScroll(dt); }, kTurnSeconds, "banner_turn");
-}
+void cEventFloatingBanner::goRight() { turnPage(1); }
 
-void cEventFloatingBanner::goLeft() {
+void cEventFloatingBanner::goLeft() { turnPage(-1); }
+
+void cEventFloatingBanner::turnPage(int direction) {
     if (m_list.size() <= 1) {
         m_index = 0;
         return;
@@ -194,13 +177,15 @@ void cEventFloatingBanner::goLeft() {
         auto* ui = dynamic_cast<CCQ7UILayer*>(page);
         const float w = ui ? ui->getUIRect().size.width : page->getContentSize().width / 2;
         page->setTag(kTagLeaving);
-        gfx::Action* slide = gfx::Sequence::create(gfx::MoveBy::create(kSlideSeconds, gfx::Vec2(w, 0)),
+        // The shown page leaves against the turn: to the left for the next page, to the right for the previous.
+        gfx::Action* slide = gfx::Sequence::create(gfx::MoveBy::create(kSlideSeconds, gfx::Vec2(-w * direction, 0)),
                                                    gfx::RemoveSelf::create());
         slide->setTag(kSlideTag);
         page->runAction(slide);
     }
-    m_index = m_index == 0 ? static_cast<int>(m_list.size()) - 1 : m_index - 1;
-    update(-1);
+    const int count = static_cast<int>(m_list.size());
+    m_index = (m_index + direction + count) % count;
+    update(direction);
     schedule([this](float dt) { updateAutoScroll(dt); }, kTurnSeconds, "banner_turn");
 }
 

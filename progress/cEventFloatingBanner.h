@@ -40,6 +40,8 @@ public:
     void updateRemainTime(float dt);
     void goLeft();
     void goRight();
+    /// Slides the shown page out and the next (1) or previous (-1) page in, and restarts the turn timer.
+    void turnPage(int direction);
     void updateAutoScroll(float dt) { (void)dt; goRight(); }
     void OnCommand(gfx::Node* node, void* command);
     bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
