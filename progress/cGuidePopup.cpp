@@ -126,7 +126,11 @@ void cGuidePopup::ShowInGameInfoPopup() {
     if (!InGameScene()) return;
     cRoom* room = cSingleton<cRoom>::getInstance();
     if (!room || !room->getRoomInfo()) return;
-    cMapGuidePopupnew::show(room->getRoomInfo()->mapKind, false);
+    cMapGuidePopupnew* map = cMapGuidePopupnew::create();
+    if (!map || !map->init(room->getRoomInfo()->mapKind, false)) return;
+    map->InitGuide();
+    removeChildByTag(kMapInfoTag, true);
+    addChild(map, 0, kMapInfoTag);
 }
 
 void cGuidePopup::SaveTabInfo(int sub) { guidecontent::SaveTab(kTabKey, sub); }
