@@ -8,6 +8,7 @@
 
 #include "host/engine/UserDefault.h"
 #include "platform/PTWebView.h"
+#include "progress/cGuideContentList.h"
 #include "progress/cGuidePopup.h"
 #include "progress/cTotalGuidePopup.h"
 #include "support/Q7SprWriter.h"
@@ -56,6 +57,8 @@ _GUIDESUBINFO SubTab(int group, int contentType, const std::string& scene) {
 _GUIDECONTENTINFO ContentRow(int list) {
     _GUIDECONTENTINFO row{};
     row.groupId = list;
+    std::string("guide_content.q7spr").copy(row.listFileName, sizeof row.listFileName - 1);
+    std::string("row").copy(row.listMultiSceneName, sizeof row.listMultiSceneName - 1);
     return row;
 }
 
@@ -140,7 +143,7 @@ protected:
 
         Q7SprWriter content;
         content.sheet(32, 16);
-        for (const char* scene : {"c1", "c2", "c3", "c5", "c6"})
+        for (const char* scene : {"c1", "c2", "c3", "c5", "c6", "row"})
             content.multiScene(scene, 1000).bound(0, {0, 0}, {100, 100});
         return writeSpr("spr/guide_content.q7spr", content);
     }
@@ -288,4 +291,22 @@ TEST_F(GuidePopupTest, AGroupWithoutAPopupFileOpensNothing) {
     tables->setTotalGuideMainInfo({});
     cTotalGuidePopup::ShowGuidePopup(1);
     EXPECT_EQ(lobbyGuide(), nullptr);
+}
+
+TEST_F(GuidePopupTest, AContentRowLoadsOnlyABareFileName) {
+    loadTexts({{"t1", "Title"}});
+    struct Case {
+        const char* file;
+        bool loads;
+    } const cases[] = {{"guide_content.q7spr", true}, {"../spr/guide_content.q7spr", false},
+                       {"/guide_content.q7spr", false}, {"missing.q7spr", false}, {"-1", false}};
+    for (const Case& c : cases) {
+        _GUIDECONTENTINFO row{};
+        std::string(c.file).copy(row.listFileName, sizeof row.listFileName - 1);
+        std::string("row").copy(row.listMultiSceneName, sizeof row.listMultiSceneName - 1);
+        std::string("t1").copy(row.title, sizeof row.title - 1);
+        gfx::RefPtr<cGuideContentList> item(cGuideContentList::node());
+        ASSERT_NE(item.get(), nullptr);
+        EXPECT_EQ(item->InitScene(row), c.loads) << c.file;
+    }
 }
