@@ -32,6 +32,7 @@ public:
     /// Closes the guide of the popup layer.
     static void hide();
 
+    using CCQ7PopupEx::init;
     /// Takes the group's rows and loads the popup; false without rows or when it does not load.
     bool init(int group, bool slideshow);
     void InitGuide();

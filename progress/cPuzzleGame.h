@@ -45,6 +45,7 @@ public:
     void AutoPuzzle();
     /// The previous (direction < 1) or next puzzle of the category, wrapping.
     void changePuzzle(int direction);
+    using CCQ7UILayerEx::update;
     void update();
     void updatePuzzle(CCQ7UILayer* board);
     void upcatePCS();
