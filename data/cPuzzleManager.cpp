@@ -13,6 +13,8 @@
 
 namespace {
 constexpr int kGradeCount = 6;
+/// Pieces of every category and grade when the singleton is made (nothing else hands pieces out yet).
+constexpr int kStartingCount = 100;
 }  // namespace
 
 cPuzzleManager::cPuzzleManager() {
@@ -21,6 +23,7 @@ cPuzzleManager::cPuzzleManager() {
         for (int i = 0; i < kGradeCount; ++i) {
             pieces->category[i] = category;
             pieces->grade[i] = i + 1;
+            pieces->count[i] = kStartingCount;
         }
         m_pieces[category] = std::move(pieces);
     }

@@ -14,7 +14,7 @@ struct stPuzzlePCS {
 };
 
 /// The pieces held per category (cSingleton<cPuzzleManager>, created on first use; lives for the process).
-/// Categories 1, 2 and 3 exist from the start with every grade at 0 pieces.
+/// Categories 1, 2 and 3 exist from the start with 100 pieces of every grade (held counts are not stored).
 ///
 /// --- Points of attention ---
 /// - Grades outside 1 to 6 and unknown categories hold nothing: reads answer 0, adds change nothing and

@@ -1,21 +1,18 @@
-// @file One row of a guide list (so far its record).
+// @file One content row of a guide list: its layout, its looping picture fitted to "<layer>Item" and two texts.
 #pragma once
 
 #include "data/ClientGuideRecords.h"
-#include "host/engine/Node.h"
+#include "ui/CCQ7UILayerEx.h"
 
-/// A guide content row of a guide popup's list.
+/// A guide content row (in-game guide, puzzle guide, match channel guide).
 ///
 /// Made by `node()` (autoreleased); owned by its list.
-class cGuideContentList : public gfx::Node {
+class cGuideContentList : public CCQ7UILayerEx {
 public:
     static cGuideContentList* node();
-    // Not wired yet: will build the row from the record's list scene, picture and texts; keeps the record for
-    // now.
-    bool InitScene(const _GUIDECONTENTINFO& row) {
-        m_row = row;
-        return true;
-    }
+    /// Loads the row's layout ("spr/" + list file, list multi-scene); false when it does not load. The picture
+    /// goes into "<layer>Item" scaled to fit and centred; "<text>title" and "<text>content" get their texts.
+    bool InitScene(const _GUIDECONTENTINFO& row);
     const _GUIDECONTENTINFO& getRow() const { return m_row; }
 
 protected:

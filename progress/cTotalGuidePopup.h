@@ -1,12 +1,16 @@
-// @file The guide popup (so far its opening and the removal of its web views).
+// @file The lobby guide popup: main tabs of authored pages or web views, sub tabs numbered over the whole table.
 #pragma once
 
 #include "ui/CCQ7PopupEx.h"
 
-/// The help and map guide popup: an extended popup (tag 97 on the lobby's popup layer) whose pages
-/// may show web views.
+class CCQ7UILayerEx;
+
+/// The lobby guide ("spr/lobby_tabbg.q7spr", "lobby_guide"; tag 97 on the popup layer). Each
+/// "Data/TotalGuideMainInfo.dat" row is a main tab: an authored page or a web view under "<layer>content",
+/// tagged with the row's group. A page's sub tab j is the row's 1-based position in the whole
+/// "Data/GuideSubInfo.dat" table; the last chosen one is kept under "GuideTabIndex".
 ///
-/// Made by `create()` (autoreleased; no file is loaded yet); owned by its parent.
+/// Made by `create()` (autoreleased); owned by the popup layer.
 ///
 /// Points of attention:
 /// - Main thread only.
@@ -14,29 +18,41 @@ class cTotalGuidePopup : public CCQ7PopupEx {
 public:
     /// Tag of the guide popup on the lobby's popup layer.
     static constexpr int kTag = 97;
+    static constexpr const char* kFile = "spr/lobby_tabbg.q7spr";
+    static constexpr const char* kMultiScene = "lobby_guide";
+    static constexpr const char* kTabKey = "GuideTabIndex";
 
     static cTotalGuidePopup* create();
-    // Not wired yet: will open the guide popup on the page; records the call for now.
-    static void ShowGuidePopup(int page);
+    /// Opens the guide on the main tab at the stored sub tab; nothing when one is open or it does not build.
+    static void ShowGuidePopup(int main);
 
-    // Not wired yet: will build the guide popup of the guide on the page; stores both for now.
-    void InitGuideInfo(int guide, int page) {
-        m_guide = guide;
-        m_page = page;
-    }
-    int getGuide() const { return m_guide; }
-    int getPage() const { return m_page; }
-    /// Closes the native view of every web view layer under the popup and removes the layers.
+    virtual int getiTotalGuideMainTabID() const { return m_mainTab; }
+    virtual void setiTotalGuideMainTabID(int main) { m_mainTab = main; }
+    virtual int getiContentSubTabID() const { return m_subTab; }
+    virtual void setiContentSubTabID(int sub) { m_subTab = sub; }
+
+    /// Builds the popup on the main tab and sub tab; false when the table is empty or the file does not load.
+    bool InitGuideInfo(int main, int sub);
+    void setTotalTabInfo(int main);
+    void UpdateMainTab(int main);
+    void UpdateSubTab(int main, int sub);
+    void InitWebView(const char* address, gfx::Node* layer, int tag);
+    /// Closes every web view under the popup.
     void RemoveAllWebView();
-    // Not wired yet: will rebuild the current main tab (its web views anew); counts for now.
-    void reopenCurrentMainTab() { ++m_reopenCount; }
-    int getReopenCountForTest() const { return m_reopenCount; }
+    /// After a reconnect: the web views closed and the current main tab shown anew.
+    void reopenCurrentMainTab();
+    static bool isGuideSubTabInfo(int main, int sub);
+    static void SaveTabInfo(int sub);
+    static int GetTabInfo();
+
+    void OnCommand(gfx::Node* node, void* command);
+    void OnPageCommand(gfx::Node* node, void* command);
 
 protected:
     cTotalGuidePopup() = default;
+    bool init() override;
 
 private:
-    int m_guide = 0;  ///< guide given to InitGuideInfo
-    int m_page = 0;   ///< page given to InitGuideInfo
-    int m_reopenCount = 0;  ///< reopenCurrentMainTab calls
+    int m_mainTab = 0;  ///< current main tab (group)
+    int m_subTab = 0;   ///< current sub tab (row number in the whole sub-tab table)
 };

@@ -40,7 +40,7 @@
 #include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
-#include "progress/cTotalGuidePopup.h"
+#include "progress/cGuidePopup.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7UILayerEx.h"
 #include "ui/CCQ7Font.h"
@@ -886,7 +886,7 @@ void CUIHud::onCommand(gfx::Node*, void* data) {
     } else if (strcasecmp(command, "<btn>emoticon") == 0) {
         if (g_pObjBoard) g_pObjBoard->BOARD_POP_EMOTICON(0, nullptr);
     } else if (strcasecmp(command, "<btn>Guide") == 0) {
-        cTotalGuidePopup::ShowGuidePopup(1);
+        cGuidePopup::ShowGuidePopup(1);
     } else if (strcasecmp(command, "<btn>back") == 0) {
         cPlayer* own = global ? global->GetMyPlayerInfo() : nullptr;
         if (isMine() && own && own->Ps.cAutoPlay == 2) {

@@ -12,10 +12,11 @@ namespace {
 
 using clienttest::ClientTablesTest;
 
-TEST(cPuzzleManager, CountsStartAtZeroAndUsesNeedEnoughPieces) {
+TEST(cPuzzleManager, CountsStartAtAHundredAndUsesNeedEnoughPieces) {
     cPuzzleManager pieces;
     for (int category = 1; category <= 3; ++category)
-        for (int grade = 1; grade <= 6; ++grade) EXPECT_EQ(0, pieces.GetPCS(category, grade));
+        for (int grade = 1; grade <= 6; ++grade) EXPECT_EQ(100, pieces.GetPCS(category, grade));
+    ASSERT_TRUE(pieces.usePCS(2, 4, 100)) << "the starting pieces can be spent";
     pieces.addPCS(2, 4, 100);
     EXPECT_EQ(100, pieces.GetPCS(2, 4));
     EXPECT_FALSE(pieces.usePCS(2, 4, 101));
@@ -53,6 +54,7 @@ protected:
         ASSERT_TRUE(tables->LoadPuzzleMapData("Data/PuzzleMap.dat"));
         ASSERT_TRUE(tables->LoadPuzzlePCSData("Data/PuzzlePcs.dat"));
         pieces = cPuzzleManager::sharedClass();
+        for (int grade = 1; grade <= 6; ++grade) pieces->usePCS(2, grade, pieces->GetPCS(2, grade));
     }
     void TearDown() override {
         gfx::UserDefault::destroyInstance();

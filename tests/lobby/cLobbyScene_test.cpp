@@ -22,6 +22,7 @@
 #include "room/cPlayBar.h"
 #include "shop/smartPurchasingGuidance.h"
 #include "progress/cTotalGuidePopup.h"
+#include "ui/CCQ7WebViewLayer.h"
 #include "script/CScriptMgr.h"
 #include "social/cMailBox.h"
 #include "story/CStoryModeWorldMap.h"
@@ -407,9 +408,11 @@ TEST_F(LobbySceneTest, EntryReconnectAndCommandStepsReachTheServicesTheyBelongTo
     cTotalGuidePopup* guide = cTotalGuidePopup::create();
     ASSERT_NE(guide, nullptr);
     layer->addChild(guide, 0, cTotalGuidePopup::kTag);
+    gfx::RefPtr<CCQ7WebViewLayer> web(CCQ7WebViewLayer::node());
+    guide->addChild(web.get());
     layer->addChild(gfx::Node::create(), 0, 120);
     lobby->ReconnectAfterProcess();
-    EXPECT_EQ(guide->getReopenCountForTest(), 1);
+    EXPECT_EQ(web->getParent(), nullptr) << "the guide's web views are closed";
     EXPECT_EQ(layer->getChildByTag(120), nullptr);
 
     // The VIP button offers the dia tickets of shop list 10, none held.

@@ -25,16 +25,8 @@ struct RankRows : cTarnelItemManager {
     static std::vector<_RANK_TIER_INFO>& tiers(cTarnelItemManager* items) { return items->*(&RankRows::m_vecRankTier); }
 };
 
-void Button(q7spr::MultiScene& m, const std::string& name, float x, float y) {
-    auto& t = m.track(name, 1);
-    t.scene = 0;
-    t.hasHeader = true;
-    t.header.x = x;
-    t.header.y = y;
-}
-void Layer(q7spr::MultiScene& m, const std::string& name, int l, int t, int r, int b) {
-    m.track(name, 4).setScript("", l, t, r, b);
-}
+const auto& Button = utiltest::ButtonTrack;
+const auto& Layer = utiltest::LayerTrack;
 
 class RankingGuideTest : public globalrules::GlobalRulesFixture {
 protected:

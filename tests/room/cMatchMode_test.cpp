@@ -265,6 +265,7 @@ private:
             buttonTrack(m, "<btn>channel", 600, 40);
             m.track("<scroll>List", 4).setScript("<scroll>", 10, 400, 790, 60);
         }
+        guides.multiScene("row", 1000).bound(0, {0, 0}, {700, 80});
         if (!writeSpr(cMatchChannelGuidePopUp::kFile, guides)) return false;
 
         Q7SprWriter arena;
@@ -709,6 +710,8 @@ TEST_F(MatchModeTest, GuideKind200ShowsItsTextsOverTheRowsOf105AndItsInfoOnlyClo
     auto content = [](int group) {
         _GUIDECONTENTINFO row{};
         row.groupId = group;
+        std::string("guide_n.q7spr").copy(row.listFileName, sizeof row.listFileName - 1);
+        std::string("row").copy(row.listMultiSceneName, sizeof row.listMultiSceneName - 1);
         return row;
     };
     tables->setGuideContentInfo({content(105), content(200), content(105), content(106)});

@@ -24,6 +24,18 @@ namespace utiltest {
 inline void TextTrack(q7spr::MultiScene& m, const std::string& name, int l, int t, int r, int b) {
     m.track(name, 4).setScript("<text>", l, t, r, b);
 }
+/// A control track of the first scene with its position (buttons and sprites, by the name's prefix).
+inline void ButtonTrack(q7spr::MultiScene& m, const std::string& name, float x, float y) {
+    auto& t = m.track(name, 1);
+    t.scene = 0;
+    t.hasHeader = true;
+    t.header.x = x;
+    t.header.y = y;
+}
+/// A plain layer track over the rectangle.
+inline void LayerTrack(q7spr::MultiScene& m, const std::string& name, int l, int t, int r, int b) {
+    m.track(name, 4).setScript("", l, t, r, b);
+}
 
 /// The scene manager fixture with a recording lobby shown and current, a resource folder holding
 /// "spr/pop_common.q7spr" ("NoTitle_OneLine" with "<text>1"; "server_alert_ingame" with "<text>body";

@@ -18,7 +18,7 @@
 #include "ingame/scene/CSceneGame.h"
 #include "platform/cRecordStatusWidget.h"
 #include "platform/replayKitWrapper.h"
-#include "progress/cTotalGuidePopup.h"
+#include "progress/cGuidePopup.h"
 #include "script/CScriptMgr.h"
 #include "story/STORYMODE.h"
 #include "text/LocalizeUtils.h"
@@ -211,7 +211,7 @@ void CGameHudBtnLayer::onCommand(gfx::Node*, void* data) {
     } else if (is("<btn>Guide")) {
         removeSceneChild(kObserverPopupTag);
         removeSceneChild(kEmoticonPopupTag);
-        cTotalGuidePopup::ShowGuidePopup(1);
+        cGuidePopup::ShowGuidePopup(1);
     } else if (is("<btn>Observer")) {
         if (sceneHasChild(kObserverPopupTag)) {
             removeSceneChild(kObserverPopupTag);
