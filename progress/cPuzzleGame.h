@@ -63,7 +63,7 @@ protected:
     cPuzzleGame() = default;
 
 private:
-    int draw(int low, int high) const;
+    int drawBetween(int low, int high) const;
     void setGradeButtonsEnabled(bool enabled);
 
     const PUZZLE_MAP_INFO* m_record = nullptr;   ///< the current puzzle, or none
