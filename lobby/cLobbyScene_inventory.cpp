@@ -233,12 +233,13 @@ void cLobbyScene::OnSC_TUTORIAL_REWARD_ITEM_TO_INVEN(char* data, int length) {
 }
 
 void cLobbyScene::revealTutorialCards(int tutorialId, const std::vector<stCARD_ITEM>& cards) {
-    if (!cSingleton<cDataFileManager>::sharedClass()->getTutorialInfo(tutorialId)) return;
+    const TutorialRewardInfo* tutorial = cSingleton<cDataFileManager>::sharedClass()->getTutorialInfo(tutorialId);
+    if (!tutorial) return;
     V49ChestOpenPopup* reveal = V49ChestOpenPopup::isAlive;
     if (!reveal) {
         cUiPopupLayer* layer = shownPopupLayer();
-        // The tutorial row names no reward item of its own: the chest is shown without one.
-        reveal = layer ? create_func<V49ChestOpenPopup>::create(kChestTypeTutorial, 0) : nullptr;
+        // The chest shown is the one of the tutorial's reward item.
+        reveal = layer ? create_func<V49ChestOpenPopup>::create(kChestTypeTutorial, tutorial->rewardItem) : nullptr;
         if (!reveal) return;
         V49ChestOpenPopup::attachPopupLayer(reveal);
     }

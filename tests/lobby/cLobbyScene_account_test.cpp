@@ -4,13 +4,16 @@
 #include "items/cCharCreateSuccessPopup.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "LobbyMessageFixture.h"
 #include "items/V49ChestOpenPopup.h"
 #include "tests/items/ExchangeRows.h"
+#include "tests/items/RevealFiles.h"
 #include "support/ProbeRecorder.h"
+#include "tests/support/ScopedTempDir.h"
 #include "core/cOption.h"
 #include "core/cZoneManager.h"
 #include "data/GlobalDataManager.h"
@@ -19,7 +22,10 @@
 #include "data/cFriendInfo.h"
 #include "data/cSkillItem.h"
 #include "data/cTarnelItem.h"
+#include "data/TutorialRewardInfo.h"
+#include "data/cDataFileManager.h"
 #include "host/engine/UserDefault.h"
+#include "host/render/Q7FileUtils.h"
 #include "items/cExchangeSystem.h"
 #include "lobby/LobbyRecords.h"
 #include "platform/cServerSelectPopup.h"
@@ -523,6 +529,37 @@ TEST_F(LobbyMessageTest, TutorialRewardsAddEquipOrRevealByKind) {
     EXPECT_EQ(inv->GetItem(6), nullptr);
     receive(25086, Fields().i32(7).i32(2).i32(0).i32(0).i32(5).rec(Card(7, 4001)));
     EXPECT_EQ(inv->GetCardItem(7), nullptr);
+}
+
+TEST_F(LobbyMessageTest, TutorialCardsAreRevealedInTheChestOfTheTutorialsRewardItem) {
+    testsupport::ScopedTempDir resources("tutorial_reveal");
+    struct ResourcesOff {
+        ~ResourcesOff() { Q7FileUtils::ResetForTest(); }
+    } resourcesOff;
+    Q7FileUtils::SetResourcePath((resources.path() + "/").c_str());
+    std::filesystem::create_directories(resources.path() + "/spr");
+    std::filesystem::create_directories(resources.path() + "/Data");
+    ASSERT_TRUE(itemstest::RevealLayouts().write(resources.path() + "/" + V49ChestOpenPopup::kFile));
+    ASSERT_TRUE(Q7SprWriter::writeText(resources.path() + "/Data/CardPackSpr.dat", itemstest::CardPackRows()));
+    ASSERT_TRUE(cSingleton<cDataFileManager>::sharedClass()->LoadCardPackSprData("Data/CardPackSpr.dat"));
+    items.add(3001, 3);  // the tutorial's reward item: a chest row
+    TutorialRewardInfo tutorial{};
+    tutorial.tutorialUID = 7;
+    tutorial.rewardItem = 3001;
+    cSingleton<cDataFileManager>::sharedClass()->setTutorialInfoForTest(tutorial);
+
+    // Kind 5: no items, one card shown and the same card added.
+    Fields body = Fields().i32(7).i32(5).i32(0).i32(1).i32(1).rec(Card(3, 4001)).rec(Card(3, 4001));
+    receive(25086, body);
+    V49ChestOpenPopup* reveal = V49ChestOpenPopup::isAlive;
+    ASSERT_NE(reveal, nullptr) << "the tutorial's chest opens";
+    EXPECT_EQ(reveal->getChestType(), 2);
+    EXPECT_EQ(reveal->getChestItemId(), 3001);
+    size_t cards = 0;
+    for (const auto& reward : reveal->getShownRewards()) cards += reward.itemId == 4001;
+    for (const auto& reward : reveal->getPendingRewards()) cards += reward.itemId == 4001;
+    EXPECT_EQ(cards, 1u) << "the shown card is in the chest";
+    reveal->removeFromParent();
 }
 
 TEST_F(LobbyMessageTest, TutorialCubeSkillAndCurrencyRewards) {
