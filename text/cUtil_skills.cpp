@@ -145,6 +145,9 @@ int cUtil::getCharacterSkillValue(int characterType, int skillLevel, int cardLev
 
 namespace {
 
+constexpr size_t kBlockNameKeyAt = 4;
+constexpr size_t kBlockNameKeySize = 16;
+
 /// The name key of the first block numbered `landmark` on the boards of map kinds 0..6 of the map number; "" when
 /// none has one.
 std::string BlockNameKey(int mapNum, int landmark) {
@@ -154,9 +157,9 @@ std::string BlockNameKey(int mapNum, int landmark) {
     for (int kind = 0; kind <= 6; ++kind) {
         const stMapRgnInfo* board = regions->GetMapRgnInfo(kind, mapNum);
         if (board && landmark < board->iBlockNum) {
-            const stRgnBlockInfo& block = board->stRgn[landmark];
-            return std::string(reinterpret_cast<const char*>(block.reserved0),
-                               strnlen(reinterpret_cast<const char*>(block.reserved0), sizeof(block.reserved0)));
+            // The name key: the 16 characters at +4 of the block record.
+            const char* key = reinterpret_cast<const char*>(board->stRgn[landmark].reserved0 + kBlockNameKeyAt);
+            return std::string(key, strnlen(key, kBlockNameKeySize));
         }
     }
     return "";

@@ -19,6 +19,10 @@
 #include "items/cMileageShopPopup.h"
 #include "story/STORYMODE.h"
 #include "text/cUtil.h"
+#include "data/GlobalDataManager.h"
+#include "tests/rules/LoadedRules.h"
+#include "tests/rules/RulesDataSet.h"
+#include "rules/CRgnInfo.h"
 #include "ui/CCQ7ResizablePopupEx.h"
 #include "support/StoryModeState.h"
 
@@ -142,6 +146,32 @@ TEST_F(SkillsTest, CardSkillValuesAndTheirText) {
     EXPECT_EQ(text, "+27 then 2");
     cUtil::getCharacterSkillValue(5, 3, 6, 702, text, true);
     EXPECT_EQ(text, "+50 then ##VALUE2##") << "a second detail type beyond 711 is no value";
+}
+
+TEST_F(SkillsTest, APassiveSkillTextNamesTheBlockOfItsLandmark) {
+    RulesDataSet set("skills_blockname");
+    const int32_t firstWord = 0x41414141;  // the record's bytes before the name key are not part of it
+    std::memcpy(set.board[7].reserved0, &firstWord, sizeof(firstWord));
+    std::memcpy(set.board[7].reserved0 + 4, "blk7", 5);
+    GlobalDataManager options;
+    CRgnInfo* rules = LoadRulesOf(set, options);
+    ASSERT_NE(rules, nullptr);
+    struct RulesOff {
+        ~RulesOff() { cSingleton<cGlobal>::sharedClass()->setRgnInfo(nullptr); }
+    } rulesOff;
+    cSingleton<cGlobal>::sharedClass()->setRgnInfo(rules);
+
+    addCharacter(5, 10, {{1, 1}});
+    addSkill(703, {5, 10, 50}).groupIdx = 40;
+    // Passive group 40: landmark 7 on map 1 (map number in the high word), and a later landmark.
+    skills->m_mapCharPassiveGroup[40] = {(int64_t{1} << 32) | 7, (int64_t{1} << 32) | 9};
+    loadColoured({{"sk703", "near ##BLOCKNAME##"}, {"blk7", "Harbour"}});
+    stLUCKY_ITEM_CLIENT_INFO client{};
+    std::string("sk703").copy(client.cKeyBenefit, sizeof(client.cKeyBenefit));
+    tables->m_mapLuckyItemClientInfo[703] = client;
+    std::string text;
+    cUtil::getCharacterSkillValue(5, 3, 6, 703, text, false);
+    EXPECT_EQ(text, "near Harbour") << "the lowest landmark's block, by its name key";
 }
 
 TEST_F(SkillsTest, InGameSkillValuesComeFromTheCardOrTheAccessorySlots) {
