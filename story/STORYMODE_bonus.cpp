@@ -1,7 +1,11 @@
 // @file The special-bonus queries of story mode: bits, stars, texts and the dice-control target.
+#include <algorithm>
+#include <cstring>
 #include <string>
 
+#include "core/cGlobal.h"
 #include "data/ClientGuideRecords.h"
+#include "rules/CRgnInfo.h"
 #include "story/CStoryModeEventManager.h"
 #include "story/STORYMODE.h"
 #include "text/STRINGUTIL.h"
@@ -11,6 +15,9 @@
 namespace STORYMODE {
 
 namespace {
+
+constexpr size_t kBlockNameKeyAt = 4;  ///< the name key in a block record
+constexpr size_t kBlockNameKeySize = 16;
 
 std::string textOf(const std::string& key) {
     return gStrTable ? std::string(gStrTable->getText(key.c_str()).c_str()) : key;
@@ -49,6 +56,18 @@ bool GetSpecialBonusText(std::string& text, int kind, const _STORYMODE_SUBINFO* 
     STRINGUTIL::replace(part, "##VALUE2##", std::to_string(bonus.value));
     const std::string name = GetStoryModeTargetName(GetStoryModeSpecialBonusTargetPNum(kind, row), row);
     if (!name.empty()) STRINGUTIL::replace(part, "##MISSION_NICKNAME##", name);
+    if (part.find("##BLOCKNAME##") != std::string::npos) {
+        // Block `value` of seed 1's board of the stage's map kind; a value off the board names block 0.
+        cGlobal* global = cSingleton<cGlobal>::getInstance();
+        CRgnInfo* rules = global ? global->getRgnInfoWithMode() : nullptr;
+        const stMapRgnInfo* board = rules ? rules->GetMapRgnInfo(1, row->MapKind) : nullptr;
+        if (board) {
+            const int64_t blocks = std::min<int64_t>(board->iBlockNum, MAX_BOARD_BLOCK_NUM);
+            const int block = bonus.value >= 0 && bonus.value < blocks ? bonus.value : 0;
+            const char* key = reinterpret_cast<const char*>(board->stRgn[block].reserved0 + kBlockNameKeyAt);
+            STRINGUTIL::replace(part, "##BLOCKNAME##", textOf(std::string(key, strnlen(key, kBlockNameKeySize))));
+        }
+    }
     text += part;
     return true;
 }

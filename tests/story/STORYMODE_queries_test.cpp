@@ -4,8 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
+#include "core/cGlobal.h"
+#include "data/GlobalDataManager.h"
+#include "host/render/Q7FileUtils.h"
+#include "rules/CRgnInfo.h"
 #include "story/CStorySpecialStageModeManager.h"
+#include "tests/lobby/LobbyMessageFixture.h"
+#include "tests/rules/LoadedRules.h"
+#include "tests/rules/RulesDataSet.h"
 #include "tests/story/StoryFixture.h"
+#include "tests/support/ScopedTempDir.h"
+#include "text/cStringTable.h"
 #include "ui/cUiPopupLayer.h"
 
 using namespace STORYMODE;
@@ -144,5 +156,38 @@ TEST_F(StoryQueryTest, ArrowsPointAtAControlDuringTheStagesFirstTurns) {
     for (const auto& row : rows) {
         room->shLeftGameTurnCount = static_cast<int16_t>(row.left);
         EXPECT_EQ(row.shown, IsStoryModeArrowRecom(row.kind)) << row.left << " " << row.kind;
+    }
+}
+
+TEST_F(StoryQueryTest, ASpecialBonusTextNamesTheBlockOfItsValue) {
+    RulesDataSet set("story_blockname");
+    std::memcpy(set.board[0].reserved0 + 4, "blk0", 5);
+    std::memcpy(set.board[5].reserved0 + 4, "blk5", 5);
+    GlobalDataManager options;
+    CRgnInfo* rules = LoadRulesOf(set, options);
+    ASSERT_NE(rules, nullptr);
+    testsupport::ScopedTempDir texts("story_blockname_texts");
+    struct Restore {
+        ~Restore() {
+            cSingleton<cGlobal>::sharedClass()->setRgnInfo(nullptr);
+            cSingleton<cStringTable>::purgeSharedClass();
+            Q7FileUtils::ClearSearchPath();
+        }
+    } restore;
+    cSingleton<cGlobal>::sharedClass()->setRgnInfo(rules);
+    lobbytest::loadTexts(texts, {{"bn1", "stop at ##BLOCKNAME##"}, {"blk0", "Start"}, {"blk5", "Harbour"}});
+    gStrTable = cSingleton<cStringTable>::sharedClass();  // cleared when the table goes
+
+    _STORYMODE_SUBINFO& row = addStage(1001);
+    std::memcpy(row.SpecialBonus[0].text, "bn1", 4);
+    const struct {
+        int value;
+        const char* text;
+    } cases[] = {{5, "stop at Harbour"}, {32, "stop at Start"}, {-1, "stop at Start"}};
+    for (const auto& c : cases) {
+        row.SpecialBonus[0].value = c.value;
+        std::string text;
+        ASSERT_TRUE(GetSpecialBonusText(text, 0, &row));
+        EXPECT_EQ(text, c.text) << "value " << c.value;
     }
 }
