@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "ingame/controller/cGamePacketReader.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
@@ -226,10 +227,12 @@ void cCharacterCreateSceneV49::onBackKeyFromScript(int key) {
 }
 
 void cCharacterCreateSceneV49::OnReceive(char* message, int id, int length) {
+    if (!message) return;
+    // The message comes with its header; the body follows it.
+    cGamePacketReader in(message, length);
     if (id == 16012) {
-        if (!message || length < static_cast<int>(sizeof(SCCreateGameChar))) return;
         SCCreateGameChar answer;
-        std::memcpy(&answer, message, sizeof(answer));
+        if (!in.Take(&answer)) return;
         if (answer.result != kCreated) {
             cMessageBox::ShowMessageBoxError("mg3822", "s1773");
             return;
@@ -242,10 +245,8 @@ void cCharacterCreateSceneV49::OnReceive(char* message, int id, int length) {
         return;
     }
     if (id == 17000) {
-        if (!message || length < 4) return;
         int32_t code = 0;
-        std::memcpy(&code, message, sizeof(code));
-        if (code != 3) return;
+        if (!in.Take(&code) || code != 3) return;
         cMessageBox::ShowMessageBox(0, cUtil::GetStringForResultCode(code).c_str(), "mg3822", this,
                                     &cCharacterCreateSceneV49::onRetryAnswer);
     }

@@ -11,6 +11,7 @@
 #include "script/CScriptMgr.h"
 #include "social/cGreetingInputPopup.h"
 #include "social/cNameInputPopup.h"
+#include "tests/net/WireBytes.h"
 #include "ui/CTextField.h"
 #include "ui/CTextFieldTTFExt.h"
 
@@ -32,11 +33,16 @@ protected:
         scripts->release();
         BuilderFixture::TearDown();
     }
+    /// The message as the scene manager hands it over: header, then body.
+    void receive(int id, const nettest::Bytes& body) {
+        std::string message = nettest::Plain(static_cast<int16_t>(id), body);
+        scene->OnReceive(&message[0], id, static_cast<int>(message.size()));
+    }
     void answer(int result, const char* name) {
         char bytes[69] = {};
         std::memcpy(bytes, &result, 4);
         std::strncpy(bytes + 4, name, 64);
-        scene->OnReceive(bytes, 16012, sizeof(bytes));
+        receive(16012, nettest::Bytes(bytes, bytes + sizeof(bytes)));
     }
     CScriptMgr* scripts = nullptr;
     cCharacterCreateSceneV49* scene = nullptr;
@@ -68,7 +74,7 @@ TEST_F(CharacterCreationTest, TheCreationAnswerStoresTheNameOrShowsTheErrorAndSh
     EXPECT_NE(global->getNickName(), "nobody");
 
     char shortBody[20] = {100};
-    scene->OnReceive(shortBody, 16012, sizeof(shortBody));
+    receive(16012, nettest::Bytes(shortBody, shortBody + sizeof(shortBody)));
     EXPECT_TRUE(scripts->getCommandsForTest().empty());
 
     answer(100, "Ada \xE2\x98\x85");
