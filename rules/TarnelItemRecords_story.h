@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #pragma pack(push, 1)
@@ -64,6 +65,23 @@ struct STORY_MODE_REWARD {
     char text2[17];                   ///< +89 second text, NUL-terminated
     int16_t nShort1;                  ///< +106 (file +104)
     int16_t nShort2;                  ///< +108 (file +106)
+
+    /// The star box whose first item is the stage's reward item (+20).
+    int32_t starRatioIndex() const { return carried12[2]; }
+    /// Special bonus k's (0..2) reward, -1 for another k: its currency type (+24), currency value (+36), item
+    /// id (+48) and experience (+60), three of each in bonus order; a negative value means none.
+    int32_t bonusCurrencyType(int k) const { return bonusField(24, k); }
+    int32_t bonusCurrencyValue(int k) const { return bonusField(36, k); }
+    int32_t bonusItem(int k) const { return bonusField(48, k); }
+    int32_t bonusExp(int k) const { return bonusField(60, k); }
+
+private:
+    int32_t bonusField(size_t offset, int k) const {
+        if (k < 0 || k > 2) return -1;
+        int32_t value;
+        std::memcpy(&value, reinterpret_cast<const char*>(this) + offset + 4 * static_cast<size_t>(k), sizeof value);
+        return value;
+    }
 };
 
 /// One row of "Data/StoryMode_EpisodeInfo.dat" (64 bytes), read by the story screens.

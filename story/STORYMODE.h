@@ -5,9 +5,12 @@
 
 struct STORY_MODE_BASEINFO;
 struct STORY_MODE_EP_REWARD;
+struct STORY_MODE_REWARD;
 struct _STORYMODE_SUBINFO;
 struct _STORYMODE_MODEINFO;
 struct _stSTORY_MODE_EP_REWARD;
+class CCQ7Font;
+class CCQ7Sprite;
 namespace gfx {
 class Node;
 }
@@ -24,6 +27,7 @@ namespace STORYMODE {
 class CChannelClient;
 class CRoomClient;
 class CBoardProcessClient;
+class CGameGuideSpecialBonus;
 
 /// Reasons that freeze a story game (a bit set).
 enum eSTORYMODE_GAMESTOPFLAG {
@@ -196,5 +200,18 @@ bool IsShowAbilityEffect(int kind);
 void checkNewIcon(int level, bool orAbove);
 /// Shows the box of a story result code; true when the code was one.
 bool OnReceive_RESULT_CODE(int code);
+/// The special-bonus guide on the running game scene, or null.
+CGameGuideSpecialBonus* GetGuideSpecialBonusPopup();
+/// Whether bonus `kind` (0..2) of the reward gives something: a currency, else experience or an item.
+bool IsPossibleSpecialBonusReward(const STORY_MODE_REWARD* reward, int kind);
+/// Adds the dialogue icon of the reward's star-box item to the layer; null when there is none.
+CCQ7Sprite* setItemIconImage(const STORY_MODE_REWARD* reward, int kind, gfx::Node* layer);
+/// The display name of the reward's star-box item, written into the font when given.
+std::string setItemName(const STORY_MODE_REWARD* reward, CCQ7Font* font);
+/// The count text of bonus reward `kind` (0..2), written into the font when given.
+std::string setItemCount(const STORY_MODE_REWARD* reward, int kind, CCQ7Font* font);
+/// Takes the first pending story reward into the direct-receive slot when it is a character deck or, when
+/// `flag` is set, a currency of type 2 or 5; true when it is a character card whose reward effect is skipped.
+bool SendtoreceiveReward(bool flag);
 
 }  // namespace STORYMODE
