@@ -16,10 +16,10 @@ constexpr int32_t kFestivalMaxValue = 4;
 double CStoryModeRgnInfo::GetOptionTollMoneyMutil(const stSTRUCT_INFO* record, int seed, bool applyLimit) const {
     if (!record) return 0.0;
     double m = CRgnInfo::GetOptionTollMoneyMutil(record, seed, applyLimit);
-    if (record->iSpecialFlag == kTollKindFestival)
-        m *= 1.0 + static_cast<double>(std::min(record->iSpecialMultiple, kFestivalMaxValue));
-    else if (record->iSpecialFlag == kTollKindMultiple)
-        m *= static_cast<double>(record->iSpecialMultiple);
+    const int32_t kind = record->iSpecialFlag;  // packed fields: read by value
+    const int32_t value = record->iSpecialMultiple;
+    if (kind == kTollKindFestival) m *= 1.0 + static_cast<double>(std::min(value, kFestivalMaxValue));
+    else if (kind == kTollKindMultiple) m *= static_cast<double>(value);
     if (applyLimit) {
         const double limit = GetOptionTollMoneyLimit(seed);
         if (limit > 0.0 && m >= limit) return limit;

@@ -475,7 +475,8 @@ void CBoardSpecialStageProcess::sendCreateBomb(int block, bool remove) {
         m_step = eSpecialStageStep_EndProcessing;
         return;
     }
-    const int n = std::max(0, std::min(row->BlockCnt, count - manager->getTotalBombCount()));
+    const int32_t perThrow = row->BlockCnt;  // packed: read by value
+    const int n = std::max(0, std::min<int>(perThrow, count - manager->getTotalBombCount()));
     std::vector<int32_t> placed;
     for (int i = 0; i < n; ++i) {
         int at = block >= 0 ? block : GetBigRandomValue(0, count - 1);
@@ -625,7 +626,8 @@ void CBoardSpecialStageProcess::DotoThrowFestival() {
     record->bFestivalFlag = 1;
     if (record->iFestivalMultiple <= 0) record->iFestivalMultiple = 1;
     record->iSpecialFlag = 1;
-    if (record->iSpecialMultiple < kMaxSpecialMultiple) record->iSpecialMultiple = std::max<int32_t>(record->iSpecialMultiple, 0) + 1;
+    const int32_t multiple = record->iSpecialMultiple;  // packed: read by value
+    if (multiple < kMaxSpecialMultiple) record->iSpecialMultiple = (multiple > 0 ? multiple : 0) + 1;
     SetTurnState(STORYMODE_TURN_STATE_AFTER_SPECIAL_MODE_EFFECT, seat, false, false, 2);
     SScCreateOlympic body{};
     body.iSvrPNum = seat;

@@ -96,10 +96,10 @@ void cSpecialStageModeMagicWand::closePopup(gfx::FiniteTimeAction* action) {
 
 cSpecialStageModeNotice* cSpecialStageModeNotice::node() {
     return gfx::init_autorelease(new (std::nothrow) cSpecialStageModeNotice(),
-                                 [](cSpecialStageModeNotice* made) { return made->init(); });
+                                 [](cSpecialStageModeNotice* made) { return made->initNotice(); });
 }
 
-bool cSpecialStageModeNotice::init() {
+bool cSpecialStageModeNotice::initNotice() {
     if (!initWithMultiSceneOfFile(kStageFile, "SpecialRuleEft", false, 0)) return false;
     setTouchEnabled(false);
     const CStorySpecialStageModeManager* specials = cSingleton<CStorySpecialStageModeManager>::getInstance();

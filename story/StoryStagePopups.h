@@ -85,7 +85,8 @@ class cSpecialStageModeNotice : public CCQ7PopupX {
 public:
     /// Null when the file does not load.
     static cSpecialStageModeNotice* node();
-    bool init() override;
+    /// Builds the announcement of the running stage's mode row; false when the file does not load.
+    bool initNotice();
     void closePopup(gfx::FiniteTimeAction* action = nullptr) override;
     void onExit() override;
     /// Seconds until it closes itself.

@@ -123,12 +123,12 @@ TEST_F(SpecialStageProcessTest, ExplosionsTakeTheLossBankruptTheShortAndEndTheTh
     EXPECT_EQ(0, specials()->getExplodeBomb());
 
     explode(10);
-    EXPECT_EQ(4500, room()->GetPlayState(1)->tPlayMoney);
+    EXPECT_EQ(4500, +room()->GetPlayState(1)->tPlayMoney);
     EXPECT_NE(0, room()->GetPlayState(2)->bBankruptFlag) << "50 does not cover 500";
     EXPECT_EQ(2, count(SC_PLAY_MONEY_STATE)) << "the loss of seat 1 and the bankrupt's payment";
     ASSERT_EQ(1, count(SC_SELL_FOR_TOLL));
     EXPECT_EQ(3244u, last(SC_SELL_FOR_TOLL).body.size());
-    EXPECT_EQ(before + 500 + 50, room()->GetPlayState(0)->tPlayMoney) << "the loss and what the bankrupt had";
+    EXPECT_EQ(before + 500 + 50, +room()->GetPlayState(0)->tPlayMoney) << "the loss and what the bankrupt had";
     EXPECT_EQ(1, specials()->getExplodeBomb());
 
     explode(12);  // nobody there: the city's toll goes up

@@ -35,11 +35,17 @@ protected:
     }
     /// A special stage of the week day with its group.
     void addSpecialStage(int stage, int week, int group) {
-        addStage(stage, eSTORYMODE_GAMEMODE_SPECIAL);
-        bases.back().nSpecialGroup = week;
-        bases.back().NeedWeekGroup = group;
+        STORY_MODE_BASEINFO base{};
+        base.StoryModeIndex = stage;
+        base.MapInfo = 3;
+        base.nSpecialGroup = week;
+        base.NeedWeekGroup = group;
+        bases.push_back(base);
         files->Write("Data/StoryMode_BaseInfo.dat", bases);
         ASSERT_TRUE(tables->getTarnelItem()->LoadStoryModeBaseInfo("Data/StoryMode_BaseInfo.dat"));
+        _STORYMODE_SUBINFO& row = tables->m_mapStoryModeSubInfo[stage];
+        row.StoryModeIndex = stage;
+        row.GameMode = eSTORYMODE_GAMEMODE_SPECIAL;
     }
 };
 
@@ -126,7 +132,7 @@ TEST_F(SpecialStageManagerTest, TheStageStartTakesTheModeRowOfItsSubInfoAndMakes
     EXPECT_TRUE(IsSpecialStageMode());
     EXPECT_EQ(6, GetSpecialModeType());
     ASSERT_NE(nullptr, specials()->getModeInfo());
-    EXPECT_EQ(1, specials()->getModeInfo()->StartTurn);
+    EXPECT_EQ(1, +specials()->getModeInfo()->StartTurn);
     ASSERT_NE(nullptr, GetBoardProcessClient()->GetpecialStageProcess());
     stories()->EndStoryMode(false);
 
@@ -175,7 +181,7 @@ TEST_F(SpecialStageManagerTest, TheDaysListFollowsTheServersLocalDayWhateverTheD
     EXPECT_EQ(0, monday->nDayCount) << "a new day starts the daily counters over";
     EXPECT_EQ(0, monday->nAddDayTicket);
     EXPECT_EQ(5, monday->nTotalCount);
-    EXPECT_EQ(777, monday->Clear_date) << "a stored date stays";
+    EXPECT_EQ(777, +monday->Clear_date) << "a stored date stays";
 
     if (previous.empty()) unsetenv("TZ");
     else setenv("TZ", previous.c_str(), 1);
@@ -195,17 +201,17 @@ TEST_F(SpecialStageManagerTest, AddingReplacesWithoutMergeAndMergesDatesAndCount
     given.Clear_date = 1234;
     specials()->AddSpecialStageInfo(&given, true, false);
     EXPECT_EQ(3, specials()->GetSpecialStageInfo(4)->nDayCount) << "the same day keeps the counters";
-    EXPECT_EQ(1234, specials()->GetSpecialStageInfo(4)->Clear_date) << "an unset date takes the given one";
+    EXPECT_EQ(1234, +specials()->GetSpecialStageInfo(4)->Clear_date) << "an unset date takes the given one";
     given.Clear_date = 99;
     specials()->AddSpecialStageInfo(&given, true, false);
-    EXPECT_EQ(1234, specials()->GetSpecialStageInfo(4)->Clear_date) << "a set date stays";
+    EXPECT_EQ(1234, +specials()->GetSpecialStageInfo(4)->Clear_date) << "a set date stays";
 
     _stSTORY_STAGE_INFO_SPECIAL negative = stored;
     negative.Clear_date = -5;
     specials()->AddSpecialStageInfo(&negative, false, false);
-    EXPECT_EQ(-5, specials()->GetSpecialStageInfo(4)->Clear_date) << "without merge the record is replaced";
+    EXPECT_EQ(-5, +specials()->GetSpecialStageInfo(4)->Clear_date) << "without merge the record is replaced";
     specials()->AddSpecialStageInfo(&given, true, false);
-    EXPECT_EQ(99, specials()->GetSpecialStageInfo(4)->Clear_date) << "a negative date takes the given one";
+    EXPECT_EQ(99, +specials()->GetSpecialStageInfo(4)->Clear_date) << "a negative date takes the given one";
 
     specials()->AddSpecialStageInfo(nullptr, true, true);
     specials()->ClearSpecialStageInfo();

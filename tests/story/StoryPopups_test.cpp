@@ -10,42 +10,44 @@
 #include "host/engine/Director.h"
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/Layer.h"
-#include "host/render/Q7FileUtils.h"
 #include "ingame/controller/CInGameData.h"
+#include "ingame/scene/CSceneGame.h"
 #include "net/cNet.h"
 #include "story/CGamePausePopup.h"
 #include "story/CStoryModeWorldMap.h"
 #include "story/StoryStagePopups.h"
 #include "support/Q7SprWriter.h"
-#include "support/ScopedTempDir.h"
 #include "tests/story/StoryFixture.h"
 
 using namespace STORYMODE;
 
 namespace {
 
+constexpr int kNoticeTag = 16777221;
+constexpr int kWandTag = 0x1000004;
+
 class StoryPopupsTest : public storytest::StoryFixture {
 protected:
     void SetUp() override {
         StoryFixture::SetUp();
-        dir = std::make_unique<testsupport::ScopedTempDir>("story_popups");
-        ::mkdir((dir->path() + "/spr").c_str(), 0755);
-        Q7FileUtils::addSearchPath((dir->path() + "/").c_str(), 2, 3);
+        ::mkdir((files->root() + "spr").c_str(), 0755);  // the tables' resource folder, removed with it
         writeSprites();
         addStage(1001);
         ASSERT_EQ(1, start(1001));
         showScene(SCENE_INGAME);
-        layer = gfx::Layer::create();
-        gfx::Director::getInstance()->getRunningScene()->addChild(layer);
-        cSingleton<CInGameData>::sharedClass()->setGameSceneLayer(layer);
+        game = CSceneGame::create();
+        layer = game.get();
+        manager->GetScene(SCENE_INGAME, true)->addChild(layer);
+        gfx::test::stepFrames(1, 0.02f);
+        cSingleton<CInGameData>::sharedClass()->setGameScene(game.get());
         CStoryModeWorldMap::s_iMapOpenEffectKind = 0;
         CStoryModeWorldMap::s_iStoryModeRetryStageIndex = 0;
     }
     void TearDown() override {
+        cSingleton<CInGameData>::sharedClass()->setGameScene(nullptr);
         if (layer) layer->removeFromParent();
+        game.reset();
         cSingleton<CInGameData>::purgeSharedClass();
-        Q7FileUtils::ClearSearchPath();
-        dir.reset();
         StoryFixture::TearDown();
     }
     void writeSprites() {
@@ -63,7 +65,7 @@ protected:
         auto& m = pause.multiScene("pause", 1000);
         m.bound(0, {0, 0}, {400, 300});
         for (const char* b : {"<btn>keep_play", "<btn>start_again", "<btn>leave_game"}) button(m, b);
-        ASSERT_TRUE(pause.write(dir->path() + "/spr/pause.q7spr"));
+        ASSERT_TRUE(pause.write(files->root() + "spr/pause.q7spr"));
         Q7SprWriter stage;
         stage.sheet(32, 16);
         stage.scene("cell", 500).cell(0, 0, 100, 40, -1, 0).bound(0, {0, 0}, {100, 40});
@@ -76,7 +78,7 @@ protected:
         layerTrack(wand, "<layer>effect");
         stage.multiScene("MagicWnad_ef", 4000).bound(0, {0, 0}, {10, 10});
         stage.multiScene("announce", 2000).bound(0, {0, 0}, {10, 10});
-        ASSERT_TRUE(stage.write(dir->path() + "/spr/specialstage.q7spr"));
+        ASSERT_TRUE(stage.write(files->root() + "spr/specialstage.q7spr"));
     }
     static void step(float seconds) { gfx::test::stepFrames(static_cast<int>(seconds / 0.05f + 0.5f), 0.05f); }
     gfx::Node* pausePopup() const { return layer->getChildByTag(kGamePausePopupTag); }
@@ -86,8 +88,8 @@ protected:
         return n;
     }
 
-    std::unique_ptr<testsupport::ScopedTempDir> dir;
-    gfx::Layer* layer = nullptr;  ///< the game scene's layer
+    gfx::RefPtr<CSceneGame> game;  ///< the game scene
+    gfx::Node* layer = nullptr;     ///< the game scene as a node
 };
 
 }  // namespace
@@ -193,7 +195,7 @@ TEST_F(StoryPopupsTest, TheAnnouncementPlaysItsAnimationAndASecondThenClearsItsF
     cSpecialStageModeNotice* notice = cSpecialStageModeNotice::node();
     ASSERT_NE(nullptr, notice);
     EXPECT_NEAR(3.0f, notice->getAnitime(), 0.01f) << "2 s of animation and one more";
-    layer->addChild(notice);
+    layer->addChild(notice, kNoticeTag, kNoticeTag);
     EXPECT_FALSE(notice->isTouchEnabled());
     step(0.3f);
     EXPECT_TRUE(notice->isTouchEnabled());
@@ -202,7 +204,7 @@ TEST_F(StoryPopupsTest, TheAnnouncementPlaysItsAnimationAndASecondThenClearsItsF
     step(0.5f);
     EXPECT_FALSE(IsGameStopFlag(eSTORYMODE_GAMESTOPFLAG_NOTICEMODE));
     step(1.0f);
-    EXPECT_TRUE(layer->getChildren().empty()) << "it closed itself";
+    EXPECT_EQ(nullptr, layer->getChildByTag(kNoticeTag)) << "it closed itself";
 
     AddGameStopFlag(eSTORYMODE_GAMESTOPFLAG_NOTICEMODE);
     notice = cSpecialStageModeNotice::node();
@@ -215,7 +217,7 @@ TEST_F(StoryPopupsTest, TheMagicWandReportsAfterThreeSecondsAndAgainWhenItCloses
     auto* wand = create_func<cSpecialStageModeMagicWand>::create(0);
     ASSERT_NE(nullptr, wand);
     EXPECT_NEAR(4.0f, wand->getAnitime(), 0.01f);
-    layer->addChild(wand);
+    layer->addChild(wand, kWandTag, kWandTag);
     EXPECT_FALSE(wand->isTouchEnabled());
     step(0.6f);
     EXPECT_TRUE(wand->isTouchEnabled());
@@ -226,5 +228,5 @@ TEST_F(StoryPopupsTest, TheMagicWandReportsAfterThreeSecondsAndAgainWhenItCloses
     step(1.0f);
     EXPECT_EQ(2, sentCount(30033)) << "closed after the effect's 4 s";
     step(1.0f);
-    EXPECT_TRUE(layer->getChildren().empty());
+    EXPECT_EQ(nullptr, layer->getChildByTag(kWandTag));
 }
