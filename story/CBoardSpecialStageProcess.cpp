@@ -415,6 +415,9 @@ void CBoardSpecialStageProcess::preTurnProcess() {
     } else if (mode() == STORYMODE_SPECIALSTAGE_MODE_THROW_BOMB && manager->IsCreatedBomb(block)) {
         manager->UpdateBomb(block, false);
         manager->UpdateBombInPlayer(seat, true);
+        // The pick-up is shown before the stop: the client's bomb effect releases the flag (30023).
+        const int32_t body[3] = {1, block, seat};
+        send(SSC_STORYMODE_GETBOMB, body, sizeof(body));
         AddGameStopFlag(eSTORYMODE_GAMESTOPFLAG_GETBOMB);
     }
 }

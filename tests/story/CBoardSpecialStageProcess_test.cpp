@@ -279,3 +279,17 @@ TEST_F(SpecialStageProcessTest, TheProcessRefusesBlocksOffTheBoard) {
     EXPECT_EQ(nullptr, bare.getStructInfo(0)) << "no engine";
     EXPECT_FALSE(bare.preProcess(true, 0));
 }
+
+TEST_F(SpecialStageProcessTest, ABombPickedUpOnTheWayStopsTheGameUntilItsEffectIsSkipped) {
+    play(mode(STORYMODE_SPECIALSTAGE_MODE_THROW_BOMB));
+    specials()->UpdateBomb(9, true);
+    info(0)->m_iPos = 9;
+    board()->SetTurnState(TURN_STATE_MOVE_PLAYER_END, 0, false, true, 10);
+    board()->ProcessTurnStateSpecialStageMode(true, 0);
+    EXPECT_TRUE(specials()->IsHaveBomb(0));
+    EXPECT_FALSE(specials()->IsCreatedBomb(9));
+    ASSERT_EQ(12u, last(SSC_STORYMODE_GETBOMB).body.size()) << "the pick-up is shown";
+    EXPECT_TRUE(IsGameStopFlag(eSTORYMODE_GAMESTOPFLAG_GETBOMB));
+    request(30023, nettest::Fields().i32(eSTORYMODE_GAMESTOPFLAG_GETBOMB).u8(0).u8(0).str());
+    EXPECT_FALSE(IsGameStopFlag(eSTORYMODE_GAMESTOPFLAG_GETBOMB)) << "the bomb's effect released the game";
+}
