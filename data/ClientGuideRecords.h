@@ -382,8 +382,26 @@ struct _STORYMODE_LOSETIPTEXT {
 
 /// One row of "Data/SpecialStage_ModeInfo.dat" (478 bytes).
 struct _STORYMODE_MODEINFO {
-    int32_t Index;          ///< +0 key
-    uint8_t reserved4[474]; ///< +4
+    int32_t Index;                      ///< +0 key
+    int32_t Group;                      ///< +4 the special-stage mode (STORYMODE_SPECIALSTAGE_MODE_*)
+    char StrFileNamePopup[64];          ///< +8 animation file of the pre-game popup
+    char StrMultiScenePopup[30];        ///< +72 its scene
+    char strTitlePopup[16];             ///< +102 string-table key
+    char strDescPopup[16];              ///< +118 string-table key
+    char StrFileNameInGame[64];         ///< +134 in-game animation file
+    char StrMultiSceneInGame[64];       ///< +198 its scene
+    char strTitleInGame[16];            ///< +262 string-table key
+    char strDescInGame[16];             ///< +278 string-table key
+    int32_t NoticeOnOff;                ///< +294 non-zero: the mode is announced when it fires
+    char StrFileNameNoticeMode[64];     ///< +298 announcement animation file
+    char StrMultiSceneNoticeMode[64];   ///< +362 its scene
+    char strTitleNoticeMode[16];        ///< +426 announcement title key
+    char strDescNoticeMode[16];         ///< +442 announcement text key
+    int32_t StartTurn;                  ///< +458 first turn on which the mode fires
+    int32_t ApplyCycle;                 ///< +462 fires again every ApplyCycle turns; 0 or less: every turn
+    int32_t BlockCnt;                   ///< +466 bombs placed at once
+    int32_t nMultiple;                  ///< +470 festival and toll multiplier
+    int32_t nLoseMoney;                 ///< +474 base money a bomb takes
     int32_t GetKey() const { return Index; }
 };
 
@@ -459,6 +477,13 @@ static_assert(sizeof(_STORYMODE_EVENTINFO) == 44 && sizeof(_STORYMODE_DIALOGINFO
                   sizeof(_STORYMODE_MODEINFO) == 478 &&
                   sizeof(_STORYMODE_VISIBLEREWARD) == 12,
               "story records");
+static_assert(offsetof(_STORYMODE_MODEINFO, StrMultiScenePopup) == 72 && offsetof(_STORYMODE_MODEINFO, strDescPopup) == 118 &&
+                  offsetof(_STORYMODE_MODEINFO, StrFileNameInGame) == 134 &&
+                  offsetof(_STORYMODE_MODEINFO, strDescInGame) == 278 && offsetof(_STORYMODE_MODEINFO, NoticeOnOff) == 294 &&
+                  offsetof(_STORYMODE_MODEINFO, StrMultiSceneNoticeMode) == 362 &&
+                  offsetof(_STORYMODE_MODEINFO, strDescNoticeMode) == 442 && offsetof(_STORYMODE_MODEINFO, StartTurn) == 458 &&
+                  offsetof(_STORYMODE_MODEINFO, nLoseMoney) == 474,
+              "_STORYMODE_MODEINFO field offsets");
 static_assert(sizeof(_NPC_Status) == 88 && sizeof(_NPC_MentString) == 36, "computer-player records");
 static_assert(offsetof(_NPC_Status, itemDiceUID) == 12 && offsetof(_NPC_Status, skillLevel) == 36 &&
                   offsetof(_NPC_Status, greeting) == 56,

@@ -195,7 +195,7 @@ bool cDataFileManager::IsEnabletoPlaySpecialStage(int needWeek) const {
         if (base == nullptr || base->nSpecialGroup != needWeek) continue;
         const auto* entry = specials->GetSpecialStageInfo(base->NeedWeekGroup);
         if (entry == nullptr) continue;
-        return GetStorySpecialModeChargeNumber(entry->chargeCount) != nullptr;
+        return GetStorySpecialModeChargeNumber(entry->nAddDayTicket) != nullptr;
     }
     return false;
 }

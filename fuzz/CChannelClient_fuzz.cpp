@@ -10,6 +10,7 @@
 #include "rules/TurnState.h"
 #include "story/CChannelClient.h"
 #include "story/CNetworkManager.h"
+#include "story/CStorySpecialStageModeManager.h"
 #include "story/CStoryModeManager.h"
 #include "tests/net/WireBytes.h"
 
@@ -17,7 +18,8 @@ namespace {
 
 const int kIds[] = {10022, 11002, 11003, 11004, 12007, 12008, 12009, 12010, 12011, 12012, 12013, 13001, 13002,
                     13003, 13004, 13005, 13006, 13007, 13008, 13009, 13011, 13012, 13013, 13014, 13015, 13016,
-                    14000, 15029, 15044, 15058, 15069, 15125, 30023, 30024, 30029, 30031, 30032, 30033};
+                    14000, 15029, 15044, 15058, 15069, 15125, 30023, 30024, 30029, 30031, 30032, 30033,
+                    30025, 30026, 30027, 30030};
 
 STORYMODE::CChannelClient* Channel() {
     return cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->getChannel();
@@ -37,6 +39,16 @@ ORVITH_FUZZ_INIT() {
     room->GetUserInfo(0)->userUID = 4242;
     room->GetUserInfo(0)->iUserNum = 31;
     room->GetPlayState(0)->JoinState = 1;
+    // A bomb stage, so the special-stage answers reach its process.
+    static _STORYMODE_MODEINFO bombs{};
+    bombs.Group = STORYMODE::STORYMODE_SPECIALSTAGE_MODE_THROW_BOMB;
+    bombs.nLoseMoney = 100;
+    bombs.nMultiple = 2;
+    auto* specials = cSingleton<STORYMODE::CStorySpecialStageModeManager>::sharedClass();
+    specials->setModeInfo(&bombs);
+    specials->setSpecialStageModeType(bombs.Group);
+    specials->setSpecialMode(true);
+    room->GetBoardProcessClient()->CreateSpecialStageProcess();
 }
 
 ORVITH_FUZZ_SEEDS(seeds) {
@@ -51,6 +63,11 @@ ORVITH_FUZZ_SEEDS(seeds) {
     seeds.push_back(withState(12008, TURN_STATE_DECISION_PLAY_TURN, nettest::Fields().i32(31).i32(9).str()));
     seeds.push_back(withState(30023, 99, nettest::Fields().i32(-1).u8(1).u8(1).str()));
     seeds.push_back(withState(10022, 0, nettest::Fields().i32(0).i32(0).i64(0).i32(-7).str()));
+    seeds.push_back(withState(30030, STORYMODE_TURN_STATE_THROW_BOMB_EFFECT, nettest::Fields().i32(0).i32(40).str()));
+    seeds.push_back(withState(30030, STORYMODE_TURN_STATE_THROW_BOMB_EFFECT, nettest::Fields().i32(0).i32(5).str()));
+    seeds.push_back(withState(30025, STORYMODE_TURN_STATE_FORCETAKEOVER, nettest::Fields().i32(31).i32(99).str()));
+    seeds.push_back(withState(30024, STORYMODE_TURN_STATE_MAGICSTRUCT,
+                              nettest::Fields().i32(31).i32(-3).u8(1).u8(1).u8(1).u8(1).u8(1).u8(1).str()));
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -61,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     room->GetPlayState(0)->PlayState = 1;
     room->GetBoardProcessClient()->SetNowTurnPNum(0);
     room->GetBoardProcessClient()->SetTurnState(data[1] % 101, 0, true, true, -1);
+    cSingleton<STORYMODE::CStorySpecialStageModeManager>::sharedClass()->setIsSpecialStageModeActive(true);
     const int id = fuzzsupport::IdOf(kIds, data[0]);
     const std::string message = nettest::Plain(static_cast<int16_t>(id), nettest::Bytes(data + 2, data + size));
     channel->ProcessPacket(message.data(), static_cast<int>(message.size()), id);

@@ -34,6 +34,7 @@
 #include "platform/cKZFacebook.h"
 #include "platform/cKZUIView.h"
 #include "script/CScriptMgr.h"
+#include "story/CStorySpecialStageModeManager.h"
 #include "story/STORYMODE.h"
 #include "data/cBookMarkFriendInfo.h"
 #include "social/cMailBox.h"
@@ -596,6 +597,7 @@ void cLoginScene::onAcceptLogin(char* message, int length) {
     cMailBox* mailbox = cSingleton<cMailBox>::sharedClass();
     mailbox->receiveSpointReceiveList();
     mailbox->receiveSpointSendList();
+    cSingleton<STORYMODE::CStorySpecialStageModeManager>::sharedClass()->MakeSpecialStageInfolist();
     net()->SendCS_ASK_AUTH_EXTERNAL_LOGIN_CHECK();
     cSingleton<AchievementManager>::sharedClass()->Init();
     cUtil::SetKochavaEvent(state->getloginUUID().c_str(), "marketing_event", "cdn_complete");

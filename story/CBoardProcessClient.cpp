@@ -21,6 +21,7 @@
 #include "rules/GamePacketRecords.h"
 #include "rules/StoryPacketRecords.h"
 #include "rules/TurnState.h"
+#include "story/CBoardSpecialStageProcess.h"
 #include "story/CNetworkManager.h"
 #include "story/CRoomClient.h"
 #include "story/CStoryModeEventManager.h"
@@ -200,6 +201,7 @@ void CBoardProcessClient::ProcessBoardProcess() {
 }
 
 void CBoardProcessClient::ProcessTurnState(bool timed) {
+    if (ProcessTurnStateSpecialStageMode(timed, 0)) return;
     const int state = GetTurnState();
     if (state > TURN_STATE_SPACIAL_RGN_MOVE) {
         ProcessTurnStateStoryMode(timed);
@@ -416,11 +418,12 @@ void CBoardProcessClient::ProcessTurnStateStoryMode(bool timed) {
             if (manager) manager->setForcedTurnState(false);
             return;
         default:
-            return;  // special-stage states: no special-stage process yet
+            return;  // the special-stage states belong to the special-stage process
     }
 }
 
 void CBoardProcessClient::DotoNextTurn() {
+    if (ProcessTurnStateSpecialStageModeEnd()) return;
     const int seat = GetNowTurnPNum();
     if (seat == 0) {
         const int kind = GetPosType(GetGamePlayInfo(0) ? GetPlayerBlock(0) : -1);
@@ -461,7 +464,34 @@ void CBoardProcessClient::DotoNextTurn_TurnChanged2() {
     if (!CheckSpecialStageMode()) CBoardProcessBase::DotoNextTurn_TurnChanged2();
 }
 
-bool CBoardProcessClient::CheckSpecialStageMode() { return false; }
+bool CBoardProcessClient::CheckSpecialStageMode() {
+    if (!m_special) return false;
+    CStoryModeManager* manager = stories();
+    if (isComputer(GetNowTurnPNum()) && manager && manager->getAiTurnOff()) return false;
+    m_sleighDone = false;
+    return m_special->checktoModeStart();
+}
+
+// ---- Special stages ----
+
+void CBoardProcessClient::CreateSpecialStageProcess() {
+    if (m_special) return;
+    m_special = std::make_unique<CBoardSpecialStageProcess>();
+    m_special->init(this);
+}
+
+void CBoardProcessClient::DeleteSpecialStageProcess() { m_special.reset(); }
+
+bool CBoardProcessClient::ProcessTurnStateSpecialStageMode(bool timed, int step) {
+    if (!m_special) return false;
+    if (m_special->preProcess(timed, step)) m_special->mainProcess();
+    const int state = GetTurnState();
+    return IsSpecialModeActive() && state > STORYMODE_TURN_STATE_START_END && state <= STORYMODE_TURN_STATE_AFTER_SPECIAL_MODE_EFFECT;
+}
+
+bool CBoardProcessClient::ProcessTurnStateSpecialStageModeEnd() { return m_special && m_special->endProcess(); }
+
+bool CBoardProcessClient::IsThemeParkNight() { return m_room.IsThemeParkOpenNight(); }
 
 bool CBoardProcessClient::CheckStoryModeGameEnd() {
     if (IsSpecialStageMode()) return false;
@@ -592,6 +622,9 @@ void CBoardProcessClient::ChecktoCompletedSpecialBonus() {
 }
 
 void CBoardProcessClient::ClearBoardProcessClient() {
+    DeleteSpecialStageProcess();
+    m_sleighDone = false;
+    m_sleighReached = false;
     m_occur.clear();
     m_pendingEndSet = false;
     m_pendingEnd = eDIALOGBOX_END_NONE;

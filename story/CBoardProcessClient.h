@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "net/GameRequestRecords.h"
@@ -14,6 +15,7 @@
 namespace STORYMODE {
 
 class CRoomClient;
+class CBoardSpecialStageProcess;
 
 /// What to do when the shown talk box is closed.
 enum eDIALOGBOX_END_PROCESS {
@@ -31,7 +33,7 @@ enum eDIALOGBOX_END_PROCESS {
 /// Points of attention:
 /// - Seat 0 is the human player, seats 1 to 3 the computer players; a seat outside 0..3 answers 0.
 /// - During the player's own turn missed deadlines do nothing unless he is on full auto-play (level 2).
-/// - There is no special-stage process yet: its hooks pass.
+/// - In a special stage its process (CBoardSpecialStageProcess) takes the turn states 81 to 96.
 /// - Main thread only.
 class CBoardProcessClient : public CBoardProcessBase {
 public:
@@ -91,8 +93,29 @@ public:
     /// The rules engine's DotoNextTurn_TurnChanged2 without the story additions.
     void DotoNextTurnParent() { CBoardProcessBase::DotoNextTurn_TurnChanged2(); }
     bool CheckStoryModeGameEnd() override;
-    /// Without a special-stage process: false.
+    /// At a turn start: the special-stage process's check (false without one, or for a computer turn while
+    /// computer turns are off).
     bool CheckSpecialStageMode();
+
+    // ---- Special stages ----
+    /// Makes the special-stage process (kept when one exists).
+    void CreateSpecialStageProcess();
+    void DeleteSpecialStageProcess();
+    CBoardSpecialStageProcess* GetpecialStageProcess() { return m_special.get(); }
+    /// The process's pre-process (with the step: an answer) then its main step; true when the process holds
+    /// the turn (its mode is active and the state is one of its own).
+    bool ProcessTurnStateSpecialStageMode(bool timed, int step);
+    /// The process's turn end; true when it keeps the turn.
+    bool ProcessTurnStateSpecialStageModeEnd();
+    /// The sleigh of this turn was placed (the sleigh mode does not fire again).
+    bool getSleighDone() const { return m_sleighDone; }
+    void setSleighDone(bool done) { m_sleighDone = done; }
+    /// A token reached a sleigh.
+    bool getSleighReached() const { return m_sleighReached; }
+    void setSleighReached(bool reached) { m_sleighReached = reached; }
+    /// Records the bankrupt seat as the engine's bankruptcy does.
+    void setBankruptPNum(int seat) { m_iBankruptPNum = seat; }
+    bool IsThemeParkNight();
 
     // ---- Talk boxes, occur events, reports ----
     bool ProcessDialogBox(int end, int index, int value);
@@ -107,7 +130,7 @@ public:
     void SendSpecialBonusUpdate(int kind, bool completed, int value);
     void UpdateStoryModeSpecialBonus();
     void ChecktoCompletedSpecialBonus();
-    /// Special-stage process deleted (none yet), occur events cleared, pending end, backup and announced bits reset.
+    /// Special-stage process deleted, occur events cleared, pending end, backup and announced bits reset.
     void ClearBoardProcessClient();
     bool HasPendingDialogEnd() const { return m_pendingEndSet; }
 
@@ -200,6 +223,9 @@ private:
     bool m_moveOnce = false;             ///< the next pre-process ends the turn
     int m_lastCountedBlock = -1;         ///< kind-2 block counted last
     int m_forcedCard[4] = {};            ///< forced next chance card per seat, 0 none
+    std::unique_ptr<CBoardSpecialStageProcess> m_special;  ///< the special stage's process, null outside one
+    bool m_sleighDone = false;           ///< the sleigh of the turn was placed
+    bool m_sleighReached = false;        ///< a token reached a sleigh
 };
 
 }  // namespace STORYMODE

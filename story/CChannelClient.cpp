@@ -88,11 +88,41 @@ int CChannelClient::ProcessPacket(const char* message, int size, int id) {
             if (readRecord(body, length, request)) m_room.RecvMagicWand(&request);
             break;
         }
+        case 30024: {
+            SCsChangeStruct request;
+            if (readRecord(body, length, request)) m_room.RecvMagicBuild(&request);
+            break;
+        }
+        case 30025: {
+            _stSTORY_FORCETAKEOVER_SELECT request;
+            if (readRecord(body, length, request)) m_room.RecvForceTakeOverSelect(&request);
+            break;
+        }
+        case 30026: {
+            SCsAttack request;
+            if (readRecord(body, length, request)) m_room.RecvExchangeCitySelect(&request);
+            break;
+        }
+        case 30027: {
+            SCsCreateOlympic request;
+            if (readRecord(body, length, request)) m_room.RecvThrowFestivalSelect(&request);
+            break;
+        }
+        case 30029: {
+            SCsDoneThrowDice request;
+            if (readRecord(body, length, request)) m_room.RecvDoneThrowBomb(&request);
+            break;
+        }
+        case 30030: {
+            _stSTORY_BOMB_INFO request;
+            if (readRecord(body, length, request)) m_room.RecvDoneExplodeBomb(&request);
+            break;
+        }
         case ROOMREQ_PASS:  // taken from the game server, nothing here
             break;
         default:
-            // The rules engine's requests (each checks its record's size, seat, turn and state); 30024 to 30030
-            // belong to the special-stage process and the other relayed ids have no handler: consumed.
+            // The rules engine's requests (each checks its record's size, seat, turn and state); the other
+            // relayed ids (30028 among them) have no handler: consumed.
             if (id >= ROOMREQ_SELECT_TEAM && id < 30000) m_room.Request(id, body, length);
             break;
     }

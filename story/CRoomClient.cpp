@@ -346,6 +346,7 @@ void CRoomClient::ResetGame() {
     CRoomBase::ResetGame();
     m_gameEnded = 0;
     m_board.ClearBoardProcessClient();
+    if (IsSpecialStageMode()) m_board.CreateSpecialStageProcess();  // a special stage keeps its process
 }
 
 bool CRoomClient::CheckGameOver() {

@@ -88,6 +88,13 @@ public:
     void RecvSubFuncDice(const SCsUseDiceFunc* req);
     void RecvApplyMode(const _stSTORY_SPECIALMODE_NOTICE* req);
     void RecvMagicWand(const _stSTORY_SPECIALMODE_COMMON* req);
+    // The answers of a special stage's choices; each needs the active mode, the turn seat and its state.
+    void RecvMagicBuild(const SCsChangeStruct* req);
+    void RecvForceTakeOverSelect(const _stSTORY_FORCETAKEOVER_SELECT* req);
+    void RecvExchangeCitySelect(const SCsAttack* req);
+    void RecvThrowFestivalSelect(const SCsCreateOlympic* req);
+    void RecvDoneThrowBomb(const SCsDoneThrowDice* req);
+    void RecvDoneExplodeBomb(const _stSTORY_BOMB_INFO* req);
     /// 12007: the chat echo 21006 (false for a body that does not parse).
     bool RecvChat(const char* body, int length);
     /// 10022: the start asked while waiting.
@@ -120,6 +127,8 @@ public:
 
 private:
     bool playingSeat(int sender, int unum, int state);
+    /// The sender of a special-stage answer is the turn seat, the mode is active and the state matches.
+    int specialSeat(int unum, int state);
     void setAutoPlay(int seat, int level);
 
     CBoardProcessClient m_board;          ///< the local turn engine

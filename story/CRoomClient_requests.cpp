@@ -8,6 +8,7 @@
 #include "rules/CRgnInfo.h"
 #include "rules/GamePacketRecords.h"
 #include "rules/TurnState.h"
+#include "story/CBoardSpecialStageProcess.h"
 #include "story/CRoomClient.h"
 #include "story/CStoryModeEventManager.h"
 #include "story/CStoryModeManager.h"
@@ -101,8 +102,66 @@ void CRoomClient::RecvAttack(int sender, const SCsAttack* req) {
     if (!req || !playingSeat(sender, req->iUserNum, exchange ? int{STORYMODE_TURN_STATE_EXCHANGE_CITY} : int{TURN_STATE_ATTACK_CHOOSE}))
         return;
     m_GamePlayInfo[sender].m_stAttack = *req;
-    // The exchange-city stage hands the answer to its special-stage process (none yet).
-    if (!exchange) m_board.ProcessTurnState(false);
+    if (exchange) m_board.ProcessTurnStateSpecialStageMode(false, eSpecialStageStep_MainProcessing);
+    else m_board.ProcessTurnState(false);
+}
+
+// ---- Special-stage answers ----
+
+int CRoomClient::specialSeat(int unum, int state) {
+    if (m_stRoomInfo.State != ROOMSTATE_PLAY || !IsSpecialModeActive() || m_board.GetTurnState() != state) return -1;
+    const int seat = GetPNum(unum);
+    return seat >= 0 && seat == m_board.GetNowTurnPNum() ? seat : -1;
+}
+
+void CRoomClient::RecvMagicBuild(const SCsChangeStruct* req) {
+    const int seat = req ? specialSeat(req->iUserNum, STORYMODE_TURN_STATE_MAGICSTRUCT) : -1;
+    if (seat < 0) return;
+    m_GamePlayInfo[seat].m_stChangeStruct = *req;
+    m_board.ProcessTurnStateSpecialStageMode(false, eSpecialStageStep_MainProcessing);
+}
+
+void CRoomClient::RecvForceTakeOverSelect(const _stSTORY_FORCETAKEOVER_SELECT* req) {
+    const int seat = req ? specialSeat(req->iUserNum, STORYMODE_TURN_STATE_FORCETAKEOVER) : -1;
+    if (seat < 0) return;
+    const int target = req->iRgnNum;
+    if (target < 0 || target >= m_board.GetMaxValidBlockNum()) {
+        m_board.ProcessTurnStateSpecialStageMode(false, eSpecialStageStep_EndProcessing);
+        return;
+    }
+    CGamePlayInfo& play = m_GamePlayInfo[seat];
+    SetSpecialModeRealPos(static_cast<int>((static_cast<uint32_t>(play.m_iPos) << 16) | static_cast<uint32_t>(target)));
+    play.m_iPos = target;
+    m_board.ProcessTurnStateSpecialStageMode(false, eSpecialStageStep_MainProcessing);
+}
+
+void CRoomClient::RecvExchangeCitySelect(const SCsAttack* req) {
+    const int seat = req ? specialSeat(req->iUserNum, STORYMODE_TURN_STATE_EXCHANGE_CITY) : -1;
+    if (seat < 0) return;
+    m_GamePlayInfo[seat].m_stAttack = *req;
+    m_board.ProcessTurnStateSpecialStageMode(false, eSpecialStageStep_MainProcessing);
+}
+
+void CRoomClient::RecvThrowFestivalSelect(const SCsCreateOlympic* req) {
+    const int seat = req ? specialSeat(req->iUserNum, STORYMODE_TURN_STATE_THROW_FESTIVAL) : -1;
+    if (seat < 0) return;
+    m_GamePlayInfo[seat].m_stCreateOlympic = *req;
+    m_board.ProcessTurnStateSpecialStageMode(false, eSpecialStageStep_MainProcessing);
+}
+
+void CRoomClient::RecvDoneThrowBomb(const SCsDoneThrowDice* req) {
+    const int seat = req ? specialSeat(req->iUserNum, STORYMODE_TURN_STATE_THROW_BOMB) : -1;
+    if (seat < 0) return;
+    RecvUseDiceFunc(req->iUserNum, req->iDiceFuncKind);
+    m_GamePlayInfo[seat].m_stDoneThrowDice = *req;
+    m_board.ProcessTurnStateSpecialStageMode(false, eSpecialStageStep_MainProcessing);
+}
+
+void CRoomClient::RecvDoneExplodeBomb(const _stSTORY_BOMB_INFO* req) {
+    if (!req || m_stRoomInfo.State != ROOMSTATE_PLAY || !IsSpecialModeActive() ||
+        m_board.GetTurnState() != STORYMODE_TURN_STATE_THROW_BOMB_EFFECT)
+        return;
+    if (CBoardSpecialStageProcess* process = m_board.GetpecialStageProcess()) process->ProcessBombEffect(req->nSecond);
 }
 
 // ---- Story requests ----
@@ -169,7 +228,7 @@ void CRoomClient::RecvSubFuncDice(const SCsUseDiceFunc* req) {
 
 void CRoomClient::RecvApplyMode(const _stSTORY_SPECIALMODE_NOTICE* req) {
     if (!req || m_board.GetTurnState() != STORYMODE_TURN_STATE_NOTICE_MODE) return;
-    cSingleton<CStorySpecialStageModeManager>::sharedClass()->setStartMode(req->bApply != 0);
+    cSingleton<CStorySpecialStageModeManager>::sharedClass()->setStartModeActive(req->bApply != 0);
     m_board.ProcessTurnState(false);
 }
 

@@ -1,129 +1,179 @@
-// @file The special stages of story mode (so far only its singleton).
+// @file The special stages of story mode: the running stage's mode, bombs and sleighs, and today's special stages.
 #pragma once
 
 #include <cstdint>
 #include <map>
-#include <memory>
-#include <string>
-#include <vector>
 
 #include "core/cSingleton.h"
+#include "data/ClientGuideRecords.h"
 
 #pragma pack(push, 1)
-/// One played special stage (24 bytes): its group, three counters and its time.
+/// One week-day group of special stages as the server keeps it (24 bytes).
 struct _stSTORY_STAGE_INFO_SPECIAL {
-    int32_t nGroup;     ///< +0 the special-stage group
-    int32_t values[3];  ///< +4
-    int64_t time;       ///< +16
+    int32_t nWeekGroup;     ///< +0 the stages' NeedWeekGroup
+    int32_t nTotalCount;    ///< +4
+    int32_t nDayCount;      ///< +8 plays of the day
+    int32_t nAddDayTicket;  ///< +12 extra plays bought today
+    int64_t Clear_date;     ///< +16
 };
 #pragma pack(pop)
 static_assert(sizeof(_stSTORY_STAGE_INFO_SPECIAL) == 24, "_stSTORY_STAGE_INFO_SPECIAL is 24 bytes");
 
 namespace STORYMODE {
 
-/// The special stages of story mode (cSingleton<STORYMODE::CStorySpecialStageModeManager>). Only its singleton exists yet; the application object deletes it
-/// at the end of the process.
+/// The special-stage modes (a mode row's Group).
+enum eSTORYMODE_SPECIALSTAGE_MODE {
+    STORYMODE_SPECIALSTAGE_MODE_NONE = 0,
+    STORYMODE_SPECIALSTAGE_MODE_MAGICWAND = 1,
+    STORYMODE_SPECIALSTAGE_MODE_DICE_CONTROL = 2,
+    STORYMODE_SPECIALSTAGE_MODE_THROW_BOMB = 3,
+    STORYMODE_SPECIALSTAGE_MODE_THROW_FESTIVAL = 4,
+    STORYMODE_SPECIALSTAGE_MODE_MAGICSTRUCT = 5,
+    STORYMODE_SPECIALSTAGE_MODE_FORCE_TAKE_OVER = 6,
+    STORYMODE_SPECIALSTAGE_MODE_SLEIGH = 7,
+    STORYMODE_SPECIALSTAGE_MODE_EXCHANGE_CITY = 8,
+};
+
+/// Bits of the mode flag.
+enum eSTORYMODE_SPECIALSTAGE_MODE_FLAG {
+    eSTORYMODE_SPECIALSTAGE_MODE_ADD_FALG = 1,
+    eSTORYMODE_SPECIALSTAGE_MODE_SQUARE_FALG = 2,
+};
+
+constexpr int SpecialStageMaxSleigh = 3;
+constexpr int SpecialStageSecondSleighPos = 11;
+constexpr int SpecialStageThirdSleighPos = 20;
+constexpr int SpecialStageExtraBombCount = 1;
+constexpr int SpecialStageMaxBlocks = 40;  ///< bomb flags kept per block
+constexpr int SpecialStageMaxSeats = 4;
+
+/// The special stages of story mode (cSingleton<STORYMODE::CStorySpecialStageModeManager>): the mode of the
+/// running special stage with its activation turns, bombs and sleighs, and the map of today's special-stage
+/// groups. The application object deletes it at the end of the process.
 ///
 /// Points of attention:
+/// - ClearInfo runs between story games, StartInfo at a story game's start; the day's map outlives both.
+/// - Block and seat indexes outside 0..39 and 0..3, and sleigh indexes outside 0..2, change nothing and answer
+///   false or 0.
 /// - Main thread only.
 class CStorySpecialStageModeManager : public cSingleton<CStorySpecialStageModeManager> {
 public:
     CStorySpecialStageModeManager();
-    // Not wired yet: will free the special-stage state.
     ~CStorySpecialStageModeManager() override;
 
-    /// The running special stage's state, as the story queries read it.
     int getSpecialStageModeType() const { return m_modeType; }
     void setSpecialStageModeType(int type) { m_modeType = type; }
     bool getIsSpecialStageModeActive() const { return m_modeActive; }
     void setIsSpecialStageModeActive(bool active) { m_modeActive = active; }
+    int getSpecialStageModeFlag() const { return m_modeFlag; }
+    void setSpecialStageModeFlag(int flag) { m_modeFlag = flag; }
     /// Packed position (old << 16 | new), -1 none.
     int getRealPos() const { return m_realPos; }
     void setRealPos(int pos) { m_realPos = pos; }
     int getSleighCnt() const { return m_sleighCnt; }
     void setSleighCnt(int count) { m_sleighCnt = count; }
-    /// The running stage is a special stage.
-    bool getSpecialMode() const { return m_specialMode; }
-    void setSpecialMode(bool on) { m_specialMode = on; }
     /// The bomb's distance of the last bomb throw (negative: backwards).
     int getDiceSum() const { return m_diceSum; }
     void setDiceSum(int sum) { m_diceSum = sum; }
-    /// The player's answer to the special-mode notice (request 30031): apply the mode.
-    bool getStartMode() const { return m_startMode; }
-    void setStartMode(bool apply) { m_startMode = apply; }
+    /// The running stage is a special stage.
+    bool getSpecialMode() const { return m_specialMode; }
+    void setSpecialMode(bool on) { m_specialMode = on; }
+    /// The player's answer to the mode's announcement (request 30031): apply the mode.
+    bool getStartModeActive() const { return m_startModeActive; }
+    void setStartModeActive(bool apply) { m_startModeActive = apply; }
+    bool getReActive() const { return m_reActive; }
+    void setReActive(bool on) { m_reActive = on; }
+    /// The weekday (1 Sunday to 7 Saturday) of today's special stages, -1 before the first list.
+    int getNeedWeek() const { return m_needWeek; }
+    void setNeedWeek(int week) { m_needWeek = week; }
+    /// Bombs on the board.
+    int getTotalBombCount() const { return m_totalBombs; }
+    void setTotalBombCount(int count) { m_totalBombs = count; }
+    /// The server time at which today's special stages end (the server's next local midnight).
+    int64_t getEndTime() const { return m_endTime; }
+    void setEndTime(int64_t time) { m_endTime = time; }
+    bool getisTryAgain() const { return m_tryAgain; }
+    void setisTryAgain(bool on) { m_tryAgain = on; }
+    /// Explosions of the running bomb throw (0 to 2).
+    int getExplodeBomb() const { return m_explodeBomb; }
+    void setExplodeBomb(int count) { m_explodeBomb = count; }
     bool getHideAbilityEffect() const { return m_hideAbilityEffect; }
     void setHideAbilityEffect(bool hide) { m_hideAbilityEffect = hide; }
-    // Not wired yet: will set up the special mode of the stage being played at the story game's start; resets
-    // the running special stage's state and counts the calls for now.
+
+    /// The running stage's mode row, null when none.
+    const _STORYMODE_MODEINFO* getModeInfo() const { return m_hasModeInfo ? &m_modeInfo : nullptr; }
+    /// Keeps a copy of the mode row (null: none).
+    void setModeInfo(const _STORYMODE_MODEINFO* row);
+    /// The turn and seat of the last activation (-1 before the first).
+    int getLastActiveTurn() const { return m_lastTurn; }
+    int getLastActiveSeat() const { return m_lastSeat; }
+
+    /// At a story game's start: clears the game's state, then, when the played stage's sub-info row names a
+    /// mode row (ModeIndex above 0), takes the row and its mode, sets special mode and asks the local turn
+    /// engine for its special-stage process.
     void StartInfo();
-    int getStartInfoCountForTest() const { return m_startCount; }
-
-    /// One special-stage entry of a group as the server keeps it (int32 at 12: the charges used).
-    struct SpecialStageInfo {
-        int32_t values[3];
-        int32_t chargeCount;  ///< +12
-    };
-    // Not wired yet: the special-stage messages will fill the entries; the entry of a group, or null. Holds
-    // what setSpecialStageInfo gave for now.
-    const SpecialStageInfo* GetSpecialStageInfo(int group) const;
-    void setSpecialStageInfo(int group, const SpecialStageInfo& info) { m_entries[group] = info; }
-
-    // Not wired yet: will clear the special-stage state; empties the entries and counts for now.
+    /// Whether the mode fires on the turn for the seat (and then sets it active); see the definition.
+    bool CheckModeActive(int turn, int seat);
+    /// True, remembering the turn, when it is not the last activation turn.
+    bool IsActiveTurn(int turn);
+    /// The game's special-stage state back to none (the day's map stays).
     void ClearInfo();
-    int getClearInfoCountForTest() const { return m_clearCount; }
-    // Not wired yet: will empty the special-stage records; empties the records kept by AddSpecialStageInfo.
-    void ClearSpecialStageInfo() { m_added.clear(); }
-    // Not wired yet: will add a played special stage to its group's record; keeps the records for now.
-    void AddSpecialStageInfo(const _stSTORY_STAGE_INFO_SPECIAL* info, bool a, bool b);
-    const std::vector<_stSTORY_STAGE_INFO_SPECIAL>& getAddedForTest() const { return m_added; }
 
-    // Not wired yet: will answer the coins a bomb takes in the running special stage; the value set below (0).
-    int64_t GetloseMoneybyBomb() const { return m_loseMoneyByBomb; }
-    void setLoseMoneyByBombForTest(int64_t coins) { m_loseMoneyByBomb = coins; }
+    // ---- bombs ----
+    /// Sets or clears the block's bomb; the total follows each change.
+    void UpdateBomb(int block, bool on);
+    bool IsCreatedBomb(int block) const;
+    void UpdateBombInPlayer(int seat, bool on);
+    bool IsHaveBomb(int seat) const;
+    /// nLoseMoney x (last activation turn + 1), 0 without a mode row.
+    int64_t GetloseMoneybyBomb() const;
 
-    // Not wired yet: will answer the weekday (1 Sunday to 7 Saturday) of today's special stages from the
-    // server time; the value setNeedWeekForTest gave (-1: none) for now.
-    int getNeedWeek() const { return m_needWeek; }
-    void setNeedWeekForTest(int week) { m_needWeek = week; }
-    // Not wired yet: will answer the server time at which today's special stages end (the next local
-    // midnight); the value setEndTimeForTest gave (0) for now.
-    int64_t getEndTime() const { return m_endTime; }
-    void setEndTimeForTest(int64_t time) { m_endTime = time; }
-    // Not wired yet: will rebuild the special stages open today from the server time; counts for now.
-    void MakeSpecialStageInfolist() { ++m_makeListCount; }
-    int getMakeListCountForTest() const { return m_makeListCount; }
-    /// What the rule notice of a special stage shows: the effect's sprite file and multi-scene, title and contents
-    /// keys.
-    struct StageNotice {
-        std::string file;
-        std::string multiScene;
-        std::string titleKey;
-        std::string contentsKey;
-    };
-    // Not wired yet: will answer the running special stage's record; the record set below (none at start).
-    const StageNotice* GetCurSpecialStageNotice() const { return m_notice.get(); }
-    void setCurSpecialStageNoticeForTest(const StageNotice* notice) {
-        m_notice.reset(notice ? new StageNotice(*notice) : nullptr);
-    }
+    // ---- sleighs (index 0 to 2) ----
+    void CreateSleigh(int index);
+    bool GetSleighCreated(int index) const;
+    int GetSleighPos(int index) const;
+    /// Adds the steps and wraps to a block of the running board (0 without one).
+    void MoveSleigh(int index, int steps);
+
+    // ---- today's special stages ----
+    /// Rebuilds the day's groups from the server's local day (the device's time zone plays no part).
+    void MakeSpecialStageInfolist();
+    /// Adds a group's record: see the definition for merge and new day.
+    void AddSpecialStageInfo(const _stSTORY_STAGE_INFO_SPECIAL* info, bool merge, bool newDay);
+    /// The group's record, null when absent.
+    const _stSTORY_STAGE_INFO_SPECIAL* GetSpecialStageInfo(int group) const;
+    void ClearSpecialStageInfo() { m_days.clear(); }
+    const std::map<int, _stSTORY_STAGE_INFO_SPECIAL>& getSpecialStageInfos() const { return m_days; }
 
 private:
-    int m_modeType = 0;                            ///< special mode of the running stage
-    bool m_modeActive = false;                     ///< the mode is active
-    int m_realPos = -1;                            ///< packed position, -1 none
-    int m_sleighCnt = -1;                          ///< sleighs, -1 none
-    bool m_specialMode = false;                    ///< the running stage is a special stage
-    bool m_hideAbilityEffect = false;              ///< ability effects are hidden
-    int m_diceSum = 0;                 ///< distance of the last bomb throw
-    bool m_startMode = false;          ///< the special-mode notice was answered with apply
-    int m_startCount = 0;                          ///< StartInfo calls
-    std::unique_ptr<StageNotice> m_notice;         ///< GetCurSpecialStageNotice's answer
-    int64_t m_loseMoneyByBomb = 0;                 ///< GetloseMoneybyBomb's answer
-    int m_needWeek = -1;                           ///< weekday of today's special stages, -1 none
-    int64_t m_endTime = 0;                         ///< end of today's special stages, server seconds
-    int m_makeListCount = 0;                       ///< MakeSpecialStageInfolist calls
-    int m_clearCount = 0;                          ///< ClearInfo calls
-    std::vector<_stSTORY_STAGE_INFO_SPECIAL> m_added;  ///< records given to AddSpecialStageInfo
-    std::map<int, SpecialStageInfo> m_entries;  ///< entries by group
+    static bool validBlock(int block) { return block >= 0 && block < SpecialStageMaxBlocks; }
+    static bool validSeat(int seat) { return seat >= 0 && seat < SpecialStageMaxSeats; }
+    static bool validSleigh(int index) { return index >= 0 && index < SpecialStageMaxSleigh; }
+
+    int m_modeType = 0;                 ///< STORYMODE_SPECIALSTAGE_MODE_*
+    bool m_modeActive = false;          ///< the mode fired and runs
+    int m_modeFlag = 0;                 ///< eSTORYMODE_SPECIALSTAGE_MODE_FLAG bits
+    int m_realPos = -1;                 ///< packed position, -1 none
+    int m_sleighCnt = 0;                ///< sleighs created
+    int m_diceSum = 0;                  ///< distance of the last bomb throw
+    bool m_specialMode = false;         ///< the running stage is a special stage
+    bool m_startModeActive = false;     ///< the announcement was answered with apply
+    bool m_reActive = false;
+    int m_needWeek = -1;                ///< weekday of today's special stages, -1 none
+    int m_totalBombs = 0;               ///< bombs on the board
+    int64_t m_endTime = 0;              ///< end of today's special stages, server seconds
+    bool m_tryAgain = false;
+    int m_explodeBomb = 0;              ///< explosions of the running throw
+    bool m_hideAbilityEffect = false;   ///< ability effects are hidden
+    int m_sleighPos[SpecialStageMaxSleigh] = {};
+    bool m_sleighCreated[SpecialStageMaxSleigh] = {};
+    bool m_bomb[SpecialStageMaxBlocks] = {};
+    bool m_bombHeld[SpecialStageMaxSeats] = {};
+    int m_lastTurn = -1;                ///< turn of the last activation
+    int m_lastSeat = -1;                ///< seat of the last activation
+    bool m_hasModeInfo = false;         ///< a mode row is kept
+    _STORYMODE_MODEINFO m_modeInfo{};   ///< the running stage's mode row
+    std::map<int, _stSTORY_STAGE_INFO_SPECIAL> m_days;  ///< today's groups by nWeekGroup
 };
 
 }  // namespace STORYMODE

@@ -14,7 +14,9 @@
 #include "net/cNet.h"
 #include "rules/TarnelItemRecords.h"
 #include "rules/TarnelItemRecords_story.h"
+#include "ingame/controller/CInGameData.h"
 #include "story/CChannelClient.h"
+#include "story/CGamePausePopup.h"
 #include "story/CNetworkManager.h"
 #include "story/CStoryModeEventManager.h"
 #include "story/CStoryModeManager.h"
@@ -124,8 +126,18 @@ void SetGamePause() {
 }
 
 gfx::Node* createPausePopup(bool onlyIfPaused) {
-    cCallTrace::recordCall("STORYMODE::createPausePopup", onlyIfPaused ? "1" : "0");
-    return nullptr;
+    if (!IsStoryMode()) return nullptr;
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
+    if (!scenes || scenes->getCurSceneID() != SCENE_INGAME) return nullptr;
+    if (onlyIfPaused && !IsGameStopFlag(eSTORYMODE_GAMESTOPFLAG_STOP)) return nullptr;
+    CInGameData* game = cSingleton<CInGameData>::getInstance();
+    gfx::Node* layer = game ? game->getGameSceneLayer() : nullptr;
+    if (!layer) return nullptr;
+    if (gfx::Node* shown = layer->getChildByTag(kGamePausePopupTag)) return shown;
+    CGamePausePopup* popup = CGamePausePopup::createPopup();
+    if (!popup) return nullptr;
+    layer->addChild(popup, kGamePausePopupTag, kGamePausePopupTag);
+    return popup;
 }
 
 // ---- leaving ----

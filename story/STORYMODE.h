@@ -98,9 +98,8 @@ bool IsGameStopFlag();
 bool IsGameStopFlag(int flag);
 /// The stop flag of the pause; the application core calls it when it goes to the background.
 void SetGamePause();
-// Not wired yet: will add the story pause popup to the game scene's UI layer once (tag 16777224, only while
-// paused when onlyIfPaused) and return it; records the call ("STORYMODE::createPausePopup(flag)") and
-// returns null for now.
+/// In story mode on the game scene (with onlyIfPaused only while the stop flag 2 is set): the pause popup on the
+/// game scene's layer (z-order and tag 16777224), added once; null when it cannot be shown.
 gfx::Node* createPausePopup(bool onlyIfPaused);
 /// Leaves a story game to the scene (below 1: the start scene, the world map or its fallback), storing the
 /// world map's open-effect kind and retry stage; with prepareOnly only the first steps run.

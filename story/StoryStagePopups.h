@@ -1,7 +1,9 @@
-// @file The story stage's popups on the game scene (so far the calls the in-game controller makes).
+// @file The story stage's popups on the game scene: the special stages' notice and magic wand (the others so far
+// the calls the in-game controller makes).
 #pragma once
 
 #include "host/engine/Layer.h"
+#include "ui/CCQ7PopupX.h"
 #include "ui/create_func.h"
 
 namespace STORYMODE {
@@ -46,25 +48,55 @@ public:
     static CDialogBox* createDialogBox(int dialogId);
 };
 
-/// The magic wand of a special stage.
-class cSpecialStageModeMagicWand : public gfx::Layer {
+/// The magic-wand effect of a special stage ("MagicWand_img" of "spr/specialstage.q7spr"): plays "MagicWnad_ef"
+/// once and closes itself after its length; 3 s after it opened it reports the wand done (30033).
+///
+/// Points of attention:
+/// - Closing stops the seat's token actions and reports again (the local room takes the first report).
+/// - Main thread only.
+class cSpecialStageModeMagicWand : public CCQ7PopupX {
 public:
-    using gfx::Layer::init;
-    // Not wired yet: will build the magic-wand node for the value; refuses (no node) for now.
-    bool init(int value);
+    using CCQ7PopupX::init;
+    /// Builds the effect for the client seat; false when the file does not load.
+    bool init(int seat);
+    void closePopup(gfx::FiniteTimeAction* action = nullptr) override;
+    /// The effect's length, seconds.
+    float getAnitime() const { return m_aniTime; }
 
 protected:
     cSpecialStageModeMagicWand() = default;
     friend struct create_func<cSpecialStageModeMagicWand>;
+
+private:
+    void report();
+
+    int m_seat = 0;         ///< client seat of the wand
+    float m_aniTime = 0.0f; ///< the effect's length
 };
 
-/// The notice of a special stage's mode.
-class cSpecialStageModeNotice : public gfx::Layer {
+/// The announcement of a special stage's mode ("SpecialRuleEft" of "spr/specialstage.q7spr"): the mode row's
+/// announcement animation in "<layer>magicwand" with its title and text; it closes itself after the
+/// animation's length + 1 s (0.2 s without one) and takes touches after 0.2 s.
+///
+/// Points of attention:
+/// - Every way out (closing, or leaving its parent) clears the stop flag 64.
+/// - Main thread only.
+class cSpecialStageModeNotice : public CCQ7PopupX {
 public:
-    // Not wired yet: will build the special-stage notice of the current mode; answers null (no notice) for now.
+    /// Null when the file does not load.
     static cSpecialStageModeNotice* node();
-    // Not wired yet: will answer how long the notice shows, in seconds; 0 for now.
-    virtual float getDisplayTime() const { return 0.0f; }
+    /// Builds the announcement of the running stage's mode row; false when the file does not load.
+    bool initNotice();
+    void closePopup(gfx::FiniteTimeAction* action = nullptr) override;
+    void onExit() override;
+    /// Seconds until it closes itself.
+    float getAnitime() const { return m_closeTime; }
+
+protected:
+    cSpecialStageModeNotice() = default;
+
+private:
+    float m_closeTime = 0.2f;  ///< seconds until it closes itself
 };
 
 }  // namespace STORYMODE

@@ -252,23 +252,23 @@ void CObjectBoard::showEscapeIslandAlarm(int seat, bool escaped) {
 
 float CObjectBoard::showSpecailModeNotice() {
     auto* stages = cSingleton<STORYMODE::CStorySpecialStageModeManager>::getInstance();
-    const STORYMODE::CStorySpecialStageModeManager::StageNotice* record =
-        stages ? stages->GetCurSpecialStageNotice() : nullptr;
+    const _STORYMODE_MODEINFO* record = stages ? stages->getModeInfo() : nullptr;
     CSceneGame* scene = gameScene();
     if (!record || !scene) return 0.0f;
     CCQ7PopupX* popup = CCQ7PopupX::simplePopup("spr/specialstage.q7spr", "SpecialRuleEft", false, 0);
     if (!popup) return 0.0f;
     float seconds = 2.0f;
+    const std::string file = field(record->StrFileNameInGame, sizeof(record->StrFileNameInGame));
+    const std::string multiScene = field(record->StrMultiSceneInGame, sizeof(record->StrMultiSceneInGame));
     if (gfx::Node* layer = popup->getControl("<layer>magicwand"))
-        if (CCQ7SpriteACT* effect =
-                CCQ7SpriteACT::spriteMultiSceneWithFile(record->file.c_str(), record->multiScene.c_str())) {
+        if (CCQ7SpriteACT* effect = CCQ7SpriteACT::spriteMultiSceneWithFile(file.c_str(), multiScene.c_str())) {
             effect->aniSetPlayLoop(false);
             effect->playAnimation();
             layer->addChild(effect);
             seconds = effect->aniGetLength() + 1.0f;
         }
-    setFontText(popup, "<text>title", tableText(record->titleKey.c_str(), record->titleKey.size()));
-    setFontText(popup, "<text>contents", tableText(record->contentsKey.c_str(), record->contentsKey.size()));
+    setFontText(popup, "<text>title", tableText(record->strTitleInGame, sizeof(record->strTitleInGame)));
+    setFontText(popup, "<text>contents", tableText(record->strDescInGame, sizeof(record->strDescInGame)));
     popup->setIsKeypad_closePopupEnabled(true);
     popup->timeToSayGoodbye(seconds);
     scene->addChild(popup, kPopupGroup);

@@ -493,5 +493,5 @@ void cMapBase::INGAME_STORYMODE_SPECIALMODENOTICE(int delayMs, CMessengerObject*
     STORYMODE::cSpecialStageModeNotice* notice = STORYMODE::cSpecialStageModeNotice::node();
     if (!notice) return;
     scene->addChild(notice, kSpecialNoticeTag, kSpecialNoticeTag);
-    NET_SPECIAL_STAGE_APPLY_MODE(static_cast<int>(notice->getDisplayTime() * 1000.0f), this, flag);
+    NET_SPECIAL_STAGE_APPLY_MODE(static_cast<int>(notice->getAnitime() * 1000.0f), this, flag);
 }

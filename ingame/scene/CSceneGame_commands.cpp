@@ -140,11 +140,11 @@ void CSceneGame::OnSC_STORY_STAGE_END(char* data, int length) {
     const STORY_MODE_BASEINFO* base = STORYMODE::GetStoryModeBaseInfo();
     if (base && base->nStoryKind == 1) {
         _stSTORY_STAGE_INFO_SPECIAL special{};
-        special.nGroup = base->NeedWeekGroup;
-        special.values[0] = body.f16;
-        special.values[1] = body.f15;
-        special.values[2] = body.f19;
-        special.time = body.f17;
+        special.nWeekGroup = base->NeedWeekGroup;
+        special.nTotalCount = body.f16;
+        special.nDayCount = body.f15;
+        special.nAddDayTicket = body.f19;
+        special.Clear_date = body.f17;
         cSingleton<STORYMODE::CStorySpecialStageModeManager>::sharedClass()->AddSpecialStageInfo(&special, false,
                                                                                                  false);
     }

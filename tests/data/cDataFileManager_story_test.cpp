@@ -221,15 +221,17 @@ TEST_F(StoryLookupTest, SpecialStagePlayNeedsAChargeRowForTheGroupsCount) {
     EXPECT_EQ(100, tables.GetStorySpecialModeChargeNumber(0)->nValue) << "count 0 is the row of index 1";
     EXPECT_EQ(nullptr, tables.GetStorySpecialModeChargeNumber(2));
 
-    CStorySpecialStageModeManager::SpecialStageInfo entry{};
-    entry.chargeCount = 1;
-    CStorySpecialStageModeManager::sharedClass()->setSpecialStageInfo(9, entry);
+    _stSTORY_STAGE_INFO_SPECIAL entry{};
+    entry.nWeekGroup = 9;
+    entry.nAddDayTicket = 1;
+    CStorySpecialStageModeManager::sharedClass()->AddSpecialStageInfo(&entry, false, false);
     EXPECT_FALSE(tables.IsEnabletoPlaySpecialStage(2)) << "no stage cleared at all";
     clearStage(1001, 1);
     EXPECT_TRUE(tables.IsEnabletoPlaySpecialStage(2)) << "group 8 is unknown, group 9 decides";
     EXPECT_FALSE(tables.IsEnabletoPlaySpecialStage(3)) << "no stage of that week";
-    entry.chargeCount = 2;
-    CStorySpecialStageModeManager::sharedClass()->setSpecialStageInfo(8, entry);
+    entry.nWeekGroup = 8;
+    entry.nAddDayTicket = 2;
+    CStorySpecialStageModeManager::sharedClass()->AddSpecialStageInfo(&entry, false, false);
     EXPECT_FALSE(tables.IsEnabletoPlaySpecialStage(2)) << "group 8 decides first: no row for 3";
 }
 

@@ -362,7 +362,12 @@ TEST_F(DiceBoardTest, APendingShowOrHideIsDroppedAndAReservedTypeIsShownOnce) {
     ASSERT_NE(info(2), nullptr);
     EXPECT_EQ(info(2)->oddBtn->getNormalSprite()->getMultiSceneName(), "front");
     EXPECT_EQ(info(2)->menu->getToolTip(), info(2)->menu->getChildByTag(5260));
-    cSingleton<STORYMODE::CStorySpecialStageModeManager>::sharedClass()->setLoseMoneyByBombForTest(300);
+    _STORYMODE_MODEINFO bombs{};
+    bombs.Group = 3;
+    bombs.nLoseMoney = 100;
+    auto* specials = cSingleton<STORYMODE::CStorySpecialStageModeManager>::sharedClass();
+    specials->setModeInfo(&bombs);
+    specials->IsActiveTurn(2);  // a bomb costs 100 x 3
     plain->setReserveDiceType(2);
     plain->BOARD_VISIBLE_DICE_BTN(0, map.get());
     EXPECT_EQ(plain->getCurDiceType(), 2);

@@ -473,7 +473,8 @@ TEST_F(SceneGameTest, TheSpecialStageCheckEndsStoryModeOnceAfterACardChange) {
     EXPECT_FALSE(STORYMODE::IsStoryMode()) << "the game server is reachable: the story game ends";
     receive(nettest::Plain(17006, nettest::Bytes()));
     EXPECT_FALSE(global->getisChangeToCardUID());
-    EXPECT_EQ(1, cSingleton<STORYMODE::CStorySpecialStageModeManager>::sharedClass()->getClearInfoCountForTest());
+    EXPECT_FALSE(cSingleton<STORYMODE::CStorySpecialStageModeManager>::sharedClass()->getSpecialMode())
+        << "the special stage's state was cleared";
     storytest::SetStoryMode(false);
 }
 

@@ -55,7 +55,7 @@ protected:
         CCQ7UILayer::s_defaultFontName = savedFont;
         gStrTable = savedStrings;
         if (auto* stages = cSingleton<STORYMODE::CStorySpecialStageModeManager>::getInstance())
-            stages->setCurSpecialStageNoticeForTest(nullptr);
+            stages->setModeInfo(nullptr);
         Q7FileUtils::ClearSearchPath();
         GameFlowFixture::TearDown();
     }
@@ -604,11 +604,15 @@ TEST_F(SalePopupsTest, TheSpecialStageNoticeStaysForItsEffectAndOneSecond) {
     ASSERT_TRUE(real);
     EXPECT_FLOAT_EQ(0.0f, real->showSpecailModeNotice()) << "no special stage";
     auto* stages = cSingleton<STORYMODE::CStorySpecialStageModeManager>::sharedClass();
-    STORYMODE::CStorySpecialStageModeManager::StageNotice notice{"spr/specialstage.q7spr", "wand", "k_title", "k_none"};
-    stages->setCurSpecialStageNoticeForTest(&notice);
+    _STORYMODE_MODEINFO row{};
+    std::strcpy(row.StrFileNameInGame, "spr/specialstage.q7spr");
+    std::strcpy(row.StrMultiSceneInGame, "wand");
+    std::strcpy(row.strTitleInGame, "k_title");
+    std::strcpy(row.strDescInGame, "k_none");
+    stages->setModeInfo(&row);
     EXPECT_NEAR(2.5f, real->showSpecailModeNotice(), 0.01f);
-    notice.multiScene = "missing";
-    stages->setCurSpecialStageNoticeForTest(&notice);
+    std::strcpy(row.StrMultiSceneInGame, "missing");
+    stages->setModeInfo(&row);
     EXPECT_FLOAT_EQ(2.0f, real->showSpecailModeNotice());
     int shownNotices = 0;
     for (gfx::Node* child : scene->getChildren())

@@ -217,14 +217,16 @@ TEST_F(LobbyCollectionTest, EpisodeRewardsAndSpecialStagesAreReplacedWhole) {
     EXPECT_FALSE(story->getRecvStageList()) << "the rewards set no received mark";
 
     _stSTORY_STAGE_INFO_SPECIAL played{};
-    played.nGroup = 4;
+    played.nWeekGroup = 4;
+    played.nDayCount = 2;
     receive(25115, Fields().u16(1).rec(played));
-    ASSERT_EQ(special->getAddedForTest().size(), 1u);
-    EXPECT_EQ(special->getAddedForTest()[0].nGroup, 4);
+    ASSERT_EQ(special->getSpecialStageInfos().size(), 1u);
+    ASSERT_NE(special->GetSpecialStageInfo(4), nullptr);
+    EXPECT_EQ(special->GetSpecialStageInfo(4)->nDayCount, 2);
     receive(25115, Fields().u16(1).zeros(23));
-    EXPECT_EQ(special->getAddedForTest().size(), 1u);
+    EXPECT_EQ(special->getSpecialStageInfos().size(), 1u);
     receive(25115, Fields().u16(0));
-    EXPECT_TRUE(special->getAddedForTest().empty());
+    EXPECT_TRUE(special->getSpecialStageInfos().empty());
 }
 
 TEST_F(LobbyCollectionTest, WithoutAStoryManagerTheListsAreDropped) {

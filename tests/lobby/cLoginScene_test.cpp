@@ -22,6 +22,7 @@
 #include "data/cInventory.h"
 #include "data/cTarnelItemManager.h"
 #include "platform/AchievementManager.h"
+#include "story/CStorySpecialStageModeManager.h"
 #include "platform/TovikLogAPI.h"
 #include "platform/cKZLog.h"
 #include "support/LoopbackServer.h"
@@ -303,6 +304,20 @@ TEST_F(LoginSceneTest, TheAcceptedLoginStartsTheAchievementsAfreshFromTheItemTab
     ASSERT_EQ(2u, achievements->getAchievements().size()) << "one open entry per row";
     for (const ACHIEVEMENT_INFO_EX& entry : achievements->getAchievements()) EXPECT_EQ(0, entry.reached);
     EXPECT_EQ(0, achievements->getTotalPoints());
+}
+
+TEST_F(LoginSceneTest, TheAcceptedLoginMakesTodaysSpecialStagesFromTheServerTime) {
+    struct Purge {
+        ~Purge() { STORYMODE::CStorySpecialStageModeManager::purgeSharedClass(); }
+    } purge;
+    STORYMODE::CStorySpecialStageModeManager::purgeSharedClass();
+    cLoginScene* scene = start();
+    EXPECT_TRUE(until([&] { return scene->isWaitingTouch(); }));
+    const auto* specials = STORYMODE::CStorySpecialStageModeManager::getInstance();
+    ASSERT_NE(nullptr, specials);
+    EXPECT_GE(specials->getNeedWeek(), 1);
+    EXPECT_LE(specials->getNeedWeek(), 7);
+    EXPECT_GT(specials->getEndTime(), cSingleton<cGlobal>::sharedClass()->getServerTime()) << "the day's end is ahead";
 }
 
 TEST_F(LoginSceneTest, TheVersionWindowOfTheMasterServerDecidesWhetherTheDestinationIsAsked) {

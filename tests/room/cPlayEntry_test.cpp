@@ -629,7 +629,7 @@ TEST_F(PlayEntryTest, AClosedSpecialStageExplainsItsOpeningStageAndTheTimerReset
     auto* specials = STORYMODE::CStorySpecialStageModeManager::sharedClass();
     auto* story = STORYMODE::CStoryModeManager::sharedClass();
     const int64_t now = global->getServerTime();
-    specials->setEndTimeForTest(now + 3600);
+    specials->setEndTime(now + 3600);
     bar->UpdatespecialStageleftTime(1.0f);
     CCQ7Font* left = bar->getControlAsCCQ7Font("<_text>SS_time");
     EXPECT_TRUE(left->isVisible());
@@ -644,11 +644,12 @@ TEST_F(PlayEntryTest, AClosedSpecialStageExplainsItsOpeningStageAndTheTimerReset
     auto* picker = dynamic_cast<CStorySpecialStageMode*>(popups()->getChildByTag(tagStoryMode_WorldMap_SpecialStagePop));
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(1, picker->getPrevModeCountForTest()) << "restored to the stage played last";
-    specials->setEndTimeForTest(now - 1);
+    specials->setEndTime(now - 1);
     bar->UpdatespecialStageleftTime(1.0f);
     EXPECT_FALSE(left->isVisible());
     EXPECT_EQ(0, story->GetStageInfo(1001)->nDayCount) << "today's plays start over";
-    EXPECT_EQ(1, specials->getMakeListCountForTest());
+    EXPECT_GT(specials->getEndTime(), now) << "the day's list was made again: it ends at the next midnight";
+    EXPECT_GE(specials->getNeedWeek(), 1);
     EXPECT_EQ(1, picker->getAfterChargeCountForTest()) << "the open picker redraws";
 }
 

@@ -1,5 +1,6 @@
 // @file Tests of the construction, sale, takeover and toll prices, the toll multiplier and the balance rates.
 #include "rules/CRgnInfo.h"
+#include "rules/CStoryModeRgnInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -662,6 +663,48 @@ TEST_F(PricesTest, TollsUseTheHostsMultiplier) {
     EXPECT_DOUBLE_EQ(base.GetOptionTollMoneyMutil(&record, 0, true), 6.0);
     EXPECT_DOUBLE_EQ(host.RemoveMoneyMutil(&record, nullptr, nullptr, nullptr, nullptr, 0), 3.0); // 6 / 2
     EXPECT_EQ(record.cOlympicCnt, 0);
+}
+
+TEST_F(PricesTest, StoryTollKindsMultiplyAndTheLimitCaps) {
+    CStoryModeRgnInfo story;
+    LoadInto(story);
+    struct Row {
+        const char* name;
+        int32_t kind, value;
+        bool festival;      // a festival level 1 (x2) under the story kind
+        int64_t limit;
+        bool applyLimit;
+        double multiple;
+    };
+    const Row rows[] = {
+        {"kind 1 value 7 counts 4: x5", 1, 7, false, 0, true, 5.0},
+        {"kind 1 value 2: x3", 1, 2, false, 0, true, 3.0},
+        {"kind 1 on a festival x2: x6", 1, 2, true, 0, true, 6.0},
+        {"kind 2 value 3: x3", 2, 3, false, 0, true, 3.0},
+        {"kind 2 on a festival x2: x6", 2, 3, true, 0, true, 6.0},
+        {"other kinds leave the multiplier", 3, 9, true, 0, true, 2.0},
+        {"at the limit: the limit", 2, 4, false, 4, true, 4.0},
+        {"above the limit: the limit", 1, 4, true, 7, true, 7.0},
+        {"below the limit: unchanged", 2, 3, false, 4, true, 3.0},
+        {"limit not asked", 1, 4, true, 7, false, 10.0},
+    };
+    for (const Row& row : rows) {
+        stSTRUCT_INFO record = Record({0});
+        record.iSpecialFlag = row.kind;
+        record.iSpecialMultiple = row.value;
+        record.cOlympicCnt = row.festival ? 1 : 0;
+        SetLimit(row.limit);
+        EXPECT_DOUBLE_EQ(story.GetOptionTollMoneyMutil(&record, 0, row.applyLimit), row.multiple) << row.name;
+    }
+    EXPECT_EQ(story.GetOptionTollMoneyMutil(nullptr, 0, true), 0.0);
+    // The engine's toll goes through the override: land toll 100 on kind 2 value 3.
+    SetLimit(0);
+    stSTRUCT_INFO tripled = Record({0});
+    tripled.iSpecialFlag = 2;
+    tripled.iSpecialMultiple = 3;
+    EXPECT_EQ(story.GetRealTollPrice(0, 0, 1, &tripled), 300);
+    // The normal tables ignore the story kinds.
+    EXPECT_DOUBLE_EQ(rgn.GetOptionTollMoneyMutil(&tripled, 0, true), 1.0);
 }
 
 TEST(PricesOnTheDataSet, ReadTheBoardOfTheSeedWithItsScaledPrices) {

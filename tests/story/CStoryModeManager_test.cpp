@@ -36,6 +36,7 @@ TEST_F(StoryManagerTest, StartRefusesBadArgumentsAndTheSameUidAndRestartsForAnot
     EXPECT_FALSE(IsStoryMode());
     EXPECT_EQ(nullptr, GetChannelClient());
 
+    cSingleton<CStorySpecialStageModeManager>::sharedClass()->setSpecialMode(true);
     ASSERT_EQ(1, stories()->StartStoryMode(1001, kPlayerUid, 11, 22, true));
     EXPECT_TRUE(IsStoryMode());
     EXPECT_EQ(1001, stories()->getStoryModePlayStage());
@@ -45,7 +46,8 @@ TEST_F(StoryManagerTest, StartRefusesBadArgumentsAndTheSameUidAndRestartsForAnot
     ASSERT_NE(nullptr, channel);
     EXPECT_TRUE(GetRoomClient()->IsActive());
     EXPECT_EQ(2, GetRoomClient()->GetRoomInfo()->State) << "prepared and started: loading";
-    EXPECT_EQ(1, cSingleton<CStorySpecialStageModeManager>::sharedClass()->getStartInfoCountForTest());
+    EXPECT_FALSE(cSingleton<CStorySpecialStageModeManager>::sharedClass()->getSpecialMode())
+        << "the special stage's state starts over: a stage without a mode row is no special stage";
 
     stories()->setChangeSceneID(SCENE_LOBBY);
     stories()->setTurnCount(5);
@@ -83,7 +85,7 @@ TEST_F(StoryManagerTest, UpdateRunsTheChannelEveryFrameUntilAStopFlagIsSet) {
     AddGameStopFlag(eSTORYMODE_GAMESTOPFLAG_DIALOGBOX);
     gfx::test::stepFrames(3, 1.0f / 60);
     EXPECT_EQ(1, room->GetStartCounter()) << "a stopped game counts no time";
-    EXPECT_TRUE(cCallTrace::contains("STORYMODE::createPausePopup(1)"));
+    EXPECT_EQ(nullptr, createPausePopup(true)) << "a talk box is no pause: no pause popup";
     DelGameStopFlag(eSTORYMODE_GAMESTOPFLAG_DIALOGBOX);
     gfx::test::stepFrames(1, 1.0f / 60);
     EXPECT_EQ(ROOMSTATE_PLAY, room->GetRoomInfo()->State) << "the frame ticked the room";
