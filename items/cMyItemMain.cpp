@@ -207,11 +207,7 @@ void cMyItemMain::SetInfoUI() {
             info->setCommandTarget(this, &cMyItemMain::OnCommandMyInfo);
             holder->addChild(info);
             m_infoUI = info;
-            if (CCQ7MenuItemSpriteEx* dice = info->getControlAsCCQ7MenuItemSpriteEx("<btn>info01")) {
-                dice->setTouchMode(2);
-                dice->setReleaseCheckTime(kOpenInventoryDelay);
-            }
-            for (const char* name : {"<btn>token", "<btn>itemSlot"})
+            for (const char* name : {"<btn>info01", "<btn>token", "<btn>itemSlot"})
                 if (CCQ7MenuItemSpriteEx* button = info->getControlAsCCQ7MenuItemSpriteEx(name)) button->setTouchMode(2);
         }
     }
@@ -390,13 +386,11 @@ void cMyItemMain::SetLevel() {
     // No cost row needs nothing: an empty gauge, never a division by zero.
     const float ratio = needed > 0 ? static_cast<float>(static_cast<double>(stack) / needed) : (atMax ? 1.0f : 0.0f);
     gfx::Node* layer = m_infoUI->getControl("<_layer>gauge");
-    CCQ7Sprite* bar = cUtil::SetTokenGuage(layer, "spr/gauge01.q7spr", "gauge_Puzzle",
-                                           m_infoUI->getControlAsCCQ7Font("<_text>txt_guage"), 0.0f, ratio,
-                                           gauge.c_str(), !atMax, false, 0.2f, false);
+    cUtil::SetTokenGuage(layer, "spr/gauge01.q7spr", "gauge_Puzzle", m_infoUI->getControlAsCCQ7Font("<_text>txt_guage"),
+                         0.0f, ratio, gauge.c_str(), !atMax, false, 0.2f, false);
     CCQ7Sprite* blue = m_infoUI->getControlAsCCQ7Sprite("<_scene>arr_up_blue");
     CCQ7Sprite* green = m_infoUI->getControlAsCCQ7Sprite("<_scene>arr_up_green");
-    (void)green;
-    if (bar && layer) cUtil::setCharacterGaugeEft(bar, blue, card->getItemId(), layer, "gauge_Puzzle_u_eft", -1);
+    if (layer) cUtil::setCharacterGaugeEft(blue, green, card->getItemId(), layer, "gauge_Puzzle_u_eft", -1);
 }
 
 void cMyItemMain::SetDice() {

@@ -147,6 +147,7 @@ void cMyItemMain::_showMagicItemToolTip(gfx::Node* button, int64_t ownedUid, int
                                                                  equipped ? kFile : kAccFile, "tooltip", 8, 0,
                                                                  title.c_str());
     if (!balloon) return;
+    balloon->setCommandTarget(this, &cMyItemMain::OnCommandMagicToolTip);
     if (gfx::Node* iconLayer = balloon->getControl("<layer>skill_icon")) {
         if (cLuckyItemInfoScene* icon = cUtil::AddSkillIcon(iconLayer, skillUid, -1, false, true, false)) {
             const gfx::Size size = iconLayer->getContentSize();
@@ -188,9 +189,9 @@ void cMyItemMain::OnCommand(gfx::Node* sender, void* command) {
     } else if (name == "<btn>btn01") {
         ShowCharacterInventory();
     } else if (name == "<btn>btn02") {
-        ShowMyItemDiceInventory();
-    } else if (name == "<btn>btn03") {
         ShowMyItemAccInventory();
+    } else if (name == "<btn>btn03") {
+        ShowMyItemDiceInventory();
     }
 }
 
