@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cCallTrace.h"
 #include "host/engine/Actions.h"
 #include "items/cCardInfoScene.h"
 #include "items/cCharacterInfoPopup.h"
@@ -164,6 +165,7 @@ int cMyItemMain::onscriptCommandMessage(const char* name, int type, int extra) {
 }
 
 void cMyItemMain::ChangeEquippedCard(bool playAnimation) {
+    cCallTrace::recordCall("cMyItemMain::ChangeEquippedCard", playAnimation ? "1" : "0");
     if (USERINFO* user = me()) {
         const _ITEM_INFO* row = inventory()->GetItemInfo(user->stCharInfo.itemInfoUID);
         if (row && tables()) m_characterData = tables()->GetCharacterData(row->characterType);
@@ -176,11 +178,13 @@ void cMyItemMain::ChangeEquippedCard(bool playAnimation) {
 }
 
 void cMyItemMain::RefreshCardPopup(int cardItemId) {
+    cCallTrace::recordCall("cMyItemMain::RefreshCardPopup", std::to_string(cardItemId));
     if (auto* info = dynamic_cast<cCharacterInfoPopup*>(currentPopup(kTagCardInfo))) info->SetCharacterInfo();
     myitemlinks::SetCardList(inventoryByTag(kTagCardInventory), cardItemId);
 }
 
 void cMyItemMain::RefreshDicePopup() {
+    cCallTrace::record("cMyItemMain::RefreshDicePopup");
     SetDice();
     myitemlinks::UpdateDiceDetail(currentPopup(kTagDiceDetail));
     myitemlinks::UpdateDiceCollectionDetail(currentPopup(kTagDiceCollectionDetail));
@@ -452,6 +456,8 @@ void cMyItemMain::CloseAllInventoryPopup() {
             if (child && isUILayer(child)) area->removeChild(child, true);
         }
     }
+    // The card status popup opens in the main UI itself.
+    m_mainUI->removeChildByTag(kTagStatusBalloon, true);
     if (gfx::Node* icons = iconArea()) {
         for (int tag : {kTagDiceMenuIcon, kTagMenuIcon}) {
             gfx::Node* child = icons->getChildByTag(tag);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -262,19 +263,25 @@ void cMyItemMain::OnReceiveBuyMagicItem(cGamePacketReader& in) {
                                                  ? cLobbyScene::findLuckyBonusPopup()
                                                  : nullptr) {
         bonus->ShowResultPopup();
-    } else if (!V49ChestOpenPopup::isAlive) {
-        if (auto* reveal = create_func<V49ChestOpenPopup>::create(kChestTypeAccessoryBox, revealKind)) {
-            V49ChestOpenPopup::attachPopupLayer(reveal);
+    } else {
+        V49ChestOpenPopup* reveal = V49ChestOpenPopup::isAlive;
+        if (!reveal) {
+            reveal = create_func<V49ChestOpenPopup>::create(kChestTypeAccessoryBox, revealKind);
+            if (reveal) V49ChestOpenPopup::attachPopupLayer(reveal);
+        }
+        if (reveal) {
             for (const OWNED_SKILL_INFO& record : drawn)
                 reveal->insertItem(kRevealAccessory, record.SkillUID, record.nCount,
                                    inv->GetSkillItemForSkillUID(record.SkillUID) == nullptr);
         }
     }
+    // New: no accessory of the skill was owned before this message.
+    std::set<int32_t> heldBefore;
+    for (const OWNED_SKILL_INFO& record : owned)
+        if (inv->GetSkillItemForSkillUID(record.SkillUID)) heldBefore.insert(record.SkillUID);
     bool anyNew = false;
-    for (const OWNED_SKILL_INFO& record : owned) {
-        const bool isNew = inv->GetSkillItemForSkillUID(record.SkillUID) == nullptr;
-        if (inv->AddSkillItem(&record) && isNew) anyNew = true;
-    }
+    for (const OWNED_SKILL_INFO& record : owned)
+        if (inv->AddSkillItem(&record) && heldBefore.count(record.SkillUID) == 0) anyNew = true;
     if (anyNew) cUtil::SetNewIconByType(kNewIconAccessory, true);
     if (skipByMail) {
         g->CallbackDirectGet(nullptr);

@@ -15,6 +15,7 @@
 #include "data/cSkillItem.h"
 #include "data/cTarnelItem.h"
 #include "host/engine/Clock.h"
+#include "items/V49ChestOpenPopup.h"
 #include "items/cMyItemMain.h"
 #include "net/GlobalWireRecords.h"
 #include "net/WireBytes.h"
@@ -22,6 +23,7 @@
 #include "rules/RgnTableRecords.h"
 #include "rules/SkillRecords.h"
 #include "tests/items/CardWidgetFixture.h"
+#include "tests/items/RevealFiles.h"
 #include "text/CLocalizeManager.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSprite.h"
@@ -490,6 +492,26 @@ TEST_F(MyItemMainTest, AccessoryBoxPurchaseStoresAndReportsNewAccessories) {
     receive(18023, body);
     EXPECT_NE(inventory()->GetSkillItem(1001), nullptr);
     EXPECT_FALSE(global()->getSkipEffectbyMail()) << "the mail receive goes on";
+    EXPECT_EQ(V49ChestOpenPopup::isAlive, nullptr) << "no reveal then";
+
+    // Without the special price the box's reveal shows the drawn accessories, new when none was held before.
+    ASSERT_TRUE(writeSpr(V49ChestOpenPopup::kFile, itemstest::RevealLayouts()));
+    ASSERT_TRUE(writeFile("Data/CardPackSpr.dat", itemstest::CardPackRows()));
+    ASSERT_TRUE(tables->LoadCardPackSprData("Data/CardPackSpr.dat"));
+    loadItems({*row(), Item(9, 14)});
+    const OWNED_SKILL_INFO drawnNew{0, 302, 0, 2};
+    receive(18023, Fields().i32(0).i32(9).u8(0).i32(2).i32(0).rec(drawn).rec(drawnNew));
+    ASSERT_NE(V49ChestOpenPopup::isAlive, nullptr);
+    EXPECT_EQ(V49ChestOpenPopup::isAlive->getChestType(), 3);
+    std::vector<std::string> revealed;
+    auto add = [&revealed](const V49ChestOpenPopup::stChestObject& r) {
+        revealed.push_back(std::to_string(r.kind) + "," + std::to_string(r.itemId) + "," + std::to_string(r.count) +
+                           "," + (r.isNew ? "1" : "0"));
+    };
+    for (const auto& r : V49ChestOpenPopup::isAlive->getShownRewards()) add(r);
+    for (const auto& r : V49ChestOpenPopup::isAlive->getPendingRewards()) add(r);
+    EXPECT_EQ(revealed, (std::vector<std::string>{"2,301,1,0", "2,302,2,1"}));
+    V49ChestOpenPopup::isAlive->removeFromParentAndCleanup(true);
 }
 
 TEST_F(MyItemMainTest, MileageStateRollsBackOldRecordsAndKeepsTheFirstOfAnId) {
