@@ -342,6 +342,33 @@ TEST_F(MyItemMainTest, ALockedSlotTapShowsTheRewardTooltipOrTheOpenLevel) {
     EXPECT_NE(area()->getChildByTag(584), nullptr) << "the accessory inventory after 0.01 s";
 }
 
+TEST_F(MyItemMainTest, AccessorySlotsShowViewsAndTheOpenEmptySlotEffect) {
+    setFunctions({{25, true}});
+    const std::vector<SKILL_SLOT_INFO> levels = {{0, 0, 1}, {0, 0, 1}, {0, 0, 5}, {0, 0, 1}};
+    ASSERT_TRUE(writeRecords("Data/SkillSlot.dat", levels));
+    ASSERT_GT(skills->LoadSkillSlotLoad("Data/SkillSlot.dat"), 0);
+    ASSERT_TRUE(writeScenes(cMyItemMain::kAccFile, {{"eft_acc_on", {10, 10}}}));
+    addSkill(301, 40, 0);
+    equipSlot(0, ownSkill(1001, 301));
+    user().skillSlotinfo[1].ownedSkillUID = 4444;  // equipped but not in the inventory
+    start();
+    struct Row {
+        const char* slot;
+        bool view;
+        bool effect;
+    };
+    const Row rows[] = {{"<layer>acc01", true, false},
+                        {"<layer>acc02", false, false},
+                        {"<layer>acc03", true, false},  // locked until level 5
+                        {"<layer>acc04", true, true}};
+    for (const Row& row : rows) {
+        gfx::Node* slot = scene->getInfoUILayer()->getControl(row.slot);
+        ASSERT_NE(slot, nullptr) << row.slot;
+        EXPECT_EQ(slot->getChildByTag(cMyItemMain::kTagSlotView) != nullptr, row.view) << row.slot;
+        EXPECT_EQ(slot->getChildByTag(cMyItemMain::kTagSlotEffect) != nullptr, row.effect) << row.slot;
+    }
+}
+
 // --- item results ---
 
 TEST_F(MyItemMainTest, CardResultsStoreTheCardInAnyScene) {
