@@ -36,7 +36,6 @@ using namespace myitemrx;
 namespace {
 
 constexpr int kKeyBack = 6;
-constexpr int kSceneTag = 6;
 constexpr int kFuncInfoMode = 25;
 constexpr int kFuncMileage = 54;
 constexpr int kEventMileage = 11;
@@ -71,8 +70,8 @@ void cMyItemMain::onEnterTransitionDidFinish() {
 
 void cMyItemMain::onKeyReleased(int keyCode, gfx::Event*) {
     if (keyCode != kKeyBack || _keyBackClicked()) return;
-    if (cPlayBar::Bar) {
-        cPlayBar::Bar->hideLayer();
+    if (cPlayBar::isShown()) {
+        cPlayBar::hide();
         return;
     }
     global()->PrevScene(4, 0);

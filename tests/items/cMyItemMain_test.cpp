@@ -22,6 +22,7 @@
 #include "progress/cNoticeBox.h"
 #include "rules/RgnTableRecords.h"
 #include "rules/SkillRecords.h"
+#include "support/ShownPlayBar.h"
 #include "tests/items/CardWidgetFixture.h"
 #include "tests/items/RevealFiles.h"
 #include "text/CLocalizeManager.h"
@@ -617,4 +618,32 @@ TEST_F(MyItemMainTest, TheProfileButtonAsksForTheOwnProfile) {
     scene->OnCommandMyInfo(nullptr, const_cast<char*>("<btn>icon_skill"));
     EXPECT_EQ(global()->getInfoPopupViewType(), 1);
     EXPECT_EQ(nettest::BodiesOf(net->getSentMessages(), 10008).size(), 1u);
+}
+
+TEST_F(MyItemMainTest, BackHidesThePlayBarElseReturnsToThePreviousScene) {
+    start();
+    global()->AddPrevScene();  // where Back returns to
+    scene->onKeyReleased(7, nullptr);
+    EXPECT_EQ(global()->getPrevSceneList().size(), 1u) << "another key";
+    {
+        testsupport::ShownPlayBar bar;
+        cCallTrace::clear();
+        scene->onKeyReleased(6, nullptr);
+        EXPECT_TRUE(cCallTrace::contains("cPlayBar::hide"));
+        EXPECT_EQ(global()->getPrevSceneList().size(), 1u) << "the scene stays";
+    }
+    scene->onKeyReleased(6, nullptr);
+    EXPECT_TRUE(global()->getPrevSceneList().empty()) << "back to the previous scene";
+}
+
+TEST_F(MyItemMainTest, DataChangesRedrawTheDiceViewsAndReachTheAccessoryInventory) {
+    start("Acc");
+    cCallTrace::clear();
+    scene->refresh(VantorDataInventoryDice, nullptr);
+    EXPECT_TRUE(cCallTrace::contains("cMyItemMain::RefreshDicePopup"));
+    EXPECT_TRUE(cCallTrace::contains("cMyItemAccInventory::refresh(28)"));
+    cCallTrace::clear();
+    scene->refresh(VantorDataAll, nullptr);
+    EXPECT_FALSE(cCallTrace::contains("cMyItemMain::RefreshDicePopup"));
+    EXPECT_TRUE(cCallTrace::contains("cMyItemAccInventory::refresh(0)"));
 }
