@@ -113,6 +113,9 @@ protected:
             if (std::string(panel) == "Info2")
                 for (int n = 1; n <= 4; ++n) utiltest::LayerTrack(info, "<layer>acc0" + std::to_string(n), 0, 80, 80, 0);
         }
+        auto& tip = w.multiScene("tooltip", 1000);
+        tip.bound(0, {0, 0}, {200, 80});
+        utiltest::LayerTrack(tip, "<layer>skill_icon", 0, 40, 40, 0);
         return writeSpr(cMyItemMain::kFile, w);
     }
 
@@ -368,6 +371,43 @@ TEST_F(MyItemMainTest, AccessorySlotsShowViewsAndTheOpenEmptySlotEffect) {
         EXPECT_EQ(slot->getChildByTag(cMyItemMain::kTagSlotView) != nullptr, row.view) << row.slot;
         EXPECT_EQ(slot->getChildByTag(cMyItemMain::kTagSlotEffect) != nullptr, row.effect) << row.slot;
     }
+}
+
+TEST_F(MyItemMainTest, TheTooltipOfAnEquippedAccessoryNeedsTheItemAndItsClientInfo) {
+    addSkill(301, 40, 0);
+    addSkill(302, 41, 0);
+    ownSkill(1001, 301);
+    ownSkill(1002, 302);
+    stLUCKY_ITEM_CLIENT_INFO info{};
+    info.itemUID = 301;
+    tables->m_mapLuckyItemClientInfo[301] = info;
+    start();
+    gfx::Node* button = gfx::Node::create();
+    scene->addChild(button);
+    struct Row {
+        int64_t owned;
+        bool shown;
+    };
+    for (const Row row : {Row{1001, true}, Row{1002, false}, Row{4444, false}}) {
+        scene->removeChildByTag(cMyItemMain::kTagTooltip, true);
+        scene->_showMagicItemToolTip(button, row.owned, -1, 0);
+        EXPECT_EQ(scene->getChildByTag(cMyItemMain::kTagTooltip) != nullptr, row.shown)
+            << row.owned << ": held with client info / no client info / not held";
+    }
+}
+
+TEST_F(MyItemMainTest, TheDiceTapOpensItsDetailOncePerCommandDelay) {
+    user().stCharInfo.EquipDiceOwnedItemUID = kDiceUid;
+    start();
+    cCallTrace::clear();
+    scene->OnCommandMyInfo(nullptr, const_cast<char*>("<btn>info01"));
+    EXPECT_TRUE(cCallTrace::contains("cMyItemDiceDetailPopup::show(902)"));
+    cCallTrace::clear();
+    scene->OnCommandMyInfo(nullptr, const_cast<char*>("<btn>info01"));
+    EXPECT_FALSE(cCallTrace::contains("cMyItemDiceDetailPopup::show(902)")) << "within the 0.3 s command delay";
+    step(0.35f);
+    scene->OnCommandMyInfo(nullptr, const_cast<char*>("<btn>info01"));
+    EXPECT_TRUE(cCallTrace::contains("cMyItemDiceDetailPopup::show(902)")) << "after it";
 }
 
 // --- item results ---
