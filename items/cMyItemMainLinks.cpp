@@ -1,0 +1,119 @@
+// @file The My Items scene's calls into the inventories and popups it hosts but does not own.
+#include "items/cMyItemMainLinks.h"
+
+#include <new>
+#include <string>
+
+#include "core/cCallTrace.h"
+#include "ui/CCQ7UILayerEx.h"
+
+namespace {
+
+/// An empty inventory layer that keeps the place of an inventory in the area.
+class InventoryPlaceholder : public CCQ7UILayerEx {
+public:
+    static InventoryPlaceholder* make() {
+        return gfx::init_autorelease(new (std::nothrow) InventoryPlaceholder(), [](InventoryPlaceholder* layer) {
+            return layer->init();
+        });
+    }
+};
+
+CCQ7UILayerEx* placeholder(const char* name) {
+    cCallTrace::record(name);
+    return InventoryPlaceholder::make();
+}
+
+void recordUid(const char* name, int64_t value) { cCallTrace::recordCall(name, std::to_string(value)); }
+
+}  // namespace
+
+namespace myitemlinks {
+
+// Not wired yet: will make the card inventory (cCharacterInventoryPopup); an empty layer and a recorded call for now.
+CCQ7UILayerEx* CreateCardInventory() { return placeholder("cCharacterInventoryPopup::create"); }
+
+// Not wired yet: will make the dice inventory (cMyItemDiceInventory::CreateMyItemDiceInventory); an empty layer and
+// a recorded call for now.
+CCQ7UILayerEx* CreateDiceInventory() { return placeholder("cMyItemDiceInventory::CreateMyItemDiceInventory"); }
+
+// Not wired yet: will make the accessory inventory (cMyItemAccInventory::CreateMyItemAccInventory); an empty layer and
+// a recorded call for now.
+CCQ7UILayerEx* CreateAccInventory() { return placeholder("cMyItemAccInventory::CreateMyItemAccInventory"); }
+
+// Not wired yet: will rebuild the card inventory's list (cCharacterInventoryPopup::SetCardList); records the call.
+void SetCardList(gfx::Node* cardInventory, int cardItemId) {
+    if (cardInventory) recordUid("cCharacterInventoryPopup::SetCardList", cardItemId);
+}
+
+// Not wired yet: the card inventory's "<btn>milegeShop" comes with the card inventory; records the state for now.
+void SetMileageButtonVisible(gfx::Node* cardInventory, bool visible) {
+    if (cardInventory) recordUid("cCharacterInventoryPopup::setMileageVisible", visible ? 1 : 0);
+}
+
+// Not wired yet: will refresh the dice inventory (cMyItemDiceInventory::UpdateMyItemDiceInventory); records the call.
+void UpdateDiceInventory(gfx::Node* diceInventory) {
+    if (diceInventory) cCallTrace::record("cMyItemDiceInventory::UpdateMyItemDiceInventory");
+}
+
+// Not wired yet: will refresh the dice inventory after an upgrade (cMyItemDiceInventory::updateInventory); records
+// the call.
+void UpdateDiceInventoryAfterEnchant(gfx::Node* diceInventory) {
+    if (diceInventory) cCallTrace::record("cMyItemDiceInventory::updateInventory");
+}
+
+// Not wired yet: the dice inventory will read the resale answer (cMyItemDiceInventory::OnReceiveSellDice); records
+// the length for now.
+void SellDice(gfx::Node* diceInventory, char* message, int length) {
+    (void)message;
+    if (diceInventory) recordUid("cMyItemDiceInventory::OnReceiveSellDice", length);
+}
+
+// Not wired yet: will rebuild the accessory inventory (cMyItemAccInventory::UpdateMyItemAccInventory); records the
+// call.
+void UpdateAccInventory(gfx::Node* accInventory) {
+    if (accInventory) cCallTrace::record("cMyItemAccInventory::UpdateMyItemAccInventory");
+}
+
+// Not wired yet: will pass the data change to the accessory inventory (cMyItemAccInventory::refresh); records it.
+void RefreshAccInventory(gfx::Node* accInventory, int type) {
+    if (accInventory) recordUid("cMyItemAccInventory::refresh", type);
+}
+
+// Not wired yet: will set cMyItemAccInventory::s_iFirstInsertInventorySkillUID to 0; records the call for now.
+void ResetFirstInsertSkill() { cCallTrace::record("cMyItemAccInventory::s_iFirstInsertInventorySkillUID=0"); }
+
+// Not wired yet: will update the dice detail popup (cMyItemDiceDetailPopup::update); records the call.
+void UpdateDiceDetail(gfx::Node* popup) {
+    if (popup) cCallTrace::record("cMyItemDiceDetailPopup::update");
+}
+
+// Not wired yet: will update the dice collection detail popup; records the call.
+void UpdateDiceCollectionDetail(gfx::Node* popup) {
+    if (popup) cCallTrace::record("cMyItemDiceCollectionDetailPopup::update");
+}
+
+// Not wired yet: will show the dice detail popup (cMyItemDiceDetailPopup::show); records the call.
+void ShowDiceDetail(int64_t ownedUid) { recordUid("cMyItemDiceDetailPopup::show", ownedUid); }
+
+// Not wired yet: will show the dice upgrade result (cMyItemDiceUpgradeResult::show); records the call.
+void ShowDiceUpgradeResult(int64_t ownedUid, int levelBefore) {
+    cCallTrace::recordCall("cMyItemDiceUpgradeResult::show", std::to_string(ownedUid) + "," + std::to_string(levelBefore));
+}
+
+// Not wired yet: will open the card upgrade result popup (cCharacterUpgradeResultPopup::create); records the call.
+void ShowCardUpgradeResult(int64_t ownedUid) { recordUid("cCharacterUpgradeResultPopup::create", ownedUid); }
+
+// Not wired yet: will open the accessory enhance result popup (cMyItemAccEnchantResultPopup::init); records it.
+void ShowAccEnchantResult(int64_t ownedUid) { recordUid("cMyItemAccEnchantResultPopup::init", ownedUid); }
+
+// Not wired yet: will open the mileage shop (cMileageShopPopup::create); records the call.
+void ShowMileageShop() { cCallTrace::record("cMileageShopPopup::create"); }
+
+// Not wired yet: will pass the gained count to the mileage buy popup (cMileageItemBuyPopup::UpdateMileageItem);
+// records it.
+void UpdateMileageItem(gfx::Node* popup, int gained) {
+    if (popup) recordUid("cMileageItemBuyPopup::UpdateMileageItem", gained);
+}
+
+}  // namespace myitemlinks
