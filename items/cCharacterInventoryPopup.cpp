@@ -543,8 +543,8 @@ void cCharacterInventoryPopup::OnCommandSelectUI(gfx::Node* sender, void* comman
     if (name == "<btn>card") {
         if (IsLongTouch(sender)) {
             gfx::Node* layer = getMenuLayer();
-            gfx::Node* menu = layer ? layer->getChildByTag(kTagActionMenu) : nullptr;
-            gfx::Node* host = menu ? dynamic_cast<CCQ7UILayer*>(menu)->getControl("<layer>card") : nullptr;
+            auto* menu = layer ? dynamic_cast<CCQ7UILayer*>(layer->getChildByTag(kTagActionMenu)) : nullptr;
+            gfx::Node* host = menu ? menu->getControl("<layer>card") : nullptr;
             openStatusPopup(sender ? static_cast<int>(sender->getUserValue()) : itemId,
                             host ? host->getChildByTag(kTagMenuCard) : nullptr, 30.0f);
         } else {

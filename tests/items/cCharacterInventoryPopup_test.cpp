@@ -153,6 +153,10 @@ TEST_F(InventoryTest, OwnedCardsFollowTheSortTypeWithTheEquippedCardFirstAndTheC
         {"<_btn>list04", 0, 0, {kCardC, kCard, kCardB, kCardE, kCardD}},
         {"<_btn>list03", 1, 0, {kCardC, kCard, kCardD, kCardE, kCardB}},
         {"<_btn>list03", 1, 1, {kCardC, kCardB, kCardE, kCardD, kCard}},
+        // Luck at the card's level 7: 9, 8: 10, 10: 6, 11: 8; discount 7: 2, 8: 5, 10: 3, 11: 4.
+        {"<_btn>list02", 2, 1, {kCardC, kCardB, kCard, kCardE, kCardD}},
+        {"<_btn>list01", 3, 1, {kCardC, kCardB, kCardE, kCardD, kCard}},
+        {"<_btn>list01", 3, 0, {kCardC, kCard, kCardD, kCardE, kCardB}},
     };
     for (const auto& row : rows) {
         if (row.command) {
@@ -166,8 +170,11 @@ TEST_F(InventoryTest, OwnedCardsFollowTheSortTypeWithTheEquippedCardFirstAndTheC
         ASSERT_EQ(popup->getOwnedRows().size(), 2u) << name;
         EXPECT_EQ(popup->getOwnedRows()[1].size(), 1u) << "five cards: a full row and a row of one";
     }
-    EXPECT_TRUE(shown(popup, Numbered("<_scene>select%02d", 3)));
+    EXPECT_TRUE(shown(popup, Numbered("<_scene>select%02d", 1))) << "type 3 is row 01";
     EXPECT_FALSE(shown(popup, Numbered("<_scene>select%02d", 4)));
+    popup->SetVisibleSortList(true);
+    EXPECT_FALSE(popup->onTouchBegan(nullptr, nullptr)) << "a touch is not claimed";
+    EXPECT_FALSE(popup->GetVisibleSortList()) << "but it hides the sort menu";
 }
 
 TEST_F(InventoryTest, RowsAreFilledAsTheyBecomeVisibleOwnedRowsFirst) {
@@ -308,6 +315,21 @@ TEST_F(InventoryTest, TheMenuStaysInsideTheListAndTheListMovesWithIt) {
     const float half = menu()->getUIRect().size.height / 2;
     EXPECT_FLOAT_EQ(rootY(), clip.getMinY() + half);
     EXPECT_FLOAT_EQ(bottom->convertToWorldSpace(gfx::Vec2(0, 0)).y, rootY()) << "the card stays under the menu";
+
+    // At the end of the list the first row lies above it: the menu is lowered to fit and the list follows.
+    scroll->setScrollPos(1.0f);
+    popup->PopSelectUI(kCardC);
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_FLOAT_EQ(rootY(), clip.getMaxY() - half);
+    EXPECT_FLOAT_EQ(top->convertToWorldSpace(gfx::Vec2(0, 0)).y, rootY());
+}
+
+TEST_F(InventoryTest, StartingToScrollRemovesTheStatusPopup) {
+    cCharacterInventoryPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    scene()->addChild(gfx::Node::create(), 0, cCharacterInventoryPopup::kTagStatusPopup);
+    popup->scrollingStartFunc();
+    EXPECT_EQ(scene()->getChildByTag(cCharacterInventoryPopup::kTagStatusPopup), nullptr);
 }
 
 }  // namespace
