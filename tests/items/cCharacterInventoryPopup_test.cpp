@@ -11,6 +11,8 @@
 #include "items/cCharacterInfoPopup.h"
 #include "net/GlobalWireRecords.h"
 #include "text/CLocalizeManager.h"
+#include "host/engine/EngineTestHooks.h"
+#include "ui/CCQ7MenuItemSpriteEx.h"
 #include "ui/CCQ7PopupEx.h"
 
 namespace itemstest {
@@ -72,6 +74,7 @@ protected:
         }
         layout(w, "Popup_card_info_N", {"<btn>Close"});
         layout(w, "Popup_Cardcomparison", {"<btn>Change"});
+        layout(w, "Card_stat", {"<_text>stat txt01", "<_text>stat txt02"}, 100, 60);
         looks(w, {"list_arrow_up", "list_arrow_down", "S_Green", "S_DarkB"});
         ASSERT_TRUE(writeSpr(cCharacterInventoryPopup::kFile, w));
         loadTexts({{"mgi2163", "##COLLECTEDNUM##/##MAXCOLLECTIONNUM##"}, {"mg4645", "transfer closed"}});
@@ -330,6 +333,34 @@ TEST_F(InventoryTest, StartingToScrollRemovesTheStatusPopup) {
     scene()->addChild(gfx::Node::create(), 0, cCharacterInventoryPopup::kTagStatusPopup);
     popup->scrollingStartFunc();
     EXPECT_EQ(scene()->getChildByTag(cCharacterInventoryPopup::kTagStatusPopup), nullptr);
+}
+
+TEST_F(InventoryTest, ALongPressShowsTheStatusAndATapOnAnUnownedCardItsInformation) {
+    cCharacterInventoryPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    gfx::test::stepFrames(10, 0.02f);
+    CCQ7UILayerEx* cell = popup->GetCardFrameToScrollLayer(kCardD);
+    ASSERT_NE(cell, nullptr);
+    auto* button = cell->getControlAsCCQ7MenuItemSpriteEx("<btn>card");
+    ASSERT_NE(button, nullptr);
+    const gfx::Vec2 at =
+        button->convertToWorldSpace(gfx::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+    gfx::test::touchBeginAt(1, at);
+    gfx::test::stepFrames(50, 0.02f);
+    gfx::test::touchEndAt(1, at);
+    EXPECT_NE(scene()->getChildByTag(cCharacterInventoryPopup::kTagStatusPopup), nullptr);
+    EXPECT_EQ(menu(), nullptr) << "a long press opens no menu";
+
+    popup->getControlAsCCQ7ScrollLayer("<scroll>list")->setScrollPos(1.0f);
+    CCQ7UILayerEx* unowned = popup->GetCardFrameToScrollLayer(kCardF);
+    ASSERT_NE(unowned, nullptr);
+    pastDelay();
+    popup->OnCommand(unowned->getControl("<btn>card"), const_cast<char*>("<btn>card"));
+    auto* info = dynamic_cast<cCharacterInfoPopup*>(popupOf(cCharacterInfoPopup::kTag));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getItemInfoUID(), kCardF);
+    EXPECT_TRUE(info->getShowMax());
+    EXPECT_EQ(menu(), nullptr);
 }
 
 }  // namespace
