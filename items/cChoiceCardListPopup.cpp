@@ -69,7 +69,7 @@ bool cChoiceCardListItem::init(int id, cChoiceCardListPopup* list) {
     if (!initWithMultiSceneOfFile(kFile, m_isMagicItem ? "item_item" : "card_item")) return false;
     m_id = id;
     m_list = list;
-    setCommandTarget(this, &cChoiceCardListItem::onCommand);
+    setCommandTarget(this, &cChoiceCardListItem::onPopupCommand);
     buildChoiceCardListItem();
     return true;
 }
@@ -106,7 +106,7 @@ void cChoiceCardListItem::showDetail(int id) {
     AddToPopupLayer(cCharacterInfoPopup::create(id, !owned, false, false, false), cCharacterInfoPopup::kTag);
 }
 
-void cChoiceCardListItem::onCommand(gfx::Node* sender, void* command) {
+void cChoiceCardListItem::onPopupCommand(gfx::Node* sender, void* command) {
     const std::string name = command ? static_cast<const char*>(command) : "";
     if (!TakeCommand(name, 7) || name != "<btn>blank") return;
     if (IsLongTouch(sender)) {
@@ -128,7 +128,7 @@ bool cChoiceCardListPopup::init(int itemId, cMailBoxInfo* mail) {
     m_chosen.clear();
     const _ITEM_INFO* row = ItemRow(itemId);
     m_category = row ? row->category : 3;
-    setCommandTarget(this, &cChoiceCardListPopup::onCommand);
+    setCommandTarget(this, &cChoiceCardListPopup::onPopupCommand);
     setOnClosePopupTarget(this, &cChoiceCardListPopup::onCloseAction);
     preventTouchOutside(true);
     buildChoiceCardListPopup();
@@ -193,7 +193,7 @@ void cChoiceCardListPopup::removeChoiceID(int id) {
     updateChoiceCardNum();
 }
 
-void cChoiceCardListPopup::onCommand(gfx::Node* /*sender*/, void* command) {
+void cChoiceCardListPopup::onPopupCommand(gfx::Node* /*sender*/, void* command) {
     const std::string name = command ? static_cast<const char*>(command) : "";
     if (!TakeCommand(name, 7)) return;
     if (name == "<btn>OK") {
@@ -216,7 +216,7 @@ bool cChoiceCardConfirmPopup::init(std::vector<int> ids, cMailBoxInfo* mail, int
     m_ids = std::move(ids);
     m_mail = *mail;
     m_category = category;
-    setCommandTarget(this, &cChoiceCardConfirmPopup::onCommand);
+    setCommandTarget(this, &cChoiceCardConfirmPopup::onPopupCommand);
     buildCardConfirmPopup();
     return true;
 }
@@ -229,7 +229,7 @@ void cChoiceCardConfirmPopup::buildCardConfirmPopup() {
             CCQ7UILayerEx* entry = CCQ7UILayerEx::simpleUI(
                 kFile, cGlobal::isSkillItem(id) ? "Popup_Upgrade_magicitem" : "Popup_Upgrade_item");
             if (!entry) continue;
-            entry->setCommandTarget(this, &cChoiceCardConfirmPopup::onCommand);
+            entry->setCommandTarget(this, &cChoiceCardConfirmPopup::onPopupCommand);
             if (gfx::Node* blank = entry->getControl("<btn>blank")) blank->setUserValue(id);
             AddPicture(entry->getControl("<layer>card"), id);
             list->addItem(entry);
@@ -240,7 +240,7 @@ void cChoiceCardConfirmPopup::buildCardConfirmPopup() {
     SetText(this, "<text>text", Text(m_category == kAccessoryCategory ? "mg5658" : "mg5657"));
 }
 
-void cChoiceCardConfirmPopup::onCommand(gfx::Node* sender, void* command) {
+void cChoiceCardConfirmPopup::onPopupCommand(gfx::Node* sender, void* command) {
     const std::string name = command ? static_cast<const char*>(command) : "";
     if (!TakeCommand(name, 7)) return;
     if (name == "<btn>OK") {

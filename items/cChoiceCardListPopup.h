@@ -31,7 +31,7 @@ public:
     /// Shows or hides the selection marks and adds or removes the id in the list.
     void setSelect(bool selected);
     void setDark(bool on);
-    void onCommand(gfx::Node* sender, void* command);
+    void onPopupCommand(gfx::Node* sender, void* command);
 
     int getItemUID() const { return m_id; }
     bool isMagicItem() const { return m_isMagicItem; }
@@ -73,7 +73,7 @@ public:
     bool isChoiceList(int id) const;
     void addChoiceID(int id);
     void removeChoiceID(int id);
-    void onCommand(gfx::Node* sender, void* command);
+    void onPopupCommand(gfx::Node* sender, void* command);
     void onCloseAction(gfx::Node* node);
 
     int getItemId() const { return m_itemId; }
@@ -111,7 +111,7 @@ public:
     using CCQ7PopupEx::init;
 
     void buildCardConfirmPopup();
-    void onCommand(gfx::Node* sender, void* command);
+    void onPopupCommand(gfx::Node* sender, void* command);
     const std::vector<int>& getIds() const { return m_ids; }
 
 protected:

@@ -88,7 +88,7 @@ protected:
     }
     static void tap(cChoiceCardListItem* item) {
         pastDelay();
-        item->onCommand(nullptr, const_cast<char*>("<btn>blank"));
+        item->onPopupCommand(nullptr, const_cast<char*>("<btn>blank"));
     }
 };
 
@@ -148,7 +148,7 @@ TEST_F(ChoiceCardTest, TheConfirmationReceivesTheMailWithTheChoiceAndRemovesTheL
     tap(popup->getEntries()[2]);
     tap(popup->getEntries()[0]);
     pastDelay();
-    popup->onCommand(nullptr, const_cast<char*>("<btn>OK"));
+    popup->onPopupCommand(nullptr, const_cast<char*>("<btn>OK"));
     auto* confirm = dynamic_cast<cChoiceCardConfirmPopup*>(popupOf(cChoiceCardConfirmPopup::kTag));
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->getIds(), (std::vector<int>{kOfferC, kOfferA})) << "in the order chosen";
@@ -156,16 +156,16 @@ TEST_F(ChoiceCardTest, TheConfirmationReceivesTheMailWithTheChoiceAndRemovesTheL
 
     // Closing the confirmation keeps the list for a new choice, which the next confirmation sends.
     pastDelay();
-    confirm->onCommand(nullptr, const_cast<char*>("<btn>close"));
+    confirm->onPopupCommand(nullptr, const_cast<char*>("<btn>close"));
     EXPECT_TRUE(sent(10011).empty());
     tap(popup->getEntries()[0]);
     tap(popup->getEntries()[1]);
     pastDelay();
-    popup->onCommand(nullptr, const_cast<char*>("<btn>OK"));
+    popup->onPopupCommand(nullptr, const_cast<char*>("<btn>OK"));
     confirm = dynamic_cast<cChoiceCardConfirmPopup*>(popupOf(cChoiceCardConfirmPopup::kTag));
     ASSERT_NE(confirm, nullptr);
     pastDelay();
-    confirm->onCommand(nullptr, const_cast<char*>("<btn>OK"));
+    confirm->onPopupCommand(nullptr, const_cast<char*>("<btn>OK"));
     EXPECT_EQ(sent(10011), std::vector<std::string>{nettest::Fields().i64(kMailUid).u16(2).i32(kOfferC).i32(kOfferB).str()});
     EXPECT_EQ(popupOf(cChoiceCardListPopup::kTag), nullptr) << "the list is removed";
     EXPECT_TRUE(confirm->getIsClosingPopup());
@@ -179,18 +179,18 @@ TEST_F(ChoiceCardTest, ARequestRefusedByTheTicketCapKeepsTheChoiceOpen) {
     ASSERT_NE(popup, nullptr);
     tap(popup->getEntries()[1]);
     pastDelay();
-    popup->onCommand(nullptr, const_cast<char*>("<btn>OK"));
+    popup->onPopupCommand(nullptr, const_cast<char*>("<btn>OK"));
     auto* confirm = dynamic_cast<cChoiceCardConfirmPopup*>(popupOf(cChoiceCardConfirmPopup::kTag));
     ASSERT_NE(confirm, nullptr);
     pastDelay();
-    confirm->onCommand(nullptr, const_cast<char*>("<btn>OK"));
+    confirm->onPopupCommand(nullptr, const_cast<char*>("<btn>OK"));
     EXPECT_TRUE(sent(10011).empty()) << "8 + 3 passes the cap of 10";
     EXPECT_EQ(popupOf(cChoiceCardListPopup::kTag), popup);
     EXPECT_FALSE(confirm->getIsClosingPopup());
 
     // Closing the list takes its confirmation with it.
     pastDelay();
-    popup->onCommand(nullptr, const_cast<char*>("<btn>close"));
+    popup->onPopupCommand(nullptr, const_cast<char*>("<btn>close"));
     EXPECT_EQ(popupOf(cChoiceCardConfirmPopup::kTag), nullptr);
     cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->UI.BusinessTicketCount = 0;
     MAX_INSTANT_ITEM = savedMax;
