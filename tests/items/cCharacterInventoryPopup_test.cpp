@@ -363,5 +363,16 @@ TEST_F(InventoryTest, ALongPressShowsTheStatusAndATapOnAnUnownedCardItsInformati
     EXPECT_EQ(menu(), nullptr);
 }
 
+TEST_F(InventoryTest, TheAccessoryTabIsLockedUntilItsFunctionIsOn) {
+    for (bool on : {false, true}) {
+        setFunction(25, on);
+        cCharacterInventoryPopup* popup = open();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(shown(popup, "<btn>lockBg"), !on) << on;
+        EXPECT_EQ(shown(popup, "<_text>item"), on) << on;
+        scene()->removeChild(popup, true);
+    }
+}
+
 }  // namespace
 }  // namespace itemstest
