@@ -54,6 +54,7 @@ protected:
     }
     void TearDown() override {
         cSingleton<cRoom>::sharedClass()->getRoomInfo()->RoomNum = 0;
+        cSingleton<cRoom>::sharedClass()->getRoomInfo()->nUniqueKey = 0;
         cSingleton<cGlobal>::sharedClass()->setIsPlayCharacterQuest(false);
         CardListFixture::TearDown();
     }
