@@ -3,6 +3,7 @@
 
 #include <new>
 #include <string>
+#include <vector>
 
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
@@ -12,8 +13,12 @@
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
 #include "data/cTarnelItemManager.h"
+#include "items/cCharacterComparePopup.h"
 #include "items/cCharacterDetailAbilityInfo.h"
+#include "items/cCharacterEquipAlertPopup.h"
+#include "items/cCharacterQuestInfoPopup.h"
 #include "script/CScriptMgr.h"
+#include "text/AbilityValues.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -217,13 +222,21 @@ void cCharacterInfoPopup::OnCommand(gfx::Node* sender, void* command) {
             cCallTrace::recordCall("cCharacterUpgradeInfoPopup::create", std::to_string(uid));
     } else if (name == "<btn>equip") {
         const int64_t uid = sender ? sender->getUserValue() : 0;
-        // Not wired yet: will open the card compare popup for the owned uid; records the call for now.
-        if (uid > 0) cCallTrace::recordCall("cCharacterComparePopup::create", std::to_string(uid));
+        if (uid > 0) AddToPopupLayer(cCharacterComparePopup::create(uid), cCharacterComparePopup::kTag);
     } else if (name == "<btn>more1" || name == "<btn>go_q") {
-        const int64_t quest = sender ? sender->getUserValue() : 0;
-        // Not wired yet: will open the equip alert or the character quest popup; records the call for now.
-        cCallTrace::recordCall("cCharacterQuestInfoPopup::create",
-                               std::to_string(m_itemInfoUID) + "," + std::to_string(quest) + "," +
-                                   (m_quest ? "1" : "0"));
+        const int quest = sender ? static_cast<int>(sender->getUserValue()) : 0;
+        cCardTarnelItem* card = inventory ? inventory->GetCardItemForItemUID(m_itemInfoUID) : nullptr;
+        // The button names the quest skill; its entry names the episode whose state counts. A quest that can be
+        // played with the card not equipped asks for the equip first.
+        std::vector<_stCharSpecialAbility> list;
+        cUtil::getCharacterSpecialAbilityList(m_level, m_characterType, list, -1, false);
+        int episode = -1;
+        for (const _stCharSpecialAbility& entry : list)
+            if (entry.abilityType == 13 && entry.abilityValue == quest) episode = entry.nEpisodeNum;
+        if (!m_quest && card && !card->isEquipped() && episode > 0 &&
+            cUtil::getEpisodeQuestState(m_characterType, episode, m_level) == 2)
+            cCharacterEquipAlertPopup::create(m_itemInfoUID);
+        else
+            cCharacterQuestInfoPopup::create(m_itemInfoUID, quest, false, m_quest);
     }
 }

@@ -233,6 +233,8 @@ public:
     /// Always 0 (no skin ability is applied).
     int GetSkinAbilityInfo(int id, int* out) const;
     bool LoadSkinAbilityInfo(const char* path, _SKIN_ABILITY_INFO* out);
+    /// The card-skin draw rows ("Data/GetCardSkin.dat") by card group and grade.
+    const CardSkinTable& GetCharacterCardSkinMap() const { return m_mapCardSkin; }
 
     // ---- Ranks, tiers and rewards (the virtual loaders are above) ----
 

@@ -853,6 +853,10 @@ void CCQ7ScrollLayer::onTouchMoved(gfx::Touch* touch, gfx::Event* event) {
         m_isMoveCheck = false;
         m_scrollState = 1;
         cancelAndStoleTouch(touch, event);
+        if (m_scrollStartCallback) {
+            const std::function<void()> started = m_scrollStartCallback;  // the callback may replace itself
+            started();
+        }
     }
     if (m_scrollState != 1) return;
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "host/engine/ActionIntervals.h"
@@ -189,6 +190,8 @@ public:
     virtual void setAutoScrollSpeed(float speed) { m_autoScrollSpeed = speed; }
     virtual bool getIsEnableSimpleTouchScrolling() const { return m_isEnableSimpleTouchScrolling; }
     virtual void setIsEnableSimpleTouchScrolling(bool on) { m_isEnableSimpleTouchScrolling = on; }
+    /// Called once each time a drag starts scrolling the content (an empty function clears it).
+    void setScrollStartCallback(std::function<void()> callback) { m_scrollStartCallback = std::move(callback); }
     virtual CCQ7ScrollLayerDelegate* getDelegate() const { return m_delegate; }
     virtual void setDelegate(CCQ7ScrollLayerDelegate* delegate) { m_delegate = delegate; }
 
@@ -343,6 +346,7 @@ protected:
     float m_autoScrollSpeed = 0.0f;                 ///< seconds per pass; > 0 = automatic mode
     bool m_isEnableSimpleTouchScrolling = true;     ///< end-flag changes always reach the delegate
     CCQ7ScrollLayerDelegate* m_delegate = nullptr;  ///< listener (not retained)
+    std::function<void()> m_scrollStartCallback;   ///< told when a drag starts scrolling
 
     /// A deferred shift: every item with an index below `count` moves up by `by`.
     struct PendingShift {

@@ -188,7 +188,8 @@ TEST_F(CCQ7ScrollLayerTest, TwentyPointsStartADragThatCancelsAPressedButton) {
         SCOPED_TRACE(row.name);
         CCQ7ScrollLayer* layer = list(kScrollLayerVertical);
         fill(layer, 10);
-        int presses = 0;
+        int presses = 0, starts = 0;
+        layer->setScrollStartCallback([&starts] { ++starts; });
         gfx::MenuItem* button = gfx::MenuItem::create([&presses](gfx::Ref*) { ++presses; });
         button->setContentSize(gfx::Size(300, 100));
         button->setAnchorPoint(gfx::Vec2(0, 0));
@@ -202,9 +203,11 @@ TEST_F(CCQ7ScrollLayerTest, TwentyPointsStartADragThatCancelsAPressedButton) {
         move(150, 100 + row.distance);
         EXPECT_FLOAT_EQ(y(layer), -750 + row.contentMove);
         EXPECT_EQ(layer->getIsDragging(), row.contentMove > 0);
+        EXPECT_EQ(starts, row.contentMove > 0 ? 1 : 0) << "told when the drag starts";
         wait(30);
         up(150, 100 + row.distance);
         EXPECT_EQ(presses, row.presses);
+        EXPECT_EQ(starts, row.contentMove > 0 ? 1 : 0) << "and only then";
         frames(0.5f);
         layer->removeFromParent();
     }

@@ -2,6 +2,8 @@
 // send throttle, over-cap currencies and the navigation refresh.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/SceneManagerTestSupport.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
@@ -255,6 +257,11 @@ TEST_F(SceneManagerFixture, AChoiceCardMailOpensTheCardChoicePopupAndStaysStored
     row.category = 46;
     ASSERT_TRUE(ContentDataSet::WriteFile(dir.file("Data/ItemList.dat"),
                                           std::string(reinterpret_cast<const char*>(&row), sizeof(row))));
+    Q7SprWriter layout;  // the choice list's own screen
+    layout.sheet(32, 16);
+    layout.multiScene("selectcard_list", 1000).bound(0, {0, 0}, {400, 300});
+    std::filesystem::create_directories(dir.file("spr"));
+    ASSERT_TRUE(layout.write(dir.file(cChoiceCardListPopup::kFile)));
     cTarnelItemManager items;
     ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
     cInventory* inventory = cGlobal::sharedClass()->getInventory();
