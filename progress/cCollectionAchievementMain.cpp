@@ -369,6 +369,9 @@ void cCollectionAchievementMain::cancelPendingRegistrations() {
         gfx::Node* host = getControl(SlotName("<layer>landmark", position));
         if (auto* slot = host ? dynamic_cast<cCollectionLandmarkSlot*>(host->getChildByTag(kTagLandmarkSlot)) : nullptr)
             slot->cancelPending();
+        gfx::Node* cardHost = getControl(SlotName("<layer>character", position));
+        if (auto* slot = cardHost ? dynamic_cast<cCollectionCharacterSlot*>(cardHost->getChildByTag(kTagCardSlot)) : nullptr)
+            slot->cancelPending();
     }
 }
 
