@@ -234,6 +234,29 @@ private:
             utiltest::TextTrack(balloon, "<bound>", 0, 80, 200, 0);
             utiltest::TextTrack(balloon, "<_text>body", 10, 70, 190, 10);
         }
+        // The character screens: card slot, token object, level popup and their effects.
+        auto& card = a.multiScene("character", 1000);
+        card.bound(0, {0, 0}, {80, 100});
+        for (const char* name : {"<_layer>card", "<layer>eff", "<_layer>gauge"}) Layer(card, name, 0, 100, 80, 0);
+        Layer(card, "<layer>balloon", 30, 110, 50, 100);
+        for (const char* name : {"<scene>lock", "<scene>checkbox_bg", "<scene>received", "<_scene>arr_up_blue",
+                                 "<_scene>arr_up_green", "<scene>gauge"})
+            SceneTrack(card, name);
+        utiltest::TextTrack(card, "<text>lv", 0, 20, 80, 0);
+        utiltest::TextTrack(card, "<_text>txt_guage", 0, 40, 80, 20);
+        Button(card, "<btn>card", 40, 50);
+        auto& token = a.multiScene("collection_object_btn", 1000);
+        token.bound(0, {0, 0}, {40, 40});
+        Button(token, "<btn>token", 20, 20);
+        auto& level = a.multiScene("new_popup_a01", 1000);
+        level.bound(0, {0, 0}, {200, 240});
+        Layer(level, "<layer>card", 60, 200, 140, 100);
+        Button(level, "<btn>lv", 100, 40);
+        for (const char* name : {"eft_character_on", "eft_character_choice", "balloon2"}) {
+            auto& effect = a.multiScene(name, 1000);
+            effect.bound(0, {0, 0}, {20, 20});
+            utiltest::TextTrack(effect, "<_text>body", 0, 20, 20, 0);
+        }
         auto& popup = a.multiScene("pop_reward", 1000);
         popup.bound(0, {0, 0}, {400, 300});
         Button(popup, "<btn>close", 380, 280);
