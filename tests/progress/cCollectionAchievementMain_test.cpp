@@ -213,10 +213,10 @@ TEST_F(CollectionBookTest, TheBuffListTurnsTheBookAndOutlivesItSafely) {
         if (auto* popup = dynamic_cast<cCollectionBuffListPopup*>(child)) list = popup;
     ASSERT_NE(list, nullptr);
     gfx::RefPtr<cCollectionBuffListPopup> held(list);
-    list->getShortcut()(0, 6);
+    list->getFuncupdatePage()(0, 6);
     EXPECT_EQ(scene()->getCurrentGroup(), 6) << "the shortcut's group";
     scene()->EndScene();
-    list->getShortcut()(1, -1);  // no book view any more: nothing happens
+    list->getFuncupdatePage()(1, -1);  // no book view any more: nothing happens
     EXPECT_EQ(scene()->getCurrentGroup(), 6);
 }
 
