@@ -9,6 +9,7 @@
 #include "host/engine/Actions.h"
 #include "progress/CollectionSupport.h"
 #include "progress/cCharacterCollectionObject.h"
+#include "progress/cCollectionAchievementMain.h"
 #include "progress/cCollectionAchievementScene.h"
 #include "ui/CCActionNumberTo.h"
 #include "ui/CCQ7Layer.h"
@@ -53,6 +54,12 @@ std::string cCollectionCharacterBoxItem::glassScene(int cardCount, const char* p
     char name[48];
     std::snprintf(name, sizeof name, "glass%d_%s", cardCount > 3 ? 2 : 1, part);
     return name;
+}
+
+cCollectionCharacterBoxItem* cCollectionCharacterBoxItem::current() {
+    cCollectionAchievementScene* scene = cCollectionAchievementScene::s_pCollectionScene;
+    cCollectionAchievementMain* book = scene ? scene->getMain() : nullptr;
+    return book ? dynamic_cast<cCollectionCharacterBoxItem*>(book->getBoxItem()) : nullptr;
 }
 
 bool cCollectionCharacterBoxItem::init(CCQ7Layer* host, int group) {

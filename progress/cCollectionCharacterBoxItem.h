@@ -46,6 +46,8 @@ public:
     void updateLvUp(gfx::Node* node);
     void OnCommand(gfx::Node* node, void* command);
 
+    /// The character box of the started collections scene's book view; null when it shows none.
+    static cCollectionCharacterBoxItem* current();
     /// "glass%d_<part>" with 2 for collections of more than 3 cards, else 1.
     static std::string glassScene(int cardCount, const char* part);
 
