@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,15 +10,24 @@
 #include "data/cCardTarnelItem.h"
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
+#include "data/cSkillManager.h"
 #include "data/cTarnelItemManager.h"
 #include "rules/TarnelItemRecords.h"
 #include "rules/TarnelItemRecords_clan.h"
 
 namespace collectiontest {
 
+/// The skill tables the character tests fill directly.
+class FixtureSkills : public cSkillManager {
+public:
+    using SkillManager::m_mapSkillUID;
+};
+
 /// Group g (1 to 7) has g cards with the item ids g * 100 + 1 ...; its case is "frame" of "spr/glass.q7spr" with
 /// the places "<layer>token1" to "<layer>token10", the glass layers and "glass1_*" / "glass2_*" animations of 1 s.
-/// Cards are owned only when a test adds them (`own`).
+/// Group g's skill 900 + g gives at level 0 luck 2 (ability 0), discount 3 (ability 2) and 1 of the other-effect
+/// abilities 4 to 3 + g (abilities 0, 1 are luck, 2, 3 discount, the rest other effects). Cards are owned only when
+/// a test adds them (`own`). The item and skill tables are the table holder's, shared with the inventory.
 class CharacterCollectionFixture : public CollectionFixture {
 protected:
     static constexpr int kGroups = 7;
@@ -30,9 +38,11 @@ protected:
         loadCharacterTables();
     }
     void TearDown() override {
-        if (cInventory* inventory = global()->getInventory()) inventory->setTarnelItemManager(nullptr);
+        if (cInventory* inventory = global()->getInventory()) {
+            inventory->setTarnelItemManager(nullptr);
+            inventory->setSkillManager(nullptr);
+        }
         CollectionFixture::TearDown();
-        items.reset();
     }
 
     static int Card(int group, int slot) { return group * 100 + 1 + slot; }
@@ -60,10 +70,20 @@ protected:
         store(group, cards);
     }
 
-    std::unique_ptr<cTarnelItemManager> items;  ///< the item tables of the character tests
+    cTarnelItemManager* items = nullptr;  ///< the item tables (the table holder's)
 
 private:
     void loadCharacterTables() {
+        cDataFileManager* holder = cSingleton<cDataFileManager>::sharedClass();
+        auto* skills = new FixtureSkills();
+        holder->setSkillItem(skills);
+        std::string modifiers;
+        for (int kind = 0; kind < 13; ++kind) {
+            const int32_t modifier = kind < 2 ? 0 : (kind < 4 ? 1 : 2);
+            modifiers.append(reinterpret_cast<const char*>(&modifier), sizeof(modifier));
+        }
+        ASSERT_TRUE(writeFile("Data/CostumePointCalc.dat", modifiers));
+        ASSERT_TRUE(holder->LoadCostumePointCalcData("Data/CostumePointCalc.dat"));
         std::string bases, subs;
         std::vector<_ITEM_INFO> cards;
         for (int group = 1; group <= kGroups; ++group) {
@@ -81,6 +101,16 @@ private:
             bases.append(reinterpret_cast<const char*>(&base), sizeof(base));
             _CHARACTER_COLLECTION_DATA sub{};
             sub.nId = group;
+            sub.values[6] = 900 + group;
+            SKILL_UID_INFO skill{};
+            skill.skillUID = 900 + group;
+            skill.groupIdx = -1;
+            skill.MaxEnchantNum = 5;
+            skill.ability[0] = 2;
+            skill.ability[2] = 3;
+            for (int kind = 4; kind <= 3 + group && kind < 13; ++kind) skill.ability[kind] = 1;
+            for (int kind = 0; kind < 13; ++kind) skill.maxAbility[kind] = skill.ability[kind] * 5;
+            skills->m_mapSkillUID[skill.skillUID] = skill;
             for (int slot = 0; slot < group && slot < 6; ++slot) {
                 sub.values[slot] = Card(group, slot);
                 _ITEM_INFO row{};
@@ -96,12 +126,14 @@ private:
         ASSERT_TRUE(writeFile("Data/CharacterCollectionBase.dat", bases));
         ASSERT_TRUE(writeFile("Data/CharacterCollectionSub.dat", subs));
         ASSERT_TRUE(writeFile("Data/ItemList.dat", list));
-        ASSERT_TRUE(cSingleton<cDataFileManager>::sharedClass()->LoadCharaterCollection("Data/CharacterCollectionBase.dat"));
-        items.reset(new cTarnelItemManager());
+        ASSERT_TRUE(holder->LoadCharaterCollection("Data/CharacterCollectionBase.dat"));
+        items = new cTarnelItemManager();
+        holder->setTarnelItem(items);
         ASSERT_TRUE(items->LoadCharacterCollectionSub("Data/CharacterCollectionSub.dat"));
         ASSERT_TRUE(items->LoadItemInfoList("Data/ItemList.dat"));
         if (!global()->getInventory()) global()->setInventory(new cInventory());
-        global()->getInventory()->setTarnelItemManager(items.get());
+        global()->getInventory()->setTarnelItemManager(items);
+        global()->getInventory()->setSkillManager(skills);
     }
 
     void writeCharacterScreens() {
