@@ -299,6 +299,22 @@ private:
             effect.bound(0, {0, 0}, {20, 20});
             SceneTrack(effect, "<scene>x");
         }
+        // The buff balloons' frames and items.
+        for (const char* name : {"buff_info_balloon", "buff_info_balloon2", "balloon1"}) {
+            auto& frame = a.multiScene(name, 1000);
+            frame.bound(0, {0, 0}, {200, 100});
+            frame.track("<bound>", 4).setScript("<bound>", 0, 100, 200, 0);
+            Layer(frame, "<layer>00", 0, 100, 200, 0);
+            Layer(frame, "<layer>body", 0, 100, 200, 0);
+        }
+        for (const char* name : {"title_luck", "title_discount", "title_buff_info", "text_luck", "text_discount",
+                                 "contents_buff_info", "info_balloon", "info_balloon_description"}) {
+            auto& item = a.multiScene(name, 1000);
+            item.bound(0, {0, 0}, {200, 20});
+            for (const char* text : {"<text>title", "<text>count", "<text>info", "<_text>body"})
+                utiltest::TextTrack(item, text, 0, 20, 200, 0);
+            Layer(item, "<layer>buff_icon", 0, 20, 20, 0);
+        }
         auto& popup = a.multiScene("pop_reward", 1000);
         popup.bound(0, {0, 0}, {400, 300});
         Button(popup, "<btn>close", 380, 280);

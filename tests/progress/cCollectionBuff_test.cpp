@@ -18,6 +18,7 @@
 #include "ui/CCQ7Layer.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7ScrollLayer.h"
+#include "ui/CCQ7Sprite.h"
 #include "ui/cUiPopupLayer.h"
 
 namespace {
@@ -121,6 +122,35 @@ TEST_F(CollectionBuffTest, ThePanelShowsFourOfFiveEntriesInOrderAndSwitchesThrou
     net->clearSentMessages();
     ASSERT_TRUE(panel()->sendCommand("<btn>on"));
     EXPECT_EQ(sentIds(), std::vector<int>{10053});
+}
+
+TEST_F(CollectionBuffTest, TheBuffBalloonPutsOneHeaderOverEachClassLuckAndDiscountFirst) {
+    loadTexts({{"mgi14039", "##CURRENTVALUE##/##MAXVALUE##"}, {"mgi14041", "##CURRENTVALUE##/##MAXVALUE##"}});
+    complete(3, 1);
+    show(3);
+    ASSERT_TRUE(panel()->sendCommand("<btn>buffInfo"));
+    cCharacterBuffBalloon* balloon = nullptr;
+    for (gfx::Node* child : manager->getCurScene()->getChildren())
+        if (auto* found = dynamic_cast<cCharacterBuffBalloon*>(child)) balloon = found;
+    ASSERT_NE(balloon, nullptr) << "placed on the scene";
+    EXPECT_EQ(balloon->getGroupIndex(), 3);
+    std::vector<std::string> items;
+    for (gfx::Node* child : balloon->getItemLayer()->getChildren())
+        if (auto* item = dynamic_cast<CCQ7UILayer*>(child)) items.push_back(item->GetMainSpr()->getMultiSceneName());
+    // Luck ability 0, discount ability 2, other effects 4 to 6, each class under one header.
+    EXPECT_EQ(items, (std::vector<std::string>{"title_luck", "text_luck", "title_discount", "text_discount",
+                                               "title_buff_info", "contents_buff_info", "contents_buff_info",
+                                               "contents_buff_info"}));
+    auto* header = dynamic_cast<CCQ7UILayer*>(balloon->getItemLayer()->getChildren().front());
+    EXPECT_EQ(std::string(header->getControlAsCCQ7Font("<text>count")->getText().c_str()), "2/10");
+
+    // The tip: its two items.
+    ASSERT_TRUE(panel()->sendCommand("<btn>info"));
+    cCharacterBuffTipBalloon* tip = nullptr;
+    for (gfx::Node* child : manager->getCurScene()->getChildren())
+        if (auto* found = dynamic_cast<cCharacterBuffTipBalloon*>(child)) tip = found;
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getItemLayer()->getChildrenCount(), 2u);
 }
 
 TEST_F(CollectionBuffTest, ALockedCollectionShowsDimmedLevelOneValuesAndTheLockBalloon) {
