@@ -9,6 +9,8 @@
 
 #include "CharacterCollectionFixture.h"
 #include "host/engine/Touch.h"
+#include "items/cCharacterInfoPopup.h"
+#include "items/cMyItemMain.h"
 #include "progress/cCharacterCollectionObject.h"
 #include "progress/cCollectionCharLvPopup.h"
 #include "progress/cCollectionCharacterBoxItem.h"
@@ -244,6 +246,40 @@ TEST_F(CharacterCollectionTest, TheLevelPopupLetsSlotAndTokenTouchesThroughWitho
     EXPECT_EQ(levelPopup(), nullptr);
     EXPECT_EQ(probe.count(COLLECTION_EVENT_POPUP_CLOSE), 1);
     scene()->removeObserver(&probe);
+}
+
+TEST_F(CharacterCollectionTest, ACardUpgradeHereLevelsTheBoxWhenTheCardInformationCloses) {
+    complete(4, 1);
+    show(4);
+    manager->_RemoveScene(SCENE_MYITEMMAIN);
+    manager->_InsertScene(SCENE_MYITEMMAIN, cMyItemMain::scene());
+    cSceneBase* myItems = manager->GetSceneBase(SCENE_MYITEMMAIN);
+    ASSERT_NE(myItems, nullptr);
+    Q7SprWriter w;
+    w.sheet(32, 16);
+    w.scene("pic", 500).cell(-10, -10, 10, 10, -1, 0).bound(0, {-10, -10}, {10, 10});
+    w.multiScene("Popup_card_info_N", 1000).bound(0, {0, 0}, {400, 300});
+    ASSERT_TRUE(writeSpr(cCharacterInfoPopup::kFile, w));
+    card(1)->setLvUI();
+    ASSERT_NE(levelPopup(), nullptr);
+    cCharacterInfoPopup* info = cCharacterInfoPopup::create(Card(4, 0), false, false, true, false);
+    ASSERT_NE(info, nullptr);
+    manager->getCurScenePopupLayer()->addChild(info, 0, cCharacterInfoPopup::kTag);
+    for (int slot = 1; slot < 4; ++slot)
+        global()->getInventory()->GetCardItemForItemUID(Card(4, slot))->GetHaveItem()->nUpgradeLevel = 2;
+
+    const stCARD_ITEM upgraded{Card(4, 0) * 10, Card(4, 0), 2, 1};
+    std::string message = nettest::Plain(17009, nettest::Fields().rec(upgraded).bytes());
+    myItems->OnReceive(&message[0], 17009, static_cast<int>(message.size()));
+    EXPECT_EQ(levelPopup(), nullptr) << "the level popup goes";
+    EXPECT_EQ(global()->getBuffLv(4), 1) << "levelled only when the information closes";
+    info->closePopup();
+    EXPECT_EQ(global()->getBuffLv(4), 2);
+    step(1.1f);
+    const std::vector<std::string> front = glass("<layer>eft_glass_f");
+    ASSERT_EQ(front.size(), 1u);
+    EXPECT_NE(front[0], "glass2_front_idle") << "the level rose: the glass plays it";
+    manager->_RemoveScene(SCENE_MYITEMMAIN);
 }
 
 }  // namespace
