@@ -11,6 +11,7 @@
 #include "host/engine/Touch.h"
 #include "items/cCharacterInfoPopup.h"
 #include "items/cMyItemMain.h"
+#include "ui/CCQ7CharacterToken.h"
 #include "progress/cCharacterCollectionObject.h"
 #include "progress/cCollectionCharLvPopup.h"
 #include "progress/cCollectionCharacterBoxItem.h"
@@ -280,6 +281,38 @@ TEST_F(CharacterCollectionTest, ACardUpgradeHereLevelsTheBoxWhenTheCardInformati
     ASSERT_EQ(front.size(), 1u);
     EXPECT_NE(front[0], "glass2_front_idle") << "the level rose: the glass plays it";
     manager->_RemoveScene(SCENE_MYITEMMAIN);
+}
+
+TEST_F(CharacterCollectionTest, ATappedTokenTakesTheFocusAndDimsTheOthersAndTheSlots) {
+    Q7SprWriter w;
+    w.sheet(32, 16);
+    w.scene("stand", 500).cell(0, 0, 20, 20, -1, 0).bound(0, {0, 0}, {20, 20});
+    auto& prop = w.multiScene("Prop", 1000);
+    prop.bound(0, {0, 0}, {40, 40});
+    Layer(prop, "<layer>token", 0, 40, 40, 0);
+    ASSERT_TRUE(writeSpr("charspr/Base_lobby.q7spr", w));
+    complete(3, 1);
+    show(3);
+    ASSERT_NE(token(1), nullptr);
+    ASSERT_NE(token(1)->getToken(), nullptr) << "an owned card stands as a token";
+    ASSERT_TRUE(token(1)->sendCommand("<btn>token"));
+    EXPECT_EQ(token(1)->getState(), eCollectionObjectState_Focus);
+    EXPECT_EQ(token(2)->getState(), eCollectionObjectState_Dim);
+    EXPECT_NE(box()->getControl("<layer>token1")->getChildByTag(cCharacterCollectionObject::kTagHeadLight), nullptr);
+    EXPECT_EQ(card(1)->getFocusState(), cCollectionCharacterSlot::kFocused) << "its slot shows the choice";
+    EXPECT_EQ(card(2)->getFocusState(), cCollectionCharacterSlot::kFocusNone);
+    step(0.3f);
+    EXPECT_EQ(token(2)->getToken()->getOpacity(), cCharacterCollectionObject::kDimOpacity);
+    EXPECT_EQ(box()->getCoverAlpha(), 0);
+
+    // The same token again lets go of the focus.
+    ASSERT_TRUE(token(1)->sendCommand("<btn>token"));
+    step(0.3f);
+    EXPECT_EQ(token(1)->getState(), eCollectionObjectState_Normal);
+    EXPECT_EQ(token(2)->getState(), eCollectionObjectState_Normal);
+    EXPECT_EQ(token(2)->getToken()->getOpacity(), 255);
+    EXPECT_EQ(box()->getControl("<layer>token1")->getChildByTag(cCharacterCollectionObject::kTagHeadLight), nullptr);
+    EXPECT_EQ(box()->getCoverAlpha(), 255);
 }
 
 }  // namespace
