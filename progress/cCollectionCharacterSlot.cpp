@@ -112,6 +112,7 @@ void cCollectionCharacterSlot::setInfo() {
     Show(level, owned != nullptr);
     bool upgradable = false;
     if (owned) {
+        Show(getControl("<scene>gauge"), true);
         const stCARD_ITEM record = owned->getHaveItem();
         if (level) {
             std::string text = Text("mgi2229");

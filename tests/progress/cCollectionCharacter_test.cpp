@@ -11,7 +11,9 @@
 #include "host/engine/Touch.h"
 #include "items/cCharacterInfoPopup.h"
 #include "items/cMyItemMain.h"
+#include "text/StringTableFileWriter.h"
 #include "ui/CCQ7CharacterToken.h"
+#include "ui/CCQ7Font.h"
 #include "progress/cCharacterCollectionObject.h"
 #include "progress/cCollectionCharLvPopup.h"
 #include "progress/cCollectionCharacterBoxItem.h"
@@ -313,6 +315,36 @@ TEST_F(CharacterCollectionTest, ATappedTokenTakesTheFocusAndDimsTheOthersAndTheS
     EXPECT_EQ(token(2)->getToken()->getOpacity(), 255);
     EXPECT_EQ(box()->getControl("<layer>token1")->getChildByTag(cCharacterCollectionObject::kTagHeadLight), nullptr);
     EXPECT_EQ(box()->getCoverAlpha(), 255);
+}
+
+TEST_F(CharacterCollectionTest, ACardAboveTheCollectionsLevelShowsItsLevelInTheRaisedColour) {
+    fixture::FileEntry normal, raised;
+    normal.key = "mgi2229";
+    normal.text = "Lv.##CARDLEVEL##";
+    normal.color = gfx::Color4B(10, 20, 30, 255);
+    raised.key = "mgi14033";
+    raised.text = "up";
+    raised.color = gfx::Color4B(200, 100, 50, 255);
+    ASSERT_TRUE(writeFile("Data/ADD_ALL_EX", fixture::CurrentFormat({{normal, raised}})));
+    ASSERT_TRUE(cSingleton<cStringTable>::sharedClass()->load("Data/ADD_ALL_EX"));
+    own(Card(3, 0), 3);
+    own(Card(3, 1), 1);
+    own(Card(3, 2), 1);
+    store(3, {Card(3, 0), Card(3, 1), Card(3, 2)});
+    ASSERT_EQ(global()->getBuffLv(3), 1);
+    show(3);
+    const struct {
+        int position;
+        const char* text;
+        gfx::Color4B colour;
+    } rows[] = {{1, "Lv.3", raised.color}, {2, "Lv.1", normal.color}};
+    for (const auto& row : rows) {
+        CCQ7Font* level = card(row.position)->getControlAsCCQ7Font("<text>lv");
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(std::string(level->getText().c_str()), row.text);
+        EXPECT_EQ(level->getTextColor().r, row.colour.r) << row.position;
+        EXPECT_EQ(level->getTextColor().g, row.colour.g) << row.position;
+    }
 }
 
 }  // namespace
