@@ -319,4 +319,23 @@ TEST_F(CollectionBuffTest, TheUserBalloonMergesTheBuffsInPagesOfFourWithTheColle
     EXPECT_EQ(current->getChildByTag(cUserBuffBalloon::kMaskTag), nullptr);
 }
 
+TEST_F(CollectionBuffTest, ACompletedCollectionRedrawsThePanelWithItsStartEffectAfterTwoAndAHalfSeconds) {
+    own(Card(2, 0), 1);
+    own(Card(2, 1), 1);
+    store(2, {Card(2, 0)});
+    show(2);
+    ASSERT_TRUE(Shown(panel(), "<btn>lock"));
+    store(2, {Card(2, 0), Card(2, 1)});
+    scene()->notify(COLLECTION_EVENT_COMPLETE, nullptr);
+    step(2.4f);
+    EXPECT_TRUE(Shown(panel(), "<btn>lock"));
+    step(0.2f);
+    EXPECT_TRUE(Shown(panel(), "<btn>off"));
+    gfx::Node* effect = panel()->getControl("<layer>eff");
+    ASSERT_EQ(effect->getChildrenCount(), 1u);
+    auto* start = dynamic_cast<CCQ7UILayer*>(effect->getChildren().front());
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->GetMainSpr()->getMultiSceneName(), "buff_eft");
+}
+
 }  // namespace
