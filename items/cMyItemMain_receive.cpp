@@ -15,6 +15,7 @@
 #include "data/cTarnelItem.h"
 #include "ingame/controller/cGamePacketReader.h"
 #include "items/V49ChestOpenPopup.h"
+#include "items/cCharacterInfoPopup.h"
 #include "items/cExchangeSystem.h"
 #include "items/cMyItemMain.h"
 #include "items/cMyItemMainLinks.h"
@@ -22,12 +23,16 @@
 #include "lobby/cLobbyScene.h"
 #include "lobby/cLobbyScene_support.h"
 #include "net/GlobalWireRecords.h"
+#include "progress/cCollectionAchievementScene.h"
+#include "progress/cCollectionCharLvPopup.h"
+#include "progress/cCollectionCharacterBoxItem.h"
 #include "progress/cNoticeBox.h"
 #include "rules/SkillRecords.h"
 #include "shop/cGachaScene.h"
 #include "shop/cLuckyBonusGamePopup.h"
 #include "shop/cShopRotationPopup.h"
 #include "shop/cShopSpecialPricePopup.h"
+#include "ui/cUiPopupLayer.h"
 
 using namespace myitemrx;
 using lobbyrx::takeCounted;
@@ -114,9 +119,17 @@ void cMyItemMain::OnSC_ENCHANT_CARD(cGamePacketReader& in) {
     RefreshCardPopup(0);
     myitemlinks::ShowCardUpgradeResult(record.OwnedItemUID);
     if (scenes()->getCurSceneID() == SCENE_COLLECTION_ACHIEVEMENT) {
-        // Not wired yet: will point the collections scene's card info popup at the upgraded card's collection box
-        // and close its popup 700; records the card for now.
-        cCallTrace::recordCall("cCollectionAchievementScene::updateLvUp", std::to_string(record.nCard_ItemID));
+        // The collections scene levels its character box again when the card's information popup closes.
+        cUiPopupLayer* layer = scenes()->getCurScenePopupLayer();
+        auto* info = layer ? dynamic_cast<cCharacterInfoPopup*>(layer->getChildByTag(cCharacterInfoPopup::kTag)) : nullptr;
+        if (info && cCollectionCharacterBoxItem::current()) {
+            COLLECTIONSUBJECT::setArrData(0, record.nCard_ItemID);
+            // The box is looked up when the popup closes: a page turn may have replaced it meanwhile.
+            info->setOnClosePopupTarget(info, [](gfx::Node* node) {
+                if (cCollectionCharacterBoxItem* box = cCollectionCharacterBoxItem::current()) box->updateLvUp(node);
+            });
+        }
+        if (layer) layer->removeChildByTag(cCollectionCharLvPopup::kTag, true);
     }
     exchange()->updateWithGroup(1, true);
     exchange()->showNewRewardPopup();

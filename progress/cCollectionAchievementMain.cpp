@@ -369,6 +369,9 @@ void cCollectionAchievementMain::cancelPendingRegistrations() {
         gfx::Node* host = getControl(SlotName("<layer>landmark", position));
         if (auto* slot = host ? dynamic_cast<cCollectionLandmarkSlot*>(host->getChildByTag(kTagLandmarkSlot)) : nullptr)
             slot->cancelPending();
+        gfx::Node* cardHost = getControl(SlotName("<layer>character", position));
+        if (auto* slot = cardHost ? dynamic_cast<cCollectionCharacterSlot*>(cardHost->getChildByTag(kTagCardSlot)) : nullptr)
+            slot->cancelPending();
     }
 }
 
@@ -398,11 +401,9 @@ void cCollectionAchievementMain::OnCommand(gfx::Node*, void* command) {
         cUtil::SetCommandDelay(kListDelay, nullptr, kCommandDelayTag);
         cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
         cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
-        // The popup may outlive this view: the shortcut finds the book view of the started scene when it runs.
-        auto* popup = create_func<cCollectionBuffListPopup>::create(m_pScene->getCurrentGroup(), [](int direction, int group) {
-            cCollectionAchievementScene* scene = cCollectionAchievementScene::s_pCollectionScene;
-            if (cCollectionAchievementMain* main = scene ? scene->getMain() : nullptr) main->updatePage(direction, group);
-        });
+        // The popup may outlive this view: the page turn finds the book view of the started scene when it runs.
+        auto* popup = create_func<cCollectionBuffListPopup>::create(m_pScene->getCurrentGroup());
+        if (popup) popup->setFuncupdatePage(cCollectionBuffListPopup::bookPageTurn());
         if (layer && popup) layer->addChild(popup);
     } else if (name == "<btn>arrow_left" || name == "<btn>Left_arr" || name == "<btn>arrow_right" ||
                name == "<btn>Right_arr") {

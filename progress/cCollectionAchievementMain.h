@@ -56,7 +56,7 @@ public:
     void setArrowButton();
     void setTabNewIcon(bool landmark, bool character);
     void updatePage(int direction, int explicitGroup);
-    /// Every landmark slot waiting for a registration answer returns to its state (a reconnect).
+    /// Every landmark or card slot waiting for an answer returns to its state (a reconnect).
     void cancelPendingRegistrations();
 
     void OnCommand(gfx::Node* node, void* command);

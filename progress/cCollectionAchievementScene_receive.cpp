@@ -133,6 +133,8 @@ void cCollectionAchievementScene::OnSC_CHARACTER_COLLECTION_SET(cGamePacketReade
         notify(COLLECTION_EVENT_REGISTER, nullptr);
     }
     if (complete) notify(COLLECTION_EVENT_COMPLETE, nullptr);
+    // An answer that sets nothing new (a refusal) still ends the card slots' wait.
+    if (newCards.empty()) notify(COLLECTION_EVENT_CARD_REFRESH, nullptr);
     UpdateNavigationNews();
 }
 

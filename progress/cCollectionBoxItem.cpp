@@ -62,8 +62,6 @@ void cCollectionBoxItem::onExit() {
 cCollectionBoxItem* cCollectionBoxItem::createBox(int type, CCQ7Layer* host, int group) {
     if (!host) return nullptr;
     if (type == 1) return create_func<cCollectionLandMarkBoxItem>::create(host, group);
-    if (type != 0) return nullptr;
-    cCollectionCharacterBoxItem* box = create_func<cCollectionCharacterBoxItem>::create(host, group);
-    if (box) host->addChild(box);
-    return box;
+    if (type == 0) return create_func<cCollectionCharacterBoxItem>::create(host, group);
+    return nullptr;
 }

@@ -11,8 +11,8 @@ class CCQ7Layer;
 /// A collection box: the case of one collection group, fitted into its host layer (the book view's or the zoom
 /// view's box host). Abstract: its kinds are the landmark box and the character box.
 ///
-/// Made by a kind's `create_func<...>::create(host, group)`; the landmark box adds itself to the host. Owned by the
-/// host; it leaves the observer list when it leaves the screen.
+/// Made by a kind's `create_func<...>::create(host, group)`, which adds it to the host. Owned by the host; it
+/// leaves the observer list when it leaves the screen.
 ///
 /// Points of attention:
 /// - The group is also the node's user data.
@@ -36,7 +36,7 @@ public:
     void onExit() override;
 
     /// The box of a collection type (0 character, 1 landmark) for the group in the host; null when it cannot be
-    /// made. The landmark box is added to the host by its init, the character box here.
+    /// made. Each kind adds itself to the host in its init.
     static cCollectionBoxItem* createBox(int type, CCQ7Layer* host, int group);
 
     CCQ7Layer* getHostLayer() const { return m_pHostLayer; }

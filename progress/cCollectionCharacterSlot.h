@@ -1,39 +1,74 @@
-// @file The card slot of a character collection (so far a recorded stand-in).
+// @file The card slot of a character collection: card, lock, set and received looks, level, gauge, set request,
+// focus, the level popup and the name balloon.
 #pragma once
 
-#include <string>
-
-#include "core/cCallTrace.h"
 #include "progress/cCollectionObserver.h"
 #include "ui/CCQ7UILayerEx.h"
 #include "ui/create_func.h"
 
 class cCollectionBoxItem;
 
-/// One card slot below the character box. Made by `create_func<cCollectionCharacterSlot>::create(box, group, slot,
-/// card, copy)`; owned by its slot host on the book view.
+/// One card of the shown character collection below its box ("spr/achievements.q7spr" "character").
+///
+/// Made by `create_func<cCollectionCharacterSlot>::create(box, group, slot, card, popup)`; owned by its slot host on
+/// the book view (tag 10001), or, as the copy shown in the level popup (`popup` true), by that popup.
+///
+/// Points of attention:
+/// - The slot state is -1 while a set request waits, 1 owned and not set, 2 not owned, 3 set, 4 set and
+///   upgradable. A wait ends with the card's event 6, a refused send, a reconnect (`cancelPending`) or 20 s
+///   without an answer, each back to the state the cards give.
+/// - Commands are ignored while the command delay 10009 runs on the slot.
 class cCollectionCharacterSlot : public CCQ7UILayerEx, public cObserverInterface {
 public:
-    // Not wired yet: will build the card slot (card, level, set state, focus); records
-    // "cCollectionCharacterSlot::init" with group, slot and card for now.
-    bool init(cCollectionBoxItem*, int group, int slot, int card, bool) {
-        if (!CCQ7UILayerEx::init()) return false;
-        cCallTrace::recordCall("cCollectionCharacterSlot::init",
-                               std::to_string(group) + "," + std::to_string(slot) + "," + std::to_string(card));
-        return true;
-    }
+    static constexpr int kStatePending = -1;
+    static constexpr int kStateOwned = 1;
+    static constexpr int kStateNotOwned = 2;
+    static constexpr int kStateSet = 3;
+    static constexpr int kStateUpgradable = 4;
+    static constexpr int kFocusNone = -1;
+    static constexpr int kFocused = 1;
+    static constexpr int kFocusPopup = 2;
+    static constexpr int kTagEffect = 10005;
+    static constexpr int kTagWait = 10006;  ///< the set request's time-out action
+    static constexpr float kWaitSeconds = 20.0f;
+
+    bool init(cCollectionBoxItem* box, int group, int slot, int card, bool popup);
     using CCQ7UILayerEx::init;
-    // Not wired yet: will refresh the slot on events 0, 3 to 7 and 9; records them for now.
-    void onNotify(int event, gfx::Node*) override {
-        cCallTrace::recordCall("cCollectionCharacterSlot::onNotify", std::to_string(event));
-    }
-    void onExit() override {
-        removeFromSubject();
-        CCQ7UILayerEx::onExit();
-    }
+
+    void setInfo();
+    void updateBtnState(bool owned, bool set, bool upgradable);
+    void OnCommandClickSlot();
+    void setFocus(int card);
+    void setLvUI();
+    void setBalloon();
+    void SlotPopupCloseFunc(gfx::Node* node);
+    /// A waiting set request gives up: back to the state the cards give.
+    void cancelPending();
+    void OnCommand(gfx::Node* node, void* command);
+    void OnCommandPopup(gfx::Node* node, void* command);
+    void onNotify(int event, gfx::Node* sender) override;
+    void onExit() override;
+
+    int getSlotState() const { return m_iSlotState; }
+    int getFocusState() const { return m_iFocusState; }
+    int getCardItemID() const { return m_nCardItemID; }
+    int getSlotIndex() const { return m_iSlotIndex; }
+    cCollectionBoxItem* getBoxItem() const { return m_pBoxItem; }
+
+    /// The name balloon's tail direction by slot index.
+    static int balloonDirection(int slot);
 
 protected:
     template <class T>
     friend struct create_func;
     cCollectionCharacterSlot() = default;
+
+private:
+    int m_iFocusState = kFocusNone;
+    int m_iSlotState = kStateNotOwned;
+    int m_iGroupIndex = 0;
+    int m_iSlotIndex = 0;
+    int m_nCardItemID = 0;
+    cCollectionBoxItem* m_pBoxItem = nullptr;  ///< the box (not retained); null for the popup's copy
+    bool m_bPopup = false;                     ///< the copy shown in the level popup
 };

@@ -234,6 +234,87 @@ private:
             utiltest::TextTrack(balloon, "<bound>", 0, 80, 200, 0);
             utiltest::TextTrack(balloon, "<_text>body", 10, 70, 190, 10);
         }
+        // The character screens: card slot, token object, level popup and their effects.
+        auto& card = a.multiScene("character", 1000);
+        card.bound(0, {0, 0}, {80, 100});
+        for (const char* name : {"<_layer>card", "<layer>eff", "<_layer>gauge"}) Layer(card, name, 0, 100, 80, 0);
+        Layer(card, "<layer>balloon", 30, 110, 50, 100);
+        for (const char* name : {"<scene>lock", "<scene>checkbox_bg", "<scene>received", "<_scene>arr_up_blue",
+                                 "<_scene>arr_up_green", "<scene>gauge"})
+            SceneTrack(card, name);
+        utiltest::TextTrack(card, "<text>lv", 0, 20, 80, 0);
+        utiltest::TextTrack(card, "<_text>txt_guage", 0, 40, 80, 20);
+        Button(card, "<btn>card", 40, 50);
+        auto& token = a.multiScene("collection_object_btn", 1000);
+        token.bound(0, {0, 0}, {40, 40});
+        Button(token, "<btn>token", 20, 20);
+        auto& level = a.multiScene("new_popup_a01", 1000);
+        level.bound(0, {0, 0}, {200, 240});
+        Layer(level, "<layer>card", 60, 200, 140, 100);
+        Button(level, "<btn>lv", 100, 40);
+        for (const char* name : {"eft_character_on", "eft_character_choice", "balloon2"}) {
+            auto& effect = a.multiScene(name, 1000);
+            effect.bound(0, {0, 0}, {20, 20});
+            utiltest::TextTrack(effect, "<_text>body", 0, 20, 20, 0);
+        }
+        // The buff panel, its entries and the buff list with its rows.
+        auto& panel = a.multiScene("buff_list", 1000);
+        panel.bound(0, {0, 0}, {200, 200});
+        for (int n = 1; n <= 4; ++n) {
+            Layer(panel, "<layer>buff_" + std::to_string(n), 10, 40 * n + 30, 60, 40 * n);
+            SceneTrack(panel, "<scene>buff" + std::to_string(n) + "_d");
+        }
+        for (const char* name : {"<btn>on", "<btn>off", "<btn>lock", "<btn>info", "<btn>buffInfo"}) Button(panel, name, 150, 20);
+        utiltest::TextTrack(panel, "<_text>off", 120, 30, 180, 10);
+        for (const char* name : {"<layer>eff", "<layer>tip", "<layer>info"}) Layer(panel, name, 0, 200, 200, 0);
+        auto& entry = a.multiScene("buffInfo", 1000);
+        entry.bound(0, {0, 0}, {50, 30});
+        Layer(entry, "<layer>icon_buff", 0, 30, 20, 0);
+        for (const char* name : {"<text>buff1", "<text>buff1_d", "<text>buff2", "<text>buff2_d", "<text>buff3", "<text>buff3_d"})
+            utiltest::TextTrack(entry, name, 20, 30, 50, 0);
+        auto& list = a.multiScene("pop_collection_list", 1000);
+        list.bound(0, {0, 0}, {800, 600});
+        list.track("<scroll>List", 4).setScript("<scroll>", 10, 550, 790, 60);
+        Button(list, "<btn>close", 780, 580);
+        auto& row = a.multiScene("collection_list", 1000);
+        row.bound(0, {0, 0}, {760, 100});
+        for (const char* name : {"<btn>on", "<btn>off", "<btn>lock", "<btn>shortcut", "<btn>buffInfo"}) Button(row, name, 700, 50);
+        utiltest::TextTrack(row, "<_text>off", 680, 60, 740, 40);
+        utiltest::TextTrack(row, "<text>title", 10, 100, 200, 70);
+        utiltest::TextTrack(row, "<text>title_d", 10, 100, 200, 70);
+        for (const char* name : {"<scene>new", "<scene>bg_d"}) SceneTrack(row, name);
+        Layer(row, "<layer>info", 600, 100, 700, 60);
+        Layer(row, "<layer>buffInfo", 600, 60, 700, 20);
+        for (int i = 1; i <= 6; ++i) {
+            const std::string n = std::to_string(i);
+            Layer(row, "<layer>card" + n, 60 * i, 60, 60 * i + 50, 10);
+            Layer(row, "<layer>balloon" + n, 60 * i, 80, 60 * i + 50, 60);
+            Layer(row, "<_layer>buff_" + n, 400 + 20 * i, 90, 420 + 20 * i, 70);
+            SceneTrack(row, "<scene>card" + n + "_d");
+            SceneTrack(row, "<_scene>buff" + n + "_d");
+            Button(row, "<btn>card" + n, 60 * i + 25, 35);
+        }
+        for (const char* name : {"buff_eft", "buff_eft2"}) {
+            auto& effect = a.multiScene(name, 1000);
+            effect.bound(0, {0, 0}, {20, 20});
+            SceneTrack(effect, "<scene>x");
+        }
+        // The buff balloons' frames and items.
+        for (const char* name : {"buff_info_balloon", "buff_info_balloon2", "balloon1"}) {
+            auto& frame = a.multiScene(name, 1000);
+            frame.bound(0, {0, 0}, {200, 100});
+            frame.track("<bound>", 4).setScript("<bound>", 0, 100, 200, 0);
+            Layer(frame, "<layer>00", 0, 100, 200, 0);
+            Layer(frame, "<layer>body", 0, 100, 200, 0);
+        }
+        for (const char* name : {"title_luck", "title_discount", "title_buff_info", "text_luck", "text_discount",
+                                 "contents_buff_info", "info_balloon", "info_balloon_description"}) {
+            auto& item = a.multiScene(name, 1000);
+            item.bound(0, {0, 0}, {200, 20});
+            for (const char* text : {"<text>title", "<text>count", "<text>info", "<_text>body"})
+                utiltest::TextTrack(item, text, 0, 20, 200, 0);
+            Layer(item, "<layer>buff_icon", 0, 20, 20, 0);
+        }
         auto& popup = a.multiScene("pop_reward", 1000);
         popup.bound(0, {0, 0}, {400, 300});
         Button(popup, "<btn>close", 380, 280);

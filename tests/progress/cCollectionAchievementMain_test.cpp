@@ -2,6 +2,7 @@
 // paging order, the character tab's paging, and the zoom view's drag clamped to its host and its return.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +43,8 @@ protected:
         book()->onTouchMoved(&touch, nullptr);
         return book()->getActionByTag(cCollectionAchievementMain::kTagPageTurn) != nullptr;
     }
-    /// Character groups 8 (order 10), 4 (order 20) and 6 (order 30) holding the cards 801, 401 and 601.
+    /// Character groups 8 (order 10), 4 (order 20) and 6 (order 30) holding the cards 801, 401 and 601, in the
+    /// case "case" of "spr/case.q7spr".
     void characterTables() {
         std::string bases, subs;
         for (const auto& row : {std::make_pair(8, 10), std::make_pair(4, 20), std::make_pair(6, 30)}) {
@@ -50,6 +52,8 @@ protected:
             base.nGroupIndex = row.first;
             base.nOnOff = 1;
             base.nOutput = row.second;
+            std::strncpy(base.FrameSprName, "spr/case.q7spr", sizeof(base.FrameSprName));
+            std::strncpy(base.FrameMultiSceneName, "case", sizeof(base.FrameMultiSceneName));
             bases.append(reinterpret_cast<const char*>(&base), sizeof(base));
             _CHARACTER_COLLECTION_DATA sub{};
             sub.nId = row.first;
@@ -108,7 +112,7 @@ TEST_F(CollectionBookTest, NewsArrowsFollowThePagingOrderNotTheGroupNumbers) {
     EXPECT_TRUE(shown(book(), "<scene>character"));
     EXPECT_FALSE(shown(book(), "<scene>landmark"));
 
-    // The character tab pages with the stand-in box, in display order.
+    // The character tab pages with its box, in display order.
     book()->updatePage(1, -1);
     EXPECT_EQ(scene()->getCurrentGroup(), 6);
     ASSERT_NE(book()->getBoxItem(), nullptr);
@@ -209,10 +213,10 @@ TEST_F(CollectionBookTest, TheBuffListTurnsTheBookAndOutlivesItSafely) {
         if (auto* popup = dynamic_cast<cCollectionBuffListPopup*>(child)) list = popup;
     ASSERT_NE(list, nullptr);
     gfx::RefPtr<cCollectionBuffListPopup> held(list);
-    list->getShortcut()(0, 6);
+    list->getFuncupdatePage()(0, 6);
     EXPECT_EQ(scene()->getCurrentGroup(), 6) << "the shortcut's group";
     scene()->EndScene();
-    list->getShortcut()(1, -1);  // no book view any more: nothing happens
+    list->getFuncupdatePage()(1, -1);  // no book view any more: nothing happens
     EXPECT_EQ(scene()->getCurrentGroup(), 6);
 }
 

@@ -1,0 +1,66 @@
+// @file The card level popup of a character collection slot.
+#include "progress/cCollectionCharLvPopup.h"
+
+#include <string>
+
+#include "data/cInventory.h"
+#include "host/engine/Touch.h"
+#include "items/cCharacterInfoPopup.h"
+#include "progress/CollectionSupport.h"
+#include "progress/cCollectionCharacterSlot.h"
+#include "ui/cUiPopupLayer.h"
+
+using namespace collectionui;
+
+bool cCollectionCharLvPopup::init(gfx::Node* node, int card, cCollectionCharacterSlot* copy) {
+    if (!initWithMultiSceneOfFile("spr/achievements.q7spr", "new_popup_a01", false, 0)) return false;
+    m_nCardItemID = card;
+    setTag(kTag);
+    preventTouchOutside(false);
+    enableAutoCloseByTouch(false, true);
+    if (node) {
+        const gfx::Size size = node->getContentSize();
+        setPosition(node->convertToWorldSpace(gfx::Vec2(size.width / 2.0f, size.height / 2.0f)));
+    }
+    if (gfx::Node* layer = getControl("<layer>card"); layer && copy) {
+        const gfx::Size room = layer->getContentSize();
+        copy->setPosition(gfx::Vec2(room.width / 2.0f, room.height / 2.0f));
+        layer->addChild(copy);
+    }
+    setCommandTarget(this, &cCollectionCharLvPopup::OnCommand);
+    return true;
+}
+
+void cCollectionCharLvPopup::OnCommand(gfx::Node*, void* command) {
+    if (!command) return;
+    const std::string name = static_cast<const char*>(command);
+    TellTutorial(name);
+    PlaySound(kButtonSound);
+    if (name == "<btn>lv") {
+        OnCommandLvPopup();
+        return;
+    }
+    closePopup();
+}
+
+void cCollectionCharLvPopup::OnCommandLvPopup() {
+    cGlobal* global = Global();
+    cInventory* inventory = global ? global->getInventory() : nullptr;
+    const bool owned = inventory && inventory->GetIsHaveCardItem(m_nCardItemID);
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
+    cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
+    if (!layer) return;
+    if (cCharacterInfoPopup* info = cCharacterInfoPopup::create(m_nCardItemID, !owned, false, true, false))
+        layer->addChild(info);
+}
+
+bool cCollectionCharLvPopup::onTouchBegan(gfx::Touch* touch, gfx::Event* event) {
+    if (touch) {
+        for (const gfx::Rect& rect : m_vecPreventRects) {
+            if (!rect.containsPoint(touch->getLocation())) continue;
+            setOnClosePopupTarget(nullptr, CloseFunc());
+            break;
+        }
+    }
+    return CCQ7PopupEx::onTouchBegan(touch, event);
+}
