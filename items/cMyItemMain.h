@@ -33,6 +33,11 @@ public:
     void RefreshDicePopup() { cCallTrace::record("cMyItemMain::RefreshDicePopup"); }
     // Not wired yet: will refresh the accessory inventory; records the call for now.
     void UpdateMyItemAccInventory() { cCallTrace::record("cMyItemMain::UpdateMyItemAccInventory"); }
+    // Not wired yet: will lock (or unlock) the scroll of the shown list for a tutorial; records the call
+    // ("cMyItemMain::ToturialLockScroll(lock)") for now.
+    void ToturialLockScroll(bool lock) {
+        cCallTrace::recordCall("cMyItemMain::ToturialLockScroll", std::to_string(lock ? 1 : 0));
+    }
 
 protected:
     cMyItemMain() = default;

@@ -1,70 +1,6 @@
 // @file Native functions of the tutorial module still waiting for the overlay, lobby and board functions.
 #include "script/LuaScriptLib.h"
 
-// Not wired yet: will be "GETUICONTROLPOSITION_X" (the shown scene's D-pad controller looks the control node up by
-// name (DPADController_JSON::GetControlNodeByDPADJSON); when found, the x of its centre in world ...); reads
-// nothing and returns nothing for now.
-int LuaGetUIControlPositionX(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "GETUICONTROLPOSITION_Y" (the same for y); reads nothing and returns nothing for now.
-int LuaGetUIControlPositionY(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "CLOSE_ALLPOPUP" (when a scene is shown: runs on it an instant action that calls
-// CScriptMgr::_removeAllPopup, which removes every child of the shown scene's popup layer and then adds back ...);
-// reads nothing and returns nothing for now.
-int LuaPopupLayerCloseAllPopup(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SCENECOMMAND" (when a scene is shown and the command is not empty: the scene's
-// onscriptCommandMessage (command, a, b)); reads nothing and returns nothing for now.
-int LuaSCENECommand(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SHOW_POPUP_TAB" (sends a tab command and answers the handler's integer result (0 when no
-// handler ran); see Algorithms); reads nothing and returns nothing for now.
-int LuaShowPopupTab(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "HOLD_GNBBAR" (CScriptMgr::setHoldGNBWithTutorial (first value ≠ 0, second value ≠ 0):
-// sets the hold flags of the navigation-bar parts 0 and 1 (CScriptMgr::GNBBarHode), which the bars ...); reads
-// nothing and returns nothing for now.
-int LuaHoldGNBBar(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SET_VISIBLE_INGAME_UI" (when a scene is shown and the command is not empty: the scene's
-// onscriptCommandMessage (command, flag ≠ 0 as 1 or 0, value)); reads nothing and returns nothing for now.
-int LuaShowInGameUI(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "LOCK_SCROLL" (see Algorithms (lock = true)); reads nothing and returns nothing for now.
-int LuaLockScroll(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "UNLOCK_SCROLL" (see Algorithms (lock = false)); reads nothing and returns nothing for
-// now.
-int LuaUnlockScroll(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
 // Not wired yet: will be "END_DICE" (BOARD_DICE_THROW_DONE (0, none), then BOARD_ARRIVAL_MARK (0, token 0 as
 // sender, block 0, hide, 0), which fades the arrival mark out); reads nothing and returns nothing for now.
 int LuaEndDice(lua_State* L) {
@@ -75,109 +11,6 @@ int LuaEndDice(lua_State* L) {
 // Not wired yet: will be "HUD_VISIBLE" (the board's HUD of that seat is shown or hidden); reads nothing and returns
 // nothing for now.
 int LuaHudVisible(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "CHARACTER_CREATE_END_INTRO" (cSceneManager::updateCurrentScene (47, none)); reads nothing
-// and returns nothing for now.
-int LuaEndStep(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "UPDATE_CARD_SCROLL" (cSceneManager::updateCurrentScene (22, none)); reads nothing and
-// returns nothing for now.
-int LuaUpdateCardScroll(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "UPDATE_MAIL_SCROLL" (when a gift popup is shown (cGiftScene::getShowPopup):
-// cGiftScene::setGiftState (state)); reads nothing and returns nothing for now.
-int LuaUpdateMailScroll(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "MAGICITEMINVENTORY_SORTBYUID" (stores the UID in
-// cMyItemAccInventory::s_iFirstInsertInventorySkillUID; while a tutorial runs and the value is above 0, the
-// accessory inventory puts the skill card of ...); reads nothing and returns nothing for now.
-int LuaSetMagicItemInventorySort(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SET_GNB_NEW" (when the entry is above 0: cGNBManager::setForceNew (entry, on), then
-// cGNBManager::updateNew); reads nothing and returns nothing for now.
-int LuaSetGNBNew(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "STORY_MODE_MOVE_ESP" (cScriptSystem::StoryModeWorldMapMoveEsp (episode): when the shown
-// scene is the story world map, CStoryModeWorldMap::DotoMoveTutoEsp (episode); otherwise a change to ...); reads
-// nothing and returns nothing for now.
-int LuaStoryModeMoveEsp(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "CLEAR_GNB_NEW" (cGNBManager::forceNewClear, then cGNBManager::updateNew); reads nothing
-// and returns nothing for now.
-int LuaClearGNBNew(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SET_GNB_RANK_LOCK" (when the bottom navigation bar exists (cGNBManager::GetBottomUI):
-// cGNB_BottomUI::SetForceRankLock (lock)); reads nothing and returns nothing for now.
-int LuaForceGNB_RankLock(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "CLEAR_DUMMY_DATA" (cDummyData::clearAll: deletes every demonstration card, skill card,
-// cube, social entry and mail); reads nothing and returns nothing for now.
-int LuaClearDummyData(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "ADD_DUMMY_CARD" (cDummyData::addCard (uid, item id, level): adds or updates a
-// demonstration character card); reads nothing and returns nothing for now.
-int LuaAddDummyCard(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "ADD_DUMMY_SKILL" (cDummyData::addSkill (uid, skill id, enchant count): adds or updates a
-// demonstration skill card); reads nothing and returns nothing for now.
-int LuaAddDummySkill(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "ADD_DUMMY_CUBE" (cDummyData::addCube (uid, item id, slot, time kind): adds or updates a
-// demonstration cube whose open time is the server time plus the duration of the time kind in the ...); reads
-// nothing and returns nothing for now.
-int LuaAddDummyCube(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "ADD_DUMMY_SOCIAL" (cDummyData::addSocial (uid, name): adds a demonstration received
-// social point stamped with the server time; the record also holds the fixed UID 9223372036854760000, the ...);
-// reads nothing and returns nothing for now.
-int LuaAddDummySocial(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "ADD_DUMMY_MAIL" (cDummyData::addMail: adds or updates a demonstration mail, a MailBoxInfo
-// record whose 64-bit uid is the mail uid, nickName = the sender name (at most 64 characters), ...); reads nothing
-// and returns nothing for now.
-int LuaAddDummyMail(lua_State* L) {
     (void)L;
     return 0;
 }
@@ -342,13 +175,6 @@ int LuaParadeCardArrival(lua_State* L) {
 
 // Not wired yet: will be "THEMEPARK_PARADE_CARD_MOVE" (feeds 24005); reads nothing and returns nothing for now.
 int LuaParadeCardMove(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
-// Not wired yet: will be "SET_CHANNEL_SCROLL" (when the shown scene is the match-mode scene (cMatchModeScene):
-// setScrollPos (position as a float)); reads nothing and returns nothing for now.
-int LuaSetChannelScroll(lua_State* L) {
     (void)L;
     return 0;
 }
