@@ -15,10 +15,15 @@ extern "C" {
 #include <vector>
 
 #include "ingame/board/INGAME_DATA.h"
+#include "ingame/board/cDiceMenu.h"
+#include "ingame/board/stDiceBtnInfo.h"
 #include "ingame/controller/CMessenger.h"
 #include "script/ScriptedBoardFixture.h"
 #include "script/cLuaManager.h"
+#include "support/Q7SprWriter.h"
 #include "text/StringTableFileWriter.h"
+#include "ui/CCQ7Sprite.h"
+#include "ui/CCQ7UILayerEx.h"
 #include "text/cStringTable.h"
 
 namespace {
@@ -340,6 +345,53 @@ TEST_F(ModuleBoardTest, ThemedFunctionsSetTheExpectedBlocksAndTheirControllersSt
     EXPECT_EQ(1, at<int32_t>(move, 0));
     EXPECT_EQ(10, at<int32_t>(move, 4));
     EXPECT_EQ(cScriptSystem::kStateProcess, runtime->getState()) << "the runtime waits for the board's move";
+}
+
+TEST_F(ModuleBoardTest, TheTutorialGaugeIsRebuiltForTheCurrentDiceButton) {
+    Q7SprWriter w;
+    w.sheet(32, 16);
+    w.scene("dot", 500).cell(-4, -4, 4, 4, -1, 0).bound(0, {-4, -4}, {4, 4});
+    for (const char* name : {"Gage", "Gage_tuto", "Gage_Back", "Roll"}) w.multiScene(name, 1000).bound(0, {0, 0}, {20, 20});
+    auto& effect = w.multiScene("Gage_tuto_ef", 1000);
+    effect.bound(0, {0, 0}, {20, 20});
+    for (int k = 1; k <= 3; ++k) effect.track("<scene>ef" + std::to_string(k), 1).scene = 0;
+    mkdir((dir->path() + "/spr").c_str(), 0700);
+    ASSERT_TRUE(w.write(dir->path() + "/spr/GameDiceGage.q7spr"));
+    ASSERT_TRUE(board->createBtnInfo(DICE_TYPE_NORMAL));
+    stDiceBtnInfo* info = board->getDiceBtnInfo(DICE_TYPE_NORMAL);
+    info->diceBtn = cDiceItem::create("spr/GameDiceGage.q7spr", "Roll", "Roll", "Roll", nullptr);
+    ASSERT_NE(nullptr, info->diceBtn);
+    info->diceBtn->setPosition(gfx::Vec2(70, 80));
+    board->addChild(info->diceBtn);
+    board->setCurDiceType(DICE_TYPE_NORMAL);
+
+    step("PT.GAUGEBAR_EASYMODE_CHANGE(2, 0.5)");
+    auto* gauge = dynamic_cast<CCQ7Sprite*>(board->getChildByTag(5258));
+    ASSERT_NE(nullptr, gauge);
+    EXPECT_EQ(gauge, info->gauge);
+    EXPECT_EQ(2010, gauge->getLocalZOrder());
+    EXPECT_FALSE(gauge->isVisible()) << "the board shows it";
+    EXPECT_FLOAT_EQ(2.0f, gauge->aniGetSpeed()) << "one second of gauge in half a second";
+    EXPECT_FLOAT_EQ(70.0f, gauge->getPosition().x);
+    ASSERT_NE(nullptr, gauge->getChildByTag(101));
+    EXPECT_EQ(-10, gauge->getChildByTag(101)->getLocalZOrder());
+    auto* marks = dynamic_cast<CCQ7UILayerEx*>(gauge->getChildByTag(1));
+    ASSERT_NE(nullptr, marks);
+    for (int k = 1; k <= 3; ++k) {
+        gfx::Node* track = marks->getControl(("<scene>ef" + std::to_string(k)).c_str());
+        ASSERT_NE(nullptr, track) << k;
+        EXPECT_EQ(k == 2, track->isVisible()) << k;
+    }
+
+    step("PT.GAUGEBAR_EASYMODE_CHANGE(0, 2)");
+    auto* plain = dynamic_cast<CCQ7Sprite*>(board->getChildByTag(5258));
+    ASSERT_NE(nullptr, plain);
+    EXPECT_NE(gauge, plain) << "the old gauge went";
+    EXPECT_EQ(plain, info->gauge);
+    EXPECT_TRUE(plain->isVisible());
+    EXPECT_FLOAT_EQ(0.5f, plain->aniGetSpeed());
+    EXPECT_NE(nullptr, plain->getChildByTag(101));
+    EXPECT_EQ(nullptr, plain->getChildByTag(1));
 }
 
 }  // namespace
