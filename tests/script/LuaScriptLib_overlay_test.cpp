@@ -94,9 +94,19 @@ TEST_F(ModuleOverlayTest, TheSafeSideMovesEveryPlacedElementByTheSafeAreaInset) 
         {"PT.SHOW_TEXT('tutorial.q7spr', 'talk', '<text>body', 'k1', 40, 0, 4, 2)", cScriptLayer::kTagText, 16},
         {"PT.SET_TOUCH(50, 60, 100, 40, 4, 1)", 0, 80},
         {"PT.SET_TOUCH(50, 60, 100, 40, 4)", 0, 50},
+        {"PT.SET_TOUCH_REMAIN(50, 60, 100, 40, 4, 1, 2)", -1, 26},
+        {"PT.MSG(100, 50, 0, 'k1', 4, nil, nil, 1)", cScriptLayer::kTagBox, 130},
     };
     for (const Row& row : rows) {
         stepScript(row.chunk);
+        if (row.tag == -1) {
+            CScriptRemainTouchLayer* remain = nullptr;
+            for (gfx::Node* child : popups()->getChildren())
+                if (auto* layer = dynamic_cast<CScriptRemainTouchLayer*>(child)) remain = layer;
+            ASSERT_NE(nullptr, remain) << row.chunk;
+            EXPECT_FLOAT_EQ(row.x, remain->getRect().origin.x) << row.chunk;
+            continue;
+        }
         if (row.tag == 0) {
             EXPECT_TRUE(overlay->getTouchWindowOn()) << row.chunk;
             EXPECT_FLOAT_EQ(row.x, overlay->getTouchWindow().origin.x) << row.chunk;
