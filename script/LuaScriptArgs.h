@@ -1,12 +1,16 @@
 // @file Argument readers of the tutorial module's native functions (n, i, v, s, b) and its yield.
 #pragma once
 
+#include <cstdint>
+
 extern "C" {
 #include <lauxlib.h>
 #include <lua.h>
 }
 
 #include "host/engine/LuaEngine.h"
+#include "host/engine/Types.h"
+#include "ui/cLayout.h"
 
 namespace luaargs {
 
@@ -22,6 +26,28 @@ inline double optionalNumber(lua_State* L, int index, double fallback = 0.0) {
 }
 /// s: an optional text; null when absent.
 inline const char* optionalText(lua_State* L, int index) { return lua_isstring(L, index) ? lua_tostring(L, index) : nullptr; }
+/// A Lua number as a 64-bit integer, truncated toward zero and saturated (NaN gives 0).
+inline int64_t toInt64(double value) {
+    if (value != value) return 0;
+    if (value >= 9223372036854775807.0) return INT64_MAX;
+    if (value <= -9223372036854775808.0) return INT64_MIN;
+    return static_cast<int64_t>(value);
+}
+/// A text that is given and not empty.
+inline bool given(const char* text) { return text && *text; }
+/// The safe-side offset added to an x: 1 the left inset of the safe area, 2 its right-side offset (negative for an
+/// inset), 0 otherwise; whole points.
+inline int safeSideOffset(int side) {
+    if (side == 1) return static_cast<int>(cLayout::virtualSize.leftOffset);
+    if (side == 2) return static_cast<int>(cLayout::virtualSize.rightOffset);
+    return 0;
+}
+/// f x, f y at `xIndex` and `xIndex + 1`, the x moved by the safe side read as i at `sideIndex`.
+inline gfx::Vec2 position(lua_State* L, int xIndex, int sideIndex) {
+    const float x = static_cast<float>(optionalNumber(L, xIndex));
+    const float y = static_cast<float>(optionalNumber(L, xIndex + 1));
+    return gfx::Vec2(x + static_cast<float>(safeSideOffset(optionalInt(L, sideIndex))), y);
+}
 /// b: a Lua truth value.
 inline bool truth(lua_State* L, int index) { return lua_toboolean(L, index) != 0; }
 /// A 1/0 result.

@@ -9,15 +9,15 @@
 #include "script/cScriptLayer.h"
 #include "script/cScriptSystem.h"
 
+using luaargs::given;
 using luaargs::optionalInt;
 using luaargs::optionalNumber;
 using luaargs::optionalText;
+using luaargs::position;
 using luaargs::truth;
 using luaargs::yieldOne;
 
 namespace {
-
-bool given(const char* text) { return text && *text; }
 
 float number(lua_State* L, int index) { return static_cast<float>(optionalNumber(L, index)); }
 
@@ -40,14 +40,14 @@ int charMessage(lua_State* L, bool think) {
 }  // namespace
 
 int LuaMessage(lua_State* L) {
-    const gfx::Vec2 position(number(L, 1), number(L, 2));
+    const gfx::Vec2 at = position(L, 1, 8);
     const bool dim = optionalInt(L, 3) != 0;
     const char* key = optionalText(L, 4);
     const int anchor = optionalInt(L, 5);
     const char* effectFile = optionalText(L, 6);
     const char* effectScene = optionalText(L, 7);
     if (!given(key) || !g_pScriptSystem) return 0;
-    g_pScriptSystem->showMessage(position, dim, key, anchor, effectFile, effectScene);
+    g_pScriptSystem->showMessage(at, dim, key, anchor, effectFile, effectScene);
     return yieldOne(L);
 }
 
@@ -68,7 +68,8 @@ int LuaSetTouchScreen(lua_State* L) {
 }
 
 int LuaSetTouch(lua_State* L) {
-    const gfx::Rect rect(number(L, 1), number(L, 2), number(L, 3), number(L, 4));
+    const gfx::Vec2 at = position(L, 1, 6);
+    const gfx::Rect rect(at.x, at.y, number(L, 3), number(L, 4));
     cScriptSystem::startTouchRect(rect, optionalInt(L, 5));
     return 0;
 }
@@ -86,7 +87,8 @@ int LuaClearTouch(lua_State* L) {
 }
 
 int LuaSetTouchRemain(lua_State* L) {
-    const gfx::Rect rect(number(L, 1), number(L, 2), number(L, 3), number(L, 4));
+    const gfx::Vec2 at = position(L, 1, 7);
+    const gfx::Rect rect(at.x, at.y, number(L, 3), number(L, 4));
     cScriptSystem::setRemainTouchRect(rect, optionalInt(L, 5), static_cast<float>(optionalInt(L, 6)));
     return 0;
 }
@@ -190,12 +192,12 @@ int onOverlay(Call call) {
 
 /// "SHOW_MASK" and "SHOW_MASKEX" after their first argument.
 int showMask(lua_State* L, const char* scene) {
-    const gfx::Vec2 position(number(L, 2), number(L, 3));
+    const gfx::Vec2 at = position(L, 2, 9);
     const gfx::Vec2 size(number(L, 4), number(L, 5));
     const float fade = number(L, 6);
     const int anchor = optionalInt(L, 7);
     const bool onBoard = optionalInt(L, 8) != 0;
-    return onOverlay([&](cScriptLayer* l) { l->showMask(scene, position, size, fade, anchor, onBoard); });
+    return onOverlay([&](cScriptLayer* l) { l->showMask(scene, at, size, fade, anchor, onBoard); });
 }
 
 }  // namespace
@@ -203,20 +205,20 @@ int showMask(lua_State* L, const char* scene) {
 int LuaShowUIPopup(lua_State* L) {
     const char* file = optionalText(L, 1);
     const char* scene = optionalText(L, 2);
-    const gfx::Vec2 position(number(L, 3), number(L, 4));
+    const gfx::Vec2 at = position(L, 3, 5);
     if (!given(file) || !given(scene)) return 0;
-    return onOverlay([&](cScriptLayer* l) { l->showUIPopup(file, scene, position); });
+    return onOverlay([&](cScriptLayer* l) { l->showUIPopup(file, scene, at); });
 }
 
 int LuaShowUI(lua_State* L) {
     const char* file = optionalText(L, 1);
     const char* scene = optionalText(L, 2);
-    const gfx::Vec2 position(number(L, 3), number(L, 4));
+    const gfx::Vec2 at = position(L, 3, 8);
     const int anchor = optionalInt(L, 5);
     const bool resizable = optionalInt(L, 6) != 0;
     const int slot = optionalInt(L, 7);
     if (!given(file) || !given(scene)) return 0;
-    return onOverlay([&](cScriptLayer* l) { l->showUI(file, scene, position, anchor, resizable, slot); });
+    return onOverlay([&](cScriptLayer* l) { l->showUI(file, scene, at, anchor, resizable, slot); });
 }
 
 int LuaHideUI(lua_State* L) {
@@ -228,7 +230,7 @@ int LuaShowSprite(lua_State* L) {
     const char* file = optionalText(L, 1);
     const char* scene = optionalText(L, 2);
     const bool loop = optionalInt(L, 3) != 0;
-    const gfx::Vec2 position(number(L, 4), number(L, 5));
+    const gfx::Vec2 at = position(L, 4, 12);
     const gfx::Size size(number(L, 6), number(L, 7));
     const int slot = optionalInt(L, 8);
     const int anchor = optionalInt(L, 9);
@@ -236,7 +238,13 @@ int LuaShowSprite(lua_State* L) {
     const bool onBoard = optionalInt(L, 11) != 0;
     if (!given(file) || !given(scene)) return 0;
     return onOverlay(
-        [&](cScriptLayer* l) { l->showSprite(file, scene, loop, position, size, slot, anchor, zOffset, onBoard); });
+        [&](cScriptLayer* l) { l->showSprite(file, scene, loop, at, size, slot, anchor, zOffset, onBoard); });
+}
+
+/// The first "HIDE_UIPOPUP" entry: the module's later entry of the same name replaces it, so scripts never reach it.
+int LuaHideUIPopup(lua_State* L) {
+    (void)L;
+    return onOverlay([](cScriptLayer* l) { l->hideUIPopup(); });
 }
 
 int LuaHideSprite(lua_State* L) {
@@ -266,10 +274,10 @@ int LuaShowText(lua_State* L) {
     const char* scene = optionalText(L, 2);
     const char* control = optionalText(L, 3);
     const char* key = optionalText(L, 4);
-    const gfx::Vec2 position(number(L, 5), number(L, 6));
+    const gfx::Vec2 at = position(L, 5, 8);
     const int anchor = optionalInt(L, 7);
     if (!given(file) || !given(scene) || !given(control) || !given(key)) return 0;
-    return onOverlay([&](cScriptLayer* l) { l->showText(file, scene, control, key, position, anchor); });
+    return onOverlay([&](cScriptLayer* l) { l->showText(file, scene, control, key, at, anchor); });
 }
 
 int LuaHideText(lua_State* L) {
@@ -278,11 +286,11 @@ int LuaHideText(lua_State* L) {
 }
 
 int LuaShowTouch(lua_State* L) {
-    const gfx::Vec2 position(number(L, 1), number(L, 2));
+    const gfx::Vec2 at = position(L, 1, 6);
     const int flag = optionalInt(L, 3);
     const bool caption = optionalInt(L, 4) != 0;
     const int anchor = optionalInt(L, 5);
-    return onOverlay([&](cScriptLayer* l) { l->showTouch(position, flag, caption, anchor); });
+    return onOverlay([&](cScriptLayer* l) { l->showTouch(at, flag, caption, anchor); });
 }
 
 int LuaHideTouch(lua_State* L) {

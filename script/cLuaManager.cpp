@@ -28,7 +28,8 @@ const char kNoMessage[] = "(error with no message)";
 cLuaScript::cLuaScript(cLuaManager* manager) : m_manager(manager) {
     setErrorText("No error.\n", "");
     lua_State* L = manager ? manager->getLuaState() : nullptr;
-    if (!L) return;
+    // Each live coroutine keeps a slot of the manager's stack: grow it first (Lua checks nothing itself).
+    if (!L || !lua_checkstack(L, 3)) return;
     m_thread = lua_newthread(L);  // stays on the manager's stack
     lua_pushlightuserdata(L, m_thread);
     lua_pushlightuserdata(L, this);
@@ -38,7 +39,7 @@ cLuaScript::cLuaScript(cLuaManager* manager) : m_manager(manager) {
 cLuaScript::~cLuaScript() {
     if (m_manager) m_manager->UnlinkScript(this);
     lua_State* L = m_manager ? m_manager->getLuaState() : nullptr;
-    if (L && m_thread) {
+    if (L && m_thread && lua_checkstack(L, 2)) {
         lua_pushlightuserdata(L, m_thread);
         lua_pushnil(L);
         lua_settable(L, LUA_GLOBALSINDEX);

@@ -23,6 +23,7 @@
 #include "host/engine/Touch.h"
 #include "ingame/board/CAlarmBoard.h"
 #include "ingame/board/CObjectBoard.h"
+#include "ingame/controller/CInGameData.h"
 #include "lobby/cOptionLanguageView.h"
 #include "script/CScriptMgr.h"
 #include "script/cScriptSystem.h"
@@ -35,6 +36,7 @@
 #include "ui/CCQ7PopupX.h"
 #include "ui/CCQ7ResizablePopupEx.h"
 #include "ui/CCQ7Sprite.h"
+#include "ui/CCQ7SpriteACT.h"
 #include "ui/CCQ7SpriteHelpers.h"
 #include "ui/CCQ7UILayerEx.h"
 #include "ui/cLayout.h"
@@ -420,6 +422,23 @@ void cScriptLayer::showTutorialNoticePopup(bool withReward, const char* textKey,
     }
     popup->setPosition(gfx::Vec2(gfx::Director::getInstance()->getWinSize().width / 2, 0));
     addChild(popup, 13, kTagRewardNotice);
+}
+
+void cScriptLayer::showMonopolyEffect(const char* scene) {
+    CInGameData* data = cSingleton<CInGameData>::getInstance();
+    if (!data || !data->getGameScene()) return;
+    static const char* const kFile = "spr/GameEffectEnd.q7spr";
+    static const int kEffectZOrder = 6;
+    if (CCQ7PopupX* popup = CCQ7PopupX::simplePopup(kFile, scene, false, 0)) {
+        addChild(popup, kEffectZOrder);
+        popup->aniSayGoodbye();
+    }
+    if (CCQ7SpriteACT* fireworks = CCQ7SpriteACT::spriteMultiSceneWithFile(kFile, "Fireworks")) {
+        fireworks->setVolatilize(true);
+        fireworks->setPosition(cLayout::getScreenCenter());
+        fireworks->playAnimation();
+        addChild(fireworks, kEffectZOrder);
+    }
 }
 
 void cScriptLayer::showTutorialRewardPopup() {

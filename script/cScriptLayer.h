@@ -104,6 +104,11 @@ public:
     void closeExitPopup(bool animated);
     void setSkipMessageBoxString(const char* titleKey, const char* rewardTextKey, const char* noRewardTextKey,
                                  bool skip);
+    /// Only while a game scene exists: the "Line", "Triple" or "Tourism" popup of "spr/GameEffectEnd.q7spr" plays
+    /// its farewell at z 6, with the file's "Fireworks" centred on the window at z 6 (removed when it ends).
+    void showLineMonopolyEffect() { showMonopolyEffect("Line"); }
+    void showTripleMonopolyEffect() { showMonopolyEffect("Triple"); }
+    void showTourismMonopolyEffect() { showMonopolyEffect("Tourism"); }
 
     // --- touch and keys ---
     /// Stores the touch window, its origin moved by the anchor's design-to-device offset.
@@ -140,6 +145,7 @@ private:
     /// The running tutorial's reward record would be lost by leaving it now.
     static bool hasRewardToLose();
     bool boxShown() const;
+    void showMonopolyEffect(const char* scene);
 
     std::map<std::string, CCQ7Sprite*> m_mapSprites;  ///< retained sprite files by name
     int m_iCharacterSide = 0;                         ///< 0 none, 1 left, 2 right

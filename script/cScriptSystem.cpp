@@ -15,6 +15,7 @@
 #include "script/cLuaManager.h"
 #include "script/cScriptLayer.h"
 #include "script/cTutorialImagePopup.h"
+#include "story/CStoryModeWorldMap.h"
 #include "text/NodeHelpers.h"
 #include "ui/cLayout.h"
 #include "ui/cUiPopupLayer.h"
@@ -444,4 +445,14 @@ void cScriptSystem::HudScale(bool on, float duration, float x, float y, float sc
 
 void cScriptSystem::WindowClose() {
     if (g_pObjBoard) g_pObjBoard->BOARD_BACKGROUND_DELETE(0, nullptr, 6, true);
+}
+
+void cScriptSystem::StoryModeWorldMapMoveEsp(int episode) {
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
+    if (!scenes) return;
+    if (auto* map = dynamic_cast<CStoryModeWorldMap*>(scenes->getCurScene())) {
+        map->DotoMoveTutoEsp(episode);
+        return;
+    }
+    scenes->ChangeScene(SCENE_STORYMODE, false);
 }

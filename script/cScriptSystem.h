@@ -143,9 +143,10 @@ public:
     void setTargetRgn(int block) { m_iTargetRgn = block; }
     bool getIngameDragLock() const { return m_bDisableDrag; }
     void setIngameDragLock(bool locked) { m_bDisableDrag = locked; }
-    /// The script drives the board's buttons (set by the board functions of the module).
-    bool getControlMode() const { return m_bControlMode; }
-    void setControlMode(bool on) { m_bControlMode = on; }
+    /// The script gates the board's dice buttons: the same flag as `getEnableDice` ("ENABLE_DICE" sets it, a
+    /// thrown dice clears it).
+    bool getControlMode() const { return m_bEnableDice; }
+    void setControlMode(bool on) { m_bEnableDice = on; }
     /// The name written in place of "##TUTORIAL_USER_NAME##".
     static const std::string& getTutorialUserName() { return s_strTutorialUserName; }
     static void setTutorialUserName(const std::string& name) { s_strTutorialUserName = name; }
@@ -201,10 +202,19 @@ public:
     void HudScale(bool on, float duration, float x, float y, float scaleX, float scaleY, int anchor) const;
     /// Closes the board's background window.
     static void WindowClose();
+    /// The story world map moves to the episode when it is shown; otherwise a change to it is asked for.
+    static void StoryModeWorldMapMoveEsp(int episode);
 
     // --- the scripted board server (in-game tutorial) ---
     // The answers are built as the game server's records and handed at once, on the caller's stack, to the game
     // scene's receive handler; nothing is queued or sent. "player" is 0 for the user, 1 for the scripted opponent.
+    /// Hands `length` bytes of body to the game scene's receive handler as message `id`, with its header;
+    /// nothing without a game scene.
+    static void feedGameScene(int id, const void* body, int length);
+    template <class Record>
+    static void feedGameScene(int id, const Record& record) {
+        feedGameScene(id, &record, static_cast<int>(sizeof(Record)));
+    }
     /// The player's requests (telegrams 1000 to 1023); always 1.
     int OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender, CMessengerObject* receiver);
     /// A block tap with the board's selection mode.
@@ -302,7 +312,6 @@ private:
     int m_iUserNum = 0;                       ///< the player an Olympic or travel choice is answered for
     stSTRUCT_CELL m_stChangeStructCell{};     ///< the structures chosen in the build popup
     bool m_bDisableDrag = false;              ///< dragging the board camera is disabled
-    bool m_bControlMode = false;              ///< the script drives the board's buttons
 
     bool m_bScriptLayerForTest = false;
     std::vector<int> m_receivedMessages;

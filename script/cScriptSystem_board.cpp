@@ -95,6 +95,17 @@ void deliver(int id, const Record& record) {
     deliverWith(id, [&record](CCommMsg& message) { message.PushRecord(record); });
 }
 
+}  // namespace
+
+void cScriptSystem::feedGameScene(int id, const void* body, int length) {
+    deliverWith(id, [body, length](CCommMsg& message) {
+        void* where = nullptr;
+        message.PushData(&where, body, length);
+    });
+}
+
+namespace {
+
 template <class Record>
 Record zeroed() {
     Record record;

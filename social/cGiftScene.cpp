@@ -27,3 +27,5 @@ void cGiftScene::closeShowPopup() {
 }
 
 void cGiftScene::refresh(int kind) { cCallTrace::recordCall("cGiftScene::refresh", std::to_string(kind)); }
+
+void cGiftScene::setGiftState(int state) { cCallTrace::recordCall("cGiftScene::setGiftState", std::to_string(state)); }

@@ -23,4 +23,7 @@ public:
     // Not wired yet: will redraw the shown mailbox popup for the change kind; records the call
     // ("cGiftScene::refresh(kind)") for now.
     static void refresh(int kind);
+    // Not wired yet: will switch the shown mailbox popup to the state; records the call
+    // ("cGiftScene::setGiftState(state)") for now.
+    static void setGiftState(int state);
 };

@@ -1,7 +1,10 @@
 // @file The story mode world map (so far only its scene factories).
 #pragma once
 
+#include <string>
+
 #include "core/SceneFactory.h"
+#include "core/cCallTrace.h"
 #include "core/cSceneBase.h"
 
 /// Scene SCENE_STORYMODE (the story mode world map): the layer of the engine scene that `scene()` makes, child tag 6.
@@ -25,6 +28,11 @@ public:
     // Not wired yet: will answer the episode the world map shows (1 or more once it has loaded one); 0 (none)
     // until the world map loads episodes.
     int getCurEpisode() const { return m_curEpisode; }
+    // Not wired yet: will move the map to the episode for a tutorial; records the call
+    // ("CStoryModeWorldMap::DotoMoveTutoEsp(episode)") for now.
+    void DotoMoveTutoEsp(int episode) {
+        cCallTrace::recordCall("CStoryModeWorldMap::DotoMoveTutoEsp", std::to_string(episode));
+    }
 
 protected:
     CStoryModeWorldMap() = default;

@@ -67,6 +67,12 @@ public:
         m_nKeptValue[1] = second;
         m_nKeptValue[2] = third;
     }
+    /// Set by a tutorial script: the game-machine build offer allows a land-up.
+    bool getGameMachineBuild() const { return m_bGameMachineBuild; }
+    void setGameMachineBuild(bool on) { m_bGameMachineBuild = on; }
+    /// Set by a tutorial script: the value chosen in the game-machine block pick.
+    int getChosenValue() const { return m_nChosenValue; }
+    void setChosenValue(int value) { m_nChosenValue = value; }
     bool getRuleFlag(int index) const { return index >= 0 && index < 2 && m_bRule[index] != 0; }
     void setRuleFlag(int index, bool on) {
         if (index >= 0 && index < 2) m_bRule[index] = on ? 1 : 0;
@@ -86,4 +92,6 @@ protected:
     int32_t m_nKeptValue[3] = {0, 0, 0};  ///< land-up range, build-up range, remote-build restriction
     int32_t m_nPendingChoice = 0;          ///< 1 land-up, 2 build-up, 0 none
     uint8_t m_bRule[2] = {0, 0};           ///< the two rule switches
+    bool m_bGameMachineBuild = false;      ///< a tutorial's game-machine build flag
+    int32_t m_nChosenValue = 0;            ///< a tutorial's chosen value
 };

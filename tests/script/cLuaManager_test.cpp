@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 extern "C" {
 #include <lua.h>
@@ -170,6 +171,20 @@ TEST_F(cLuaManagerTest, DestroyedScriptsLeaveTheListAndTheStateStack) {
     // The manager's destructor destroys what is left.
     (void)first;
     (void)third;
+}
+
+TEST_F(cLuaManagerTest, ManyLiveScriptsGrowTheStateStackInsteadOfOverrunningIt) {
+    write("wait.lua", "PT.DELAY(1)\n");
+    lua_State* L = manager->getLuaState();
+    std::vector<cLuaScript*> scripts;
+    for (int i = 0; i < 200; ++i) {
+        scripts.push_back(manager->CreateScript());
+        ASSERT_TRUE(scripts.back()->RunFile("wait.lua", true)) << i;
+    }
+    EXPECT_EQ(lua_gettop(L), 200);
+    for (cLuaScript* script : scripts) EXPECT_EQ(manager->findScript(script->getThread()), script);
+    for (cLuaScript* script : scripts) delete script;
+    EXPECT_EQ(lua_gettop(L), 0);
 }
 
 TEST_F(cLuaManagerTest, AScriptWithoutAStateAnswersMinusOne) {
