@@ -498,6 +498,7 @@ void cMyItemMain::openLater(void (cMyItemMain::*show)()) {
 }
 
 void cMyItemMain::ToturialLockScroll(bool lock) {
+    cCallTrace::recordCall("cMyItemMain::ToturialLockScroll", lock ? "1" : "0");
     for (int tag : {kTagCardInventory, kTagDiceInventory, kTagAccInventory}) {
         auto* layer = dynamic_cast<CCQ7UILayer*>(inventoryByTag(tag));
         CCQ7ScrollLayer* list = layer ? layer->getControlAsCCQ7ScrollLayer("<scroll>list") : nullptr;
