@@ -21,7 +21,6 @@
 #include "script/CLua.h"
 #include "support/LuaScriptFolder.h"
 #include "social/cMailBox.h"
-#include "social/cMailBoxReceiver.h"
 #include "story/CNetworkManager.h"
 #include "story/STORYMODE.h"
 #include "ui/CCQ7Popup.h"
@@ -143,7 +142,6 @@ private:
         cSingleton<cPreLoadManager>::purgeSharedClass();
         cSingleton<cNavigationSystem>::purgeSharedClass();
         cSingleton<cMailBox>::purgeSharedClass();
-        cSingleton<cMailBoxReceiver>::purgeSharedClass();
         cSingleton<STORYMODE::CNetworkManager>::purgeSharedClass();
         storytest::SetStoryMode(false);
         CCQ7Popup::setIsKeypad_allPopupEnabled(false, 0);

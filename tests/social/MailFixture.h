@@ -11,6 +11,7 @@
 #include "data/cPlayer.h"
 #include "host/engine/Clock.h"
 #include "social/cMailBox.h"
+#include "social/cMailBoxReceiver.h"
 #include "social/InviteFixture.h"
 
 namespace mailtest {
@@ -49,6 +50,7 @@ protected:
         OPTION_CONSTANTS_LOADED = m_savedLoaded;
         MAX_GOLD = m_savedMaxGold;
         MAX_COIN = m_savedMaxCoin;
+        cSingleton<cMailBoxReceiver>::purgeSharedClass();
         InviteFixture::TearDown();
     }
 
