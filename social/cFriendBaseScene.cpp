@@ -66,22 +66,10 @@ cGlobal* Global() { return cSingleton<cGlobal>::sharedClass(); }
 int64_t Now() { return Global()->getServerTime(); }
 cNet* Net() { return cSingleton<cNet>::sharedClass(); }
 std::string Text(const char* key) { return cSingleton<cStringTable>::sharedClass()->getText(key).c_str(); }
-cUiPopupLayer* Popups() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
-    return scenes ? scenes->getCurScenePopupLayer() : nullptr;
-}
+cUiPopupLayer* Popups() { return social::currentPopups(); }
 bool IsCurrent() {
     cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     return scenes && scenes->getCurSceneID() == SCENE_FRIENDBASE;
-}
-void SetText(CCQ7UILayer* layer, const char* control, const std::string& text) {
-    if (CCQ7Font* font = layer ? layer->getControlAsCCQ7Font(control) : nullptr) font->setText(text.c_str());
-}
-void SetVisible(CCQ7UILayer* layer, const char* control, bool visible) {
-    if (gfx::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(visible);
-}
-void SetEnabled(CCQ7UILayer* layer, const char* control, bool enabled) {
-    if (auto* button = dynamic_cast<gfx::MenuItem*>(layer ? layer->getControl(control) : nullptr)) button->setEnabled(enabled);
 }
 /// The authored text of a text control, with the marks still in it.
 std::string Authored(CCQ7UILayer* layer, const char* control) {
@@ -146,8 +134,8 @@ void cFriendBaseScene::StartScene() {
         addChild(ui, 1, kTagUI);
         m_ui = ui;
         m_main = ui->getControl("<layer>myranking");
-        SetVisible(ui, "<_scene>new1", false);
-        SetVisible(ui, "<_scene>new2", false);
+        social::setVisible(ui, "<_scene>new1", false);
+        social::setVisible(ui, "<_scene>new2", false);
     }
     m_snsButtonTime = Now() + kButtonWait;
     m_gameButtonTime = Now() + kButtonWait;
@@ -187,7 +175,7 @@ void cFriendBaseScene::onKeyReleased(int keyCode, gfx::Event*) {
 
 void cFriendBaseScene::setRequestNewMark(bool shown) {
     m_requestNewMark = shown;
-    SetVisible(getUILayer(), "<_scene>new2", shown);
+    social::setVisible(getUILayer(), "<_scene>new2", shown);
 }
 
 void cFriendBaseScene::ResetRefreshTime() {
@@ -213,9 +201,9 @@ void cFriendBaseScene::UpdateFriendScene() {
                             global->getFriendInviteInfo().IsEnableReward(global->GetAppFriendCount(), step) &&
                             global->getFriendInviteInfo().get_inviteFriendRewardInfofromIndex(step) &&
                             global->getIsReceivedSocialFriendList();
-        SetVisible(ui, "<_scene>new1", reward);
+        social::setVisible(ui, "<_scene>new1", reward);
         m_requestNewMark = global->GetNewIconType(kRequestMark).isNew;
-        SetVisible(ui, "<_scene>new2", m_requestNewMark);
+        social::setVisible(ui, "<_scene>new2", m_requestNewMark);
     }
     if (m_state == 1) {
         if (m_snsRefreshTime <= Now() && hasFacebook()) {
@@ -240,14 +228,14 @@ void cFriendBaseScene::UpdateFriendScene() {
 
 void cFriendBaseScene::UpdateTabButtonEnable() {
     CCQ7UILayer* ui = getUILayer();
-    SetEnabled(ui, "<btn>facebookfriend", m_state != 1);
-    SetEnabled(ui, "<btn>gamefriend", m_state != 2);
-    SetVisible(ui, "<_text>facebookfriend", m_state != 1);
-    SetVisible(ui, "<_text>facebookfriend_s", m_state == 1);
-    SetVisible(ui, "<_text>gamefriend", m_state != 2);
-    SetVisible(ui, "<_text>gamefriend_s", m_state == 2);
-    SetVisible(ui, "<_scene>icon_facebook", m_state == 1);
-    SetVisible(ui, "<_scene>icon_facebook_dim", m_state != 1);
+    social::setEnabled(ui, "<btn>facebookfriend", m_state != 1);
+    social::setEnabled(ui, "<btn>gamefriend", m_state != 2);
+    social::setVisible(ui, "<_text>facebookfriend", m_state != 1);
+    social::setVisible(ui, "<_text>facebookfriend_s", m_state == 1);
+    social::setVisible(ui, "<_text>gamefriend", m_state != 2);
+    social::setVisible(ui, "<_text>gamefriend_s", m_state == 2);
+    social::setVisible(ui, "<_scene>icon_facebook", m_state == 1);
+    social::setVisible(ui, "<_scene>icon_facebook_dim", m_state != 1);
 }
 
 void cFriendBaseScene::Receive_LOGIN_FRIENDINFO(bool changed) {
@@ -301,36 +289,36 @@ void cFriendBaseScene::buildContent(bool social) {
     }
     content->setCommandTarget(this, social ? &cFriendBaseScene::OnCommandFBFriend : &cFriendBaseScene::OnCommandBMFriend);
     m_direction = 1;
-    SetVisible(content, "<_scene>up", true);
-    SetVisible(content, "<_scene>down", false);
+    social::setVisible(content, "<_scene>up", true);
+    social::setVisible(content, "<_scene>down", false);
     CCQ7ScrollLayer* list = content->getControlAsCCQ7ScrollLayer("<scroll>list");
     if (list) list->setIsEnableSimpleTouchScrolling(false);
     if (social) {
         for (const char* hidden : {"<scene>frame_01", "<scene>frame_02", "<text>gamefriend", "<text>gamefriend02",
                                    "<text>gamefriend03", "<text>gamefriend04"})
-            SetVisible(content, hidden, false);
+            social::setVisible(content, hidden, false);
         OrderByFriendList(list, 1, 1);
         int playing = 0;
         if (cGlobal::FriendDataMap* map = global->getFriendData())
             for (const auto& entry : *map) playing += entry.second && entry.second->getLevel() > 0;
-        SetVisible(content, "<scene>blank_bg", playing == 0);
-        SetVisible(content, "<text>nofriend", playing == 0);
+        social::setVisible(content, "<scene>blank_bg", playing == 0);
+        social::setVisible(content, "<text>nofriend", playing == 0);
         std::string count = Text("mg5716");
         STRINGUTIL::replace(count, "##MinFriend##", global->GetAppFriendCount());
-        SetText(content, "<text>friend_num", count);
+        social::setText(content, "<text>friend_num", count);
     } else {
-        SetVisible(content, "<btn>social", !ageLocked());
+        social::setVisible(content, "<btn>social", !ageLocked());
         int friends = 0;
         if (cGlobal::BookMarkFriendMap* map = global->getBookMarkFriend())
             for (const auto& entry : *map) friends += entry.second && entry.second->getInfo()->friendType == 4;
         std::string count = Authored(content, "<text>friend_num");
         STRINGUTIL::replace(count, "##MinFriend##", friends);
         STRINGUTIL::replace(count, "##MaxFriend##", kMaxGameFriends);
-        SetText(content, "<text>friend_num", count);
+        social::setText(content, "<text>friend_num", count);
         OrderByFriendList(list, 1, 2);
         const bool empty = !list || list->getItemCount() <= 1;
-        SetVisible(content, "<scene>blank_bg", empty);
-        SetVisible(content, "<text>nofriend", empty);
+        social::setVisible(content, "<scene>blank_bg", empty);
+        social::setVisible(content, "<text>nofriend", empty);
         if (list) list->setIsScrollLock(empty);
     }
     startUpdate();
@@ -432,8 +420,8 @@ CCQ7UILayerEx* cFriendBaseScene::GetRegisteredSomeoneList(cFriendInfo* friendInf
     row->setCommandTarget(this, &cFriendBaseScene::OnCommandGetFriend);
     const int64_t uid = friendInfo->getUserUID();
     if (!sent) {
-        SetVisible(row, "<_scene>new", true);
-        SetVisible(row, "<scene>new", true);
+        social::setVisible(row, "<_scene>new", true);
+        social::setVisible(row, "<scene>new", true);
     }
     if (gfx::Node* card = row->getControl("<_layer>card")) {
         if (cProfileScene* picture = cProfileScene::node()) {
@@ -442,10 +430,10 @@ CCQ7UILayerEx* cFriendBaseScene::GetRegisteredSomeoneList(cFriendInfo* friendInf
             card->addChild(picture);
         }
     }
-    SetText(row, "<_text>name", friendInfo->getNickName());
+    social::setText(row, "<_text>name", friendInfo->getNickName());
     std::string level = Text("mg2509");
     STRINGUTIL::replace(level, "##Level##", friendInfo->getLevel());
-    SetText(row, "<_text>lv", level);
+    social::setText(row, "<_text>lv", level);
     if (gfx::Node* emblem = row->getControl("<_layer>emblem"))
         cUtil::addRankEmblem(emblem, friendInfo->getScore(), friendInfo->getRank());
     if (gfx::Node* button = row->getControl("<btn>friend_list")) {
@@ -470,8 +458,8 @@ CCQ7UILayerEx* cFriendBaseScene::GetRecommandList(_stRECOMMAND_FRIEND_INFO& reco
     if (!row) return nullptr;
     row->setCommandTarget(this, &cFriendBaseScene::OnCommandGetFriend);
     const int64_t uid = recommended.i64UserUID;
-    SetVisible(row, "<_scene>new", false);
-    SetVisible(row, "<scene>new", false);
+    social::setVisible(row, "<_scene>new", false);
+    social::setVisible(row, "<scene>new", false);
     if (gfx::Node* card = row->getControl("<_layer>card")) {
         if (cProfileScene* picture = cProfileScene::node()) {
             picture->initWithItemInfo(recommended.equipCardItemInfoID, recommended.equipUpgradeLevel, nullptr, nullptr);
@@ -479,12 +467,12 @@ CCQ7UILayerEx* cFriendBaseScene::GetRecommandList(_stRECOMMAND_FRIEND_INFO& reco
             card->addChild(picture);
         }
     }
-    SetText(row, "<_text>name", Field(recommended.snsNickName, sizeof recommended.snsNickName));
+    social::setText(row, "<_text>name", Field(recommended.snsNickName, sizeof recommended.snsNickName));
     std::string level = Text("mg2509");
     CRgnInfo* rgn = Global()->getRgnInfo();
     STRINGUTIL::replace(level, "##Level##", rgn ? rgn->GetExpToLevel(recommended.exp) : 1);
-    SetText(row, "<_text>lv", level);
-    SetText(row, "<_text>time", "");
+    social::setText(row, "<_text>lv", level);
+    social::setText(row, "<_text>time", "");
     if (gfx::Node* button = row->getControl("<btn>friend_list")) button->setUserData(AsData(uid));
     if (gfx::Node* holder = row->getControl("<_layer>btn_recicve")) {
         if (CCQ7UILayerEx* buttons = CCQ7UILayerEx::simpleUI(kFriendFile, "btn_getgamefriend02")) {
@@ -516,23 +504,23 @@ CCQ7UILayerEx* cFriendBaseScene::GetFriendRewardList() {
     CCQ7UILayerEx* layer = CCQ7UILayerEx::simpleUI(kFriendFile, "facebook_reward");
     if (!layer) return nullptr;
     const int required = row->values[0];
-    SetText(layer, "<text>facebook", "");
+    social::setText(layer, "<text>facebook", "");
     std::string gauge = Authored(layer, "<_text>txt_guagee");
     STRINGUTIL::replace(gauge, "##FacebookInviteFriend##", std::min(friends, required));
     STRINGUTIL::replace(gauge, "##MAX##", required);
-    SetText(layer, "<_text>txt_guagee", gauge);
+    social::setText(layer, "<_text>txt_guagee", gauge);
     if (gfx::Node* holder = layer->getControl("<layer>btn")) {
         const std::string amount = cUtil::NumToMoney(invite.getRewardCoin(step), 0, nullptr);
         if (CCQ7UILayerEx* claim = CCQ7UILayerEx::simpleUI(kFriendFile, "reward_list_btn")) {
             claim->setVisible(enabled);
             claim->setCommandTarget(this, &cFriendBaseScene::OnCommandFBFriendReward);
-            SetText(claim, "<_text>Ruby", amount);
+            social::setText(claim, "<_text>Ruby", amount);
             holder->addChild(claim, 0, kTagReward);
         }
         if (CCQ7UILayerEx* disabled = CCQ7UILayerEx::simpleUI(kFriendFile, "reward_list_btn_d")) {
             disabled->setVisible(!enabled);
-            SetEnabled(disabled, "<btn>askforfriend", false);
-            SetText(disabled, "<_text>Ruby", amount);
+            social::setEnabled(disabled, "<btn>askforfriend", false);
+            social::setText(disabled, "<_text>Ruby", amount);
             holder->addChild(disabled, 0, kTagRewardDisabled);
         }
     }
@@ -556,9 +544,9 @@ void cFriendBaseScene::UpdateLimitTime(float) {
     }
     if (content) {
         if (allowed > 0) {
-            SetVisible(content, "<btn>sendallticket", true);
+            social::setVisible(content, "<btn>sendallticket", true);
         } else {
-            SetVisible(content, "<btn>sendallticket", false);
+            social::setVisible(content, "<btn>sendallticket", false);
             std::string footer;
             if (m_nextHeartTime <= 0 || m_nextHeartTime <= Now()) {
                 footer = Text("mg3597");
@@ -567,8 +555,8 @@ void cFriendBaseScene::UpdateLimitTime(float) {
                 cUtil::GetTimeStr_DISPLAYTIME(m_nextHeartTime - Now(), &left);
                 footer = Text("mg1786") + left.c_str();
             }
-            SetText(content, "<_text>sendallticket", footer);
-            SetVisible(content, "<_text>sendallticket", true);
+            social::setText(content, "<_text>sendallticket", footer);
+            social::setVisible(content, "<_text>sendallticket", true);
         }
     }
     cGlobal* global = Global();
@@ -581,7 +569,7 @@ void cFriendBaseScene::UpdateLimitTime(float) {
     }
     const bool any = m_state == 1 ? (global->getFriendData() && !global->getFriendData()->empty())
                                   : (global->getBookMarkFriend() && !global->getBookMarkFriend()->empty());
-    SetEnabled(content, "<btn>refresh", any && (m_state == 1 ? m_snsButtonTime : m_gameButtonTime) <= Now());
+    social::setEnabled(content, "<btn>refresh", any && (m_state == 1 ? m_snsButtonTime : m_gameButtonTime) <= Now());
 }
 
 void cFriendBaseScene::manualRefresh(int tab) {
@@ -597,7 +585,7 @@ void cFriendBaseScene::manualRefresh(int tab) {
             Net()->SendCS_ASK_LOGIN_BOOKMARK_FRIENDINFO();
         }
     }
-    SetEnabled(getContent(), "<btn>refresh", false);
+    social::setEnabled(getContent(), "<btn>refresh", false);
 }
 
 int cFriendBaseScene::GetEnableHeartSendCount() {
@@ -702,7 +690,7 @@ std::string cFriendBaseScene::FormatFriendCode(int64_t code) {
     return out;
 }
 
-void cFriendBaseScene::UpdatePlayerCode() { SetText(getUILayer(), "<_text>friendcode", FormatFriendCode(cUtil::GetUserCsCode())); }
+void cFriendBaseScene::UpdatePlayerCode() { social::setText(getUILayer(), "<_text>friendcode", FormatFriendCode(cUtil::GetUserCsCode())); }
 
 std::string cFriendBaseScene::getLateTime(long seconds) {
     const struct {
@@ -915,8 +903,8 @@ void cFriendBaseScene::openShare() {
 
 void cFriendBaseScene::toggleSort(int kind) {
     m_direction = m_direction == 1 ? 0 : 1;
-    SetVisible(getContent(), "<_scene>up", m_direction == 1);
-    SetVisible(getContent(), "<_scene>down", m_direction == 0);
+    social::setVisible(getContent(), "<_scene>up", m_direction == 1);
+    social::setVisible(getContent(), "<_scene>down", m_direction == 0);
     OrderByFriendList(getList(), m_direction, kind);
 }
 
@@ -998,10 +986,10 @@ void cFriendBaseScene::showBalloon(cFriendListItem* row, int64_t uid) {
     int64_t clanId = 0;
     if (cFriendInfo* social = Global()->GetFriendInfo(uid)) clanId = social->getFamID();
     if (cBookMarkFriendInfo* bookmark = Global()->getBookMarkFriendInfo(uid)) clanId = std::max(clanId, bookmark->getFamID());
-    SetVisible(balloon, "<btn>02", clanId > 0);
-    SetVisible(balloon, "<btn>03", clanId <= 0);
+    social::setVisible(balloon, "<btn>02", clanId > 0);
+    social::setVisible(balloon, "<btn>03", clanId <= 0);
     cClanManager* clan = cSingleton<cClanManager>::getInstance();
-    SetEnabled(balloon, "<btn>03", !(clan && clan->CheckFamilySendInviteUser(uid)));
+    social::setEnabled(balloon, "<btn>03", !(clan && clan->CheckFamilySendInviteUser(uid)));
     gfx::Vec2 at = anchor->convertToWorldSpace(gfx::Vec2(0, 0));
     // Kept inside the list: shifted up when it would leave the list's bottom.
     if (CCQ7ScrollLayer* list = getList()) {

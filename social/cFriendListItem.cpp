@@ -44,12 +44,6 @@ cGlobal* Global() { return cSingleton<cGlobal>::sharedClass(); }
 std::string Text(const char* key) { return cSingleton<cStringTable>::sharedClass()->getText(key).c_str(); }
 int64_t Now() { return Global()->getServerTime(); }
 
-void SetText(CCQ7UILayer* layer, const char* control, const std::string& text) {
-    if (CCQ7Font* font = layer ? layer->getControlAsCCQ7Font(control) : nullptr) font->setText(text.c_str());
-}
-void SetVisible(CCQ7UILayer* layer, const char* control, bool visible) {
-    if (gfx::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(visible);
-}
 
 bool RegionEnabled(int function) { return LocalizeUtils::IsEnableFuncID(function); }
 
@@ -94,7 +88,7 @@ bool cFriendListItem::init(cFriendInfo* info, _FRIEND_TYPE kind) {
 }
 
 void cFriendListItem::setInfo(cFriendInfo* info) {
-    SetVisible(this, "<_scene>bg1", false);
+    social::setVisible(this, "<_scene>bg1", false);
     if (gfx::Node* card = getControl("<_layer>card")) {
         if (cProfileScene* picture = cProfileScene::node()) {
             picture->initWithFriendInfo(info, nullptr, nullptr);
@@ -104,9 +98,9 @@ void cFriendListItem::setInfo(cFriendInfo* info) {
     }
     std::string level = Text("mg2509");
     STRINGUTIL::replace(level, "##Level##", info->getLevel());
-    SetText(this, "<_text>lv", level);
+    social::setText(this, "<_text>lv", level);
     if (info->getNickName().empty()) info->setNickName(info->getDisplayName());
-    SetText(this, "<_text>name", info->getNickName());
+    social::setText(this, "<_text>name", info->getNickName());
     if (CCQ7Font* score = getControlAsCCQ7Font("<_text>score")) {
         const XSCRIPT_DATA* script = getTextScript(getControlProperty("<_text>score"));
         std::string text = script ? Text(script->text.c_str()) : std::string("##UserCurrentRankPoint##");
@@ -119,8 +113,8 @@ void cFriendListItem::setInfo(cFriendInfo* info) {
         std::memcpy(&emblem, &info->getEmblemInfo(), std::min(sizeof emblem, sizeof(stEMBLEM_INFO)));
         cUtil::addClanEmblem(clan, static_cast<int>(info->getFamID()), emblem);
     }
-    SetVisible(this, "<_text>time_on", false);
-    SetVisible(this, "<_text>time", false);
+    social::setVisible(this, "<_text>time_on", false);
+    social::setVisible(this, "<_text>time", false);
     if (cUtil::getIsAIPlayer(m_uid)) {
         cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
         const auto comments = tables ? tables->getMapNpcMents() : std::map<int, _NPC_MentString>();
@@ -130,22 +124,22 @@ void cFriendListItem::setInfo(cFriendInfo* info) {
             std::advance(pick, RANDOM_VALUE::generate(0, static_cast<int64_t>(comments.size()) - 1));
             const _NPC_MentString& row = pick->second;
             const std::string key(reinterpret_cast<const char*>(row.reserved4), strnlen(reinterpret_cast<const char*>(row.reserved4), sizeof row.reserved4));
-            SetText(this, "<_text>time_on", Text(key.c_str()));
-            SetVisible(this, "<_text>time_on", true);
+            social::setText(this, "<_text>time_on", Text(key.c_str()));
+            social::setVisible(this, "<_text>time_on", true);
         }
     } else if (RegionEnabled(kRegionLoginLine)) {
         if (info->getIsLogin()) {
-            SetText(this, "<_text>time_on", Text("mg2206"));
-            SetVisible(this, "<_text>time_on", true);
-            SetVisible(this, "<_scene>bg1", true);
+            social::setText(this, "<_text>time_on", Text("mg2206"));
+            social::setVisible(this, "<_text>time_on", true);
+            social::setVisible(this, "<_scene>bg1", true);
         } else {
             const int64_t last = info->getLastLoginUpdateTime();
             if (last <= 0) {
-                SetText(this, "<_text>time", "No data");
-                SetVisible(this, "<_text>time", true);
+                social::setText(this, "<_text>time", "No data");
+                social::setVisible(this, "<_text>time", true);
             } else if (Now() - last > 0) {
-                SetText(this, "<_text>time", cFriendBaseScene::getLateTime(static_cast<long>(Now() - last)));
-                SetVisible(this, "<_text>time", true);
+                social::setText(this, "<_text>time", cFriendBaseScene::getLateTime(static_cast<long>(Now() - last)));
+                social::setVisible(this, "<_text>time", true);
             }
         }
     }
@@ -166,8 +160,8 @@ int64_t cFriendListItem::heartLimit() const {
 
 void cFriendListItem::setHeartButtons(bool allowed) {
     CCQ7UILayer* buttons = getButtonLayer();
-    SetVisible(buttons, "<btn>recicve", allowed);
-    SetVisible(buttons, "<btn>recicve_d", !allowed);
+    social::setVisible(buttons, "<btn>recicve", allowed);
+    social::setVisible(buttons, "<btn>recicve_d", !allowed);
 }
 
 cFriendListItem::LiveState cFriendListItem::liveState() const {
@@ -195,12 +189,12 @@ cFriendListItem::LiveState cFriendListItem::liveState() const {
 void cFriendListItem::showInviteButtons(const LiveState& state) {
     const int t = inviteState(state.online, state.hidden, state.playing, cUtil::isCanFriendInvite(kInviteLevelOption, false));
     CCQ7UILayer* buttons = getButtonLayer();
-    SetVisible(buttons, "<btn>observe", t == 1 && state.observable);
-    SetVisible(buttons, "<btn>observe_off", t == 1 && !state.observable);
-    SetVisible(buttons, "<btn>invite_online", t == 0);
-    SetVisible(buttons, "<btn>invite_offline", t == 3);
-    SetVisible(buttons, "<btn>invite_online_hide", t == 2);
-    SetVisible(buttons, "<btn>invite_offline_hide", t == 4);
+    social::setVisible(buttons, "<btn>observe", t == 1 && state.observable);
+    social::setVisible(buttons, "<btn>observe_off", t == 1 && !state.observable);
+    social::setVisible(buttons, "<btn>invite_online", t == 0);
+    social::setVisible(buttons, "<btn>invite_offline", t == 3);
+    social::setVisible(buttons, "<btn>invite_online_hide", t == 2);
+    social::setVisible(buttons, "<btn>invite_offline_hide", t == 4);
 }
 
 void cFriendListItem::setBtn(cFriendInfo* info) {

@@ -352,7 +352,7 @@ void cMailBox::onReceiveHeart(int64_t heartUid) {
     if (changed) {
         if (cGNB_TopUI* top = TopBar()) top->refreshAll(VantorDataMailBoxHeart, nullptr);
     }
-    if (cGiftScene::getShowPopup()) cGiftScene::refresh(VantorDataMailBox);
+    if (cGiftScene* shown = cGiftScene::getShowPopup()) shown->refresh(VantorDataMailBox, nullptr);
     UpdateBadge(NavigationMailHeart, -1);
 }
 

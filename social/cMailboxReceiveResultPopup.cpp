@@ -26,18 +26,9 @@ constexpr int kKeyBack = 6;
 
 std::string Text(const char* key) { return cSingleton<cStringTable>::sharedClass()->getText(key).c_str(); }
 
-cUiPopupLayer* Popups() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
-    return scenes ? scenes->getCurScenePopupLayer() : nullptr;
-}
+cUiPopupLayer* Popups() { return social::currentPopups(); }
 
-void SetText(CCQ7UILayer* layer, const char* control, const std::string& text) {
-    if (CCQ7Font* font = layer->getControlAsCCQ7Font(control)) font->setText(text.c_str());
-}
 
-void SetVisible(CCQ7UILayer* layer, const char* control, bool visible) {
-    if (gfx::Node* node = layer->getControl(control)) node->setVisible(visible);
-}
 
 /// Plays the effect from its start unless it plays already, and shows it; or stops and hides it.
 void RunEffect(CCQ7Sprite* effect, bool on) {
@@ -116,11 +107,11 @@ void cMailboxCurrencyView::buildEffect(const char* receiveScene) {
 
 void cMailboxCurrencyView::setCurrency() {
     if (!m_row || !m_receiver) return;
-    SetText(this, "<text>text1", cUtil::NumToMoney(m_receiver->getReceiveCurrency(m_currencyType), 0, nullptr));
+    social::setText(this, "<text>text1", cUtil::NumToMoney(m_receiver->getReceiveCurrency(m_currencyType), 0, nullptr));
     std::string count = Text(m_row->countKey);
     STRINGUTIL::replace(count, m_row->placeholder,
                         static_cast<long long>(m_receiver->getReceiveCurrencyCount(m_currencyType)));
-    SetText(this, "<text>text2", count);
+    social::setText(this, "<text>text2", count);
 }
 
 void cMailboxCurrencyView::update() {
@@ -230,16 +221,16 @@ void cMailboxReceiveResultPopup::setState(eState state) {
 void cMailboxReceiveResultPopup::setTitleAndBottomText() {
     const bool stopped = m_receiver && m_receiver->getState() == cMailBoxReceiver::kStopped;
     const char* title = m_state != kInProgress ? "mg2997" : (stopped ? "mg4303" : "mg2996");
-    SetText(this, "<text>text1", Text(title));
-    SetVisible(this, "<text>text2", m_state != kFinished);
-    if (m_state != kFinished) SetText(this, "<text>text2", Text(m_state == kInProgress ? "mg2998" : "mg2999"));
+    social::setText(this, "<text>text1", Text(title));
+    social::setVisible(this, "<text>text2", m_state != kFinished);
+    if (m_state != kFinished) social::setText(this, "<text>text2", Text(m_state == kInProgress ? "mg2998" : "mg2999"));
 }
 
 void cMailboxReceiveResultPopup::setButton() {
     const bool stopped = m_receiver && m_receiver->getState() == cMailBoxReceiver::kStopped;
     const bool canStop = m_state == kInProgress && !stopped;
-    SetVisible(this, "<btn>Btn01", canStop);
-    SetVisible(this, "<btn>okBtn", !canStop);
+    social::setVisible(this, "<btn>Btn01", canStop);
+    social::setVisible(this, "<btn>okBtn", !canStop);
 }
 
 void cMailboxReceiveResultPopup::setCurrency() {
