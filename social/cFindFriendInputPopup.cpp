@@ -64,6 +64,8 @@ void cFindFriendInputPopup::setTextField(CTextField* field) {
 }
 
 bool cFindFriendInputPopup::InitFindFriendInput() {
+    // A popup whose layout is missing altogether stays the bare popup `node()` made.
+    if (!getUINode()) return true;
     CCQ7Font* place = getControlAsCCQ7Font("<text>id");
     if (gfx::Node* warning = getControl("<text>warning")) warning->setVisible(false);
     CTextField* field = nullptr;

@@ -27,7 +27,7 @@ public:
     static cFindFriendInputPopup* node();
     ~cFindFriendInputPopup() override;
     /// Builds the code field in place of "<text>id" and shows the own code; false (and the popup closes) when
-    /// the field cannot be made.
+    /// the layout has no place for the field; true and nothing for the bare popup of a missing layout.
     bool InitFindFriendInput();
     void onEnterTransitionDidFinish() override;
     void onScheduleKeyboardOpen(float dt);

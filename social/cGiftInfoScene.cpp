@@ -11,7 +11,9 @@
 #include "data/cMailBoxInfo.h"
 #include "data/cPlayer.h"
 #include "data/cSocialPointInfo.h"
+#include "data/cDataFileManager.h"
 #include "items/V49ChestOpenPopup.h"
+#include "items/cChoiceCardListPopup.h"
 #include "lobby/cLobbyRewardPopUp.h"
 #include "script/CScriptMgr.h"
 #include "social/SocialCommand.h"
@@ -21,12 +23,19 @@
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
+#include "ui/CCQ7Sprite.h"
 #include "ui/cMessageBox.h"
+#include "ui/cUiPopupLayer.h"
+#include "ui/create_func.h"
 
 namespace {
 
 const char kFile[] = "spr/gift.q7spr";
 const char kCountKey[] = "cGiftInfoScene::RefreshExpirationDate";
+constexpr int kCategoryCube = 8;
+constexpr int64_t kComputerFriend = 9223372036854760000LL;
+constexpr int kCategoryChoice = 46;
+constexpr int kTagChoice = 250;
 
 std::string Text(const std::string& key) { return cSingleton<cStringTable>::sharedClass()->getText(key.c_str()).c_str(); }
 int64_t Now() { return cSingleton<cGlobal>::sharedClass()->getServerTime(); }
@@ -135,6 +144,19 @@ void cGiftInfoScene::InitGiftInfo(cReceiveSocialPointInfo* heart) {
     social::setText(this, "<_text>nickName", heart->getSenderName());
     std::string message = Text("s1484");
     STRINGUTIL::replace(message, "##ITEM##", Text("s1495"));
+    const int64_t me = cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->UI.userUID;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
+    if ((heart->getSenderUid() == kComputerFriend || heart->getOriginSenderUid() == me) && tables) {
+        // A comment of the computer friend: the entry whose key is the heart uid modulo the entry count.
+        const auto comments = tables->getMapNpcMents();
+        if (!comments.empty()) {
+            const auto found = comments.find(static_cast<int>(m_heartUid % static_cast<int64_t>(comments.size())));
+            if (found != comments.end()) {
+                const char* key = reinterpret_cast<const char*>(found->second.reserved4);
+                message = Text(std::string(key, strnlen(key, sizeof found->second.reserved4)));
+            }
+        }
+    }
     social::setText(this, "<_text>giftMessage", message);
     social::setVisible(this, "<_layer>receiveitem", false);
 }
@@ -216,13 +238,75 @@ void cGiftInfoScene::OnCommandItem() {
         cMessageBox::ShowMessageBox(0, Text("gs1563").c_str(), Text("gs1562").c_str());
         return;
     }
-    // Not wired yet: the box-opening effect will play first for a box with an open effect; the reward
-    // popup opens at once for now.
-    showShopPopup();
+    if (mail->hasEffect()) {
+        showGiftBoxOpenEffect();
+    } else {
+        showShopPopup();
+    }
+}
+
+void cGiftInfoScene::showGiftBoxOpenEffect() {
+    cMailBoxInfo* mail = getMailBoxInfo();
+    if (!mail) return;
+    m_opening = cGiftBoxOpenEffect::show(mail->getBoxEffectName(), this);
+    if (!m_opening) showShopPopup();
+}
+
+cGiftInfoScene::~cGiftInfoScene() {
+    if (m_opening) m_opening->forgetDelegate();
 }
 
 void cGiftInfoScene::showShopPopup() {
-    // Not wired yet: cube mails will check the cube inventory and choice gifts open the card choice; every mail
-    // goes to the mail reward popup for now.
-    if (cMailBoxInfo* mail = getMailBoxInfo()) cLobbyRewardPopUp::showMailReward(mail);
+    m_opening = nullptr;
+    cMailBoxInfo* mail = getMailBoxInfo();
+    if (!mail) return;
+    if (mail->getCategory() == kCategoryCube) {
+        // Not wired yet: a cube mail will check its growth time and the cube inventory first; it goes to the
+        // mail reward popup for now.
+        cLobbyRewardPopUp::showMailReward(mail);
+        return;
+    }
+    if (cMailBoxInfo::getItemInfoCategory(mail->getItemInfoId()) == kCategoryChoice) {
+        cUiPopupLayer* layer = social::currentPopups();
+        if (!layer) return;
+        layer->removeChildByTag(kTagChoice, true);
+        if (cChoiceCardListPopup* choice = create_func<cChoiceCardListPopup>::create(mail->getItemInfoId(), mail))
+            layer->addChild(choice, 0, kTagChoice);
+        return;
+    }
+    cLobbyRewardPopUp::showMailReward(mail);
+}
+
+// --- box-opening effect ---
+
+cGiftBoxOpenEffect* cGiftBoxOpenEffect::show(const std::string& effectScene, cGiftBoxOpenEffectDelegate* delegate) {
+    cUiPopupLayer* layer = social::currentPopups();
+    if (!layer) return nullptr;
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
+    const std::string file = tables ? tables->GetFileNameChangeData("spr/Store_Goods.q7spr", "ItemOpen_Bound")
+                                    : std::string("spr/Store_Goods.q7spr");
+    auto* effect = gfx::init_autorelease(new (std::nothrow) cGiftBoxOpenEffect(), [&](cGiftBoxOpenEffect* made) {
+        return made->initWithMultiSceneOfFile(file.c_str(), "ItemOpen_Bound", true, 0);
+    });
+    if (!effect) return nullptr;
+    effect->preventTouchOutside(true);
+    effect->m_delegate = delegate;
+    const std::string sceneFile = tables ? tables->GetFileNameChangeData("spr/Store_Goods.q7spr", effectScene) : file;
+    effect->m_effect = CCQ7Sprite::spriteMultiSceneWithFile(sceneFile.c_str(), effectScene.c_str());
+    if (!effect->m_effect) return nullptr;
+    effect->m_effect->aniSetPlayLoop(false);
+    effect->m_effect->setPlayEndCallback([effect](CCQ7Sprite*) { effect->ended(); });
+    effect->addChild(effect->m_effect);
+    effect->m_effect->playAnimation();
+    layer->removeChildByTag(kTag, true);
+    layer->addChild(effect, 10, kTag);
+    return effect;
+}
+
+void cGiftBoxOpenEffect::ended() {
+    gfx::RefPtr<cGiftBoxOpenEffect> keep(this);
+    cGiftBoxOpenEffectDelegate* delegate = m_delegate;
+    m_delegate = nullptr;
+    if (delegate) delegate->didEndEffect();
+    removeFromParentAndCleanup(true);
 }

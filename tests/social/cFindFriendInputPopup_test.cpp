@@ -95,11 +95,15 @@ TEST_F(FindFriendTest, ClosingTheKeyboardSearchesButCloseDoesNot) {
 }
 
 TEST_F(FindFriendTest, WithoutItsInputControlThePopupCloses) {
-    writeSpr("spr/find_friend.q7spr", buttonAndPanelWriter());
-    cFindFriendInputPopup* empty = cFindFriendInputPopup::node();
-    ASSERT_NE(nullptr, empty) << "a bare popup";
-    EXPECT_FALSE(empty->InitFindFriendInput());
-    EXPECT_EQ(nullptr, empty->getTextField());
+    Q7SprWriter w = buttonAndPanelWriter();
+    w.multiScene("findfriendpop", 1000).bound(0, {0, 0}, {500, 300});
+    ASSERT_TRUE(writeSpr("spr/find_friend.q7spr", w));
+    cFindFriendInputPopup* popup = cFindFriendInputPopup::node();
+    ASSERT_NE(nullptr, popup);
+    popups()->addChild(popup, 0, cFindFriendInputPopup::kTag);
+    EXPECT_FALSE(popup->InitFindFriendInput());
+    EXPECT_EQ(nullptr, popup->getTextField());
+    EXPECT_TRUE(popup->getIsClosingPopup());
 }
 
 }  // namespace
