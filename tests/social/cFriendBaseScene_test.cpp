@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cOption.h"
 #include "social/FriendsFixture.h"
 #include "social/cFindFriendInputPopup.h"
 #include "ui/CCQ7UILayerEx.h"
@@ -189,6 +190,56 @@ TEST_F(FriendBaseSceneTest, AnswersFromBytes) {
     EXPECT_EQ(0, warnings());
     receive(17000, Fields().i32(1063));
     EXPECT_EQ(1, warnings());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FriendBaseSceneTest, AnUnderThirteenPlayerGetsNoSocialFeatures) {
+    global->setGotoState(0);
+    global->getOption()->setChildChatLock(true);
+    ASSERT_NE(nullptr, start());
+    EXPECT_EQ(2, friends->getState()) << "the game tab";
+    CCQ7UILayer* ui = friends->getUILayer();
+    ASSERT_NE(nullptr, ui);
+    EXPECT_FALSE(visible(ui, "<btn>facebookfriend"));
+    EXPECT_FLOAT_EQ(ui->getControl("<btn>facebookfriend")->getPositionX(), ui->getControl("<btn>gamefriend")->getPositionX());
+    friends->SetBookMarkFriend();
+    EXPECT_FALSE(visible(friends->getContent(), "<btn>social"));
+    step(0.5f);
+    friends->OnCommandBMFriend(nullptr, const_cast<char*>("<btn>social"));
+    EXPECT_EQ(nullptr, friends->getPopupLayer()->getChildByTag(cFriendBaseScene::kTagShare)) << "no sharing";
+
+    // Without a Facebook account the social tab offers the connection, which the age flag refuses.
+    EXPECT_EQ(1, friends->onscriptCommandMessage("tab", 1, 0));
+    EXPECT_EQ(0, friends->onscriptCommandMessage("tab", 1, 0)) << "already shown";
+    ASSERT_NE(nullptr, friends->getContent());
+    EXPECT_EQ("facebook_invite", friends->getContent()->getMultiSceneName());
+    clearSent();
+    step(0.5f);
+    friends->OnCommandFBInvite(nullptr, const_cast<char*>("<btn>facebook"));
+    EXPECT_TRUE(sent(15055).empty()) << "no connection";
+    EXPECT_TRUE(sent(13028).empty()) << "no social list asked without an account";
+    global->getOption()->setChildChatLock(false);
+}
+
+TEST_F(FriendBaseSceneTest, TabButtonsSwitchAndRestartTheButtonWait) {
+    global->setFacebookID("fb-me");
+    ASSERT_NE(nullptr, start());
+    clearSent();
+    step(0.5f);
+    friends->OnCommand(nullptr, const_cast<char*>("<btn>facebookfriend"));
+    EXPECT_EQ(1, friends->getState());
+    EXPECT_EQ(1u, sent(13028).size()) << "the social list is due";
+    EXPECT_EQ(kNow + 10, friends->getButtonTime(1));
+    EXPECT_TRUE(friends->getRequestPending()) << "waits for the answer";
+    step(0.5f);
+    friends->OnCommand(nullptr, const_cast<char*>("<btn>gamefriend"));
+    EXPECT_EQ(2, friends->getState());
+    EXPECT_TRUE(sent(13029).empty()) << "asked on entering, less than 60 s ago";
+    ASSERT_NE(nullptr, friends->getContent());
+    EXPECT_EQ("gamefriend", friends->getContent()->getMultiSceneName());
 }
 
 }  // namespace
