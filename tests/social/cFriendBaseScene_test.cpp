@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "core/cOption.h"
+#include "data/cInventory.h"
+#include "data/cTarnelItemManager.h"
+#include "rules/TarnelItemRecords_rewards.h"
+#include "ui/CCQ7ResizablePopupEx.h"
 #include "social/FriendsFixture.h"
 #include "social/cFindFriendInputPopup.h"
 #include "ui/CCQ7UILayerEx.h"
@@ -240,6 +244,59 @@ TEST_F(FriendBaseSceneTest, TabButtonsSwitchAndRestartTheButtonWait) {
     EXPECT_TRUE(sent(13029).empty()) << "asked on entering, less than 60 s ago";
     ASSERT_NE(nullptr, friends->getContent());
     EXPECT_EQ("gamefriend", friends->getContent()->getMultiSceneName());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FriendBaseSceneTest, TheInvitationRewardClaimChain) {
+    cTarnelItemManager items;
+    std::vector<_INVITE_FRIEND_REWARD_INFO> rows(3);
+    for (int i = 0; i < 3; ++i) {
+        rows[i] = _INVITE_FRIEND_REWARD_INFO{};
+        rows[i].values[0] = 3 + 2 * i;
+        rows[i].values[3] = 1000 * (i + 1);
+    }
+    ASSERT_TRUE(writeFile("Data/InviteFriendRewardItem.dat",
+                          std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof rows[0])));
+    ASSERT_TRUE(items.LoadInviteFriendRewardItemList("Data/InviteFriendRewardItem.dat"));
+    global->getInventory()->setTarnelItemManager(&items);
+    global->getFriendInviteInfo().setRewardInfo(0, 0, 0);
+    global->setFacebookID("fb-me");
+    global->setIsReceivedSocialFriendList(true);
+    for (int64_t uid = 601; uid <= 603; ++uid) {
+        cFriendInfo* social = addSocial(uid, "fb-" + std::to_string(uid), false, 0);
+        social->setIsFriend(true);
+        social->setLevel(1);
+    }
+    loadTexts({{"mg4145", "##FRIENDCOUNT## friends: ##FACEBOOKREWARD##"}});
+    ASSERT_NE(nullptr, start());
+    clearSent();
+    step(0.5f);
+    friends->OnCommandFBFriendReward(nullptr, const_cast<char*>("<btn>askforfriend"));
+    ASSERT_EQ(1u, sent(15050).size());
+    int32_t stepSent = 0;
+    std::memcpy(&stepSent, sent(15050)[0].data(), sizeof stepSent);
+    EXPECT_EQ(1, stepSent) << "the first step, 1-based";
+    EXPECT_EQ("fb-me", std::string(sent(15050)[0].c_str() + 4));
+    step(0.5f);
+    friends->OnCommandFBFriendReward(nullptr, const_cast<char*>("<btn>askforfriend"));
+    EXPECT_EQ(1u, sent(15050).size()) << "one claim at a time";
+
+    receive(25072, Fields());
+    gfx::Node* box = friends->getPopupLayer()->getChildByTag(cFriendBaseScene::kTagMessageBox);
+    ASSERT_NE(nullptr, box);
+    auto* shown = dynamic_cast<CCQ7ResizablePopupEx*>(box);
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ("3 friends: 1,000", shown->getBodyText());
+    EXPECT_EQ(-1, friends->getPendingRewardStep());
+    global->setIsDirectRecieve(true);
+    step(0.5f);
+    friends->OnCommandDirectGet(nullptr, const_cast<char*>("<btn>yesBtn"));
+    EXPECT_FALSE(global->getIsDirectRecieve()) << "no reward mail left: the chain ends";
+    EXPECT_EQ(nullptr, friends->getPopupLayer()->getChildByTag(cFriendBaseScene::kTagMessageBox));
+    global->getInventory()->setTarnelItemManager(nullptr);
 }
 
 }  // namespace
