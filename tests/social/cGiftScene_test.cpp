@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "data/cInventory.h"
 #include "data/cSocialPointInfo.h"
+#include "data/cTarnelItemManager.h"
+#include "items/cChoiceCardListPopup.h"
 #include "social/MailFixture.h"
 #include "social/cGiftInfoScene.h"
 #include "social/cMailBoxReceiver.h"
@@ -232,6 +235,34 @@ TEST_F(GiftSceneTest, TheListPagesAtItsEndOnlyWhileTheServerHoldsMore) {
     clearSent();
     popup->scrollLayerScrolling(false, true);
     EXPECT_TRUE(sent(15020).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GiftSceneTest, AChoiceGiftOpensTheCardChoiceInsteadOfTheRewardPopup) {
+    cTarnelItemManager items;
+    _ITEM_INFO choice;
+    std::memset(&choice, 0, sizeof choice);
+    choice.itemInfoUID = 9100;
+    choice.category = 46;
+    ASSERT_TRUE(writeFile("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(&choice), sizeof choice)));
+    ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+    global->getInventory()->setTarnelItemManager(&items);
+    _MailBoxInfo gift = Mail(7, 0, 0);
+    gift.itemInfoUID = 9100;
+    page(1, {gift}, {});
+    cGiftScene* popup = open();
+    ASSERT_EQ(1u, rows(popup).size());
+    step(0.5f);
+    rows(popup).front()->OnCommand(nullptr, const_cast<char*>("<btn>giftOk"));
+    auto* shown = dynamic_cast<cChoiceCardListPopup*>(popups()->getChildByTag(250));
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ(9100, shown->getItemId());
+    EXPECT_EQ(7, shown->getMailUid());
+    popups()->removeAllChildren();
+    global->getInventory()->setTarnelItemManager(nullptr);
 }
 
 }  // namespace
