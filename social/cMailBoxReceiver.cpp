@@ -66,7 +66,7 @@ void cMailBoxReceiver::setState(int state) {
         // Without a request on its way (not logged in, not connected) no page will come to go on with.
         if (!box->isUpdateMailbox()) m_state = kDoneWithMailsLeft;
     }
-    cMailboxReceiveResultPopup::update();
+    cMailboxReceiveResultPopup::refreshShown();
 }
 
 void cMailBoxReceiver::sendReceiveMailboxToServer() {
@@ -104,7 +104,7 @@ void cMailBoxReceiver::onReceive(const cMailBoxInfo* mail) {
         ++m_receivedCount[type];
     }
     sendReceiveMailboxToServer();
-    cMailboxReceiveResultPopup::update();
+    cMailboxReceiveResultPopup::refreshShown();
 }
 
 void cMailBoxReceiver::didUpdateMailbox() {

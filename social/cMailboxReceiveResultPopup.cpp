@@ -114,7 +114,7 @@ void cMailboxCurrencyView::setCurrency() {
     social::setText(this, "<text>text2", count);
 }
 
-void cMailboxCurrencyView::update() {
+void cMailboxCurrencyView::refreshPanel() {
     setCurrency();
     const int state = m_receiver ? m_receiver->getState() : cMailBoxReceiver::kIdle;
     RunEffect(m_receiveEffect, state == cMailBoxReceiver::kReceiving || state == cMailBoxReceiver::kAskingMore);
@@ -139,7 +139,7 @@ void cMailboxReceiveResultPopup::show(cMailBoxReceiver* receiver) {
     layer->addChild(popup, 0, kTag);
 }
 
-void cMailboxReceiveResultPopup::update() {
+void cMailboxReceiveResultPopup::refreshShown() {
     if (cMailboxReceiveResultPopup* popup = getShown()) popup->setUpdateData();
 }
 
@@ -237,7 +237,7 @@ void cMailboxReceiveResultPopup::setCurrency() {
     for (int i = 1; i <= 5; ++i) {
         gfx::Node* holder = getControl("<layer>image_" + std::to_string(i));
         if (auto* panel = holder ? dynamic_cast<cMailboxCurrencyView*>(holder->getChildByTag(kPanelTag)) : nullptr)
-            panel->update();
+            panel->refreshPanel();
     }
 }
 

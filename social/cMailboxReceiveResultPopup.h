@@ -21,7 +21,7 @@ public:
     /// The amount ("<text>text1", grouped) and the count text ("<text>text2").
     virtual void setCurrency();
     /// `setCurrency`, then the effects of the controller's state.
-    void update();
+    void refreshPanel();
     int getCurrencyType() const { return m_currencyType; }
     CCQ7Sprite* getReceiveEffect() const { return m_receiveEffect; }
     CCQ7Sprite* getFinishEffect() const { return m_finishEffect; }
@@ -61,7 +61,7 @@ public:
     /// Replaces a popup of tag 93 on the current popup layer with a new one for the controller.
     static void show(cMailBoxReceiver* receiver);
     /// Refreshes the shown popup from its controller.
-    static void update();
+    static void refreshShown();
     /// A visible popup of tag 93 is on the current popup layer.
     static bool isShowed();
     /// The popup of tag 93 on the current popup layer, or null.
