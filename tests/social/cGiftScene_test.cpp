@@ -12,6 +12,7 @@
 #include "data/cTarnelItemManager.h"
 #include "items/cChoiceCardListPopup.h"
 #include "social/MailFixture.h"
+#include "social/cGiftBalloon.h"
 #include "social/cGiftInfoScene.h"
 #include "social/cMailBoxReceiver.h"
 #include "ui/cNavigationSystem.h"
@@ -263,6 +264,27 @@ TEST_F(GiftSceneTest, AChoiceGiftOpensTheCardChoiceInsteadOfTheRewardPopup) {
     EXPECT_EQ(7, shown->getMailUid());
     popups()->removeAllChildren();
     global->getInventory()->setTarnelItemManager(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GiftSceneTest, TheGiftBalloonShowsOnceOnItsNodeAndCloses) {
+    Q7SprWriter lobbyFile = buttonAndPanelWriter();
+    auto& balloon = lobbyFile.multiScene("gift_balloon", 1000);
+    balloon.bound(0, {0, 0}, {200, 80});
+    utiltest::TextTrack(balloon, "<text>body", 10, 70, 190, 10);
+    utiltest::LayerTrack(balloon, "<layer>00", 0, 80, 300, 0);
+    ASSERT_TRUE(writeSpr("spr/lobby.q7spr", lobbyFile));
+    gfx::Node* anchor = gfx::Node::create();
+    popups()->addChild(anchor);
+    cGiftBalloon* shown = cGiftBalloon::showWithNode(anchor);
+    ASSERT_NE(nullptr, shown) << "below level 6";
+    EXPECT_EQ(shown, anchor->getChildByTag(cGiftBalloon::kTag));
+    EXPECT_EQ(nullptr, cGiftBalloon::showWithNode(anchor)) << "one balloon per node";
+    cGiftBalloon::closeWithNode(anchor);
+    EXPECT_EQ(nullptr, anchor->getChildByTag(cGiftBalloon::kTag));
 }
 
 }  // namespace
