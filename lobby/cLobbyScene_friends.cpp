@@ -13,9 +13,11 @@
 #include "data/cBookMarkFriendInfo.h"
 #include "data/cFriendInfo.h"
 #include "room/RoomCodes.h"
+#include "social/CFriendRecommendPopup.h"
 #include "social/cFriendBaseScene.h"
 #include "data/cRoom.h"
 #include "ingame/controller/cGamePacketReader.h"
+#include "ingame/scene/cGameResultScene.h"
 #include "lobby/cLobbyScene.h"
 #include "lobby/cLobbyScene_support.h"
 #include "lobby/cUserInfoPopup.h"
@@ -122,8 +124,17 @@ void cLobbyScene::OnSC_ADD_BOOKMARKFRIEND(char* data, int length) {
     if (shownScene() != SCENE_FRIENDBASE) {
         held->setIsOnLine(true);
         refreshRoomFriendList();
+    } else if (auto* friends = dynamic_cast<cFriendBaseScene*>(scenes()->GetSceneBase(SCENE_FRIENDBASE))) {
+        friends->getRecommandFriendMap().erase(uid);
+        friends->UpdateFriendScene();
     }
     cUserInfoPopup::updateBottomButton(false);
+    if (shownScene() == SCENE_INGAME || shownScene() == SCENE_GAMERESULT) {
+        cSceneBase* scene = scenes()->getCurScene();
+        gfx::Node* view = scene ? scene->getChildByTag(cGameResultScene::kTagView) : nullptr;
+        if (auto* offer = dynamic_cast<CFriendRecommendPopup*>(view ? view->getChildByTag(CFriendRecommendPopup::kTag) : nullptr))
+            offer->UpdateAddButton();
+    }
     updateFriendNewMark();
     refreshShown(VantorDataNavigation);
     const std::string nickname = record.nickName();
@@ -160,7 +171,11 @@ void cLobbyScene::OnSC_DEL_BOOKMARKFRIEND(char* data, int length) {
         delete found->second;
         map->erase(found);
     }
-    if (shownScene() != SCENE_FRIENDBASE) refreshRoomFriendList();
+    if (shownScene() != SCENE_FRIENDBASE) {
+        refreshRoomFriendList();
+    } else if (auto* friends = dynamic_cast<cFriendBaseScene*>(scenes()->GetSceneBase(SCENE_FRIENDBASE))) {
+        friends->UpdateFriendScene();
+    }
     updateFriendNewMark();
     if (TovikLogAPI::hasInstance()) TovikLogAPI::getInstance()->FriendCount();
 }

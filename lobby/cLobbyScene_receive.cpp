@@ -164,7 +164,7 @@ void cLobbyScene::OnSC_RESULT_CODE(char* data, int length) {
         if (gPopMgr) gPopMgr->removeBySequence(popup_sequence_lobby_lucky_bonus_popup);
         removeShownPopup(kTagLuckyBonusPopup);
         g->setIsDirectRecieve(false);
-        cMailBoxReceiver::onReceive(nullptr);
+        cSingleton<cMailBoxReceiver>::sharedClass()->onReceive(nullptr);
         errorBox(code);
         return;
     case 35:

@@ -212,7 +212,8 @@ int LuaEndStep(lua_State* L) {
 
 int LuaUpdateMailScroll(lua_State* L) {
     const int state = optionalInt(L, 1);
-    if (cGiftScene::getShowPopup()) cGiftScene::setGiftState(state);
+    cGiftScene* gift = cGiftScene::getShowPopup();
+    if (gift && (state == GiftStateHeart || state == GiftStateMail)) gift->setGiftState(static_cast<eGiftState>(state));
     return 0;
 }
 

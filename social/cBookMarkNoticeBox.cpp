@@ -2,3 +2,7 @@
 #include "social/cBookMarkNoticeBox.h"
 
 cBookMarkNoticeBox* cBookMarkNoticeBox::node() { return createSceneLayer<cBookMarkNoticeBox>(); }
+
+bool cBookMarkNoticeBox::InitNoticeBox() {
+    return initWithMultiSceneOfFile("spr/pop_common.q7spr", "server_alert_ingame", false, kOpenAction);
+}

@@ -95,7 +95,7 @@ void cMailBox::onReceiveMailboxLimitDateList(int32_t total, const std::vector<_M
                                              const int32_t (&currencyCounts)[kCurrencyTypeCount]) {
     m_isUpdateMailbox = false;
     parseMailboxLimitDateList(total, records, currencyCounts);
-    cMailBoxReceiver::didUpdateMailbox();
+    cSingleton<cMailBoxReceiver>::sharedClass()->didUpdateMailbox();
     NotifyScene(VantorDataMailBox, nullptr);
     UpdateBadge(NavigationMailGift, -1);
     if (cGNB_TopUI* top = TopBar()) top->setMailUpdate();
@@ -157,7 +157,7 @@ void cMailBox::receiveMailbox(int64_t mailUid) {
     if (held == m_mails.end() || !held->second) return;
     cMailBoxInfo* copy = cMailBoxInfo::create(held->second);
     removeMailbox(mailUid);
-    cMailBoxReceiver::onReceive(copy);
+    cSingleton<cMailBoxReceiver>::sharedClass()->onReceive(copy);
     NotifyScene(VantorDataMailBoxItem, copy);
     UpdateBadge(NavigationMailGift, copy->getCategory());
     delete copy;
@@ -352,7 +352,7 @@ void cMailBox::onReceiveHeart(int64_t heartUid) {
     if (changed) {
         if (cGNB_TopUI* top = TopBar()) top->refreshAll(VantorDataMailBoxHeart, nullptr);
     }
-    if (cGiftScene::getShowPopup()) cGiftScene::refresh(VantorDataMailBox);
+    if (cGiftScene* shown = cGiftScene::getShowPopup()) shown->refresh(VantorDataMailBox, nullptr);
     UpdateBadge(NavigationMailHeart, -1);
 }
 

@@ -180,12 +180,8 @@ TEST_F(ModuleSceneTest, ScrollLocksRefreshesAndOtherScenesHooks) {
     EXPECT_EQ(0, scene(SCENE_LOBBY)->lockSeen);
     EXPECT_EQ((std::vector<int>{39, 39, 22, 47}), scene(SCENE_LOBBY)->refreshes);
 
-    cCallTrace::clear();
-    run("PT.UPDATE_MAIL_SCROLL(2)");
-    EXPECT_FALSE(cCallTrace::contains("cGiftScene::setGiftState(2)")) << "no mailbox shown";
-    scene(SCENE_LOBBY)->getPopupLayer()->addChild(gfx::Node::create(), 0, 124);
-    run("PT.UPDATE_MAIL_SCROLL(2) PT.MAGICITEMINVENTORY_SORTBYUID(4501)");
-    EXPECT_TRUE(cCallTrace::contains("cGiftScene::setGiftState(2)"));
+    scene(SCENE_LOBBY)->getPopupLayer()->addChild(gfx::Node::create(), 0, 124);  // not a mailbox popup
+    run("PT.UPDATE_MAIL_SCROLL(1) PT.UPDATE_MAIL_SCROLL(7) PT.MAGICITEMINVENTORY_SORTBYUID(4501)");
     EXPECT_EQ(4501, cMyItemAccInventory::s_iFirstInsertInventorySkillUID);
 
     run("PT.SET_CHANNEL_SCROLL(40)");

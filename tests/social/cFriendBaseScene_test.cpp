@@ -1,0 +1,302 @@
+// @file The friends scene: texts, list order, the heart footer, refresh limits over stepped time and its answers.
+#include "social/cFriendBaseScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/cOption.h"
+#include "data/cInventory.h"
+#include "data/cTarnelItemManager.h"
+#include "rules/TarnelItemRecords_rewards.h"
+#include "ui/CCQ7ResizablePopupEx.h"
+#include "social/FriendsFixture.h"
+#include "social/cFindFriendInputPopup.h"
+#include "ui/CCQ7UILayerEx.h"
+
+namespace {
+
+using friendstest::kNow;
+using nettest::Fields;
+
+class FriendBaseSceneTest : public friendstest::FriendsFixture {
+protected:
+    void SetUp() override {
+        FriendsFixture::SetUp();
+        global->setGotoState(2);  // the game tab
+    }
+};
+
+TEST_F(FriendBaseSceneTest, TimeAgoTextsAtTheirBounds) {
+    const struct {
+        long seconds;
+        const char* text;
+    } cases[] = {{0, "1 min"},          {60, "1 min"},         {61, "1 min"},         {3600, "60 min"},
+                 {3601, "1 hours"},     {86400, "24 hours"},   {86401, "1 days"},     {2592000, "30 days"},
+                 {2592001, "1 months"}, {31536000, "12 months"}, {31536001, "over a year"}};
+    for (const auto& c : cases) EXPECT_EQ(c.text, cFriendBaseScene::getLateTime(c.seconds)) << c.seconds;
+}
+
+TEST_F(FriendBaseSceneTest, FriendCodesAreGroupedInThreesFromTheRight) {
+    const struct {
+        int64_t code;
+        const char* text;
+    } cases[] = {{99, "99"}, {198, "198"}, {4158, "4 158"}, {123456789, "123 456 789"}, {1234567890, "1 234 567 890"}};
+    for (const auto& c : cases) EXPECT_EQ(c.text, cFriendBaseScene::FormatFriendCode(c.code)) << c.code;
+}
+
+TEST_F(FriendBaseSceneTest, SortKeysCompareAsValuesAcrossDigitCounts) {
+    using Key = cFriendBaseScene::SortKey;
+    // Requests of 9 and 10 seconds ago: the newer (9) comes first, not the text "10" before "9".
+    EXPECT_EQ((std::vector<int64_t>{2, 1}),
+              cFriendBaseScene::sortedUids({{Key(10, 0, "a"), 1}, {Key(9, 0, "a"), 2}}, 0));
+    EXPECT_EQ((std::vector<int64_t>{1, 2}),
+              cFriendBaseScene::sortedUids({{Key(10, 0, "a"), 1}, {Key(9, 0, "a"), 2}}, 1));
+    EXPECT_EQ((std::vector<int64_t>{3, 4}),
+              cFriendBaseScene::sortedUids({{Key(5, 99, "99"), 4}, {Key(5, 100, "100"), 3}}, 1));
+
+    ASSERT_NE(nullptr, start());
+    addBookmark(701, "b701", false, kNow - 10);
+    addBookmark(702, "b702", true, kNow - 5000);
+    addBookmark(703, "b703", false, kNow - 9);
+    addBookmark(704, "b704", false, 0, 1)->getInfo()->regDate = kNow - 10;
+    addBookmark(705, "b705", false, 0, 1)->getInfo()->regDate = kNow - 9;
+    friends->SetBookMarkFriend();
+    ASSERT_NE(nullptr, friends->getList());
+    std::vector<int64_t> order;
+    for (cFriendListItem* row : rows()) order.push_back(row->getUserUID());
+    EXPECT_EQ((std::vector<int64_t>{702, 703, 701}), order) << "online first, then the latest login";
+    EXPECT_EQ(6, friends->getList()->getItemCount()) << "a line, then the two requests";
+}
+
+TEST_F(FriendBaseSceneTest, TheFooterCountsDownToTheSoonestHeart) {
+    addBookmark(701, "b701", false, kNow);
+    addBookmark(702, "b702", false, kNow);
+    addBookmark(703, "b703", false, kNow);
+    sentHeart(1, 701, kNow + 1000);
+    sentHeart(2, 702, kNow + 500);
+    sentHeart(3, 703, kNow + 2000);
+    ASSERT_NE(nullptr, start());
+    friends->SetBookMarkFriend();
+    EXPECT_EQ(kNow + 500, friends->getNextHeartTime()) << "the soonest of the rows, whatever their order";
+    EXPECT_FALSE(visible(friends->getContent(), "<btn>sendallticket"));
+    EXPECT_TRUE(visible(friends->getContent(), "<_text>sendallticket"));
+    EXPECT_NE(std::string::npos, text(friends->getContent(), "<_text>sendallticket").find("Next heart in "));
+}
+
+TEST_F(FriendBaseSceneTest, AutomaticAndManualRefreshLimits) {
+    addBookmark(701, "b701", true, kNow);
+    ASSERT_NE(nullptr, start());
+    EXPECT_EQ(1u, sent(13029).size()) << "the first visit asks";
+    EXPECT_EQ(1u, sent(15042).size());
+    EXPECT_TRUE(friends->getRequestPending());
+    friends->Receive_LOGIN_BOOKMARKFRIENDINFO(true);
+    ASSERT_NE(nullptr, friends->getContent()) << "the answer builds the content";
+    EXPECT_FALSE(friends->getRequestPending());
+    clearSent();
+
+    auto press = [&]() { friends->OnCommandBMFriend(nullptr, const_cast<char*>("<btn>refresh")); };
+    step(0.5f);
+    press();
+    EXPECT_TRUE(sent(13029).empty()) << "the button waits 10 s after entering";
+    seconds(10);
+    press();
+    EXPECT_EQ(1u, sent(13029).size()) << "10 s after the answer the button asks";
+    seconds(1);
+    press();
+    EXPECT_EQ(1u, sent(13029).size()) << "two presses within 10 s send one request";
+    seconds(10);
+    press();
+    EXPECT_EQ(2u, sent(13029).size()) << "the button woke 11 s after the last request";
+    clearSent();
+    seconds(59);
+    EXPECT_TRUE(sent(13029).empty());
+    seconds(2);
+    EXPECT_EQ(1u, sent(13029).size()) << "the 2 s update asks 60 s after the last request";
+}
+
+TEST_F(FriendBaseSceneTest, AnswersFromBytes) {
+    Q7SprWriter find = buttonAndPanelWriter();
+    auto& pop = find.multiScene("findfriendpop", 1000);
+    pop.bound(0, {0, 0}, {500, 300});
+    utiltest::TextTrack(pop, "<text>id", 10, 290, 490, 250);
+    ASSERT_TRUE(writeSpr("spr/find_friend.q7spr", find));
+    ASSERT_NE(nullptr, start());
+    addSocial(602, "fb-602", false, 0);
+    addBookmark(603, "b603", false, 0, 3);
+    addBookmark(604, "b604", false, 0, 1);
+    Fields recommend;
+    recommend.u16(4);
+    for (int64_t uid : {601, 602, 603, 604}) {
+        _stRECOMMAND_FRIEND_INFO record;
+        std::memset(&record, 0, sizeof record);
+        record.i64UserUID = uid;
+        recommend.rec(record);
+    }
+    receive(25063, recommend);
+    std::vector<int64_t> offered;
+    for (const auto& entry : friends->getRecommandFriendMap()) offered.push_back(entry.first);
+    EXPECT_EQ((std::vector<int64_t>{601, 604}), offered) << "no social friend, no request already sent";
+    receive(25063, Fields().u16(3).zeros(100));
+    EXPECT_EQ(2u, friends->getRecommandFriendMap().size()) << "a short body changes nothing";
+
+    // 18004: the sent-heart records, except the refused ones.
+    Fields hearts;
+    hearts.u16(2);
+    for (int32_t code : {31, 34}) {
+        _SendSPointTable record;
+        std::memset(&record, 0, sizeof record);
+        record.uid = code;
+        record.recvUserUID = 700 + code;
+        record.limitDatetime = kNow + 3600;
+        hearts.i32(code).i32(0).i32(0).rec(record);
+    }
+    receive(18004, hearts);
+    cMailBox* box = cSingleton<cMailBox>::sharedClass();
+    EXPECT_NE(nullptr, box->GetSendSocialPointInfoByReceiveSNSUid(731));
+    EXPECT_EQ(nullptr, box->GetSendSocialPointInfoByReceiveSNSUid(734));
+
+    // 25067 then yes: the friendship is asked for with no network check and the search closes.
+    gfx::RefPtr<cFindFriendInputPopup> search(cFindFriendInputPopup::node());
+    friends->getPopupLayer()->addChild(search.get(), 0, cFriendBaseScene::kTagSearch);
+    USERINFO found{};
+    found.userUID = 650;
+    std::strcpy(found.NickName, "Finn");
+    receive(25067, Fields().rec(found));
+    gfx::Node* ask = friends->getPopupLayer()->getChildByTag(cFriendBaseScene::kTagFoundBox);
+    ASSERT_NE(nullptr, ask);
+    EXPECT_EQ("Add Finn?", text(dynamic_cast<CCQ7UILayer*>(ask), "<text>body"));
+    receive(25067, Fields().rec(found));
+    clearSent();
+    step(0.5f);
+    friends->OnCommandIsSearchAdd(nullptr, const_cast<char*>("<btn>yesBtn"));
+    ASSERT_EQ(1u, sent(13023).size());
+    const std::string body = sent(13023)[0];
+    EXPECT_EQ(Fields().i64(650).i32(0).bytes(), nettest::Bytes(body.begin(), body.end()));
+    step(1.0f);
+    EXPECT_EQ(nullptr, friends->getPopupLayer()->getChildByTag(cFriendBaseScene::kTagFoundBox));
+    EXPECT_TRUE(search->getIsClosingPopup()) << "the search closes";
+
+    // 17000 with 1063 warns on an open search popup; other codes are not this scene's.
+    friends->getPopupLayer()->removeChildByTag(cFriendBaseScene::kTagSearch, true);
+    friends->getPopupLayer()->addChild(cFindFriendInputPopup::node(), 0, cFriendBaseScene::kTagSearch);
+    auto warnings = [&]() {
+        int n = 0;
+        for (gfx::Node* child : friends->getPopupLayer()->getChildren()) {
+            auto* box = dynamic_cast<CCQ7UILayer*>(child);
+            n += box && text(box, "<text>body") == "Not a friend code";
+        }
+        return n;
+    };
+    receive(17000, Fields().i32(26));
+    EXPECT_EQ(0, warnings());
+    receive(17000, Fields().i32(1063));
+    EXPECT_EQ(1, warnings());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FriendBaseSceneTest, AnUnderThirteenPlayerGetsNoSocialFeatures) {
+    global->setGotoState(0);
+    global->getOption()->setChildChatLock(true);
+    ASSERT_NE(nullptr, start());
+    EXPECT_EQ(2, friends->getState()) << "the game tab";
+    CCQ7UILayer* ui = friends->getUILayer();
+    ASSERT_NE(nullptr, ui);
+    EXPECT_FALSE(visible(ui, "<btn>facebookfriend"));
+    EXPECT_FLOAT_EQ(ui->getControl("<btn>facebookfriend")->getPositionX(), ui->getControl("<btn>gamefriend")->getPositionX());
+    friends->SetBookMarkFriend();
+    EXPECT_FALSE(visible(friends->getContent(), "<btn>social"));
+    step(0.5f);
+    friends->OnCommandBMFriend(nullptr, const_cast<char*>("<btn>social"));
+    EXPECT_EQ(nullptr, friends->getPopupLayer()->getChildByTag(cFriendBaseScene::kTagShare)) << "no sharing";
+
+    // Without a Facebook account the social tab offers the connection, which the age flag refuses.
+    EXPECT_EQ(1, friends->onscriptCommandMessage("tab", 1, 0));
+    EXPECT_EQ(0, friends->onscriptCommandMessage("tab", 1, 0)) << "already shown";
+    ASSERT_NE(nullptr, friends->getContent());
+    EXPECT_EQ("facebook_invite", friends->getContent()->getMultiSceneName());
+    clearSent();
+    step(0.5f);
+    friends->OnCommandFBInvite(nullptr, const_cast<char*>("<btn>facebook"));
+    EXPECT_TRUE(sent(15055).empty()) << "no connection";
+    EXPECT_TRUE(sent(13028).empty()) << "no social list asked without an account";
+    global->getOption()->setChildChatLock(false);
+}
+
+TEST_F(FriendBaseSceneTest, TabButtonsSwitchAndRestartTheButtonWait) {
+    global->setFacebookID("fb-me");
+    ASSERT_NE(nullptr, start());
+    clearSent();
+    step(0.5f);
+    friends->OnCommand(nullptr, const_cast<char*>("<btn>facebookfriend"));
+    EXPECT_EQ(1, friends->getState());
+    EXPECT_EQ(1u, sent(13028).size()) << "the social list is due";
+    EXPECT_EQ(kNow + 10, friends->getButtonTime(1));
+    EXPECT_TRUE(friends->getRequestPending()) << "waits for the answer";
+    step(0.5f);
+    friends->OnCommand(nullptr, const_cast<char*>("<btn>gamefriend"));
+    EXPECT_EQ(2, friends->getState());
+    EXPECT_TRUE(sent(13029).empty()) << "asked on entering, less than 60 s ago";
+    ASSERT_NE(nullptr, friends->getContent());
+    EXPECT_EQ("gamefriend", friends->getContent()->getMultiSceneName());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FriendBaseSceneTest, TheInvitationRewardClaimChain) {
+    cTarnelItemManager items;
+    std::vector<_INVITE_FRIEND_REWARD_INFO> rows(3);
+    for (int i = 0; i < 3; ++i) {
+        rows[i] = _INVITE_FRIEND_REWARD_INFO{};
+        rows[i].values[0] = 3 + 2 * i;
+        rows[i].values[3] = 1000 * (i + 1);
+    }
+    ASSERT_TRUE(writeFile("Data/InviteFriendRewardItem.dat",
+                          std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof rows[0])));
+    ASSERT_TRUE(items.LoadInviteFriendRewardItemList("Data/InviteFriendRewardItem.dat"));
+    global->getInventory()->setTarnelItemManager(&items);
+    global->getFriendInviteInfo().setRewardInfo(0, 0, 0);
+    global->setFacebookID("fb-me");
+    global->setIsReceivedSocialFriendList(true);
+    for (int64_t uid = 601; uid <= 603; ++uid) {
+        cFriendInfo* social = addSocial(uid, "fb-" + std::to_string(uid), false, 0);
+        social->setIsFriend(true);
+        social->setLevel(1);
+    }
+    loadTexts({{"mg4145", "##FRIENDCOUNT## friends: ##FACEBOOKREWARD##"}});
+    ASSERT_NE(nullptr, start());
+    clearSent();
+    step(0.5f);
+    friends->OnCommandFBFriendReward(nullptr, const_cast<char*>("<btn>askforfriend"));
+    ASSERT_EQ(1u, sent(15050).size());
+    int32_t stepSent = 0;
+    std::memcpy(&stepSent, sent(15050)[0].data(), sizeof stepSent);
+    EXPECT_EQ(1, stepSent) << "the first step, 1-based";
+    EXPECT_EQ("fb-me", std::string(sent(15050)[0].c_str() + 4));
+    step(0.5f);
+    friends->OnCommandFBFriendReward(nullptr, const_cast<char*>("<btn>askforfriend"));
+    EXPECT_EQ(1u, sent(15050).size()) << "one claim at a time";
+
+    receive(25072, Fields());
+    gfx::Node* box = friends->getPopupLayer()->getChildByTag(cFriendBaseScene::kTagMessageBox);
+    ASSERT_NE(nullptr, box);
+    auto* shown = dynamic_cast<CCQ7ResizablePopupEx*>(box);
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ("3 friends: 1,000", shown->getBodyText());
+    EXPECT_EQ(-1, friends->getPendingRewardStep());
+    global->setIsDirectRecieve(true);
+    step(0.5f);
+    friends->OnCommandDirectGet(nullptr, const_cast<char*>("<btn>yesBtn"));
+    EXPECT_FALSE(global->getIsDirectRecieve()) << "no reward mail left: the chain ends";
+    EXPECT_EQ(nullptr, friends->getPopupLayer()->getChildByTag(cFriendBaseScene::kTagMessageBox));
+    global->getInventory()->setTarnelItemManager(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,290 @@
+// @file The mailbox popup and its rows: first tab, listing, texts, count-downs, receive buttons, send-back and paging.
+#include "social/cGiftScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data/cInventory.h"
+#include "data/cSocialPointInfo.h"
+#include "data/cTarnelItemManager.h"
+#include "items/cChoiceCardListPopup.h"
+#include "social/MailFixture.h"
+#include "social/cGiftBalloon.h"
+#include "social/cGiftInfoScene.h"
+#include "social/cMailBoxReceiver.h"
+#include "ui/cNavigationSystem.h"
+
+namespace {
+
+using mailtest::kLater;
+using mailtest::kNow;
+using mailtest::Mail;
+
+_ReceiveSPointTable Heart(int64_t uid, int64_t sender, const char* name, int64_t timeOut = kLater) {
+    _ReceiveSPointTable heart;
+    std::memset(&heart, 0, sizeof heart);
+    heart.uid = uid;
+    heart.sendUserUID = sender;
+    std::snprintf(heart.sendNickName, sizeof heart.sendNickName, "%s", name);
+    heart.timeOutDatetime = timeOut;
+    return heart;
+}
+
+class GiftSceneTest : public mailtest::MailFixture {
+protected:
+    void SetUp() override {
+        MailFixture::SetUp();
+        Q7SprWriter tab = buttonAndPanelWriter();
+        auto& bg = tab.multiScene("lobbyBg_mail", 1000);
+        bg.bound(0, {0, 0}, {900, 600});
+        invitetest::Button(bg, "<btn>off0", 10, 550);
+        invitetest::Button(bg, "<btn>off1", 120, 550);
+        utiltest::LayerTrack(bg, "<layer>dice", 0, 500, 900, 0);
+        ASSERT_TRUE(writeSpr("spr/lobby_tabbg.q7spr", tab));
+        loadTexts({{"mg2845", "##HEARTCOUNT## mails"}, {"mg1311", "##HEARTCOUNT## hearts"}, {"mg3894", "No mail"},
+                   {"mg2874", "No hearts"}, {"key1", "Won ##NUM1## of ##NUM2##"}, {"mg3388", "A gift"},
+                   {"gs1028", "just now"}, {"gs2101", "##REMAINDAY## days ago"}, {"gs2100", "long ago"},
+                   {"mg1314", "left ##TIME##"}, {"s3431", "expired"}, {"s5425", "Send back to ##USERNAME##?"},
+                   {"s5426", "Send back to ##USERCOUNT##?"}});
+        cNavigationSystem::sharedClass()->getNewMailMap().clear();
+        cPlayer* me = global->GetMyPlayerInfo();
+        me->UI.nDailyReceiveSpointCount = 10;
+        m_savedLimit = LIMIT_RECV_SPOINT_COUNT;
+        LIMIT_RECV_SPOINT_COUNT = -1;
+    }
+    void TearDown() override {
+        LIMIT_RECV_SPOINT_COUNT = m_savedLimit;
+        MailFixture::TearDown();
+    }
+    void extendGiftFile(Q7SprWriter& w) override {
+        auto& view = w.multiScene("ticket", 1000);
+        view.bound(0, {0, 0}, {900, 500});
+        view.track("<scroll>list", 4).setScript("v", 0, 400, 900, 0);
+        float x = 0;
+        for (const char* name : {"<_scene>icon", "<_scene>gift", "<btn>Receive", "<scene>Receive_off", "<btn>close"}) {
+            invitetest::Button(view, name, x, 450);
+            x += 110;
+        }
+        for (const char* text : {"<text>notice_heart", "<text>notice_gift", "<text>count", "<text>blank"})
+            utiltest::TextTrack(view, text, 600, 500, 900, 420);
+        for (const char* name : {"list", "list1"}) {
+            auto& row = w.multiScene(name, 1000);
+            row.bound(0, {0, 0}, {800, 80});
+            invitetest::Button(row, "<btn>bg", 0, 0);
+            invitetest::Button(row, "<btn>giftOk", 600, 20);
+            for (const char* text : {"<_text>nickName", "<_text>giftMessage", "<_text>giftDay", "<_text>giftDay1"})
+                utiltest::TextTrack(row, text, 100, 70, 500, 10);
+            utiltest::LayerTrack(row, "<_layer>userPhoto", 0, 80, 80, 0);
+            utiltest::LayerTrack(row, "<_layer>receiveitem", 0, 80, 80, 0);
+        }
+    }
+    void hearts(int32_t total, const std::vector<_ReceiveSPointTable>& records) {
+        box->onReceiveSpointReceiveList(total, records);
+    }
+    cGiftScene* open() {
+        cGiftScene::show();
+        return cGiftScene::getShowPopup();
+    }
+    std::vector<cGiftInfoScene*> rows(cGiftScene* popup) {
+        std::vector<cGiftInfoScene*> out;
+        CCQ7ScrollLayer* list = popup ? popup->getList() : nullptr;
+        for (int i = 0; list && i < list->getItemCount(); ++i)
+            if (auto* row = dynamic_cast<cGiftInfoScene*>(list->getItemByIndex(i))) out.push_back(row);
+        return out;
+    }
+
+private:
+    int64_t m_savedLimit = 0;
+};
+
+TEST_F(GiftSceneTest, TheFirstTabFollowsWhatIsNew) {
+    const struct {
+        bool heart, mail;
+        eGiftState tab;
+    } cases[] = {{true, false, GiftStateHeart}, {true, true, GiftStateMail}, {false, false, GiftStateMail},
+                 {false, true, GiftStateMail}};
+    for (const auto& c : cases) {
+        auto& marks = cNavigationSystem::sharedClass()->getNewMailMap();
+        marks.clear();
+        if (c.heart) marks[GiftStateHeart] = 1;
+        if (c.mail) marks[GiftStateMail] = 1;
+        cGiftScene* popup = open();
+        ASSERT_NE(nullptr, popup);
+        EXPECT_EQ(c.tab, popup->getGiftState()) << c.heart << c.mail;
+        popups()->removeChildByTag(cGiftScene::kTag, true);
+    }
+}
+
+TEST_F(GiftSceneTest, MailTexts) {
+    const struct {
+        const char* message;
+        const char* text;
+    } messages[] = {{"key1;5", "Won 5 of 0"}, {"key1;5;9", "Won 5 of 9"}, {"key1;0;9", "A gift"},
+                    {"key1;;7", "Won 7 of 0"}, {"  key1  ", "Won ##NUM1## of ##NUM2##"}, {"", ""}};
+    for (const auto& m : messages) EXPECT_EQ(m.text, cGiftInfoScene::messageText(m.message)) << m.message;
+    const struct {
+        int64_t age;
+        const char* text;
+    } ages[] = {{-5, "just now"}, {30, "just now"}, {59, "just now"}, {60, "1 days ago"},
+                {216000, "3 days ago"}, {31536000, "366 days ago"}, {31536001, "long ago"}};
+    for (const auto& a : ages) EXPECT_EQ(a.text, cGiftInfoScene::ageText(a.age)) << a.age;
+}
+
+TEST_F(GiftSceneTest, DirectRewardMailsAreNeitherListedNorCounted) {
+    page(3, {Mail(1, 5, 10), Mail(2, 5, 20), Mail(3, 0, 0, kNow - 1)}, {{5, 2}});
+    cNavigationSystem::sharedClass()->AddDirectRewardVector(0, 95, 2);
+    cGiftScene* popup = open();
+    ASSERT_NE(nullptr, popup);
+    ASSERT_EQ(1u, rows(popup).size()) << "the direct reward and the expired mail stay out";
+    EXPECT_EQ("1 mails", text(popup->getListView(), "<text>count"));
+    EXPECT_FALSE(visible(popup->getListView(), "<text>blank")) << "the server total still counts them";
+    EXPECT_TRUE(visible(popup->getListView(), "<btn>Receive"));
+}
+
+TEST_F(GiftSceneTest, CountDownsFollowTheServerTimeWhateverTheFrames) {
+    hearts(1, {Heart(11, 601, "Ann", kNow + 3)});
+    cGiftInfoScene* row = cGiftInfoScene::node();
+    gfx::RefPtr<cGiftInfoScene> keep(row);
+    lobby()->addChild(row);
+    row->InitGiftInfo(box->getReceiveSPInfo(11));
+    EXPECT_EQ(3, row->getLeftTime());
+    EXPECT_EQ("Ann", text(row, "<_text>nickName"));
+    int64_t now = kNow;
+    for (int second = 1; second <= 3; ++second) {
+        now += 1;
+        gfx::Clock::setWallSeconds(now);
+        for (int frame = 0; frame < 40; ++frame) gfx::test::stepFrame(0.025f);  // frames of 25 ms
+        EXPECT_EQ(3 - second, row->getLeftTime()) << second;
+    }
+    EXPECT_EQ("expired", text(row, "<_text>giftDay1"));
+    row->removeFromParentAndCleanup(true);
+}
+
+TEST_F(GiftSceneTest, CollectingHeartsOffersOneSendBackPerSender) {
+    addSocial(601, "fb-601", false, 0);
+    addSocial(602, "fb-602", false, 0);
+    hearts(3, {Heart(11, 601, "Ann"), Heart(12, 601, "Ann"), Heart(13, 602, "Bo")});
+    cNavigationSystem::sharedClass()->getNewMailMap()[GiftStateHeart] = 1;
+    cGiftScene* popup = open();
+    ASSERT_EQ(GiftStateHeart, popup->getGiftState());
+    EXPECT_EQ(3u, rows(popup).size());
+    step(0.5f);
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>Receive"));
+    EXPECT_EQ(1u, sent(10009).size()) << "all hearts at once";
+    EXPECT_EQ((std::vector<int64_t>{601, 602}), popup->getSendBackUids());
+    step(0.5f);
+    popup->OnCommandAskSendHeartAll(nullptr, const_cast<char*>("<btn>yesBtn"));
+    EXPECT_EQ(1u, sent(10010).size()) << "one message for both senders";
+}
+
+TEST_F(GiftSceneTest, SendBackIsSkippedAtTheHeartLimitsButHeartsAreStillCollected) {
+    addSocial(601, "fb-601", false, 0);
+    hearts(1, {Heart(11, 601, "Ann")});
+    const struct {
+        const char* name;
+        int64_t limit;
+        int daily;
+        bool offered;
+    } cases[] = {{"room for one", -1, 1, true}, {"at the heart maximum", 0, 10, false}, {"no daily count left", -1, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LIMIT_RECV_SPOINT_COUNT = c.limit;
+        global->GetMyPlayerInfo()->UI.nDailyReceiveSpointCount = c.daily;
+        cNavigationSystem::sharedClass()->getNewMailMap()[GiftStateHeart] = 1;
+        cGiftScene* popup = open();
+        ASSERT_NE(nullptr, popup);
+        clearSent();
+        step(0.5f);
+        popup->OnCommand(nullptr, const_cast<char*>("<btn>Receive"));
+        EXPECT_EQ(1u, sent(10009).size());
+        EXPECT_EQ(c.offered, popups()->getChildByTag(cGiftScene::kMessageBoxTag) != nullptr);
+        popups()->removeAllChildren();
+    }
+}
+
+TEST_F(GiftSceneTest, TheMailReceiveButtonStartsReceiveAll) {
+    page(2, {Mail(1, 5, 10), Mail(2, 5, 20)}, {{5, 2}});
+    cGiftScene* popup = open();
+    ASSERT_EQ(GiftStateMail, popup->getGiftState());
+    step(0.5f);
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>Receive"));
+    EXPECT_TRUE(cSingleton<cMailBoxReceiver>::sharedClass()->isWorking());
+    EXPECT_EQ(1u, sent(10011).size());
+    box->receiveMailbox(1);
+    EXPECT_TRUE(visible(popup->getListView(), "<btn>Receive"));
+    box->receiveMailbox(2);
+    EXPECT_EQ(cMailBoxReceiver::kDone, cSingleton<cMailBoxReceiver>::sharedClass()->getState());
+    popup->refresh(VantorDataMailBox, nullptr);
+    EXPECT_FALSE(visible(popup->getListView(), "<btn>Receive")) << "nothing left to receive";
+}
+
+TEST_F(GiftSceneTest, TheListPagesAtItsEndOnlyWhileTheServerHoldsMore) {
+    page(30, {Mail(5, 5, 10)}, {{5, 1}});
+    cGiftScene* popup = open();
+    clearSent();
+    popup->scrollLayerScrolling(false, false);
+    EXPECT_TRUE(sent(15020).empty());
+    popup->scrollLayerScrolling(false, true);
+    ASSERT_EQ(1u, sent(15020).size());
+    int64_t key = 0;
+    std::memcpy(&key, sent(15020)[0].data(), sizeof key);
+    EXPECT_EQ(5, key) << "the page after the smallest uid held";
+    page(1, {}, {});
+    clearSent();
+    popup->scrollLayerScrolling(false, true);
+    EXPECT_TRUE(sent(15020).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GiftSceneTest, AChoiceGiftOpensTheCardChoiceInsteadOfTheRewardPopup) {
+    cTarnelItemManager items;
+    _ITEM_INFO choice;
+    std::memset(&choice, 0, sizeof choice);
+    choice.itemInfoUID = 9100;
+    choice.category = 46;
+    ASSERT_TRUE(writeFile("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(&choice), sizeof choice)));
+    ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+    global->getInventory()->setTarnelItemManager(&items);
+    _MailBoxInfo gift = Mail(7, 0, 0);
+    gift.itemInfoUID = 9100;
+    page(1, {gift}, {});
+    cGiftScene* popup = open();
+    ASSERT_EQ(1u, rows(popup).size());
+    step(0.5f);
+    rows(popup).front()->OnCommand(nullptr, const_cast<char*>("<btn>giftOk"));
+    auto* shown = dynamic_cast<cChoiceCardListPopup*>(popups()->getChildByTag(250));
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ(9100, shown->getItemId());
+    EXPECT_EQ(7, shown->getMailUid());
+    popups()->removeAllChildren();
+    global->getInventory()->setTarnelItemManager(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GiftSceneTest, TheGiftBalloonShowsOnceOnItsNodeAndCloses) {
+    Q7SprWriter lobbyFile = buttonAndPanelWriter();
+    auto& balloon = lobbyFile.multiScene("gift_balloon", 1000);
+    balloon.bound(0, {0, 0}, {200, 80});
+    utiltest::TextTrack(balloon, "<text>body", 10, 70, 190, 10);
+    utiltest::LayerTrack(balloon, "<layer>00", 0, 80, 300, 0);
+    ASSERT_TRUE(writeSpr("spr/lobby.q7spr", lobbyFile));
+    gfx::Node* anchor = gfx::Node::create();
+    popups()->addChild(anchor);
+    cGiftBalloon* shown = cGiftBalloon::showWithNode(anchor);
+    ASSERT_NE(nullptr, shown) << "below level 6";
+    EXPECT_EQ(shown, anchor->getChildByTag(cGiftBalloon::kTag));
+    EXPECT_EQ(nullptr, cGiftBalloon::showWithNode(anchor)) << "one balloon per node";
+    cGiftBalloon::closeWithNode(anchor);
+    EXPECT_EQ(nullptr, anchor->getChildByTag(cGiftBalloon::kTag));
+}
+
+}  // namespace
