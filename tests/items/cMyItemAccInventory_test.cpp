@@ -9,6 +9,8 @@
 
 #include "AccessoryFixture.h"
 #include "core/cCallTrace.h"
+#include "items/cMyItemAccDetailPopup.h"
+#include "items/cMyItemAccEnchantPopups.h"
 #include "items/cMyItemAccEquipPopups.h"
 #include "script/CScriptMgr.h"
 #include "ui/CCQ7Sprite.h"
@@ -300,6 +302,56 @@ TEST_F(AccInventoryTest, TheSelectPopupFollowsTheAccessoryAndClosingIgnoresLater
     pastDelay();
     inventory->OnCommand(nullptr, const_cast<char*>("<_btn>list01"));
     EXPECT_EQ(inventory->GetMagicItemSortType(), 6) << "a closing inventory ignores commands";
+}
+
+TEST_F(AccInventoryTest, TheSelectPopupsLevelUpAndInfoEntriesOpenTheirPopupsOrExplain) {
+    addSkill(101, 1, 1);
+    addSkill(102, 5, 2);  // at or above the grade limit
+    const struct {
+        const char* name;
+        int skill;
+        int level;
+        bool equipped;
+        const char* command;
+        bool enchantOpens;
+        bool detailOpens;
+        const char* notice;
+        bool popupStays;
+    } cases[] = {
+        {"below the maximum", 101, 1, false, "<btn>Do", true, false, nullptr, false},
+        {"at the maximum, equipped", 101, 5, true, "<btn>Do", false, false, "mg4350", true},
+        {"at the maximum, free", 101, 5, false, "<btn>Do", false, false, nullptr, false},
+        {"at the maximum, grade limit", 102, 5, false, "<btn>Do", false, false, nullptr, true},
+        {"details", 101, 1, false, "<btn>Info", false, true, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        inventory()->ClearSkillItemInven();
+        own(1, c.skill, c.level, 1);
+        equip(0, c.equipped ? 1 : 0);
+        cMyItemAccInventory* inventory = open();
+        ASSERT_NE(inventory, nullptr);
+        EXPECT_EQ(cMyItemAccInventory::s_iCheckLimitGrade, 5);
+        inventory->PopSelectUI(1);
+        ASSERT_NE(mainUI->getChildByTag(cMyItemAccInventory::kTagSelectPopup), nullptr) << c.name;
+        cCallTrace::clear();
+        pastDelay();
+        inventory->OnCommandSelectPop(nullptr, const_cast<char*>(c.command));
+        auto* enchant =
+            dynamic_cast<cMyItemAccEnchantExePopup*>(popups()->getChildByTag(cMyItemAccEnchantExePopup::kTag));
+        auto* detail = dynamic_cast<cMyItemAccDetailPopup*>(popups()->getChildByTag(cMyItemAccDetailPopup::kTag));
+        EXPECT_EQ(enchant != nullptr, c.enchantOpens) << c.name;
+        EXPECT_EQ(detail != nullptr, c.detailOpens) << c.name;
+        if (detail) {
+            EXPECT_EQ(detail->getOwnedUID(), 1);
+            EXPECT_TRUE(detail->getShowUpgrade());
+        }
+        EXPECT_EQ(cCallTrace::contains("cNotice::showNoticeToSceneCenter(mg4350, 4.5)"), c.notice != nullptr) << c.name;
+        EXPECT_EQ(mainUI->getChildByTag(cMyItemAccInventory::kTagSelectPopup) != nullptr, c.popupStays) << c.name;
+        for (gfx::Node* popup : {static_cast<gfx::Node*>(enchant), static_cast<gfx::Node*>(detail)})
+            if (popup) popup->removeFromParent();
+        mainUI->removeChildByTag(cMyItemAccInventory::kTagSelectPopup, true);
+        inventory->removeFromParent();
+    }
 }
 
 TEST_F(AccInventoryTest, LeavingClearsEveryNewMark) {
