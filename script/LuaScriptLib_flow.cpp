@@ -19,6 +19,7 @@
 #include "data/cSkillItem.h"
 #include "data/cSocialPointInfo.h"
 #include "host/engine/LuaEngine.h"
+#include "items/cMyItemAccInventory.h"
 #include "net/cNet.h"
 #include "platform/TovikLogAPI.h"
 #include "script/CScriptMgr.h"
@@ -272,6 +273,11 @@ int LuaMagicitemCount(lua_State* L) {
     }
     lua_pushnumber(L, count);
     return 1;
+}
+
+int LuaSetMagicItemInventorySort(lua_State* L) {
+    cMyItemAccInventory::s_iFirstInsertInventorySkillUID = optionalInt(L, 1);
+    return 0;
 }
 
 // --- entries without effect ---

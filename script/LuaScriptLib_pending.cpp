@@ -108,14 +108,6 @@ int LuaUpdateMailScroll(lua_State* L) {
     return 0;
 }
 
-// Not wired yet: will be "MAGICITEMINVENTORY_SORTBYUID" (stores the UID in
-// cMyItemAccInventory::s_iFirstInsertInventorySkillUID; while a tutorial runs and the value is above 0, the
-// accessory inventory puts the skill card of ...); reads nothing and returns nothing for now.
-int LuaSetMagicItemInventorySort(lua_State* L) {
-    (void)L;
-    return 0;
-}
-
 // Not wired yet: will be "POP_ADD_SPRITE" (both texts must be non-empty and the current scene must have a popup
 // layer: adds a sprite of the file (no "spr/" prefix) and multi-scene to that popup layer at the ...); reads
 // nothing and returns nothing for now.
