@@ -533,6 +533,7 @@ void cMyItemAccInventory::OnCommandAutoEquip(gfx::Node* /*sender*/, void* comman
     const std::string name = command ? static_cast<const char*>(command) : "";
     const bool yes = name == "<btn>yesBtn";
     if (!yes && name != "<btn>noBtn" && name != "<btn>closeBtn") return;
+    if (cUtil::CheckAndSetCommandDelay(0.3f, nullptr, accshared::kCommandDelayTag)) return;
     accshared::PassCommand(name, yes ? 52 : 7);
     if (cUiPopupLayer* layer = PopupLayer())
         if (auto* box = dynamic_cast<CCQ7Popup*>(layer->getChildByTag(kTagMessageBox))) box->closePopup();

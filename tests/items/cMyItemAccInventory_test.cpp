@@ -13,6 +13,7 @@
 #include "items/cMyItemAccEnchantPopups.h"
 #include "items/cMyItemAccEquipPopups.h"
 #include "script/CScriptMgr.h"
+#include "ui/CCQ7Popup.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7UILayerEx.h"
 
@@ -352,6 +353,24 @@ TEST_F(AccInventoryTest, TheSelectPopupsLevelUpAndInfoEntriesOpenTheirPopupsOrEx
         mainUI->removeChildByTag(cMyItemAccInventory::kTagSelectPopup, true);
         inventory->removeFromParent();
     }
+}
+
+TEST_F(AccInventoryTest, TheAutoEquipButtonAsksFirstAndYesSendsTheChoice) {
+    addSkill(101, 1, 1);
+    own(4, 101);
+    cMyItemAccInventory* inventory = open();
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_TRUE(inventory->getAutoEquipAllowed());
+    pastDelay();
+    inventory->OnCommand(nullptr, const_cast<char*>("<btn>btn_auto"));
+    auto* box = dynamic_cast<CCQ7Popup*>(popups()->getChildByTag(cMyItemAccInventory::kTagMessageBox));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(sent(15078).empty()) << "nothing before the answer";
+    pastDelay();
+    inventory->OnCommandAutoEquip(nullptr, const_cast<char*>("<btn>yesBtn"));
+    EXPECT_TRUE(box->getIsClosingPopup());
+    std::string body("\x01\x00\x04\x00\x00\x00\x00\x00\x00\x00", 10);
+    EXPECT_EQ(sent(15078), std::vector<std::string>{body});
 }
 
 TEST_F(AccInventoryTest, LeavingClearsEveryNewMark) {
