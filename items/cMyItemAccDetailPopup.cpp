@@ -8,7 +8,6 @@
 #include "data/cInventory.h"
 #include "data/cSkillItem.h"
 #include "data/cSkillManager.h"
-#include "host/engine/Actions.h"
 #include "items/cLuckyItemInfoScene.h"
 #include "items/cMyItemAccEnchantPopups.h"
 #include "items/cMyItemAccShared.h"
@@ -158,8 +157,9 @@ void cMyItemAccDetailPopup::OnCommand(gfx::Node* /*sender*/, void* command) {
             const gfx::Vec2 at = icon->convertToWorldSpace(gfx::Vec2(icon->getContentSize().width * 0.5f, 0.0f));
             balloon->setPosition(layer->convertToNodeSpace(gfx::Vec2(at.x, at.y - 30.0f)));
         }
+        balloon->enableAutoCloseByTouch(true, true);
+        balloon->SetAutoCloseTime(2.0f);
         layer->addChild(balloon);
-        balloon->runAction(gfx::Sequence::create(gfx::DelayTime::create(2.0f), gfx::RemoveSelf::create()));
     } else if (name == "<btn>go") {
         if (!item) return;
         if (item->isEquipped()) {

@@ -694,7 +694,7 @@ void cMyItemAccInventory::DotoShowSkillIconBalloon(int skillUid, CCQ7UILayerEx* 
     }
     const gfx::Vec2 top = cell->convertToWorldSpace(gfx::Vec2(0.0f, cell->getUIRect().size.height));
     balloon->setPosition(layer->convertToNodeSpace(gfx::Vec2(top.x, top.y - 40.0f)));
-    balloon->runAction(gfx::Sequence::create(gfx::DelayTime::create(kBalloonSeconds), gfx::RemoveSelf::create()));
+    balloon->SetAutoCloseTime(kBalloonSeconds);
 }
 
 void cMyItemAccInventory::scrollingStartFunc() {

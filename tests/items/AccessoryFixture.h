@@ -161,6 +161,7 @@ private:
             }
         RevealLayout(w, "Info_acc", select);
         RevealLayout(w, "tooltip", {"<text>title", "<text>body", "<layer>skill_icon"});
+        RevealLayout(w, "tooltip2", {"<scene>01", "<scene>02", "<scene>03", "<scene>04", "<_layer>skill_icon"});
         std::vector<std::string> change = {"<text>name", "<text>ItemExplanation", "<text>ItemExplanation02",
                                            "<layer>acc01", "<layer>icon", "<text>name2", "<text>ItemExplanation2",
                                            "<text>ItemExplanation02_2", "<layer>acc02", "<layer>icon2",

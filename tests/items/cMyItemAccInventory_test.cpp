@@ -14,6 +14,7 @@
 #include "items/cMyItemAccEquipPopups.h"
 #include "script/CScriptMgr.h"
 #include "ui/CCQ7Popup.h"
+#include "ui/CCQ7ScrollLayer.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7UILayerEx.h"
 
@@ -371,6 +372,29 @@ TEST_F(AccInventoryTest, TheAutoEquipButtonAsksFirstAndYesSendsTheChoice) {
     EXPECT_TRUE(box->getIsClosingPopup());
     std::string body("\x01\x00\x04\x00\x00\x00\x00\x00\x00\x00", 10);
     EXPECT_EQ(sent(15078), std::vector<std::string>{body});
+}
+
+TEST_F(AccInventoryTest, TheSkillBalloonPointsAtItsColumnAndClosesAfterTwelveSeconds) {
+    addSkill(101, 1, 1);
+    addSkill(102, 1, 2);
+    own(1, 101);
+    own(2, 102);
+    cMyItemAccInventory* inventory = open();
+    ASSERT_NE(inventory, nullptr);
+    int column = -1;
+    CCQ7UILayerEx* cell = inventory->GetQ7UILayerExToScrollLayer(1, &column);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(column, 1);
+    inventory->DotoShowSkillIconBalloon(101, cell, inventory->getControlAsCCQ7ScrollLayer("<scroll>list"), column);
+    auto* balloon = dynamic_cast<CCQ7UILayer*>(popups()->getChildByTag(cMyItemAccInventory::kTagBalloon));
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_FALSE(shown(balloon, "<scene>01"));
+    EXPECT_TRUE(shown(balloon, "<scene>02")) << "the tail of column 1";
+    gfx::RefPtr<CCQ7UILayer> held(balloon);
+    step(11.0f);
+    EXPECT_EQ(balloon->getParent(), popups()) << "still open before 12 s";
+    step(2.0f);
+    EXPECT_NE(balloon->getParent(), popups());
 }
 
 TEST_F(AccInventoryTest, LeavingClearsEveryNewMark) {
