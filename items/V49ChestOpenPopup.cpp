@@ -913,7 +913,7 @@ void V49ChestOpenPopup::showRewardItemInfo(int kind, int itemId) {
         detail = cCharacterInfoPopup::create(itemId, !(inventory && inventory->GetCardItemForItemUID(itemId)), false,
                                              false, false);
     } else if (kind == CHEST_ITEM_ACCESSORY) {
-        detail = cMyItemAccDetailPopup::create(itemId);
+        detail = create_func<cMyItemAccDetailPopup>::create(0LL, itemId, false, false);
     }
     if (!detail) return;
     removeChildByTag(kTagDetail, true);

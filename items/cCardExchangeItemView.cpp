@@ -280,7 +280,7 @@ void cCardExchangeItemView::onItemCommand(gfx::Node* sender, void* command) {
     } else if (name == "<btn>slot") {
         const int skillId = sender ? static_cast<int>(sender->getUserValue()) : 0;
         cUiPopupLayer* layer = PopupLayer();
-        cMyItemAccDetailPopup* popup = cMyItemAccDetailPopup::create(skillId);
+        cMyItemAccDetailPopup* popup = create_func<cMyItemAccDetailPopup>::create(0LL, skillId, false, false);
         if (layer && popup) layer->addChild(popup);
     } else if (name == "<btn>bg") {
         const _ITEM_INFO* base = baseCardRow(sender ? static_cast<int>(sender->getUserValue()) : 0);

@@ -140,7 +140,8 @@ void cCardExchangeMaterialView::onMaterialCommand(gfx::Node* sender, void* comma
             showDropPlaceBalloon();
             return;
         }
-        cMyItemAccDetailPopup* popup = cMyItemAccDetailPopup::create(m_info.itemInfoUID);
+        cMyItemAccDetailPopup* popup =
+            create_func<cMyItemAccDetailPopup>::create(0LL, m_info.itemInfoUID, false, false);
         cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
         cUiPopupLayer* layer = scenes && scenes->getCurScene() ? scenes->getCurScenePopupLayer() : nullptr;
         if (popup && layer)

@@ -16,7 +16,8 @@
 void cChestMagicItemListItem::showAccessoryDetail(int skillUID) {
     cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cUiPopupLayer* layer = scenes && scenes->getCurScene() ? scenes->getCurScenePopupLayer() : nullptr;
-    cMyItemAccDetailPopup* popup = layer ? cMyItemAccDetailPopup::create(skillUID) : nullptr;
+    cMyItemAccDetailPopup* popup =
+        layer ? create_func<cMyItemAccDetailPopup>::create(0LL, skillUID, false, false) : nullptr;
     if (popup) layer->addChild(popup);
 }
 

@@ -370,7 +370,7 @@ void cArenaMagicItemRewardItem::OnCommand(gfx::Node*, void* command) {
     const std::string name = static_cast<const char*>(command);
     hook(name);
     playSE(7);
-    if (name == "<btn>blank") addToPopupLayer(cMyItemAccDetailPopup::create(m_itemUID));
+    if (name == "<btn>blank") addToPopupLayer(create_func<cMyItemAccDetailPopup>::create(0LL, m_itemUID, false, false));
 }
 
 // ---- popup ----

@@ -68,5 +68,6 @@ void cShopRotationItemPopup::openInfoPopup(int bannerId, int slot) {
     const int skill = skillId(bannerId, slot);
     cUiPopupLayer* layer = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer();
     if (skill == 0 || !layer) return;
-    if (auto* detail = cMyItemAccDetailPopup::create(skill)) layer->addChild(detail, 0, kTagAccessoryDetail);
+    if (auto* detail = create_func<cMyItemAccDetailPopup>::create(0LL, skill, false, false))
+        layer->addChild(detail, 0, kTagAccessoryDetail);
 }

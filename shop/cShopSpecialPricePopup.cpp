@@ -224,5 +224,6 @@ void cShopSpecialPriceItemPopup::openInfo(const std::string& name) {
     cUiPopupLayer* layer = PopupLayer();
     if (name != "<btn>item" || !layer || m_itemId == 0) return;
     layer->removeChildByTag(kTagAccessoryDetail);
-    if (auto* detail = cMyItemAccDetailPopup::create(m_itemId)) layer->addChild(detail, 0, kTagAccessoryDetail);
+    if (auto* detail = create_func<cMyItemAccDetailPopup>::create(0LL, m_itemId, false, false))
+        layer->addChild(detail, 0, kTagAccessoryDetail);
 }

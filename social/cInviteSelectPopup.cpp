@@ -255,7 +255,8 @@ void cInviteSelectEventPopup::OpenItemDetailSubForSkillItem(int skillItemId) {
     cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return;
-    if (cMyItemAccDetailPopup* detail = cMyItemAccDetailPopup::create(skillItemId)) layer->addChild(detail);
+    if (auto* detail = create_func<cMyItemAccDetailPopup>::create(0LL, skillItemId, false, false))
+        layer->addChild(detail);
 }
 
 // --- the one-shot nodes ---

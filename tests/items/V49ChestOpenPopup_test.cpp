@@ -47,6 +47,7 @@ protected:
         global()->setIsDirectRecieve(false);
         global()->m_stDirectGetMailBoxInfo.logkind = 0;
         cSingleton<cGlobal>::sharedClass()->getInventory()->ClearCardInven();
+        cSingleton<cGlobal>::sharedClass()->getInventory()->setSkillManager(nullptr);
         UtilTablesFixture::TearDown();
     }
     static constexpr int64_t kNow = 1900000000;
@@ -429,6 +430,19 @@ TEST_F(RevealTest, ClosingOnTheStoryResultSceneHandsOnToTheStoryResultPopup) {
 }
 
 TEST_F(RevealTest, AnOverviewCardOpensTheDetailOfItsReward) {
+    // The detail popup needs the accessories' rows and its screen.
+    auto* skills = new utiltest::TestSkills();
+    tables->m_pSkillMgr.reset(skills);
+    global()->getInventory()->setSkillManager(skills);
+    for (int id : {41, 42}) {
+        skills->add(id, {1, 10, 20});
+        stLUCKY_ITEM_CLIENT_INFO client{};
+        client.itemUID = id;
+        tables->m_mapLuckyItemClientInfo[id] = client;
+    }
+    Q7SprWriter screens = buttonAndPanelWriter();
+    itemstest::RevealLayout(screens, "Popup_acc_info_1", {});
+    ASSERT_TRUE(writeSpr(cMyItemAccDetailPopup::kFile, screens));
     auto popup = attached();
     ASSERT_TRUE(popup);
     popup->insertItem(V49ChestOpenPopup::CHEST_ITEM_ACCESSORY, 41, 1, false);

@@ -8,6 +8,7 @@
 #include "RevealFiles.h"
 #include "core/cCallTrace.h"
 #include "items/cChestMagicItemListItem.h"
+#include "items/cMyItemAccDetailPopup.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7ScrollLayer.h"
 #include "text/UtilTablesFixture.h"
@@ -34,6 +35,7 @@ protected:
         itemstest::RevealLayout(w, "pop_card_item",
                                 {"<layer>item1", "<layer>item2", "<layer>item3", "<layer>item4", "<layer>item5"});
         itemstest::RevealLayout(w, "in_card", {"<layer>card", "<scene>lock1", "<scene>new", "<scene>up"});
+        itemstest::RevealLayout(w, "Popup_acc_info_1", {});
         for (const char* arrow : {"arrow_up", "arrow_down"}) itemstest::RevealLayout(w, arrow, {});
         ASSERT_TRUE(writeSpr(cMagicItemListPopup::kFile, w));
         Q7SprWriter guide = buttonAndPanelWriter();
@@ -121,17 +123,23 @@ TEST_F(MagicItemListTest, EntriesGoFiveToARowWithTheirMarksAndTheTitleNamesTheIt
 }
 
 TEST_F(MagicItemListTest, TwoTapsOnAChestEntryWithinTheDelayOpenOneDetail) {
+    skills->add(105, {1, 10, 20});
+    tables->m_mapLuckyItemClientInfo[105].itemUID = 105;
     gfx::RefPtr<cChestMagicItemListItem> entry(create_func<cChestMagicItemListItem>::create(105));
     ASSERT_TRUE(entry);
-    cCallTrace::clear();
+    auto detail = [this]() {
+        return dynamic_cast<cMyItemAccDetailPopup*>(popups()->getChildByTag(cMyItemAccDetailPopup::kTag));
+    };
     entry->OnCommand(nullptr, const_cast<char*>("<btn>blank"));
+    gfx::RefPtr<cMyItemAccDetailPopup> first(detail());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->getSkillUID(), 105);
     entry->OnCommand(nullptr, const_cast<char*>("<btn>blank"));
-    int opened = 0;
-    for (const std::string& call : cCallTrace::calls()) opened += call == "cMyItemAccDetailPopup::create(105)" ? 1 : 0;
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(detail(), first.get()) << "the second tap within the delay opens no new detail";
     gfx::test::stepFrames(20, 0.02f);
     entry->OnCommand(nullptr, const_cast<char*>("<btn>slot"));
-    EXPECT_TRUE(cCallTrace::contains("cMyItemAccDetailPopup::create(105)"));
+    ASSERT_NE(detail(), nullptr);
+    EXPECT_NE(detail(), first.get()) << "a tap after the delay opens a new one in its place";
 }
 
 }  // namespace

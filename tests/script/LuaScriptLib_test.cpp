@@ -16,6 +16,7 @@ extern "C" {
 #include "data/TutorialRewardInfo.h"
 #include "data/cDataFileManager.h"
 #include "host/engine/EngineTestHooks.h"
+#include "items/cMyItemAccInventory.h"
 #include "net/cNet.h"
 #include "script/CScriptMgr.h"
 #include "script/LuaScriptLib.h"
@@ -272,6 +273,10 @@ TEST_F(LuaScriptLibTest, ReportsAndPlayerQueriesFromAScript) {
 
     EXPECT_EQ(eval("PT.ISHAS_MAGICCHEST(3)"), "-1") << "no inventory";
     EXPECT_EQ(eval("PT.GETMAGICITEMCOUNT(0)"), "0");
+    EXPECT_EQ(eval("PT.MAGICITEMINVENTORY_SORTBYUID(4021)"), "nil") << "no result";
+    EXPECT_EQ(cMyItemAccInventory::s_iFirstInsertInventorySkillUID, 4021) << "the tutorial's accessory goes first";
+    eval("PT.MAGICITEMINVENTORY_SORTBYUID()");
+    EXPECT_EQ(cMyItemAccInventory::s_iFirstInsertInventorySkillUID, 0);
     EXPECT_EQ(eval("PT.ISCLEAR_FIRSTSTORYSTAGE()"), "0");
     EXPECT_EQ(eval("type(PT.IS_LOCAL_ENABLE_ID(1))"), "boolean");
     EXPECT_EQ(eval("PT.IS_LOCAL_ENABLE_IDSTR()"), "false");

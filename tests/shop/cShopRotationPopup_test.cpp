@@ -27,6 +27,12 @@ constexpr int kCharacter = 12;
 
 class TicketTables : public cDataFileManager {};
 
+/// The accessories' client rows that the accessory detail popup reads.
+class AccessoryTables : public cDataFileManager {
+public:
+    using cDataFileManager::m_mapLuckyItemClientInfo;
+};
+
 class ShopRotationPopupTest : public shoptest::ShopFixture {
 protected:
     void SetUp() override {
@@ -254,7 +260,16 @@ TEST_F(ShopRotationPopupTest, TheAccessoryTwinDeliversOn25111AndItsDetailOpensWh
     SKILL_UID_INFO skill{};
     skill.skillUID = kSkill;
     skill.nUpgradeTableIdx = 9;
+    skill.skillDetail[0].skillType = 1;
     skills->m_mapSkillUID[kSkill] = skill;
+    // The accessory detail popup needs the client row and its screen.
+    cDataFileManager::purgeSharedClass();
+    auto* clientRows = new AccessoryTables();
+    clientRows->m_mapLuckyItemClientInfo[kSkill].itemUID = kSkill;
+    cDataFileManager::setInstance(clientRows);
+    Q7SprWriter screens = shoptest::LayoutWriter();
+    shoptest::Controls(screens.multiScene("Popup_acc_info_1", 1000), {"<text>title"});
+    ASSERT_TRUE(writeSpr("spr/My_Item_acc.q7spr", screens));
     items.m_mapLevelCost[9][1].nupgradeCount = 3;
     std::unique_ptr<cSkillManager> owner(skills);
     global->getInventory()->setSkillManager(skills);
@@ -283,6 +298,7 @@ TEST_F(ShopRotationPopupTest, TheAccessoryTwinDeliversOn25111AndItsDetailOpensWh
     EXPECT_EQ(popup->getCardsOwned(), 0);
     popup->closePopup(nullptr);
     global->getInventory()->setSkillManager(nullptr);
+    cDataFileManager::purgeSharedClass();
 }
 
 }  // namespace
