@@ -78,6 +78,12 @@ void* tolua_tovalue2(lua_State* L, int index, const void* fallback) {
     return object;
 }
 
+void* tolua_tofieldvalue2(lua_State* L, int index, int key) {
+    void* object = tolua_tofieldusertype2(L, index, key);
+    if (!object) luaL_error(L, "argument #%d: element %d is not an object", index, key);
+    return object;
+}
+
 void tolua_copytext2(char* buffer, std::size_t size, const char* text) {
     if (size == 0) return;
     std::memset(buffer, 0, size);

@@ -41,6 +41,9 @@ int tolua_readonly_set2(lua_State* L);
 /// raises a Lua error for anything else (nil, a number, a text) instead of handing on a null reference.
 void* tolua_tovalue2(lua_State* L, int index, const void* fallback = nullptr);
 
+/// Element `key` of the table at `index` taken by value: raises a Lua error when it is not an object.
+void* tolua_tofieldvalue2(lua_State* L, int index, int key);
+
 /// Copies `text` (null stores "") into a buffer of `size` bytes: at most size - 1 characters, the rest zero.
 void tolua_copytext2(char* buffer, std::size_t size, const char* text);
 
@@ -81,4 +84,12 @@ void tolua_pushvalue2(lua_State* L, const T& value, const char* type) {
     tolua_ensurecollector2(L, type, &tolua_collectvalue2<T>);
     tolua_pushusertype(L, new T(value), type);
     tolua_register_gc(L, lua_gettop(L));
+}
+
+/// Stores a new heap copy of `value` under the number `key` of the table at `index`, owned by Lua.
+template <class T>
+void tolua_pushfieldvalue2(lua_State* L, int index, int key, const T& value, const char* type) {
+    lua_pushnumber(L, key);
+    tolua_pushvalue2(L, value, type);
+    lua_settable(L, index);
 }

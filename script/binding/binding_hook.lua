@@ -10,6 +10,7 @@
 --   * fixed text buffers are set by a bounded, terminated copy;
 --   * namespaces (and utility classes) named by "$flatten NAME" lines register their functions directly in the
 --     enclosing module, so they are plain globals under their native names;
+--   * elements of record arrays are read checked and written back as owned copies;
 --   * values returned by value are pushed as owned copies that the collector of their type deletes;
 --   * the openers named by "$after_open NAME" lines of the package run after the generated pass;
 --   * the JSON array builders, handed the address of one value, refuse a count above 1, and the texts the
@@ -70,6 +71,12 @@ local function rewrite(code)
   -- Objects by value or by reference: never a null dereference.
   code = string.gsub(code, "%*%(%(([^()]-)%*%)%s*tolua_tousertype%(tolua_S,(%d+),[^;\n]-%)%)",
                      "*((%1*) tolua_tovalue2(tolua_S,%2))")
+  -- Arrays of records: elements read checked, written back as owned copies their type's collector deletes.
+  code = string.gsub(code, "%*%(%(([^()]-)%*%)%s*tolua_tofieldusertype%(tolua_S,(%d+),([^,]-),0%)%)",
+                     "*((%1*) tolua_tofieldvalue2(tolua_S,%2,%3))")
+  code = string.gsub(code,
+    "{\n#ifdef __cplusplus\n%s*void%* tolua_obj = Mtolua_new%(%(([^\n]-)%)%(([^\n]-)%)%);\n%s*tolua_pushfieldusertype_and_takeownership%(tolua_S,(%d+),([^,]-),tolua_obj,\"([^\"]*)\"%);\n.-#endif\n%s*}",
+    "tolua_pushfieldvalue2<%1>(tolua_S,%3,%4,%2,\"%5\");")
   -- Conversions.
   code = string.gsub(code, "tolua_tousertype%(tolua_S,(%d+),0%)", "tolua_tousertype2(tolua_S,%1)")
   code = string.gsub(code, "tolua_tostring%(tolua_S,(%d+),[^;\n]-%)%)", "tolua_tostring2(tolua_S,%1))")

@@ -89,6 +89,19 @@ TEST_F(BindingConventionsTest, SixtyFourBitResultsAreNewOwnedValuesAndMembersAli
     EXPECT_EQ(other.big, 1200);
 }
 
+TEST_F(BindingConventionsTest, RecordArraysAreCopiedInAndWrittenBackAsOwnedCopies) {
+    ASSERT_EQ(run("local cells = {obj:inner(), other:inner()}\n"
+                  "assert(obj:deepen(cells) == 6)\n"
+                  "assert(cells[1].depth == 4 and cells[2].depth == 4)\n"
+                  "assert(not rawequal(cells[1], obj:inner()))\n"
+                  "cells = nil\n"
+                  "collectgarbage('collect')"),
+              "");
+    EXPECT_EQ(object.nested.depth, 3) << "the call works on copies";
+    EXPECT_NE(run("obj:deepen({obj:inner()})"), "") << "a missing element";
+    EXPECT_NE(run("obj:deepen(5)"), "");
+}
+
 TEST_F(BindingConventionsTest, TextBuffersKeepNMinusOneCharacters) {
     const struct {
         const char* assigned;

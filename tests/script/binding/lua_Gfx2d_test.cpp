@@ -209,6 +209,29 @@ TEST_F(Gfx2dBindingTest, JsonArrayBuildersTakeOneValueAndRefuseLargerCounts) {
         EXPECT_NE(run(chunk), "") << chunk;
 }
 
+TEST_F(Gfx2dBindingTest, FreeFunctionsOfTheNamespacesArePlainGlobals) {
+    EXPECT_EQ(run("assert(STRINGUTIL == nil and STORYMODE == nil and MISSION == nil and CCQ7UIControl == nil)\n"
+                  "assert(q7stricmp('Dice', 'dICE') == 0 and q7strnicmp('abc', 'abd', 2) == 0)\n"
+                  "assert(IsStoryMode() == false and isTagStart(60) == true)\n"
+                  "local stars, most = GetEpisodeStarCount(1, 0, 0)\n"
+                  "assert(select('#', GetEpisodeStarCount(1, 0, 0)) == 2 and stars == 0 and most == 0)\n"
+                  "local ok, scale = _calcBoundScale(10, 5, 0)\n"
+                  "assert(type(ok) == 'boolean' and type(scale) == 'number')"),
+              "");
+}
+
+TEST_F(Gfx2dBindingTest, OverloadedReplaceReachesTheFormItsArgumentsFit) {
+    // Forms are tried from the last back: numbers take a number form, texts fall back to a text form,
+    // a 64-bit value reaches its own form; the text argument comes back as an extra result.
+    EXPECT_EQ(run("local out, text = replace('a[X]b', '[X]', 'c')\n"
+                  "assert(out == 'acb' and text == 'acb')\n"
+                  "assert(replace('a[X]b', '[X]', 5) == 'a5.0b')\n"
+                  "assert(replace('a[X]b', '[X]', int64(7000000000)) == 'a7000000000b')\n"
+                  "local trimmed = trim('  dice  ', ' ')\n"
+                  "assert(trimmed == 'dice')"),
+              "");
+}
+
 TEST_F(Gfx2dBindingTest, TheHandWrittenOpenersRunAfterThePass) {
     EXPECT_EQ(run("assert(type(cGameResultScene) == 'table' and type(cPlayBonusInfo) == 'table')\n"
                   "assert(type(cUserInfoPopup) == 'table' and type(RANDOM_VALUE) == 'table')"),

@@ -48,6 +48,12 @@ public:
     std::int64_t twice(std::int64_t value) const { return value * 2; }
     Inner* inner() { return &nested; }
     int add(int amount) { counter += amount; return counter; }
+    /// Sums the depths, then deepens each cell by one (the caller sees the cells written back).
+    int deepen(Inner cells[2]) {
+        const int sum = cells[0].depth + cells[1].depth;
+        for (int i = 0; i < 2; ++i) ++cells[i].depth;
+        return sum;
+    }
 
     int counter = 0;
     char label[8] = "none";
