@@ -144,6 +144,20 @@ extern int32_t LUCKY_ITEM_PACK_RESET_TIME;
 extern int64_t LIMIT_CHECK_BADNETWORK_TIME;
 extern int32_t FIRST_GAMEREWARD_RESULT;
 
+// Balance values that no option feeds: they keep their start values (scripts read them).
+extern int32_t MAX_SEND_SPOINT_EXP;
+extern int32_t CARD_MIX_COSTUME_POSSIBLE;
+extern int32_t CARD_MIX_COSTUME_IMPOSSIBLE;
+extern int32_t S_PLUS_MIX_MATERIAL_SKILLUID;
+extern int32_t UTC_LOCAL_STANDARDTIME;
+extern int32_t MAX_QUESCENCE_DAY;
+extern int32_t RANKING_BONUSPOINT;
+extern int32_t MAX_RESERVED_BROADCAST_QUEUE;
+
+// Fixed values scripts read.
+constexpr float REFRESH_FPS = 60.0f;        ///< frames per second of the director
+constexpr int MAX_CLOSE_RESULT_TIME = 7;    ///< seconds the game result waits before it closes itself
+
 /// How one option value becomes its constant.
 enum class eOptionConstantKind {
     Whole64,         ///< the 64-bit value whole

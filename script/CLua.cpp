@@ -393,8 +393,6 @@ void CLua::logf(const char* format, ...) {
 
 // --- engine-side entry points ---
 
-int luaopen_Gfx2d(lua_State* L) { return tolua_Gfx2d_open(L); }
-
 int loader_Android(lua_State* L) {
     size_t length = 0;
     const char* module = luaL_checklstring(L, 1, &length);

@@ -1,6 +1,8 @@
 // @file Conversions shared by the bound functions of the script binding.
 #include "script/binding/LuaBindingSupport.h"
 
+#include <cstring>
+
 extern "C" {
 #include <lauxlib.h>
 }
@@ -45,4 +47,66 @@ void* tolua_touserdata2(lua_State* L, int index) {
 std::string toLuaStringArg(lua_State* L, int index) {
     const char* text = beyondTop(L, index) ? nullptr : tolua_tostring(L, index, nullptr);
     return text ? text : "";
+}
+
+void* tolua_tofieldusertype2(lua_State* L, int index, int key) {
+    if (beyondTop(L, index) || !lua_istable(L, index)) return nullptr;
+    lua_rawgeti(L, index, key);
+    void* found = lua_isuserdata(L, -1) && !lua_islightuserdata(L, -1) ? tolua_tousertype(L, -1, nullptr) : nullptr;
+    lua_pop(L, 1);
+    return found;
+}
+
+// Not wired yet: the engine's own classes will be pushed under the engine's reference ids once they are
+// bound; until then one tolua++ user value per object serves.
+void tolua_pushusertype_ref_check(lua_State* L, void* object, const char* type) {
+    if (!object) {
+        lua_pushnil(L);
+        return;
+    }
+    tolua_pushusertype(L, object, type);
+}
+
+int tolua_readonly_set2(lua_State* L) {
+    return luaL_error(L, "a read-only variable cannot be assigned");
+}
+
+void* tolua_tovalue2(lua_State* L, int index, const void* fallback) {
+    if (beyondTop(L, index) && fallback) return const_cast<void*>(fallback);
+    void* object = tolua_tousertype2(L, index);
+    if (!object) luaL_error(L, "argument #%d: an object is expected, got %s", index, luaL_typename(L, index));
+    return object;
+}
+
+void* tolua_tofieldvalue2(lua_State* L, int index, int key) {
+    void* object = tolua_tofieldusertype2(L, index, key);
+    if (!object) luaL_error(L, "argument #%d: element %d is not an object", index, key);
+    return object;
+}
+
+void tolua_copytext2(char* buffer, std::size_t size, const char* text) {
+    if (size == 0) return;
+    std::memset(buffer, 0, size);
+    if (text) std::strncpy(buffer, text, size - 1);
+}
+
+lua_Number tolua_tonumber2raw(lua_State* L, int index, lua_Number fallback) {
+    if (beyondTop(L, index) || lua_isnoneornil(L, index)) return fallback;
+    return lua_tonumber(L, index);
+}
+
+void tolua_ensurecollector2(lua_State* L, const char* type, lua_CFunction collector) {
+    luaL_getmetatable(L, type);
+    if (lua_istable(L, -1)) {
+        lua_pushstring(L, ".collector");
+        lua_rawget(L, -2);
+        const bool has = !lua_isnil(L, -1);
+        lua_pop(L, 1);
+        if (!has) {
+            lua_pushstring(L, ".collector");
+            lua_pushcfunction(L, collector);
+            lua_rawset(L, -3);
+        }
+    }
+    lua_pop(L, 1);
 }

@@ -1,11 +1,20 @@
 // @file Conversions shared by the bound functions of the script binding (no type checks, no defaults).
 #pragma once
 
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <type_traits>
 
 extern "C" {
 #include <lua.h>
 }
+#include <tolua++.h>
+
+/// The 64-bit integer of the binding: it crosses into Lua only as a "__int64" user value.
+using __int64 = std::int64_t;  // NOLINT(bugprone-reserved-identifier): the binding's type name
 
 /// Object pointer at `index`: null beyond the stack top; the boxed pointer of a full user value; for a table
 /// with a ".c_instance" user value, that value replaces the table in its slot and its pointer is answered;
@@ -15,8 +24,72 @@ void* tolua_tousertype2(lua_State* L, int index);
 const char* tolua_tostring2(lua_State* L, int index);
 /// A light user value's pointer, else as `tolua_tousertype2`.
 void* tolua_touserdata2(lua_State* L, int index);
+/// The boxed pointer stored under the number `key` of the table at `index`, or null; the stack is unchanged.
+void* tolua_tofieldusertype2(lua_State* L, int index, int key);
 /// The text at `index`, "" when there is none (every std::string parameter is read with it).
 std::string toLuaStringArg(lua_State* L, int index);
 /// A table at `index` whose ".c_instance" is a user value is replaced by that value in its slot (answers 1);
 /// otherwise the stack is left and the answer is 0.
 int push_table_instance(lua_State* L, int index);
+/// Pushes nil for a null object, else the object under `type` (one Lua value per object).
+void tolua_pushusertype_ref_check(lua_State* L, void* object, const char* type);
+
+/// The setter of a read-only variable: raises a Lua error.
+int tolua_readonly_set2(lua_State* L);
+
+/// An object taken by value or by reference: `fallback` when the argument is absent, else the object;
+/// raises a Lua error for anything else (nil, a number, a text) instead of handing on a null reference.
+void* tolua_tovalue2(lua_State* L, int index, const void* fallback = nullptr);
+
+/// Element `key` of the table at `index` taken by value: raises a Lua error when it is not an object.
+void* tolua_tofieldvalue2(lua_State* L, int index, int key);
+
+/// Copies `text` (null stores "") into a buffer of `size` bytes: at most size - 1 characters, the rest zero.
+void tolua_copytext2(char* buffer, std::size_t size, const char* text);
+
+/// The number at `index` (`fallback` when absent) as T: integers truncated toward zero and held inside
+/// T's range (NaN gives 0), floating types narrowed inside their range. Never an undefined conversion.
+lua_Number tolua_tonumber2raw(lua_State* L, int index, lua_Number fallback);
+template <class T>
+T tolua_tonumber2(lua_State* L, int index, lua_Number fallback) {
+    const lua_Number value = tolua_tonumber2raw(L, index, fallback);
+    if constexpr (std::is_same_v<T, bool>) {
+        return value != 0;
+    } else if constexpr (std::is_integral_v<T>) {
+        if (std::isnan(value)) return T{};
+        const lua_Number truncated = std::trunc(value);
+        if (truncated <= static_cast<lua_Number>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+        if (truncated >= static_cast<lua_Number>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+        return static_cast<T>(truncated);
+    } else {
+        if (std::isnan(value)) return static_cast<T>(value);
+        if (value > static_cast<lua_Number>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+        if (value < static_cast<lua_Number>(std::numeric_limits<T>::lowest())) return std::numeric_limits<T>::lowest();
+        return static_cast<T>(value);
+    }
+}
+
+/// Makes `collector` the collector of `type` unless the type has one (a bound class's own deletion).
+void tolua_ensurecollector2(lua_State* L, const char* type, lua_CFunction collector);
+
+template <class T>
+int tolua_collectvalue2(lua_State* L) {
+    delete static_cast<T*>(tolua_tousertype(L, 1, nullptr));
+    return 0;
+}
+
+/// Pushes a new heap copy of a value returned by value, owned by Lua: its collector deletes it.
+template <class T>
+void tolua_pushvalue2(lua_State* L, const T& value, const char* type) {
+    tolua_ensurecollector2(L, type, &tolua_collectvalue2<T>);
+    tolua_pushusertype(L, new T(value), type);
+    tolua_register_gc(L, lua_gettop(L));
+}
+
+/// Stores a new heap copy of `value` under the number `key` of the table at `index`, owned by Lua.
+template <class T>
+void tolua_pushfieldvalue2(lua_State* L, int index, int key, const T& value, const char* type) {
+    lua_pushnumber(L, key);
+    tolua_pushvalue2(L, value, type);
+    lua_settable(L, index);
+}

@@ -7,13 +7,13 @@
 #include <tolua++.h>
 
 #include "ingame/scene/cGameResultScene.h"
-#include "script/binding/lua_GameResultScene.h"
+#include "script/binding/lua_Gfx2d.h"
 
 namespace {
 
 class GameResultSceneBindingTest : public luatest::LuaBindingTest {
 protected:
-    GameResultSceneBindingTest() : LuaBindingTest(tolua_GameResultScene_open) {}
+    GameResultSceneBindingTest() : LuaBindingTest(tolua_Gfx2d_open) {}
 };
 
 }  // namespace

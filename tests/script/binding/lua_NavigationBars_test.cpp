@@ -15,7 +15,7 @@ extern "C" {
 #include "lobby/cGNBManager.h"
 #include "lobby/cGNB_BottomUI.h"
 #include "lobby/cGNB_TopUI.h"
-#include "script/binding/lua_NavigationBars.h"
+#include "script/binding/lua_Gfx2d.h"
 #include "text/UtilSceneFixture.h"
 #include "ui/selfCloseNodes.h"
 
@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(writeSpr("spr/gnb.q7spr", w));
         L = luaL_newstate();
         luaL_openlibs(L);
-        ASSERT_EQ(1, tolua_NavigationBars_open(L));
+        ASSERT_EQ(1, tolua_Gfx2d_open(L));
         tolua_pushusertype(L, cSingleton<cGNBManager>::sharedClass(), "cGNBManager");
         lua_setglobal(L, "gnb");
         cCallTrace::clear();

@@ -10,7 +10,7 @@
 
 #include "data/GlobalClientRecords.h"
 #include "lobby/cRollSelectLayer.h"
-#include "script/binding/lua_PlayBonus.h"
+#include "script/binding/lua_Gfx2d.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ public:
 
 class PlayBonusBindingTest : public luatest::LuaBindingTest {
 protected:
-    PlayBonusBindingTest() : LuaBindingTest(tolua_PlayBonus_open) {}
+    PlayBonusBindingTest() : LuaBindingTest(tolua_Gfx2d_open) {}
 };
 
 }  // namespace

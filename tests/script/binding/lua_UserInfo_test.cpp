@@ -16,7 +16,7 @@ extern "C" {
 #include "ui/cProfileScene.h"
 #include "lobby/cUserInfoPopup.h"
 #include "net/MsgWireRecords.h"
-#include "script/binding/lua_UserInfo.h"
+#include "script/binding/lua_Gfx2d.h"
 #include "text/cUtil.h"
 
 namespace {
@@ -26,7 +26,7 @@ struct LuaState {
     LuaState() {
         L = luaL_newstate();
         luaL_openlibs(L);
-        opened = tolua_UserInfo_open(L);
+        opened = tolua_Gfx2d_open(L);
     }
     ~LuaState() { lua_close(L); }
     std::string run(const std::string& chunk) {

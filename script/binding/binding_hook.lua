@@ -1,0 +1,135 @@
+-- Generator hook of the script binding (loaded with tolua++ -L before the package is read).
+--
+-- It keeps tolua++'s own layout and rewrites what the generator writes, so its output is used as it is:
+--   * conversions go through the helpers of LuaBindingSupport (no defaults for texts, "" for absent
+--     std::string, ".c_instance" tables accepted for objects, numbers truncated without undefined casts);
+--   * the first form of every function converts unchecked (overload fall-back still tests the later forms);
+--   * a member called on a nil or absent self, an array index outside 0 to N-1 and a nil object taken by
+--     value or reference raise a Lua error instead of reaching native code;
+--   * read-only variables (and the further-base accessors) refuse assignments with a Lua error;
+--   * fixed text buffers are set by a bounded, terminated copy;
+--   * namespaces (and utility classes) named by "$flatten NAME" lines register their functions directly in the
+--     enclosing module, so they are plain globals under their native names;
+--   * elements of record arrays are read checked and written back as owned copies;
+--   * values returned by value are pushed as owned copies that the collector of their type deletes;
+--   * the openers named by "$after_open NAME" lines of the package run after the generated pass;
+--   * the JSON array builders, handed the address of one value, refuse a count above 1, and the texts the
+--     JSON printers allocate are freed once pushed;
+--   * no date is written, so an unchanged package gives the same file.
+
+local after_open = {}
+local flatten = {}
+
+function preprocess_hook(p)
+  p.code = string.gsub(p.code, "\n%s*%$after_open%s+([%w_]+)[^\n]*", function(name)
+    after_open[#after_open + 1] = name
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$flatten%s+([%w_]+)[^\n]*", function(name)
+    flatten[name] = true
+    return "\n"
+  end)
+end
+
+function classNamespace:register(pre)
+  if not flatten[self.name] then return classModule.register(self, pre) end
+  push(self)
+  local i = 1
+  while self[i] do
+    self[i]:register(pre)
+    i = i + 1
+  end
+  pop()
+end
+
+-- The JSON array builders read `count` values from the address of the single value Lua hands them.
+local single_value_builders = {
+  cJSON_CreateIntArray = true, cJSON_CreateFloatArray = true,
+  cJSON_CreateDoubleArray = true, cJSON_CreateStringArray = true,
+}
+
+function pre_call_hook(f)
+  if single_value_builders[f.name] then
+    local count = f.args[2].name
+    output('  if (' .. count .. ' > 1) tolua_error(tolua_S,"' .. f.name .. ': a count above 1 reads past the one value",NULL);')
+  end
+end
+
+local function rewrite(code)
+  local n
+  -- No date: the same package gives the same file.
+  code = string.gsub(code, "(Generated automatically by [^\n]-) on [^\n]*%.", "%1.")
+  -- Checks that always hold: self, index range.
+  code = string.gsub(code, "#ifndef TOLUA_RELEASE\n(%s*if %(!self%) tolua_error[^\n]*\n)#endif\n", "%1")
+  code = string.gsub(code, "#ifndef TOLUA_RELEASE\n(%s*tolua_Error tolua_err;\n)(%s*if %(!self%) tolua_error[^\n]*\n)",
+                     "%2#ifndef TOLUA_RELEASE\n%1")
+  code = string.gsub(code, "#ifndef TOLUA_RELEASE\n( if %(tolua_index<0[^\n]*)\n%s*(tolua_error[^\n]*\n)#endif\n", "%1 %2")
+  -- Fixed text buffers: bounded, terminated copy (nil stores "").
+  code = string.gsub(code,
+    "strncpy%(%(char%*%)%s*([^,]-),%(const char%*%)tolua_tostring%(tolua_S,(%d+),0%),([^;]-)%-1%);",
+    "tolua_copytext2(%1,%3,tolua_tostring2(tolua_S,%2));")
+  -- Objects by value or by reference: never a null dereference.
+  code = string.gsub(code, "%*%(%(([^()]-)%*%)%s*tolua_tousertype%(tolua_S,(%d+),[^;\n]-%)%)",
+                     "*((%1*) tolua_tovalue2(tolua_S,%2))")
+  -- Arrays of records: elements read checked, written back as owned copies their type's collector deletes.
+  code = string.gsub(code, "%*%(%(([^()]-)%*%)%s*tolua_tofieldusertype%(tolua_S,(%d+),([^,]-),0%)%)",
+                     "*((%1*) tolua_tofieldvalue2(tolua_S,%2,%3))")
+  code = string.gsub(code,
+    "{\n#ifdef __cplusplus\n%s*void%* tolua_obj = Mtolua_new%(%(([^\n]-)%)%(([^\n]-)%)%);\n%s*tolua_pushfieldusertype_and_takeownership%(tolua_S,(%d+),([^,]-),tolua_obj,\"([^\"]*)\"%);\n.-#endif\n%s*}",
+    "tolua_pushfieldvalue2<%1>(tolua_S,%3,%4,%2,\"%5\");")
+  -- Conversions.
+  code = string.gsub(code, "tolua_tousertype%(tolua_S,(%d+),0%)", "tolua_tousertype2(tolua_S,%1)")
+  code = string.gsub(code, "tolua_tostring%(tolua_S,(%d+),[^;\n]-%)%)", "tolua_tostring2(tolua_S,%1))")
+  code = string.gsub(code, "tolua_tocppstring%(tolua_S,(%d+),[^;\n]-%)%)", "toLuaStringArg(tolua_S,%1))")
+  code = string.gsub(code, "%(([%w_: ]-)%)%s*tolua_tonumber%(tolua_S,", "tolua_tonumber2<%1>(tolua_S,")
+  -- Read-only variables: an assignment raises an error (it would otherwise hide the variable).
+  code = string.gsub(code, "(tolua_variable%(tolua_S,\"[%w_]+\",[%w_]+),NULL%);", "%1,tolua_readonly_set2);")
+  -- Texts the JSON printers allocate.
+  code = string.gsub(code, "(char%* tolua_ret = %(char%*%)%s*cJSON_Print%w*%b();\n%s*tolua_pushstring%(tolua_S,%(const char%*%)tolua_ret%);\n)",
+                     "%1   cJSON_free(tolua_ret);\n")
+  -- Results by value (64-bit integers among them): an owned copy deleted by its type's collector.
+  code = string.gsub(code,
+    "{\n#ifdef __cplusplus\n%s*void%* tolua_obj = Mtolua_new%(%(([^\n]-)%)%(tolua_ret%)%);\n%s*tolua_pushusertype%(tolua_S,tolua_obj,\"([^\"]*)\"%);\n.-#endif\n%s*}",
+    "tolua_pushvalue2<%1>(tolua_S,tolua_ret,\"%2\");")
+  -- Collectors written for types that are not classes are never used: drop them.
+  code = string.gsub(code, "\nstatic int (tolua_collect_[%w_]+) %(lua_State%* tolua_S%)\n%b{}\n", function(name)
+    local _, uses = string.gsub(code, name .. "[^%w_]", "")
+    if uses <= 1 then return "\n" end
+  end)
+  -- The hand-written openers after the pass.
+  if #after_open > 0 then
+    local calls = {}
+    for _, name in ipairs(after_open) do calls[#calls + 1] = " " .. name .. "(tolua_S);\n" end
+    code, n = string.gsub(code, "(\n tolua_endmodule%(tolua_S%);\n)( return 1;\n}\n)",
+                          "%1" .. string.gsub(table.concat(calls), "%%", "%%%%") .. "%2", 1)
+    assert(n == 1, "the open function was not found")
+  end
+  -- Unchecked first forms: everything still under TOLUA_RELEASE goes.
+  code = string.gsub(code, '#include "tolua%+%+%.h"', "#define TOLUA_RELEASE\n%0", 1)
+  return code
+end
+
+-- Collect what the generator writes, rewrite it as a whole when the file is closed.
+local real_writeto = writeto
+local target, chunks
+
+function writeto(name)
+  if name ~= nil and target == nil then
+    target, chunks = name, {}
+    -- tolua++ gives every vararg function its table `arg` (with its length `n`).
+    _OUTPUT = { write = function(_, ...)
+      for i = 1, arg.n do chunks[#chunks + 1] = tostring(arg[i]) end
+      return true
+    end }
+    return true
+  end
+  if name == nil and target ~= nil then
+    local file = assert(io.open(target, "w"))
+    file:write(rewrite(table.concat(chunks)))
+    file:close()
+    target, chunks = nil, nil
+    _OUTPUT = io.stdout
+    return true
+  end
+  return real_writeto(name)
+end
