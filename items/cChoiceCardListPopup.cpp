@@ -98,7 +98,7 @@ void cChoiceCardListItem::setDark(bool on) { SetVisible(this, "<scene>dark", on)
 
 void cChoiceCardListItem::showDetail(int id) {
     if (cGlobal::isSkillItem(id)) {
-        AddToPopupLayer(cMyItemAccDetailPopup::create(id), kAccessoryDetailTag);
+        AddToPopupLayer(create_func<cMyItemAccDetailPopup>::create(0LL, id, false, false), kAccessoryDetailTag);
         return;
     }
     cInventory* inventory = Inventory();

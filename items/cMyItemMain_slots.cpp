@@ -162,14 +162,14 @@ void cMyItemMain::_showMagicItemToolTip(gfx::Node* button, int64_t ownedUid, int
 }
 
 void cMyItemMain::_showMagicItemInfoFromToolTip(int64_t ownedUid, int skillUid, bool preview) {
-    (void)preview;
+    cMyItemAccDetailPopup* popup = nullptr;
     if (ownedUid > 0) {
-        cSkillItem* item = inventory()->GetSkillItem(ownedUid);
-        if (!item) return;
-        skillUid = item->getSkillUID();
+        if (!inventory()->GetSkillItem(ownedUid)) return;
+        popup = create_func<cMyItemAccDetailPopup>::create(ownedUid, 0, false, true);
+    } else if (skillUid > 0) {
+        popup = create_func<cMyItemAccDetailPopup>::create(0LL, skillUid, preview, false);
     }
-    if (skillUid <= 0) return;
-    if (cMyItemAccDetailPopup* popup = cMyItemAccDetailPopup::create(skillUid)) addCurrentPopup(popup, 591);
+    if (popup) addCurrentPopup(popup, 591);
 }
 
 void cMyItemMain::OnCommandMagicToolTip(gfx::Node* sender, void* command) {
