@@ -19,8 +19,20 @@ using namespace STORYMODE;
 
 namespace {
 
+/// The item tables with the story boxes and the items open to the test.
+class ItemTables : public cTarnelItemManager {
+public:
+    using TarnelItemManager::m_mapItemInfo;
+    using TarnelItemManager::m_mapStoryModeBox;
+};
+
 class StoryUiTest : public storytest::StoryFixture {
 protected:
+    void SetUp() override {
+        StoryFixture::SetUp();
+        itemTables = new ItemTables();
+        tables->setTarnelItem(itemTables);
+    }
     void TearDown() override {
         cNavigationSystem::purgeSharedClass();
         cMailBox::purgeSharedClass();
@@ -30,7 +42,7 @@ protected:
         global->m_stDirectGetMailBoxInfo = {};
         StoryFixture::TearDown();
     }
-    cTarnelItemManager* items() { return tables->getTarnelItem(); }
+    ItemTables* items() { return itemTables; }
     /// A reward whose bonus k has currency type 10 + k, value 20 + k, item 30 + k and experience 40 + k, written
     /// at the held record's byte offsets.
     static STORY_MODE_REWARD reward(int starBox) {
@@ -68,6 +80,8 @@ protected:
         cMailBox::sharedClass()->AddMailboxInfo(mail);
         cNavigationSystem::sharedClass()->AddDirectRewardVector(1, 133, uid);
     }
+
+    ItemTables* itemTables = nullptr;  ///< owned by the table holder
 };
 
 TEST_F(StoryUiTest, TheRewardsBonusFieldsAreReadAtTheirOffsets) {
