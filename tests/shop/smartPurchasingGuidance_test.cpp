@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "host/engine/UserDefault.h"
-#include "rules/CRgnInfo.h"
 #include "rules/TarnelItemRecords_shop.h"
+#include "shop/PlayerLevel.h"
 #include "shop/ShopFixture.h"
 #include "shop/cFirstBuyPackPopup.h"
 #include "shop/smartPGPopup.h"
@@ -44,13 +44,7 @@ protected:
         ShopFixture::SetUp();
         gfx::Clock::setWallSeconds(DayOf2027(2));
         global->GetMyPlayerInfo()->UI.stCharInfo.EquipDiceItemInfoUID = kDice;
-        std::vector<stLevelTableInfo> levels(6);
-        for (size_t i = 0; i < levels.size(); ++i) levels[i].iExp = static_cast<int>(i) * 100;
-        ASSERT_TRUE(writeFile("Data/PlayerLv.dat", std::string(reinterpret_cast<const char*>(levels.data()),
-                                                               levels.size() * sizeof(stLevelTableInfo))));
-        auto* rules = new CRgnInfo();
-        ASSERT_TRUE(rules->LoadPlayerLv((root() + "/Data/PlayerLv.dat").c_str()));
-        global->setRgnInfo(rules);
+        ASSERT_TRUE(InstallLevels(global, root(), [this](const std::string& f, const std::string& b) { return writeFile(f, b); }, 6));
         setLevel(5);
         setFunctions({{smartPurchasingGuidance::kFuncPackages, true}, {smartPurchasingGuidance::kFuncFirstBuy, true}});
         cSingleton<smartPurchasingGuidance>::purgeSharedClass();
@@ -68,7 +62,7 @@ protected:
             store->deleteValueForKey(key);
         ShopFixture::TearDown();
     }
-    void setLevel(int level) { global->GetMyPlayerInfo()->UI.exp = (level - 1) * 100; }
+    void setLevel(int level) { SetLevel(global, level); }
     static smartPurchasingGuidanceObject package(int id, int kind, int chance, char op = 'o', int value = 0) {
         smartPurchasingGuidanceObject p;
         p.id = id;
