@@ -11,7 +11,7 @@
 
 using namespace shopui;
 
-cPackageCloseNotice* cPackageCloseNotice::show(int tag, std::function<void()> onLeave) {
+cPackageCloseNotice* cPackageCloseNotice::show(int tag, CCQ7Popup* offer) {
     cUiPopupLayer* layer = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer();
     if (!layer) return nullptr;
     layer->removeChildByTag(tag, true);
@@ -19,11 +19,16 @@ cPackageCloseNotice* cPackageCloseNotice::show(int tag, std::function<void()> on
         return made->initWithMultiSceneOfFile("spr/pop_common.q7spr", "FirstBuyPack_CloseNoti", true, 1);
     });
     if (!notice) return nullptr;
-    notice->m_onLeave = std::move(onLeave);
+    notice->m_offer = offer;
+    if (offer) offer->retain();
     notice->preventTouchOutside(true);
     notice->setCommandTarget(notice, &cPackageCloseNotice::OnCommandClose);
     layer->addChild(notice, 0, tag);
     return notice;
+}
+
+cPackageCloseNotice::~cPackageCloseNotice() {
+    if (m_offer) m_offer->release();
 }
 
 void cPackageCloseNotice::OnCommandClose(gfx::Node*, void* command) {
@@ -32,9 +37,8 @@ void cPackageCloseNotice::OnCommandClose(gfx::Node*, void* command) {
     ToTutorial(name);
     Sound(SE_BTNCLICK);
     if (name == "<btn>yesBtn") {
-        const std::function<void()> leave = m_onLeave;
         closePopup(nullptr);
-        if (leave) leave();
+        if (m_offer && m_offer->getParent() && !m_offer->getIsClosingPopup()) m_offer->closePopup(nullptr);
     } else if (name == "<btn>noBtn" || name == "<btn>closeBtn") {
         closePopup(nullptr);
     }

@@ -99,13 +99,7 @@ void smartPGPopup::OnCommand(gfx::Node*, void* command) {
     }
 }
 
-void smartPGPopup::showCloseConfirmPopup() {
-    retain();
-    cPackageCloseNotice::show(kCloseTag, [this]() {
-        if (getParent()) closePopup(nullptr);
-        release();
-    });
-}
+void smartPGPopup::showCloseConfirmPopup() { cPackageCloseNotice::show(kCloseTag, this); }
 
 void smartPGPopup::onKeyReleased(int keyCode, gfx::Event* event) {
     CCQ7PopupEx::onKeyReleased(keyCode, event);
