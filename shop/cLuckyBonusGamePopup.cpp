@@ -36,6 +36,7 @@
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayer.h"
 #include "ui/CCQ7Sprite.h"
+#include "ui/JSONCREATOR.h"
 #include "host/engine/Director.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/PopupSequenceTypes.h"
@@ -337,10 +338,8 @@ void cLuckyBonusGamePopup::DirectGetEffectForGoodsLuckyBonusRewardPopup() {
         ShowResultPopup();
         return;
     }
-    retain();
-    goods->setCloseCallback([this](gfx::Node*) {
-        if (getParent()) ShowResultPopup();
-        release();
+    goods->setCloseCallback([](gfx::Node*) {
+        if (cLuckyBonusGamePopup* roulette = find()) roulette->ShowResultPopup();
     });
     layer->addChild(goods);
 }
@@ -678,6 +677,11 @@ gfx::FiniteTimeAction* cLuckyBonusGamePopup::createPopupCloseAction() {
                               gfx::DelayTime::create(0.1f)),
         gfx::EaseBackIn::create(gfx::ScaleTo::create(0.6f, scale)), gfx::Sequence::create(gfx::DelayTime::create(0.45f), gfx::FadeOut::create(0.15f)));
     return flight;
+}
+
+void cLuckyBonusGamePopup::closePopup(gfx::FiniteTimeAction* action) {
+    CCQ7PopupEx::closePopup(action);
+    JSONCREATOR::jsonpopupInterface::sendMessage("magicbean");
 }
 
 // --- the result popup ---

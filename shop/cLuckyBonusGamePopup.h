@@ -55,6 +55,8 @@ public:
     bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
     void onKeyReleased(int keyCode, gfx::Event* event) override;
     gfx::FiniteTimeAction* createPopupCloseAction() override;
+    /// Closes as any popup, then tells the open JSON popups ("magicbean").
+    void closePopup(gfx::FiniteTimeAction* action = nullptr) override;
 
     /// The roulette: popup-queue sequence 62, else tag 120 of the current popup layer; null when none.
     static cLuckyBonusGamePopup* find();

@@ -206,7 +206,7 @@ TEST_F(LobbySceneTest, AfterTheTransitionAReservedTutorialComesFirst) {
     EXPECT_TRUE(cCallTrace::contains("smartPurchasingGuidance::showPurchasingGuidance(77,4)"));
     EXPECT_FALSE(cCallTrace::contains("cLobbyScene::showVisitOffers(2)"));
     cSingleton<smartPurchasingGuidance>::purgeSharedClass();
-    shoptest::ForgetOfferDay(77);
+    shoptest::ForgetOffer(77);
 }
 
 TEST_F(LobbySceneTest, TheEntryCounterStopsAtOneHundred) {

@@ -28,9 +28,11 @@ inline smartPurchasingGuidance* OfferPackage(int id) {
     return guidance;
 }
 
-/// Forgets the showing day the offer stored.
-inline void ForgetOfferDay(int id) {
+/// Forgets the showing day the offer stored and the switches OfferPackage set (the localisation manager starts
+/// afresh).
+inline void ForgetOffer(int id) {
     gfx::UserDefault::getInstance()->deleteValueForKey(("VSPGP" + std::to_string(id)).c_str());
+    CLocalizeManager::purgeSharedClass();
 }
 
 }  // namespace shoptest

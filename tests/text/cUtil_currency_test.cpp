@@ -180,7 +180,7 @@ TEST_F(CurrencyTest, CheckCurrencyOpensTheOfferOrTheShop) {
     const std::vector<std::string> offer = {"smartPurchasingGuidance::getSuccessPackage(50)",
                                             "smartPurchasingGuidance::showPurchasingGuidance(77,4)"};
     EXPECT_EQ(cCallTrace::calls(), offer) << "only gold is recorded; the offer wins over the shop";
-    shoptest::ForgetOfferDay(77);
+    shoptest::ForgetOffer(77);
 }
 
 TEST_F(CurrencyTest, CheckMaxCurrencyShowsTheCapError) {
