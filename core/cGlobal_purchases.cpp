@@ -171,7 +171,7 @@ int cGlobal::GetCanReceiveNextLevel(int packageId) {
     if (cDataFileManager* tables = Tables()) tables->getPackageItemRewards(packageId, rewards);
     // The map is keyed by the step; the level the step needs follows it in the row.
     for (const auto& reward : rewards)
-        if (!IsReceivedGrowPackageReward(packageId, reward.first)) return reward.second.value8;
+        if (!IsReceivedGrowPackageReward(packageId, reward.first)) return reward.second.level;
     return 0;
 }
 

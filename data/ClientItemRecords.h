@@ -256,9 +256,9 @@ struct _stPackageItem {
 /// One row of "Data/Levelup_package_lv.dat" (16 bytes): the reward of a package at a level.
 struct _stPackageItemReward {
     int32_t packageId;  ///< +0 key
-    int32_t level;      ///< +4
-    int32_t value8;     ///< +8
-    int32_t rewardId;   ///< +12
+    int32_t step;       ///< +4 step of the package (0: the purchase reward)
+    int32_t level;      ///< +8 player level the step needs
+    int32_t rewardId;   ///< +12 reward item id
     int32_t GetKey() const { return packageId; }
 };
 

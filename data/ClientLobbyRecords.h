@@ -146,7 +146,14 @@ struct OPTION_BTNINFO {
 /// One row of "Data/ContentsOpen.dat" (252 bytes).
 struct _stContentsOpenData {
     int32_t level;          ///< +0 key
-    uint8_t reserved4[248]; ///< +4
+    char nameKey[16];       ///< +4 string-table key of the content's name
+    char descKey[16];       ///< +20 string-table key of its description
+    char imageFile[64];     ///< +36 picture animation file
+    char imageScene[64];    ///< +100 picture scene
+    int32_t endButtonKind;  ///< +164 0 none, 1 go-now and next, 2 next only
+    int32_t linkKind;       ///< +168 link kind of the go-now action
+    char linkText[64];      ///< +172 target, optionally "$" and a number
+    char buttonKey[16];     ///< +236 string-table key of the end button's caption
     int32_t GetKey() const { return level; }
 };
 

@@ -303,11 +303,12 @@ public:
     /// The growth packages of the table, by id.
     const std::map<int, _stPackageItem>& GetPackageItemMap() const { return m_mapPackageItem; }
     const _stGrowPackageUIInfo* getGrowPackageUIInfo(int nStockID) const;
-    /// Fills out with the package's rewards by level (the immediate reward at level 0; first of a level wins).
+    /// Fills out with the package's rewards by step (the purchase reward at step 0; first of a step wins).
     void getPackageItemRewards(int id, std::map<int, _stPackageItemReward>& out) const;
     /// The sum of the granted amounts of the package's reward items (unknown items add nothing).
     int getTotalRewardedDiaCount(int id) const;
-    const _stPackageItemReward* getPackageItemRewrad(int id, int level) const;
+    /// The reward row of the package's step (steps from 1; the purchase reward has no row here), or null.
+    const _stPackageItemReward* getPackageItemRewrad(int id, int step) const;
     void getPackageItemShows(int id, std::map<int, _stPackageItemShow>& out) const;
     /// Adds the visible banners keyed by sequence.
     void getGachaBanners(std::multimap<int, _stGachaBanner>& out) const;

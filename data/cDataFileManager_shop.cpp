@@ -22,7 +22,7 @@ void cDataFileManager::getPackageItemRewards(int id, std::map<int, _stPackageIte
     if (package == nullptr) return;
     out.emplace(0, _stPackageItemReward{package->id, 0, 0, package->rewardId});
     auto rows = m_multimapPackageItemReward.equal_range(id);
-    for (auto row = rows.first; row != rows.second; ++row) out.emplace(int32_t{row->second.level}, row->second);
+    for (auto row = rows.first; row != rows.second; ++row) out.emplace(int32_t{row->second.step}, row->second);
 }
 
 int cDataFileManager::getTotalRewardedDiaCount(int id) const {
@@ -36,10 +36,10 @@ int cDataFileManager::getTotalRewardedDiaCount(int id) const {
     return ClampToInt32(total);
 }
 
-const _stPackageItemReward* cDataFileManager::getPackageItemRewrad(int id, int level) const {
+const _stPackageItemReward* cDataFileManager::getPackageItemRewrad(int id, int step) const {
     auto rows = m_multimapPackageItemReward.equal_range(id);
     for (auto row = rows.first; row != rows.second; ++row)
-        if (row->second.level == level) return &row->second;
+        if (row->second.step == step) return &row->second;
     return nullptr;
 }
 

@@ -307,7 +307,7 @@ void cLobbyScene::resultCodeNotTakenByStory(int code) {
             return;
         }
         errorBox(code);
-        if (auto* lucky = dynamic_cast<cLuckyBonusGamePopup*>(shownPopup(kTagLuckyBonusPopup))) lucky->clearRoulette();
+        if (auto* lucky = dynamic_cast<cLuckyBonusGamePopup*>(shownPopup(kTagLuckyBonusPopup))) lucky->ClearRoulette();
         return;
     case 1351:
     case 1352:

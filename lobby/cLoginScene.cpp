@@ -34,6 +34,7 @@
 #include "platform/cKZFacebook.h"
 #include "platform/cKZUIView.h"
 #include "script/CScriptMgr.h"
+#include "shop/smartPurchasingGuidance.h"
 #include "story/CStorySpecialStageModeManager.h"
 #include "story/STORYMODE.h"
 #include "data/cBookMarkFriendInfo.h"
@@ -564,6 +565,7 @@ void cLoginScene::onAcceptLogin(char* message, int length) {
     state->setLimitAddSPointIncTime(0);
     state->setNickName(user.nickName());
     state->setIsCumulativeTimeRefresh(false);
+    cSingleton<smartPurchasingGuidance>::sharedClass()->loadData();
     if (cOption* option = state->getOption()) {
         option->LoadPesterFriend();
         option->AddAppRunCount();

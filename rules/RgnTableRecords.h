@@ -85,7 +85,7 @@ static_assert(offsetof(stLevelTableInfo, iCurrencyAmount) == 8 && offsetof(stLev
 /// One row of "Data/PlayerLvReward.dat", 12 bytes.
 struct stLevelRewardTableInfo {
     int32_t iListIndex;      ///< +0 reward list 0..99
-    int32_t reserved4;       ///< +4 not read here
+    int32_t iRewardKind;     ///< +4 level-up reward kind: 0 none, 1 level, 2 opened contents, 3 both
     int32_t iItemId;         ///< +8 item id (0 or less: no item)
 };
 static_assert(sizeof(stLevelRewardTableInfo) == 12, "stLevelRewardTableInfo is 12 bytes");

@@ -368,6 +368,7 @@ public:
     bool CheckFirstBuy(int id, int productId, int& bonus) const;
     bool LoadPackageItemList(const char* path);
     const PACKAGE_ITEM* GetPackageItem(int id) const;
+    const std::map<int, PACKAGE_ITEM>& GetPackageItemMap() const { return m_mapPackageItem; }
     bool Load_Growth_item_base(const char* path);
     const GROWTH_ITEM_BASE* Get_growth_item_base(int id) const;
     bool Load_Growth_item_level_info(const char* path);

@@ -48,7 +48,20 @@ struct _First_Buy_Data {
 /// One row of "Data/PurchasingGuidance.dat" (132 bytes), read by the client.
 struct PACKAGE_ITEM {
     int32_t nId;             ///< +0 key
-    uint8_t reserved4[128];  ///< +4
+    int32_t nActive;         ///< +4 0 = withdrawn
+    int32_t nFlags;          ///< +8 platform flags (bit value 2: shown here)
+    int32_t nItem;           ///< +12 item id when positive; 0 a floating banner; -1 a JSON popup file
+    int32_t nKind;           ///< +16 kind of player action tested
+    int32_t nOperator;       ///< +20 condition operator (a character)
+    int32_t nValue;          ///< +24 condition value
+    int32_t nPlace;          ///< +28 place code, 0 = any
+    int32_t nLevel;          ///< +32 required level
+    int32_t nChance;         ///< +36 chance 0..99
+    char szName[32];         ///< +40 popup scene, JSON file or banner id (NUL-terminated)
+    int32_t nRewards[5];     ///< +72 reward item ids, 0 or below = none
+    int32_t nMaxCount;       ///< +92 purchase limit
+    int32_t nStamp;          ///< +96 stamp
+    uint8_t reserved100[32]; ///< +100
 };
 
 /// One row of the growth item bases (40 bytes), read by the client.
@@ -108,7 +121,7 @@ static_assert(sizeof(_BANNER_STORE_INFO) == 24, "_BANNER_STORE_INFO is 24 bytes"
 static_assert(sizeof(_BANNER_RATE_INFO) == 36, "_BANNER_RATE_INFO is 36 bytes");
 static_assert(sizeof(RebuyProductInfo) == 20 && offsetof(RebuyProductInfo, nPeriodDays) == 16, "RebuyProductInfo");
 static_assert(sizeof(_First_Buy_Data) == 92 && offsetof(_First_Buy_Data, nBonus3) == 24, "_First_Buy_Data");
-static_assert(sizeof(PACKAGE_ITEM) == 132, "PACKAGE_ITEM is 132 bytes");
+static_assert(sizeof(PACKAGE_ITEM) == 132 && offsetof(PACKAGE_ITEM, nStamp) == 96, "PACKAGE_ITEM is 132 bytes");
 static_assert(sizeof(GROWTH_ITEM_BASE) == 40, "GROWTH_ITEM_BASE is 40 bytes");
 static_assert(sizeof(GROWTH_ITEM_LEVEL_INFO) == 16, "GROWTH_ITEM_LEVEL_INFO is 16 bytes");
 static_assert(sizeof(_MILEAGEITEM) == 78, "_MILEAGEITEM is 78 bytes");

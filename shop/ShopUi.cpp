@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "core/cGlobal.h"
+#include "core/cOption.h"
+#include "shop/cPurchaseGuideView.h"
 #include "core/cSoundManager.h"
 #include "data/cDataFileManager.h"
 #include "rules/TarnelItemManager.h"
@@ -59,6 +61,25 @@ void ToTutorial(const std::string& name) {
 }
 
 bool CommandDelayed() { return cUtil::CheckAndSetCommandDelay(0.3f, nullptr, 10009); }
+
+bool IgnoreWithdrawalNotice() {
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
+    cOption* option = global ? global->getOption() : nullptr;
+    return option && option->getIgnoreDrawWithdrawal();
+}
+
+void AddPurchaseGuideView(gfx::Node* host) {
+    if (!host || IgnoreWithdrawalNotice() || host->getChildByTag(cPurchaseGuideView::kTag)) return;
+    if (cPurchaseGuideView* notice = cPurchaseGuideView::node()) {
+        notice->setPositionY(0);
+        host->addChild(notice, 0, cPurchaseGuideView::kTag);
+    }
+}
+
+std::string TextOf(CCQ7UILayer* layer, const char* control) {
+    CCQ7Font* font = layer ? layer->getControlAsCCQ7Font(control) : nullptr;
+    return font ? std::string(font->getText().c_str()) : std::string();
+}
 
 void Show(CCQ7UILayer* layer, const char* control, bool visible) {
     if (gfx::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(visible);

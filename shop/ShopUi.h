@@ -49,6 +49,13 @@ int32_t TicketDailyDiamonds(const _TICKET_GROW_DATA* row);
 /// The subscriber message key of a ticket row, "s4201" without a row or key.
 std::string TicketMessageKey(const _TICKET_GROW_DATA* row);
 
+/// The option to ignore the purchase-withdrawal notice is set.
+bool IgnoreWithdrawalNotice();
+/// Adds a purchase-withdrawal notice (tag 341) at y 0 to the host unless the option ignores it or one is there.
+void AddPurchaseGuideView(gfx::Node* host);
+/// The text of a font control, "" when missing.
+std::string TextOf(CCQ7UILayer* layer, const char* control);
+
 /// Replaces the host's children by a looping animated layer of the file (remapped for the scene) and scene,
 /// scaled into the host and centred; null when nothing could be built.
 CCQ7UILayerEx* AddFittedAnimation(gfx::Node* host, const std::string& file, const std::string& scene);

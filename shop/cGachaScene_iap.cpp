@@ -13,6 +13,7 @@
 #include "shop/cGrowPackageItemView.h"
 #include "shop/cRemainNoticeBox.h"
 #include "shop/cShopBannerPopups.h"
+#include "shop/smartPGPopup.h"
 #include "social/cMailBox.h"
 #include "text/cUtil.h"
 #include "ui/cMessageBox.h"

@@ -189,11 +189,8 @@ void cGachaScene::onReceiveGrowthItem(cGamePacketReader& in) {
     _stGROWTH_ITEM_INFO record;
     if (!in.Take(&record)) return;
     global()->InsertGrowPackageRewardInfo(record);
-    if (gfx::Node* view = shownPopup(cGrowPackageItemView::kTag)) {
-        cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
-        const bool hasRow = tables && tables->getPackageItemRewrad(record.nGrowthItem, record.nGrowIndex);
-        cGrowPackageItemView::ReceiveRewardPosion(view, record.nGrowIndex, hasRow ? record.nGrowIndex + 1 : 0);
-    }
+    if (auto* view = dynamic_cast<cGrowPackageItemView*>(shownPopup(cGrowPackageItemView::kTag)))
+        view->onStepReceived(record.nGrowIndex);
     scenes()->updateCurrentScene(VantorDataAll, nullptr);
     if (auto* lobby = dynamic_cast<cLobbyScene*>(scenes()->getCurScene())) lobby->rebuildLeftMenuList();
 }

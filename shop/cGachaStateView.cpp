@@ -18,6 +18,7 @@
 #include "shop/cShopDiaTicketPopup.h"
 #include "shop/cShopEventItem.h"
 #include "shop/cShopItem.h"
+#include "shop/cGrowPackageItemView.h"
 #include "shop/cShopLaterTiles.h"
 #include "text/CLocalizeManager.h"
 #include "text/cUtil.h"

@@ -1,47 +1,174 @@
-// @file The lucky bonus game popup (so far the members the global state calls).
+// @file The lucky-bonus roulette and its result popup.
 #pragma once
 
 #include <cstdint>
 
-#include "host/engine/Node.h"
+#include "ui/CCQ7PopupEx.h"
 
-/// The lucky bonus game popup: in the popup queue as `popup_sequence_lobby_lucky_bonus_popup` (62), or tagged 120 on the popup layer. Made by `create` (autoreleased), owned by the node it is added to.
+class CCQ7UILayer;
+class cTermEventInfo;
+
+/// The roulette ("wheel_lucky" of "spr/LuckyBonus.q7spr"): one free spin per period of the term event of kind
+/// 100, otherwise paid spins in diamonds. A spin sends 10021; the lobby hands 18019's slot to
+/// `ShowGotchRandomItem`, which plays the lucky chance (when drawn) and the result animation, then receives the
+/// prize mail (kind 58) or keeps it when it would pass the currency's maximum, and shows the result popup (121).
+/// In the popup queue as sequence 62, or tagged 120 on the popup layer. Made by `create` (autoreleased).
 ///
 /// Points of attention:
-/// - Only the members the global state calls exist yet; the node shows nothing of its own.
+/// - A missing layout still gives the popup (it shows nothing).
+/// - While spinning (button state 1) the spin buttons and close are locked; a failed diamond check, a spin kind
+///   outside 0..2 and the result popup's close unlock them.
+/// - The prize is never shown before its mail is in the mailbox; skipping needs the mail too.
 /// - Main thread only.
-class cLuckyBonusGamePopup : public gfx::Node {
+class cLuckyBonusGamePopup : public CCQ7PopupEx {
 public:
-    /// A new node (autoreleased); null when it cannot be made.
-    static cLuckyBonusGamePopup* create();
-    // Not wired yet: will play the reward effect of a direct reward of the lucky bonus game; records the call for now.
-    void DirectGetEffectForGoodsLuckyBonusRewardPopup();
-    // Not wired yet: will stop and clear the roulette after a refused receipt; records the call for now.
-    void clearRoulette();
-    // Not wired yet: will show the item won by a free spin (the value, whether the item is the first value, the
-    // flag); records the call ("cLuckyBonusGamePopup::ShowGotchRandomItem(item,value,first,flag)") for now.
-    void ShowGotchRandomItem(int item, int value, bool itemIsFirstValue, bool flag);
-    // Not wired yet: will answer whether the popup waits for the mail of a direct receipt; the uid given to
-    // setWaitSendMailForTest for now.
-    bool CheckWaitSendMail(int64_t mailUid) const { return mailUid != 0 && mailUid == m_waitMailUid; }
-    void setWaitSendMailForTest(int64_t mailUid) { m_waitMailUid = mailUid; }
-    // Not wired yet: will show the cards a spin paid with diamonds gave; records the call for now.
-    void ShowResultPopup();
-    // Not wired yet: will show the result of the direct receipt it waited for; records the call for now.
-    void DirectResultGetting();
+    static constexpr int kTag = 120;
+    static constexpr int kResultTag = 121;
+    static constexpr int kFreeEventKind = 100;
+    static constexpr int kMailKind = 58;
+    enum eFreeLuckyBonus { kFree = 0, kDia = 1, kDiaAgain = 2 };
+    enum eTag {
+        LUCKY_BONUS_DEFAULT_ROULETTE = 0,
+        LUCKY_BONUS_SPIN_BUTTON = 1,
+        LUCKY_BONUS_READY_EFFECT = 2,
+        LUCKY_BONUS_ROULETTE_ARROW = 3,
+        LUCKY_BONUS_ROULETTE_CHANGE = 4,
+        LUCKY_BONUS_ANIMATION_LUCKYCHANCE = 5,
+        LUCKY_BONUS_ANIMATION_ROULETTE = 6,
+        LUCKY_BONUS_ANIMATION_LUCKYROULETTE = 7,
+        LUCKY_BONUS_ANIMATION_RESULT = 8,
+        LUCKY_BONUS_SPIN_BUTTON_EFFECT = 9,
+        LUCKY_BONUS_EVENT_LIST = 10,
+        LUCKY_BONUS_EVENT_TIME = 11,
+        enLuckyBonusTag_Roulette = 12,
+        enLuckyBonusTag_Arrow = 13,
+        enLuckyBonusTag_BackEffect = 14,
+        enLuckyBonusTag_FrontEffect = 15,
+    };
+    enum enLuckyBonusButtonState { LUCKY_BONUS_BUTTON_AUTO = 0, LUCKY_BONUS_BUTTON_DISABLE = 1 };
 
-    // Not wired yet: will answer whether the lucky-bonus term event has a free spin left; the test switch.
-    static bool checkTermEventFreeLuckyBonus() { return s_freeSpinForTest; }
-    static void setFreeSpinForTest(bool free) { s_freeSpinForTest = free; }
-    // Not wired yet: will answer the server time of the next free spin; the value set for tests (0).
-    static int64_t getNextFreeTime() { return s_nextFreeTimeForTest; }
-    static void setNextFreeTimeForTest(int64_t time) { s_nextFreeTimeForTest = time; }
+    /// A new popup (autoreleased); null when it cannot be made.
+    static cLuckyBonusGamePopup* create();
+    static cLuckyBonusGamePopup* node() { return create(); }
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
+    void onKeyReleased(int keyCode, gfx::Event* event) override;
+    gfx::FiniteTimeAction* createPopupCloseAction() override;
+    /// Closes as any popup, then tells the open JSON popups ("magicbean").
+    void closePopup(gfx::FiniteTimeAction* action = nullptr) override;
+
+    /// The roulette: popup-queue sequence 62, else tag 120 of the current popup layer; null when none.
+    static cLuckyBonusGamePopup* find();
+    /// The kind-100 term event (the latest), or null.
+    static cTermEventInfo* freeEvent();
+    /// Next free time of the kind-100 event, -1 without the event.
+    static int64_t getNextFreeTime();
+    /// A free spin is available: the event exists and its reset time passed or it was not used yet.
+    static bool checkTermEventFreeLuckyBonus();
+    bool checkFreeLuckyBonus() const { return checkTermEventFreeLuckyBonus(); }
+    bool checkLuckyBonusEventTime() const { return freeEvent() != nullptr; }
+    /// The item's event store price, when it has one.
+    static bool checkLuckyBonusEventPrice(int itemId, int& price);
+
+    void OnCommand(gfx::Node* sender, void* command);
+    void spin(int kind);
+    /// Starts the result presentation of 18019's prize and slot.
+    void ShowGotchRandomItem(int prize, int slot, bool prizeIsItem, bool luckyChance);
+    void playRoulette(int slot);
+    void ActiveRunningLuckyChance();
+    void onLuckyChanceEffectCallBack();
+
+    /// The prize receipt: waits for the prize mail, receives it or keeps it at the currency maximum.
+    void DirectResultGetting();
+    bool CheckWaitSendMail(int64_t mailUid) const;
+    void DirectGetEffectForGoodsLuckyBonusRewardPopup();
+    void ShowResultPopup();
+    void ShowResultPopupEffect(gfx::Node* popup);
+    void checkExchangeShowReward();
+
+    void SkipAnimationRoulette();
+    void removeAnimationRoulette(bool refresh);
+    void ClearRoulette() { removeAnimationRoulette(true); }
+
+    void updateRouletteType(int kind);
+    void resetRouletteType() { updateRouletteType(checkFreeLuckyBonus() ? kFree : kDia); }
+    void createDefaultRoulette();
+    void resetDefaultRoulette();
+    void OnResetRouletteEffect();
+    void updateGotchaItems(CCQ7UILayer* layer, int variant);
+
+    void updateBtn();
+    void updateBtnPrice(CCQ7UILayer* layer);
+    void updateSpinButton(CCQ7UILayer* layer, bool enabled);
+    void updateButtonState(int state);
+    void updateArrow();
+    void setArrowVisible(bool visible);
+    void setReadyEffectVisible(bool visible);
+    void createEffect();
+    void updateShowEventUI();
+    void updateTimeUI();
+    void UpdateTime(float dt);
+
+    int getCurrentKind() const { return m_kind; }
+    int getButtonState() const { return m_buttonState; }
+    bool isWaitingForMail() const { return m_waitingForMail; }
+    int getPrize() const { return m_prize; }
+    int getPrizeSlot() const { return m_slot; }
+    bool getPrizeIsItem() const { return m_prizeIsItem; }
+    bool getLuckyChance() const { return m_luckyChance; }
+    float getAnimationLength() const { return m_animationLength; }
+    /// The spin kind's item (options 138..140), 0 outside 0..2.
+    static int ItemOf(int kind);
 
 protected:
     cLuckyBonusGamePopup() = default;
 
 private:
-    static bool s_freeSpinForTest;          ///< checkTermEventFreeLuckyBonus's answer
-    static int64_t s_nextFreeTimeForTest;   ///< getNextFreeTime's answer
-    int64_t m_waitMailUid = 0;  ///< the mail the popup waits for, 0 none
+    gfx::Node* content() { return this; }
+    /// Builds "wheel_lucky" (an empty popup when it is missing) and sets the popup up.
+    bool build();
+    /// The built layer of a content tag, or null.
+    CCQ7UILayer* contentLayer(int tag);
+    void waitForRevealThenShowResult();
+
+    int m_prize = -1;              ///< item id or accessory store id of the last prize
+    bool m_prizeIsItem = false;    ///< the prize is an item id
+    int m_slot = 0;                ///< wheel slot the spin stops on
+    bool m_luckyChance = false;    ///< the last result carries the lucky chance
+    bool m_skipped = false;        ///< the player skipped the result animation
+    bool m_freePressed = false;    ///< the free button started the spin
+    bool m_eventPressed = false;   ///< the event-price button started the spin
+    int m_kind = -1;               ///< the kind the wheel shows and spins, -1 none yet
+    float m_animationLength = 0;   ///< seconds of the running result animation
+    int m_buttonState = LUCKY_BONUS_BUTTON_AUTO;  ///< 0 usable, 1 spinning
+    bool m_waitingForMail = false; ///< the prize mail has not arrived yet
+    bool m_built = false;          ///< the layout loaded
+};
+
+/// The result popup of a spin ("LuckyBonus_N" of "spr/Popup.q7spr", tag 121): the prize and, after a paid or
+/// free spin, the offer of a second paid spin.
+class cLuckyBonusRewardPopup : public CCQ7PopupEx {
+public:
+    static cLuckyBonusRewardPopup* node();
+    void onKeyReleased(int keyCode, gfx::Event* event) override;
+    virtual int getFreeLuckyBonus() const { return m_kind; }
+    virtual void setFreeLuckyBonus(int kind) { m_kind = kind; }
+
+    void InitLuckyBonusRewardPopup(int prize, bool prizeIsItem, int kind);
+    void updateItemUIDtoDisplay(int prize, bool prizeIsItem);
+    void SetButtonAfterDirectGet();
+    /// The roulette's clearing, the first time only.
+    void UpdateLuckyBonusPopup();
+    void ActiveRewardGetting() { UpdateLuckyBonusPopup(); }
+    void OnCommand(gfx::Node* sender, void* command);
+
+protected:
+    cLuckyBonusRewardPopup() = default;
+
+private:
+    bool build();
+    int m_kind = 0;             ///< the spin kind (0 shown as 2)
+    bool m_prizeIsItem = false; ///< the prize is an item id
+    bool m_resetDone = false;   ///< the roulette was cleared
 };

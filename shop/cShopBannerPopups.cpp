@@ -1,4 +1,4 @@
-// @file The lucky item pack reset effect and the purchase guidance popup (so far the members the shop scene calls).
+// @file The lucky item pack reset effect (so far the members the shop scene calls).
 #include "shop/cShopBannerPopups.h"
 #include "ui/create_func.h"
 
@@ -17,8 +17,4 @@ void cShopLuckyGachaResetEffect::setItemPack(const stLUCKY_ITEM_PACK& oldPack, c
     cCallTrace::recordCall("cShopLuckyGachaResetEffect::setItemPack", std::to_string(oldPack.ItemUID) + "," +
                                                                           std::to_string(newPack.ItemUID) + "," +
                                                                           std::to_string(newPack.ResetTimes));
-}
-
-void smartPGPopup::didEndBuySuccess(int itemId) {
-    cCallTrace::recordCall("smartPGPopup::didEndBuySuccess", std::to_string(itemId));
 }

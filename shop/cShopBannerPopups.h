@@ -1,4 +1,4 @@
-// @file The lucky item pack reset effect and the purchase guidance popup (so far the members the shop scene calls).
+// @file The lucky item pack reset effect (so far the members the shop scene calls).
 #pragma once
 
 #include "host/engine/Node.h"
@@ -16,13 +16,4 @@ public:
 
 protected:
     cShopLuckyGachaResetEffect() = default;
-};
-
-/// The purchase guidance's popup after a real-money purchase.
-class smartPGPopup {
-public:
-    smartPGPopup() = delete;
-    // Not wired yet: will let the guidance offer of the item end after its purchase; records
-    // "smartPGPopup::didEndBuySuccess(item)" for now.
-    static void didEndBuySuccess(int itemId);
 };

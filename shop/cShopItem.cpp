@@ -1,5 +1,6 @@
 // @file The shop's tiles: factories, the plain tile's texts and the decorated tile's update steps.
 #include "shop/cShopItem.h"
+#include "shop/cFirstBuyPackPopup.h"
 
 #include <cstdio>
 #include <new>

@@ -216,12 +216,3 @@ private:
     void setRollingExplain(const std::string& text);
 };
 
-// Not wired yet: the first-buy package tile (category 21) will show the package and open its popup; the
-// empty tile for now.
-class cShopFirstBuy : public cShopItem {
-public:
-    static cShopFirstBuy* node();
-
-protected:
-    cShopFirstBuy() = default;
-};

@@ -48,7 +48,6 @@ SHOP_TILE_NODE(cShopMagicItem)
 SHOP_TILE_NODE(cShopCurrencySmall)
 SHOP_TILE_NODE(cShopDiaTicket)
 SHOP_TILE_NODE(cShopDiaTicketSmall)
-SHOP_TILE_NODE(cShopFirstBuy)
 
 // --- presses ---
 

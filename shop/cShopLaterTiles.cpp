@@ -46,10 +46,3 @@ cShopCubeItem* cShopCubeItem::create(const _stGachaItem& row, cGachaStateView*, 
         return row.id > 0;
     });
 }
-
-cShopGrow* cShopGrow::create(int packageId) {
-    return Make(new (std::nothrow) cShopGrow(), [&](cShopGrow* tile) {
-        tile->m_packageId = packageId;
-        return true;
-    });
-}

@@ -1,5 +1,5 @@
 // @file The shop layers and tiles the tab views list whose own behaviour is built later: the mystery (banner) shop,
-// the lucky item pack, the special-price offers, the draw boxes and the growth packages. Each is an empty layer
+// the lucky item pack, the special-price offers and the draw boxes. Each is an empty layer
 // that records the calls the tab views make.
 #pragma once
 
@@ -65,18 +65,4 @@ private:
     int m_key = 0;             ///< the row's key
     bool m_withOffers = false; ///< the list shows special-price offers
     int m_boxCount = 0;        ///< boxes in the list
-};
-
-// Not wired yet: the growth package tile will show the package's steps and sell or claim it; an empty layer that
-// keeps the package id for now.
-class cShopGrow : public cQ7UiLayer {
-public:
-    static cShopGrow* create(int packageId);
-    int getPackageId() const { return m_packageId; }
-
-protected:
-    cShopGrow() = default;
-
-private:
-    int m_packageId = 0;  ///< the package shown
 };

@@ -19,6 +19,7 @@
 #include "host/engine/UserDefault.h"
 #include "lobby/cGNB_TopUI.h"
 #include "shop/cShopPopUp.h"
+#include "host/engine/Clock.h"
 #include "shop/smartPurchasingGuidance.h"
 #include "text/RandomValue.h"
 #include "text/cStringTable.h"
@@ -241,9 +242,8 @@ float SeedDealRatio(int seed) {
 }
 
 int TodayOfYear() {
-    const std::time_t now = std::time(nullptr);
     std::tm local{};
-    if (!localtime_r(&now, &local)) return -1;
+    if (!gfx::Clock::localTime(gfx::Clock::wallSeconds(), &local)) return -1;
     return local.tm_yday;
 }
 }  // namespace

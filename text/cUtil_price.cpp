@@ -303,7 +303,7 @@ bool cUtil::isExistGrowthPackageReward(int packageId) {
     const int level = global->GetMyLevel();
     // Keyed by the reward step; the row's third field is the level the step needs.
     for (const auto& reward : rewards)
-        if (reward.second.value8 <= level && !global->IsReceivedGrowPackageReward(packageId, reward.first)) return true;
+        if (reward.second.level <= level && !global->IsReceivedGrowPackageReward(packageId, reward.first)) return true;
     return false;
 }
 

@@ -733,7 +733,7 @@ void cResult::SetAnotherResultPop() {
     const bool played = counted > (gDataFileMan ? gDataFileMan->getClientOption(40) : 0);
     if (data.m_levelUP && level >= minimum(0) && gDataFileMan) {
         const stLevelRewardTableInfo* row = gDataFileMan->GetLevelRewardTableInfo(level);
-        if (row && row->reserved4 != 0) queuePopup(501);
+        if (row && row->iRewardKind != 0) queuePopup(501);
     }
     if (m_bMyWin) {
         if (played && data.m_totalRankScore > data.m_oldMaxRankScore && level >= minimum(3)) queuePopup(502);

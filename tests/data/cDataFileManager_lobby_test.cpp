@@ -146,16 +146,16 @@ TEST_F(LobbyLookupTest, ContentOpeningsAndRowsByKey) {
     _stContentsOpenData open{};
     open.level = 5;
     for (uint8_t tag : {1, 2}) {
-        open.reserved4[0] = tag;
+        open.nameKey[0] = tag;
         tables.m_multimapContentsOpen.emplace(5, open);
     }
     ASSERT_NE(nullptr, tables.GetContentsOpenInfo(5));
-    EXPECT_EQ(1, tables.GetContentsOpenInfo(5)->reserved4[0]);
+    EXPECT_EQ(1, tables.GetContentsOpenInfo(5)->nameKey[0]);
     std::vector<_stContentsOpenData> rows;
     tables.GetContentsOpenEqualRange(5, rows);
     tables.GetContentsOpenEqualRange(6, rows);
     ASSERT_EQ(2u, rows.size());
-    EXPECT_EQ(2, rows[1].reserved4[0]);
+    EXPECT_EQ(2, rows[1].nameKey[0]);
     EXPECT_EQ(nullptr, tables.GetContentsOpenInfo(6));
     tables.m_mapEventBalloon[2] = _EventBalloon{};
     EXPECT_NE(nullptr, tables.getEventBalloon(2));

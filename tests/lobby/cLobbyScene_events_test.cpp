@@ -374,10 +374,13 @@ TEST_F(LobbyEventTest, TheLuckyBonusIsQueuedOnlyWhenAFreeSpinIsDue) {
     gfx::UserDefault* settings = gfx::UserDefault::getInstance();
     settings->setStringForKey("FirstLuckyBonusGame", "0");
     tables->m_mapDropDownMenu[5] = new DropDownMenu{5, 1, {0, 0, 0, 0}};
-    cLuckyBonusGamePopup::setNextFreeTimeForTest(kNow + 3600);
+    TERM_EVENT_INFO spin = term(71, 100, 1);  // used in this period
+    spin.nextJoinDate = kNow + 3600;
+    global->getInventory()->AddTermEventInfo(&spin);
     const size_t before = gPopMgr->getQueuedCount();
     EXPECT_FALSE(lobby->CheckToVisibleLuckyBonus(false)) << "no free spin of the term event";
-    cLuckyBonusGamePopup::setFreeSpinForTest(true);
+    spin.joinCount = 0;
+    global->getInventory()->AddTermEventInfo(&spin);
     EXPECT_TRUE(lobby->CheckToVisibleLuckyBonus(false));
     EXPECT_EQ(gPopMgr->getQueuedCount(), before + 1);
     EXPECT_EQ(settings->getStringForKey("FirstLuckyBonusGame", ""), std::to_string(kNow + 3600));
@@ -385,8 +388,8 @@ TEST_F(LobbyEventTest, TheLuckyBonusIsQueuedOnlyWhenAFreeSpinIsDue) {
     EXPECT_TRUE(lobby->CheckToVisibleLuckyBonus(true)) << "shown directly whatever is due";
     ASSERT_NE(lobby->getPopupLayer(), nullptr);
     EXPECT_NE(lobby->getPopupLayer()->getChildByTag(120), nullptr);
-    cLuckyBonusGamePopup::setFreeSpinForTest(false);
     settings->deleteValueForKey("FirstLuckyBonusGame");
+    global->getInventory()->DelTermEventInfo(71);
     cSingleton<cPopUpManager>::purgeSharedClass();
     gPopMgr = nullptr;
 }

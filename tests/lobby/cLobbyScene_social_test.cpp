@@ -542,8 +542,10 @@ TEST_F(LobbySocialTest, ADeliveredMailOfAFinishedMissionBecomesTheDirectMail) {
     EXPECT_EQ(global->getDirectEventReciveSeq(), 0);
 
     auto* lucky = cLuckyBonusGamePopup::create();
-    lucky->setWaitSendMailForTest(904);
     lobby->getPopupLayer()->addChild(lucky, 0, 120);
+    lucky->DirectResultGetting();
+    ASSERT_TRUE(lucky->isWaitingForMail()) << "no prize mail yet";
+    cCallTrace::clear();
     receive(20006, delivered(904, 12, 0));
     EXPECT_TRUE(cCallTrace::contains("cLuckyBonusGamePopup::DirectResultGetting"));
 

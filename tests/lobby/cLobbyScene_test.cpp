@@ -20,6 +20,7 @@
 #include "host/render/Q7FileUtils.h"
 #include "room/cMatchModeScene.h"
 #include "room/cPlayBar.h"
+#include "shop/GuidanceOffer.h"
 #include "shop/smartPurchasingGuidance.h"
 #include "progress/cTotalGuidePopup.h"
 #include "ui/CCQ7WebViewLayer.h"
@@ -199,12 +200,13 @@ TEST_F(LobbySceneTest, AfterTheTransitionAReservedTutorialComesFirst) {
     // From the second visit a guided package of kind 10 comes before the other offers.
     lobby->EndScene();
     lobby->StartScene();
-    cSingleton<smartPurchasingGuidance>::sharedClass()->setSuccessPackageForTest(77);
+    shoptest::OfferPackage(77);
     cCallTrace::clear();
     lobby->onEnterTransitionDidFinish();
     EXPECT_TRUE(cCallTrace::contains("smartPurchasingGuidance::showPurchasingGuidance(77,4)"));
     EXPECT_FALSE(cCallTrace::contains("cLobbyScene::showVisitOffers(2)"));
     cSingleton<smartPurchasingGuidance>::purgeSharedClass();
+    shoptest::ForgetOffer(77);
 }
 
 TEST_F(LobbySceneTest, TheEntryCounterStopsAtOneHundred) {

@@ -205,12 +205,13 @@ private:
     bool writeLayouts() {
         Q7SprWriter common = writer();
         for (const char* name : {"StoreKit", "CommonPopup2", "shopErorr", "CommonPopup1_1", "CommonPopup0",
-                                 "CurrencyAcountPopup", "CurrencyAcountPopup_coppa", "CommonPopup5", "Box_Add", "CommonPopup11"})
+                                 "CurrencyAcountPopup", "CurrencyAcountPopup_coppa", "CommonPopup5", "Box_Add", "CommonPopup11",
+                                 "FirstBuyPack_CloseNoti"})
             layout(common, name);
         Q7SprWriter store = writer();
         for (const char* name : {"CommonPopup_Store1_1", "CommonPopup_Store1_2", "CommonPopup_Store1",
                                  "CommonPopup_Store2_1", "VIP_Ticket", "CommonPopup_Store3", "CommonPopup_Store4",
-                                 "CommonPopup_Store4_1", "diaTicket_expire"})
+                                 "CommonPopup_Store4_1", "diaTicket_expire", "reward_pop01"})
             layout(store, name);
         Q7SprWriter tabs = writer();
         Controls(tabs.multiScene("lobbyBg_store", 1000),
@@ -218,8 +219,15 @@ private:
                   "<btn>promotion", "<_text>promotion", "<_text>promotion_s", "<btn>lock_item", "<btn>item",
                   "<_layer>balloon_item", "<_layer>balloon_mysterious", "<_scene>new1", "<_scene>new2",
                   "<_scene>new3", "<_scene>new4", "<btn>guide", "<btn>gold", "<btn>dia"});
+        Q7SprWriter firstBuy = writer();
+        Controls(firstBuy.multiScene("firstbuy_pop_other", 1000), {"<layer>firstbuy"});
+        Controls(firstBuy.multiScene("firstbuy_pop", 1000),
+                 {"<btn>close", "<btn>buy1", "<btn>buy2", "<btn>buy3", "<btn>purchased1", "<btn>purchased2",
+                  "<btn>purchased3", "<_text>dia1", "<_text>buy1", "<_text>itemname1", "<_text>itemname2", "<btn>1",
+                  "<btn>2"});
+        Controls(firstBuy.multiScene("firstbuy_pop1", 1000), {"<scene>arrow1", "<scene>arrow2", "<scene>arrow3", "<text>1"});
         return writeSpr("spr/pop_common.q7spr", common) && writeSpr("spr/pop_store.q7spr", store) &&
-               writeSpr("spr/lobby_tabbg.q7spr", tabs);
+               writeSpr("spr/lobby_tabbg.q7spr", tabs) && writeSpr("spr/event_popup.q7spr", firstBuy);
     }
 };
 

@@ -27,6 +27,7 @@ struct TicketRows : cTarnelItemManager {
 /// The table holder with the tables the shop tests fill directly.
 struct StoreTables : cDataFileManager {
     using cDataFileManager::m_gachaItem;
+    using cDataFileManager::m_mapGrowPackageUIInfo;
     using cDataFileManager::m_mapPackageItem;
     using cDataFileManager::m_multimapPackageItemReward;
     using cDataFileManager::m_vecCommunityInfo;
@@ -139,7 +140,7 @@ private:
     bool writeStoreLayouts() {
         Q7SprWriter store = Sheet();
         for (const char* tile : {"currency_big", "card_big", "dice_big", "Diaticket_big", "LuckeyItem_big",
-                                 "blue_small", "blue_Dia"})
+                                 "blue_small", "blue_Dia", "firstbuy_big"})
             Controls(store.multiScene(tile, 1000),
                      {"<_scene>mark_new", "<_scene>mark_best", "<_scene>mark_hot", "<_scene>mark_most",
                       "<_text>title", "<_layer>image", "<_text>exp", "<_scene>img", "<_layer>bonus", "<_layer>sale",

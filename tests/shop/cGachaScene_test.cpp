@@ -12,6 +12,7 @@
 #include "net/GlobalWireRecords.h"
 #include "shop/ShopFixture.h"
 #include "shop/cGachaView.h"
+#include "shop/cGrowPackageItemView.h"
 #include "shop/cLuckyBonusGamePopup.h"
 #include "shop/cShopBannerPopups.h"
 #include "shop/cShopSpecialPricePopup.h"
@@ -330,12 +331,13 @@ TEST_F(GachaSceneTest, GiftGrowthAndLuckyPackAnswers) {
     receive(20012, Fields().i32(0));
     EXPECT_EQ(shopPopup()->getPopupType(), 1);
 
-    gfx::Node* growth = gfx::Node::create();
+    cGrowPackageItemView* growth = cGrowPackageItemView::create(900);
+    ASSERT_NE(growth, nullptr);
     manager->getCurScenePopupLayer()->addChild(growth, 0, 246);
     cCallTrace::clear();
     receive(18062, Fields().i32(900).i32(2).i32(0).i32(0));
     EXPECT_TRUE(global->IsReceivedGrowPackageReward(900, 2));
-    EXPECT_TRUE(cCallTrace::contains("cGrowPackageItemView::ReceiveRewardPosion(2,0)")) << "no reward row";
+    EXPECT_TRUE(cCallTrace::contains("cGrowPackageItemView::ReceiveRewardPosion(2)"));
     receive(18062, Fields().i32(901).i32(1));
     EXPECT_FALSE(global->IsReceivedGrowPackageReward(901, 1)) << "a short record inserts nothing";
     receive(25092, Fields().u16(2).i32(902).i32(1).i32(0).i32(0).i32(902).i32(2).i32(0).i32(0));

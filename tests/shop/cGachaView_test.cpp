@@ -11,6 +11,7 @@
 #include "shop/StoreFixture.h"
 #include "shop/cGachaStateView.h"
 #include "shop/cGachaView.h"
+#include "shop/cGrowPackageItemView.h"
 #include "shop/cShopDiaTicketDesc.h"
 #include "shop/cShopEventItem.h"
 #include "shop/cPurchaseGuideView.h"
@@ -171,6 +172,8 @@ TEST_F(GachaViewTest, GrowthPackagesAreListedWhileBuyableOrWhileRewardsWaitAndTa
     };
     for (const Package& p : packages) {
         tables->m_mapPackageItem[p.id] = _stPackageItem{p.id, 0, {}, {}};
+        tables->m_mapGrowPackageUIInfo[p.id] = _stGrowPackageUIInfo{};
+        tables->m_mapGrowPackageUIInfo[p.id].nStockID = p.id;
         for (int step = 1; step <= p.rewardSteps; ++step)
             tables->m_multimapPackageItemReward.insert({p.id, _stPackageItemReward{p.id, step, step, p.id * 10 + step}});
         if (p.itemRow) addItem(p.id, 10, CURRENCY_CASH).limitLevel = p.id == 404 ? 0 : 99;

@@ -9,6 +9,7 @@
 #include "shop/cFreeGachaEvent.h"
 #include "net/GlobalWireRecords.h"
 #include "shop/StoreFixture.h"
+#include "shop/cFirstBuyPackPopup.h"
 #include "shop/cShopItem.h"
 #include "ui/cMessageBox.h"
 

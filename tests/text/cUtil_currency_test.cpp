@@ -14,6 +14,7 @@
 #include "data/cRoom.h"
 #include "data/cTarnelItemManager.h"
 #include "lobby/cGNB_TopUI.h"
+#include "shop/GuidanceOffer.h"
 #include "shop/smartPurchasingGuidance.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -173,12 +174,13 @@ TEST_F(CurrencyTest, CheckCurrencyOpensTheOfferOrTheShop) {
                                            "smartPurchasingGuidance::getSuccessPackage(50)", "cShopPopUp::show(5,13,343)"};
     EXPECT_EQ(cCallTrace::calls(), shop) << "the gold is recorded before the offer is asked";
 
+    shoptest::OfferPackage(77);
     cCallTrace::clear();
-    cSingleton<smartPurchasingGuidance>::sharedClass()->setSuccessPackageForTest(77);
     EXPECT_FALSE(cUtil::checkCurrency(Currency(CURRENCY_COIN, 1)));
     const std::vector<std::string> offer = {"smartPurchasingGuidance::getSuccessPackage(50)",
                                             "smartPurchasingGuidance::showPurchasingGuidance(77,4)"};
     EXPECT_EQ(cCallTrace::calls(), offer) << "only gold is recorded; the offer wins over the shop";
+    shoptest::ForgetOffer(77);
 }
 
 TEST_F(CurrencyTest, CheckMaxCurrencyShowsTheCapError) {
