@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "BoundRecordsTable.h"
 #include "LuaBindingFixture.h"
 #include <tolua++.h>
 
@@ -25,7 +26,7 @@
 
 namespace {
 
-enum class Kind { Int, Bool, Int64, Text, Record, Pointer };
+enum class Kind { Int, Float, Bool, Int64, Text, Record, Pointer };
 
 /// One bound field: its Lua name, where it lies in the native record and how many elements it has (0 for a
 /// plain field, the length for an array, the buffer size for a text).
@@ -63,6 +64,7 @@ constexpr Kind kindOf() {
     using E = std::remove_all_extents_t<T>;
     if constexpr (std::is_same_v<E, char>) return Kind::Text;
     else if constexpr (std::is_same_v<E, bool>) return Kind::Bool;
+    else if constexpr (std::is_floating_point_v<E>) return Kind::Float;
     else if constexpr (std::is_pointer_v<E>) return Kind::Pointer;
     else if constexpr (std::is_class_v<E>) return Kind::Record;
     else if constexpr (sizeof(E) == 8 && std::is_integral_v<E>) return Kind::Int64;
@@ -81,14 +83,7 @@ constexpr Kind kindOf() {
 
 const std::vector<Record>& records() {
     static const std::vector<Record> all = {
-        {"NOTICE_INFO", "account_records", sizeof(_NOTICE_INFO),
-         {FIELD(_NOTICE_INFO, NOTICE_SEQ), FIELD(_NOTICE_INFO, TITLE), FIELD(_NOTICE_INFO, CONTENT),
-          FIELD(_NOTICE_INFO, KIND), FIELD(_NOTICE_INFO, STATE), FIELD(_NOTICE_INFO, MARKET),
-          FIELD(_NOTICE_INFO, START_DATETIME), FIELD(_NOTICE_INFO, END_DATETIME), FIELD(_NOTICE_INFO, NOTICE_TYPE),
-          FIELD(_NOTICE_INFO, SCROLL_IMG_PAHT), FIELD(_NOTICE_INFO, EVENT_FILE_MAIN),
-          FIELD(_NOTICE_INFO, EVENT_FILE_SUB), FIELD(_NOTICE_INFO, EVENT_FILE_THIRD),
-          FIELD(_NOTICE_INFO, SPEECH_BUBBLE_MAIN), FIELD(_NOTICE_INFO, SPEECH_BUBBLE_SUB),
-          FIELD(_NOTICE_INFO, version)}},
+        ORVITH_BOUND_RECORDS
         {"GameResultsHistory", "packet_records", sizeof(GameResultsHistory),
          {FIELD(GameResultsHistory, index), FIELD(GameResultsHistory, userUID), FIELD(GameResultsHistory, score),
           FIELD(GameResultsHistory, nickName), BOOL_FIELD(GameResultsHistory, bankrupt),
@@ -109,6 +104,9 @@ const std::vector<Record>& records() {
     };
     return all;
 }
+
+/// Fields of the listed records that scripts never see.
+const char* const kSecrets[] = {"Password", "channelAccessToken"};
 
 /// The `variables` and `arrays` members the reference list gives `type`.
 std::set<std::string> listedFields(const std::string& type) {
@@ -135,6 +133,17 @@ long long sampleValue(const Field& f, std::size_t i) {
 
 long long readInteger(const unsigned char* at, const Field& f) {
     long long out = 0;
+    if (f.kind == Kind::Float) {
+        double value = 0;
+        if (f.width == sizeof(float)) {
+            float narrow;
+            std::memcpy(&narrow, at, sizeof(narrow));
+            value = narrow;
+        } else {
+            std::memcpy(&value, at, sizeof(value));
+        }
+        return static_cast<long long>(value);
+    }
     switch (f.width) {
     case 1: out = f.isSigned ? static_cast<long long>(static_cast<int8_t>(*at)) : *at; break;
     case 2: {
@@ -261,7 +270,13 @@ TEST_F(BoundRecordsTest, RegisteredFieldsMatchTheNameList) {
         SCOPED_TRACE(record.type);
         std::set<std::string> bound;
         for (const Field& f : record.fields) bound.insert(f.name);
-        EXPECT_EQ(bound, listedFields(record.type));
+        std::set<std::string> listed = listedFields(record.type);
+        for (const char* secret : kSecrets) {
+            if (listed.erase(secret) == 0) continue;
+            bind(record);
+            EXPECT_EQ(run(std::string("assert(r.") + secret + " == nil)"), "") << secret << " is never bound";
+        }
+        EXPECT_EQ(bound, listed);
         // Every field reads as something in Lua (an unbound name reads nil).
         bind(record);
         for (const Field& f : record.fields) {
