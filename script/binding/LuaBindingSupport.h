@@ -57,7 +57,7 @@ void tolua_pushtext2(lua_State* L, const T& text) {
         } else {
             std::size_t length = 0;
             while (length < std::extent_v<T> && text[length] != '\0') ++length;
-            lua_pushlstring(L, text, length);
+            lua_pushlstring(L, reinterpret_cast<const char*>(text), length);
         }
     } else {
         tolua_pushstring(L, text);

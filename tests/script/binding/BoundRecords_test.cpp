@@ -77,6 +77,12 @@ constexpr Kind kindOf() {
         #F, offsetof(S, F), sizeof(std::remove_all_extents_t<decltype(S::F)>), kindOf<decltype(S::F)>(),     \
             countOf<decltype(S::F)>(), isSignedOf<decltype(S::F)>()                                          \
     }
+// A 64-bit field bound as a Lua number.
+#define NUMBER64_FIELD(S, F) \
+    Field { #F, offsetof(S, F), 8, Kind::Int, 0, true }
+// A byte array bound as a text.
+#define TEXT_FIELD(S, F) \
+    Field { #F, offsetof(S, F), 1, Kind::Text, countOf<decltype(S::F)>(), false }
 // A uint8 field bound as a boolean.
 #define BOOL_FIELD(S, F)                                                                                     \
     Field { #F, offsetof(S, F), 1, Kind::Bool, countOf<decltype(S::F)>(), false }
