@@ -114,8 +114,8 @@ const std::vector<Record>& records() {
 /// Fields of the listed records that scripts never see.
 const char* const kSecrets[] = {"Password", "channelAccessToken"};
 
-/// The `variables` and `arrays` members the reference list gives `type`.
-std::set<std::string> listedFields(const std::string& type) {
+/// The members of `groups` the reference list gives `type`.
+std::set<std::string> listedMembers(const std::string& type, const std::set<std::string>& groups) {
     std::ifstream in(std::string(testsupport::sourceDir()) + "/tests/script/binding/binding_names.txt");
     std::set<std::string> names;
     std::string line;
@@ -123,7 +123,7 @@ std::set<std::string> listedFields(const std::string& type) {
         std::istringstream words(line);
         std::string family, kind, cls, group, name;
         words >> family >> kind >> cls >> group >> name;
-        if (kind == "member" && cls == type && (group == "variables" || group == "arrays")) names.insert(name);
+        if (kind == "member" && cls == type && groups.count(group)) names.insert(name);
     }
     return names;
 }
@@ -276,13 +276,15 @@ TEST_F(BoundRecordsTest, RegisteredFieldsMatchTheNameList) {
         SCOPED_TRACE(record.type);
         std::set<std::string> bound;
         for (const Field& f : record.fields) bound.insert(f.name);
-        std::set<std::string> listed = listedFields(record.type);
+        std::set<std::string> listed = listedMembers(record.type, {"variables", "arrays"});
         for (const char* secret : kSecrets) {
             if (listed.erase(secret) == 0) continue;
             bind(record);
             EXPECT_EQ(run(std::string("assert(r.") + secret + " == nil)"), "") << secret << " is never bound";
         }
         EXPECT_EQ(bound, listed);
+        for (const std::string& function : listedMembers(record.type, {"functions", "static"}))
+            EXPECT_EQ(run("assert(type(" + std::string(record.type) + "." + function + ") == 'function')"), "") << function;
         // Every field reads as something in Lua (an unbound name reads nil).
         bind(record);
         for (const Field& f : record.fields) {
@@ -290,4 +292,12 @@ TEST_F(BoundRecordsTest, RegisteredFieldsMatchTheNameList) {
             EXPECT_EQ(run(std::string("assert(r.") + f.name + " ~= nil)"), "") << f.name;
         }
     }
+}
+
+TEST_F(BoundRecordsTest, KeyFunctionsAnswerTheRowKey) {
+    LUCKY_ITEM_PACK pack{};
+    tolua_pushusertype(L, &pack, "LUCKY_ITEM_PACK");
+    lua_setglobal(L, "pack");
+    EXPECT_EQ(run("pack.Index = 42\nassert(pack:GetKey() == 42)"), "");
+    EXPECT_NE(run("LUCKY_ITEM_PACK.GetKey(nil)"), "") << "a nil row is an error";
 }
