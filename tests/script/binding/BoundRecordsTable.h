@@ -17,7 +17,10 @@
 #include "net/GlobalWireRecords.h"
 #include "net/MsgWireRecords.h"
 #include "net/RequestRecords.h"
+#include "room/ranking/RankingRecords.h"
+#include "rules/ACTIVE_SKILL_INFO.h"
 #include "rules/BOARD_BASE_UTILITIES.h"
+#include "rules/CGamePlayInfo.h"
 #include "rules/GamePacketBodies.h"
 #include "rules/GamePacketRecords.h"
 #include "rules/RoomRequests.h"
@@ -30,18 +33,24 @@
 
 #define ORVITH_BOUND_RECORDS \
     {"Ms_DestServerInfo", "account_records", sizeof(Ms_DestServerInfo), {FIELD(Ms_DestServerInfo, IP), FIELD(Ms_DestServerInfo, Port), FIELD(Ms_DestServerInfo, SeqNo), FIELD(Ms_DestServerInfo, GroupNo), FIELD(Ms_DestServerInfo, ChanNo), FIELD(Ms_DestServerInfo, SNum), BOOL_FIELD(Ms_DestServerInfo, bTest)}}, \
+    {"USER_OPTION", "account_records", sizeof(USER_OPTION), {FIELD(USER_OPTION, isSPointRejectFlag), FIELD(USER_OPTION, isHideFlag), FIELD(USER_OPTION, bookmarkFriendOption), FIELD(USER_OPTION, coppa)}}, \
+    {"OWNED_SKILL_INFO", "account_records", sizeof(OWNED_SKILL_INFO), {FIELD(OWNED_SKILL_INFO, ownedSkillUID), FIELD(OWNED_SKILL_INFO, SkillUID), FIELD(OWNED_SKILL_INFO, enchantNum), FIELD(OWNED_SKILL_INFO, nCount)}}, \
     {"OWNED_SKILL_BUFF_INFO", "account_records", sizeof(OWNED_SKILL_BUFF_INFO), {FIELD(OWNED_SKILL_BUFF_INFO, ownedBuffUID), FIELD(OWNED_SKILL_BUFF_INFO, skillUID), FIELD(OWNED_SKILL_BUFF_INFO, limitDate)}}, \
     {"OWNED_SUBSCRIPTION_INFO", "account_records", sizeof(OWNED_SUBSCRIPTION_INFO), {FIELD(OWNED_SUBSCRIPTION_INFO, SubscriptionID), FIELD(OWNED_SUBSCRIPTION_INFO, Subscription_Reward_count), FIELD(OWNED_SUBSCRIPTION_INFO, SubscriptionExpireTime), FIELD(OWNED_SUBSCRIPTION_INFO, SubscriptionNextRewardTime), FIELD(OWNED_SUBSCRIPTION_INFO, SubscriptionStartTime)}}, \
     {"OWEND_OLD_VERSION_USER", "account_records", sizeof(OWEND_OLD_VERSION_USER), {FIELD(OWEND_OLD_VERSION_USER, nOldUserFlag), FIELD(OWEND_OLD_VERSION_USER, nBillingRewardFlag), FIELD(OWEND_OLD_VERSION_USER, nGetSCardRewardFlag), FIELD(OWEND_OLD_VERSION_USER, nRewardFlag)}}, \
     {"USER_GAME_PLAY", "account_records", sizeof(USER_GAME_PLAY), {FIELD(USER_GAME_PLAY, WeeklyPopularPoint), FIELD(USER_GAME_PLAY, HighestWeeklyPopularPoint), FIELD(USER_GAME_PLAY, WeeklyPopularPointReset)}}, \
+    {"LOAD_VIP_INFO", "account_records", sizeof(LOAD_VIP_INFO), {FIELD(LOAD_VIP_INFO, VIP), BOOL_FIELD(LOAD_VIP_INFO, isVIP), FIELD(LOAD_VIP_INFO, year), FIELD(LOAD_VIP_INFO, level), FIELD(LOAD_VIP_INFO, luxury)}}, \
+    {"LOAD_VIP", "account_records", sizeof(LOAD_VIP), {FIELD(LOAD_VIP, count), FIELD(LOAD_VIP, loadVipInfo)}}, \
     {"stEMBLEM_INFO", "account_records", sizeof(stEMBLEM_INFO), {FIELD(stEMBLEM_INFO, Mark), FIELD(stEMBLEM_INFO, BackGround), FIELD(stEMBLEM_INFO, Frame), FIELD(stEMBLEM_INFO, ColorIndex)}}, \
     {"stFamInviteInfo", "account_records", sizeof(stFamInviteInfo), {FIELD(stFamInviteInfo, FamID), FIELD(stFamInviteInfo, FamEmblem), FIELD(stFamInviteInfo, FamName), FIELD(stFamInviteInfo, MemberCount), FIELD(stFamInviteInfo, MaxMemberCount), FIELD(stFamInviteInfo, StartDateTime), FIELD(stFamInviteInfo, EndDateTime)}}, \
     {"stFamInviteAction", "account_records", sizeof(stFamInviteAction), {FIELD(stFamInviteAction, InviteUserUID), FIELD(stFamInviteAction, StartDateTime), FIELD(stFamInviteAction, EndDateTime)}}, \
     {"stCUMLATIVE_LOGINTIME", "account_records", sizeof(stCUMLATIVE_LOGINTIME), {FIELD(stCUMLATIVE_LOGINTIME, nCumlative_LoginTime), FIELD(stCUMLATIVE_LOGINTIME, nCumlative_LoginTime_ResetTime), FIELD(stCUMLATIVE_LOGINTIME, nCumlative_LoginTime_UpdateTime)}}, \
+    {"strNationPlayerInfo", "account_records", sizeof(strNationPlayerInfo), {FIELD(strNationPlayerInfo, userUID), FIELD(strNationPlayerInfo, itemInfoUID), FIELD(strNationPlayerInfo, ItemUpgradeLevel), FIELD(strNationPlayerInfo, nickName), FIELD(strNationPlayerInfo, nation), FIELD(strNationPlayerInfo, rank), FIELD(strNationPlayerInfo, totalRankUserCount), FIELD(strNationPlayerInfo, score), FIELD(strNationPlayerInfo, likeCount)}}, \
     {"strNationRankInfo", "account_records", sizeof(strNationRankInfo), {FIELD(strNationRankInfo, nation), FIELD(strNationRankInfo, score), FIELD(strNationRankInfo, rank), FIELD(strNationRankInfo, lastWeekRank), FIELD(strNationRankInfo, winCount), FIELD(strNationRankInfo, maxScore)}}, \
     {"stRANKINGPACKAGE_USER", "account_records", sizeof(stRANKINGPACKAGE_USER), {FIELD(stRANKINGPACKAGE_USER, dbIndex), FIELD(stRANKINGPACKAGE_USER, dataIndex), FIELD(stRANKINGPACKAGE_USER, startDate), FIELD(stRANKINGPACKAGE_USER, rankingGrade), FIELD(stRANKINGPACKAGE_USER, maxRankingGrade), FIELD(stRANKINGPACKAGE_USER, termVersion)}}, \
     {"stThreeTimePlayRewardCount", "account_records", sizeof(stThreeTimePlayRewardCount), {FIELD(stThreeTimePlayRewardCount, nThreeTimePlayCount), FIELD(stThreeTimePlayRewardCount, nThreeTimePlayRewardCount), FIELD(stThreeTimePlayRewardCount, nThreeTimePlayRewardTime)}}, \
     {"stLUCKY_ITEM_PACK", "account_records", sizeof(stLUCKY_ITEM_PACK), {FIELD(stLUCKY_ITEM_PACK, ItemUID), FIELD(stLUCKY_ITEM_PACK, ResetTimes), FIELD(stLUCKY_ITEM_PACK, EndDT), FIELD(stLUCKY_ITEM_PACK, ItemSlots)}}, \
+    {"BookMarkFriendInfo", "account_records", sizeof(BookMarkFriendInfo), {FIELD(BookMarkFriendInfo, frinedDBSeq), FIELD(BookMarkFriendInfo, friendUserUID), FIELD(BookMarkFriendInfo, snsType), FIELD(BookMarkFriendInfo, snsUID), FIELD(BookMarkFriendInfo, friendNickName), FIELD(BookMarkFriendInfo, score), FIELD(BookMarkFriendInfo, win), FIELD(BookMarkFriendInfo, lose), FIELD(BookMarkFriendInfo, friendType), FIELD(BookMarkFriendInfo, regDate), FIELD(BookMarkFriendInfo, weekScore), FIELD(BookMarkFriendInfo, connectNO), FIELD(BookMarkFriendInfo, equipCardItemInfoID), FIELD(BookMarkFriendInfo, equipCardUpgradeLevel), FIELD(BookMarkFriendInfo, userOption), FIELD(BookMarkFriendInfo, nLoginDate), FIELD(BookMarkFriendInfo, snsPicURL), BOOL_FIELD(BookMarkFriendInfo, bQuiescence), FIELD(BookMarkFriendInfo, nMyPic), FIELD(BookMarkFriendInfo, exp), FIELD(BookMarkFriendInfo, CurrentWeekRank), FIELD(BookMarkFriendInfo, nation), BOOL_FIELD(BookMarkFriendInfo, nationPlayer), FIELD(BookMarkFriendInfo, ConsecutiveWin), FIELD(BookMarkFriendInfo, WeeklyPopularPoint)}}, \
     {"FRIEND_OBSERVE_GAME_INFO", "account_records", sizeof(FRIEND_OBSERVE_GAME_INFO), {FIELD(FRIEND_OBSERVE_GAME_INFO, iGroupNum), FIELD(FRIEND_OBSERVE_GAME_INFO, iChannelNum), FIELD(FRIEND_OBSERVE_GAME_INFO, iRoomNum), FIELD(FRIEND_OBSERVE_GAME_INFO, iMapKind), FIELD(FRIEND_OBSERVE_GAME_INFO, iSeedType), FIELD(FRIEND_OBSERVE_GAME_INFO, i64UniqueKey), FIELD(FRIEND_OBSERVE_GAME_INFO, iCurrentObserveNum)}}, \
     {"FRIEND_OBSERVE_GAME_INFO_RESULT", "account_records", sizeof(FRIEND_OBSERVE_GAME_INFO_RESULT), {FIELD(FRIEND_OBSERVE_GAME_INFO_RESULT, i64UserUID), FIELD(FRIEND_OBSERVE_GAME_INFO_RESULT, i64WeeklyPopularPoint)}}, \
     {"JOIN_OBSERVE_GAME_PLAYER_INFO", "account_records", sizeof(JOIN_OBSERVE_GAME_PLAYER_INFO), {FIELD(JOIN_OBSERVE_GAME_PLAYER_INFO, userUID), FIELD(JOIN_OBSERVE_GAME_PLAYER_INFO, groupID), FIELD(JOIN_OBSERVE_GAME_PLAYER_INFO, NickName), FIELD(JOIN_OBSERVE_GAME_PLAYER_INFO, nFamID), FIELD(JOIN_OBSERVE_GAME_PLAYER_INFO, EmblemInfo)}}, \
@@ -61,7 +70,11 @@
     {"stSTORY_STAGE_INFO", "account_records", sizeof(_stSTORY_STAGE_INFO), {FIELD(_stSTORY_STAGE_INFO, nStage), FIELD(_stSTORY_STAGE_INFO, nScore), FIELD(_stSTORY_STAGE_INFO, nTotalCount), FIELD(_stSTORY_STAGE_INFO, nDayCount), FIELD(_stSTORY_STAGE_INFO, Update_date), FIELD(_stSTORY_STAGE_INFO, DayReset_date), FIELD(_stSTORY_STAGE_INFO, nThreeStarRewardIndex), FIELD(_stSTORY_STAGE_INFO, nFirstWinType), FIELD(_stSTORY_STAGE_INFO, nWeekGroup), FIELD(_stSTORY_STAGE_INFO, nAddDayTicket)}}, \
     {"stSTORY_MODE_EP_REWARD", "account_records", sizeof(_stSTORY_MODE_EP_REWARD), {FIELD(_stSTORY_MODE_EP_REWARD, nEp), FIELD(_stSTORY_MODE_EP_REWARD, Start_reward_count), FIELD(_stSTORY_MODE_EP_REWARD, Update_date)}}, \
     {"stGROWTH_ITEM_INFO", "account_records", sizeof(_stGROWTH_ITEM_INFO), {FIELD(_stGROWTH_ITEM_INFO, nGrowthItem), FIELD(_stGROWTH_ITEM_INFO, nGrowIndex), FIELD(_stGROWTH_ITEM_INFO, nlevel), FIELD(_stGROWTH_ITEM_INFO, nRewardItem)}}, \
+    {"stFameInfo_Nation", "account_records", sizeof(stFameInfo_Nation), {FIELD(stFameInfo_Nation, nWeek), FIELD(stFameInfo_Nation, nRank), FIELD(stFameInfo_Nation, szNation), FIELD(stFameInfo_Nation, nScore), FIELD(stFameInfo_Nation, nWinCount), FIELD(stFameInfo_Nation, WeekStartTime), FIELD(stFameInfo_Nation, WeekEndTime)}}, \
+    {"stFameInfo_Week", "account_records", sizeof(stFameInfo_Week), {FIELD(stFameInfo_Week, stNationInfo)}}, \
     {"EVENT_STORE_BUY_COUNT", "account_records", sizeof(EVENT_STORE_BUY_COUNT), {FIELD(EVENT_STORE_BUY_COUNT, eventStoreSeq), FIELD(EVENT_STORE_BUY_COUNT, RewardCount), FIELD(EVENT_STORE_BUY_COUNT, BuyCount)}}, \
+    {"CardDictionary", "account_records", sizeof(_CardDictionary), {FIELD(_CardDictionary, kind), FIELD(_CardDictionary, number), FIELD(_CardDictionary, characterType), FIELD(_CardDictionary, gradeType), FIELD(_CardDictionary, characterDesc), FIELD(_CardDictionary, abilityDesc), FIELD(_CardDictionary, multiScene), FIELD(_CardDictionary, specialAbility1Type), FIELD(_CardDictionary, specialAbility1Desc), FIELD(_CardDictionary, specialAbility2Type), FIELD(_CardDictionary, specialAbility2Desc), FIELD(_CardDictionary, specialAbility3Type), FIELD(_CardDictionary, specialAbility3Desc), FIELD(_CardDictionary, displayOrder), FIELD(_CardDictionary, characterMixGrade), FIELD(_CardDictionary, characterCategory)}}, \
+    {"stNewCollection", "account_records", sizeof(stNewCollection), {FIELD(stNewCollection, collectUID), FIELD(stNewCollection, complete), FIELD(stNewCollection, accomplish)}}, \
     {"stCharacterCollection", "account_records", sizeof(stCharacterCollection), {FIELD(stCharacterCollection, groupIndex), FIELD(stCharacterCollection, buffOnOff), FIELD(stCharacterCollection, nLevel), FIELD(stCharacterCollection, charStockId)}}, \
     {"stRewardThreeTimeGame", "account_records", sizeof(stRewardThreeTimeGame), {FIELD(stRewardThreeTimeGame, nTypeID), FIELD(stRewardThreeTimeGame, nrewardItem), FIELD(stRewardThreeTimeGame, nCount), FIELD(stRewardThreeTimeGame, nPlayMaxCount), FIELD(stRewardThreeTimeGame, nRewardFlag), FIELD(stRewardThreeTimeGame, nLastRewardTime), FIELD(stRewardThreeTimeGame, rewardInfo)}}, \
     {"stCS_FAM_SEARCH", "account_records", sizeof(stCS_FAM_SEARCH), {FIELD(stCS_FAM_SEARCH, cSearchTime), FIELD(stCS_FAM_SEARCH, nSearchArea), FIELD(stCS_FAM_SEARCH, szSearchName), FIELD(stCS_FAM_SEARCH, nLastIdx), FIELD(stCS_FAM_SEARCH, cSearchType), FIELD(stCS_FAM_SEARCH, nMemberCount), FIELD(stCS_FAM_SEARCH, nRank), FIELD(stCS_FAM_SEARCH, cJoinMode), FIELD(stCS_FAM_SEARCH, cJoinGrade)}}, \
@@ -105,11 +118,13 @@
     {"SKILL_SLOT_INFO", "packet_records", sizeof(SKILL_SLOT_INFO), {FIELD(SKILL_SLOT_INFO, gradeType), FIELD(SKILL_SLOT_INFO, limitCardLevel), FIELD(SKILL_SLOT_INFO, userLevel)}}, \
     {"SKILL_STORE_INFO", "packet_records", sizeof(SKILL_STORE_INFO), {FIELD(SKILL_STORE_INFO, storeIndex), FIELD(SKILL_STORE_INFO, probabilityIndex), FIELD(SKILL_STORE_INFO, skillUID), FIELD(SKILL_STORE_INFO, isOnSale), FIELD(SKILL_STORE_INFO, buffTime), FIELD(SKILL_STORE_INFO, itemCount), FIELD(SKILL_STORE_INFO, isPart)}}, \
     {"REWARD_TUTORIAL_SKILL", "packet_records", sizeof(REWARD_TUTORIAL_SKILL), {FIELD(REWARD_TUTORIAL_SKILL, storeIndex)}}, \
+    {"SKILL_CARD_SKIN", "packet_records", sizeof(SKILL_CARD_SKIN), {FIELD(SKILL_CARD_SKIN, cardSkinType), FIELD(SKILL_CARD_SKIN, grade), FIELD(SKILL_CARD_SKIN, skillUID), FIELD(SKILL_CARD_SKIN, rate), FIELD(SKILL_CARD_SKIN, tokenListView), FIELD(SKILL_CARD_SKIN, nNew), FIELD(SKILL_CARD_SKIN, nHot), FIELD(SKILL_CARD_SKIN, LuckyGrade), FIELD(SKILL_CARD_SKIN, LuckySlot)}}, \
     {"SKILL_CARD_SKIN_PROBABILITY_GRADE_COUNT", "packet_records", sizeof(SKILL_CARD_SKIN_PROBABILITY_GRADE_COUNT), {FIELD(SKILL_CARD_SKIN_PROBABILITY_GRADE_COUNT, nCount)}}, \
     {"SKILL_CARD_SKIN_PROBABILITY", "packet_records", sizeof(SKILL_CARD_SKIN_PROBABILITY), {FIELD(SKILL_CARD_SKIN_PROBABILITY, nIndex), FIELD(SKILL_CARD_SKIN_PROBABILITY, cardSkinType), FIELD(SKILL_CARD_SKIN_PROBABILITY, countRandom), FIELD(SKILL_CARD_SKIN_PROBABILITY, gradeCount), FIELD(SKILL_CARD_SKIN_PROBABILITY, posibilityRandom)}}, \
     {"LUCKY_ITEM_PACK", "packet_records", sizeof(LUCKY_ITEM_PACK), {FIELD(LUCKY_ITEM_PACK, Index), FIELD(LUCKY_ITEM_PACK, ElectSlotCount), FIELD(LUCKY_ITEM_PACK, ItemGradeCount), FIELD(LUCKY_ITEM_PACK, SlotRate), FIELD(LUCKY_ITEM_PACK, ElectCountRate)}}, \
     {"LUCKY_ITEM_PACK_RESET", "packet_records", sizeof(LUCKY_ITEM_PACK_RESET), {FIELD(LUCKY_ITEM_PACK_RESET, Index), FIELD(LUCKY_ITEM_PACK_RESET, CurrencyType), FIELD(LUCKY_ITEM_PACK_RESET, ResetCost), FIELD(LUCKY_ITEM_PACK_RESET, OnOff)}}, \
     {"SKILL_CHARACTER_PASSIVE_INFO", "packet_records", sizeof(SKILL_CHARACTER_PASSIVE_INFO), {FIELD(SKILL_CHARACTER_PASSIVE_INFO, nGroupIndex), FIELD(SKILL_CHARACTER_PASSIVE_INFO, nMapNum), FIELD(SKILL_CHARACTER_PASSIVE_INFO, nLandMarkIndex)}}, \
+    {"HIDDEN_CARD_GKPRO", "packet_records", sizeof(HIDDEN_CARD_GKPRO), {FIELD(HIDDEN_CARD_GKPRO, SkillType), FIELD(HIDDEN_CARD_GKPRO, ProbType), FIELD(HIDDEN_CARD_GKPRO, ChanceCardNo), FIELD(HIDDEN_CARD_GKPRO, Percent)}}, \
     {"stCHARINFO", "packet_records", sizeof(stCHARINFO), {FIELD(stCHARINFO, ownedItemUID), FIELD(stCHARINFO, itemInfoUID), FIELD(stCHARINFO, nUpgradeLevel), FIELD(stCHARINFO, EquipDiceOwnedItemUID), FIELD(stCHARINFO, EquipDiceItemInfoUID), FIELD(stCHARINFO, EquipDiceMaxEnchantNum), FIELD(stCHARINFO, EquipDiceEnchantNum), FIELD(stCHARINFO, nEquipCardQuestCheck), FIELD(stCHARINFO, Ability), FIELD(stCHARINFO, EnchantAbility)}}, \
     {"stCOLLECTION_BUFF", "packet_records", sizeof(stCOLLECTION_BUFF), {FIELD(stCOLLECTION_BUFF, nCollectionID), FIELD(stCOLLECTION_BUFF, nCollectionLevel)}}, \
     {"stROOM_PLAYER_INFO", "packet_records", sizeof(stROOM_PLAYER_INFO), {BOOL_FIELD(stROOM_PLAYER_INFO, bExist), FIELD(stROOM_PLAYER_INFO, tUserMoney), FIELD(stROOM_PLAYER_INFO, cGender)}}, \
@@ -118,6 +133,7 @@
     {"sMapEventInfo_StockReward", "packet_records", sizeof(sMapEventInfo_StockReward), {FIELD(sMapEventInfo_StockReward, nItemStockID), FIELD(sMapEventInfo_StockReward, nItemnCount)}}, \
     {"sMapEventInfo", "packet_records", sizeof(sMapEventInfo), {FIELD(sMapEventInfo, stCurrency_reward), FIELD(sMapEventInfo, stStock_reward)}}, \
     {"stETC_ROOM_INFO", "packet_records", sizeof(stETC_ROOM_INFO), {FIELD(stETC_ROOM_INFO, tWinTotGainMoney), BOOL_FIELD(stETC_ROOM_INFO, bThemeParkOpenNight), FIELD(stETC_ROOM_INFO, iParadeCarPos), BOOL_FIELD(stETC_ROOM_INFO, bParadeCar), FIELD(stETC_ROOM_INFO, iTurnListServerPnum)}}, \
+    {"ACTIVE_SKILL_INFO", "packet_records", sizeof(ACTIVE_SKILL_INFO), {FIELD(ACTIVE_SKILL_INFO, iSkillUID), FIELD(ACTIVE_SKILL_INFO, iSkillType), FIELD(ACTIVE_SKILL_INFO, nType), FIELD(ACTIVE_SKILL_INFO, iActiveType), FIELD(ACTIVE_SKILL_INFO, iLimitSkill_RemainCount), FIELD(ACTIVE_SKILL_INFO, iLimitSkill_MaxCount), FIELD(ACTIVE_SKILL_INFO, iLandMarkIndex)}}, \
     {"ACTIVE_SKILL_CHEAT_INFO", "packet_records", sizeof(ACTIVE_SKILL_CHEAT_INFO), {FIELD(ACTIVE_SKILL_CHEAT_INFO, iSkillUID), FIELD(ACTIVE_SKILL_CHEAT_INFO, iSkillValue)}}, \
     {"SKILL_LIMIT_INFO", "packet_records", sizeof(SKILL_LIMIT_INFO), {FIELD(SKILL_LIMIT_INFO, iMaxCount), FIELD(SKILL_LIMIT_INFO, iCount)}}, \
     {"stGK_STATE", "packet_records", sizeof(stGK_STATE), {FIELD(stGK_STATE, cRipoffPricesTurn), FIELD(stGK_STATE, cAccidentTurn), FIELD(stGK_STATE, cMoveReverse), FIELD(stGK_STATE, cMoveX2), FIELD(stGK_STATE, cMoveChanceCard), FIELD(stGK_STATE, cMoveStart)}}, \
@@ -132,6 +148,7 @@
     {"SScForceMovePlayer", "packet_records", sizeof(SScForceMovePlayer), {FIELD(SScForceMovePlayer, iSvrPNum), FIELD(SScForceMovePlayer, iNewPos), FIELD(SScForceMovePlayer, iType)}}, \
     {"SScForceMoveSelectPlayer", "packet_records", sizeof(SScForceMoveSelectPlayer), {FIELD(SScForceMoveSelectPlayer, iSvrPNum), FIELD(SScForceMoveSelectPlayer, iNewPos)}}, \
     {"SCsDoneMovePlayer", "packet_records", sizeof(SCsUserAck), {FIELD(SCsUserAck, iUserNum)}}, \
+    {"SScTax", "packet_records", sizeof(SScTax), {FIELD(SScTax, iSvrPNum), FIELD(SScTax, tTotalTax), FIELD(SScTax, tTotFortune), FIELD(SScTax, stSkillFreeTax)}}, \
     {"SCsTaxChecked", "packet_records", sizeof(SCsUserAck), {FIELD(SCsUserAck, iUserNum)}}, \
     {"SCsBankruptcy", "packet_records", sizeof(SCsBankruptcy), {FIELD(SCsBankruptcy, iUserNum), BOOL_FIELD(SCsBankruptcy, bBankruptcyFlag)}}, \
     {"SScBankruptcy", "packet_records", sizeof(SScBankruptcy), {FIELD(SScBankruptcy, iSvrPNum), FIELD(SScBankruptcy, PlayState)}}, \
@@ -139,22 +156,30 @@
     {"SCsChangeStructShow", "packet_records", sizeof(SCsChangeStructShow), {FIELD(SCsChangeStructShow, iUserNum), FIELD(SCsChangeStructShow, iRgnNum), BOOL_FIELD(SCsChangeStructShow, bUseFlag)}}, \
     {"SScChangeStructAsk", "packet_records", sizeof(SScChangeStructAsk), {FIELD(SScChangeStructAsk, iSvrPNum), FIELD(SScChangeStructAsk, iRgnNum), FIELD(SScChangeStructAsk, iBuildType)}}, \
     {"SCsChangeStruct", "packet_records", sizeof(SCsChangeStruct), {FIELD(SCsChangeStruct, iUserNum), FIELD(SCsChangeStruct, iRgnNum), BOOL_FIELD(SCsChangeStruct, bBuildFlag), FIELD(SCsChangeStruct, stSturctCell)}}, \
+    {"SScChangeStruct", "packet_records", sizeof(SScChangeStruct), {FIELD(SScChangeStruct, iSvrPNum), FIELD(SScChangeStruct, iRgnNum), FIELD(SScChangeStruct, stStructInfo), FIELD(SScChangeStruct, stSkill)}}, \
     {"SCsPass", "packet_records", sizeof(SCsPass), {FIELD(SCsPass, iUserNum), BOOL_FIELD(SCsPass, bBuildCancelFlag)}}, \
+    {"SScPlayMoneyState", "packet_records", sizeof(SScPlayMoneyState), {FIELD(SScPlayMoneyState, iSrcSvrPNum), FIELD(SScPlayMoneyState, tSrcPlayMoney), FIELD(SScPlayMoneyState, iDstSvrPNum), FIELD(SScPlayMoneyState, tDstPlayMoney), FIELD(SScPlayMoneyState, tChangedPlayMoney), FIELD(SScPlayMoneyState, iMoneyState), FIELD(SScPlayMoneyState, fDelaySec), FIELD(SScPlayMoneyState, stSkill), FIELD(SScPlayMoneyState, iSkillSvrPNum)}}, \
+    {"SScUserMoneyState", "packet_records", sizeof(SScUserMoneyState), {FIELD(SScUserMoneyState, iSvrPNum), FIELD(SScUserMoneyState, tUserMoney), FIELD(SScUserMoneyState, tPlayMoney), FIELD(SScUserMoneyState, tChangedPlayMoney), FIELD(SScUserMoneyState, tChangedUserMoney), BOOL_FIELD(SScUserMoneyState, bEffectFlag), FIELD(SScUserMoneyState, iUserMoneyKind), BOOL_FIELD(SScUserMoneyState, useWithDrawBooster), FIELD(SScUserMoneyState, fDelaySec), FIELD(SScUserMoneyState, tWinTotGainMoney), FIELD(SScUserMoneyState, stSkill)}}, \
     {"SScIslandChargeChoose", "packet_records", sizeof(SScIslandChargeChoose), {FIELD(SScIslandChargeChoose, iSvrPNum), FIELD(SScIslandChargeChoose, iLeftTurnToEscape)}}, \
     {"SCsIslandChargePay", "packet_records", sizeof(SCsIslandChargePay), {FIELD(SCsIslandChargePay, iUserNum), FIELD(SCsIslandChargePay, iUseState)}}, \
     {"SScIslandChargePay", "packet_records", sizeof(SScPlayerOnly), {FIELD(SScPlayerOnly, iSvrPNum)}}, \
+    {"SScSpaceTravelChoose", "packet_records", sizeof(SScSpaceTravelChoose), {FIELD(SScSpaceTravelChoose, iSvrPNum), FIELD(SScSpaceTravelChoose, stSkillFreeSpaceTravel)}}, \
     {"SCsSpaceTravel", "packet_records", sizeof(SCsRgnChoose), {FIELD(SCsRgnChoose, iUserNum), FIELD(SCsRgnChoose, iRgnNum), BOOL_FIELD(SCsRgnChoose, bUseFlag)}}, \
     {"SScSpaceTravel", "packet_records", sizeof(SScSpaceTravel), {FIELD(SScSpaceTravel, iSvrPNum), FIELD(SScSpaceTravel, iRgnNum)}}, \
     {"SCsSellForToll", "packet_records", sizeof(SCsSellForToll), {FIELD(SCsSellForToll, iUserNum), BOOL_FIELD(SCsSellForToll, bSellFlag), FIELD(SCsSellForToll, bStructSellFlag)}}, \
     {"SScSellForToll", "packet_records", sizeof(SScSellForToll), {FIELD(SScSellForToll, iSvrPNum), FIELD(SScSellForToll, stStructInfo)}}, \
+    {"SScMustSellForToll", "packet_records", sizeof(SScMustSellForToll), {FIELD(SScMustSellForToll, iSvrPNum), FIELD(SScMustSellForToll, tNeedMoney), FIELD(SScMustSellForToll, loanGold), FIELD(SScMustSellForToll, iSkillDiscountLoanUID), FIELD(SScMustSellForToll, stSkillDiscountLoan), FIELD(SScMustSellForToll, cLoanCount)}}, \
     {"SScTakeOverDecide", "packet_records", sizeof(SScTakeOverDecide), {FIELD(SScTakeOverDecide, iSvrPNum), FIELD(SScTakeOverDecide, iRgnNum), FIELD(SScTakeOverDecide, iTakeOverType), FIELD(SScTakeOverDecide, tTakeOverMoney)}}, \
     {"SCsTakeOver", "packet_records", sizeof(SCsTakeOver), {FIELD(SCsTakeOver, iUserNum), FIELD(SCsTakeOver, iRgnNum), BOOL_FIELD(SCsTakeOver, bTakeOverFlag)}}, \
     {"SScTakeOver", "packet_records", sizeof(SScTakeOver), {FIELD(SScTakeOver, iTakerSvrPNum), FIELD(SScTakeOver, iTakenSvrPNum), FIELD(SScTakeOver, iRgnNum), FIELD(SScTakeOver, tTakeMoney)}}, \
     {"SScTurnChanged", "packet_records", sizeof(SScTurnChanged), {FIELD(SScTurnChanged, iSvrPNum), FIELD(SScTurnChanged, iLeftTurnToTheEnd), FIELD(SScTurnChanged, iLeftTime), BOOL_FIELD(SScTurnChanged, bIsMyTurnEffect)}}, \
+    {"SScChanceCardOpen", "packet_records", sizeof(SScChanceCardOpen), {FIELD(SScChanceCardOpen, iSvrPNum), FIELD(SScChanceCardOpen, iChanceCardNo), BOOL_FIELD(SScChanceCardOpen, applyAbilityChanceCard), FIELD(SScChanceCardOpen, stSkillChanceCard)}}, \
     {"SScChanceCardGet", "packet_records", sizeof(SScChanceCardGet), {FIELD(SScChanceCardGet, iSvrPNum), FIELD(SScChanceCardGet, iChanceCardNo)}}, \
     {"SCsChanceCardCheck", "packet_records", sizeof(SCsChanceCardCheck), {FIELD(SCsChanceCardCheck, iUserNum), BOOL_FIELD(SCsChanceCardCheck, bKeep), BOOL_FIELD(SCsChanceCardCheck, bUseFlag)}}, \
     {"SCsKeepChanceCardUse", "packet_records", sizeof(SCsKeepChanceCardUse), {FIELD(SCsKeepChanceCardUse, iUserNum), FIELD(SCsKeepChanceCardUse, iChanceCardNo), BOOL_FIELD(SCsKeepChanceCardUse, bUseFlag)}}, \
+    {"SScKeepChanceCardUse", "packet_records", sizeof(SScKeepChanceCardUse), {FIELD(SScKeepChanceCardUse, iSvrPNum), FIELD(SScKeepChanceCardUse, iChanceCardNo), FIELD(SScKeepChanceCardUse, iRgnNum), FIELD(SScKeepChanceCardUse, iAttackSvrPNum), FIELD(SScKeepChanceCardUse, iAttackChanceCardNo), FIELD(SScKeepChanceCardUse, stSkill)}}, \
     {"SScMonopoly", "packet_records", sizeof(SScMonopoly), {FIELD(SScMonopoly, iMGNum), BOOL_FIELD(SScMonopoly, bMonopoly), FIELD(SScMonopoly, monopolyMulti)}}, \
+    {"SScCreateOlympicChoose", "packet_records", sizeof(SScCreateOlympicChoose), {FIELD(SScCreateOlympicChoose, iSvrPNum), FIELD(SScCreateOlympicChoose, iNowOlympicCnt), FIELD(SScCreateOlympicChoose, stSkillFreeOlympicOpen)}}, \
     {"SCsCreateOlympic", "packet_records", sizeof(SCsRgnChoose), {FIELD(SCsRgnChoose, iUserNum), FIELD(SCsRgnChoose, iRgnNum), BOOL_FIELD(SCsRgnChoose, bUseFlag)}}, \
     {"SScCreateOlympic", "packet_records", sizeof(SScCreateOlympic), {FIELD(SScCreateOlympic, iSvrPNum), FIELD(SScCreateOlympic, iRgnNum), FIELD(SScCreateOlympic, stSturctInfo)}}, \
     {"SScDeleteOlympic", "packet_records", sizeof(SScDeleteOlympic), {FIELD(SScDeleteOlympic, iRgnNum), FIELD(SScDeleteOlympic, iSvrPNum), FIELD(SScDeleteOlympic, stSturctInfo)}}, \
@@ -173,11 +198,14 @@
     {"SScTurnState", "packet_records", sizeof(SScTurnState), {FIELD(SScTurnState, iSvrPNum), FIELD(SScTurnState, iTurnState), FIELD(SScTurnState, iTurnLimitSec), FIELD(SScTurnState, iTurnOriSec), BOOL_FIELD(SScTurnState, bStopTimeCheckFlag)}}, \
     {"SCsAddLoan", "packet_records", sizeof(SCsAddLoan), {FIELD(SCsAddLoan, iUserNum), BOOL_FIELD(SCsAddLoan, bAddLoanFlag)}}, \
     {"SScTransferCity", "packet_records", sizeof(SScTransferCity), {FIELD(SScTransferCity, iSvrPNum), FIELD(SScTransferCity, iTargetSvrPNum), FIELD(SScTransferCity, iRgnNum), FIELD(SScTransferCity, stStructInfo)}}, \
+    {"SScRegenBossUpdate", "packet_records", sizeof(SScRegenBossUpdate), {FIELD(SScRegenBossUpdate, iSvrPNum), FIELD(SScRegenBossUpdate, iBossId), FIELD(SScRegenBossUpdate, iBossMaxHp), FIELD(SScRegenBossUpdate, iBossHp), FIELD(SScRegenBossUpdate, sScPlayMoneyState)}}, \
     {"SScTopUpdate", "packet_records", sizeof(SScTopUpdate), {FIELD(SScTopUpdate, iRgnNum), FIELD(SScTopUpdate, iTopCount)}}, \
     {"SScAttcakBossAskUpdate", "packet_records", sizeof(SScAttcakBossAskUpdate), {FIELD(SScAttcakBossAskUpdate, iSvrPNum), FIELD(SScAttcakBossAskUpdate, iWeakPoint), FIELD(SScAttcakBossAskUpdate, iRgnNum)}}, \
     {"SCsAttackBoss", "packet_records", sizeof(SCsAttackBoss), {FIELD(SCsAttackBoss, iSvrPNum), FIELD(SCsAttackBoss, fDiceGageCount), FIELD(SCsAttackBoss, iDiceFuncKind)}}, \
     {"SCsAttackBossEffect", "packet_records", sizeof(SCsEffectDone), {FIELD(SCsEffectDone, iSvrPNum)}}, \
+    {"SScAttackBossUpdate", "packet_records", sizeof(SScAttackBossUpdate), {FIELD(SScAttackBossUpdate, iSvrPNum), FIELD(SScAttackBossUpdate, iResult), FIELD(SScAttackBossUpdate, iDamage), FIELD(SScAttackBossUpdate, iBossHp), FIELD(SScAttackBossUpdate, iBossRewardId), FIELD(SScAttackBossUpdate, iBossCounterId), FIELD(SScAttackBossUpdate, iRgnNum), FIELD(SScAttackBossUpdate, stSkill), FIELD(SScAttackBossUpdate, sScPlayMoneyState), BOOL_FIELD(SScAttackBossUpdate, applyAbilityDiceGage), FIELD(SScAttackBossUpdate, stSkillDiceGage), FIELD(SScAttackBossUpdate, nGatherCount), BOOL_FIELD(SScAttackBossUpdate, bGatherFlag), FIELD(SScAttackBossUpdate, iThrowDiceNum)}}, \
     {"SScBossHpChange", "packet_records", sizeof(SScBossHpChange), {FIELD(SScBossHpChange, iChangeHP), FIELD(SScBossHpChange, iBossHP), BOOL_FIELD(SScBossHpChange, bIsBossHeal)}}, \
+    {"SScLevelUpPlayUpdate", "packet_records", sizeof(SScLevelUpPlayUpdate), {FIELD(SScLevelUpPlayUpdate, iSvrPNum), FIELD(SScLevelUpPlayUpdate, iLevel), BOOL_FIELD(SScLevelUpPlayUpdate, bIsLevelMax), FIELD(SScLevelUpPlayUpdate, stSkill), FIELD(SScLevelUpPlayUpdate, cLevelUpType)}}, \
     {"SCsBettingPinball", "packet_records", sizeof(SCsBettingPinball), {FIELD(SCsBettingPinball, iSvrPNum), FIELD(SCsBettingPinball, iHoleNum), FIELD(SCsBettingPinball, iBettingType), BOOL_FIELD(SCsBettingPinball, bTimeOut)}}, \
     {"SCsBettingPinballEffect", "packet_records", sizeof(SCsEffectDone), {FIELD(SCsEffectDone, iSvrPNum)}}, \
     {"SScBossCounterDestroyStructUpdate", "packet_records", sizeof(SScBossCounterDestroyStructUpdate), {FIELD(SScBossCounterDestroyStructUpdate, iSvrPNum), FIELD(SScBossCounterDestroyStructUpdate, iRgnNum), FIELD(SScBossCounterDestroyStructUpdate, stStructInfo)}}, \
@@ -204,6 +232,7 @@
     {"SCsUseDiceFunc", "packet_records", sizeof(SCsUseDiceFunc), {FIELD(SCsUseDiceFunc, iUserNum), FIELD(SCsUseDiceFunc, iDiceFuncKind)}}, \
     {"SScBettingMacau", "packet_records", sizeof(SScBettingMacau), {FIELD(SScBettingMacau, iSvrPNum), FIELD(SScBettingMacau, iBettingMoneyType), FIELD(SScBettingMacau, iOpenCard)}}, \
     {"SCsBettingMacau", "packet_records", sizeof(SCsBetting), {FIELD(SCsBetting, iUserNum), FIELD(SCsBetting, iBettingKind), FIELD(SCsBetting, iBettingMoneyType), BOOL_FIELD(SCsBetting, bUseFlag)}}, \
+    {"SScBettingMacauResult", "packet_records", sizeof(SScBettingMacauResult), {FIELD(SScBettingMacauResult, iSvrPNum), BOOL_FIELD(SScBettingMacauResult, bSucceedFlag), BOOL_FIELD(SScBettingMacauResult, applyAbilityMacauWin), FIELD(SScBettingMacauResult, iOpenedCardNum), FIELD(SScBettingMacauResult, cBettingCount), FIELD(SScBettingMacauResult, iBettingMoneyType), FIELD(SScBettingMacauResult, iBettingKind), BOOL_FIELD(SScBettingMacauResult, bStopFlag), FIELD(SScBettingMacauResult, tGainMoney), FIELD(SScBettingMacauResult, stSkill)}}, \
     {"SCsBettingKangwon", "packet_records", sizeof(SCsBetting), {FIELD(SCsBetting, iUserNum), FIELD(SCsBetting, iBettingKind), FIELD(SCsBetting, iBettingMoneyType), BOOL_FIELD(SCsBetting, bUseFlag)}}, \
     {"SCsSelectTeam", "packet_records", sizeof(SCsSelectTeam), {FIELD(SCsSelectTeam, iUserNum), FIELD(SCsSelectTeam, cSelectTeamNo)}}, \
     {"SCsCreateGameChar", "packet_records", sizeof(SCsCreateGameChar), {FIELD(SCsCreateGameChar, iUserNum), FIELD(SCsCreateGameChar, itemInfoUID), FIELD(SCsCreateGameChar, szNickName)}}, \
@@ -217,6 +246,7 @@
     {"SCsBokbulbokCardOk", "packet_records", sizeof(SCsUserAck), {FIELD(SCsUserAck, iUserNum)}}, \
     {"SScBokbulbokTargetMakeStart", "packet_records", sizeof(SScPlayerOnly), {FIELD(SScPlayerOnly, iSvrPNum)}}, \
     {"SCsBokbulbokTargetMakeOk", "packet_records", sizeof(SCsUserAck), {FIELD(SCsUserAck, iUserNum)}}, \
+    {"SScBlackHoleChoose", "packet_records", sizeof(SScBlackHoleChoose), {FIELD(SScBlackHoleChoose, iSvrPNum), FIELD(SScBlackHoleChoose, iCrateType), FIELD(SScBlackHoleChoose, iWhiteHollPos), FIELD(SScBlackHoleChoose, stSkill)}}, \
     {"SCsBlackHoleChoose", "packet_records", sizeof(SCsRgnChoose), {FIELD(SCsRgnChoose, iUserNum), FIELD(SCsRgnChoose, iRgnNum), BOOL_FIELD(SCsRgnChoose, bUseFlag)}}, \
     {"SScBlackHoleCreate", "packet_records", sizeof(SScBlackHoleCreate), {FIELD(SScBlackHoleCreate, iWhiteHolePos), FIELD(SScBlackHoleCreate, iBlackHolePos)}}, \
     {"SScThemeparkBeforeOpenNight", "packet_records", sizeof(SScThemeparkBeforeOpenNight), {}}, \
@@ -226,6 +256,8 @@
     {"SScThemeparkGateSelect", "packet_records", sizeof(SScPlayerOnly), {FIELD(SScPlayerOnly, iSvrPNum)}}, \
     {"SCsThemeparkGateSelect", "packet_records", sizeof(SCsThemeparkGateSelect), {FIELD(SCsThemeparkGateSelect, iUserNum), FIELD(SCsThemeparkGateSelect, iBlockPos)}}, \
     {"SScThemeparkGateNoti", "packet_records", sizeof(SScThemeparkGateNoti), {FIELD(SScThemeparkGateNoti, iCurPos), FIELD(SScThemeparkGateNoti, iGatePos)}}, \
+    {"SScPowerfulMagnetArrival", "packet_records", sizeof(SScPowerfulMagnetArrival), {FIELD(SScPowerfulMagnetArrival, btArrivalCount), FIELD(SScPowerfulMagnetArrival, iSrvPnum), FIELD(SScPowerfulMagnetArrival, stSkill), FIELD(SScPowerfulMagnetArrival, iActiveRgnNum), FIELD(SScPowerfulMagnetArrival, iMagnetRangeValue), FIELD(SScPowerfulMagnetArrival, iApplyPnum)}}, \
+    {"SScSkillEffect", "packet_records", sizeof(SScSkillEffect), {FIELD(SScSkillEffect, iSvrPNum), FIELD(SScSkillEffect, stSkill), FIELD(SScSkillEffect, iTargetPNum), FIELD(SScSkillEffect, iTargetRgnNum), FIELD(SScSkillEffect, fDelaySec), FIELD(SScSkillEffect, iApplyValue)}}, \
     {"SScLandUpOrBuildUpChoice", "packet_records", sizeof(SScLandUpOrBuildUpChoice), {FIELD(SScLandUpOrBuildUpChoice, iSvrPNum), FIELD(SScLandUpOrBuildUpChoice, iLandUpRange), FIELD(SScLandUpOrBuildUpChoice, iBuildUpRange), FIELD(SScLandUpOrBuildUpChoice, iRemoteBuildWay), FIELD(SScLandUpOrBuildUpChoice, iLandUpPossible), FIELD(SScLandUpOrBuildUpChoice, iDiceDoubleFlag)}}, \
     {"SCsLandUpOrBuildUpChoice", "packet_records", sizeof(SCsLandUpOrBuildUpChoice), {FIELD(SCsLandUpOrBuildUpChoice, iSvrPNum), FIELD(SCsLandUpOrBuildUpChoice, iChoiceType)}}, \
     {"SScRgnPosChoice", "packet_records", sizeof(SScPlayerOnly), {FIELD(SScPlayerOnly, iSvrPNum)}}, \
@@ -235,6 +267,8 @@
     {"SScSendGameInfoTempleMap", "packet_records", sizeof(SScSendGameInfoTempleMap), {FIELD(SScSendGameInfoTempleMap, iLandUpPossible), FIELD(SScSendGameInfoTempleMap, iStartChangeOpen)}}, \
     {"SScMoveSpecialRgnChoice", "packet_records", sizeof(SScMoveSpecialRgnChoice), {FIELD(SScMoveSpecialRgnChoice, iGKNum), FIELD(SScMoveSpecialRgnChoice, iSvrPNum)}}, \
     {"SScSkillGrowEffect", "packet_records", sizeof(SScSkillGrowEffect), {FIELD(SScSkillGrowEffect, iSvrPNum), FIELD(SScSkillGrowEffect, iSkillUID), FIELD(SScSkillGrowEffect, iCalValue), FIELD(SScSkillGrowEffect, nType), FIELD(SScSkillGrowEffect, nMaxSkillValue)}}, \
+    {"stSKILL_FLAG_INFO", "packet_records", sizeof(stSKILL_FLAG_INFO), {FIELD(stSKILL_FLAG_INFO, cState), FIELD(stSKILL_FLAG_INFO, iSkillType), FIELD(stSKILL_FLAG_INFO, cInitType), FIELD(stSKILL_FLAG_INFO, iTargetPNum), FIELD(stSKILL_FLAG_INFO, iTargetRgnNum)}}, \
+    {"SScStunBubbleTrapInfo", "packet_records", sizeof(SScStunBubbleTrapInfo), {FIELD(SScStunBubbleTrapInfo, iRgnNum), FIELD(SScStunBubbleTrapInfo, iSvrPNum), FIELD(SScStunBubbleTrapInfo, iTrapState)}}, \
     {"SScStunBubbleState", "packet_records", sizeof(SScStunBubbleState), {FIELD(SScStunBubbleState, iSvrPNum), FIELD(SScStunBubbleState, bIsStunState), FIELD(SScStunBubbleState, iRgnNum)}}, \
     {"SScShadowWantMove", "packet_records", sizeof(SScShadowWantMove), {FIELD(SScShadowWantMove, iSvrPNum), FIELD(SScShadowWantMove, iTargeRgnNum)}}, \
     {"SScRemoteTakeOver", "packet_records", sizeof(SScPlayerOnly), {FIELD(SScPlayerOnly, iSvrPNum)}}, \
@@ -263,6 +297,7 @@
     {"IngameAlarm", "data_records", sizeof(_IngameAlarm), {FIELD(_IngameAlarm, index), FIELD(_IngameAlarm, multiScene), FIELD(_IngameAlarm, message)}}, \
     {"stPackageItem", "data_records", sizeof(_stPackageItem), {FIELD(_stPackageItem, id), FIELD(_stPackageItem, rewardId), FIELD(_stPackageItem, name), FIELD(_stPackageItem, description)}}, \
     {"stEventFileName", "data_records", sizeof(_stEventFileName), {FIELD(_stEventFileName, eventNo), FIELD(_stEventFileName, fileName), FIELD(_stEventFileName, loadFileName)}}, \
+    {"stGachaBanner", "data_records", sizeof(_stGachaBanner), {FIELD(_stGachaBanner, id), FIELD(_stGachaBanner, sprFile), FIELD(_stGachaBanner, bg), FIELD(_stGachaBanner, sequence), FIELD(_stGachaBanner, visible), FIELD(_stGachaBanner, autoskipSec)}}, \
     {"stFirstBuyItem", "data_records", sizeof(stFirstBuyItem), {FIELD(stFirstBuyItem, itemID), FIELD(stFirstBuyItem, buyCount)}}, \
     {"MAPINFO_DATA", "data_records", sizeof(_MAPINFO_DATA), {FIELD(_MAPINFO_DATA, iMapKind), FIELD(_MAPINFO_DATA, strMapName), FIELD(_MAPINFO_DATA, strScrollMapSceneName), FIELD(_MAPINFO_DATA, strIconMapMultiSceneName), FIELD(_MAPINFO_DATA, strIconBalloonMapStringIndex), FIELD(_MAPINFO_DATA, strEscapeIslandCard), FIELD(_MAPINFO_DATA, strEscapeIslandCardScanaName), FIELD(_MAPINFO_DATA, strLandName), FIELD(_MAPINFO_DATA, strVillaName), FIELD(_MAPINFO_DATA, strBuildingName), FIELD(_MAPINFO_DATA, strHotelName), FIELD(_MAPINFO_DATA, strLandMarkName)}}, \
     {"TURNSTATE_TIPDATA", "data_records", sizeof(_TURNSTATE_TIPDATA), {FIELD(_TURNSTATE_TIPDATA, iTurnState), FIELD(_TURNSTATE_TIPDATA, iOutputTime), FIELD(_TURNSTATE_TIPDATA, iIsOutputThinkBox), FIELD(_TURNSTATE_TIPDATA, strThinkBoxString), FIELD(_TURNSTATE_TIPDATA, iAdviceOfRevoz), FIELD(_TURNSTATE_TIPDATA, strAdviceString), FIELD(_TURNSTATE_TIPDATA, iCenterTipTime), FIELD(_TURNSTATE_TIPDATA, strCenterTipTitle), FIELD(_TURNSTATE_TIPDATA, strCenterTipText)}}, \
@@ -283,6 +318,7 @@
     {"INGAME_PLAYGUIDE_DATA", "data_records", sizeof(_INGAME_PLAYGUIDE_DATA), {FIELD(_INGAME_PLAYGUIDE_DATA, iSeedType), FIELD(_INGAME_PLAYGUIDE_DATA, iMapKind), FIELD(_INGAME_PLAYGUIDE_DATA, iEasyBuildPopup)}}, \
     {"stCHANNEL_REWARD_BALLOON", "data_records", sizeof(stCHANNEL_REWARD_BALLOON), {FIELD(stCHANNEL_REWARD_BALLOON, iIndex), FIELD(stCHANNEL_REWARD_BALLOON, iChannelNo), FIELD(stCHANNEL_REWARD_BALLOON, cMagicCubeSprName), FIELD(stCHANNEL_REWARD_BALLOON, cMagicCubeSceneName), FIELD(stCHANNEL_REWARD_BALLOON, cRewardTypeSprName1), FIELD(stCHANNEL_REWARD_BALLOON, cRewardTypeSceneName1), FIELD(stCHANNEL_REWARD_BALLOON, iAmount1), FIELD(stCHANNEL_REWARD_BALLOON, cRewardTypeSprName2), FIELD(stCHANNEL_REWARD_BALLOON, cRewardTypeSceneName2), FIELD(stCHANNEL_REWARD_BALLOON, iAmount2Min), FIELD(stCHANNEL_REWARD_BALLOON, iAmount2Max)}}, \
     {"stTUTORIAL_IMAGE_POPUP_DATA", "data_records", sizeof(stTUTORIAL_IMAGE_POPUP_DATA), {FIELD(stTUTORIAL_IMAGE_POPUP_DATA, iGruoupIndex), FIELD(stTUTORIAL_IMAGE_POPUP_DATA, iTutorailIndex), FIELD(stTUTORIAL_IMAGE_POPUP_DATA, cLayoutSprName), FIELD(stTUTORIAL_IMAGE_POPUP_DATA, cLayoutMutilSceneName), FIELD(stTUTORIAL_IMAGE_POPUP_DATA, cImageSprName), FIELD(stTUTORIAL_IMAGE_POPUP_DATA, cImageMutilSceneName), FIELD(stTUTORIAL_IMAGE_POPUP_DATA, cTitlString), FIELD(stTUTORIAL_IMAGE_POPUP_DATA, cContentString)}}, \
+    {"stFAMILY_EMBLEM_DATA", "data_records", sizeof(stFAMILY_EMBLEM_DATA), {FIELD(stFAMILY_EMBLEM_DATA, type), FIELD(stFAMILY_EMBLEM_DATA, value), FIELD(stFAMILY_EMBLEM_DATA, multiSceneName), FIELD(stFAMILY_EMBLEM_DATA, category)}}, \
     {"stFAMILY_EMBLEM_LIST_DATA", "data_records", sizeof(stFAMILY_EMBLEM_LIST_DATA), {FIELD(stFAMILY_EMBLEM_LIST_DATA, order), FIELD(stFAMILY_EMBLEM_LIST_DATA, icon), FIELD(stFAMILY_EMBLEM_LIST_DATA, BG), FIELD(stFAMILY_EMBLEM_LIST_DATA, frame), FIELD(stFAMILY_EMBLEM_LIST_DATA, color)}}, \
     {"stFAMILY_MOVE_AREA", "data_records", sizeof(_stFAMILY_MOVE_AREA), {FIELD(_stFAMILY_MOVE_AREA, pointIndex), FIELD(_stFAMILY_MOVE_AREA, posX), FIELD(_stFAMILY_MOVE_AREA, posY)}}, \
     {"stFamilyGetChestKeyData", "data_records", sizeof(_stFamilyGetChestKeyData), {FIELD(_stFamilyGetChestKeyData, userCount), FIELD(_stFamilyGetChestKeyData, teamFlag), FIELD(_stFamilyGetChestKeyData, winConditionType), FIELD(_stFamilyGetChestKeyData, gettingCount)}}, \
@@ -291,3 +327,45 @@
     {"SPECIALSTAGE_ENTRYTEMS", "data_records", sizeof(SPECIALSTAGE_ENTRYTEMS), {FIELD(SPECIALSTAGE_ENTRYTEMS, nEntryTermsindex), FIELD(SPECIALSTAGE_ENTRYTEMS, nEnterCharIndex), FIELD(SPECIALSTAGE_ENTRYTEMS, nLimitCharLevel)}}, \
     {"STORY_MODE_BOX_PROBABILITY_RATIO", "data_records", sizeof(STORY_MODE_BOX_PROBABILITY_RATIO), {FIELD(STORY_MODE_BOX_PROBABILITY_RATIO, nIndex), FIELD(STORY_MODE_BOX_PROBABILITY_RATIO, nItemUID), FIELD(STORY_MODE_BOX_PROBABILITY_RATIO, nBoxResultRatio)}}, \
     {"stFAMILYCHESTINFO", "data_records", sizeof(stFAMILYCHESTINFO), {FIELD(stFAMILYCHESTINFO, nGroupKey), FIELD(stFAMILYCHESTINFO, nChan_Chst_Level), FIELD(stFAMILYCHESTINFO, nTotal_Key_num), FIELD(stFAMILYCHESTINFO, nCube_Reward_ID)}},
+
+// Listed members the headers do not declare yet (bound once their classes declare them).
+#define ORVITH_HEADER_LACKS \
+    "USER_OPTION.eBookmarkFriendOption_none", \
+    "USER_OPTION.eBookmarkFriendOption_reject", \
+    "USER_OPTION.eBookmarkFriendOption_withdrawal", \
+    "USER_OPTION.eBookmarkFriendOption_MAX", \
+    "USER_OPTION.eCoppa_none", \
+    "USER_OPTION.eCoppa_noneCheck", \
+    "USER_OPTION.eCoppa_uner13", \
+    "USER_OPTION.eCoppa_over13", \
+    "OWNED_SKILL_INFO.clear", \
+    "LOAD_VIP_INFO.Reset", \
+    "LOAD_VIP.Reset", \
+    "LOAD_VIP.IsVIP", \
+    "strNationPlayerInfo.copy", \
+    "stFameInfo_Nation.clear", \
+    "stFameInfo_Nation.GetKey", \
+    "stFameInfo_Week.clear", \
+    "CardDictionary.SCENE_INDEX_GOLD", \
+    "CardDictionary.SCENE_INDEX_RP", \
+    "CardDictionary.SCENE_INDEX_EXP", \
+    "CardDictionary.SCENE_INDEX_DICE", \
+    "CardDictionary.SCENE_INDEX_SKILL", \
+    "CardDictionary.SCENE_INDEX_STARTMONEY", \
+    "stNewCollection.GetKey", \
+    "SKILL_CARD_SKIN.GetKey", \
+    "HIDDEN_CARD_GKPRO.PT_NONE", \
+    "HIDDEN_CARD_GKPRO.PT_CARD", \
+    "HIDDEN_CARD_GKPRO.PT_MULTI", \
+    "HIDDEN_CARD_GKPRO.PT_PERCENT", \
+    "ACTIVE_SKILL_INFO.Set", \
+    "ACTIVE_SKILL_INFO.SetType", \
+    "ACTIVE_SKILL_INFO.SetLimitCount", \
+    "ACTIVE_SKILL_INFO.SetLandMarkIndex", \
+    "stSKILL_FLAG_INFO.Init", \
+    "SScStunBubbleTrapInfo.Init", \
+    "SScStunBubbleTrapInfo.Set", \
+    "stGachaBanner.getKey", \
+    "stFAMILY_EMBLEM_DATA.TYPE_MARK", \
+    "stFAMILY_EMBLEM_DATA.TYPE_BG", \
+    "stFAMILY_EMBLEM_DATA.TYPE_FRAME",

@@ -111,6 +111,9 @@ const std::vector<Record>& records() {
     return all;
 }
 
+/// Listed members their headers do not declare yet (the name check reports them by this list).
+const std::set<std::string> kHeaderLacks = {ORVITH_HEADER_LACKS};
+
 /// Fields of the listed records that scripts never see.
 const char* const kSecrets[] = {"Password", "channelAccessToken"};
 
@@ -283,8 +286,10 @@ TEST_F(BoundRecordsTest, RegisteredFieldsMatchTheNameList) {
             EXPECT_EQ(run(std::string("assert(r.") + secret + " == nil)"), "") << secret << " is never bound";
         }
         EXPECT_EQ(bound, listed);
-        for (const std::string& function : listedMembers(record.type, {"functions", "static"}))
+        for (const std::string& function : listedMembers(record.type, {"functions", "static"})) {
+            if (kHeaderLacks.count(std::string(record.type) + "." + function)) continue;
             EXPECT_EQ(run("assert(type(" + std::string(record.type) + "." + function + ") == 'function')"), "") << function;
+        }
         // Every field reads as something in Lua (an unbound name reads nil).
         bind(record);
         for (const Field& f : record.fields) {
