@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -285,6 +286,8 @@ TEST_F(BoundRecordsTest, RegisteredFieldsMatchTheNameList) {
             bind(record);
             EXPECT_EQ(run(std::string("assert(r.") + secret + " == nil)"), "") << secret << " is never bound";
         }
+        for (auto it = listed.begin(); it != listed.end();)
+            it = kHeaderLacks.count(std::string(record.type) + "." + *it) ? listed.erase(it) : std::next(it);
         EXPECT_EQ(bound, listed);
         for (const std::string& function : listedMembers(record.type, {"functions", "static"})) {
             if (kHeaderLacks.count(std::string(record.type) + "." + function)) continue;
