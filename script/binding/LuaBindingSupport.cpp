@@ -110,3 +110,15 @@ void tolua_ensurecollector2(lua_State* L, const char* type, lua_CFunction collec
     }
     lua_pop(L, 1);
 }
+
+__int64 tolua_toint64_2(lua_State* L, int index) {
+    if (lua_type(L, index) == LUA_TNUMBER) return tolua_tonumber2<__int64>(L, index, 0);
+    return *static_cast<const __int64*>(tolua_tovalue2(L, index));
+}
+
+void tolua_pushmember2(lua_State* L, void* member, const char* type) {
+    void** box = static_cast<void**>(lua_newuserdata(L, sizeof(void*)));
+    *box = member;
+    luaL_getmetatable(L, type);
+    lua_setmetatable(L, -2);
+}

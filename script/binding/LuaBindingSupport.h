@@ -47,6 +47,31 @@ void* tolua_tofieldvalue2(lua_State* L, int index, int key);
 /// Copies `text` (null stores "") into a buffer of `size` bytes: at most size - 1 characters, the rest zero.
 void tolua_copytext2(char* buffer, std::size_t size, const char* text);
 
+/// Pushes a text member: a fixed buffer up to its first NUL or its bound (a buffer of two dimensions by its
+/// first row), a text pointer as it is (nil for null).
+template <class T>
+void tolua_pushtext2(lua_State* L, const T& text) {
+    if constexpr (std::is_array_v<T>) {
+        if constexpr (std::rank_v<T> == 2) {
+            tolua_pushtext2(L, text[0]);
+        } else {
+            std::size_t length = 0;
+            while (length < std::extent_v<T> && text[length] != '\0') ++length;
+            lua_pushlstring(L, reinterpret_cast<const char*>(text), length);
+        }
+    } else {
+        tolua_pushstring(L, text);
+    }
+}
+
+/// Pushes a member held by value (`member` inside its record) under `type` as a fresh box that aliases it. It
+/// stays out of tolua++'s pointer cache: a cached box of a record's first member would retype the record's box.
+void tolua_pushmember2(lua_State* L, void* member, const char* type);
+
+/// A 64-bit value at `index`: an "__int64" user value or a Lua number (truncated inside the range); raises a
+/// Lua error for anything else.
+__int64 tolua_toint64_2(lua_State* L, int index);
+
 /// The number at `index` (`fallback` when absent) as T: integers truncated toward zero and held inside
 /// T's range (NaN gives 0), floating types narrowed inside their range. Never an undefined conversion.
 lua_Number tolua_tonumber2raw(lua_State* L, int index, lua_Number fallback);

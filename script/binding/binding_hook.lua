@@ -7,10 +7,12 @@
 --   * a member called on a nil or absent self, an array index outside 0 to N-1 and a nil object taken by
 --     value or reference raise a Lua error instead of reaching native code;
 --   * read-only variables (and the further-base accessors) refuse assignments with a Lua error;
---   * fixed text buffers are set by a bounded, terminated copy;
+--   * fixed text buffers are set by a bounded, terminated copy and read up to their bound (a text of two
+--     dimensions by its first row); 64-bit members take a Lua number too;
 --   * namespaces (and utility classes) named by "$flatten NAME" lines register their functions directly in the
 --     enclosing module, so they are plain globals under their native names;
 --   * elements of record arrays are read checked and written back as owned copies;
+--   * members held by value are read as fresh aliasing boxes outside the pointer cache;
 --   * values returned by value are pushed as owned copies that the collector of their type deletes;
 --   * the openers named by "$after_open NAME" lines of the package run after the generated pass;
 --   * the JSON array builders, handed the address of one value, refuse a count above 1, and the texts the
@@ -67,10 +69,18 @@ local function rewrite(code)
   -- Fixed text buffers: bounded, terminated copy (nil stores "").
   code = string.gsub(code,
     "strncpy%(%(char%*%)%s*([^,]-),%(const char%*%)tolua_tostring%(tolua_S,(%d+),0%),([^;]-)%-1%);",
-    "tolua_copytext2(%1,%3,tolua_tostring2(tolua_S,%2));")
+    "tolua_copytext2((char*)%1,%3,tolua_tostring2(tolua_S,%2));")
+  -- Fixed text buffers are read up to their bound (wire texts need not end in NUL).
+  code = string.gsub(code, "tolua_pushstring%(tolua_S,%(const char%*%)(self%->[%w_]+)%);", "tolua_pushtext2(tolua_S,%1);")
   -- Objects by value or by reference: never a null dereference.
   code = string.gsub(code, "%*%(%(([^()]-)%*%)%s*tolua_tousertype%(tolua_S,(%d+),[^;\n]-%)%)",
                      "*((%1*) tolua_tovalue2(tolua_S,%2))")
+  -- Members held by value: a fresh box aliasing them, kept out of the pointer cache (a cached box of a first
+  -- member would retype its record's own box).
+  code = string.gsub(code, "tolua_pushusertype%(tolua_S,%(void%*%)&(self%->[^,]-),", "tolua_pushmember2(tolua_S,(void*)&%1,")
+  -- 64-bit members take a Lua number as well as an "__int64".
+  code = string.gsub(code, "(self%->[^\n=]-= )%*%(%(__int64%*%) tolua_tovalue2%(tolua_S,(%d+)%)%)",
+                     "%1tolua_toint64_2(tolua_S,%2)")
   -- Arrays of records: elements read checked, written back as owned copies their type's collector deletes.
   code = string.gsub(code, "%*%(%(([^()]-)%*%)%s*tolua_tofieldusertype%(tolua_S,(%d+),([^,]-),0%)%)",
                      "*((%1*) tolua_tofieldvalue2(tolua_S,%2,%3))")

@@ -1,4 +1,4 @@
-// @file Script binding of the play bonus panel, the roll selector base and the floating entry order.
+// @file Script binding of the play bonus panel and the roll selector base.
 #include "script/binding/lua_PlayBonus.h"
 
 #include <initializer_list>
@@ -9,7 +9,6 @@ extern "C" {
 }
 #include <tolua++.h>
 
-#include "data/GlobalClientRecords.h"
 #include "lobby/cPlayBonusInfo.h"
 #include "lobby/cRollSelectLayer.h"
 #include "script/binding/LuaBindingSupport.h"
@@ -86,44 +85,6 @@ int Roll_playEndTargetFunction(lua_State* L) {
     return 0;
 }
 
-// ---- stFloatingData ----
-
-int Floating_make(lua_State* L, bool owned) {
-    tolua_pushusertype(L, new stFloatingData(), "stFloatingData");
-    if (owned) tolua_register_gc(L, lua_gettop(L));
-    return 1;
-}
-int Floating_new(lua_State* L) { return Floating_make(L, false); }
-int Floating_new_local(lua_State* L) { return Floating_make(L, true); }
-int Floating_delete(lua_State* L) {
-    delete object<stFloatingData>(L, 1, "delete");
-    return 0;
-}
-int Floating_collect(lua_State* L) {
-    delete static_cast<stFloatingData*>(tolua_tousertype(L, 1, nullptr));
-    return 0;
-}
-int Floating_lt(lua_State* L) {
-    tolua_pushboolean(L, *object<stFloatingData>(L, 1, "operator<") < *object<stFloatingData>(L, 2, "operator<"));
-    return 1;
-}
-int Floating_get_isAlways(lua_State* L) {
-    tolua_pushboolean(L, object<stFloatingData>(L, 1, "isAlways")->isAlways);
-    return 1;
-}
-int Floating_set_isAlways(lua_State* L) {
-    object<stFloatingData>(L, 1, "isAlways")->isAlways = tolua_toboolean(L, 2, 0) != 0;
-    return 0;
-}
-int Floating_get_isEnableBuy(lua_State* L) {
-    tolua_pushboolean(L, object<stFloatingData>(L, 1, "isEnableBuy")->isEnableBuy);
-    return 1;
-}
-int Floating_set_isEnableBuy(lua_State* L) {
-    object<stFloatingData>(L, 1, "isEnableBuy")->isEnableBuy = tolua_toboolean(L, 2, 0) != 0;
-    return 0;
-}
-
 void functions(lua_State* L, std::initializer_list<luaL_Reg> list) {
     for (const luaL_Reg& entry : list) tolua_function(L, entry.name, entry.func);
 }
@@ -132,8 +93,7 @@ void functions(lua_State* L, std::initializer_list<luaL_Reg> list) {
 
 int tolua_PlayBonus_open(lua_State* L) {
     tolua_open(L);
-    for (const char* type : {"cPlayBonusInfo", "CCQ7UILayerEx", "cRollSelectLayer", "CCQ7AnimationUILayer",
-                             "stFloatingData", "Node"})
+    for (const char* type : {"cPlayBonusInfo", "CCQ7UILayerEx", "cRollSelectLayer", "CCQ7AnimationUILayer", "Node"})
         tolua_usertype(L, type);
     tolua_module(L, nullptr, 1);
     tolua_beginmodule(L, nullptr);
@@ -165,14 +125,6 @@ int tolua_PlayBonus_open(lua_State* L) {
                   {"goLeft", Roll_goLeft},
                   {"goRight", Roll_goRight},
                   {"playEndTargetFunction", Roll_playEndTargetFunction}});
-    tolua_endmodule(L);
-
-    tolua_cclass(L, "stFloatingData", "stFloatingData", "", Floating_collect);
-    tolua_beginmodule(L, "stFloatingData");
-    functions(L, {{"new", Floating_new}, {"new_local", Floating_new_local}, {".call", Floating_new_local},
-                  {"delete", Floating_delete}, {".lt", Floating_lt}});
-    tolua_variable(L, "isAlways", Floating_get_isAlways, Floating_set_isAlways);
-    tolua_variable(L, "isEnableBuy", Floating_get_isEnableBuy, Floating_set_isEnableBuy);
     tolua_endmodule(L);
 
     tolua_endmodule(L);

@@ -1,4 +1,4 @@
-// @file Script binding of the profile widget, the user-info popup, its statistics tab and the game history record.
+// @file Script binding of the profile widget, the user-info popup and its statistics tab.
 #include "script/binding/lua_UserInfo.h"
 
 #include <algorithm>
@@ -48,20 +48,6 @@ int64_t int64Arg(lua_State* L, int index) {
     int64_t value = 0;
     if (const void* source = tolua_tousertype2(L, index)) std::memcpy(&value, source, sizeof(value));
     return value;
-}
-
-/// A fresh "__int64" box aliasing the 8 bytes at `at`. It is kept out of tolua++'s pointer cache on purpose:
-/// a cached box of a record's first member would retype the record's own box.
-void pushInt64Alias(lua_State* L, void* at) {
-    void** box = static_cast<void**>(lua_newuserdata(L, sizeof(void*)));
-    *box = at;
-    luaL_getmetatable(L, kInt64);
-    lua_setmetatable(L, -2);
-}
-
-void storeInt64(lua_State* L, int index, void* at) {
-    const int64_t value = int64Arg(L, index);
-    std::memcpy(at, &value, sizeof(value));
 }
 
 /// The command target (any object) and its selector (a "SEL_CallFuncND" user value, copied; else none).
@@ -249,120 +235,12 @@ int Stat_updateFriendData(lua_State* L) {
     return 0;
 }
 
-// ---- GameResultsHistory ----
-
-GameResultsHistory* history(lua_State* L) { return self<GameResultsHistory>(L, "GameResultsHistory"); }
-
-#define HISTORY_INT64(FIELD)                                           \
-    int History_get_##FIELD(lua_State* L) {                            \
-        pushInt64Alias(L, &history(L)->FIELD);                         \
-        return 1;                                                      \
-    }                                                                  \
-    int History_set_##FIELD(lua_State* L) {                            \
-        storeInt64(L, 2, &history(L)->FIELD);                          \
-        return 0;                                                      \
-    }
-#define HISTORY_NUMBER(FIELD, TYPE)                                    \
-    int History_get_##FIELD(lua_State* L) {                            \
-        tolua_pushnumber(L, static_cast<lua_Number>(history(L)->FIELD)); \
-        return 1;                                                      \
-    }                                                                  \
-    int History_set_##FIELD(lua_State* L) {                            \
-        history(L)->FIELD = static_cast<TYPE>(tolua_tonumber(L, 2, 0));  \
-        return 0;                                                      \
-    }
-HISTORY_INT64(index)
-HISTORY_INT64(gameEndDate)
-HISTORY_INT64(myWeekRankScore)
-HISTORY_NUMBER(teamFlag, uint8_t)
-HISTORY_NUMBER(finishType, int32_t)
-HISTORY_NUMBER(mapKind, int32_t)
-HISTORY_NUMBER(seedType, int32_t)
-HISTORY_NUMBER(gradeShieldLeftCount, int32_t)
-#undef HISTORY_INT64
-#undef HISTORY_NUMBER
-
-int History_get_win(lua_State* L) {
-    tolua_pushboolean(L, history(L)->win != 0);
-    return 1;
-}
-int History_set_win(lua_State* L) {
-    history(L)->win = boolean(L, 2) ? 1 : 0;
-    return 0;
-}
-/// The first opponent's nickname (the field's first row), bounded by its 65 bytes.
-int History_get_nickName(lua_State* L) {
-    const char* row = history(L)->nickName[0];
-    tolua_pushstring(L, std::string(row, strnlen(row, sizeof(history(L)->nickName[0]))).c_str());
-    return 1;
-}
-int History_set_nickName(lua_State* L) {
-    char* row = history(L)->nickName[0];
-    const std::string text = toLuaStringArg(L, 2);
-    const size_t width = sizeof(history(L)->nickName[0]);
-    std::memset(row, 0, width);
-    std::memcpy(row, text.data(), std::min(text.size(), width - 1));
-    return 0;
-}
-
-/// The record of an array proxy (its ".self") and the checked element index.
-GameResultsHistory* arrayRecord(lua_State* L, int size, int* index) {
-    lua_pushstring(L, ".self");
-    lua_rawget(L, 1);
-    auto* record = static_cast<GameResultsHistory*>(lua_touserdata(L, -1));
-    lua_pop(L, 1);
-    *index = static_cast<int>(tolua_tonumber(L, 2, 0));
-    if (!record) luaL_error(L, "invalid record of a GameResultsHistory array");
-    if (*index < 0 || *index >= size) luaL_error(L, "array indexing out of range.");
-    return record;
-}
-
-#define HISTORY_INT64_ARRAY(FIELD, N)                                  \
-    int History_geti_##FIELD(lua_State* L) {                           \
-        int i = 0;                                                     \
-        pushInt64Alias(L, &arrayRecord(L, N, &i)->FIELD[i]);           \
-        return 1;                                                      \
-    }                                                                  \
-    int History_seti_##FIELD(lua_State* L) {                           \
-        int i = 0;                                                     \
-        GameResultsHistory* record = arrayRecord(L, N, &i);            \
-        storeInt64(L, 3, &record->FIELD[i]);                           \
-        return 0;                                                      \
-    }
-HISTORY_INT64_ARRAY(userUID, 3)
-HISTORY_INT64_ARRAY(score, 4)
-HISTORY_INT64_ARRAY(addGold, 4)
-#undef HISTORY_INT64_ARRAY
-
-int History_geti_bankrupt(lua_State* L) {
-    int i = 0;
-    tolua_pushboolean(L, arrayRecord(L, 4, &i)->bankrupt[i] != 0);
-    return 1;
-}
-int History_seti_bankrupt(lua_State* L) {
-    int i = 0;
-    GameResultsHistory* record = arrayRecord(L, 4, &i);
-    record->bankrupt[i] = tolua_toboolean(L, 3, 0) ? 1 : 0;
-    return 0;
-}
-int History_geti_snsType(lua_State* L) {
-    int i = 0;
-    tolua_pushnumber(L, arrayRecord(L, 4, &i)->snsType[i]);
-    return 1;
-}
-int History_seti_snsType(lua_State* L) {
-    int i = 0;
-    GameResultsHistory* record = arrayRecord(L, 4, &i);
-    record->snsType[i] = static_cast<int32_t>(tolua_tonumber(L, 3, 0));
-    return 0;
-}
-
 }  // namespace
 
 int tolua_UserInfo_open(lua_State* L) {
     tolua_open(L);
     for (const char* type : {"cProfileScene", "Layer", "cUserInfoPopup", "CCQ7PopupEx", "cPlayerStatInfoTab",
-                             "CCQ7UILayerEx", "GameResultsHistory", "USERINFO", "FRIEND_INFO", "USER_POP_INFO",
+                             "CCQ7UILayerEx", "USERINFO", "FRIEND_INFO", "USER_POP_INFO",
                              "cFriendInfo", "cBookMarkFriendInfo", "stFAMILY_MEMBER_INFO", "BluetoothInviteInfo",
                              "BluetoothItem", "Size", "Node", kSelector, kInt64})
         tolua_usertype(L, type);
@@ -426,25 +304,6 @@ int tolua_UserInfo_open(lua_State* L) {
                   {"node", Popup_node},
                   {"init", Popup_init},
                   {"onCommand", Popup_onCommand}});
-    tolua_endmodule(L);
-
-    tolua_cclass(L, "GameResultsHistory", "GameResultsHistory", "", nullptr);
-    tolua_beginmodule(L, "GameResultsHistory");
-    tolua_variable(L, "index", History_get_index, History_set_index);
-    tolua_variable(L, "nickName", History_get_nickName, History_set_nickName);
-    tolua_variable(L, "win", History_get_win, History_set_win);
-    tolua_variable(L, "teamFlag", History_get_teamFlag, History_set_teamFlag);
-    tolua_variable(L, "gameEndDate", History_get_gameEndDate, History_set_gameEndDate);
-    tolua_variable(L, "finishType", History_get_finishType, History_set_finishType);
-    tolua_variable(L, "mapKind", History_get_mapKind, History_set_mapKind);
-    tolua_variable(L, "seedType", History_get_seedType, History_set_seedType);
-    tolua_variable(L, "myWeekRankScore", History_get_myWeekRankScore, History_set_myWeekRankScore);
-    tolua_variable(L, "gradeShieldLeftCount", History_get_gradeShieldLeftCount, History_set_gradeShieldLeftCount);
-    tolua_array(L, "userUID", History_geti_userUID, History_seti_userUID);
-    tolua_array(L, "score", History_geti_score, History_seti_score);
-    tolua_array(L, "bankrupt", History_geti_bankrupt, History_seti_bankrupt);
-    tolua_array(L, "addGold", History_geti_addGold, History_seti_addGold);
-    tolua_array(L, "snsType", History_geti_snsType, History_seti_snsType);
     tolua_endmodule(L);
 
     tolua_endmodule(L);

@@ -1,0 +1,65 @@
+// @file Tests of the application core classes' binding through the real Lua interpreter: construction (owned and
+// not), the accessor pairs, functions and fields reach the native objects; only deletable classes bind delete.
+#include <gtest/gtest.h>
+
+#include "LuaBindingFixture.h"
+#include <tolua++.h>
+
+#include "core/cNoticeOption.h"
+#include "core/cServerState.h"
+#include "core/stRunActionLink.h"
+#include "script/binding/lua_Gfx2d.h"
+
+namespace {
+
+class AppCoreBindingTest : public luatest::LuaBindingTest {
+protected:
+    AppCoreBindingTest() : LuaBindingTest(tolua_Gfx2d_open) {}
+    template <class T>
+    T* global(const char* name) {
+        lua_getglobal(L, name);
+        T* found = static_cast<T*>(tolua_tousertype(L, -1, nullptr));
+        lua_pop(L, 1);
+        return found;
+    }
+};
+
+}  // namespace
+
+TEST_F(AppCoreBindingTest, PreviousSceneEntriesAreMadeAndChangedThroughTheirPairs) {
+    EXPECT_EQ(run("local a = cPrevSceneInfo:new_local(7, 3)\n"
+                  "assert(a:getPrevScene() == 7 and a:getData() == 3)\n"
+                  "a:setPrevScene(9)\na:setData(4)\n"
+                  "assert(a:getPrevScene() == 9 and a:getData() == 4)\n"
+                  "local b = cPrevSceneInfo()\nassert(b:getPrevScene() == 0 and b:getData() == 0)\n"
+                  "local c = cPrevSceneInfo:new(1)\nassert(c:getPrevScene() == 1)\nc:delete()"),
+              "");
+    EXPECT_NE(run("cPrevSceneInfo.getData(nil)"), "");
+}
+
+TEST_F(AppCoreBindingTest, LinkActionsServerStatesAndNoticeOptionsReachTheirFields) {
+    ASSERT_EQ(run("link = stRunActionLink:new()\n"
+                  "assert(link.iAction == -1 and link.strValue == '')\n"
+                  "link.iAction = 5\nlink.strValue = 'shop'\nlink.iOption = 2\n"
+                  "server = cServerState:new_local()\n"
+                  "server:set('kr', '127.0.0.1', 9100, true)\n"
+                  "assert(server:getCode() == 'kr' and server:getIP() == '127.0.0.1')\n"
+                  "assert(server:getPort() == 9100 and server:isActive())\n"
+                  "option = cNoticeOption:new_local()\n"
+                  "assert(option.useAutoClose and math.abs(option.autoCloseTime - 4.5) < 1e-6)\n"
+                  "option.autoCloseTime = 2\noption.openActionType = 1\noption.useBackColorLayer = true"),
+              "");
+    stRunActionLink* link = global<stRunActionLink>("link");
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->iAction, 5);
+    EXPECT_EQ(link->strValue, "shop");
+    EXPECT_EQ(link->iOption, 2);
+    cNoticeOption* option = global<cNoticeOption>("option");
+    ASSERT_NE(option, nullptr);
+    EXPECT_FLOAT_EQ(option->autoCloseTime, 2.0f);
+    EXPECT_EQ(option->openActionType, 1);
+    EXPECT_TRUE(option->useBackColorLayer);
+    EXPECT_EQ(run("link:Clear()\nassert(link.iAction == -1 and link.strValue == '')\n"
+                  "link:delete()\nassert(cServerState.delete == nil and cNoticeOption.delete == nil)"),
+              "");
+}
