@@ -15,13 +15,16 @@
 #include "host/engine/Actions.h"
 #include "items/V49ChestOpenPopup.h"
 #include "items/cCubeMessage.h"
+#include "items/magicBeanGrowthReqPopup.h"
 #include "net/cNet.h"
 #include "rules/TarnelItemRecords_events.h"
 #include "script/CScriptMgr.h"
+#include "shop/MAGICBEAN_FUNCTIONS.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayer.h"
 #include "ui/CCQ7Font.h"
+#include "ui/CCQ7Sprite.h"
 #include "ui/cNavigationSystem.h"
 #include "ui/cSimpleBalloon.h"
 #include "ui/cUiPopupLayer.h"
@@ -55,9 +58,7 @@ long long Duration(const cCubeItem* cube) {
     return seconds;
 }
 
-long long Remaining(const cCubeItem* cube) {
-    return static_cast<long long>(cube->getOpenEndTime()) - static_cast<long long>(Global()->getServerTime());
-}
+long long Remaining(const cCubeItem* cube) { return static_cast<long long>(MAGICBEAN_FUNCTIONS::getRemainTime(cube)); }
 
 const char* IconScene(int state) {
     switch (state) {
@@ -166,9 +167,11 @@ void magicBeanSlotLayer::updateState() {
         default:
             break;
     }
-    // Not wired yet: the cube icon of the state's scene ("fly", "seed", "idle", "touch") will be drawn here by
-    // the cube picture helpers of the cube shop.
-    (void)IconScene(state);
+    const std::string iconFile = MAGICBEAN_FUNCTIONS::iconFileOf(cube->getCubeInfo());
+    if (CCQ7Sprite* icon = MAGICBEAN_FUNCTIONS::scalingCubeIcon(cubeLayer, iconFile.c_str(), IconScene(state),
+                                                                state != 5, false)) {
+        icon->setVisible(state != 1);
+    }
     if (state == 4) {
         const long long remaining = std::min(Remaining(cube), Duration(cube) > 0 ? Duration(cube) : Remaining(cube));
         if (remaining > 0) {
@@ -452,7 +455,8 @@ void magicBeanLayer::onSlotCommand(int slot) {
         if (!view) return;
         const int state = view->getState();
         const bool growing = (inventory->checkMagicBeanState() & 1) != 0;
-        if (state > 2 || growing) {
+        const bool openNow = state > 2 || growing;
+        if (openNow) {
             if (!isChestOpenContinue()) return;
             if (state > 4) {
                 Global()->setSkipEffectbyMail(false);
@@ -460,8 +464,10 @@ void magicBeanLayer::onSlotCommand(int slot) {
                 return;
             }
         }
-        // Not wired yet: the growth request popup (tag 70) will open here, in open-at-once mode for a growing
-        // cube or while another grows, else in start mode.
+        gfx::Node* popups = cSceneManager::sharedClass()->getCurScenePopupLayer();
+        if (!popups) return;
+        if (magicBeanGrowthReqPopup* popup = create_func<magicBeanGrowthReqPopup>::create(view, openNow, popups))
+            popups->addChild(popup, 0, magicBeanGrowthReqPopup::kTag);
         return;
     }
     if (!V49ChestOpenPopup::isEnableOpenRequest()) return;

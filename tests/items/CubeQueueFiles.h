@@ -26,4 +26,13 @@ inline Q7SprWriter CubeQueueLayouts() {
     return w;
 }
 
+/// "spr/pop_store.q7spr": the start and the open-at-once growth request popups.
+inline Q7SprWriter GrowthPopupLayouts() {
+    Q7SprWriter w = buttonAndPanelWriter();
+    for (const char* scene : {"popup_cube01", "popup_cube02"})
+        RevealLayout(w, scene, {"<text>title", "<text>body", "<text>time", "<_text>purchasevalue", "<layer>queue",
+                                "<scene>lock", "<scene>ing", "<btn>OK", "<btn>purchase", "<btn>close"});
+    return w;
+}
+
 }  // namespace itemstest

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "CubeQueueFiles.h"
@@ -12,10 +13,12 @@
 #include "data/cInventory.h"
 #include "host/engine/Clock.h"
 #include "items/V49ChestOpenPopup.h"
+#include "items/magicBeanGrowthReqPopup.h"
 #include "net/WireBytes.h"
 #include "net/cNet.h"
 #include "rules/TarnelItemRecords_events.h"
 #include "text/UtilTablesFixture.h"
+#include "ui/CCQ7Sprite.h"
 
 namespace {
 
@@ -35,6 +38,14 @@ protected:
         rows[0].nCubeId = kBean;
         rows[1].nKey = 8;
         rows[1].nCubeId = kWon;
+        std::memcpy(reinterpret_cast<char*>(&rows[0]) + 24, "cube_a.q7spr", 13);
+        const int32_t unit = 600;  // seconds per price step
+        const int32_t perUnit = 3;  // diamonds per step
+        std::memcpy(reinterpret_cast<char*>(&rows[0]) + 8, &unit, 4);
+        std::memcpy(reinterpret_cast<char*>(&rows[0]) + 12, &perUnit, 4);
+        Q7SprWriter icons = buttonAndPanelWriter();
+        for (const char* scene : {"seed", "idle", "touch", "fly"}) itemstest::RevealLayout(icons, scene, {});
+        ASSERT_TRUE(writeSpr("spr/cube_a.q7spr", icons));
         _CUBE_TIME_INFO time{};
         time.nKey = 1;
         time.nCubeId = 7;
@@ -44,6 +55,7 @@ protected:
         ASSERT_TRUE(writeRecords("Data/CubeTime.dat", std::vector<_CUBE_TIME_INFO>{time}));
         tables->getTarnelItem()->load();
         ASSERT_TRUE(writeSpr("spr/Inventory_Cube.q7spr", itemstest::CubeQueueLayouts()));
+        ASSERT_TRUE(writeSpr(magicBeanGrowthReqPopup::kFile, itemstest::GrowthPopupLayouts()));
         loadTexts({{"mg2040", "##DISPLAYTIME2##"}, {"mg5442", "Win a cube in a game"}});
         net->setServerConnected(true);
         net->setRecordSentBytes(true);
@@ -88,11 +100,15 @@ TEST_F(CubeQueueTest, SlotStatesFollowTheCubeRecords) {
     const struct {
         int64_t uid;
         int state;
-    } rows[] = {{1, 2}, {2, 4}, {3, 6}};
+        const char* icon;
+    } rows[] = {{1, 2, "seed"}, {2, 4, "idle"}, {3, 6, "touch"}};
     for (const auto& row : rows) {
         magicBeanSlotLayer* view = layer->getItembyIndex(row.uid);
         ASSERT_NE(view, nullptr) << row.uid;
         EXPECT_EQ(view->getState(), row.state) << row.uid;
+        auto* icon = dynamic_cast<CCQ7Sprite*>(view->getControl("<_layer>cube")->getChildByTag(360));
+        ASSERT_NE(icon, nullptr) << row.uid;
+        EXPECT_EQ(icon->getMultiSceneName(), row.icon) << row.uid;
     }
     EXPECT_EQ(layer->getItembyIndex(4), nullptr) << "a cube with a negative slot has no view";
     EXPECT_NE(layer->getItembyIndex(3)->getChildByTag(magicBeanSlotLayer::kTagReadyEffect), nullptr)
@@ -150,6 +166,47 @@ TEST_F(CubeQueueTest, SlotCommandsOpenAReadyCubeOrShowTheEmptySlotBalloon) {
     V49ChestOpenPopup::openRequestTime = 0;
     layer->OnCommand(nullptr, const_cast<char*>("<btn>queue1"));
     EXPECT_NE(cSceneManager::sharedClass()->getCurScene()->getChildByTag(magicBeanLayer::kTagBalloon), nullptr);
+}
+
+TEST_F(CubeQueueTest, TheGrowthRequestRefusesAndStartsAWaitingCube) {
+    hold(1, 0, 0);
+    hold(3, 2, kNow - 5);
+    magicBeanLayer* layer = shown();
+    ASSERT_NE(layer, nullptr);
+    gfx::Node* popups = cSceneManager::sharedClass()->getCurScenePopupLayer();
+    magicBeanSlotLayer* waiting = layer->getItembyIndex(1);
+    ASSERT_NE(waiting, nullptr);
+    V49ChestOpenPopup::openRequestTime = kNow - 3;
+    EXPECT_EQ(create_func<magicBeanGrowthReqPopup>::create(waiting, false, popups), nullptr) << "within 3 s";
+    V49ChestOpenPopup::openRequestTime = 0;
+    EXPECT_EQ(create_func<magicBeanGrowthReqPopup>::create(layer->getItembyIndex(3), true, popups), nullptr)
+        << "a ready cube";
+
+    layer->OnCommand(nullptr, const_cast<char*>("<btn>queue1"));
+    auto* popup = dynamic_cast<magicBeanGrowthReqPopup*>(popups->getChildByTag(magicBeanGrowthReqPopup::kTag));
+    ASSERT_NE(popup, nullptr) << "a waiting cube opens the start request";
+    EXPECT_FALSE(popup->isOpenNow());
+    EXPECT_EQ(create_func<magicBeanGrowthReqPopup>::create(waiting, false, popups), nullptr) << "one at a time";
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>OK"));
+    ASSERT_EQ(sentBodies(10028).size(), 1u);
+    nettest::Fields body;
+    body.i64(1).i32(0).u8(0);
+    EXPECT_EQ(sentBodies(10028)[0], body.str());
+}
+
+TEST_F(CubeQueueTest, OpenAtOnceWithoutTheDiamondsSendsNothingAndStaysOpen) {
+    hold(2, 1, kNow + 600);
+    magicBeanLayer* layer = shown();
+    ASSERT_NE(layer, nullptr);
+    layer->OnCommand(nullptr, const_cast<char*>("<btn>queue2"));
+    gfx::Node* popups = cSceneManager::sharedClass()->getCurScenePopupLayer();
+    auto* popup = dynamic_cast<magicBeanGrowthReqPopup*>(popups->getChildByTag(magicBeanGrowthReqPopup::kTag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isOpenNow());
+    EXPECT_GT(popup->getPrice(), 0);
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>purchase"));
+    EXPECT_TRUE(sentBodies(10029).empty()) << "the player holds no diamonds";
+    EXPECT_EQ(popups->getChildByTag(magicBeanGrowthReqPopup::kTag), popup);
 }
 
 }  // namespace
