@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/SceneTypes.h"
+#include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/cCubeItem.h"
@@ -77,6 +78,10 @@ void RunReveal(cCubeMessage* handler, gfx::Node* node, float delay, int chestIte
 }  // namespace
 
 void cCubeMessage::OnReceive(char* message, int id, int length) {
+    cCallTrace::record("cCubeMessage::OnReceive");
+    ++m_receiveCount;
+    m_lastId = id;
+    m_lastLength = length;
     switch (id) {
         case kCubeList: onCubeList(message, length); break;
         case kCubeGet: onCubeGet(message, length); break;
@@ -228,6 +233,7 @@ void cCubeMessage::AttchSimpleChest(int chestItemId, int rewardCount) {
 }
 
 void cCubeMessage::DirectGetProcCubeRewardPopup(gfx::Node*) {
+    cCallTrace::record("cCubeMessage::DirectGetProcCubeRewardPopup");
     if (!m_rewards.empty()) {
         const int64_t uid = m_rewards.front();
         m_rewards.pop_front();
@@ -246,6 +252,7 @@ void cCubeMessage::DirectGetProcCubeRewardPopup(gfx::Node*) {
 }
 
 void cCubeMessage::DirectGetEffectForGoodsCubeRewardPopup() {
+    cCallTrace::record("cCubeMessage::DirectGetEffectForGoodsCubeRewardPopup");
     if (V49ChestOpenPopup* popup = V49ChestOpenPopup::isAlive) {
         const MailBoxInfo& mail = Global()->m_stDirectGetMailBoxInfo;
         popup->insertItem(V49ChestOpenPopup::CHEST_ITEM_OTHER, mail.itemInfoUID, mail.currencyValue, false);

@@ -48,6 +48,10 @@ public:
     void DirectGetEffectForGoodsCubeRewardPopup();
 
     const std::deque<int64_t>& getRewardList() const { return m_rewards; }
+    /// Messages received (any id), and the id and length of the last one.
+    int getReceiveCount() const { return m_receiveCount; }
+    int getLastId() const { return m_lastId; }
+    int getLastLength() const { return m_lastLength; }
 
 private:
     void onCubeList(char* message, int length);
@@ -59,5 +63,8 @@ private:
     /// Cancels the waiting reminder when no held cube waits to be started.
     static void checkWaitingReminder();
 
+    int m_receiveCount = 0;
+    int m_lastId = 0;
+    int m_lastLength = 0;
     std::deque<int64_t> m_rewards;  ///< reward mail uids of the last opened cube, consumed from the front
 };

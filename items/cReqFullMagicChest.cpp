@@ -3,6 +3,9 @@
 
 #include <strings.h>
 
+#include <string>
+
+#include "core/cCallTrace.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
 #include "ui/CCQ7Font.h"
@@ -47,6 +50,7 @@ bool cReqFullMagicChest::init(int type) {
 }
 
 cReqFullMagicChest* cReqFullMagicChest::show(gfx::Node* layer, int type, std::function<void()> next) {
+    cCallTrace::recordCall("cReqFullMagicChest::show", std::to_string(type));
     if (!layer) return nullptr;
     cReqFullMagicChest* popup = create_func<cReqFullMagicChest>::create(type);
     if (!popup) return nullptr;
