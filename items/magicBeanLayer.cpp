@@ -156,7 +156,7 @@ void magicBeanSlotLayer::updateState() {
                 Show(this, control, true);
             if (!m_scheduled && isRunning()) {
                 m_scheduled = true;
-                scheduleUpdate();
+                schedule([this](float dt) { update(dt); }, 1.0f, "opentime");
             }
             break;
         case 6:
@@ -218,7 +218,7 @@ void magicBeanSlotLayer::onEnter() {
     CCQ7UILayerEx::onEnter();
     if (m_state == 4 && !m_scheduled) {
         m_scheduled = true;
-        scheduleUpdate();
+        schedule([this](float dt) { update(dt); }, 1.0f, "opentime");
     }
 }
 
@@ -241,11 +241,9 @@ bool magicBeanSlotLayer::checkOpenTime() {
 }
 
 void magicBeanSlotLayer::update(float) {
-    // The engine's update runs each frame; the timer acts once a second of server time passed.
-    static_cast<void>(0);
     if (!checkOpenTime()) {
         m_scheduled = false;
-        unscheduleUpdate();
+        unschedule("opentime");
     }
 }
 

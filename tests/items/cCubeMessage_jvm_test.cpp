@@ -194,6 +194,13 @@ TEST_F(CubeMessageTest, TheFourthCubeSetsTheFullFlagOnlyInTheGameScene) {
     ASSERT_NE(layer, nullptr);
     give({Cube(1, 0), Cube(2, 1), Cube(3, 2), Cube(4, 3)});
     EXPECT_FALSE(global()->getShowCubeInventoryFull()) << "in the lobby";
+    inventory()->ClearCubeItemList();
+    registerRecording({SCENE_INGAME});
+    showScene(SCENE_INGAME);
+    give({Cube(1, 0), Cube(2, 1), Cube(3, 2)});
+    EXPECT_FALSE(global()->getShowCubeInventoryFull()) << "three held";
+    give({Cube(4, 3)});
+    EXPECT_TRUE(global()->getShowCubeInventoryFull()) << "the fourth in the game scene";
     ASSERT_EQ(layer->getSlots().size(), 4u) << "each new cube gets its view";
     for (int64_t uid : {1, 2, 3, 4}) EXPECT_EQ(layer->getItembyIndex(uid)->getSlotIndex(), uid - 1);
 }
