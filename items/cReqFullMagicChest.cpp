@@ -1,36 +1,86 @@
-// @file The limit request popup before a game.
+// @file The start-hurdle warning popup.
 #include "items/cReqFullMagicChest.h"
 
-#include <new>
+#include <strings.h>
+
 #include <string>
 
 #include "core/cCallTrace.h"
-#include "host/engine/Node.h"
+#include "core/cSceneManager.h"
+#include "core/cSoundManager.h"
+#include "ui/CCQ7Font.h"
+#include "text/cStringTable.h"
 
 namespace {
-/// The node standing for the popup; it holds the continue action.
-class RequestHolder : public gfx::Node {
-public:
-    std::function<void()> next;
+
+constexpr int kKeyBack = 6;
+
+struct Texts {
+    const char* title;
+    const char* body;
 };
+
+Texts TextsOf(int type) {
+    switch (type) {
+        case cReqFullMagicChest::kReqFullCube: return {"mg5816", "mg5817"};
+        case cReqFullMagicChest::kReqDayGames: return {"mg17006", "mg17007"};
+        case cReqFullMagicChest::kReqDayGamesMoney: return {"mg17008", "mg17009"};
+        default: return {nullptr, nullptr};
+    }
+}
+
+std::string Text(const char* key) {
+    if (!key) return std::string();
+    cStringTable* table = cSingleton<cStringTable>::getInstance();
+    return table ? std::string(table->getText(key).c_str()) : std::string(key);
+}
+
 }  // namespace
 
-gfx::Node* cReqFullMagicChest::show(gfx::Node* layer, int type, std::function<void()> next) {
+bool cReqFullMagicChest::init(int type) {
+    m_type = type;
+    if (!CCQ7ResizablePopupEx::initWithMultiSceneOfFile(kFile, kScene, true, 3)) return false;
+    setCommandTarget(this, &cReqFullMagicChest::onCommand);
+    if (CCQ7Font* no = getControlAsCCQ7Font("<_text>noBtnText")) no->setText(Text("mg5819").c_str());
+    if (CCQ7Font* yes = getControlAsCCQ7Font("<_text>yesBtnText")) yes->setText(Text("mg5818").c_str());
+    setTag(kTag);
+    const Texts texts = TextsOf(type);
+    resizeWithText(Text(texts.body).c_str(), Text(texts.title).c_str());
+    return true;
+}
+
+cReqFullMagicChest* cReqFullMagicChest::show(gfx::Node* layer, int type, std::function<void()> next) {
     cCallTrace::recordCall("cReqFullMagicChest::show", std::to_string(type));
     if (!layer) return nullptr;
-    RequestHolder* holder =
-        gfx::init_autorelease(new (std::nothrow) RequestHolder(), [&](RequestHolder* made) { return made->init(); });
-    if (!holder) return nullptr;
-    holder->next = std::move(next);
-    layer->addChild(holder, 0, kTag);
-    return holder;
+    cReqFullMagicChest* popup = create_func<cReqFullMagicChest>::create(type);
+    if (!popup) return nullptr;
+    popup->setContinuation(std::move(next));
+    layer->removeChildByTag(kTag, true);
+    layer->addChild(popup, 0, kTag);
+    return popup;
 }
 
 void cReqFullMagicChest::continueRequest(gfx::Node* request) {
-    auto* holder = dynamic_cast<RequestHolder*>(request);
-    if (!holder || !holder->next) return;
-    std::function<void()> next = std::move(holder->next);
-    holder->next = nullptr;
-    holder->removeFromParent();
-    next();
+    if (auto* popup = dynamic_cast<cReqFullMagicChest*>(request)) popup->close(true);
+}
+
+void cReqFullMagicChest::onCommand(gfx::Node*, void* command) {
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
+    const char* name = static_cast<const char*>(command);
+    close(name && strcasecmp(name, "<btn>yesBtn") == 0);
+}
+
+void cReqFullMagicChest::onKeyReleased(int keyCode, gfx::Event* event) {
+    if (keyCode != kKeyBack) return;
+    gfx::RefPtr<cReqFullMagicChest> keep(this);
+    CCQ7ResizablePopupEx::onKeyReleased(keyCode, event);
+    close(false);
+}
+
+void cReqFullMagicChest::close(bool yes) {
+    gfx::RefPtr<cReqFullMagicChest> keep(this);
+    std::function<void()> next = std::move(m_next);
+    m_next = nullptr;
+    if (yes && next && cSceneManager::sharedClass()->getCurScene()) next();
+    closePopup(nullptr);
 }

@@ -1,21 +1,51 @@
-// @file The request popup shown before a game when the chest slots or the daily games have reached their limit.
+// @file The warning popup shown before a game when the cube slots are full or the daily games reached a limit.
 #pragma once
 
 #include <functional>
+
+#include "ui/CCQ7ResizablePopupEx.h"
+#include "ui/create_func.h"
 
 namespace gfx {
 class Node;
 }
 
-/// The limit request: it explains the limit of its request type and runs the given action when the player
-/// continues. Tag 609 on the popup layer.
-class cReqFullMagicChest {
+/// The start-hurdle warning: the texts of its request type, "mg5818" on the yes and "mg5819" on the no button;
+/// the yes button runs the stored continuation (the caller's step that starts the game), every button and the
+/// Back key close it. Tag 609.
+///
+/// Points of attention:
+/// - The continuation runs at most once, and only with a current scene; Back never runs it.
+/// - An unknown type shows an empty title and body but keeps both buttons.
+class cReqFullMagicChest : public CCQ7ResizablePopupEx {
 public:
+    enum ReqType { kReqFullCube = 1, kReqDayGames = 2, kReqDayGamesMoney = 3 };
     static constexpr int kTag = 609;
+    static constexpr const char* kFile = "spr/pop_common.q7spr";
+    static constexpr const char* kScene = "CommonPopup1";
 
-    // Not wired yet: will open the request of the type in the layer and run `next` on its continue button;
-    // adds a node holding `next` with tag 609 and records "cReqFullMagicChest::show(type)" for now.
-    static gfx::Node* show(gfx::Node* layer, int type, std::function<void()> next);
-    /// The continue button: closes the request and runs its action once.
+    /// The warning of the type on the layer (a former one of tag 609 replaced) with its continuation; null when
+    /// there is no layer or the popup cannot be built.
+    static cReqFullMagicChest* show(gfx::Node* layer, int type, std::function<void()> next);
+    /// The yes button of a shown warning (for callers that hold the node).
     static void continueRequest(gfx::Node* request);
+
+    /// The popup of "CommonPopup1" resized around the type's texts; false when the multi-scene cannot be loaded.
+    bool init(int type);
+    using CCQ7ResizablePopupEx::init;
+    void setContinuation(std::function<void()> next) { m_next = std::move(next); }
+    int getReqType() const { return m_type; }
+
+    void onCommand(gfx::Node* sender, void* command);
+    void onKeyReleased(int keyCode, gfx::Event* event) override;
+    /// Runs the continuation when `yes` and a current scene exists, then closes.
+    void close(bool yes);
+
+protected:
+    cReqFullMagicChest() = default;
+    friend struct create_func<cReqFullMagicChest>;
+
+private:
+    int m_type = 0;
+    std::function<void()> m_next;  ///< the caller's continuation, run by the yes button
 };

@@ -196,14 +196,14 @@ TEST_F(RevealTest, TimeOutsCloseAWaitingReveal) {
 TEST_F(RevealTest, TheFourthEmptyInsertPhaseEndCloses) {
     auto popup = attached(V49ChestOpenPopup::CHEST_TYPE_CUBE);
     ASSERT_TRUE(popup);
-    for (int n = 1; n <= 3; ++n) {
-        EXPECT_FALSE(popup->doneInserItem()) << n;
+    // With no reward mail left the cube handler answers each ask with another empty end.
+    EXPECT_FALSE(popup->doneInserItem());
+    for (int n = 2; n <= 4; ++n) {
+        EXPECT_FALSE(popup->getIsClosingPopup()) << n;
         cCallTrace::clear();
         step(4.1f);
         EXPECT_TRUE(cCallTrace::contains("cCubeMessage::DirectGetProcCubeRewardPopup")) << "a cube asks again after 4 s";
     }
-    EXPECT_FALSE(popup->getIsClosingPopup());
-    EXPECT_TRUE(popup->doneInserItem());
     EXPECT_TRUE(popup->getIsClosingPopup()) << "the fourth empty end, before any time-out";
     EXPECT_EQ(popup->getEmptyDoneCount(), 4);
 }

@@ -1,0 +1,212 @@
+// @file Tests of the cube queue: slot states from the cube records, the rebuild, the timer and the slot commands.
+#include "items/magicBeanLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "CubeQueueFiles.h"
+#include "core/cGlobal.h"
+#include "core/cSceneManager.h"
+#include "data/cCubeItem.h"
+#include "data/cInventory.h"
+#include "host/engine/Clock.h"
+#include "items/V49ChestOpenPopup.h"
+#include "items/magicBeanGrowthReqPopup.h"
+#include "net/WireBytes.h"
+#include "net/cNet.h"
+#include "rules/TarnelItemRecords_events.h"
+#include "text/UtilTablesFixture.h"
+#include "ui/CCQ7Sprite.h"
+
+namespace {
+
+constexpr int64_t kNow = 1800000000;
+constexpr int kBean = 900;
+constexpr int kWon = 901;
+
+class CubeQueueTest : public utiltest::UtilTablesFixture {
+protected:
+    void SetUp() override {
+        UtilTablesFixture::SetUp();
+        gfx::Clock::setWallSeconds(kNow);
+        global()->setServerTimeDiff(0);
+        loadItems({Item(kBean, 1), Item(kWon, 1)});
+        std::vector<_CUBE_DATA_INFO> rows(2);
+        rows[0].nKey = 7;
+        rows[0].nCubeId = kBean;
+        rows[1].nKey = 8;
+        rows[1].nCubeId = kWon;
+        std::memcpy(reinterpret_cast<char*>(&rows[0]) + 24, "cube_a.q7spr", 13);
+        const int32_t unit = 600;  // seconds per price step
+        const int32_t perUnit = 3;  // diamonds per step
+        std::memcpy(reinterpret_cast<char*>(&rows[0]) + 8, &unit, 4);
+        std::memcpy(reinterpret_cast<char*>(&rows[0]) + 12, &perUnit, 4);
+        Q7SprWriter icons = buttonAndPanelWriter();
+        for (const char* scene : {"seed", "idle", "touch", "fly"}) itemstest::RevealLayout(icons, scene, {});
+        ASSERT_TRUE(writeSpr("spr/cube_a.q7spr", icons));
+        _CUBE_TIME_INFO time{};
+        time.nKey = 1;
+        time.nCubeId = 7;
+        const int32_t duration = 3600;
+        std::memcpy(reinterpret_cast<char*>(&time) + 8, &duration, 4);
+        ASSERT_TRUE(writeRecords("Data/CubeData.dat", rows));
+        ASSERT_TRUE(writeRecords("Data/CubeTime.dat", std::vector<_CUBE_TIME_INFO>{time}));
+        tables->getTarnelItem()->load();
+        ASSERT_TRUE(writeSpr("spr/Inventory_Cube.q7spr", itemstest::CubeQueueLayouts()));
+        ASSERT_TRUE(writeSpr(magicBeanGrowthReqPopup::kFile, itemstest::GrowthPopupLayouts()));
+        loadTexts({{"mg2040", "##DISPLAYTIME2##"}, {"mg5442", "Win a cube in a game"}});
+        net->setServerConnected(true);
+        net->setRecordSentBytes(true);
+        net->clearSentMessages();
+        V49ChestOpenPopup::isAlive = nullptr;
+        V49ChestOpenPopup::openRequestTime = 0;
+        magicBeanLayer::gameResultRewardChestIndex = 0;
+    }
+    void TearDown() override {
+        inventory()->ClearCubeItemList();
+        magicBeanLayer::gameResultRewardChestIndex = 0;
+        UtilTablesFixture::TearDown();
+        gfx::Clock::clearOverride();
+    }
+    static cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
+    static cInventory* inventory() { return global()->getInventory(); }
+    static void hold(int64_t uid, int slot, int64_t openTime, int item = kBean, bool isNew = false) {
+        CUBE_INFO info{};
+        info.cubeUID = uid;
+        info.completeTime = openTime;
+        info.cubeStockID = item;
+        info.slotNum = slot;
+        info.rewardTableIndex = 1;  // the time record
+        inventory()->AddCubeItem(&info)->setIsNew(isNew);
+    }
+    magicBeanLayer* shown() {
+        magicBeanLayer* layer = magicBeanLayer::create("spr/Inventory_Cube.q7spr", "new_cube");
+        if (layer) cSceneManager::sharedClass()->getCurScene()->addChild(layer);
+        return layer;
+    }
+    std::vector<std::string> sentBodies(int id) const { return nettest::BodiesOf(net->getSentMessages(), id); }
+};
+
+TEST_F(CubeQueueTest, SlotStatesFollowTheCubeRecords) {
+    hold(1, 0, 0);                           // waiting
+    hold(2, 1, kNow + 600);                  // growing
+    hold(3, 2, kNow - 5);                    // ready
+    hold(4, -1, 0);                          // not queued
+    magicBeanLayer* layer = shown();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(magicBeanLayer::displayLayer, layer);
+    const struct {
+        int64_t uid;
+        int state;
+        const char* icon;
+    } rows[] = {{1, 2, "seed"}, {2, 4, "idle"}, {3, 6, "touch"}};
+    for (const auto& row : rows) {
+        magicBeanSlotLayer* view = layer->getItembyIndex(row.uid);
+        ASSERT_NE(view, nullptr) << row.uid;
+        EXPECT_EQ(view->getState(), row.state) << row.uid;
+        auto* icon = dynamic_cast<CCQ7Sprite*>(view->getControl("<_layer>cube")->getChildByTag(360));
+        ASSERT_NE(icon, nullptr) << row.uid;
+        EXPECT_EQ(icon->getMultiSceneName(), row.icon) << row.uid;
+    }
+    EXPECT_EQ(layer->getItembyIndex(4), nullptr) << "a cube with a negative slot has no view";
+    EXPECT_NE(layer->getItembyIndex(3)->getChildByTag(magicBeanSlotLayer::kTagReadyEffect), nullptr)
+        << "a ready cube glows at once";
+    EXPECT_EQ(layer->getItembyIndex(1)->getChildByTag(magicBeanSlotLayer::kTagReadyEffect), nullptr);
+    layer->removeFromParent();
+    EXPECT_EQ(magicBeanLayer::displayLayer, nullptr);
+}
+
+TEST_F(CubeQueueTest, WhileACubeGrowsTheWaitingCubesShowTheLockAndNoStartHint) {
+    hold(1, 0, 0);
+    hold(2, 1, 0);
+    hold(3, 2, kNow + 600);
+    magicBeanLayer* layer = shown();
+    ASSERT_NE(layer, nullptr);
+    for (int64_t uid : {1, 2}) {
+        magicBeanSlotLayer* view = layer->getItembyIndex(uid);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->getControl("<_text>lock")->isVisible()) << uid;
+        EXPECT_FALSE(view->getControl("<scene>Tab")->isVisible()) << uid;
+    }
+}
+
+TEST_F(CubeQueueTest, TheTimerTurnsAGrowingCubeReady) {
+    hold(2, 1, kNow + 2);
+    magicBeanLayer* layer = shown();
+    ASSERT_NE(layer, nullptr);
+    magicBeanSlotLayer* view = layer->getItembyIndex(2);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->checkOpenTime());
+    gfx::Clock::setWallSeconds(kNow + 3);
+    EXPECT_FALSE(view->checkOpenTime()) << "the open time is reached";
+    EXPECT_EQ(view->getState(), 6);
+}
+
+TEST_F(CubeQueueTest, SlotCommandsOpenAReadyCubeOrShowTheEmptySlotBalloon) {
+    hold(3, 2, kNow - 5);
+    bool allowed = false;
+    magicBeanLayer* layer = shown();
+    ASSERT_NE(layer, nullptr);
+    layer->setCommandGuard([&allowed] { return allowed; });
+    layer->OnCommand(nullptr, const_cast<char*>("<btn>queue3"));
+    EXPECT_TRUE(sentBodies(10029).empty()) << "the continuation check refuses";
+    allowed = true;
+    layer->OnCommand(nullptr, const_cast<char*>("<btn>queue3"));
+    ASSERT_EQ(sentBodies(10029).size(), 1u);
+    nettest::Fields body;
+    body.i64(3).u8(0);
+    EXPECT_EQ(sentBodies(10029)[0], body.str());
+
+    V49ChestOpenPopup::openRequestTime = kNow - 2;
+    layer->OnCommand(nullptr, const_cast<char*>("<btn>queue1"));
+    EXPECT_EQ(cSceneManager::sharedClass()->getCurScene()->getChildByTag(magicBeanLayer::kTagBalloon), nullptr)
+        << "no balloon within 3 s of an open request";
+    V49ChestOpenPopup::openRequestTime = 0;
+    layer->OnCommand(nullptr, const_cast<char*>("<btn>queue1"));
+    EXPECT_NE(cSceneManager::sharedClass()->getCurScene()->getChildByTag(magicBeanLayer::kTagBalloon), nullptr);
+}
+
+TEST_F(CubeQueueTest, TheGrowthRequestRefusesAndStartsAWaitingCube) {
+    hold(1, 0, 0);
+    hold(3, 2, kNow - 5);
+    magicBeanLayer* layer = shown();
+    ASSERT_NE(layer, nullptr);
+    gfx::Node* popups = cSceneManager::sharedClass()->getCurScenePopupLayer();
+    magicBeanSlotLayer* waiting = layer->getItembyIndex(1);
+    ASSERT_NE(waiting, nullptr);
+    V49ChestOpenPopup::openRequestTime = kNow - 3;
+    EXPECT_EQ(create_func<magicBeanGrowthReqPopup>::create(waiting, false, popups), nullptr) << "within 3 s";
+    V49ChestOpenPopup::openRequestTime = 0;
+    EXPECT_EQ(create_func<magicBeanGrowthReqPopup>::create(layer->getItembyIndex(3), true, popups), nullptr)
+        << "a ready cube";
+
+    layer->OnCommand(nullptr, const_cast<char*>("<btn>queue1"));
+    auto* popup = dynamic_cast<magicBeanGrowthReqPopup*>(popups->getChildByTag(magicBeanGrowthReqPopup::kTag));
+    ASSERT_NE(popup, nullptr) << "a waiting cube opens the start request";
+    EXPECT_FALSE(popup->isOpenNow());
+    EXPECT_EQ(create_func<magicBeanGrowthReqPopup>::create(waiting, false, popups), nullptr) << "one at a time";
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>OK"));
+    ASSERT_EQ(sentBodies(10028).size(), 1u);
+    nettest::Fields body;
+    body.i64(1).i32(0).u8(0);
+    EXPECT_EQ(sentBodies(10028)[0], body.str());
+}
+
+TEST_F(CubeQueueTest, OpenAtOnceWithoutTheDiamondsSendsNothingAndStaysOpen) {
+    hold(2, 1, kNow + 600);
+    magicBeanLayer* layer = shown();
+    ASSERT_NE(layer, nullptr);
+    layer->OnCommand(nullptr, const_cast<char*>("<btn>queue2"));
+    gfx::Node* popups = cSceneManager::sharedClass()->getCurScenePopupLayer();
+    auto* popup = dynamic_cast<magicBeanGrowthReqPopup*>(popups->getChildByTag(magicBeanGrowthReqPopup::kTag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isOpenNow());
+    EXPECT_GT(popup->getPrice(), 0);
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>purchase"));
+    EXPECT_TRUE(sentBodies(10029).empty()) << "the player holds no diamonds";
+    EXPECT_EQ(popups->getChildByTag(magicBeanGrowthReqPopup::kTag), popup);
+}
+
+}  // namespace
