@@ -111,11 +111,11 @@ bool IsLongTouch(gfx::Node* sender) {
     return button && button->getIsLongTouch();
 }
 
-void SetCardStackGauge(CCQ7UILayer* layer, const StackGaugeNames& names, cCardTarnelItem* card) {
+void SetCardStackGauge(CCQ7UILayer* layer, const StackGaugeNames& names, cCardTarnelItem* card, int count) {
     if (!layer || !card) return;
     const bool atMax = card->isMaxLevelCard();
     const int needed = card->getNextLevelCount();
-    const int have = card->getHaveCount();
+    const int have = count >= 0 ? count : card->getHaveCount();
     std::string text = Text(atMax ? "mg4547" : names.textKey);
     STRINGUTIL::replace(text, "##CARDSTACKNUM##", have);
     STRINGUTIL::replace(text, "##UPGRADENUM##", needed);
@@ -128,7 +128,7 @@ void SetCardStackGauge(CCQ7UILayer* layer, const StackGaugeNames& names, cCardTa
     else
         SetText(layer, names.text, text);
     cUtil::setCharacterGaugeEft(layer->getControl(names.blueArrow), layer->getControlAsCCQ7Sprite(names.greenArrow),
-                                card->getItemId(), gauge, names.effectScene, -1);
+                                card->getItemId(), gauge, names.effectScene, count);
 }
 
 const char* SortTypeName(int type) {

@@ -70,8 +70,8 @@ struct StackGaugeNames {
 
 /// The copies gauge of an owned card: copies owned against copies needed for the next level (the text of
 /// "mg4547" at the maximum level; "0/0" and an empty bar when no level cost is known), animated in 0.2 s unless
-/// at the maximum level, and its up-arrows.
-void SetCardStackGauge(CCQ7UILayer* layer, const StackGaugeNames& names, cCardTarnelItem* card);
+/// at the maximum level, and its up-arrows. A count of 0 or more stands for the copies owned.
+void SetCardStackGauge(CCQ7UILayer* layer, const StackGaugeNames& names, cCardTarnelItem* card, int count = -1);
 
 /// The names of the card list sort types 0 to 3.
 const char* SortTypeName(int type);
