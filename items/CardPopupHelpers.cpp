@@ -18,6 +18,7 @@
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
+#include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7UILayer.h"
 #include "ui/cUiPopupLayer.h"
 
@@ -62,6 +63,16 @@ std::string Numbered(const char* format, int n) {
     char name[64];
     std::snprintf(name, sizeof(name), format, n);
     return name;
+}
+
+void ShowLooping(CCQ7UILayer* layer, const char* track, bool shown) {
+    CCQ7Sprite* sprite = layer ? layer->getControlAsCCQ7Sprite(track) : nullptr;
+    if (!sprite) return;
+    sprite->setVisible(shown);
+    if (shown) {
+        sprite->aniSetPlayLoop(true);
+        sprite->playAnimation();
+    }
 }
 
 bool TakeCommand(const std::string& name, int sound) {

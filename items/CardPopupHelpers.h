@@ -31,6 +31,8 @@ const _ITEM_INFO* ItemRow(int itemId);
 void SetText(CCQ7UILayer* layer, const char* track, const std::string& text);
 void SetVisible(CCQ7UILayer* layer, const char* track, bool visible);
 bool IsVisible(const CCQ7UILayer* layer, const char* track);
+/// Shows the sprite control looping and playing, or hides it.
+void ShowLooping(CCQ7UILayer* layer, const char* track, bool shown);
 /// The format with one number ("<btn>acc%d" and 3 give "<btn>acc3").
 std::string Numbered(const char* format, int n);
 

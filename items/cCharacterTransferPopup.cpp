@@ -24,18 +24,9 @@ using namespace cardpopup;
 namespace {
 
 constexpr int kResetPopupTag = 6101;
-constexpr StackGaugeNames kGauge = {"<_layer>gauge",    "<_text>txt_guage",      "Card_gauge_s",      "mgi2164",
-                                    "<_layer>gauge",    "<_scene>arr_up_green", "Card_gauge_s_u_eft"};
+constexpr StackGaugeNames kGauge = {"<_layer>gauge",       "<_text>txt_guage",     "Card_gauge_s",      "mgi2164",
+                                    "<_scene>arr_up_blue", "<_scene>arr_up_green", "Card_gauge_s_u_eft"};
 
-void Loop(CCQ7UILayer* layer, const char* track, bool shown) {
-    CCQ7Sprite* sprite = layer->getControlAsCCQ7Sprite(track);
-    if (!sprite) return;
-    sprite->setVisible(shown);
-    if (shown) {
-        sprite->aniSetPlayLoop(true);
-        sprite->playAnimation();
-    }
-}
 
 }  // namespace
 
@@ -89,7 +80,7 @@ void cCharacterTransferPopup::SetTransferPopup() {
             button->setTouchMode(1);
             button->setReleaseCheckTime(0.5f);
         }
-    Loop(this, "<scene>mileage_icon_eft", true);
+    ShowLooping(this, "<scene>mileage_icon_eft", true);
     SetTransferCount(false);
     setVisible(true);
 }
@@ -127,8 +118,8 @@ void cCharacterTransferPopup::SetTransferCount(bool animate) {
     SetVisible(this, "<btn>Exchange", resetOn);
     if (gfx::MenuItem* exchange = dynamic_cast<gfx::MenuItem*>(getControl("<btn>Exchange"))) exchange->setEnabled(allowed);
     SetVisible(this, "<btn>Exchange1", !resetOn);
-    Loop(this, "<scene>btn_exchange_eft", resetOn && allowed);
-    Loop(this, "<scene>btn_exchange_eft1", !resetOn);
+    ShowLooping(this, "<scene>btn_exchange_eft", resetOn && allowed);
+    ShowLooping(this, "<scene>btn_exchange_eft1", !resetOn);
     SetCardStackGauge(this, kGauge, owned, remaining > 0 ? remaining : 0);
 }
 

@@ -23,15 +23,6 @@ constexpr int kGold = 5;
 constexpr StackGaugeNames kGauge = {"<_layer>gauge",       "<_text>txt_guage",     "Card_gauge_s",      "mgi2179",
                                     "<_scene>arr_up_blue", "<_scene>arr_up_green", "Card_gauge_s_u_eft"};
 
-void Loop(CCQ7UILayer* layer, const char* track, bool shown) {
-    CCQ7Sprite* sprite = layer->getControlAsCCQ7Sprite(track);
-    if (!sprite) return;
-    sprite->setVisible(shown);
-    if (shown) {
-        sprite->aniSetPlayLoop(true);
-        sprite->playAnimation();
-    }
-}
 
 /// The number in the text control, shown only when above 0.
 void ShowPositive(CCQ7UILayer* layer, const char* track, int value) {
@@ -101,11 +92,11 @@ void cCharacterUpgradeInfoPopup::SetUpgradeInfo() {
     SetText(this, "<_text>discount_num1", std::to_string(discount));
     ShowPositive(this, "<_text>lucky_num2", nextLuck);
     ShowPositive(this, "<_text>discount_num2", nextDiscount);
-    Loop(this, "<scene>arr1", nextLuck >= 1);
-    Loop(this, "<scene>arr2", nextDiscount >= 1);
-    Loop(this, "<_scene>lucky_num_eft", nextLuck > luck);
-    Loop(this, "<_scene>discount_num_eft", nextDiscount > discount);
-    Loop(this, "<scene>arr01", true);
+    ShowLooping(this, "<scene>arr1", nextLuck >= 1);
+    ShowLooping(this, "<scene>arr2", nextDiscount >= 1);
+    ShowLooping(this, "<_scene>lucky_num_eft", nextLuck > luck);
+    ShowLooping(this, "<_scene>discount_num_eft", nextDiscount > discount);
+    ShowLooping(this, "<scene>arr01", true);
 
     VisibleGetAbility();
     std::string gold = Text("mgi2173");
@@ -138,7 +129,7 @@ void cCharacterUpgradeInfoPopup::SetUpgradeButtonState() {
     CCQ7Font* off = getControlAsCCQ7Font("<_text>upgrade txt2_d");
     if (on) cUtil::setCurrencyPriceStringWithInventory(on, kGold, price, false, "mgi2522", "mgi2521", false, false);
     if (off) cUtil::setCurrencyPriceStringWithInventory(off, kGold, price, false, "mgi2522", "mgi2523", false, false);
-    Loop(this, "<scene>btn_upgrade_eft", enough);
+    ShowLooping(this, "<scene>btn_upgrade_eft", enough);
     const std::string amount = cUtil::NumToMoney(price, 0, nullptr);
     SetText(this, "<_text>upgrade txt2", amount);
     SetText(this, "<_text>upgrade txt2_d", amount);

@@ -33,15 +33,6 @@ namespace {
 
 constexpr int kBackKey = 6;
 
-void Loop(CCQ7UILayer* layer, const char* track, bool shown) {
-    CCQ7Sprite* sprite = layer ? layer->getControlAsCCQ7Sprite(track) : nullptr;
-    if (!sprite) return;
-    sprite->setVisible(shown);
-    if (shown) {
-        sprite->aniSetPlayLoop(true);
-        sprite->playAnimation();
-    }
-}
 
 void ShowPositive(CCQ7UILayer* layer, const char* track, int value) {
     SetText(layer, track, std::to_string(value));
@@ -113,7 +104,7 @@ void cCharacterUpgradeResultPopup::SetUpgradeResult() {
 
     SetText(this, "<_imgNum>level1", std::to_string(level - 1));
     SetText(this, "<_imgNum>level2", std::to_string(level));
-    Loop(this, "<_scene>eft_B_loop", true);
+    ShowLooping(this, "<_scene>eft_B_loop", true);
     const char* step = atMax ? "3" : gained > 0 ? "2" : "1";
     m_frontScene = std::string("Upgrade_Complete_eft_") + step + "_F";
     CCQ7Sprite* back = getControlAsCCQ7Sprite("<_scene>eft_B");
@@ -152,7 +143,7 @@ void cCharacterUpgradeResultPopup::SetStatusUI() {
         cUtil::SetTokenGuage(gauge, "spr/gauge01.q7spr", "Card_gauge_1", text->getControlAsCCQ7Font("<_text>Level_number"),
                              0.0f, 1.0f, count.c_str(), true, false, 0.2f, false);
     SetVisible(text, "<_scene>arr_up_blue", true);
-    Loop(text, "<_scene>arr_up_green", false);
+    ShowLooping(text, "<_scene>arr_up_green", false);
 
     const int luck = owned->getLuckyPointToLevel(level), luck0 = owned->getLuckyPointToLevel(level - 1);
     const int discount = owned->getDiscountPointToLevel(level), discount0 = owned->getDiscountPointToLevel(level - 1);
@@ -160,8 +151,8 @@ void cCharacterUpgradeResultPopup::SetStatusUI() {
     ShowPositive(text, "<text>discount_num2", discount);
     SetText(text, "<text>lucky_num1", std::to_string(luck0));
     SetText(text, "<text>discount_num1", std::to_string(discount0));
-    Loop(text, "<scene>arr01", luck - luck0 >= 1);
-    Loop(text, "<scene>arr02", discount - discount0 >= 1);
+    ShowLooping(text, "<scene>arr01", luck - luck0 >= 1);
+    ShowLooping(text, "<scene>arr02", discount - discount0 >= 1);
     // Not wired yet: the new ability and quest skill rows of the level reached (and their unlock animation)
     // will be filled into the text layer; the new-ability flag stays clear for now.
 
