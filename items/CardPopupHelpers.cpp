@@ -18,6 +18,7 @@
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
+#include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7UILayer.h"
 #include "ui/cUiPopupLayer.h"
 
@@ -62,6 +63,16 @@ std::string Numbered(const char* format, int n) {
     char name[64];
     std::snprintf(name, sizeof(name), format, n);
     return name;
+}
+
+void ShowLooping(CCQ7UILayer* layer, const char* track, bool shown) {
+    CCQ7Sprite* sprite = layer ? layer->getControlAsCCQ7Sprite(track) : nullptr;
+    if (!sprite) return;
+    sprite->setVisible(shown);
+    if (shown) {
+        sprite->aniSetPlayLoop(true);
+        sprite->playAnimation();
+    }
 }
 
 bool TakeCommand(const std::string& name, int sound) {
@@ -111,11 +122,11 @@ bool IsLongTouch(gfx::Node* sender) {
     return button && button->getIsLongTouch();
 }
 
-void SetCardStackGauge(CCQ7UILayer* layer, const StackGaugeNames& names, cCardTarnelItem* card) {
+void SetCardStackGauge(CCQ7UILayer* layer, const StackGaugeNames& names, cCardTarnelItem* card, int count) {
     if (!layer || !card) return;
     const bool atMax = card->isMaxLevelCard();
     const int needed = card->getNextLevelCount();
-    const int have = card->getHaveCount();
+    const int have = count >= 0 ? count : card->getHaveCount();
     std::string text = Text(atMax ? "mg4547" : names.textKey);
     STRINGUTIL::replace(text, "##CARDSTACKNUM##", have);
     STRINGUTIL::replace(text, "##UPGRADENUM##", needed);
@@ -128,7 +139,7 @@ void SetCardStackGauge(CCQ7UILayer* layer, const StackGaugeNames& names, cCardTa
     else
         SetText(layer, names.text, text);
     cUtil::setCharacterGaugeEft(layer->getControl(names.blueArrow), layer->getControlAsCCQ7Sprite(names.greenArrow),
-                                card->getItemId(), gauge, names.effectScene, -1);
+                                card->getItemId(), gauge, names.effectScene, count);
 }
 
 const char* SortTypeName(int type) {

@@ -31,6 +31,8 @@ const _ITEM_INFO* ItemRow(int itemId);
 void SetText(CCQ7UILayer* layer, const char* track, const std::string& text);
 void SetVisible(CCQ7UILayer* layer, const char* track, bool visible);
 bool IsVisible(const CCQ7UILayer* layer, const char* track);
+/// Shows the sprite control looping and playing, or hides it.
+void ShowLooping(CCQ7UILayer* layer, const char* track, bool shown);
 /// The format with one number ("<btn>acc%d" and 3 give "<btn>acc3").
 std::string Numbered(const char* format, int n);
 
@@ -70,8 +72,8 @@ struct StackGaugeNames {
 
 /// The copies gauge of an owned card: copies owned against copies needed for the next level (the text of
 /// "mg4547" at the maximum level; "0/0" and an empty bar when no level cost is known), animated in 0.2 s unless
-/// at the maximum level, and its up-arrows.
-void SetCardStackGauge(CCQ7UILayer* layer, const StackGaugeNames& names, cCardTarnelItem* card);
+/// at the maximum level, and its up-arrows. A count of 0 or more stands for the copies owned.
+void SetCardStackGauge(CCQ7UILayer* layer, const StackGaugeNames& names, cCardTarnelItem* card, int count = -1);
 
 /// The names of the card list sort types 0 to 3.
 const char* SortTypeName(int type);

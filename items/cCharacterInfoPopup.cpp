@@ -17,6 +17,7 @@
 #include "items/cCharacterDetailAbilityInfo.h"
 #include "items/cCharacterEquipAlertPopup.h"
 #include "items/cCharacterQuestInfoPopup.h"
+#include "items/cCharacterUpgradeInfoPopup.h"
 #include "script/CScriptMgr.h"
 #include "text/AbilityValues.h"
 #include "text/STRINGUTIL.h"
@@ -217,9 +218,7 @@ void cCharacterInfoPopup::OnCommand(gfx::Node* sender, void* command) {
         }
     } else if (name == "<btn>upgrade") {
         const int64_t uid = sender ? sender->getUserValue() : 0;
-        // Not wired yet: will open the card upgrade popup of the owned card; records the call for now.
-        if (inventory && inventory->GetCardItem(uid))
-            cCallTrace::recordCall("cCharacterUpgradeInfoPopup::create", std::to_string(uid));
+        if (inventory && inventory->GetCardItem(uid)) cCharacterUpgradeInfoPopup::create(uid);
     } else if (name == "<btn>equip") {
         const int64_t uid = sender ? sender->getUserValue() : 0;
         if (uid > 0) AddToPopupLayer(cCharacterComparePopup::create(uid), cCharacterComparePopup::kTag);

@@ -21,6 +21,7 @@
 #include "items/cCardInfoScene.h"
 #include "items/cCharacterComparePopup.h"
 #include "items/cCharacterInfoPopup.h"
+#include "items/cCharacterTransferPopup.h"
 #include "lobby/cGNBManager.h"
 #include "net/GlobalWireRecords.h"
 #include "rules/TarnelItemRecords.h"
@@ -568,8 +569,7 @@ void cCharacterInventoryPopup::OnCommandSelectUI(gfx::Node* sender, void* comman
             cUtil::ShowNoticeMessage("mg4645");
             return;
         }
-        // Not wired yet: will open the card transfer popup of the item; records the call for now.
-        cCallTrace::recordCall("cCharacterTransferPopup::create", std::to_string(itemId));
+        AddToPopupLayer(cCharacterTransferPopup::create(itemId), cCharacterTransferPopup::kTag);
         break;
     default:
         break;

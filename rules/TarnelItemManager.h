@@ -376,6 +376,7 @@ public:
     const std::map<int, GROWTH_ITEM_LEVEL_INFO>* Getgrowth_item_level_info(int id) const;
     bool LoadMileageItem(const char* path);
     const _MILEAGEITEM* Get_MileageItem(int id) const;
+    const std::map<int, _MILEAGEITEM>& GetMileageItemMap() const { return m_mapMileageItem; }
     bool LoadRankingPackage(const char* path);
     const stRANKINGPACKAGE* GetRankingPackage(int key) const;
     const std::map<int, stRANKINGPACKAGE>& GetRankingPackageMap() const { return m_mapRankingPackage; }

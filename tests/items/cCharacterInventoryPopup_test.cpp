@@ -9,6 +9,7 @@
 #include "items/CardPopupHelpers.h"
 #include "items/cCharacterComparePopup.h"
 #include "items/cCharacterInfoPopup.h"
+#include "items/cCharacterTransferPopup.h"
 #include "net/GlobalWireRecords.h"
 #include "text/CLocalizeManager.h"
 #include "host/engine/EngineTestHooks.h"
@@ -74,6 +75,7 @@ protected:
         }
         layout(w, "Popup_card_info_N", {"<btn>Close"});
         layout(w, "Popup_Cardcomparison", {"<btn>Change"});
+        layout(w, "Popup_Exchange", {"<text>number", "<btn>plus", "<btn>minor", "<btn>Close"});
         layout(w, "Card_stat", {"<_text>stat txt01", "<_text>stat txt02"}, 100, 60);
         looks(w, {"list_arrow_up", "list_arrow_down", "S_Green", "S_DarkB"});
         ASSERT_TRUE(writeSpr(cCharacterInventoryPopup::kFile, w));
@@ -278,9 +280,10 @@ TEST_F(InventoryTest, TheMenuTogglesOnTheSameCardAndItsButtonsOpenTheirPopups) {
     EXPECT_NE(menu(), nullptr);
     transferNotice(true);
     pastDelay();
-    cCallTrace::clear();
     popup->OnCommandSelectUI(menu()->getControl("<btn>03"), const_cast<char*>("<btn>03"));
-    EXPECT_TRUE(cCallTrace::contains("cCharacterTransferPopup::create(" + std::to_string(kCardD) + ")"));
+    auto* transfer = dynamic_cast<cCharacterTransferPopup*>(popupOf(cCharacterTransferPopup::kTag));
+    ASSERT_NE(transfer, nullptr);
+    EXPECT_EQ(transfer->getHaveCount(), 3);
     EXPECT_EQ(menu(), nullptr);
 
     popup->PopSelectUI(kCardD);
