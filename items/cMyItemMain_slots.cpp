@@ -106,7 +106,7 @@ void cMyItemMain::onSlotCommand(gfx::Node* sender) {
     if (u <= kLockedSlotBase) {
         const int openLevel = static_cast<int>(-u + kLockedSlotBase);
         const stLevelRewardTableInfo* reward = tables() ? tables()->GetLevelRewardTableInfo(openLevel) : nullptr;
-        if (reward && reward->reserved4 == kRewardKindAccessory) {
+        if (reward && reward->iRewardKind == kRewardKindAccessory) {
             _showMagicItemToolTip(sender, 0, reward->iItemId, openLevel);
         } else {
             std::string notice = text("s6393");
