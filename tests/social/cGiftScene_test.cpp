@@ -251,6 +251,10 @@ TEST_F(GiftSceneTest, AChoiceGiftOpensTheCardChoiceInsteadOfTheRewardPopup) {
     ASSERT_TRUE(writeFile("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(&choice), sizeof choice)));
     ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
     global->getInventory()->setTarnelItemManager(&items);
+    Q7SprWriter choiceList;  // the choice list's own screen
+    choiceList.sheet(32, 16);
+    choiceList.multiScene("selectcard_list", 1000).bound(0, {0, 0}, {400, 300});
+    ASSERT_TRUE(writeSpr(cChoiceCardListPopup::kFile, choiceList));
     _MailBoxInfo gift = Mail(7, 0, 0);
     gift.itemInfoUID = 9100;
     page(1, {gift}, {});

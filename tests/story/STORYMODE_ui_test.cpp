@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/cGlobal.h"
+#include "host/render/Q7FileUtils.h"
 #include "social/cMailBox.h"
 #include "tests/lobby/LobbyMessageFixture.h"
 #include "tests/story/StoryFixture.h"
@@ -116,13 +117,16 @@ TEST_F(StoryUiTest, ABonusRewardIsPossibleWithACurrencyAnExperienceOrAnItem) {
 TEST_F(StoryUiTest, TheRewardsNameIsItsStarBoxsFirstItem) {
     testsupport::ScopedTempDir texts("story_ui_texts");
     struct Restore {
-        ~Restore() { cSingleton<cStringTable>::purgeSharedClass(); }
+        ~Restore() {
+            cSingleton<cStringTable>::purgeSharedClass();
+            Q7FileUtils::ClearSearchPath();
+        }
     } restore;
     lobbytest::loadTexts(texts, {{"itm1", "Golden Dice"}});
     gStrTable = cSingleton<cStringTable>::sharedClass();
-    addItem(501, 3, 0, "itm1");
-    addStarBox(9, 501);
-    addStarBox(9, 502);
+    addItem(50001, 3, 0, "itm1");  // ids below 10,000 are store ids
+    addStarBox(9, 50001);
+    addStarBox(9, 50002);
     const STORY_MODE_REWARD row = reward(9);
     EXPECT_EQ(setItemName(&row, nullptr), "Golden Dice");
     const STORY_MODE_REWARD noBox = reward(8);
@@ -131,7 +135,7 @@ TEST_F(StoryUiTest, TheRewardsNameIsItsStarBoxsFirstItem) {
 }
 
 TEST_F(StoryUiTest, APendingStoryRewardIsTakenByItsKind) {
-    constexpr int kDeck = 601, kDeckNoCharacter = 602, kDice = 603;
+    constexpr int kDeck = 60001, kDeckNoCharacter = 60002, kDice = 60003;
     addItem(kDeck, 1, 12);
     addItem(kDeckNoCharacter, 1, 0);
     addItem(kDice, 3, 0);
@@ -141,8 +145,9 @@ TEST_F(StoryUiTest, APendingStoryRewardIsTakenByItsKind) {
         bool flag;
         bool answer, taken, skipEffect, directReceive;
     } cases[] = {
-        {"character deck", kDeck, 0, false, true, true, true, false},
-        {"deck without character", kDeckNoCharacter, 0, true, false, true, false, false},
+        // A taken mail is received as a direct receive, which sets the flag again.
+        {"character deck", kDeck, 0, false, true, true, true, true},
+        {"deck without character", kDeckNoCharacter, 0, true, false, true, false, true},
         {"item of another type", kDice, 0, true, false, false, false, true},
         {"currency 2 when asked", 0, 2, true, false, true, false, true},
         {"currency 5 when asked", 0, 5, true, false, true, false, true},
@@ -163,12 +168,15 @@ TEST_F(StoryUiTest, APendingStoryRewardIsTakenByItsKind) {
         EXPECT_EQ(cNavigationSystem::sharedClass()->CheckHasDirectRewardVector(4001, 133), !c.taken);
         EXPECT_EQ(global->getSkipEffectbyMail(), c.skipEffect);
         EXPECT_EQ(global->getIsDirectRecieve(), c.directReceive);
+        const MailBoxInfo slot = global->m_stDirectGetMailBoxInfo;  // packed: compared by value
+        const int64_t uid = slot.mailUID;
+        const int32_t kind = slot.logkind, item = slot.itemInfoUID;
         if (c.taken) {
-            EXPECT_EQ(global->m_stDirectGetMailBoxInfo.mailUID, 4001);
-            EXPECT_EQ(global->m_stDirectGetMailBoxInfo.logkind, 133);
-            EXPECT_EQ(global->m_stDirectGetMailBoxInfo.itemInfoUID, c.item);
+            EXPECT_EQ(uid, 4001);
+            EXPECT_EQ(kind, 133);
+            EXPECT_EQ(item, c.item);
         } else {
-            EXPECT_EQ(global->m_stDirectGetMailBoxInfo.mailUID, 0);
+            EXPECT_EQ(uid, 0);
         }
     }
 }

@@ -111,7 +111,7 @@ TEST_F(StoryPopupsTest, ThePausePopupShowsOnceOnTheGameSceneAndHoldsTheStopFlag)
 }
 
 TEST_F(StoryPopupsTest, EveryWayOutOfThePausePopupClearsTheStopFlag) {
-    const auto open = [this] {
+    const auto open = [] {
         auto* popup = dynamic_cast<CGamePausePopup*>(createPausePopup(false));
         EXPECT_TRUE(IsGameStopFlag(eSTORYMODE_GAMESTOPFLAG_STOP));
         return popup;
