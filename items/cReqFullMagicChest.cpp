@@ -40,7 +40,7 @@ std::string Text(const char* key) {
 bool cReqFullMagicChest::init(int type) {
     m_type = type;
     if (!CCQ7ResizablePopupEx::initWithMultiSceneOfFile(kFile, kScene, true, 3)) return false;
-    setCommandTarget(this, &cReqFullMagicChest::onCommand);
+    setCommandTarget(this, &cReqFullMagicChest::onPopupCommand);
     if (CCQ7Font* no = getControlAsCCQ7Font("<_text>noBtnText")) no->setText(Text("mg5819").c_str());
     if (CCQ7Font* yes = getControlAsCCQ7Font("<_text>yesBtnText")) yes->setText(Text("mg5818").c_str());
     setTag(kTag);
@@ -64,7 +64,7 @@ void cReqFullMagicChest::continueRequest(gfx::Node* request) {
     if (auto* popup = dynamic_cast<cReqFullMagicChest*>(request)) popup->close(true);
 }
 
-void cReqFullMagicChest::onCommand(gfx::Node*, void* command) {
+void cReqFullMagicChest::onPopupCommand(gfx::Node*, void* command) {
     if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     const char* name = static_cast<const char*>(command);
     close(name && strcasecmp(name, "<btn>yesBtn") == 0);

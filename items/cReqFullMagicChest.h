@@ -36,7 +36,7 @@ public:
     void setContinuation(std::function<void()> next) { m_next = std::move(next); }
     int getReqType() const { return m_type; }
 
-    void onCommand(gfx::Node* sender, void* command);
+    void onPopupCommand(gfx::Node* sender, void* command);
     void onKeyReleased(int keyCode, gfx::Event* event) override;
     /// Runs the continuation when `yes` and a current scene exists, then closes.
     void close(bool yes);

@@ -50,7 +50,7 @@ cRewardFreeBoxLayer* cRewardFreeBoxLayer::create() {
 
 bool cRewardFreeBoxLayer::initFreeBox() {
     if (!initWithMultiSceneOfFile(kFile, "freeBoxBtn")) return false;
-    setCommandTarget(this, &cRewardFreeBoxLayer::onCommand);
+    setCommandTarget(this, &cRewardFreeBoxLayer::onPopupCommand);
     buildRewardFreeBoxLayer();
     return true;
 }
@@ -108,7 +108,7 @@ void cRewardFreeBoxLayer::onExit() {
     CCQ7UILayerEx::onExit();
 }
 
-void cRewardFreeBoxLayer::onCommand(gfx::Node*, void* command) {
+void cRewardFreeBoxLayer::onPopupCommand(gfx::Node*, void* command) {
     if (!cUtil::CheckAndSetCommandDelay(0.3f, nullptr, 10009)) return;
     if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     const char* name = static_cast<const char*>(command);

@@ -30,7 +30,7 @@ public:
     void updateRewardFreeBoxLayer(float dt);
     void onEnter() override;
     void onExit() override;
-    void onCommand(gfx::Node* sender, void* command);
+    void onPopupCommand(gfx::Node* sender, void* command);
 
     int getBoxesLeft() const { return m_left; }
     /// Seconds until the next box (0 once the cool-down passed).

@@ -50,8 +50,8 @@ TEST_F(ReqFullMagicChestTest, OnlyTheYesButtonRunsTheContinuationAndOnlyOnce) {
         cReqFullMagicChest* popup = cReqFullMagicChest::show(layer(), 1, [&runs] { ++runs; });
         ASSERT_NE(popup, nullptr);
         gfx::RefPtr<cReqFullMagicChest> keep(popup);
-        popup->onCommand(nullptr, const_cast<char*>(row.command));
-        popup->onCommand(nullptr, const_cast<char*>(row.command));
+        popup->onPopupCommand(nullptr, const_cast<char*>(row.command));
+        popup->onPopupCommand(nullptr, const_cast<char*>(row.command));
         EXPECT_EQ(runs, row.runs) << row.command;
         gfx::test::stepFrames(20, 0.05f);
         EXPECT_EQ(popup->getParent(), nullptr) << row.command << " closes the warning";

@@ -103,12 +103,12 @@ TEST_F(RewardFreeBoxTest, TheCountDownStopsAtZeroAndRedrawsWhenABoxArrives) {
 TEST_F(RewardFreeBoxTest, TheButtonOpensABoxOnlyWhileOneIsLeft) {
     cRewardFreeBoxLayer* box = shown();
     ASSERT_NE(box, nullptr);
-    box->onCommand(nullptr, const_cast<char*>("<btn>blank"));
+    box->onPopupCommand(nullptr, const_cast<char*>("<btn>blank"));
     EXPECT_TRUE(nettest::BodiesOf(net->getSentMessages(), 15081).empty()) << "no box left: the balloon instead";
     gfx::test::stepFrames(10, 0.05f);
     global()->setRewardFreeBoxLeftCount(1);
-    box->onCommand(nullptr, const_cast<char*>("<btn>blank"));
-    box->onCommand(nullptr, const_cast<char*>("<btn>blank"));
+    box->onPopupCommand(nullptr, const_cast<char*>("<btn>blank"));
+    box->onPopupCommand(nullptr, const_cast<char*>("<btn>blank"));
     EXPECT_EQ(nettest::BodiesOf(net->getSentMessages(), 15081).size(), 1u) << "the second within the command delay";
 }
 
