@@ -22,6 +22,7 @@
 #include "items/cCharacterComparePopup.h"
 #include "items/cCharacterInfoPopup.h"
 #include "items/cCharacterTransferPopup.h"
+#include "items/cMyItemMain.h"
 #include "lobby/cGNBManager.h"
 #include "net/GlobalWireRecords.h"
 #include "rules/TarnelItemRecords.h"
@@ -363,8 +364,8 @@ void cCharacterInventoryPopup::OnCommand(gfx::Node* sender, void* command) {
     const bool tab = name == "<btn>dice" || name == "<btn>item";
     if (!TakeCommand(name, tab ? 10 : 7)) return;
     if (name == "<btn>close") {
-        // Not wired yet: the my-items scene will close all its inventory popups; records the call for now.
         cCallTrace::record("cMyItemMain::CloseAllInventoryPopup");
+        cMyItemMain::later(&cMyItemMain::CloseAllInventoryPopup);
     } else if (name == "<btn>sort") {
         SetVisibleSortList(!GetVisibleSortList());
     } else if (name == "<_btn>list04" || name == "<_btn>list03" || name == "<_btn>list02" || name == "<_btn>list01") {
@@ -372,11 +373,11 @@ void cCharacterInventoryPopup::OnCommand(gfx::Node* sender, void* command) {
     } else if (name == "<btn>card") {
         ProcessCardPress(sender);
     } else if (name == "<btn>dice") {
-        // Not wired yet: the my-items scene will show the dice inventory; records the call for now.
         cCallTrace::record("cMyItemMain::ShowMyItemDiceInventory");
+        cMyItemMain::later(&cMyItemMain::ShowMyItemDiceInventory);
     } else if (name == "<btn>item") {
-        // Not wired yet: the my-items scene will show the accessory inventory; records the call for now.
         cCallTrace::record("cMyItemMain::ShowMyItemAccInventory");
+        cMyItemMain::later(&cMyItemMain::ShowMyItemAccInventory);
     } else if (name == "<btn>lockBg") {
         std::string text = Text("mg5343");
         STRINGUTIL::replace(text, "##GNBLEVEL##", FuncLimitLevel(kFuncLuckyItem));

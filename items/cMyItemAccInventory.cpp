@@ -1,5 +1,6 @@
 // @file The accessory inventory of the my-items scene.
 #include "items/cMyItemAccInventory.h"
+#include "items/cMyItemMain.h"
 
 #include <algorithm>
 #include <cstring>
@@ -465,11 +466,11 @@ void cMyItemAccInventory::OnCommand(gfx::Node* /*sender*/, void* command) {
             accshared::Notice("s6347");
         }
     } else if (name == "<btn>dice") {
-        // Not wired yet: the my-items scene will open its dice inventory (ShowMyItemDiceInventory).
         cCallTrace::record("cMyItemMain::ShowMyItemDiceInventory");
+        cMyItemMain::later(&cMyItemMain::ShowMyItemDiceInventory);
     } else if (name == "<btn>token") {
-        // Not wired yet: the my-items scene will open its card inventory (ShowCharacterInventory).
         cCallTrace::record("cMyItemMain::ShowCharacterInventory");
+        cMyItemMain::later(&cMyItemMain::ShowCharacterInventory);
     }
 }
 

@@ -497,6 +497,15 @@ void cMyItemMain::openLater(void (cMyItemMain::*show)()) {
                                     gfx::CallFunc::create([this, show]() { (this->*show)(); }), nullptr));
 }
 
+cMyItemMain* cMyItemMain::shown() {
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
+    return scenes ? dynamic_cast<cMyItemMain*>(scenes->getCurScene()) : nullptr;
+}
+
+void cMyItemMain::later(void (cMyItemMain::*operation)()) {
+    if (cMyItemMain* scene = shown()) scene->openLater(operation);
+}
+
 void cMyItemMain::ToturialLockScroll(bool lock) {
     cCallTrace::recordCall("cMyItemMain::ToturialLockScroll", lock ? "1" : "0");
     for (int tag : {kTagCardInventory, kTagDiceInventory, kTagAccInventory}) {

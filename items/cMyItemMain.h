@@ -110,6 +110,10 @@ public:
     static void SortStatKinds(int kinds[3], int values[3]);
 
     // --- the inventory area ---
+    /// The My Items scene while it is the current scene, else null.
+    static cMyItemMain* shown();
+    /// Runs the scene operation after the inventories' opening delay (an inventory may ask for its own removal).
+    static void later(void (cMyItemMain::*operation)());
     void OpenInventoryPopup();
     void CloseAllInventoryPopup();
     void ShowCharacterInventory();

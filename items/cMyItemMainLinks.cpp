@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/cCallTrace.h"
+#include "items/cCharacterInventoryPopup.h"
+#include "items/cMyItemAccInventory.h"
 #include "ui/CCQ7UILayerEx.h"
 
 namespace {
@@ -30,8 +32,11 @@ void recordUid(const char* name, int64_t value) { cCallTrace::recordCall(name, s
 
 namespace myitemlinks {
 
-// Not wired yet: will make the card inventory (cCharacterInventoryPopup); an empty layer and a recorded call for now.
-CCQ7UILayerEx* CreateCardInventory() { return placeholder("cCharacterInventoryPopup::create"); }
+CCQ7UILayerEx* CreateCardInventory() {
+    cCallTrace::record("cCharacterInventoryPopup::create");
+    if (CCQ7UILayerEx* cards = cCharacterInventoryPopup::create()) return cards;
+    return InventoryPlaceholder::make();  // without its screen file the area still holds the tab's place
+}
 
 // Not wired yet: will make the dice inventory (cMyItemDiceInventory::CreateMyItemDiceInventory); an empty layer and
 // a recorded call for now.
@@ -41,9 +46,10 @@ CCQ7UILayerEx* CreateDiceInventory() { return placeholder("cMyItemDiceInventory:
 // a recorded call for now.
 CCQ7UILayerEx* CreateAccInventory() { return placeholder("cMyItemAccInventory::CreateMyItemAccInventory"); }
 
-// Not wired yet: will rebuild the card inventory's list (cCharacterInventoryPopup::SetCardList); records the call.
 void SetCardList(gfx::Node* cardInventory, int cardItemId) {
-    if (cardInventory) recordUid("cCharacterInventoryPopup::SetCardList", cardItemId);
+    if (!cardInventory) return;
+    recordUid("cCharacterInventoryPopup::SetCardList", cardItemId);
+    if (auto* cards = dynamic_cast<cCharacterInventoryPopup*>(cardInventory)) cards->SetCardList(cardItemId);
 }
 
 // Not wired yet: the card inventory's "<btn>milegeShop" comes with the card inventory; records the state for now.
@@ -80,8 +86,10 @@ void RefreshAccInventory(gfx::Node* accInventory, int type) {
     if (accInventory) recordUid("cMyItemAccInventory::refresh", type);
 }
 
-// Not wired yet: will set cMyItemAccInventory::s_iFirstInsertInventorySkillUID to 0; records the call for now.
-void ResetFirstInsertSkill() { cCallTrace::record("cMyItemAccInventory::s_iFirstInsertInventorySkillUID=0"); }
+void ResetFirstInsertSkill() {
+    cCallTrace::record("cMyItemAccInventory::s_iFirstInsertInventorySkillUID=0");
+    cMyItemAccInventory::s_iFirstInsertInventorySkillUID = 0;
+}
 
 // Not wired yet: will update the dice detail popup (cMyItemDiceDetailPopup::update); records the call.
 void UpdateDiceDetail(gfx::Node* popup) {

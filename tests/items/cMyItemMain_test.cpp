@@ -209,6 +209,22 @@ TEST_F(MyItemMainTest, StartOpensTheInventoryOfTheSceneOption) {
     }
 }
 
+TEST_F(MyItemMainTest, AnInventoryAsksTheShownSceneToSwitchOnTheNextStep) {
+    cMyItemMain::later(&cMyItemMain::ShowMyItemDiceInventory);  // not shown yet: nothing happens
+    start("Card");
+    step(0.05f);  // the scene's first frame
+    ASSERT_EQ(cMyItemMain::shown(), scene);
+    cMyItemMain::later(&cMyItemMain::ShowMyItemDiceInventory);
+    EXPECT_NE(area()->getChildByTag(585), nullptr) << "the asking inventory stays until the step";
+    step(0.05f);
+    EXPECT_EQ(area()->getChildByTag(585), nullptr);
+    EXPECT_NE(area()->getChildByTag(587), nullptr);
+    cMyItemMain::later(&cMyItemMain::CloseAllInventoryPopup);
+    step(0.05f);
+    EXPECT_EQ(area()->getChildByTag(587), nullptr);
+    scene->EndScene();
+}
+
 TEST_F(MyItemMainTest, ClosingTheAreaEnablesTheTabsAndEmptiesIt) {
     start();
     scene->CloseAllInventoryPopup();
