@@ -17,6 +17,7 @@
 #include "host/engine/Scheduler.h"
 #include "host/engine/UserDefault.h"
 #include "host/render/Q7Base64.h"
+#include "items/cExchangeSystem.h"
 #include "net/cNet.h"
 #include "platform/TovikLogAPI.h"
 #include "room/cMatchModeScene.h"
@@ -269,7 +270,12 @@ void CScriptMgr::CloseScript(bool callEndHandlers) {
             callback();
         }
         if (m_iReserveExchangeID != -1) {
-            // Not wired yet: will show the reserved collection exchange's reward notice (its group updated).
+            // The exchange reward notice held back while the tutorial ran.
+            cExchangeSystem* exchange = cExchangeSystem::sharedClass();
+            if (exchange->getExchangeInfo(m_iReserveExchangeID)) {
+                exchange->updateWithGroup(exchange->getExchangeGroup(m_iReserveExchangeID), true);
+                exchange->showNewRewardPopup();
+            }
             m_iReserveExchangeID = -1;
         }
     }

@@ -244,4 +244,24 @@ TEST_F(ExchangeSystemTest, RewardPopupsHoldTheNoticeUntilTheyClose) {
     EXPECT_EQ(exchange()->GetChestOpenAfterShowReward(), -1) << "an unknown entry is forgotten too";
 }
 
+TEST_F(ExchangeSystemTest, AnExchangeHeldBackByATutorialIsAnnouncedWhenTheLastTutorialCloses) {
+    loadTexts({{"s6131", "Ready!"}});
+    addRow({10, 1});
+    exchange()->init();
+    setCollected(10, 2);
+    CScriptMgr* scripts = new CScriptMgr();
+    scripts->SetUseOutGameScript(true);
+    scripts->m_iReserveExchangeID = 10;
+    cCallTrace::clear();
+    scripts->CloseScript(false);
+    EXPECT_EQ(exchange()->LastRewardUID(), 10) << "the group was re-evaluated with the remembering flag";
+    EXPECT_TRUE(cCallTrace::contains("cRollNoticeBox::ShowNoticeBox(Ready!)"));
+    EXPECT_EQ(scripts->m_iReserveExchangeID, -1);
+
+    scripts->m_iReserveExchangeID = 77;
+    scripts->CloseScript(false);
+    EXPECT_EQ(scripts->m_iReserveExchangeID, -1) << "an unknown entry is forgotten";
+    scripts->release();
+}
+
 }  // namespace
