@@ -20,8 +20,8 @@ public:
     void RestoreResource();
     void ProcessDeviceLost();
     void ProcessDeviceRestore();
-    // Not wired yet: drops the textures that sprites keep under image retain mode 2 once
-    // the sprite resource exists; now only recorded and counted.
+    /// Drops the images sprites keep under image retain mode 2. The stand-in's sheets hold no
+    /// decoded images (each draws a flat quad), so there is nothing to drop: the call is recorded.
     void ReleaseSpriteTextureInImageRetainMode();
 
     bool IsDeviceLost() const;
