@@ -24,6 +24,7 @@
 using namespace collectionui;
 
 cCollectionAchievementScene* cCollectionAchievementScene::s_pCollectionScene = nullptr;
+cCollectionAchievementScene*& CollectionachievemntSubject = cCollectionAchievementScene::s_pCollectionScene;
 int cCollectionAchievementScene::s_LastSeenCharGroupIndex = 0;
 int cCollectionAchievementScene::s_LastSeenLandmarkGroupIndex = 0;
 bool cCollectionAchievementScene::s_isEnter = false;

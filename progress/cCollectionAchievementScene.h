@@ -108,6 +108,9 @@ private:
     int m_iGroupIndex = 0;                          ///< the group shown
 };
 
+/// The collection subject of scripts: the started collection scene (`s_pCollectionScene` itself), else null.
+extern cCollectionAchievementScene*& CollectionachievemntSubject;
+
 /// The observer operations on the started collection scene; with none they do nothing (reads give 0).
 namespace COLLECTIONSUBJECT {
 void addObserverInterface(cObserverInterface* observer, int id);

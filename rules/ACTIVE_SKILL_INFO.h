@@ -48,9 +48,16 @@ struct ACTIVE_SKILL_INFO {
         record.Clear();
         return record;
     }
+    /// The process-wide fired-skill record (`s_ActiveSkilInfo`).
+    static ACTIVE_SKILL_INFO* GetActiveSkillInfo();
 };
 static_assert(sizeof(ACTIVE_SKILL_INFO) == 28, "ACTIVE_SKILL_INFO is 28 bytes");
 static_assert(offsetof(ACTIVE_SKILL_INFO, iLimitSkill_RemainCount) == 16, "remaining uses at 16");
 static_assert(offsetof(ACTIVE_SKILL_INFO, iLandMarkIndex) == 24, "landmark index at 24");
 
 #pragma pack(pop)
+
+/// The process-wide fired-skill record that scripts read and fill; all zero at start.
+extern ACTIVE_SKILL_INFO s_ActiveSkilInfo;
+/// `ACTIVE_SKILL_INFO::GetActiveSkillInfo` as a free function (scripts call it as a global).
+inline ACTIVE_SKILL_INFO* GetActiveSkillInfo() { return ACTIVE_SKILL_INFO::GetActiveSkillInfo(); }

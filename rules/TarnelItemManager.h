@@ -260,6 +260,8 @@ public:
     int GetRankTierInfoByScore(int64_t score, int kind) const;
     /// The reached row of the smallest kind, then the smallest tier (earliest on a tie), or null.
     const _RANK_TIER_INFO* GetRankTierInfoByScore(int64_t score) const;
+    /// The tier rows in file order.
+    const std::vector<_RANK_TIER_INFO>& GetRankTierInfoVector() const { return m_vecRankTier; }
     /// Empties the list, then reads the 116-byte sleeping-player rewards.
     bool LoadSleepPlayerRewardItem(const char* path);
     /// The last active row of the kind whose threshold the value reaches, or null.
@@ -645,3 +647,7 @@ protected:
     std::map<int, NEW_COLLECTION_INFO> m_mapNewCollection;              ///< replaced map (missing file: success)
     std::map<int, TutorialRewardInfo> m_mapTutorial;                    ///< keyed map, a repeat fails
 };
+
+/// Among the rows of kind 1..6 and tier 1..3 whose lowest score the score reaches, the row of the smallest kind,
+/// then the smallest tier (the earliest on a full tie); null when none.
+const _RANK_TIER_INFO* GetRankTierInfoByScore(const std::vector<_RANK_TIER_INFO>& rows, int64_t score);

@@ -146,8 +146,12 @@ int TarnelItemManager::GetRankTierInfoByScore(int64_t score, int kind) const {
 }
 
 const _RANK_TIER_INFO* TarnelItemManager::GetRankTierInfoByScore(int64_t score) const {
+    return ::GetRankTierInfoByScore(m_vecRankTier, score);
+}
+
+const _RANK_TIER_INFO* GetRankTierInfoByScore(const std::vector<_RANK_TIER_INFO>& rows, int64_t score) {
     const _RANK_TIER_INFO* best = nullptr;
-    for (const _RANK_TIER_INFO& row : m_vecRankTier) {
+    for (const _RANK_TIER_INFO& row : rows) {
         if (!IsReachedTier(row, score)) continue;
         if (best == nullptr || row.nRankKind < best->nRankKind ||
             (row.nRankKind == best->nRankKind && row.nTier < best->nTier))

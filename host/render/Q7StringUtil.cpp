@@ -36,6 +36,22 @@ int q7snprintf(char* buffer, size_t limit, const char* format, ...)
     return written;
 }
 
+char* q7strncpy(char* destination, const char* source, size_t limit)
+{
+    if (destination == nullptr || limit == 0) {
+        return destination;
+    }
+    size_t length = 0;
+    if (source != nullptr) {
+        while (length + 1 < limit && source[length] != '\0') {
+            ++length;
+        }
+        std::memcpy(destination, source, length);
+    }
+    destination[length] = '\0';
+    return destination;
+}
+
 }  // namespace Q7StringUtil
 
 namespace {

@@ -19,6 +19,9 @@ int q7snprintf(char* buffer, size_t limit, const char* format, ...)
     __attribute__((format(printf, 3, 4)))
 #endif
     ;
+/// Copies at most limit − 1 bytes of `source` (null counts as "") and terminates; limit 0 or a null
+/// destination writes nothing. Answers the destination.
+char* q7strncpy(char* destination, const char* source, size_t limit);
 }  // namespace Q7StringUtil
 
 /// ASCII case-insensitive comparison (bytes outside A–Z/a–z compare as they are,

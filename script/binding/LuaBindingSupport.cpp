@@ -2,11 +2,14 @@
 #include "script/binding/LuaBindingSupport.h"
 
 #include <cstring>
+#include <vector>
 
 extern "C" {
 #include <lauxlib.h>
 }
 #include <tolua++.h>
+
+#include "host/render/Q7StringUtil.h"
 
 namespace {
 
@@ -121,4 +124,14 @@ void tolua_pushmember2(lua_State* L, void* member, const char* type) {
     *box = member;
     luaL_getmetatable(L, type);
     lua_setmetatable(L, -2);
+}
+
+std::string& Q7StringUtil::q7strncpy(std::string& destination, const char* source, std::size_t limit) {
+    if (limit == 0) return destination;
+    // A script's limit can be anything: the buffer needs no more than the source and its terminator.
+    const std::size_t needed = (source ? std::strlen(source) : 0) + 1;
+    std::vector<char> buffer(limit < needed ? limit : needed);
+    q7strncpy(buffer.data(), source, buffer.size());
+    destination.assign(buffer.data());
+    return destination;
 }

@@ -118,3 +118,9 @@ void tolua_pushfieldvalue2(lua_State* L, int index, int key, const T& value, con
     tolua_pushvalue2(L, value, type);
     lua_settable(L, index);
 }
+
+namespace Q7StringUtil {
+/// The scripts' form of the bounded copy: the copy (at most limit - 1 bytes) replaces `destination`, which also
+/// comes back to the script as an extra result.
+std::string& q7strncpy(std::string& destination, const char* source, std::size_t limit);
+}  // namespace Q7StringUtil

@@ -37,6 +37,26 @@ TEST(Q7StringUtil, FormattingIsCutAndTerminated)
     EXPECT_EQ(Q7StringUtil::q7snprintf(nullptr, 10, "abc"), 0);
 }
 
+TEST(Q7StringUtil, CopiesAreCutAndTerminated)
+{
+    const struct {
+        const char* source;
+        size_t limit;
+        const char* expected;
+    } rows[] = {{"dice", 1, ""}, {"dice", 3, "di"}, {"dice", 5, "dice"}, {"dice", 64, "dice"}, {nullptr, 4, ""}};
+    for (const auto& row : rows) {
+        char buffer[64];
+        memset(buffer, '#', sizeof(buffer));
+        EXPECT_EQ(Q7StringUtil::q7strncpy(buffer, row.source, row.limit), buffer);
+        EXPECT_STREQ(buffer, row.expected) << row.limit;
+        EXPECT_EQ(buffer[strlen(row.expected) + 1], '#') << "wrote past the copy " << row.limit;
+    }
+    char untouched = '#';
+    EXPECT_EQ(Q7StringUtil::q7strncpy(&untouched, "abc", 0), &untouched);
+    EXPECT_EQ(untouched, '#');
+    EXPECT_EQ(Q7StringUtil::q7strncpy(nullptr, "abc", 4), nullptr);
+}
+
 TEST(Q7StringUtil, CaseInsensitiveCompare)
 {
     const struct {

@@ -134,6 +134,8 @@ TEST_F(RewardTablesTest, TiersAreTheBestReachedTierOfTheKind) {
     Rewrite();
     ASSERT_TRUE(items.LoadRankTierInfo("Data/TierInfoPro.dat"));
     EXPECT_EQ(&items.m_vecRankTier[2], items.GetRankTierInfoByScore(0));
+    EXPECT_EQ(&items.m_vecRankTier[2], GetRankTierInfoByScore(items.GetRankTierInfoVector(), 0)) << "the free form";
+    EXPECT_EQ(nullptr, GetRankTierInfoByScore({}, 0));
     EXPECT_EQ(3, items.GetRankTierInfoByScore(0, 1));
 }
 

@@ -15,6 +15,9 @@
 #include <tolua++.h>
 
 #include "data/GlobalOptionConstants.h"
+#include "progress/cCollectionAchievementScene.h"
+#include "rules/ACTIVE_SKILL_INFO.h"
+#include "rules/TarnelItemManager.h"
 #include "script/binding/LuaBindingSupport.h"
 #include "script/binding/lua_Gfx2d.h"
 #include "support/TestPaths.h"
@@ -108,6 +111,29 @@ TEST_F(Gfx2dBindingTest, EveryListedConstantEvaluatesToItsValue) {
     std::string listed;
     for (const std::string& w : wrong) listed += w + "\n";
     EXPECT_TRUE(wrong.empty()) << listed;
+}
+
+TEST_F(Gfx2dBindingTest, EveryListedGlobalFunctionVariableAndArrayIsRegistered) {
+    // Functions are plain globals; variables and arrays sit in the accessor table of the globals' metatable.
+    std::vector<std::string> missing;
+    int checked = 0;
+    for (const ReferenceName& entry : referenceNames()) {
+        if (entry.family != "globals" || entry.kind == "constant") continue;
+        ++checked;
+        const std::string chunk =
+            entry.kind == "function"
+                ? "assert(type(" + entry.name + ") == 'function')"
+                : "local m = getmetatable(_G)\n"
+                  "for _, t in ipairs({rawget(_G, '.get') or {}, m and rawget(m, '.get') or {}}) do\n"
+                  "  if t['" + entry.name + "'] ~= nil then return end\n"
+                  "end\n"
+                  "error('unbound')";
+        if (!run(chunk).empty()) missing.push_back(entry.kind + " " + entry.name);
+    }
+    EXPECT_EQ(checked, 308);
+    std::string listed;
+    for (const std::string& m : missing) listed += m + "\n";
+    EXPECT_TRUE(missing.empty()) << listed;
 }
 
 TEST_F(Gfx2dBindingTest, NamesSharingAValueStayDistinctAndKeysAreNamed) {
@@ -217,6 +243,37 @@ TEST_F(Gfx2dBindingTest, FreeFunctionsOfTheNamespacesArePlainGlobals) {
                   "assert(select('#', GetEpisodeStarCount(1, 0, 0)) == 2 and stars == 0 and most == 0)\n"
                   "local ok, scale = _calcBoundScale(10, 5, 0)\n"
                   "assert(type(ok) == 'boolean' and type(scale) == 'number')"),
+              "");
+}
+
+TEST_F(Gfx2dBindingTest, TheFiredSkillRecordTierLookUpAndBoundedCopyAreGlobals) {
+    // The fired-skill record: reading aliases the global, assigning copies a record into it.
+    const ACTIVE_SKILL_INFO saved = s_ActiveSkilInfo;
+    ASSERT_EQ(run("local skill = GetActiveSkillInfo()\n"
+                  "skill.iSkillUID = 77\n"
+                  "assert(s_ActiveSkilInfo.iSkillUID == 77)\n"
+                  "local copy = ACTIVE_SKILL_INFO()\n"
+                  "copy.iLandMarkIndex = 5\n"
+                  "s_ActiveSkilInfo = copy\n"
+                  "copy.iLandMarkIndex = 6"),
+              "");
+    EXPECT_EQ(int{s_ActiveSkilInfo.iLandMarkIndex}, 5);
+    EXPECT_EQ(int{s_ActiveSkilInfo.iSkillUID}, 0) << "the whole record was copied";
+    s_ActiveSkilInfo = saved;
+
+    EXPECT_EQ(run("assert(CollectionachievemntSubject == nil)"), "") << "no collection scene started";
+
+    std::vector<_RANK_TIER_INFO> rows = {{2, 1, 100}, {1, 3, 0}, {1, 2, 50}};
+    tolua_pushusertype(L, &rows, "const std::vector<_RANK_TIER_INFO>");
+    lua_setglobal(L, "tiers");
+    EXPECT_EQ(run("assert(GetRankTierInfoByScore(tiers, int64(60)) ~= nil)\n"
+                  "assert(GetRankTierInfoByScore(tiers, int64(-1)) == nil)"),
+              "");
+
+    EXPECT_EQ(run("local copy, out = q7strncpy('', 'dice board', 5)\n"
+                  "assert(copy == 'dice' and out == 'dice')\n"
+                  "assert(q7strncpy('kept', 'x', 0) == 'kept')\n"
+                  "assert(q7strncpy('', 'abc', 1e12) == 'abc')"),
               "");
 }
 
