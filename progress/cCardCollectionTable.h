@@ -1,4 +1,4 @@
-// @file The card collection rows of the collection book (so far only what the lobby reads).
+// @file The card collection rows the lobby reads.
 #pragma once
 
 #include <cstdint>
@@ -7,12 +7,12 @@
 /// The card collection rows: row key to the row's collection bit in the server's card collection bit set.
 ///
 /// Points of attention:
+/// - No data file of the package carries these rows, so nothing loads them: the table is empty unless a caller
+///   puts rows here, and the lobby's card collection message then changes nothing.
 /// - Main thread only.
 class cCardCollectionTable {
 public:
     cCardCollectionTable() = delete;
-    // Not wired yet: will be the card collection rows of the collection book's data; the rows put here (the
-    // tests) for now.
     static std::map<int, int32_t>& rows() {
         static std::map<int, int32_t> table;
         return table;
