@@ -65,13 +65,14 @@ public:
     static cLanguageSelectPopup* show();
     /// The language under the selected radio; "" when none or the current language.
     std::string getSelectLanguage() const;
+    /// Its own commands: close, confirm, radio selection (the tutorial overlay hands commands on to it).
+    void onCommand(gfx::Node* sender, void* command);
+    using CCQ7PopupEx::onCommand;
+    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
 
 protected:
     cLanguageSelectPopup() = default;
     bool initPopup();
-    void onCommand(gfx::Node* sender, void* command);
-    using CCQ7PopupEx::onCommand;
-    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
     cLanguageView* getLanguageView(const std::string& radio) const;
 
 private:

@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "core/cCallTrace.h"
@@ -28,6 +29,7 @@
 #include "script/CScriptMgr.h"
 #include "script/cScriptSystem.h"
 #include "shop/cDirectGetGoodsPopup.h"
+#include "text/CLocalizeManager.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -465,6 +467,14 @@ void cScriptLayer::showLanguageButton() {
     hideLanguageButton();
     CCQ7UILayerEx* button = CCQ7UILayerEx::simpleUI(kOwnFile, "btn_language");
     if (!button) return;
+    // The flag of the language in use.
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
+    const _LanguageInfo* row = tables ? tables->getLanguageInfo(CLocalizeManager::sharedClass()->getLanguage()) : nullptr;
+    gfx::Node* flag = button->getControl("<_layer>flag");
+    if (row && flag) {
+        const std::string nation(row->nationCode, strnlen(row->nationCode, sizeof row->nationCode));
+        cUtil::SetNationFlag(flag, nation.c_str(), false, false);
+    }
     button->setCommandTarget(this, &cScriptLayer::onCommandLanguage);
     addChild(button, 14, kTagLanguageButton);
 }
@@ -604,10 +614,31 @@ void cScriptLayer::onCommandLanguage(gfx::Node*, void* command) {
     if (!is(command, "<btn>language")) return;
     cLanguageSelectPopup* popup = cLanguageSelectPopup::show();
     if (!popup) return;
-    // The selection popup opens over the overlay, where the Back key finds it.
+    // The selection popup opens over the overlay, where the Back key finds it; its commands come here first.
     gfx::RefPtr<cLanguageSelectPopup> keep(popup);
     popup->removeFromParentAndCleanup(false);
+    popup->setCommandTarget(this, &cScriptLayer::onCommandLanguagePopup);
     addChild(popup, 17, kTagLanguageSelect);
+}
+
+void cScriptLayer::onCommandLanguagePopup(gfx::Node* sender, void* command) {
+    auto* popup = dynamic_cast<cLanguageSelectPopup*>(getChildByTag(kTagLanguageSelect));
+    if (!popup) return;
+    if (!is(command, "<btn>Btn")) {
+        popup->onCommand(sender, command);
+        return;
+    }
+    buttonSound();
+    gfx::RefPtr<cLanguageSelectPopup> keep(popup);
+    const std::string language = popup->getSelectLanguage();
+    if (!language.empty()) {
+        if (cLanguageSelectConfirmPopup* confirm = cLanguageSelectConfirmPopup::show(language)) {
+            gfx::RefPtr<cLanguageSelectConfirmPopup> hold(confirm);
+            confirm->removeFromParentAndCleanup(false);
+            addChild(confirm, 18, kTagLanguageConfirm);
+        }
+    }
+    popup->closePopup();
 }
 
 void cScriptLayer::onCommandRewardPopup(gfx::Node* sender, void*) {

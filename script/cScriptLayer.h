@@ -127,6 +127,9 @@ public:
     void onCommandExit(gfx::Node* sender, void* command);
     void onCommandExitPopup(gfx::Node* sender, void* command);
     void onCommandLanguage(gfx::Node* sender, void* command);
+    /// The language selection's commands: its confirm button opens the confirmation (tag 26) over the overlay and
+    /// closes the selection; every other command goes to the selection popup itself.
+    void onCommandLanguagePopup(gfx::Node* sender, void* command);
     void onCommandRewardPopup(gfx::Node* sender, void* command);
     /// Collects the next direct tutorial reward, or tells the script that none is left.
     static void DirectGetProcTutorialReward(gfx::Node* sender);

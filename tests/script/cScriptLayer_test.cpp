@@ -2,9 +2,14 @@
 // box by reward.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "data/TutorialRewardInfo.h"
+#include "data/cDataFileManager.h"
+#include "lobby/cOptionLanguageView.h"
+#include "text/CLocalizeManager.h"
+#include "ui/cJSONObject.h"
 #include "host/engine/Event.h"
 #include "host/engine/Touch.h"
 #include "script/TutorialOverlayFixture.h"
@@ -116,6 +121,77 @@ TEST_F(OverlayTest, ATalkBoxWaitsForItsHintBeforeATouchEndsIt) {
     overlay->hideCharTalk(0);
     EXPECT_EQ(nullptr, overlay->getChildByTag(cScriptLayer::kTagCharacterLayer));
     EXPECT_FALSE(overlay->onPadKeyState(cScriptLayer::kPadConfirm, true, 0)) << "no box: not consumed";
+}
+
+TEST_F(OverlayTest, TheLanguageButtonShowsTheFlagAndItsSelectionIsConfirmedOverTheOverlay) {
+    auto control = [](q7spr::MultiScene& m, const char* name) { m.track(name, 1).scene = 0; };
+    Q7SprWriter own;
+    own.sheet(32, 16);
+    own.scene("dot", 500).cell(-4, -4, 4, 4, -1, 0).bound(0, {-4, -4}, {4, 4});
+    auto& button = own.multiScene("btn_language", 1000);
+    button.bound(0, {0, 0}, {80, 40});
+    control(button, "<btn>language");
+    button.track("<_layer>flag", 4).setScript("", 0, 40, 40, 0);
+    Q7SprWriter language;
+    language.sheet(32, 16);
+    language.scene("btn", 500).cell(0, 0, 80, 30, -1, 0).bound(0, {0, 0}, {80, 30});
+    auto& choice = language.multiScene("ChoiceLanguage", 1000);
+    choice.bound(0, {0, 0}, {600, 400});
+    for (const char* name : {"<btn>Btn", "<btn>close", "<radio>Select01", "<radio>Select02"}) control(choice, name);
+    auto& entry = language.multiScene("Language_List", 1000);
+    entry.bound(0, {0, 0}, {200, 60});
+    for (const char* name : {"<btn>btn", "<scene>Box_Yellow", "<scene>Box_White"}) control(entry, name);
+    auto& confirm = language.multiScene("ChoiceLanguage1", 1000);
+    confirm.bound(0, {0, 0}, {400, 300});
+    confirm.track("<layer>Language", 4).setScript("", 0, 200, 200, 100);
+    for (const char* name : {"<btn>yesBtn", "<btn>noBtn", "<btn>close"}) control(confirm, name);
+    Q7SprWriter flags;
+    flags.sheet(32, 16);
+    flags.scene("dot", 500).cell(-4, -4, 4, 4, -1, 0).bound(0, {-4, -4}, {4, 4});
+    flags.multiScene("Global", 1000).bound(0, {0, 0}, {20, 20});
+    ASSERT_TRUE(writeSpr("spr/tutorial.q7spr", own) && writeSpr("spr/Language.q7spr", language) &&
+                writeSpr("spr/img_country.q7spr", flags));
+    CLocalizeManager* localize = CLocalizeManager::sharedClass();
+    cJSONObject document;
+    ASSERT_TRUE(document.parse("{\"SupportLanguage\":[\"en\",\"ko\"],\"DefaultLanguage\":\"en\"}"));
+    localize->setLanguage(document);
+    localize->setLanguage("en");
+    _LanguageInfo en{};
+    std::snprintf(en.code, sizeof en.code, "%s", "en");
+    std::snprintf(en.nationCode, sizeof en.nationCode, "%s", "us");
+    tables->m_mapLanguageInfo["en"] = en;
+
+    overlay->showLanguageButton();
+    auto* shown = dynamic_cast<CCQ7UILayer*>(overlay->getChildByTag(cScriptLayer::kTagLanguageButton));
+    ASSERT_NE(nullptr, shown);
+    EXPECT_FALSE(shown->getControl("<_layer>flag")->getChildren().empty()) << "the flag of the language in use";
+
+    overlay->onCommandLanguage(shown, const_cast<char*>("<btn>language"));
+    auto* selection = dynamic_cast<cLanguageSelectPopup*>(overlay->getChildByTag(cScriptLayer::kTagLanguageSelect));
+    ASSERT_NE(nullptr, selection);
+    // The confirm button with the language in use selected: nothing to confirm, the selection closes.
+    EXPECT_TRUE(selection->sendCommand("<btn>Btn"));
+    EXPECT_TRUE(selection->getIsClosingPopup());
+    EXPECT_EQ(nullptr, overlay->getChildByTag(cScriptLayer::kTagLanguageConfirm));
+    overlay->removeChildByTag(cScriptLayer::kTagLanguageSelect, true);
+
+    overlay->onCommandLanguage(shown, const_cast<char*>("<btn>language"));
+    selection = dynamic_cast<cLanguageSelectPopup*>(overlay->getChildByTag(cScriptLayer::kTagLanguageSelect));
+    ASSERT_NE(nullptr, selection);
+    EXPECT_TRUE(selection->sendCommand("<radio>Select02")) << "other commands reach the selection itself";
+    EXPECT_EQ(selection->getSelectLanguage(), "ko");
+    EXPECT_TRUE(selection->sendCommand("<btn>Btn"));
+    auto* asked = dynamic_cast<cLanguageSelectConfirmPopup*>(overlay->getChildByTag(cScriptLayer::kTagLanguageConfirm));
+    ASSERT_NE(nullptr, asked) << "the confirmation opens over the overlay";
+    EXPECT_EQ(asked->getLanguage(), "ko");
+    EXPECT_EQ(asked->getLocalZOrder(), 18);
+    EXPECT_TRUE(selection->getIsClosingPopup());
+    for (gfx::Node* child : popups()->getChildren())
+        EXPECT_EQ(nullptr, dynamic_cast<cLanguageSelectConfirmPopup*>(child)) << "not on the scene's popup layer";
+    EXPECT_TRUE(asked->sendCommand("<btn>noBtn"));
+    overlay->removeChildByTag(cScriptLayer::kTagLanguageConfirm, true);
+    overlay->removeChildByTag(cScriptLayer::kTagLanguageSelect, true);
+    tables->m_mapLanguageInfo.clear();
 }
 
 TEST_F(OverlayTest, TheBackKeyClosesTheTopPopupFirstThenTheFeaturesHandler) {
