@@ -14,6 +14,7 @@
 #include "host/engine/Actions.h"
 #include "host/engine/Layer.h"
 #include "items/V49ChestOpenPopup.h"
+#include "items/cExchangeSystem.h"
 #include "rules/ChannelGuideInfo.h"
 #include "script/CScriptMgr.h"
 #include "text/CLocalizeManager.h"
@@ -202,6 +203,21 @@ void cRollNoticeBox::addLandmark() {
     landmark->playAnimation();
 }
 
+void cRollNoticeBox::addExchangeItem() {
+    gfx::Node* layer = getControl("<_layer>item");
+    cExchangeSystem* exchange = cSingleton<cExchangeSystem>::getInstance();
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
+    const NEW_COLLECTION_INFO* row =
+        layer && exchange && tables ? tables->getNewCollectionInfo(exchange->LastRewardUID()) : nullptr;
+    if (!row) return;
+    // The reward of the row: an item or store id at +60, else the currency at +80 and its amount at +84.
+    int32_t id = 0, currency = 0, amount = 0;
+    std::memcpy(&id, reinterpret_cast<const char*>(row) + 60, 4);
+    std::memcpy(&currency, reinterpret_cast<const char*>(row) + 80, 4);
+    std::memcpy(&amount, reinterpret_cast<const char*>(row) + 84, 4);
+    cUtil::AddIconImage(layer, -1, id > 0 ? id : 0, 0, id > 0 ? 0 : currency, amount, false);
+}
+
 gfx::Node* cRollNoticeBox::clipText(CCQ7Font* text) {
     gfx::Node* holder = getControl("<_layer>layer");
     if (!holder) return nullptr;
@@ -226,6 +242,8 @@ void cRollNoticeBox::showNoticeBox() {
             offset = kMissionIconOffset;
         } else if (m_type == 3) {
             addLandmark();
+        } else if (m_type == 4) {
+            addExchangeItem();
         }
         // The text keeps to one line: it scrolls instead of wrapping.
         text->enableLayout(false);
@@ -290,13 +308,20 @@ void cRollNoticeBox::OnCommand(gfx::Node*, void* command) {
         layer->removeChildByTag(kTagChestPopupA, true);
         layer->removeChildByTag(kTagChestPopupB, true);
     }
-    if (V49ChestOpenPopup* chest = V49ChestOpenPopup::isAlive) chest->removeFromParentAndCleanup(true);
+    if (V49ChestOpenPopup* chest = V49ChestOpenPopup::isAlive) {
+        V49ChestOpenPopup::checkExchangeShowReward(chest);
+        chest->removeFromParentAndCleanup(true);
+    }
     if (cPopUpManager* queue = cSingleton<cPopUpManager>::getInstance()) queue->removeBySequence(kChestPopupSequence);
     if (m_type == 2) {
         cUtil::runActionLink(6, "", 0);
         closePopup(createPopupCloseAction());
     } else if (m_type == 4) {
         cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
-        if (!scenes || scenes->getCurSceneID() != SCENE_GAMERESULT) closePopup(createPopupCloseAction());
+        if (scenes && scenes->getCurSceneID() == SCENE_GAMERESULT) return;
+        gfx::RefPtr<cRollNoticeBox> keep(this);
+        if (cExchangeSystem* exchange = cSingleton<cExchangeSystem>::getInstance())
+            exchange->GotoCollectionItemToUID(exchange->LastRewardUID());
+        closePopup(createPopupCloseAction());
     }
 }

@@ -98,6 +98,8 @@ private:
     gfx::Node* clipText(CCQ7Font* text);
     void addMissionIcon(CCQ7Font* text);
     void addLandmark();
+    /// The reward icon of the exchange entry last announced, in "<_layer>item".
+    void addExchangeItem();
 
     int m_type = 0;              ///< roll notice type
     int m_value = 0;             ///< first value

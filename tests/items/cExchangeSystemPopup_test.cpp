@@ -17,7 +17,9 @@
 #include "items/cCardExchangeItemView.h"
 #include "items/cCardExchangeMaterialView.h"
 #include "items/cCardExchangeMovePopup.h"
+#include "progress/cRollNoticeBox.h"
 #include "script/CScriptMgr.h"
+#include "text/cUtil.h"
 #include "ui/cPopUpManager.h"
 #include "net/CCommMsg.h"
 #include "net/cNet.h"
@@ -261,6 +263,35 @@ TEST_F(ExchangeViewsTest, TheCompletionNoticeIsQueuedUnlessAnOutOfGameTutorialSt
     scripts->release();
     cSingleton<cPopUpManager>::purgeSharedClass();
     std::remove(script.c_str());
+}
+
+TEST_F(ExchangeViewsTest, TheRollNoticeOfAnEntryShowsItsRewardAndOkOpensTheExchangeOnIt) {
+    loadTexts({{"s6131", "Ready!"}});
+    Q7SprWriter common = buttonAndPanelWriter();
+    for (const char* scene : {"server_roll_collection", "server_roll_collection2"}) {
+        auto& roll = layout(common, scene, {"<_layer>layer", "<_layer>item", "<btn>ok"});
+        utiltest::TextTrack(roll, "<text>body", 110, 45, 390, 15);
+    }
+    const std::string icon = cUtil::GetIconImageNameWithCurrency(5, 0);
+    Q7SprWriter goods = buttonAndPanelWriter();
+    layout(goods, icon, {});
+    ASSERT_TRUE(writeSpr("spr/pop_common.q7spr", common) && writeSpr("spr/Store_Goods.q7spr", goods));
+    addRow({1, 1, 1, 2, 3, 0, 0, 5});  // pays currency type 5
+    exchange()->init();
+    setCollected(1, 2);
+    exchange()->updateWithUID(1, true);
+    exchange()->showNewRewardPopup();
+    auto* box = dynamic_cast<cRollNoticeBox*>(popups()->getChildByTag(cRollNoticeBox::kTag));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getType(), 4);
+    gfx::Node* item = box->getControl("<_layer>item");
+    ASSERT_NE(item, nullptr);
+    EXPECT_NE(item->getChildByTag(103), nullptr) << "the reward's currency picture";
+
+    box->OnCommand(nullptr, const_cast<char*>("<btn>ok"));
+    EXPECT_TRUE(box->getIsClosingPopup());
+    auto* popup = dynamic_cast<cExchangeSystemPopup*>(popups()->getChildByTag(cExchangeSystemPopup::kTag));
+    EXPECT_NE(popup, nullptr) << "the exchange opens on the announced entry";
 }
 
 TEST_F(ExchangeViewsTest, AMaterialCellCountsWhatIsHeldAgainstTheNeed) {
