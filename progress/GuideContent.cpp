@@ -7,9 +7,11 @@
 #include "host/engine/UserDefault.h"
 #include "progress/GuideRows.h"
 #include "progress/cGuideContentList.h"
+#include "progress/cGuideEnhanceList.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7FontEx.h"
 #include "ui/CCQ7MenuItemSprite.h"
+#include "ui/CCQ7ResizablePopupEx.h"
 #include "ui/CCQ7ScrollLayer.h"
 #include "ui/CCQ7UILayerEx.h"
 #include "ui/JSONCREATOR.h"
@@ -40,7 +42,7 @@ CCQ7UILayerEx* LoadPage(const std::string& file, const std::string& multiScene) 
 }  // namespace
 
 void ShowSubTab(CCQ7UILayer* controls, const std::vector<Tab>& tabs, int sub,
-                const std::function<void(CCQ7UILayerEx*)>& bind) {
+                const std::function<void(CCQ7UILayerEx*)>& bind, bool lobby) {
     if (!controls) return;
     int contentType = 1;
     int scrollType = 0;
@@ -88,11 +90,11 @@ void ShowSubTab(CCQ7UILayer* controls, const std::vector<Tab>& tabs, int sub,
     }
 
     if (contentType == 2) {
-        FillContentList(controls, target, sub);
+        FillContentList(controls, target, sub, lobby);
         return;
     }
     if (contentType == 3) {
-        // The enhancement list has no row class yet: the scroll stays empty.
+        FillEnhanceList(controls, target, lobby);
         return;
     }
     CCQ7UILayerEx* page = LoadPage(file, multiScene);
@@ -107,8 +109,10 @@ void ShowSubTab(CCQ7UILayer* controls, const std::vector<Tab>& tabs, int sub,
     target->unlockUpdateItem();
 }
 
-void FillContentList(CCQ7UILayer* controls, CCQ7ScrollLayer* scroll, int sub) {
-    if (!scroll) return;
+namespace {
+
+/// Empties the scroll and the content layer, runs `fill` with item updates locked, then shows the first item.
+void FillList(CCQ7UILayer* controls, CCQ7ScrollLayer* scroll, const std::function<void()>& fill) {
     scroll->lockUpdateItem();
     scroll->removeAllItems();
     if (gfx::Node* layer = controls ? controls->getControl("<layer>content") : nullptr) {
@@ -116,15 +120,77 @@ void FillContentList(CCQ7UILayer* controls, CCQ7ScrollLayer* scroll, int sub) {
         layer->setVisible(false);
     }
     scroll->setVisible(true);
-    if (const cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance()) {
-        for (const _GUIDECONTENTINFO& row : tables->getGuideContentInfo()) {
-            if (row.groupId != sub) continue;
-            cGuideContentList* item = cGuideContentList::node();
-            if (item && item->InitScene(row)) scroll->addItem(item);
-        }
-    }
+    fill();
     scroll->unlockUpdateItem();
     scroll->scrollToItemByIndex(0, 0, 0.075f);
+}
+
+}  // namespace
+
+void FillContentList(CCQ7UILayer* controls, CCQ7ScrollLayer* scroll, int sub, bool lobby) {
+    if (!scroll) return;
+    FillList(controls, scroll, [&] {
+        const cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
+        if (!tables) return;
+        for (const _GUIDECONTENTINFO& row : tables->getGuideContentInfo()) {
+            if (row.groupId != sub) continue;
+            cGuideContentList* item = lobby ? cTotalGuideContentList::node() : cGuideContentList::node();
+            if (item && item->InitScene(row)) scroll->addItem(item);
+        }
+    });
+}
+
+void FillEnhanceList(CCQ7UILayer* controls, CCQ7ScrollLayer* scroll, bool lobby) {
+    if (!scroll) return;
+    FillList(controls, scroll, [&] {
+        const cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
+        if (!tables) return;
+        for (const _GUIDEENHANCEINFO& row : tables->getGuideEnhanceInfo()) {
+            cGuideEnhanceList* item = lobby ? cTotalGuideEnhanceList::node() : cGuideEnhanceList::node();
+            if (item && item->InitScene(row)) scroll->addItem(item);
+        }
+    });
+}
+
+int ToolTipNumber(const std::string& command) {
+    static const std::string prefix = "<btn>tooltip";
+    if (command.compare(0, prefix.size(), prefix) != 0) return 0;
+    char name[32];
+    for (int n = 1; n <= 30; ++n) {
+        std::snprintf(name, sizeof name, "<btn>tooltip%d", n);
+        if (command == name) return n;
+    }
+    return 0;
+}
+
+void ShowQuestionToolTip(CCQ7UILayer* controls, int main, int sub, int n) {
+    auto* scroll = controls ? dynamic_cast<CCQ7ScrollLayer*>(controls->getControl("<scroll>content")) : nullptr;
+    auto* item = scroll && scroll->getItemCount() > 0 ? dynamic_cast<CCQ7UILayer*>(scroll->getItemByIndex(0)) : nullptr;
+    char name[32];
+    std::snprintf(name, sizeof name, "<layer>tooltip%d", n);
+    gfx::Node* anchor = item ? item->getControl(name) : nullptr;
+    const cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
+    if (!anchor || !tables) return;
+    const std::vector<_GUIDEQUESTIONINFO> rows = tables->getGuideQuestionInfo();
+    if (n > static_cast<int>(rows.size())) return;
+    std::string key, file, multiScene;
+    for (const _GUIDEQUESTIONINFO& row : rows) {
+        if (guiderows::questionIndex(row) != n || guiderows::mainGroupID(row) != main ||
+            guiderows::subGroupID(row) != sub)
+            continue;
+        key = guiderows::toolTipString(row);
+        file = SprFile(guiderows::toolTipFile(row));
+        multiScene = guiderows::toolTipMultiScene(row);
+    }
+    if (key.empty() || file.empty() || multiScene.empty()) return;
+    CCQ7ResizablePopupEx* tip = CCQ7ResizablePopupEx::simplePopup(file.c_str(), multiScene.c_str(), false, 3);
+    if (!tip) return;
+    tip->setTag(kQuestionToolTipTag);
+    cStringTable* strings = cSingleton<cStringTable>::getInstance();
+    tip->resizeWithText(strings ? strings->getText(key.c_str()).c_str() : key.c_str(), nullptr);
+    tip->enableAutoCloseByTouch(true, true);
+    tip->adjustUINodeToPivot(true);
+    anchor->addChild(tip, 1000);
 }
 
 }  // namespace guidecontent

@@ -29,11 +29,24 @@ int LoadTab(const char* key);
 
 /// Selects tab `sub` among the tabs (buttons and caption styles) and fills the content area of `controls`:
 /// a page, a content list, or one page as a scroll item. `bind` gets every page made, to route its commands.
+/// `lobby` picks the lobby guide's row classes.
 void ShowSubTab(CCQ7UILayer* controls, const std::vector<Tab>& tabs, int sub,
-                const std::function<void(CCQ7UILayerEx*)>& bind);
+                const std::function<void(CCQ7UILayerEx*)>& bind, bool lobby = false);
 
 /// The content rows of list `sub` ("Data/GuideContentListInfo.dat" order) into the scroll; "<layer>content" of
 /// `controls` is emptied and hidden.
-void FillContentList(CCQ7UILayer* controls, CCQ7ScrollLayer* scroll, int sub);
+void FillContentList(CCQ7UILayer* controls, CCQ7ScrollLayer* scroll, int sub, bool lobby = false);
+/// Every enhancement row ("Data/GuideEnhanceInfo.dat" order) into the scroll, as `FillContentList`.
+void FillEnhanceList(CCQ7UILayer* controls, CCQ7ScrollLayer* scroll, bool lobby = false);
+
+/// The question tooltip `n` of (main group, sub tab) on "<layer>tooltip%d" of the first item of the
+/// "<scroll>content" of `controls`: the last question row of that number, group and sub tab gives the text and
+/// the tooltip file (tag 537, closing on any touch). Nothing without the scroll, its item, the layer or a row.
+void ShowQuestionToolTip(CCQ7UILayer* controls, int main, int sub, int n);
+/// The tooltip number of a "<btn>tooltip%d" command (1 to 30), else 0.
+int ToolTipNumber(const std::string& command);
+
+/// The tag of the question tooltip.
+constexpr int kQuestionToolTipTag = 537;
 
 }  // namespace guidecontent

@@ -54,4 +54,14 @@ inline std::string toolTipString(const _GUIDEQUESTIONINFO& r) { return Text(r, 1
 inline std::string toolTipFile(const _GUIDEQUESTIONINFO& r) { return Text(r, 28, 64); }
 inline std::string toolTipMultiScene(const _GUIDEQUESTIONINFO& r) { return Text(r, 92, 30); }
 
+// "Data/GuideEnhanceInfo.dat"
+inline std::string listFile(const _GUIDEENHANCEINFO& r) { return Text(r, 0, 64); }
+inline std::string listMultiScene(const _GUIDEENHANCEINFO& r) { return Text(r, 64, 30); }
+/// The item id of slot 0, 1 or 2.
+inline int32_t itemInfoUID(const _GUIDEENHANCEINFO& r, int slot) { return Int(r, 94 + 4 * static_cast<size_t>(slot)); }
+/// The level shown in slot 0, 1 or 2.
+inline int32_t level(const _GUIDEENHANCEINFO& r, int slot) { return Int(r, 118 + 4 * static_cast<size_t>(slot)); }
+inline std::string title(const _GUIDEENHANCEINFO& r) { return Text(r, 130, 16); }
+inline std::string content(const _GUIDEENHANCEINFO& r) { return Text(r, 146, 16); }
+
 }  // namespace guiderows

@@ -28,6 +28,11 @@ cGuideContentList* cGuideContentList::node() {
                                  [&](cGuideContentList* row) { return row->CCQ7Layer::init(); });
 }
 
+cTotalGuideContentList* cTotalGuideContentList::node() {
+    return gfx::init_autorelease(new (std::nothrow) cTotalGuideContentList(),
+                                 [&](cTotalGuideContentList* row) { return row->CCQ7Layer::init(); });
+}
+
 bool cGuideContentList::InitScene(const _GUIDECONTENTINFO& row) {
     m_row = row;
     const std::string file = guidecontent::SprFile(Field(row.listFileName, sizeof row.listFileName));

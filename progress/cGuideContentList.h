@@ -21,3 +21,12 @@ protected:
 private:
     _GUIDECONTENTINFO m_row{};  ///< the row's record
 };
+
+/// The lobby guide's content row: the same row as `cGuideContentList`.
+class cTotalGuideContentList : public cGuideContentList {
+public:
+    static cTotalGuideContentList* node();
+
+protected:
+    cTotalGuideContentList() = default;
+};

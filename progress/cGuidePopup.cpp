@@ -165,8 +165,14 @@ void cGuidePopup::OnCommand(gfx::Node*, void* command) {
     PlaySound(kButtonSound);
 }
 
-void cGuidePopup::OnPageCommand(gfx::Node*, void* command) {
+void cGuidePopup::OnPageCommand(gfx::Node* node, void* command) {
     if (!command || cUtil::CheckAndSetCommandDelay(kCommandDelay, nullptr, kCommandDelayTag)) return;
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(static_cast<const char*>(command));
     PlaySound(kButtonSound);
+    if (const int n = guidecontent::ToolTipNumber(static_cast<const char*>(command)))
+        ShowQuestionToolTip(node, m_group, m_subTab, n);
+}
+
+void cGuidePopup::ShowQuestionToolTip(gfx::Node*, int main, int sub, int n) {
+    guidecontent::ShowQuestionToolTip(this, main, sub, n);
 }

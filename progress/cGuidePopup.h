@@ -48,6 +48,8 @@ public:
 
     void OnCommand(gfx::Node* node, void* command);
     void OnPageCommand(gfx::Node* node, void* command);
+    /// The question tooltip `n` of the group and position over the content's first item.
+    void ShowQuestionToolTip(gfx::Node* node, int main, int sub, int n);
 
 protected:
     cGuidePopup() = default;

@@ -2,6 +2,7 @@
 #include "progress/cTotalGuidePopup.h"
 #include "ui/create_func.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -13,11 +14,16 @@
 #include "core/cUrlLink.h"
 #include "data/cDataFileManager.h"
 #include "platform/PTWebView.h"
+#include "data/TutorialRewardInfo.h"
+#include "progress/CCommunitySlot.h"
 #include "progress/GuideContent.h"
 #include "progress/GuideRows.h"
 #include "script/CScriptMgr.h"
+#include "script/cStudyBtnSlot.h"
+#include "text/CLocalizeManager.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7MenuItemSprite.h"
+#include "ui/CCQ7ScrollLayer.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7UILayerEx.h"
 #include "ui/CCQ7WebViewLayer.h"
@@ -30,6 +36,8 @@ constexpr int kCommandDelayTag = 10009;
 constexpr int kButtonSound = 7;
 constexpr int kTabSound = 10;
 constexpr int kTutorialGroup = 2;
+constexpr int kCommunityGroup = 3;
+constexpr int kInGameTutorialType = 1;
 constexpr int kWebViewZOrder = 100;
 
 std::vector<_TOTALGUIDEMAININFO> MainRows() {
@@ -120,7 +128,56 @@ void cTotalGuidePopup::setTotalTabInfo(int main) {
         page->setCommandTarget(this, &cTotalGuidePopup::OnPageCommand);
         page->setTag(group);
         content->addChild(page);
+        if (group == kTutorialGroup) setTotalGuideTutorial(page);
+        if (group == kCommunityGroup) setTotalGuideCommunity(page);
     }
+}
+
+void cTotalGuidePopup::setTotalGuideTutorial(CCQ7UILayer* page) {
+    auto* scroll = page ? dynamic_cast<CCQ7ScrollLayer*>(page->getControl("<scroll>scroll")) : nullptr;
+    const cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
+    if (!scroll || !tables) return;
+    std::vector<const TutorialRewardInfo*> tutorials;
+    tables->getTutorialListWithTypeAll(kInGameTutorialType, tutorials);
+    CLocalizeManager* localize = CLocalizeManager::sharedClass();
+    std::vector<const TutorialRewardInfo*> shown;
+    for (const TutorialRewardInfo* row : tutorials)
+        if (row && row->displayOrder >= 0 && localize->getFuncStateMapKind(row->mapIndex) != 0) shown.push_back(row);
+    std::stable_sort(shown.begin(), shown.end(), [](const TutorialRewardInfo* a, const TutorialRewardInfo* b) {
+        return a->displayOrder < b->displayOrder;
+    });
+    scroll->lockUpdateItem();
+    for (const TutorialRewardInfo* row : shown)
+        if (cStudyBtnSlot* slot = create_func<cStudyBtnSlot>::create(static_cast<int>(row->tutorialUID)))
+            scroll->addItem(slot);
+    scroll->unlockUpdateItem();
+}
+
+void cTotalGuidePopup::setTotalGuideCommunity(CCQ7UILayer* page) {
+    auto* scroll = page ? dynamic_cast<CCQ7ScrollLayer*>(page->getControl("<scroll>list")) : nullptr;
+    const cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
+    if (!scroll || !tables) return;
+    const float position = scroll->getScrollPos();
+    scroll->removeAllItems();
+    scroll->lockUpdateItem();
+    for (const CCommunityInfo& row : tables->getCommunityInfoList()) {
+        CCommunitySlot* slot = CCommunitySlot::node();
+        if (!slot) continue;
+        slot->SetCommunityInfo(row);
+        scroll->addItem(slot);
+    }
+    scroll->unlockUpdateItem();
+    scroll->setScrollPos(position);
+}
+
+void cTotalGuidePopup::ShowQuestionToolTip(gfx::Node*, int main, int sub, int n) {
+    // The sub tab's content lives in the main tab's page unless the popup holds a content scroll itself.
+    CCQ7UILayer* controls = this;
+    if (!getControl("<scroll>content")) {
+        gfx::Node* content = getControl("<layer>content");
+        controls = content ? dynamic_cast<CCQ7UILayer*>(content->getChildByTag(main)) : nullptr;
+    }
+    guidecontent::ShowQuestionToolTip(controls, main, sub, n);
 }
 
 void cTotalGuidePopup::UpdateMainTab(int main) {
@@ -179,9 +236,9 @@ void cTotalGuidePopup::UpdateSubTab(int main, int sub) {
     const std::vector<_GUIDESUBINFO> rows = SubRows();
     for (size_t i = 0; i < rows.size(); ++i)
         if (guiderows::mainGroupID(rows[i]) == main) tabs.push_back({static_cast<int>(i + 1), rows[i]});
-    guidecontent::ShowSubTab(page, tabs, sub, [this](CCQ7UILayerEx* made) {
-        made->setCommandTarget(this, &cTotalGuidePopup::OnPageCommand);
-    });
+    guidecontent::ShowSubTab(
+        page, tabs, sub, [this](CCQ7UILayerEx* made) { made->setCommandTarget(this, &cTotalGuidePopup::OnPageCommand); },
+        true);
 }
 
 void cTotalGuidePopup::InitWebView(const char*, gfx::Node* layer, int tag) {
@@ -246,10 +303,15 @@ void cTotalGuidePopup::OnCommand(gfx::Node*, void* command) {
     PlaySound(kButtonSound);
 }
 
-void cTotalGuidePopup::OnPageCommand(gfx::Node*, void* command) {
+void cTotalGuidePopup::OnPageCommand(gfx::Node* node, void* command) {
     const std::string name = TakeCommand(command);
     if (name.empty()) return;
     PlaySound(kButtonSound);
+    // "<btn>community1" to "<btn>community3" do nothing more.
+    if (const int n = guidecontent::ToolTipNumber(name)) {
+        ShowQuestionToolTip(node, m_mainTab, m_subTab, n);
+        return;
+    }
     const int count = static_cast<int>(SubRows().size());
     char tab[32];
     for (int j = 1; j <= count; ++j) {

@@ -3,6 +3,7 @@
 
 #include "ui/CCQ7PopupEx.h"
 
+class CCQ7UILayer;
 class CCQ7UILayerEx;
 
 /// The lobby guide ("spr/lobby_tabbg.q7spr", "lobby_guide"; tag 97 on the popup layer). Each
@@ -36,6 +37,13 @@ public:
     void setTotalTabInfo(int main);
     void UpdateMainTab(int main);
     void UpdateSubTab(int main, int sub);
+    /// The in-game tutorials the level allows, of non-negative display order and a switched-on board, by
+    /// ascending display order (ties in table order), as study slots in the page's "<scroll>scroll".
+    void setTotalGuideTutorial(CCQ7UILayer* page);
+    /// One community slot per community row into the page's "<scroll>list", keeping the scroll position.
+    void setTotalGuideCommunity(CCQ7UILayer* page);
+    /// The question tooltip `n` of the main tab and sub tab over the content's first item.
+    void ShowQuestionToolTip(gfx::Node* node, int main, int sub, int n);
     void InitWebView(const char* address, gfx::Node* layer, int tag);
     /// Closes every web view under the popup.
     void RemoveAllWebView();

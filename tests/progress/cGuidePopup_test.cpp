@@ -1,18 +1,32 @@
 // @file Tests of the lobby and in-game guides: sub tab numbering, their remembered tabs and the content shown.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "core/cCallTrace.h"
+#include "core/cGlobal.h"
+#include "data/TutorialRewardInfo.h"
+#include "data/cInventory.h"
 #include "host/engine/UserDefault.h"
+#include "items/cCardInfoScene.h"
+#include "items/cLuckyItemInfoScene.h"
+#include "progress/CCommunitySlot.h"
+#include "progress/GuideContent.h"
+#include "progress/cGuideEnhanceList.h"
+#include "script/cStudyBtnSlot.h"
+#include "text/CLocalizeManager.h"
+#include "ui/CCQ7ResizablePopupEx.h"
 #include "platform/PTWebView.h"
 #include "progress/cGuideContentList.h"
 #include "progress/cGuidePopup.h"
 #include "progress/cTotalGuidePopup.h"
 #include "support/Q7SprWriter.h"
 #include "text/UtilTablesFixture.h"
+#include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7ScrollLayer.h"
 #include "ui/CCQ7UILayer.h"
@@ -80,6 +94,8 @@ void ContentArea(q7spr::MultiScene& m) {
     Button(m, "<scene>content_bg2_1", 400, 200);
     Button(m, "<btn>close", 780, 480);
     Button(m, "<btn>mapinfo", 700, 480);
+    m.track("<scroll>scroll", 4).setScript("<scroll>", 0, 400, 800, 0);
+    m.track("<scroll>list", 4).setScript("<scroll>", 0, 400, 800, 0);
 }
 
 class GuidePopupTest : public utiltest::UtilTablesFixture {
@@ -106,6 +122,7 @@ protected:
         gfx::UserDefault::getInstance()->deleteValueForKey(cGuidePopup::kTabKey);
     }
     bool writeLayouts() {
+        char name[32];
         Q7SprWriter tabs;
         tabs.sheet(32, 16);
         tabs.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
@@ -114,7 +131,6 @@ protected:
             m.bound(0, {0, 0}, {800, 600});
             Layer(m, "<layer>content", 0, 500, 800, 0);
             Button(m, "<btn>close", 760, 560);
-            char name[32];
             for (int i = 1; i <= 3; ++i) {
                 std::snprintf(name, sizeof name, "<btn>tab_%d", i);
                 Button(m, name, 100.0f * i, 560);
@@ -145,7 +161,38 @@ protected:
         content.sheet(32, 16);
         for (const char* scene : {"c1", "c2", "c3", "c5", "c6", "row"})
             content.multiScene(scene, 1000).bound(0, {0, 0}, {100, 100});
-        return writeSpr("spr/guide_content.q7spr", content);
+        {
+            // A content page with two question anchors, an enhancement row with three slots, a tooltip.
+            auto& questions = content.multiScene("questions", 1000);
+            questions.bound(0, {0, 0}, {400, 300});
+            Layer(questions, "<layer>tooltip1", 0, 300, 100, 200);
+            Layer(questions, "<layer>tooltip2", 100, 300, 200, 200);
+            auto& enhance = content.multiScene("enhance", 1000);
+            enhance.bound(0, {0, 0}, {300, 100});
+            for (int k = 0; k < 3; ++k) {
+                std::snprintf(name, sizeof name, "<layer>Item_%d", k + 1);
+                Layer(enhance, name, 100 * k, 100, 100 * k + 90, 0);
+            }
+            utiltest::TextTrack(enhance, "<text>title", 0, 120, 300, 100);
+            auto& tip = content.multiScene("tip", 1000);
+            tip.bound(0, {0, 0}, {200, 80});
+            utiltest::TextTrack(tip, "<bound>", 0, 80, 200, 0);
+            utiltest::TextTrack(tip, "<text>body", 10, 70, 190, 10);
+        }
+        if (!writeSpr("spr/guide_content.q7spr", content)) return false;
+
+        Q7SprWriter community;
+        community.sheet(32, 16);
+        community.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+        community.scene("icon_a", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+        community.multiScene("tutorial", 1000).bound(0, {0, 0}, {400, 60});
+        auto& slot = community.multiScene("help_list", 1000);
+        slot.bound(0, {0, 0}, {400, 60});
+        Button(slot, "<scene>icon", 20, 30);
+        Button(slot, "<btn>Go", 360, 30);
+        utiltest::TextTrack(slot, "<text>text", 50, 50, 300, 10);
+        utiltest::TextTrack(slot, "<_text>Go", 330, 40, 390, 20);
+        return writeSpr(CCommunitySlot::kFile, community);
     }
     static bool enabled(CCQ7UILayer* ui, int tab) {
         char name[32];
@@ -309,4 +356,150 @@ TEST_F(GuidePopupTest, AContentRowLoadsOnlyABareFileName) {
         ASSERT_NE(item.get(), nullptr);
         EXPECT_EQ(item->InitScene(row), c.loads) << c.file;
     }
+}
+
+namespace {
+
+_GUIDEENHANCEINFO EnhanceRow(const std::array<int, 3>& ids, const std::array<int, 3>& levels) {
+    _GUIDEENHANCEINFO row{};
+    PutText(row, 0, "guide_content.q7spr");
+    PutText(row, 64, "enhance");
+    for (int k = 0; k < 3; ++k) {
+        PutInt(row.bytes, 94 + 4 * k, ids[static_cast<size_t>(k)]);
+        PutInt(row.bytes, 118 + 4 * k, levels[static_cast<size_t>(k)]);
+    }
+    PutText(row, 130, "t1");
+    return row;
+}
+
+_GUIDEQUESTIONINFO Question(int group, int sub, int index, const std::string& key) {
+    _GUIDEQUESTIONINFO row{};
+    PutInt(row.bytes, 0, group);
+    PutInt(row.bytes, 4, sub);
+    PutInt(row.bytes, 8, index);
+    PutText(row, 12, key);
+    PutText(row, 28, "guide_content.q7spr");
+    PutText(row, 92, "tip");
+    return row;
+}
+
+}  // namespace
+
+TEST_F(GuidePopupTest, AnEnhancementRowShowsACardThenALuckyItemAndLeavesAnEmptySlot) {
+    loadTexts({{"t1", "Stronger"}});
+    _ITEM_INFO card = Item(30001, 2, 7);
+    card.category = 3;
+    loadItems({card});
+    auto* skills = new utiltest::TestSkills();
+    tables->m_pSkillMgr.reset(skills);
+    cInventory* inventory = cSingleton<cGlobal>::sharedClass()->getInventory();
+    inventory->setSkillManager(skills);
+    skills->add(41, SKILL_DETAIL_INFO{});
+
+    gfx::RefPtr<cGuideEnhanceList> row(cGuideEnhanceList::node());
+    ASSERT_TRUE(row->InitScene(EnhanceRow({30001, 41, 0}, {3, 1, 0})));
+    auto only = [&](int slot) {
+        char name[32];
+        std::snprintf(name, sizeof name, "<layer>Item_%d", slot);
+        gfx::Node* layer = row->getControl(name);
+        return layer && layer->getChildrenCount() == 1 ? layer->getChildren().front() : nullptr;
+    };
+    auto* shownCard = dynamic_cast<cCardInfoScene*>(only(1));
+    ASSERT_NE(shownCard, nullptr) << "the character card of the first slot";
+    EXPECT_EQ(shownCard->getCardLevel(), 3);
+    EXPECT_NE(dynamic_cast<cLuckyItemInfoScene*>(only(2)), nullptr) << "the lucky item of the second slot";
+    EXPECT_EQ(row->getControl("<layer>Item_3")->getChildrenCount(), 0u) << "no id, no view";
+    EXPECT_EQ(std::string(row->getControlAsCCQ7Font("<text>title")->getText().c_str()), "Stronger");
+
+    // The lobby guide's sub tab of type 3 lists every row with the lobby's row class.
+    tables->setGuideEnhanceInfo({EnhanceRow({0, 0, 0}, {0, 0, 0}), EnhanceRow({41, 0, 0}, {1, 0, 0})});
+    gfx::RefPtr<CCQ7UILayer> area(CCQ7UILayerEx::simpleUI("spr/guide_page.q7spr", "page1"));
+    ASSERT_TRUE(area);
+    auto* scroll = dynamic_cast<CCQ7ScrollLayer*>(area->getControl("<scroll>content"));
+    guidecontent::FillEnhanceList(area.get(), scroll, true);
+    ASSERT_EQ(scroll->getItemCount(), 2);
+    EXPECT_NE(dynamic_cast<cTotalGuideEnhanceList*>(scroll->getItemByIndex(0)), nullptr);
+
+    inventory->setTarnelItemManager(nullptr);
+    gfx::RefPtr<cGuideEnhanceList> without(cGuideEnhanceList::node());
+    EXPECT_FALSE(without->InitScene(EnhanceRow({41, 0, 0}, {1, 0, 0}))) << "no item tables";
+    inventory->setTarnelItemManager(tables->getTarnelItem());
+    inventory->setSkillManager(nullptr);
+}
+
+TEST_F(GuidePopupTest, AQuestionTooltipOpensOnItsAnchorOnlyForAKnownNumber) {
+    loadTexts({{"q1", "Question one"}});
+    tables->setGuideSubInfo({SubTab(1, 1, "questions")});
+    tables->setGuideQuestionInfo({Question(1, 1, 1, "q1"), Question(2, 1, 2, "q1")});
+    cGuidePopup::ShowGuidePopup(1);
+    cGuidePopup* guide = ingameGuide();
+    ASSERT_NE(guide, nullptr);
+    auto* scroll = dynamic_cast<CCQ7ScrollLayer*>(guide->getControl("<scroll>content"));
+    ASSERT_NE(scroll, nullptr);
+    auto* page = dynamic_cast<CCQ7UILayer*>(scroll->getItemByIndex(0));
+    ASSERT_NE(page, nullptr) << "the sub tab's page is the scroll's one item";
+    const struct {
+        const char* command;
+        const char* anchor;
+        bool shown;
+    } cases[] = {{"<btn>tooltip2", "<layer>tooltip2", false},   // its row is of another group
+                 {"<btn>tooltip3", "<layer>tooltip1", false},   // beyond the number of rows
+                 {"<btn>tooltip1", "<layer>tooltip1", true}};
+    for (const auto& c : cases) {
+        step(0.5f);
+        guide->OnPageCommand(nullptr, const_cast<char*>(c.command));
+        auto* tip = dynamic_cast<CCQ7ResizablePopupEx*>(
+            page->getControl(c.anchor)->getChildByTag(guidecontent::kQuestionToolTipTag));
+        EXPECT_EQ(tip != nullptr, c.shown) << c.command;
+        if (tip) {
+            EXPECT_EQ(tip->getBodyText(), "Question one");
+        }
+    }
+}
+
+TEST_F(GuidePopupTest, TheLobbyGuideListsTutorialsByDisplayOrderAndTheCommunityLinks) {
+    loadTexts({{"m1", "Forum"}, {"b1", "Go"}});
+    for (const auto& t : std::vector<std::array<int, 2>>{{1003, 5}, {1001, 2}, {1002, -1}, {1004, 2}}) {
+        TutorialRewardInfo info{};
+        info.tutorialUID = t[0];
+        info.tutorialType = 1;
+        info.displayOrder = t[1];
+        info.nMinLv = info.nMaxLv = -1;
+        tables->setTutorialInfoForTest(info);
+    }
+    CCommunityInfo forum;
+    forum.cIconSceneName = "icon_a";
+    forum.cMentString = "m1";
+    forum.cBtnString = "b1";
+    forum.cLinkUrl = "https://forum.example.invalid/";
+    CCommunityInfo other = forum;
+    other.iOpenKind = 1;
+    tables->m_vecCommunityInfo = {forum, other};
+    tables->setTotalGuideMainInfo({MainTab(1, 0, "guide_page.q7spr", "page1"),
+                                   MainTab(2, 0, "guide_page.q7spr", "page2"),
+                                   MainTab(3, 0, "guide_page.q7spr", "page1")});
+    cTotalGuidePopup::ShowGuidePopup(1);
+    cTotalGuidePopup* guide = lobbyGuide();
+    ASSERT_NE(guide, nullptr);
+    auto* tutorials = dynamic_cast<CCQ7ScrollLayer*>(page(guide, 2)->getControl("<scroll>scroll"));
+    ASSERT_NE(tutorials, nullptr);
+    std::vector<int> order;
+    for (int i = 0; i < tutorials->getItemCount(); ++i)
+        if (auto* slot = dynamic_cast<cStudyBtnSlot*>(tutorials->getItemByIndex(i))) order.push_back(slot->getTutorialUID());
+    EXPECT_EQ(order, (std::vector<int>{1001, 1004, 1003})) << "ascending order, ties in table order, none negative";
+
+    auto* links = dynamic_cast<CCQ7ScrollLayer*>(page(guide, 3)->getControl("<scroll>list"));
+    ASSERT_NE(links, nullptr);
+    ASSERT_EQ(links->getItemCount(), 2);
+    auto* first = dynamic_cast<CCommunitySlot*>(links->getItemByIndex(0));
+    auto* second = dynamic_cast<CCommunitySlot*>(links->getItemByIndex(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(std::string(first->getControlAsCCQ7Font("<text>text")->getText().c_str()), "Forum");
+    EXPECT_EQ(std::string(first->getControlAsCCQ7Font("<_text>Go")->getText().c_str()), "Go");
+    cCallTrace::clear();
+    second->OnCommand(nullptr, const_cast<char*>("<btn>Go"));
+    EXPECT_FALSE(cCallTrace::contains("cUtil::runActionLink")) << "another open kind opens nothing";
+    step(0.5f);
+    first->OnCommand(nullptr, const_cast<char*>("<btn>Go"));
+    EXPECT_TRUE(cCallTrace::contains("cUtil::runActionLink")) << "the browser link";
 }

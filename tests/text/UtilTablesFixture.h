@@ -70,6 +70,7 @@ public:
     using cDataFileManager::m_mapGetItemCount;
     using cDataFileManager::m_mapLuckyItemClientInfo;
     using cDataFileManager::m_pSkillMgr;
+    using cDataFileManager::m_vecCommunityInfo;
 
     /// A character row of the type with a display order.
     void setCharacterDataForTest(int characterType, int displayOrder, int grade = 0) {
