@@ -93,6 +93,7 @@ void DrawCopiesGauge(CCQ7UILayer* layer, const GaugeNames& names, const _ITEM_IN
     STRINGUTIL::replace(text, "##CARDSTACKNUM##", std::to_string(copies));
     STRINGUTIL::replace(text, "##UPGRADENUM##", needed);
     const float ratio = needed > 0 ? static_cast<float>(static_cast<double>(copies) / needed) : 0.0f;
+    SetText(layer, names.text, text);
     gfx::Node* gauge = layer->getControl("<_layer>gauge");
     if (gauge)
         cUtil::SetTokenGuage(gauge, "spr/gauge01.q7spr", names.scene, layer->getControlAsCCQ7Font(names.text), 0.0f,
@@ -492,7 +493,8 @@ cMileageItemBuyPopup* cMileageItemBuyPopup::create(int offerId) {
     cMileageItemBuyPopup* popup =
         gfx::init_autorelease(new (std::nothrow) cMileageItemBuyPopup(),
                               [offerId](cMileageItemBuyPopup* made) { return made->InitMileageItemBuyPopup(offerId); });
-    return popup && AddToPopupLayer(popup, kTag) ? popup : nullptr;
+    // An offer with no card left closes its popup at once: it is not shown at all.
+    return popup && !popup->getIsClosingPopup() && AddToPopupLayer(popup, kTag) ? popup : nullptr;
 }
 
 void cMileageItemBuyPopup::releaseAfterReconnect() {
