@@ -139,18 +139,7 @@ TEST_F(CardUpgradeResultTest, ClosingRefreshesTheUpgradePopupOnlyWhenAnotherUpgr
 /// Character type 7 also gains, at level 3, ability 3 and a quest skill of a stage not cleared.
 class CardUpgradeResultRowsTest : public CardUpgradeResultTest {
 protected:
-    std::vector<_CARD_GROWTH_TYPE> extraGrowth() const override {
-        _CARD_GROWTH_TYPE ability{};
-        ability.openLevel = 3;
-        ability.abilityIndex = 3;
-        ability.valueOpen = 4;
-        ability.valueMax = 8;
-        _CARD_GROWTH_TYPE quest{};
-        quest.openLevel = 3;
-        quest.skillUID = 901;
-        quest.episode = 3001;
-        return {ability, quest};
-    }
+    std::vector<_CARD_GROWTH_TYPE> extraGrowth() const override { return levelThreeGrowth(901, 3001); }
 };
 
 TEST_F(CardUpgradeResultRowsTest, ASkillOpeningAtTheLevelReachedPlaysItsUnlockThenShowsItsQuestButton) {

@@ -130,19 +130,7 @@ protected:
         CardUpgradeTest::TearDown();
     }
     std::vector<_CARD_GROWTH_TYPE> extraGrowth() const override {
-        _CARD_GROWTH_TYPE ability{};
-        ability.openLevel = 3;
-        ability.abilityIndex = 3;
-        ability.valueOpen = 4;
-        ability.valueMax = 8;
-        _CARD_GROWTH_TYPE quest{};
-        quest.openLevel = 3;
-        quest.skillUID = kQuestSkillId;
-        quest.episode = kQuestStage;
-        _CARD_GROWTH_TYPE skill{};
-        skill.openLevel = 3;
-        skill.skillUID = kLevelSkillId;
-        return {ability, quest, skill};
+        return levelThreeGrowth(kQuestSkillId, kQuestStage, kLevelSkillId);
     }
     static void clearStage() {
         _stSTORY_STAGE_INFO stage{};

@@ -10,6 +10,7 @@
 #include "data/GlobalClientRecords.h"
 #include "host/engine/Clock.h"
 #include "items/CardPopupHelpers.h"
+#include "items/cMyItemMainLinks.h"
 #include "rules/TarnelItemRecords_shop.h"
 #include "tests/net/WireBytes.h"
 #include "ui/CCQ7ScrollLayer.h"
@@ -402,6 +403,27 @@ TEST_F(MileagePopupTest, AnUnansweredPurchaseIsReleasedAfterTwentySecondsOrByARe
     points(50);
     press(buy, "<btn>01_dim");
     EXPECT_EQ(sent(15071).size(), 2u) << "not enough mileage: nothing is sent";
+}
+
+TEST_F(MileagePopupTest, TheMyItemsLinksOpenTheShopShowItsButtonAndPassThePurchaseToTheBuyPopup) {
+    offer(3, 4);
+    myitemlinks::ShowMileageShop();
+    EXPECT_NE(dynamic_cast<cMileageShopPopup*>(popupOf(cMileageShopPopup::kTag)), nullptr);
+    cMileageItemBuyPopup* buy = cMileageItemBuyPopup::create(3);
+    ASSERT_NE(buy, nullptr);
+    bought(3, 1);
+    myitemlinks::UpdateMileageItem(buy, 1);
+    EXPECT_EQ(buy->getCardsLeft(), 3) << "the purchase animation started";
+
+    Q7SprWriter file = buttonAndPanelWriter();
+    layout(file, "inventory", {"<btn>milegeShop"});
+    ASSERT_TRUE(writeSpr("spr/inventory_probe.q7spr", file));
+    CCQ7UILayerEx* cards = CCQ7UILayerEx::simpleUI("spr/inventory_probe.q7spr", "inventory");
+    ASSERT_NE(cards, nullptr);
+    for (bool visible : {false, true}) {
+        myitemlinks::SetMileageButtonVisible(cards, visible);
+        EXPECT_EQ(shown(cards, "<btn>milegeShop"), visible);
+    }
 }
 
 }  // namespace
