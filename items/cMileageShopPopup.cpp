@@ -244,6 +244,7 @@ bool cMileageShopPopup::InitMileageShop() {
     m_sortOrder = 0;
     setCommandTarget(this, &cMileageShopPopup::OnCommand);
     SetEnableSortUI(false);
+    preventTouchOutside(true);
     return true;
 }
 
@@ -512,6 +513,7 @@ bool cMileageItemBuyPopup::InitMileageItemBuyPopup(int offerId) {
     m_hidden = 0;
     setOnClosePopupTarget(this, &cMileageItemBuyPopup::OnClosePopup);
     setCommandTarget(this, &cMileageItemBuyPopup::OnCommand);
+    preventTouchOutside(true);
     SetData();
     SetMileageItem();
     return true;
@@ -633,6 +635,7 @@ void cMileageItemBuyPopup::CardAddAction() {
     }
     --m_topTag;
     --m_cardsLeft;
+    if (!card) EndCardAction(nullptr);  // nothing to fly: the purchase still ends here
     if (gfx::Node* effect = getControl("<_layer>eft_gauge")) {
         effect->removeAllChildren();
         if (CCQ7Sprite* play = CCQ7Sprite::spriteMultiSceneWithFile(kFile, "Eft_Gauge")) {
