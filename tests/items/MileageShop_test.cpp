@@ -258,6 +258,10 @@ TEST_F(MileagePopupTest, TilesShowTheirStateAndRowsAreFilledOnlyOnceVisible) {
     }
     EXPECT_EQ(shop->GetItemUIToScrollLayer(18)->getControl("<btn>buy")->getUserValue(), 18);
     EXPECT_EQ(shop->GetItemUIToScrollLayer(20)->getControl("<btn>buy_dim")->getUserValue(), 3600);
+
+    press(shop, "<btn>buy", shop->GetItemUIToScrollLayer(18)->getControl("<btn>buy"));
+    ASSERT_NE(buyPopup(), nullptr);
+    EXPECT_EQ(buyPopup()->getOfferId(), 18);
 }
 
 TEST_F(MileagePopupTest, OpeningResetsTheSortAndTheSortButtonsFlipOrSwitch) {
