@@ -17,6 +17,7 @@
 #include "host/engine/LayerColor.h"
 #include "host/engine/Scene.h"
 #include "items/V49ChestOpenPopup.h"
+#include "items/cMileageShopPopup.h"
 #include "shop/cShopRotationPopup.h"
 #include "items/magicBeanLayer.h"
 #include "lobby/cGNB_TopUI.h"
@@ -189,7 +190,10 @@ void cSceneManager::_BuildHideReconnectIndicator(float delay, bool reconnected) 
     gfx::RefPtr<cSceneBase> scene(m_pCurScene);
     const SCENE id = scene->getSceneID();
     if (reconnected && V49ChestOpenPopup::isAlive) V49ChestOpenPopup::isAlive->onReconnect(reconnected);
-    if (reconnected) cShopRotationPopup::releaseAfterReconnect();
+    if (reconnected) {
+        cShopRotationPopup::releaseAfterReconnect();
+        cMileageItemBuyPopup::releaseAfterReconnect();
+    }
 
     gfx::Node* shown = scene->getChildByTag(kTagReconnectIndicator);
     if (!shown) {

@@ -13,10 +13,9 @@
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
 #include "data/cTarnelItemManager.h"
+#include "items/CardUpgradeRows.h"
 #include "items/cCharacterComparePopup.h"
 #include "items/cCharacterDetailAbilityInfo.h"
-#include "items/cCharacterEquipAlertPopup.h"
-#include "items/cCharacterQuestInfoPopup.h"
 #include "items/cCharacterUpgradeInfoPopup.h"
 #include "script/CScriptMgr.h"
 #include "text/AbilityValues.h"
@@ -224,18 +223,6 @@ void cCharacterInfoPopup::OnCommand(gfx::Node* sender, void* command) {
         if (uid > 0) AddToPopupLayer(cCharacterComparePopup::create(uid), cCharacterComparePopup::kTag);
     } else if (name == "<btn>more1" || name == "<btn>go_q") {
         const int quest = sender ? static_cast<int>(sender->getUserValue()) : 0;
-        cCardTarnelItem* card = inventory ? inventory->GetCardItemForItemUID(m_itemInfoUID) : nullptr;
-        // The button names the quest skill; its entry names the episode whose state counts. A quest that can be
-        // played with the card not equipped asks for the equip first.
-        std::vector<_stCharSpecialAbility> list;
-        cUtil::getCharacterSpecialAbilityList(m_level, m_characterType, list, -1, false);
-        int episode = -1;
-        for (const _stCharSpecialAbility& entry : list)
-            if (entry.abilityType == 13 && entry.abilityValue == quest) episode = entry.nEpisodeNum;
-        if (!m_quest && card && !card->isEquipped() && episode > 0 &&
-            cUtil::getEpisodeQuestState(m_characterType, episode, m_level) == 2)
-            cCharacterEquipAlertPopup::create(m_itemInfoUID);
-        else
-            cCharacterQuestInfoPopup::create(m_itemInfoUID, quest, false, m_quest);
+        cardupgrade::OpenQuest(m_itemInfoUID, m_characterType, m_level, quest, m_quest);
     }
 }

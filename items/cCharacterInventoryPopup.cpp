@@ -22,6 +22,7 @@
 #include "items/cCharacterComparePopup.h"
 #include "items/cCharacterInfoPopup.h"
 #include "items/cCharacterTransferPopup.h"
+#include "items/cMileageShopPopup.h"
 #include "items/cMyItemMain.h"
 #include "lobby/cGNBManager.h"
 #include "net/GlobalWireRecords.h"
@@ -384,8 +385,8 @@ void cCharacterInventoryPopup::OnCommand(gfx::Node* sender, void* command) {
         cSimpleBalloon::showWithNodeCustom(getControl("<layer>lockballoon"), text.c_str(), 11, "spr/gnb.q7spr",
                                            "lock01_balloon", 7, 3, nullptr);
     } else if (name == "<btn>milegeShop") {
-        // Not wired yet: will open the mileage shop popup; records the call for now.
         cCallTrace::record("cMileageShopPopup::create");
+        cMileageShopPopup::create();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "data/cInventory.h"
 #include "data/cPlayer.h"
 #include "items/CardPopupHelpers.h"
+#include "items/CardUpgradeRows.h"
 #include "net/cNet.h"
 #include "rules/TarnelItemRecords.h"
 #include "text/STRINGUTIL.h"
@@ -102,16 +103,22 @@ void cCharacterUpgradeInfoPopup::SetUpgradeInfo() {
     std::string gold = Text("mgi2173");
     STRINGUTIL::replace(gold, "##CURRENTGOLD##", cUtil::NumToMoney(PlayerGold(), -1, "_"));
     SetText(this, "<text>YouHave txt", gold);
-    // Not wired yet: the quest skill rows (icon, values at both levels, lock scene and quest button) will be
-    // filled here; the popup shows the layout's own rows for now.
+    SetCharacterSkill();
     SetUpgradeButtonState();
 }
 
 void cCharacterUpgradeInfoPopup::VisibleGetAbility() {
-    gfx::Node* host = getControl("<layer>newabillty");
-    if (host) host->removeAllChildren();
-    // Not wired yet: the first ability gained at the next level and its plain skills will be shown in the
-    // layer by their category scenes; the layer stays empty for now.
+    cCardTarnelItem* owned = card();
+    if (!owned) return;
+    const int level = owned->getCardLevel();
+    cardupgrade::ShowGainedAbilities(this, owned, level, level + 1, {"bg_luck", "bg_discount", "bg_skill"});
+}
+
+void cCharacterUpgradeInfoPopup::SetCharacterSkill() {
+    cCardTarnelItem* owned = card();
+    if (!owned) return;
+    const int level = owned->getCardLevel();
+    cardupgrade::ShowQuestSkill(this, owned, level, level + 1, false);
 }
 
 void cCharacterUpgradeInfoPopup::SetUpgradeButtonState() {
@@ -135,7 +142,7 @@ void cCharacterUpgradeInfoPopup::SetUpgradeButtonState() {
     SetText(this, "<_text>upgrade txt2_d", amount);
 }
 
-void cCharacterUpgradeInfoPopup::OnCommand(gfx::Node* /*sender*/, void* command) {
+void cCharacterUpgradeInfoPopup::OnCommand(gfx::Node* sender, void* command) {
     const std::string name = command ? static_cast<const char*>(command) : "";
     const bool upgrade = name == "<btn>Upgrade" || name == "<btn>Upgrade_d";
     if (!TakeCommand(name, upgrade ? 52 : 7)) return;
@@ -147,5 +154,11 @@ void cCharacterUpgradeInfoPopup::OnCommand(gfx::Node* /*sender*/, void* command)
         if (!cUtil::checkCurrency(kGold, owned->getNeedUpgradeGold())) return;
         if (cNet* net = cSingleton<cNet>::getInstance())
             net->SendCS_TARNEL_ITEM_CARD_ENCHANT(owned->getItemId(), owned->getCardLevel() + 1);
+    } else if (name == "<btn>skill_btn_01" || name == "<btn>skill_btn_02") {
+        cardupgrade::ShowSkillBalloon(this, sender, card());
+    } else if (name == "<btn>go") {
+        if (cCardTarnelItem* owned = card())
+            cardupgrade::OpenQuest(owned->getItemId(), owned->getCardCharacterType(), owned->getCardLevel(),
+                                   sender ? static_cast<int>(sender->getUserValue()) : 0, false);
     }
 }

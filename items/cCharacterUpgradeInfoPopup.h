@@ -28,8 +28,10 @@ public:
     using CCQ7PopupEx::init;
 
     void SetUpgradeInfo();
-    /// The new ability between the current level and the next one.
+    /// The new ability between the current level and the next one, and the plain skills opening at the next.
     void VisibleGetAbility();
+    /// The quest skill row: values at both levels, lock scene and quest button.
+    void SetCharacterSkill();
     /// The button for the player's gold against the next level's price; closes the popup at the maximum level.
     void SetUpgradeButtonState();
     void OnCommand(gfx::Node* sender, void* command);

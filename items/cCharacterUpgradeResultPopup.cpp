@@ -12,6 +12,7 @@
 #include "data/cInventory.h"
 #include "data/cTarnelItemManager.h"
 #include "items/CardPopupHelpers.h"
+#include "items/CardUpgradeRows.h"
 #include "items/cCharacterUpgradeInfoPopup.h"
 #include "items/cExchangeSystem.h"
 #include "rules/TarnelItemRecords.h"
@@ -153,8 +154,8 @@ void cCharacterUpgradeResultPopup::SetStatusUI() {
     SetText(text, "<text>discount_num1", std::to_string(discount0));
     ShowLooping(text, "<scene>arr01", luck - luck0 >= 1);
     ShowLooping(text, "<scene>arr02", discount - discount0 >= 1);
-    // Not wired yet: the new ability and quest skill rows of the level reached (and their unlock animation)
-    // will be filled into the text layer; the new-ability flag stays clear for now.
+    VisibleGetAbility(text);
+    SetCharacterSkill(text);
 
     CCQ7AnimationUILayerEx* numbers = CCQ7AnimationUILayerEx::simpleUI(kFile, "Upgrade_Complete_eft_num");
     if (!numbers) return;
@@ -204,10 +205,55 @@ void cCharacterUpgradeResultPopup::OnStatsEffectFinished(gfx::Node* /*node*/) {
     }
 }
 
-void cCharacterUpgradeResultPopup::OnCommand(gfx::Node* /*sender*/, void* command) {
+void cCharacterUpgradeResultPopup::VisibleGetAbility(CCQ7UILayerEx* layer) {
+    cCardTarnelItem* owned = card();
+    if (!owned) return;
+    const int level = owned->getCardLevel();
+    m_newAbilityOpened =
+        cardupgrade::ShowGainedAbilities(layer, owned, level - 1, level, {"bg_luck01", "bg_discount01", "bg_skill01"});
+}
+
+void cCharacterUpgradeResultPopup::SetCharacterSkill(CCQ7UILayerEx* layer) {
+    cCardTarnelItem* owned = card();
+    if (!owned || !layer) return;
+    const int level = owned->getCardLevel();
+    const cardupgrade::QuestSkill row = cardupgrade::ShowQuestSkill(layer, owned, level - 1, level, true);
+    auto* unlock = dynamic_cast<CCQ7AnimationUILayerEx*>(row.unlock);
+    if (!unlock) return;
+    // The skill opens at this level: the lock plays once, then its effect and the quest button follow.
+    unlock->aniSetPlayLoop(false);
+    unlock->playAnimation();
+    const float length = unlock->aniGetLength();
+    after(length, &cCharacterUpgradeResultPopup::OnUnlockAnimationFinished, unlock);
+    if (gfx::Node* go = layer->getControl("<btn>go")) after(length, &cCharacterUpgradeResultPopup::OnAnimationFinished, go);
+}
+
+void cCharacterUpgradeResultPopup::OnUnlockAnimationFinished(gfx::Node* node) {
+    if (!node) return;
+    if (CCQ7Sprite* effect = CCQ7Sprite::spriteMultiSceneWithFile(kFile, "Popup_Upgrade_skill_Lock4_E")) {
+        effect->aniSetPlayLoop(true);
+        node->addChild(effect);
+        effect->playAnimation();
+    }
+}
+
+void cCharacterUpgradeResultPopup::OnAnimationFinished(gfx::Node* node) {
+    if (node) node->setVisible(true);
+    ShowExchangeReward();
+}
+
+void cCharacterUpgradeResultPopup::OnCommand(gfx::Node* sender, void* command) {
     const std::string name = command ? static_cast<const char*>(command) : "";
     if (!TakeCommand(name, 7)) return;
-    if (name == "<btn>OK") closePopup(nullptr);
+    if (name == "<btn>OK") {
+        closePopup(nullptr);
+    } else if (name == "<btn>skill_btn_01" || name == "<btn>skill_btn_02") {
+        cardupgrade::ShowSkillBalloon(textLayer(), sender, card());
+    } else if (name == "<btn>go") {
+        if (cCardTarnelItem* owned = card())
+            cardupgrade::OpenQuest(owned->getItemId(), owned->getCardCharacterType(), owned->getCardLevel(),
+                                   sender ? static_cast<int>(sender->getUserValue()) : 0, false);
+    }
 }
 
 void cCharacterUpgradeResultPopup::OnCloseFunc(gfx::Node* /*node*/) {

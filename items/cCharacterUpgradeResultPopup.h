@@ -38,6 +38,12 @@ public:
     void ChangeCharacterToken();
     void PlayEffect(gfx::Node* node);
     void OnStatsEffectFinished(gfx::Node* node);
+    /// The abilities and plain skills gained at the level reached; sets the new-ability flag when it shows one.
+    void VisibleGetAbility(CCQ7UILayerEx* layer);
+    /// The quest skill row of the level reached; a skill opening at it plays its unlock.
+    void SetCharacterSkill(CCQ7UILayerEx* layer);
+    void OnUnlockAnimationFinished(gfx::Node* node);
+    void OnAnimationFinished(gfx::Node* node);
     void OnCommand(gfx::Node* sender, void* command);
     void OnCloseFunc(gfx::Node* node);
 
@@ -46,6 +52,7 @@ public:
     void onKeyReleased(int keyCode, gfx::Event* event) override;
 
     bool getCanUpgradeAgain() const { return m_canUpgradeAgain; }
+    bool getNewAbilityOpened() const { return m_newAbilityOpened; }
     /// The front scene's multi-scene chosen for the level reached.
     const std::string& getFrontScene() const { return m_frontScene; }
 

@@ -246,9 +246,7 @@ void cMyItemAccInventory::UpdateMagicItemInventoryScrollList() {
     CCQ7ScrollLayer* list = getControlAsCCQ7ScrollLayer("<scroll>list");
     cInventory* inventory = Inventory();
     if (!list || !inventory) return;
-    // Not wired yet: the list's scrolling-start callback will call scrollingStartFunc; the scroll layer has no
-    // such callback yet, so the balloon is removed when a new list is built instead.
-    scrollingStartFunc();
+    list->setScrollStartCallback([this] { scrollingStartFunc(); });
     std::vector<cSkillItem*> counted;
     inventory->GetHaveSkillItemList(&counted, GetMagicItemSortType(), false, false);
     const size_t owned = counted.size();
@@ -809,7 +807,10 @@ void cMyItemAccInventory::DotoAutoEquipMagicItem() {
 
 void cMyItemAccInventory::DotoCloseMyItemAccInventory() {
     m_closing = true;
-    // Not wired yet: the my-items scene will close every inventory it shows (CloseAllInventoryPopup); until
-    // then the inventory removes itself on the next step.
-    runAction(gfx::RemoveSelf::create());
+    cCallTrace::record("cMyItemMain::CloseAllInventoryPopup");
+    if (cMyItemMain::shown()) {
+        cMyItemMain::later(&cMyItemMain::CloseAllInventoryPopup);
+    } else {
+        runAction(gfx::RemoveSelf::create());  // outside the scene nobody else removes it
+    }
 }

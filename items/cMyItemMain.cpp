@@ -487,8 +487,8 @@ void cMyItemMain::ShowMyItemAccInventory() {
     gfx::Node* area = popupArea();
     if (!area || area->getChildByTag(kTagAccInventory)) return;
     CloseAllInventoryPopup();
-    if (CCQ7UILayerEx* accessories = myitemlinks::CreateAccInventory())
-        area->addChild(accessories, 0, kTagAccInventory);
+    CCQ7UILayerEx* accessories = myitemlinks::CreateAccInventory(m_mainUI);
+    if (accessories && !accessories->getParent()) area->addChild(accessories, 0, kTagAccInventory);
     OpenInventoryPopup();
 }
 

@@ -5,9 +5,15 @@
 #include <string>
 
 #include "core/cCallTrace.h"
+#include "core/cSceneManager.h"
 #include "items/cCharacterInventoryPopup.h"
+#include "items/cCharacterUpgradeResultPopup.h"
+#include "items/cMileageShopPopup.h"
+#include "items/cMyItemAccEnchantPopups.h"
 #include "items/cMyItemAccInventory.h"
+#include "ui/CCQ7UILayer.h"
 #include "ui/CCQ7UILayerEx.h"
+#include "ui/cUiPopupLayer.h"
 
 namespace {
 
@@ -28,6 +34,11 @@ CCQ7UILayerEx* placeholder(const char* name) {
 
 void recordUid(const char* name, int64_t value) { cCallTrace::recordCall(name, std::to_string(value)); }
 
+cUiPopupLayer* popupLayer() {
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
+    return scenes ? scenes->getCurScenePopupLayer() : nullptr;
+}
+
 }  // namespace
 
 namespace myitemlinks {
@@ -42,9 +53,11 @@ CCQ7UILayerEx* CreateCardInventory() {
 // a recorded call for now.
 CCQ7UILayerEx* CreateDiceInventory() { return placeholder("cMyItemDiceInventory::CreateMyItemDiceInventory"); }
 
-// Not wired yet: will make the accessory inventory (cMyItemAccInventory::CreateMyItemAccInventory); an empty layer and
-// a recorded call for now.
-CCQ7UILayerEx* CreateAccInventory() { return placeholder("cMyItemAccInventory::CreateMyItemAccInventory"); }
+CCQ7UILayerEx* CreateAccInventory(CCQ7UILayerEx* mainUI) {
+    cCallTrace::record("cMyItemAccInventory::CreateMyItemAccInventory");
+    if (CCQ7UILayerEx* accessories = cMyItemAccInventory::CreateMyItemAccInventory(mainUI)) return accessories;
+    return InventoryPlaceholder::make();  // without its screen file the area still holds the tab's place
+}
 
 void SetCardList(gfx::Node* cardInventory, int cardItemId) {
     if (!cardInventory) return;
@@ -52,9 +65,11 @@ void SetCardList(gfx::Node* cardInventory, int cardItemId) {
     if (auto* cards = dynamic_cast<cCharacterInventoryPopup*>(cardInventory)) cards->SetCardList(cardItemId);
 }
 
-// Not wired yet: the card inventory's "<btn>milegeShop" comes with the card inventory; records the state for now.
 void SetMileageButtonVisible(gfx::Node* cardInventory, bool visible) {
-    if (cardInventory) recordUid("cCharacterInventoryPopup::setMileageVisible", visible ? 1 : 0);
+    if (!cardInventory) return;
+    recordUid("cCharacterInventoryPopup::setMileageVisible", visible ? 1 : 0);
+    if (auto* cards = dynamic_cast<CCQ7UILayer*>(cardInventory))
+        if (gfx::Node* button = cards->getControl("<btn>milegeShop")) button->setVisible(visible);
 }
 
 // Not wired yet: will refresh the dice inventory (cMyItemDiceInventory::UpdateMyItemDiceInventory); records the call.
@@ -75,15 +90,17 @@ void SellDice(gfx::Node* diceInventory, char* message, int length) {
     if (diceInventory) recordUid("cMyItemDiceInventory::OnReceiveSellDice", length);
 }
 
-// Not wired yet: will rebuild the accessory inventory (cMyItemAccInventory::UpdateMyItemAccInventory); records the
-// call.
 void UpdateAccInventory(gfx::Node* accInventory) {
-    if (accInventory) cCallTrace::record("cMyItemAccInventory::UpdateMyItemAccInventory");
+    if (!accInventory) return;
+    cCallTrace::record("cMyItemAccInventory::UpdateMyItemAccInventory");
+    if (auto* accessories = dynamic_cast<cMyItemAccInventory*>(accInventory)) accessories->UpdateContent();
 }
 
-// Not wired yet: will pass the data change to the accessory inventory (cMyItemAccInventory::refresh); records it.
 void RefreshAccInventory(gfx::Node* accInventory, int type) {
-    if (accInventory) recordUid("cMyItemAccInventory::refresh", type);
+    if (!accInventory) return;
+    recordUid("cMyItemAccInventory::refresh", type);
+    if (auto* accessories = dynamic_cast<cMyItemAccInventory*>(accInventory))
+        accessories->refresh(static_cast<eVantorDataType>(type), nullptr);
 }
 
 void ResetFirstInsertSkill() {
@@ -109,19 +126,30 @@ void ShowDiceUpgradeResult(int64_t ownedUid, int levelBefore) {
     cCallTrace::recordCall("cMyItemDiceUpgradeResult::show", std::to_string(ownedUid) + "," + std::to_string(levelBefore));
 }
 
-// Not wired yet: will open the card upgrade result popup (cCharacterUpgradeResultPopup::create); records the call.
-void ShowCardUpgradeResult(int64_t ownedUid) { recordUid("cCharacterUpgradeResultPopup::create", ownedUid); }
+void ShowCardUpgradeResult(int64_t ownedUid) {
+    recordUid("cCharacterUpgradeResultPopup::create", ownedUid);
+    cUiPopupLayer* popups = popupLayer();
+    cCharacterUpgradeResultPopup* result = popups ? cCharacterUpgradeResultPopup::create(ownedUid) : nullptr;
+    // Two results may be open at once: the new one goes on top without replacing the other.
+    if (result) popups->addChild(result, 0, cCharacterUpgradeResultPopup::kTag);
+}
 
-// Not wired yet: will open the accessory enhance result popup (cMyItemAccEnchantResultPopup::init); records it.
-void ShowAccEnchantResult(int64_t ownedUid) { recordUid("cMyItemAccEnchantResultPopup::init", ownedUid); }
+void ShowAccEnchantResult(int64_t ownedUid) {
+    recordUid("cMyItemAccEnchantResultPopup::init", ownedUid);
+    cUiPopupLayer* popups = popupLayer();
+    if (!popups) return;
+    if (auto* result = create_func<cMyItemAccEnchantResultPopup>::create(ownedUid)) popups->addChild(result);
+}
 
-// Not wired yet: will open the mileage shop (cMileageShopPopup::create); records the call.
-void ShowMileageShop() { cCallTrace::record("cMileageShopPopup::create"); }
+void ShowMileageShop() {
+    cCallTrace::record("cMileageShopPopup::create");
+    cMileageShopPopup::create();
+}
 
-// Not wired yet: will pass the gained count to the mileage buy popup (cMileageItemBuyPopup::UpdateMileageItem);
-// records it.
 void UpdateMileageItem(gfx::Node* popup, int gained) {
-    if (popup) recordUid("cMileageItemBuyPopup::UpdateMileageItem", gained);
+    if (!popup) return;
+    recordUid("cMileageItemBuyPopup::UpdateMileageItem", gained);
+    if (auto* buy = dynamic_cast<cMileageItemBuyPopup*>(popup)) buy->UpdateMileageItem(gained);
 }
 
 }  // namespace myitemlinks

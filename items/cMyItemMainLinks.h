@@ -20,7 +20,9 @@ namespace myitemlinks {
 /// A new card / dice / accessory inventory (autoreleased), or null.
 CCQ7UILayerEx* CreateCardInventory();
 CCQ7UILayerEx* CreateDiceInventory();
-CCQ7UILayerEx* CreateAccInventory();
+/// The accessory inventory adds itself to the main UI's "<layer>popup"; an empty layer (not added) without its
+/// screen file.
+CCQ7UILayerEx* CreateAccInventory(CCQ7UILayerEx* mainUI);
 /// The card inventory's list rebuilt for a card item id (0: all).
 void SetCardList(gfx::Node* cardInventory, int cardItemId);
 /// The card inventory's mileage shop button shown or hidden.

@@ -78,6 +78,27 @@ protected:
 
     /// Growth rows of type 7 beyond its abilities.
     virtual std::vector<_CARD_GROWTH_TYPE> extraGrowth() const { return {}; }
+    /// Rows opening at level 3: ability 3 (of the third group), the quest skill of the story stage and, when
+    /// asked, a plain skill.
+    static std::vector<_CARD_GROWTH_TYPE> levelThreeGrowth(int questSkill, int stage, int plainSkill = 0) {
+        _CARD_GROWTH_TYPE ability{};
+        ability.openLevel = 3;
+        ability.abilityIndex = 3;
+        ability.valueOpen = 4;
+        ability.valueMax = 8;
+        _CARD_GROWTH_TYPE quest{};
+        quest.openLevel = 3;
+        quest.skillUID = questSkill;
+        quest.episode = stage;
+        std::vector<_CARD_GROWTH_TYPE> rows = {ability, quest};
+        if (plainSkill > 0) {
+            _CARD_GROWTH_TYPE skill{};
+            skill.openLevel = 3;
+            skill.skillUID = plainSkill;
+            rows.push_back(skill);
+        }
+        return rows;
+    }
 
     static void equip(int64_t uid) { cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->UI.stCharInfo.ownedItemUID = uid; }
 

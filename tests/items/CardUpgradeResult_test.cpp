@@ -31,12 +31,18 @@ protected:
         layout(card, "Upgrade_Complete_eft_text",
                {"<text>Level", "<_layer>gauge", "<_text>Level_number", "<_scene>arr_up_blue", "<_scene>arr_up_green",
                 "<text>lucky_num1", "<text>lucky_num2", "<text>discount_num1", "<text>discount_num2",
-                "<scene>arr01", "<scene>arr02", "<layer>newabillty"});
+                "<scene>arr01", "<scene>arr02", "<layer>newabillty", "<_layer>skill_icon_02", "<btn>skill_btn_02",
+                "<_layer>skill_lock", "<btn>go", "<_text>skill_current_02", "<_text>skill_up_02", "<_scene>arr_skill",
+                "<_scene>skill_num_eft"});
+        for (const char* scene : {"bg_luck01", "bg_discount01", "bg_skill01"})
+            layout(card, scene, {"<layer>skill_icon", "<text>lucky", "<_text>lucky", "<_text>discount"}, 100, 40);
+        layout(card, "Popup_Upgrade_skill_Lock4", {"<_text>lock"}, 60, 60);  // 1 s long
+        looks(card, {"bg_small_E", "bg_big_E", "Popup_Upgrade_skill_Lock4_E"});
         layout(card, "Upgrade_Complete_eft_num", {}).track("playNumbering", 4).setScript("", 0, 0, 0, 0, kNumberingMs);
         layout(card, "Upgrade_Complete_eft_gauge", {});
         layout(card, "Popup_Upgrade", {"<btn>Upgrade", "<btn>Upgrade_d", "<btn>Close"});
         ASSERT_TRUE(writeSpr(cCharacterUpgradeResultPopup::kFile, card));
-        loadTexts({{"mgi2289", "Level ##LEVELAFTER##"}});
+        loadTexts({{"mgi2289", "Level ##LEVELAFTER##"}, {"mgi1102", "opens at ##LEVEL##"}});
     }
     void TearDown() override {
         manager->getCurScenePopupLayer()->removeAllChildren();
@@ -128,6 +134,47 @@ TEST_F(CardUpgradeResultTest, ClosingRefreshesTheUpgradePopupOnlyWhenAnotherUpgr
         manager->getCurScenePopupLayer()->removeAllChildren();
     }
     cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->UI.Gold = 0;
+}
+
+/// Character type 7 also gains, at level 3, ability 3 and a quest skill of a stage not cleared.
+class CardUpgradeResultRowsTest : public CardUpgradeResultTest {
+protected:
+    std::vector<_CARD_GROWTH_TYPE> extraGrowth() const override { return levelThreeGrowth(901, 3001); }
+};
+
+TEST_F(CardUpgradeResultRowsTest, ASkillOpeningAtTheLevelReachedPlaysItsUnlockThenShowsItsQuestButton) {
+    struct Case {
+        int level;
+        bool opensHere;
+    };
+    for (const Case& c : {Case{3, true}, Case{4, false}}) {
+        SCOPED_TRACE(c.level);
+        inventory()->ClearCardInven();
+        ownCard(75, kCard, c.level, 0);
+        cCharacterUpgradeResultPopup* popup = open(75);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getNewAbilityOpened(), c.opensHere) << "ability 3 opens at level 3";
+        auto* text = dynamic_cast<CCQ7UILayer*>(popup->getControl("<_layer>eft_text")->getChildByTag(608));
+        ASSERT_NE(text, nullptr);
+        gfx::Node* lock = text->getControl("<_layer>skill_lock");
+        gfx::Node* go = text->getControl("<btn>go");
+        ASSERT_NE(lock, nullptr);
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(lock->getChildrenCount(), c.opensHere ? 1u : 0u) << "locked at the level before";
+        EXPECT_EQ(go->isVisible(), !c.opensHere) << "the level before had reached it";
+        if (c.opensHere) {
+            auto* scene = dynamic_cast<CCQ7UILayer*>(lock->getChildren().front());
+            ASSERT_NE(scene, nullptr);
+            EXPECT_EQ(textOf(scene, "<_text>lock"), "opens at 3");
+            gfx::test::stepFrames(45, 0.02f);  // 0.9 s
+            EXPECT_FALSE(go->isVisible()) << "until the unlock has played";
+            const size_t before = scene->getChildrenCount();
+            gfx::test::stepFrames(10, 0.02f);
+            EXPECT_TRUE(go->isVisible());
+            EXPECT_EQ(scene->getChildrenCount(), before + 1) << "the unlock's looping effect";
+        }
+        manager->getCurScenePopupLayer()->removeAllChildren();
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// @file Tests of the mileage shop's offer list (grade filter, order, rows of six) and its daily reset.
+// @file Tests of the mileage shop: its offer list (grade filter, order, rows of six), its daily reset, the shop
+// popup's tiles, lazy rows, sort buttons and countdown, and the buy popup's stack, price and purchase request.
 #include "items/cMileageShopPopup.h"
 
 #include <gtest/gtest.h>
@@ -7,16 +8,26 @@
 
 #include "CardListFixture.h"
 #include "data/GlobalClientRecords.h"
+#include "host/engine/Clock.h"
+#include "items/CardPopupHelpers.h"
+#include "items/cMyItemMainLinks.h"
 #include "rules/TarnelItemRecords_shop.h"
+#include "tests/net/WireBytes.h"
+#include "ui/CCQ7ScrollLayer.h"
+#include "ui/CCQ7Sprite.h"
+#include "ui/CCQ7UILayerEx.h"
+#include "ui/cUiPopupLayer.h"
 
 namespace itemstest {
 namespace {
 
 struct MileageTables : TarnelItemManager {
+    using TarnelItemManager::m_mapBannerPrice;
     using TarnelItemManager::m_mapMileageItem;
 };
 
-_MILEAGEITEM Offer(int id, int itemId, int gradeHigh = 0, int gradeLow = 0, int limit = 1, int listed = 1) {
+_MILEAGEITEM Offer(int id, int itemId, int gradeHigh = 0, int gradeLow = 0, int limit = 1, int listed = 1,
+                   int priceTable = 0) {
     _MILEAGEITEM row{};
     row.nId = id;
     auto put = [&row](size_t offset, int32_t value) {
@@ -26,6 +37,9 @@ _MILEAGEITEM Offer(int id, int itemId, int gradeHigh = 0, int gradeLow = 0, int 
     put(8, gradeLow);
     put(12, itemId);
     put(20, limit);
+    put(24, priceTable);
+    std::memcpy(reinterpret_cast<uint8_t*>(&row) + 28, "-1", 3);
+    std::memcpy(reinterpret_cast<uint8_t*>(&row) + 58, "-1", 3);
     put(74, listed);
     return row;
 }
@@ -39,6 +53,7 @@ protected:
     }
     void TearDown() override {
         offers().clear();
+        itemTable(&MileageTables::m_mapBannerPrice).clear();
         cGlobal* global = cSingleton<cGlobal>::sharedClass();
         global->SetMileageShopInfo({});
         global->setCardMileageShopNextResetTime(0);
@@ -123,6 +138,296 @@ TEST_F(MileageShopTest, TheResetMovesByWholeDaysAndClearsOnlyOlderPeriods) {
     EXPECT_TRUE(cMileageShopPopup::ApplyDailyReset(13 * day)) << "exactly at the reset time";
     EXPECT_EQ(global->getCardMileageShopNextResetTime(), 14 * day);
     EXPECT_EQ(global->GetUserMileageShopInof(2)->buyCount, 0);
+}
+
+// --- the popups ---
+
+constexpr int kPriceTable = 40;
+constexpr int64_t kNow = 1800000000;
+
+class MileagePopupTest : public MileageShopTest {
+protected:
+    void SetUp() override {
+        MileageShopTest::SetUp();
+        gfx::Clock::setWallSeconds(kNow);
+        cSingleton<cGlobal>::sharedClass()->setServerTime(kNow);
+        Q7SprWriter shop = buttonAndPanelWriter();
+        std::vector<std::string> main = {"<scroll>scroll", "<scene>list_bg", "<_text>sort", "<_scene>Sortlist",
+                                         "<text>potion_txt", "<_text>left_time", "<btn>close", "<btn>sort"};
+        for (int n = 1; n <= 3; ++n)
+            for (const char* format : {"<_scene>list%02d", "<_text>list%02d", "<_scene>select%02d"})
+                main.push_back(cardpopup::Numbered(format, n));
+        layout(shop, "Popup_Base", main, 400, 300);
+        layout(shop, "card_shop",
+               {"<text>tag", "<scene>text_bg", "<_text>text", "<layer>card", "<_layer>gauge", "<_text>txt_guage",
+                "<_text>not_found", "<btn>buy", "<_text>num", "<scene>buy_dim2", "<_text>num_d", "<btn>buy_dim",
+                "<btn>info", "<_scene>arr_up_blue", "<_scene>arr_up_green"},
+               60, 100);
+        looks(shop, {"arrow_up", "arrow_down"});
+        ASSERT_TRUE(writeSpr(cMileageShopPopup::kFile, shop));
+        Q7SprWriter buy = buttonAndPanelWriter();
+        layout(buy, "Buy_Card_Pop",
+               {"<layer>card", "<layer>cardAnimation", "<text>num", "<text>name", "<text>Level", "<_text>notfound",
+                "<btn>01", "<btn>01_dim", "<_text>money01", "<_text>money01_dim", "<_layer>gauge", "<_text>gague_text",
+                "<_layer>eft_gauge", "<btn>close", "<btn>card"},
+               400, 300);
+        ASSERT_TRUE(writeSpr(cMileageItemBuyPopup::kFile, buy));
+        loadTexts({{"mgi2276", "left ##DISPLAYTIME2##"}, {"mg3735", "##HOUR##h##MIN##m"},
+                   {"mg3736", "##MIN##m##SEC##s"}, {"mg3750", "##SEC##s"}, {"mgi2191", "##CARDSTACKNUM##/##UPGRADENUM##"},
+                   {"mgi2265", "##CARDLEFTCOUNT## left"}, {"mgi2267", "Lv.##CARDLEVEL##"}, {"s1", "by price"},
+                   {"s2", "by luck"}});
+        // The price grows with the purchases: 100, 200, 300, ...
+        auto& prices = itemTable(&MileageTables::m_mapBannerPrice)[kPriceTable];
+        for (int step = 0; step < 20; ++step) prices.push_back(_BANNER_PRICE_INFO{kPriceTable, {step, 0, 100 * (step + 1)}});
+        points(1000);
+    }
+    void TearDown() override {
+        popups()->removeAllChildren();
+        points(0);
+        gfx::Clock::clearOverride();
+        MileageShopTest::TearDown();
+    }
+    static void points(int64_t value) { cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->UI.tCardExpPosion = value; }
+    void offer(int id, int limit) { add(Offer(id, kCard, 0, 0, limit, 1, kPriceTable)); }
+    cUiPopupLayer* popups() { return manager->getCurScenePopupLayer(); }
+    /// Moves the clock and the frames together by whole seconds.
+    static void seconds(int count) {
+        for (int i = 0; i < count; ++i) {
+            gfx::Clock::advanceSeconds(1);
+            gfx::test::stepFrames(1, 1.0f);
+        }
+    }
+    template <class Popup>
+    static void press(Popup* popup, const char* name, gfx::Node* sender = nullptr) {
+        pastDelay();
+        popup->OnCommand(sender, const_cast<char*>(name));
+    }
+    cMileageItemBuyPopup* buyPopup() { return dynamic_cast<cMileageItemBuyPopup*>(popupOf(cMileageItemBuyPopup::kTag)); }
+    /// The tags of the card views in the buy popup's stack, lowest first (a flying card has left it).
+    static std::vector<int> stack(cMileageItemBuyPopup* popup) {
+        std::vector<int> tags;
+        for (gfx::Node* child : popup->getControl("<layer>card")->getChildren())
+            if (child->getTag() >= 0) tags.push_back(child->getTag());
+        std::sort(tags.begin(), tags.end());
+        return tags;
+    }
+};
+
+TEST_F(MileagePopupTest, TilesShowTheirStateAndRowsAreFilledOnlyOnceVisible) {
+    for (int id = 1; id <= 20; ++id) offer(id, 2);
+    bought(20, 2);  // sold out
+    bought(19, 1);  // the next one costs 200
+    points(150);
+    ownCard(1, kCard, 2);
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    global->setCardMileageShopNextResetTime(kNow + 3600);
+    cMileageShopPopup* shop = cMileageShopPopup::create();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(popupOf(cMileageShopPopup::kTag), shop);
+    const std::vector<std::vector<int>> rows = {
+        {19, 18, 17, 16, 15, 14}, {13, 12, 11, 10, 9, 8}, {7, 6, 5, 4, 3, 2}, {1, 20}};
+    EXPECT_EQ(shop->getRows(), rows) << "available first, the dearer first, equal prices by the larger id";
+    EXPECT_EQ(textOf(shop, "<text>potion_txt"), "150");
+
+    CCQ7ScrollLayer* scroll = shop->getControlAsCCQ7ScrollLayer("<scroll>scroll");
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_EQ(scroll->getItemCount(), 4);
+    EXPECT_EQ(shop->getFilledRows(), 3) << "three rows of 100 in a list of 300";
+    EXPECT_EQ(scroll->getItemByIndex(0)->getChildrenCount(), 6u);
+    EXPECT_TRUE(scroll->getItemByIndex(3)->getChildren().empty());
+    EXPECT_EQ(shop->GetItemUIToScrollLayer(20), nullptr) << "not built yet";
+    scroll->setScrollPos(1.0f);
+    EXPECT_EQ(shop->getFilledRows(), 4);
+
+    struct Case {
+        int id;
+        bool buy, dear, soldOut;
+        const char* price;
+    };
+    for (const Case& c : {Case{18, true, false, false, "100"}, Case{19, false, true, false, "200"},
+                          Case{20, false, false, true, "300"}}) {
+        CCQ7UILayerEx* tile = shop->GetItemUIToScrollLayer(c.id);
+        ASSERT_NE(tile, nullptr) << c.id;
+        EXPECT_EQ(shown(tile, "<btn>buy"), c.buy) << c.id;
+        EXPECT_EQ(shown(tile, "<scene>buy_dim2"), c.dear) << c.id;
+        EXPECT_EQ(shown(tile, "<btn>buy_dim"), c.soldOut) << c.id;
+        EXPECT_EQ(textOf(tile, c.dear ? "<_text>num_d" : "<_text>num"), c.price) << c.id;
+        EXPECT_FALSE(shown(tile, "<text>tag")) << "no tag label";
+        EXPECT_EQ(textOf(tile, "<_text>txt_guage"), "1/3") << "owned at level 2 with one copy";
+        EXPECT_FALSE(shown(tile, "<_text>not_found"));
+    }
+    EXPECT_EQ(shop->GetItemUIToScrollLayer(18)->getControl("<btn>buy")->getUserValue(), 18);
+    EXPECT_EQ(shop->GetItemUIToScrollLayer(20)->getControl("<btn>buy_dim")->getUserValue(), 3600);
+
+    press(shop, "<btn>buy", shop->GetItemUIToScrollLayer(18)->getControl("<btn>buy"));
+    ASSERT_NE(buyPopup(), nullptr);
+    EXPECT_EQ(buyPopup()->getOfferId(), 18);
+}
+
+TEST_F(MileagePopupTest, OpeningResetsTheSortAndTheSortButtonsFlipOrSwitch) {
+    cMileageShopPopup::m_sortType = 2;
+    cMileageShopPopup::m_sortOrder = 1;
+    cMileageShopPopup* shop = cMileageShopPopup::create();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(cMileageShopPopup::m_sortType, 0);
+    EXPECT_EQ(cMileageShopPopup::m_sortOrder, 0);
+    cardpopup::SetText(shop, "<_text>list01", "by price");
+    cardpopup::SetText(shop, "<_text>list02", "by luck");
+    struct Step {
+        const char* command;
+        int type, order;
+        const char* sortText;
+        const char* arrow;
+    };
+    for (const Step& step : {Step{"<_btn>list01", 0, 1, "by price", "arrow_up"},
+                             Step{"<_btn>list02", 1, 1, "by luck", "arrow_up"},
+                             Step{"<_btn>list02", 1, 0, "by luck", "arrow_down"}}) {
+        press(shop, step.command);
+        EXPECT_EQ(cMileageShopPopup::m_sortType, step.type) << step.command;
+        EXPECT_EQ(cMileageShopPopup::m_sortOrder, step.order) << step.command;
+        EXPECT_EQ(textOf(shop, "<_text>sort"), step.sortText) << step.command;
+        const std::string chosen = cardpopup::Numbered("<_scene>list%02d", step.type + 1);
+        EXPECT_TRUE(shown(shop, cardpopup::Numbered("<_scene>select%02d", step.type + 1)));
+        EXPECT_FALSE(shown(shop, cardpopup::Numbered("<_scene>select%02d", 3)));
+        EXPECT_EQ(shop->getControlAsCCQ7Sprite(chosen.c_str())->getMultiSceneName(), step.arrow) << step.command;
+        EXPECT_EQ(shop->getControlAsCCQ7Sprite("<_scene>Sortlist")->getMultiSceneName(), step.arrow);
+    }
+    press(shop, "<btn>sort");
+    EXPECT_TRUE(shop->GetEnableSortUI());
+    press(shop, "<btn>close");
+    EXPECT_FALSE(shop->GetEnableSortUI()) << "every other command hides the sort menu first";
+}
+
+TEST_F(MileagePopupTest, TheCountdownResetsTheCountsRebuildsTheShopAndRefreshesTheBuyPopup) {
+    offer(4, 2);
+    offer(5, 2);
+    bought(4, 1, kNow - 100);
+    bought(5, 2, kNow - 100);
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    global->setCardMileageShopNextResetTime(kNow + 90);
+    cMileageShopPopup* shop = cMileageShopPopup::create();
+    ASSERT_NE(shop, nullptr);
+    cMileageItemBuyPopup* buy = cMileageItemBuyPopup::create(4);
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->getCardsLeft(), 1);
+    EXPECT_EQ(textOf(shop, "<_text>left_time"), "left 1m30s");
+    seconds(89);
+    EXPECT_EQ(textOf(shop, "<_text>left_time"), "left 1s");
+    EXPECT_TRUE(shown(shop->GetItemUIToScrollLayer(5), "<btn>buy_dim"));
+
+    seconds(1);  // the reset time
+    EXPECT_EQ(global->getCardMileageShopNextResetTime(), kNow + 90 + 86400);
+    EXPECT_EQ(global->GetUserMileageShopInof(5)->buyCount, 0);
+    EXPECT_TRUE(shown(shop->GetItemUIToScrollLayer(5), "<btn>buy")) << "rebuilt: buyable again";
+    EXPECT_EQ(buy->getCardsLeft(), 2) << "the open buy popup follows";
+    EXPECT_EQ(stack(buy).size(), 2u);
+    seconds(1);
+    EXPECT_EQ(textOf(shop, "<_text>left_time"), "left 23h59m");
+}
+
+TEST_F(MileagePopupTest, ABuyPopupStacksTenCardsAndSlidesTheOthersInAfterPurchases) {
+    offer(7, 14);
+    points(100);  // exactly the price
+    cMileageItemBuyPopup* buy = cMileageItemBuyPopup::create(7);
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->getCardsLeft(), 14);
+    EXPECT_EQ(buy->getHidden(), 4);
+    std::vector<int> tags;
+    for (int i = 0; i < 10; ++i) tags.push_back(597 + 4 + i);
+    EXPECT_EQ(stack(buy), tags);
+    EXPECT_EQ(buy->getTopTag(), 610);
+    EXPECT_EQ(textOf(buy, "<text>num"), "14 left");
+    EXPECT_TRUE(shown(buy, "<btn>01")) << "points equal to the price";
+    EXPECT_FALSE(shown(buy, "<btn>01_dim"));
+    EXPECT_EQ(textOf(buy, "<_text>money01"), "100");
+    EXPECT_FALSE(shown(buy, "<text>Level")) << "no card of the character";
+    EXPECT_TRUE(shown(buy, "<_text>notfound"));
+    EXPECT_FALSE(shown(buy, "<_text>gague_text"));
+
+    press(buy, "<btn>01");
+    ASSERT_EQ(sent(15071).size(), 1u);
+    EXPECT_EQ(sent(15071)[0], nettest::Fields().i32(7).i32(kCard).str());
+    EXPECT_FALSE(buy->getEnabled());
+    press(buy, "<btn>01");
+    EXPECT_EQ(sent(15071).size(), 1u) << "one request at a time";
+
+    points(0);
+    bought(7, 1);
+    ownCard(1, kCard, 1, 1);
+    buy->UpdateMileageItem(1);
+    EXPECT_EQ(buy->getCardsLeft(), 13);
+    EXPECT_EQ(buy->getTopTag(), 609);
+    EXPECT_EQ(textOf(buy, "<_text>money01_dim"), "200") << "the price of the second purchase";
+    EXPECT_TRUE(shown(buy, "<btn>01_dim"));
+    EXPECT_TRUE(shown(buy, "<text>Level"));
+    gfx::test::stepFrames(11, 0.02f);  // past 0.2 s: a hidden card slides in at the bottom
+    EXPECT_EQ(buy->getHidden(), 3);
+    EXPECT_EQ(stack(buy).front(), 600);
+    EXPECT_FALSE(buy->getEnabled()) << "until the flight ends";
+    gfx::test::stepFrames(11, 0.02f);
+    EXPECT_TRUE(buy->getEnabled());
+    EXPECT_TRUE(buy->getDone());
+    EXPECT_EQ(buy->getControl("<layer>card")->getChildrenCount(), 10u) << "the flown card is gone";
+    EXPECT_EQ(stack(buy).back(), 609);
+}
+
+TEST_F(MileagePopupTest, TheLastAllowedPurchaseClosesThePopupWhenItsCardHasFlown) {
+    offer(8, 2);
+    bought(8, 1);
+    cMileageItemBuyPopup* buy = cMileageItemBuyPopup::create(8);
+    ASSERT_NE(buy, nullptr);
+    gfx::RefPtr<cMileageItemBuyPopup> keep(buy);
+    press(buy, "<btn>01");
+    bought(8, 2);
+    buy->UpdateMileageItem(1);
+    gfx::test::stepFrames(5, 0.02f);
+    EXPECT_FALSE(buy->getIsClosingPopup()) << "still flying";
+    gfx::test::stepFrames(20, 0.02f);
+    EXPECT_TRUE(buy->getIsClosingPopup());
+    gfx::test::stepFrames(50, 0.02f);
+    EXPECT_EQ(buyPopup(), nullptr);
+    EXPECT_EQ(cMileageItemBuyPopup::create(8), nullptr) << "nothing left to buy: the popup does not stay";
+}
+
+TEST_F(MileagePopupTest, AnUnansweredPurchaseIsReleasedAfterTwentySecondsOrByAReconnect) {
+    offer(9, 5);
+    cMileageItemBuyPopup* buy = cMileageItemBuyPopup::create(9);
+    ASSERT_NE(buy, nullptr);
+    press(buy, "<btn>01");
+    EXPECT_FALSE(buy->getEnabled());
+    gfx::test::stepFrames(19, 1.0f);
+    EXPECT_FALSE(buy->getEnabled());
+    gfx::test::stepFrames(2, 1.0f);
+    EXPECT_TRUE(buy->getEnabled()) << "20 s without an answer";
+    press(buy, "<btn>01");
+    EXPECT_EQ(sent(15071).size(), 2u);
+    EXPECT_FALSE(buy->getEnabled());
+    cMileageItemBuyPopup::releaseAfterReconnect();
+    EXPECT_TRUE(buy->getEnabled());
+    points(50);
+    press(buy, "<btn>01_dim");
+    EXPECT_EQ(sent(15071).size(), 2u) << "not enough mileage: nothing is sent";
+}
+
+TEST_F(MileagePopupTest, TheMyItemsLinksOpenTheShopShowItsButtonAndPassThePurchaseToTheBuyPopup) {
+    offer(3, 4);
+    myitemlinks::ShowMileageShop();
+    EXPECT_NE(dynamic_cast<cMileageShopPopup*>(popupOf(cMileageShopPopup::kTag)), nullptr);
+    cMileageItemBuyPopup* buy = cMileageItemBuyPopup::create(3);
+    ASSERT_NE(buy, nullptr);
+    bought(3, 1);
+    myitemlinks::UpdateMileageItem(buy, 1);
+    EXPECT_EQ(buy->getCardsLeft(), 3) << "the purchase animation started";
+
+    Q7SprWriter file = buttonAndPanelWriter();
+    layout(file, "inventory", {"<btn>milegeShop"});
+    ASSERT_TRUE(writeSpr("spr/inventory_probe.q7spr", file));
+    CCQ7UILayerEx* cards = CCQ7UILayerEx::simpleUI("spr/inventory_probe.q7spr", "inventory");
+    ASSERT_NE(cards, nullptr);
+    for (bool visible : {false, true}) {
+        myitemlinks::SetMileageButtonVisible(cards, visible);
+        EXPECT_EQ(shown(cards, "<btn>milegeShop"), visible);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "AccessoryFixture.h"
 #include "core/cCallTrace.h"
+#include "host/engine/Clock.h"
+#include "host/engine/Touch.h"
 #include "items/cMyItemAccDetailPopup.h"
 #include "items/cMyItemAccEnchantPopups.h"
 #include "items/cMyItemAccEquipPopups.h"
@@ -304,6 +306,30 @@ TEST_F(AccInventoryTest, TheSelectPopupFollowsTheAccessoryAndClosingIgnoresLater
     pastDelay();
     inventory->OnCommand(nullptr, const_cast<char*>("<_btn>list01"));
     EXPECT_EQ(inventory->GetMagicItemSortType(), 6) << "a closing inventory ignores commands";
+}
+
+TEST_F(AccInventoryTest, DraggingTheListRemovesTheSkillBalloon) {
+    cMyItemAccInventory* inventory = open();
+    ASSERT_NE(inventory, nullptr);
+    CCQ7ScrollLayer* list = inventory->getControlAsCCQ7ScrollLayer("<scroll>list");
+    ASSERT_NE(list, nullptr);
+    gfx::test::stepFrames(2, 0.02f);
+    popups()->addChild(gfx::Node::create(), 0, cMyItemAccInventory::kTagBalloon);
+    const gfx::Size size = list->getContentSize();
+    const gfx::Vec2 at = list->convertToWorldSpace(gfx::Vec2(size.width / 2, size.height / 2));
+    gfx::RefPtr<gfx::Touch> touch(new gfx::Touch());
+    touch->release();
+    auto touchAt = [&touch, at](float dy) {
+        touch->setTouchInfo(1, at.x, at.y + dy);
+        return touch.get();
+    };
+    ASSERT_TRUE(list->onTouchBegan(touchAt(0), nullptr));
+    gfx::Clock::advanceMilliseconds(30);
+    list->onTouchMoved(touchAt(5), nullptr);
+    EXPECT_NE(popups()->getChildByTag(cMyItemAccInventory::kTagBalloon), nullptr) << "not a drag yet";
+    list->onTouchMoved(touchAt(30), nullptr);
+    EXPECT_EQ(popups()->getChildByTag(cMyItemAccInventory::kTagBalloon), nullptr);
+    list->onTouchEnded(touchAt(30), nullptr);
 }
 
 TEST_F(AccInventoryTest, TheSelectPopupsLevelUpAndInfoEntriesOpenTheirPopupsOrExplain) {

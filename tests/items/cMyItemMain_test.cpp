@@ -16,6 +16,7 @@
 #include "data/cTarnelItem.h"
 #include "host/engine/Clock.h"
 #include "items/V49ChestOpenPopup.h"
+#include "items/cMyItemAccInventory.h"
 #include "items/cMyItemMain.h"
 #include "net/GlobalWireRecords.h"
 #include "net/WireBytes.h"
@@ -222,6 +223,31 @@ TEST_F(MyItemMainTest, AnInventoryAsksTheShownSceneToSwitchOnTheNextStep) {
     cMyItemMain::later(&cMyItemMain::CloseAllInventoryPopup);
     step(0.05f);
     EXPECT_EQ(area()->getChildByTag(587), nullptr);
+    scene->EndScene();
+}
+
+TEST_F(MyItemMainTest, TheAccessoryTabShowsTheRealInventoryWhoseCloseAsksTheScene) {
+    Q7SprWriter acc;
+    acc.sheet(32, 16);
+    acc.scene("btn", 500).cell(0, 0, 20, 10, -1, 0).bound(0, {0, 0}, {20, 10});
+    auto& inventoryLayout = acc.multiScene("popup_bg", 1000);
+    inventoryLayout.bound(0, {0, 0}, {400, 600});
+    utiltest::ButtonTrack(inventoryLayout, "<btn>close", 10, 10);
+    ASSERT_TRUE(writeSpr(cMyItemMain::kAccFile, acc));
+    start("Acc");
+    step(0.05f);
+    auto* accessories = dynamic_cast<cMyItemAccInventory*>(area()->getChildByTag(cMyItemMain::kTagAccInventory));
+    ASSERT_NE(accessories, nullptr) << "the inventory itself, not a place holder";
+    EXPECT_EQ(accessories->getMainUI(), scene->getMainUILayer());
+    EXPECT_EQ(area()->getChildrenCount(), 1u) << "added once";
+
+    step(0.4f);  // past the command delay
+    accessories->OnCommand(nullptr, const_cast<char*>("<btn>close"));
+    EXPECT_TRUE(accessories->getIsClosing());
+    EXPECT_NE(area()->getChildByTag(cMyItemMain::kTagAccInventory), nullptr) << "removed by the scene on the next step";
+    step(0.05f);
+    EXPECT_EQ(area()->getChildByTag(cMyItemMain::kTagAccInventory), nullptr);
+    EXPECT_TRUE(scene->getMainUILayer()->getControl("<btn>btn02")->isVisible()) << "the scene closed its area";
     scene->EndScene();
 }
 
