@@ -7,6 +7,7 @@
 #include "core/cCallTrace.h"
 #include "items/cCharacterInventoryPopup.h"
 #include "items/cMyItemAccInventory.h"
+#include "items/cMyItemDiceInventory.h"
 #include "ui/CCQ7UILayerEx.h"
 
 namespace {
@@ -38,9 +39,11 @@ CCQ7UILayerEx* CreateCardInventory() {
     return InventoryPlaceholder::make();  // without its screen file the area still holds the tab's place
 }
 
-// Not wired yet: will make the dice inventory (cMyItemDiceInventory::CreateMyItemDiceInventory); an empty layer and
-// a recorded call for now.
-CCQ7UILayerEx* CreateDiceInventory() { return placeholder("cMyItemDiceInventory::CreateMyItemDiceInventory"); }
+CCQ7UILayerEx* CreateDiceInventory(CCQ7UILayerEx* mainUI) {
+    cCallTrace::record("cMyItemDiceInventory::CreateMyItemDiceInventory");
+    if (CCQ7UILayerEx* dice = cMyItemDiceInventory::CreateMyItemDiceInventory(mainUI)) return dice;
+    return InventoryPlaceholder::make();  // without its screen file the area still holds the tab's place
+}
 
 // Not wired yet: will make the accessory inventory (cMyItemAccInventory::CreateMyItemAccInventory); an empty layer and
 // a recorded call for now.
@@ -57,22 +60,22 @@ void SetMileageButtonVisible(gfx::Node* cardInventory, bool visible) {
     if (cardInventory) recordUid("cCharacterInventoryPopup::setMileageVisible", visible ? 1 : 0);
 }
 
-// Not wired yet: will refresh the dice inventory (cMyItemDiceInventory::UpdateMyItemDiceInventory); records the call.
 void UpdateDiceInventory(gfx::Node* diceInventory) {
-    if (diceInventory) cCallTrace::record("cMyItemDiceInventory::UpdateMyItemDiceInventory");
+    if (!diceInventory) return;
+    cCallTrace::record("cMyItemDiceInventory::UpdateMyItemDiceInventory");
+    if (auto* dice = dynamic_cast<cMyItemDiceInventory*>(diceInventory)) dice->SetInventory();
 }
 
-// Not wired yet: will refresh the dice inventory after an upgrade (cMyItemDiceInventory::updateInventory); records
-// the call.
 void UpdateDiceInventoryAfterEnchant(gfx::Node* diceInventory) {
-    if (diceInventory) cCallTrace::record("cMyItemDiceInventory::updateInventory");
+    if (!diceInventory) return;
+    cCallTrace::record("cMyItemDiceInventory::updateInventory");
+    if (auto* dice = dynamic_cast<cMyItemDiceInventory*>(diceInventory)) dice->updateInventory();
 }
 
-// Not wired yet: the dice inventory will read the resale answer (cMyItemDiceInventory::OnReceiveSellDice); records
-// the length for now.
 void SellDice(gfx::Node* diceInventory, char* message, int length) {
-    (void)message;
-    if (diceInventory) recordUid("cMyItemDiceInventory::OnReceiveSellDice", length);
+    if (!diceInventory) return;
+    recordUid("cMyItemDiceInventory::OnReceiveSellDice", length);
+    if (auto* dice = dynamic_cast<cMyItemDiceInventory*>(diceInventory)) dice->OnReceiveSellDice(message, length);
 }
 
 // Not wired yet: will rebuild the accessory inventory (cMyItemAccInventory::UpdateMyItemAccInventory); records the

@@ -19,7 +19,8 @@ namespace myitemlinks {
 
 /// A new card / dice / accessory inventory (autoreleased), or null.
 CCQ7UILayerEx* CreateCardInventory();
-CCQ7UILayerEx* CreateDiceInventory();
+/// The dice inventory also adds itself to the main UI's "<layer>popup" and its icon to "<layer>icon".
+CCQ7UILayerEx* CreateDiceInventory(CCQ7UILayerEx* mainUI);
 CCQ7UILayerEx* CreateAccInventory();
 /// The card inventory's list rebuilt for a card item id (0: all).
 void SetCardList(gfx::Node* cardInventory, int cardItemId);
