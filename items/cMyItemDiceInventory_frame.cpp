@@ -137,7 +137,8 @@ void cMyItemDiceInventoryFrame::UpdateDiceList(bool keepPosition) {
     std::vector<int64_t> order;
     std::set<int> ownedIds;
     for (cTarnelItem* dice : sorted) {
-        ownedIds.insert(dice->GetHaveItem()->ItemInfoUID);
+        const int itemId = dice->GetHaveItem()->ItemInfoUID;
+        ownedIds.insert(itemId);
         if (dice->getOwnedItemUid() == equipped) order.insert(order.begin(), equipped);
         else order.push_back(dice->getOwnedItemUid());
     }
