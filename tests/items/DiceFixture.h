@@ -21,13 +21,14 @@
 
 namespace itemstest {
 
-/// One dice row: item id, its power at level 0 (ability 0; each level adds 1), priced or not, and the value of
-/// a special ability (7 to 10: 0 none).
+/// One dice row: item id, its power at level 0 (ability 0; each level adds 1), priced or not, an ability that is
+/// 1 at every level (0: none; 7 to 10 are special abilities) and the value of ability 1.
 struct DiceRow {
     int id = 0;
     int power = 0;
     bool priced = true;
     int special = 0;
+    int second = 5;
 };
 
 class DiceFixture : public utiltest::UtilTablesFixture {
@@ -46,8 +47,8 @@ protected:
     static cInventory* inventory() { return cSingleton<cGlobal>::sharedClass()->getInventory(); }
     static USERINFO& user() { return cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->UI; }
 
-    /// The item table and the dice tables hold these dice: level n has ability 0 = power + n and ability 1 = 5
-    /// (maximum: the level-9 values); each level's enchant costs 100 and resells for 10; priced dice sell for
+    /// The item table and the dice tables hold these dice: level n has ability 0 = power + n and ability 1 =
+    /// second (maximum: the level-9 values); each level's enchant costs 100 and resells for 10; priced dice sell for
     /// 1000 gold at 50 %.
     void setDice(const std::vector<DiceRow>& rows) {
         std::vector<_ITEM_INFO> items;
@@ -74,7 +75,7 @@ protected:
             _DICE_ABILITY ability{};
             for (int level = 0; level < 10; ++level) {
                 ability.ability[level][0] = row.power + level;
-                ability.ability[level][1] = 5;
+                ability.ability[level][1] = row.second;
                 if (row.special > 0) ability.ability[level][row.special] = 1;
             }
             ASSERT_TRUE(writeRecords("Data/DiceAbility_" + std::to_string(row.id) + ".dat",
