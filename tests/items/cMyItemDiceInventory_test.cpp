@@ -468,6 +468,27 @@ TEST_F(DiceInventoryTest, TheScriptsUpgradeAnswerStoresTheDiceWithoutPayingAgain
 
 // --- panel commands and the menu icon ---
 
+TEST_F(DiceInventoryTest, TheScenesLinkHangsThePanelAndItsIconIntoTheMainUI) {
+    own(1, kDiceA);
+    CCQ7UILayerEx* made = myitemlinks::CreateDiceInventory(mainUI);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made, mainUI->getControl("<layer>popup")->getChildByTag(cMyItemDiceInventory::kTag));
+    EXPECT_EQ(made, cMyItemDiceInventory::GetMyItemDiceInventory(mainUI));
+    EXPECT_NE(dynamic_cast<cMyItemDiceBtnIcon*>(mainUI->getControl("<layer>icon")->getChildByTag(589)), nullptr);
+    // The scene's refreshes reach the panel: a dice gained since is listed.
+    own(2, kDiceB);
+    myitemlinks::UpdateDiceInventory(made);
+    EXPECT_EQ(listed(cMyItemDiceInventory::GetMyItemDiceInventory(mainUI)->getFrame()),
+              (std::vector<long long>{2, 1, -kDiceE, -kDiceD, -kDiceC}));
+    // Without the popup area there is no panel: the scene gets a place holder of its own.
+    CCQ7UILayerEx* bare = CCQ7UILayerEx::simpleUI(cMyItemDiceInventory::kFile, "line");
+    CCQ7UILayerEx* holder = myitemlinks::CreateDiceInventory(bare);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(dynamic_cast<cMyItemDiceInventory*>(holder), nullptr);
+    EXPECT_EQ(holder->getParent(), nullptr);
+    EXPECT_FALSE(cMyItemDiceInventory::IsMyItemDiceInventory(nullptr));
+}
+
 TEST_F(DiceInventoryTest, ThePanelsTabsCloseAndTheMenuIconLeadToTheirScenes) {
     cMyItemDiceInventory* panel = open();
     ASSERT_NE(panel, nullptr);
