@@ -100,6 +100,7 @@ bool it_SORT_DICE_LATE_DSC(const DICE_TOTAL_INFO& a, const DICE_TOTAL_INFO& b) {
 
 bool cDiceAlbumPopup::init(int startTab) {
     if (!initWithMultiSceneOfFile(kFile, "lobbyBg_Dice_i", true, 1)) return false;
+    preventTouchOutside(true);  // modal
     setCommandTarget(this, &cDiceAlbumPopup::onAlbumCommand);
     SelectTab(static_cast<DICE_ALBUM_TAB_TYPE>(startTab));
     return true;
