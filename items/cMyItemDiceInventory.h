@@ -186,7 +186,9 @@ public:
     bool initItem(DICE_INVENTORY_TYPE kind, long long ownedUid, cMyItemDiceInventoryFrame* frame);
     bool initCollectionItem(DICE_INVENTORY_TYPE kind, const _UserDiceBook* entry, cMyItemDiceInventoryFrame* frame);
 
+    /// Draws the cell (the frame step `update(float)` of the node stays as it is).
     void update();
+    using cQ7UiLayer::update;
     void updateItem();
     void updateNew();
     void updateCollection();
