@@ -124,8 +124,12 @@ private:
                     "<scene>selectframe"},
                    100, 120);
         diceLayout(w, "line", {}, 300, 20);
-        for (const char* popup : {"new_popup_a01", "new_popup_a02"})
-            diceLayout(w, popup, {"<scene>bg2", "<layer>dice", "<btn>equip", "<btn>info", "<_text>info"}, 200, 160);
+        for (const char* popup : {"new_popup_a01", "new_popup_a02"}) {
+            auto& m = diceLayout(w, popup, {"<scene>bg2", "<layer>dice", "<btn>equip", "<btn>info", "<_text>info"}, 200,
+                                 160);
+            // The equipped dice's popup has a 300 high background: it needs room below the screen's top.
+            if (std::string(popup) == "new_popup_a01") m.tracks[1].scene = 1;
+        }
         diceLayout(w, "tooltip_skill_0ea", {}, 150, 60);
         diceLayout(w, "tooltip_skill_1ea", {"<layer>skill01"}, 150, 60);
         diceLayout(w, "menu_dice", {"<btn>mileage_shop", "<_scene>icon"}, 100, 100);
@@ -400,6 +404,15 @@ TEST_F(DiceInventoryTest, AClickPopupNearTheBandsEdgeMovesInsideAndTheListMovesW
     ASSERT_NE(clickPopup(), nullptr);
     EXPECT_FLOAT_EQ(centreY(), band.getMaxY() - half);
     EXPECT_FLOAT_EQ(cellY(9), centreY());
+    // A popup whose background does not fit with 70 to spare is moved further, and the list again with it.
+    equip(4);
+    scroll->setScrollMovePosition(gfx::Vec2(0, 0));
+    frame->SetClickPopup(cellOf(frame, 4));
+    ASSERT_NE(clickPopup(), nullptr);
+    const float background = clickPopup()->getControl("<scene>bg2")->getContentSize().height;
+    ASSERT_GT(background + 70 - half, band.getMinY() + half) << "the fixture's background is the taller one";
+    EXPECT_FLOAT_EQ(centreY() + half - background - 70, 0.0f);
+    EXPECT_FLOAT_EQ(cellY(4), centreY());
 }
 
 TEST_F(DiceInventoryTest, ALongTouchShowsTheAbilityTooltipForTwoSeconds) {
