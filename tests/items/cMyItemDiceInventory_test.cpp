@@ -502,6 +502,27 @@ TEST_F(DiceInventoryTest, TheScenesLinkHangsThePanelAndItsIconIntoTheMainUI) {
     EXPECT_FALSE(cMyItemDiceInventory::IsMyItemDiceInventory(nullptr));
 }
 
+TEST_F(DiceInventoryTest, TheAccessoryTabIsLockedUntilItsFunctionIsOnAndTheLevelReached) {
+    CLocalizeManager* localize = CLocalizeManager::sharedClass();
+    const std::string key = localize->getFuncData(cMyItemDiceInventory::kFuncLuckyItem).jsonKey;
+    ASSERT_FALSE(key.empty());
+    const struct {
+        int enable;
+        int limitLevel;
+        bool locked;
+    } rows[] = {{0, 0, true}, {1, 99, true}, {1, 0, false}};
+    for (const auto& row : rows) {
+        const std::string json = "{\"" + key + "\":{\"Enable\":" + std::to_string(row.enable) +
+                                 ",\"limitlevel\":" + std::to_string(row.limitLevel) + "}}";
+        ASSERT_TRUE(localize->recvFuncEnableInfoJSON(json.c_str())) << json;
+        cMyItemDiceInventory* panel = create_func<cMyItemDiceInventory>::create(mainUI);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(shown(panel, "<btn>lockBg"), row.locked) << json;
+        EXPECT_EQ(shown(panel, "<_text>item"), !row.locked) << json;
+    }
+    CLocalizeManager::purgeSharedClass();
+}
+
 TEST_F(DiceInventoryTest, ThePanelsTabsCloseAndTheMenuIconLeadToTheirScenes) {
     cMyItemDiceInventory* panel = open();
     ASSERT_NE(panel, nullptr);
