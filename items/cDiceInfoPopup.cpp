@@ -22,7 +22,8 @@ constexpr int kAbilities = 13;
 }  // namespace
 
 cDiceInfoPopup* cDiceInfoPopup::node() {
-    return gfx::init_autorelease(new (std::nothrow) cDiceInfoPopup(), [](cDiceInfoPopup* popup) { return popup->InitDiceInfo(); });
+    return gfx::init_autorelease(new (std::nothrow) cDiceInfoPopup(),
+                                 [](cDiceInfoPopup* popup) { return popup->InitDiceInfo(); });
 }
 
 bool cDiceInfoPopup::InitDiceInfo() {

@@ -14,6 +14,7 @@
 #include "data/cInventory.h"
 #include "data/cTarnelItem.h"
 #include "ingame/controller/cGamePacketReader.h"
+#include "items/CardPopupHelpers.h"
 #include "items/cMyItemAccShared.h"
 #include "items/cMyItemDiceInventoryLinks.h"
 #include "items/cMyItemMain.h"
@@ -33,12 +34,10 @@
 
 using accshared::Show;
 using accshared::Text;
+using cardpopup::Numbered;
 
 namespace {
 
-constexpr int kTagResellPopup = 680;
-constexpr int kTagDetailPopup = 668;
-constexpr int kItemTypeDice = 3;
 constexpr int kNewIconDice = 9;
 constexpr int kNewIconAccessory = 0;
 constexpr int kLockBalloonTag = 11;
@@ -46,12 +45,6 @@ constexpr int kLockBalloonTag = 11;
 constexpr int kButtonSortTypes[3] = {INVENTORY_SORT_DICE_LATEST, INVENTORY_SORT_DICE_CP, INVENTORY_SORT_DICE_LEVEL};
 
 cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
-
-std::string Numbered(const char* format, int n) {
-    char name[40];
-    std::snprintf(name, sizeof(name), format, n);
-    return name;
-}
 
 const char* SortTextKey(int sortType) {
     switch (sortType) {

@@ -42,6 +42,9 @@ public:
     static constexpr int kTagFirstChild = 633;  ///< ClearScene removes children tagged 633 to 688
     static constexpr int kTagLastChild = 688;
     static constexpr int kFuncLuckyItem = 25;
+    static constexpr int kTagDetailPopup = 668;   ///< the dice detail popup, on the popup layer
+    static constexpr int kTagResellPopup = 680;   ///< the resell popup, on the popup layer
+    static constexpr int kItemTypeDice = 3;
 
     /// A panel without its layout (the handlers and the sort state work, the controls are missing).
     static cMyItemDiceInventory* node();

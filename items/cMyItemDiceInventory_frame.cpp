@@ -14,6 +14,7 @@
 #include "data/cInventory.h"
 #include "data/cTarnelItem.h"
 #include "host/engine/Actions.h"
+#include "items/CardPopupHelpers.h"
 #include "items/cMyItemAccShared.h"
 #include "items/cMyItemDiceInventoryLinks.h"
 #include "rules/TarnelItemRecords.h"
@@ -33,12 +34,11 @@
 
 using accshared::Show;
 using accshared::Text;
+using cardpopup::Numbered;
 
 namespace {
 
-constexpr int kItemTypeDice = 3;
 constexpr int kBaseDice = 60009;
-constexpr int kTagResellPopup = 680;
 constexpr int kTooltipLevel = 9;
 constexpr int kListColumns = 3;
 constexpr int kGridColumns = 6;
@@ -62,19 +62,13 @@ const USERINFO* Me() {
 std::vector<cTarnelItem*> SortedDice(int sortType, bool reverse) {
     std::vector<cTarnelItem*> dice;
     if (cInventory* inventory = accshared::Inventory())
-        inventory->getItemsByItemTypeAndSort(dice, kItemTypeDice, sortType, reverse);
+        inventory->getItemsByItemTypeAndSort(dice, cMyItemDiceInventory::kItemTypeDice, sortType, reverse);
     return dice;
 }
 
 bool IsLongTouch(gfx::Node* sender) {
     auto* button = dynamic_cast<CCQ7MenuItemSpriteEx*>(sender);
     return button && button->getIsLongTouch();
-}
-
-std::string Numbered(const char* format, int n) {
-    char name[40];
-    std::snprintf(name, sizeof(name), format, n);
-    return name;
 }
 
 }  // namespace
@@ -519,8 +513,8 @@ void cMyItemDiceItem::OnCommand(gfx::Node* sender, void* command) {
             m_selected = !m_selected;
             updateItem();
             cUiPopupLayer* layer = accshared::PopupLayer();
-            diceinventorylinks::SelectResellDice(layer ? layer->getChildByTag(kTagResellPopup) : nullptr, m_ownedUid,
-                                                 m_selected);
+            gfx::Node* resell = layer ? layer->getChildByTag(cMyItemDiceInventory::kTagResellPopup) : nullptr;
+            diceinventorylinks::SelectResellDice(resell, m_ownedUid, m_selected);
             break;
         }
         case DICE_INVENTORY_TYPE_COLLECTION:

@@ -31,7 +31,8 @@ protected:
         setBook({{kA, 3, 1}, {kB, 1, 1}, {kC, 2, 1}, {kD, 4, 1}, {7005, 9, 0}, {kF, 5, 2}});
         std::vector<std::pair<std::string, std::string>> texts = {
             {"mg2709", "newest"}, {"dice7004", "Seven"}, {"mg2328", "luck"}, {"mg2329", "macau"}};
-        for (int n = 0; n < 12; ++n) texts.push_back({n < 11 ? "mg27" + std::to_string(11 + n) : "mg2725", "c" + std::to_string(n)});
+        for (int n = 0; n < 12; ++n)
+            texts.push_back({n < 11 ? "mg27" + std::to_string(11 + n) : "mg2725", "c" + std::to_string(n)});
         loadTexts(texts);
     }
     /// The album files; the list layout has "<_text>sp7" when `takeover`.
@@ -75,8 +76,8 @@ TEST_F(DiceAlbumTest, TheTabsBuildTheirPageAndDisableTheirOwnButton) {
     EXPECT_FALSE(enabled("<btn>02"));
     EXPECT_TRUE(enabled("<btn>01"));
     ASSERT_NE(dynamic_cast<cDiceAlbumListLayer*>(host->getChildByTag(0)), nullptr);
-    EXPECT_EQ(dynamic_cast<CCQ7UILayer*>(host->getChildByTag(0))->getControlAsCCQ7ScrollLayer("<scroll>List")->getItemCount(),
-              5) << "every shown or event row of the book";
+    auto* page = dynamic_cast<CCQ7UILayer*>(host->getChildByTag(0));
+    EXPECT_EQ(page->getControlAsCCQ7ScrollLayer("<scroll>List")->getItemCount(), 5) << "every shown or event book row";
     pastDelay();
     album->onAlbumCommand(nullptr, const_cast<char*>("<btn>01"));
     EXPECT_EQ(album->getTabIdx(), DICE_ALBUM_TAB_INFO);
@@ -165,7 +166,8 @@ protected:
     void SetUp() override {
         DiceAlbumTest::SetUp();
         Q7SprWriter w = buttonAndPanelWriter();
-        diceLayout(w, "dice_info", {"<text>name=name: ##DICENAME##", "<text>CP_0", "<text>CP", "<scroll>List", "<btn>close"});
+        diceLayout(w, "dice_info",
+                   {"<text>name=name: ##DICENAME##", "<text>CP_0", "<text>CP", "<scroll>List", "<btn>close"});
         diceLayout(w, "Dice_info_List", {"<text>DiceStatus_1", "<text>DiceGageNum_1"}, 300, 40);
         ASSERT_TRUE(writeSpr(cDiceInfoPopup::kFile, w));
     }
