@@ -6,6 +6,7 @@
 #include "data/ModelWireRecords.h"
 #include "fuzz/FuzzSupport.h"
 #include "host/engine/EngineTestHooks.h"
+#include "items/cMyItemDiceInventory.h"
 #include "items/cMyItemMain.h"
 #include "net/GlobalWireRecords.h"
 #include "net/cNet.h"
@@ -21,6 +22,13 @@ cMyItemMain* Scene() {
     return scene.get();
 }
 
+/// The dice panel without its layout: its own readers of 25021 and 17010 (the scene hands them to a shown panel).
+cMyItemDiceInventory* DicePanel() {
+    static gfx::RefPtr<cMyItemDiceInventory> panel;
+    if (!panel) panel = cMyItemDiceInventory::node();
+    return panel.get();
+}
+
 std::string Seed(int id, const nettest::Fields& body) { return fuzzsupport::IdSeed(kIds, id, body.str()); }
 
 }  // namespace
@@ -31,6 +39,7 @@ ORVITH_FUZZ_INIT() {
     user.userUID = 9;
     cSingleton<cGlobal>::sharedClass()->SetMyPlayerInfo(&user, nullptr);
     Scene();
+    DicePanel();
 }
 
 ORVITH_FUZZ_SEEDS(seeds) {
@@ -56,6 +65,8 @@ ORVITH_FUZZ_SEEDS(seeds) {
     seeds.push_back(Seed(18025, Fields().rec(skill)));
     seeds.push_back(Seed(24009, Fields().rec(card)));
     seeds.push_back(Seed(25021, Fields().i32(0)));
+    seeds.push_back(Seed(25021, Fields().u16(2).i64(6).i64(7)));
+    seeds.push_back(Seed(25021, Fields().u16(0xffff).i64(6)));
     seeds.push_back(Seed(25117, Fields().i64(200000).u16(2).rec(mileage).rec(mileage)));
     seeds.push_back(Seed(25118, Fields().rec(mileage).i32(1).i32(1).rec(skill).rec(card)));
     seeds.push_back(Seed(25123, Fields().u16(5).i64(8).i64(0).i64(-1).i64(3).i64(8)));
@@ -68,6 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const nettest::Bytes body(data + 1, data + size);
     std::string message = nettest::Plain(static_cast<int16_t>(id), body);
     Scene()->OnReceive(&message[0], id, static_cast<int>(message.size()));
+    if (id == 25021) DicePanel()->OnReceiveSellDice(message.data(), static_cast<int>(message.size()));
+    if (id == 17010) DicePanel()->OnReceiveEnchantDice(message.data(), static_cast<int>(message.size()));
     cSingleton<cNet>::sharedClass()->clearSentMessages();
     return 0;
 }

@@ -479,7 +479,8 @@ void cMyItemMain::ShowMyItemDiceInventory() {
     gfx::Node* area = popupArea();
     if (!area || area->getChildByTag(kTagDiceInventory)) return;
     CloseAllInventoryPopup();
-    if (CCQ7UILayerEx* dice = myitemlinks::CreateDiceInventory()) area->addChild(dice, 0, kTagDiceInventory);
+    CCQ7UILayerEx* dice = myitemlinks::CreateDiceInventory(m_mainUI);
+    if (dice && !dice->getParent()) area->addChild(dice, 0, kTagDiceInventory);
     OpenInventoryPopup();
 }
 

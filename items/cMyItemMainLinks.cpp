@@ -11,6 +11,7 @@
 #include "items/cMileageShopPopup.h"
 #include "items/cMyItemAccEnchantPopups.h"
 #include "items/cMyItemAccInventory.h"
+#include "items/cMyItemDiceInventory.h"
 #include "ui/CCQ7UILayer.h"
 #include "ui/CCQ7UILayerEx.h"
 #include "ui/cUiPopupLayer.h"
@@ -49,9 +50,11 @@ CCQ7UILayerEx* CreateCardInventory() {
     return InventoryPlaceholder::make();  // without its screen file the area still holds the tab's place
 }
 
-// Not wired yet: will make the dice inventory (cMyItemDiceInventory::CreateMyItemDiceInventory); an empty layer and
-// a recorded call for now.
-CCQ7UILayerEx* CreateDiceInventory() { return placeholder("cMyItemDiceInventory::CreateMyItemDiceInventory"); }
+CCQ7UILayerEx* CreateDiceInventory(CCQ7UILayerEx* mainUI) {
+    cCallTrace::record("cMyItemDiceInventory::CreateMyItemDiceInventory");
+    if (CCQ7UILayerEx* dice = cMyItemDiceInventory::CreateMyItemDiceInventory(mainUI)) return dice;
+    return InventoryPlaceholder::make();  // without its screen file the area still holds the tab's place
+}
 
 CCQ7UILayerEx* CreateAccInventory(CCQ7UILayerEx* mainUI) {
     cCallTrace::record("cMyItemAccInventory::CreateMyItemAccInventory");
@@ -72,22 +75,22 @@ void SetMileageButtonVisible(gfx::Node* cardInventory, bool visible) {
         if (gfx::Node* button = cards->getControl("<btn>milegeShop")) button->setVisible(visible);
 }
 
-// Not wired yet: will refresh the dice inventory (cMyItemDiceInventory::UpdateMyItemDiceInventory); records the call.
 void UpdateDiceInventory(gfx::Node* diceInventory) {
-    if (diceInventory) cCallTrace::record("cMyItemDiceInventory::UpdateMyItemDiceInventory");
+    if (!diceInventory) return;
+    cCallTrace::record("cMyItemDiceInventory::UpdateMyItemDiceInventory");
+    if (auto* dice = dynamic_cast<cMyItemDiceInventory*>(diceInventory)) dice->SetInventory();
 }
 
-// Not wired yet: will refresh the dice inventory after an upgrade (cMyItemDiceInventory::updateInventory); records
-// the call.
 void UpdateDiceInventoryAfterEnchant(gfx::Node* diceInventory) {
-    if (diceInventory) cCallTrace::record("cMyItemDiceInventory::updateInventory");
+    if (!diceInventory) return;
+    cCallTrace::record("cMyItemDiceInventory::updateInventory");
+    if (auto* dice = dynamic_cast<cMyItemDiceInventory*>(diceInventory)) dice->updateInventory();
 }
 
-// Not wired yet: the dice inventory will read the resale answer (cMyItemDiceInventory::OnReceiveSellDice); records
-// the length for now.
 void SellDice(gfx::Node* diceInventory, char* message, int length) {
-    (void)message;
-    if (diceInventory) recordUid("cMyItemDiceInventory::OnReceiveSellDice", length);
+    if (!diceInventory) return;
+    recordUid("cMyItemDiceInventory::OnReceiveSellDice", length);
+    if (auto* dice = dynamic_cast<cMyItemDiceInventory*>(diceInventory)) dice->OnReceiveSellDice(message, length);
 }
 
 void UpdateAccInventory(gfx::Node* accInventory) {

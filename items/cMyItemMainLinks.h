@@ -19,7 +19,8 @@ namespace myitemlinks {
 
 /// A new card / dice / accessory inventory (autoreleased), or null.
 CCQ7UILayerEx* CreateCardInventory();
-CCQ7UILayerEx* CreateDiceInventory();
+/// The dice inventory also adds itself to the main UI's "<layer>popup" and its icon to "<layer>icon".
+CCQ7UILayerEx* CreateDiceInventory(CCQ7UILayerEx* mainUI);
 /// The accessory inventory adds itself to the main UI's "<layer>popup"; an empty layer (not added) without its
 /// screen file.
 CCQ7UILayerEx* CreateAccInventory(CCQ7UILayerEx* mainUI);

@@ -1,6 +1,7 @@
 // @file Small helpers shared by the My Items scene's files: singletons, texts and controls.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "data/cInventory.h"
 #include "data/cPlayer.h"
 #include "data/cTarnelItemManager.h"
+#include "data/ModelWireRecords.h"
 #include "script/CScriptMgr.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -18,6 +20,17 @@
 #include "ui/CCQ7UILayerEx.h"
 
 namespace myitemrx {
+
+#pragma pack(push, 1)
+/// 17010: the upgraded dice, the currency kind and the cost.
+struct SScTarnelItemDiceEnchant {
+    stTARNEL_ITEM item;
+    int32_t currencyKind;
+    int64_t cost;
+};
+#pragma pack(pop)
+static_assert(sizeof(SScTarnelItemDiceEnchant) == 180 && offsetof(SScTarnelItemDiceEnchant, cost) == 172,
+              "the dice upgrade answer is 180 bytes");
 
 inline cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
 inline cSceneManager* scenes() { return cSingleton<cSceneManager>::sharedClass(); }

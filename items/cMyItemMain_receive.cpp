@@ -48,16 +48,6 @@ constexpr int64_t kMileageDay = 86400;
 constexpr int kCurrencyDiamond = 2;
 constexpr int kCurrencyGold = 5;
 
-#pragma pack(push, 1)
-/// 17010: the upgraded dice, the currency kind and the cost.
-struct SScTarnelItemDiceEnchant {
-    stTARNEL_ITEM item;
-    int32_t currencyKind;
-    int64_t cost;
-};
-#pragma pack(pop)
-static_assert(sizeof(SScTarnelItemDiceEnchant) == 180, "the dice upgrade answer is 180 bytes");
-
 bool isShown() { return scenes()->getCurSceneID() == SCENE_MYITEMMAIN; }
 
 void dropOwnProfile() {
