@@ -7,6 +7,9 @@
 #include "core/cCallTrace.h"
 #include "items/cCharacterInventoryPopup.h"
 #include "items/cMyItemAccInventory.h"
+#include "items/cMyItemDiceCollectionDetailPopup.h"
+#include "items/cMyItemDiceDetailPopup.h"
+#include "items/cMyItemDiceUpgradePopup.h"
 #include "ui/CCQ7UILayerEx.h"
 
 namespace {
@@ -91,23 +94,17 @@ void ResetFirstInsertSkill() {
     cMyItemAccInventory::s_iFirstInsertInventorySkillUID = 0;
 }
 
-// Not wired yet: will update the dice detail popup (cMyItemDiceDetailPopup::update); records the call.
 void UpdateDiceDetail(gfx::Node* popup) {
-    if (popup) cCallTrace::record("cMyItemDiceDetailPopup::update");
+    if (auto* detail = dynamic_cast<cMyItemDiceDetailPopup*>(popup)) detail->update();
 }
 
-// Not wired yet: will update the dice collection detail popup; records the call.
 void UpdateDiceCollectionDetail(gfx::Node* popup) {
-    if (popup) cCallTrace::record("cMyItemDiceCollectionDetailPopup::update");
+    if (auto* detail = dynamic_cast<cMyItemDiceCollectionDetailPopup*>(popup)) detail->update();
 }
 
-// Not wired yet: will show the dice detail popup (cMyItemDiceDetailPopup::show); records the call.
-void ShowDiceDetail(int64_t ownedUid) { recordUid("cMyItemDiceDetailPopup::show", ownedUid); }
+void ShowDiceDetail(int64_t ownedUid) { cMyItemDiceDetailPopup::show(ownedUid); }
 
-// Not wired yet: will show the dice upgrade result (cMyItemDiceUpgradeResult::show); records the call.
-void ShowDiceUpgradeResult(int64_t ownedUid, int levelBefore) {
-    cCallTrace::recordCall("cMyItemDiceUpgradeResult::show", std::to_string(ownedUid) + "," + std::to_string(levelBefore));
-}
+void ShowDiceUpgradeResult(int64_t ownedUid, int levelBefore) { cMyItemDiceUpgradeResult::show(ownedUid, levelBefore); }
 
 // Not wired yet: will open the card upgrade result popup (cCharacterUpgradeResultPopup::create); records the call.
 void ShowCardUpgradeResult(int64_t ownedUid) { recordUid("cCharacterUpgradeResultPopup::create", ownedUid); }
