@@ -239,7 +239,7 @@ void cMyItemDiceReSellPopup::updateBtn() {
 void cMyItemDiceReSellPopup::OnCommand(gfx::Node* /*sender*/, void* command) {
     const std::string name = CommandName(command);
     const bool resell = name == "<btn>resell";
-    if (!cardpopup::TakeCommand(name, resell ? 52 : name == "<btn>x" ? 7 : 0)) return;
+    if (!cardpopup::TakeCommand(name, resell ? 52 : 7)) return;
     if (name == "<btn>x") {
         closePopup();
     } else if (resell && !m_selected.empty() && cUtil::checkMaxCurrency(diceshared::kGold, m_total, false, false)) {

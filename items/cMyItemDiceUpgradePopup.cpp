@@ -173,7 +173,7 @@ void cMyItemDiceUpgradePopup::SetAbility() {
 void cMyItemDiceUpgradePopup::OnCommand(gfx::Node* /*sender*/, void* command) {
     const std::string name = command ? static_cast<const char*>(command) : "";
     const bool upgrade = name == "<btn>Upgrade" || name == "<btn>Upgrade_d";
-    if (!cardpopup::TakeCommand(name, upgrade ? 52 : name == "<btn>x" ? 7 : 0)) return;
+    if (!cardpopup::TakeCommand(name, upgrade ? 52 : 7)) return;
     if (name == "<btn>x") {
         closePopup();
         return;

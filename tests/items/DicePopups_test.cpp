@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "CardListFixture.h"
 #include "DicePopupFixture.h"
 #include "core/cCallTrace.h"
 #include "core/cLockManager.h"
 #include "host/engine/Ref.h"
+#include "ingame/controller/CInGameData.h"
+#include "ingame/scene/CSceneGame.h"
+#include "items/cCharacterUpgradeInfoPopup.h"
 #include "items/cItemPopupButtons.h"
 #include "items/cMyItemDiceCollectionDetailPopup.h"
 #include "items/cMyItemDiceDetailPopup.h"
@@ -237,6 +241,27 @@ TEST_F(DicePopupsTest, TheStatusPopupFillsOnePanelRowPerAbilityOfItsGroup) {
     EXPECT_FALSE(shown(blue->getDiscountLayer(), "<scene>status_dot_1"));
 }
 
+TEST_F(DicePopupsTest, DuringAGameTheStatusPopupHangsInTheGameLayerAndTheCollectionOffersNoPurchase) {
+    registerRecording({SCENE_INGAME});
+    showScene(SCENE_INGAME);
+    gfx::RefPtr<CSceneGame> game = CSceneGame::node();
+    recording(SCENE_INGAME)->addChild(game.get());
+    cSingleton<CInGameData>::sharedClass()->setGameScene(game.get());
+    gfx::RefPtr<cMyItemDiceStatusPopup> first(cMyItemDiceStatusPopup::show(kRed, 3));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->getParent(), game.get());
+    EXPECT_EQ(first->getTag(), cMyItemDiceStatusPopup::kInGameZOrder | cMyItemDiceStatusPopup::kInGameTag);
+    ASSERT_NE(cMyItemDiceStatusPopup::show(kBlue, 0), nullptr);
+    EXPECT_EQ(first->getParent(), nullptr) << "the second replaces the first";
+    int count = 0;
+    for (gfx::Node* child : game->getChildren()) count += dynamic_cast<cMyItemDiceStatusPopup*>(child) != nullptr;
+    EXPECT_EQ(count, 1);
+    auto* collection = create_func<cMyItemDiceCollectionDetailPopup>::create(static_cast<long long>(kBlue), 9);
+    ASSERT_NE(collection, nullptr);
+    EXPECT_FALSE(shown(collection, "<btn>purchase")) << "not owned, but in a game";
+    cSingleton<CInGameData>::sharedClass()->setGameScene(nullptr);
+}
+
 // --- collection detail ---
 
 TEST_F(DicePopupsTest, TheCollectionDetailNamesOwnedAndNewDiceAndOffersOnlyTheNewOnes) {
@@ -400,6 +425,21 @@ TEST_F(DicePopupsTest, TheResultStepsRunAtTheAnimationsScriptEvents) {
     CCQ7UILayer* luck = dynamic_cast<CCQ7UILayer*>(result->getControl("<_layer>stat_increase_Luck")->getChildren().at(0));
     EXPECT_EQ(text(luck, "<_text>luck_num"), "40");
     EXPECT_EQ(text(luck, "<_text>luck_num3"), "luck to 50");
+    // One row per ability of the new level, luck rows first: luck 40 -> 50, then discount 15 -> 20.
+    struct Row {
+        const char* host;
+        const char* before;
+        const char* after;
+    };
+    for (const Row& row : {Row{"<layer>New_Ability1", "40", "+50"}, Row{"<layer>New_Ability2", "15", "+20"}}) {
+        gfx::Node* host = result->getControl(row.host);
+        ASSERT_TRUE(host && host->getChildrenCount() == 1) << row.host;
+        auto* layer = dynamic_cast<CCQ7UILayer*>(host->getChildren().at(0));
+        EXPECT_EQ(text(layer, "<_text>luck_num"), row.before) << row.host;
+        EXPECT_EQ(text(layer, "<_text>luck_num2"), row.after) << row.host;
+        EXPECT_TRUE(shown(layer, "<_text>luck_num2"));
+    }
+    EXPECT_EQ(children(result, "<layer>New_Ability3"), 0u) << "the special ability has no row";
 }
 
 TEST_F(DicePopupsTest, TheResultButtonsFollowTheEnchantLevel) {
@@ -543,6 +583,38 @@ TEST_F(DicePopupsTest, TheButtonRefreshReachesTheDicePopupsOfTheirTags) {
         cItemPopupButtons::refresh(c.popup, c.tag);
         EXPECT_EQ(shown(c.watched, c.button), c.refreshed) << c.tag;
     }
+}
+
+class CardButtonRefreshTest : public CardListFixture {
+protected:
+    void SetUp() override {
+        CardListFixture::SetUp();
+        Q7SprWriter card = buttonAndPanelWriter();
+        layout(card, "Popup_Upgrade", {"<btn>Upgrade", "<btn>Upgrade_d", "<_text>upgrade txt2", "<btn>Close"});
+        ASSERT_TRUE(writeSpr(cCharacterUpgradeInfoPopup::kFile, card));
+    }
+    void TearDown() override {
+        setGold(0);
+        CardListFixture::TearDown();
+    }
+    static void setGold(int64_t gold) {
+        cPlayer* player = cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo();
+        player->UI.Gold = gold;
+        player->UI.Gold_P = 0;
+    }
+};
+
+TEST_F(CardButtonRefreshTest, TheButtonRefreshReachesTheCardUpgradePopupOnlyUnderItsTag) {
+    ownCard(60, kCard, 2, 5);  // level 3 costs 300 gold
+    gfx::RefPtr<cCharacterUpgradeInfoPopup> popup(cCharacterUpgradeInfoPopup::create(60));
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(shown(popup.get(), "<btn>Upgrade"));
+    setGold(300);
+    for (int tag : {596, 668, 675}) cItemPopupButtons::refresh(popup.get(), tag);
+    EXPECT_FALSE(shown(popup.get(), "<btn>Upgrade")) << "another tag's refresh";
+    cItemPopupButtons::refresh(popup.get(), 606);
+    EXPECT_TRUE(shown(popup.get(), "<btn>Upgrade"));
+    EXPECT_FALSE(shown(popup.get(), "<btn>Upgrade_d"));
 }
 
 }  // namespace
