@@ -33,6 +33,7 @@ public:
 
     /// Owned flag, name, preview, abilities and the purchase button.
     void update();
+    using CCQ7PopupEx::update;
     void updateName();
     void updateDice();
     void updateAbility();

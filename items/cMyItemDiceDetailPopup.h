@@ -34,6 +34,7 @@ public:
 
     /// Preview (when playing), name, icon, buttons, abilities and lock.
     void update();
+    using CCQ7PopupEx::update;
     void updateName();
     void updateDice();
     void updateLock();

@@ -51,10 +51,10 @@ protected:
         ASSERT_TRUE(writeFile("model/dice.ASE", q7spr::aseText(0, 10, 30, 160, {die})));
         loadItems({Row(kRed, "red", 5), Row(kBlue, "blue", 5), Row(kBase, "base", 5), Row(kUnpriced, "free", 1)});
         // Red: luck 10 + 10 n, discount 5 n, the gold special ability (7) 3; blue: luck 20 + 10 n.
-        addDice(kRed, [](int n) { return std::vector<int>{10 + 10 * n, 0, 5 * n, 0, 0, 0, 0, 3}; });
-        addDice(kBlue, [](int n) { return std::vector<int>{20 + 10 * n}; });
-        addDice(kBase, [](int n) { return std::vector<int>{1 + n}; });
-        addDice(kUnpriced, [](int n) { return std::vector<int>{1 + n}; });
+        addPricedDice(kRed, [](int n) { return std::vector<int>{10 + 10 * n, 0, 5 * n, 0, 0, 0, 0, 3}; });
+        addPricedDice(kBlue, [](int n) { return std::vector<int>{20 + 10 * n}; });
+        addPricedDice(kBase, [](int n) { return std::vector<int>{1 + n}; });
+        addPricedDice(kUnpriced, [](int n) { return std::vector<int>{1 + n}; });
         m_savedRoot = CLocalizeManager::sharedClass()->GetWritableRootPath();
         CLocalizeManager::sharedClass()->SetWritableRootPath(root() + "/");
         net->setServerConnected(true);
@@ -139,27 +139,15 @@ private:
     }
     /// Level n costs 100 (n + 1) gold; the resale is half the base price plus half of 10 per level below.
     template <class ByLevel>
-    void addDice(int itemId, ByLevel byLevel) {
-        _DICE_ENCHANT_INFO info{};
-        info.diceItemUID = itemId;
-        info.abilityFileId = itemId;
-        for (int level = 0; level < 9; ++level) {
-            info.enchantPrice[level] = 100 * (level + 1);
-            info.enchantResellPrice[level] = 10;
-        }
-        info.resellPriceRate = 50;
-        info.resellEnchantRate = 50;
-        m_dice.push_back(info);
-        _DICE_ABILITY ability{};
-        for (int level = 0; level < 10; ++level) {
-            const std::vector<int> values = byLevel(level);
-            for (size_t i = 0; i < values.size() && i < 13; ++i) ability.ability[level][i] = values[i];
-        }
-        ASSERT_TRUE(writeRecords("Data/DiceEnchantInfo.dat", m_dice));
-        ASSERT_TRUE(writeRecords("Data/DiceAbility_" + std::to_string(itemId) + ".dat",
-                                 std::vector<_DICE_ABILITY>{ability}));
-        tables->getTarnelItem()->loadDiceDatas();
-        ASSERT_TRUE(tables->getTarnelItem()->LoadDiceEnchantInfo("Data/DiceEnchantInfo.dat", "Data/DiceAbility_"));
+    void addPricedDice(int itemId, ByLevel byLevel) {
+        addDice(itemId, byLevel, [](_DICE_ENCHANT_INFO& info) {
+            for (int level = 0; level < 9; ++level) {
+                info.enchantPrice[level] = 100 * (level + 1);
+                info.enchantResellPrice[level] = 10;
+            }
+            info.resellPriceRate = 50;
+            info.resellEnchantRate = 50;
+        });
     }
     /// A text control with its authored text.
     static void AuthoredText(q7spr::MultiScene& m, const std::string& name, const std::string& authored) {
@@ -248,7 +236,6 @@ private:
                                                {"icon_o/e", {20, 20}}});
     }
 
-    std::vector<_DICE_ENCHANT_INFO> m_dice;
     std::string m_savedRoot;
     bool m_savedLoaded = OPTION_CONSTANTS_LOADED;
     int64_t m_savedMaxGold = MAX_GOLD;

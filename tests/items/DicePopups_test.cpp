@@ -585,6 +585,12 @@ TEST_F(DicePopupsTest, TheButtonRefreshReachesTheDicePopupsOfTheirTags) {
     }
 }
 
+void SetGold(int64_t gold) {
+    cPlayer* me = cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo();
+    me->UI.Gold = gold;
+    me->UI.Gold_P = 0;
+}
+
 class CardButtonRefreshTest : public CardListFixture {
 protected:
     void SetUp() override {
@@ -594,13 +600,8 @@ protected:
         ASSERT_TRUE(writeSpr(cCharacterUpgradeInfoPopup::kFile, card));
     }
     void TearDown() override {
-        setGold(0);
+        SetGold(0);
         CardListFixture::TearDown();
-    }
-    static void setGold(int64_t gold) {
-        cPlayer* player = cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo();
-        player->UI.Gold = gold;
-        player->UI.Gold_P = 0;
     }
 };
 
@@ -609,7 +610,7 @@ TEST_F(CardButtonRefreshTest, TheButtonRefreshReachesTheCardUpgradePopupOnlyUnde
     gfx::RefPtr<cCharacterUpgradeInfoPopup> popup(cCharacterUpgradeInfoPopup::create(60));
     ASSERT_TRUE(popup);
     EXPECT_FALSE(shown(popup.get(), "<btn>Upgrade"));
-    setGold(300);
+    SetGold(300);
     for (int tag : {596, 668, 675}) cItemPopupButtons::refresh(popup.get(), tag);
     EXPECT_FALSE(shown(popup.get(), "<btn>Upgrade")) << "another tag's refresh";
     cItemPopupButtons::refresh(popup.get(), 606);
