@@ -94,6 +94,30 @@ TEST_F(DicePopupsTest, TheDetailsUpgradeEntryFollowsTheGoldAndTheMaximumLevel) {
     EXPECT_EQ(count, 1) << "showing again replaces the open detail popup";
 }
 
+TEST_F(DicePopupsTest, TheDetailOpensTheUpgradeAfterTheGoldCheckAndTheStatusAtTheDicesLevel) {
+    own(18, kRed, 3);  // costs 400
+    cMyItemDiceDetailPopup* detail = cMyItemDiceDetailPopup::show(18);
+    ASSERT_NE(detail, nullptr);
+    struct Case {
+        int64_t gold;
+        bool opens;
+    };
+    for (const Case& c : {Case{399, false}, Case{400, true}}) {
+        setGold(c.gold);
+        cCallTrace::clear();
+        command(detail, "<btn>upgrade_d");
+        EXPECT_EQ(onLayer<cMyItemDiceUpgradePopup>(675) != nullptr, c.opens) << c.gold;
+        EXPECT_EQ(cCallTrace::contains("cShopPopUp::show(5,13,343)"), !c.opens) << "short gold opens the shop";
+    }
+    command(detail, "<btn>more");
+    cMyItemDiceStatusPopup* status = onLayer<cMyItemDiceStatusPopup>(673);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->getItemId(), kRed);
+    EXPECT_EQ(status->getLevel(), 3);
+    command(detail, "<btn>Close");
+    EXPECT_TRUE(detail->getIsClosingPopup());
+}
+
 TEST_F(DicePopupsTest, TheDetailShowsTheAbilitiesWithTheirGaugesAndEffects) {
     struct Case {
         int item;
