@@ -10,7 +10,7 @@ class Node;
 class cItemPopupButtons {
 public:
     cItemPopupButtons() = delete;
-    // Not wired yet: will refresh the buttons of the open item popup of the tag from the player's currencies;
-    // records the call ("cItemPopupButtons::refresh(tag)") for now.
+    /// The button refresh of the popup of the tag; nothing for a null popup, another tag or a popup of another
+    /// class.
     static void refresh(gfx::Node* popup, int tag);
 };

@@ -11,7 +11,10 @@
 #include "items/cMileageShopPopup.h"
 #include "items/cMyItemAccEnchantPopups.h"
 #include "items/cMyItemAccInventory.h"
+#include "items/cMyItemDiceCollectionDetailPopup.h"
+#include "items/cMyItemDiceDetailPopup.h"
 #include "items/cMyItemDiceInventory.h"
+#include "items/cMyItemDiceUpgradePopup.h"
 #include "ui/CCQ7UILayer.h"
 #include "ui/CCQ7UILayerEx.h"
 #include "ui/cUiPopupLayer.h"
@@ -111,23 +114,17 @@ void ResetFirstInsertSkill() {
     cMyItemAccInventory::s_iFirstInsertInventorySkillUID = 0;
 }
 
-// Not wired yet: will update the dice detail popup (cMyItemDiceDetailPopup::update); records the call.
 void UpdateDiceDetail(gfx::Node* popup) {
-    if (popup) cCallTrace::record("cMyItemDiceDetailPopup::update");
+    if (auto* detail = dynamic_cast<cMyItemDiceDetailPopup*>(popup)) detail->update();
 }
 
-// Not wired yet: will update the dice collection detail popup; records the call.
 void UpdateDiceCollectionDetail(gfx::Node* popup) {
-    if (popup) cCallTrace::record("cMyItemDiceCollectionDetailPopup::update");
+    if (auto* detail = dynamic_cast<cMyItemDiceCollectionDetailPopup*>(popup)) detail->update();
 }
 
-// Not wired yet: will show the dice detail popup (cMyItemDiceDetailPopup::show); records the call.
-void ShowDiceDetail(int64_t ownedUid) { recordUid("cMyItemDiceDetailPopup::show", ownedUid); }
+void ShowDiceDetail(int64_t ownedUid) { cMyItemDiceDetailPopup::show(ownedUid); }
 
-// Not wired yet: will show the dice upgrade result (cMyItemDiceUpgradeResult::show); records the call.
-void ShowDiceUpgradeResult(int64_t ownedUid, int levelBefore) {
-    cCallTrace::recordCall("cMyItemDiceUpgradeResult::show", std::to_string(ownedUid) + "," + std::to_string(levelBefore));
-}
+void ShowDiceUpgradeResult(int64_t ownedUid, int levelBefore) { cMyItemDiceUpgradeResult::show(ownedUid, levelBefore); }
 
 void ShowCardUpgradeResult(int64_t ownedUid) {
     recordUid("cCharacterUpgradeResultPopup::create", ownedUid);

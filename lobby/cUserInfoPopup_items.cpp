@@ -282,7 +282,7 @@ void cUserInfoPopup::setTokenPopup() {
 void cUserInfoPopup::setDicePopup() {
     const stCHARINFO& card = m_info.stUserDetailInfo.charInfo;
     cMyItemDiceCollectionDetailPopup* view = cMyItemDiceCollectionDetailPopup::node();
-    if (!view || !view->init(card.EquipDiceOwnedItemUID, card.EquipDiceItemInfoUID)) return;
+    if (!view || !view->init(card.EquipDiceItemInfoUID, card.EquipDiceEnchantNum)) return;
     PlaceDetail(view, kDiceIndex, cMyItemDiceCollectionDetailPopup::kTag);
 }
 

@@ -75,14 +75,7 @@ void cShopDice::OnCommandItem() {
     cShopPopUp::show(9, m_item, cShopPopUp::kTag, 1);
 }
 
-void cShopDice::OnCommandPreview() {
-    cUiPopupLayer* layer = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer();
-    if (!layer) return;
-    auto* popup = create_func<cMyItemDiceCollectionDetailPopup>::create(0LL, m_item.getItemInfoUid());
-    if (!popup) return;
-    layer->removeChildByTag(cMyItemDiceCollectionDetailPopup::kTag, true);
-    layer->addChild(popup, 0, cMyItemDiceCollectionDetailPopup::kTag);
-}
+void cShopDice::OnCommandPreview() { cMyItemDiceCollectionDetailPopup::show(m_item.getItemInfoUid()); }
 
 void cShopMagicItem::OnCommand(gfx::Node*, void* command) {
     const std::string name = Name(command);

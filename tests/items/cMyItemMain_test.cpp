@@ -17,6 +17,8 @@
 #include "host/engine/Clock.h"
 #include "items/V49ChestOpenPopup.h"
 #include "items/cMyItemAccInventory.h"
+#include "items/cMyItemDiceDetailPopup.h"
+#include "items/cMyItemDiceUpgradePopup.h"
 #include "items/cMyItemMain.h"
 #include "net/GlobalWireRecords.h"
 #include "net/WireBytes.h"
@@ -118,6 +120,15 @@ protected:
         tip.bound(0, {0, 0}, {200, 80});
         utiltest::LayerTrack(tip, "<layer>skill_icon", 0, 40, 40, 0);
         return writeSpr(cMyItemMain::kFile, w);
+    }
+
+    /// "spr/My_Item_dice.q7spr" with the dice detail and the upgrade result.
+    bool writeDiceFile() {
+        Q7SprWriter w;
+        w.sheet(32, 16);
+        itemstest::RevealLayout(w, "Popup_dice_info", {"<layer>dice"});
+        itemstest::RevealLayout(w, "Upgrade_Complete_effect", {"<_layer>dice"});
+        return writeSpr("spr/My_Item_dice.q7spr", w);
     }
 
     /// Sets regional function switches (id, on) through one switch document.
@@ -439,17 +450,21 @@ TEST_F(MyItemMainTest, TheTooltipOfAnEquippedAccessoryNeedsTheItemAndItsClientIn
 }
 
 TEST_F(MyItemMainTest, TheDiceTapOpensItsDetailOncePerCommandDelay) {
+    ASSERT_TRUE(writeDiceFile());
     user().stCharInfo.EquipDiceOwnedItemUID = kDiceUid;
     start();
-    cCallTrace::clear();
+    auto detail = [this]() {
+        return dynamic_cast<cMyItemDiceDetailPopup*>(manager->getCurScenePopupLayer()->getChildByTag(668));
+    };
     scene->OnCommandMyInfo(nullptr, const_cast<char*>("<btn>info01"));
-    EXPECT_TRUE(cCallTrace::contains("cMyItemDiceDetailPopup::show(902)"));
-    cCallTrace::clear();
+    ASSERT_NE(detail(), nullptr);
+    EXPECT_EQ(detail()->getOwnedUid(), kDiceUid);
+    manager->getCurScenePopupLayer()->removeChildByTag(668, true);
     scene->OnCommandMyInfo(nullptr, const_cast<char*>("<btn>info01"));
-    EXPECT_FALSE(cCallTrace::contains("cMyItemDiceDetailPopup::show(902)")) << "within the 0.3 s command delay";
+    EXPECT_EQ(detail(), nullptr) << "within the 0.3 s command delay";
     step(0.35f);
     scene->OnCommandMyInfo(nullptr, const_cast<char*>("<btn>info01"));
-    EXPECT_TRUE(cCallTrace::contains("cMyItemDiceDetailPopup::show(902)")) << "after it";
+    EXPECT_NE(detail(), nullptr) << "after it";
 }
 
 // --- item results ---
@@ -493,6 +508,7 @@ TEST_F(MyItemMainTest, CardResultsStoreTheCardInAnyScene) {
 }
 
 TEST_F(MyItemMainTest, DiceUpgradePaysAndFollowsTheEquippedDice) {
+    ASSERT_TRUE(writeDiceFile());
     user().stCharInfo.EquipDiceOwnedItemUID = kDiceUid;
     stTARNEL_ITEM dice{};
     dice.OwnedItemUID = kDiceUid;
@@ -515,7 +531,10 @@ TEST_F(MyItemMainTest, DiceUpgradePaysAndFollowsTheEquippedDice) {
         EXPECT_EQ(+user().stCharInfo.EquipDiceEnchantNum, 3);
         EXPECT_EQ(+inventory()->GetItem(kDiceUid)->GetHaveItem()->EnchantNum, 3);
     }
-    EXPECT_TRUE(cCallTrace::contains("cMyItemDiceUpgradeResult::show(902,3)")) << "the level before this answer";
+    auto* result = dynamic_cast<cMyItemDiceUpgradeResult*>(manager->getCurScenePopupLayer()->getChildByTag(676));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getOwnedUid(), kDiceUid);
+    EXPECT_EQ(result->getLevelBefore(), 3) << "the level before this answer";
     dice.EnchantNum = 9;
     shortBodiesChangeNothing(17010, Fields().rec(dice).i32(5).i64(100), [&](size_t n) {
         EXPECT_EQ(+user().Gold, 900) << n;

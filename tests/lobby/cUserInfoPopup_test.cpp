@@ -596,6 +596,7 @@ TEST_F(cUserInfoPopupTest, TokenDiceAndBuffButtonsOpenTheirDetailViews) {
     info.stUserDetailInfo.charInfo.nUpgradeLevel = 4;
     info.stUserDetailInfo.charInfo.EquipDiceOwnedItemUID = 8800;
     info.stUserDetailInfo.charInfo.EquipDiceItemInfoUID = 6001;
+    info.stUserDetailInfo.charInfo.EquipDiceEnchantNum = 5;
     info.stUserDetailInfo.stEquipcharacterCollection[0].nCollectionID = 3;
     cUserInfoPopup* popup = cUserInfoPopup::show(&info, eInfoPopupType_Other, eInfoViewType_User);
     ASSERT_NE(popup, nullptr);
@@ -613,8 +614,8 @@ TEST_F(cUserInfoPopupTest, TokenDiceAndBuffButtonsOpenTheirDetailViews) {
     popup->onCommand(nullptr, const_cast<char*>("<btn>dice"));
     auto* dice = dynamic_cast<cMyItemDiceCollectionDetailPopup*>(popups()->getChildByTag(670));
     ASSERT_NE(dice, nullptr);
-    EXPECT_EQ(dice->getDice(), 8800);
-    EXPECT_EQ(dice->getItemId(), 6001);
+    EXPECT_EQ(dice->getItemId(), 6001) << "the dice item, not the owned uid";
+    EXPECT_EQ(dice->getLevel(), 5);
     // The buff balloon lays its mask over the scene and takes it away when it closes.
     popup->onCommand(nullptr, const_cast<char*>("<btn>buff_on"));
     gfx::Node* scene = lobby();

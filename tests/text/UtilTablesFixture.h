@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -217,12 +218,14 @@ protected:
         ASSERT_TRUE(tables->getTarnelItem()->LoadCardAbilityInfo("Data/LevelupCost.dat", "Data/GrowthType.dat",
                                                                 "Data/CardAbility.dat"));
     }
-    /// A dice item (an item row of type 3 must exist) whose level-n abilities are `byLevel(n)`; reloads the dice.
+    /// A dice item (an item row of type 3 must exist) whose level-n abilities are `byLevel(n)`; `prices`, when
+    /// given, fills the row's prices and rates. Reloads the dice.
     template <class ByLevel>
-    void addDice(int itemId, ByLevel byLevel) {
+    void addDice(int itemId, ByLevel byLevel, const std::function<void(_DICE_ENCHANT_INFO&)>& prices = nullptr) {
         _DICE_ENCHANT_INFO info{};
         info.diceItemUID = itemId;
         info.abilityFileId = itemId;
+        if (prices) prices(info);
         m_dice.push_back(info);
         _DICE_ABILITY ability{};
         for (int level = 0; level < 10; ++level) {
@@ -233,6 +236,7 @@ protected:
         ASSERT_TRUE(writeRecords("Data/DiceAbility_" + std::to_string(itemId) + ".dat",
                                  std::vector<_DICE_ABILITY>{ability}));
         tables->getTarnelItem()->loadDiceDatas();
+        ASSERT_TRUE(tables->getTarnelItem()->LoadDiceEnchantInfo("Data/DiceEnchantInfo.dat", "Data/DiceAbility_"));
     }
     /// A 100 x 100 target node (autoreleased).
     static gfx::Node* target() {
