@@ -12,11 +12,13 @@
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
 #include "data/cDataFileManager.h"
+#include "data/cRoom.h"
 #include "host/engine/ActionComposites.h"
 #include "host/engine/ActionInstants.h"
 #include "host/engine/ActionIntervals.h"
 #include "host/engine/LayerColor.h"
 #include "progress/MISSION.h"
+#include "room/cRoomScene.h"
 #include "shop/ShopUi.h"
 #include "shop/cContentsOpenLayer.h"
 #include "shop/cDirectGetGoodsPopup.h"
@@ -313,6 +315,9 @@ void cLevelupContentsOpen::OnCommandContentsBtn() {
     if (!m_hasContents) return;
     if (m_goNow && m_contents.endButtonKind == 1) {
         const std::pair<std::string, int> link = SplitLink(Bare(m_contents.linkText, sizeof(m_contents.linkText)));
+        // In a room the room is left once the result is over (read when the room answers the leave).
+        cRoom* room = cSingleton<cRoom>::getInstance();
+        if (!STORYMODE::IsStoryMode() && room && room->isInRoom()) cRoomScene::setResultReturn(true);
         if (STORYMODE::IsStoryMode()) {
             if (m_contents.linkKind == 0) {
                 STORYMODE::SetStoryModeExit(MISSION::GetExchangeSceneID(link.second), 0, 0, false);
@@ -321,8 +326,6 @@ void cLevelupContentsOpen::OnCommandContentsBtn() {
             if (m_contents.linkKind == 15)
                 if (auto* story = STORYMODE::CStoryModeManager::getInstance()) story->EndStoryMode(false);
         }
-        // Not wired yet: outside story mode and in a room the room will be left after the result (the global
-        // leave-after-result flag is not kept yet).
         cUtil::runActionLink(m_contents.linkKind, link.first, link.second);
         return;
     }

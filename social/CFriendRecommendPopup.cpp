@@ -11,7 +11,10 @@
 #include "data/cBookMarkFriendInfo.h"
 #include "data/cPlayer.h"
 #include "data/cRoom.h"
+#include "core/cSceneManager.h"
 #include "ingame/controller/CInGameData.h"
+#include "ingame/scene/cGameResultScene.h"
+#include "ingame/scene/cResult.h"
 #include "net/cNet.h"
 #include "social/SocialCommand.h"
 #include "text/cUtil.h"
@@ -97,6 +100,18 @@ CFriendRecommendPopup* CFriendRecommendPopup::createPopup(GAMEOVERRESULT* result
     return popup;
 }
 
+const USERINFO* CFriendRecommendPopup::resultUserInfo(int64_t uid) {
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
+    gfx::Node* scene = scenes ? scenes->getCurScene() : nullptr;
+    auto* view = scene ? dynamic_cast<cResult*>(scene->getChildByTag(cGameResultScene::kTagView)) : nullptr;
+    if (!view || uid == 0) return nullptr;
+    for (int seat = 0; seat < 4; ++seat) {
+        const USERINFO& user = view->getUserInfoCopy(seat);
+        if (user.userUID == uid) return &user;
+    }
+    return nullptr;
+}
+
 void CFriendRecommendPopup::CreateWin(GAMEOVERRESULT* result) {
     setKeypadEnabled(true);
     adjustUINodeToPivot(false);
@@ -113,9 +128,13 @@ void CFriendRecommendPopup::CreateWin(GAMEOVERRESULT* result) {
         line->setCommandTarget(this, &CFriendRecommendPopup::OnCommand);
         if (gfx::Node* photo = line->getControl("<_layer>photo1")) {
             cProfileScene* picture = cProfileScene::node();
-            // Not wired yet: the result view's own user record will give the picture of a player it holds; the
-            // equipped card stands in for now.
-            if (picture && equippedCard(record) > 0) picture->initWithItemInfo(equippedCard(record), equippedLevel(record), nullptr, nullptr);
+            if (picture && equippedCard(record) > 0) {
+                // The result view's copy of the player's user record gives his own picture; else his card.
+                if (const USERINFO* user = resultUserInfo(record.userUID))
+                    picture->initWithUserInfo(user, nullptr, nullptr);
+                else
+                    picture->initWithItemInfo(equippedCard(record), equippedLevel(record), nullptr, nullptr);
+            }
             if (picture) {
                 picture->updateSize(photo->getContentSize(), true);
                 photo->addChild(picture);

@@ -6,6 +6,8 @@
 #include "ingame/controller/GAMEOVERUSERINFO.h"
 #include "ui/CCQ7PopupEx.h"
 
+struct USERINFO;
+
 /// The popup recommending the other players of a finished game as game friends ("spr/pop_result.q7spr",
 /// "recommend_%d_1_N" by the number of candidates; one "recommend_List_N" row per candidate in "<layer>List%d"),
 /// the child 507 of the player result.
@@ -44,6 +46,8 @@ public:
     static int32_t connectId(const GAMEOVERUSERINFO& record);
     static int friendOption(const GAMEOVERUSERINFO& record);
     static int32_t snsType(const GAMEOVERUSERINFO& record);
+    /// The result view's copy of the user record of that uid (the result scene's view holds one per seat), or null.
+    static const USERINFO* resultUserInfo(int64_t uid);
 
 protected:
     CFriendRecommendPopup();

@@ -12,6 +12,8 @@
 #include "data/cPlayer.h"
 #include "data/cSocialPointInfo.h"
 #include "data/cDataFileManager.h"
+#include "data/cInventory.h"
+#include "data/cTarnelItemManager.h"
 #include "items/V49ChestOpenPopup.h"
 #include "items/cChoiceCardListPopup.h"
 #include "lobby/cLobbyRewardPopUp.h"
@@ -36,6 +38,7 @@ constexpr int kCategoryCube = 8;
 constexpr int64_t kComputerFriend = 9223372036854760000LL;
 constexpr int kCategoryChoice = 46;
 constexpr int kTagChoice = 250;
+constexpr size_t kMaxHeldCubes = 4;
 
 std::string Text(const std::string& key) { return cSingleton<cStringTable>::sharedClass()->getText(key.c_str()).c_str(); }
 int64_t Now() { return cSingleton<cGlobal>::sharedClass()->getServerTime(); }
@@ -261,9 +264,23 @@ void cGiftInfoScene::showShopPopup() {
     cMailBoxInfo* mail = getMailBoxInfo();
     if (!mail) return;
     if (mail->getCategory() == kCategoryCube) {
-        // Not wired yet: a cube mail will check its growth time and the cube inventory first; it goes to the
-        // mail reward popup for now.
-        cLobbyRewardPopUp::showMailReward(mail);
+        // A cube that grows goes to the cube inventory, unless fewer than four cubes are held.
+        cGlobal* global = cSingleton<cGlobal>::getInstance();
+        cInventory* inventory = global ? global->getInventory() : nullptr;
+        const _CUBE_DATA_INFO* cube = inventory ? inventory->GetCubeInfo(mail->getItemInfoId()) : nullptr;
+        cTarnelItemManager* items = inventory ? inventory->getTarnelItemManager() : nullptr;
+        const _CUBE_TIME_INFO* time = cube && items ? items->GetCubeTimeInfoByCubeID(cube->nKey) : nullptr;
+        if (!time) return;
+        int32_t seconds = 0;
+        std::memcpy(&seconds, reinterpret_cast<const char*>(time) + 8, sizeof(seconds));
+        std::vector<cCubeItem*> held;
+        inventory->GetHasMagicBean(&held);
+        if (seconds <= 0 || held.size() < kMaxHeldCubes) {
+            cLobbyRewardPopUp::showMailReward(mail);
+            return;
+        }
+        cMessageBox::ShowMoveCubeInventory();
+        global->setShowCubeInventoryFull(false);
         return;
     }
     if (cMailBoxInfo::getItemInfoCategory(mail->getItemInfoId()) == kCategoryChoice) {

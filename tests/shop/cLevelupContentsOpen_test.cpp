@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/cCallTrace.h"
 #include "data/cDataFileManager.h"
+#include "data/cRoom.h"
+#include "room/cRoomScene.h"
 #include "shop/ShopFixture.h"
 #include "shop/ShopUi.h"
 #include "shop/cLevelupContentsOpen.h"
@@ -171,6 +174,28 @@ TEST_F(LevelupCeremonyTest, BackWithNoStepLeftEndsTheCeremony) {
     ceremony->onKeyReleased(6, nullptr);
     EXPECT_FALSE(alive());
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(LevelupCeremonyTest, GoNowInARoomLeavesTheRoomAfterTheResult) {
+    reward(2);
+    contents("open1", 1, 3, "target$12");
+    ROOMINFO* info = cSingleton<cRoom>::sharedClass()->getRoomInfo();
+    const ROOMINFO saved = *info;
+    for (bool inRoom : {false, true}) {
+        SCOPED_TRACE(inRoom);
+        cRoomScene::setResultReturn(false);
+        info->RoomNum = inRoom ? 3 : 0;
+        info->nUniqueKey = inRoom ? 77 : 0;
+        ASSERT_NE(show(), nullptr);
+        step(6.0f);
+        cCallTrace::clear();
+        ASSERT_TRUE(ceremony->getCeremonyPopup()->sendCommand("<btn>after"));
+        EXPECT_TRUE(cCallTrace::contains("cUtil::runActionLink"));
+        EXPECT_EQ(cRoomScene::getResultReturn(), inRoom);
+        host->removeAllChildrenWithCleanup(true);
+    }
+    *info = saved;
+    cRoomScene::setResultReturn(false);
 }
 
 TEST_F(LevelupCeremonyTest, GoNowLinksSplitAtTheDollarSign) {

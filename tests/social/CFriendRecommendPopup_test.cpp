@@ -7,7 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "core/cGlobal.h"
+#include "data/cPlayer.h"
+#include "data/cRoom.h"
+#include "ingame/controller/CInGameData.h"
+#include "ingame/scene/cGameResultScene.h"
+#include "ingame/scene/cResult.h"
 #include "social/InviteFixture.h"
+#include "ui/cProfileScene.h"
 
 namespace {
 
@@ -135,6 +142,47 @@ TEST_F(FriendRecommendTest, RowsAddAndThePopupClosesWhenNobodyIsLeft) {
     popup->UpdateAddButton();
     step(1.0f);
     EXPECT_EQ(nullptr, popups()->getChildByTag(CFriendRecommendPopup::kTag)) << "nobody left to add";
+}
+
+TEST_F(FriendRecommendTest, APlayerTheResultViewHoldsShowsHisOwnPictureOthersTheirCard) {
+    // The result view holds the user records of server seats 0 and 1 (uids 701 and 702).
+    cGlobal* state = cSingleton<cGlobal>::sharedClass();
+    cRoom* room = cSingleton<cRoom>::sharedClass();
+    ROOMINFO* info = state->getRoomInfo();
+    const ROOMINFO savedRoom = *info;
+    state->GetMyPlayerInfo()->m_iSvrPNum = 3;
+    for (int seat = 0; seat < 4; ++seat) info->stRoomPlayerInfo[seat].bExist = seat < 2 ? 1 : 0;
+    cSingleton<CInGameData>::sharedClass()->cachePrevRoomInfo();
+    for (int client = 0; client < 4; ++client) {
+        cPlayer* backup = room->GetPlayerInfoForBackup(client);
+        ASSERT_NE(nullptr, backup);
+        backup->UI.userUID = client == 1 ? 701 : client == 2 ? 702 : 0;
+    }
+    gfx::RefPtr<cResult> view(cResult::create());
+    ASSERT_TRUE(view);
+    view->Enter();
+    ASSERT_EQ(701, +view->getUserInfoCopy(0).userUID);
+    state->GetMyPlayerInfo()->m_iSvrPNum = 0;
+    gfx::Node* scene = cSceneManager::sharedClass()->getCurScene();
+    scene->addChild(view.get(), 0, cGameResultScene::kTagView);
+
+    result.Gui[0] = Record(701, 1, "Ann");
+    result.Gui[1] = Record(703, 2, "Cy");
+    for (GAMEOVERUSERINFO* record : {&result.Gui[0], &result.Gui[1]}) Poke(*record, 76 + 8, 30001);
+    CFriendRecommendPopup* popup = CFriendRecommendPopup::createPopup(&result);
+    ASSERT_NE(nullptr, popup);
+    popups()->addChild(popup, 0, CFriendRecommendPopup::kTag);
+    auto picture = [&](int n) -> cProfileScene* {
+        CCQ7UILayer* line = row(popup, n);
+        gfx::Node* photo = line ? line->getControl("<_layer>photo1") : nullptr;
+        return photo && photo->getChildrenCount() > 0 ? dynamic_cast<cProfileScene*>(photo->getChildren().front())
+                                                      : nullptr;
+    };
+    ASSERT_TRUE(picture(1) && picture(2));
+    EXPECT_EQ(701, picture(1)->getUserUid()) << "the record the result view holds";
+    EXPECT_EQ(30001, picture(2)->getCardItemId()) << "nobody of that uid in the view: the card";
+    scene->removeChild(view.get(), true);
+    *info = savedRoom;
 }
 
 }  // namespace

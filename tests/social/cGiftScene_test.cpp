@@ -15,6 +15,7 @@
 #include "social/cGiftBalloon.h"
 #include "social/cGiftInfoScene.h"
 #include "social/cMailBoxReceiver.h"
+#include "ui/cMessageBox.h"
 #include "ui/cNavigationSystem.h"
 
 namespace {
@@ -273,6 +274,54 @@ TEST_F(GiftSceneTest, AChoiceGiftOpensTheCardChoiceInsteadOfTheRewardPopup) {
 }  // namespace
 
 namespace {
+
+TEST_F(GiftSceneTest, AGrowingCubeMailGoesToTheCubeInventoryOnlyWhenFourCubesAreHeld) {
+    cTarnelItemManager items;
+    _ITEM_INFO cube;
+    std::memset(&cube, 0, sizeof cube);
+    cube.itemInfoUID = 9200;
+    cube.category = 8;
+    _CUBE_DATA_INFO row{};
+    row.nKey = 7;
+    row.nCubeId = 9200;
+    _CUBE_TIME_INFO time{};
+    time.nKey = 1;
+    time.nCubeId = 7;
+    const int32_t duration = 3600;
+    std::memcpy(reinterpret_cast<char*>(&time) + 8, &duration, 4);
+    ASSERT_TRUE(writeFile("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(&cube), sizeof cube)));
+    ASSERT_TRUE(writeFile("Data/CubeData.dat", std::string(reinterpret_cast<const char*>(&row), sizeof row)));
+    ASSERT_TRUE(writeFile("Data/CubeTime.dat", std::string(reinterpret_cast<const char*>(&time), sizeof time)));
+    items.load();
+    cInventory* inventory = global->getInventory();
+    inventory->setTarnelItemManager(&items);
+    _MailBoxInfo gift = Mail(8, 0, 0);
+    gift.itemInfoUID = 9200;
+    page(1, {gift}, {});
+    cGiftScene* popup = open();
+    ASSERT_EQ(1u, rows(popup).size());
+    for (int held : {3, 4}) {
+        SCOPED_TRACE(held);
+        inventory->ClearCubeItemList();
+        for (int i = 0; i < held; ++i) {
+            CUBE_INFO info{};
+            info.cubeUID = 100 + i;
+            info.cubeStockID = 9200;
+            info.slotNum = i;
+            inventory->AddCubeItem(&info);
+        }
+        global->setShowCubeInventoryFull(true);
+        popups()->removeChildByTag(cMessageBox::kMessageBoxTag, true);
+        step(0.5f);
+        rows(popup).front()->OnCommand(nullptr, const_cast<char*>("<btn>giftOk"));
+        const bool notice = popups()->getChildByTag(cMessageBox::kMessageBoxTag) != nullptr;
+        EXPECT_EQ(notice, held == 4) << "the cube-inventory notice";
+        EXPECT_EQ(global->getShowCubeInventoryFull(), held != 4) << "the notice clears the full flag";
+    }
+    inventory->ClearCubeItemList();
+    popups()->removeAllChildren();
+    inventory->setTarnelItemManager(nullptr);
+}
 
 TEST_F(GiftSceneTest, TheGiftBalloonShowsOnceOnItsNodeAndCloses) {
     Q7SprWriter lobbyFile = buttonAndPanelWriter();
