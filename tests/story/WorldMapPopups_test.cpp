@@ -1,0 +1,207 @@
+// @file Tests of the special-stage picker and the world map's popups: the day's list and its selection, plays
+// left, locks, the start delay and its branches, the charge request and the character pick's layout.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "text/cUtil.h"
+#include "story/WorldMapPopups.h"
+#include "tests/story/WorldMapFixture.h"
+
+namespace {
+
+using worldmaptest::WorldMapFixture;
+using Map = CStoryModeWorldMap;
+using Picker = CStorySpecialStageMode;
+
+constexpr int kWeek = 3;
+
+class PickerTest : public WorldMapFixture {
+protected:
+    void SetUp() override {
+        WorldMapFixture::SetUp();
+        specials()->setNeedWeek(kWeek);
+        specials()->setEndTime(global()->getServerTime() + 3600);
+        arrive(Map::OPEN_EFFECT_KIND_EXIT_STAGE, 1001);
+        step(1.0f);
+    }
+    /// A special stage of the week: its difficulty, the stage that opens it, plays per day and entry terms.
+    void special(int stage, int week, int difficulty, int needClear, int playsPerDay = 2, int terms = 0) {
+        if (!tables->GetStoryModeSubInfo(stage)) addStage(stage, 1, 0);
+        STORY_MODE_BASEINFO& row = base(stage);
+        row.nSpecialGroup = week;
+        row.Difficulty = difficulty;
+        row.NeedClearStoryMode = needClear;
+        row.NeedWeekGroup = stage;
+        row.nTodayPlayCount = playsPerDay;
+        row.nEntryTermsindex = terms;
+        rewriteBases();
+    }
+    void day(int group, int played, int tickets) {
+        _stSTORY_STAGE_INFO_SPECIAL record{};
+        record.nWeekGroup = group;
+        record.nDayCount = played;
+        record.nAddDayTicket = tickets;
+        specials()->AddSpecialStageInfo(&record, false, false);
+    }
+    Picker* open() {
+        Picker* picker = Picker::node();
+        if (picker) popups()->addChild(picker, 0, Picker::kTag);
+        return picker;
+    }
+    static void command(Picker* picker, const char* name) { picker->OnCommand(nullptr, const_cast<char*>(name)); }
+};
+
+TEST_F(PickerTest, TheListIsTodaysStagesAndTheHardestUnlockedIsSelected) {
+    progress(1001, 1, 1);
+    progress(1002, 1, 1);
+    special(100001, kWeek, 1, 1001);
+    special(100002, kWeek, 3, 1003);  // locked: 1003 is not cleared
+    special(100003, kWeek, 2, 1002);
+    special(100004, kWeek, 2, 1001);  // as hard as the one before: the first stays
+    special(100005, kWeek + 1, 3, 1001);  // another day
+    Picker* picker = open();
+    ASSERT_NE(nullptr, picker);
+    EXPECT_EQ((std::vector<int>{100001, 100002, 100003, 100004}), picker->getStageList());
+    EXPECT_EQ(100003, picker->GetSpecialStageIndex());
+    EXPECT_TRUE(Picker::isLocked(100002));
+    EXPECT_FALSE(Picker::isLocked(100004));
+    int around[3] = {};
+    picker->SetStageIndex(around);
+    EXPECT_EQ(100002, around[0]);
+    EXPECT_EQ(100004, around[2]);
+    EXPECT_EQ(0, picker->GetSpecialStageIndex(9)) << "out of range";
+}
+
+TEST_F(PickerTest, AllLockedSelectsTheFirstAndASingleStageShowsNoArrow) {
+    special(100001, kWeek, 1, 1001);
+    Picker* picker = open();
+    ASSERT_NE(nullptr, picker);
+    EXPECT_EQ(100001, picker->GetSpecialStageIndex());
+    EXPECT_FALSE(visible(picker, "<btn>arrow_left"));
+    EXPECT_FALSE(visible(picker, "<btn>arrow_right"));
+    int around[3] = {};
+    picker->SetStageIndex(around);
+    EXPECT_EQ((std::vector<int>{100001, 100001, 100001}), std::vector<int>(around, around + 3));
+    EXPECT_TRUE(visible(picker, "<btn>remaintime")) << "locked";
+}
+
+TEST_F(PickerTest, PlaysLeftNeverGoBelowZero) {
+    special(100001, kWeek, 1, 1001, 2);
+    const struct {
+        int played, tickets, left;
+    } rows[] = {{0, 0, 2}, {1, 0, 1}, {2, 1, 1}, {5, 0, 0}};
+    for (const auto& r : rows) {
+        day(100001, r.played, r.tickets);
+        EXPECT_EQ(r.left, Picker::remainPlaysOf(100001)) << r.played << " played, " << r.tickets << " bought";
+    }
+}
+
+TEST_F(PickerTest, UsedUpWithoutAPriceRowShowsTheCountdownInsteadOfTheBuyButton) {
+    progress(1001, 1, 1);
+    special(100001, kWeek, 1, 1001, 1);
+    day(100001, 1, 0);
+    tables->m_vecStoryModeChargeNumber = {{2, 2, 50}};  // no row for the first extra play
+    Picker* picker = open();
+    ASSERT_NE(nullptr, picker);
+    EXPECT_EQ(0, picker->getRemainPlays());
+    EXPECT_FALSE(visible(picker, "<btn>Dia"));
+    EXPECT_TRUE(visible(picker, "<btn>remaintime"));
+    tables->m_vecStoryModeChargeNumber = {{1, 2, 30}};
+    picker->UpdateAfterCharge();
+    EXPECT_TRUE(visible(picker, "<btn>Dia"));
+    EXPECT_FALSE(visible(picker, "<btn>remaintime"));
+    EXPECT_EQ(1, picker->getAfterChargeCountForTest());
+}
+
+TEST_F(PickerTest, StartWaitsOutTheDelayThenStartsChargesOrPicks) {
+    progress(1001, 1, 1);
+    special(100001, kWeek, 1, 1001, 1);
+    Picker* picker = open();
+    ASSERT_NE(nullptr, picker);
+    cUtil::CheckAndSetCommandDelay(0.3f, nullptr, 10009);  // as the play bar opens it
+    command(picker, "<btn>Start");
+    EXPECT_TRUE(sent(10035).empty()) << "within the delay";
+    step(0.35f);
+    command(picker, "<btn>Start");
+    ASSERT_EQ(1u, sent(10035).size());
+
+    day(100001, 1, 0);
+    tables->m_vecStoryModeChargeNumber = {{1, 2, 30}};
+    picker->UpdateAfterCharge();
+    step(0.35f);
+    command(picker, "<btn>Start");
+    EXPECT_EQ(1u, sent(10035).size()) << "no plays left: the charge popup instead";
+    EXPECT_NE(nullptr, popup(cChargeCntPopup::kTag));
+
+    popups()->removeChildByTag(cChargeCntPopup::kTag, true);
+    special(100001, kWeek, 1, 1001, 5, 900);
+    picker->UpdateAfterCharge();
+    step(0.35f);
+    command(picker, "<btn>Start");
+    EXPECT_NE(nullptr, popup(cPickCharacterPopup::kTag)) << "entry terms: the pick popup";
+    EXPECT_FALSE(picker->isVisible());
+}
+
+TEST_F(PickerTest, TwoChargesWithinASecondSendOnce) {
+    special(100001, kWeek, 1, 1001, 1);
+    day(100001, 1, 0);
+    tables->m_vecStoryModeChargeNumber = {{1, 2, 30}};
+    global()->GetMyPlayerInfo()->UI.Coin = 100;
+    cChargeCntPopup* charge = cChargeCntPopup::node(100001);
+    ASSERT_NE(nullptr, charge);
+    popups()->addChild(charge, 0, cChargeCntPopup::kTag);
+    charge->DotoChargeCnt();
+    charge->DotoChargeCnt();
+    EXPECT_EQ(1u, sent(15070).size());
+}
+
+TEST_F(PickerTest, PickLayersCentreUpToFiveCards) {
+    const std::vector<std::vector<int>> layers = {{5}, {4, 6}, {3, 5, 7}, {2, 4, 6, 8}, {1, 3, 5, 7, 9}};
+    for (int n = 1; n <= 5; ++n)
+        for (int i = 0; i < n; ++i) EXPECT_EQ(layers[n - 1][i], cPickCharacterPopup::getLayerNum(i, n)) << n;
+    EXPECT_EQ(6, cPickCharacterPopup::getLayerNum(0, 6)) << "the answer scripts read is kept";
+
+    special(100001, kWeek, 1, 1001, 1, 900);
+    for (int i = 0; i < 6; ++i) {
+        addItem(61000 + i, 2, 20 + i);
+        items->m_mapSpecialStageEntryTerms[900].push_back({900, 61000 + i, 1});
+    }
+    cPickCharacterPopup* pick = create_func<cPickCharacterPopup>::create(100001);
+    ASSERT_NE(nullptr, pick);
+    for (int layer = 1; layer <= 9; ++layer) {
+        gfx::Node* slot = pick->getControl("<layer>pick_" + std::to_string(layer));
+        ASSERT_NE(nullptr, slot);
+        EXPECT_EQ(layer % 2 == 1, slot->getChildByTag(cPickCharacterPopup::kPickUiTag) != nullptr)
+            << "six cards: the first five in the odd layers, layer " << layer;
+    }
+}
+
+TEST_F(PickerTest, ACardBelowTheLevelCannotBePicked) {
+    special(100001, kWeek, 1, 1001, 1, 900);
+    addItem(61000, 2, 20);
+    items->m_mapSpecialStageEntryTerms[900].push_back({900, 61000, 5});
+    stCARD_ITEM owned{91, 61000, 3, 1};
+    global()->getInventory()->AddCardItem(&owned);
+    cPickCharacterPopup* pick = create_func<cPickCharacterPopup>::create(100001);
+    ASSERT_NE(nullptr, pick);
+    auto* ui = dynamic_cast<CCQ7UILayerEx*>(
+        pick->getControl("<layer>pick_5")->getChildByTag(cPickCharacterPopup::kPickUiTag));
+    ASSERT_NE(nullptr, ui);
+    EXPECT_FALSE(visible(ui, "<btn>pick"));
+    EXPECT_TRUE(visible(ui, "<scene>nothave"));
+    EXPECT_EQ("mgi13007", fontText(ui, "<text>lv"));
+}
+
+TEST_F(PickerTest, ThePickPopupClosesWhenTheDayEnds) {
+    special(100001, kWeek, 1, 1001, 1, 900);
+    cPickCharacterPopup* pick = create_func<cPickCharacterPopup>::create(100001);
+    ASSERT_NE(nullptr, pick);
+    popups()->addChild(pick, 0, cPickCharacterPopup::kTag);
+    specials()->setEndTime(global()->getServerTime() - 1);
+    step(2.0f);
+    EXPECT_EQ(nullptr, popup(cPickCharacterPopup::kTag));
+}
+
+}  // namespace
