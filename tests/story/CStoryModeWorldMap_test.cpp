@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "host/engine/Touch.h"
+#include "host/server/cLoginStandIn.h"
+#include "support/LoopbackServer.h"
 #include "story/CStoryModeWorldRewardPopup.h"
 #include "story/WorldMapPopups.h"
 #include "tests/story/WorldMapFixture.h"
@@ -339,6 +341,54 @@ TEST_F(WorldMapTest, ThePlayerRecordStartsThePickedStage) {
     global()->GetMyPlayerInfo()->UI.stCharInfo.ownedItemUID = 77;
     receive(17006, user);
     EXPECT_EQ(1u, sent(10035).size());
+}
+
+TEST_F(WorldMapTest, AStageStartsThroughTheGameServerAndItsEndReturnsToTheMapWithItsEffect) {
+    standin::LoginStandIn server;
+    net->setServerConnected(false);
+    global()->setIsLogin(true);
+    net->startPacketProcess();
+    net->connectToGameServer("127.0.0.1", server.gamePort());
+    auto until = [&](const std::function<bool()>& done) {
+        return loopback::pumpUntil(
+            [&] {
+                server.poll(1);
+                gfx::test::stepFrame(0.02f);
+            },
+            done, 1000);
+    };
+    ASSERT_TRUE(until([&] { return server.hasClient(1) && net->checkServerScoket(); }));
+    store()->setBoolForKey(Map::kDontShowNoticeKey, true);
+    arrive(Map::OPEN_EFFECT_KIND_EXIT_STAGE, 1001);
+    step(1.0f);
+    press("<btn>Stage01");
+    press("<btn>start");
+    ASSERT_TRUE(until([&] { return stories()->getIsStoryMode(); })) << "18045 starts the local game";
+    EXPECT_EQ(1001, server.storyStage());
+    EXPECT_EQ(1001, stories()->getStoryModePlayStage());
+    EXPECT_EQ(server.script().storyGameUid, stories()->getStoryMode_Uid());
+
+    // The stage-end report goes to the game server, which answers with the stage's result.
+    std::string report(1513, '\0');
+    ASSERT_TRUE(net->SendCS_STORY_STAGE_END(reinterpret_cast<const _stSTORY_MODE_END_PACKET_DATA*>(report.data())));
+    ASSERT_TRUE(until([&] {
+        for (const auto& m : recording(SCENE_INGAME)->received)
+            if (m.id == 18046) return true;
+        return false;
+    }));
+    EXPECT_EQ(1, server.count(10036));
+
+    // The result's "next" leaves to the world map, which opens the next stage.
+    progress(1001, 1, 1);  // the stage record the answer carries
+    showScene(SCENE_INGAME);  // where the game ran
+    stories()->setChangeSceneID(SCENE_STORYMODE);
+    STORYMODE::SetStoryModeExit(0, 1001, Map::OPEN_EFFECT_KIND_NEXT_STAGE, false);
+    ASSERT_TRUE(until([&] { return manager->getCurSceneID() == SCENE_STORYMODE && !stories()->getIsStoryMode(); }));
+    EXPECT_TRUE(map()->IsNextStep(Map::eWorldMap_StageOpenEffect, 1002) ||
+                map()->IsNextStep(Map::eWorldMap_OpenStartPopup, 1002));
+    EXPECT_EQ(0, Map::s_iMapOpenEffectKind);
+    net->CloseAllSocket(true);
+    server.closeClients();
 }
 
 }  // namespace
