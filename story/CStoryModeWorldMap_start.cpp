@@ -339,7 +339,8 @@ void CStoryModeWorldMap::OnCommandStoryModeEpisodeReward(gfx::Node*, void* comma
         closeTag(popups, tagStoryMode_WorldMap_EpisodeRewardPop);
         if (!m_isEpisodeRewardReady || m_curEpisode == 0) return;
         int have = 0;
-        STORYMODE::GetEpisodeStarCount(m_curEpisode, &have, nullptr);
+        int max = 0;
+        STORYMODE::GetEpisodeStarCount(m_curEpisode, &have, &max);
         cSingleton<cNet>::sharedClass()->SendCS_STORY_EP_REWARD(m_curEpisode * STORYMODE::g_nEpisodeCategory, have);
     }
 }

@@ -204,4 +204,71 @@ TEST_F(PickerTest, ThePickPopupClosesWhenTheDayEnds) {
     EXPECT_EQ(nullptr, popup(cPickCharacterPopup::kTag));
 }
 
+TEST_F(PickerTest, ArrivingAfterASpecialStageOpensThePickerOnTheStagePlayedLastOnlyForARetry) {
+    progress(1001, 1, 1);
+    special(100001, kWeek, 2, 1001);
+    special(100002, kWeek, 1, 1001);
+    stories()->setStoryModePlayStage(100002);
+    arrive(Map::OPEN_EFFECT_KIND_EXIT_SPECIALSTAGE, 100002);
+    step(1.0f);
+    EXPECT_EQ(nullptr, popup(Picker::kTag)) << "leaving opens nothing";
+    arrive(Map::OPEN_EFFECT_KIND_RETRY_SPECIALSTAGE, 100002);
+    step(1.0f);
+    auto* picker = dynamic_cast<Picker*>(popup(Picker::kTag));
+    ASSERT_NE(nullptr, picker);
+    EXPECT_EQ(100002, picker->GetSpecialStageIndex()) << "the stage played last, not the hardest";
+}
+
+TEST_F(PickerTest, APickedCardKeepsItsWholeUid) {
+    special(100001, kWeek, 1, 1001, 1, 900);
+    addItem(61000, 2, 20);
+    items->m_mapSpecialStageEntryTerms[900].push_back({900, 61000, 1});
+    const int64_t uid = (int64_t{5} << 32) + 9;  // beyond 32 bits
+    stCARD_ITEM owned{uid, 61000, 2, 1};
+    global()->getInventory()->AddCardItem(&owned);
+    cPickCharacterPopup* pick = create_func<cPickCharacterPopup>::create(100001);
+    ASSERT_NE(nullptr, pick);
+    popups()->addChild(pick, 0, cPickCharacterPopup::kTag);
+    auto* ui = dynamic_cast<CCQ7UILayerEx*>(
+        pick->getControl("<layer>pick_5")->getChildByTag(cPickCharacterPopup::kPickUiTag));
+    ASSERT_NE(nullptr, ui);
+    gfx::Node* button = ui->getControl("<btn>pick");
+    ASSERT_TRUE(button && button->isVisible());
+    EXPECT_EQ(uid, button->getUserValue());
+    step(0.35f);
+    pick->OnCommand(button, const_cast<char*>("<btn>pick"));
+    EXPECT_EQ(uid, pick->getPickedUid());
+    EXPECT_FALSE(visible(ui, "<btn>pick")) << "picked";
+    EXPECT_TRUE(visible(ui, "<scene>equip"));
+    EXPECT_FALSE(visible(pick, "<btn>lock")) << "the card meets the entry terms";
+    step(0.35f);
+    pick->OnCommand(nullptr, const_cast<char*>("<btn>start"));
+    const std::vector<std::string> equips = sent(9015);
+    ASSERT_EQ(1u, equips.size());
+    int64_t sentUid = 0;
+    ASSERT_GE(equips[0].size(), 16u);
+    std::memcpy(&sentUid, equips[0].data() + equips[0].size() - 8, 8);
+    EXPECT_EQ(uid, sentUid);
+}
+
+TEST_F(PickerTest, TheEpisodeRewardIsAskedOnlyWhenEveryStarIsHeld) {
+    for (int n = 1; n <= 3; ++n) progress(1000 + n, 7, 1);
+    items->m_mapStoryModeEpReward[1000] = STORY_MODE_EP_REWARD{1000, {}};
+    arrive(Map::OPEN_EFFECT_KIND_EXIT_STAGE, 1001);
+    step(1.0f);
+    ASSERT_TRUE(map()->getIsEpisodeRewardReady());
+    press("<btn>box");
+    auto* info = dynamic_cast<CPopupReward*>(popup(tagStoryMode_WorldMap_EpisodeRewardPop));
+    ASSERT_NE(nullptr, info);
+    EXPECT_TRUE(visible(info, "<btn>Send"));
+    EXPECT_FALSE(visible(info, "<btn>Go"));
+    step(0.35f);
+    map()->OnCommandStoryModeEpisodeReward(nullptr, const_cast<char*>("<btn>Send"));
+    const std::vector<std::string> asked = sent(10038);
+    ASSERT_EQ(1u, asked.size());
+    nettest::Fields expected;
+    expected.i32(1000).i32(9);
+    EXPECT_EQ(expected.str(), asked[0]);
+}
+
 }  // namespace
