@@ -464,11 +464,15 @@ void CStoryModeWorldMap::BuildEspInfoUi() {
         show(top->getControl("<_scene>new1"), m_isEpisodeRewardReady);
         show(top->getControl("<_text>touch"), m_isEpisodeRewardReady);
     }
-    if (CCQ7UILayerEx* centre = getLayout(tagStoryMode_WorldMap_Layout_Center)) {
-        show(centre->getControl("<btn>arrow_right"), STORYMODE::GetNextEpisodeIndex(episode) > 0);
-        show(centre->getControl("<btn>arrow_left"), STORYMODE::GetPrevEpisodeIndex(episode) > 0);
-    }
+    showEpisodeArrows();
     SetMapIcon();
+}
+
+void CStoryModeWorldMap::showEpisodeArrows() {
+    if (CCQ7UILayerEx* centre = getLayout(tagStoryMode_WorldMap_Layout_Center)) {
+        show(centre->getControl("<btn>arrow_right"), STORYMODE::GetNextEpisodeIndex(m_curEpisode) > 0);
+        show(centre->getControl("<btn>arrow_left"), STORYMODE::GetPrevEpisodeIndex(m_curEpisode) > 0);
+    }
 }
 
 void CStoryModeWorldMap::SetMapIcon() {

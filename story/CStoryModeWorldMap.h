@@ -174,6 +174,8 @@ private:
     /// Every episode 1 to 4 has its last stage cleared.
     static bool isAllClear();
     void buildLayouts();
+    /// The episode arrows shown as the shown episode has a previous or next one.
+    void showEpisodeArrows();
     void playStep(int step, int param);
     void playLeaveEffect();
     void playEnterEffect();

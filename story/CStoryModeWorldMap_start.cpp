@@ -146,8 +146,9 @@ void CStoryModeWorldMap::OnCommandStoryModeWorldMap(gfx::Node* sender, void* com
         const bool right = name == "<btn>arrow_right";
         DoMOVEEDISODE(right ? next_episode : prev_episode);
         if (CCQ7UILayerEx* centre = getLayout(tagStoryMode_WorldMap_Layout_Center))
-            cUtil::updateAniArrow(centre, name.c_str(), right ? "<layer>arrow_right" : "<layer>arrow_left", nullptr,
-                                  0.5f, kArrowTag);
+            // The arrow's animation hides the button: it comes back as the shown episode has a neighbour.
+            cUtil::updateAniArrow(centre, name.c_str(), right ? "<layer>arrow_right" : "<layer>arrow_left",
+                                  gfx::CallFunc::create([this] { showEpisodeArrows(); }), 0.5f, kArrowTag);
     } else if (name == "<btn>close") {
         closeTag(popups, tagStoryMode_WorldMap_StartInfoPopup);
     } else if (name == "<btn>Mapicon_6" || name == "<btn>Mapicon_6_completion" || name == "<btn>Mapicon_8" ||

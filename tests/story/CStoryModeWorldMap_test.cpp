@@ -179,6 +179,22 @@ TEST_F(WorldMapTest, ASwipeMovesOnlyBeyond64PointsAndNotWhileAStepPlays) {
     EXPECT_EQ(2, shown->getCurEpisode());
 }
 
+TEST_F(WorldMapTest, AnArrowMovesTheEpisodeAndShowsAgainAfterItsAnimation) {
+    Map* shown = arrive(Map::OPEN_EFFECT_KIND_EXIT_STAGE, 1001);
+    step(1.0f);
+    CCQ7UILayerEx* centre = shown->getLayout(tagStoryMode_WorldMap_Layout_Center);
+    EXPECT_FALSE(visible(centre, "<btn>arrow_left")) << "no episode before the first";
+    ASSERT_TRUE(visible(centre, "<btn>arrow_right"));
+    press("<btn>arrow_right");
+    EXPECT_EQ(2, shown->getCurEpisode());
+    EXPECT_FALSE(visible(centre, "<btn>arrow_right")) << "hidden while its animation plays";
+    step(6.0f);
+    EXPECT_EQ(2, shown->getEpisodeMap()->getEpisode());
+    EXPECT_TRUE(visible(centre, "<btn>arrow_right"));
+    EXPECT_TRUE(visible(centre, "<btn>arrow_left"));
+    EXPECT_TRUE(shown->areArrowsEnabled());
+}
+
 TEST_F(WorldMapTest, TheStartFlowTakesItsBranches) {
     struct Row {
         const char* name;
