@@ -195,6 +195,40 @@ TEST_F(WorldMapTest, AnArrowMovesTheEpisodeAndShowsAgainAfterItsAnimation) {
     EXPECT_TRUE(shown->areArrowsEnabled());
 }
 
+TEST_F(WorldMapTest, TheBackKeyWaitsForAStartingGameAndTheRevealPopupTakesIt) {
+    for (int n = 1; n <= 3; ++n) progress(1000 + n, 7, 1);
+    arrive(Map::OPEN_EFFECT_KIND_EXIT_STAGE, 1001);
+    step(1.0f);
+    nettest::Fields reward;
+    reward.i32(1000).i32(1).i64(5).i32(1);
+    receive(18048, reward.str());
+    ASSERT_NE(nullptr, popup(tagStoryMode_WorldMap_EpisodeReward));
+    step(4.6f);
+    map()->onKeyReleased(6, nullptr);  // the reveal popup presses its ok
+    settle();
+    EXPECT_EQ(nullptr, popup(tagStoryMode_WorldMap_EpisodeReward));
+    EXPECT_EQ(SCENE_STORYMODE, manager->getCurSceneID());
+    EXPECT_TRUE(map()->areArrowsEnabled());
+
+    nettest::Fields start;
+    start.i64(987654).i32(1001).i32(0).i64(100).i64(200).u8(0);
+    receive(18045, start.str());
+    ASSERT_TRUE(map()->getIsStartPending());
+    manager->setCurSceneID(SCENE_STORYMODE);
+    step(0.35f);
+    map()->onKeyReleased(6, nullptr);
+    settle();
+    EXPECT_NE(SCENE_LOBBY, manager->getCurSceneID()) << "ignored while the game starts";
+}
+
+TEST_F(WorldMapTest, TheBackKeyLeavesToTheLobbyWithoutANavigationBar) {
+    arrive(Map::OPEN_EFFECT_KIND_EXIT_STAGE, 1001);
+    step(1.0f);
+    map()->onKeyReleased(6, nullptr);
+    settle();
+    EXPECT_EQ(SCENE_LOBBY, manager->getCurSceneID());
+}
+
 TEST_F(WorldMapTest, TheStartFlowTakesItsBranches) {
     struct Row {
         const char* name;
