@@ -52,14 +52,6 @@ void show(gfx::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
 
-void playSE(int se) {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(se, false);
-}
-
-void hook(const std::string& name) {
-    if (CScriptMgr* tutorials = CScriptMgr::getInstance()) tutorials->onCommand(name.c_str());
-}
-
 void setLabel(const CCQ7UILayer* layer, const char* control, const std::string& value) {
     if (CCQ7Font* font = layer ? layer->getControlAsCCQ7Font(control) : nullptr) font->setText(value.c_str());
 }
@@ -91,10 +83,9 @@ bool dontShowNotice() {
 // --- commands ---
 
 void CStoryModeWorldMap::OnCommandStoryModeWorldMap(gfx::Node* sender, void* command) {
-    if (!command || cUtil::CheckAndSetCommandDelay(0.3f, nullptr, 10009)) return;
-    const std::string name = static_cast<const char*>(command);
-    playSE(name == "<btn>start" ? kSoundSystem : kSoundClick);
-    hook(name);
+    const bool start = command && std::string(static_cast<const char*>(command)) == "<btn>start";
+    std::string name;
+    if (!worldmaprows::takeCommand(command, name, start ? kSoundSystem : kSoundClick)) return;
     cUiPopupLayer* popups = getPopupLayer();
 
     if (name.rfind(kStageButton, 0) == 0 && name.size() > std::string(kStageButton).size()) {
@@ -266,10 +257,8 @@ void CStoryModeWorldMap::StartInfoPopupGameStart() {
 void CStoryModeWorldMap::_sendGameStartMessage(bool ok) { STORYMODE::_sendGameStartMessage(m_selectedStage, ok); }
 
 void CStoryModeWorldMap::OnCommandStoryModeFreeOfCharge(gfx::Node*, void* command) {
-    if (!command || cUtil::CheckAndSetCommandDelay(0.3f, nullptr, 10009)) return;
-    const std::string name = static_cast<const char*>(command);
-    playSE(kSoundClick);
-    hook(name);
+    std::string name;
+    if (!worldmaprows::takeCommand(command, name)) return;
     if (name == "<btn>start") {
         if (STORYMODE::GetStoryModeBaseInfo(m_selectedStage)) STORYMODE::DotoStart(m_selectedStage);
     } else if (name == "<btn>close") {
@@ -278,10 +267,8 @@ void CStoryModeWorldMap::OnCommandStoryModeFreeOfCharge(gfx::Node*, void* comman
 }
 
 void CStoryModeWorldMap::OnCommandInGameTutorialNotice(gfx::Node*, void* command) {
-    if (!command || cUtil::CheckAndSetCommandDelay(0.3f, nullptr, 10009)) return;
-    const std::string name = static_cast<const char*>(command);
-    playSE(kSoundClick);
-    hook(name);
+    std::string name;
+    if (!worldmaprows::takeCommand(command, name)) return;
     cUiPopupLayer* popups = getPopupLayer();
     if (name == "<btn>yesBtn") {
         const _STORYMODE_VISIBLEREWARD* row =
@@ -329,10 +316,8 @@ void CStoryModeWorldMap::OnCommandEpisodeReward() {
 }
 
 void CStoryModeWorldMap::OnCommandStoryModeEpisodeReward(gfx::Node*, void* command) {
-    if (!command || cUtil::CheckAndSetCommandDelay(0.3f, nullptr, 10009)) return;
-    const std::string name = static_cast<const char*>(command);
-    playSE(kSoundClick);
-    hook(name);
+    std::string name;
+    if (!worldmaprows::takeCommand(command, name)) return;
     cUiPopupLayer* popups = getPopupLayer();
     if (name == "<btn>Go" || name == "<btn>close") {
         closeTag(popups, tagStoryMode_WorldMap_EpisodeRewardPop);
@@ -373,9 +358,7 @@ void CStoryModeWorldMap::UpdatePopupEpisodeReward() {
 }
 
 void CStoryModeWorldMap::OnCommandStoryModeAllClear(gfx::Node*, void* command) {
-    if (!command || cUtil::CheckAndSetCommandDelay(0.3f, nullptr, 10009)) return;
-    const std::string name = static_cast<const char*>(command);
-    playSE(kSoundClick);
-    hook(name);
+    std::string name;
+    if (!worldmaprows::takeCommand(command, name)) return;
     if (name == "<btn>close") closeTag(getPopupLayer(), tagStoryMode_WorldMap_EpisodeAllClear);
 }

@@ -12,6 +12,7 @@
 #include "shop/cDirectGetGoodsPopup.h"
 #include "social/cMailBox.h"
 #include "story/CStoryModeWorldMap.h"
+#include "story/WorldMapRows.h"
 #include "text/cUtil.h"
 #include "ui/cNavigationSystem.h"
 #include "ui/cUiPopupLayer.h"
@@ -44,11 +45,8 @@ void CStoryModeWorldRewardPopup::onKeyReleased(int keyCode, gfx::Event* event) {
 }
 
 void CStoryModeWorldRewardPopup::OnCommand(gfx::Node*, void* command) {
-    if (!command || cUtil::CheckAndSetCommandDelay(0.3f, nullptr, 10009)) return;
-    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
-    const std::string name = static_cast<const char*>(command);
-    if (CScriptMgr* tutorials = CScriptMgr::getInstance()) tutorials->onCommand(name.c_str());
-    if (name != "<btn>ok") return;
+    std::string name;
+    if (!worldmaprows::takeCommand(command, name) || name != "<btn>ok") return;
     DirectGetProcStoryModeWorldRewardPopup(nullptr);
     cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (auto* map = scenes ? dynamic_cast<CStoryModeWorldMap*>(scenes->getCurScene()) : nullptr)

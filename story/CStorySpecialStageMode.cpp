@@ -439,9 +439,8 @@ void CStorySpecialStageMode::OnCommand(gfx::Node*, void* command) {
         DotoStart();
         return;
     }
-    if (cUtil::CheckAndSetCommandDelay(0.3f, nullptr, 10009)) return;
-    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
-    if (CScriptMgr* tutorials = CScriptMgr::getInstance()) tutorials->onCommand(name.c_str());
+    std::string taken;
+    if (!worldmaprows::takeCommand(command, taken)) return;
     if (name == "<btn>Close") {
         closePopup();
     } else if (name == "<btn>guide") {

@@ -23,6 +23,7 @@
 #include "script/CScriptMgr.h"
 #include "story/CStorySpecialStageModeManager.h"
 #include "story/STORYMODE.h"
+#include "story/WorldMapRows.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -50,21 +51,19 @@ void setLabel(const CCQ7UILayer* layer, const char* control, const std::string& 
     if (CCQ7Font* font = layer ? layer->getControlAsCCQ7Font(control) : nullptr) font->setText(value.c_str());
 }
 
-/// The shared command opening of the popups: the 0.3 s delay, the click sound and the tutorial hook; false
-/// while the delay runs.
-bool takeCommand(void* command, std::string& name) {
-    if (!command || cUtil::CheckAndSetCommandDelay(0.3f, nullptr, 10009)) return false;
-    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
-    name = static_cast<const char*>(command);
-    if (CScriptMgr* tutorials = CScriptMgr::getInstance()) tutorials->onCommand(name.c_str());
-    return true;
-}
-
 bool startsWith(const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; }
 
 cInventory* inventory() { return global()->getInventory(); }
 
 }  // namespace
+
+bool worldmaprows::takeCommand(void* command, std::string& name, int sound) {
+    if (!command || cUtil::CheckAndSetCommandDelay(0.3f, nullptr, 10009)) return false;
+    if (cSoundManager* sounds = cSingleton<cSoundManager>::getInstance()) sounds->PlaySE(sound, false);
+    name = static_cast<const char*>(command);
+    if (CScriptMgr* tutorials = CScriptMgr::getInstance()) tutorials->onCommand(name.c_str());
+    return true;
+}
 
 // --- CPopupReward ---
 
@@ -144,7 +143,7 @@ void cChargeCntPopup::DotoChargeCnt() {
 
 void cChargeCntPopup::OnCommand(gfx::Node*, void* command) {
     std::string name;
-    if (!takeCommand(command, name)) return;
+    if (!worldmaprows::takeCommand(command, name)) return;
     if (name == "<btn>close") {
         closePopup();
     } else if (name == "<btn>charge") {
@@ -280,7 +279,7 @@ void cPickCharacterPopup::DotoStart() { STORYMODE::DotoStart(m_stage); }
 
 void cPickCharacterPopup::OnCommand(gfx::Node* sender, void* command) {
     std::string name;
-    if (!takeCommand(command, name)) return;
+    if (!worldmaprows::takeCommand(command, name)) return;
     cInventory* bag = inventory();
     if (startsWith(name, "<btn>pick")) {
         const int64_t uid = sender ? sender->getUserValue() : 0;

@@ -46,4 +46,9 @@ int stageRewardItem(int stage);
 /// layer, an item of type 0, 1 or 7 (and 46 when asked) as its item icon; anything else shows nothing (null).
 gfx::Node* showRewardIcon(gfx::Node* layer, int itemId, bool withType46);
 
+/// The opening of the world map's command handlers: false while the command delay of key 10009 runs (then
+/// nothing else happens); otherwise starts a 0.3 s delay, plays the sound, hands the name to the tutorial
+/// manager and gives the name back.
+bool takeCommand(void* command, std::string& name, int sound = 7);
+
 }  // namespace worldmaprows

@@ -1,7 +1,7 @@
 // @file The game-server stand-in's story answers: stage start, stage end, episode reward and extra play.
-#include <cstring>
 #include <string>
 
+#include "host/server/StandInBytes.h"
 #include "host/server/cLoginStandIn.h"
 
 namespace standin {
@@ -9,17 +9,6 @@ namespace {
 
 constexpr int kGame = 1;
 constexpr size_t kStageEndRecordSize = 1513;
-
-template <class T>
-void put(std::string& out, T value) {
-    out.append(reinterpret_cast<const char*>(&value), sizeof(value));
-}
-template <class T>
-T get(const std::string& body, size_t offset) {
-    T value{};
-    if (offset + sizeof(T) <= body.size()) std::memcpy(&value, body.data() + offset, sizeof(T));
-    return value;
-}
 
 }  // namespace
 
