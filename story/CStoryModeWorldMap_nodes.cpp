@@ -1,6 +1,7 @@
 // @file The story world map's episode map and stage nodes: node states, stars, reward balloon, level text, the
 // player's token and its jump, the next-stage open effect and the reward information.
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "core/cGlobal.h"
@@ -13,6 +14,7 @@
 #include "host/engine/Director.h"
 #include "items/cCardInfoScene.h"
 #include "items/cCharacterInfoPopup.h"
+#include "items/cCharacterListPopup.h"
 #include "items/cLuckyItemInfoScene.h"
 #include "lobby/PatchConfig.h"
 #include "rules/TarnelItemRecords.h"
@@ -345,8 +347,22 @@ void CStoryModeWorldMap::DotoShowRewardInfo(int stage) {
     const _ITEM_INFO* row = inventory && item > 0 ? inventory->GetItemInfo(item) : nullptr;
     cUiPopupLayer* popups = getPopupLayer();
     if (!row || !popups) return;
-    const int characterType = row->characterType;
-    if (characterType <= 0) return;  // card packs and other items open nothing here
+    int characterType = row->characterType;
+    if (characterType <= 0 && row->itemType == kItemTypeCardPack) {
+        // The pack's possible cards: one opens its card's information, several the list of them.
+        cCharacterListPopup* list = create_func<cCharacterListPopup>::create(item);
+        const size_t count = list ? list->getEntries().size() : 0;
+        if (count >= 2) {
+            popups->addChild(list);
+            return;
+        }
+        if (count == 1) {
+            int32_t type = 0;  // the skin row's card character type (+8)
+            std::memcpy(&type, reinterpret_cast<const char*>(&list->getEntries().front()) + 8, sizeof type);
+            characterType = type;
+        }
+    }
+    if (characterType <= 0) return;  // any other item opens nothing
     const _ITEM_INFO* card = inventory->getItemInfoByCharacterType(characterType);
     if (!card) return;
     if (cCharacterInfoPopup* popup = cCharacterInfoPopup::create(card->itemInfoUID, true, true, false, false))

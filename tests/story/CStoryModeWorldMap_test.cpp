@@ -229,6 +229,26 @@ TEST_F(WorldMapTest, TheBackKeyLeavesToTheLobbyWithoutANavigationBar) {
     EXPECT_EQ(SCENE_LOBBY, manager->getCurSceneID());
 }
 
+TEST_F(WorldMapTest, TheRewardInformationOpensForACardOnly) {
+    Q7SprWriter cards;
+    cards.sheet(32, 16);
+    cards.multiScene("Popup_card_info_N", 1000).bound(0, {0, 0}, {400, 300});
+    cards.multiScene("pop_card", 1000).bound(0, {0, 0}, {400, 300});
+    ASSERT_TRUE(cards.write(files->root() + "spr/My_Item_card.q7spr"));
+    addReward(2, 2, kCardItem);
+    base(1002).RewardIndex = 2;
+    rewriteBases();
+    arrive(Map::OPEN_EFFECT_KIND_EXIT_STAGE, 1001);
+    step(1.0f);
+    gfx::RefPtr<gfx::Node> balloon(gfx::Node::create());
+    balloon->setUserValue(1001);
+    press("<btn>ballon", balloon.get());
+    EXPECT_EQ(nullptr, popup(601)) << "a gold reward has no information";
+    balloon->setUserValue(1002);
+    press("<btn>ballon", balloon.get());
+    EXPECT_NE(nullptr, popup(601)) << "the card's character information";
+}
+
 TEST_F(WorldMapTest, TheStartFlowTakesItsBranches) {
     struct Row {
         const char* name;
