@@ -8,6 +8,7 @@
 #include "host/engine/Touch.h"
 #include "host/server/cLoginStandIn.h"
 #include "support/LoopbackServer.h"
+#include "script/CScriptMgr.h"
 #include "story/CStoryModeWorldRewardPopup.h"
 #include "story/WorldMapPopups.h"
 #include "tests/story/WorldMapFixture.h"
@@ -106,6 +107,29 @@ TEST_F(WorldMapTest, TheNextStageOpensBeforeTheTokenMoves) {
     EXPECT_EQ(nullptr, popup(tagStoryMode_WorldMap_StartInfoPopup)) << "the start popup waits 2 s";
     step(2.1f);
     EXPECT_NE(nullptr, popup(tagStoryMode_WorldMap_StartInfoPopup));
+}
+
+TEST_F(WorldMapTest, TheQueueWaitsForAStartingTutorialAndGoesOnWhenItCloses) {
+    auto* scripts = new CScriptMgr();
+    TutorialRewardInfo tutorial{};
+    tutorial.tutorialUID = 200;
+    tutorial.tutorialType = 16;
+    tutorial.nMinLv = -1;
+    tutorial.nMaxLv = -1;
+    tables->setTutorialInfoForTest(tutorial);
+    progress(1001, 1, 1);
+    Map* shown = arrive(Map::OPEN_EFFECT_KIND_RETRY_STAGE, 1002);
+    step(2.0f);
+    EXPECT_EQ(nullptr, popup(tagStoryMode_WorldMap_StartInfoPopup)) << "held while the tutorial starts";
+    EXPECT_FALSE(shown->getPendingSteps().empty());
+    EXPECT_FALSE(shown->areArrowsEnabled());
+    ASSERT_TRUE(scripts->hasScriptCallBack());
+    scripts->SetUseOutGameScript(false);
+    scripts->CloseScript(true);  // the tutorial ends and calls back
+    step(1.0f);
+    EXPECT_NE(nullptr, popup(tagStoryMode_WorldMap_StartInfoPopup));
+    EXPECT_TRUE(shown->getPendingSteps().empty());
+    delete scripts;
 }
 
 TEST_F(WorldMapTest, NodesShowTheirStateFromTheRecords) {
