@@ -273,6 +273,28 @@ TEST_F(WorldMapTest, TheRewardInformationOpensForACardOnly) {
     EXPECT_NE(nullptr, popup(601)) << "the card's character information";
 }
 
+TEST_F(WorldMapTest, TheHeaderShowsTheStarsTheRewardBoxAndTheMapIcon) {
+    loadTexts({{"mg2890", "##CurrentStar##/##MaxStar##"}, {"st1216", "Level ##Level##"}});
+    progress(2001, 7, 1);
+    progress(2002, 1, 1);
+    Map* shown = arrive(Map::OPEN_EFFECT_KIND_EXIT_STAGE, 2001);
+    step(1.0f);
+    CCQ7UILayerEx* top = shown->getLayout(tagStoryMode_WorldMap_Layout_Top);
+    EXPECT_EQ("4/9", fontText(top, "<_text>number"));
+    EXPECT_FALSE(shown->getIsEpisodeRewardReady());
+    EXPECT_TRUE(visible(top, "<btn>box"));
+    EXPECT_FALSE(visible(top, "<_scene>check"));
+    EXPECT_FALSE(visible(top, "<_scene>new1"));
+    EXPECT_TRUE(visible(top, "<btn>Mapicon_8")) << "no board data: icon 8";
+    EXPECT_FALSE(visible(top, "<btn>Mapicon_6"));
+
+    _stSTORY_MODE_EP_REWARD taken{2000, 1, 0};
+    stories()->SetEpisodeInfo(&taken);
+    shown->BuildEspInfoUi();
+    EXPECT_FALSE(visible(top, "<btn>box")) << "taken";
+    EXPECT_TRUE(visible(top, "<_scene>check"));
+}
+
 TEST_F(WorldMapTest, TheStartFlowTakesItsBranches) {
     struct Row {
         const char* name;

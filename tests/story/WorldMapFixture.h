@@ -22,6 +22,8 @@
 #include "story/CWorldMapEpisodeItem.h"
 #include "support/Q7SprWriter.h"
 #include "tests/story/StoryFixture.h"
+#include "tests/text/StringTableFileWriter.h"
+#include "text/cStringTable.h"
 #include "tests/ui/FakeFontFolder.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7UILayerEx.h"
@@ -89,6 +91,8 @@ protected:
         store()->deleteValueForKey("PHASE_STORYMODE_STAGE");
         store()->flush();
         global()->getInventory()->setTarnelItemManager(nullptr);
+        cSingleton<cStringTable>::purgeSharedClass();
+        gStrTable = nullptr;
         CStoryModeWorldMap::s_iMapOpenEffectKind = 0;
         CStoryModeWorldMap::s_iStoryModeRetryStageIndex = 0;
         CStoryModeWorldMap::s_isPrevLastClear = false;
@@ -102,6 +106,12 @@ protected:
         return cSingleton<STORYMODE::CStorySpecialStageModeManager>::sharedClass();
     }
 
+    /// The string table holds exactly these entries (key, text).
+    void loadTexts(const std::vector<std::pair<std::string, std::string>>& texts) {
+        files->WriteBytes("Data/ADD_ALL_EX", fixture::TextsFile(texts));
+        gStrTable = cSingleton<cStringTable>::sharedClass();
+        ASSERT_TRUE(gStrTable->load("Data/ADD_ALL_EX"));
+    }
     /// The world map shown after an arrival of the kind about the stage.
     CStoryModeWorldMap* arrive(int kind, int retryStage) {
         CStoryModeWorldMap::s_iMapOpenEffectKind = kind;
