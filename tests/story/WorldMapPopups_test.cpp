@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/engine/Touch.h"
 #include "text/cUtil.h"
 #include "story/WorldMapPopups.h"
 #include "tests/story/WorldMapFixture.h"
@@ -269,6 +270,37 @@ TEST_F(PickerTest, TheEpisodeRewardIsAskedOnlyWhenEveryStarIsHeld) {
     nettest::Fields expected;
     expected.i32(1000).i32(9);
     EXPECT_EQ(expected.str(), asked[0]);
+}
+
+TEST_F(PickerTest, ASwipeInsideTheCarouselMovesBeyond32Points) {
+    progress(1001, 1, 1);
+    special(100001, kWeek, 1, 1001);
+    special(100002, kWeek, 2, 1001);
+    Picker* picker = open();
+    ASSERT_NE(nullptr, picker);
+    ASSERT_EQ(1, picker->getCurIndex());
+    step(1.0f);  // the popup's opening has ended
+    gfx::Node* roll = picker->getControl("<layer>roll");
+    ASSERT_NE(nullptr, roll);
+    const gfx::Size size = roll->getContentSize();
+    const gfx::Vec2 inside = roll->convertToWorldSpace(gfx::Vec2(size.width / 2, size.height / 2));
+    auto swipe = [&](float dx) {
+        gfx::Touch touch;
+        touch.setTouchInfo(0, inside.x, inside.y);
+        picker->onTouchBegan(&touch, nullptr);
+        touch.setTouchInfo(0, inside.x + dx, inside.y);
+        picker->onTouchMoved(&touch, nullptr);
+        step(0.2f);
+    };
+    swipe(32);
+    EXPECT_EQ(1, picker->getCurIndex()) << "exactly 32 moves nothing";
+    swipe(33);
+    EXPECT_EQ(0, picker->getCurIndex()) << "to the right: the previous stage";
+    EXPECT_EQ(100001, picker->GetSpecialStageIndex());
+    swipe(33);
+    EXPECT_EQ(0, picker->getCurIndex()) << "nothing before the first";
+    swipe(-33);
+    EXPECT_EQ(1, picker->getCurIndex());
 }
 
 }  // namespace
