@@ -303,4 +303,39 @@ TEST_F(PickerTest, ASwipeInsideTheCarouselMovesBeyond32Points) {
     EXPECT_EQ(1, picker->getCurIndex());
 }
 
+TEST_F(PickerTest, TheSpecialStageIconCountsDownAndTheDayEndResetsThePlays) {
+    progress(1001, 1, 1, 2);
+    special(100001, kWeek, 1, 1001);
+    arrive(Map::OPEN_EFFECT_KIND_EXIT_STAGE, 1001);
+    step(1.0f);
+    CCQ7UILayerEx* icon = map()->getLayout(tagStoryMode_WorldMap_SpecialStageIcon);
+    ASSERT_NE(nullptr, icon);
+    EXPECT_TRUE(visible(icon, "<_text>time"));
+    EXPECT_EQ(0u, fontText(icon, "<_text>time").find("mg5138"));
+    EXPECT_FALSE(visible(icon, "<_scene>lock"));
+    step(0.35f);
+    map()->OnCommandStoryModeWorldMap(nullptr, const_cast<char*>("<btn>special"));
+    ASSERT_NE(nullptr, popup(Picker::kTag)) << "the special mode is open";
+
+    specials()->setEndTime(global()->getServerTime() - 1);
+    step(1.1f);
+    EXPECT_FALSE(visible(icon, "<_text>time"));
+    const int played = stories()->GetStageInfo(1001)->nDayCount;
+    EXPECT_EQ(0, played) << "the day's plays start over";
+    EXPECT_EQ(nullptr, popup(Picker::kTag)) << "the picker of the old day closes";
+}
+
+TEST_F(PickerTest, AClosedSpecialModeShowsNoCountdown) {
+    special(100001, kWeek, 1, 1001);  // 1001 is not cleared
+    arrive(Map::OPEN_EFFECT_KIND_EXIT_STAGE, 1001);
+    step(1.0f);
+    CCQ7UILayerEx* icon = map()->getLayout(tagStoryMode_WorldMap_SpecialStageIcon);
+    ASSERT_NE(nullptr, icon);
+    EXPECT_FALSE(visible(icon, "<_text>time"));
+    EXPECT_FALSE(visible(icon, "<_text>icon_txt_s"));
+    step(0.35f);
+    map()->OnCommandStoryModeWorldMap(nullptr, const_cast<char*>("<btn>special"));
+    EXPECT_EQ(nullptr, popup(Picker::kTag)) << "the opening stage is explained instead";
+}
+
 }  // namespace
