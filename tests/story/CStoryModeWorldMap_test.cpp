@@ -295,6 +295,39 @@ TEST_F(WorldMapTest, TheHeaderShowsTheStarsTheRewardBoxAndTheMapIcon) {
     EXPECT_TRUE(visible(top, "<_scene>check"));
 }
 
+TEST_F(WorldMapTest, TheStartPopupShowsTheBonusesAndOpensOnlyOnAnEmptyLayer) {
+    progress(1001, 7, 1);
+    progress(1002, 2, 1);
+    arrive(Map::OPEN_EFFECT_KIND_EXIT_STAGE, 1001);
+    step(1.0f);
+    gfx::RefPtr<gfx::Node> other(gfx::Node::create());
+    popups()->addChild(other.get(), 0, 999);
+    press("<btn>Stage01");
+    EXPECT_EQ(nullptr, popup(tagStoryMode_WorldMap_StartInfoPopup)) << "another popup is open";
+    popups()->removeChild(other.get(), true);
+
+    press("<btn>Stage01");
+    auto* all = dynamic_cast<CCQ7UILayer*>(popup(tagStoryMode_WorldMap_StartInfoPopup));
+    ASSERT_NE(nullptr, all);
+    EXPECT_EQ("1-1", fontText(all, "<text>win_condition"));
+    EXPECT_TRUE(visible(all, "<text>reward2"));
+    EXPECT_FALSE(visible(all, "<text>reward"));
+    EXPECT_TRUE(visible(all, "<scene>complete"));
+    for (const char* star : {"<_scene>star01", "<_scene>star02", "<_scene>star03"}) EXPECT_TRUE(visible(all, star));
+    EXPECT_EQ(0u, all->getControl("<layer>reward_item")->getChildrenCount()) << "no reward effect";
+    popups()->removeAllChildren();
+
+    press("<btn>Stage02");
+    auto* one = dynamic_cast<CCQ7UILayer*>(popup(tagStoryMode_WorldMap_StartInfoPopup));
+    ASSERT_NE(nullptr, one);
+    EXPECT_FALSE(visible(one, "<text>reward2"));
+    EXPECT_FALSE(visible(one, "<_scene>star01"));
+    EXPECT_TRUE(visible(one, "<_scene>star02")) << "bonus 2 achieved";
+    EXPECT_FALSE(visible(one, "<text>02"));
+    EXPECT_TRUE(visible(one, "<text>01"));
+    EXPECT_EQ(1u, one->getControl("<layer>reward_item")->getChildrenCount()) << "the reward effect";
+}
+
 TEST_F(WorldMapTest, TheStartFlowTakesItsBranches) {
     struct Row {
         const char* name;

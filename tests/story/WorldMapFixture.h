@@ -246,6 +246,8 @@ private:
         auto& icon = ms("SpecialStage_icon", 1000);
         for (const char* b : {"<btn>special", "<_scene>lock", "<_scene>speciallock"}) button(icon, b);
         for (const char* t : {"<_text>icon_txt_s", "<_text>time"}) label(icon, t);
+        ms("SpecialStage_ui_reward_item", 1000);
+        ms("SpecialStage_ui_reward", 1000);
         ms("magic1", 1000).track("show", 4).setScript("", 0, 0, 0, 0, 500);
         auto& reveal = ms("box_open", 1000);
         for (const char* b : {"<btn>ok", "<scene>bg"}) button(reveal, b);
