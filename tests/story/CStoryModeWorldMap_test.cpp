@@ -94,6 +94,21 @@ TEST_F(WorldMapTest, ArrivalStepsFollowTheOpenEffectKind) {
     }
 }
 
+TEST_F(WorldMapTest, TheAllClearPopupOpensOnceAndNotForAFirstStart) {
+    clearEpisodes(4);
+    arrive(Map::OPEN_EFFECT_KIND_FIRST_START, 0);
+    step(6.0f);
+    EXPECT_EQ(nullptr, popup(tagStoryMode_WorldMap_EpisodeAllClear)) << "only after a stage";
+    EXPECT_TRUE(Map::s_isPrevLastClear);
+    Map::s_isPrevLastClear = false;
+    arrive(Map::OPEN_EFFECT_KIND_EXIT_STAGE, 4003);
+    ASSERT_NE(nullptr, popup(tagStoryMode_WorldMap_EpisodeAllClear));
+    map()->OnCommandStoryModeAllClear(nullptr, const_cast<char*>("<btn>close"));
+    step(2.0f);
+    arrive(Map::OPEN_EFFECT_KIND_EXIT_STAGE, 4003);
+    EXPECT_EQ(nullptr, popup(tagStoryMode_WorldMap_EpisodeAllClear)) << "not again while all stay cleared";
+}
+
 TEST_F(WorldMapTest, TheNextStageOpensBeforeTheTokenMoves) {
     progress(1001, 1, 1);
     Map* shown = arrive(Map::OPEN_EFFECT_KIND_NEXT_STAGE, 1001);
