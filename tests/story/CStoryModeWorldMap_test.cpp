@@ -12,6 +12,7 @@
 #include "story/CStoryModeWorldRewardPopup.h"
 #include "story/WorldMapPopups.h"
 #include "tests/story/WorldMapFixture.h"
+#include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7PopupX.h"
 
 namespace {
@@ -423,6 +424,17 @@ TEST_F(WorldMapTest, StageStartAnswerStartsTheLocalGame) {
     receive(18045, body.substr(0, body.size() - 1));
     EXPECT_FALSE(map()->getIsStartPending()) << "a short body is dropped";
     EXPECT_FALSE(stories()->getIsStoryMode());
+    press("<btn>Stage01");
+    auto* startPopup = dynamic_cast<CCQ7UILayer*>(popup(tagStoryMode_WorldMap_StartInfoPopup));
+    ASSERT_NE(nullptr, startPopup);
+    auto* close = dynamic_cast<CCQ7MenuItemSprite*>(startPopup->getControl("<btn>close"));
+    ASSERT_NE(nullptr, close);
+    close->setEnabled(false);
+    nettest::Fields unknown;
+    unknown.i64(987654).i32(9009).i32(0).i64(100).i64(200).u8(0);
+    receive(18045, unknown.str());
+    EXPECT_FALSE(map()->getIsStartPending()) << "the local game did not start";
+    EXPECT_TRUE(close->isEnabled()) << "the start popup can be closed again";
     receive(18045, body);
     EXPECT_TRUE(map()->getIsStartPending());
     EXPECT_TRUE(stories()->getIsStoryMode());
