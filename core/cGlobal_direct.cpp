@@ -100,7 +100,7 @@ void cGlobal::DirectGetForGoods() {
             break;
         case 140:
             if (auto* popup = dynamic_cast<CStoryModeWorldRewardPopup*>(PopupLayerChild(kTagWorldRewardPopup)))
-                popup->DirectGetEffectForGoodsStoryModeWorldReward();
+                popup->DirectGetEffectForGoodsStoryModeWorldRewardPopup();
             break;
         case 149:
             DirectGetGoodsCommonFunc();

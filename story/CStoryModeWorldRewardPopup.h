@@ -1,22 +1,33 @@
-// @file The story world reward popup (so far the members the global state calls).
+// @file The reveal of a received story episode reward.
 #pragma once
 
-#include "host/engine/Node.h"
+#include "ui/CCQ7PopupEx.h"
 
-/// The story world reward popup: child tag 446 of the popup layer. Made by `create` (autoreleased), owned by the node it is added to.
+/// "box_open" of "spr/Map_ui.q7spr", child tag 446 of the world map's popup layer: the episode reward's icon,
+/// with its background and "<btn>ok" shown after 4.5 s. "<btn>ok" takes the reward the server put in the
+/// mailbox (mail kind 140), enables the world map's arrows again and closes the popup.
 ///
 /// Points of attention:
-/// - Only the members the global state calls exist yet; the node shows nothing of its own.
+/// - The Back key does not close it: it presses "<btn>ok".
 /// - Main thread only.
-class CStoryModeWorldRewardPopup : public gfx::Node {
+class CStoryModeWorldRewardPopup : public CCQ7PopupEx {
 public:
-    /// A new node (autoreleased); null when it cannot be made.
-    static CStoryModeWorldRewardPopup* create();
-    // Not wired yet: will play the reward effect of a world reward; records the call for now.
-    void DirectGetEffectForGoodsStoryModeWorldReward();
-    // Not wired yet: will go on after the world reward effect; records the call for now.
+    static constexpr int kTag = 446;
+    static constexpr int kMailKind = 140;
+
+    /// A new popup (autoreleased); null when it cannot be made.
+    static CStoryModeWorldRewardPopup* node();
+    void OnCommand(gfx::Node* sender, void* command);
+    void onKeyReleased(int keyCode, gfx::Event* event) override;
+    /// Takes the mailbox reward of kind 140 into the direct-reward record (none: the direct receive is off).
     void DirectGetProcStoryModeWorldRewardPopup(gfx::Node* sender);
+    /// The goods-received popup on the current scene's popup layer, which takes the reward when it closes.
+    void DirectGetEffectForGoodsStoryModeWorldRewardPopup();
 
 protected:
     CStoryModeWorldRewardPopup() = default;
+
+private:
+    /// The popup's content once its scene is built.
+    bool build();
 };

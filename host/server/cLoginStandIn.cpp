@@ -18,6 +18,7 @@
 
 #include "data/cPlayer.h"
 #include "host/engine/Clock.h"
+#include "host/server/StandInBytes.h"
 #include "net/CCommMsg.h"
 #include "net/GlobalWireRecords.h"
 #include "net/cNet.h"
@@ -28,11 +29,6 @@ namespace {
 constexpr int kMaster = 0;
 constexpr int kGame = 1;
 constexpr size_t kPlayerBlockSize = 2644;
-
-template <class T>
-void put(std::string& out, T value) {
-    out.append(reinterpret_cast<const char*>(&value), sizeof(value));
-}
 
 void copyText(char* field, size_t size, const std::string& text) {
     std::memset(field, 0, size);

@@ -67,6 +67,12 @@ struct Script {
     std::string bookmarkPresenceBody; ///< 24001 body answering 13029; none when empty
     std::string observeEnterBody;     ///< 25181 body answering 15085; when empty 25182 with observeFailBody
     std::string observeFailBody;      ///< 25182 body (FRIEND_OBSERVE_GAME_INFO_RESULT + result)
+    // Story mode (cStoryStandIn.cpp): 10035 -> 18045, 10036 -> 18046, 10038 -> 18048, 15070 -> 25116.
+    int64_t storyGameUid = 700001;  ///< 18045 story game uid
+    uint8_t storyArcadeFlag = 0;    ///< 18045 flag byte
+    int32_t storyClearFlag = 1;     ///< 18046 clear flag of the played stage
+    int32_t storyNewExp = 150;      ///< 18046 experience after the stage
+    int32_t episodeRewardResult = 1;  ///< 18048 result (above 0: the reward was given)
     std::map<int, std::string> bodyOverride;  ///< answer id -> body sent instead of the canned one
     std::vector<int> silent;        ///< answer ids never sent
     /// A message whose first bytes have arrived must be whole within this time (engine clock), or its
@@ -144,6 +150,10 @@ public:
     bool answerRoom(const Received& message);
     /// Answers a presence or observing request; false for any other message.
     bool answerObserve(const Received& message);
+    /// Answers a story request (stage start and end, episode reward, extra play); false for any other message.
+    bool answerStory(const Received& message);
+    /// The stage of the last stage start answered (0 before).
+    int storyStage() const { return m_storyStage; }
     /// The room created by the last 9005 (zero before).
     const std::string& roomRecord() const { return m_room; }
     /// Bodies of room messages the server sends of its own accord.
@@ -209,6 +219,7 @@ private:
     std::string m_room;  ///< the ROOMINFO of the created room
     size_t m_gamePacketsTotal = 0;  ///< game packets of every room so far
     std::vector<int> m_gamePacketIds;  ///< ids of the game packets sent
+    int m_storyStage = 0;  ///< the stage of the last 10035
 };
 
 /// A message as a server sends it: header, body, compressed when it pays, scrambled under `sequence`;

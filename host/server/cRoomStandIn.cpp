@@ -7,22 +7,12 @@
 #include "data/cPlayer.h"
 #include "data/cRoom.h"
 #include "host/engine/Clock.h"
+#include "host/server/StandInBytes.h"
 #include "host/server/cLoginStandIn.h"
 #include "rules/GamePacketRecords.h"
 
 namespace standin {
 namespace {
-
-template <class T>
-void put(std::string& out, T value) {
-    out.append(reinterpret_cast<const char*>(&value), sizeof(value));
-}
-template <class T>
-T get(const std::string& body, size_t offset) {
-    T value{};
-    if (offset + sizeof(T) <= body.size()) std::memcpy(&value, body.data() + offset, sizeof(T));
-    return value;
-}
 
 int64_t clockMs() { return static_cast<int64_t>(gfx::Clock::tickNanoseconds() / 1000000u); }
 
@@ -256,7 +246,7 @@ bool LoginStandIn::answerRoom(const Received& message) {
                     return true;
                 }
             }
-            return answerObserve(message);
+            return answerObserve(message) || answerStory(message);
     }
 }
 

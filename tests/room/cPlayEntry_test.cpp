@@ -639,6 +639,10 @@ TEST_F(PlayEntryTest, AClosedSpecialStageExplainsItsOpeningStageAndTheTimerReset
     played.nDayCount = 3;
     story->AddStageInfo(&played);
 
+    Q7SprWriter pickerUi;  // the picker's own scene
+    pickerUi.sheet(32, 16);
+    pickerUi.multiScene("SpecialStage_ui", 1000).bound(0, {0, 0}, {400, 300});
+    ASSERT_TRUE(writeSpr("spr/Map_ui.q7spr", pickerUi));
     gfx::test::stepFrames(16, 0.02f);
     bar->OnCommandStorySpecialStageMode(true);
     auto* picker = dynamic_cast<CStorySpecialStageMode*>(popups()->getChildByTag(tagStoryMode_WorldMap_SpecialStagePop));

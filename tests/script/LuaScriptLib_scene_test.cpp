@@ -193,9 +193,11 @@ TEST_F(ModuleSceneTest, ScrollLocksRefreshesAndOtherScenesHooks) {
     run("PT.STORY_MODE_MOVE_ESP(3)");
     settle();
     EXPECT_EQ(SCENE_STORYMODE, manager->getCurSceneID()) << "a change to the world map";
-    EXPECT_FALSE(cCallTrace::contains("CStoryModeWorldMap::DotoMoveTutoEsp(3)"));
+    auto* map = dynamic_cast<CStoryModeWorldMap*>(manager->GetSceneBase(SCENE_STORYMODE));
+    ASSERT_NE(nullptr, map);
+    EXPECT_NE(3, map->getCurEpisode()) << "the change alone moves nothing";
     run("PT.STORY_MODE_MOVE_ESP(4)");
-    EXPECT_TRUE(cCallTrace::contains("CStoryModeWorldMap::DotoMoveTutoEsp(4)")) << "shown: the map moves itself";
+    EXPECT_EQ(4, map->getCurEpisode()) << "shown: the map moves itself";
 }
 
 TEST_F(ModuleSceneTest, NavigationBarHoldsAndMarks) {

@@ -352,3 +352,36 @@ TEST_F(LoginStandInRecordsTest, TheRoomRecordsMatchTheirDocumentedBytes) {
 }
 
 }  // namespace
+
+TEST_F(LoginStandInTest, StoryRequestsAreAnsweredWithTheirDocumentedBytes) {
+    RawClient& client = connect(1);
+    ASSERT_TRUE(until([&] { return client.body(6000) != nullptr; }));
+    auto i32 = [](int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+    auto i64 = [](int64_t v) { return std::string(reinterpret_cast<const char*>(&v), 8); };
+    ASSERT_TRUE(client.request(10035, i32(2003) + i32(1)));
+    ASSERT_TRUE(client.request(10038, i32(2000) + i32(9)));
+    ASSERT_TRUE(client.request(15070, i32(0) + i32(100001)));
+    ASSERT_TRUE(client.request(10036, std::string(1513, '\0')));
+    ASSERT_TRUE(until([&] { return client.body(18046) != nullptr; }));
+    const int64_t now = server.script().serverTime;
+    // 18045: uid, stage, an unread value, login time, start time, flag byte.
+    EXPECT_EQ(i64(700001) + i32(2003) + i32(0) + i64(now) + i64(now) + std::string(1, '\0'), *client.body(18045));
+    // 18048: the episode record (episode x 1000, taken, date) and the result.
+    EXPECT_EQ(i32(2000) + i32(1) + i64(now) + i32(1), *client.body(18048));
+    ASSERT_NE(nullptr, client.body(25116));
+    EXPECT_TRUE(client.body(25116)->empty());
+    // 18046 (92 bytes): the stage at 8, the experience at 36, the clear flag at 64.
+    const std::string& end = *client.body(18046);
+    ASSERT_EQ(92u, end.size());
+    EXPECT_EQ(i32(2003), end.substr(8, 4));
+    EXPECT_EQ(i32(150), end.substr(36, 4));
+    EXPECT_EQ(i32(1), end.substr(64, 4));
+    // A short request is not answered.
+    ASSERT_TRUE(client.request(10035, i32(1)));
+    ASSERT_TRUE(client.request(15028, std::string()));
+    ASSERT_TRUE(until([&] { return client.body(25030) != nullptr; }));
+    EXPECT_EQ(2, server.count(10035));
+    int starts = 0;
+    for (const auto& m : client.messages()) starts += m.id == 18045;
+    EXPECT_EQ(1, starts);
+}
