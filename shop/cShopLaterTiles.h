@@ -1,6 +1,5 @@
-// @file The shop layers and tiles the tab views list whose own behaviour is built later: the mystery (banner) shop,
-// the lucky item pack, the special-price offers and the draw boxes. Each is an empty layer
-// that records the calls the tab views make.
+// @file The shop layers and tiles the tab views list whose own behaviour is built later: the lucky item pack and
+// the draw boxes. Each is an empty layer that records the calls the tab views make.
 #pragma once
 
 #include <map>
@@ -11,19 +10,6 @@
 
 class cGachaStateView;
 
-// Not wired yet: the mystery (banner) shop layer will show the banner shops and their goods; an empty layer that
-// records its calls ("cShopMysteryLayer::updatePrice" ...) for now.
-class cShopMysteryLayer : public cQ7UiLayer {
-public:
-    static cShopMysteryLayer* node();
-    void updatePrice();
-    void SetShopMysteryItem();
-    void GoodsChangeDirection();
-
-protected:
-    cShopMysteryLayer() = default;
-};
-
 // Not wired yet: the lucky item pack layer will show the pack and its mileage; an empty layer that records
 // "cShopLuckyGachaLayer::onUpdateLuckyGacha" for now.
 class cShopLuckyGachaLayer : public cQ7UiLayer {
@@ -33,20 +19,6 @@ public:
 
 protected:
     cShopLuckyGachaLayer() = default;
-};
-
-// Not wired yet: the special-price layer will show the offers of the gacha rows with their countdowns; an empty
-// layer that keeps the rows for now.
-class cShopSpecialPriceLayer : public cQ7UiLayer {
-public:
-    static cShopSpecialPriceLayer* create(const std::multimap<int, _stGachaItem>& offers, cGachaStateView* owner);
-    const std::multimap<int, _stGachaItem>& getOffers() const { return m_offers; }
-
-protected:
-    cShopSpecialPriceLayer() = default;
-
-private:
-    std::multimap<int, _stGachaItem> m_offers;  ///< the offers shown
 };
 
 // Not wired yet: the draw box tile will show a gacha row's box and sell it; an empty layer that keeps the row's

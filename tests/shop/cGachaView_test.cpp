@@ -17,6 +17,7 @@
 #include "shop/cPurchaseGuideView.h"
 #include "shop/cShopItem.h"
 #include "shop/cShopLaterTiles.h"
+#include "shop/cShopMysteryLayer.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7ScrollLayer.h"
