@@ -19,6 +19,7 @@
 #include "shop/cShopEventItem.h"
 #include "shop/cShopItem.h"
 #include "shop/cGrowPackageItemView.h"
+#include "shop/cShopCubeItem.h"
 #include "shop/cShopLaterTiles.h"
 #include "shop/cShopMysteryLayer.h"
 #include "shop/cShopSpecialPriceLayer.h"

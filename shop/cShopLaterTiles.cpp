@@ -2,7 +2,6 @@
 #include "shop/cShopLaterTiles.h"
 
 #include <new>
-#include <string>
 
 #include "core/cCallTrace.h"
 #include "ui/create_func.h"
@@ -23,12 +22,3 @@ cShopLuckyGachaLayer* cShopLuckyGachaLayer::node() {
     return Make(new (std::nothrow) cShopLuckyGachaLayer(), [](cShopLuckyGachaLayer*) { return true; });
 }
 void cShopLuckyGachaLayer::onUpdateLuckyGacha() { cCallTrace::record("cShopLuckyGachaLayer::onUpdateLuckyGacha"); }
-
-cShopCubeItem* cShopCubeItem::create(const _stGachaItem& row, cGachaStateView*, bool withOffers, int boxCount) {
-    return Make(new (std::nothrow) cShopCubeItem(), [&](cShopCubeItem* tile) {
-        tile->m_key = row.id;
-        tile->m_withOffers = withOffers;
-        tile->m_boxCount = boxCount;
-        return row.id > 0;
-    });
-}

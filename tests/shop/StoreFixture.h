@@ -188,6 +188,15 @@ private:
                       "<_scene>arr_up_blue01", "<_scene>arr_up_green01", "<_layer>money01", "<_layer>money01_d",
                       "<_text>money01", "<_text>money01_d"});
         Controls(store.multiScene("Slot_lock", 1000), {"<_text>OVER"});
+        for (const char* box : {"box2", "box3", "no_box3"})
+            Controls(store.multiScene(box, 1000),
+                     {"<scene>new", "<scene>banner", "<_text>title", "<_layer>image", "<_layer>balloon1",
+                      "<layer>free_pick_time1", "<_text>rank", "<btn>item1", "<btn>free1", "<btn>more",
+                      "<_text>money1", "<_text>money_b1", "<_text>money_t1", "<_scene>sale1"});
+        Controls(store.multiScene("remaintime_balloon", 1000), {"<text>time"});
+        Controls(store.multiScene("item_balloon_03", 1000),
+                 {"<_layer>item01", "<_text>01", "<_layer>item02", "<_text>02", "<_layer>item03", "<_text>03",
+                  "<scene>event", "<scene>limited"});
         Controls(store.multiScene("Event_list_10", 1000),
                  {"<layer>1_1", "<layer>2_1", "<layer>2_2", "<text>txt1_1", "<text>txt2_1", "<text>txt2_2",
                   "<_text>time", "<layer>Event_list_10_fx"});
