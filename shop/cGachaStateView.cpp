@@ -20,7 +20,7 @@
 #include "shop/cShopItem.h"
 #include "shop/cGrowPackageItemView.h"
 #include "shop/cShopCubeItem.h"
-#include "shop/cShopLaterTiles.h"
+#include "shop/cShopLuckyGacha.h"
 #include "shop/cShopMysteryLayer.h"
 #include "shop/cShopSpecialPriceLayer.h"
 #include "text/CLocalizeManager.h"
@@ -156,7 +156,7 @@ void cGachaCharItemView::buildGachaItems() {
         if (cShopMysteryLayer* mystery = cShopMysteryLayer::create()) list->addItemWithTag(mystery, SCROLL_ITEM_MYSTERY);
     }
     if (global->isLuckyGachaEnabled() && global->isLuckyGachaInitialized()) {
-        if (cShopLuckyGachaLayer* lucky = cShopLuckyGachaLayer::node())
+        if (cShopLuckyGachaLayer* lucky = cShopLuckyGachaLayer::create())
             list->addItemWithTag(lucky, SCROLL_ITEM_LUCKY_GACHA_WITH_MILEAGE);
     }
     std::multimap<int, _stGachaItem> offers;
