@@ -194,6 +194,12 @@ private:
                       "<layer>free_pick_time1", "<_text>rank", "<btn>item1", "<btn>free1", "<btn>more",
                       "<_text>money1", "<_text>money_b1", "<_text>money_t1", "<_scene>sale1"});
         Controls(store.multiScene("remaintime_balloon", 1000), {"<text>time"});
+        Controls(store.multiScene("Item_Goods_List", 1000), {"<layer>luckyitem_1"});
+        Controls(store.multiScene("Lucky_item_pack", 1000),
+                 {"<layer>luckyBox", "<text>boxname", "<btn>item1", "<_layer>Item01", "<_layer>Item02",
+                  "<_layer>Item03", "<_layer>Item04", "<_text>lock_sub", "<_text>time", "<btn>lock_bg1",
+                  "<scene>lock_bg2", "<btn>reset", "<btn>reset_d", "<_text>reset", "<_text>reset_d",
+                  "<_layer>balloon", "<_layer>guide_balloon", "<btn>more"});
         Controls(store.multiScene("item_balloon_03", 1000),
                  {"<_layer>item01", "<_text>01", "<_layer>item02", "<_text>02", "<_layer>item03", "<_text>03",
                   "<scene>event", "<scene>limited"});
