@@ -191,6 +191,46 @@ TEST_F(ShopOfferBlockTest, AMysteryTilePricesItsNextCopyAndOpensTheRotationPopup
     ASSERT_NE(cShopRotationPopup::shown(), nullptr) << "1500 can be paid";
 }
 
+TEST_F(ShopOfferBlockTest, ATilesGaugeCountsThePlayersCopiesAgainstTheNextLevel) {
+    loadTexts({{"mgi2164", "##CARDSTACKNUM##/##UPGRADENUM##"}});
+    Q7SprWriter bars = shoptest::LayoutWriter();
+    for (const char* bar : {"gauge_green_m_u", "gauge_green_m_u_u"}) bars.multiScene(bar, 1000).bound(0, {0, 0}, {100, 10});
+    ASSERT_TRUE(writeSpr("spr/gauge01.q7spr", bars));
+    items.m_mapCardAbility[12].characterType = 12;
+    items.m_mapCardAbility[12].levelCostTableId = 9;
+    items.m_mapLevelCost[9][2].nupgradeCount = 5;
+    items.m_mapLevelCost[9][3].nupgradeCount = 8;
+    banner(kCardBanner, 1, {0});
+    struct Case {
+        int level;  ///< 0: not owned
+        int copies;
+        const char* text;
+    } cases[] = {{0, 0, nullptr}, {1, 3, "3/5"}, {2, 9, "9/8"}};
+    for (const Case& c : cases) {
+        global->getInventory()->ClearCardInven();
+        if (c.level > 0) {
+            stCARD_ITEM owned{};
+            owned.OwnedItemUID = 77;
+            owned.nCard_ItemID = kCardItem;
+            owned.nUpgradeLevel = c.level;
+            owned.nCount = c.copies;
+            global->getInventory()->AddCardItem(&owned);
+        }
+        cShopMysteryLayer* layer = mystery();
+        ASSERT_NE(layer, nullptr);
+        cShopMysteryItem* tile = layer->getTile(0);
+        ASSERT_NE(tile, nullptr);
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(tile->getControl("<_layer>gauge01")->isVisible(), c.text != nullptr);
+        EXPECT_EQ(tile->getControl("<_text>notfound01")->isVisible(), c.text == nullptr);
+        if (c.text) {
+            EXPECT_EQ(textOf(tile, "<_text>gauge_text01"), c.text) << "the next level's cost";
+        }
+        layer->removeFromParent();
+    }
+    global->getInventory()->ClearCardInven();
+}
+
 TEST_F(ShopOfferBlockTest, TheChangeEffectHoldsTilePressesAndRebuildsTheTilesHalfwayThrough) {
     banner(kCardBanner, 1, {0});
     cShopMysteryLayer* layer = mystery();
