@@ -15,6 +15,7 @@
 #include "ingame/controller/cGamePacketReader.h"
 #include "items/V49ChestOpenPopup.h"
 #include "items/magicBeanLayer.h"
+#include "room/cRoomScene.h"
 #include "rules/TarnelItemRecords_events.h"
 #include "social/cMailBox.h"
 #include "text/cStringTable.h"
@@ -180,7 +181,7 @@ void cCubeMessage::onAssemblyEnd(char* message, int length) {
         if (slot >= 0 && slot < kHeldMax) {
             cUtil::CancelNotification(kPushReady + slot);
             cUtil::CancelNotification(kPushReadyLater + slot);
-            // Not wired yet: the room scene's one-byte cube flag will be cleared here once the room keeps it.
+            if (cRoomScene* room = cRoomScene::get()) room->setCubeFlag(0);
         }
         const bool hadRow = row != nullptr;
         inventory->DelCubeItem(uid);

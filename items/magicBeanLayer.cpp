@@ -16,6 +16,7 @@
 #include "items/V49ChestOpenPopup.h"
 #include "items/cCubeMessage.h"
 #include "items/magicBeanGrowthReqPopup.h"
+#include "items/newMagicBeanEffectLayer.h"
 #include "net/cNet.h"
 #include "rules/TarnelItemRecords_events.h"
 #include "script/CScriptMgr.h"
@@ -313,12 +314,12 @@ void magicBeanLayer::onEnter() {
     CCQ7UILayerEx::onEnter();
     displayLayer = this;
     _updateSlot(false);
-    // Not wired yet: the queue will also follow the scene manager's change-of-player-info callbacks
-    // (onChangePlayerInfo) once the scene manager keeps them.
+    cSceneManager::sharedClass()->insertChangeMyInfoCallback(this, [this]() { onChangePlayerInfo(); });
     schedule([this](float dt) { updateStartTouchAnimation(dt); }, 2.8f, "hint");
 }
 
 void magicBeanLayer::onExit() {
+    if (cSceneManager* scenes = cSingleton<cSceneManager>::getInstance()) scenes->removeChangeMyInfoCallback(this);
     m_slots.clear();
     unschedule("hint");
     if (displayLayer == this) displayLayer = nullptr;
@@ -375,9 +376,11 @@ magicBeanSlotLayer* magicBeanLayer::insert(cCubeItem* cube) {
     if (!view) return nullptr;
     queue->addChild(view, 0, magicBeanSlotLayer::kTag);
     m_slots.push_back(view);
-    // Not wired yet: a state-1 cube (the chest just won) will fly in with the arrival effect; it is shown at
-    // once for now.
-    if (view->getState() == 1) view->updateState();
+    if (view->getState() == 1) {
+        // The chest just won flies in a second later.
+        runAction(gfx::Sequence::create(gfx::DelayTime::create(kArrivalDelay),
+                                        gfx::CallFunc::create([this, slot]() { showNewBeanAnimation(slot); })));
+    }
     std::snprintf(name, sizeof(name), "<btn>queue%d", slot + 1);
     if (gfx::Node* button = getControl(name)) button->setVisible(true);
     return view;
@@ -406,6 +409,35 @@ void magicBeanLayer::updateMagicbeanState(int64_t cubeUid) {
 
 void magicBeanLayer::updateSlot(int slot) {
     if (magicBeanSlotLayer* view = getItembySlot(slot)) view->updateState();
+}
+
+void magicBeanLayer::showNewBeanAnimation(int slot) {
+    magicBeanSlotLayer* view = getItembySlot(slot);
+    if (!view) return;
+    gfx::Node* chest = getControl("<layer>cube");
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    if (!chest || !chest->getParent()) {
+        view->updateState();
+        return;
+    }
+    if (scenes->getCurSceneID() == SCENE_LOBBY) {
+        const float worldY = chest->getParent()->convertToWorldSpace(chest->getPosition()).y;
+        chest->setPositionY(chest->getPositionY() + (kLobbyArrivalHeight - worldY));
+    }
+    cCubeItem* cube = view->getBeanItem();
+    const _CUBE_DATA_INFO* row = cube ? cube->getCubeInfo() : nullptr;
+    cUiPopupLayer* popups = scenes->getCurScenePopupLayer();
+    newMagicBeanEffectLayer* effect =
+        row && popups ? newMagicBeanEffectLayer::create(slot, row, chest->getParent()->convertToWorldSpace(chest->getPosition()),
+                                                        view->convertToWorldSpace(view->getBeanLayerPosition()),
+                                                        view->getBeanLayerSize())
+                      : nullptr;
+    if (!effect) {
+        view->updateState();
+        return;
+    }
+    popups->removeChildByTag(newMagicBeanEffectLayer::kTag, true);
+    popups->addChild(effect, -1, newMagicBeanEffectLayer::kTag);
 }
 
 void magicBeanLayer::onChangePlayerInfo() {

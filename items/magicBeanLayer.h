@@ -73,6 +73,8 @@ class magicBeanLayer : public CCQ7UILayerEx {
 public:
     static constexpr int kTagBalloon = 350;
     static constexpr int kOptionWonChest = 1006;
+    static constexpr float kArrivalDelay = 1.0f;
+    static constexpr float kLobbyArrivalHeight = 120.0f;
 
     /// The layer while one is shown, else null.
     static magicBeanLayer* displayLayer;
@@ -102,6 +104,9 @@ public:
     void onRemoveBean(int64_t cubeUid);
     void updateMagicbeanState(int64_t cubeUid);
     void updateSlot(int slot);
+    /// The chest just won flies from the game result's "<layer>cube" into the slot (tag 69 on the popup layer).
+    void showNewBeanAnimation(int slot);
+    /// A growing cube's view checks its open time (the player's info changed).
     void onChangePlayerInfo();
     void updateStartTouchAnimation(float dt);
     void OnCommand(gfx::Node* sender, void* command);

@@ -195,6 +195,9 @@ public:
     /// Set by `StartGame` (a second start is ignored); cleared by the game scene's start and by entering scene 8.
     void setStartGameGuard(bool on) override { m_startGameGuard = on; }
     bool getStartGameGuard() const { return m_startGameGuard; }
+    /// The room's cube flag: the cube handler clears it when a queued cube ends.
+    void setCubeFlag(uint8_t flag) { m_cubeFlag = flag; }
+    uint8_t getCubeFlag() const { return m_cubeFlag; }
 
 protected:
     cRoomScene() = default;
@@ -229,4 +232,5 @@ private:
     bool m_friendListAsked = false;   ///< the presence answer opens the friend list
     bool m_friendListChanged = false; ///< a presence answer changed a friend's state
     bool m_startGameGuard = false;  ///< a game start was requested
+    uint8_t m_cubeFlag = 0;         ///< cleared when a queued cube ends
 };

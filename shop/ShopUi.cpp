@@ -24,6 +24,7 @@ namespace {
 
 constexpr size_t kDaysAt = 4;
 constexpr size_t kDailyDiamondsAt = 12;
+constexpr size_t kMysteryDiscountAt = 364;
 constexpr size_t kMessageKeyAt = 112;
 constexpr size_t kMessageKeySize = 16;
 
@@ -109,6 +110,8 @@ const _TICKET_GROW_DATA* TicketRow(int itemId) {
 int32_t TicketDays(const _TICKET_GROW_DATA* row) { return RowInt(row, kDaysAt); }
 
 int32_t TicketDailyDiamonds(const _TICKET_GROW_DATA* row) { return RowInt(row, kDailyDiamondsAt); }
+
+int32_t TicketMysteryDiscount(const _TICKET_GROW_DATA* row) { return RowInt(row, kMysteryDiscountAt); }
 
 std::string TicketMessageKey(const _TICKET_GROW_DATA* row) {
     if (!row) return "s4201";

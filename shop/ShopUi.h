@@ -46,6 +46,8 @@ const _TICKET_GROW_DATA* TicketRow(int itemId);
 int32_t TicketDays(const _TICKET_GROW_DATA* row);
 /// Daily diamonds of a ticket row (0 without a row).
 int32_t TicketDailyDiamonds(const _TICKET_GROW_DATA* row);
+/// The mystery-shop discount percent of a ticket row (0 without a row).
+int32_t TicketMysteryDiscount(const _TICKET_GROW_DATA* row);
 /// The subscriber message key of a ticket row, "s4201" without a row or key.
 std::string TicketMessageKey(const _TICKET_GROW_DATA* row);
 

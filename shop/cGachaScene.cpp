@@ -24,7 +24,7 @@
 #include "shop/cGachaSceneSupport.h"
 #include "shop/cGachaView.h"
 #include "shop/cLuckyBonusGamePopup.h"
-#include "shop/cShopBannerPopups.h"
+#include "shop/cShopLuckyGachaResetEffect.h"
 #include "shop/cShopSpecialPricePopup.h"
 #include "shop/cShopPopUp.h"
 #include "text/cStringTable.h"

@@ -12,7 +12,7 @@
 #include "shop/cGachaView.h"
 #include "shop/cGrowPackageItemView.h"
 #include "shop/cRemainNoticeBox.h"
-#include "shop/cShopBannerPopups.h"
+#include "shop/cShopLuckyGachaResetEffect.h"
 #include "shop/smartPGPopup.h"
 #include "social/cMailBox.h"
 #include "text/cUtil.h"

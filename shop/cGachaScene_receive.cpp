@@ -17,7 +17,7 @@
 #include "shop/cGachaSceneSupport.h"
 #include "shop/cGachaView.h"
 #include "shop/cGrowPackageItemView.h"
-#include "shop/cShopBannerPopups.h"
+#include "shop/cShopLuckyGachaResetEffect.h"
 #include "shop/cShopRotationPopup.h"
 #include "shop/cShopPopUp.h"
 #include "text/cUtil.h"

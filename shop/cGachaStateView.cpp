@@ -19,7 +19,10 @@
 #include "shop/cShopEventItem.h"
 #include "shop/cShopItem.h"
 #include "shop/cGrowPackageItemView.h"
-#include "shop/cShopLaterTiles.h"
+#include "shop/cShopCubeItem.h"
+#include "shop/cShopLuckyGacha.h"
+#include "shop/cShopMysteryLayer.h"
+#include "shop/cShopSpecialPriceLayer.h"
 #include "text/CLocalizeManager.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7ScrollLayer.h"
@@ -150,10 +153,10 @@ void cGachaCharItemView::buildGachaItems() {
     list->removeAllItems();
     cGlobal* global = Global();
     if (!global->getUserBannerInfoMap().empty()) {
-        if (cShopMysteryLayer* mystery = cShopMysteryLayer::node()) list->addItemWithTag(mystery, SCROLL_ITEM_MYSTERY);
+        if (cShopMysteryLayer* mystery = cShopMysteryLayer::create()) list->addItemWithTag(mystery, SCROLL_ITEM_MYSTERY);
     }
     if (global->isLuckyGachaEnabled() && global->isLuckyGachaInitialized()) {
-        if (cShopLuckyGachaLayer* lucky = cShopLuckyGachaLayer::node())
+        if (cShopLuckyGachaLayer* lucky = cShopLuckyGachaLayer::create())
             list->addItemWithTag(lucky, SCROLL_ITEM_LUCKY_GACHA_WITH_MILEAGE);
     }
     std::multimap<int, _stGachaItem> offers;
@@ -162,7 +165,7 @@ void cGachaCharItemView::buildGachaItems() {
     CCQ7UILayer* boxes = CCQ7UILayer::simpleUI(kFile, offers.empty() ? "list_special_x" : "list_special_o");
     if (boxes) {
         if (gfx::Node* host = offers.empty() ? nullptr : boxes->getControl("<layer>special")) {
-            if (cShopSpecialPriceLayer* special = cShopSpecialPriceLayer::create(offers, this)) host->addChild(special);
+            if (cShopSpecialPriceLayer* special = cShopSpecialPriceLayer::create(offers)) host->addChild(special);
         }
         const int count = static_cast<int>(m_drawBoxesB.size());
         int k = 0;

@@ -17,6 +17,7 @@
 #include "host/engine/EngineTestHooks.h"
 #include "items/V49ChestOpenPopup.h"
 #include "items/magicBeanLayer.h"
+#include "room/cRoomScene.h"
 #include "net/WireBytes.h"
 #include "platform/cKZPush.h"
 #include "rules/TarnelItemRecords.h"
@@ -270,12 +271,16 @@ TEST_F(CubeMessageTest, TheEndCancelsTheSlotsNotificationsAndRevealsTheMailsOneA
 }
 
 TEST_F(CubeMessageTest, WithoutAShownQueueTheEndRemovesTheCubeButRevealsNothing) {
+    manager->_RemoveScene(SCENE_ROOM);
+    manager->_InsertScene(SCENE_ROOM, cRoomScene::scene());
+    cRoomScene::get()->setCubeFlag(1);
     give({Cube(7, 1)});
     nettest::Fields end;
     end.i64(7).i32(0).u16(1).i64(501);
     send(cCubeMessage::kAssemblyEnd, end);
     step(0.2f);
     EXPECT_EQ(inventory()->GetCubeItem(7), nullptr);
+    EXPECT_EQ(cRoomScene::get()->getCubeFlag(), 0) << "the ended queued cube clears the room's cube flag";
     EXPECT_EQ(V49ChestOpenPopup::isAlive, nullptr);
     EXPECT_FALSE(Pending(cCubeMessage::kPushWaiting)) << "no cube is held";
 }

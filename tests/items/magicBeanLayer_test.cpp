@@ -14,11 +14,14 @@
 #include "host/engine/Clock.h"
 #include "items/V49ChestOpenPopup.h"
 #include "items/magicBeanGrowthReqPopup.h"
+#include "items/newMagicBeanEffectLayer.h"
 #include "net/WireBytes.h"
 #include "net/cNet.h"
 #include "rules/TarnelItemRecords_events.h"
 #include "text/UtilTablesFixture.h"
 #include "ui/CCQ7Sprite.h"
+#include "ui/cNavigationSystem.h"
+#include "ui/cUiPopupLayer.h"
 
 namespace {
 
@@ -38,7 +41,7 @@ protected:
         rows[0].nCubeId = kBean;
         rows[1].nKey = 8;
         rows[1].nCubeId = kWon;
-        std::memcpy(reinterpret_cast<char*>(&rows[0]) + 24, "cube_a.q7spr", 13);
+        for (_CUBE_DATA_INFO& row : rows) std::memcpy(reinterpret_cast<char*>(&row) + 24, "cube_a.q7spr", 13);
         const int32_t unit = 600;  // seconds per price step
         const int32_t perUnit = 3;  // diamonds per step
         std::memcpy(reinterpret_cast<char*>(&rows[0]) + 8, &unit, 4);
@@ -142,6 +145,49 @@ TEST_F(CubeQueueTest, TheTimerTurnsAGrowingCubeReady) {
     gfx::Clock::setWallSeconds(kNow + 3);
     EXPECT_FALSE(view->checkOpenTime()) << "the open time is reached";
     EXPECT_EQ(view->getState(), 6);
+}
+
+TEST_F(CubeQueueTest, AChangeOfThePlayersInfoChecksTheGrowingCubes) {
+    hold(2, 1, kNow + 2);
+    magicBeanLayer* layer = shown();
+    ASSERT_NE(layer, nullptr);
+    gfx::Clock::setWallSeconds(kNow + 3);
+    cSceneManager::sharedClass()->runMyInfoCallbackFunc();
+    EXPECT_EQ(layer->getItembyIndex(2)->getState(), 6) << "without waiting for the slot's timer";
+    layer->removeFromParent();
+    EXPECT_EQ(cSceneManager::sharedClass()->getMyInfoCallbackCount(), 0u) << "the queue left the callbacks";
+}
+
+TEST_F(CubeQueueTest, TheChestJustWonFliesIntoItsSlotOnTheEffectsTimings) {
+    cNavigationSystem::sharedClass()->setSceneOptionData(magicBeanLayer::kOptionWonChest, kWon);  // the game's chest
+    hold(5, 0, 0, kWon, true);
+    magicBeanLayer* layer = shown();
+    cNavigationSystem::sharedClass()->setSceneOptionData(magicBeanLayer::kOptionWonChest, "");
+    ASSERT_NE(layer, nullptr);
+    magicBeanSlotLayer* view = layer->getItembyIndex(5);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getState(), 1);
+    auto* icon = dynamic_cast<CCQ7Sprite*>(view->getControl("<_layer>cube")->getChildByTag(360));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->isVisible()) << "hidden until it has flown in";
+    cUiPopupLayer* popups = cSceneManager::sharedClass()->getCurScenePopupLayer();
+    auto effect = [popups]() {
+        return dynamic_cast<newMagicBeanEffectLayer*>(popups->getChildByTag(newMagicBeanEffectLayer::kTag));
+    };
+    step(0.9f);
+    EXPECT_EQ(effect(), nullptr) << "a second after the slot is made";
+    step(0.15f);
+    ASSERT_NE(effect(), nullptr);
+    EXPECT_FLOAT_EQ(effect()->getFlyTime(), 0.3f) << "the effect's own tracks";
+    EXPECT_FLOAT_EQ(effect()->getEndTime(), 0.5f);
+    EXPECT_EQ(effect()->getLocalZOrder(), -1);
+    step(0.4f);
+    EXPECT_EQ(view->getState(), 1) << "the slot waits for the end of the flight";
+    step(0.15f);
+    EXPECT_EQ(view->getState(), 2) << "arrived: a waiting cube";
+    ASSERT_NE(effect(), nullptr) << "the arrival sprite plays";
+    step(1.05f);
+    EXPECT_EQ(effect(), nullptr) << "removed after the arrival sprite";
 }
 
 TEST_F(CubeQueueTest, SlotCommandsOpenAReadyCubeOrShowTheEmptySlotBalloon) {

@@ -173,6 +173,39 @@ private:
                   "<_text>Can_not_buy2", "<_text>title1", "<_text>title2", "<_text>total1", "<_text>total2",
                   "<_text>day1", "<_text>day2", "<btn>close"});
         Controls(store.multiScene("store_promotion", 1000), {"<scroll>list"});
+        for (const char* block : {"card_banner", "bg_mystery_vip"})
+            Controls(store.multiScene(block, 1000),
+                     {"<layer>1_1", "<layer>2_1", "<layer>2_2", "<layer>3_1", "<layer>3_2", "<layer>3_3", "<layer>4_1",
+                      "<layer>4_2", "<layer>4_3", "<layer>4_4", "<layer>5_1", "<layer>5_2", "<layer>5_3", "<layer>5_4",
+                      "<layer>5_5", "<text>txt", "<layer>card_banner_fx", "<scene>bg_vip_info_14",
+                      "<scene>bg_vip_info_29", "<_text>vip_info_14", "<_text>vip_info_29"});
+        for (const char* effect : {"card_banner_fx", "card_banner_vip_fx", "Event_list_10_fx"})
+            Controls(store.multiScene(effect, 1000), {});
+        for (const char* tile : {"card", "item"})
+            Controls(store.multiScene(tile, 1000),
+                     {"<scene>001_d", "<btn>item1", "<btn>001", "<btn>blank01", "<layer>card01", "<layer>card_effect_01",
+                      "<layer>item01", "<scene>gauge_bg01", "<_layer>gauge01", "<_text>gauge_text01", "<_text>notfound01",
+                      "<_scene>arr_up_blue01", "<_scene>arr_up_green01", "<_layer>money01", "<_layer>money01_d",
+                      "<_text>money01", "<_text>money01_d"});
+        Controls(store.multiScene("Slot_lock", 1000), {"<_text>OVER"});
+        for (const char* box : {"box2", "box3", "no_box3"})
+            Controls(store.multiScene(box, 1000),
+                     {"<scene>new", "<scene>banner", "<_text>title", "<_layer>image", "<_layer>balloon1",
+                      "<layer>free_pick_time1", "<_text>rank", "<btn>item1", "<btn>free1", "<btn>more",
+                      "<_text>money1", "<_text>money_b1", "<_text>money_t1", "<_scene>sale1"});
+        Controls(store.multiScene("remaintime_balloon", 1000), {"<text>time"});
+        Controls(store.multiScene("Item_Goods_List", 1000), {"<layer>luckyitem_1"});
+        Controls(store.multiScene("Lucky_item_pack", 1000),
+                 {"<layer>luckyBox", "<text>boxname", "<btn>item1", "<_layer>Item01", "<_layer>Item02",
+                  "<_layer>Item03", "<_layer>Item04", "<_text>lock_sub", "<_text>time", "<btn>lock_bg1",
+                  "<scene>lock_bg2", "<btn>reset", "<btn>reset_d", "<_text>reset", "<_text>reset_d",
+                  "<_layer>balloon", "<_layer>guide_balloon", "<btn>more"});
+        Controls(store.multiScene("item_balloon_03", 1000),
+                 {"<_layer>item01", "<_text>01", "<_layer>item02", "<_text>02", "<_layer>item03", "<_text>03",
+                  "<scene>event", "<scene>limited"});
+        Controls(store.multiScene("Event_list_10", 1000),
+                 {"<layer>1_1", "<layer>2_1", "<layer>2_2", "<text>txt1_1", "<text>txt2_1", "<text>txt2_2",
+                  "<_text>time", "<layer>Event_list_10_fx"});
         Q7SprWriter notice = Sheet();
         for (const char* scene : {"withdrawal_1", "withdrawal_2"}) Controls(notice.multiScene(scene, 1000), {"<btn>more"});
         Q7SprWriter event = Sheet();

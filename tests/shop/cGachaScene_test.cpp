@@ -14,7 +14,7 @@
 #include "shop/cGachaView.h"
 #include "shop/cGrowPackageItemView.h"
 #include "shop/cLuckyBonusGamePopup.h"
-#include "shop/cShopBannerPopups.h"
+#include "shop/cShopLuckyGachaResetEffect.h"
 #include "shop/cShopSpecialPricePopup.h"
 #include "support/ProbeRecorder.h"
 #include "tests/items/RevealFiles.h"
@@ -281,16 +281,25 @@ TEST_F(GachaSceneTest, LuckyPackResetResults) {
     shop->StartScene();
     EXPECT_FALSE(cGachaScene::getLuckyGachaResetRefused()) << "the shop started again";
 
+    Q7SprWriter effectLayout = shoptest::LayoutWriter();
+    shoptest::Controls(effectLayout.multiScene("main3", 1000), {"<layer>layer", "<btn>Skip"});
+    ASSERT_TRUE(writeSpr("spr/buy_character_card.q7spr", effectLayout));
     gfx::Node* open = gfx::Node::create();
     manager->getCurScenePopupLayer()->addChild(open, 0, 64);
-    cCallTrace::clear();
     receive(25212, Fields().i32(31).rec(next));
     EXPECT_EQ(global->getLuckyGachaPack().ItemUID, 31);
     EXPECT_EQ(manager->getCurScenePopupLayer()->getChildByTag(64), nullptr) << "the open popup goes";
-    EXPECT_FALSE(cCallTrace::contains("cShopLuckyGachaResetEffect::setItemPack(30,31,0)")) << "reset count 0";
+    auto effect = [this]() {
+        return dynamic_cast<cShopLuckyGachaResetEffect*>(
+            manager->getCurScenePopupLayer()->getChildByTag(cShopLuckyGachaResetEffect::kTag));
+    };
+    EXPECT_EQ(effect(), nullptr) << "reset count 0";
     next.ResetTimes = 2;
     receive(25212, Fields().i32(31).rec(next));
-    EXPECT_TRUE(cCallTrace::contains("cShopLuckyGachaResetEffect::setItemPack(31,31,2)"));
+    ASSERT_NE(effect(), nullptr);
+    const int before = effect()->getBefore().ItemUID, after = effect()->getAfter().ResetTimes;
+    EXPECT_EQ(before, 31);
+    EXPECT_EQ(after, 2);
     receive(25212, Fields().i32(31).zeros(5));
     EXPECT_EQ(global->getLuckyGachaPack().ResetTimes, 2) << "a short body changes nothing";
 }

@@ -2,6 +2,7 @@
 // marks, the event tiles and the guide link.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -16,7 +17,8 @@
 #include "shop/cShopEventItem.h"
 #include "shop/cPurchaseGuideView.h"
 #include "shop/cShopItem.h"
-#include "shop/cShopLaterTiles.h"
+#include "shop/cShopCubeItem.h"
+#include "shop/cShopMysteryLayer.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7ScrollLayer.h"
@@ -285,6 +287,10 @@ TEST_F(GachaViewTest, TheCardTabPlacesItsBlocksAndRemovesQueuedTilesEverySecond)
         rows[i].grade = cUtil::GetMyGrade_AllRankRewardInfo();  // the player's rank grade
         rows[i].sortValue = 10 - i;
         rows[i].enabled = 1;
+        rows[i].btn1_item = 3000 + i;
+        std::snprintf(rows[i].text12, sizeof(rows[i].text12), "store");
+        std::snprintf(rows[i].text76, sizeof(rows[i].text76), "box");
+        addItem(3000 + i, 26, CURRENCY_COIN);
     }
     ASSERT_TRUE(writeFile("Data/GachaItem.dat", std::string(reinterpret_cast<const char*>(rows.data()),
                                                              rows.size() * sizeof(_stGachaItem))));
