@@ -1,6 +1,161 @@
-// @file The clan creation popup.
+// @file The clan creation popup: inputs and their checks, join type and grade, price, emblem and the creation.
 #include "clan/cClanCreatePopup.h"
 
-#include "core/cCallTrace.h"
+#include <string>
 
-void cClanCreatePopup::show() { cCallTrace::record("cClanCreatePopup::show"); }
+#include "clan/ClanScreenSupport.h"
+#include "clan/cClanManager.h"
+#include "clan/cClanSelectEmblemPopup.h"
+#include "data/cDataFileManager.h"
+#include "net/cNet.h"
+#include "ui/CCQ7MenuItemSprite.h"
+#include "ui/cSimpleBalloon.h"
+
+namespace {
+
+using namespace clanui;
+
+cClanManager* Clans() { return cSingleton<cClanManager>::sharedClass(); }
+
+int64_t FamilyOption(int option) {
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
+    return global ? global->GetOptionGroupValue(OG_FAMILY, option) : 0;
+}
+
+void ReleaseField(CTextField*& field) {
+    if (!field) return;
+    field->setCustomIMEDelegate(nullptr);
+    field->release();
+    field = nullptr;
+}
+
+}  // namespace
+
+void cClanCreatePopup::show() {
+    if (PopupLayer()) ShowOnPopupLayer(create_func<cClanCreatePopup>::create(), kTag);
+}
+
+cClanCreatePopup::~cClanCreatePopup() {
+    ReleaseField(m_nameField);
+    ReleaseField(m_introField);
+    delete m_nameDelegate;
+    delete m_introDelegate;
+}
+
+bool cClanCreatePopup::init() {
+    // The layout's build runs init again: that inner call is the base's.
+    if (m_building) return CCQ7PopupEx::init();
+    m_building = true;
+    const bool built = CCQ7PopupEx::initWithMultiSceneOfFile(kFile, "Create_clan", true, 1);
+    m_building = false;
+    if (!built) return false;
+    setCommandTarget(this, &cClanCreatePopup::onCreateCommand);
+    buildClanCreatePopup();
+    return true;
+}
+
+void cClanCreatePopup::buildClanCreatePopup() {
+    for (const char* name : {"<text>txt_box1_d", "<scene>txt_box1_d", "<text>txt_box2_d", "<scene>txt_box2_d",
+                             "<btn>edit_name", "<btn>save", "<scene>save_D"})
+        SetVisible(this, name, false);
+    m_nameDelegate = new CreateCustomIMEDelegate([this]() { TextFieldDetachWithIME_name(); });
+    m_introDelegate = new CreateCustomIMEDelegate([this]() { TextFieldDetachWithIME_desc(); });
+    m_nameField = LayInput(this, "<text>txt_box1", "mg11134", Text("mg11134"), "", kNameLimit, m_nameDelegate, 1);
+    m_introField =
+        LayInput(this, "<text>txt_box2", "mg11136", Text("mg11136"), "", kIntroduceLimit, m_introDelegate, 2);
+    if (m_nameField) m_nameField->UpdateInputLimit(kNameLimit);
+    if (m_introField) m_introField->UpdateInputLimit(kIntroduceLimit);
+    SetJoinType(FM_JOIN_TYPE_AUTO);
+    m_joinGradeRows = JoinGradeRows();
+    if (!m_joinGradeRows.empty()) m_joinGrade = m_joinGradeRows.front().nGrade;
+    SetJoinGrade(m_joinGrade);
+    BuildCreateButton();
+    SetCreateButton();
+    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
+    stEMBLEM_INFO emblem{1, 1, 1, 0};
+    if (tables && !tables->GetFamilyEmblemListData().empty()) {
+        const stFAMILY_EMBLEM_LIST_DATA& row = tables->GetFamilyEmblemListData().front();
+        emblem = stEMBLEM_INFO{static_cast<int16_t>(row.icon), static_cast<int16_t>(row.BG),
+                               static_cast<int16_t>(row.frame), static_cast<int16_t>(row.color)};
+    }
+    SetEmblemInfo(emblem);
+}
+
+void cClanCreatePopup::BuildCreateButton() {
+    const int64_t cost = FamilyOption(OPT_FAMILY_CreateCurrencyValue);
+    const int currency = static_cast<int>(FamilyOption(OPT_FAMILY_CreateCurrencyType));
+    for (const char* name : {"<_layer>currency", "<_layer>currency_d"})
+        if (gfx::Node* layer = getControl(name)) cUtil::setCurrencyIconImage(layer, currency);
+    if (CCQ7Font* price = getControlAsCCQ7Font("<_text>price"))
+        cUtil::setCurrencyPriceStringWithInventory(price, currency, cost, false, "mgi1992", "mgi1990", false, false);
+    if (auto* button = dynamic_cast<CCQ7MenuItemSprite*>(getControl("<btn>create")))
+        cUtil::setAutoDiamonButtonStyle(button, currency);
+    if (CCQ7Font* price = getControlAsCCQ7Font("<_text>price_d"))
+        cUtil::setCurrencyPriceStringWithInventory(price, currency, cost, false, "mgi2522", "mgi2521", false, false);
+}
+
+void cClanCreatePopup::SetCreateButton() {
+    SetVisible(this, "<btn>create", !m_clanIntroduce.empty() && m_clanName.size() > 1);
+}
+
+void cClanCreatePopup::TextFieldDetachWithIME_name() {
+    const std::string typed = m_nameField ? m_nameField->getContext() : std::string();
+    const NameCheck verdict = CheckClanName(typed, false, &m_clanName);
+    ShowNameRefusal(verdict);
+    SetCreateButton();
+}
+
+void cClanCreatePopup::TextFieldDetachWithIME_desc() {
+    const std::string typed = m_introField ? m_introField->getContext() : std::string();
+    m_clanIntroduce = RefuseBadWord(typed) ? std::string() : typed;
+    SetCreateButton();
+}
+
+void cClanCreatePopup::SetJoinType(int type) {
+    m_joinType = type;
+    SetVisible(this, "<_scene>check1", type == FM_JOIN_TYPE_AUTO);
+    SetVisible(this, "<_scene>check2", type == FM_JOIN_TYPE_MANUAL);
+}
+
+void cClanCreatePopup::SetJoinGrade(int grade) {
+    m_joinGrade = grade;
+    ShowJoinGrade(this, m_joinGradeRows, grade, "<btn>left", "<btn>right");
+}
+
+void cClanCreatePopup::SetEmblemInfo(const stEMBLEM_INFO& emblem) {
+    m_emblem = emblem;
+    AddEmblem(this, "<layer>emblem", 1, emblem);
+}
+
+void cClanCreatePopup::commandCreate() {
+    if (!Clans()->checkCreateLimitLv()) return;
+    const int64_t cost = FamilyOption(OPT_FAMILY_CreateCurrencyValue);
+    const int currency = static_cast<int>(FamilyOption(OPT_FAMILY_CreateCurrencyType));
+    if (cost > 0 && !cUtil::checkCurrency(currency, cost)) return;
+    if (cNet* net = cSingleton<cNet>::getInstance())
+        net->SendCS_FAM_CREATE(m_clanName, m_clanIntroduce, m_emblem, m_playTime, m_joinType, m_joinGrade);
+}
+
+void cClanCreatePopup::onCreateCommand(gfx::Node*, void* command) {
+    const char* text = static_cast<const char*>(command);
+    if (!text || !Prologue(text, kCommandDelay)) return;
+    const std::string name = text;
+    if (name == "<btn>create") {
+        commandCreate();
+    } else if (name == "<btn>bg_check1" || name == "<btn>bg_check2") {
+        SetJoinType(name == "<btn>bg_check1" ? FM_JOIN_TYPE_AUTO : FM_JOIN_TYPE_MANUAL);
+    } else if (name == "<btn>left" || name == "<btn>right") {
+        const int index = JoinGradeIndex(m_joinGradeRows, m_joinGrade);
+        const int next = index + (name == "<btn>right" ? 1 : -1);
+        if (index >= 0 && next >= 0 && next < static_cast<int>(m_joinGradeRows.size()))
+            SetJoinGrade(m_joinGradeRows[static_cast<size_t>(next)].nGrade);
+    } else if (name == "<btn>edit_emblem") {
+        cClanSelectEmblemPopup::show(this, cClanSelectEmblemPopup::kStartFromCreate);
+    } else if (name == "<btn>help") {
+        if (gfx::Node* host = getControl("<layer>balloon"))
+            cSimpleBalloon::showInNodeCustom(host, Text("mg11258").c_str(), kSimpleBalloonTag, kFile, "balloon", 7, 3,
+                                             nullptr);
+    } else if (name == "<btn>close") {
+        closePopup();
+    }
+}

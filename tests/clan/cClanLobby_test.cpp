@@ -9,6 +9,7 @@
 
 #include "clan/ClanManagerFixture.h"
 #include "clan/cClanAdvancedSearchPopup.h"
+#include "clan/cClanCreatePopup.h"
 #include "clan/cClanLobby.h"
 #include "clan/cClanSearchPopup.h"
 #include "rules/TarnelItemRecords_clan.h"
@@ -197,7 +198,7 @@ TEST_F(ClanLobbyTest, TheCreateButtonByLevelAndPenaltyAndTheReceiveButton) {
 
     gfx::Clock::setWallSeconds(kNow + 1800);
     page->onLobbyCommand(nullptr, const_cast<char*>("<btn>make_clan"));
-    EXPECT_TRUE(cCallTrace::contains("cClanCreatePopup::show"));
+    EXPECT_NE(nullptr, dynamic_cast<cClanCreatePopup*>(popups()->getChildByTag(cClanCreatePopup::kTag)));
 }
 
 TEST_F(ClanLobbyTest, AnInvitationRowRefusesAfterTheBoxOrAsksToJoin) {

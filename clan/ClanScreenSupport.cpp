@@ -1,0 +1,74 @@
+// @file Helpers of the clan screens: the clan-name rules and the text inputs laid over controls.
+#include "clan/ClanScreenSupport.h"
+
+#include "text/StringTableData.h"
+#include "text/cBadFilter.h"
+#include "ui/CTextFieldTTFExt.h"
+#include "ui/cFamilyMessageBox.h"
+#include "ui/cMessageBox.h"
+
+namespace clanui {
+
+bool RefuseBadWord(const std::string& text) {
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
+    const cBadFilter* filter = global ? global->getBadFilter() : nullptr;
+    if (!filter || filter->CheckBadChat(text, false) == 0) return false;
+    cMessageBox::ShowMessageBox(0, "s1974", "mg3822");
+    return true;
+}
+
+NameCheck CheckClanName(const std::string& typed, bool countTyped, std::string* name) {
+    name->clear();
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
+    const cBadFilter* filter = global ? global->getBadFilter() : nullptr;
+    if (filter && filter->CheckBadChat(typed, false) != 0) return NameCheck::BadWord;
+    std::string trimmed = typed;
+    STRINGUTIL::trim(trimmed);
+    if (trimmed.size() > kMaxNameBytes) return NameCheck::TooLong;
+    if (Utf8Length(countTyped ? typed : trimmed) <= 1) return NameCheck::TooShort;
+    *name = trimmed;
+    return NameCheck::Accepted;
+}
+
+void ShowNameRefusal(NameCheck verdict) {
+    switch (verdict) {
+        case NameCheck::BadWord: cMessageBox::ShowMessageBox(0, "s1974", "mg3822"); break;
+        case NameCheck::TooLong: cFamilyMessageBox::showNotice("mg11289"); break;
+        case NameCheck::TooShort: cMessageBox::ShowMessageBox(0, "mg11081", "mg11080"); break;
+        case NameCheck::Accepted: break;
+    }
+}
+
+CTextField* LayInput(CCQ7UILayer* layer, const char* control, const char* styleKey, const std::string& placeholder,
+                     const std::string& title, int limit, CustomIMEDelegate* delegate, int tag) {
+    CCQ7Font* place = layer ? layer->getControlAsCCQ7Font(control) : nullptr;
+    if (!place) return nullptr;
+    place->setText("");
+    const cStringTable* table = cSingleton<cStringTable>::getInstance();
+    const _stringTableData* entry = table ? table->getTableData(styleKey) : nullptr;
+    const std::string font = entry && entry->font ? std::string(entry->font) : layer->getFontName();
+    const float size = entry && entry->size > 0 ? static_cast<float>(entry->size) : place->getFontSize();
+    gfx::Node* content = place->getParent() ? place->getParent() : layer;
+    CTextFieldTTFExt* input =
+        CTextFieldTTFExt::textFieldWithPlaceHolder(placeholder.c_str(), place->getContentSize(), 1, font.c_str(), size);
+    if (!input) return nullptr;
+    if (entry && entry->color.a != 0) input->setColor(gfx::Color3B(entry->color.r, entry->color.g, entry->color.b));
+    input->setPosition(place->getPosition());
+    input->setCharacterLimit(limit);
+    content->addChild(input);
+    CTextField* field = CTextField::create();
+    if (!field) return nullptr;
+    field->setTrackNode(input);
+    field->setTitle(title.c_str());
+    field->setIsEnabled(true);
+    field->setPosition(place->getPosition());
+    field->setContentSize(place->getContentSize());
+    field->setInputLimit(limit);
+    field->setCustomIMEDelegate(delegate);
+    field->setTextFieldAboveKeyBoard(false, false, limit, "s2741", "s2742");
+    content->addChild(field, 2, tag);
+    field->retain();
+    return field;
+}
+
+}  // namespace clanui

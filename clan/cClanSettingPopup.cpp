@@ -1,0 +1,239 @@
+// @file The clan settings popup: edits, their checks, save enabling, costs and the split save requests.
+#include "clan/cClanSettingPopup.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "clan/ClanScreenSupport.h"
+#include "clan/cClanManager.h"
+#include "clan/cClanSelectEmblemPopup.h"
+#include "net/cNet.h"
+#include "ui/CCQ7MenuItemSprite.h"
+#include "ui/cSimpleBalloon.h"
+
+namespace {
+
+using namespace clanui;
+
+cClanManager* Clans() { return cSingleton<cClanManager>::sharedClass(); }
+
+int64_t FamilyOption(int option) {
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
+    return global ? global->GetOptionGroupValue(OG_FAMILY, option) : 0;
+}
+
+std::string NameOf(const stFAMILY_INFO& clan) { return Name(clan.FamName, sizeof clan.FamName); }
+std::string IntroduceOf(const stFAMILY_INFO& clan) { return Name(clan.Introduce, sizeof clan.Introduce); }
+
+/// Writes the text into the NUL-padded field, cut to the field's size less its terminator.
+template <size_t N>
+void Store(char (&field)[N], const std::string& text) {
+    std::memset(field, 0, N);
+    std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+}
+
+bool SameEmblem(const stEMBLEM_INFO& a, const stEMBLEM_INFO& b) {
+    return a.Mark == b.Mark && a.BackGround == b.BackGround && a.Frame == b.Frame && a.ColorIndex == b.ColorIndex;
+}
+
+}  // namespace
+
+void cClanSettingPopup::show() {
+    if (PopupLayer()) ShowOnPopupLayer(create_func<cClanSettingPopup>::create(), kTag);
+}
+
+cClanSettingPopup::~cClanSettingPopup() {
+    for (CTextField* field : {m_nameField, m_introField}) {
+        if (!field) continue;
+        field->setCustomIMEDelegate(nullptr);
+        field->release();
+    }
+}
+
+bool cClanSettingPopup::init() {
+    // The layout's build runs init again: that inner call is the base's.
+    if (m_building) return CCQ7PopupEx::init();
+    m_building = true;
+    const bool built = CCQ7PopupEx::initWithMultiSceneOfFile(kFile, "Create_clan", true, 1);
+    m_building = false;
+    if (!built) return false;
+    setCommandTarget(this, &cClanSettingPopup::onSettingCommand);
+    buildClanSettingPopup();
+    return true;
+}
+
+void cClanSettingPopup::buildClanSettingPopup() {
+    for (const char* name : {"<text>txt_box1", "<scene>txt_box1", "<text>txt_box2", "<scene>txt_box2",
+                             "<layer>clan_icon"})
+        SetVisible(this, name, false);
+    SetText(this, "<text>title", Text("mg11275"));
+    m_renameCost = FamilyOption(OPT_FAMILY_RenameCurrencyValue);
+    m_emblemCost = FamilyOption(OPT_FAMILY_ReEmblemCurrencyValue);
+    m_costCurrency = static_cast<int>(FamilyOption(OPT_FAMILY_ReEmblemCurrencyType));
+    const bool costed = m_renameCost > 0 || m_emblemCost > 0;
+    if (costed) {
+        SetText(this, "<_text>create", Text("mg11150"));
+        SetText(this, "<_text>create_d", Text("mg11150"));
+    }
+    m_initialInfo = m_editedInfo = Clans()->getFamilyInfo();
+    const std::string name = NameOf(m_initialInfo), introduce = IntroduceOf(m_initialInfo);
+    m_nameField = LayInput(this, "<text>txt_box1_d", "mgi11027", name, name, kNameLimit, this, kNameFieldTag);
+    m_introField =
+        LayInput(this, "<text>txt_box2_d", "mgi11028", introduce, introduce, kIntroduceLimit, this, kIntroduceFieldTag);
+    if (m_nameField) m_nameField->UpdateInputLimit(kNameLimit);
+    if (m_introField) m_introField->UpdateInputLimit(kIntroduceLimit);
+    SetJoinType(m_initialInfo.cJoinType);
+    m_joinGradeRows = JoinGradeRows();
+    SetJoinGrade(m_initialInfo.cJoinGrade);
+    SetEmblemInfo(m_initialInfo.EmblemInfo);
+    if (costed) {
+        for (const char* layer : {"<_layer>currency", "<_layer>currency_d"})
+            if (gfx::Node* node = getControl(layer)) cUtil::setCurrencyIconImage(node, m_costCurrency);
+        if (auto* button = dynamic_cast<CCQ7MenuItemSprite*>(getControl("<btn>create")))
+            cUtil::setAutoDiamonButtonStyle(button, m_costCurrency);
+    }
+    SetSaveButton();
+}
+
+void cClanSettingPopup::TextFieldDetachWithIME() {
+    onFieldDetached(m_nameField);
+    onFieldDetached(m_introField);
+}
+
+void cClanSettingPopup::onFieldDetached(CTextField* field) {
+    if (!field) return;
+    const std::string typed = field->getContext();
+    if (field == m_nameField) {
+        if (typed.empty()) {
+            const std::string initial = NameOf(m_initialInfo);
+            Store(m_editedInfo.FamName, initial);
+            field->setTitle(initial.c_str());
+        } else {
+            std::string name;
+            const NameCheck verdict = CheckClanName(typed, true, &name);
+            ShowNameRefusal(verdict);
+            Store(m_editedInfo.FamName, name);
+        }
+    } else if (field == m_introField) {
+        if (typed.empty()) {
+            const std::string initial = IntroduceOf(m_initialInfo);
+            Store(m_editedInfo.Introduce, initial);
+            field->setTitle(initial.c_str());
+        } else {
+            Store(m_editedInfo.Introduce, RefuseBadWord(typed) ? std::string() : typed);
+        }
+    }
+    SetSaveButton();
+}
+
+void cClanSettingPopup::SetJoinType(int type) {
+    m_editedInfo.cJoinType = static_cast<uint8_t>(type);
+    SetVisible(this, "<_scene>check1", type == FM_JOIN_TYPE_AUTO);
+    SetVisible(this, "<_scene>check2", type == FM_JOIN_TYPE_MANUAL);
+}
+
+void cClanSettingPopup::SetJoinGrade(int grade) {
+    m_editedInfo.cJoinGrade = static_cast<uint8_t>(grade);
+    ShowJoinGrade(this, m_joinGradeRows, grade, "<btn>left", "<btn>right");
+}
+
+void cClanSettingPopup::stepJoinGrade(int step) {
+    if (m_joinGradeRows.empty()) return;
+    // A stored grade outside the table is first brought into the range of its first and last rows.
+    const int first = m_joinGradeRows.front().nGrade, last = m_joinGradeRows.back().nGrade;
+    const int grade = std::clamp<int>(m_editedInfo.cJoinGrade, std::min(first, last), std::max(first, last));
+    int index = JoinGradeIndex(m_joinGradeRows, grade);
+    if (index < 0) {
+        // Missing from the table: the neighbouring row in the direction of the step.
+        for (size_t i = 0; i < m_joinGradeRows.size(); ++i) {
+            const int type = m_joinGradeRows[i].nGrade;
+            if (step > 0 ? type > grade : type < grade) {
+                index = static_cast<int>(i);
+                if (step > 0) break;
+            }
+        }
+        if (index >= 0) SetJoinGrade(m_joinGradeRows[static_cast<size_t>(index)].nGrade);
+        return;
+    }
+    const int next = index + step;
+    if (next >= 0 && next < static_cast<int>(m_joinGradeRows.size()))
+        SetJoinGrade(m_joinGradeRows[static_cast<size_t>(next)].nGrade);
+}
+
+void cClanSettingPopup::SetEmblemInfo(const stEMBLEM_INFO& emblem) {
+    m_editedInfo.EmblemInfo = emblem;
+    AddEmblem(this, "<layer>emblem", m_initialInfo.FamID, emblem);
+    SetSaveButton();
+}
+
+bool cClanSettingPopup::checkEnableSaveButton() const {
+    if (!SameEmblem(m_editedInfo.EmblemInfo, m_initialInfo.EmblemInfo) ||
+        m_editedInfo.cJoinType != m_initialInfo.cJoinType || m_editedInfo.cJoinGrade != m_initialInfo.cJoinGrade)
+        return true;
+    const std::string name = NameOf(m_editedInfo), introduce = IntroduceOf(m_editedInfo);
+    if (name != NameOf(m_initialInfo) && Utf8Length(name) > 1) return true;
+    return introduce != IntroduceOf(m_initialInfo) && !introduce.empty();
+}
+
+void cClanSettingPopup::SetSaveButton() {
+    for (const char* name : {"<btn>save", "<scene>save_D", "<btn>create", "<scene>create_D"})
+        SetVisible(this, name, false);
+    const bool enabled = checkEnableSaveButton();
+    m_totalCost = 0;
+    if (m_renameCost > 0 || m_emblemCost > 0) {
+        if (NameOf(m_editedInfo) != NameOf(m_initialInfo)) m_totalCost += m_renameCost;
+        if (!SameEmblem(m_editedInfo.EmblemInfo, m_initialInfo.EmblemInfo)) m_totalCost += m_emblemCost;
+        if (CCQ7Font* price = getControlAsCCQ7Font("<_text>price"))
+            cUtil::setCurrencyPriceStringWithInventory(price, m_costCurrency, m_totalCost, false, "mgi1992", "mgi1990",
+                                                       false, false);
+        if (CCQ7Font* price = getControlAsCCQ7Font("<_text>price_d"))
+            cUtil::setCurrencyPriceStringWithInventory(price, m_costCurrency, m_totalCost, false, "mgi2522", "mgi2521",
+                                                       false, false);
+    }
+    if (m_totalCost > 0) {
+        SetVisible(this, "<btn>create", enabled);
+        SetVisible(this, "<scene>create_D", true);
+    } else {
+        SetVisible(this, "<btn>save", enabled);
+        SetVisible(this, "<scene>save_D", true);
+    }
+}
+
+void cClanSettingPopup::commandSave() {
+    if (m_totalCost > 0 && !cUtil::checkCurrency(m_costCurrency, m_totalCost)) return;
+    const stFAMILY_INFO current = Clans()->getFamilyInfo();
+    cNet* net = cSingleton<cNet>::getInstance();
+    if (net) {
+        if (NameOf(m_editedInfo) != NameOf(current)) net->SendCS_FAM_NAME(NameOf(m_editedInfo));
+        if (!SameEmblem(m_editedInfo.EmblemInfo, current.EmblemInfo)) net->SendCS_FAM_EMBLEM(m_editedInfo.EmblemInfo);
+        const std::string introduce = IntroduceOf(m_editedInfo);
+        if ((introduce != IntroduceOf(current) && !introduce.empty()) ||
+            m_editedInfo.cJoinType != current.cJoinType || m_editedInfo.cJoinGrade != current.cJoinGrade)
+            net->SendCS_FAM_INFO_CHANGE(&m_editedInfo);
+    }
+    closePopup();
+}
+
+void cClanSettingPopup::onSettingCommand(gfx::Node*, void* command) {
+    const char* text = static_cast<const char*>(command);
+    if (!text || !Prologue(text, kCommandDelay)) return;
+    const std::string name = text;
+    if (name == "<btn>save" || name == "<btn>create") {
+        commandSave();
+    } else if (name == "<btn>bg_check1" || name == "<btn>bg_check2") {
+        SetJoinType(name == "<btn>bg_check1" ? FM_JOIN_TYPE_AUTO : FM_JOIN_TYPE_MANUAL);
+        SetSaveButton();
+    } else if (name == "<btn>left" || name == "<btn>right") {
+        stepJoinGrade(name == "<btn>right" ? 1 : -1);
+        SetSaveButton();
+    } else if (name == "<btn>edit_emblem") {
+        cClanSelectEmblemPopup::show(this, cClanSelectEmblemPopup::kStartFromSetting);
+    } else if (name == "<btn>help") {
+        if (gfx::Node* host = getControl("<layer>balloon"))
+            cSimpleBalloon::showInNodeCustom(host, Text("mg11258").c_str(), kSimpleBalloonTag, kFile, "balloon", 7, 3,
+                                             nullptr);
+    } else if (name == "<btn>close") {
+        closePopup();
+    }
+}
