@@ -2,12 +2,32 @@
 #include "clan/ClanScreenSupport.h"
 
 #include "text/StringTableData.h"
+#include "ui/CCQ7Sprite.h"
 #include "text/cBadFilter.h"
 #include "ui/CTextFieldTTFExt.h"
 #include "ui/cFamilyMessageBox.h"
 #include "ui/cMessageBox.h"
 
 namespace clanui {
+
+void ShowSortTexts(CCQ7UILayer* layer, int type, bool ascending, const char* const keys[3]) {
+    const bool known = type >= 1 && type <= 3;
+    SetText(layer, "<_text>sort", known ? Text(keys[type - 1]) : std::string());
+    const char* arrow = ascending ? "arrow_up" : "arrow_down";
+    if (CCQ7Sprite* sprite = layer->getControlAsCCQ7Sprite("<_scene>Sortlist")) sprite->setMultiSceneWithName(arrow);
+    for (int entry = 1; entry <= 3; ++entry) {
+        char name[32];
+        std::snprintf(name, sizeof name, "<_text>list%02d", entry);
+        SetText(layer, name, known ? Text(keys[entry - 1]) : std::string());
+        std::snprintf(name, sizeof name, "<_scene>list%02d", entry);
+        if (CCQ7Sprite* sprite = layer->getControlAsCCQ7Sprite(name)) {
+            sprite->setVisible(entry == type);
+            if (entry == type) sprite->setMultiSceneWithName(arrow);
+        }
+        std::snprintf(name, sizeof name, "<_scene>select%02d", entry);
+        SetVisible(layer, name, entry == type);
+    }
+}
 
 bool RefuseBadWord(const std::string& text) {
     cGlobal* global = cSingleton<cGlobal>::getInstance();

@@ -111,6 +111,11 @@ inline void AddEmblem(CCQ7UILayer* layer, const char* name, int64_t famID, const
     cUtil::addClanEmblem(host, static_cast<int>(famID), cClanManager::emblemData(emblem));
 }
 
+/// The sort drop-down's texts and arrows: "<_text>sort" the type's text, "<_scene>Sortlist" the direction, and
+/// for entries 1 to 3 their text, with the arrow and selection mark only on the current type (no texts for a
+/// type outside 1 to 3).
+void ShowSortTexts(CCQ7UILayer* layer, int type, bool ascending, const char* const keys[3]);
+
 /// The rows of the join-grade table in display order.
 inline std::vector<stFAMILY_JOIN_LIMITED_GRADE> JoinGradeRows() {
     std::vector<stFAMILY_JOIN_LIMITED_GRADE> rows;

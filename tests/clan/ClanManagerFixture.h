@@ -206,7 +206,16 @@ protected:
                                  "<btn>close"})
             control(info, name, 900, 680);
         utiltest::TextTrack(info, "<_text>lockItem", 700, 690, 800, 660);
-        return writeSpr("spr/clan.q7spr", w) && writeSpr("spr/lobby_tabbg.q7spr", tabs);
+        Q7SprWriter medals;
+        medals.sheet(32, 16);
+        medals.scene("medal", 500).cell(-20, -20, 20, 20, -1, 0).bound(0, {-20, -20}, {20, 20});
+        for (const char* name : {"rank_01", "rank_02", "rank_03"}) {
+            auto& medal = medals.multiScene(name, 1000);
+            medal.bound(0, {-20, -20}, {20, 20});
+            control(medal, "<scene>medal", 0, 0);
+        }
+        return writeSpr("spr/clan.q7spr", w) && writeSpr("spr/lobby_tabbg.q7spr", tabs) &&
+               writeSpr("spr/emblem.q7spr", medals);
     }
 
     /// The creation, settings, emblem, grade and clan information layouts of "spr/clan.q7spr".
