@@ -1,14 +1,57 @@
 // @file Helpers of the clan screens: the clan-name rules and the text inputs laid over controls.
 #include "clan/ClanScreenSupport.h"
 
+#include "clan/cClanMainScene.h"
 #include "text/StringTableData.h"
+#include "ui/CCQ7FontEx.h"
 #include "ui/CCQ7Sprite.h"
+#include "ui/cProfileScene.h"
 #include "text/cBadFilter.h"
 #include "ui/CTextFieldTTFExt.h"
 #include "ui/cFamilyMessageBox.h"
 #include "ui/cMessageBox.h"
 
 namespace clanui {
+
+cClanLobby* ShownLobby() {
+    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
+    if (!scenes || scenes->getCurSceneID() != SCENE_CLANMAIN) return nullptr;
+    auto* scene = dynamic_cast<cClanMainScene*>(scenes->GetSceneBase(SCENE_CLANMAIN));
+    return scene ? scene->getLobby() : nullptr;
+}
+
+void AddPicture(CCQ7UILayer* row, const stFAMILY_MEMBER_INFO& member) {
+    gfx::Node* layer = row->getControl("<_layer>smallCard");
+    cProfileScene* picture = layer ? cProfileScene::node() : nullptr;
+    if (!picture) return;
+    picture->initWithFamilyMemberInfo(&member, nullptr, nullptr);
+    picture->updateSize(layer->getContentSize(), true);
+    layer->removeAllChildren();
+    layer->addChild(picture);
+}
+
+bool AddMedal(CCQ7UILayer* row, const char* layer, int rank) {
+    gfx::Node* host = row->getControl(layer);
+    if (host) host->removeAllChildren();
+    if (!host || rank < 1 || rank > 3) return false;
+    char scene[16];
+    std::snprintf(scene, sizeof scene, "rank_%02d", rank);
+    cUtil::addEmblem(host, scene, false, true);
+    return true;
+}
+
+void ShowClanRecord(CCQ7UILayer* page, const stFAMILY_INFO& clan) {
+    SetText(page, "<text>Clan_name", Name(clan.FamName, sizeof clan.FamName));
+    AddEmblem(page, "<layer>clan", clan.FamID, clan.EmblemInfo);
+    char members[32];
+    std::snprintf(members, sizeof members, "%d/%d", int{clan.MemberCount}, int{clan.MaxMemberCount});
+    SetText(page, "<text>member", members);
+    SetText(page, "<text>ranking_P", Grouped(clan.Family_RP));
+    if (auto* score = dynamic_cast<CCQ7FontEx*>(page->getControl("<text>ranking_P")))
+        cUtil::repostionWithFontEx(page, score, "<scene>icon_Ranking", cUtil::SCENEREPOSION_RIGHT);
+    SetText(page, "<text>master1", Name(clan.szMasterNickName, sizeof clan.szMasterNickName));
+    SetText(page, "<text>intro", Name(clan.Introduce, sizeof clan.Introduce));
+}
 
 void ShowSortTexts(CCQ7UILayer* layer, int type, bool ascending, const char* const keys[3]) {
     const bool known = type >= 1 && type <= 3;

@@ -24,6 +24,8 @@
 #include "ui/CTextField.h"
 #include "ui/cUiPopupLayer.h"
 
+class cClanLobby;
+
 namespace clanui {
 
 /// The authored file of the clan lobby, list and search screens.
@@ -115,6 +117,18 @@ inline void AddEmblem(CCQ7UILayer* layer, const char* name, int64_t famID, const
 /// for entries 1 to 3 their text, with the arrow and selection mark only on the current type (no texts for a
 /// type outside 1 to 3).
 void ShowSortTexts(CCQ7UILayer* layer, int type, bool ascending, const char* const keys[3]);
+
+/// The clan main scene's lobby while that scene is shown, else null.
+cClanLobby* ShownLobby();
+
+/// The member record's picture fitted into the row's "<_layer>smallCard".
+void AddPicture(CCQ7UILayer* row, const stFAMILY_MEMBER_INFO& member);
+/// Rank 1 to 3: the medal "rank_%02d" of "spr/emblem.q7spr" fitted and centred in the layer (emptied first; false
+/// for another rank).
+bool AddMedal(CCQ7UILayer* row, const char* layer, int rank);
+/// The clan page's record controls: name, emblem, "%d/%d" members, grouped score with its icon beside, master
+/// and introduction.
+void ShowClanRecord(CCQ7UILayer* page, const stFAMILY_INFO& clan);
 
 /// The rows of the join-grade table in display order.
 inline std::vector<stFAMILY_JOIN_LIMITED_GRADE> JoinGradeRows() {

@@ -19,14 +19,12 @@
 #include "ui/CCQ7FontEx.h"
 #include "ui/CCQ7ScrollLayer.h"
 #include "ui/cFamilyMessageBox.h"
-#include "ui/cProfileScene.h"
 #include "ui/cSimpleBalloon.h"
 
 namespace {
 
 using namespace clanui;
 
-constexpr char kTabFile[] = "spr/lobby_tabbg.q7spr";
 constexpr int kClientOptionMemberSort = 64;
 constexpr int kClientOptionInviteLevel = 51;
 constexpr int kTagButtonBalloon = 637;
@@ -63,17 +61,6 @@ int64_t FamilyOption(int option) {
 std::string Since(int64_t seconds) {
     const int64_t elapsed = std::max<int64_t>(0, SaturatingSub(ServerTime(), seconds));
     return cFriendBaseScene::getLateTime(static_cast<long>(elapsed));
-}
-
-/// The member record's picture fitted into the layer.
-void AddPicture(CCQ7UILayer* row, const stFAMILY_MEMBER_INFO& member) {
-    gfx::Node* layer = row->getControl("<_layer>smallCard");
-    cProfileScene* picture = layer ? cProfileScene::node() : nullptr;
-    if (!picture) return;
-    picture->initWithFamilyMemberInfo(&member, nullptr, nullptr);
-    picture->updateSize(layer->getContentSize(), true);
-    layer->removeAllChildren();
-    layer->addChild(picture);
 }
 
 /// Orders one group of members by the sort type (1 login, 2 ranking points, 3 join time), latest or highest
@@ -128,6 +115,12 @@ int ShowClanPopupTab(CCQ7UILayer* popup, gfx::Node* infoLayer, gfx::Node* reward
     return tab;
 }
 
+void ShowClanPopupLockBalloon(CCQ7UILayer* popup) {
+    if (gfx::Node* anchor = popup->getControl("<_layer>balloon_item"))
+        cSimpleBalloon::showWithNodeCustom(anchor, Text("mg11254").c_str(), kTagLockBalloon, kClanPopupTabFile,
+                                           "lock01_balloon", 3, 3, nullptr);
+}
+
 // --- member row ---
 
 bool cClanInfoMeInfoItem::init(cClanInfoMeLayer* layer, int64_t userUID, int sortType, int rowNumber) {
@@ -151,14 +144,7 @@ void cClanInfoMeInfoItem::SetInfo() {
     AddPicture(this, member);
     SetText(this, "<_text>ID", member.nickName());
     const bool ranked = member.RPResetDT > 0;
-    gfx::Node* medal = getControl("<_layer>ranking");
-    if (medal) medal->removeAllChildren();
-    const bool top = ranked && m_sortType == 2 && m_rowNumber >= 1 && m_rowNumber <= 3;
-    if (top && medal) {
-        char scene[16];
-        std::snprintf(scene, sizeof scene, "rank_%02d", m_rowNumber);
-        cUtil::addEmblem(medal, scene, false, true);
-    }
+    const bool top = AddMedal(this, "<_layer>ranking", ranked && m_sortType == 2 ? m_rowNumber : 0);
     SetVisible(this, "<_text>ranking", !ranked || (m_sortType == 2 && !top));
     SetText(this, "<_text>ranking", ranked ? Grouped(m_rowNumber) : std::string("-"));
     std::string rating;
@@ -365,18 +351,9 @@ void cClanInfoMeLayer::SetClanInfo() {
     cClanManager* clans = Clans();
     m_clanInfo = clans->getFamilyInfo();
     const stFAMILY_INFO& clan = m_clanInfo;
-    SetText(this, "<text>Clan_name", Name(clan.FamName, sizeof clan.FamName));
-    AddEmblem(this, "<layer>clan", clan.FamID, clan.EmblemInfo);
-    char members[32];
-    std::snprintf(members, sizeof members, "%d/%d", int{clan.MemberCount}, int{clan.MaxMemberCount});
-    SetText(this, "<text>member", members);
-    SetText(this, "<text>ranking_P", Grouped(clan.Family_RP));
-    if (auto* score = dynamic_cast<CCQ7FontEx*>(getControl("<text>ranking_P")))
-        cUtil::repostionWithFontEx(this, score, "<scene>icon_Ranking", cUtil::SCENEREPOSION_RIGHT);
-    SetText(this, "<text>master1", Name(clan.szMasterNickName, sizeof clan.szMasterNickName));
+    ShowClanRecord(this, clan);
     SetText(this, "<text>type1", Text(cClanManager::getStringJoinType(clan.cJoinType)));
-    SetText(this, "<text>rankingTier1", clans->getStringJoinLimitedGrade(clan.cJoinGrade));
-    SetText(this, "<text>intro", Name(clan.Introduce, sizeof clan.Introduce));
+    SetText(this, "<text>rankingTier1", Text(clans->getStringJoinLimitedGrade(clan.cJoinGrade).c_str()));
     SetVisible(this, "<btn>setting", clans->checkPermit(FM_PERMIT_INFO));
 }
 
@@ -538,7 +515,7 @@ void cClanInfoMeLayer::onInfoMeCommand(gfx::Node*, void* command) {
 // --- popup ---
 
 bool cClanInfoMePopup::init(int tab) {
-    if (!CCQ7PopupEx::initWithMultiSceneOfFile(kTabFile, "lobby_clan_info", true, 1)) return false;
+    if (!CCQ7PopupEx::initWithMultiSceneOfFile(kClanPopupTabFile, "lobby_clan_info", true, 1)) return false;
     setCommandTarget(this, &cClanInfoMePopup::onInfoMePopupCommand);
     gfx::Node* host = getControl("<layer>list");
     m_layer = create_func<cClanInfoMeLayer>::create();
@@ -577,9 +554,7 @@ void cClanInfoMePopup::onInfoMePopupCommand(gfx::Node*, void* command) {
     if (name == "<btn>01" || name == "<btn>02") {
         SetTab(name == "<btn>01" ? kTabInfo : kTabReward);
     } else if (name == "<btn>lock_Item") {
-        if (gfx::Node* anchor = getControl("<_layer>balloon_item"))
-            cSimpleBalloon::showWithNodeCustom(anchor, Text("mg11254").c_str(), kTagLockBalloon, kTabFile,
-                                               "lock01_balloon", 3, 3, nullptr);
+        ShowClanPopupLockBalloon(this);
     } else if (name == "<btn>close") {
         closePopup();
     }

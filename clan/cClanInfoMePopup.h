@@ -27,6 +27,10 @@ public:
 /// Shows the tab of a clan popup ("<btn>01" / "<btn>02", the shown tab's button disabled) and the golden-key lock
 /// of its reward tab; tab 1 falls back to 0 while no golden-key event runs. Answers the tab shown.
 int ShowClanPopupTab(CCQ7UILayer* popup, gfx::Node* infoLayer, gfx::Node* rewardLayer, int tab);
+/// The reward tab's lock balloon ("mg11254") beside the popup's "<_layer>balloon_item".
+void ShowClanPopupLockBalloon(CCQ7UILayer* popup);
+/// The authored file of the clan popups' tab frame.
+inline constexpr char kClanPopupTabFile[] = "spr/lobby_tabbg.q7spr";
 
 /// One member row of the own clan page ("List_claninfo_me"): picture, name, rating, rank, score and the action
 /// button of the member's state. Reads the member record each time it is refreshed.

@@ -270,11 +270,7 @@ void cClanListLayer::onListCommand(gfx::Node* sender, void* command) {
             if (cNet* net = Net()) net->SendCS_FAMILY_INVITE_OFFER_LIST();
         } else {
             s_refreshRecommandTime = ServerTime();
-            cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
-            auto* scene = scenes && scenes->getCurSceneID() == SCENE_CLANMAIN
-                              ? dynamic_cast<cClanMainScene*>(scenes->GetSceneBase(SCENE_CLANMAIN))
-                              : nullptr;
-            if (scene && scene->getLobby()) scene->getLobby()->SendRecommandFamList();
+            if (cClanLobby* lobby = ShownLobby()) lobby->SendRecommandFamList();
         }
         updateClanListLayer();
     } else if (name == "<btn>bg" || name == "<btn>list") {

@@ -15,6 +15,7 @@
 #include "data/cEventInfo.h"
 #include "data/cInventory.h"
 #include "rules/TarnelItemRecords_clan.h"
+#include "rules/TarnelItemRecords_rewards.h"
 #include "data/cPlayer.h"
 #include "host/engine/Clock.h"
 #include "host/engine/UserDefault.h"
@@ -316,19 +317,34 @@ protected:
         lobby()->stopAllActions();
         (target->*handler)(sender, const_cast<char*>(command));
     }
-    /// Join-grade rows (type, display order) written and loaded, with grade names "grade<type>".
-    void loadJoinGrades(const std::vector<std::pair<int, int>>& rows) {
+    struct JoinGrade {
+        int type, order;
+        int minGrade = 1, maxGrade = 5;  ///< the player grades the row admits
+    };
+    /// Join-grade rows written and loaded, with grade names "grade<type>".
+    void loadJoinGrades(const std::vector<JoinGrade>& rows) {
         std::vector<stFAMILY_JOIN_LIMITED_GRADE> limits;
-        for (const auto& row : rows) {
+        for (const JoinGrade& row : rows) {
             stFAMILY_JOIN_LIMITED_GRADE limit{};
-            limit.nGrade = row.first;
-            limit.reserved4 = row.second;
-            std::snprintf(reinterpret_cast<char*>(limit.reserved16), sizeof limit.reserved16, "grade%d", row.first);
+            limit.nGrade = row.type;
+            limit.reserved4 = row.order;
+            limit.nMinLevel = row.minGrade;
+            limit.nMaxLevel = row.maxGrade;
+            std::snprintf(reinterpret_cast<char*>(limit.reserved16), sizeof limit.reserved16, "grade%d", row.type);
             limits.push_back(limit);
         }
         ASSERT_TRUE(writeFile("Data/FamilyJoinLimitedGrade.dat",
                               std::string(reinterpret_cast<const char*>(limits.data()), limits.size() * sizeof limits[0])));
         ASSERT_TRUE(tables->getTarnelItem()->LoadFamilyJoinLimitedGrade("Data/FamilyJoinLimitedGrade.dat"));
+    }
+
+    /// The player's ranking grade (the grade table's rows all of that grade).
+    void loadPlayerGrade(int grade) {
+        std::vector<_ALLRANK_REWARD_INFO> rows(6);
+        for (_ALLRANK_REWARD_INFO& row : rows) row.nIndex = grade;
+        ASSERT_TRUE(writeFile("Data/AllRankRewardInfoPro.dat",
+                              std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof rows[0])));
+        ASSERT_TRUE(tables->getTarnelItem()->LoadAllRankRewardInfo("Data/AllRankRewardInfoPro.dat", true));
     }
 
     utiltest::TestTables* tables = nullptr;

@@ -129,7 +129,9 @@ TEST_F(ClanInfoMeTest, MembersSortInTwoGroupsWithFlipsAndNumbering) {
         const bool ranked = i < 3;
         EXPECT_EQ(!ranked, Shown(row, "<_text>ranking")) << "a medal instead of the number";
         EXPECT_EQ(ranked ? 1u : 0u, row->getControl("<_layer>ranking")->getChildren().size());
-        if (!ranked) EXPECT_EQ("-", TextOf(row, "<_text>ranking"));
+        if (!ranked) {
+            EXPECT_EQ("-", TextOf(row, "<_text>ranking"));
+        }
         EXPECT_EQ(ranked ? cUtil::NumToMoney(row->getUserUID() == 2 ? 500 : row->getUserUID() == kMe ? 300 : 100, -1,
                                              nullptr)
                          : std::string("-"),

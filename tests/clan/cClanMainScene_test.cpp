@@ -259,7 +259,9 @@ TEST_F(ClanMainSceneTest, TheClanInformationOpensAPopupOrUpdatesTheOwnClanAndIts
     receive(kInfo, nettest::Fields().i32(31).i32(eFAM_INFO_REQUEST_TYPE_POPUP).rec(own));
     receive(kInfo, nettest::Fields().i32(31).i32(eFAM_INFO_REQUEST_TYPE_POPUP).rec(other));
     EXPECT_NE(nullptr, dynamic_cast<cClanInfoMePopup*>(popupLayer()->getChildByTag(cClanInfoMePopup::kTag)));
-    EXPECT_TRUE(cCallTrace::contains("cClanInfoOtherPopup::show(88,0)"));
+    auto* shownOther = dynamic_cast<cClanInfoOtherPopup*>(popupLayer()->getChildByTag(cClanInfoOtherPopup::kTag));
+    ASSERT_NE(shownOther, nullptr);
+    EXPECT_EQ(88, shownOther->getFamID());
 
     receive(kInfo, nettest::Fields().i32(31).i32(eFAM_INFO_RESPONSE_TYPE_EMBLEM).rec(other));
     EXPECT_EQ(77, clans->getFamID()) << "another clan's change is not stored";
@@ -296,13 +298,18 @@ TEST_F(ClanMainSceneTest, AnotherClansMemberListReplacesTheShownListAndLeavesThe
     EXPECT_EQ(3u, clans->getSearchMemberList().size());
     EXPECT_EQ(7, clans->getSearchMember(kMe)->getPopularPoint()) << "the own member's client values";
 
-    cClanInfoOtherPopup* other = openPopup<cClanInfoOtherPopup>(cClanInfoOtherPopup::kTag);
-    other->setFamID(88);
+    cClanInfoOtherPopup::show(Clan(88), 0);
+    auto* other = dynamic_cast<cClanInfoOtherPopup*>(popupLayer()->getChildByTag(cClanInfoOtherPopup::kTag));
+    ASSERT_NE(other, nullptr);
     receive(kMemberList, nettest::Fields().i64(88).u16(1).rec(Member(20, FM_STATUS_MEMBER, FM_GRADE_NORMAL, 88)));
     EXPECT_EQ(2u, clans->getMemberList().size());
     ASSERT_EQ(1u, clans->getSearchMemberList().size());
     EXPECT_NE(nullptr, clans->getSearchMember(20));
-    EXPECT_TRUE(cCallTrace::contains("cClanInfoOtherPopup::SetMemberList(88)"));
+    CCQ7ScrollLayer* rows = other->getInfoLayer()->getList();
+    ASSERT_EQ(2, rows->getItemCount()) << "the separator and the member without points";
+    auto* row = dynamic_cast<cClanInfoOtherItem*>(rows->getItemByIndex(1));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(20, row->getUserUID());
 }
 
 TEST_F(ClanMainSceneTest, CreateAndJoinAnswers) {

@@ -93,7 +93,9 @@ TEST_F(ClanGradeTest, TheGradeGuardDecidesBetweenRefusalTheMasterBoxAndTheGradeB
         press(popup, &cClanMemberGradeSetPopup::onGradeCommand, "<btn>save");
         EXPECT_EQ(c.box, clanBox());
         auto* box = dynamic_cast<cFamilyMessageBox*>(popups()->getChildByTag(cFamilyMessageBox::kFamilyTag));
-        if (box && c.sends) ASSERT_TRUE(box->sendCommand("<btn>yesBtn"));
+        if (box && c.sends) {
+            ASSERT_TRUE(box->sendCommand("<btn>yesBtn"));
+        }
         if (!c.sends) {
             EXPECT_TRUE(sentIds().empty());
             continue;
@@ -140,7 +142,9 @@ TEST_F(ClanGradeTest, ExpulsionNeedsTheKickPermissionAndAYes) {
         ASSERT_TRUE(box->sendCommand(answer));
         const bool yes = std::string(answer) == "<btn>yesBtn";
         EXPECT_EQ(yes ? std::vector<int>{15098} : std::vector<int>{}, sentIds());
-        if (yes) EXPECT_EQ(nettest::Fields().i64(kTarget).str(), nettest::BodiesOf(net->getSentMessages(), 15098)[0]);
+        if (yes) {
+            EXPECT_EQ(nettest::Fields().i64(kTarget).str(), nettest::BodiesOf(net->getSentMessages(), 15098)[0]);
+        }
         EXPECT_EQ(yes, popup->getIsClosingPopup());
     }
 }
