@@ -134,4 +134,10 @@ CTextField* LayInput(CCQ7UILayer* layer, const char* control, const char* styleK
     return field;
 }
 
+void SetKeyboardOffset(CCQ7UILayer* layer, CTextField* field) {
+    if (!layer || !field) return;
+    const float offset = cUtil::itemContentSize(layer).height - field->getPositionY() - field->getContentSize().height / 2;
+    if (offset > 0) field->setMoveHeightOffset(static_cast<int>(offset));
+}
+
 }  // namespace clanui

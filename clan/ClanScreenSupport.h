@@ -190,5 +190,7 @@ void ShowNameRefusal(NameCheck verdict);
 /// added beside the control at z-order 2 under the tag. Answers the field retained (null without the control).
 CTextField* LayInput(CCQ7UILayer* layer, const char* control, const char* styleKey, const std::string& placeholder,
                      const std::string& title, int limit, CustomIMEDelegate* delegate, int tag);
+/// Lifts the field over the keyboard by the layer's height less the field's middle, when that is positive.
+void SetKeyboardOffset(CCQ7UILayer* layer, CTextField* field);
 
 }  // namespace clanui

@@ -65,6 +65,7 @@ void cClanCreatePopup::buildClanCreatePopup() {
         LayInput(this, "<text>txt_box2", "mg11136", Text("mg11136"), "", kIntroduceLimit, m_introDelegate, 2);
     if (m_nameField) m_nameField->UpdateInputLimit(kNameLimit);
     if (m_introField) m_introField->UpdateInputLimit(kIntroduceLimit);
+    SetKeyboardOffset(this, m_introField);
     SetJoinType(FM_JOIN_TYPE_AUTO);
     m_joinGradeRows = JoinGradeRows();
     if (!m_joinGradeRows.empty()) m_joinGrade = m_joinGradeRows.front().nGrade;

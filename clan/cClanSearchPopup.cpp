@@ -33,6 +33,21 @@ constexpr char kUpdateKey[] = "updateClanSearch";
 
 }  // namespace
 
+bool cClanSearchItem::init() {
+    // The layout's build runs init again: that inner call is the base's.
+    if (m_building) return CCQ7UILayerEx::init();
+    m_building = true;
+    const bool built = initWithMultiSceneOfFile(kFile, "pop_List_Search");
+    m_building = false;
+    if (!built) return false;
+    setCommandTarget(this, &cClanSearchItem::onSearchItemCommand);
+    return true;
+}
+
+void cClanSearchItem::onSearchItemCommand(gfx::Node*, void* command) {
+    if (const char* name = static_cast<const char*>(command)) Prologue(name, kCommandDelay);
+}
+
 cClanSearchPopup* cClanSearchPopup::node() {
     if (cClanSearchPopup* popup = init_autorelease(new (std::nothrow) cClanSearchPopup(),
                                                    [](cClanSearchPopup* p) { return p->initSearch(); }))

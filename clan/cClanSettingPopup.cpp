@@ -83,6 +83,7 @@ void cClanSettingPopup::buildClanSettingPopup() {
         LayInput(this, "<text>txt_box2_d", "mgi11028", introduce, introduce, kIntroduceLimit, this, kIntroduceFieldTag);
     if (m_nameField) m_nameField->UpdateInputLimit(kNameLimit);
     if (m_introField) m_introField->UpdateInputLimit(kIntroduceLimit);
+    SetKeyboardOffset(this, m_introField);
     SetJoinType(m_initialInfo.cJoinType);
     m_joinGradeRows = JoinGradeRows();
     SetJoinGrade(m_initialInfo.cJoinGrade);

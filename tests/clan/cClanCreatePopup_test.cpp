@@ -61,6 +61,8 @@ TEST_F(ClanCreateTest, CreationNameRulesAtTheirBoundsAndTheCreateButton) {
     ASSERT_NE(popup->getIntroField(), nullptr);
     EXPECT_FALSE(Shown(popup, "<btn>save")) << "settings-only controls are hidden";
     EXPECT_EQ(2, popup->getJoinGrade()) << "the first join grade in display order";
+    EXPECT_GT(popup->getIntroField()->getMoveHeightOffset(), 0) << "the introduction is lifted over the keyboard";
+    EXPECT_EQ(0, popup->getNameField()->getMoveHeightOffset());
 
     struct Case {
         const char* name;
