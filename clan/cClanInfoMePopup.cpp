@@ -195,6 +195,19 @@ void cClanInfoMeInfoItem::ShowButtonBalloon() {
     if (!balloon) return;
     SetVisible(balloon, "<btn>03", false);
     balloon->setCommandTarget(this, [this](gfx::Node* sender, void* command) { onBalloonCommand(sender, command); });
+    // The list first scrolls by as much as the balloon would stick out of its visible area.
+    CCQ7ScrollLayer* list = m_layer ? m_layer->getList() : nullptr;
+    gfx::Node* content = list ? list->getContainer() : nullptr;
+    if (content) {
+        // In the list's own space (the popup may be scaled by its opening); the balloon is not.
+        const gfx::Vec2 origin = anchor->convertToWorldSpace(gfx::Vec2(0, 0));
+        const float height = cUtil::itemContentSize(balloon).height;
+        const float at = list->convertToNodeSpace(origin).y;
+        const float end = list->convertToNodeSpace(gfx::Vec2(origin.x, origin.y + height)).y;
+        const float top = cUtil::itemContentSize(list).height;
+        const float shift = at < 0 ? -at : (end > top ? top - end : 0.0f);
+        if (shift != 0.0f) content->setPositionY(content->getPositionY() + shift);
+    }
     balloon->setPosition(popups->convertToNodeSpace(anchor->convertToWorldSpace(gfx::Vec2(0, 0))));
     popups->removeChildByTag(kTagButtonBalloon, true);
     popups->addChild(balloon, 0, kTagButtonBalloon);

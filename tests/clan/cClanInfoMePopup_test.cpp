@@ -316,6 +316,7 @@ TEST_F(ClanInfoMeTest, TheBalloonsGradeButtonOpensTheGradePopupOnlyForALowerGrad
         auto* balloon = dynamic_cast<CCQ7PopupEx*>(popups()->getChildByTag(637));
         ASSERT_NE(balloon, nullptr);
         EXPECT_FALSE(Shown(balloon, "<btn>03"));
+
         lobby()->stopAllActions();
         ASSERT_TRUE(balloon->sendCommand("<btn>02"));
         EXPECT_EQ(nullptr, popups()->getChildByTag(637)) << "any balloon button removes it";
@@ -323,4 +324,19 @@ TEST_F(ClanInfoMeTest, TheBalloonsGradeButtonOpensTheGradePopupOnlyForALowerGrad
         EXPECT_EQ(uid == 9, grade != nullptr);
         EXPECT_EQ(uid == 9 ? "" : "not allowed", clanBox());
     }
+
+    // A row below the list's visible area: the list scrolls so that the balloon lies inside it.
+    for (int64_t uid = 10; uid < 20; ++uid) clans->addMember(Person(uid, FM_GRADE_NORMAL, 0, false));
+    layer->SetMemberList();
+    cClanInfoMeInfoItem* last = layer->GetItemInScroll(19, true);
+    ASSERT_NE(last, nullptr);
+    CCQ7ScrollLayer* list = layer->getList();
+    const float bottom = list->convertToWorldSpace(gfx::Vec2(0, 0)).y;
+    ASSERT_LT(last->convertToWorldSpace(gfx::Vec2(0, 0)).y, bottom) << "out of sight at first";
+    press(last, &cClanInfoMeInfoItem::onMemberItemCommand, "<btn>list");
+    auto* balloon = dynamic_cast<CCQ7PopupEx*>(popups()->getChildByTag(637));
+    ASSERT_NE(balloon, nullptr);
+    const float at = balloon->convertToWorldSpace(gfx::Vec2(0, 0)).y;
+    EXPECT_GE(at, bottom - 0.5f);
+    EXPECT_LE(at + cUtil::itemContentSize(balloon).height, bottom + cUtil::itemContentSize(list).height + 0.5f);
 }
