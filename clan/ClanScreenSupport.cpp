@@ -6,6 +6,7 @@
 #include "ui/CCQ7FontEx.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/cProfileScene.h"
+#include "ui/cSimpleBalloon.h"
 #include "text/cBadFilter.h"
 #include "ui/CTextFieldTTFExt.h"
 #include "ui/cFamilyMessageBox.h"
@@ -132,6 +133,30 @@ CTextField* LayInput(CCQ7UILayer* layer, const char* control, const char* styleK
     content->addChild(field, 2, tag);
     field->retain();
     return field;
+}
+
+void ShowHelpBalloon(CCQ7UILayer* layer, const char* host, const char* key) {
+    if (gfx::Node* node = layer->getControl(host))
+        cSimpleBalloon::showInNodeCustom(node, Text(key).c_str(), kSimpleBalloonTag, kFile, "balloon", 7, 3, nullptr);
+}
+
+void ShowJoinType(CCQ7UILayer* layer, int type) {
+    SetVisible(layer, "<_scene>check1", type == FM_JOIN_TYPE_AUTO);
+    SetVisible(layer, "<_scene>check2", type == FM_JOIN_TYPE_MANUAL);
+}
+
+void ShowCurrency(CCQ7UILayer* layer, int currency) {
+    for (const char* name : {"<_layer>currency", "<_layer>currency_d"})
+        if (gfx::Node* icon = layer->getControl(name)) cUtil::setCurrencyIconImage(icon, currency);
+    if (auto* button = dynamic_cast<CCQ7MenuItemSprite*>(layer->getControl("<btn>create")))
+        cUtil::setAutoDiamonButtonStyle(button, currency);
+}
+
+void ShowPrice(CCQ7UILayer* layer, int currency, int64_t price) {
+    if (CCQ7Font* text = layer->getControlAsCCQ7Font("<_text>price"))
+        cUtil::setCurrencyPriceStringWithInventory(text, currency, price, false, "mgi1992", "mgi1990", false, false);
+    if (CCQ7Font* text = layer->getControlAsCCQ7Font("<_text>price_d"))
+        cUtil::setCurrencyPriceStringWithInventory(text, currency, price, false, "mgi2522", "mgi2521", false, false);
 }
 
 void SetKeyboardOffset(CCQ7UILayer* layer, CTextField* field) {

@@ -185,6 +185,16 @@ bool RefuseBadWord(const std::string& text);
 /// Shows the refusal of a name verdict (nothing for an accepted name).
 void ShowNameRefusal(NameCheck verdict);
 
+/// The help balloon of the key's text inside the layer's control ("balloon" of the clan file, tag 636).
+void ShowHelpBalloon(CCQ7UILayer* layer, const char* host, const char* key);
+
+/// The join-type marks: "<_scene>check1" for joining at once, "<_scene>check2" on approval.
+void ShowJoinType(CCQ7UILayer* layer, int type);
+/// The currency's icon in "<_layer>currency" and "<_layer>currency_d" and the diamond style of "<btn>create".
+void ShowCurrency(CCQ7UILayer* layer, int currency);
+/// The price in "<_text>price" and "<_text>price_d", coloured by whether the player holds it.
+void ShowPrice(CCQ7UILayer* layer, int currency, int64_t price);
+
 /// Lays a text input over the font control: the style (font, size, colour) of the key's string-table entry
 /// (the control's font and size when the key has none), the placeholder and title, the limit, the IME delegate;
 /// added beside the control at z-order 2 under the tag. Answers the field retained (null without the control).

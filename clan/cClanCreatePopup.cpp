@@ -8,8 +8,6 @@
 #include "clan/cClanSelectEmblemPopup.h"
 #include "data/cDataFileManager.h"
 #include "net/cNet.h"
-#include "ui/CCQ7MenuItemSprite.h"
-#include "ui/cSimpleBalloon.h"
 
 namespace {
 
@@ -83,16 +81,9 @@ void cClanCreatePopup::buildClanCreatePopup() {
 }
 
 void cClanCreatePopup::BuildCreateButton() {
-    const int64_t cost = FamilyOption(OPT_FAMILY_CreateCurrencyValue);
     const int currency = static_cast<int>(FamilyOption(OPT_FAMILY_CreateCurrencyType));
-    for (const char* name : {"<_layer>currency", "<_layer>currency_d"})
-        if (gfx::Node* layer = getControl(name)) cUtil::setCurrencyIconImage(layer, currency);
-    if (CCQ7Font* price = getControlAsCCQ7Font("<_text>price"))
-        cUtil::setCurrencyPriceStringWithInventory(price, currency, cost, false, "mgi1992", "mgi1990", false, false);
-    if (auto* button = dynamic_cast<CCQ7MenuItemSprite*>(getControl("<btn>create")))
-        cUtil::setAutoDiamonButtonStyle(button, currency);
-    if (CCQ7Font* price = getControlAsCCQ7Font("<_text>price_d"))
-        cUtil::setCurrencyPriceStringWithInventory(price, currency, cost, false, "mgi2522", "mgi2521", false, false);
+    ShowCurrency(this, currency);
+    ShowPrice(this, currency, FamilyOption(OPT_FAMILY_CreateCurrencyValue));
 }
 
 void cClanCreatePopup::SetCreateButton() {
@@ -114,8 +105,7 @@ void cClanCreatePopup::TextFieldDetachWithIME_desc() {
 
 void cClanCreatePopup::SetJoinType(int type) {
     m_joinType = type;
-    SetVisible(this, "<_scene>check1", type == FM_JOIN_TYPE_AUTO);
-    SetVisible(this, "<_scene>check2", type == FM_JOIN_TYPE_MANUAL);
+    ShowJoinType(this, type);
 }
 
 void cClanCreatePopup::SetJoinGrade(int grade) {
@@ -153,9 +143,7 @@ void cClanCreatePopup::onCreateCommand(gfx::Node*, void* command) {
     } else if (name == "<btn>edit_emblem") {
         cClanSelectEmblemPopup::show(this, cClanSelectEmblemPopup::kStartFromCreate);
     } else if (name == "<btn>help") {
-        if (gfx::Node* host = getControl("<layer>balloon"))
-            cSimpleBalloon::showInNodeCustom(host, Text("mg11258").c_str(), kSimpleBalloonTag, kFile, "balloon", 7, 3,
-                                             nullptr);
+        ShowHelpBalloon(this, "<layer>balloon", "mg11258");
     } else if (name == "<btn>close") {
         closePopup();
     }

@@ -517,9 +517,7 @@ void cClanInfoMeLayer::onInfoMeCommand(gfx::Node*, void* command) {
         SetMemberListSort(name[11] - '0');
         SetMemberList();
     } else if (name == "<btn>ranking") {
-        if (gfx::Node* host = getControl("<layer>balloon01"))
-            cSimpleBalloon::showInNodeCustom(host, Text("mg11301").c_str(), kSimpleBalloonTag, kFile, "balloon", 7, 3,
-                                             nullptr);
+        ShowHelpBalloon(this, "<layer>balloon01", "mg11301");
     } else if (name == "<btn>secession") {
         OnCommandSecession();
     }

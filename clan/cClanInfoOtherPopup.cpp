@@ -13,7 +13,6 @@
 #include "net/cNet.h"
 #include "ui/CCQ7ScrollLayer.h"
 #include "ui/cFamilyMessageBox.h"
-#include "ui/cSimpleBalloon.h"
 
 namespace {
 
@@ -141,9 +140,7 @@ void cClanInfoOtherLayer::onInfoOtherCommand(gfx::Node*, void* command) {
     if (name == "<btn>join" || name == "<btn>SignUp") {
         OnCommandJoin();
     } else if (name == "<btn>ranking") {
-        if (gfx::Node* host = getControl("<layer>balloon01"))
-            cSimpleBalloon::showInNodeCustom(host, Text("mg11301").c_str(), kSimpleBalloonTag, kFile, "balloon", 7, 3,
-                                             nullptr);
+        ShowHelpBalloon(this, "<layer>balloon01", "mg11301");
     }
 }
 

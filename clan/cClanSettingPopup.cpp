@@ -9,8 +9,6 @@
 #include "clan/cClanManager.h"
 #include "clan/cClanSelectEmblemPopup.h"
 #include "net/cNet.h"
-#include "ui/CCQ7MenuItemSprite.h"
-#include "ui/cSimpleBalloon.h"
 
 namespace {
 
@@ -88,12 +86,7 @@ void cClanSettingPopup::buildClanSettingPopup() {
     m_joinGradeRows = JoinGradeRows();
     SetJoinGrade(m_initialInfo.cJoinGrade);
     SetEmblemInfo(m_initialInfo.EmblemInfo);
-    if (costed) {
-        for (const char* layer : {"<_layer>currency", "<_layer>currency_d"})
-            if (gfx::Node* node = getControl(layer)) cUtil::setCurrencyIconImage(node, m_costCurrency);
-        if (auto* button = dynamic_cast<CCQ7MenuItemSprite*>(getControl("<btn>create")))
-            cUtil::setAutoDiamonButtonStyle(button, m_costCurrency);
-    }
+    if (costed) ShowCurrency(this, m_costCurrency);
     SetSaveButton();
 }
 
@@ -130,8 +123,7 @@ void cClanSettingPopup::onFieldDetached(CTextField* field) {
 
 void cClanSettingPopup::SetJoinType(int type) {
     m_editedInfo.cJoinType = static_cast<uint8_t>(type);
-    SetVisible(this, "<_scene>check1", type == FM_JOIN_TYPE_AUTO);
-    SetVisible(this, "<_scene>check2", type == FM_JOIN_TYPE_MANUAL);
+    ShowJoinType(this, type);
 }
 
 void cClanSettingPopup::SetJoinGrade(int grade) {
@@ -185,12 +177,7 @@ void cClanSettingPopup::SetSaveButton() {
     if (m_renameCost > 0 || m_emblemCost > 0) {
         if (NameOf(m_editedInfo) != NameOf(m_initialInfo)) m_totalCost += m_renameCost;
         if (!SameEmblem(m_editedInfo.EmblemInfo, m_initialInfo.EmblemInfo)) m_totalCost += m_emblemCost;
-        if (CCQ7Font* price = getControlAsCCQ7Font("<_text>price"))
-            cUtil::setCurrencyPriceStringWithInventory(price, m_costCurrency, m_totalCost, false, "mgi1992", "mgi1990",
-                                                       false, false);
-        if (CCQ7Font* price = getControlAsCCQ7Font("<_text>price_d"))
-            cUtil::setCurrencyPriceStringWithInventory(price, m_costCurrency, m_totalCost, false, "mgi2522", "mgi2521",
-                                                       false, false);
+        ShowPrice(this, m_costCurrency, m_totalCost);
     }
     if (m_totalCost > 0) {
         SetVisible(this, "<btn>create", enabled);
@@ -231,9 +218,7 @@ void cClanSettingPopup::onSettingCommand(gfx::Node*, void* command) {
     } else if (name == "<btn>edit_emblem") {
         cClanSelectEmblemPopup::show(this, cClanSelectEmblemPopup::kStartFromSetting);
     } else if (name == "<btn>help") {
-        if (gfx::Node* host = getControl("<layer>balloon"))
-            cSimpleBalloon::showInNodeCustom(host, Text("mg11258").c_str(), kSimpleBalloonTag, kFile, "balloon", 7, 3,
-                                             nullptr);
+        ShowHelpBalloon(this, "<layer>balloon", "mg11258");
     } else if (name == "<btn>close") {
         closePopup();
     }
