@@ -27,6 +27,7 @@ using namespace clanui;
 
 constexpr int kClientOptionMemberSort = 64;
 constexpr int kClientOptionInviteLevel = 51;
+constexpr char kTabFile[] = "spr/lobby_tabbg.q7spr";
 constexpr int kTagButtonBalloon = 637;
 constexpr int kTagLockBalloon = 651;
 constexpr int kTagHiddenBalloon = 575;
@@ -100,25 +101,52 @@ void cClanRewardTab::rebuild() { cCallTrace::record("cClanRewardTab::rebuild"); 
 
 void cClanRewardTab::SetMemberList() { cCallTrace::record("cClanRewardTab::SetMemberList"); }
 
-int ShowClanPopupTab(CCQ7UILayer* popup, gfx::Node* infoLayer, gfx::Node* rewardLayer, int tab) {
-    const bool event = Clans()->isGoldenKeyEvent();
-    if (tab != cClanInfoMePopup::kTabReward || !event) tab = cClanInfoMePopup::kTabInfo;
-    if (infoLayer) infoLayer->setVisible(tab == cClanInfoMePopup::kTabInfo);
-    if (rewardLayer) rewardLayer->setVisible(tab == cClanInfoMePopup::kTabReward);
-    SetEnabled(popup, "<btn>01", tab != cClanInfoMePopup::kTabInfo);
-    SetEnabled(popup, "<btn>02", tab != cClanInfoMePopup::kTabReward);
-    SetVisible(popup, "<btn>lock_Item", !event);
-    SetVisible(popup, "<scene>lock_bg", !event);
-    if (!event)
-        if (auto* text = dynamic_cast<CCQ7FontEx*>(popup->getControl("<_text>lockItem")))
-            cUtil::repostionWithFontEx(popup, text, "<_scene>lock_item_s", cUtil::SCENEREPOSION_LEFT);
-    return tab;
+// --- the frame of both clan popups ---
+
+bool cClanInfoTabPopup::initTabs(gfx::Node* infoLayer, int tab) {
+    if (!CCQ7PopupEx::initWithMultiSceneOfFile(kTabFile, "lobby_clan_info", true, 1)) return false;
+    setCommandTarget(this, &cClanInfoTabPopup::onTabPopupCommand);
+    gfx::Node* host = getControl("<layer>list");
+    m_infoLayer = infoLayer;
+    m_rewardLayer = cClanRewardTab::create();
+    for (gfx::Node* layer : {m_infoLayer, static_cast<gfx::Node*>(m_rewardLayer)})
+        if (layer) (host ? host : this)->addChild(layer);
+    SetTab(tab);
+    return true;
 }
 
-void ShowClanPopupLockBalloon(CCQ7UILayer* popup) {
-    if (gfx::Node* anchor = popup->getControl("<_layer>balloon_item"))
-        cSimpleBalloon::showWithNodeCustom(anchor, Text("mg11254").c_str(), kTagLockBalloon, kClanPopupTabFile,
-                                           "lock01_balloon", 3, 3, nullptr);
+void cClanInfoTabPopup::SetTab(int tab) {
+    const bool event = Clans()->isGoldenKeyEvent();
+    if (tab != kTabReward || !event) tab = kTabInfo;
+    m_tab = tab;
+    if (m_infoLayer) m_infoLayer->setVisible(tab == kTabInfo);
+    if (m_rewardLayer) m_rewardLayer->setVisible(tab == kTabReward);
+    SetEnabled(this, "<btn>01", tab != kTabInfo);
+    SetEnabled(this, "<btn>02", tab != kTabReward);
+    SetVisible(this, "<btn>lock_Item", !event);
+    SetVisible(this, "<scene>lock_bg", !event);
+    if (!event)
+        if (auto* text = dynamic_cast<CCQ7FontEx*>(getControl("<_text>lockItem")))
+            cUtil::repostionWithFontEx(this, text, "<_scene>lock_item_s", cUtil::SCENEREPOSION_LEFT);
+}
+
+void cClanInfoTabPopup::updateGoldendKeyEvent() {
+    if (m_rewardLayer) m_rewardLayer->rebuild();
+}
+
+void cClanInfoTabPopup::onTabPopupCommand(gfx::Node*, void* command) {
+    const char* text = static_cast<const char*>(command);
+    if (!text || !Prologue(text, kCommandDelay)) return;
+    const std::string name = text;
+    if (name == "<btn>01" || name == "<btn>02") {
+        SetTab(name == "<btn>01" ? kTabInfo : kTabReward);
+    } else if (name == "<btn>lock_Item") {
+        if (gfx::Node* anchor = getControl("<_layer>balloon_item"))
+            cSimpleBalloon::showWithNodeCustom(anchor, Text("mg11254").c_str(), kTagLockBalloon, kTabFile,
+                                               "lock01_balloon", 3, 3, nullptr);
+    } else if (name == "<btn>close") {
+        closePopup();
+    }
 }
 
 // --- member row ---
@@ -526,15 +554,8 @@ void cClanInfoMeLayer::onInfoMeCommand(gfx::Node*, void* command) {
 // --- popup ---
 
 bool cClanInfoMePopup::init(int tab) {
-    if (!CCQ7PopupEx::initWithMultiSceneOfFile(kClanPopupTabFile, "lobby_clan_info", true, 1)) return false;
-    setCommandTarget(this, &cClanInfoMePopup::onInfoMePopupCommand);
-    gfx::Node* host = getControl("<layer>list");
     m_layer = create_func<cClanInfoMeLayer>::create();
-    m_rewardLayer = cClanRewardTab::create();
-    for (gfx::Node* layer : {static_cast<gfx::Node*>(m_layer), static_cast<gfx::Node*>(m_rewardLayer)})
-        if (layer) (host ? host : this)->addChild(layer);
-    SetTab(tab);
-    return true;
+    return initTabs(m_layer, tab);
 }
 
 void cClanInfoMePopup::show() { show(kTabInfo); }
@@ -543,8 +564,6 @@ void cClanInfoMePopup::show(int tab) {
     if (PopupLayer()) ShowOnPopupLayer(create_func<cClanInfoMePopup>::create(tab), kTag);
 }
 
-void cClanInfoMePopup::SetTab(int tab) { m_tab = ShowClanPopupTab(this, m_layer, m_rewardLayer, tab); }
-
 void cClanInfoMePopup::SetMemberList() {
     if (m_layer) m_layer->SetMemberList();
     if (m_rewardLayer) m_rewardLayer->SetMemberList();
@@ -552,21 +571,4 @@ void cClanInfoMePopup::SetMemberList() {
 
 void cClanInfoMePopup::SetClanInfo() {
     if (m_layer) m_layer->SetClanInfo();
-}
-
-void cClanInfoMePopup::updateGoldendKeyEvent() {
-    if (m_rewardLayer) m_rewardLayer->rebuild();
-}
-
-void cClanInfoMePopup::onInfoMePopupCommand(gfx::Node*, void* command) {
-    const char* text = static_cast<const char*>(command);
-    if (!text || !Prologue(text, kCommandDelay)) return;
-    const std::string name = text;
-    if (name == "<btn>01" || name == "<btn>02") {
-        SetTab(name == "<btn>01" ? kTabInfo : kTabReward);
-    } else if (name == "<btn>lock_Item") {
-        ShowClanPopupLockBalloon(this);
-    } else if (name == "<btn>close") {
-        closePopup();
-    }
 }

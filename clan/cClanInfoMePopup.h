@@ -24,13 +24,37 @@ public:
     void SetMemberList();
 };
 
-/// Shows the tab of a clan popup ("<btn>01" / "<btn>02", the shown tab's button disabled) and the golden-key lock
-/// of its reward tab; tab 1 falls back to 0 while no golden-key event runs. Answers the tab shown.
-int ShowClanPopupTab(CCQ7UILayer* popup, gfx::Node* infoLayer, gfx::Node* rewardLayer, int tab);
-/// The reward tab's lock balloon ("mg11254") beside the popup's "<_layer>balloon_item".
-void ShowClanPopupLockBalloon(CCQ7UILayer* popup);
-/// The authored file of the clan popups' tab frame.
-inline constexpr char kClanPopupTabFile[] = "spr/lobby_tabbg.q7spr";
+/// The frame of the two clan information popups ("lobby_clan_info" of "spr/lobby_tabbg.q7spr", dimmed, open
+/// action 1): tab 0 a clan page, tab 1 the reward view, locked (tab 0 shown instead) while no golden-key event
+/// runs; the tab buttons, the lock balloon and the close button.
+///
+/// Points of attention:
+/// - Main thread only.
+class cClanInfoTabPopup : public CCQ7PopupEx {
+public:
+    enum { kTabInfo = 0, kTabReward = 1 };
+
+    cClanRewardTab* getRewardLayer() const { return m_rewardLayer; }
+    int getTab() const { return m_tab; }
+    /// Shows the tab (the shown tab's button disabled) and the golden-key lock.
+    void SetTab(int tab);
+    /// Rebuilds the reward tab for a changed golden-key event.
+    void updateGoldendKeyEvent();
+    /// The command handler of the frame.
+    void onTabPopupCommand(gfx::Node* sender, void* command);
+
+protected:
+    cClanInfoTabPopup() = default;
+    /// Loads the frame, puts the page and a reward view into "<layer>list" and shows the tab; false when the
+    /// frame does not load.
+    bool initTabs(gfx::Node* infoLayer, int tab);
+
+    cClanRewardTab* m_rewardLayer = nullptr;  ///< child of "<layer>list"
+
+private:
+    gfx::Node* m_infoLayer = nullptr;  ///< child of "<layer>list"
+    int m_tab = -1;
+};
 
 /// One member row of the own clan page ("List_claninfo_me"): picture, name, rating, rank, score and the action
 /// button of the member's state. Reads the member record each time it is refreshed.
@@ -163,10 +187,9 @@ private:
 ///
 /// Points of attention:
 /// - Main thread only.
-class cClanInfoMePopup : public CCQ7PopupEx {
+class cClanInfoMePopup : public cClanInfoTabPopup {
 public:
     static constexpr int kTag = 639;
-    enum { kTabInfo = 0, kTabReward = 1 };
 
     using CCQ7PopupEx::init;
     bool init(int tab);
@@ -175,17 +198,10 @@ public:
     static void show(int tab);
     /// The clan page (null when it could not be made).
     cClanInfoMeLayer* getInfoMeLayer() const { return m_layer; }
-    cClanRewardTab* getRewardLayer() const { return m_rewardLayer; }
-    int getTab() const { return m_tab; }
-    void SetTab(int tab);
     /// Rebuilds the member lists of both tabs.
     void SetMemberList();
     /// Refreshes the clan page's record.
     void SetClanInfo();
-    /// Rebuilds the reward tab for a changed golden-key event.
-    void updateGoldendKeyEvent();
-    /// The command handler of the popup.
-    void onInfoMePopupCommand(gfx::Node* sender, void* command);
 
 protected:
     template <class T>
@@ -193,7 +209,5 @@ protected:
     cClanInfoMePopup() = default;
 
 private:
-    cClanInfoMeLayer* m_layer = nullptr;      ///< child of "<layer>list"
-    cClanRewardTab* m_rewardLayer = nullptr;  ///< child of "<layer>list"
-    int m_tab = -1;
+    cClanInfoMeLayer* m_layer = nullptr;  ///< the clan page
 };

@@ -156,39 +156,13 @@ void cClanInfoOtherPopup::show(const stFAMILY_INFO& clan, int tab) {
 }
 
 bool cClanInfoOtherPopup::init(const stFAMILY_INFO& clan, int tab) {
-    if (!CCQ7PopupEx::initWithMultiSceneOfFile(kClanPopupTabFile, "lobby_clan_info", true, 1)) return false;
-    setCommandTarget(this, &cClanInfoOtherPopup::onInfoOtherPopupCommand);
-    gfx::Node* host = getControl("<layer>list");
     m_layer = create_func<cClanInfoOtherLayer>::create(clan);
-    m_rewardLayer = cClanRewardTab::create();
-    for (gfx::Node* layer : {static_cast<gfx::Node*>(m_layer), static_cast<gfx::Node*>(m_rewardLayer)})
-        if (layer) (host ? host : this)->addChild(layer);
-    SetTab(tab);
-    return true;
+    return initTabs(m_layer, tab);
 }
 
 int64_t cClanInfoOtherPopup::getFamID() const { return m_layer ? int64_t{m_layer->getClanInfo().FamID} : 0; }
 
-void cClanInfoOtherPopup::SetTab(int tab) { m_tab = ShowClanPopupTab(this, m_layer, m_rewardLayer, tab); }
-
 void cClanInfoOtherPopup::SetMemberList() {
     if (m_layer) m_layer->SetMemberList();
     if (m_rewardLayer) m_rewardLayer->SetMemberList();
-}
-
-void cClanInfoOtherPopup::updateGoldendKeyEvent() {
-    if (m_rewardLayer) m_rewardLayer->rebuild();
-}
-
-void cClanInfoOtherPopup::onInfoOtherPopupCommand(gfx::Node*, void* command) {
-    const char* text = static_cast<const char*>(command);
-    if (!text || !Prologue(text, kCommandDelay)) return;
-    const std::string name = text;
-    if (name == "<btn>01" || name == "<btn>02") {
-        SetTab(name == "<btn>01" ? cClanInfoMePopup::kTabInfo : cClanInfoMePopup::kTabReward);
-    } else if (name == "<btn>lock_Item") {
-        ShowClanPopupLockBalloon(this);
-    } else if (name == "<btn>close") {
-        closePopup();
-    }
 }

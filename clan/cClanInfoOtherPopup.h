@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
+#include "clan/cClanInfoMePopup.h"
 #include "net/MsgWireRecords.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/CCQ7UILayerEx.h"
 #include "ui/create_func.h"
 
-class cClanRewardTab;
 class CCQ7ScrollLayer;
 
 /// One member row of another clan's page ("List_claninfo"): rank, picture, name, grade and score.
@@ -76,7 +76,7 @@ private:
 /// Points of attention:
 /// - A clan without members is not shown: a notice instead, and the lobby asks for its recommended clans again.
 /// - Main thread only.
-class cClanInfoOtherPopup : public CCQ7PopupEx {
+class cClanInfoOtherPopup : public cClanInfoTabPopup {
 public:
     static constexpr int kTag = 640;
 
@@ -86,15 +86,8 @@ public:
     /// The clan shown.
     int64_t getFamID() const;
     cClanInfoOtherLayer* getInfoLayer() const { return m_layer; }
-    cClanRewardTab* getRewardLayer() const { return m_rewardLayer; }
-    int getTab() const { return m_tab; }
-    void SetTab(int tab);
     /// Rebuilds the member lists of both tabs.
     void SetMemberList();
-    /// Rebuilds the reward tab for a changed golden-key event.
-    void updateGoldendKeyEvent();
-    /// The command handler of the popup.
-    void onInfoOtherPopupCommand(gfx::Node* sender, void* command);
 
 protected:
     template <class T>
@@ -102,7 +95,5 @@ protected:
     cClanInfoOtherPopup() = default;
 
 private:
-    cClanInfoOtherLayer* m_layer = nullptr;   ///< child of "<layer>list"
-    cClanRewardTab* m_rewardLayer = nullptr;  ///< child of "<layer>list"
-    int m_tab = -1;
+    cClanInfoOtherLayer* m_layer = nullptr;  ///< the clan page
 };

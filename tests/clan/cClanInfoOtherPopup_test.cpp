@@ -156,7 +156,7 @@ TEST_F(ClanInfoOtherTest, AClanWithoutMembersShowsANoticeInsteadAndTheRewardTabL
     cClanInfoOtherPopup* popup = open(Clan(88, 1));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(88, popup->getFamID());
-    press(popup, &cClanInfoOtherPopup::onInfoOtherPopupCommand, "<btn>02");
+    press(popup, &cClanInfoTabPopup::onTabPopupCommand, "<btn>02");
     EXPECT_EQ(cClanInfoMePopup::kTabInfo, popup->getTab()) << "no golden-key event";
     EXPECT_TRUE(Shown(popup, "<btn>lock_Item"));
 }
