@@ -119,6 +119,8 @@ void cClanCreatePopup::SetEmblemInfo(const stEMBLEM_INFO& emblem) {
 }
 
 void cClanCreatePopup::commandCreate() {
+    // Only what the create button allows: an accepted name and introduction.
+    if (m_clanIntroduce.empty() || m_clanName.size() <= 1) return;
     if (!Clans()->checkCreateLimitLv()) return;
     const int64_t cost = FamilyOption(OPT_FAMILY_CreateCurrencyValue);
     const int currency = static_cast<int>(FamilyOption(OPT_FAMILY_CreateCurrencyType));

@@ -47,6 +47,8 @@ cClanSettingPopup::~cClanSettingPopup() {
         field->setCustomIMEDelegate(nullptr);
         field->release();
     }
+    delete m_nameDelegate;
+    delete m_introDelegate;
 }
 
 bool cClanSettingPopup::init() {
@@ -76,9 +78,13 @@ void cClanSettingPopup::buildClanSettingPopup() {
     }
     m_initialInfo = m_editedInfo = Clans()->getFamilyInfo();
     const std::string name = NameOf(m_initialInfo), introduce = IntroduceOf(m_initialInfo);
-    m_nameField = LayInput(this, "<text>txt_box1_d", "mgi11027", name, name, kNameLimit, this, kNameFieldTag);
-    m_introField =
-        LayInput(this, "<text>txt_box2_d", "mgi11028", introduce, introduce, kIntroduceLimit, this, kIntroduceFieldTag);
+    // Each field tells its own leaving of the keyboard.
+    m_nameDelegate = new CreateCustomIMEDelegate([this]() { onFieldDetached(m_nameField); });
+    m_introDelegate = new CreateCustomIMEDelegate([this]() { onFieldDetached(m_introField); });
+    m_nameField =
+        LayInput(this, "<text>txt_box1_d", "mgi11027", name, name, kNameLimit, m_nameDelegate, kNameFieldTag);
+    m_introField = LayInput(this, "<text>txt_box2_d", "mgi11028", introduce, introduce, kIntroduceLimit,
+                            m_introDelegate, kIntroduceFieldTag);
     if (m_nameField) m_nameField->UpdateInputLimit(kNameLimit);
     if (m_introField) m_introField->UpdateInputLimit(kIntroduceLimit);
     SetKeyboardOffset(this, m_introField);
@@ -160,12 +166,17 @@ void cClanSettingPopup::SetEmblemInfo(const stEMBLEM_INFO& emblem) {
     SetSaveButton();
 }
 
+bool cClanSettingPopup::isNewName(const stFAMILY_INFO& clan) const {
+    const std::string name = NameOf(m_editedInfo);
+    return name != NameOf(clan) && Utf8Length(name) > 1;
+}
+
 bool cClanSettingPopup::checkEnableSaveButton() const {
     if (!SameEmblem(m_editedInfo.EmblemInfo, m_initialInfo.EmblemInfo) ||
         m_editedInfo.cJoinType != m_initialInfo.cJoinType || m_editedInfo.cJoinGrade != m_initialInfo.cJoinGrade)
         return true;
-    const std::string name = NameOf(m_editedInfo), introduce = IntroduceOf(m_editedInfo);
-    if (name != NameOf(m_initialInfo) && Utf8Length(name) > 1) return true;
+    if (isNewName(m_initialInfo)) return true;
+    const std::string introduce = IntroduceOf(m_editedInfo);
     return introduce != IntroduceOf(m_initialInfo) && !introduce.empty();
 }
 
@@ -175,7 +186,8 @@ void cClanSettingPopup::SetSaveButton() {
     const bool enabled = checkEnableSaveButton();
     m_totalCost = 0;
     if (m_renameCost > 0 || m_emblemCost > 0) {
-        if (NameOf(m_editedInfo) != NameOf(m_initialInfo)) m_totalCost += m_renameCost;
+        // A refused (emptied) name is no rename: it is neither sent nor paid for.
+        if (isNewName(m_initialInfo)) m_totalCost += m_renameCost;
         if (!SameEmblem(m_editedInfo.EmblemInfo, m_initialInfo.EmblemInfo)) m_totalCost += m_emblemCost;
         ShowPrice(this, m_costCurrency, m_totalCost);
     }
@@ -193,12 +205,17 @@ void cClanSettingPopup::commandSave() {
     const stFAMILY_INFO current = Clans()->getFamilyInfo();
     cNet* net = cSingleton<cNet>::getInstance();
     if (net) {
-        if (NameOf(m_editedInfo) != NameOf(current)) net->SendCS_FAM_NAME(NameOf(m_editedInfo));
+        if (isNewName(current)) net->SendCS_FAM_NAME(NameOf(m_editedInfo));
         if (!SameEmblem(m_editedInfo.EmblemInfo, current.EmblemInfo)) net->SendCS_FAM_EMBLEM(m_editedInfo.EmblemInfo);
         const std::string introduce = IntroduceOf(m_editedInfo);
         if ((introduce != IntroduceOf(current) && !introduce.empty()) ||
-            m_editedInfo.cJoinType != current.cJoinType || m_editedInfo.cJoinGrade != current.cJoinGrade)
-            net->SendCS_FAM_INFO_CHANGE(&m_editedInfo);
+            m_editedInfo.cJoinType != current.cJoinType || m_editedInfo.cJoinGrade != current.cJoinGrade) {
+            // A refused (emptied) name or introduction is sent as the clan's own, never as an empty text.
+            stFAMILY_INFO record = m_editedInfo;
+            if (NameOf(record).empty()) Store(record.FamName, NameOf(current));
+            if (introduce.empty()) Store(record.Introduce, IntroduceOf(current));
+            net->SendCS_FAM_INFO_CHANGE(&record);
+        }
     }
     closePopup();
 }

@@ -37,7 +37,7 @@ public:
     ~cClanSettingPopup() override;
     bool init() override;
     void TextFieldAttachWithIME() override {}
-    /// The field that left the keyboard is checked into the edited record.
+    /// Both fields are checked into the edited record (each field also tells its own leaving).
     void TextFieldDetachWithIME() override;
     /// Checks one field's typed text (the IME hands over the field that closed).
     void onFieldDetached(CTextField* field);
@@ -69,6 +69,8 @@ private:
     void buildClanSettingPopup();
     void SetJoinType(int type);
     void stepJoinGrade(int step);
+    /// The edited name differs from the clan's and has more than one letter (it would be applied).
+    bool isNewName(const stFAMILY_INFO& clan) const;
 
     stFAMILY_INFO m_initialInfo{};  ///< the clan as built
     stFAMILY_INFO m_editedInfo{};   ///< the edits
@@ -76,6 +78,8 @@ private:
     bool m_building = false;  ///< inside the layout's build
     CTextField* m_nameField = nullptr;   ///< retained
     CTextField* m_introField = nullptr;  ///< retained
+    CreateCustomIMEDelegate* m_nameDelegate = nullptr;   ///< owned
+    CreateCustomIMEDelegate* m_introDelegate = nullptr;  ///< owned
     int64_t m_renameCost = 0;
     int64_t m_emblemCost = 0;
     int m_costCurrency = 1;

@@ -111,6 +111,9 @@ TEST_F(ClanCreateTest, CreateSendsTheChoicesOnlyWithTheLevelAndTheCurrency) {
     ASSERT_NE(popup, nullptr);
     const stEMBLEM_INFO emblem = popup->getEmblem();
     EXPECT_EQ(9, emblem.Mark) << "the first emblem of the table";
+    net->clearSentMessages();
+    press(popup, &cClanCreatePopup::onCreateCommand, "<btn>create");
+    EXPECT_TRUE(sentIds().empty()) << "no name and introduction yet";
     popup->getNameField()->setTitle("Blue");
     popup->TextFieldDetachWithIME_name();
     popup->getIntroField()->setTitle("hello");
@@ -174,7 +177,8 @@ TEST_F(ClanCreateTest, SettingsSaveOnlyWhatChangedAndChargeForNameAndEmblem) {
         {"the name only", "New Name", "", false, false, "<btn>create", 100, {15100}},
         {"the emblem only", "", "", true, false, "<btn>create", 40, {15101}},
         {"name and emblem", "New Name", "", true, false, "<btn>create", 140, {15100, 15101}},
-        {"a one-letter name is refused (and emptied)", "N", "", false, false, "", 100, {}},
+        {"a one-letter name is refused: no save, no cost", "N", "", false, false, "", 0, {}},
+        {"a refused name beside a new join grade", "darn", "", false, true, "<btn>save", 0, {15099}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,6 +222,22 @@ TEST_F(ClanCreateTest, SettingsSaveOnlyWhatChangedAndChargeForNameAndEmblem) {
     ASSERT_EQ(595u, record.size());
     EXPECT_EQ('\x01', record[74]);
     EXPECT_TRUE(popup->getIsClosingPopup()) << "the save closes the popup";
+
+    // A refused name and introduction beside a new join type: the record keeps the clan's own texts.
+    cClanSettingPopup::show();
+    popup = shown<cClanSettingPopup>(cClanSettingPopup::kTag);
+    ASSERT_NE(popup, nullptr);
+    popup->getNameField()->setTitle("darn");
+    popup->onFieldDetached(popup->getNameField());
+    popup->getIntroField()->setTitle("darn it");
+    popup->onFieldDetached(popup->getIntroField());
+    press(popup, &cClanSettingPopup::onSettingCommand, "<btn>bg_check2");
+    net->clearSentMessages();
+    press(popup, &cClanSettingPopup::onSettingCommand, "<btn>save");
+    ASSERT_EQ((std::vector<int>{15099}), sentIds());
+    const std::string kept = nettest::BodiesOf(net->getSentMessages(), 15099)[0];
+    EXPECT_EQ(std::string("Old Name") + std::string(25, '\0'), kept.substr(8, 33));
+    EXPECT_EQ(std::string(170, 'i'), kept.substr(173, 170));
 
     // Clearing a field restores the clan's own text (the whole introduction).
     cClanSettingPopup::show();
