@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "clan/cClanManager.h"
+#include "core/ClientTagCodes.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
@@ -34,7 +35,7 @@ inline constexpr int kCommandDelayTag = 10017;
 inline constexpr float kCommandDelay = 0.3f;
 inline constexpr int kButtonSound = 7;
 /// Tag of the help balloons of the clan screens.
-inline constexpr int kSimpleBalloonTag = 636;
+inline constexpr int kSimpleBalloonTag = tagSimpleBalloon;
 
 inline int64_t ServerTime() {
     cGlobal* global = cSingleton<cGlobal>::getInstance();

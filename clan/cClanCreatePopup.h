@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ClientTagCodes.h"
 #include "net/RequestRecords.h"
 #include "rules/TarnelItemRecords_clan.h"
 #include "ui/CCQ7PopupEx.h"
@@ -24,7 +25,7 @@
 /// - Main thread only.
 class cClanCreatePopup : public CCQ7PopupEx {
 public:
-    static constexpr int kTag = 638;
+    static constexpr int kTag = tagClanCreatePopup;
     static constexpr int kNameLimit = 12;
     static constexpr int kIntroduceLimit = 60;
 

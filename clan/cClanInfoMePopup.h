@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/ClientTagCodes.h"
 #include "host/engine/Node.h"
 #include "net/MsgWireRecords.h"
 #include "ui/CCQ7PopupEx.h"
@@ -189,7 +190,7 @@ private:
 /// - Main thread only.
 class cClanInfoMePopup : public cClanInfoTabPopup {
 public:
-    static constexpr int kTag = 639;
+    static constexpr int kTag = tagClanInfoMePopup;
 
     using CCQ7PopupEx::init;
     bool init(int tab);

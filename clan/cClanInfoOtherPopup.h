@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "clan/cClanInfoMePopup.h"
+#include "core/ClientTagCodes.h"
 #include "net/MsgWireRecords.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/CCQ7UILayerEx.h"
@@ -78,7 +79,7 @@ private:
 /// - Main thread only.
 class cClanInfoOtherPopup : public cClanInfoTabPopup {
 public:
-    static constexpr int kTag = 640;
+    static constexpr int kTag = tagClanInfoOtherPopup;
 
     using CCQ7PopupEx::init;
     bool init(const stFAMILY_INFO& clan, int tab);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/ClientTagCodes.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/create_func.h"
 
@@ -19,7 +20,7 @@
 /// - Main thread only.
 class cClanMemberGradeSetPopup : public CCQ7PopupEx {
 public:
-    static constexpr int kTag = 645;
+    static constexpr int kTag = tagClanMemberGradeSetPopup;
 
     using CCQ7PopupEx::init;
     bool init(int64_t userUID);

@@ -1,6 +1,7 @@
 // @file The emblem picker of the clan creation and settings popups, and its cells.
 #pragma once
 
+#include "core/ClientTagCodes.h"
 #include "net/RequestRecords.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/CCQ7UILayerEx.h"
@@ -39,7 +40,7 @@ private:
 /// - Main thread only.
 class cClanSelectEmblemPopup : public CCQ7PopupEx {
 public:
-    static constexpr int kTag = 646;
+    static constexpr int kTag = tagClanSelectEmblemPopup;
     enum { kStartFromCreate = 0, kStartFromSetting = 1 };
 
     using CCQ7PopupEx::init;

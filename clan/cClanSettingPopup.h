@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ClientTagCodes.h"
 #include "net/MsgWireRecords.h"
 #include "rules/TarnelItemRecords_clan.h"
 #include "ui/CCQ7PopupEx.h"
@@ -26,7 +27,7 @@
 /// - Main thread only.
 class cClanSettingPopup : public CCQ7PopupEx, public CustomIMEDelegate {
 public:
-    static constexpr int kTag = 644;
+    static constexpr int kTag = tagClanSettingPopup;
     static constexpr int kNameLimit = 12;
     static constexpr int kIntroduceLimit = 60;
     static constexpr int kNameFieldTag = 1;
