@@ -10,7 +10,6 @@
 
 #include "clan/ClanScreenSupport.h"
 #include "clan/cClanCreatePopup.h"
-#include "clan/cClanMainScene.h"
 #include "clan/cClanManager.h"
 #include "clan/cClanSearchPopup.h"
 #include "core/cGlobal.h"
