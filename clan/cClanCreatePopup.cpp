@@ -20,52 +20,20 @@ int64_t FamilyOption(int option) {
     return global ? global->GetOptionGroupValue(OG_FAMILY, option) : 0;
 }
 
-void ReleaseField(CTextField*& field) {
-    if (!field) return;
-    field->setCustomIMEDelegate(nullptr);
-    field->release();
-    field = nullptr;
-}
-
 }  // namespace
 
 void cClanCreatePopup::show() {
     if (PopupLayer()) ShowOnPopupLayer(create_func<cClanCreatePopup>::create(), kTag);
 }
 
-cClanCreatePopup::~cClanCreatePopup() {
-    ReleaseField(m_nameField);
-    ReleaseField(m_introField);
-    delete m_nameDelegate;
-    delete m_introDelegate;
-}
-
-bool cClanCreatePopup::init() {
-    // The layout's build runs init again: that inner call is the base's.
-    if (m_building) return CCQ7PopupEx::init();
-    m_building = true;
-    const bool built = CCQ7PopupEx::initWithMultiSceneOfFile(kFile, "Create_clan", true, 1);
-    m_building = false;
-    if (!built) return false;
+void cClanCreatePopup::buildEditPopup() {
     setCommandTarget(this, &cClanCreatePopup::onCreateCommand);
-    buildClanCreatePopup();
-    return true;
-}
-
-void cClanCreatePopup::buildClanCreatePopup() {
     for (const char* name : {"<text>txt_box1_d", "<scene>txt_box1_d", "<text>txt_box2_d", "<scene>txt_box2_d",
                              "<btn>edit_name", "<btn>save", "<scene>save_D"})
         SetVisible(this, name, false);
-    m_nameDelegate = new CreateCustomIMEDelegate([this]() { TextFieldDetachWithIME_name(); });
-    m_introDelegate = new CreateCustomIMEDelegate([this]() { TextFieldDetachWithIME_desc(); });
-    m_nameField = LayInput(this, "<text>txt_box1", "mg11134", Text("mg11134"), "", kNameLimit, m_nameDelegate, 1);
-    m_introField =
-        LayInput(this, "<text>txt_box2", "mg11136", Text("mg11136"), "", kIntroduceLimit, m_introDelegate, 2);
-    if (m_nameField) m_nameField->UpdateInputLimit(kNameLimit);
-    if (m_introField) m_introField->UpdateInputLimit(kIntroduceLimit);
-    SetKeyboardOffset(this, m_introField);
+    layInputs({"<text>txt_box1", "mg11134", Text("mg11134"), ""}, {"<text>txt_box2", "mg11136", Text("mg11136"), ""},
+              [this]() { TextFieldDetachWithIME_name(); }, [this]() { TextFieldDetachWithIME_desc(); });
     SetJoinType(FM_JOIN_TYPE_AUTO);
-    m_joinGradeRows = JoinGradeRows();
     if (!m_joinGradeRows.empty()) m_joinGrade = m_joinGradeRows.front().nGrade;
     SetJoinGrade(m_joinGrade);
     BuildCreateButton();

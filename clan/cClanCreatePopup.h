@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "clan/cClanEditPopup.h"
 #include "core/ClientTagCodes.h"
 #include "net/RequestRecords.h"
-#include "rules/TarnelItemRecords_clan.h"
-#include "ui/CCQ7PopupEx.h"
-#include "ui/CTextField.h"
 #include "ui/create_func.h"
 
 /// The popup that founds a clan ("Create_clan" of "spr/clan.q7spr"): popup-layer child 638, dimmed, open action 1.
@@ -21,18 +19,13 @@
 /// Points of attention:
 /// - A name is kept trimmed of spaces, at most 32 bytes and more than one character; a listed word empties it.
 /// - "<btn>create" shows only with an accepted introduction and a name longer than 1 byte.
-/// - The input fields are retained by the popup; their IME delegates are the popup's own.
 /// - Main thread only.
-class cClanCreatePopup : public CCQ7PopupEx {
+class cClanCreatePopup : public cClanEditPopup {
 public:
     static constexpr int kTag = tagClanCreatePopup;
-    static constexpr int kNameLimit = 12;
-    static constexpr int kIntroduceLimit = 60;
 
     /// On the current scene's popup layer, in place of an open one.
     static void show();
-    ~cClanCreatePopup() override;
-    bool init() override;
     /// The typed name is checked and accepted or refused.
     virtual void TextFieldDetachWithIME_name();
     /// The typed introduction is accepted unless it holds a listed word.
@@ -53,8 +46,6 @@ public:
     const stEMBLEM_INFO& getEmblem() const { return m_emblem; }
     int getJoinType() const { return m_joinType; }
     int getJoinGrade() const { return m_joinGrade; }
-    CTextField* getNameField() const { return m_nameField; }
-    CTextField* getIntroField() const { return m_introField; }
 
 protected:
     template <class T>
@@ -62,7 +53,7 @@ protected:
     cClanCreatePopup() = default;
 
 private:
-    void buildClanCreatePopup();
+    void buildEditPopup() override;
     void BuildCreateButton();
     void SetJoinType(int type);
 
@@ -72,10 +63,4 @@ private:
     int m_playTime = 0;
     int m_joinType = 0;   ///< 0 at once, 1 on approval
     int m_joinGrade = 0;  ///< a join-grade type
-    std::vector<stFAMILY_JOIN_LIMITED_GRADE> m_joinGradeRows;  ///< by display order
-    bool m_building = false;  ///< inside the layout's build
-    CTextField* m_nameField = nullptr;   ///< retained
-    CTextField* m_introField = nullptr;  ///< retained
-    CreateCustomIMEDelegate* m_nameDelegate = nullptr;   ///< owned
-    CreateCustomIMEDelegate* m_introDelegate = nullptr;  ///< owned
 };

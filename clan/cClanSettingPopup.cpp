@@ -41,29 +41,8 @@ void cClanSettingPopup::show() {
     if (PopupLayer()) ShowOnPopupLayer(create_func<cClanSettingPopup>::create(), kTag);
 }
 
-cClanSettingPopup::~cClanSettingPopup() {
-    for (CTextField* field : {m_nameField, m_introField}) {
-        if (!field) continue;
-        field->setCustomIMEDelegate(nullptr);
-        field->release();
-    }
-    delete m_nameDelegate;
-    delete m_introDelegate;
-}
-
-bool cClanSettingPopup::init() {
-    // The layout's build runs init again: that inner call is the base's.
-    if (m_building) return CCQ7PopupEx::init();
-    m_building = true;
-    const bool built = CCQ7PopupEx::initWithMultiSceneOfFile(kFile, "Create_clan", true, 1);
-    m_building = false;
-    if (!built) return false;
+void cClanSettingPopup::buildEditPopup() {
     setCommandTarget(this, &cClanSettingPopup::onSettingCommand);
-    buildClanSettingPopup();
-    return true;
-}
-
-void cClanSettingPopup::buildClanSettingPopup() {
     for (const char* name : {"<text>txt_box1", "<scene>txt_box1", "<text>txt_box2", "<scene>txt_box2",
                              "<layer>clan_icon"})
         SetVisible(this, name, false);
@@ -78,18 +57,9 @@ void cClanSettingPopup::buildClanSettingPopup() {
     }
     m_initialInfo = m_editedInfo = Clans()->getFamilyInfo();
     const std::string name = NameOf(m_initialInfo), introduce = IntroduceOf(m_initialInfo);
-    // Each field tells its own leaving of the keyboard.
-    m_nameDelegate = new CreateCustomIMEDelegate([this]() { onFieldDetached(m_nameField); });
-    m_introDelegate = new CreateCustomIMEDelegate([this]() { onFieldDetached(m_introField); });
-    m_nameField =
-        LayInput(this, "<text>txt_box1_d", "mgi11027", name, name, kNameLimit, m_nameDelegate, kNameFieldTag);
-    m_introField = LayInput(this, "<text>txt_box2_d", "mgi11028", introduce, introduce, kIntroduceLimit,
-                            m_introDelegate, kIntroduceFieldTag);
-    if (m_nameField) m_nameField->UpdateInputLimit(kNameLimit);
-    if (m_introField) m_introField->UpdateInputLimit(kIntroduceLimit);
-    SetKeyboardOffset(this, m_introField);
+    layInputs({"<text>txt_box1_d", "mgi11027", name, name}, {"<text>txt_box2_d", "mgi11028", introduce, introduce},
+              [this]() { onFieldDetached(m_nameField); }, [this]() { onFieldDetached(m_introField); });
     SetJoinType(m_initialInfo.cJoinType);
-    m_joinGradeRows = JoinGradeRows();
     SetJoinGrade(m_initialInfo.cJoinGrade);
     SetEmblemInfo(m_initialInfo.EmblemInfo);
     if (costed) ShowCurrency(this, m_costCurrency);

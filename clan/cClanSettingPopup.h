@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "clan/cClanEditPopup.h"
 #include "core/ClientTagCodes.h"
 #include "net/MsgWireRecords.h"
-#include "rules/TarnelItemRecords_clan.h"
-#include "ui/CCQ7PopupEx.h"
-#include "ui/CTextField.h"
 #include "ui/create_func.h"
 
 /// Lets a clan officer change the own clan's properties ("Create_clan" of "spr/clan.q7spr", settings look):
@@ -23,20 +21,13 @@
 /// - A new name costs the rename price and a new emblem the emblem price, both in one currency; a save sends
 ///   the name (15100), the emblem (15101) and the other fields (15099) as separate requests, each only when
 ///   changed.
-/// - The input fields are retained by the popup, which is their IME delegate.
 /// - Main thread only.
-class cClanSettingPopup : public CCQ7PopupEx, public CustomIMEDelegate {
+class cClanSettingPopup : public cClanEditPopup, public CustomIMEDelegate {
 public:
     static constexpr int kTag = tagClanSettingPopup;
-    static constexpr int kNameLimit = 12;
-    static constexpr int kIntroduceLimit = 60;
-    static constexpr int kNameFieldTag = 1;
-    static constexpr int kIntroduceFieldTag = 2;
 
     /// On the current scene's popup layer, in place of an open one.
     static void show();
-    ~cClanSettingPopup() override;
-    bool init() override;
     void TextFieldAttachWithIME() override {}
     /// Both fields are checked into the edited record (each field also tells its own leaving).
     void TextFieldDetachWithIME() override;
@@ -58,8 +49,6 @@ public:
     const stFAMILY_INFO& getEditedInfo() const { return m_editedInfo; }
     int64_t getTotalCost() const { return m_totalCost; }
     int getCostCurrency() const { return m_costCurrency; }
-    CTextField* getNameField() const { return m_nameField; }
-    CTextField* getIntroField() const { return m_introField; }
 
 protected:
     template <class T>
@@ -67,7 +56,7 @@ protected:
     cClanSettingPopup() = default;
 
 private:
-    void buildClanSettingPopup();
+    void buildEditPopup() override;
     void SetJoinType(int type);
     void stepJoinGrade(int step);
     /// The edited name differs from the clan's and has more than one letter (it would be applied).
@@ -75,12 +64,6 @@ private:
 
     stFAMILY_INFO m_initialInfo{};  ///< the clan as built
     stFAMILY_INFO m_editedInfo{};   ///< the edits
-    std::vector<stFAMILY_JOIN_LIMITED_GRADE> m_joinGradeRows;  ///< by display order
-    bool m_building = false;  ///< inside the layout's build
-    CTextField* m_nameField = nullptr;   ///< retained
-    CTextField* m_introField = nullptr;  ///< retained
-    CreateCustomIMEDelegate* m_nameDelegate = nullptr;   ///< owned
-    CreateCustomIMEDelegate* m_introDelegate = nullptr;  ///< owned
     int64_t m_renameCost = 0;
     int64_t m_emblemCost = 0;
     int m_costCurrency = 1;
