@@ -42,6 +42,12 @@ inline int64_t ServerTime() {
     return global ? global->getServerTime() : 0;
 }
 
+/// A value of the clan option group (0 without the global state).
+inline int64_t FamilyOption(int option) {
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
+    return global ? global->GetOptionGroupValue(OG_FAMILY, option) : 0;
+}
+
 inline std::string Text(const char* key) {
     cStringTable* table = cSingleton<cStringTable>::getInstance();
     return table ? std::string(table->getText(key).c_str()) : std::string(key);

@@ -15,11 +15,6 @@ using namespace clanui;
 
 cClanManager* Clans() { return cSingleton<cClanManager>::sharedClass(); }
 
-int64_t FamilyOption(int option) {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    return global ? global->GetOptionGroupValue(OG_FAMILY, option) : 0;
-}
-
 }  // namespace
 
 void cClanCreatePopup::show() {

@@ -53,11 +53,6 @@ const stFAMILY_MEMBER_INFO* MyMember() {
     return mine ? mine->getInfo() : nullptr;
 }
 
-int64_t FamilyOption(int option) {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    return global ? global->GetOptionGroupValue(OG_FAMILY, option) : 0;
-}
-
 /// Elapsed time since a server-seconds moment (0 when in the future).
 std::string Since(int64_t seconds) {
     const int64_t elapsed = std::max<int64_t>(0, SaturatingSub(ServerTime(), seconds));

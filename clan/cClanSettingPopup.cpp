@@ -16,11 +16,6 @@ using namespace clanui;
 
 cClanManager* Clans() { return cSingleton<cClanManager>::sharedClass(); }
 
-int64_t FamilyOption(int option) {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    return global ? global->GetOptionGroupValue(OG_FAMILY, option) : 0;
-}
-
 std::string NameOf(const stFAMILY_INFO& clan) { return Name(clan.FamName, sizeof clan.FamName); }
 std::string IntroduceOf(const stFAMILY_INFO& clan) { return Name(clan.Introduce, sizeof clan.Introduce); }
 
