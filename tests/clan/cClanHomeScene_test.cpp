@@ -1,0 +1,364 @@
+// @file Tests of the clan home: entering and leaving, the home answers in and out of the home, the floor polygon
+// and tap rules, the depth scale and colours, chat sending, balloons, item support and its state button.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "clan/ClanManagerFixture.h"
+#include "clan/cClanChatInputController.h"
+#include "clan/cClanChatViewer.h"
+#include "clan/cClanDonateStateUi.h"
+#include "clan/cClanHomeAvatars.h"
+#include "clan/cClanHomeScene.h"
+#include "clan/cClanMainScene.h"
+#include "core/cSceneManager.h"
+#include "net/WireBytes.h"
+#include "text/cBadFilter.h"
+#include "ui/CTextField.h"
+#include "ui/CTextFieldTTFExt.h"
+#include "ui/cFamilyMessageBox.h"
+#include "ui/cMessageBox.h"
+
+using namespace clantest;
+
+namespace {
+
+constexpr int kEnter = 15105, kExit = 15107, kMove = 15106, kStatus = 15130, kChatHistory = 15110, kChat = 15109;
+
+stFAM_HOME_PLAYER_INFO HomePlayer(int64_t uid, int16_t x, int16_t y, int color = 2) {
+    stFAM_HOME_PLAYER_INFO rec;
+    std::memset(&rec, 0, sizeof rec);
+    rec.userUID = uid;
+    rec.pos_X = x;
+    rec.pos_Y = y;
+    rec.ColorIndex = color;
+    return rec;
+}
+
+FAMILY_ITEM_SUPPORT_INFO Support(int64_t id, int request, int receive, int hold, int64_t end) {
+    FAMILY_ITEM_SUPPORT_INFO info;
+    std::memset(&info, 0, sizeof info);
+    info.SupportID = id;
+    info.UserUID = kMe;
+    info.ItemType = 2;
+    info.ItemIndex = 4001;
+    info.RequestCount = request;
+    info.ReceiveCount = receive;
+    info.HoldCount = hold;
+    info.EndDT = end;
+    return info;
+}
+
+/// Reaches the movement area table through a member pointer (no cast of the tables object).
+struct AreaAccess : cDataFileManager {
+    using cDataFileManager::m_vecFamilyMoveArea;
+};
+constexpr auto kMoveArea = &AreaAccess::m_vecFamilyMoveArea;
+
+class ClanHomeTest : public ClanManagerTest {
+protected:
+    void SetUp() override {
+        ClanManagerTest::SetUp();
+        ASSERT_TRUE(writeHomeLayouts());
+        loadTexts({{"rc1311", "cool time"}, {"mg12055", "support"}, {"mgi11037", "##ONLINENUM##/##MAXMEMBERCNT##"}});
+        manager->_RemoveScene(SCENE_CLANMAIN);
+        manager->_InsertScene(SCENE_CLANMAIN, cClanMainScene::scene());
+        manager->_RemoveScene(SCENE_CLANHOME);
+        manager->_InsertScene(SCENE_CLANHOME, cClanHomeScene::scene());
+        home = dynamic_cast<cClanHomeScene*>(manager->GetSceneBase(SCENE_CLANHOME));
+        ASSERT_NE(home, nullptr);
+        options.SetOptionGroupValue(OG_FAMILY, OPT_FAMILY_MaxMemberCount, 3);
+        options.SetOptionGroupValue(OG_FAMILY, OPT_FAMILY_ChatSaveHour, 24);
+        options.SetOptionGroupValue(OG_FAMILY, OPT_FAMILY_ChatSaveCount, 100);
+        for (int i : {OPT_FAMILY_DefaultHomePosition_X_Min, OPT_FAMILY_DefaultHomePosition_X_Max})
+            options.SetOptionGroupValue(OG_FAMILY, i, 300);
+        for (int i : {OPT_FAMILY_DefaultHomePosition_Y_Min, OPT_FAMILY_DefaultHomePosition_Y_Max})
+            options.SetOptionGroupValue(OG_FAMILY, i, 120);
+        joinAs(FM_GRADE_MASTER);
+        option()->setClanHomePlayerPositionPosX(-1);
+        option()->setClanHomePlayerPositionPosY(-1);
+    }
+    void TearDown() override {
+        if (manager->getCurSceneID() == SCENE_CLANHOME) showScene(SCENE_LOBBY);
+        ClanManagerTest::TearDown();
+    }
+    cOption* option() { return global->getOption(); }
+    void receive(int id, const nettest::Fields& body) {
+        std::string message = nettest::Plain(static_cast<int16_t>(id), body.bytes());
+        home->OnReceive(&message[0], id, static_cast<int>(message.size()));
+    }
+    std::string bodyOf(int id) const {
+        for (auto it = net->getSentMessages().rbegin(); it != net->getSentMessages().rend(); ++it)
+            if (it->id == id) return it->bytes.substr(16);
+        return "";
+    }
+    int countOf(int id) const {
+        int n = 0;
+        for (const auto& m : net->getSentMessages()) n += m.id == id;
+        return n;
+    }
+    void enterHome() {
+        showScene(SCENE_CLANHOME);
+        ASSERT_EQ(manager->getCurSceneID(), SCENE_CLANHOME);
+    }
+    /// The own avatar (and another one) placed by a full enter list.
+    void placeAvatars() {
+        receive(25147, nettest::Fields().u8(1).u16(2).rec(HomePlayer(kMe, 400, 100)).rec(HomePlayer(9, 600, 200)));
+    }
+
+    /// "spr/clan_room.q7spr": the home screen with its layers, the floor with its area at y 50, the state button.
+    bool writeHomeLayouts() {
+        Q7SprWriter w;
+        w.sheet(32, 16);
+        w.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+        auto& main = w.multiScene("clan_room_main", 1000);
+        main.bound(0, {0, 0}, {1280, 720});
+        for (const char* name : {"<layer>background", "<layer>characters", "<layer>message", "<layer>hud",
+                                 "<layer>btn_request"})
+            utiltest::LayerTrack(main, name, 0, 720, 1280, 0);
+        auto& floor = w.multiScene("home_bg", 1000);
+        floor.bound(0, {0, 0}, {1280, 720});
+        utiltest::LayerTrack(floor, "<layer>area", 0, 50, 10, 40);
+        auto& button = w.multiScene("Btn_request", 1000);
+        button.bound(0, {0, 0}, {200, 100});
+        for (const char* name : {"<scene>time_bg", "<btn>event_weekend", "<btn>receive", "<btn>request",
+                                 "<btn>request_weekend", "<btn>request_D"})
+            utiltest::ButtonTrack(button, name, 100, 50);
+        utiltest::TextTrack(button, "<_text>time", 10, 90, 190, 60);
+        utiltest::LayerTrack(button, "<_layer>card_icon", 0, 100, 50, 50);
+        utiltest::LayerTrack(button, "<layer>effect", 0, 100, 200, 0);
+        return writeSpr("spr/clan_room.q7spr", w);
+    }
+
+    cClanHomeScene* home = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ClanHomeTest, EnteringSendsTheSavedOrARandomPositionAndLeavingSendsTheExitUnlessARoomIsHeld) {
+    enterHome();
+    EXPECT_EQ(77, home->getHomeFamID());
+    EXPECT_EQ(LE(77, 8) + LE(1, 1) + LE(300, 2) + LE(120, 2), bodyOf(kEnter)) << "a random position of options 30..33";
+    EXPECT_EQ(1, countOf(kStatus));
+    EXPECT_EQ(LE(0, 4) + LE(0, 8), bodyOf(kChatHistory));
+    EXPECT_EQ(kNow * 1000, home->getHomeEnterTime());
+
+    home->EndScene();
+    showScene(SCENE_LOBBY);
+    EXPECT_EQ(1, countOf(kExit));
+    EXPECT_EQ(0, home->getHomeFamID());
+
+    // A saved position is sent as it is; a room held while in the home sends no exit.
+    option()->setClanHomePlayerPos(512, 64);
+    net->clearSentMessages();
+    enterHome();
+    EXPECT_EQ(LE(77, 8) + LE(1, 1) + LE(512, 2) + LE(64, 2), bodyOf(kEnter));
+    home->setHoldRoom(true);
+    home->EndScene();
+    showScene(SCENE_LOBBY);
+    EXPECT_EQ(0, countOf(kExit));
+    EXPECT_FALSE(home->getHoldRoom());
+}
+
+TEST_F(ClanHomeTest, HomeAnswersActOnlyInTheHomeWhileStatusAndReceiveActEverywhere) {
+    // Out of the home: the home lists change nothing, the status and the receive result do.
+    receive(25147, nettest::Fields().u8(1).u16(1).rec(HomePlayer(9, 10, 10)));
+    EXPECT_EQ(0, clans->getPlayerListInHomeCount());
+    receive(25204, nettest::Fields().i32(0).i64(40).i64(kNow + 50).rec(Support(5, 3, 1, 0, kNow + 60)));
+    EXPECT_EQ(40, clans->getDonateDayPoint());
+    EXPECT_EQ(5, clans->getItemSupportInfo().SupportID);
+    receive(25205, nettest::Fields().i32(31).rec(Support(6, 3, 0, 0, kNow)));
+    EXPECT_EQ(5, clans->getItemSupportInfo().SupportID) << "the request answer acts only in the home";
+    receive(25207, nettest::Fields().i32(31).i32(2).rec(Support(5, 3, 3, 0, kNow)));
+    EXPECT_EQ(2, clans->getReceiveSuccessCount());
+    // A status without a request keeps the own one.
+    receive(25204, nettest::Fields().i32(0).i64(1).i64(kNow + 50).rec(Support(0, 0, 0, 0, 0)));
+    EXPECT_EQ(5, clans->getItemSupportInfo().SupportID);
+
+    enterHome();
+    placeAvatars();
+    EXPECT_EQ(2, clans->getPlayerListInHomeCount());
+    ASSERT_EQ(2u, home->getPlayers().size());
+    EXPECT_EQ(cClanHomeScene::getHomePlayerTag(1), home->getPlayerByUID(9)->getTag()) << "ascending uid order";
+    EXPECT_EQ(cClanHomeScene::getHomePlayerTag(2), home->getPlayerByUID(kMe)->getTag());
+    EXPECT_EQ(400, option()->getClanHomePlayerPositionPosX()) << "the own record's position is saved";
+    // One more (not full): entry with effect; an exit list removes one.
+    receive(25147, nettest::Fields().u8(0).u16(1).rec(HomePlayer(11, 500, 150)));
+    EXPECT_EQ(3u, home->getPlayers().size());
+    EXPECT_EQ(-1, home->getEmptyFamilyPlayerIndex()) << "option 13 is 3 slots";
+    receive(25147, nettest::Fields().u8(0).u16(1).rec(HomePlayer(12, 500, 150)));
+    EXPECT_EQ(3u, home->getPlayers().size()) << "no slot, no avatar";
+    EXPECT_EQ(4, clans->getPlayerListInHomeCount()) << "the record stays";
+    receive(25149, nettest::Fields().u16(1).i64(9));
+    EXPECT_EQ(nullptr, home->getPlayerByUID(9));
+    EXPECT_EQ(3, clans->getPlayerListInHomeCount());
+    // A move for a user without a home record changes nothing, not even the saved position.
+    receive(25148, nettest::Fields().i32(31).i64(99).i16(700).i16(300));
+    EXPECT_EQ(400, option()->getClanHomePlayerPositionPosX());
+    // A short or over-counted body is dropped.
+    receive(25149, nettest::Fields().u16(3).i64(11));
+    EXPECT_NE(nullptr, home->getPlayerByUID(11));
+    receive(25148, nettest::Fields().i32(31).i64(kMe));
+    EXPECT_EQ(400, option()->getClanHomePlayerPositionPosX());
+    // A colour answer recolours the avatar (clamped to 1..6 in the table).
+    receive(25146, nettest::Fields().i32(31).i64(11).i32(9));
+    EXPECT_EQ(9, clans->getPlayerInfoInHome(11)->ColorIndex);
+}
+
+TEST_F(ClanHomeTest, TheMovementAreaUsesTheEvenOddRuleOnFloorCoordinatesWithTheOffset) {
+    // A U shape: a notch from the top between x 40 and 60 down to floor y 50.
+    const std::vector<_stFAMILY_MOVE_AREA> u = {{0, 0, 0}, {1, 100, 0}, {2, 100, 100}, {3, 60, 100},
+                                                {4, 60, 50}, {5, 40, 50}, {6, 40, 100}, {7, 0, 100}};
+    struct Case {
+        const char* name;
+        std::vector<_stFAMILY_MOVE_AREA> area;
+        float offset;
+        gfx::Vec2 p;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"inside", u, 0, {20, 20}, true},
+        {"outside", u, 0, {120, 20}, false},
+        {"in the concave notch", u, 0, {50, 80}, false},
+        {"below the notch", u, 0, {50, 30}, true},
+        {"the offset lifts the floor", u, 200, {20, 20}, false},
+        {"inside with the offset", u, 200, {50, 230}, true},
+        {"an empty table", {}, 0, {20, 20}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.inside, cClanHomeBackground::isPointInPolygon(c.area, c.offset, c.p));
+    }
+}
+
+TEST_F(ClanHomeTest, TheScaleFollowsTheDepthUnclampedAndColoursClampToTheTable) {
+    options.SetOptionGroupValue(OG_FAMILY, OPT_FAMILY_Home_Player_Front_Max_Scale, 100);
+    options.SetOptionGroupValue(OG_FAMILY, OPT_FAMILY_Home_Player_Rear_Min_Scale, 60);
+    options.SetOptionGroupValue(OG_FAMILY, OPT_FAMILY_Home_Floor_Distance_Y, 200);
+    EXPECT_FLOAT_EQ(1.0f, cClanPlayer::getScaleByDistance(100)) << "no clan home shown";
+    enterHome();
+    const int o = home->getFloorOffset();
+    EXPECT_NE(0, o) << "the area layer's origin";
+    EXPECT_FLOAT_EQ(1.0f, cClanPlayer::getScaleByDistance(static_cast<float>(o)));
+    EXPECT_FLOAT_EQ(0.8f, cClanPlayer::getScaleByDistance(static_cast<float>(o + 100)));
+    EXPECT_FLOAT_EQ(0.6f, cClanPlayer::getScaleByDistance(static_cast<float>(o + 200)));
+    EXPECT_FLOAT_EQ(0.4f, cClanPlayer::getScaleByDistance(static_cast<float>(o + 300))) << "not clamped";
+    EXPECT_FLOAT_EQ(1.2f, cClanPlayer::getScaleByDistance(static_cast<float>(o - 100)));
+
+    struct Colour {
+        int index;
+        gfx::Color3B rgb;
+    };
+    const Colour colours[] = {{-3, {230, 66, 49}}, {0, {230, 66, 49}}, {1, {230, 66, 49}},
+                              {4, {118, 219, 49}}, {6, {70, 255, 255}}, {7, {70, 255, 255}}};
+    for (const Colour& c : colours) {
+        SCOPED_TRACE(c.index);
+        const gfx::Color3B got = cClanPlayer::footholdColor(c.index);
+        EXPECT_EQ(c.rgb.r, got.r);
+        EXPECT_EQ(c.rgb.g, got.g);
+        EXPECT_EQ(c.rgb.b, got.b);
+    }
+}
+
+TEST_F(ClanHomeTest, ATapFarFromTheOwnAvatarSendsOneMoveAndTheLockClearsOnAnyAnswerOrAfterFiveSeconds) {
+    const std::vector<_stFAMILY_MOVE_AREA> area = {{0, 0, 0}, {1, 1200, 0}, {2, 1200, 600}, {3, 0, 600}};
+    static_cast<cDataFileManager*>(tables)->*kMoveArea = area;
+    enterHome();
+    placeAvatars();
+    cClanHomeBackground* floor = home->getBackground();
+    ASSERT_NE(nullptr, floor);
+    const float o = static_cast<float>(home->getFloorOffset());
+    const gfx::Vec2 mine = home->getPlayerByUID(kMe)->getPosition();
+    EXPECT_EQ(100.0f + o, mine.y) << "floor y 100 + the offset";
+
+    EXPECT_FALSE(floor->handleTap(gfx::Vec2(20, o - 10))) << "outside the area: refused";
+    EXPECT_TRUE(floor->handleTap(mine + gfx::Vec2(20, 0))) << "within 30 points: taken, nothing sent";
+    EXPECT_EQ(0, countOf(kMove));
+    EXPECT_TRUE(floor->handleTap(gfx::Vec2(700.6f, o + 250.9f)));
+    EXPECT_EQ(LE(700, 2) + LE(250, 2), bodyOf(kMove)) << "the offset is taken off, truncated";
+    EXPECT_FALSE(floor->isMoveReady());
+    EXPECT_FALSE(floor->handleTap(gfx::Vec2(800, o + 300))) << "locked while the move is asked";
+    EXPECT_EQ(1, countOf(kMove));
+
+    // A refused answer for the own uid frees the taps.
+    receive(25148, nettest::Fields().i32(1200).i64(kMe).i16(700).i16(250));
+    EXPECT_TRUE(floor->isMoveReady());
+
+    // An unanswered request frees them after 5 s of the engine clock.
+    EXPECT_TRUE(floor->handleTap(gfx::Vec2(900, o + 300)));
+    EXPECT_FALSE(floor->isMoveReady());
+    step(4.5f);
+    EXPECT_FALSE(floor->isMoveReady());
+    step(0.6f);
+    EXPECT_TRUE(floor->isMoveReady());
+
+    // Another clan's home takes no taps.
+    home->setHomeFamID(78);
+    EXPECT_FALSE(floor->handleTap(gfx::Vec2(1000, o + 300)));
+    (static_cast<cDataFileManager*>(tables)->*kMoveArea).clear();
+}
+
+TEST_F(ClanHomeTest, ChatLinesAreCutMaskedAndBoundedAndTheFloodControlRefusesWithANotice) {
+    tables->setClientOption(5, 77);
+    tables->setClientOption(10, 72);  // flood control: 3 lines in 10 s, then 30 s blocked
+    tables->setClientOption(3, 73);
+    tables->setClientOption(30, 74);
+    EXPECT_EQ("abcde", cClanChatInputController::preparedLine("abcdefgh", 5));
+    EXPECT_EQ("\xED\x95\x9C\xEA\xB8\x80", cClanChatInputController::preparedLine("\xED\x95\x9C\xEA\xB8\x80\xEB\x82\xA0", 2))
+        << "characters, not bytes";
+    global->getBadFilter()->load("Data/none");
+    EXPECT_EQ(250u, cClanChatInputController::preparedLine(std::string(300, 'a'), 0).size()) << "at most 250 bytes";
+
+    enterHome();
+    cClanChatInputController* input = cClanChatInputController::node();
+    ASSERT_NE(nullptr, input);
+    home->addChild(input, 0, tagClanHomeChatInputController);
+    CTextFieldTTFExt* typed = CTextFieldTTFExt::textFieldWithPlaceHolder("", gfx::Size(300, 30), 0, "", 12);
+    CTextField* field = CTextField::create();
+    ASSERT_TRUE(typed && field);
+    field->addChild(typed);
+    field->setTrackNode(typed);
+    input->setTextField(field);
+    field->setTitle("hello clan");
+    net->clearSentMessages();
+    ASSERT_EQ("hello clan", field->getContext());
+    ASSERT_FALSE(option()->isIgnoreChat());
+    input->sendMessage();
+    EXPECT_EQ(LE(0, 1) + "hello" + std::string(246, '\0'), bodyOf(kChat)) << "kind 0, cut to option 77, NUL-padded";
+
+    for (int i = 0; i < 50 && !clans->isContinousChatBlocked(); ++i) clans->isContinousChatAvailable();
+    ASSERT_TRUE(clans->isContinousChatBlocked());
+    cClanChatInputController* again = cClanChatInputController::node();
+    home->addChild(again, 0, tagClanHomeChatInputController);
+    again->setTextField(field);
+    field->setTitle("flood");
+    again->sendMessage();
+    EXPECT_EQ(1, countOf(kChat)) << "a refused line is dropped";
+    EXPECT_NE(nullptr, manager->getCurScenePopupLayer()->getChildByTag(cFamilyMessageBox::kFamilyTag));
+}
+
+TEST_F(ClanHomeTest, ItemSupportErrorsShowTheirBoxAndOtherFailuresTheClanErrorBox) {
+    enterHome();
+    cUiPopupLayer* popups = manager->getCurScenePopupLayer();
+    receive(25205, nettest::Fields().i32(1311).rec(Support(6, 3, 0, 0, kNow)));
+    EXPECT_EQ(0, clans->getItemSupportInfo().SupportID);
+    EXPECT_EQ(nullptr, popups->getChildByTag(cFamilyMessageBox::kFamilyTag)) << "the item-support box, not the clan box";
+    EXPECT_GT(popups->getChildrenCount(), 0);
+    popups->removeAllChildrenWithCleanup(true);
+    receive(25206, nettest::Fields().i32(1209).i32(0).i64(0).i64(0).rec(Support(6, 3, 0, 0, kNow)));
+    EXPECT_NE(nullptr, popups->getChildByTag(cFamilyMessageBox::kFamilyTag)) << "another failure is not silent";
+}
+
+TEST_F(ClanHomeTest, TheDonationCountDownRunsToTheNextDayBoundaryFromTheStoredEnd) {
+    struct Case {
+        int64_t end, now, left;
+    };
+    const Case cases[] = {{kNow + 100, kNow, 100}, {kNow, kNow, 0}, {kNow, kNow + 1, 86399},
+                          {kNow, kNow + 86400, 86400}, {kNow, kNow + 86400 * 3 + 10, 86390}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.now - c.end);
+        EXPECT_EQ(c.left, cClanDonatePointWidget::secondsToDayEnd(c.end, c.now));
+    }
+}
