@@ -67,6 +67,9 @@ struct Script {
     std::string bookmarkPresenceBody; ///< 24001 body answering 13029; none when empty
     std::string observeEnterBody;     ///< 25181 body answering 15085; when empty 25182 with observeFailBody
     std::string observeFailBody;      ///< 25182 body (FRIEND_OBSERVE_GAME_INFO_RESULT + result)
+    // The clan home (cClanHomeStandIn.cpp).
+    int32_t homeCardItem = 0;       ///< 25147 card of the player's avatar
+    int32_t homeMoveResult = 31;    ///< 25148 result
     std::map<int, std::string> bodyOverride;  ///< answer id -> body sent instead of the canned one
     std::vector<int> silent;        ///< answer ids never sent
     /// A message whose first bytes have arrived must be whole within this time (engine clock), or its
@@ -144,6 +147,8 @@ public:
     bool answerRoom(const Received& message);
     /// Answers a presence or observing request; false for any other message.
     bool answerObserve(const Received& message);
+    /// Answers a clan home request (15105 enter, 15106 move, 15107 leave); false for any other message.
+    bool answerClanHome(const Received& message);
     /// The room created by the last 9005 (zero before).
     const std::string& roomRecord() const { return m_room; }
     /// Bodies of room messages the server sends of its own accord.
@@ -207,6 +212,8 @@ private:
     std::vector<std::string> m_log;  ///< why clients were closed or turned away
     std::vector<Received> m_received;
     std::string m_room;  ///< the ROOMINFO of the created room
+    int16_t m_homePosX = 0;  ///< the clan home position of the last 15105
+    int16_t m_homePosY = 0;
     size_t m_gamePacketsTotal = 0;  ///< game packets of every room so far
     std::vector<int> m_gamePacketIds;  ///< ids of the game packets sent
 };

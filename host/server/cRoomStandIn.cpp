@@ -256,7 +256,7 @@ bool LoginStandIn::answerRoom(const Received& message) {
                     return true;
                 }
             }
-            return answerObserve(message);
+            return answerObserve(message) || answerClanHome(message);
     }
 }
 

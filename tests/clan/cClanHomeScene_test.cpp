@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,12 @@
 #include "clan/cClanHomeScene.h"
 #include "clan/cClanMainScene.h"
 #include "core/cSceneManager.h"
+#include "host/server/cLoginStandIn.h"
+#include "support/LoopbackServer.h"
 #include "net/WireBytes.h"
+#include "text/cUtil.h"
+#include "data/cEventInfo.h"
+#include "data/cInventory.h"
 #include "text/cBadFilter.h"
 #include "ui/CTextField.h"
 #include "ui/CTextFieldTTFExt.h"
@@ -129,6 +135,11 @@ protected:
         utiltest::TextTrack(button, "<_text>time", 10, 90, 190, 60);
         utiltest::LayerTrack(button, "<_layer>card_icon", 0, 100, 50, 50);
         utiltest::LayerTrack(button, "<layer>effect", 0, 100, 200, 0);
+        for (const char* name : {"request_eft", "receive_item_eft"}) {
+            auto& effect = w.multiScene(name, 500);
+            effect.bound(0, {0, 0}, {10, 10});
+            utiltest::ButtonTrack(effect, "<scene>spark", 5, 5);
+        }
         return writeSpr("spr/clan_room.q7spr", w);
     }
 
@@ -361,4 +372,187 @@ TEST_F(ClanHomeTest, TheDonationCountDownRunsToTheNextDayBoundaryFromTheStoredEn
         SCOPED_TRACE(c.now - c.end);
         EXPECT_EQ(c.left, cClanDonatePointWidget::secondsToDayEnd(c.end, c.now));
     }
+}
+
+namespace {
+
+/// What the state button shows: receive, weekend mark, countdown, request, weekend request, disabled, effect.
+std::string ButtonState(cClanDonateStateUi* button) {
+    std::string out;
+    for (const char* name : {"<btn>receive", "<btn>event_weekend", "<scene>time_bg", "<btn>request",
+                             "<btn>request_weekend", "<btn>request_D"})
+        out += button->getControl(name)->isVisible() ? '1' : '0';
+    out += button->getChildByTag(tagClanSupportBtnEffect) ? "+" : "-";
+    return out;
+}
+
+/// A server time of the week's weekday (false) or weekend (true) at server local standard time.
+int64_t DayOf(bool weekend) {
+    for (int day = 0; day < 7; ++day) {
+        gfx::Clock::setWallSeconds(kNow + day * 86400);
+        if (cUtil::IsWeekendAtServerLocalStandardTime() == weekend) return kNow + day * 86400;
+    }
+    return kNow;
+}
+
+}  // namespace
+
+TEST_F(ClanHomeTest, TheStateButtonFollowsEventCopiesCoolTimeAndWeekendAndItsTimersStopThemselves) {
+    cInventory* inventory = global->getInventory();
+    auto addEvent = [&](int64_t start, int64_t end) {
+        inventory->setEventInfo({});
+        auto* event = new cEventInfo();
+        auto put = [event](size_t offset, auto value) { std::memcpy(event->GetEventInfo().raw + offset, &value, sizeof(value)); };
+        put(0, int64_t{3});
+        put(395, int32_t{146});
+        put(399, int32_t{1});
+        put(491, start);
+        put(499, end);
+        inventory->AddEventInfo(event);
+    };
+    struct Case {
+        const char* name;
+        bool event, weekend;
+        int hold;
+        int64_t coolLeft;
+        const char* shown;  // receive, weekend mark, countdown, request, weekend request, disabled, effect
+    };
+    const Case cases[] = {
+        {"event, free", true, false, 0, 0, "000100+"},
+        {"event, free, weekend", true, true, 0, 0, "010010+"},
+        {"event, cool time", true, false, 0, 100, "001001-"},
+        {"event, copies waiting in the cool time", true, false, 2, 100, "100100+"},
+        {"event, copies waiting on a weekend", true, true, 1, 100, "110010+"},
+        {"no event, copies waiting", false, false, 1, 0, "100000+"},
+        {"no event, nothing", false, true, 0, 100, "000000-"},
+    };
+    enterHome();
+    cClanDonateStateUi* button = home->getDonateStateUi();
+    ASSERT_NE(nullptr, button);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int64_t now = DayOf(c.weekend);
+        addEvent(c.event ? now - 100 : now + 100, now + 1000);
+        clans->setItemSupportInfo(Support(5, 3, 1, c.hold, now + c.coolLeft));
+        button->updateStatus();
+        EXPECT_EQ(c.shown, ButtonState(button));
+    }
+
+    // The countdown ends by itself: the normal request returns.
+    const int64_t now = DayOf(false);
+    addEvent(now - 100, now + 1000);
+    clans->setItemSupportInfo(Support(5, 3, 1, 0, now + 2));
+    button->updateStatus();
+    EXPECT_EQ("001001-", ButtonState(button));
+    gfx::Clock::setWallSeconds(now + 3);
+    step(1.1f);
+    EXPECT_EQ("000100+", ButtonState(button));
+    // The event check ends by itself too.
+    gfx::Clock::setWallSeconds(now + 1001);
+    step(1.1f);
+    EXPECT_EQ("000000-", ButtonState(button));
+    inventory->setEventInfo({});
+}
+
+TEST_F(ClanHomeTest, TheFirstChatListSinceEnteringFillsTheListAndLaterOnesAddOnlyFreshSentLines) {
+    enterHome();
+    placeAvatars();
+    auto line = [](int64_t at, int64_t uid, uint8_t kind, const char* text) {
+        stSC_FAM_CHAT_LIST rec;
+        std::memset(&rec, 0, sizeof rec);
+        rec.chatDT = at;
+        rec.userUID = uid;
+        rec.ChatKind = kind;
+        std::strncpy(rec.ChatData, text, sizeof rec.ChatData - 1);
+        return rec;
+    };
+    const int64_t ms = kNow * 1000;
+    clans->addMember(Member(9));
+    receive(25150, nettest::Fields().u16(4)
+                       .rec(line(ms - 1000, 9, 0, "first"))
+                       .rec(line(0, 9, 0, "no time"))
+                       .rec(line(ms - 1000, 0, 0, "no sender"))
+                       .rec(line((kNow - 25 * 3600) * 1000, 9, 0, "too old")));
+    ASSERT_EQ(1u, clans->getFamilyChatList().size());
+    EXPECT_EQ("first", clans->getFamilyChatList()[0].text);
+    EXPECT_EQ(0u, home->getMessageLayer()->getChildrenCount()) << "no balloon for the first list";
+
+    // Out of the home the list is still kept.
+    receive(25150, nettest::Fields().u16(1).rec(line(ms + 500, 9, 0, "later")));
+    EXPECT_EQ(2u, clans->getFamilyChatList().size());
+    receive(25150, nettest::Fields().u16(1).rec(line(ms + 500, 9, 0, "later")));
+    EXPECT_EQ(2u, clans->getFamilyChatList().size()) << "a line already listed is not added again";
+    receive(25150, nettest::Fields().u16(2).rec(line(ms + 600, 9, 0, "short")));
+    EXPECT_EQ(2u, clans->getFamilyChatList().size()) << "an over-counted body is dropped";
+}
+
+TEST_F(ClanHomeTest, ErrorCodesOfItemSupportPickTheirBoxByTable) {
+    struct Case {
+        int code;
+        bool supportBox;
+    };
+    const Case cases[] = {{1300, true}, {1311, true}, {1330, true}, {1304, false}, {1209, false}};
+    enterHome();
+    cUiPopupLayer* popups = manager->getCurScenePopupLayer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        popups->removeAllChildrenWithCleanup(true);
+        cClanHomeScene::showErrorMessage(c.code);
+        ASSERT_EQ(1, popups->getChildrenCount());
+        EXPECT_EQ(!c.supportBox, popups->getChildByTag(cFamilyMessageBox::kFamilyTag) != nullptr);
+    }
+}
+
+namespace {
+
+/// The clan home against the game-server stand-in on 127.0.0.1.
+class ClanHomeStandInTest : public ClanHomeTest {
+protected:
+    void SetUp() override {
+        ClanHomeTest::SetUp();
+        server.script().userUID = kMe;
+        net->setServerConnected(false);
+        net->startPacketProcess();
+        net->connectToGameServer("127.0.0.1", server.gamePort());
+        ASSERT_TRUE(until([&] { return server.hasClient(1) && net->checkServerScoket(); }));
+    }
+    void TearDown() override {
+        net->CloseAllSocket(true);
+        server.closeClients();
+        ClanHomeTest::TearDown();
+    }
+    void frame() {
+        server.poll(1);
+        gfx::test::stepFrame(0.02f);
+    }
+    bool until(const std::function<bool()>& done) { return loopback::pumpUntil([this] { frame(); }, done, 1000); }
+
+    standin::LoginStandIn server;
+};
+
+}  // namespace
+
+TEST_F(ClanHomeStandInTest, TheServerSeesTheEntryPositionsTheMoveAndTheExit) {
+    const std::vector<_stFAMILY_MOVE_AREA> area = {{0, 0, 0}, {1, 1200, 0}, {2, 1200, 600}, {3, 0, 600}};
+    static_cast<cDataFileManager*>(tables)->*kMoveArea = area;
+    enterHome();
+    ASSERT_TRUE(until([&] { return server.count(kEnter) == 1 && home->getPlayerByUID(kMe) != nullptr; }));
+    EXPECT_EQ(LE(77, 8) + LE(1, 1) + LE(300, 2) + LE(120, 2), server.last(kEnter)) << "a random position";
+    EXPECT_EQ(1, server.count(kStatus));
+    EXPECT_EQ(300, option()->getClanHomePlayerPositionPosX()) << "the own avatar's position is kept";
+
+    // A move: the answer moves the avatar and saves its place, which the next entry sends.
+    const float o = static_cast<float>(home->getFloorOffset());
+    ASSERT_TRUE(home->getBackground()->handleTap(gfx::Vec2(700, o + 250)));
+    ASSERT_TRUE(until([&] { return option()->getClanHomePlayerPositionPosX() == 700; }));
+    EXPECT_EQ(LE(700, 2) + LE(250, 2), server.last(kMove));
+    home->EndScene();
+    showScene(SCENE_LOBBY);
+    ASSERT_TRUE(until([&] { return server.count(kExit) == 1; }));
+    EXPECT_EQ("", server.last(kExit));
+
+    enterHome();
+    ASSERT_TRUE(until([&] { return server.count(kEnter) == 2; }));
+    EXPECT_EQ(LE(77, 8) + LE(1, 1) + LE(700, 2) + LE(250, 2), server.last(kEnter)) << "the saved position";
+    (static_cast<cDataFileManager*>(tables)->*kMoveArea).clear();
 }
