@@ -14,6 +14,8 @@
 #include "core/cOption.h"
 #include "core/cSceneManager.h"
 #include "data/cInventory.h"
+#include "data/cDataFileManager.h"
+#include "data/ClientItemRecords.h"
 #include "rules/TarnelItemRecords.h"
 #include "host/engine/Actions.h"
 #include "host/engine/Director.h"
@@ -204,6 +206,11 @@ bool cClanChatItem::updateSupportCard() {
         const _ITEM_INFO* row = inventory->GetItemInfo(m_entry.ItemIndex);
         if (!row) return false;
         itemName = Text(Name(row->nameKey, sizeof row->nameKey).c_str());
+    } else {
+        cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
+        stLUCKY_ITEM_CLIENT_INFO info{};
+        if (tables && tables->GetLuckyItemClientInfo(m_entry.ItemIndex, &info))
+            itemName = Text(Name(info.name, sizeof info.name).c_str());
     }
     const bool mine = m_entry.isMine;
     SetVisible(this, "<scene>bg_me", mine);

@@ -19,6 +19,11 @@
 #include "support/LoopbackServer.h"
 #include "net/WireBytes.h"
 #include "text/cUtil.h"
+#include "text/CLocalizeManager.h"
+#include "progress/cCollectionBalloon.h"
+#include "ui/CCQ7Font.h"
+#include "host/engine/Director.h"
+#include "host/engine/Clock.h"
 #include "data/cEventInfo.h"
 #include "data/cInventory.h"
 #include "text/cBadFilter.h"
@@ -139,6 +144,43 @@ protected:
             auto& effect = w.multiScene(name, 500);
             effect.bound(0, {0, 0}, {10, 10});
             utiltest::ButtonTrack(effect, "<scene>spark", 5, 5);
+        }
+        // The chat viewer, its open button and the rows.
+        auto& log = w.multiScene("chat_log1", 1000);
+        log.bound(0, {0, 0}, {400, 600});
+        log.track("<_scroll>chat_log", 4).setScript("<scroll>", 0, 560, 400, 0);
+        utiltest::LayerTrack(log, "<layer>bg", 0, 600, 400, 0);
+        utiltest::LayerTrack(log, "<layer>openbtn", 0, 100, 100, 0);
+        utiltest::TextTrack(log, "<_text>filtering", 10, 590, 200, 570);
+        auto& open = w.multiScene("chat_open_btn", 500);
+        open.bound(0, {0, 0}, {100, 100});
+        for (const char* name : {"<btn>open", "<_scene>new", "<scene>bg"}) utiltest::ButtonTrack(open, name, 50, 50);
+        for (const char* name : {"chat_me", "chat_other"}) {
+            auto& row = w.multiScene(name, 500);
+            row.bound(0, {0, 0}, {380, 80});
+            for (const char* text : {"<text>body", "<text>title", "<text>time", "<text>rate"})
+                utiltest::TextTrack(row, text, 10, 70, 370, 10);
+        }
+        auto& notice = w.multiScene("system_message", 500);
+        notice.bound(0, {0, 0}, {380, 40});
+        for (const char* text : {"<text>system1", "<text>system2"}) utiltest::TextTrack(notice, text, 10, 35, 370, 5);
+        for (const char* name : {"chat_request_item", "chat_request_Card"}) {
+            auto& card = w.multiScene(name, 500);
+            card.bound(0, {0, 0}, {380, 200});
+            for (const char* control : {"<btn>donate", "<btn>donate_d", "<btn>info", "<scene>bg_me", "<scene>bg_other"})
+                utiltest::ButtonTrack(card, control, 300, 50);
+            card.track("<_text>txt1", 4).setScript("##USERNAME## asks for ##REQUESTNAME##", 10, 190, 370, 160);
+            card.track("<_text>txt2", 4).setScript("##USERNAME## asks for ##REQUESTNAME##", 10, 190, 370, 160);
+            utiltest::TextTrack(card, "<text>gauge_number", 10, 150, 370, 120);
+        }
+        // The chat balloons: 200 x 80 with a frame and a tail.
+        w.scene("tail", 500).cell(-5, -5, 5, 5, -1, 0).bound(0, {-5, -5}, {5, 5});
+        for (const char* name : {"chat_balloon_me", "chat_balloon_other"}) {
+            auto& balloon = w.multiScene(name, 1000);
+            balloon.bound(0, {0, 0}, {200, 80});
+            utiltest::TextTrack(balloon, "<bound>", 0, 80, 200, 0);
+            msgbox_test::balloonFrameTracks(balloon);
+            balloon.track("<_text>body", 4).setScript("", 10, 70, 190, 10);
         }
         return writeSpr("spr/clan_room.q7spr", w);
     }
@@ -555,4 +597,210 @@ TEST_F(ClanHomeStandInTest, TheServerSeesTheEntryPositionsTheMoveAndTheExit) {
     ASSERT_TRUE(until([&] { return server.count(kEnter) == 2; }));
     EXPECT_EQ(LE(77, 8) + LE(1, 1) + LE(700, 2) + LE(250, 2), server.last(kEnter)) << "the saved position";
     (static_cast<cDataFileManager*>(tables)->*kMoveArea).clear();
+}
+
+namespace {
+
+stFAMILY_CHAT_LIST_DATA Entry(int kind, int display, int64_t ms, const std::string& text, int64_t sender = 9) {
+    stFAMILY_CHAT_LIST_DATA entry;
+    entry.ChatKind = static_cast<uint8_t>(kind);
+    entry.displayType = display;
+    entry.chatDT = ms;
+    entry.senderUID = sender;
+    entry.isMine = sender == kMe;
+    entry.text = text;
+    return entry;
+}
+
+std::string FontText(CCQ7UILayer* layer, const char* name) {
+    CCQ7Font* font = layer ? layer->getControlAsCCQ7Font(name) : nullptr;
+    return font ? font->getText().c_str() : "?";
+}
+
+}  // namespace
+
+TEST_F(ClanHomeTest, TheViewerShowsTheWelcomeLinesOnceAndAsksForPagesAtBothEnds) {
+    loadTexts({{"mg11300", "welcome to ##CLANNAME##"}});
+    stFAMILY_INFO clan = clans->getFamilyInfo();
+    std::strcpy(clan.Introduce, "we play dice");
+    clans->setFamilyInfo(clan);
+    option()->setIsReceivedClanAboardMessage(false);
+    enterHome();
+    cClanChatViewer* viewer = home->getChatViewer();
+    ASSERT_NE(nullptr, viewer);
+    viewer->close(false);
+    clans->clearFamilyChatList();
+    viewer->clearAllMessage();
+    option()->setIsReceivedClanAboardMessage(false);
+
+    viewer->open(false);
+    ASSERT_EQ(2u, clans->getFamilyChatList().size());
+    EXPECT_EQ("welcome to clan77", clans->getFamilyChatList()[0].text);
+    EXPECT_EQ("we play dice", clans->getFamilyChatList()[1].text);
+    EXPECT_EQ(2u, viewer->getRows().size());
+    EXPECT_TRUE(option()->getIsReceivedClanAboardMessage());
+    viewer->close(false);
+    viewer->open(false);
+    EXPECT_EQ(2u, clans->getFamilyChatList().size()) << "once per device";
+
+    // Paging: older entries at the top, newer ones at the bottom, the latest with an empty list.
+    const int64_t first = viewer->getRows().front()->getEntry().chatDT;
+    const int64_t last = viewer->getRows().back()->getEntry().chatDT;
+    struct Page {
+        bool top, bottom, empty;
+        std::string body;
+    };
+    const Page pages[] = {
+        {true, false, false, LE(1, 4) + LE(first, 8)},
+        {false, true, false, LE(2, 4) + LE(last, 8)},
+        {true, false, true, LE(0, 4) + LE(0, 8)},
+    };
+    int64_t now = kNow;
+    for (const Page& page : pages) {
+        now += 3;  // past the 2 s between two history requests
+        gfx::Clock::setWallSeconds(now);
+        if (page.empty) {
+            clans->clearFamilyChatList();
+            viewer->clearAllMessage();
+        }
+        net->clearSentMessages();
+        viewer->scrollLayerScrolling(page.top, page.bottom);
+        EXPECT_EQ(page.body, bodyOf(kChatHistory));
+    }
+    net->clearSentMessages();
+    viewer->scrollLayerScrolling(true, false);
+    EXPECT_EQ(0, countOf(kChatHistory)) << "at most one request per 2 s";
+}
+
+TEST_F(ClanHomeTest, EachDisplayTypeBuildsItsRowAndACardTheCatalogueLacksIsNoRow) {
+    clans->addMember(Member(9));
+    struct Case {
+        const char* name;
+        stFAMILY_CHAT_LIST_DATA entry;
+        const char* scene;  // "" when no row is made
+        const char* control;
+        const char* shown;  // the start of the control's text
+    };
+    stFAMILY_CHAT_LIST_DATA card = Entry(FAM_CHAT_NOTICE_FIS_NEW_REQUEST, FAM_CHAT_DISPLAY_REQUEST_CARD, kNow * 1000, "");
+    card.ItemType = TYPE_FAMILY_ITEM_SUPPORT_CHARACTER;
+    card.ItemIndex = 999999;
+    stFAMILY_CHAT_LIST_DATA accessory = Entry(FAM_CHAT_NOTICE_FIS_NEW_REQUEST, FAM_CHAT_DISPLAY_REQUEST_ACCESSORY, kNow * 1000, "");
+    accessory.ItemType = TYPE_FAMILY_ITEM_SUPPORT_SKILLITEM;
+    accessory.setSenderName("Bo");
+    accessory.RequestCount = 5;
+    accessory.ReceiveCount = 2;
+    const Case cases[] = {
+        {"own line", Entry(0, FAM_CHAT_DISPLAY_TEXT, kNow * 1000, "hi", kMe), "chat_me", "<text>body", "hi"},
+        {"other line", Entry(0, FAM_CHAT_DISPLAY_TEXT, kNow * 1000, "yo"), "chat_other", "<text>body", "yo"},
+        {"join notice", Entry(FAM_CHAT_NOTICE_JOIN, FAM_CHAT_DISPLAY_SYSTEM, kNow * 1000, "joined"), "system_message",
+         "<text>system1", "joined"},
+        {"leave notice", Entry(FAM_CHAT_NOTICE_LEAVE, FAM_CHAT_DISPLAY_SYSTEM, kNow * 1000, "left"), "system_message",
+         "<text>system2", "left"},
+        {"accessory request", accessory, "chat_request_item", "<_text>txt2", "Bo asks for"},
+        {"card the catalogue lacks", card, "", "", ""},
+        {"unknown type", Entry(0, 9, kNow * 1000, "?"), "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cClanChatItem* row = cClanChatItem::createWithData(c.entry);
+        if (!*c.scene) {
+            EXPECT_EQ(nullptr, row);
+            continue;
+        }
+        ASSERT_NE(nullptr, row);
+        EXPECT_EQ(c.scene, row->getSceneName());
+        EXPECT_EQ(0u, FontText(row, c.control).find(c.shown)) << FontText(row, c.control);
+    }
+}
+
+TEST_F(ClanHomeTest, DashboardMessagesUpdateTheCardLaterOnesOnlyAndRemoveFinishedOrReplacedRequests) {
+    enterHome();
+    cClanChatViewer* viewer = home->getChatViewer();
+    ASSERT_NE(nullptr, viewer);
+    clans->clearFamilyChatList();
+    auto request = [](int64_t id, int64_t ms) {
+        stFAMILY_CHAT_LIST_DATA entry = Entry(FAM_CHAT_NOTICE_FIS_NEW_REQUEST, FAM_CHAT_DISPLAY_REQUEST_ACCESSORY, ms, "");
+        entry.SupportID = id;
+        entry.ItemType = TYPE_FAMILY_ITEM_SUPPORT_SKILLITEM;
+        entry.ItemIndex = 7;
+        entry.RequestCount = 5;
+        return entry;
+    };
+    clans->addFamilyChatData(request(40, kNow * 1000 - 5000));
+    clans->addFamilyChatData(request(41, kNow * 1000 - 4000));
+    viewer->resetChatList();
+    ASSERT_EQ(2u, viewer->getRows().size());
+    FAMILY_ITEM_SUPPORT_INFO info = Support(41, 5, 2, 2, kNow + 100);
+    info.UserUID = 9;
+    info.ItemType = TYPE_FAMILY_ITEM_SUPPORT_SKILLITEM;
+    info.ItemIndex = 7;
+    viewer->updateDashboardMessage(FM_ITEM_SUPPORT_DASHBOARD_PUSH_TYPE_NEW_DONATE, 100, info);
+    ASSERT_EQ(1u, viewer->getRows().size()) << "the older request of the member goes";
+    cClanChatItem* row = viewer->getRows()[0].get();
+    EXPECT_EQ(41, row->getEntry().SupportID);
+    EXPECT_EQ(2, row->getEntry().ReceiveCount);
+    EXPECT_TRUE(row->getAnimateGauge());
+
+    info.ReceiveCount = 4;
+    viewer->updateDashboardMessage(FM_ITEM_SUPPORT_DASHBOARD_PUSH_TYPE_NEW_DONATE, 90, info);
+    EXPECT_EQ(2, row->getEntry().ReceiveCount) << "a stale message is ignored";
+    viewer->updateDashboardMessage(FM_ITEM_SUPPORT_DASHBOARD_PUSH_TYPE_NEW_DONATE, 110, info);
+    EXPECT_EQ(4, row->getEntry().ReceiveCount);
+    info.ReceiveCount = 5;
+    viewer->updateDashboardMessage(FM_ITEM_SUPPORT_DASHBOARD_PUSH_TYPE_NEW_DONATE, 120, info);
+    EXPECT_TRUE(viewer->getRows().empty()) << "a finished request goes";
+
+    // The donation reward finds its row by the whole 64-bit id.
+    clans->addFamilyChatData(request(int64_t{1} << 33, kNow * 1000));
+    clans->addFamilyChatData(request(0, kNow * 1000 + 1));
+    viewer->resetChatList();
+    EXPECT_EQ(int64_t{1} << 33, viewer->getChatItemBySupportID(int64_t{1} << 33)->getEntry().SupportID);
+    EXPECT_EQ(nullptr, viewer->getChatItemBySupportID(int64_t{1} << 34));
+}
+
+TEST_F(ClanHomeTest, BalloonsComeForFreshLinesOnlyAreCutReplacedLimitedAndKeptInsideTheWindow) {
+    CLocalizeManager::purgeSharedClass();
+    ASSERT_TRUE(CLocalizeManager::sharedClass()->IsEnableFuncID("FUNC_FAMILY_CHAT_BALLOON"));
+    tables->setClientOption(5, 65);
+    tables->setClientOption(-1, 66);
+    tables->setClientOption(3, 67);
+    enterHome();
+    receive(25147, nettest::Fields().u8(1).u16(3).rec(HomePlayer(kMe, 5, 100)).rec(HomePlayer(9, 600, 100))
+                       .rec(HomePlayer(11, 600, 600)));
+    gfx::Node* layer = home->getMessageLayer();
+    const int64_t fresh = home->getHomeEnterTime() + 1;
+    home->showFamilyHomePlayerChatBalloon(Entry(0, FAM_CHAT_DISPLAY_TEXT, home->getHomeEnterTime(), "old"));
+    EXPECT_EQ(0u, layer->getChildrenCount()) << "not later than the entry";
+    home->showFamilyHomePlayerChatBalloon(Entry(0, FAM_CHAT_DISPLAY_TEXT, fresh, "abcdefg"));
+    ASSERT_EQ(1u, layer->getChildrenCount());
+    auto* balloon = dynamic_cast<cCollectionBalloon*>(layer->getChildByTag(home->getPlayerByUID(9)->getHomeTag()));
+    ASSERT_NE(nullptr, balloon);
+    EXPECT_EQ("abcde...", balloon->getBodyText());
+    home->showFamilyHomePlayerChatBalloon(Entry(0, FAM_CHAT_DISPLAY_TEXT, fresh, "abcde"));
+    step(0.1f);
+    ASSERT_EQ(1u, layer->getChildrenCount()) << "a second line replaces the first";
+    balloon = dynamic_cast<cCollectionBalloon*>(layer->getChildByTag(home->getPlayerByUID(9)->getHomeTag()));
+    ASSERT_NE(nullptr, balloon);
+    EXPECT_EQ("abcde", balloon->getBodyText()) << "exactly the limit stays whole";
+    home->showFamilyHomePlayerChatBalloon(Entry(1, FAM_CHAT_DISPLAY_TEXT, fresh, "card link", 11));
+    EXPECT_EQ(1u, layer->getChildrenCount()) << "only normal lines";
+
+    // At the left edge the balloon moves right; near the top it is pushed down.
+    const gfx::Size window = gfx::Director::getInstance()->getLogicalWindowSize();
+    home->showFamilyHomePlayerChatBalloon(Entry(0, FAM_CHAT_DISPLAY_TEXT, fresh, "left", kMe));
+    auto* left = dynamic_cast<cCollectionBalloon*>(layer->getChildByTag(home->getPlayerByUID(kMe)->getHomeTag()));
+    ASSERT_NE(nullptr, left);
+    EXPECT_GT(left->getUINode()->getPositionX(), 5.0f + 0.0f);
+    home->showFamilyHomePlayerChatBalloon(Entry(0, FAM_CHAT_DISPLAY_TEXT, fresh, "top", 11));
+    auto* top = dynamic_cast<cCollectionBalloon*>(layer->getChildByTag(home->getPlayerByUID(11)->getHomeTag()));
+    ASSERT_NE(nullptr, top);
+    EXPECT_LE(top->getUINode()->getPositionY(), window.height);
+
+    // A display limit of 1: the layer already holds more, so no new balloon.
+    tables->setClientOption(1, 66);
+    layer->removeChildByTag(home->getPlayerByUID(9)->getHomeTag(), true);
+    const size_t before = layer->getChildrenCount();
+    home->showFamilyHomePlayerChatBalloon(Entry(0, FAM_CHAT_DISPLAY_TEXT, fresh, "more"));
+    EXPECT_EQ(before, layer->getChildrenCount());
+    CLocalizeManager::purgeSharedClass();
 }
